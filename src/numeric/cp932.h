@@ -1,0 +1,22 @@
+#pragma once
+// Code page 932 at the edges of the program: texts live in UTF-8 inside,
+// and become CP932 bytes only where they meet a file, a byte count or a cut.
+#include <string>
+#include <string_view>
+
+namespace cp932 {
+
+// UTF-8 -> CP932 bytes. Characters CP932 cannot hold become '?'.
+std::string fromUtf8(std::string_view utf8);
+// CP932 bytes -> UTF-8. Bytes that do not decode become U+FFFD.
+std::string toUtf8(std::string_view bytes);
+// Length of a UTF-8 text counted in CP932 bytes (a full-width character is 2).
+int byteLength(std::string_view utf8);
+// The first n CP932 bytes of a UTF-8 text, never splitting a double-byte
+// character (a character that would straddle the cut is left out).
+std::string leftBytes(std::string_view utf8, int n);
+// Bytes n+1.. (1-based start like MID$), never splitting a character: a
+// character that straddles the start is left out.
+std::string midBytes(std::string_view utf8, int start1, int count = -1);
+
+}  // namespace cp932
