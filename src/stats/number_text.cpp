@@ -1,5 +1,6 @@
 #include "stats/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,24 +32,34 @@ double leadingNumber(std::string_view s) {
         else if (s.substr(i).starts_with(kWideBlank)) i += kWideBlank.size();
         else break;
     }
-    std::string num;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+    const auto isDigit = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+    const std::size_t begin = i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+    while (isDigit(i)) { ++i; digits = true; }
     if (i < s.size() && s[i] == '.') {
-        num += s[i++];
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+        ++i;
+        while (isDigit(i)) { ++i; digits = true; }
     }
     if (!digits) return 0.0;
+    if (i - begin > 60) return std::strtod(std::string(s.substr(begin, i - begin)).c_str(), nullptr);
+    char buf[80];
+    std::size_t len = i - begin;
+    s.copy(buf, len, begin);
+    // An exponent counts only when digits follow it; D is the old spelling of E.
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         std::size_t j = i + 1;
-        std::string exp = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
-        bool expDigits = false;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') { exp += s[j++]; expDigits = true; }
-        if (expDigits) num += exp;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (isDigit(j)) {
+            std::size_t end = j;
+            while (isDigit(end) && end - i < 12) ++end;
+            buf[len++] = 'e';
+            s.copy(buf + len, end - (i + 1), i + 1);
+            len += end - (i + 1);
+        }
     }
-    return std::strtod(num.c_str(), nullptr);
+    buf[len] = '\0';
+    return std::strtod(buf, nullptr);
 }
 
 double roundR(double v, int d) {

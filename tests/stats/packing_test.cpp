@@ -80,3 +80,32 @@ TEST(DecimalPlaces, OfTextsAndData) {
 }
 
 }  // namespace
+
+#include "stats/number_text.h"
+
+namespace {
+
+TEST(NumberText, LeadingNumberAndTrim) {
+    using stats::text::leadingNumber;
+    const std::pair<const char*, double> cases[] = {
+        {"12.5", 12.5},   {"  -3.25abc", -3.25}, {"abc", 0},      {".5", 0.5},   {"-.5", -0.5},
+        {"+", 0},         {"1 2", 1},            {"1.5e3", 1500}, {"2E", 2},     {"1d2", 100},
+        {"-0", 0},        {"0.", 0},             {"", 0},         {"7e+1x", 70}, {"\xE3\x80\x80" "4", 4},
+    };
+    for (const auto& [in, v] : cases) EXPECT_EQ(leadingNumber(in), v) << in;
+    EXPECT_EQ(leadingNumber(std::string(70, '1') + ".5"), std::stod(std::string(70, '1') + ".5"));
+    EXPECT_EQ(stats::text::trimBlanks("\xE3\x80\x80 a b \xE3\x80\x80"), "a b");
+    EXPECT_EQ(stats::text::trimBlanks("\ta "), "\ta");
+}
+
+TEST(NumberText, RoundingR) {
+    using stats::text::roundR;
+    EXPECT_EQ(roundR(2.5, 0), 3.0);
+    EXPECT_EQ(roundR(-0.5, 0), 0.0);
+    EXPECT_EQ(roundR(-0.8, 0), -1.0);
+    EXPECT_DOUBLE_EQ(roundR(-12.35, 1), -12.3);
+    EXPECT_DOUBLE_EQ(roundR(-12.36, 1), -12.4);
+    EXPECT_EQ(roundR(87, -1), 90.0);
+}
+
+}  // namespace
