@@ -2,7 +2,7 @@
 // Mid-ranks with a tolerance for ties, the ranks behind Spearman's rs.
 //
 // Positions 1..N go to the values in ascending order (equal values in their
-// original order). A value joins the current tie group when it lies within
+// order of input). A value joins the current tie group when it lies within
 // 0.00001 (single precision, strictly less) of the group's first value, the
 // smallest one, not of the member before it. Every member of a group of m
 // values that opens at position J gets (2J + m - 1) / 2.
