@@ -32,6 +32,11 @@ TEST(Rounding, RoundRTable)
         {-12.36, 1, -12.4}, {0.04, 1, 0},  {0.05, 1, 0.1},    {17.46, 1, 17.5},
         {0.174, 2, 0.17}, {0.208, 2, 0.21}, {1.05, 2, 1.05},   {123.45678, 4, 123.4568},
         {123, -1, 120},   {125, -1, 130},  {1e9 + 0.5, 0, 1e9 + 1},
+        // The addend lies just below the half: a fraction of .499 is enough.
+        {2.4999499, 4, 2.4999}, {2.49994991, 4, 2.5},
+        // v·10 + 0.501 lies 6e-11 below 931384: a sum rounded to double would
+        // reach it, the extended sum does not.
+        {93138.349900001282, 1, 93138.3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(num::roundR(c.v, c.d), c.expected) << c.v << " at d=" << c.d;
