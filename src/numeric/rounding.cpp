@@ -1,6 +1,7 @@
 #include "numeric/rounding.h"
 
 #include <cmath>
+#include <limits>
 
 namespace num {
 
@@ -11,6 +12,16 @@ double roundR(double v, int d)
     const double scale = std::pow(10.0, d);
     const long double t = std::floor(static_cast<long double>(v) * scale + kRoundAddend);
     return static_cast<double>(t / scale);
+}
+
+double toSingle(double v)
+{
+    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        // Values that round down to the largest single still fit.
+        const float f = static_cast<float>(v);
+        if (std::isinf(f)) throw OverflowError();
+    }
+    return static_cast<double>(static_cast<float>(v));
 }
 
 long long roundHalfEven(double v)

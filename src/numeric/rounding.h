@@ -28,6 +28,10 @@ struct OverflowError : std::overflow_error {
 // The single-precision value of x, widened back to double.
 constexpr double sng(double x) { return static_cast<double>(static_cast<float>(x)); }
 
+// Storing a double into a single-precision variable: nearest single (ties to
+// even), widened back; throws OverflowError beyond the single range.
+double toSingle(double v);
+
 // The addend of roundR: 0.501 as single precision (0.500999987125396728515625).
 inline constexpr double kRoundAddend = sng(0.501);
 

@@ -103,6 +103,17 @@ TEST(Rounding, AutomaticAxisWorkedTable)
     }
 }
 
+TEST(Rounding, StoringIntoSinglePrecision)
+{
+    EXPECT_EQ(num::toSingle(123456.7891), 123456.7890625);
+    EXPECT_EQ(num::toSingle(12345.6789), 12345.6787109375);
+    EXPECT_EQ(num::toSingle(0.1), 0.100000001490116119384765625);
+    EXPECT_EQ(num::toSingle(3.4028235e38), static_cast<double>(std::numeric_limits<float>::max()));
+    EXPECT_THROW(num::toSingle(1e39), num::OverflowError);
+    EXPECT_THROW(num::toSingle(-1e39), num::OverflowError);
+    EXPECT_EQ(num::toSingle(1e-50), 0);
+}
+
 TEST(Rounding, HalvesToEven)
 {
     const std::pair<double, long long> cases[] = {
