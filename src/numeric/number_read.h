@@ -1,0 +1,49 @@
+#pragma once
+// Reading a number from a text, the way the program reads every box, field and
+// record ("the value of a text").
+//
+// - Leading half-width blanks are skipped (only those: a text starting with a
+//   tab, a full-width blank or a full-width digit reads as 0).
+// - A number starts with a digit, with "+" or "-" directly followed by a digit
+//   or a point, with a point followed by a digit, or with "&H" / "&O" (either
+//   case) for hexadecimal / octal digits.
+// - It may hold one decimal point and an exponent "E" or "D" (either case) with
+//   an optional sign and at least one digit.
+// - Reading stops at the first character that cannot continue the number, a
+//   blank included: "12 5" -> 12, "1,000" -> 1, "3.5kg" -> 3.5, "1E" -> 1.
+// - A text that does not start a number (the empty text included) reads as 0.
+//
+// val() gives the nearest double to the digits. valTyped() gives the value in
+// the precision the text implies, as the windows that say so need it:
+//   - an exponent with E: single precision; with D: double precision;
+//   - no exponent and no point, within the 32-bit range: exact;
+//   - otherwise at most 7 significant digits (from the first nonzero digit,
+//     trailing zeros included): single precision; 8 or more: double.
+//   So "0.15" -> 0.1500000059604644775390625 and "2.4990000" -> 2.499.
+// Single-precision results are widened to double.
+//
+// A number too large for its precision (1E39 typed, 1D309) throws
+// OverflowError; a nonzero number too small for it reads as 0.
+#include <cstddef>
+#include <string_view>
+
+namespace num {
+
+enum class Precision { Whole, Single, Double };
+
+struct NumberReading {
+    double value = 0;           // in the precision of `precision`, widened
+    Precision precision = Precision::Whole;
+    std::size_t used = 0;       // bytes of the text taken, leading blanks included; 0: no number
+};
+
+// The typed reading; throws OverflowError.
+NumberReading readNumber(std::string_view text);
+
+// Value of a text as the nearest double; throws OverflowError beyond double.
+double val(std::string_view text);
+
+// Value of a text in the precision it implies; throws OverflowError.
+double valTyped(std::string_view text);
+
+}  // namespace num

@@ -1,0 +1,49 @@
+#pragma once
+// Rounding and number-type rules shared by every window.
+//
+// The program keeps its decimal constants (0.501, 0.1, 0.003, the statistics'
+// constants ...) in single precision and widens them to double where they meet
+// double arithmetic; sng() gives exactly that value, so a constant written as
+// sng(0.501) behaves like the program's own.
+//
+// roundR(v, d) is the program's decimal rounding INT(v·10^d + 0.501)/10^d:
+// INT is the floor, 0.501 is the single-precision 0.50099998712539673, and the
+// sum is formed in extended precision. Examples at d = 0: 2.5 -> 3, -0.5 -> 0,
+// -0.8 -> -1, -2.5 -> -2, 2.499 -> 2. A d outside 0..4 is allowed (d = -1
+// rounds to tens); the caller decides what to show for it.
+//
+// Where a value becomes a whole number for a list index, a colour or option
+// choice or a 16/32-bit field, it is rounded half to even (2.5 -> 2, 3.5 -> 4).
+// toInt16/toInt32 add the range check of such fields and throw OverflowError
+// (the program's run-time error 6) when the value does not fit.
+#include <stdexcept>
+
+namespace num {
+
+// Run-time error 6 ("overflow"): a number too large for where it goes.
+struct OverflowError : std::overflow_error {
+    OverflowError() : std::overflow_error("overflow") {}
+};
+
+// The single-precision value of x, widened back to double.
+constexpr double sng(double x) { return static_cast<double>(static_cast<float>(x)); }
+
+// Storing a double into a single-precision variable: nearest single (ties to
+// even), widened back; throws OverflowError beyond the single range.
+double toSingle(double v);
+
+// The addend of roundR: 0.501 as single precision (0.500999987125396728515625).
+inline constexpr double kRoundAddend = sng(0.501);
+
+// INT(v·10^d + 0.501f) / 10^d.
+double roundR(double v, int d);
+
+// Nearest whole number, exact halves to the even neighbour. No range check.
+long long roundHalfEven(double v);
+
+// roundHalfEven with the range of a 16-bit / 32-bit signed integer field;
+// throws OverflowError outside it (and for NaN).
+short toInt16(double v);
+int toInt32(double v);
+
+}  // namespace num

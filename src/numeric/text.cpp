@@ -1,0 +1,50 @@
+#include "numeric/text.h"
+
+#include "numeric/cp932.h"
+
+namespace num {
+namespace {
+
+constexpr std::string_view kIdeographicBlank = "\xE3\x80\x80";  // U+3000
+
+std::string_view dropFront(std::string_view s)
+{
+    for (;;) {
+        if (!s.empty() && s.front() == ' ')
+            s.remove_prefix(1);
+        else if (s.substr(0, 3) == kIdeographicBlank)
+            s.remove_prefix(3);
+        else
+            return s;
+    }
+}
+
+std::string_view dropBack(std::string_view s)
+{
+    for (;;) {
+        if (!s.empty() && s.back() == ' ')
+            s.remove_suffix(1);
+        else if (s.size() >= 3 && s.substr(s.size() - 3) == kIdeographicBlank)
+            s.remove_suffix(3);
+        else
+            return s;
+    }
+}
+
+}  // namespace
+
+std::string trim(std::string_view text) { return std::string(dropBack(dropFront(text))); }
+std::string trimLeft(std::string_view text) { return std::string(dropFront(text)); }
+std::string trimRight(std::string_view text) { return std::string(dropBack(text)); }
+
+bool isBlank(std::string_view text) { return dropBack(dropFront(text)).empty(); }
+
+int decimalCount(std::string_view text)
+{
+    const std::string_view t = dropBack(dropFront(text));
+    const size_t p = t.rfind('.');
+    if (p == std::string_view::npos) return 0;
+    return cp932::byteLength(t.substr(p + 1));
+}
+
+}  // namespace num
