@@ -27,7 +27,9 @@ std::string deleteListItem(std::string_view rec)
     return trimBlanks(rec.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
 }
 
-std::optional<std::vector<std::string>> readDeleteList(const fs::path& listFile)
+namespace {
+
+std::optional<std::vector<std::string>> readEntries(const fs::path& listFile)
 {
     auto raw = readAllBytes(listFile);
     if (!raw) return std::nullopt;
@@ -39,10 +41,21 @@ std::optional<std::vector<std::string>> readDeleteList(const fs::path& listFile)
         if (end == std::string::npos) end = text.size();
         entries.push_back(deleteListItem(std::string_view(text).substr(pos, end - pos)));
         pos = end;
-        if (pos < text.size()) ++pos;                            // the CR
-        if (pos < text.size() && text[pos] == '\n') ++pos;       // and its LF
+        if (pos < text.size()) ++pos;                       // the CR
+        if (pos < text.size() && text[pos] == '\n') ++pos;  // and its LF
     }
     return entries;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> readDeleteList(const fs::path& listFile)
+{
+    try {
+        return readEntries(listFile);
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace files

@@ -49,7 +49,9 @@ int countColumns(std::string_view line)
     return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
 }
 
-PairReadResult readPairFile(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair)
+namespace {
+
+PairReadResult readPairs(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair)
 {
     PairReadResult r;
     auto raw = readAllBytes(path);
@@ -101,6 +103,22 @@ PairReadResult readPairFile(const fs::path& path, const std::function<bool(const
         if (progress.pairs >= MAX_PAIRS) r.limitReached = true;
     }
     return r;
+}
+
+}  // namespace
+
+PairReadResult readPairFile(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair)
+{
+    try {
+        return readPairs(path, onPair);
+    } catch (...) {
+        // Out of memory on a huge file: treated like a file that cannot be read.
+        PairReadResult r;
+        r.status = PairReadStatus::NotTwoColumns;
+        r.columns = 1;
+        r.refusedLine = 1;
+        return r;
+    }
 }
 
 std::string paddedPairLine(std::string_view x, std::string_view y)

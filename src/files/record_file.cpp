@@ -64,29 +64,38 @@ RecordRead readLastRecord(const fs::path& path, int fieldCount)
     RecordRead r;
     const size_t k = fieldCount > 0 ? static_cast<size_t>(fieldCount) : 0;
     r.fields.assign(k, std::string());
-    auto bytes = readAllBytes(path);
-    if (!bytes || k == 0) return r;
-    r.found = true;
-    const std::vector<std::string> all = splitFields(decodeText(withoutTrailingEof(*bytes)));
-    const size_t complete = all.size() / k;
-    r.records = static_cast<int>(complete);
-    const size_t first = complete > 0 ? (complete - 1) * k : 0;
-    for (size_t f = 0; f < k && first + f < all.size(); ++f) r.fields[f] = all[first + f];
+    try {
+        auto bytes = readAllBytes(path);
+        if (!bytes || k == 0) return r;
+        const std::vector<std::string> all = splitFields(decodeText(withoutTrailingEof(*bytes)));
+        const size_t complete = all.size() / k;
+        const size_t first = complete > 0 ? (complete - 1) * k : 0;
+        for (size_t f = 0; f < k && first + f < all.size(); ++f) r.fields[f] = all[first + f];
+        r.records = static_cast<int>(complete);
+        r.found = true;
+    } catch (...) {
+        r.fields.assign(k, std::string());
+        r.records = 0;
+    }
     return r;
 }
 
 std::optional<std::vector<Record>> readAllRecords(const fs::path& path, int fieldCount)
 {
-    auto bytes = readAllBytes(path);
-    if (!bytes || fieldCount <= 0) return std::nullopt;
-    const size_t k = static_cast<size_t>(fieldCount);
-    std::vector<std::string> all = splitFields(decodeText(withoutTrailingEof(*bytes)));
-    std::vector<Record> out;
-    out.reserve(all.size() / k);
-    for (size_t i = 0; i + k <= all.size(); i += k)
-        out.emplace_back(std::make_move_iterator(all.begin() + static_cast<long>(i)),
-                         std::make_move_iterator(all.begin() + static_cast<long>(i + k)));
-    return out;
+    try {
+        auto bytes = readAllBytes(path);
+        if (!bytes || fieldCount <= 0) return std::nullopt;
+        const size_t k = static_cast<size_t>(fieldCount);
+        std::vector<std::string> all = splitFields(decodeText(withoutTrailingEof(*bytes)));
+        std::vector<Record> out;
+        out.reserve(all.size() / k);
+        for (size_t i = 0; i + k <= all.size(); i += k)
+            out.emplace_back(std::make_move_iterator(all.begin() + static_cast<long>(i)),
+                             std::make_move_iterator(all.begin() + static_cast<long>(i + k)));
+        return out;
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 std::string formatRecord(const Record& fields)

@@ -59,6 +59,12 @@ void SettingsRecord::clearEntries()
     for (auto& s : SETTINGS) s.clear();
 }
 
+WriteResult SettingsRecord::write(const fs::path& path, std::string_view lambdaText,
+                                  std::string_view precisionLimit, bool trimDecimalPlaces) const
+{
+    return writeSettingsFile(path, toFields(lambdaText, precisionLimit, trimDecimalPlaces));
+}
+
 SettingsRead readSettingsFile(const fs::path& path)
 {
     RecordRead r = readLastRecord(path, SETTINGS_FIELD_COUNT);

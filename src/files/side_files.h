@@ -40,6 +40,10 @@ struct SettingsRecord {
     void setFromFields(const SettingsFields& fields);
     // Empties all 45 entries (MAIN_DIVISIONS stays).
     void clearEntries();
+
+    // Replaces the side file with toFields(...) as its one record.
+    WriteResult write(const fs::path& path, std::string_view lambdaText, std::string_view precisionLimit,
+                      bool trimDecimalPlaces = false) const;
 };
 
 struct SettingsRead {

@@ -32,22 +32,30 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
                           const std::vector<PairText>& pairs, const std::optional<SettingsFields>& settings,
                           bool loadWasCut)
 {
-    std::vector<Record> records;
-    records.reserve(pairs.size());
-    for (const PairText& p : pairs) records.push_back({p.x, p.y});
-    WriteResult r = writeRecords(pairSnapshot(sysFolder), records);
-    if (!r) return r;
+    try {
+        SnapshotOrigin o;
+        o.stem = trimBlanks(stem);
+        o.dataFilePath = dataFilePath.string();
+        // The origin is marked unrestorable while the snapshots change, so a
+        // write that fails half way can never pair one data set's snapshot with
+        // another data set's files.
+        WriteResult r = writeOrigin(sysFolder, o);
+        if (!r) return r;
 
-    const SettingsFields fields = settings.value_or(SettingsFields{});
-    r = writeSettingsFile(settingsSnapshot(sysFolder), fields);
-    if (!r) return r;
+        std::vector<Record> records;
+        records.reserve(pairs.size());
+        for (const PairText& p : pairs) records.push_back({p.x, p.y});
+        r = writeRecords(pairSnapshot(sysFolder), records);
+        if (!r) return r;
+        r = writeSettingsFile(settingsSnapshot(sysFolder), settings.value_or(SettingsFields{}));
+        if (!r) return r;
 
-    SnapshotOrigin o;
-    o.stem = trimBlanks(stem);
-    o.dataFilePath = dataFilePath.string();
-    o.pairsRestorable = !loadWasCut && !pairs.empty();
-    o.settingsRestorable = settings.has_value();
-    return writeOrigin(sysFolder, o);
+        o.pairsRestorable = !loadWasCut && !pairs.empty();
+        o.settingsRestorable = settings.has_value();
+        return writeOrigin(sysFolder, o);
+    } catch (const std::exception& e) {
+        return writeFailed(sysFolder / PAIR_SNAPSHOT_NAME, e.what());
+    }
 }
 
 bool voidPairSnapshot(const fs::path& sysFolder)
@@ -80,16 +88,20 @@ std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
 
 std::optional<std::vector<PairText>> readPairSnapshot(const fs::path& sysFolder)
 {
-    auto records = readAllRecords(pairSnapshot(sysFolder), 2);
-    if (!records || records->empty() || records->size() > static_cast<size_t>(MAX_PAIRS)) return std::nullopt;
-    std::vector<PairText> pairs;
-    pairs.reserve(records->size());
-    for (const Record& rec : *records) {
-        PairText p{trimBlanks(rec[0]), trimBlanks(rec[1])};
-        if (p.x.empty()) return std::nullopt;  // void, or a row without X: the file is left alone
-        pairs.push_back(std::move(p));
+    try {
+        auto records = readAllRecords(pairSnapshot(sysFolder), 2);
+        if (!records || records->empty() || records->size() > static_cast<size_t>(MAX_PAIRS)) return std::nullopt;
+        std::vector<PairText> pairs;
+        pairs.reserve(records->size());
+        for (const Record& rec : *records) {
+            PairText p{trimBlanks(rec[0]), trimBlanks(rec[1])};
+            if (p.x.empty()) return std::nullopt;  // void, or a row without X: the file is left alone
+            pairs.push_back(std::move(p));
+        }
+        return pairs;
+    } catch (...) {
+        return std::nullopt;
     }
-    return pairs;
 }
 
 std::optional<SettingsFields> readSettingsSnapshot(const fs::path& sysFolder)

@@ -152,3 +152,20 @@ TEST(Snapshot, RestoreGoesBackIntoTheFileThatWasOpened)
     EXPECT_EQ(files::readSettingsFile(o.dir / "DATA_F" / "abc.vsc").fields, o.settings);
     EXPECT_FALSE(files::fileExists(o.vsc()));
 }
+
+TEST(Snapshot, AFailedSnapshotNeverRestoresIntoTheWrongDataSet)
+{
+    Opened o;
+    o.take();
+    // Taking the next data set's snapshots fails half way (its pairs are
+    // written, the settings snapshot cannot be replaced): neither data set may
+    // be restored from the mix.
+    std::filesystem::remove(o.sys / "DATA_02");
+    std::filesystem::create_directories(o.sys / "DATA_02" / "busy");
+    const std::string other = (o.dir / "DATA_F" / "other").string();
+    EXPECT_FALSE(files::takeSnapshots(o.sys, other, other + ".CSV", {{"9", "9"}}, o.settings, false));
+    for (const std::string& stem : {o.stem, other}) {
+        auto r = files::restoreFromSnapshots(o.sys, stem);
+        EXPECT_FALSE(r.pairsWritten || r.settingsWritten) << stem;
+    }
+}
