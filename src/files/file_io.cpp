@@ -112,7 +112,11 @@ std::optional<std::string> readAllBytes(const fs::path& path)
         if (!fs::is_regular_file(path, ec)) return std::nullopt;
         std::ifstream in(path, std::ios::binary);
         if (!in) return std::nullopt;
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string bytes;
+        const auto size = fs::file_size(path, ec);
+        if (!ec) bytes.reserve(static_cast<size_t>(size));
+        char buf[65536];
+        while (in.read(buf, sizeof buf) || in.gcount() > 0) bytes.append(buf, static_cast<size_t>(in.gcount()));
         if (in.bad()) return std::nullopt;
         return bytes;
     } catch (...) {
