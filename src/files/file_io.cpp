@@ -61,6 +61,11 @@ bool writeAll(int fd, std::string_view bytes)
 WriteResult replaceFile(const fs::path& target, std::string_view bytes)
 {
     try {
+        // A file the user made read-only stays as it is, as it would if it
+        // were written in place.
+        if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+            return failure(target, errno, "cannot write " + target.string());
+
         static std::atomic<unsigned> counter{0};
         const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
         const std::string base = target.filename().string();

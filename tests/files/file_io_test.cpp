@@ -61,6 +61,16 @@ TEST(FileIo, FailedWriteInAReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(readBytes(dir / "d.CSV"), "old\r\n");
 }
 
+TEST(FileIo, AReadOnlyFileIsNotReplaced)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    TempFolder dir;
+    writeBytes(dir / "d.CSV", "old\r\n");
+    fs::permissions(dir / "d.CSV", fs::perms::owner_read);
+    EXPECT_FALSE(files::replaceFile(dir / "d.CSV", "new"));
+    EXPECT_EQ(readBytes(dir / "d.CSV"), "old\r\n");
+}
+
 TEST(FileIo, WriteFailingHalfwayKeepsTheOldFile)
 {
     // A file-size limit makes the write fail part way, even for the superuser.
