@@ -4,6 +4,8 @@
 #include "files/export_file.h"
 #include "temp_folder.h"
 
+#include <algorithm>
+
 using testutil::readBytes;
 using testutil::TempFolder;
 using testutil::writeBytes;
@@ -79,4 +81,62 @@ TEST(DeleteList, RecordsEndAtCarriageReturns)
     auto m = files::readDeleteList(dir / "M");
     ASSERT_EQ(m->size(), 5000u);
     EXPECT_EQ(m->back(), "f4999");
+}
+
+TEST(DeleteList, OrphanedSettingsFilesThenTheirTitleFiles)
+{
+    TempFolder dir;
+    for (const char* n : {"A.CSV", "A.VSC", "B.VSC", "B.HDI", "C.VSC", "d.csv", "D.VSC", "e.CSV", "E.vsc",
+                          ".F.VSC", "G.HDI", "x.y.VSC", "x.y.hdi"})
+        writeBytes(dir / n, "");
+    std::vector<std::string> list;
+    files::appendOrphanSideFiles(dir.path(), list);
+
+    // Orphans: B, C and x.y (the data files of A, D and E exist, whatever
+    // their case; .F is hidden; G has no settings file).
+    ASSERT_EQ(list.size(), 6u);
+    std::vector<std::string> vsc(list.begin(), list.begin() + 3), hdi(list.begin() + 3, list.end());
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string base = vsc[i].substr(0, vsc[i].size() - 4);
+        EXPECT_EQ(vsc[i], base + ".VSC");
+        EXPECT_EQ(hdi[i], base + (base.ends_with("x.y") ? ".hdi" : ".HDI"));  // as named on disk
+    }
+    std::sort(vsc.begin(), vsc.end());
+    EXPECT_EQ(vsc, (std::vector<std::string>{(dir / "B.VSC").string(), (dir / "C.VSC").string(),
+                                             (dir / "x.y.VSC").string()}));
+}
+
+TEST(DeleteList, ListLimits)
+{
+    TempFolder dir;
+    for (const char* n : {"a.VSC", "b.VSC", "c.VSC"}) writeBytes(dir / n, "");
+    std::vector<std::string> list(997, "earlier");
+    files::appendOrphanSideFiles(dir.path(), list);
+    EXPECT_EQ(list.size(), 997u + 2 + 2);  // two settings files fit below 999, both title files below 1,009
+
+    list.assign(1008, "earlier");
+    files::appendOrphanSideFiles(dir.path(), list);
+    EXPECT_EQ(list.size(), 1008u);  // no settings file fits: nothing at all
+}
+
+TEST(DeleteList, CleanUpDeletesListedFilesAndTheList)
+{
+    TempFolder dir;
+    writeBytes(dir / "a.VSC", "");
+    writeBytes(dir / "b*.VSC", "");
+    std::filesystem::create_directory(dir / "folder.VSC");
+    ASSERT_TRUE(files::writeDeleteList(dir / "DELETE_1",
+                                       {(dir / "a.VSC").string(), (dir / "a.HDI").string(), (dir / "b*.VSC").string(),
+                                        (dir / "folder.VSC").string(), (dir / "a.VSC").string()}));
+    int pauses = 0;
+    EXPECT_EQ(files::processDeleteList(dir / "DELETE_1", [&] { ++pauses; }), 1);
+    EXPECT_EQ(pauses, 5);
+    EXPECT_FALSE(files::fileExists(dir / "a.VSC"));
+    EXPECT_TRUE(files::fileExists(dir / "b*.VSC"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.VSC"));
+    EXPECT_FALSE(files::fileExists(dir / "DELETE_1"));
+
+    writeBytes(dir / "EMPTY", "");  // no record: the list stays
+    EXPECT_EQ(files::processDeleteList(dir / "EMPTY"), 0);
+    EXPECT_TRUE(files::fileExists(dir / "EMPTY"));
 }
