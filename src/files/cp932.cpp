@@ -1,1 +1,0 @@
-#include "files/cp932.h"

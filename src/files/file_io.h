@@ -1,0 +1,68 @@
+#pragma once
+// The byte level shared by every file format: whole-file reads, replacing a
+// file without ever leaving it half written, blank trimming, the end-of-file
+// byte, and finding a file whatever the case of its name.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace files {
+
+namespace fs = std::filesystem;
+
+// The byte that closing a written file adds after its last line.
+inline constexpr char EOF_BYTE = '\x1A';
+inline constexpr std::string_view CRLF = "\r\n";
+
+// Outcome of a write: the file that was (or was not) replaced and, on
+// failure, why. Writers never throw.
+struct WriteResult {
+    bool ok = false;
+    fs::path path;
+    std::error_code error;   // empty when ok
+    std::string message;     // human-readable reason, empty when ok
+
+    explicit operator bool() const { return ok; }
+};
+
+// Replaces `target` by `bytes`: the bytes go to a temporary file beside the
+// target, which is then renamed over it. On any failure the old file (if any)
+// is left exactly as it was and the temporary file is removed.
+WriteResult replaceFile(const fs::path& target, std::string_view bytes);
+
+// The whole file as bytes, or nothing when it cannot be opened or read.
+std::optional<std::string> readAllBytes(const fs::path& path);
+
+// A failed write of `path` for a writer that failed before reaching the disk
+// (out of memory while building the content).
+WriteResult writeFailed(const fs::path& path, std::string_view reason);
+
+// True when a regular file of that name is there (a folder does not count).
+bool fileExists(const fs::path& path);
+
+// The file whose name equals `path`'s name without regard to letter case, in
+// `path`'s folder; the exact name is preferred. Nothing when no file matches.
+std::optional<fs::path> findFileNoCase(const fs::path& path);
+
+// `path` itself when a file of that exact name exists, else the existing file
+// whose name differs only in letter case, else `path` (for creating it).
+fs::path resolveNoCase(const fs::path& path);
+
+// The side file `<stem><ext>` (ext ".VSC" or ".HDI"), found case-insensitively.
+// An empty stem names the file `<ext>` in the current folder.
+fs::path sideFilePath(std::string_view stem, std::string_view ext);
+
+// Removes half-width (U+0020) and full-width (U+3000) blanks at both ends of
+// a UTF-8 text; blanks inside stay.
+std::string trimBlanks(std::string_view text);
+
+// UTF-8 <-> code page 932 for whole file contents (pure ASCII passes as is).
+std::string encodeText(std::string_view utf8);
+std::string decodeText(std::string_view cp932Bytes);
+
+// `bytes` without the end-of-file bytes at its very end.
+std::string_view withoutTrailingEof(std::string_view bytes);
+
+}  // namespace files

@@ -1,0 +1,158 @@
+#include "files/pair_file.h"
+
+#include "files/record_file.h"
+#include "numeric/cp932.h"
+
+#include <algorithm>
+
+namespace files {
+namespace {
+
+// The next line of `bytes` from `pos`: its text without the line end, and the
+// position after the line end (CR LF, CR or LF).
+std::string_view nextLine(std::string_view bytes, size_t& pos)
+{
+    const size_t start = pos;
+    size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    pos = end;
+    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+    if (pos < bytes.size() && bytes[pos] == '\n' && (pos == end || bytes[pos - 1] == '\r')) ++pos;
+    return bytes.substr(start, end - start);
+}
+
+std::string padTo(std::string_view text, int columns)
+{
+    std::string s = cp932::leftBytes(trimBlanks(text), columns);
+    s.append(static_cast<size_t>(std::max(0, columns - cp932::byteLength(s))), ' ');
+    return s;
+}
+
+WriteResult writeLines(const fs::path& path, const std::vector<PairText>& pairs, bool padded, bool eofByte)
+{
+    try {
+        std::string text;
+        text.reserve(pairs.size() * 29 + 1);
+        for (const PairText& p : pairs) text += padded ? paddedPairLine(p.x, p.y) : plainPairLine(p.x, p.y);
+        std::string bytes = encodeText(text);
+        if (eofByte) bytes += EOF_BYTE;
+        return replaceFile(path, bytes);
+    } catch (const std::exception& e) {
+        return writeFailed(path, e.what());
+    }
+}
+
+}  // namespace
+
+int countColumns(std::string_view line)
+{
+    return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
+}
+
+namespace {
+
+PairReadResult readPairs(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair)
+{
+    PairReadResult r;
+    auto raw = readAllBytes(path);
+    if (!raw) {
+        r.status = PairReadStatus::NotTwoColumns;
+        r.columns = 1;
+        r.refusedLine = 1;
+        return r;
+    }
+    r.opened = true;
+    r.fileBytes = raw->size();
+    const std::string_view bytes = withoutTrailingEof(*raw);
+    r.pairs.reserve(std::min<size_t>(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1,
+                                     static_cast<size_t>(MAX_PAIRS)));
+
+    size_t pos = 0;
+    int lineNo = 0;
+    PairReadProgress progress;
+    progress.fileBytes = r.fileBytes;
+    while (pos < bytes.size() || lineNo == 0) {
+        const std::string_view line = nextLine(bytes, pos);
+        ++lineNo;
+        const std::string text = trimBlanks(decodeText(line));
+        if (r.limitReached) {  // the rest of the file is not read; any pair in it is lost
+            if (text.empty()) continue;
+            r.cut = true;
+            break;
+        }
+        const int columns = text.empty() ? 1 : countColumns(text);
+        if (lineNo == 1 ? columns != 2 : columns > 2) {
+            r.status = PairReadStatus::NotTwoColumns;
+            r.columns = columns;
+            r.refusedLine = lineNo;
+            r.pairs.clear();
+            return r;
+        }
+        if (text.empty()) continue;
+
+        const std::vector<std::string> f = splitFields(text);
+        PairText p;
+        if (!f.empty()) p.x = trimBlanks(f[0]);
+        if (f.size() > 1) p.y = trimBlanks(f[1]);
+        r.pairs.push_back(std::move(p));
+
+        progress.pairs = static_cast<int>(r.pairs.size());
+        progress.bytesRead = pos;
+        if (onPair && !onPair(progress)) {
+            r.status = PairReadStatus::Cancelled;
+            return r;
+        }
+        if (progress.pairs >= MAX_PAIRS) r.limitReached = true;
+    }
+    return r;
+}
+
+}  // namespace
+
+PairReadResult readPairFile(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair)
+{
+    try {
+        return readPairs(path, onPair);
+    } catch (...) {
+        // Out of memory on a huge file: treated like a file that cannot be read.
+        PairReadResult r;
+        r.status = PairReadStatus::NotTwoColumns;
+        r.columns = 1;
+        r.refusedLine = 1;
+        return r;
+    }
+}
+
+std::string paddedPairLine(std::string_view x, std::string_view y)
+{
+    std::string line;
+    line.reserve(29);
+    line += ' ';
+    line += padTo(x, PAIR_TEXT_COLUMNS);
+    line += " , ";
+    line += padTo(y, PAIR_TEXT_COLUMNS);
+    line += "   ";
+    line += CRLF;
+    return line;
+}
+
+std::string plainPairLine(std::string_view x, std::string_view y)
+{
+    std::string line = trimBlanks(x);
+    line += ',';
+    line += trimBlanks(y);
+    line += CRLF;
+    return line;
+}
+
+WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs)
+{
+    return writeLines(path, pairs, true, false);
+}
+
+WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>& pairs, bool keepEofByte)
+{
+    return writeLines(path, pairs, false, keepEofByte);
+}
+
+}  // namespace files

@@ -1,0 +1,136 @@
+#include "files/record_file.h"
+
+namespace files {
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Skips one line end (CR LF, CR or LF) at i.
+size_t skipLineEnd(std::string_view t, size_t i)
+{
+    if (i < t.size() && t[i] == '\r') ++i;
+    if (i < t.size() && t[i] == '\n') ++i;
+    return i;
+}
+
+std::string trimHalfWidth(std::string_view s)
+{
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(' ');
+    return std::string(s.substr(b, e - b + 1));
+}
+
+}  // namespace
+
+std::vector<std::string> splitFields(std::string_view t)
+{
+    std::vector<std::string> out;
+    size_t i = 0;
+    const size_t n = t.size();
+    while (i < n) {
+        // Blank or empty lines hold no field.
+        size_t j = i;
+        while (j < n && t[j] == ' ') ++j;
+        if (j >= n) break;
+        if (isLineEnd(t[j])) { i = skipLineEnd(t, j); continue; }
+
+        // One line: fields until its end.
+        i = j;
+        for (;;) {
+            while (i < n && t[i] == ' ') ++i;
+            if (i < n && t[i] == '"') {
+                size_t close = i + 1;
+                while (close < n && t[close] != '"' && !isLineEnd(t[close])) ++close;
+                out.emplace_back(t.substr(i + 1, close - i - 1));
+                i = close < n && t[close] == '"' ? close + 1 : close;
+                while (i < n && t[i] != ',' && !isLineEnd(t[i])) ++i;  // stray text after the quote
+            } else {
+                size_t end = i;
+                while (end < n && t[end] != ',' && !isLineEnd(t[end])) ++end;
+                out.push_back(trimHalfWidth(t.substr(i, end - i)));
+                i = end;
+            }
+            if (i < n && t[i] == ',') { ++i; continue; }  // a trailing comma gives one more (empty) field
+            i = skipLineEnd(t, i);
+            break;
+        }
+    }
+    return out;
+}
+
+RecordRead readLastRecord(const fs::path& path, int fieldCount)
+{
+    RecordRead r;
+    const size_t k = fieldCount > 0 ? static_cast<size_t>(fieldCount) : 0;
+    r.fields.assign(k, std::string());
+    try {
+        auto bytes = readAllBytes(path);
+        if (!bytes || k == 0) return r;
+        const std::vector<std::string> all = splitFields(decodeText(withoutTrailingEof(*bytes)));
+        const size_t complete = all.size() / k;
+        const size_t first = complete > 0 ? (complete - 1) * k : 0;
+        for (size_t f = 0; f < k && first + f < all.size(); ++f) r.fields[f] = all[first + f];
+        r.records = static_cast<int>(complete);
+        r.found = true;
+    } catch (...) {
+        r.fields.assign(k, std::string());
+        r.records = 0;
+    }
+    return r;
+}
+
+std::optional<std::vector<Record>> readAllRecords(const fs::path& path, int fieldCount)
+{
+    try {
+        auto bytes = readAllBytes(path);
+        if (!bytes || fieldCount <= 0) return std::nullopt;
+        const size_t k = static_cast<size_t>(fieldCount);
+        std::vector<std::string> all = splitFields(decodeText(withoutTrailingEof(*bytes)));
+        std::vector<Record> out;
+        out.reserve(all.size() / k);
+        for (size_t i = 0; i + k <= all.size(); i += k)
+            out.emplace_back(std::make_move_iterator(all.begin() + static_cast<long>(i)),
+                             std::make_move_iterator(all.begin() + static_cast<long>(i + k)));
+        return out;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string formatRecord(const Record& fields)
+{
+    std::string line;
+    for (size_t f = 0; f < fields.size(); ++f) {
+        if (f > 0) line += ',';
+        line += '"';
+        for (char c : fields[f]) {
+            if (c == '"') line += "\xEF\xBC\x82";  // U+FF02
+            else if (isLineEnd(c)) line += ' ';
+            else line += c;
+        }
+        line += '"';
+    }
+    line += CRLF;
+    return line;
+}
+
+WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records)
+{
+    try {
+        std::string text;
+        for (const Record& r : records) text += formatRecord(r);
+        std::string bytes = encodeText(text);
+        bytes += EOF_BYTE;
+        return replaceFile(path, bytes);
+    } catch (const std::exception& e) {
+        return writeFailed(path, e.what());
+    }
+}
+
+WriteResult writeRecord(const fs::path& path, const Record& fields)
+{
+    return writeRecords(path, std::vector<Record>{fields});
+}
+
+}  // namespace files

@@ -1,0 +1,49 @@
+#pragma once
+// Record files: lines of comma-separated fields, each written between double
+// quotes, CR LF after every line and the end-of-file byte after the last one.
+// Reading follows the old sequential-input rules, so hand-edited or damaged
+// files still read: a quoted field may hold commas, an unquoted one is trimmed,
+// a line end separates fields like a comma, and fields are taken K at a time
+// regardless of lines.
+#include "files/file_io.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+using Record = std::vector<std::string>;
+
+// The fields of a whole record-file text (already UTF-8), in file order.
+// Empty lines hold no field; a trailing comma gives an empty last field; a
+// quoted field ends at its closing quote or, unclosed, at the line end;
+// anything between a closing quote and the next comma is ignored.
+std::vector<std::string> splitFields(std::string_view text);
+
+// What a reader found in a record file.
+struct RecordRead {
+    bool found = false;   // the file exists and could be read
+    int records = 0;      // complete records of K fields in the file
+    Record fields;        // always exactly K fields (empty texts where nothing was read)
+};
+
+// The last complete record of K fields; when the file holds no complete
+// record, the fields it does hold padded with empty texts. A missing or
+// unreadable file gives K empty fields with found = false.
+RecordRead readLastRecord(const fs::path& path, int fieldCount);
+
+// Every complete record of K fields, in order (an incomplete tail is dropped).
+// Nothing when the file is missing or unreadable.
+std::optional<std::vector<Record>> readAllRecords(const fs::path& path, int fieldCount);
+
+// One record as its line: every field quoted, commas, CR LF. A double quote
+// inside a field cannot be stored, so it becomes the full-width "＂"; a line
+// break inside a field becomes a blank.
+std::string formatRecord(const Record& fields);
+
+// Replaces the file with the records, one line each, and the end-of-file byte.
+WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records);
+WriteResult writeRecord(const fs::path& path, const Record& fields);
+
+}  // namespace files

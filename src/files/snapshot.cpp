@@ -1,0 +1,151 @@
+#include "files/snapshot.h"
+
+#include <algorithm>
+
+namespace files {
+namespace {
+
+fs::path pairSnapshot(const fs::path& sys) { return sys / PAIR_SNAPSHOT_NAME; }
+fs::path settingsSnapshot(const fs::path& sys) { return sys / SETTINGS_SNAPSHOT_NAME; }
+fs::path originFile(const fs::path& sys) { return sys / SNAPSHOT_ORIGIN_NAME; }
+
+const char* flag(bool b) { return b ? "1" : "0"; }
+
+WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
+{
+    return writeRecord(originFile(sys), {o.stem, o.dataFilePath, flag(o.pairsRestorable), flag(o.settingsRestorable)});
+}
+
+// Marks one half of the origin as no longer restorable (the void snapshot
+// would be skipped anyway; this keeps the origin honest).
+void forgetOrigin(const fs::path& sys, bool pairs)
+{
+    auto o = readSnapshotOrigin(sys);
+    if (!o) return;
+    (pairs ? o->pairsRestorable : o->settingsRestorable) = false;
+    writeOrigin(sys, *o);
+}
+
+}  // namespace
+
+WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, const fs::path& dataFilePath,
+                          const std::vector<PairText>& pairs, const std::optional<SettingsFields>& settings,
+                          bool loadWasCut)
+{
+    try {
+        SnapshotOrigin o;
+        o.stem = trimBlanks(stem);
+        o.dataFilePath = dataFilePath.string();
+        // The origin is marked unrestorable while the snapshots change, so a
+        // write that fails half way can never pair one data set's snapshot with
+        // another data set's files.
+        WriteResult r = writeOrigin(sysFolder, o);
+        if (!r) return r;
+
+        std::vector<Record> records;
+        records.reserve(pairs.size());
+        for (const PairText& p : pairs) records.push_back({p.x, p.y});
+        r = writeRecords(pairSnapshot(sysFolder), records);
+        if (!r) return r;
+        r = writeSettingsFile(settingsSnapshot(sysFolder), settings.value_or(SettingsFields{}));
+        if (!r) return r;
+
+        o.pairsRestorable = !loadWasCut && !pairs.empty();
+        o.settingsRestorable = settings.has_value();
+        return writeOrigin(sysFolder, o);
+    } catch (const std::exception& e) {
+        return writeFailed(sysFolder / PAIR_SNAPSHOT_NAME, e.what());
+    }
+}
+
+bool voidPairSnapshot(const fs::path& sysFolder)
+{
+    if (!fileExists(pairSnapshot(sysFolder))) return false;
+    writeRecord(pairSnapshot(sysFolder), {" ", " "});
+    forgetOrigin(sysFolder, true);
+    return true;
+}
+
+bool voidSettingsSnapshot(const fs::path& sysFolder)
+{
+    if (!fileExists(settingsSnapshot(sysFolder))) return false;
+    writeRecord(settingsSnapshot(sysFolder), Record(SETTINGS_FIELD_COUNT, " "));
+    forgetOrigin(sysFolder, false);
+    return true;
+}
+
+std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
+{
+    RecordRead r = readLastRecord(originFile(sysFolder), 4);
+    if (!r.found || r.records == 0) return std::nullopt;
+    SnapshotOrigin o;
+    o.stem = trimBlanks(r.fields[0]);
+    o.dataFilePath = r.fields[1];
+    o.pairsRestorable = trimBlanks(r.fields[2]) == "1";
+    o.settingsRestorable = trimBlanks(r.fields[3]) == "1";
+    return o;
+}
+
+std::optional<std::vector<PairText>> readPairSnapshot(const fs::path& sysFolder)
+{
+    try {
+        auto records = readAllRecords(pairSnapshot(sysFolder), 2);
+        if (!records || records->empty() || records->size() > static_cast<size_t>(MAX_PAIRS)) return std::nullopt;
+        std::vector<PairText> pairs;
+        pairs.reserve(records->size());
+        for (const Record& rec : *records) {
+            PairText p{trimBlanks(rec[0]), trimBlanks(rec[1])};
+            if (p.x.empty()) return std::nullopt;  // void, or a row without X: the file is left alone
+            pairs.push_back(std::move(p));
+        }
+        return pairs;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<SettingsFields> readSettingsSnapshot(const fs::path& sysFolder)
+{
+    RecordRead r = readLastRecord(settingsSnapshot(sysFolder), SETTINGS_FIELD_COUNT);
+    if (!r.found || r.records == 0) return std::nullopt;
+    if (std::all_of(r.fields.begin(), r.fields.end(), [](const std::string& f) { return f == " "; }))
+        return std::nullopt;  // void form
+    SettingsFields fields{};
+    std::copy(r.fields.begin(), r.fields.end(), fields.begin());
+    return fields;
+}
+
+RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view currentStem)
+{
+    RestoreOutcome out;
+    try {
+        const std::string stem = trimBlanks(currentStem);
+        const auto origin = readSnapshotOrigin(sysFolder);
+        if (stem.empty() || !origin || origin->stem != stem) return out;
+
+        if (origin->pairsRestorable) {
+            if (auto pairs = readPairSnapshot(sysFolder)) {
+                fs::path target = origin->dataFilePath.empty() ? fs::path(stem + ".CSV")
+                                                               : fs::path(origin->dataFilePath);
+                WriteResult w = writePlainPairFile(resolveNoCase(target), *pairs, true);
+                if (w) out.pairsWritten = true;
+                else out.failures.push_back(std::move(w));
+            }
+        }
+        if (origin->settingsRestorable) {
+            if (auto fields = readSettingsSnapshot(sysFolder)) {
+                WriteResult w = writeSettingsFile(sideFilePath(stem, ".VSC"), *fields);
+                if (w) {
+                    out.settingsWritten = true;
+                    out.mainDivisions = (*fields)[6];
+                } else {
+                    out.failures.push_back(std::move(w));
+                }
+            }
+        }
+    } catch (...) {
+    }
+    return out;
+}
+
+}  // namespace files

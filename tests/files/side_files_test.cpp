@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "files/side_files.h"
+#include "temp_folder.h"
+
+using testutil::readBytes;
+using testutil::TempFolder;
+using testutil::writeBytes;
+
+namespace {
+std::string emptyRecordBytes(int k)
+{
+    std::string s;
+    for (int i = 0; i < k; ++i) s += i ? ",\"\"" : "\"\"";
+    return s + "\r\n\x1A";
+}
+}  // namespace
+
+TEST(SideFiles, EmptyRecordsAre86And122Bytes)
+{
+    TempFolder dir;
+    ASSERT_TRUE(files::writeEmptySettingsFile(dir / ".VSC"));
+    ASSERT_TRUE(files::writeEmptyTitleFile(dir / ".HDI"));
+    EXPECT_EQ(readBytes(dir / ".VSC"), emptyRecordBytes(28));
+    EXPECT_EQ(readBytes(dir / ".VSC").size(), 86u);
+    EXPECT_EQ(readBytes(dir / ".HDI"), emptyRecordBytes(40));
+    EXPECT_EQ(readBytes(dir / ".HDI").size(), 122u);
+
+    auto r = files::readSettingsFile(dir / ".VSC");
+    EXPECT_TRUE(r.found);
+    EXPECT_EQ(r.records, 1);
+    EXPECT_EQ(r.fields, files::SettingsFields{});
+}
+
+TEST(SideFiles, FieldsMirrorEntries1To16And31To40)
+{
+    const std::pair<int, int> fieldEntry[] = {{1, 1}, {7, 7}, {16, 16}, {17, 31}, {26, 40}, {27, 0}, {28, 0}};
+    for (auto [field, entry] : fieldEntry) EXPECT_EQ(files::settingsEntryOfField(field), entry) << field;
+    for (int entry : {0, 17, 30, 41, 45}) EXPECT_EQ(files::settingsFieldOfEntry(entry), 0) << entry;
+    for (int field = 1; field <= 26; ++field)
+        EXPECT_EQ(files::settingsFieldOfEntry(files::settingsEntryOfField(field)), field);
+}
+
+TEST(SideFiles, SettingsRecordWritesWhatTheWritersWrite)
+{
+    files::SettingsRecord s;
+    for (int e = 1; e <= 45; ++e) s.SETTINGS[e] = "  e" + std::to_string(e) + "　";
+    s.SETTINGS[16] = " 2";
+    s.MAIN_DIVISIONS = " 3 ";
+    auto f = s.toFields(" 1.00 ", "　0.50 ");
+    EXPECT_EQ(f[0], "e1");
+    EXPECT_EQ(f[6], "3");        // field 7 through MAIN_DIVISIONS, not entry 7
+    EXPECT_EQ(f[15], " 2");      // field 16 as held
+    EXPECT_EQ(f[16], "e31");
+    EXPECT_EQ(f[25], "e40");
+    EXPECT_EQ(f[26], "1.00");
+    EXPECT_EQ(f[27], "0.50");
+    EXPECT_EQ(s.toFields("", "", true)[15], "2");
+
+    files::SettingsRecord back;
+    back.setFromFields(f);
+    EXPECT_EQ(back.SETTINGS[3], "e3");
+    EXPECT_EQ(back.SETTINGS[40], "e40");
+    EXPECT_EQ(back.SETTINGS[17], "");  // never stored
+    EXPECT_EQ(back.MAIN_DIVISIONS, "3");
+    back.clearEntries();
+    EXPECT_EQ(back.SETTINGS[3], "");
+    EXPECT_EQ(back.MAIN_DIVISIONS, "3");
+}
+
+TEST(SideFiles, SettingsRoundTripInCodePage932)
+{
+    TempFolder dir;
+    files::SettingsFields f{};
+    f[0] = "濃度 (mg/dL), 測定法A";
+    f[6] = "3";
+    f[27] = "0.5";
+    ASSERT_TRUE(files::writeSettingsFile(dir / "a.VSC", f));
+    const std::string bytes = readBytes(dir / "a.VSC");
+    EXPECT_EQ(bytes.substr(0, 7), "\"\x94\x5A\x93\x78 (");  // 濃度 as code page 932
+    EXPECT_EQ(files::readSettingsFile(dir / "a.VSC").fields, f);
+}
+
+TEST(SideFiles, TwoRecordsGiveTheSecondAndTitleRecordsReadTheSameWay)
+{
+    TempFolder dir;
+    std::string first, second;
+    for (int i = 1; i <= 40; ++i) {
+        first += (i > 1 ? "," : "") + std::string("\"a") + std::to_string(i) + "\"";
+        second += (i > 1 ? "," : "") + std::string("\"b") + std::to_string(i) + "\"";
+    }
+    writeBytes(dir / "t.HDI", first + "\r\n" + second + "\r\n\x1A");
+    auto t = files::readTitleFile(dir / "t.HDI");
+    EXPECT_EQ(t.records, 2);
+    EXPECT_EQ(t.fields[0], "b1");
+    EXPECT_EQ(t.fields[39], "b40");
+
+    t.fields[39] = "2.0";
+    ASSERT_TRUE(files::writeTitleFile(dir / "t.HDI", t.fields));
+    auto again = files::readTitleFile(dir / "t.HDI");
+    EXPECT_EQ(again.records, 1);
+    EXPECT_EQ(again.fields, t.fields);
+}

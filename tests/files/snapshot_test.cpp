@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "files/snapshot.h"
+#include "temp_folder.h"
+
+using files::PairText;
+using testutil::readBytes;
+using testutil::TempFolder;
+using testutil::writeBytes;
+
+namespace {
+
+struct Opened {
+    TempFolder dir;
+    std::filesystem::path sys = dir / "SYS_F";
+    std::string stem = (dir / "DATA_F" / "abc").string();
+    std::vector<PairText> pairs = {{"1.5", "2"}, {"3", "4"}};
+    files::SettingsFields settings{};
+
+    Opened()
+    {
+        std::filesystem::create_directories(sys);
+        std::filesystem::create_directories(dir / "DATA_F");
+        settings[0] = "X title";
+        settings[6] = "2";
+        settings[27] = "0.5";
+    }
+    std::filesystem::path csv() const { return stem + ".CSV"; }
+    std::filesystem::path vsc() const { return stem + ".VSC"; }
+    void take(bool withSettings = true, bool cut = false)
+    {
+        ASSERT_TRUE(files::takeSnapshots(sys, stem, csv(), pairs,
+                                         withSettings ? std::optional(settings) : std::nullopt, cut));
+        // The user then works on: the files change after the snapshot.
+        writeBytes(csv(), " changed    , 1            \r\n");
+        writeBytes(vsc(), "\"changed\"\r\n\x1A");
+    }
+};
+
+}  // namespace
+
+TEST(Snapshot, TakenFormsAreOneRecordPerPairAndOneSettingsRecord)
+{
+    Opened o;
+    o.take();
+    EXPECT_EQ(readBytes(o.sys / "DATA_01"), "\"1.5\",\"2\"\r\n\"3\",\"4\"\r\n\x1A");
+    auto s = files::readSettingsSnapshot(o.sys);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(*s, o.settings);
+}
+
+TEST(Snapshot, RestoreWritesBothFilesBackForTheSameStem)
+{
+    Opened o;
+    o.take();
+    auto r = files::restoreFromSnapshots(o.sys, "  " + o.stem + " ");
+    EXPECT_TRUE(r.pairsWritten);
+    EXPECT_TRUE(r.settingsWritten);
+    EXPECT_EQ(r.mainDivisions, "2");
+    EXPECT_TRUE(r.failures.empty());
+    EXPECT_EQ(readBytes(o.csv()), "1.5,2\r\n3,4\r\n\x1A");  // unpadded, end-of-file byte kept
+    EXPECT_EQ(files::readSettingsFile(o.vsc()).fields, o.settings);
+    EXPECT_EQ(files::readSettingsFile(o.vsc()).records, 1);
+    // The snapshots are only read.
+    EXPECT_TRUE(files::readPairSnapshot(o.sys));
+}
+
+TEST(Snapshot, RestoreTouchesNothingForAnotherOrEmptyStem)
+{
+    Opened o;
+    o.take();
+    for (std::string stem : {std::string(), o.stem + "2", (o.dir / "abc").string()}) {
+        auto r = files::restoreFromSnapshots(o.sys, stem);
+        EXPECT_FALSE(r.pairsWritten);
+        EXPECT_FALSE(r.settingsWritten);
+    }
+    EXPECT_EQ(readBytes(o.vsc()), "\"changed\"\r\n\x1A");
+}
+
+TEST(Snapshot, WhatIsNeverWrittenBack)
+{
+    {  // a load cut at the limit: the settings come back, the pairs do not
+        Opened o;
+        o.take(true, true);
+        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        EXPECT_FALSE(r.pairsWritten);
+        EXPECT_TRUE(r.settingsWritten);
+    }
+    {  // a row without X: the whole pair snapshot is discarded
+        Opened o;
+        o.pairs.push_back({"", "5"});
+        o.take();
+        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        EXPECT_FALSE(r.pairsWritten);
+        EXPECT_TRUE(r.settingsWritten);
+        EXPECT_EQ(readBytes(o.csv()), " changed    , 1            \r\n");
+    }
+    {  // opened without a side file: the side file written since stays
+        Opened o;
+        o.take(false);
+        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        EXPECT_TRUE(r.pairsWritten);
+        EXPECT_FALSE(r.settingsWritten);
+        EXPECT_EQ(readBytes(o.vsc()), "\"changed\"\r\n\x1A");
+    }
+    {  // a side file whose X title was empty is still restored
+        Opened o;
+        o.settings[0] = "";
+        o.take();
+        EXPECT_TRUE(files::restoreFromSnapshots(o.sys, o.stem).settingsWritten);
+    }
+}
+
+TEST(Snapshot, VoidedSnapshotsRestoreNothing)
+{
+    Opened o;
+    o.take();
+    EXPECT_TRUE(files::voidPairSnapshot(o.sys));
+    EXPECT_TRUE(files::voidSettingsSnapshot(o.sys));
+    EXPECT_EQ(readBytes(o.sys / "DATA_01"), "\" \",\" \"\r\n\x1A");
+    std::string voidSettings;
+    for (int i = 0; i < 28; ++i) voidSettings += i ? ",\" \"" : "\" \"";
+    EXPECT_EQ(readBytes(o.sys / "DATA_02"), voidSettings + "\r\n\x1A");
+
+    auto r = files::restoreFromSnapshots(o.sys, o.stem);
+    EXPECT_FALSE(r.pairsWritten);
+    EXPECT_FALSE(r.settingsWritten);
+    EXPECT_EQ(readBytes(o.csv()), " changed    , 1            \r\n");
+}
+
+TEST(Snapshot, VoidingMissingSnapshotsCreatesNothing)
+{
+    TempFolder dir;
+    EXPECT_FALSE(files::voidPairSnapshot(dir.path()));
+    EXPECT_FALSE(files::voidSettingsSnapshot(dir.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    auto r = files::restoreFromSnapshots(dir.path(), "anything");
+    EXPECT_FALSE(r.pairsWritten || r.settingsWritten);
+}
+
+TEST(Snapshot, RestoreGoesBackIntoTheFileThatWasOpened)
+{
+    Opened o;
+    const auto lower = std::filesystem::path(o.stem + ".csv");
+    writeBytes(o.dir / "DATA_F" / "abc.vsc", "\"old\"\r\n");
+    ASSERT_TRUE(files::takeSnapshots(o.sys, o.stem, lower, o.pairs, o.settings, false));
+    auto r = files::restoreFromSnapshots(o.sys, o.stem);
+    EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
+    EXPECT_EQ(readBytes(lower), "1.5,2\r\n3,4\r\n\x1A");
+    EXPECT_FALSE(files::fileExists(o.csv()));
+    // The side file found whatever its case, not a second one beside it.
+    EXPECT_EQ(files::readSettingsFile(o.dir / "DATA_F" / "abc.vsc").fields, o.settings);
+    EXPECT_FALSE(files::fileExists(o.vsc()));
+}
+
+TEST(Snapshot, AFailedSnapshotNeverRestoresIntoTheWrongDataSet)
+{
+    Opened o;
+    o.take();
+    // Taking the next data set's snapshots fails half way (its pairs are
+    // written, the settings snapshot cannot be replaced): neither data set may
+    // be restored from the mix.
+    std::filesystem::remove(o.sys / "DATA_02");
+    std::filesystem::create_directories(o.sys / "DATA_02" / "busy");
+    const std::string other = (o.dir / "DATA_F" / "other").string();
+    EXPECT_FALSE(files::takeSnapshots(o.sys, other, other + ".CSV", {{"9", "9"}}, o.settings, false));
+    for (const std::string& stem : {o.stem, other}) {
+        auto r = files::restoreFromSnapshots(o.sys, stem);
+        EXPECT_FALSE(r.pairsWritten || r.settingsWritten) << stem;
+    }
+}
