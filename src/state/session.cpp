@@ -1,15 +1,11 @@
 #include "state/session.h"
 
+#include "numeric/text.h"
+
 namespace korvel {
 namespace {
 
-std::string trimBlanks(const std::string& s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && s[b] == ' ') ++b;
-    while (e > b && s[e - 1] == ' ') --e;
-    return s.substr(b, e - b);
-}
+std::string trimBlanks(const std::string& s) { return num::trim(s); }
 
 std::string under(const std::string& folder, const std::string& name)
 {

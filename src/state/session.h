@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "files/side_files.h"
+
 namespace korvel {
 
 constexpr int MAX_PAIRS = 40000;
@@ -72,14 +74,8 @@ struct MainGraphSettings {
     int LAST_DIVISIONS_INDEX = 1;
 };
 
-// The settings array; 28 of its entries form the .VSC side file
-// (fields 1..16 = entries 1..16, fields 17..26 = entries 31..40,
-// field 27 = lambda text, field 28 = precision limit).
-struct SettingsRecord {
-    std::array<std::string, 46> SETTINGS;  // 1..45
-    std::string MAIN_DIVISIONS;
-    void clear() { for (auto& s : SETTINGS) s.clear(); }
-};
+// The settings array whose 28 written fields form the .VSC side file.
+using SettingsRecord = files::SettingsRecord;
 
 struct GraphWindowSettings {
     std::string PRECISION_LIMIT;
