@@ -3,35 +3,22 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/pdfpage.h"
+#include "gui_app.h"
 
 using namespace plat;
 using K = DrawOp::Kind;
 
 namespace {
 
-// Fonts and painters need a GUI application; one for the whole executable.
-QGuiApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "test_canvas";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *a = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    return *a;
-}
-
 class CanvasTest : public ::testing::Test {
 protected:
-    void SetUp() override { app(); }
+    void SetUp() override { guiApp(); }
 };
 
 const QRgb kBeige = qRgb(236, 233, 216);
