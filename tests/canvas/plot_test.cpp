@@ -5,6 +5,7 @@
 #include "gui_app.h"
 #include "platform/canvas.h"
 #include "plot/axes.h"
+#include "plot/bevel.h"
 #include "plot/markers.h"
 
 using namespace plat;
@@ -286,4 +287,46 @@ TEST_F(PlotTest, MarkersOnASurfaceStayInsideTheClip)
     EXPECT_EQ(img.pixel(21, 45) | 0xFF000000u, qRgb(0, 0, 0));         // tick over the first dot
     EXPECT_EQ(img.pixel(24, 45) | 0xFF000000u, qRgb(128, 128, 128));   // grid dot
     EXPECT_EQ(img.pixel(25, 45) | 0xFF000000u, qRgb(255, 255, 255));
+}
+
+TEST_F(PlotTest, BevelsDrawInTheirOrder)
+{
+    RecordingCanvas c;
+    // The monitor frame: two silver rings, white right and bottom edges.
+    plot::bevelRings(c, 820, 500, 970, 650, 2);
+    struct Shape { K kind; QPointF a, b; QRgb rgb; };
+    const QRgb silver = qRgb(192, 192, 192), white = qRgb(255, 255, 255), gray = qRgb(128, 128, 128);
+    const QRgb beige = qRgb(236, 233, 216);
+    std::vector<Shape> want = {
+        {K::Box, {818, 498}, {972, 652}, silver},  {K::Box, {819, 499}, {971, 651}, silver},
+        {K::Line, {972, 498}, {972, 652}, white},  {K::Line, {818, 652}, {972, 652}, white},
+        {K::Line, {971, 499}, {971, 651}, white},  {K::Line, {819, 651}, {971, 651}, white},
+    };
+    // A sunken panel, then an etched caption in it.
+    plot::sunkenPanel(c, 300, 41, 580, 61, Colour::fromRgb(beige));
+    want.push_back({K::FillBox, {300, 41}, {580, 61}, beige});
+    want.push_back({K::Box, {300, 41}, {580, 61}, gray});
+    want.push_back({K::Line, {580, 41}, {580, 61}, white});
+    want.push_back({K::Line, {300, 61}, {580, 61}, white});
+    plot::etchedLine(c, 320, 116, 960, 116);
+    want.push_back({K::Line, {320, 117}, {960, 117}, white});
+    want.push_back({K::Line, {320, 116}, {960, 116}, gray});
+    c.setFont(QStringLiteral("ＭＳ 明朝"), 16, false, true);
+    plot::etchedText(c, 374, 43, QStringLiteral("*** indicator ***"), Colour::fromRgb(gray));
+    want.push_back({K::Text, {375, 44}, {}, white});
+    want.push_back({K::Text, {374, 43}, {}, gray});
+
+    const auto &e = c.entries();
+    ASSERT_EQ(e.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(e[i].op.kind, want[i].kind) << i;
+        EXPECT_EQ(e[i].op.p1, want[i].a) << i;
+        if (want[i].kind != K::Text) {
+            EXPECT_EQ(e[i].op.p2, want[i].b) << i;
+        }
+        EXPECT_EQ(e[i].op.outlineRgb, want[i].rgb) << i;
+    }
+    EXPECT_EQ(e[6].op.fillRgb, beige);
+    EXPECT_TRUE(e.back().op.font.italic);
+    EXPECT_TRUE(c.state().textColour == Colour::fromRgb(gray));
 }
