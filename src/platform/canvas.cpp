@@ -604,9 +604,11 @@ const QPaintDevice *PageCanvas::device() const
 
 // -------------------------------------------------------- RecordingCanvas
 
-RecordingCanvas::RecordingCanvas(QSizeF area, FontUnit unit, bool windowTurnedText)
-    : Canvas(unit, windowTurnedText ? std::optional<QString>(QStringLiteral("ＭＳ 明朝")) : std::nullopt),
-      area_(area)
+RecordingCanvas::RecordingCanvas(QSizeF area, Unit unit)
+    : Canvas(unit == Unit::Pixel ? FontUnit::Pixels : FontUnit::Points,
+             unit == Unit::Pixel ? std::optional<QString>(QStringLiteral("ＭＳ 明朝")) : std::nullopt),
+      area_(area),
+      unit_(unit)
 {
 }
 
@@ -633,15 +635,25 @@ std::vector<QString> RecordingCanvas::texts() const
     return out;
 }
 
+double RecordingCanvas::emSize(const FontSpec &f) const
+{
+    const double size = f.size > 0 ? f.size : 1;
+    return unit_ == Unit::Pixel ? size : size / 72.0 * unitsPerInch(unit_);
+}
+
 double RecordingCanvas::measureWidth(const QString &s, const FontSpec &f) const
 {
-    return QFontMetricsF(programFont(f.face, f.size, fontUnit(), f.bold, f.italic)).horizontalAdvance(s);
+    // Measured on a large font and scaled, so the result does not depend on
+    // a device or on hinting at small sizes.
+    constexpr int kRef = 1000;
+    const QFont ref = programFont(f.face, kRef, FontUnit::Pixels, f.bold, f.italic);
+    const double w = QFontMetricsF(ref).horizontalAdvance(s) * emSize(f) / kRef;
+    return unit_ == Unit::Pixel ? std::round(w * 64) / 64 : w;
 }
 
 double RecordingCanvas::measureHeight(const FontSpec &f) const
 {
-    // Points count at the usual screen resolution, as the recorder has no device.
-    return cellHeight(programFont(f.face, f.size, fontUnit(), f.bold, f.italic), 96.0);
+    return emSize(f);
 }
 
 }  // namespace plat

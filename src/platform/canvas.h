@@ -317,15 +317,16 @@ private:
 };
 
 // Records every primitive with the state it was drawn in, for tests.
-// Measures text like a window (pixel fonts) unless told to use points.
+// With Unit::Pixel it follows the window rules (fonts by pixel height, turned
+// text in the Mincho face); with a printer unit it follows the page rules
+// (fonts in points, measured in that unit).
 class RecordingCanvas : public Canvas {
 public:
     struct Entry {
         DrawOp op;
         DrawState state;
     };
-    explicit RecordingCanvas(QSizeF area = {1018, 740}, FontUnit unit = FontUnit::Pixels,
-                             bool windowTurnedText = true);
+    explicit RecordingCanvas(QSizeF area = {1018, 740}, Unit unit = Unit::Pixel);
     QRectF area() const override { return {QPointF(0, 0), area_}; }
 
     const std::vector<Entry> &entries() const { return entries_; }
@@ -341,7 +342,9 @@ protected:
     double measureHeight(const FontSpec &f) const override;
 
 private:
+    double emSize(const FontSpec &f) const;  // character height in logical units
     QSizeF area_;
+    Unit unit_;
     std::vector<Entry> entries_;
 };
 

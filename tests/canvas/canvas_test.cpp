@@ -146,10 +146,13 @@ TEST_F(CanvasTest, RecorderTextFlowAndTurnedTextFont)
     EXPECT_EQ(c.texts(), (std::vector<QString>{"AB", "計", "X : title"}));
 
     // Pages keep the face that is set.
-    RecordingCanvas page({2100, 2970}, FontUnit::Points, false);
+    RecordingCanvas page({2100, 2970}, Unit::TenthMm);
     page.setFont(QStringLiteral("ＭＳ ゴシック"), 10);
     page.turnedText(0, 0, QStringLiteral("x"));
     EXPECT_EQ(page.of(K::TurnedText)[0].op.font.face, QStringLiteral("ＭＳ ゴシック"));
+    // 10 points in 0.1 mm: a cell 35.3 high, a half-width character half as wide.
+    EXPECT_NEAR(page.textHeight(), 35.28, 0.01);
+    EXPECT_NEAR(page.textWidth(QStringLiteral("12")), 35.28, 0.01);
 }
 
 TEST_F(CanvasTest, ViewAndClipAreRecordedAndReset)

@@ -88,7 +88,7 @@ TEST_F(PlotTest, MonitorFrameGridAndTicks)
 
 TEST_F(PlotTest, GridLinesInAPenStyle)
 {
-    RecordingCanvas c({2100, 2970}, FontUnit::Points, false);
+    RecordingCanvas c({2100, 2970}, Unit::TenthMm);
     plot::AxesStyle s;
     s.left = 400;
     s.top = 1000;
