@@ -429,7 +429,14 @@ void PainterCanvas::render(const DrawOp &op)
     const QPointF b = dev(op.p2);
     using K = DrawOp::Kind;
     switch (op.kind) {
-    case K::Point: {
+    case K::Point:
+    case K::Line: {
+        if (op.kind == K::Line && a != b) {
+            p->setPen(makePen(op.outlineRgb, op.width, op.style));
+            p->drawLine(a, b);
+            break;
+        }
+        // A point, or a line whose ends meet: one dot in the pen's width.
         QPen pen = makePen(op.outlineRgb, op.width, PenStyle::Solid);
         if (snap_) {
             const double w = pen.widthF();
@@ -447,16 +454,6 @@ void PainterCanvas::render(const DrawOp &op)
             p->setPen(pen);
             p->drawPoint(a);
         }
-        break;
-    }
-    case K::Line: {
-        p->setPen(makePen(op.outlineRgb, op.width, op.style));
-        if (a == b && snap_)
-            p->fillRect(QRect(a.toPoint(), QSize(1, 1)), QColor(op.outlineRgb));
-        else if (a == b)
-            p->drawPoint(a);
-        else
-            p->drawLine(a, b);
         break;
     }
     case K::ClearArea:

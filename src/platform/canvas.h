@@ -120,7 +120,7 @@ struct DrawOp {
     QRgb fillRgb = 0;
     double width = 1;        // pen width in logical units (0: thinnest)
     PenStyle style = PenStyle::Solid;
-    QString text;
+    QString text;            // texts are drawn in the outline colour
     FontSpec font;           // the font the text is drawn in
     int quarterTurns = 0;    // turned text: counter-clockwise quarter turns
     int magX = 1, magY = 1;  // turned text: magnification along / across the text
@@ -155,6 +155,10 @@ public:
     // viewport's edges, its corners included. With equal rectangles the
     // coordinates keep their meaning and only the clip remains.
     void setView(const QRectF &world, const QRectF &viewport);
+    void setView(double x1, double y1, double x2, double y2, double vx1, double vy1, double vx2, double vy2)
+    {
+        setView(QRectF(QPointF(x1, y1), QPointF(x2, y2)), QRectF(QPointF(vx1, vy1), QPointF(vx2, vy2)));
+    }
     // Clip to (x1,y1)-(x2,y2) without changing the coordinates.
     void clipTo(double x1, double y1, double x2, double y2);
     // Back to the whole drawing area: no mapping, no clip.

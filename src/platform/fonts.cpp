@@ -69,6 +69,19 @@ QFont programFont(const QString &face, double size, FontUnit unit, bool bold, bo
     return f;
 }
 
+void installFaceSubstitutions()
+{
+    // Both spellings the forms may carry, full-width and half-width letters.
+    static const char *const kNames[] = {
+        "ＭＳ 明朝", "ＭＳ Ｐ明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ ＵＩゴシック",
+        "MS Mincho", "MS PMincho", "MS Gothic", "MS PGothic", "MS UI Gothic",
+    };
+    for (const char *n : kNames) {
+        const QString face = QString::fromUtf8(n);
+        QFont::insertSubstitution(face, mapFace(face));
+    }
+}
+
 double cellHeight(const QFont &f, double dpi)
 {
     if (f.pixelSize() > 0)

@@ -20,6 +20,10 @@ QString mapFace(const QString &face);
 QFont programFont(const QString &face, double size, FontUnit unit,
                   bool bold = false, bool italic = false);
 
+// Lets fonts named by the program's faces anywhere (form descriptions,
+// controls) resolve to the IPA faces. Call once after the application exists.
+void installFaceSubstitutions();
+
 // Height of one text line of `f` in device pixels at `dpi` (dots per inch of
 // the device; only used for point sizes). The layouts were made for faces
 // whose cell is exactly the character height; the IPA faces report a taller

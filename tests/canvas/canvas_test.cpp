@@ -188,6 +188,10 @@ TEST_F(CanvasTest, SurfaceLinesBoxesAndPointsHitTheirPixels)
         // Filled box with its own outline and fill covers both corners.
         c.fillBox(50, 10, 60, 20, Colour::entry(pal::Black), Colour::entry(pal::White));
         c.pset(70, 70, Colour::rgb(1, 2, 3));
+        // In a wider pen a dot is as wide as the pen.
+        c.setDrawWidth(5);
+        c.line(100, 60, 100, 60, Colour::entry(pal::Black));
+        c.setDrawWidth(1);
         c.clearArea(80, 80, 82, 82, Colour::entry(pal::Blue));
     }
     EXPECT_EQ(px(img, 10, 10), qRgb(0, 0, 0));
@@ -212,6 +216,11 @@ TEST_F(CanvasTest, SurfaceLinesBoxesAndPointsHitTheirPixels)
 
     EXPECT_EQ(px(img, 70, 70), qRgb(1, 2, 3));
     EXPECT_EQ(inkBounds(img.copy(65, 65, 10, 10), kBeige), QRect(5, 5, 1, 1));
+
+    const QRect dot = inkBounds(img.copy(90, 50, 20, 20), kBeige);
+    EXPECT_GE(dot.width(), 4);
+    EXPECT_LE(dot.width(), 6);
+    EXPECT_TRUE(dot.contains(10, 10));
 
     EXPECT_EQ(px(img, 80, 80), qRgb(0, 0, 255));
     EXPECT_EQ(px(img, 82, 82), qRgb(0, 0, 255));
@@ -414,6 +423,11 @@ TEST_F(CanvasTest, ProgramFacesMapToIpaFaces)
         EXPECT_EQ(f.pixelSize(), 14);
     }
     EXPECT_EQ(mapFace(QStringLiteral(" Arial ")), QStringLiteral("Arial"));
+
+    // Fonts made elsewhere by the program's face names (forms, controls).
+    installFaceSubstitutions();
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("ＭＳ 明朝"))).family(), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("MS PGothic"))).family(), QStringLiteral("IPAPGothic"));
 
     const QFont pts = programFont(QStringLiteral("ＭＳ 明朝"), 10.5, FontUnit::Points, true, true);
     EXPECT_DOUBLE_EQ(pts.pointSizeF(), 10.5);
