@@ -99,7 +99,7 @@ void Canvas::setDrawWidth(double w)
 
 void Canvas::setFont(const QString &face, double size, bool bold, bool italic)
 {
-    state_.font = FontSpec{face, size, bold, italic};
+    state_.font = FontSetting{face, size, bold, italic};
 }
 
 void Canvas::setView(const QRectF &world, const QRectF &viewport)
@@ -325,9 +325,9 @@ double Canvas::textHeight(const QString &) const
     return measureHeight(state_.font) / scaleY();
 }
 
-FontSpec Canvas::turnedTextFont() const
+FontSetting Canvas::turnedTextFont() const
 {
-    FontSpec f = state_.font;
+    FontSetting f = state_.font;
     if (turnedFace_) {
         f.face = *turnedFace_;
         f.bold = false;
@@ -374,7 +374,7 @@ void PainterCanvas::applyClip(QPainter &p) const
     }
 }
 
-QFont PainterCanvas::deviceFont(const FontSpec &f) const
+QFont PainterCanvas::deviceFont(const FontSetting &f) const
 {
     QFont font = programFont(f.face, f.size, fontUnit(), f.bold, f.italic);
     // Point sizes follow the device's resolution through the painter; pixel
@@ -513,13 +513,13 @@ void PainterCanvas::render(const DrawOp &op)
     release();
 }
 
-double PainterCanvas::measureWidth(const QString &s, const FontSpec &f) const
+double PainterCanvas::measureWidth(const QString &s, const FontSetting &f) const
 {
     const QFontMetricsF fm(deviceFont(f), const_cast<QPaintDevice *>(device()));
     return fm.horizontalAdvance(s) / unitScale_;
 }
 
-double PainterCanvas::measureHeight(const FontSpec &f) const
+double PainterCanvas::measureHeight(const FontSetting &f) const
 {
     return cellHeight(deviceFont(f), device()->logicalDpiY()) / unitScale_;
 }
@@ -632,13 +632,13 @@ std::vector<QString> RecordingCanvas::texts() const
     return out;
 }
 
-double RecordingCanvas::emSize(const FontSpec &f) const
+double RecordingCanvas::emSize(const FontSetting &f) const
 {
     const double size = f.size > 0 ? f.size : 1;
     return unit_ == Unit::Pixel ? size : size / 72.0 * unitsPerInch(unit_);
 }
 
-double RecordingCanvas::measureWidth(const QString &s, const FontSpec &f) const
+double RecordingCanvas::measureWidth(const QString &s, const FontSetting &f) const
 {
     // Measured on a large font and scaled, so the result does not depend on
     // a device or on hinting at small sizes.
@@ -648,7 +648,7 @@ double RecordingCanvas::measureWidth(const QString &s, const FontSpec &f) const
     return unit_ == Unit::Pixel ? std::round(w * 64) / 64 : w;
 }
 
-double RecordingCanvas::measureHeight(const FontSpec &f) const
+double RecordingCanvas::measureHeight(const FontSetting &f) const
 {
     return emSize(f);
 }

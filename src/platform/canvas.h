@@ -81,12 +81,12 @@ enum : int { Black = 0, Gray = 1, Navy = 2, Blue = 3, Maroon = 4, Red = 5, Purpl
              Green = 8, Lime = 9, Teal = 10, Aqua = 11, Olive = 12, Yellow = 13, Silver = 14, White = 15 };
 }
 
-struct FontSpec {
+struct FontSetting {
     QString face = QStringLiteral("ＭＳ 明朝");
     double size = 12;
     bool bold = false;
     bool italic = false;
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const FontSetting &) const = default;
 };
 
 // Everything a procedure may set on a canvas and rely on afterwards.
@@ -96,7 +96,7 @@ struct DrawState {
     FillStyle fillStyle = FillStyle::Transparent;
     double drawWidth = 1;               // logical units; 0 is the thinnest line the device draws
     PenStyle drawStyle = PenStyle::Solid;
-    FontSpec font;
+    FontSetting font;
     Colour textColour;                  // horizontal text
     QPointF current;                    // current point and text position
     // Logical window mapped onto the viewport, drawing clipped to the viewport
@@ -121,7 +121,7 @@ struct DrawOp {
     double width = 1;        // pen width in logical units (0: thinnest)
     PenStyle style = PenStyle::Solid;
     QString text;            // texts are drawn in the outline colour
-    FontSpec font;           // the font the text is drawn in
+    FontSetting font;           // the font the text is drawn in
     int quarterTurns = 0;    // turned text: counter-clockwise quarter turns
     int magX = 1, magY = 1;  // turned text: magnification along / across the text
 };
@@ -216,7 +216,7 @@ public:
     // The font turned text is drawn in. Windows draw it in the Mincho face at
     // the current height and normal weight whatever face is set; pages use
     // the current font.
-    FontSpec turnedTextFont() const;
+    FontSetting turnedTextFont() const;
     FontUnit fontUnit() const { return fontUnit_; }
 
     // Ends any drawing in progress so the target holds every pixel drawn.
@@ -226,8 +226,8 @@ protected:
     Canvas(FontUnit fontUnit, std::optional<QString> turnedFace);
     virtual void render(const DrawOp &op) = 0;
     // Advance and line height of a text in logical units.
-    virtual double measureWidth(const QString &s, const FontSpec &f) const = 0;
-    virtual double measureHeight(const FontSpec &f) const = 0;
+    virtual double measureWidth(const QString &s, const FontSetting &f) const = 0;
+    virtual double measureHeight(const FontSetting &f) const = 0;
 
     // Logical -> canvas units through the logical window, if any.
     QPointF toCanvas(QPointF p) const;
@@ -254,9 +254,9 @@ protected:
     virtual void release() {}         // after the primitive
     virtual const QPaintDevice *device() const = 0;
     void render(const DrawOp &op) override;
-    double measureWidth(const QString &s, const FontSpec &f) const override;
-    double measureHeight(const FontSpec &f) const override;
-    QFont deviceFont(const FontSpec &f) const;
+    double measureWidth(const QString &s, const FontSetting &f) const override;
+    double measureHeight(const FontSetting &f) const override;
+    QFont deviceFont(const FontSetting &f) const;
 
 private:
     QPointF dev(QPointF logical) const;
@@ -342,11 +342,11 @@ public:
 
 protected:
     void render(const DrawOp &op) override;
-    double measureWidth(const QString &s, const FontSpec &f) const override;
-    double measureHeight(const FontSpec &f) const override;
+    double measureWidth(const QString &s, const FontSetting &f) const override;
+    double measureHeight(const FontSetting &f) const override;
 
 private:
-    double emSize(const FontSpec &f) const;  // character height in logical units
+    double emSize(const FontSetting &f) const;  // character height in logical units
     QSizeF area_;
     Unit unit_;
     std::vector<Entry> entries_;
