@@ -442,3 +442,20 @@ TEST_F(CanvasTest, ProgramFacesMapToIpaFaces)
         EXPECT_DOUBLE_EQ(fm.horizontalAdvance(QStringLiteral("ｶ")), 6) << face;
     }
 }
+
+TEST_F(CanvasTest, SurfaceLogicalWindowMapsOntoTheViewport)
+{
+    QImage img = beigeSurface();
+    SurfaceCanvas c(img);
+    // Logical 0..100 onto pixels 10..60: half scale, drawing cut at the viewport.
+    c.setView(0, 0, 100, 100, 10, 10, 60, 60);
+    c.pset(50, 50, Colour::entry(pal::Red));
+    c.line(0, 100, 300, 100, Colour::entry(pal::Black));  // runs out of the viewport
+    c.fullView();
+    c.flush();
+    EXPECT_EQ(px(img, 35, 35), qRgb(255, 0, 0));
+    EXPECT_EQ(px(img, 10, 60), qRgb(0, 0, 0));
+    EXPECT_EQ(px(img, 60, 60), qRgb(0, 0, 0));
+    EXPECT_EQ(px(img, 61, 60), kBeige);
+    EXPECT_EQ(inkBounds(img, kBeige), QRect(QPoint(10, 35), QPoint(60, 60)));
+}
