@@ -1,1 +1,355 @@
 #pragma once
+// The drawing layer every window, preview and printed page draws through.
+//
+// A Canvas keeps the drawing state the program's procedures rely on between
+// calls (colours, pen, font, text colour, current point, logical window and
+// clip, palette), so a procedure can set the font once and print many texts.
+// Three implementations: the persistent surface image of a window, a printer
+// or PDF page, and a recorder for tests.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QSizeF>
+#include <array>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/fonts.h"
+
+class QPainter;
+class QPaintDevice;
+
+namespace plat {
+
+// A drawing call the device cannot honour (palette number outside 0..15,
+// negative radius, ...). Drawing errors end the command that drew.
+class CanvasError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Logical units of a canvas. Windows draw in pixels; pages in one of the
+// printer units.
+enum class Unit { Pixel, TenthMm, HundredthInch, ThousandthInch };
+// Logical units per inch; 0 for Pixel (device pixels, no scaling).
+double unitsPerInch(Unit u);
+
+// Pen styles by the numbers the program uses: 0 solid, 1 dashed, 2 dotted,
+// 3 dash-dot, 4 dash-dot-dot.
+enum class PenStyle { Solid = 0, Dashed = 1, Dotted = 2, DashDot = 3, DashDotDot = 4 };
+PenStyle penStyleFromNumber(int n);  // out of range -> CanvasError
+
+// Fill style of the state: whether an outlined circle also paints its inside.
+enum class FillStyle { Solid = 0, Transparent = 1 };
+
+// The 16-entry drawing palette as the program starts with it.
+QRgb defaultPaletteRgb(int index);  // out of range -> CanvasError
+// The 8x2 text-colour table: number 0..7, bright or normal.
+QRgb textColourRgb(int number, bool bright);  // out of range -> CanvasError
+
+// A colour as the program names it: an RGB value or a palette entry. Palette
+// entries are looked up when something is drawn, so a redefined entry affects
+// what is drawn after the change only.
+class Colour {
+public:
+    constexpr Colour() = default;  // black
+    static Colour rgb(int r, int g, int b);
+    static Colour fromRgb(QRgb v);
+    static Colour entry(int index);  // palette 0..15, else CanvasError
+    // Text colours are plain RGB: the table is fixed and the palette does not
+    // touch it.
+    static Colour text(int number, bool bright) { return fromRgb(textColourRgb(number, bright)); }
+
+    bool isEntry() const { return entry_ >= 0; }
+    int index() const { return entry_; }      // -1 for RGB colours
+    QRgb value() const { return rgb_; }       // RGB colours only
+    bool operator==(const Colour &o) const { return entry_ == o.entry_ && (isEntry() || rgb_ == o.rgb_); }
+
+private:
+    int entry_ = -1;
+    QRgb rgb_ = 0xFF000000u;
+};
+
+// Named palette entries, for readable call sites.
+namespace pal {
+enum : int { Black = 0, Gray = 1, Navy = 2, Blue = 3, Maroon = 4, Red = 5, Purple = 6, Fuchsia = 7,
+             Green = 8, Lime = 9, Teal = 10, Aqua = 11, Olive = 12, Yellow = 13, Silver = 14, White = 15 };
+}
+
+struct FontSetting {
+    QString face = QStringLiteral("ＭＳ 明朝");
+    double size = 12;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontSetting &) const = default;
+};
+
+// Everything a procedure may set on a canvas and rely on afterwards.
+struct DrawState {
+    Colour foreColour;                  // lines, outlines and points that name no colour
+    Colour fillColour;                  // inside of filled shapes that name no fill
+    FillStyle fillStyle = FillStyle::Transparent;
+    double drawWidth = 1;               // logical units; 0 is the thinnest line the device draws
+    PenStyle drawStyle = PenStyle::Solid;
+    FontSetting font;
+    Colour textColour;                  // horizontal text
+    QPointF current;                    // current point and text position
+    // Logical window mapped onto the viewport, drawing clipped to the viewport
+    // (corners included). Without one, logical units map straight onto the
+    // canvas and nothing is clipped.
+    std::optional<QRectF> world;
+    std::optional<QRectF> viewport;
+    std::array<QRgb, 16> palette{};
+};
+
+// One primitive as it was asked for, with its colours resolved at call time.
+struct DrawOp {
+    enum class Kind { Point, Line, Box, FillBox, Circle, FillCircle, ClearArea, Text, TurnedText };
+    Kind kind = Kind::Point;
+    QPointF p1, p2;          // logical; p1 is the anchor, centre or first corner
+    double radius = 0;
+    double aspect = 1;       // vertical over horizontal radius
+    Colour outline;          // as named (or taken from the state)
+    QRgb outlineRgb = 0;     // resolved against the palette of that moment
+    Colour fill;
+    QRgb fillRgb = 0;
+    double width = 1;        // pen width in logical units (0: thinnest)
+    PenStyle style = PenStyle::Solid;
+    QString text;            // texts are drawn in the outline colour
+    FontSetting font;           // the font the text is drawn in
+    int quarterTurns = 0;    // turned text: counter-clockwise quarter turns
+    int magX = 1, magY = 1;  // turned text: magnification along / across the text
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    // --- state ----------------------------------------------------------
+    const DrawState &state() const { return state_; }
+    void setForeColour(Colour c) { state_.foreColour = c; }
+    void setFillColour(Colour c) { state_.fillColour = c; }
+    void setFillStyle(FillStyle s) { state_.fillStyle = s; }
+    void setDrawWidth(double w);
+    void setDrawStyle(PenStyle s) { state_.drawStyle = s; }
+    void setFont(const QString &face, double size, bool bold = false, bool italic = false);
+    void setFontFace(const QString &face) { state_.font.face = face; }
+    void setFontSize(double size) { state_.font.size = size; }
+    void setBold(bool on) { state_.font.bold = on; }
+    void setItalic(bool on) { state_.font.italic = on; }
+    void setTextColour(Colour c) { state_.textColour = c; }
+    void setTextColour(int number, bool bright) { state_.textColour = Colour::text(number, bright); }
+    void moveTo(double x, double y) { state_.current = {x, y}; }
+    double currentX() const { return state_.current.x(); }
+    double currentY() const { return state_.current.y(); }
+
+    // The logical window (x1,y1)-(x2,y2) is mapped onto the viewport
+    // (vx1,vy1)-(vx2,vy2), given in canvas units, and drawing is cut at the
+    // viewport's edges, its corners included. With equal rectangles the
+    // coordinates keep their meaning and only the clip remains.
+    void setView(const QRectF &world, const QRectF &viewport);
+    void setView(double x1, double y1, double x2, double y2, double vx1, double vy1, double vx2, double vy2)
+    {
+        setView(QRectF(QPointF(x1, y1), QPointF(x2, y2)), QRectF(QPointF(vx1, vy1), QPointF(vx2, vy2)));
+    }
+    // Clip to (x1,y1)-(x2,y2) without changing the coordinates.
+    void clipTo(double x1, double y1, double x2, double y2);
+    // Back to the whole drawing area: no mapping, no clip.
+    void fullView();
+    // The whole drawing area in canvas units.
+    virtual QRectF area() const = 0;
+
+    // Redefine a palette entry for a while; what was drawn keeps its colour.
+    void setPaletteEntry(int index, QRgb value);
+    void resetPalette();
+    QRgb resolve(Colour c) const;
+
+    // --- primitives (coordinates logical; a colour left out comes from the state)
+    void pset(double x, double y, std::optional<Colour> c = {});
+    void line(double x1, double y1, double x2, double y2, std::optional<Colour> c = {},
+              std::optional<PenStyle> style = {});
+    // A line continued from the current point.
+    void lineTo(double x, double y, std::optional<Colour> c = {}, std::optional<PenStyle> style = {});
+    // Outline of the rectangle between two corners; the outline passes
+    // through both corners.
+    void box(double x1, double y1, double x2, double y2, std::optional<Colour> outline = {});
+    // Filled rectangle covering both corners, outlined in `outline` (fore
+    // colour when left out) and filled with `fill` (fill colour when left out).
+    void fillBox(double x1, double y1, double x2, double y2, std::optional<Colour> outline = {},
+                 std::optional<Colour> fill = {});
+    // Circle or ellipse outline. `aspect` is the vertical over the horizontal
+    // radius; r is the larger of the two. The inside is painted when the
+    // state's fill style is solid.
+    void circle(double cx, double cy, double r, std::optional<Colour> outline = {}, double aspect = 1);
+    // Circle always filled: outline and fill each from the arguments or state.
+    void fillCircle(double cx, double cy, double r, std::optional<Colour> outline = {},
+                    std::optional<Colour> fill = {}, double aspect = 1);
+    // Paint the rectangle (both corners included) in one colour, pen untouched.
+    void clearArea(double x1, double y1, double x2, double y2, Colour c);
+    void clear(Colour c);
+
+    // Text with the top-left corner of its first character at (x, y), on a
+    // transparent background, in the state's font and text colour. The
+    // current point moves to the end of the text on the same line.
+    void text(double x, double y, const QString &s);
+    // Text at the current point; with lineBreak the current point goes to the
+    // left edge and down by one text line, else it follows the text.
+    void print(const QString &s, bool lineBreak = false);
+    void newLine();
+    // Graphic text turned by quarter turns counter-clockwise (1 reads upward).
+    // (x, y) is the corner that is the top-left of the text before turning,
+    // so a text turned once runs upward from it with its characters to the
+    // right. Transparent background.
+    void turnedText(double x, double y, const QString &s, std::optional<Colour> c = {},
+                    int quarterTurns = 1, int magX = 1, int magY = 1);
+    // Size of a text in the current font, in logical units.
+    double textWidth(const QString &s) const;
+    double textHeight(const QString &s = QString()) const;
+
+    // The font turned text is drawn in. Windows draw it in the Mincho face at
+    // the current height and normal weight whatever face is set; pages use
+    // the current font.
+    FontSetting turnedTextFont() const;
+    FontUnit fontUnit() const { return fontUnit_; }
+
+    // Ends any drawing in progress so the target holds every pixel drawn.
+    virtual void flush() {}
+
+protected:
+    Canvas(FontUnit fontUnit, std::optional<QString> turnedFace);
+    virtual void render(const DrawOp &op) = 0;
+    // Advance and line height of a text in logical units.
+    virtual double measureWidth(const QString &s, const FontSetting &f) const = 0;
+    virtual double measureHeight(const FontSetting &f) const = 0;
+
+    // Logical -> canvas units through the logical window, if any.
+    QPointF toCanvas(QPointF p) const;
+    double scaleX() const;  // canvas units per logical unit
+    double scaleY() const;
+
+    DrawState state_;
+
+private:
+    DrawOp stroke(DrawOp::Kind k, std::optional<Colour> c, std::optional<PenStyle> style) const;
+    FontUnit fontUnit_;
+    std::optional<QString> turnedFace_;
+};
+
+// Shared QPainter work of the surface and page canvases.
+class PainterCanvas : public Canvas {
+public:
+    // Device units per logical unit (before the logical window).
+    double unitScale() const { return unitScale_; }
+
+protected:
+    PainterCanvas(FontUnit fontUnit, std::optional<QString> turnedFace, double unitScale, bool snapToPixels);
+    virtual QPainter *painter() = 0;  // active painter for one primitive
+    virtual void release() {}         // after the primitive
+    virtual const QPaintDevice *device() const = 0;
+    void render(const DrawOp &op) override;
+    double measureWidth(const QString &s, const FontSetting &f) const override;
+    double measureHeight(const FontSetting &f) const override;
+    QFont deviceFont(const FontSetting &f) const;
+
+private:
+    QPointF dev(QPointF logical) const;
+    double devLength(double logicalWidth) const;
+    void applyClip(QPainter &p) const;
+    double unitScale_;
+    bool snap_;
+};
+
+// A window's persistent surface: draws straight into the image, which keeps
+// everything until it is painted over. Pixels, fonts by pixel height.
+class SurfaceCanvas : public PainterCanvas {
+public:
+    explicit SurfaceCanvas(QImage &surface);
+    ~SurfaceCanvas() override;
+    QRectF area() const override;
+    void flush() override;
+    QImage &surface() { return *image_; }
+
+    // Keeps one painter open across many primitives (long point loops);
+    // the image is complete again when the hold ends.
+    class Hold {
+    public:
+        explicit Hold(SurfaceCanvas &c) : c_(c) { ++c_.holds_; }
+        ~Hold() { if (--c_.holds_ == 0) c_.flush(); }
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+    private:
+        SurfaceCanvas &c_;
+    };
+
+protected:
+    QPainter *painter() override;
+    void release() override;
+    const QPaintDevice *device() const override;
+
+private:
+    QImage *image_;
+    std::unique_ptr<QPainter> painter_;
+    int holds_ = 0;
+};
+
+// A printed page (QPrinter, QPdfWriter or any paint device) drawn through a
+// painter that the caller has begun; the caller ends the document. Logical
+// units are `unit` from the painter's origin, fonts in points.
+class PageCanvas : public PainterCanvas {
+public:
+    PageCanvas(QPainter &painter, Unit unit);
+    QRectF area() const override;
+    Unit unit() const { return unit_; }
+    // Next page of a paged device; the current point goes to the top left.
+    // False when the device has no pages or refuses.
+    bool newPage();
+
+protected:
+    QPainter *painter() override { return painter_; }
+    const QPaintDevice *device() const override;
+
+private:
+    QPainter *painter_;
+    Unit unit_;
+};
+
+// Records every primitive with the state it was drawn in, for tests.
+// With Unit::Pixel it follows the window rules (fonts by pixel height, turned
+// text in the Mincho face); with a printer unit it follows the page rules
+// (fonts in points, measured in that unit).
+class RecordingCanvas : public Canvas {
+public:
+    struct Entry {
+        DrawOp op;
+        DrawState state;
+    };
+    explicit RecordingCanvas(QSizeF area = {1018, 740}, Unit unit = Unit::Pixel);
+    QRectF area() const override { return {QPointF(0, 0), area_}; }
+
+    const std::vector<Entry> &entries() const { return entries_; }
+    void clearRecord() { entries_.clear(); }
+    // Entries of one kind, in drawing order.
+    std::vector<Entry> of(DrawOp::Kind k) const;
+    // Texts drawn (horizontal and turned), in drawing order.
+    std::vector<QString> texts() const;
+
+protected:
+    void render(const DrawOp &op) override;
+    double measureWidth(const QString &s, const FontSetting &f) const override;
+    double measureHeight(const FontSetting &f) const override;
+
+private:
+    double emSize(const FontSetting &f) const;  // character height in logical units
+    QSizeF area_;
+    Unit unit_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace plat

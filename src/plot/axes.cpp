@@ -1,1 +1,135 @@
 #include "plot/axes.h"
+
+#include <cmath>
+
+namespace plot {
+
+double divisionPos(const AxesStyle &s, Axis axis, int k)
+{
+    if (axis == Axis::X) {
+        const int n = std::max(1, s.xDivisions);
+        return s.left + (s.right - s.left) * k / n;
+    }
+    const int n = std::max(1, s.yDivisions);
+    return s.bottom - (s.bottom - s.top) * k / n;
+}
+
+namespace {
+
+// Grid line at division k of `axis`: across the box, or a row of points.
+void gridLine(plat::Canvas &c, const AxesStyle &s, Axis axis, int k)
+{
+    const double at = divisionPos(s, axis, k);
+    if (s.grid == GridKind::Line) {
+        if (axis == Axis::X)
+            c.line(at, s.top, at, s.bottom, s.gridColour, s.gridStyle);
+        else
+            c.line(s.left, at, s.right, at, s.gridColour, s.gridStyle);
+        return;
+    }
+    const double step = s.dotStep > 0 ? s.dotStep : 3;
+    if (axis == Axis::X) {
+        for (double y = s.top + 1; y <= s.bottom - 1; y += step)
+            c.pset(at, y, s.gridColour);
+    } else {
+        for (double x = s.left + 1; x <= s.right - 1; x += step)
+            c.pset(x, at, s.gridColour);
+    }
+}
+
+void tickMark(plat::Canvas &c, const AxesStyle &s, Axis axis, int k)
+{
+    const double at = divisionPos(s, axis, k);
+    if (axis == Axis::X)
+        c.line(at, s.bottom - s.tickFrom, at, s.bottom - s.tickTo, s.tickColour, plat::PenStyle::Solid);
+    else
+        c.line(s.left + s.tickFrom, at, s.left + s.tickTo, at, s.tickColour, plat::PenStyle::Solid);
+}
+
+}  // namespace
+
+void drawAxes(plat::Canvas &c, const AxesStyle &s)
+{
+    if (s.drawFrame)
+        c.box(s.left, s.top, s.right, s.bottom, s.frameColour);
+
+    if (s.grid != GridKind::None) {
+        // Rows of the horizontal grid (Y divisions) first, then the columns.
+        const int every = std::max(1, s.gridEvery);
+        for (int k = every; k < s.yDivisions; k += every)
+            gridLine(c, s, Axis::Y, k);
+        for (int k = every; k < s.xDivisions; k += every)
+            gridLine(c, s, Axis::X, k);
+    }
+
+    if (s.ticks) {
+        for (int k = std::max(1, s.tickEveryX); k < s.xDivisions; k += std::max(1, s.tickEveryX))
+            tickMark(c, s, Axis::X, k);
+        for (int k = std::max(1, s.tickEveryY); k < s.yDivisions; k += std::max(1, s.tickEveryY))
+            tickMark(c, s, Axis::Y, k);
+    }
+}
+
+void drawTickLabels(plat::Canvas &c, const AxesStyle &s, Axis axis, const TickLabelStyle &l,
+                    const std::vector<QString> &texts)
+{
+    const int n = axis == Axis::X ? s.xDivisions : s.yDivisions;
+    const int every = std::max(1, l.every);
+    c.setFontFace(l.face);
+    c.setFontSize(l.size);
+    c.setTextColour(l.colour);
+
+    const std::vector<double> rows = l.rowOffsets.empty() ? std::vector<double>{0} : l.rowOffsets;
+    int j = 0;  // printed-label counter, for the rows
+    for (int k = 0; k <= n; k += every, ++j) {
+        if (k >= int(texts.size()) || texts[size_t(k)].isEmpty())
+            continue;
+        const QString &t = texts[size_t(k)];
+        const double row = rows[size_t(j) % rows.size()];
+        double x, y;
+        if (axis == Axis::X) {
+            x = divisionPos(s, axis, k) + l.dx;
+            y = s.bottom + l.dy + row;
+        } else {
+            x = s.left + l.dx - row;
+            y = divisionPos(s, axis, k) + l.dy;
+        }
+        if (k == 0 && l.firstOffset) {
+            x += l.firstOffset->x() - l.dx;
+            y += l.firstOffset->y() - l.dy;
+        } else if (k == n && l.lastOffset) {
+            x += l.lastOffset->x() - l.dx;
+            y += l.lastOffset->y() - l.dy;
+        }
+
+        // Extent of the text on the canvas: along x for level text, along y
+        // (upward) for turned text.
+        const double len = c.textWidth(t);
+        const double thick = c.textHeight(t);
+        if (!l.turned) {
+            if (l.hAlign == HAlign::Centre)
+                x -= len / 2;
+            else if (l.hAlign == HAlign::Right)
+                x -= len;
+            if (l.vAlign == VAlign::Middle)
+                y -= thick / 2;
+            else if (l.vAlign == VAlign::Bottom)
+                y -= thick;
+            c.text(x, y, t);
+        } else {
+            // Alignment in the text's own direction: along it is upward,
+            // across it is to the right of the anchor.
+            if (l.hAlign == HAlign::Centre)
+                y += len / 2;
+            else if (l.hAlign == HAlign::Right)
+                y += len;
+            if (l.vAlign == VAlign::Middle)
+                x -= thick / 2;
+            else if (l.vAlign == VAlign::Bottom)
+                x -= thick;
+            c.turnedText(x, y, t, l.colour);
+        }
+    }
+}
+
+}  // namespace plot

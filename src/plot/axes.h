@@ -1,1 +1,93 @@
 #pragma once
+// Frame, grid, tick marks and tick texts of a plot box. Every plot of the
+// windows and pages draws its axes through here; what differs between them
+// (geometry, grid kind, tick lengths, label offsets and rows) is a row of
+// AxesStyle / TickLabelStyle in the caller's table.
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace plot {
+
+enum class Axis { X, Y };
+
+// Inner grid lines at the divisions of an axis.
+enum class GridKind {
+    None,
+    Line,  // a line across the box, in `gridStyle`
+    Dots,  // single points every `dotStep` units, from one unit inside the frame
+};
+
+struct AxesStyle {
+    // The plot box by its corners; y grows downward, so the X axis runs
+    // along the bottom edge and the Y axis along the left edge.
+    double left = 0, top = 0, right = 0, bottom = 0;
+    int xDivisions = 1;
+    int yDivisions = 1;
+
+    bool drawFrame = true;
+    plat::Colour frameColour = plat::Colour::entry(plat::pal::Black);
+
+    GridKind grid = GridKind::None;
+    plat::Colour gridColour = plat::Colour::entry(plat::pal::Gray);
+    plat::PenStyle gridStyle = plat::PenStyle::Dotted;
+    double dotStep = 3;
+    int gridEvery = 1;  // grid at divisions gridEvery, 2*gridEvery, ... below N
+
+    // Tick marks go inward from the bottom (X) and left (Y) edges, from
+    // `tickFrom` to `tickTo` units inside the edge, both ends drawn.
+    bool ticks = false;
+    plat::Colour tickColour = plat::Colour::entry(plat::pal::Black);
+    double tickFrom = 0;
+    double tickTo = 3;
+    int tickEveryX = 1;  // ticks at divisions k = s, 2s, ... below N
+    int tickEveryY = 1;
+};
+
+// Position of division k (0..N) of an axis: X from the left edge rightward,
+// Y from the bottom edge upward. Grid, ticks and labels of one division all
+// take this one value.
+double divisionPos(const AxesStyle &s, Axis axis, int k);
+
+// Frame, grid and tick marks, in that order. Leaves the canvas's fore colour
+// and pen style as they were.
+void drawAxes(plat::Canvas &c, const AxesStyle &s);
+
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TickLabelStyle {
+    // Font and colour the labels are printed in; the canvas keeps them.
+    QString face = QStringLiteral("ＭＳ ゴシック");
+    double size = 12;
+    plat::Colour colour = plat::Colour::entry(plat::pal::Black);
+
+    // Labels at divisions k = 0, every, 2*every, ... up to N.
+    int every = 1;
+    // The anchor of label k is the division's point on the axis edge (X: on
+    // the bottom edge; Y: on the left edge) moved by (dx, dy), then by the
+    // row offset of the label's row. Labels counted from 0 go to rows
+    // rowOffsets[j % rows]; the offset moves across the axis (down for X,
+    // left for Y, in canvas units).
+    double dx = 0, dy = 0;
+    std::vector<double> rowOffsets{0};
+    // Separate anchors for the first and last label where a layout places
+    // the axis ends apart from the inner divisions.
+    std::optional<QPointF> firstOffset, lastOffset;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    // Turned labels read upward; the anchor is the corner that was the top
+    // left before turning. Alignment is taken in the text's own direction
+    // (HAlign along the text, VAlign across it), so the defaults put the
+    // anchor at the text's start for level and turned labels alike.
+    bool turned = false;
+};
+
+// Prints `texts[k]` at division k of `axis` (k = 0..N; X from the left,
+// Y from the bottom). Empty texts are skipped but still count as a row.
+void drawTickLabels(plat::Canvas &c, const AxesStyle &s, Axis axis, const TickLabelStyle &l,
+                    const std::vector<QString> &texts);
+
+}  // namespace plot

@@ -1,0 +1,51 @@
+// Drawing 40,000 point markers on a window surface, as the plots do for the
+// largest data sets.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include "platform/canvas.h"
+#include "plot/markers.h"
+
+namespace {
+
+QGuiApplication &guiApp()
+{
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication *a = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QGuiApplication(argc, argv);
+    }();
+    return *a;
+}
+
+void markers(benchmark::State &st, bool hold)
+{
+    guiApp();
+    QImage img(1018, 740, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    plat::SurfaceCanvas c(img);
+    const plot::MarkerStyle m = plot::windowMarker(1);
+    for (auto _ : st) {
+        c.clipTo(101, 156, 419, 294);
+        std::optional<plat::SurfaceCanvas::Hold> h;
+        if (hold)
+            h.emplace(c);
+        for (int i = 0; i < 40000; ++i)
+            plot::drawMarker(c, 100 + (i * 37) % 320, 155 + (i * 91) % 140, m);
+        h.reset();
+        c.fullView();
+    }
+}
+
+void BM_SurfaceMarkers(benchmark::State &st) { markers(st, false); }
+void BM_SurfaceMarkersHeld(benchmark::State &st) { markers(st, true); }
+
+}  // namespace
+
+BENCHMARK(BM_SurfaceMarkers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurfaceMarkersHeld)->Unit(benchmark::kMillisecond);

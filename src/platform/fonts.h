@@ -1,0 +1,34 @@
+#pragma once
+// The program names its faces the way its first platform did ("ＭＳ 明朝",
+// "ＭＳ ゴシック", ...). Here they resolve to the IPA faces, which keep the
+// same fixed pitch: a full-width character is exactly two half-width columns.
+#include <QFont>
+#include <QString>
+
+namespace plat {
+
+// How a font size is counted: on windows and their controls the size is the
+// character height in pixels (internal leading excluded); on paper it is points.
+enum class FontUnit { Pixels, Points };
+
+// Installed face that stands in for a face name the program uses. Names that
+// are not among the program's faces are returned unchanged (trimmed).
+QString mapFace(const QString &face);
+
+// A font for a face the program names, at its size, counted in `unit`.
+// Sizes that are not positive fall back to 1 so the font stays valid.
+QFont programFont(const QString &face, double size, FontUnit unit,
+                  bool bold = false, bool italic = false);
+
+// Lets fonts named by the program's faces anywhere (form descriptions,
+// controls) resolve to the IPA faces. Call once after the application exists.
+void installFaceSubstitutions();
+
+// Height of one text line of `f` in device pixels at `dpi` (dots per inch of
+// the device; only used for point sizes). The layouts were made for faces
+// whose cell is exactly the character height; the IPA faces report a taller
+// line (about 1.1 of it), which would push every line and page apart, so the
+// cell is the character height itself.
+double cellHeight(const QFont &f, double dpi);
+
+}  // namespace plat
