@@ -224,7 +224,7 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
             ++listEventGen_;
             fire(name + "_CLICK");
         });
-        connect(v, &QAbstractItemView::pressed, this, [this, v] { v->setProperty("plat_gen", listEventGen_); });
+        v->viewport()->installEventFilter(this);
         connect(v, &QAbstractItemView::clicked, this, [this, v, name] {
             if (v->property("plat_gen").toInt() == listEventGen_) fire(name + "_CLICK");
         });
@@ -246,6 +246,14 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
 }
 
 bool FormWindow::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && o->parent()) {
+        // Remember, before the list sees the press, whether it moves the selection.
+        auto lv = nameOf_.find(o->parent());
+        if (lv != nameOf_.end() && controls_[lv->second]->kind() == Kind::List) {
+            o->parent()->setProperty("plat_gen", listEventGen_);
+            return false;
+        }
+    }
     auto it = nameOf_.find(o);
     if (it != nameOf_.end()) {
         const Control& c = *controls_[it->second];
