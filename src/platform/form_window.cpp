@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -203,6 +204,8 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
     case Kind::Edit: {
         auto* e = static_cast<QPlainTextEdit*>(w);
         e->setTabChangesFocus(true);
+        // Boxes are one text line high: keep the text inside them.
+        e->document()->setDocumentMargin(1);
         e->installEventFilter(this);
         connect(e, &QPlainTextEdit::textChanged, this, [this, name] {
             if (!silent_) fire(name + "_CHANGE");
@@ -311,6 +314,8 @@ void FormWindow::clientMouse(QEvent* e) {
     }
 }
 
+void FormWindow::takeFocus() { client_->setFocus(Qt::OtherFocusReason); }
+
 void FormWindow::markDirty(const QRect& r) {
     if (r.isNull()) client_->update();
     else client_->update(r);
@@ -417,9 +422,11 @@ void FormWindow::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    // A close request while a handler runs is refused: it would nest.
+    // Inside a handler, closing from code is the program's own unload; a
+    // request from outside would nest and is refused.
     if (g_running) {
-        e->ignore();
+        if (e->spontaneous()) e->ignore();
+        else e->accept();
         return;
     }
     Event ev;

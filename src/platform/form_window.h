@@ -181,13 +181,14 @@ public:
     // to <FORM>_QUERYCLOSE whichever way it arrives.
     void setCloseBoxEnabled(bool on);
     bool closeBoxEnabled() const { return closeBox_; }
-    // Closes from code without raising QUERYCLOSE.
+    // Closes from code without raising QUERYCLOSE (so does close() inside a handler).
     void unload();
 
     // Top-most: best effort (window managers may ignore it); raises the window.
     void setTopMost(bool on);
     void setBusyCursor(bool on);
     void setInputMethod(bool on);  // for every edit box of the window
+    void takeFocus();              // the window itself, no control, has the focus
 
     static std::vector<FormWindow*> allWindows();
 

@@ -79,6 +79,33 @@ TEST(FormWindow, ProgramTextKeepsCrLfAndBlanks) {
     }
 }
 
+TEST(FormWindow, PastedLineBreaksReachTheHandlerAsCrLf) {
+    TestForm f;
+    std::string seen;
+    f.w->on("EDIT1_CHANGE", [&] { seen = f.w->control("EDIT1").text(); });
+    static_cast<QPlainTextEdit*>(f.widget("EDIT1"))->insertPlainText("1.5\r\n2.5\n");
+    EXPECT_EQ(seen, "1.5\r\n2.5\r\n");
+}
+
+TEST(FormWindow, FocusEventsFromCodeWaitForTheRunningHandler) {
+    TestForm f;
+    f.w->show();
+    f.w->activateWindow();
+    QApplication::setActiveWindow(f.w.get());
+    QApplication::processEvents();
+    f.record({"EDIT1_SETFOCUS", "EDIT1_KILLFOCUS", "EDIT2_SETFOCUS"});
+    f.w->on("BUTTON1_ON", [&] {
+        f.w->control("EDIT1").setFocus();
+        f.w->control("EDIT2").setFocus();
+        f.log.push_back("BUTTON1 end");
+    });
+    f.w->fire("BUTTON1_ON");
+    EXPECT_EQ((std::vector<std::string>{"BUTTON1 end", "EDIT1_SETFOCUS", "EDIT1_KILLFOCUS", "EDIT2_SETFOCUS"}), f.log);
+    EXPECT_TRUE(f.w->control("EDIT2").hasFocus());
+    f.w->takeFocus();
+    EXPECT_FALSE(f.w->control("EDIT2").hasFocus());
+}
+
 TEST(FormWindow, ProgramWritesRaiseNoEvents) {
     TestForm f;
     f.record({"EDIT1_CHANGE", "LIST1_CLICK", "COMBO1_CHANGE", "RADIO1_ON", "RADIO2_ON", "CHECK1_ON", "BUTTON1_ON"});
@@ -201,6 +228,13 @@ TEST(FormWindow, QueryCloseCanRefuseAndUnloadSkipsIt) {
     f.w->show();
     refuse = false;
     EXPECT_TRUE(f.w->close());
+    EXPECT_EQ(asked, 3);
+
+    // A handler closing its own window is an unload, not a request.
+    f.w->show();
+    f.w->on("BUTTON1_ON", [&] { f.w->close(); });
+    f.w->fire("BUTTON1_ON");
+    EXPECT_FALSE(f.w->isVisible());
     EXPECT_EQ(asked, 3);
 }
 
