@@ -204,10 +204,19 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
     case Kind::Edit: {
         auto* e = static_cast<QPlainTextEdit*>(w);
         e->setTabChangesFocus(true);
+        // Edit boxes scroll by themselves and never show scroll bars.
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Boxes are one text line high: keep the text inside them.
         e->document()->setDocumentMargin(1);
         e->installEventFilter(this);
-        connect(e, &QPlainTextEdit::textChanged, this, [this, name] {
+        // The document also reports layout and format changes (a new font);
+        // only a different text is a change.
+        e->setProperty("plat_text", e->toPlainText());
+        connect(e, &QPlainTextEdit::textChanged, this, [this, e, name] {
+            const QString now = e->toPlainText();
+            if (now == e->property("plat_text").toString()) return;
+            e->setProperty("plat_text", now);
             if (!silent_) fire(name + "_CHANGE");
         });
         break;
@@ -486,6 +495,11 @@ RowsModel* Control::rows() const {
     return nullptr;
 }
 
+std::string Control::selectedText() const {
+    if (kind_ != Kind::Edit) return {};
+    return fromWidgetText(static_cast<QPlainTextEdit*>(w_)->textCursor().selectedText());
+}
+
 std::string Control::text() const {
     switch (kind_) {
     case Kind::Edit:
@@ -544,16 +558,26 @@ bool Control::visible() const { return w_->isVisibleTo(form_); }
 void Control::setFocus() { w_->setFocus(Qt::OtherFocusReason); }
 bool Control::hasFocus() const { return w_->hasFocus(); }
 
+namespace {
+// Selection changes from code leave the box where it was scrolled.
+void keepScroll(QPlainTextEdit* e, const std::function<void(QTextCursor&)>& change) {
+    const int h = e->horizontalScrollBar()->value();
+    const int v = e->verticalScrollBar()->value();
+    QTextCursor c = e->textCursor();
+    change(c);
+    e->setTextCursor(c);
+    e->horizontalScrollBar()->setValue(h);
+    e->verticalScrollBar()->setValue(v);
+}
+}  // namespace
+
 void Control::selectAll() {
-    if (kind_ == Kind::Edit) static_cast<QPlainTextEdit*>(w_)->selectAll();
+    if (kind_ == Kind::Edit) keepScroll(static_cast<QPlainTextEdit*>(w_), [](QTextCursor& c) { c.select(QTextCursor::Document); });
 }
 
 void Control::clearSelection() {
     if (kind_ == Kind::Edit) {
-        auto* e = static_cast<QPlainTextEdit*>(w_);
-        QTextCursor c = e->textCursor();
-        c.clearSelection();
-        e->setTextCursor(c);
+        keepScroll(static_cast<QPlainTextEdit*>(w_), [](QTextCursor& c) { c.clearSelection(); });
     } else if (kind_ == Kind::List) {
         setIndex(-1);
     }

@@ -81,7 +81,8 @@ public:
     bool hasFocus() const;
 
     // Edit boxes.
-    void selectAll();
+    void selectAll();  // neither of these scrolls the box
+    std::string selectedText() const;
     void clearSelection();  // also: list with no selected row
     void setDisplayOnly(bool on);  // read-only and never takes the focus
     void setInputMethod(bool on);  // best effort: conversion mode is the IME's

@@ -110,6 +110,8 @@ TEST(FormWindow, ProgramWritesRaiseNoEvents) {
     TestForm f;
     f.record({"EDIT1_CHANGE", "LIST1_CLICK", "COMBO1_CHANGE", "RADIO1_ON", "RADIO2_ON", "CHECK1_ON", "BUTTON1_ON"});
     f.w->control("EDIT1").setText("abc");
+    f.widget("EDIT1")->setFont(QFont("IPAGothic", 20));
+    f.widget("EDIT1")->setStyleSheet("color: red");
     auto& list = f.w->control("LIST1");
     list.addItem("one");
     list.addItem("two");
@@ -264,6 +266,19 @@ TEST(FormWindow, ListOf40000RowsFillsQuickly) {
     QApplication::processEvents();
     EXPECT_LT(t.elapsed(), 500);
     EXPECT_EQ(list.count(), 40000);
+}
+
+TEST(FormWindow, SelectionFromCodeKeepsTextAndRaisesNothing) {
+    TestForm f;
+    f.record({"EDIT1_CHANGE"});
+    auto& e = f.w->control("EDIT1");
+    e.setText("12.5");
+    e.selectAll();
+    EXPECT_EQ(e.selectedText(), "12.5");
+    e.clearSelection();
+    EXPECT_EQ(e.selectedText(), "");
+    EXPECT_EQ(e.text(), "12.5");
+    EXPECT_TRUE(f.log.empty());
 }
 
 TEST(FormWindow, DisplayOnlyBoxRefusesFocus) {

@@ -5,7 +5,9 @@
 #include "platform/system.h"
 #include "test_form.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QThread>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QElapsedTimer>
@@ -79,6 +81,36 @@ TEST(LongWork, HoldsInputBackExceptZ) {
     EXPECT_FALSE(plat::inputHeldBack());
     TestForm::click(f.widget("BUTTON1"));
     EXPECT_EQ(f.log, std::vector<std::string>{"BUTTON1_ON"});
+}
+
+TEST(LongWork, PumpSeesAZPressWaitingInTheQueue) {
+    TestForm f;
+    f.w->show();
+    plat::LongWork busy;
+    QThread::msleep(20);
+    EXPECT_FALSE(plat::pumpForCancel());
+    QApplication::postEvent(f.widget("EDIT1"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z"));
+    QThread::msleep(20);
+    EXPECT_TRUE(plat::pumpForCancel());
+    EXPECT_EQ(f.w->control("EDIT1").text(), "");
+}
+
+TEST(LongWork, AModalBoxShownMeanwhileStillAnswers) {
+    TestForm f;
+    f.record({"BUTTON1_ON"});
+    f.w->show();
+    plat::LongWork busy;
+    QDialog box(f.w.get());
+    auto* ok = new QPushButton("OK", &box);
+    bool answered = false;
+    QObject::connect(ok, &QPushButton::clicked, [&] { answered = true; });
+    box.setModal(true);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    TestForm::click(ok);
+    TestForm::click(f.widget("BUTTON1"));
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(f.log.empty());
 }
 
 TEST(LongWork, PumpForCancelUsesInjectedPredicate) {
