@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
@@ -280,8 +281,15 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e) {
                 return false;
             }
         }
-        if (e->type() == QEvent::FocusIn) fire(it->second + "_SETFOCUS");
-        else if (e->type() == QEvent::FocusOut) fire(it->second + "_KILLFOCUS");
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            // A window coming back to the front (after a message box, say) or a
+            // closed drop-down gives the focus back to the control that had it:
+            // that is no move of the focus. Raising the event then would let a
+            // focus handler that shows a box run again and again.
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+                fire(it->second + (e->type() == QEvent::FocusIn ? "_SETFOCUS" : "_KILLFOCUS"));
+        }
     }
     return QWidget::eventFilter(o, e);
 }
@@ -382,6 +390,30 @@ void dispatchQueue() {
     }
     g_running = false;
     for (FormWindow* w : g_windows) w->markDirty();
+}
+
+void FormWindow::runNow(const std::string& event) {
+    auto h = handlers_.find(event);
+    if (h == handlers_.end()) return;
+    Event ev;
+    ev.name = event;
+    Handler fn = h->second;
+    const bool outer = !g_running;
+    g_running = true;
+    try {
+        fn(ev);
+    } catch (const std::exception& ex) {
+        report(this, ex.what());
+    }
+    if (outer) {
+        g_running = false;
+        if (!g_queue.empty()) dispatchQueue();
+    }
+}
+
+void FormWindow::open() {
+    runNow(formName_ + "_START");
+    show();
 }
 
 Control& FormWindow::control(const std::string& name) {

@@ -163,9 +163,14 @@ public:
     void on(const std::string& event, Handler fn);
     void on(const std::string& event, std::function<void()> fn);
     bool hasHandler(const std::string& event) const;
-    // Raises an event as the platform would (e.g. "<FORM>_START").
+    // Raises an event as the platform would; inside a handler it waits its turn.
     void fire(const std::string& event);
     void fire(Event ev);
+    // Runs a handler at once, also inside another: for what the program's own
+    // code causes directly, as creating a window runs its START.
+    void runNow(const std::string& event);
+    // Runs <FORM>_START, then shows the window.
+    void open();
 
     Control& control(const std::string& name);
     Control& operator[](const std::string& name) { return control(name); }

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -177,6 +178,40 @@ TEST(FormWindow, HandlersNeverNest) {
     f.w->fire("BUTTON1_ON");
     EXPECT_EQ((std::vector<std::string>{"BUTTON1 begin", "BUTTON1 end", "BUTTON2_ON", "EDIT1_SETFOCUS"}), f.log);
     EXPECT_FALSE(plat::handlerRunning());
+}
+
+TEST(FormWindow, FocusComingBackWithTheWindowIsNoFocusEvent) {
+    TestForm f;
+    f.record({"EDIT1_SETFOCUS", "EDIT1_KILLFOCUS"});
+    const std::pair<Qt::FocusReason, bool> cases[] = {
+        {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
+        {Qt::MouseFocusReason, true},         {Qt::TabFocusReason, true},
+        {Qt::OtherFocusReason, true},
+    };
+    for (const auto& [why, raised] : cases) {
+        f.log.clear();
+        QFocusEvent in(QEvent::FocusIn, why), out(QEvent::FocusOut, why);
+        QApplication::sendEvent(f.widget("EDIT1"), &in);
+        QApplication::sendEvent(f.widget("EDIT1"), &out);
+        EXPECT_EQ(f.log.size(), raised ? 2u : 0u) << why;
+    }
+}
+
+TEST(FormWindow, OpeningAWindowRunsItsStartAtOnce) {
+    TestForm opener, sub;
+    opener.w->on("BUTTON1_ON", [&] {
+        opener.log.push_back("BUTTON1 begin");
+        sub.w->open();
+        opener.log.push_back("BUTTON1 end");
+    });
+    sub.w->on("TESTFORM_START", [&] {
+        opener.log.push_back(std::string("START visible=") + (sub.w->isVisible() ? "1" : "0"));
+        sub.w->fire("BUTTON2_ON");  // still waits for the running handler
+    });
+    sub.w->on("BUTTON2_ON", [&] { opener.log.push_back("BUTTON2_ON"); });
+    opener.w->fire("BUTTON1_ON");
+    EXPECT_EQ((std::vector<std::string>{"BUTTON1 begin", "START visible=0", "BUTTON1 end", "BUTTON2_ON"}), opener.log);
+    EXPECT_TRUE(sub.w->isVisible());
 }
 
 TEST(FormWindow, ErrorEndsOnlyTheHandler) {
