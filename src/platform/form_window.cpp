@@ -1,6 +1,7 @@
 #include "platform/form_window.h"
 
 #include "platform/dialogs.h"
+#include "platform/long_work.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <deque>
@@ -57,6 +59,27 @@ bool g_running = false;
 std::deque<Pending> g_queue;
 std::vector<FormWindow*> g_windows;
 std::function<void(FormWindow*, const std::string&)> g_reporter;
+
+FormWindow* formOf(QObject* o) {
+    if (auto* w = qobject_cast<QWidget*>(o)) return qobject_cast<FormWindow*>(w->window());
+    for (FormWindow* f : g_windows)
+        if (f->windowHandle() && static_cast<QObject*>(f->windowHandle()) == o) return f;
+    return nullptr;
+}
+
+// A disabled window takes no input from the user, while its controls keep
+// their look and the windows it owns stay usable.
+class DisabledInput : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const bool close = e->type() == QEvent::Close && e->spontaneous();
+        if (!close && !isUserInputEvent(e)) return false;
+        FormWindow* f = formOf(o);
+        if (!f || f->windowEnabled()) return false;
+        e->ignore();
+        return true;
+    }
+};
 
 void report(FormWindow* w, const std::string& what) {
     if (g_reporter) {
@@ -329,6 +352,16 @@ void FormWindow::clientMouse(QEvent* e) {
         fire(ev);
         break;
     }
+}
+
+void FormWindow::setWindowEnabled(bool on) {
+    static DisabledInput* filter = [] {
+        auto* d = new DisabledInput;
+        qApp->installEventFilter(d);
+        return d;
+    }();
+    (void)filter;
+    inputEnabled_ = on;
 }
 
 void FormWindow::takeFocus() { client_->setFocus(Qt::OtherFocusReason); }

@@ -190,6 +190,12 @@ public:
     // Closes from code without raising QUERYCLOSE (so does close() inside a handler).
     void unload();
 
+    // A disabled window takes no user input (its close box included); its
+    // controls keep their look and the windows it owns stay usable. Never use
+    // QWidget::setEnabled on a window: Qt disables its owned windows too.
+    void setWindowEnabled(bool on);
+    bool windowEnabled() const { return inputEnabled_; }
+
     // Top-most: best effort (window managers may ignore it); raises the window.
     void setTopMost(bool on);
     void setBusyCursor(bool on);
@@ -224,6 +230,7 @@ private:
     std::map<std::string, std::unique_ptr<Timer>> timers_;
     bool closeBox_ = true;
     bool unloading_ = false;
+    bool inputEnabled_ = true;
     bool pressed_ = false;
     bool silent_ = false;  // program writes in progress
     int listEventGen_ = 0;

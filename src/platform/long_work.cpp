@@ -32,21 +32,6 @@ public:
             }
             return true;
         }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-        case QEvent::InputMethod:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-            return !allowedForModal(o);
         case QEvent::Close:
             // The close box waits too; closing from code goes through.
             if (e->spontaneous() && !allowedForModal(o)) {
@@ -55,7 +40,7 @@ public:
             }
             return false;
         default:
-            return false;
+            return isUserInputEvent(e) && !allowedForModal(o);
         }
     }
 
@@ -107,6 +92,30 @@ LongWork::~LongWork() {
 
 InputHold::InputHold() { hold(); }
 InputHold::~InputHold() { release(); }
+
+bool isUserInputEvent(const QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool inputHeldBack() { return holder().depth > 0; }
 

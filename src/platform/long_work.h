@@ -4,6 +4,8 @@
 // and only the Z key is watched so that the loop can be cancelled.
 #include <functional>
 
+class QEvent;
+
 namespace plat {
 
 class LongWork {
@@ -13,6 +15,9 @@ public:
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
 };
+
+// Mouse, keyboard, wheel, touch and shortcut events: what the user sends.
+bool isUserInputEvent(const QEvent* e);
 
 // True while a LongWork guard (or a wait for another program) holds input back.
 bool inputHeldBack();

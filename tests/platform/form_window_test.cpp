@@ -359,3 +359,29 @@ TEST(Timer, StartingARunningTimerDoesNotRestartIt) {
     EXPECT_LT(tickAt, 450);  // a restart at 200 ms would tick near 500 ms
     EXPECT_FALSE(t.enabled());
 }
+
+
+TEST(FormWindow, DisabledWindowTakesNoInputButItsOwnedWindowDoes) {
+    TestForm owner, sub;
+    sub.w->setParent(owner.w.get(), Qt::Window);
+    owner.record({"BUTTON1_ON", "TESTFORM_CLICK", "EDIT1_CHANGE"});
+    sub.record({"BUTTON1_ON"});
+    owner.w->show();
+    sub.w->show();
+    owner.w->setWindowEnabled(false);
+    EXPECT_FALSE(owner.w->windowEnabled());
+    EXPECT_TRUE(owner.widget("BUTTON1")->isEnabled());  // not greyed
+    EXPECT_TRUE(sub.w->isEnabled());
+    TestForm::click(owner.widget("BUTTON1"));
+    TestForm::click(owner.w->clientWidget(), {300, 300});
+    TestForm::type(owner.widget("EDIT1"), "1");
+    EXPECT_TRUE(owner.log.empty());
+    EXPECT_EQ(owner.w->control("EDIT1").text(), "");
+    TestForm::click(sub.widget("BUTTON1"));
+    EXPECT_EQ(sub.log, std::vector<std::string>{"BUTTON1_ON"});
+
+    owner.w->setWindowEnabled(true);
+    TestForm::click(owner.widget("BUTTON1"));
+    EXPECT_EQ(owner.log, std::vector<std::string>{"BUTTON1_ON"});
+    sub.w->setParent(nullptr);
+}
