@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -32,6 +33,18 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName) {
     printer_->setFullPage(true);  // coordinates from the paper's corner
 
     std::string pdf = g_pdfOverride;
+    DialogScript& script = dialogScript();
+    if (pdf.empty() && script.active) {
+        // The printer dialog answers from the script; pages go to a PDF.
+        script.shown.push_back({"printer", documentName, {}, Buttons::OKCancel, Icon::None});
+        Answer a = Answer::OK;
+        if (!script.answers.empty()) {
+            a = script.answers.front();
+            script.answers.pop_front();
+        }
+        if (a == Answer::Cancel || a == Answer::No) return false;
+        pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("korvel-print.pdf")).toStdString();
+    }
     if (pdf.empty() && !printerAvailable()) {
         auto p = saveFileDialog(owner_, "PDF", {}, "PDF(*.pdf)", documentName.empty() ? "print.pdf" : documentName + ".pdf");
         if (!p) return false;

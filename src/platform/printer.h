@@ -20,7 +20,9 @@ public:
     PrinterJob& operator=(const PrinterJob&) = delete;
 
     // Asks for the printer (or, without one, for the PDF file). False when the
-    // user cancels; nothing is printed then.
+    // user cancels; nothing is printed then. Under a dialog script the printer
+    // dialog is a recorded box ("printer") answered OK or Cancel from the
+    // script, and the pages go to a PDF in the temporary folder.
     bool choose(Orientation o, const std::string& documentName);
     // Starts the first page; false when the printer cannot be opened.
     bool begin();

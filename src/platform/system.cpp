@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include "platform/form_window.h"
 #include "platform/long_work.h"
 
 #include <QApplication>
@@ -149,6 +150,8 @@ Random& rng() {
 }
 
 void pause(int ms) {
+    // What was drawn before the pause is what the user is meant to see.
+    for (FormWindow* w : FormWindow::allWindows()) w->flushSurface();
     const int scaled = static_cast<int>(ms * g_pauseScale);
     if (scaled > 0) QThread::msleep(static_cast<unsigned long>(scaled));
 }

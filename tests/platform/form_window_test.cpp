@@ -166,6 +166,24 @@ TEST(FormWindow, UserActionsRaiseTheirEvents) {
     EXPECT_EQ(list.text(), "b");
 }
 
+TEST(FormWindow, DoubleClickOnARowIsOneClickAndOneDoubleClick) {
+    TestForm f;
+    f.record({"LIST1_CLICK", "LIST1_DBLCLICK"});
+    f.w->control("LIST1").setItems({"a", "b"});
+    f.w->show();
+    auto* view = static_cast<QListView*>(f.widget("LIST1"));
+    const QPointF p = view->visualRect(view->model()->index(0, 0)).center();
+    auto send = [&](QEvent::Type t, Qt::MouseButtons held) {
+        QMouseEvent e(t, p, view->viewport()->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ((std::vector<std::string>{"LIST1_CLICK", "LIST1_DBLCLICK"}), f.log);
+}
+
 TEST(FormWindow, HandlersNeverNest) {
     TestForm f;
     f.w->on("BUTTON1_ON", [&] {

@@ -152,6 +152,22 @@ TEST(Printer, PageGoesToANonEmptyPdf) {
     plat::PrinterJob::setPdfOverride({});
 }
 
+TEST(Printer, ScriptedPrinterDialogCanBeCancelled) {
+    testApp();
+    plat::DialogScript& s = plat::dialogScript();
+    s.start();
+    s.answers = {Answer::Cancel, Answer::OK};
+    plat::PrinterJob cancelled;
+    EXPECT_FALSE(cancelled.choose(plat::Orientation::Portrait, "DATA"));
+    plat::PrinterJob printed;
+    ASSERT_TRUE(printed.choose(plat::Orientation::Portrait, "DATA"));
+    EXPECT_TRUE(printed.toPdf());
+    ASSERT_EQ(s.shown.size(), 2u);
+    EXPECT_EQ(s.shown[1].kind, "printer");
+    EXPECT_EQ(s.shown[1].title, "DATA");
+    s.stop();
+}
+
 TEST(System, RandomIsUniformOnHalfOpenUnitAndSeedsCombineByXor) {
     plat::Random a(12345), b(12345);
     b.seed(0);  // xor with 0 leaves the state
