@@ -1,6 +1,7 @@
 #include "platform/form_window.h"
 
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/long_work.h"
 
 #include <QAbstractItemView>
@@ -159,6 +160,7 @@ private:
 // ---------------------------------------------------------------- FormWindow
 
 FormWindow::FormWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    registerFontFaces();  // before any control resolves a face of the program
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -194,6 +196,7 @@ void FormWindow::adoptForm() {
     if (!client_->windowTitle().isEmpty()) setWindowTitle(client_->windowTitle());
     if (!client_->windowIcon().isNull()) setWindowIcon(client_->windowIcon());
     setFont(client_->font());
+    client_->ensurePolished();  // a style sheet's background is in the palette then
     back_ = client_->palette().color(QPalette::Window);
     surface_ = QImage();
     setClientSize(client_->size());
