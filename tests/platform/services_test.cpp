@@ -248,6 +248,13 @@ TEST(Fonts, ProgramFacesMapToFixedPitchIpaFaces) {
         EXPECT_EQ(f.pixelSize(), 16);
         EXPECT_TRUE(f.bold());
     }
+    // Faces named in form descriptions resolve through the substitutions.
+    plat::registerFontFaces();
+    for (const auto& [face, family] : faces) {
+        QFont named(QString::fromUtf8(face));
+        named.setPixelSize(18);
+        EXPECT_EQ(QFontInfo(named).family(), family) << face;
+    }
     const QFontMetrics m(plat::programFont("ＭＳ ゴシック", 16));
     EXPECT_EQ(m.horizontalAdvance(QStringLiteral("値")), 2 * m.horizontalAdvance(QStringLiteral("a")));
 }
