@@ -89,4 +89,27 @@ double cellHeight(const QFont &f, double dpi)
     return f.pointSizeF() * dpi / 72.0;
 }
 
+void registerFontFaces()
+{
+    static const bool done = [] {
+        installFaceSubstitutions();
+        return true;
+    }();
+    (void)done;
+}
+
+QString fontFamily(const std::string& face) { return mapFace(QString::fromStdString(face)); }
+
+QFont programFont(const std::string& face, int pixelHeight, bool bold, bool italic)
+{
+    registerFontFaces();
+    return programFont(QString::fromStdString(face), pixelHeight, FontUnit::Pixels, bold, italic);
+}
+
+QFont printerFont(const std::string& face, double points, bool bold, bool italic)
+{
+    registerFontFaces();
+    return programFont(QString::fromStdString(face), points, FontUnit::Points, bold, italic);
+}
+
 }  // namespace plat

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+#include <string>
+
 namespace plat {
 
 // How a font size is counted: on windows and their controls the size is the
@@ -30,5 +32,14 @@ void installFaceSubstitutions();
 // line (about 1.1 of it), which would push every line and page apart, so the
 // cell is the character height itself.
 double cellHeight(const QFont &f, double dpi);
+
+// Conveniences for window code, on the same mapping.
+// Registers the face substitutions once (safe to call often).
+void registerFontFaces();
+QString fontFamily(const std::string& face);
+// A window font: the size is the character height in pixels.
+QFont programFont(const std::string& face, int pixelHeight, bool bold = false, bool italic = false);
+// A printer font: the size is in points.
+QFont printerFont(const std::string& face, double points, bool bold = false, bool italic = false);
 
 }  // namespace plat

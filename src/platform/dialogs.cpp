@@ -1,0 +1,158 @@
+#include "platform/dialogs.h"
+
+#include "platform/form_window.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace plat {
+
+DialogScript& dialogScript() {
+    static DialogScript s;
+    return s;
+}
+
+namespace {
+
+void flushOwner(QWidget* owner) {
+    for (QWidget* w = owner; w; w = w->parentWidget())
+        if (auto* f = qobject_cast<FormWindow*>(w)) {
+            f->flushSurface();
+            return;
+        }
+}
+
+Answer firstButton(Buttons b) {
+    return b == Buttons::YesNo || b == Buttons::YesNoCancel ? Answer::Yes : Answer::OK;
+}
+
+// "*.CSV" -> "*.CSV *.csv"; "*.*" -> "*".
+QString patterns(const QString& p) {
+    QStringList out;
+    for (const QString& one : p.split(QRegularExpression("[;\\s]+"), Qt::SkipEmptyParts)) {
+        if (one == QLatin1String("*.*") || one == QLatin1String("*")) {
+            out << QStringLiteral("*");
+            continue;
+        }
+        for (const QString& v : {one, one.toUpper(), one.toLower()})
+            if (!out.contains(v)) out << v;
+    }
+    return out.join(' ');
+}
+
+}  // namespace
+
+std::string qtFilter(const std::string& programFilter) {
+    // Entries are "description(pattern)" separated by ";" outside parentheses.
+    const QString f = QString::fromStdString(programFilter);
+    QStringList entries;
+    QString cur;
+    int depth = 0;
+    for (QChar c : f) {
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == ';' && depth <= 0) {
+            entries << cur;
+            cur.clear();
+            depth = 0;
+            continue;
+        }
+        cur += c;
+    }
+    if (!cur.isEmpty()) entries << cur;
+    QStringList out;
+    for (const QString& e : entries) {
+        const int open = e.lastIndexOf('(');
+        const int close = e.lastIndexOf(')');
+        if (open < 0 || close < open) {
+            out << e.trimmed() + QStringLiteral(" (*)");
+            continue;
+        }
+        out << e.left(open).trimmed() + QStringLiteral(" (") + patterns(e.mid(open + 1, close - open - 1)) + ')';
+    }
+    return out.join(QStringLiteral(";;")).toStdString();
+}
+
+Answer msgBox(QWidget* owner, const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
+    DialogScript& s = dialogScript();
+    if (s.active) {
+        s.shown.push_back({"message", title, text, buttons, icon});
+        if (s.answers.empty()) return firstButton(buttons);
+        const Answer a = s.answers.front();
+        s.answers.pop_front();
+        return a;
+    }
+    flushOwner(owner);
+    QMessageBox box(owner);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(QString::fromStdString(text));
+    box.setTextFormat(Qt::PlainText);
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    QMessageBox::StandardButtons set;
+    QMessageBox::StandardButton def = QMessageBox::Ok;
+    switch (buttons) {
+    case Buttons::OK: set = QMessageBox::Ok; break;
+    case Buttons::OKCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; def = QMessageBox::Yes; break;
+    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; def = QMessageBox::Yes; break;
+    }
+    box.setStandardButtons(set);
+    box.setDefaultButton(def);
+    box.setWindowModality(Qt::ApplicationModal);
+    const int r = box.exec();
+    switch (r) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Ok: return Answer::OK;
+    default:
+        // Closed by Escape or the title bar: the box's cancel answer.
+        if (buttons == Buttons::YesNo) return Answer::No;
+        if (buttons == Buttons::OK) return Answer::OK;
+        return Answer::Cancel;
+    }
+}
+
+namespace {
+
+std::optional<std::string> scriptedFile(const char* kind, const std::string& title, const std::string& filter) {
+    DialogScript& s = dialogScript();
+    s.shown.push_back({kind, title, filter, Buttons::OKCancel, Icon::None});
+    if (s.files.empty()) return std::nullopt;
+    auto f = s.files.front();
+    s.files.pop_front();
+    return f;
+}
+
+}  // namespace
+
+std::optional<std::string> openFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
+                                          const std::string& filter) {
+    if (dialogScript().active) return scriptedFile("open", title, filter);
+    flushOwner(owner);
+    const QString p = QFileDialog::getOpenFileName(owner, QString::fromStdString(title), QString::fromStdString(folder),
+                                                   QString::fromStdString(qtFilter(filter)));
+    if (p.isEmpty()) return std::nullopt;
+    return p.toStdString();
+}
+
+std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
+                                          const std::string& filter, const std::string& fileName) {
+    if (dialogScript().active) return scriptedFile("save", title, filter);
+    flushOwner(owner);
+    QString start = QString::fromStdString(folder);
+    if (!fileName.empty()) start = start.isEmpty() ? QString::fromStdString(fileName) : start + '/' + QString::fromStdString(fileName);
+    const QString p = QFileDialog::getSaveFileName(owner, QString::fromStdString(title), start,
+                                                   QString::fromStdString(qtFilter(filter)));
+    if (p.isEmpty()) return std::nullopt;
+    return p.toStdString();
+}
+
+}  // namespace plat

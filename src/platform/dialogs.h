@@ -1,0 +1,54 @@
+#pragma once
+// Message boxes and file dialogs behind single calls that tests can script:
+// answers are queued in advance and every box shown is recorded.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace plat {
+
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Question, Warning, Critical };
+enum class Answer { OK, Cancel, Yes, No };
+
+// Shows a modal box owned by `owner` (its drawing surface is flushed first).
+// Texts are shown exactly as given, trailing blanks included.
+Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
+              Buttons buttons = Buttons::OK, Icon icon = Icon::Information);
+
+// `filter` in the program's form: "description(pattern);description(pattern)",
+// e.g. "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)". Returns the chosen path, or
+// nothing when the user cancels. The save dialog asks before replacing a file.
+std::optional<std::string> openFileDialog(QWidget* owner, const std::string& title,
+                                          const std::string& folder, const std::string& filter);
+std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title,
+                                          const std::string& folder, const std::string& filter,
+                                          const std::string& fileName = {});
+// The program's filter in Qt's form; patterns match either letter case.
+std::string qtFilter(const std::string& programFilter);
+
+struct ShownBox {
+    std::string kind;  // "message", "open", "save"
+    std::string title;
+    std::string text;  // message text, or the filter of a file dialog
+    Buttons buttons = Buttons::OK;
+    Icon icon = Icon::None;
+};
+
+// While active, no box is shown: each call takes the next queued answer
+// (the first button of the set, or a cancelled file dialog, when none is queued)
+// and is recorded.
+struct DialogScript {
+    bool active = false;
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> files;
+    std::vector<ShownBox> shown;
+    void start() { *this = DialogScript{}; active = true; }
+    void stop() { *this = DialogScript{}; }
+};
+DialogScript& dialogScript();
+
+}  // namespace plat

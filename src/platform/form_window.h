@@ -1,0 +1,247 @@
+#pragma once
+// A program window: a fixed client area with a persistent drawing surface,
+// the stock controls of its .ui description found by name, and events routed
+// to handlers named <CONTROL>_<EVENT>.
+#include <QAbstractListModel>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QMenuBar;
+class QTimer;
+class QVBoxLayout;
+
+namespace plat {
+
+class FormWindow;
+
+// What a handler receives. Mouse events fill x/y (client pixels) and button
+// (1 left, 2 right, 4 middle); QUERYCLOSE handlers set cancel to refuse.
+struct Event {
+    std::string name;  // e.g. "EDIT8_CHANGE"
+    int x = 0;
+    int y = 0;
+    int button = 0;
+    bool cancel = false;
+};
+
+using Handler = std::function<void(Event&)>;
+
+// Rows of a list box. Plain vector storage with one reset per bulk fill, so
+// tens of thousands of rows load at once.
+class RowsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void append(const QString& s);
+    void insert(int row, const QString& s);
+    void remove(int row);
+    void set(int row, const QString& s);
+    void setAll(std::vector<QString> rows);
+    void clear();
+    const QString& at(int row) const { return rows_[static_cast<size_t>(row)]; }
+    int size() const { return static_cast<int>(rows_.size()); }
+
+private:
+    std::vector<QString> rows_;
+};
+
+enum class Kind { Button, Edit, List, Combo, Radio, Check, Label, Picture };
+
+// A handle on one control of a form, with the program's semantics: writes from
+// code never raise the control's change or click event.
+class Control {
+public:
+    Control(FormWindow* form, QWidget* w, Kind kind, std::string name)
+        : form_(form), w_(w), kind_(kind), name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    QWidget* widget() const { return w_; }
+
+    // Edit boxes: the text as the program sees it, line breaks as "\r\n".
+    // Lists and combos: the selected row's text. Others: the caption.
+    std::string text() const;
+    void setText(const std::string& s);
+
+    void setEnabled(bool on);
+    bool enabled() const;
+    void setVisible(bool on);
+    bool visible() const;
+    void setFocus();
+    bool hasFocus() const;
+
+    // Edit boxes.
+    void selectAll();  // neither of these scrolls the box
+    std::string selectedText() const;
+    void clearSelection();  // also: list with no selected row
+    void setDisplayOnly(bool on);  // read-only and never takes the focus
+    void setInputMethod(bool on);  // best effort: conversion mode is the IME's
+
+    // Lists and combos (one family: rows of text with a selected index).
+    int count() const;
+    std::string item(int row) const;
+    void addItem(const std::string& s);
+    void insertItem(int row, const std::string& s);
+    void removeItem(int row);
+    void setItem(int row, const std::string& s);
+    void setItems(const std::vector<std::string>& rows);
+    void clear();
+    int index() const;        // -1 when nothing is selected
+    void setIndex(int row);   // raises no event
+    int topRow() const;       // lists
+    void setTopRow(int row);  // lists
+
+    // Radio and check boxes.
+    bool checked() const;
+    void setChecked(bool on);  // raises no event
+
+private:
+    RowsModel* rows() const;
+    FormWindow* form_;
+    QWidget* w_;
+    Kind kind_;
+    std::string name_;
+};
+
+// A timer control: ticks raise <NAME>_TIMER. Starting a running timer does
+// not restart its interval.
+class Timer {
+public:
+    Timer(FormWindow* form, std::string name);
+    ~Timer();
+    void setInterval(int ms);
+    int interval() const;
+    void setEnabled(bool on);
+    bool enabled() const;
+
+private:
+    std::unique_ptr<QTimer> t_;
+};
+
+class Client;
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(QWidget* owner = nullptr);
+    ~FormWindow() override;
+
+    // Builds the controls from a form description compiled from .ui:
+    //   Ui::MAINFORM ui; window.setupForm(ui);
+    template <class Ui>
+    void setupForm(Ui& ui) {
+        ui.setupUi(clientWidget());
+        adoptForm();
+    }
+    // For forms built in code: call after the children exist on clientWidget().
+    void adoptForm();
+
+    QWidget* clientWidget() const;
+    const std::string& formName() const { return formName_; }
+    QSize clientSize() const;
+    void setClientSize(QSize s);  // also resizes the surface, keeping its content
+
+    // The drawing surface. Drawing may happen at any time; markDirty shows it at
+    // the next repaint, flushSurface at once.
+    QImage& surface() { return surface_; }
+    QColor backColor() const { return back_; }
+    void markDirty(const QRect& r = {});
+    void flushSurface();
+
+    // Handlers: on("BUTTON1_ON", fn). A handler runs alone: events raised while
+    // it runs are handed out after it returns.
+    void on(const std::string& event, Handler fn);
+    void on(const std::string& event, std::function<void()> fn);
+    bool hasHandler(const std::string& event) const;
+    // Raises an event as the platform would; inside a handler it waits its turn.
+    void fire(const std::string& event);
+    void fire(Event ev);
+    // Runs a handler at once, also inside another: for what the program's own
+    // code causes directly, as creating a window runs its START.
+    void runNow(const std::string& event);
+    // Runs <FORM>_START, then shows the window.
+    void open();
+
+    Control& control(const std::string& name);
+    Control& operator[](const std::string& name) { return control(name); }
+    bool hasControl(const std::string& name) const;
+    std::vector<std::string> controlNames() const;
+
+    Timer& timer(const std::string& name);  // created on first use
+
+    // A command directly on the menu bar; choosing it raises <NAME>_ON.
+    void addMenuCommand(const std::string& name, const std::string& caption);
+    QMenuBar* menuBar() const { return menuBar_; }
+
+    // The close box switch. Every close request from outside the program goes
+    // to <FORM>_QUERYCLOSE whichever way it arrives.
+    void setCloseBoxEnabled(bool on);
+    bool closeBoxEnabled() const { return closeBox_; }
+    // Closes from code without raising QUERYCLOSE (so does close() inside a handler).
+    void unload();
+
+    // A disabled window takes no user input (its close box included); its
+    // controls keep their look and the windows it owns stay usable. Never use
+    // QWidget::setEnabled on a window: Qt disables its owned windows too.
+    void setWindowEnabled(bool on);
+    bool windowEnabled() const { return inputEnabled_; }
+
+    // Top-most: best effort (window managers may ignore it); raises the window.
+    void setTopMost(bool on);
+    void setBusyCursor(bool on);
+    void setInputMethod(bool on);  // for every edit box of the window
+    void takeFocus();              // the window itself, no control, has the focus
+
+    static std::vector<FormWindow*> allWindows();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    friend class Client;
+    friend class Control;
+    friend void dispatchQueue();
+    void clientMouse(QEvent* e);
+    void wrap(QWidget* w, Kind kind);
+    void queueFor(const std::string& event);
+
+    Client* client_ = nullptr;
+    QVBoxLayout* layout_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QImage surface_;
+    QColor back_;
+    std::string formName_;
+    std::map<std::string, Handler> handlers_;
+    std::map<std::string, std::unique_ptr<Control>> controls_;
+    std::map<QObject*, std::string> nameOf_;
+    std::map<std::string, std::unique_ptr<Timer>> timers_;
+    bool closeBox_ = true;
+    bool unloading_ = false;
+    bool inputEnabled_ = true;
+    bool pressed_ = false;
+    bool silent_ = false;  // program writes in progress
+    int listEventGen_ = 0;
+};
+
+void dispatchQueue();
+
+// An error escaping a handler ends that handler; this decides what the user is
+// told. Default: a message box with the error text.
+void setHandlerErrorReporter(std::function<void(FormWindow*, const std::string&)> fn);
+// True while any handler is running.
+bool handlerRunning();
+
+}  // namespace plat

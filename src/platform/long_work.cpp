@@ -1,0 +1,144 @@
+#include "platform/long_work.h"
+
+#include "platform/form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWindow>
+#include <QWidget>
+
+namespace plat {
+
+namespace {
+
+class Holder : public QObject {
+public:
+    int depth = 0;
+    bool zDown = false;
+    bool zLatch = false;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            if (allowedForModal(o)) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Z && !k->isAutoRepeat()) {
+                zDown = e->type() == QEvent::KeyPress;
+                if (zDown) zLatch = true;
+            }
+            return true;
+        }
+        case QEvent::Close:
+            // The close box waits too; closing from code goes through.
+            if (e->spontaneous() && !allowedForModal(o)) {
+                e->ignore();
+                return true;
+            }
+            return false;
+        default:
+            return isUserInputEvent(e) && !allowedForModal(o);
+        }
+    }
+
+    // A message box shown in the middle of a long command must still answer.
+    static bool allowedForModal(QObject* o) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) {
+            // Events for QWindow objects: the window of the modal widget.
+            return modal->windowHandle() && o == static_cast<QObject*>(modal->windowHandle());
+        }
+        return w->window() == modal;
+    }
+};
+
+Holder& holder() {
+    static Holder* h = new Holder;  // lives as long as the application
+    return *h;
+}
+
+std::function<bool()> g_cancel;
+
+void hold() {
+    Holder& h = holder();
+    if (h.depth++ == 0) {
+        h.zDown = false;
+        h.zLatch = false;
+        if (qApp) qApp->installEventFilter(&h);
+    }
+}
+
+void release() {
+    Holder& h = holder();
+    if (--h.depth == 0 && qApp) qApp->removeEventFilter(&h);
+}
+
+}  // namespace
+
+LongWork::LongWork() {
+    hold();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+LongWork::~LongWork() {
+    QApplication::restoreOverrideCursor();
+    release();
+}
+
+InputHold::InputHold() { hold(); }
+InputHold::~InputHold() { release(); }
+
+bool isUserInputEvent(const QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool inputHeldBack() { return holder().depth > 0; }
+
+bool zPressed() {
+    Holder& h = holder();
+    const bool r = h.zDown || h.zLatch;
+    h.zLatch = false;
+    return r;
+}
+
+bool pumpForCancel() {
+    // Events are let through a few dozen times a second: often enough for the
+    // Z key and the progress display, rarely enough not to slow the loop.
+    static QElapsedTimer since;
+    if (!since.isValid() || since.elapsed() >= 15) {
+        since.restart();
+        for (FormWindow* w : FormWindow::allWindows()) w->markDirty();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    if (g_cancel) return g_cancel();
+    return zPressed();
+}
+
+void setCancelPredicate(std::function<bool()> fn) { g_cancel = std::move(fn); }
+
+}  // namespace plat

@@ -1,0 +1,45 @@
+#pragma once
+// Long commands: while one runs, the busy pointer shows, the user's mouse and
+// keyboard input is held back from every window (repaints and timers go on),
+// and only the Z key is watched so that the loop can be cancelled.
+#include <functional>
+
+class QEvent;
+
+namespace plat {
+
+class LongWork {
+public:
+    LongWork();
+    ~LongWork();
+    LongWork(const LongWork&) = delete;
+    LongWork& operator=(const LongWork&) = delete;
+};
+
+// Mouse, keyboard, wheel, touch and shortcut events: what the user sends.
+bool isUserInputEvent(const QEvent* e);
+
+// True while a LongWork guard (or a wait for another program) holds input back.
+bool inputHeldBack();
+
+// True when Z is held down now or was pressed since the last call.
+bool zPressed();
+
+// Lets repaints and timers through, then tells whether the user asks to cancel
+// (Z, or the injected predicate). Long loops call it on every pass.
+bool pumpForCancel();
+
+// Tests decide cancellation themselves; an empty function restores the Z key.
+void setCancelPredicate(std::function<bool()> fn);
+
+// Nesting-safe hold of user input without the busy pointer (used while waiting
+// for another program).
+class InputHold {
+public:
+    InputHold();
+    ~InputHold();
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+};
+
+}  // namespace plat

@@ -1,0 +1,162 @@
+#include "platform/system.h"
+
+#include "platform/form_window.h"
+#include "platform/long_work.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLockFile>
+#include <QMimeData>
+#include <QOperatingSystemVersion>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+#include <QUrl>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace plat {
+
+namespace {
+QStringList qargs(const std::vector<std::string>& args) {
+    QStringList l;
+    for (const auto& a : args) l << QString::fromStdString(a);
+    return l;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- clipboard
+
+std::string clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+bool clipboardHasText() {
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    return m && m->hasText();
+}
+
+void setClipboardText(const std::string& s) { QGuiApplication::clipboard()->setText(QString::fromStdString(s)); }
+void setClipboardImage(const QImage& img) { QGuiApplication::clipboard()->setImage(img); }
+void clearClipboard() { QGuiApplication::clipboard()->clear(); }
+
+// ---------------------------------------------------------------- programs
+
+bool startProgram(const std::string& program, const std::vector<std::string>& args) {
+    return QProcess::startDetached(QString::fromStdString(program), qargs(args));
+}
+
+int runProgramAndWait(const std::string& program, const std::vector<std::string>& args) {
+    QProcess p;
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&p, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart || e == QProcess::Crashed) loop.quit();
+    });
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QString::fromStdString(program), qargs(args));
+    if (p.state() == QProcess::NotRunning && p.error() == QProcess::FailedToStart) return -1;
+    {
+        InputHold hold;
+        if (p.state() != QProcess::NotRunning) loop.exec();
+    }
+    if (p.error() == QProcess::FailedToStart || p.exitStatus() == QProcess::CrashExit) return -1;
+    return p.exitCode();
+}
+
+bool openWithDefaultApp(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+// ---------------------------------------------------------------- system
+
+namespace {
+QSize g_screenOverride;
+std::string g_systemFolder = "/usr/lib";
+std::function<QDateTime()> g_clock;
+double g_pauseScale = 1.0;
+
+std::pair<int, int> kernelVersion() {
+    const QStringList parts = QSysInfo::kernelVersion().split('.');
+    const int major = parts.size() > 0 ? parts[0].toInt() : 0;
+    int minor = 0;
+    if (parts.size() > 1) {
+        QString m = parts[1];
+        int n = 0;
+        while (n < m.size() && m[n].isDigit()) ++n;
+        minor = m.left(n).toInt();
+    }
+    return {major, minor};
+}
+}  // namespace
+
+QSize screenSize() {
+    if (g_screenOverride.isValid()) return g_screenOverride;
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
+    return {};
+}
+void setScreenSizeOverride(QSize s) { g_screenOverride = s; }
+
+int osMajorVersion() { return kernelVersion().first; }
+int osMinorVersion() { return kernelVersion().second; }
+std::string osVersionText() {
+    const auto [a, b] = kernelVersion();
+    return std::to_string(a) + "." + std::to_string(b);
+}
+
+std::string userName() {
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
+    const QByteArray u = qgetenv("USER");
+    return u.toStdString();
+}
+
+std::string systemFolder() { return g_systemFolder; }
+void setSystemFolder(const std::string& path) { g_systemFolder = path; }
+
+InstanceLock::InstanceLock(const std::string& programName) {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    lock_ = std::make_unique<QLockFile>(dir + '/' + QString::fromStdString(programName) + QStringLiteral(".lock"));
+    lock_->setStaleLockTime(0);  // a lock left by a dead process is taken over
+    acquired_ = lock_->tryLock(0);
+}
+InstanceLock::~InstanceLock() {
+    if (acquired_) lock_->unlock();
+}
+
+QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
+void setClock(std::function<QDateTime()> fn) { g_clock = std::move(fn); }
+
+double Random::next() {
+    state_ = state_ * 1664525u + 1013904223u;  // full period over 2^32
+    std::uint32_t x = state_;                  // mixed output, bijective
+    x ^= x >> 16;
+    x *= 0x85EBCA6Bu;
+    x ^= x >> 13;
+    x *= 0xC2B2AE35u;
+    x ^= x >> 16;
+    return x / 4294967296.0;
+}
+
+Random& rng() {
+    static Random r;
+    return r;
+}
+
+void pause(int ms) {
+    // What was drawn before the pause is what the user is meant to see.
+    for (FormWindow* w : FormWindow::allWindows()) w->flushSurface();
+    const int scaled = static_cast<int>(ms * g_pauseScale);
+    if (scaled > 0) QThread::msleep(static_cast<unsigned long>(scaled));
+}
+void setPauseScale(double scale) { g_pauseScale = scale; }
+
+void beep() { QApplication::beep(); }
+
+}  // namespace plat

@@ -1,0 +1,80 @@
+#pragma once
+// Services of the desktop: clipboard, other programs, system information,
+// the single-instance lock, the clock, the random generator, pauses and beep.
+#include <QDateTime>
+#include <QSize>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+class QLockFile;
+
+namespace plat {
+
+// Clipboard.
+std::string clipboardText();
+bool clipboardHasText();
+void setClipboardText(const std::string& s);
+void setClipboardImage(const QImage& img);
+void clearClipboard();
+
+// Other programs, started by path with arguments, never through a shell.
+bool startProgram(const std::string& program, const std::vector<std::string>& args = {});
+// Waits for the program to end while windows keep repainting and the
+// clipboard keeps being served; user input is held back meanwhile.
+// Returns the exit code, or -1 when it could not be started or crashed.
+int runProgramAndWait(const std::string& program, const std::vector<std::string>& args = {});
+// Opens a file with the desktop's application for its type, without waiting.
+bool openWithDefaultApp(const std::string& path);
+
+// System information.
+QSize screenSize();                     // of the primary screen
+void setScreenSizeOverride(QSize s);    // an invalid size removes the override
+int osMajorVersion();
+int osMinorVersion();
+std::string osVersionText();            // "major.minor" of the kernel
+std::string userName();
+std::string systemFolder();
+void setSystemFolder(const std::string& path);
+
+// One running copy of the program per user: true when this process holds it.
+class InstanceLock {
+public:
+    explicit InstanceLock(const std::string& programName);
+    ~InstanceLock();
+    bool acquired() const { return acquired_; }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    bool acquired_ = false;
+};
+
+// Local date and time; tests may fix it.
+QDateTime now();
+void setClock(std::function<QDateTime()> fn);  // empty restores the real clock
+
+// Uniform numbers on [0, 1) from a 32-bit state. Seeding combines the seed
+// into the state by exclusive or; the state is never reset.
+class Random {
+public:
+    explicit Random(std::uint32_t state = 0x2545F491u) : state_(state) {}
+    double next();
+    void seed(std::int64_t s) { state_ ^= static_cast<std::uint32_t>(s); }
+    std::uint32_t state() const { return state_; }
+
+private:
+    std::uint32_t state_;
+};
+Random& rng();  // the program's generator
+
+// Pauses; tests shorten them with a scale (0 skips them).
+void pause(int ms);
+void setPauseScale(double scale);
+
+void beep();
+
+}  // namespace plat

@@ -1,0 +1,405 @@
+#include "platform/form_window.h"
+
+#include "platform/dialogs.h"
+#include "test_form.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using plat::Event;
+using plat::Kind;
+
+TEST(FormWindow, FindsEveryControlByNameAndKind) {
+    TestForm f;
+    EXPECT_EQ(f.w->formName(), "TESTFORM");
+    EXPECT_EQ(f.w->windowTitle(), "TEST");
+    const std::pair<const char*, Kind> expected[] = {
+        {"BUTTON1", Kind::Button}, {"EDIT1", Kind::Edit},     {"LIST1", Kind::List},  {"COMBO1", Kind::Combo},
+        {"RADIO1", Kind::Radio},   {"CHECK1", Kind::Check},   {"LABEL1", Kind::Label}, {"PICTURE1", Kind::Picture},
+    };
+    for (const auto& [name, kind] : expected) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(f.w->hasControl(name));
+        EXPECT_EQ(f.w->control(name).kind(), kind);
+    }
+    // Inner widgets of the stock controls are not controls of the form.
+    EXPECT_EQ(f.w->controlNames().size(), 11u);
+    EXPECT_THROW(f.w->control("EDIT99"), std::out_of_range);
+}
+
+TEST(FormWindow, SurfaceIsClientSizedFilledWithBackColourAndShown) {
+    TestForm f;
+    QImage& s = f.w->surface();
+    EXPECT_EQ(s.format(), QImage::Format_RGB32);
+    EXPECT_EQ(s.size(), QSize(420, 320));
+    EXPECT_EQ(s.pixelColor(300, 300), QColor(236, 233, 216));
+    EXPECT_EQ(f.w->clientSize(), QSize(420, 320));
+
+    f.w->show();
+    s.setPixelColor(150, 300, Qt::red);
+    f.w->flushSurface();
+    const QImage shown = f.w->clientWidget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(150, 300), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(151, 300), QColor(236, 233, 216));
+}
+
+TEST(FormWindow, EnterCommitsEditWithCrLfSeenByChangeHandler) {
+    TestForm f;
+    std::vector<std::string> seen;
+    std::string committed;
+    f.w->on("EDIT1_CHANGE", [&] {
+        const std::string t = f.w->control("EDIT1").text();
+        seen.push_back(t);
+        const auto at = t.find("\r\n");
+        if (at == std::string::npos) return;
+        committed = t.substr(0, at) + t.substr(at + 2);
+        f.w->control("EDIT1").setText("");  // a program write: no new event
+    });
+    TestForm::type(f.widget("EDIT1"), "12.5");
+    TestForm::key(f.widget("EDIT1"), Qt::Key_Return, "\r");
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[3], "12.5");
+    EXPECT_EQ(seen[4], "12.5\r\n");
+    EXPECT_EQ(committed, "12.5");
+    EXPECT_EQ(f.w->control("EDIT1").text(), "");
+}
+
+TEST(FormWindow, ProgramTextKeepsCrLfAndBlanks) {
+    TestForm f;
+    plat::Control& e = f.w->control("EDIT2");
+    for (const std::string s : {"a\r\nb", "  No.", "値 ", "\r\n", ""}) {
+        e.setText(s);
+        EXPECT_EQ(e.text(), s);
+    }
+}
+
+TEST(FormWindow, PastedLineBreaksReachTheHandlerAsCrLf) {
+    TestForm f;
+    std::string seen;
+    f.w->on("EDIT1_CHANGE", [&] { seen = f.w->control("EDIT1").text(); });
+    static_cast<QPlainTextEdit*>(f.widget("EDIT1"))->insertPlainText("1.5\r\n2.5\n");
+    EXPECT_EQ(seen, "1.5\r\n2.5\r\n");
+}
+
+TEST(FormWindow, FocusEventsFromCodeWaitForTheRunningHandler) {
+    TestForm f;
+    f.w->show();
+    f.w->activateWindow();
+    QApplication::setActiveWindow(f.w.get());
+    QApplication::processEvents();
+    f.record({"EDIT1_SETFOCUS", "EDIT1_KILLFOCUS", "EDIT2_SETFOCUS"});
+    f.w->on("BUTTON1_ON", [&] {
+        f.w->control("EDIT1").setFocus();
+        f.w->control("EDIT2").setFocus();
+        f.log.push_back("BUTTON1 end");
+    });
+    f.w->fire("BUTTON1_ON");
+    EXPECT_EQ((std::vector<std::string>{"BUTTON1 end", "EDIT1_SETFOCUS", "EDIT1_KILLFOCUS", "EDIT2_SETFOCUS"}), f.log);
+    EXPECT_TRUE(f.w->control("EDIT2").hasFocus());
+    f.w->takeFocus();
+    EXPECT_FALSE(f.w->control("EDIT2").hasFocus());
+}
+
+TEST(FormWindow, ProgramWritesRaiseNoEvents) {
+    TestForm f;
+    f.record({"EDIT1_CHANGE", "LIST1_CLICK", "COMBO1_CHANGE", "RADIO1_ON", "RADIO2_ON", "CHECK1_ON", "BUTTON1_ON"});
+    f.w->control("EDIT1").setText("abc");
+    f.widget("EDIT1")->setFont(QFont("IPAGothic", 20));
+    f.widget("EDIT1")->setStyleSheet("color: red");
+    auto& list = f.w->control("LIST1");
+    list.addItem("one");
+    list.addItem("two");
+    list.insertItem(0, "zero");
+    list.setIndex(1);
+    list.setItem(1, "ONE");
+    list.removeItem(2);
+    list.setIndex(-1);
+    auto& combo = f.w->control("COMBO1");
+    combo.setItems({"1", "2", "3"});
+    combo.setIndex(2);
+    combo.setText("1");
+    f.w->control("RADIO1").setChecked(true);
+    f.w->control("RADIO2").setChecked(true);
+    f.w->control("CHECK1").setChecked(true);
+    EXPECT_TRUE(f.log.empty());
+
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(0), "zero");
+    EXPECT_EQ(list.item(1), "ONE");
+    EXPECT_EQ(combo.index(), 0);
+    EXPECT_FALSE(f.w->control("RADIO1").checked());  // the group is exclusive
+    EXPECT_TRUE(f.w->control("RADIO2").checked());
+    f.w->control("RADIO2").setChecked(false);
+    EXPECT_FALSE(f.w->control("RADIO2").checked());
+}
+
+TEST(FormWindow, UserActionsRaiseTheirEvents) {
+    TestForm f;
+    bool stateInHandler = false;
+    f.w->on("CHECK1_ON", [&] { stateInHandler = f.w->control("CHECK1").checked(); });
+    f.record({"BUTTON1_ON", "RADIO2_ON", "COMBO1_CHANGE", "LIST1_CLICK", "LIST1_DBLCLICK"});
+    static_cast<QAbstractButton*>(f.widget("BUTTON1"))->click();
+    static_cast<QAbstractButton*>(f.widget("RADIO2"))->click();
+    static_cast<QAbstractButton*>(f.widget("CHECK1"))->click();
+    EXPECT_TRUE(stateInHandler);  // already reversed when the handler runs
+
+    auto& combo = f.w->control("COMBO1");
+    combo.setItems({"1", "2"});
+    emit static_cast<QComboBox*>(f.widget("COMBO1"))->activated(1);
+
+    auto& list = f.w->control("LIST1");
+    list.setItems({"a", "b", "c"});
+    f.w->show();
+    auto* view = static_cast<QListView*>(f.widget("LIST1"));
+    const QRect r1 = view->visualRect(view->model()->index(1, 0));
+    TestForm::click(view->viewport(), r1.center());
+    EXPECT_EQ(list.index(), 1);
+    TestForm::click(view->viewport(), r1.center());  // the same row again
+    EXPECT_EQ((std::vector<std::string>{"BUTTON1_ON", "RADIO2_ON", "COMBO1_CHANGE", "LIST1_CLICK", "LIST1_CLICK"}), f.log);
+    EXPECT_EQ(list.text(), "b");
+}
+
+TEST(FormWindow, DoubleClickOnARowIsOneClickAndOneDoubleClick) {
+    TestForm f;
+    f.record({"LIST1_CLICK", "LIST1_DBLCLICK"});
+    f.w->control("LIST1").setItems({"a", "b"});
+    f.w->show();
+    auto* view = static_cast<QListView*>(f.widget("LIST1"));
+    const QPointF p = view->visualRect(view->model()->index(0, 0)).center();
+    auto send = [&](QEvent::Type t, Qt::MouseButtons held) {
+        QMouseEvent e(t, p, view->viewport()->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ((std::vector<std::string>{"LIST1_CLICK", "LIST1_DBLCLICK"}), f.log);
+}
+
+TEST(FormWindow, HandlersNeverNest) {
+    TestForm f;
+    f.w->on("BUTTON1_ON", [&] {
+        f.log.push_back("BUTTON1 begin");
+        static_cast<QAbstractButton*>(f.widget("BUTTON2"))->click();
+        f.w->fire("EDIT1_SETFOCUS");
+        f.log.push_back("BUTTON1 end");
+    });
+    f.record({"BUTTON2_ON", "EDIT1_SETFOCUS"});
+    f.w->fire("BUTTON1_ON");
+    EXPECT_EQ((std::vector<std::string>{"BUTTON1 begin", "BUTTON1 end", "BUTTON2_ON", "EDIT1_SETFOCUS"}), f.log);
+    EXPECT_FALSE(plat::handlerRunning());
+}
+
+TEST(FormWindow, FocusComingBackWithTheWindowIsNoFocusEvent) {
+    TestForm f;
+    f.record({"EDIT1_SETFOCUS", "EDIT1_KILLFOCUS"});
+    const std::pair<Qt::FocusReason, bool> cases[] = {
+        {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
+        {Qt::MouseFocusReason, true},         {Qt::TabFocusReason, true},
+        {Qt::OtherFocusReason, true},
+    };
+    for (const auto& [why, raised] : cases) {
+        f.log.clear();
+        QFocusEvent in(QEvent::FocusIn, why), out(QEvent::FocusOut, why);
+        QApplication::sendEvent(f.widget("EDIT1"), &in);
+        QApplication::sendEvent(f.widget("EDIT1"), &out);
+        EXPECT_EQ(f.log.size(), raised ? 2u : 0u) << why;
+    }
+}
+
+TEST(FormWindow, OpeningAWindowRunsItsStartAtOnce) {
+    TestForm opener, sub;
+    opener.w->on("BUTTON1_ON", [&] {
+        opener.log.push_back("BUTTON1 begin");
+        sub.w->open();
+        opener.log.push_back("BUTTON1 end");
+    });
+    sub.w->on("TESTFORM_START", [&] {
+        opener.log.push_back(std::string("START visible=") + (sub.w->isVisible() ? "1" : "0"));
+        sub.w->fire("BUTTON2_ON");  // still waits for the running handler
+    });
+    sub.w->on("BUTTON2_ON", [&] { opener.log.push_back("BUTTON2_ON"); });
+    opener.w->fire("BUTTON1_ON");
+    EXPECT_EQ((std::vector<std::string>{"BUTTON1 begin", "START visible=0", "BUTTON1 end", "BUTTON2_ON"}), opener.log);
+    EXPECT_TRUE(sub.w->isVisible());
+}
+
+TEST(FormWindow, ErrorEndsOnlyTheHandler) {
+    TestForm f;
+    std::string reported;
+    plat::setHandlerErrorReporter([&](plat::FormWindow*, const std::string& m) { reported = m; });
+    f.w->on("BUTTON1_ON", [&] {
+        f.w->fire("BUTTON2_ON");
+        throw std::runtime_error("disk full");
+    });
+    f.record({"BUTTON2_ON"});
+    f.w->fire("BUTTON1_ON");
+    plat::setHandlerErrorReporter(nullptr);
+    EXPECT_EQ(reported, "disk full");
+    EXPECT_EQ(f.log, std::vector<std::string>{"BUTTON2_ON"});
+}
+
+TEST(FormWindow, MouseOnTheWindowGivesClientCoordinates) {
+    TestForm f;
+    std::vector<std::string> got;
+    for (const char* n : {"TESTFORM_MOUSEDOWN", "TESTFORM_CLICK", "TESTFORM_MOUSEMOVE"})
+        f.w->on(n, [&](Event& e) { got.push_back(e.name + " " + std::to_string(e.x) + "," + std::to_string(e.y)); });
+    f.w->show();
+    TestForm::click(f.w->clientWidget(), {300, 290});
+    TestForm::click(f.widget("LABEL1"));  // a label's click is not the window's
+    QMouseEvent move(QEvent::MouseMove, QPointF(12, 34), QPointF(12, 34), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.w->clientWidget(), &move);
+    EXPECT_EQ((std::vector<std::string>{"TESTFORM_MOUSEDOWN 300,290", "TESTFORM_CLICK 300,290", "TESTFORM_MOUSEMOVE 12,34"}),
+              got);
+}
+
+TEST(FormWindow, QueryCloseCanRefuseAndUnloadSkipsIt) {
+    TestForm f;
+    bool refuse = true;
+    int asked = 0;
+    f.w->on("TESTFORM_QUERYCLOSE", [&](Event& e) {
+        ++asked;
+        e.cancel = refuse;
+    });
+    f.w->show();
+    EXPECT_FALSE(f.w->close());
+    EXPECT_TRUE(f.w->isVisible());
+    f.w->setCloseBoxEnabled(false);
+    EXPECT_TRUE(f.w->isVisible());
+    EXPECT_FALSE(f.w->close());  // every route asks the handler
+    EXPECT_EQ(asked, 2);
+    f.w->unload();
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_EQ(asked, 2);
+
+    f.w->show();
+    refuse = false;
+    EXPECT_TRUE(f.w->close());
+    EXPECT_EQ(asked, 3);
+
+    // A handler closing its own window is an unload, not a request.
+    f.w->show();
+    f.w->on("BUTTON1_ON", [&] { f.w->close(); });
+    f.w->fire("BUTTON1_ON");
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_EQ(asked, 3);
+}
+
+TEST(FormWindow, ListOf40000RowsFillsQuickly) {
+    TestForm f;
+    f.w->show();
+    auto& list = f.w->control("LIST1");
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i <= 40000; ++i) list.addItem(std::to_string(i) + "  12.5  13.0");
+    QApplication::processEvents();
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(list.count(), 40000);
+    EXPECT_EQ(list.item(39999), "40000  12.5  13.0");
+
+    list.setTopRow(20000);
+    QApplication::processEvents();
+    EXPECT_EQ(list.topRow(), 20000);
+    list.setIndex(39999);
+    EXPECT_EQ(list.index(), 39999);
+    list.clearSelection();
+    EXPECT_EQ(list.index(), -1);
+
+    std::vector<std::string> rows(40000, "x");
+    t.restart();
+    list.setItems(rows);
+    QApplication::processEvents();
+    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_EQ(list.count(), 40000);
+}
+
+TEST(FormWindow, SelectionFromCodeKeepsTextAndRaisesNothing) {
+    TestForm f;
+    f.record({"EDIT1_CHANGE"});
+    auto& e = f.w->control("EDIT1");
+    e.setText("12.5");
+    e.selectAll();
+    EXPECT_EQ(e.selectedText(), "12.5");
+    e.clearSelection();
+    EXPECT_EQ(e.selectedText(), "");
+    EXPECT_EQ(e.text(), "12.5");
+    EXPECT_TRUE(f.log.empty());
+}
+
+TEST(FormWindow, DisplayOnlyBoxRefusesFocus) {
+    TestForm f;
+    auto& e = f.w->control("EDIT2");
+    e.setText("7");
+    e.setDisplayOnly(true);
+    EXPECT_EQ(f.widget("EDIT2")->focusPolicy(), Qt::NoFocus);
+    TestForm::type(f.widget("EDIT2"), "9");
+    EXPECT_EQ(e.text(), "7");
+}
+
+TEST(FormWindow, MenuCommandRaisesItsOnEvent) {
+    TestForm f;
+    f.w->addMenuCommand("MODORU", "　戻る　");
+    f.record({"MODORU_ON"});
+    ASSERT_NE(f.w->menuBar(), nullptr);
+    ASSERT_EQ(f.w->menuBar()->actions().size(), 1);
+    EXPECT_EQ(f.w->menuBar()->actions()[0]->text(), "　戻る　");
+    f.w->menuBar()->actions()[0]->trigger();
+    EXPECT_EQ(f.log, std::vector<std::string>{"MODORU_ON"});
+    EXPECT_EQ(f.w->clientSize(), QSize(420, 320));  // the bar sits above the client area
+}
+
+TEST(Timer, StartingARunningTimerDoesNotRestartIt) {
+    TestForm f;
+    QElapsedTimer clock;
+    qint64 tickAt = -1;
+    QEventLoop loop;
+    f.w->on("TIMER1_TIMER", [&] {
+        if (tickAt < 0) tickAt = clock.elapsed();
+        f.w->timer("TIMER1").setEnabled(false);
+        loop.quit();
+    });
+    auto& t = f.w->timer("TIMER1");
+    t.setInterval(300);
+    clock.start();
+    t.setEnabled(true);
+    QTimer::singleShot(200, [&] { t.setEnabled(true); });
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_GE(tickAt, 0);
+    EXPECT_LT(tickAt, 450);  // a restart at 200 ms would tick near 500 ms
+    EXPECT_FALSE(t.enabled());
+}
+
+
+TEST(FormWindow, DisabledWindowTakesNoInputButItsOwnedWindowDoes) {
+    TestForm owner, sub;
+    sub.w->setParent(owner.w.get(), Qt::Window);
+    owner.record({"BUTTON1_ON", "TESTFORM_CLICK", "EDIT1_CHANGE"});
+    sub.record({"BUTTON1_ON"});
+    owner.w->show();
+    sub.w->show();
+    owner.w->setWindowEnabled(false);
+    EXPECT_FALSE(owner.w->windowEnabled());
+    EXPECT_TRUE(owner.widget("BUTTON1")->isEnabled());  // not greyed
+    EXPECT_TRUE(sub.w->isEnabled());
+    TestForm::click(owner.widget("BUTTON1"));
+    TestForm::click(owner.w->clientWidget(), {300, 300});
+    TestForm::type(owner.widget("EDIT1"), "1");
+    EXPECT_TRUE(owner.log.empty());
+    EXPECT_EQ(owner.w->control("EDIT1").text(), "");
+    TestForm::click(sub.widget("BUTTON1"));
+    EXPECT_EQ(sub.log, std::vector<std::string>{"BUTTON1_ON"});
+
+    owner.w->setWindowEnabled(true);
+    TestForm::click(owner.widget("BUTTON1"));
+    EXPECT_EQ(owner.log, std::vector<std::string>{"BUTTON1_ON"});
+    sub.w->setParent(nullptr);
+}

@@ -1,0 +1,260 @@
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/long_work.h"
+#include "platform/printer.h"
+#include "platform/system.h"
+#include "test_form.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QThread>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using plat::Answer;
+using plat::Buttons;
+using plat::Icon;
+
+TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndBoxesRecorded) {
+    testApp();
+    plat::DialogScript& s = plat::dialogScript();
+    s.start();
+    s.answers = {Answer::No, Answer::Cancel};
+    EXPECT_EQ(plat::msgBox(nullptr, "保存しますか？   ", "KORVEL", Buttons::YesNo, Icon::Question), Answer::No);
+    EXPECT_EQ(plat::msgBox(nullptr, "x", "t", Buttons::YesNoCancel, Icon::Question), Answer::Cancel);
+    // Nothing queued: the first button of the set.
+    EXPECT_EQ(plat::msgBox(nullptr, "BAD", "t", Buttons::YesNo, Icon::Warning), Answer::Yes);
+    EXPECT_EQ(plat::msgBox(nullptr, "BAD", "t"), Answer::OK);
+    ASSERT_EQ(s.shown.size(), 4u);
+    EXPECT_EQ(s.shown[0].text, "保存しますか？   ");  // trailing blanks kept
+    EXPECT_EQ(s.shown[0].title, "KORVEL");
+    EXPECT_EQ(s.shown[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(s.shown[0].icon, Icon::Question);
+    EXPECT_EQ(s.shown[3].icon, Icon::Information);
+
+    s.files = {std::string("/tmp/a.CSV")};
+    EXPECT_EQ(plat::openFileDialog(nullptr, "開く", "/tmp", "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)"), "/tmp/a.CSV");
+    EXPECT_EQ(plat::saveFileDialog(nullptr, "保存", "/tmp", "CSVﾌｧｲﾙ(*.CSV)"), std::nullopt);  // cancelled
+    EXPECT_EQ(s.shown[4].kind, "open");
+    EXPECT_EQ(s.shown[5].kind, "save");
+    s.stop();
+}
+
+TEST(Dialogs, ProgramFiltersBecomeQtFilters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)", "CSVﾌｧｲﾙ (*.CSV *.csv);;すべてのファイル (*)"},
+        {"PDF(*.pdf)", "PDF (*.pdf *.PDF)"},
+        {"Text(*.txt;*.csv)", "Text (*.txt *.TXT *.csv *.CSV)"},
+        {"All", "All (*)"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(plat::qtFilter(in), out) << in;
+}
+
+TEST(LongWork, HoldsInputBackExceptZ) {
+    TestForm f;
+    f.record({"BUTTON1_ON", "EDIT1_CHANGE"});
+    f.w->show();
+    {
+        plat::LongWork busy;
+        EXPECT_TRUE(plat::inputHeldBack());
+        EXPECT_FALSE(plat::zPressed());
+        TestForm::click(f.widget("BUTTON1"));
+        TestForm::type(f.widget("EDIT1"), "ab");
+        EXPECT_FALSE(plat::zPressed());
+        TestForm::type(f.widget("EDIT1"), "z");  // pressed and released before the poll
+        EXPECT_TRUE(plat::zPressed());
+        EXPECT_FALSE(plat::zPressed());  // the latch is read once
+        EXPECT_TRUE(f.log.empty());
+        EXPECT_EQ(f.w->control("EDIT1").text(), "");
+        // Code still runs: program writes and closing from code go through.
+        f.w->control("EDIT1").setText("42");
+        EXPECT_EQ(f.w->control("EDIT1").text(), "42");
+    }
+    EXPECT_FALSE(plat::inputHeldBack());
+    TestForm::click(f.widget("BUTTON1"));
+    EXPECT_EQ(f.log, std::vector<std::string>{"BUTTON1_ON"});
+}
+
+TEST(LongWork, PumpSeesAZPressWaitingInTheQueue) {
+    TestForm f;
+    f.w->show();
+    plat::LongWork busy;
+    QThread::msleep(20);
+    EXPECT_FALSE(plat::pumpForCancel());
+    QApplication::postEvent(f.widget("EDIT1"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z"));
+    QThread::msleep(20);
+    EXPECT_TRUE(plat::pumpForCancel());
+    EXPECT_EQ(f.w->control("EDIT1").text(), "");
+}
+
+TEST(LongWork, AModalBoxShownMeanwhileStillAnswers) {
+    TestForm f;
+    f.record({"BUTTON1_ON"});
+    f.w->show();
+    plat::LongWork busy;
+    QDialog box(f.w.get());
+    auto* ok = new QPushButton("OK", &box);
+    bool answered = false;
+    QObject::connect(ok, &QPushButton::clicked, [&] { answered = true; });
+    box.setModal(true);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    TestForm::click(ok);
+    TestForm::click(f.widget("BUTTON1"));
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(f.log.empty());
+}
+
+TEST(LongWork, PumpForCancelUsesInjectedPredicate) {
+    testApp();
+    int passes = 0;
+    plat::setCancelPredicate([&] { return ++passes == 3; });
+    plat::LongWork busy;
+    int loops = 0;
+    while (!plat::pumpForCancel()) ++loops;
+    plat::setCancelPredicate(nullptr);
+    EXPECT_EQ(loops, 2);
+}
+
+TEST(Printer, PageGoesToANonEmptyPdf) {
+    testApp();
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("page.pdf").toStdString();
+    plat::PrinterJob::setPdfOverride(path);
+    for (auto o : {plat::Orientation::Portrait, plat::Orientation::Landscape}) {
+        plat::PrinterJob job;
+        ASSERT_TRUE(job.choose(o, "KORVEL"));
+        EXPECT_TRUE(job.toPdf());
+        ASSERT_TRUE(job.begin());
+        QPainter& p = job.painter();
+        p.setFont(plat::printerFont("ＭＳ 明朝", 12));
+        p.drawText(QPointF(500, 500), "精度 12.5");
+        p.drawLine(0, 0, 2000, 2000);
+        job.newPage();
+        p.drawText(QPointF(500, 500), "2");
+        ASSERT_TRUE(job.end());
+        const QSizeF mm = job.printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
+        if (o == plat::Orientation::Portrait) EXPECT_NEAR(mm.width(), 210, 1);
+        else EXPECT_NEAR(mm.width(), 297, 1);
+        QFile pdf(QString::fromStdString(path));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_GT(pdf.size(), 1000);
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    }
+    plat::PrinterJob::setPdfOverride({});
+}
+
+TEST(Printer, ScriptedPrinterDialogCanBeCancelled) {
+    testApp();
+    plat::DialogScript& s = plat::dialogScript();
+    s.start();
+    s.answers = {Answer::Cancel, Answer::OK};
+    plat::PrinterJob cancelled;
+    EXPECT_FALSE(cancelled.choose(plat::Orientation::Portrait, "DATA"));
+    plat::PrinterJob printed;
+    ASSERT_TRUE(printed.choose(plat::Orientation::Portrait, "DATA"));
+    EXPECT_TRUE(printed.toPdf());
+    ASSERT_EQ(s.shown.size(), 2u);
+    EXPECT_EQ(s.shown[1].kind, "printer");
+    EXPECT_EQ(s.shown[1].title, "DATA");
+    s.stop();
+}
+
+TEST(System, RandomIsUniformOnHalfOpenUnitAndSeedsCombineByXor) {
+    plat::Random a(12345), b(12345);
+    b.seed(0);  // xor with 0 leaves the state
+    EXPECT_EQ(a.next(), b.next());
+    const std::uint32_t before = a.state();
+    a.seed(3507);
+    EXPECT_EQ(a.state(), before ^ 3507u);
+    a.seed(3507);
+    EXPECT_EQ(a.state(), before);  // not reset: combined
+
+    plat::Random r;
+    int buckets[10] = {};
+    std::set<double> distinct;
+    for (int i = 0; i < 100000; ++i) {
+        const double u = r.next();
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+        ++buckets[static_cast<int>(u * 10)];
+        distinct.insert(u);
+    }
+    for (int n : buckets) EXPECT_NEAR(n, 10000, 500);
+    EXPECT_GT(distinct.size(), 99000u);
+}
+
+TEST(System, OverridesForHeadlessRuns) {
+    testApp();
+    plat::setScreenSizeOverride(QSize(1280, 1024));
+    EXPECT_EQ(plat::screenSize(), QSize(1280, 1024));
+    plat::setScreenSizeOverride(QSize());
+    EXPECT_TRUE(plat::screenSize().isValid());
+
+    const QDateTime fixed(QDate(2024, 5, 6), QTime(14, 7, 35));
+    plat::setClock([&] { return fixed; });
+    EXPECT_EQ(plat::now(), fixed);
+    plat::setClock(nullptr);
+    EXPECT_GT(plat::now().date().year(), 2000);
+
+    plat::setPauseScale(0);
+    QElapsedTimer t;
+    t.start();
+    plat::pause(5000);
+    EXPECT_LT(t.elapsed(), 100);
+    plat::setPauseScale(1);
+
+    EXPECT_FALSE(plat::userName().empty());
+    EXPECT_GT(plat::osMajorVersion(), 0);
+}
+
+TEST(System, ClipboardTextRoundTrips) {
+    testApp();
+    plat::setClipboardText("12.5\t13.0\r\n");
+    EXPECT_TRUE(plat::clipboardHasText());
+    EXPECT_EQ(plat::clipboardText(), "12.5\t13.0\r\n");
+}
+
+TEST(System, InstanceLockIsHeldOnce) {
+    testApp();
+    plat::InstanceLock first("KORVEL_TEST_LOCK");
+    EXPECT_TRUE(first.acquired());
+    plat::InstanceLock second("KORVEL_TEST_LOCK");
+    EXPECT_FALSE(second.acquired());
+}
+
+TEST(System, RunAndWaitGivesExitCodeWithoutAShell) {
+    testApp();
+    EXPECT_EQ(plat::runProgramAndWait("/bin/sh", {"-c", "exit 3"}), 3);
+    EXPECT_EQ(plat::runProgramAndWait("/no/such/program"), -1);
+    EXPECT_EQ(plat::runProgramAndWait("/bin/echo", {"a;b", "$HOME"}), 0);
+}
+
+TEST(Fonts, ProgramFacesMapToFixedPitchIpaFaces) {
+    testApp();
+    const std::pair<const char*, const char*> faces[] = {
+        {"ＭＳ 明朝", "IPAMincho"}, {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"}};
+    for (const auto& [face, family] : faces) {
+        const QFont f = plat::programFont(face, 16, true);
+        EXPECT_EQ(QFontInfo(f).family(), family) << face;
+        EXPECT_EQ(f.pixelSize(), 16);
+        EXPECT_TRUE(f.bold());
+    }
+    // Faces named in form descriptions resolve through the substitutions.
+    plat::registerFontFaces();
+    for (const auto& [face, family] : faces) {
+        QFont named(QString::fromUtf8(face));
+        named.setPixelSize(18);
+        EXPECT_EQ(QFontInfo(named).family(), family) << face;
+    }
+    const QFontMetrics m(plat::programFont("ＭＳ ゴシック", 16));
+    EXPECT_EQ(m.horizontalAdvance(QStringLiteral("値")), 2 * m.horizontalAdvance(QStringLiteral("a")));
+}
