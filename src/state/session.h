@@ -1,1 +1,157 @@
 #pragma once
+// The shared records of the program. One Session owns them for the whole
+// run; tests build a fresh Session. Arrays that the program indexes from 1
+// keep an unused element 0 so that entry numbers read as they are used.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvel {
+
+constexpr int MAX_PAIRS = 40000;
+
+struct DataSet {
+    int PAIR_COUNT = 0;
+    // PAIR_TABLE[i] = {X, Y} of pair i (1-based; element 0 unused).
+    std::vector<std::array<double, 2>> PAIR_TABLE = std::vector<std::array<double, 2>>(1);
+    std::vector<std::string> X_TEXT = std::vector<std::string>(1);  // 1-based
+    std::vector<std::string> Y_TEXT = std::vector<std::string>(1);  // 1-based
+    std::vector<std::string> PASTED_X_COLUMN = std::vector<std::string>(1);
+    std::vector<std::string> PASTED_Y_COLUMN = std::vector<std::string>(1);
+    int LIST_ROW_COUNT = 0;
+    int Y_ROW_COUNT = 0;
+    int DECIMAL_PLACES = 0;          // decimals in use, 0..4
+    int DECIMAL_PLACES_SETTING = 0;  // decimals chosen (radio buttons)
+    std::string DATA_FILE_PATH;      // full path of the data file
+    std::string DATA_BASE_PATH;      // the path without its extension (the stem)
+    std::string DATA_NAME;           // file name without folder and extension
+    int KEYED_ENTRY_COUNT = 0;
+    int PASTED_DATA_FLAG = 0;
+    int SAVE_PROMPT_FLAG = 0;
+};
+
+struct StatResults {
+    double MEAN_X = 0, MEAN_Y = 0, SD_X = 0, SD_Y = 0;
+    double PEARSON_R = 0, SPEARMAN_RS = 0;
+    std::string PEARSON_SIGNIF, SPEARMAN_SIGNIF;              // "( p<0.001 )"
+    std::string PEARSON_SIGNIF_SHORT, SPEARMAN_SIGNIF_SHORT;  // "(p<0.001)"
+    double LS_INTERCEPT = 0, LS_SLOPE = 0, LS_SYX = 0;
+    bool LS_SYX_UNAVAILABLE = false;
+    double DEMING_INTERCEPT = 0, DEMING_SLOPE = 0, DEMING_SYX = 0;
+    bool DEMING_SYX_UNAVAILABLE = false;
+    std::string LAMBDA_TEXT = "1.00";
+    // The lines as currently drawn.
+    double LS_LINE_INTERCEPT = 0, LS_LINE_SLOPE = 0;
+    double DEMING_LINE_INTERCEPT = 0, DEMING_LINE_SLOPE = 0;
+    double RESIDUAL_SD = 0;
+    std::vector<double> PAIR_MEAN = std::vector<double>(1);  // 1-based
+    std::vector<double> PAIR_DIFF = std::vector<double>(1);  // 1-based
+    double PRECISION_SD = 0;
+    // Per-sample summary (descriptive table) as shown.
+    std::string SUMMARY_N_X, SUMMARY_N_Y, SUMMARY_MAX_X, SUMMARY_MAX_Y, SUMMARY_MIN_X,
+        SUMMARY_MIN_Y, SUMMARY_MEAN_X, SUMMARY_MEAN_Y, SUMMARY_SD_X, SUMMARY_SD_Y;
+};
+
+struct MainGraphSettings {
+    int GRAPH_UPDATE_COUNT = 0;
+    int DECIMAL_PLACES_CHANGED = 0;
+    int SETTINGS_RESET_FLAG = 0;
+    int AXIS_DIVISIONS = 5;
+    std::array<double, 4> SCALE_X{};  // 1 min, 2 step, 3 max
+    std::array<double, 4> SCALE_Y{};
+    double STEP_CHECK_X_MAX = 0, STEP_CHECK_Y_MAX = 0;
+    std::string X_AXIS_TITLE = "X-axis", Y_AXIS_TITLE = "Y-axis";
+    std::string X_MIN_TEXT, X_STEP_TEXT, X_MAX_TEXT;
+    std::string Y_MIN_TEXT, Y_STEP_TEXT, Y_MAX_TEXT;
+    std::array<std::string, 10> X_TICK_TEXT;  // 1..9
+    std::array<std::string, 10> Y_TICK_TEXT;  // 1..9
+    // Restore copies put back by the scale check after "BAD DATA".
+    std::string LAST_X_MIN_TEXT, LAST_X_STEP_TEXT, LAST_X_MAX_TEXT;
+    std::string LAST_Y_MIN_TEXT, LAST_Y_STEP_TEXT, LAST_Y_MAX_TEXT;
+    int LAST_DIVISIONS_INDEX = 1;
+};
+
+// The settings array; 28 of its entries form the .VSC side file
+// (fields 1..16 = entries 1..16, fields 17..26 = entries 31..40,
+// field 27 = lambda text, field 28 = precision limit).
+struct SettingsRecord {
+    std::array<std::string, 46> SETTINGS;  // 1..45
+    std::string MAIN_DIVISIONS;
+    void clear() { for (auto& s : SETTINGS) s.clear(); }
+};
+
+struct GraphWindowSettings {
+    std::string PRECISION_LIMIT;
+    int PLOT_COLOR = 0;
+    int BACKGROUND_CHOICE = 0;
+    int PRECISION_MODE = 0;
+    int ELLIPSE_SHOW = 0;
+    int DIFF_X_DIVISIONS = 0, DIFF_Y_DIVISIONS = 0;
+    double DIFF_X_MAX_GUIDE = 0, DIFF_Y_MAX_GUIDE = 0;
+    double RESID_X_MIN = 0, RESID_X_MAX = 0;
+};
+
+struct EvalWindowSettings {
+    int ACCURACY_SWITCH = 0;
+    int EVAL_REDRAW_ONLY = 0;
+    double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
+    std::array<std::string, 7> LAST_SCALE_TEXT;  // 1..6
+};
+
+struct DecisionLevels {
+    std::string BIAS_LIMIT_TEXT = "5.0";
+};
+
+struct OutlierSet {
+    int GRAPH_OUTLIER_COUNT = 0;
+    std::vector<int> GRAPH_OUTLIER_LIST;
+    bool GRAPH_OUTLIERS_FOUND = false;
+    bool GRAPH_OUTLIERS_REMOVED = false;
+    bool EVAL_OUTLIERS_REMOVED = false;
+};
+
+struct BootResults {
+    int REPLICATIONS = 0;
+};
+
+struct ReportOptions {
+    int PAGE_NO = 1;
+};
+
+struct AppState {
+    int CHANGE_COUNT = 0;
+    int CALC_PASS_COUNT = 0;
+    int HELP_TOPIC = 1;
+    std::string SKIP_SPEARMAN = "0";
+    std::string INPUT_MODE = "0";
+    std::string OS_VERSION_TEXT;
+    std::string USER_NAME;
+    std::string VSTORE_DATA_DIR, VSTORE_DATA_DIR_X86;
+    int FULL_VIEW_0 = 0, FULL_VIEW_1 = 0, FULL_VIEW_2 = 0, FULL_VIEW_3 = 0;
+    std::string CURRENT_FOLDER;  // the folder that holds DATA_F, EXPORT_F, SYS_F
+};
+
+struct Session {
+    DataSet data;
+    StatResults stats;
+    MainGraphSettings mainGraph;
+    SettingsRecord settings;
+    GraphWindowSettings graphWindow;
+    EvalWindowSettings evalWindow;
+    DecisionLevels decision;
+    OutlierSet outliers;
+    BootResults boot;
+    ReportOptions report;
+    AppState app;
+
+    // Paths under the current folder.
+    std::string sysFile(const std::string& name) const;   // SYS_F/<name>
+    std::string dataFolder() const;                       // DATA_F
+    std::string exportFolder() const;                     // EXPORT_F
+    // "<stem>.VSC" / "<stem>.HDI" of the current data set (stem trimmed).
+    std::string vscPath() const;
+    std::string hdiPath() const;
+};
+
+}  // namespace korvel

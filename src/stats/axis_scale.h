@@ -1,0 +1,22 @@
+#pragma once
+// Automatic scale of a monitor-plot axis: from 0 to a little beyond the
+// largest value, in `divisions` equal intervals.
+#include <array>
+
+namespace stats {
+
+struct AxisScale {
+    double min = 0.0;
+    double step = 0.0;
+    double max = 0.0;
+    std::array<double, 9> ticks{};  // min + k * step for k = 1..9, not rounded
+};
+
+// With R the rounding to d decimals: first interval R(R(largest) / N), then
+// R((R(largest) + first) / N) cut to a whole number once it reaches 1; a zero
+// interval becomes 1 (d = 0) or the single-precision 0.1; max = R(step * N).
+// No "nice" interval is sought. d outside 0..4 still scales (d = -1 rounds to
+// tens); only the texts have no picture for it.
+AxisScale autoAxisScale(double largest, int decimals, int divisions = 5);
+
+}  // namespace stats

@@ -1,0 +1,76 @@
+#include "stats/calculation.h"
+
+#include <algorithm>
+
+#include "stats/number_text.h"
+
+namespace stats {
+
+Calculation calculate(std::span<const double> x, std::span<const double> y,
+                      std::string_view lambdaText, bool skipSpearman,
+                      const CancelPoll& cancelled) {
+    Calculation c;
+    const std::size_t n = std::min(x.size(), y.size());
+    x = x.first(n);
+    y = y.first(n);
+    c.x = describe(x);
+    c.y = describe(y);
+    if (n <= 1) {
+        c.outcome = CalcOutcome::TooFewPairs;
+        return c;
+    }
+    if (c.x.max == c.x.min || c.y.max == c.y.min) {
+        c.outcome = CalcOutcome::NoSpread;
+        return c;
+    }
+    if (cancelRequested(cancelled)) {
+        c.outcome = CalcOutcome::Cancelled;
+        return c;
+    }
+
+    c.moments = moments(x, y);
+    c.r = pearsonR(c.moments);
+    c.pearson = testCoefficient(c.r, n);
+
+    if (c.pearson.verdict == Verdict::NotTested || !skipSpearman) {
+        const auto s = spearman(x, y, cancelled);
+        if (!s) {
+            c.outcome = CalcOutcome::Cancelled;
+            return c;
+        }
+        c.spearmanComputed = true;
+        c.rs = s->rs;
+        c.spearman = testCoefficient(c.rs, n);
+    }
+
+    c.leastSquares = leastSquares(x, y, c.moments);
+    c.lambda = lambdaValue(lambdaText);
+    c.structural = structuralRelation(c.moments, c.lambda);
+    if (cancelRequested(cancelled)) c.outcome = CalcOutcome::Cancelled;
+    return c;
+}
+
+ResultsText resultsText(const Calculation& c, std::string_view lambdaText, bool skipSpearman) {
+    ResultsText t;
+    t.n = c.moments.n;
+    t.meanX = c.moments.meanX;
+    t.meanY = c.moments.meanY;
+    t.r = c.r;
+    t.pearsonLabel = tTestLabel(c.pearson);
+    t.showRs = !skipSpearman;
+    t.rs = c.rs;
+    t.spearmanLabel = tTestLabel(c.spearman);
+    t.lsIntercept = c.leastSquares.intercept;
+    t.lsSlope = c.leastSquares.slope;
+    t.showSyx = c.leastSquares.syxAvailable;
+    t.syx = c.leastSquares.syx;
+    t.showStructuralLine = c.structural.lineAvailable;
+    t.structuralIntercept = c.structural.intercept;
+    t.structuralSlope = c.structural.slope;
+    t.showStructuralSyx = c.structural.syxAvailable;
+    t.structuralSyx = c.structural.syx;
+    t.lambdaText = text::trimBlanks(lambdaText);
+    return t;
+}
+
+}  // namespace stats

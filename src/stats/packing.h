@@ -1,0 +1,44 @@
+#pragma once
+// From the texts of the data list to the pairs the calculation uses.
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stats {
+
+// The pairs kept from the list, in list order.
+struct PackedPairs {
+    std::vector<std::size_t> rows;    // 0-based index of each kept row in the input
+    std::vector<std::string> xText;   // trimmed texts as kept
+    std::vector<std::string> yText;
+    std::vector<double> x;            // leading-number values of the texts
+    std::vector<double> y;
+    std::size_t size() const { return rows.size(); }
+};
+
+// "0", "0.0", "0.00", "0.000" and "0.0000": a zero the user meant to enter.
+bool isZeroText(std::string_view text);
+
+// The X and Y texts of one data-list row: the 12 characters from position 9
+// and the 14 from position 22 (1-based), blanks trimmed. A short row yields
+// what it has.
+std::string listRowXText(std::string_view row);
+std::string listRowYText(std::string_view row);
+
+// Keeps a pair when both texts are non-empty after trimming and either the
+// first zero text decides (X, then Y), or neither value is 0. Any other zero
+// (-0, 00, .0, "0.") and any text that is not a number drop the row.
+PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts);
+
+// The same, reading the texts from data-list rows.
+PackedPairs packListRows(std::span<const std::string> rows);
+
+// Decimals written in a text: the characters after its last "." (0 without).
+int decimalPlacesOf(std::string_view text);
+
+// The most decimals written in any of the texts; -1 when there are none.
+int dataDecimalPlaces(std::span<const std::string> xTexts, std::span<const std::string> yTexts);
+
+}  // namespace stats

@@ -1,0 +1,42 @@
+#pragma once
+// The two lines that compare the method under test (Y) with the comparative
+// method (X): least squares of Y on X, and the linear structural relationship
+// (Deming) with the error-variance ratio lambda.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "stats/correlation.h"
+
+namespace stats {
+
+struct LeastSquares {
+    double intercept = 0.0;       // a = mean Y - b mean X
+    double slope = 0.0;           // b = Sxy / Sxx
+    double syx = 0.0;             // sqrt(sum of squared residuals / (N - 2))
+    bool syxAvailable = false;    // false for N < 3, syx then 0
+};
+
+// Needs Sxx > 0 (data with no X spread are refused before).
+LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, const Moments& m);
+
+struct StructuralRelation {
+    bool lineAvailable = false;   // false when Sxy = 0: the slope has no value
+    double intercept = 0.0;       // a' = mean Y - b' mean X
+    double slope = 0.0;           // b' = (D + sqrt(D^2 + 4 lambda Sxy^2)) / (2 Sxy), D = Syy - lambda Sxx
+    double syx = 0.0;             // sqrt(T)
+    bool syxAvailable = false;    // false for N < 3, for T < 0 and without a line
+};
+
+// T = (1 / (1 + lambda b'^2)) * ((Syy - 2 b' Sxy + b'^2 Sxx) / (N - 2)); a T
+// that rounding made negative (points on one line) leaves Syx' unavailable.
+StructuralRelation structuralRelation(const Moments& m, double lambda);
+
+// Validates the lambda text: kept when 0 < value <= 1000 and at most 9
+// characters long, otherwise "1.00"; ".00" is appended when it has no point.
+std::string checkLambdaText(std::string_view text);
+
+// The lambda used in the formulas: the leading number of the text.
+double lambdaValue(std::string_view lambdaText);
+
+}  // namespace stats

@@ -1,0 +1,139 @@
+// The form descriptions compile, build their controls under the names the
+// handlers look up, and put them where the window drawing expects them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListView>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "ui_FORM11.h"
+#include "ui_FORM9.h"
+#include "ui_MAINFORM.h"
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "test_forms";
+    static char* argv[] = {name, nullptr};
+    static QApplication a(argc, argv);
+    return a;
+}
+
+QString textOf(QWidget* w)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+    return {};
+}
+
+struct Expect {
+    const char* name;
+    const char* className;
+    QRect rect;
+    const char* text;  // nullptr: not checked
+    bool enabled;
+    const char* face;
+    int pixels;
+};
+
+}  // namespace
+
+TEST(Forms, MainWindowControls)
+{
+    app();
+    QWidget form;
+    Ui::MAINFORM ui;
+    ui.setupUi(&form);
+    form.ensurePolished();
+
+    EXPECT_EQ(form.size(), QSize(1016, 745));
+    EXPECT_EQ(form.windowTitle(), "The KORVEL_SUITE");
+    EXPECT_EQ(form.property("outerSize").toSize(), QSize(1024, 768));
+    EXPECT_EQ(form.property("timers").toString(), "TIMER1:800:1");
+
+    const Expect table[] = {
+        {"BUTTON1", "QPushButton", {8, 696, 280, 34}, "計   算", true, "ＭＳ 明朝", 20},
+        {"BUTTON4", "QPushButton", {792, 696, 216, 34}, "GRAPH", false, "ＭＳ 明朝", 22},
+        {"BUTTON6", "QPushButton", {312, 664, 88, 24}, "更　新", false, "ＭＳ 明朝", 16},
+        {"LIST1", "QListView", {8, 136, 280, 388}, nullptr, true, "ＭＳ ゴシック", 16},
+        {"EDIT3", "QPlainTextEdit", {8, 528, 64, 25}, "  No.", false, "ＭＳ ゴシック", 20},
+        {"EDIT34", "QPlainTextEdit", {888, 168, 72, 24}, "1.00", false, "ＭＳ 明朝", 16},
+        {"RADIO5", "QRadioButton", {696, 640, 48, 16}, "4", true, "ＭＳ ゴシック", 16},
+        {"CHECK2", "QCheckBox", {552, 72, 448, 16},
+         "spearman順位相関係数を計算しない（件数が大量の場合計算に時間を要します）", true,
+         "ＭＳ ゴシック", 12},
+        {"CHECK4", "QCheckBox", {8, 592, 160, 16}, "一組ずつ(交互に)入力", true, "ＭＳ 明朝", 12},
+        {"LIST5", "QListView", {320, 200, 640, 202}, nullptr, true, "ＭＳ Ｐゴシック", 14},
+    };
+    for (const Expect& e : table) {
+        SCOPED_TRACE(e.name);
+        auto* w = form.findChild<QWidget*>(e.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_STREQ(w->metaObject()->className(), e.className);
+        EXPECT_EQ(w->geometry(), e.rect);
+        if (e.text) EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
+        EXPECT_EQ(w->isEnabled(), e.enabled);
+        w->ensurePolished();
+        EXPECT_EQ(w->font().family(), QString::fromUtf8(e.face));
+        EXPECT_EQ(w->font().pixelSize(), e.pixels);
+    }
+
+    QStringList items;
+    for (int i = 0; i < ui.COMBO1->count(); ++i) items << ui.COMBO1->itemText(i);
+    EXPECT_EQ(items, (QStringList{" 4", " 5", " 6", " 7", " 8", " 9", "10"}));
+    EXPECT_FALSE(ui.COMBO1->isEditable());
+
+    EXPECT_TRUE(ui.EDIT1->property("multiLine").toBool());
+    EXPECT_FALSE(ui.EDIT3->property("multiLine").toBool());
+    EXPECT_TRUE(ui.EDIT10->isReadOnly());
+
+    // Only the work list of the exit path stays hidden when the window shows.
+    form.show();
+    for (QWidget* w : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(w->isVisible(), w->objectName() != "LIST5");
+        EXPECT_TRUE(form.rect().contains(w->geometry())) << "control outside the client area";
+    }
+
+    // The five decimal-place buttons are one group.
+    ui.RADIO2->setChecked(true);
+    ui.RADIO4->setChecked(true);
+    EXPECT_FALSE(ui.RADIO2->isChecked());
+}
+
+TEST(Forms, HelpWindowAndPopup)
+{
+    app();
+    QWidget help;
+    Ui::FORM9 ui9;
+    ui9.setupUi(&help);
+    EXPECT_EQ(help.windowTitle(), "The KORVEL SUITE");
+    EXPECT_EQ(ui9.LIST4->geometry(), QRect(6, 12, 810, 636));
+    EXPECT_TRUE(help.rect().contains(ui9.LIST4->geometry()));
+    const QList<QAction*> menu = ui9.FORMMENU->actions();
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(menu[0]->objectName(), "MODORU");
+    EXPECT_EQ(menu[0]->text(), "　戻　る　");
+    EXPECT_EQ(menu[0]->property("menuId").toInt(), 256);
+    EXPECT_EQ(menu[1]->objectName(), "INSATU_1");
+    EXPECT_EQ(menu[1]->text(), "　印　刷　");
+    EXPECT_EQ(menu[1]->property("menuId").toInt(), 257);
+
+    QWidget popup;
+    Ui::FORM11 ui11;
+    ui11.setupUi(&popup);
+    EXPECT_EQ(popup.windowTitle(), "説明");
+    EXPECT_EQ(popup.height(), 22);
+    EXPECT_FALSE(popup.property("titleBar").toBool());
+    EXPECT_TRUE(popup.property("topMost").toBool());
+    EXPECT_TRUE(popup.findChildren<QWidget*>().isEmpty());
+}

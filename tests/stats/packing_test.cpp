@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stats/packing.h"
+
+namespace {
+
+using namespace stats;
+
+std::string listRow(int number, const std::string& x, const std::string& y) {
+    std::string n = std::to_string(number);
+    auto pad10 = [](std::string s) { return s.substr(0, 10) + std::string(10 - std::min<size_t>(10, s.size()), ' '); };
+    return " " + std::string(5 - n.size(), ' ') + n + " | " + pad10(x) + " | " + pad10(y) + std::string(28, ' ');
+}
+
+TEST(Packing, ZeroTextsDecideFirst) {
+    struct Case {
+        const char* x;
+        const char* y;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"0", "7", true},       {"0.0000", "7", true}, {"7", "0.0", true},
+        {"-0", "7", false},     {"00", "0.5", false},  {"-0", "0", true},
+        {".0", "3", false},     {"0.", "3", false},    {"3", "0.00000", false},
+        {"abc", "7", false},    {"1.5", "2.25", true}, {"-1.5", "-2", true},
+        {"", "7", false},       {"7", "", false},      {"  ", "7", false},
+        {" 12.5 ", " 3 ", true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> xs{c.x}, ys{c.y};
+        EXPECT_EQ(packPairs(xs, ys).size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+    }
+}
+
+TEST(Packing, KeepsOrderTextsAndValues) {
+    const std::vector<std::string> xs{"1.5", "2", "abc", " 3", "4"};
+    const std::vector<std::string> ys{"2.25", "", "7", "4.125 ", "0"};
+    const PackedPairs p = packPairs(xs, ys);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p.rows, (std::vector<std::size_t>{0, 3, 4}));
+    EXPECT_EQ(p.xText, (std::vector<std::string>{"1.5", "3", "4"}));
+    EXPECT_EQ(p.yText, (std::vector<std::string>{"2.25", "4.125", "0"}));
+    EXPECT_EQ(p.x, (std::vector<double>{1.5, 3, 4}));
+    EXPECT_EQ(p.y, (std::vector<double>{2.25, 4.125, 0}));
+}
+
+TEST(Packing, FromListRows) {
+    const std::vector<std::string> rows{
+        listRow(1, "1.5", "2.25"), listRow(2, "3", ""), listRow(3, "1234567890", "-0.0001"),
+        listRow(4, "X", "7"), " short"};
+    ASSERT_EQ(rows[0].size(), 60u);
+    EXPECT_EQ(listRowXText(rows[0]), "1.5");
+    EXPECT_EQ(listRowYText(rows[0]), "2.25");
+    EXPECT_EQ(listRowXText(rows[2]), "1234567890");
+    EXPECT_EQ(listRowXText(" short"), "");
+    const PackedPairs p = packListRows(rows);
+    EXPECT_EQ(p.rows, (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(p.y[1], -0.0001);
+    // an already packed list packs to itself
+    std::vector<std::string> again;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        again.push_back(listRow(static_cast<int>(i + 1), p.xText[i], p.yText[i]));
+    EXPECT_EQ(packListRows(again).xText, p.xText);
+}
+
+TEST(DecimalPlaces, OfTextsAndData) {
+    EXPECT_EQ(decimalPlacesOf("12.50"), 2);
+    EXPECT_EQ(decimalPlacesOf("3"), 0);
+    EXPECT_EQ(decimalPlacesOf("100."), 0);
+    EXPECT_EQ(decimalPlacesOf("-0.125"), 3);
+    EXPECT_EQ(decimalPlacesOf("1.2.345"), 3);  // after the last point
+    const std::vector<std::string> xs{"1", "2.5", "3.1"}, ys{"1.125", "2", "3"};
+    EXPECT_EQ(dataDecimalPlaces(xs, ys), 3);
+    EXPECT_EQ(dataDecimalPlaces(ys, xs), 3);
+    const std::vector<std::string> none;
+    EXPECT_EQ(dataDecimalPlaces(none, none), -1);
+}
+
+}  // namespace
+
+#include "stats/number_text.h"
+
+namespace {
+
+TEST(NumberText, LeadingNumberAndTrim) {
+    using stats::text::leadingNumber;
+    const std::pair<const char*, double> cases[] = {
+        {"12.5", 12.5},   {"  -3.25abc", -3.25}, {"abc", 0},      {".5", 0.5},   {"-.5", -0.5},
+        {"+", 0},         {"1 2", 1},            {"1.5e3", 1500}, {"2E", 2},     {"1d2", 100},
+        {"-0", 0},        {"0.", 0},             {"", 0},         {"7e+1x", 70}, {"\xE3\x80\x80" "4", 4},
+    };
+    for (const auto& [in, v] : cases) EXPECT_EQ(leadingNumber(in), v) << in;
+    EXPECT_EQ(leadingNumber(std::string(70, '1') + ".5"), std::stod(std::string(70, '1') + ".5"));
+    EXPECT_EQ(stats::text::trimBlanks("\xE3\x80\x80 a b \xE3\x80\x80"), "a b");
+    EXPECT_EQ(stats::text::trimBlanks("\ta "), "\ta");
+}
+
+TEST(NumberText, RoundingR) {
+    using stats::text::roundR;
+    EXPECT_EQ(roundR(2.5, 0), 3.0);
+    EXPECT_EQ(roundR(-0.5, 0), 0.0);
+    EXPECT_EQ(roundR(-0.8, 0), -1.0);
+    EXPECT_DOUBLE_EQ(roundR(-12.35, 1), -12.3);
+    EXPECT_DOUBLE_EQ(roundR(-12.36, 1), -12.4);
+    EXPECT_EQ(roundR(87, -1), 90.0);
+}
+
+}  // namespace
