@@ -41,15 +41,16 @@ protected:
     bool exists(const std::string& name) const { return fs::exists(fs::symlink_status(work / name)); }
     void list(const std::string& bytes) { writeFile(work / "DELETE_1", bytes); }
 
-    Outcome run(const std::string& clipboard) {
+    Outcome run(const std::string& clipboard, const EnvChanges& more = {}) {
         writeFile(hooks / "clipboard", clipboard);
         DeletionWatch watch(work);
-        const pid_t pid = spawn(kProgram, {}, work.string(),
-                                {{"QT_QPA_PLATFORM", "offscreen"},
-                                 {"HOME", home.string()},
-                                 {"KORVEL_TEST_CLIPBOARD_FILE", (hooks / "clipboard").string()},
-                                 {"KORVEL_DIALOG_SCRIPT", "ok"},
-                                 {"KORVEL_DIALOG_LOG", (hooks / "boxes").string()}});
+        EnvChanges env = {{"QT_QPA_PLATFORM", "offscreen"},
+                          {"HOME", home.string()},
+                          {"KORVEL_TEST_CLIPBOARD_FILE", (hooks / "clipboard").string()},
+                          {"KORVEL_DIALOG_SCRIPT", "ok"},
+                          {"KORVEL_DIALOG_LOG", (hooks / "boxes").string()}};
+        for (const auto& [k, v] : more) env[k] = v;
+        const pid_t pid = spawn(kProgram, {}, work.string(), env);
         Outcome o;
         o.code = waitFor(pid, 30000);
         o.clipboard = readFile(hooks / "clipboard");
@@ -179,6 +180,18 @@ TEST_F(CleanupProgram, ListFileWithoutRecordsStays) {
         EXPECT_EQ(exists("DELETE_1"), c.listStays);
         EXPECT_THAT(o.boxes, IsEmpty());
     }
+}
+
+TEST_F(CleanupProgram, WithoutAnyDisplayTheRefusalStillEnds) {
+    touch("a.VSC");
+    list(rec("a.VSC"));
+    const Outcome o = run("not the token", {{"QT_QPA_PLATFORM", std::nullopt},
+                                            {"DISPLAY", std::nullopt},
+                                            {"WAYLAND_DISPLAY", std::nullopt},
+                                            {"KORVEL_DIALOG_SCRIPT", std::nullopt}});
+    EXPECT_EQ(o.code, 0);
+    EXPECT_THAT(o.deleted, IsEmpty());
+    EXPECT_THAT(o.clipboard, IsEmpty());
 }
 
 TEST_F(CleanupProgram, NoListAnywhereEndsQuietly) {
