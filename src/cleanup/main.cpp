@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     mainForm.clientWidget()->setObjectName(QStringLiteral("MAINFORM"));
     mainForm.clientWidget()->setWindowTitle(QStringLiteral("DEL_FIL"));
     mainForm.adoptForm();
+    // Boxes centre on their owner: keep the unseen owner in the screen's middle.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        mainForm.move(screen->availableGeometry().center() - mainForm.rect().center());
     mainForm.hide();
     mainForm.setTopMost(true);
     mainForm.hide();
