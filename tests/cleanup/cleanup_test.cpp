@@ -183,15 +183,18 @@ TEST_F(CleanupProgram, ListFileWithoutRecordsStays) {
 }
 
 TEST_F(CleanupProgram, WithoutAnyDisplayTheRefusalStillEnds) {
-    touch("a.VSC");
-    list(rec("a.VSC"));
-    const Outcome o = run("not the token", {{"QT_QPA_PLATFORM", std::nullopt},
-                                            {"DISPLAY", std::nullopt},
-                                            {"WAYLAND_DISPLAY", std::nullopt},
-                                            {"KORVEL_DIALOG_SCRIPT", std::nullopt}});
-    EXPECT_EQ(o.code, 0);
-    EXPECT_THAT(o.deleted, IsEmpty());
-    EXPECT_THAT(o.clipboard, IsEmpty());
+    for (const std::optional<std::string>& display : {std::optional<std::string>(), std::optional<std::string>(":59999")}) {
+        SCOPED_TRACE("DISPLAY=" + display.value_or("(unset)"));
+        touch("a.VSC");
+        list(rec("a.VSC"));
+        const Outcome o = run("not the token", {{"QT_QPA_PLATFORM", std::nullopt},
+                                                {"DISPLAY", display},
+                                                {"WAYLAND_DISPLAY", std::nullopt},
+                                                {"KORVEL_DIALOG_SCRIPT", std::nullopt}});
+        EXPECT_EQ(o.code, 0);
+        EXPECT_THAT(o.deleted, IsEmpty());
+        EXPECT_THAT(o.clipboard, IsEmpty());
+    }
 }
 
 TEST_F(CleanupProgram, NoListAnywhereEndsQuietly) {
