@@ -1,12 +1,13 @@
 #include <QApplication>
-#include <QWidget>
+
+#include "app/main_form.h"
+#include "state/session.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowTitle(QStringLiteral("The KORVEL_SUITE"));
-    w.resize(1024, 768);
-    w.show();
+    korvel::Session session;
+    korvel::MainForm w(session);
+    w.open();
     return app.exec();
 }

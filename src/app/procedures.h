@@ -1,0 +1,76 @@
+#pragma once
+// The shared procedures of the main window. Every window module calls these
+// by name; each is defined once, in the module that owns it.
+#include <string>
+
+namespace plat {
+class FormWindow;
+}
+
+namespace korvel {
+
+class MainForm;
+
+// ---- handler installation, one per module (called by MainForm) ----
+void installShellHandlers(MainForm&);       // start, exit, helpers, focus redirects
+void installMonitorHandlers(MainForm&);     // TIMER1 and the monitor plot
+void installGraphParamHandlers(MainForm&);  // scale boxes, titles, decimals, lambda
+void installEntryHandlers(MainForm&);       // keyboard entry, data list, paste
+void installFileHandlers(MainForm&);        // open, save, export
+void installCalcHandlers(MainForm&);        // calculate
+void installHelpHandlers(MainForm&);        // help openers, hover pop-up
+
+// ---- shell and main window ----
+void SAKUZU(MainForm&);  // static layout of the main window
+void MONITA(MainForm&);  // monitor redraw: parameters, scales, plot, storing step
+void FOC(MainForm&);     // tidy the main window after an action
+// Close box of a window on or off (every close request still reaches QUERYCLOSE).
+void SETID(plat::FormWindow&, bool closeBoxOn);
+
+// Progress display of long commands: the message panel text, the indicator
+// blocks (0..20) and the completion text; TIMER1 brings back the idle panels.
+enum class Progress { Calculation, PasteOneColumn, PasteTwoColumns, Open };
+void PROGRESS_TEXT(MainForm&, Progress);
+void PROGRESS_BLOCKS(MainForm&, int blocks);
+void PROGRESS_COMPLETE(MainForm&);
+void PROGRESS_IDLE(MainForm&);  // the idle panels at once (what TIMER1 draws)
+
+// The monitor scatter plot: frame, grid, ticks, lines, markers, titles, tick
+// labels. After a calculation the lines come from the fresh results; on a
+// redraw from the lines as currently drawn.
+enum class MonitorSource { Calculation, Redraw };
+void DRAW_MONITOR_PLOT(MainForm&, MonitorSource);
+
+// ---- main-window graph parameters ----
+enum class ScaleCheck {
+    Always,                  // COMBO1_SETFOCUS: tests, then always rewrite the boxes
+    SkipRewriteIfNoDivision, // rewrite skipped when COMBO1 has no selected entry
+    SkipIfNoDivision,        // whole check skipped when COMBO1 has no selected entry
+};
+void MAIN_SCALE_CHECK(MainForm&, ScaleCheck mode = ScaleCheck::Always);
+void SYOKIKA(MainForm&);    // store main-window settings when decimals or lambda change
+void KIOKU_1(MainForm&);    // store main-window settings into <stem>.VSC
+void MIDA_KESU(MainForm&);  // clear the stored chart title (field 15) in <stem>.VSC
+void KESU_VSC(MainForm&);   // delete the settings side file after keyed changes
+
+// ---- data entry ----
+void DAME_DESU(MainForm&);  // reset after refused data
+
+// ---- data files ----
+// Save as: true when the data were written, false when the user cancelled.
+bool NAMAE(MainForm&);
+void KIOKU(MainForm&);  // overwrite save under the current name
+void DATA_SNAPSHOT(MainForm&);
+void DATA_1_KILL(MainForm&);
+void DATA_2_KILL(MainForm&);
+void DATA_RESTORE(MainForm&);
+
+// ---- calculation ----
+void KEISAN(MainForm&);
+void CALC_CANCEL(MainForm&);
+
+// ---- help ----
+// Opens the help window on a topic (1..4), owned by `owner`.
+void openHelp(MainForm&, plat::FormWindow& owner, int topic);
+
+}  // namespace korvel

@@ -1,0 +1,108 @@
+#pragma once
+// A main window on a fresh Session in a temporary current folder, with
+// message boxes and file dialogs scripted and pauses skipped; helpers that
+// act as the user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "app/main_form.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "state/session.h"
+
+namespace korvel::testing {
+
+inline QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "korvel_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *a;
+}
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app();
+        oldCwd_ = QDir::currentPath();
+        ASSERT_TRUE(dir_.isValid());
+        QDir::setCurrent(dir_.path());
+        for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(dir_.path()).mkpath(f);
+        s.app.CURRENT_FOLDER = dir_.path().toStdString();
+        plat::dialogScript().start();
+        plat::setPauseScale(0);
+        plat::setScreenSizeOverride(QSize(1280, 1024));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        plat::dialogScript().stop();
+        QDir::setCurrent(oldCwd_);
+    }
+
+    // Builds the main window; `start` raises MAINFORM_START as the program does.
+    MainForm& open(bool start = true)
+    {
+        w = std::make_unique<MainForm>(s);
+        if (start) w->open();
+        return *w;
+    }
+
+    std::string path(const std::string& rel) const { return dir_.path().toStdString() + "/" + rel; }
+
+    QWidget* widget(const std::string& name) { return w->control(name).widget(); }
+
+    // Types text into a control as the user would; "\n" presses Enter.
+    void type(const std::string& name, const std::string& text)
+    {
+        QWidget* t = widget(name);
+        for (QChar ch : QString::fromStdString(text)) {
+            int key = ch == '\n' ? Qt::Key_Return : ch.toUpper().unicode();
+            QString txt = ch == '\n' ? QString("\r") : QString(ch);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, txt);
+            QKeyEvent rel(QEvent::KeyRelease, key, Qt::NoModifier, txt);
+            QApplication::sendEvent(t, &press);
+            QApplication::sendEvent(t, &rel);
+        }
+        settle();
+    }
+
+    void click(const std::string& name, QPoint p = {5, 5})
+    {
+        QWidget* t = widget(name);
+        const QPointF lp(p), gp(t->mapToGlobal(p));
+        QMouseEvent press(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent rel(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(t, &press);
+        QApplication::sendEvent(t, &rel);
+        settle();
+    }
+
+    // Lets queued events and handlers run.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    Session s;
+    std::unique_ptr<MainForm> w;
+
+private:
+    QTemporaryDir dir_;
+    QString oldCwd_;
+};
+
+}  // namespace korvel::testing
