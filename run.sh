@@ -2,8 +2,8 @@
 # Installs what is missing, builds, and starts KORVEL.
 set -e
 cd "$(dirname "$0")"
-scripts/setup.sh
-BUILD=${KORVEL_BUILD_DIR:-build}
+BUILD=build
+scripts/setup.sh "$BUILD" Release
 mkdir -p workdir
 cd workdir
 exec "../$BUILD/KORVEL" "$@"

@@ -14,6 +14,9 @@ if [ -n "$MISSING" ]; then
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends $MISSING
 fi
-BUILD=${KORVEL_BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# $1: build folder, $2: build type (the tests build unoptimised: it halves the
+# build time and they need no speed).
+BUILD=${1:-build}
+TYPE=${2:-Release}
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE="$TYPE" >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
