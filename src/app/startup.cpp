@@ -112,9 +112,13 @@ bool startUp(MainForm& m, const StartupEnvironment& env)
 
         // The working folders; a plain file in the way makes this fail.
         s.app.CURRENT_FOLDER = env.currentFolder;
+        // The program cannot work without them: no folder, no program.
         for (const char* name : {"DATA_F", "EXPORT_F", "SYS_F"}) {
             const fs::path folder = fs::path(env.currentFolder) / name;
-            if (!fs::is_directory(folder)) fs::create_directory(folder);
+            std::error_code ec;
+            if (!fs::is_directory(folder, ec)) fs::create_directory(folder, ec);
+            if (!fs::is_directory(folder, ec))
+                return handleProgramError(&m, ERR_OTHER, "cannot create " + folder.string());
         }
 
         // The message asks for 1024 x 768; a little less still passes.
