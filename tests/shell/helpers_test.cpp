@@ -42,6 +42,9 @@ TEST_F(HelpersTest, DisplayOnlyBoxesHandTheFocusBack)
     m.activateWindow();
     QApplication::setActiveWindow(&m);
     settle();
+    m.control("EDIT1").setFocus();
+    settle();
+    ASSERT_TRUE(m.control("EDIT1").hasFocus());
     m.control("EDIT3").setEnabled(true);
     m.control("EDIT3").setFocus();
     settle();
