@@ -141,9 +141,9 @@ TEST_F(ExitTest, YesWithACancelledSaveDialogKeepsTheProgramOpen)
 
 TEST_F(ExitTest, NoOrAnOverwriteSaveGoesOnToTheEnd)
 {
-    for (const char* dataFile : {"", "/d/A.CSV"}) {
+    for (const std::string& dataFile : {std::string(), path("DATA_F/A.CSV")}) {
         for (plat::Answer a : {plat::Answer::No, plat::Answer::Yes}) {
-            if (a == plat::Answer::Yes && !*dataFile) continue;  // a save as, covered above
+            if (a == plat::Answer::Yes && dataFile.empty()) continue;  // a save as, covered above
             resetProgramEnded();
             fs::remove(path(".HDI"));
             open();
