@@ -201,7 +201,7 @@ TEST_F(ExitTest, PerUserFoldersAreSearchedWhenTheyExist)
     EXPECT_EQ(fs::path(here[0]), fs::path(path("O0.VSC")));
 }
 
-TEST_F(ExitTest, ForthyEntriesOrFewerAskNothing)
+TEST_F(ExitTest, FortyEntriesOrFewerAskNothing)
 {
     open();
     orphans(path("DATA_F"), 20);
