@@ -24,6 +24,10 @@ void installHelpHandlers(MainForm&);        // help openers, hover pop-up
 void SAKUZU(MainForm&);  // static layout of the main window
 void MONITA(MainForm&);  // monitor redraw: parameters, scales, plot, storing step
 void FOC(MainForm&);     // tidy the main window after an action
+// Pieces of the static layout that are painted again on their own: the logo,
+// and the update hint with the two help marks.
+void SAKUZU_LOGO(MainForm&);
+void SAKUZU_HINT_AND_MARKS(MainForm&);
 // Close box of a window on or off (every close request still reaches QUERYCLOSE).
 void SETID(plat::FormWindow&, bool closeBoxOn);
 

@@ -44,4 +44,7 @@ KORVEL_DEFAULT void CALC_CANCEL(MainForm&) {}
 
 KORVEL_DEFAULT void openHelp(MainForm&, plat::FormWindow&, int) {}
 
+KORVEL_DEFAULT void SAKUZU_LOGO(MainForm&) {}
+KORVEL_DEFAULT void SAKUZU_HINT_AND_MARKS(MainForm&) {}
+
 }  // namespace korvel

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QMimeData>
 #include <QOperatingSystemVersion>
@@ -78,7 +79,7 @@ bool openWithDefaultApp(const std::string& path) {
 
 namespace {
 QSize g_screenOverride;
-std::string g_systemFolder = "/usr/lib";
+std::string g_systemFolder;  // empty: where the run-time library is installed
 std::function<QDateTime()> g_clock;
 double g_pauseScale = 1.0;
 
@@ -116,7 +117,10 @@ std::string userName() {
     return u.toStdString();
 }
 
-std::string systemFolder() { return g_systemFolder; }
+std::string systemFolder() {
+    if (!g_systemFolder.empty()) return g_systemFolder;
+    return QLibraryInfo::path(QLibraryInfo::LibrariesPath).toStdString();
+}
 void setSystemFolder(const std::string& path) { g_systemFolder = path; }
 
 InstanceLock::InstanceLock(const std::string& programName) {

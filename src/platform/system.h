@@ -38,6 +38,7 @@ int osMajorVersion();
 int osMinorVersion();
 std::string osVersionText();            // "major.minor" of the kernel
 std::string userName();
+// The folder of the shared libraries the program runs on, unless set.
 std::string systemFolder();
 void setSystemFolder(const std::string& path);
 

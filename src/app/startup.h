@@ -1,0 +1,75 @@
+#pragma once
+// The main level of the program: what happens from the first instruction
+// until the main window waits for the user, the global error handler, and the
+// one way the program ends.
+#include <QSize>
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace korvel {
+
+class MainForm;
+
+// What the start-up learns from the system; tests pass their own.
+struct StartupEnvironment {
+    QSize screen;               // screen resolution in pixels
+    std::string currentFolder;  // holds DATA_F, EXPORT_F and SYS_F
+    std::string userName;       // logon name as the system reports it
+    std::string userHome;       // the user's profile folder
+    std::string osVersion;      // "major.minor"
+};
+StartupEnvironment systemEnvironment();
+
+// Everything up to the event loop: first values, the working folders, the
+// screen check, the per-user data folders. False when the program must end
+// instead of entering the loop (the user has been told why).
+bool startUp(MainForm& m, const StartupEnvironment& env);
+
+// The version as an 8-character field with one decimal ("     6.1").
+std::string osVersionField(const std::string& majorMinor);
+
+// ---- errors ----------------------------------------------------------------
+
+// Error codes the global error handler knows.
+enum ErrorCode : int {
+    ERR_OVERFLOW = 6,         // arithmetic overflow in a calculation
+    ERR_SYSTEM = 27,          // system or network failure
+    ERR_BAD_DATA_FILE = 54,   // a file that cannot be read as data
+    ERR_FILE = 75,            // a file or folder that cannot be read or written
+    ERR_MEMORY = 1010,        // memory exhausted
+    ERR_OTHER = 63,
+};
+
+// An error a command raises on purpose, with its code.
+class ProgramError : public std::runtime_error {
+public:
+    ProgramError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// The code of an escaped error, by its kind.
+int errorCode(std::exception_ptr e);
+
+// Makes `m` the owner of the global error handler's messages and routes every
+// error that escapes a handler to it.
+void installGlobalErrorHandler(MainForm& m);
+// The handler itself: tells the user, then returns to the idle loop or ends
+// the program. True when the program goes on.
+bool handleProgramError(MainForm* m, int code, const std::string& what);
+
+// ---- ending ------------------------------------------------------------------
+
+// Ends the program at once: no question, no clean-up program. Tests replace
+// the ending with a hook and read programEnded().
+void endProgram();
+bool programEnded();
+void setProgramEndHook(std::function<void()> hook);  // empty: the real ending
+void resetProgramEnded();
+
+}  // namespace korvel
