@@ -77,7 +77,7 @@ bool acceptTyped(MainForm& m, std::string& v, data::ValueCaller caller, const ch
         return false;
     };
     if (data::holdsForbiddenCharacter(v)) return refuse(data::ValueFault::Characters);
-    if (readsZero(v)) v = "0";
+    if (readsZero(v)) v.assign(1, '0');
     const data::ValueCheck c = data::checkValue(v, caller);
     if (!c.ok()) return refuse(c.fault);
     if (decimals) *decimals = c.decimals;
