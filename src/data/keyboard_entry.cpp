@@ -253,7 +253,7 @@ void EDIT2_SETFOCUS(MainForm& m) { entryFocus(m, Y_BOX); }
 
 void LIST1_CLICK(MainForm& m)
 {
-    if (data::divisionChosen(m)) MAIN_SCALE_CHECK(m, ScaleCheck::Always);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision);
     plat::Control& list = m.control("LIST1");
     m.s.data.LIST_ROW_COUNT = list.count();
     const int k = list.index();

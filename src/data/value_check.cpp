@@ -15,7 +15,8 @@ using T = ValueTest;
 // A forbidden character is refused before anything else: the value could not
 // be saved as it stands.
 constexpr std::array KEYBOARD{T::Characters, T::Length, T::Range, T::Decimals};
-constexpr std::array CORRECTION{T::Characters, T::Length, T::Decimals};
+// A correction may exceed 999,999, but never the numbers the program can read.
+constexpr std::array CORRECTION{T::Characters, T::Length, T::Overflow, T::Decimals};
 // Pastes keep their order (range, length, decimals); the character test
 // comes last so that every other refusal reads as it always has.
 constexpr std::array PASTE{T::Range, T::Length, T::Decimals, T::Characters};
@@ -26,7 +27,8 @@ ValueFault faultOf(ValueTest t)
     switch (t) {
     case T::Characters: return ValueFault::Characters;
     case T::Length: return ValueFault::Length;
-    case T::Range: return ValueFault::Range;
+    case T::Range:
+    case T::Overflow: return ValueFault::Range;
     case T::Decimals: return ValueFault::Decimals;
     }
     return ValueFault::None;
@@ -77,6 +79,13 @@ bool failsTest(std::string_view text, ValueTest test)
     case T::Length: return cp932::byteLength(text) > VALUE_MAX_BYTES;
     case T::Range: return aboveValueLimit(text);
     case T::Decimals: return num::decimalCount(text) > VALUE_MAX_DECIMALS;
+    case T::Overflow:
+        try {
+            (void)num::val(text);
+            return false;
+        } catch (const num::OverflowError&) {
+            return true;
+        }
     }
     return false;
 }

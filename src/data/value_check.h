@@ -19,6 +19,7 @@ enum class ValueTest {
     Length,      // more than 10 bytes, as given (blanks included)
     Range,       // the number the text begins with is above 999,999
     Decimals,    // more than 4 bytes after the last "." of the trimmed text
+    Overflow,    // the number the text begins with is beyond a double
 };
 
 // Why a value was refused; None when it passed.

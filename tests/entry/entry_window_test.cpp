@@ -475,3 +475,40 @@ TEST_F(EntryTest, SpearmanChoiceIsAlwaysStored)
     EXPECT_EQ(fileBytes(path("SYS_F/SP_SINA")), "1" + std::string(19, ' ') + std::string(236, '\0'));
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 0);
 }
+
+TEST_F(EntryTest, YFirstAndBlankPartnerCompletions)
+{
+    open();
+    listPairs({{"1", "2"}});
+    type("EDIT2", "20\n");  // the Y half waits in slot 2
+    EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, 2), "20");
+    EXPECT_EQ(w->control("LIST1").count(), 1);
+    w->setText("EDIT2", "20");
+    type("EDIT1", "10\n");
+    EXPECT_EQ(w->control("LIST1").item(1), row(2, "10", "20"));
+    EXPECT_EQ(w->text("EDIT3"), "3");
+
+    // X completes a pair whose Y box was emptied by hand: listed with a blank
+    // Y, and the next Y value completes the same pair.
+    type("EDIT2", "30\n");
+    w->setText("EDIT2", "");
+    w->setText("EDIT1", "");
+    type("EDIT1", "31\n");
+    EXPECT_EQ(w->control("LIST1").item(2), row(3, "31", ""));
+    type("EDIT2", "32\n");
+    EXPECT_EQ(w->control("LIST1").count(), 3);
+    EXPECT_EQ(w->control("LIST1").item(2), row(3, "31", "32"));
+}
+
+TEST_F(EntryTest, AFullListRefusesEveryKeystroke)
+{
+    open();
+    std::vector<std::pair<std::string, std::string>> pairs(40000, {"1", "2"});
+    listPairs(pairs);
+    type("EDIT1", "5");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "data full");
+    EXPECT_EQ(shown()[0].text, "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ");
+    EXPECT_EQ(w->text("EDIT1"), "");
+    EXPECT_EQ(w->control("LIST1").count(), 40000);
+}
