@@ -1,0 +1,72 @@
+// Pasting 40,000 pairs: the cutting and checking of the clipboard text with
+// the building of the data-list rows, and the whole two-column paste command
+// on the main window (offscreen), list fill included.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <string>
+
+#include "app/main_form.h"
+#include "data/entry_handlers.h"
+#include "data/paste_scan.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+namespace {
+
+std::string pairsText(int n)
+{
+    std::string t;
+    for (int i = 1; i <= n; ++i)
+        t += std::to_string(i % 9973) + "." + std::to_string(i % 100) + "\t" + std::to_string(i % 9871) + ".25\r\n";
+    return t;
+}
+
+void BM_ScanAndRows(benchmark::State& state)
+{
+    const std::string text = pairsText(40000);
+    for (auto _ : state) {
+        korvel::data::PasteScan scan = korvel::data::scanPaste(text, korvel::data::PasteKind::TwoColumns);
+        // The rows come from 1-based columns, as the command stores them.
+        scan.x.insert(scan.x.begin(), std::string());
+        scan.y.insert(scan.y.begin(), std::string());
+        auto rows = korvel::data::buildListRows(scan.x, scan.y, 40000);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_ScanAndRows)->Unit(benchmark::kMillisecond);
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_paste";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *a;
+}
+
+void BM_PasteCommand(benchmark::State& state)
+{
+    app();
+    plat::dialogScript().start();
+    plat::setPauseScale(0);
+    korvel::Session s;
+    korvel::MainForm m(s);
+    plat::setClipboardText(pairsText(40000));
+    for (auto _ : state) {
+        m.control("LIST1").clear();
+        plat::dialogScript().shown.clear();
+        korvel::BUTTON12_ON(m);
+        benchmark::DoNotOptimize(m.control("LIST1").count());
+    }
+    if (m.control("LIST1").count() != 40000 || plat::dialogScript().shown.size() != 1)
+        state.SkipWithError("the paste was not taken");
+    plat::dialogScript().stop();
+}
+BENCHMARK(BM_PasteCommand)->Unit(benchmark::kMillisecond);
+
+}  // namespace

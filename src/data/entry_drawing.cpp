@@ -1,0 +1,66 @@
+#include "data/entry_drawing.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+#include "plot/bevel.h"
+
+namespace korvel::data {
+namespace {
+
+const QString MINCHO = QStringLiteral("ＭＳ 明朝");
+
+plat::Colour gray() { return plat::Colour::rgb(128, 128, 128); }
+plat::Colour white() { return plat::Colour::rgb(255, 255, 255); }
+
+struct Placed {
+    double x, y;
+    const char* text;
+};
+
+// A framed panel and its texts: every white copy first, then the gray ones.
+void engravedPanel(plat::Canvas& c, double x1, double y1, double x2, double y2, std::initializer_list<Placed> texts)
+{
+    c.box(x1, y1, x2, y2, gray());
+    c.line(x2, y1, x2, y2, white());
+    c.line(x1, y2, x2, y2, white());
+    c.setFont(MINCHO, 14);
+    c.setTextColour(white());
+    for (const Placed& t : texts) c.text(t.x + 1, t.y + 1, QString::fromUtf8(t.text));
+    c.setTextColour(gray());
+    for (const Placed& t : texts) c.text(t.x, t.y, QString::fromUtf8(t.text));
+}
+
+}  // namespace
+
+plat::Colour windowColour() { return plat::Colour::rgb(236, 233, 216); }
+
+void drawEntryLabels(plat::Canvas& c)
+{
+    engravedPanel(c, 8, 64, 70, 109, {{12, 66, "データの"}, {12, 80, "貼り付け"}, {12, 94, "(Paste)"}});
+    engravedPanel(c, 8, 641, 286, 688,
+                  {{15, 644, "上記のリストをクリックによって訂正、ダ"},
+                   {15, 658, "ブルクリックで削除。既存のデータがある"},
+                   {15, 672, "場合は、データの追加も可能です。"}});
+    c.setFont(MINCHO, 16);
+    c.setTextColour(plat::Colour::rgb(0, 0, 0));
+    c.text(765, 172, QStringLiteral("誤差分散比 λ："));
+}
+
+void drawHintAndHelpMarks(plat::Canvas& c)
+{
+    plot::sunkenBox(c, 401, 665, 777, 685, gray(), white());
+    c.setFont(MINCHO, 16);
+    plot::etchedText(c, 407, 668, QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"), gray(), white());
+    for (double top : {295.0, 325.0}) {
+        plot::sunkenBox(c, 972, top, 992, top + 20, gray(), white());
+        c.setFont(MINCHO, 16, true, true);
+        plot::etchedText(c, 976, top + 3, QStringLiteral("?"), gray(), white());
+        c.setBold(false);
+        c.setItalic(false);
+    }
+}
+
+}  // namespace korvel::data
