@@ -44,4 +44,6 @@ KORVEL_DEFAULT void CALC_CANCEL(MainForm&) {}
 
 KORVEL_DEFAULT void openHelp(MainForm&, plat::FormWindow&, int) {}
 
+KORVEL_DEFAULT void unloadHoverPopup(MainForm&) {}
+
 }  // namespace korvel
