@@ -115,6 +115,11 @@ HelpWindow::HelpWindow(MainForm& main) : plat::FormWindow(&main), m(main)
     menuBar()->setStyleSheet(menuStyle);
     // Read-only text: nothing in it can be selected, not even by a click.
     ui.LIST4->setSelectionMode(QAbstractItemView::NoSelection);
+    ui.LIST4->setAttribute(Qt::WA_Hover, false);
+    ui.LIST4->viewport()->setAttribute(Qt::WA_Hover, false);
+    // The widest lines fill the list to its edge: cut them there, as a list
+    // box does, rather than end them in an ellipsis.
+    ui.LIST4->setTextElideMode(Qt::ElideNone);
     move(kHelpWindowCorner);
 
     on("FORM9_START", [this] { FORM9_START(*this); });

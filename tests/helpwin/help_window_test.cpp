@@ -300,3 +300,43 @@ TEST_F(HelpWindowTest, RendersToAnImage)
     const QString dir = qEnvironmentVariable("KORVEL_SHOT_DIR");
     if (!dir.isEmpty()) img.save(dir + QStringLiteral("/FORM9.png"));
 }
+
+namespace {
+int g_tidied = 0;
+bool g_refuse = false;
+plat::FormWindow* g_owner = nullptr;
+}  // namespace
+
+// The opener family is one routine over its rows: a refusing check ends the
+// opener before the tidy-up (as the graph window's does), otherwise the help
+// opens on the row's topic and its window is disabled.
+TEST_F(HelpWindowTest, AnOpenerRowStopsOnARefusalOrOpensItsTopic)
+{
+    auto& m = open();
+    auto graph = stubWindow("FORM2", "BUTTON39", {640, 704, 32, 26});
+    m.FORM2_OBJECT = graph.get();
+    g_owner = graph.get();
+    const korvel::HelpOpener row{
+        "BUTTON39", 3, [](korvel::MainForm&) { return g_owner; },
+        [](korvel::MainForm&) { return !g_refuse; }, [](korvel::MainForm&) { ++g_tidied; }};
+
+    g_refuse = true;
+    korvel::HELP_BUTTON_ON(m, row);
+    EXPECT_EQ(help(), nullptr);
+    EXPECT_EQ(g_tidied, 0);
+    EXPECT_TRUE(graph->windowEnabled());
+
+    g_refuse = false;
+    korvel::HELP_BUTTON_ON(m, row);
+    ASSERT_NE(help(), nullptr);
+    EXPECT_EQ(g_tidied, 1);
+    EXPECT_EQ(m.s.app.HELP_TOPIC, 3);
+    EXPECT_EQ(help()->control("LIST4").count(), 57);
+    EXPECT_FALSE(graph->windowEnabled());
+    EXPECT_TRUE(m.windowEnabled());
+
+    // The rows of the buttons of the later windows are there already.
+    ASSERT_NE(korvel::findHelpOpener("BUTTON44"), nullptr);
+    EXPECT_EQ(korvel::findHelpOpener("BUTTON44")->topic, 4);
+    EXPECT_EQ(&korvel::helpOpenerOfTopic(0), korvel::findHelpOpener("BUTTON16"));
+}

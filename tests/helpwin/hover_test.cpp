@@ -140,6 +140,8 @@ TEST_F(HoverTest, MarksShowTheVerdictOfTheResultsPearsonInBlue)
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popupText(), "Pearson：相関があるとはいえません。");
     EXPECT_TRUE(popup()->blue);
+    const QString dir = qEnvironmentVariable("KORVEL_SHOT_DIR");
+    if (!dir.isEmpty()) popup()->grab().toImage().save(dir + QStringLiteral("/FORM11.png"));
     move(0, 0);
     move(982, 335);
     EXPECT_EQ(popupText(), "Spearman：相関があります。");
