@@ -66,6 +66,12 @@ const HoverRule kRules[] = {
 
 constexpr int kAreaPause = 10;  // each event inside an area
 
+// A pause also repaints every window; a pause of nothing must not.
+void wait(int ms)
+{
+    if (ms > 0) plat::pause(ms);
+}
+
 const HoverRule& ruleOf(HoverWindow w)
 {
     for (const HoverRule& r : kRules)
@@ -110,7 +116,7 @@ std::string textOf(MainForm& m, const HoverArea& a)
 void showHoverPopup(MainForm& m, plat::FormWindow& win, const HoverArea& a, QPoint anchor,
                     const HoverRule& rule)
 {
-    plat::pause(kAreaPause);
+    wait(kAreaPause);
     // A shown pop-up keeps its place and text, even one made for another area.
     if (m.FORM11_OBJECT) return;
 
@@ -123,7 +129,7 @@ void showHoverPopup(MainForm& m, plat::FormWindow& win, const HoverArea& a, QPoi
     corner.setX(std::clamp(corner.x(), 0, 32767));
     corner.setY(std::clamp(corner.y(), 0, 32767));
     p->move(corner);
-    plat::pause(rule.createPause);
+    wait(rule.createPause);
     p->show();
     p->raise();
 
@@ -193,14 +199,14 @@ void unloadHoverPopup(MainForm& m)
 void hoverMove(MainForm& m, HoverWindow which, double x, double y)
 {
     const HoverRule& rule = ruleOf(which);
-    plat::pause(rule.startPause);
+    wait(rule.startPause);
     plat::FormWindow* win = windowOf(m, which);
     if (!win) {
-        plat::pause(rule.deadPause);
+        wait(rule.deadPause);
         return;
     }
     if (rule.bootGuard && m.FORM4_OBJECT) {
-        plat::pause(rule.bootPause);
+        wait(rule.bootPause);
         return;
     }
     for (const HoverArea& a : kAreas) {
@@ -211,7 +217,7 @@ void hoverMove(MainForm& m, HoverWindow which, double x, double y)
             return;
         }
     }
-    plat::pause(rule.outsidePause);
+    wait(rule.outsidePause);
     unloadHoverPopup(m);
     win->setTopMost(true);
 }
