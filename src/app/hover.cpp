@@ -213,7 +213,7 @@ void hoverMove(MainForm& m, HoverWindow which, double x, double y)
         if (a.window != which) continue;
         const QPoint anchor = anchorOf(*win, a);
         if (contains(a, anchor, x, y)) {
-            showHoverPopup(m, *win, a, a.anchor ? anchor : QPoint(), rule);
+            showHoverPopup(m, *win, a, anchor, rule);
             return;
         }
     }
