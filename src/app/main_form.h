@@ -32,6 +32,7 @@ public:
     QPointer<plat::FormWindow> FORM3_OBJECT;   // evaluation window
     QPointer<plat::FormWindow> FORM9_OBJECT;   // help window
     QPointer<plat::FormWindow> FORM11_OBJECT;  // hover explanation
+    QPointer<plat::FormWindow> FORM4_OBJECT;   // bootstrap progress, live while a bootstrap runs
 
     // Text of a control, as the handlers read it ("\r\n" for line breaks).
     std::string text(const std::string& name) { return control(name).text(); }

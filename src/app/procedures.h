@@ -76,5 +76,8 @@ void CALC_CANCEL(MainForm&);
 // ---- help ----
 // Opens the help window on a topic (1..4), owned by `owner`.
 void openHelp(MainForm&, plat::FormWindow& owner, int topic);
+// Removes the explanation pop-up FORM11 when it is shown; most command
+// handlers of the three main windows do this before they act.
+void unloadHoverPopup(MainForm&);
 
 }  // namespace korvel

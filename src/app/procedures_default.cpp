@@ -46,5 +46,6 @@ KORVEL_DEFAULT void openHelp(MainForm&, plat::FormWindow&, int) {}
 
 KORVEL_DEFAULT void SAKUZU_LOGO(MainForm&) {}
 KORVEL_DEFAULT void SAKUZU_HINT_AND_MARKS(MainForm&) {}
+KORVEL_DEFAULT void unloadHoverPopup(MainForm&) {}
 
 }  // namespace korvel
