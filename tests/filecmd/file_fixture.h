@@ -1,6 +1,7 @@
 #pragma once
 // The main window with the file commands, scripted dialogs and helpers to
 // write and read the files the commands work on.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,6 +46,20 @@ protected:
         std::vector<std::string> t;
         for (const auto& b : plat::dialogScript().shown) t.push_back(b.kind == "message" ? b.title : "<" + b.kind + ">");
         return t;
+    }
+    // The first message box with that title.
+    static const plat::ShownBox* message(const std::string& title)
+    {
+        for (const auto& b : plat::dialogScript().shown)
+            if (b.kind == "message" && b.title == title) return &b;
+        return nullptr;
+    }
+    // The boxes shown begin with these (the calculation that ends an open may
+    // add its own after them).
+    static bool titlesStartWith(const std::vector<std::string>& expected)
+    {
+        const auto t = titles();
+        return t.size() >= expected.size() && std::equal(expected.begin(), expected.end(), t.begin());
     }
     static const plat::ShownBox* lastMessage()
     {

@@ -85,7 +85,6 @@ TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleF
     s.stats.LAMBDA_TEXT = "9.99";
     writeFile(path("DATA_F/kept.HDI"), "mine");
     s.data.PASTED_DATA_FLAG = 1;
-    s.data.KEYED_ENTRY_COUNT = 2;
 
     plat::dialogScript().files = {path("DATA_F/kept")};
     ASSERT_TRUE(NAMAE(m));
@@ -103,7 +102,6 @@ TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleF
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "4");
     EXPECT_EQ(readFile(path("DATA_F/kept.HDI")), "mine");
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 0);
-    EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 0);
     EXPECT_EQ(s.data.DATA_NAME, "kept");
 }
 
@@ -133,6 +131,8 @@ TEST_F(SaveTest, OverwriteSaveWritesTheOpenedFileWhateverItsExtensionCase)
     openFile(file);
     setRows({{"1.5", "2"}});
     s.app.CHANGE_COUNT = 4;
+    s.data.KEYED_ENTRY_COUNT = 1;
+    s.data.PASTED_DATA_FLAG = 1;
 
     KIOKU(*w);
 
@@ -140,6 +140,8 @@ TEST_F(SaveTest, OverwriteSaveWritesTheOpenedFileWhateverItsExtensionCase)
     EXPECT_FALSE(exists(path("DATA_F/lower.CSV")));
     EXPECT_TRUE(exists(path("DATA_F/lower.VSC")));
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 0);
+    EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);  // only a save as ends the pasted state
     EXPECT_EQ(s.data.DATA_FILE_PATH, file);
 }
 
