@@ -141,6 +141,26 @@ void abandonLoad(MainForm& m)
     s.data.PAIR_COUNT = 0;
 }
 
+// Checks the pairs as loaded: a text holding a double-byte character is
+// emptied; a pair with both texts written must keep the limits. Returns the
+// message of the first refusal, or null.
+const char* checkValues(std::vector<files::PairText>& pairs, int& decimals)
+{
+    for (files::PairText& p : pairs) {
+        if (p.x.empty()) continue;
+        if (filecmd::hasDoubleByteChar(p.x)) p.x.clear();
+        if (p.y.empty()) continue;
+        if (filecmd::hasDoubleByteChar(p.y)) p.y.clear();
+        switch (filecmd::checkLoadedPair(p.x, p.y, decimals)) {
+        case filecmd::ValueRefusal::None: break;
+        case filecmd::ValueRefusal::Length: return filetext::BAD_L;
+        case filecmd::ValueRefusal::Range: return filetext::BAD_N;
+        case filecmd::ValueRefusal::Decimals: return filetext::BAD_DEC;
+        }
+    }
+    return nullptr;
+}
+
 void emptyTexts(std::vector<std::string>& v) { v.assign(static_cast<size_t>(MAX_PAIRS) + 2, std::string()); }
 
 }  // namespace
@@ -236,27 +256,13 @@ void BUTTON2_ON(MainForm& m)
         plat::msgBox(&m, std::string(filetext::CAUTION_1) + "\r\n" + filetext::CAUTION_2, filetext::CAUTION_TITLE,
                      plat::Buttons::OK, plat::Icon::Information);
 
-    // Value checks: a double-byte text is emptied; a pair with both texts
-    // written must keep the limits.
-    std::vector<files::PairText>& pairs = read.pairs;
-    bool anyX = false;
-    for (files::PairText& p : pairs) {
-        if (p.x.empty()) continue;
-        if (filecmd::hasDoubleByteChar(p.x)) p.x.clear();
-        if (p.y.empty()) continue;
-        if (filecmd::hasDoubleByteChar(p.y)) p.y.clear();
-        const filecmd::ValueRefusal why = filecmd::checkLoadedPair(p.x, p.y, s.data.DECIMAL_PLACES);
-        if (why != filecmd::ValueRefusal::None) {
-            const char* text = why == filecmd::ValueRefusal::Length  ? filetext::BAD_L
-                               : why == filecmd::ValueRefusal::Range ? filetext::BAD_N
-                                                                     : filetext::BAD_DEC;
-            plat::msgBox(&m, text, filetext::BAD_DATA_SMALL, plat::Buttons::OK, plat::Icon::Information);
-            abandonLoad(m);
-            return;
-        }
+    if (const char* refusal = checkValues(read.pairs, s.data.DECIMAL_PLACES)) {
+        plat::msgBox(&m, refusal, filetext::BAD_DATA_SMALL, plat::Buttons::OK, plat::Icon::Information);
+        abandonLoad(m);
+        return;
     }
-    for (const files::PairText& p : pairs)
-        if (!p.x.empty()) anyX = true;
+    std::vector<files::PairText>& pairs = read.pairs;
+    const bool anyX = std::any_of(pairs.begin(), pairs.end(), [](const files::PairText& p) { return !p.x.empty(); });
 
     bar.empty();
     auto& list = m.control("LIST1");

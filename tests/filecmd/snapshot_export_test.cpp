@@ -154,3 +154,22 @@ TEST_F(ExportTest, NothingCalculatedOrDeclinedWritesNothing)
     EXPECT_FALSE(handed);
     EXPECT_FALSE(w->isMinimized());
 }
+
+TEST_F(ExportTest, AFailedWriteIsReportedAndNothingIsHandedOver)
+{
+    open();
+    bool handed = false;
+    korvel::setExportOpener([&](const std::string&) { return handed = true; });
+    plat::setClock([] { return QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)); });
+    // Something that is not a folder stands where the export folder should be.
+    std::filesystem::remove_all(path("EXPORT_F"));
+    writeFile(path("EXPORT_F"), "");
+    setRows({{"1", "2"}});
+    s.data.PAIR_COUNT = 1;
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    BUTTON28_ON(*w);
+    ASSERT_TRUE(lastMessage());
+    EXPECT_NE(lastMessage()->text.find("THE_KORVEL_20240315093005.CSV"), std::string::npos);
+    EXPECT_FALSE(handed);
+    EXPECT_FALSE(w->isMinimized());
+}
