@@ -295,3 +295,20 @@ TEST_F(OpenTest, AFileWithoutXTextsLeavesNoNameBehind)
     EXPECT_EQ(s.data.DATA_BASE_PATH, "");
     EXPECT_FALSE(exists(path("SYS_F/DATA_01")));
 }
+
+TEST_F(OpenTest, TheSavePromptFlagAsksLikeUnsavedChanges)
+{
+    open();
+    setRows({{"1", "2"}});
+    s.data.DATA_FILE_PATH = csv;
+    s.app.CHANGE_COUNT = 0;
+    s.data.SAVE_PROMPT_FLAG = 1;
+    plat::dialogScript().answers = {plat::Answer::Cancel};
+    BUTTON2_ON(*w);
+    EXPECT_EQ(titles(), std::vector<std::string>{"保存"});
+
+    plat::dialogScript().shown.clear();
+    s.data.SAVE_PROMPT_FLAG = 0;
+    BUTTON2_ON(*w);  // nothing to save: straight to the dialog, which is cancelled
+    EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+}
