@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the file commands share: the row form of the data list, the
+// What the file commands share: the row form of the data list, the
 // limits of a loaded value, the split of a chosen path and the paths of the
 // data set's files.
 #include <QPointer>
