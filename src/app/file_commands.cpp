@@ -1,0 +1,16 @@
+// The file commands of the main window, registered with the window.
+#include "app/file_commands.h"
+
+#include "app/main_form.h"
+#include "app/procedures.h"
+
+namespace korvel {
+
+void installFileHandlers(MainForm& m)
+{
+    m.on("BUTTON2_ON", [&m] { BUTTON2_ON(m); });
+    m.on("BUTTON3_ON", [&m] { BUTTON3_ON(m); });
+    m.on("BUTTON28_ON", [&m] { BUTTON28_ON(m); });
+}
+
+}  // namespace korvel

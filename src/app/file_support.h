@@ -1,0 +1,73 @@
+#pragma once
+// What the file commands share: the row form of the data list, the
+// limits of a loaded value, the split of a chosen path and the paths of the
+// data set's files.
+#include <QPointer>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/file_io.h"
+#include "files/pair_file.h"
+
+namespace plat {
+class FormWindow;
+}
+
+namespace korvel {
+
+class MainForm;
+struct Session;
+
+namespace filecmd {
+
+// Row n of the data list: " " + n in "#####" + " | " + X in 10 columns +
+// " | " + Y in 10 columns + 28 blanks (60 columns of code page 932).
+// Same signature as the data list's own row builder, which replaces it.
+std::string buildListRow(int n, const std::string& x, const std::string& y);
+
+// The X and Y fields of a list row as the save commands write them:
+// columns 9-20 and 22-35, blanks included.
+std::string listRowXField(const std::string& row);
+std::string listRowYField(const std::string& row);
+// The trimmed X and Y texts a list row shows.
+files::PairText listRowTexts(const std::string& row);
+
+// Why a loaded value is refused; the tests run in the order of this enum over
+// both texts of a pair (X then Y for each kind).
+enum class ValueRefusal { None, Length, Range, Decimals };
+// The first refusal of a pair whose texts are both written. `decimals` gets
+// the decimals of the last text whose decimals were tested.
+ValueRefusal checkLoadedPair(const std::string& x, const std::string& y, int& decimals);
+// True when the text holds a character that takes two bytes in code page 932.
+bool hasDoubleByteChar(std::string_view text);
+
+// A chosen path split as the program splits it: folder with its trailing
+// separator, base name, extension with its dot ("" when none). The extension
+// starts at the last dot of the name part, so ".csv" has an empty base name.
+struct PathParts {
+    std::string folder;
+    std::string base;
+    std::string ext;
+};
+PathParts splitPath(std::string_view path);
+// Dots in the name part (what follows the folder).
+int nameDots(std::string_view path);
+
+// SYS_F, DATA_F and the side files of the current data set.
+files::fs::path sysFolder(const Session& s);
+files::fs::path folderFilePath(const Session& s);
+files::fs::path settingsFilePath(const Session& s);  // <stem>.VSC, found without regard to case
+files::fs::path titleFilePath(const Session& s);     // <stem>.HDI, likewise
+
+// Unloads a result window from code (no close request) and forgets it.
+void unloadWindow(QPointer<plat::FormWindow>& w);
+
+// Tells the user that a file could not be written; the command then ends.
+void reportWriteFailure(MainForm& m, const files::WriteResult& r);
+
+}  // namespace filecmd
+}  // namespace korvel

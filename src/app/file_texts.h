@@ -1,0 +1,51 @@
+#pragma once
+// The texts of the file commands, exactly as the program shows them.
+
+namespace korvel::filetext {
+
+inline constexpr const char* SAVE_Q1 = "この相関分析のデータをファイルに保存しますか ？  　　　     ";
+inline constexpr const char* SAVE_Q2 = "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ";
+inline constexpr const char* SAVE_TITLE = "保存";
+inline constexpr const char* SAVE_Q3 = "貼り付けたデータ及びこの相関分析の結果をファイルに保存しますか？       ";
+inline constexpr const char* SAVE_Q3_TITLE = "貼り付けデータの保存";
+inline constexpr const char* OPEN_TITLE = "ファイルのオープン";
+inline constexpr const char* TWO_COL_1 = "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       ";
+inline constexpr const char* TWO_COL_3 = "元配列です） ";
+inline constexpr const char* CAN_NOT_USE = "CAN NOT USE";
+inline constexpr const char* CAUTION_1 = "本プログラムで扱えるデータは４０,０００件までです。    ";
+inline constexpr const char* CAUTION_2 = "４０,０００件までのデータを取り込みました。";
+inline constexpr const char* CAUTION_TITLE = "caution";
+inline constexpr const char* OPEN_CANCELLED = "ファイルのオープンがキャンセルされました。      ";
+inline constexpr const char* CANSEL = "cansel";
+inline constexpr const char* BAD_L = "本プログラムで扱える範囲を超えたデータがあります。(L)         ";
+inline constexpr const char* BAD_N = "本プログラムで扱える範囲を超えたデータがあります。(N)         ";
+inline constexpr const char* BAD_DEC = "小数点以下４桁以上のデータがあります。   　    ";
+inline constexpr const char* BAD_DATA_SMALL = "bad data";
+inline constexpr const char* PROGRESS_OPEN = "ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。";
+inline constexpr const char* SAVE_SHORT_1 = "データ数が不足のため、保存できません。　";
+inline constexpr const char* SAVE_SHORT_2 = "または、データがありません。　　　　　　　  ";
+inline constexpr const char* BAD_DATA = "BAD DATA";
+inline constexpr const char* SAVE_TITLE_DLG = "ファイルの保存";
+inline constexpr const char* DOT_1 = "ファイル名中に「 . 」は使用できません。  ";
+inline constexpr const char* DOT_2 = "または拡張子の設定に誤りがあります。     ";
+inline constexpr const char* DOT_3 = "ファイル名を変更して再度保存して下さい。  ";
+inline constexpr const char* BAD_FILE_NAME = "BAD FILE NAME";
+inline constexpr const char* NONAME_1 = "ファイル名が未入力です。  ";
+inline constexpr const char* NONAME_2 = "ファイル名を指定して再度保存して下さい。  ";
+inline constexpr const char* NOT_FILE_NAME = "NOT FILE NAME";
+inline constexpr const char* NOTCALC_1 = "相関分析・未計算！！　           ";
+inline constexpr const char* NOTCALC_2 = "( データがありません )                ";
+inline constexpr const char* NOTCALC_TITLE = "NOT CALCULATE";
+inline constexpr const char* EXPORT_Q1 = "現在のデータをCSVファイル形式でEXCELにEXPORTします。  ";
+inline constexpr const char* EXPORT_Q2 = "よろしいですか？　          ";
+inline constexpr const char* EXPORT_TITLE = "EXPORT TO EXCEL";
+inline constexpr const char* EXCEL_OPEN_1 = "Excel は既にオープンされています。";
+inline constexpr const char* EXCEL_OPEN_2 = "この処理は、Excelを閉じてから実行して下さい。       ";
+inline constexpr const char* FILE_ALREADY_OPEN = "File Already Open";
+inline constexpr const char* CLOSE_1 = "ここでは終了できません。  　     ";
+inline constexpr const char* CLOSE_2 = "(メイン画面で終了して下さい。)　　　　　　";
+inline constexpr const char* CLOSE_3 = "終了しますか？            ";
+inline constexpr const char* CAN_NOT_END = "can not end";
+inline constexpr const char* HINT = "パラメータを変更した場合は更新ボタンをどうぞ。";
+
+}  // namespace korvel::filetext

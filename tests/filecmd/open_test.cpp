@@ -1,0 +1,314 @@
+#include "file_fixture.h"
+
+#include "files/fixed_record_file.h"
+#include "files/side_files.h"
+#include "files/snapshot.h"
+#include "numeric/cp932.h"
+
+using korvel::testing::FileFixture;
+
+namespace {
+
+class OpenTest : public FileFixture {
+protected:
+    std::string csv = path("DATA_F/abc.CSV");
+    std::string stem = path("DATA_F/abc");
+};
+
+std::string numberedPairs(int n)
+{
+    std::string s;
+    s.reserve(static_cast<size_t>(n) * 16);
+    for (int i = 1; i <= n; ++i) s += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
+    return s;
+}
+
+}  // namespace
+
+// The calculation that ends a successful open leaves out incomplete pairs
+// and rebuilds the list; the pair snapshot shows the pairs as loaded.
+std::vector<files::Record> loadedPairs(const std::string& sys)
+{
+    return files::readAllRecords(sys + "/DATA_01", 2).value_or(std::vector<files::Record>{});
+}
+
+TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
+{
+    auto& m = open();
+    writeFile(csv, " 1.5        , 2            \r\n\"3\",\"4.25\"\r\n\r\n7\r\n5,6\r\n");
+    files::SettingsFields f{};
+    f[0] = "Method A";
+    f[6] = "3";
+    f[27] = " 0.8 ";
+    files::writeSettingsFile(stem + ".VSC", f);
+    s.settings.SETTINGS[3] = "old";
+    s.app.CHANGE_COUNT = 0;
+
+    plat::dialogScript().files.push_back(csv);
+    click("BUTTON2");  // the button is wired to the command
+
+    // An empty line is skipped; a one-value line gives a pair without Y and
+    // shifts no later pair.
+    EXPECT_EQ(loadedPairs(path("SYS_F")), (std::vector<files::Record>{{"1.5", "2"}, {"3", "4.25"}, {"7", ""}, {"5", "6"}}));
+    ASSERT_GE(rows().size(), 3u);
+    EXPECT_EQ(rows()[0], "     1 | 1.5        | 2                                     ");
+    EXPECT_EQ(rows()[1], "     2 | 3          | 4.25                                  ");
+    EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+    EXPECT_EQ(s.data.DATA_BASE_PATH, stem);
+    EXPECT_EQ(s.data.DATA_NAME, "abc");
+    EXPECT_EQ(m.text("EDIT4"), csv);
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "3");
+    EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.8");
+    EXPECT_EQ(s.settings.SETTINGS[3], "");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+
+    // The dialog lists the data files in both letter cases; the folder is remembered.
+    ASSERT_FALSE(plat::dialogScript().shown.empty());
+    const auto& dlg = plat::dialogScript().shown.front();
+    EXPECT_EQ(dlg.kind, "open");
+    EXPECT_EQ(dlg.title, "ファイルのオープン");
+    EXPECT_NE(dlg.text.find("*.CSV"), std::string::npos);
+    EXPECT_NE(dlg.text.find("*.csv"), std::string::npos);
+    EXPECT_EQ(files::FolderFile::read(path("SYS_F/F_BASYO")), path("DATA_F/"));
+
+    auto snap = files::readSettingsSnapshot(path("SYS_F"));
+    ASSERT_TRUE(snap);
+    EXPECT_EQ((*snap)[0], "Method A");
+    EXPECT_EQ((*snap)[27], "0.8");
+    EXPECT_TRUE(titlesStartWith({"<open>"}));
+    EXPECT_FALSE(message("bad data"));
+}
+
+TEST_F(OpenTest, FortyThousandAndOnePairsKeepFortyThousandWithTheCaution)
+{
+    open();
+    writeFile(csv, numberedPairs(40001));
+    openFile(csv);
+
+    ASSERT_EQ(w->control("LIST1").count(), 40000);
+    EXPECT_EQ(w->control("LIST1").item(39999), " 40000 | 40000      | 36.5                                  ");
+    EXPECT_EQ(s.data.X_TEXT[40000], "40000");
+    const auto* box = message("caution");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "本プログラムで扱えるデータは４０,０００件までです。    \r\n４０,０００件までのデータを取り込みました。");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+
+    // The pairs of a cut load never go back over the file.
+    const std::string before = readFile(csv);
+    s.app.CHANGE_COUNT = 1;
+    DATA_RESTORE(*w);
+    EXPECT_EQ(readFile(csv), before);
+}
+
+TEST_F(OpenTest, ExactlyFortyThousandPairsStillShowTheCaution)
+{
+    open();
+    writeFile(csv, numberedPairs(40000));
+    openFile(csv);
+    EXPECT_EQ(w->control("LIST1").count(), 40000);
+    EXPECT_TRUE(message("caution"));
+}
+
+TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
+{
+    struct Case {
+        std::string file;
+        std::string message;
+        int decimals;
+    };
+    const std::vector<Case> cases = {
+        {"1,2\r\n12345678901,3\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
+        {"1,2\r\n3,1000000\r\n", "本プログラムで扱える範囲を超えたデータがあります。(N)         ", -1},
+        {"1,2\r\n3,1.12345\r\n", "小数点以下４桁以上のデータがあります。   　    ", 5},
+        // Y too long loses to X out of range? No: lengths of both come first.
+        {"9999999,12345678901\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
+    };
+    auto& m = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        setRows({{"1", "2"}});
+        s.data.DATA_FILE_PATH = "old.CSV";
+        s.app.CHANGE_COUNT = 0;
+        plat::dialogScript().shown.clear();
+        writeFile(csv, c.file);
+        openFile(csv);
+        const auto* box = lastMessage();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->title, "bad data");
+        EXPECT_EQ(box->text, c.message);
+        EXPECT_EQ(w->control("LIST1").count(), 0);
+        EXPECT_EQ(m.text("EDIT4"), "");
+        EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+        EXPECT_EQ(s.data.DATA_BASE_PATH, "");
+        EXPECT_EQ(s.data.DATA_NAME, "");
+        EXPECT_FALSE(m.control("EDIT34").enabled());
+        EXPECT_FALSE(m.control("BUTTON4").enabled());
+        if (c.decimals >= 0) EXPECT_EQ(s.data.DECIMAL_PLACES, c.decimals);
+    }
+    EXPECT_FALSE(exists(path("SYS_F/DATA_01")));  // no snapshot of a refused file
+}
+
+TEST_F(OpenTest, LimitsThemselvesPassAndUnwrittenOrDoubleByteTextsAreNotTested)
+{
+    open();
+    // 10 characters, 999,999, four decimals and a negative value pass; an
+    // empty X spares a long Y; a full-width text is emptied.
+    writeFile(csv, cp932::fromUtf8("12345.6789,999999\r\n-12.3456,0.0001\r\n,ABCDEFGHIJKLMN\r\n１２,5\r\n"));
+    openFile(csv);
+    EXPECT_TRUE(titlesStartWith({"<open>"}));
+    EXPECT_FALSE(message("bad data"));
+    EXPECT_EQ(loadedPairs(path("SYS_F")), (std::vector<files::Record>{
+                                               {"12345.6789", "999999"},
+                                               {"-12.3456", "0.0001"},
+                                               {"", "ABCDEFGHIJKLMN"},
+                                               {"", "5"},
+                                           }));
+    EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+}
+
+TEST_F(OpenTest, ZKeyCancelsTheReading)
+{
+    auto& m = open();
+    writeFile(csv, numberedPairs(5000));
+    int polls = 0;
+    plat::setCancelPredicate([&] { return ++polls > 1000; });
+    openFile(csv);
+
+    const auto* box = lastMessage();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title, "cansel");
+    EXPECT_EQ(box->text, "ファイルのオープンがキャンセルされました。      ");
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+    EXPECT_EQ(s.data.DATA_BASE_PATH, "");
+    EXPECT_EQ(s.data.DATA_NAME, "");
+    EXPECT_FALSE(m.control("COMBO1").enabled());
+    EXPECT_FALSE(exists(path("SYS_F/DATA_01")));
+}
+
+TEST_F(OpenTest, FilesNotOfTwoColumnsAreRefused)
+{
+    open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    s.data.DATA_FILE_PATH = "keep.CSV";
+    // The first line: the data set stays as it was.
+    writeFile(csv, "1,2,3\r\n4,5\r\n");
+    openFile(csv);
+    ASSERT_TRUE(lastMessage());
+    EXPECT_EQ(lastMessage()->title, "CAN NOT USE");
+    EXPECT_EQ(lastMessage()->text,
+              "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       "
+              "\r\n （3元配列です） ");
+    EXPECT_EQ(w->control("LIST1").count(), 2);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
+
+    // A later line of three values refuses the file too, once it is being read.
+    writeFile(csv, "1,2\r\n4,5,6\r\n");
+    openFile(csv);
+    EXPECT_EQ(lastMessage()->title, "CAN NOT USE");
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+}
+
+TEST_F(OpenTest, RefusedAndMissingExtensionsEndQuietly)
+{
+    open();
+    setRows({{"1", "2"}});
+    for (const char* name : {"DATA_F/movie.mpg", "DATA_F/noext"}) {
+        writeFile(path(name), "1,2\r\n");
+        openFile(path(name));
+    }
+    EXPECT_EQ(titles(), (std::vector<std::string>{"<open>", "<open>"}));
+    EXPECT_EQ(w->control("LIST1").count(), 1);
+    // A mixed-case extension is not among the refused ones: the file is read.
+    writeFile(path("DATA_F/mixed.Mpg"), "5,6\r\n");
+    openFile(path("DATA_F/mixed.Mpg"));
+    EXPECT_EQ(w->control("LIST1").count(), 1);
+    EXPECT_EQ(s.data.X_TEXT[1], "5");
+}
+
+TEST_F(OpenTest, SaveQuestionsBeforeOpening)
+{
+    open();
+    writeFile(csv, "1,2\r\n");
+
+    // Unnamed data, Yes: the save as runs and nothing is opened.
+    setRows({{"8", "9"}});
+    s.app.CHANGE_COUNT = 1;
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    BUTTON2_ON(*w);  // the save dialog is cancelled (nothing queued)
+    EXPECT_EQ(titles(), (std::vector<std::string>{"保存", "<save>"}));  // and no open dialog
+    EXPECT_EQ(plat::dialogScript().shown[0].text, "この相関分析のデータをファイルに保存しますか ？  　　　     ");
+    EXPECT_EQ(s.data.X_TEXT.size(), 1u);
+
+    // Cancel ends the command.
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().answers = {plat::Answer::Cancel};
+    BUTTON2_ON(*w);
+    EXPECT_EQ(titles(), std::vector<std::string>{"保存"});
+
+    // Pasted data, No: the open goes on.
+    plat::dialogScript().shown.clear();
+    s.data.PASTED_DATA_FLAG = 1;
+    plat::dialogScript().answers = {plat::Answer::No};
+    openFile(csv);
+    EXPECT_TRUE(titlesStartWith({"貼り付けデータの保存", "<open>"}));
+    EXPECT_EQ(s.data.PASTED_DATA_FLAG, 0);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_EQ(rows().size(), 1u);
+}
+
+TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
+{
+    open();
+    writeFile(csv, "1,2\r\n3,4\r\n");
+    files::SettingsFields f{};
+    f[0] = "Method A";
+    files::writeSettingsFile(stem + ".VSC", f);
+    openFile(csv);
+
+    // Work on it: the side file is rewritten by a settings store.
+    f[0] = "Changed";
+    files::writeSettingsFile(stem + ".VSC", f);
+    s.app.CHANGE_COUNT = 2;
+
+    const std::string other = path("DATA_F/other.CSV");
+    writeFile(other, "5,6\r\n");
+    plat::dialogScript().answers = {plat::Answer::No};
+    openFile(other);
+
+    ASSERT_TRUE(message("保存"));
+    EXPECT_EQ(message("保存")->text,
+              "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], "Method A");
+    EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n\x1A");
+    EXPECT_EQ(s.data.DATA_BASE_PATH, path("DATA_F/other"));
+}
+
+TEST_F(OpenTest, AFileWithoutXTextsLeavesNoNameBehind)
+{
+    open();
+    writeFile(csv, ",1\r\n,2\r\n");
+    openFile(csv);
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+    EXPECT_EQ(s.data.DATA_BASE_PATH, "");
+    EXPECT_FALSE(exists(path("SYS_F/DATA_01")));
+}
+
+TEST_F(OpenTest, TheSavePromptFlagAsksLikeUnsavedChanges)
+{
+    open();
+    setRows({{"1", "2"}});
+    s.data.DATA_FILE_PATH = csv;
+    s.app.CHANGE_COUNT = 0;
+    s.data.SAVE_PROMPT_FLAG = 1;
+    plat::dialogScript().answers = {plat::Answer::Cancel};
+    BUTTON2_ON(*w);
+    EXPECT_EQ(titles(), std::vector<std::string>{"保存"});
+
+    plat::dialogScript().shown.clear();
+    s.data.SAVE_PROMPT_FLAG = 0;
+    BUTTON2_ON(*w);  // nothing to save: straight to the dialog, which is cancelled
+    EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+}
