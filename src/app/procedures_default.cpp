@@ -45,3 +45,8 @@ KORVEL_DEFAULT void CALC_CANCEL(MainForm&) {}
 KORVEL_DEFAULT void openHelp(MainForm&, plat::FormWindow&, int) {}
 
 }  // namespace korvel
+
+namespace korvel {
+KORVEL_DEFAULT void DRAW_UPDATE_HINT(MainForm&) {}
+KORVEL_DEFAULT void DRAW_HELP_MARKS(MainForm&) {}
+}  // namespace korvel
