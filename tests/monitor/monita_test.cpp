@@ -77,6 +77,7 @@ TEST_F(MonitaTest, WorkedExamplesOfScalesMasksAndTickTexts)
         {"0", "0.05", 1, 1, 0, 0.1, 0.5, "0.5"},
         {"5", "", 1, 0, 5, 1, 10, "10"},
         {"abc", "0", 1, 2, 0, num::sng(0.1), 0.5, "0.50"},
+        {"1E400", "2", 1, 0, 0, 2, 10, "10"},  // overflow: beep, the minimum stays 0
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.min + " / " + k.step);
@@ -353,6 +354,48 @@ TEST_F(MonitaTest, CancelDisablesTheParameterControlsRepaintsAndReports)
     EXPECT_EQ(shown[0].title, "cansel");
     EXPECT_EQ(shown[0].text, "計算がキャンセルされました。      ");
     EXPECT_EQ(shown[0].icon, plat::Icon::Information);
+}
+
+}  // namespace
+
+namespace {
+
+// With KORVEL_RENDER_PNG set, writes the main window with its layout and a
+// monitor plot of some data to that file, for a look by eye.
+TEST_F(MonitaTest, RenderForInspection)
+{
+    const QByteArray out = qgetenv("KORVEL_RENDER_PNG");
+    if (out.isEmpty()) GTEST_SKIP() << "set KORVEL_RENDER_PNG to write the picture";
+    // KORVEL_RENDER_EMPTY leaves the data list empty: the layout alone.
+    MainForm& m = ready(qEnvironmentVariableIsSet("KORVEL_RENDER_EMPTY") ? 0 : 12);
+    korvel::SAKUZU(m);
+    s.data.DECIMAL_PLACES_SETTING = 1;
+    s.settings.MAIN_DIVISIONS = std::string(qgetenv("KORVEL_RENDER_DIV").isEmpty() ? "1" : qgetenv("KORVEL_RENDER_DIV").constData());
+    m.setText("EDIT6", "Method A (mg/dL)");
+    m.setText("EDIT11", "Method B (mg/dL)");
+    m.setText("EDIT8", "0");
+    m.setText("EDIT7", "20");
+    m.setText("EDIT13", "0");
+    m.setText("EDIT12", "20");
+    s.data.PAIR_COUNT = 12;
+    s.data.PAIR_TABLE = {{0, 0}, {12, 15}, {20, 18}, {33, 35}, {41, 47}, {50, 49}, {57, 63},
+                         {66, 62}, {72, 80}, {81, 79}, {90, 97}, {97, 101}, {0, 0}};
+    s.graphWindow.PLOT_COLOR = 1;
+    s.stats.LS_LINE_INTERCEPT = 1.2;
+    s.stats.LS_LINE_SLOPE = 1.01;
+    s.stats.DEMING_LINE_INTERCEPT = -3;
+    s.stats.DEMING_LINE_SLOPE = 1.08;
+    korvel::MONITA(m);
+    settle();
+    korvel::DRAW_UPDATE_HINT(m);  // what FOC repaints after the parameter handlers
+    korvel::DRAW_HELP_MARKS(m);
+    settle();
+    const QPixmap shot = m.grab();
+    ASSERT_TRUE(shot.save(QString::fromLocal8Bit(out)));
+    // The monitor and the panels enlarged, for the details.
+    const QString base = QString::fromLocal8Bit(out).chopped(4);
+    shot.copy(720, 470, 290, 230).scaled(870, 690).save(base + "_monitor.png");
+    shot.copy(280, 0, 600, 70).scaled(1200, 140).save(base + "_panels.png");
 }
 
 }  // namespace
