@@ -23,7 +23,7 @@ const QString kMincho = QStringLiteral("ＭＳ 明朝");
 
 // The two callers of the plot, one row each: where it clears, which lines it
 // draws, how far the indicator has come at each stage, and the pause before
-// the completion text.
+// the completion text. Both end with all 20 blocks.
 struct PlotCaller {
     MonitorSource source;
     plot::Rect clearArea;
@@ -43,7 +43,7 @@ const PlotCaller& plotCaller(MonitorSource source)
                                  {818, 498, 972, 652},
                                  true,
                                  200,
-                                 {{S::Framed, 16}, {S::Clipped, 17}, {S::Titles, 18}, {S::YLabels, 20}}};
+                                 {{S::Framed, 16}, {S::Clipped, 17}, {S::Titles, 18}}};
     static const PlotCaller redraw{MonitorSource::Redraw,
                                    {730, 482, 1005, 686},
                                    false,
@@ -55,7 +55,7 @@ const PlotCaller& plotCaller(MonitorSource source)
                                     {S::FullView, 13},
                                     {S::Titles, 14},
                                     {S::XLabels, 16},
-                                    {S::YLabels, 20}}};
+                                    {S::YLabels, 19}}};
     return source == MonitorSource::Calculation ? calc : redraw;
 }
 

@@ -34,7 +34,11 @@ void SETID(plat::FormWindow&, bool closeBoxOn);
 // Progress display of long commands: the message panel text, the indicator
 // blocks (0..20) and the completion text; TIMER1 brings back the idle panels.
 enum class Progress { Calculation, PasteOneColumn, PasteTwoColumns, Open };
+// The message panel with the progress text of the command, the indicator
+// panel empty.
 void PROGRESS_TEXT(MainForm&, Progress);
+// Shows blocks 1..blocks (cheap when called on every pass of a loop);
+// 0 paints the indicator panel empty.
 void PROGRESS_BLOCKS(MainForm&, int blocks);
 void PROGRESS_COMPLETE(MainForm&);
 void PROGRESS_IDLE(MainForm&);  // the idle panels at once (what TIMER1 draws)

@@ -399,3 +399,41 @@ TEST_F(MonitaTest, RenderForInspection)
 }
 
 }  // namespace
+
+namespace {
+
+// The plot a redraw draws, recorded: MONITA's texts and scales in their places.
+TEST_F(MonitaTest, RedrawPlotRecordedFromTheWindowsRecords)
+{
+    MainForm& m = ready();
+    s.data.DECIMAL_PLACES_SETTING = 0;
+    s.settings.MAIN_DIVISIONS = "0";  // four divisions
+    m.setText("EDIT6", " Method A ");
+    for (const char* b : {"EDIT8", "EDIT13"}) m.setText(b, "0");
+    for (const char* b : {"EDIT7", "EDIT12"}) m.setText(b, "25");
+    s.data.PAIR_COUNT = 1;
+    s.data.PAIR_TABLE = {{0, 0}, {50, 25}};
+    s.stats.LS_LINE_SLOPE = 1;
+    korvel::MONITA(m);
+
+    plat::RecordingCanvas c;
+    plot::drawMonitorPlot(c, korvel::monitorInput(m, MonitorSource::Redraw));
+    auto at = [&](const std::string& t) -> std::optional<QPointF> {
+        for (const auto& e : c.entries())
+            if (e.op.text == QString::fromStdString(t)) return e.op.p1;
+        return std::nullopt;
+    };
+    const auto& g = s.mainGraph;
+    EXPECT_EQ(at(g.X_MAX_TEXT), QPointF(926, 653));
+    EXPECT_EQ(at(g.X_TICK_TEXT[1]), QPointF(813.5, 663));
+    EXPECT_EQ(at(g.Y_TICK_TEXT[3]), QPointF(740, 532.5));
+    EXPECT_EQ(at(g.Y_MIN_TEXT), QPointF(740, 641));
+    EXPECT_EQ(at("X : Method A"), QPointF(974, 649));
+    const auto discs = c.of(plat::DrawOp::Kind::FillCircle);
+    ASSERT_EQ(discs.size(), 1u);
+    EXPECT_EQ(discs[0].op.p1, QPointF(895, 613));  // 650 - floor(37.5)
+    const auto fills = c.of(plat::DrawOp::Kind::FillBox);
+    EXPECT_EQ(fills[0].op.p1, QPointF(730, 482));
+}
+
+}  // namespace
