@@ -54,8 +54,25 @@ std::vector<ResultLabel> resultLabels()
     };
 }
 
+// Text drawn over itself thickens its smoothed edges; the logo and the file
+// label stand outside every cleared panel, so their own place is cleared
+// first and a repeated layout looks exactly like the first.
+void clearBehind(plat::Canvas& c, double x, double y, const QString& text, double shadow)
+{
+    const double size = c.state().font.size;
+    const Colour bg = plot::windowColour();
+    c.fillBox(x, y, x + c.textWidth(text) + size / 3 + shadow, y + c.textHeight(text) + shadow, bg, bg);
+}
+
 void fileLabelAndLogo(plat::Canvas& c)
 {
+    c.setFont(kMincho, 22, true, true);
+    clearBehind(c, 292, 12, QStringLiteral("File"), 1);
+    c.setFont(kMincho, 22, true, false);
+    clearBehind(c, 283, 14, blanks(5) + QStringLiteral("："), 1);
+    c.setFont(kMincho, 38, true, true);
+    clearBehind(c, 8, 1, QStringLiteral("KORVEL"), 3);
+
     c.setFont(kMincho, 22, true, true);
     plot::etchedText(c, 292, 12, QStringLiteral("File"), gray(), silver());
     c.setFont(kMincho, 22, true, false);

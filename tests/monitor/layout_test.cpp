@@ -74,12 +74,16 @@ TEST_F(LayoutTest, KeyTextsOfTheStaticLayout)
     EXPECT_EQ(header->size(), 76);
     EXPECT_EQ(header->indexOf("MEAN"), 3 + 4 + 7 + 1 + 10 + 3 + 12 + 3 + 12);
 
-    // The result area is filled first, in the window colour.
-    const auto fills = c.of(Kind::FillBox);
-    ASSERT_FALSE(fills.empty());
-    EXPECT_EQ(fills[0].op.p1, QPointF(300, 65));
-    EXPECT_EQ(fills[0].op.p2, QPointF(1007, 692));
-    EXPECT_EQ(fills[0].op.fillRgb, kBeige);
+    // The result area is filled in the window colour before anything in it.
+    const auto& all = c.entries();
+    auto panel = std::find_if(all.begin(), all.end(), [](const RecordingCanvas::Entry& e) {
+        return e.op.kind == Kind::FillBox && e.op.p1 == QPointF(300, 65);
+    });
+    ASSERT_NE(panel, all.end());
+    EXPECT_EQ(panel->op.p2, QPointF(1007, 692));
+    EXPECT_EQ(panel->op.fillRgb, kBeige);
+    for (auto e = all.begin(); e != panel; ++e)
+        EXPECT_LT(std::max(e->op.p1.y(), e->op.p2.y()), 65) << "drawn inside the panel before its fill";
 
     // Drawing state left for the callers.
     EXPECT_EQ(c.state().font.size, 16);
@@ -120,6 +124,11 @@ TEST_F(LayoutTest, SakuzuSetsTheTitlesAndSixDivisions)
     EXPECT_EQ(pixel(820, 500), kBlack);
     EXPECT_EQ(pixel(300, 65), kGray);
     EXPECT_EQ(pixel(1007, 692), kWhite);
+
+    // Once more gives the same picture, logo and file label included.
+    const QImage once = m.surface().copy();
+    korvel::SAKUZU(m);
+    EXPECT_EQ(m.surface(), once);
 }
 
 TEST_F(LayoutTest, ProgressTextOfEachCaller)
