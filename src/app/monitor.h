@@ -24,7 +24,7 @@ void drawIdlePanels(plat::Canvas&);
 void drawCompletePanel(plat::Canvas&);
 
 // The static layout of the main window (what SAKUZU paints), and its two
-// pieces that other commands repaint alone.
+// items that other commands repaint alone.
 void drawMainLayout(plat::Canvas&);
 void drawUpdateHint(plat::Canvas&);
 void drawHelpMarks(plat::Canvas&);

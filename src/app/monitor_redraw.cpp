@@ -353,8 +353,8 @@ void CALC_CANCEL(MainForm& m)
 void installMonitorHandlers(MainForm& m)
 {
     // Timers of the form description: "NAME:interval ms:running", comma separated.
-    const QString spec = m.clientWidget()->property("timers").toString();
-    for (const QString& entry : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QString timers = m.clientWidget()->property("timers").toString();
+    for (const QString& entry : timers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList parts = entry.trimmed().split(QLatin1Char(':'));
         if (parts.size() < 2)
             continue;

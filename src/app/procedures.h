@@ -24,7 +24,7 @@ void installHelpHandlers(MainForm&);        // help openers, hover pop-up
 void SAKUZU(MainForm&);  // static layout of the main window
 void MONITA(MainForm&);  // monitor redraw: parameters, scales, plot, storing step
 void FOC(MainForm&);     // tidy the main window after an action
-// The pieces of the static layout that other commands repaint alone: the
+// The items of the static layout that other commands repaint alone: the
 // framed update hint under the parameters and the two "?" help marks.
 void DRAW_UPDATE_HINT(MainForm&);
 void DRAW_HELP_MARKS(MainForm&);
