@@ -437,3 +437,21 @@ TEST_F(MonitaTest, RedrawPlotRecordedFromTheWindowsRecords)
 }
 
 }  // namespace
+
+namespace {
+
+// A side file that cannot be written ends the redraw with the failure, once,
+// after the plot was drawn; nothing is retried.
+TEST_F(MonitaTest, StoringStepThatCannotWriteEndsTheCommand)
+{
+    MainForm& m = ready();
+    s.data.DATA_BASE_PATH = path("no_such_folder/DATA");
+    s.mainGraph.GRAPH_UPDATE_COUNT = 0;
+    s.settings.SETTINGS[8] = "12";
+    EXPECT_THROW(korvel::MONITA(m), std::runtime_error);
+    EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
+    EXPECT_EQ(s.app.CALC_PASS_COUNT, 6);
+    EXPECT_EQ(pixel(588 + 13 * 19 + 5, 51), 0xFF008000u);
+}
+
+}  // namespace
