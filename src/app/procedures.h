@@ -24,17 +24,23 @@ void installHelpHandlers(MainForm&);        // help openers, hover pop-up
 void SAKUZU(MainForm&);  // static layout of the main window
 void MONITA(MainForm&);  // monitor redraw: parameters, scales, plot, storing step
 void FOC(MainForm&);     // tidy the main window after an action
-// Pieces of the static layout that are painted again on their own: the logo,
-// and the update hint with the two help marks.
+// The items of the static layout that other commands repaint alone: the
+// framed update hint under the parameters and the two "?" help marks.
+void DRAW_UPDATE_HINT(MainForm&);
+void DRAW_HELP_MARKS(MainForm&);
+// The logo of the static layout, painted again by the start event.
 void SAKUZU_LOGO(MainForm&);
-void SAKUZU_HINT_AND_MARKS(MainForm&);
 // Close box of a window on or off (every close request still reaches QUERYCLOSE).
 void SETID(plat::FormWindow&, bool closeBoxOn);
 
 // Progress display of long commands: the message panel text, the indicator
 // blocks (0..20) and the completion text; TIMER1 brings back the idle panels.
 enum class Progress { Calculation, PasteOneColumn, PasteTwoColumns, Open };
+// The message panel with the progress text of the command, the indicator
+// panel empty.
 void PROGRESS_TEXT(MainForm&, Progress);
+// Shows blocks 1..blocks (cheap when called on every pass of a loop);
+// 0 paints the indicator panel empty.
 void PROGRESS_BLOCKS(MainForm&, int blocks);
 void PROGRESS_COMPLETE(MainForm&);
 void PROGRESS_IDLE(MainForm&);  // the idle panels at once (what TIMER1 draws)

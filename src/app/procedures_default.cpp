@@ -45,7 +45,11 @@ KORVEL_DEFAULT void CALC_CANCEL(MainForm&) {}
 KORVEL_DEFAULT void openHelp(MainForm&, plat::FormWindow&, int) {}
 
 KORVEL_DEFAULT void SAKUZU_LOGO(MainForm&) {}
-KORVEL_DEFAULT void SAKUZU_HINT_AND_MARKS(MainForm&) {}
 KORVEL_DEFAULT void unloadHoverPopup(MainForm&) {}
 
+}  // namespace korvel
+
+namespace korvel {
+KORVEL_DEFAULT void DRAW_UPDATE_HINT(MainForm&) {}
+KORVEL_DEFAULT void DRAW_HELP_MARKS(MainForm&) {}
 }  // namespace korvel

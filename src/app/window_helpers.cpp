@@ -33,7 +33,8 @@ void FOC(MainForm& m)
     plat::Control& list = m.control("LIST1");
     if (list.count() > 0) list.setIndex(-1);
     // The hint and the help marks may have been painted over.
-    SAKUZU_HINT_AND_MARKS(m);
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
     m.setInputMethod(false);
     m.takeFocus();
 }

@@ -1,0 +1,291 @@
+#include "plot/monitor_plot.h"
+
+#include <cmath>
+#include <vector>
+
+#include "numeric/cp932.h"
+#include "numeric/text.h"
+#include "plot/axes.h"
+#include "plot/bevel.h"
+#include "plot/markers.h"
+
+namespace plot {
+
+using plat::Colour;
+namespace pal = plat::pal;
+namespace mon = monitor;
+
+Colour windowColour() { return Colour::rgb(236, 233, 216); }
+
+namespace {
+
+// Pixel offsets beyond this cannot be positions on the window (the drawing
+// layer would overflow): the item is skipped, as an overflow is.
+constexpr double kMaxOffset = 2.0e9;
+// Line ends farther out than this are brought to the clip rectangle first, so
+// the drawing layer only ever sees moderate coordinates.
+constexpr double kSafeCoordinate = 30000;
+
+std::optional<double> pixelOffset(double v, double min, double max)
+{
+    const double range = max - min;
+    if (!(range != 0) || !std::isfinite(range))
+        return std::nullopt;
+    const double p = std::floor((v - min) / range * mon::Size);
+    if (!std::isfinite(p) || std::abs(p) > kMaxOffset)
+        return std::nullopt;
+    return p;
+}
+
+AxesStyle frameStyle(int divisions, int labelStep, double tickInset)
+{
+    AxesStyle s;
+    s.left = mon::Left;
+    s.top = mon::Top;
+    s.right = mon::Right;
+    s.bottom = mon::Bottom;
+    s.xDivisions = s.yDivisions = std::max(0, divisions);
+    s.frameColour = Colour::entry(pal::Black);
+    s.grid = divisions >= 2 ? GridKind::Dots : GridKind::None;
+    s.gridColour = Colour::entry(pal::Gray);
+    s.dotStep = 3;
+    s.ticks = labelStep > 0 && divisions >= 2;
+    s.tickColour = Colour::entry(pal::Black);
+    s.tickFrom = tickInset;
+    s.tickTo = 3;
+    s.tickEveryX = s.tickEveryY = std::max(1, labelStep);
+    return s;
+}
+
+// Liang-Barsky: the part of the segment inside r, or nothing.
+bool clipSegment(double &x1, double &y1, double &x2, double &y2, const Rect &r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - r.x1, r.x2 - x1, y1 - r.y1, r.y2 - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const double ox = x1, oy = y1;
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+    return true;
+}
+
+// A line y = a + b*x across the whole X range, cut by the canvas's clip.
+// False when an end cannot be placed.
+bool drawScaleLine(plat::Canvas &c, const MonitorInput &in, const MonitorLine &l, Colour colour,
+                   plat::PenStyle style)
+{
+    const auto xa = monitorPixelX(in.xMin, in.xMin, in.xMax);
+    const auto xb = monitorPixelX(in.xMax, in.xMin, in.xMax);
+    const auto ya = monitorPixelY(l.intercept + l.slope * in.xMin, in.yMin, in.yMax);
+    const auto yb = monitorPixelY(l.intercept + l.slope * in.xMax, in.yMin, in.yMax);
+    if (!xa || !xb || !ya || !yb)
+        return false;
+    double x1 = *xa, y1 = *ya, x2 = *xb, y2 = *yb;
+    if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kSafeCoordinate) {
+        const Rect near{mon::ClipLeft - 2, mon::ClipTop - 2, mon::ClipRight + 2, mon::ClipBottom + 2};
+        if (!clipSegment(x1, y1, x2, y2, near))
+            return true;  // wholly outside: nothing to see
+    }
+    c.line(x1, y1, x2, y2, colour, style);
+    return true;
+}
+
+std::vector<QString> labelTexts(const std::array<std::string, 10> &ticks, const std::string &maxText, int n)
+{
+    std::vector<QString> t(size_t(n) + 1);
+    for (int k = 0; k <= n; ++k) {
+        const std::string &s = k == n ? maxText : (k <= 9 ? ticks[size_t(k)] : std::string());
+        t[size_t(k)] = QString::fromStdString(s);
+    }
+    return t;
+}
+
+}  // namespace
+
+int monitorLabelStep(int divisions)
+{
+    switch (divisions) {
+    case 4: case 5: case 6: case 7: return 1;
+    case 8: case 10: return 2;
+    case 9: return 3;
+    default: return 0;
+    }
+}
+
+std::optional<double> monitorPixelX(double v, double min, double max)
+{
+    const auto p = pixelOffset(v, min, max);
+    if (!p)
+        return std::nullopt;
+    return mon::Left + *p;
+}
+
+std::optional<double> monitorPixelY(double w, double min, double max)
+{
+    const auto p = pixelOffset(w, min, max);
+    if (!p)
+        return std::nullopt;
+    return mon::Bottom - *p;
+}
+
+std::string monitorTitle(const std::string &prefix, const std::string &title)
+{
+    return prefix + cp932::leftBytes(num::trim(title), 26);
+}
+
+void drawMonitorFrame(plat::Canvas &c, int divisions, int labelStep, double tickInset)
+{
+    // Two silver rings, their right and bottom edges white: a sunken border.
+    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, Colour::entry(pal::Silver),
+               Colour::entry(pal::White));
+    drawAxes(c, frameStyle(divisions, labelStep, tickInset));
+}
+
+MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
+{
+    MonitorResult result;
+    auto stage = [&](MonitorStage s) {
+        if (in.progress)
+            in.progress(s);
+    };
+    const int n = std::max(0, in.divisions);
+    const int step = monitorLabelStep(n);
+
+    stage(MonitorStage::Begin);
+    if (in.clearArea) {
+        const Rect &r = *in.clearArea;
+        c.setForeColour(windowColour());
+        c.setFillColour(windowColour());
+        c.fillBox(r.x1, r.y1, r.x2, r.y2, windowColour(), windowColour());
+    }
+    stage(MonitorStage::Cleared);
+
+    // Border and box, then the grid rows, then columns and tick marks: the
+    // same drawing as the frame alone, in the order the progress follows.
+    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, Colour::entry(pal::Silver),
+               Colour::entry(pal::White));
+    AxesStyle s = frameStyle(n, step, 0);
+    {
+        AxesStyle box = s;
+        box.grid = GridKind::None;
+        box.ticks = false;
+        drawAxes(c, box);
+    }
+    stage(MonitorStage::Framed);
+    {
+        AxesStyle rows = s;
+        rows.drawFrame = false;
+        rows.ticks = false;
+        rows.xDivisions = 0;  // no columns yet
+        drawAxes(c, rows);
+    }
+    stage(MonitorStage::GridRows);
+    {
+        AxesStyle cols = s;
+        cols.drawFrame = false;
+        if (cols.grid != GridKind::None) {
+            // Columns only: draw the grid of the X divisions, then all ticks.
+            AxesStyle g = cols;
+            g.ticks = false;
+            g.yDivisions = 0;
+            drawAxes(c, g);
+        }
+        cols.grid = GridKind::None;
+        drawAxes(c, cols);
+    }
+    stage(MonitorStage::Ticks);
+
+    // Lines and markers, cut at the inside of the frame.
+    c.clipTo(mon::ClipLeft, mon::ClipTop, mon::ClipRight, mon::ClipBottom);
+    stage(MonitorStage::Clipped);
+    const bool scaled = in.xMax != in.xMin && in.yMax != in.yMin && std::isfinite(in.xMax - in.xMin) &&
+                        std::isfinite(in.yMax - in.yMin);
+    if (scaled) {
+        if (!drawScaleLine(c, in, in.leastSquares, Colour::entry(pal::Gray), plat::PenStyle::Solid))
+            ++result.skipped;
+        if (!drawScaleLine(c, in, in.structural, Colour::entry(pal::Green), plat::PenStyle::Dotted))
+            ++result.skipped;
+        const MarkerStyle marker = windowMarker(in.plotColour);
+        const double reach = marker.size + 1;
+        for (const auto &p : in.pairs) {
+            const auto x = monitorPixelX(p[0], in.xMin, in.xMax);
+            const auto y = monitorPixelY(p[1], in.yMin, in.yMax);
+            if (!x || !y) {
+                ++result.skipped;
+                continue;
+            }
+            // A disc wholly outside the clip leaves no trace.
+            if (*x < mon::ClipLeft - reach || *x > mon::ClipRight + reach || *y < mon::ClipTop - reach ||
+                *y > mon::ClipBottom + reach)
+                continue;
+            drawMarker(c, *x, *y, marker);
+        }
+    }
+    c.fullView();
+    stage(MonitorStage::FullView);
+
+    const Colour black = Colour::entry(pal::Black);
+    c.setFont(QStringLiteral("ＭＳ ゴシック"), 10);
+    c.setTextColour(black);
+    c.turnedText(974, 649, QString::fromStdString(monitorTitle("X : ", in.xTitle)), black, 1);
+    c.text(821, 486, QString::fromStdString(monitorTitle("Y : ", in.yTitle)));
+    stage(MonitorStage::Titles);
+
+    if (step > 0) {
+        const int printed = n / step + 1;
+        TickLabelStyle x;
+        x.face = QStringLiteral("ＭＳ ゴシック");
+        x.size = 12;
+        x.colour = black;
+        x.every = step;
+        x.dx = -44;
+        x.dy = 3;
+        x.rowOffsets = printed <= 5 ? std::vector<double>{0, 10} : std::vector<double>{0, 10, 21};
+        drawTickLabels(c, s, Axis::X, x, labelTexts(in.xTicks, in.xMaxText, n));
+        stage(MonitorStage::XLabels);
+
+        TickLabelStyle y = x;
+        y.dx = -80;
+        y.dy = -5;
+        y.rowOffsets = {0};
+        y.firstOffset = QPointF(-80, -9);  // the minimum sits 9 above the bottom edge
+        y.lastOffset = QPointF(-80, 0);    // the maximum level with the top edge
+        drawTickLabels(c, s, Axis::Y, y, labelTexts(in.yTicks, in.yMaxText, n));
+    } else {
+        c.setFont(QStringLiteral("ＭＳ ゴシック"), 12);
+        stage(MonitorStage::XLabels);
+    }
+    stage(MonitorStage::YLabels);
+    return result;
+}
+
+void drawEmptyMonitor(plat::Canvas &c)
+{
+    const Colour bg = windowColour();
+    c.fillBox(818, 498, 972, 652, bg, bg);
+    drawMonitorFrame(c, 6, 1, 1);
+    c.setFont(QStringLiteral("ＭＳ 明朝"), 32, true, true);
+    c.setTextColour(Colour::entry(pal::White));
+    c.text(834, 556, QStringLiteral("MONITOR"));
+    c.setTextColour(Colour::entry(pal::Silver));
+    c.text(833, 555, QStringLiteral("MONITOR"));
+}
+
+}  // namespace plot
