@@ -14,18 +14,18 @@ bool isAscii(std::string_view s)
 }
 
 // A list column: the trimmed text cut to 10 bytes, padded with blanks to 10.
-std::string column10(std::string_view text)
+void appendColumn(std::string& row, std::string_view text)
 {
-    std::string t = num::trim(text);
-    int bytes = 0;
+    const std::string t = num::trim(text);
     if (isAscii(t)) {
-        if (t.size() > 10) t.resize(10);
-        bytes = static_cast<int>(t.size());
-    } else {
-        t = cp932::leftBytes(t, 10);
-        bytes = cp932::byteLength(t);
+        const size_t n = std::min<size_t>(t.size(), 10);
+        row.append(t, 0, n);
+        row.append(10 - n, ' ');
+        return;
     }
-    return t + std::string(static_cast<size_t>(10 - bytes), ' ');
+    const std::string cut = cp932::leftBytes(t, 10);
+    row += cut;
+    row.append(static_cast<size_t>(10 - cp932::byteLength(cut)), ' ');
 }
 
 bool spearmanSwitchedOff(const Session& s)
@@ -85,26 +85,40 @@ void handOver(StatResults& r, const stats::Calculation& c)
 
 std::string calcListRow(int number, std::string_view x, std::string_view y)
 {
-    return " " + num::formatPicture(number, "#####") + " | " + column10(x) + " | " + column10(y) +
-           std::string(28, ' ');
+    // Built in place: a rebuild makes up to 40,000 of them.
+    std::string row;
+    row.reserve(64);
+    row += ' ';
+    row += num::formatPicture(number, "#####");
+    row += " | ";
+    appendColumn(row, x);
+    row += " | ";
+    appendColumn(row, y);
+    row.append(28, ' ');
+    return row;
 }
 
-std::vector<std::string> packDataList(Session& s, const std::vector<std::string>& listRows,
-                                      stats::PackedPairs& kept)
+stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows)
 {
     DataSet& d = s.data;
-    kept = stats::packListRows(listRows);
+    stats::PackedPairs kept = stats::packListRows(listRows);
     blankEntries(d.X_TEXT, listRows.size());
     blankEntries(d.Y_TEXT, listRows.size());
-    std::vector<std::string> rows;
-    rows.reserve(kept.size());
     for (size_t i = 0; i < kept.size(); ++i) {
         d.X_TEXT[i + 1] = kept.xText[i];
         d.Y_TEXT[i + 1] = kept.yText[i];
-        rows.push_back(calcListRow(static_cast<int>(i + 1), kept.xText[i], kept.yText[i]));
     }
     d.PAIR_COUNT = static_cast<int>(kept.size());
     d.KEYED_ENTRY_COUNT = 0;
+    return kept;
+}
+
+std::vector<std::string> listRowsOf(const stats::PackedPairs& kept)
+{
+    std::vector<std::string> rows;
+    rows.reserve(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        rows.push_back(calcListRow(static_cast<int>(i + 1), kept.xText[i], kept.yText[i]));
     return rows;
 }
 
@@ -114,8 +128,8 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     DataSet& d = s.data;
     StatResults& r = s.stats;
 
-    stats::PackedPairs p;
-    hooks.listRebuilt(packDataList(s, listRows, p));
+    const stats::PackedPairs p = packDataList(s, listRows);
+    hooks.listRebuilt(p);
     hooks.progress(3);
     if (hooks.cancelled()) {
         run.end = CalcEnd::Cancelled;

@@ -19,8 +19,8 @@ public:
     // Asked at the cancel points; true ends the run as cancelled.
     virtual bool cancelled() { return false; }
     virtual void progress(int blocks) {}
-    // The data list as rebuilt from the kept pairs.
-    virtual void listRebuilt(const std::vector<std::string>& rows) {}
+    // The pairs kept, in the order the rebuilt data list shows them.
+    virtual void listRebuilt(const stats::PackedPairs& kept) {}
     // Decimals found in the data (only while the graph is automatic).
     virtual void decimalsFound(int decimals) {}
     // The result area is about to be filled afresh.
@@ -41,9 +41,11 @@ struct CalcRun {
 std::string calcListRow(int number, std::string_view x, std::string_view y);
 
 // Packs the list rows into the data set (texts, PAIR_COUNT, no keyed entries
-// pending) and returns the rows of the rebuilt list.
-std::vector<std::string> packDataList(Session& s, const std::vector<std::string>& listRows,
-                                      stats::PackedPairs& kept);
+// pending) and returns the pairs kept.
+stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows);
+
+// The rows of the data list that shows the kept pairs, numbered from 1.
+std::vector<std::string> listRowsOf(const stats::PackedPairs& kept);
 
 // The run from the packed pairs to the stored results, with the lambda text
 // already checked into StatResults.LAMBDA_TEXT. Refusals and a cancel end it

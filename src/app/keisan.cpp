@@ -75,7 +75,7 @@ public:
 
     bool cancelled() override { return plat::pumpForCancel(); }
     void progress(int blocks) override { PROGRESS_BLOCKS(m_, blocks); }
-    void listRebuilt(const std::vector<std::string>& rows) override { m_.control("LIST1").setItems(rows); }
+    void listRebuilt(const stats::PackedPairs& kept) override { m_.control("LIST1").setItems(listRowsOf(kept)); }
     void decimalsFound(int d) override
     {
         if (d < 0 || d > 4) return;

@@ -38,7 +38,7 @@ struct Recorder : CalcHooks {
 
     bool cancelled() override { return polls++ == cancelAt; }
     void progress(int n) override { steps.push_back(n); }
-    void listRebuilt(const std::vector<std::string>& r) override { rows = r; }
+    void listRebuilt(const stats::PackedPairs& kept) override { rows = korvel::listRowsOf(kept); }
     void decimalsFound(int d) override { decimals = d; }
     void repaint() override { ++repaints; }
     void sampleRows(const stats::Descriptive&, const stats::Descriptive&) override { ++sampleRowCalls; }
@@ -68,8 +68,7 @@ TEST(PackDataList, RenumbersTheKeptPairs)
     s.data.KEYED_ENTRY_COUNT = 4;
     s.data.X_TEXT = {"", "a", "b", "c", "d"};
     const auto rows = listOf({{"1.5", "2"}, {"3", ""}, {"1234567890", "7"}, {"-0", "7"}, {"0", "0.0"}});
-    stats::PackedPairs kept;
-    const auto rebuilt = korvel::packDataList(s, rows, kept);
+    const auto rebuilt = korvel::listRowsOf(korvel::packDataList(s, rows));
     ASSERT_EQ(rebuilt.size(), 3u);
     EXPECT_EQ(rebuilt[1], korvel::calcListRow(2, "1234567890", "7"));
     EXPECT_EQ(s.data.PAIR_COUNT, 3);
@@ -80,8 +79,7 @@ TEST(PackDataList, RenumbersTheKeptPairs)
     EXPECT_EQ(s.data.X_TEXT[4], "");  // kept rows end at 3, the rest emptied
     EXPECT_EQ(s.data.X_TEXT.size(), 6u);
     // packing a packed list changes nothing
-    stats::PackedPairs again;
-    EXPECT_EQ(korvel::packDataList(s, rebuilt, again), rebuilt);
+    EXPECT_EQ(korvel::listRowsOf(korvel::packDataList(s, rebuilt)), rebuilt);
 }
 
 TEST(RunCalculation, FiguresOfACompleteRun)
