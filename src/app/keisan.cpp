@@ -286,6 +286,9 @@ void BUTTON1_ON(MainForm& m)
 
     KEISAN(m);
     FOC(m);
+    m.setBusyCursor(false);
+    plot::drawParameterHint(m.canvas());
+    m.markDirty();
 }
 
 void installCalcHandlers(MainForm& m)

@@ -153,4 +153,27 @@ TEST_F(CalcText, ResultsTextDrawnWithTheRLineBlue)
     EXPECT_EQ(c.state().textColour, plat::Colour::rgb(0, 0, 0));
 }
 
+TEST_F(CalcText, ParameterHint)
+{
+    RecordingCanvas c;
+    plot::drawParameterHint(c);
+    const auto texts = c.of(DrawOp::Kind::Text);
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[0].op.p1, QPointF(408, 669));
+    EXPECT_EQ(texts[0].op.outlineRgb, qRgb(255, 255, 255));
+    EXPECT_EQ(texts[1].op.p1, QPointF(407, 668));
+    EXPECT_EQ(texts[1].op.outlineRgb, qRgb(128, 128, 128));
+    EXPECT_EQ(texts[1].op.text, QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"));
+    EXPECT_FALSE(texts[1].op.font.bold);
+    EXPECT_EQ(texts[3].op.p1, QPointF(976, 298));
+    EXPECT_EQ(texts[5].op.p1, QPointF(976, 328));
+    EXPECT_TRUE(texts[5].op.font.bold && texts[5].op.font.italic);
+    EXPECT_FALSE(c.state().font.bold || c.state().font.italic);
+    const auto boxes = c.of(DrawOp::Kind::Box);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].op.p1, QPointF(401, 665));
+    EXPECT_EQ(boxes[0].op.p2, QPointF(777, 685));
+    EXPECT_EQ(boxes[2].op.p2, QPointF(992, 345));
+}
+
 }  // namespace
