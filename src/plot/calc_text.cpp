@@ -90,7 +90,6 @@ void drawResultsText(plat::Canvas& c, const stats::ResultsText& t)
     c.setTextColour(kBlack);
 }
 
-
 void drawParameterHint(plat::Canvas& c)
 {
     const plat::Colour gray = plat::Colour::rgb(128, 128, 128);
