@@ -50,9 +50,12 @@ struct StatResults {
     std::vector<double> PAIR_MEAN = std::vector<double>(1);  // 1-based
     std::vector<double> PAIR_DIFF = std::vector<double>(1);  // 1-based
     double PRECISION_SD = 0;
-    // Per-sample summary (descriptive table) as shown.
-    std::string SUMMARY_N_X, SUMMARY_N_Y, SUMMARY_MAX_X, SUMMARY_MAX_Y, SUMMARY_MIN_X,
-        SUMMARY_MIN_Y, SUMMARY_MEAN_X, SUMMARY_MEAN_Y, SUMMARY_SD_X, SUMMARY_SD_Y;
+    // Per-sample summary (descriptive table), unrounded.
+    double SUMMARY_N_X = 0, SUMMARY_N_Y = 0, SUMMARY_MAX_X = 0, SUMMARY_MAX_Y = 0, SUMMARY_MIN_X = 0,
+        SUMMARY_MIN_Y = 0, SUMMARY_MEAN_X = 0, SUMMARY_MEAN_Y = 0, SUMMARY_SD_X = 0, SUMMARY_SD_Y = 0;
+    // No structural relationship (data without covariance): its line is not
+    // drawn and DEMING_INTERCEPT/SLOPE hold no line.
+    bool DEMING_LINE_UNAVAILABLE = false;
 };
 
 struct MainGraphSettings {

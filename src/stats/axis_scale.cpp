@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "stats/number_text.h"
+#include "numeric/rounding.h"
 
 namespace stats {
 
 AxisScale autoAxisScale(double largest, int d, int divisions) {
-    using text::roundR;
+    using num::roundR;
     const double n = static_cast<double>(divisions);
     const double m = 0.0;  // the axis always starts at 0
     AxisScale s;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "stats/number_text.h"
+#include "numeric/text.h"
 
 namespace stats {
 
@@ -69,7 +69,7 @@ ResultsText resultsText(const Calculation& c, std::string_view lambdaText, bool 
     t.structuralSlope = c.structural.slope;
     t.showStructuralSyx = c.structural.syxAvailable;
     t.structuralSyx = c.structural.syx;
-    t.lambdaText = text::trimBlanks(lambdaText);
+    t.lambdaText = num::trim(lambdaText);
     return t;
 }
 

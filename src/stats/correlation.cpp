@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "stats/critical_t.h"
-#include "stats/number_text.h"
+#include "numeric/number_format.h"
+#include "numeric/text.h"
 #include "stats/ranks.h"
 
 namespace stats {
@@ -57,7 +58,7 @@ Significance testCoefficient(double c, std::size_t n) {
     if (!(oneMinus > 0.0)) return s;
     s.df = static_cast<double>(n) - 2.0;
     s.t = std::fabs(c * std::sqrt(s.df / oneMinus));
-    s.tText = text::trimBlanks(text::picture(s.t, 6, 3));
+    s.tText = num::trim(num::formatPicture(s.t, "######.###"));
     s.verdict = Verdict::NotSignificant;
     constexpr Verdict kByLevel[3] = {Verdict::P001, Verdict::P01, Verdict::P05};
     for (int k = 0; k < 3; ++k) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "numeric/cp932.h"
-#include "stats/number_text.h"
+#include "numeric/number_read.h"
+#include "numeric/rounding.h"
+#include "numeric/text.h"
 
 namespace stats {
 
@@ -25,16 +27,21 @@ std::string rowWindow(std::string_view row, int start, int count) {
             break;
         }
     }
-    if (!ascii) return text::trimBlanks(cp932::midBytes(row, start, count));
+    if (!ascii) return num::trim(cp932::midBytes(row, start, count));
     if (row.size() < static_cast<std::size_t>(start)) return {};
-    return text::trimBlanks(row.substr(start - 1, end - (start - 1)));
+    return num::trim(row.substr(start - 1, end - (start - 1)));
 }
 
 // Applies the keep rule to one pair of trimmed texts.
 void packOne(std::size_t row, std::string x, std::string y, PackedPairs& out) {
     if (x.empty() || y.empty()) return;
-    const double xv = text::leadingNumber(x);
-    const double yv = text::leadingNumber(y);
+    double xv = 0.0, yv = 0.0;
+    try {
+        xv = num::val(x);
+        yv = num::val(y);
+    } catch (const num::OverflowError&) {
+        return;  // a number beyond any range is no usable value: the row goes
+    }
     if (!isZeroText(x) && !isZeroText(y) && (xv == 0.0 || yv == 0.0)) return;
     out.rows.push_back(row);
     out.xText.push_back(std::move(x));
@@ -62,7 +69,7 @@ PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::
     const std::size_t n = std::min(xTexts.size(), yTexts.size());
     reserve(out, n);
     for (std::size_t i = 0; i < n; ++i)
-        packOne(i, text::trimBlanks(xTexts[i]), text::trimBlanks(yTexts[i]), out);
+        packOne(i, num::trim(xTexts[i]), num::trim(yTexts[i]), out);
     return out;
 }
 
@@ -74,12 +81,7 @@ PackedPairs packListRows(std::span<const std::string> rows) {
     return out;
 }
 
-int decimalPlacesOf(std::string_view t) {
-    const std::string trimmed = text::trimBlanks(t);
-    const std::size_t dot = trimmed.rfind('.');
-    if (dot == std::string::npos) return 0;
-    return cp932::byteLength(std::string_view(trimmed).substr(dot + 1));
-}
+int decimalPlacesOf(std::string_view t) { return num::decimalCount(t); }
 
 int dataDecimalPlaces(std::span<const std::string> xTexts, std::span<const std::string> yTexts) {
     int d = -1;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "numeric/cp932.h"
-#include "stats/number_text.h"
+#include "numeric/number_read.h"
+#include "numeric/rounding.h"
+#include "numeric/text.h"
 
 namespace stats {
 
@@ -41,13 +43,25 @@ StructuralRelation structuralRelation(const Moments& m, double lambda) {
 }
 
 std::string checkLambdaText(std::string_view text) {
-    std::string t = text::trimBlanks(text);
-    const double v = text::leadingNumber(t);
+    std::string t = num::trim(text);
+    // A number too large to read is as far out of range as any.
+    double v = 0.0;
+    try {
+        v = num::val(t);
+    } catch (const num::OverflowError&) {
+        v = 0.0;
+    }
     if (v <= 0.0 || v > 1000.0 || cp932::byteLength(t) > 9) t = "1.00";
     if (t.find('.') == std::string::npos) t += ".00";
     return t;
 }
 
-double lambdaValue(std::string_view lambdaText) { return text::leadingNumber(lambdaText); }
+double lambdaValue(std::string_view lambdaText) {
+    try {
+        return num::val(lambdaText);
+    } catch (const num::OverflowError&) {
+        return 0.0;
+    }
+}
 
 }  // namespace stats

@@ -81,31 +81,17 @@ TEST(DecimalPlaces, OfTextsAndData) {
 
 }  // namespace
 
-#include "stats/number_text.h"
-
 namespace {
 
-TEST(NumberText, LeadingNumberAndTrim) {
-    using stats::text::leadingNumber;
-    const std::pair<const char*, double> cases[] = {
-        {"12.5", 12.5},   {"  -3.25abc", -3.25}, {"abc", 0},      {".5", 0.5},   {"-.5", -0.5},
-        {"+", 0},         {"1 2", 1},            {"1.5e3", 1500}, {"2E", 2},     {"1d2", 100},
-        {"-0", 0},        {"0.", 0},             {"", 0},         {"7e+1x", 70}, {"\xE3\x80\x80" "4", 4},
-    };
-    for (const auto& [in, v] : cases) EXPECT_EQ(leadingNumber(in), v) << in;
-    EXPECT_EQ(leadingNumber(std::string(70, '1') + ".5"), std::stod(std::string(70, '1') + ".5"));
-    EXPECT_EQ(stats::text::trimBlanks("\xE3\x80\x80 a b \xE3\x80\x80"), "a b");
-    EXPECT_EQ(stats::text::trimBlanks("\ta "), "\ta");
-}
-
-TEST(NumberText, RoundingR) {
-    using stats::text::roundR;
-    EXPECT_EQ(roundR(2.5, 0), 3.0);
-    EXPECT_EQ(roundR(-0.5, 0), 0.0);
-    EXPECT_EQ(roundR(-0.8, 0), -1.0);
-    EXPECT_DOUBLE_EQ(roundR(-12.35, 1), -12.3);
-    EXPECT_DOUBLE_EQ(roundR(-12.36, 1), -12.4);
-    EXPECT_EQ(roundR(87, -1), 90.0);
+// The values of the texts are read by the program-wide number rules: a text
+// too large for any number is no usable value and its row goes.
+TEST(Packing, ValuesReadByTheNumberRules) {
+    const std::vector<std::string> xs{"1E400", "1.5e1", "&H10", "3.5kg", "7"};
+    const std::vector<std::string> ys{"5", "2", "3", "4", "1D2"};
+    const PackedPairs p = packPairs(xs, ys);
+    EXPECT_EQ(p.rows, (std::vector<std::size_t>{1, 2, 3, 4}));
+    EXPECT_EQ(p.x, (std::vector<double>{15, 16, 3.5, 7}));
+    EXPECT_EQ(p.y, (std::vector<double>{2, 3, 4, 100}));
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// The calculation of the main window without the window: from the rows of
+// the data list to every figure in the shared records. The window's run
+// (KEISAN) drives it and draws through the hooks; benchmarks and tests run
+// it on its own.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/session.h"
+#include "stats/stats.h"
+
+namespace korvel {
+
+// What the run shows while it works. Every hook has a silent default.
+class CalcHooks {
+public:
+    virtual ~CalcHooks() = default;
+    // Asked at the cancel points; true ends the run as cancelled.
+    virtual bool cancelled() { return false; }
+    virtual void progress(int blocks) {}
+    // The pairs kept, in the order the rebuilt data list shows them.
+    virtual void listRebuilt(const stats::PackedPairs& kept) {}
+    // Decimals found in the data (only while the graph is automatic).
+    virtual void decimalsFound(int decimals) {}
+    // The result area is about to be filled afresh.
+    virtual void repaint() {}
+    virtual void sampleRows(const stats::Descriptive& x, const stats::Descriptive& y) {}
+    virtual void resultsText(const stats::ResultsText& t) {}
+};
+
+enum class CalcEnd { Completed, TooFewPairs, NoSpread, Cancelled };
+
+struct CalcRun {
+    CalcEnd end = CalcEnd::Completed;
+    stats::Calculation calc;
+};
+
+// A data-list row: blank, the number in "#####", " | ", X cut or padded to
+// 10 bytes, " | ", Y the same, 28 blanks (60 bytes of code page 932).
+std::string calcListRow(int number, std::string_view x, std::string_view y);
+
+// Packs the list rows into the data set (texts, PAIR_COUNT, no keyed entries
+// pending) and returns the pairs kept.
+stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows);
+
+// The rows of the data list that shows the kept pairs, numbered from 1.
+std::vector<std::string> listRowsOf(const stats::PackedPairs& kept);
+
+// The run from the packed pairs to the stored results, with the lambda text
+// already checked into StatResults.LAMBDA_TEXT. Refusals and a cancel end it
+// early; what it wrote before stays.
+CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, CalcHooks& hooks);
+
+// Automatic scales of the monitor plot: both axes from 0 in `divisions`
+// divisions, the decimals in use taken from the decimals setting, the
+// 13-character texts and tick texts (left as they were for decimals without
+// a picture).
+void applyAutoScales(Session& s, int divisions = 5);
+
+}  // namespace korvel

@@ -1,0 +1,288 @@
+// The calculate command and the run on the main window.
+#include <QFile>
+
+#include "app/calc_run.h"
+#include "app/keisan.h"
+#include "app/procedures.h"
+#include "files/side_files.h"
+#include "platform/long_work.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+using korvel::testing::AppFixture;
+using plat::Answer;
+
+class KeisanWindow : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        korvel::setCalcCanvasForTests(&drawn);
+    }
+    void TearDown() override
+    {
+        korvel::setCalcCanvasForTests(nullptr);
+        plat::setCancelPredicate({});
+        AppFixture::TearDown();
+    }
+
+    void putPairs(const std::vector<std::pair<std::string, std::string>>& pairs)
+    {
+        std::vector<std::string> rows;
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            rows.push_back(korvel::calcListRow(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
+            s.data.X_TEXT.push_back(pairs[i].first);
+            s.data.Y_TEXT.push_back(pairs[i].second);
+        }
+        s.data.PAIR_COUNT = static_cast<int>(pairs.size());
+        w->control("LIST1").setItems(rows);
+    }
+
+    std::vector<std::string> drawnTexts() const
+    {
+        std::vector<std::string> out;
+        for (const QString& t : drawn.texts()) out.push_back(t.toStdString());
+        return out;
+    }
+
+    bool drew(const std::string& text) const
+    {
+        for (const std::string& t : drawnTexts())
+            if (t == text) return true;
+        return false;
+    }
+
+    std::vector<std::string> shownTitles() const
+    {
+        std::vector<std::string> out;
+        for (const auto& b : plat::dialogScript().shown) out.push_back(b.title);
+        return out;
+    }
+
+    plat::RecordingCanvas drawn;
+};
+
+TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
+{
+    auto& m = open();
+    s.stats.LAMBDA_TEXT = "1.00";
+    s.graphWindow.PRECISION_LIMIT = " 5 ";
+    files::SettingsFields old{};
+    old[2] = "10";
+    old[6] = "3";
+    old[14] = "chart";
+    old[26] = "2";
+    ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), old));
+    putPairs({{"1", "2"}, {"2", "1"}, {"3", "4.0"}, {"", "9"}, {"4", "3"}, {"5", "5"}});
+    m.setText("EDIT6", "  Method A ");
+    m.setText("EDIT1", "7");
+    m.control("COMBO1").setIndex(4);
+
+    plat::dialogScript().answers = {Answer::Yes};
+    click("BUTTON1");
+
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算"}));
+    const auto& box = plat::dialogScript().shown[0];
+    EXPECT_EQ(box.buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(box.icon, plat::Icon::Question);
+    EXPECT_TRUE(box.text.starts_with("上記の２元配列データによって相関分析の計算(再計算)を行います。\r\n"));
+    EXPECT_TRUE(box.text.ends_with("\r\n\r\nよろしいですか？          "));
+
+    // the side file holds the titles, lambda and the precision limit only
+    const auto side = files::readSettingsFile(s.vscPath());
+    ASSERT_TRUE(side.found);
+    for (int k = 1; k <= 28; ++k) {
+        const std::string expected = k == 1 ? "Method A" : k == 2 ? "Y-axis" : k == 27 ? "1.00" : k == 28 ? "5" : "";
+        EXPECT_EQ(side.fields[static_cast<size_t>(k - 1)], expected) << k;
+    }
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
+    EXPECT_EQ(s.app.CALC_PASS_COUNT, 1);
+    EXPECT_EQ(m.text("EDIT1"), "");
+    EXPECT_EQ(m.text("EDIT3"), "  No.");
+
+    // the list rebuilt from the complete pairs, the figures drawn and kept
+    EXPECT_EQ(m.control("LIST1").count(), 5);
+    EXPECT_EQ(m.control("LIST1").item(3), korvel::calcListRow(4, "4", "3"));
+    EXPECT_EQ(m.text("EDIT34"), "1.00");
+    const std::string figures = "      5         5.0000         1.0000         3.0000         1.5811";
+    EXPECT_TRUE(drew("  X-axis   " + figures));
+    EXPECT_TRUE(drew("  Y-axis   " + figures));
+    const std::string value(6, ' ');
+    bool rLine = false, lsLine = false, srLine = false;
+    for (const std::string& t : drawnTexts()) {
+        rLine |= t.ends_with("r  = " + value + "0.8000 (N.S.:t=2.309)");
+        lsLine |= t.ends_with("   y  = " + value + "0.6000" + value + "+0.8000 x ");
+        srLine |= t.ends_with("   y' = " + value + "0.0000" + value + "+1.0000 x'");
+    }
+    EXPECT_TRUE(rLine);
+    EXPECT_TRUE(lsLine);
+    EXPECT_TRUE(srLine);
+    EXPECT_DOUBLE_EQ(s.stats.PEARSON_R, 0.8);
+    EXPECT_DOUBLE_EQ(s.stats.SPEARMAN_RS, 0.8);
+    EXPECT_EQ(s.stats.PEARSON_SIGNIF, "( N.S. )");
+    EXPECT_DOUBLE_EQ(s.stats.LS_LINE_SLOPE, 0.8);
+    EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 1);
+    EXPECT_TRUE(m.control("RADIO2").checked());
+    EXPECT_FALSE(m.control("RADIO1").checked());
+
+    // automatic scales: five divisions, texts in the boxes
+    EXPECT_EQ(m.control("COMBO1").index(), 1);
+    EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, 5);
+    EXPECT_EQ(m.text("EDIT8"), "0.0");
+    EXPECT_EQ(m.text("EDIT7"), "1.0");
+    EXPECT_EQ(m.text("EDIT10"), "5.0");
+    EXPECT_EQ(m.text("EDIT15"), "5.0");
+    EXPECT_EQ(m.text("EDIT6"), "Method A");  // emptied by the run, back from the side file
+    EXPECT_TRUE(m.control("EDIT7").enabled());
+    EXPECT_TRUE(m.control("BUTTON4").enabled());
+}
+
+TEST_F(KeisanWindow, EmptyListAndDeclinedConfirmation)
+{
+    auto& m = open();
+    click("BUTTON1");
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"NOT EXIST DATA"}));
+    EXPECT_EQ(plat::dialogScript().shown[0].text, "データがありません。        ");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(s.vscPath())));
+    EXPECT_EQ(m.text("EDIT3"), "  No.");
+
+    putPairs({{"1", "2"}, {"2", "5"}, {"3", "4"}});
+    s.app.CALC_PASS_COUNT = 3;
+    plat::dialogScript().answers = {Answer::No};
+    click("BUTTON1");
+    EXPECT_EQ(shownTitles().back(), "計算");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(s.vscPath())));
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_EQ(s.app.CALC_PASS_COUNT, 0);
+    EXPECT_TRUE(drawn.entries().empty());
+}
+
+TEST_F(KeisanWindow, RefusalsOfUnusableData)
+{
+    auto& m = open();
+    // one complete pair: the data go
+    putPairs({{"1", "2"}, {"3", ""}});
+    s.data.DATA_NAME = "SAMPLE";
+    s.data.DATA_BASE_PATH = path("DATA_F/SAMPLE");
+    plat::dialogScript().answers = {Answer::Yes};
+    click("BUTTON1");
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算", "BAD DATA"}));
+    EXPECT_EQ(plat::dialogScript().shown[1].text,
+              "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' '));
+    EXPECT_EQ(m.control("LIST1").count(), 0);
+    EXPECT_EQ(s.data.DATA_NAME, "");
+    EXPECT_EQ(s.data.X_TEXT[1], "");
+    EXPECT_EQ(m.text("EDIT6"), "X-axis");
+    EXPECT_EQ(m.text("EDIT14"), "Y-axis");
+    EXPECT_FALSE(m.control("EDIT6").enabled());
+    EXPECT_EQ(m.control("COMBO1").index(), -1);
+
+    // no spread: the data stay
+    plat::dialogScript().shown.clear();
+    putPairs({{"7.5", "1"}, {"7.5", "2"}, {"7.5", "3"}});
+    s.data.DATA_NAME = "SAMPLE";
+    plat::dialogScript().answers = {Answer::Yes};
+    click("BUTTON1");
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算", "BAD DATA"}));
+    EXPECT_EQ(plat::dialogScript().shown[1].text, "これらの標本では相関分析を実施できません。" + std::string(13, ' '));
+    EXPECT_EQ(m.control("LIST1").count(), 3);
+    EXPECT_EQ(s.data.DATA_NAME, "SAMPLE");
+}
+
+TEST_F(KeisanWindow, RunTakesLambdaFromTheSideFile)
+{
+    auto& m = open();
+    struct Case {
+        const char* field;
+        const char* lambda;
+    };
+    const Case cases[] = {{"abc", "1.00"}, {"0", "1.00"},     {"-1", "1.00"},    {"1000.5", "1.00"},
+                          {"1000", "1000.00"}, {"0.001", "0.001"}, {"12.5000000", "1.00"}, {" 2 ", "2.00"}};
+    putPairs({{"1", "2"}, {"2", "5"}, {"3", "4"}});
+    for (const Case& c : cases) {
+        files::SettingsFields f{};
+        f[26] = c.field;
+        f[27] = " 3.5 ";
+        ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));
+        s.mainGraph.GRAPH_UPDATE_COUNT = 1;
+        korvel::KEISAN(m);
+        EXPECT_EQ(s.stats.LAMBDA_TEXT, c.lambda) << c.field;
+        EXPECT_EQ(m.text("EDIT34"), c.lambda) << c.field;
+        EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "3.5");
+    }
+    // without a side file the run starts from 1.00 whatever the box showed
+    QFile::remove(QString::fromStdString(s.vscPath()));
+    m.setText("EDIT34", "4.00");
+    korvel::KEISAN(m);
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+    EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "");
+}
+
+TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
+{
+    auto& m = open();
+    putPairs({{"1", "2"}, {"2", "5"}, {"3", "4"}});
+    files::SettingsFields f{};
+    f[0] = "Old method";
+    f[2] = "0";
+    f[6] = "2";
+    f[9] = "6";
+    ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));
+    s.mainGraph.GRAPH_UPDATE_COUNT = 0;
+    s.mainGraph.SCALE_X = {0, 7, 7, 7};
+    korvel::KEISAN(m);
+    EXPECT_EQ(s.app.CALC_PASS_COUNT, 0);  // handed to the stored-scale redraw
+    EXPECT_EQ(s.mainGraph.SCALE_X[2], 7);
+    EXPECT_EQ(m.text("EDIT6"), "Old method");
+    EXPECT_EQ(s.settings.SETTINGS[10], "6");
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");
+    EXPECT_DOUBLE_EQ(s.stats.MEAN_Y, 11.0 / 3);
+
+    // an empty field 3 gives automatic scales
+    f[2] = "";
+    ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));
+    korvel::KEISAN(m);
+    EXPECT_EQ(s.mainGraph.SCALE_X[2], 1);
+    EXPECT_EQ(m.control("COMBO1").index(), 1);
+}
+
+TEST_F(KeisanWindow, DamagedSideFileAndEmptyList)
+{
+    auto& m = open();
+    // a short record: what is there is read, the rest empty
+    QFile vsc(QString::fromStdString(s.vscPath()));
+    ASSERT_TRUE(vsc.open(QIODevice::WriteOnly));
+    vsc.write("\"T\",\"U\",\"\",\"\",\"\",\"\",\"99\"\r\n");
+    vsc.close();
+    putPairs({{"1", "2"}, {"2", "5"}, {"3", "4"}});
+    s.mainGraph.GRAPH_UPDATE_COUNT = 0;
+    korvel::KEISAN(m);
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "99");
+    EXPECT_EQ(m.control("COMBO1").index(), 1);
+    EXPECT_EQ(m.text("EDIT6"), "T");
+
+    // an empty list: "NO DATA", the boxes keep their texts
+    m.control("LIST1").clear();
+    m.setText("EDIT7", "2.5");
+    plat::dialogScript().shown.clear();
+    korvel::KEISAN(m);
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"NO DATA"}));
+    EXPECT_EQ(m.text("EDIT7"), "2.5");
+}
+
+TEST_F(KeisanWindow, ZKeyCancelsAfterTheRebuild)
+{
+    auto& m = open();
+    putPairs({{"1", "2"}, {"", "3"}, {"2", "5"}, {"3", "4"}});
+    s.stats.PEARSON_R = 0.25;
+    plat::setCancelPredicate([] { return true; });
+    korvel::KEISAN(m);
+    EXPECT_EQ(m.control("LIST1").count(), 3);  // the packed list stays
+    EXPECT_EQ(s.stats.PEARSON_R, 0.25);
+    EXPECT_TRUE(drawn.entries().empty());
+}
+
+}  // namespace
