@@ -46,6 +46,7 @@ enum class ScaleCheck {
     Always,                  // COMBO1_SETFOCUS: tests, then always rewrite the boxes
     SkipRewriteIfNoDivision, // rewrite skipped when COMBO1 has no selected entry
     SkipIfNoDivision,        // whole check skipped when COMBO1 has no selected entry
+    SkipRewriteIfNoDivisionFocusMain,  // as SkipRewriteIfNoDivision, then the focus to the main window
 };
 void MAIN_SCALE_CHECK(MainForm&, ScaleCheck mode = ScaleCheck::Always);
 void SYOKIKA(MainForm&);    // store main-window settings when decimals or lambda change
