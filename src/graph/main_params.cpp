@@ -1,6 +1,7 @@
 #include "graph/main_params.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "app/commit.h"
@@ -14,6 +15,13 @@
 
 namespace korvel {
 namespace {
+
+// The hourglass over a recalculation or redraw, given back however it ends.
+struct BusyCursor {
+    MainForm& m;
+    explicit BusyCursor(MainForm& form) : m(form) { m.setBusyCursor(true); }
+    ~BusyCursor() { m.setBusyCursor(false); }
+};
 
 void throwIfFailed(const files::WriteResult& r)
 {
@@ -183,14 +191,14 @@ void updateParameters(MainForm& m, bool fromButton)
     storeScaleRecord(m);
     mainScaleCheck(m, {ComboGuard::None, false, true});
     ++m.s.app.CHANGE_COUNT;
+    std::optional<BusyCursor> busy;
     if (fromButton) {
-        m.setBusyCursor(true);
+        busy.emplace(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     }
     KIOKU_1(m);
     MONITA(m);
     FOC(m);
-    if (fromButton) m.setBusyCursor(false);
 }
 
 void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
@@ -275,12 +283,11 @@ void EDIT34_CHANGE(MainForm& m)
         mainScaleCheck(m);
         SYOKIKA(m);
         ++m.s.app.CHANGE_COUNT;
-        m.setBusyCursor(true);
+        BusyCursor busy(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
         KIOKU_1(m);
         KEISAN(m);
         FOC(m);
-        m.setBusyCursor(false);
     }
     UPDATE_HINT(m);
 }

@@ -160,7 +160,9 @@ void refuse(MainForm& m, const std::string& box)
 {
     showBadData(m, kOutOfRangeText);
     const MainGraphSettings& g = m.s.mainGraph;
-    m.control("COMBO1").setIndex(g.LAST_DIVISIONS_INDEX);
+    // A restore copy that names no item (-1 names none) leaves the choice as it is.
+    plat::Control& combo = m.control("COMBO1");
+    if (g.LAST_DIVISIONS_INDEX >= -1 && g.LAST_DIVISIONS_INDEX < combo.count()) combo.setIndex(g.LAST_DIVISIONS_INDEX);
     m.setText("EDIT7", num::trim(g.LAST_X_STEP_TEXT));
     m.setText("EDIT12", num::trim(g.LAST_Y_STEP_TEXT));
     m.setText("EDIT10", num::trim(g.LAST_X_MAX_TEXT));
