@@ -561,3 +561,63 @@ TEST(UpdateHint, EngravedFrameAndText)
     EXPECT_EQ(texts[1].op.font.face, QStringLiteral("ＭＳ 明朝"));
     EXPECT_EQ(texts[1].op.font.size, 16);
 }
+
+TEST_F(ParamsWindow, RefusedLambdaComesBeforeTheScaleMessageAndTheCommitGoesOn)
+{
+    restoreCopies("10", "20", "100", "10", "20", "100");
+    m().control("COMBO1").setIndex(-1);  // no guard on the lambda box
+    boxes("500", "20", "100", "10", "20", "100");
+    m().setText("EDIT34", "");
+    type("EDIT34", "0\n");
+    const auto& shown = plat::dialogScript().shown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, kBadLambdaText);
+    EXPECT_EQ(shown[1].text, kOutOfRangeText);
+    EXPECT_EQ(m().text("EDIT8"), "10");
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+    EXPECT_EQ(field(vsc(), 27), "1.00");
+    EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 1);
+}
+
+TEST_F(ParamsWindow, ClickOnTheWindowChecksOnlyWithADivisionChoice)
+{
+    restoreCopies("10", "20", "100", "10", "20", "100");
+    boxes("500", "20", "100", "10", "20", "100");
+    m().control("COMBO1").setIndex(-1);
+    w->fire("MAINFORM_CLICK");
+    EXPECT_EQ(messages(), 0u);
+    EXPECT_EQ(m().text("EDIT8"), "500");
+    m().control("COMBO1").setIndex(1);
+    w->fire("MAINFORM_CLICK");
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(m().text("EDIT8"), "10");
+}
+
+TEST_F(ParamsWindow, FocusHandlerChecksThenSelectsItsOwnText)
+{
+    activate();
+    restoreCopies("10", "20", "100", "10", "20", "100");
+    m().control("COMBO1").setIndex(1);
+    s.data.DECIMAL_PLACES = 1;
+    boxes("12.34", "-5", "100", "10", "20", "100");
+    m().control("EDIT13").setFocus();
+    settle();
+    EXPECT_EQ(messages(), 0u);
+    EXPECT_EQ(m().text("EDIT8"), "12.3");
+    EXPECT_EQ(m().text("EDIT7"), "5.0");
+    EXPECT_EQ(m().control("EDIT13").selectedText(), "10.0");
+}
+
+TEST_F(ParamsWindow, MinimumRefusedByBothTestsShowsTwoMessages)
+{
+    m().control("COMBO1").setIndex(1);
+    // Restore copies whose maximum is negative and whose minimum lies below its lower bound.
+    restoreCopies("-100", "1", "-10", "0", "1", "10");
+    boxes("0", "1", "10", "0", "1", "10");
+    s.data.DECIMAL_PLACES = 0;
+    m().setText("EDIT8", "");
+    type("EDIT8", "60\n");
+    EXPECT_EQ(messages(), 2u);
+    EXPECT_EQ(m().text("EDIT8"), "-100");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+}
