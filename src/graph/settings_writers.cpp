@@ -18,6 +18,7 @@ struct Policy {
     bool titlesFromBoxes;
     std::bitset<29> emptyFields;  // field numbers 1..28
     LambdaFrom lambda;
+    std::bitset<29> asStanding{};  // fields written from their entries untrimmed
 };
 
 std::bitset<29> fields(std::initializer_list<int> ks)
@@ -41,7 +42,8 @@ const Policy& policyOf(VscWriter w)
     static const Policy midaKesu{false, fields({15}), LambdaFrom::StatText};
     static const Policy kesuVsc{true, allFieldsBut({1, 2, 15, 27}), LambdaFrom::StatText};
     static const Policy syokika{false, {}, LambdaFrom::Box};
-    static const Policy scaleRecord{true, fields({3, 4, 5, 6, 7, 8, 9, 10, 16}), LambdaFrom::StatText};
+    static const Policy scaleRecord{true, fields({3, 4, 5, 6, 7, 8, 9, 10, 16}), LambdaFrom::StatText,
+                                    fields({11, 12, 13, 14})};
     switch (w) {
     case VscWriter::Kioku1: return kioku1;
     case VscWriter::MidaKesu: return midaKesu;
@@ -89,6 +91,9 @@ files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& r
         f[0] = titleForRecord(f[0]);
         f[1] = titleForRecord(f[1]);
     }
+    for (int k = 1; k <= 26; ++k)
+        if (p.asStanding.test(static_cast<size_t>(k)))
+            f[static_cast<size_t>(k - 1)] = record.SETTINGS[static_cast<size_t>(files::settingsEntryOfField(k))];
     for (int k = 1; k <= 28; ++k)
         if (p.emptyFields.test(static_cast<size_t>(k))) f[static_cast<size_t>(k - 1)].clear();
     return f;

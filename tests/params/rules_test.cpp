@@ -199,7 +199,7 @@ TEST(SettingsWriters, FieldPolicyOfEachWriter)
     EXPECT_EQ(f[0], "Glucose");
     for (int k = 3; k <= 10; ++k) EXPECT_EQ(f[static_cast<size_t>(k - 1)], "") << k;
     EXPECT_EQ(f[15], "");
-    EXPECT_EQ(f[10], "e11");
+    EXPECT_EQ(f[10], " e11 ");  // as it stands; the shared writer that follows trims it
     EXPECT_EQ(f[14], "e15");
     EXPECT_EQ(f[21], "e36");
 }

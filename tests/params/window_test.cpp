@@ -508,12 +508,12 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     m().control("COMBO1").setIndex(0);
     s.data.DECIMAL_PLACES = 1;
     s.settings.SETTINGS[8] = "8";
-    s.settings.SETTINGS[12] = "12";
+    s.settings.SETTINGS[12] = " 12 ";
     s.settings.SETTINGS[35] = "35";
 
     // The own record, before the shared writer rewrites the file.
     storeScaleRecord(m());
-    EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"12\",\"\",\"\",\"\","
+    EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\" 12 \",\"\",\"\",\"\","
                                       "\"\",\"12.345\",\"5\",\"0\",\"\",\"35\",\"0\",\"-20\",\"0\",\"\",\"\",\"1.00\","
                                       "\"\"\r\n\x1A"));
 
@@ -522,6 +522,7 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
     const auto f = vsc();
     EXPECT_EQ(field(f, 3), "12.3");  // reformatted box, stored by the shared writer
+    EXPECT_EQ(field(f, 12), "12");
     EXPECT_EQ(field(f, 6), "20.0");
     for (int k : {8, 9, 10}) EXPECT_EQ(field(f, k), "") << k;
     EXPECT_EQ(field(f, 17), "12.345");  // as it stood before the reformat
