@@ -318,9 +318,11 @@ void scaleBoxFocus(MainForm& m, const std::string& box)
     focusSettled(m, box, title);
 }
 
+__attribute__((weak)) void DRAW_UPDATE_HINT(MainForm& m) { plot::drawUpdateHint(m.canvas()); }
+
 void UPDATE_HINT(MainForm& m)
 {
-    plot::drawUpdateHint(m.canvas());
+    DRAW_UPDATE_HINT(m);
     m.markDirty();
 }
 

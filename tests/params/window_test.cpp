@@ -622,3 +622,13 @@ TEST_F(ParamsWindow, MinimumRefusedByBothTestsShowsTwoMessages)
     EXPECT_EQ(m().text("EDIT8"), "-100");
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
 }
+
+TEST_F(ParamsWindow, EveryLambdaKeystrokeRepaintsTheHint)
+{
+    m().surface().fill(Qt::black);
+    m().setText("EDIT34", "");
+    type("EDIT34", "2");
+    EXPECT_EQ(m().surface().pixel(401, 675) & 0xFFFFFF, 0x808080u);  // left edge of the frame
+    EXPECT_EQ(m().surface().pixel(777, 675) & 0xFFFFFF, 0xFFFFFFu);  // whitened right edge
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+}
