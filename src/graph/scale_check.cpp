@@ -177,11 +177,13 @@ void moveFocus(MainForm& m, const std::string& box, bool quiet)
     plat::Control& c = m.control(box);
     Guard& g = guardOf(m);
     const bool had = c.hasFocus();
+    // Only a box with a focus handler takes the mark, so none is left behind.
+    quiet = quiet && !had && m.hasHandler(box + "_SETFOCUS");
     // The focus handler may run inside setFocus (outside any handler) or after
     // the running handler; the mark is in place for both.
-    if (quiet && !had) g.quietFocus.insert(box);
+    if (quiet) g.quietFocus.insert(box);
     c.setFocus();
-    if (quiet && !had && !c.hasFocus()) g.quietFocus.erase(box);  // no focus event came
+    if (quiet && !c.hasFocus()) g.quietFocus.erase(box);  // no focus event came
 }
 
 bool takeQuietFocus(MainForm& m, const std::string& box) { return guardOf(m).quietFocus.erase(box) > 0; }

@@ -57,10 +57,19 @@ protected:
         m().setText("EDIT15", yMax);
     }
 
-    size_t messages() const { return plat::dialogScript().shown.size(); }
+    // The parameter area's own messages (the recalculation and the redraw,
+    // once linked in, may show theirs).
+    static std::vector<plat::ShownBox> badData()
+    {
+        std::vector<plat::ShownBox> v;
+        for (const auto& b : plat::dialogScript().shown)
+            if (b.title == kBadDataTitle) v.push_back(b);
+        return v;
+    }
+    size_t messages() const { return badData().size(); }
     std::string lastMessage() const
     {
-        const auto& v = plat::dialogScript().shown;
+        const auto v = badData();
         return v.empty() ? std::string() : v.back().title + "|" + v.back().text;
     }
 
@@ -570,7 +579,7 @@ TEST_F(ParamsWindow, RefusedLambdaComesBeforeTheScaleMessageAndTheCommitGoesOn)
     boxes("500", "20", "100", "10", "20", "100");
     m().setText("EDIT34", "");
     type("EDIT34", "0\n");
-    const auto& shown = plat::dialogScript().shown;
+    const auto shown = badData();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, kBadLambdaText);
     EXPECT_EQ(shown[1].text, kOutOfRangeText);
@@ -631,4 +640,30 @@ TEST_F(ParamsWindow, EveryLambdaKeystrokeRepaintsTheHint)
     EXPECT_EQ(m().surface().pixel(401, 675) & 0xFFFFFF, 0x808080u);  // left edge of the frame
     EXPECT_EQ(m().surface().pixel(777, 675) & 0xFFFFFF, 0xFFFFFFu);  // whitened right edge
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+}
+
+TEST_F(ParamsWindow, NumbersBeyondADoubleAreRefusedAsOutOfRange)
+{
+    m().control("COMBO1").setIndex(1);
+    restoreCopies("1", "2", "", "3", "4", "");
+    boxes("0", "1", "", "0", "1", "");
+    s.data.DECIMAL_PLACES = 0;
+    m().setText("EDIT8", "");
+    type("EDIT8", "1E400\n");
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(m().text("EDIT8"), "1");
+    m().setText("EDIT7", "");
+    type("EDIT7", "-1D999\n");
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(m().text("EDIT7"), "2");
+    EXPECT_EQ(messages(), 2u);
+}
+
+TEST_F(ParamsWindow, ASideFileThatCannotBeWrittenEndsTheHandlerWithTheError)
+{
+    s.data.DATA_BASE_PATH = path("NO_SUCH_FOLDER/DATA");
+    EXPECT_THROW(KIOKU_1(m()), std::runtime_error);
+    EXPECT_THROW(MIDA_KESU(m()), std::runtime_error);
+    EXPECT_THROW(SYOKIKA(m()), std::runtime_error);
+    EXPECT_THROW(KESU_VSC(m()), std::runtime_error);
 }
