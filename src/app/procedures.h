@@ -56,12 +56,13 @@ enum class ScaleCheck {
     Always,                  // COMBO1_SETFOCUS: tests, then always rewrite the boxes
     SkipRewriteIfNoDivision, // rewrite skipped when COMBO1 has no selected entry
     SkipIfNoDivision,        // whole check skipped when COMBO1 has no selected entry
+    SkipRewriteIfNoDivisionFocusMain,  // as SkipRewriteIfNoDivision, then the focus to the main window
 };
 void MAIN_SCALE_CHECK(MainForm&, ScaleCheck mode = ScaleCheck::Always);
 void SYOKIKA(MainForm&);    // store main-window settings when decimals or lambda change
 void KIOKU_1(MainForm&);    // store main-window settings into <stem>.VSC
-void MIDA_KESU(MainForm&);  // clear the stored chart title (field 15) in <stem>.VSC
-void KESU_VSC(MainForm&);   // delete the settings side file after keyed changes
+void MIDA_KESU(MainForm&);  // on every title edit: main-window settings, chart title (15) emptied
+void KESU_VSC(MainForm&);   // after saving typed data: keep only titles, chart title, lambda
 
 // ---- data entry ----
 void DAME_DESU(MainForm&);  // reset after refused data

@@ -1,0 +1,16 @@
+#pragma once
+// The Enter-commit convention of the program's entry boxes: Enter puts CR LF
+// into the box's text, and the change handler commits only when it finds one.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvel {
+
+// Looks for the first CR immediately followed by LF in the untrimmed text.
+// None: nothing to commit (a lone CR or LF does not count). Otherwise that one
+// pair is removed, the halves are joined (a later line break stays) and the
+// result is trimmed of half-width and full-width blanks.
+std::optional<std::string> splitCommit(std::string_view text);
+
+}  // namespace korvel

@@ -1,0 +1,56 @@
+#pragma once
+// The writers of the settings side file `<stem>.VSC` from the main window.
+// They differ only in which entries of the settings array they refresh from
+// the window first and in a few fields of the record; the record itself is
+// the files layer's.
+#include <string>
+#include <string_view>
+
+#include "files/side_files.h"
+
+namespace korvel {
+
+class MainForm;
+
+enum class VscWriter {
+    Kioku1,       // main-window settings, decimals from the radio buttons
+    MidaKesu,     // on every edit of an axis title: chart title (15) emptied
+    KesuVsc,      // after a save of typed data: only titles, chart title and lambda kept
+    Syokika,      // settings store of the decimals and lambda changes: lambda from EDIT34
+    ScaleRecord,  // a committed scale: fields 3-10 and 16 empty, titles from the boxes
+};
+
+// What a writer takes from outside the settings array.
+struct VscInputs {
+    std::string xTitle, yTitle;  // EDIT6 / EDIT11 texts (used where titles come from the boxes)
+    std::string lambdaText;      // StatResults.LAMBDA_TEXT
+    std::string lambdaBox;       // EDIT34 text
+    std::string precisionLimit;  // GraphWindowSettings.PRECISION_LIMIT
+};
+
+// An axis title as it can be stored: trimmed, line breaks removed, a double
+// quote (which the record cannot hold) turned into the full-width quote.
+std::string titleForRecord(std::string_view title);
+
+// The 28 fields that writer writes from the array as it stands.
+files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& record, const VscInputs& in);
+
+// Writes the side file of the current data set for that writer (the array
+// must already hold what the writer refreshes). A file that cannot be written
+// ends the running handler with the error.
+void writeVsc(MainForm& m, VscWriter writer);
+
+// The array edit and own record of a committed scale (the update button, the
+// divisions choice, the minimum and interval boxes): the main plot's scale
+// goes to the evaluation window's X settings, the graph window's difference
+// plot X settings are emptied, then the record is written.
+void storeScaleRecord(MainForm& m);
+
+// The tick interval of a box that reads as 0 replaced by the default step (1
+// with no decimals, else 0.1) in the mask of the decimals in use.
+void applyDefaultStep(MainForm& m, const std::string& box);
+
+// COMBO1's list index as stored: "0".."6", "-1" with nothing selected.
+std::string divisionsIndexText(MainForm& m);
+
+}  // namespace korvel
