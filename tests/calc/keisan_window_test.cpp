@@ -227,14 +227,23 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
     files::SettingsFields f{};
     f[0] = "Old method";
     f[2] = "0";
+    f[3] = "2";
     f[6] = "2";
     f[9] = "6";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;
     s.mainGraph.SCALE_X = {0, 7, 7, 7};
+    s.app.CALC_PASS_COUNT = 5;
     korvel::KEISAN(m);
-    EXPECT_EQ(s.app.CALC_PASS_COUNT, 0);  // handed to the stored-scale redraw
-    EXPECT_EQ(s.mainGraph.SCALE_X[2], 7);
+    // Handed to the stored-scale redraw: the count set to 0 before it, which
+    // the redraw raises to 1 (so it takes the restore copies); the scales
+    // are the stored ones over the stored divisions (entry 2, " 6").
+    EXPECT_EQ(s.app.CALC_PASS_COUNT, 1);
+    EXPECT_EQ(s.mainGraph.SCALE_X[1], 0);
+    EXPECT_EQ(s.mainGraph.SCALE_X[2], 2);
+    EXPECT_EQ(s.mainGraph.SCALE_X[3], 12);
+    EXPECT_EQ(s.mainGraph.LAST_X_STEP_TEXT, s.mainGraph.X_STEP_TEXT);
+    EXPECT_EQ(m.control("COMBO1").index(), 2);
     EXPECT_EQ(m.text("EDIT6"), "Old method");
     EXPECT_EQ(s.settings.SETTINGS[10], "6");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");
