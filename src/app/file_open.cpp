@@ -7,6 +7,7 @@
 #include "app/file_texts.h"
 #include "app/main_form.h"
 #include "app/procedures.h"
+#include "data/list_row.h"
 #include "files/fixed_record_file.h"
 #include "files/pair_file.h"
 #include "files/side_files.h"
@@ -281,7 +282,7 @@ void BUTTON2_ON(MainForm& m)
         rows.reserve(pairs.size());
         for (int i = 0; i < n; ++i) {
             const files::PairText& p = pairs[static_cast<size_t>(i)];
-            rows.push_back(filecmd::buildListRow(i + 1, p.x, p.y));
+            rows.push_back(data::DataListRow::make(i + 1, p.x, p.y));
             s.data.X_TEXT[static_cast<size_t>(i) + 1] = p.x;
             s.data.Y_TEXT[static_cast<size_t>(i) + 1] = p.y;
         }

@@ -1,6 +1,7 @@
 #include "app/file_support.h"
 
 #include "app/main_form.h"
+#include "data/list_row.h"
 #include "numeric/cp932.h"
 #include "numeric/number_read.h"
 #include "numeric/rounding.h"
@@ -16,42 +17,15 @@ namespace korvel::filecmd {
 
 namespace {
 
-std::string padColumns(const std::string& text, int columns)
-{
-    std::string s = cp932::leftBytes(num::trim(text), columns);
-    const int len = cp932::byteLength(s);
-    if (len < columns) s.append(static_cast<size_t>(columns - len), ' ');
-    return s;
-}
-
 constexpr int MAX_TEXT_BYTES = 10;
 constexpr double MAX_VALUE = 999999;
 constexpr int MAX_DECIMALS = 4;
 
 }  // namespace
 
-std::string buildListRow(int n, const std::string& x, const std::string& y)
-{
-    char no[16];
-    std::snprintf(no, sizeof no, "%5d", n);
-    std::string row;
-    row.reserve(64);
-    row += ' ';
-    row += no;
-    row += " | ";
-    row += padColumns(x, 10);
-    row += " | ";
-    row += padColumns(y, 10);
-    row.append(28, ' ');
-    return row;
-}
-
-std::string listRowXField(const std::string& row) { return cp932::midBytes(row, 9, 12); }
-std::string listRowYField(const std::string& row) { return cp932::midBytes(row, 22, 14); }
-
 files::PairText listRowTexts(const std::string& row)
 {
-    return {num::trim(listRowXField(row)), num::trim(listRowYField(row))};
+    return {data::DataListRow::xText(row), data::DataListRow::yText(row)};
 }
 
 bool hasDoubleByteChar(std::string_view text)

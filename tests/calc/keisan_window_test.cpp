@@ -3,6 +3,7 @@
 
 #include "app/calc_run.h"
 #include "app/keisan.h"
+#include "data/list_row.h"
 #include "app/procedures.h"
 #include "files/side_files.h"
 #include "platform/long_work.h"
@@ -31,7 +32,7 @@ protected:
     {
         std::vector<std::string> rows;
         for (size_t i = 0; i < pairs.size(); ++i) {
-            rows.push_back(korvel::calcListRow(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
+            rows.push_back(korvel::data::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
             s.data.X_TEXT.push_back(pairs[i].first);
             s.data.Y_TEXT.push_back(pairs[i].second);
         }
@@ -104,7 +105,7 @@ TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
 
     // the list rebuilt from the complete pairs, the figures drawn and kept
     EXPECT_EQ(m.control("LIST1").count(), 5);
-    EXPECT_EQ(m.control("LIST1").item(3), korvel::calcListRow(4, "4", "3"));
+    EXPECT_EQ(m.control("LIST1").item(3), korvel::data::DataListRow::make(4, "4", "3"));
     EXPECT_EQ(m.text("EDIT34"), "1.00");
     const std::string figures = "      5         5.0000         1.0000         3.0000         1.5811";
     EXPECT_TRUE(drew("  X-axis   " + figures));

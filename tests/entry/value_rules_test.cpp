@@ -5,6 +5,7 @@
 #include "data/list_row.h"
 #include "data/paste_scan.h"
 #include "data/value_check.h"
+#include "numeric/cp932.h"
 
 using namespace korvel::data;
 
@@ -127,6 +128,12 @@ TEST(DataListRow, LayoutAndParts)
     const std::string odd = DataListRow::make(3, "1あああああ", "y");
     EXPECT_EQ(DataListRow::xPart(odd), " 1ああああ  ");
     EXPECT_EQ(DataListRow::yText(odd), "y");
+    // Half-width kana are one byte each in the row.
+    const std::string kana = DataListRow::make(4, "1", "ｱｲｳ");
+    EXPECT_EQ(cp932::byteLength(kana), 60);
+    EXPECT_EQ(DataListRow::yText(kana), "ｱｲｳ");
+    EXPECT_EQ(cp932::byteLength(cut), 60);
+    EXPECT_EQ(cp932::byteLength(odd), 60);
 }
 
 TEST(PasteScan, FirstLineShapes)
