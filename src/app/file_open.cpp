@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "app/procedures.h"
 #include "data/list_row.h"
+#include "data/value_check.h"
 #include "files/fixed_record_file.h"
 #include "files/pair_file.h"
 #include "files/side_files.h"
@@ -143,23 +144,25 @@ void abandonLoad(MainForm& m)
 }
 
 // Checks the pairs as loaded: a text holding a double-byte character is
-// emptied; a pair with both texts written must keep the limits. Returns the
-// message of the first refusal, or null.
-const char* checkValues(std::vector<files::PairText>& pairs, int& decimals)
+// emptied; a pair with both texts written must keep the limits. `decimals`
+// ends with those of the last text whose decimals were tested. Returns the
+// first refusal.
+data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals)
 {
     for (files::PairText& p : pairs) {
         if (p.x.empty()) continue;
-        if (filecmd::hasDoubleByteChar(p.x)) p.x.clear();
+        if (data::holdsDoubleByteCharacter(p.x)) p.x.clear();
         if (p.y.empty()) continue;
-        if (filecmd::hasDoubleByteChar(p.y)) p.y.clear();
-        switch (filecmd::checkLoadedPair(p.x, p.y, decimals)) {
-        case filecmd::ValueRefusal::None: break;
-        case filecmd::ValueRefusal::Length: return filetext::BAD_L;
-        case filecmd::ValueRefusal::Range: return filetext::BAD_N;
-        case filecmd::ValueRefusal::Decimals: return filetext::BAD_DEC;
+        if (data::holdsDoubleByteCharacter(p.y)) p.y.clear();
+        const data::PairCheck c = data::checkOpenedPair(p.x, p.y);
+        if (c.fault == data::ValueFault::Decimals) {
+            decimals = c.onY ? c.yDecimals : c.xDecimals;
+            return c.fault;
         }
+        if (!c.ok()) return c.fault;
+        decimals = c.yDecimals;
     }
-    return nullptr;
+    return data::ValueFault::None;
 }
 
 void emptyTexts(std::vector<std::string>& v) { v.assign(static_cast<size_t>(MAX_PAIRS) + 2, std::string()); }
@@ -257,8 +260,9 @@ void BUTTON2_ON(MainForm& m)
         plat::msgBox(&m, std::string(filetext::CAUTION_1) + "\r\n" + filetext::CAUTION_2, filetext::CAUTION_TITLE,
                      plat::Buttons::OK, plat::Icon::Information);
 
-    if (const char* refusal = checkValues(read.pairs, s.data.DECIMAL_PLACES)) {
-        plat::msgBox(&m, refusal, filetext::BAD_DATA_SMALL, plat::Buttons::OK, plat::Icon::Information);
+    if (const data::ValueFault fault = checkValues(read.pairs, s.data.DECIMAL_PLACES); fault != data::ValueFault::None) {
+        const data::ValueMessage msg = data::valueMessage(data::ValueCaller::FileOpen, fault);
+        plat::msgBox(&m, std::string(msg.text), std::string(msg.title), plat::Buttons::OK, plat::Icon::Information);
         abandonLoad(m);
         return;
     }

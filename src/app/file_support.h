@@ -26,15 +26,6 @@ namespace filecmd {
 // The trimmed X and Y texts a data-list row shows (read by DataListRow).
 files::PairText listRowTexts(const std::string& row);
 
-// Why a loaded value is refused; the tests run in the order of this enum over
-// both texts of a pair (X then Y for each kind).
-enum class ValueRefusal { None, Length, Range, Decimals };
-// The first refusal of a pair whose texts are both written. `decimals` gets
-// the decimals of the last text whose decimals were tested.
-ValueRefusal checkLoadedPair(const std::string& x, const std::string& y, int& decimals);
-// True when the text holds a character that takes two bytes in code page 932.
-bool hasDoubleByteChar(std::string_view text);
-
 // A chosen path split as the program splits it: folder with its trailing
 // separator, base name, extension with its dot ("" when none). The extension
 // starts at the last dot of the name part, so ".csv" has an empty base name.

@@ -82,6 +82,18 @@ TEST(ValueCheck, OpenedPairsAreTestedSideBySide)
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.xDecimals, 1);
     EXPECT_EQ(r.yDecimals, 2);
+    r = checkOpenedPair("1.23456", "2.123456");  // X decimals before Y decimals
+    EXPECT_EQ(r.fault, ValueFault::Decimals);
+    EXPECT_FALSE(r.onY);
+    EXPECT_EQ(r.xDecimals, 5);
+}
+
+TEST(ValueCheck, DoubleByteCharacters)
+{
+    EXPECT_FALSE(holdsDoubleByteCharacter("12.5"));
+    EXPECT_FALSE(holdsDoubleByteCharacter("ｱｲｳ"));  // half-width kana take one byte
+    EXPECT_TRUE(holdsDoubleByteCharacter("１２"));
+    EXPECT_TRUE(holdsDoubleByteCharacter("1あ"));
 }
 
 TEST(ValueCheck, MessagesOfEachCaller)
