@@ -16,7 +16,6 @@
 #include "platform/dialogs.h"
 #include "platform/long_work.h"
 #include "platform/system.h"
-#include "plot/bevel.h"
 
 #include <algorithm>
 #include <array>
@@ -86,22 +85,6 @@ bool offerSave(MainForm& m)
     default:
         return false;
     }
-}
-
-// The hint box and the two "?" markers under the results.
-void drawHint(plat::Canvas& c)
-{
-    const auto gray = plat::Colour::entry(plat::pal::Gray);
-    plot::sunkenBox(c, 401, 665, 777, 685);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 16);
-    plot::etchedText(c, 407, 668, QString::fromUtf8(filetext::HINT), gray);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 16, true, true);
-    for (int y : {295, 325}) {
-        plot::sunkenBox(c, 972, y, 992, y + 20);
-        plot::etchedText(c, 976, y + 3, QStringLiteral("?"), gray);
-    }
-    c.setBold(false);
-    c.setItalic(false);
 }
 
 // The bar of the reading: block s = share read / 5, rounded up; blocks stay.
@@ -317,8 +300,8 @@ void BUTTON2_ON(MainForm& m)
 
     KEISAN(m);
     plat::pause(20);
-    drawHint(m.canvas());
-    m.markDirty();
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
 }
 
 }  // namespace korvel

@@ -42,6 +42,5 @@ inline constexpr const char* CLOSE_1 = "ここでは終了できません。  �
 inline constexpr const char* CLOSE_2 = "(メイン画面で終了して下さい。)　　　　　　";
 inline constexpr const char* CLOSE_3 = "終了しますか？            ";
 inline constexpr const char* CAN_NOT_END = "can not end";
-inline constexpr const char* HINT = "パラメータを変更した場合は更新ボタンをどうぞ。";
 
 }  // namespace korvel::filetext

@@ -287,8 +287,8 @@ void BUTTON1_ON(MainForm& m)
     KEISAN(m);
     FOC(m);
     m.setBusyCursor(false);
-    plot::drawParameterHint(m.canvas());
-    m.markDirty();
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
 }
 
 void installCalcHandlers(MainForm& m)

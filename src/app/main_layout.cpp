@@ -7,6 +7,7 @@
 #include "app/monitor.h"
 #include "app/procedures.h"
 #include "plot/bevel.h"
+#include "plot/update_hint.h"
 #include "plot/monitor_plot.h"
 
 namespace korvel {
@@ -171,24 +172,6 @@ std::vector<QString> resultLabelTexts()
     return v;
 }
 
-void drawUpdateHint(plat::Canvas& c)
-{
-    plot::sunkenBox(c, 401, 665, 777, 685);
-    c.setFont(kMincho, 16);
-    plot::etchedText(c, 407, 668, QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"), gray());
-}
-
-void drawHelpMarks(plat::Canvas& c)
-{
-    c.setFont(kMincho, 16, true, true);
-    for (double top : {295.0, 325.0}) {
-        plot::sunkenBox(c, 972, top, 992, top + 20);
-        plot::etchedText(c, 976, top + 3, QStringLiteral("?"), gray());
-    }
-    c.setBold(false);
-    c.setItalic(false);
-}
-
 void drawMainLayout(plat::Canvas& c)
 {
     const Colour bg = plot::windowColour();
@@ -203,8 +186,8 @@ void drawMainLayout(plat::Canvas& c)
     parameterLabels(c);
     plot::drawEmptyMonitor(c);
 
-    drawUpdateHint(c);
-    drawHelpMarks(c);
+    plot::drawUpdateHint(c);
+    plot::drawHelpMarks(c);
 
     // What callers that draw afterwards find.
     c.setForeColour(bg);
@@ -213,9 +196,17 @@ void drawMainLayout(plat::Canvas& c)
     c.setTextColour(gray());
 }
 
-void DRAW_UPDATE_HINT(MainForm& m) { drawUpdateHint(m.canvas()); }
+void DRAW_UPDATE_HINT(MainForm& m)
+{
+    plot::drawUpdateHint(m.canvas());
+    m.markDirty();
+}
 
-void DRAW_HELP_MARKS(MainForm& m) { drawHelpMarks(m.canvas()); }
+void DRAW_HELP_MARKS(MainForm& m)
+{
+    plot::drawHelpMarks(m.canvas());
+    m.markDirty();
+}
 
 void SAKUZU_LOGO(MainForm& m) { fileLabelAndLogo(m.canvas()); }
 

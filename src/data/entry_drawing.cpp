@@ -49,18 +49,4 @@ void drawEntryLabels(plat::Canvas& c)
     c.text(765, 172, QStringLiteral("誤差分散比 λ："));
 }
 
-void drawHintAndHelpMarks(plat::Canvas& c)
-{
-    plot::sunkenBox(c, 401, 665, 777, 685, gray(), white());
-    c.setFont(MINCHO, 16);
-    plot::etchedText(c, 407, 668, QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"), gray(), white());
-    for (double top : {295.0, 325.0}) {
-        plot::sunkenBox(c, 972, top, 992, top + 20, gray(), white());
-        c.setFont(MINCHO, 16, true, true);
-        plot::etchedText(c, 976, top + 3, QStringLiteral("?"), gray(), white());
-        c.setBold(false);
-        c.setItalic(false);
-    }
-}
-
 }  // namespace korvel::data

@@ -11,8 +11,4 @@ plat::Colour windowColour();
 // as a new data set shows them.
 void drawEntryLabels(plat::Canvas& c);
 
-// The parameter hint box and the two "?" marks beside the Pearson and
-// Spearman result lines, drawn again after a recalculation painted over them.
-void drawHintAndHelpMarks(plat::Canvas& c);
-
 }  // namespace korvel::data

@@ -11,7 +11,6 @@
 #include "graph/scale_check.h"
 #include "graph/settings_writers.h"
 #include "numeric/numeric.h"
-#include "plot/update_hint.h"
 
 namespace korvel {
 namespace {
@@ -289,7 +288,7 @@ void EDIT34_CHANGE(MainForm& m)
         KEISAN(m);
         FOC(m);
     }
-    UPDATE_HINT(m);
+    DRAW_UPDATE_HINT(m);
 }
 
 void EDIT34_SETFOCUS(MainForm& m)
@@ -316,14 +315,6 @@ void scaleBoxFocus(MainForm& m, const std::string& box)
     if (divisionsBlank(m)) return;
     mainScaleCheck(m);
     focusSettled(m, box, title);
-}
-
-__attribute__((weak)) void DRAW_UPDATE_HINT(MainForm& m) { plot::drawUpdateHint(m.canvas()); }
-
-void UPDATE_HINT(MainForm& m)
-{
-    DRAW_UPDATE_HINT(m);
-    m.markDirty();
 }
 
 void installGraphParamHandlers(MainForm& m)

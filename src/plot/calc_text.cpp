@@ -90,20 +90,4 @@ void drawResultsText(plat::Canvas& c, const stats::ResultsText& t)
     c.setTextColour(kBlack);
 }
 
-void drawParameterHint(plat::Canvas& c)
-{
-    const plat::Colour gray = plat::Colour::rgb(128, 128, 128);
-    const plat::Colour white = plat::Colour::rgb(255, 255, 255);
-    sunkenBox(c, 401, 665, 777, 685);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 16);
-    etchedText(c, 407, 668, QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"), gray, white);
-    for (const int top : {295, 325}) {
-        sunkenBox(c, 972, top, 992, top + 20);
-        c.setFont(QStringLiteral("ＭＳ 明朝"), 16, true, true);
-        etchedText(c, 976, top + 3, QStringLiteral("?"), gray, white);
-        c.setBold(false);
-        c.setItalic(false);
-    }
-}
-
 }  // namespace plot

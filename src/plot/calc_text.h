@@ -40,10 +40,4 @@ std::vector<ResultsLine> resultsLines(const stats::ResultsText& t);
 
 void drawResultsText(plat::Canvas& c, const stats::ResultsText& t);
 
-// The parameter hint under the results: a sunken frame with the engraved
-// hint to press the update button, and the two framed "?" marks beside the
-// correlation lines. Drawn after the calculate command and by the main
-// window's tidy-up.
-void drawParameterHint(plat::Canvas& c);
-
 }  // namespace plot

@@ -6,6 +6,7 @@
 #include "numeric/cp932.h"
 #include "platform/canvas.h"
 #include "plot/calc_text.h"
+#include "plot/update_hint.h"
 #include "stats/stats.h"
 #include "support/app_fixture.h"
 
@@ -156,7 +157,8 @@ TEST_F(CalcText, ResultsTextDrawnWithTheRLineBlue)
 TEST_F(CalcText, ParameterHint)
 {
     RecordingCanvas c;
-    plot::drawParameterHint(c);
+    plot::drawUpdateHint(c);
+    plot::drawHelpMarks(c);
     const auto texts = c.of(DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0].op.p1, QPointF(408, 669));
