@@ -7,6 +7,7 @@
 #include "app/file_texts.h"
 #include "app/main_form.h"
 #include "app/procedures.h"
+#include "data/cancel_ending.h"
 #include "data/list_row.h"
 #include "data/value_check.h"
 #include "files/fixed_record_file.h"
@@ -109,23 +110,6 @@ private:
     int shown_ = -1;
 };
 
-// What an abandoned load leaves: no data set and no name, so no later save
-// can write an empty file under the chosen name.
-void abandonLoad(MainForm& m)
-{
-    Session& s = m.s;
-    CLEAR_MAIN_BOXES(m);
-    LOCK_MAIN_BOXES(m);
-    SAKUZU(m);
-    m.setText("EDIT4", "");
-    m.control("LIST1").clear();
-    s.data.DATA_BASE_PATH.clear();
-    s.data.DATA_FILE_PATH.clear();
-    s.data.DATA_NAME.clear();
-    s.data.LIST_ROW_COUNT = 0;
-    s.data.PAIR_COUNT = 0;
-}
-
 // Checks the pairs as loaded: a text holding a double-byte character is
 // emptied; a pair with both texts written must keep the limits. `decimals`
 // ends with those of the last text whose decimals were tested. Returns the
@@ -167,6 +151,21 @@ void LOCK_MAIN_BOXES(MainForm& m)
     for (const char* n : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15",
                           "COMBO1", "BUTTON4", "BUTTON6"})
         m.control(n).setEnabled(false);
+}
+
+void abandonOpen(MainForm& m)
+{
+    Session& s = m.s;
+    CLEAR_MAIN_BOXES(m);
+    LOCK_MAIN_BOXES(m);
+    SAKUZU(m);
+    m.setText("EDIT4", "");
+    m.control("LIST1").clear();
+    s.data.DATA_BASE_PATH.clear();
+    s.data.DATA_FILE_PATH.clear();
+    s.data.DATA_NAME.clear();
+    s.data.LIST_ROW_COUNT = 0;
+    s.data.PAIR_COUNT = 0;
 }
 
 void BUTTON2_ON(MainForm& m)
@@ -230,13 +229,12 @@ void BUTTON2_ON(MainForm& m)
         return true;
     });
     if (read.status == files::PairReadStatus::Cancelled) {
-        plat::msgBox(&m, filetext::OPEN_CANCELLED, filetext::CANSEL, plat::Buttons::OK, plat::Icon::Information);
-        abandonLoad(m);
+        data::zCancelEnding(m, data::CancelledWork::Open);
         return;
     }
     if (read.status == files::PairReadStatus::NotTwoColumns) {  // a later line of more than two values
         refuseColumns(m, read.columns);
-        abandonLoad(m);
+        abandonOpen(m);
         return;
     }
     if (read.limitReached)
@@ -246,7 +244,7 @@ void BUTTON2_ON(MainForm& m)
     if (const data::ValueFault fault = checkValues(read.pairs, s.data.DECIMAL_PLACES); fault != data::ValueFault::None) {
         const data::ValueMessage msg = data::valueMessage(data::ValueCaller::FileOpen, fault);
         plat::msgBox(&m, std::string(msg.text), std::string(msg.title), plat::Buttons::OK, plat::Icon::Information);
-        abandonLoad(m);
+        abandonOpen(m);
         return;
     }
     std::vector<files::PairText>& pairs = read.pairs;

@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/monitor.h"
 #include "app/procedures.h"
+#include "data/cancel_ending.h"
 #include "files/side_files.h"
 #include "numeric/numeric.h"
 #include "platform/dialogs.h"
@@ -338,17 +339,7 @@ void MONITA(MainForm& m)
     }
 }
 
-void CALC_CANCEL(MainForm& m)
-{
-    m.setBusyCursor(false);
-    for (const char* name : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15",
-                             "COMBO1", "BUTTON4", "BUTTON6"})
-        m.control(name).setEnabled(false);
-    plat::pause(20);
-    SAKUZU(m);
-    plat::msgBox(&m, "計算がキャンセルされました。      ", "cansel", plat::Buttons::OK, plat::Icon::Information);
-    FOC(m);
-}
+void CALC_CANCEL(MainForm& m) { data::zCancelEnding(m, data::CancelledWork::Calculation); }
 
 void installMonitorHandlers(MainForm& m)
 {
