@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
+#include "graph/main_params.h"
 #include "numeric/numeric.h"
 #include "platform/dialogs.h"
 #include "platform/install.h"
@@ -342,11 +343,9 @@ void MAINFORM_START(MainForm& m)
         combo.setIndex(-1);
     });
 
-    // Decimal places: halves to the even neighbour; a value that does not fit
-    // keeps the setting as it was.
-    step([&] {
-        s.data.DECIMAL_PLACES_SETTING = num::toInt16(num::val(option(m, "SYOSUU", "1")));
-    });
+    // Decimal places: halves to the even neighbour; a stored value outside
+    // 0..4 (or none) gives the default, as the decimals buttons read it.
+    step([&] { s.data.DECIMAL_PLACES_SETTING = readDecimalsChoice(s); });
     step([&] {
         const int d = s.data.DECIMAL_PLACES_SETTING;
         if (d >= 0 && d <= 4) m.control("RADIO" + std::to_string(d + 1)).setChecked(true);
