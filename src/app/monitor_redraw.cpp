@@ -287,6 +287,7 @@ plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
         in.leastSquares = {s.stats.LS_LINE_INTERCEPT, s.stats.LS_LINE_SLOPE};
         in.structural = {s.stats.DEMING_LINE_INTERCEPT, s.stats.DEMING_LINE_SLOPE};
     }
+    in.structural.available = !s.stats.DEMING_LINE_UNAVAILABLE;
     const auto& table = s.data.PAIR_TABLE;
     const size_t count = std::min<size_t>(size_t(std::max(0, s.data.PAIR_COUNT)), table.empty() ? 0 : table.size() - 1);
     if (count > 0)

@@ -50,6 +50,9 @@ enum class MonitorStage {
 struct MonitorLine {
     double intercept = 0;
     double slope = 0;
+    // False when the line has no value (the structural line of data whose
+    // Sxy is 0): it is left out.
+    bool available = true;
 };
 
 struct MonitorInput {
