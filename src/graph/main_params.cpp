@@ -34,6 +34,24 @@ void passFocus(MainForm& m, const std::string& box, int messagesBefore)
     moveFocus(m, box, refusalCount(m) != messagesBefore);
 }
 
+// The settings stored, the monitor redrawn and the window tidied: the end
+// of every parameter change that is not a recalculation.
+void storeAndRedraw(MainForm& m)
+{
+    KIOKU_1(m);
+    MONITA(m);
+    FOC(m);
+}
+
+// The end of a committed box: the redraw, the focus on to the next box, and
+// one more unsaved change.
+void entryCommitted(MainForm& m, const std::string& next, int messagesBefore)
+{
+    storeAndRedraw(m);
+    passFocus(m, next, messagesBefore);
+    ++m.s.app.CHANGE_COUNT;
+}
+
 // ---- axis titles ----
 
 struct TitleBox {
@@ -56,11 +74,7 @@ void titleChanged(MainForm& m, const TitleBox& b)
     if (title.empty()) title = b.defaultTitle;
     m.setText(b.box, title);
     m.setText(b.display, title);
-    KIOKU_1(m);
-    MONITA(m);
-    FOC(m);
-    passFocus(m, b.next, before);
-    ++m.s.app.CHANGE_COUNT;
+    entryCommitted(m, b.next, before);
 }
 
 // ---- minimum boxes ----
@@ -99,11 +113,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     const double v = scale::valueOf(t);
     m.setText(b.box, shownValue(std::isfinite(v) ? num::roundR(v, d) : v, d, t));
     storeScaleRecord(m);
-    KIOKU_1(m);
-    MONITA(m);
-    FOC(m);
-    passFocus(m, b.next, before);
-    ++m.s.app.CHANGE_COUNT;
+    entryCommitted(m, b.next, before);
 }
 
 // ---- tick-interval boxes ----
@@ -175,11 +185,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     for (const Rewrite& r : b.others)
         if (auto txt = scale::reformatted(m.text(r.box), d, r.interval)) m.setText(r.box, *txt);
     storeScaleRecord(m);
-    KIOKU_1(m);
-    MONITA(m);
-    FOC(m);
-    passFocus(m, b.next, before);
-    ++m.s.app.CHANGE_COUNT;
+    entryCommitted(m, b.next, before);
 }
 
 // ---- update button and divisions choice ----
@@ -195,9 +201,7 @@ void updateParameters(MainForm& m, bool fromButton)
         busy.emplace(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     }
-    KIOKU_1(m);
-    MONITA(m);
-    FOC(m);
+    storeAndRedraw(m);
 }
 
 void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
@@ -256,9 +260,7 @@ void RADIO_ON(MainForm& m, int d)
     const std::string text = std::to_string(d);
     throwIfFailed(files::OptionFile::write(m.s.sysFile("SYOSUU"), text));
     m.s.data.DECIMAL_PLACES_SETTING = d;
-    KIOKU_1(m);
-    MONITA(m);
-    FOC(m);
+    storeAndRedraw(m);
 }
 
 void BUTTON6_ON(MainForm& m) { updateParameters(m, true); }
