@@ -253,6 +253,9 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
         auto* m = new RowsModel(v);
         v->setModel(m);
         v->setUniformItemSizes(true);
+        // Rows wider than the list are cut at its edge, as list boxes do,
+        // not shortened with an ellipsis.
+        v->setTextElideMode(Qt::ElideNone);
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         v->setSelectionMode(QAbstractItemView::SingleSelection);
         v->installEventFilter(this);
