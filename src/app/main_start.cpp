@@ -360,9 +360,7 @@ void MAINFORM_START(MainForm& m)
     step([&] { m.setText("EDIT9", "X-axis"); });
     step([&] { m.setText("EDIT14", "Y-axis"); });
     // The calculation enables them again (the two maxima stay disabled).
-    for (const char* name : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13",
-                             "EDIT15", "COMBO1", "BUTTON4", "BUTTON6"})
-        step([&] { m.control(name).setEnabled(false); });
+    step([&] { LOCK_MAIN_BOXES(m); });
 
     step([&] { runtimeLibraryCheck(m); });
     bool goOn = true;

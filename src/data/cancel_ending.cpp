@@ -40,9 +40,7 @@ void pasteReset(MainForm& m)
 
 void calculationReset(MainForm& m)
 {
-    for (const char* n : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15",
-                          "COMBO1", "BUTTON4", "BUTTON6"})
-        m.control(n).setEnabled(false);
+    LOCK_MAIN_BOXES(m);
     plat::pause(20);
     SAKUZU(m);
 }

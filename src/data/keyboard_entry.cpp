@@ -320,10 +320,8 @@ void DAME_DESU(MainForm& m)
         plat::Control& c = m.control(n);
         if (c.kind() == plat::Kind::Combo) c.setIndex(-1);
         else c.setText("");
-        c.setEnabled(false);
     }
-    m.control("BUTTON4").setEnabled(false);
-    m.control("BUTTON6").setEnabled(false);
+    LOCK_MAIN_BOXES(m);
 }
 
 namespace {
