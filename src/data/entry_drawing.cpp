@@ -35,8 +35,6 @@ void engravedPanel(plat::Canvas& c, double x1, double y1, double x2, double y2, 
 
 }  // namespace
 
-plat::Colour windowColour() { return plat::Colour::rgb(236, 233, 216); }
-
 void drawEntryLabels(plat::Canvas& c)
 {
     engravedPanel(c, 8, 64, 70, 109, {{12, 66, "データの"}, {12, 80, "貼り付け"}, {12, 94, "(Paste)"}});

@@ -4,9 +4,6 @@
 
 namespace korvel::data {
 
-// The window colour of the main window, RGB(236,233,216).
-plat::Colour windowColour();
-
 // The paste panel with its label, the data-list hint panel and the λ caption,
 // as a new data set shows them.
 void drawEntryLabels(plat::Canvas& c);

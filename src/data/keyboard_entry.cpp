@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/main_form.h"
+#include "plot/bevel.h"
 #include "app/procedures.h"
 #include "data/entry_common.h"
 #include "data/entry_drawing.h"
@@ -401,7 +402,7 @@ void BUTTON11_ON(MainForm& m)
     m.control("BUTTON4").setEnabled(false);
     m.control("BUTTON6").setEnabled(false);
 
-    m.canvas().clear(data::windowColour());
+    m.canvas().clear(plot::windowColour());
     SAKUZU(m);
     data::drawEntryLabels(m.canvas());
     m.flushSurface();

@@ -15,8 +15,6 @@ using plat::Colour;
 namespace pal = plat::pal;
 namespace mon = monitor;
 
-Colour windowColour() { return Colour::rgb(236, 233, 216); }
-
 namespace {
 
 // Pixel offsets beyond this cannot be positions on the window (the drawing
