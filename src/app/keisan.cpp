@@ -86,6 +86,7 @@ public:
         plat::pause(20);
         SAKUZU(m_);
         plot::drawSampleHeading(drawing(m_));
+        plot::drawLambdaCaption(drawing(m_));
         PROGRESS_TEXT(m_, Progress::Calculation);
     }
     void sampleRows(const stats::Descriptive& x, const stats::Descriptive& y) override

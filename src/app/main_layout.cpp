@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "app/monitor.h"
 #include "app/procedures.h"
+#include "plot/calc_text.h"
 #include "plot/bevel.h"
 #include "plot/update_hint.h"
 #include "plot/monitor_plot.h"
@@ -102,12 +103,7 @@ void statisticsTable(plat::Canvas& c)
     for (int x : columns)
         c.line(x, 91, x, 158, gray());
 
-    c.setFont(kMincho, 16);
-    plot::etchedText(c, 320, 72, QStringLiteral("各標本の統計値："), black());
-    c.setTextColour(black());
-    c.text(323, 97,
-           blanks(3) + "ITEM" + blanks(7) + "N" + blanks(10) + "MAX" + blanks(12) + "MIN" + blanks(12) + "MEAN" +
-               blanks(11) + "S" + blanks(2) + "D" + blanks(2));
+    plot::drawSampleHeading(c);
     c.text(320, 120, blanks(2) + "X-axis" + blanks(3));
     c.text(320, 139, blanks(2) + "Y-axis" + blanks(3));
 }

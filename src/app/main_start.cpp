@@ -8,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "app/procedures.h"
+#include "plot/calc_text.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "files/fixed_record_file.h"
@@ -300,12 +301,7 @@ void MAINFORM_START(MainForm& m)
         m.control("CHECK2").setChecked(num::val(s.app.SKIP_SPEARMAN) > 0);
     });
 
-    step([&] {
-        plat::Canvas& c = m.canvas();
-        c.setFont(QString::fromUtf8(MINCHO), 16);
-        c.setTextColour(plat::Colour::rgb(0, 0, 0));
-        c.text(765, 172, QStringLiteral("誤差分散比 λ："));
-    });
+    step([&] { plot::drawLambdaCaption(m.canvas()); });
     step([&] {
         setFont(m.control("EDIT34"), MINCHO, 16);
         m.setText("EDIT34", "1.00");

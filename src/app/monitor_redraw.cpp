@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/monitor.h"
 #include "app/procedures.h"
+#include "plot/calc_text.h"
 #include "data/cancel_ending.h"
 #include "files/side_files.h"
 #include "numeric/numeric.h"
@@ -153,12 +154,7 @@ void redrawOnce(MainForm& m)
 
     PROGRESS_TEXT(m, Progress::Calculation);
     PROGRESS_BLOCKS(m, 1);
-    {
-        plat::Canvas& c = m.canvas();
-        c.setFont(kMincho, 16);
-        c.setTextColour(plat::Colour::entry(plat::pal::Black));
-        c.text(765, 172, QStringLiteral("誤差分散比 λ："));
-    }
+    plot::drawLambdaCaption(m.canvas());
     g.GRAPH_UPDATE_COUNT += 1;
 
     // The side file holds what the parameter handlers just accepted.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "plot/bevel.h"
+#include "plot/calc_text.h"
 
 namespace korvel::data {
 namespace {
@@ -42,9 +43,7 @@ void drawEntryLabels(plat::Canvas& c)
                   {{15, 644, "上記のリストをクリックによって訂正、ダ"},
                    {15, 658, "ブルクリックで削除。既存のデータがある"},
                    {15, 672, "場合は、データの追加も可能です。"}});
-    c.setFont(MINCHO, 16);
-    c.setTextColour(plat::Colour::rgb(0, 0, 0));
-    c.text(765, 172, QStringLiteral("誤差分散比 λ："));
+    plot::drawLambdaCaption(c);
 }
 
 }  // namespace korvel::data

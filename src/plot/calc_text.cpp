@@ -52,6 +52,12 @@ void drawSampleHeading(plat::Canvas& c)
     c.setTextColour(kBlack);
     c.text(323, 97,
            QStringLiteral("   ITEM       N          MAX            MIN            MEAN           S  D  "));
+}
+
+void drawLambdaCaption(plat::Canvas& c)
+{
+    c.setFont(QStringLiteral("ＭＳ 明朝"), 16);
+    c.setTextColour(kBlack);
     c.text(765, 172, QStringLiteral("誤差分散比 λ："));
 }
 

@@ -46,6 +46,7 @@ TEST_F(CalcText, SampleTableDrawnInPlace)
 {
     RecordingCanvas c;
     plot::drawSampleHeading(c);
+    plot::drawLambdaCaption(c);
     const std::vector<double> x{1, 2, 3, 4}, y{2, 4, 6, 8};
     plot::drawSampleRows(c, stats::describe(x), stats::describe(y));
     const auto texts = c.of(DrawOp::Kind::Text);
