@@ -204,3 +204,50 @@ TEST_F(MainWindowE2E, PasteCalculateSaveAndOpenAgain)
 }
 
 }  // namespace
+
+namespace {
+
+// A scale the user set is kept in the side file by the save and comes back
+// with the data when the file is opened again.
+TEST_F(MainWindowE2E, ChangedScaleComesBackWithTheOpenedFile)
+{
+    auto& m = open();
+    plat::setClipboardText(clipboardOf(samplePairs()));
+    plat::dialogScript().answers = {Answer::Yes};
+    click("BUTTON12");
+    plat::dialogScript().answers = {Answer::Yes};
+    click("BUTTON1");
+    ASSERT_EQ(m.text("EDIT7"), "44.0");
+
+    plat::dialogScript().shown.clear();
+    m.setText("EDIT7", "");  // the user selects the old text and types over it
+    type("EDIT7", "50\n");
+    for (const auto& b : plat::dialogScript().shown) ADD_FAILURE() << b.title << ": " << b.text;
+    EXPECT_EQ(m.text("EDIT7"), "50.0");
+    EXPECT_EQ(s.mainGraph.SCALE_X[2], 50.0);
+    EXPECT_EQ(m.text("EDIT10"), "250.0");
+    const QImage changed = picture();
+    keep(changed, "changed_scale.png");
+
+    plat::dialogScript().files = {path("DATA_F/scaled")};
+    click("BUTTON3");
+    ASSERT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/scaled.CSV"));
+
+    w.reset();
+    s = korvel::Session{};
+    s.app.CURRENT_FOLDER = path("");
+    auto& again = open();
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().files = {path("DATA_F/scaled.CSV")};
+    click("BUTTON2");
+    EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+    EXPECT_EQ(again.text("EDIT7"), "50.0");
+    EXPECT_EQ(again.text("EDIT10"), "250.0");
+    EXPECT_EQ(s.mainGraph.SCALE_X[2], 50.0);
+    // The monitor shows the same scales as before the save.
+    const QImage reopened = picture();
+    keep(reopened, "reopened_scale.png");
+    EXPECT_EQ(changed.copy(740, 485, 270, 200), reopened.copy(740, 485, 270, 200));
+}
+
+}  // namespace
