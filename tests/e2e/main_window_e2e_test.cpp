@@ -105,6 +105,20 @@ protected:
         for (int i = 0; i < w->control("LIST1").count(); ++i) r.push_back(w->control("LIST1").item(i));
         return r;
     }
+    // The program started afresh (a new session and main window), which opens
+    // `file` through OPEN.
+    korvel::MainForm& openInNewRun(const std::string& file)
+    {
+        w.reset();
+        const std::string folder = s.app.CURRENT_FOLDER;
+        s = korvel::Session{};
+        s.app.CURRENT_FOLDER = folder;
+        auto& m = open();
+        plat::dialogScript().shown.clear();
+        plat::dialogScript().files = {file};
+        click("BUTTON2");
+        return m;
+    }
     std::vector<std::string> titles() const
     {
         std::vector<std::string> t;
@@ -184,13 +198,7 @@ TEST_F(MainWindowE2E, PasteCalculateSaveAndOpenAgain)
     // A new session opens the saved file: the same pairs and the same figures.
     const double rBefore = r.PEARSON_R, slopeBefore = r.LS_SLOPE;
     const std::vector<std::string> listBefore = rows();
-    w.reset();
-    s = korvel::Session{};
-    s.app.CURRENT_FOLDER = path("");
-    auto& again = open();
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().files = {path("DATA_F/e2e.CSV")};
-    click("BUTTON2");
+    auto& again = openInNewRun(path("DATA_F/e2e.CSV"));
     ASSERT_EQ(again.control("LIST1").count(), 30) << ::testing::PrintToString(titles());
     EXPECT_EQ(rows(), listBefore);
     for (size_t i = 0; i < pairs.size(); ++i) {
@@ -233,13 +241,7 @@ TEST_F(MainWindowE2E, ChangedScaleComesBackWithTheOpenedFile)
     click("BUTTON3");
     ASSERT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/scaled.CSV"));
 
-    w.reset();
-    s = korvel::Session{};
-    s.app.CURRENT_FOLDER = path("");
-    auto& again = open();
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().files = {path("DATA_F/scaled.CSV")};
-    click("BUTTON2");
+    auto& again = openInNewRun(path("DATA_F/scaled.CSV"));
     EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
     EXPECT_EQ(again.text("EDIT7"), "50.0");
     EXPECT_EQ(again.text("EDIT10"), "250.0");
