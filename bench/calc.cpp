@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/list_row.h"
 #include "stats/stats.h"
 
 namespace {
@@ -35,7 +36,14 @@ void BM_Calculation40000(benchmark::State& state) {
     const std::vector<std::string> rows = makeListRows(static_cast<int>(state.range(0)));
     const std::string lambda = stats::checkLambdaText("1.00");
     for (auto _ : state) {
-        const stats::PackedPairs p = stats::packListRows(rows);
+        std::vector<std::string> xs, ys;
+        xs.reserve(rows.size());
+        ys.reserve(rows.size());
+        for (const std::string& row : rows) {
+            xs.push_back(korvel::data::DataListRow::xText(row));
+            ys.push_back(korvel::data::DataListRow::yText(row));
+        }
+        const stats::PackedPairs p = stats::packPairs(xs, ys);
         const int d = stats::dataDecimalPlaces(p.xText, p.yText);
         const stats::Calculation c = stats::calculate(p.x, p.y, lambda, false, [] { return false; });
         const stats::ResultsText t = stats::resultsText(c, lambda, false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/calc_run.h"
+#include "data/list_row.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::vector<std::string> listRows(int n)
         const double x = level(gen);
         std::snprintf(xs, sizeof xs, "%.1f", x);  // one decimal: many ties to rank
         std::snprintf(ys, sizeof ys, "%.2f", 1.02 * x - 1.5 + noise(gen));
-        rows.push_back(korvel::calcListRow(i, xs, ys));
+        rows.push_back(korvel::data::DataListRow::make(i, xs, ys));
     }
     return rows;
 }

@@ -3,30 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/list_row.h"
 #include "numeric/numeric.h"
 
 namespace korvel {
 namespace {
-
-bool isAscii(std::string_view s)
-{
-    return std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-}
-
-// A list column: the trimmed text cut to 10 bytes, padded with blanks to 10.
-void appendColumn(std::string& row, std::string_view text)
-{
-    const std::string t = num::trim(text);
-    if (isAscii(t)) {
-        const size_t n = std::min<size_t>(t.size(), 10);
-        row.append(t, 0, n);
-        row.append(10 - n, ' ');
-        return;
-    }
-    const std::string cut = cp932::leftBytes(t, 10);
-    row += cut;
-    row.append(static_cast<size_t>(10 - cp932::byteLength(cut)), ' ');
-}
 
 bool spearmanSwitchedOff(const Session& s)
 {
@@ -83,25 +64,17 @@ void handOver(StatResults& r, const stats::Calculation& c)
 
 }  // namespace
 
-std::string calcListRow(int number, std::string_view x, std::string_view y)
-{
-    // Built in place: a rebuild makes up to 40,000 of them.
-    std::string row;
-    row.reserve(64);
-    row += ' ';
-    row += num::formatPicture(number, "#####");
-    row += " | ";
-    appendColumn(row, x);
-    row += " | ";
-    appendColumn(row, y);
-    row.append(28, ' ');
-    return row;
-}
-
 stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows)
 {
     DataSet& d = s.data;
-    stats::PackedPairs kept = stats::packListRows(listRows);
+    std::vector<std::string> xs, ys;
+    xs.reserve(listRows.size());
+    ys.reserve(listRows.size());
+    for (const std::string& row : listRows) {
+        xs.push_back(data::DataListRow::xText(row));
+        ys.push_back(data::DataListRow::yText(row));
+    }
+    stats::PackedPairs kept = stats::packPairs(xs, ys);
     blankEntries(d.X_TEXT, listRows.size());
     blankEntries(d.Y_TEXT, listRows.size());
     for (size_t i = 0; i < kept.size(); ++i) {
@@ -118,7 +91,7 @@ std::vector<std::string> listRowsOf(const stats::PackedPairs& kept)
     std::vector<std::string> rows;
     rows.reserve(kept.size());
     for (size_t i = 0; i < kept.size(); ++i)
-        rows.push_back(calcListRow(static_cast<int>(i + 1), kept.xText[i], kept.yText[i]));
+        rows.push_back(data::DataListRow::make(static_cast<int>(i + 1), kept.xText[i], kept.yText[i]));
     return rows;
 }
 

@@ -36,10 +36,6 @@ struct CalcRun {
     stats::Calculation calc;
 };
 
-// A data-list row: blank, the number in "#####", " | ", X cut or padded to
-// 10 bytes, " | ", Y the same, 28 blanks (60 bytes of code page 932).
-std::string calcListRow(int number, std::string_view x, std::string_view y);
-
 // Packs the list rows into the data set (texts, PAIR_COUNT, no keyed entries
 // pending) and returns the pairs kept.
 stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows);

@@ -25,9 +25,10 @@ void BUTTON2_ON(MainForm&);   // OPEN
 void BUTTON3_ON(MainForm&);   // SAVE
 void BUTTON28_ON(MainForm&);  // EXPORT TO EXCEL
 
-// The boxes an open empties, and the ones an abandoned open disables.
-void CLEAR_MAIN_BOXES(MainForm&);
-void LOCK_MAIN_BOXES(MainForm&);
+// What an abandoned open leaves (a refused file, a refused value or the Z
+// key): the boxes cleared and locked, the layout repainted, an empty list and
+// no name, so that no later save writes an empty file under the chosen name.
+void abandonOpen(MainForm&);
 
 // ---- saving, with the outcome the open command needs ----
 enum class SaveOutcome { Saved, Cancelled, Failed };

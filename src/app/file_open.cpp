@@ -7,6 +7,9 @@
 #include "app/file_texts.h"
 #include "app/main_form.h"
 #include "app/procedures.h"
+#include "data/cancel_ending.h"
+#include "data/list_row.h"
+#include "data/value_check.h"
 #include "files/fixed_record_file.h"
 #include "files/pair_file.h"
 #include "files/side_files.h"
@@ -14,7 +17,6 @@
 #include "platform/dialogs.h"
 #include "platform/long_work.h"
 #include "platform/system.h"
-#include "plot/bevel.h"
 
 #include <algorithm>
 #include <array>
@@ -86,22 +88,6 @@ bool offerSave(MainForm& m)
     }
 }
 
-// The hint box and the two "?" markers under the results.
-void drawHint(plat::Canvas& c)
-{
-    const auto gray = plat::Colour::entry(plat::pal::Gray);
-    plot::sunkenBox(c, 401, 665, 777, 685);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 16);
-    plot::etchedText(c, 407, 668, QString::fromUtf8(filetext::HINT), gray);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 16, true, true);
-    for (int y : {295, 325}) {
-        plot::sunkenBox(c, 972, y, 992, y + 20);
-        plot::etchedText(c, 976, y + 3, QStringLiteral("?"), gray);
-    }
-    c.setBold(false);
-    c.setItalic(false);
-}
-
 // The bar of the reading: block s = share read / 5, rounded up; blocks stay.
 class ReadingBar {
 public:
@@ -124,41 +110,26 @@ private:
     int shown_ = -1;
 };
 
-// What an abandoned load leaves: no data set and no name, so no later save
-// can write an empty file under the chosen name.
-void abandonLoad(MainForm& m)
-{
-    Session& s = m.s;
-    CLEAR_MAIN_BOXES(m);
-    LOCK_MAIN_BOXES(m);
-    SAKUZU(m);
-    m.setText("EDIT4", "");
-    m.control("LIST1").clear();
-    s.data.DATA_BASE_PATH.clear();
-    s.data.DATA_FILE_PATH.clear();
-    s.data.DATA_NAME.clear();
-    s.data.LIST_ROW_COUNT = 0;
-    s.data.PAIR_COUNT = 0;
-}
-
 // Checks the pairs as loaded: a text holding a double-byte character is
-// emptied; a pair with both texts written must keep the limits. Returns the
-// message of the first refusal, or null.
-const char* checkValues(std::vector<files::PairText>& pairs, int& decimals)
+// emptied; a pair with both texts written must keep the limits. `decimals`
+// ends with those of the last text whose decimals were tested. Returns the
+// first refusal.
+data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals)
 {
     for (files::PairText& p : pairs) {
         if (p.x.empty()) continue;
-        if (filecmd::hasDoubleByteChar(p.x)) p.x.clear();
+        if (data::holdsDoubleByteCharacter(p.x)) p.x.clear();
         if (p.y.empty()) continue;
-        if (filecmd::hasDoubleByteChar(p.y)) p.y.clear();
-        switch (filecmd::checkLoadedPair(p.x, p.y, decimals)) {
-        case filecmd::ValueRefusal::None: break;
-        case filecmd::ValueRefusal::Length: return filetext::BAD_L;
-        case filecmd::ValueRefusal::Range: return filetext::BAD_N;
-        case filecmd::ValueRefusal::Decimals: return filetext::BAD_DEC;
+        if (data::holdsDoubleByteCharacter(p.y)) p.y.clear();
+        const data::PairCheck c = data::checkOpenedPair(p.x, p.y);
+        if (c.fault == data::ValueFault::Decimals) {
+            decimals = c.onY ? c.yDecimals : c.xDecimals;
+            return c.fault;
         }
+        if (!c.ok()) return c.fault;
+        decimals = c.yDecimals;
     }
-    return nullptr;
+    return data::ValueFault::None;
 }
 
 void emptyTexts(std::vector<std::string>& v) { v.assign(static_cast<size_t>(MAX_PAIRS) + 2, std::string()); }
@@ -180,6 +151,21 @@ void LOCK_MAIN_BOXES(MainForm& m)
     for (const char* n : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15",
                           "COMBO1", "BUTTON4", "BUTTON6"})
         m.control(n).setEnabled(false);
+}
+
+void abandonOpen(MainForm& m)
+{
+    Session& s = m.s;
+    CLEAR_MAIN_BOXES(m);
+    LOCK_MAIN_BOXES(m);
+    SAKUZU(m);
+    m.setText("EDIT4", "");
+    m.control("LIST1").clear();
+    s.data.DATA_BASE_PATH.clear();
+    s.data.DATA_FILE_PATH.clear();
+    s.data.DATA_NAME.clear();
+    s.data.LIST_ROW_COUNT = 0;
+    s.data.PAIR_COUNT = 0;
 }
 
 void BUTTON2_ON(MainForm& m)
@@ -243,22 +229,22 @@ void BUTTON2_ON(MainForm& m)
         return true;
     });
     if (read.status == files::PairReadStatus::Cancelled) {
-        plat::msgBox(&m, filetext::OPEN_CANCELLED, filetext::CANSEL, plat::Buttons::OK, plat::Icon::Information);
-        abandonLoad(m);
+        data::zCancelEnding(m, data::CancelledWork::Open);
         return;
     }
     if (read.status == files::PairReadStatus::NotTwoColumns) {  // a later line of more than two values
         refuseColumns(m, read.columns);
-        abandonLoad(m);
+        abandonOpen(m);
         return;
     }
     if (read.limitReached)
         plat::msgBox(&m, std::string(filetext::CAUTION_1) + "\r\n" + filetext::CAUTION_2, filetext::CAUTION_TITLE,
                      plat::Buttons::OK, plat::Icon::Information);
 
-    if (const char* refusal = checkValues(read.pairs, s.data.DECIMAL_PLACES)) {
-        plat::msgBox(&m, refusal, filetext::BAD_DATA_SMALL, plat::Buttons::OK, plat::Icon::Information);
-        abandonLoad(m);
+    if (const data::ValueFault fault = checkValues(read.pairs, s.data.DECIMAL_PLACES); fault != data::ValueFault::None) {
+        const data::ValueMessage msg = data::valueMessage(data::ValueCaller::FileOpen, fault);
+        plat::msgBox(&m, std::string(msg.text), std::string(msg.title), plat::Buttons::OK, plat::Icon::Information);
+        abandonOpen(m);
         return;
     }
     std::vector<files::PairText>& pairs = read.pairs;
@@ -281,7 +267,7 @@ void BUTTON2_ON(MainForm& m)
         rows.reserve(pairs.size());
         for (int i = 0; i < n; ++i) {
             const files::PairText& p = pairs[static_cast<size_t>(i)];
-            rows.push_back(filecmd::buildListRow(i + 1, p.x, p.y));
+            rows.push_back(data::DataListRow::make(i + 1, p.x, p.y));
             s.data.X_TEXT[static_cast<size_t>(i) + 1] = p.x;
             s.data.Y_TEXT[static_cast<size_t>(i) + 1] = p.y;
         }
@@ -312,8 +298,8 @@ void BUTTON2_ON(MainForm& m)
 
     KEISAN(m);
     plat::pause(20);
-    drawHint(m.canvas());
-    m.markDirty();
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
 }
 
 }  // namespace korvel

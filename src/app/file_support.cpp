@@ -1,89 +1,19 @@
 #include "app/file_support.h"
 
 #include "app/main_form.h"
-#include "numeric/cp932.h"
-#include "numeric/number_read.h"
-#include "numeric/rounding.h"
+#include "data/list_row.h"
 #include "numeric/text.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
 #include "state/session.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace korvel::filecmd {
 
-namespace {
-
-std::string padColumns(const std::string& text, int columns)
-{
-    std::string s = cp932::leftBytes(num::trim(text), columns);
-    const int len = cp932::byteLength(s);
-    if (len < columns) s.append(static_cast<size_t>(columns - len), ' ');
-    return s;
-}
-
-constexpr int MAX_TEXT_BYTES = 10;
-constexpr double MAX_VALUE = 999999;
-constexpr int MAX_DECIMALS = 4;
-
-}  // namespace
-
-std::string buildListRow(int n, const std::string& x, const std::string& y)
-{
-    char no[16];
-    std::snprintf(no, sizeof no, "%5d", n);
-    std::string row;
-    row.reserve(64);
-    row += ' ';
-    row += no;
-    row += " | ";
-    row += padColumns(x, 10);
-    row += " | ";
-    row += padColumns(y, 10);
-    row.append(28, ' ');
-    return row;
-}
-
-std::string listRowXField(const std::string& row) { return cp932::midBytes(row, 9, 12); }
-std::string listRowYField(const std::string& row) { return cp932::midBytes(row, 22, 14); }
-
 files::PairText listRowTexts(const std::string& row)
 {
-    return {num::trim(listRowXField(row)), num::trim(listRowYField(row))};
-}
-
-bool hasDoubleByteChar(std::string_view text)
-{
-    // Only characters beyond ASCII can take two bytes; most texts are plain.
-    bool plain = true;
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) plain = false;
-    if (plain) return false;
-    const std::string bytes = cp932::fromUtf8(text);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) return true;
-    }
-    return false;
-}
-
-ValueRefusal checkLoadedPair(const std::string& x, const std::string& y, int& decimals)
-{
-    if (cp932::byteLength(x) > MAX_TEXT_BYTES || cp932::byteLength(y) > MAX_TEXT_BYTES) return ValueRefusal::Length;
-    for (const std::string* t : {&x, &y}) {
-        try {
-            if (num::val(*t) > MAX_VALUE) return ValueRefusal::Range;
-        } catch (const num::OverflowError&) {
-            return ValueRefusal::Range;  // "1E999": far beyond the limit
-        }
-    }
-    for (const std::string* t : {&x, &y}) {
-        decimals = num::decimalCount(*t);
-        if (decimals > MAX_DECIMALS) return ValueRefusal::Decimals;
-    }
-    return ValueRefusal::None;
+    return {data::DataListRow::xText(row), data::DataListRow::yText(row)};
 }
 
 PathParts splitPath(std::string_view path)

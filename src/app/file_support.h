@@ -1,6 +1,5 @@
 #pragma once
-// What the file commands share: the row form of the data list, the
-// limits of a loaded value, the split of a chosen path and the paths of the
+// What the file commands share: the texts of a data-list row, the split of a chosen path and the paths of the
 // data set's files.
 #include <QPointer>
 
@@ -24,26 +23,8 @@ struct Session;
 
 namespace filecmd {
 
-// Row n of the data list: " " + n in "#####" + " | " + X in 10 columns +
-// " | " + Y in 10 columns + 28 blanks (60 columns of code page 932).
-// Same signature as the data list's own row builder, which replaces it.
-std::string buildListRow(int n, const std::string& x, const std::string& y);
-
-// The X and Y fields of a list row as the save commands write them:
-// columns 9-20 and 22-35, blanks included.
-std::string listRowXField(const std::string& row);
-std::string listRowYField(const std::string& row);
-// The trimmed X and Y texts a list row shows.
+// The trimmed X and Y texts a data-list row shows (read by DataListRow).
 files::PairText listRowTexts(const std::string& row);
-
-// Why a loaded value is refused; the tests run in the order of this enum over
-// both texts of a pair (X then Y for each kind).
-enum class ValueRefusal { None, Length, Range, Decimals };
-// The first refusal of a pair whose texts are both written. `decimals` gets
-// the decimals of the last text whose decimals were tested.
-ValueRefusal checkLoadedPair(const std::string& x, const std::string& y, int& decimals);
-// True when the text holds a character that takes two bytes in code page 932.
-bool hasDoubleByteChar(std::string_view text);
 
 // A chosen path split as the program splits it: folder with its trailing
 // separator, base name, extension with its dot ("" when none). The extension

@@ -15,12 +15,6 @@ inline constexpr const char* CAN_NOT_USE = "CAN NOT USE";
 inline constexpr const char* CAUTION_1 = "本プログラムで扱えるデータは４０,０００件までです。    ";
 inline constexpr const char* CAUTION_2 = "４０,０００件までのデータを取り込みました。";
 inline constexpr const char* CAUTION_TITLE = "caution";
-inline constexpr const char* OPEN_CANCELLED = "ファイルのオープンがキャンセルされました。      ";
-inline constexpr const char* CANSEL = "cansel";
-inline constexpr const char* BAD_L = "本プログラムで扱える範囲を超えたデータがあります。(L)         ";
-inline constexpr const char* BAD_N = "本プログラムで扱える範囲を超えたデータがあります。(N)         ";
-inline constexpr const char* BAD_DEC = "小数点以下４桁以上のデータがあります。   　    ";
-inline constexpr const char* BAD_DATA_SMALL = "bad data";
 inline constexpr const char* PROGRESS_OPEN = "ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。";
 inline constexpr const char* SAVE_SHORT_1 = "データ数が不足のため、保存できません。　";
 inline constexpr const char* SAVE_SHORT_2 = "または、データがありません。　　　　　　　  ";
@@ -46,6 +40,5 @@ inline constexpr const char* CLOSE_1 = "ここでは終了できません。  �
 inline constexpr const char* CLOSE_2 = "(メイン画面で終了して下さい。)　　　　　　";
 inline constexpr const char* CLOSE_3 = "終了しますか？            ";
 inline constexpr const char* CAN_NOT_END = "can not end";
-inline constexpr const char* HINT = "パラメータを変更した場合は更新ボタンをどうぞ。";
 
 }  // namespace korvel::filetext

@@ -6,6 +6,7 @@
 
 #include "app/help_topics.h"
 #include "app/main_form.h"
+#include "plot/bevel.h"
 #include "app/procedures.h"
 #include "numeric/text.h"
 #include "platform/canvas.h"
@@ -166,7 +167,7 @@ std::optional<std::string> markVerdict(const std::string& who, double coefficien
 void drawHoverPopup(plat::Canvas& c, int width, const std::string& text, bool blue)
 {
     const int w = width - 1, h = kHoverPopupHeight - 1;
-    c.clear(plat::Colour::rgb(236, 233, 216));
+    c.clear(plot::windowColour());
     // Raised double frame: light top and left, dark right and bottom.
     struct Ring {
         plat::Colour light, dark;

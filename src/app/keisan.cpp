@@ -86,6 +86,7 @@ public:
         plat::pause(20);
         SAKUZU(m_);
         plot::drawSampleHeading(drawing(m_));
+        plot::drawLambdaCaption(drawing(m_));
         PROGRESS_TEXT(m_, Progress::Calculation);
     }
     void sampleRows(const stats::Descriptive& x, const stats::Descriptive& y) override
@@ -287,8 +288,8 @@ void BUTTON1_ON(MainForm& m)
     KEISAN(m);
     FOC(m);
     m.setBusyCursor(false);
-    plot::drawParameterHint(m.canvas());
-    m.markDirty();
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
 }
 
 void installCalcHandlers(MainForm& m)

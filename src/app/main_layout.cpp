@@ -6,7 +6,9 @@
 #include "app/main_form.h"
 #include "app/monitor.h"
 #include "app/procedures.h"
+#include "plot/calc_text.h"
 #include "plot/bevel.h"
+#include "plot/update_hint.h"
 #include "plot/monitor_plot.h"
 
 namespace korvel {
@@ -101,12 +103,7 @@ void statisticsTable(plat::Canvas& c)
     for (int x : columns)
         c.line(x, 91, x, 158, gray());
 
-    c.setFont(kMincho, 16);
-    plot::etchedText(c, 320, 72, QStringLiteral("各標本の統計値："), black());
-    c.setTextColour(black());
-    c.text(323, 97,
-           blanks(3) + "ITEM" + blanks(7) + "N" + blanks(10) + "MAX" + blanks(12) + "MIN" + blanks(12) + "MEAN" +
-               blanks(11) + "S" + blanks(2) + "D" + blanks(2));
+    plot::drawSampleHeading(c);
     c.text(320, 120, blanks(2) + "X-axis" + blanks(3));
     c.text(320, 139, blanks(2) + "Y-axis" + blanks(3));
 }
@@ -171,24 +168,6 @@ std::vector<QString> resultLabelTexts()
     return v;
 }
 
-void drawUpdateHint(plat::Canvas& c)
-{
-    plot::sunkenBox(c, 401, 665, 777, 685);
-    c.setFont(kMincho, 16);
-    plot::etchedText(c, 407, 668, QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"), gray());
-}
-
-void drawHelpMarks(plat::Canvas& c)
-{
-    c.setFont(kMincho, 16, true, true);
-    for (double top : {295.0, 325.0}) {
-        plot::sunkenBox(c, 972, top, 992, top + 20);
-        plot::etchedText(c, 976, top + 3, QStringLiteral("?"), gray());
-    }
-    c.setBold(false);
-    c.setItalic(false);
-}
-
 void drawMainLayout(plat::Canvas& c)
 {
     const Colour bg = plot::windowColour();
@@ -203,8 +182,8 @@ void drawMainLayout(plat::Canvas& c)
     parameterLabels(c);
     plot::drawEmptyMonitor(c);
 
-    drawUpdateHint(c);
-    drawHelpMarks(c);
+    plot::drawUpdateHint(c);
+    plot::drawHelpMarks(c);
 
     // What callers that draw afterwards find.
     c.setForeColour(bg);
@@ -213,9 +192,17 @@ void drawMainLayout(plat::Canvas& c)
     c.setTextColour(gray());
 }
 
-void DRAW_UPDATE_HINT(MainForm& m) { drawUpdateHint(m.canvas()); }
+void DRAW_UPDATE_HINT(MainForm& m)
+{
+    plot::drawUpdateHint(m.canvas());
+    m.markDirty();
+}
 
-void DRAW_HELP_MARKS(MainForm& m) { drawHelpMarks(m.canvas()); }
+void DRAW_HELP_MARKS(MainForm& m)
+{
+    plot::drawHelpMarks(m.canvas());
+    m.markDirty();
+}
 
 void SAKUZU_LOGO(MainForm& m) { fileLabelAndLogo(m.canvas()); }
 

@@ -8,10 +8,12 @@
 
 #include "app/main_form.h"
 #include "app/procedures.h"
+#include "plot/calc_text.h"
 #include "app/shell.h"
 #include "app/startup.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
+#include "graph/main_params.h"
 #include "numeric/numeric.h"
 #include "platform/dialogs.h"
 #include "platform/install.h"
@@ -299,12 +301,7 @@ void MAINFORM_START(MainForm& m)
         m.control("CHECK2").setChecked(num::val(s.app.SKIP_SPEARMAN) > 0);
     });
 
-    step([&] {
-        plat::Canvas& c = m.canvas();
-        c.setFont(QString::fromUtf8(MINCHO), 16);
-        c.setTextColour(plat::Colour::rgb(0, 0, 0));
-        c.text(765, 172, QStringLiteral("誤差分散比 λ："));
-    });
+    step([&] { plot::drawLambdaCaption(m.canvas()); });
     step([&] {
         setFont(m.control("EDIT34"), MINCHO, 16);
         m.setText("EDIT34", "1.00");
@@ -342,11 +339,9 @@ void MAINFORM_START(MainForm& m)
         combo.setIndex(-1);
     });
 
-    // Decimal places: halves to the even neighbour; a value that does not fit
-    // keeps the setting as it was.
-    step([&] {
-        s.data.DECIMAL_PLACES_SETTING = num::toInt16(num::val(option(m, "SYOSUU", "1")));
-    });
+    // Decimal places: halves to the even neighbour; a stored value outside
+    // 0..4 (or none) gives the default, as the decimals buttons read it.
+    step([&] { s.data.DECIMAL_PLACES_SETTING = readDecimalsChoice(s); });
     step([&] {
         const int d = s.data.DECIMAL_PLACES_SETTING;
         if (d >= 0 && d <= 4) m.control("RADIO" + std::to_string(d + 1)).setChecked(true);
@@ -361,9 +356,7 @@ void MAINFORM_START(MainForm& m)
     step([&] { m.setText("EDIT9", "X-axis"); });
     step([&] { m.setText("EDIT14", "Y-axis"); });
     // The calculation enables them again (the two maxima stay disabled).
-    for (const char* name : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13",
-                             "EDIT15", "COMBO1", "BUTTON4", "BUTTON6"})
-        step([&] { m.control(name).setEnabled(false); });
+    step([&] { LOCK_MAIN_BOXES(m); });
 
     step([&] { runtimeLibraryCheck(m); });
     bool goOn = true;

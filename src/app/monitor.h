@@ -23,11 +23,11 @@ void drawIndicatorPanel(plat::Canvas&);
 void drawIdlePanels(plat::Canvas&);
 void drawCompletePanel(plat::Canvas&);
 
-// The static layout of the main window (what SAKUZU paints), and its two
-// items that other commands repaint alone.
+// The static layout of the main window (what SAKUZU paints); its two items
+// that other commands repaint alone are plot::drawUpdateHint and
+// plot::drawHelpMarks, painted on the window by DRAW_UPDATE_HINT and
+// DRAW_HELP_MARKS.
 void drawMainLayout(plat::Canvas&);
-void drawUpdateHint(plat::Canvas&);
-void drawHelpMarks(plat::Canvas&);
 // The nine result labels of the static layout, in row order.
 std::vector<QString> resultLabelTexts();
 

@@ -10,6 +10,8 @@
 #include "app/main_form.h"
 #include "app/monitor.h"
 #include "app/procedures.h"
+#include "plot/calc_text.h"
+#include "data/cancel_ending.h"
 #include "files/side_files.h"
 #include "numeric/numeric.h"
 #include "platform/dialogs.h"
@@ -152,12 +154,7 @@ void redrawOnce(MainForm& m)
 
     PROGRESS_TEXT(m, Progress::Calculation);
     PROGRESS_BLOCKS(m, 1);
-    {
-        plat::Canvas& c = m.canvas();
-        c.setFont(kMincho, 16);
-        c.setTextColour(plat::Colour::entry(plat::pal::Black));
-        c.text(765, 172, QStringLiteral("誤差分散比 λ："));
-    }
+    plot::drawLambdaCaption(m.canvas());
     g.GRAPH_UPDATE_COUNT += 1;
 
     // The side file holds what the parameter handlers just accepted.
@@ -286,6 +283,7 @@ plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
         in.leastSquares = {s.stats.LS_LINE_INTERCEPT, s.stats.LS_LINE_SLOPE};
         in.structural = {s.stats.DEMING_LINE_INTERCEPT, s.stats.DEMING_LINE_SLOPE};
     }
+    in.structural.available = !s.stats.DEMING_LINE_UNAVAILABLE;
     const auto& table = s.data.PAIR_TABLE;
     const size_t count = std::min<size_t>(size_t(std::max(0, s.data.PAIR_COUNT)), table.empty() ? 0 : table.size() - 1);
     if (count > 0)
@@ -338,17 +336,7 @@ void MONITA(MainForm& m)
     }
 }
 
-void CALC_CANCEL(MainForm& m)
-{
-    m.setBusyCursor(false);
-    for (const char* name : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15",
-                             "COMBO1", "BUTTON4", "BUTTON6"})
-        m.control(name).setEnabled(false);
-    plat::pause(20);
-    SAKUZU(m);
-    plat::msgBox(&m, "計算がキャンセルされました。      ", "cansel", plat::Buttons::OK, plat::Icon::Information);
-    FOC(m);
-}
+void CALC_CANCEL(MainForm& m) { data::zCancelEnding(m, data::CancelledWork::Calculation); }
 
 void installMonitorHandlers(MainForm& m)
 {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "app/main_form.h"
+#include "plot/bevel.h"
 #include "cleanup/virtual_store.h"
 #include "numeric/numeric.h"
 #include "platform/canvas.h"
@@ -104,7 +105,7 @@ bool startUp(MainForm& m, const StartupEnvironment& env)
 {
     Session& s = m.s;
     try {
-        m.canvas().clear(plat::Colour::rgb(236, 233, 216));
+        m.canvas().clear(plot::windowColour());
 
         s.decision.BIAS_LIMIT_TEXT = "5.0";
         s.mainGraph.DECIMAL_PLACES_CHANGED = 0;

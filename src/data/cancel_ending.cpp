@@ -1,7 +1,9 @@
 #include "data/cancel_ending.h"
 
 #include <initializer_list>
+#include <string_view>
 
+#include "app/file_commands.h"
 #include "app/main_form.h"
 #include "app/procedures.h"
 #include "data/entry_common.h"
@@ -9,15 +11,6 @@
 
 namespace korvel::data {
 namespace {
-
-// The parameter controls a cancelled command leaves disabled.
-constexpr std::initializer_list<const char*> PARAMETER_CONTROLS = {
-    "EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15", "COMBO1", "BUTTON4", "BUTTON6"};
-
-void disableParameters(MainForm& m)
-{
-    for (const char* n : PARAMETER_CONTROLS) m.control(n).setEnabled(false);
-}
 
 void pasteReset(MainForm& m)
 {
@@ -41,45 +34,45 @@ void pasteReset(MainForm& m)
     m.control("COMBO1").setIndex(-1);
     m.control("COMBO1").setEnabled(false);
     m.control("BUTTON4").setEnabled(false);
+    SAKUZU(m);
+    PROGRESS_IDLE(m);
 }
 
-void openReset(MainForm& m)
+void calculationReset(MainForm& m)
 {
-    for (const char* n : {"EDIT1", "EDIT2"}) m.setText(n, "");
-    m.setText("EDIT3", std::string(NO_TEXT));
-    for (const char* n : {"EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"}) m.setText(n, "");
-    m.setText("EDIT9", std::string(AXIS_X));
-    m.setText("EDIT14", std::string(AXIS_Y));
-    disableParameters(m);
+    LOCK_MAIN_BOXES(m);
+    plat::pause(20);
+    SAKUZU(m);
 }
+
+struct Member {
+    CancelledWork work;
+    bool messageFirst;  // the open tells the user before it clears the window
+    void (*reset)(MainForm&);
+    std::string_view text;
+    std::string_view title;
+    void (*after)(MainForm&);  // what follows the message, if anything
+};
+
+constexpr Member MEMBERS[] = {
+    {CancelledWork::Paste, false, pasteReset,
+     "データの貼り付けがキャセルされました。     \r\n全ての処理を最初から行って下さい。    ", "CAUTION", nullptr},
+    {CancelledWork::Open, true, abandonOpen, "ファイルのオープンがキャンセルされました。      ", "cansel", nullptr},
+    {CancelledWork::Calculation, false, calculationReset, "計算がキャンセルされました。      ", "cansel", FOC},
+};
 
 }  // namespace
 
 void zCancelEnding(MainForm& m, CancelledWork work)
 {
-    m.setBusyCursor(false);
-    switch (work) {
-    case CancelledWork::Paste:
-        pasteReset(m);
-        SAKUZU(m);
-        PROGRESS_IDLE(m);
-        inform(m, "データの貼り付けがキャセルされました。     \r\n全ての処理を最初から行って下さい。    ", "CAUTION");
-        break;
-    case CancelledWork::Open:
-        inform(m, "ファイルのオープンがキャンセルされました。      ", "cansel");
-        openReset(m);
-        SAKUZU(m);
-        m.setText("EDIT4", "");
-        m.control("LIST1").clear();
-        m.s.data.DATA_BASE_PATH.clear();
-        break;
-    case CancelledWork::Calculation:
-        disableParameters(m);
-        plat::pause(20);
-        SAKUZU(m);
-        inform(m, "計算がキャンセルされました。      ", "cansel");
-        FOC(m);
-        break;
+    for (const Member& k : MEMBERS) {
+        if (k.work != work) continue;
+        m.setBusyCursor(false);
+        if (k.messageFirst) inform(m, k.text, k.title);
+        k.reset(m);
+        if (!k.messageFirst) inform(m, k.text, k.title);
+        if (k.after) k.after(m);
+        return;
     }
 }
 

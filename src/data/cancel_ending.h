@@ -1,7 +1,8 @@
 #pragma once
 // The end of a long command cancelled with the Z key: the controls of the
 // main window reset as the command needs, the window repainted and the user
-// told. One routine; its members differ in the message and the reset.
+// told. One routine with a table of its members; they differ in the reset,
+// in whether the message comes before or after it, and in the message.
 namespace korvel {
 class MainForm;
 }
@@ -10,11 +11,11 @@ namespace korvel::data {
 
 enum class CancelledWork {
     Paste,        // the clipboard pastes
-    Open,         // opening a data file
-    Calculation,  // the calculation run
+    Open,         // opening a data file (the reset of an abandoned load)
+    Calculation,  // the calculation run (CALC_CANCEL)
 };
 
-// Call once the long work has stopped (its LongWork guard released).
+// Call once the long work has stopped polling.
 void zCancelEnding(MainForm& m, CancelledWork work);
 
 }  // namespace korvel::data

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "plot/bevel.h"
+#include "plot/calc_text.h"
 
 namespace korvel::data {
 namespace {
@@ -35,8 +36,6 @@ void engravedPanel(plat::Canvas& c, double x1, double y1, double x2, double y2, 
 
 }  // namespace
 
-plat::Colour windowColour() { return plat::Colour::rgb(236, 233, 216); }
-
 void drawEntryLabels(plat::Canvas& c)
 {
     engravedPanel(c, 8, 64, 70, 109, {{12, 66, "データの"}, {12, 80, "貼り付け"}, {12, 94, "(Paste)"}});
@@ -44,23 +43,7 @@ void drawEntryLabels(plat::Canvas& c)
                   {{15, 644, "上記のリストをクリックによって訂正、ダ"},
                    {15, 658, "ブルクリックで削除。既存のデータがある"},
                    {15, 672, "場合は、データの追加も可能です。"}});
-    c.setFont(MINCHO, 16);
-    c.setTextColour(plat::Colour::rgb(0, 0, 0));
-    c.text(765, 172, QStringLiteral("誤差分散比 λ："));
-}
-
-void drawHintAndHelpMarks(plat::Canvas& c)
-{
-    plot::sunkenBox(c, 401, 665, 777, 685, gray(), white());
-    c.setFont(MINCHO, 16);
-    plot::etchedText(c, 407, 668, QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"), gray(), white());
-    for (double top : {295.0, 325.0}) {
-        plot::sunkenBox(c, 972, top, 992, top + 20, gray(), white());
-        c.setFont(MINCHO, 16, true, true);
-        plot::etchedText(c, 976, top + 3, QStringLiteral("?"), gray(), white());
-        c.setBold(false);
-        c.setItalic(false);
-    }
+    plot::drawLambdaCaption(c);
 }
 
 }  // namespace korvel::data

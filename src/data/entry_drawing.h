@@ -4,15 +4,8 @@
 
 namespace korvel::data {
 
-// The window colour of the main window, RGB(236,233,216).
-plat::Colour windowColour();
-
 // The paste panel with its label, the data-list hint panel and the λ caption,
 // as a new data set shows them.
 void drawEntryLabels(plat::Canvas& c);
-
-// The parameter hint box and the two "?" marks beside the Pearson and
-// Spearman result lines, drawn again after a recalculation painted over them.
-void drawHintAndHelpMarks(plat::Canvas& c);
 
 }  // namespace korvel::data

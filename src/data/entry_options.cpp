@@ -89,7 +89,8 @@ void CHECK2_ON(MainForm& m)
     KEISAN(m);
     ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     ++m.s.app.CHANGE_COUNT;
-    data::drawHintAndHelpMarks(m.canvas());
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
     m.flushSurface();
     m.setBusyCursor(false);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/main_form.h"
+#include "plot/bevel.h"
 #include "app/procedures.h"
 #include "data/entry_common.h"
 #include "data/entry_drawing.h"
@@ -320,10 +321,8 @@ void DAME_DESU(MainForm& m)
         plat::Control& c = m.control(n);
         if (c.kind() == plat::Kind::Combo) c.setIndex(-1);
         else c.setText("");
-        c.setEnabled(false);
     }
-    m.control("BUTTON4").setEnabled(false);
-    m.control("BUTTON6").setEnabled(false);
+    LOCK_MAIN_BOXES(m);
 }
 
 namespace {
@@ -403,7 +402,7 @@ void BUTTON11_ON(MainForm& m)
     m.control("BUTTON4").setEnabled(false);
     m.control("BUTTON6").setEnabled(false);
 
-    m.canvas().clear(data::windowColour());
+    m.canvas().clear(plot::windowColour());
     SAKUZU(m);
     data::drawEntryLabels(m.canvas());
     m.flushSurface();

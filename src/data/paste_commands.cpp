@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_form.h"
+#include "files/file_io.h"
 #include "app/procedures.h"
 #include "data/cancel_ending.h"
 #include "data/entry_common.h"
@@ -123,12 +124,6 @@ private:
     bool cancelled_ = false;
 };
 
-bool fileExists(const std::string& path)
-{
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
-}
-
 void valueRefusal(MainForm& m, std::string_view text, std::string_view title)
 {
     m.setBusyCursor(false);
@@ -245,8 +240,8 @@ void runPaste(MainForm& m, const PasteMember& p)
     PROGRESS_COMPLETE(m);
     m.s.settings.clearEntries();
     d.PASTED_DATA_FLAG = 1;
-    if (fileExists(m.s.sysFile("DATA_01"))) DATA_1_KILL(m);
-    if (fileExists(m.s.sysFile("DATA_02"))) DATA_2_KILL(m);
+    if (files::fileExists(m.s.sysFile("DATA_01"))) DATA_1_KILL(m);
+    if (files::fileExists(m.s.sysFile("DATA_02"))) DATA_2_KILL(m);
     m.control("BUTTON4").setEnabled(false);
 }
 

@@ -11,7 +11,6 @@
 #include "graph/scale_check.h"
 #include "graph/settings_writers.h"
 #include "numeric/numeric.h"
-#include "plot/update_hint.h"
 
 namespace korvel {
 namespace {
@@ -33,6 +32,24 @@ void throwIfFailed(const files::WriteResult& r)
 void passFocus(MainForm& m, const std::string& box, int messagesBefore)
 {
     moveFocus(m, box, refusalCount(m) != messagesBefore);
+}
+
+// The settings stored, the monitor redrawn and the window tidied: the end
+// of every parameter change that is not a recalculation.
+void storeAndRedraw(MainForm& m)
+{
+    KIOKU_1(m);
+    MONITA(m);
+    FOC(m);
+}
+
+// The end of a committed box: the redraw, the focus on to the next box, and
+// one more unsaved change.
+void entryCommitted(MainForm& m, const std::string& next, int messagesBefore)
+{
+    storeAndRedraw(m);
+    passFocus(m, next, messagesBefore);
+    ++m.s.app.CHANGE_COUNT;
 }
 
 // ---- axis titles ----
@@ -57,11 +74,7 @@ void titleChanged(MainForm& m, const TitleBox& b)
     if (title.empty()) title = b.defaultTitle;
     m.setText(b.box, title);
     m.setText(b.display, title);
-    KIOKU_1(m);
-    MONITA(m);
-    FOC(m);
-    passFocus(m, b.next, before);
-    ++m.s.app.CHANGE_COUNT;
+    entryCommitted(m, b.next, before);
 }
 
 // ---- minimum boxes ----
@@ -100,11 +113,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     const double v = scale::valueOf(t);
     m.setText(b.box, shownValue(std::isfinite(v) ? num::roundR(v, d) : v, d, t));
     storeScaleRecord(m);
-    KIOKU_1(m);
-    MONITA(m);
-    FOC(m);
-    passFocus(m, b.next, before);
-    ++m.s.app.CHANGE_COUNT;
+    entryCommitted(m, b.next, before);
 }
 
 // ---- tick-interval boxes ----
@@ -176,11 +185,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     for (const Rewrite& r : b.others)
         if (auto txt = scale::reformatted(m.text(r.box), d, r.interval)) m.setText(r.box, *txt);
     storeScaleRecord(m);
-    KIOKU_1(m);
-    MONITA(m);
-    FOC(m);
-    passFocus(m, b.next, before);
-    ++m.s.app.CHANGE_COUNT;
+    entryCommitted(m, b.next, before);
 }
 
 // ---- update button and divisions choice ----
@@ -196,9 +201,7 @@ void updateParameters(MainForm& m, bool fromButton)
         busy.emplace(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     }
-    KIOKU_1(m);
-    MONITA(m);
-    FOC(m);
+    storeAndRedraw(m);
 }
 
 void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
@@ -257,9 +260,7 @@ void RADIO_ON(MainForm& m, int d)
     const std::string text = std::to_string(d);
     throwIfFailed(files::OptionFile::write(m.s.sysFile("SYOSUU"), text));
     m.s.data.DECIMAL_PLACES_SETTING = d;
-    KIOKU_1(m);
-    MONITA(m);
-    FOC(m);
+    storeAndRedraw(m);
 }
 
 void BUTTON6_ON(MainForm& m) { updateParameters(m, true); }
@@ -289,7 +290,7 @@ void EDIT34_CHANGE(MainForm& m)
         KEISAN(m);
         FOC(m);
     }
-    UPDATE_HINT(m);
+    DRAW_UPDATE_HINT(m);
 }
 
 void EDIT34_SETFOCUS(MainForm& m)
@@ -316,14 +317,6 @@ void scaleBoxFocus(MainForm& m, const std::string& box)
     if (divisionsBlank(m)) return;
     mainScaleCheck(m);
     focusSettled(m, box, title);
-}
-
-__attribute__((weak)) void DRAW_UPDATE_HINT(MainForm& m) { plot::drawUpdateHint(m.canvas()); }
-
-void UPDATE_HINT(MainForm& m)
-{
-    DRAW_UPDATE_HINT(m);
-    m.markDirty();
 }
 
 void installGraphParamHandlers(MainForm& m)

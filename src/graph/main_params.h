@@ -54,11 +54,5 @@ void EDIT34_SETFOCUS(MainForm& m);
 void MAINFORM_CLICK(MainForm& m);
 // EDIT6/7/8/11/12/13_SETFOCUS.
 void scaleBoxFocus(MainForm& m, const std::string& box);
-// On every change of the lambda box: repaints the update hint through the
-// main window's shared hint procedure.
-void UPDATE_HINT(MainForm& m);
-// The shared repaint of the hint (owned by the main-window layout); a weak
-// stand-in here draws it with plot::drawUpdateHint while that is not linked.
-void DRAW_UPDATE_HINT(MainForm& m);
 
 }  // namespace korvel

@@ -253,7 +253,8 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
         auto* m = new RowsModel(v);
         v->setModel(m);
         v->setUniformItemSizes(true);
-        // A list box cuts a row at its edge; it never shortens it with "...".
+        // Rows wider than the list are cut at its edge, as list boxes do,
+        // not shortened with an ellipsis.
         v->setTextElideMode(Qt::ElideNone);
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         v->setSelectionMode(QAbstractItemView::SingleSelection);

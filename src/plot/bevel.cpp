@@ -2,6 +2,8 @@
 
 namespace plot {
 
+plat::Colour windowColour() { return plat::Colour::rgb(236, 233, 216); }
+
 using plat::Colour;
 
 void sunkenBox(plat::Canvas &c, double x1, double y1, double x2, double y2, Colour shadow, Colour light)

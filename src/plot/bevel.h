@@ -7,6 +7,10 @@
 
 namespace plot {
 
+// The windows' own surface colour, RGB(236,233,216), which clears an area
+// and fills the panels.
+plat::Colour windowColour();
+
 // Outline of (x1,y1)-(x2,y2) in `shadow`, then its right and bottom edges
 // again in `light`.
 void sunkenBox(plat::Canvas &c, double x1, double y1, double x2, double y2,

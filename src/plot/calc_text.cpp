@@ -52,6 +52,12 @@ void drawSampleHeading(plat::Canvas& c)
     c.setTextColour(kBlack);
     c.text(323, 97,
            QStringLiteral("   ITEM       N          MAX            MIN            MEAN           S  D  "));
+}
+
+void drawLambdaCaption(plat::Canvas& c)
+{
+    c.setFont(QStringLiteral("ＭＳ 明朝"), 16);
+    c.setTextColour(kBlack);
     c.text(765, 172, QStringLiteral("誤差分散比 λ："));
 }
 
@@ -88,22 +94,6 @@ void drawResultsText(plat::Canvas& c, const stats::ResultsText& t)
         c.text(330, line.y, q(line.text));
     }
     c.setTextColour(kBlack);
-}
-
-void drawParameterHint(plat::Canvas& c)
-{
-    const plat::Colour gray = plat::Colour::rgb(128, 128, 128);
-    const plat::Colour white = plat::Colour::rgb(255, 255, 255);
-    sunkenBox(c, 401, 665, 777, 685);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 16);
-    etchedText(c, 407, 668, QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"), gray, white);
-    for (const int top : {295, 325}) {
-        sunkenBox(c, 972, top, 992, top + 20);
-        c.setFont(QStringLiteral("ＭＳ 明朝"), 16, true, true);
-        etchedText(c, 976, top + 3, QStringLiteral("?"), gray, white);
-        c.setBold(false);
-        c.setItalic(false);
-    }
 }
 
 }  // namespace plot

@@ -19,9 +19,12 @@ namespace plot {
 // alone.
 std::string sampleRowText(std::string_view label, const stats::Descriptive& d);
 
-// Heading and column header of the per-sample table, and the caption of the
-// lambda box that the repainted layout covers.
+// Heading and column header of the per-sample table (the static layout and
+// the calculation's repaint).
 void drawSampleHeading(plat::Canvas& c);
+// The caption of the lambda box, "誤差分散比 λ：" in black "ＭＳ 明朝" 16 at
+// (765,172), painted again by every command that repaints the layout under it.
+void drawLambdaCaption(plat::Canvas& c);
 // The X and Y rows of the table.
 void drawSampleRows(plat::Canvas& c, const stats::Descriptive& x, const stats::Descriptive& y);
 
@@ -39,11 +42,5 @@ struct ResultsLine {
 std::vector<ResultsLine> resultsLines(const stats::ResultsText& t);
 
 void drawResultsText(plat::Canvas& c, const stats::ResultsText& t);
-
-// The parameter hint under the results: a sunken frame with the engraved
-// hint to press the update button, and the two framed "?" marks beside the
-// correlation lines. Drawn after the calculate command and by the main
-// window's tidy-up.
-void drawParameterHint(plat::Canvas& c);
 
 }  // namespace plot

@@ -15,8 +15,6 @@ using plat::Colour;
 namespace pal = plat::pal;
 namespace mon = monitor;
 
-Colour windowColour() { return Colour::rgb(236, 233, 216); }
-
 namespace {
 
 // Pixel offsets beyond this cannot be positions on the window (the drawing
@@ -91,6 +89,8 @@ bool clipSegment(double &x1, double &y1, double &x2, double &y2, const Rect &r)
 bool drawScaleLine(plat::Canvas &c, const MonitorInput &in, const MonitorLine &l, Colour colour,
                    plat::PenStyle style)
 {
+    if (!l.available)
+        return true;  // nothing to draw, and nothing skipped
     const auto xa = monitorPixelX(in.xMin, in.xMin, in.xMax);
     const auto xb = monitorPixelX(in.xMax, in.xMin, in.xMax);
     const auto ya = monitorPixelY(l.intercept + l.slope * in.xMin, in.yMin, in.yMax);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "plot/bevel.h"
 
 namespace plot {
 
@@ -25,9 +26,6 @@ inline constexpr double Size = 150;  // width and height of the box
 // Inside of the black frame: lines and markers are cut here.
 inline constexpr double ClipLeft = 821, ClipTop = 501, ClipRight = 969, ClipBottom = 649;
 }  // namespace monitor
-
-// The main window's own colour, which clears an area.
-plat::Colour windowColour();
 
 struct Rect {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // corners, both included
@@ -50,6 +48,9 @@ enum class MonitorStage {
 struct MonitorLine {
     double intercept = 0;
     double slope = 0;
+    // False when the line has no value (the structural line of data whose
+    // Sxy is 0): it is left out.
+    bool available = true;
 };
 
 struct MonitorInput {

@@ -4,14 +4,30 @@
 
 namespace plot {
 
+namespace {
+
+const plat::Colour kGray = plat::Colour::rgb(128, 128, 128);
+const plat::Colour kWhite = plat::Colour::rgb(255, 255, 255);
+const QString kMincho = QStringLiteral("ＭＳ 明朝");
+
+}  // namespace
+
 void drawUpdateHint(plat::Canvas& c)
 {
-    const plat::Colour gray = plat::Colour::rgb(128, 128, 128);
-    const plat::Colour white = plat::Colour::rgb(255, 255, 255);
-    sunkenBox(c, 401, 665, 777, 685, gray, white);
-    c.setFontFace(QStringLiteral("ＭＳ 明朝"));
-    c.setFontSize(16);
-    etchedText(c, 407, 668, kUpdateHintText, gray, white);
+    sunkenBox(c, 401, 665, 777, 685, kGray, kWhite);
+    c.setFont(kMincho, 16);
+    etchedText(c, 407, 668, kUpdateHintText, kGray, kWhite);
+}
+
+void drawHelpMarks(plat::Canvas& c)
+{
+    c.setFont(kMincho, 16, true, true);
+    for (const double top : {295.0, 325.0}) {
+        sunkenBox(c, 972, top, 992, top + 20, kGray, kWhite);
+        etchedText(c, 976, top + 3, QStringLiteral("?"), kGray, kWhite);
+    }
+    c.setBold(false);
+    c.setItalic(false);
 }
 
 }  // namespace plot

@@ -15,23 +15,6 @@ bool isZeroText(std::string_view text) {
 
 namespace {
 
-// The window of a row from 1-based byte position `start`, `count` bytes long.
-// Rows are single-byte text almost always; only a row holding double-byte
-// characters needs the byte-exact cut.
-std::string rowWindow(std::string_view row, int start, int count) {
-    const std::size_t end = std::min(row.size(), static_cast<std::size_t>(start - 1 + count));
-    bool ascii = true;
-    for (std::size_t i = 0; i < end; ++i) {
-        if (static_cast<unsigned char>(row[i]) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (!ascii) return num::trim(cp932::midBytes(row, start, count));
-    if (row.size() < static_cast<std::size_t>(start)) return {};
-    return num::trim(row.substr(start - 1, end - (start - 1)));
-}
-
 // Applies the keep rule to one pair of trimmed texts.
 void packOne(std::size_t row, std::string x, std::string y, PackedPairs& out) {
     if (x.empty() || y.empty()) return;
@@ -60,24 +43,12 @@ void reserve(PackedPairs& p, std::size_t n) {
 
 }  // namespace
 
-std::string listRowXText(std::string_view row) { return rowWindow(row, 9, 12); }
-
-std::string listRowYText(std::string_view row) { return rowWindow(row, 22, 14); }
-
 PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts) {
     PackedPairs out;
     const std::size_t n = std::min(xTexts.size(), yTexts.size());
     reserve(out, n);
     for (std::size_t i = 0; i < n; ++i)
         packOne(i, num::trim(xTexts[i]), num::trim(yTexts[i]), out);
-    return out;
-}
-
-PackedPairs packListRows(std::span<const std::string> rows) {
-    PackedPairs out;
-    reserve(out, rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        packOne(i, listRowXText(rows[i]), listRowYText(rows[i]), out);
     return out;
 }
 

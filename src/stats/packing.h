@@ -1,5 +1,5 @@
 #pragma once
-// From the texts of the data list to the pairs the calculation uses.
+// From the value texts of the data list to the pairs the calculation uses.
 #include <cstddef>
 #include <span>
 #include <string>
@@ -21,19 +21,10 @@ struct PackedPairs {
 // "0", "0.0", "0.00", "0.000" and "0.0000": a zero the user meant to enter.
 bool isZeroText(std::string_view text);
 
-// The X and Y texts of one data-list row: the 12 characters from position 9
-// and the 14 from position 22 (1-based), blanks trimmed. A short row yields
-// what it has.
-std::string listRowXText(std::string_view row);
-std::string listRowYText(std::string_view row);
-
 // Keeps a pair when both texts are non-empty after trimming and either the
 // first zero text decides (X, then Y), or neither value is 0. Any other zero
 // (-0, 00, .0, "0.") and any text that is not a number drop the row.
 PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts);
-
-// The same, reading the texts from data-list rows.
-PackedPairs packListRows(std::span<const std::string> rows);
 
 // Decimals written in a text: the characters after its last "." (0 without).
 int decimalPlacesOf(std::string_view text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/calc_run.h"
+#include "data/list_row.h"
 #include "numeric/cp932.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::vector<std::string> listOf(const std::vector<std::pair<std::string, std::st
 {
     std::vector<std::string> rows;
     for (size_t i = 0; i < pairs.size(); ++i)
-        rows.push_back(korvel::calcListRow(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
+        rows.push_back(korvel::data::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
     return rows;
 }
 
@@ -49,35 +50,23 @@ struct Recorder : CalcHooks {
     }
 };
 
-TEST(CalcListRow, SixtyCharactersWithCutColumns)
-{
-    EXPECT_EQ(korvel::calcListRow(1, "1.5", "2.25"),
-              "     1 | 1.5        | 2.25      " + std::string(28, ' '));
-    const std::string r = korvel::calcListRow(40000, " 123456789012 ", "ｱｲｳ");
-    EXPECT_EQ(r.substr(0, 22), " 40000 | 1234567890 | ");
-    EXPECT_EQ(cp932::byteLength(r), 60);
-    // a double-byte character is never cut in half
-    const std::string wide = korvel::calcListRow(2, "あいうえおか", "1");
-    EXPECT_EQ(wide.substr(0, 9), "     2 | ");
-    EXPECT_EQ(cp932::byteLength(wide), 60);
-}
-
 TEST(PackDataList, RenumbersTheKeptPairs)
 {
     Session s;
     s.data.KEYED_ENTRY_COUNT = 4;
     s.data.X_TEXT = {"", "a", "b", "c", "d"};
-    const auto rows = listOf({{"1.5", "2"}, {"3", ""}, {"1234567890", "7"}, {"-0", "7"}, {"0", "0.0"}});
+    auto rows = listOf({{"1.5", "2"}, {"3", ""}, {"1234567890", "7"}, {"-0", "7"}, {"0", "0.0"}});
+    rows.push_back(" short");  // a row cut short reads as empty texts
     const auto rebuilt = korvel::listRowsOf(korvel::packDataList(s, rows));
     ASSERT_EQ(rebuilt.size(), 3u);
-    EXPECT_EQ(rebuilt[1], korvel::calcListRow(2, "1234567890", "7"));
+    EXPECT_EQ(rebuilt[1], korvel::data::DataListRow::make(2, "1234567890", "7"));
     EXPECT_EQ(s.data.PAIR_COUNT, 3);
     EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 0);
     EXPECT_EQ(s.data.X_TEXT[2], "1234567890");
     EXPECT_EQ(s.data.X_TEXT[3], "0");
     EXPECT_EQ(s.data.Y_TEXT[3], "0.0");
     EXPECT_EQ(s.data.X_TEXT[4], "");  // kept rows end at 3, the rest emptied
-    EXPECT_EQ(s.data.X_TEXT.size(), 6u);
+    EXPECT_EQ(s.data.X_TEXT.size(), 7u);
     // packing a packed list changes nothing
     EXPECT_EQ(korvel::listRowsOf(korvel::packDataList(s, rebuilt)), rebuilt);
 }

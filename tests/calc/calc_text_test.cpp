@@ -6,6 +6,7 @@
 #include "numeric/cp932.h"
 #include "platform/canvas.h"
 #include "plot/calc_text.h"
+#include "plot/update_hint.h"
 #include "stats/stats.h"
 #include "support/app_fixture.h"
 
@@ -45,6 +46,7 @@ TEST_F(CalcText, SampleTableDrawnInPlace)
 {
     RecordingCanvas c;
     plot::drawSampleHeading(c);
+    plot::drawLambdaCaption(c);
     const std::vector<double> x{1, 2, 3, 4}, y{2, 4, 6, 8};
     plot::drawSampleRows(c, stats::describe(x), stats::describe(y));
     const auto texts = c.of(DrawOp::Kind::Text);
@@ -156,7 +158,8 @@ TEST_F(CalcText, ResultsTextDrawnWithTheRLineBlue)
 TEST_F(CalcText, ParameterHint)
 {
     RecordingCanvas c;
-    plot::drawParameterHint(c);
+    plot::drawUpdateHint(c);
+    plot::drawHelpMarks(c);
     const auto texts = c.of(DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0].op.p1, QPointF(408, 669));

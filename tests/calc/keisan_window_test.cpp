@@ -3,6 +3,7 @@
 
 #include "app/calc_run.h"
 #include "app/keisan.h"
+#include "data/list_row.h"
 #include "app/procedures.h"
 #include "files/side_files.h"
 #include "platform/long_work.h"
@@ -31,7 +32,7 @@ protected:
     {
         std::vector<std::string> rows;
         for (size_t i = 0; i < pairs.size(); ++i) {
-            rows.push_back(korvel::calcListRow(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
+            rows.push_back(korvel::data::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
             s.data.X_TEXT.push_back(pairs[i].first);
             s.data.Y_TEXT.push_back(pairs[i].second);
         }
@@ -104,7 +105,7 @@ TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
 
     // the list rebuilt from the complete pairs, the figures drawn and kept
     EXPECT_EQ(m.control("LIST1").count(), 5);
-    EXPECT_EQ(m.control("LIST1").item(3), korvel::calcListRow(4, "4", "3"));
+    EXPECT_EQ(m.control("LIST1").item(3), korvel::data::DataListRow::make(4, "4", "3"));
     EXPECT_EQ(m.text("EDIT34"), "1.00");
     const std::string figures = "      5         5.0000         1.0000         3.0000         1.5811";
     EXPECT_TRUE(drew("  X-axis   " + figures));
@@ -227,14 +228,23 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
     files::SettingsFields f{};
     f[0] = "Old method";
     f[2] = "0";
+    f[3] = "2";
     f[6] = "2";
     f[9] = "6";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;
     s.mainGraph.SCALE_X = {0, 7, 7, 7};
+    s.app.CALC_PASS_COUNT = 5;
     korvel::KEISAN(m);
-    EXPECT_EQ(s.app.CALC_PASS_COUNT, 0);  // handed to the stored-scale redraw
-    EXPECT_EQ(s.mainGraph.SCALE_X[2], 7);
+    // Handed to the stored-scale redraw: the count set to 0 before it, which
+    // the redraw raises to 1 (so it takes the restore copies); the scales
+    // are the stored ones over the stored divisions (entry 2, " 6").
+    EXPECT_EQ(s.app.CALC_PASS_COUNT, 1);
+    EXPECT_EQ(s.mainGraph.SCALE_X[1], 0);
+    EXPECT_EQ(s.mainGraph.SCALE_X[2], 2);
+    EXPECT_EQ(s.mainGraph.SCALE_X[3], 12);
+    EXPECT_EQ(s.mainGraph.LAST_X_STEP_TEXT, s.mainGraph.X_STEP_TEXT);
+    EXPECT_EQ(m.control("COMBO1").index(), 2);
     EXPECT_EQ(m.text("EDIT6"), "Old method");
     EXPECT_EQ(s.settings.SETTINGS[10], "6");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");

@@ -5,6 +5,7 @@
 #include "data/list_row.h"
 #include "data/paste_scan.h"
 #include "data/value_check.h"
+#include "numeric/cp932.h"
 
 using namespace korvel::data;
 
@@ -81,6 +82,18 @@ TEST(ValueCheck, OpenedPairsAreTestedSideBySide)
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.xDecimals, 1);
     EXPECT_EQ(r.yDecimals, 2);
+    r = checkOpenedPair("1.23456", "2.123456");  // X decimals before Y decimals
+    EXPECT_EQ(r.fault, ValueFault::Decimals);
+    EXPECT_FALSE(r.onY);
+    EXPECT_EQ(r.xDecimals, 5);
+}
+
+TEST(ValueCheck, DoubleByteCharacters)
+{
+    EXPECT_FALSE(holdsDoubleByteCharacter("12.5"));
+    EXPECT_FALSE(holdsDoubleByteCharacter("ｱｲｳ"));  // half-width kana take one byte
+    EXPECT_TRUE(holdsDoubleByteCharacter("１２"));
+    EXPECT_TRUE(holdsDoubleByteCharacter("1あ"));
 }
 
 TEST(ValueCheck, MessagesOfEachCaller)
@@ -127,6 +140,12 @@ TEST(DataListRow, LayoutAndParts)
     const std::string odd = DataListRow::make(3, "1あああああ", "y");
     EXPECT_EQ(DataListRow::xPart(odd), " 1ああああ  ");
     EXPECT_EQ(DataListRow::yText(odd), "y");
+    // Half-width kana are one byte each in the row.
+    const std::string kana = DataListRow::make(4, "1", "ｱｲｳ");
+    EXPECT_EQ(cp932::byteLength(kana), 60);
+    EXPECT_EQ(DataListRow::yText(kana), "ｱｲｳ");
+    EXPECT_EQ(cp932::byteLength(cut), 60);
+    EXPECT_EQ(cp932::byteLength(odd), 60);
 }
 
 TEST(PasteScan, FirstLineShapes)

@@ -11,6 +11,7 @@
 #include "app/file_commands.h"
 #include "app/file_support.h"
 #include "app/procedures.h"
+#include "data/list_row.h"
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
 
@@ -80,7 +81,7 @@ protected:
     {
         std::vector<std::string> items;
         int n = 0;
-        for (const auto& [x, y] : rows) items.push_back(filecmd::buildListRow(++n, x, y));
+        for (const auto& [x, y] : rows) items.push_back(data::DataListRow::make(++n, x, y));
         w->control("LIST1").setItems(items);
     }
     std::vector<std::string> rows() const

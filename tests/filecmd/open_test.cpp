@@ -220,17 +220,19 @@ TEST_F(OpenTest, RefusedAndMissingExtensionsEndQuietly)
     }
     EXPECT_EQ(titles(), (std::vector<std::string>{"<open>", "<open>"}));
     EXPECT_EQ(w->control("LIST1").count(), 1);
-    // A mixed-case extension is not among the refused ones: the file is read.
-    writeFile(path("DATA_F/mixed.Mpg"), "5,6\r\n");
+    // A mixed-case extension is not among the refused ones: the file is read
+    // (two pairs, so that the calculation after the open keeps them).
+    writeFile(path("DATA_F/mixed.Mpg"), "5,6\r\n7,9\r\n");
     openFile(path("DATA_F/mixed.Mpg"));
-    EXPECT_EQ(w->control("LIST1").count(), 1);
+    EXPECT_EQ(w->control("LIST1").count(), 2);
     EXPECT_EQ(s.data.X_TEXT[1], "5");
+    EXPECT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/mixed.Mpg"));
 }
 
 TEST_F(OpenTest, SaveQuestionsBeforeOpening)
 {
     open();
-    writeFile(csv, "1,2\r\n");
+    writeFile(csv, "1,2\r\n3,5\r\n");
 
     // Unnamed data, Yes: the save as runs and nothing is opened.
     setRows({{"8", "9"}});
@@ -255,7 +257,7 @@ TEST_F(OpenTest, SaveQuestionsBeforeOpening)
     EXPECT_TRUE(titlesStartWith({"貼り付けデータの保存", "<open>"}));
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 0);
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
-    EXPECT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows().size(), 2u);
 }
 
 TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
@@ -273,7 +275,7 @@ TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
     s.app.CHANGE_COUNT = 2;
 
     const std::string other = path("DATA_F/other.CSV");
-    writeFile(other, "5,6\r\n");
+    writeFile(other, "5,6\r\n7,9\r\n");
     plat::dialogScript().answers = {plat::Answer::No};
     openFile(other);
 
@@ -311,4 +313,17 @@ TEST_F(OpenTest, TheSavePromptFlagAsksLikeUnsavedChanges)
     s.data.SAVE_PROMPT_FLAG = 0;
     BUTTON2_ON(*w);  // nothing to save: straight to the dialog, which is cancelled
     EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+}
+
+TEST_F(OpenTest, AOnePairFileEndsInTheCalculationsRefusal)
+{
+    open();
+    writeFile(csv, "5,6\r\n");
+    openFile(csv);
+    const auto* box = message("BAD DATA");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "データ数が不足のため、相関分析を実施できません。             ");
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+    EXPECT_EQ(s.data.DATA_BASE_PATH, "");
 }

@@ -127,7 +127,7 @@ TEST_F(SaveTest, OverwriteSaveWritesTheOpenedFileWhateverItsExtensionCase)
 {
     open();
     const std::string file = path("DATA_F/lower.csv");
-    writeFile(file, "1.5,2\r\n");
+    writeFile(file, "1.5,2\r\n3,4\r\n");
     openFile(file);
     setRows({{"1.5", "2"}});
     s.app.CHANGE_COUNT = 4;
@@ -149,7 +149,7 @@ TEST_F(SaveTest, OverwriteSaveFindsTheSideFileWhateverItsCase)
 {
     open();
     const std::string file = path("DATA_F/abc.CSV");
-    writeFile(file, "1,2\r\n");
+    writeFile(file, "1,2\r\n3,5\r\n");
     files::SettingsFields f{};
     f[0] = "old";
     files::writeSettingsFile(path("DATA_F/abc.vsc"), f);

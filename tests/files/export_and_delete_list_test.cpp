@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/delete_list.h"
+#include "files/record_file.h"
 #include "files/export_file.h"
 #include "temp_folder.h"
 
@@ -41,46 +42,9 @@ TEST(DeleteList, WrittenAsQuotedRecords)
     ASSERT_TRUE(files::writeDeleteList(dir / "DELETE_1", {"/d/w/B.VSC", "/d/w/データ.HDI"}));
     EXPECT_EQ(readBytes(dir / "DELETE_1"),
               "\"/d/w/B.VSC\"\r\n\"/d/w/\x83\x66\x81\x5B\x83\x5E.HDI\"\r\n\x1A");
-    auto back = files::readDeleteList(dir / "DELETE_1");
+    auto back = files::readAllRecords(dir / "DELETE_1", 1);
     ASSERT_TRUE(back);
-    EXPECT_EQ(*back, (std::vector<std::string>{"/d/w/B.VSC", "/d/w/データ.HDI"}));
-}
-
-TEST(DeleteList, RecordItemsAsTheCleanUpProgramReadsThem)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"\"C:\\a b\\x.VSC\"", "C:\\a b\\x.VSC"},
-        {"  \"a,b:c\"", "a,b:c"},          // commas and colons inside quotes stay
-        {"\" padded \"", "padded"},        // trimmed
-        {"\"x\",rest", "x"},               // a comma or colon may follow the quote
-        {"\"x\":rest", "x"},
-        {"\"x\" junk", ""},                // anything else spoils the entry
-        {"C:\\x.VSC", "C"},                // an unquoted path stops at the drive colon
-        {"  plain , more", "plain"},
-        {"", ""},
-    };
-    for (auto [rec, item] : cases) EXPECT_EQ(files::deleteListItem(rec), item) << rec;
-}
-
-TEST(DeleteList, RecordsEndAtCarriageReturns)
-{
-    TempFolder dir;
-    writeBytes(dir / "L", "\"a\"\r\n\r\n\"b\"\n\"c\"\r\"d\"");
-    auto r = files::readDeleteList(dir / "L");
-    ASSERT_TRUE(r);
-    // An LF alone does not end a record, so "b" and "c" spoil each other.
-    EXPECT_EQ(*r, (std::vector<std::string>{"a", "", "", "d"}));
-
-    writeBytes(dir / "E", "");
-    EXPECT_EQ(files::readDeleteList(dir / "E")->size(), 0u);
-    EXPECT_FALSE(files::readDeleteList(dir / "missing"));
-
-    std::string many;
-    for (int i = 0; i < 5003; ++i) many += "\"f" + std::to_string(i) + "\"\r\n";
-    writeBytes(dir / "M", many);
-    auto m = files::readDeleteList(dir / "M");
-    ASSERT_EQ(m->size(), 5000u);
-    EXPECT_EQ(m->back(), "f4999");
+    EXPECT_EQ(*back, (std::vector<files::Record>{{"/d/w/B.VSC"}, {"/d/w/データ.HDI"}}));
 }
 
 TEST(DeleteList, OrphanedSettingsFilesThenTheirTitleFiles)
@@ -119,24 +83,3 @@ TEST(DeleteList, ListLimits)
     EXPECT_EQ(list.size(), 1008u);  // no settings file fits: nothing at all
 }
 
-TEST(DeleteList, CleanUpDeletesListedFilesAndTheList)
-{
-    TempFolder dir;
-    writeBytes(dir / "a.VSC", "");
-    writeBytes(dir / "b*.VSC", "");
-    std::filesystem::create_directory(dir / "folder.VSC");
-    ASSERT_TRUE(files::writeDeleteList(dir / "DELETE_1",
-                                       {(dir / "a.VSC").string(), (dir / "a.HDI").string(), (dir / "b*.VSC").string(),
-                                        (dir / "folder.VSC").string(), (dir / "a.VSC").string()}));
-    int pauses = 0;
-    EXPECT_EQ(files::processDeleteList(dir / "DELETE_1", [&] { ++pauses; }), 1);
-    EXPECT_EQ(pauses, 5);
-    EXPECT_FALSE(files::fileExists(dir / "a.VSC"));
-    EXPECT_TRUE(files::fileExists(dir / "b*.VSC"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.VSC"));
-    EXPECT_FALSE(files::fileExists(dir / "DELETE_1"));
-
-    writeBytes(dir / "EMPTY", "");  // no record: the list stays
-    EXPECT_EQ(files::processDeleteList(dir / "EMPTY"), 0);
-    EXPECT_TRUE(files::fileExists(dir / "EMPTY"));
-}

@@ -434,6 +434,13 @@ TEST_F(MonitaTest, RedrawPlotRecordedFromTheWindowsRecords)
     EXPECT_EQ(discs[0].op.p1, QPointF(895, 613));  // 650 - floor(37.5)
     const auto fills = c.of(plat::DrawOp::Kind::FillBox);
     EXPECT_EQ(fills[0].op.p1, QPointF(730, 482));
+
+    // Both callers leave out a structural line the calculation found no value for.
+    EXPECT_TRUE(korvel::monitorInput(m, MonitorSource::Redraw).structural.available);
+    s.stats.DEMING_LINE_UNAVAILABLE = true;
+    EXPECT_FALSE(korvel::monitorInput(m, MonitorSource::Redraw).structural.available);
+    EXPECT_FALSE(korvel::monitorInput(m, MonitorSource::Calculation).structural.available);
+    EXPECT_TRUE(korvel::monitorInput(m, MonitorSource::Calculation).leastSquares.available);
 }
 
 }  // namespace

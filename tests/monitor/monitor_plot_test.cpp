@@ -166,6 +166,19 @@ TEST_F(MonitorPlotTest, LinesAndMarkersAreDrawnInsideTheClipAndTheClipIsTakenOff
         EXPECT_TRUE(d.state.viewport.has_value());
     EXPECT_FALSE(c.state().viewport.has_value());
     EXPECT_FALSE(textEntry(c, "xM")->state.viewport.has_value());
+
+    // A structural line without a value is left out; the other line stays.
+    in.structural.available = false;
+    RecordingCanvas without;
+    const plot::MonitorResult r = plot::drawMonitorPlot(without, in);
+    int gray = 0, green = 0;
+    for (const auto& e : without.of(Kind::Line)) {
+        gray += e.op.outlineRgb == kGray && e.op.style == plat::PenStyle::Solid && e.state.viewport.has_value();
+        green += e.op.outlineRgb == kGreen;
+    }
+    EXPECT_EQ(gray, 1);
+    EXPECT_EQ(green, 0);
+    EXPECT_EQ(r.skipped, 0);
 }
 
 TEST_F(MonitorPlotTest, MarkerStylesByPlotColour)

@@ -550,6 +550,7 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
 
 TEST(UpdateHint, EngravedFrameAndText)
 {
+    korvel::testing::app();  // fonts need the application
     plat::RecordingCanvas rec;
     plot::drawUpdateHint(rec);
     using K = plat::DrawOp::Kind;

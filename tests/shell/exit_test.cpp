@@ -3,6 +3,7 @@
 
 #include "cleanup/cleanup_token.h"
 #include "files/delete_list.h"
+#include "files/record_file.h"
 #include "shell_fixture.h"
 
 using namespace korvel;
@@ -244,10 +245,12 @@ TEST_F(ExitTest, YesWritesTheListAndRunsTheCleanUpProgram)
     answer(plat::Answer::Yes);
     answer(plat::Answer::Yes);
     EXPECT_TRUE(requestClose());
-    const auto list = files::readDeleteList(path("DELETE_1"));
-    ASSERT_TRUE(list);
-    EXPECT_EQ(list->size(), 42u);
-    EXPECT_EQ(*list, collectOrphanedSideFiles(s));
+    const auto records = files::readAllRecords(path("DELETE_1"), 1);
+    ASSERT_TRUE(records);
+    std::vector<std::string> list;
+    for (const files::Record& r : *records) list.push_back(r[0]);
+    EXPECT_EQ(list.size(), 42u);
+    EXPECT_EQ(list, collectOrphanedSideFiles(s));
     const std::string bytes(files::withoutTrailingEof(readFile(path("DELETE_1"))));
     EXPECT_EQ(bytes.substr(0, 1), "\"");
     EXPECT_EQ(bytes.substr(bytes.size() - 3), "\"\r\n");

@@ -90,7 +90,8 @@ TEST_F(MainStartTest, DecimalPlacesFromTheOptionFile)
         int setting;
         int radio;  // -1: none checked
     } cases[] = {{nullptr, 1, 1}, {"3", 3, 3}, {"2.5", 2, 2}, {"3.5", 4, 4}, {"2.6", 3, 3},
-                 {"7", 7, -1},     {"-1", -1, -1}, {"  0", 0, 0}, {"　4", 4, 4}, {"99999", 0, 0}};
+                 // outside 0..4, or beyond any decimals: the default
+                 {"7", 1, 1},      {"-1", 1, 1},   {"  0", 0, 0}, {"　4", 4, 4}, {"99999", 1, 1}};
     for (const Case& c : cases) {
         fs::remove(path("SYS_F/SYOSUU"));
         if (c.value) option("SYOSUU", c.value);

@@ -9,12 +9,6 @@ namespace {
 
 using namespace stats;
 
-std::string listRow(int number, const std::string& x, const std::string& y) {
-    std::string n = std::to_string(number);
-    auto pad10 = [](std::string s) { return s.substr(0, 10) + std::string(10 - std::min<size_t>(10, s.size()), ' '); };
-    return " " + std::string(5 - n.size(), ' ') + n + " | " + pad10(x) + " | " + pad10(y) + std::string(28, ' ');
-}
-
 TEST(Packing, ZeroTextsDecideFirst) {
     struct Case {
         const char* x;
@@ -45,25 +39,6 @@ TEST(Packing, KeepsOrderTextsAndValues) {
     EXPECT_EQ(p.yText, (std::vector<std::string>{"2.25", "4.125", "0"}));
     EXPECT_EQ(p.x, (std::vector<double>{1.5, 3, 4}));
     EXPECT_EQ(p.y, (std::vector<double>{2.25, 4.125, 0}));
-}
-
-TEST(Packing, FromListRows) {
-    const std::vector<std::string> rows{
-        listRow(1, "1.5", "2.25"), listRow(2, "3", ""), listRow(3, "1234567890", "-0.0001"),
-        listRow(4, "X", "7"), " short"};
-    ASSERT_EQ(rows[0].size(), 60u);
-    EXPECT_EQ(listRowXText(rows[0]), "1.5");
-    EXPECT_EQ(listRowYText(rows[0]), "2.25");
-    EXPECT_EQ(listRowXText(rows[2]), "1234567890");
-    EXPECT_EQ(listRowXText(" short"), "");
-    const PackedPairs p = packListRows(rows);
-    EXPECT_EQ(p.rows, (std::vector<std::size_t>{0, 2}));
-    EXPECT_EQ(p.y[1], -0.0001);
-    // an already packed list packs to itself
-    std::vector<std::string> again;
-    for (std::size_t i = 0; i < p.size(); ++i)
-        again.push_back(listRow(static_cast<int>(i + 1), p.xText[i], p.yText[i]));
-    EXPECT_EQ(packListRows(again).xText, p.xText);
 }
 
 TEST(DecimalPlaces, OfTextsAndData) {
