@@ -143,7 +143,9 @@ TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
         EXPECT_EQ(s.data.DATA_NAME, "");
         EXPECT_FALSE(m.control("EDIT34").enabled());
         EXPECT_FALSE(m.control("BUTTON4").enabled());
-        if (c.decimals >= 0) EXPECT_EQ(s.data.DECIMAL_PLACES, c.decimals);
+        if (c.decimals >= 0) {
+            EXPECT_EQ(s.data.DECIMAL_PLACES, c.decimals);
+        }
     }
     EXPECT_FALSE(exists(path("SYS_F/DATA_01")));  // no snapshot of a refused file
 }

@@ -123,7 +123,9 @@ TEST_F(ParamsWindow, CheckPassesOnlyStrictlyInsideTheBand)
         const size_t before = messages();
         w->fire("COMBO1_SETFOCUS");
         EXPECT_EQ(messages() - before, c.messages) << c.xMin << " / " << c.xStep;
-        if (messages() > before) EXPECT_EQ(lastMessage(), kRange);
+        if (messages() > before) {
+            EXPECT_EQ(lastMessage(), kRange);
+        }
         EXPECT_EQ(m().text("EDIT8"), c.shownMin) << c.xMin << " / " << c.xStep;
         EXPECT_EQ(m().text("EDIT7"), c.shownStep) << c.xMin << " / " << c.xStep;
     }
@@ -291,7 +293,9 @@ TEST_F(ParamsWindow, LambdaExamples)
         EXPECT_EQ(s.stats.LAMBDA_TEXT, c.kept) << c.typed;
         EXPECT_EQ(field(vsc(), 27), c.kept) << c.typed;
         EXPECT_EQ(messages() - before, c.refused ? 1u : 0u) << c.typed;
-        if (c.refused) EXPECT_EQ(lastMessage(), kLambda);
+        if (c.refused) {
+            EXPECT_EQ(lastMessage(), kLambda);
+        }
         EXPECT_EQ(s.app.CHANGE_COUNT, changes);
         EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, changes);
     }

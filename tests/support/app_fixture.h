@@ -70,7 +70,7 @@ protected:
     {
         QWidget* t = widget(name);
         for (QChar ch : QString::fromStdString(text)) {
-            int key = ch == '\n' ? Qt::Key_Return : ch.toUpper().unicode();
+            int key = ch == QLatin1Char('\n') ? int(Qt::Key_Return) : int(ch.toUpper().unicode());
             QString txt = ch == '\n' ? QString("\r") : QString(ch);
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, txt);
             QKeyEvent rel(QEvent::KeyRelease, key, Qt::NoModifier, txt);
