@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/file_commands.h"
 #include "app/main_form.h"
 #include "app/procedures.h"
 #include "app/shell.h"
@@ -134,17 +135,16 @@ void MAINFORM_QUERYCLOSE(MainForm& m, plat::Event& ev)
             return;
         }
         if (a == plat::Answer::Yes) {
-            if (q == SaveQuestion::Overwrite) {
-                step([&] { KIOKU(m); });
-            } else {
-                // A save dialog the user cancelled keeps the program open:
-                // the data are never dropped unsaved after a Yes.
-                bool saved = false;
-                step([&] { saved = NAMAE(m); });
-                if (!saved) {
-                    ev.cancel = true;
-                    return;
-                }
+            // A save dialog the user cancelled, or a file that could not be
+            // written, keeps the program open: after a Yes the data are never
+            // dropped unsaved.
+            bool saved = false;
+            step([&] {
+                saved = q == SaveQuestion::Overwrite ? saveOverwrite(m) == SaveOutcome::Saved : NAMAE(m);
+            });
+            if (!saved) {
+                ev.cancel = true;
+                return;
             }
         } else if (q != SaveQuestion::Pasted) {
             step([&] { DATA_RESTORE(m); });

@@ -4,6 +4,7 @@
 #include "cleanup/cleanup_token.h"
 #include "files/delete_list.h"
 #include "files/record_file.h"
+#include "files/side_files.h"
 #include "shell_fixture.h"
 
 using namespace korvel;
@@ -151,13 +152,74 @@ TEST_F(ExitTest, NoOrAnOverwriteSaveGoesOnToTheEnd)
             rows(2);
             s.app.CHANGE_COUNT = 2;
             s.data.DATA_FILE_PATH = dataFile;
+            if (!dataFile.empty()) s.data.DATA_BASE_PATH = path("DATA_F/A");
             answer(plat::Answer::Yes);
             answer(a);
             EXPECT_TRUE(requestClose()) << dataFile;
             EXPECT_TRUE(programEnded()) << dataFile;
             EXPECT_EQ(fs::file_size(path(".HDI")), 122u);
+            if (a == plat::Answer::Yes) EXPECT_TRUE(exists(dataFile));
         }
     }
+}
+
+TEST_F(ExitTest, AnOverwriteSaveThatCannotBeWrittenKeepsTheProgramOpen)
+{
+    open();
+    rows(2);
+    s.app.CHANGE_COUNT = 1;
+    // The data file's folder is a plain file now: nothing can be written there.
+    writeFile(path("gone"), "x");
+    s.data.DATA_FILE_PATH = path("gone/A.CSV");
+    s.data.DATA_BASE_PATH = path("gone/A");
+    answer(plat::Answer::Yes);
+    answer(plat::Answer::Yes);
+    EXPECT_FALSE(requestClose());
+    EXPECT_FALSE(programEnded());
+    // The user has been told, and the unnamed data set's files are untouched.
+    ASSERT_EQ(titles().size(), 3u);
+    EXPECT_FALSE(exists(path(".HDI")));
+}
+
+TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
+{
+    open();
+    const std::string csv = path("DATA_F/three.CSV");
+    writeFile(csv, " 1.5 , 2 \r\n3,4\r\n\"5\",\"6.25\"\r\n");
+    files::SettingsFields f{};
+    f[0] = "Method A";
+    f[6] = "2";
+    f[15] = " 2";
+    files::writeSettingsFile(path("DATA_F/three.VSC"), f);
+    plat::dialogScript().files.push_back(csv);
+    for (int i = 0; i < 4; ++i) answer(plat::Answer::Yes);  // whatever the open asks
+    click("BUTTON2");
+    ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
+    ASSERT_EQ(w->control("LIST1").count(), 3);
+
+    // Work that is not saved: both files changed, one change counted.
+    writeFile(csv, "9,9\r\n");
+    files::SettingsFields changed = f;
+    changed[0] = "Changed";
+    files::writeSettingsFile(path("DATA_F/three.VSC"), changed);
+    s.app.CHANGE_COUNT = 1;
+
+    forgetBoxes();
+    plat::dialogScript().answers.clear();
+    answer(plat::Answer::Yes);
+    answer(plat::Answer::No);
+    EXPECT_TRUE(requestClose());
+    ASSERT_EQ(titles().size(), 2u);
+    EXPECT_EQ(plat::dialogScript().shown[1].text,
+              "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
+    EXPECT_EQ(std::string(files::withoutTrailingEof(readFile(csv))), "1.5,2\r\n3,4\r\n5,6.25\r\n");
+    const files::SettingsRead back = files::readSettingsFile(path("DATA_F/three.VSC"));
+    EXPECT_EQ(back.records, 1);
+    EXPECT_EQ(back.fields, f);
+    // The snapshots are blank afterwards: a later exit puts nothing back.
+    EXPECT_EQ(files::readAllRecords(path("SYS_F/DATA_01"), 2).value_or(std::vector<files::Record>{}),
+              (std::vector<files::Record>{{" ", " "}}));
+    EXPECT_TRUE(programEnded());
 }
 
 // ---------------------------------------------------------------- clean-up
