@@ -2,14 +2,24 @@
 # Installs what is missing (Debian packages only), then configures and builds.
 set -e
 cd "$(dirname "$0")/.."
-PKGS="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb xauth"
+PKGS="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont"
 MISSING=""
 for p in $PKGS; do
-  dpkg -s "$p" >/dev/null 2>&1 || MISSING="$MISSING $p"
+  # A package removed with its configuration kept is still known to dpkg:
+  # only the state "installed" counts.
+  state=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [ "$state" = installed ] || MISSING="$MISSING $p"
 done
 if [ -n "$MISSING" ]; then
   SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "These Debian packages are missing:$MISSING" >&2
+      echo "Install them as root (sudo is not available here), then run this again." >&2
+      exit 1
+    fi
+    SUDO=sudo
+  fi
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends $MISSING

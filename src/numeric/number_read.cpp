@@ -20,7 +20,7 @@ int digitValue(char c, int base)
     return v < base ? v : -1;
 }
 
-// The pieces of a decimal number as written.
+// Sign, digits and exponent of a decimal number as written.
 struct Scan {
     bool negative = false;
     std::string mantissa;   // digits and at most one '.', as written

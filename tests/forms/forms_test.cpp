@@ -80,7 +80,9 @@ TEST(Forms, MainWindowControls)
         ASSERT_NE(w, nullptr);
         EXPECT_STREQ(w->metaObject()->className(), e.className);
         EXPECT_EQ(w->geometry(), e.rect);
-        if (e.text) EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
+        if (e.text) {
+            EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
+        }
         EXPECT_EQ(w->isEnabled(), e.enabled);
         w->ensurePolished();
         EXPECT_EQ(w->font().family(), QString::fromUtf8(e.face));

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QMenuBar>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -273,12 +274,16 @@ TEST(FormWindow, QueryCloseCanRefuseAndUnloadSkipsIt) {
     EXPECT_FALSE(f.w->close());
     EXPECT_TRUE(f.w->isVisible());
     f.w->setCloseBoxEnabled(false);
+    EXPECT_FALSE(f.w->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(f.w->isVisible());
     EXPECT_FALSE(f.w->close());  // every route asks the handler
     EXPECT_EQ(asked, 2);
     f.w->unload();
     EXPECT_FALSE(f.w->isVisible());
     EXPECT_EQ(asked, 2);
+    f.w->setCloseBoxEnabled(true);
+    EXPECT_TRUE(f.w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f.w->isVisible());  // switching the box shows no hidden window
 
     f.w->show();
     refuse = false;
@@ -370,11 +375,15 @@ TEST(Timer, StartingARunningTimerDoesNotRestartIt) {
     t.setInterval(300);
     clock.start();
     t.setEnabled(true);
-    QTimer::singleShot(200, [&] { t.setEnabled(true); });
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    QThread::msleep(250);  // blocking: a busy machine only makes it longer
+    t.setEnabled(true);
+    const qint64 startedAgainAt = clock.elapsed();
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
     loop.exec();
     ASSERT_GE(tickAt, 0);
-    EXPECT_LT(tickAt, 450);  // a restart at 200 ms would tick near 500 ms
+    // The due tick comes as soon as the loop runs; a restart would hold it
+    // back a whole interval after the second start.
+    EXPECT_LT(tickAt, startedAgainAt + 280);
     EXPECT_FALSE(t.enabled());
 }
 

@@ -5,7 +5,10 @@
 #include "platform/system.h"
 #include "test_form.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
 #include <QFile>
 #include <QThread>
 #include <QFontInfo>
@@ -216,11 +219,21 @@ TEST(System, OverridesForHeadlessRuns) {
     EXPECT_GT(plat::osMajorVersion(), 0);
 }
 
-TEST(System, ClipboardTextRoundTrips) {
+TEST(System, ClipboardTextRoundTripsAndTakesBitmaps) {
     testApp();
     plat::setClipboardText("12.5\t13.0\r\n");
     EXPECT_TRUE(plat::clipboardHasText());
     EXPECT_EQ(plat::clipboardText(), "12.5\t13.0\r\n");
+
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(QColor(236, 233, 216));
+    img.setPixel(5, 7, qRgb(255, 0, 0));
+    plat::setClipboardImage(img);
+    const QImage back = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(back, img);
+    EXPECT_FALSE(plat::clipboardHasText());
+    plat::clearClipboard();
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
 }
 
 TEST(System, InstanceLockIsHeldOnce) {
@@ -236,6 +249,23 @@ TEST(System, RunAndWaitGivesExitCodeWithoutAShell) {
     EXPECT_EQ(plat::runProgramAndWait("/bin/sh", {"-c", "exit 3"}), 3);
     EXPECT_EQ(plat::runProgramAndWait("/no/such/program"), -1);
     EXPECT_EQ(plat::runProgramAndWait("/bin/echo", {"a;b", "$HOME"}), 0);
+    // Arguments arrive as they are: through a shell "x y" would split and the
+    // comparison would fail.
+    EXPECT_EQ(plat::runProgramAndWait("test", {"x y;*", "=", "x y;*"}), 0);
+    EXPECT_EQ(plat::runProgramAndWait("/usr/bin/test", {"x y;*", "=", "x y;*"}), 0);
+}
+
+TEST(System, StartedProgramRunsWithItsArgumentsAndIsNotWaitedFor) {
+    testApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("a b;c $HOME.txt"));
+    ASSERT_TRUE(plat::startProgram("/usr/bin/touch", {target.toStdString()}));
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(target) && t.elapsed() < 5000) QThread::msleep(10);
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(plat::startProgram("/no/such/program"));
 }
 
 TEST(Fonts, ProgramFacesMapToFixedPitchIpaFaces) {
