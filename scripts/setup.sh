@@ -2,7 +2,9 @@
 # Installs what is missing (Debian packages only), then configures and builds.
 set -e
 cd "$(dirname "$0")/.."
-PKGS="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont"
+# xvfb lets the test of the two programs sharing the clipboard run under a
+# real X server (the other tests use the offscreen platform).
+PKGS="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb"
 MISSING=""
 for p in $PKGS; do
   # A package removed with its configuration kept is still known to dpkg:
