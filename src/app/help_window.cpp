@@ -42,8 +42,8 @@ bool mainScaleCheck(MainForm& m)
     return true;
 }
 
-// The scale checks and tidy-ups of the graph and evaluation windows are
-// filled in by those windows' modules.
+// The graph and evaluation windows' rows get their scale checks and tidy-ups
+// here once those windows are built; until then their buttons skip both.
 const HelpOpener kOpeners[] = {
     {"BUTTON16", 1, mainWindow, mainScaleCheck, FOC},
     {"BUTTON45", 2, mainWindow, mainScaleCheck, FOC},
