@@ -10,6 +10,7 @@
 #include "app/hover.h"
 #include "app/main_form.h"
 #include "app/procedures.h"
+#include "app/startup.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
@@ -30,6 +31,10 @@ plat::FormWindow* mainWindow(MainForm& m) { return &m; }
 plat::FormWindow* graphWindow(MainForm& m) { return m.FORM2_OBJECT.data(); }
 plat::FormWindow* evalWindow(MainForm& m) { return m.FORM3_OBJECT.data(); }
 
+// A printer that fails is a system fault: the global error handler tells the
+// user to check the system or the network.
+[[noreturn]] void printerFault(const char* what) { throw ProgramError(ERR_SYSTEM, what); }
+
 bool mainScaleCheck(MainForm& m)
 {
     // A refused value is put back by the check; the help opens all the same.
@@ -37,8 +42,8 @@ bool mainScaleCheck(MainForm& m)
     return true;
 }
 
-// The scale checks and tidy-ups of the graph and evaluation windows are
-// filled in by those windows' modules.
+// The graph and evaluation windows' rows get their scale checks and tidy-ups
+// here once those windows are built; until then their buttons skip both.
 const HelpOpener kOpeners[] = {
     {"BUTTON16", 1, mainWindow, mainScaleCheck, FOC},
     {"BUTTON45", 2, mainWindow, mainScaleCheck, FOC},
@@ -216,7 +221,7 @@ void INSATU_1_ON(HelpWindow& w)
 
     plat::PrinterJob job(&w);
     if (!job.choose(plat::Orientation::Portrait, kHelpPrintDocumentName)) return;
-    if (!job.begin()) throw std::runtime_error("The printer cannot be opened.");
+    if (!job.begin()) printerFault("The printer cannot be opened.");
 
     plat::Control& list = w.control("LIST4");
     std::vector<std::string> items;
@@ -225,9 +230,9 @@ void INSATU_1_ON(HelpWindow& w)
 
     plat::PageCanvas page(job.painter(), plat::Unit::TenthMm);
     drawHelpPrint(page, items, [&page] {
-        if (!page.newPage()) throw std::runtime_error("The printer refused a new page.");
+        if (!page.newPage()) printerFault("The printer refused a new page.");
     });
-    if (!job.end()) throw std::runtime_error("The printed document could not be ended.");
+    if (!job.end()) printerFault("The printed document could not be ended.");
 }
 
 void installHelpHandlers(MainForm& m)

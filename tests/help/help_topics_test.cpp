@@ -6,6 +6,7 @@
 
 #include "app/help_topics.h"
 #include "numeric/cp932.h"
+#include "stats/correlation.h"
 
 namespace {
 
@@ -202,4 +203,21 @@ TEST(HelpTopics, BodyIndentsFollowTheLayout)
         }
     }
     EXPECT_EQ(entries, 11);
+}
+
+// The correlation text tells the user how a verdict reads on the main window:
+// every significance label the calculation writes must be the one it names.
+TEST(HelpTopics, CorrelationTextNamesTheLabelsTheProgramShows)
+{
+    const auto& lines = helpTopicLines(2);
+    for (stats::Verdict v : {stats::Verdict::P001, stats::Verdict::P01, stats::Verdict::P05,
+                             stats::Verdict::NotSignificant}) {
+        stats::Significance sig;
+        sig.verdict = v;
+        const std::string label = stats::spacedLabel(sig);
+        const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& s) {
+            return s.find(label) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << label;
+    }
 }

@@ -11,6 +11,7 @@
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/procedures.h"
+#include "app/startup.h"
 #include "app/hover.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
@@ -250,6 +251,34 @@ TEST_F(HelpWindowTest, CancelledPrintDialogPrintsNothingAndRestoresTheWindow)
     EXPECT_EQ(plat::dialogScript().shown.back().title, "PRINTER");
     EXPECT_TRUE(help()->windowEnabled());
     EXPECT_TRUE(topMost(help()));
+}
+
+TEST_F(HelpWindowTest, APrinterThatCannotBeOpenedIsASystemError)
+{
+    auto& m = open();
+    korvel::resetProgramEnded();
+    korvel::setProgramEndHook([] {});
+    korvel::installGlobalErrorHandler(m);
+    struct Restore {
+        ~Restore()
+        {
+            plat::PrinterJob::setPdfOverride({});
+            plat::setHandlerErrorReporter({});
+            korvel::setProgramEndHook({});
+            korvel::resetProgramEnded();
+        }
+    } restore;
+    QTemporaryDir out;
+    plat::PrinterJob::setPdfOverride(out.filePath(QStringLiteral("missing/folder/help.pdf")).toStdString());
+    click("BUTTON45");
+    ASSERT_NE(help(), nullptr);
+    const size_t before = plat::dialogScript().shown.size();
+    choose("INSATU_1");
+    ASSERT_EQ(plat::dialogScript().shown.size(), before + 1);
+    const auto& box = plat::dialogScript().shown.back();
+    EXPECT_EQ(box.title, "システムエラー");
+    EXPECT_EQ(box.text, "システムに問題があるか、ネットワークが切断されています。       \r\n確認して下さい。     ");
+    EXPECT_TRUE(korvel::programEnded());
 }
 
 TEST(HelpPrintDrawing, LabelsAndLinesLandWhereThePageRulesPutThem)
