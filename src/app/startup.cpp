@@ -200,14 +200,20 @@ bool handleProgramError(MainForm* m, int code, const std::string& what)
         tell(m, std::string("ファイルの読み書きができませんでした。     ") + kCrLf + what, "エラー");
         return true;
     }
+    if (code == ERR_SYSTEM) {
+        // A printer or network that fails ends the command; ending the
+        // program here would lose the user's unsaved data for a fault
+        // outside it.
+        defaultPointer();
+        tell(m, std::string("システムに問題があるか、ネットワークが切断されています。       ") + kCrLf +
+                    "確認して下さい。     ",
+             "システムエラー");
+        return true;
+    }
     if (code == ERR_MEMORY)
         tell(m, std::string("メモリー不足のエラーが発生しました。     ") + kCrLf +
                     "メモリーは最低９６ＭＢ以上搭載してお使い下さい。       ",
              "メモリー不足");
-    else if (code == ERR_SYSTEM)
-        tell(m, std::string("システムに問題があるか、ネットワークが切断されています。       ") + kCrLf +
-                    "確認して下さい。     ",
-             "システムエラー");
     else
         tell(m, std::string("エラーが発生しました。     ") + kCrLf + "発生原因を確認して下さい。    ", "エラー");
     plat::pause(100);

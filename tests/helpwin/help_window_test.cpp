@@ -278,7 +278,7 @@ TEST_F(HelpWindowTest, APrinterThatCannotBeOpenedIsASystemError)
     const auto& box = plat::dialogScript().shown.back();
     EXPECT_EQ(box.title, "システムエラー");
     EXPECT_EQ(box.text, "システムに問題があるか、ネットワークが切断されています。       \r\n確認して下さい。     ");
-    EXPECT_TRUE(korvel::programEnded());
+    EXPECT_FALSE(korvel::programEnded());
 }
 
 TEST(HelpPrintDrawing, LabelsAndLinesLandWhereThePageRulesPutThem)

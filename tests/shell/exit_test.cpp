@@ -158,7 +158,9 @@ TEST_F(ExitTest, NoOrAnOverwriteSaveGoesOnToTheEnd)
             EXPECT_TRUE(requestClose()) << dataFile;
             EXPECT_TRUE(programEnded()) << dataFile;
             EXPECT_EQ(fs::file_size(path(".HDI")), 122u);
-            if (a == plat::Answer::Yes) EXPECT_TRUE(exists(dataFile));
+            if (a == plat::Answer::Yes) {
+                EXPECT_TRUE(exists(dataFile));
+            }
         }
     }
 }

@@ -172,8 +172,6 @@ TEST_F(ErrorHandlerTest, UnexpectedErrorsEndTheProgramAfterTheirMessage)
     } cases[] = {
         {ERR_MEMORY, "メモリー不足",
          "メモリー不足のエラーが発生しました。     \r\nメモリーは最低９６ＭＢ以上搭載してお使い下さい。       "},
-        {ERR_SYSTEM, "システムエラー",
-         "システムに問題があるか、ネットワークが切断されています。       \r\n確認して下さい。     "},
         {ERR_OTHER, "エラー", "エラーが発生しました。     \r\n発生原因を確認して下さい。    "},
         {5, "エラー", "エラーが発生しました。     \r\n発生原因を確認して下さい。    "},
     };
@@ -187,6 +185,19 @@ TEST_F(ErrorHandlerTest, UnexpectedErrorsEndTheProgramAfterTheirMessage)
         EXPECT_EQ(plat::dialogScript().shown[0].text, c.text);
         EXPECT_TRUE(programEnded()) << c.code;
     }
+}
+
+TEST_F(ErrorHandlerTest, APrinterOrNetworkFailureEndsOnlyTheCommand)
+{
+    auto& m = open();
+    forgetBoxes();
+    resetProgramEnded();
+    EXPECT_TRUE(handleProgramError(&m, ERR_SYSTEM, "printer"));
+    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(plat::dialogScript().shown[0].title, "システムエラー");
+    EXPECT_EQ(plat::dialogScript().shown[0].text,
+              "システムに問題があるか、ネットワークが切断されています。       \r\n確認して下さい。     ");
+    EXPECT_FALSE(programEnded());
 }
 
 TEST_F(ErrorHandlerTest, AFileErrorInAHandlerEndsOnlyThatCommand)
