@@ -136,6 +136,12 @@ void MAINFORM_QUERYCLOSE(MainForm& m, plat::Event& ev)
         if (a == plat::Answer::Yes) {
             if (q == SaveQuestion::Overwrite) {
                 step([&] { KIOKU(m); });
+                // A save that could not write has said so and kept the change
+                // count: the program stays open rather than drop the data.
+                if (s.app.CHANGE_COUNT > 0) {
+                    ev.cancel = true;
+                    return;
+                }
             } else {
                 // A save dialog the user cancelled keeps the program open:
                 // the data are never dropped unsaved after a Yes.
