@@ -67,6 +67,32 @@ TEST_F(SnapshotTest, ExitStyleRestoreWritesBackOnlyIntoTheFilesItCameFrom)
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");
 }
 
+TEST_F(SnapshotTest, DeclinedSaveAtExitRestoresOnlyTheFilesThatWereOpened)
+{
+    for (const bool renamed : {false, true}) {
+        open();
+        openAndWork();
+        const std::string other = path("DATA_F/other");
+        files::SettingsFields mine{};
+        mine[0] = "Other";
+        files::writeSettingsFile(other + ".VSC", mine);
+        if (renamed) {  // the data set now goes by another name
+            s.data.DATA_FILE_PATH = other + ".CSV";
+            s.data.DATA_BASE_PATH = other;
+        }
+
+        ASSERT_TRUE(exitWith({plat::Answer::Yes, plat::Answer::No})) << renamed;
+        EXPECT_TRUE(korvel::programEnded());
+        EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], renamed ? "Changed" : "Opened");
+        EXPECT_EQ(readFile(csv), renamed ? "9,9\r\n" : "1,2\r\n3,4\r\n\x1A");
+        EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[0], "Other");
+        EXPECT_FALSE(exists(other + ".CSV"));
+        // Both snapshots are void once the exit goes on.
+        EXPECT_FALSE(files::readPairSnapshot(path("SYS_F")));
+        EXPECT_FALSE(files::readSettingsSnapshot(path("SYS_F")));
+    }
+}
+
 TEST_F(SnapshotTest, ASaveRetakesTheSnapshots)
 {
     open();
