@@ -1,12 +1,20 @@
-// Opening a data file of 40,000 pairs through the OPEN command: reading,
-// value checks, the data list filled, the work snapshots taken, then the
-// calculation.
+// Opening a data file of 40,000 pairs through the OPEN command and the
+// calculation it ends in: reading, value checks, the data list filled, the
+// work snapshots taken, then the statistics, the list rebuilt from the kept
+// pairs, the scales and the monitor plot. The program's own display pauses
+// (the short waits it makes so the user sees a step) are not work and are
+// skipped; everything drawn is still flushed to the window surface.
+//
+// The iteration fails when the calculation did not keep all 40,000 pairs, or
+// when any message other than the 40,000-pair caution was shown, so a figure
+// is only reported for a complete open and calculation.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -31,20 +39,32 @@ QApplication& app()
     return *a;
 }
 
+// A laboratory comparison: X with one or two decimals over a wide range, Y
+// close to it, so the ranks hold many ties as real data do.
 void writeFullDataFile(const std::string& path)
 {
     std::mt19937 gen(11);
-    std::uniform_int_distribution<int> v(1, 9999999);
+    std::uniform_real_distribution<double> level(5.0, 900.0);
+    std::normal_distribution<double> noise(0.0, 4.0);
     std::ofstream f(path, std::ios::binary);
+    char line[64];
     for (int i = 0; i < korvel::MAX_PAIRS; ++i) {
-        const int x = v(gen);
-        const int y = x + v(gen) % 20000 - 10000;
-        f << ' ' << x / 10000 << '.' << x % 10000 << "   , " << (y > 0 ? y : 1) / 100 << '.' << (y > 0 ? y : 1) % 100
-          << "\r\n";
+        const double x = level(gen);
+        const double y = 1.02 * x - 1.5 + noise(gen);
+        std::snprintf(line, sizeof line, " %-10.1f , %-10.2f   \r\n", x, y > 0 ? y : 0.01);
+        f << line;
     }
 }
 
-void BM_OpenFullDataFile(benchmark::State& state)
+// True when every message shown was the caution of a file at the pair limit.
+bool onlyTheCaution()
+{
+    for (const plat::ShownBox& b : plat::dialogScript().shown)
+        if (b.kind == "message" && b.title != "caution") return false;
+    return true;
+}
+
+void BM_OpenAndCalculate40000(benchmark::State& state)
 {
     app();
     QTemporaryDir dir;
@@ -56,19 +76,28 @@ void BM_OpenFullDataFile(benchmark::State& state)
 
     plat::dialogScript().start();
     plat::setPauseScale(0);
+    plat::setScreenSizeOverride(QSize(1280, 1024));
     korvel::Session s;
     s.app.CURRENT_FOLDER = dir.path().toStdString();
     korvel::MainForm m(s);
+    m.open();
+    plat::dialogScript().shown.clear();
     for (auto _ : state) {
         plat::dialogScript().files = {file};
         plat::dialogScript().shown.clear();
+        s.data.PAIR_COUNT = 0;
         korvel::BUTTON2_ON(m);
-        benchmark::DoNotOptimize(s.data.LIST_ROW_COUNT);
+        if (s.data.PAIR_COUNT != korvel::MAX_PAIRS || !onlyTheCaution()) {
+            state.SkipWithError("the open or the calculation did not complete on all 40,000 pairs");
+            break;
+        }
+        benchmark::DoNotOptimize(s.stats.PEARSON_R);
     }
+    state.counters["pairs"] = s.data.PAIR_COUNT;
     state.counters["rows"] = m.control("LIST1").count();
     plat::dialogScript().stop();
     QDir::setCurrent(old);
 }
-BENCHMARK(BM_OpenFullDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndCalculate40000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -62,10 +62,15 @@ bool offerToSave(MainForm& m)
         plat::msgBox(&m, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ", "保存",
                      plat::Buttons::YesNoCancel, plat::Icon::Question);
     if (a == plat::Answer::Cancel) return false;
-    if (a == plat::Answer::Yes) KIOKU(m);
+    if (a == plat::Answer::Yes) {
+        KIOKU(m);
+        // A save that could not write has said so and kept the change count:
+        // the data in memory are not replaced.
+        return m.s.app.CHANGE_COUNT <= 0;
+    }
     // No: the opened files go back to what they were when opened, through the
     // one snapshot store, which writes only into the files it was taken from.
-    else DATA_RESTORE(m);
+    DATA_RESTORE(m);
     return true;
 }
 

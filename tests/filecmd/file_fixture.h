@@ -11,6 +11,7 @@
 #include "app/file_commands.h"
 #include "app/file_support.h"
 #include "app/procedures.h"
+#include "app/startup.h"
 #include "data/list_row.h"
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
@@ -19,12 +20,21 @@ namespace korvel::testing {
 
 class FileFixture : public AppFixture {
 protected:
+    // The program's end is only noted, so that the exit path can run.
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        resetProgramEnded();
+        setProgramEndHook([] {});
+    }
     void TearDown() override
     {
         plat::setCancelPredicate({});
         setExportOpener({});
         plat::setClock({});
         AppFixture::TearDown();
+        setProgramEndHook({});
+        resetProgramEnded();
     }
 
     static void writeFile(const std::string& p, const std::string& bytes)
@@ -68,6 +78,13 @@ protected:
         for (auto it = shown.rbegin(); it != shown.rend(); ++it)
             if (it->kind == "message") return &*it;
         return nullptr;
+    }
+
+    // Asks the main window to close with these answers; true when it closed.
+    bool exitWith(std::initializer_list<plat::Answer> answers)
+    {
+        for (plat::Answer a : answers) plat::dialogScript().answers.push_back(a);
+        return w->close();
     }
 
     // Opens `file` through the OPEN button with the dialog answering it.

@@ -177,6 +177,19 @@ TEST_F(SaveTest, AFailedWriteNamesTheFileAndKeepsTheChanges)
     EXPECT_EQ(rows().size(), 2u);
     EXPECT_FALSE(exists(path("DATA_F/blocked.VSC")));
 
+    // Neither the exit nor a paste lets the unsaved data go after such a save.
+    plat::dialogScript().shown.clear();
+    EXPECT_FALSE(exitWith({plat::Answer::Yes, plat::Answer::Yes}));
+    EXPECT_FALSE(korvel::programEnded());
+    EXPECT_EQ(lastMessage()->title, "FILE ERROR");
+    plat::setClipboardText("5\t6\r\n7\t8\r\n");
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    click("BUTTON12");
+    EXPECT_EQ(titles(), (std::vector<std::string>{"保存", "FILE ERROR"}));  // no paste confirmation
+    EXPECT_EQ(s.app.CHANGE_COUNT, 5);
+    EXPECT_EQ(korvel::filecmd::listRowTexts(rows()[0]).x, "1");
+
     // Save as to such a name: nothing is bound to it.
     plat::dialogScript().files = {path("DATA_F/blocked.CSV")};
     s.data.DATA_FILE_PATH.clear();

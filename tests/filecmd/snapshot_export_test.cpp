@@ -28,6 +28,16 @@ protected:
         writeFile(csv, "9,9\r\n");
         s.app.CHANGE_COUNT = 1;
     }
+
+    // The stem of another data set, whose side file holds "Other".
+    std::string otherDataSet()
+    {
+        const std::string other = path("DATA_F/other");
+        files::SettingsFields mine{};
+        mine[0] = "Other";
+        files::writeSettingsFile(other + ".VSC", mine);
+        return other;
+    }
 };
 
 class ExportTest : public FileFixture {};
@@ -41,10 +51,7 @@ TEST_F(SnapshotTest, ExitStyleRestoreWritesBackOnlyIntoTheFilesItCameFrom)
 
     // The data set now goes by another name (typed anew, pasted, ...): the
     // restore must not put the opened settings into that data set's files.
-    const std::string other = path("DATA_F/other");
-    files::SettingsFields mine{};
-    mine[0] = "Other";
-    files::writeSettingsFile(other + ".VSC", mine);
+    const std::string other = otherDataSet();
     s.data.DATA_BASE_PATH = other;
     DATA_RESTORE(*w);
     EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[0], "Other");
@@ -65,6 +72,29 @@ TEST_F(SnapshotTest, ExitStyleRestoreWritesBackOnlyIntoTheFilesItCameFrom)
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").records, 1);
     EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n\x1A");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");
+}
+
+TEST_F(SnapshotTest, DeclinedSaveAtExitRestoresOnlyTheFilesThatWereOpened)
+{
+    for (const bool renamed : {false, true}) {
+        open();
+        openAndWork();
+        const std::string other = otherDataSet();
+        if (renamed) {  // the data set now goes by another name
+            s.data.DATA_FILE_PATH = other + ".CSV";
+            s.data.DATA_BASE_PATH = other;
+        }
+
+        ASSERT_TRUE(exitWith({plat::Answer::Yes, plat::Answer::No})) << renamed;
+        EXPECT_TRUE(korvel::programEnded());
+        EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], renamed ? "Changed" : "Opened");
+        EXPECT_EQ(readFile(csv), renamed ? "9,9\r\n" : "1,2\r\n3,4\r\n\x1A");
+        EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[0], "Other");
+        EXPECT_FALSE(exists(other + ".CSV"));
+        // Both snapshots are void once the exit goes on.
+        EXPECT_FALSE(files::readPairSnapshot(path("SYS_F")));
+        EXPECT_FALSE(files::readSettingsSnapshot(path("SYS_F")));
+    }
 }
 
 TEST_F(SnapshotTest, ASaveRetakesTheSnapshots)

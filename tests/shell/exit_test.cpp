@@ -152,7 +152,7 @@ TEST_F(ExitTest, NoOrAnOverwriteSaveGoesOnToTheEnd)
             rows(2);
             s.app.CHANGE_COUNT = 2;
             s.data.DATA_FILE_PATH = dataFile;
-            if (!dataFile.empty()) s.data.DATA_BASE_PATH = path("DATA_F/A");
+            s.data.DATA_BASE_PATH = dataFile.empty() ? "" : path("DATA_F/A");
             answer(plat::Answer::Yes);
             answer(a);
             EXPECT_TRUE(requestClose()) << dataFile;
