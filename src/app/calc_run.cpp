@@ -139,6 +139,15 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     const bool skipSpearman = spearmanSwitchedOff(s);
     run.calc = stats::calculate(p.x, p.y, r.LAMBDA_TEXT, skipSpearman, [&hooks] { return hooks.cancelled(); });
     const stats::Calculation& c = run.calc;
+    // The compact labels and the flags of every phase the statistics passed
+    // are stored, also when the user stopped the run in a later one.
+    using stats::CalcPhase;
+    if (c.reached >= CalcPhase::Pearson) r.PEARSON_SIGNIF_SHORT = stats::compactLabel(c.pearson);
+    if (c.reached >= CalcPhase::Spearman) {
+        r.SPEARMAN_SIGNIF_SHORT = stats::compactLabel(c.spearman);
+        r.LS_SYX_UNAVAILABLE = !c.leastSquares.syxAvailable;
+    }
+    if (c.reached >= CalcPhase::Lines) r.DEMING_SYX_UNAVAILABLE = !c.structural.syxAvailable;
     switch (c.outcome) {
     case stats::CalcOutcome::TooFewPairs: run.end = CalcEnd::TooFewPairs; return run;
     case stats::CalcOutcome::NoSpread: run.end = CalcEnd::NoSpread; return run;
@@ -148,11 +157,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
 
     hooks.progress(9);
     hooks.progress(10);
-    r.PEARSON_SIGNIF_SHORT = stats::compactLabel(c.pearson);
     if (c.pearson.verdict != stats::Verdict::NotTested) hooks.progress(11);
-    r.SPEARMAN_SIGNIF_SHORT = stats::compactLabel(c.spearman);
-    r.LS_SYX_UNAVAILABLE = !c.leastSquares.syxAvailable;
-    r.DEMING_SYX_UNAVAILABLE = !c.structural.syxAvailable;
     hooks.progress(14);
     if (hooks.cancelled()) {
         run.end = CalcEnd::Cancelled;
