@@ -18,6 +18,17 @@ bool spearmanSwitchedOff(const Session& s)
     }
 }
 
+// The rs line of the results text carries its value only while the switch
+// reads exactly 0.
+bool rsValueShown(const Session& s)
+{
+    try {
+        return num::val(s.app.SKIP_SPEARMAN) == 0;
+    } catch (const num::OverflowError&) {
+        return false;
+    }
+}
+
 // Every 1-based text entry 1..n present and empty.
 void blankEntries(std::vector<std::string>& v, size_t n)
 {
@@ -165,7 +176,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     }
 
     r.RESIDUAL_SD = c.leastSquares.syx;
-    hooks.resultsText(stats::resultsText(c, r.LAMBDA_TEXT, skipSpearman));
+    hooks.resultsText(stats::resultsText(c, r.LAMBDA_TEXT, !rsValueShown(s)));
     handOver(r, c);
     hooks.progress(15);
     return run;

@@ -142,6 +142,16 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     EXPECT_EQ(s.stats.SPEARMAN_SIGNIF_SHORT, "");
     EXPECT_FALSE(h.text.showRs);
 
+    // A switch below 0 ranks, yet the rs line shows its caption alone.
+    Session neg;
+    neg.stats.LAMBDA_TEXT = "1.00";
+    neg.app.SKIP_SPEARMAN = "-1";
+    Recorder hn;
+    run = korvel::runCalculation(neg, listOf({{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}}), hn);
+    ASSERT_EQ(run.end, CalcEnd::Completed);
+    EXPECT_DOUBLE_EQ(neg.stats.SPEARMAN_RS, 0.8);
+    EXPECT_FALSE(hn.text.showRs);
+
     // No covariance: the structural relationship is not available.
     Session z;
     z.stats.LAMBDA_TEXT = "1.00";
