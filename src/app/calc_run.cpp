@@ -18,6 +18,17 @@ bool spearmanSwitchedOff(const Session& s)
     }
 }
 
+// The rs line of the results text carries its value only while the switch
+// reads exactly 0.
+bool rsValueShown(const Session& s)
+{
+    try {
+        return num::val(s.app.SKIP_SPEARMAN) == 0;
+    } catch (const num::OverflowError&) {
+        return false;
+    }
+}
+
 // Every 1-based text entry 1..n present and empty.
 void blankEntries(std::vector<std::string>& v, size_t n)
 {
@@ -139,6 +150,15 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     const bool skipSpearman = spearmanSwitchedOff(s);
     run.calc = stats::calculate(p.x, p.y, r.LAMBDA_TEXT, skipSpearman, [&hooks] { return hooks.cancelled(); });
     const stats::Calculation& c = run.calc;
+    // The compact labels and the flags of every phase the statistics passed
+    // are stored, also when the user stopped the run in a later one.
+    using stats::CalcPhase;
+    if (c.reached >= CalcPhase::Pearson) r.PEARSON_SIGNIF_SHORT = stats::compactLabel(c.pearson);
+    if (c.reached >= CalcPhase::Spearman) {
+        r.SPEARMAN_SIGNIF_SHORT = stats::compactLabel(c.spearman);
+        r.LS_SYX_UNAVAILABLE = !c.leastSquares.syxAvailable;
+    }
+    if (c.reached >= CalcPhase::Lines) r.DEMING_SYX_UNAVAILABLE = !c.structural.syxAvailable;
     switch (c.outcome) {
     case stats::CalcOutcome::TooFewPairs: run.end = CalcEnd::TooFewPairs; return run;
     case stats::CalcOutcome::NoSpread: run.end = CalcEnd::NoSpread; return run;
@@ -148,11 +168,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
 
     hooks.progress(9);
     hooks.progress(10);
-    r.PEARSON_SIGNIF_SHORT = stats::compactLabel(c.pearson);
     if (c.pearson.verdict != stats::Verdict::NotTested) hooks.progress(11);
-    r.SPEARMAN_SIGNIF_SHORT = stats::compactLabel(c.spearman);
-    r.LS_SYX_UNAVAILABLE = !c.leastSquares.syxAvailable;
-    r.DEMING_SYX_UNAVAILABLE = !c.structural.syxAvailable;
     hooks.progress(14);
     if (hooks.cancelled()) {
         run.end = CalcEnd::Cancelled;
@@ -160,7 +176,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     }
 
     r.RESIDUAL_SD = c.leastSquares.syx;
-    hooks.resultsText(stats::resultsText(c, r.LAMBDA_TEXT, skipSpearman));
+    hooks.resultsText(stats::resultsText(c, r.LAMBDA_TEXT, !rsValueShown(s)));
     handOver(r, c);
     hooks.progress(15);
     return run;

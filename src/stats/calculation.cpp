@@ -31,6 +31,7 @@ Calculation calculate(std::span<const double> x, std::span<const double> y,
     c.moments = moments(x, y);
     c.r = pearsonR(c.moments);
     c.pearson = testCoefficient(c.r, n);
+    c.reached = CalcPhase::Pearson;
 
     if (c.pearson.verdict == Verdict::NotTested || !skipSpearman) {
         const auto s = spearman(x, y, cancelled);
@@ -42,11 +43,18 @@ Calculation calculate(std::span<const double> x, std::span<const double> y,
         c.rs = s->rs;
         c.spearman = testCoefficient(c.rs, n);
     }
+    c.reached = CalcPhase::Spearman;
 
     c.leastSquares = leastSquares(x, y, c.moments);
     c.lambda = lambdaValue(lambdaText);
     c.structural = structuralRelation(c.moments, c.lambda);
-    if (cancelRequested(cancelled)) c.outcome = CalcOutcome::Cancelled;
+    // The poll of the passes over the pairs for the two lines: a cancel here
+    // comes before the structural line's flag is settled.
+    if (cancelRequested(cancelled)) {
+        c.outcome = CalcOutcome::Cancelled;
+        return c;
+    }
+    c.reached = CalcPhase::Lines;
     return c;
 }
 

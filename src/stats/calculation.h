@@ -18,8 +18,18 @@ enum class CalcOutcome {
     Cancelled,
 };
 
+// How far the statistics got: a cancelled run keeps what it wrote up to
+// there, so the caller stores the labels and flags of the phases passed.
+enum class CalcPhase {
+    None,
+    Pearson,   // r, the least-squares sums and the test of r
+    Spearman,  // the rank correlation, or its skip
+    Lines,     // both lines with their residual standard deviations
+};
+
 struct Calculation {
     CalcOutcome outcome = CalcOutcome::Completed;
+    CalcPhase reached = CalcPhase::None;
     Descriptive x, y;                // always filled, also on a refusal
     Moments moments;
     double r = 0.0;

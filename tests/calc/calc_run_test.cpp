@@ -142,6 +142,16 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     EXPECT_EQ(s.stats.SPEARMAN_SIGNIF_SHORT, "");
     EXPECT_FALSE(h.text.showRs);
 
+    // A switch below 0 ranks, yet the rs line shows its caption alone.
+    Session neg;
+    neg.stats.LAMBDA_TEXT = "1.00";
+    neg.app.SKIP_SPEARMAN = "-1";
+    Recorder hn;
+    run = korvel::runCalculation(neg, listOf({{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}}), hn);
+    ASSERT_EQ(run.end, CalcEnd::Completed);
+    EXPECT_DOUBLE_EQ(neg.stats.SPEARMAN_RS, 0.8);
+    EXPECT_FALSE(hn.text.showRs);
+
     // No covariance: the structural relationship is not available.
     Session z;
     z.stats.LAMBDA_TEXT = "1.00";
@@ -196,6 +206,43 @@ TEST(RunCalculation, RefusalsAndCancel)
         EXPECT_EQ(h.resultCalls, 0);
         EXPECT_EQ(s.stats.PEARSON_R, 0.5);  // results of the last run stay
         EXPECT_EQ(static_cast<size_t>(s.data.PAIR_COUNT), h.rows.size());
+    }
+}
+
+// A cancel keeps what the phases before it stored: the compact label of r
+// once r is tested, that of rs and the least-squares flag once the ranking is
+// through, the structural flag only after the passes for the lines.
+TEST(RunCalculation, CancelKeepsTheLabelsOfThePhasesPassed)
+{
+    struct Case {
+        int cancelAt;  // polls: 0 rebuild, 1 repaint, 2 before the sums, 3-12 ranking, 13 lines, 14 after step 14
+        const char* pearson;
+        const char* spearman;
+        bool lsFlag, demingFlag;
+    };
+    const Case cases[] = {
+        {2, "old", "old", true, true},
+        {3, "(N.S.)", "old", true, true},
+        {12, "(N.S.)", "old", true, true},
+        {13, "(N.S.)", "", false, true},
+        {14, "(N.S.)", "", false, false},
+        {-1, "(N.S.)", "", false, false},
+    };
+    for (const Case& k : cases) {
+        Session s;
+        s.stats.LAMBDA_TEXT = "1.00";
+        s.stats.PEARSON_SIGNIF_SHORT = "old";
+        s.stats.SPEARMAN_SIGNIF_SHORT = "old";
+        s.stats.LS_SYX_UNAVAILABLE = true;
+        s.stats.DEMING_SYX_UNAVAILABLE = true;
+        Recorder h;
+        h.cancelAt = k.cancelAt;
+        const auto run = korvel::runCalculation(s, listOf({{"1", "2"}, {"2", "3"}, {"3", "5"}}), h);
+        EXPECT_EQ(run.end, k.cancelAt < 0 ? CalcEnd::Completed : CalcEnd::Cancelled) << k.cancelAt;
+        EXPECT_EQ(s.stats.PEARSON_SIGNIF_SHORT, k.pearson) << k.cancelAt;
+        EXPECT_EQ(s.stats.SPEARMAN_SIGNIF_SHORT, k.spearman) << k.cancelAt;
+        EXPECT_EQ(s.stats.LS_SYX_UNAVAILABLE, k.lsFlag) << k.cancelAt;
+        EXPECT_EQ(s.stats.DEMING_SYX_UNAVAILABLE, k.demingFlag) << k.cancelAt;
     }
 }
 

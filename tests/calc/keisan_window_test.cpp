@@ -7,6 +7,7 @@
 #include "app/procedures.h"
 #include "files/side_files.h"
 #include "platform/long_work.h"
+#include "platform/system.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -138,6 +139,58 @@ TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
     EXPECT_EQ(m.text("EDIT6"), "Method A");  // emptied by the run, back from the side file
     EXPECT_TRUE(m.control("EDIT7").enabled());
     EXPECT_TRUE(m.control("BUTTON4").enabled());
+}
+
+// Two columns pasted from the clipboard, then calculated: the per-sample
+// table and all nine lines of the results text, each at its place.
+TEST_F(KeisanWindow, PastedPairsShowTheTableAndTheResultsText)
+{
+    auto& m = open();
+    plat::setClipboardText("1\t2\r\n2\t1\r\n3\t4\r\n4\t3\r\n5\t5\r\n");
+    plat::dialogScript().answers = {Answer::Yes};
+    click("BUTTON12");
+    ASSERT_EQ(m.control("LIST1").count(), 5);
+    drawn.clearRecord();
+
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().answers = {Answer::Yes};
+    click("BUTTON1");
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算"}));
+
+    const auto blank = [](int n) { return std::string(static_cast<size_t>(n), ' '); };
+    const std::string f = blank(6);  // before a value of one integer digit in its 12 places
+    struct Line {
+        double x, y;
+        std::string text;
+        QRgb colour;
+    };
+    const QRgb black = qRgb(0, 0, 0), blue = qRgb(0, 0, 255);
+    const std::string sample = blank(6) + "5" + blank(3) + f + "5.0000" + blank(3) + f + "1.0000" + blank(3) + f +
+                               "3.0000" + blank(3) + f + "1.5811";
+    const std::vector<Line> expected = {
+        {320, 120, "  X-axis   " + sample, black},
+        {320, 139, "  Y-axis   " + sample, black},
+        {330, 210, "標本数　　　" + blank(37) + "N  = " + blank(6) + "5", black},
+        {330, 240, "平均値(X-axis)" + blank(30) + "MEAN_X  = " + f + "3.0000", black},
+        {330, 270, "平均値(Y-axis)" + blank(30) + "MEAN_Y  = " + f + "3.0000", black},
+        {330, 300, "相関係数(pearson correlation coefficient)" + blank(8) + "r  = " + f + "0.8000 (N.S.:t=2.309)", blue},
+        {330, 330, "Spearman順位相関係数　　　　　　" + blank(16) + "rs  = " + f + "0.8000 (N.S.:t=2.309)", black},
+        {330, 360, "直線回帰式(linear regression)   　　" + blank(10) + "   y  = " + f + "0.6000" + f + "+0.8000 x ", black},
+        {330, 390, "直線回帰式の残差標準偏差" + blank(23) + "Syx  = " + f + "1.0954", black},
+        {330, 420, "直線関係式(linear structural relationship)    " + std::string("   y' = ") + f + "0.0000" + f + "+1.0000 x'", black},
+        {330, 450, "直線関係式の残差標準偏差" + blank(23) + "Syx' = " + f + "0.8165 (λ= 1.00 )", black},
+    };
+    std::vector<Line> shown;
+    for (const auto& e : drawn.of(plat::DrawOp::Kind::Text))
+        if (e.op.p1.y() >= 120 && e.op.p1.x() <= 330)  // not the lambda caption
+            shown.push_back({e.op.p1.x(), e.op.p1.y(), e.op.text.toStdString(), e.op.outlineRgb});
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i].x, expected[i].x) << i;
+        EXPECT_EQ(shown[i].y, expected[i].y) << i;
+        EXPECT_EQ(shown[i].text, expected[i].text) << i;
+        EXPECT_EQ(shown[i].colour, expected[i].colour) << i;
+    }
 }
 
 TEST_F(KeisanWindow, EmptyListAndDeclinedConfirmation)
