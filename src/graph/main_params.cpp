@@ -311,7 +311,7 @@ void scaleBoxFocus(MainForm& m, const std::string& box)
     if (takeQuietFocus(m, box)) {
         // Arrived through a refusal of a check that has just judged the
         // restored scale: only settle the box if it still has the focus.
-        if (m.control(box).hasFocus()) focusSettled(m, box, title);
+        if (m.control(box).hasFocus() || focusPending(m, box)) focusSettled(m, box, title);
         return;
     }
     if (divisionsBlank(m)) return;

@@ -1,6 +1,7 @@
 #include "graph/scale_check.h"
 
 #include <QObject>
+#include <QWidget>
 
 #include <cmath>
 #include <limits>
@@ -181,9 +182,24 @@ void moveFocus(MainForm& m, const std::string& box, bool quiet)
     quiet = quiet && !had && m.hasHandler(box + "_SETFOCUS");
     // The focus handler may run inside setFocus (outside any handler) or after
     // the running handler; the mark is in place for both.
-    if (quiet) g.quietFocus.insert(box);
+    const bool marked = quiet && !g.quietFocus.insert(box).second;
     c.setFocus();
-    if (quiet && !c.hasFocus()) g.quietFocus.erase(box);  // no focus event came
+    if (!quiet || c.hasFocus()) return;
+    // Right after a message box the window is not yet active again: the box
+    // becomes its focus control, and the focus comes back to it with the
+    // window, which raises no focus event. The box is settled all the same,
+    // once however often a run refuses into it.
+    if (focusPending(m, box)) {
+        if (!marked) m.fire(box + "_SETFOCUS");
+    } else {
+        g.quietFocus.erase(box);  // no focus event came
+    }
+}
+
+bool focusPending(MainForm& m, const std::string& box)
+{
+    QWidget* w = m.control(box).widget();
+    return !w->hasFocus() && !w->window()->isActiveWindow() && w->window()->focusWidget() == w;
 }
 
 bool takeQuietFocus(MainForm& m, const std::string& box) { return guardOf(m).quietFocus.erase(box) > 0; }

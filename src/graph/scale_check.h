@@ -81,6 +81,9 @@ bool divisionsBlank(MainForm& m);
 // consumed here so one user action gives one round of messages.
 // Moves the focus; when `quiet`, the box's focus handler skips its check.
 void moveFocus(MainForm& m, const std::string& box, bool quiet);
+// True while the box is the focus control of a window that is not active yet
+// (the focus reaches it when the window comes back to the front).
+bool focusPending(MainForm& m, const std::string& box);
 // True (once) when the focus just arrived through a quiet move.
 bool takeQuietFocus(MainForm& m, const std::string& box);
 // A "BAD DATA" message of the parameter area (OK button, information icon,

@@ -1,5 +1,6 @@
 // The parameter area driven through the main window as the user drives it.
 #include <QFile>
+#include <QApplication>
 
 #include <fstream>
 #include <sstream>
@@ -671,4 +672,21 @@ TEST_F(ParamsWindow, ASideFileThatCannotBeWrittenEndsTheHandlerWithTheError)
     EXPECT_THROW(MIDA_KESU(m()), std::runtime_error);
     EXPECT_THROW(SYOKIKA(m()), std::runtime_error);
     EXPECT_THROW(KESU_VSC(m()), std::runtime_error);
+}
+
+TEST_F(ParamsWindow, RefusedEntryStillSettlesTheNextBoxWhileTheWindowComesBackFromTheMessage)
+{
+    m().control("COMBO1").setIndex(1);
+    restoreCopies("10", "20", "100", "10", "20", "100");
+    boxes("0", "20", "100", "10", "20", "100");
+    s.data.DECIMAL_PLACES = 1;
+    // As after a message box: the window is not active again yet, so the
+    // focus moves of the refusal and of the commit raise no focus event.
+    QApplication::setActiveWindow(nullptr);
+    m().setText("EDIT8", "");
+    type("EDIT8", "500\n");
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(m().text("EDIT8"), "10.0");
+    EXPECT_EQ(m().control("EDIT13").selectedText(), "10");
+    EXPECT_TRUE(m().control("EDIT8").selectedText().empty());
 }
