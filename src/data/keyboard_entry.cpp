@@ -42,6 +42,9 @@ bool ownPartBlank(const EntryBox& t, std::string_view row)
     return t.y ? DataListRow::yBlank(row) : DataListRow::xBlank(row);
 }
 
+constexpr std::string_view DATA_FULL_TEXT = "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ";
+constexpr std::string_view DATA_FULL_TITLE = "data full";
+
 bool columnEntry(MainForm& m)
 {
     try {
@@ -111,7 +114,7 @@ void entryChange(MainForm& m, const EntryBox& t)
     if (t.y && count > 0 && DataListRow::yBlank(list.item(count - 1))) --count;
 
     if (count >= MAX_PAIRS) {
-        refuseInBox(m, t.box, "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ", "data full");
+        refuseInBox(m, t.box, DATA_FULL_TEXT, DATA_FULL_TITLE);
         return;
     }
     const int selected = list.index();
@@ -128,6 +131,12 @@ void entryChange(MainForm& m, const EntryBox& t)
     if (column) {
         c = data::leadingFilled(ownTexts(d, t));
         count = c;
+        // A column can be full while the list is shorter (a shorter paste of
+        // the other column lists fewer rows): no value goes past slot 40,000.
+        if (c >= MAX_PAIRS) {
+            refuseInBox(m, t.box, DATA_FULL_TEXT, DATA_FULL_TITLE);
+            return;
+        }
     }
 
     if (v.empty()) {

@@ -152,15 +152,4 @@ ValueMessage valueMessage(ValueCaller caller, ValueFault fault)
     return {};
 }
 
-std::string fullWidthQuotes(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '"') out += "\xEF\xBC\x82";  // FULLWIDTH QUOTATION MARK
-        else out += c;
-    }
-    return out;
-}
-
 }  // namespace korvel::data

@@ -79,8 +79,4 @@ bool holdsForbiddenCharacter(std::string_view text);
 // double counts as above).
 bool aboveValueLimit(std::string_view text);
 
-// A title typed by the user with every double quote made a full-width one, so
-// that it can stand inside a quoted field of a side file.
-std::string fullWidthQuotes(std::string_view text);
-
 }  // namespace korvel::data

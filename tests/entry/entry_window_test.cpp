@@ -512,3 +512,18 @@ TEST_F(EntryTest, AFullListRefusesEveryKeystroke)
     EXPECT_EQ(w->text("EDIT1"), "");
     EXPECT_EQ(w->control("LIST1").count(), 40000);
 }
+
+TEST_F(EntryTest, AFullColumnRefusesColumnEntryUnderAShortList)
+{
+    // 40,000 X values pasted, then a shorter Y paste lists ten rows only.
+    open();
+    s.app.INPUT_MODE = "1";
+    listPairs(std::vector<std::pair<std::string, std::string>>(10, {"1", "2"}));
+    for (int i = 11; i <= 40000; ++i) korvel::data::setSlot(s.data.X_TEXT, i, "3");
+    type("EDIT1", "5\n");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "data full");
+    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 40001), "");
+    EXPECT_EQ(w->control("LIST1").count(), 10);
+    EXPECT_EQ(w->text("EDIT1"), "");
+}

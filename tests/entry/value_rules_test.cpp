@@ -110,12 +110,6 @@ TEST(ValueCheck, MessagesOfEachCaller)
               "本プログラムで扱える範囲を超えたデータがあります。(L)         ");
 }
 
-TEST(ValueCheck, TitleQuotesBecomeFullWidth)
-{
-    EXPECT_EQ(fullWidthQuotes("a\"b\"c"), "a＂b＂c");
-    EXPECT_EQ(fullWidthQuotes("X-axis"), "X-axis");
-}
-
 TEST(DataListRow, LayoutAndParts)
 {
     const std::string row = DataListRow::make(1, " 1.5 ", "2.25");
