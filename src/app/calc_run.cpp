@@ -189,34 +189,36 @@ void applyAutoScales(Session& s, int divisions)
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
     const int d = s.data.DECIMAL_PLACES;
 
-    using Format = std::optional<std::string> (*)(double, int);
     struct Axis {
         std::array<double, 4>& scale;
         double largest;
-        Format format;
-        std::string& stepText;
-        std::string& minText;
-        std::string& maxText;
-        std::array<std::string, 10>& ticks;
+        ScaleFormat format;
+        AxisTexts texts;
     };
     const Axis axes[] = {
-        {g.SCALE_X, s.stats.SUMMARY_MAX_X, num::formatX, g.X_STEP_TEXT, g.X_MIN_TEXT, g.X_MAX_TEXT, g.X_TICK_TEXT},
-        {g.SCALE_Y, s.stats.SUMMARY_MAX_Y, num::formatY, g.Y_STEP_TEXT, g.Y_MIN_TEXT, g.Y_MAX_TEXT, g.Y_TICK_TEXT},
+        {g.SCALE_X, s.stats.SUMMARY_MAX_X, num::formatX, xAxisTexts(g)},
+        {g.SCALE_Y, s.stats.SUMMARY_MAX_Y, num::formatY, yAxisTexts(g)},
     };
-    for (const Axis& a : axes) {
-        const stats::AxisScale sc = stats::autoAxisScale(a.largest, d, g.AXIS_DIVISIONS);
-        a.scale[1] = sc.min;
-        a.scale[2] = sc.step;
-        a.scale[3] = sc.max;
-        // Decimals without a picture leave every text as it was.
-        const auto put = [&](std::string& text, double v) {
-            if (auto t = a.format(v, d)) text = *t;
-        };
-        put(a.stepText, sc.step);
-        put(a.minText, sc.min);
-        put(a.maxText, sc.max);
-        for (int k = 1; k <= 9; ++k) put(a.ticks[static_cast<size_t>(k)], sc.ticks[static_cast<size_t>(k - 1)]);
-    }
+    for (const Axis& a : axes)
+        storeAxisScale(stats::autoAxisScale(a.largest, d, g.AXIS_DIVISIONS), d, a.format, a.scale, a.texts);
+}
+
+AxisTexts xAxisTexts(MainGraphSettings& g) { return {g.X_MIN_TEXT, g.X_STEP_TEXT, g.X_MAX_TEXT, g.X_TICK_TEXT}; }
+AxisTexts yAxisTexts(MainGraphSettings& g) { return {g.Y_MIN_TEXT, g.Y_STEP_TEXT, g.Y_MAX_TEXT, g.Y_TICK_TEXT}; }
+
+void storeAxisScale(const stats::AxisScale& sc, int d, ScaleFormat format, std::array<double, 4>& scale,
+                    const AxisTexts& texts)
+{
+    scale[1] = sc.min;
+    scale[2] = sc.step;
+    scale[3] = sc.max;
+    const auto put = [&](std::string& text, double v) {
+        if (auto t = format(v, d)) text = *t;
+    };
+    put(texts.stepText, sc.step);
+    put(texts.minText, sc.min);
+    put(texts.maxText, sc.max);
+    for (int k = 1; k <= 9; ++k) put(texts.ticks[static_cast<size_t>(k)], sc.ticks[static_cast<size_t>(k - 1)]);
 }
 
 }  // namespace korvel

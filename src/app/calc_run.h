@@ -3,6 +3,8 @@
 // the data list to every figure in the shared records. The window's run
 // (KEISAN) drives it and draws through the hooks; benchmarks and tests run
 // it on its own.
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,5 +55,22 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
 // 13-character texts and tick texts (left as they were for decimals without
 // a picture).
 void applyAutoScales(Session& s, int divisions = 5);
+
+// The texts of one monitor-plot axis, as the shared record keeps them.
+struct AxisTexts {
+    std::string& minText;
+    std::string& stepText;
+    std::string& maxText;
+    std::array<std::string, 10>& ticks;  // 1..9 used
+};
+AxisTexts xAxisTexts(MainGraphSettings& g);
+AxisTexts yAxisTexts(MainGraphSettings& g);
+
+// Stores an axis scale in the record: the figures in scale[1..3] and the
+// texts in the picture `format` gives for d (all left as they were for
+// decimals without a picture).
+using ScaleFormat = std::optional<std::string> (*)(double, int);
+void storeAxisScale(const stats::AxisScale& sc, int d, ScaleFormat format, std::array<double, 4>& scale,
+                    const AxisTexts& texts);
 
 }  // namespace korvel

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "app/calc_run.h"
 #include "app/main_form.h"
 #include "app/monitor.h"
 #include "app/procedures.h"
@@ -93,11 +94,9 @@ struct AxisControls {
     int stepField;
 };
 
-// Minimum, step and maximum of one axis from its boxes (or stored fields).
-void deriveScale(MainForm& m, const files::SettingsFields& f, const AxisControls& a, std::array<double, 4>& scale)
+// The scale of one axis from its minimum and step boxes (or stored fields).
+stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const AxisControls& a)
 {
-    const int d = m.s.data.DECIMAL_PLACES;
-    const int n = m.s.mainGraph.AXIS_DIVISIONS;
     const auto& minText = f[size_t(a.minField - 1)];
     const auto& stepText = f[size_t(a.stepField - 1)];
     if (!num::trim(minText).empty())
@@ -107,36 +106,17 @@ void deriveScale(MainForm& m, const files::SettingsFields& f, const AxisControls
     if (!num::trim(stepText).empty())
         m.setText(a.stepBox, stepText);
     guarded([&] { step = num::val(m.text(a.stepBox)); });
-
-    scale[1] = num::roundR(lo, d);
-    scale[2] = num::roundR(step, d);
-    if (scale[2] == 0)
-        scale[2] = d == 0 ? 1.0 : num::sng(0.1);
-    // The maximum follows from the unrounded minimum.
-    scale[3] = num::roundR(scale[2] * n + lo, d);
+    return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
 }
 
-using Formatter = std::optional<std::string> (*)(double, int);
-
-// The three scale texts and nine tick texts of one axis; without a mask for
-// d they keep what they held. The boxes show them trimmed.
-void scaleTexts(MainForm& m, const AxisControls& a, const std::array<double, 4>& scale, Formatter fmt,
-                std::string& minText, std::string& stepText, std::string& maxText,
-                std::array<std::string, 10>& ticks)
+// The scale into the record and its texts, trimmed, into the boxes.
+void showScale(MainForm& m, const AxisControls& a, const stats::AxisScale& sc, ScaleFormat fmt,
+               std::array<double, 4>& scale, const AxisTexts& t)
 {
-    const int d = m.s.data.DECIMAL_PLACES;
-    auto put = [&](std::string& target, double v) {
-        if (auto t = fmt(v, d))
-            target = *t;
-    };
-    put(stepText, scale[2]);
-    m.setText(a.stepBox, num::trim(stepText));
-    put(minText, scale[1]);
-    m.setText(a.minBox, num::trim(minText));
-    put(maxText, scale[3]);
-    m.setText(a.maxBox, num::trim(maxText));
-    for (int k = 1; k <= 9; ++k)
-        put(ticks[size_t(k)], scale[1] + k * scale[2]);
+    storeAxisScale(sc, m.s.data.DECIMAL_PLACES, fmt, scale, t);
+    m.setText(a.stepBox, num::trim(t.stepText));
+    m.setText(a.minBox, num::trim(t.minText));
+    m.setText(a.maxBox, num::trim(t.maxText));
 }
 
 const AxisControls kXAxis{"EDIT8", "EDIT7", "EDIT10", 3, 4};
@@ -208,10 +188,10 @@ void redrawOnce(MainForm& m)
             m.control("RADIO" + std::to_string(i + 1)).setChecked(i == d);
     }
 
-    deriveScale(m, f, kXAxis, g.SCALE_X);
-    deriveScale(m, f, kYAxis, g.SCALE_Y);
-    scaleTexts(m, kXAxis, g.SCALE_X, &num::formatX, g.X_MIN_TEXT, g.X_STEP_TEXT, g.X_MAX_TEXT, g.X_TICK_TEXT);
-    scaleTexts(m, kYAxis, g.SCALE_Y, &num::formatY, g.Y_MIN_TEXT, g.Y_STEP_TEXT, g.Y_MAX_TEXT, g.Y_TICK_TEXT);
+    const stats::AxisScale x = givenScale(m, f, kXAxis);
+    const stats::AxisScale y = givenScale(m, f, kYAxis);
+    showScale(m, kXAxis, x, &num::formatX, g.SCALE_X, xAxisTexts(g));
+    showScale(m, kYAxis, y, &num::formatY, g.SCALE_Y, yAxisTexts(g));
 
     // The first redraw after a calculation or an opening sets what a refused
     // entry later goes back to.

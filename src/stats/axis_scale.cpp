@@ -6,6 +6,17 @@
 
 namespace stats {
 
+namespace {
+
+// A zero interval would stack every tick on the minimum.
+double nonZeroStep(double step, int d) { return step == 0.0 ? (d == 0 ? 1.0 : static_cast<double>(0.1f)) : step; }
+
+void fillTicks(AxisScale& s) {
+    for (int k = 1; k <= 9; ++k) s.ticks[k - 1] = s.min + k * s.step;
+}
+
+}  // namespace
+
 AxisScale autoAxisScale(double largest, int d, int divisions) {
     using num::roundR;
     const double n = static_cast<double>(divisions);
@@ -16,9 +27,19 @@ AxisScale autoAxisScale(double largest, int d, int divisions) {
     s.step = roundR((s.max - s.min) / n, d);
     s.step = roundR((s.max + s.step - s.min) / n, d);
     if (s.step >= 1.0) s.step = std::floor(s.step);
-    if (s.step == 0.0) s.step = d == 0 ? 1.0 : static_cast<double>(0.1f);
+    s.step = nonZeroStep(s.step, d);
     s.max = roundR(s.step * n + m, d);
-    for (int k = 1; k <= 9; ++k) s.ticks[k - 1] = s.min + k * s.step;
+    fillTicks(s);
+    return s;
+}
+
+AxisScale givenAxisScale(double min, double step, int d, int divisions) {
+    using num::roundR;
+    AxisScale s;
+    s.min = roundR(min, d);
+    s.step = nonZeroStep(roundR(step, d), d);
+    s.max = roundR(s.step * static_cast<double>(divisions) + min, d);
+    fillTicks(s);
     return s;
 }
 

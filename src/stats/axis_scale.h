@@ -19,4 +19,8 @@ struct AxisScale {
 // tens); only the texts have no picture for it.
 AxisScale autoAxisScale(double largest, int decimals, int divisions = 5);
 
+// The scale the user gave: R(min) and R(step), a zero interval replaced as
+// above, and max = R(step * N + min) from the unrounded minimum.
+AxisScale givenAxisScale(double min, double step, int decimals, int divisions);
+
 }  // namespace stats

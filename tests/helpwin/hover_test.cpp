@@ -4,25 +4,14 @@
 
 #include "app/hover.h"
 #include "platform/canvas.h"
+#include "helpwin/stub_window.h"
 #include "support/app_fixture.h"
 
 using korvel::HoverPopup;
 using korvel::testing::AppFixture;
+using korvel::testing::stubWindow;
 
 namespace {
-
-std::unique_ptr<plat::FormWindow> stubWindow(const char* form, const char* button, QRect rect)
-{
-    auto w = std::make_unique<plat::FormWindow>();
-    QWidget* c = w->clientWidget();
-    c->setObjectName(form);
-    c->resize(1018, 740);
-    auto* b = new QPushButton(QStringLiteral("？"), c);
-    b->setObjectName(button);
-    b->setGeometry(rect);
-    w->adoptForm();
-    return w;
-}
 
 const std::string kBlue = "blue";
 
