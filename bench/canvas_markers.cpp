@@ -2,30 +2,17 @@
 // largest data sets.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include "platform/canvas.h"
 #include "plot/markers.h"
+#include "gui_app.h"
 
 namespace {
 
-QGuiApplication &guiApp()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *a = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    return *a;
-}
-
 void markers(benchmark::State &st, bool hold)
 {
-    guiApp();
+    benchApp();
     QImage img(1018, 740, QImage::Format_RGB32);
     img.fill(Qt::white);
     plat::SurfaceCanvas c(img);

@@ -2,32 +2,19 @@
 // calculation on the largest data sets draws it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <vector>
 
 #include "platform/canvas.h"
 #include "plot/monitor_plot.h"
+#include "gui_app.h"
 
 namespace {
 
-QGuiApplication &guiApp()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *a = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    return *a;
-}
-
 void BM_MonitorPlot40000(benchmark::State &st)
 {
-    guiApp();
+    benchApp();
     QImage img(1016, 745, QImage::Format_RGB32);
     img.fill(QColor(236, 233, 216));
     plat::SurfaceCanvas c(img);

@@ -10,7 +10,6 @@
 // is only reported for a complete open and calculation.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -24,20 +23,9 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "state/session.h"
+#include "gui_app.h"
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_open_calc";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *a;
-}
 
 // A laboratory comparison: X with one or two decimals over a wide range, Y
 // close to it, so the ranks hold many ties as real data do.
@@ -66,7 +54,7 @@ bool onlyTheCaution()
 
 void BM_OpenAndCalculate40000(benchmark::State& state)
 {
-    app();
+    benchApp();
     QTemporaryDir dir;
     const QString old = QDir::currentPath();
     QDir::setCurrent(dir.path());

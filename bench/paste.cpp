@@ -3,8 +3,6 @@
 // on the main window (offscreen), list fill included.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <string>
 
 #include "app/main_form.h"
@@ -12,6 +10,7 @@
 #include "data/paste_scan.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
+#include "gui_app.h"
 
 namespace {
 
@@ -37,21 +36,9 @@ void BM_ScanAndRows(benchmark::State& state)
 }
 BENCHMARK(BM_ScanAndRows)->Unit(benchmark::kMillisecond);
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_paste";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *a;
-}
-
 void BM_PasteCommand(benchmark::State& state)
 {
-    app();
+    benchApp();
     plat::dialogScript().start();
     plat::setPauseScale(0);
     korvel::Session s;

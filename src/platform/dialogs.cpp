@@ -13,7 +13,13 @@ DialogScript& dialogScript() {
     return s;
 }
 
-namespace {
+Answer DialogScript::answer(ShownBox box, Answer whenNone) {
+    shown.push_back(std::move(box));
+    if (answers.empty()) return whenNone;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
 
 void flushOwner(QWidget* owner) {
     for (QWidget* w = owner; w; w = w->parentWidget())
@@ -22,6 +28,8 @@ void flushOwner(QWidget* owner) {
             return;
         }
 }
+
+namespace {
 
 Answer firstButton(Buttons b) {
     return b == Buttons::YesNo || b == Buttons::YesNoCancel ? Answer::Yes : Answer::OK;
@@ -76,13 +84,7 @@ std::string qtFilter(const std::string& programFilter) {
 
 Answer msgBox(QWidget* owner, const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
     DialogScript& s = dialogScript();
-    if (s.active) {
-        s.shown.push_back({"message", title, text, buttons, icon});
-        if (s.answers.empty()) return firstButton(buttons);
-        const Answer a = s.answers.front();
-        s.answers.pop_front();
-        return a;
-    }
+    if (s.active) return s.answer({"message", title, text, buttons, icon}, firstButton(buttons));
     flushOwner(owner);
     QMessageBox box(owner);
     box.setWindowTitle(QString::fromStdString(title));

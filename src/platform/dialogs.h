@@ -47,8 +47,14 @@ struct DialogScript {
     std::deque<std::optional<std::string>> files;
     std::vector<ShownBox> shown;
     void start() { *this = DialogScript{}; active = true; }
+    // Records `box` and takes the next queued answer, or `whenNone`.
+    Answer answer(ShownBox box, Answer whenNone);
     void stop() { *this = DialogScript{}; }
 };
 DialogScript& dialogScript();
+
+// Brings the drawing surface of the window holding `owner` up to date, so a
+// modal box never covers a half-drawn window.
+void flushOwner(QWidget* owner);
 
 }  // namespace plat

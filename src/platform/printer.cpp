@@ -1,7 +1,6 @@
 #include "platform/printer.h"
 
 #include "platform/dialogs.h"
-#include "platform/form_window.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -36,12 +35,7 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName) {
     DialogScript& script = dialogScript();
     if (pdf.empty() && script.active) {
         // The printer dialog answers from the script; pages go to a PDF.
-        script.shown.push_back({"printer", documentName, {}, Buttons::OKCancel, Icon::None});
-        Answer a = Answer::OK;
-        if (!script.answers.empty()) {
-            a = script.answers.front();
-            script.answers.pop_front();
-        }
+        const Answer a = script.answer({"printer", documentName, {}, Buttons::OKCancel, Icon::None}, Answer::OK);
         if (a == Answer::Cancel || a == Answer::No) return false;
         pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("korvel-print.pdf")).toStdString();
     }
@@ -55,11 +49,7 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName) {
         printer_->setOutputFileName(QString::fromStdString(pdf));
         return true;
     }
-    for (QWidget* w = owner_; w; w = w->parentWidget())
-        if (auto* f = qobject_cast<FormWindow*>(w)) {
-            f->flushSurface();
-            break;
-        }
+    flushOwner(owner_);
     QPrintDialog dlg(printer_.get(), owner_);
     dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dlg.exec() == QDialog::Accepted;

@@ -55,6 +55,13 @@ AxesStyle frameStyle(int divisions, int labelStep, double tickInset)
     return s;
 }
 
+// Two silver rings, their right and bottom edges white: a sunken border.
+void monitorBorder(plat::Canvas &c)
+{
+    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, Colour::entry(pal::Silver),
+               Colour::entry(pal::White));
+}
+
 // Liang-Barsky: the part of the segment inside r, or nothing.
 bool clipSegment(double &x1, double &y1, double &x2, double &y2, const Rect &r)
 {
@@ -152,9 +159,7 @@ std::string monitorTitle(const std::string &prefix, const std::string &title)
 
 void drawMonitorFrame(plat::Canvas &c, int divisions, int labelStep, double tickInset)
 {
-    // Two silver rings, their right and bottom edges white: a sunken border.
-    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, Colour::entry(pal::Silver),
-               Colour::entry(pal::White));
+    monitorBorder(c);
     drawAxes(c, frameStyle(divisions, labelStep, tickInset));
 }
 
@@ -179,8 +184,7 @@ MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
 
     // Border and box, then the grid rows, then columns and tick marks: the
     // same drawing as the frame alone, in the order the progress follows.
-    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, Colour::entry(pal::Silver),
-               Colour::entry(pal::White));
+    monitorBorder(c);
     AxesStyle s = frameStyle(n, step, 0);
     {
         AxesStyle box = s;
