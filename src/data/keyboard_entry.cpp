@@ -2,6 +2,7 @@
 // in the data list, the new data set and the reset after refused data.
 #include <algorithm>
 
+#include "app/commit.h"
 #include "app/main_form.h"
 #include "plot/bevel.h"
 #include "app/procedures.h"
@@ -120,11 +121,9 @@ void entryChange(MainForm& m, const EntryBox& t)
     const bool correction = selected >= 0;
     const bool column = !correction && columnEntry(m);
 
-    std::string text = m.text(t.box);
-    const size_t lineEnd = text.find("\r\n");
-    if (lineEnd == std::string::npos) return;
-    text.erase(lineEnd, 2);
-    std::string v = num::trim(text);
+    const auto committed = splitCommit(m.text(t.box));
+    if (!committed) return;
+    std::string v = *committed;
 
     int c = 0;
     if (column) {
