@@ -48,13 +48,7 @@ std::span<const StoredBox> boxesOf(ResultWindow w)
     return EVAL_BOXES;
 }
 
-std::string shownText(plat::Control& c)
-{
-    std::string out;
-    for (char ch : c.text())
-        if (ch != '\r' && ch != '\n') out += ch;
-    return out;
-}
+std::string shownText(plat::Control& c) { return filecmd::withoutLineBreaks(c.text()); }
 
 bool readsAsZero(const std::string& text)
 {

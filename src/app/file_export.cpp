@@ -28,13 +28,7 @@ bool openExport(const std::string& path)
     return opener() ? opener()(path) : plat::openWithDefaultApp(path);
 }
 
-std::string titleText(MainForm& m, const char* name)
-{
-    std::string out;
-    for (char c : m.text(name))
-        if (c != '\r' && c != '\n') out += c;
-    return num::trim(out);
-}
+std::string titleText(MainForm& m, const char* name) { return num::trim(filecmd::withoutLineBreaks(m.text(name))); }
 
 files::ExportStamp stampOf(const QDateTime& t)
 {

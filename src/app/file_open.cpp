@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "app/procedures.h"
 #include "data/cancel_ending.h"
+#include "data/entry_common.h"
 #include "data/list_row.h"
 #include "data/value_check.h"
 #include "files/fixed_record_file.h"
@@ -132,8 +133,6 @@ data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals)
     return data::ValueFault::None;
 }
 
-void emptyTexts(std::vector<std::string>& v) { v.assign(static_cast<size_t>(MAX_PAIRS) + 2, std::string()); }
-
 }  // namespace
 
 void CLEAR_MAIN_BOXES(MainForm& m)
@@ -209,8 +208,8 @@ void BUTTON2_ON(MainForm& m)
     s.data.DATA_NAME = parts.base;
     s.data.DATA_BASE_PATH = num::trim(parts.folder + parts.base);
     m.setText("EDIT4", s.data.DATA_FILE_PATH);
-    emptyTexts(s.data.X_TEXT);
-    emptyTexts(s.data.Y_TEXT);
+    data::emptyColumn(s.data.X_TEXT);
+    data::emptyColumn(s.data.Y_TEXT);
 
     PROGRESS_TEXT(m, Progress::Open);
     ReadingBar bar(m);
@@ -279,8 +278,8 @@ void BUTTON2_ON(MainForm& m)
         s.graphWindow.PRECISION_LIMIT = haveSide ? num::trim(side.fields[27]) : std::string();
         takeOpenSnapshots(m, pairs, haveSide ? std::optional(side.fields) : std::nullopt, read.cut);
 
-        emptyTexts(s.data.PASTED_X_COLUMN);
-        emptyTexts(s.data.PASTED_Y_COLUMN);
+        data::emptyColumn(s.data.PASTED_X_COLUMN);
+        data::emptyColumn(s.data.PASTED_Y_COLUMN);
         s.app.CHANGE_COUNT = 0;
         s.data.SAVE_PROMPT_FLAG = 0;
         list.setTopRow(n - 1);

@@ -21,15 +21,7 @@ using filecmd::PathParts;
 constexpr const char* SAVE_FILTER = "CSVﾌｧｲﾙ(*.CSV;*.csv);すべてのファイル(*.*)";
 
 // A title box as shown: an unconfirmed line break is not part of the title.
-std::string boxText(MainForm& m, const char* name)
-{
-    std::string t = m.text(name);
-    std::string out;
-    out.reserve(t.size());
-    for (char c : t)
-        if (c != '\r' && c != '\n') out += c;
-    return num::trim(out);
-}
+std::string boxText(MainForm& m, const char* name) { return num::trim(filecmd::withoutLineBreaks(m.text(name))); }
 
 std::vector<files::PairText> collectRows(MainForm& m)
 {

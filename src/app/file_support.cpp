@@ -11,6 +11,15 @@
 
 namespace korvel::filecmd {
 
+std::string withoutLineBreaks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') out += c;
+    return out;
+}
+
 files::PairText listRowTexts(const std::string& row)
 {
     return {data::DataListRow::xText(row), data::DataListRow::yText(row)};

@@ -23,6 +23,9 @@ struct Session;
 
 namespace filecmd {
 
+// A box's text as shown: an unconfirmed line break (CR, LF) is not part of it.
+std::string withoutLineBreaks(std::string_view text);
+
 // The trimmed X and Y texts a data-list row shows (read by DataListRow).
 files::PairText listRowTexts(const std::string& row);
 

@@ -24,9 +24,7 @@ struct Placed {
 // A framed panel and its texts: every white copy first, then the gray ones.
 void engravedPanel(plat::Canvas& c, double x1, double y1, double x2, double y2, std::initializer_list<Placed> texts)
 {
-    c.box(x1, y1, x2, y2, gray());
-    c.line(x2, y1, x2, y2, white());
-    c.line(x1, y2, x2, y2, white());
+    plot::sunkenBox(c, x1, y1, x2, y2, gray(), white());
     c.setFont(MINCHO, 14);
     c.setTextColour(white());
     for (const Placed& t : texts) c.text(t.x + 1, t.y + 1, QString::fromUtf8(t.text));

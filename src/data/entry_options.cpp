@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QWidget>
 
-#include <stdexcept>
 
 #include "app/main_form.h"
 #include "app/procedures.h"
@@ -20,8 +19,7 @@ namespace {
 
 void writeOption(MainForm& m, const char* name, const std::string& value)
 {
-    const files::WriteResult r = files::OptionFile::write(m.s.sysFile(name), value);
-    if (!r) throw std::runtime_error(r.message.empty() ? r.path.string() : r.message);
+    files::throwIfFailed(files::OptionFile::write(m.s.sysFile(name), value));
 }
 
 void setBold(MainForm& m, const char* name, bool on)

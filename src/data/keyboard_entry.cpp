@@ -1,8 +1,8 @@
 // Keyboard entry of values, the entry boxes on focus, correction and deletion
 // in the data list, the new data set and the reset after refused data.
 #include <algorithm>
-#include <stdexcept>
 
+#include "app/commit.h"
 #include "app/main_form.h"
 #include "plot/bevel.h"
 #include "app/procedures.h"
@@ -121,11 +121,9 @@ void entryChange(MainForm& m, const EntryBox& t)
     const bool correction = selected >= 0;
     const bool column = !correction && columnEntry(m);
 
-    std::string text = m.text(t.box);
-    const size_t lineEnd = text.find("\r\n");
-    if (lineEnd == std::string::npos) return;
-    text.erase(lineEnd, 2);
-    std::string v = num::trim(text);
+    const auto committed = splitCommit(m.text(t.box));
+    if (!committed) return;
+    std::string v = *committed;
 
     int c = 0;
     if (column) {
@@ -334,15 +332,6 @@ void DAME_DESU(MainForm& m)
     LOCK_MAIN_BOXES(m);
 }
 
-namespace {
-
-void throwOnFailure(const files::WriteResult& r)
-{
-    if (!r) throw std::runtime_error(r.message.empty() ? r.path.string() : r.message);
-}
-
-}  // namespace
-
 void BUTTON11_ON(MainForm& m)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
@@ -380,14 +369,14 @@ void BUTTON11_ON(MainForm& m)
     d.DATA_FILE_PATH.clear();
     d.DATA_NAME.clear();
     d.DATA_BASE_PATH.clear();
-    throwOnFailure(files::writeEmptyTitleFile(m.s.hdiPath()));
+    files::throwIfFailed(files::writeEmptyTitleFile(m.s.hdiPath()));
     StatResults& r = m.s.stats;
     r.PEARSON_SIGNIF.clear();
     r.SPEARMAN_SIGNIF.clear();
     r.PEARSON_R = 0;
     r.SPEARMAN_RS = 0;
     m.s.settings.MAIN_DIVISIONS.clear();
-    throwOnFailure(files::writeEmptySettingsFile(m.s.vscPath()));
+    files::throwIfFailed(files::writeEmptySettingsFile(m.s.vscPath()));
 
     m.setText("EDIT4", "");
     m.setText("EDIT34", std::string(data::LAMBDA_DEFAULT));

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,11 @@ bool writeAll(int fd, std::string_view bytes)
 }
 
 }  // namespace
+
+void throwIfFailed(const WriteResult& r)
+{
+    if (!r) throw std::runtime_error(r.message.empty() ? "cannot write " + r.path.string() : r.message);
+}
 
 WriteResult replaceFile(const fs::path& target, std::string_view bytes)
 {

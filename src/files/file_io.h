@@ -32,6 +32,10 @@ struct WriteResult {
 // is left exactly as it was and the temporary file is removed.
 WriteResult replaceFile(const fs::path& target, std::string_view bytes);
 
+// For callers that cannot go on after a failed write: a std::runtime_error
+// carrying the reason (or, without one, the path). Nothing when it succeeded.
+void throwIfFailed(const WriteResult& r);
+
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> readAllBytes(const fs::path& path);
 

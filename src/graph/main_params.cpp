@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 
 #include "app/commit.h"
 #include "app/main_form.h"
@@ -21,11 +20,6 @@ struct BusyCursor {
     explicit BusyCursor(MainForm& form) : m(form) { m.setBusyCursor(true); }
     ~BusyCursor() { m.setBusyCursor(false); }
 };
-
-void throwIfFailed(const files::WriteResult& r)
-{
-    if (!r) throw std::runtime_error(r.message.empty() ? "cannot write " + r.path.string() : r.message);
-}
 
 // The closing focus move of a committed entry. When the run has already shown
 // its messages, the box's focus check is not run again.
@@ -258,7 +252,7 @@ void RADIO_ON(MainForm& m, int d)
     ++m.s.app.CHANGE_COUNT;
     m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
     const std::string text = std::to_string(d);
-    throwIfFailed(files::OptionFile::write(m.s.sysFile("SYOSUU"), text));
+    files::throwIfFailed(files::OptionFile::write(m.s.sysFile("SYOSUU"), text));
     m.s.data.DECIMAL_PLACES_SETTING = d;
     storeAndRedraw(m);
 }

@@ -2,7 +2,6 @@
 
 #include <bitset>
 #include <initializer_list>
-#include <stdexcept>
 
 #include "app/main_form.h"
 #include "app/procedures.h"
@@ -107,8 +106,7 @@ void writeVsc(MainForm& m, VscWriter writer)
     in.lambdaText = m.s.stats.LAMBDA_TEXT;
     in.lambdaBox = m.text("EDIT34");
     in.precisionLimit = m.s.graphWindow.PRECISION_LIMIT;
-    const files::WriteResult r = files::writeSettingsFile(m.s.vscPath(), vscFields(writer, m.s.settings, in));
-    if (!r) throw std::runtime_error(r.message.empty() ? "cannot write " + m.s.vscPath() : r.message);
+    files::throwIfFailed(files::writeSettingsFile(m.s.vscPath(), vscFields(writer, m.s.settings, in)));
 }
 
 std::string divisionsIndexText(MainForm& m)
