@@ -50,7 +50,7 @@ int firstLineColumns(const std::string& path)
     if (!in || !std::getline(in, line)) return 1;
     while (!line.empty() && (line.back() == '\r' || line.back() == files::EOF_BYTE)) line.pop_back();
     if (const size_t cr = line.find('\r'); cr != std::string::npos) line.resize(cr);
-    const std::string text = files::trimBlanks(files::decodeText(line));
+    const std::string text = num::trim(files::decodeText(line));
     return text.empty() ? 1 : files::countColumns(text);
 }
 

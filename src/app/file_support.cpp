@@ -57,17 +57,9 @@ files::fs::path sysFolder(const Session& s)
 
 files::fs::path folderFilePath(const Session& s) { return s.sysFile("F_BASYO"); }
 
-files::fs::path settingsFilePath(const Session& s)
-{
-    const std::string stem = num::trim(s.data.DATA_BASE_PATH);
-    return stem.empty() ? files::resolveNoCase(s.vscPath()) : files::sideFilePath(stem, ".VSC");
-}
+files::fs::path settingsFilePath(const Session& s) { return s.vscPath(); }
 
-files::fs::path titleFilePath(const Session& s)
-{
-    const std::string stem = num::trim(s.data.DATA_BASE_PATH);
-    return stem.empty() ? files::resolveNoCase(s.hdiPath()) : files::sideFilePath(stem, ".HDI");
-}
+files::fs::path titleFilePath(const Session& s) { return s.hdiPath(); }
 
 void unloadWindow(QPointer<plat::FormWindow>& w)
 {

@@ -1,5 +1,7 @@
 #include "files/export_file.h"
 
+#include "numeric/text.h"
+
 #include <cstdio>
 
 namespace files {
@@ -19,18 +21,18 @@ std::string exportText(std::string_view xTitle, std::string_view yTitle, const s
     t += "     ,     ,        ,         , ";
     t += CRLF;
     t += "     , No. ,";
-    t += trimBlanks(xTitle);
+    t += num::trim(xTitle);
     t += ',';
-    t += trimBlanks(yTitle);
+    t += num::trim(yTitle);
     t += ", ";
     t += CRLF;
     for (size_t i = 0; i < rows.size(); ++i) {
         t += "     , ";
         t += std::to_string(i + 1);
         t += " ,";
-        t += trimBlanks(rows[i].x);
+        t += num::trim(rows[i].x);
         t += ',';
-        t += trimBlanks(rows[i].y);
+        t += num::trim(rows[i].y);
         t += ", ";
         t += CRLF;
     }

@@ -1,6 +1,7 @@
 #include "files/file_io.h"
 
 #include "numeric/cp932.h"
+#include "numeric/text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -166,24 +167,7 @@ fs::path resolveNoCase(const fs::path& path)
 
 fs::path sideFilePath(std::string_view stem, std::string_view ext)
 {
-    return resolveNoCase(fs::path(trimBlanks(stem) + std::string(ext)));
-}
-
-std::string trimBlanks(std::string_view text)
-{
-    static constexpr std::string_view wide = "\xE3\x80\x80";  // U+3000
-    size_t b = 0, e = text.size();
-    for (;;) {
-        if (b < e && text[b] == ' ') { ++b; continue; }
-        if (e - b >= 3 && text.substr(b, 3) == wide) { b += 3; continue; }
-        break;
-    }
-    for (;;) {
-        if (e > b && text[e - 1] == ' ') { --e; continue; }
-        if (e - b >= 3 && text.substr(e - 3, 3) == wide) { e -= 3; continue; }
-        break;
-    }
-    return std::string(text.substr(b, e - b));
+    return resolveNoCase(fs::path(num::trim(stem) + std::string(ext)));
 }
 
 std::string encodeText(std::string_view utf8)

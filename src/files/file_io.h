@@ -1,6 +1,6 @@
 #pragma once
 // The byte level shared by every file format: whole-file reads, replacing a
-// file without ever leaving it half written, blank trimming, the end-of-file
+// file without ever leaving it half written, the end-of-file
 // byte, and finding a file whatever the case of its name.
 #include <filesystem>
 #include <optional>
@@ -57,10 +57,6 @@ fs::path resolveNoCase(const fs::path& path);
 // The side file `<stem><ext>` (ext ".VSC" or ".HDI"), found case-insensitively.
 // An empty stem names the file `<ext>` in the current folder.
 fs::path sideFilePath(std::string_view stem, std::string_view ext);
-
-// Removes half-width (U+0020) and full-width (U+3000) blanks at both ends of
-// a UTF-8 text; blanks inside stay.
-std::string trimBlanks(std::string_view text);
 
 // UTF-8 <-> code page 932 for whole file contents (pure ASCII passes as is).
 std::string encodeText(std::string_view utf8);

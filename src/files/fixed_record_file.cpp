@@ -1,6 +1,7 @@
 #include "files/fixed_record_file.h"
 
 #include "numeric/cp932.h"
+#include "numeric/text.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ FixedRead readFixedRecord(const fs::path& path, FixedRecordLayout layout, std::s
             r.status = FixedReadStatus::Short;
         } else {
             r.status = FixedReadStatus::Value;
-            r.value = trimBlanks(decodeText(std::string_view(*bytes).substr(0, layout.valueLength)));
+            r.value = num::trim(decodeText(std::string_view(*bytes).substr(0, layout.valueLength)));
         }
     } catch (...) {
         r = FixedRead{};

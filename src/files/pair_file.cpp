@@ -2,6 +2,7 @@
 
 #include "files/record_file.h"
 #include "numeric/cp932.h"
+#include "numeric/text.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ std::string_view nextLine(std::string_view bytes, size_t& pos)
 
 std::string padTo(std::string_view text, int columns)
 {
-    std::string s = cp932::leftBytes(trimBlanks(text), columns);
+    std::string s = cp932::leftBytes(num::trim(text), columns);
     s.append(static_cast<size_t>(std::max(0, columns - cp932::byteLength(s))), ' ');
     return s;
 }
@@ -74,7 +75,7 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     while (pos < bytes.size() || lineNo == 0) {
         const std::string_view line = nextLine(bytes, pos);
         ++lineNo;
-        const std::string text = trimBlanks(decodeText(line));
+        const std::string text = num::trim(decodeText(line));
         if (r.limitReached) {  // the rest of the file is not read; any pair in it is lost
             if (text.empty()) continue;
             r.cut = true;
@@ -92,8 +93,8 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
 
         const std::vector<std::string> f = splitFields(text);
         PairText p;
-        if (!f.empty()) p.x = trimBlanks(f[0]);
-        if (f.size() > 1) p.y = trimBlanks(f[1]);
+        if (!f.empty()) p.x = num::trim(f[0]);
+        if (f.size() > 1) p.y = num::trim(f[1]);
         r.pairs.push_back(std::move(p));
 
         progress.pairs = static_cast<int>(r.pairs.size());
@@ -138,9 +139,9 @@ std::string paddedPairLine(std::string_view x, std::string_view y)
 
 std::string plainPairLine(std::string_view x, std::string_view y)
 {
-    std::string line = trimBlanks(x);
+    std::string line = num::trim(x);
     line += ',';
-    line += trimBlanks(y);
+    line += num::trim(y);
     line += CRLF;
     return line;
 }

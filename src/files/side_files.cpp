@@ -1,5 +1,7 @@
 #include "files/side_files.h"
 
+#include "numeric/text.h"
+
 namespace files {
 namespace {
 
@@ -39,11 +41,11 @@ SettingsFields SettingsRecord::toFields(std::string_view lambdaText, std::string
     SettingsFields f{};
     for (int k = 1; k <= 26; ++k) {
         const std::string& v = SETTINGS[static_cast<size_t>(settingsEntryOfField(k))];
-        f[static_cast<size_t>(k - 1)] = (k == 16 && !trimDecimalPlaces) ? v : trimBlanks(v);
+        f[static_cast<size_t>(k - 1)] = (k == 16 && !trimDecimalPlaces) ? v : num::trim(v);
     }
-    f[6] = trimBlanks(MAIN_DIVISIONS);
-    f[26] = trimBlanks(lambdaText);
-    f[27] = trimBlanks(precisionLimit);
+    f[6] = num::trim(MAIN_DIVISIONS);
+    f[26] = num::trim(lambdaText);
+    f[27] = num::trim(precisionLimit);
     return f;
 }
 

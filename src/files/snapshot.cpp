@@ -1,5 +1,7 @@
 #include "files/snapshot.h"
 
+#include "numeric/text.h"
+
 #include <algorithm>
 
 namespace files {
@@ -34,7 +36,7 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
 {
     try {
         SnapshotOrigin o;
-        o.stem = trimBlanks(stem);
+        o.stem = num::trim(stem);
         o.dataFilePath = dataFilePath.string();
         // The origin is marked unrestorable while the snapshots change, so a
         // write that fails half way can never pair one data set's snapshot with
@@ -79,10 +81,10 @@ std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
     RecordRead r = readLastRecord(originFile(sysFolder), 4);
     if (!r.found || r.records == 0) return std::nullopt;
     SnapshotOrigin o;
-    o.stem = trimBlanks(r.fields[0]);
+    o.stem = num::trim(r.fields[0]);
     o.dataFilePath = r.fields[1];
-    o.pairsRestorable = trimBlanks(r.fields[2]) == "1";
-    o.settingsRestorable = trimBlanks(r.fields[3]) == "1";
+    o.pairsRestorable = num::trim(r.fields[2]) == "1";
+    o.settingsRestorable = num::trim(r.fields[3]) == "1";
     return o;
 }
 
@@ -94,7 +96,7 @@ std::optional<std::vector<PairText>> readPairSnapshot(const fs::path& sysFolder)
         std::vector<PairText> pairs;
         pairs.reserve(records->size());
         for (const Record& rec : *records) {
-            PairText p{trimBlanks(rec[0]), trimBlanks(rec[1])};
+            PairText p{num::trim(rec[0]), num::trim(rec[1])};
             if (p.x.empty()) return std::nullopt;  // void, or a row without X: the file is left alone
             pairs.push_back(std::move(p));
         }
@@ -119,7 +121,7 @@ RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view 
 {
     RestoreOutcome out;
     try {
-        const std::string stem = trimBlanks(currentStem);
+        const std::string stem = num::trim(currentStem);
         const auto origin = readSnapshotOrigin(sysFolder);
         if (stem.empty() || !origin || origin->stem != stem) return out;
 

@@ -1,11 +1,10 @@
 #include "state/session.h"
 
+#include "files/file_io.h"
 #include "numeric/text.h"
 
 namespace korvel {
 namespace {
-
-std::string trimBlanks(const std::string& s) { return num::trim(s); }
 
 std::string under(const std::string& folder, const std::string& name)
 {
@@ -22,16 +21,15 @@ std::string Session::sysFile(const std::string& name) const
 std::string Session::dataFolder() const { return under(app.CURRENT_FOLDER, "DATA_F"); }
 std::string Session::exportFolder() const { return under(app.CURRENT_FOLDER, "EXPORT_F"); }
 
-std::string Session::vscPath() const
+// An existing side file whose name differs only in letter case is the same
+// file to the user, so it is the one read and replaced.
+std::string Session::sidePath(const std::string& ext) const
 {
-    std::string stem = trimBlanks(data.DATA_BASE_PATH);
-    return stem.empty() ? under(app.CURRENT_FOLDER, ".VSC") : stem + ".VSC";
+    const std::string stem = num::trim(data.DATA_BASE_PATH);
+    return files::resolveNoCase(stem.empty() ? under(app.CURRENT_FOLDER, ext) : stem + ext).string();
 }
 
-std::string Session::hdiPath() const
-{
-    std::string stem = trimBlanks(data.DATA_BASE_PATH);
-    return stem.empty() ? under(app.CURRENT_FOLDER, ".HDI") : stem + ".HDI";
-}
+std::string Session::vscPath() const { return sidePath(".VSC"); }
+std::string Session::hdiPath() const { return sidePath(".HDI"); }
 
 }  // namespace korvel

@@ -148,9 +148,11 @@ struct Session {
     std::string sysFile(const std::string& name) const;   // SYS_F/<name>
     std::string dataFolder() const;                       // DATA_F
     std::string exportFolder() const;                     // EXPORT_F
-    // "<stem>.VSC" / "<stem>.HDI" of the current data set (stem trimmed).
+    // "<stem>.VSC" / "<stem>.HDI" of the current data set (stem trimmed),
+    // found whatever the case of the existing file's name.
     std::string vscPath() const;
     std::string hdiPath() const;
+    std::string sidePath(const std::string& ext) const;
 };
 
 }  // namespace korvel

@@ -14,14 +14,6 @@ using testutil::writeBytes;
 
 namespace fs = std::filesystem;
 
-TEST(FileIo, TrimRemovesHalfAndFullWidthBlanksAtTheEnds)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"  a b  ", "a b"}, {"　 a　b 　", "a　b"}, {"   ", ""}, {"", ""}, {"\ta\t", "\ta\t"},
-    };
-    for (auto [in, out] : cases) EXPECT_EQ(files::trimBlanks(in), out) << in;
-}
-
 TEST(FileIo, SideFilesAreFoundWhateverTheCase)
 {
     TempFolder dir;
