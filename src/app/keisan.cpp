@@ -38,7 +38,7 @@ const char* const kParameterBoxes[] = {"EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDI
 const char* const kEnabledByRun[] = {"EDIT6", "EDIT7", "EDIT8", "EDIT11", "EDIT12", "EDIT13",
                                      "COMBO1", "BUTTON4", "BUTTON6"};
 
-files::fs::path sideFile(const Session& s) { return files::resolveNoCase(s.vscPath()); }
+files::fs::path sideFile(const Session& s) { return s.vscPath(); }
 
 // The plot-colour option: 1 for an empty file, else its value as a whole number.
 int plotColour(const Session& s)
