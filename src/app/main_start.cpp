@@ -13,7 +13,7 @@
 #include "app/startup.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
-#include "graph/main_params.h"
+#include "params/main_params.h"
 #include "numeric/numeric.h"
 #include "platform/dialogs.h"
 #include "platform/install.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/commit.h"
-#include "graph/main_params.h"
-#include "graph/scale_check.h"
-#include "graph/settings_writers.h"
+#include "params/main_params.h"
+#include "params/scale_check.h"
+#include "params/settings_writers.h"
 
 using namespace korvel;
 using scale::Side;

@@ -8,9 +8,9 @@
 #include "app/procedures.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
-#include "graph/main_params.h"
-#include "graph/scale_check.h"
-#include "graph/settings_writers.h"
+#include "params/main_params.h"
+#include "params/scale_check.h"
+#include "params/settings_writers.h"
 #include "plot/update_hint.h"
 #include "support/app_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "graph/main_params.h"
+#include "params/main_params.h"
 
 #include <cmath>
 #include <optional>
@@ -7,8 +7,8 @@
 #include "app/main_form.h"
 #include "app/procedures.h"
 #include "files/fixed_record_file.h"
-#include "graph/scale_check.h"
-#include "graph/settings_writers.h"
+#include "params/scale_check.h"
+#include "params/settings_writers.h"
 #include "numeric/numeric.h"
 
 namespace korvel {

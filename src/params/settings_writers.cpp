@@ -1,4 +1,4 @@
-#include "graph/settings_writers.h"
+#include "params/settings_writers.h"
 
 #include <bitset>
 #include <initializer_list>
@@ -6,7 +6,7 @@
 #include "app/main_form.h"
 #include "app/procedures.h"
 #include "numeric/numeric.h"
-#include "graph/scale_check.h"
+#include "params/scale_check.h"
 
 namespace korvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "graph/scale_check.h"
+#include "params/scale_check.h"
 
 #include <QObject>
 #include <QWidget>
