@@ -42,13 +42,13 @@ bool mainScaleCheck(MainForm& m)
     return true;
 }
 
-// The graph and evaluation windows' rows get their scale checks and tidy-ups
-// here once those windows are built; until then their buttons skip both.
+// The graph window's row gets its scale check and tidy-up here once that
+// window is built; until then its button skips both.
 const HelpOpener kOpeners[] = {
     {"BUTTON16", 1, mainWindow, mainScaleCheck, FOC},
     {"BUTTON45", 2, mainWindow, mainScaleCheck, FOC},
     {"BUTTON39", 3, graphWindow, nullptr, nullptr},
-    {"BUTTON44", 4, evalWindow, nullptr, nullptr},
+    {"BUTTON44", 4, evalWindow, evalHelpScaleCheck, FOC_3},
 };
 
 }  // namespace

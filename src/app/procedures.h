@@ -86,6 +86,12 @@ void DATA_RESTORE(MainForm&);
 void KEISAN(MainForm&);
 void CALC_CANCEL(MainForm&);
 
+// ---- evaluation window ----
+void FOC_3(MainForm&);  // tidy the open evaluation window (nothing when it is gone)
+// The help button's scale check on the open evaluation window; a refused
+// value never stops the help.
+bool evalHelpScaleCheck(MainForm&);
+
 // ---- help ----
 // Opens the help window on a topic (1..4), owned by `owner`.
 void openHelp(MainForm&, plat::FormWindow& owner, int topic);

@@ -92,10 +92,13 @@ struct GraphWindowSettings {
 };
 
 struct EvalWindowSettings {
-    int ACCURACY_SWITCH = 0;
-    int EVAL_REDRAW_ONLY = 0;
+    // The accuracy option as its file holds it ("1" on, "0" off, "" empty);
+    // on means a value above 0 (accuracyOn in evaluation/).
+    std::string ACCURACY_SWITCH = "0";
+    int EVAL_REDRAW_ONLY = 0;  // 0: the run draws new samples, 1: it only redraws
     double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
-    std::array<std::string, 7> LAST_SCALE_TEXT;  // 1..6
+    // The start-up texts of EDIT28..EDIT33 (1..6): what a refused box gets back.
+    std::array<std::string, 7> LAST_SCALE_TEXT;
 };
 
 struct DecisionLevels {
@@ -112,10 +115,19 @@ struct OutlierSet {
 
 struct BootResults {
     int REPLICATIONS = 0;
+    // Verdict texts of the last completed run, "( 比例系統誤差：誤差あり )" etc.
+    std::string SLOPE_VERDICT, SLOPE_VERDICT_COPY;
+    std::string INTERCEPT_VERDICT, INTERCEPT_VERDICT_COPY;
 };
 
 struct ReportOptions {
     int PAGE_NO = 1;
+    // The scales a print button copies from its window for the previews, as
+    // number pictures of the decimals in use (untrimmed) and division texts.
+    std::string PRINT_DIFF_X_MIN, PRINT_DIFF_X_MAX, PRINT_DIFF_X_DIVISIONS;
+    std::string PRINT_DIFF_Y_DIVISIONS, PRINT_DIFF_Y_STEP;
+    std::string PRINT_RESID_X_MIN, PRINT_RESID_X_MAX, PRINT_RESID_X_DIVISIONS;
+    std::string PRINT_RESID_Y_DIVISIONS, PRINT_RESID_Y_STEP;
 };
 
 struct AppState {
