@@ -126,7 +126,7 @@ protected:
         for (int k = 17; k <= 26; ++k) c.storedFields[static_cast<size_t>(k - 17)] = fields[static_cast<size_t>(k - 1)];
         c.edit35 = f.text("EDIT35");
         c.seika = readFile(path("SYS_F/SEIKA"));
-        c.busy = f.testAttribute(Qt::WA_SetCursor) && f.cursor().shape() == Qt::WaitCursor;
+        c.busy = f.cursor().shape() == Qt::WaitCursor;
         c.edit28Selected = !f.control("EDIT28").selectedText().empty();
         runs.push_back(c);
         if (closeOnRun) {
