@@ -542,3 +542,24 @@ TEST_F(EvalWindow, TidyClearsSelectionsAndIsHarmlessTwiceOrWithoutTheWindow)
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST_F(EvalWindow, StartedWindowRendersForALook)
+{
+    s.mainGraph.X_AXIS_TITLE = "従来法 (mg/dL)";
+    s.mainGraph.Y_AXIS_TITLE = "新法 (mg/dL)";
+    s.data.DATA_FILE_PATH = path("DATA_F/abc.CSV");
+    EvalForm& f = start();
+    settle();
+    const QImage shot = f.grab().toImage();
+    EXPECT_TRUE(shot.save(QString::fromUtf8(KORVEL_BIN_DIR "/evaluation_window.png")));
+    // What a person looks at comes from the recorded start: the surface is
+    // the window colour where nothing is drawn, and the result panel's edge is gray.
+    EXPECT_EQ(f.surface().pixel(300, 500), qRgb(236, 233, 216));
+    EXPECT_EQ(f.surface().pixel(519, 600), qRgb(128, 128, 128));
+}
+
+}  // namespace
+}  // namespace korvel
