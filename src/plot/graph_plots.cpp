@@ -351,6 +351,16 @@ std::vector<QString> symmetricYTexts(double interval, int divisions, int decimal
     return texts;
 }
 
+std::vector<QString> linearXTexts(double min, double step, int divisions, int decimals)
+{
+    std::vector<QString> texts;
+    for (int k = 0; k <= std::max(0, divisions); ++k) {
+        const auto t = num::formatX(k == 0 ? min : min + step * k, decimals);
+        texts.push_back(t ? q(*t) : QString());
+    }
+    return texts;
+}
+
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts)
 {
     if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)

@@ -169,6 +169,11 @@ void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const Symmetr
 // texts for -D..D intervals, "0" the constant 0, others 0 +- k * interval,
 // in the Y mask of d. Empty texts for a d without a mask.
 std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals);
+// X label texts of a scale that starts at `min` and steps by `step`:
+// min + k * step (unrounded) for k = 0..N in the X mask of d; empty texts
+// for a d without a mask.
+std::vector<QString> linearXTexts(double min, double step, int divisions, int decimals);
+
 // Prints them: every row for D = 4 and 6, the even multiples for 8 and 10,
 // nothing for another D.
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
