@@ -42,12 +42,10 @@ bool mainScaleCheck(MainForm& m)
     return true;
 }
 
-// The graph window's row gets its scale check and tidy-up here once that
-// window is built; until then its button skips both.
 const HelpOpener kOpeners[] = {
     {"BUTTON16", 1, mainWindow, mainScaleCheck, FOC},
     {"BUTTON45", 2, mainWindow, mainScaleCheck, FOC},
-    {"BUTTON39", 3, graphWindow, nullptr, nullptr},
+    {"BUTTON39", 3, graphWindow, graphHelpCheck, graphHelpTidy},
     {"BUTTON44", 4, evalWindow, evalHelpScaleCheck, FOC_3},
 };
 

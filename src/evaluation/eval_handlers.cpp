@@ -21,7 +21,7 @@
 #include "params/scale_check.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
-#include "report/print_copies.h"
+#include "state/print_copies.h"
 
 namespace korvel {
 
@@ -225,7 +225,15 @@ void BUTTON22_ON(EvalForm& f)
 {
     unloadHoverPopup(f.m);
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
-    takePrintCopies(f, evalPrintCopies(), f.m.s.report, f.m.s.data.DECIMAL_PLACES);
+    PrintCopyBoxes boxes;
+    boxes.diffX = {f.text("EDIT28"), f.text("EDIT29"), f.control("COMBO5").text()};
+    boxes.diffYDivisions = f.control("COMBO6").text();
+    boxes.diffYStep = f.text("EDIT30");
+    boxes.residX = PrintAxisBoxes{f.text("EDIT31"), f.text("EDIT32"), f.control("COMBO7").text()};
+    boxes.residYDivisions = f.control("COMBO8").text();
+    boxes.residYStep = f.text("EDIT33");
+    takePrintCopies(f.m.s.report, boxes, f.m.s.data.DECIMAL_PLACES);
+    // The preview window takes over from here once it exists.
 }
 
 void FORM3_CLICK(EvalForm& f)

@@ -6,7 +6,6 @@
 
 #include "app/main_form.h"
 #include "files/fixed_record_file.h"
-#include "report/print_copies.h"
 
 using korvel::testing::EvalFixture;
 
