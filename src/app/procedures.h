@@ -9,6 +9,7 @@ class FormWindow;
 
 namespace korvel {
 
+class GraphForm;
 class MainForm;
 
 // ---- handler installation, one per module (called by MainForm) ----
@@ -98,6 +99,8 @@ bool graphHelpCheck(MainForm&);
 void graphHelpTidy(MainForm&);
 
 // ---- evaluation window ----
+// The graph window's evaluation button (registered with the graph window's handlers).
+void BUTTON20_ON(GraphForm&);
 void FOC_3(MainForm&);  // tidy the open evaluation window (nothing when it is gone)
 // The help button's scale check on the open evaluation window; a refused
 // value never stops the help.

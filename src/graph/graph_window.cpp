@@ -617,6 +617,7 @@ void installGraphFormHandlers(GraphForm& g)
     for (const RadioOption& o : kRadioOptions)
         g.on(std::string(o.radio) + "_ON", [w, &o] { RADIO_OPTION_ON(*w, o.radio); });
     g.on("EDIT56_CHANGE", [w] { EDIT56_CHANGE(*w); });
+    g.on("BUTTON20_ON", [w] { BUTTON20_ON(*w); });
     g.on("CHECK1_ON", [w] { CHECK1_ON(*w); });
     g.on("CHECK18_ON", [w] { CHECK18_ON(*w); });
     g.on("BUTTON7_ON", [w] { BUTTON7_ON(*w); });

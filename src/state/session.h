@@ -82,6 +82,7 @@ using SettingsRecord = files::SettingsRecord;
 
 struct GraphWindowSettings {
     std::string PRECISION_LIMIT;
+    std::string GRAPH_TITLE_TEXT;  // the chart title as the evaluation button took it
     int PLOT_COLOR = 0;
     int BACKGROUND_CHOICE = 0;
     int PRECISION_MODE = 0;

@@ -126,6 +126,7 @@ QRgb textRgb(const plat::RecordingCanvas::Entry* e) { return e->op.outlineRgb; }
 
 TEST(EvalLayout, CaptionsPanelsLabelsAndLegend)
 {
+    testing::app();
     plat::RecordingCanvas c;
     std::string full = "a";
     for (int i = 0; i < 40; ++i) full += "あ";
@@ -196,6 +197,7 @@ TEST(EvalLayout, CaptionsPanelsLabelsAndLegend)
 
 TEST(EvalLayout, VerdictsEtchedOrBlanked)
 {
+    testing::app();
     plat::RecordingCanvas on;
     drawEvalVerdicts(on, "( 比例系統誤差：誤差あり )", "( 一定系統誤差：誤差なし )", true);
     const auto* slope = textAt(on, "( 比例系統誤差：誤差あり )", 780, 619);
