@@ -36,6 +36,9 @@ plat::FormWindow* evalWindow(MainForm& m) { return m.s.windows.FORM3_OBJECT.data
 // user to check the system or the network.
 [[noreturn]] void printerFault(const char* what) { throw ProgramError(ERR_SYSTEM, what); }
 
+bool graphScaleCheck(MainForm& m) { return m.commands.graphHelpCheck(m); }
+void graphTidy(MainForm& m) { m.commands.graphHelpTidy(m); }
+
 bool mainScaleCheck(MainForm& m)
 {
     // A refused value is put back by the check; the help opens all the same.
@@ -43,12 +46,12 @@ bool mainScaleCheck(MainForm& m)
     return true;
 }
 
-// The graph and evaluation windows' rows get their scale checks and tidy-ups
-// here once those windows are built; until then their buttons skip both.
+// The evaluation window's row gets its scale check and tidy-up once that
+// window is built; until then its button skips both.
 const HelpOpener kOpeners[] = {
     {"BUTTON16", 1, mainWindow, mainScaleCheck, FOC},
     {"BUTTON45", 2, mainWindow, mainScaleCheck, FOC},
-    {"BUTTON39", 3, graphWindow, nullptr, nullptr},
+    {"BUTTON39", 3, graphWindow, graphScaleCheck, graphTidy},
     {"BUTTON44", 4, evalWindow, nullptr, nullptr},
 };
 

@@ -4,6 +4,8 @@
 #include "calc/monitor.h"
 #include "entry/entry_handlers.h"
 #include "filecmd/file_commands.h"
+#include "graph/graph_open.h"
+#include "graph/graph_window.h"
 #include "help/help_window.h"
 #include "main/exit_path.h"
 #include "main/main_start.h"
@@ -34,6 +36,9 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     m->commands.DATA_1_KILL = DATA_1_KILL;
     m->commands.DATA_2_KILL = DATA_2_KILL;
     m->commands.abandonOpen = abandonOpen;
+    m->commands.showGraphWindow = showGraphWindow;
+    m->commands.graphHelpCheck = graphHelpCheck;
+    m->commands.graphHelpTidy = graphHelpTidy;
     installShellHandlers(*m);
     installMonitorHandlers(*m);
     installGraphParamHandlers(*m);
@@ -41,6 +46,7 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     installFileHandlers(*m);
     installCalcHandlers(*m);
     installHelpHandlers(*m);
+    installGraphWindowHandlers(*m);
     return m;
 }
 

@@ -16,6 +16,12 @@ struct MainCommands {
     void (*DATA_1_KILL)(MainForm&) = nullptr;   // the data snapshot cleared (filecmd/)
     void (*DATA_2_KILL)(MainForm&) = nullptr;   // the settings snapshot cleared (filecmd/)
     void (*abandonOpen)(MainForm&) = nullptr;   // the reset of an abandoned open (filecmd/)
+    // The graph window brought up in place of the main window (graph/).
+    void (*showGraphWindow)(MainForm&, bool recreate) = nullptr;
+    // The graph window's scale check and tidy-up as its help button runs
+    // them (graph/).
+    bool (*graphHelpCheck)(MainForm&) = nullptr;
+    void (*graphHelpTidy)(MainForm&) = nullptr;
 };
 
 }  // namespace korvel
