@@ -1,6 +1,6 @@
 #include "evaluation/boot.h"
 
-#include "app/main_form.h"
+#include "mainform/main_form.h"
 #include "evaluation/eval_form.h"
 
 namespace korvel {

@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-#include "app/commit.h"
-#include "app/file_commands.h"
-#include "app/hover.h"
-#include "app/main_form.h"
-#include "app/procedures.h"
-#include "app/shell.h"
+#include "platform/commit.h"
+#include "filecmd/file_commands.h"
+#include "help/hover.h"
+#include "mainform/main_form.h"
+#include "mainform/window_helpers.h"
+#include "mainform/window_helpers.h"
 #include "evaluation/eval_handlers.h"
 #include "numeric/numeric.h"
 #include "params/scale_check.h"
@@ -67,7 +67,7 @@ plat::SurfaceCanvas& EvalForm::canvas()
     return *canvas_;
 }
 
-EvalForm* openEvalForm(MainForm& m) { return dynamic_cast<EvalForm*>(m.FORM3_OBJECT.data()); }
+EvalForm* openEvalForm(MainForm& m) { return dynamic_cast<EvalForm*>(m.s.windows.FORM3_OBJECT.data()); }
 
 bool accuracyOn(const std::string& switchText) { return scale::valueOf(switchText) > 0; }
 

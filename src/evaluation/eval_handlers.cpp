@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "app/commit.h"
-#include "app/file_commands.h"
-#include "app/file_support.h"
-#include "app/help_window.h"
-#include "app/hover.h"
-#include "app/main_form.h"
-#include "app/procedures.h"
-#include "app/shell.h"
+#include "platform/commit.h"
+#include "filecmd/file_commands.h"
+#include "filecmd/file_support.h"
+#include "help/help_window.h"
+#include "help/hover.h"
+#include "mainform/main_form.h"
+#include "mainform/window_helpers.h"
+#include "mainform/window_helpers.h"
 #include "evaluation/boot.h"
 #include "evaluation/eval_layout.h"
 #include "evaluation/replications.h"
@@ -212,8 +212,8 @@ void BUTTON21_ON(EvalForm& f)
     // off, and the settings stay in entries 31-40.
     KIOKU_3(f);
     s.outliers.EVAL_OUTLIERS_REMOVED = false;
-    filecmd::unloadWindow(m.FORM3_OBJECT);
-    if (plat::FormWindow* form2 = m.FORM2_OBJECT.data()) {
+    filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
+    if (plat::FormWindow* form2 = m.s.windows.FORM2_OBJECT.data()) {
         form2->show();
         plat::pause(20);
         form2->setWindowEnabled(true);

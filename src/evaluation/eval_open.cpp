@@ -3,11 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/file_commands.h"
-#include "app/main_form.h"
-#include "app/procedures.h"
+#include "filecmd/file_commands.h"
+#include "mainform/main_form.h"
+#include "mainform/window_helpers.h"
 #include "evaluation/eval_form.h"
 #include "graph/graph_window.h"
+#include "help/hover.h"
 #include "numeric/text.h"
 #include "platform/dialogs.h"
 
@@ -51,10 +52,10 @@ void openEvaluationWindow(MainForm& m, plat::FormWindow& form2)
 {
     form2.hide();
     auto* form3 = new EvalForm(m);
-    m.FORM3_OBJECT = form3;
+    m.s.windows.FORM3_OBJECT = form3;
     // The first run happens before the window appears.
     form3->runNow("FORM3_START");
-    if (!m.FORM3_OBJECT) return;
+    if (!m.s.windows.FORM3_OBJECT) return;
     form3->setTopMost(true);
     form3->show();
 }
@@ -83,6 +84,11 @@ void BUTTON20_ON(GraphForm& g)
     }
     if (!storeResultWindowSettings(m, ResultWindow::Graph, g)) return;
     openEvaluationWindow(m, g);
+}
+
+void BUTTON20_ON(MainForm& m)
+{
+    if (GraphForm* g = graphForm(m)) BUTTON20_ON(*g);
 }
 
 }  // namespace korvel

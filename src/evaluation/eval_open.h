@@ -19,5 +19,7 @@ void openEvaluationWindow(MainForm& m, plat::FormWindow& form2);
 // question, the refusal of samples the bootstrap cannot judge, the graph
 // window's settings stored, then the evaluation window.
 void BUTTON20_ON(GraphForm& form2);
+// The same on the loaded graph window (nothing when it is gone).
+void BUTTON20_ON(MainForm& m);
 
 }  // namespace korvel

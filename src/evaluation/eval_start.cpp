@@ -3,8 +3,8 @@
 // accuracy option, then the first run on new samples.
 #include <cmath>
 
-#include "app/main_form.h"
-#include "app/procedures.h"
+#include "mainform/main_form.h"
+#include "mainform/window_helpers.h"
 #include "evaluation/boot.h"
 #include "evaluation/eval_form.h"
 #include "evaluation/eval_handlers.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/file_support.h"
+#include "filecmd/file_support.h"
 #include "evaluation/boot.h"
 #include "evaluation/eval_form.h"
 #include "evaluation/eval_handlers.h"
@@ -44,16 +44,16 @@ protected:
         form2 = std::make_unique<plat::FormWindow>();
         form2->clientWidget()->setObjectName("FORM2");
         form2->adoptForm();
-        w->FORM2_OBJECT = form2.get();
+        w->s.windows.FORM2_OBJECT = form2.get();
         form2->show();
         setBootForTests([this](EvalForm& f) { return scriptedRun(f); });
     }
     void TearDown() override
     {
         setBootForTests({});
-        filecmd::unloadWindow(w->FORM3_OBJECT);
+        filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
         settle();
-        w->FORM2_OBJECT = nullptr;
+        w->s.windows.FORM2_OBJECT = nullptr;
         form2.reset();
         AppFixture::TearDown();
     }
@@ -131,7 +131,7 @@ protected:
         runs.push_back(c);
         if (closeOnRun) {
             // As the Z key does: the window goes and the graph window comes back.
-            filecmd::unloadWindow(w->FORM3_OBJECT);
+            filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
             form2->setWindowEnabled(true);
             form2->setTopMost(true);
             form2->show();

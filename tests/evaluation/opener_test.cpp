@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/main_form.h"
+#include "mainform/main_form.h"
 #include "graph/graph_window.h"
 
 using korvel::testing::EvalFixture;
@@ -32,7 +32,7 @@ protected:
     {
         EvalFixture::SetUp();
         form2 = std::make_unique<GraphForm>(*w);
-        w->FORM2_OBJECT = form2.get();
+        w->s.windows.FORM2_OBJECT = form2.get();
         g = static_cast<GraphForm*>(form2.get());
         g->show();
         g->setText("EDIT17", " Chart ");
@@ -66,7 +66,7 @@ TEST_F(EvalOpener, NoAtTheQuestionWritesNothing)
     EXPECT_EQ(q.buttons, plat::Buttons::YesNo);
     EXPECT_EQ(q.icon, plat::Icon::Question);
     EXPECT_FALSE(fs::exists(vsc()));
-    EXPECT_FALSE(w->FORM3_OBJECT);
+    EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "Chart");
 }
@@ -98,7 +98,7 @@ TEST_F(EvalOpener, SamplesTheBootstrapCannotJudgeAreRefusedAfterTheQuestion)
         ASSERT_EQ(messageTitles(), (std::vector<std::string>{"測定法の比較実験評価( Bootstrap )", "caution"}));
         EXPECT_EQ(plat::dialogScript().shown[1].text, c.text);
         EXPECT_FALSE(fs::exists(vsc()));
-        EXPECT_FALSE(w->FORM3_OBJECT);
+        EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     }
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
 }
@@ -149,7 +149,7 @@ TEST_F(EvalOpener, WithoutAStemTheSideFileIsTheCurrentFoldersDotVsc)
     press();
     EXPECT_TRUE(fs::exists(s.vscPath()));
     EXPECT_EQ(fs::path(s.vscPath()).filename(), ".VSC");
-    EXPECT_TRUE(w->FORM3_OBJECT);
+    EXPECT_TRUE(w->s.windows.FORM3_OBJECT);
 }
 
 TEST_F(EvalOpener, RefusedGraphScaleEndsBeforeTheQuestion)
@@ -158,7 +158,7 @@ TEST_F(EvalOpener, RefusedGraphScaleEndsBeforeTheQuestion)
     press();
     EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
-    EXPECT_FALSE(w->FORM3_OBJECT);
+    EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_FALSE(fs::exists(vsc()));
 }
 

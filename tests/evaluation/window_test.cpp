@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include "app/main_form.h"
+#include "mainform/main_form.h"
 #include "files/fixed_record_file.h"
 
 using korvel::testing::EvalFixture;
@@ -107,7 +107,7 @@ TEST_F(EvalWindow, AFirstRunThatClosesTheWindowLeavesTheGraphWindowShown)
     openEvaluationWindow(*w, *form2);
     settle();
     EXPECT_EQ(runs.size(), 1u);
-    EXPECT_FALSE(w->FORM3_OBJECT);
+    EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_TRUE(form2->isVisible());
     EXPECT_TRUE(messageTitles().empty());
 }
@@ -280,11 +280,11 @@ TEST_F(EvalWindow, OnlyTheResidualYListClosesTheHoverPopup)
     for (const auto& [list, closes] : {std::pair{"COMBO5", false}, std::pair{"COMBO8", true}}) {
         SCOPED_TRACE(list);
         auto* popup = new plat::FormWindow(w.get());
-        w->FORM11_OBJECT = popup;
+        w->s.windows.FORM11_OBJECT = popup;
         raise(f, std::string(list) + "_CHANGE");
-        EXPECT_EQ(w->FORM11_OBJECT.isNull(), closes);
+        EXPECT_EQ(w->s.windows.FORM11_OBJECT.isNull(), closes);
         if (!closes) {
-            w->FORM11_OBJECT = nullptr;
+            w->s.windows.FORM11_OBJECT = nullptr;
             delete popup;
         }
     }
@@ -382,7 +382,7 @@ TEST_F(EvalWindow, ARunThatClosesTheWindowIsStillCounted)
     closeOnRun = true;
     plat::dialogScript().answers = {plat::Answer::Yes};
     enter(f, "EDIT35", "300");
-    EXPECT_FALSE(w->FORM3_OBJECT);
+    EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_TRUE(form2->isVisible());
 }
@@ -445,7 +445,7 @@ TEST_F(EvalWindow, ReturnStoresTheWindowAndGivesTheGraphWindowBack)
     EXPECT_TRUE(fs::exists(path("SYS_F/SEIKA")));
     EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, "0");
     EXPECT_FALSE(s.outliers.EVAL_OUTLIERS_REMOVED);
-    EXPECT_FALSE(w->FORM3_OBJECT);
+    EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_TRUE(form2->isVisible());
     EXPECT_TRUE(form2->windowEnabled());
     EXPECT_TRUE(form2->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -461,7 +461,7 @@ TEST_F(EvalWindow, ReturnGoesBackEvenWhenTheSideFileCannotBeWritten)
     raise(f, "BUTTON21_ON");
     EXPECT_EQ(messageTitles().size(), 1u);
     EXPECT_EQ(s.settings.SETTINGS[31], "7");
-    EXPECT_FALSE(w->FORM3_OBJECT);
+    EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_TRUE(form2->isVisible());
 }
 
@@ -491,10 +491,10 @@ TEST_F(EvalWindow, HelpChecksTheIntervalsThenOpensItsTopic)
     EXPECT_EQ(f.text("EDIT29"), "5.0");
     EXPECT_EQ(f.text("EDIT28"), "1.24");
     EXPECT_EQ(f.text("EDIT30"), "2.0");
-    ASSERT_TRUE(w->FORM9_OBJECT);
+    ASSERT_TRUE(w->s.windows.FORM9_OBJECT);
     EXPECT_EQ(s.app.HELP_TOPIC, 4);
     EXPECT_FALSE(f.windowEnabled());
-    filecmd::unloadWindow(w->FORM9_OBJECT);
+    filecmd::unloadWindow(w->s.windows.FORM9_OBJECT);
 }
 
 TEST_F(EvalWindow, PrintTakesTheTenCopiesAndLeavesTheWindowOpen)
@@ -520,7 +520,7 @@ TEST_F(EvalWindow, PrintTakesTheTenCopiesAndLeavesTheWindowOpen)
     EXPECT_EQ(r.PRINT_RESID_Y_STEP, "       1.00");
     EXPECT_EQ(f.text("EDIT28"), "1.5");
     EXPECT_EQ(f.text("EDIT29"), "1.25");
-    EXPECT_TRUE(w->FORM3_OBJECT);
+    EXPECT_TRUE(w->s.windows.FORM3_OBJECT);
     EXPECT_TRUE(runs.empty());
 }
 
@@ -535,7 +535,7 @@ TEST_F(EvalWindow, TidyClearsSelectionsAndIsHarmlessTwiceOrWithoutTheWindow)
     EXPECT_EQ(f.control("LIST3").index(), -1);
     EXPECT_TRUE(f.control("EDIT35").selectedText().empty());
     EXPECT_EQ(f.text("EDIT35"), "500");
-    filecmd::unloadWindow(w->FORM3_OBJECT);
+    filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
     FOC_3(*w);
 }
 
