@@ -46,6 +46,20 @@ struct Expect {
     int pixels;
 };
 
+// One control against its row: class, place, caption, state and font.
+void expectControl(QWidget* w, const Expect& e)
+{
+    EXPECT_STREQ(w->metaObject()->className(), e.className);
+    EXPECT_EQ(w->geometry(), e.rect);
+    if (e.text) {
+        EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
+    }
+    EXPECT_EQ(w->isEnabled(), e.enabled);
+    w->ensurePolished();
+    EXPECT_EQ(w->font().family(), QString::fromUtf8(e.face));
+    EXPECT_EQ(w->font().pixelSize(), e.pixels);
+}
+
 }  // namespace
 
 TEST(Forms, MainWindowControls)
@@ -79,15 +93,7 @@ TEST(Forms, MainWindowControls)
         SCOPED_TRACE(e.name);
         auto* w = form.findChild<QWidget*>(e.name);
         ASSERT_NE(w, nullptr);
-        EXPECT_STREQ(w->metaObject()->className(), e.className);
-        EXPECT_EQ(w->geometry(), e.rect);
-        if (e.text) {
-            EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
-        }
-        EXPECT_EQ(w->isEnabled(), e.enabled);
-        w->ensurePolished();
-        EXPECT_EQ(w->font().family(), QString::fromUtf8(e.face));
-        EXPECT_EQ(w->font().pixelSize(), e.pixels);
+        expectControl(w, e);
     }
 
     QStringList items;
@@ -198,14 +204,8 @@ TEST(Forms, EvaluationWindowControls)
         SCOPED_TRACE(e.name);
         QWidget* w = children[static_cast<qsizetype>(i)];
         EXPECT_EQ(w->objectName(), e.name) << "creation order";
-        EXPECT_STREQ(w->metaObject()->className(), e.className);
-        EXPECT_EQ(w->geometry(), e.rect);
+        expectControl(w, e);
         EXPECT_TRUE(form.rect().contains(w->geometry())) << "control outside the client area";
-        if (e.text) EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
-        EXPECT_EQ(w->isEnabled(), e.enabled);
-        w->ensurePolished();
-        EXPECT_EQ(w->font().family(), QString::fromUtf8(e.face));
-        EXPECT_EQ(w->font().pixelSize(), e.pixels);
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             EXPECT_EQ(combo->count(), 0);
             EXPECT_FALSE(combo->isEditable());
