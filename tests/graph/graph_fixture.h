@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/procedures.h"
+#include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "graph/graph_window.h"
 #include "support/app_fixture.h"
