@@ -102,6 +102,7 @@ void focusCheck(GraphForm& g, const FocusCheck& row)
     case AfterPass::Tidy: FOC_2(g); break;
     }
 }
+
 // The chart title: the stored one, or one built from the axis titles.
 void showChartTitle(GraphForm& g, const std::string& stored)
 {
@@ -261,7 +262,6 @@ void installGraphFormHandlers(GraphForm& g)
     installHelpOpener(m, g, "BUTTON39");
 }
 
-
 // ---------------------------------------------------------------- shared steps
 
 bool loaded(GraphForm& g) { return graphForm(g.m) == &g; }
@@ -286,11 +286,11 @@ void storeAndRedraw(GraphForm& g)
     MONITA_2(g);
     FOC_2(g);
 }
+
 std::string displayForm(double v, int d)
 {
     const auto t = num::formatX(v, d);
     return t ? num::trim(*t) : std::string();
 }
-
 
 }  // namespace korvel
