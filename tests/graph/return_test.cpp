@@ -219,3 +219,16 @@ TEST(PrintCopies, TheEvaluationRowCopiesBothAxesOfBothPlots)
         EXPECT_EQ(r.PRINT_RESID_X_DIVISIONS, c.divisions);
     }
 }
+
+TEST_F(GraphReturnTest, AClosingRequestWithAVanishedFolderStillGivesTheMainWindowBack)
+{
+    korvel::GraphForm& g = graphWith(10, 10);
+    s.data.DATA_BASE_PATH = path("gone/abc");
+    plat::dialogScript().answers.push_back(plat::Answer::Yes);
+    EXPECT_FALSE(g.close());
+    settle();
+    ASSERT_EQ(messages(), 2);  // the question, then the failed write
+    EXPECT_FALSE(w->FORM2_OBJECT);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowEnabled());
+}
