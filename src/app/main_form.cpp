@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "accuracy/accuracy_windows.h"
 #include "app/procedures.h"
 
 namespace korvel {
@@ -15,6 +16,7 @@ MainForm::MainForm(Session& session) : s(session)
     installFileHandlers(*this);
     installCalcHandlers(*this);
     installHelpHandlers(*this);
+    installAccuracyHandlers(*this);
 }
 
 MainForm::~MainForm() = default;

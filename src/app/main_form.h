@@ -33,6 +33,9 @@ public:
     QPointer<plat::FormWindow> FORM9_OBJECT;   // help window
     QPointer<plat::FormWindow> FORM11_OBJECT;  // hover explanation
     QPointer<plat::FormWindow> FORM4_OBJECT;   // bootstrap progress, live while a bootstrap runs
+    QPointer<plat::FormWindow> FORM6_OBJECT;   // predicted values
+    QPointer<plat::FormWindow> FORM7_OBJECT;   // accuracy by the regression line (over FORM3)
+    QPointer<plat::FormWindow> FORM8_OBJECT;   // accuracy by the structural relationship (over FORM3)
 
     // Text of a control, as the handlers read it ("\r\n" for line breaks).
     std::string text(const std::string& name) { return control(name).text(); }
