@@ -67,21 +67,6 @@ protected:
         settle();
     }
 
-    // Types into an edit box of any window; "\n" presses Enter.
-    void typeInto(plat::FormWindow& win, const std::string& name, const std::string& text)
-    {
-        QWidget* t = win.control(name).widget();
-        for (QChar ch : QString::fromStdString(text)) {
-            const int key = ch == QLatin1Char('\n') ? int(Qt::Key_Return) : int(ch.toUpper().unicode());
-            const QString txt = ch == '\n' ? QString("\r") : QString(ch);
-            QKeyEvent pressKey(QEvent::KeyPress, key, Qt::NoModifier, txt);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, txt);
-            QApplication::sendEvent(t, &pressKey);
-            QApplication::sendEvent(t, &release);
-        }
-        settle();
-    }
-
     // Pastes text at the caret as the user would (a change event follows).
     void pasteInto(plat::FormWindow& win, const std::string& name, const std::string& text)
     {

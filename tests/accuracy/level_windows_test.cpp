@@ -216,20 +216,20 @@ TEST_F(LevelWindowsTest, PanelOfBothWindows)
         ASSERT_NE(f, nullptr);
         const int changes = s.app.CHANGE_COUNT;
 
-        typeInto(*f, p.level[0], "150\n");
+        type(*f, p.level[0], "150\n");
         EXPECT_NE(text(*f, p.result[0]), "");
         EXPECT_TRUE(focusedOn(*f, p.level[1]));
         EXPECT_EQ(s.app.CHANGE_COUNT, changes + 1);
 
         // A keystroke empties the result at once.
-        typeInto(*f, p.level[0], "0");
+        type(*f, p.level[0], "0");
         EXPECT_EQ(text(*f, p.result[0]), "");
 
         for (const char* refused : {"0\n", "abc\n", "\n"}) {
             SCOPED_TRACE(refused);
             f->control(p.level[1]).setText("");
             const int before = beeps();
-            typeInto(*f, p.level[1], refused);
+            type(*f, p.level[1], refused);
             EXPECT_EQ(beeps(), before + 1);
             EXPECT_EQ(text(*f, p.level[1]), "");
             EXPECT_EQ(text(*f, p.result[1]), "");
@@ -238,7 +238,7 @@ TEST_F(LevelWindowsTest, PanelOfBothWindows)
         EXPECT_EQ(s.app.CHANGE_COUNT, changes + 1);
         EXPECT_TRUE(shownTitles().empty() || shownTitles().back() != "caution");
 
-        typeInto(*f, p.level[2], "12abc\n");
+        type(*f, p.level[2], "12abc\n");
         EXPECT_EQ(text(*f, p.level[2]), "12abc");
         EXPECT_NE(text(*f, p.result[2]), "");
         EXPECT_TRUE(focusedOn(*f, p.level[0]));
@@ -269,8 +269,8 @@ TEST_F(LevelWindowsTest, PanelOfBothWindows)
         EXPECT_FALSE(f->closeBoxEnabled());
 
         // RETURN keeps only its own three levels, blanks before them included.
-        typeInto(*f, p.level[0], " 80  \n");
-        typeInto(*f, p.level[2], "7");
+        type(*f, p.level[0], " 80  \n");
+        type(*f, p.level[2], "7");
         const files::TitleFields before = storedTitles();
         press(*f, p.ret);
         files::TitleFields want = before;
@@ -296,7 +296,7 @@ TEST_F(LevelWindowsTest, CriterionClickRejudgesStoredAndShownLevels)
     EXPECT_EQ(text(f, "EDIT44"), "4.57");
     EXPECT_EQ(text(f, "EDIT47"), "0.25");
     // Level 3 entered since opening; level 2 edited without Enter.
-    typeInto(f, "EDIT48", "10\n");
+    type(f, "EDIT48", "10\n");
     EXPECT_EQ(text(f, "EDIT49"), "4.57");
     const int changes = s.app.CHANGE_COUNT;
 
@@ -344,7 +344,7 @@ TEST_F(LevelWindowsTest, AFailedTitleWriteIsReportedAndTheProgramGoesOn)
     press(*form7(), "RADIO45");
     EXPECT_EQ(lastBox().title, "FILE ERROR");
     EXPECT_EQ(s.decision.BIAS_LIMIT_TEXT, "2.0");  // the choice holds for this run
-    typeInto(*form7(), "EDIT43", "100\n");
+    type(*form7(), "EDIT43", "100\n");
     press(*form7(), "BUTTON34");
     EXPECT_EQ(lastBox().title, "FILE ERROR");
     EXPECT_EQ(form7(), nullptr);
@@ -390,7 +390,7 @@ TEST_F(LevelWindowsTest, RelationWindowShowsTheLineAndTheBootstrapLimits)
 
     // Lambda is read afresh by every level.
     s.stats.LAMBDA_TEXT = "2.00";
-    typeInto(f, "EDIT50", "\n");
+    type(f, "EDIT50", "\n");
     EXPECT_EQ(text(f, "EDIT53"), "5.34 ↑");
     press(f, "BUTTON37");
 

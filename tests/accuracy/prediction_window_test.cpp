@@ -74,17 +74,17 @@ TEST_F(PredictionWindowTest, EnterPredictsAndMovesToTheOtherBox)
 {
     openPrediction();
     auto& f = *form6();
-    typeInto(f, "EDIT39", "10\n");
+    type(f, "EDIT39", "10\n");
     EXPECT_EQ(text(f, "EDIT39"), "10");
     EXPECT_EQ(text(f, "EDIT41"), "15.33333333");
     EXPECT_TRUE(focusedOn(f, "EDIT40"));
 
-    typeInto(f, "EDIT40", "10\n");
+    type(f, "EDIT40", "10\n");
     EXPECT_EQ(text(f, "EDIT42"), "15.64342916");
     EXPECT_TRUE(focusedOn(f, "EDIT39"));
 
     // Typing without Enter empties the output and predicts nothing.
-    typeInto(f, "EDIT39", "5");
+    type(f, "EDIT39", "5");
     EXPECT_EQ(text(f, "EDIT41"), "");
 
     // A line break pasted in the middle commits the joined text.
@@ -115,7 +115,7 @@ TEST_F(PredictionWindowTest, RefusalsEmptyBothBoxes)
         f.control("EDIT41").setText("old");
         plat::dialogScript().shown.clear();
         const int before = beeps();
-        typeInto(f, "EDIT39", c.typed);
+        type(f, "EDIT39", c.typed);
         EXPECT_EQ(text(f, "EDIT39"), "");
         EXPECT_EQ(text(f, "EDIT41"), "");
         EXPECT_EQ(beeps() - before, c.beeps);
@@ -130,7 +130,7 @@ TEST_F(PredictionWindowTest, RefusalsEmptyBothBoxes)
     // "0" itself, blanks around it, predicts the intercept; the bounds are in.
     for (const char* ok : {" 0 \n", "9999999998\n", "-999999998\n"}) {
         f.control("EDIT39").setText("");
-        typeInto(f, "EDIT39", ok);
+        type(f, "EDIT39", ok);
         EXPECT_NE(text(f, "EDIT41"), "") << ok;
     }
 }

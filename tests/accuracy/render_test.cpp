@@ -47,8 +47,8 @@ TEST_F(AccuracyRenderTest, SixPairsLevelsAndTheTwoPercentCriterion)
 
     click("BUTTON31");
     ASSERT_NE(form6(), nullptr);
-    typeInto(*form6(), "EDIT39", "100\n");
-    typeInto(*form6(), "EDIT40", "100\n");
+    type(*form6(), "EDIT39", "100\n");
+    type(*form6(), "EDIT40", "100\n");
     EXPECT_EQ(text(*form6(), "EDIT41"), "100.2514");
     save(form6(), "FORM6");
     press(*form6(), "BUTTON32");
