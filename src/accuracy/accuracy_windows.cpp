@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <span>
 
+
 #include "accuracy/accuracy_texts.h"
 #include "accuracy/fit_lines.h"
-#include "app/commit.h"
-#include "app/file_texts.h"
-#include "app/keisan.h"
-#include "app/main_form.h"
-#include "app/procedures.h"
-#include "app/shell.h"
+#include "calc/keisan.h"
+#include "filecmd/file_texts.h"
+#include "help/hover.h"
+#include "mainform/main_form.h"
+#include "mainform/window_helpers.h"
 #include "numeric/text.h"
 #include "params/scale_check.h"
+#include "platform/commit.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "plot/accuracy_text.h"
@@ -156,7 +157,7 @@ const OpenerRow kOpeners[] = {
 
 QPointer<plat::FormWindow>& slotOf(MainForm& m, plot::AccuracyForm form)
 {
-    return form == plot::AccuracyForm::Regression ? m.FORM7_OBJECT : m.FORM8_OBJECT;
+    return form == plot::AccuracyForm::Regression ? m.s.windows.FORM7_OBJECT : m.s.windows.FORM8_OBJECT;
 }
 
 void caution(plat::FormWindow& owner, const std::string& text, const std::string& title)
@@ -204,8 +205,19 @@ bool fitAllows(MainForm& m, plat::FormWindow& form3, plot::AccuracyForm form)
 
 plot::BootFigures bootFigures(const BootResults& b)
 {
-    return {b.REPLICATIONS,    b.SLOPE_LOWER,        b.SLOPE_UPPER,        b.SLOPE_SE, b.INTERCEPT_LOWER,
-            b.INTERCEPT_UPPER, b.INTERCEPT_SE,       b.SLOPE_VERDICT_COPY, b.INTERCEPT_VERDICT_COPY};
+    plot::BootFigures f;
+    f.replications = b.REPLICATIONS;
+    f.slopeLower = b.SLOPE_LOWER;
+    f.slopeUpper = b.SLOPE_UPPER;
+    f.slopeSe = b.SLOPE_SE;
+    f.interceptLower = b.INTERCEPT_LOWER;
+    f.interceptUpper = b.INTERCEPT_UPPER;
+    f.interceptSe = b.INTERCEPT_SE;
+    f.slopeVerdict = b.SLOPE_VERDICT_COPY;
+    f.interceptVerdict = b.INTERCEPT_VERDICT_COPY;
+    f.slopeIncludesOne = stats::limitsInclude(b.SLOPE_LOWER, b.SLOPE_UPPER, 1.0);
+    f.interceptIncludesZero = stats::limitsInclude(b.INTERCEPT_LOWER, b.INTERCEPT_UPPER, 0.0);
+    return f;
 }
 
 // FORM7_START and FORM8_START.
@@ -287,7 +299,7 @@ PredictionWindow::PredictionWindow(MainForm& main, plat::FormWindow& parent) : A
         on(std::string(r.input) + "_SETFOCUS", [this, &r] { entryBoxFocus(*this, r.input); });
     }
     on("FORM6_MOUSEDOWN", [this] { tidyWindow(*this, {"EDIT39", "EDIT40", "EDIT41", "EDIT42"}); });
-    on("BUTTON32_ON", [this] { returnTo(&m, m.FORM6_OBJECT); });
+    on("BUTTON32_ON", [this] { returnTo(&m, m.s.windows.FORM6_OBJECT); });
 }
 
 LevelWindow::LevelWindow(MainForm& main, plat::FormWindow& parent, plot::AccuracyForm f)
@@ -341,7 +353,7 @@ void BUTTON31_ON(MainForm& m)
         caution(m, fit.COUNT < 2 ? CALC_TOO_FEW_PAIRS : CALC_NO_SPREAD, acctext::BAD_DATA);
         return;
     }
-    openOver<PredictionWindow>(m, m, m.FORM6_OBJECT);
+    openOver<PredictionWindow>(m, m, m.s.windows.FORM6_OBJECT);
     FOC(m);
 }
 
@@ -355,9 +367,9 @@ void openLevelWindow(MainForm& m, plat::FormWindow& form3, const EvalWindowHooks
     if (!fitAllows(m, form3, form)) return;
     if (hooks.tidy) hooks.tidy();
     if (form == plot::AccuracyForm::Regression)
-        openOver<RegressionAccuracyWindow>(m, form3, m.FORM7_OBJECT);
+        openOver<RegressionAccuracyWindow>(m, form3, m.s.windows.FORM7_OBJECT);
     else
-        openOver<RelationAccuracyWindow>(m, form3, m.FORM8_OBJECT);
+        openOver<RelationAccuracyWindow>(m, form3, m.s.windows.FORM8_OBJECT);
 }
 
 void installAccuracyOpeners(MainForm& m, plat::FormWindow& form3, EvalWindowHooks hooks)

@@ -4,15 +4,16 @@
 #include <cmath>
 #include <vector>
 
+
 #include "accuracy/accuracy_texts.h"
 #include "accuracy/accuracy_windows.h"
 #include "accuracy/fit_lines.h"
-#include "app/commit.h"
-#include "app/file_support.h"
-#include "app/shell.h"
+#include "filecmd/file_support.h"
 #include "files/side_files.h"
+#include "mainform/window_helpers.h"
 #include "numeric/text.h"
 #include "params/scale_check.h"
+#include "platform/commit.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "plot/accuracy_text.h"

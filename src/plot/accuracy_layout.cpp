@@ -205,13 +205,13 @@ std::vector<LayoutRow> bootstrapRows(const BootFigures& b)
 {
     struct Estimate {
         double lower, upper, se;
-        double inside;  // the value the limits are tested for
+        bool includes;  // the limits hold the value of no error
         const std::string& verdict;
         double y;       // the interval line; S.E. and verdict 21 below
     };
     const Estimate both[] = {
-        {b.slopeLower, b.slopeUpper, b.slopeSe, 1.0, b.slopeVerdict, 199},
-        {b.interceptLower, b.interceptUpper, b.interceptSe, 0.0, b.interceptVerdict, 262},
+        {b.slopeLower, b.slopeUpper, b.slopeSe, b.slopeIncludesOne, b.slopeVerdict, 199},
+        {b.interceptLower, b.interceptUpper, b.interceptSe, b.interceptIncludesZero, b.interceptVerdict, 262},
     };
     std::vector<Row> rows{
         text(35, 157, 16, gray(), "BOOTSTRAP Replications ： ", true, kMincho),
@@ -225,7 +225,7 @@ std::vector<LayoutRow> bootstrapRows(const BootFigures& b)
                                 trimmedPic(e.upper, "+######.###"),
                             true));
         rows.push_back(text(35, e.y + 21, 16, gray(), "  S.E. ： " + trimmedPic(e.se, "######.###"), true));
-        rows.push_back(text(255, e.y + 21, 16, stats::limitsInclude(e.lower, e.upper, e.inside) ? gray() : blue(),
+        rows.push_back(text(255, e.y + 21, 16, e.includes ? gray() : blue(),
                             num::trim(e.verdict), true));
     }
     return rows;

@@ -54,6 +54,9 @@ struct BootFigures {
     double slopeLower = 0, slopeUpper = 0, slopeSe = 0;
     double interceptLower = 0, interceptUpper = 0, interceptSe = 0;
     std::string slopeVerdict, interceptVerdict;
+    // The limits hold 1 (slope) or 0 (intercept): the verdict is shown gray,
+    // otherwise blue.
+    bool slopeIncludesOne = false, interceptIncludesZero = false;
 };
 std::vector<LayoutRow> bootstrapRows(const BootFigures& b);
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "accuracy/accuracy_windows.h"
-#include "app/main_form.h"
+#include "mainform/main_form.h"
 #include "files/side_files.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -55,7 +55,7 @@ protected:
         }
         form3->adoptForm();
         form3->show();
-        m.FORM3_OBJECT = form3.get();
+        s.windows.FORM3_OBJECT = form3.get();
         installAccuracyOpeners(m, *form3, {[this] { ++scaleChecks; }, [this] { ++tidyUps; }});
         return m;
     }
@@ -81,9 +81,9 @@ protected:
     }
     bool windowHasFocus(plat::FormWindow& win) { return win.focusWidget() == win.clientWidget(); }
 
-    plat::FormWindow* form6() { return w->FORM6_OBJECT.data(); }
-    LevelWindow* form7() { return dynamic_cast<LevelWindow*>(w->FORM7_OBJECT.data()); }
-    LevelWindow* form8() { return dynamic_cast<LevelWindow*>(w->FORM8_OBJECT.data()); }
+    plat::FormWindow* form6() { return s.windows.FORM6_OBJECT.data(); }
+    LevelWindow* form7() { return dynamic_cast<LevelWindow*>(s.windows.FORM7_OBJECT.data()); }
+    LevelWindow* form8() { return dynamic_cast<LevelWindow*>(s.windows.FORM8_OBJECT.data()); }
 
     // The last text drawn at (x, y), or nullptr.
     const plat::RecordingCanvas::Entry* textAt(double x, double y) const

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "accuracy_fixture.h"
-#include "app/main_form.h"
+#include "mainform/main_form.h"
 #include "plot/accuracy_layout.h"
 
 using korvel::testing::AccuracyFixture;

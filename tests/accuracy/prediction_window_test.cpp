@@ -2,7 +2,7 @@
 
 #include "accuracy/fit_lines.h"
 #include "accuracy_fixture.h"
-#include "app/main_form.h"
+#include "mainform/main_form.h"
 #include "plot/accuracy_text.h"
 
 using korvel::testing::AccuracyFixture;

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "accuracy_fixture.h"
-#include "app/main_form.h"
+#include "mainform/main_form.h"
 
 using korvel::testing::AccuracyFixture;
 

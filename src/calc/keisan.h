@@ -1,0 +1,33 @@
+#pragma once
+// The calculation of the main window: the calculate command and the run
+// (KEISAN, declared with the shared procedures).
+namespace plat {
+class Canvas;
+}
+
+#include <string>
+
+namespace korvel {
+
+class MainForm;
+
+// Refusals of data the correlation cannot be computed from; the
+// predicted-values window refuses such data with the same texts.
+inline const std::string CALC_TOO_FEW_PAIRS = "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' ');
+inline const std::string CALC_NO_SPREAD = "これらの標本では相関分析を実施できません。" + std::string(13, ' ');
+
+// The calculate button: scale check, confirmation, the side file put back to
+// its automatic state, then the run.
+void BUTTON1_ON(MainForm& m);
+
+// Tests: the per-sample table and the results text go to this canvas instead
+// of the window's surface (nullptr: the surface again).
+void setCalcCanvasForTests(plat::Canvas* c);
+
+// The calculate command and its handlers.
+void installCalcHandlers(MainForm&);
+// The calculation run of the main window, shared by every command that ends
+// in a fresh calculation.
+void KEISAN(MainForm&);
+
+}  // namespace korvel
