@@ -1,5 +1,6 @@
 #include "main/main_window.h"
 
+#include "accuracy/accuracy_windows.h"
 #include "calc/keisan.h"
 #include "calc/monitor.h"
 #include "entry/entry_handlers.h"
@@ -47,6 +48,7 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     installCalcHandlers(*m);
     installHelpHandlers(*m);
     installGraphWindowHandlers(*m);
+    installAccuracyHandlers(*m);
     return m;
 }
 
