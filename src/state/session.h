@@ -113,13 +113,21 @@ struct OutlierSet {
     bool GRAPH_OUTLIERS_FOUND = false;
     bool GRAPH_OUTLIERS_REMOVED = false;
     bool EVAL_OUTLIERS_REMOVED = false;
+    // Pair numbers screened by the last bootstrap on all pairs: entries
+    // 1..EVAL_OUTLIER_COUNT (element 0 unused).
+    std::vector<int> EVAL_OUTLIER_LIST = std::vector<int>(1);
+    int EVAL_OUTLIER_COUNT = 0;
+    // The pairs kept without the outliers, rows 1..m, then zero rows up to the
+    // pair count (element 0 unused).
+    std::vector<std::array<double, 2>> REDUCED_PAIR_TABLE = std::vector<std::array<double, 2>>(1);
+    int REDUCED_COUNT = 0;
 };
 
 struct BootResults {
     int REPLICATIONS = 0;
-    // Verdict texts of the last completed run, "( 比例系統誤差：誤差あり )" etc.
-    std::string SLOPE_VERDICT, SLOPE_VERDICT_COPY;
-    std::string INTERCEPT_VERDICT, INTERCEPT_VERDICT_COPY;
+    double SLOPE_SE = 0, SLOPE_LOWER = 0, SLOPE_UPPER = 0;
+    double INTERCEPT_SE = 0, INTERCEPT_LOWER = 0, INTERCEPT_UPPER = 0;
+    std::string SLOPE_VERDICT, SLOPE_VERDICT_COPY, INTERCEPT_VERDICT, INTERCEPT_VERDICT_COPY;
 };
 
 struct ReportOptions {
