@@ -273,8 +273,11 @@ void gatherPairs(Run& r)
         r.pairs.assign(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + n);
         return;
     }
+    // Entries 1..EVAL_OUTLIER_COUNT of the list (element 0 unused).
     const auto& list = s.outliers.EVAL_OUTLIER_LIST;
-    const std::size_t listed = std::min(list.size(), static_cast<std::size_t>(std::max(0, s.outliers.EVAL_OUTLIER_COUNT)));
+    const std::size_t listed = list.empty() ? 0
+                                            : std::min(list.size() - 1,
+                                                       static_cast<std::size_t>(std::max(0, s.outliers.EVAL_OUTLIER_COUNT)));
     auto& table = s.outliers.REDUCED_PAIR_TABLE;
     auto& texts = s.outliers.REDUCED_TEXT;
     table.assign(static_cast<std::size_t>(n) + 1, {0.0, 0.0});
@@ -283,12 +286,13 @@ void gatherPairs(Run& r)
         return static_cast<std::size_t>(i) < col.size() ? num::trim(col[static_cast<std::size_t>(i)]) : std::string();
     };
     std::size_t m = 0;
-    for (int i : stats::keptPairNumbers(n, std::span(list.data(), listed))) {
+    for (int i : stats::keptPairNumbers(n, std::span(list.data() + (list.empty() ? 0 : 1), listed))) {
         ++m;
         table[m] = s.data.PAIR_TABLE[static_cast<std::size_t>(i)];
         texts[m] = text(s.data.X_TEXT, i) + "," + text(s.data.Y_TEXT, i);
         r.pairs.push_back(table[m]);
     }
+    s.outliers.REDUCED_COUNT = static_cast<int>(m);
 }
 
 void differencePlot(Run& r)
@@ -345,7 +349,8 @@ void differencePlot(Run& r)
         s.outliers.EVAL_OUTLIERS_FOUND = 0;
         plot::clearToFace(c, {20, 286, 200, 320});
     } else {
-        s.outliers.EVAL_OUTLIER_LIST = outliers;
+        s.outliers.EVAL_OUTLIER_LIST.assign(1, 0);
+        s.outliers.EVAL_OUTLIER_LIST.insert(s.outliers.EVAL_OUTLIER_LIST.end(), outliers.begin(), outliers.end());
         s.outliers.EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIERS_FOUND = static_cast<int>(outliers.size());
         if (r.accuracy) {
             int k = 0;

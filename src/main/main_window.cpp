@@ -1,5 +1,6 @@
 #include "main/main_window.h"
 
+#include "accuracy/accuracy_windows.h"
 #include "calc/keisan.h"
 #include "calc/monitor.h"
 #include "entry/entry_handlers.h"
@@ -52,6 +53,7 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     installCalcHandlers(*m);
     installHelpHandlers(*m);
     installGraphWindowHandlers(*m);
+    installAccuracyHandlers(*m);
     return m;
 }
 

@@ -113,15 +113,17 @@ struct OutlierSet {
     bool GRAPH_OUTLIERS_FOUND = false;
     bool GRAPH_OUTLIERS_REMOVED = false;
     bool EVAL_OUTLIERS_REMOVED = false;
-    // The evaluation window's screen: pair numbers in pair order.
-    std::vector<int> EVAL_OUTLIER_LIST;
+    // Pair numbers screened by the last bootstrap on all pairs: entries
+    // 1..EVAL_OUTLIER_COUNT (element 0 unused), in pair order.
+    std::vector<int> EVAL_OUTLIER_LIST = std::vector<int>(1);
     int EVAL_OUTLIER_COUNT = 0;
     int EVAL_OUTLIERS_FOUND = 0;
     // |Y - X| / X with the sign of X (0 for X = 0), 1-based.
     std::vector<double> REL_DIFF = std::vector<double>(1);
-    // The pairs kept after the listed outliers are left out (1-based) and
-    // their "X,Y" texts, shared by both windows' reduced runs.
+    // The pairs kept without the outliers, rows 1..m, then zero rows up to the
+    // pair count (element 0 unused), and their "X,Y" texts.
     std::vector<std::array<double, 2>> REDUCED_PAIR_TABLE = std::vector<std::array<double, 2>>(1);
+    int REDUCED_COUNT = 0;
     std::vector<std::string> REDUCED_TEXT = std::vector<std::string>(1);
 };
 

@@ -142,7 +142,7 @@ TEST_F(BootWindow, AFullRunFillsThePanelAndTheRecordsARedrawChangesNeither)
     EXPECT_LE(b.SLOPE_UPPER, hi);
 
     // The outlier at pair 8 is listed and can be rejected.
-    EXPECT_EQ(s.outliers.EVAL_OUTLIER_LIST, std::vector<int>{8});
+    EXPECT_EQ(s.outliers.EVAL_OUTLIER_LIST, (std::vector<int>{0, 8}));
     EXPECT_EQ(s.outliers.EVAL_OUTLIERS_FOUND, 1);
     EXPECT_TRUE(f->control("BUTTON27").enabled());
     const auto rows = listRows(*f);
@@ -276,7 +276,7 @@ TEST_F(BootWindow, KeptPairsAreTheUnlistedOnesInPairOrder)
     setPairs(noisyPairs(10, 1.0));
     EvalForm* f = openWindow("20");
     ASSERT_NE(f, nullptr);
-    s.outliers.EVAL_OUTLIER_LIST = {3, 7, 3, 99};
+    s.outliers.EVAL_OUTLIER_LIST = {0, 3, 7, 3, 99};
     s.outliers.EVAL_OUTLIER_COUNT = 4;
     ASSERT_TRUE(BOOT_HAZU(*f));
     ASSERT_GE(s.outliers.REDUCED_PAIR_TABLE.size(), 9u);
@@ -284,6 +284,7 @@ TEST_F(BootWindow, KeptPairsAreTheUnlistedOnesInPairOrder)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(s.outliers.REDUCED_PAIR_TABLE[i + 1], s.data.PAIR_TABLE[kept[i]]) << i;
     EXPECT_EQ(s.outliers.REDUCED_TEXT[1], s.data.X_TEXT[1] + "," + s.data.Y_TEXT[1]);
+    EXPECT_EQ(s.outliers.REDUCED_COUNT, 8);
     EXPECT_TRUE(s.outliers.EVAL_OUTLIERS_REMOVED);
     EXPECT_FALSE(f->control("BUTTON27").enabled());
     EXPECT_EQ(s.boot.REPLICATIONS, 20);
@@ -302,7 +303,7 @@ TEST_F(BootWindow, DegenerateKeptPairsAreRefused)
         setPairs(pairs);
         EvalForm* f = openWindow("20");
         ASSERT_NE(f, nullptr);
-        s.outliers.EVAL_OUTLIER_LIST = {4, 5};
+        s.outliers.EVAL_OUTLIER_LIST = {0, 4, 5};
         s.outliers.EVAL_OUTLIER_COUNT = 2;
         const int before = boxesTitled("BAD DATA");
         EXPECT_FALSE(BOOT_HAZU(*f));
