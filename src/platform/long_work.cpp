@@ -126,12 +126,15 @@ bool zPressed() {
     return r;
 }
 
-bool pumpForCancel() {
+bool pumpForCancel() { return pumpForCancel({}); }
+
+bool pumpForCancel(const std::function<void()>& beforeEvents) {
     // Events are let through a few dozen times a second: often enough for the
     // Z key and the progress display, rarely enough not to slow the loop.
     static QElapsedTimer since;
     if (!since.isValid() || since.elapsed() >= 15) {
         since.restart();
+        if (beforeEvents) beforeEvents();
         for (FormWindow* w : FormWindow::allWindows()) w->markDirty();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
