@@ -30,8 +30,6 @@ plat::Canvas* g_testCanvas = nullptr;
 plat::Canvas& drawing(MainForm& m) { return g_testCanvas ? *g_testCanvas : m.canvas(); }
 
 const std::string kNoData = "データがありません。" + std::string(8, ' ');
-const std::string kTooFewPairs = "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' ');
-const std::string kNoSpread = "これらの標本では相関分析を実施できません。" + std::string(13, ' ');
 const std::string kConfirm =
     "上記の２元配列データによって相関分析の計算(再計算)を行います。\r\n"
     "( データの新規入力、または、データを訂正、追加、削除した場合\r\n"
@@ -115,7 +113,7 @@ void refuseTooFewPairs(MainForm& m)
         m.control(box).setEnabled(false);
         m.setText(box, title);
     }
-    plat::msgBox(&m, kTooFewPairs, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    plat::msgBox(&m, CALC_TOO_FEW_PAIRS, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
     PROGRESS_IDLE(m);
     m.control("COMBO1").setIndex(-1);
     DAME_DESU(m);
@@ -137,7 +135,7 @@ void refuseTooFewPairs(MainForm& m)
 // No spread in X or in Y: the data stay for the user to correct.
 void refuseNoSpread(MainForm& m)
 {
-    plat::msgBox(&m, kNoSpread, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    plat::msgBox(&m, CALC_NO_SPREAD, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
     PROGRESS_IDLE(m);
     DAME_DESU(m);
 }

@@ -60,6 +60,9 @@ void afterSave(MainForm& m)
     // The files now hold the saved data set: a later declined save goes back
     // to this, never to what was opened before it.
     DATA_SNAPSHOT(m);
+    // A hidden graph window still shows the results from before the save,
+    // and the count of changes no longer tells GRAPH to build it afresh.
+    if (m.s.windows.FORM2_OBJECT && !m.s.windows.FORM2_OBJECT->isVisible()) filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
 }
 
 std::string stemName(const std::string& stem)

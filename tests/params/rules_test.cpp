@@ -88,6 +88,9 @@ TEST(EnterCommit, FirstLineBreakRemovedHalvesJoinedAndTrimmed)
         {"a\nb\r\n", "a\nb"},
     };
     for (const Case& c : cases) EXPECT_EQ(splitCommit(c.text), c.committed) << c.text;
+    // Boxes that store what was typed keep the blanks around it.
+    EXPECT_EQ(splitCommit("  x　\r\n ", CommitBlanks::Keep), std::optional<std::string>("  x　 "));
+    EXPECT_EQ(splitCommit(" 12", CommitBlanks::Keep), std::nullopt);
 }
 
 TEST(LambdaRule, ExamplesOfTheLambdaBox)
