@@ -74,12 +74,6 @@ void guarded(F&& f)
     }
 }
 
-// A file the redraw must write could not be written: ends the command with
-// its message rather than starting the redraw over.
-struct StoreFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 std::string comboText(plat::Control& combo)
 {
     const int i = combo.index();
@@ -205,18 +199,18 @@ void redrawOnce(MainForm& m)
     // file shows the graph window was used goes straight on to that window.
     if (num::trim(s.settings.SETTINGS[8]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
         return;
-    g.X_AXIS_TITLE = m.text("EDIT6");
-    g.Y_AXIS_TITLE = m.text("EDIT11");
+    // The record changes only once its file is written.
+    files::SettingsRecord stored = s.settings;
     const char* boxes[] = {"EDIT6", "EDIT11", "EDIT8", "EDIT7", "EDIT13", "EDIT12"};
     for (int i = 0; i < 6; ++i)
-        s.settings.SETTINGS[size_t(i + 1)] = num::trim(m.text(boxes[i]));
-    s.settings.MAIN_DIVISIONS = num::numberText(double(combo.index()));
-    s.settings.SETTINGS[7] = s.settings.MAIN_DIVISIONS;
-    s.settings.SETTINGS[16] = num::str(s.data.DECIMAL_PLACES_SETTING);
-    const files::WriteResult w =
-        s.settings.write(s.vscPath(), s.stats.LAMBDA_TEXT, s.graphWindow.PRECISION_LIMIT, false);
-    if (!w)
-        throw StoreFailure(w.message);
+        stored.SETTINGS[size_t(i + 1)] = num::trim(m.text(boxes[i]));
+    stored.MAIN_DIVISIONS = num::numberText(double(combo.index()));
+    stored.SETTINGS[7] = stored.MAIN_DIVISIONS;
+    stored.SETTINGS[16] = num::str(s.data.DECIMAL_PLACES_SETTING);
+    files::throwIfFailed(stored.write(s.vscPath(), s.stats.LAMBDA_TEXT, s.graphWindow.PRECISION_LIMIT, false));
+    s.settings = std::move(stored);
+    g.X_AXIS_TITLE = m.text("EDIT6");
+    g.Y_AXIS_TITLE = m.text("EDIT11");
     // Here the main window makes way for the graph window: hidden, no longer
     // top-most, disabled, and FORM2 loaded afresh and shown top-most. The
     // graph window is not part of this build yet, so the main window stays
@@ -307,8 +301,8 @@ void MONITA(MainForm& m)
         try {
             redrawOnce(m);
             return;
-        } catch (const StoreFailure&) {
-            throw;
+        } catch (const files::WriteError&) {
+            throw;  // a file that cannot be written ends the command: no second try
         } catch (const std::exception&) {
             if (attempt >= 1)
                 throw;
