@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "app/monitor.h"
 #include "app/procedures.h"
+#include "params/settings_writers.h"
 #include "plot/calc_text.h"
 #include "data/cancel_ending.h"
 #include "files/side_files.h"
@@ -199,22 +200,8 @@ void redrawOnce(MainForm& m)
     // file shows the graph window was used goes straight on to that window.
     if (num::trim(s.settings.SETTINGS[8]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
         return;
-    // The record changes only once its file is written.
-    files::SettingsRecord stored = s.settings;
-    const char* boxes[] = {"EDIT6", "EDIT11", "EDIT8", "EDIT7", "EDIT13", "EDIT12"};
-    for (int i = 0; i < 6; ++i)
-        stored.SETTINGS[size_t(i + 1)] = num::trim(m.text(boxes[i]));
-    stored.MAIN_DIVISIONS = num::numberText(double(combo.index()));
-    stored.SETTINGS[7] = stored.MAIN_DIVISIONS;
-    stored.SETTINGS[16] = num::str(s.data.DECIMAL_PLACES_SETTING);
-    files::throwIfFailed(stored.write(s.vscPath(), s.stats.LAMBDA_TEXT, s.graphWindow.PRECISION_LIMIT, false));
-    s.settings = std::move(stored);
-    g.X_AXIS_TITLE = m.text("EDIT6");
-    g.Y_AXIS_TITLE = m.text("EDIT11");
-    // Here the main window makes way for the graph window: hidden, no longer
-    // top-most, disabled, and FORM2 loaded afresh and shown top-most. The
-    // graph window is not part of this build yet, so the main window stays
-    // as it is rather than leaving the user without a window.
+    storeMainSettingsForGraph(m, false);
+    showGraphWindow(m, true);
 }
 
 }  // namespace
