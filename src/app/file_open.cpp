@@ -182,7 +182,7 @@ void BUTTON2_ON(MainForm& m)
     if (!offerSave(m)) return;
 
     // The dialog starts in the folder of the file opened last.
-    std::string folder = files::FolderFile::read(filecmd::folderFilePath(s));
+    std::string folder = filecmd::dialogFolder(s);
     if (folder.empty()) folder = s.dataFolder() + "/";
     std::error_code ec;
     files::fs::create_directories(s.dataFolder(), ec);

@@ -77,8 +77,9 @@ void CHECK2_ON(MainForm& m)
     if (calculable) MAIN_SCALE_CHECK(m, ScaleCheck::Always);
     m.setBusyCursor(true);
     const int rows = m.control("LIST1").count();
-    m.s.app.SKIP_SPEARMAN = m.control("CHECK2").checked() ? "1" : "0";
-    writeOption(m, "SP_SINA", m.s.app.SKIP_SPEARMAN);
+    const std::string skip = m.control("CHECK2").checked() ? "1" : "0";
+    writeOption(m, "SP_SINA", skip);
+    m.s.app.SKIP_SPEARMAN = skip;
     FOC(m);
     if (rows == 0 || !calculable) {
         m.setBusyCursor(false);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,7 +27,10 @@ WriteResult failure(const fs::path& target, int err, const std::string& what)
 }
 
 struct FaultPlan {
-    std::atomic<int> countdown[4] = {0, 0, 0, 0};
+    std::mutex lock;
+    int countdown[4] = {0, 0, 0, 0};
+    std::string onlyName[4];
+    std::atomic<bool> armed{false};
 };
 FaultPlan& faultPlan()
 {
@@ -34,14 +38,17 @@ FaultPlan& faultPlan()
     return plan;
 }
 
-// True (with errno set) when the test seam makes this step fail.
-bool injectedFault(fault::Step step, int err)
+// True (with errno set) when the test seam makes this step of replacing
+// `target` fail.
+bool injectedFault(fault::Step step, int err, const fs::path& target)
 {
-    std::atomic<int>& left = faultPlan().countdown[static_cast<int>(step)];
-    int n = left.load();
-    while (n > 0 && !left.compare_exchange_weak(n, n - 1)) {
-    }
-    if (n != 1) return false;
+    FaultPlan& plan = faultPlan();
+    if (!plan.armed) return false;
+    std::lock_guard<std::mutex> hold(plan.lock);
+    const int k = static_cast<int>(step);
+    if (plan.countdown[k] <= 0) return false;
+    if (!plan.onlyName[k].empty() && target.filename() != plan.onlyName[k]) return false;
+    if (--plan.countdown[k] != 0) return false;
     errno = err;
     return true;
 }
@@ -111,10 +118,23 @@ void throwIfFailed(const WriteResult& r)
 }
 
 namespace fault {
-void failNth(Step step, int n) { faultPlan().countdown[static_cast<int>(step)] = n < 0 ? 0 : n; }
+void failNth(Step step, int n, const std::string& onlyName)
+{
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    plan.countdown[static_cast<int>(step)] = n < 0 ? 0 : n;
+    plan.onlyName[static_cast<int>(step)] = onlyName;
+    plan.armed = true;
+}
 void clear()
 {
-    for (auto& c : faultPlan().countdown) c = 0;
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    for (int k = 0; k < 4; ++k) {
+        plan.countdown[k] = 0;
+        plan.onlyName[k].clear();
+    }
+    plan.armed = false;
 }
 }  // namespace fault
 
@@ -136,7 +156,7 @@ WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes)
         int fd = -1;
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
             temp = folder / (".kv" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".tmp");
-            fd = injectedFault(fault::Step::Create, EACCES)
+            fd = injectedFault(fault::Step::Create, EACCES, target)
                      ? -1
                      : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd < 0 && errno != EEXIST) break;
@@ -149,10 +169,14 @@ WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes)
         if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             ::fchmod(fd, st.st_mode & 07777);
 
-        bool ok = !injectedFault(fault::Step::Write, ENOSPC) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+        bool ok = !injectedFault(fault::Step::Write, ENOSPC, target) && writeAll(fd, bytes) && ::fsync(fd) == 0;
         int err = errno;
-        if ((::close(fd) != 0 || injectedFault(fault::Step::Close, EIO)) && ok) { ok = false; err = errno; }
-        if (ok && (injectedFault(fault::Step::Rename, EACCES) || ::rename(temp.c_str(), target.c_str()) != 0)) {
+        const bool closed = ::close(fd) == 0;
+        if (ok && (!closed || injectedFault(fault::Step::Close, EIO, target))) {
+            ok = false;
+            err = errno;
+        }
+        if (ok && (injectedFault(fault::Step::Rename, EACCES, target) || ::rename(temp.c_str(), target.c_str()) != 0)) {
             ok = false;
             err = errno;
         }

@@ -84,10 +84,11 @@ std::string decodeText(std::string_view cp932Bytes);
 std::string_view withoutTrailingEof(std::string_view bytes);
 
 // Test seam: makes the n-th (1-based, counted from this call) step of the
-// given kind inside replaceFile fail as the disk would. n = 0 clears it.
+// given kind inside replaceFile fail as the disk would; with `onlyName`, only
+// replacements of files of that name count. n = 0 clears it.
 namespace fault {
 enum class Step { Create, Write, Close, Rename };
-void failNth(Step step, int n);
+void failNth(Step step, int n, const std::string& onlyName = {});
 void clear();
 }  // namespace fault
 
