@@ -1,5 +1,5 @@
 // The clipboard paste scanner, one column and two.
-#include "data/paste_scan.h"
+#include "entry/paste_scan.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/main_form.h"
+#include "mainform/main_form.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "graph/graph_window.h"

@@ -3,7 +3,7 @@
 // data, counters and files stay as they were.
 #include "filecmd/file_fixture.h"
 
-#include "app/file_texts.h"
+#include "filecmd/file_texts.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "files/snapshot.h"
