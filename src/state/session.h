@@ -189,6 +189,8 @@ struct Session {
     std::string vscPath() const;
     std::string hdiPath() const;
     std::string sidePath(const std::string& ext) const;
+    // The same for the data set of stem `stem` (empty: no file yet).
+    std::string sidePathOf(const std::string& stem, const std::string& ext) const;
 };
 
 }  // namespace korvel

@@ -287,7 +287,7 @@ TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
     EXPECT_EQ(message("保存")->text,
               "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], "Method A");
-    EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n\x1A");
+    EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n");  // as it was opened
     EXPECT_EQ(s.data.DATA_BASE_PATH, path("DATA_F/other"));
 }
 
