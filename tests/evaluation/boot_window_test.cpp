@@ -28,6 +28,8 @@ protected:
         AppFixture::SetUp();
         open(false);
         form2 = std::make_unique<plat::FormWindow>();
+        form2->clientWidget()->setObjectName("FORM2");
+        form2->adoptForm();
         w->s.windows.FORM2_OBJECT = form2.get();
     }
     void TearDown() override

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numeric>
 #include <random>
 #include <vector>
 
 #include "numeric/rounding.h"
-#include "platform/system.h"
 #include "stats/boot_limits.h"
 #include "stats/bootstrap.h"
 #include "stats/structural_fit.h"
@@ -229,6 +229,21 @@ TEST(ResidualPoints, StandardizedResidualsAndTheirExtremes) {
 
 // ---- the resampling engine -----------------------------------------------------
 
+// A fixed-state uniform generator with the program generator's interface.
+struct Fixed {
+    explicit Fixed(std::uint32_t s = 0x2545F491u) : state(s) {}
+    std::uint32_t state;
+    double next()
+    {
+        state = state * 1664525u + 1013904223u;
+        std::uint32_t x = state;
+        x ^= x >> 16;
+        x *= 0x85EBCA6Bu;
+        x ^= x >> 13;
+        return x / 4294967296.0;
+    }
+};
+
 // A generator that replays given numbers, cycling.
 struct Scripted {
     std::vector<double> u;
@@ -272,7 +287,7 @@ TEST(Bootstrap, AnIdentityDrawReproducesTheFit) {
 TEST(Bootstrap, TwoPairsDiscardTheResamplesOfOnePair) {
     const auto pairs = rows({{1.0, 2.0}, {3.0, 3.5}});
     const StructuralFit fit = structuralFit(pairs, 1.0);
-    plat::Random g(12345u);
+    Fixed g(12345u);
     std::vector<int> seen;
     const auto out = bootstrapStructural(pairs, 1.0, 400, g, kNever,
                                          [&](int n, double, double) { seen.push_back(n); });
@@ -291,7 +306,7 @@ TEST(Bootstrap, TwoPairsDiscardTheResamplesOfOnePair) {
 TEST(Bootstrap, ResamplesWithoutASlopeEndTheRunAfterAThousandInARow) {
     // Every row alike: no resample ever has a spread.
     const auto same = rows({{2, 3}, {2, 3}, {2, 3}});
-    plat::Random g;
+    Fixed g;
     int polls = 0;
     const auto out = bootstrapStructural(same, 1.0, 20, g, [&] { return ++polls, false; }, kIgnore);
     EXPECT_EQ(out.end, BootEnd::NoUsableResample);
@@ -306,7 +321,7 @@ TEST(Bootstrap, ResamplesWithoutASlopeEndTheRunAfterAThousandInARow) {
 
 TEST(Bootstrap, PollsOncePerPassAndStopsWhenAsked) {
     const auto pairs = rows({{1.0, 2.0}, {3.0, 3.5}});
-    plat::Random g(99u);
+    Fixed g(99u);
     int polls = 0, accepted = 0;
     const auto full = bootstrapStructural(pairs, 1.0, 50, g, [&] { return ++polls, false; },
                                           [&](int, double, double) { ++accepted; });
@@ -326,7 +341,7 @@ TEST(Bootstrap, PollsOncePerPassAndStopsWhenAsked) {
 TEST(Bootstrap, TheSameGeneratorStateGivesTheSameReplicates) {
     std::vector<PairRow> pairs;
     for (int i = 0; i < 40; ++i) pairs.push_back({double(i), i * 1.1 + (i % 7) * 0.3});
-    plat::Random a(777u), b(777u), c(778u);
+    Fixed a(777u), b(777u), c(778u);
     const auto ra = bootstrapStructural(pairs, 1.0, 30, a, kNever, kIgnore);
     const auto rb = bootstrapStructural(pairs, 1.0, 30, b, kNever, kIgnore);
     const auto rc = bootstrapStructural(pairs, 1.0, 30, c, kNever, kIgnore);
