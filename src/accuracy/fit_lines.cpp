@@ -34,12 +34,10 @@ stats::LineFit FIT_LINES(Session& s, FitSource source)
         }
     } else {
         OutlierSet& o = s.outliers;
-        // Entries 1..count of the list, as far as the list holds them.
-        std::span<const int> listed;
-        if (o.EVAL_OUTLIER_LIST.size() > 1 && o.EVAL_OUTLIER_COUNT > 0)
-            listed = std::span<const int>(o.EVAL_OUTLIER_LIST)
-                         .subspan(1, std::min(static_cast<std::size_t>(o.EVAL_OUTLIER_COUNT),
-                                              o.EVAL_OUTLIER_LIST.size() - 1));
+        // The first `count` entries of the list, as far as the list holds them.
+        const std::size_t count = std::min(static_cast<std::size_t>(std::max(o.EVAL_OUTLIER_COUNT, 0)),
+                                           o.EVAL_OUTLIER_LIST.size());
+        const std::span<const int> listed(o.EVAL_OUTLIER_LIST.data(), count);
         const std::vector<int> kept = stats::keptPairNumbers(n, listed);
         o.REDUCED_PAIR_TABLE.assign(static_cast<std::size_t>(n) + 1, {0.0, 0.0});
         for (std::size_t row = 0; row < kept.size(); ++row) {

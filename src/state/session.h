@@ -109,9 +109,8 @@ struct OutlierSet {
     bool GRAPH_OUTLIERS_FOUND = false;
     bool GRAPH_OUTLIERS_REMOVED = false;
     bool EVAL_OUTLIERS_REMOVED = false;
-    // Pair numbers screened by the last bootstrap on all pairs: entries
-    // 1..EVAL_OUTLIER_COUNT (element 0 unused).
-    std::vector<int> EVAL_OUTLIER_LIST = std::vector<int>(1);
+    // The evaluation window's screen: pair numbers in pair order.
+    std::vector<int> EVAL_OUTLIER_LIST;
     int EVAL_OUTLIER_COUNT = 0;
     // The pairs kept without the outliers, rows 1..m, then zero rows up to the
     // pair count (element 0 unused).

@@ -86,7 +86,7 @@ TEST(AccuracyFit, KeptPairsRebuildTheReducedTable)
     korvel::Session s;
     s.data.PAIR_COUNT = 6;
     for (int i = 1; i <= 6; ++i) s.data.PAIR_TABLE.push_back({double(i), 2.0 * i + (i % 2)});
-    s.outliers.EVAL_OUTLIER_LIST = {0, 5, 2};
+    s.outliers.EVAL_OUTLIER_LIST = {5, 2};
     s.outliers.EVAL_OUTLIER_COUNT = 2;
 
     const stats::LineFit kept = korvel::FIT_LINES(s, korvel::FitSource::KeptPairs);

@@ -96,7 +96,7 @@ TEST_F(LevelWindowsTest, RegressionOpenerAsksThenRefusesWhatCannotBeTested)
     s.stats.PEARSON_SIGNIF = "( p<0.001 )";
     s.stats.PEARSON_R = 0.99;
     s.outliers.EVAL_OUTLIERS_REMOVED = true;
-    s.outliers.EVAL_OUTLIER_LIST = {0, 1, 2, 3, 4};
+    s.outliers.EVAL_OUTLIER_LIST = {1, 2, 3, 4};
     s.outliers.EVAL_OUTLIER_COUNT = 4;
     plat::dialogScript().shown.clear();
     plat::dialogScript().answers = {Answer::Yes};
@@ -153,7 +153,7 @@ TEST_F(LevelWindowsTest, KeptPairsAndTheLowCorrelationWarning)
     for (int i = 1; i <= 10; ++i) ten.push_back({10.0 * i, 10.0 * i + (i % 3) - 1 + (i == 3 || i == 7 ? 40 : 0)});
     putPairs(ten);
     s.outliers.EVAL_OUTLIERS_REMOVED = true;
-    s.outliers.EVAL_OUTLIER_LIST = {0, 3, 7};
+    s.outliers.EVAL_OUTLIER_LIST = {3, 7};
     s.outliers.EVAL_OUTLIER_COUNT = 2;
     storeTitles({{34, "100"}});
     openPanel(kPanels[0]);
