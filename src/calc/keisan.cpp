@@ -6,6 +6,7 @@
 
 #include "calc/calc_run.h"
 #include "mainform/main_form.h"
+#include "mainform/decimals_buttons.h"
 #include "mainform/main_layout.h"
 #include "mainform/window_helpers.h"
 #include "mainform/progress_panel.h"
@@ -15,6 +16,7 @@
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "numeric/numeric.h"
+#include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/long_work.h"
 #include "platform/system.h"
@@ -79,11 +81,7 @@ public:
     bool cancelled() override { return plat::pumpForCancel(); }
     void progress(int blocks) override { PROGRESS_BLOCKS(m_, blocks); }
     void listRebuilt(const stats::PackedPairs& kept) override { m_.control("LIST1").setItems(listRowsOf(kept)); }
-    void decimalsFound(int d) override
-    {
-        if (d < 0 || d > 4) return;
-        for (int k = 1; k <= 5; ++k) m_.control("RADIO" + std::to_string(k)).setChecked(k == d + 1);
-    }
+    void decimalsFound(int d) override { showDecimals(m_, d); }
     void repaint() override
     {
         plat::pause(20);
@@ -262,11 +260,7 @@ void BUTTON1_ON(MainForm& m)
     if (plat::msgBox(&m, kConfirm, "計算", plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
         return;
 
-    m.setBusyCursor(true);
-    struct Arrow {
-        MainForm& m;
-        ~Arrow() { m.setBusyCursor(false); }
-    } arrow{m};
+    plat::BusyPointer busy(m);
 
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");

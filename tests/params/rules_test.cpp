@@ -3,6 +3,8 @@
 // settings writer builds.
 #include <gtest/gtest.h>
 
+#include "stats/regression.h"
+
 #include "platform/commit.h"
 #include "params/main_params.h"
 #include "params/scale_check.h"
@@ -107,7 +109,7 @@ TEST(LambdaRule, ExamplesOfTheLambdaBox)
         {"12.345678", "12.345678", false},                         {"1.250", "1.250", false},
     };
     for (const Case& c : cases) {
-        const LambdaCommit l = lambdaCommit(c.typed);
+        const stats::LambdaCheck l = stats::checkLambda(c.typed);
         EXPECT_EQ(l.text, c.kept) << c.typed;
         EXPECT_EQ(l.refused, c.refused) << c.typed;
     }
