@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "accuracy/accuracy_windows.h"
 #include "platform/commit.h"
 #include "filecmd/file_commands.h"
 #include "filecmd/file_support.h"
@@ -275,6 +276,9 @@ void installEvalHandlers(EvalForm& f)
     f.on("FORM3_MOUSEMOVE", [&m](plat::Event& e) { FORM3_MOUSEMOVE(m, e.x, e.y); });
     installFocusRedirects(f);
     installHelpOpener(m, f, "BUTTON44");
+    // The accuracy windows open over this window after its own scale check
+    // (only the interval boxes re-shown) and before its tidy-up.
+    installAccuracyOpeners(m, f, {[w] { FORM3_SCALE_CHECK(*w, EvalClosing::Intervals); }, [&m] { FOC_3(m); }});
 }
 
 }  // namespace korvel
