@@ -4,7 +4,7 @@ set -e
 cd "$(dirname "$0")/.."
 # xvfb lets the test of the two programs sharing the clipboard run under a
 # real X server (the other tests use the offscreen platform).
-PKGS="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb"
+PKGS="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb poppler-utils"
 MISSING=""
 for p in $PKGS; do
   # A package removed with its configuration kept is still known to dpkg:
