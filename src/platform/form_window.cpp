@@ -2,6 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+
+#include <QRegularExpression>
 #include "platform/long_work.h"
 
 #include <QAbstractItemView>
@@ -707,6 +709,18 @@ void Control::clearSelection() {
     } else if (kind_ == Kind::List) {
         setIndex(-1);
     }
+}
+
+void Control::setFont(const std::string& face, int pixels) {
+    // Fonts of controls live in their style sheets, as the form description
+    // gives them: only the face and the size are replaced.
+    QString sheet = w_->styleSheet();
+    static const QRegularExpression kFontDecl(QStringLiteral("\\s*font-(family|size)\\s*:[^;]*;?"));
+    sheet.remove(kFontDecl);
+    w_->setStyleSheet(QStringLiteral("font-family: \"%1\"; font-size: %2px;")
+                          .arg(QString::fromStdString(face))
+                          .arg(pixels) +
+                      (sheet.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + sheet.trimmed()));
 }
 
 void Control::setDisplayOnly(bool on) {

@@ -83,6 +83,7 @@ using SettingsRecord = files::SettingsRecord;
 
 struct GraphWindowSettings {
     std::string PRECISION_LIMIT;
+    std::string GRAPH_TITLE_TEXT;  // the chart title as the evaluation button took it
     int PLOT_COLOR = 0;
     int BACKGROUND_CHOICE = 0;
     int PRECISION_MODE = 0;
@@ -93,10 +94,13 @@ struct GraphWindowSettings {
 };
 
 struct EvalWindowSettings {
-    int ACCURACY_SWITCH = 0;
-    int EVAL_REDRAW_ONLY = 0;
+    // The accuracy option as its file holds it ("1" on, "0" off, "" empty);
+    // on means a value above 0 (accuracyOn in evaluation/).
+    std::string ACCURACY_SWITCH = "0";
+    int EVAL_REDRAW_ONLY = 0;  // 0: the run draws new samples, 1: it only redraws
     double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
-    std::array<std::string, 7> LAST_SCALE_TEXT;  // 1..6
+    // The start-up texts of EDIT28..EDIT33 (1..6): what a refused box gets back.
+    std::array<std::string, 7> LAST_SCALE_TEXT;
 };
 
 struct DecisionLevels {

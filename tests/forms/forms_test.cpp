@@ -15,6 +15,7 @@
 
 #include "ui_FORM11.h"
 #include "ui_FORM2.h"
+#include "ui_FORM3.h"
 #include "ui_FORM9.h"
 #include "ui_MAINFORM.h"
 
@@ -191,4 +192,87 @@ TEST(Forms, GraphWindowControls)
     ui.RADIO7->setChecked(true);
     EXPECT_FALSE(ui.RADIO6->isChecked());
     EXPECT_TRUE(ui.RADIO9->isChecked());
+}
+
+TEST(Forms, EvaluationWindowControls)
+{
+    app();
+    QWidget form;
+    Ui::FORM3 ui;
+    ui.setupUi(&form);
+    form.ensurePolished();
+
+    EXPECT_EQ(form.size(), QSize(1016, 745));
+    EXPECT_EQ(form.windowTitle(), "The KORVEL_SUITE");
+    EXPECT_EQ(form.property("outerSize").toSize(), QSize(1024, 768));
+    EXPECT_FALSE(form.property("resizable").toBool());
+    EXPECT_TRUE(form.property("minimizeButton").toBool());
+    EXPECT_FALSE(form.property("maximizeButton").toBool());
+    EXPECT_TRUE(form.property("topMost").toBool());
+
+    const char* M = "ＭＳ 明朝";
+    const char* G = "ＭＳ ゴシック";
+    const char* B = "QPushButton";
+    const char* E = "QPlainTextEdit";
+    const char* C = "QComboBox";
+    // In creation order; a combo's rectangle is its closed size.
+    const Expect table[] = {
+        {"BUTTON21", B, {8, 704, 176, 26}, "", true, M, 15},
+        {"LIST3", "QListView", {24, 304, 480, 69}, nullptr, true, G, 10},
+        {"BUTTON22", B, {408, 704, 88, 26}, "", true, M, 12},
+        {"BUTTON23", B, {432, 40, 72, 21}, "", true, M, 9},
+        {"EDIT28", E, {432, 80, 72, 22}, "", true, G, 12},
+        {"EDIT29", E, {432, 128, 72, 22}, "", true, G, 12},
+        {"COMBO5", C, {432, 176, 72, 24}, nullptr, true, G, 12},
+        {"EDIT30", E, {432, 224, 72, 22}, "", true, G, 12},
+        {"COMBO6", C, {432, 272, 72, 24}, nullptr, true, G, 12},
+        {"BUTTON24", B, {432, 416, 72, 21}, "", true, M, 9},
+        {"EDIT31", E, {432, 456, 72, 22}, "", true, G, 12},
+        {"EDIT32", E, {432, 504, 72, 22}, "", true, G, 12},
+        {"COMBO7", C, {432, 552, 72, 24}, nullptr, true, G, 12},
+        {"EDIT33", E, {432, 600, 72, 22}, "", true, G, 12},
+        {"COMBO8", C, {432, 648, 72, 24}, nullptr, true, G, 12},
+        {"CHECK3", "QCheckBox", {472, 8, 136, 16}, "", true, G, 9},
+        {"EDIT35", E, {744, 560, 56, 22}, "", true, G, 12},
+        {"BUTTON25", B, {328, 704, 72, 26}, "", true, M, 12},
+        {"EDIT45", E, {720, 8, 288, 28}, "", false, M, 7},
+        {"BUTTON27", B, {200, 704, 120, 26}, "", true, M, 12},
+        {"BUTTON36", B, {784, 704, 224, 26}, "", true, M, 9},
+        {"BUTTON44", B, {744, 704, 32, 26}, "", true, M, 16},
+        {"BUTTON49", B, {352, 40, 72, 21}, "", true, M, 12},
+        {"BUTTON50", B, {352, 392, 72, 21}, "", true, M, 12},
+        {"BUTTON51", B, {936, 40, 72, 21}, "", true, M, 12},
+        {"BUTTON72", B, {504, 704, 232, 26}, "", true, M, 15},
+    };
+    const QList<QWidget*> children = form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(children.size(), std::size(table));
+    for (size_t i = 0; i < std::size(table); ++i) {
+        const Expect& e = table[i];
+        SCOPED_TRACE(e.name);
+        QWidget* w = children[static_cast<qsizetype>(i)];
+        EXPECT_EQ(w->objectName(), e.name) << "creation order";
+        EXPECT_STREQ(w->metaObject()->className(), e.className);
+        EXPECT_EQ(w->geometry(), e.rect);
+        EXPECT_TRUE(form.rect().contains(w->geometry())) << "control outside the client area";
+        if (e.text) EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
+        EXPECT_EQ(w->isEnabled(), e.enabled);
+        w->ensurePolished();
+        EXPECT_EQ(w->font().family(), QString::fromUtf8(e.face));
+        EXPECT_EQ(w->font().pixelSize(), e.pixels);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            EXPECT_EQ(combo->count(), 0);
+            EXPECT_FALSE(combo->isEditable());
+            const bool seven = e.name == std::string("COMBO5") || e.name == std::string("COMBO7");
+            EXPECT_EQ(combo->property("dropDownHeight").toInt(), seven ? 144 : 136);
+        }
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+            EXPECT_TRUE(edit->property("multiLine").toBool());
+            EXPECT_EQ(edit->isReadOnly(), e.name == std::string("EDIT45"));
+        }
+    }
+    EXPECT_TRUE(ui.BUTTON44->font().bold());
+    EXPECT_TRUE(ui.LIST3->font().underline());
+    EXPECT_FALSE(ui.CHECK3->isChecked());
+    EXPECT_EQ(ui.EDIT45->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(ui.CHECK3->palette().color(QPalette::WindowText), QColor(128, 128, 128));
 }
