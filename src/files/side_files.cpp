@@ -99,13 +99,23 @@ TitleUpdate updateTitleFields(const fs::path& path, const std::vector<TitleField
     return u;
 }
 
-std::string storedLevelText(std::string_view boxText)
+TitleTripleFields titleTripleFields(int page)
 {
-    std::string t = num::trimRight(boxText);
+    static constexpr int slotOfPage[12] = {0, 5, 6, 2, 3, 4, 1, 7, 8, 9, 10, 11};
+    if (page < 1 || page > 11) return {};
+    const int k = slotOfPage[page];
+    return {3 * k - 2, 3 * k - 1, 3 * k};
+}
+
+std::string titleLine(std::string_view text, bool retrim)
+{
+    std::string t = num::trimRight(text);
     const auto cr = t.find('\r');
     if (cr != std::string::npos) t.erase(cr);
-    return t;
+    return retrim ? num::trimRight(t) : t;
 }
+
+std::string storedLevelText(std::string_view boxText) { return titleLine(boxText, false); }
 
 WriteResult writeEmptySettingsFile(const fs::path& path) { return writeSettingsFile(path, SettingsFields{}); }
 WriteResult writeEmptyTitleFile(const fs::path& path) { return writeTitleFile(path, TitleFields{}); }

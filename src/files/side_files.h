@@ -72,6 +72,19 @@ inline constexpr int REGRESSION_LEVEL1 = 34, REGRESSION_LEVEL2 = 35, REGRESSION_
 inline constexpr int RELATION_LEVEL1 = 37, RELATION_LEVEL2 = 38, RELATION_LEVEL3 = 39;
 inline constexpr int BIAS_LIMIT = 40;
 
+// The title record holds a triple (first line, second line, font size) for
+// each report page 1..11, in the page order 6, 3, 4, 5, 1, 2, 7, 8, 9, 10, 11.
+struct TitleTripleFields {
+    int LINE1 = 0, LINE2 = 0, FONT_SIZE = 0;  // 1-based field numbers
+};
+// The fields of `page`'s triple; all 0 for a page outside 1..11.
+TitleTripleFields titleTripleFields(int page);
+
+// A title line as it is kept: trailing half- and full-width blanks removed,
+// then cut before the first CR; with `retrim`, trailing blanks removed again.
+// Leading blanks stay.
+std::string titleLine(std::string_view text, bool retrim);
+
 // One field (1..40) of the title record and its new text.
 struct TitleField {
     int field = 0;

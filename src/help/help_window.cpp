@@ -32,10 +32,6 @@ plat::FormWindow* mainWindow(MainForm& m) { return &m; }
 plat::FormWindow* graphWindow(MainForm& m) { return m.s.windows.FORM2_OBJECT.data(); }
 plat::FormWindow* evalWindow(MainForm& m) { return m.s.windows.FORM3_OBJECT.data(); }
 
-// A printer that fails is a system fault: the global error handler tells the
-// user to check the system or the network.
-[[noreturn]] void printerFault(const char* what) { throw ProgramError(ERR_SYSTEM, what); }
-
 bool graphScaleCheck(MainForm& m) { return m.commands.graphHelpCheck(m); }
 void graphTidy(MainForm& m) { m.commands.graphHelpTidy(m); }
 bool evalScaleCheck(MainForm& m) { return m.commands.evalHelpCheck(m); }

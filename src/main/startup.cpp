@@ -63,11 +63,7 @@ void calculationErrorSteps(MainForm* m)
     if (!m->windowEnabled()) m->setWindowEnabled(true);
     m->show();
     m->setTopMost(true);
-    tell(m,
-         std::string("計算上、不適切なデータです。          ") + kCrLf + kCrLf +
-             "データまたはグラフの目盛り設定などを見直して下さい。　          " + kCrLf +
-             "または、再計算を行って下さい。　　　　          " + kCrLf + " ",
-         "不正なデータ");
+    tell(m, badDataMessage(), BAD_DATA_TITLE);
 }
 
 bool isFileCode(int code)

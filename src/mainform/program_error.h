@@ -24,4 +24,18 @@ private:
     int code_;
 };
 
+// A printer that fails is a system fault: the global error handler tells the
+// user to check the system or the network, and the program goes on.
+[[noreturn]] inline void printerFault(const char* what) { throw ProgramError(ERR_SYSTEM, what); }
+
+// The message (title "不正なデータ") for data a calculation or a drawing
+// cannot handle, with its advice lines.
+inline std::string badDataMessage()
+{
+    return std::string("計算上、不適切なデータです。          ") + "\r\n\r\n" +
+           "データまたはグラフの目盛り設定などを見直して下さい。　          \r\n" +
+           "または、再計算を行って下さい。　　　　          \r\n ";
+}
+inline constexpr const char* BAD_DATA_TITLE = "不正なデータ";
+
 }  // namespace korvel

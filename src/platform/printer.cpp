@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -68,6 +69,19 @@ void PrinterJob::newPage() {
 bool PrinterJob::end() {
     if (!painter_ || !painter_->isActive()) return false;
     return painter_->end();
+}
+
+void PrinterJob::abort() {
+    if (!printer_) return;
+    const bool pdf = toPdf();
+    printer_->abort();
+    if (painter_ && painter_->isActive()) painter_->end();
+    if (pdf) QFile::remove(printer_->outputFileName());
+}
+
+QPointF PrinterJob::printableOrigin() const {
+    if (!printer_ || toPdf()) return {};
+    return printer_->pageRect(QPrinter::DevicePixel).topLeft();
 }
 
 QPainter& PrinterJob::painter() { return *painter_; }

@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 
+#include <QPointF>
+
 class QPainter;
 class QPrinter;
 class QWidget;
 
 namespace plat {
 
-enum class Orientation { Portrait, Landscape };
+// PrinterOwn offers A4 portrait and keeps whatever the user picks.
+enum class Orientation { Portrait, Landscape, PrinterOwn };
 
 class PrinterJob {
 public:
@@ -29,6 +32,11 @@ public:
     void newPage();
     // Ends the job; the document is sent (or the PDF written).
     bool end();
+    // Drops the job: nothing is sent, and a PDF begun for it is removed.
+    void abort();
+    // The top-left corner of the printable area in the painter's device
+    // pixels (the painter draws from the paper's corner); a PDF has no margins.
+    QPointF printableOrigin() const;
 
     QPainter& painter();
     QPrinter& printer();

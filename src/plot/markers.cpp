@@ -113,21 +113,23 @@ MarkerStyle windowMarker(int plotColour)
     }
 }
 
-MarkerStyle reportMarker(int choice, bool paper)
+MarkerStyle reportMarker(int choice, const MarkerSizes &sizes)
 {
     using plat::Colour;
     namespace pal = plat::pal;
     const Colour black = Colour::entry(pal::Black);
     switch (choice) {
-    case 1: return {MarkerKind::Circle, paper ? 25.0 : 2.0, black, black};
-    case 2: return {MarkerKind::Square, paper ? 25.0 : 2.0, black, black};
-    case 3:
-        if (paper)
-            return {MarkerKind::HatchedDiamond, 35, black, black};
-        return {MarkerKind::Diamond, 3, black, black};
-    case 4: return {MarkerKind::Circle, paper ? 30.0 : 3.0, black, Colour::entry(pal::White)};
+    case 1: return {MarkerKind::Circle, sizes.disc, black, black};
+    case 2: return {MarkerKind::Square, sizes.square, black, black};
+    case 3: return {sizes.diamondKind, sizes.diamond, black, black};
+    case 4: return {MarkerKind::Circle, sizes.openDisc, black, Colour::entry(pal::White)};
     default: return {MarkerKind::None, 0, black, black};
     }
+}
+
+MarkerStyle reportMarker(int choice, bool paper)
+{
+    return reportMarker(choice, paper ? PAPER_MARKER_SIZES : WINDOW_MARKER_SIZES);
 }
 
 MarkerStyle asOutlier(MarkerStyle m)

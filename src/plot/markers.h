@@ -39,9 +39,20 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle
 // other choice; every one outlined in black.
 MarkerStyle windowMarker(int plotColour);
 
+// Sizes of the four report markers on one device, and the kind of the
+// diamond (solid on a window, hatched on paper).
+struct MarkerSizes {
+    double disc = 2, square = 2, diamond = 3, openDisc = 3;
+    MarkerKind diamondKind = MarkerKind::Diamond;
+};
+// The sizes on the windows and on 1/1000-inch paper.
+inline constexpr MarkerSizes WINDOW_MARKER_SIZES{};
+inline constexpr MarkerSizes PAPER_MARKER_SIZES{25, 25, 35, 30, MarkerKind::HatchedDiamond};
+
 // The report marker choices 1..4: filled circle, filled square, diamond,
-// open circle (white inside); anything else draws nothing. `paper` selects
-// the printed sizes in units of 1/1000 inch.
+// open circle (white inside), in the given sizes; anything else draws nothing.
+MarkerStyle reportMarker(int choice, const MarkerSizes &sizes);
+// `paper` selects the printed sizes in units of 1/1000 inch.
 MarkerStyle reportMarker(int choice, bool paper);
 
 // The same marker in the outlier colour: outline and fill red.

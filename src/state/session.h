@@ -142,7 +142,25 @@ struct BootResults {
 };
 
 struct ReportOptions {
-    int PAGE_NO = 1;
+    // The preview's current page (1..11); 0 until a preview opens.
+    int PAGE_NO = 0;
+    // The options of the previews, 0 until a preview window sets its defaults.
+    int POINT_MARKER = 0;          // 1 disc, 2 square, 3 diamond, 4 open disc
+    int PRINT_GRID = 0;
+    int MARK_OUTLIERS = 0;
+    int PRINT_FILE_NAME = 0;
+    int TITLE_ONLY = 0;
+    int PRINT_LINE_LEGEND = 0;
+    int PRINT_EQUATION = 0;
+    int PRINT_ELLIPSE = 0;
+    int PRINT_ELLIPSE_LEGEND = 0;
+    int STATS_POSITION = 0;
+    int SCATTER_LINES_OPTION = 0;
+    int BOOT_LINES_OPTION = 0;
+    int BOOT_LEGEND = 0;
+    int PAGE_SCALE = 0;            // 1 full size, 2 half size
+    int ORIENTATION = 0;           // 1 portrait, any other value landscape
+    int TITLE_FONT_SIZE = 0;
     // The scales of the window that opened the preview, as its print button
     // copied them: number texts in the plain picture of the decimals (leading
     // blanks kept), divisions as the item's number.
@@ -151,6 +169,10 @@ struct ReportOptions {
     std::string PRINT_RESID_X_MIN, PRINT_RESID_X_MAX, PRINT_RESID_X_DIVISIONS;
     std::string PRINT_RESID_Y_DIVISIONS, PRINT_RESID_Y_STEP;
     std::string PRINT_PRECISION_LIMIT;
+    // The sheet of the page last drawn on a preview, in window pixels.
+    int PAGE_FRAME_LEFT = 0, PAGE_FRAME_RIGHT = 0, PAGE_FRAME_TOP = 0, PAGE_FRAME_BOTTOM = 0;
+
+    bool operator==(const ReportOptions&) const = default;
 };
 
 struct AppState {

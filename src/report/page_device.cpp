@@ -1,0 +1,97 @@
+#include "report/page_device.h"
+
+namespace report {
+
+namespace {
+
+constexpr int PAGE_COUNT = 11;
+
+// Pages whose paper rows are in 1/1000 inch; the others draw in 1/100 inch.
+bool paperInThousandths(int page) { return page == 1 || page == 5 || page == 6 || page == 11; }
+
+struct DeviceTable {
+    std::array<PageDevice, PAGE_COUNT + 1> preview{}, paper{};  // [0] unused
+};
+
+DeviceTable makeTable()
+{
+    DeviceTable t;
+    // The columns every page shares.
+    for (int p = 1; p <= PAGE_COUNT; ++p) {
+        PageDevice& v = t.preview[p];
+        v.page = p;
+        v.medium = Medium::Preview;
+        v.unit = plat::Unit::Pixel;
+        v.font[std::size_t(TextRole::FileName)] = 10;
+        v.marker = plot::WINDOW_MARKER_SIZES;
+
+        PageDevice& d = t.paper[p];
+        d.page = p;
+        d.medium = Medium::Paper;
+        d.unit = paperInThousandths(p) ? plat::Unit::ThousandthInch : plat::Unit::HundredthInch;
+        d.fileNameAt = (p == 1 || p == 5 || p == 6) ? QPointF(100, 50) : QPointF(10, 5);
+        d.font[std::size_t(TextRole::FileName)] = 10;
+    }
+    // Each page's own fields follow, page by page.
+    t.paper[1].marker = plot::PAPER_MARKER_SIZES;
+    t.paper[5].marker = plot::PAPER_MARKER_SIZES;
+    t.paper[6].marker = plot::PAPER_MARKER_SIZES;
+    t.paper[6].marker.openDisc = 35;
+    return t;
+}
+
+const DeviceTable& table()
+{
+    static const DeviceTable t = makeTable();
+    return t;
+}
+
+bool readsOrientation(int page) { return page >= 3; }
+bool readsScale(int page) { return (page >= 3 && page <= 6) || page >= 9; }
+
+QRectF previewSheet(int page, int orientation)
+{
+    if (orientation == 1) return QRectF(QPointF(270, 25), QPointF(750, 600));
+    return QRectF(QPointF(90, 45), QPointF(page == 6 ? 900 : 905, 580));
+}
+
+}  // namespace
+
+PageDevice pageDevice(int page, Medium m, int orientation, int scale)
+{
+    if (page < 1 || page > PAGE_COUNT) return PageDevice{};
+    PageDevice row = m == Medium::Preview ? table().preview[page] : table().paper[page];
+    const int asRead = orientation == 1 ? 1 : 2;
+    if (m == Medium::Preview) {
+        row.orientation = readsOrientation(page) ? asRead : 1;
+    } else if (page <= 2) {
+        row.orientation = 0;  // the printer's own
+    } else if (page == 7 || page == 8) {
+        row.orientation = 2;
+    } else {
+        row.orientation = asRead;
+    }
+    row.scale = readsScale(page) && scale == 2 ? 2 : 1;
+    if (m == Medium::Preview) {
+        row.sheet = previewSheet(page, row.orientation);
+        row.fileNameAt = row.sheet.topLeft() + QPointF(10, 5);
+    }
+    return row;
+}
+
+PageDevice pageDevice(int page, Medium m, const korvel::ReportOptions& o)
+{
+    return pageDevice(page, m, o.ORIENTATION, o.PAGE_SCALE);
+}
+
+PaperSetup paperSetup(const PageDevice& row)
+{
+    PaperSetup p;
+    p.unit = row.medium == Medium::Paper ? row.unit : plat::Unit::HundredthInch;
+    p.orientation = row.orientation == 0   ? PaperOrientation::PrinterOwn
+                    : row.orientation == 1 ? PaperOrientation::Portrait
+                                           : PaperOrientation::Landscape;
+    return p;
+}
+
+}  // namespace report

@@ -1,0 +1,51 @@
+#include "report/page_slots.h"
+
+#include <array>
+#include <utility>
+
+namespace report {
+
+namespace {
+
+using W = PreviewWindow;
+
+std::array<PageSlot, 11>& slotTable()
+{
+    static std::array<PageSlot, 11> table{{
+        {1, W::Form12, "BUTTON55", "PRIN_PRE_1", "PRI_ZENTAI", "", true, {}},
+        {2, W::Form12, "BUTTON59", "PRIN_PRE_2", "PRI_SEIMITUSA", "", true, {}},
+        {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, {}},
+        {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, {}},
+        {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, {}},
+        {6, W::Form12, "BUTTON61", "PRIN_PRE_6", "PRI_SUBETE_3", "", false, {}},
+        {7, W::Form14, "BUTTON64", "PRIN_PRE_7", "PRI_SEIKAKUSA_KANKEI", "SEIKAKU_KANKEI", false, {}},
+        {8, W::Form14, "BUTTON71", "PRIN_PRE_8", "PRI_SEIKAKUSA_KAIKI", "SEIKAKU_KAIKI", false, {}},
+        {9, W::Form14, "BUTTON65", "PRIN_PRE_9", "PRI_SANOPUROTTO_B", "SANO_PLOT", false, {}},
+        {10, W::Form14, "BUTTON66", "PRIN_PRE_10", "PRI_ZANSANOPUROTTO_B", "ZANSA_PLOT", false, {}},
+        {11, W::Form14, "BUTTON67", "PRIN_PRE_11", "PRI_SANPUZU_B", "SANPUZU", false, {}},
+    }};
+    return table;
+}
+
+}  // namespace
+
+std::span<const PageSlot> pageSlots() { return slotTable(); }
+
+const PageSlot* pageSlot(int page)
+{
+    if (page < 1 || page > 11) return nullptr;
+    return &slotTable()[std::size_t(page - 1)];
+}
+
+ScopedPageRoutine::ScopedPageRoutine(int page, PageRoutine routine) : page_(page)
+{
+    if (page < 1 || page > 11) return;
+    saved_ = std::exchange(slotTable()[std::size_t(page - 1)].draw, std::move(routine));
+}
+
+ScopedPageRoutine::~ScopedPageRoutine()
+{
+    if (page_ >= 1 && page_ <= 11) slotTable()[std::size_t(page_ - 1)].draw = std::move(saved_);
+}
+
+}  // namespace report

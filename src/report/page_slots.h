@@ -1,0 +1,50 @@
+#pragma once
+// The report pages as slots of one table: which preview window shows a page,
+// its page button, the names of its drawing and printing procedures, and the
+// routine that draws it. A page is added by setting its routine here.
+#include <functional>
+#include <span>
+
+#include "platform/canvas.h"
+#include "report/page_device.h"
+#include "state/session.h"
+
+namespace report {
+
+// A report page drawn on a canvas through a device row, from the Session.
+// It never changes PAGE_NO or an option, touches no control or window,
+// shows no message and does not throw on any data.
+using PageRoutine = std::function<void(plat::Canvas&, const PageDevice&, korvel::Session&)>;
+
+enum class PreviewWindow { Form12, Form14 };
+
+struct PageSlot {
+    int page;                   // 1..11
+    PreviewWindow window;
+    const char* pageButton;     // "BUTTON55" ...
+    const char* previewName;    // "PRIN_PRE_1" ...
+    const char* printName;      // "PRI_ZENTAI" ...
+    const char* moduleName;     // "" on pages drawn by their own printer procedure
+    bool remarks;               // the two lines of the title window are remarks
+    PageRoutine draw;           // the page (preview, and paper on pages 1-6); empty until built
+};
+
+// All eleven slots in page order.
+std::span<const PageSlot> pageSlots();
+// The slot of `page`, or nullptr outside 1..11.
+const PageSlot* pageSlot(int page);
+
+// Replaces a page's routine until the end of the scope (tests, stand-ins).
+class ScopedPageRoutine {
+public:
+    ScopedPageRoutine(int page, PageRoutine routine);
+    ~ScopedPageRoutine();
+    ScopedPageRoutine(const ScopedPageRoutine&) = delete;
+    ScopedPageRoutine& operator=(const ScopedPageRoutine&) = delete;
+
+private:
+    int page_;
+    PageRoutine saved_;
+};
+
+}  // namespace report

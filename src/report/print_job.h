@@ -1,0 +1,20 @@
+#pragma once
+// The one print job of the report pages: the printer dialog on A4, one page
+// drawn on a page canvas in the page's unit, failures reported.
+#include <functional>
+
+#include "platform/canvas.h"
+#include "report/page_device.h"
+
+class QWidget;
+
+namespace report {
+
+// Runs one printed page. A cancelled dialog prints nothing, shows nothing and
+// gives false. A printer that cannot be opened, or a document that cannot be
+// ended, is a system fault (the global error handler's box). An error thrown
+// while drawing drops the job, so nothing is sent, and shows the bad-data box
+// owned by `owner`; false then. True when the page was sent.
+bool runPrintJob(QWidget* owner, const PaperSetup& setup, const std::function<void(plat::Canvas&)>& draw);
+
+}  // namespace report

@@ -1,0 +1,59 @@
+#include "report/title_block.h"
+
+#include <algorithm>
+
+#include "files/side_files.h"
+#include "numeric/cp932.h"
+#include "numeric/number_read.h"
+#include "numeric/text.h"
+
+namespace report {
+
+TitleTriple readTitleTriple(const std::filesystem::path& hdi, int page)
+{
+    const files::TitleTripleFields f = files::titleTripleFields(page);
+    if (f.LINE1 == 0) return {};
+    const files::TitleRead r = files::readTitleFile(hdi);
+    return {r.fields[std::size_t(f.LINE1 - 1)], r.fields[std::size_t(f.LINE2 - 1)],
+            r.fields[std::size_t(f.FONT_SIZE - 1)]};
+}
+
+namespace {
+
+// Index of the stored size in a row's per-size columns, or -1.
+int sizeIndex(const std::string& sizeText)
+{
+    const double v = num::val(sizeText);
+    if (v == 18) return 0;
+    if (v == 16) return 1;
+    if (v == 14) return 2;
+    return -1;
+}
+
+constexpr std::array<double, 3> PRINTED_SIZE{16, 14, 12};
+
+}  // namespace
+
+std::optional<double> titleFontSize(const std::string& sizeText)
+{
+    const int i = sizeIndex(sizeText);
+    if (i < 0) return std::nullopt;
+    return PRINTED_SIZE[std::size_t(i)];
+}
+
+void drawTitleBlock(plat::Canvas& c, const TitleTriple& t, const TitleBlockRow& row)
+{
+    const int i = sizeIndex(t.sizeText);
+    if (i < 0) return;
+    c.setFont(QStringLiteral("ＭＳ 明朝"), PRINTED_SIZE[std::size_t(i)]);
+    c.setTextColour(plat::Colour::entry(plat::pal::Black));
+    double x = row.x;
+    if (row.anchor == TitleBlockRow::Anchor::Centre) {
+        const int longest = std::max(cp932::byteLength(num::trim(t.line1)), cp932::byteLength(num::trim(t.line2)));
+        x -= longest / 2.0 * row.perByte[std::size_t(i)];
+    }
+    c.text(x, row.y, QString::fromStdString(num::trimRight(t.line1)));
+    c.text(x, row.y + row.gap[std::size_t(i)], QString::fromStdString(num::trimRight(t.line2)));
+}
+
+}  // namespace report
