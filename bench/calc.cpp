@@ -10,6 +10,7 @@
 
 #include "data/list_row.h"
 #include "stats/stats.h"
+#include "program_memory.h"
 
 namespace {
 

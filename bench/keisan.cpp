@@ -11,6 +11,7 @@
 
 #include "app/calc_run.h"
 #include "data/list_row.h"
+#include "program_memory.h"
 
 namespace {
 
