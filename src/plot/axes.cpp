@@ -1,11 +1,23 @@
 #include "plot/axes.h"
 
 #include <cmath>
+#include <limits>
+
+#include "plot/placement.h"
 
 namespace plot {
 
 double divisionPos(const AxesStyle &s, Axis axis, int k)
 {
+    if (s.placement == Placement::FlooredScale) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        if (axis == Axis::X) {
+            const auto off = divisionOffset(s.xMin, s.xMax, s.xDivisions, k, s.right - s.left);
+            return off ? s.left + *off : nan;
+        }
+        const auto off = divisionOffset(s.yMin, s.yMax, s.yDivisions, k, s.bottom - s.top);
+        return off ? s.bottom - *off : nan;
+    }
     if (axis == Axis::X) {
         const int n = std::max(1, s.xDivisions);
         return s.left + (s.right - s.left) * k / n;
@@ -20,6 +32,8 @@ namespace {
 void gridLine(plat::Canvas &c, const AxesStyle &s, Axis axis, int k)
 {
     const double at = divisionPos(s, axis, k);
+    if (!std::isfinite(at))
+        return;
     if (s.grid == GridKind::Line) {
         if (axis == Axis::X)
             c.line(at, s.top, at, s.bottom, s.gridColour, s.gridStyle);
@@ -40,6 +54,8 @@ void gridLine(plat::Canvas &c, const AxesStyle &s, Axis axis, int k)
 void tickMark(plat::Canvas &c, const AxesStyle &s, Axis axis, int k)
 {
     const double at = divisionPos(s, axis, k);
+    if (!std::isfinite(at))
+        return;
     if (axis == Axis::X)
         c.line(at, s.bottom - s.tickFrom, at, s.bottom - s.tickTo, s.tickColour, plat::PenStyle::Solid);
     else
@@ -94,6 +110,8 @@ void drawTickLabels(plat::Canvas &c, const AxesStyle &s, Axis axis, const TickLa
             x = s.left + l.dx - row;
             y = divisionPos(s, axis, k) + l.dy;
         }
+        if (!std::isfinite(x) || !std::isfinite(y))
+            continue;
         if (k == 0 && l.firstOffset) {
             x += l.firstOffset->x() - l.dx;
             y += l.firstOffset->y() - l.dy;

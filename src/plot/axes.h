@@ -20,12 +20,24 @@ enum class GridKind {
     Dots,  // single points every `dotStep` units, from one unit inside the frame
 };
 
+// How a division becomes a position on its axis.
+enum class Placement {
+    Fractional,  // the exact fraction k / N of the box, unrounded
+    // The whole-pixel offset of the scale value at division k:
+    // floor(((min + (max - min) / N * k) - min) / (max - min) * side) in
+    // extended precision; a division that cannot be placed is skipped.
+    FlooredScale,
+};
+
 struct AxesStyle {
     // The plot box by its corners; y grows downward, so the X axis runs
     // along the bottom edge and the Y axis along the left edge.
     double left = 0, top = 0, right = 0, bottom = 0;
     int xDivisions = 1;
     int yDivisions = 1;
+
+    Placement placement = Placement::Fractional;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // scales, for FlooredScale
 
     bool drawFrame = true;
     plat::Colour frameColour = plat::Colour::entry(plat::pal::Black);
@@ -48,7 +60,8 @@ struct AxesStyle {
 
 // Position of division k (0..N) of an axis: X from the left edge rightward,
 // Y from the bottom edge upward. Grid, ticks and labels of one division all
-// take this one value.
+// take this one value. NaN for a division FlooredScale cannot place; grid
+// lines, ticks and labels there are left out.
 double divisionPos(const AxesStyle &s, Axis axis, int k);
 
 // Frame, grid and tick marks, in that order. Leaves the canvas's fore colour

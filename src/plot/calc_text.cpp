@@ -69,31 +69,68 @@ void drawSampleRows(plat::Canvas& c, const stats::Descriptive& x, const stats::D
     c.text(320, 139, q(sampleRowText("  Y-axis   ", y)));
 }
 
-std::vector<ResultsLine> resultsLines(const stats::ResultsText& t)
+const ResultsLayout& mainResultsLayout()
 {
+    static const ResultsLayout layout{{kCaptionN, kCaptionMeanX, kCaptionMeanY, kCaptionR, kCaptionRs,
+                                       kCaptionLs + "   y  = ", kCaptionSyx, kCaptionSr + "   y' = ", kCaptionSyx2},
+                                      330, 210, 30, 14, false};
+    return layout;
+}
+
+const ResultsLayout& graphPanelLayout()
+{
+    // Every caption is 27 columns (a full-width character counts two).
+    static const ResultsLayout layout{{"標本数                N  = ", "平均値(X)        MEAN_X  = ",
+                                       "平均値(Y)        MEAN_Y  = ", "相関係数(pearson)     r  = ",
+                                       "Spearman順位相関係数 rs  = ", "直線回帰式   　       y  = ",
+                                       "残渣標準偏差        Syx  = ", "直線関係式            y' = ",
+                                       "残渣標準偏差        Syx' = "},
+                                      530, 540, 14, 12, true};
+    return layout;
+}
+
+std::vector<ResultsLine> resultsLines(const stats::ResultsText& t, const ResultsLayout& layout)
+{
+    const auto& cap = layout.captions;
     std::vector<ResultsLine> lines;
-    lines.push_back({210, kCaptionN + num::formatPicture(static_cast<double>(t.n), kCount)});
-    lines.push_back({240, kCaptionMeanX + value(t.meanX)});
-    lines.push_back({270, kCaptionMeanY + value(t.meanY)});
-    lines.push_back({300, kCaptionR + value(t.r) + " " + t.pearsonLabel, true});
-    lines.push_back({330, t.showRs ? kCaptionRs + value(t.rs) + " " + t.spearmanLabel : kCaptionRs});
-    lines.push_back({360, equation(kCaptionLs + "   y  = ", t.lsIntercept, t.lsSlope, " x ")});
-    if (t.showSyx) lines.push_back({390, kCaptionSyx + value(t.syx)});
-    if (t.showStructuralLine)
-        lines.push_back({420, equation(kCaptionSr + "   y' = ", t.structuralIntercept, t.structuralSlope, " x'")});
-    if (t.showStructuralSyx)
-        lines.push_back({450, kCaptionSyx2 + value(t.structuralSyx) + " (λ= " + t.lambdaText + " )"});
+    auto add = [&](int k, bool available, const std::string& value, bool blue = false) {
+        const int y = layout.y + layout.step * k;
+        if (available)
+            lines.push_back({y, cap[size_t(k)] + value, blue});
+        else if (layout.captionWithoutValue || k == 4)
+            lines.push_back({y, cap[size_t(k)], blue});
+    };
+    add(0, true, num::formatPicture(static_cast<double>(t.n), kCount));
+    add(1, true, value(t.meanX));
+    add(2, true, value(t.meanY));
+    add(3, true, value(t.r) + " " + t.pearsonLabel, true);
+    add(4, t.showRs, value(t.rs) + " " + t.spearmanLabel);
+    add(5, true, equation("", t.lsIntercept, t.lsSlope, " x "));
+    add(6, t.showSyx, value(t.syx));
+    add(7, t.showStructuralLine, equation("", t.structuralIntercept, t.structuralSlope, " x'"));
+    add(8, t.showStructuralSyx, value(t.structuralSyx) + " (λ= " + t.lambdaText + " )");
     return lines;
 }
 
-void drawResultsText(plat::Canvas& c, const stats::ResultsText& t)
+void drawResultsText(plat::Canvas& c, const stats::ResultsText& t, const ResultsLayout& layout)
 {
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 14);
-    for (const ResultsLine& line : resultsLines(t)) {
+    c.setFont(QStringLiteral("ＭＳ 明朝"), layout.fontSize);
+    for (const ResultsLine& line : resultsLines(t, layout)) {
         c.setTextColour(line.blue ? kBlue : kBlack);
-        c.text(330, line.y, q(line.text));
+        c.text(layout.x, line.y, q(line.text));
     }
     c.setTextColour(kBlack);
+}
+
+void drawStatisticsPanel(plat::Canvas& c, const stats::ResultsText& t)
+{
+    c.setForeColour(windowColour());
+    c.setFillColour(windowColour());
+    c.fillBox(524, 534, 881, 668, windowColour(), windowColour());
+    sunkenBox(c, 524, 534, 881, 668);
+    sunkenBox(c, 525, 535, 880, 667);
+    drawResultsText(c, t, graphPanelLayout());
+    c.setFontFace(QStringLiteral("ＭＳ ゴシック"));
 }
 
 }  // namespace plot

@@ -3,6 +3,7 @@
 // (count, extremes, mean and standard deviation of X and of Y) and the nine
 // lines of the results text. Composition and drawing are apart, so the texts
 // can be checked without a window.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,17 +31,39 @@ void drawSampleRows(plat::Canvas& c, const stats::Descriptive& x, const stats::D
 
 // One printed line of the results text.
 struct ResultsLine {
-    int y = 0;            // top of the line; every line starts at x = 330
+    int y = 0;            // top of the line; every line starts at the layout's x
     std::string text;     // caption and value part
     bool blue = false;    // the r line
 };
 
+// Where and how a window prints the nine lines: their captions (each up to
+// its value; the equation captions end in " y  = " / " y' = "), the first
+// line's position, the line step and the font. The main window's layout
+// draws its captions itself and leaves out a line without a value; a panel
+// prints the caption of such a line alone.
+struct ResultsLayout {
+    std::array<std::string, 9> captions;
+    int x = 0, y = 0, step = 0;
+    double fontSize = 12;
+    bool captionWithoutValue = false;  // rs always prints its caption alone
+};
+// The main window's results (x 330, from y 210, 30 apart, size 14).
+const ResultsLayout& mainResultsLayout();
+// The graph window's statistics panel (x 530, from y 540, 14 apart, size 12).
+const ResultsLayout& graphPanelLayout();
+
 // The lines printed, in order. A line whose value is not available (Syx of
 // two pairs, the structural relationship without covariance, ...) is left
-// out, so the caption the layout drew stays alone; the rs caption is printed
-// without its value while Spearman is switched off.
-std::vector<ResultsLine> resultsLines(const stats::ResultsText& t);
+// out, or printed as its caption alone where the layout says so; the rs
+// caption is printed without its value while Spearman is switched off.
+std::vector<ResultsLine> resultsLines(const stats::ResultsText& t,
+                                      const ResultsLayout& layout = mainResultsLayout());
 
-void drawResultsText(plat::Canvas& c, const stats::ResultsText& t);
+void drawResultsText(plat::Canvas& c, const stats::ResultsText& t,
+                     const ResultsLayout& layout = mainResultsLayout());
+
+// The graph window's statistics panel: its sunken face-coloured frame, then
+// the lines in "ＭＳ 明朝"; the face "ＭＳ ゴシック" is left set.
+void drawStatisticsPanel(plat::Canvas& c, const stats::ResultsText& t);
 
 }  // namespace plot

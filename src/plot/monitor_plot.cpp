@@ -8,6 +8,7 @@
 #include "plot/axes.h"
 #include "plot/bevel.h"
 #include "plot/markers.h"
+#include "plot/placement.h"
 
 namespace plot {
 
@@ -17,22 +18,9 @@ namespace mon = monitor;
 
 namespace {
 
-// Pixel offsets beyond this cannot be positions on the window (the drawing
-// layer would overflow): the item is skipped, as an overflow is.
-constexpr double kMaxOffset = 2.0e9;
-// Line ends farther out than this are brought to the clip rectangle first, so
-// the drawing layer only ever sees moderate coordinates.
-constexpr double kSafeCoordinate = 30000;
-
 std::optional<double> pixelOffset(double v, double min, double max)
 {
-    const double range = max - min;
-    if (!(range != 0) || !std::isfinite(range))
-        return std::nullopt;
-    const double p = std::floor((v - min) / range * mon::Size);
-    if (!std::isfinite(p) || std::abs(p) > kMaxOffset)
-        return std::nullopt;
-    return p;
+    return flooredOffset(v, min, max, mon::Size);
 }
 
 AxesStyle frameStyle(int divisions, int labelStep, double tickInset)
@@ -62,35 +50,6 @@ void monitorBorder(plat::Canvas &c)
                Colour::entry(pal::White));
 }
 
-// Liang-Barsky: the part of the segment inside r, or nothing.
-bool clipSegment(double &x1, double &y1, double &x2, double &y2, const Rect &r)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - r.x1, r.x2 - x1, y1 - r.y1, r.y2 - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const double ox = x1, oy = y1;
-    x1 = ox + t0 * dx;
-    y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx;
-    y2 = oy + t1 * dy;
-    return true;
-}
-
 // A line y = a + b*x across the whole X range, cut by the canvas's clip.
 // False when an end cannot be placed.
 bool drawScaleLine(plat::Canvas &c, const MonitorInput &in, const MonitorLine &l, Colour colour,
@@ -105,11 +64,9 @@ bool drawScaleLine(plat::Canvas &c, const MonitorInput &in, const MonitorLine &l
     if (!xa || !xb || !ya || !yb)
         return false;
     double x1 = *xa, y1 = *ya, x2 = *xb, y2 = *yb;
-    if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kSafeCoordinate) {
-        const Rect near{mon::ClipLeft - 2, mon::ClipTop - 2, mon::ClipRight + 2, mon::ClipBottom + 2};
-        if (!clipSegment(x1, y1, x2, y2, near))
-            return true;  // wholly outside: nothing to see
-    }
+    const Rect near{mon::ClipLeft - 2, mon::ClipTop - 2, mon::ClipRight + 2, mon::ClipBottom + 2};
+    if (!tameLineEnds(x1, y1, x2, y2, near))
+        return true;  // wholly outside: nothing to see
     c.line(x1, y1, x2, y2, colour, style);
     return true;
 }
@@ -154,7 +111,7 @@ std::optional<double> monitorPixelY(double w, double min, double max)
 
 std::string monitorTitle(const std::string &prefix, const std::string &title)
 {
-    return prefix + cp932::leftBytes(num::trim(title), 26);
+    return axisTitle(prefix, title, 26);
 }
 
 void drawMonitorFrame(plat::Canvas &c, int divisions, int labelStep, double tickInset)
@@ -238,8 +195,7 @@ MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
                 continue;
             }
             // A disc wholly outside the clip leaves no trace.
-            if (*x < mon::ClipLeft - reach || *x > mon::ClipRight + reach || *y < mon::ClipTop - reach ||
-                *y > mon::ClipBottom + reach)
+            if (!markerTouches(*x, *y, reach, {mon::ClipLeft, mon::ClipTop, mon::ClipRight, mon::ClipBottom}))
                 continue;
             at.emplace_back(*x, *y);
         }

@@ -16,6 +16,7 @@
 
 #include "platform/canvas.h"
 #include "plot/bevel.h"
+#include "plot/placement.h"
 
 namespace plot {
 
@@ -26,10 +27,6 @@ inline constexpr double Size = 150;  // width and height of the box
 // Inside of the black frame: lines and markers are cut here.
 inline constexpr double ClipLeft = 821, ClipTop = 501, ClipRight = 969, ClipBottom = 649;
 }  // namespace monitor
-
-struct Rect {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // corners, both included
-};
 
 // Where drawMonitorPlot() has got to; the caller shows its progress by these.
 enum class MonitorStage {

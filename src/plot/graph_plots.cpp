@@ -1,0 +1,467 @@
+#include "plot/graph_plots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "numeric/number_format.h"
+#include "plot/axes.h"
+#include "plot/bevel.h"
+
+namespace plot {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+namespace {
+
+const QString kMincho = QStringLiteral("ＭＳ 明朝");
+
+Colour black() { return Colour::entry(pal::Black); }
+
+QString q(const std::string &s) { return QString::fromStdString(s); }
+
+bool flaggedAt(std::span<const char> flags, std::size_t i) { return i < flags.size() && flags[i] != 0; }
+
+// A line drawn between two placed points, its ends brought near the clip
+// when they lie too far out for the canvas.
+void placedLine(plat::Canvas &c, double x1, double y1, double x2, double y2, const Rect &clip, Colour colour,
+                plat::PenStyle style)
+{
+    const Rect near{clip.x1 - 2, clip.y1 - 2, clip.x2 + 2, clip.y2 + 2};
+    if (!tameLineEnds(x1, y1, x2, y2, near))
+        return;
+    c.line(x1, y1, x2, y2, colour, style);
+}
+
+// One marker per pair at whole-unit offsets from (left, base); discs that
+// cannot be placed or lie wholly outside the clip are skipped.
+template <typename XOf, typename YOf>
+void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip, int plotColour,
+                std::span<const char> flags, XOf xOffset, YOf yOffset)
+{
+    const MarkerStyle normal = plotMarker(plotColour, false);
+    const MarkerStyle flagged = plotMarker(plotColour, true);
+    const double reach = normal.size + 1;
+    const MarkerStyle styles[] = {normal, flagged};
+    std::vector<QPointF> at;
+    std::vector<std::uint8_t> styleOf;
+    at.reserve(n);
+    styleOf.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ox = xOffset(i);
+        const auto oy = yOffset(i);
+        if (!ox || !oy)
+            continue;
+        const double x = left + *ox, y = base - *oy;
+        if (!markerTouches(x, y, reach, clip))
+            continue;
+        at.emplace_back(x, y);
+        styleOf.push_back(flaggedAt(flags, i) ? 1 : 0);
+    }
+    drawMarkers(c, at, styles, styleOf);
+}
+
+AxesStyle boxStyle(const PlotBox &b)
+{
+    AxesStyle s;
+    s.left = b.left;
+    s.top = b.top;
+    s.right = b.right;
+    s.bottom = b.bottom;
+    s.drawFrame = false;
+    return s;
+}
+
+}  // namespace
+
+Colour plotBackground(int choice)
+{
+    switch (choice) {
+    case 1: return Colour::rgb(236, 233, 216);
+    case 2: return Colour::rgb(235, 235, 235);
+    case 3: return Colour::rgb(255, 255, 255);
+    default: return windowColour();
+    }
+}
+
+MarkerStyle plotMarker(int plotColour, bool flagged)
+{
+    MarkerStyle m = windowMarker(plotColour);
+    if (!flagged)
+        return m;
+    m.fill = Colour::entry(pal::Red);
+    if (plotColour != 1 && plotColour != 2)
+        m.outline = Colour::entry(pal::Red);
+    return m;
+}
+
+double LabelRow::dropFor(int decimals) const
+{
+    return decimals >= 0 && decimals < int(drop.size()) ? drop[size_t(decimals)] : 0;
+}
+
+void drawPlotFrame(plat::Canvas &c, const PlotBox &b, Colour background, int rings)
+{
+    c.fillBox(b.left - rings, b.top - rings, b.right + rings, b.bottom + rings, background, background);
+    bevelRings(c, b.left, b.top, b.right, b.bottom, rings, Colour::entry(pal::Silver), Colour::entry(pal::White));
+    drawFrameLine(c, b);
+}
+
+void drawFrameLine(plat::Canvas &c, const PlotBox &b) { c.box(b.left, b.top, b.right, b.bottom, black()); }
+
+void clipInside(plat::Canvas &c, const PlotBox &b)
+{
+    const Rect r = b.inside();
+    c.clipTo(r.x1, r.y1, r.x2, r.y2);
+}
+
+void clearToFace(plat::Canvas &c, const Rect &r)
+{
+    c.setForeColour(windowColour());
+    c.setFillColour(windowColour());
+    c.fillBox(r.x1, r.y1, r.x2, r.y2, windowColour(), windowColour());
+}
+
+void drawXLabels(plat::Canvas &c, const PlotBox &box, const LabelRow &row, int divisions,
+                 const std::vector<QString> &texts, int decimals)
+{
+    if (divisions < 4 || divisions > 10)
+        return;
+    AxesStyle s = boxStyle(box);
+    s.xDivisions = divisions;
+    TickLabelStyle l;
+    l.face = row.face;
+    l.size = row.size;
+    l.colour = black();
+    l.dx = row.xDx;
+    l.dy = row.xDy + row.dropFor(decimals);
+    l.turned = true;
+    drawTickLabels(c, s, Axis::X, l, texts);
+}
+
+// ------------------------------------------------------------------ scatter
+
+const ScatterRow kGraphScatter = [] {
+    ScatterRow r;
+    r.box = {590, 70, 990, 470};
+    r.xTitleAt = {994, 469};
+    r.yTitleAt = {591, 55};
+    r.xTitleErase = {994, 450, 1004, 469};
+    r.yTitleErase = {591, 55, 611, 66};
+    r.legendCentre = {560, 680};
+    r.legendTextAt = {600, 675};
+    r.legendErase = {525, 672, 713, 688};
+    return r;
+}();
+
+void drawScatterFrame(plat::Canvas &c, const ScatterRow &row, const ScatterScale &scale, Colour background)
+{
+    drawPlotFrame(c, row.box, background, row.rings);
+    AxesStyle s = boxStyle(row.box);
+    s.placement = Placement::FlooredScale;
+    s.xMin = scale.xMin;
+    s.xMax = scale.xMax;
+    s.yMin = scale.yMin;
+    s.yMax = scale.yMax;
+    s.xDivisions = s.yDivisions = std::max(0, scale.divisions);
+    s.grid = GridKind::Dots;
+    s.gridColour = Colour::entry(pal::Gray);
+    s.dotStep = row.dotStep;
+    s.ticks = true;
+    s.tickColour = black();
+    s.tickFrom = 0;
+    s.tickTo = row.tickLength;
+    drawAxes(c, s);
+}
+
+void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterContents &in)
+{
+    const PlotBox &b = row.box;
+    const Rect clip = b.inside();
+    const double w = b.right - b.left, h = b.bottom - b.top;
+    const ScatterScale &sc = in.scale;
+    clipInside(c, b);
+
+    // The ellipse is placed by the scale texts and not made whole.
+    if (!in.ellipse.empty()) {
+        const double kx = w / (in.ellipseXMax - in.ellipseXMin);
+        const double ky = h / (in.ellipseYMax - in.ellipseYMin);
+        if (std::isfinite(kx) && std::isfinite(ky)) {
+            const Colour teal = Colour::entry(pal::Teal);
+            double px = 0, py = 0;
+            for (std::size_t k = 0; k < in.ellipse.size(); ++k) {
+                const double x = b.left + (in.ellipse[k][0] - in.ellipseXMin) * kx;
+                const double y = b.bottom - (in.ellipse[k][1] - in.ellipseYMin) * ky;
+                if (k == 0)
+                    c.pset(x, y, teal);
+                else
+                    placedLine(c, px, py, x, y, clip, teal, plat::PenStyle::Solid);
+                px = x;
+                py = y;
+            }
+        }
+    }
+
+    auto drawLine = [&](const PlotLine &l, Colour colour, plat::PenStyle style) {
+        if (!l.available)
+            return;
+        const auto xa = flooredOffset(sc.xMax, sc.xMin, sc.xMax, w);
+        const auto ya = flooredOffset(static_cast<long double>(l.slope) * sc.xMax + l.intercept, sc.yMin, sc.yMax, h);
+        const auto xb = flooredOffset(sc.xMin, sc.xMin, sc.xMax, w);
+        const auto yb = flooredOffset(static_cast<long double>(l.slope) * sc.xMin + l.intercept, sc.yMin, sc.yMax, h);
+        if (!xa || !ya || !xb || !yb)
+            return;
+        placedLine(c, b.left + *xb, b.bottom - *yb, b.left + *xa, b.bottom - *ya, clip, colour, style);
+    };
+    drawLine(in.leastSquares, Colour::entry(pal::Gray), plat::PenStyle::Solid);
+    drawLine(in.structural, Colour::entry(pal::Green), plat::PenStyle::Dotted);
+
+    drawPoints(
+        c, in.pairs.size(), b.left, b.bottom, clip, in.plotColour, in.flagged,
+        [&](std::size_t i) { return flooredOffset(in.pairs[i][0], sc.xMin, sc.xMax, w); },
+        [&](std::size_t i) { return flooredOffset(in.pairs[i][1], sc.yMin, sc.yMax, h); });
+    c.fullView();
+}
+
+void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown)
+{
+    if (!shown) {
+        clearToFace(c, row.legendErase);
+        return;
+    }
+    c.setFillStyle(plat::FillStyle::Transparent);
+    c.circle(row.legendCentre.x(), row.legendCentre.y(), row.legendRadius, Colour::entry(pal::Teal),
+             row.legendAspect);
+    c.setFont(row.legendFace, row.legendSize);
+    etchedText(c, row.legendTextAt.x(), row.legendTextAt.y(), QStringLiteral("ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"),
+               Colour::entry(pal::Gray), Colour::entry(pal::White));
+}
+
+void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string &xTitle, const std::string &yTitle,
+                       bool duplicates)
+{
+    c.setFont(row.titleFace, row.titleSize);
+    c.setTextColour(black());
+    clearToFace(c, row.xTitleErase);
+    clearToFace(c, row.yTitleErase);
+    const std::string x = axisTitle(duplicates ? "X1: " : "X : ", xTitle, row.titleBytes);
+    const std::string y = axisTitle(duplicates ? "X2: " : "Y : ", yTitle, row.titleBytes);
+    c.turnedText(row.xTitleAt.x(), row.xTitleAt.y(), q(x), black());
+    c.text(row.yTitleAt.x(), row.yTitleAt.y(), q(y));
+}
+
+void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
+                       const std::vector<QString> &yTexts, int decimals)
+{
+    if (divisions < 4 || divisions > 10)
+        return;
+    drawXLabels(c, row.box, row.labels, divisions, xTexts, decimals);
+    AxesStyle s = boxStyle(row.box);
+    s.yDivisions = divisions;
+    TickLabelStyle l;
+    l.face = row.labels.face;
+    l.size = row.labels.size;
+    l.colour = black();
+    l.dx = row.labels.yDx;
+    l.dy = row.labels.yDy;
+    drawTickLabels(c, s, Axis::Y, l, yTexts);
+}
+
+// ------------------------------------------------------ difference, residual
+
+namespace {
+
+SymmetricRow symmetricRow(PlotBox box)
+{
+    SymmetricRow r;
+    r.box = box;
+    return r;
+}
+
+}  // namespace
+
+const SymmetricRow kGraphDifference = symmetricRow({100, 155, 420, 295});
+const SymmetricRow kGraphResidual = symmetricRow({100, 490, 420, 630});
+
+void drawZeroLine(plat::Canvas &c, const SymmetricRow &row)
+{
+    const PlotBox &b = row.box;
+    c.line(b.left, b.zeroY(), b.right, b.zeroY(), black(), plat::PenStyle::Solid);
+}
+
+void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, double xMax, int divisions)
+{
+    const PlotBox &b = row.box;
+    AxesStyle s = boxStyle(b);
+    s.placement = Placement::FlooredScale;
+    s.xMin = xMin;
+    s.xMax = xMax;
+    s.xDivisions = divisions;
+    const double z = b.zeroY();
+    for (int i = 1; i < divisions; ++i) {
+        const double x = divisionPos(s, Axis::X, i);
+        if (!std::isfinite(x))
+            continue;
+        c.line(x, b.bottom, x, b.bottom - row.bottomTick, black(), plat::PenStyle::Solid);
+        c.line(x, z - row.crossTick, x, z + row.crossTick, black(), plat::PenStyle::Solid);
+    }
+}
+
+void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interval, double limit, int divisions)
+{
+    const PlotBox &b = row.box;
+    const double z = b.zeroY();
+    const double half = (b.bottom - b.top) / 2;
+    auto offset = [&](int i) { return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half); };
+    auto pass = [&](int sign, bool grid) {
+        for (int k = 1; k < divisions; ++k) {
+            const int i = sign * k;
+            if (grid && divisions != 4 && i % 2 != 0)
+                continue;
+            const auto dy = offset(i);
+            if (!dy)
+                continue;
+            if (grid)
+                c.line(b.left, z - *dy, b.right, z - *dy, Colour::entry(pal::Silver), plat::PenStyle::Solid);
+            else
+                c.line(b.left, z - *dy, b.left + row.leftTick, z - *dy, black(), plat::PenStyle::Solid);
+        }
+    };
+    pass(1, true);
+    pass(1, false);
+    pass(-1, true);
+    pass(-1, false);
+}
+
+void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in)
+{
+    const PlotBox &b = row.box;
+    const double w = b.right - b.left, half = (b.bottom - b.top) / 2;
+    const std::size_t n = std::min(in.x.size(), in.y.size());
+    drawPoints(
+        c, n, b.left, b.zeroY(), b.inside(), in.plotColour, in.flagged,
+        [&](std::size_t i) { return flooredOffset(in.x[i], in.xMin, in.xMax, w); },
+        [&](std::size_t i) { return flooredOffset(in.y[i], 0, in.limit, half); });
+}
+
+std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals)
+{
+    std::vector<QString> texts;
+    if (divisions <= 0)
+        return texts;
+    texts.reserve(size_t(2 * divisions + 1));
+    for (int k = -divisions; k <= divisions; ++k) {
+        const double v = k == 0 ? 0.0 : (k > 0 ? 0 + interval * k : 0 - interval * -k);
+        const auto t = num::formatY(v, decimals);
+        texts.push_back(t ? q(*t) : QString());
+    }
+    return texts;
+}
+
+std::vector<QString> linearXTexts(double min, double step, int divisions, int decimals)
+{
+    std::vector<QString> texts;
+    for (int k = 0; k <= std::max(0, divisions); ++k) {
+        const auto t = num::formatX(k == 0 ? min : min + step * k, decimals);
+        texts.push_back(t ? q(*t) : QString());
+    }
+    return texts;
+}
+
+void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts)
+{
+    if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
+        return;
+    AxesStyle s = boxStyle(row.box);
+    s.yDivisions = 2 * divisions;
+    TickLabelStyle l;
+    l.face = row.labels.face;
+    l.size = row.labels.size;
+    l.colour = black();
+    l.every = divisions >= 8 ? 2 : 1;
+    l.dx = row.labels.yDx;
+    l.dy = row.labels.yDy;
+    drawTickLabels(c, s, Axis::Y, l, texts);
+}
+
+// ---------------------------------------------------------------- texts
+
+std::string figureText(double v)
+{
+    std::string t = num::numberText(v);
+    if (!t.empty() && t.front() == '.')
+        t.insert(t.begin(), '0');
+    return t;
+}
+
+void drawDifferenceTitles(plat::Canvas &c, bool duplicates)
+{
+    c.setFont(kMincho, 14);
+    c.setTextColour(black());
+    if (duplicates)
+        c.turnedText(3, 265, QStringLiteral("差(Ｘ1-Ｘ2)"), black());
+    else
+        c.turnedText(3, 260, QStringLiteral("差(Ｘ－Ｙ)"), black());
+    c.setFontSize(16);
+    c.text(20, 50, duplicates ? QStringLiteral("差(Ｘ1－Ｘ2)のプロット図") : QStringLiteral("差(Ｘ－Ｙ)のプロット図"));
+    c.setFontSize(14);
+}
+
+void drawMeanAbsDiffLine(plat::Canvas &c, double meanAbsDiff)
+{
+    c.setFont(kMincho, 14);
+    c.setTextColour(black());
+    c.text(44, 70, QStringLiteral("差の絶対値の平均値  ： ") + q(figureText(meanAbsDiff)));
+}
+
+void drawPrecisionFigures(plat::Canvas &c, const DifferenceFigures &f)
+{
+    const Colour blue = Colour::entry(pal::Blue);
+    c.setFont(kMincho, 14);
+    c.setTextColour(black());
+    c.text(44, 87, QStringLiteral("群内平方和(Ｓ )     ： ") + q(figureText(f.s)));
+    c.setFontSize(10);
+    c.text(134, 90, QStringLiteral("E"));
+    c.setFontSize(14);
+    c.text(44, 104, QStringLiteral("誤差分散(Ｖ )       ： ") + q(figureText(f.v)));
+    c.setFontSize(10);
+    c.text(120, 107, QStringLiteral("E"));
+    c.setFontSize(14);
+    c.setTextColour(blue);
+    c.text(44, 121, QStringLiteral("標準偏差(精密度:σ) ： ") + q(figureText(f.sigma)));
+    c.setFontSize(22);
+    c.text(156, 118, QStringLiteral("^"));
+    c.setFontSize(14);
+    c.setTextColour(black());
+}
+
+void drawOutlierLegend(plat::Canvas &c)
+{
+    c.fillCircle(30, 350, 3, black(), Colour::entry(pal::Red));
+    c.setFont(kMincho, 12);
+    c.setTextColour(black());
+    c.text(40, 345, QStringLiteral("外れ値"));
+}
+
+void drawResidualTitles(plat::Canvas &c)
+{
+    c.setFont(kMincho, 14);
+    c.setTextColour(black());
+    c.turnedText(3, 615, QStringLiteral("残差(標準化残差)"), black());
+    c.setFontSize(16);
+    c.text(20, 465, QStringLiteral("直線回帰式の残差プロット図"));
+}
+
+void drawResidualCaptions(plat::Canvas &c, double sizeAfter)
+{
+    c.setFont(kMincho, 12);
+    c.setTextColour(black());
+    c.text(430, 498, QStringLiteral("残差の最大値(Y)："));
+    c.text(430, 546, QStringLiteral("目盛間隔(Y)："));
+    c.text(430, 594, QStringLiteral("分割数(Y)："));
+    c.setFontSize(sizeAfter);
+}
+
+}  // namespace plot

@@ -1,0 +1,210 @@
+#pragma once
+// The three plots of the graph window and of the pages that print them: the
+// scatter diagram with its two lines and the confidence ellipse, the
+// difference plot and the plot of standardized residuals, with their frames,
+// grids, tick marks, points, tick labels and fixed texts.
+//
+// Every routine draws from a geometry/style row (`ScatterRow`,
+// `SymmetricRow`) and from values already computed; nothing here assumes
+// pixels. The graph window's rows are the first; a page adds its own rows.
+// Offsets of grid lines, ticks, points and line ends are whole units taken
+// downward in extended precision (plot/placement.h); an item that cannot be
+// placed is skipped.
+#include <QPointF>
+#include <QString>
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "plot/markers.h"
+#include "plot/placement.h"
+
+namespace plot {
+
+using DataPair = std::array<double, 2>;  // {X, Y}
+
+// The background of the plot areas by the background choice 1..3; any other
+// choice keeps the window's face colour.
+plat::Colour plotBackground(int choice);
+
+// The point marker by the point-colour choice, and the same marker for a
+// flagged pair: red fill, red outline only where the choice is neither 1 nor
+// 2 (choices 1 and 2 keep their black outline).
+MarkerStyle plotMarker(int plotColour, bool flagged);
+
+struct PlotBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double zeroY() const { return top + (bottom - top) / 2; }
+    // Inside of the black frame line, where contents are cut.
+    Rect inside() const { return {left + 1, top + 1, right - 1, bottom - 1}; }
+};
+
+// Placement of tick labels around a box. X labels are turned text reading
+// upward at x = left + width * k / N + xDx, y = bottom + xDy + drop(d);
+// Y labels level text at x = left + yDx, y = the division's height + yDy.
+struct LabelRow {
+    double xDx = -5, xDy = 53;
+    std::array<double, 5> drop{0, 12, 17, 23, 28};  // by decimals 0..4, else 0
+    double yDx = -82, yDy = -5;
+    QString face = QStringLiteral("ＭＳ ゴシック");
+    double size = 12;
+    double dropFor(int decimals) const;
+};
+
+// Background fill reaching `rings` outside the box, the sunken silver/white
+// rings, and the black frame.
+void drawPlotFrame(plat::Canvas &c, const PlotBox &box, plat::Colour background, int rings = 2);
+
+// Turned X labels k = 0..N (texts[k], drawn whole); none for N outside 4..10.
+void drawXLabels(plat::Canvas &c, const PlotBox &box, const LabelRow &row, int divisions,
+                 const std::vector<QString> &texts, int decimals);
+
+// ---------------------------------------------------------------- scatter --
+
+struct ScatterRow {
+    PlotBox box;
+    int rings = 2;
+    double dotStep = 3;
+    double tickLength = 4;
+    LabelRow labels;
+    // Axis titles: X turned from its anchor upward, Y level; each erase box
+    // clears the start of an earlier title first.
+    QPointF xTitleAt, yTitleAt;
+    Rect xTitleErase, yTitleErase;
+    QString titleFace = QStringLiteral("ＭＳ ゴシック");
+    double titleSize = 12;
+    int titleBytes = 62;
+    // Ellipse legend, or the box that erases it.
+    QPointF legendCentre;
+    double legendRadius = 30, legendAspect = 0.20588231;
+    QPointF legendTextAt;
+    Rect legendErase;
+    QString legendFace = QStringLiteral("ＭＳ ゴシック");
+    double legendSize = 12;
+};
+extern const ScatterRow kGraphScatter;
+
+struct PlotLine {
+    double intercept = 0, slope = 0;
+    bool available = true;  // false: left out (no structural relationship)
+};
+
+struct ScatterScale {
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    int divisions = 0;
+};
+
+struct ScatterContents {
+    ScatterScale scale;
+    // The ellipse in data units, and the scale it is placed by (the numeric
+    // values of the scale texts, unrounded positions).
+    std::vector<DataPair> ellipse;
+    double ellipseXMin = 0, ellipseXMax = 0, ellipseYMin = 0, ellipseYMax = 0;
+    PlotLine leastSquares, structural;
+    std::span<const DataPair> pairs;
+    // Pairs drawn in the outlier colour (flagged[i] != 0); empty for none.
+    std::span<const char> flagged;
+    int plotColour = 3;
+};
+
+// Background, rings, frame, dotted grid and ticks at divisions 1..N-1.
+void drawScatterFrame(plat::Canvas &c, const ScatterRow &row, const ScatterScale &scale,
+                      plat::Colour background);
+// Clip, ellipse (teal), least-squares line (gray), structural line (green,
+// dotted), the points in data order, full view again.
+void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterContents &in);
+// The ellipse legend when shown, else its erase box in the face colour.
+void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown);
+// The two axis titles with "X : "/"Y : " or, for duplicate measurements,
+// "X1: "/"X2: ".
+void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string &xTitle,
+                       const std::string &yTitle, bool duplicates);
+// X labels turned and Y labels level; texts by division from the minimum
+// (k = 0) to the maximum (k = N). None for N outside 4..10.
+void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
+                       const std::vector<QString> &yTexts, int decimals);
+
+// ------------------------------------------------- difference and residual --
+
+// A plot whose Y axis runs from -limit to +limit with zero at mid-height.
+struct SymmetricRow {
+    PlotBox box;
+    int rings = 2;
+    double bottomTick = 3;  // X ticks up from the bottom edge
+    double crossTick = 2;   // X ticks across the zero line, zero - 2 .. zero + 2
+    double leftTick = 3;    // Y ticks in from the left edge
+    LabelRow labels;
+};
+extern const SymmetricRow kGraphDifference;
+extern const SymmetricRow kGraphResidual;
+
+void drawZeroLine(plat::Canvas &c, const SymmetricRow &row);
+void drawFrameLine(plat::Canvas &c, const PlotBox &box);
+// Clip to the inside of the frame.
+void clipInside(plat::Canvas &c, const PlotBox &box);
+
+// X ticks at the divisions 1..N-1 of the scale xMin..xMax: one up from the
+// bottom edge, one across the zero line.
+void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, double xMax, int divisions);
+
+// Silver grid lines and black ticks at the multiples i * interval,
+// i = +-1..+-(D-1): a grid line at every i for D = 4, at the even i
+// otherwise; a tick at every i. Offsets are floored, so a line below zero
+// can lie one unit further out than its mirror.
+void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interval, double limit, int divisions);
+
+struct SymmetricPoints {
+    std::span<const double> x, y;  // values; y in the units of `limit`
+    double xMin = 0, xMax = 0;
+    double limit = 0;
+    std::span<const char> flagged;  // as in ScatterContents
+    int plotColour = 3;
+};
+// The points in data order, cut by the canvas's clip (the caller clips).
+void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in);
+
+// Y label texts of a symmetric axis by division from the bottom: 2D + 1
+// texts for -D..D intervals, "0" the constant 0, others 0 +- k * interval,
+// in the Y mask of d. Empty texts for a d without a mask.
+std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals);
+// X label texts of a scale that starts at `min` and steps by `step`:
+// min + k * step (unrounded) for k = 0..N in the X mask of d; empty texts
+// for a d without a mask.
+std::vector<QString> linearXTexts(double min, double step, int divisions, int decimals);
+
+// Prints them: every row for D = 4 and 6, the even multiples for 8 and 10,
+// nothing for another D.
+void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
+                          const std::vector<QString> &texts);
+
+// ----------------------------------------------------- fixed texts ---------
+
+// The figure text of a value: its number text trimmed, "0" put before a
+// leading "." (0.6667, 2, 0.025).
+std::string figureText(double v);
+
+struct DifferenceFigures {
+    double meanAbsDiff = 0;  // rounded M
+    double s = 0, v = 0, sigma = 0;
+};
+// Axis title and plot title of the difference plot.
+void drawDifferenceTitles(plat::Canvas &c, bool duplicates);
+// The mean absolute difference line.
+void drawMeanAbsDiffLine(plat::Canvas &c, double meanAbsDiff);
+// The S, V and sigma lines with their "E" and "^" marks.
+void drawPrecisionFigures(plat::Canvas &c, const DifferenceFigures &f);
+// The red marker and "外れ値" of the outlier legend.
+void drawOutlierLegend(plat::Canvas &c);
+
+// The residual plot's turned Y title and its title.
+void drawResidualTitles(plat::Canvas &c);
+// The captions of the three residual scale boxes; `sizeAfter` is the font
+// size left set.
+void drawResidualCaptions(plat::Canvas &c, double sizeAfter);
+
+// Fills a rectangle in the face colour (strips and erase boxes).
+void clearToFace(plat::Canvas &c, const Rect &r);
+
+}  // namespace plot

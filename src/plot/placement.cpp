@@ -1,0 +1,88 @@
+#include "plot/placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/cp932.h"
+#include "numeric/text.h"
+
+namespace plot {
+
+namespace {
+
+// Line ends farther out than this are brought near the clip first, so the
+// drawing layer only ever sees moderate coordinates.
+constexpr double kSafeCoordinate = 30000;
+
+std::optional<double> usable(long double p)
+{
+    if (!std::isfinite(p) || std::fabs(p) > kMaxOffset)
+        return std::nullopt;
+    return static_cast<double>(p);
+}
+
+}  // namespace
+
+std::optional<double> flooredOffset(long double v, long double min, long double max, double span)
+{
+    const long double range = max - min;
+    if (!(range != 0) || !std::isfinite(range))
+        return std::nullopt;
+    return usable(std::floor((v - min) / range * span));
+}
+
+std::optional<double> divisionOffset(double min, double max, int n, int k, double span)
+{
+    if (n == 0)
+        return std::nullopt;
+    const long double lo = min, hi = max;
+    const long double at = lo + (hi - lo) / n * k;
+    return flooredOffset(at, lo, hi, span);
+}
+
+bool clipSegment(double &x1, double &y1, double &x2, double &y2, const Rect &r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - r.x1, r.x2 - x1, y1 - r.y1, r.y2 - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const double ox = x1, oy = y1;
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+    return true;
+}
+
+bool tameLineEnds(double &x1, double &y1, double &x2, double &y2, const Rect &near)
+{
+    if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) <= kSafeCoordinate)
+        return true;
+    return clipSegment(x1, y1, x2, y2, near);
+}
+
+bool markerTouches(double x, double y, double reach, const Rect &clip)
+{
+    return !(x < clip.x1 - reach || x > clip.x2 + reach || y < clip.y1 - reach || y > clip.y2 + reach);
+}
+
+std::string axisTitle(const std::string &prefix, const std::string &title, int bytes)
+{
+    return prefix + cp932::leftBytes(num::trim(title), bytes);
+}
+
+}  // namespace plot
