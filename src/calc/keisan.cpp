@@ -6,6 +6,7 @@
 
 #include "calc/calc_run.h"
 #include "mainform/main_form.h"
+#include "mainform/decimals_buttons.h"
 #include "mainform/main_layout.h"
 #include "mainform/window_helpers.h"
 #include "mainform/progress_panel.h"
@@ -15,6 +16,7 @@
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "numeric/numeric.h"
+#include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/long_work.h"
 #include "platform/system.h"
@@ -28,8 +30,6 @@ plat::Canvas* g_testCanvas = nullptr;
 plat::Canvas& drawing(MainForm& m) { return g_testCanvas ? *g_testCanvas : m.canvas(); }
 
 const std::string kNoData = "データがありません。" + std::string(8, ' ');
-const std::string kTooFewPairs = "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' ');
-const std::string kNoSpread = "これらの標本では相関分析を実施できません。" + std::string(13, ' ');
 const std::string kConfirm =
     "上記の２元配列データによって相関分析の計算(再計算)を行います。\r\n"
     "( データの新規入力、または、データを訂正、追加、削除した場合\r\n"
@@ -81,11 +81,7 @@ public:
     bool cancelled() override { return plat::pumpForCancel(); }
     void progress(int blocks) override { PROGRESS_BLOCKS(m_, blocks); }
     void listRebuilt(const stats::PackedPairs& kept) override { m_.control("LIST1").setItems(listRowsOf(kept)); }
-    void decimalsFound(int d) override
-    {
-        if (d < 0 || d > 4) return;
-        for (int k = 1; k <= 5; ++k) m_.control("RADIO" + std::to_string(k)).setChecked(k == d + 1);
-    }
+    void decimalsFound(int d) override { showDecimals(m_, d); }
     void repaint() override
     {
         plat::pause(20);
@@ -117,7 +113,7 @@ void refuseTooFewPairs(MainForm& m)
         m.control(box).setEnabled(false);
         m.setText(box, title);
     }
-    plat::msgBox(&m, kTooFewPairs, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    plat::msgBox(&m, CALC_TOO_FEW_PAIRS, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
     PROGRESS_IDLE(m);
     m.control("COMBO1").setIndex(-1);
     DAME_DESU(m);
@@ -139,7 +135,7 @@ void refuseTooFewPairs(MainForm& m)
 // No spread in X or in Y: the data stay for the user to correct.
 void refuseNoSpread(MainForm& m)
 {
-    plat::msgBox(&m, kNoSpread, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    plat::msgBox(&m, CALC_NO_SPREAD, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
     PROGRESS_IDLE(m);
     DAME_DESU(m);
 }
@@ -264,11 +260,7 @@ void BUTTON1_ON(MainForm& m)
     if (plat::msgBox(&m, kConfirm, "計算", plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
         return;
 
-    m.setBusyCursor(true);
-    struct Arrow {
-        MainForm& m;
-        ~Arrow() { m.setBusyCursor(false); }
-    } arrow{m};
+    plat::BusyPointer busy(m);
 
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");

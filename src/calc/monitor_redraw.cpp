@@ -9,6 +9,7 @@
 
 #include "calc/calc_run.h"
 #include "mainform/main_form.h"
+#include "mainform/decimals_buttons.h"
 #include "calc/monitor.h"
 #include "mainform/progress_panel.h"
 #include "params/settings_writers.h"
@@ -184,10 +185,7 @@ void redrawOnce(MainForm& m)
         guarded([&] { s.data.DECIMAL_PLACES_SETTING = num::toInt16(num::val(f[15])); });
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
     const int d = s.data.DECIMAL_PLACES;
-    if (d >= 0 && d <= 4) {
-        for (int i = 0; i <= 4; ++i)
-            m.control("RADIO" + std::to_string(i + 1)).setChecked(i == d);
-    }
+    showDecimals(m, d);
 
     const stats::AxisScale x = givenScale(m, f, kXAxis);
     const stats::AxisScale y = givenScale(m, f, kYAxis);

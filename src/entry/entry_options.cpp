@@ -12,6 +12,7 @@
 #include "entry/entry_drawing.h"
 #include "entry/entry_handlers.h"
 #include "files/fixed_record_file.h"
+#include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 
 namespace korvel {
@@ -77,22 +78,18 @@ void CHECK2_ON(MainForm& m)
     // choice is stored all the same.
     const bool calculable = data::divisionChosen(m);
     if (calculable) MAIN_SCALE_CHECK(m, ScaleCheck::Always);
-    m.setBusyCursor(true);
+    plat::BusyPointer busy(m);
     const int rows = m.control("LIST1").count();
     m.s.app.SKIP_SPEARMAN = m.control("CHECK2").checked() ? "1" : "0";
     writeOption(m, "SP_SINA", m.s.app.SKIP_SPEARMAN);
     FOC(m);
-    if (rows == 0 || !calculable) {
-        m.setBusyCursor(false);
-        return;
-    }
+    if (rows == 0 || !calculable) return;
     m.commands.KEISAN(m);
     ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     ++m.s.app.CHANGE_COUNT;
     DRAW_UPDATE_HINT(m);
     DRAW_HELP_MARKS(m);
     m.flushSurface();
-    m.setBusyCursor(false);
 }
 
 void CHECK4_ON(MainForm& m) { switchMode(m, PAIRS); }

@@ -12,6 +12,7 @@
 #include "files/pair_file.h"
 #include "files/side_files.h"
 #include "numeric/text.h"
+#include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 
 namespace korvel {
@@ -59,6 +60,9 @@ void afterSave(MainForm& m)
     // The files now hold the saved data set: a later declined save goes back
     // to this, never to what was opened before it.
     DATA_SNAPSHOT(m);
+    // A hidden graph window still shows the results from before the save,
+    // and the count of changes no longer tells GRAPH to build it afresh.
+    if (m.s.windows.FORM2_OBJECT && !m.s.windows.FORM2_OBJECT->isVisible()) filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
 }
 
 std::string stemName(const std::string& stem)
@@ -118,7 +122,7 @@ SaveOutcome saveAs(MainForm& m)
     const PathParts parts = filecmd::splitPath(*path);
     const std::string stem = num::trim(parts.folder + parts.base);
 
-    m.setBusyCursor(true);
+    plat::BusyPointer busy(m);
     // Every file is written before the data set is bound to the new name, so a
     // failed write leaves the binding and the change count as they were.
     files::WriteResult r = files::writePaddedPairFile(*path, rows);
@@ -136,7 +140,6 @@ SaveOutcome saveAs(MainForm& m)
     s.data.DATA_NAME = parts.base;
     s.data.PASTED_DATA_FLAG = 0;
     afterSave(m);
-    m.setBusyCursor(false);
     return SaveOutcome::Saved;
 }
 
@@ -151,7 +154,7 @@ SaveOutcome saveOverwrite(MainForm& m)
     if (target.empty() || stem.empty()) return saveAs(m);
 
     const std::vector<files::PairText> rows = collectRows(m);
-    m.setBusyCursor(true);
+    plat::BusyPointer busy(m);
     files::WriteResult r = files::writePaddedPairFile(target, rows);
     if (r) r = writeSavedSettings(m, stem);
     if (!r) {
@@ -159,7 +162,6 @@ SaveOutcome saveOverwrite(MainForm& m)
         return SaveOutcome::Failed;
     }
     afterSave(m);
-    m.setBusyCursor(false);
     return SaveOutcome::Saved;
 }
 

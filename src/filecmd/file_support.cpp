@@ -69,7 +69,7 @@ void unloadWindow(QPointer<plat::FormWindow>& w)
     w = nullptr;
 }
 
-void reportWriteFailure(MainForm& m, const files::WriteResult& r)
+void reportWriteFailure(plat::FormWindow& m, const files::WriteResult& r)
 {
     m.setBusyCursor(false);
     std::string text = "ファイルに書き込めませんでした。\r\n" + r.path.string();

@@ -50,8 +50,8 @@ files::fs::path titleFilePath(const Session& s);     // <stem>.HDI, likewise
 // Unloads a result window from code (no close request) and forgets it.
 void unloadWindow(QPointer<plat::FormWindow>& w);
 
-// Tells the user that a file could not be written; the command then ends.
-void reportWriteFailure(MainForm& m, const files::WriteResult& r);
+// Tells the user, over `owner`, that a file could not be written.
+void reportWriteFailure(plat::FormWindow& owner, const files::WriteResult& r);
 
 }  // namespace filecmd
 }  // namespace korvel

@@ -30,6 +30,8 @@ inline constexpr const char* NOT_FILE_NAME = "NOT FILE NAME";
 inline constexpr const char* NOTCALC_1 = "相関分析・未計算！！　           ";
 inline constexpr const char* NOTCALC_2 = "( データがありません )                ";
 inline constexpr const char* NOTCALC_TITLE = "NOT CALCULATE";
+// The predicted-values window's variant of the second line.
+inline constexpr const char* NOTCALC_2_PREDICT = "( 必要なデータがありません )                ";
 inline constexpr const char* EXPORT_Q1 = "現在のデータをCSVファイル形式でEXCELにEXPORTします。  ";
 inline constexpr const char* EXPORT_Q2 = "よろしいですか？　          ";
 inline constexpr const char* EXPORT_TITLE = "EXPORT TO EXCEL";

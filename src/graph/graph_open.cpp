@@ -1,17 +1,24 @@
 // The way into the graph window from the main window (GRAPH and the
-// redraw's storing step) and the hand-over between the two windows.
+// redraw's storing step), the way back (RETURN), and the window's buttons
+// that lead elsewhere (help, print).
 #include "graph/graph_open.h"
 
 #include <string>
 
+#include "filecmd/file_commands.h"
 #include "filecmd/file_support.h"
-#include "mainform/main_form.h"
-#include "params/scale_check.h"
+#include "files/fixed_record_file.h"
+#include "graph/graph_steps.h"
 #include "help/hover.h"
+#include "mainform/main_form.h"
+#include "mainform/window_helpers.h"
+#include "params/scale_check.h"
 #include "graph/graph_window.h"
 #include "numeric/numeric.h"
 #include "params/settings_writers.h"
 #include "platform/dialogs.h"
+#include "platform/system.h"
+#include "state/print_copies.h"
 
 namespace korvel {
 
@@ -68,6 +75,61 @@ void BUTTON4_ON(MainForm& m)
     s.mainGraph.GRAPH_UPDATE_COUNT += 1;
     storeMainSettingsForGraph(m, true);
     showGraphWindow(m, s.app.CHANGE_COUNT > 0);
+}
+
+// ---------------------------------------------------------------- RETURN
+
+void BUTTON7_ON(GraphForm& g)
+{
+    MainForm& m = g.m;
+    Session& s = m.s;
+    unloadHoverPopup(m);
+    if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, true, EmptiedEntries::Difference})) return;
+    s.graphWindow.PRECISION_MODE = optionOn(files::OptionFile::read(s.sysFile("SEIMI"), "0")) ? 1 : 0;
+    if (s.graphWindow.PRECISION_MODE > 0 && s.outliers.GRAPH_OUTLIERS_FOUND) g.control("BUTTON26").setEnabled(true);
+    s.graphWindow.PRECISION_LIMIT = limitText(g.text("EDIT56"));
+    // A side file that cannot be written is reported; the user still gets
+    // the main window back rather than being held in this one.
+    storeResultWindowSettings(m, ResultWindow::Graph, g, true);
+    g.hide();
+    if (s.outliers.GRAPH_OUTLIERS_REMOVED) unloadGraphWindow(m);
+    s.outliers.GRAPH_OUTLIERS_REMOVED = false;
+    s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
+    plat::pause(20);
+    m.show();
+    if (!m.windowEnabled()) m.setWindowEnabled(true);
+    m.setTopMost(true);
+}
+
+// ---------------------------------------------------------------- help and print
+
+bool graphHelpCheck(MainForm& m)
+{
+    GraphForm* g = graphForm(m);
+    if (!g) return false;
+    return FORM2_SCALE_CHECK(*g, {CheckForm::Exempt, false, true, EmptiedEntries::Difference});
+}
+
+void graphHelpTidy(MainForm& m)
+{
+    if (GraphForm* g = graphForm(m)) FOC_2(*g);
+}
+
+void BUTTON19_ON(GraphForm& g)
+{
+    Session& s = g.m.s;
+    unloadHoverPopup(g.m);
+    if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, true, EmptiedEntries::Difference})) return;
+    PrintCopyBoxes boxes;
+    boxes.diffX = {g.text("EDIT20"), g.text("EDIT18"), g.control("COMBO2").text()};
+    boxes.diffYDivisions = g.control("COMBO3").text();
+    boxes.diffYStep = g.text("EDIT19");
+    boxes.residYDivisions = g.control("COMBO4").text();
+    boxes.residYStep = g.text("EDIT22");
+    takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
+    s.settings.SETTINGS[13] = num::trim(g.text("EDIT22"));
+    s.report.PRINT_PRECISION_LIMIT = num::trim(g.text("EDIT56"));
+    // The preview window takes over from here once it exists.
 }
 
 void installGraphWindowHandlers(MainForm& m)

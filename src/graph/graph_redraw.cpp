@@ -9,6 +9,7 @@
 #include "mainform/main_form.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
+#include "graph/graph_steps.h"
 #include "graph/graph_window.h"
 #include "numeric/numeric.h"
 #include "params/scale_check.h"
@@ -63,12 +64,6 @@ void selectStored(plat::Control& combo, const std::string& stored)
 {
     const auto i = storedChoice(stored);
     if (i && *i >= 0 && *i < combo.count()) combo.setIndex(int(*i));
-}
-
-std::string displayForm(double v, int d)
-{
-    const auto t = num::formatX(v, d);
-    return t ? num::trim(*t) : std::string();
 }
 
 // A stored interval counts only when it reads as a number other than 0.

@@ -38,6 +38,8 @@ plat::FormWindow* evalWindow(MainForm& m) { return m.s.windows.FORM3_OBJECT.data
 
 bool graphScaleCheck(MainForm& m) { return m.commands.graphHelpCheck(m); }
 void graphTidy(MainForm& m) { m.commands.graphHelpTidy(m); }
+bool evalScaleCheck(MainForm& m) { return m.commands.evalHelpCheck(m); }
+void evalTidy(MainForm& m) { m.commands.evalHelpTidy(m); }
 
 bool mainScaleCheck(MainForm& m)
 {
@@ -46,13 +48,11 @@ bool mainScaleCheck(MainForm& m)
     return true;
 }
 
-// The evaluation window's row gets its scale check and tidy-up once that
-// window is built; until then its button skips both.
 const HelpOpener kOpeners[] = {
     {"BUTTON16", 1, mainWindow, mainScaleCheck, FOC},
     {"BUTTON45", 2, mainWindow, mainScaleCheck, FOC},
     {"BUTTON39", 3, graphWindow, graphScaleCheck, graphTidy},
-    {"BUTTON44", 4, evalWindow, nullptr, nullptr},
+    {"BUTTON44", 4, evalWindow, evalScaleCheck, evalTidy},
 };
 
 }  // namespace

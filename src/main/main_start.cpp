@@ -9,6 +9,7 @@
 #include "main/main_start.h"
 
 #include "mainform/main_form.h"
+#include "mainform/decimals_buttons.h"
 #include "mainform/main_layout.h"
 #include "plot/calc_text.h"
 #include "main/startup.h"
@@ -304,9 +305,9 @@ void MAINFORM_START(MainForm& m)
     plat::setCaptions(m, kButtons);
     step([&] { m.control("BUTTON4").setEnabled(false); });
     step([&] { m.control("BUTTON6").setEnabled(false); });
-    for (int d = 0; d <= 4; ++d)
+    for (int d = 0; d <= kMaxDecimals; ++d)
         step([&] {
-            plat::Control& r = m.control("RADIO" + std::to_string(d + 1));
+            plat::Control& r = m.control(decimalsButton(d));
             plat::setControlFont(r, GOTHIC, 16);
             r.setText(std::to_string(d));
         });
@@ -321,8 +322,7 @@ void MAINFORM_START(MainForm& m)
     // 0..4 (or none) gives the default, as the decimals buttons read it.
     step([&] { s.data.DECIMAL_PLACES_SETTING = readDecimalsChoice(s); });
     step([&] {
-        const int d = s.data.DECIMAL_PLACES_SETTING;
-        if (d >= 0 && d <= 4) m.control("RADIO" + std::to_string(d + 1)).setChecked(true);
+        showDecimals(m, s.data.DECIMAL_PLACES_SETTING);
     });
 
     step([&] { SAKUZU_LOGO(m); });

@@ -1,8 +1,11 @@
 #include "main/main_window.h"
 
+#include "accuracy/accuracy_windows.h"
 #include "calc/keisan.h"
 #include "calc/monitor.h"
 #include "entry/entry_handlers.h"
+#include "evaluation/eval_form.h"
+#include "evaluation/eval_open.h"
 #include "filecmd/file_commands.h"
 #include "graph/graph_open.h"
 #include "graph/graph_window.h"
@@ -39,6 +42,9 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     m->commands.showGraphWindow = showGraphWindow;
     m->commands.graphHelpCheck = graphHelpCheck;
     m->commands.graphHelpTidy = graphHelpTidy;
+    m->commands.evaluationButton = BUTTON20_ON;
+    m->commands.evalHelpCheck = evalHelpScaleCheck;
+    m->commands.evalHelpTidy = FOC_3;
     installShellHandlers(*m);
     installMonitorHandlers(*m);
     installGraphParamHandlers(*m);
@@ -47,6 +53,7 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     installCalcHandlers(*m);
     installHelpHandlers(*m);
     installGraphWindowHandlers(*m);
+    installAccuracyHandlers(*m);
     return m;
 }
 

@@ -22,6 +22,12 @@ struct MainCommands {
     // them (graph/).
     bool (*graphHelpCheck)(MainForm&) = nullptr;
     void (*graphHelpTidy)(MainForm&) = nullptr;
+    // The evaluation window opened from the graph window's evaluation
+    // button, and its scale check and tidy-up as its help button runs them
+    // (evaluation/).
+    void (*evaluationButton)(MainForm&) = nullptr;
+    bool (*evalHelpCheck)(MainForm&) = nullptr;
+    void (*evalHelpTidy)(MainForm&) = nullptr;
 };
 
 }  // namespace korvel

@@ -18,7 +18,8 @@ const FocusRedirect kFocusRedirects[] = {
     {"MAINFORM", "EDIT3"},  {"MAINFORM", "EDIT4"},  {"MAINFORM", "EDIT5"},  {"MAINFORM", "EDIT9"},
     {"MAINFORM", "EDIT14"}, {"MAINFORM", "EDIT10"}, {"MAINFORM", "EDIT15"}, {"FORM2", "EDIT21"},
     {"FORM2", "EDIT23"},    {"FORM3", "EDIT45"},    {"FORM6", "EDIT41"},    {"FORM6", "EDIT42"},
-    {"FORM7", "EDIT44"},
+    {"FORM7", "EDIT44"},    {"FORM7", "EDIT47"},    {"FORM7", "EDIT49"},    {"FORM8", "EDIT53"},
+    {"FORM8", "EDIT54"},    {"FORM8", "EDIT55"},
 };
 
 }  // namespace

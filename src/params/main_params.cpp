@@ -3,8 +3,11 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/busy_pointer.h"
 #include "platform/commit.h"
+#include "stats/regression.h"
 #include "mainform/main_form.h"
+#include "mainform/decimals_buttons.h"
 #include "mainform/main_layout.h"
 #include "mainform/window_helpers.h"
 #include "files/fixed_record_file.h"
@@ -14,13 +17,6 @@
 
 namespace korvel {
 namespace {
-
-// The hourglass over a recalculation or redraw, given back however it ends.
-struct BusyCursor {
-    MainForm& m;
-    explicit BusyCursor(MainForm& form) : m(form) { m.setBusyCursor(true); }
-    ~BusyCursor() { m.setBusyCursor(false); }
-};
 
 // The closing focus move of a committed entry. When the run has already shown
 // its messages, the box's focus check is not run again.
@@ -191,7 +187,7 @@ void updateParameters(MainForm& m, bool fromButton)
     storeScaleRecord(m);
     mainScaleCheck(m, {ComboGuard::None, false, true});
     ++m.s.app.CHANGE_COUNT;
-    std::optional<BusyCursor> busy;
+    std::optional<plat::BusyPointer> busy;
     if (fromButton) {
         busy.emplace(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
@@ -208,15 +204,6 @@ void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
 }  // namespace
 
 // ---- pure rules ----
-
-LambdaCommit lambdaCommit(std::string_view committed)
-{
-    LambdaCommit r{num::trim(committed), false};
-    const double v = scale::valueOf(r.text);
-    if (!(v > 0 && v <= 1000) || cp932::byteLength(r.text) > 9) r = {"1.00", true};
-    if (r.text.find('.') == std::string::npos) r.text += ".00";
-    return r;
-}
 
 IntervalLimit limitInterval(double value, int d, int divisions, double largest)
 {
@@ -244,7 +231,7 @@ int readDecimalsChoice(const Session& s)
 void RADIO_ON(MainForm& m, int d)
 {
     // Only the button being checked stores its choice.
-    if (!m.control("RADIO" + std::to_string(d + 1)).checked()) return;
+    if (!m.control(decimalsButton(d)).checked()) return;
     ++m.s.mainGraph.DECIMAL_PLACES_CHANGED;
     m.s.settings.clearEntries();
     if (divisionsBlank(m)) return;
@@ -272,14 +259,14 @@ void EDIT12_CHANGE(MainForm& m) { intervalCommitted(m, yInterval()); }
 void EDIT34_CHANGE(MainForm& m)
 {
     if (const auto committed = splitCommit(m.text("EDIT34"))) {
-        const LambdaCommit l = lambdaCommit(*committed);
+        const stats::LambdaCheck l = stats::checkLambda(*committed);
         if (l.refused) showBadData(m, kBadLambdaText);
         m.setText("EDIT34", l.text);
         m.s.stats.LAMBDA_TEXT = l.text;
         mainScaleCheck(m);
         SYOKIKA(m);
         ++m.s.app.CHANGE_COUNT;
-        BusyCursor busy(m);
+        plat::BusyPointer busy(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
         KIOKU_1(m);
         m.commands.KEISAN(m);
@@ -317,7 +304,7 @@ void scaleBoxFocus(MainForm& m, const std::string& box)
 void installGraphParamHandlers(MainForm& m)
 {
     resetCheckGuard(m);
-    for (int d = 0; d <= 4; ++d) m.on("RADIO" + std::to_string(d + 1) + "_ON", [&m, d] { RADIO_ON(m, d); });
+    for (int d = 0; d <= kMaxDecimals; ++d) m.on(decimalsButton(d) + "_ON", [&m, d] { RADIO_ON(m, d); });
     m.on("BUTTON6_ON", [&m] { BUTTON6_ON(m); });
     m.on("COMBO1_CHANGE", [&m] { COMBO1_CHANGE(m); });
     m.on("COMBO1_SETFOCUS", [&m] { COMBO1_SETFOCUS(m); });

@@ -16,14 +16,6 @@ inline constexpr const char* kBadLambdaText = "指定した値が不適正な値
 
 // ---- pure rules ----
 
-// A committed lambda text: kept when 0 < value <= 1000 and at most 9 bytes
-// (code page 932), else "1.00"; ".00" appended when it has no point.
-struct LambdaCommit {
-    std::string text;
-    bool refused = false;
-};
-LambdaCommit lambdaCommit(std::string_view committed);
-
 // The interval a tick-interval box keeps: |round_d(value)|, raised to
 // |INT(largest / n)| when all n divisions together span less than a
 // fifteenth of the axis's largest data value (never to 0: one unit of the

@@ -34,6 +34,12 @@ Reference referenceOf(std::string_view maxText)
     return {true, 5 * std::fabs(m)};
 }
 
+Reference referenceOf(double maxValue)
+{
+    if (maxValue == 0 || std::isnan(maxValue)) return {};
+    return {true, 5 * std::fabs(maxValue)};
+}
+
 bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 {
     const double v = valueOf(text);
@@ -56,13 +62,17 @@ std::optional<std::string> absoluteText(std::string_view text)
     return num::numberText(std::fabs(v));
 }
 
-std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval)
+bool intervalTooSmall(double value, int d) { return num::roundR(value, d) < num::sng(0.003); }
+
+std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval, ZeroInterval zero)
 {
     double v = valueOf(boxText);
     if (!std::isfinite(v)) return std::nullopt;
     if (interval && v == 0) v = 0.5;
     auto t = num::formatX(v, d);
     if (!t) return std::nullopt;
+    if (interval && zero == ZeroInterval::Avoided && valueOf(*t) == 0)
+        t = num::formatX(intervalTooSmall(v, d) ? 0.5 : num::roundR(v, d), d);
     return num::trim(*t);
 }
 

@@ -31,6 +31,8 @@ struct Reference {
     double bound = 0;  // 5·|maximum|
 };
 Reference referenceOf(std::string_view maxText);
+// The same for a guide held as a number: 0 sets no bounds.
+Reference referenceOf(double maxValue);
 
 enum class Side { Upper, Lower, Both };
 // True when the text's value lies on or beyond the bound of that side. A
@@ -43,10 +45,19 @@ bool zeroRefused(std::string_view boxText);
 // Sign step of an interval: the number text of the absolute value when the
 // (trimmed) text reads below 0, else nothing.
 std::optional<std::string> absoluteText(std::string_view text);
+// An interval that the program's rounding to d decimals brings below the
+// smallest drawable interval (0.003 in single precision, so 0.003 itself is
+// too small).
+bool intervalTooSmall(double value, int d);
+// What the rewrite does with an interval the mask would show as 0 (0.004995
+// at d = 2): keep it (the main and graph windows, which read a stored 0 as not
+// set), or show its rounded value instead, or 0.5 when that is too small.
+enum class ZeroInterval { Kept, Avoided };
 // The rewrite of a typed box: its value (an interval of 0 shown as 0.5) in the
 // mask of d decimals, trimmed. Nothing when d has no mask or the value is not
 // finite: the box is then left as it is.
-std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval);
+std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval,
+                                       ZeroInterval zero = ZeroInterval::Kept);
 // One unit of d decimals (1, 0.1, ... 0.0001); 1 for a d without a mask.
 double unitOf(int d);
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "mainform/main_form.h"
+#include "mainform/decimals_buttons.h"
 #include "numeric/numeric.h"
 #include "params/scale_check.h"
 
@@ -166,8 +167,7 @@ void KIOKU_1(MainForm& m)
     entry(m, 5) = trimmedBox(m, "EDIT13");
     entry(m, 6) = trimmedBox(m, "EDIT12");
     storeDivisions(m);
-    for (int k = 1; k <= 5; ++k)
-        if (m.control("RADIO" + std::to_string(k)).checked()) m.s.data.DECIMAL_PLACES_SETTING = k - 1;
+    if (const std::optional<int> d = checkedDecimals(m)) m.s.data.DECIMAL_PLACES_SETTING = *d;
     entry(m, 16) = num::str(m.s.data.DECIMAL_PLACES_SETTING);
     writeVsc(m, VscWriter::Kioku1);
 }

@@ -46,6 +46,7 @@ struct DialogScript {
     std::deque<Answer> answers;
     std::deque<std::optional<std::string>> files;
     std::vector<ShownBox> shown;
+    int beeps = 0;  // beeps sounded (counted whether or not the script is active)
     void start() { *this = DialogScript{}; active = true; }
     // Records `box` and takes the next queued answer, or `whenNone`.
     Answer answer(ShownBox box, Answer whenNone);

@@ -2,6 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+
+#include <QRegularExpression>
 #include "platform/long_work.h"
 
 #include <QAbstractItemView>
@@ -27,6 +29,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 #include <deque>
 #include <stdexcept>
 
@@ -382,8 +386,58 @@ void FormWindow::flushSurface() {
     if (isVisible()) client_->repaint();
 }
 
-void FormWindow::on(const std::string& event, Handler fn) { handlers_[event] = std::move(fn); }
+namespace {
+
+// The events the platform raises, by what raises them.
+constexpr std::string_view kFormEvents[] = {"START", "QUERYCLOSE", "RESIZE", "CLICK", "DBLCLICK",
+                                            "MOUSEDOWN", "MOUSEUP", "MOUSEMOVE"};
+constexpr std::string_view kControlEvents[] = {"ON", "CHANGE", "CLICK", "DBLCLICK", "SETFOCUS", "KILLFOCUS"};
+
+bool oneOf(std::string_view kind, std::span<const std::string_view> kinds) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// A name this form can raise: <FORM>_<form event>, <CONTROL>_<control
+// event>, <TIMER>_TIMER (timers are made by name) or <MENU COMMAND>_ON.
+bool eventOfForm(const std::string& event, const std::string& formName,
+                 const std::function<bool(const std::string&)>& hasControl, const QMenuBar* menu) {
+    const std::size_t cut = event.rfind('_');
+    if (cut == std::string::npos || cut == 0) return false;
+    const std::string subject = event.substr(0, cut);
+    const std::string_view kind = std::string_view(event).substr(cut + 1);
+    if (kind == "TIMER") return true;
+    if (subject == formName) return oneOf(kind, kFormEvents);
+    if (hasControl(subject)) return oneOf(kind, kControlEvents);
+    if (menu && kind == "ON")
+        for (const QAction* a : menu->actions())
+            if (a->objectName().toStdString() == subject) return true;
+    return false;
+}
+
+// Refuses a name the form cannot raise. A misspelt handler would otherwise be
+// a button that silently does nothing: checked builds stop at it; a release
+// build drops it with a warning.
+bool refuseUnknownEvent(const FormWindow& form, const std::string& event, const char* what) {
+    if (eventOfForm(event, form.formName(), [&form](const std::string& n) { return form.hasControl(n); },
+                    form.findChild<QMenuBar*>()))
+        return false;
+    const std::string text = std::string(what) + ": " + form.formName() + " has no event " + event;
+#ifndef NDEBUG
+    throw std::logic_error(text);
+#else
+    qWarning("%s", text.c_str());
+    return true;
+#endif
+}
+
+}  // namespace
+
+void FormWindow::on(const std::string& event, Handler fn) {
+    if (refuseUnknownEvent(*this, event, "on")) return;
+    handlers_[event] = std::move(fn);
+}
 void FormWindow::on(const std::string& event, std::function<void()> fn) {
+    if (refuseUnknownEvent(*this, event, "on")) return;
     handlers_[event] = [fn = std::move(fn)](Event&) { fn(); };
 }
 bool FormWindow::hasHandler(const std::string& event) const { return handlers_.count(event) != 0; }
@@ -395,7 +449,10 @@ void FormWindow::fire(const std::string& event) {
 }
 
 void FormWindow::fire(Event ev) {
-    if (!hasHandler(ev.name)) return;
+    if (!hasHandler(ev.name)) {
+        refuseUnknownEvent(*this, ev.name, "fire");
+        return;
+    }
     if (g_running) {
         // Ticks and pointer moves that are already waiting are not queued twice.
         const bool coalesce = ev.name.ends_with("_TIMER") || ev.name.ends_with("_MOUSEMOVE");
@@ -653,6 +710,18 @@ void Control::clearSelection() {
     } else if (kind_ == Kind::List) {
         setIndex(-1);
     }
+}
+
+void Control::setFont(const std::string& face, int pixels) {
+    // Fonts of controls live in their style sheets, as the form description
+    // gives them: only the face and the size are replaced.
+    QString sheet = w_->styleSheet();
+    static const QRegularExpression kFontDecl(QStringLiteral("\\s*font-(family|size)\\s*:[^;]*;?"));
+    sheet.remove(kFontDecl);
+    w_->setStyleSheet(QStringLiteral("font-family: \"%1\"; font-size: %2px;")
+                          .arg(QString::fromStdString(face))
+                          .arg(pixels) +
+                      (sheet.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + sheet.trimmed()));
 }
 
 void Control::setDisplayOnly(bool on) {

@@ -74,6 +74,10 @@ public:
     std::string text() const;
     void setText(const std::string& s);
 
+    // Face and character height in pixels of the control's text; the other
+    // style declarations of its description (bold, underline) stay.
+    void setFont(const std::string& face, int pixels);
+
     void setEnabled(bool on);
     bool enabled() const;
     void setVisible(bool on);

@@ -1,5 +1,7 @@
 #include "platform/system.h"
 
+#include "platform/dialogs.h"
+
 #include "platform/form_window.h"
 #include "platform/long_work.h"
 
@@ -175,6 +177,11 @@ void pause(int ms) {
 }
 void setPauseScale(double scale) { g_pauseScale = scale; }
 
-void beep() { QApplication::beep(); }
+void beep()
+{
+    // Several refusals are a beep and nothing else: tests count them.
+    ++dialogScript().beeps;
+    if (!dialogScript().active) QApplication::beep();
+}
 
 }  // namespace plat

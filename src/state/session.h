@@ -83,6 +83,7 @@ using SettingsRecord = files::SettingsRecord;
 
 struct GraphWindowSettings {
     std::string PRECISION_LIMIT;
+    std::string GRAPH_TITLE_TEXT;  // the chart title as the evaluation button took it
     int PLOT_COLOR = 0;
     int BACKGROUND_CHOICE = 0;
     int PRECISION_MODE = 0;
@@ -93,10 +94,13 @@ struct GraphWindowSettings {
 };
 
 struct EvalWindowSettings {
-    int ACCURACY_SWITCH = 0;
-    int EVAL_REDRAW_ONLY = 0;
+    // The accuracy option as its file holds it ("1" on, "0" off, "" empty);
+    // on means a value above 0 (accuracyOn in evaluation/).
+    std::string ACCURACY_SWITCH = "0";
+    int EVAL_REDRAW_ONLY = 0;  // 0: the run draws new samples, 1: it only redraws
     double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
-    std::array<std::string, 7> LAST_SCALE_TEXT;  // 1..6
+    // The start-up texts of EDIT28..EDIT33 (1..6): what a refused box gets back.
+    std::array<std::string, 7> LAST_SCALE_TEXT;
 };
 
 struct DecisionLevels {
@@ -109,10 +113,21 @@ struct OutlierSet {
     bool GRAPH_OUTLIERS_FOUND = false;
     bool GRAPH_OUTLIERS_REMOVED = false;
     bool EVAL_OUTLIERS_REMOVED = false;
+    // Pair numbers screened by the last bootstrap on all pairs: entries
+    // 1..EVAL_OUTLIER_COUNT (element 0 unused).
+    std::vector<int> EVAL_OUTLIER_LIST = std::vector<int>(1);
+    int EVAL_OUTLIER_COUNT = 0;
+    // The pairs kept without the outliers, rows 1..m, then zero rows up to the
+    // pair count (element 0 unused).
+    std::vector<std::array<double, 2>> REDUCED_PAIR_TABLE = std::vector<std::array<double, 2>>(1);
+    int REDUCED_COUNT = 0;
 };
 
 struct BootResults {
     int REPLICATIONS = 0;
+    double SLOPE_SE = 0, SLOPE_LOWER = 0, SLOPE_UPPER = 0;
+    double INTERCEPT_SE = 0, INTERCEPT_LOWER = 0, INTERCEPT_UPPER = 0;
+    std::string SLOPE_VERDICT, SLOPE_VERDICT_COPY, INTERCEPT_VERDICT, INTERCEPT_VERDICT_COPY;
 };
 
 struct ReportOptions {

@@ -14,9 +14,9 @@ struct WindowRegistry {
     QPointer<plat::FormWindow> FORM2_OBJECT;     // graph window
     QPointer<plat::FormWindow> FORM3_OBJECT;     // evaluation window
     QPointer<plat::FormWindow> FORM4_OBJECT;     // bootstrap progress, live while a bootstrap runs
-    QPointer<plat::FormWindow> FORM6_OBJECT;     // accuracy by the structural relationship
+    QPointer<plat::FormWindow> FORM6_OBJECT;     // predicted values
     QPointer<plat::FormWindow> FORM7_OBJECT;     // accuracy by the regression line
-    QPointer<plat::FormWindow> FORM8_OBJECT;     // predicted values
+    QPointer<plat::FormWindow> FORM8_OBJECT;     // accuracy by the structural relationship
     QPointer<plat::FormWindow> FORM9_OBJECT;     // help window
     QPointer<plat::FormWindow> FORM11_OBJECT;    // hover explanation
     QPointer<plat::FormWindow> FORM12_OBJECT;    // print preview of the graph window's pages

@@ -42,19 +42,21 @@ StructuralRelation structuralRelation(const Moments& m, double lambda) {
     return sr;
 }
 
-std::string checkLambdaText(std::string_view text) {
-    std::string t = num::trim(text);
+LambdaCheck checkLambda(std::string_view text) {
+    LambdaCheck r{num::trim(text), false};
     // A number too large to read is as far out of range as any.
     double v = 0.0;
     try {
-        v = num::val(t);
+        v = num::val(r.text);
     } catch (const num::OverflowError&) {
         v = 0.0;
     }
-    if (v <= 0.0 || v > 1000.0 || cp932::byteLength(t) > 9) t = "1.00";
-    if (t.find('.') == std::string::npos) t += ".00";
-    return t;
+    if (!(v > 0.0 && v <= 1000.0) || cp932::byteLength(r.text) > 9) r = {"1.00", true};
+    if (r.text.find('.') == std::string::npos) r.text += ".00";
+    return r;
 }
+
+std::string checkLambdaText(std::string_view text) { return checkLambda(text).text; }
 
 double lambdaValue(std::string_view lambdaText) {
     try {

@@ -32,8 +32,16 @@ struct StructuralRelation {
 // that rounding made negative (points on one line) leaves Syx' unavailable.
 StructuralRelation structuralRelation(const Moments& m, double lambda);
 
-// Validates the lambda text: kept when 0 < value <= 1000 and at most 9
-// characters long, otherwise "1.00"; ".00" is appended when it has no point.
+// The one lambda rule, for the lambda box and the calculation alike: the
+// trimmed text is kept when 0 < value <= 1000 and at most 9 bytes long (code
+// page 932), otherwise it is refused and becomes "1.00"; ".00" is appended
+// when it has no point. A number too large to read is refused.
+struct LambdaCheck {
+    std::string text;
+    bool refused = false;
+};
+LambdaCheck checkLambda(std::string_view text);
+// The text the rule keeps.
 std::string checkLambdaText(std::string_view text);
 
 // The lambda used in the formulas: the leading number of the text.

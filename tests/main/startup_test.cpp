@@ -205,19 +205,20 @@ TEST_F(ErrorHandlerTest, AFileErrorInAHandlerEndsOnlyThatCommand)
     auto& m = open();
     installGlobalErrorHandler(m);
     bool after = false;
-    m.on("TEST_ON", [&] {
+    // Any handler will do; these two buttons have none of their own yet.
+    m.on("BUTTON5_ON", [&] {
         throw fs::filesystem_error("cannot write", std::make_error_code(std::errc::permission_denied));
         after = true;
     });
     forgetBoxes();
-    m.fire("TEST_ON");
+    m.fire("BUTTON5_ON");
     EXPECT_FALSE(after);
     EXPECT_EQ(titles(), std::vector<std::string>{"エラー"});
     EXPECT_FALSE(programEnded());
 
     // Anything unforeseen ends the program.
-    m.on("TEST2_ON", [] { throw std::logic_error("unforeseen"); });
+    m.on("BUTTON52_ON", [] { throw std::logic_error("unforeseen"); });
     forgetBoxes();
-    m.fire("TEST2_ON");
+    m.fire("BUTTON52_ON");
     EXPECT_TRUE(programEnded());
 }

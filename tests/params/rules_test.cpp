@@ -3,6 +3,8 @@
 // settings writer builds.
 #include <gtest/gtest.h>
 
+#include "stats/regression.h"
+
 #include "platform/commit.h"
 #include "params/main_params.h"
 #include "params/scale_check.h"
@@ -86,6 +88,9 @@ TEST(EnterCommit, FirstLineBreakRemovedHalvesJoinedAndTrimmed)
         {"a\nb\r\n", "a\nb"},
     };
     for (const Case& c : cases) EXPECT_EQ(splitCommit(c.text), c.committed) << c.text;
+    // Boxes that store what was typed keep the blanks around it.
+    EXPECT_EQ(splitCommit("  x　\r\n ", CommitBlanks::Keep), std::optional<std::string>("  x　 "));
+    EXPECT_EQ(splitCommit(" 12", CommitBlanks::Keep), std::nullopt);
 }
 
 TEST(LambdaRule, ExamplesOfTheLambdaBox)
@@ -104,7 +109,7 @@ TEST(LambdaRule, ExamplesOfTheLambdaBox)
         {"12.345678", "12.345678", false},                         {"1.250", "1.250", false},
     };
     for (const Case& c : cases) {
-        const LambdaCommit l = lambdaCommit(c.typed);
+        const stats::LambdaCheck l = stats::checkLambda(c.typed);
         EXPECT_EQ(l.text, c.kept) << c.typed;
         EXPECT_EQ(l.refused, c.refused) << c.typed;
     }

@@ -412,3 +412,31 @@ TEST(FormWindow, DisabledWindowTakesNoInputButItsOwnedWindowDoes) {
     EXPECT_EQ(owner.log, std::vector<std::string>{"BUTTON1_ON"});
     sub.w->setParent(nullptr);
 }
+
+// A handler name the form cannot raise is refused where it is written, so a
+// misspelt name is no silent dead button; a known event without a handler
+// stays silent.
+TEST(FormWindow, UnknownEventNamesAreRefused) {
+    TestForm f;
+    f.w->addMenuCommand("PRINT", "Print");
+    for (const char* known : {"BUTTON1_ON", "EDIT1_CHANGE", "EDIT1_SETFOCUS", "EDIT1_KILLFOCUS", "LIST1_CLICK",
+                              "LIST1_DBLCLICK", "TESTFORM_START", "TESTFORM_QUERYCLOSE", "TESTFORM_MOUSEMOVE",
+                              "TESTFORM_RESIZE", "TIMER7_TIMER", "PRINT_ON"})
+        EXPECT_NO_THROW(f.w->on(known, [] {})) << known;
+    const char* unknown[] = {
+        "BUTTON9_ON",      // no such control
+        "BUTON1_ON",       // misspelt control
+        "BUTTON1_CHNAGE",  // misspelt event
+        "BUTTON1_START",   // a form event on a control
+        "TESTFORM_ON",     // a control event on the form
+        "FORM2_START",     // another form's event
+        "BUTTON1",         // no event at all
+        "PRINTER_ON",      // no such menu command
+    };
+    for (const char* name : unknown) {
+        EXPECT_THROW(f.w->on(name, [] {}), std::logic_error) << name;
+        EXPECT_FALSE(f.w->hasHandler(name)) << name;
+        EXPECT_THROW(f.w->fire(name), std::logic_error) << name;
+    }
+    EXPECT_NO_THROW(f.w->fire("BUTTON2_ON"));  // known, no handler: nothing happens
+}

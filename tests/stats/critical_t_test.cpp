@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "stats/critical_t.h"
 
 namespace {
@@ -65,6 +67,55 @@ TEST(CriticalT, DecreasingInDfAndFloatAgrees) {
             previous = t;
         }
     }
+}
+
+// The approximation against the exact quantiles of Student's t (standard
+// tables, four decimals), as a documented error band: the relative error
+// approx/exact - 1 at each level must stay inside the band of its row, so a
+// change to the approximation shows here even where the table above would
+// be updated with it. Small samples fall short of the exact point.
+struct ExactRow {
+    int df;
+    double exact[3];    // t at 0.0005, 0.005, 0.025
+    double band[3];     // largest |relative error| allowed
+};
+const ExactRow kExact[] = {
+    {1, {636.6192, 63.6567, 12.7062}, {0.86, 0.56, 0.24}},
+    {2, {31.5991, 9.9248, 4.3027}, {0.33, 0.12, 0.031}},
+    {3, {12.9240, 5.8409, 3.1824}, {0.12, 0.035, 0.007}},
+    {5, {6.8688, 4.0321, 2.5706}, {0.025, 0.006, 0.001}},
+    {8, {5.0413, 3.3554, 2.3060}, {0.006, 0.002, 0.001}},
+    {10, {4.5869, 3.1693, 2.2281}, {0.003, 0.001, 0.001}},
+    {28, {3.6739, 2.7633, 2.0484}, {0.001, 0.001, 0.001}},
+    {30, {3.6460, 2.7500, 2.0423}, {0.001, 0.001, 0.001}},
+    {100, {3.3905, 2.6259, 1.9840}, {0.001, 0.001, 0.001}},
+    {1000, {3.3003, 2.5808, 1.9623}, {0.001, 0.001, 0.001}},
+};
+
+TEST(CriticalT, ErrorAgainstTheExactQuantiles) {
+    for (const ExactRow& row : kExact) {
+        for (int k = 0; k < 3; ++k) {
+            const double error = criticalT<double>(kSignificanceLevels[k], row.df) / row.exact[k] - 1.0;
+            EXPECT_LE(std::fabs(error), row.band[k]) << "df " << row.df << " level " << k;
+            if (row.df <= 3) {
+                EXPECT_LT(error, 0.0) << "df " << row.df << " level " << k;
+            }
+        }
+    }
+    // The worst case the program meets: one degree of freedom at 0.025.
+    const double t1 = criticalT<double>(kSignificanceLevels[2], 1);
+    EXPECT_NEAR(t1, 9.72, 0.005);
+    EXPECT_NEAR(t1 / 12.7062 - 1.0, -0.235, 0.005);
+}
+
+TEST(CriticalT, NoPointOutsideTheDomain) {
+    for (double p : {0.0, 1.0, -0.1, 1.5, std::nan("")}) {
+        EXPECT_TRUE(std::isnan(normalUpperPoint<double>(p))) << p;
+        EXPECT_TRUE(std::isnan(criticalT<double>(p, 10))) << p;
+    }
+    for (double df : {0.0, 0.5, -3.0, std::nan("")}) EXPECT_TRUE(std::isnan(criticalT<double>(0.025, df))) << df;
+    EXPECT_TRUE(std::isnan(criticalT<float>(0.0f, 10.0f)));
+    EXPECT_FALSE(std::isnan(criticalT<double>(0.025, 1)));
 }
 
 }  // namespace

@@ -67,9 +67,11 @@ protected:
     QWidget* widget(const std::string& name) { return w->control(name).widget(); }
 
     // Types text into a control as the user would; "\n" presses Enter.
-    void type(const std::string& name, const std::string& text)
+    void type(const std::string& name, const std::string& text) { type(*w, name, text); }
+    // The same on a control of any window.
+    void type(plat::FormWindow& window, const std::string& name, const std::string& text)
     {
-        QWidget* t = widget(name);
+        QWidget* t = window.control(name).widget();
         for (QChar ch : QString::fromStdString(text)) {
             int key = ch == QLatin1Char('\n') ? int(Qt::Key_Return) : int(ch.toUpper().unicode());
             QString txt = ch == '\n' ? QString("\r") : QString(ch);

@@ -1,0 +1,111 @@
+#pragma once
+// The evaluation window FORM3: the frame around the bootstrap run. Its six
+// scale boxes and four division lists for the difference and residual plots,
+// the replication count, the accuracy switch and the command buttons.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "files/side_files.h"
+#include "platform/canvas.h"
+#include "platform/form_window.h"
+#include "ui_FORM3.h"
+
+namespace korvel {
+
+class MainForm;
+struct Session;
+
+class EvalForm : public plat::FormWindow {
+public:
+    // Owned by the main window; handlers registered, START left to the opener.
+    explicit EvalForm(MainForm& m);
+    ~EvalForm() override;
+
+    MainForm& m;
+    Ui::FORM3 ui;
+
+    plat::SurfaceCanvas& canvas();
+    std::string text(const std::string& name) { return control(name).text(); }
+    void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
+
+private:
+    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+};
+
+// The open evaluation window, or null.
+EvalForm* openEvalForm(MainForm& m);
+
+// ---- the scale boxes: one table for the check, the Enter handlers, the start
+// and the stores ----
+enum class EvalBoxKind { Minimum, Interval };
+// Which guide bounds a box; the residual Y guide is made absolute before use.
+enum class EvalGuide { DiffX, DiffY, ResidX, ResidY };
+
+struct EvalBox {
+    const char* name;
+    EvalBoxKind kind;
+    EvalGuide guide;
+    int copy;           // EvalWindowSettings.LAST_SCALE_TEXT[copy]
+    int entry;          // SettingsRecord.SETTINGS[entry]
+    int storedField;    // side-file field of the window's own setting
+    int fallbackField;  // side-file field used while none is stored
+};
+
+inline constexpr std::array<EvalBox, 6> kEvalBoxes{{
+    {"EDIT28", EvalBoxKind::Minimum, EvalGuide::DiffX, 1, 31, 17, 8},
+    {"EDIT29", EvalBoxKind::Interval, EvalGuide::DiffX, 2, 32, 18, 9},
+    {"EDIT30", EvalBoxKind::Interval, EvalGuide::DiffY, 3, 34, 20, 11},
+    {"EDIT31", EvalBoxKind::Minimum, EvalGuide::ResidX, 4, 36, 22, 8},
+    {"EDIT32", EvalBoxKind::Interval, EvalGuide::ResidX, 5, 37, 23, 4},
+    {"EDIT33", EvalBoxKind::Interval, EvalGuide::ResidY, 6, 39, 25, 13},
+}};
+
+// The division lists; the fallback field 0 stands for MAIN_DIVISIONS.
+struct EvalList {
+    const char* name;
+    bool sevenItems;    // " 4" .. "10" by one, else " 4", " 6", " 8", "10"
+    int entry;          // SettingsRecord.SETTINGS[entry]
+    int storedField;
+    int fallbackField;
+    bool closesPopup;   // its change handler removes the hover pop-up first
+};
+
+inline constexpr std::array<EvalList, 4> kEvalLists{{
+    {"COMBO5", true, 33, 19, 10, false},
+    {"COMBO6", false, 35, 21, 12, false},
+    {"COMBO7", true, 38, 24, 0, false},
+    {"COMBO8", false, 40, 26, 14, true},
+}};
+
+// ---- the scale check ----
+// Which boxes the closing rewrite covers.
+enum class EvalClosing { AllSix, Intervals };
+// The box checks in table order: sign step, bounds, zero test, restore of a
+// refused box to its start-up text (one message each), too-small interval to
+// 0.5 with its entry. Never ends the caller.
+void checkEvalBoxes(EvalForm& form3);
+// The closing rewrite of the chosen boxes in the mask of the decimals in use.
+void reformatEvalBoxes(EvalForm& form3, EvalClosing closing);
+void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
+
+// The settings side file as the window and its run read it: MAIN_DIVISIONS
+// from field 7 when the file is there, the precision limit from field 28
+// (empty without a file). A missing file gives empty fields.
+files::SettingsFields readEvalSettings(Session& s);
+
+// The accuracy option is on when its text reads above 0.
+bool accuracyOn(const std::string& switchText);
+
+// ---- procedures of the window ----
+void FORM3_START(EvalForm& form3);
+// Tidies the open evaluation window (nothing when it is gone).
+void FOC_3(MainForm& m);
+// Stores the ten scale settings of the window (entries 31-40) and the side
+// file; false after the failure message.
+bool KIOKU_3(EvalForm& form3);
+// The help button's check on the open window; a refusal never stops the help.
+bool evalHelpScaleCheck(MainForm& m);
+
+
+}  // namespace korvel

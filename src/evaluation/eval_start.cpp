@@ -1,0 +1,160 @@
+// The start of the evaluation window: captions and fonts, the fixed drawing,
+// the scale boxes and division lists from the settings side file, the
+// accuracy option, then the first run on new samples.
+#include <cmath>
+
+#include "mainform/main_form.h"
+#include "mainform/window_helpers.h"
+#include "evaluation/boot.h"
+#include "evaluation/eval_form.h"
+#include "evaluation/eval_handlers.h"
+#include "evaluation/eval_layout.h"
+#include "files/fixed_record_file.h"
+#include "files/side_files.h"
+#include "numeric/numeric.h"
+#include "params/scale_check.h"
+#include "platform/system.h"
+#include "plot/bevel.h"
+
+namespace korvel {
+
+namespace {
+
+const char* const MINCHO = "ＭＳ 明朝";
+const char* const GOTHIC = "ＭＳ ゴシック";
+
+struct Caption {
+    const char* control;
+    int size;
+    const char* text;
+};
+// All in the Mincho face, in the order the start sets them.
+constexpr Caption kButtons[] = {
+    {"BUTTON21", 20, "RETURN"},
+    {"BUTTON22", 16, "印 刷"},
+    {"BUTTON23", 12, "更 新"},
+    {"BUTTON24", 12, "更 新"},
+    {"BUTTON25", 16, "再計算"},
+    {"BUTTON27", 16, "外れ値の棄却"},
+    {"BUTTON36", 14, "医学的意思決定濃度による評価"},
+    {"BUTTON44", 16, "？"},
+    {"BUTTON49", 16, "COPY"},
+    {"BUTTON50", 16, "COPY"},
+    {"BUTTON51", 16, "COPY"},
+    {"BUTTON72", 14, "直線回帰式による正確さの評価"},
+};
+
+const std::vector<std::string> kSevenItems = {" 4", " 5", " 6", " 7", " 8", " 9", "10"};
+const std::vector<std::string> kFourItems = {" 4", " 6", " 8", "10"};
+
+const std::string& field(const files::SettingsFields& f, int k) { return f[static_cast<size_t>(k - 1)]; }
+
+// A stored index selects its item; -1 selects none; an index the list does
+// not have (a hand-edited file) is passed over.
+void selectStored(plat::Control& list, const std::string& text)
+{
+    const double v = scale::valueOf(text);
+    if (!std::isfinite(v)) return;
+    const long long i = num::roundHalfEven(v);
+    if (i == -1 || (i >= 0 && i < list.count())) list.setIndex(static_cast<int>(i));
+}
+
+// The data file as named on disk when known, else the stem with ".CSV".
+std::string dataFileText(const DataSet& d)
+{
+    if (num::isBlank(d.DATA_BASE_PATH)) return {};
+    if (!num::isBlank(d.DATA_FILE_PATH)) return num::trim(d.DATA_FILE_PATH);
+    return num::trim(d.DATA_BASE_PATH) + ".CSV";
+}
+
+void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
+{
+    Session& s = f.m.s;
+    const int d = s.data.DECIMAL_PLACES;
+    for (const EvalBox& b : kEvalBoxes) {
+        std::string text = num::trim(field(fields, b.fallbackField));
+        const std::string stored = num::trim(field(fields, b.storedField));
+        if (!stored.empty())
+            if (auto t = num::formatX(num::roundR(scale::valueOf(stored), d), d)) text = num::trim(*t);
+        f.setText(b.name, text);
+        s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = text;
+    }
+    // An empty or zero residual Y interval cannot be drawn.
+    const EvalBox& residY = kEvalBoxes.back();
+    if (scale::valueOf(f.text(residY.name)) <= 0)
+        if (auto half = halfInterval(d)) {
+            f.setText(residY.name, *half);
+            s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(residY.copy)] = *half;
+        }
+}
+
+void fillLists(EvalForm& f, const files::SettingsFields& fields)
+{
+    const SettingsRecord& rec = f.m.s.settings;
+    for (const EvalList& l : kEvalLists) {
+        plat::Control& list = f.control(l.name);
+        list.setFont(GOTHIC, 16);
+        list.setItems(l.sevenItems ? kSevenItems : kFourItems);
+        selectStored(list, l.fallbackField ? field(fields, l.fallbackField) : rec.MAIN_DIVISIONS);
+        const std::string stored = num::trim(field(fields, l.storedField));
+        if (!stored.empty()) selectStored(list, stored);
+    }
+}
+
+}  // namespace
+
+files::SettingsFields readEvalSettings(Session& s)
+{
+    const files::SettingsRead read = files::readSettingsFile(s.vscPath());
+    if (read.found) s.settings.MAIN_DIVISIONS = field(read.fields, 7);
+    s.graphWindow.PRECISION_LIMIT = num::trim(field(read.fields, 28));
+    return read.fields;
+}
+
+void FORM3_START(EvalForm& f)
+{
+    MainForm& m = f.m;
+    Session& s = m.s;
+    s.outliers.EVAL_OUTLIERS_REMOVED = false;
+    s.evalWindow.EVAL_REDRAW_ONLY = 0;
+    plat::SurfaceCanvas& c = f.canvas();
+    c.clear(plot::windowColour());
+    SETID(f, false);
+
+    for (const Caption& b : kButtons) {
+        plat::Control& button = f.control(b.control);
+        button.setFont(MINCHO, b.size);
+        button.setText(b.text);
+    }
+
+    for (const char* e : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33", "EDIT35"})
+        f.control(e).setFont(GOTHIC, 16);
+    f.setText("EDIT35", "500");
+    f.control("EDIT45").setFont(GOTHIC, 10);
+    f.setText("EDIT45", dataFileText(s.data));
+
+    const files::SettingsFields fields = readEvalSettings(s);
+    fillBoxes(f, fields);
+    fillLists(f, fields);
+
+    plat::Control& list = f.control("LIST3");
+    list.setFont(GOTHIC, 13);
+    list.widget()->resize(480, 69);
+
+    plat::Control& check = f.control("CHECK3");
+    check.setFont(GOTHIC, 12);
+    check.setText(" 正確さを評価する");
+    s.evalWindow.ACCURACY_SWITCH = files::OptionFile::read(s.sysFile("SEIKA"), "0");
+    const bool on = accuracyOn(s.evalWindow.ACCURACY_SWITCH);
+    check.setChecked(on);
+    setAccuracyButtons(f, on);
+
+    drawEvalLayout(c, s.mainGraph.X_AXIS_TITLE, s.mainGraph.Y_AXIS_TITLE);
+    c.flush();
+    f.markDirty();
+
+    plat::pause(20);
+    runBoot(f, BootMode::NewSamples);
+}
+
+}  // namespace korvel

@@ -1,0 +1,28 @@
+#include "evaluation/replications.h"
+
+#include <cmath>
+
+#include "numeric/cp932.h"
+#include "numeric/text.h"
+#include "params/scale_check.h"
+
+namespace korvel {
+
+Replications checkReplications(std::string_view countText, std::string_view valueText)
+{
+    const double value = std::floor(scale::valueOf(valueText));
+    Replications r;
+    r.text = std::string(countText);
+    r.refused = !(value >= kReplicationMin && value <= kReplicationMax) ||
+                cp932::byteLength(countText) > kReplicationMaxBytes;
+    if (r.refused || r.text.find('.') != std::string::npos) {
+        r.text = kReplicationDefault;
+        r.count = std::stoi(kReplicationDefault);
+    } else {
+        r.count = static_cast<int>(value);
+    }
+    r.text = num::trim(r.text);
+    return r;
+}
+
+}  // namespace korvel

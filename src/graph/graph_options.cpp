@@ -1,0 +1,109 @@
+// The graph window's options: the colour buttons, the precision and
+// ellipse check boxes and the precision limit box.
+#include "platform/commit.h"
+#include "mainform/main_form.h"
+#include "files/fixed_record_file.h"
+#include "graph/graph_redraw.h"
+#include "graph/graph_steps.h"
+#include "graph/graph_window.h"
+#include "numeric/numeric.h"
+#include "plot/bevel.h"
+#include "plot/graph_frame.h"
+
+namespace korvel {
+namespace {
+
+// ---- the option buttons ----
+
+struct RadioOption {
+    const char* radio;
+    const char* file;  // under SYS_F
+    int choice;
+    int GraphWindowSettings::*field;
+};
+
+const RadioOption kRadioOptions[] = {
+    {"RADIO6", "G_COL", 1, &GraphWindowSettings::BACKGROUND_CHOICE},
+    {"RADIO7", "G_COL", 2, &GraphWindowSettings::BACKGROUND_CHOICE},
+    {"RADIO8", "G_COL", 3, &GraphWindowSettings::BACKGROUND_CHOICE},
+    {"RADIO9", "P_COL", 1, &GraphWindowSettings::PLOT_COLOR},
+    {"RADIO10", "P_COL", 2, &GraphWindowSettings::PLOT_COLOR},
+    {"RADIO11", "P_COL", 3, &GraphWindowSettings::PLOT_COLOR},
+};
+
+struct CheckOption {
+    const char* check;
+    const char* file;
+    int GraphWindowSettings::*field;
+};
+
+const CheckOption kPrecisionOption{"CHECK1", "SEIMI", &GraphWindowSettings::PRECISION_MODE};
+const CheckOption kEllipseOption{"CHECK18", "MAHA", &GraphWindowSettings::ELLIPSE_SHOW};
+
+// An option ticked or cleared: the field and its file follow the box.
+void storeCheckOption(GraphForm& g, const CheckOption& o)
+{
+    Session& s = g.m.s;
+    const bool on = g.control(o.check).checked();
+    s.graphWindow.*o.field = on ? 1 : 0;
+    files::throwIfFailed(files::OptionFile::write(s.sysFile(o.file), on ? "1" : "0"));
+}
+
+}  // namespace
+
+void EDIT56_CHANGE(GraphForm& g)
+{
+    Session& s = g.m.s;
+    s.app.CHANGE_COUNT += 1;
+    const auto u = splitCommit(g.text("EDIT56"));
+    if (!u || *u == "\r\n") return;
+    const std::string w = limitText(*u);
+    s.graphWindow.PRECISION_LIMIT = w;
+    g.setText("EDIT56", w);
+    g.takeFocus();
+    plat::SurfaceCanvas& c = g.canvas();
+    if (num::isBlank(w))
+        c.clearArea(90, 136, 345, 150, plot::windowColour());
+    else
+        plot::drawPrecisionVerdict(c, precisionReliable(s, w));
+    c.flush();
+    g.markDirty();
+}
+
+void RADIO_OPTION_ON(GraphForm& g, const std::string& radio)
+{
+    Session& s = g.m.s;
+    for (const RadioOption& o : kRadioOptions) {
+        if (radio != o.radio) continue;
+        if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, false, EmptiedEntries::None})) return;
+        files::throwIfFailed(files::OptionFile::write(s.sysFile(o.file), std::to_string(o.choice)));
+        s.graphWindow.*o.field = o.choice;
+        MONITA_2(g);
+        FOC_2(g);
+        return;
+    }
+}
+
+void CHECK1_ON(GraphForm& g)
+{
+    if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, false, EmptiedEntries::None})) return;
+    BusyPointer busy(g);
+    storeCheckOption(g, kPrecisionOption);
+    const bool on = g.m.s.graphWindow.PRECISION_MODE > 0;
+    g.control("BUTTON26").setEnabled(on);
+    g.control("EDIT56").setVisible(on);
+    MONITA_2(g);
+    FOC_2(g);
+    if (loaded(g)) FORM2_PRECISION_LEGEND(g);
+}
+
+void CHECK18_ON(GraphForm& g)
+{
+    if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, false, EmptiedEntries::None})) return;
+    BusyPointer busy(g);
+    storeCheckOption(g, kEllipseOption);
+    MONITA_2(g);
+    FOC_2(g);
+}
+
+}  // namespace korvel

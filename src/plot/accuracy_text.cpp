@@ -1,0 +1,40 @@
+#include "plot/accuracy_text.h"
+
+#include "numeric/number_format.h"
+#include "numeric/number_read.h"
+#include "numeric/rounding.h"
+#include "numeric/text.h"
+
+namespace plot {
+
+namespace {
+
+double valueOrZero(std::string_view text)
+{
+    try {
+        return num::val(text);
+    } catch (const num::OverflowError&) {
+        return 0.0;
+    }
+}
+
+}  // namespace
+
+std::string biasResultText(double bias, std::string_view criterion)
+{
+    const std::string shown = num::trim(num::formatPicture(bias, "######.##"));
+    const std::string_view digits =
+        !shown.empty() && shown.front() == '%' ? std::string_view(shown).substr(1) : std::string_view(shown);
+    const bool above = valueOrZero(digits) > valueOrZero(criterion);
+    return above ? shown + " ↑" : shown;
+}
+
+std::string predictionText(double v, double slope, double intercept, std::string_view typed)
+{
+    if (slope == 1.0 && intercept == 0.0) return num::trim(typed);
+    const double y = v * slope + intercept;
+    const char* picture = (y > -99.9 && y < 99.9) ? "###.########" : "###########.####";
+    return num::trim(num::formatPicture(y, picture));
+}
+
+}  // namespace plot

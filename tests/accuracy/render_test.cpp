@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+
+#include "accuracy_fixture.h"
+#include "mainform/main_form.h"
+
+using korvel::testing::AccuracyFixture;
+
+namespace {
+
+// Renders the three windows to PNG files in the build folder for a person to
+// look at; what is asserted are the boxes' texts.
+class AccuracyRenderTest : public AccuracyFixture {
+protected:
+    void SetUp() override
+    {
+        AccuracyFixture::SetUp();
+        korvel::setAccuracyCanvasForTests(nullptr);  // paint on the windows themselves
+        QDir().mkpath(outDir());
+    }
+    static QString outDir() { return QStringLiteral(KORVEL_BIN_DIR "/accuracy_windows"); }
+    void save(QWidget* w, const char* name)
+    {
+        settle();
+        EXPECT_TRUE(w->grab().save(outDir() + "/" + name + ".png")) << name;
+    }
+};
+
+TEST_F(AccuracyRenderTest, SixPairsLevelsAndTheTwoPercentCriterion)
+{
+    auto& m = openWithEvaluation();
+    putPairs({{10, 10.5}, {20, 20.1}, {30, 31.2}, {40, 39.5}, {50, 50.9}, {60, 60.2}});
+    s.stats.PEARSON_SIGNIF = "( p<0.001 )";
+    s.stats.PEARSON_R = 0.9995;
+    s.boot.REPLICATIONS = 500;
+    s.boot.SLOPE_LOWER = 0.975;
+    s.boot.SLOPE_UPPER = 1.021;
+    s.boot.SLOPE_SE = 0.012;
+    s.boot.INTERCEPT_LOWER = -0.62;
+    s.boot.INTERCEPT_UPPER = 1.35;
+    s.boot.INTERCEPT_SE = 0.48;
+    s.boot.SLOPE_VERDICT_COPY = "比例系統誤差なし";
+    s.boot.INTERCEPT_VERDICT_COPY = "一定系統誤差なし";
+    storeTitles({{34, "100"}, {35, "10"}, {36, "3"}, {37, "100"}, {38, "10"}, {39, "3"}, {40, "2.0"}});
+
+    click("BUTTON31");
+    ASSERT_NE(form6(), nullptr);
+    type(*form6(), "EDIT39", "100\n");
+    type(*form6(), "EDIT40", "100\n");
+    EXPECT_EQ(text(*form6(), "EDIT41"), "100.2514");
+    save(form6(), "FORM6");
+    press(*form6(), "BUTTON32");
+    ASSERT_TRUE(m.windowEnabled());
+
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    press(*form3, "BUTTON72");
+    ASSERT_NE(form7(), nullptr);
+    EXPECT_EQ(text(*form7(), "EDIT44"), "0.25");
+    EXPECT_EQ(text(*form7(), "EDIT47"), "4.57 ↑");
+    EXPECT_EQ(text(*form7(), "EDIT49"), "15.77 ↑");
+    save(form7(), "FORM7");
+    press(*form7(), "BUTTON34");
+
+    press(*form3, "BUTTON36");
+    ASSERT_NE(form8(), nullptr);
+    EXPECT_EQ(text(*form8(), "EDIT53"), "0.29");
+    EXPECT_EQ(text(*form8(), "EDIT54"), "4.44 ↑");
+    EXPECT_EQ(text(*form8(), "EDIT55"), "15.21 ↑");
+    save(form8(), "FORM8");
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The graph window's one scale check, as the handlers run it.
+#include "graph_fixture.h"
+
+#include <optional>
+
+#include "params/scale_check.h"
+
+using korvel::CheckForm;
+using korvel::EmptiedEntries;
+using korvel::testing::GraphFixture;
+
+namespace {
+
+class GraphCheckTest : public GraphFixture {
+protected:
+    korvel::GraphForm& ready(double gx, double gy, const std::string& residual = "1.000")
+    {
+        korvel::GraphForm& g = graphWith(gx, gy, residual);
+        for (int e = 31; e <= 40; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+        return g;
+    }
+    bool check(korvel::GraphForm& g, CheckForm form)
+    {
+        return korvel::FORM2_SCALE_CHECK(g, {form, false, true, EmptiedEntries::Difference});
+    }
+};
+
+}  // namespace
+
+TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
+{
+    struct Case {
+        double gx, gy;
+        const char* residual;  // EDIT21
+        const char* box;
+        const char* text;
+        CheckForm form;
+        bool passes;
+        const char* after;  // the box after a pass
+    };
+    const Case cases[] = {
+        {10, 10, "1", "EDIT18", "50", CheckForm::Standard, false, nullptr},
+        {10, 10, "1", "EDIT18", "49.99", CheckForm::Standard, true, "49.99"},
+        {10, 10, "1", "EDIT20", "-50", CheckForm::Standard, false, nullptr},
+        {10, 10, "1", "EDIT20", "-49.99", CheckForm::Exempt, true, "-49.99"},
+        {10, 10, "1", "EDIT20", "0", CheckForm::Standard, true, "0.00"},
+        {10, 10, "1", "EDIT20", "", CheckForm::Standard, true, "0.00"},
+        {10, 10, "1", "EDIT19", "-2", CheckForm::Standard, true, "2.00"},
+        {10, 10, "1", "EDIT19", "", CheckForm::Exempt, false, nullptr},
+        {10, 10, "1", "EDIT18", "0.004", CheckForm::Standard, true, "0.00"},
+        // A Y or residual guide of 0: the standard form refuses, the exempt one passes.
+        {10, 0, "1", "EDIT19", "0", CheckForm::Standard, false, nullptr},
+        {10, 0, "1", "EDIT19", "0", CheckForm::Exempt, true, "0.00"},
+        {10, 10, "", "EDIT22", "0", CheckForm::Standard, false, nullptr},
+        {10, 10, "", "EDIT22", "-7", CheckForm::Exempt, true, "7.00"},
+        {10, 10, "-2.000", "EDIT22", "10", CheckForm::Standard, false, nullptr},
+        // A negative X guide bounds by its size.
+        {-20, 10, "1", "EDIT20", "100", CheckForm::Standard, false, nullptr},
+        {-20, 10, "1", "EDIT20", "99.99", CheckForm::Standard, true, "99.99"},
+        // An X guide of 0 bounds nothing, but an interval of 0 stays refused.
+        {0, 10, "1", "EDIT20", "123456", CheckForm::Standard, true, "123456.00"},
+        {0, 10, "1", "EDIT18", "0", CheckForm::Exempt, false, nullptr},
+        {0, 10, "1", "EDIT20", "1e400", CheckForm::Exempt, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.text + "' gx " + std::to_string(c.gx));
+        korvel::GraphForm& g = ready(c.gx, c.gy, c.residual);
+        g.setText(c.box, c.text);
+        EXPECT_EQ(check(g, c.form), c.passes);
+        EXPECT_EQ(messages(), c.passes ? 0 : 1);
+        EXPECT_EQ(s.app.CHANGE_COUNT, c.passes ? 0 : 1);
+        EXPECT_EQ(s.settings.SETTINGS[31].empty(), c.passes);
+        EXPECT_EQ(s.settings.SETTINGS[36], "x");
+        if (c.passes) {
+            EXPECT_EQ(g.text(c.box), c.after);
+        } else {
+            EXPECT_EQ(lastMessage()->title, "BAD DATA");
+            EXPECT_EQ(lastMessage()->text, "値が許される範囲を超えています。   ");
+        }
+        korvel::BUTTON7_ON(g);
+        s.app.CHANGE_COUNT = 1;  // the next opening builds a fresh window
+    }
+}
+
+TEST_F(GraphCheckTest, TheFirstRefusalEndsTheCheck)
+{
+    korvel::GraphForm& g = ready(10, 10);
+    g.setText("EDIT19", "-2");
+    g.setText("EDIT22", "99");  // refused after EDIT19's sign step
+    g.setText("EDIT20", "3.14159");
+    EXPECT_FALSE(check(g, CheckForm::Standard));
+    EXPECT_EQ(g.text("EDIT19"), "2");  // the sign step shows at once, no rewrite
+    EXPECT_EQ(messages(), 1);
+
+    g.setText("EDIT20", "50");
+    g.setText("EDIT18", "0");
+    EXPECT_FALSE(check(g, CheckForm::Exempt));
+    EXPECT_EQ(messages(), 2);  // one message for two bad boxes
+}
+
+TEST_F(GraphCheckTest, AValueRoundedToZeroIsRefusedByTheNextCheck)
+{
+    korvel::GraphForm& g = ready(10, 10);
+    g.setText("EDIT18", "0.004");
+    EXPECT_TRUE(check(g, CheckForm::Standard));
+    EXPECT_EQ(g.text("EDIT18"), "0.00");
+    EXPECT_FALSE(check(g, CheckForm::Standard));
+}
+
+// Every handler that runs the check, with its form, its entries and whether
+// it removes the precision limit's selection first.
+TEST_F(GraphCheckTest, EachHandlerRunsTheCheckInItsForm)
+{
+    struct Row {
+        const char* event;
+        CheckForm form;
+        std::optional<bool> deselects;  // seen only where the pass leaves selections alone
+        EmptiedEntries emptied;
+        int countOnPass;
+    };
+    const Row rows[] = {
+        {"EDIT20_SETFOCUS", CheckForm::Standard, true, EmptiedEntries::Difference, 0},
+        {"EDIT18_SETFOCUS", CheckForm::Standard, true, EmptiedEntries::Difference, 0},
+        {"EDIT19_SETFOCUS", CheckForm::Standard, true, EmptiedEntries::Difference, 0},
+        {"EDIT22_SETFOCUS", CheckForm::Standard, true, EmptiedEntries::Difference, 0},
+        {"EDIT56_SETFOCUS", CheckForm::Standard, {}, EmptiedEntries::Difference, 0},
+        {"EDIT17_SETFOCUS", CheckForm::Exempt, false, EmptiedEntries::Difference, 0},
+        {"FORM2_CLICK", CheckForm::Exempt, {}, EmptiedEntries::Difference, 0},
+        {"LIST2_CLICK", CheckForm::Exempt, false, EmptiedEntries::Difference, 0},
+        {"COMBO2_SETFOCUS", CheckForm::Standard, false, EmptiedEntries::Difference, 0},
+        {"COMBO4_SETFOCUS", CheckForm::Standard, false, EmptiedEntries::Difference, 0},
+        {"COMBO3_CHANGE", CheckForm::Standard, {}, EmptiedEntries::Difference, 1},
+        {"COMBO4_CHANGE", CheckForm::Standard, {}, EmptiedEntries::Residual, 1},
+        {"BUTTON9_ON", CheckForm::Standard, {}, EmptiedEntries::Difference, 1},
+        {"BUTTON10_ON", CheckForm::Standard, {}, EmptiedEntries::Residual, 1},
+        {"BUTTON7_ON", CheckForm::Exempt, {}, EmptiedEntries::Difference, 0},
+        {"BUTTON43_ON", CheckForm::Exempt, {}, EmptiedEntries::Difference, 1},
+        {"BUTTON19_ON", CheckForm::Exempt, {}, EmptiedEntries::Difference, 0},
+        {"RADIO7_ON", CheckForm::Exempt, {}, EmptiedEntries::None, 0},
+        {"CHECK18_ON", CheckForm::Exempt, {}, EmptiedEntries::None, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.event);
+        // A Y guide of 0 with an EDIT19 of 0 tells the two forms apart.
+        korvel::GraphForm& g = ready(10, 0);
+        g.setText("EDIT19", "0");
+        g.setText("EDIT56", "0.5");
+        g.control("EDIT56").selectAll();
+        g.fire(r.event);
+        settle();
+        const bool passed = r.form == CheckForm::Exempt;
+        EXPECT_EQ(messages(), passed ? 0 : 1);
+        EXPECT_EQ(s.app.CHANGE_COUNT, passed ? r.countOnPass : 1);
+        if (passed) {
+            EXPECT_EQ(s.settings.SETTINGS[31].empty(), r.emptied == EmptiedEntries::Difference);
+            EXPECT_EQ(s.settings.SETTINGS[36].empty(), r.emptied == EmptiedEntries::Residual);
+        } else {
+            EXPECT_EQ(s.settings.SETTINGS[31], "x");
+        }
+
+        // The same handler refuses an X minimum on its bound in either form.
+        if (graphForm(*w) == &g && g.isVisible()) {
+            plat::dialogScript().start();
+            g.setText("EDIT20", "50");
+            g.fire(r.event);
+            settle();
+            EXPECT_EQ(messages(), 1);
+        }
+        if (passed && r.deselects) {
+            korvel::GraphForm& again = ready(10, 10);
+            again.setText("EDIT56", "0.5");
+            again.control("EDIT56").selectAll();
+            again.fire(r.event);
+            settle();
+            EXPECT_EQ(again.control("EDIT56").selectedText().empty(), *r.deselects);
+        }
+        if (w->s.windows.FORM9_OBJECT) w->s.windows.FORM9_OBJECT->close();
+        if (graphForm(*w)) korvel::BUTTON7_ON(*graphForm(*w));
+        s.app.CHANGE_COUNT = 1;
+    }
+}

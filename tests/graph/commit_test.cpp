@@ -1,0 +1,186 @@
+// A scale value typed with Enter, the limit box, and what the window stores.
+#include "graph_fixture.h"
+
+#include <QImage>
+
+using korvel::testing::GraphFixture;
+
+namespace {
+
+class GraphCommitTest : public GraphFixture {
+protected:
+    // Commits `typed` into `box` (the box's change event, as Enter raises it).
+    void commit(korvel::GraphForm& g, const char* box, const std::string& typed)
+    {
+        g.setText(box, typed);
+        korvel::SCALE_BOX_CHANGE(g, box);
+    }
+    // Pixels of the verdict strip near one pure colour (glyph edges blend).
+    static int stripPixels(korvel::GraphForm& g, QRgb colour)
+    {
+        int n = 0;
+        for (int y = 136; y <= 150; ++y)
+            for (int x = 90; x <= 345; ++x) {
+                const QRgb p = g.surface().pixel(x, y);
+                n += std::abs(qRed(p) - qRed(colour)) < 60 && std::abs(qGreen(p) - qGreen(colour)) < 60 &&
+                     std::abs(qBlue(p) - qBlue(colour)) < 60;
+            }
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
+{
+    struct Case {
+        int d;
+        const char* box;
+        const char* typed;
+        double gx;
+        bool refused;
+        const char* shown;  // the box after an accepted commit
+        bool tooSmall;
+    };
+    const Case cases[] = {
+        {2, "EDIT20", "200\r\n", 40, true, nullptr, false},
+        {2, "EDIT20", "-200\r\n", 40, true, nullptr, false},
+        {2, "EDIT20", "-199.99\r\n", 40, false, "-199.99", false},
+        {2, "EDIT18", "199.99\r\n", 40, false, "199.99", false},
+        {2, "EDIT20", "199.999\r\n", 40, false, "200.00", false},
+        {2, "EDIT20", "12.345\r\n", 40, false, "12.35", false},
+        {2, "EDIT20", "-12.345\r\n", 40, false, "-12.34", false},
+        {2, "EDIT20", "-12.346\r\n", 40, false, "-12.35", false},
+        {0, "EDIT20", "7.5\r\n", 40, false, "8", false},
+        {0, "EDIT20", "7.499\r\n", 40, false, "7", false},
+        {0, "EDIT20", "7.4991\r\n", 40, false, "8", false},
+        {2, "EDIT18", "-12\r\n", 40, false, "12.00", false},
+        {2, "EDIT18", "0\r\n", 40, true, nullptr, false},
+        {3, "EDIT18", "0.003\r\n", 40, false, "0.500", true},
+        {4, "EDIT18", "0.0031\r\n", 40, false, "0.0031", false},
+        {4, "EDIT18", "0.0029\r\n", 40, false, "0.5000", true},
+        {2, "EDIT18", "0.004\r\n", 40, false, "0.50", true},
+        {2, "EDIT18", "0.005\r\n", 40, false, "0.01", false},
+        {0, "EDIT18", "0.3\r\n", 40, false, "1", true},
+        {2, "EDIT20", "1\r\n2", 40, false, "12.00", false},
+        {2, "EDIT18", "5\r\n", 0, false, "5.00", false},  // an X guide of 0 bounds nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed + " d=" + std::to_string(c.d));
+        s.data.DECIMAL_PLACES = c.d;
+        korvel::GraphForm& g = graphWith(c.gx, 10);
+        g.setText("EDIT19", "3");
+        for (int e = 31; e <= 40; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+        commit(g, c.box, c.typed);
+        EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+        if (c.refused) {
+            ASSERT_EQ(messages(), 1);
+            EXPECT_EQ(lastMessage()->text, "値が許される範囲を超えています。   ");
+            EXPECT_EQ(s.settings.SETTINGS[31], "x");
+        } else {
+            EXPECT_EQ(messages(), c.tooSmall ? 1 : 0);
+            if (c.tooSmall) EXPECT_EQ(lastMessage()->text, "設定した値が小さすぎます。     ");
+            EXPECT_EQ(g.text(c.box), c.shown);
+            // The other boxes are rewritten without a test; the stored record
+            // has the box's value and no evaluation difference-plot scale.
+            EXPECT_EQ(g.text("EDIT19"), "3" + std::string(c.d ? "." : "") + std::string(size_t(c.d), '0'));
+            const auto f = vsc();
+            EXPECT_EQ(f[c.box == std::string("EDIT20") ? 7 : 8], c.shown);
+            for (int k = 17; k <= 21; ++k) EXPECT_EQ(f[size_t(k - 1)], "") << k;
+            EXPECT_EQ(f[21], "x");
+        }
+        korvel::BUTTON7_ON(g);
+        s.app.CHANGE_COUNT = 1;
+        for (int e = 8; e <= 15; ++e) s.settings.SETTINGS[size_t(e)].clear();
+    }
+}
+
+TEST_F(GraphCommitTest, WithoutEnterNothingIsCommitted)
+{
+    korvel::GraphForm& g = graphWith(40, 10);
+    commit(g, "EDIT20", "12");
+    EXPECT_EQ(g.text("EDIT20"), "12");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_TRUE(vsc()[7].empty());
+}
+
+TEST_F(GraphCommitTest, TheResidualIntervalIsBoundByTheLargestResidual)
+{
+    korvel::GraphForm& g = graphWith(40, 10, "-2.000");
+    for (int e = 31; e <= 40; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+    commit(g, "EDIT22", "10\r\n");
+    EXPECT_EQ(messages(), 1);
+    g.setText("EDIT21", "-2.000");
+    commit(g, "EDIT22", "9.99\r\n");
+    EXPECT_EQ(messages(), 1);
+    EXPECT_EQ(g.text("EDIT22"), "9.99");
+    const auto f = vsc();
+    EXPECT_EQ(f[12], "9.99");
+    EXPECT_EQ(f[16], "x");  // the difference-plot scale of the evaluation stays
+    for (int k = 22; k <= 26; ++k) EXPECT_EQ(f[size_t(k - 1)], "") << k;
+
+    g.setText("EDIT21", "0.05");
+    commit(g, "EDIT22", "0.001\r\n");
+    EXPECT_EQ(g.text("EDIT22"), "0.50");  // too small: 0.5, beyond the bound all the same
+}
+
+TEST_F(GraphCommitTest, TheWindowsStoreWritesTheBoxesTrimmedAsOneRecord)
+{
+    korvel::GraphForm& g = graphWith(40, 10);
+    writeBytes(s.vscPath(), std::string("\"a\"") + std::string(27, ',') + "\r\n" + "\"b\"" + std::string(27, ',') +
+                                "\r\n");
+    g.setText("EDIT18", "　0.50 ");
+    g.setText("EDIT19", "0.00");  // stored as shown: the zero rule is RETURN's
+    g.control("COMBO2").setIndex(-1);
+    ASSERT_TRUE(korvel::KIOKU_2(g));
+    const std::string bytes = readBytes(s.vscPath());
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1);
+    const auto f = vsc();
+    EXPECT_EQ(f[8], "0.50");
+    EXPECT_EQ(f[9], "-1");
+    EXPECT_EQ(f[10], "0.00");
+    EXPECT_EQ(f[15], "2");  // trimmed here, unlike GRAPH's " 2"
+
+    s.data.DATA_BASE_PATH = "";
+    ASSERT_TRUE(korvel::KIOKU_2(g));
+    EXPECT_TRUE(std::filesystem::exists(path(".VSC")));
+}
+
+TEST_F(GraphCommitTest, TheLimitBoxStoresWhatEnterEnds)
+{
+    files::OptionFile::write(s.sysFile("SEIMI"), "1");
+    korvel::GraphForm& g = graphWith(40, 10);
+    s.stats.PRECISION_SD = 0.4999;
+    struct Case {
+        const char* typed;
+        const char* limit;
+    };
+    const Case cases[] = {{"0.\r\n5", "0.5"}, {"0.5mg\r\n", "0.5mg"}, {"1\r\n2\r\n3", "12"}, {" \r\n", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.app.CHANGE_COUNT = 0;
+        g.setText("EDIT56", c.typed);
+        korvel::EDIT56_CHANGE(g);
+        EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, c.limit);
+        EXPECT_EQ(g.text("EDIT56"), c.limit);
+        EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+        // The verdict compares the leading number: 0.4999 < 0.5 and < 12.
+        EXPECT_EQ(stripPixels(g, 0x0000FF) > 0, *c.limit != 0);
+        EXPECT_EQ(stripPixels(g, 0xFF0000), 0);
+    }
+    s.stats.PRECISION_SD = 0.5;
+    g.setText("EDIT56", "0.5\r\n");
+    korvel::EDIT56_CHANGE(g);
+    EXPECT_GT(stripPixels(g, 0xFF0000), 0);
+    EXPECT_EQ(stripPixels(g, 0x0000FF), 0);
+}
+
+TEST_F(GraphCommitTest, EveryKeystrokeInTheLimitBoxCounts)
+{
+    files::OptionFile::write(s.sysFile("SEIMI"), "1");
+    korvel::GraphForm& g = graphWith(40, 10);
+    g.setText("EDIT56", "");
+    typeInto(g, "EDIT56", "0.5\n");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 4);
+    EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.5");
+}

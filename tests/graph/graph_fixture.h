@@ -1,0 +1,109 @@
+#pragma once
+// The main window with a saved data set, opened into the graph window by
+// its GRAPH button; helpers to set the guides and boxes, type into the
+// window and read its side file.
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "mainform/window_helpers.h"
+#include "params/scale_check.h"
+#include "params/settings_writers.h"
+#include "params/main_params.h"
+#include "calc/keisan.h"
+#include "calc/monitor.h"
+#include "help/help_window.h"
+#include "help/hover.h"
+#include "filecmd/file_commands.h"
+#include "graph/graph_open.h"
+#include "files/fixed_record_file.h"
+#include "files/side_files.h"
+#include "graph/graph_window.h"
+#include "support/app_fixture.h"
+
+namespace korvel::testing {
+
+class GraphFixture : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        open();
+        s.data.DATA_BASE_PATH = path("DATA_F/abc");
+        s.data.DECIMAL_PLACES = 2;
+        s.data.DECIMAL_PLACES_SETTING = 2;
+        w->setText("EDIT34", s.stats.LAMBDA_TEXT);
+        // A calculated scale, so the stored-results redraw fills the X boxes.
+        s.mainGraph.SCALE_X = {0, 0, 5, 50};
+        s.mainGraph.AXIS_DIVISIONS = 5;
+    }
+
+    // GRAPH on the main window; the graph window that came up.
+    GraphForm& openGraph()
+    {
+        BUTTON4_ON(*w);
+        GraphForm* g = graphForm(*w);
+        if (!g) throw std::runtime_error("no graph window");
+        return *g;
+    }
+
+    // A graph window with guides and four scale boxes set, nothing shown yet.
+    GraphForm& graphWith(double gx, double gy, const std::string& residual = "1.000")
+    {
+        GraphForm& g = openGraph();
+        s.graphWindow.DIFF_X_MAX_GUIDE = gx;
+        s.graphWindow.DIFF_Y_MAX_GUIDE = gy;
+        g.setText("EDIT21", residual);
+        g.setText("EDIT20", "1");
+        g.setText("EDIT18", "1");
+        g.setText("EDIT19", "1");
+        g.setText("EDIT22", "1");
+        plat::dialogScript().start();
+        s.app.CHANGE_COUNT = 0;
+        return g;
+    }
+
+    int messages() const { return int(plat::dialogScript().shown.size()); }
+    const plat::ShownBox* lastMessage() const
+    {
+        const auto& shown = plat::dialogScript().shown;
+        return shown.empty() ? nullptr : &shown.back();
+    }
+
+    // Types into a control of the graph window as the user would; "\n" is Enter.
+    static void typeInto(GraphForm& g, const std::string& name, const std::string& text)
+    {
+        QWidget* t = g.control(name).widget();
+        for (QChar ch : QString::fromStdString(text)) {
+            const int key = ch == QLatin1Char('\n') ? int(Qt::Key_Return) : int(ch.toUpper().unicode());
+            const QString txt = ch == QLatin1Char('\n') ? QString("\r") : QString(ch);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, txt);
+            QKeyEvent rel(QEvent::KeyRelease, key, Qt::NoModifier, txt);
+            QApplication::sendEvent(t, &press);
+            QApplication::sendEvent(t, &rel);
+        }
+        settle();
+    }
+
+    files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
+    bool vscExists() const { return std::filesystem::exists(s.vscPath()); }
+
+    static std::string readBytes(const std::string& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    }
+    static void writeBytes(const std::string& p, const std::string& bytes)
+    {
+        std::ofstream f(p, std::ios::binary | std::ios::trunc);
+        f << bytes;
+    }
+};
+
+}  // namespace korvel::testing
