@@ -2,9 +2,11 @@
 # Installs what is missing (Debian packages only), then configures and builds.
 set -e
 cd "$(dirname "$0")/.."
+# clang with its sanitizer runtimes and llvm's symbolizer build and run the
+# sanitizer and fuzz configurations (scripts/sanitize.sh, scripts/fuzz.sh).
 # xvfb lets the test of the two programs sharing the clipboard run under a
 # real X server (the other tests use the offscreen platform).
-PKGS="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb"
+PKGS="cmake g++ make clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb"
 MISSING=""
 for p in $PKGS; do
   # A package removed with its configuration kept is still known to dpkg:

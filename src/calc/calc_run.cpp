@@ -162,6 +162,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     switch (c.outcome) {
     case stats::CalcOutcome::TooFewPairs: run.end = CalcEnd::TooFewPairs; return run;
     case stats::CalcOutcome::NoSpread: run.end = CalcEnd::NoSpread; return run;
+    case stats::CalcOutcome::NotFinite: run.end = CalcEnd::NotFinite; return run;
     case stats::CalcOutcome::Cancelled: run.end = CalcEnd::Cancelled; return run;
     case stats::CalcOutcome::Completed: break;
     }

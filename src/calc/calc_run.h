@@ -31,7 +31,7 @@ public:
     virtual void resultsText(const stats::ResultsText& t) {}
 };
 
-enum class CalcEnd { Completed, TooFewPairs, NoSpread, Cancelled };
+enum class CalcEnd { Completed, TooFewPairs, NoSpread, NotFinite, Cancelled };
 
 struct CalcRun {
     CalcEnd end = CalcEnd::Completed;

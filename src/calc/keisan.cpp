@@ -68,7 +68,7 @@ int divisionsOf(const plat::Control& combo)
 {
     try {
         const long long n = num::roundHalfEven(num::val(combo.text()));
-        return n >= 1 ? static_cast<int>(n) : 5;
+        return n >= 1 && n <= 32767 ? static_cast<int>(n) : 5;
     } catch (const num::OverflowError&) {
         return 5;
     }
@@ -239,7 +239,8 @@ void KEISAN(MainForm& m)
         CALC_CANCEL(m);
         return;
     case CalcEnd::TooFewPairs: refuseTooFewPairs(m); return;
-    case CalcEnd::NoSpread: refuseNoSpread(m); return;
+    case CalcEnd::NoSpread:
+    case CalcEnd::NotFinite: refuseNoSpread(m); return;  // the data stay to be corrected
     case CalcEnd::Completed: break;
     }
     scaleAxes(m);
@@ -262,21 +263,21 @@ void BUTTON1_ON(MainForm& m)
 
     plat::BusyPointer busy(m);
 
-    m.setText("EDIT1", "");
-    m.setText("EDIT2", "");
-    m.setText("EDIT3", "  No.");
-
     // The side file keeps the titles, lambda and the precision limit; every
-    // stored scale goes, so the run scales the axes itself.
+    // stored scale goes, so the run scales the axes itself. It is written
+    // before anything changes, so a failed write leaves the window as it was.
     files::SettingsFields fields{};
     fields[0] = num::trim(m.text("EDIT6"));
     fields[1] = num::trim(m.text("EDIT11"));
     fields[26] = num::trim(s.stats.LAMBDA_TEXT);
     fields[27] = num::trim(s.graphWindow.PRECISION_LIMIT);
+    files::throwIfFailed(files::writeSettingsFile(sideFile(s), fields));
+
+    m.setText("EDIT1", "");
+    m.setText("EDIT2", "");
+    m.setText("EDIT3", "  No.");
     s.settings.MAIN_DIVISIONS.clear();
     s.settings.clearEntries();
-    if (const files::WriteResult w = files::writeSettingsFile(sideFile(s), fields); !w)
-        throw std::runtime_error(w.message);
 
     s.app.CHANGE_COUNT += 1;
     s.mainGraph.GRAPH_UPDATE_COUNT = 1;

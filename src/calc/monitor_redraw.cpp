@@ -76,12 +76,6 @@ void guarded(F&& f)
     }
 }
 
-// A file the redraw must write could not be written: ends the command with
-// its message rather than starting the redraw over.
-struct StoreFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 std::string comboText(plat::Control& combo)
 {
     const int i = combo.index();
@@ -204,11 +198,7 @@ void redrawOnce(MainForm& m)
     // file shows the graph window was used goes straight on to that window.
     if (num::trim(s.settings.SETTINGS[8]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
         return;
-    try {
-        storeMainSettingsForGraph(m, false);
-    } catch (const std::exception& e) {
-        throw StoreFailure(e.what());
-    }
+    storeMainSettingsForGraph(m, false);
     m.commands.showGraphWindow(m, true);
 }
 
@@ -296,8 +286,8 @@ void MONITA(MainForm& m)
         try {
             redrawOnce(m);
             return;
-        } catch (const StoreFailure&) {
-            throw;
+        } catch (const files::WriteError&) {
+            throw;  // a file that cannot be written ends the command: no second try
         } catch (const std::exception&) {
             if (attempt >= 1)
                 throw;

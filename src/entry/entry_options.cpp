@@ -80,8 +80,9 @@ void CHECK2_ON(MainForm& m)
     if (calculable) MAIN_SCALE_CHECK(m, ScaleCheck::Always);
     plat::BusyPointer busy(m);
     const int rows = m.control("LIST1").count();
-    m.s.app.SKIP_SPEARMAN = m.control("CHECK2").checked() ? "1" : "0";
-    writeOption(m, "SP_SINA", m.s.app.SKIP_SPEARMAN);
+    const std::string skip = m.control("CHECK2").checked() ? "1" : "0";
+    writeOption(m, "SP_SINA", skip);
+    m.s.app.SKIP_SPEARMAN = skip;
     FOC(m);
     if (rows == 0 || !calculable) return;
     m.commands.KEISAN(m);

@@ -356,6 +356,11 @@ void BUTTON11_ON(MainForm& m)
                                         "データ入力・新規", plat::Buttons::YesNo, plat::Icon::Question);
     if (a != plat::Answer::Yes) return;
 
+    // The new data set's empty side files come first: when one cannot be
+    // written the command ends with the current data untouched.
+    files::throwIfFailed(files::writeEmptyTitleFile(m.s.sidePathOf("", ".HDI")));
+    files::throwIfFailed(files::writeEmptySettingsFile(m.s.sidePathOf("", ".VSC")));
+
     m.setText("EDIT1", "");
     m.control("EDIT1").setFocus();
     data::emptyColumn(d.PASTED_X_COLUMN);
@@ -371,14 +376,12 @@ void BUTTON11_ON(MainForm& m)
     d.DATA_FILE_PATH.clear();
     d.DATA_NAME.clear();
     d.DATA_BASE_PATH.clear();
-    files::throwIfFailed(files::writeEmptyTitleFile(m.s.hdiPath()));
     StatResults& r = m.s.stats;
     r.PEARSON_SIGNIF.clear();
     r.SPEARMAN_SIGNIF.clear();
     r.PEARSON_R = 0;
     r.SPEARMAN_RS = 0;
     m.s.settings.MAIN_DIVISIONS.clear();
-    files::throwIfFailed(files::writeEmptySettingsFile(m.s.vscPath()));
 
     m.setText("EDIT4", "");
     m.setText("EDIT34", std::string(data::LAMBDA_DEFAULT));

@@ -41,7 +41,7 @@ int percentOf(size_t i, size_t n) { return n == 0 ? 100 : static_cast<int>(100 *
 PasteText pasteText(std::string_view clipboard)
 {
     PasteText p;
-    p.text = num::trimLeft(clipboard);
+    p.text = num::trimLeft(num::withoutByteOrderMark(clipboard));
     p.blank = num::isBlank(p.text);
     return p;
 }

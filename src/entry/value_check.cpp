@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "numeric/cp932.h"
 #include "numeric/number_read.h"
@@ -16,8 +17,9 @@ using T = ValueTest;
 // A forbidden character is refused before anything else: the value could not
 // be saved as it stands.
 constexpr std::array KEYBOARD{T::Characters, T::Length, T::Range, T::Decimals};
-// A correction may exceed 999,999, but never the numbers the program can read.
-constexpr std::array CORRECTION{T::Characters, T::Length, T::Overflow, T::Decimals};
+// A correction is held to the same range as a new value: a value far beyond
+// it (below about -1.3e154) overflows the sums of squares of the calculation.
+constexpr std::array CORRECTION{T::Characters, T::Length, T::Range, T::Decimals};
 // Pastes keep their order (range, length, decimals); the character test
 // comes last so that every other refusal reads as it always has.
 constexpr std::array PASTE{T::Range, T::Length, T::Decimals, T::Characters};
@@ -28,8 +30,7 @@ ValueFault faultOf(ValueTest t)
     switch (t) {
     case T::Characters: return ValueFault::Characters;
     case T::Length: return ValueFault::Length;
-    case T::Range:
-    case T::Overflow: return ValueFault::Range;
+    case T::Range: return ValueFault::Range;
     case T::Decimals: return ValueFault::Decimals;
     }
     return ValueFault::None;
@@ -79,7 +80,7 @@ bool holdsDoubleByteCharacter(std::string_view text)
 bool aboveValueLimit(std::string_view text)
 {
     try {
-        return num::val(text) > VALUE_MAX;
+        return std::fabs(num::val(text)) > VALUE_MAX;
     } catch (const num::OverflowError&) {
         return true;
     }
@@ -92,13 +93,6 @@ bool failsTest(std::string_view text, ValueTest test)
     case T::Length: return cp932::byteLength(text) > VALUE_MAX_BYTES;
     case T::Range: return aboveValueLimit(text);
     case T::Decimals: return num::decimalCount(text) > VALUE_MAX_DECIMALS;
-    case T::Overflow:
-        try {
-            (void)num::val(text);
-            return false;
-        } catch (const num::OverflowError&) {
-            return true;
-        }
     }
     return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The limits every value of a data set is held to, wherever it comes from:
-// at most 10 bytes (code page 932), not above 999,999, at most four decimals,
+// at most 10 bytes (code page 932), within ±999,999, at most four decimals,
 // and none of the characters that would break the saved data file. One check
 // runs the tests in the order of its caller and says why it refused; the
 // callers show the message of their own table. No window, no record.
@@ -17,9 +17,8 @@ inline constexpr int VALUE_MAX_DECIMALS = 4;
 enum class ValueTest {
     Characters,  // comma, double quote, tab, CR or LF inside the value
     Length,      // more than 10 bytes, as given (blanks included)
-    Range,       // the number the text begins with is above 999,999
+    Range,       // the number the text begins with is beyond ±999,999
     Decimals,    // more than 4 bytes after the last "." of the trimmed text
-    Overflow,    // the number the text begins with is beyond a double
 };
 
 // Why a value was refused; None when it passed.
@@ -28,7 +27,7 @@ enum class ValueFault { None, Characters, Length, Range, Decimals };
 // The members of the family, each with its order of tests and its messages.
 enum class ValueCaller {
     Keyboard,            // a new value typed into an entry box
-    KeyboardCorrection,  // a typed correction: no upper bound on the value
+    KeyboardCorrection,  // a typed correction
     PasteOneColumn,
     PasteTwoColumns,
     FileOpen,            // a pair read from a data file (see checkOpenedPair)
@@ -75,8 +74,8 @@ bool holdsDoubleByteCharacter(std::string_view text);
 // True when the text holds a comma, a double quote, a tab, CR or LF.
 bool holdsForbiddenCharacter(std::string_view text);
 
-// The number the text begins with is above 999,999 (a number too large for a
-// double counts as above).
+// The number the text begins with is beyond ±999,999 (a number too large for
+// a double counts as beyond).
 bool aboveValueLimit(std::string_view text);
 
 }  // namespace korvel::data

@@ -14,6 +14,7 @@
 #include "mainform/window_helpers.h"
 #include "mainform/window_helpers.h"
 #include "evaluation/boot.h"
+#include "evaluation/boot_run.h"
 #include "evaluation/eval_layout.h"
 #include "evaluation/replications.h"
 #include "files/fixed_record_file.h"
@@ -267,6 +268,7 @@ void installEvalHandlers(EvalForm& f)
     f.on("BUTTON23_ON", [w] { BUTTON23_ON(*w); });
     f.on("BUTTON24_ON", [w] { BUTTON24_ON(*w); });
     f.on("BUTTON25_ON", [w] { BUTTON25_ON(*w); });
+    f.on("BUTTON27_ON", [w] { BUTTON27_ON(*w); });
     f.on("CHECK3_ON", [w] { CHECK3_ON(*w); });
     f.on("FORM3_START", [w] { FORM3_START(*w); });
     f.on("FORM3_QUERYCLOSE", [&m, w](plat::Event& e) { FORM3_QUERYCLOSE(m, *w, e); });

@@ -25,7 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
+#include <optional>
 
 namespace korvel {
 
@@ -45,16 +45,20 @@ bool refusedExtension(const std::string& ext)
                        [&](const char* e) { return ext == e; });
 }
 
-// Columns of the file's first line; an empty or unreadable file has one.
-int firstLineColumns(const std::string& path)
+// Columns of the file's first line; an empty file has one. Nothing when the
+// file cannot be read (missing, vanished, or no regular file).
+std::optional<int> firstLineColumns(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) return 1;
-    while (!line.empty() && (line.back() == '\r' || line.back() == files::EOF_BYTE)) line.pop_back();
-    if (const size_t cr = line.find('\r'); cr != std::string::npos) line.resize(cr);
-    const std::string text = num::trim(files::decodeText(line));
+    const std::optional<std::string> line = files::readFirstLine(path);
+    if (!line) return std::nullopt;
+    const std::string text = num::trim(files::decodeText(files::withoutTrailingEof(num::withoutByteOrderMark(*line))));
     return text.empty() ? 1 : files::countColumns(text);
+}
+
+void refuseUnreadable(MainForm& m, const std::string& path)
+{
+    plat::msgBox(&m, std::string(filetext::CANNOT_READ) + "\r\n" + path, filetext::CAN_NOT_USE, plat::Buttons::OK,
+                 plat::Icon::Information);
 }
 
 void refuseColumns(MainForm& m, int columns)
@@ -165,7 +169,7 @@ void BUTTON2_ON(MainForm& m)
     if (!offerSave(m)) return;
 
     // The dialog starts in the folder of the file opened last.
-    std::string folder = files::FolderFile::read(filecmd::folderFilePath(s));
+    std::string folder = filecmd::dialogFolder(s);
     if (folder.empty()) folder = s.dataFolder() + "/";
     std::error_code ec;
     files::fs::create_directories(s.dataFolder(), ec);
@@ -185,8 +189,13 @@ void BUTTON2_ON(MainForm& m)
 
     plat::LongWork busy;
     s.app.CALC_PASS_COUNT = 0;
-    if (const int columns = firstLineColumns(path); columns != 2) {
-        refuseColumns(m, columns);
+    const std::optional<int> columns = firstLineColumns(path);
+    if (!columns) {
+        refuseUnreadable(m, path);
+        return;
+    }
+    if (*columns != 2) {
+        refuseColumns(m, *columns);
         return;
     }
 
@@ -216,6 +225,11 @@ void BUTTON2_ON(MainForm& m)
     });
     if (read.status == files::PairReadStatus::Cancelled) {
         data::zCancelEnding(m, data::CancelledWork::Open);
+        return;
+    }
+    if (!read.opened) {  // gone since its first line was read
+        refuseUnreadable(m, path);
+        abandonOpen(m);
         return;
     }
     if (read.status == files::PairReadStatus::NotTwoColumns) {  // a later line of more than two values

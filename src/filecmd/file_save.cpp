@@ -76,7 +76,7 @@ std::optional<std::string> askSaveName(MainForm& m)
 {
     Session& s = m.s;
     for (;;) {
-        const std::string folder = files::FolderFile::read(filecmd::folderFilePath(s));
+        const std::string folder = filecmd::dialogFolder(s);
         const std::string stem = num::trim(s.data.DATA_BASE_PATH);
         std::string proposed = "*.CSV";
         if (!stem.empty()) {

@@ -1,7 +1,8 @@
 #include "filecmd/file_support.h"
 
-#include "mainform/main_form.h"
 #include "entry/list_row.h"
+#include "files/fixed_record_file.h"
+#include "mainform/main_form.h"
 #include "numeric/text.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
@@ -56,6 +57,14 @@ files::fs::path sysFolder(const Session& s)
 }
 
 files::fs::path folderFilePath(const Session& s) { return s.sysFile("F_BASYO"); }
+
+std::string dialogFolder(const Session& s)
+{
+    const std::string folder = files::FolderFile::read(folderFilePath(s));
+    std::error_code ec;
+    if (folder.empty() || files::fs::is_directory(folder, ec)) return folder;
+    return s.dataFolder() + "/";
+}
 
 files::fs::path settingsFilePath(const Session& s) { return s.vscPath(); }
 

@@ -44,6 +44,10 @@ int nameDots(std::string_view path);
 // SYS_F, DATA_F and the side files of the current data set.
 files::fs::path sysFolder(const Session& s);
 files::fs::path folderFilePath(const Session& s);
+// The folder the file dialogs start in: the one remembered in the folder
+// file, or DATA_F when that no longer exists (or never could: a name the
+// folder file cannot hold comes back changed). Empty when none is remembered.
+std::string dialogFolder(const Session& s);
 files::fs::path settingsFilePath(const Session& s);  // <stem>.VSC, found without regard to case
 files::fs::path titleFilePath(const Session& s);     // <stem>.HDI, likewise
 

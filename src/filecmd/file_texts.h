@@ -12,6 +12,7 @@ inline constexpr const char* OPEN_TITLE = "ファイルのオープン";
 inline constexpr const char* TWO_COL_1 = "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       ";
 inline constexpr const char* TWO_COL_3 = "元配列です） ";
 inline constexpr const char* CAN_NOT_USE = "CAN NOT USE";
+inline constexpr const char* CANNOT_READ = "ファイルを読み込めませんでした。ファイルがあるか確認して下さい。       ";
 inline constexpr const char* CAUTION_1 = "本プログラムで扱えるデータは４０,０００件までです。    ";
 inline constexpr const char* CAUTION_2 = "４０,０００件までのデータを取り込みました。";
 inline constexpr const char* CAUTION_TITLE = "caution";

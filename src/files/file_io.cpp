@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,48 @@ WriteResult failure(const fs::path& target, int err, const std::string& what)
     r.error = std::error_code(err, std::generic_category());
     r.message = what + ": " + r.error.message();
     return r;
+}
+
+struct FaultPlan {
+    std::mutex lock;
+    int countdown[4] = {0, 0, 0, 0};
+    std::string onlyName[4];
+    std::atomic<bool> armed{false};
+};
+FaultPlan& faultPlan()
+{
+    static FaultPlan plan;
+    return plan;
+}
+
+// True (with errno set) when the test seam makes this step of replacing
+// `target` fail.
+bool injectedFault(fault::Step step, int err, const fs::path& target)
+{
+    FaultPlan& plan = faultPlan();
+    if (!plan.armed) return false;
+    std::lock_guard<std::mutex> hold(plan.lock);
+    const int k = static_cast<int>(step);
+    if (plan.countdown[k] <= 0) return false;
+    if (!plan.onlyName[k].empty() && target.filename() != plan.onlyName[k]) return false;
+    if (--plan.countdown[k] != 0) return false;
+    errno = err;
+    return true;
+}
+
+// The file a write of `target` must replace: the end of a chain of symbolic
+// links (relative links read from the link's own folder). A dangling link
+// names the file it would create.
+fs::path followLinks(fs::path target)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
 }
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -55,51 +98,93 @@ bool writeAll(int fd, std::string_view bytes)
 
 }  // namespace
 
+namespace {
+std::string writeErrorText(const WriteResult& r)
+{
+    return r.message.empty() ? "cannot write " + r.path.string() : r.message;
+}
+}  // namespace
+
+WriteError::WriteError(const WriteResult& r) : std::runtime_error(writeErrorText(r)), result_(r) {}
+
 void throwIfFailed(const WriteResult& r)
 {
-    if (!r) throw std::runtime_error(r.message.empty() ? "cannot write " + r.path.string() : r.message);
+    if (!r) throw WriteError(r);
 }
 
-WriteResult replaceFile(const fs::path& target, std::string_view bytes)
+namespace fault {
+void failNth(Step step, int n, const std::string& onlyName)
+{
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    plan.countdown[static_cast<int>(step)] = n < 0 ? 0 : n;
+    plan.onlyName[static_cast<int>(step)] = onlyName;
+    plan.armed = true;
+}
+void clear()
+{
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    for (int k = 0; k < 4; ++k) {
+        plan.countdown[k] = 0;
+        plan.onlyName[k].clear();
+    }
+    plan.armed = false;
+}
+}  // namespace fault
+
+WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes)
 {
     try {
+        // Messages name the file the user chose; the bytes go where it leads.
+        const fs::path target = followLinks(shownTarget);
         // A file the user made read-only stays as it is, as it would if it
         // were written in place.
         if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-            return failure(target, errno, "cannot write " + target.string());
+            return failure(shownTarget, errno, "cannot write " + shownTarget.string());
 
+        // The temporary name is short whatever the target's length, so a
+        // target whose name is near the system's limit can still be written.
         static std::atomic<unsigned> counter{0};
         const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        const std::string base = target.filename().string();
         fs::path temp;
         int fd = -1;
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            temp = folder / ("." + base + ".tmp" + std::to_string(::getpid()) + "_" +
-                             std::to_string(counter++));
-            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            temp = folder / (".kv" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".tmp");
+            fd = injectedFault(fault::Step::Create, EACCES, target)
+                     ? -1
+                     : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd < 0 && errno != EEXIST) break;
         }
-        if (fd < 0) return failure(target, errno, "cannot create a temporary file beside " + target.string());
+        if (fd < 0)
+            return failure(shownTarget, errno, "cannot create a temporary file beside " + shownTarget.string());
 
         // A replaced file keeps the permissions it had.
         struct stat st {};
         if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             ::fchmod(fd, st.st_mode & 07777);
 
-        bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+        bool ok = !injectedFault(fault::Step::Write, ENOSPC, target) && writeAll(fd, bytes) && ::fsync(fd) == 0;
         int err = errno;
-        if (::close(fd) != 0 && ok) { ok = false; err = errno; }
-        if (ok && ::rename(temp.c_str(), target.c_str()) != 0) { ok = false; err = errno; }
+        const bool closed = ::close(fd) == 0;
+        if (ok && (!closed || injectedFault(fault::Step::Close, EIO, target))) {
+            ok = false;
+            err = errno;
+        }
+        if (ok && (injectedFault(fault::Step::Rename, EACCES, target) || ::rename(temp.c_str(), target.c_str()) != 0)) {
+            ok = false;
+            err = errno;
+        }
         if (!ok) {
             ::unlink(temp.c_str());
-            return failure(target, err, "cannot write " + target.string());
+            return failure(shownTarget, err, "cannot write " + shownTarget.string());
         }
         WriteResult r;
         r.ok = true;
-        r.path = target;
+        r.path = shownTarget;
         return r;
     } catch (const std::exception& e) {
-        return writeFailed(target, e.what());
+        return writeFailed(shownTarget, e.what());
     }
 }
 
@@ -112,23 +197,67 @@ WriteResult writeFailed(const fs::path& path, std::string_view reason)
     return r;
 }
 
-std::optional<std::string> readAllBytes(const fs::path& path)
+namespace {
+
+// A descriptor open for reading on a regular file, or -1. Opening does not
+// wait for a writer (a pipe would block the program until one came).
+int openRegularFile(const fs::path& path)
 {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads until `stop` says the bytes so far are enough, or to the end.
+template <class Stop>
+std::optional<std::string> readFrom(const fs::path& path, Stop stop)
+{
+    const int fd = openRegularFile(path);
+    if (fd < 0) return std::nullopt;
     try {
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) return std::nullopt;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
         std::string bytes;
-        const auto size = fs::file_size(path, ec);
-        if (!ec) bytes.reserve(static_cast<size_t>(size));
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
         char buf[65536];
-        while (in.read(buf, sizeof buf) || in.gcount() > 0) bytes.append(buf, static_cast<size_t>(in.gcount()));
-        if (in.bad()) return std::nullopt;
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            bytes.append(buf, static_cast<size_t>(n));
+            if (stop(bytes)) break;
+        }
+        ::close(fd);
         return bytes;
     } catch (...) {
+        ::close(fd);
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<std::string> readAllBytes(const fs::path& path)
+{
+    return readFrom(path, [](const std::string&) { return false; });
+}
+
+std::optional<std::string> readFirstLine(const fs::path& path)
+{
+    auto bytes = readFrom(path, [](const std::string& b) { return b.find_first_of("\r\n") != std::string::npos; });
+    if (bytes) {
+        const size_t end = bytes->find_first_of("\r\n");
+        if (end != std::string::npos) bytes->resize(end);
+    }
+    return bytes;
 }
 
 bool fileExists(const fs::path& path)

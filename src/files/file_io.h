@@ -4,6 +4,7 @@
 // byte, and finding a file whatever the case of its name.
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -29,15 +30,32 @@ struct WriteResult {
 
 // Replaces `target` by `bytes`: the bytes go to a temporary file beside the
 // target, which is then renamed over it. On any failure the old file (if any)
-// is left exactly as it was and the temporary file is removed.
+// is left exactly as it was and the temporary file is removed. A symbolic
+// link is followed: its target is replaced and the link stays.
 WriteResult replaceFile(const fs::path& target, std::string_view bytes);
 
-// For callers that cannot go on after a failed write: a std::runtime_error
+// A write that failed where the caller cannot go on: the command ends with
+// the reason, which names the file; the program goes on.
+class WriteError : public std::runtime_error {
+public:
+    explicit WriteError(const WriteResult& r);
+    const WriteResult& result() const { return result_; }
+
+private:
+    WriteResult result_;
+};
+
+// For callers that cannot go on after a failed write: throws a WriteError
 // carrying the reason (or, without one, the path). Nothing when it succeeded.
 void throwIfFailed(const WriteResult& r);
 
-// The whole file as bytes, or nothing when it cannot be opened or read.
+// The whole file as bytes, or nothing when it cannot be opened or read or is
+// no regular file (a pipe or a device is never waited on).
 std::optional<std::string> readAllBytes(const fs::path& path);
+// The file's bytes up to its first line end (CR or LF, not included), or
+// nothing as for readAllBytes.
+std::optional<std::string> readFirstLine(const fs::path& path);
+
 
 // A failed write of `path` for a writer that failed before reaching the disk
 // (out of memory while building the content).
@@ -64,5 +82,14 @@ std::string decodeText(std::string_view cp932Bytes);
 
 // `bytes` without the end-of-file bytes at its very end.
 std::string_view withoutTrailingEof(std::string_view bytes);
+
+// Test seam: makes the n-th (1-based, counted from this call) step of the
+// given kind inside replaceFile fail as the disk would; with `onlyName`, only
+// replacements of files of that name count. n = 0 clears it.
+namespace fault {
+enum class Step { Create, Write, Close, Rename };
+void failNth(Step step, int n, const std::string& onlyName = {});
+void clear();
+}  // namespace fault
 
 }  // namespace files

@@ -64,7 +64,7 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     }
     r.opened = true;
     r.fileBytes = raw->size();
-    const std::string_view bytes = withoutTrailingEof(*raw);
+    const std::string_view bytes = withoutTrailingEof(num::withoutByteOrderMark(*raw));
     r.pairs.reserve(std::min<size_t>(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1,
                                      static_cast<size_t>(MAX_PAIRS)));
 

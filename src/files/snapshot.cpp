@@ -10,6 +10,23 @@ namespace {
 fs::path pairSnapshot(const fs::path& sys) { return sys / PAIR_SNAPSHOT_NAME; }
 fs::path settingsSnapshot(const fs::path& sys) { return sys / SETTINGS_SNAPSHOT_NAME; }
 fs::path originFile(const fs::path& sys) { return sys / SNAPSHOT_ORIGIN_NAME; }
+fs::path pairBytes(const fs::path& sys) { return sys / PAIR_BYTES_NAME; }
+fs::path settingsBytes(const fs::path& sys) { return sys / SETTINGS_BYTES_NAME; }
+
+// Gives `target` the bytes kept in `copy`; a file that already holds them is
+// left alone.
+WriteResult putBack(const fs::path& copy, const fs::path& target)
+{
+    const auto bytes = readAllBytes(copy);
+    if (!bytes) return writeFailed(target, "the snapshot " + copy.string() + " cannot be read");
+    if (readAllBytes(target) == bytes) {
+        WriteResult same;
+        same.ok = true;
+        same.path = target;
+        return same;
+    }
+    return replaceFile(target, *bytes);
+}
 
 const char* flag(bool b) { return b ? "1" : "0"; }
 
@@ -52,8 +69,16 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
         r = writeSettingsFile(settingsSnapshot(sysFolder), settings.value_or(SettingsFields{}));
         if (!r) return r;
 
-        o.pairsRestorable = !loadWasCut && !pairs.empty();
-        o.settingsRestorable = settings.has_value();
+        // The files' own bytes, which is what a restore gives back.
+        const auto dataBytes = readAllBytes(resolveNoCase(dataFilePath));
+        r = replaceFile(pairBytes(sysFolder), dataBytes.value_or(std::string()));
+        if (!r) return r;
+        const auto sideBytes = settings ? readAllBytes(sideFilePath(o.stem, ".VSC")) : std::nullopt;
+        r = replaceFile(settingsBytes(sysFolder), sideBytes.value_or(std::string()));
+        if (!r) return r;
+
+        o.pairsRestorable = !loadWasCut && !pairs.empty() && dataBytes.has_value();
+        o.settingsRestorable = sideBytes.has_value();
         return writeOrigin(sysFolder, o);
     } catch (const std::exception& e) {
         return writeFailed(sysFolder / PAIR_SNAPSHOT_NAME, e.what());
@@ -65,6 +90,7 @@ bool voidPairSnapshot(const fs::path& sysFolder)
     if (!fileExists(pairSnapshot(sysFolder))) return false;
     writeRecord(pairSnapshot(sysFolder), {" ", " "});
     forgetOrigin(sysFolder, true);
+    if (fileExists(pairBytes(sysFolder))) replaceFile(pairBytes(sysFolder), "");
     return true;
 }
 
@@ -73,6 +99,7 @@ bool voidSettingsSnapshot(const fs::path& sysFolder)
     if (!fileExists(settingsSnapshot(sysFolder))) return false;
     writeRecord(settingsSnapshot(sysFolder), Record(SETTINGS_FIELD_COUNT, " "));
     forgetOrigin(sysFolder, false);
+    if (fileExists(settingsBytes(sysFolder))) replaceFile(settingsBytes(sysFolder), "");
     return true;
 }
 
@@ -126,23 +153,19 @@ RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view 
         if (stem.empty() || !origin || origin->stem != stem) return out;
 
         if (origin->pairsRestorable) {
-            if (auto pairs = readPairSnapshot(sysFolder)) {
-                fs::path target = origin->dataFilePath.empty() ? fs::path(stem + ".CSV")
-                                                               : fs::path(origin->dataFilePath);
-                WriteResult w = writePlainPairFile(resolveNoCase(target), *pairs, true);
-                if (w) out.pairsWritten = true;
-                else out.failures.push_back(std::move(w));
-            }
+            const fs::path target =
+                origin->dataFilePath.empty() ? fs::path(stem + ".CSV") : fs::path(origin->dataFilePath);
+            WriteResult w = putBack(pairBytes(sysFolder), resolveNoCase(target));
+            if (w) out.pairsWritten = true;
+            else out.failures.push_back(std::move(w));
         }
         if (origin->settingsRestorable) {
-            if (auto fields = readSettingsSnapshot(sysFolder)) {
-                WriteResult w = writeSettingsFile(sideFilePath(stem, ".VSC"), *fields);
-                if (w) {
-                    out.settingsWritten = true;
-                    out.mainDivisions = (*fields)[6];
-                } else {
-                    out.failures.push_back(std::move(w));
-                }
+            WriteResult w = putBack(settingsBytes(sysFolder), sideFilePath(stem, ".VSC"));
+            if (w) {
+                out.settingsWritten = true;
+                if (auto fields = readSettingsSnapshot(sysFolder)) out.mainDivisions = (*fields)[6];
+            } else {
+                out.failures.push_back(std::move(w));
             }
         }
     } catch (...) {

@@ -3,7 +3,9 @@
 // DATA_01 holds the pairs as loaded (one record of two fields per pair),
 // DATA_02 the settings record as read (one record of 28 fields). A third
 // record file, DATA_00, remembers which data set they were taken for, so
-// they are only ever written back into the files they came from.
+// they are only ever written back into the files they came from. DATA_03 and
+// DATA_04 keep the data file's and the side file's own bytes: a restore gives
+// the files back exactly as they were, whatever the reading made of them.
 #include "files/pair_file.h"
 #include "files/side_files.h"
 
@@ -16,6 +18,8 @@ namespace files {
 inline constexpr const char* PAIR_SNAPSHOT_NAME = "DATA_01";
 inline constexpr const char* SETTINGS_SNAPSHOT_NAME = "DATA_02";
 inline constexpr const char* SNAPSHOT_ORIGIN_NAME = "DATA_00";
+inline constexpr const char* PAIR_BYTES_NAME = "DATA_03";
+inline constexpr const char* SETTINGS_BYTES_NAME = "DATA_04";
 
 // What a snapshot was taken for.
 struct SnapshotOrigin {
@@ -26,8 +30,9 @@ struct SnapshotOrigin {
 };
 
 // Takes both snapshots. `settings` is the record read from the side file, or
-// nothing when the data file had none. Pairs of a load cut at MAX_PAIRS are
-// kept but never restored. Stops at the first failing write.
+// nothing when the data file had none; the bytes of the data file and of the
+// side file are copied as they now are on disk. Pairs of a load cut at
+// MAX_PAIRS are kept but never restored. Stops at the first failing write.
 WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, const fs::path& dataFilePath,
                           const std::vector<PairText>& pairs, const std::optional<SettingsFields>& settings,
                           bool loadWasCut);
@@ -46,11 +51,10 @@ struct RestoreOutcome {
     std::vector<WriteResult> failures;         // writes that were tried and failed
 };
 
-// Writes the data file and the settings side file of `currentStem` back from
-// the snapshots, only when they were taken for that same, non-empty stem.
-// The pairs go back unpadded with the end-of-file byte, unless the snapshot
-// holds a blank X text (then the data file is left alone); the settings go
-// back as the one record of the side file.
+// Puts the data file and the settings side file of `currentStem` back as
+// their bytes were when the snapshots were taken, only when they were taken
+// for that same, non-empty stem. A file that still holds those bytes is not
+// written at all.
 RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view currentStem);
 
 // Readers, for the restore and for tests.

@@ -150,7 +150,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     }
     const int d = s.data.DECIMAL_PLACES;
     double a = num::roundR(scale::valueOf(text), d);
-    if (b.interval && a < num::sng(0.003)) {
+    if (b.interval && scale::intervalTooSmall(scale::valueOf(text), d)) {
         plat::msgBox(&g, kTooSmallText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
         a = 0.5;
     }

@@ -81,14 +81,19 @@ void tidyDataFoldersAndEnd(MainForm& m)
                                             "データ・フォルダの整理", plat::Buttons::YesNo, plat::Icon::Question);
         if (a == plat::Answer::Yes) {
             step([&] { m.setBusyCursor(true); });
-            step([&] { files::writeDeleteList(inCurrentFolder(m.s, files::DELETE_LIST_NAME), list); });
+            bool listWritten = false;
+            step([&] { listWritten = bool(files::writeDeleteList(inCurrentFolder(m.s, files::DELETE_LIST_NAME), list)); });
             plat::pause(20);
-            step([&] { plat::setClipboardText(std::string(CLEANUP_TOKEN)); });
-            // Started by its full path, never through a shell; windows keep
-            // repainting and the clipboard keeps being served while it runs.
-            step([&] {
-                plat::runProgramAndWait((fs::path(helperProgramDir()) / CLEANUP_PROGRAM).string());
-            });
+            // A list that could not be written leaves an older one in its
+            // place: the clean-up program must not act on that.
+            if (listWritten) {
+                step([&] { plat::setClipboardText(std::string(CLEANUP_TOKEN)); });
+                // Started by its full path, never through a shell; windows keep
+                // repainting and the clipboard keeps being served while it runs.
+                step([&] {
+                    plat::runProgramAndWait((fs::path(helperProgramDir()) / CLEANUP_PROGRAM).string());
+                });
+            }
             plat::pause(20);
             plat::pause(100);
         }

@@ -10,6 +10,8 @@
 #include <new>
 #include <system_error>
 
+#include "filecmd/file_support.h"
+#include "files/file_io.h"
 #include "mainform/main_form.h"
 #include "plot/bevel.h"
 #include "cleanup/virtual_store.h"
@@ -166,6 +168,8 @@ int errorCode(std::exception_ptr e)
         std::rethrow_exception(e);
     } catch (const ProgramError& x) {
         return x.code();
+    } catch (const files::WriteError&) {
+        return ERR_FILE;
     } catch (const std::bad_alloc&) {
         return ERR_MEMORY;
     } catch (const std::overflow_error&) {
@@ -226,6 +230,17 @@ void installGlobalErrorHandler(MainForm& m)
     QPointer<MainForm> main(&m);
     // Called from inside the platform's catch: the escaped error is current.
     plat::setHandlerErrorReporter([main](plat::FormWindow*, const std::string& what) {
+        // A write that failed gets the file commands' own report, which names
+        // the file; the command ends and the program goes on.
+        try {
+            std::rethrow_exception(std::current_exception());
+        } catch (const files::WriteError& e) {
+            if (main) {
+                filecmd::reportWriteFailure(*main, e.result());
+                return;
+            }
+        } catch (...) {
+        }
         handleProgramError(main.data(), errorCode(std::current_exception()), what);
     });
 }

@@ -1,5 +1,7 @@
 #include "numeric/number_read.h"
 
+#include <cmath>
+
 #include "numeric/rounding.h"
 
 #include <charconv>
@@ -132,6 +134,8 @@ bool readBased(std::string_view text, NumberReading& out)
     std::size_t j = i + 2;
     double v = 0;
     while (j < text.size() && digitValue(text[j], base) >= 0) v = v * base + digitValue(text[j++], base);
+    // Enough digits pass beyond a double like any other number too large.
+    if (std::isinf(v)) throw OverflowError();
     out.value = v;
     out.precision = Precision::Whole;
     out.used = j;

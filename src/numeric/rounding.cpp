@@ -26,6 +26,13 @@ double toSingle(double v)
 
 long long roundHalfEven(double v)
 {
+    // Beyond the range of the result (or no number at all) the conversion
+    // would be undefined: the nearest end stands in, which every caller's own
+    // range check then refuses.
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (std::isnan(v)) return std::numeric_limits<long long>::min();
+    if (v >= kLimit) return std::numeric_limits<long long>::max();
+    if (v < -kLimit) return std::numeric_limits<long long>::min();
     // Spelled out rather than std::nearbyint, which would follow whatever
     // rounding mode the floating-point environment happens to be in.
     const double f = std::floor(v);

@@ -38,7 +38,8 @@ inline constexpr double kRoundAddend = sng(0.501);
 // INT(v·10^d + 0.501f) / 10^d.
 double roundR(double v, int d);
 
-// Nearest whole number, exact halves to the even neighbour. No range check.
+// Nearest whole number, exact halves to the even neighbour. Values beyond the
+// range of long long give its nearest end, no number gives its minimum.
 long long roundHalfEven(double v);
 
 // roundHalfEven with the range of a 16-bit / 32-bit signed integer field;

@@ -48,4 +48,11 @@ int decimalCount(std::string_view text)
     return cp932::byteLength(t.substr(p + 1));
 }
 
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (text.substr(0, mark.size()) == mark) text.remove_prefix(mark.size());
+    return text;
+}
+
 }  // namespace num

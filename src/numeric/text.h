@@ -24,4 +24,8 @@ bool isBlank(std::string_view text);
 // "100." -> 0, "-0.125" -> 3.
 int decimalCount(std::string_view text);
 
+// `text` without a leading UTF-8 byte-order mark (some editors put one before
+// the first line; it is no part of the first value).
+std::string_view withoutByteOrderMark(std::string_view text);
+
 }  // namespace num

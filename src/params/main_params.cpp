@@ -232,15 +232,17 @@ void RADIO_ON(MainForm& m, int d)
 {
     // Only the button being checked stores its choice.
     if (!m.control(decimalsButton(d)).checked()) return;
+    // The choice is stored before anything changes: a choice that cannot be
+    // stored ends the command with the window as it was.
+    const bool blank = divisionsBlank(m);
+    if (!blank) files::throwIfFailed(files::OptionFile::write(m.s.sysFile("SYOSUU"), std::to_string(d)));
     ++m.s.mainGraph.DECIMAL_PLACES_CHANGED;
     m.s.settings.clearEntries();
-    if (divisionsBlank(m)) return;
+    if (blank) return;
     mainScaleCheck(m);
     SYOKIKA(m);
     ++m.s.app.CHANGE_COUNT;
     m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
-    const std::string text = std::to_string(d);
-    files::throwIfFailed(files::OptionFile::write(m.s.sysFile("SYOSUU"), text));
     m.s.data.DECIMAL_PLACES_SETTING = d;
     storeAndRedraw(m);
 }

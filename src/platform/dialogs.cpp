@@ -84,7 +84,7 @@ std::string qtFilter(const std::string& programFilter) {
 
 Answer msgBox(QWidget* owner, const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
     DialogScript& s = dialogScript();
-    if (s.active) return s.answer({"message", title, text, buttons, icon}, firstButton(buttons));
+    if (s.active) return s.answer({"message", title, text, buttons, icon, {}}, firstButton(buttons));
     flushOwner(owner);
     QMessageBox box(owner);
     box.setWindowTitle(QString::fromStdString(title));
@@ -124,9 +124,10 @@ Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
 
 namespace {
 
-std::optional<std::string> scriptedFile(const char* kind, const std::string& title, const std::string& filter) {
+std::optional<std::string> scriptedFile(const char* kind, const std::string& title, const std::string& filter,
+                                        const std::string& folder) {
     DialogScript& s = dialogScript();
-    s.shown.push_back({kind, title, filter, Buttons::OKCancel, Icon::None});
+    s.shown.push_back({kind, title, filter, Buttons::OKCancel, Icon::None, folder});
     if (s.files.empty()) return std::nullopt;
     auto f = s.files.front();
     s.files.pop_front();
@@ -137,7 +138,7 @@ std::optional<std::string> scriptedFile(const char* kind, const std::string& tit
 
 std::optional<std::string> openFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
                                           const std::string& filter) {
-    if (dialogScript().active) return scriptedFile("open", title, filter);
+    if (dialogScript().active) return scriptedFile("open", title, filter, folder);
     flushOwner(owner);
     const QString p = QFileDialog::getOpenFileName(owner, QString::fromStdString(title), QString::fromStdString(folder),
                                                    QString::fromStdString(qtFilter(filter)));
@@ -147,7 +148,7 @@ std::optional<std::string> openFileDialog(QWidget* owner, const std::string& tit
 
 std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
                                           const std::string& filter, const std::string& fileName) {
-    if (dialogScript().active) return scriptedFile("save", title, filter);
+    if (dialogScript().active) return scriptedFile("save", title, filter, folder);
     flushOwner(owner);
     QString start = QString::fromStdString(folder);
     if (!fileName.empty()) start = start.isEmpty() ? QString::fromStdString(fileName) : start + '/' + QString::fromStdString(fileName);

@@ -36,6 +36,7 @@ struct ShownBox {
     std::string text;  // message text, or the filter of a file dialog
     Buttons buttons = Buttons::OK;
     Icon icon = Icon::None;
+    std::string folder;  // the folder a file dialog starts in
 };
 
 // While active, no box is shown: each call takes the next queued answer

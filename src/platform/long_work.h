@@ -28,6 +28,9 @@ bool zPressed();
 // Lets repaints and timers through, then tells whether the user asks to cancel
 // (Z, or the injected predicate). Long loops call it on every pass.
 bool pumpForCancel();
+// The same, calling `beforeEvents` just before events are let through, so a
+// loop draws its progress only when it can be seen.
+bool pumpForCancel(const std::function<void()>& beforeEvents);
 
 // Tests decide cancellation themselves; an empty function restores the Z key.
 void setCancelPredicate(std::function<bool()> fn);

@@ -35,7 +35,7 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName) {
     DialogScript& script = dialogScript();
     if (pdf.empty() && script.active) {
         // The printer dialog answers from the script; pages go to a PDF.
-        const Answer a = script.answer({"printer", documentName, {}, Buttons::OKCancel, Icon::None}, Answer::OK);
+        const Answer a = script.answer({"printer", documentName, {}, Buttons::OKCancel, Icon::None, {}}, Answer::OK);
         if (a == Answer::Cancel || a == Answer::No) return false;
         pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("korvel-print.pdf")).toStdString();
     }

@@ -153,17 +153,6 @@ InstanceLock::~InstanceLock() {
 QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
 void setClock(std::function<QDateTime()> fn) { g_clock = std::move(fn); }
 
-double Random::next() {
-    state_ = state_ * 1664525u + 1013904223u;  // full period over 2^32
-    std::uint32_t x = state_;                  // mixed output, bijective
-    x ^= x >> 16;
-    x *= 0x85EBCA6Bu;
-    x ^= x >> 13;
-    x *= 0xC2B2AE35u;
-    x ^= x >> 16;
-    return x / 4294967296.0;
-}
-
 Random& rng() {
     static Random r;
     return r;

@@ -69,7 +69,17 @@ void setClock(std::function<QDateTime()> fn);  // empty restores the real clock
 class Random {
 public:
     explicit Random(std::uint32_t state = 0x2545F491u) : state_(state) {}
-    double next();
+    // Inline: the bootstrap draws up to 1.2e8 numbers per run.
+    double next() {
+        state_ = state_ * 1664525u + 1013904223u;  // full period over 2^32
+        std::uint32_t x = state_;                  // mixed output, bijective
+        x ^= x >> 16;
+        x *= 0x85EBCA6Bu;
+        x ^= x >> 13;
+        x *= 0xC2B2AE35u;
+        x ^= x >> 16;
+        return x / 4294967296.0;
+    }
     void seed(std::int64_t s) { state_ ^= static_cast<std::uint32_t>(s); }
     std::uint32_t state() const { return state_; }
 

@@ -23,9 +23,11 @@ std::string Session::exportFolder() const { return under(app.CURRENT_FOLDER, "EX
 
 // An existing side file whose name differs only in letter case is the same
 // file to the user, so it is the one read and replaced.
-std::string Session::sidePath(const std::string& ext) const
+std::string Session::sidePath(const std::string& ext) const { return sidePathOf(data.DATA_BASE_PATH, ext); }
+
+std::string Session::sidePathOf(const std::string& stemText, const std::string& ext) const
 {
-    const std::string stem = num::trim(data.DATA_BASE_PATH);
+    const std::string stem = num::trim(stemText);
     return files::resolveNoCase(stem.empty() ? under(app.CURRENT_FOLDER, ext) : stem + ext).string();
 }
 

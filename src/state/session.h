@@ -114,20 +114,31 @@ struct OutlierSet {
     bool GRAPH_OUTLIERS_REMOVED = false;
     bool EVAL_OUTLIERS_REMOVED = false;
     // Pair numbers screened by the last bootstrap on all pairs: entries
-    // 1..EVAL_OUTLIER_COUNT (element 0 unused).
+    // 1..EVAL_OUTLIER_COUNT (element 0 unused), in pair order.
     std::vector<int> EVAL_OUTLIER_LIST = std::vector<int>(1);
     int EVAL_OUTLIER_COUNT = 0;
+    int EVAL_OUTLIERS_FOUND = 0;
+    // |Y - X| / X with the sign of X (0 for X = 0), 1-based.
+    std::vector<double> REL_DIFF = std::vector<double>(1);
     // The pairs kept without the outliers, rows 1..m, then zero rows up to the
-    // pair count (element 0 unused).
+    // pair count (element 0 unused), and their "X,Y" texts.
     std::vector<std::array<double, 2>> REDUCED_PAIR_TABLE = std::vector<std::array<double, 2>>(1);
     int REDUCED_COUNT = 0;
+    std::vector<std::string> REDUCED_TEXT = std::vector<std::string>(1);
 };
 
+// The last completed bootstrap of the evaluation window, written as a whole
+// once its limits are known; a cancelled or failed run leaves it alone.
 struct BootResults {
     int REPLICATIONS = 0;
     double SLOPE_SE = 0, SLOPE_LOWER = 0, SLOPE_UPPER = 0;
     double INTERCEPT_SE = 0, INTERCEPT_LOWER = 0, INTERCEPT_UPPER = 0;
-    std::string SLOPE_VERDICT, SLOPE_VERDICT_COPY, INTERCEPT_VERDICT, INTERCEPT_VERDICT_COPY;
+    // Verdict texts of the last completed run, "( 比例系統誤差：誤差あり )" etc.
+    std::string SLOPE_VERDICT, SLOPE_VERDICT_COPY;
+    std::string INTERCEPT_VERDICT, INTERCEPT_VERDICT_COPY;
+    // The replicates 1..REPLICATIONS in acceptance order (element 0 unused).
+    std::vector<double> BOOT_SLOPES = std::vector<double>(1);
+    std::vector<double> BOOT_INTERCEPTS = std::vector<double>(1);
 };
 
 struct ReportOptions {
@@ -178,6 +189,8 @@ struct Session {
     std::string vscPath() const;
     std::string hdiPath() const;
     std::string sidePath(const std::string& ext) const;
+    // The same for the data set of stem `stem` (empty: no file yet).
+    std::string sidePathOf(const std::string& stem, const std::string& ext) const;
 };
 
 }  // namespace korvel

@@ -15,6 +15,7 @@ enum class CalcOutcome {
     Completed,
     TooFewPairs,   // N <= 1
     NoSpread,      // all X equal or all Y equal
+    NotFinite,     // a figure overflowed (values too large for their squares)
     Cancelled,
 };
 

@@ -28,8 +28,7 @@ LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, 
 StructuralRelation structuralRelation(const Moments& m, double lambda) {
     StructuralRelation sr;
     if (m.sxy == 0.0) return sr;
-    const double d = m.syy - lambda * m.sxx;
-    const double b = (d + std::sqrt(d * d + 4.0 * lambda * m.sxy * m.sxy)) / (2.0 * m.sxy);
+    const double b = demingSlope(m.sxx, m.syy, m.sxy, lambda);
     sr.lineAvailable = true;
     sr.slope = b;
     sr.intercept = m.meanY - b * m.meanX;

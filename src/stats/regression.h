@@ -2,6 +2,7 @@
 // The two lines that compare the method under test (Y) with the comparative
 // method (X): least squares of Y on X, and the linear structural relationship
 // (Deming) with the error-variance ratio lambda.
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ struct LeastSquares {
 
 // Needs Sxx > 0 (data with no X spread are refused before).
 LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, const Moments& m);
+
+// The structural slope from the sums of squares and products about the means
+// (or the same sums divided by one common divisor): the root taken with the
+// plus sign of Sxy b^2 + (lambda Sxx - Syy) b - lambda Sxy = 0. Needs Sxy != 0;
+// the slope then has the sign of Sxy. Every Deming line of the program goes
+// through here.
+inline double demingSlope(double sxx, double syy, double sxy, double lambda) {
+    const double d = syy - lambda * sxx;
+    return (d + std::sqrt(d * d + 4.0 * lambda * sxy * sxy)) / (2.0 * sxy);
+}
 
 struct StructuralRelation {
     bool lineAvailable = false;   // false when Sxy = 0: the slope has no value

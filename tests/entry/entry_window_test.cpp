@@ -180,7 +180,8 @@ TEST_F(EntryTest, OneColumnValueLimitsAndRefusals)
         {"999999\r\n", nullptr},
         {"999999.5\r\n", "BAD DATA"},
         {"1000000\r\n", "BAD DATA"},
-        {"-1234567\r\n", nullptr},
+        {"-1234567\r\n", "BAD DATA"},
+        {"-999999\r\n", nullptr},
         {"12345.6789\r\n", nullptr},
         {"1\r\n123456.7890\r\n", "BAD DATA"},
         {"1.23456\r\n", "BAD DATA"},
@@ -266,7 +267,9 @@ TEST_F(EntryTest, KeyboardValueLimits)
         {"12345678901\n", nullptr, 0},
         {"1000000\n", nullptr, 0},
         {"999999\n", "999999", 0},
-        {"-99999999\n", "-99999999", 0},
+        {"-999999\n", "-999999", 0},
+        {"-99999999\n", nullptr, 0},
+        {"-1D308\n", nullptr, 0},
         {"1.2.3456\n", "1.2.3456", 4},
         {"1E-5\n", "1E-5", 0},
         {"1,5\n", nullptr, 0},
@@ -331,12 +334,12 @@ TEST_F(EntryTest, PairEntryCycleAndCorrection)
     EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, 2), "4");
 
     w->control("LIST1").setIndex(1);
-    w->setText("EDIT1", "1000000");
+    w->setText("EDIT1", "-999999");
     w->setText("EDIT2", "4.5");
     shown().clear();
     type("EDIT1", "\n");
     EXPECT_TRUE(shown().empty());
-    EXPECT_EQ(w->control("LIST1").item(1), row(2, "1000000", "4.5"));
+    EXPECT_EQ(w->control("LIST1").item(1), row(2, "-999999", "4.5"));
     EXPECT_EQ(w->control("LIST1").index(), -1);
     EXPECT_EQ(w->text("EDIT3"), "  No.");
     EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 2);

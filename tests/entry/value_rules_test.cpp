@@ -29,8 +29,12 @@ TEST(ValueCheck, LimitsOfEveryCaller)
         {"12.5", C::Keyboard, F::None, 1},
         {"999999", C::Keyboard, F::None, 0},
         {"1000000", C::Keyboard, F::Range, 0},
-        {"1000000", C::KeyboardCorrection, F::None, 0},
-        {"-99999999", C::Keyboard, F::None, 0},
+        {"1000000", C::KeyboardCorrection, F::Range, 0},
+        {"-999999", C::Keyboard, F::None, 0},
+        {"-99999999", C::Keyboard, F::Range, 0},
+        {"-99999999", C::KeyboardCorrection, F::Range, 0},
+        {"-1D308", C::Keyboard, F::Range, 0},  // would overflow the calculation's squares
+        {"-1D308", C::KeyboardCorrection, F::Range, 0},
         {"12345678901", C::Keyboard, F::Length, 0},
         {"0.00001", C::Keyboard, F::Decimals, 5},
         {"1.2.3456", C::Keyboard, F::None, 4},
@@ -46,7 +50,8 @@ TEST(ValueCheck, LimitsOfEveryCaller)
         {"999999", C::PasteOneColumn, F::None, 0},
         {"999999.5", C::PasteOneColumn, F::Range, 1},
         {"1000000", C::PasteOneColumn, F::Range, 0},
-        {"-1234567", C::PasteOneColumn, F::None, 0},
+        {"-1234567", C::PasteOneColumn, F::Range, 0},
+        {"-1D308", C::PasteTwoColumns, F::Range, 0},
         {"12345.6789", C::PasteOneColumn, F::None, 4},
         {"123456.7890", C::PasteOneColumn, F::Length, 4},
         {" 12345.6789", C::PasteOneColumn, F::Length, 4},
@@ -60,6 +65,8 @@ TEST(ValueCheck, LimitsOfEveryCaller)
         // File open: length before range.
         {"12345678901", C::FileOpen, F::Length, 0},
         {"1000000", C::FileOpen, F::Range, 0},
+        {"-1000000", C::FileOpen, F::Range, 0},
+        {"-999999", C::FileOpen, F::None, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -137,7 +137,21 @@ protected:
             form2->show();
             return false;
         }
-        return BOOT(f);
+        return settledRun(f);
+    }
+
+    // What every completed run leaves on the window, without the drawing and
+    // the resampling (the run itself has its own tests).
+    bool settledRun(EvalForm& f)
+    {
+        if (s.outliers.EVAL_OUTLIERS_REMOVED) s.evalWindow.EVAL_REDRAW_ONLY = 0;
+        s.outliers.EVAL_OUTLIERS_REMOVED = false;
+        f.setWindowEnabled(true);
+        f.setTopMost(true);
+        plat::Control& back = f.control("BUTTON21");
+        back.setText("RETURN");
+        back.setEnabled(true);
+        return true;
     }
 
     std::unique_ptr<plat::FormWindow> form2;

@@ -1,9 +1,11 @@
 #include "file_fixture.h"
 
+#include "calc/keisan.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "files/snapshot.h"
 #include "numeric/cp932.h"
+#include "platform/canvas.h"
 
 using korvel::testing::FileFixture;
 
@@ -285,7 +287,7 @@ TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
     EXPECT_EQ(message("保存")->text,
               "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], "Method A");
-    EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n\x1A");
+    EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n");  // as it was opened
     EXPECT_EQ(s.data.DATA_BASE_PATH, path("DATA_F/other"));
 }
 
@@ -328,4 +330,30 @@ TEST_F(OpenTest, AOnePairFileEndsInTheCalculationsRefusal)
     EXPECT_EQ(w->control("LIST1").count(), 0);
     EXPECT_EQ(s.data.DATA_FILE_PATH, "");
     EXPECT_EQ(s.data.DATA_BASE_PATH, "");
+}
+
+// The certified reference data set opened as a user would: the calculation
+// that ends the open keeps the certified least-squares figures and the main
+// window shows them to four decimals.
+TEST_F(OpenTest, ReferenceDataShowTheCertifiedLine)
+{
+    plat::RecordingCanvas drawn;
+    korvel::setCalcCanvasForTests(&drawn);
+    open();
+    writeFile(csv, readFile(KORVEL_TEST_DATA "/NORRIS.CSV"));
+    openFile(csv);
+    korvel::setCalcCanvasForTests(nullptr);
+
+    ASSERT_EQ(s.data.PAIR_COUNT, 36);
+    EXPECT_NEAR(s.stats.LS_INTERCEPT, -0.262323073774029, 1e-9 * 0.262323073774029);
+    EXPECT_NEAR(s.stats.LS_SLOPE, 1.00211681802045, 1e-9 * 1.00211681802045);
+    EXPECT_NEAR(s.stats.LS_SYX, 0.884796396144373, 1e-9 * 0.884796396144373);
+    bool line = false, syx = false;
+    for (const QString& q : drawn.texts()) {
+        const std::string t = q.toStdString();
+        line |= t.find("-0.2623") != std::string::npos && t.find("+1.0021 x ") != std::string::npos;
+        syx |= t.find("0.8848") != std::string::npos;
+    }
+    EXPECT_TRUE(line);
+    EXPECT_TRUE(syx);
 }

@@ -70,7 +70,7 @@ TEST_F(SnapshotTest, ExitStyleRestoreWritesBackOnlyIntoTheFilesItCameFrom)
     DATA_RESTORE(*w);
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], "Opened");
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").records, 1);
-    EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n\x1A");
+    EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n");  // as it was opened
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");
 }
 
@@ -88,7 +88,7 @@ TEST_F(SnapshotTest, DeclinedSaveAtExitRestoresOnlyTheFilesThatWereOpened)
         ASSERT_TRUE(exitWith({plat::Answer::Yes, plat::Answer::No})) << renamed;
         EXPECT_TRUE(korvel::programEnded());
         EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], renamed ? "Changed" : "Opened");
-        EXPECT_EQ(readFile(csv), renamed ? "9,9\r\n" : "1,2\r\n3,4\r\n\x1A");
+        EXPECT_EQ(readFile(csv), renamed ? "9,9\r\n" : "1,2\r\n3,4\r\n");
         EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[0], "Other");
         EXPECT_FALSE(exists(other + ".CSV"));
         // Both snapshots are void once the exit goes on.
@@ -111,7 +111,7 @@ TEST_F(SnapshotTest, ASaveRetakesTheSnapshots)
     files::writeSettingsFile(stem + ".VSC", f);
     DATA_RESTORE(*w);
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], "Saved");
-    EXPECT_EQ(readFile(csv), "5,6\r\n\x1A");
+    EXPECT_EQ(readFile(csv), files::paddedPairLine("5", "6"));  // as it was saved
 }
 
 TEST_F(SnapshotTest, VoidedSnapshotsRestoreNothing)
@@ -156,7 +156,7 @@ TEST_F(ExportTest, WritesTheStampedFileAndHandsItToTheDesktop)
     const std::string file = path("EXPORT_F/THE_KORVEL_20240315093005.CSV");
     EXPECT_EQ(readFile(file),
               "     ,     ,        ,         , \r\n"
-              "     , No. ,Method, A,, \r\n"
+              "     , No. ,\"Method, A\",, \r\n"  // quoted: the comma stays inside its cell
               "     , 1 ,1.5,1.62, \r\n"
               "     , 2 ,,7, \r\n");
     EXPECT_EQ(std::filesystem::weakly_canonical(opened), std::filesystem::weakly_canonical(file));

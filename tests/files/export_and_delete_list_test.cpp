@@ -24,7 +24,7 @@ TEST(ExportFile, NameHeaderLinesAndRows)
     EXPECT_EQ(w.path, dir / "THE_KORVEL_20240315093005.CSV");
     EXPECT_EQ(readBytes(w.path),
               "     ,     ,        ,         , \r\n"
-              "     , No. ,\x94\x5A\x93\x78,Y,2, \r\n");  // no rows: the header lines alone
+              "     , No. ,\x94\x5A\x93\x78,\"Y,2\", \r\n");  // no rows: the header lines alone
 
     w = files::writeExportFile(dir.path(), {2024, 3, 15, 9, 30, 6}, "X", "Y", rows);
     ASSERT_TRUE(w);

@@ -25,10 +25,17 @@ struct Opened {
         settings[6] = "2";
         settings[27] = "0.5";
     }
+    // The files as opened: LF-only lines, quoted and padded values, a side
+    // file with a second record. Reading them loses all of that.
+    std::string csvBytes = " 1.5 ,\"2\"\n3,  4\n";
+    std::string vscBytes = "\"first\"\r\n\"X title\",\"\",\"\",\"\",\"\",\"\",\"2\"\r\n";
+
     std::filesystem::path csv() const { return stem + ".CSV"; }
     std::filesystem::path vsc() const { return stem + ".VSC"; }
     void take(bool withSettings = true, bool cut = false)
     {
+        writeBytes(csv(), csvBytes);
+        if (withSettings) writeBytes(vsc(), vscBytes);
         ASSERT_TRUE(files::takeSnapshots(sys, stem, csv(), pairs,
                                          withSettings ? std::optional(settings) : std::nullopt, cut));
         // The user then works on: the files change after the snapshot.
@@ -58,9 +65,9 @@ TEST(Snapshot, RestoreWritesBothFilesBackForTheSameStem)
     EXPECT_TRUE(r.settingsWritten);
     EXPECT_EQ(r.mainDivisions, "2");
     EXPECT_TRUE(r.failures.empty());
-    EXPECT_EQ(readBytes(o.csv()), "1.5,2\r\n3,4\r\n\x1A");  // unpadded, end-of-file byte kept
-    EXPECT_EQ(files::readSettingsFile(o.vsc()).fields, o.settings);
-    EXPECT_EQ(files::readSettingsFile(o.vsc()).records, 1);
+    // Byte for byte as they were opened.
+    EXPECT_EQ(readBytes(o.csv()), o.csvBytes);
+    EXPECT_EQ(readBytes(o.vsc()), o.vscBytes);
     // The snapshots are only read.
     EXPECT_TRUE(files::readPairSnapshot(o.sys));
 }
@@ -86,14 +93,26 @@ TEST(Snapshot, WhatIsNeverWrittenBack)
         EXPECT_FALSE(r.pairsWritten);
         EXPECT_TRUE(r.settingsWritten);
     }
-    {  // a row without X: the whole pair snapshot is discarded
+    {  // a data file gone before its bytes were kept: never written from the pairs
         Opened o;
-        o.pairs.push_back({"", "5"});
-        o.take();
+        ASSERT_TRUE(files::takeSnapshots(o.sys, o.stem, o.csv(), o.pairs, std::nullopt, false));
+        writeBytes(o.csv(), "9,9\r\n");
         auto r = files::restoreFromSnapshots(o.sys, o.stem);
         EXPECT_FALSE(r.pairsWritten);
-        EXPECT_TRUE(r.settingsWritten);
-        EXPECT_EQ(readBytes(o.csv()), " changed    , 1            \r\n");
+        EXPECT_EQ(readBytes(o.csv()), "9,9\r\n");
+    }
+    {  // files that still hold their bytes are not written at all
+        Opened o;
+        o.take();
+        writeBytes(o.csv(), o.csvBytes);
+        writeBytes(o.vsc(), o.vscBytes);
+        // A second name for each: a replaced file would no longer share it.
+        std::filesystem::create_hard_link(o.csv(), o.dir / "csv.link");
+        std::filesystem::create_hard_link(o.vsc(), o.dir / "vsc.link");
+        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
+        EXPECT_EQ(std::filesystem::hard_link_count(o.csv()), 2u);
+        EXPECT_EQ(std::filesystem::hard_link_count(o.vsc()), 2u);
     }
     {  // opened without a side file: the side file written since stays
         Opened o;
@@ -142,14 +161,18 @@ TEST(Snapshot, RestoreGoesBackIntoTheFileThatWasOpened)
 {
     Opened o;
     const auto lower = std::filesystem::path(o.stem + ".csv");
-    writeBytes(o.dir / "DATA_F" / "abc.vsc", "\"old\"\r\n");
+    const auto lowerVsc = o.dir / "DATA_F" / "abc.vsc";
+    writeBytes(lower, "1,2\r\n");
+    writeBytes(lowerVsc, "\"old\"\r\n");
     ASSERT_TRUE(files::takeSnapshots(o.sys, o.stem, lower, o.pairs, o.settings, false));
+    writeBytes(lower, "changed\r\n");
+    writeBytes(lowerVsc, "\"changed\"\r\n");
     auto r = files::restoreFromSnapshots(o.sys, o.stem);
     EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
-    EXPECT_EQ(readBytes(lower), "1.5,2\r\n3,4\r\n\x1A");
+    EXPECT_EQ(readBytes(lower), "1,2\r\n");
     EXPECT_FALSE(files::fileExists(o.csv()));
     // The side file found whatever its case, not a second one beside it.
-    EXPECT_EQ(files::readSettingsFile(o.dir / "DATA_F" / "abc.vsc").fields, o.settings);
+    EXPECT_EQ(readBytes(lowerVsc), "\"old\"\r\n");
     EXPECT_FALSE(files::fileExists(o.vsc()));
 }
 

@@ -244,6 +244,7 @@ TEST(Forms, EvaluationWindowControls)
         {"BUTTON51", B, {936, 40, 72, 21}, "", true, M, 12},
         {"BUTTON72", B, {504, 704, 232, 26}, "", true, M, 15},
     };
+    expectControls(form, table);
     const QList<QWidget*> children = form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(children.size(), std::size(table));
     for (size_t i = 0; i < std::size(table); ++i) {
@@ -251,14 +252,7 @@ TEST(Forms, EvaluationWindowControls)
         SCOPED_TRACE(e.name);
         QWidget* w = children[static_cast<qsizetype>(i)];
         EXPECT_EQ(w->objectName(), e.name) << "creation order";
-        EXPECT_STREQ(w->metaObject()->className(), e.className);
-        EXPECT_EQ(w->geometry(), e.rect);
         EXPECT_TRUE(form.rect().contains(w->geometry())) << "control outside the client area";
-        if (e.text) EXPECT_EQ(textOf(w), QString::fromUtf8(e.text));
-        EXPECT_EQ(w->isEnabled(), e.enabled);
-        w->ensurePolished();
-        EXPECT_EQ(w->font().family(), QString::fromUtf8(e.face));
-        EXPECT_EQ(w->font().pixelSize(), e.pixels);
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             EXPECT_EQ(combo->count(), 0);
             EXPECT_FALSE(combo->isEditable());

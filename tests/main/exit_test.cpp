@@ -214,7 +214,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     ASSERT_EQ(titles().size(), 2u);
     EXPECT_EQ(plat::dialogScript().shown[1].text,
               "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
-    EXPECT_EQ(std::string(files::withoutTrailingEof(readFile(csv))), "1.5,2\r\n3,4\r\n5,6.25\r\n");
+    EXPECT_EQ(readFile(csv), " 1.5 , 2 \r\n3,4\r\n\"5\",\"6.25\"\r\n");  // byte for byte as opened
     const files::SettingsRead back = files::readSettingsFile(path("DATA_F/three.VSC"));
     EXPECT_EQ(back.records, 1);
     EXPECT_EQ(back.fields, f);
@@ -321,6 +321,23 @@ TEST_F(ExitTest, YesWritesTheListAndRunsTheCleanUpProgram)
     EXPECT_EQ(plat::clipboardText(), std::string(CLEANUP_TOKEN));
     // Started from the program's folder, in the current folder, and waited for.
     EXPECT_EQ(readFile(path("cleanup.log")), "ran\n");
+    EXPECT_TRUE(programEnded());
+}
+
+TEST_F(ExitTest, AListThatCannotBeWrittenRunsNoCleanUp)
+{
+    open();
+    orphans(path("DATA_F"), 21);
+    s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
+    writeFile(path("DELETE_1"), "\"" + path("DATA_F/kept.VSC") + "\"\r\n\x1A");  // an older run's list
+    fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
+    answer(plat::Answer::Yes);
+    answer(plat::Answer::Yes);
+    files::fault::failNth(files::fault::Step::Rename, 1, "DELETE_1");
+    EXPECT_TRUE(requestClose());
+    files::fault::clear();
+    EXPECT_EQ(readFile(path("DELETE_1")), "\"" + path("DATA_F/kept.VSC") + "\"\r\n\x1A");
+    EXPECT_FALSE(exists(path("cleanup.log")));  // the old list is never acted on
     EXPECT_TRUE(programEnded());
 }
 

@@ -45,6 +45,10 @@ TEST(Val, OverflowAndUnderflow)
     EXPECT_THROW(num::valTyped("1D309"), num::OverflowError);
     EXPECT_EQ(num::valTyped("1D39"), 1e39);
     EXPECT_EQ(num::valTyped("1E-50"), 0);
+    // Hexadecimal and octal digits enough to pass beyond a double (found by fuzzing).
+    EXPECT_THROW(num::val("&H" + std::string(300, 'F')), num::OverflowError);
+    EXPECT_THROW(num::valTyped("&O" + std::string(400, '7')), num::OverflowError);
+    EXPECT_DOUBLE_EQ(num::val("&H" + std::string(200, 'F')), std::ldexp(1.0, 800));
 }
 
 TEST(Val, TypedReadingFollowsThePrecisionOfTheText)

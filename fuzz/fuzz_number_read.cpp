@@ -1,0 +1,24 @@
+// The number reader (the value of a text).
+#include "numeric/number_read.h"
+#include "numeric/rounding.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        const num::NumberReading r = num::readNumber(text);
+        if (r.used > text.size()) std::abort();
+        if (!std::isfinite(r.value)) std::abort();  // too large throws instead
+        const double v = num::val(text);
+        if (!std::isfinite(v)) std::abort();
+        (void)num::valTyped(text);
+        (void)num::roundHalfEven(v);
+        (void)num::roundR(v, 4);
+    } catch (const num::OverflowError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,132 @@
+// Hostile input and odd disks at the level of the readers, writers and
+// number rules.
+#include <gtest/gtest.h>
+
+#include "files/export_file.h"
+#include "files/file_io.h"
+#include "files/pair_file.h"
+#include "files/temp_folder.h"
+#include "numeric/rounding.h"
+#include "stats/calculation.h"
+
+#include <chrono>
+#include <cmath>
+#include <future>
+#include <limits>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using testutil::readBytes;
+using testutil::TempFolder;
+using testutil::writeBytes;
+
+TEST(BadInput, AByteOrderMarkIsNoPartOfTheFirstValue)
+{
+    TempFolder dir;
+    writeBytes(dir / "bom.CSV", "\xEF\xBB\xBF" "1,2\r\n3,4\r\n5,6\r\n");
+    const files::PairReadResult r = files::readPairFile(dir / "bom.CSV");
+    ASSERT_EQ(r.status, files::PairReadStatus::Ok);
+    EXPECT_EQ(r.pairs, (std::vector<files::PairText>{{"1", "2"}, {"3", "4"}, {"5", "6"}}));
+    EXPECT_EQ(files::readFirstLine(dir / "bom.CSV"), "\xEF\xBB\xBF" "1,2");
+}
+
+TEST(BadInput, APipeOrAMissingFileIsNeverWaitedOnAndReadsAsUnreadable)
+{
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.CSV").c_str(), 0600), 0);
+    // Without a writer, a blocking open would never return.
+    auto reading = std::async(std::launch::async, [&] {
+        return std::make_tuple(files::readAllBytes(dir / "pipe.CSV").has_value(),
+                               files::readFirstLine(dir / "pipe.CSV").has_value(),
+                               files::readPairFile(dir / "pipe.CSV").opened);
+    });
+    ASSERT_EQ(reading.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(reading.get(), std::make_tuple(false, false, false));
+    EXPECT_FALSE(files::readPairFile(dir / "gone.CSV").opened);
+    EXPECT_FALSE(files::readFirstLine(dir.path()));  // a folder
+}
+
+TEST(BadInput, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    TempFolder dir;
+    fs::create_directories(dir / "real");
+    writeBytes(dir / "real" / "d.CSV", "old\r\n");
+    fs::create_symlink("real/d.CSV", dir / "rel.CSV");             // relative
+    fs::create_symlink(dir / "rel.CSV", dir / "chain.CSV");         // a link to a link
+    for (const char* link : {"rel.CSV", "chain.CSV"}) {
+        SCOPED_TRACE(link);
+        const files::WriteResult w = files::writePaddedPairFile(dir / link, {{"1", "2"}});
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w.path, dir / link);  // reported as the name the user chose
+        EXPECT_TRUE(fs::is_symlink(dir / link));
+        EXPECT_EQ(readBytes(dir / "real" / "d.CSV"), files::paddedPairLine("1", "2"));
+        writeBytes(dir / "real" / "d.CSV", "old\r\n");
+    }
+    // No temporary file left beside the link or the target.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+TEST(BadInput, NamesUpToTheSystemsLimitCanBeWritten)
+{
+    TempFolder dir;
+    for (size_t len : {243u, 250u, 255u}) {
+        const fs::path p = dir / (std::string(len - 4, 'n') + ".CSV");
+        writeBytes(p, "old");
+        EXPECT_TRUE(files::writePaddedPairFile(p, {{"1", "2"}})) << len;
+        EXPECT_EQ(readBytes(p), files::paddedPairLine("1", "2"));
+    }
+}
+
+TEST(BadInput, ExportCellsAreQuotedAndFormulasNeutralised)
+{
+    const struct {
+        const char* text;
+        const char* cell;
+    } cases[] = {
+        {"12.5", "12.5"},
+        {"-1.5", "-1.5"},  // numbers, negative ones included, stay numbers
+        {"+3", "+3"},
+        {"-1E-3", "-1E-3"},
+        {" Method A ", "Method A"},
+        {"=1+1", "'=1+1"},
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"+cmd", "'+cmd"},
+        {"-", "'-"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files::exportCell(c.text), c.cell) << c.text;
+
+    // A title with commas keeps every later cell in its column.
+    const std::string t = files::exportText("a,b,c", "Y", {{"1", "=1+1"}});
+    EXPECT_NE(t.find("     , No. ,\"a,b,c\",Y, \r\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("     , 1 ,1,'=1+1, \r\n"), std::string::npos) << t;
+}
+
+TEST(BadInput, RoundingHugeValuesGivesTheEndsOfTheRange)
+{
+    constexpr long long lo = std::numeric_limits<long long>::min();
+    constexpr long long hi = std::numeric_limits<long long>::max();
+    EXPECT_EQ(num::roundHalfEven(1e300), hi);
+    EXPECT_EQ(num::roundHalfEven(-1e300), lo);
+    EXPECT_EQ(num::roundHalfEven(std::numeric_limits<double>::infinity()), hi);
+    EXPECT_EQ(num::roundHalfEven(std::nan("")), lo);
+    EXPECT_EQ(num::roundHalfEven(-9223372036854775808.0), lo);
+    EXPECT_EQ(num::roundHalfEven(2.5), 2);
+    EXPECT_EQ(num::roundHalfEven(-3.5), -4);
+}
+
+TEST(BadInput, ACalculationThatOverflowsIsNoCompletedOne)
+{
+    const std::vector<double> x = {-1e308, 1, 2, 3, 4};
+    const std::vector<double> y = {1, 2, 3, -1e308, 4};
+    const stats::Calculation c = stats::calculate(x, y, "1.00", false);
+    EXPECT_EQ(c.outcome, stats::CalcOutcome::NotFinite);
+    // Values within the limits still complete.
+    const std::vector<double> x2 = {-999999, 1, 2, 3, 999999};
+    const std::vector<double> y2 = {1, -999999, 3, 999999, 4};
+    EXPECT_EQ(stats::calculate(x2, y2, "1.00", false).outcome, stats::CalcOutcome::Completed);
+}

@@ -1,0 +1,239 @@
+// The main window's commands against failing disks and hostile files: a
+// failure ends only the command, with a message naming the file, and the
+// data, counters and files stay as they were.
+#include "filecmd/file_fixture.h"
+
+#include "filecmd/file_texts.h"
+#include "files/fixed_record_file.h"
+#include "files/side_files.h"
+#include "files/snapshot.h"
+#include "numeric/cp932.h"
+#include "params/main_params.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <sys/stat.h>
+
+using korvel::testing::FileFixture;
+using files::fault::Step;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Reliability : public FileFixture {
+protected:
+    std::string csv = path("DATA_F/abc.CSV");
+    std::string stem = path("DATA_F/abc");
+
+    void SetUp() override
+    {
+        FileFixture::SetUp();
+        open();
+        korvel::installGlobalErrorHandler(*w);
+    }
+    void TearDown() override
+    {
+        files::fault::clear();
+        FileFixture::TearDown();
+    }
+
+    // abc.CSV opened and calculated, then worked on (not saved).
+    void openAndWork()
+    {
+        writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
+        plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+        openFile(csv);
+        plat::dialogScript().answers.clear();
+        ASSERT_EQ(s.data.DATA_BASE_PATH, stem);
+        setRows({{"1", "2"}, {"3", "4"}, {"5", "7"}, {"8", "9"}});
+        s.app.CHANGE_COUNT = 2;
+        plat::dialogScript().shown.clear();
+    }
+
+    // Every file of the working folder with its bytes.
+    std::map<std::string, std::string> files() const
+    {
+        std::map<std::string, std::string> m;
+        for (const auto& e : fs::recursive_directory_iterator(path("")))
+            if (e.is_regular_file()) m[e.path().string()] = readFile(e.path().string());
+        return m;
+    }
+};
+
+struct Command {
+    const char* name;
+    std::vector<plat::Answer> answers;
+    std::function<void()> run;
+};
+
+}  // namespace
+
+// Each command whose first write fails, at each step of the replacement.
+TEST_F(Reliability, AFailedWriteEndsOnlyItsCommand)
+{
+    korvel::setExportOpener([](const std::string&) { return true; });
+    const std::vector<Command> commands = {
+        {"calculate", {plat::Answer::Yes}, [this] { click("BUTTON1"); }},
+        {"save as", {}, [this] {
+             plat::dialogScript().files.push_back(path("DATA_F/new.CSV"));
+             click("BUTTON3");
+         }},
+        {"decimals", {}, [this] { click("RADIO4"); }},
+        {"spearman option", {}, [this] { click("CHECK2"); }},
+        {"new keyboard entry", {plat::Answer::Yes}, [this] { click("BUTTON11"); }},
+        {"export", {plat::Answer::Yes}, [this] { click("BUTTON28"); }},
+    };
+    for (const Command& c : commands) {
+        for (const Step step : {Step::Create, Step::Write, Step::Close, Step::Rename}) {
+            SCOPED_TRACE(std::string(c.name) + " step " + std::to_string(int(step)));
+            openAndWork();
+            w->control("COMBO1").setIndex(1);
+            const auto rowsBefore = rows();
+            const auto filesBefore = files();
+            const int changes = s.app.CHANGE_COUNT;
+            const std::string basePath = s.data.DATA_BASE_PATH;
+
+            plat::dialogScript().answers.assign(c.answers.begin(), c.answers.end());
+            files::fault::failNth(step, 1);
+            c.run();
+            files::fault::clear();
+
+            EXPECT_FALSE(korvel::programEnded());
+            // The command's own report: the export reads a refused file as
+            // one the spreadsheet holds open.
+            const plat::ShownBox* box = message("FILE ERROR");
+            if (box) EXPECT_NE(box->text.find(path("")), std::string::npos) << box->text;  // names the file
+            else box = message(korvel::filetext::FILE_ALREADY_OPEN);
+            ASSERT_TRUE(box);
+            EXPECT_FALSE(message("エラー"));
+            EXPECT_EQ(rows(), rowsBefore);
+            EXPECT_EQ(s.app.CHANGE_COUNT, changes);
+            EXPECT_EQ(s.data.DATA_BASE_PATH, basePath);
+            EXPECT_EQ(files(), filesBefore);  // nothing changed, no temporary file
+            plat::dialogScript().shown.clear();
+        }
+    }
+}
+
+// Declining to save gives the files back exactly as they were opened.
+TEST_F(Reliability, DecliningToSaveRestoresTheOpenedBytes)
+{
+    // Saved by the program, then opened: the double-byte Y reads as empty.
+    const std::string nd = cp932::fromUtf8("ＮＤ");
+    const std::string saved = "1,2\r\n3," + nd + "\r\n4,5\r\n6,8\r\n";
+    writeFile(csv, saved);
+    // A side file of another hand: unquoted fields, blanks, no end-of-file byte.
+    std::string side = "X title, Y title";
+    for (int k = 3; k <= 28; ++k) side += k == 7 ? ", 1" : ",";
+    side += "\r\n";
+    writeFile(stem + ".VSC", side);
+    plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+    openFile(csv);
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    click("BUTTON1");  // rewrites the side file
+    ASSERT_NE(readFile(stem + ".VSC"), side);
+
+    plat::dialogScript().shown.clear();
+    ASSERT_TRUE(exitWith({plat::Answer::Yes, plat::Answer::No}));
+    EXPECT_EQ(readFile(csv), saved);
+    EXPECT_EQ(readFile(stem + ".VSC"), side);
+}
+
+TEST_F(Reliability, DecliningAtOpenRestoresAnLfOnlyFileAsItWas)
+{
+    const std::string lfOnly = " \"1\" , 2\n3,  4 \n5,6\n";
+    writeFile(csv, lfOnly);
+    plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+    openFile(csv);
+    s.app.CHANGE_COUNT = 1;
+    writeFile(path("DATA_F/other.CSV"), "7,8\r\n9,1\r\n");
+    plat::dialogScript().answers = {plat::Answer::No};
+    openFile(path("DATA_F/other.CSV"));
+    EXPECT_EQ(readFile(csv), lfOnly);
+}
+
+TEST_F(Reliability, OverflowingValuesAreRefusedOrEndTheCalculationWithAMessage)
+{
+    // Pasted: refused with the range message.
+    plat::setClipboardText("-1D308\t1\r\n1\t2\r\n2\t3\r\n3\t-1D308\r\n4\t4\r\n");
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    click("BUTTON12");
+    EXPECT_TRUE(rows().empty());
+    ASSERT_TRUE(lastMessage());
+    EXPECT_NE(lastMessage()->text.find("範囲を越えた"), std::string::npos) << lastMessage()->text;
+
+    // Opened: refused likewise.
+    writeFile(csv, "-1D308,1\r\n1,2\r\n2,3\r\n");
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().answers.clear();
+    openFile(csv);
+    EXPECT_TRUE(message("bad data"));
+    EXPECT_TRUE(rows().empty());
+
+    // Whatever slips through, a calculation that overflows is no success.
+    setRows({{"-1D308", "1"}, {"1", "2"}, {"2", "3"}, {"3", "-1D308"}, {"4", "4"}});
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    click("BUTTON1");
+    EXPECT_TRUE(message("BAD DATA"));
+    EXPECT_EQ(rows().size(), 5u);  // kept for the user to correct
+    EXPECT_FALSE(korvel::programEnded());
+}
+
+TEST_F(Reliability, PastingAndOpeningSkipAByteOrderMark)
+{
+    plat::setClipboardText("\xEF\xBB\xBF" "7\t8\r\n9\t1\r\n");
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    click("BUTTON12");
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_EQ(korvel::filecmd::listRowTexts(rows()[0]).x, "7");
+
+    writeFile(csv, "\xEF\xBB\xBF" "1,2\r\n3,4\r\n5,6\r\n");
+    plat::dialogScript().answers = {plat::Answer::No};  // the pasted data are not saved
+    openFile(csv);
+    ASSERT_EQ(rows().size(), 3u);
+    EXPECT_EQ(korvel::filecmd::listRowTexts(rows()[0]).x, "1");
+    EXPECT_EQ(s.data.PAIR_COUNT, 3);
+}
+
+TEST_F(Reliability, UnreadableChoicesSayTheFileCannotBeRead)
+{
+    const std::string pipe = path("DATA_F/pipe.CSV");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directories(path("DATA_F/folder.CSV"));
+    for (const std::string& chosen : {pipe, path("DATA_F/gone.CSV"), path("DATA_F/folder.CSV")}) {
+        SCOPED_TRACE(chosen);
+        plat::dialogScript().shown.clear();
+        const auto started = std::chrono::steady_clock::now();
+        openFile(chosen);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        const plat::ShownBox* box = message(korvel::filetext::CAN_NOT_USE);
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->text.starts_with(korvel::filetext::CANNOT_READ));
+        EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+    }
+}
+
+TEST_F(Reliability, AVanishedRememberedFolderFallsBackToTheDataFolder)
+{
+    files::FolderFile::write(s.sysFile("F_BASYO"), path("fold?/"));
+    click("BUTTON2");  // the dialog is cancelled
+    ASSERT_FALSE(plat::dialogScript().shown.empty());
+    EXPECT_EQ(plat::dialogScript().shown.front().folder, s.dataFolder() + "/");
+}
+
+TEST_F(Reliability, HugeNumbersInSideAndOptionFilesReadAsTheirDefaults)
+{
+    writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
+    files::SettingsFields f{};
+    f[6] = "1D300";
+    files::writeSettingsFile(stem + ".VSC", f);
+    plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
+    openFile(csv);
+    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_FALSE(korvel::programEnded());
+
+    files::OptionFile::write(s.sysFile("SYOSUU"), "-1D300");
+    EXPECT_EQ(korvel::readDecimalsChoice(s), 1);
+}
