@@ -10,6 +10,7 @@
 
 #include "entry/list_row.h"
 #include "stats/stats.h"
+#include "program_memory.h"
 
 namespace {
 

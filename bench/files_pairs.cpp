@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <random>
+#include "program_memory.h"
 
 namespace {
 

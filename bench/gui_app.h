@@ -4,6 +4,8 @@
 // display needed).
 #include <QApplication>
 
+#include "program_memory.h"
+
 inline QApplication &benchApp()
 {
     static int argc = 1;

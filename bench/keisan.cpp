@@ -11,6 +11,7 @@
 
 #include "calc/calc_run.h"
 #include "entry/list_row.h"
+#include "program_memory.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
 #include "numeric/rounding.h"
+#include "program_memory.h"
 
 namespace {
 

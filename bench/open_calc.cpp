@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -60,7 +61,16 @@ void BM_OpenAndCalculate40000(benchmark::State& state)
     QDir::setCurrent(dir.path());
     for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(dir.path()).mkpath(f);
     const std::string file = dir.path().toStdString() + "/DATA_F/full.CSV";
-    writeFullDataFile(file);
+    // KORVEL_BENCH_PAIRS names another file of 40,000 pairs to open, for a
+    // comparison on the very file another tool reads.
+    if (const QString given = qEnvironmentVariable("KORVEL_BENCH_PAIRS"); !given.isEmpty()) {
+        if (!QFile::copy(given, QString::fromStdString(file))) {
+            state.SkipWithError("KORVEL_BENCH_PAIRS cannot be read");
+            return;
+        }
+    } else {
+        writeFullDataFile(file);
+    }
 
     plat::dialogScript().start();
     plat::setPauseScale(0);

@@ -1,6 +1,6 @@
 #include "entry/list_row.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "numeric/cp932.h"
 #include "numeric/text.h"
@@ -8,19 +8,12 @@
 namespace korvel::data {
 namespace {
 
-bool ascii(std::string_view s)
-{
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 // The value trimmed, then cut or padded to exactly 10 bytes.
 void appendColumn(std::string& out, std::string_view value)
 {
-    const std::string t = num::trim(value);
+    const std::string_view t = num::trimmed(value);
     int bytes;
-    if (ascii(t)) {
+    if (cp932::isAscii(t)) {
         const size_t n = t.size() < VALUE_COLUMN_BYTES ? t.size() : VALUE_COLUMN_BYTES;
         out.append(t, 0, n);
         bytes = static_cast<int>(n);
@@ -32,23 +25,40 @@ void appendColumn(std::string& out, std::string_view value)
     out.append(static_cast<size_t>(VALUE_COLUMN_BYTES - bytes), ' ');
 }
 
+// Bytes start1.. of a row of single-byte characters, without a copy.
+std::string_view asciiPart(std::string_view row, int start1, int count)
+{
+    const size_t from = static_cast<size_t>(start1 - 1);
+    if (from >= row.size()) return {};
+    return row.substr(from, static_cast<size_t>(count));
+}
+
 std::string part(std::string_view row, int start1, int count)
 {
-    if (ascii(row)) {
-        const size_t from = static_cast<size_t>(start1 - 1);
-        if (from >= row.size()) return {};
-        return std::string(row.substr(from, static_cast<size_t>(count)));
-    }
+    if (cp932::isAscii(row)) return std::string(asciiPart(row, start1, count));
     return cp932::midBytes(row, start1, count);
+}
+
+// The trimmed value text of a part; every calculation reads each row this
+// way, so a row of single-byte characters is cut and trimmed in place.
+std::string valueText(std::string_view row, int start1, int count)
+{
+    if (cp932::isAscii(row)) return std::string(num::trimmed(asciiPart(row, start1, count)));
+    return num::trim(cp932::midBytes(row, start1, count));
 }
 
 }  // namespace
 
 void DataListRow::append(std::string& out, int i, std::string_view x, std::string_view y)
 {
-    char number[16];
-    std::snprintf(number, sizeof number, " %5d | ", i);
-    out += number;
+    // " %5d | ", written by hand: every row of a data set passes here.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+    const size_t n = static_cast<size_t>(end - digits);
+    out += ' ';
+    if (n < 5) out.append(5 - n, ' ');
+    out.append(digits, n);
+    out += " | ";
     appendColumn(out, x);
     out += " | ";
     appendColumn(out, y);
@@ -65,8 +75,8 @@ std::string DataListRow::make(int i, std::string_view x, std::string_view y)
 
 std::string DataListRow::xPart(std::string_view row) { return part(row, 9, 12); }
 std::string DataListRow::yPart(std::string_view row) { return part(row, 22, 14); }
-std::string DataListRow::xText(std::string_view row) { return num::trim(xPart(row)); }
-std::string DataListRow::yText(std::string_view row) { return num::trim(yPart(row)); }
+std::string DataListRow::xText(std::string_view row) { return valueText(row, 9, 12); }
+std::string DataListRow::yText(std::string_view row) { return valueText(row, 22, 14); }
 bool DataListRow::xBlank(std::string_view row) { return num::isBlank(xPart(row)); }
 bool DataListRow::yBlank(std::string_view row) { return num::isBlank(yPart(row)); }
 

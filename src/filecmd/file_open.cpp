@@ -271,7 +271,7 @@ void BUTTON2_ON(MainForm& m)
             s.data.X_TEXT[static_cast<size_t>(i) + 1] = p.x;
             s.data.Y_TEXT[static_cast<size_t>(i) + 1] = p.y;
         }
-        list.setItems(rows);
+        list.setItems(std::move(rows));
         s.data.LIST_ROW_COUNT = n;
         bar.empty();
         bar.show(20);

@@ -68,11 +68,6 @@ fs::path followLinks(fs::path target)
     return target;
 }
 
-bool isAscii(std::string_view s)
-{
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool equalNoCase(std::string_view a, std::string_view b)
@@ -301,12 +296,12 @@ fs::path sideFilePath(std::string_view stem, std::string_view ext)
 
 std::string encodeText(std::string_view utf8)
 {
-    return isAscii(utf8) ? std::string(utf8) : cp932::fromUtf8(utf8);
+    return cp932::isAscii(utf8) ? std::string(utf8) : cp932::fromUtf8(utf8);
 }
 
 std::string decodeText(std::string_view cp932Bytes)
 {
-    return isAscii(cp932Bytes) ? std::string(cp932Bytes) : cp932::toUtf8(cp932Bytes);
+    return cp932::isAscii(cp932Bytes) ? std::string(cp932Bytes) : cp932::toUtf8(cp932Bytes);
 }
 
 std::string_view withoutTrailingEof(std::string_view bytes)

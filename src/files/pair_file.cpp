@@ -75,7 +75,16 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     while (pos < bytes.size() || lineNo == 0) {
         const std::string_view line = nextLine(bytes, pos);
         ++lineNo;
-        const std::string text = num::trim(decodeText(line));
+        // Lines of single-byte characters (all but a few files) are read in
+        // place; others are converted first.
+        std::string decoded;
+        std::string_view text;
+        if (cp932::isAscii(line)) {
+            text = num::trimmed(line);
+        } else {
+            decoded = num::trim(decodeText(line));
+            text = decoded;
+        }
         if (r.limitReached) {  // the rest of the file is not read; any pair in it is lost
             if (text.empty()) continue;
             r.cut = true;
@@ -91,10 +100,17 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         }
         if (text.empty()) continue;
 
-        const std::vector<std::string> f = splitFields(text);
         PairText p;
-        if (!f.empty()) p.x = num::trim(f[0]);
-        if (f.size() > 1) p.y = num::trim(f[1]);
+        if (text.find('"') == std::string_view::npos) {
+            // No quotes: the fields are what lies around the comma.
+            const size_t comma = text.find(',');
+            p.x = num::trimmed(text.substr(0, comma));
+            if (comma != std::string_view::npos) p.y = num::trimmed(text.substr(comma + 1));
+        } else {
+            const std::vector<std::string> f = splitFields(text);
+            if (!f.empty()) p.x = num::trim(f[0]);
+            if (f.size() > 1) p.y = num::trim(f[1]);
+        }
         r.pairs.push_back(std::move(p));
 
         progress.pairs = static_cast<int>(r.pairs.size());

@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    plat::keepFreedMemory();
     QApplication app(argc, argv);
     plat::registerFontFaces();
     // A run without a real screen (offscreen platform) says which screen the

@@ -103,4 +103,11 @@ std::string leftBytes(std::string_view utf8, int n)
     return midBytes(utf8, 1, n);
 }
 
+bool isAscii(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 }  // namespace cp932

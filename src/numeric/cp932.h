@@ -19,4 +19,8 @@ std::string leftBytes(std::string_view utf8, int n);
 // character that straddles the start is left out.
 std::string midBytes(std::string_view utf8, int start1, int count = -1);
 
+// True when every byte is below 0x80: the text reads the same in UTF-8 and
+// code page 932, one byte a character.
+bool isAscii(std::string_view text);
+
 }  // namespace cp932

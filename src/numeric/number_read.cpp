@@ -25,9 +25,12 @@ int digitValue(char c, int base)
 // Sign, digits and exponent of a decimal number as written.
 struct Scan {
     bool negative = false;
-    std::string mantissa;   // digits and at most one '.', as written
-    char exponentLetter = 0;  // 0, 'E' or 'D'
-    std::string exponent;   // optional sign and digits
+    // Views into the text read: no copies, as every value of a data set of
+    // tens of thousands of pairs passes through here.
+    std::string_view mantissa;  // digits and at most one '.', as written
+    char exponentLetter = 0;    // 0, 'E' or 'D'
+    std::string_view exponent;  // optional sign and digits
+    std::string_view number;    // the mantissa through the exponent, as written
     bool hasPoint = false;
     std::size_t used = 0;
 };
@@ -46,23 +49,25 @@ bool scan(std::string_view text, Scan& out)
     }
     if (!(isDigit(at(j)) || (at(j) == '.' && isDigit(at(j + 1))))) return false;
 
+    const std::size_t start = j;
     while (isDigit(at(j)) || (at(j) == '.' && !out.hasPoint)) {
         if (at(j) == '.') out.hasPoint = true;
-        out.mantissa += at(j);
         ++j;
     }
+    out.mantissa = text.substr(start, j - start);
     const char e = at(j);
     if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
         std::size_t k = j + 1;
-        std::string exp;
-        if (at(k) == '+' || at(k) == '-') exp += at(k++);
+        const std::size_t expStart = k;
+        if (at(k) == '+' || at(k) == '-') ++k;
         if (isDigit(at(k))) {
-            while (isDigit(at(k))) exp += at(k++);
+            while (isDigit(at(k))) ++k;
             out.exponentLetter = (e == 'E' || e == 'e') ? 'E' : 'D';
-            out.exponent = exp;
+            out.exponent = text.substr(expStart, k - expStart);
             j = k;
         }
     }
+    out.number = text.substr(start, j - start);
     out.used = j;
     return true;
 }
@@ -88,16 +93,24 @@ long long leadingPower(const Scan& s)
     return static_cast<long long>(point) - pos - 1 + exp;
 }
 
-bool hasNonzeroDigit(const std::string& mantissa)
+bool hasNonzeroDigit(std::string_view mantissa)
 {
-    return mantissa.find_first_of("123456789") != std::string::npos;
+    return mantissa.find_first_of("123456789") != std::string_view::npos;
 }
 
 template <typename T>
 double parseAs(const Scan& s)
 {
-    std::string t = s.mantissa;
-    if (s.exponentLetter) t += 'e' + s.exponent;
+    // The digits as written, but for a D exponent, which the reader takes
+    // as an E.
+    std::string spelled;
+    std::string_view t = s.number;
+    if (s.exponentLetter == 'D') {
+        spelled.assign(s.mantissa);
+        spelled += 'e';
+        spelled += s.exponent;
+        t = spelled;
+    }
     T v{};
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {

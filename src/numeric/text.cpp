@@ -33,15 +33,16 @@ std::string_view dropBack(std::string_view s)
 
 }  // namespace
 
-std::string trim(std::string_view text) { return std::string(dropBack(dropFront(text))); }
+std::string_view trimmed(std::string_view text) { return dropBack(dropFront(text)); }
+std::string trim(std::string_view text) { return std::string(trimmed(text)); }
 std::string trimLeft(std::string_view text) { return std::string(dropFront(text)); }
 std::string trimRight(std::string_view text) { return std::string(dropBack(text)); }
 
-bool isBlank(std::string_view text) { return dropBack(dropFront(text)).empty(); }
+bool isBlank(std::string_view text) { return trimmed(text).empty(); }
 
 int decimalCount(std::string_view text)
 {
-    const std::string_view t = dropBack(dropFront(text));
+    const std::string_view t = trimmed(text);
     const size_t p = t.rfind('.');
     if (p == std::string_view::npos) return 0;
     return cp932::byteLength(t.substr(p + 1));

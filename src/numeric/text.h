@@ -13,6 +13,8 @@ namespace num {
 std::string trim(std::string_view text);
 std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
+// The trimmed part of the text itself, for readers that copy nothing.
+std::string_view trimmed(std::string_view text);
 
 // True when the text is empty after trim().
 bool isBlank(std::string_view text);

@@ -336,7 +336,7 @@ FontSetting Canvas::turnedTextFont() const
     return f;
 }
 
-void Canvas::stamp(const QImage &, QPoint, std::span<const QPointF>)
+void Canvas::stamp(std::span<const Stamp>, std::span<const QPointF>, std::span<const std::uint8_t>)
 {
     throw CanvasError("this canvas draws shapes, it cannot set stamps down");
 }
@@ -635,33 +635,55 @@ bool SurfaceCanvas::stampsPixels() const
     return !image_->isNull() && (!state_.world || !state_.viewport || *state_.world == *state_.viewport);
 }
 
-void SurfaceCanvas::stamp(const QImage &picture, QPoint centre, std::span<const QPointF> at)
+void SurfaceCanvas::stamp(std::span<const Stamp> pictures, std::span<const QPointF> at,
+                          std::span<const std::uint8_t> which)
 {
     if (!stampsPixels())
         throw CanvasError("the logical window scales: a stamp would not match the shape it stands for");
-    const StampRuns s = stampRuns(picture, centre);
+    if (!which.empty() && which.size() != at.size())
+        throw CanvasError("stamp: one picture number per point");
+    const size_t k = pictures.size();
+    for (const std::uint8_t w : which)
+        if (w >= k)
+            throw CanvasError("stamp: a point names no picture");
+    if (k == 0 || at.empty())
+        return;
+    std::vector<StampRuns> runs;
+    runs.reserve(k);
+    int left = 0, top = 0, right = 0, bottom = 0;  // reach of every picture
+    for (const Stamp &p : pictures) {
+        runs.push_back(stampRuns(p.picture, p.centre));
+        const StampRuns &r = runs.back();
+        if (r.runs.empty())
+            continue;
+        left = std::min(left, r.left);
+        top = std::min(top, r.top);
+        right = std::max(right, r.right);
+        bottom = std::max(bottom, r.bottom);
+    }
     QRect visible = image_->rect();
     if (const auto clip = pixelClip())
         visible &= *clip;
-    if (s.runs.empty() || at.empty() || visible.isEmpty())
+    if (visible.isEmpty())
         return;
 
-    // Centres from which the picture reaches the visible part, one cell each;
-    // `last` keeps 1 + the index of the last point on each cell.
-    const int x0 = visible.left() - s.right;
-    const int y0 = visible.top() - s.bottom;
-    const int w = visible.width() + (s.right - s.left);
-    const int h = visible.height() + (s.bottom - s.top);
+    // Centres from which a picture reaches the visible part, one cell each
+    // per picture; `last` keeps 1 + the index of the last point there.
+    const int x0 = visible.left() - right;
+    const int y0 = visible.top() - bottom;
+    const int w = visible.width() + (right - left);
+    const int h = visible.height() + (bottom - top);
     constexpr uint32_t kNone = UINT32_MAX;
-    std::vector<uint32_t> last(size_t(w) * size_t(h), 0);
+    std::vector<uint32_t> last(size_t(w) * size_t(h) * k, 0);
     std::vector<uint32_t> cell(at.size(), kNone);
+    auto pictureOf = [&](size_t i) -> size_t { return which.empty() ? 0 : which[i]; };
     for (size_t i = 0; i < at.size(); ++i) {
         const QPointF p = dev(at[i]);
         const double cx = p.x() - x0, cy = p.y() - y0;
         if (!(cx >= 0 && cx < w && cy >= 0 && cy < h))
             continue;  // out of reach (or not a number)
         cell[i] = uint32_t(cy) * uint32_t(w) + uint32_t(cx);
-        last[cell[i]] = uint32_t(i) + 1;
+        last[cell[i] * k + pictureOf(i)] = uint32_t(i) + 1;
     }
 
     flush();  // the painter's work first; a held painter starts afresh after
@@ -676,14 +698,17 @@ void SurfaceCanvas::stamp(const QImage &picture, QPoint centre, std::span<const 
     uchar *bits = direct ? image_->bits() : nullptr;
     const qsizetype stride = image_->bytesPerLine();
     for (size_t i = 0; i < at.size(); ++i) {
-        if (cell[i] == kNone || last[cell[i]] != uint32_t(i) + 1)
+        const size_t pic = pictureOf(i);
+        if (cell[i] == kNone || last[cell[i] * k + pic] != uint32_t(i) + 1)
             continue;
         const int cx = x0 + int(cell[i] % uint32_t(w));
         const int cy = y0 + int(cell[i] / uint32_t(w));
         if (other) {
-            other->drawImage(QPoint(cx - centre.x(), cy - centre.y()), picture);
+            const Stamp &st = pictures[pic];
+            other->drawImage(QPoint(cx - st.centre.x(), cy - st.centre.y()), st.picture);
             continue;
         }
+        const StampRuns &s = runs[pic];
         for (const StampRuns::Run &r : s.runs) {
             const int y = cy + r.dy;
             if (y < visible.top() || y > visible.bottom())

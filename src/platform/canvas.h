@@ -14,6 +14,7 @@
 #include <QString>
 #include <QSizeF>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -228,13 +229,25 @@ public:
     // same shape at each place would (a window surface whose logical units
     // are its pixels). Other canvases draw each shape instead.
     virtual bool stampsPixels() const { return false; }
-    // Sets `picture` down with its pixel `centre` on the pixel of each point,
-    // in order, cut at the clip. The picture's opaque pixels are copied and
-    // its transparent ones leave the canvas as it is; a picture must hold no
-    // other. Since a later copy covers an earlier one at the same pixel
-    // completely, only the last of the points on one pixel is set down.
-    // CanvasError where stampsPixels() is false.
-    virtual void stamp(const QImage &picture, QPoint centre, std::span<const QPointF> at);
+    // Sets a picture down with its pixel `centre` on the pixel of each point,
+    // in order, cut at the clip: picture `which[i]` at point i (the first
+    // picture everywhere when `which` is empty). A picture's opaque pixels
+    // are copied and its transparent ones leave the canvas as it is; a
+    // picture must hold no other. Since a later copy of a picture covers an
+    // earlier one at the same pixel completely, only the last point of each
+    // picture on one pixel is set down. CanvasError where stampsPixels() is
+    // false or a point names no picture.
+    struct Stamp {
+        QImage picture;
+        QPoint centre;
+    };
+    virtual void stamp(std::span<const Stamp> pictures, std::span<const QPointF> at,
+                       std::span<const std::uint8_t> which = {});
+    void stamp(const QImage &picture, QPoint centre, std::span<const QPointF> at)
+    {
+        const Stamp one{picture, centre};
+        stamp(std::span<const Stamp>(&one, 1), at);
+    }
 
 protected:
     Canvas(FontUnit fontUnit, std::optional<QString> turnedFace);
@@ -293,7 +306,9 @@ public:
     void flush() override;
     QImage &surface() { return *image_; }
     bool stampsPixels() const override;
-    void stamp(const QImage &picture, QPoint centre, std::span<const QPointF> at) override;
+    void stamp(std::span<const Stamp> pictures, std::span<const QPointF> at,
+               std::span<const std::uint8_t> which = {}) override;
+    using Canvas::stamp;
 
     // Keeps one painter open across many primitives (long point loops);
     // the image is complete again when the hold ends.

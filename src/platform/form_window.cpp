@@ -108,14 +108,15 @@ int RowsModel::rowCount(const QModelIndex& parent) const {
 }
 QVariant RowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= size()) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return rows_[static_cast<size_t>(index.row())];
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return QString::fromStdString(rows_[static_cast<size_t>(index.row())]);
     return {};
 }
-void RowsModel::append(const QString& s) { insert(size(), s); }
-void RowsModel::insert(int row, const QString& s) {
+void RowsModel::append(std::string s) { insert(size(), std::move(s)); }
+void RowsModel::insert(int row, std::string s) {
     row = std::clamp(row, 0, size());
     beginInsertRows({}, row, row);
-    rows_.insert(rows_.begin() + row, s);
+    rows_.insert(rows_.begin() + row, std::move(s));
     endInsertRows();
 }
 void RowsModel::remove(int row) {
@@ -124,13 +125,13 @@ void RowsModel::remove(int row) {
     rows_.erase(rows_.begin() + row);
     endRemoveRows();
 }
-void RowsModel::set(int row, const QString& s) {
+void RowsModel::set(int row, std::string s) {
     if (row < 0 || row >= size()) return;
-    rows_[static_cast<size_t>(row)] = s;
+    rows_[static_cast<size_t>(row)] = std::move(s);
     const QModelIndex i = index(row);
     emit dataChanged(i, i);
 }
-void RowsModel::setAll(std::vector<QString> rows) {
+void RowsModel::setAll(std::vector<std::string> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
@@ -634,7 +635,7 @@ std::string Control::text() const {
         return fromWidgetText(static_cast<QPlainTextEdit*>(w_)->toPlainText());
     case Kind::List: {
         const int i = index();
-        return i < 0 ? std::string() : s8(rows()->at(i));
+        return i < 0 ? std::string() : rows()->at(i);
     }
     case Kind::Combo:
         return s8(static_cast<QComboBox*>(w_)->currentText());
@@ -739,7 +740,7 @@ int Control::count() const {
 
 std::string Control::item(int row) const {
     if (row < 0 || row >= count()) return {};
-    if (kind_ == Kind::List) return s8(rows()->at(row));
+    if (kind_ == Kind::List) return rows()->at(row);
     return s8(static_cast<QComboBox*>(w_)->itemText(row));
 }
 
@@ -747,7 +748,7 @@ void Control::addItem(const std::string& s) { insertItem(count(), s); }
 
 void Control::insertItem(int row, const std::string& s) {
     form_->silent_ = true;
-    if (kind_ == Kind::List) rows()->insert(row, q(s));
+    if (kind_ == Kind::List) rows()->insert(row, s);
     else if (kind_ == Kind::Combo) static_cast<QComboBox*>(w_)->insertItem(row, q(s));
     form_->silent_ = false;
 }
@@ -760,17 +761,16 @@ void Control::removeItem(int row) {
 }
 
 void Control::setItem(int row, const std::string& s) {
-    if (kind_ == Kind::List) rows()->set(row, q(s));
+    if (kind_ == Kind::List) rows()->set(row, s);
     else if (kind_ == Kind::Combo && row >= 0 && row < count()) static_cast<QComboBox*>(w_)->setItemText(row, q(s));
 }
 
-void Control::setItems(const std::vector<std::string>& items) {
+void Control::setItems(const std::vector<std::string>& items) { setItems(std::vector<std::string>(items)); }
+
+void Control::setItems(std::vector<std::string>&& items) {
     form_->silent_ = true;
     if (kind_ == Kind::List) {
-        std::vector<QString> v;
-        v.reserve(items.size());
-        for (const auto& s : items) v.push_back(q(s));
-        rows()->setAll(std::move(v));
+        rows()->setAll(std::move(items));
     } else if (kind_ == Kind::Combo) {
         auto* c = static_cast<QComboBox*>(w_);
         QSignalBlocker b(c);

@@ -34,7 +34,8 @@ struct Event {
 using Handler = std::function<void(Event&)>;
 
 // Rows of a list box. Plain vector storage with one reset per bulk fill, so
-// tens of thousands of rows load at once.
+// tens of thousands of rows load at once; rows are kept as the program's
+// texts and become display texts only when the view shows them.
 class RowsModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -42,17 +43,17 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    void append(const QString& s);
-    void insert(int row, const QString& s);
+    void append(std::string s);
+    void insert(int row, std::string s);
     void remove(int row);
-    void set(int row, const QString& s);
-    void setAll(std::vector<QString> rows);
+    void set(int row, std::string s);
+    void setAll(std::vector<std::string> rows);
     void clear();
-    const QString& at(int row) const { return rows_[static_cast<size_t>(row)]; }
+    const std::string& at(int row) const { return rows_[static_cast<size_t>(row)]; }
     int size() const { return static_cast<int>(rows_.size()); }
 
 private:
-    std::vector<QString> rows_;
+    std::vector<std::string> rows_;
 };
 
 enum class Kind { Button, Edit, List, Combo, Radio, Check, Label, Picture };
@@ -99,6 +100,7 @@ public:
     void removeItem(int row);
     void setItem(int row, const std::string& s);
     void setItems(const std::vector<std::string>& rows);
+    void setItems(std::vector<std::string>&& rows);
     void clear();
     int index() const;        // -1 when nothing is selected
     void setIndex(int row);   // raises no event

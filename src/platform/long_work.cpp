@@ -131,12 +131,14 @@ bool pumpForCancel() { return pumpForCancel({}); }
 bool pumpForCancel(const std::function<void()>& beforeEvents) {
     // Events are let through a few dozen times a second: often enough for the
     // Z key and the progress display, rarely enough not to slow the loop.
+    // The 15 ms run from the end of the last pass, so that a slow repaint
+    // still leaves the loop its time.
     static QElapsedTimer since;
     if (!since.isValid() || since.elapsed() >= 15) {
-        since.restart();
         if (beforeEvents) beforeEvents();
         for (FormWindow* w : FormWindow::allWindows()) w->markDirty();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        since.restart();
     }
     if (g_cancel) return g_cancel();
     return zPressed();

@@ -25,8 +25,22 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace plat {
+
+void keepFreedMemory()
+{
+#if defined(__GLIBC__)
+    // Arrays up to 32 MiB (the most the allocator takes) from the heap
+    // rather than mapped on their own, and the heap's top given back only
+    // beyond 256 MiB free.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
 
 namespace {
 QStringList qargs(const std::vector<std::string>& args) {

@@ -15,6 +15,12 @@ class QLockFile;
 
 namespace plat {
 
+// Freed memory stays with the program for the next command instead of going
+// back to the system at every free: a command on 40,000 pairs builds and
+// drops arrays of megabytes, and fresh pages from the system cost more than
+// the work done in them. Called once at start-up, before any window.
+void keepFreedMemory();
+
 // Clipboard.
 std::string clipboardText();
 bool clipboardHasText();

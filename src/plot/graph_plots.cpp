@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "numeric/number_format.h"
 #include "plot/axes.h"
@@ -42,6 +44,11 @@ void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const 
     const MarkerStyle normal = plotMarker(plotColour, false);
     const MarkerStyle flagged = plotMarker(plotColour, true);
     const double reach = normal.size + 1;
+    const MarkerStyle styles[] = {normal, flagged};
+    std::vector<QPointF> at;
+    std::vector<std::uint8_t> styleOf;
+    at.reserve(n);
+    styleOf.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto ox = xOffset(i);
         const auto oy = yOffset(i);
@@ -50,8 +57,10 @@ void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const 
         const double x = left + *ox, y = base - *oy;
         if (!markerTouches(x, y, reach, clip))
             continue;
-        drawMarker(c, x, y, flaggedAt(flags, i) ? flagged : normal);
+        at.emplace_back(x, y);
+        styleOf.push_back(flaggedAt(flags, i) ? 1 : 0);
     }
+    drawMarkers(c, at, styles, styleOf);
 }
 
 AxesStyle boxStyle(const PlotBox &b)

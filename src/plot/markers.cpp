@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <vector>
 
 namespace plot {
 
@@ -54,7 +55,7 @@ constexpr double kLargestStamp = 40;
 // pixel it is drawn on.
 bool stampable(const plat::Canvas &c, const MarkerStyle &m)
 {
-    if (!c.stampsPixels() || m.kind == MarkerKind::None)
+    if (!c.stampsPixels())
         return false;
     // Square corners are centre +- size: only whole sizes keep the shape
     // the same at every pixel.
@@ -65,17 +66,12 @@ bool stampable(const plat::Canvas &c, const MarkerStyle &m)
 
 }  // namespace
 
-void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m)
+namespace {
+
+// The shape once, on a transparent picture, in the canvas's pen and
+// palette, with its centre.
+plat::Canvas::Stamp markerStamp(const plat::Canvas &c, const MarkerStyle &m)
 {
-    if (at.empty() || m.kind == MarkerKind::None)
-        return;
-    if (!stampable(c, m)) {
-        for (const QPointF &p : at)
-            drawMarker(c, p.x(), p.y(), m);
-        return;
-    }
-    // The shape once, on a transparent picture, in the canvas's pen and
-    // palette, then set down at every point.
     const int reach = int(m.size) + int(std::ceil(std::max(c.state().drawWidth, m.strokeWidth))) + 2;
     QImage picture(2 * reach + 1, 2 * reach + 1, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
@@ -87,19 +83,52 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle
             shape.setPaletteEntry(i, c.state().palette[size_t(i)]);
         drawMarker(shape, reach, reach, m);
     }
-    c.stamp(picture, QPoint(reach, reach), at);
+    return {picture, QPoint(reach, reach)};
+}
+
+}  // namespace
+
+void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const MarkerStyle> styles,
+                 std::span<const std::uint8_t> styleOf)
+{
+    if (at.empty() || styles.empty())
+        return;
+    auto styleAt = [&](size_t i) -> const MarkerStyle & { return styles[styleOf.empty() ? 0 : styleOf[i]]; };
+    bool stamps = styleOf.empty() || styleOf.size() == at.size();
+    for (const MarkerStyle &m : styles)
+        stamps = stamps && (m.kind == MarkerKind::None || stampable(c, m));
+    for (const std::uint8_t k : styleOf)
+        stamps = stamps && k < styles.size();
+    if (!stamps) {
+        for (size_t i = 0; i < at.size(); ++i)
+            drawMarker(c, at[i].x(), at[i].y(), styleAt(i));
+        return;
+    }
+    std::vector<plat::Canvas::Stamp> pictures;
+    pictures.reserve(styles.size());
+    for (const MarkerStyle &m : styles)
+        pictures.push_back(markerStamp(c, m));
+    c.stamp(pictures, at, styleOf);
+
     // The current point where drawing the last marker leaves it.
+    const MarkerStyle &m = styleAt(at.size() - 1);
     const QPointF p = at.back();
     const int h = int(std::lround(m.size));
     switch (m.kind) {
+    case MarkerKind::None: break;
     case MarkerKind::Square: c.moveTo(p.x() + m.size, p.y() + m.size); break;
     case MarkerKind::Diamond: c.moveTo(p.x(), p.y() + h); break;
     case MarkerKind::HatchedDiamond:
         if (h > 0)  // no strokes, no move
             c.moveTo(p.x(), p.y() - h + 1);
         break;
-    default: c.moveTo(p.x(), p.y()); break;
+    case MarkerKind::Circle: c.moveTo(p.x(), p.y()); break;
     }
+}
+
+void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m)
+{
+    drawMarkers(c, at, std::span<const MarkerStyle>(&m, 1), {});
 }
 
 MarkerStyle windowMarker(int plotColour)

@@ -1,5 +1,6 @@
 #pragma once
 // Point markers of the scatter, difference and residual plots.
+#include <cstdint>
 #include <span>
 
 #include "platform/canvas.h"
@@ -33,6 +34,9 @@ void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m);
 // is drawn once and stamped at each point, only the last marker on a pixel
 // being set down (it covers the others there).
 void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m);
+// The same with a style per point: point i in styles[styleOf[i]].
+void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const MarkerStyle> styles,
+                 std::span<const std::uint8_t> styleOf);
 
 // The circle marker styles of the windows' plots by the point-colour choice
 // 1..3: gray or white dots of radius 3, or black dots of radius 2 for any

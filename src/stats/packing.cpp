@@ -16,7 +16,7 @@ bool isZeroText(std::string_view text) {
 namespace {
 
 // Applies the keep rule to one pair of trimmed texts.
-void packOne(std::size_t row, std::string x, std::string y, PackedPairs& out) {
+void packOne(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out) {
     if (x.empty() || y.empty()) return;
     double xv = 0.0, yv = 0.0;
     try {
@@ -27,8 +27,8 @@ void packOne(std::size_t row, std::string x, std::string y, PackedPairs& out) {
     }
     if (!isZeroText(x) && !isZeroText(y) && (xv == 0.0 || yv == 0.0)) return;
     out.rows.push_back(row);
-    out.xText.push_back(std::move(x));
-    out.yText.push_back(std::move(y));
+    out.xText.emplace_back(x);
+    out.yText.emplace_back(y);
     out.x.push_back(xv);
     out.y.push_back(yv);
 }
@@ -48,7 +48,7 @@ PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::
     const std::size_t n = std::min(xTexts.size(), yTexts.size());
     reserve(out, n);
     for (std::size_t i = 0; i < n; ++i)
-        packOne(i, num::trim(xTexts[i]), num::trim(yTexts[i]), out);
+        packOne(i, num::trimmed(xTexts[i]), num::trimmed(yTexts[i]), out);
     return out;
 }
 

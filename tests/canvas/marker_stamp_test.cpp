@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>
@@ -116,6 +117,39 @@ TEST(MarkerStamps, SurfaceMatchesMarkerByMarkerDrawing)
         drawBoth(s, plain, stamped);
         EXPECT_TRUE(plain == stamped) << s.name << ": differs " << firstDifference(plain, stamped);
     }
+}
+
+TEST(MarkerStamps, MixedStylesKeepTheOrderOfTheData)
+{
+    guiApp();
+    // Pairs drawn in data order, each in its own style: an outlier between
+    // two ordinary markers on one pixel must stay under the later one.
+    const plot::MarkerStyle styles[] = {plot::windowMarker(1), plot::asOutlier(plot::windowMarker(1)),
+                                        plot::reportMarker(3, false), plot::reportMarker(5, false)};
+    std::vector<QPointF> at = crowd(21, 600, QRectF(-4, -4, 98, 78));
+    at.insert(at.begin() + 10, {at[5], at[5], at[5]});
+    std::vector<std::uint8_t> styleOf;
+    std::mt19937 gen(3);
+    for (size_t i = 0; i < at.size(); ++i)
+        styleOf.push_back(std::uint8_t(gen() % 4));
+    styleOf[10] = 0;
+    styleOf[11] = 1;
+    styleOf[12] = 0;
+
+    QImage plain(90, 70, QImage::Format_RGB32), stamped;
+    plain.fill(Qt::white);
+    stamped = plain.copy();
+    for (QImage *img : {&plain, &stamped}) {
+        SurfaceCanvas c(*img);
+        c.clipTo(6, 4, 80, 60);
+        if (img == &plain)
+            for (size_t i = 0; i < at.size(); ++i)
+                plot::drawMarker(c, at[i].x(), at[i].y(), styles[styleOf[i]]);
+        else
+            plot::drawMarkers(c, at, styles, styleOf);
+        c.flush();
+    }
+    EXPECT_TRUE(plain == stamped) << "differs " << firstDifference(plain, stamped);
 }
 
 TEST(MarkerStamps, OtherCanvasesDrawEveryMarker)

@@ -105,6 +105,23 @@ TEST(TieRanks, FastEqualsQuadraticOnRandomDataWithTies) {
     }
 }
 
+TEST(TieRanks, ValuesOfEveryMagnitudeAndSign) {
+    // Signs, exponents and mantissas all differ: every digit of the sort
+    // takes part.
+    std::mt19937 gen(77);
+    std::vector<double> v;
+    for (int i = 0; i < 400; ++i) {
+        const double mantissa = 1.0 + static_cast<double>(gen() % 1000) / 1000.0;
+        const int exponent = static_cast<int>(gen() % 18) - 9;
+        double x = mantissa * std::pow(10.0, exponent);
+        if (gen() % 2) x = -x;
+        if (i % 7 == 0 && !v.empty()) x = v[gen() % v.size()];  // exact ties
+        if (i % 50 == 0) x = (i % 100 == 0) ? 0.0 : -0.0;
+        v.push_back(x);
+    }
+    EXPECT_EQ(tieRanks(v), quadraticTieRanks(v));
+}
+
 TEST(TieRanks, LargeInputRanksAndSums) {
     std::mt19937 gen(5);
     std::vector<double> v(40000);

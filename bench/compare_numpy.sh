@@ -1,0 +1,27 @@
+#!/bin/sh
+# The calculation and the open-and-calculate benchmarks side by side with a
+# NumPy/SciPy user's load-and-calculate on the same file, in one run:
+#   bench/compare_numpy.sh BUILD_DIR PEER_DIR [ROUNDS]
+# BUILD_DIR holds the Release benchmarks; PEER_DIR holds gen_data.py and
+# peer_numpy_open.py. Needs python3 with numpy and scipy.
+set -eu
+build=$1
+peer=$2
+rounds=${3:-3}
+py=${PYTHON:-python3}
+file=$(mktemp --suffix=.csv)
+trap 'rm -f "$file"' EXIT
+"$py" "$peer/gen_data.py" 40000 "$file"
+ms() { sed -n "s/^$1[^ ]* *\([0-9.]*\) ms.*/\1/p" | head -n 1; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+i=1
+while [ "$i" -le "$rounds" ]; do
+    set -- $("$py" "$peer/peer_numpy_open.py" "$file")
+    numpy_open=$1 numpy_calc=$2
+    calc=$("$build/bench_calc" --benchmark_filter=BM_Calculation40000 2>/dev/null | ms BM_Calculation40000)
+    open=$(KORVEL_BENCH_PAIRS=$file "$build/bench_open_calc" 2>/dev/null | ms BM_OpenAndCalculate40000)
+    echo "round $i: calculation $calc ms / NumPy $numpy_calc ms = $(ratio "$calc" "$numpy_calc")x;" \
+         "open + calculate $open ms / NumPy $numpy_open ms = $(ratio "$open" "$numpy_open")x;" \
+         "load $(cut -d' ' -f1-3 /proc/loadavg)"
+    i=$((i + 1))
+done
