@@ -66,7 +66,9 @@ void queryClose(MainForm& m, ResultWindow which, plat::FormWindow& window, plat:
     if (plat::msgBox(&window, text, filetext::CAN_NOT_END, plat::Buttons::YesNo, plat::Icon::Question) !=
         plat::Answer::Yes)
         return;
-    if (!storeResultWindowSettings(m, which, window)) return;
+    // A side file that cannot be written is reported; the user still gets
+    // the main window back rather than being held in this one.
+    storeResultWindowSettings(m, which, window);
     filecmd::unloadWindow(m.FORM3_OBJECT);
     filecmd::unloadWindow(m.FORM2_OBJECT);
     m.setWindowEnabled(true);
@@ -76,7 +78,7 @@ void queryClose(MainForm& m, ResultWindow which, plat::FormWindow& window, plat:
 
 }  // namespace
 
-bool storeResultWindowSettings(MainForm& m, ResultWindow which, plat::FormWindow& window)
+bool storeResultWindowSettings(MainForm& m, ResultWindow which, plat::FormWindow& window, bool zeroRule)
 {
     Session& s = m.s;
     for (const StoredBox& b : boxesOf(which)) {
@@ -85,7 +87,7 @@ bool storeResultWindowSettings(MainForm& m, ResultWindow which, plat::FormWindow
         if (b.form == BoxForm::Index) {
             value = std::to_string(c.index());
         } else {
-            if (b.form == BoxForm::ZeroRuleText && readsAsZero(shownText(c))) {
+            if (zeroRule && b.form == BoxForm::ZeroRuleText && readsAsZero(shownText(c))) {
                 // An interval of 0 would draw no ticks: the smallest step shown.
                 if (auto half = num::formatX(0.5, s.data.DECIMAL_PLACES)) c.setText(num::trim(*half));
             }

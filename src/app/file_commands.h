@@ -49,10 +49,11 @@ void setExportOpener(std::function<bool(const std::string& path)> fn);  // empty
 enum class ResultWindow { Graph, Evaluation };
 
 // Stores the window's scale boxes into the settings entries (8-15 or 31-40),
-// the zero rule of the graph window's interval boxes applied to the boxes
-// first, then MAIN_DIVISIONS from entry 7, and rewrites <stem>.VSC.
+// with `zeroRule` an interval box of the graph window that reads as 0 first
+// showing 0.5 in the decimals in use; then MAIN_DIVISIONS from entry 7, and
+// rewrites <stem>.VSC.
 // False (after the message) when the side file could not be written.
-bool storeResultWindowSettings(MainForm&, ResultWindow, plat::FormWindow& window);
+bool storeResultWindowSettings(MainForm&, ResultWindow, plat::FormWindow& window, bool zeroRule = true);
 
 // The handlers: refuse the close, ask, and on Yes store, discard both result
 // windows and bring the main window back. The window module registers them:

@@ -42,12 +42,12 @@ bool mainScaleCheck(MainForm& m)
     return true;
 }
 
-// The graph and evaluation windows' rows get their scale checks and tidy-ups
-// here once those windows are built; until then their buttons skip both.
+// The evaluation window's row gets its scale check and tidy-up once that
+// window is built; until then its button skips both.
 const HelpOpener kOpeners[] = {
     {"BUTTON16", 1, mainWindow, mainScaleCheck, FOC},
     {"BUTTON45", 2, mainWindow, mainScaleCheck, FOC},
-    {"BUTTON39", 3, graphWindow, nullptr, nullptr},
+    {"BUTTON39", 3, graphWindow, graphHelpCheck, graphHelpTidy},
     {"BUTTON44", 4, evalWindow, nullptr, nullptr},
 };
 

@@ -15,6 +15,7 @@ MainForm::MainForm(Session& session) : s(session)
     installFileHandlers(*this);
     installCalcHandlers(*this);
     installHelpHandlers(*this);
+    installGraphWindowHandlers(*this);
 }
 
 MainForm::~MainForm() = default;

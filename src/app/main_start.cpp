@@ -15,6 +15,7 @@
 #include "files/side_files.h"
 #include "params/main_params.h"
 #include "numeric/numeric.h"
+#include "platform/captions.h"
 #include "platform/dialogs.h"
 #include "platform/install.h"
 #include "platform/system.h"
@@ -40,22 +41,7 @@ void step(F&& f)
     }
 }
 
-// Fonts of controls live in their style sheets, as the form description
-// gives them.
-void setFont(plat::Control& c, const char* face, int pixels, bool bold = false)
-{
-    c.widget()->setStyleSheet(QStringLiteral("font-family: \"%1\"; font-size: %2px;%3")
-                                  .arg(QString::fromUtf8(face))
-                                  .arg(pixels)
-                                  .arg(bold ? QStringLiteral(" font-weight: bold;") : QString()));
-}
-
-struct Caption {
-    const char* control;
-    const char* face;
-    int size;
-    const char* text;  // nullptr: the text stays
-};
+using plat::Caption;
 
 // The buttons in the order the start sets them up.
 const Caption kButtons[] = {
@@ -91,15 +77,6 @@ const Caption kChecks[] = {
     {"CHECK5", MINCHO, 12, "X,Y 毎に入力"},
 };
 
-void setCaptions(MainForm& m, const Caption* first, const Caption* last)
-{
-    for (const Caption* c = first; c != last; ++c)
-        step([&] {
-            plat::Control& ctl = m.control(c->control);
-            setFont(ctl, c->face, c->size);
-            if (c->text) ctl.setText(c->text);
-        });
-}
 
 // Etched texts in sunken boxes beside the paste buttons and under the list.
 struct EtchedNote {
@@ -285,16 +262,16 @@ void MAINFORM_START(MainForm& m)
     s.settings.clearEntries();
 
     step([&] { paintNotes(m.canvas()); });
-    setCaptions(m, std::begin(kChecks), std::end(kChecks));
+    plat::setCaptions(m, kChecks);
 
     // Entry mode: pairs alternately, or all X values first; the chosen one bold.
     step([&] {
         s.app.INPUT_MODE = option(m, "NYUURYOKU", "0");
         const bool alternate = num::val(s.app.INPUT_MODE) == 0;
         m.control("CHECK4").setChecked(alternate);
-        setFont(m.control("CHECK4"), MINCHO, 12, alternate);
+        plat::setControlFont(m.control("CHECK4"), MINCHO, 12, alternate);
         m.control("CHECK5").setChecked(!alternate);
-        setFont(m.control("CHECK5"), MINCHO, 12, !alternate);
+        plat::setControlFont(m.control("CHECK5"), MINCHO, 12, !alternate);
     });
     step([&] {
         s.app.SKIP_SPEARMAN = option(m, "SP_SINA", "0");
@@ -303,7 +280,7 @@ void MAINFORM_START(MainForm& m)
 
     step([&] { plot::drawLambdaCaption(m.canvas()); });
     step([&] {
-        setFont(m.control("EDIT34"), MINCHO, 16);
+        plat::setControlFont(m.control("EDIT34"), MINCHO, 16);
         m.setText("EDIT34", "1.00");
     });
 
@@ -318,23 +295,23 @@ void MAINFORM_START(MainForm& m)
         }
     });
 
-    setCaptions(m, std::begin(kEdits), std::end(kEdits));
+    plat::setCaptions(m, kEdits);
     step([&] {
-        setFont(m.control("LIST1"), GOTHIC, 16);
+        plat::setControlFont(m.control("LIST1"), GOTHIC, 16);
         m.control("LIST1").widget()->resize(280, 388);
     });
-    setCaptions(m, std::begin(kButtons), std::end(kButtons));
+    plat::setCaptions(m, kButtons);
     step([&] { m.control("BUTTON4").setEnabled(false); });
     step([&] { m.control("BUTTON6").setEnabled(false); });
     for (int d = 0; d <= 4; ++d)
         step([&] {
             plat::Control& r = m.control("RADIO" + std::to_string(d + 1));
-            setFont(r, GOTHIC, 16);
+            plat::setControlFont(r, GOTHIC, 16);
             r.setText(std::to_string(d));
         });
     step([&] {
         plat::Control& combo = m.control("COMBO1");
-        setFont(combo, GOTHIC, 16);
+        plat::setControlFont(combo, GOTHIC, 16);
         combo.setItems({" 4", " 5", " 6", " 7", " 8", " 9", "10"});
         combo.setIndex(-1);
     });

@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "app/monitor.h"
 #include "app/procedures.h"
+#include "params/settings_writers.h"
 #include "plot/calc_text.h"
 #include "data/cancel_ending.h"
 #include "files/side_files.h"
@@ -205,22 +206,12 @@ void redrawOnce(MainForm& m)
     // file shows the graph window was used goes straight on to that window.
     if (num::trim(s.settings.SETTINGS[8]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
         return;
-    g.X_AXIS_TITLE = m.text("EDIT6");
-    g.Y_AXIS_TITLE = m.text("EDIT11");
-    const char* boxes[] = {"EDIT6", "EDIT11", "EDIT8", "EDIT7", "EDIT13", "EDIT12"};
-    for (int i = 0; i < 6; ++i)
-        s.settings.SETTINGS[size_t(i + 1)] = num::trim(m.text(boxes[i]));
-    s.settings.MAIN_DIVISIONS = num::numberText(double(combo.index()));
-    s.settings.SETTINGS[7] = s.settings.MAIN_DIVISIONS;
-    s.settings.SETTINGS[16] = num::str(s.data.DECIMAL_PLACES_SETTING);
-    const files::WriteResult w =
-        s.settings.write(s.vscPath(), s.stats.LAMBDA_TEXT, s.graphWindow.PRECISION_LIMIT, false);
-    if (!w)
-        throw StoreFailure(w.message);
-    // Here the main window makes way for the graph window: hidden, no longer
-    // top-most, disabled, and FORM2 loaded afresh and shown top-most. The
-    // graph window is not part of this build yet, so the main window stays
-    // as it is rather than leaving the user without a window.
+    try {
+        storeMainSettingsForGraph(m, false);
+    } catch (const std::exception& e) {
+        throw StoreFailure(e.what());
+    }
+    showGraphWindow(m, true);
 }
 
 }  // namespace

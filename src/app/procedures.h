@@ -19,6 +19,7 @@ void installEntryHandlers(MainForm&);       // keyboard entry, data list, paste
 void installFileHandlers(MainForm&);        // open, save, export
 void installCalcHandlers(MainForm&);        // calculate
 void installHelpHandlers(MainForm&);        // help openers, hover pop-up
+void installGraphWindowHandlers(MainForm&); // GRAPH; the graph window installs its own
 
 // ---- shell and main window ----
 void SAKUZU(MainForm&);  // static layout of the main window
@@ -85,6 +86,16 @@ void DATA_RESTORE(MainForm&);
 // ---- calculation ----
 void KEISAN(MainForm&);
 void CALC_CANCEL(MainForm&);
+
+// ---- graph window ----
+// Brings the graph window up in place of the main window. With `recreate` a
+// loaded one is discarded first; otherwise a hidden one comes back as it was
+// and only a new one runs its start.
+void showGraphWindow(MainForm&, bool recreate);
+// The graph window's scale check and tidy-up as its help button runs them;
+// false when a value was refused (or the window is gone).
+bool graphHelpCheck(MainForm&);
+void graphHelpTidy(MainForm&);
 
 // ---- help ----
 // Opens the help window on a topic (1..4), owned by `owner`.

@@ -89,6 +89,24 @@ WriteResult writeTitleFile(const fs::path& path, const TitleFields& fields)
     return writeRecord(path, toRecord(fields));
 }
 
+TitleUpdate updateTitleFields(const fs::path& path, const std::vector<TitleField>& changes)
+{
+    TitleUpdate u;
+    u.fields = readTitleFile(path).fields;
+    for (const TitleField& c : changes)
+        if (c.field >= 1 && c.field <= TITLE_FIELD_COUNT) u.fields[static_cast<std::size_t>(c.field - 1)] = c.text;
+    u.write = writeTitleFile(path, u.fields);
+    return u;
+}
+
+std::string storedLevelText(std::string_view boxText)
+{
+    std::string t = num::trimRight(boxText);
+    const auto cr = t.find('\r');
+    if (cr != std::string::npos) t.erase(cr);
+    return t;
+}
+
 WriteResult writeEmptySettingsFile(const fs::path& path) { return writeSettingsFile(path, SettingsFields{}); }
 WriteResult writeEmptyTitleFile(const fs::path& path) { return writeTitleFile(path, TitleFields{}); }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
@@ -65,6 +66,31 @@ struct TitleRead {
 
 TitleRead readTitleFile(const fs::path& path);
 WriteResult writeTitleFile(const fs::path& path, const TitleFields& fields);
+
+// Fields of the title record named by their use (1-based field numbers).
+inline constexpr int REGRESSION_LEVEL1 = 34, REGRESSION_LEVEL2 = 35, REGRESSION_LEVEL3 = 36;
+inline constexpr int RELATION_LEVEL1 = 37, RELATION_LEVEL2 = 38, RELATION_LEVEL3 = 39;
+inline constexpr int BIAS_LIMIT = 40;
+
+// One field (1..40) of the title record and its new text.
+struct TitleField {
+    int field = 0;
+    std::string text;
+};
+
+// Reads the record (missing or short: empty fields), replaces only the given
+// fields and writes the file back as that one record, even when nothing
+// changed; a missing file is created. Returns the record as written (or as
+// it would have been) with the outcome of the write.
+struct TitleUpdate {
+    WriteResult write;
+    TitleFields fields{};
+};
+TitleUpdate updateTitleFields(const fs::path& path, const std::vector<TitleField>& changes);
+
+// A decision level as the title record keeps it: trailing half- and
+// full-width blanks removed, then cut before the first CR. Leading blanks stay.
+std::string storedLevelText(std::string_view boxText);
 
 // One record of empty fields: what new data entry and the exit path leave in
 // the side files of the unnamed data set (86 and 122 bytes).

@@ -139,6 +139,23 @@ void storeScaleRecord(MainForm& m)
     writeVsc(m, VscWriter::ScaleRecord);
 }
 
+void storeMainSettingsForGraph(MainForm& m, bool defaultStep)
+{
+    m.s.mainGraph.X_AXIS_TITLE = m.text("EDIT6");
+    m.s.mainGraph.Y_AXIS_TITLE = m.text("EDIT11");
+    entry(m, 1) = titleForRecord(m.text("EDIT6"));
+    entry(m, 2) = titleForRecord(m.text("EDIT11"));
+    entry(m, 3) = trimmedBox(m, "EDIT8");
+    if (defaultStep) applyDefaultStep(m, "EDIT7");
+    entry(m, 4) = trimmedBox(m, "EDIT7");
+    entry(m, 5) = trimmedBox(m, "EDIT13");
+    if (defaultStep) applyDefaultStep(m, "EDIT12");
+    entry(m, 6) = trimmedBox(m, "EDIT12");
+    storeDivisions(m);
+    entry(m, 16) = num::str(m.s.data.DECIMAL_PLACES_SETTING);
+    writeVsc(m, VscWriter::Kioku1);
+}
+
 // ---- the shared writers ----
 
 void KIOKU_1(MainForm& m)

@@ -50,6 +50,12 @@ void storeScaleRecord(MainForm& m);
 // with no decimals, else 0.1) in the mask of the decimals in use.
 void applyDefaultStep(MainForm& m, const std::string& box);
 
+// What opening the graph window stores of the main window: the axis titles
+// as typed, entries 1-7 and 16 from the boxes (with `defaultStep`, an
+// interval that reads as 0 first shows the default step), then the side
+// file. A file that cannot be written ends the running handler.
+void storeMainSettingsForGraph(MainForm& m, bool defaultStep);
+
 // COMBO1's list index as stored: "0".."6", "-1" with nothing selected.
 std::string divisionsIndexText(MainForm& m);
 

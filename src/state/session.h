@@ -118,6 +118,14 @@ struct BootResults {
 
 struct ReportOptions {
     int PAGE_NO = 1;
+    // The scales of the window that opened the preview, as its print button
+    // copied them: number texts in the plain picture of the decimals (leading
+    // blanks kept), divisions as the item's number.
+    std::string PRINT_DIFF_X_MIN, PRINT_DIFF_X_MAX, PRINT_DIFF_X_DIVISIONS;
+    std::string PRINT_DIFF_Y_DIVISIONS, PRINT_DIFF_Y_STEP;
+    std::string PRINT_RESID_X_MIN, PRINT_RESID_X_MAX, PRINT_RESID_X_DIVISIONS;
+    std::string PRINT_RESID_Y_DIVISIONS, PRINT_RESID_Y_STEP;
+    std::string PRINT_PRECISION_LIMIT;
 };
 
 struct AppState {

@@ -101,3 +101,52 @@ TEST(SideFiles, TwoRecordsGiveTheSecondAndTitleRecordsReadTheSameWay)
     EXPECT_EQ(again.records, 1);
     EXPECT_EQ(again.fields, t.fields);
 }
+
+TEST(SideFiles, TitleMergeReplacesOnlyItsFieldsAndLeavesOneRecord)
+{
+    TempFolder dir;
+    const auto hdi = dir / "D.HDI";
+    // No file: created with 39 empty fields and the given one.
+    ASSERT_TRUE(files::updateTitleFields(hdi, {{files::BIAS_LIMIT, "2.0"}}).write);
+    EXPECT_EQ(readBytes(hdi), emptyRecordBytes(40).insert(118, "2.0"));
+
+    // Two records: the last one, merged, becomes the only one.
+    files::TitleFields first{}, last{};
+    first[0] = "old";
+    for (int k = 0; k < 40; ++k) last[static_cast<size_t>(k)] = "f" + std::to_string(k + 1);
+    const std::string twoRecords = [&] {
+        files::writeTitleFile(hdi, first);
+        std::string a = readBytes(hdi);
+        files::writeTitleFile(hdi, last);
+        std::string b = readBytes(hdi);
+        return a.substr(0, a.size() - 1) + b;
+    }();
+    writeBytes(hdi, twoRecords);
+    const auto u = files::updateTitleFields(
+        hdi, {{files::REGRESSION_LEVEL1, "120"}, {files::REGRESSION_LEVEL2, ""}, {files::REGRESSION_LEVEL3, "a\"b"}});
+    ASSERT_TRUE(u.write);
+    const auto back = files::readTitleFile(hdi);
+    EXPECT_EQ(back.records, 1);
+    files::TitleFields want = last;
+    want[33] = "120";
+    want[34] = "";
+    want[35] = "a＂b";  // a double quote cannot be stored as itself
+    EXPECT_EQ(back.fields, want);
+    EXPECT_EQ(u.fields[36], "f37");
+
+    // A short record reads with empty fields and is written whole.
+    writeBytes(hdi, "\"t1\",\"t2\"\r\n");
+    ASSERT_TRUE(files::updateTitleFields(hdi, {{files::RELATION_LEVEL1, "50"}}).write);
+    const auto shortBack = files::readTitleFile(hdi);
+    EXPECT_EQ(shortBack.fields[0], "t1");
+    EXPECT_EQ(shortBack.fields[1], "t2");
+    EXPECT_EQ(shortBack.fields[36], "50");
+    EXPECT_EQ(shortBack.fields[39], "");
+}
+
+TEST(SideFiles, StoredLevelTextKeepsLeadingBlanksAndStopsAtCarriageReturn)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"120   ", "120"}, {" 120 \r x", " 120 "}, {"120　 ", "120"}, {"  7", "  7"}, {"", ""}, {"abc\r\n", "abc"}};
+    for (auto [box, stored] : cases) EXPECT_EQ(files::storedLevelText(box), stored) << box;
+}

@@ -257,8 +257,11 @@ TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)
     EXPECT_EQ(read.fields[15], " 2");
     EXPECT_EQ(read.fields[26], "2.00");
     EXPECT_EQ(s.settings.SETTINGS[7], "3");
-    // The main window stays usable while the graph window is not there.
-    EXPECT_TRUE(m.windowEnabled());
+    // The graph window takes over from the main window.
+    ASSERT_TRUE(m.FORM2_OBJECT);
+    EXPECT_TRUE(m.FORM2_OBJECT->isVisible());
+    EXPECT_FALSE(m.windowEnabled());
+    EXPECT_FALSE(m.isVisible());
 
     // The next redraw (count 2) stores nothing.
     std::remove(s.vscPath().c_str());

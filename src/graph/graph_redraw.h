@@ -1,0 +1,18 @@
+#pragma once
+// The graph window's two redraws, the boundary between the window frame and
+// the renderer. Both run on FORM2 and may unload it (a bad scale hands the
+// user back to the main window): callers test m.FORM2_OBJECT afterwards.
+namespace korvel {
+
+class GraphForm;
+
+// Redraws the whole window from the stored results. Once a scale has been
+// stored for the data set (and the decimals are unchanged) this is a full
+// MONITA_2 run.
+void GAMEN_2(GraphForm& g);
+
+// Recomputes from the pairs and redraws the whole window, taking each scale
+// stored in the settings side file in preference to its box.
+void MONITA_2(GraphForm& g);
+
+}  // namespace korvel

@@ -1,0 +1,31 @@
+#pragma once
+// The fixed drawings of the graph window's surface: engraved labels, the
+// legend of the two lines, the framed option groups with their point
+// samples, the headings of the difference-plot scale boxes, and the
+// precision label and verdict.
+#include "platform/canvas.h"
+
+namespace plot {
+
+// Labels, legend lines, option frames and point samples (the start-up's
+// drawing, done once per window).
+void drawGraphFrame(plat::Canvas& c);
+
+// The headings above the difference-plot scale boxes; the redraw paints them
+// again after it clears the area.
+void drawScaleHeadings(plat::Canvas& c);
+
+// The precision verdict strip: cleared, then the verdict in blue (reliable)
+// or red.
+void drawPrecisionVerdict(plat::Canvas& c, bool reliable);
+
+// The label box "SDw/2" above the limit box when the precision evaluation is
+// on (blanked otherwise), then the verdict strip when there is a verdict.
+struct PrecisionLegend {
+    bool modeOn = false;
+    bool hasVerdict = false;  // mode on and a limit given
+    bool reliable = false;
+};
+void drawPrecisionLegend(plat::Canvas& c, const PrecisionLegend& legend);
+
+}  // namespace plot

@@ -1,0 +1,43 @@
+#include "state/print_copies.h"
+
+#include "numeric/numeric.h"
+
+namespace korvel {
+namespace {
+
+double valueOf(const std::string& text)
+{
+    try {
+        return num::val(text);
+    } catch (const num::OverflowError&) {
+        return 0;
+    }
+}
+
+std::string plain(double v, int d)
+{
+    const auto t = num::formatPlain(v, d);
+    return t ? *t : std::string();
+}
+
+void copyAxis(const PrintAxisBoxes& a, int d, std::string& min, std::string& max, std::string& divisions)
+{
+    const double lo = valueOf(a.min);
+    min = plain(lo, d);
+    max = plain(lo + valueOf(a.step) * valueOf(a.divisions), d);
+    divisions = num::trim(a.divisions);
+}
+
+}  // namespace
+
+void takePrintCopies(ReportOptions& r, const PrintCopyBoxes& b, int d)
+{
+    copyAxis(b.diffX, d, r.PRINT_DIFF_X_MIN, r.PRINT_DIFF_X_MAX, r.PRINT_DIFF_X_DIVISIONS);
+    r.PRINT_DIFF_Y_DIVISIONS = num::trim(b.diffYDivisions);
+    r.PRINT_DIFF_Y_STEP = plain(valueOf(b.diffYStep), d);
+    if (b.residX) copyAxis(*b.residX, d, r.PRINT_RESID_X_MIN, r.PRINT_RESID_X_MAX, r.PRINT_RESID_X_DIVISIONS);
+    r.PRINT_RESID_Y_DIVISIONS = num::trim(b.residYDivisions);
+    r.PRINT_RESID_Y_STEP = plain(valueOf(b.residYStep), d);
+}
+
+}  // namespace korvel
