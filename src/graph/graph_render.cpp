@@ -368,6 +368,7 @@ bool Pass::difference()
     plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
 
     if (row_.badScaleExit && !diffY_.usable()) {
+        c_.flush();
         plat::msgBox(&w_, "目盛り設定が不正です。　目盛りの設定を見直して下さい。      ", "bad data",
                      plat::Buttons::OK, plat::Icon::Information);
         if (frame_.closeWindow)
