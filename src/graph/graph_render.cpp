@@ -116,24 +116,20 @@ void setBoxText(plat::FormWindow& w, const char* box, double v, int d)
         w.control(box).setText(*t);
 }
 
-std::vector<QString> mainXTexts(const MainGraphSettings& g, int n)
+// The tick texts of a main-window axis by division: the minimum, tick texts
+// 1..N-1, the maximum.
+std::vector<QString> axisTexts(const std::string& min, const std::array<std::string, 10>& ticks,
+                               const std::string& max, int n)
 {
     std::vector<QString> t;
-    for (int k = 0; k <= n; ++k) {
-        const std::string& s = k == 0 ? g.X_MIN_TEXT : (k == n ? g.X_MAX_TEXT : g.X_TICK_TEXT[size_t(std::min(k, 9))]);
-        t.push_back(QString::fromStdString(s));
-    }
+    for (int k = 0; k <= n; ++k)
+        t.push_back(QString::fromStdString(k == 0 ? min : (k == n ? max : ticks[size_t(std::min(k, 9))])));
     return t;
 }
 
-std::vector<QString> mainYTexts(const MainGraphSettings& g, int n)
+std::vector<QString> mainXTexts(const MainGraphSettings& g, int n)
 {
-    std::vector<QString> t;
-    for (int k = 0; k <= n; ++k) {
-        const std::string& s = k == 0 ? g.Y_MIN_TEXT : (k == n ? g.Y_MAX_TEXT : g.Y_TICK_TEXT[size_t(std::min(k, 9))]);
-        t.push_back(QString::fromStdString(s));
-    }
-    return t;
+    return axisTexts(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT, n);
 }
 
 stats::ResultsText panelText(const Session& s)
@@ -231,7 +227,7 @@ void Pass::preamble()
     w_.control("LIST2").clear();
     readColourOptions(w_, s_);
     if (row_.panelFirst)
-        plot::drawStatisticsPanel(c_, panelText(s_));
+        plot::drawResultsPanel(c_, panelText(s_), plot::graphPanelLayout());
 }
 
 void Pass::scatter()
@@ -291,7 +287,7 @@ void Pass::scatter()
     plot::drawEllipseLegend(c_, plot::kGraphScatter, switchOn(gw.ELLIPSE_SHOW));
     plot::drawScatterTitles(c_, plot::kGraphScatter, g.X_AXIS_TITLE, g.Y_AXIS_TITLE, duplicates_);
     plot::drawScatterLabels(c_, plot::kGraphScatter, g.AXIS_DIVISIONS, mainXTexts(g, g.AXIS_DIVISIONS),
-                            mainYTexts(g, g.AXIS_DIVISIONS), d_);
+                            axisTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, g.AXIS_DIVISIONS), d_);
 
     if (row_.recompute) {
         const files::SettingsRead read = files::readSettingsFile(s_.vscPath());
@@ -388,12 +384,12 @@ void Pass::differenceDrawing()
     const plot::SymmetricRow& plotRow = plot::kGraphDifference;
     if (!row_.recompute)
         setBoxText(w_, "EDIT19", diffY_.interval, d_);
-    plot::drawDifferenceTitles(c_, duplicates_);
+    plot::drawDifferenceTitles(c_, plotRow, duplicates_);
 
     const stats::OutlierScreen screen =
         stats::outlierScreen(std::span<const double>(diffSpan().data(), pairs_.size()), pass_.meanAbsDiff);
     roundedMean_ = screen.meanAbsDiff;
-    plot::drawMeanAbsDiffLine(c_, screen.meanAbsDiff);
+    plot::drawMeanAbsDiffLine(c_, plotRow, screen.meanAbsDiff);
 
     std::vector<char> flags;
     if (duplicates_) {
@@ -436,10 +432,10 @@ void Pass::differenceDrawing()
         button.setEnabled(false);
 
     if (!screen.pairs.empty() && duplicates_)
-        plot::drawOutlierLegend(c_);
+        plot::drawOutlierLegend(c_, plotRow);
     const stats::PrecisionFigures f = stats::precisionFigures(pass_.halfSqDiffSum, pairs_.size());
     s_.stats.PRECISION_SD = f.sigma;
-    plot::drawPrecisionFigures(c_, {screen.meanAbsDiff, f.s, f.v, f.sigma});
+    plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, f.sigma});
     if (row_.captions && frame_.guidanceLine)
         frame_.guidanceLine(c_);
 }
@@ -466,9 +462,9 @@ void Pass::residual()
     StatResults& r = s_.stats;
     const plot::SymmetricRow& plotRow = plot::kGraphResidual;
     plot::drawPlotFrame(c_, plotRow.box, plot::plotBackground(gw.BACKGROUND_CHOICE), plotRow.rings);
-    plot::drawResidualTitles(c_);
+    plot::drawResidualTitles(c_, plotRow);
     if (!row_.residualCaptionsLate)
-        plot::drawResidualCaptions(c_, 16);
+        plot::drawResidualCaptions(c_, plotRow, 16);
 
     const int xDivs = g.AXIS_DIVISIONS >= 4 && g.AXIS_DIVISIONS <= 10 ? g.AXIS_DIVISIONS : 0;
     plat::Control& combo = w_.control("COMBO4");
@@ -538,7 +534,7 @@ void Pass::residual()
     plot::drawSymmetricPoints(c_, plotRow, pts);
     c_.fullView();
     if (row_.residualCaptionsLate)
-        plot::drawResidualCaptions(c_, 14);
+        plot::drawResidualCaptions(c_, plotRow, 14);
 
     plot::drawXLabels(c_, plotRow.box, plotRow.labels, xDivs, mainXTexts(g, xDivs), d_);
     if (row_.recompute)
@@ -549,7 +545,7 @@ void Pass::residual()
 void Pass::endBlocks()
 {
     if (!row_.panelFirst)
-        plot::drawStatisticsPanel(c_, panelText(s_));
+        plot::drawResultsPanel(c_, panelText(s_), plot::graphPanelLayout());
     plot::clearToFace(c_, row_.strip);
     c_.setDrawWidth(0);
     if (frame_.precisionLabel)

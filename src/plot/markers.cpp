@@ -43,6 +43,16 @@ void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m)
     }
 }
 
+void drawMarkers(plat::Canvas &c, std::span<const QPointF> centres, const MarkerStyle &m)
+{
+    if (m.kind == MarkerKind::Circle) {
+        c.fillCircles(centres, m.size, m.outline, m.fill);
+        return;
+    }
+    for (const QPointF &p : centres)
+        drawMarker(c, p.x(), p.y(), m);
+}
+
 MarkerStyle windowMarker(int plotColour)
 {
     using plat::Colour;

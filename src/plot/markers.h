@@ -1,5 +1,7 @@
 #pragma once
 // Point markers of the scatter, difference and residual plots.
+#include <span>
+
 #include "platform/canvas.h"
 
 namespace plot {
@@ -25,6 +27,9 @@ struct MarkerStyle {
 
 // The marker centred on (x, y). Diamonds are drawn in the outline colour.
 void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m);
+// The same marker at every centre in order (later over earlier), drawn as
+// one run where the canvas can.
+void drawMarkers(plat::Canvas &c, std::span<const QPointF> centres, const MarkerStyle &m);
 
 // The circle marker styles of the windows' plots by the point-colour choice
 // 1..3: gray or white dots of radius 3, or black dots of radius 2 for any
