@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/list_row.h"
+#include "entry/list_row.h"
 #include "stats/stats.h"
 
 namespace {

@@ -4,6 +4,9 @@
 
 #include <QImage>
 
+#include <optional>
+#include <vector>
+
 #include "platform/canvas.h"
 #include "plot/markers.h"
 #include "gui_app.h"
@@ -22,8 +25,11 @@ void markers(benchmark::State &st, bool hold)
         std::optional<plat::SurfaceCanvas::Hold> h;
         if (hold)
             h.emplace(c);
+        std::vector<QPointF> at;
+        at.reserve(40000);
         for (int i = 0; i < 40000; ++i)
-            plot::drawMarker(c, 100 + (i * 37) % 320, 155 + (i * 91) % 140, m);
+            at.emplace_back(100 + (i * 37) % 320, 155 + (i * 91) % 140);
+        plot::drawMarkers(c, at, m);
         h.reset();
         c.fullView();
     }

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/calc_run.h"
-#include "app/main_form.h"
-#include "app/procedures.h"
-#include "data/list_row.h"
+#include "calc/calc_run.h"
+#include "mainform/main_form.h"
+#include "graph/graph_open.h"
+#include "entry/list_row.h"
 #include "files/fixed_record_file.h"
 #include "graph/graph_render.h"
 #include "graph/graph_window.h"

@@ -17,9 +17,9 @@
 #include <fstream>
 #include <random>
 
-#include "app/file_commands.h"
-#include "app/main_form.h"
-#include "app/procedures.h"
+#include "filecmd/file_commands.h"
+#include "mainform/main_form.h"
+#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "state/session.h"
@@ -67,7 +67,8 @@ void BM_OpenAndCalculate40000(benchmark::State& state)
     plat::setScreenSizeOverride(QSize(1280, 1024));
     korvel::Session s;
     s.app.CURRENT_FOLDER = dir.path().toStdString();
-    korvel::MainForm m(s);
+    std::unique_ptr<korvel::MainForm> window = korvel::buildMainForm(s);
+    korvel::MainForm& m = *window;
     m.open();
     plat::dialogScript().shown.clear();
     for (auto _ : state) {

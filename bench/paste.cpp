@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "app/main_form.h"
-#include "data/entry_handlers.h"
-#include "data/paste_scan.h"
+#include "mainform/main_form.h"
+#include "main/main_window.h"
+#include "entry/entry_handlers.h"
+#include "entry/paste_scan.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "gui_app.h"
@@ -42,7 +43,8 @@ void BM_PasteCommand(benchmark::State& state)
     plat::dialogScript().start();
     plat::setPauseScale(0);
     korvel::Session s;
-    korvel::MainForm m(s);
+    std::unique_ptr<korvel::MainForm> window = korvel::buildMainForm(s);
+    korvel::MainForm& m = *window;
     plat::setClipboardText(pairsText(40000));
     for (auto _ : state) {
         m.control("LIST1").clear();

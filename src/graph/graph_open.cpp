@@ -1,10 +1,13 @@
 // The way into the graph window from the main window (GRAPH and the
 // redraw's storing step) and the hand-over between the two windows.
+#include "graph/graph_open.h"
+
 #include <string>
 
-#include "app/file_support.h"
-#include "app/main_form.h"
-#include "app/procedures.h"
+#include "filecmd/file_support.h"
+#include "mainform/main_form.h"
+#include "params/scale_check.h"
+#include "help/hover.h"
 #include "graph/graph_window.h"
 #include "numeric/numeric.h"
 #include "params/settings_writers.h"
@@ -24,14 +27,14 @@ constexpr const char* kLambdaChangedText =
 
 }  // namespace
 
-void unloadGraphWindow(MainForm& m) { filecmd::unloadWindow(m.FORM2_OBJECT); }
+void unloadGraphWindow(MainForm& m) { filecmd::unloadWindow(m.s.windows.FORM2_OBJECT); }
 
 void showGraphWindow(MainForm& m, bool recreate)
 {
     if (recreate) unloadGraphWindow(m);
-    if (!m.FORM2_OBJECT) {
+    if (!m.s.windows.FORM2_OBJECT) {
         auto* g = new GraphForm(m);
-        m.FORM2_OBJECT = g;
+        m.s.windows.FORM2_OBJECT = g;
         g->runNow("FORM2_START");
     }
     // The start's first draw can give up on a bad scale and hand back.

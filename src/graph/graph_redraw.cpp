@@ -2,7 +2,8 @@
 // draws on the window's surface and calls back for the frame's own drawings.
 #include "graph/graph_redraw.h"
 
-#include "app/main_form.h"
+#include "mainform/main_form.h"
+#include "graph/graph_open.h"
 #include "graph/graph_render.h"
 #include "graph/graph_window.h"
 #include "plot/graph_frame.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The graph window's two redraws, the boundary between the window frame and
 // the renderer. Both run on FORM2 and may unload it (a bad scale hands the
-// user back to the main window): callers test m.FORM2_OBJECT afterwards.
+// user back to the main window): callers test m.s.windows.FORM2_OBJECT afterwards.
 namespace korvel {
 
 class GraphForm;

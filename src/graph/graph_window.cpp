@@ -1,17 +1,17 @@
 // The graph window: its construction, start-up, tidy-up, scale check, the
 // store of its settings and the handlers of its boxes, lists and options.
 #include "graph/graph_window.h"
+#include "graph/graph_open.h"
 
 #include <cmath>
 #include <span>
 
-#include "app/commit.h"
-#include "app/file_commands.h"
-#include "app/hover.h"
-#include "app/main_form.h"
-#include "app/procedures.h"
-#include "app/shell.h"
-#include "app/help_window.h"
+#include "platform/commit.h"
+#include "filecmd/file_commands.h"
+#include "help/hover.h"
+#include "mainform/main_form.h"
+#include "mainform/window_helpers.h"
+#include "help/help_window.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "graph/graph_redraw.h"
@@ -319,7 +319,7 @@ plat::SurfaceCanvas& GraphForm::canvas()
     return *canvas_;
 }
 
-GraphForm* graphForm(MainForm& m) { return dynamic_cast<GraphForm*>(m.FORM2_OBJECT.data()); }
+GraphForm* graphForm(MainForm& m) { return dynamic_cast<GraphForm*>(m.s.windows.FORM2_OBJECT.data()); }
 
 // ---------------------------------------------------------------- start-up
 

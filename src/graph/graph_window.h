@@ -17,7 +17,7 @@ class MainForm;
 
 class GraphForm : public plat::FormWindow {
 public:
-    // Owned by the main window, kept in m.FORM2_OBJECT; FORM2_START runs
+    // Owned by the main window, kept in m.s.windows.FORM2_OBJECT; FORM2_START runs
     // when whoever creates it says so (showGraphWindow).
     explicit GraphForm(MainForm& m);
     ~GraphForm() override;
@@ -37,8 +37,6 @@ private:
 
 // The loaded graph window, or null.
 GraphForm* graphForm(MainForm& m);
-// Unloads the graph window (deleted once its handler has returned).
-void unloadGraphWindow(MainForm& m);
 // Registers every handler of the window (called by its constructor).
 void installGraphFormHandlers(GraphForm& g);
 
@@ -73,7 +71,6 @@ void FORM2_PRECISION_LEGEND(GraphForm& g);
 plot::PrecisionLegend precisionLegendOf(const Session& s);
 
 // ---- handlers ----
-void BUTTON4_ON(MainForm& m);
 void BUTTON7_ON(GraphForm& g);
 void BUTTON9_ON(GraphForm& g);
 void BUTTON10_ON(GraphForm& g);
@@ -85,5 +82,10 @@ void RADIO_OPTION_ON(GraphForm& g, const std::string& radio);  // RADIO6_ON .. R
 void COMBO_CHANGE(GraphForm& g, const std::string& combo);     // COMBO2/3/4_CHANGE
 void SCALE_BOX_CHANGE(GraphForm& g, const std::string& box);   // EDIT18/19/20/22_CHANGE
 void EDIT56_CHANGE(GraphForm& g);
+
+// The graph window's scale check and tidy-up as its help button runs them;
+// false when a value was refused (or the window is gone).
+bool graphHelpCheck(MainForm& m);
+void graphHelpTidy(MainForm& m);
 
 }  // namespace korvel

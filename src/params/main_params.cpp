@@ -3,9 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "app/commit.h"
-#include "app/main_form.h"
-#include "app/procedures.h"
+#include "platform/commit.h"
+#include "mainform/main_form.h"
+#include "mainform/main_layout.h"
+#include "mainform/window_helpers.h"
 #include "files/fixed_record_file.h"
 #include "params/scale_check.h"
 #include "params/settings_writers.h"
@@ -33,7 +34,7 @@ void passFocus(MainForm& m, const std::string& box, int messagesBefore)
 void storeAndRedraw(MainForm& m)
 {
     KIOKU_1(m);
-    MONITA(m);
+    m.commands.MONITA(m);
     FOC(m);
 }
 
@@ -281,7 +282,7 @@ void EDIT34_CHANGE(MainForm& m)
         BusyCursor busy(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
         KIOKU_1(m);
-        KEISAN(m);
+        m.commands.KEISAN(m);
         FOC(m);
     }
     DRAW_UPDATE_HINT(m);

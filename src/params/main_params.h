@@ -55,4 +55,7 @@ void MAINFORM_CLICK(MainForm& m);
 // EDIT6/7/8/11/12/13_SETFOCUS.
 void scaleBoxFocus(MainForm& m, const std::string& box);
 
+// Scale boxes, titles, decimals, lambda.
+void installGraphParamHandlers(MainForm& m);
+
 }  // namespace korvel

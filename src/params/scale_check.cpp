@@ -8,8 +8,7 @@
 #include <map>
 #include <set>
 
-#include "app/main_form.h"
-#include "app/procedures.h"
+#include "mainform/main_form.h"
 #include "numeric/numeric.h"
 #include "platform/dialogs.h"
 

@@ -94,4 +94,13 @@ int refusalCount(MainForm& m);
 // Forget the guard state of a window (a new window at the same address).
 void resetCheckGuard(MainForm& m);
 
+// The ways in to the whole check, by caller.
+enum class ScaleCheck {
+    Always,                  // COMBO1_SETFOCUS: tests, then always rewrite the boxes
+    SkipRewriteIfNoDivision, // rewrite skipped when COMBO1 has no selected entry
+    SkipIfNoDivision,        // whole check skipped when COMBO1 has no selected entry
+    SkipRewriteIfNoDivisionFocusMain,  // as SkipRewriteIfNoDivision, then the focus to the main window
+};
+void MAIN_SCALE_CHECK(MainForm&, ScaleCheck mode = ScaleCheck::Always);
+
 }  // namespace korvel

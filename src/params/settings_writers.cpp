@@ -3,8 +3,7 @@
 #include <bitset>
 #include <initializer_list>
 
-#include "app/main_form.h"
-#include "app/procedures.h"
+#include "mainform/main_form.h"
 #include "numeric/numeric.h"
 #include "params/scale_check.h"
 

@@ -59,4 +59,9 @@ void storeMainSettingsForGraph(MainForm& m, bool defaultStep);
 // COMBO1's list index as stored: "0".."6", "-1" with nothing selected.
 std::string divisionsIndexText(MainForm& m);
 
+void SYOKIKA(MainForm&);    // store main-window settings when decimals or lambda change
+void KIOKU_1(MainForm&);    // store main-window settings into <stem>.VSC
+void MIDA_KESU(MainForm&);  // on every title edit: main-window settings, chart title (15) emptied
+void KESU_VSC(MainForm&);   // after saving typed data: keep only titles, chart title, lambda
+
 }  // namespace korvel

@@ -359,6 +359,11 @@ FontSetting Canvas::turnedTextFont() const
     return f;
 }
 
+void Canvas::stamp(const QImage &, QPoint, std::span<const QPointF>)
+{
+    throw CanvasError("this canvas draws shapes, it cannot set stamps down");
+}
+
 // ---------------------------------------------------------- PainterCanvas
 
 PainterCanvas::PainterCanvas(FontUnit fontUnit, std::optional<QString> turnedFace, double unitScale,
@@ -381,18 +386,26 @@ double PainterCanvas::devLength(double logicalWidth) const
     return logicalWidth * unitScale_ * std::min(std::abs(scaleX()), std::abs(scaleY()));
 }
 
+std::optional<QRect> PainterCanvas::pixelClip() const
+{
+    if (!state_.viewport)
+        return std::nullopt;
+    const QRectF v = state_.viewport->normalized();
+    const QPoint a(int(std::floor(v.left() * unitScale_ + 0.5)), int(std::floor(v.top() * unitScale_ + 0.5)));
+    const QPoint b(int(std::floor(v.right() * unitScale_ + 0.5)), int(std::floor(v.bottom() * unitScale_ + 0.5)));
+    return QRect(a, b);  // QRect from corners includes both
+}
+
 void PainterCanvas::applyClip(QPainter &p) const
 {
     if (!state_.viewport) {
         p.setClipping(false);
         return;
     }
-    const QRectF v = state_.viewport->normalized();
     if (snap_) {
-        const QPoint a(int(std::floor(v.left() * unitScale_ + 0.5)), int(std::floor(v.top() * unitScale_ + 0.5)));
-        const QPoint b(int(std::floor(v.right() * unitScale_ + 0.5)), int(std::floor(v.bottom() * unitScale_ + 0.5)));
-        p.setClipRect(QRect(a, b));  // QRect from corners includes both
+        p.setClipRect(*pixelClip());
     } else {
+        const QRectF v = state_.viewport->normalized();
         p.setClipRect(QRectF(v.topLeft() * unitScale_, v.bottomRight() * unitScale_));
     }
 }
@@ -590,6 +603,122 @@ void SurfaceCanvas::release()
 const QPaintDevice *SurfaceCanvas::device() const
 {
     return image_;
+}
+
+namespace {
+
+// The opaque pixels of a stamp as runs along its rows, placed relative to
+// its centre pixel, and the box they fill.
+struct StampRuns {
+    struct Run {
+        int dy, dx, length;
+        size_t first;  // into pixels
+    };
+    std::vector<Run> runs;
+    std::vector<QRgb> pixels;
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+StampRuns stampRuns(const QImage &picture, QPoint centre)
+{
+    const QImage p = picture.convertToFormat(QImage::Format_ARGB32);
+    StampRuns s;
+    for (int y = 0; y < p.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(p.constScanLine(y));
+        for (int x = 0; x < p.width();) {
+            const int a = qAlpha(row[x]);
+            if (a != 0 && a != 255)
+                throw CanvasError("a stamp has a pixel that is neither opaque nor transparent");
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            StampRuns::Run r{y - centre.y(), x - centre.x(), 0, s.pixels.size()};
+            for (; x < p.width() && qAlpha(row[x]) == 255; ++x, ++r.length)
+                s.pixels.push_back(row[x]);
+            if (s.runs.empty()) {
+                s.left = r.dx;
+                s.top = r.dy;
+                s.right = r.dx + r.length - 1;
+            }
+            s.left = std::min(s.left, r.dx);
+            s.right = std::max(s.right, r.dx + r.length - 1);
+            s.bottom = r.dy;
+            s.runs.push_back(r);
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+bool SurfaceCanvas::stampsPixels() const
+{
+    // Only a logical window that maps units onto pixels one to one.
+    return !image_->isNull() && (!state_.world || !state_.viewport || *state_.world == *state_.viewport);
+}
+
+void SurfaceCanvas::stamp(const QImage &picture, QPoint centre, std::span<const QPointF> at)
+{
+    if (!stampsPixels())
+        throw CanvasError("the logical window scales: a stamp would not match the shape it stands for");
+    const StampRuns s = stampRuns(picture, centre);
+    QRect visible = image_->rect();
+    if (const auto clip = pixelClip())
+        visible &= *clip;
+    if (s.runs.empty() || at.empty() || visible.isEmpty())
+        return;
+
+    // Centres from which the picture reaches the visible part, one cell each;
+    // `last` keeps 1 + the index of the last point on each cell.
+    const int x0 = visible.left() - s.right;
+    const int y0 = visible.top() - s.bottom;
+    const int w = visible.width() + (s.right - s.left);
+    const int h = visible.height() + (s.bottom - s.top);
+    constexpr uint32_t kNone = UINT32_MAX;
+    std::vector<uint32_t> last(size_t(w) * size_t(h), 0);
+    std::vector<uint32_t> cell(at.size(), kNone);
+    for (size_t i = 0; i < at.size(); ++i) {
+        const QPointF p = dev(at[i]);
+        const double cx = p.x() - x0, cy = p.y() - y0;
+        if (!(cx >= 0 && cx < w && cy >= 0 && cy < h))
+            continue;  // out of reach (or not a number)
+        cell[i] = uint32_t(cy) * uint32_t(w) + uint32_t(cx);
+        last[cell[i]] = uint32_t(i) + 1;
+    }
+
+    flush();  // the painter's work first; a held painter starts afresh after
+    const QImage::Format f = image_->format();
+    const bool direct = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+                        f == QImage::Format_ARGB32_Premultiplied;
+    std::unique_ptr<QPainter> other;
+    if (!direct) {
+        other = std::make_unique<QPainter>(image_);
+        other->setClipRect(visible);
+    }
+    uchar *bits = direct ? image_->bits() : nullptr;
+    const qsizetype stride = image_->bytesPerLine();
+    for (size_t i = 0; i < at.size(); ++i) {
+        if (cell[i] == kNone || last[cell[i]] != uint32_t(i) + 1)
+            continue;
+        const int cx = x0 + int(cell[i] % uint32_t(w));
+        const int cy = y0 + int(cell[i] / uint32_t(w));
+        if (other) {
+            other->drawImage(QPoint(cx - centre.x(), cy - centre.y()), picture);
+            continue;
+        }
+        for (const StampRuns::Run &r : s.runs) {
+            const int y = cy + r.dy;
+            if (y < visible.top() || y > visible.bottom())
+                continue;
+            const int from = std::max(cx + r.dx, visible.left());
+            const int to = std::min(cx + r.dx + r.length - 1, visible.right());
+            if (from > to)
+                continue;
+            auto *row = reinterpret_cast<QRgb *>(bits + stride * y);
+            std::copy_n(s.pixels.data() + r.first + (from - cx - r.dx), to - from + 1, row + from);
+        }
+    }
 }
 
 // ------------------------------------------------------------- PageCanvas

@@ -230,6 +230,19 @@ public:
     // Ends any drawing in progress so the target holds every pixel drawn.
     virtual void flush() {}
 
+    // --- stamps: one small picture set down at many places
+    // True when stamp() sets a picture down pixel for pixel as drawing the
+    // same shape at each place would (a window surface whose logical units
+    // are its pixels). Other canvases draw each shape instead.
+    virtual bool stampsPixels() const { return false; }
+    // Sets `picture` down with its pixel `centre` on the pixel of each point,
+    // in order, cut at the clip. The picture's opaque pixels are copied and
+    // its transparent ones leave the canvas as it is; a picture must hold no
+    // other. Since a later copy covers an earlier one at the same pixel
+    // completely, only the last of the points on one pixel is set down.
+    // CanvasError where stampsPixels() is false.
+    virtual void stamp(const QImage &picture, QPoint centre, std::span<const QPointF> at);
+
 protected:
     Canvas(FontUnit fontUnit, std::optional<QString> turnedFace);
     virtual void render(const DrawOp &op) = 0;
@@ -261,6 +274,10 @@ public:
 
 protected:
     PainterCanvas(FontUnit fontUnit, std::optional<QString> turnedFace, double unitScale, bool snapToPixels);
+    // Device position of a logical point (whole pixels on a pixel surface).
+    QPointF dev(QPointF logical) const;
+    // The clip in device pixels, both corners included; none without a clip.
+    std::optional<QRect> pixelClip() const;
     virtual QPainter *painter() = 0;  // active painter for one primitive
     virtual void release() {}         // after the primitive
     virtual const QPaintDevice *device() const = 0;
@@ -270,7 +287,6 @@ protected:
     QFont deviceFont(const FontSetting &f) const;
 
 private:
-    QPointF dev(QPointF logical) const;
     double devLength(double logicalWidth) const;
     void applyClip(QPainter &p) const;
     double unitScale_;
@@ -286,6 +302,8 @@ public:
     QRectF area() const override;
     void flush() override;
     QImage &surface() { return *image_; }
+    bool stampsPixels() const override;
+    void stamp(const QImage &picture, QPoint centre, std::span<const QPointF> at) override;
 
     // Keeps one painter open across many primitives (long point loops);
     // the image is complete again when the hold ends.

@@ -1,5 +1,7 @@
 #include "plot/markers.h"
 
+#include <QImage>
+
 #include <cmath>
 
 namespace plot {
@@ -43,14 +45,66 @@ void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m)
     }
 }
 
-void drawMarkers(plat::Canvas &c, std::span<const QPointF> centres, const MarkerStyle &m)
+namespace {
+
+// Larger shapes are few on a page and drawn one by one.
+constexpr double kLargestStamp = 40;
+
+// Whether the canvas sets stamps down and the shape looks the same at every
+// pixel it is drawn on.
+bool stampable(const plat::Canvas &c, const MarkerStyle &m)
 {
-    if (m.kind == MarkerKind::Circle) {
-        c.fillCircles(centres, m.size, m.outline, m.fill);
+    if (!c.stampsPixels() || m.kind == MarkerKind::None)
+        return false;
+    // Square corners are centre +- size: only whole sizes keep the shape
+    // the same at every pixel.
+    const bool wholeSize = m.size == std::floor(m.size);
+    const double width = std::max(c.state().drawWidth, m.strokeWidth);
+    return wholeSize && m.size >= 0 && m.size <= kLargestStamp && width <= kLargestStamp;
+}
+
+}  // namespace
+
+void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m)
+{
+    if (at.empty() || m.kind == MarkerKind::None)
+        return;
+    if (!stampable(c, m)) {
+        // Discs go to the canvas as one run (one record on a recorder).
+        if (m.kind == MarkerKind::Circle) {
+            c.fillCircles(at, m.size, m.outline, m.fill);
+            return;
+        }
+        for (const QPointF &p : at)
+            drawMarker(c, p.x(), p.y(), m);
         return;
     }
-    for (const QPointF &p : centres)
-        drawMarker(c, p.x(), p.y(), m);
+    // The shape once, on a transparent picture, in the canvas's pen and
+    // palette, then set down at every point.
+    const int reach = int(m.size) + int(std::ceil(std::max(c.state().drawWidth, m.strokeWidth))) + 2;
+    QImage picture(2 * reach + 1, 2 * reach + 1, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    {
+        plat::SurfaceCanvas shape(picture);
+        shape.setDrawWidth(c.state().drawWidth);
+        shape.setDrawStyle(c.state().drawStyle);
+        for (int i = 0; i < 16; ++i)
+            shape.setPaletteEntry(i, c.state().palette[size_t(i)]);
+        drawMarker(shape, reach, reach, m);
+    }
+    c.stamp(picture, QPoint(reach, reach), at);
+    // The current point where drawing the last marker leaves it.
+    const QPointF p = at.back();
+    const int h = int(std::lround(m.size));
+    switch (m.kind) {
+    case MarkerKind::Square: c.moveTo(p.x() + m.size, p.y() + m.size); break;
+    case MarkerKind::Diamond: c.moveTo(p.x(), p.y() + h); break;
+    case MarkerKind::HatchedDiamond:
+        if (h > 0)  // no strokes, no move
+            c.moveTo(p.x(), p.y() - h + 1);
+        break;
+    default: c.moveTo(p.x(), p.y()); break;
+    }
 }
 
 MarkerStyle windowMarker(int plotColour)

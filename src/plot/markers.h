@@ -27,9 +27,12 @@ struct MarkerStyle {
 
 // The marker centred on (x, y). Diamonds are drawn in the outline colour.
 void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m);
-// The same marker at every centre in order (later over earlier), drawn as
-// one run where the canvas can.
-void drawMarkers(plat::Canvas &c, std::span<const QPointF> centres, const MarkerStyle &m);
+
+// The marker on every point, in order: what drawMarker() on each would
+// draw. Plots draw their pairs through here. On a window surface the shape
+// is drawn once and stamped at each point, only the last marker on a pixel
+// being set down (it covers the others there).
+void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m);
 
 // The circle marker styles of the windows' plots by the point-colour choice
 // 1..3: gray or white dots of radius 3, or black dots of radius 2 for any

@@ -185,6 +185,8 @@ MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
             ++result.skipped;
         const MarkerStyle marker = windowMarker(in.plotColour);
         const double reach = marker.size + 1;
+        std::vector<QPointF> at;
+        at.reserve(in.pairs.size());
         for (const auto &p : in.pairs) {
             const auto x = monitorPixelX(p[0], in.xMin, in.xMax);
             const auto y = monitorPixelY(p[1], in.yMin, in.yMax);
@@ -195,8 +197,9 @@ MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
             // A disc wholly outside the clip leaves no trace.
             if (!markerTouches(*x, *y, reach, {mon::ClipLeft, mon::ClipTop, mon::ClipRight, mon::ClipBottom}))
                 continue;
-            drawMarker(c, *x, *y, marker);
+            at.emplace_back(*x, *y);
         }
+        drawMarkers(c, at, marker);
     }
     c.fullView();
     stage(MonitorStage::FullView);

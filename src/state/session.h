@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/side_files.h"
+#include "state/window_registry.h"
 
 namespace korvel {
 
@@ -153,6 +154,7 @@ struct Session {
     BootResults boot;
     ReportOptions report;
     AppState app;
+    WindowRegistry windows;  // the open windows
 
     // Paths under the current folder.
     std::string sysFile(const std::string& name) const;   // SYS_F/<name>

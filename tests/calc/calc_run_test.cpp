@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/calc_run.h"
-#include "data/list_row.h"
+#include "calc/calc_run.h"
+#include "entry/list_row.h"
 #include "numeric/cp932.h"
 
 namespace {

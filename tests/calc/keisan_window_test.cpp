@@ -1,10 +1,9 @@
 // The calculate command and the run on the main window.
 #include <QFile>
 
-#include "app/calc_run.h"
-#include "app/keisan.h"
-#include "data/list_row.h"
-#include "app/procedures.h"
+#include "calc/calc_run.h"
+#include "calc/keisan.h"
+#include "entry/list_row.h"
 #include "files/side_files.h"
 #include "platform/long_work.h"
 #include "platform/system.h"

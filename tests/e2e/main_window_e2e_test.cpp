@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/procedures.h"
-#include "data/entry_common.h"
+#include "entry/entry_common.h"
 #include "platform/system.h"
 #include "support/app_fixture.h"
 

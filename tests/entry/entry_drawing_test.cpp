@@ -2,7 +2,7 @@
 // caption, white copies of a panel before its gray texts.
 #include <gtest/gtest.h>
 
-#include "data/entry_drawing.h"
+#include "entry/entry_drawing.h"
 #include "support/app_fixture.h"
 
 TEST(EntryDrawing, PanelsOfANewDataSet)

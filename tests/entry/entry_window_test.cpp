@@ -7,10 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/procedures.h"
-#include "data/entry_common.h"
-#include "data/entry_handlers.h"
-#include "data/list_row.h"
+#include "entry/entry_common.h"
+#include "entry/entry_handlers.h"
+#include "entry/list_row.h"
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
 

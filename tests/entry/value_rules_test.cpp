@@ -2,9 +2,9 @@
 // row and the cutting of pasted text.
 #include <gtest/gtest.h>
 
-#include "data/list_row.h"
-#include "data/paste_scan.h"
-#include "data/value_check.h"
+#include "entry/list_row.h"
+#include "entry/paste_scan.h"
+#include "entry/value_check.h"
 #include "numeric/cp932.h"
 
 using namespace korvel::data;

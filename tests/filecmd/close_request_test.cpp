@@ -42,7 +42,7 @@ protected:
         s.graphWindow.PRECISION_LIMIT = " 0.2 ";
         s.data.DECIMAL_PLACES = 2;
         form2 = resultWindow("FORM2", {"EDIT17", "EDIT18", "EDIT19", "EDIT20", "EDIT22"}, {"COMBO2", "COMBO3", "COMBO4"});
-        w->FORM2_OBJECT = form2;
+        w->s.windows.FORM2_OBJECT = form2;
         w->setWindowEnabled(false);
         w->hide();
     }
@@ -64,7 +64,7 @@ TEST_F(CloseRequestTest, GraphWindowStoresItsBoxesWithTheZeroRuleAndGoesBackToTh
     f.control("COMBO3").setIndex(-1);
     f.control("COMBO4").setIndex(3);
     auto* form3 = resultWindow("FORM3", {}, {});
-    w->FORM3_OBJECT = form3;
+    w->s.windows.FORM3_OBJECT = form3;
 
     plat::dialogScript().answers = {plat::Answer::Yes};
     plat::Event e;
@@ -89,8 +89,8 @@ TEST_F(CloseRequestTest, GraphWindowStoresItsBoxesWithTheZeroRuleAndGoesBackToTh
     EXPECT_EQ(vsc.fields[26], "1.50");
     EXPECT_EQ(vsc.fields[27], "0.2");
 
-    EXPECT_FALSE(w->FORM2_OBJECT);
-    EXPECT_FALSE(w->FORM3_OBJECT);
+    EXPECT_FALSE(w->s.windows.FORM2_OBJECT);
+    EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_TRUE(w->windowEnabled());
     EXPECT_TRUE(w->isVisible());
 }
@@ -105,7 +105,7 @@ TEST_F(CloseRequestTest, NoLeavesEverythingAsItWas)
     EXPECT_EQ(s.settings.SETTINGS[9], "");
     EXPECT_EQ(form2->control("EDIT18").text(), "");
     EXPECT_FALSE(exists(path("DATA_F/abc.VSC")));
-    EXPECT_TRUE(w->FORM2_OBJECT);
+    EXPECT_TRUE(w->s.windows.FORM2_OBJECT);
     EXPECT_FALSE(w->windowEnabled());
 }
 
@@ -113,7 +113,7 @@ TEST_F(CloseRequestTest, EvaluationWindowStoresEntries31To40WithoutTheZeroRule)
 {
     auto* form3 = resultWindow("FORM3", {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"},
                                {"COMBO5", "COMBO6", "COMBO7", "COMBO8"});
-    w->FORM3_OBJECT = form3;
+    w->s.windows.FORM3_OBJECT = form3;
     form3->control("EDIT28").setText("1");
     form3->control("EDIT29").setText("0");
     form3->control("EDIT30").setText("");
@@ -137,6 +137,6 @@ TEST_F(CloseRequestTest, EvaluationWindowStoresEntries31To40WithoutTheZeroRule)
     ASSERT_TRUE(vsc.found);
     EXPECT_EQ(vsc.fields[17], "0");
     EXPECT_EQ(vsc.fields[25], "3");
-    EXPECT_FALSE(w->FORM2_OBJECT);  // the hidden graph window goes too
-    EXPECT_FALSE(w->FORM3_OBJECT);
+    EXPECT_FALSE(w->s.windows.FORM2_OBJECT);  // the hidden graph window goes too
+    EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
 }

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/file_commands.h"
-#include "app/file_support.h"
-#include "app/procedures.h"
-#include "app/startup.h"
-#include "data/list_row.h"
+#include "filecmd/file_commands.h"
+#include "filecmd/file_support.h"
+#include "main/startup.h"
+#include "entry/list_row.h"
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
 

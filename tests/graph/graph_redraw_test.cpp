@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QImage>
 
-#include "app/calc_run.h"
-#include "app/procedures.h"
-#include "data/list_row.h"
+#include "calc/calc_run.h"
+#include "graph/graph_open.h"
+#include "entry/list_row.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "graph/graph_redraw.h"
@@ -227,7 +227,7 @@ TEST_F(GraphRedrawTest, UnusableStoredIntervalClosesTheWindow)
     EXPECT_EQ(box.text, "目盛り設定が不正です。　目盛りの設定を見直して下さい。      ");
     EXPECT_EQ(box.icon, plat::Icon::Information);
     settle();
-    EXPECT_EQ(w->FORM2_OBJECT, nullptr);
+    EXPECT_EQ(s.windows.FORM2_OBJECT, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isEnabled());
 }

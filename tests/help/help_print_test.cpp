@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/help_print.h"
-#include "app/help_topics.h"
+#include "help/help_print.h"
+#include "help/help_topics.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/help_topics.h"
+#include "help/help_topics.h"
 #include "numeric/cp932.h"
 #include "stats/correlation.h"
 

@@ -3,7 +3,7 @@
 // settings writer builds.
 #include <gtest/gtest.h>
 
-#include "app/commit.h"
+#include "platform/commit.h"
 #include "params/main_params.h"
 #include "params/scale_check.h"
 #include "params/settings_writers.h"

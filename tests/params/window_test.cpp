@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/procedures.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "params/main_params.h"

@@ -13,7 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "app/main_form.h"
+#include "main/main_window.h"
+#include "mainform/main_form.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "state/session.h"
@@ -56,7 +57,7 @@ protected:
     // Builds the main window; `start` raises MAINFORM_START as the program does.
     MainForm& open(bool start = true)
     {
-        w = std::make_unique<MainForm>(s);
+        w = buildMainForm(s);
         if (start) w->open();
         return *w;
     }

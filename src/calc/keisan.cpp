@@ -1,0 +1,305 @@
+#include "calc/keisan.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/calc_run.h"
+#include "mainform/main_form.h"
+#include "mainform/main_layout.h"
+#include "mainform/window_helpers.h"
+#include "mainform/progress_panel.h"
+#include "calc/monitor.h"
+#include "params/scale_check.h"
+#include "entry/entry_handlers.h"
+#include "files/fixed_record_file.h"
+#include "files/side_files.h"
+#include "numeric/numeric.h"
+#include "platform/dialogs.h"
+#include "platform/long_work.h"
+#include "platform/system.h"
+#include "plot/calc_text.h"
+
+namespace korvel {
+namespace {
+
+plat::Canvas* g_testCanvas = nullptr;
+
+plat::Canvas& drawing(MainForm& m) { return g_testCanvas ? *g_testCanvas : m.canvas(); }
+
+const std::string kNoData = "データがありません。" + std::string(8, ' ');
+const std::string kTooFewPairs = "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' ');
+const std::string kNoSpread = "これらの標本では相関分析を実施できません。" + std::string(13, ' ');
+const std::string kConfirm =
+    "上記の２元配列データによって相関分析の計算(再計算)を行います。\r\n"
+    "( データの新規入力、または、データを訂正、追加、削除した場合\r\n"
+    "  は、必ずこの計算ボタンによって再計算を行って下さい。但し、\r\n"
+    "  設定済みのグラフの目盛りなどのパラメーターは初期化されます。)\r\n"
+    "\r\n"
+    "よろしいですか？" + std::string(10, ' ');
+
+// The scale boxes and buttons a run makes usable again.
+const char* const kParameterBoxes[] = {"EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"};
+const char* const kEnabledByRun[] = {"EDIT6", "EDIT7", "EDIT8", "EDIT11", "EDIT12", "EDIT13",
+                                     "COMBO1", "BUTTON4", "BUTTON6"};
+
+files::fs::path sideFile(const Session& s) { return s.vscPath(); }
+
+// The plot-colour option: 1 for an empty file, else its value as a whole number.
+int plotColour(const Session& s)
+{
+    const std::string v = files::OptionFile::read(s.sysFile("P_COL"), "1");
+    try {
+        return num::toInt16(num::val(v));
+    } catch (const num::OverflowError&) {
+        return 1;
+    }
+}
+
+// Non-empty stored titles go into the title boxes.
+void putStoredTitles(MainForm& m, const files::SettingsFields& f)
+{
+    if (const std::string t = num::trim(f[0]); !t.empty()) m.setText("EDIT6", t);
+    if (const std::string t = num::trim(f[1]); !t.empty()) m.setText("EDIT11", t);
+}
+
+// The number of divisions the combo shows (" 5"); 5 should it show none.
+int divisionsOf(const plat::Control& combo)
+{
+    try {
+        const long long n = num::roundHalfEven(num::val(combo.text()));
+        return n >= 1 ? static_cast<int>(n) : 5;
+    } catch (const num::OverflowError&) {
+        return 5;
+    }
+}
+
+class WindowHooks : public CalcHooks {
+public:
+    explicit WindowHooks(MainForm& m) : m_(m) {}
+
+    bool cancelled() override { return plat::pumpForCancel(); }
+    void progress(int blocks) override { PROGRESS_BLOCKS(m_, blocks); }
+    void listRebuilt(const stats::PackedPairs& kept) override { m_.control("LIST1").setItems(listRowsOf(kept)); }
+    void decimalsFound(int d) override
+    {
+        if (d < 0 || d > 4) return;
+        for (int k = 1; k <= 5; ++k) m_.control("RADIO" + std::to_string(k)).setChecked(k == d + 1);
+    }
+    void repaint() override
+    {
+        plat::pause(20);
+        SAKUZU(m_);
+        plot::drawSampleHeading(drawing(m_));
+        plot::drawLambdaCaption(drawing(m_));
+        PROGRESS_TEXT(m_, Progress::Calculation);
+    }
+    void sampleRows(const stats::Descriptive& x, const stats::Descriptive& y) override
+    {
+        plot::drawSampleRows(drawing(m_), x, y);
+        m_.markDirty();
+    }
+    void resultsText(const stats::ResultsText& t) override
+    {
+        plot::drawResultsText(drawing(m_), t);
+        m_.markDirty();
+    }
+
+private:
+    MainForm& m_;
+};
+
+// Fewer than two pairs: nothing to correlate, and nothing of the data stays.
+void refuseTooFewPairs(MainForm& m)
+{
+    Session& s = m.s;
+    for (auto [box, title] : {std::pair{"EDIT6", "X-axis"}, std::pair{"EDIT11", "Y-axis"}}) {
+        m.control(box).setEnabled(false);
+        m.setText(box, title);
+    }
+    plat::msgBox(&m, kTooFewPairs, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    PROGRESS_IDLE(m);
+    m.control("COMBO1").setIndex(-1);
+    DAME_DESU(m);
+    m.setText("EDIT6", "X-axis");
+    m.setText("EDIT9", "X-axis");
+    m.setText("EDIT11", "Y-axis");
+    m.setText("EDIT14", "Y-axis");
+    m.control("LIST1").clear();
+    for (auto* v : {&s.data.PASTED_X_COLUMN, &s.data.PASTED_Y_COLUMN})
+        for (std::string& t : *v) t.clear();
+    const size_t listed = static_cast<size_t>(s.data.LIST_ROW_COUNT) + 1;
+    for (auto* v : {&s.data.X_TEXT, &s.data.Y_TEXT})
+        for (size_t i = 1; i <= listed && i < v->size(); ++i) (*v)[i].clear();
+    s.data.DATA_FILE_PATH.clear();
+    s.data.DATA_NAME.clear();
+    s.data.DATA_BASE_PATH.clear();
+}
+
+// No spread in X or in Y: the data stay for the user to correct.
+void refuseNoSpread(MainForm& m)
+{
+    plat::msgBox(&m, kNoSpread, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    PROGRESS_IDLE(m);
+    DAME_DESU(m);
+}
+
+// The stored scales of the data set, or automatic ones, then the monitor plot.
+void scaleAxes(MainForm& m)
+{
+    Session& s = m.s;
+    if (s.mainGraph.GRAPH_UPDATE_COUNT != 1) {
+        const files::SettingsRead side = files::readSettingsFile(sideFile(s));
+        if (side.found) {
+            const files::SettingsFields& f = side.fields;
+            s.settings.MAIN_DIVISIONS = f[6];
+            for (int k = 8; k <= 15; ++k) s.settings.SETTINGS[static_cast<size_t>(k)] = f[static_cast<size_t>(k - 1)];
+            s.graphWindow.PRECISION_LIMIT = num::trim(f[27]);
+            putStoredTitles(m, f);
+            if (!num::trim(f[2]).empty()) {
+                plat::pause(20);
+                s.app.CALC_PASS_COUNT = 0;
+                MONITA(m);
+                return;
+            }
+        }
+    }
+
+    if (const files::SettingsRead side = files::readSettingsFile(sideFile(s)); side.found) {
+        s.settings.MAIN_DIVISIONS = side.fields[6];
+        putStoredTitles(m, side.fields);
+    }
+    plat::Control& combo = m.control("COMBO1");
+    if (combo.index() != 1) combo.setIndex(1);
+    applyAutoScales(s, divisionsOf(combo));
+
+    const MainGraphSettings& g = s.mainGraph;
+    const std::pair<const char*, const std::string*> boxes[] = {
+        {"EDIT7", &g.X_STEP_TEXT}, {"EDIT8", &g.X_MIN_TEXT}, {"EDIT10", &g.X_MAX_TEXT},
+        {"EDIT12", &g.Y_STEP_TEXT}, {"EDIT13", &g.Y_MIN_TEXT}, {"EDIT15", &g.Y_MAX_TEXT},
+    };
+    for (const auto& [box, text] : boxes) m.setText(box, num::trim(*text));
+
+    DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
+}
+
+}  // namespace
+
+void setCalcCanvasForTests(plat::Canvas* c) { g_testCanvas = c; }
+
+void KEISAN(MainForm& m)
+{
+    Session& s = m.s;
+
+    s.stats.LAMBDA_TEXT.clear();
+    s.app.CALC_PASS_COUNT += 1;
+    s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
+    s.settings.clearEntries();
+    m.setText("EDIT34", "1.00");
+
+    // The side file gives lambda, the stored divisions and the precision
+    // limit; a damaged one gives what it holds.
+    const files::SettingsRead side = files::readSettingsFile(sideFile(s));
+    if (side.found) {
+        s.settings.MAIN_DIVISIONS = side.fields[6];
+        m.setText("EDIT34", num::trim(side.fields[26]));
+    }
+    s.stats.LAMBDA_TEXT = num::trim(m.text("EDIT34"));
+    s.graphWindow.PRECISION_LIMIT = side.found ? num::trim(side.fields[27]) : std::string();
+    s.graphWindow.PLOT_COLOR = plotColour(s);
+
+    plat::Control& list = m.control("LIST1");
+    s.data.LIST_ROW_COUNT = list.count();
+    if (s.data.LIST_ROW_COUNT == 0) {
+        plat::msgBox(&m, kNoData, "NO DATA", plat::Buttons::OK, plat::Icon::Information);
+        return;
+    }
+
+    m.timer("TIMER1").setEnabled(true);
+    m.control("EDIT34").setEnabled(true);
+    s.stats.LAMBDA_TEXT = stats::checkLambdaText(m.text("EDIT34"));
+    m.setText("EDIT34", num::trim(s.stats.LAMBDA_TEXT));
+
+    for (const char* box : kParameterBoxes) m.setText(box, "");
+    m.control("COMBO1").setIndex(-1);
+    for (const char* name : kEnabledByRun) m.control(name).setEnabled(true);
+
+    PROGRESS_IDLE(m);
+    PROGRESS_TEXT(m, Progress::Calculation);
+    PROGRESS_BLOCKS(m, 2);
+
+    CalcRun run;
+    {
+        plat::LongWork work;
+        std::vector<std::string> rows(static_cast<size_t>(s.data.LIST_ROW_COUNT));
+        for (int i = 0; i < s.data.LIST_ROW_COUNT; ++i) rows[static_cast<size_t>(i)] = list.item(i);
+        WindowHooks hooks(m);
+        run = runCalculation(s, rows, hooks);
+    }
+
+    switch (run.end) {
+    case CalcEnd::Cancelled:
+        m.setBusyCursor(false);
+        CALC_CANCEL(m);
+        return;
+    case CalcEnd::TooFewPairs: refuseTooFewPairs(m); return;
+    case CalcEnd::NoSpread: refuseNoSpread(m); return;
+    case CalcEnd::Completed: break;
+    }
+    scaleAxes(m);
+}
+
+void BUTTON1_ON(MainForm& m)
+{
+    Session& s = m.s;
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    s.app.CALC_PASS_COUNT = 0;
+
+    s.data.LIST_ROW_COUNT = m.control("LIST1").count();
+    if (s.data.LIST_ROW_COUNT == 0) {
+        plat::msgBox(&m, kNoData, "NOT EXIST DATA", plat::Buttons::OK, plat::Icon::Information);
+        m.setText("EDIT3", "  No.");
+        return;
+    }
+    if (plat::msgBox(&m, kConfirm, "計算", plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
+        return;
+
+    m.setBusyCursor(true);
+    struct Arrow {
+        MainForm& m;
+        ~Arrow() { m.setBusyCursor(false); }
+    } arrow{m};
+
+    m.setText("EDIT1", "");
+    m.setText("EDIT2", "");
+    m.setText("EDIT3", "  No.");
+
+    // The side file keeps the titles, lambda and the precision limit; every
+    // stored scale goes, so the run scales the axes itself.
+    files::SettingsFields fields{};
+    fields[0] = num::trim(m.text("EDIT6"));
+    fields[1] = num::trim(m.text("EDIT11"));
+    fields[26] = num::trim(s.stats.LAMBDA_TEXT);
+    fields[27] = num::trim(s.graphWindow.PRECISION_LIMIT);
+    s.settings.MAIN_DIVISIONS.clear();
+    s.settings.clearEntries();
+    if (const files::WriteResult w = files::writeSettingsFile(sideFile(s), fields); !w)
+        throw std::runtime_error(w.message);
+
+    s.app.CHANGE_COUNT += 1;
+    s.mainGraph.GRAPH_UPDATE_COUNT = 1;
+    for (auto& row : s.data.PAIR_TABLE) row = {0.0, 0.0};
+
+    KEISAN(m);
+    FOC(m);
+    m.setBusyCursor(false);
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
+}
+
+void installCalcHandlers(MainForm& m)
+{
+    m.on("BUTTON1_ON", [&m] { BUTTON1_ON(m); });
+}
+
+}  // namespace korvel

@@ -1,0 +1,330 @@
+// The monitor scatter plot of the main window: MONITA redraws it with the
+// scales of the parameter panel (or of the settings side file), the end of a
+// calculation draws it with the automatic scales, and CALC_CANCEL is the
+// calculation's way out when the user holds Z.
+#include <QStringList>
+#include <QVariant>
+
+#include <stdexcept>
+
+#include "calc/calc_run.h"
+#include "mainform/main_form.h"
+#include "calc/monitor.h"
+#include "mainform/progress_panel.h"
+#include "params/settings_writers.h"
+#include "plot/calc_text.h"
+#include "entry/cancel_ending.h"
+#include "files/side_files.h"
+#include "numeric/numeric.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+namespace korvel {
+
+namespace {
+
+const QString kMincho = QStringLiteral("ＭＳ 明朝");
+
+// The two callers of the plot, one row each: where it clears, which lines it
+// draws, how far the indicator has come at each stage, and the pause before
+// the completion text. Both end with all 20 blocks.
+struct PlotCaller {
+    MonitorSource source;
+    plot::Rect clearArea;
+    bool restoreCopies;  // the calculation takes them here; the redraw before
+    int pauseMs;
+    struct Step {
+        plot::MonitorStage stage;
+        int blocks;
+    };
+    std::vector<Step> blocks;
+};
+
+const PlotCaller& plotCaller(MonitorSource source)
+{
+    using S = plot::MonitorStage;
+    static const PlotCaller calc{MonitorSource::Calculation,
+                                 {818, 498, 972, 652},
+                                 true,
+                                 200,
+                                 {{S::Framed, 16}, {S::Clipped, 17}, {S::Titles, 18}}};
+    static const PlotCaller redraw{MonitorSource::Redraw,
+                                   {730, 482, 1005, 686},
+                                   false,
+                                   0,
+                                   {{S::Begin, 5},
+                                    {S::Cleared, 6},
+                                    {S::GridRows, 7},
+                                    {S::Ticks, 9},
+                                    {S::FullView, 13},
+                                    {S::Titles, 14},
+                                    {S::XLabels, 16},
+                                    {S::YLabels, 19}}};
+    return source == MonitorSource::Calculation ? calc : redraw;
+}
+
+// An overflow in one assignment: the system beep, and the target keeps its
+// value; the redraw goes on.
+template <class F>
+void guarded(F&& f)
+{
+    try {
+        f();
+    } catch (const num::OverflowError&) {
+        plat::beep();
+    }
+}
+
+// A file the redraw must write could not be written: ends the command with
+// its message rather than starting the redraw over.
+struct StoreFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string comboText(plat::Control& combo)
+{
+    const int i = combo.index();
+    return i < 0 ? std::string() : combo.item(i);
+}
+
+struct AxisControls {
+    const char* minBox;
+    const char* stepBox;
+    const char* maxBox;
+    int minField;  // side-file fields (1-based)
+    int stepField;
+};
+
+// The scale of one axis from its minimum and step boxes (or stored fields).
+stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const AxisControls& a)
+{
+    const auto& minText = f[size_t(a.minField - 1)];
+    const auto& stepText = f[size_t(a.stepField - 1)];
+    if (!num::trim(minText).empty())
+        m.setText(a.minBox, minText);
+    double lo = 0, step = 0;
+    guarded([&] { lo = num::val(m.text(a.minBox)); });
+    if (!num::trim(stepText).empty())
+        m.setText(a.stepBox, stepText);
+    guarded([&] { step = num::val(m.text(a.stepBox)); });
+    return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
+}
+
+// The scale into the record and its texts, trimmed, into the boxes.
+void showScale(MainForm& m, const AxisControls& a, const stats::AxisScale& sc, ScaleFormat fmt,
+               std::array<double, 4>& scale, const AxisTexts& t)
+{
+    storeAxisScale(sc, m.s.data.DECIMAL_PLACES, fmt, scale, t);
+    m.setText(a.stepBox, num::trim(t.stepText));
+    m.setText(a.minBox, num::trim(t.minText));
+    m.setText(a.maxBox, num::trim(t.maxText));
+}
+
+const AxisControls kXAxis{"EDIT8", "EDIT7", "EDIT10", 3, 4};
+const AxisControls kYAxis{"EDIT13", "EDIT12", "EDIT15", 5, 6};
+
+// The parameter stage and the drawing of one redraw, from the row count on.
+void redrawOnce(MainForm& m)
+{
+    Session& s = m.s;
+    MainGraphSettings& g = s.mainGraph;
+
+    s.data.LIST_ROW_COUNT = m.control("LIST1").count();
+    if (s.data.LIST_ROW_COUNT == 0)
+        return;
+
+    PROGRESS_TEXT(m, Progress::Calculation);
+    PROGRESS_BLOCKS(m, 1);
+    plot::drawLambdaCaption(m.canvas());
+    g.GRAPH_UPDATE_COUNT += 1;
+
+    // The side file holds what the parameter handlers just accepted.
+    const files::SettingsRead read = files::readSettingsFile(s.vscPath());
+    const files::SettingsFields& f = read.fields;
+    if (read.found)
+        s.settings.MAIN_DIVISIONS = f[6];
+    for (int field = 17; field <= 26; ++field)
+        s.settings.SETTINGS[size_t(field + 14)] = num::trim(f[size_t(field - 1)]);
+    s.graphWindow.PRECISION_LIMIT = num::trim(f[27]);
+    PROGRESS_BLOCKS(m, 2);
+
+    // Divisions: " 5" unless the stored choice names an entry of the list.
+    plat::Control& combo = m.control("COMBO1");
+    if (combo.index() != 1)
+        combo.setIndex(1);
+    if (!num::trim(s.settings.MAIN_DIVISIONS).empty()) {
+        guarded([&] {
+            const long long i = num::roundHalfEven(num::val(s.settings.MAIN_DIVISIONS));
+            // A damaged side file may name an entry the list does not have:
+            // taken as no stored choice.
+            if (i >= -1 && i < combo.count())
+                combo.setIndex(int(i));
+        });
+    }
+    guarded([&] { g.AXIS_DIVISIONS = num::toInt16(num::val(num::trim(comboText(combo)))); });
+
+    // Titles.
+    struct Title {
+        const char* box;
+        const char* copy;
+        const char* fallback;
+        int field;
+    };
+    for (const Title& t : {Title{"EDIT6", "EDIT9", "X-axis", 1}, Title{"EDIT11", "EDIT14", "Y-axis", 2}}) {
+        const std::string& stored = f[size_t(t.field - 1)];
+        if (!num::trim(stored).empty())
+            m.setText(t.box, stored);
+        if (num::trim(m.text(t.box)).empty())
+            m.setText(t.box, t.fallback);
+        m.setText(t.copy, num::trim(m.text(t.box)));
+    }
+
+    // Decimals.
+    if (!num::trim(f[15]).empty())
+        guarded([&] { s.data.DECIMAL_PLACES_SETTING = num::toInt16(num::val(f[15])); });
+    s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
+    const int d = s.data.DECIMAL_PLACES;
+    if (d >= 0 && d <= 4) {
+        for (int i = 0; i <= 4; ++i)
+            m.control("RADIO" + std::to_string(i + 1)).setChecked(i == d);
+    }
+
+    const stats::AxisScale x = givenScale(m, f, kXAxis);
+    const stats::AxisScale y = givenScale(m, f, kYAxis);
+    showScale(m, kXAxis, x, &num::formatX, g.SCALE_X, xAxisTexts(g));
+    showScale(m, kYAxis, y, &num::formatY, g.SCALE_Y, yAxisTexts(g));
+
+    // The first redraw after a calculation or an opening sets what a refused
+    // entry later goes back to.
+    if (s.app.CALC_PASS_COUNT <= 1)
+        takeRestoreCopies(m);
+
+    DRAW_MONITOR_PLOT(m, MonitorSource::Redraw);
+    m.timer("TIMER1").setEnabled(true);
+
+    // Storing step: the first redraw after opening a data file whose side
+    // file shows the graph window was used goes straight on to that window.
+    if (num::trim(s.settings.SETTINGS[8]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
+        return;
+    try {
+        storeMainSettingsForGraph(m, false);
+    } catch (const std::exception& e) {
+        throw StoreFailure(e.what());
+    }
+    m.commands.showGraphWindow(m, true);
+}
+
+}  // namespace
+
+void takeRestoreCopies(MainForm& m)
+{
+    MainGraphSettings& g = m.s.mainGraph;
+    g.LAST_X_STEP_TEXT = g.X_STEP_TEXT;
+    g.LAST_Y_STEP_TEXT = g.Y_STEP_TEXT;
+    g.LAST_X_MAX_TEXT = g.X_MAX_TEXT;
+    g.LAST_Y_MAX_TEXT = g.Y_MAX_TEXT;
+    g.LAST_X_MIN_TEXT = g.X_MIN_TEXT;
+    g.LAST_Y_MIN_TEXT = g.Y_MIN_TEXT;
+    g.LAST_DIVISIONS_INDEX = m.control("COMBO1").index();
+}
+
+plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
+{
+    const Session& s = m.s;
+    const MainGraphSettings& g = s.mainGraph;
+    plot::MonitorInput in;
+    in.clearArea = plotCaller(source).clearArea;
+    in.xMin = g.SCALE_X[1];
+    in.xMax = g.SCALE_X[3];
+    in.yMin = g.SCALE_Y[1];
+    in.yMax = g.SCALE_Y[3];
+    in.divisions = g.AXIS_DIVISIONS;
+    in.xTicks = g.X_TICK_TEXT;
+    in.xTicks[0] = g.X_MIN_TEXT;
+    in.xMaxText = g.X_MAX_TEXT;
+    in.yTicks = g.Y_TICK_TEXT;
+    in.yTicks[0] = g.Y_MIN_TEXT;
+    in.yMaxText = g.Y_MAX_TEXT;
+    in.xTitle = m.text("EDIT6");
+    in.yTitle = m.text("EDIT11");
+    if (source == MonitorSource::Calculation) {
+        in.leastSquares = {s.stats.LS_INTERCEPT, s.stats.LS_SLOPE};
+        in.structural = {s.stats.DEMING_INTERCEPT, s.stats.DEMING_SLOPE};
+    } else {
+        in.leastSquares = {s.stats.LS_LINE_INTERCEPT, s.stats.LS_LINE_SLOPE};
+        in.structural = {s.stats.DEMING_LINE_INTERCEPT, s.stats.DEMING_LINE_SLOPE};
+    }
+    in.structural.available = !s.stats.DEMING_LINE_UNAVAILABLE;
+    const auto& table = s.data.PAIR_TABLE;
+    const size_t count = std::min<size_t>(size_t(std::max(0, s.data.PAIR_COUNT)), table.empty() ? 0 : table.size() - 1);
+    if (count > 0)
+        in.pairs = std::span<const std::array<double, 2>>(table.data() + 1, count);
+    in.plotColour = s.graphWindow.PLOT_COLOR;
+    return in;
+}
+
+void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
+{
+    const PlotCaller& caller = plotCaller(source);
+    if (caller.restoreCopies && m.s.app.CALC_PASS_COUNT <= 1)
+        takeRestoreCopies(m);
+
+    plot::MonitorInput in = monitorInput(m, source);
+    in.progress = [&m, &caller](plot::MonitorStage st) {
+        for (const auto& step : caller.blocks)
+            if (step.stage == st)
+                PROGRESS_BLOCKS(m, step.blocks);
+    };
+    plot::MonitorResult r;
+    {
+        plat::SurfaceCanvas& c = m.canvas();
+        plat::SurfaceCanvas::Hold hold(c);
+        r = plot::drawMonitorPlot(c, in);
+    }
+    if (r.skipped > 0)
+        plat::beep();
+    PROGRESS_BLOCKS(m, 20);
+    if (caller.pauseMs > 0)
+        plat::pause(caller.pauseMs);
+    PROGRESS_COMPLETE(m);
+}
+
+void MONITA(MainForm& m)
+{
+    m.s.app.CALC_PASS_COUNT += 1;
+    // An unexpected failure starts the redraw over once; a second one is
+    // reported like any failed command.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            redrawOnce(m);
+            return;
+        } catch (const StoreFailure&) {
+            throw;
+        } catch (const std::exception&) {
+            if (attempt >= 1)
+                throw;
+        }
+    }
+}
+
+void CALC_CANCEL(MainForm& m) { data::zCancelEnding(m, data::CancelledWork::Calculation); }
+
+void installMonitorHandlers(MainForm& m)
+{
+    // Timers of the form description: "NAME:interval ms:running", comma separated.
+    const QString timers = m.clientWidget()->property("timers").toString();
+    for (const QString& entry : timers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.trimmed().split(QLatin1Char(':'));
+        if (parts.size() < 2)
+            continue;
+        plat::Timer& t = m.timer(parts[0].toStdString());
+        t.setInterval(parts[1].toInt());
+        t.setEnabled(parts.size() < 3 || parts[2].toInt() != 0);
+    }
+    plat::Timer& t1 = m.timer("TIMER1");
+    if (t1.interval() <= 0)
+        t1.setInterval(800);
+    m.on("TIMER1_TIMER", [&m] { TIMER1_TIMER(m); });
+}
+
+}  // namespace korvel

@@ -1,0 +1,102 @@
+// EXPORT TO EXCEL: the rows of the data list under the two axis titles, in a
+// new file of EXPORT_F that the desktop opens with its spreadsheet program.
+#include "filecmd/file_commands.h"
+#include "filecmd/file_support.h"
+#include "filecmd/file_texts.h"
+#include "mainform/main_form.h"
+#include "params/scale_check.h"
+#include "files/export_file.h"
+#include "numeric/text.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+#include <QDateTime>
+
+namespace korvel {
+
+namespace {
+
+std::function<bool(const std::string&)>& opener()
+{
+    static std::function<bool(const std::string&)> fn;
+    return fn;
+}
+
+// Handed over by URL, never through a shell, so no name can run a command.
+bool openExport(const std::string& path)
+{
+    return opener() ? opener()(path) : plat::openWithDefaultApp(path);
+}
+
+std::string titleText(MainForm& m, const char* name) { return num::trim(filecmd::withoutLineBreaks(m.text(name))); }
+
+files::ExportStamp stampOf(const QDateTime& t)
+{
+    const QDate d = t.date();
+    const QTime h = t.time();
+    return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second()};
+}
+
+void fileAlreadyOpen(MainForm& m)
+{
+    m.setBusyCursor(false);
+    plat::msgBox(&m, std::string(filetext::EXCEL_OPEN_1) + "\r\n" + filetext::EXCEL_OPEN_2,
+                 filetext::FILE_ALREADY_OPEN, plat::Buttons::OK, plat::Icon::Information);
+}
+
+}  // namespace
+
+void setExportOpener(std::function<bool(const std::string&)> fn) { opener() = std::move(fn); }
+
+void BUTTON28_ON(MainForm& m)
+{
+    Session& s = m.s;
+    filecmd::unloadWindow(m.s.windows.FORM11_OBJECT);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+
+    const std::string xTitle = titleText(m, "EDIT6");
+    const std::string yTitle = titleText(m, "EDIT11");
+    const int n = m.control("LIST1").count();
+
+    if (s.data.PAIR_COUNT == 0) {
+        plat::msgBox(&m, std::string(filetext::NOTCALC_1) + "\r\n\r\n" + filetext::NOTCALC_2 + "\r\n\r\n",
+                     filetext::NOTCALC_TITLE, plat::Buttons::OK, plat::Icon::Information);
+        return;
+    }
+    if (plat::msgBox(&m, std::string(filetext::EXPORT_Q1) + "\r\n\r\n" + filetext::EXPORT_Q2, filetext::EXPORT_TITLE,
+                     plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
+        return;
+
+    m.setBusyCursor(true);
+    std::vector<files::PairText> rows;
+    rows.reserve(static_cast<size_t>(n));
+    auto textAt = [](const std::vector<std::string>& v, int i) {
+        return static_cast<size_t>(i) < v.size() ? num::trim(v[static_cast<size_t>(i)]) : std::string();
+    };
+    for (int i = 1; i <= n; ++i) rows.push_back({textAt(s.data.X_TEXT, i), textAt(s.data.Y_TEXT, i)});
+
+    const files::WriteResult r =
+        files::writeExportFile(s.exportFolder(), stampOf(plat::now()), xTitle, yTitle, rows);
+    if (!r) {
+        if (r.error == std::errc::permission_denied || r.error == std::errc::text_file_busy ||
+            r.error == std::errc::device_or_resource_busy)
+            fileAlreadyOpen(m);
+        else
+            filecmd::reportWriteFailure(m, r);
+        return;
+    }
+    std::error_code ec;
+    const files::fs::path full = files::fs::absolute(r.path, ec);
+    const std::string written = ec ? r.path.string() : full.string();
+    if (!openExport(written)) {
+        // No program takes the file: it stays in the export folder, named.
+        m.setBusyCursor(false);
+        plat::msgBox(&m, "ファイルを開けませんでした。\r\n" + written, filetext::EXPORT_TITLE, plat::Buttons::OK,
+                     plat::Icon::Information);
+        return;
+    }
+    m.showMinimized();
+    m.setBusyCursor(false);
+}
+
+}  // namespace korvel

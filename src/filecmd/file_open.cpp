@@ -1,0 +1,291 @@
+// The OPEN command: offers to save the current data, lets the user choose a
+// data file, reads at most 40,000 pairs with a progress bar and the Z-key
+// cancel, checks every value, fills the data list, takes the work snapshots
+// and runs the calculation.
+#include "filecmd/file_commands.h"
+#include "filecmd/file_support.h"
+#include "filecmd/file_texts.h"
+#include "mainform/main_form.h"
+#include "mainform/main_layout.h"
+#include "mainform/progress_panel.h"
+#include "calc/keisan.h"
+#include "params/scale_check.h"
+#include "entry/cancel_ending.h"
+#include "entry/entry_common.h"
+#include "entry/list_row.h"
+#include "entry/value_check.h"
+#include "files/fixed_record_file.h"
+#include "files/pair_file.h"
+#include "files/side_files.h"
+#include "numeric/text.h"
+#include "platform/dialogs.h"
+#include "platform/long_work.h"
+#include "platform/system.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+
+namespace korvel {
+
+namespace {
+
+constexpr const char* OPEN_FILTER = "CSVﾌｧｲﾙ(*.CSV;*.csv);すべてのファイル(*.*)";
+
+// Extensions that are never data files; compared exactly as written.
+constexpr std::array<const char*, 22> REFUSED_EXTENSIONS = {
+    ".WMA", ".wma", ".exe", ".EXE", ".LZH", ".lzh", ".mpg", ".MPG", ".mpeg", ".MPEG", ".JPG",
+    ".jpg", ".bmp", ".BMP", ".ZIP", ".zip", ".cab", ".CAB", ".WAV", ".wav", ".mid", ".MID",
+};
+
+bool refusedExtension(const std::string& ext)
+{
+    return std::any_of(REFUSED_EXTENSIONS.begin(), REFUSED_EXTENSIONS.end(),
+                       [&](const char* e) { return ext == e; });
+}
+
+// Columns of the file's first line; an empty or unreadable file has one.
+int firstLineColumns(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line)) return 1;
+    while (!line.empty() && (line.back() == '\r' || line.back() == files::EOF_BYTE)) line.pop_back();
+    if (const size_t cr = line.find('\r'); cr != std::string::npos) line.resize(cr);
+    const std::string text = num::trim(files::decodeText(line));
+    return text.empty() ? 1 : files::countColumns(text);
+}
+
+void refuseColumns(MainForm& m, int columns)
+{
+    plat::msgBox(&m,
+                 std::string(filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) + filetext::TWO_COL_3,
+                 filetext::CAN_NOT_USE, plat::Buttons::OK, plat::Icon::Information);
+}
+
+// Save questions before another file replaces the data set. False when the
+// command ends here.
+bool offerSave(MainForm& m)
+{
+    Session& s = m.s;
+    if (s.app.CHANGE_COUNT <= 0 && s.data.SAVE_PROMPT_FLAG <= 0) return true;
+    const bool pasted = s.data.PASTED_DATA_FLAG > 0;
+    const bool hasFile = !num::trim(s.data.DATA_FILE_PATH).empty();
+    if (!pasted && !hasFile) {
+        s.data.LIST_ROW_COUNT = m.control("LIST1").count();
+        if (s.data.LIST_ROW_COUNT < 1) return true;
+    }
+    const char* text = pasted ? filetext::SAVE_Q3 : hasFile ? filetext::SAVE_Q2 : filetext::SAVE_Q1;
+    const char* title = pasted ? filetext::SAVE_Q3_TITLE : filetext::SAVE_TITLE;
+    switch (plat::msgBox(&m, text, title, plat::Buttons::YesNoCancel, plat::Icon::Question)) {
+    case plat::Answer::Yes:
+        if (pasted) return saveAs(m) != SaveOutcome::Failed;
+        if (hasFile) return saveOverwrite(m) != SaveOutcome::Failed;
+        saveAs(m);
+        return false;  // the unnamed data were saved (or not): no file is opened
+    case plat::Answer::No:
+        if (!pasted) DATA_RESTORE(m);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The bar of the reading: block s = share read / 5, rounded up; blocks stay.
+class ReadingBar {
+public:
+    explicit ReadingBar(MainForm& m) : m_(m) {}
+    void show(int blocks)
+    {
+        blocks = std::clamp(blocks, 0, 20);
+        if (blocks <= shown_) return;
+        shown_ = blocks;
+        PROGRESS_BLOCKS(m_, shown_);
+    }
+    void empty()
+    {
+        shown_ = 0;
+        PROGRESS_BLOCKS(m_, 0);
+    }
+
+private:
+    MainForm& m_;
+    int shown_ = -1;
+};
+
+// Checks the pairs as loaded: a text holding a double-byte character is
+// emptied; a pair with both texts written must keep the limits. `decimals`
+// ends with those of the last text whose decimals were tested. Returns the
+// first refusal.
+data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals)
+{
+    for (files::PairText& p : pairs) {
+        if (p.x.empty()) continue;
+        if (data::holdsDoubleByteCharacter(p.x)) p.x.clear();
+        if (p.y.empty()) continue;
+        if (data::holdsDoubleByteCharacter(p.y)) p.y.clear();
+        const data::PairCheck c = data::checkOpenedPair(p.x, p.y);
+        if (c.fault == data::ValueFault::Decimals) {
+            decimals = c.onY ? c.yDecimals : c.xDecimals;
+            return c.fault;
+        }
+        if (!c.ok()) return c.fault;
+        decimals = c.yDecimals;
+    }
+    return data::ValueFault::None;
+}
+
+}  // namespace
+
+
+void abandonOpen(MainForm& m)
+{
+    Session& s = m.s;
+    CLEAR_MAIN_BOXES(m);
+    LOCK_MAIN_BOXES(m);
+    SAKUZU(m);
+    m.setText("EDIT4", "");
+    m.control("LIST1").clear();
+    s.data.DATA_BASE_PATH.clear();
+    s.data.DATA_FILE_PATH.clear();
+    s.data.DATA_NAME.clear();
+    s.data.LIST_ROW_COUNT = 0;
+    s.data.PAIR_COUNT = 0;
+}
+
+void BUTTON2_ON(MainForm& m)
+{
+    Session& s = m.s;
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    m.takeFocus();
+    filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
+    filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
+
+    if (!offerSave(m)) return;
+
+    // The dialog starts in the folder of the file opened last.
+    std::string folder = files::FolderFile::read(filecmd::folderFilePath(s));
+    if (folder.empty()) folder = s.dataFolder() + "/";
+    std::error_code ec;
+    files::fs::create_directories(s.dataFolder(), ec);
+    const std::optional<std::string> answer = plat::openFileDialog(&m, filetext::OPEN_TITLE, folder, OPEN_FILTER);
+    if (!answer) return;
+
+    const std::string path = num::trim(*answer);
+    const filecmd::PathParts parts = filecmd::splitPath(path);
+    plat::pause(100);
+    s.data.PASTED_DATA_FLAG = 0;
+    if (refusedExtension(num::trim(parts.ext))) {
+        plat::beep();
+        return;
+    }
+    files::FolderFile::write(filecmd::folderFilePath(s), num::trim(parts.folder));
+    if (path.empty() || parts.ext.empty()) return;
+
+    plat::LongWork busy;
+    s.app.CALC_PASS_COUNT = 0;
+    if (const int columns = firstLineColumns(path); columns != 2) {
+        refuseColumns(m, columns);
+        return;
+    }
+
+    // The file is accepted.
+    s.data.DATA_FILE_PATH = path;
+    s.data.DATA_NAME = parts.base;
+    s.data.DATA_BASE_PATH = num::trim(parts.folder + parts.base);
+    m.setText("EDIT4", s.data.DATA_FILE_PATH);
+    data::emptyColumn(s.data.X_TEXT);
+    data::emptyColumn(s.data.Y_TEXT);
+
+    PROGRESS_TEXT(m, Progress::Open);
+    ReadingBar bar(m);
+    bar.empty();
+
+    files::SettingsRead side = files::readSettingsFile(filecmd::settingsFilePath(s));
+    const bool haveSide = side.found && side.records > 0;
+    if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[6];
+
+    files::PairReadResult read = files::readPairFile(path, [&](const files::PairReadProgress& p) {
+        if (plat::pumpForCancel()) return false;
+        if (p.fileBytes > 0) {
+            const double share = static_cast<double>(p.bytesRead) * 100.0 / static_cast<double>(p.fileBytes);
+            bar.show(static_cast<int>(std::ceil(share / 5.0)));
+        }
+        return true;
+    });
+    if (read.status == files::PairReadStatus::Cancelled) {
+        data::zCancelEnding(m, data::CancelledWork::Open);
+        return;
+    }
+    if (read.status == files::PairReadStatus::NotTwoColumns) {  // a later line of more than two values
+        refuseColumns(m, read.columns);
+        abandonOpen(m);
+        return;
+    }
+    if (read.limitReached)
+        plat::msgBox(&m, std::string(filetext::CAUTION_1) + "\r\n" + filetext::CAUTION_2, filetext::CAUTION_TITLE,
+                     plat::Buttons::OK, plat::Icon::Information);
+
+    if (const data::ValueFault fault = checkValues(read.pairs, s.data.DECIMAL_PLACES); fault != data::ValueFault::None) {
+        const data::ValueMessage msg = data::valueMessage(data::ValueCaller::FileOpen, fault);
+        plat::msgBox(&m, std::string(msg.text), std::string(msg.title), plat::Buttons::OK, plat::Icon::Information);
+        abandonOpen(m);
+        return;
+    }
+    std::vector<files::PairText>& pairs = read.pairs;
+    const bool anyX = std::any_of(pairs.begin(), pairs.end(), [](const files::PairText& p) { return !p.x.empty(); });
+
+    bar.empty();
+    auto& list = m.control("LIST1");
+    const int n = static_cast<int>(pairs.size());
+    if (!anyX) {
+        // Nothing to calculate: the calculation below says so. No name stays
+        // bound to a file that gave no data.
+        list.clear();
+        m.setText("EDIT4", "");
+        s.data.DATA_BASE_PATH.clear();
+        s.data.DATA_FILE_PATH.clear();
+        s.data.DATA_NAME.clear();
+    } else {
+        for (int t = 1; t <= 200; ++t) bar.show((10 * t + n - 1) / n);
+        std::vector<std::string> rows;
+        rows.reserve(pairs.size());
+        for (int i = 0; i < n; ++i) {
+            const files::PairText& p = pairs[static_cast<size_t>(i)];
+            rows.push_back(data::DataListRow::make(i + 1, p.x, p.y));
+            s.data.X_TEXT[static_cast<size_t>(i) + 1] = p.x;
+            s.data.Y_TEXT[static_cast<size_t>(i) + 1] = p.y;
+        }
+        list.setItems(rows);
+        s.data.LIST_ROW_COUNT = n;
+        bar.empty();
+        bar.show(20);
+
+        s.graphWindow.PRECISION_LIMIT = haveSide ? num::trim(side.fields[27]) : std::string();
+        takeOpenSnapshots(m, pairs, haveSide ? std::optional(side.fields) : std::nullopt, read.cut);
+
+        data::emptyColumn(s.data.PASTED_X_COLUMN);
+        data::emptyColumn(s.data.PASTED_Y_COLUMN);
+        s.app.CHANGE_COUNT = 0;
+        s.data.SAVE_PROMPT_FLAG = 0;
+        list.setTopRow(n - 1);
+    }
+
+    m.control("BUTTON4").setEnabled(false);
+    m.control("BUTTON6").setEnabled(false);
+    s.mainGraph.SETTINGS_RESET_FLAG = 0;
+    s.stats.LAMBDA_TEXT = "1.00";
+    SAKUZU(m);
+    CLEAR_MAIN_BOXES(m);
+    plat::pause(20);
+    s.mainGraph.GRAPH_UPDATE_COUNT = 0;
+    s.settings.clearEntries();
+
+    KEISAN(m);
+    plat::pause(20);
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
+}
+
+}  // namespace korvel

@@ -1,0 +1,184 @@
+// Saving the data set: the SAVE button, save as (NAMAE) and the overwrite
+// save (KIOKU). The pairs come from the rows of the data list, so the file
+// holds what the list shows.
+#include "filecmd/file_commands.h"
+#include "filecmd/file_support.h"
+#include "filecmd/file_texts.h"
+#include "mainform/main_form.h"
+#include "mainform/progress_panel.h"
+#include "params/scale_check.h"
+#include "params/settings_writers.h"
+#include "files/fixed_record_file.h"
+#include "files/pair_file.h"
+#include "files/side_files.h"
+#include "numeric/text.h"
+#include "platform/dialogs.h"
+
+namespace korvel {
+
+namespace {
+
+using filecmd::PathParts;
+
+constexpr const char* SAVE_FILTER = "CSVﾌｧｲﾙ(*.CSV;*.csv);すべてのファイル(*.*)";
+
+// A title box as shown: an unconfirmed line break is not part of the title.
+std::string boxText(MainForm& m, const char* name) { return num::trim(filecmd::withoutLineBreaks(m.text(name))); }
+
+std::vector<files::PairText> collectRows(MainForm& m)
+{
+    auto& list = m.control("LIST1");
+    const int n = list.count();
+    m.s.data.LIST_ROW_COUNT = n;
+    std::vector<files::PairText> rows;
+    rows.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) rows.push_back(filecmd::listRowTexts(list.item(i)));
+    return rows;
+}
+
+// The record the save commands write: titles and lambda from the boxes as
+// shown, everything else from the settings held, each field trimmed.
+files::WriteResult writeSavedSettings(MainForm& m, const std::string& stem)
+{
+    Session& s = m.s;
+    s.settings.MAIN_DIVISIONS = num::trim(s.settings.SETTINGS[7]);
+    files::SettingsFields f = s.settings.toFields(boxText(m, "EDIT34"), s.graphWindow.PRECISION_LIMIT, true);
+    f[0] = boxText(m, "EDIT6");
+    f[1] = boxText(m, "EDIT11");
+    return files::writeSettingsFile(files::sideFilePath(stem, ".VSC"), f);
+}
+
+// What both saves do once the files are written.
+void afterSave(MainForm& m)
+{
+    Session& s = m.s;
+    s.app.CHANGE_COUNT = 0;
+    s.data.SAVE_PROMPT_FLAG = 0;
+    if (s.data.KEYED_ENTRY_COUNT > 0) KESU_VSC(m);
+    s.data.KEYED_ENTRY_COUNT = 0;
+    // The files now hold the saved data set: a later declined save goes back
+    // to this, never to what was opened before it.
+    DATA_SNAPSHOT(m);
+}
+
+std::string stemName(const std::string& stem)
+{
+    const size_t slash = stem.find_last_of("/\\");
+    return slash == std::string::npos ? stem : stem.substr(slash + 1);
+}
+
+// Asks for a name until one is accepted; nothing when the user cancels.
+std::optional<std::string> askSaveName(MainForm& m)
+{
+    Session& s = m.s;
+    for (;;) {
+        const std::string folder = files::FolderFile::read(filecmd::folderFilePath(s));
+        const std::string stem = num::trim(s.data.DATA_BASE_PATH);
+        std::string proposed = "*.CSV";
+        if (!stem.empty()) {
+            s.data.DATA_NAME = stemName(stem);
+            proposed = s.data.DATA_NAME + ".CSV";
+        }
+        auto answer = plat::saveFileDialog(&m, filetext::SAVE_TITLE_DLG, folder, SAVE_FILTER, proposed);
+        if (!answer || num::trim(*answer).empty()) return std::nullopt;
+
+        std::string path = num::trim(*answer);
+        const std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+        if (tail != ".csv" && tail != ".CSV") path += ".CSV";
+
+        if (filecmd::nameDots(path) > 1) {
+            plat::msgBox(&m, std::string(filetext::DOT_1) + "\r\n" + filetext::DOT_2 + "\r\n" + filetext::DOT_3,
+                         filetext::BAD_FILE_NAME, plat::Buttons::OK, plat::Icon::Information);
+            continue;
+        }
+        const PathParts parts = filecmd::splitPath(path);
+        s.data.DATA_NAME = parts.base;
+        if (num::trim(parts.base).empty()) {
+            plat::msgBox(&m, std::string(filetext::NONAME_1) + "\r\n" + filetext::NONAME_2,
+                         filetext::NOT_FILE_NAME, plat::Buttons::OK, plat::Icon::Information);
+            continue;
+        }
+        return path;
+    }
+}
+
+}  // namespace
+
+SaveOutcome saveAs(MainForm& m)
+{
+    Session& s = m.s;
+    const std::vector<files::PairText> rows = collectRows(m);
+    const std::string oldName = s.data.DATA_NAME;
+
+    const std::optional<std::string> path = askSaveName(m);
+    if (!path) {
+        s.data.SAVE_PROMPT_FLAG = 0;
+        return SaveOutcome::Cancelled;
+    }
+    const PathParts parts = filecmd::splitPath(*path);
+    const std::string stem = num::trim(parts.folder + parts.base);
+
+    m.setBusyCursor(true);
+    // Every file is written before the data set is bound to the new name, so a
+    // failed write leaves the binding and the change count as they were.
+    files::WriteResult r = files::writePaddedPairFile(*path, rows);
+    if (r) r = writeSavedSettings(m, stem);
+    if (r && !files::findFileNoCase(stem + ".HDI")) r = files::writeEmptyTitleFile(stem + ".HDI");
+    if (!r) {
+        s.data.DATA_NAME = oldName;
+        filecmd::reportWriteFailure(m, r);
+        return SaveOutcome::Failed;
+    }
+
+    s.data.DATA_FILE_PATH = *path;
+    m.setText("EDIT4", s.data.DATA_FILE_PATH);
+    s.data.DATA_BASE_PATH = stem;
+    s.data.DATA_NAME = parts.base;
+    s.data.PASTED_DATA_FLAG = 0;
+    afterSave(m);
+    m.setBusyCursor(false);
+    return SaveOutcome::Saved;
+}
+
+SaveOutcome saveOverwrite(MainForm& m)
+{
+    Session& s = m.s;
+    const std::string stem = num::trim(s.data.DATA_BASE_PATH);
+    std::string target = num::trim(s.data.DATA_FILE_PATH);
+    // The file that was opened or saved, whatever the case of its extension.
+    if (target.empty() && !stem.empty()) target = files::resolveNoCase(stem + ".CSV").string();
+    // A data set without a file has nothing to overwrite: ask for a name.
+    if (target.empty() || stem.empty()) return saveAs(m);
+
+    const std::vector<files::PairText> rows = collectRows(m);
+    m.setBusyCursor(true);
+    files::WriteResult r = files::writePaddedPairFile(target, rows);
+    if (r) r = writeSavedSettings(m, stem);
+    if (!r) {
+        filecmd::reportWriteFailure(m, r);
+        return SaveOutcome::Failed;
+    }
+    afterSave(m);
+    m.setBusyCursor(false);
+    return SaveOutcome::Saved;
+}
+
+bool NAMAE(MainForm& m) { return saveAs(m) == SaveOutcome::Saved; }
+
+void KIOKU(MainForm& m) { saveOverwrite(m); }
+
+void BUTTON3_ON(MainForm& m)
+{
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    m.takeFocus();
+    m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
+    if (m.s.data.LIST_ROW_COUNT < 2) {
+        plat::msgBox(&m, std::string(filetext::SAVE_SHORT_1) + "\r\n" + filetext::SAVE_SHORT_2, filetext::BAD_DATA,
+                     plat::Buttons::OK, plat::Icon::Information);
+        PROGRESS_IDLE(m);
+        return;
+    }
+    NAMAE(m);
+}
+
+}  // namespace korvel

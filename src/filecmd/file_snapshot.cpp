@@ -1,0 +1,74 @@
+// The work snapshots of the data set last opened or saved: taken by the open
+// and the save commands, written back after a declined save by the open, the
+// exit and the paste commands, voided by the exit and the paste.
+#include "filecmd/file_commands.h"
+#include "filecmd/file_support.h"
+#include "mainform/main_form.h"
+#include "files/snapshot.h"
+#include "numeric/text.h"
+
+namespace korvel {
+
+namespace {
+
+void take(MainForm& m, const std::vector<files::PairText>& pairs, const std::optional<files::SettingsFields>& settings,
+          bool loadWasCut)
+{
+    const Session& s = m.s;
+    files::WriteResult r = files::takeSnapshots(filecmd::sysFolder(s), num::trim(s.data.DATA_BASE_PATH),
+                                                num::trim(s.data.DATA_FILE_PATH), pairs, settings, loadWasCut);
+    // The data in memory are fine; only a later restore is lost, which the
+    // origin record already rules out after a failed write.
+    if (!r) filecmd::reportWriteFailure(m, r);
+}
+
+}  // namespace
+
+void takeOpenSnapshots(MainForm& m, const std::vector<files::PairText>& pairs,
+                       const std::optional<files::SettingsFields>& settings, bool loadWasCut)
+{
+    std::optional<files::SettingsFields> record = settings;
+    if (record) {
+        (*record)[6] = m.s.settings.MAIN_DIVISIONS;
+        (*record)[27] = num::trim(m.s.graphWindow.PRECISION_LIMIT);
+    }
+    take(m, pairs, record, loadWasCut);
+}
+
+// The snapshots of the data set as it now stands in its files: the rows of
+// the data list and the side file's record. The save commands retake them so
+// that a later restore never brings back what the user saved over.
+void DATA_SNAPSHOT(MainForm& m)
+{
+    const Session& s = m.s;
+    if (num::trim(s.data.DATA_BASE_PATH).empty()) return;
+    auto& list = m.control("LIST1");
+    std::vector<files::PairText> pairs;
+    const int n = list.count();
+    pairs.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) pairs.push_back(filecmd::listRowTexts(list.item(i)));
+    std::optional<files::SettingsFields> settings;
+    files::SettingsRead r = files::readSettingsFile(filecmd::settingsFilePath(s));
+    if (r.found && r.records > 0) settings = r.fields;
+    take(m, pairs, settings, false);
+}
+
+void DATA_1_KILL(MainForm& m) { files::voidPairSnapshot(filecmd::sysFolder(m.s)); }
+
+void DATA_2_KILL(MainForm& m)
+{
+    if (files::voidSettingsSnapshot(filecmd::sysFolder(m.s))) {
+        m.s.settings.MAIN_DIVISIONS = " ";
+        m.s.graphWindow.PRECISION_LIMIT = " ";
+    }
+}
+
+void DATA_RESTORE(MainForm& m)
+{
+    Session& s = m.s;
+    files::RestoreOutcome r = files::restoreFromSnapshots(filecmd::sysFolder(s), num::trim(s.data.DATA_BASE_PATH));
+    if (r.mainDivisions) s.settings.MAIN_DIVISIONS = *r.mainDivisions;
+    for (const files::WriteResult& f : r.failures) filecmd::reportWriteFailure(m, f);
+}
+
+}  // namespace korvel

@@ -1,0 +1,80 @@
+#include "filecmd/file_support.h"
+
+#include "mainform/main_form.h"
+#include "entry/list_row.h"
+#include "numeric/text.h"
+#include "platform/dialogs.h"
+#include "platform/form_window.h"
+#include "state/session.h"
+
+#include <algorithm>
+
+namespace korvel::filecmd {
+
+std::string withoutLineBreaks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') out += c;
+    return out;
+}
+
+files::PairText listRowTexts(const std::string& row)
+{
+    return {data::DataListRow::xText(row), data::DataListRow::yText(row)};
+}
+
+PathParts splitPath(std::string_view path)
+{
+    PathParts p;
+    const size_t slash = path.find_last_of("/\\");
+    const size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    p.folder = std::string(path.substr(0, nameStart));
+    const std::string_view name = path.substr(nameStart);
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
+        p.base = std::string(name);
+    } else {
+        p.base = std::string(name.substr(0, dot));
+        p.ext = std::string(name.substr(dot));
+    }
+    return p;
+}
+
+int nameDots(std::string_view path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return static_cast<int>(std::count(name.begin(), name.end(), '.'));
+}
+
+files::fs::path sysFolder(const Session& s)
+{
+    const files::fs::path f = s.sysFile("");
+    return f.has_filename() ? f : f.parent_path();
+}
+
+files::fs::path folderFilePath(const Session& s) { return s.sysFile("F_BASYO"); }
+
+files::fs::path settingsFilePath(const Session& s) { return s.vscPath(); }
+
+files::fs::path titleFilePath(const Session& s) { return s.hdiPath(); }
+
+void unloadWindow(QPointer<plat::FormWindow>& w)
+{
+    if (!w) return;
+    w->unload();
+    w->deleteLater();
+    w = nullptr;
+}
+
+void reportWriteFailure(MainForm& m, const files::WriteResult& r)
+{
+    m.setBusyCursor(false);
+    std::string text = "ファイルに書き込めませんでした。\r\n" + r.path.string();
+    if (!r.message.empty()) text += "\r\n(" + r.message + ")";
+    plat::msgBox(&m, text, "FILE ERROR", plat::Buttons::OK, plat::Icon::Information);
+}
+
+}  // namespace korvel::filecmd

@@ -1,0 +1,75 @@
+#pragma once
+// The help window FORM9 and the "？" buttons that open it.
+//
+// The window shows one topic text in a read-only list and offers two menu
+// commands, back and print. It is modal by convention: the window that opened
+// it is disabled and out of the top-most band until the help is closed again.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/form_window.h"
+#include "ui_FORM9.h"
+
+namespace plat {
+class Canvas;
+}
+
+namespace korvel {
+
+class MainForm;
+
+class HelpWindow : public plat::FormWindow {
+public:
+    // Owned by the main window whichever window opened it.
+    explicit HelpWindow(MainForm& m);
+
+    MainForm& m;
+    Ui::FORM9 ui;
+};
+
+// One "？" button that opens the help. The buttons differ only in these
+// fields; a step left null is skipped.
+struct HelpOpener {
+    const char* button;                        // e.g. "BUTTON16"; the click is <button>_ON
+    int topic;                                 // 1..4
+    plat::FormWindow* (*window)(MainForm&);    // the button's window (null while not open)
+    bool (*scaleCheck)(MainForm&);             // false: a refused value ends the opener
+    void (*tidy)(MainForm&);                   // the window's tidy-up after the check
+};
+
+// The row of a button, or null.
+const HelpOpener* findHelpOpener(const std::string& button);
+// The row that opens a topic (topics below 3 belong to the main window).
+const HelpOpener& helpOpenerOfTopic(int topic);
+// The click of a "？" button: pop-up away, scale check, tidy-up, then the help.
+void HELP_BUTTON_ON(MainForm&, const HelpOpener&);
+// Registers <button>_ON on the button's window; windows built later call it
+// for their own "？" button when they are created.
+void installHelpOpener(MainForm&, plat::FormWindow& window, const std::string& button);
+
+void BUTTON16_ON(MainForm&);  // main window, topic 1
+void BUTTON45_ON(MainForm&);  // main window, topic 2
+
+// Handlers of the help window.
+void FORM9_START(HelpWindow&);
+void MODORU_ON(HelpWindow&);
+void FORM9_QUERYCLOSE(HelpWindow&, plat::Event&);
+void LIST4_SETFOCUS(HelpWindow&);
+void INSATU_1_ON(HelpWindow&);
+
+// The look that FORM9_START draws on the window: the engraved note under
+// the list, in the window's font.
+void drawHelpNote(plat::Canvas&);
+
+// Prints list items as the help printout lays them out (0.1 mm units);
+// `nextPage` ends the page and starts the next one.
+void drawHelpPrint(plat::Canvas&, const std::vector<std::string>& items,
+                   const std::function<void()>& nextPage);
+
+// Help openers and the hover pop-up of the main window.
+void installHelpHandlers(MainForm&);
+// Opens the help window on a topic (1..4), owned by `owner`.
+void openHelp(MainForm&, plat::FormWindow& owner, int topic);
+
+}  // namespace korvel

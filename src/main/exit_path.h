@@ -1,0 +1,21 @@
+#pragma once
+// The exit of the program: the questions, the save, the snapshots cleared,
+// the data-folder clean-up handed to the clean-up program.
+#include <string>
+#include <vector>
+
+namespace plat {
+struct Event;
+}
+
+namespace korvel {
+
+class MainForm;
+struct Session;
+
+void MAINFORM_QUERYCLOSE(MainForm& m, plat::Event& ev);
+// The deletion list of the exit: orphaned side files of the current data
+// file's folder and of the two per-user copies of the data folder.
+std::vector<std::string> collectOrphanedSideFiles(const Session& s);
+
+}  // namespace korvel

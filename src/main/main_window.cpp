@@ -1,0 +1,53 @@
+#include "main/main_window.h"
+
+#include "calc/keisan.h"
+#include "calc/monitor.h"
+#include "entry/entry_handlers.h"
+#include "filecmd/file_commands.h"
+#include "graph/graph_open.h"
+#include "graph/graph_window.h"
+#include "help/help_window.h"
+#include "main/exit_path.h"
+#include "main/main_start.h"
+#include "mainform/main_form.h"
+#include "mainform/window_helpers.h"
+#include "params/main_params.h"
+
+namespace korvel {
+
+namespace {
+
+void installShellHandlers(MainForm& m)
+{
+    m.on("MAINFORM_START", [&m] { MAINFORM_START(m); });
+    m.on("MAINFORM_QUERYCLOSE", [&m](plat::Event& ev) { MAINFORM_QUERYCLOSE(m, ev); });
+    installFocusRedirects(m);
+}
+
+}  // namespace
+
+std::unique_ptr<MainForm> buildMainForm(Session& session)
+{
+    auto m = std::make_unique<MainForm>(session);
+    m->commands.KEISAN = KEISAN;
+    m->commands.MONITA = MONITA;
+    m->commands.KIOKU = KIOKU;
+    m->commands.DATA_RESTORE = DATA_RESTORE;
+    m->commands.DATA_1_KILL = DATA_1_KILL;
+    m->commands.DATA_2_KILL = DATA_2_KILL;
+    m->commands.abandonOpen = abandonOpen;
+    m->commands.showGraphWindow = showGraphWindow;
+    m->commands.graphHelpCheck = graphHelpCheck;
+    m->commands.graphHelpTidy = graphHelpTidy;
+    installShellHandlers(*m);
+    installMonitorHandlers(*m);
+    installGraphParamHandlers(*m);
+    installEntryHandlers(*m);
+    installFileHandlers(*m);
+    installCalcHandlers(*m);
+    installHelpHandlers(*m);
+    installGraphWindowHandlers(*m);
+    return m;
+}
+
+}  // namespace korvel

@@ -1,0 +1,43 @@
+#pragma once
+// The main window MAINFORM: its controls from the form description and the
+// shared records it works on. The windows it opens are kept in the session's
+// registry; main/main_window.h builds it with its handlers.
+#include <QPointer>
+
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "mainform/main_commands.h"
+#include "platform/form_window.h"
+#include "state/session.h"
+#include "ui_MAINFORM.h"
+
+namespace korvel {
+
+class MainForm : public plat::FormWindow {
+    Q_OBJECT
+public:
+    // The window alone, registered as the session's main window; its
+    // handlers are installed by buildMainForm.
+    explicit MainForm(Session& session);
+    ~MainForm() override;
+
+    Session& s;
+    Ui::MAINFORM ui;
+
+    // Drawing on the window's persistent surface, in client pixels.
+    plat::SurfaceCanvas& canvas();
+
+    // The commands of higher modules that lower ones end in.
+    MainCommands commands;
+
+    // Text of a control, as the handlers read it ("\r\n" for line breaks).
+    std::string text(const std::string& name) { return control(name).text(); }
+    void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
+
+private:
+    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,134 @@
+// The two panels at the top of the main window that long commands report in:
+// the message panel (300,41)-(580,61) and the indicator panel (583,41)-(851,61)
+// with its 20 green blocks. TIMER1 brings back their idle look.
+#include <QVariant>
+
+#include "mainform/main_form.h"
+#include "mainform/progress_panel.h"
+#include "plot/bevel.h"
+#include "plot/monitor_plot.h"
+
+namespace korvel {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+namespace {
+
+const QString kMincho = QStringLiteral("ＭＳ 明朝");
+// How many blocks the indicator panel shows, kept on the window.
+const char* const kBlocksShown = "korvelBlocksShown";
+constexpr int kBlocks = 20;
+
+struct ProgressRow {
+    Progress who;
+    const char* text;
+    double size;
+    double x, y;  // the gray face; the white copy one pixel right and below
+};
+
+const ProgressRow kProgressRows[] = {
+    {Progress::Calculation, " 計算中です( [Ｚ]keyでキャンセル )", 13, 302, 45},
+    {Progress::PasteOneColumn, "データを貼り付け中([Z]keyでキャンセル)", 13, 305, 46},
+    {Progress::PasteTwoColumns, "データを貼り付け中([Z]keyでキャンセル)", 12, 305, 46},
+    {Progress::Open, "ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。", 13, 302, 45},
+};
+
+void messagePanel(plat::Canvas& c) { plot::sunkenPanel(c, 300, 41, 580, 61, plot::windowColour()); }
+
+void indicatorPanel(MainForm& m)
+{
+    drawIndicatorPanel(m.canvas());
+    m.setProperty(kBlocksShown, 0);
+}
+
+// A panel text in italic 16 pixels, white shadow one pixel right and below.
+void panelCaption(plat::Canvas& c, const QString& text, Colour face)
+{
+    c.setFont(kMincho, 16, false, true);
+    plot::etchedText(c, 374, 43, text, face);
+    c.setItalic(false);
+}
+
+double blockLeft(int i) { return 588 + 13 * (i - 1); }
+
+// True when block i is on the surface as it was drawn (something may have
+// painted the panel over since).
+bool blockShown(MainForm& m, int i)
+{
+    const QImage& img = m.surface();
+    const QPoint p(int(blockLeft(i)) + 5, 51);
+    return img.valid(p) && QColor(img.pixel(p)) == QColor(0, 128, 0);
+}
+
+}  // namespace
+
+void drawProgressText(plat::Canvas& c, Progress who)
+{
+    const ProgressRow* row = &kProgressRows[0];
+    for (const auto& r : kProgressRows)
+        if (r.who == who)
+            row = &r;
+    messagePanel(c);
+    c.setFont(kMincho, row->size);
+    plot::etchedText(c, row->x, row->y, QString::fromUtf8(row->text), Colour::entry(pal::Gray));
+    drawIndicatorPanel(c);
+}
+
+void drawIndicatorPanel(plat::Canvas& c) { plot::sunkenPanel(c, 583, 41, 851, 61, plot::windowColour()); }
+
+void drawCompletePanel(plat::Canvas& c)
+{
+    messagePanel(c);
+    panelCaption(c, QStringLiteral(" *** Complete ***"), Colour::rgb(0, 0, 255));
+}
+
+void drawIdlePanels(plat::Canvas& c)
+{
+    messagePanel(c);
+    panelCaption(c, QStringLiteral("*** indicator ***"), Colour::entry(pal::Gray));
+    c.setTextColour(Colour::entry(pal::Black));
+    drawIndicatorPanel(c);
+}
+
+void PROGRESS_TEXT(MainForm& m, Progress who)
+{
+    drawProgressText(m.canvas(), who);
+    m.setProperty(kBlocksShown, 0);
+}
+
+void PROGRESS_BLOCKS(MainForm& m, int blocks)
+{
+    if (blocks <= 0) {
+        indicatorPanel(m);
+        return;
+    }
+    blocks = std::min(blocks, kBlocks);
+    int shown = m.property(kBlocksShown).toInt();
+    // Long loops ask on every pass; only new blocks cost a drawing.
+    if (shown > 0 && !blockShown(m, shown))
+        shown = 0;
+    if (blocks <= shown)
+        return;
+    plat::Canvas& c = m.canvas();
+    const Colour green = Colour::entry(pal::Green);
+    for (int i = shown + 1; i <= blocks; ++i)
+        c.fillBox(blockLeft(i), 44, blockLeft(i) + 10, 58, green, green);
+    m.setProperty(kBlocksShown, blocks);
+}
+
+void PROGRESS_COMPLETE(MainForm& m) { drawCompletePanel(m.canvas()); }
+
+void PROGRESS_IDLE(MainForm& m)
+{
+    drawIdlePanels(m.canvas());
+    m.setProperty(kBlocksShown, 0);
+}
+
+void TIMER1_TIMER(MainForm& m)
+{
+    PROGRESS_IDLE(m);
+    m.timer("TIMER1").setEnabled(false);
+}
+
+}  // namespace korvel
