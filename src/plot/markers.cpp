@@ -70,6 +70,11 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle
     if (at.empty() || m.kind == MarkerKind::None)
         return;
     if (!stampable(c, m)) {
+        // Discs go to the canvas as one run (one record on a recorder).
+        if (m.kind == MarkerKind::Circle) {
+            c.fillCircles(at, m.size, m.outline, m.fill);
+            return;
+        }
         for (const QPointF &p : at)
             drawMarker(c, p.x(), p.y(), m);
         return;
