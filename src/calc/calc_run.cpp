@@ -18,17 +18,6 @@ bool spearmanSwitchedOff(const Session& s)
     }
 }
 
-// The rs line of the results text carries its value only while the switch
-// reads exactly 0.
-bool rsValueShown(const Session& s)
-{
-    try {
-        return num::val(s.app.SKIP_SPEARMAN) == 0;
-    } catch (const num::OverflowError&) {
-        return false;
-    }
-}
-
 // Every 1-based text entry 1..n present and empty.
 void blankEntries(std::vector<std::string>& v, size_t n)
 {

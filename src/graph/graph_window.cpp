@@ -224,15 +224,19 @@ void FOC_2(GraphForm& g)
 
 bool KIOKU_2(GraphForm& g) { return storeResultWindowSettings(g.m, ResultWindow::Graph, g, false); }
 
-void FORM2_PRECISION_LEGEND(GraphForm& g)
+plot::PrecisionLegend precisionLegendOf(const Session& s)
 {
-    const Session& s = g.m.s;
     plot::PrecisionLegend legend;
     legend.modeOn = s.graphWindow.PRECISION_MODE > 0;
     legend.hasVerdict = legend.modeOn && !num::isBlank(s.graphWindow.PRECISION_LIMIT);
     legend.reliable = precisionReliable(s, s.graphWindow.PRECISION_LIMIT);
+    return legend;
+}
+
+void FORM2_PRECISION_LEGEND(GraphForm& g)
+{
     plat::SurfaceCanvas& c = g.canvas();
-    plot::drawPrecisionLegend(c, legend);
+    plot::drawPrecisionLegend(c, precisionLegendOf(g.m.s));
     c.flush();
     g.markDirty();
 }

@@ -7,6 +7,8 @@
 
 #include "platform/canvas.h"
 #include "platform/form_window.h"
+#include "plot/graph_frame.h"
+#include "state/session.h"
 #include "ui_FORM2.h"
 
 namespace korvel {
@@ -65,6 +67,8 @@ void FOC_2(GraphForm& g);
 bool KIOKU_2(GraphForm& g);
 // The precision label box and verdict, drawn last by the start and every redraw.
 void FORM2_PRECISION_LEGEND(GraphForm& g);
+// What the legend shows for the session's mode, limit and precision.
+plot::PrecisionLegend precisionLegendOf(const Session& s);
 
 // ---- handlers ----
 void BUTTON7_ON(GraphForm& g);

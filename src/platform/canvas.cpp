@@ -246,6 +246,29 @@ void Canvas::fillCircle(double cx, double cy, double r, std::optional<Colour> ou
     state_.current = op.p1;
 }
 
+void Canvas::fillCircles(std::span<const QPointF> centres, double r, std::optional<Colour> outline,
+                         std::optional<Colour> fill)
+{
+    if (r < 0)
+        throw CanvasError("negative radius or aspect");
+    if (centres.empty())
+        return;
+    DrawOp op = stroke(DrawOp::Kind::FillCircle, outline, PenStyle::Solid);
+    op.radius = r;
+    op.fill = fill.value_or(state_.fillColour);
+    op.fillRgb = resolve(op.fill);
+    renderDiscs(std::move(op), centres);
+    state_.current = centres.back();
+}
+
+void Canvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
+{
+    for (const QPointF &c : centres) {
+        disc.p1 = disc.p2 = c;
+        render(disc);
+    }
+}
+
 void Canvas::clearArea(double x1, double y1, double x2, double y2, Colour c)
 {
     DrawOp op;
@@ -768,12 +791,30 @@ void RecordingCanvas::render(const DrawOp &op)
     entries_.push_back({op, state_});
 }
 
+void RecordingCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
+{
+    disc.p1 = disc.p2 = centres.front();
+    disc.centres.assign(centres.begin(), centres.end());
+    entries_.push_back({std::move(disc), state_});
+}
+
 std::vector<RecordingCanvas::Entry> RecordingCanvas::of(DrawOp::Kind k) const
 {
     std::vector<Entry> out;
-    for (const Entry &e : entries_)
-        if (e.op.kind == k)
+    for (const Entry &e : entries_) {
+        if (e.op.kind != k)
+            continue;
+        if (e.op.centres.empty()) {
             out.push_back(e);
+            continue;
+        }
+        Entry one{e.op, e.state};
+        one.op.centres.clear();
+        for (const QPointF &c : e.op.centres) {
+            one.op.p1 = one.op.p2 = c;
+            out.push_back(one);
+        }
+    }
     return out;
 }
 

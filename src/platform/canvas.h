@@ -126,6 +126,9 @@ struct DrawOp {
     FontSetting font;           // the font the text is drawn in
     int quarterTurns = 0;    // turned text: counter-clockwise quarter turns
     int magX = 1, magY = 1;  // turned text: magnification along / across the text
+    // A run of equal discs (FillCircle drawn by fillCircles): every centre in
+    // drawing order, p1 the first. Empty for a single primitive.
+    std::vector<QPointF> centres;
 };
 
 class Canvas {
@@ -193,6 +196,10 @@ public:
     // Circle always filled: outline and fill each from the arguments or state.
     void fillCircle(double cx, double cy, double r, std::optional<Colour> outline = {},
                     std::optional<Colour> fill = {}, double aspect = 1);
+    // Equal filled circles at each centre, in order (later over earlier): the
+    // same as fillCircle at each, in one call the device may draw faster.
+    void fillCircles(std::span<const QPointF> centres, double r, std::optional<Colour> outline = {},
+                     std::optional<Colour> fill = {});
     // Paint the rectangle (both corners included) in one colour, pen untouched.
     void clearArea(double x1, double y1, double x2, double y2, Colour c);
     void clear(Colour c);
@@ -252,6 +259,9 @@ public:
 protected:
     Canvas(FontUnit fontUnit, std::optional<QString> turnedFace);
     virtual void render(const DrawOp &op) = 0;
+    // A run of discs: `disc` with each centre in turn (p1 and p2 set per
+    // centre) unless the device keeps the run whole.
+    virtual void renderDiscs(DrawOp disc, std::span<const QPointF> centres);
     // Advance and line height of a text in logical units.
     virtual double measureWidth(const QString &s, const FontSetting &f) const = 0;
     virtual double measureHeight(const FontSetting &f) const = 0;
@@ -369,13 +379,15 @@ public:
 
     const std::vector<Entry> &entries() const { return entries_; }
     void clearRecord() { entries_.clear(); }
-    // Entries of one kind, in drawing order.
+    // Entries of one kind, in drawing order; a run of discs is recorded as
+    // one entry and given here as one entry per disc.
     std::vector<Entry> of(DrawOp::Kind k) const;
     // Texts drawn (horizontal and turned), in drawing order.
     std::vector<QString> texts() const;
 
 protected:
     void render(const DrawOp &op) override;
+    void renderDiscs(DrawOp disc, std::span<const QPointF> centres) override;
     double measureWidth(const QString &s, const FontSetting &f) const override;
     double measureHeight(const FontSetting &f) const override;
 

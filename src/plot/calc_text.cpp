@@ -85,7 +85,7 @@ const ResultsLayout& graphPanelLayout()
                                        "Spearman順位相関係数 rs  = ", "直線回帰式   　       y  = ",
                                        "残渣標準偏差        Syx  = ", "直線関係式            y' = ",
                                        "残渣標準偏差        Syx' = "},
-                                      530, 540, 14, 12, true};
+                                      530, 540, 14, 12, true, {524, 534, 881, 668}};
     return layout;
 }
 
@@ -122,14 +122,17 @@ void drawResultsText(plat::Canvas& c, const stats::ResultsText& t, const Results
     c.setTextColour(kBlack);
 }
 
-void drawStatisticsPanel(plat::Canvas& c, const stats::ResultsText& t)
+void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const ResultsLayout& layout)
 {
-    c.setForeColour(windowColour());
-    c.setFillColour(windowColour());
-    c.fillBox(524, 534, 881, 668, windowColour(), windowColour());
-    sunkenBox(c, 524, 534, 881, 668);
-    sunkenBox(c, 525, 535, 880, 667);
-    drawResultsText(c, t, graphPanelLayout());
+    const auto& [x1, y1, x2, y2] = layout.panel;
+    if (x1 != x2) {
+        c.setForeColour(windowColour());
+        c.setFillColour(windowColour());
+        c.fillBox(x1, y1, x2, y2, windowColour(), windowColour());
+        sunkenBox(c, x1, y1, x2, y2);
+        sunkenBox(c, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+    }
+    drawResultsText(c, t, layout);
     c.setFontFace(QStringLiteral("ＭＳ ゴシック"));
 }
 

@@ -46,6 +46,8 @@ struct ResultsLayout {
     int x = 0, y = 0, step = 0;
     double fontSize = 12;
     bool captionWithoutValue = false;  // rs always prints its caption alone
+    // Outer edge of the sunken panel the lines stand in; none when empty.
+    std::array<double, 4> panel{};
 };
 // The main window's results (x 330, from y 210, 30 apart, size 14).
 const ResultsLayout& mainResultsLayout();
@@ -62,8 +64,9 @@ std::vector<ResultsLine> resultsLines(const stats::ResultsText& t,
 void drawResultsText(plat::Canvas& c, const stats::ResultsText& t,
                      const ResultsLayout& layout = mainResultsLayout());
 
-// The graph window's statistics panel: its sunken face-coloured frame, then
-// the lines in "ＭＳ 明朝"; the face "ＭＳ ゴシック" is left set.
-void drawStatisticsPanel(plat::Canvas& c, const stats::ResultsText& t);
+// A results panel: the layout's sunken face-coloured frame (two gray rings
+// with white right and bottom edges), then the lines in "ＭＳ 明朝"; the face
+// "ＭＳ ゴシック" is left set.
+void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const ResultsLayout& layout);
 
 }  // namespace plot

@@ -106,6 +106,24 @@ void drawPrecisionVerdict(plat::Canvas& c, bool reliable)
 
 void drawPrecisionLegend(plat::Canvas& c, const PrecisionLegend& legend)
 {
+    drawPrecisionLabel(c, legend);
+    drawPrecisionVerdictOf(c, legend);
+}
+
+void drawPrecisionVerdictOf(plat::Canvas& c, const PrecisionLegend& legend)
+{
+    if (legend.hasVerdict) drawPrecisionVerdict(c, legend.reliable);
+}
+
+void drawGuidanceLine(plat::Canvas& c)
+{
+    const Label& l = kLabels[0];
+    c.setFont(l.face, l.size, l.italicBold, l.italicBold);
+    etchedText(c, l.x, l.y, QString::fromUtf8(l.text), l.face_(), l.light());
+}
+
+void drawPrecisionLabel(plat::Canvas& c, const PrecisionLegend& legend)
+{
     c.setDrawWidth(1);
     if (legend.modeOn) {
         sunkenBox(c, 353, 74, 422, 93, gray(), white());
@@ -114,7 +132,6 @@ void drawPrecisionLegend(plat::Canvas& c, const PrecisionLegend& legend)
     } else {
         c.fillBox(353, 74, 422, 93, windowColour(), windowColour());
     }
-    if (legend.hasVerdict) drawPrecisionVerdict(c, legend.reliable);
 }
 
 }  // namespace plot

@@ -27,5 +27,13 @@ struct PrecisionLegend {
     bool reliable = false;
 };
 void drawPrecisionLegend(plat::Canvas& c, const PrecisionLegend& legend);
+// Its two halves, which a redraw can draw apart: the label box, and the
+// verdict strip when there is a verdict.
+void drawPrecisionLabel(plat::Canvas& c, const PrecisionLegend& legend);
+void drawPrecisionVerdictOf(plat::Canvas& c, const PrecisionLegend& legend);
+
+// The guidance line under the outlier list, which a recomputing redraw paints
+// again after clearing the left column.
+void drawGuidanceLine(plat::Canvas& c);
 
 }  // namespace plot

@@ -128,6 +128,28 @@ void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, co
 
 // ------------------------------------------------- difference and residual --
 
+// The fixed texts around a symmetric plot: where they stand and their sizes.
+// A row fills what its plot prints.
+struct SymmetricTexts {
+    QString face = QStringLiteral("ＭＳ 明朝");
+    double textSize = 14, titleSize = 16;
+    // The turned Y title (two anchors: the duplicate-measurement title is
+    // longer) and the plot title.
+    QPointF axisTitleAt, axisTitleDuplicatesAt, titleAt;
+    // Difference plot: the mean and the S, V and sigma lines from `figuresAt`
+    // one `figureStep` apart, the subscript "E"s and the hat over sigma.
+    QPointF figuresAt;
+    double figureStep = 17;
+    QPointF sMarkAt, vMarkAt, hatAt;
+    double markSize = 10, hatSize = 22;
+    // Outlier legend: marker and text.
+    QPointF legendMarkerAt, legendTextAt;
+    double legendRadius = 3, legendSize = 12;
+    // Residual plot: the captions of its three scale boxes.
+    std::array<QPointF, 3> captionsAt{};
+    double captionSize = 12;
+};
+
 // A plot whose Y axis runs from -limit to +limit with zero at mid-height.
 struct SymmetricRow {
     PlotBox box;
@@ -136,6 +158,7 @@ struct SymmetricRow {
     double crossTick = 2;   // X ticks across the zero line, zero - 2 .. zero + 2
     double leftTick = 3;    // Y ticks in from the left edge
     LabelRow labels;
+    SymmetricTexts texts;
 };
 extern const SymmetricRow kGraphDifference;
 extern const SymmetricRow kGraphResidual;
@@ -190,19 +213,19 @@ struct DifferenceFigures {
     double s = 0, v = 0, sigma = 0;
 };
 // Axis title and plot title of the difference plot.
-void drawDifferenceTitles(plat::Canvas &c, bool duplicates);
+void drawDifferenceTitles(plat::Canvas &c, const SymmetricRow &row, bool duplicates);
 // The mean absolute difference line.
-void drawMeanAbsDiffLine(plat::Canvas &c, double meanAbsDiff);
+void drawMeanAbsDiffLine(plat::Canvas &c, const SymmetricRow &row, double meanAbsDiff);
 // The S, V and sigma lines with their "E" and "^" marks.
-void drawPrecisionFigures(plat::Canvas &c, const DifferenceFigures &f);
+void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f);
 // The red marker and "外れ値" of the outlier legend.
-void drawOutlierLegend(plat::Canvas &c);
+void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row);
 
 // The residual plot's turned Y title and its title.
-void drawResidualTitles(plat::Canvas &c);
+void drawResidualTitles(plat::Canvas &c, const SymmetricRow &row);
 // The captions of the three residual scale boxes; `sizeAfter` is the font
 // size left set.
-void drawResidualCaptions(plat::Canvas &c, double sizeAfter);
+void drawResidualCaptions(plat::Canvas &c, const SymmetricRow &row, double sizeAfter);
 
 // Fills a rectangle in the face colour (strips and erase boxes).
 void clearToFace(plat::Canvas &c, const Rect &r);

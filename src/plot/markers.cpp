@@ -100,8 +100,21 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const M
     for (const std::uint8_t k : styleOf)
         stamps = stamps && k < styles.size();
     if (!stamps) {
-        for (size_t i = 0; i < at.size(); ++i)
-            drawMarker(c, at[i].x(), at[i].y(), styleAt(i));
+        // Consecutive discs of one style go to the canvas as one run (one
+        // record on a recorder); other shapes one by one, in data order.
+        for (size_t i = 0; i < at.size();) {
+            const MarkerStyle &m = styleAt(i);
+            size_t end = i + 1;
+            while (end < at.size() && &styleAt(end) == &m)
+                ++end;
+            if (m.kind == MarkerKind::Circle) {
+                c.fillCircles(at.subspan(i, end - i), m.size, m.outline, m.fill);
+            } else {
+                for (size_t k = i; k < end; ++k)
+                    drawMarker(c, at[k].x(), at[k].y(), m);
+            }
+            i = end;
+        }
         return;
     }
     std::vector<plat::Canvas::Stamp> pictures;

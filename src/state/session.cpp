@@ -1,6 +1,8 @@
 #include "state/session.h"
 
 #include "files/file_io.h"
+#include "numeric/number_read.h"
+#include "numeric/rounding.h"
 #include "numeric/text.h"
 
 namespace korvel {
@@ -33,5 +35,14 @@ std::string Session::sidePathOf(const std::string& stemText, const std::string& 
 
 std::string Session::vscPath() const { return sidePath(".VSC"); }
 std::string Session::hdiPath() const { return sidePath(".HDI"); }
+
+bool rsValueShown(const Session& s)
+{
+    try {
+        return num::val(s.app.SKIP_SPEARMAN) == 0;
+    } catch (const num::OverflowError&) {
+        return false;
+    }
+}
 
 }  // namespace korvel

@@ -89,6 +89,8 @@ struct GraphWindowSettings {
     int PRECISION_MODE = 0;
     int ELLIPSE_SHOW = 0;
     int DIFF_X_DIVISIONS = 0, DIFF_Y_DIVISIONS = 0;
+    int DIFF_X_DIVISIONS_CHOICE = 0, DIFF_Y_DIVISIONS_CHOICE = 0, RESID_Y_DIVISIONS_CHOICE = 0;
+    // The numbers the guide texts show (a "%" text reads as 0).
     double DIFF_X_MAX_GUIDE = 0, DIFF_Y_MAX_GUIDE = 0;
     double RESID_X_MIN = 0, RESID_X_MAX = 0;
 };
@@ -110,7 +112,7 @@ struct DecisionLevels {
 struct OutlierSet {
     int GRAPH_OUTLIER_COUNT = 0;
     std::vector<int> GRAPH_OUTLIER_LIST;
-    bool GRAPH_OUTLIERS_FOUND = false;
+    int GRAPH_OUTLIERS_FOUND = 0;  // the count of the last graph redraw
     bool GRAPH_OUTLIERS_REMOVED = false;
     bool EVAL_OUTLIERS_REMOVED = false;
     // Pair numbers screened by the last bootstrap on all pairs: entries
@@ -214,5 +216,9 @@ struct Session {
     // The same for the data set of stem `stem` (empty: no file yet).
     std::string sidePathOf(const std::string& stem, const std::string& ext) const;
 };
+
+// The rs line of the results texts carries its value only while the Spearman
+// switch reads exactly 0.
+bool rsValueShown(const Session& s);
 
 }  // namespace korvel

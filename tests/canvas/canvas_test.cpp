@@ -459,3 +459,38 @@ TEST_F(CanvasTest, SurfaceLogicalWindowMapsOntoTheViewport)
     EXPECT_EQ(px(img, 61, 60), kBeige);
     EXPECT_EQ(inkBounds(img, kBeige), QRect(QPoint(10, 35), QPoint(60, 60)));
 }
+
+namespace {
+
+TEST_F(CanvasTest, RunOfDiscsIsOneRecordAndTheSamePixels)
+{
+    const std::vector<QPointF> centres{{10, 10}, {14, 11}, {30, 20}};
+    RecordingCanvas r;
+    r.fillCircles(centres, 3, Colour::entry(pal::Black), Colour::entry(pal::Red));
+    ASSERT_EQ(r.entries().size(), 1u);
+    const auto discs = r.of(DrawOp::Kind::FillCircle);
+    ASSERT_EQ(discs.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(discs[i].op.p1, centres[i]);
+        EXPECT_EQ(discs[i].op.radius, 3);
+        EXPECT_EQ(discs[i].op.fillRgb, 0xFFFF0000u);
+        EXPECT_TRUE(discs[i].op.centres.empty());
+    }
+    EXPECT_EQ(r.state().current, QPointF(30, 20));
+    EXPECT_THROW(r.fillCircles(centres, -1), plat::CanvasError);
+
+    // On a surface the run paints what the discs one by one paint.
+    QImage one = beigeSurface(), run = beigeSurface();
+    {
+        SurfaceCanvas c(one);
+        for (const QPointF &p : centres)
+            c.fillCircle(p.x(), p.y(), 3, Colour::entry(pal::Black), Colour::entry(pal::Red));
+    }
+    {
+        SurfaceCanvas c(run);
+        c.fillCircles(centres, 3, Colour::entry(pal::Black), Colour::entry(pal::Red));
+    }
+    EXPECT_EQ(one, run);
+}
+
+}  // namespace

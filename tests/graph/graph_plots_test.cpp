@@ -390,7 +390,7 @@ TEST_F(GraphPlots, FigureTexts)
     EXPECT_EQ(plot::figureText(0), "0");
 
     RecordingCanvas c;
-    plot::drawPrecisionFigures(c, {0.6667, 1, 0.3333, 0.5774});
+    plot::drawPrecisionFigures(c, plot::kGraphDifference, {0.6667, 1, 0.3333, 0.5774});
     const auto texts = ops(c, Kind::Text);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0].text, QStringLiteral("群内平方和(Ｓ )     ： 1"));
@@ -405,12 +405,12 @@ TEST_F(GraphPlots, FigureTexts)
 TEST_F(GraphPlots, DifferenceTitlesByMode)
 {
     RecordingCanvas c;
-    plot::drawDifferenceTitles(c, true);
+    plot::drawDifferenceTitles(c, plot::kGraphDifference, true);
     EXPECT_EQ(ops(c, Kind::TurnedText)[0].text, QStringLiteral("差(Ｘ1-Ｘ2)"));
     EXPECT_EQ(ops(c, Kind::TurnedText)[0].p1, QPointF(3, 265));
     EXPECT_EQ(ops(c, Kind::Text)[0].text, QStringLiteral("差(Ｘ1－Ｘ2)のプロット図"));
     RecordingCanvas d;
-    plot::drawDifferenceTitles(d, false);
+    plot::drawDifferenceTitles(d, plot::kGraphDifference, false);
     EXPECT_EQ(ops(d, Kind::TurnedText)[0].p1, QPointF(3, 260));
     EXPECT_EQ(ops(d, Kind::Text)[0].text, QStringLiteral("差(Ｘ－Ｙ)のプロット図"));
 }

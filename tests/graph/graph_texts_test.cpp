@@ -167,7 +167,7 @@ TEST(GraphTexts, StatisticsPanelDrawing)
 {
     korvel::testing::app();
     plat::RecordingCanvas c;
-    plot::drawStatisticsPanel(c, panelResults());
+    plot::drawResultsPanel(c, panelResults(), plot::graphPanelLayout());
     const auto fills = c.of(plat::DrawOp::Kind::FillBox);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].op.p1, QPointF(524, 534));

@@ -1,0 +1,111 @@
+// One full redraw of the graph window with 40,000 pairs (precision mode and
+// the ellipse on, some outliers), in each mode, on the recording canvas and
+// on the window's surface.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "calc/calc_run.h"
+#include "mainform/main_form.h"
+#include "graph/graph_open.h"
+#include "entry/list_row.h"
+#include "files/fixed_record_file.h"
+#include "graph/graph_render.h"
+#include "graph/graph_window.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "state/session.h"
+#include "gui_app.h"
+
+namespace {
+
+using korvel::graph::RedrawMode;
+
+// A calculated data set of 40,000 pairs, one in 50 far off, and the graph
+// window open on it.
+struct GraphBench {
+    QTemporaryDir dir;
+    QString old = QDir::currentPath();
+    korvel::Session s;
+    std::unique_ptr<korvel::MainForm> m;
+    korvel::GraphForm* g = nullptr;
+
+    GraphBench()
+    {
+        benchApp();
+        QDir::setCurrent(dir.path());
+        for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(dir.path()).mkpath(f);
+        plat::dialogScript().start();
+        plat::setPauseScale(0);
+        plat::setScreenSizeOverride(QSize(1280, 1024));
+        s.app.CURRENT_FOLDER = dir.path().toStdString();
+        files::OptionFile::write(s.sysFile("SEIMI"), "1");
+        files::OptionFile::write(s.sysFile("MAHA"), "1");
+        m = std::make_unique<korvel::MainForm>(s);
+        m->open();
+        std::vector<std::string> rows;
+        for (int i = 1; i <= korvel::MAX_PAIRS; ++i) {
+            const double x = 50 + (i * 37) % 500 / 10.0;
+            const double y = x + ((i * 91) % 21 - 10) / 10.0 + (i % 50 == 0 ? 8 : 0);
+            rows.push_back(korvel::data::DataListRow::make(i, std::to_string(x), std::to_string(y)));
+        }
+        korvel::CalcHooks hooks;
+        korvel::runCalculation(s, rows, hooks);
+        s.data.DECIMAL_PLACES_SETTING = 1;
+        korvel::applyAutoScales(s, 5);
+        korvel::showGraphWindow(*m, true);
+        g = korvel::graphForm(*m);
+    }
+    ~GraphBench()
+    {
+        m.reset();
+        plat::dialogScript().stop();
+        QDir::setCurrent(old);
+    }
+};
+
+GraphBench& bench()
+{
+    static GraphBench b;
+    return b;
+}
+
+void BM_GraphRedrawRecording(benchmark::State& st, RedrawMode mode)
+{
+    GraphBench& b = bench();
+    if (!b.g) {
+        st.SkipWithError("the graph window did not open");
+        return;
+    }
+    for (auto _ : st) {
+        plat::RecordingCanvas c;
+        korvel::graph::renderGraphWindow(*b.g, b.s, mode, c, {});
+        benchmark::DoNotOptimize(c.entries().size());
+    }
+    st.counters["outliers"] = b.s.outliers.GRAPH_OUTLIER_COUNT;
+}
+
+void BM_GraphRedrawSurface(benchmark::State& st, RedrawMode mode)
+{
+    GraphBench& b = bench();
+    if (!b.g) {
+        st.SkipWithError("the graph window did not open");
+        return;
+    }
+    plat::SurfaceCanvas& c = b.g->canvas();
+    for (auto _ : st) {
+        plat::SurfaceCanvas::Hold hold(c);
+        korvel::graph::renderGraphWindow(*b.g, b.s, mode, c, {});
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_GraphRedrawRecording, plain, RedrawMode::Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphRedrawRecording, recompute, RedrawMode::Recompute)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphRedrawSurface, plain, RedrawMode::Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphRedrawSurface, recompute, RedrawMode::Recompute)->Unit(benchmark::kMillisecond);

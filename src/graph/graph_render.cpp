@@ -1,0 +1,589 @@
+#include "graph/graph_render.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/fixed_record_file.h"
+#include "files/side_files.h"
+#include "graph/graph_texts.h"
+#include "numeric/number_format.h"
+#include "numeric/rounding.h"
+#include "numeric/text.h"
+#include "params/scale_check.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "plot/bevel.h"
+#include "plot/calc_text.h"
+#include "plot/graph_plots.h"
+
+namespace korvel::graph {
+namespace {
+
+// Every difference between the two redraws, one row per mode.
+struct ModeRow {
+    bool recompute;              // lines, s and moments refitted; scales from boxes and the side file
+    bool panelFirst;             // statistics panel at the end of the preamble
+    bool clearLeftColumn;        // (0,0)-(430,745) before the difference plot
+    bool outlineBeforeZero;      // difference frame outline, then zero line
+    ListTails tails;
+    bool badScaleExit;
+    bool captions;               // five captions at x = 430 and the guidance line
+    bool roundResidualInterval;  // L = I * D, then I rounded to d
+    bool residualCaptionsLate;   // after the points (else after the title)
+    bool residualOutlineFirst;   // outline, then zero line
+    plot::Rect strip;
+    bool checkBeforeVerdict;
+};
+
+const ModeRow kPlain{false, false, false, true,  kPlainTails,     true,  false, true,
+                     true,  true,  {248, 727, 798, 743}, false};
+const ModeRow kRecompute{true, true, true, false, kRecomputeTails, false, true, false,
+                         false, false, {220, 689, 770, 705}, true};
+
+const ModeRow& rowOf(RedrawMode m) { return m == RedrawMode::Plain ? kPlain : kRecompute; }
+
+// The default item of each division list, taken when a stored index names
+// no item.
+constexpr int kDefaultDiffX = 0;  // " 4"
+constexpr int kDefaultDiffY = 3;  // "10"
+constexpr int kDefaultResidY = 0;  // " 4"
+
+double valueOf(const std::string& text)
+{
+    const double v = scale::valueOf(text);
+    return std::isfinite(v) ? v : 0;
+}
+
+bool switchOn(int v) { return v > 0; }
+
+std::optional<double> storedValue(const std::string& text)
+{
+    if (num::isBlank(text))
+        return std::nullopt;
+    return scale::valueOf(text);
+}
+
+// Selects the item a stored index names (VAL, halves to even) or, when it
+// names none, the list's default item; program selections raise no event.
+void selectStored(plat::Control& combo, const std::string& stored, int fallback)
+{
+    if (num::isBlank(stored))
+        return;
+    const double v = scale::valueOf(stored);
+    long long i = std::isfinite(v) && std::abs(v) < 1e9 ? num::roundHalfEven(v) : -1;
+    if (i < 0 || i >= combo.count())
+        i = fallback < combo.count() ? fallback : -1;
+    if (i >= 0)
+        combo.setIndex(int(i));
+}
+
+// The number of the selected item (" 4" is 4); 0 without a selection.
+int selectedDivisions(plat::Control& combo)
+{
+    const int i = combo.index();
+    if (i < 0)
+        return 0;
+    return int(std::floor(valueOf(combo.item(i))));
+}
+
+// The colour options: an empty file is 1; the value is rounded half to even;
+// 1..3 turn on the matching radio button of each group.
+void readColourOptions(plat::FormWindow& w, Session& s)
+{
+    struct Option {
+        const char* file;
+        int GraphWindowSettings::*field;
+        int firstRadio;
+    };
+    const Option options[] = {{"G_COL", &GraphWindowSettings::BACKGROUND_CHOICE, 6},
+                              {"P_COL", &GraphWindowSettings::PLOT_COLOR, 9}};
+    for (const Option& o : options) {
+        const std::string text = files::OptionFile::read(s.sysFile(o.file), "1");
+        const double v = num::isBlank(text) ? 1 : scale::valueOf(text);
+        const int c = std::isfinite(v) && std::abs(v) < 32768 ? int(num::roundHalfEven(v)) : 0;
+        s.graphWindow.*o.field = c;
+        if (c >= 1 && c <= 3)
+            for (int k = 1; k <= 3; ++k)
+                w.control("RADIO" + std::to_string(o.firstRadio + k - 1)).setChecked(k == c);
+    }
+}
+
+void setBoxText(plat::FormWindow& w, const char* box, double v, int d)
+{
+    if (const auto t = scaleBoxText(v, d))
+        w.control(box).setText(*t);
+}
+
+// The tick texts of a main-window axis by division: the minimum, tick texts
+// 1..N-1, the maximum.
+std::vector<QString> axisTexts(const std::string& min, const std::array<std::string, 10>& ticks,
+                               const std::string& max, int n)
+{
+    std::vector<QString> t;
+    for (int k = 0; k <= n; ++k)
+        t.push_back(QString::fromStdString(k == 0 ? min : (k == n ? max : ticks[size_t(std::min(k, 9))])));
+    return t;
+}
+
+std::vector<QString> mainXTexts(const MainGraphSettings& g, int n)
+{
+    return axisTexts(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT, n);
+}
+
+stats::ResultsText panelText(const Session& s)
+{
+    const StatResults& r = s.stats;
+    stats::ResultsText t;
+    t.n = size_t(std::max(0, s.data.PAIR_COUNT));
+    t.meanX = r.MEAN_X;
+    t.meanY = r.MEAN_Y;
+    t.r = r.PEARSON_R;
+    t.pearsonLabel = r.PEARSON_SIGNIF;
+    t.showRs = rsValueShown(s);
+    t.rs = r.SPEARMAN_RS;
+    t.spearmanLabel = r.SPEARMAN_SIGNIF;
+    t.lsIntercept = r.LS_INTERCEPT;
+    t.lsSlope = r.LS_SLOPE;
+    t.showSyx = !r.LS_SYX_UNAVAILABLE;
+    t.syx = r.LS_SYX;
+    t.showStructuralLine = !r.DEMING_LINE_UNAVAILABLE;
+    t.structuralIntercept = r.DEMING_INTERCEPT;
+    t.structuralSlope = r.DEMING_SLOPE;
+    t.showStructuralSyx = !r.DEMING_SYX_UNAVAILABLE && !r.DEMING_LINE_UNAVAILABLE;
+    t.structuralSyx = r.DEMING_SYX;
+    t.lambdaText = num::trim(r.LAMBDA_TEXT);
+    return t;
+}
+
+// One pass: the values handed from block to block.
+class Pass {
+public:
+    Pass(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c, const FrameParts& frame)
+        : w_(w), s_(s), row_(rowOf(mode)), c_(c), frame_(frame)
+    {
+        const DataSet& data = s.data;
+        const int n = std::clamp(data.PAIR_COUNT, 0, int(data.PAIR_TABLE.size()) - 1);
+        pairs_ = std::span<const stats::Pair>(data.PAIR_TABLE).subspan(1, size_t(n));
+        d_ = data.DECIMAL_PLACES;
+        duplicates_ = switchOn(s.graphWindow.PRECISION_MODE);
+    }
+
+    bool run();
+
+private:
+    void preamble();
+    void scatter();
+    bool difference();
+    void differenceDrawing();
+    void differenceLabels();
+    void residual();
+    void endBlocks();
+    void canNotCalculate();
+
+    std::span<double> meanSpan() { return std::span<double>(s_.stats.PAIR_MEAN).subspan(1, pairs_.size()); }
+    std::span<double> diffSpan() { return std::span<double>(s_.stats.PAIR_DIFF).subspan(1, pairs_.size()); }
+    std::string stored(int field) const { return stored_[size_t(field - 1)]; }
+
+    plat::FormWindow& w_;
+    Session& s_;
+    const ModeRow& row_;
+    plat::Canvas& c_;
+    const FrameParts& frame_;
+    std::span<const stats::Pair> pairs_;
+    int d_ = 0;
+    bool duplicates_ = false;
+
+    files::SettingsFields stored_{};  // the side file's record (Recompute)
+    stats::PairPass pass_;
+    stats::GraphLines lines_;
+    std::vector<std::string> listRows_;
+
+    // Difference plot.
+    stats::LinearScale diffX_;
+    stats::SymmetricScale diffY_;
+    double roundedMean_ = 0;
+};
+
+bool Pass::run()
+{
+    preamble();
+    scatter();
+    if (!difference())
+        return false;
+    differenceDrawing();
+    differenceLabels();
+    residual();
+    endBlocks();
+    return true;
+}
+
+void Pass::preamble()
+{
+    s_.outliers.GRAPH_OUTLIERS_REMOVED = false;
+    w_.setTopMost(true);
+    w_.control("BUTTON43").setEnabled(false);
+    w_.control("LIST2").clear();
+    readColourOptions(w_, s_);
+    if (row_.panelFirst)
+        plot::drawResultsPanel(c_, panelText(s_), plot::graphPanelLayout());
+}
+
+void Pass::scatter()
+{
+    const MainGraphSettings& g = s_.mainGraph;
+    GraphWindowSettings& gw = s_.graphWindow;
+    const StatResults& r = s_.stats;
+    const plot::ScatterScale scale{g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
+    plot::drawScatterFrame(c_, plot::kGraphScatter, scale, plot::plotBackground(gw.BACKGROUND_CHOICE));
+
+    // The per-pair values are refilled every pass: other windows keep their
+    // own values in the same arrays.
+    const size_t n = pairs_.size();
+    if (s_.stats.PAIR_MEAN.size() < n + 1)
+        s_.stats.PAIR_MEAN.resize(n + 1);
+    if (s_.stats.PAIR_DIFF.size() < n + 1)
+        s_.stats.PAIR_DIFF.resize(n + 1);
+    pass_ = stats::pairPass(pairs_, meanSpan(), diffSpan());
+
+    StatResults& out = s_.stats;
+    if (row_.recompute) {
+        lines_ = stats::graphLines(pairs_, stats::lambdaValue(out.LAMBDA_TEXT));
+        out.DEMING_LINE_UNAVAILABLE = !lines_.structuralAvailable;
+        if (lines_.structuralAvailable) {
+            out.DEMING_LINE_SLOPE = lines_.structuralSlope;
+            out.DEMING_LINE_INTERCEPT = lines_.structuralIntercept;
+        }
+        out.LS_LINE_SLOPE = lines_.lsSlope;
+        out.LS_LINE_INTERCEPT = lines_.lsIntercept;
+    }
+
+    plot::ScatterContents in;
+    in.scale = scale;
+    if (switchOn(gw.ELLIPSE_SHOW)) {
+        in.ellipse = stats::ellipsePath(r.MEAN_X, r.MEAN_Y, r.SD_X, r.SD_Y, r.PEARSON_R);
+        in.ellipseXMin = valueOf(g.X_MIN_TEXT);
+        in.ellipseXMax = valueOf(g.X_MAX_TEXT);
+        in.ellipseYMin = valueOf(g.Y_MIN_TEXT);
+        in.ellipseYMax = valueOf(g.Y_MAX_TEXT);
+    }
+    in.leastSquares = {out.LS_LINE_INTERCEPT, out.LS_LINE_SLOPE, true};
+    in.structural = {out.DEMING_LINE_INTERCEPT, out.DEMING_LINE_SLOPE, !out.DEMING_LINE_UNAVAILABLE};
+    gw.RESID_X_MIN = g.SCALE_X[1];
+    gw.RESID_X_MAX = g.SCALE_X[3];
+    in.pairs = pairs_;
+    // The scatter flags with the unrounded mean, the lists with the rounded.
+    std::vector<char> flags;
+    if (duplicates_) {
+        flags.resize(n);
+        const double threshold = 4 * pass_.meanAbsDiff;
+        for (size_t i = 0; i < n; ++i)
+            flags[i] = stats::isOutlier(out.PAIR_DIFF[i + 1], threshold);
+        in.flagged = flags;
+    }
+    in.plotColour = gw.PLOT_COLOR;
+    plot::drawScatterContents(c_, plot::kGraphScatter, in);
+    plot::drawEllipseLegend(c_, plot::kGraphScatter, switchOn(gw.ELLIPSE_SHOW));
+    plot::drawScatterTitles(c_, plot::kGraphScatter, g.X_AXIS_TITLE, g.Y_AXIS_TITLE, duplicates_);
+    plot::drawScatterLabels(c_, plot::kGraphScatter, g.AXIS_DIVISIONS, mainXTexts(g, g.AXIS_DIVISIONS),
+                            axisTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, g.AXIS_DIVISIONS), d_);
+
+    if (row_.recompute) {
+        const files::SettingsRead read = files::readSettingsFile(s_.vscPath());
+        stored_ = read.fields;
+        if (read.found)
+            s_.settings.MAIN_DIVISIONS = read.fields[6];
+    }
+}
+
+bool Pass::difference()
+{
+    GraphWindowSettings& gw = s_.graphWindow;
+    const MainGraphSettings& g = s_.mainGraph;
+    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    if (row_.clearLeftColumn)
+        plot::clearToFace(c_, {0, 0, 430, 745});
+    plot::drawPlotFrame(c_, plotRow.box, plot::plotBackground(gw.BACKGROUND_CHOICE), plotRow.rings);
+
+    // Numbers of divisions.
+    int xDivs = 0, yDivs = 0;
+    if (row_.recompute) {
+        selectStored(w_.control("COMBO2"), stored(10), kDefaultDiffX);
+        selectStored(w_.control("COMBO3"), stored(12), kDefaultDiffY);
+        xDivs = selectedDivisions(w_.control("COMBO2"));
+        yDivs = selectedDivisions(w_.control("COMBO3"));
+    } else {
+        xDivs = g.AXIS_DIVISIONS;
+        yDivs = 10;
+        const std::string& entry = s_.settings.SETTINGS[12];
+        if (!num::isBlank(entry)) {
+            selectStored(w_.control("COMBO3"), entry, kDefaultDiffY);
+            yDivs = selectedDivisions(w_.control("COMBO3"));
+        }
+    }
+    gw.DIFF_X_DIVISIONS = gw.DIFF_X_DIVISIONS_CHOICE = xDivs;
+    gw.DIFF_Y_DIVISIONS = gw.DIFF_Y_DIVISIONS_CHOICE = yDivs;
+
+    if (row_.outlineBeforeZero) {
+        plot::drawFrameLine(c_, plotRow.box);
+        plot::drawZeroLine(c_, plotRow);
+    } else {
+        plot::drawZeroLine(c_, plotRow);
+        plot::drawFrameLine(c_, plotRow.box);
+    }
+
+    // Guides: the checks read the numbers of the texts.
+    const stats::DiffGuides guides = stats::diffGuides(pass_, d_);
+    if (const auto t = guideText(guides.meanMax, d_))
+        gw.DIFF_X_MAX_GUIDE = valueOf(*t);
+    if (const auto t = guideText(guides.absDiffMax, d_))
+        gw.DIFF_Y_MAX_GUIDE = valueOf(*t);
+    listRows_ = guideRows(guides, d_, duplicates_, row_.tails);
+    w_.control("LIST2").setItems(listRows_);
+
+    // Scales.
+    const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
+    if (row_.recompute) {
+        diffX_ = stats::givenDiffXScale(valueOf(w_.control("EDIT20").text()), valueOf(w_.control("EDIT18").text()),
+                                        storedValue(stored(8)), storedValue(stored(9)), d_, xDivs);
+        diffY_ = stats::givenSymmetricScale(valueOf(w_.control("EDIT19").text()), storedValue(stored(11)), d_, yDivs);
+    } else {
+        diffX_.min = g.SCALE_X[1];
+        diffX_.max = g.SCALE_X[3];
+        diffX_.divisions = xDivs;
+        setBoxText(w_, "EDIT20", diffX_.min, d_);
+        if (xDivs != 0) {
+            diffX_.interval = (g.SCALE_X[3] - g.SCALE_X[1]) / xDivs;
+            setBoxText(w_, "EDIT18", diffX_.interval, d_);
+        }
+        diffY_ = stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs,
+                                       storedValue(s_.settings.SETTINGS[11]));
+    }
+
+    plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
+
+    if (row_.badScaleExit && !diffY_.usable()) {
+        c_.flush();
+        plat::msgBox(&w_, "目盛り設定が不正です。　目盛りの設定を見直して下さい。      ", "bad data",
+                     plat::Buttons::OK, plat::Icon::Information);
+        if (frame_.closeWindow)
+            frame_.closeWindow();
+        return false;
+    }
+    plot::drawSymmetricYGrid(c_, plotRow, diffY_.interval, diffY_.limit, diffY_.divisions);
+    plot::drawFrameLine(c_, plotRow.box);
+    if (row_.captions && frame_.boxHeadings)
+        frame_.boxHeadings(c_);
+    return true;
+}
+
+void Pass::differenceDrawing()
+{
+    GraphWindowSettings& gw = s_.graphWindow;
+    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    if (!row_.recompute)
+        setBoxText(w_, "EDIT19", diffY_.interval, d_);
+    plot::drawDifferenceTitles(c_, plotRow, duplicates_);
+
+    const stats::OutlierScreen screen =
+        stats::outlierScreen(std::span<const double>(diffSpan().data(), pairs_.size()), pass_.meanAbsDiff);
+    roundedMean_ = screen.meanAbsDiff;
+    plot::drawMeanAbsDiffLine(c_, plotRow, screen.meanAbsDiff);
+
+    std::vector<char> flags;
+    if (duplicates_) {
+        flags.assign(pairs_.size(), 0);
+        for (const int i : screen.pairs)
+            flags[size_t(i - 1)] = 1;
+    }
+    plot::clipInside(c_, plotRow.box);
+    plot::SymmetricPoints pts;
+    pts.x = meanSpan();
+    pts.y = diffSpan();
+    pts.xMin = diffX_.min;
+    pts.xMax = diffX_.max;
+    pts.limit = diffY_.limit;
+    pts.flagged = flags;
+    pts.plotColour = gw.PLOT_COLOR;
+    plot::drawSymmetricPoints(c_, plotRow, pts);
+    c_.fullView();
+
+    // Every outlier is kept; the list rows only in precision mode.
+    OutlierSet& o = s_.outliers;
+    o.GRAPH_OUTLIER_LIST.assign(1, 0);
+    o.GRAPH_OUTLIER_LIST.insert(o.GRAPH_OUTLIER_LIST.end(), screen.pairs.begin(), screen.pairs.end());
+    o.GRAPH_OUTLIER_COUNT = int(screen.pairs.size());
+    o.GRAPH_OUTLIERS_FOUND = o.GRAPH_OUTLIER_COUNT;
+    if (duplicates_) {
+        listRows_.reserve(listRows_.size() + screen.pairs.size() + 1);
+        int k = 0;
+        for (const int i : screen.pairs)
+            listRows_.push_back(outlierRow(++k, i, s_.stats.PAIR_DIFF[size_t(i)], d_, row_.tails));
+        if (screen.pairs.empty())
+            listRows_.push_back(noOutlierRow(row_.tails));
+        w_.control("LIST2").setItems(listRows_);
+    }
+    plat::Control& button = w_.control("BUTTON26");
+    const bool found = o.GRAPH_OUTLIERS_FOUND > 0 && duplicates_;
+    if (row_.recompute)
+        button.setEnabled(found);
+    else if (!found)
+        button.setEnabled(false);
+
+    if (!screen.pairs.empty() && duplicates_)
+        plot::drawOutlierLegend(c_, plotRow);
+    const stats::PrecisionFigures f = stats::precisionFigures(pass_.halfSqDiffSum, pairs_.size());
+    s_.stats.PRECISION_SD = f.sigma;
+    plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, f.sigma});
+    if (row_.captions && frame_.guidanceLine)
+        frame_.guidanceLine(c_);
+}
+
+void Pass::differenceLabels()
+{
+    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    if (row_.recompute) {
+        setBoxText(w_, "EDIT18", diffX_.interval, d_);
+        setBoxText(w_, "EDIT20", diffX_.min, d_);
+    }
+    plot::drawXLabels(c_, plotRow.box, plotRow.labels, diffX_.divisions,
+                      plot::linearXTexts(diffX_.min, diffX_.interval, diffX_.divisions, d_), d_);
+    if (row_.recompute)
+        setBoxText(w_, "EDIT19", diffY_.interval, d_);
+    plot::drawSymmetricYLabels(c_, plotRow, diffY_.divisions,
+                               plot::symmetricYTexts(diffY_.interval, diffY_.divisions, d_));
+}
+
+void Pass::residual()
+{
+    GraphWindowSettings& gw = s_.graphWindow;
+    const MainGraphSettings& g = s_.mainGraph;
+    StatResults& r = s_.stats;
+    const plot::SymmetricRow& plotRow = plot::kGraphResidual;
+    plot::drawPlotFrame(c_, plotRow.box, plot::plotBackground(gw.BACKGROUND_CHOICE), plotRow.rings);
+    plot::drawResidualTitles(c_, plotRow);
+    if (!row_.residualCaptionsLate)
+        plot::drawResidualCaptions(c_, plotRow, 16);
+
+    const int xDivs = g.AXIS_DIVISIONS >= 4 && g.AXIS_DIVISIONS <= 10 ? g.AXIS_DIVISIONS : 0;
+    plat::Control& combo = w_.control("COMBO4");
+    int yDivs = 4;
+    const std::string field14 = row_.recompute ? stored(14) : s_.settings.SETTINGS[14];
+    if (!num::isBlank(field14))
+        selectStored(combo, field14, kDefaultResidY);
+    if (row_.recompute || !num::isBlank(field14))
+        yDivs = selectedDivisions(combo);
+    gw.RESID_Y_DIVISIONS_CHOICE = yDivs;
+
+    if (row_.recompute) {
+        r.LS_LINE_SLOPE = lines_.lsSlope;
+        r.LS_LINE_INTERCEPT = lines_.lsIntercept;
+        r.LS_SYX_UNAVAILABLE = !lines_.residualSdAvailable;
+        if (lines_.residualSdAvailable)
+            r.RESIDUAL_SD = lines_.residualSd;
+    }
+    const double a = r.LS_LINE_INTERCEPT, b = r.LS_LINE_SLOPE, sd = r.RESIDUAL_SD;
+
+    if (row_.residualOutlineFirst) {
+        plot::drawFrameLine(c_, plotRow.box);
+        plot::drawZeroLine(c_, plotRow);
+    } else {
+        plot::drawZeroLine(c_, plotRow);
+        plot::drawFrameLine(c_, plotRow.box);
+    }
+    plot::clipInside(c_, plotRow.box);
+
+    const stats::ResidualExtremes e = stats::residualExtremes(pairs_, a, b, sd);
+    w_.control("EDIT21").setText(largestResidualText(e.largest));
+
+    stats::SymmetricScale scale;
+    if (row_.recompute) {
+        scale = stats::givenSymmetricScale(valueOf(w_.control("EDIT22").text()), storedValue(stored(13)), d_, yDivs);
+    } else {
+        const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
+        const stats::ResidualInterval auto_ = stats::autoResidualInterval(e.max, e.min, unit, d_);
+        scale = stats::plainResidualScale(auto_.interval, storedValue(s_.settings.SETTINGS[13]), d_, yDivs);
+        if (const auto t = num::formatY(scale.interval, d_))
+            w_.control("EDIT22").setText(num::trim(*t));
+    }
+
+    plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
+    plot::drawSymmetricYGrid(c_, plotRow, scale.interval, scale.limit, scale.divisions);
+    plot::drawFrameLine(c_, plotRow.box);
+
+    std::vector<double> xs(pairs_.size()), ys(pairs_.size());
+    std::vector<char> flags;
+    if (duplicates_)
+        flags.assign(pairs_.size(), 0);
+    const double threshold = 4 * roundedMean_;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        xs[i] = pairs_[i][0];
+        ys[i] = stats::standardizedResidual(pairs_[i], a, b, sd);
+        if (duplicates_)
+            flags[i] = stats::isOutlier(r.PAIR_DIFF[i + 1], threshold);
+    }
+    plot::SymmetricPoints pts;
+    pts.x = xs;
+    pts.y = ys;
+    pts.xMin = gw.RESID_X_MIN;
+    pts.xMax = gw.RESID_X_MAX;
+    pts.limit = scale.limit;
+    pts.flagged = flags;
+    pts.plotColour = gw.PLOT_COLOR;
+    plot::drawSymmetricPoints(c_, plotRow, pts);
+    c_.fullView();
+    if (row_.residualCaptionsLate)
+        plot::drawResidualCaptions(c_, plotRow, 14);
+
+    plot::drawXLabels(c_, plotRow.box, plotRow.labels, xDivs, mainXTexts(g, xDivs), d_);
+    if (row_.recompute)
+        setBoxText(w_, "EDIT22", scale.interval, d_);
+    plot::drawSymmetricYLabels(c_, plotRow, scale.divisions, plot::symmetricYTexts(scale.interval, scale.divisions, d_));
+}
+
+void Pass::endBlocks()
+{
+    if (!row_.panelFirst)
+        plot::drawResultsPanel(c_, panelText(s_), plot::graphPanelLayout());
+    plot::clearToFace(c_, row_.strip);
+    c_.setDrawWidth(0);
+    if (frame_.precisionLabel)
+        frame_.precisionLabel(c_);
+    if (row_.checkBeforeVerdict)
+        canNotCalculate();
+    if (frame_.precisionVerdict)
+        frame_.precisionVerdict(c_);
+    if (!row_.checkBeforeVerdict)
+        canNotCalculate();
+}
+
+void Pass::canNotCalculate()
+{
+    if (!(s_.stats.PEARSON_R == 1 && s_.stats.SPEARMAN_RS == 1))
+        return;
+    c_.flush();
+    plat::msgBox(&w_, "  この標本は、これ以上評価することはできません。     ", "CAN'T CALCULATE", plat::Buttons::OK,
+                 plat::Icon::Information);
+    s_.outliers.GRAPH_OUTLIERS_REMOVED = false;
+    plat::pause(20);
+}
+
+}  // namespace
+
+bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c, const FrameParts& frame)
+{
+    if (mode == RedrawMode::Plain) {
+        // Scales stored by the window for unchanged decimals: the pass is a
+        // recomputing one.
+        const files::SettingsRead read = files::readSettingsFile(s.vscPath());
+        if (read.found)
+            s.settings.MAIN_DIVISIONS = read.fields[6];
+        if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 && !num::isBlank(read.fields[7]))
+            mode = RedrawMode::Recompute;
+    }
+    Pass pass(w, s, mode, c, frame);
+    return pass.run();
+}
+
+}  // namespace korvel::graph
