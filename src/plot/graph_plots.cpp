@@ -1,9 +1,9 @@
+#include <vector>
+#include <cstdint>
 #include "plot/graph_plots.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <vector>
 
 #include "numeric/number_format.h"
 #include "plot/axes.h"
@@ -15,8 +15,6 @@ using plat::Colour;
 namespace pal = plat::pal;
 
 namespace {
-
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 
 Colour black() { return Colour::entry(pal::Black); }
 
@@ -36,7 +34,8 @@ void placedLine(plat::Canvas &c, double x1, double y1, double x2, double y2, con
 }
 
 // One marker per pair at whole-unit offsets from (left, base); discs that
-// cannot be placed or lie wholly outside the clip are skipped.
+// cannot be placed or lie wholly outside the clip are skipped. Pairs of one
+// style in a row go out as one run.
 template <typename XOf, typename YOf>
 void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip, int plotColour,
                 std::span<const char> flags, XOf xOffset, YOf yOffset)
@@ -273,17 +272,38 @@ void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, co
 
 namespace {
 
-SymmetricRow symmetricRow(PlotBox box)
+SymmetricRow differenceRow()
 {
     SymmetricRow r;
-    r.box = box;
+    r.box = {100, 155, 420, 295};
+    SymmetricTexts &t = r.texts;
+    t.axisTitleAt = {3, 260};
+    t.axisTitleDuplicatesAt = {3, 265};
+    t.titleAt = {20, 50};
+    t.figuresAt = {44, 70};
+    t.sMarkAt = {134, 90};
+    t.vMarkAt = {120, 107};
+    t.hatAt = {156, 118};
+    t.legendMarkerAt = {30, 350};
+    t.legendTextAt = {40, 345};
+    return r;
+}
+
+SymmetricRow residualRow()
+{
+    SymmetricRow r;
+    r.box = {100, 490, 420, 630};
+    SymmetricTexts &t = r.texts;
+    t.axisTitleAt = t.axisTitleDuplicatesAt = {3, 615};
+    t.titleAt = {20, 465};
+    t.captionsAt = {QPointF(430, 498), QPointF(430, 546), QPointF(430, 594)};
     return r;
 }
 
 }  // namespace
 
-const SymmetricRow kGraphDifference = symmetricRow({100, 155, 420, 295});
-const SymmetricRow kGraphResidual = symmetricRow({100, 490, 420, 630});
+const SymmetricRow kGraphDifference = differenceRow();
+const SymmetricRow kGraphResidual = residualRow();
 
 void drawZeroLine(plat::Canvas &c, const SymmetricRow &row)
 {
@@ -396,71 +416,76 @@ std::string figureText(double v)
     return t;
 }
 
-void drawDifferenceTitles(plat::Canvas &c, bool duplicates)
+void drawDifferenceTitles(plat::Canvas &c, const SymmetricRow &row, bool duplicates)
 {
-    c.setFont(kMincho, 14);
+    const SymmetricTexts &t = row.texts;
+    c.setFont(t.face, t.textSize);
     c.setTextColour(black());
-    if (duplicates)
-        c.turnedText(3, 265, QStringLiteral("差(Ｘ1-Ｘ2)"), black());
-    else
-        c.turnedText(3, 260, QStringLiteral("差(Ｘ－Ｙ)"), black());
-    c.setFontSize(16);
-    c.text(20, 50, duplicates ? QStringLiteral("差(Ｘ1－Ｘ2)のプロット図") : QStringLiteral("差(Ｘ－Ｙ)のプロット図"));
-    c.setFontSize(14);
+    const QPointF at = duplicates ? t.axisTitleDuplicatesAt : t.axisTitleAt;
+    c.turnedText(at.x(), at.y(), duplicates ? QStringLiteral("差(Ｘ1-Ｘ2)") : QStringLiteral("差(Ｘ－Ｙ)"), black());
+    c.setFontSize(t.titleSize);
+    c.text(t.titleAt.x(), t.titleAt.y(),
+           duplicates ? QStringLiteral("差(Ｘ1－Ｘ2)のプロット図") : QStringLiteral("差(Ｘ－Ｙ)のプロット図"));
+    c.setFontSize(t.textSize);
 }
 
-void drawMeanAbsDiffLine(plat::Canvas &c, double meanAbsDiff)
+void drawMeanAbsDiffLine(plat::Canvas &c, const SymmetricRow &row, double meanAbsDiff)
 {
-    c.setFont(kMincho, 14);
+    const SymmetricTexts &t = row.texts;
+    c.setFont(t.face, t.textSize);
     c.setTextColour(black());
-    c.text(44, 70, QStringLiteral("差の絶対値の平均値  ： ") + q(figureText(meanAbsDiff)));
+    c.text(t.figuresAt.x(), t.figuresAt.y(), QStringLiteral("差の絶対値の平均値  ： ") + q(figureText(meanAbsDiff)));
 }
 
-void drawPrecisionFigures(plat::Canvas &c, const DifferenceFigures &f)
+void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f)
 {
-    const Colour blue = Colour::entry(pal::Blue);
-    c.setFont(kMincho, 14);
+    const SymmetricTexts &t = row.texts;
+    const double x = t.figuresAt.x(), y = t.figuresAt.y(), step = t.figureStep;
+    auto mark = [&](QPointF at, double size, const QString &m) {
+        c.setFontSize(size);
+        c.text(at.x(), at.y(), m);
+        c.setFontSize(t.textSize);
+    };
+    c.setFont(t.face, t.textSize);
     c.setTextColour(black());
-    c.text(44, 87, QStringLiteral("群内平方和(Ｓ )     ： ") + q(figureText(f.s)));
-    c.setFontSize(10);
-    c.text(134, 90, QStringLiteral("E"));
-    c.setFontSize(14);
-    c.text(44, 104, QStringLiteral("誤差分散(Ｖ )       ： ") + q(figureText(f.v)));
-    c.setFontSize(10);
-    c.text(120, 107, QStringLiteral("E"));
-    c.setFontSize(14);
-    c.setTextColour(blue);
-    c.text(44, 121, QStringLiteral("標準偏差(精密度:σ) ： ") + q(figureText(f.sigma)));
-    c.setFontSize(22);
-    c.text(156, 118, QStringLiteral("^"));
-    c.setFontSize(14);
+    c.text(x, y + step, QStringLiteral("群内平方和(Ｓ )     ： ") + q(figureText(f.s)));
+    mark(t.sMarkAt, t.markSize, QStringLiteral("E"));
+    c.text(x, y + 2 * step, QStringLiteral("誤差分散(Ｖ )       ： ") + q(figureText(f.v)));
+    mark(t.vMarkAt, t.markSize, QStringLiteral("E"));
+    c.setTextColour(Colour::entry(pal::Blue));
+    c.text(x, y + 3 * step, QStringLiteral("標準偏差(精密度:σ) ： ") + q(figureText(f.sigma)));
+    mark(t.hatAt, t.hatSize, QStringLiteral("^"));
     c.setTextColour(black());
 }
 
-void drawOutlierLegend(plat::Canvas &c)
+void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row)
 {
-    c.fillCircle(30, 350, 3, black(), Colour::entry(pal::Red));
-    c.setFont(kMincho, 12);
+    const SymmetricTexts &t = row.texts;
+    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, black(), Colour::entry(pal::Red));
+    c.setFont(t.face, t.legendSize);
     c.setTextColour(black());
-    c.text(40, 345, QStringLiteral("外れ値"));
+    c.text(t.legendTextAt.x(), t.legendTextAt.y(), QStringLiteral("外れ値"));
 }
 
-void drawResidualTitles(plat::Canvas &c)
+void drawResidualTitles(plat::Canvas &c, const SymmetricRow &row)
 {
-    c.setFont(kMincho, 14);
+    const SymmetricTexts &t = row.texts;
+    c.setFont(t.face, t.textSize);
     c.setTextColour(black());
-    c.turnedText(3, 615, QStringLiteral("残差(標準化残差)"), black());
-    c.setFontSize(16);
-    c.text(20, 465, QStringLiteral("直線回帰式の残差プロット図"));
+    c.turnedText(t.axisTitleAt.x(), t.axisTitleAt.y(), QStringLiteral("残差(標準化残差)"), black());
+    c.setFontSize(t.titleSize);
+    c.text(t.titleAt.x(), t.titleAt.y(), QStringLiteral("直線回帰式の残差プロット図"));
 }
 
-void drawResidualCaptions(plat::Canvas &c, double sizeAfter)
+void drawResidualCaptions(plat::Canvas &c, const SymmetricRow &row, double sizeAfter)
 {
-    c.setFont(kMincho, 12);
+    const SymmetricTexts &t = row.texts;
+    c.setFont(t.face, t.captionSize);
     c.setTextColour(black());
-    c.text(430, 498, QStringLiteral("残差の最大値(Y)："));
-    c.text(430, 546, QStringLiteral("目盛間隔(Y)："));
-    c.text(430, 594, QStringLiteral("分割数(Y)："));
+    const QString captions[3] = {QStringLiteral("残差の最大値(Y)："), QStringLiteral("目盛間隔(Y)："),
+                                 QStringLiteral("分割数(Y)：")};
+    for (size_t k = 0; k < 3; ++k)
+        c.text(t.captionsAt[k].x(), t.captionsAt[k].y(), captions[k]);
     c.setFontSize(sizeAfter);
 }
 
