@@ -63,6 +63,12 @@ protected:
     const std::vector<std::pair<std::string, std::string>> kOutlierPairs{
         {"10.0", "10.2"}, {"12.0", "11.9"}, {"10.0", "13.0"}, {"9.5", "9.5"}, {"11.0", "11.3"}};
 
+    // Pairs whose guides are 10 and 10 (largest pair mean, largest |d|), the
+    // fifth an outlier (threshold 8): what graphWith(10, 10) sets by hand,
+    // so every redraw of a test keeps them.
+    const std::vector<std::pair<std::string, std::string>> kTenGuidePairs{
+        {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "15"}};
+
     // GRAPH on the main window; the graph window that came up.
     GraphForm& openGraph()
     {
