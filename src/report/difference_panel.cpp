@@ -48,10 +48,61 @@ plot::SymmetricRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int y
     return r;
 }
 
-void drawXLabels(plat::Canvas& c, const DiffPanelRow& row, const std::vector<QString>& texts, int divisions)
+constexpr plot::PlotBox kPreviewBoxes[4] = {
+    {400, 195, 690, 355}, {440, 215, 630, 325}, {380, 215, 670, 375}, {410, 215, 600, 325}};
+constexpr plot::PlotBox kPaperBoxes[4] = {
+    {230, 360, 690, 660}, {260, 404, 600, 624}, {380, 230, 840, 530}, {450, 320, 750, 520}};
+
+}  // namespace
+
+void drawSymmetricPanel(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const DiffPanelRow& row,
+                        const PanelData& d)
+{
+    const plot::SymmetricRow r = plotRow(dev, row, d.yDivisions, s);
+    auto zero = [&] {
+        c.setDrawWidth(isPaper(dev) ? 1 : 0);
+        plot::drawZeroLine(c, r);
+    };
+    auto outline = [&] {
+        c.setDrawWidth(2);
+        plot::drawFrameLine(c, r.box);
+    };
+    if (row.outlineFirst) {
+        outline();
+        zero();
+    } else {
+        zero();
+        outline();
+    }
+
+    // No usable X range draws no X tick and no point.
+    const bool xUsable = d.xDivisions >= 1 && d.xMax != d.xMin && std::isfinite(d.xMax - d.xMin);
+    if (xUsable) plot::drawSymmetricXTicks(c, r, d.xMin, d.xMax, d.xDivisions);
+    plot::drawSymmetricYGrid(c, r, d.step, d.limit, d.yDivisions);
+    c.setDrawWidth(2);
+    plot::drawFrameLine(c, r.box);
+    c.setDrawWidth(0);
+
+    const plot::MarkerStyle marker = plot::reportMarker(s.report.POINT_MARKER, dev.marker);
+    if (xUsable && marker.kind != plot::MarkerKind::None) {
+        if (!isPaper(dev)) plot::clipInside(c, r.box);
+        plot::SymmetricPoints pts;
+        pts.x = d.x;
+        pts.y = d.y;
+        pts.xMin = d.xMin;
+        pts.xMax = d.xMax;
+        pts.limit = d.limit;
+        pts.flagged = d.flagged;
+        pts.markers = std::array<plot::MarkerStyle, 2>{marker, plot::asOutlier(marker)};
+        plot::drawSymmetricPoints(c, r, pts);
+        c.fullView();
+    }
+}
+
+void drawPanelXLabels(plat::Canvas& c, const DiffPanelRow& row, const std::vector<QString>& texts, int divisions)
 {
     const int every = xLabelEvery(divisions, row.xLabelScale);
-    if (every == 0) return;
+    if (every == 0 || texts.size() < std::size_t(divisions + 1)) return;
     plot::AxesStyle a;
     a.left = row.box.left;
     a.top = row.box.top;
@@ -66,75 +117,75 @@ void drawXLabels(plat::Canvas& c, const DiffPanelRow& row, const std::vector<QSt
     plot::drawTickLabels(c, a, plot::Axis::X, l, texts);
 }
 
-}  // namespace
+int drawPanelYLabels(plat::Canvas& c, const DiffPanelRow& row, double step, int divisions, int decimals)
+{
+    if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10) return 0;
+    plot::SymmetricRow r;
+    r.box = row.box;
+    r.labels.size = row.yLabelSize;
+    r.labels.yDx = row.yLabelDx;
+    r.labels.yDy = row.yLabelDy;
+    const std::vector<QString> texts = plot::symmetricYTexts(step, divisions, decimals);
+    plot::drawSymmetricYLabels(c, r, divisions, texts, row.yLabelEvery);
+    if (row.kept == KeptLabel::None || texts.empty()) return 0;
+    const QString& t = row.kept == KeptLabel::Top ? texts.back() : texts.front();
+    return cp932::byteLength(num::trim(t.toStdString()));
+}
 
 DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korvel::Session& s,
                                     const DiffPanelRow& row, std::size_t n, double meanAbsDiff)
 {
     const korvel::ReportOptions& o = s.report;
     const int d = s.data.DECIMAL_PLACES;
-    const double xMin = num::roundR(num::val(o.PRINT_DIFF_X_MIN), d);
-    const double xMax = num::roundR(num::val(o.PRINT_DIFF_X_MAX), d);
-    const int xDivisions = wholeDivisions(o.PRINT_DIFF_X_DIVISIONS);
-    const int yDivisions = wholeDivisions(o.PRINT_DIFF_Y_DIVISIONS);
-    const double step = num::val(o.PRINT_DIFF_Y_STEP);
-    const double limit = step * num::val(o.PRINT_DIFF_Y_DIVISIONS);
-    const plot::SymmetricRow r = plotRow(dev, row, yDivisions, s);
-    const Colour black = Colour::entry(pal::Black);
+    PanelData data;
+    data.x = std::span<const double>(s.stats.PAIR_MEAN.data() + 1, n);
+    data.y = std::span<const double>(s.stats.PAIR_DIFF.data() + 1, n);
+    data.xMin = num::roundR(num::val(o.PRINT_DIFF_X_MIN), d);
+    data.xMax = num::roundR(num::val(o.PRINT_DIFF_X_MAX), d);
+    data.xDivisions = wholeDivisions(o.PRINT_DIFF_X_DIVISIONS);
+    data.yDivisions = wholeDivisions(o.PRINT_DIFF_Y_DIVISIONS);
+    data.step = num::val(o.PRINT_DIFF_Y_STEP);
+    data.limit = data.step * num::val(o.PRINT_DIFF_Y_DIVISIONS);
 
-    c.setDrawWidth(isPaper(dev) ? 1 : 0);
-    plot::drawZeroLine(c, r);
-    c.setDrawWidth(2);
-    plot::drawFrameLine(c, r.box);
-
-    // No usable X range draws no X tick and no point.
-    const bool xUsable = xDivisions >= 1 && xMax != xMin && std::isfinite(xMax - xMin);
-    if (xUsable) plot::drawSymmetricXTicks(c, r, xMin, xMax, xDivisions);
-    plot::drawSymmetricYGrid(c, r, step, limit, yDivisions);
-    c.setDrawWidth(2);
-    plot::drawFrameLine(c, r.box);
-    c.setDrawWidth(0);
-
-    // Points; every outlier is counted whether drawn or not.
+    // Every outlier is counted whether drawn or not.
     DiffPanelResult out;
-    const std::span<const double> diff(s.stats.PAIR_DIFF.data() + 1, n);
-    out.screen = stats::outlierScreen(diff, meanAbsDiff);
-    const plot::MarkerStyle marker = plot::reportMarker(o.POINT_MARKER, dev.marker);
-    const bool mark = s.graphWindow.PRECISION_MODE != 0 && !s.outliers.GRAPH_OUTLIERS_REMOVED && o.MARK_OUTLIERS > 0;
+    out.screen = stats::outlierScreen(data.y, meanAbsDiff);
     std::vector<char> flags;
-    if (mark) {
+    if (marksOutliers(s)) {
         flags.assign(n, 0);
         for (const int i : out.screen.pairs) flags[std::size_t(i - 1)] = 1;
     }
-    if (xUsable && marker.kind != plot::MarkerKind::None) {
-        if (!isPaper(dev)) plot::clipInside(c, r.box);
-        plot::SymmetricPoints pts;
-        pts.x = std::span<const double>(s.stats.PAIR_MEAN.data() + 1, n);
-        pts.y = diff;
-        pts.xMin = xMin;
-        pts.xMax = xMax;
-        pts.limit = limit;
-        pts.flagged = flags;
-        pts.markers = std::array<plot::MarkerStyle, 2>{marker, plot::asOutlier(marker)};
-        plot::drawSymmetricPoints(c, r, pts);
-        c.fullView();
-    }
+    data.flagged = flags;
+    drawSymmetricPanel(c, dev, s, row, data);
     s.outliers.GRAPH_OUTLIERS_FOUND = int(out.screen.pairs.size());
 
     // X labels from the printed scale ends, Y labels of the step.
     const double xDivText = num::val(o.PRINT_DIFF_X_DIVISIONS);
     if (xDivText == std::floor(xDivText) && xDivText >= 4 && xDivText <= 10)
-        drawXLabels(c, row, diffXLabelTexts(o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, xDivisions, d), xDivisions);
-    if (yDivisions == 4 || yDivisions == 6 || yDivisions == 8 || yDivisions == 10) {
-        const std::vector<QString> texts = plot::symmetricYTexts(step, yDivisions, d);
-        plot::drawSymmetricYLabels(c, r, yDivisions, texts, row.yLabelEvery);
-        if (row.kept != KeptLabel::None && !texts.empty()) {
-            const QString& t = row.kept == KeptLabel::Top ? texts.back() : texts.front();
-            out.keptLabelBytes = cp932::byteLength(num::trim(t.toStdString()));
-        }
-    }
-    c.setTextColour(black);
+        drawPanelXLabels(c, row, diffXLabelTexts(o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, data.xDivisions, d),
+                         data.xDivisions);
+    out.keptLabelBytes = drawPanelYLabels(c, row, data.step, data.yDivisions, d);
+    c.setTextColour(Colour::entry(pal::Black));
     return out;
+}
+
+plot::PlotBox fullPagePlotBox(Medium m, bool landscape, bool half)
+{
+    const std::size_t i = (landscape ? 2 : 0) + (half ? 1 : 0);
+    return m == Medium::Preview ? kPreviewBoxes[i] : kPaperBoxes[i];
+}
+
+TitleBlockRow fullPageTitleRow(const PageDevice& dev, const plot::PlotBox& box, bool landscape, bool half)
+{
+    if (dev.medium == Medium::Preview)
+        return {TitleBlockRow::Anchor::Centre, dev.sheet.center().x(), box.bottom + 60, {8, 7, 6}, {17, 15, 13}};
+    const double x = 435 + (landscape ? (half ? 180 : 170) : 0);
+    return {TitleBlockRow::Anchor::Centre, x, box.bottom + 80, {12, 11, 10}, {22, 20, 20}};
+}
+
+bool marksOutliers(const korvel::Session& s)
+{
+    return s.graphWindow.PRECISION_MODE != 0 && !s.outliers.GRAPH_OUTLIERS_REMOVED && s.report.MARK_OUTLIERS > 0;
 }
 
 }  // namespace report

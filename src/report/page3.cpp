@@ -13,12 +13,6 @@ namespace {
 
 using plat::Colour;
 
-// Plot boxes: portrait full and half size, landscape full and half size.
-constexpr plot::PlotBox kPreviewBoxes[4] = {
-    {400, 195, 690, 355}, {440, 215, 630, 325}, {380, 215, 670, 375}, {410, 215, 600, 325}};
-constexpr plot::PlotBox kPaperBoxes[4] = {
-    {230, 360, 690, 660}, {260, 404, 600, 624}, {380, 230, 840, 530}, {450, 320, 750, 520}};
-
 struct Page3Layout {
     DiffPanelRow panel;
     double titleSize, titleDx, titlePerByte;
@@ -30,10 +24,11 @@ struct Page3Layout {
 Page3Layout layoutFor(const PageDevice& dev, int pageScale)
 {
     Page3Layout l;
-    const int box = (dev.orientation == 1 ? 0 : 2) + (dev.scale == 2 ? 1 : 0);
+    const bool landscape = dev.orientation != 1, half = dev.scale == 2;
     DiffPanelRow& p = l.panel;
+    p.box = fullPagePlotBox(dev.medium, landscape, half);
+    l.titles = fullPageTitleRow(dev, p.box, landscape, half);
     if (dev.medium == Medium::Preview) {
-        p.box = kPreviewBoxes[box];
         p.xLabelSize = 12, p.xShiftPoint = 108, p.xShiftPlain = 115;
         p.xLabelScale = pageScale;
         p.yLabelSize = 12, p.yLabelDx = -82, p.yLabelDy = -5;
@@ -43,9 +38,7 @@ Page3Layout layoutFor(const PageDevice& dev, int pageScale)
         l.titleDyDuplicates = 35, l.titleDyPlain = 30;
         l.titleDuplicates = QStringLiteral("差(Ｘ1-Ｘ2)");
         l.titlePlain = QStringLiteral("差(Ｘ-Ｙ)");
-        l.titles = {TitleBlockRow::Anchor::Centre, dev.sheet.center().x(), p.box.bottom + 60, {8, 7, 6}, {17, 15, 13}};
     } else {
-        p.box = kPaperBoxes[box];
         p.thinYTicks = true;
         p.xLabelSize = 10, p.xShiftPoint = 127, p.xShiftPlain = 137;
         p.xLabelScale = 1;
@@ -56,8 +49,6 @@ Page3Layout layoutFor(const PageDevice& dev, int pageScale)
         l.titleDyDuplicates = 42, l.titleDyPlain = 35;
         l.titleDuplicates = QStringLiteral("差(Ｘ1－Ｘ2)");
         l.titlePlain = QStringLiteral("差(Ｘ－Ｙ)");
-        const double x = 435 + (box == 2 ? 170 : box == 3 ? 180 : 0);
-        l.titles = {TitleBlockRow::Anchor::Centre, x, p.box.bottom + 80, {12, 11, 10}, {22, 20, 20}};
     }
     p.yTickLength = 3;
     return l;

@@ -25,9 +25,10 @@ stats::PageSelection preparePage(korvel::Session& s)
     return sel;
 }
 
-stats::PairPass storePairPass(korvel::Session& s, std::span<const stats::PagePair> pairs)
+stats::PairPass storePairPass(korvel::Session& s, std::span<const stats::PagePair> pairs, bool storeMeans)
 {
-    std::vector<double>& mean = s.stats.PAIR_MEAN;
+    std::vector<double> scratch;
+    std::vector<double>& mean = storeMeans ? s.stats.PAIR_MEAN : scratch;
     std::vector<double>& diff = s.stats.PAIR_DIFF;
     const std::size_t want = pairs.size() + 1;
     if (mean.size() < want) mean.resize(want);

@@ -18,8 +18,9 @@ stats::PageSelection preparePage(korvel::Session& s);
 
 // Per-pair means and X - Y differences of the shown pairs into PAIR_MEAN and
 // PAIR_DIFF 1..n (the vectors grow, never shrink: elements above n keep
-// their values), with the extremes and sums.
-stats::PairPass storePairPass(korvel::Session& s, std::span<const stats::PagePair> pairs);
+// their values), with the extremes and sums. Without `storeMeans`
+// PAIR_MEAN is left as it is.
+stats::PairPass storePairPass(korvel::Session& s, std::span<const stats::PagePair> pairs, bool storeMeans = true);
 
 // The two guides of the difference plot as the numbers of their texts: the
 // largest mean and the larger magnitude of the extreme differences, rounded

@@ -12,5 +12,7 @@ namespace report {
 void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 // The difference plot alone, by orientation and scale.
 void drawPage3(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
+// The standardized residuals of the least-squares line against X.
+void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 
 }  // namespace report
