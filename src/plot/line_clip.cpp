@@ -31,4 +31,36 @@ std::optional<std::pair<QPointF, QPointF>> clippedLine(double a, double b, const
     return std::nullopt;
 }
 
+std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b, const ScatterScale &sc, double width,
+                                                             double height)
+{
+    const auto p = [&](double x) { return flooredOffset(x, sc.xMin, sc.xMax, width, Precision::Double); };
+    const auto q = [&](double y) { return flooredOffset(y, sc.yMin, sc.yMax, height, Precision::Double); };
+    const double left = b * sc.xMin + a, right = b * sc.xMax + a;
+    const bool rising = b >= 0;
+    if (rising ? (left > sc.yMax || right < sc.yMin) : (left < sc.yMin || right > sc.yMax))
+        return std::nullopt;
+    auto px1 = p(sc.xMin), px2 = p(sc.xMax);
+    auto qy1 = q(left), qy2 = q(right);
+    if (!px1 || !px2 || !qy1 || !qy2)
+        return std::nullopt;
+    // An end moved to an edge along the line; a level line never moves.
+    auto moveTo = [&](std::optional<double> &px, std::optional<double> &qy, double edgeValue, double edgeOffset) {
+        if (b == 0)
+            return;
+        px = p((edgeValue - a) / b);
+        qy = edgeOffset;
+    };
+    if (rising) {
+        if (*qy2 > height) moveTo(px2, qy2, sc.yMax, height);
+        if (*qy1 < 0) moveTo(px1, qy1, sc.yMin, 0);
+    } else {
+        if (*qy1 > height) moveTo(px1, qy1, sc.yMax, height);
+        if (*qy2 < 0) moveTo(px2, qy2, sc.yMin, 0);
+    }
+    if (!px1 || !px2)
+        return std::nullopt;
+    return std::pair{QPointF(*px1, *qy1), QPointF(*px2, *qy2)};
+}
+
 }  // namespace plot

@@ -20,4 +20,14 @@ double scaleOffset(double v, double lo, double hi, double span);
 std::optional<std::pair<QPointF, QPointF>> clippedLine(double intercept, double slope,
                                                        const ScatterScale &scale, const PlotBox &box);
 
+// The fitted lines of the printed scatter pages: the line between the scale
+// ends xMin and xMax as offsets (p, q) from the box's bottom-left corner, each
+// floor((v - min) / (max - min) * side) in double. A line missing the box is
+// not drawn; an end beyond the top or the bottom edge is moved along the
+// line to that edge (rising: the right end to the top, the left end to the
+// bottom; falling: mirrored). Empty for an empty scale.
+std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double intercept, double slope,
+                                                             const ScatterScale &scale, double width,
+                                                             double height);
+
 }  // namespace plot
