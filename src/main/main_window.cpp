@@ -9,6 +9,7 @@
 #include "filecmd/file_commands.h"
 #include "graph/graph_open.h"
 #include "graph/graph_window.h"
+#include "report/accuracy/accuracy_page.h"
 #include "help/help_window.h"
 #include "main/exit_path.h"
 #include "main/main_start.h"
@@ -54,6 +55,7 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     installHelpHandlers(*m);
     installGraphWindowHandlers(*m);
     installAccuracyHandlers(*m);
+    report::installAccuracyPages();
     return m;
 }
 
