@@ -9,13 +9,13 @@
 #include "filecmd/file_commands.h"
 #include "graph/graph_open.h"
 #include "graph/graph_window.h"
-#include "report/accuracy/accuracy_page.h"
 #include "help/help_window.h"
 #include "main/exit_path.h"
 #include "main/main_start.h"
 #include "mainform/main_form.h"
 #include "mainform/window_helpers.h"
 #include "params/main_params.h"
+#include "report/accuracy/accuracy_pages.h"
 
 namespace korvel {
 

@@ -17,6 +17,8 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "report/accuracy/accuracy_page.h"
+#include "report/accuracy/accuracy_pages.h"
+#include "report/print_params.h"
 #include "report/page_device.h"
 #include "report/page_slots.h"
 #include "state/session.h"
@@ -586,6 +588,8 @@ TEST(AccuracyPreview, LeavesThePageFiguresInTheSession)
 
 TEST(AccuracyPreview, SlotsSevenAndEightDrawThePages)
 {
+    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {});
+    const report::ScopedPrintModules keepModules;
     report::installAccuracyPages();
     for (int page : {7, 8}) {
         SCOPED_TRACE(page);
@@ -747,9 +751,16 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
         copy.stats = f.s.stats, copy.report = f.s.report, copy.outliers = f.s.outliers, copy.graphWindow = f.s.graphWindow;
         return copy;
     }();
+    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {});
+    const report::ScopedPrintModules keepModules;
+    report::installAccuracyPages();
     for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
         QFile::remove(QString::fromStdString(pdf));
-        EXPECT_TRUE(report::printAccuracyPage(report::accuracyInput(f.s, line), nullptr));
+        const report::AccuracyPageParams record = report::takeAccuracyParams(f.s);
+        const auto& module = line == AccuracyLine::Structural ? report::printModules().SEIKAKU_KANKEI
+                                                              : report::printModules().SEIKAKU_KAIKI;
+        ASSERT_TRUE(module);
+        module(record, nullptr);
         ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
         const QString look = QString::fromLocal8Bit(qgetenv("KORVEL_LOOK_DIR"));
         if (!look.isEmpty())

@@ -1106,14 +1106,4 @@ bool printAccuracyPage(const AccuracyPageInput& in, QWidget* dialogOwner)
     });
 }
 
-void installAccuracyPages()
-{
-    setPageRoutine(7, [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
-        drawAccuracyPreview(c, row, s, AccuracyLine::Structural);
-    });
-    setPageRoutine(8, [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
-        drawAccuracyPreview(c, row, s, AccuracyLine::Regression);
-    });
-}
-
 }  // namespace report

@@ -20,6 +20,7 @@
 
 #include "platform/canvas.h"
 #include "report/page_device.h"
+#include "report/print_params.h"
 #include "state/session.h"
 
 class QWidget;
@@ -63,6 +64,9 @@ struct AccuracyPageInput {
 // The preview's input: the pairs the evaluation window shows, the print
 // copies and options of the report, the engine's figures.
 AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line);
+// The print module's input: its record only. The view refers to the
+// record's arrays.
+AccuracyPageInput accuracyInput(const AccuracyPageParams& r, AccuracyLine line);
 
 // One text drawn at a place.
 struct PlacedText {
@@ -161,12 +165,13 @@ void drawAccuracyPage(plat::Canvas& c, const PageDevice& row, const AccuracyPage
 // The preview routine of an accuracy page (slots 7 and 8).
 void drawAccuracyPreview(plat::Canvas& c, const PageDevice& row, korvel::Session& s, AccuracyLine line);
 
-// Prints an accuracy page on one A4 landscape sheet from its input (the
-// print modules): the model in single precision, through the one print job.
-// True when the page was sent.
+// Prints an accuracy page on one A4 landscape sheet from its input: the
+// model in single precision, through the one print job. True when the page
+// was sent.
 bool printAccuracyPage(const AccuracyPageInput& in, QWidget* dialogOwner);
 
-// Puts the routines of pages 7 and 8 into their slots.
-void installAccuracyPages();
+// The print modules of pages 7 and 8.
+void SEIKAKU_KANKEI(const AccuracyPageParams& record, QWidget* dialogOwner);
+void SEIKAKU_KAIKI(const AccuracyPageParams& record, QWidget* dialogOwner);
 
 }  // namespace report
