@@ -31,36 +31,53 @@ std::optional<std::pair<QPointF, QPointF>> clippedLine(double a, double b, const
     return std::nullopt;
 }
 
-std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b, const ScatterScale &sc, double width,
-                                                             double height)
+std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b, const ScatterScale &s,
+                                                             const PlotBox &box, bool inclusive, Precision precision)
 {
-    const auto p = [&](double x) { return flooredOffset(x, sc.xMin, sc.xMax, width, Precision::Double); };
-    const auto q = [&](double y) { return flooredOffset(y, sc.yMin, sc.yMax, height, Precision::Double); };
-    const double left = b * sc.xMin + a, right = b * sc.xMax + a;
-    const bool rising = b >= 0;
-    if (rising ? (left > sc.yMax || right < sc.yMin) : (left < sc.yMin || right > sc.yMax))
-        return std::nullopt;
-    auto px1 = p(sc.xMin), px2 = p(sc.xMax);
-    auto qy1 = q(left), qy2 = q(right);
-    if (!px1 || !px2 || !qy1 || !qy2)
-        return std::nullopt;
-    // An end moved to an edge along the line; a level line never moves.
-    auto moveTo = [&](std::optional<double> &px, std::optional<double> &qy, double edgeValue, double edgeOffset) {
-        if (b == 0)
-            return;
-        px = p((edgeValue - a) / b);
-        qy = edgeOffset;
+    const double w = box.right - box.left, h = box.bottom - box.top;
+    const auto off = [precision](long double v, double lo, double hi, double span) {
+        return flooredOffset(v, lo, hi, span, precision);
     };
-    if (rising) {
-        if (*qy2 > height) moveTo(px2, qy2, sc.yMax, height);
-        if (*qy1 < 0) moveTo(px1, qy1, sc.yMin, 0);
-    } else {
-        if (*qy1 > height) moveTo(px1, qy1, sc.yMax, height);
-        if (*qy2 < 0) moveTo(px2, qy2, sc.yMin, 0);
-    }
-    if (!px1 || !px2)
+    const long double la = a, lb = b;
+    auto px0 = off(s.xMin, s.xMin, s.xMax, w), px1 = off(s.xMax, s.xMin, s.xMax, w);
+    // The line's values in the precision of the floors.
+    const auto at = [&](double x) -> long double {
+        return precision == Precision::Double ? static_cast<long double>(a + b * x) : la + lb * x;
+    };
+    const auto xAt = [&](double y) -> long double {
+        return precision == Precision::Double ? static_cast<long double>((y - a) / b)
+                                              : (static_cast<long double>(y) - la) / lb;
+    };
+    auto py0 = off(at(s.xMin), s.yMin, s.yMax, h), py1 = off(at(s.xMax), s.yMin, s.yMax, h);
+    if (!px0 || !px1 || !py0 || !py1)
         return std::nullopt;
-    return std::pair{QPointF(*px1, *qy1), QPointF(*px2, *qy2)};
+    const auto above = [&](double py) { return inclusive ? py >= h : py > h; };
+    const auto below = [&](double py) { return inclusive ? py <= 0 : py < 0; };
+    // Moves one end onto the edge at `edgeY`; a flat line keeps its X where
+    // the inclusive rule allows it, else the line cannot be placed.
+    const auto move = [&](std::optional<double> &px, std::optional<double> &py, double edgeY, double edgePy) {
+        if (b == 0) {
+            if (!inclusive)
+                px.reset();
+            py = edgePy;
+            return;
+        }
+        px = off(xAt(edgeY), s.xMin, s.xMax, w);
+        py = edgePy;
+    };
+    if (b >= 0) {
+        if (above(*py1)) move(px1, py1, s.yMax, h);
+        if (px1 && below(*py0)) move(px0, py0, s.yMin, 0);
+    } else {
+        if (above(*py0)) move(px0, py0, s.yMax, h);
+        if (px0 && below(*py1)) move(px1, py1, s.yMin, 0);
+    }
+    if (!px0 || !px1)
+        return std::nullopt;
+    const auto inside = [&](double px, double py) { return px >= 0 && px <= w && py >= 0 && py <= h; };
+    if (!inside(*px0, *py0) || !inside(*px1, *py1))
+        return std::nullopt;
+    return std::make_pair(QPointF(box.left + *px0, box.bottom - *py0), QPointF(box.left + *px1, box.bottom - *py1));
 }
 
 }  // namespace plot

@@ -213,11 +213,10 @@ void drawGridAndTicks(plat::Canvas& c, const Frame& f, const Page5Layout& l, int
 
 void drawFittedLine(plat::Canvas& c, const Frame& f, double a, double b, double width, plat::PenStyle style)
 {
-    const auto seg = plot::fittedLineSegment(a, b, f.sc, f.w, f.h);
+    const auto seg = plot::fittedLineSegment(a, b, f.sc, f.b, false, plot::Precision::Double);
     if (!seg) return;
     c.setDrawWidth(width);
-    c.line(f.b.left + seg->first.x(), f.b.bottom - seg->first.y(), f.b.left + seg->second.x(),
-           f.b.bottom - seg->second.y(), Colour::entry(pal::Black), style);
+    c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), Colour::entry(pal::Black), style);
 }
 
 void drawLegend(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, const korvel::ReportOptions& o)

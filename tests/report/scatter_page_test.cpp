@@ -161,19 +161,21 @@ TEST(ScatterStats, RowsByLinesOption)
 TEST(ScatterLines, EndsMovedToTheEdges)
 {
     const plot::ScatterScale sc{0, 100, 0, 100, 4};
+    const plot::PlotBox box{400, 155, 660, 415};
     struct Case {
         double a, b;
         std::optional<std::pair<QPointF, QPointF>> want;
     };
     const Case cases[] = {
-        {12, 1.2, std::pair{QPointF(0, 31), QPointF(190, 260)}},
-        {93, -1.5, std::pair{QPointF(0, 241), QPointF(161, 0)}},
+        {12, 1.2, std::pair{QPointF(400, 384), QPointF(590, 155)}},
+        {93, -1.5, std::pair{QPointF(400, 174), QPointF(561, 415)}},
         {120, 1, std::nullopt},  // above the box
         {-5, 0, std::nullopt},   // level, below
-        {50, 0, std::pair{QPointF(0, 130), QPointF(260, 130)}},
+        {50, 0, std::pair{QPointF(400, 285), QPointF(660, 285)}},
     };
-    for (const Case& k : cases) EXPECT_EQ(plot::fittedLineSegment(k.a, k.b, sc, 260, 260), k.want) << k.a;
-    EXPECT_FALSE(plot::fittedLineSegment(1, 1, {5, 5, 0, 100, 4}, 260, 260));
+    const auto dbl = plot::Precision::Double;
+    for (const Case& k : cases) EXPECT_EQ(plot::fittedLineSegment(k.a, k.b, sc, box, false, dbl), k.want) << k.a;
+    EXPECT_FALSE(plot::fittedLineSegment(1, 1, {5, 5, 0, 100, 4}, box, false, dbl));
 }
 
 TEST(ScatterPage, PreviewPlotLabelsStatisticsAndLegend)
