@@ -278,21 +278,9 @@ void gatherPairs(Run& r)
     const std::size_t listed = list.empty() ? 0
                                             : std::min(list.size() - 1,
                                                        static_cast<std::size_t>(std::max(0, s.outliers.EVAL_OUTLIER_COUNT)));
-    auto& table = s.outliers.REDUCED_PAIR_TABLE;
-    auto& texts = s.outliers.REDUCED_TEXT;
-    table.assign(static_cast<std::size_t>(n) + 1, {0.0, 0.0});
-    texts.assign(static_cast<std::size_t>(n) + 1, std::string());
-    const auto text = [](const std::vector<std::string>& col, int i) {
-        return static_cast<std::size_t>(i) < col.size() ? num::trim(col[static_cast<std::size_t>(i)]) : std::string();
-    };
-    std::size_t m = 0;
-    for (int i : stats::keptPairNumbers(n, std::span(list.data() + (list.empty() ? 0 : 1), listed))) {
-        ++m;
-        table[m] = s.data.PAIR_TABLE[static_cast<std::size_t>(i)];
-        texts[m] = text(s.data.X_TEXT, i) + "," + text(s.data.Y_TEXT, i);
-        r.pairs.push_back(table[m]);
-    }
-    s.outliers.REDUCED_COUNT = static_cast<int>(m);
+    fillReducedSet(s, stats::keptPairNumbers(n, std::span(list.data() + (list.empty() ? 0 : 1), listed)));
+    const auto& table = s.outliers.REDUCED_PAIR_TABLE;
+    r.pairs.assign(table.begin() + 1, table.begin() + 1 + s.outliers.REDUCED_COUNT);
 }
 
 void differencePlot(Run& r)

@@ -2,6 +2,7 @@
 // redraw's storing step), the way back (RETURN), and the window's buttons
 // that lead elsewhere (help, print).
 #include "graph/graph_open.h"
+#include "report/preview12.h"
 
 #include <string>
 
@@ -131,7 +132,12 @@ void BUTTON19_ON(GraphForm& g)
     takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
     s.settings.SETTINGS[13] = num::trim(g.text("EDIT22"));
     s.report.PRINT_PRECISION_LIMIT = num::trim(g.text("EDIT56"));
-    // The preview window takes over from here once it exists.
+    report::Form12& preview = report::openForm12(s);
+    preview.setTopMost(true);
+    preview.show();
+    g.setTopMost(false);
+    g.setWindowEnabled(false);
+    g.hide();
 }
 
 void installGraphWindowHandlers(MainForm& m)
