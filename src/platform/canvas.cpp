@@ -85,7 +85,7 @@ Colour Colour::entry(int index)
 // ---------------------------------------------------------------- Canvas
 
 Canvas::Canvas(FontUnit fontUnit, std::optional<QString> turnedFace)
-    : fontUnit_(fontUnit), turnedFace_(std::move(turnedFace))
+    : fontUnit_(fontUnit), turnedFace_(turnedFace), windowTurnedFace_(std::move(turnedFace))
 {
     state_.palette = kPalette;
 }
@@ -357,6 +357,11 @@ FontSetting Canvas::turnedTextFont() const
         f.italic = false;
     }
     return f;
+}
+
+void Canvas::keepFaceForTurnedText(bool keep)
+{
+    turnedFace_ = keep ? std::nullopt : windowTurnedFace_;
 }
 
 void Canvas::stamp(std::span<const Stamp>, std::span<const QPointF>, std::span<const std::uint8_t>)

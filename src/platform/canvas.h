@@ -226,6 +226,10 @@ public:
     // the current height and normal weight whatever face is set; pages use
     // the current font.
     FontSetting turnedTextFont() const;
+    // Whether turned text keeps the face that is set. The window rule (the
+    // Mincho face) belongs to the graph window; a print preview keeps the
+    // face its page sets, as the page on paper does.
+    void keepFaceForTurnedText(bool keep);
     FontUnit fontUnit() const { return fontUnit_; }
 
     // Ends any drawing in progress so the target holds every pixel drawn.
@@ -277,6 +281,7 @@ private:
     DrawOp stroke(DrawOp::Kind k, std::optional<Colour> c, std::optional<PenStyle> style) const;
     FontUnit fontUnit_;
     std::optional<QString> turnedFace_;
+    std::optional<QString> windowTurnedFace_;  // the rule this canvas was made with
 };
 
 // Shared QPainter work of the surface and page canvases.

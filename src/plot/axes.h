@@ -4,6 +4,7 @@
 // (geometry, grid kind, tick lengths, label offsets and rows) is a row of
 // AxesStyle / TickLabelStyle in the caller's table.
 #include <QString>
+#include <QPointF>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,14 @@ struct AxesStyle {
     double tickTo = 3;
     int tickEveryX = 1;  // ticks at divisions k = s, 2s, ... below N
     int tickEveryY = 1;
+
+    // Report pages: pen widths of grid lines and ticks (unset: the canvas's,
+    // which is then left as the last one set), the columns of the grid
+    // before its rows, and one more tick at the far end of each axis (X at
+    // division N, Y at division 0, the corner away from the origin's axis).
+    std::optional<double> gridWidth, tickWidth;
+    bool gridColumnsFirst = false;
+    bool ticksToFarCorner = false;
 };
 
 // Position of division k (0..N) of an axis: X from the left edge rightward,

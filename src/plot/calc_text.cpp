@@ -1,6 +1,7 @@
 #include "plot/calc_text.h"
 
 #include "numeric/number_format.h"
+#include "numeric/text.h"
 #include "plot/bevel.h"
 
 namespace plot {
@@ -134,6 +135,29 @@ void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const Result
     }
     drawResultsText(c, t, layout);
     c.setFontFace(QStringLiteral("ＭＳ ゴシック"));
+}
+
+std::vector<std::string> reportStatisticsLines(const ReportStatistics& t, std::string_view syx2Caption)
+{
+    auto f = [](double v, std::string_view picture) { return num::trim(num::formatPicture(v, picture)); };
+    constexpr std::string_view kCoef = "######.####", kLine = "#######.####", kSlope = "+######.####";
+    std::vector<std::string> lines;
+    lines.push_back("n  ＝ " + f(double(t.n), "########"));
+    lines.push_back("r  ＝ " + f(t.r, kCoef) + " " + t.rLabel);
+    lines.push_back("rs ＝ " + f(t.rs, kCoef) + " " + t.rsLabel);
+    lines.push_back("y  ＝ " + (t.lsLine ? f(t.lsIntercept, kLine) + " " + f(t.lsSlope, kSlope) + " x" : ""));
+    lines.push_back("Syx ＝ " + (t.lsLine ? f(t.syx, kLine) : ""));
+    if (t.equation) {
+        if (t.structuralLine) {
+            lines.push_back("y' ＝ " + f(t.structuralIntercept, kLine) + " " + f(t.structuralSlope, kSlope) + " x'");
+            lines.push_back(std::string(syx2Caption) + f(t.structuralSyx, kLine) + " (λ=" + num::trim(t.lambdaText) +
+                            ")");
+        } else {
+            lines.push_back("y' ＝ ");
+            lines.push_back(std::string(syx2Caption));
+        }
+    }
+    return lines;
 }
 
 }  // namespace plot

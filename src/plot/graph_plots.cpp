@@ -33,17 +33,28 @@ void placedLine(plat::Canvas &c, double x1, double y1, double x2, double y2, con
     c.line(x1, y1, x2, y2, colour, style);
 }
 
-// One marker per pair at whole-unit offsets from (left, base); discs that
-// cannot be placed or lie wholly outside the clip are skipped. Pairs of one
-// style in a row go out as one run.
-template <typename XOf, typename YOf>
-void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip, int plotColour,
-                std::span<const char> flags, XOf xOffset, YOf yOffset)
+// The two styles of a plot's points and which of them are drawn: a pair
+// is skipped when its centre lies farther than `reach` outside `keep`.
+struct PointStyles {
+    MarkerStyle normal, flagged;
+    Rect keep;
+    double reach = 0;
+};
+
+PointStyles windowPoints(int plotColour, const Rect &clip)
 {
     const MarkerStyle normal = plotMarker(plotColour, false);
-    const MarkerStyle flagged = plotMarker(plotColour, true);
-    const double reach = normal.size + 1;
-    const MarkerStyle styles[] = {normal, flagged};
+    return {normal, plotMarker(plotColour, true), clip, normal.size + 1};
+}
+
+// One marker per pair at whole-unit offsets from (left, base); pairs that
+// cannot be placed or lie outside what is kept are skipped. Pairs of one
+// style in a row go out as one run.
+template <typename XOf, typename YOf>
+void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const PointStyles &ps,
+                std::span<const char> flags, XOf xOffset, YOf yOffset)
+{
+    const MarkerStyle styles[] = {ps.normal, ps.flagged};
     std::vector<QPointF> at;
     std::vector<std::uint8_t> styleOf;
     at.reserve(n);
@@ -54,7 +65,7 @@ void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const 
         if (!ox || !oy)
             continue;
         const double x = left + *ox, y = base - *oy;
-        if (!markerTouches(x, y, reach, clip))
+        if (!markerTouches(x, y, ps.reach, ps.keep))
             continue;
         at.emplace_back(x, y);
         styleOf.push_back(flaggedAt(flags, i) ? 1 : 0);
@@ -184,24 +195,7 @@ void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterCo
     clipInside(c, b);
 
     // The ellipse is placed by the scale texts and not made whole.
-    if (!in.ellipse.empty()) {
-        const double kx = w / (in.ellipseXMax - in.ellipseXMin);
-        const double ky = h / (in.ellipseYMax - in.ellipseYMin);
-        if (std::isfinite(kx) && std::isfinite(ky)) {
-            const Colour teal = Colour::entry(pal::Teal);
-            double px = 0, py = 0;
-            for (std::size_t k = 0; k < in.ellipse.size(); ++k) {
-                const double x = b.left + (in.ellipse[k][0] - in.ellipseXMin) * kx;
-                const double y = b.bottom - (in.ellipse[k][1] - in.ellipseYMin) * ky;
-                if (k == 0)
-                    c.pset(x, y, teal);
-                else
-                    placedLine(c, px, py, x, y, clip, teal, plat::PenStyle::Solid);
-                px = x;
-                py = y;
-            }
-        }
-    }
+    drawEllipseCurve(c, b, in.ellipse, in.ellipseXMin, in.ellipseXMax, in.ellipseYMin, in.ellipseYMax, {});
 
     auto drawLine = [&](const PlotLine &l, Colour colour, plat::PenStyle style) {
         if (!l.available)
@@ -218,10 +212,48 @@ void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterCo
     drawLine(in.structural, Colour::entry(pal::Green), plat::PenStyle::Dotted);
 
     drawPoints(
-        c, in.pairs.size(), b.left, b.bottom, clip, in.plotColour, in.flagged,
+        c, in.pairs.size(), b.left, b.bottom, windowPoints(in.plotColour, clip), in.flagged,
         [&](std::size_t i) { return flooredOffset(in.pairs[i][0], sc.xMin, sc.xMax, w); },
         [&](std::size_t i) { return flooredOffset(in.pairs[i][1], sc.yMin, sc.yMax, h); });
     c.fullView();
+}
+
+void drawEllipseCurve(plat::Canvas &c, const PlotBox &b, std::span<const DataPair> path, double xMin, double xMax,
+                      double yMin, double yMax, const EllipseStyle &style)
+{
+    if (path.empty())
+        return;
+    const double kx = (b.right - b.left) / (xMax - xMin);
+    const double ky = (b.bottom - b.top) / (yMax - yMin);
+    if (!std::isfinite(kx) || !std::isfinite(ky))
+        return;
+    const Rect near = style.outside ? Rect{-kMaxOffset, -kMaxOffset, kMaxOffset, kMaxOffset} : b.inside();
+    auto colourAt = [&](double x, double y) {
+        const bool in = x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+        return in || !style.outside ? style.inside : *style.outside;
+    };
+    double px = 0, py = 0;
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        const double x = b.left + (path[k][0] - xMin) * kx;
+        const double y = b.bottom - (path[k][1] - yMin) * ky;
+        if (k == 0)
+            c.pset(x, y, colourAt(x, y));
+        else
+            placedLine(c, px, py, x, y, near, colourAt(x, y), plat::PenStyle::Solid);
+        px = x;
+        py = y;
+    }
+}
+
+void drawReportScatterPoints(plat::Canvas &c, const PlotBox &b, const ScatterScale &sc,
+                             std::span<const DataPair> pairs, std::span<const char> flagged,
+                             const MarkerStyle &marker)
+{
+    const double w = b.right - b.left, h = b.bottom - b.top;
+    drawPoints(
+        c, pairs.size(), b.left, b.bottom, {marker, asOutlier(marker), {b.left, b.top, b.right, b.bottom}, 0},
+        flagged, [&](std::size_t i) { return flooredOffset(pairs[i][0], sc.xMin, sc.xMax, w); },
+        [&](std::size_t i) { return flooredOffset(pairs[i][1], sc.yMin, sc.yMax, h); });
 }
 
 void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown)
@@ -320,6 +352,8 @@ void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, 
     s.xMax = xMax;
     s.xDivisions = divisions;
     const double z = b.zeroY();
+    if (row.tickWidth)
+        c.setDrawWidth(*row.tickWidth);
     for (int i = 1; i < divisions; ++i) {
         const double x = divisionPos(s, Axis::X, i);
         if (!std::isfinite(x))
@@ -329,22 +363,40 @@ void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, 
     }
 }
 
+namespace {
+
+// Offset of a value above the zero line of a symmetric plot; a limit of 0
+// puts it on the zero line where the row says so.
+std::optional<double> levelOffset(const SymmetricRow &row, long double v, double limit)
+{
+    const PlotBox &b = row.box;
+    if (limit == 0 && row.zeroLimitOnAxis)
+        return std::isfinite(static_cast<double>(v)) ? std::optional<double>(0) : std::nullopt;
+    return flooredOffset(v, 0, limit, (b.bottom - b.top) / 2);
+}
+
+}  // namespace
+
 void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interval, double limit, int divisions)
 {
     const PlotBox &b = row.box;
     const double z = b.zeroY();
-    const double half = (b.bottom - b.top) / 2;
-    auto offset = [&](int i) { return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half); };
     auto pass = [&](int sign, bool grid) {
+        if (grid && !row.grid)
+            return;
+        if (grid && row.gridWidth)
+            c.setDrawWidth(*row.gridWidth);
+        if (!grid && row.tickWidth)
+            c.setDrawWidth(*row.tickWidth);
         for (int k = 1; k < divisions; ++k) {
             const int i = sign * k;
-            if (grid && divisions != 4 && i % 2 != 0)
+            if (divisions != 4 && i % 2 != 0 && (grid || row.thinTicks))
                 continue;
-            const auto dy = offset(i);
+            const auto dy = levelOffset(row, static_cast<long double>(i) * interval, limit);
             if (!dy)
                 continue;
             if (grid)
-                c.line(b.left, z - *dy, b.right, z - *dy, Colour::entry(pal::Silver), plat::PenStyle::Solid);
+                c.line(b.left, z - *dy, b.right, z - *dy, Colour::entry(pal::Silver), row.gridStyle);
             else
                 c.line(b.left, z - *dy, b.left + row.leftTick, z - *dy, black(), plat::PenStyle::Solid);
         }
@@ -358,12 +410,22 @@ void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interva
 void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in)
 {
     const PlotBox &b = row.box;
-    const double w = b.right - b.left, half = (b.bottom - b.top) / 2;
+    const double w = b.right - b.left;
     const std::size_t n = std::min(in.x.size(), in.y.size());
+    PointStyles ps = windowPoints(in.plotColour, b.inside());
+    if (in.marker) {
+        ps.normal = *in.marker;
+        ps.flagged = asOutlier(*in.marker);
+        ps.reach = in.marker->size + 1;
+    }
+    if (in.skipOutside) {
+        ps.keep = {b.left, b.top, b.right, b.bottom};
+        ps.reach = 0;
+    }
     drawPoints(
-        c, n, b.left, b.zeroY(), b.inside(), in.plotColour, in.flagged,
+        c, n, b.left, b.zeroY(), ps, in.flagged,
         [&](std::size_t i) { return flooredOffset(in.x[i], in.xMin, in.xMax, w); },
-        [&](std::size_t i) { return flooredOffset(in.y[i], 0, in.limit, half); });
+        [&](std::size_t i) { return levelOffset(row, in.y[i], in.limit); });
 }
 
 std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals)
@@ -390,20 +452,51 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
     return texts;
 }
 
+bool levelLabelled(LevelLabels set, int divisions, int k)
+{
+    if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
+        return false;
+    const int a = std::abs(k);
+    if (a > divisions)
+        return false;
+    switch (set) {
+    case LevelLabels::Window:
+        return divisions <= 6 || a % 2 == 0;
+    case LevelLabels::Page1:
+        if (divisions == 4)
+            return true;
+        if (divisions == 10)
+            return a % 4 == 0;
+        return a % 2 == 0;
+    case LevelLabels::Page6Full:
+        if (divisions == 4 || divisions == 6)
+            return a % 2 == 0;
+        return a % 4 == 0 && a != 12;
+    case LevelLabels::Page6Half:
+        return a == 0 || a == divisions;
+    case LevelLabels::Page6Other:
+        return a == 0 || (a == divisions && divisions != 10);
+    }
+    return false;
+}
+
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts)
 {
     if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
         return;
     AxesStyle s = boxStyle(row.box);
     s.yDivisions = 2 * divisions;
+    std::vector<QString> shown(texts);
+    for (std::size_t j = 0; j < shown.size(); ++j)
+        if (!levelLabelled(row.labelSet, divisions, int(j) - divisions))
+            shown[j].clear();
     TickLabelStyle l;
     l.face = row.labels.face;
     l.size = row.labels.size;
     l.colour = black();
-    l.every = divisions >= 8 ? 2 : 1;
     l.dx = row.labels.yDx;
     l.dy = row.labels.yDy;
-    drawTickLabels(c, s, Axis::Y, l, texts);
+    drawTickLabels(c, s, Axis::Y, l, shown);
 }
 
 // ---------------------------------------------------------------- texts
@@ -434,7 +527,7 @@ void drawMeanAbsDiffLine(plat::Canvas &c, const SymmetricRow &row, double meanAb
     const SymmetricTexts &t = row.texts;
     c.setFont(t.face, t.textSize);
     c.setTextColour(black());
-    c.text(t.figuresAt.x(), t.figuresAt.y(), QStringLiteral("差の絶対値の平均値  ： ") + q(figureText(meanAbsDiff)));
+    c.text(t.figuresAt.x(), t.figuresAt.y(), t.figureCaptions[0] + q(figureText(meanAbsDiff)));
 }
 
 void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f)
@@ -448,12 +541,12 @@ void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const Differ
     };
     c.setFont(t.face, t.textSize);
     c.setTextColour(black());
-    c.text(x, y + step, QStringLiteral("群内平方和(Ｓ )     ： ") + q(figureText(f.s)));
+    c.text(x, y + step, t.figureCaptions[1] + q(figureText(f.s)));
     mark(t.sMarkAt, t.markSize, QStringLiteral("E"));
-    c.text(x, y + 2 * step, QStringLiteral("誤差分散(Ｖ )       ： ") + q(figureText(f.v)));
+    c.text(x, y + 2 * step, t.figureCaptions[2] + q(figureText(f.v)));
     mark(t.vMarkAt, t.markSize, QStringLiteral("E"));
-    c.setTextColour(Colour::entry(pal::Blue));
-    c.text(x, y + 3 * step, QStringLiteral("標準偏差(精密度:σ) ： ") + q(figureText(f.sigma)));
+    c.setTextColour(t.sigmaColour);
+    c.text(x, y + 3 * step, t.figureCaptions[3] + q(figureText(f.sigma)));
     mark(t.hatAt, t.hatSize, QStringLiteral("^"));
     c.setTextColour(black());
 }
@@ -461,7 +554,7 @@ void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const Differ
 void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row)
 {
     const SymmetricTexts &t = row.texts;
-    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, black(), Colour::entry(pal::Red));
+    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline, Colour::entry(pal::Red));
     c.setFont(t.face, t.legendSize);
     c.setTextColour(black());
     c.text(t.legendTextAt.x(), t.legendTextAt.y(), QStringLiteral("外れ値"));

@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QString>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -126,6 +127,23 @@ void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string
 void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
                        const std::vector<QString> &yTexts, int decimals);
 
+// The confidence ellipse through its points in data units, placed by the
+// given scale (unrounded positions): a point, then a line to each later
+// point in `inside`, or in `outside` (when given) for a point off the box.
+struct EllipseStyle {
+    plat::Colour inside = plat::Colour::entry(plat::pal::Teal);
+    std::optional<plat::Colour> outside;
+};
+void drawEllipseCurve(plat::Canvas &c, const PlotBox &box, std::span<const DataPair> path, double xMin,
+                      double xMax, double yMin, double yMax, const EllipseStyle &style);
+
+// The pairs of a report page's scatter in the page's marker (flagged pairs
+// in its outlier colour); a pair whose centre falls outside the box is left
+// out, one on the frame is drawn whole.
+void drawReportScatterPoints(plat::Canvas &c, const PlotBox &box, const ScatterScale &scale,
+                             std::span<const DataPair> pairs, std::span<const char> flagged,
+                             const MarkerStyle &marker);
+
 // ------------------------------------------------- difference and residual --
 
 // The fixed texts around a symmetric plot: where they stand and their sizes.
@@ -142,13 +160,31 @@ struct SymmetricTexts {
     double figureStep = 17;
     QPointF sMarkAt, vMarkAt, hatAt;
     double markSize = 10, hatSize = 22;
+    // Captions of the mean, S, V and sigma lines, and the colour of the sigma
+    // line (the window shows it in blue).
+    std::array<QString, 4> figureCaptions{
+        QStringLiteral("差の絶対値の平均値  ： "), QStringLiteral("群内平方和(Ｓ )     ： "),
+        QStringLiteral("誤差分散(Ｖ )       ： "), QStringLiteral("標準偏差(精密度:σ) ： ")};
+    plat::Colour sigmaColour = plat::Colour::entry(plat::pal::Blue);
     // Outlier legend: marker and text.
     QPointF legendMarkerAt, legendTextAt;
     double legendRadius = 3, legendSize = 12;
+    plat::Colour legendOutline = plat::Colour::entry(plat::pal::Black);
     // Residual plot: the captions of its three scale boxes.
     std::array<QPointF, 3> captionsAt{};
     double captionSize = 12;
 };
+
+// Which level labels of a symmetric axis are printed, by the number of
+// intervals D on each side (levels k = -D..D; another D prints none).
+enum class LevelLabels {
+    Window,     // D = 4, 6: every level; 8, 10: the even ones
+    Page1,      // 4: every level; 6, 8: the even ones; 10: 0, +-4, +-8
+    Page6Full,  // 4: 0, +-2, +-4; 6: the even ones; 8: 0, +-4, +-8; 10: 0, +-4, +-8
+    Page6Half,  // 0 and +-D
+    Page6Other, // 0 and +-D, but 0 alone for 10
+};
+bool levelLabelled(LevelLabels set, int divisions, int k);
 
 // A plot whose Y axis runs from -limit to +limit with zero at mid-height.
 struct SymmetricRow {
@@ -159,6 +195,16 @@ struct SymmetricRow {
     double leftTick = 3;    // Y ticks in from the left edge
     LabelRow labels;
     SymmetricTexts texts;
+    // Report pages: pen widths of ticks and grid lines (unset: as the canvas
+    // has it), whether the grid is drawn and its pen, ticks at odd levels left out (except for
+    // D = 4), the level labels printed, and a limit of 0 putting every level
+    // and point on the zero line instead of leaving them out.
+    std::optional<double> tickWidth, gridWidth;
+    bool grid = true;
+    plat::PenStyle gridStyle = plat::PenStyle::Solid;
+    bool thinTicks = false;
+    LevelLabels labelSet = LevelLabels::Window;
+    bool zeroLimitOnAxis = false;
 };
 extern const SymmetricRow kGraphDifference;
 extern const SymmetricRow kGraphResidual;
@@ -184,6 +230,11 @@ struct SymmetricPoints {
     double limit = 0;
     std::span<const char> flagged;  // as in ScatterContents
     int plotColour = 3;
+    // Report pages: the marker (flagged pairs in its outlier colour) in place
+    // of the window's, and pairs whose centre lies outside the box left out
+    // (paper, which is not clipped); a centre on the frame is drawn whole.
+    std::optional<MarkerStyle> marker;
+    bool skipOutside = false;
 };
 // The points in data order, cut by the canvas's clip (the caller clips).
 void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in);
@@ -197,8 +248,8 @@ std::vector<QString> symmetricYTexts(double interval, int divisions, int decimal
 // for a d without a mask.
 std::vector<QString> linearXTexts(double min, double step, int divisions, int decimals);
 
-// Prints them: every row for D = 4 and 6, the even multiples for 8 and 10,
-// nothing for another D.
+// Prints the levels the row's label set names; nothing, and no font set, for
+// a D other than 4, 6, 8 or 10.
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
                           const std::vector<QString> &texts);
 

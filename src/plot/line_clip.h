@@ -20,4 +20,16 @@ double scaleOffset(double v, double lo, double hi, double span);
 std::optional<std::pair<QPointF, QPointF>> clippedLine(double intercept, double slope,
                                                        const ScatterScale &scale, const PlotBox &box);
 
+// A report page's line across its scatter box. The ends at Xmin and Xmax are
+// placed on whole-unit offsets; for a rising (or flat) line the right end
+// above the top moves along the line to the top (X = (Ymax - a) / b) and the
+// left end below the bottom to the bottom (X = (Ymin - a) / b); a falling
+// line tests the left end against the top and the right end against the
+// bottom. Only those two edges are tested, so a line may still run outside
+// the box elsewhere. Nothing for a line that misses the Y range over the
+// X range, a flat line whose end would have to move, an empty scale or ends
+// that are not numbers.
+std::optional<std::pair<QPointF, QPointF>> movedEndLine(double intercept, double slope, const ScatterScale &scale,
+                                                        const PlotBox &box);
+
 }  // namespace plot

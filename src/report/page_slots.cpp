@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "report/page1.h"
+
 namespace report {
 
 namespace {
@@ -12,7 +14,7 @@ using W = PreviewWindow;
 std::array<PageSlot, 11>& slotTable()
 {
     static std::array<PageSlot, 11> table{{
-        {1, W::Form12, "BUTTON55", "PRIN_PRE_1", "PRI_ZENTAI", "", true, {}},
+        {1, W::Form12, "BUTTON55", "PRIN_PRE_1", "PRI_ZENTAI", "", true, drawPage1},
         {2, W::Form12, "BUTTON59", "PRIN_PRE_2", "PRI_SEIMITUSA", "", true, {}},
         {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, {}},
         {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, {}},
