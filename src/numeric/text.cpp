@@ -1,7 +1,5 @@
 #include "numeric/text.h"
 
-#include <algorithm>
-
 #include "numeric/cp932.h"
 
 namespace num {
@@ -39,19 +37,6 @@ std::string_view trimmed(std::string_view text) { return dropBack(dropFront(text
 std::string trim(std::string_view text) { return std::string(trimmed(text)); }
 std::string trimLeft(std::string_view text) { return std::string(dropFront(text)); }
 std::string trimRight(std::string_view text) { return std::string(dropBack(text)); }
-
-std::string rightInField(std::string_view text, int width)
-{
-    const std::string padded = std::string(std::size_t(std::max(0, width)), ' ') + trim(text);
-    // Walk back over `width` code points (UTF-8 lead bytes).
-    std::size_t start = padded.size();
-    for (int n = 0; n < width && start > 0;) {
-        --start;
-        if ((static_cast<unsigned char>(padded[start]) & 0xC0) != 0x80)
-            ++n;
-    }
-    return padded.substr(start);
-}
 
 bool isBlank(std::string_view text) { return trimmed(text).empty(); }
 

@@ -16,11 +16,6 @@ std::string trimRight(std::string_view text);
 // The trimmed part of the text itself, for readers that copy nothing.
 std::string_view trimmed(std::string_view text);
 
-// The trimmed text right-aligned in a field of `width` characters: the last
-// `width` characters of `width` blanks followed by it (a longer text keeps
-// its last characters). Characters are counted as the text's code points.
-std::string rightInField(std::string_view text, int width);
-
 // True when the text is empty after trim().
 bool isBlank(std::string_view text);
 

@@ -33,28 +33,17 @@ void placedLine(plat::Canvas &c, double x1, double y1, double x2, double y2, con
     c.line(x1, y1, x2, y2, colour, style);
 }
 
-// The two styles of a plot's points and which of them are drawn: a pair
-// is skipped when its centre lies farther than `reach` outside `keep`.
-struct PointStyles {
-    MarkerStyle normal, flagged;
-    Rect keep;
-    double reach = 0;
-};
-
-PointStyles windowPoints(int plotColour, const Rect &clip)
-{
-    const MarkerStyle normal = plotMarker(plotColour, false);
-    return {normal, plotMarker(plotColour, true), clip, normal.size + 1};
-}
-
-// One marker per pair at whole-unit offsets from (left, base); pairs that
-// cannot be placed or lie outside what is kept are skipped. Pairs of one
+// One marker per pair at whole-unit offsets from (left, base); discs that
+// cannot be placed or lie wholly outside the clip are skipped. Pairs of one
 // style in a row go out as one run.
+// With `boxOnly` a point is kept when its centre lies in `clip` (edges
+// included) rather than when its marker touches it.
 template <typename XOf, typename YOf>
-void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const PointStyles &ps,
-                std::span<const char> flags, XOf xOffset, YOf yOffset)
+void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip,
+                const std::array<MarkerStyle, 2> &styles, std::span<const char> flags, XOf xOffset, YOf yOffset,
+                bool boxOnly = false)
 {
-    const MarkerStyle styles[] = {ps.normal, ps.flagged};
+    const double reach = boxOnly ? 0 : styles[0].size + 1;
     std::vector<QPointF> at;
     std::vector<std::uint8_t> styleOf;
     at.reserve(n);
@@ -65,7 +54,7 @@ void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const 
         if (!ox || !oy)
             continue;
         const double x = left + *ox, y = base - *oy;
-        if (!markerTouches(x, y, ps.reach, ps.keep))
+        if (boxOnly ? (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) : !markerTouches(x, y, reach, clip))
             continue;
         at.emplace_back(x, y);
         styleOf.push_back(flaggedAt(flags, i) ? 1 : 0);
@@ -212,7 +201,8 @@ void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterCo
     drawLine(in.structural, Colour::entry(pal::Green), plat::PenStyle::Dotted);
 
     drawPoints(
-        c, in.pairs.size(), b.left, b.bottom, windowPoints(in.plotColour, clip), in.flagged,
+        c, in.pairs.size(), b.left, b.bottom, clip, {plotMarker(in.plotColour, false), plotMarker(in.plotColour, true)},
+        in.flagged,
         [&](std::size_t i) { return flooredOffset(in.pairs[i][0], sc.xMin, sc.xMax, w); },
         [&](std::size_t i) { return flooredOffset(in.pairs[i][1], sc.yMin, sc.yMax, h); });
     c.fullView();
@@ -227,6 +217,8 @@ void drawEllipseCurve(plat::Canvas &c, const PlotBox &b, std::span<const DataPai
     const double ky = (b.bottom - b.top) / (yMax - yMin);
     if (!std::isfinite(kx) || !std::isfinite(ky))
         return;
+    // Unclipped curves (paper) keep their ends; clipped ones are brought
+    // near the clip when far out.
     const Rect near = style.outside ? Rect{-kMaxOffset, -kMaxOffset, kMaxOffset, kMaxOffset} : b.inside();
     auto colourAt = [&](double x, double y) {
         const bool in = x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
@@ -247,13 +239,13 @@ void drawEllipseCurve(plat::Canvas &c, const PlotBox &b, std::span<const DataPai
 
 void drawReportScatterPoints(plat::Canvas &c, const PlotBox &b, const ScatterScale &sc,
                              std::span<const DataPair> pairs, std::span<const char> flagged,
-                             const MarkerStyle &marker)
+                             const std::array<MarkerStyle, 2> &markers)
 {
     const double w = b.right - b.left, h = b.bottom - b.top;
     drawPoints(
-        c, pairs.size(), b.left, b.bottom, {marker, asOutlier(marker), {b.left, b.top, b.right, b.bottom}, 0},
-        flagged, [&](std::size_t i) { return flooredOffset(pairs[i][0], sc.xMin, sc.xMax, w); },
-        [&](std::size_t i) { return flooredOffset(pairs[i][1], sc.yMin, sc.yMax, h); });
+        c, pairs.size(), b.left, b.bottom, {b.left, b.top, b.right, b.bottom}, markers, flagged,
+        [&](std::size_t i) { return flooredOffset(pairs[i][0], sc.xMin, sc.xMax, w); },
+        [&](std::size_t i) { return flooredOffset(pairs[i][1], sc.yMin, sc.yMax, h); }, true);
 }
 
 void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown)
@@ -351,9 +343,11 @@ void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, 
     s.xMin = xMin;
     s.xMax = xMax;
     s.xDivisions = divisions;
+    s.precision = row.precision;
     const double z = b.zeroY();
-    if (row.tickWidth)
-        c.setDrawWidth(*row.tickWidth);
+    const double width = c.state().drawWidth;
+    if (row.tickWidth >= 0)
+        c.setDrawWidth(row.tickWidth);
     for (int i = 1; i < divisions; ++i) {
         const double x = divisionPos(s, Axis::X, i);
         if (!std::isfinite(x))
@@ -361,38 +355,35 @@ void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, 
         c.line(x, b.bottom, x, b.bottom - row.bottomTick, black(), plat::PenStyle::Solid);
         c.line(x, z - row.crossTick, x, z + row.crossTick, black(), plat::PenStyle::Solid);
     }
+    c.setDrawWidth(width);
 }
-
-namespace {
-
-// Offset of a value above the zero line of a symmetric plot; a limit of 0
-// puts it on the zero line where the row says so.
-std::optional<double> levelOffset(const SymmetricRow &row, long double v, double limit)
-{
-    const PlotBox &b = row.box;
-    if (limit == 0 && row.zeroLimitOnAxis)
-        return std::isfinite(static_cast<double>(v)) ? std::optional<double>(0) : std::nullopt;
-    return flooredOffset(v, 0, limit, (b.bottom - b.top) / 2);
-}
-
-}  // namespace
 
 void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interval, double limit, int divisions)
 {
     const PlotBox &b = row.box;
     const double z = b.zeroY();
+    const double half = (b.bottom - b.top) / 2;
+    auto offset = [&](int i) -> std::optional<double> {
+        if (limit == 0 && row.zeroLimitOnLine)
+            return 0.0;
+        if (row.precision == Precision::Double) {
+            return flooredOffset(double(i) * interval, 0, limit, half, Precision::Double);
+        }
+        return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half);
+    };
+    const double width = c.state().drawWidth;
     auto pass = [&](int sign, bool grid) {
         if (grid && !row.grid)
             return;
-        if (grid && row.gridWidth)
-            c.setDrawWidth(*row.gridWidth);
-        if (!grid && row.tickWidth)
-            c.setDrawWidth(*row.tickWidth);
+        const double w = grid ? row.gridWidth : row.tickWidth;
+        c.setDrawWidth(w >= 0 ? w : width);
         for (int k = 1; k < divisions; ++k) {
             const int i = sign * k;
-            if (divisions != 4 && i % 2 != 0 && (grid || row.thinTicks))
+            if (grid && divisions != 4 && i % 2 != 0)
                 continue;
-            const auto dy = levelOffset(row, static_cast<long double>(i) * interval, limit);
+            if (!grid && row.skipOddYTicks && i % 2 != 0)
+                continue;
+            const auto dy = offset(i);
             if (!dy)
                 continue;
             if (grid)
@@ -405,27 +396,24 @@ void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interva
     pass(1, false);
     pass(-1, true);
     pass(-1, false);
+    c.setDrawWidth(width);
 }
 
 void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in)
 {
     const PlotBox &b = row.box;
-    const double w = b.right - b.left;
+    const double w = b.right - b.left, half = (b.bottom - b.top) / 2;
     const std::size_t n = std::min(in.x.size(), in.y.size());
-    PointStyles ps = windowPoints(in.plotColour, b.inside());
-    if (in.marker) {
-        ps.normal = *in.marker;
-        ps.flagged = asOutlier(*in.marker);
-        ps.reach = in.marker->size + 1;
-    }
-    if (in.skipOutside) {
-        ps.keep = {b.left, b.top, b.right, b.bottom};
-        ps.reach = 0;
-    }
+    const std::array<MarkerStyle, 2> styles =
+        in.markers ? *in.markers : std::array<MarkerStyle, 2>{plotMarker(in.plotColour, false), plotMarker(in.plotColour, true)};
+    const Precision p = row.precision;
+    const bool onLine = in.limit == 0 && row.zeroLimitOnLine;
+    const Rect keep = row.skipOutsideBox ? Rect{b.left, b.top, b.right, b.bottom} : b.inside();
     drawPoints(
-        c, n, b.left, b.zeroY(), ps, in.flagged,
-        [&](std::size_t i) { return flooredOffset(in.x[i], in.xMin, in.xMax, w); },
-        [&](std::size_t i) { return levelOffset(row, in.y[i], in.limit); });
+        c, n, b.left, b.zeroY(), keep, styles, in.flagged,
+        [&](std::size_t i) { return flooredOffset(in.x[i], in.xMin, in.xMax, w, p); },
+        [&](std::size_t i) { return onLine ? std::optional<double>(0.0) : flooredOffset(in.y[i], 0, in.limit, half, p); },
+        row.skipOutsideBox);
 }
 
 std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals)
@@ -460,18 +448,14 @@ bool levelLabelled(LevelLabels set, int divisions, int k)
     if (a > divisions)
         return false;
     switch (set) {
-    case LevelLabels::Window:
+    case LevelLabels::ByStep:
         return divisions <= 6 || a % 2 == 0;
     case LevelLabels::Page1:
         if (divisions == 4)
             return true;
-        if (divisions == 10)
-            return a % 4 == 0;
-        return a % 2 == 0;
+        return divisions == 10 ? a % 4 == 0 : a % 2 == 0;
     case LevelLabels::Page6Full:
-        if (divisions == 4 || divisions == 6)
-            return a % 2 == 0;
-        return a % 4 == 0 && a != 12;
+        return divisions <= 6 ? a % 2 == 0 : a % 4 == 0;
     case LevelLabels::Page6Half:
         return a == 0 || a == divisions;
     case LevelLabels::Page6Other:
@@ -480,22 +464,29 @@ bool levelLabelled(LevelLabels set, int divisions, int k)
     return false;
 }
 
-void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts)
+void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts,
+                          std::optional<std::array<int, 4>> every)
 {
     if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
         return;
     AxesStyle s = boxStyle(row.box);
     s.yDivisions = 2 * divisions;
-    std::vector<QString> shown(texts);
-    for (std::size_t j = 0; j < shown.size(); ++j)
-        if (!levelLabelled(row.labelSet, divisions, int(j) - divisions))
-            shown[j].clear();
     TickLabelStyle l;
     l.face = row.labels.face;
     l.size = row.labels.size;
     l.colour = black();
+    l.every = every ? (*every)[size_t(divisions / 2 - 2)] : divisions >= 8 ? 2 : 1;
     l.dx = row.labels.yDx;
     l.dy = row.labels.yDy;
+    if (row.labelSet == LevelLabels::ByStep) {
+        drawTickLabels(c, s, Axis::Y, l, texts);
+        return;
+    }
+    std::vector<QString> shown(texts);
+    for (std::size_t j = 0; j < shown.size(); ++j)
+        if (!levelLabelled(row.labelSet, divisions, int(j) - divisions))
+            shown[j].clear();
+    l.every = 1;
     drawTickLabels(c, s, Axis::Y, l, shown);
 }
 

@@ -137,12 +137,12 @@ struct EllipseStyle {
 void drawEllipseCurve(plat::Canvas &c, const PlotBox &box, std::span<const DataPair> path, double xMin,
                       double xMax, double yMin, double yMax, const EllipseStyle &style);
 
-// The pairs of a report page's scatter in the page's marker (flagged pairs
-// in its outlier colour); a pair whose centre falls outside the box is left
+// The pairs of a report page's scatter in the page's marker and its outlier
+// form for flagged pairs; a pair whose centre falls outside the box is left
 // out, one on the frame is drawn whole.
 void drawReportScatterPoints(plat::Canvas &c, const PlotBox &box, const ScatterScale &scale,
                              std::span<const DataPair> pairs, std::span<const char> flagged,
-                             const MarkerStyle &marker);
+                             const std::array<MarkerStyle, 2> &markers);
 
 // ------------------------------------------------- difference and residual --
 
@@ -175,12 +175,12 @@ struct SymmetricTexts {
     double captionSize = 12;
 };
 
-// Which level labels of a symmetric axis are printed, by the number of
-// intervals D on each side (levels k = -D..D; another D prints none).
+// Which level labels of a symmetric axis are printed where a page names
+// them level by level (levels k = -D..D; another D prints none).
 enum class LevelLabels {
-    Window,     // D = 4, 6: every level; 8, 10: the even ones
+    ByStep,     // every label of the row's step (see drawSymmetricYLabels)
     Page1,      // 4: every level; 6, 8: the even ones; 10: 0, +-4, +-8
-    Page6Full,  // 4: 0, +-2, +-4; 6: the even ones; 8: 0, +-4, +-8; 10: 0, +-4, +-8
+    Page6Full,  // 4, 6: the even levels; 8, 10: 0, +-4, +-8
     Page6Half,  // 0 and +-D
     Page6Other, // 0 and +-D, but 0 alone for 10
 };
@@ -195,16 +195,18 @@ struct SymmetricRow {
     double leftTick = 3;    // Y ticks in from the left edge
     LabelRow labels;
     SymmetricTexts texts;
-    // Report pages: pen widths of ticks and grid lines (unset: as the canvas
-    // has it), whether the grid is drawn and its pen, ticks at odd levels left out (except for
-    // D = 4), the level labels printed, and a limit of 0 putting every level
-    // and point on the zero line instead of leaving them out.
-    std::optional<double> tickWidth, gridWidth;
+    // What the printed pages set apart from the window: floors in double,
+    // a zero half range placing everything on the zero line (offset 0), an
+    // optional dotted grid, their own pens, thinned Y ticks, and points
+    // left out when their centre lies outside the box instead of cut.
+    Precision precision = Precision::Extended;
+    bool zeroLimitOnLine = false;
     bool grid = true;
     plat::PenStyle gridStyle = plat::PenStyle::Solid;
-    bool thinTicks = false;
-    LevelLabels labelSet = LevelLabels::Window;
-    bool zeroLimitOnAxis = false;
+    double gridWidth = -1, tickWidth = -1;  // below 0: the canvas's width
+    bool skipOddYTicks = false;
+    bool skipOutsideBox = false;
+    LevelLabels labelSet = LevelLabels::ByStep;
 };
 extern const SymmetricRow kGraphDifference;
 extern const SymmetricRow kGraphResidual;
@@ -230,11 +232,9 @@ struct SymmetricPoints {
     double limit = 0;
     std::span<const char> flagged;  // as in ScatterContents
     int plotColour = 3;
-    // Report pages: the marker (flagged pairs in its outlier colour) in place
-    // of the window's, and pairs whose centre lies outside the box left out
-    // (paper, which is not clipped); a centre on the frame is drawn whole.
-    std::optional<MarkerStyle> marker;
-    bool skipOutside = false;
+    // The page markers {normal, flagged} in place of the window's by
+    // plotColour.
+    std::optional<std::array<MarkerStyle, 2>> markers;
 };
 // The points in data order, cut by the canvas's clip (the caller clips).
 void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in);
@@ -248,10 +248,13 @@ std::vector<QString> symmetricYTexts(double interval, int divisions, int decimal
 // for a d without a mask.
 std::vector<QString> linearXTexts(double min, double step, int divisions, int decimals);
 
-// Prints the levels the row's label set names; nothing, and no font set, for
-// a D other than 4, 6, 8 or 10.
+// Prints them: every row for D = 4 and 6, the even multiples for 8 and 10
+// (or, where given, every `every[0..3]`-th for D = 4, 6, 8, 10 counted
+// from the bottom, or the levels of the row's label set), nothing for
+// another D.
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
-                          const std::vector<QString> &texts);
+                          const std::vector<QString> &texts,
+                          std::optional<std::array<int, 4>> every = std::nullopt);
 
 // ----------------------------------------------------- fixed texts ---------
 

@@ -1,4 +1,4 @@
-#include "report/page1.h"
+#include "report/report_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "plot/line_clip.h"
 #include "plot/markers.h"
 #include "report/page_frame.h"
+#include "report/page_labels.h"
 #include "report/page_numbers.h"
 #include "report/page_prologue.h"
 #include "report/title_block.h"
@@ -176,7 +177,8 @@ struct Page1 {
         r.grid = s.report.PRINT_GRID > 0;
         r.gridStyle = plat::PenStyle::Dotted;
         r.labelSet = plot::LevelLabels::Page1;
-        r.zeroLimitOnAxis = true;
+        r.zeroLimitOnLine = true;
+        r.skipOutsideBox = !L.clip;
         plot::SymmetricTexts& t = r.texts;
         t.face = kMincho;
         t.textSize = L.blockSize;
@@ -219,6 +221,7 @@ struct Page1 {
         const korvel::MainGraphSettings& g = s.mainGraph;
         return {g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
     }
+    std::array<plot::MarkerStyle, 2> markers() const { return {marker, plot::asOutlier(marker)}; }
     std::span<const char> redFlags() const
     {
         return markRed ? std::span<const char>(dw.outlier) : std::span<const char>();
@@ -227,7 +230,7 @@ struct Page1 {
 
 void Page1::prologue()
 {
-    st = pageStatistics(s);
+    st = pageStatistics(s, preparePage(s));
     writePageStatistics(s, st, {true, true});
     d = s.data.DECIMAL_PLACES;
     sameX = diffScaleIsMain(s);
@@ -355,8 +358,7 @@ void Page1::differencePoints(const plot::SymmetricRow& row, double xlo, double x
     pts.xMax = xhi;
     pts.limit = limit;
     pts.flagged = redFlags();
-    pts.marker = marker;
-    pts.skipOutside = !L.clip;
+    pts.markers = markers();
     if (marker.kind != plot::MarkerKind::None)
         plot::drawSymmetricPoints(c, row, pts);
     if (L.clip)
@@ -388,22 +390,23 @@ void Page1::summary(double top)
 {
     c.setFont(kMincho, L.blockSize);
     c.setTextColour(black());
+    const stats::DuplicateSummary m = stats::duplicateSummary(st.pairs);
     auto value = [](double v) { return num::trim(num::formatPicture(v, "########.####")); };
-    auto range = [&](int column) -> std::string {
-        const stats::ExtremeRows e = stats::firstExtremeRows(st.pairs, column);
-        if (e.minRow < 0)
-            return "";
-        const std::vector<std::string>& texts = column == 0 ? s.data.X_TEXT : s.data.Y_TEXT;
-        auto textAt = [&](int i) {
-            const std::size_t row = std::size_t(st.rows[std::size_t(i)]);
-            return row < texts.size() ? num::trim(texts[row]) : std::string();
-        };
-        return textAt(e.minRow) + " ～ " + textAt(e.maxRow);
+    // The data list's entry of a shown pair's row.
+    auto entry = [&](const std::vector<std::string>& texts, int i) {
+        const std::size_t row = i >= 0 ? std::size_t(st.rows[std::size_t(i)]) : texts.size();
+        return row < texts.size() ? num::trim(texts[row]) : std::string();
+    };
+    auto range = [&](const std::vector<std::string>& texts, int lo, int hi) {
+        return lo < 0 ? std::string() : entry(texts, lo) + " ～ " + entry(texts, hi);
     };
     const std::string lines[6] = {
-        "平 均 値(Ｘ)：" + value(st.x.mean), "平 均 値(Ｙ)：" + value(st.y.mean),
-        "標準偏差(Ｘ)：" + value(st.x.sd),   "標準偏差(Ｙ)：" + value(st.y.sd),
-        "範　　囲(Ｘ)：" + range(0),         "範　　囲(Ｙ)：" + range(1),
+        "平 均 値(Ｘ)：" + value(m.meanX1),
+        "平 均 値(Ｙ)：" + value(m.meanX2),
+        "標準偏差(Ｘ)：" + value(m.sdX1),
+        "標準偏差(Ｙ)：" + value(m.sdX2),
+        "範　　囲(Ｘ)：" + range(s.data.X_TEXT, m.minRowX1, m.maxRowX1),
+        "範　　囲(Ｙ)：" + range(s.data.Y_TEXT, m.minRowX2, m.maxRowX2),
     };
     for (int k = 0; k < 6; ++k)
         c.text(x0(), top + k * L.pitch, q(lines[k]));
@@ -450,8 +453,7 @@ void Page1::residualPlot()
     pts.xMax = s.graphWindow.RESID_X_MAX;
     pts.limit = limit;
     pts.flagged = redFlags();
-    pts.marker = marker;
-    pts.skipOutside = !L.clip;
+    pts.markers = markers();
     if (marker.kind != plot::MarkerKind::None)
         plot::drawSymmetricPoints(c, row, pts);
     if (L.clip)
@@ -510,7 +512,7 @@ void Page1::scatter()
     plot::drawFrameLine(c, b);
     c.setDrawWidth(0);
     if (marker.kind != plot::MarkerKind::None)
-        plot::drawReportScatterPoints(c, b, sc, st.pairs, redFlags(), marker);
+        plot::drawReportScatterPoints(c, b, sc, st.pairs, redFlags(), markers());
 }
 
 void Page1::scatterTexts()
@@ -531,7 +533,7 @@ void Page1::scatterTexts()
             const std::string& x = k == 0 ? g.X_MIN_TEXT : k < n ? g.X_TICK_TEXT[std::size_t(k)]
                                                       : (n == 4 ? g.X_TICK_TEXT[4] : g.X_MAX_TEXT);
             const std::string& y = k == 0 ? g.Y_MIN_TEXT : k < n ? g.Y_TICK_TEXT[std::size_t(k)] : g.Y_MAX_TEXT;
-            xs.push_back(q(num::rightInField(x, 20)));
+            xs.push_back(labelField(x));
             ys.push_back(q(y));
         }
         plot::TickLabelStyle l;

@@ -34,6 +34,7 @@ DeviceTable makeTable()
     }
     // Each page's own fields follow, page by page.
     t.paper[1].marker = plot::PAPER_MARKER_SIZES;
+    for (int p = 2; p <= 4; ++p) t.paper[p].marker = plot::PAPER_HUNDREDTHS_MARKER_SIZES;
     t.paper[5].marker = plot::PAPER_MARKER_SIZES;
     t.paper[6].marker = plot::PAPER_MARKER_SIZES;
     t.paper[6].marker.openDisc = 35;

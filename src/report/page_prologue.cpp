@@ -1,26 +1,56 @@
 #include "report/page_prologue.h"
 
 #include <algorithm>
-#include <span>
 
 #include "numeric/number_format.h"
+#include "numeric/number_read.h"
 #include "params/scale_check.h"
+#include "stats/regression.h"
 
 namespace report {
 
-stats::PageStatistics pageStatistics(const korvel::Session& s)
+stats::PageSelection preparePage(korvel::Session& s)
 {
-    const korvel::DataSet& d = s.data;
-    const korvel::StatResults& r = s.stats;
-    const int n = std::clamp(d.PAIR_COUNT, 0, int(d.PAIR_TABLE.size()) - 1);
-    const std::span<const stats::Pair> pairs = std::span<const stats::Pair>(d.PAIR_TABLE).subspan(1, std::size_t(n));
-
+    const int n = std::clamp(s.data.PAIR_COUNT, 0, int(s.data.PAIR_TABLE.size()) - 1);
+    const std::span<const stats::PagePair> all(s.data.PAIR_TABLE.data() + 1, std::size_t(n));
     const korvel::OutlierSet& o = s.outliers;
-    const std::size_t listed =
-        std::size_t(std::clamp(o.GRAPH_OUTLIER_COUNT, 0, std::max(0, int(o.GRAPH_OUTLIER_LIST.size()) - 1)));
-    const std::span<const int> list =
-        listed > 0 ? std::span<const int>(o.GRAPH_OUTLIER_LIST).subspan(1, listed) : std::span<const int>();
+    const int listed = std::clamp(o.GRAPH_OUTLIER_COUNT, 0, std::max(0, int(o.GRAPH_OUTLIER_LIST.size()) - 1));
+    const std::span<const int> list = listed > 0 ? std::span<const int>(o.GRAPH_OUTLIER_LIST.data() + 1, std::size_t(listed))
+                                                 : std::span<const int>();
+    stats::PageSelection sel = stats::pageSelection(all, o.GRAPH_OUTLIERS_REMOVED, list);
+    if (sel.reduced) {
+        const stats::SyxFlags f = stats::keptPairFlags(sel.pairs, stats::lambdaValue(s.stats.LAMBDA_TEXT));
+        s.stats.LS_SYX_UNAVAILABLE = f.lsUnavailable;
+        s.stats.DEMING_SYX_UNAVAILABLE = f.demingUnavailable;
+    }
+    return sel;
+}
 
+stats::PairPass storePairPass(korvel::Session& s, std::span<const stats::PagePair> pairs, bool storeMeans)
+{
+    std::vector<double> scratch;
+    std::vector<double>& mean = storeMeans ? s.stats.PAIR_MEAN : scratch;
+    std::vector<double>& diff = s.stats.PAIR_DIFF;
+    const std::size_t want = pairs.size() + 1;
+    if (mean.size() < want) mean.resize(want);
+    if (diff.size() < want) diff.resize(want);
+    return stats::pairPass(pairs, std::span<double>(mean.data() + 1, pairs.size()),
+                                           std::span<double>(diff.data() + 1, pairs.size()));
+}
+
+void storeDiffGuides(korvel::Session& s, const stats::PairPass& pass, std::size_t n)
+{
+    const int d = s.data.DECIMAL_PLACES;
+    const auto mask = num::guideMask(d);
+    if (!mask || n == 0) return;
+    const stats::DiffGuides g = stats::diffGuides(pass, d);
+    s.graphWindow.DIFF_X_MAX_GUIDE = num::val(num::formatPicture(g.meanMax, *mask));
+    s.graphWindow.DIFF_Y_MAX_GUIDE = num::val(num::formatPicture(g.absDiffMax, *mask));
+}
+
+stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection)
+{
+    const korvel::StatResults& r = s.stats;
     stats::StoredResults stored;
     stored.r = r.PEARSON_R;
     stored.rs = r.SPEARMAN_RS;
@@ -35,7 +65,7 @@ stats::PageStatistics pageStatistics(const korvel::Session& s)
     stored.structuralSlope = r.DEMING_SLOPE;
     stored.structuralSyx = r.DEMING_SYX;
     stored.structuralSyxAvailable = !r.DEMING_SYX_UNAVAILABLE;
-    return stats::pageStatistics(pairs, o.GRAPH_OUTLIERS_REMOVED, list, r.LAMBDA_TEXT, stored);
+    return stats::pageStatistics(std::move(selection), r.LAMBDA_TEXT, stored);
 }
 
 void writePageStatistics(korvel::Session& s, const stats::PageStatistics& p, PrologueWrites w)
@@ -53,47 +83,25 @@ void writePageStatistics(korvel::Session& s, const stats::PageStatistics& p, Pro
     }
     if (w.residualSd)
         r.RESIDUAL_SD = p.reduced ? p.syx : r.LS_SYX;
-    if (p.reduced) {
-        r.LS_SYX_UNAVAILABLE = !p.syxAvailable;
-        r.DEMING_SYX_UNAVAILABLE = !p.structuralSyxAvailable;
-    }
 }
 
-DifferenceWork differencePass(korvel::Session& s, const std::vector<stats::Pair>& pairs)
+DifferenceWork differencePass(korvel::Session& s, std::span<const stats::PagePair> pairs)
 {
     DifferenceWork w;
-    korvel::OutlierSet& o = s.outliers;
-    o.GRAPH_OUTLIERS_FOUND = 0;
+    s.outliers.GRAPH_OUTLIERS_FOUND = 0;
     const std::size_t n = pairs.size();
     if (n == 0)
         return w;
-    korvel::StatResults& r = s.stats;
-    if (r.PAIR_MEAN.size() < n + 1)
-        r.PAIR_MEAN.resize(n + 1);
-    if (r.PAIR_DIFF.size() < n + 1)
-        r.PAIR_DIFF.resize(n + 1);
-    const std::span<double> mean = std::span<double>(r.PAIR_MEAN).subspan(1, n);
-    const std::span<double> diff = std::span<double>(r.PAIR_DIFF).subspan(1, n);
-    w.pass = stats::pairPass(pairs, mean, diff);
-
-    // The guides keep the value their guide text shows, as the graph window
-    // stores them.
-    const int d = s.data.DECIMAL_PLACES;
-    const stats::DiffGuides g = stats::diffGuides(w.pass, d);
-    korvel::GraphWindowSettings& gw = s.graphWindow;
-    if (const auto mask = num::guideMask(d)) {
-        gw.DIFF_X_MAX_GUIDE = korvel::scale::valueOf(num::formatPicture(g.meanMax, *mask));
-        gw.DIFF_Y_MAX_GUIDE = korvel::scale::valueOf(num::formatPicture(g.absDiffMax, *mask));
-    }
-
-    const stats::OutlierScreen screen = stats::outlierScreen(diff, w.pass.meanAbsDiff);
+    w.pass = storePairPass(s, pairs);
+    storeDiffGuides(s, w.pass, n);
+    const stats::OutlierScreen screen =
+        stats::outlierScreen(std::span<const double>(s.stats.PAIR_DIFF.data() + 1, n), w.pass.meanAbsDiff);
     w.meanAbsDiff = screen.meanAbsDiff;
-    w.threshold = screen.threshold;
     w.outlier.assign(n, 0);
     for (const int i : screen.pairs)
         w.outlier[std::size_t(i - 1)] = 1;
     w.outlierCount = int(screen.pairs.size());
-    o.GRAPH_OUTLIERS_FOUND = w.outlierCount;
+    s.outliers.GRAPH_OUTLIERS_FOUND = w.outlierCount;
     w.figures = stats::precisionFigures(w.pass.halfSqDiffSum, n);
     return w;
 }

@@ -1,7 +1,6 @@
 #include "stats/page_statistics.h"
 
 #include "stats/calculation.h"
-#include "stats/kept_pairs.h"
 
 namespace stats {
 
@@ -56,56 +55,31 @@ void fitKept(PageStatistics& p, std::string_view lambdaText)
 
 }  // namespace
 
-PageStatistics pageStatistics(std::span<const Pair> pairs, bool reduced, std::span<const int> listed,
-                              std::string_view lambdaText, const StoredResults& stored)
+PageStatistics pageStatistics(PageSelection shown, std::string_view lambdaText, const StoredResults& stored)
 {
     PageStatistics p;
-    p.reduced = reduced;
-    if (!reduced) {
-        p.rows.resize(pairs.size());
-        for (std::size_t i = 0; i < pairs.size(); ++i)
-            p.rows[i] = int(i + 1);
-        p.pairs.assign(pairs.begin(), pairs.end());
-        describePairs(p);
-        p.r = stored.r;
-        p.rs = stored.rs;
-        p.rLabel = stored.rLabel;
-        p.rsLabel = stored.rsLabel;
-        p.lsIntercept = stored.lsIntercept;
-        p.lsSlope = stored.lsSlope;
-        p.syxAvailable = stored.syxAvailable;
-        p.syx = stored.syx;
-        p.structuralAvailable = stored.structuralAvailable;
-        p.structuralIntercept = stored.structuralIntercept;
-        p.structuralSlope = stored.structuralSlope;
-        p.structuralSyxAvailable = stored.structuralSyxAvailable;
-        p.structuralSyx = stored.structuralSyx;
+    p.reduced = shown.reduced;
+    p.rows = std::move(shown.numbers);
+    p.pairs = std::move(shown.pairs);
+    if (p.reduced) {
+        fitKept(p, lambdaText);
         return p;
     }
-    p.rows = keptPairNumbers(int(pairs.size()), listed);
-    p.pairs.reserve(p.rows.size());
-    for (const int i : p.rows)
-        p.pairs.push_back(pairs[std::size_t(i - 1)]);
-    fitKept(p, lambdaText);
+    describePairs(p);
+    p.r = stored.r;
+    p.rs = stored.rs;
+    p.rLabel = stored.rLabel;
+    p.rsLabel = stored.rsLabel;
+    p.lsIntercept = stored.lsIntercept;
+    p.lsSlope = stored.lsSlope;
+    p.syxAvailable = stored.syxAvailable;
+    p.syx = stored.syx;
+    p.structuralAvailable = stored.structuralAvailable;
+    p.structuralIntercept = stored.structuralIntercept;
+    p.structuralSlope = stored.structuralSlope;
+    p.structuralSyxAvailable = stored.structuralSyxAvailable;
+    p.structuralSyx = stored.structuralSyx;
     return p;
-}
-
-ExtremeRows firstExtremeRows(std::span<const Pair> pairs, int column)
-{
-    ExtremeRows e;
-    double lo = 1e10, hi = -1e10;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const double v = pairs[i][std::size_t(column)];
-        if (v < lo) {
-            lo = v;
-            e.minRow = int(i);
-        }
-        if (v > hi) {
-            hi = v;
-            e.maxRow = int(i);
-        }
-    }
-    return e;
 }
 
 }  // namespace stats

@@ -10,6 +10,7 @@
 
 #include "stats/correlation.h"
 #include "stats/graph_figures.h"
+#include "stats/page_stats.h"
 
 namespace stats {
 
@@ -26,9 +27,9 @@ struct StoredResults {
 
 struct PageStatistics {
     bool reduced = false;
-    std::vector<int> rows;   // pair number of each kept pair, ascending
-    std::vector<Pair> pairs; // the kept pairs in data order
-    Descriptive x, y;        // means and SDs (divisor n - 1; 0 below 2 pairs)
+    std::vector<int> rows;       // pair number of each shown pair, ascending
+    std::vector<PagePair> pairs; // the shown pairs in data order
+    Descriptive x, y;            // means and SDs (divisor n - 1; 0 below 2 pairs)
     double r = 0, rs = 0;
     std::string rLabel, rsLabel;
     double lsIntercept = 0, lsSlope = 0;
@@ -42,20 +43,9 @@ struct PageStatistics {
     std::size_t n() const { return pairs.size(); }
 };
 
-// `pairs` are pairs 1..N; `listed` the screened pair numbers (entries that
-// name no pair, or name one twice, are harmless). With `reduced` false the
-// listed numbers are ignored and `stored` is taken as it is. A kept set the
-// calculation refuses (fewer than 2 pairs, or no spread) gets r = rs = 0,
-// "(N.S.)" from 3 pairs on, and no lines.
-PageStatistics pageStatistics(std::span<const Pair> pairs, bool reduced, std::span<const int> listed,
-                              std::string_view lambdaText, const StoredResults& stored);
-
-// Index (0-based) of the first smallest and the first largest value of a
-// column; -1 for an empty column. Starts from +-1E10 with strict
-// comparisons, so ties keep the earliest row.
-struct ExtremeRows {
-    int minRow = -1, maxRow = -1;
-};
-ExtremeRows firstExtremeRows(std::span<const Pair> pairs, int column);
+// With every pair shown, `stored` is taken as it is. Kept pairs are fitted
+// again; a kept set the calculation refuses (fewer than 2 pairs, or no
+// spread) gets r = rs = 0, "(N.S.)" from 3 pairs on, and no lines.
+PageStatistics pageStatistics(PageSelection shown, std::string_view lambdaText, const StoredResults& stored);
 
 }  // namespace stats

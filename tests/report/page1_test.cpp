@@ -18,7 +18,7 @@
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
-#include "report/page1.h"
+#include "report/report_pages.h"
 #include "report/page_device.h"
 #include "report/page_slots.h"
 #include "report/print_job.h"

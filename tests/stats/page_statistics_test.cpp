@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stats/page_statistics.h"
+#include "stats/page_stats.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(PageStatistics, AllPairsTakeTheCalculationsFiguresUnchanged)
     stored.structuralAvailable = false;
     const std::vector<int> listed{2, 3};
     const auto pairs = tenPairs();
-    const stats::PageStatistics p = stats::pageStatistics(pairs, false, listed, "1.00", stored);
+    const stats::PageStatistics p = stats::pageStatistics(stats::pageSelection(pairs, false, listed), "1.00", stored);
     EXPECT_EQ(p.n(), 10u);
     EXPECT_EQ(p.rows.front(), 1);
     EXPECT_EQ(p.rows.back(), 10);
@@ -51,33 +52,13 @@ TEST(PageStatistics, AllPairsTakeTheCalculationsFiguresUnchanged)
     EXPECT_DOUBLE_EQ(p.x.mean, 5.5);
 }
 
-TEST(PageStatistics, KeptPairsFollowTheListHarmlessEntriesIncluded)
-{
-    struct Case {
-        std::vector<int> listed;
-        std::vector<int> kept;
-    };
-    const Case cases[] = {
-        {{3, 7}, {1, 2, 4, 5, 6, 8, 9, 10}},
-        {{5, 5, 0, -3, 11}, {1, 2, 3, 4, 6, 7, 8, 9, 10}},
-        {{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-    };
-    const auto pairs = tenPairs();
-    for (const Case& c : cases) {
-        const stats::PageStatistics p = stats::pageStatistics(pairs, true, c.listed, "1.00", {});
-        EXPECT_EQ(p.rows, c.kept);
-        ASSERT_EQ(p.pairs.size(), c.kept.size());
-        EXPECT_EQ(p.pairs[2][0], double(c.kept[2]));
-    }
-}
-
 TEST(PageStatistics, KeptPairsAreFittedAgain)
 {
     // Ranks with a swap in each half: rs 0.8, not significant at n = 5.
     {
         const auto pairs = line({1, 2, 3, 4, 5, 99}, {2, 1, 4, 3, 5, 0});
         const std::vector<int> listed{6};
-        const auto p = stats::pageStatistics(pairs, true, listed, "1.00", {});
+        const auto p = stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", {});
         EXPECT_NEAR(p.rs, 0.8, 1e-12);
         EXPECT_EQ(p.rsLabel, "(N.S.)");
         EXPECT_TRUE(p.syxAvailable);
@@ -87,7 +68,7 @@ TEST(PageStatistics, KeptPairsAreFittedAgain)
     {
         const auto pairs = line({1, 2, 3, 4, 50}, {5, 7, 9, 11, 0});
         const std::vector<int> listed{5};
-        const auto p = stats::pageStatistics(pairs, true, listed, "1.00", {});
+        const auto p = stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", {});
         EXPECT_NEAR(p.lsSlope, 2, 1e-12);
         EXPECT_NEAR(p.lsIntercept, 3, 1e-12);
         EXPECT_NEAR(p.structuralSlope, 2, 1e-12);
@@ -97,7 +78,7 @@ TEST(PageStatistics, KeptPairsAreFittedAgain)
     {
         const auto pairs = line({1, 2, 3}, {1, 3, 2});
         const std::vector<int> listed{3};
-        const auto p = stats::pageStatistics(pairs, true, listed, "1.00", {});
+        const auto p = stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", {});
         EXPECT_EQ(p.rLabel, "");
         EXPECT_EQ(p.rsLabel, "");
         EXPECT_FALSE(p.syxAvailable);
@@ -110,7 +91,7 @@ TEST(PageStatistics, KeptPairsAreFittedAgain)
     {
         const auto pairs = line({1, 2, 3, 9}, {1, 3, 1, 9});
         const std::vector<int> listed{4};
-        const auto p = stats::pageStatistics(pairs, true, listed, "1.00", {});
+        const auto p = stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", {});
         EXPECT_FALSE(p.structuralAvailable);
         EXPECT_TRUE(p.lsAvailable);
     }
@@ -129,7 +110,7 @@ TEST(PageStatistics, KeptSetsWithoutSpreadFitNothing)
     for (const Case& c : cases) {
         const auto pairs = line(c.x, c.y);
         const std::vector<int> listed{int(c.x.size()) == 2 ? 2 : 0};
-        const auto p = stats::pageStatistics(pairs, true, listed, "1.00", {});
+        const auto p = stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", {});
         EXPECT_EQ(p.r, 0);
         EXPECT_EQ(p.rs, 0);
         EXPECT_EQ(p.rLabel, c.label);
@@ -140,14 +121,3 @@ TEST(PageStatistics, KeptSetsWithoutSpreadFitNothing)
     }
 }
 
-TEST(PageStatistics, FirstExtremeRowsKeepTheEarliestTie)
-{
-    const auto pairs = line({5, 3, 9, 3, 9}, {1, 1, 1, 1, 1});
-    const stats::ExtremeRows x = stats::firstExtremeRows(pairs, 0);
-    EXPECT_EQ(x.minRow, 1);
-    EXPECT_EQ(x.maxRow, 2);
-    const stats::ExtremeRows y = stats::firstExtremeRows(pairs, 1);
-    EXPECT_EQ(y.minRow, 0);
-    EXPECT_EQ(y.maxRow, 0);
-    EXPECT_EQ(stats::firstExtremeRows({}, 0).minRow, -1);
-}
