@@ -188,8 +188,9 @@ TEST_F(Page1, DifferenceBoxStandsInTheBandOfItsScale)
         EXPECT_TRUE(hasLine(d->canvas, L, k.zero, R, k.zero));
         const QString low = QString::fromStdString(*num::formatX(0, 1));
         EXPECT_EQ(textStarting(d->canvas, low) != nullptr, k.endLabels);
-        if (k.endLabels)
+        if (k.endLabels) {
             EXPECT_TRUE(textAt(d->canvas, low, k.labelLeft, k.labelY));
+        }
         // The residual box takes the other band.
         const double rT = paper ? (k.endLabels ? 3200 : 1100) : (k.endLabels ? 160 : 55);
         EXPECT_TRUE(hasLine(d->canvas, L, rT, R, rT) || hasBox(d->canvas, L, rT, R, rT + (paper ? 1800 : 90), paper ? 20 : 2));
