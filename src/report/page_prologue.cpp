@@ -1,4 +1,5 @@
 #include "report/page_prologue.h"
+#include "report/page_numbers.h"
 
 #include <algorithm>
 
@@ -44,8 +45,8 @@ void storeDiffGuides(korvel::Session& s, const stats::PairPass& pass, std::size_
     const auto mask = num::guideMask(d);
     if (!mask || n == 0) return;
     const stats::DiffGuides g = stats::diffGuides(pass, d);
-    s.graphWindow.DIFF_X_MAX_GUIDE = num::val(num::formatPicture(g.meanMax, *mask));
-    s.graphWindow.DIFF_Y_MAX_GUIDE = num::val(num::formatPicture(g.absDiffMax, *mask));
+    s.graphWindow.DIFF_X_MAX_GUIDE = number(num::formatPicture(g.meanMax, *mask));
+    s.graphWindow.DIFF_Y_MAX_GUIDE = number(num::formatPicture(g.absDiffMax, *mask));
 }
 
 stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection)
