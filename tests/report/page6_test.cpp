@@ -379,6 +379,8 @@ TEST_F(Page6, SlotSixPrintsThePageToPdf)
     plat::PrinterJob::setPdfOverride({});
     plat::dialogScript().stop();
     ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
+        QFile::copy(QString::fromStdString(pdf), QString::fromUtf8(out + "/page6.pdf"));
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
