@@ -54,6 +54,13 @@ files::fs::path titleFilePath(const Session& s);     // <stem>.HDI, likewise
 // Unloads a result window from code (no close request) and forgets it.
 void unloadWindow(QPointer<plat::FormWindow>& w);
 
+// A title box's current text, committed or not: trimmed, without line breaks.
+std::string titleText(MainForm& m, const char* name);
+
+// The main window's commands on the data set refuse an empty one with the
+// "NOT CALCULATE" box: true when it was shown (no pairs).
+bool refuseWithoutPairs(MainForm& m);
+
 // Tells the user, over `owner`, that a file could not be written.
 void reportWriteFailure(plat::FormWindow& owner, const files::WriteResult& r);
 

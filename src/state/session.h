@@ -188,6 +188,7 @@ struct AppState {
     std::string VSTORE_DATA_DIR, VSTORE_DATA_DIR_X86;
     int FULL_VIEW_0 = 0, FULL_VIEW_1 = 0, FULL_VIEW_2 = 0, FULL_VIEW_3 = 0;
     std::string CURRENT_FOLDER;  // the folder that holds DATA_F, EXPORT_F, SYS_F
+    int COPY_SOURCE = 0;         // the plot or page the last COPY took (1..8)
 };
 
 struct Session {
