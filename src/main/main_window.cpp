@@ -15,6 +15,7 @@
 #include "mainform/main_form.h"
 #include "mainform/window_helpers.h"
 #include "params/main_params.h"
+#include "report/accuracy/accuracy_pages.h"
 #include "report/direct_print.h"
 
 namespace korvel {
@@ -56,6 +57,7 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     installGraphWindowHandlers(*m);
     installAccuracyHandlers(*m);
     installDirectPrintHandlers(*m);
+    report::installAccuracyPages();
     return m;
 }
 

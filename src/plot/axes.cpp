@@ -12,10 +12,10 @@ double divisionPos(const AxesStyle &s, Axis axis, int k)
     if (s.placement == Placement::FlooredScale) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
         if (axis == Axis::X) {
-            const auto off = divisionOffset(s.xMin, s.xMax, s.xDivisions, k, s.right - s.left);
+            const auto off = divisionOffset(s.xMin, s.xMax, s.xDivisions, k, s.right - s.left, s.precision);
             return off ? s.left + *off : nan;
         }
-        const auto off = divisionOffset(s.yMin, s.yMax, s.yDivisions, k, s.bottom - s.top);
+        const auto off = divisionOffset(s.yMin, s.yMax, s.yDivisions, k, s.bottom - s.top, s.precision);
         return off ? s.bottom - *off : nan;
     }
     if (axis == Axis::X) {

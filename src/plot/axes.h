@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "plot/placement.h"
 
 namespace plot {
 
@@ -38,6 +39,7 @@ struct AxesStyle {
 
     Placement placement = Placement::Fractional;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // scales, for FlooredScale
+    Precision precision = Precision::Extended;      // of the FlooredScale floors
 
     bool drawFrame = true;
     plat::Colour frameColour = plat::Colour::entry(plat::pal::Black);

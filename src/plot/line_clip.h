@@ -27,4 +27,15 @@ std::vector<QPointF> lineCandidates(double intercept, double slope, const Scatte
 std::optional<std::pair<QPointF, QPointF>> clippedLine(double intercept, double slope,
                                                        const ScatterScale &scale, const PlotBox &box);
 
+// A fitted line of a report scatter plot as its two ends in box units: the
+// line at Xmin and Xmax, then one end moved along the line onto the edge it
+// leaves by (b >= 0: the right end onto the top, then the left end onto the
+// bottom; b < 0: the left end onto the top, then the right end onto the
+// bottom). `inclusive` moves an end that lies exactly on the edge too and
+// keeps the X of an end that a flat line cannot move. Nothing when the line
+// misses the box or the scale has no span.
+std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double intercept, double slope,
+                                                             const ScatterScale &scale, const PlotBox &box,
+                                                             bool inclusive = false);
+
 }  // namespace plot

@@ -29,8 +29,13 @@ std::string Session::sidePath(const std::string& ext) const { return sidePathOf(
 
 std::string Session::sidePathOf(const std::string& stemText, const std::string& ext) const
 {
+    return sideFilePath(stemText, app.CURRENT_FOLDER, ext);
+}
+
+std::string sideFilePath(const std::string& stemText, const std::string& folder, const std::string& ext)
+{
     const std::string stem = num::trim(stemText);
-    return files::resolveNoCase(stem.empty() ? under(app.CURRENT_FOLDER, ext) : stem + ext).string();
+    return files::resolveNoCase(stem.empty() ? under(folder, ext) : stem + ext).string();
 }
 
 std::string Session::vscPath() const { return sidePath(".VSC"); }

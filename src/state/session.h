@@ -218,6 +218,11 @@ struct Session {
     std::string sidePathOf(const std::string& stem, const std::string& ext) const;
 };
 
+// "<stem><ext>" (the stem trimmed), or "<folder>/<ext>" for a blank stem,
+// found whatever the case of the existing file's name: the side-file rule of
+// a data set, for callers that hold the stem without the Session.
+std::string sideFilePath(const std::string& stem, const std::string& folder, const std::string& ext);
+
 // The rs line of the results texts carries its value only while the Spearman
 // switch reads exactly 0.
 bool rsValueShown(const Session& s);
