@@ -196,8 +196,8 @@ struct AppState {
     std::string VSTORE_DATA_DIR, VSTORE_DATA_DIR_X86;
     int FULL_VIEW_0 = 0, FULL_VIEW_1 = 0, FULL_VIEW_2 = 0, FULL_VIEW_3 = 0;
     std::string CURRENT_FOLDER;  // the folder that holds DATA_F, EXPORT_F, SYS_F
-    // Which area the graph copy window copies: 7 the page on FORM12, 8 the
-    // page on FORM14 (set before that window is created).
+    // Which plot or page the graph copy window copies (1..8; 7 the page on
+    // FORM12, 8 the page on FORM14), set before that window is created.
     int COPY_SOURCE = 0;
 };
 
