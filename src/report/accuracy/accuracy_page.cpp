@@ -14,6 +14,7 @@
 #include "plot/markers.h"
 #include "plot/placement.h"
 #include "report/page_frame.h"
+#include "report/page_labels.h"
 #include "report/page_slots.h"
 #include "report/print_job.h"
 #include "report/title_block.h"
@@ -704,10 +705,11 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
         fig.lineAvailable = f.LS_LINE_AVAILABLE;
         fig.intercept = f.LS_INTERCEPT, fig.slope = f.LS_SLOPE;
         if (m == Medium::Preview && !in.reduced && in.engineLsLine) {
-            fig.lineAvailable = true;
             fig.intercept = (*in.engineLsLine)[0], fig.slope = (*in.engineLsLine)[1];
+            fig.lsLine = *in.engineLsLine;
+        } else if (fig.lineAvailable) {
+            fig.lsLine = std::array<double, 2>{fig.intercept, fig.slope};
         }
-        if (fig.lineAvailable) fig.lsLine = std::array<double, 2>{fig.intercept, fig.slope};
     }
 
     // The bytes of the X maximum text, which set the depth of the scatter's labels.
@@ -863,7 +865,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
         for (int j = 0; j <= D; j += every) {
             const std::string& t = j == 0 ? xTexts[0] : (j == D && D != 4) ? xTexts[10] : xTexts[std::size_t(j)];
             sc.xLabels.push_back({sc.left + j * w / D + l.xLabelDx, sc.bottom + l.xLabelDy,
-                                  lastBytes(std::string(20, ' ') + num::trim(t), 20)});
+                                  labelField(t).toStdString()});
         }
         for (int j = D; j >= 0; j -= every) {
             const std::string& t = j == 0 ? yTexts[0] : j == D ? yTexts[10] : yTexts[std::size_t(j)];
