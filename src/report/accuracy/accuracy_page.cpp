@@ -406,11 +406,9 @@ PageFit pageFit(std::span<const Pair> pairs, const AccuracyPageInput& in, Medium
     std::vector<double> x(pairs.size()), y(pairs.size());
     for (std::size_t i = 0; i < pairs.size(); ++i) x[i] = pairs[i][0], y[i] = pairs[i][1];
     PageFit f;
-    f.fit = stats::fitLines(x, y, stats::lambdaValue(in.lambdaText));
-    stats::LineFit& g = f.fit;
-    for (double* v : {&g.MEAN_X, &g.MEAN_Y, &g.SXX, &g.SYY, &g.SXY, &g.VAR_X, &g.VAR_Y, &g.COV_XY, &g.PEARSON_R,
-                      &g.LS_SLOPE, &g.LS_INTERCEPT, &g.LS_SYX, &g.DEMING_SLOPE, &g.DEMING_INTERCEPT})
-        *v = held(*v, m);
+    const double lambda = stats::lambdaValue(in.lambdaText);
+    f.fit = m == Medium::Paper ? stats::fitLines<float>(x, y, lambda) : stats::fitLines<double>(x, y, lambda);
+    const stats::LineFit& g = f.fit;
     f.r = m == Medium::Preview && !in.reduced && in.engineR ? *in.engineR : g.PEARSON_R;
     if (g.DEMING_LINE_AVAILABLE && g.DEMING_SLOPE != 0)
         f.xErrorVar = held(g.VAR_X - g.COV_XY / g.DEMING_SLOPE, m);
