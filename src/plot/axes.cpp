@@ -95,11 +95,13 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
     if (s.ticks) {
         if (s.tickWidth)
             c.setDrawWidth(*s.tickWidth);
-        const int far = s.ticksToFarCorner ? 1 : 0;
         const int stepX = std::max(1, s.tickEveryX), stepY = std::max(1, s.tickEveryY);
-        for (int k = stepX; k < s.xDivisions + far; k += stepX)
+        const int lastX = s.tickAtLast || s.ticksToFarCorner ? s.xDivisions : s.xDivisions - 1;
+        const int firstY = s.ticksToFarCorner ? 0 : stepY;
+        const int lastY = s.tickAtLast ? s.yDivisions : s.yDivisions - 1;
+        for (int k = stepX; k <= lastX; k += stepX)
             tickMark(c, s, Axis::X, k);
-        for (int k = s.ticksToFarCorner ? 0 : stepY; k < s.yDivisions; k += stepY)
+        for (int k = firstY; k <= lastY; k += stepY)
             tickMark(c, s, Axis::Y, k);
     }
 }

@@ -59,11 +59,12 @@ struct AxesStyle {
     double tickTo = 3;
     int tickEveryX = 1;  // ticks at divisions k = s, 2s, ... below N
     int tickEveryY = 1;
+    bool tickAtLast = false;  // ... and at N itself (on the right and top edges)
 
     // Report pages: pen widths of grid lines and ticks (unset: the canvas's,
     // which is then left as the last one set), the columns of the grid
-    // before its rows, and one more tick at the far end of each axis (X at
-    // division N, Y at division 0, the corner away from the origin's axis).
+    // before its rows, and ticks at divisions 1..N counted from the top
+    // left corner: X at N as well, Y at 0 (the bottom corner) instead of N.
     std::optional<double> gridWidth, tickWidth;
     bool gridColumnsFirst = false;
     bool ticksToFarCorner = false;

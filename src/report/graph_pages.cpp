@@ -435,7 +435,7 @@ void GraphPage::ellipse()
     if (o.PRINT_ELLIPSE <= 0 || sc.xMin == sc.xMax || sc.yMin == sc.yMax)
         return;
     const std::vector<stats::Pair> path =
-        stats::ellipsePath(st.x.mean, st.y.mean, st.x.sd, st.y.sd, st.r, L.ellipseStep, L.ellipsePoints);
+        stats::ellipsePath(st.x.mean, st.y.mean, st.x.sd, st.y.sd, st.r, L.ellipsePoints, L.ellipseStep);
     const korvel::MainGraphSettings& g = s.mainGraph;
     plot::EllipseStyle style;
     style.inside = L.ellipseFirst ? black() : Colour::entry(pal::Teal);
@@ -691,7 +691,7 @@ void GraphPage::scatter()
 
     auto drawLine = [&](double intercept, double slope, double width, plat::PenStyle style) {
         c.setDrawWidth(width);
-        if (const auto seg = plot::movedEndLine(intercept, slope, sc, b))
+        if (const auto seg = plot::fittedLineSegment(intercept, slope, sc, b, false, plot::Precision::Extended))
             c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), black(), style);
     };
     if (st.lsAvailable)

@@ -126,10 +126,11 @@ struct GraphLines {
 };
 GraphLines graphLines(std::span<const Pair> pairs, double lambda);
 
-// The Mahalanobis 95 % ellipse as `points` points t = k * step (k = 0,
-// 1, ...) in data units: 129 points 0.05 apart by default, 1,281 points
-// 0.005 apart for print. Empty when an SD is 0 or 1 - r^2 is not positive.
-std::vector<Pair> ellipsePath(double meanX, double meanY, double sdX, double sdY, double r,
-                              double step = 0.05, int points = 129);
+// The Mahalanobis 95 % ellipse as 129 points t = k * 0.05 (k = 0..128) in
+// data units; empty when an SD is 0 or r is exactly +-1.
+// Printed pages trace it finer: `count` points t = k * step (step in single
+// precision). Empty also where 1 - r^2 is not positive.
+std::vector<Pair> ellipsePath(double meanX, double meanY, double sdX, double sdY, double r, int count = 129,
+                              double step = 0.05);
 
 }  // namespace stats
