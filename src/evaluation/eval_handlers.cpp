@@ -3,6 +3,7 @@
 // shared steps.
 #include "evaluation/eval_handlers.h"
 #include "report/preview14.h"
+#include "copy/copy_command.h"
 
 #include <cmath>
 
@@ -285,6 +286,15 @@ void installEvalHandlers(EvalForm& f)
     // The accuracy windows open over this window after its own scale check
     // (only the interval boxes re-shown) and before its tidy-up.
     installAccuracyOpeners(m, f, {[w] { FORM3_SCALE_CHECK(*w, EvalClosing::Intervals); }, [&m] { FOC_3(m); }});
+    // COPY of its three plots: the check never ends the command.
+    for (int row = 4; row <= 6; ++row)
+        copy::installCopyButton(
+            f, m.s, row,
+            [w] {
+                FORM3_SCALE_CHECK(*w, EvalClosing::AllSix);
+                return true;
+            },
+            [w] { return &w->canvas(); });
 }
 
 }  // namespace korvel

@@ -93,8 +93,10 @@ void BUTTON7_ON(GraphForm& g)
     // the main window back rather than being held in this one.
     storeResultWindowSettings(m, ResultWindow::Graph, g, true);
     g.hide();
-    if (s.outliers.GRAPH_OUTLIERS_REMOVED) unloadGraphWindow(m);
-    s.outliers.GRAPH_OUTLIERS_REMOVED = false;
+    // A window left in the reduced view is built afresh next time.
+    const bool reduced = s.outliers.GRAPH_OUTLIERS_REMOVED;
+    leaveReducedView(s);
+    if (reduced) unloadGraphWindow(m);
     s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
     plat::pause(20);
     m.show();

@@ -125,14 +125,15 @@ TEST_F(GraphReturnTest, UpdateButtonsStoreRecomputeAndCount)
     }
 }
 
-// Waits for a fixture whose pairs hold a screened outlier (the renderer
-// counts them from the pairs).
-TEST_F(GraphReturnTest, DISABLED_BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisabled)
+// The pairs hold a screened outlier, found in precision mode.
+TEST_F(GraphReturnTest, BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisabled)
 {
+    files::OptionFile::write(s.sysFile("SEIMI"), "1");
+    calculate(kTenGuidePairs);
     korvel::GraphForm& g = graphWith(10, 10);
     // Outliers found in precision mode: the refusal's redraw leaves the button.
-    s.outliers.GRAPH_OUTLIERS_FOUND = true;
-    s.graphWindow.PRECISION_MODE = 1;
+    EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);
+    EXPECT_EQ(s.graphWindow.PRECISION_MODE, 1);
     g.control("BUTTON26").setEnabled(false);
     g.control("BUTTON43").setEnabled(true);
     g.setText("EDIT20", "50");

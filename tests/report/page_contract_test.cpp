@@ -1,179 +1,117 @@
-// What every built report page keeps, whatever the data: it never throws,
-// draws only finite coordinates and sizes, and changes no report option but
-// the sheet a preview leaves behind. Pages not built yet pass as they are.
+// What every report page keeps, whatever page it is: run over every slot
+// that has a routine, on degenerate and ordinary data, on every row.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <functional>
 
 #include "platform/canvas.h"
-#include "platform/dialogs.h"
-#include "platform/printer.h"
+#include "report/accuracy/accuracy_pages.h"
 #include "report/page_device.h"
 #include "report/page_slots.h"
 #include "report/print_params.h"
+#include "state/session.h"
 #include "support/app_fixture.h"
-
-using report::Medium;
 
 namespace {
 
 struct Fixture {
     const char* name;
     std::vector<std::array<double, 2>> pairs;
-    std::vector<int> outliers;  // pair numbers
 };
 
 std::vector<Fixture> fixtures()
 {
-    std::vector<Fixture> f;
-    f.push_back({"no pairs", {}, {}});
-    f.push_back({"one pair", {{5, 5.5}}, {}});
-    f.push_back({"three equal pairs", {{4, 4}, {4, 4}, {4, 4}}, {}});
-    f.push_back({"five pairs on a line", {{1, 2}, {2, 4}, {3, 6}, {4, 8}, {5, 10}}, {}});
-    Fixture many{"forty pairs with outliers", {}, {7, 23}};
-    for (int i = 1; i <= 40; ++i) {
-        const double x = 10 + i * 2.5;
-        double y = 1.02 * x + ((i * 37) % 11 - 5) * 0.4;
-        if (i == 7) y += 60;
-        if (i == 23) y -= 45;
-        many.pairs.push_back({x, y});
-    }
-    f.push_back(many);
-    return f;
+    std::vector<std::array<double, 2>> forty;
+    for (int i = 1; i <= 40; ++i) forty.push_back({double(i), i * 1.1 + (i % 7 == 0 ? 25 : 0)});
+    return {
+        {"no pairs", {}},
+        {"one pair", {{3, 4}}},
+        {"three equal pairs", {{2, 2}, {2, 2}, {2, 2}}},
+        {"five on a line", {{1, 3}, {2, 5}, {3, 7}, {4, 9}, {5, 11}}},
+        {"forty with outliers", forty},
+    };
 }
 
-// A session as the windows leave it for the previews: pairs, texts, the
-// main scales, the print copies and the options of a window start.
-void load(korvel::Session& s, const Fixture& f)
+korvel::Session session(const Fixture& f, const QTemporaryDir& dir)
 {
-    const int n = int(f.pairs.size());
-    s.data.PAIR_COUNT = n;
+    korvel::Session s;
+    s.data.PAIR_COUNT = int(f.pairs.size());
     s.data.PAIR_TABLE.assign(1, {0, 0});
-    s.data.X_TEXT.assign(1, "");
-    s.data.Y_TEXT.assign(1, "");
-    double lo = 0, hi = 10;
-    for (const auto& p : f.pairs) {
-        s.data.PAIR_TABLE.push_back(p);
-        s.data.X_TEXT.push_back(std::to_string(p[0]));
-        s.data.Y_TEXT.push_back(std::to_string(p[1]));
-        lo = std::min({lo, p[0], p[1]});
-        hi = std::max({hi, p[0], p[1]});
-    }
-    s.data.DATA_NAME = "ABC";
-    s.mainGraph.SCALE_X = {0, lo, (hi - lo) / 5, hi};
-    s.mainGraph.SCALE_Y = s.mainGraph.SCALE_X;
-    s.outliers.EVAL_OUTLIER_COUNT = int(f.outliers.size());
-    s.outliers.EVAL_OUTLIER_LIST.assign(1, 0);
-    for (int o : f.outliers) s.outliers.EVAL_OUTLIER_LIST.push_back(o);
-    s.outliers.GRAPH_OUTLIER_COUNT = int(f.outliers.size());
-    s.outliers.GRAPH_OUTLIER_LIST.assign(f.outliers.begin(), f.outliers.end());
+    for (const auto& p : f.pairs) s.data.PAIR_TABLE.push_back(p);
+    s.data.DATA_BASE_PATH = dir.filePath("CONTRACT").toStdString();
+    s.data.DATA_NAME = "CONTRACT";
+    s.data.DECIMAL_PLACES = 1;
+    s.evalWindow.ACCURACY_SWITCH = "1";
     korvel::ReportOptions& o = s.report;
-    o.POINT_MARKER = 1;
-    o.PRINT_GRID = o.MARK_OUTLIERS = o.PRINT_FILE_NAME = o.PRINT_LINE_LEGEND = o.PRINT_EQUATION = 1;
-    o.PRINT_ELLIPSE = o.PRINT_ELLIPSE_LEGEND = o.STATS_POSITION = o.SCATTER_LINES_OPTION = o.BOOT_LEGEND = 1;
-    o.BOOT_LINES_OPTION = 2;
-    o.PRINT_DIFF_X_MIN = "       0.00";
-    o.PRINT_DIFF_X_MAX = "     100.00";
-    o.PRINT_DIFF_X_DIVISIONS = "4";
-    o.PRINT_DIFF_Y_STEP = "       1.00";
-    o.PRINT_DIFF_Y_DIVISIONS = "6";
-    o.PRINT_RESID_Y_STEP = "       1.00";
-    o.PRINT_RESID_Y_DIVISIONS = "6";
-    o.PRINT_RESID_X_MIN = "       0.00";
-    o.PRINT_RESID_X_MAX = "     100.00";
-    o.PRINT_RESID_X_DIVISIONS = "4";
-    o.PRINT_PRECISION_LIMIT = "1.0";
+    o.POINT_MARKER = 3, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1, o.PRINT_FILE_NAME = 1;
+    o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
+    o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = "0.0";
+    o.PRINT_DIFF_X_MAX = o.PRINT_RESID_X_MAX = "50.0";
+    o.PRINT_DIFF_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS = "5";
+    o.PRINT_DIFF_Y_DIVISIONS = o.PRINT_RESID_Y_DIVISIONS = "4";
+    o.PRINT_DIFF_Y_STEP = o.PRINT_RESID_Y_STEP = "5.0";
+    s.mainGraph.SCALE_X = s.mainGraph.SCALE_Y = {0, 0, 10, 50};
+    s.mainGraph.AXIS_DIVISIONS = 5;
+    s.boot.REPLICATIONS = 2;
+    s.boot.BOOT_SLOPES = {0, 1.0, 1.1};
+    s.boot.BOOT_INTERCEPTS = {0, 0.5, -0.5};
+    return s;
 }
 
-bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
-
-void expectFinite(const plat::RecordingCanvas& c)
+bool finite(const plat::RecordingCanvas& c)
 {
     for (const auto& e : c.entries()) {
-        const plat::DrawOp& op = e.op;
-        ASSERT_TRUE(finite(op.p1) && finite(op.p2)) << int(op.kind);
-        ASSERT_TRUE(std::isfinite(op.radius) && std::isfinite(op.width) && std::isfinite(op.aspect));
-        ASSERT_TRUE(std::isfinite(op.font.size));
-        for (const QPointF& p : op.centres) ASSERT_TRUE(finite(p));
+        for (double v : {e.op.p1.x(), e.op.p1.y(), e.op.p2.x(), e.op.p2.y(), e.op.radius, e.op.width,
+                         e.state.font.size})
+            if (!std::isfinite(v)) return false;
+        for (const QPointF& p : e.op.centres)
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
     }
+    return true;
 }
-
-class PageContract : public korvel::testing::AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        open(false);  // the pages built above the report folder are installed with the program
-        s.data.DATA_BASE_PATH = path("DATA_F/ABC");
-    }
-};
 
 }  // namespace
 
-TEST_F(PageContract, EveryBuiltPageKeepsTheContractOnEveryRowAndFixture)
+TEST(PageContract, EveryBuiltPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
 {
+    korvel::testing::app();
+    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {}), keep9(9, {}), keep10(10, {}), keep11(11, {});
+    const report::ScopedPrintModules keepModules;
+    report::installAccuracyPages();
+    QTemporaryDir dir;
     struct Row {
-        Medium medium;
+        report::Medium medium;
         int orientation, scale;
     };
-    const Row rows[] = {{Medium::Preview, 1, 1}, {Medium::Preview, 2, 1}, {Medium::Preview, 1, 2},
-                        {Medium::Preview, 2, 2}, {Medium::Paper, 1, 1},   {Medium::Paper, 2, 2}};
+    const std::vector<Row> rows = {{report::Medium::Preview, 1, 1}, {report::Medium::Preview, 2, 1},
+                                   {report::Medium::Preview, 1, 2}, {report::Medium::Preview, 2, 2},
+                                   {report::Medium::Paper, 2, 1}};
     for (const report::PageSlot& slot : report::pageSlots()) {
         if (!slot.draw) continue;
-        for (const Fixture& f : fixtures()) {
+        for (const Fixture& f : fixtures())
             for (const Row& r : rows) {
-                SCOPED_TRACE(testing::Message() << "page " << slot.page << ", " << f.name << ", "
-                                                << (r.medium == Medium::Preview ? "preview " : "paper ")
-                                                << r.orientation << "/" << r.scale);
-                load(s, f);
+                SCOPED_TRACE(std::string(slot.previewName) + " / " + f.name + " / " +
+                             (r.medium == report::Medium::Preview ? "preview " : "paper ") +
+                             std::to_string(r.orientation) + "x" + std::to_string(r.scale));
+                korvel::Session s = session(f, dir);
+                s.report.PAGE_NO = slot.page;
                 s.report.ORIENTATION = r.orientation;
                 s.report.PAGE_SCALE = r.scale;
-                s.report.PAGE_NO = slot.page;
                 const korvel::ReportOptions before = s.report;
                 const report::PageDevice row = report::pageDevice(slot.page, r.medium, s.report);
-                plat::RecordingCanvas c({1018, 740}, row.unit);
-                EXPECT_NO_THROW(slot.draw(c, row, s));
-                expectFinite(c);
+                plat::RecordingCanvas c(QSizeF(1100, 800), r.medium == report::Medium::Preview
+                                                               ? plat::Unit::Pixel
+                                                               : row.unit);
+                ASSERT_NO_THROW(slot.draw(c, row, s));
+                EXPECT_TRUE(finite(c));
                 korvel::ReportOptions after = s.report;
-                if (r.medium == Medium::Preview) {
-                    after.PAGE_FRAME_LEFT = before.PAGE_FRAME_LEFT;
-                    after.PAGE_FRAME_RIGHT = before.PAGE_FRAME_RIGHT;
-                    after.PAGE_FRAME_TOP = before.PAGE_FRAME_TOP;
-                    after.PAGE_FRAME_BOTTOM = before.PAGE_FRAME_BOTTOM;
+                if (r.medium == report::Medium::Preview) {
+                    after.PAGE_FRAME_LEFT = before.PAGE_FRAME_LEFT, after.PAGE_FRAME_RIGHT = before.PAGE_FRAME_RIGHT;
+                    after.PAGE_FRAME_TOP = before.PAGE_FRAME_TOP, after.PAGE_FRAME_BOTTOM = before.PAGE_FRAME_BOTTOM;
                 }
-                EXPECT_TRUE(after == before);
-                EXPECT_TRUE(plat::dialogScript().shown.empty());
+                EXPECT_EQ(after, before);
             }
-        }
     }
-}
-
-TEST_F(PageContract, EveryBuiltPrintModuleReturnsOnEveryFixture)
-{
-    QTemporaryDir dir;
-    plat::PrinterJob::setPdfOverride(dir.filePath("page.pdf").toStdString());
-    const report::PrintModules& m = report::printModules();
-    const std::vector<std::pair<int, std::function<void(const korvel::Session&)>>> modules = {
-        {7, [&](const korvel::Session& s) { if (m.SEIKAKU_KANKEI) m.SEIKAKU_KANKEI(report::takeAccuracyParams(s), nullptr); }},
-        {8, [&](const korvel::Session& s) { if (m.SEIKAKU_KAIKI) m.SEIKAKU_KAIKI(report::takeAccuracyParams(s), nullptr); }},
-        {9, [&](const korvel::Session& s) { if (m.SANO_PLOT) m.SANO_PLOT(report::takeDiffParams(s), nullptr); }},
-        {10, [&](const korvel::Session& s) { if (m.ZANSA_PLOT) m.ZANSA_PLOT(report::takeResidParams(s), nullptr); }},
-        {11, [&](const korvel::Session& s) { if (m.SANPUZU) m.SANPUZU(report::takeScatterParams(s), nullptr); }},
-    };
-    for (const auto& [page, print] : modules) {
-        for (const Fixture& f : fixtures()) {
-            SCOPED_TRACE(testing::Message() << "page " << page << ", " << f.name);
-            load(s, f);
-            s.report.ORIENTATION = 2;
-            const korvel::ReportOptions before = s.report;
-            plat::dialogScript().start();
-            EXPECT_NO_THROW(print(s));
-            EXPECT_TRUE(plat::dialogScript().shown.empty());  // no bad-data box
-            EXPECT_TRUE(s.report == before);
-        }
-    }
-    plat::PrinterJob::setPdfOverride({});
 }

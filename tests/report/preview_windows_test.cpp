@@ -471,11 +471,21 @@ TEST_F(Preview, ThePrintButtonPrintsThePageOnShow)
     EXPECT_EQ(s.report.PAGE_NO, 3);
 }
 
-TEST_F(Preview, TheCopyButtonsWaitForTheCopyWindow)
+TEST_F(Preview, CopyAsksAndNoLeavesEverythingAsItWas)
 {
-    report::Form12& w = report::openForm12(s);
-    if (report::copyWindowOpener()) GTEST_SKIP() << "the copy window is there";
-    EXPECT_FALSE(on(w, "BUTTON62"));
+    seika("1");
+    report::Form14& w = report::openForm14(s);
+    EXPECT_TRUE(on(w, "BUTTON70"));
+    plat::dialogScript().answers.push_back(plat::Answer::No);
+    press(w, "BUTTON70");
+    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(plat::dialogScript().shown[0].title, "COPY");
+    EXPECT_EQ(plat::dialogScript().shown[0].text,
+              "現在表示されている印刷プレビューをクリップ・ボードにコピーします。      \r\nよろしいですか？");
+    EXPECT_EQ(s.app.COPY_SOURCE, 0);
+    plat::dialogScript().answers.push_back(plat::Answer::Yes);
+    press(w, "BUTTON70");
+    EXPECT_EQ(s.app.COPY_SOURCE, 8);
 }
 
 TEST_F(Preview, WhatAUserSeesOfBothPreviewsAndTheTitleWindow)
