@@ -2,6 +2,7 @@
 // checks the scale boxes first, then stores, runs and tidies through the
 // shared steps.
 #include "evaluation/eval_handlers.h"
+#include "report/preview14.h"
 #include "copy/copy_command.h"
 
 #include <cmath>
@@ -236,7 +237,12 @@ void BUTTON22_ON(EvalForm& f)
     boxes.residYDivisions = f.control("COMBO8").text();
     boxes.residYStep = f.text("EDIT33");
     takePrintCopies(f.m.s.report, boxes, f.m.s.data.DECIMAL_PLACES);
-    // The preview window takes over from here once it exists.
+    report::Form14& preview = report::openForm14(f.m.s);
+    preview.setTopMost(true);
+    preview.show();
+    f.setTopMost(false);
+    f.setWindowEnabled(false);
+    f.hide();
 }
 
 void FORM3_CLICK(EvalForm& f)

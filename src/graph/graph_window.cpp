@@ -167,7 +167,7 @@ void FORM2_START(GraphForm& g)
     plat::SurfaceCanvas& c = g.canvas();
     c.clear(plot::windowColour());
     g.setTopMost(true);
-    s.outliers.GRAPH_OUTLIERS_REMOVED = false;
+    leaveReducedView(s);
     SETID(g, false);
 
     plot::drawGraphFrame(c);
@@ -270,6 +270,7 @@ void installGraphFormHandlers(GraphForm& g)
     g.on("BUTTON10_ON", [w] { BUTTON10_ON(*w); });
     g.on("BUTTON19_ON", [w] { BUTTON19_ON(*w); });
     g.on("BUTTON43_ON", [w] { BUTTON43_ON(*w); });
+    g.on("BUTTON26_ON", [w] { BUTTON26_ON(*w); });
     g.on("FORM2_START", [w] { FORM2_START(*w); });
     g.on("FORM2_QUERYCLOSE", [w, &m](plat::Event& e) { FORM2_QUERYCLOSE(m, *w, e); });
     g.on("FORM2_MOUSEMOVE", [&m](plat::Event& e) { FORM2_MOUSEMOVE(m, e.x, e.y); });

@@ -1,6 +1,7 @@
 #include "plot/calc_text.h"
 
 #include "numeric/number_format.h"
+#include "numeric/text.h"
 #include "plot/bevel.h"
 
 namespace plot {
@@ -184,6 +185,39 @@ void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const Result
     }
     drawResultsText(c, t, layout);
     c.setFontFace(QStringLiteral("ＭＳ ゴシック"));
+}
+
+namespace {
+
+std::string pictured(double v, const char* picture) { return num::trim(num::formatPicture(v, picture)); }
+
+std::string equation(bool available, double a, double b, const char* tail)
+{
+    if (!available) return {};
+    return pictured(a, "#######.####") + " " + pictured(b, "+######.####") + tail;
+}
+
+}  // namespace
+
+std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, int linesOption)
+{
+    const std::string ls = "y ＝ " + equation(st.lsLine, st.a, st.b, " x");
+    const std::string structural = "y'＝ " + equation(st.structuralLine, st.a2, st.b2, " x'");
+    std::vector<StatsRow> rows{
+        {0, "n ＝ " + pictured(double(st.n), "########")},
+        {1, "r ＝ " + pictured(st.r, "######.####") + " " + num::trim(st.rLabel)},
+    };
+    if (linesOption == 1) {
+        rows.push_back({2, ls});
+        rows.push_back({3, "Syx ＝ " + (st.syxAvailable ? pictured(st.syx, "#######.####") : std::string())});
+    } else if (linesOption == 2) {
+        rows.push_back({2, structural});
+        rows.push_back({3, "Syx'＝ " + (st.syx2Available ? pictured(st.syx2, "#######.####") : std::string())});
+    } else {
+        rows.push_back({2, ls});
+        rows.push_back({3, structural});
+    }
+    return rows;
 }
 
 }  // namespace plot

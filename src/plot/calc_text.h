@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "stats/calculation.h"
 #include "stats/correlation.h"
+#include "stats/page_stats.h"
 
 namespace plot {
 
@@ -104,5 +105,15 @@ void drawResultsText(plat::Canvas& c, const stats::ResultsText& t,
 // with white right and bottom edges), then the lines in "ＭＳ 明朝"; the face
 // "ＭＳ ゴシック" is left set.
 void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const ResultsLayout& layout);
+
+// The statistics block of the scatter page: four rows by the lines option
+// (1 least squares with Syx, 2 structural with Syx', anything else both
+// equations). Row texts with their row number 0..3; a figure that does not
+// exist leaves its caption alone.
+struct StatsRow {
+    int row = 0;
+    std::string text;
+};
+std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, int linesOption);
 
 }  // namespace plot

@@ -39,13 +39,23 @@ std::optional<std::pair<QPointF, QPointF>> clippedLine(double a, double b, const
 }
 
 std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b, const ScatterScale &s,
-                                                             const PlotBox &box, bool inclusive)
+                                                             const PlotBox &box, bool inclusive, Precision precision)
 {
     const double w = box.right - box.left, h = box.bottom - box.top;
-    const auto off = [](long double v, double lo, double hi, double span) { return flooredOffset(v, lo, hi, span); };
+    const auto off = [precision](long double v, double lo, double hi, double span) {
+        return flooredOffset(v, lo, hi, span, precision);
+    };
     const long double la = a, lb = b;
     auto px0 = off(s.xMin, s.xMin, s.xMax, w), px1 = off(s.xMax, s.xMin, s.xMax, w);
-    auto py0 = off(la + lb * s.xMin, s.yMin, s.yMax, h), py1 = off(la + lb * s.xMax, s.yMin, s.yMax, h);
+    // The line's values in the precision of the floors.
+    const auto at = [&](double x) -> long double {
+        return precision == Precision::Double ? static_cast<long double>(a + b * x) : la + lb * x;
+    };
+    const auto xAt = [&](double y) -> long double {
+        return precision == Precision::Double ? static_cast<long double>((y - a) / b)
+                                              : (static_cast<long double>(y) - la) / lb;
+    };
+    auto py0 = off(at(s.xMin), s.yMin, s.yMax, h), py1 = off(at(s.xMax), s.yMin, s.yMax, h);
     if (!px0 || !px1 || !py0 || !py1)
         return std::nullopt;
     const auto above = [&](double py) { return inclusive ? py >= h : py > h; };
@@ -59,7 +69,7 @@ std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b,
             py = edgePy;
             return;
         }
-        px = off((static_cast<long double>(edgeY) - la) / lb, s.xMin, s.xMax, w);
+        px = off(xAt(edgeY), s.xMin, s.xMax, w);
         py = edgePy;
     };
     if (b >= 0) {

@@ -33,9 +33,11 @@ std::optional<std::pair<QPointF, QPointF>> clippedLine(double intercept, double 
 // bottom; b < 0: the left end onto the top, then the right end onto the
 // bottom). `inclusive` moves an end that lies exactly on the edge too and
 // keeps the X of an end that a flat line cannot move. Nothing when the line
-// misses the box or the scale has no span.
+// misses the box or the scale has no span. The scatter pages of the main
+// report take the floors in double.
 std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double intercept, double slope,
                                                              const ScatterScale &scale, const PlotBox &box,
-                                                             bool inclusive = false);
+                                                             bool inclusive = false,
+                                                             Precision precision = Precision::Extended);
 
 }  // namespace plot
