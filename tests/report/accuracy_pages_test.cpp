@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "files/side_files.h"
+#include "numeric/text.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -145,6 +146,7 @@ bool allFinite(const plat::RecordingCanvas& c)
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string num_trim(const std::string& s) { return num::trim(s); }
 std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
 
 }  // namespace
@@ -340,6 +342,48 @@ TEST(AccuracyPlots, DifferencePlotOnBothRows)
     }
 }
 
+TEST(AccuracyPlots, LevelLabelsAndTheTitleGap)
+{
+    struct Case {
+        AccuracyLine line;
+        Medium m;
+        std::string step;
+        int d, divisions;
+        double titleX;
+        std::string bottomLabel;  // the lowest label printed; "" for none
+    };
+    const auto S = AccuracyLine::Structural, R = AccuracyLine::Regression;
+    const std::vector<Case> cases = {
+        {R, Medium::Preview, "2.5", 1, 4, 230, "        -10.0"},
+        {R, Medium::Preview, "25", 0, 4, 240, "         -100"},
+        {R, Medium::Preview, "5", 0, 4, 250, "          -20"},
+        {R, Medium::Paper, "5", 0, 4, 220, "          -20"},
+        {S, Medium::Paper, "5", 2, 4, 190, "       -20.00"},
+        {S, Medium::Paper, "5", 2, 5, 250, ""},
+        {R, Medium::Preview, "1500000", 0, 8, 180, "     %-12000000"},
+        {S, Medium::Preview, "0", 1, 4, 250, "          0.0"},
+        {S, Medium::Preview, "1", 5, 4, 280, ""},
+        {S, Medium::Paper, "1", 5, 4, 250, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.step + " d" + std::to_string(k.d) + " D" + std::to_string(k.divisions));
+        PageSession f({{1, 2}});
+        f.s.data.DECIMAL_PLACES = k.d;
+        f.s.report.PRINT_DIFF_Y_STEP = k.step;
+        f.s.report.PRINT_DIFF_Y_DIVISIONS = std::to_string(k.divisions);
+        const auto md = f.model(k.line, k.m);
+        ASSERT_EQ(md.difference.title.size(), 1u);
+        EXPECT_DOUBLE_EQ(md.difference.title[0].x, k.titleX);
+        EXPECT_DOUBLE_EQ(md.residual.title[0].x, k.titleX);
+        if (k.bottomLabel.empty() && (k.divisions == 5 || k.d == 5)) {
+            for (const auto& t : md.difference.yLabels) EXPECT_EQ(num_trim(t.text), "");
+        } else {
+            ASSERT_FALSE(md.difference.yLabels.empty());
+            EXPECT_EQ(md.difference.yLabels.back().text, k.bottomLabel);
+        }
+    }
+}
+
 TEST(AccuracyPlots, RaisedBoxesAndEndLabels)
 {
     PageSession f({{10, 12}});
@@ -472,7 +516,7 @@ TEST(AccuracyPlots, ScatterLabelsBySelection)
         for (const auto& t : md.scatter.xLabels) {
             xs.push_back(t.x);
             EXPECT_EQ(t.y, 725);
-            EXPECT_EQ(t.text.size(), 20u);
+            EXPECT_EQ(t.text.size(), 20u);  // right-aligned in a field of 20
         }
         EXPECT_EQ(xs, k.paperX);
         if (k.d == 5) {
