@@ -729,6 +729,7 @@ PageSession lookFixture()
     PageSession f(pairs);
     f.s.data.DECIMAL_PLACES = 1;
     f.s.stats.PEARSON_R = 0.97;
+    f.s.stats.LS_INTERCEPT = 0.9266, f.s.stats.LS_SLOPE = 1.0168;  // the engine's line
     f.s.report.PRINT_GRID = 1;
     f.s.report.PRINT_LINE_LEGEND = 1;
     f.s.report.BOOT_LEGEND = 1;
@@ -771,7 +772,18 @@ TEST(AccuracyPages, PreviewAsAUserSeesIt)
         report::drawAccuracyPreview(c, report::pageDevice(7, Medium::Preview, f.s.report), f.s, AccuracyLine::Structural);
     }
     const QString out = QString::fromLocal8Bit(qgetenv("KORVEL_LOOK_DIR"));
-    if (!out.isEmpty()) surface.save(out + QStringLiteral("/page7_preview.png"));
+    if (!out.isEmpty()) {
+        surface.save(out + QStringLiteral("/page7_preview.png"));
+        QImage regression(1018, 740, QImage::Format_RGB32);
+        regression.fill(Qt::lightGray);
+        korvel::Session s = f.s;
+        {
+            plat::SurfaceCanvas c(regression);
+            plat::SurfaceCanvas::Hold hold(c);
+            report::drawAccuracyPreview(c, report::pageDevice(8, Medium::Preview, s.report), s, AccuracyLine::Regression);
+        }
+        regression.save(out + QStringLiteral("/page8_preview.png"));
+    }
     EXPECT_EQ(surface.pixel(90, 45), qRgb(0, 0, 0));
     EXPECT_EQ(surface.pixel(290, 220), qRgb(0, 0, 0));
     EXPECT_EQ(surface.pixel(480, 300), qRgb(0, 0, 0));
