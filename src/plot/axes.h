@@ -58,6 +58,7 @@ struct AxesStyle {
     double tickTo = 3;
     int tickEveryX = 1;  // ticks at divisions k = s, 2s, ... below N
     int tickEveryY = 1;
+    bool tickAtLast = false;  // ... and at N itself (on the right and top edges)
 };
 
 // Position of division k (0..N) of an axis: X from the left edge rightward,

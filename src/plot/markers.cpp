@@ -160,6 +160,21 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle
     drawMarkers(c, at, std::span<const MarkerStyle>(&m, 1), {});
 }
 
+MarkerStyle sheetMarker(int plotColour)
+{
+    using plat::Colour;
+    MarkerStyle m;
+    m.kind = MarkerKind::Circle;
+    m.outline = Colour::rgb(0, 0, 0);
+    switch (plotColour) {
+    case 1: m.size = 8; m.fill = Colour::rgb(128, 128, 128); break;
+    case 2: m.size = 8; m.fill = Colour::rgb(255, 255, 255); break;
+    case 3: m.size = 6; m.fill = Colour::rgb(0, 0, 0); break;
+    default: m.size = 10; m.fill = Colour::rgb(0, 0, 0); break;
+    }
+    return m;
+}
+
 MarkerStyle windowMarker(int plotColour)
 {
     using plat::Colour;

@@ -14,5 +14,8 @@ void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 void drawPage3(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 // The standardized residuals of the least-squares line against X.
 void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
+// The scatter plot with the fitted lines, the 95 % ellipse, the statistics
+// and the legend.
+void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 
 }  // namespace report

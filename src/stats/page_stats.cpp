@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "stats/calculation.h"
 #include "stats/correlation.h"
 #include "stats/kept_pairs.h"
 #include "stats/regression.h"
@@ -75,6 +76,44 @@ DuplicateSummary duplicateSummary(std::span<const PagePair> pairs)
         s.sdX2 = std::sqrt(ss2 / double(n - 1));
     }
     return s;
+}
+
+ScatterStats scatterStats(std::span<const PagePair> pairs, std::string_view lambdaText)
+{
+    ScatterStats out;
+    out.n = pairs.size();
+    std::vector<double> x, y;
+    x.reserve(pairs.size());
+    y.reserve(pairs.size());
+    for (const PagePair &p : pairs) {
+        x.push_back(p[0]);
+        y.push_back(p[1]);
+    }
+    const Descriptive dx = describe(x), dy = describe(y);
+    out.meanX = dx.mean;
+    out.meanY = dy.mean;
+    out.sdX = dx.sd;
+    out.sdY = dy.sd;
+    const Calculation c = calculate(x, y, lambdaText, true);
+    if (c.outcome != CalcOutcome::Completed) {
+        if (out.n >= 3) out.rLabel = "(N.S.)";
+        return out;
+    }
+    out.r = c.r;
+    out.rLabel = compactLabel(c.pearson);
+    out.lsLine = true;
+    out.a = c.leastSquares.intercept;
+    out.b = c.leastSquares.slope;
+    out.syxAvailable = c.leastSquares.syxAvailable;
+    out.syx = c.leastSquares.syx;
+    out.structuralLine = c.structural.lineAvailable;
+    out.a2 = c.structural.intercept;
+    out.b2 = c.structural.slope;
+    out.syx2Available = c.structural.syxAvailable;
+    out.syx2 = c.structural.syx;
+    out.flags.lsUnavailable = !out.syxAvailable;
+    out.flags.demingUnavailable = !out.syx2Available;
+    return out;
 }
 
 }  // namespace stats

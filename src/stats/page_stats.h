@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace stats {
@@ -41,5 +43,28 @@ struct DuplicateSummary {
     int minRowX1 = -1, maxRowX1 = -1, minRowX2 = -1, maxRowX2 = -1;
 };
 DuplicateSummary duplicateSummary(std::span<const PagePair> pairs);
+
+// What the scatter page prints and draws of the shown pairs. Lines and
+// residual SDs come with their availability; a figure that does not exist
+// is printed as its caption alone.
+struct ScatterStats {
+    std::size_t n = 0;
+    double meanX = 0, meanY = 0, sdX = 0, sdY = 0;
+    double r = 0;
+    std::string rLabel;  // "(p<0.001)" ... "(N.S.)", or empty
+    bool lsLine = false;
+    double a = 0, b = 0;
+    bool syxAvailable = false;
+    double syx = 0;
+    bool structuralLine = false;
+    double a2 = 0, b2 = 0;
+    bool syx2Available = false;
+    double syx2 = 0;
+    SyxFlags flags;
+};
+// Recomputed for the shown pairs: the calculation with lambda from its text
+// (rs skipped). A set the calculation refuses (under two pairs, no spread)
+// has no lines, r 0 labelled "(N.S.)" from three pairs up, and both flags.
+ScatterStats scatterStats(std::span<const PagePair> pairs, std::string_view lambdaText);
 
 }  // namespace stats

@@ -1,4 +1,4 @@
-// Pages 2 and 3 as a user sees them: the preview drawn on a window surface
+// Pages 2 to 5 as a user sees them: the preview drawn on a window surface
 // and the printed page sent to a PDF.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "report/page_device.h"
+#include "report/page_slots.h"
 #include "report/print_job.h"
 #include "report/report_pages.h"
 #include "state/session.h"
@@ -55,6 +56,40 @@ korvel::Session precisionData()
     return s;
 }
 
+// A comparison of two methods on 0..100, one pair far off the line.
+korvel::Session scatterData()
+{
+    korvel::Session s = precisionData();
+    for (int i = 1; i <= 30; ++i) s.data.PAIR_TABLE[std::size_t(i)][1] = 3 + 0.95 * s.data.PAIR_TABLE[std::size_t(i)][0] + (i % 4 - 1.5);
+    s.data.PAIR_TABLE[20][1] = 20;
+    korvel::MainGraphSettings& g = s.mainGraph;
+    g.AXIS_DIVISIONS = 5;
+    g.SCALE_X = {0, 0, 20, 100};
+    g.SCALE_Y = {0, 0, 20, 100};
+    g.X_MIN_TEXT = g.Y_MIN_TEXT = "0.0";
+    g.X_MAX_TEXT = g.Y_MAX_TEXT = "100.0";
+    for (int k = 1; k < 5; ++k) g.X_TICK_TEXT[std::size_t(k)] = g.Y_TICK_TEXT[std::size_t(k)] = std::to_string(20 * k) + ".0";
+    g.X_AXIS_TITLE = "REFERENCE";
+    g.Y_AXIS_TITLE = "NEW METHOD";
+    korvel::StatResults& r = s.stats;
+    r.PEARSON_R = 0.998;
+    r.PEARSON_SIGNIF_SHORT = "(p<0.001)";
+    r.LS_INTERCEPT = 3, r.LS_SLOPE = 0.95, r.LS_SYX = 1.2;
+    r.DEMING_INTERCEPT = 2.5, r.DEMING_SLOPE = 0.96, r.DEMING_SYX = 1.1;
+    r.LS_LINE_INTERCEPT = 3, r.LS_LINE_SLOPE = 0.95, r.RESIDUAL_SD = 1.2;
+    s.graphWindow.RESID_X_MIN = 0;
+    s.graphWindow.RESID_X_MAX = 100;
+    korvel::ReportOptions& o = s.report;
+    o.PRINT_ELLIPSE = 1;
+    o.PRINT_ELLIPSE_LEGEND = 1;
+    o.PRINT_LINE_LEGEND = 1;
+    o.SCATTER_LINES_OPTION = 3;
+    o.STATS_POSITION = 1;
+    o.PRINT_RESID_Y_DIVISIONS = "4";
+    o.PRINT_RESID_Y_STEP = "1.0";
+    return s;
+}
+
 QRgb pixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 
 }  // namespace
@@ -92,23 +127,57 @@ TEST(DifferencePagesLook, PreviewPixels)
     EXPECT_GT(blue, 20);
 }
 
+TEST(DifferencePagesLook, ScatterAndResidualPreviews)
+{
+    korvel::testing::app();
+    QTemporaryDir dir;
+    for (const int page : {4, 5}) {
+        korvel::Session s = scatterData();
+        s.app.CURRENT_FOLDER = dir.path().toStdString();
+        QImage img(1018, 740, QImage::Format_RGB32);
+        img.fill(Qt::gray);
+        {
+            plat::SurfaceCanvas c(img);
+            const auto row = report::pageDevice(page, report::Medium::Preview, s.report);
+            page == 4 ? report::drawResidualPage(c, row, s) : report::drawScatterPage(c, row, s);
+            c.flush();
+        }
+        if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
+            img.save(out + QByteArray("/page") + QByteArray::number(page) + ".png");
+        EXPECT_EQ(pixel(img, 700, 580), 0xFFFFFFu);
+        if (page == 5) {
+            // The Y axis is two black columns; the ellipse is teal somewhere.
+            EXPECT_EQ(pixel(img, 400, 300), 0u);
+            EXPECT_EQ(pixel(img, 399, 300), 0u);
+            int teal = 0;
+            for (int y = 160; y < 410; ++y)
+                for (int x = 405; x < 655; ++x) teal += pixel(img, x, y) == 0x008080u;
+            EXPECT_GT(teal, 50);
+        } else {
+            int silver = 0;
+            for (int x = 420; x < 680; ++x) silver += pixel(img, x, 235) == 0xC0C0C0u;
+            EXPECT_GT(silver, 20);
+        }
+    }
+}
+
 TEST(DifferencePagesLook, PrintedToPdf)
 {
     korvel::testing::app();
     plat::dialogScript().start();
     QTemporaryDir dir;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    for (const int page : {2, 3}) {
+    for (const int page : {2, 3, 4, 5}) {
         for (const int orientation : {1, 2}) {
             if (page == 2 && orientation == 2) continue;
-            korvel::Session s = precisionData();
+            korvel::Session s = page <= 3 ? precisionData() : scatterData();
             s.app.CURRENT_FOLDER = dir.path().toStdString();
             s.report.ORIENTATION = orientation;
             const QString pdf = dir.filePath(QStringLiteral("page%1_%2.pdf").arg(page).arg(orientation));
             plat::PrinterJob::setPdfOverride(pdf.toStdString());
             const report::PageDevice row = report::pageDevice(page, report::Medium::Paper, s.report);
             EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) {
-                page == 2 ? report::drawPage2(c, row, s) : report::drawPage3(c, row, s);
+                report::pageSlot(page)->draw(c, row, s);
             }));
             ASSERT_TRUE(QFile::exists(pdf));
             if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
@@ -120,6 +189,10 @@ TEST(DifferencePagesLook, PrintedToPdf)
             const QString text = QString::fromUtf8(p.readAllStandardOutput());
             EXPECT_TRUE(text.contains(QStringLiteral("SAMPLE1.CSV"))) << page;
             EXPECT_TRUE(text.contains(QStringLiteral("100.0"))) << page;
+            if (page == 5) {
+                EXPECT_TRUE(text.contains(QStringLiteral("n ＝ 30")));
+                EXPECT_TRUE(text.contains(QStringLiteral("直線回帰式")));
+            }
             if (page == 2) {
                 EXPECT_TRUE(text.contains(QStringLiteral("精密さの評価")));
                 EXPECT_TRUE(text.contains(QStringLiteral("試料数")));
