@@ -33,9 +33,8 @@ struct PreviewRow {
     QPointer<plat::FormWindow> korvel::WindowRegistry::*opener;  // the result window it came from
     const char* printButton;
     const char* titleButton;
-    const char* copyButton;
     const char* returnButton;
-    int copySource;  // AppState.COPY_SOURCE for its copy
+    int copySource;  // the row of its COPY button (AppState.COPY_SOURCE)
     QRgb labelColour;
     OutlierRule outliers;
 };
@@ -69,12 +68,8 @@ void applyOutlierRule(PreviewForm& w);
 // Enables or disables each named control.
 void setEnabled(PreviewForm& w, std::initializer_list<const char*> controls, bool on);
 
-// Registers the option handlers of the window and its print, title, copy
+// Registers the option handlers of the window and its print, title, COPY
 // and RETURN buttons.
 void installPreviewHandlers(PreviewForm& w);
-
-// Opens the graph copy window for the copy source already set. Empty until
-// that window is built; the COPY buttons stay disabled meanwhile.
-std::function<void(korvel::Session&)>& copyWindowOpener();
 
 }  // namespace report
