@@ -111,7 +111,7 @@ struct DrawState {
 
 // One primitive as it was asked for, with its colours resolved at call time.
 struct DrawOp {
-    enum class Kind { Point, Line, Box, FillBox, Circle, FillCircle, ClearArea, Text, TurnedText };
+    enum class Kind { Point, Line, Box, FillBox, Circle, FillCircle, ClearArea, Text, TurnedText, FillPolygon };
     Kind kind = Kind::Point;
     QPointF p1, p2;          // logical; p1 is the anchor, centre or first corner
     double radius = 0;
@@ -129,6 +129,8 @@ struct DrawOp {
     // A run of equal discs (FillCircle drawn by fillCircles): every centre in
     // drawing order, p1 the first. Empty for a single primitive.
     std::vector<QPointF> centres;
+    // FillPolygon: the corners in order, p1 the first.
+    std::vector<QPointF> points;
 };
 
 class Canvas {
@@ -199,6 +201,11 @@ public:
     // Equal filled circles at each centre, in order (later over earlier): the
     // same as fillCircle at each, in one call the device may draw faster.
     void fillCircles(std::span<const QPointF> centres, double r, std::optional<Colour> outline = {},
+                     std::optional<Colour> fill = {});
+    // A closed polygon through the corners, outlined in `outline` and filled
+    // with `fill` (the state's colours when left out). Fewer than three
+    // corners draw nothing.
+    void fillPolygon(std::span<const QPointF> corners, std::optional<Colour> outline = {},
                      std::optional<Colour> fill = {});
     // Paint the rectangle (both corners included) in one colour, pen untouched.
     void clearArea(double x1, double y1, double x2, double y2, Colour c);

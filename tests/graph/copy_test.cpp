@@ -81,6 +81,26 @@ TEST_F(GraphCopy, YesStoresTheTitleAndCopiesTheScatterArea)
     EXPECT_EQ(bmp.pixel(495, 100) | 0xFF000000u, korvel::copy::kPanelColour);
     EXPECT_EQ(bmp.pixel(1000, 800) | 0xFF000000u, qRgb(255, 255, 255));
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_TRUE(g.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(GraphCopy, ScatterCopyOfADrawnWindowAsAUserSeesIt)
+{
+    // Pairs for the plots the opening draws.
+    s.data.PAIR_COUNT = 3;
+    s.data.PAIR_TABLE = {{0, 0}, {10, 12}, {20, 19}, {30, 33}};
+    korvel::GraphForm& g = graphWith(10, 10);
+    g.setText("EDIT17", "Method comparison");
+    plat::dialogScript().answers = {Answer::Yes};
+    press(g, "BUTTON48");
+    const QImage bmp = clipboardImage();
+    ASSERT_FALSE(bmp.isNull());
+    bmp.copy(0, 0, 894, 726).save(QStringLiteral(KORVEL_BIN_DIR "/copy_scatter.png"));
+    EXPECT_EQ(bmp.pixel(505, 300) | 0xFF000000u, korvel::copy::kPanelColour);
+    bool navy = false;
+    for (int y = 695; y < 725 && !navy; ++y)
+        for (int x = 0; x < 520 && !navy; ++x) navy = (bmp.pixel(x, y) | 0xFF000000u) == korvel::copy::kTitleColour;
+    EXPECT_TRUE(navy);
 }
 
 TEST_F(GraphCopy, EachButtonCopiesItsOwnArea)

@@ -219,6 +219,9 @@ TEST_F(DirectPrint, CalculatedSheetAndListingReadBackFromThePdf)
     plat::PrinterJob::setPdfOverride(pdf("sheet.pdf"));
     plat::dialogScript().answers = {Answer::No};
     click("BUTTON52");
+    // Kept beside the build for a look (pdftoppm turns it into a picture).
+    QFile::remove(QStringLiteral(KORVEL_BIN_DIR "/results_sheet.pdf"));
+    QFile::copy(QString::fromStdString(pdf("sheet.pdf")), QStringLiteral(KORVEL_BIN_DIR "/results_sheet.pdf"));
     const QString sheet = pdfText(pdf("sheet.pdf"));
     if (sheet.isEmpty()) GTEST_SKIP() << "no pdftotext";
     for (const char* want : {"Scatter Diagram", "Method A vs Method B", "0.9820", "0.3333", "+1.5000", "0.2558",
