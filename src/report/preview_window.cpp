@@ -173,6 +173,15 @@ PreviewForm* previewForm(Session& s, PreviewWindow w)
     return dynamic_cast<PreviewForm*>((s.windows.*previewRow(w).slot).data());
 }
 
+void showPreviewOver(PreviewForm& preview, plat::FormWindow& opener)
+{
+    preview.setTopMost(true);
+    preview.show();
+    opener.setTopMost(false);
+    opener.setWindowEnabled(false);
+    opener.hide();
+}
+
 void startPreview(PreviewForm& w)
 {
     w.canvas().clear(plot::windowColour());

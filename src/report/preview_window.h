@@ -58,6 +58,10 @@ private:
 // The open preview of `w`, or null.
 PreviewForm* previewForm(korvel::Session& s, PreviewWindow w);
 
+// The opener's last steps: the preview top-most and visible, the result
+// window that opened it out of the top-most layer, disabled and hidden.
+void showPreviewOver(PreviewForm& preview, plat::FormWindow& opener);
+
 // The steps both starts begin with: window colour, cleared surface, top-most,
 // the close box off (a close request is refused: RETURN is the way out).
 void startPreview(PreviewForm& w);
