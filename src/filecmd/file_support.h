@@ -70,6 +70,13 @@ struct SaveNameRule {
 // existing file only when the user agrees); nothing when the user cancels.
 std::optional<std::string> askSaveName(plat::FormWindow& owner, Session& s, const SaveNameRule& rule);
 
+// A title box's current text, committed or not: trimmed, without line breaks.
+std::string titleText(MainForm& m, const char* name);
+
+// The main window's commands on the data set refuse an empty one with the
+// "NOT CALCULATE" box: true when it was shown (no pairs).
+bool refuseWithoutPairs(MainForm& m);
+
 // Tells the user, over `owner`, that a file could not be written.
 void reportWriteFailure(plat::FormWindow& owner, const files::WriteResult& r);
 

@@ -1,6 +1,7 @@
 // The graph window: its construction, start-up, tidy-up, the store of its
 // settings, the precision legend and the handlers that only check.
 #include "graph/graph_window.h"
+#include "copy/copy_command.h"
 #include "graph/graph_open.h"
 
 #include <cmath>
@@ -275,6 +276,11 @@ void installGraphFormHandlers(GraphForm& g)
     g.on("FORM2_MOUSEMOVE", [&m](plat::Event& e) { FORM2_MOUSEMOVE(m, e.x, e.y); });
     installFocusRedirects(g);
     installHelpOpener(m, g, "BUTTON39");
+    // COPY of the difference, residual and scatter plots: a refused scale
+    // box ends the command.
+    for (int row = 1; row <= 3; ++row)
+        copy::installCopyButton(
+            g, m.s, row, [w] { return FORM2_SCALE_CHECK(*w, GraphCheck{}); }, [w] { return &w->canvas(); });
 }
 
 // ---------------------------------------------------------------- shared steps

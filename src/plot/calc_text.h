@@ -4,6 +4,7 @@
 // lines of the results text. Composition and drawing are apart, so the texts
 // can be checked without a window.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,10 @@ namespace plot {
 
 // One row of the per-sample table: the 11-character label, n in "#######",
 // then largest, smallest, mean and standard deviation in "#######.####",
-// three blanks before each of them. A column without values shows its label
-// alone.
-std::string sampleRowText(std::string_view label, const stats::Descriptive& d);
+// `separator` (three blanks on the windows) before each of them. A column
+// without values shows its label alone.
+std::string sampleRowText(std::string_view label, const stats::Descriptive& d,
+                          std::string_view separator = "   ");
 
 // Heading and column header of the per-sample table (the static layout and
 // the calculation's repaint).
@@ -35,7 +37,41 @@ struct ResultsLine {
     int y = 0;            // top of the line; every line starts at the layout's x
     std::string text;     // caption and value part
     bool blue = false;    // the r line
+    double size = 0;      // font size of the line (the layout's size where it has one)
 };
+
+// What a results row prints after its caption.
+enum class ResultsValue {
+    None,                // the caption alone (headings)
+    Count,               // n, "#######"
+    MeanX, MeanY,        // "#######.####"
+    R, Rs,               // the coefficient and its test label
+    Equation,            // least squares: intercept, signed slope, " x "
+    Syx,
+    StructuralEquation,  // intercept, signed slope, " x'"
+    StructuralSyx,       // Syx' with the lambda remark
+};
+// A row whose value is not available is left out, or printed as its caption.
+enum class WhenUnavailable { Omit, CaptionAlone };
+
+// One row of a set of results rows: its caption, value, top and size.
+struct ResultsRow {
+    std::string caption;
+    ResultsValue value = ResultsValue::None;
+    int y = 0;
+    double size = 12;
+    WhenUnavailable unavailable = WhenUnavailable::Omit;
+    bool blue = false;
+};
+
+// The printed lines of a row set, in its order; every row keeps its y.
+std::vector<ResultsLine> composeResults(const stats::ResultsText& t, std::span<const ResultsRow> rows);
+
+// The correlation and regression block of the printed results sheet: a
+// heading and eight rows at x 580, 50 apart from y 540 (the rows of the two
+// residual deviations are left out whole when they have no value).
+std::span<const ResultsRow> sheetResultsRows();
+inline constexpr int kSheetResultsX = 580;
 
 // Where and how a window prints the nine lines: their captions (each up to
 // its value; the equation captions end in " y  = " / " y' = "), the first
@@ -79,5 +115,26 @@ struct StatsRow {
     std::string text;
 };
 std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, int linesOption);
+
+// The statistics text of a report page: n, r and rs with their short labels,
+// the least-squares line with Syx and, with the equation on, the structural
+// line with Syx' and lambda. Numbers are formatted, then trimmed: n in
+// "########", r and rs in "######.####", a, a', Syx, Syx' in
+// "#######.####", b and b' in "+######.####". A structural line that does
+// not exist leaves its two lines as captions alone; the Syx values print 0
+// when not available.
+struct ReportStatistics {
+    std::size_t n = 0;
+    double r = 0, rs = 0;
+    std::string rLabel, rsLabel;
+    bool lsLine = true;
+    double lsIntercept = 0, lsSlope = 0, syx = 0;
+    bool equation = false;
+    bool structuralLine = false;
+    double structuralIntercept = 0, structuralSlope = 0, structuralSyx = 0;
+    std::string lambdaText;
+};
+// `syx2Caption` is the caption of the Syx' line (it differs by device).
+std::vector<std::string> reportStatisticsLines(const ReportStatistics& t, std::string_view syx2Caption);
 
 }  // namespace plot

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "plot/graph_plots.h"
 
@@ -12,6 +13,12 @@ namespace plot {
 // Whole-unit offset of v on a scale lo..hi spread over `span` units:
 // floor((v - lo) / (hi - lo) * span); 0 when the scale is empty.
 double scaleOffset(double v, double lo, double hi, double span);
+
+// The crossings of y = a + b x with the bounds of the scale box, in data
+// units and in this order, each kept when it lies on the box (bounds
+// included): (Xmin, yL), (Xmax, yR), (xB, Ymin), (xT, Ymax). A flat line
+// has only the first two; nothing for a line that is not finite.
+std::vector<QPointF> lineCandidates(double intercept, double slope, const ScatterScale &scale);
 
 // Candidates in this order, bounds included: (Xmin, yL), (Xmax, yR),
 // (xB, Ymin), (xT, Ymax). The segment joins the first candidate and the next

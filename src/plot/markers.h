@@ -46,6 +46,11 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const M
 // other choice; every one outlined in black.
 MarkerStyle windowMarker(int plotColour);
 
+// The printed results sheet's circles by the point-colour choice, in 0.1 mm:
+// 1 gray and 2 white of radius 8, 3 black of radius 6, any other black of
+// radius 10; every one outlined in black.
+MarkerStyle sheetMarker(int plotColour);
+
 // Sizes of the four report markers on one device, and the kind of the
 // diamond (solid on a window, hatched on paper).
 struct MarkerSizes {

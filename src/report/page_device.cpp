@@ -47,7 +47,7 @@ DeviceTable makeTable()
             d->font[std::size_t(TextRole::PanelText)] = 10;
             d->font[std::size_t(TextRole::Legend)] = paper ? 10 : 8;
         }
-        t.paper[p].marker = plot::MarkerSizes{2, 2, 3, 3, plot::MarkerKind::HatchedDiamond};
+        t.paper[p].marker = plot::PAPER_HUNDREDTHS_MARKER_SIZES;
     }
     return t;
 }

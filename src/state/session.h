@@ -196,8 +196,8 @@ struct AppState {
     std::string VSTORE_DATA_DIR, VSTORE_DATA_DIR_X86;
     int FULL_VIEW_0 = 0, FULL_VIEW_1 = 0, FULL_VIEW_2 = 0, FULL_VIEW_3 = 0;
     std::string CURRENT_FOLDER;  // the folder that holds DATA_F, EXPORT_F, SYS_F
-    // Which area the graph copy window copies: 7 the page on FORM12, 8 the
-    // page on FORM14 (set before that window is created).
+    // Which plot or page the graph copy window copies (1..8; 7 the page on
+    // FORM12, 8 the page on FORM14), set before that window is created.
     int COPY_SOURCE = 0;
 };
 
@@ -228,6 +228,11 @@ struct Session {
     std::string sidePathOf(const std::string& stem, const std::string& ext) const;
 };
 
+// "<stem><ext>" (the stem trimmed), or "<folder>/<ext>" for a blank stem,
+// found whatever the case of the existing file's name: the side-file rule of
+// a data set, for callers that hold the stem without the Session.
+std::string sideFilePath(const std::string& stem, const std::string& folder, const std::string& ext);
+
 // Rows 1..k of REDUCED_PAIR_TABLE and REDUCED_TEXT ("X,Y", each trimmed)
 // become the pairs numbered in `kept` (ascending, 1..N), in that order; rows
 // k+1..N are zero and empty. REDUCED_COUNT = k.
@@ -236,11 +241,6 @@ void fillReducedSet(Session& s, std::span<const int> kept);
 // Ends the graph window's reduced view: while it is shown, the all-pairs
 // RESIDUAL_SD and the two Syx switches come back and the flag goes to 0.
 void leaveReducedView(Session& s);
-
-// "<stem><ext>" (the stem trimmed), or "<folder>/<ext>" for a blank stem,
-// found whatever the case of the existing file's name: the side-file rule of
-// a data set, for callers that hold the stem without the Session.
-std::string sideFilePath(const std::string& stem, const std::string& folder, const std::string& ext);
 
 // The rs line of the results texts carries its value only while the Spearman
 // switch reads exactly 0.

@@ -14,6 +14,7 @@
 #include "plot/markers.h"
 #include "plot/placement.h"
 #include "report/page_frame.h"
+#include "report/page_labels.h"
 #include "report/page_slots.h"
 #include "report/print_job.h"
 #include "report/title_block.h"
@@ -405,11 +406,9 @@ PageFit pageFit(std::span<const Pair> pairs, const AccuracyPageInput& in, Medium
     std::vector<double> x(pairs.size()), y(pairs.size());
     for (std::size_t i = 0; i < pairs.size(); ++i) x[i] = pairs[i][0], y[i] = pairs[i][1];
     PageFit f;
-    f.fit = stats::fitLines(x, y, stats::lambdaValue(in.lambdaText));
-    stats::LineFit& g = f.fit;
-    for (double* v : {&g.MEAN_X, &g.MEAN_Y, &g.SXX, &g.SYY, &g.SXY, &g.VAR_X, &g.VAR_Y, &g.COV_XY, &g.PEARSON_R,
-                      &g.LS_SLOPE, &g.LS_INTERCEPT, &g.LS_SYX, &g.DEMING_SLOPE, &g.DEMING_INTERCEPT})
-        *v = held(*v, m);
+    const double lambda = stats::lambdaValue(in.lambdaText);
+    f.fit = m == Medium::Paper ? stats::fitLines<float>(x, y, lambda) : stats::fitLines<double>(x, y, lambda);
+    const stats::LineFit& g = f.fit;
     f.r = m == Medium::Preview && !in.reduced && in.engineR ? *in.engineR : g.PEARSON_R;
     if (g.DEMING_LINE_AVAILABLE && g.DEMING_SLOPE != 0)
         f.xErrorVar = held(g.VAR_X - g.COV_XY / g.DEMING_SLOPE, m);
@@ -704,10 +703,11 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
         fig.lineAvailable = f.LS_LINE_AVAILABLE;
         fig.intercept = f.LS_INTERCEPT, fig.slope = f.LS_SLOPE;
         if (m == Medium::Preview && !in.reduced && in.engineLsLine) {
-            fig.lineAvailable = true;
             fig.intercept = (*in.engineLsLine)[0], fig.slope = (*in.engineLsLine)[1];
+            fig.lsLine = *in.engineLsLine;
+        } else if (fig.lineAvailable) {
+            fig.lsLine = std::array<double, 2>{fig.intercept, fig.slope};
         }
-        if (fig.lineAvailable) fig.lsLine = std::array<double, 2>{fig.intercept, fig.slope};
     }
 
     // The bytes of the X maximum text, which set the depth of the scatter's labels.
@@ -863,7 +863,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
         for (int j = 0; j <= D; j += every) {
             const std::string& t = j == 0 ? xTexts[0] : (j == D && D != 4) ? xTexts[10] : xTexts[std::size_t(j)];
             sc.xLabels.push_back({sc.left + j * w / D + l.xLabelDx, sc.bottom + l.xLabelDy,
-                                  lastBytes(std::string(20, ' ') + num::trim(t), 20)});
+                                  labelField(t).toStdString()});
         }
         for (int j = D; j >= 0; j -= every) {
             const std::string& t = j == 0 ? yTexts[0] : j == D ? yTexts[10] : yTexts[std::size_t(j)];
