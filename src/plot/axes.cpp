@@ -72,16 +72,25 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
     if (s.grid != GridKind::None) {
         // Rows of the horizontal grid (Y divisions) first, then the columns.
         const int every = std::max(1, s.gridEvery);
-        for (int k = every; k < s.yDivisions; k += every)
-            gridLine(c, s, Axis::Y, k);
-        for (int k = every; k < s.xDivisions; k += every)
-            gridLine(c, s, Axis::X, k);
+        auto lines = [&](Axis a, int n) {
+            for (int k = every; k < n; k += every)
+                gridLine(c, s, a, k);
+        };
+        if (s.gridColumnsFirst) {
+            lines(Axis::X, s.xDivisions);
+            lines(Axis::Y, s.yDivisions);
+        } else {
+            lines(Axis::Y, s.yDivisions);
+            lines(Axis::X, s.xDivisions);
+        }
     }
 
     if (s.ticks) {
-        for (int k = std::max(1, s.tickEveryX); k < s.xDivisions; k += std::max(1, s.tickEveryX))
+        const int lastX = s.ticksToEnd ? s.xDivisions : s.xDivisions - 1;
+        const int lastY = s.ticksToEnd ? s.yDivisions : s.yDivisions - 1;
+        for (int k = std::max(1, s.tickEveryX); k <= lastX; k += std::max(1, s.tickEveryX))
             tickMark(c, s, Axis::X, k);
-        for (int k = std::max(1, s.tickEveryY); k < s.yDivisions; k += std::max(1, s.tickEveryY))
+        for (int k = s.yTickAtOrigin ? 0 : std::max(1, s.tickEveryY); k <= lastY; k += std::max(1, s.tickEveryY))
             tickMark(c, s, Axis::Y, k);
     }
 }

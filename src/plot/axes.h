@@ -47,6 +47,7 @@ struct AxesStyle {
     plat::PenStyle gridStyle = plat::PenStyle::Dotted;
     double dotStep = 3;
     int gridEvery = 1;  // grid at divisions gridEvery, 2*gridEvery, ... below N
+    bool gridColumnsFirst = false;  // the X divisions' lines before the rows
 
     // Tick marks go inward from the bottom (X) and left (Y) edges, from
     // `tickFrom` to `tickTo` units inside the edge, both ends drawn.
@@ -56,6 +57,8 @@ struct AxesStyle {
     double tickTo = 3;
     int tickEveryX = 1;  // ticks at divisions k = s, 2s, ... below N
     int tickEveryY = 1;
+    bool ticksToEnd = false;     // a tick at division N as well
+    bool yTickAtOrigin = false;  // a Y tick at division 0 as well
 };
 
 // Position of division k (0..N) of an axis: X from the left edge rightward,

@@ -1,6 +1,7 @@
 #include "plot/calc_text.h"
 
 #include "numeric/number_format.h"
+#include "numeric/text.h"
 #include "plot/bevel.h"
 
 namespace plot {
@@ -134,6 +135,23 @@ void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const Result
     }
     drawResultsText(c, t, layout);
     c.setFontFace(QStringLiteral("ＭＳ ゴシック"));
+}
+
+std::vector<std::string> scatterPageRows(const ScatterRowFigures& f)
+{
+    auto pic = [](double v, std::string_view picture) { return num::trim(num::formatPicture(v, picture)); };
+    std::vector<std::string> rows;
+    rows.push_back("n ＝ " + pic(double(f.n), "########"));
+    rows.push_back("r ＝ " + pic(f.r, "######.####") + " " + f.label);
+    rows.push_back(f.lineAvailable ? "y'＝ " + pic(f.intercept, "#######.####") + " " + pic(f.slope, "+######.####") + " x'"
+                                   : std::string("y'＝ "));
+    if (f.bootLines == 1) {
+        rows.push_back(f.syxAvailable ? "Syx'＝ " + pic(f.syx, "#######.####") : std::string("Syx'＝ "));
+    } else if (f.bootLines == 2) {
+        rows.push_back("傾き(b')の信頼区間＝ " + f.limits[0] + "～" + f.limits[1]);
+        rows.push_back("切片(a')の信頼区間＝ " + f.limits[2] + "～" + f.limits[3]);
+    }
+    return rows;
 }
 
 }  // namespace plot

@@ -69,4 +69,21 @@ void drawResultsText(plat::Canvas& c, const stats::ResultsText& t,
 // "ＭＳ ゴシック" is left set.
 void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const ResultsLayout& layout);
 
+// The statistics rows of a printed scatter page: "n ＝ ", "r ＝ " with the
+// verdict label, "y'＝ " a' b' " x'", then either "Syx'＝ " (`bootLines` 1)
+// or the two bootstrap intervals (`bootLines` 2); numbers in their pictures,
+// trimmed. A value that is not available leaves its caption alone.
+struct ScatterRowFigures {
+    std::size_t n = 0;
+    double r = 0;
+    std::string label;
+    bool lineAvailable = false;
+    double intercept = 0, slope = 0;
+    bool syxAvailable = false;
+    double syx = 0;
+    int bootLines = 0;
+    std::array<std::string, 4> limits;  // slope lower, upper; intercept lower, upper (texts)
+};
+std::vector<std::string> scatterPageRows(const ScatterRowFigures& f);
+
 }  // namespace plot

@@ -33,15 +33,15 @@ void placedLine(plat::Canvas &c, double x1, double y1, double x2, double y2, con
     c.line(x1, y1, x2, y2, colour, style);
 }
 
-// One marker per pair at whole-unit offsets from (left, base); discs that
-// cannot be placed or lie wholly outside the clip are skipped. Pairs of one
-// style in a row go out as one run.
+// One marker per pair at whole-unit offsets from (left, base); pairs that
+// cannot be placed are skipped, and so are markers wholly outside the clip,
+// or with `box` given those whose centre lies strictly outside it. Pairs of
+// one style in a row go out as one run.
 template <typename XOf, typename YOf>
-void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip, int plotColour,
-                std::span<const char> flags, XOf xOffset, YOf yOffset)
+void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip,
+                const MarkerStyle &normal, const MarkerStyle &flagged, std::span<const char> flags,
+                const Rect *box, XOf xOffset, YOf yOffset)
 {
-    const MarkerStyle normal = plotMarker(plotColour, false);
-    const MarkerStyle flagged = plotMarker(plotColour, true);
     const double reach = normal.size + 1;
     const MarkerStyle styles[] = {normal, flagged};
     std::vector<QPointF> at;
@@ -54,7 +54,7 @@ void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const 
         if (!ox || !oy)
             continue;
         const double x = left + *ox, y = base - *oy;
-        if (!markerTouches(x, y, reach, clip))
+        if (box ? (x < box->x1 || x > box->x2 || y < box->y1 || y > box->y2) : !markerTouches(x, y, reach, clip))
             continue;
         at.emplace_back(x, y);
         styleOf.push_back(flaggedAt(flags, i) ? 1 : 0);
@@ -218,7 +218,8 @@ void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterCo
     drawLine(in.structural, Colour::entry(pal::Green), plat::PenStyle::Dotted);
 
     drawPoints(
-        c, in.pairs.size(), b.left, b.bottom, clip, in.plotColour, in.flagged,
+        c, in.pairs.size(), b.left, b.bottom, clip, plotMarker(in.plotColour, false), plotMarker(in.plotColour, true),
+        in.flagged, nullptr,
         [&](std::size_t i) { return flooredOffset(in.pairs[i][0], sc.xMin, sc.xMax, w); },
         [&](std::size_t i) { return flooredOffset(in.pairs[i][1], sc.yMin, sc.yMax, h); });
     c.fullView();
@@ -335,16 +336,24 @@ void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interva
     const double z = b.zeroY();
     const double half = (b.bottom - b.top) / 2;
     auto offset = [&](int i) { return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half); };
+    const int tickEvery = std::max(1, row.yTickEvery);
     auto pass = [&](int sign, bool grid) {
+        if (grid && !row.gridLines)
+            return;
+        const double width = grid ? row.gridWidth : row.tickWidth;
+        if (width >= 0)
+            c.setDrawWidth(width);
         for (int k = 1; k < divisions; ++k) {
             const int i = sign * k;
             if (grid && divisions != 4 && i % 2 != 0)
+                continue;
+            if (!grid && k % tickEvery != 0)
                 continue;
             const auto dy = offset(i);
             if (!dy)
                 continue;
             if (grid)
-                c.line(b.left, z - *dy, b.right, z - *dy, Colour::entry(pal::Silver), plat::PenStyle::Solid);
+                c.line(b.left, z - *dy, b.right, z - *dy, Colour::entry(pal::Silver), row.gridStyle);
             else
                 c.line(b.left, z - *dy, b.left + row.leftTick, z - *dy, black(), plat::PenStyle::Solid);
         }
@@ -360,9 +369,17 @@ void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const Symmetr
     const PlotBox &b = row.box;
     const double w = b.right - b.left, half = (b.bottom - b.top) / 2;
     const std::size_t n = std::min(in.x.size(), in.y.size());
+    const MarkerStyle normal = in.marker ? *in.marker : plotMarker(in.plotColour, false);
+    const MarkerStyle flagged = in.marker ? asOutlier(*in.marker) : plotMarker(in.plotColour, true);
+    const Rect whole{b.left, b.top, b.right, b.bottom};
     drawPoints(
-        c, n, b.left, b.zeroY(), b.inside(), in.plotColour, in.flagged,
-        [&](std::size_t i) { return flooredOffset(in.x[i], in.xMin, in.xMax, w); },
+        c, n, b.left, b.zeroY(), b.inside(), normal, flagged, in.flagged, in.skipOutside ? &whole : nullptr,
+        [&](std::size_t i) -> std::optional<double> {
+            const auto o = flooredOffset(in.x[i], in.xMin, in.xMax, w);
+            if (!o)
+                return o;
+            return *o + in.xShift;
+        },
         [&](std::size_t i) { return flooredOffset(in.y[i], 0, in.limit, half); });
 }
 
@@ -390,7 +407,8 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
     return texts;
 }
 
-void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts)
+void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts,
+                          int every)
 {
     if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
         return;
@@ -400,10 +418,21 @@ void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int division
     l.face = row.labels.face;
     l.size = row.labels.size;
     l.colour = black();
-    l.every = divisions >= 8 ? 2 : 1;
+    l.every = every > 0 ? every : (divisions >= 8 ? 2 : 1);
     l.dx = row.labels.yDx;
     l.dy = row.labels.yDy;
     drawTickLabels(c, s, Axis::Y, l, texts);
+}
+
+void drawScatterMarkers(plat::Canvas &c, const PlotBox &b, const ScatterScale &sc, std::span<const DataPair> pairs,
+                        std::span<const char> flagged, const MarkerStyle &normal, const MarkerStyle &flaggedStyle)
+{
+    const double w = b.right - b.left, h = b.bottom - b.top;
+    const Rect whole{b.left, b.top, b.right, b.bottom};
+    drawPoints(
+        c, pairs.size(), b.left, b.bottom, whole, normal, flaggedStyle, flagged, &whole,
+        [&](std::size_t i) { return flooredOffset(pairs[i][0], sc.xMin, sc.xMax, w); },
+        [&](std::size_t i) { return flooredOffset(pairs[i][1], sc.yMin, sc.yMax, h); });
 }
 
 // ---------------------------------------------------------------- texts

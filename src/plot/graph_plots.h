@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QString>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -159,6 +160,13 @@ struct SymmetricRow {
     double leftTick = 3;    // Y ticks in from the left edge
     LabelRow labels;
     SymmetricTexts texts;
+    // Grid lines and Y ticks: style of the grid, pen widths set for each
+    // (negative: the canvas's width as it is), and every how many multiples
+    // a Y tick stands (1: all; 2: the odd ones left out).
+    bool gridLines = true;
+    plat::PenStyle gridStyle = plat::PenStyle::Solid;
+    double gridWidth = -1, tickWidth = -1;
+    int yTickEvery = 1;
 };
 extern const SymmetricRow kGraphDifference;
 extern const SymmetricRow kGraphResidual;
@@ -184,6 +192,14 @@ struct SymmetricPoints {
     double limit = 0;
     std::span<const char> flagged;  // as in ScatterContents
     int plotColour = 3;
+    // A report marker in place of the window's marker by colour: flagged
+    // pairs in its outlier form. Empty: the window's markers.
+    std::optional<MarkerStyle> marker;
+    // Pairs whose centre lies strictly outside the box are left out (the
+    // printed pages, which do not clip); otherwise only markers wholly
+    // outside the box are.
+    bool skipOutside = false;
+    double xShift = 0;  // added to every point's X offset
 };
 // The points in data order, cut by the canvas's clip (the caller clips).
 void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in);
@@ -197,10 +213,18 @@ std::vector<QString> symmetricYTexts(double interval, int divisions, int decimal
 // for a d without a mask.
 std::vector<QString> linearXTexts(double min, double step, int divisions, int decimals);
 
-// Prints them: every row for D = 4 and 6, the even multiples for 8 and 10,
-// nothing for another D.
+// Prints them: every row for D = 4 and 6, the even multiples for 8 and 10
+// (or every `every`-th from the bottom when given), nothing for another D.
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
-                          const std::vector<QString> &texts);
+                          const std::vector<QString> &texts, int every = 0);
+
+// Report markers on a scatter scale: p = floor((x - xMin) / (xMax - xMin) * W)
+// from the left edge, q likewise up from the bottom; pairs that cannot be
+// placed or whose centre lies strictly outside the box are left out, those on
+// an edge drawn whole. flagged[i] != 0 draws `flaggedStyle`.
+void drawScatterMarkers(plat::Canvas &c, const PlotBox &box, const ScatterScale &scale,
+                        std::span<const DataPair> pairs, std::span<const char> flagged, const MarkerStyle &normal,
+                        const MarkerStyle &flaggedStyle);
 
 // ----------------------------------------------------- fixed texts ---------
 

@@ -31,4 +31,43 @@ std::optional<std::pair<QPointF, QPointF>> clippedLine(double a, double b, const
     return std::nullopt;
 }
 
+std::optional<DataSegment> fittedLineSegment(double a, double b, const ScatterScale &sc)
+{
+    const double lo = sc.yMin, hi = sc.yMax;
+    if (!std::isfinite(a) || !std::isfinite(b) || !(sc.xMax > sc.xMin) || !(hi > lo))
+        return std::nullopt;
+    DataSegment s{sc.xMin, a + b * sc.xMin, sc.xMax, a + b * sc.xMax};
+    if (!std::isfinite(s.y1) || !std::isfinite(s.y2))
+        return std::nullopt;
+    // The end that rises past the top and the one that falls past the bottom
+    // move along the line to those edges.
+    auto toEdge = [&](double &x, double &y, double edge) {
+        x = (edge - a) / b;
+        y = edge;
+    };
+    if (b == 0) {
+        if (a < lo || a > hi)
+            return std::nullopt;
+        return s;
+    }
+    if (b > 0) {
+        if (s.y2 < lo || s.y1 > hi)
+            return std::nullopt;
+        if (s.y2 > hi)
+            toEdge(s.x2, s.y2, hi);
+        if (s.y1 < lo)
+            toEdge(s.x1, s.y1, lo);
+    } else {
+        if (s.y1 < lo || s.y2 > hi)
+            return std::nullopt;
+        if (s.y1 > hi)
+            toEdge(s.x1, s.y1, hi);
+        if (s.y2 < lo)
+            toEdge(s.x2, s.y2, lo);
+    }
+    if (!std::isfinite(s.x1) || !std::isfinite(s.x2))
+        return std::nullopt;
+    return s;
+}
+
 }  // namespace plot

@@ -20,4 +20,14 @@ double scaleOffset(double v, double lo, double hi, double span);
 std::optional<std::pair<QPointF, QPointF>> clippedLine(double intercept, double slope,
                                                        const ScatterScale &scale, const PlotBox &box);
 
+// The stretch of y = a + b x that a report scatter draws, in data units:
+// ends at xMin and xMax, an end beyond the top or bottom (strictly) moved
+// along the line to that edge, where its height is the edge's value exactly.
+// Empty when the line misses the box (also a level line outside the Y range,
+// and any value that is not finite); a level line inside runs edge to edge.
+struct DataSegment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+std::optional<DataSegment> fittedLineSegment(double intercept, double slope, const ScatterScale &scale);
+
 }  // namespace plot
