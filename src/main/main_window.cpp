@@ -15,6 +15,7 @@
 #include "mainform/main_form.h"
 #include "mainform/window_helpers.h"
 #include "params/main_params.h"
+#include "report/accuracy/accuracy_pages.h"
 
 namespace korvel {
 
@@ -54,6 +55,7 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     installHelpHandlers(*m);
     installGraphWindowHandlers(*m);
     installAccuracyHandlers(*m);
+    report::installAccuracyPages();
     return m;
 }
 

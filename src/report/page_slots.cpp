@@ -37,6 +37,11 @@ const PageSlot* pageSlot(int page)
     return &slotTable()[std::size_t(page - 1)];
 }
 
+void installPageRoutine(int page, PageRoutine routine)
+{
+    if (page >= 1 && page <= 11) slotTable()[std::size_t(page - 1)].draw = std::move(routine);
+}
+
 ScopedPageRoutine::ScopedPageRoutine(int page, PageRoutine routine) : page_(page)
 {
     if (page < 1 || page > 11) return;
