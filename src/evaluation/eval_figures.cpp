@@ -76,14 +76,6 @@ std::string diffXMaxGuide(const DiffPass& p)
     return t;
 }
 
-std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel)
-{
-    std::vector<int> out;
-    for (std::size_t i = 0; i < rel.size(); ++i)
-        if (isRelDiffOutlier(rel[i], meanRel)) out.push_back(static_cast<int>(i) + 1);
-    return out;
-}
-
 std::string fourMeanRow(double meanRel)
 {
     return "差の割合の平均値×４|  " + trimmedPicture(roundR(4.0 * meanRel, 3), "######.###") + blanks(50);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/eval_pass.h"
+#include "stats/relative_difference.h"
 
 namespace korvel::eval {
 
@@ -21,11 +21,8 @@ using Pair = std::array<double, 2>;  // {X, Y}
 int bootSeed(int minute, int second, bool reduced);
 
 // ---- difference plot ----
-// The pass and the relative-difference screen are the ones the accuracy
-// report pages take too.
 using stats::DiffPass;
 using stats::differencePass;
-using stats::isRelDiffOutlier;
 
 // Stored scale texts of the settings side file that override the computed
 // difference scale (field numbers of the file).
@@ -49,8 +46,8 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
 // leading ".".
 std::string diffXMaxGuide(const DiffPass& p);
 
-// Pair numbers (1-based) of the outliers, in pair order.
-std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel);
+using stats::isRelDiffOutlier;
+using stats::relDiffOutliers;
 
 // ---- guide list rows ----
 std::string fourMeanRow(double meanRel);

@@ -31,43 +31,43 @@ std::optional<std::pair<QPointF, QPointF>> clippedLine(double a, double b, const
     return std::nullopt;
 }
 
-std::optional<DataSegment> fittedLineSegment(double a, double b, const ScatterScale &sc)
+std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b, const ScatterScale &s,
+                                                             const PlotBox &box, bool inclusive)
 {
-    const double lo = sc.yMin, hi = sc.yMax;
-    if (!std::isfinite(a) || !std::isfinite(b) || !(sc.xMax > sc.xMin) || !(hi > lo))
+    const double w = box.right - box.left, h = box.bottom - box.top;
+    const auto off = [](long double v, double lo, double hi, double span) { return flooredOffset(v, lo, hi, span); };
+    const long double la = a, lb = b;
+    auto px0 = off(s.xMin, s.xMin, s.xMax, w), px1 = off(s.xMax, s.xMin, s.xMax, w);
+    auto py0 = off(la + lb * s.xMin, s.yMin, s.yMax, h), py1 = off(la + lb * s.xMax, s.yMin, s.yMax, h);
+    if (!px0 || !px1 || !py0 || !py1)
         return std::nullopt;
-    DataSegment s{sc.xMin, a + b * sc.xMin, sc.xMax, a + b * sc.xMax};
-    if (!std::isfinite(s.y1) || !std::isfinite(s.y2))
-        return std::nullopt;
-    // The end that rises past the top and the one that falls past the bottom
-    // move along the line to those edges.
-    auto toEdge = [&](double &x, double &y, double edge) {
-        x = (edge - a) / b;
-        y = edge;
+    const auto above = [&](double py) { return inclusive ? py >= h : py > h; };
+    const auto below = [&](double py) { return inclusive ? py <= 0 : py < 0; };
+    // Moves one end onto the edge at `edgeY`; a flat line keeps its X where
+    // the inclusive rule allows it, else the line cannot be placed.
+    const auto move = [&](std::optional<double> &px, std::optional<double> &py, double edgeY, double edgePy) {
+        if (b == 0) {
+            if (!inclusive)
+                px.reset();
+            py = edgePy;
+            return;
+        }
+        px = off((static_cast<long double>(edgeY) - la) / lb, s.xMin, s.xMax, w);
+        py = edgePy;
     };
-    if (b == 0) {
-        if (a < lo || a > hi)
-            return std::nullopt;
-        return s;
-    }
-    if (b > 0) {
-        if (s.y2 < lo || s.y1 > hi)
-            return std::nullopt;
-        if (s.y2 > hi)
-            toEdge(s.x2, s.y2, hi);
-        if (s.y1 < lo)
-            toEdge(s.x1, s.y1, lo);
+    if (b >= 0) {
+        if (above(*py1)) move(px1, py1, s.yMax, h);
+        if (px1 && below(*py0)) move(px0, py0, s.yMin, 0);
     } else {
-        if (s.y1 < lo || s.y2 > hi)
-            return std::nullopt;
-        if (s.y1 > hi)
-            toEdge(s.x1, s.y1, hi);
-        if (s.y2 < lo)
-            toEdge(s.x2, s.y2, lo);
+        if (above(*py0)) move(px0, py0, s.yMax, h);
+        if (px0 && below(*py1)) move(px1, py1, s.yMin, 0);
     }
-    if (!std::isfinite(s.x1) || !std::isfinite(s.x2))
+    if (!px0 || !px1)
         return std::nullopt;
-    return s;
+    const auto inside = [&](double px, double py) { return px >= 0 && px <= w && py >= 0 && py <= h; };
+    if (!inside(*px0, *py0) || !inside(*px1, *py1))
+        return std::nullopt;
+    return std::make_pair(QPointF(box.left + *px0, box.bottom - *py0), QPointF(box.left + *px1, box.bottom - *py1));
 }
 
 }  // namespace plot

@@ -20,14 +20,15 @@ double scaleOffset(double v, double lo, double hi, double span);
 std::optional<std::pair<QPointF, QPointF>> clippedLine(double intercept, double slope,
                                                        const ScatterScale &scale, const PlotBox &box);
 
-// The stretch of y = a + b x that a report scatter draws, in data units:
-// ends at xMin and xMax, an end beyond the top or bottom (strictly) moved
-// along the line to that edge, where its height is the edge's value exactly.
-// Empty when the line misses the box (also a level line outside the Y range,
-// and any value that is not finite); a level line inside runs edge to edge.
-struct DataSegment {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-std::optional<DataSegment> fittedLineSegment(double intercept, double slope, const ScatterScale &scale);
+// A fitted line of a report scatter plot as its two ends in box units: the
+// line at Xmin and Xmax, then one end moved along the line onto the edge it
+// leaves by (b >= 0: the right end onto the top, then the left end onto the
+// bottom; b < 0: the left end onto the top, then the right end onto the
+// bottom). `inclusive` moves an end that lies exactly on the edge too and
+// keeps the X of an end that a flat line cannot move. Nothing when the line
+// misses the box or the scale has no span.
+std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double intercept, double slope,
+                                                             const ScatterScale &scale, const PlotBox &box,
+                                                             bool inclusive = false);
 
 }  // namespace plot

@@ -29,8 +29,7 @@ std::string Session::sidePath(const std::string& ext) const { return sidePathOf(
 
 std::string Session::sidePathOf(const std::string& stemText, const std::string& ext) const
 {
-    const std::string stem = num::trim(stemText);
-    return files::resolveNoCase(stem.empty() ? under(app.CURRENT_FOLDER, ext) : stem + ext).string();
+    return files::sideFilePath(stemText, app.CURRENT_FOLDER, ext).string();
 }
 
 std::string Session::vscPath() const { return sidePath(".VSC"); }

@@ -4,6 +4,7 @@
 
 #include "stats/correlation.h"
 #include "stats/kept_pairs.h"
+#include "stats/relative_difference.h"
 #include "stats/regression.h"
 
 namespace stats {
@@ -22,12 +23,6 @@ std::vector<EvalPair> keptEvalPairs(std::span<const EvalPair> table1, int count,
     out.reserve(kept.size());
     for (int k : kept) out.push_back(table1[std::size_t(k)]);
     return out;
-}
-
-bool isRelDiffOutlier(double rel, double meanRel)
-{
-    const double limit = 4.0 * meanRel;
-    return limit != 0.0 && std::fabs(rel) >= limit;
 }
 
 RelDiffScreen relDiffScreen(std::span<const double> rel, double meanRel)

@@ -1,8 +1,7 @@
 #pragma once
-// What the evaluation window and the accuracy report pages compute alike from
-// the evaluation pairs: the pairs left once the screened outliers are taken
-// out, the difference pass (Y - X) with the relative differences and their
-// screen, and the scatter statistics of the printed page.
+// What the accuracy report pages compute from the evaluation pairs: the
+// pairs left once the screened outliers are taken out, the relative-difference
+// screen as flags, the Syx availability and the scatter statistics.
 //
 // The printed pages keep their numbers in single precision: the routines are
 // templates over the storage type (double on the windows and previews, float
@@ -43,49 +42,7 @@ Real storeAs(Eval v)
 std::vector<EvalPair> keptEvalPairs(std::span<const EvalPair> table1, int count, bool removed,
                                     std::span<const int> list1, int listCount);
 
-// One pass over the pairs: mean (X + Y) / 2, difference Y - X and relative
-// difference |Y - X| / X keeping X's sign (0 for X = 0) per pair, written to
-// the spans (each as long as `pairs`, or empty to skip); extremes from
-// -+1E10 on strict comparisons.
-struct DiffPass {
-    double meanMin = 1e10, meanMax = -1e10;
-    double diffMin = 1e10, diffMax = -1e10;
-    double relSum = 0;     // sum of |relative difference|
-    double halfSqSum = 0;  // sum (Y - X)^2 / 2
-    double meanRel = 0;    // relSum / N, pairs with X = 0 counted; 0 for no pairs
-};
-template <class Real = double, class Eval = double>
-DiffPass differencePass(std::span<const EvalPair> pairs, std::span<double> mean, std::span<double> diff,
-                        std::span<double> rel)
-{
-    DiffPass p;
-    Real relSum = 0, halfSq = 0;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const Eval x = static_cast<Real>(pairs[i][0]), y = static_cast<Real>(pairs[i][1]);
-        const Real m = storeAs<Real>((x + y) / Eval(2));
-        const Real d = storeAs<Real>(y - x);
-        const Real r = x != 0 ? storeAs<Real>(std::fabs(Eval(d)) / x) : Real(0);
-        if (i < mean.size()) mean[i] = m;
-        if (i < diff.size()) diff[i] = d;
-        if (i < rel.size()) rel[i] = r;
-        if (m > p.meanMax) p.meanMax = m;
-        if (m < p.meanMin) p.meanMin = m;
-        if (d > p.diffMax) p.diffMax = d;
-        if (d < p.diffMin) p.diffMin = d;
-        relSum = storeAs<Real>(Eval(relSum) + std::fabs(Eval(r)));
-        halfSq = storeAs<Real>(Eval(halfSq) + Eval(d) * Eval(d) / Eval(2));
-    }
-    p.relSum = relSum;
-    p.halfSqSum = halfSq;
-    if (!pairs.empty()) p.meanRel = storeAs<Real>(Eval(relSum) / Eval(pairs.size()));
-    return p;
-}
-
-// A pair is an outlier when its relative difference is not 0 and its
-// magnitude reaches 4 x the mean relative difference (unrounded): so 4 x mean
-// = 0 marks nothing.
-bool isRelDiffOutlier(double rel, double meanRel);
-// One flag per pair (1 = outlier) and their count.
+// One flag per pair (1 = outlier by its relative difference) and their count.
 struct RelDiffScreen {
     std::vector<char> flagged;
     int count = 0;

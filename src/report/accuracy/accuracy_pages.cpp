@@ -1,5 +1,6 @@
 #include "report/accuracy/accuracy_pages.h"
 
+#include "report/accuracy/plot_page_entries.h"
 #include "report/page_slots.h"
 #include "report/print_params.h"
 
@@ -10,6 +11,12 @@ void installAccuracyPages()
     // Each page adds its two lines here as it is built:
     //   installPageRoutine(n, <page routine>);
     //   printModules().<MODULE> = <print module>;
+    installPageRoutine(9, PRIN_PRE_9);
+    installPageRoutine(10, PRIN_PRE_10);
+    installPageRoutine(11, PRIN_PRE_11);
+    printModules().SANO_PLOT = SANO_PLOT;
+    printModules().ZANSA_PLOT = ZANSA_PLOT;
+    printModules().SANPUZU = SANPUZU;
 }
 
 }  // namespace report

@@ -14,6 +14,7 @@
 #include "report/page_frame.h"
 #include "report/title_block.h"
 #include "stats/regression.h"
+#include "stats/relative_difference.h"
 #include "stats/structural_fit.h"
 
 namespace report {
@@ -118,8 +119,8 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     res.diff.resize(n);
     res.rel.resize(n);
     const stats::DiffPass pass = m.single()
-                                     ? stats::differencePass<float, long double>(pairs, res.mean, res.diff, res.rel)
-                                     : stats::differencePass<double, double>(pairs, res.mean, res.diff, res.rel);
+                                     ? stats::differencePassAs<float, long double>(pairs, res.mean, res.diff, res.rel)
+                                     : stats::differencePassAs<double, double>(pairs, res.mean, res.diff, res.rel);
     stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.meanRel);
     res.outlierCount = screen.count;
     if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);

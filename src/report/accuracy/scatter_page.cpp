@@ -16,6 +16,7 @@
 #include "report/page_frame.h"
 #include "report/title_block.h"
 #include "stats/regression.h"
+#include "stats/relative_difference.h"
 
 namespace report {
 
@@ -123,8 +124,8 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
     res.rel.resize(n);
     const double lambda = stats::lambdaValue(in.lambdaText);
     const stats::DiffPass pass = m.single()
-                                     ? stats::differencePass<float, double>(pairs, res.mean, res.diff, res.rel)
-                                     : stats::differencePass<double, double>(pairs, res.mean, res.diff, res.rel);
+                                     ? stats::differencePassAs<float, double>(pairs, res.mean, res.diff, res.rel)
+                                     : stats::differencePassAs<double, double>(pairs, res.mean, res.diff, res.rel);
     res.own = m.single() ? stats::structuralSummary<float, double>(pairs, lambda) : stats::scatterSummary(pairs, lambda);
     res.flags = stats::syxFlags(pairs, lambda);
 
@@ -194,14 +195,8 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
         plot::drawAxes(c, ticks);
     };
     auto dataLine = [&](double a, double b, Colour colour, plat::PenStyle style) {
-        const auto seg = plot::fittedLineSegment(a, b, scale);
-        if (!seg) return;
-        const auto x1 = plot::flooredOffset(seg->x1, in.xMin, in.xMax, W);
-        const auto y1 = plot::flooredOffset(seg->y1, in.yMin, in.yMax, H);
-        const auto x2 = plot::flooredOffset(seg->x2, in.xMin, in.xMax, W);
-        const auto y2 = plot::flooredOffset(seg->y2, in.yMin, in.yMax, H);
-        if (!x1 || !y1 || !x2 || !y2) return;
-        c.line(L + *x1, B - *y1, L + *x2, B - *y2, colour, style);
+        const auto seg = plot::fittedLineSegment(a, b, scale, plot::PlotBox{L, T, R, B});
+        if (seg) c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), colour, style);
     };
     const bool bootLines = in.bootLinesOption == 2;
     auto drawBootLines = [&] {
