@@ -1,4 +1,5 @@
 #include "filecmd/file_support.h"
+#include "filecmd/file_texts.h"
 
 #include "entry/list_row.h"
 #include "files/fixed_record_file.h"
@@ -84,6 +85,16 @@ void reportWriteFailure(plat::FormWindow& m, const files::WriteResult& r)
     std::string text = "ファイルに書き込めませんでした。\r\n" + r.path.string();
     if (!r.message.empty()) text += "\r\n(" + r.message + ")";
     plat::msgBox(&m, text, "FILE ERROR", plat::Buttons::OK, plat::Icon::Information);
+}
+
+std::string titleText(MainForm& m, const char* name) { return num::trim(withoutLineBreaks(m.text(name))); }
+
+bool refuseWithoutPairs(MainForm& m)
+{
+    if (m.s.data.PAIR_COUNT != 0) return false;
+    plat::msgBox(&m, std::string(filetext::NOTCALC_1) + "\r\n\r\n" + filetext::NOTCALC_2 + "\r\n\r\n",
+                 filetext::NOTCALC_TITLE, plat::Buttons::OK, plat::Icon::Information);
+    return true;
 }
 
 }  // namespace korvel::filecmd

@@ -310,11 +310,4 @@ std::string_view withoutTrailingEof(std::string_view bytes)
     return bytes;
 }
 
-fs::path sideFilePath(const std::string& stemText, const std::string& programFolder, const std::string& ext)
-{
-    const std::string stem = num::trim(stemText);
-    if (!stem.empty()) return resolveNoCase(stem + ext);
-    return resolveNoCase(programFolder.empty() ? fs::path(ext) : fs::path(programFolder + "/" + ext));
-}
-
 }  // namespace files

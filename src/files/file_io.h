@@ -72,10 +72,6 @@ std::optional<fs::path> findFileNoCase(const fs::path& path);
 // whose name differs only in letter case, else `path` (for creating it).
 fs::path resolveNoCase(const fs::path& path);
 
-// A data set's side file "<stem><ext>" (stem trimmed), letter case resolved;
-// for a data set not saved yet (empty stem), "<ext>" in the program's folder.
-fs::path sideFilePath(const std::string& stem, const std::string& programFolder, const std::string& ext);
-
 // The side file `<stem><ext>` (ext ".VSC" or ".HDI"), found case-insensitively.
 // An empty stem names the file `<ext>` in the current folder.
 fs::path sideFilePath(std::string_view stem, std::string_view ext);

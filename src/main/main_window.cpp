@@ -16,6 +16,7 @@
 #include "mainform/window_helpers.h"
 #include "params/main_params.h"
 #include "report/accuracy/accuracy_pages.h"
+#include "report/direct_print.h"
 
 namespace korvel {
 
@@ -55,6 +56,7 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     installHelpHandlers(*m);
     installGraphWindowHandlers(*m);
     installAccuracyHandlers(*m);
+    installDirectPrintHandlers(*m);
     report::installAccuracyPages();
     return m;
 }

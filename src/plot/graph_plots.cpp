@@ -33,17 +33,17 @@ void placedLine(plat::Canvas &c, double x1, double y1, double x2, double y2, con
     c.line(x1, y1, x2, y2, colour, style);
 }
 
-// One marker per pair at whole-unit offsets from (left, base); pairs that
-// cannot be placed are skipped, and so are markers wholly outside the clip,
-// or with `box` given those whose centre lies strictly outside it. Pairs of
-// one style in a row go out as one run.
+// One marker per pair at whole-unit offsets from (left, base); discs that
+// cannot be placed or lie wholly outside the clip are skipped. Pairs of one
+// style in a row go out as one run.
+// With `boxOnly` a point is kept when its centre lies in `clip` (edges
+// included) rather than when its marker touches it.
 template <typename XOf, typename YOf>
 void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip,
-                const MarkerStyle &normal, const MarkerStyle &flagged, std::span<const char> flags,
-                const Rect *box, XOf xOffset, YOf yOffset)
+                const std::array<MarkerStyle, 2> &styles, std::span<const char> flags, XOf xOffset, YOf yOffset,
+                bool boxOnly = false)
 {
-    const double reach = normal.size + 1;
-    const MarkerStyle styles[] = {normal, flagged};
+    const double reach = boxOnly ? 0 : styles[0].size + 1;
     std::vector<QPointF> at;
     std::vector<std::uint8_t> styleOf;
     at.reserve(n);
@@ -54,7 +54,7 @@ void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const 
         if (!ox || !oy)
             continue;
         const double x = left + *ox, y = base - *oy;
-        if (box ? (x < box->x1 || x > box->x2 || y < box->y1 || y > box->y2) : !markerTouches(x, y, reach, clip))
+        if (boxOnly ? (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) : !markerTouches(x, y, reach, clip))
             continue;
         at.emplace_back(x, y);
         styleOf.push_back(flaggedAt(flags, i) ? 1 : 0);
@@ -218,8 +218,8 @@ void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterCo
     drawLine(in.structural, Colour::entry(pal::Green), plat::PenStyle::Dotted);
 
     drawPoints(
-        c, in.pairs.size(), b.left, b.bottom, clip, plotMarker(in.plotColour, false), plotMarker(in.plotColour, true),
-        in.flagged, nullptr,
+        c, in.pairs.size(), b.left, b.bottom, clip, {plotMarker(in.plotColour, false), plotMarker(in.plotColour, true)},
+        in.flagged,
         [&](std::size_t i) { return flooredOffset(in.pairs[i][0], sc.xMin, sc.xMax, w); },
         [&](std::size_t i) { return flooredOffset(in.pairs[i][1], sc.yMin, sc.yMax, h); });
     c.fullView();
@@ -320,7 +320,11 @@ void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, 
     s.xMin = xMin;
     s.xMax = xMax;
     s.xDivisions = divisions;
+    s.precision = row.precision;
     const double z = b.zeroY();
+    const double width = c.state().drawWidth;
+    if (row.tickWidth >= 0)
+        c.setDrawWidth(row.tickWidth);
     for (int i = 1; i < divisions; ++i) {
         const double x = divisionPos(s, Axis::X, i);
         if (!std::isfinite(x))
@@ -328,6 +332,7 @@ void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, 
         c.line(x, b.bottom, x, b.bottom - row.bottomTick, black(), plat::PenStyle::Solid);
         c.line(x, z - row.crossTick, x, z + row.crossTick, black(), plat::PenStyle::Solid);
     }
+    c.setDrawWidth(width);
 }
 
 void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interval, double limit, int divisions)
@@ -335,19 +340,25 @@ void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interva
     const PlotBox &b = row.box;
     const double z = b.zeroY();
     const double half = (b.bottom - b.top) / 2;
-    auto offset = [&](int i) { return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half); };
-    const int tickEvery = std::max(1, row.yTickEvery);
+    auto offset = [&](int i) -> std::optional<double> {
+        if (row.precision == Precision::Double) {
+            if (limit == 0 && row.zeroLimitOnLine)
+                return 0.0;
+            return flooredOffset(double(i) * interval, 0, limit, half, Precision::Double);
+        }
+        return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half);
+    };
+    const double width = c.state().drawWidth;
     auto pass = [&](int sign, bool grid) {
-        if (grid && !row.gridLines)
+        if (grid && !row.grid)
             return;
-        const double width = grid ? row.gridWidth : row.tickWidth;
-        if (width >= 0)
-            c.setDrawWidth(width);
+        const double w = grid ? row.gridWidth : row.tickWidth;
+        c.setDrawWidth(w >= 0 ? w : width);
         for (int k = 1; k < divisions; ++k) {
             const int i = sign * k;
             if (grid && divisions != 4 && i % 2 != 0)
                 continue;
-            if (!grid && k % tickEvery != 0)
+            if (!grid && row.skipOddYTicks && i % 2 != 0)
                 continue;
             const auto dy = offset(i);
             if (!dy)
@@ -362,6 +373,7 @@ void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interva
     pass(1, false);
     pass(-1, true);
     pass(-1, false);
+    c.setDrawWidth(width);
 }
 
 void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in)
@@ -369,18 +381,29 @@ void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const Symmetr
     const PlotBox &b = row.box;
     const double w = b.right - b.left, half = (b.bottom - b.top) / 2;
     const std::size_t n = std::min(in.x.size(), in.y.size());
-    const MarkerStyle normal = in.marker ? *in.marker : plotMarker(in.plotColour, false);
-    const MarkerStyle flagged = in.marker ? asOutlier(*in.marker) : plotMarker(in.plotColour, true);
-    const Rect whole{b.left, b.top, b.right, b.bottom};
+    const std::array<MarkerStyle, 2> styles =
+        in.markers ? *in.markers : std::array<MarkerStyle, 2>{plotMarker(in.plotColour, false), plotMarker(in.plotColour, true)};
+    const Precision p = row.precision;
+    const bool onLine = in.limit == 0 && row.zeroLimitOnLine;
+    const Rect keep = row.skipOutsideBox ? Rect{b.left, b.top, b.right, b.bottom} : b.inside();
     drawPoints(
-        c, n, b.left, b.zeroY(), b.inside(), normal, flagged, in.flagged, in.skipOutside ? &whole : nullptr,
+        c, n, b.left, b.zeroY(), keep, styles, in.flagged,
         [&](std::size_t i) -> std::optional<double> {
-            const auto o = flooredOffset(in.x[i], in.xMin, in.xMax, w);
-            if (!o)
-                return o;
-            return *o + in.xShift;
+            const auto o = flooredOffset(in.x[i], in.xMin, in.xMax, w, p);
+            return o ? std::optional<double>(*o + in.xShift) : o;
         },
-        [&](std::size_t i) { return flooredOffset(in.y[i], 0, in.limit, half); });
+        [&](std::size_t i) { return onLine ? std::optional<double>(0.0) : flooredOffset(in.y[i], 0, in.limit, half, p); },
+        row.skipOutsideBox);
+}
+
+void drawScatterMarkers(plat::Canvas &c, const PlotBox &b, const ScatterScale &sc, std::span<const DataPair> pairs,
+                        std::span<const char> flagged, const std::array<MarkerStyle, 2> &styles, Precision p)
+{
+    const double w = b.right - b.left, h = b.bottom - b.top;
+    drawPoints(
+        c, pairs.size(), b.left, b.bottom, Rect{b.left, b.top, b.right, b.bottom}, styles, flagged,
+        [&](std::size_t i) { return flooredOffset(pairs[i][0], sc.xMin, sc.xMax, w, p); },
+        [&](std::size_t i) { return flooredOffset(pairs[i][1], sc.yMin, sc.yMax, h, p); }, true);
 }
 
 std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals)
@@ -408,7 +431,7 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
 }
 
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts,
-                          int every)
+                          std::optional<std::array<int, 4>> every)
 {
     if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
         return;
@@ -418,21 +441,10 @@ void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int division
     l.face = row.labels.face;
     l.size = row.labels.size;
     l.colour = black();
-    l.every = every > 0 ? every : (divisions >= 8 ? 2 : 1);
+    l.every = every ? (*every)[size_t(divisions / 2 - 2)] : divisions >= 8 ? 2 : 1;
     l.dx = row.labels.yDx;
     l.dy = row.labels.yDy;
     drawTickLabels(c, s, Axis::Y, l, texts);
-}
-
-void drawScatterMarkers(plat::Canvas &c, const PlotBox &b, const ScatterScale &sc, std::span<const DataPair> pairs,
-                        std::span<const char> flagged, const MarkerStyle &normal, const MarkerStyle &flaggedStyle)
-{
-    const double w = b.right - b.left, h = b.bottom - b.top;
-    const Rect whole{b.left, b.top, b.right, b.bottom};
-    drawPoints(
-        c, pairs.size(), b.left, b.bottom, whole, normal, flaggedStyle, flagged, &whole,
-        [&](std::size_t i) { return flooredOffset(pairs[i][0], sc.xMin, sc.xMax, w); },
-        [&](std::size_t i) { return flooredOffset(pairs[i][1], sc.yMin, sc.yMax, h); });
 }
 
 // ---------------------------------------------------------------- texts

@@ -160,13 +160,17 @@ struct SymmetricRow {
     double leftTick = 3;    // Y ticks in from the left edge
     LabelRow labels;
     SymmetricTexts texts;
-    // Grid lines and Y ticks: style of the grid, pen widths set for each
-    // (negative: the canvas's width as it is), and every how many multiples
-    // a Y tick stands (1: all; 2: the odd ones left out).
-    bool gridLines = true;
+    // What the printed pages set apart from the window: floors in double,
+    // a zero half range placing everything on the zero line (offset 0), an
+    // optional dotted grid, their own pens, thinned Y ticks, and points
+    // left out when their centre lies outside the box instead of cut.
+    Precision precision = Precision::Extended;
+    bool zeroLimitOnLine = false;
+    bool grid = true;
     plat::PenStyle gridStyle = plat::PenStyle::Solid;
-    double gridWidth = -1, tickWidth = -1;
-    int yTickEvery = 1;
+    double gridWidth = -1, tickWidth = -1;  // below 0: the canvas's width
+    bool skipOddYTicks = false;
+    bool skipOutsideBox = false;
 };
 extern const SymmetricRow kGraphDifference;
 extern const SymmetricRow kGraphResidual;
@@ -192,14 +196,10 @@ struct SymmetricPoints {
     double limit = 0;
     std::span<const char> flagged;  // as in ScatterContents
     int plotColour = 3;
-    // A report marker in place of the window's marker by colour: flagged
-    // pairs in its outlier form. Empty: the window's markers.
-    std::optional<MarkerStyle> marker;
-    // Pairs whose centre lies strictly outside the box are left out (the
-    // printed pages, which do not clip); otherwise only markers wholly
-    // outside the box are.
-    bool skipOutside = false;
-    double xShift = 0;  // added to every point's X offset
+    // The page markers {normal, flagged} in place of the window's by
+    // plotColour.
+    std::optional<std::array<MarkerStyle, 2>> markers;
+    double xShift = 0;  // added to every point's X offset (points at their fitted X + 1)
 };
 // The points in data order, cut by the canvas's clip (the caller clips).
 void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in);
@@ -214,17 +214,20 @@ std::vector<QString> symmetricYTexts(double interval, int divisions, int decimal
 std::vector<QString> linearXTexts(double min, double step, int divisions, int decimals);
 
 // Prints them: every row for D = 4 and 6, the even multiples for 8 and 10
-// (or every `every`-th from the bottom when given), nothing for another D.
+// (or, where given, every `every[0..3]`-th for D = 4, 6, 8, 10 counted
+// from the bottom), nothing for another D.
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
-                          const std::vector<QString> &texts, int every = 0);
+                          const std::vector<QString> &texts,
+                          std::optional<std::array<int, 4>> every = std::nullopt);
 
-// Report markers on a scatter scale: p = floor((x - xMin) / (xMax - xMin) * W)
-// from the left edge, q likewise up from the bottom; pairs that cannot be
-// placed or whose centre lies strictly outside the box are left out, those on
-// an edge drawn whole. flagged[i] != 0 draws `flaggedStyle`.
+// Report markers on a scatter scale: offsets p = floor((x - xMin) / (xMax -
+// xMin) * W) from the left edge and q likewise up from the bottom, in the
+// given precision; pairs that cannot be placed or whose centre lies strictly
+// outside the box are left out, those on an edge drawn whole. flagged[i] != 0
+// draws styles[1].
 void drawScatterMarkers(plat::Canvas &c, const PlotBox &box, const ScatterScale &scale,
-                        std::span<const DataPair> pairs, std::span<const char> flagged, const MarkerStyle &normal,
-                        const MarkerStyle &flaggedStyle);
+                        std::span<const DataPair> pairs, std::span<const char> flagged,
+                        const std::array<MarkerStyle, 2> &styles, Precision precision = Precision::Extended);
 
 // ----------------------------------------------------- fixed texts ---------
 

@@ -3,26 +3,19 @@
 #include <algorithm>
 
 #include "stats/correlation.h"
-#include "stats/kept_pairs.h"
 #include "stats/relative_difference.h"
 #include "stats/regression.h"
 
 namespace stats {
 
-std::vector<EvalPair> keptEvalPairs(std::span<const EvalPair> table1, int count, bool removed,
-                                    std::span<const int> list1, int listCount)
+PageSelection evalSelection(std::span<const PagePair> table1, int count, bool removed, std::span<const int> list1,
+                            int listCount)
 {
     const int n = std::clamp(count, 0, std::max(0, int(table1.size()) - 1));
-    std::vector<EvalPair> out;
-    if (!removed) {
-        out.assign(table1.begin() + 1, table1.begin() + 1 + n);
-        return out;
-    }
     const int listed = std::clamp(listCount, 0, std::max(0, int(list1.size()) - 1));
-    const std::vector<int> kept = keptPairNumbers(n, list1.subspan(list1.empty() ? 0 : 1, std::size_t(listed)));
-    out.reserve(kept.size());
-    for (int k : kept) out.push_back(table1[std::size_t(k)]);
-    return out;
+    const std::span<const PagePair> pairs = table1.empty() ? table1 : table1.subspan(1, std::size_t(n));
+    const std::span<const int> entries = list1.empty() ? list1 : list1.subspan(1, std::size_t(listed));
+    return pageSelection(pairs, removed, entries);
 }
 
 RelDiffScreen relDiffScreen(std::span<const double> rel, double meanRel)
@@ -37,63 +30,15 @@ RelDiffScreen relDiffScreen(std::span<const double> rel, double meanRel)
     return s;
 }
 
-namespace {
-
-Moments momentsOf(std::span<const EvalPair> pairs)
-{
-    std::vector<double> x(pairs.size()), y(pairs.size());
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        x[i] = pairs[i][0];
-        y[i] = pairs[i][1];
-    }
-    return moments(x, y);
-}
-
-}  // namespace
-
-SyxFlags syxFlags(std::span<const EvalPair> pairs, double lambda)
-{
-    SyxFlags f;
-    if (pairs.size() < 3) return f;
-    const Moments m = momentsOf(pairs);
-    if (!(m.sxx > 0) || !(m.syy > 0)) return f;
-    f.lsUnavailable = false;
-    f.demingUnavailable = !structuralRelation(m, lambda).syxAvailable;
-    return f;
-}
-
-ScatterSummary scatterSummary(std::span<const EvalPair> pairs, double lambda)
-{
-    ScatterSummary out;
-    out.n = pairs.size();
-    const Moments m = momentsOf(pairs);
-    const bool spread = pairs.size() >= 2 && m.sxx > 0 && m.syy > 0;
-    if (spread) {
-        const double r = pearsonR(m);
-        if (std::isfinite(r)) out.r = r;
-    }
-    out.label = compactLabel(testCoefficient(out.r, out.n));
-    if (!spread || !std::isfinite(lambda)) return out;
-    const StructuralRelation rel = structuralRelation(m, lambda);
-    if (rel.lineAvailable && std::isfinite(rel.slope) && std::isfinite(rel.intercept)) {
-        out.lineAvailable = true;
-        out.intercept = rel.intercept;
-        out.slope = rel.slope;
-        out.syxAvailable = rel.syxAvailable;
-        out.syx = rel.syx;
-    }
-    return out;
-}
-
 template <class Real, class Eval>
-ScatterSummary structuralSummary(std::span<const EvalPair> pairs, double lambda)
+ScatterStats structuralSummary(std::span<const PagePair> pairs, double lambda)
 {
     auto st = [](Eval v) { return storeAs<Real>(v); };
-    ScatterSummary out;
+    ScatterStats out;
     out.n = pairs.size();
     const Real n = Real(pairs.size());
     Real sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-    for (const EvalPair& p : pairs) {
+    for (const PagePair& p : pairs) {
         const Real x = static_cast<Real>(p[0]), y = static_cast<Real>(p[1]);
         sx = st(Eval(sx) + Eval(x));
         sy = st(Eval(sy) + Eval(y));
@@ -115,8 +60,10 @@ ScatterSummary structuralSummary(std::span<const EvalPair> pairs, double lambda)
         const Real r = st(Eval(cxy) / std::sqrt(vv));
         if (std::isfinite(double(r))) out.r = r;
     }
-    const Significance sig = testCoefficient(out.r, out.n);
-    out.label = compactLabel(sig);
+    out.rLabel = compactLabel(testCoefficient(out.r, out.n));
+    const bool spread = vx > 0 && vy > 0;
+    out.flags.lsUnavailable = pairs.size() < 3 || !spread;
+    out.flags.demingUnavailable = true;
 
     const Eval lam = lambda;
     if (cxy == 0 || !(vx > 0) || !(vy > 0) || !std::isfinite(lam)) return out;
@@ -124,19 +71,20 @@ ScatterSummary structuralSummary(std::span<const EvalPair> pairs, double lambda)
     const Real b = st((d + std::sqrt(d * d + 4 * lam * Eval(cxy) * Eval(cxy))) / (2 * Eval(cxy)));
     const Real a = st(Eval(my) - Eval(b) * Eval(mx));
     if (!std::isfinite(double(a)) || !std::isfinite(double(b))) return out;
-    out.lineAvailable = true;
-    out.slope = b;
-    out.intercept = a;
+    out.structuralLine = true;
+    out.b2 = b;
+    out.a2 = a;
     if (pairs.size() < 3) return out;
     const Eval q = (1 / (1 + lam * Eval(b) * Eval(b))) *
                    ((Eval(qyy) - 2 * Eval(b) * Eval(qxy) + Eval(b) * Eval(b) * Eval(qxx)) / (Eval(n) - 2));
     if (!(q >= 0) || !std::isfinite(q)) return out;
-    out.syxAvailable = true;
-    out.syx = st(std::sqrt(q));
+    out.syx2Available = true;
+    out.syx2 = st(std::sqrt(q));
+    out.flags.demingUnavailable = false;
     return out;
 }
 
-template ScatterSummary structuralSummary<double, double>(std::span<const EvalPair>, double);
-template ScatterSummary structuralSummary<float, double>(std::span<const EvalPair>, double);
+template ScatterStats structuralSummary<double, double>(std::span<const PagePair>, double);
+template ScatterStats structuralSummary<float, double>(std::span<const PagePair>, double);
 
 }  // namespace stats

@@ -293,7 +293,7 @@ TEST(ScatterPage, PreviewPanelLinesPointsAndLabels)
     s.stats.DEMING_INTERCEPT = 10, s.stats.DEMING_SLOPE = 2;
     RecordingCanvas c;
     report::ScatterPageInput in = report::scatterPageInput(s);
-    in.printed->intercept = 10, in.printed->slope = 2;
+    in.printed->a2 = 10, in.printed->b2 = 2;
     const report::PageDevice row = previewRow(11, s);
     report::drawScatterPage(c, row, in);
 
@@ -419,7 +419,7 @@ TEST(ScatterPage, PaperLinesAxesAndTitlePositions)
     RecordingCanvas c(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
     const report::ScatterPageResult r =
         report::drawScatterPage(c, paperRow(11, s), report::inputFrom(report::takeScatterParams(s)));
-    ASSERT_TRUE(r.own.lineAvailable);
+    ASSERT_TRUE(r.own.structuralLine);
     EXPECT_TRUE(hasLine(c, 3300, 7500, 5300, 3500, 10));
     EXPECT_TRUE(hasLine(c, 2300, 7500, 6300, 5500, 0));
     EXPECT_TRUE(hasLine(c, 2300, 3499, 2300, 7500, 20));

@@ -12,7 +12,7 @@
 #include "stats/regression.h"
 #include "stats/relative_difference.h"
 
-using stats::EvalPair;
+using EvalPair = stats::PagePair;
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(KeptEvalPairs, LeavesOutListedPairsUpToTheCount)
     };
     for (const Case& c : cases) {
         const auto t = table(c.n);
-        EXPECT_EQ(xsOf(stats::keptEvalPairs(t, c.n, c.removed, c.list1, c.count)), c.kept) << c.n << " " << c.count;
+        EXPECT_EQ(xsOf(stats::evalSelection(t, c.n, c.removed, c.list1, c.count).pairs), c.kept) << c.n << " " << c.count;
     }
 }
 
@@ -65,7 +65,7 @@ TEST(KeptEvalPairs, ManyListedPairsLeaveTheRest)
     const auto t = table(8000);
     std::vector<int> list{0};
     for (int k = 1; k <= 6000; ++k) list.push_back(k);
-    EXPECT_EQ(stats::keptEvalPairs(t, 8000, true, list, 6000).size(), 2000u);
+    EXPECT_EQ(stats::evalSelection(t, 8000, true, list, 6000).pairs.size(), 2000u);
 }
 
 TEST(RelativeDifference, KeepsXsSignAndCountsZeroX)
@@ -122,40 +122,22 @@ TEST(RelativeDifference, ScreenMarksAtExactlyFourTimesTheMean)
     EXPECT_EQ(stats::relDiffScreen(std::vector<double>{0, 0}, 0).count, 0);
 }
 
-TEST(SyxFlags, FollowTheKeptSet)
-{
-    struct Case {
-        std::vector<EvalPair> pairs;
-        bool ls, deming;
-    };
-    const Case cases[] = {
-        {{{1, 1}, {2, 2}}, true, true},                    // fewer than 3
-        {{{1, 5}, {2, 5}, {3, 5}}, true, true},            // no spread in Y
-        {{{1, 1}, {2, 2}, {3, 1}}, false, true},  // Sxy = 0: no structural line
-        {FIVE, false, false},
-    };
-    for (const Case& c : cases) {
-        const stats::SyxFlags f = stats::syxFlags(c.pairs, 1.0);
-        EXPECT_EQ(f.lsUnavailable, c.ls);
-        EXPECT_EQ(f.demingUnavailable, c.deming);
-    }
-}
-
 TEST(ScatterSummary, FivePairsInSinglePrecision)
 {
     struct Case {
         double lambda, slope, intercept, syx;
     };
     for (const Case& c : {Case{1, 1.00361, 0.02918, 0.10945}, Case{2, 1.00240, 0.03279, 0.08934}}) {
-        const stats::ScatterSummary f = stats::structuralSummary<float, double>(FIVE, c.lambda);
+        const stats::ScatterStats f = stats::structuralSummary<float, double>(FIVE, c.lambda);
         EXPECT_EQ(f.n, 5u);
         EXPECT_NEAR(f.r, 0.99642, 5e-6);
-        EXPECT_EQ(f.label, "(p<0.001)");
-        ASSERT_TRUE(f.lineAvailable && f.syxAvailable);
-        EXPECT_NEAR(f.slope, c.slope, 5e-6);
-        EXPECT_NEAR(f.intercept, c.intercept, 5e-6);
-        EXPECT_NEAR(f.syx, c.syx, 5e-6);
-        EXPECT_EQ(f.slope, double(float(f.slope)));
+        EXPECT_EQ(f.rLabel, "(p<0.001)");
+        ASSERT_TRUE(f.structuralLine && f.syx2Available);
+        EXPECT_NEAR(f.b2, c.slope, 5e-6);
+        EXPECT_NEAR(f.a2, c.intercept, 5e-6);
+        EXPECT_NEAR(f.syx2, c.syx, 5e-6);
+        EXPECT_EQ(f.b2, double(float(f.b2)));
+        EXPECT_FALSE(f.flags.lsUnavailable || f.flags.demingUnavailable);
     }
 }
 
@@ -164,12 +146,12 @@ TEST(ScatterSummary, DoubleFormsAgreeWithTheCalculation)
     const std::vector<double> x{1, 2, 3, 4, 5}, y{1.1, 1.9, 3.2, 3.9, 5.1};
     const stats::Moments mo = stats::moments(x, y);
     const stats::StructuralRelation rel = stats::structuralRelation(mo, 1.7);
-    for (const stats::ScatterSummary& f :
-         {stats::structuralSummary<double, double>(FIVE, 1.7), stats::scatterSummary(FIVE, 1.7)}) {
+    for (const stats::ScatterStats& f :
+         {stats::structuralSummary<double, double>(FIVE, 1.7), stats::scatterStats(FIVE, "1.7")}) {
         EXPECT_NEAR(f.r, stats::pearsonR(mo), 1e-12);
-        EXPECT_NEAR(f.slope, rel.slope, 1e-12);
-        EXPECT_NEAR(f.intercept, rel.intercept, 1e-12);
-        EXPECT_NEAR(f.syx, rel.syx, 1e-12);
+        EXPECT_NEAR(f.b2, rel.slope, 1e-12);
+        EXPECT_NEAR(f.a2, rel.intercept, 1e-12);
+        EXPECT_NEAR(f.syx2, rel.syx, 1e-12);
     }
 }
 
@@ -189,12 +171,12 @@ TEST(ScatterSummary, DegenerateSetsGiveNoLineOrNoLabel)
         {{{1, 1}, {2, 2}, {3, 1}}, 0, "(N.S.)", false, false},  // Sxy = 0
     };
     for (const Case& c : cases)
-        for (const stats::ScatterSummary& f : {stats::structuralSummary<float, double>(c.pairs, 1.0),
-                                               stats::scatterSummary(c.pairs, 1.0)}) {
+        for (const stats::ScatterStats& f : {stats::structuralSummary<float, double>(c.pairs, 1.0),
+                                             stats::scatterStats(c.pairs, "1.00")}) {
             EXPECT_NEAR(f.r, c.r, 1e-6) << c.pairs.size();
-            EXPECT_EQ(f.label, c.label) << c.pairs.size();
-            EXPECT_EQ(f.lineAvailable, c.line) << c.pairs.size();
-            EXPECT_EQ(f.syxAvailable, c.syx) << c.pairs.size();
+            EXPECT_EQ(f.rLabel, c.label) << c.pairs.size();
+            EXPECT_EQ(f.structuralLine, c.line) << c.pairs.size();
+            EXPECT_EQ(f.syx2Available, c.syx) << c.pairs.size();
         }
 }
 

@@ -169,6 +169,7 @@ TEST(KeptPairs, PairsNotListedInPairOrder)
 {
     EXPECT_EQ(keptPairNumbers(6, std::vector<int>{2, 5}), (std::vector<int>{1, 3, 4, 6}));
     EXPECT_EQ(keptPairNumbers(4, std::vector<int>{}), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(keptPairNumbers(10, std::vector<int>{3, 7}), (std::vector<int>{1, 2, 4, 5, 6, 8, 9, 10}));
     // Unordered, repeated and stray entries leave the order and the rest alone.
     EXPECT_EQ(keptPairNumbers(5, std::vector<int>{5, 0, 2, 2, 9, -1}), (std::vector<int>{1, 3, 4}));
     EXPECT_TRUE(keptPairNumbers(0, std::vector<int>{1}).empty());

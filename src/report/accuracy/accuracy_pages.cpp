@@ -1,5 +1,6 @@
 #include "report/accuracy/accuracy_pages.h"
 
+#include "report/accuracy/accuracy_page.h"
 #include "report/accuracy/plot_page_entries.h"
 #include "report/page_slots.h"
 #include "report/print_params.h"
@@ -11,6 +12,14 @@ void installAccuracyPages()
     // Each page adds its two lines here as it is built:
     //   installPageRoutine(n, <page routine>);
     //   printModules().<MODULE> = <print module>;
+    installPageRoutine(7, [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
+        drawAccuracyPreview(c, row, s, AccuracyLine::Structural);
+    });
+    printModules().SEIKAKU_KANKEI = SEIKAKU_KANKEI;
+    installPageRoutine(8, [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
+        drawAccuracyPreview(c, row, s, AccuracyLine::Regression);
+    });
+    printModules().SEIKAKU_KAIKI = SEIKAKU_KAIKI;
     installPageRoutine(9, PRIN_PRE_9);
     installPageRoutine(10, PRIN_PRE_10);
     installPageRoutine(11, PRIN_PRE_11);

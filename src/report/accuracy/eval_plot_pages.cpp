@@ -11,6 +11,7 @@
 #include "plot/axes.h"
 #include "plot/graph_plots.h"
 #include "report/accuracy/page_numbers.h"
+#include "report/page_labels.h"
 #include "report/page_frame.h"
 #include "report/title_block.h"
 #include "stats/regression.h"
@@ -112,8 +113,8 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     res.plotted = true;
 
     // The pairs on the page and what each contributes.
-    const std::vector<stats::EvalPair> pairs = m.storePairs(
-        stats::keptEvalPairs(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount));
+    const std::vector<stats::PagePair> pairs = m.storePairs(
+        stats::evalSelection(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount).pairs);
     const std::size_t n = pairs.size();
     res.mean.resize(n);
     res.diff.resize(n);
@@ -151,7 +152,10 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     sym.gridStyle = plat::PenStyle::Dotted;
     sym.gridWidth = 0;
     sym.tickWidth = row.tickPen;
-    if (!preview && (yDiv == 10 || in.pageScale == 2) && yDiv != 4) sym.yTickEvery = 2;
+    sym.skipOddYTicks = !preview && (yDiv == 10 || in.pageScale == 2) && yDiv != 4;
+    sym.precision = m.single() ? plot::Precision::Extended : plot::Precision::Double;
+    sym.zeroLimitOnLine = true;
+    sym.skipOutsideBox = !preview;
 
     // Zero line and frame, in the page's order.
     auto zeroLine = [&] {
@@ -173,7 +177,7 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     if (clipBody) plot::clipInside(c, b);
     c.setDrawWidth(row.tickPen);
     plot::drawSymmetricXTicks(c, sym, xMin, xMax, xTicks);
-    sym.gridLines = in.printGrid > 0;
+    sym.grid = in.printGrid > 0;
     plot::drawSymmetricYGrid(c, sym, step, half, yDiv);
     if (plot == Plot::Difference) frame();
     c.setDrawWidth(0);
@@ -185,8 +189,8 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     pts.xMin = xMin;
     pts.xMax = xMax;
     pts.flagged = screen.flagged;
-    pts.marker = plot::reportMarker(in.pointMarker, row.marker);
-    pts.skipOutside = !preview;
+    const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
+    pts.markers = std::array<plot::MarkerStyle, 2>{marker, plot::asOutlier(marker)};
     if (plot == Plot::Difference) {
         pts.x = res.mean;
         pts.y = res.diff;
@@ -211,7 +215,7 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     }
     pts.limit = limit;
     if (preview && !clipBody) plot::clipInside(c, b);
-    if (pts.marker->kind != plot::MarkerKind::None) plot::drawSymmetricPoints(c, sym, pts);
+    if (marker.kind != plot::MarkerKind::None) plot::drawSymmetricPoints(c, sym, pts);
     c.fullView();
 
     // X labels: a field of 20 characters ending `shift` left of the division.
@@ -219,13 +223,13 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     if (xLabels > 0) {
         std::vector<QString> texts = xLabelTexts(m, in.xMin, in.xMax, xDiv, d);
         const bool dot = num::trim(texts.front().toStdString()).find('.') != std::string::npos;
-        for (QString& t : texts) t = labelField(t);
+        for (QString& t : texts) t = labelField(t.toStdString());
         plot::AxesStyle s;
         s.left = b.left, s.top = b.top, s.right = b.right, s.bottom = b.bottom;
         s.xDivisions = xLabels;
         plot::TickLabelStyle ls;
         ls.size = row.fontOf(TextRole::TickLabel);
-        ls.every = xLabelStep(xLabels, l.xLabelsFull ? 1 : in.pageScale);
+        ls.every = xLabelEvery(xLabels, l.xLabelsFull ? 1 : in.pageScale);
         ls.dx = -(dot ? l.xShiftDot : l.xShiftPlain);
         ls.dy = l.xDrop;
         if (ls.every > 0) plot::drawTickLabels(c, s, plot::Axis::X, ls, texts);
@@ -239,7 +243,7 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
         sym.labels.size = row.fontOf(TextRole::TickLabel);
         sym.labels.yDx = l.yDx;
         sym.labels.yDy = l.yDy;
-        plot::drawSymmetricYLabels(c, sym, yDiv, yTexts, every);
+        plot::drawSymmetricYLabels(c, sym, yDiv, yTexts, l.yEvery);
     }
     std::string reference;
     switch (l.reference) {

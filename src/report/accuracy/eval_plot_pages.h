@@ -17,7 +17,7 @@ namespace report {
 
 // Everything the two pages read.
 struct EvalPageInput {
-    std::span<const stats::EvalPair> pairs1;  // 1-based, element 0 unused
+    std::span<const stats::PagePair> pairs1;  // 1-based, element 0 unused
     int pairCount = 0;
     std::span<const int> outlierList1;        // 1-based, element 0 unused
     int outlierCount = 0;

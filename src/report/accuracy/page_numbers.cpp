@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
@@ -26,7 +25,7 @@ double NumberModel::store(long double v) const
     return single() ? double(stats::storeAs<float>(v)) : double(v);
 }
 
-std::vector<stats::EvalPair> NumberModel::storePairs(std::vector<stats::EvalPair> pairs) const
+std::vector<stats::PagePair> NumberModel::storePairs(std::vector<stats::PagePair> pairs) const
 {
     if (single())
         for (auto& p : pairs) p = {store(p[0]), store(p[1])};
@@ -45,13 +44,6 @@ QString NumberModel::inMask(double v, int d, bool y) const
     if (!mask) return {};
     const std::string t = single() ? num::formatPictureSingle(float(v), *mask) : num::formatPicture(v, *mask);
     return QString::fromStdString(t);
-}
-
-QString labelField(const QString& text)
-{
-    const QString t = QString::fromStdString(num::trim(text.toStdString()));
-    const QString field = QString(20, QLatin1Char(' ')) + t;
-    return field.right(20);
 }
 
 std::vector<QString> xLabelTexts(const NumberModel& m, std::string_view minText, std::string_view maxText,
@@ -81,17 +73,6 @@ std::vector<QString> symmetricLabelTexts(const NumberModel& m, double step, int 
         out.push_back(m.inMask(m.store(v), decimals, true));
     }
     return out;
-}
-
-int xLabelStep(int d, int pageScale)
-{
-    if (d < 4 || d > 10) return 0;
-    const int full = d <= 5 ? 1 : 2;
-    static constexpr int HALF[] = {2, 2, 3, 3, 4, 4, 5};
-    const int half = HALF[d - 4];
-    if (pageScale == 1) return full;
-    if (pageScale == 2) return half;
-    return std::lcm(full, half);
 }
 
 }  // namespace report

@@ -22,7 +22,7 @@ struct NumberModel {
     // What a stored variable of the model keeps of v.
     double store(long double v) const;
     // The pairs as the model holds them.
-    std::vector<stats::EvalPair> storePairs(std::vector<stats::EvalPair> pairs) const;
+    std::vector<stats::PagePair> storePairs(std::vector<stats::PagePair> pairs) const;
     // v rounded to d decimals (the program's rounding), then stored; v itself
     // for d outside 0..4.
     double rounded(double v, int d) const;
@@ -30,10 +30,6 @@ struct NumberModel {
     // single value; empty for d without a mask.
     QString inMask(double v, int d, bool yMask) const;
 };
-
-// A label field of 20 characters: the trimmed text with blanks before it,
-// its last 20 characters when longer.
-QString labelField(const QString& text);
 
 // X label texts by division 0..D: the ends in the X mask from their values;
 // the inner ticks k at step * k + (the minimum as read back from its text),
@@ -46,11 +42,5 @@ std::vector<QString> xLabelTexts(const NumberModel& m, std::string_view minText,
 // middle, 0 + j step above, 0 - |j| step below, each stored in the model,
 // in the Y mask of d.
 std::vector<QString> symmetricLabelTexts(const NumberModel& m, double step, int divisions, int decimals);
-
-// Every how many divisions a report X label stands: by divisions 4..10 on a
-// full page (every one for 4 and 5, every second above) and at half size
-// (2, 2, 3, 3, 4, 4, 5); any other scale only where both tables put one.
-// 0 for divisions outside 4..10.
-int xLabelStep(int divisions, int pageScale);
 
 }  // namespace report

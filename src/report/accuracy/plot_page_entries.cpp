@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "files/file_io.h"
 #include "numeric/text.h"
 #include "params/scale_check.h"
 #include "report/page_frame.h"
@@ -39,10 +38,11 @@ void writeReducedFlags(Session& s, const stats::SyxFlags& f)
     s.stats.DEMING_SYX_UNAVAILABLE = f.demingUnavailable;
 }
 
-std::vector<stats::EvalPair> keptOf(const Session& s)
+std::vector<stats::PagePair> keptOf(const Session& s)
 {
-    return stats::keptEvalPairs(s.data.PAIR_TABLE, s.data.PAIR_COUNT, s.outliers.EVAL_OUTLIERS_REMOVED,
-                                s.outliers.EVAL_OUTLIER_LIST, s.outliers.EVAL_OUTLIER_COUNT);
+    return stats::evalSelection(s.data.PAIR_TABLE, s.data.PAIR_COUNT, s.outliers.EVAL_OUTLIERS_REMOVED,
+                                s.outliers.EVAL_OUTLIER_LIST, s.outliers.EVAL_OUTLIER_COUNT)
+        .pairs;
 }
 
 // The options every page of the three takes from the Session.
@@ -86,7 +86,7 @@ void optionsFromRecord(Input& in, const Record& p)
     in.pageScale = p.PAGE_SCALE;
     in.titleOnly = p.TITLE_ONLY;
     in.dataName = p.DATA_NAME;
-    in.titleFile = files::sideFilePath(p.DATA_BASE_PATH, p.CURRENT_FOLDER, ".HDI");
+    in.titleFile = korvel::sideFilePath(p.DATA_BASE_PATH, p.CURRENT_FOLDER, ".HDI");
 }
 
 // One printed page: the paper row of the record's orientation and scale,
@@ -184,14 +184,14 @@ ScatterPageInput scatterPageInput(const Session& s)
     // y' and Syx' can be given is still the page's own judgement.
     if (!s.outliers.EVAL_OUTLIERS_REMOVED) {
         const auto& r = s.stats;
-        stats::ScatterSummary printed;
+        stats::ScatterStats printed;
         printed.r = r.PEARSON_R;
-        printed.label = r.PEARSON_SIGNIF_SHORT;
-        printed.lineAvailable = true;
-        printed.intercept = r.DEMING_INTERCEPT;
-        printed.slope = r.DEMING_SLOPE;
-        printed.syxAvailable = true;
-        printed.syx = r.DEMING_SYX;
+        printed.rLabel = r.PEARSON_SIGNIF_SHORT;
+        printed.structuralLine = true;
+        printed.a2 = r.DEMING_INTERCEPT;
+        printed.b2 = r.DEMING_SLOPE;
+        printed.syx2Available = true;
+        printed.syx2 = r.DEMING_SYX;
         in.printed = printed;
     }
     return in;
@@ -227,7 +227,7 @@ void PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
     if (preview) {
-        writeReducedFlags(s, stats::syxFlags(keptOf(s), stats::lambdaValue(s.stats.LAMBDA_TEXT)));
+        writeReducedFlags(s, stats::keptPairFlags(keptOf(s), stats::lambdaValue(s.stats.LAMBDA_TEXT)));
         drawPreviewSurround(c, row, s.report);
         rereadMainDivisions(s);
     }
@@ -245,7 +245,7 @@ void PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
     if (preview) {
-        writeReducedFlags(s, stats::syxFlags(keptOf(s), stats::lambdaValue(s.stats.LAMBDA_TEXT)));
+        writeReducedFlags(s, stats::keptPairFlags(keptOf(s), stats::lambdaValue(s.stats.LAMBDA_TEXT)));
         drawPreviewSurround(c, row, s.report);
     }
     const EvalPageResult r = drawEvalResidualPage(c, row, residPageInput(s));
@@ -265,11 +265,11 @@ void PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, Session& s)
     const ScatterPageResult r = drawScatterPage(c, row, scatterPageInput(s));
     if (!preview) return;
     writePairFigures(s, r.mean, r.diff, r.rel);
-    writeReducedFlags(s, r.flags);
-    s.stats.DEMING_LINE_UNAVAILABLE = !r.own.lineAvailable;
-    if (r.own.lineAvailable) {
-        s.stats.DEMING_LINE_INTERCEPT = r.own.intercept;
-        s.stats.DEMING_LINE_SLOPE = r.own.slope;
+    writeReducedFlags(s, r.own.flags);
+    s.stats.DEMING_LINE_UNAVAILABLE = !r.own.structuralLine;
+    if (r.own.structuralLine) {
+        s.stats.DEMING_LINE_INTERCEPT = r.own.a2;
+        s.stats.DEMING_LINE_SLOPE = r.own.b2;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "plot/monitor_plot.h"
 #include "plot/placement.h"
 #include "report/accuracy/page_numbers.h"
+#include "report/page_labels.h"
 #include "report/page_frame.h"
 #include "report/title_block.h"
 #include "stats/regression.h"
@@ -116,8 +117,8 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
 
     // The pairs on the page, their relative differences and statistics: a
     // preview leaves them behind even when it prints the title alone.
-    const std::vector<stats::EvalPair> pairs = m.storePairs(
-        stats::keptEvalPairs(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount));
+    const std::vector<stats::PagePair> pairs = m.storePairs(
+        stats::evalSelection(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount).pairs);
     const std::size_t n = pairs.size();
     res.mean.resize(n);
     res.diff.resize(n);
@@ -126,8 +127,8 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
     const stats::DiffPass pass = m.single()
                                      ? stats::differencePassAs<float, double>(pairs, res.mean, res.diff, res.rel)
                                      : stats::differencePassAs<double, double>(pairs, res.mean, res.diff, res.rel);
-    res.own = m.single() ? stats::structuralSummary<float, double>(pairs, lambda) : stats::scatterSummary(pairs, lambda);
-    res.flags = stats::syxFlags(pairs, lambda);
+    res.own = m.single() ? stats::structuralSummary<float, double>(pairs, lambda)
+                         : stats::scatterStats(pairs, in.lambdaText);
 
     c.setDrawWidth(0);
     drawFileNameLine(c, row, in.printFileName, in.dataName);
@@ -175,7 +176,7 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
     ticks.ticks = true;
     ticks.tickColour = black;
     ticks.tickTo = row.tickLength;
-    ticks.ticksToEnd = true;
+    ticks.tickAtLast = true;
     ticks.yTickAtOrigin = l.yTickAtOrigin;
 
     auto axes = [&] {
@@ -195,7 +196,7 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
         plot::drawAxes(c, ticks);
     };
     auto dataLine = [&](double a, double b, Colour colour, plat::PenStyle style) {
-        const auto seg = plot::fittedLineSegment(a, b, scale, plot::PlotBox{L, T, R, B});
+        const auto seg = plot::fittedLineSegment(a, b, scale, plot::PlotBox{L, T, R, B}, false, plot::Precision::Double);
         if (seg) c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), colour, style);
     };
     const bool bootLines = in.bootLinesOption == 2;
@@ -208,8 +209,8 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
     };
 
     // The line drawn: the page's own on a preview, the printed one on paper.
-    const stats::ScatterSummary& printed = in.printed ? *in.printed : res.own;
-    const stats::ScatterSummary& drawn = preview ? res.own : printed;
+    const stats::ScatterStats& printed = in.printed ? *in.printed : res.own;
+    const stats::ScatterStats& drawn = preview ? res.own : printed;
 
     if (l.axesTwice) {
         c.setDrawWidth(0);
@@ -225,9 +226,9 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
         drawGrid();
         drawTicks();
     }
-    if (drawn.lineAvailable) {
+    if (drawn.structuralLine) {
         c.setDrawWidth(l.lineWidth);
-        dataLine(drawn.intercept, drawn.slope, black, plat::PenStyle::Solid);
+        dataLine(drawn.a2, drawn.b2, black, plat::PenStyle::Solid);
     }
     axes();
     c.setDrawWidth(0);
@@ -237,8 +238,8 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
     if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);
     const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
     if (marker.kind != plot::MarkerKind::None)
-        plot::drawScatterMarkers(c, plot::PlotBox{L, T, R, B}, scale, pairs, screen.flagged, marker,
-                                 plot::asOutlier(marker));
+        plot::drawScatterMarkers(c, plot::PlotBox{L, T, R, B}, scale, pairs, screen.flagged,
+                                 {marker, plot::asOutlier(marker)}, plot::Precision::Double);
 
     // ---- tick labels
     if (labelled) {
@@ -248,10 +249,10 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
         std::vector<QString> xt = in.xTexts;
         xt.resize(std::size_t(D) + 1);
         const bool dot = num::trim(xt.front().toStdString()).find('.') != std::string::npos;
-        for (QString& t : xt) t = labelField(t);
+        for (QString& t : xt) t = labelField(t.toStdString());
         plot::TickLabelStyle xs;
         xs.size = row.fontOf(TextRole::TickLabel);
-        xs.every = xLabelStep(D, in.pageScale);
+        xs.every = xLabelEvery(D, in.pageScale);
         xs.dx = -(dot ? l.xShiftDot : l.xShiftPlain);
         xs.dy = l.xDrop;
         if (xs.every > 0) plot::drawTickLabels(c, s, plot::Axis::X, xs, xt);
@@ -277,18 +278,20 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
         const double size = full ? l.statsSize : l.smallSize, S = full ? l.statsStep : l.smallStep;
         const double intervalSize = full ? l.intervalSize : l.smallIntervalSize;
         const double shift = bootLines ? S : 0;
-        plot::ScatterRowFigures f;
-        f.n = n;
-        f.r = printed.r;
-        f.label = printed.label;
-        f.lineAvailable = res.own.lineAvailable && printed.lineAvailable;
-        f.intercept = printed.intercept;
-        f.slope = printed.slope;
-        f.syxAvailable = res.own.syxAvailable && printed.syxAvailable;
-        f.syx = printed.syx;
-        f.bootLines = in.bootLinesOption;
-        f.limits = in.limitTexts;
-        const std::vector<std::string> rows = plot::scatterPageRows(f);
+        // The rows of the structural form of the scatter pages; the bootstrap
+        // option puts the two intervals in place of Syx' or leaves it out.
+        stats::ScatterStats shown = printed;
+        shown.n = n;
+        shown.structuralLine = res.own.structuralLine && printed.structuralLine;
+        shown.syx2Available = res.own.syx2Available && printed.syx2Available;
+        std::vector<std::string> rows;
+        for (const plot::StatsRow& r : plot::scatterStatsRows(shown, 2)) rows.push_back(r.text);
+        if (in.bootLinesOption != 1) rows.resize(3);
+        if (bootLines) {
+            const auto& t = in.limitTexts;
+            rows.push_back("傾き(b')の信頼区間＝ " + t[0] + "～" + t[1]);
+            rows.push_back("切片(a')の信頼区間＝ " + t[2] + "～" + t[3]);
+        }
         c.setFont(QStringLiteral("ＭＳ 明朝"), size);
         c.setTextColour(black);
         const double x = anchor.x() + l.statsDx;

@@ -15,11 +15,12 @@
 #include "platform/canvas.h"
 #include "report/page_device.h"
 #include "stats/eval_pass.h"
+#include "stats/page_stats.h"
 
 namespace report {
 
 struct ScatterPageInput {
-    std::span<const stats::EvalPair> pairs1;  // 1-based, element 0 unused
+    std::span<const stats::PagePair> pairs1;  // 1-based, element 0 unused
     int pairCount = 0;
     std::span<const int> outlierList1;        // 1-based, element 0 unused
     int outlierCount = 0;
@@ -27,7 +28,7 @@ struct ScatterPageInput {
     std::string lambdaText = "1.00";
     // The figures printed when they are not the page's own (a preview of all
     // pairs prints the stored results).
-    std::optional<stats::ScatterSummary> printed;
+    std::optional<stats::ScatterStats> printed;
     // The main graph's scale: ends of X and Y and the divisions of both.
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     int divisions = 0;
@@ -47,8 +48,7 @@ struct ScatterPageInput {
 
 struct ScatterPageResult {
     std::vector<double> mean, diff, rel;  // per pair on the page
-    stats::ScatterSummary own;            // the page's statistics of its pairs
-    stats::SyxFlags flags;
+    stats::ScatterStats own;              // the page's statistics of its pairs
 };
 
 ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in);
