@@ -69,7 +69,6 @@ plat::SurfaceCanvas& EvalForm::canvas()
 
 EvalForm* openEvalForm(MainForm& m) { return dynamic_cast<EvalForm*>(m.s.windows.FORM3_OBJECT.data()); }
 
-bool accuracyOn(const std::string& switchText) { return scale::valueOf(switchText) > 0; }
 
 // ---------------------------------------------------------------- check
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/side_files.h"
+#include "params/scale_check.h"
 #include "platform/canvas.h"
 #include "platform/form_window.h"
 #include "ui_FORM3.h"
@@ -94,8 +95,7 @@ void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
 // (empty without a file). A missing file gives empty fields.
 files::SettingsFields readEvalSettings(Session& s);
 
-// The accuracy option is on when its text reads above 0.
-bool accuracyOn(const std::string& switchText);
+using scale::accuracyOn;
 
 // ---- procedures of the window ----
 void FORM3_START(EvalForm& form3);

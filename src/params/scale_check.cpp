@@ -26,6 +26,8 @@ double valueOf(std::string_view text)
     }
 }
 
+bool accuracyOn(std::string_view switchText) { return valueOf(switchText) > 0; }
+
 Reference referenceOf(std::string_view maxText)
 {
     if (num::isBlank(maxText)) return {};

@@ -24,6 +24,10 @@ namespace scale {
 // double gives +/- infinity (by its sign) instead of failing.
 double valueOf(std::string_view text);
 
+// The evaluation window's accuracy option (held as a text) is on when the
+// text reads above 0; the window and the accuracy pages ask alike.
+bool accuracyOn(std::string_view switchText);
+
 // An axis maximum as the reference of the range tests. The bounds are
 // +/- 5·|maximum|; a blank maximum box or a maximum of 0 sets no bounds.
 struct Reference {

@@ -97,7 +97,7 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
             c.setDrawWidth(*s.tickWidth);
         const int stepX = std::max(1, s.tickEveryX), stepY = std::max(1, s.tickEveryY);
         const int lastX = s.tickAtLast || s.ticksToFarCorner ? s.xDivisions : s.xDivisions - 1;
-        const int firstY = s.ticksToFarCorner ? 0 : stepY;
+        const int firstY = s.ticksToFarCorner || s.yTickAtOrigin ? 0 : stepY;
         const int lastY = s.tickAtLast ? s.yDivisions : s.yDivisions - 1;
         for (int k = stepX; k <= lastX; k += stepX)
             tickMark(c, s, Axis::X, k);

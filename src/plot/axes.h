@@ -50,6 +50,7 @@ struct AxesStyle {
     plat::PenStyle gridStyle = plat::PenStyle::Dotted;
     double dotStep = 3;
     int gridEvery = 1;  // grid at divisions gridEvery, 2*gridEvery, ... below N
+    bool gridColumnsFirst = false;  // the X divisions' lines before the rows
 
     // Tick marks go inward from the bottom (X) and left (Y) edges, from
     // `tickFrom` to `tickTo` units inside the edge, both ends drawn.
@@ -68,6 +69,7 @@ struct AxesStyle {
     std::optional<double> gridWidth, tickWidth;
     bool gridColumnsFirst = false;
     bool ticksToFarCorner = false;
+    bool yTickAtOrigin = false;  // a Y tick at division 0 as well
 };
 
 // Position of division k (0..N) of an axis: X from the left edge rightward,

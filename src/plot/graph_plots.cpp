@@ -411,9 +411,22 @@ void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const Symmetr
     const Rect keep = row.skipOutsideBox ? Rect{b.left, b.top, b.right, b.bottom} : b.inside();
     drawPoints(
         c, n, b.left, b.zeroY(), keep, styles, in.flagged,
-        [&](std::size_t i) { return flooredOffset(in.x[i], in.xMin, in.xMax, w, p); },
+        [&](std::size_t i) -> std::optional<double> {
+            const auto o = flooredOffset(in.x[i], in.xMin, in.xMax, w, p);
+            return o ? std::optional<double>(*o + in.xShift) : o;
+        },
         [&](std::size_t i) { return onLine ? std::optional<double>(0.0) : flooredOffset(in.y[i], 0, in.limit, half, p); },
         row.skipOutsideBox);
+}
+
+void drawScatterMarkers(plat::Canvas &c, const PlotBox &b, const ScatterScale &sc, std::span<const DataPair> pairs,
+                        std::span<const char> flagged, const std::array<MarkerStyle, 2> &styles, Precision p)
+{
+    const double w = b.right - b.left, h = b.bottom - b.top;
+    drawPoints(
+        c, pairs.size(), b.left, b.bottom, Rect{b.left, b.top, b.right, b.bottom}, styles, flagged,
+        [&](std::size_t i) { return flooredOffset(pairs[i][0], sc.xMin, sc.xMax, w, p); },
+        [&](std::size_t i) { return flooredOffset(pairs[i][1], sc.yMin, sc.yMax, h, p); }, true);
 }
 
 std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals)

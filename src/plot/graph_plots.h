@@ -235,6 +235,7 @@ struct SymmetricPoints {
     // The page markers {normal, flagged} in place of the window's by
     // plotColour.
     std::optional<std::array<MarkerStyle, 2>> markers;
+    double xShift = 0;  // added to every point's X offset (points at their fitted X + 1)
 };
 // The points in data order, cut by the canvas's clip (the caller clips).
 void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in);
@@ -255,6 +256,15 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
                           const std::vector<QString> &texts,
                           std::optional<std::array<int, 4>> every = std::nullopt);
+
+// Report markers on a scatter scale: offsets p = floor((x - xMin) / (xMax -
+// xMin) * W) from the left edge and q likewise up from the bottom, in the
+// given precision; pairs that cannot be placed or whose centre lies strictly
+// outside the box are left out, those on an edge drawn whole. flagged[i] != 0
+// draws styles[1].
+void drawScatterMarkers(plat::Canvas &c, const PlotBox &box, const ScatterScale &scale,
+                        std::span<const DataPair> pairs, std::span<const char> flagged,
+                        const std::array<MarkerStyle, 2> &styles, Precision precision = Precision::Extended);
 
 // ----------------------------------------------------- fixed texts ---------
 

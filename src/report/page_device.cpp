@@ -49,6 +49,35 @@ DeviceTable makeTable()
         }
         t.paper[p].marker = plot::PAPER_HUNDREDTHS_MARKER_SIZES;
     }
+    // The accuracy report's plots: difference (9), residuals (10), scatter (11).
+    for (int p : {9, 10}) {
+        PageDevice& v = t.preview[p];
+        v.font[std::size_t(TextRole::TickLabel)] = 12;
+        v.font[std::size_t(TextRole::AxisTitle)] = 12;
+        v.thinPen = 0, v.framePen = 2, v.tickPen = 0, v.tickLength = 3;
+        PageDevice& d = t.paper[p];
+        d.font[std::size_t(TextRole::TickLabel)] = 10;
+        d.font[std::size_t(TextRole::AxisTitle)] = 10;
+        d.thinPen = 1, d.framePen = 2, d.tickPen = 1, d.tickLength = 3;
+        d.marker = plot::PAPER_HUNDREDTHS_MARKER_SIZES;
+        d.numbers = Numbers::Single;
+    }
+    {
+        PageDevice& v = t.preview[11];
+        v.font[std::size_t(TextRole::TickLabel)] = 14;
+        v.font[std::size_t(TextRole::AxisTitle)] = 14;
+        v.font[std::size_t(TextRole::PanelText)] = 12;
+        v.font[std::size_t(TextRole::Legend)] = 10;
+        v.thinPen = 0, v.framePen = 0, v.tickPen = 2, v.tickLength = 4;
+        PageDevice& d = t.paper[11];
+        d.font[std::size_t(TextRole::TickLabel)] = 10;
+        d.font[std::size_t(TextRole::AxisTitle)] = 12;
+        d.font[std::size_t(TextRole::PanelText)] = 12;
+        d.font[std::size_t(TextRole::Legend)] = 10;
+        d.thinPen = 0, d.framePen = 20, d.tickPen = 10, d.tickLength = 60;
+        d.marker = plot::PAPER_MARKER_SIZES;
+        d.numbers = Numbers::Single;
+    }
     return t;
 }
 

@@ -21,6 +21,10 @@ enum class Medium { Preview, Paper };
 // heights, a page canvas as points.
 enum class TextRole { FileName, TickLabel, AxisTitle, Caption, PanelText, Legend, Heading, Count };
 
+// How a page holds its numbers: in double on the previews, in single
+// precision (evaluated wider) on the printed accuracy pages.
+enum class Numbers { Double, Single };
+
 struct PageDevice {
     int page = 0;                         // 1..11
     Medium medium = Medium::Preview;
@@ -34,6 +38,7 @@ struct PageDevice {
     double thinPen = 0;                   // 0: the thinnest line the device draws
     double framePen = 0, tickPen = 0, tickLength = 0;
     plot::MarkerSizes marker;             // POINT_MARKER 1..4
+    Numbers numbers = Numbers::Double;
 
     double fontOf(TextRole r) const { return font[std::size_t(r)]; }
 };

@@ -131,6 +131,7 @@ DiffPageParams takeDiffParams(const korvel::Session& s)
         .TITLE_ONLY = i16(o.TITLE_ONLY),
         .DATA_BASE_PATH = d.DATA_BASE_PATH,
         .DATA_NAME = d.DATA_NAME,
+        .CURRENT_FOLDER = s.app.CURRENT_FOLDER,
     };
 }
 
@@ -172,6 +173,7 @@ ResidPageParams takeResidParams(const korvel::Session& s)
         .PRINT_RESID_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS,
         .PRINT_RESID_X_MIN = o.PRINT_RESID_X_MIN,
         .PRINT_RESID_X_MAX = o.PRINT_RESID_X_MAX,
+        .CURRENT_FOLDER = s.app.CURRENT_FOLDER,
     };
 }
 
@@ -227,6 +229,7 @@ ScatterPageParams takeScatterParams(const korvel::Session& s)
         .SLOPE_UPPER_TEXT = limitText(b.SLOPE_UPPER),
         .INTERCEPT_LOWER_TEXT = limitText(b.INTERCEPT_LOWER),
         .INTERCEPT_UPPER_TEXT = limitText(b.INTERCEPT_UPPER),
+        .CURRENT_FOLDER = s.app.CURRENT_FOLDER,
     };
 }
 

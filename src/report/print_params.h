@@ -95,6 +95,9 @@ struct DiffPageParams {
     std::int16_t TITLE_ONLY;
     const std::string& DATA_BASE_PATH;
     const std::string& DATA_NAME;
+    // Beside the numbered parameters: the program's folder, where the title
+    // file of a data set not saved yet lies.
+    const std::string& CURRENT_FOLDER;
 };
 
 // Page 10, the plot of standardized residuals: 33 parameters. The module
@@ -133,6 +136,7 @@ struct ResidPageParams {
     std::string PRINT_RESID_X_DIVISIONS;
     std::string PRINT_RESID_X_MIN;
     std::string PRINT_RESID_X_MAX;
+    const std::string& CURRENT_FOLDER;  // as in DiffPageParams
 };
 
 // Page 11, the scatter plot: 45 parameters.
@@ -182,6 +186,7 @@ struct ScatterPageParams {
     std::string SLOPE_UPPER_TEXT;
     std::string INTERCEPT_LOWER_TEXT;
     std::string INTERCEPT_UPPER_TEXT;
+    const std::string& CURRENT_FOLDER;  // as in DiffPageParams
 };
 
 // The records as the Session holds them now. Page 7 and page 8 take the same.

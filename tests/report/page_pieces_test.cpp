@@ -127,13 +127,18 @@ TEST(PageSlots, TableAndScopedOverride)
     EXPECT_STREQ(report::pageSlot(8)->pageButton, "BUTTON71");
     EXPECT_EQ(report::pageSlot(0), nullptr);
 
-    // Pages above the report folder are installed at start-up: empty here.
-    ASSERT_FALSE(report::pageSlot(9)->draw);
+    // A stand-in replaces a page's routine for its scope only (pages above the
+    // report folder may have theirs from an earlier start-up in this run).
+    const bool installed = bool(report::pageSlot(9)->draw);
+    int calls = 0;
     {
-        report::ScopedPageRoutine stand(9, [](plat::Canvas&, const report::PageDevice&, korvel::Session&) {});
-        EXPECT_TRUE(report::pageSlot(9)->draw);
+        report::ScopedPageRoutine stand(9, [&](plat::Canvas&, const report::PageDevice&, korvel::Session&) { ++calls; });
+        plat::RecordingCanvas c;
+        korvel::Session s;
+        report::pageSlot(9)->draw(c, report::pageDevice(9, Medium::Preview, 1, 1), s);
+        EXPECT_EQ(calls, 1);
     }
-    EXPECT_FALSE(report::pageSlot(9)->draw);
+    EXPECT_EQ(bool(report::pageSlot(9)->draw), installed);
 }
 
 TEST(PreviewSurround, FrameRingsSheetShadowAndPageFrame)

@@ -1,6 +1,7 @@
 #include "report/accuracy/accuracy_pages.h"
 
 #include "report/accuracy/accuracy_page.h"
+#include "report/accuracy/plot_page_entries.h"
 #include "report/page_slots.h"
 #include "report/print_params.h"
 
@@ -37,6 +38,12 @@ void installAccuracyPages()
         drawAccuracyPreview(c, row, s, AccuracyLine::Regression);
     });
     installModule(printModules().SEIKAKU_KAIKI, SEIKAKU_KAIKI);
+    installPage(9, PRIN_PRE_9);
+    installPage(10, PRIN_PRE_10);
+    installPage(11, PRIN_PRE_11);
+    installModule(printModules().SANO_PLOT, SANO_PLOT);
+    installModule(printModules().ZANSA_PLOT, ZANSA_PLOT);
+    installModule(printModules().SANPUZU, SANPUZU);
 }
 
 }  // namespace report

@@ -1,0 +1,302 @@
+#include "report/accuracy/eval_plot_pages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/cp932.h"
+#include "numeric/number_format.h"
+#include "numeric/number_read.h"
+#include "numeric/rounding.h"
+#include "numeric/text.h"
+#include "plot/axes.h"
+#include "plot/graph_plots.h"
+#include "report/accuracy/page_numbers.h"
+#include "report/page_labels.h"
+#include "report/page_frame.h"
+#include "report/title_block.h"
+#include "stats/regression.h"
+#include "stats/relative_difference.h"
+#include "stats/structural_fit.h"
+
+namespace report {
+
+namespace {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+enum class Plot { Difference, Residual };
+
+// What the two pages and their two media do differently.
+struct EvalPageLayout {
+    QString axisTitle;
+    double titleDx;             // the axis title stands at L - size * bytes - titleDx
+    double titleDy;             // and mid + titleDy
+    double xShiftDot, xShiftPlain, xDrop;  // X label row
+    bool xLabelsFull;           // every labelled tick at any page scale
+    std::array<int, 4> yEvery;  // Y labels every ... for D = 4, 6, 8, 10
+    double yDx, yDy;
+    enum class Reference { TopLabel, BottomLabel, YMaxText } reference;
+    bool frameFirst;            // the frame before the zero line
+    double titleY;              // line 1 of the title block at B + titleY
+    std::array<double, 3> perByte, gap;
+};
+
+const EvalPageLayout& layoutOf(Plot p, Medium m)
+{
+    using R = EvalPageLayout::Reference;
+    static const EvalPageLayout diffPreview{QStringLiteral("差(Ｙ-Ｘ)"), 20, 30, 108, 115, 9, false, {1, 2, 2, 2},
+                                            -82, -5, R::TopLabel, false, 60, {8, 7, 6}, {17, 15, 13}};
+    static const EvalPageLayout diffPaper{QStringLiteral("差(Ｙ－Ｘ)"), 40, 35, 127, 137, 9, true, {2, 2, 4, 2},
+                                          -95, -6, R::BottomLabel, false, 80, {12, 11, 10}, {22, 20, 20}};
+    static const EvalPageLayout residPreview{QStringLiteral("残差(標準化残差)"), 20, 48, 108, 115, 9, false,
+                                             {1, 2, 2, 2}, -82, -5, R::BottomLabel, true, 60, {8, 7, 6}, {17, 15, 13}};
+    static const EvalPageLayout residPaper{QStringLiteral("残差(標準化残差)"), 40, 56, 128, 136, 8, false,
+                                           {2, 2, 4, 2}, -95, -6, R::YMaxText, false, 80, {12, 11, 10}, {22, 20, 20}};
+    if (p == Plot::Difference) return m == Medium::Preview ? diffPreview : diffPaper;
+    return m == Medium::Preview ? residPreview : residPaper;
+}
+
+int yEveryOf(const EvalPageLayout& l, int d)
+{
+    switch (d) {
+    case 4: return l.yEvery[0];
+    case 6: return l.yEvery[1];
+    case 8: return l.yEvery[2];
+    case 10: return l.yEvery[3];
+    default: return 0;
+    }
+}
+
+// A count read from a text: its value when it is a whole number in range.
+int wholeCount(double v, int lo, int hi) { return v == std::floor(v) && v >= lo && v <= hi ? int(v) : 0; }
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The page's title block at its row's place.
+void drawTitleLines(plat::Canvas& c, const PageDevice& row, const EvalPageLayout& l, const QRectF& box,
+                    const EvalPageInput& in, int page)
+{
+    TitleBlockRow t;
+    t.anchor = TitleBlockRow::Anchor::Centre;
+    if (row.medium == Medium::Preview) {
+        t.x = row.sheet.center().x();
+    } else {
+        t.x = 435;
+        if (in.orientation == 2) t.x += in.pageScale == 1 ? 170 : in.pageScale == 2 ? 180 : 0;
+    }
+    t.y = box.bottom() + l.titleY;
+    t.perByte = l.perByte;
+    t.gap = l.gap;
+    drawTitleBlock(c, readTitleTriple(in.titleFile, page), t);
+}
+
+EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in, Plot plot)
+{
+    EvalPageResult res;
+    const int page = plot == Plot::Difference ? 9 : 10;
+    const EvalPageLayout& l = layoutOf(plot, row.medium);
+    const NumberModel m{row.numbers};
+    const bool preview = row.medium == Medium::Preview;
+    const QRectF boxRect = evalPlotBox(row.medium, in.orientation, in.pageScale);
+    plot::SymmetricRow sym;
+    sym.box = {boxRect.left(), boxRect.top(), boxRect.right(), boxRect.bottom()};
+    const plot::PlotBox& b = sym.box;
+
+    c.setDrawWidth(row.thinPen);
+    drawFileNameLine(c, row, in.printFileName, in.dataName);
+    if (in.titleOnly != 0) {
+        drawTitleLines(c, row, l, boxRect, in, page);
+        c.setDrawWidth(0);
+        return res;
+    }
+    res.plotted = true;
+
+    // The pairs on the page and what each contributes.
+    const std::vector<stats::PagePair> pairs = m.storePairs(
+        stats::evalSelection(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount).pairs);
+    const std::size_t n = pairs.size();
+    res.mean.resize(n);
+    res.diff.resize(n);
+    res.rel.resize(n);
+    const stats::DiffPass pass = m.single()
+                                     ? stats::differencePassAs<float, long double>(pairs, res.mean, res.diff, res.rel)
+                                     : stats::differencePassAs<double, double>(pairs, res.mean, res.diff, res.rel);
+    stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.meanRel);
+    res.outlierCount = screen.count;
+    if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);
+
+    const int d = in.decimals;
+    if (plot == Plot::Difference && preview && n > 0 && num::guideMask(d)) {
+        const auto mask = *num::guideMask(d);
+        const double largest = std::max(std::fabs(pass.diffMax), std::fabs(pass.diffMin));
+        res.xGuide = m.read(num::formatPicture(num::roundR(pass.meanMax, d + 1), mask));
+        res.yGuide = m.read(num::formatPicture(num::roundR(largest, d + 1), mask));
+        res.guidesSet = true;
+    }
+
+    // Scales.
+    const double xMin = m.rounded(m.read(in.xMin), d), xMax = m.rounded(m.read(in.xMax), d);
+    const double xDiv = m.read(in.xDivisions);
+    const double yDivRead = m.read(in.yDivisions);
+    const double stepRead = m.store(m.read(in.yStep));
+    const int yDiv = wholeCount(yDivRead, 1, 100);
+    const double half = m.store((long double)stepRead * yDivRead);
+    const double step = plot == Plot::Residual ? m.rounded(stepRead, d) : stepRead;
+    int xTicks = wholeCount(xDiv, 1, 1000);
+    if (plot == Plot::Residual && (xTicks < 4 || xTicks > 10)) xTicks = 0;
+
+    sym.bottomTick = 4;
+    sym.crossTick = 2;
+    sym.leftTick = row.tickLength;
+    sym.gridStyle = plat::PenStyle::Dotted;
+    sym.gridWidth = 0;
+    sym.tickWidth = row.tickPen;
+    sym.skipOddYTicks = !preview && (yDiv == 10 || in.pageScale == 2) && yDiv != 4;
+    sym.precision = m.single() ? plot::Precision::Extended : plot::Precision::Double;
+    sym.zeroLimitOnLine = true;
+    sym.skipOutsideBox = !preview;
+
+    // Zero line and frame, in the page's order.
+    auto zeroLine = [&] {
+        c.setDrawWidth(row.thinPen);
+        plot::drawZeroLine(c, sym);
+    };
+    auto frame = [&] {
+        c.setDrawWidth(row.framePen);
+        plot::drawFrameLine(c, b);
+    };
+    if (l.frameFirst) {
+        frame();
+        zeroLine();
+    } else {
+        zeroLine();
+        frame();
+    }
+    const bool clipBody = preview && plot == Plot::Residual;
+    if (clipBody) plot::clipInside(c, b);
+    c.setDrawWidth(row.tickPen);
+    plot::drawSymmetricXTicks(c, sym, xMin, xMax, xTicks);
+    sym.grid = in.printGrid > 0;
+    plot::drawSymmetricYGrid(c, sym, step, half, yDiv);
+    if (plot == Plot::Difference) frame();
+    c.setDrawWidth(0);
+
+    // Points.
+    std::vector<double> px, py;
+    double limit = half;
+    plot::SymmetricPoints pts;
+    pts.xMin = xMin;
+    pts.xMax = xMax;
+    pts.flagged = screen.flagged;
+    const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
+    pts.markers = std::array<plot::MarkerStyle, 2>{marker, plot::asOutlier(marker)};
+    if (plot == Plot::Difference) {
+        pts.x = res.mean;
+        pts.y = res.diff;
+    } else {
+        const double lambda = stats::lambdaValue(in.lambdaText);
+        const stats::StructuralFit fit = stats::structuralFit(pairs, lambda);
+        if (fit.usable()) {
+            res.lineAvailable = true;
+            res.lineIntercept = fit.intercept;
+            res.lineSlope = fit.slope;
+            const stats::ResidualPoints rp = stats::residualPoints(pairs, fit, lambda);
+            px.resize(rp.xi.size());
+            py.resize(rp.e.size());
+            for (std::size_t i = 0; i < px.size(); ++i) {
+                px[i] = m.store(rp.xi[i]);
+                py[i] = m.store(rp.e[i]);
+            }
+        }
+        pts.x = px;
+        pts.y = py;
+        pts.xShift = 1;
+    }
+    pts.limit = limit;
+    if (preview && !clipBody) plot::clipInside(c, b);
+    if (marker.kind != plot::MarkerKind::None) plot::drawSymmetricPoints(c, sym, pts);
+    c.fullView();
+
+    // X labels: a field of 20 characters ending `shift` left of the division.
+    const int xLabels = wholeCount(xDiv, 4, 10);
+    if (xLabels > 0) {
+        std::vector<QString> texts = xLabelTexts(m, in.xMin, in.xMax, xDiv, d);
+        const bool dot = num::trim(texts.front().toStdString()).find('.') != std::string::npos;
+        for (QString& t : texts) t = labelField(t.toStdString());
+        plot::AxesStyle s;
+        s.left = b.left, s.top = b.top, s.right = b.right, s.bottom = b.bottom;
+        s.xDivisions = xLabels;
+        plot::TickLabelStyle ls;
+        ls.size = row.fontOf(TextRole::TickLabel);
+        ls.every = xLabelEvery(xLabels, l.xLabelsFull ? 1 : in.pageScale);
+        ls.dx = -(dot ? l.xShiftDot : l.xShiftPlain);
+        ls.dy = l.xDrop;
+        if (ls.every > 0) plot::drawTickLabels(c, s, plot::Axis::X, ls, texts);
+    }
+
+    // Y labels and the axis title beside them.
+    const int every = yEveryOf(l, yDiv);
+    std::vector<QString> yTexts;
+    if (every > 0) {
+        yTexts = symmetricLabelTexts(m, step, yDiv, d);
+        sym.labels.size = row.fontOf(TextRole::TickLabel);
+        sym.labels.yDx = l.yDx;
+        sym.labels.yDy = l.yDy;
+        plot::drawSymmetricYLabels(c, sym, yDiv, yTexts, l.yEvery);
+    }
+    std::string reference;
+    switch (l.reference) {
+    case EvalPageLayout::Reference::TopLabel:
+        if (!yTexts.empty()) reference = yTexts.back().toStdString();
+        break;
+    case EvalPageLayout::Reference::BottomLabel:
+        if (!yTexts.empty()) reference = yTexts.front().toStdString();
+        break;
+    case EvalPageLayout::Reference::YMaxText: reference = in.yMaxText; break;
+    }
+    const double size = row.fontOf(TextRole::AxisTitle);
+    const int bytes = cp932::byteLength(num::trim(reference));
+    c.setFont(QStringLiteral("ＭＳ 明朝"), size);
+    c.setTextColour(Colour::entry(pal::Black));
+    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, Colour::entry(pal::Black));
+
+    drawTitleLines(c, row, l, boxRect, in, page);
+    c.setDrawWidth(0);
+    return res;
+}
+
+}  // namespace
+
+QRectF evalPlotBox(Medium m, int orientation, int pageScale)
+{
+    struct Box {
+        double l, t, r, b;
+    };
+    // Portrait x1, x1/2, landscape x1, x1/2.
+    static constexpr Box PREVIEW[] = {{400, 195, 690, 355}, {440, 215, 630, 325}, {380, 215, 670, 375},
+                                      {410, 215, 600, 325}};
+    static constexpr Box PAPER[] = {{230, 360, 690, 660}, {260, 404, 600, 624}, {380, 230, 840, 530},
+                                    {450, 320, 750, 520}};
+    const bool known = (orientation == 1 || orientation == 2) && (pageScale == 1 || pageScale == 2);
+    if (!known) {
+        if (m == Medium::Paper) return QRectF(QPointF(PAPER[0].l, PAPER[0].t), QPointF(PAPER[0].r, PAPER[0].b));
+        // 290 x 160 from (130, 170) inside the sheet the orientation chose.
+        const QPointF at = orientation == 1 ? QPointF(270, 25) : QPointF(90, 45);
+        return QRectF(at + QPointF(130, 170), QSizeF(290, 160));
+    }
+    const Box& x = (m == Medium::Preview ? PREVIEW : PAPER)[(orientation - 1) * 2 + (pageScale - 1)];
+    return QRectF(QPointF(x.l, x.t), QPointF(x.r, x.b));
+}
+
+EvalPageResult drawEvalDifferencePage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in)
+{
+    return drawEvalPlotPage(c, row, in, Plot::Difference);
+}
+
+EvalPageResult drawEvalResidualPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in)
+{
+    return drawEvalPlotPage(c, row, in, Plot::Residual);
+}
+
+}  // namespace report

@@ -1,0 +1,348 @@
+#include "report/accuracy/scatter_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/cp932.h"
+#include "numeric/number_format.h"
+#include "numeric/text.h"
+#include "plot/axes.h"
+#include "plot/calc_text.h"
+#include "plot/graph_plots.h"
+#include "plot/line_clip.h"
+#include "plot/monitor_plot.h"
+#include "plot/placement.h"
+#include "report/accuracy/page_numbers.h"
+#include "report/page_labels.h"
+#include "report/page_frame.h"
+#include "report/title_block.h"
+#include "stats/regression.h"
+#include "stats/relative_difference.h"
+
+namespace report {
+
+namespace {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+// What the preview and the printed page do differently.
+struct ScatterLayout {
+    bool axesTwice;                      // axes before the grid and again after the line (preview)
+    bool doubleAxes;                     // two-unit axes of one-unit lines (preview)
+    bool yTickAtOrigin;
+    plat::Colour bootColour;
+    plat::PenStyle bootStyle;
+    double lineWidth;                    // structural line and legend line sample
+    double xShiftDot, xShiftPlain, xDrop;
+    double yDx, yDy;
+    double statsDx;                      // rows start right of the anchor
+    double intervalDrop;                 // extra drop of the interval rows
+    bool syxOnFourthRow;                 // Syx' at anchor + 3S whatever the shift
+    double statsSize, statsStep, smallSize, smallStep, intervalSize, smallIntervalSize;
+    // Axis titles: X at mid - xPerByte t, B + xDrop + xPerLabelByte nx;
+    // Y turned at L - yPerLabelByte ny - yGap, mid + yPerByte m.
+    double xTitlePerByte, xTitleDrop, xTitlePerLabelByte;
+    double yTitlePerLabelByte, yTitleGap, yTitlePerByte;
+    bool lengthsFromLabels;              // layout lengths from the built labels (paper)
+    // Legend.
+    double insetLarge, insetSmall, legendDrop, sampleLength, sampleY, textRise;
+    plat::Colour bootSampleColour;
+    plat::PenStyle bootSampleStyle;
+    // Title block.
+    double titleY, titlePerLabelByte;
+    std::array<double, 3> perByte, gap;
+};
+
+const ScatterLayout& layoutOf(Medium m)
+{
+    static const ScatterLayout preview{
+        true, true, true, Colour::entry(pal::Silver), plat::PenStyle::Dotted, 1,
+        128, 134, 6, -95, -7, 15, 0, false, 12, 13, 10, 11, 10, 8,
+        3.5, 30, 0, 14, 19, 3.5, false,
+        140, 90, 12, 40, 55, 5, Colour::entry(pal::Gray), plat::PenStyle::Dotted,
+        85, 0, {8, 7, 6}, {17, 15, 13}};
+    static const ScatterLayout paper{
+        false, false, false, Colour::entry(pal::Gray), plat::PenStyle::Dashed, 10,
+        1280, 1360, 80, -950, -60, 150, 30, true, 12, 160, 10, 140, 10, 8,
+        40, 250, 25, 100, 400, 40, true,
+        2200, 1000, 150, 600, 650, 60, Colour::entry(pal::Black), plat::PenStyle::Dashed,
+        900, 30, {100, 90, 80}, {220, 200, 200}};
+    return m == Medium::Preview ? preview : paper;
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+int trimmedBytes(const std::string& s) { return cp932::byteLength(num::trim(s)); }
+
+}  // namespace
+
+QRectF scatterPlotBox(Medium m, int orientation, int pageScale)
+{
+    struct Box {
+        double l, t, r, b;
+    };
+    static constexpr Box PREVIEW[] = {{400, 155, 660, 415}, {450, 185, 620, 355}, {400, 145, 660, 405},
+                                      {420, 185, 590, 355}};
+    static constexpr Box PAPER[] = {{2300, 3500, 6300, 7500}, {2800, 4200, 5200, 6600}, {4000, 1800, 8000, 5800},
+                                    {4700, 2500, 7100, 4900}};
+    const bool known = (orientation == 1 || orientation == 2) && (pageScale == 1 || pageScale == 2);
+    const int i = known ? (orientation - 1) * 2 + (pageScale - 1) : 0;
+    const Box& x = (m == Medium::Preview ? PREVIEW : PAPER)[i];
+    return QRectF(QPointF(x.l, x.t), QPointF(x.r, x.b));
+}
+
+std::vector<QString> scaleLabelTexts(double min, double step, double max, int divisions, int decimals, bool yAxis)
+{
+    std::vector<QString> out(std::size_t(std::clamp(divisions, 0, 100)) + 1);
+    const NumberModel asDouble{Numbers::Double}, asSingle{Numbers::Single};
+    if (!(yAxis ? num::yMask(decimals) : num::xMask(decimals))) return out;
+    const int n = int(out.size()) - 1;
+    out.front() = asDouble.inMask(min, decimals, yAxis);
+    if (n > 0) out.back() = asDouble.inMask(max, decimals, yAxis);
+    for (int k = 1; k < n; ++k)
+        out[std::size_t(k)] = asSingle.inMask(asSingle.store((long double)min + (long double)k * step), decimals, yAxis);
+    return out;
+}
+
+ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in)
+{
+    ScatterPageResult res;
+    const ScatterLayout& l = layoutOf(row.medium);
+    const NumberModel m{row.numbers};
+    const bool preview = row.medium == Medium::Preview;
+    const Colour black = Colour::entry(pal::Black);
+    const QRectF box = scatterPlotBox(row.medium, in.orientation, in.pageScale);
+    const double L = box.left(), T = box.top(), R = box.right(), B = box.bottom();
+
+    // The pairs on the page, their relative differences and statistics: a
+    // preview leaves them behind even when it prints the title alone.
+    const std::vector<stats::PagePair> pairs = m.storePairs(
+        stats::evalSelection(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount).pairs);
+    const std::size_t n = pairs.size();
+    res.mean.resize(n);
+    res.diff.resize(n);
+    res.rel.resize(n);
+    const double lambda = stats::lambdaValue(in.lambdaText);
+    const stats::DiffPass pass = m.single()
+                                     ? stats::differencePassAs<float, double>(pairs, res.mean, res.diff, res.rel)
+                                     : stats::differencePassAs<double, double>(pairs, res.mean, res.diff, res.rel);
+    res.own = m.single() ? stats::structuralSummary<float, double>(pairs, lambda)
+                         : stats::scatterStats(pairs, in.lambdaText);
+
+    c.setDrawWidth(0);
+    drawFileNameLine(c, row, in.printFileName, in.dataName);
+
+    const int D = in.divisions;
+    const bool labelled = D >= 4 && D <= 10;
+    const std::string xMaxLabel = labelled && !in.xTexts.empty() ? in.xTexts.back().toStdString() : std::string();
+    const std::string yMaxLabel = labelled && !in.yTexts.empty() ? in.yTexts.back().toStdString() : std::string();
+    const int nx = in.titleOnly != 0 ? 0 : trimmedBytes(xMaxLabel);
+
+    auto titleBlock = [&] {
+        TitleBlockRow t;
+        t.anchor = TitleBlockRow::Anchor::Centre;
+        if (preview) {
+            t.x = row.sheet.center().x();
+        } else {
+            t.x = 4350;
+            if (in.orientation == 2) t.x += in.pageScale == 1 ? 1300 : in.pageScale == 2 ? 1400 : 0;
+        }
+        t.y = B + l.titleY + l.titlePerLabelByte * nx;
+        t.perByte = l.perByte;
+        t.gap = l.gap;
+        drawTitleBlock(c, readTitleTriple(in.titleFile, 11), t);
+        c.setDrawWidth(0);
+    };
+    if (in.titleOnly != 0) {
+        titleBlock();
+        return res;
+    }
+
+    // ---- the panel
+    const plot::ScatterScale scale{in.xMin, in.xMax, in.yMin, in.yMax, D};
+    const double W = R - L, H = B - T;
+    plot::AxesStyle grid;
+    grid.left = L, grid.top = T, grid.right = R, grid.bottom = B;
+    grid.placement = plot::Placement::FlooredScale;
+    grid.xMin = in.xMin, grid.xMax = in.xMax, grid.yMin = in.yMin, grid.yMax = in.yMax;
+    grid.xDivisions = grid.yDivisions = std::clamp(D, 0, 1000);
+    grid.drawFrame = false;
+    plot::AxesStyle ticks = grid;
+    grid.grid = plot::GridKind::Line;
+    grid.gridColour = Colour::entry(pal::Gray);
+    grid.gridStyle = plat::PenStyle::Dotted;
+    grid.gridColumnsFirst = true;
+    ticks.ticks = true;
+    ticks.tickColour = black;
+    ticks.tickTo = row.tickLength;
+    ticks.tickAtLast = true;
+    ticks.yTickAtOrigin = l.yTickAtOrigin;
+
+    auto axes = [&] {
+        c.setDrawWidth(row.framePen);
+        c.line(L, T - 1, L, B, black);
+        if (l.doubleAxes) c.line(L - 1, T - 1, L - 1, B, black);
+        c.line(L, B, R, B, black);
+        if (l.doubleAxes) c.line(L, B + 1, R, B + 1, black);
+    };
+    auto drawGrid = [&] {
+        if (in.printGrid <= 0) return;
+        c.setDrawWidth(0);
+        plot::drawAxes(c, grid);
+    };
+    auto drawTicks = [&] {
+        c.setDrawWidth(row.tickPen);
+        plot::drawAxes(c, ticks);
+    };
+    auto dataLine = [&](double a, double b, Colour colour, plat::PenStyle style) {
+        const auto seg = plot::fittedLineSegment(a, b, scale, plot::PlotBox{L, T, R, B}, false, plot::Precision::Double);
+        if (seg) c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), colour, style);
+    };
+    const bool bootLines = in.bootLinesOption == 2;
+    auto drawBootLines = [&] {
+        c.setDrawWidth(0);
+        const int reps = std::min<int>(in.replications, int(std::min(in.bootSlopes1.size(), in.bootIntercepts1.size())) - 1);
+        for (int k = 1; k <= reps; ++k)
+            dataLine(m.store(in.bootIntercepts1[std::size_t(k)]), m.store(in.bootSlopes1[std::size_t(k)]), l.bootColour,
+                     l.bootStyle);
+    };
+
+    // The line drawn: the page's own on a preview, the printed one on paper.
+    const stats::ScatterStats& printed = in.printed ? *in.printed : res.own;
+    const stats::ScatterStats& drawn = preview ? res.own : printed;
+
+    if (l.axesTwice) {
+        c.setDrawWidth(0);
+        axes();
+        drawGrid();
+        drawTicks();
+        if (bootLines) {
+            drawBootLines();
+            drawTicks();
+        }
+    } else {
+        if (bootLines) drawBootLines();
+        drawGrid();
+        drawTicks();
+    }
+    if (drawn.structuralLine) {
+        c.setDrawWidth(l.lineWidth);
+        dataLine(drawn.a2, drawn.b2, black, plat::PenStyle::Solid);
+    }
+    axes();
+    c.setDrawWidth(0);
+
+    // Points, outliers in red.
+    stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.meanRel);
+    if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);
+    const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
+    if (marker.kind != plot::MarkerKind::None)
+        plot::drawScatterMarkers(c, plot::PlotBox{L, T, R, B}, scale, pairs, screen.flagged,
+                                 {marker, plot::asOutlier(marker)}, plot::Precision::Double);
+
+    // ---- tick labels
+    if (labelled) {
+        plot::AxesStyle s;
+        s.left = L, s.top = T, s.right = R, s.bottom = B;
+        s.xDivisions = s.yDivisions = D;
+        std::vector<QString> xt = in.xTexts;
+        xt.resize(std::size_t(D) + 1);
+        const bool dot = num::trim(xt.front().toStdString()).find('.') != std::string::npos;
+        for (QString& t : xt) t = labelField(t.toStdString());
+        plot::TickLabelStyle xs;
+        xs.size = row.fontOf(TextRole::TickLabel);
+        xs.every = xLabelEvery(D, in.pageScale);
+        xs.dx = -(dot ? l.xShiftDot : l.xShiftPlain);
+        xs.dy = l.xDrop;
+        if (xs.every > 0) plot::drawTickLabels(c, s, plot::Axis::X, xs, xt);
+        std::vector<QString> yt = in.yTexts;
+        yt.resize(std::size_t(D) + 1);
+        plot::TickLabelStyle ys = xs;
+        ys.every = plot::monitorLabelStep(D);
+        ys.dx = l.yDx;
+        ys.dy = l.yDy;
+        if (ys.every > 0) plot::drawTickLabels(c, s, plot::Axis::Y, ys, yt);
+    }
+
+    // ---- statistics block
+    if (in.statsPosition == 1 || in.statsPosition == 2) {
+        QPointF anchor;
+        if (in.statsPosition == 1) {
+            anchor = QPointF(L + W / 2, B - 60);
+            if (!preview) anchor = in.pageScale == 1 ? QPointF(L + W / 2, B - 850) : QPointF(L + W / 2 - 100, B - 700);
+        } else {
+            anchor = preview ? QPointF(L + 5, T + 5) : QPointF(L + 50, T + 90);
+        }
+        const bool full = in.pageScale == 1;
+        const double size = full ? l.statsSize : l.smallSize, S = full ? l.statsStep : l.smallStep;
+        const double intervalSize = full ? l.intervalSize : l.smallIntervalSize;
+        const double shift = bootLines ? S : 0;
+        // The rows of the structural form of the scatter pages; the bootstrap
+        // option puts the two intervals in place of Syx' or leaves it out.
+        stats::ScatterStats shown = printed;
+        shown.n = n;
+        shown.structuralLine = res.own.structuralLine && printed.structuralLine;
+        shown.syx2Available = res.own.syx2Available && printed.syx2Available;
+        std::vector<std::string> rows;
+        for (const plot::StatsRow& r : plot::scatterStatsRows(shown, 2)) rows.push_back(r.text);
+        if (in.bootLinesOption != 1) rows.resize(3);
+        if (bootLines) {
+            const auto& t = in.limitTexts;
+            rows.push_back("傾き(b')の信頼区間＝ " + t[0] + "～" + t[1]);
+            rows.push_back("切片(a')の信頼区間＝ " + t[2] + "～" + t[3]);
+        }
+        c.setFont(QStringLiteral("ＭＳ 明朝"), size);
+        c.setTextColour(black);
+        const double x = anchor.x() + l.statsDx;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            double y = anchor.y() + double(k) * S - shift;
+            if (k >= 3 && bootLines) {
+                c.setFontSize(intervalSize);
+                y += l.intervalDrop;
+            } else if (k == 3 && l.syxOnFourthRow) {
+                y = anchor.y() + 3 * S;
+            }
+            c.text(x, y, q(rows[k]));
+        }
+    }
+
+    // ---- axis titles
+    {
+        const std::string xTitle = num::trim(in.xTitle), yTitle = num::trim(in.yTitle);
+        const int t = cp932::byteLength(xTitle), mb = cp932::byteLength(yTitle);
+        const int ny = trimmedBytes(l.lengthsFromLabels ? yMaxLabel : in.yMaxText);
+        c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(TextRole::AxisTitle));
+        c.setTextColour(black);
+        c.text(L + W / 2 - l.xTitlePerByte * t, B + l.xTitleDrop + l.xTitlePerLabelByte * nx, q(xTitle));
+        const double yPerLabel = preview ? row.fontOf(TextRole::AxisTitle) : l.yTitlePerLabelByte;
+        const double yGap = preview ? row.fontOf(TextRole::AxisTitle) + 5 : l.yTitleGap;
+        c.turnedText(L - yPerLabel * ny - yGap, T + H / 2 + l.yTitlePerByte * mb, q(yTitle), black);
+    }
+
+    // ---- legend
+    {
+        c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(TextRole::Legend));
+        c.setTextColour(black);
+        double inset = l.insetLarge, drop = 0;
+        if (in.printLineLegend == 1) {
+            if (in.bootLegend == 0 || in.bootLinesOption == 1) inset = l.insetSmall;
+            c.setDrawWidth(l.lineWidth);
+            c.line(R - inset, B + l.sampleY, R - inset + l.sampleLength, B + l.sampleY, black, plat::PenStyle::Solid);
+            c.text(R - inset + l.sampleLength, B + l.sampleY - l.textRise, QStringLiteral(" 直線関係式"));
+            drop = l.legendDrop;
+        }
+        if (in.bootLegend > 0 && bootLines) {
+            c.setDrawWidth(0);
+            const double y = B + l.sampleY + drop;
+            c.line(R - l.insetLarge, y, R - l.insetLarge + l.sampleLength, y, l.bootSampleColour, l.bootSampleStyle);
+            c.text(R - l.insetLarge + l.sampleLength, y - l.textRise, QStringLiteral(" ブートストラップ・サンプル"));
+        }
+        c.setDrawWidth(0);
+    }
+
+    titleBlock();
+    return res;
+}
+
+}  // namespace report
