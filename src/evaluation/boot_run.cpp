@@ -168,7 +168,7 @@ struct Run {
     plot::ScatterScale scatter;
     Colour background = plot::windowColour();
 
-    const std::string& field(int k) const { return fields[static_cast<std::size_t>(k - 1)]; }
+    const std::string& field(files::VscField::Id k) const { return fields[k]; }
     bool form3Open() const { return m.s.windows.FORM3_OBJECT; }
 };
 
@@ -257,8 +257,8 @@ void setUp(Run& r)
     plot::drawZeroLine(c, kEvalDifference);
     plot::drawFrameLine(c, kDiffBox);
 
-    r.diffXDivisions = divisionsFrom(r.f, "COMBO5", s.graphWindow.DIFF_X_DIVISIONS, r.field(19));
-    r.diffYDivisions = divisionsFrom(r.f, "COMBO6", s.graphWindow.DIFF_Y_DIVISIONS, r.field(21));
+    r.diffXDivisions = divisionsFrom(r.f, "COMBO5", s.graphWindow.DIFF_X_DIVISIONS, r.field(files::VscField::EVAL_DIFF_X_DIVISIONS));
+    r.diffYDivisions = divisionsFrom(r.f, "COMBO6", s.graphWindow.DIFF_Y_DIVISIONS, r.field(files::VscField::EVAL_DIFF_Y_DIVISIONS));
     r.d = s.data.DECIMAL_PLACES;
     r.unit = stats::decimalUnit(s.data.DECIMAL_PLACES_SETTING);
 }
@@ -309,7 +309,10 @@ void differencePlot(Run& r)
     s.graphWindow.DIFF_X_MAX_GUIDE = num::val(eval::diffXMaxGuide(pass));
     r.listRows = {eval::fourMeanRow(pass.meanRel)};
 
-    eval::DiffStored stored{r.field(8), r.field(17), r.field(9), r.field(18), r.field(11), r.field(20)};
+    using F = files::VscField;
+    eval::DiffStored stored{r.field(F::GRAPH_DIFF_X_MIN),      r.field(F::EVAL_DIFF_X_MIN),
+                            r.field(F::GRAPH_DIFF_X_INTERVAL), r.field(F::EVAL_DIFF_X_INTERVAL),
+                            r.field(F::GRAPH_DIFF_Y_INTERVAL), r.field(F::EVAL_DIFF_Y_INTERVAL)};
     const eval::DiffScales sc = eval::differenceScales(pass, r.d, r.unit, r.diffXDivisions, r.diffYDivisions, stored);
 
     plot::drawSymmetricXTicks(c, kEvalDifference, sc.xMin, sc.xMax, r.diffXDivisions);
@@ -480,8 +483,8 @@ void residualPlot(Run& r)
     plat::Control& combo7 = r.f.control("COMBO7");
     for (int i = 0; i < combo7.count(); ++i) items.push_back(combo7.item(i));
     const eval::ResidualXScale xs =
-        eval::residualXScale(s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS, r.field(22),
-                             r.field(23), r.field(24), items);
+        eval::residualXScale(s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS, r.field(files::VscField::EVAL_RESID_X_MIN),
+                             r.field(files::VscField::EVAL_RESID_X_INTERVAL), r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items);
 
     const eval::ResidualGuides g = eval::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
     for (const std::string& row : g.rows) r.listRows.push_back(row);

@@ -108,7 +108,7 @@ void checkEvalBoxes(EvalForm& f)
         if (!isInterval(b) || !scale::intervalTooSmall(scale::valueOf(t), d)) continue;
         if (auto half = halfInterval(d)) {
             f.setText(b.name, *half);
-            s.settings.SETTINGS[static_cast<size_t>(b.entry)] = *half;
+            s.settings.SETTINGS[b.entry] = *half;
         }
     }
 }

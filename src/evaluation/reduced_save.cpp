@@ -10,6 +10,7 @@
 #include "files/pair_file.h"
 #include "files/side_files.h"
 #include "numeric/text.h"
+#include "params/settings_writers.h"
 #include "platform/dialogs.h"
 
 namespace korvel {
@@ -90,11 +91,7 @@ bool SAVE_REDUCED_DATA(MainForm& m, QWidget* owner, const std::string& mark, int
 
         files::WriteResult r = files::writePlainPairFile(path, rows, false);
         if (r) {
-            s.settings.MAIN_DIVISIONS = num::trim(s.settings.SETTINGS[7]);
-            files::SettingsFields f = s.settings.toFields(s.stats.LAMBDA_TEXT, s.graphWindow.PRECISION_LIMIT, true);
-            f[0] = s.mainGraph.X_AXIS_TITLE;
-            f[1] = s.mainGraph.Y_AXIS_TITLE;
-            r = files::writeSettingsFile(files::sideFilePath(parts.folder + parts.base, ".VSC"), f);
+            r = writeVscFile(m, VscWriter::ReducedSave, files::sideFilePath(parts.folder + parts.base, ".VSC"));
         }
         if (!r) {
             filecmd::reportWriteFailure(m, r);

@@ -11,6 +11,7 @@
 
 #include "files/file_io.h"
 #include "files/pair_file.h"
+#include "mainform/write_failure.h"
 
 namespace plat {
 class FormWindow;
@@ -54,8 +55,8 @@ files::fs::path titleFilePath(const Session& s);     // <stem>.HDI, likewise
 // Unloads a result window from code (no close request) and forgets it.
 void unloadWindow(QPointer<plat::FormWindow>& w);
 
-// Tells the user, over `owner`, that a file could not be written.
-void reportWriteFailure(plat::FormWindow& owner, const files::WriteResult& r);
+// The one report of a failed write, under the name the file commands use.
+using korvel::reportWriteFailure;
 
 }  // namespace filecmd
 }  // namespace korvel

@@ -93,8 +93,9 @@ bool valueRefused(GraphForm& g, const ScaleBox& b, const std::string& text, Chec
 void emptyEntries(Session& s, EmptiedEntries which)
 {
     if (which == EmptiedEntries::None) return;
-    const int first = which == EmptiedEntries::Difference ? 31 : 36;
-    for (int e = first; e < first + 5; ++e) s.settings.SETTINGS[size_t(e)].clear();
+    using E = files::VscEntry;
+    const E::Id first = which == EmptiedEntries::Difference ? E::EVAL_DIFF_X_MIN : E::EVAL_RESID_X_MIN;
+    for (int k = 0; k < 5; ++k) s.settings.SETTINGS[first + k].clear();
 }
 
 // Every refusal of the window: the message, the redraw that sets the boxes
