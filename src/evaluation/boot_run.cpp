@@ -3,6 +3,7 @@
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -432,18 +433,26 @@ void scatterLine(plat::Canvas& c, const plot::ScatterScale& sc, double a, double
         c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), colour, style);
 }
 
+// The pairs' markers through the one marker routine: flagged pairs (where
+// the switch shows them) in the marked style.
+void drawFlaggedMarkers(plat::Canvas& c, std::span<const QPointF> at, std::span<const char> flagged, int plotColour)
+{
+    const plot::MarkerStyle styles[] = {plot::plotMarker(plotColour, false), plot::plotMarker(plotColour, true)};
+    std::vector<std::uint8_t> styleOf(at.size(), 0);
+    for (std::size_t i = 0; i < at.size() && i < flagged.size(); ++i) styleOf[i] = flagged[i] ? 1 : 0;
+    plot::drawMarkers(c, at, styles, styleOf);
+}
+
 void scatterPoints(plat::Canvas& c, const plot::ScatterScale& sc, std::span<const eval::Pair> pairs,
                    std::span<const char> flagged, int plotColour)
 {
     const plot::PlotBox& b = kScatterBox;
     plot::clipInside(c, b);
-    const plot::MarkerStyle plain = plot::plotMarker(plotColour, false);
-    const plot::MarkerStyle marked = plot::plotMarker(plotColour, true);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const double x = b.left + plot::scaleOffset(pairs[i][0], sc.xMin, sc.xMax, b.right - b.left) + 1;
-        const double y = b.bottom - (plot::scaleOffset(pairs[i][1], sc.yMin, sc.yMax, b.bottom - b.top) + 1);
-        plot::drawMarker(c, x, y, i < flagged.size() && flagged[i] ? marked : plain);
-    }
+    std::vector<QPointF> at(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        at[i] = {b.left + plot::scaleOffset(pairs[i][0], sc.xMin, sc.xMax, b.right - b.left) + 1,
+                 b.bottom - (plot::scaleOffset(pairs[i][1], sc.yMin, sc.yMax, b.bottom - b.top) + 1)};
+    drawFlaggedMarkers(c, at, flagged, plotColour);
     c.fullView();
 }
 
@@ -531,13 +540,11 @@ void residualPlot(Run& r)
     c.line(b.left, 490, b.right, 490, black());
     plot::drawFrameLine(c, b);
     plot::clipInside(c, b);
-    const plot::MarkerStyle plain = plot::plotMarker(s.graphWindow.PLOT_COLOR, false);
-    const plot::MarkerStyle marked = plot::plotMarker(s.graphWindow.PLOT_COLOR, true);
-    for (std::size_t i = 0; i < rp.xi.size(); ++i) {
-        const double x = b.left + plot::scaleOffset(rp.xi[i], xs.min, xs.max, 320) + 1;
-        const double y = 560 - (std::floor((rp.e[i] + yMax) / (2 * yMax) * 140) + 1);
-        plot::drawMarker(c, x, y, r.flagged[i] ? marked : plain);
-    }
+    std::vector<QPointF> at(rp.xi.size());
+    for (std::size_t i = 0; i < rp.xi.size(); ++i)
+        at[i] = {b.left + plot::scaleOffset(rp.xi[i], xs.min, xs.max, 320) + 1,
+                 560 - (std::floor((rp.e[i] + yMax) / (2 * yMax) * 140) + 1)};
+    drawFlaggedMarkers(c, at, r.flagged, s.graphWindow.PLOT_COLOR);
     c.fullView();
 }
 
