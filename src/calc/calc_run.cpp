@@ -9,15 +9,6 @@
 namespace korvel {
 namespace {
 
-bool spearmanSwitchedOff(const Session& s)
-{
-    try {
-        return num::val(s.app.SKIP_SPEARMAN) > 0;
-    } catch (const num::OverflowError&) {
-        return true;
-    }
-}
-
 // Every 1-based text entry 1..n present and empty.
 void blankEntries(std::vector<std::string>& v, size_t n)
 {

@@ -14,7 +14,7 @@
 #include "help/hover.h"
 #include "evaluation/eval_figures.h"
 #include "evaluation/eval_form.h"
-#include "evaluation/reduced_save.h"
+#include "filecmd/reduced_save.h"
 #include "evaluation/replications.h"
 #include "files/fixed_record_file.h"
 #include "numeric/numeric.h"
@@ -736,7 +736,7 @@ bool runStages(Run& r)
     if (!r.redrawOnly && !bootstrap(r)) return false;
     drawScatter(r, ScatterMode::Overdraw);
     endRun(r);
-    if (r.reduced()) SAVE_REDUCED_DATA(r.m, &r.f, "_JB", static_cast<int>(r.pairs.size()));
+    if (r.reduced()) SAVE_REDUCED_DATA(r.s, r.f, "_JB", r.s.data.PAIR_COUNT - static_cast<int>(r.pairs.size()));
     return true;
 }
 

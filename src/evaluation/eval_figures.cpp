@@ -40,29 +40,6 @@ int bootSeed(int minute, int second, bool reduced)
     return reduced ? minute * 100 + second : second * 100 + minute;
 }
 
-DiffPass differencePass(std::span<const Pair> pairs, std::span<double> mean, std::span<double> diff,
-                        std::span<double> rel)
-{
-    DiffPass p;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const double x = pairs[i][0], y = pairs[i][1];
-        const double m = (x + y) / 2.0;
-        const double d = y - x;
-        const double r = x != 0.0 ? std::fabs(d) / x : 0.0;
-        mean[i] = m;
-        diff[i] = d;
-        rel[i] = r;
-        if (m > p.meanMax) p.meanMax = m;
-        if (m < p.meanMin) p.meanMin = m;
-        if (d > p.diffMax) p.diffMax = d;
-        if (d < p.diffMin) p.diffMin = d;
-        p.relSum += std::fabs(r);
-        p.halfSqSum += d * d / 2.0;
-    }
-    if (!pairs.empty()) p.meanRel = p.relSum / static_cast<double>(pairs.size());
-    return p;
-}
-
 DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivisions, int yDivisions,
                             const DiffStored& stored)
 {
@@ -97,19 +74,6 @@ std::string diffXMaxGuide(const DiffPass& p)
     std::string t = num::numberText(roundR(p.meanMax, 4));
     if (!t.empty() && t[0] == '.') t.insert(t.begin(), '0');
     return t;
-}
-
-bool isRelDiffOutlier(double rel, double meanRel)
-{
-    return rel != 0.0 && std::fabs(rel) >= 4.0 * meanRel;
-}
-
-std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel)
-{
-    std::vector<int> out;
-    for (std::size_t i = 0; i < rel.size(); ++i)
-        if (isRelDiffOutlier(rel[i], meanRel)) out.push_back(static_cast<int>(i) + 1);
-    return out;
 }
 
 std::string fourMeanRow(double meanRel)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "stats/relative_difference.h"
+
 namespace korvel::eval {
 
 using Pair = std::array<double, 2>;  // {X, Y}
@@ -19,18 +21,8 @@ using Pair = std::array<double, 2>;  // {X, Y}
 int bootSeed(int minute, int second, bool reduced);
 
 // ---- difference plot ----
-// Per pair: mean (X + Y) / 2, difference Y - X and relative difference
-// |Y - X| / X with X's sign (0 for X = 0), written to the three spans (as
-// long as `pairs`); extremes start at -+1E10 and move on strict comparisons.
-struct DiffPass {
-    double meanMin = 1e10, meanMax = -1e10;
-    double diffMin = 1e10, diffMax = -1e10;
-    double relSum = 0;       // A: sum of |relative difference|
-    double halfSqSum = 0;    // S: sum (Y - X)^2 / 2
-    double meanRel = 0;      // A / N; pairs with X = 0 count in N
-};
-DiffPass differencePass(std::span<const Pair> pairs, std::span<double> mean, std::span<double> diff,
-                        std::span<double> rel);
+using stats::DiffPass;
+using stats::differencePass;
 
 // Stored scale texts of the settings side file that override the computed
 // difference scale (field numbers of the file).
@@ -54,11 +46,8 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
 // leading ".".
 std::string diffXMaxGuide(const DiffPass& p);
 
-// A pair is an outlier when its relative difference is not 0 and its
-// magnitude reaches 4 x the mean relative difference (unrounded).
-bool isRelDiffOutlier(double rel, double meanRel);
-// Pair numbers (1-based) of the outliers, in pair order.
-std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel);
+using stats::isRelDiffOutlier;
+using stats::relDiffOutliers;
 
 // ---- guide list rows ----
 std::string fourMeanRow(double meanRel);

@@ -2,6 +2,8 @@
 // checks the scale boxes first, then stores, runs and tidies through the
 // shared steps.
 #include "evaluation/eval_handlers.h"
+#include "report/preview14.h"
+#include "copy/copy_command.h"
 
 #include <cmath>
 
@@ -235,7 +237,12 @@ void BUTTON22_ON(EvalForm& f)
     boxes.residYDivisions = f.control("COMBO8").text();
     boxes.residYStep = f.text("EDIT33");
     takePrintCopies(f.m.s.report, boxes, f.m.s.data.DECIMAL_PLACES);
-    // The preview window takes over from here once it exists.
+    report::Form14& preview = report::openForm14(f.m.s);
+    preview.setTopMost(true);
+    preview.show();
+    f.setTopMost(false);
+    f.setWindowEnabled(false);
+    f.hide();
 }
 
 void FORM3_CLICK(EvalForm& f)
@@ -279,6 +286,15 @@ void installEvalHandlers(EvalForm& f)
     // The accuracy windows open over this window after its own scale check
     // (only the interval boxes re-shown) and before its tidy-up.
     installAccuracyOpeners(m, f, {[w] { FORM3_SCALE_CHECK(*w, EvalClosing::Intervals); }, [&m] { FOC_3(m); }});
+    // COPY of its three plots: the check never ends the command.
+    for (int row = 4; row <= 6; ++row)
+        copy::installCopyButton(
+            f, m.s, row,
+            [w] {
+                FORM3_SCALE_CHECK(*w, EvalClosing::AllSix);
+                return true;
+            },
+            [w] { return &w->canvas(); });
 }
 
 }  // namespace korvel

@@ -28,8 +28,6 @@ bool openExport(const std::string& path)
     return opener() ? opener()(path) : plat::openWithDefaultApp(path);
 }
 
-std::string titleText(MainForm& m, const char* name) { return num::trim(filecmd::withoutLineBreaks(m.text(name))); }
-
 files::ExportStamp stampOf(const QDateTime& t)
 {
     const QDate d = t.date();
@@ -54,15 +52,11 @@ void BUTTON28_ON(MainForm& m)
     filecmd::unloadWindow(m.s.windows.FORM11_OBJECT);
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
 
-    const std::string xTitle = titleText(m, "EDIT6");
-    const std::string yTitle = titleText(m, "EDIT11");
+    const std::string xTitle = filecmd::titleText(m, "EDIT6");
+    const std::string yTitle = filecmd::titleText(m, "EDIT11");
     const int n = m.control("LIST1").count();
 
-    if (s.data.PAIR_COUNT == 0) {
-        plat::msgBox(&m, std::string(filetext::NOTCALC_1) + "\r\n\r\n" + filetext::NOTCALC_2 + "\r\n\r\n",
-                     filetext::NOTCALC_TITLE, plat::Buttons::OK, plat::Icon::Information);
-        return;
-    }
+    if (filecmd::refuseWithoutPairs(m)) return;
     if (plat::msgBox(&m, std::string(filetext::EXPORT_Q1) + "\r\n\r\n" + filetext::EXPORT_Q2, filetext::EXPORT_TITLE,
                      plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
         return;

@@ -15,13 +15,14 @@
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 
+#include <filesystem>
+
 namespace korvel {
 
 namespace {
 
 using filecmd::PathParts;
 
-constexpr const char* SAVE_FILTER = "CSVﾌｧｲﾙ(*.CSV;*.csv);すべてのファイル(*.*)";
 
 std::vector<files::PairText> collectRows(MainForm& m)
 {
@@ -63,39 +64,23 @@ std::string stemName(const std::string& stem)
     return slash == std::string::npos ? stem : stem.substr(slash + 1);
 }
 
-// Asks for a name until one is accepted; nothing when the user cancels.
-std::optional<std::string> askSaveName(MainForm& m)
+// The extension ".CSV" unless the name already ends in ".csv" or ".CSV".
+bool hasCsvTail(const std::string& path)
 {
-    Session& s = m.s;
-    for (;;) {
-        const std::string folder = filecmd::dialogFolder(s);
-        const std::string stem = num::trim(s.data.DATA_BASE_PATH);
-        std::string proposed = "*.CSV";
-        if (!stem.empty()) {
-            s.data.DATA_NAME = stemName(stem);
-            proposed = s.data.DATA_NAME + ".CSV";
-        }
-        auto answer = plat::saveFileDialog(&m, filetext::SAVE_TITLE_DLG, folder, SAVE_FILTER, proposed);
-        if (!answer || num::trim(*answer).empty()) return std::nullopt;
+    const std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+    return tail == ".csv" || tail == ".CSV";
+}
 
-        std::string path = num::trim(*answer);
-        const std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-        if (tail != ".csv" && tail != ".CSV") path += ".CSV";
+const filecmd::SaveNameRule kSaveAsRule{
+    [](const std::string& stem) { return stemName(stem) + ".CSV"; },
+    [](const std::string& answer) { return hasCsvTail(answer) ? answer : answer + ".CSV"; },
+    false,
+};
 
-        if (filecmd::nameDots(path) > 1) {
-            plat::msgBox(&m, std::string(filetext::DOT_1) + "\r\n" + filetext::DOT_2 + "\r\n" + filetext::DOT_3,
-                         filetext::BAD_FILE_NAME, plat::Buttons::OK, plat::Icon::Information);
-            continue;
-        }
-        const PathParts parts = filecmd::splitPath(path);
-        s.data.DATA_NAME = parts.base;
-        if (num::trim(parts.base).empty()) {
-            plat::msgBox(&m, std::string(filetext::NONAME_1) + "\r\n" + filetext::NONAME_2,
-                         filetext::NOT_FILE_NAME, plat::Buttons::OK, plat::Icon::Information);
-            continue;
-        }
-        return path;
-    }
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec);
 }
 
 }  // namespace
@@ -106,7 +91,7 @@ SaveOutcome saveAs(MainForm& m)
     const std::vector<files::PairText> rows = collectRows(m);
     const std::string oldName = s.data.DATA_NAME;
 
-    const std::optional<std::string> path = askSaveName(m);
+    const std::optional<std::string> path = filecmd::askSaveName(m, s, kSaveAsRule);
     if (!path) {
         s.data.SAVE_PROMPT_FLAG = 0;
         return SaveOutcome::Cancelled;
@@ -156,6 +141,46 @@ SaveOutcome saveOverwrite(MainForm& m)
     afterSave(m);
     return SaveOutcome::Saved;
 }
+
+namespace filecmd {
+
+std::optional<std::string> askSaveName(plat::FormWindow& owner, Session& s, const SaveNameRule& rule)
+{
+    for (;;) {
+        const std::string folder = dialogFolder(s);
+        const std::string stem = num::trim(s.data.DATA_BASE_PATH);
+        const std::string proposed = stem.empty() ? "*.CSV" : rule.propose(stem);
+        const auto answer = plat::saveFileDialog(&owner, filetext::SAVE_TITLE_DLG, folder, filetext::SAVE_FILTER, proposed);
+        if (!answer || num::trim(*answer).empty()) return std::nullopt;
+
+        const std::string typed = num::trim(*answer);
+        const std::string path = rule.complete(typed);
+        if (nameDots(path) > 1) {
+            plat::msgBox(&owner, std::string(filetext::DOT_1) + "\r\n" + filetext::DOT_2 + "\r\n" + filetext::DOT_3,
+                         filetext::BAD_FILE_NAME, plat::Buttons::OK, plat::Icon::Information);
+            continue;
+        }
+        const PathParts parts = splitPath(path);
+        if (num::trim(parts.base).empty()) {
+            plat::msgBox(&owner, std::string(filetext::NONAME_1) + "\r\n" + filetext::NONAME_2,
+                         filetext::NOT_FILE_NAME, plat::Buttons::OK, plat::Icon::Information);
+            continue;
+        }
+        // The dialog asked about the name it was given; a name changed since
+        // then, or the open data file where that is guarded, is asked about here.
+        const bool renamed = path != typed && std::filesystem::exists(path);
+        const bool openFile = rule.guardOpenFile && sameFile(path, num::trim(s.data.DATA_FILE_PATH));
+        if (renamed || openFile) {
+            const plat::Answer replace =
+                plat::msgBox(&owner, parts.base + parts.ext + filetext::EXISTS_1 + "\r\n" + filetext::EXISTS_2,
+                             filetext::SAVE_TITLE_DLG, plat::Buttons::YesNo, plat::Icon::Question);
+            if (replace != plat::Answer::Yes) continue;
+        }
+        return path;
+    }
+}
+
+}  // namespace filecmd
 
 bool NAMAE(MainForm& m) { return saveAs(m) == SaveOutcome::Saved; }
 

@@ -1,4 +1,5 @@
 #include "filecmd/file_support.h"
+#include "filecmd/file_texts.h"
 
 #include "entry/list_row.h"
 #include "files/fixed_record_file.h"
@@ -76,6 +77,16 @@ void unloadWindow(QPointer<plat::FormWindow>& w)
     w->unload();
     w->deleteLater();
     w = nullptr;
+}
+
+std::string titleText(MainForm& m, const char* name) { return num::trim(withoutLineBreaks(m.text(name))); }
+
+bool refuseWithoutPairs(MainForm& m)
+{
+    if (m.s.data.PAIR_COUNT != 0) return false;
+    plat::msgBox(&m, std::string(filetext::NOTCALC_1) + "\r\n\r\n" + filetext::NOTCALC_2 + "\r\n\r\n",
+                 filetext::NOTCALC_TITLE, plat::Buttons::OK, plat::Icon::Information);
+    return true;
 }
 
 }  // namespace korvel::filecmd

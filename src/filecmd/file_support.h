@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,28 @@ files::fs::path titleFilePath(const Session& s);     // <stem>.HDI, likewise
 
 // Unloads a result window from code (no close request) and forgets it.
 void unloadWindow(QPointer<plat::FormWindow>& w);
+
+// How a save dialog proposes a name and completes the name typed.
+struct SaveNameRule {
+    // The name shown from the data set's trimmed stem (never empty here).
+    std::function<std::string(const std::string& stem)> propose;
+    // The path written for the trimmed answer.
+    std::function<std::string(const std::string& answer)> complete;
+    // Ask before the open data file itself is replaced.
+    bool guardOpenFile = false;
+};
+
+// The save dialog, owned by `owner`, until a name passes its checks (at most
+// one dot in the file name, a base name, a completed name that replaces an
+// existing file only when the user agrees); nothing when the user cancels.
+std::optional<std::string> askSaveName(plat::FormWindow& owner, Session& s, const SaveNameRule& rule);
+
+// A title box's current text, committed or not: trimmed, without line breaks.
+std::string titleText(MainForm& m, const char* name);
+
+// The main window's commands on the data set refuse an empty one with the
+// "NOT CALCULATE" box: true when it was shown (no pairs).
+bool refuseWithoutPairs(MainForm& m);
 
 // The one report of a failed write, under the name the file commands use.
 using korvel::reportWriteFailure;

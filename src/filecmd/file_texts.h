@@ -21,6 +21,11 @@ inline constexpr const char* SAVE_SHORT_1 = "データ数が不足のため、�
 inline constexpr const char* SAVE_SHORT_2 = "または、データがありません。　　　　　　　  ";
 inline constexpr const char* BAD_DATA = "BAD DATA";
 inline constexpr const char* SAVE_TITLE_DLG = "ファイルの保存";
+inline constexpr const char* SAVE_FILTER = "CSVﾌｧｲﾙ(*.CSV;*.csv);すべてのファイル(*.*)";
+// The question before a file the completed name points at is replaced:
+// the file name, then these two lines.
+inline constexpr const char* EXISTS_1 = " は既に存在します。";
+inline constexpr const char* EXISTS_2 = "上書きしてもよろしいですか？";
 inline constexpr const char* DOT_1 = "ファイル名中に「 . 」は使用できません。  ";
 inline constexpr const char* DOT_2 = "または拡張子の設定に誤りがあります。     ";
 inline constexpr const char* DOT_3 = "ファイル名を変更して再度保存して下さい。  ";

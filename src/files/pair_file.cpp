@@ -172,4 +172,12 @@ WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>
     return writeLines(path, pairs, false, keepEofByte);
 }
 
+WriteResult writeReducedDataFiles(const fs::path& path, const std::vector<PairText>& pairs,
+                                  const fs::path& sidePath, const SettingsFields& fields)
+{
+    WriteResult r = writePlainPairFile(path, pairs, false);
+    if (r) r = writeSettingsFile(sidePath, fields);
+    return r;
+}
+
 }  // namespace files

@@ -4,6 +4,7 @@
 // unpadded. Reading is line by line, so a short or empty line never shifts
 // the pairs after it.
 #include "files/file_io.h"
+#include "files/side_files.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,5 +69,10 @@ WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText
 // Unpadded lines; the restore from the snapshot keeps the end-of-file byte,
 // the reduced-data writers do not.
 WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>& pairs, bool keepEofByte);
+// A reduced data set: its plain lines at `path`, then, only once they are
+// in place, its settings record at `sidePath`. The result names the file
+// that failed; a failed side file leaves the complete data file.
+WriteResult writeReducedDataFiles(const fs::path& path, const std::vector<PairText>& pairs,
+                                  const fs::path& sidePath, const SettingsFields& fields);
 
 }  // namespace files

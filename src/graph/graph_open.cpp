@@ -2,6 +2,7 @@
 // redraw's storing step), the way back (RETURN), and the window's buttons
 // that lead elsewhere (help, print).
 #include "graph/graph_open.h"
+#include "report/preview12.h"
 
 #include <string>
 
@@ -92,8 +93,10 @@ void BUTTON7_ON(GraphForm& g)
     // the main window back rather than being held in this one.
     storeResultWindowSettings(m, ResultWindow::Graph, g, true);
     g.hide();
-    if (s.outliers.GRAPH_OUTLIERS_REMOVED) unloadGraphWindow(m);
-    s.outliers.GRAPH_OUTLIERS_REMOVED = false;
+    // A window left in the reduced view is built afresh next time.
+    const bool reduced = s.outliers.GRAPH_OUTLIERS_REMOVED;
+    leaveReducedView(s);
+    if (reduced) unloadGraphWindow(m);
     s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
     plat::pause(20);
     m.show();
@@ -129,7 +132,12 @@ void BUTTON19_ON(GraphForm& g)
     takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
     s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = num::trim(g.text("EDIT22"));
     s.report.PRINT_PRECISION_LIMIT = num::trim(g.text("EDIT56"));
-    // The preview window takes over from here once it exists.
+    report::Form12& preview = report::openForm12(s);
+    preview.setTopMost(true);
+    preview.show();
+    g.setTopMost(false);
+    g.setWindowEnabled(false);
+    g.hide();
 }
 
 void installGraphWindowHandlers(MainForm& m)

@@ -2,6 +2,7 @@
 // draws on the window's surface and calls back for the frame's own drawings.
 #include "graph/graph_redraw.h"
 
+#include "filecmd/reduced_save.h"
 #include "mainform/main_form.h"
 #include "graph/graph_open.h"
 #include "graph/graph_render.h"
@@ -28,7 +29,7 @@ graph::FrameParts frameParts(GraphForm& g)
     return f;
 }
 
-void redraw(GraphForm& g, graph::RedrawMode mode)
+bool redraw(GraphForm& g, graph::RedrawMode mode)
 {
     plat::SurfaceCanvas& c = g.canvas();
     bool drawn = false;
@@ -38,6 +39,7 @@ void redraw(GraphForm& g, graph::RedrawMode mode)
     }
     // A bad scale has unloaded the window; nothing more to show on it.
     if (drawn) g.markDirty();
+    return drawn;
 }
 
 }  // namespace
@@ -45,5 +47,13 @@ void redraw(GraphForm& g, graph::RedrawMode mode)
 void GAMEN_2(GraphForm& g) { redraw(g, graph::RedrawMode::Plain); }
 
 void MONITA_2(GraphForm& g) { redraw(g, graph::RedrawMode::Recompute); }
+
+bool GAMEN_2_HAZU(GraphForm& g)
+{
+    if (!redraw(g, graph::RedrawMode::Reduced)) return false;
+    Session& s = g.m.s;
+    SAVE_REDUCED_DATA(s, g, "_JK", s.outliers.GRAPH_OUTLIER_COUNT);
+    return true;
+}
 
 }  // namespace korvel

@@ -15,4 +15,9 @@ void GAMEN_2(GraphForm& g);
 // stored in the settings side file in preference to its box.
 void MONITA_2(GraphForm& g);
 
+// Redraws the whole window on the pairs left once the outliers of the last
+// screen are taken out, then offers to save them as <name>_JK.CSV. False when
+// the kept pairs were refused (after the message; nothing drawn or stored).
+bool GAMEN_2_HAZU(GraphForm& g);
+
 }  // namespace korvel

@@ -1,5 +1,7 @@
 #include "graph/graph_render.h"
 
+#include "calc/session_results.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -16,14 +18,30 @@
 #include "platform/system.h"
 #include "plot/bevel.h"
 #include "plot/calc_text.h"
+#include "plot/graph_frame.h"
 #include "plot/graph_plots.h"
+#include "stats/kept_pairs.h"
+#include "stats/reduced_stats.h"
+#include "calc/keisan.h"
 
 namespace korvel::graph {
 namespace {
 
-// Every difference between the two redraws, one row per mode.
+// Where the lines, the ellipse and the panel come from.
+enum class Figures {
+    Stored,    // the results of the last calculation
+    AllPairs,  // lines refitted from all pairs
+    Kept,      // the calculation run on the pairs kept without their outliers
+};
+
+// Every difference between the redraws, one row per mode.
 struct ModeRow {
-    bool recompute;              // lines, s and moments refitted; scales from boxes and the side file
+    bool recompute;              // scales from the boxes and the side file
+    Figures figures;
+    bool allPairsOpening;        // leaves the reduced view, BUTTON43 off, window top-most
+    bool screen;                 // outliers listed, counted, coloured red in precision mode
+    bool ellipseLegend;          // drawn or cleared with the scatter
+    bool reducedNote;            // the way-back note, no end check
     bool panelFirst;             // statistics panel at the end of the preamble
     bool clearLeftColumn;        // (0,0)-(430,745) before the difference plot
     bool outlineBeforeZero;      // difference frame outline, then zero line
@@ -33,16 +51,26 @@ struct ModeRow {
     bool roundResidualInterval;  // L = I * D, then I rounded to d
     bool residualCaptionsLate;   // after the points (else after the title)
     bool residualOutlineFirst;   // outline, then zero line
-    plot::Rect strip;
+    std::optional<plot::Rect> strip;  // cleared before the legend
     bool checkBeforeVerdict;
 };
 
-const ModeRow kPlain{false, false, false, true,  kPlainTails,     true,  false, true,
-                     true,  true,  {248, 727, 798, 743}, false};
-const ModeRow kRecompute{true, true, true, false, kRecomputeTails, false, true, false,
-                         false, false, {220, 689, 770, 705}, true};
+const ModeRow kPlain{false, Figures::Stored, true, true, true, false, false, false, true, kPlainTails, true, false,
+                     true, true, true, plot::Rect{248, 727, 798, 743}, false};
+const ModeRow kRecompute{true, Figures::AllPairs, true, true, true, false, true, true, false, kRecomputeTails, false,
+                         true, false, false, false, plot::Rect{220, 689, 770, 705}, true};
+const ModeRow kReduced{true, Figures::Kept, false, false, false, true, true, true, false, kRecomputeTails, false,
+                       true, false, false, false, std::nullopt, true};
 
-const ModeRow& rowOf(RedrawMode m) { return m == RedrawMode::Plain ? kPlain : kRecompute; }
+const ModeRow& rowOf(RedrawMode m)
+{
+    switch (m) {
+    case RedrawMode::Plain: return kPlain;
+    case RedrawMode::Recompute: return kRecompute;
+    case RedrawMode::Reduced: return kReduced;
+    }
+    return kPlain;
+}
 
 // The default item of each division list, taken when a stored index names
 // no item.
@@ -132,42 +160,27 @@ std::vector<QString> mainXTexts(const MainGraphSettings& g, int n)
     return axisTexts(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT, n);
 }
 
-stats::ResultsText panelText(const Session& s)
-{
-    const StatResults& r = s.stats;
-    stats::ResultsText t;
-    t.n = size_t(std::max(0, s.data.PAIR_COUNT));
-    t.meanX = r.MEAN_X;
-    t.meanY = r.MEAN_Y;
-    t.r = r.PEARSON_R;
-    t.pearsonLabel = r.PEARSON_SIGNIF;
-    t.showRs = rsValueShown(s);
-    t.rs = r.SPEARMAN_RS;
-    t.spearmanLabel = r.SPEARMAN_SIGNIF;
-    t.lsIntercept = r.LS_INTERCEPT;
-    t.lsSlope = r.LS_SLOPE;
-    t.showSyx = !r.LS_SYX_UNAVAILABLE;
-    t.syx = r.LS_SYX;
-    t.showStructuralLine = !r.DEMING_LINE_UNAVAILABLE;
-    t.structuralIntercept = r.DEMING_INTERCEPT;
-    t.structuralSlope = r.DEMING_SLOPE;
-    t.showStructuralSyx = !r.DEMING_SYX_UNAVAILABLE && !r.DEMING_LINE_UNAVAILABLE;
-    t.structuralSyx = r.DEMING_SYX;
-    t.lambdaText = num::trim(r.LAMBDA_TEXT);
-    return t;
-}
+stats::ResultsText panelText(const Session& s) { return sessionResultsText(s); }
 
 // One pass: the values handed from block to block.
 class Pass {
 public:
-    Pass(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c, const FrameParts& frame)
-        : w_(w), s_(s), row_(rowOf(mode)), c_(c), frame_(frame)
+    Pass(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c, const FrameParts& frame,
+         const stats::ReducedStatistics* kept = nullptr)
+        : w_(w), s_(s), row_(rowOf(mode)), c_(c), frame_(frame), kept_(kept)
     {
         const DataSet& data = s.data;
-        const int n = std::clamp(data.PAIR_COUNT, 0, int(data.PAIR_TABLE.size()) - 1);
-        pairs_ = std::span<const stats::Pair>(data.PAIR_TABLE).subspan(1, size_t(n));
+        if (row_.figures == Figures::Kept) {
+            const OutlierSet& o = s.outliers;
+            const int k = std::clamp(o.REDUCED_COUNT, 0, int(o.REDUCED_PAIR_TABLE.size()) - 1);
+            pairs_ = std::span<const stats::Pair>(o.REDUCED_PAIR_TABLE).subspan(1, size_t(k));
+        } else {
+            const int n = std::clamp(data.PAIR_COUNT, 0, int(data.PAIR_TABLE.size()) - 1);
+            pairs_ = std::span<const stats::Pair>(data.PAIR_TABLE).subspan(1, size_t(n));
+        }
         d_ = data.DECIMAL_PLACES;
         duplicates_ = switchOn(s.graphWindow.PRECISION_MODE);
+        flagOutliers_ = duplicates_ && row_.screen;
     }
 
     bool run();
@@ -181,6 +194,9 @@ private:
     void residual();
     void endBlocks();
     void canNotCalculate();
+    void drawPanel();
+    void keepScreen(const stats::OutlierScreen& screen);
+    void keepNoScreen();
 
     std::span<double> meanSpan() { return std::span<double>(s_.stats.PAIR_MEAN).subspan(1, pairs_.size()); }
     std::span<double> diffSpan() { return std::span<double>(s_.stats.PAIR_DIFF).subspan(1, pairs_.size()); }
@@ -191,9 +207,11 @@ private:
     const ModeRow& row_;
     plat::Canvas& c_;
     const FrameParts& frame_;
+    const stats::ReducedStatistics* kept_;  // the kept pairs' figures (Reduced)
     std::span<const stats::Pair> pairs_;
     int d_ = 0;
     bool duplicates_ = false;
+    bool flagOutliers_ = false;  // outliers in red: precision mode, screening modes
 
     files::SettingsFields stored_{};  // the side file's record (Recompute)
     stats::PairPass pass_;
@@ -221,13 +239,23 @@ bool Pass::run()
 
 void Pass::preamble()
 {
-    s_.outliers.GRAPH_OUTLIERS_REMOVED = false;
-    w_.setTopMost(true);
-    w_.control("BUTTON43").setEnabled(false);
+    if (row_.allPairsOpening) {
+        leaveReducedView(s_);
+        w_.setTopMost(true);
+        w_.control("BUTTON43").setEnabled(false);
+    }
     w_.control("LIST2").clear();
     readColourOptions(w_, s_);
     if (row_.panelFirst)
-        plot::drawResultsPanel(c_, panelText(s_), plot::graphPanelLayout());
+        drawPanel();
+}
+
+void Pass::drawPanel()
+{
+    stats::ResultsText t = kept_ ? kept_->panel : panelText(s_);
+    if (kept_)
+        t.showRs = rsValueShown(s_);
+    plot::drawResultsPanel(c_, t, plot::graphPanelLayout());
 }
 
 void Pass::scatter()
@@ -248,7 +276,7 @@ void Pass::scatter()
     pass_ = stats::pairPass(pairs_, meanSpan(), diffSpan());
 
     StatResults& out = s_.stats;
-    if (row_.recompute) {
+    if (row_.figures == Figures::AllPairs) {
         lines_ = stats::graphLines(pairs_, stats::lambdaValue(out.LAMBDA_TEXT));
         out.DEMING_LINE_UNAVAILABLE = !lines_.structuralAvailable;
         if (lines_.structuralAvailable) {
@@ -262,20 +290,31 @@ void Pass::scatter()
     plot::ScatterContents in;
     in.scale = scale;
     if (switchOn(gw.ELLIPSE_SHOW)) {
-        in.ellipse = stats::ellipsePath(r.MEAN_X, r.MEAN_Y, r.SD_X, r.SD_Y, r.PEARSON_R);
+        if (kept_) {
+            const stats::Calculation& k = kept_->calc;
+            in.ellipse = stats::ellipsePath(k.x.mean, k.y.mean, k.x.sd, k.y.sd, k.r);
+        } else {
+            in.ellipse = stats::ellipsePath(r.MEAN_X, r.MEAN_Y, r.SD_X, r.SD_Y, r.PEARSON_R);
+        }
         in.ellipseXMin = valueOf(g.X_MIN_TEXT);
         in.ellipseXMax = valueOf(g.X_MAX_TEXT);
         in.ellipseYMin = valueOf(g.Y_MIN_TEXT);
         in.ellipseYMax = valueOf(g.Y_MAX_TEXT);
     }
-    in.leastSquares = {out.LS_LINE_INTERCEPT, out.LS_LINE_SLOPE, true};
-    in.structural = {out.DEMING_LINE_INTERCEPT, out.DEMING_LINE_SLOPE, !out.DEMING_LINE_UNAVAILABLE};
+    if (kept_) {
+        const stats::Calculation& k = kept_->calc;
+        in.leastSquares = {k.leastSquares.intercept, k.leastSquares.slope, true};
+        in.structural = {k.structural.intercept, k.structural.slope, k.structural.lineAvailable};
+    } else {
+        in.leastSquares = {out.LS_LINE_INTERCEPT, out.LS_LINE_SLOPE, true};
+        in.structural = {out.DEMING_LINE_INTERCEPT, out.DEMING_LINE_SLOPE, !out.DEMING_LINE_UNAVAILABLE};
+    }
     gw.RESID_X_MIN = g.SCALE_X[1];
     gw.RESID_X_MAX = g.SCALE_X[3];
     in.pairs = pairs_;
     // The scatter flags with the unrounded mean, the lists with the rounded.
     std::vector<char> flags;
-    if (duplicates_) {
+    if (flagOutliers_) {
         flags.resize(n);
         const double threshold = 4 * pass_.meanAbsDiff;
         for (size_t i = 0; i < n; ++i)
@@ -284,7 +323,8 @@ void Pass::scatter()
     }
     in.plotColour = gw.PLOT_COLOR;
     plot::drawScatterContents(c_, plot::kGraphScatter, in);
-    plot::drawEllipseLegend(c_, plot::kGraphScatter, switchOn(gw.ELLIPSE_SHOW));
+    if (row_.ellipseLegend)
+        plot::drawEllipseLegend(c_, plot::kGraphScatter, switchOn(gw.ELLIPSE_SHOW));
     plot::drawScatterTitles(c_, plot::kGraphScatter, g.X_AXIS_TITLE, g.Y_AXIS_TITLE, duplicates_);
     plot::drawScatterLabels(c_, plot::kGraphScatter, g.AXIS_DIVISIONS, mainXTexts(g, g.AXIS_DIVISIONS),
                             axisTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, g.AXIS_DIVISIONS), d_);
@@ -392,7 +432,7 @@ void Pass::differenceDrawing()
     plot::drawMeanAbsDiffLine(c_, plotRow, screen.meanAbsDiff);
 
     std::vector<char> flags;
-    if (duplicates_) {
+    if (flagOutliers_) {
         flags.assign(pairs_.size(), 0);
         for (const int i : screen.pairs)
             flags[size_t(i - 1)] = 1;
@@ -409,6 +449,29 @@ void Pass::differenceDrawing()
     plot::drawSymmetricPoints(c_, plotRow, pts);
     c_.fullView();
 
+    if (row_.screen)
+        keepScreen(screen);
+    else
+        keepNoScreen();
+
+    const stats::PrecisionFigures f = stats::precisionFigures(pass_.halfSqDiffSum, pairs_.size());
+    s_.stats.PRECISION_SD = f.sigma;
+    plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, f.sigma});
+    if (row_.captions && frame_.guidanceLine)
+        frame_.guidanceLine(c_);
+}
+
+// The kept pairs are drawn unscreened: the list keeps the pairs taken out,
+// and there is nothing more to reject.
+void Pass::keepNoScreen()
+{
+    s_.outliers.GRAPH_OUTLIERS_FOUND = 0;
+    w_.control("BUTTON26").setEnabled(false);
+}
+
+void Pass::keepScreen(const stats::OutlierScreen& screen)
+{
+    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
     // Every outlier is kept; the list rows only in precision mode.
     OutlierSet& o = s_.outliers;
     o.GRAPH_OUTLIER_LIST.assign(1, 0);
@@ -433,11 +496,6 @@ void Pass::differenceDrawing()
 
     if (!screen.pairs.empty() && duplicates_)
         plot::drawOutlierLegend(c_, plotRow);
-    const stats::PrecisionFigures f = stats::precisionFigures(pass_.halfSqDiffSum, pairs_.size());
-    s_.stats.PRECISION_SD = f.sigma;
-    plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, f.sigma});
-    if (row_.captions && frame_.guidanceLine)
-        frame_.guidanceLine(c_);
 }
 
 void Pass::differenceLabels()
@@ -476,14 +534,17 @@ void Pass::residual()
         yDivs = selectedDivisions(combo);
     gw.RESID_Y_DIVISIONS_CHOICE = yDivs;
 
-    if (row_.recompute) {
+    if (row_.figures == Figures::AllPairs) {
         r.LS_LINE_SLOPE = lines_.lsSlope;
         r.LS_LINE_INTERCEPT = lines_.lsIntercept;
         r.LS_SYX_UNAVAILABLE = !lines_.residualSdAvailable;
         if (lines_.residualSdAvailable)
             r.RESIDUAL_SD = lines_.residualSd;
     }
-    const double a = r.LS_LINE_INTERCEPT, b = r.LS_LINE_SLOPE, sd = r.RESIDUAL_SD;
+    // The kept pairs' line over their own Syx (the opening stored it).
+    const double a = kept_ ? kept_->calc.leastSquares.intercept : r.LS_LINE_INTERCEPT;
+    const double b = kept_ ? kept_->calc.leastSquares.slope : r.LS_LINE_SLOPE;
+    const double sd = r.RESIDUAL_SD;
 
     if (row_.residualOutlineFirst) {
         plot::drawFrameLine(c_, plotRow.box);
@@ -514,13 +575,13 @@ void Pass::residual()
 
     std::vector<double> xs(pairs_.size()), ys(pairs_.size());
     std::vector<char> flags;
-    if (duplicates_)
+    if (flagOutliers_)
         flags.assign(pairs_.size(), 0);
     const double threshold = 4 * roundedMean_;
     for (size_t i = 0; i < pairs_.size(); ++i) {
         xs[i] = pairs_[i][0];
         ys[i] = stats::standardizedResidual(pairs_[i], a, b, sd);
-        if (duplicates_)
+        if (flagOutliers_)
             flags[i] = stats::isOutlier(r.PAIR_DIFF[i + 1], threshold);
     }
     plot::SymmetricPoints pts;
@@ -545,16 +606,19 @@ void Pass::residual()
 void Pass::endBlocks()
 {
     if (!row_.panelFirst)
-        plot::drawResultsPanel(c_, panelText(s_), plot::graphPanelLayout());
-    plot::clearToFace(c_, row_.strip);
+        drawPanel();
+    if (row_.strip)
+        plot::clearToFace(c_, *row_.strip);
     c_.setDrawWidth(0);
+    if (row_.reducedNote)
+        plot::drawReducedNote(c_);
     if (frame_.precisionLabel)
         frame_.precisionLabel(c_);
-    if (row_.checkBeforeVerdict)
+    if (row_.checkBeforeVerdict && !row_.reducedNote)
         canNotCalculate();
     if (frame_.precisionVerdict)
         frame_.precisionVerdict(c_);
-    if (!row_.checkBeforeVerdict)
+    if (!row_.checkBeforeVerdict && !row_.reducedNote)
         canNotCalculate();
 }
 
@@ -569,6 +633,50 @@ void Pass::canNotCalculate()
     plat::pause(20);
 }
 
+// The opening of the reduced view: the pairs not listed by the last screen,
+// their statistics, and the three shared fields the view may set. A kept set
+// the correlation cannot be computed from is refused with the calculation's
+// message before anything is drawn or stored.
+std::optional<stats::ReducedStatistics> openReducedView(plat::FormWindow& w, Session& s, plat::Canvas& c)
+{
+    OutlierSet& o = s.outliers;
+    const DataSet& data = s.data;
+    const int n = std::clamp(data.PAIR_COUNT, 0, int(data.PAIR_TABLE.size()) - 1);
+    std::span<const int> listed;
+    if (o.GRAPH_OUTLIER_LIST.size() > 1 && o.GRAPH_OUTLIER_COUNT > 0)
+        listed = std::span<const int>(o.GRAPH_OUTLIER_LIST)
+                     .subspan(1, std::min(size_t(o.GRAPH_OUTLIER_COUNT), o.GRAPH_OUTLIER_LIST.size() - 1));
+    const std::vector<int> kept = stats::keptPairNumbers(n, listed);
+    std::vector<double> x, y;
+    x.reserve(kept.size());
+    y.reserve(kept.size());
+    for (const int i : kept) {
+        x.push_back(data.PAIR_TABLE[size_t(i)][0]);
+        y.push_back(data.PAIR_TABLE[size_t(i)][1]);
+    }
+    stats::ReducedStatistics r = stats::reducedStatistics(x, y, s.stats.LAMBDA_TEXT, spearmanSwitchedOff(s));
+    if (r.refused()) {
+        c.flush();
+        const std::string& text =
+            r.calc.outcome == stats::CalcOutcome::TooFewPairs ? CALC_TOO_FEW_PAIRS : CALC_NO_SPREAD;
+        plat::msgBox(&w, text, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+        return std::nullopt;
+    }
+    // The all-pairs values come back when the view is left.
+    StatResults& out = s.stats;
+    if (!o.GRAPH_OUTLIERS_REMOVED) {
+        o.KEPT_RESIDUAL_SD = out.RESIDUAL_SD;
+        o.KEPT_LS_SYX_UNAVAILABLE = out.LS_SYX_UNAVAILABLE;
+        o.KEPT_DEMING_SYX_UNAVAILABLE = out.DEMING_SYX_UNAVAILABLE;
+    }
+    o.GRAPH_OUTLIERS_REMOVED = true;
+    fillReducedSet(s, kept);
+    out.LS_SYX_UNAVAILABLE = r.lsSyxUnavailable;
+    out.DEMING_SYX_UNAVAILABLE = r.demingSyxUnavailable;
+    out.RESIDUAL_SD = o.REDUCED_LS_SYX = r.syx;
+    return r;
+}
+
 }  // namespace
 
 bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c, const FrameParts& frame)
@@ -581,6 +689,13 @@ bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::C
             s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
         if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 && !num::isBlank(read.fields[files::VscField::GRAPH_DIFF_X_MIN]))
             mode = RedrawMode::Recompute;
+    }
+    if (mode == RedrawMode::Reduced) {
+        const std::optional<stats::ReducedStatistics> kept = openReducedView(w, s, c);
+        if (!kept)
+            return false;
+        Pass pass(w, s, mode, c, frame, &*kept);
+        return pass.run();
     }
     Pass pass(w, s, mode, c, frame);
     return pass.run();

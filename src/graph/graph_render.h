@@ -6,7 +6,10 @@
 //   Plain      draws from the stored results (and hands over to Recompute
 //              once graph-window scales are stored for unchanged decimals);
 //   Recompute  refits the lines from all pairs and takes its scales from the
-//              window's boxes and the settings side file.
+//              window's boxes and the settings side file;
+//   Reduced    draws like Recompute the pairs left once the last screen's
+//              outliers are taken out, with their own statistics, and stays
+//              in that view until a Plain or Recompute pass leaves it.
 // Each difference between the modes is one row of the mode table in the
 // source; the blocks are shared.
 #include <functional>
@@ -19,7 +22,7 @@
 
 namespace korvel::graph {
 
-enum class RedrawMode { Plain, Recompute };
+enum class RedrawMode { Plain, Recompute, Reduced };
 
 // What the window frame draws and does for a pass; each may be left empty.
 struct FrameParts {
@@ -36,7 +39,8 @@ struct FrameParts {
 };
 
 // One pass on `w` (controls by name) drawing on `c`. False when the pass
-// ended at the bad-scale message (the window is gone then).
+// ended at the bad-scale message (the window is gone then) or, in Reduced,
+// when the kept pairs were refused (nothing drawn or stored).
 bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c,
                        const FrameParts& frame);
 

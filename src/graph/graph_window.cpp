@@ -1,6 +1,7 @@
 // The graph window: its construction, start-up, tidy-up, the store of its
 // settings, the precision legend and the handlers that only check.
 #include "graph/graph_window.h"
+#include "copy/copy_command.h"
 #include "graph/graph_open.h"
 
 #include <cmath>
@@ -166,7 +167,7 @@ void FORM2_START(GraphForm& g)
     plat::SurfaceCanvas& c = g.canvas();
     c.clear(plot::windowColour());
     g.setTopMost(true);
-    s.outliers.GRAPH_OUTLIERS_REMOVED = false;
+    leaveReducedView(s);
     SETID(g, false);
 
     plot::drawGraphFrame(c);
@@ -269,11 +270,17 @@ void installGraphFormHandlers(GraphForm& g)
     g.on("BUTTON10_ON", [w] { BUTTON10_ON(*w); });
     g.on("BUTTON19_ON", [w] { BUTTON19_ON(*w); });
     g.on("BUTTON43_ON", [w] { BUTTON43_ON(*w); });
+    g.on("BUTTON26_ON", [w] { BUTTON26_ON(*w); });
     g.on("FORM2_START", [w] { FORM2_START(*w); });
     g.on("FORM2_QUERYCLOSE", [w, &m](plat::Event& e) { FORM2_QUERYCLOSE(m, *w, e); });
     g.on("FORM2_MOUSEMOVE", [&m](plat::Event& e) { FORM2_MOUSEMOVE(m, e.x, e.y); });
     installFocusRedirects(g);
     installHelpOpener(m, g, "BUTTON39");
+    // COPY of the difference, residual and scatter plots: a refused scale
+    // box ends the command.
+    for (int row = 1; row <= 3; ++row)
+        copy::installCopyButton(
+            g, m.s, row, [w] { return FORM2_SCALE_CHECK(*w, GraphCheck{}); }, [w] { return &w->canvas(); });
 }
 
 // ---------------------------------------------------------------- shared steps

@@ -76,6 +76,8 @@ void BUTTON9_ON(GraphForm& g);
 void BUTTON10_ON(GraphForm& g);
 void BUTTON19_ON(GraphForm& g);
 void BUTTON43_ON(GraphForm& g);
+// Outlier rejection: check, confirm, redraw on the kept pairs, offer the save.
+void BUTTON26_ON(GraphForm& g);
 void CHECK1_ON(GraphForm& g);
 void CHECK18_ON(GraphForm& g);
 void RADIO_OPTION_ON(GraphForm& g, const std::string& radio);  // RADIO6_ON .. RADIO11_ON

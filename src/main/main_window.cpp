@@ -15,6 +15,8 @@
 #include "mainform/main_form.h"
 #include "mainform/window_helpers.h"
 #include "params/main_params.h"
+#include "report/accuracy/accuracy_pages.h"
+#include "report/direct_print.h"
 
 namespace korvel {
 
@@ -54,6 +56,8 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     installHelpHandlers(*m);
     installGraphWindowHandlers(*m);
     installAccuracyHandlers(*m);
+    installDirectPrintHandlers(*m);
+    report::installAccuracyPages();
     return m;
 }
 

@@ -165,24 +165,35 @@ files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& r
     return f;
 }
 
-VscInputs vscInputs(MainForm& m)
+VscInputs vscInputs(const Session& s)
 {
     VscInputs in;
+    in.typedXTitle = s.mainGraph.X_AXIS_TITLE;
+    in.typedYTitle = s.mainGraph.Y_AXIS_TITLE;
+    in.lambdaText = s.stats.LAMBDA_TEXT;
+    in.precisionLimit = s.graphWindow.PRECISION_LIMIT;
+    return in;
+}
+
+VscInputs vscInputs(MainForm& m)
+{
+    VscInputs in = vscInputs(m.s);
     in.xTitle = m.text("EDIT6");
     in.yTitle = m.text("EDIT11");
-    in.typedXTitle = m.s.mainGraph.X_AXIS_TITLE;
-    in.typedYTitle = m.s.mainGraph.Y_AXIS_TITLE;
-    in.lambdaText = m.s.stats.LAMBDA_TEXT;
     in.lambdaBox = m.text("EDIT34");
-    in.precisionLimit = m.s.graphWindow.PRECISION_LIMIT;
     return in;
+}
+
+files::SettingsFields vscRecord(Session& s, VscWriter writer, const VscInputs& in)
+{
+    files::SettingsRecord& r = s.settings;
+    if (policyOf(writer).divisionsFromEntry) r.MAIN_DIVISIONS = num::trim(r.SETTINGS[VscEntry::MAIN_DIVISIONS]);
+    return vscFields(writer, r, in);
 }
 
 files::WriteResult writeVscFile(MainForm& m, VscWriter writer, const files::fs::path& path)
 {
-    files::SettingsRecord& r = m.s.settings;
-    if (policyOf(writer).divisionsFromEntry) r.MAIN_DIVISIONS = num::trim(r.SETTINGS[VscEntry::MAIN_DIVISIONS]);
-    return files::writeSettingsFile(path, vscFields(writer, r, vscInputs(m)));
+    return files::writeSettingsFile(path, vscRecord(m.s, writer, vscInputs(m)));
 }
 
 void writeVsc(MainForm& m, VscWriter writer) { files::throwIfFailed(writeVscFile(m, writer, m.s.vscPath())); }

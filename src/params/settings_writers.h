@@ -11,6 +11,7 @@
 namespace korvel {
 
 class MainForm;
+struct Session;
 
 // Every writer of the settings side file. One routine writes them all
 // (`writeVsc`); a writer is a row of its table: where the titles and lambda
@@ -37,6 +38,8 @@ struct VscInputs {
 };
 // Those inputs as the main window holds them now.
 VscInputs vscInputs(MainForm& m);
+// Those the session holds (no box texts).
+VscInputs vscInputs(const Session& s);
 
 // An axis title as it can be stored: trimmed, line breaks removed, a double
 // quote (which the record cannot hold) turned into the full-width quote.
@@ -44,6 +47,10 @@ std::string titleForRecord(std::string_view title);
 
 // The 28 fields that writer writes from the array as it stands.
 files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& record, const VscInputs& in);
+
+// The record that writer writes now (a writer that takes field 7 from its
+// entry sets MAIN_DIVISIONS from it first).
+files::SettingsFields vscRecord(Session& s, VscWriter writer, const VscInputs& in);
 
 // Writes the side file `path` for that writer (the array must already hold
 // what the writer refreshes) and gives the outcome; the caller reports a

@@ -549,6 +549,40 @@ void PainterCanvas::render(const DrawOp &op)
     release();
 }
 
+void PainterCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
+{
+    QPainter *p = painter();
+    if (snap_ || !p || !p->isActive()) {
+        release();
+        Canvas::renderDiscs(std::move(disc), centres);
+        return;
+    }
+    p->save();
+    applyClip(*p);
+    p->setRenderHint(QPainter::Antialiasing, true);
+    const double radius = devLength(disc.radius);
+    // The thinnest pen is what a point of the page shows.
+    const double pen = disc.width == 0 ? std::max(1.0, p->device()->logicalDpiX() / 300.0) : devLength(disc.width);
+    QPen outer{QColor(disc.outlineRgb)};
+    outer.setCapStyle(Qt::RoundCap);
+    outer.setWidthF(2 * radius + pen);
+    QPen inner{QColor(disc.fillRgb)};
+    inner.setCapStyle(Qt::RoundCap);
+    inner.setWidthF(2 * radius - pen);
+    const bool filled = 2 * radius - pen > 0;
+    for (const QPointF &c : centres) {
+        const QPointF a = dev(c);
+        p->setPen(outer);
+        p->drawPoint(a);
+        if (filled) {
+            p->setPen(inner);
+            p->drawPoint(a);
+        }
+    }
+    p->restore();
+    release();
+}
+
 double PainterCanvas::measureWidth(const QString &s, const FontSetting &f) const
 {
     const QFontMetricsF fm(deviceFont(f), const_cast<QPaintDevice *>(device()));

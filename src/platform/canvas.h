@@ -295,6 +295,11 @@ protected:
     virtual void release() {}         // after the primitive
     virtual const QPaintDevice *device() const = 0;
     void render(const DrawOp &op) override;
+    // On paper a run of discs is drawn as round dots: per disc an outline dot
+    // as wide as the circle with its pen, then a fill dot inside the pen, one
+    // disc after the other so later discs still cover earlier ones. Much
+    // lighter for a printer or PDF than a path per circle.
+    void renderDiscs(DrawOp disc, std::span<const QPointF> centres) override;
     double measureWidth(const QString &s, const FontSetting &f) const override;
     double measureHeight(const FontSetting &f) const override;
     QFont deviceFont(const FontSetting &f) const;

@@ -10,7 +10,12 @@ std::optional<std::string> splitCommit(std::string_view text, CommitBlanks blank
     if (at == std::string_view::npos) return std::nullopt;
     std::string joined(text.substr(0, at));
     joined.append(text.substr(at + 2));
-    return blanks == CommitBlanks::Keep ? joined : num::trim(joined);
+    switch (blanks) {
+    case CommitBlanks::Keep: return joined;
+    case CommitBlanks::TrimRight: return num::trimRight(joined);
+    case CommitBlanks::Trim: break;
+    }
+    return num::trim(joined);
 }
 
 }  // namespace korvel

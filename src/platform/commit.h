@@ -10,9 +10,9 @@ namespace korvel {
 // Looks for the first CR immediately followed by LF in the untrimmed text.
 // None: nothing to commit (a lone CR or LF does not count). Otherwise that one
 // pair is removed, the halves are joined (a later line break stays) and the
-// result is trimmed of half-width and full-width blanks, unless the box keeps
-// its blanks as typed.
-enum class CommitBlanks { Trim, Keep };
+// result is trimmed of half-width and full-width blanks, at both ends or at
+// the end only, unless the box keeps its blanks as typed.
+enum class CommitBlanks { Trim, TrimRight, Keep };
 std::optional<std::string> splitCommit(std::string_view text, CommitBlanks blanks = CommitBlanks::Trim);
 
 }  // namespace korvel

@@ -125,9 +125,9 @@ Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
 namespace {
 
 std::optional<std::string> scriptedFile(const char* kind, const std::string& title, const std::string& filter,
-                                        const std::string& folder) {
+                                        const std::string& folder, const std::string& name = {}) {
     DialogScript& s = dialogScript();
-    s.shown.push_back({kind, title, filter, Buttons::OKCancel, Icon::None, folder});
+    s.shown.push_back({kind, title, filter, Buttons::OKCancel, Icon::None, folder, name});
     if (s.files.empty()) return std::nullopt;
     auto f = s.files.front();
     s.files.pop_front();
@@ -148,7 +148,7 @@ std::optional<std::string> openFileDialog(QWidget* owner, const std::string& tit
 
 std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
                                           const std::string& filter, const std::string& fileName) {
-    if (dialogScript().active) return scriptedFile("save", title, filter, folder);
+    if (dialogScript().active) return scriptedFile("save", title, filter, folder, fileName);
     flushOwner(owner);
     QString start = QString::fromStdString(folder);
     if (!fileName.empty()) start = start.isEmpty() ? QString::fromStdString(fileName) : start + '/' + QString::fromStdString(fileName);

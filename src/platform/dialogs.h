@@ -37,6 +37,7 @@ struct ShownBox {
     Buttons buttons = Buttons::OK;
     Icon icon = Icon::None;
     std::string folder;  // the folder a file dialog starts in
+    std::string name;    // the file name a save dialog proposes
 };
 
 // While active, no box is shown: each call takes the next queued answer

@@ -12,10 +12,10 @@ double divisionPos(const AxesStyle &s, Axis axis, int k)
     if (s.placement == Placement::FlooredScale) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
         if (axis == Axis::X) {
-            const auto off = divisionOffset(s.xMin, s.xMax, s.xDivisions, k, s.right - s.left);
+            const auto off = divisionOffset(s.xMin, s.xMax, s.xDivisions, k, s.right - s.left, s.precision);
             return off ? s.left + *off : nan;
         }
-        const auto off = divisionOffset(s.yMin, s.yMax, s.yDivisions, k, s.bottom - s.top);
+        const auto off = divisionOffset(s.yMin, s.yMax, s.yDivisions, k, s.bottom - s.top, s.precision);
         return off ? s.bottom - *off : nan;
     }
     if (axis == Axis::X) {
@@ -79,9 +79,11 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
     }
 
     if (s.ticks) {
-        for (int k = std::max(1, s.tickEveryX); k < s.xDivisions; k += std::max(1, s.tickEveryX))
+        const int lastX = s.tickAtLast ? s.xDivisions : s.xDivisions - 1;
+        const int lastY = s.tickAtLast ? s.yDivisions : s.yDivisions - 1;
+        for (int k = std::max(1, s.tickEveryX); k <= lastX; k += std::max(1, s.tickEveryX))
             tickMark(c, s, Axis::X, k);
-        for (int k = std::max(1, s.tickEveryY); k < s.yDivisions; k += std::max(1, s.tickEveryY))
+        for (int k = std::max(1, s.tickEveryY); k <= lastY; k += std::max(1, s.tickEveryY))
             tickMark(c, s, Axis::Y, k);
     }
 }

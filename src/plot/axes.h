@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "plot/placement.h"
 
 namespace plot {
 
@@ -38,6 +39,7 @@ struct AxesStyle {
 
     Placement placement = Placement::Fractional;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // scales, for FlooredScale
+    Precision precision = Precision::Extended;      // of the FlooredScale floors
 
     bool drawFrame = true;
     plat::Colour frameColour = plat::Colour::entry(plat::pal::Black);
@@ -56,6 +58,7 @@ struct AxesStyle {
     double tickTo = 3;
     int tickEveryX = 1;  // ticks at divisions k = s, 2s, ... below N
     int tickEveryY = 1;
+    bool tickAtLast = false;  // ... and at N itself (on the right and top edges)
 };
 
 // Position of division k (0..N) of an axis: X from the left edge rightward,

@@ -1,6 +1,7 @@
 #include "plot/calc_text.h"
 
 #include "numeric/number_format.h"
+#include "numeric/text.h"
 #include "plot/bevel.h"
 
 namespace plot {
@@ -36,12 +37,12 @@ std::string equation(std::string_view head, double intercept, double slope, std:
 
 }  // namespace
 
-std::string sampleRowText(std::string_view label, const stats::Descriptive& d)
+std::string sampleRowText(std::string_view label, const stats::Descriptive& d, std::string_view separator)
 {
     std::string row(label);
     if (d.n == 0) return row;
     row += num::formatPicture(static_cast<double>(d.n), kCount);
-    for (double v : {d.max, d.min, d.mean, d.sd}) row += "   " + value(v);
+    for (double v : {d.max, d.min, d.mean, d.sd}) row += std::string(separator) + value(v);
     return row;
 }
 
@@ -89,27 +90,77 @@ const ResultsLayout& graphPanelLayout()
     return layout;
 }
 
+std::vector<ResultsLine> composeResults(const stats::ResultsText& t, std::span<const ResultsRow> rows)
+{
+    std::vector<ResultsLine> lines;
+    for (const ResultsRow& row : rows) {
+        bool available = true;
+        std::string v;
+        switch (row.value) {
+        case ResultsValue::None: break;
+        case ResultsValue::Count: v = num::formatPicture(static_cast<double>(t.n), kCount); break;
+        case ResultsValue::MeanX: v = value(t.meanX); break;
+        case ResultsValue::MeanY: v = value(t.meanY); break;
+        case ResultsValue::R: v = value(t.r) + " " + t.pearsonLabel; break;
+        case ResultsValue::Rs:
+            available = t.showRs;
+            v = value(t.rs) + " " + t.spearmanLabel;
+            break;
+        case ResultsValue::Equation: v = equation("", t.lsIntercept, t.lsSlope, " x "); break;
+        case ResultsValue::Syx:
+            available = t.showSyx;
+            v = value(t.syx);
+            break;
+        case ResultsValue::StructuralEquation:
+            available = t.showStructuralLine;
+            v = equation("", t.structuralIntercept, t.structuralSlope, " x'");
+            break;
+        case ResultsValue::StructuralSyx:
+            available = t.showStructuralSyx;
+            v = value(t.structuralSyx) + " (λ= " + t.lambdaText + " )";
+            break;
+        }
+        if (available)
+            lines.push_back({row.y, row.caption + v, row.blue, row.size});
+        else if (row.unavailable == WhenUnavailable::CaptionAlone)
+            lines.push_back({row.y, row.caption, row.blue, row.size});
+    }
+    return lines;
+}
+
 std::vector<ResultsLine> resultsLines(const stats::ResultsText& t, const ResultsLayout& layout)
 {
-    const auto& cap = layout.captions;
-    std::vector<ResultsLine> lines;
-    auto add = [&](int k, bool available, const std::string& value, bool blue = false) {
-        const int y = layout.y + layout.step * k;
-        if (available)
-            lines.push_back({y, cap[size_t(k)] + value, blue});
-        else if (layout.captionWithoutValue || k == 4)
-            lines.push_back({y, cap[size_t(k)], blue});
+    static constexpr std::array<ResultsValue, 9> kinds{
+        ResultsValue::Count,  ResultsValue::MeanX,    ResultsValue::MeanY,
+        ResultsValue::R,      ResultsValue::Rs,       ResultsValue::Equation,
+        ResultsValue::Syx,    ResultsValue::StructuralEquation, ResultsValue::StructuralSyx};
+    std::vector<ResultsRow> rows;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        // rs always keeps its caption.
+        const bool alone = layout.captionWithoutValue || kinds[k] == ResultsValue::Rs;
+        rows.push_back({layout.captions[k], kinds[k], layout.y + layout.step * int(k), layout.fontSize,
+                        alone ? WhenUnavailable::CaptionAlone : WhenUnavailable::Omit, k == 3});
+    }
+    return composeResults(t, rows);
+}
+
+std::span<const ResultsRow> sheetResultsRows()
+{
+    using V = ResultsValue;
+    using U = WhenUnavailable;
+    static const std::vector<ResultsRow> rows{
+        {"* 相関分析 ( Correlation and Regression line )：", V::None, 540, 12},
+        {"相関係数(r:pearson correlation coefficient)： ", V::R, 600, 11},
+        {"Spearman順位相関係数(rs)　　　　　　       ： ", V::Rs, 650, 11, U::CaptionAlone},
+        {"直線回帰式(linear regression)   　　       ： ", V::None, 700, 11},
+        {std::string(25, ' ') + "y  = ", V::Equation, 750, 11},
+        {"直線回帰式の残差標準偏差(Syx)              ： ", V::Syx, 800, 11, U::Omit},
+        {"直線関係式(linear structural relationship) ： ", V::None, 850, 11},
+        // No structural relationship: the equation's caption stands alone.
+        {std::string(25, ' ') + "y' = ", V::StructuralEquation, 900, 11, U::CaptionAlone},
+        {"直線関係式の残差標準偏差(Syx')             ： ", V::StructuralSyx, 950, 11, U::Omit},
     };
-    add(0, true, num::formatPicture(static_cast<double>(t.n), kCount));
-    add(1, true, value(t.meanX));
-    add(2, true, value(t.meanY));
-    add(3, true, value(t.r) + " " + t.pearsonLabel, true);
-    add(4, t.showRs, value(t.rs) + " " + t.spearmanLabel);
-    add(5, true, equation("", t.lsIntercept, t.lsSlope, " x "));
-    add(6, t.showSyx, value(t.syx));
-    add(7, t.showStructuralLine, equation("", t.structuralIntercept, t.structuralSlope, " x'"));
-    add(8, t.showStructuralSyx, value(t.structuralSyx) + " (λ= " + t.lambdaText + " )");
-    return lines;
+    return rows;
 }
 
 void drawResultsText(plat::Canvas& c, const stats::ResultsText& t, const ResultsLayout& layout)
@@ -134,6 +185,39 @@ void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const Result
     }
     drawResultsText(c, t, layout);
     c.setFontFace(QStringLiteral("ＭＳ ゴシック"));
+}
+
+namespace {
+
+std::string pictured(double v, const char* picture) { return num::trim(num::formatPicture(v, picture)); }
+
+std::string equation(bool available, double a, double b, const char* tail)
+{
+    if (!available) return {};
+    return pictured(a, "#######.####") + " " + pictured(b, "+######.####") + tail;
+}
+
+}  // namespace
+
+std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, int linesOption)
+{
+    const std::string ls = "y ＝ " + equation(st.lsLine, st.a, st.b, " x");
+    const std::string structural = "y'＝ " + equation(st.structuralLine, st.a2, st.b2, " x'");
+    std::vector<StatsRow> rows{
+        {0, "n ＝ " + pictured(double(st.n), "########")},
+        {1, "r ＝ " + pictured(st.r, "######.####") + " " + num::trim(st.rLabel)},
+    };
+    if (linesOption == 1) {
+        rows.push_back({2, ls});
+        rows.push_back({3, "Syx ＝ " + (st.syxAvailable ? pictured(st.syx, "#######.####") : std::string())});
+    } else if (linesOption == 2) {
+        rows.push_back({2, structural});
+        rows.push_back({3, "Syx'＝ " + (st.syx2Available ? pictured(st.syx2, "#######.####") : std::string())});
+    } else {
+        rows.push_back({2, ls});
+        rows.push_back({3, structural});
+    }
+    return rows;
 }
 
 }  // namespace plot

@@ -4,6 +4,7 @@
 // lines of the results text. Composition and drawing are apart, so the texts
 // can be checked without a window.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,14 +12,16 @@
 #include "platform/canvas.h"
 #include "stats/calculation.h"
 #include "stats/correlation.h"
+#include "stats/page_stats.h"
 
 namespace plot {
 
 // One row of the per-sample table: the 11-character label, n in "#######",
 // then largest, smallest, mean and standard deviation in "#######.####",
-// three blanks before each of them. A column without values shows its label
-// alone.
-std::string sampleRowText(std::string_view label, const stats::Descriptive& d);
+// `separator` (three blanks on the windows) before each of them. A column
+// without values shows its label alone.
+std::string sampleRowText(std::string_view label, const stats::Descriptive& d,
+                          std::string_view separator = "   ");
 
 // Heading and column header of the per-sample table (the static layout and
 // the calculation's repaint).
@@ -34,7 +37,41 @@ struct ResultsLine {
     int y = 0;            // top of the line; every line starts at the layout's x
     std::string text;     // caption and value part
     bool blue = false;    // the r line
+    double size = 0;      // font size of the line (the layout's size where it has one)
 };
+
+// What a results row prints after its caption.
+enum class ResultsValue {
+    None,                // the caption alone (headings)
+    Count,               // n, "#######"
+    MeanX, MeanY,        // "#######.####"
+    R, Rs,               // the coefficient and its test label
+    Equation,            // least squares: intercept, signed slope, " x "
+    Syx,
+    StructuralEquation,  // intercept, signed slope, " x'"
+    StructuralSyx,       // Syx' with the lambda remark
+};
+// A row whose value is not available is left out, or printed as its caption.
+enum class WhenUnavailable { Omit, CaptionAlone };
+
+// One row of a set of results rows: its caption, value, top and size.
+struct ResultsRow {
+    std::string caption;
+    ResultsValue value = ResultsValue::None;
+    int y = 0;
+    double size = 12;
+    WhenUnavailable unavailable = WhenUnavailable::Omit;
+    bool blue = false;
+};
+
+// The printed lines of a row set, in its order; every row keeps its y.
+std::vector<ResultsLine> composeResults(const stats::ResultsText& t, std::span<const ResultsRow> rows);
+
+// The correlation and regression block of the printed results sheet: a
+// heading and eight rows at x 580, 50 apart from y 540 (the rows of the two
+// residual deviations are left out whole when they have no value).
+std::span<const ResultsRow> sheetResultsRows();
+inline constexpr int kSheetResultsX = 580;
 
 // Where and how a window prints the nine lines: their captions (each up to
 // its value; the equation captions end in " y  = " / " y' = "), the first
@@ -68,5 +105,15 @@ void drawResultsText(plat::Canvas& c, const stats::ResultsText& t,
 // with white right and bottom edges), then the lines in "ＭＳ 明朝"; the face
 // "ＭＳ ゴシック" is left set.
 void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const ResultsLayout& layout);
+
+// The statistics block of the scatter page: four rows by the lines option
+// (1 least squares with Syx, 2 structural with Syx', anything else both
+// equations). Row texts with their row number 0..3; a figure that does not
+// exist leaves its caption alone.
+struct StatsRow {
+    int row = 0;
+    std::string text;
+};
+std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, int linesOption);
 
 }  // namespace plot

@@ -36,6 +36,15 @@ const Label kLabels[] = {
     {"*** Scatter Diagram ***", kMincho, 16, false, 698, 40, black, white},
 };
 
+const Label kReducedNote{"* 棄却前ボタン、または更新ボタンにより、外れ値棄却前のデータに初期化されます", kMincho, 12,
+                         false, 8, 691, gray, white};
+
+void drawLabel(plat::Canvas& c, const Label& l)
+{
+    c.setFont(l.face, l.size, l.italicBold, l.italicBold);
+    etchedText(c, l.x, l.y, QString::fromUtf8(l.text), l.face_(), l.light());
+}
+
 struct OptionFrame {
     double x1, y1, x2, y2;        // the gray box; the white one lies one pixel right and below
     double blankRight;            // right edge of the blanked caption area
@@ -63,10 +72,7 @@ const Heading kHeadings[] = {
 
 void drawGraphFrame(plat::Canvas& c)
 {
-    for (const Label& l : kLabels) {
-        c.setFont(l.face, l.size, l.italicBold, l.italicBold);
-        etchedText(c, l.x, l.y, QString::fromUtf8(l.text), l.face_(), l.light());
-    }
+    for (const Label& l : kLabels) drawLabel(c, l);
     c.setBold(false);
     c.setItalic(false);
     c.setDrawWidth(1);
@@ -115,12 +121,9 @@ void drawPrecisionVerdictOf(plat::Canvas& c, const PrecisionLegend& legend)
     if (legend.hasVerdict) drawPrecisionVerdict(c, legend.reliable);
 }
 
-void drawGuidanceLine(plat::Canvas& c)
-{
-    const Label& l = kLabels[0];
-    c.setFont(l.face, l.size, l.italicBold, l.italicBold);
-    etchedText(c, l.x, l.y, QString::fromUtf8(l.text), l.face_(), l.light());
-}
+void drawGuidanceLine(plat::Canvas& c) { drawLabel(c, kLabels[0]); }
+
+void drawReducedNote(plat::Canvas& c) { drawLabel(c, kReducedNote); }
 
 void drawPrecisionLabel(plat::Canvas& c, const PrecisionLegend& legend)
 {

@@ -35,5 +35,8 @@ void drawPrecisionVerdictOf(plat::Canvas& c, const PrecisionLegend& legend);
 // The guidance line under the outlier list, which a recomputing redraw paints
 // again after clearing the left column.
 void drawGuidanceLine(plat::Canvas& c);
+// The note under the residual plot while the window shows the pairs without
+// their outliers: the way back to all pairs.
+void drawReducedNote(plat::Canvas& c);
 
 }  // namespace plot

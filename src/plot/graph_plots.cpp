@@ -36,14 +36,14 @@ void placedLine(plat::Canvas &c, double x1, double y1, double x2, double y2, con
 // One marker per pair at whole-unit offsets from (left, base); discs that
 // cannot be placed or lie wholly outside the clip are skipped. Pairs of one
 // style in a row go out as one run.
+// With `boxOnly` a point is kept when its centre lies in `clip` (edges
+// included) rather than when its marker touches it.
 template <typename XOf, typename YOf>
-void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip, int plotColour,
-                std::span<const char> flags, XOf xOffset, YOf yOffset)
+void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip,
+                const std::array<MarkerStyle, 2> &styles, std::span<const char> flags, XOf xOffset, YOf yOffset,
+                bool boxOnly = false)
 {
-    const MarkerStyle normal = plotMarker(plotColour, false);
-    const MarkerStyle flagged = plotMarker(plotColour, true);
-    const double reach = normal.size + 1;
-    const MarkerStyle styles[] = {normal, flagged};
+    const double reach = boxOnly ? 0 : styles[0].size + 1;
     std::vector<QPointF> at;
     std::vector<std::uint8_t> styleOf;
     at.reserve(n);
@@ -54,7 +54,7 @@ void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const 
         if (!ox || !oy)
             continue;
         const double x = left + *ox, y = base - *oy;
-        if (!markerTouches(x, y, reach, clip))
+        if (boxOnly ? (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) : !markerTouches(x, y, reach, clip))
             continue;
         at.emplace_back(x, y);
         styleOf.push_back(flaggedAt(flags, i) ? 1 : 0);
@@ -218,7 +218,8 @@ void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterCo
     drawLine(in.structural, Colour::entry(pal::Green), plat::PenStyle::Dotted);
 
     drawPoints(
-        c, in.pairs.size(), b.left, b.bottom, clip, in.plotColour, in.flagged,
+        c, in.pairs.size(), b.left, b.bottom, clip, {plotMarker(in.plotColour, false), plotMarker(in.plotColour, true)},
+        in.flagged,
         [&](std::size_t i) { return flooredOffset(in.pairs[i][0], sc.xMin, sc.xMax, w); },
         [&](std::size_t i) { return flooredOffset(in.pairs[i][1], sc.yMin, sc.yMax, h); });
     c.fullView();
@@ -319,7 +320,11 @@ void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, 
     s.xMin = xMin;
     s.xMax = xMax;
     s.xDivisions = divisions;
+    s.precision = row.precision;
     const double z = b.zeroY();
+    const double width = c.state().drawWidth;
+    if (row.tickWidth >= 0)
+        c.setDrawWidth(row.tickWidth);
     for (int i = 1; i < divisions; ++i) {
         const double x = divisionPos(s, Axis::X, i);
         if (!std::isfinite(x))
@@ -327,6 +332,7 @@ void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, 
         c.line(x, b.bottom, x, b.bottom - row.bottomTick, black(), plat::PenStyle::Solid);
         c.line(x, z - row.crossTick, x, z + row.crossTick, black(), plat::PenStyle::Solid);
     }
+    c.setDrawWidth(width);
 }
 
 void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interval, double limit, int divisions)
@@ -334,17 +340,31 @@ void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interva
     const PlotBox &b = row.box;
     const double z = b.zeroY();
     const double half = (b.bottom - b.top) / 2;
-    auto offset = [&](int i) { return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half); };
+    auto offset = [&](int i) -> std::optional<double> {
+        if (row.precision == Precision::Double) {
+            if (limit == 0 && row.zeroLimitOnLine)
+                return 0.0;
+            return flooredOffset(double(i) * interval, 0, limit, half, Precision::Double);
+        }
+        return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half);
+    };
+    const double width = c.state().drawWidth;
     auto pass = [&](int sign, bool grid) {
+        if (grid && !row.grid)
+            return;
+        const double w = grid ? row.gridWidth : row.tickWidth;
+        c.setDrawWidth(w >= 0 ? w : width);
         for (int k = 1; k < divisions; ++k) {
             const int i = sign * k;
             if (grid && divisions != 4 && i % 2 != 0)
+                continue;
+            if (!grid && row.skipOddYTicks && i % 2 != 0)
                 continue;
             const auto dy = offset(i);
             if (!dy)
                 continue;
             if (grid)
-                c.line(b.left, z - *dy, b.right, z - *dy, Colour::entry(pal::Silver), plat::PenStyle::Solid);
+                c.line(b.left, z - *dy, b.right, z - *dy, Colour::entry(pal::Silver), row.gridStyle);
             else
                 c.line(b.left, z - *dy, b.left + row.leftTick, z - *dy, black(), plat::PenStyle::Solid);
         }
@@ -353,6 +373,7 @@ void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interva
     pass(1, false);
     pass(-1, true);
     pass(-1, false);
+    c.setDrawWidth(width);
 }
 
 void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in)
@@ -360,10 +381,16 @@ void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const Symmetr
     const PlotBox &b = row.box;
     const double w = b.right - b.left, half = (b.bottom - b.top) / 2;
     const std::size_t n = std::min(in.x.size(), in.y.size());
+    const std::array<MarkerStyle, 2> styles =
+        in.markers ? *in.markers : std::array<MarkerStyle, 2>{plotMarker(in.plotColour, false), plotMarker(in.plotColour, true)};
+    const Precision p = row.precision;
+    const bool onLine = in.limit == 0 && row.zeroLimitOnLine;
+    const Rect keep = row.skipOutsideBox ? Rect{b.left, b.top, b.right, b.bottom} : b.inside();
     drawPoints(
-        c, n, b.left, b.zeroY(), b.inside(), in.plotColour, in.flagged,
-        [&](std::size_t i) { return flooredOffset(in.x[i], in.xMin, in.xMax, w); },
-        [&](std::size_t i) { return flooredOffset(in.y[i], 0, in.limit, half); });
+        c, n, b.left, b.zeroY(), keep, styles, in.flagged,
+        [&](std::size_t i) { return flooredOffset(in.x[i], in.xMin, in.xMax, w, p); },
+        [&](std::size_t i) { return onLine ? std::optional<double>(0.0) : flooredOffset(in.y[i], 0, in.limit, half, p); },
+        row.skipOutsideBox);
 }
 
 std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals)
@@ -390,7 +417,8 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
     return texts;
 }
 
-void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts)
+void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts,
+                          std::optional<std::array<int, 4>> every)
 {
     if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
         return;
@@ -400,7 +428,7 @@ void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int division
     l.face = row.labels.face;
     l.size = row.labels.size;
     l.colour = black();
-    l.every = divisions >= 8 ? 2 : 1;
+    l.every = every ? (*every)[size_t(divisions / 2 - 2)] : divisions >= 8 ? 2 : 1;
     l.dx = row.labels.yDx;
     l.dy = row.labels.yDy;
     drawTickLabels(c, s, Axis::Y, l, texts);

@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QString>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -159,6 +160,17 @@ struct SymmetricRow {
     double leftTick = 3;    // Y ticks in from the left edge
     LabelRow labels;
     SymmetricTexts texts;
+    // What the printed pages set apart from the window: floors in double,
+    // a zero half range placing everything on the zero line (offset 0), an
+    // optional dotted grid, their own pens, thinned Y ticks, and points
+    // left out when their centre lies outside the box instead of cut.
+    Precision precision = Precision::Extended;
+    bool zeroLimitOnLine = false;
+    bool grid = true;
+    plat::PenStyle gridStyle = plat::PenStyle::Solid;
+    double gridWidth = -1, tickWidth = -1;  // below 0: the canvas's width
+    bool skipOddYTicks = false;
+    bool skipOutsideBox = false;
 };
 extern const SymmetricRow kGraphDifference;
 extern const SymmetricRow kGraphResidual;
@@ -184,6 +196,9 @@ struct SymmetricPoints {
     double limit = 0;
     std::span<const char> flagged;  // as in ScatterContents
     int plotColour = 3;
+    // The page markers {normal, flagged} in place of the window's by
+    // plotColour.
+    std::optional<std::array<MarkerStyle, 2>> markers;
 };
 // The points in data order, cut by the canvas's clip (the caller clips).
 void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in);
@@ -197,10 +212,12 @@ std::vector<QString> symmetricYTexts(double interval, int divisions, int decimal
 // for a d without a mask.
 std::vector<QString> linearXTexts(double min, double step, int divisions, int decimals);
 
-// Prints them: every row for D = 4 and 6, the even multiples for 8 and 10,
-// nothing for another D.
+// Prints them: every row for D = 4 and 6, the even multiples for 8 and 10
+// (or, where given, every `every[0..3]`-th for D = 4, 6, 8, 10 counted
+// from the bottom), nothing for another D.
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
-                          const std::vector<QString> &texts);
+                          const std::vector<QString> &texts,
+                          std::optional<std::array<int, 4>> every = std::nullopt);
 
 // ----------------------------------------------------- fixed texts ---------
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "numeric/rounding.h"
+
 namespace plot {
 
 void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m)
@@ -19,6 +21,20 @@ void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m)
     case MarkerKind::Square:
         c.fillBox(x - s, y - s, x + s, y + s, m.outline, m.fill);
         return;
+    case MarkerKind::StrokedDiamond: {
+        const double before = c.state().drawWidth;
+        c.setDrawWidth(m.strokeWidth);
+        const int h = int(std::lround(s));
+        c.line(x - h, y, x - h, y, m.outline, plat::PenStyle::Solid);
+        for (int dx = 1 - h; dx < h; ++dx) {
+            const double half = h - std::abs(dx);
+            c.line(x + dx, y - half, x + dx, y + half, m.outline, plat::PenStyle::Solid);
+        }
+        // The right corner's stroke stops short of the corner, as printed.
+        c.line(x + h, y, x + num::sng(h - 0.6), y, m.outline, plat::PenStyle::Solid);
+        c.setDrawWidth(before);
+        return;
+    }
     case MarkerKind::Diamond:
     case MarkerKind::HatchedDiamond: {
         const double before = c.state().drawWidth;
@@ -142,6 +158,21 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const M
 void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m)
 {
     drawMarkers(c, at, std::span<const MarkerStyle>(&m, 1), {});
+}
+
+MarkerStyle sheetMarker(int plotColour)
+{
+    using plat::Colour;
+    MarkerStyle m;
+    m.kind = MarkerKind::Circle;
+    m.outline = Colour::rgb(0, 0, 0);
+    switch (plotColour) {
+    case 1: m.size = 8; m.fill = Colour::rgb(128, 128, 128); break;
+    case 2: m.size = 8; m.fill = Colour::rgb(255, 255, 255); break;
+    case 3: m.size = 6; m.fill = Colour::rgb(0, 0, 0); break;
+    default: m.size = 10; m.fill = Colour::rgb(0, 0, 0); break;
+    }
+    return m;
 }
 
 MarkerStyle windowMarker(int plotColour)

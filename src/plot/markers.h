@@ -14,6 +14,9 @@ enum class MarkerKind {
     Diamond,         // solid diamond of horizontal strokes, corners `size` from the centre
     HatchedDiamond,  // diamond hatched by slanted strokes (paper), corners `size`
                      // from the centre on the left, top and bottom, one less on the right
+    StrokedDiamond,  // diamond of vertical strokes (1/100-inch paper): a point at the
+                     // left corner, strokes of half-height size - |dx|, a short
+                     // stroke back from the right corner
 };
 
 struct MarkerStyle {
@@ -43,6 +46,11 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const M
 // other choice; every one outlined in black.
 MarkerStyle windowMarker(int plotColour);
 
+// The printed results sheet's circles by the point-colour choice, in 0.1 mm:
+// 1 gray and 2 white of radius 8, 3 black of radius 6, any other black of
+// radius 10; every one outlined in black.
+MarkerStyle sheetMarker(int plotColour);
+
 // Sizes of the four report markers on one device, and the kind of the
 // diamond (solid on a window, hatched on paper).
 struct MarkerSizes {
@@ -52,6 +60,8 @@ struct MarkerSizes {
 // The sizes on the windows and on 1/1000-inch paper.
 inline constexpr MarkerSizes WINDOW_MARKER_SIZES{};
 inline constexpr MarkerSizes PAPER_MARKER_SIZES{25, 25, 35, 30, MarkerKind::HatchedDiamond};
+// The sizes on 1/100-inch paper.
+inline constexpr MarkerSizes PAPER_HUNDREDTHS_MARKER_SIZES{2, 2, 3, 3, MarkerKind::StrokedDiamond};
 
 // The report marker choices 1..4: filled circle, filled square, diamond,
 // open circle (white inside), in the given sizes; anything else draws nothing.

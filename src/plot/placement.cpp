@@ -23,18 +23,28 @@ std::optional<double> usable(long double p)
 
 }  // namespace
 
-std::optional<double> flooredOffset(long double v, long double min, long double max, double span)
+std::optional<double> flooredOffset(long double v, long double min, long double max, double span, Precision precision)
 {
+    if (precision == Precision::Double) {
+        const double lo = double(min), range = double(max) - lo;
+        if (!(range != 0) || !std::isfinite(range))
+            return std::nullopt;
+        return usable(std::floor((double(v) - lo) / range * span));
+    }
     const long double range = max - min;
     if (!(range != 0) || !std::isfinite(range))
         return std::nullopt;
     return usable(std::floor((v - min) / range * span));
 }
 
-std::optional<double> divisionOffset(double min, double max, int n, int k, double span)
+std::optional<double> divisionOffset(double min, double max, int n, int k, double span, Precision precision)
 {
     if (n == 0)
         return std::nullopt;
+    if (precision == Precision::Double) {
+        const double at = min + (max - min) / n * k;
+        return flooredOffset(at, min, max, span, precision);
+    }
     const long double lo = min, hi = max;
     const long double at = lo + (hi - lo) / n * k;
     return flooredOffset(at, lo, hi, span);

@@ -19,12 +19,17 @@ inline constexpr double kMaxOffset = 2.0e9;
 // extended precision, so an offset that is whole in exact arithmetic stays
 // whole (0..13.2 in 4 parts of 400 gives 100, 200, 300, not 299). Empty when
 // the range is 0 or not finite, or the offset is not a usable number.
-std::optional<double> flooredOffset(long double v, long double min, long double max, double span);
+// The printed pages take the same floors in double precision, where a
+// division such as 0.1 * 4 of a 160-pixel half range falls one unit short.
+enum class Precision { Extended, Double };
+std::optional<double> flooredOffset(long double v, long double min, long double max, double span,
+                                    Precision precision = Precision::Extended);
 
 // The offset of division k of n on the scale min..max:
 // floor(((min + (max - min) / n * k) - min) / (max - min) * span), in that
 // order and in extended precision. Empty for n = 0 or an unusable range.
-std::optional<double> divisionOffset(double min, double max, int n, int k, double span);
+std::optional<double> divisionOffset(double min, double max, int n, int k, double span,
+                                     Precision precision = Precision::Extended);
 
 // The part of the segment inside r (Liang-Barsky); false when none is.
 bool clipSegment(double &x1, double &y1, double &x2, double &y2, const Rect &r);

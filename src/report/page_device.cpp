@@ -34,9 +34,21 @@ DeviceTable makeTable()
     }
     // Each page's own fields follow, page by page.
     t.paper[1].marker = plot::PAPER_MARKER_SIZES;
+    for (int p = 2; p <= 4; ++p) t.paper[p].marker = plot::PAPER_HUNDREDTHS_MARKER_SIZES;
     t.paper[5].marker = plot::PAPER_MARKER_SIZES;
     t.paper[6].marker = plot::PAPER_MARKER_SIZES;
     t.paper[6].marker.openDisc = 35;
+    // The accuracy pages: tick labels 12 px / 10 pt, titles, panel and legends.
+    for (int p : {7, 8}) {
+        for (PageDevice* d : {&t.preview[p], &t.paper[p]}) {
+            const bool paper = d->medium == Medium::Paper;
+            d->font[std::size_t(TextRole::TickLabel)] = paper ? 10 : 12;
+            d->font[std::size_t(TextRole::AxisTitle)] = 10;
+            d->font[std::size_t(TextRole::PanelText)] = 10;
+            d->font[std::size_t(TextRole::Legend)] = paper ? 10 : 8;
+        }
+        t.paper[p].marker = plot::PAPER_HUNDREDTHS_MARKER_SIZES;
+    }
     return t;
 }
 

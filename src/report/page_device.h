@@ -50,6 +50,8 @@ enum class PaperOrientation { PrinterOwn, Portrait, Landscape };
 struct PaperSetup {
     PaperOrientation orientation = PaperOrientation::Portrait;
     plat::Unit unit = plat::Unit::HundredthInch;
+    // Coordinates from the paper's corner rather than the printable area's.
+    bool fromPaperCorner = false;
     bool operator==(const PaperSetup&) const = default;
 };
 PaperSetup paperSetup(const PageDevice& row);

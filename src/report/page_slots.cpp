@@ -1,5 +1,7 @@
 #include "report/page_slots.h"
 
+#include "report/report_pages.h"
+
 #include <array>
 #include <utility>
 
@@ -13,10 +15,10 @@ std::array<PageSlot, 11>& slotTable()
 {
     static std::array<PageSlot, 11> table{{
         {1, W::Form12, "BUTTON55", "PRIN_PRE_1", "PRI_ZENTAI", "", true, {}},
-        {2, W::Form12, "BUTTON59", "PRIN_PRE_2", "PRI_SEIMITUSA", "", true, {}},
-        {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, {}},
-        {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, {}},
-        {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, {}},
+        {2, W::Form12, "BUTTON59", "PRIN_PRE_2", "PRI_SEIMITUSA", "", true, drawPage2},
+        {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, drawPage3},
+        {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, drawResidualPage},
+        {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, drawScatterPage},
         {6, W::Form12, "BUTTON61", "PRIN_PRE_6", "PRI_SUBETE_3", "", false, {}},
         {7, W::Form14, "BUTTON64", "PRIN_PRE_7", "PRI_SEIKAKUSA_KANKEI", "SEIKAKU_KANKEI", false, {}},
         {8, W::Form14, "BUTTON71", "PRIN_PRE_8", "PRI_SEIKAKUSA_KAIKI", "SEIKAKU_KAIKI", false, {}},
@@ -35,6 +37,11 @@ const PageSlot* pageSlot(int page)
 {
     if (page < 1 || page > 11) return nullptr;
     return &slotTable()[std::size_t(page - 1)];
+}
+
+void installPageRoutine(int page, PageRoutine routine)
+{
+    if (page >= 1 && page <= 11) slotTable()[std::size_t(page - 1)].draw = std::move(routine);
 }
 
 ScopedPageRoutine::ScopedPageRoutine(int page, PageRoutine routine) : page_(page)

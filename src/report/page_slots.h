@@ -34,6 +34,10 @@ std::span<const PageSlot> pageSlots();
 // The slot of `page`, or nullptr outside 1..11.
 const PageSlot* pageSlot(int page);
 
+// Sets a page's routine for the rest of the run: how page code built above
+// this folder lands its page at start-up.
+void installPageRoutine(int page, PageRoutine routine);
+
 // Replaces a page's routine until the end of the scope (tests, stand-ins).
 class ScopedPageRoutine {
 public:

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
+#include <optional>
+
 #include "mainform/program_error.h"
+#include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
@@ -24,18 +27,32 @@ plat::Orientation printerOrientation(PaperOrientation o)
 
 bool runPrintJob(QWidget* owner, const PaperSetup& setup, const std::function<void(plat::Canvas&)>& draw)
 {
+    return runPrintDocument(owner, setup, [&draw](plat::Canvas& c, const StartNextPage&) { draw(c); });
+}
+
+bool runPrintDocument(QWidget* owner, const PaperSetup& setup,
+                      const std::function<void(plat::Canvas&, const StartNextPage&)>& draw)
+{
     plat::PrinterJob job(owner);
     if (!job.choose(printerOrientation(setup.orientation), "PRINTER")) return false;
     if (!job.begin()) korvel::printerFault("The printer cannot be opened.");
+    std::optional<plat::BusyPointer> busy;
+    if (auto* form = dynamic_cast<plat::FormWindow*>(owner)) busy.emplace(*form);
 
-    // The pages measure from the printable area's corner.
-    job.painter().translate(job.printableOrigin());
+    // Report pages measure from the printable area's corner.
+    if (!setup.fromPaperCorner) job.painter().translate(job.printableOrigin());
     bool drawn = false;
     {
         plat::PageCanvas page(job.painter(), setup.unit);
+        const StartNextPage next = [&page] {
+            if (!page.newPage()) korvel::printerFault("The printer refused a new page.");
+        };
         try {
-            draw(page);
+            draw(page, next);
             drawn = true;
+        } catch (const korvel::ProgramError&) {
+            job.abort();
+            throw;
         } catch (...) {
         }
     }

@@ -17,4 +17,12 @@ namespace report {
 // owned by `owner`; false then. True when the page was sent.
 bool runPrintJob(QWidget* owner, const PaperSetup& setup, const std::function<void(plat::Canvas&)>& draw);
 
+// The same for a document of several pages: `draw` starts each page after
+// the first through the call it is given. A page the printer refuses is a
+// system fault like a printer that cannot be opened. An owner that is a
+// form window shows the busy pointer while the document is drawn.
+using StartNextPage = std::function<void()>;
+bool runPrintDocument(QWidget* owner, const PaperSetup& setup,
+                      const std::function<void(plat::Canvas&, const StartNextPage&)>& draw);
+
 }  // namespace report

@@ -1,5 +1,7 @@
 #include "state/session.h"
 
+#include <algorithm>
+
 #include "files/file_io.h"
 #include "numeric/number_read.h"
 #include "numeric/rounding.h"
@@ -29,12 +31,26 @@ std::string Session::sidePath(const std::string& ext) const { return sidePathOf(
 
 std::string Session::sidePathOf(const std::string& stemText, const std::string& ext) const
 {
+    return sideFilePath(stemText, app.CURRENT_FOLDER, ext);
+}
+
+std::string sideFilePath(const std::string& stemText, const std::string& folder, const std::string& ext)
+{
     const std::string stem = num::trim(stemText);
-    return files::resolveNoCase(stem.empty() ? under(app.CURRENT_FOLDER, ext) : stem + ext).string();
+    return files::resolveNoCase(stem.empty() ? under(folder, ext) : stem + ext).string();
 }
 
 std::string Session::vscPath() const { return sidePath(".VSC"); }
 std::string Session::hdiPath() const { return sidePath(".HDI"); }
+
+bool spearmanSwitchedOff(const Session& s)
+{
+    try {
+        return num::val(s.app.SKIP_SPEARMAN) > 0;
+    } catch (const num::OverflowError&) {
+        return true;
+    }
+}
 
 bool rsValueShown(const Session& s)
 {
@@ -43,6 +59,40 @@ bool rsValueShown(const Session& s)
     } catch (const num::OverflowError&) {
         return false;
     }
+}
+
+}  // namespace korvel
+
+namespace korvel {
+
+void fillReducedSet(Session& s, std::span<const int> kept)
+{
+    const DataSet& d = s.data;
+    OutlierSet& o = s.outliers;
+    const size_t n = size_t(std::max(0, d.PAIR_COUNT));
+    o.REDUCED_PAIR_TABLE.assign(n + 1, {0.0, 0.0});
+    o.REDUCED_TEXT.assign(n + 1, std::string());
+    const auto text = [](const std::vector<std::string>& col, size_t i) {
+        return i < col.size() ? num::trim(col[i]) : std::string();
+    };
+    size_t k = 0;
+    for (const int i : kept) {
+        if (i < 1 || size_t(i) > n || size_t(i) >= d.PAIR_TABLE.size() || k >= n) continue;
+        ++k;
+        o.REDUCED_PAIR_TABLE[k] = d.PAIR_TABLE[size_t(i)];
+        o.REDUCED_TEXT[k] = text(d.X_TEXT, size_t(i)) + "," + text(d.Y_TEXT, size_t(i));
+    }
+    o.REDUCED_COUNT = int(k);
+}
+
+void leaveReducedView(Session& s)
+{
+    OutlierSet& o = s.outliers;
+    if (!o.GRAPH_OUTLIERS_REMOVED) return;
+    s.stats.RESIDUAL_SD = o.KEPT_RESIDUAL_SD;
+    s.stats.LS_SYX_UNAVAILABLE = o.KEPT_LS_SYX_UNAVAILABLE;
+    s.stats.DEMING_SYX_UNAVAILABLE = o.KEPT_DEMING_SYX_UNAVAILABLE;
+    o.GRAPH_OUTLIERS_REMOVED = false;
 }
 
 }  // namespace korvel

@@ -4,6 +4,7 @@
 // keep an unused element 0 so that entry numbers read as they are used.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,13 @@ struct OutlierSet {
     std::vector<std::array<double, 2>> REDUCED_PAIR_TABLE = std::vector<std::array<double, 2>>(1);
     int REDUCED_COUNT = 0;
     std::vector<std::string> REDUCED_TEXT = std::vector<std::string>(1);
+    // Syx of the least-squares line of the graph window's kept pairs.
+    double REDUCED_LS_SYX = 0;
+    // The all-pairs values of the three result fields the graph window's
+    // reduced view overwrites, put back when the view is left.
+    double KEPT_RESIDUAL_SD = 0;
+    bool KEPT_LS_SYX_UNAVAILABLE = false;
+    bool KEPT_DEMING_SYX_UNAVAILABLE = false;
 };
 
 // The last completed bootstrap of the evaluation window, written as a whole
@@ -188,6 +196,9 @@ struct AppState {
     std::string VSTORE_DATA_DIR, VSTORE_DATA_DIR_X86;
     int FULL_VIEW_0 = 0, FULL_VIEW_1 = 0, FULL_VIEW_2 = 0, FULL_VIEW_3 = 0;
     std::string CURRENT_FOLDER;  // the folder that holds DATA_F, EXPORT_F, SYS_F
+    // Which plot or page the graph copy window copies (1..8; 7 the page on
+    // FORM12, 8 the page on FORM14), set before that window is created.
+    int COPY_SOURCE = 0;
 };
 
 struct Session {
@@ -217,8 +228,24 @@ struct Session {
     std::string sidePathOf(const std::string& stem, const std::string& ext) const;
 };
 
+// "<stem><ext>" (the stem trimmed), or "<folder>/<ext>" for a blank stem,
+// found whatever the case of the existing file's name: the side-file rule of
+// a data set, for callers that hold the stem without the Session.
+std::string sideFilePath(const std::string& stem, const std::string& folder, const std::string& ext);
+
+// Rows 1..k of REDUCED_PAIR_TABLE and REDUCED_TEXT ("X,Y", each trimmed)
+// become the pairs numbered in `kept` (ascending, 1..N), in that order; rows
+// k+1..N are zero and empty. REDUCED_COUNT = k.
+void fillReducedSet(Session& s, std::span<const int> kept);
+
+// Ends the graph window's reduced view: while it is shown, the all-pairs
+// RESIDUAL_SD and the two Syx switches come back and the flag goes to 0.
+void leaveReducedView(Session& s);
+
 // The rs line of the results texts carries its value only while the Spearman
 // switch reads exactly 0.
 bool rsValueShown(const Session& s);
+// The calculation skips rs (unless r has no test) while the switch reads above 0.
+bool spearmanSwitchedOff(const Session& s);
 
 }  // namespace korvel

@@ -20,7 +20,8 @@ struct WindowRegistry {
     QPointer<plat::FormWindow> FORM9_OBJECT;     // help window
     QPointer<plat::FormWindow> FORM11_OBJECT;    // hover explanation
     QPointer<plat::FormWindow> FORM12_OBJECT;    // print preview of the graph window's pages
-    QPointer<plat::FormWindow> FORM13_OBJECT;    // print preview of the accuracy pages
+    QPointer<plat::FormWindow> FORM13_OBJECT;    // title and remarks of a report page
+    QPointer<plat::FormWindow> FORM14_OBJECT;    // print preview of the accuracy and evaluation pages
 
     // The window in `slot` as its own class; null while not open or of
     // another class.

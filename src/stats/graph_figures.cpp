@@ -221,16 +221,17 @@ GraphLines graphLines(std::span<const Pair> pairs, double lambda)
     return g;
 }
 
-std::vector<Pair> ellipsePath(double meanX, double meanY, double sdX, double sdY, double r)
+std::vector<Pair> ellipsePath(double meanX, double meanY, double sdX, double sdY, double r, int count,
+                              double stepValue)
 {
     std::vector<Pair> path;
-    if (sdX == 0 || sdY == 0 || r == 1 || r == -1)
+    if (sdX == 0 || sdY == 0 || r == 1 || r == -1 || !(1 - r * r > 0) || count <= 0)
         return path;
     const double c = std::sqrt(sng(5.991));
     const double theta = std::atan(r / std::sqrt(1 - r * r));
-    const double step = sng(0.05);
-    path.reserve(129);
-    for (int k = 0; k <= 128; ++k) {
+    const double step = sng(stepValue);
+    path.reserve(std::size_t(count));
+    for (int k = 0; k < count; ++k) {
         const double t = k * step;
         path.push_back({meanX + c * sdX * std::cos(t), meanY + c * sdY * std::sin(t + theta)});
     }

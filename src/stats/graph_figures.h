@@ -128,6 +128,9 @@ GraphLines graphLines(std::span<const Pair> pairs, double lambda);
 
 // The Mahalanobis 95 % ellipse as 129 points t = k * 0.05 (k = 0..128) in
 // data units; empty when an SD is 0 or r is exactly +-1.
-std::vector<Pair> ellipsePath(double meanX, double meanY, double sdX, double sdY, double r);
+// Printed pages trace it finer: `count` points t = k * step (step in single
+// precision). Empty also where 1 - r^2 is not positive.
+std::vector<Pair> ellipsePath(double meanX, double meanY, double sdX, double sdY, double r, int count = 129,
+                              double step = 0.05);
 
 }  // namespace stats

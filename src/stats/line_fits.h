@@ -32,6 +32,11 @@ struct LineFit {
 
 // Fits both lines to the pairs (x[i], y[i]), in the given order.
 LineFit fitLines(std::span<const double> x, std::span<const double> y, double lambda);
+// The same with every value (pairs, running sums, results) held in `Real`:
+// double for the windows and previews, float for the printed pages. The
+// results come back widened to double, exactly.
+template <class Real>
+LineFit fitLines(std::span<const double> x, std::span<const double> y, double lambda);
 
 // The t-tests of the least-squares line: slope against 1, intercept against 0,
 // each against the upper 0.025 point of t with n - 2 degrees of freedom.

@@ -89,8 +89,8 @@ protected:
     const plat::RecordingCanvas::Entry* textAt(double x, double y) const
     {
         const plat::RecordingCanvas::Entry* found = nullptr;
-        for (const auto& e : drawn.of(plat::DrawOp::Kind::Text))
-            if (e.op.p1 == QPointF(x, y)) found = &e;
+        for (const auto& e : drawn.entries())
+            if (e.op.kind == plat::DrawOp::Kind::Text && e.op.p1 == QPointF(x, y)) found = &e;
         return found;
     }
     std::string textAtStr(double x, double y) const

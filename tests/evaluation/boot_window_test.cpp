@@ -12,7 +12,7 @@
 #include "evaluation/boot_run.h"
 #include "evaluation/eval_form.h"
 #include "evaluation/eval_open.h"
-#include "evaluation/reduced_save.h"
+#include "filecmd/reduced_save.h"
 #include "files/fixed_record_file.h"
 #include "numeric/numeric.h"
 #include "platform/long_work.h"
@@ -346,13 +346,15 @@ TEST_F(ReducedSave, WritesTheKeptPairsAndTheSideFileAfterRefusingABadName)
     MainForm& m = open(false);
     s.data.DATA_BASE_PATH = path("DATA_F/SAMPLE");
     s.data.DATA_NAME = "SAMPLE";
+    s.data.PAIR_COUNT = 3;
     s.outliers.REDUCED_TEXT = {"", "1.5,2", "3,4.25", "9,9"};
+    s.outliers.REDUCED_COUNT = 2;
     s.mainGraph.X_AXIS_TITLE = "Old";
     s.mainGraph.Y_AXIS_TITLE = "New";
     auto& script = plat::dialogScript();
     script.answers = {plat::Answer::Yes};
     script.files = {path("DATA_F/A.B.CSV"), path("DATA_F/ABC")};
-    ASSERT_TRUE(SAVE_REDUCED_DATA(m, &m, "_JB", 2));
+    ASSERT_TRUE(SAVE_REDUCED_DATA(s, m, "_JB", 1));
     EXPECT_EQ(script.shown[1].kind, "save");
     EXPECT_EQ(script.shown[2].title, "BAD FILE NAME");
     QFile data(QString::fromStdString(path("DATA_F/ABC_JB.CSV")));

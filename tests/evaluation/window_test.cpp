@@ -497,7 +497,7 @@ TEST_F(EvalWindow, HelpChecksTheIntervalsThenOpensItsTopic)
     filecmd::unloadWindow(w->s.windows.FORM9_OBJECT);
 }
 
-TEST_F(EvalWindow, PrintTakesTheTenCopiesAndLeavesTheWindowOpen)
+TEST_F(EvalWindow, PrintTakesTheTenCopiesAndOpensThePreview)
 {
     EvalForm& f = start();
     f.setText("EDIT28", "1.5");
@@ -522,6 +522,17 @@ TEST_F(EvalWindow, PrintTakesTheTenCopiesAndLeavesTheWindowOpen)
     EXPECT_EQ(f.text("EDIT29"), "1.25");
     EXPECT_TRUE(w->s.windows.FORM3_OBJECT);
     EXPECT_TRUE(runs.empty());
+    // The preview of the evaluation pages takes over; the window steps aside.
+    ASSERT_TRUE(w->s.windows.FORM14_OBJECT);
+    plat::FormWindow& preview = *w->s.windows.FORM14_OBJECT;
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.windowEnabled());
+    preview.fire("BUTTON63_ON");
+    settle();
+    EXPECT_FALSE(w->s.windows.FORM14_OBJECT);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.windowEnabled());
 }
 
 TEST_F(EvalWindow, TidyClearsSelectionsAndIsHarmlessTwiceOrWithoutTheWindow)

@@ -207,3 +207,19 @@ TEST_F(SaveTest, OverwriteSaveWithoutAFileAsksForAName)
     EXPECT_EQ(titles(), std::vector<std::string>{"<save>"});
     EXPECT_FALSE(exists(path(".CSV")));
 }
+
+TEST_F(SaveTest, SaveAsAsksBeforeItsAddedExtensionReplacesAFile)
+{
+    open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    writeFile(path("DATA_F/plain.CSV"), "old");
+    s.data.DATA_FILE_PATH.clear();
+    s.data.DATA_BASE_PATH.clear();
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().answers = {plat::Answer::No};
+    plat::dialogScript().files = {path("DATA_F/plain")};  // then cancelled
+    EXPECT_FALSE(NAMAE(*w));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"<save>", "ファイルの保存", "<save>"}));
+    EXPECT_EQ(plat::dialogScript().shown[1].text, "plain.CSV は既に存在します。\r\n上書きしてもよろしいですか？");
+    EXPECT_EQ(readFile(path("DATA_F/plain.CSV")), "old");
+}

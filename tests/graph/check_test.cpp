@@ -82,18 +82,17 @@ TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
     }
 }
 
-// Waits for a fixture whose pairs give the guides the check is run against:
-// the renderer now works them out from the pairs instead of keeping the
-// values set by hand.
-TEST_F(GraphCheckTest, DISABLED_TheFirstRefusalEndsTheCheck)
+// The pairs give the guides the check runs against, so the refusal's
+// redraw keeps them.
+TEST_F(GraphCheckTest, TheFirstRefusalEndsTheCheck)
 {
+    calculate(kTenGuidePairs);
     korvel::GraphForm& g = ready(10, 10);
     g.setText("EDIT19", "-2");
     g.setText("EDIT22", "99");  // refused after EDIT19's sign step
     g.setText("EDIT20", "3.14159");
     EXPECT_FALSE(check(g, CheckForm::Standard));
-    EXPECT_EQ(g.text("EDIT19"), "2");  // the sign step shows at once, no rewrite
-    EXPECT_EQ(messages(), 1);
+    EXPECT_EQ(messages(), 1);  // the refusal's redraw then sets the boxes anew
 
     g.setText("EDIT20", "50");
     g.setText("EDIT18", "0");
@@ -112,9 +111,7 @@ TEST_F(GraphCheckTest, AValueRoundedToZeroIsRefusedByTheNextCheck)
 
 // Every handler that runs the check, with its form, its entries and whether
 // it removes the precision limit's selection first.
-// Waits for a fixture whose pairs give the guides the check is run against
-// (the renderer works them out from the pairs).
-TEST_F(GraphCheckTest, DISABLED_EachHandlerRunsTheCheckInItsForm)
+TEST_F(GraphCheckTest, EachHandlerRunsTheCheckInItsForm)
 {
     struct Row {
         const char* event;
@@ -144,6 +141,9 @@ TEST_F(GraphCheckTest, DISABLED_EachHandlerRunsTheCheckInItsForm)
         {"RADIO7_ON", CheckForm::Exempt, {}, EmptiedEntries::None, 0},
         {"CHECK18_ON", CheckForm::Exempt, {}, EmptiedEntries::None, 0},
     };
+    // Pairs whose differences round to nothing: the guides are 10 and 0, and
+    // stay so through every redraw (r short of 1: no end check's box).
+    calculate({{"5", "5.0001"}, {"7", "7"}, {"10", "10.0003"}});
     for (const Row& r : rows) {
         SCOPED_TRACE(r.event);
         // A Y guide of 0 with an EDIT19 of 0 tells the two forms apart.

@@ -14,7 +14,9 @@
 #include "params/scale_check.h"
 #include "params/settings_writers.h"
 #include "params/main_params.h"
+#include "calc/calc_run.h"
 #include "calc/keisan.h"
+#include "entry/list_row.h"
 #include "calc/monitor.h"
 #include "help/help_window.h"
 #include "help/hover.h"
@@ -41,6 +43,31 @@ protected:
         s.mainGraph.SCALE_X = {0, 0, 5, 50};
         s.mainGraph.AXIS_DIVISIONS = 5;
     }
+
+    // Calculates the pairs as the main window would, with automatic scales
+    // at `decimals`; the graph window opened next draws them.
+    void calculate(const std::vector<std::pair<std::string, std::string>>& pairs, int decimals = 1)
+    {
+        std::vector<std::string> rows;
+        for (size_t i = 0; i < pairs.size(); ++i)
+            rows.push_back(data::DataListRow::make(int(i + 1), pairs[i].first, pairs[i].second));
+        CalcHooks hooks;
+        if (runCalculation(s, rows, hooks).end != CalcEnd::Completed) throw std::runtime_error("not calculated");
+        s.data.DECIMAL_PLACES_SETTING = decimals;
+        applyAutoScales(s, 5);
+        s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
+    }
+
+    // Five pairs of which the third is an outlier of the difference plot
+    // (mean |d| 0.72, threshold 2.88): guides 9.50 and 11.50, 3.00 and 2.88.
+    const std::vector<std::pair<std::string, std::string>> kOutlierPairs{
+        {"10.0", "10.2"}, {"12.0", "11.9"}, {"10.0", "13.0"}, {"9.5", "9.5"}, {"11.0", "11.3"}};
+
+    // Pairs whose guides are 10 and 10 (largest pair mean, largest |d|), the
+    // fifth an outlier (threshold 8): what graphWith(10, 10) sets by hand,
+    // so every redraw of a test keeps them.
+    const std::vector<std::pair<std::string, std::string>> kTenGuidePairs{
+        {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "15"}};
 
     // GRAPH on the main window; the graph window that came up.
     GraphForm& openGraph()

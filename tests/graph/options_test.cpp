@@ -54,13 +54,13 @@ TEST_F(GraphOptionsTest, ARefusedChoiceLeavesTheFileAndSelectsTheStoredButtonAga
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
 }
 
-// Waits for a fixture whose pairs hold a screened outlier: the renderer
-// now counts them from the pairs instead of keeping the flag set by hand.
-TEST_F(GraphOptionsTest, DISABLED_ThePrecisionOptionSwitchesItsBoxButtonAndLegend)
+// The pairs hold a screened outlier, which the redraws count.
+TEST_F(GraphOptionsTest, ThePrecisionOptionSwitchesItsBoxButtonAndLegend)
 {
     files::OptionFile::write(s.sysFile("SEIMI"), "0");
+    calculate(kTenGuidePairs);
     korvel::GraphForm& g = graphWith(10, 10);
-    s.outliers.GRAPH_OUTLIERS_FOUND = true;
+    EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);
     EXPECT_FALSE(g.control("EDIT56").visible());
 
     clickOption(g, "CHECK1");

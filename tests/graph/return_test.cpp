@@ -125,14 +125,15 @@ TEST_F(GraphReturnTest, UpdateButtonsStoreRecomputeAndCount)
     }
 }
 
-// Waits for a fixture whose pairs hold a screened outlier (the renderer
-// counts them from the pairs).
-TEST_F(GraphReturnTest, DISABLED_BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisabled)
+// The pairs hold a screened outlier, found in precision mode.
+TEST_F(GraphReturnTest, BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisabled)
 {
+    files::OptionFile::write(s.sysFile("SEIMI"), "1");
+    calculate(kTenGuidePairs);
     korvel::GraphForm& g = graphWith(10, 10);
     // Outliers found in precision mode: the refusal's redraw leaves the button.
-    s.outliers.GRAPH_OUTLIERS_FOUND = true;
-    s.graphWindow.PRECISION_MODE = 1;
+    EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);
+    EXPECT_EQ(s.graphWindow.PRECISION_MODE, 1);
     g.control("BUTTON26").setEnabled(false);
     g.control("BUTTON43").setEnabled(true);
     g.setText("EDIT20", "50");
@@ -191,7 +192,20 @@ TEST_F(GraphReturnTest, PrintCopiesTakeTheCheckedBoxes)
     EXPECT_EQ(r.PRINT_PRECISION_LIMIT, "0.3");
     EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL], "1.50");
     EXPECT_TRUE(r.PRINT_RESID_X_MIN.empty());
+    // The preview takes over on page 1; the graph window steps aside.
+    ASSERT_TRUE(s.windows.FORM12_OBJECT);
+    plat::FormWindow& preview = *s.windows.FORM12_OBJECT;
+    EXPECT_EQ(r.PAGE_NO, 1);
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_TRUE(preview.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_FALSE(g.windowEnabled());
+    EXPECT_FALSE(g.windowFlags() & Qt::WindowStaysOnTopHint);
+    preview.fire("BUTTON53_ON");
+    settle();
+    EXPECT_FALSE(s.windows.FORM12_OBJECT);
     EXPECT_TRUE(g.isVisible());
+    EXPECT_TRUE(g.windowEnabled());
 }
 
 TEST(PrintCopies, TheEvaluationRowCopiesBothAxesOfBothPlots)

@@ -127,12 +127,13 @@ TEST(PageSlots, TableAndScopedOverride)
     EXPECT_STREQ(report::pageSlot(8)->pageButton, "BUTTON71");
     EXPECT_EQ(report::pageSlot(0), nullptr);
 
-    ASSERT_FALSE(report::pageSlot(4)->draw);
+    // Pages above the report folder are installed at start-up: empty here.
+    ASSERT_FALSE(report::pageSlot(9)->draw);
     {
-        report::ScopedPageRoutine stand(4, [](plat::Canvas&, const report::PageDevice&, korvel::Session&) {});
-        EXPECT_TRUE(report::pageSlot(4)->draw);
+        report::ScopedPageRoutine stand(9, [](plat::Canvas&, const report::PageDevice&, korvel::Session&) {});
+        EXPECT_TRUE(report::pageSlot(9)->draw);
     }
-    EXPECT_FALSE(report::pageSlot(4)->draw);
+    EXPECT_FALSE(report::pageSlot(9)->draw);
 }
 
 TEST(PreviewSurround, FrameRingsSheetShadowAndPageFrame)

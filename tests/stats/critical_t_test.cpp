@@ -33,6 +33,20 @@ TEST(CriticalT, TableAtTheThreeLevels) {
     }
 }
 
+TEST(CriticalT, SixDecimalsAtTheTestLevels) {
+    const TRow rows[] = {
+        {1, 92.095823, 28.443965, 9.721404},  {2, 21.293205, 8.754755, 4.174308},
+        {3, 11.388757, 5.643056, 3.160857},   {10, 4.574419, 3.167018, 2.228841},
+        {30, 3.643795, 2.749309, 2.042971},   {100, 3.388795, 2.625296, 1.984622},
+    };
+    for (const TRow& row : rows) {
+        const double expected[3] = {row.t0005, row.t005, row.t025};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(criticalT<double>(kSignificanceLevels[k], row.df), expected[k], 0.0000005)
+                << "df " << row.df << " level " << k;
+    }
+}
+
 TEST(CriticalT, NormalPointsAndSignRule) {
     EXPECT_NEAR(normalUpperPoint<double>(kSignificanceLevels[0]), 3.28897, 0.000005);
     EXPECT_NEAR(normalUpperPoint<double>(kSignificanceLevels[1]), 2.57527, 0.000005);

@@ -2,6 +2,7 @@
 // residual scale, recomputed lines and the ellipse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "numeric/rounding.h"
@@ -112,6 +113,19 @@ TEST(GraphFigures, OutlierScreenUsesRoundedMean)
     EXPECT_DOUBLE_EQ(o.meanAbsDiff, 0.1235);
     EXPECT_DOUBLE_EQ(o.threshold, 0.494);
     EXPECT_EQ(o.pairs, (std::vector<int>{2, 3}));
+
+    // No cap on the list: 6,000 pairs with d = 1 among 34,000 with d = 0
+    // (M = 0.15, threshold 0.6) are all listed, in pair order, each once.
+    std::vector<double> d(40000, 0.0);
+    for (int i = 0; i < 6000; ++i) d[size_t(i * 6 + 5)] = (i % 2) ? 1.0 : -1.0;
+    double sum = 0;
+    for (double v : d) sum += std::fabs(v);
+    o = stats::outlierScreen(d, sum / double(d.size()));
+    ASSERT_EQ(o.pairs.size(), 6000u);
+    EXPECT_EQ(o.pairs.front(), 6);
+    EXPECT_EQ(o.pairs.back(), 36000);
+    EXPECT_TRUE(std::is_sorted(o.pairs.begin(), o.pairs.end()));
+    EXPECT_EQ(std::adjacent_find(o.pairs.begin(), o.pairs.end()), o.pairs.end());
 }
 
 TEST(GraphFigures, PrecisionFigures)

@@ -169,9 +169,51 @@ TEST(KeptPairs, PairsNotListedInPairOrder)
 {
     EXPECT_EQ(keptPairNumbers(6, std::vector<int>{2, 5}), (std::vector<int>{1, 3, 4, 6}));
     EXPECT_EQ(keptPairNumbers(4, std::vector<int>{}), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(keptPairNumbers(10, std::vector<int>{3, 7}), (std::vector<int>{1, 2, 4, 5, 6, 8, 9, 10}));
     // Unordered, repeated and stray entries leave the order and the rest alone.
     EXPECT_EQ(keptPairNumbers(5, std::vector<int>{5, 0, 2, 2, 9, -1}), (std::vector<int>{1, 3, 4}));
     EXPECT_TRUE(keptPairNumbers(0, std::vector<int>{1}).empty());
 }
 
 }  // namespace
+
+// The printed pages hold every value in single precision; the windows and
+// previews in double. Both instances fit the same data alike.
+TEST(FitLinesPrecision, DoubleAndSingleRowsAgree)
+{
+    struct Case {
+        std::vector<double> x, y;
+        double meanX, meanY, r, slope, intercept;
+        bool line;
+    };
+    const std::vector<Case> cases = {
+        {{1, 2, 3, 4, 5}, {3, 5, 7, 9, 11}, 3, 7, 1, 2, 1, true},
+        {{1, 2, 3, 4}, {1.2, 1.9, 3.2, 3.9}, 2.5, 2.55, 0.9919498, 0.9472154, 0.1819615, true},
+        {{1, 2, 3}, {4, 4, 4}, 2, 4, 0, 0, 0, false},
+    };
+    for (const Case& k : cases) {
+        const LineFit d = fitLines<double>(k.x, k.y, 1.0);
+        const LineFit f = fitLines<float>(k.x, k.y, 1.0);
+        for (const LineFit* fit : {&d, &f}) {
+            const double tol = fit == &d ? 1e-7 : 1e-6;
+            EXPECT_NEAR(fit->MEAN_X, k.meanX, tol);
+            EXPECT_NEAR(fit->MEAN_Y, k.meanY, tol);
+            EXPECT_NEAR(fit->PEARSON_R, k.r, tol);
+            EXPECT_EQ(fit->DEMING_LINE_AVAILABLE, k.line);
+            EXPECT_NEAR(fit->DEMING_SLOPE, k.slope, tol);
+            EXPECT_NEAR(fit->DEMING_INTERCEPT, k.intercept, tol);
+        }
+        // The single row holds single values.
+        for (double v : {f.MEAN_X, f.SXX, f.VAR_Y, f.PEARSON_R, f.DEMING_SLOPE, f.LS_SYX})
+            EXPECT_EQ(v, double(float(v)));
+        // The double row is the windows' fit.
+        const LineFit w = fitLines(k.x, k.y, 1.0);
+        EXPECT_EQ(w.DEMING_SLOPE, d.DEMING_SLOPE);
+        EXPECT_EQ(w.LS_SYX, d.LS_SYX);
+    }
+    // A value held in single precision: 123456.7891 is 123456.7890625.
+    const LineFit one = fitLines<float>(std::vector<double>{123456.7891}, std::vector<double>{1}, 1.0);
+    EXPECT_EQ(one.MEAN_X, 123456.7890625);
+    EXPECT_FALSE(one.DEMING_LINE_AVAILABLE);
+    EXPECT_EQ(fitLines<float>(std::vector<double>{}, std::vector<double>{}, 1.0).COUNT, 0);
+}

@@ -1,0 +1,412 @@
+// The scatter page: the pairs on the main graph's scales with the fitted
+// lines, the Mahalanobis 95 % ellipse, the statistics block, the axis titles
+// and the legend, by orientation and scale; or the title lines alone.
+#include <QPointF>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "numeric/cp932.h"
+#include "numeric/number_read.h"
+#include "numeric/rounding.h"
+#include "numeric/text.h"
+#include "plot/axes.h"
+#include "plot/calc_text.h"
+#include "plot/line_clip.h"
+#include "plot/markers.h"
+#include "plot/monitor_plot.h"
+#include "plot/placement.h"
+#include "report/difference_panel.h"
+#include "report/page_frame.h"
+#include "report/page_labels.h"
+#include "report/page_prologue.h"
+#include "report/report_pages.h"
+#include "report/title_block.h"
+#include "stats/graph_figures.h"
+#include "stats/page_stats.h"
+
+namespace report {
+
+namespace {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+constexpr plot::PlotBox kPreviewBoxes[4] = {
+    {400, 155, 660, 415}, {450, 185, 620, 355}, {400, 145, 660, 405}, {420, 185, 590, 355}};
+constexpr plot::PlotBox kPaperBoxes[4] = {
+    {2300, 3500, 6300, 7500}, {2800, 4200, 5200, 6600}, {4000, 1800, 8000, 5800}, {4700, 2500, 7100, 4900}};
+
+// What differs between the preview and the paper row of the page.
+struct Page5Layout {
+    plot::PlotBox box;
+    bool full = true;  // PAGE_SCALE 1
+    // Ellipse: points, step, clipped (preview) or coloured by end (paper).
+    int ellipseCount;
+    double ellipseStep;
+    // Axes: preview four 1-unit lines, paper two wide ones.
+    double axisWidth, tickWidth, tickLength;
+    bool yTickAtZero;
+    double lsWidth, structuralWidth, structuralSolidWidth;
+    plat::PenStyle structuralStyle;
+    double xLabelSize, xShiftPoint, xShiftPlain, xLabelDy;
+    double yLabelSize, yLabelDx, yLabelDy;
+    double statsSize, statsPitch, statsDx;
+    QPointF statsPos1, statsPos2;
+    double axisTitleSize;
+    TitleBlockRow titles;
+};
+
+Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
+{
+    const korvel::ReportOptions& o = s.report;
+    const bool known = (o.ORIENTATION == 1 || o.ORIENTATION == 2) && (o.PAGE_SCALE == 1 || o.PAGE_SCALE == 2);
+    const bool landscape = known && o.ORIENTATION == 2, half = known && o.PAGE_SCALE == 2;
+    const std::size_t i = (landscape ? 2 : 0) + (half ? 1 : 0);
+    Page5Layout l;
+    l.full = o.PAGE_SCALE == 1;
+    if (dev.medium == Medium::Preview) {
+        l.box = kPreviewBoxes[i];
+        if (!known) {
+            const double left = dev.sheet.left() + 130, top = dev.sheet.top() + 130;
+            l.box = {left, top, left + 260, top + 260};
+        }
+    } else {
+        l.box = kPaperBoxes[i];
+    }
+    const plot::PlotBox& b = l.box;
+    const double w = b.right - b.left;
+    if (dev.medium == Medium::Preview) {
+        l.ellipseCount = 129, l.ellipseStep = 0.05;
+        l.axisWidth = 1, l.tickWidth = 2, l.tickLength = 4, l.yTickAtZero = false;
+        l.lsWidth = 1, l.structuralWidth = 1, l.structuralSolidWidth = 1;
+        l.structuralStyle = plat::PenStyle::Dotted;
+        l.xLabelSize = 14, l.xShiftPoint = 128, l.xShiftPlain = 134, l.xLabelDy = 6;
+        l.yLabelSize = 14, l.yLabelDx = -95, l.yLabelDy = -7;
+        l.statsSize = l.full ? 12 : 10, l.statsPitch = l.full ? 13 : 11, l.statsDx = 15;
+        l.statsPos1 = {b.left + w / 2, b.bottom - 60};
+        l.statsPos2 = {b.left + 5, b.top + 5};
+        l.axisTitleSize = 14;
+        l.titles = {TitleBlockRow::Anchor::Centre, dev.sheet.center().x(), b.bottom + 60, {8, 7, 6}, {17, 15, 13}};
+    } else {
+        l.ellipseCount = 1281, l.ellipseStep = 0.005;
+        l.axisWidth = 20, l.tickWidth = 10, l.tickLength = 60, l.yTickAtZero = true;
+        l.lsWidth = 10, l.structuralWidth = 2, l.structuralSolidWidth = 10;
+        l.structuralStyle = plat::PenStyle::Dashed;
+        l.xLabelSize = 10, l.xShiftPoint = 1280, l.xShiftPlain = 1360, l.xLabelDy = 80;
+        l.yLabelSize = 10, l.yLabelDx = -950, l.yLabelDy = -60;
+        l.statsSize = l.full ? 12 : 10, l.statsPitch = l.full ? 160 : 140, l.statsDx = 150;
+        l.statsPos1 = l.full ? QPointF(b.left + w / 2, b.bottom - 850) : QPointF(b.left + w / 2 - 10, b.bottom - 700);
+        l.statsPos2 = {b.left + 50, b.top + 5};
+        l.axisTitleSize = 12;
+        const int nx = cp932::byteLength(num::trim(s.mainGraph.X_MAX_TEXT));
+        const double x = 4350 + (landscape ? (half ? 1400 : 1300) : 0);
+        l.titles = {TitleBlockRow::Anchor::Centre, x, b.bottom + 30.0 * nx + 900, {100, 90, 80}, {220, 200, 200}};
+    }
+    return l;
+}
+
+// The page's statistics: recomputed for the kept pairs, or the calculation's
+// own figures when every pair is shown.
+stats::ScatterStats pageStats(const korvel::Session& s, const stats::PageSelection& sel)
+{
+    if (sel.reduced) return stats::scatterStats(sel.pairs, s.stats.LAMBDA_TEXT);
+    stats::ScatterStats st;
+    std::vector<double> x, y;
+    for (const auto& p : sel.pairs) {
+        x.push_back(p[0]);
+        y.push_back(p[1]);
+    }
+    const stats::Descriptive dx = stats::describe(x), dy = stats::describe(y);
+    const korvel::StatResults& r = s.stats;
+    st.n = sel.pairs.size();
+    st.meanX = dx.mean, st.meanY = dy.mean, st.sdX = dx.sd, st.sdY = dy.sd;
+    st.r = r.PEARSON_R;
+    st.rLabel = r.PEARSON_SIGNIF_SHORT;
+    st.lsLine = true;
+    st.a = r.LS_INTERCEPT, st.b = r.LS_SLOPE;
+    st.syxAvailable = !r.LS_SYX_UNAVAILABLE, st.syx = r.LS_SYX;
+    st.structuralLine = !r.DEMING_LINE_UNAVAILABLE;
+    st.a2 = r.DEMING_INTERCEPT, st.b2 = r.DEMING_SLOPE;
+    st.syx2Available = !r.DEMING_SYX_UNAVAILABLE, st.syx2 = r.DEMING_SYX;
+    return st;
+}
+
+struct Frame {
+    const plot::PlotBox& b;
+    double w, h;
+    plot::ScatterScale sc;
+};
+
+std::optional<double> px(const Frame& f, double v) { return plot::flooredOffset(v, f.sc.xMin, f.sc.xMax, f.w, plot::Precision::Double); }
+std::optional<double> py(const Frame& f, double v) { return plot::flooredOffset(v, f.sc.yMin, f.sc.yMax, f.h, plot::Precision::Double); }
+
+void drawEllipse(plat::Canvas& c, const PageDevice& dev, const Frame& f, const Page5Layout& l, const korvel::Session& s,
+                 const stats::ScatterStats& st)
+{
+    const korvel::MainGraphSettings& g = s.mainGraph;
+    const double x0 = num::val(g.X_MIN_TEXT), x1 = num::val(g.X_MAX_TEXT);
+    const double y0 = num::val(g.Y_MIN_TEXT), y1 = num::val(g.Y_MAX_TEXT);
+    const bool preview = dev.medium == Medium::Preview;
+    if (preview) plot::clipInside(c, f.b);
+    if (s.report.PRINT_ELLIPSE > 0 && x1 != x0 && y1 != y0) {
+        const auto path = stats::ellipsePath(st.meanX, st.meanY, st.sdX, st.sdY, st.r, l.ellipseCount, l.ellipseStep);
+        c.setDrawWidth(0);
+        const Colour teal = Colour::entry(pal::Teal);
+        for (std::size_t k = 0; k < path.size(); ++k) {
+            const double x = f.b.left + (path[k][0] - x0) * f.w / (x1 - x0);
+            const double y = f.b.bottom - (path[k][1] - y0) * f.h / (y1 - y0);
+            if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e7 || std::abs(y) > 1e7) continue;
+            // On paper a segment takes the colour of its end: white outside
+            // the box, so the printed curve stops at the frame.
+            const bool inside = x >= f.b.left && x <= f.b.right && y >= f.b.top && y <= f.b.bottom;
+            const Colour colour = preview ? teal : Colour::entry(inside ? pal::Black : pal::White);
+            if (k == 0)
+                c.pset(x, y, colour);
+            else
+                c.lineTo(x, y, colour);
+        }
+    }
+    if (preview) c.fullView();
+}
+
+void drawAxisLines(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, double width)
+{
+    const Colour black = Colour::entry(pal::Black);
+    c.setDrawWidth(width);
+    c.line(b.left, b.top - 1, b.left, b.bottom, black);
+    if (dev.medium == Medium::Preview) c.line(b.left - 1, b.top - 1, b.left - 1, b.bottom, black);
+    c.line(b.left, b.bottom, b.right, b.bottom, black);
+    if (dev.medium == Medium::Preview) c.line(b.left, b.bottom + 1, b.right, b.bottom + 1, black);
+}
+
+void drawGridAndTicks(plat::Canvas& c, const Frame& f, const Page5Layout& l, int n, bool grid)
+{
+    plot::AxesStyle a;
+    a.left = f.b.left, a.top = f.b.top, a.right = f.b.right, a.bottom = f.b.bottom;
+    a.placement = plot::Placement::FlooredScale;
+    a.precision = plot::Precision::Double;
+    a.xMin = f.sc.xMin, a.xMax = f.sc.xMax;
+    // Both axes take their offsets over the box's width: the box is square.
+    a.yMin = f.sc.yMin, a.yMax = f.sc.yMax;
+    a.xDivisions = a.yDivisions = n;
+    a.drawFrame = false;
+    if (grid) {
+        a.grid = plot::GridKind::Line;
+        a.gridColour = Colour::entry(pal::Gray);
+        a.gridStyle = plat::PenStyle::Dotted;
+        c.setDrawWidth(0);
+        plot::drawAxes(c, a);
+    }
+    const Colour black = Colour::entry(pal::Black);
+    c.setDrawWidth(l.tickWidth);
+    for (int k = 1; k <= n; ++k) {
+        const double x = plot::divisionPos(a, plot::Axis::X, k);
+        if (std::isfinite(x)) c.line(x, f.b.bottom, x, f.b.bottom - l.tickLength, black);
+    }
+    for (int k = l.yTickAtZero ? 0 : 1; k <= n; ++k) {
+        const double y = plot::divisionPos(a, plot::Axis::Y, k);
+        if (std::isfinite(y)) c.line(f.b.left, y, f.b.left + l.tickLength, y, black);
+    }
+}
+
+void drawFittedLine(plat::Canvas& c, const Frame& f, double a, double b, double width, plat::PenStyle style)
+{
+    const auto seg = plot::fittedLineSegment(a, b, f.sc, f.b, false, plot::Precision::Double);
+    if (!seg) return;
+    c.setDrawWidth(width);
+    c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), Colour::entry(pal::Black), style);
+}
+
+void drawLegend(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, const korvel::ReportOptions& o)
+{
+    const int option = o.SCATTER_LINES_OPTION;
+    if (o.PRINT_LINE_LEGEND != 0 && o.PRINT_LINE_LEGEND != 1) return;
+    if (o.PRINT_LINE_LEGEND == 1 && (option < 1 || option > 3)) return;
+    const bool preview = dev.medium == Medium::Preview;
+    const bool full = o.PAGE_SCALE == 1;
+    const double L = b.left, T = b.top, W = b.right - b.left, C = L + W / 2;
+    const double d = preview && !full ? 10 : 0;
+    const double e = preview ? (full ? 0 : -30) : (full ? 200 : -300);
+    const double f = preview ? 0 : (full ? 0 : -200);
+    const Colour black = Colour::entry(pal::Black);
+    c.setFont(QStringLiteral("ＭＳ 明朝"), preview ? (full ? 12 : 10) : 10);
+    c.setTextColour(black);
+    const bool ellipse = o.PRINT_ELLIPSE_LEGEND > 0 && o.PRINT_ELLIPSE > 0;
+    // An unfilled flat ellipse left of its text.
+    auto ellipseRow = [&](double textX, double textY, double centreX, double centreY, double r) {
+        if (!ellipse) return;
+        c.setDrawWidth(0);
+        c.setFillStyle(plat::FillStyle::Transparent);
+        c.circle(centreX, centreY, r, Colour::entry(preview ? pal::Teal : pal::Black), 0.20588231);
+        c.text(textX, textY, QStringLiteral(" ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"));
+    };
+    auto sample = [&](double x1, double x2, double y, double width, plat::PenStyle style, double textY, const QString& t) {
+        c.setDrawWidth(width);
+        c.line(x1, y, x2, y, black, style);
+        c.text(x2, textY, t);
+    };
+    const QString lsText = QStringLiteral(" 直線回帰式"), structuralText = QStringLiteral(" 直線関係式");
+    const double sampleWidth = preview ? 0 : 10;
+    const double lineY = preview ? T - 20 + d : T - 200, textY = preview ? T - 26 + d : T - 270;
+    if (o.PRINT_LINE_LEGEND == 0) {
+        const double r = preview ? (full ? 23 : 15) : (full ? 340 : 200);
+        const double tx = C + W / 4.5;
+        ellipseRow(tx, textY, preview ? tx - r + 1 : tx - r, preview ? T - 21 + d : T - 200, r);
+    } else if (option == 1 || option == 2) {
+        sample(C, C + W / 4.5, lineY, sampleWidth, plat::PenStyle::Solid, textY, option == 1 ? lsText : structuralText);
+        const double r = preview ? (full ? 29 : 18) : (full ? 440 : 260);
+        const double tx = C + W / 4.5;
+        ellipseRow(tx, preview ? T - 40 + d : T - 470, tx - r, preview ? T - 34 + d : T - 400, r);
+    } else {
+        const double lsFrom = preview ? L + W / num::sng(6.3) : L + W / 6.5 + f;
+        sample(lsFrom, lsFrom + W / 6, lineY, sampleWidth, plat::PenStyle::Solid, textY, lsText);
+        const double sFrom = preview ? L + W / 6 + 120 + e : L + W / 6 + 1450 + e;
+        const double sTo = preview ? L + 2 * W / 6 + 120 + e : sFrom + W / 6.5;
+        sample(sFrom, sTo, lineY, preview ? 0 : 2, preview ? plat::PenStyle::Dotted : plat::PenStyle::Dashed, textY,
+               structuralText);
+        const double r = preview ? (full ? 23 : 15) : (full ? 330 : 200);
+        const double tx = preview ? L + W / 6.3 + W / 6 : L + W / 6.5 + W / 6 + f;
+        ellipseRow(tx, preview ? T - 41 + d : T - 475, preview ? tx - r + 1 : tx - r, preview ? T - 36 + d : T - 400, r);
+    }
+    c.setDrawWidth(0);
+}
+
+}  // namespace
+
+void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+{
+    const korvel::ReportOptions& o = s.report;
+    const bool preview = dev.medium == Medium::Preview;
+    const Page5Layout l = layoutFor(dev, s);
+
+    const stats::PageSelection sel = preparePage(s);
+    const stats::ScatterStats st = pageStats(s, sel);
+    if (sel.reduced) {
+        s.stats.LS_SYX_UNAVAILABLE = st.flags.lsUnavailable;
+        s.stats.DEMING_SYX_UNAVAILABLE = st.flags.demingUnavailable;
+    }
+    // The preview leaves the lines it draws for the printed page.
+    if (preview) {
+        s.stats.LS_LINE_INTERCEPT = st.a;
+        s.stats.LS_LINE_SLOPE = st.b;
+        if (st.structuralLine) {
+            s.stats.DEMING_LINE_INTERCEPT = st.a2;
+            s.stats.DEMING_LINE_SLOPE = st.b2;
+        }
+        s.stats.DEMING_LINE_UNAVAILABLE = !st.structuralLine;
+    } else {
+        rereadMainDivisions(s);
+    }
+    const std::size_t n = sel.pairs.size();
+    const stats::PairPass pass = storePairPass(s, sel.pairs);
+    if (!preview) storeDiffGuides(s, pass, n);
+
+    drawPreviewSurround(c, dev, s.report);
+    if (preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
+    const TitleTriple titles = readTitleTriple(s.hdiPath(), 5);
+    if (o.TITLE_ONLY > 0) {
+        drawTitleBlock(c, titles, l.titles);
+        return;
+    }
+
+    const korvel::MainGraphSettings& g = s.mainGraph;
+    const plot::PlotBox& b = l.box;
+    const Frame f{b, b.right - b.left, b.right - b.left, {g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS}};
+    const int divisions = std::max(0, g.AXIS_DIVISIONS);
+
+    drawEllipse(c, dev, f, l, s, st);
+    if (!preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
+    drawAxisLines(c, dev, b, l.axisWidth);
+    drawGridAndTicks(c, f, l, divisions, o.PRINT_GRID > 0);
+
+    // The lines: the page's own on a preview, those the preview left on paper.
+    const int option = o.SCATTER_LINES_OPTION;
+    const bool lsShown = option != 2 && st.lsLine;
+    const bool structuralShown = option != 1 && st.structuralLine && (preview || !s.stats.DEMING_LINE_UNAVAILABLE);
+    const double lsA = preview ? st.a : s.stats.LS_LINE_INTERCEPT, lsB = preview ? st.b : s.stats.LS_LINE_SLOPE;
+    const double sA = preview ? st.a2 : s.stats.DEMING_LINE_INTERCEPT, sB = preview ? st.b2 : s.stats.DEMING_LINE_SLOPE;
+    if (lsShown) drawFittedLine(c, f, lsA, lsB, l.lsWidth, plat::PenStyle::Solid);
+    if (!preview) drawAxisLines(c, dev, b, l.axisWidth);
+    if (structuralShown)
+        drawFittedLine(c, f, sA, sB, option == 2 ? l.structuralSolidWidth : l.structuralWidth,
+                       option == 2 ? plat::PenStyle::Solid : l.structuralStyle);
+    if (preview) drawAxisLines(c, dev, b, 0);
+
+    // The pairs; a centre outside the box is left out, red or not.
+    c.setDrawWidth(0);
+    const plot::MarkerStyle marker = plot::reportMarker(o.POINT_MARKER, dev.marker);
+    if (marker.kind != plot::MarkerKind::None) {
+        const std::array<plot::MarkerStyle, 2> styles{marker, plot::asOutlier(marker)};
+        const bool mark = marksOutliers(s);
+        const double threshold = 4 * pass.meanAbsDiff;
+        std::vector<QPointF> at;
+        std::vector<std::uint8_t> styleOf;
+        at.reserve(n);
+        styleOf.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto ox = px(f, sel.pairs[i][0]), oy = py(f, sel.pairs[i][1]);
+            if (!ox || !oy || *ox < 0 || *ox > f.w || *oy < 0 || *oy > f.h) continue;
+            at.emplace_back(b.left + *ox, b.bottom - *oy);
+            styleOf.push_back(mark && stats::isOutlier(s.stats.PAIR_DIFF[i + 1], threshold) ? 1 : 0);
+        }
+        plot::drawMarkers(c, at, styles, styleOf);
+    }
+
+    // Labels: the main graph's texts.
+    if (divisions >= 4 && divisions <= 10) {
+        plot::AxesStyle a;
+        a.left = b.left, a.top = b.top, a.right = b.right, a.bottom = b.bottom;
+        a.xDivisions = a.yDivisions = divisions;
+        std::vector<QString> xs(std::size_t(divisions + 1)), ys(std::size_t(divisions + 1));
+        for (int k = 0; k <= divisions; ++k) {
+            const std::string& xt = k == 0 ? g.X_MIN_TEXT : k == divisions ? g.X_MAX_TEXT : g.X_TICK_TEXT[std::size_t(k)];
+            const std::string& yt = k == 0 ? g.Y_MIN_TEXT : k == divisions ? g.Y_MAX_TEXT : g.Y_TICK_TEXT[std::size_t(k)];
+            xs[std::size_t(k)] = labelField(xt);
+            ys[std::size_t(k)] = QString::fromStdString(yt);
+        }
+        plot::TickLabelStyle lx;
+        lx.size = l.xLabelSize;
+        lx.every = xLabelEvery(divisions, o.PAGE_SCALE);
+        lx.dx = -(hasPoint(xs[0]) ? l.xShiftPoint : l.xShiftPlain);
+        lx.dy = l.xLabelDy;
+        if (lx.every > 0) plot::drawTickLabels(c, a, plot::Axis::X, lx, xs);
+        plot::TickLabelStyle ly;
+        ly.size = l.yLabelSize;
+        ly.every = plot::monitorLabelStep(divisions);
+        ly.dx = l.yLabelDx;
+        ly.dy = l.yLabelDy;
+        plot::drawTickLabels(c, a, plot::Axis::Y, ly, ys);
+    }
+
+    // The statistics block.
+    if (o.STATS_POSITION != 3) {
+        const QPointF base = o.STATS_POSITION == 2 ? l.statsPos2 : l.statsPos1;
+        c.setFont(QStringLiteral("ＭＳ 明朝"), l.statsSize);
+        c.setTextColour(Colour::entry(pal::Black));
+        for (const plot::StatsRow& r : plot::scatterStatsRows(st, option))
+            c.text(base.x() + l.statsDx, base.y() + r.row * l.statsPitch, QString::fromStdString(r.text));
+    }
+
+    // Axis titles, placed by the lengths of the titles and of the maxima.
+    const int t = cp932::byteLength(num::trim(g.X_AXIS_TITLE)), m = cp932::byteLength(num::trim(g.Y_AXIS_TITLE));
+    const int ny = cp932::byteLength(num::trim(g.Y_MAX_TEXT)), nx = cp932::byteLength(num::trim(g.X_MAX_TEXT));
+    const double w = f.w, h = b.bottom - b.top;
+    const Colour black = Colour::entry(pal::Black);
+    c.setFont(QStringLiteral("ＭＳ 明朝"), l.axisTitleSize);
+    c.setTextColour(black);
+    const QString xTitle = QString::fromStdString(num::trim(g.X_AXIS_TITLE));
+    const QString yTitle = QString::fromStdString(num::trim(g.Y_AXIS_TITLE));
+    if (preview) {
+        c.text(b.left + w / 2 - 3.5 * t, b.bottom + 30, xTitle);
+        c.turnedText(b.left - (14.0 * ny + 14) - 5, b.top + h / 2 + 3.5 * m, yTitle, black);
+    } else {
+        c.text(b.left + w / 2 - 40.0 * t, b.bottom + 25.0 * nx + 350, xTitle);
+        c.turnedText(b.left - 100.0 * ny - 400, b.top + h / 2 + 40.0 * m, yTitle, black);
+    }
+    drawLegend(c, dev, b, o);
+    drawTitleBlock(c, titles, l.titles);
+}
+
+}  // namespace report

@@ -1,0 +1,152 @@
+#include "report/page_dispatch.h"
+
+#include <QPointer>
+
+#include <utility>
+
+#include "mainform/program_error.h"
+#include "platform/dialogs.h"
+#include "report/page_frame.h"
+#include "report/print_job.h"
+
+namespace report {
+
+namespace {
+
+plat::FormWindow* previewWindow(korvel::Session& s, PreviewWindow w)
+{
+    return w == PreviewWindow::Form12 ? s.windows.FORM12_OBJECT.data() : s.windows.FORM14_OBJECT.data();
+}
+
+// A page not built yet: the sheet and a notice on it.
+void drawMissingPage(plat::Canvas& c, const PageDevice& row, korvel::Session& s)
+{
+    drawPreviewSurround(c, row, s.report);
+    c.setFont(QStringLiteral("ＭＳ 明朝"), 14);
+    c.setTextColour(plat::Colour::entry(plat::pal::Black));
+    c.text(row.sheet.left() + 20, row.sheet.top() + 30, QString::fromUtf8(PAGE_NOT_BUILT));
+}
+
+void showBadData(QWidget* owner)
+{
+    plat::msgBox(owner, korvel::badDataMessage(), korvel::BAD_DATA_TITLE, plat::Buttons::OK,
+                 plat::Icon::Information);
+}
+
+void showNotBuilt(QWidget* owner)
+{
+    plat::msgBox(owner, PAGE_NOT_BUILT, PRINT_TITLE, plat::Buttons::OK, plat::Icon::Information);
+}
+
+// While a page prints, its preview stays visible but leaves the top-most
+// layer and takes no input; whatever way the printing ends, it comes back.
+class PreviewAside {
+public:
+    explicit PreviewAside(plat::FormWindow* w) : w_(w)
+    {
+        if (!w_) return;
+        w_->setTopMost(false);
+        w_->setWindowEnabled(false);
+    }
+    ~PreviewAside()
+    {
+        if (!w_) return;
+        w_->setTopMost(true);
+        w_->setWindowEnabled(true);
+    }
+    PreviewAside(const PreviewAside&) = delete;
+    PreviewAside& operator=(const PreviewAside&) = delete;
+
+private:
+    QPointer<plat::FormWindow> w_;
+};
+
+// Pages 1-6: the page's own routine on its paper row, through the one job.
+void printDrawnPage(korvel::Session& s, const PageSlot& slot, plat::FormWindow* owner)
+{
+    if (!slot.draw) {
+        showNotBuilt(owner);
+        return;
+    }
+    const PageDevice row = pageDevice(slot.page, Medium::Paper, s.report);
+    const PageRoutine draw = slot.draw;  // the table may change while the dialog is up
+    runPrintJob(owner, paperSetup(row), [&](plat::Canvas& c) { draw(c, row, s); });
+}
+
+// Pages 7-11: the record taken at the click, handed to the page's module.
+template <class Record>
+bool handOver(const PrintModule<Record>& module, Record (*take)(const korvel::Session&), const korvel::Session& s,
+              QWidget* owner)
+{
+    if (!module) return false;
+    const PrintModule<Record> call = module;
+    const Record record = take(s);
+    call(record, owner);
+    return true;
+}
+
+struct ModuleRow {
+    int page;
+    bool (*print)(const korvel::Session&, QWidget*);
+};
+
+const ModuleRow kModuleRows[] = {
+    {7, [](const korvel::Session& s, QWidget* w) { return handOver(printModules().SEIKAKU_KANKEI, takeAccuracyParams, s, w); }},
+    {8, [](const korvel::Session& s, QWidget* w) { return handOver(printModules().SEIKAKU_KAIKI, takeAccuracyParams, s, w); }},
+    {9, [](const korvel::Session& s, QWidget* w) { return handOver(printModules().SANO_PLOT, takeDiffParams, s, w); }},
+    {10, [](const korvel::Session& s, QWidget* w) { return handOver(printModules().ZANSA_PLOT, takeResidParams, s, w); }},
+    {11, [](const korvel::Session& s, QWidget* w) { return handOver(printModules().SANPUZU, takeScatterParams, s, w); }},
+};
+
+void printByModule(const korvel::Session& s, int page, plat::FormWindow* owner)
+{
+    for (const ModuleRow& r : kModuleRows) {
+        if (r.page != page) continue;
+        if (!r.print(s, owner)) showNotBuilt(owner);
+        return;
+    }
+}
+
+}  // namespace
+
+void previewPage(korvel::Session& s, int page)
+{
+    const PageSlot* slot = pageSlot(page);
+    if (!slot) return;
+    plat::FormWindow* w = previewWindow(s, slot->window);
+    if (!w) return;
+
+    const PageDevice row = pageDevice(page, Medium::Preview, s.report);
+    const PageRoutine draw = slot->draw;
+    bool failed = false;
+    {
+        plat::SurfaceCanvas c(w->surface());
+        plat::SurfaceCanvas::Hold hold(c);
+        try {
+            if (draw)
+                draw(c, row, s);
+            else
+                drawMissingPage(c, row, s);
+        } catch (...) {
+            // A page must never end the program or close a window: what was
+            // drawn stays and the user is told the data cannot be drawn.
+            failed = true;
+        }
+    }
+    w->flushSurface();
+    if (failed) showBadData(w);
+}
+
+void printPage(korvel::Session& s, int page)
+{
+    const PageSlot* slot = pageSlot(page);
+    if (!slot) return;
+    plat::FormWindow* owner = previewWindow(s, slot->window);
+    PreviewAside aside(owner);
+    if (slot->moduleName[0] == '\0')
+        printDrawnPage(s, *slot, owner);
+    else
+        printByModule(s, page, owner);
+}
+
+}  // namespace report

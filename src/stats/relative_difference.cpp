@@ -1,0 +1,43 @@
+#include "stats/relative_difference.h"
+
+#include <cmath>
+
+namespace stats {
+
+DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<double> mean,
+                        std::span<double> diff, std::span<double> rel)
+{
+    DiffPass p;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const double x = pairs[i][0], y = pairs[i][1];
+        const double m = (x + y) / 2.0;
+        const double d = y - x;
+        const double r = x != 0.0 ? std::fabs(d) / x : 0.0;
+        mean[i] = m;
+        diff[i] = d;
+        rel[i] = r;
+        if (m > p.meanMax) p.meanMax = m;
+        if (m < p.meanMin) p.meanMin = m;
+        if (d > p.diffMax) p.diffMax = d;
+        if (d < p.diffMin) p.diffMin = d;
+        p.relSum += std::fabs(r);
+        p.halfSqSum += d * d / 2.0;
+    }
+    if (!pairs.empty()) p.meanRel = p.relSum / static_cast<double>(pairs.size());
+    return p;
+}
+
+bool isRelDiffOutlier(double rel, double meanRel)
+{
+    return rel != 0.0 && std::fabs(rel) >= 4.0 * meanRel;
+}
+
+std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel)
+{
+    std::vector<int> out;
+    for (std::size_t i = 0; i < rel.size(); ++i)
+        if (isRelDiffOutlier(rel[i], meanRel)) out.push_back(static_cast<int>(i) + 1);
+    return out;
+}
+
+}  // namespace stats

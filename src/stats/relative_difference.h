@@ -1,0 +1,31 @@
+#pragma once
+// The relative-difference pass of the accuracy plots (the evaluation window's
+// difference plot and the accuracy report pages): per pair the mean, the
+// difference Y - X and the relative difference, with the screen that flags a
+// pair whose relative difference reaches four times the mean one.
+#include <array>
+#include <span>
+#include <vector>
+
+namespace stats {
+
+// Per pair: mean (X + Y) / 2, difference Y - X and relative difference
+// |Y - X| / X with X's sign (0 for X = 0), written to the three spans (as
+// long as `pairs`); extremes start at -+1E10 and move on strict comparisons.
+struct DiffPass {
+    double meanMin = 1e10, meanMax = -1e10;
+    double diffMin = 1e10, diffMax = -1e10;
+    double relSum = 0;       // A: sum of |relative difference|
+    double halfSqSum = 0;    // S: sum (Y - X)^2 / 2
+    double meanRel = 0;      // A / N; pairs with X = 0 count in N; 0 for no pairs
+};
+DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<double> mean,
+                        std::span<double> diff, std::span<double> rel);
+
+// A pair is an outlier when its relative difference is not 0 and its
+// magnitude reaches 4 x the mean relative difference (unrounded).
+bool isRelDiffOutlier(double rel, double meanRel);
+// Pair numbers (1-based) of the outliers, in pair order.
+std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel);
+
+}  // namespace stats

@@ -1,0 +1,99 @@
+// The graph window's COPY buttons: the check in its standard form, the
+// question, the stored title and the picture on the clipboard.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "graph_fixture.h"
+
+#include "copy/copy_picture.h"
+#include "platform/system.h"
+
+using korvel::testing::GraphFixture;
+using plat::Answer;
+
+namespace {
+
+class GraphCopy : public GraphFixture {
+protected:
+    void TearDown() override
+    {
+        plat::clearClipboard();
+        GraphFixture::TearDown();
+    }
+    void press(korvel::GraphForm& g, const char* button)
+    {
+        g.fire(std::string(button) + "_ON");
+        settle();
+    }
+    static QImage clipboardImage() { return QGuiApplication::clipboard()->image(); }
+};
+
+}  // namespace
+
+TEST_F(GraphCopy, ARefusedBoxEndsTheCommandBeforeTheQuestion)
+{
+    korvel::GraphForm& g = graphWith(10, 0);
+    plat::setClipboardText("kept");
+    g.setText("EDIT19", "0");
+    press(g, "BUTTON46");
+    ASSERT_EQ(messages(), 1);
+    EXPECT_EQ(lastMessage()->title, "BAD DATA");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(plat::clipboardText(), "kept");
+    EXPECT_EQ(s.app.COPY_SOURCE, 0);
+}
+
+TEST_F(GraphCopy, NoLeavesClipboardAndSourceButTheCheckHasDoneItsPart)
+{
+    korvel::GraphForm& g = graphWith(10, 10);
+    plat::setClipboardText("kept");
+    for (int e = 31; e <= 35; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+    g.setText("EDIT17", "Chart");
+    plat::dialogScript().answers = {Answer::No};
+    press(g, "BUTTON47");
+    ASSERT_EQ(messages(), 1);
+    const auto* box = lastMessage();
+    EXPECT_EQ(box->title, "COPY");
+    EXPECT_EQ(box->text, "残差プロットのグラフをクリップ・ボードにコピーします。      \r\nよろしいですか？");
+    EXPECT_EQ(box->buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(box->icon, plat::Icon::Question);
+    EXPECT_EQ(plat::clipboardText(), "kept");
+    EXPECT_EQ(s.app.COPY_SOURCE, 0);
+    EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "");
+    EXPECT_EQ(g.text("EDIT18"), "1.00");  // reformatted by the passing check
+    for (int e = 31; e <= 35; ++e) EXPECT_EQ(s.settings.SETTINGS[size_t(e)], "") << e;
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+}
+
+TEST_F(GraphCopy, YesStoresTheTitleAndCopiesTheScatterArea)
+{
+    korvel::GraphForm& g = graphWith(10, 10);
+    g.setText("EDIT17", "　 Title 　");
+    // Something to recognise in the scatter area.
+    g.surface().setPixel(520, 54, qRgb(1, 2, 3));
+    plat::dialogScript().answers = {Answer::Yes};
+    press(g, "BUTTON48");
+    EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "Title");
+    EXPECT_EQ(s.app.COPY_SOURCE, 3);
+    const QImage bmp = clipboardImage();
+    ASSERT_EQ(bmp.size(), QSize(1280, 1024));
+    EXPECT_EQ(bmp.pixel(0, 20) | 0xFF000000u, qRgb(1, 2, 3));
+    EXPECT_EQ(bmp.pixel(495, 100) | 0xFF000000u, korvel::copy::kPanelColour);
+    EXPECT_EQ(bmp.pixel(1000, 800) | 0xFF000000u, qRgb(255, 255, 255));
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+}
+
+TEST_F(GraphCopy, EachButtonCopiesItsOwnArea)
+{
+    korvel::GraphForm& g = graphWith(10, 10);
+    const std::pair<const char*, QPoint> rows[] = {{"BUTTON46", {0, 150}}, {"BUTTON47", {0, 485}}, {"BUTTON48", {520, 54}}};
+    int source = 0;
+    for (const auto& [button, corner] : rows) {
+        ++source;
+        g.surface().setPixel(corner, qRgb(9, source, 9));
+        plat::dialogScript().answers = {Answer::Yes};
+        press(g, button);
+        EXPECT_EQ(s.app.COPY_SOURCE, source);
+        EXPECT_EQ(clipboardImage().pixel(0, 20) | 0xFF000000u, qRgb(9, source, 9)) << button;
+    }
+}

@@ -1,0 +1,117 @@
+// What every report page keeps, whatever page it is: run over every slot
+// that has a routine, on degenerate and ordinary data, on every row.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include "platform/canvas.h"
+#include "report/accuracy/accuracy_pages.h"
+#include "report/page_device.h"
+#include "report/page_slots.h"
+#include "report/print_params.h"
+#include "state/session.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+struct Fixture {
+    const char* name;
+    std::vector<std::array<double, 2>> pairs;
+};
+
+std::vector<Fixture> fixtures()
+{
+    std::vector<std::array<double, 2>> forty;
+    for (int i = 1; i <= 40; ++i) forty.push_back({double(i), i * 1.1 + (i % 7 == 0 ? 25 : 0)});
+    return {
+        {"no pairs", {}},
+        {"one pair", {{3, 4}}},
+        {"three equal pairs", {{2, 2}, {2, 2}, {2, 2}}},
+        {"five on a line", {{1, 3}, {2, 5}, {3, 7}, {4, 9}, {5, 11}}},
+        {"forty with outliers", forty},
+    };
+}
+
+korvel::Session session(const Fixture& f, const QTemporaryDir& dir)
+{
+    korvel::Session s;
+    s.data.PAIR_COUNT = int(f.pairs.size());
+    s.data.PAIR_TABLE.assign(1, {0, 0});
+    for (const auto& p : f.pairs) s.data.PAIR_TABLE.push_back(p);
+    s.data.DATA_BASE_PATH = dir.filePath("CONTRACT").toStdString();
+    s.data.DATA_NAME = "CONTRACT";
+    s.data.DECIMAL_PLACES = 1;
+    s.evalWindow.ACCURACY_SWITCH = "1";
+    korvel::ReportOptions& o = s.report;
+    o.POINT_MARKER = 3, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1, o.PRINT_FILE_NAME = 1;
+    o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
+    o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = "0.0";
+    o.PRINT_DIFF_X_MAX = o.PRINT_RESID_X_MAX = "50.0";
+    o.PRINT_DIFF_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS = "5";
+    o.PRINT_DIFF_Y_DIVISIONS = o.PRINT_RESID_Y_DIVISIONS = "4";
+    o.PRINT_DIFF_Y_STEP = o.PRINT_RESID_Y_STEP = "5.0";
+    s.mainGraph.SCALE_X = s.mainGraph.SCALE_Y = {0, 0, 10, 50};
+    s.mainGraph.AXIS_DIVISIONS = 5;
+    s.boot.REPLICATIONS = 2;
+    s.boot.BOOT_SLOPES = {0, 1.0, 1.1};
+    s.boot.BOOT_INTERCEPTS = {0, 0.5, -0.5};
+    return s;
+}
+
+bool finite(const plat::RecordingCanvas& c)
+{
+    for (const auto& e : c.entries()) {
+        for (double v : {e.op.p1.x(), e.op.p1.y(), e.op.p2.x(), e.op.p2.y(), e.op.radius, e.op.width,
+                         e.state.font.size})
+            if (!std::isfinite(v)) return false;
+        for (const QPointF& p : e.op.centres)
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(PageContract, EveryBuiltPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
+{
+    korvel::testing::app();
+    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {}), keep9(9, {}), keep10(10, {}), keep11(11, {});
+    const report::ScopedPrintModules keepModules;
+    report::installAccuracyPages();
+    QTemporaryDir dir;
+    struct Row {
+        report::Medium medium;
+        int orientation, scale;
+    };
+    const std::vector<Row> rows = {{report::Medium::Preview, 1, 1}, {report::Medium::Preview, 2, 1},
+                                   {report::Medium::Preview, 1, 2}, {report::Medium::Preview, 2, 2},
+                                   {report::Medium::Paper, 2, 1}};
+    for (const report::PageSlot& slot : report::pageSlots()) {
+        if (!slot.draw) continue;
+        for (const Fixture& f : fixtures())
+            for (const Row& r : rows) {
+                SCOPED_TRACE(std::string(slot.previewName) + " / " + f.name + " / " +
+                             (r.medium == report::Medium::Preview ? "preview " : "paper ") +
+                             std::to_string(r.orientation) + "x" + std::to_string(r.scale));
+                korvel::Session s = session(f, dir);
+                s.report.PAGE_NO = slot.page;
+                s.report.ORIENTATION = r.orientation;
+                s.report.PAGE_SCALE = r.scale;
+                const korvel::ReportOptions before = s.report;
+                const report::PageDevice row = report::pageDevice(slot.page, r.medium, s.report);
+                plat::RecordingCanvas c(QSizeF(1100, 800), r.medium == report::Medium::Preview
+                                                               ? plat::Unit::Pixel
+                                                               : row.unit);
+                ASSERT_NO_THROW(slot.draw(c, row, s));
+                EXPECT_TRUE(finite(c));
+                korvel::ReportOptions after = s.report;
+                if (r.medium == report::Medium::Preview) {
+                    after.PAGE_FRAME_LEFT = before.PAGE_FRAME_LEFT, after.PAGE_FRAME_RIGHT = before.PAGE_FRAME_RIGHT;
+                    after.PAGE_FRAME_TOP = before.PAGE_FRAME_TOP, after.PAGE_FRAME_BOTTOM = before.PAGE_FRAME_BOTTOM;
+                }
+                EXPECT_EQ(after, before);
+            }
+    }
+}

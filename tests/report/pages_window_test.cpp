@@ -1,0 +1,159 @@
+// Pages 2 to 5 through the dispatch: drawn on the preview window and
+// printed, with what each leaves in the shared records.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "files/side_files.h"
+#include "help/stub_window.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "report/page_dispatch.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+bool topMost(const plat::FormWindow& w) { return bool(w.windowFlags() & Qt::WindowStaysOnTopHint); }
+
+class PagesWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        korvel::testing::app();
+        ASSERT_TRUE(dir.isValid());
+        plat::dialogScript().start();
+        window = korvel::testing::stubWindow("FORM12", "BUTTON54", QRect(10, 10, 20, 20));
+        window->setClientSize(QSize(1018, 740));
+        window->show();
+        window->setTopMost(true);
+        s.windows.FORM12_OBJECT = window.get();
+
+        s.data.DATA_BASE_PATH = dir.filePath("SAMPLE1").toStdString();
+        s.data.DATA_NAME = "SAMPLE1";
+        s.data.DECIMAL_PLACES = 1;
+        s.data.PAIR_TABLE.assign(1, {0, 0});
+        s.data.X_TEXT.assign(1, "");
+        s.data.Y_TEXT.assign(1, "");
+        for (int i = 1; i <= 12; ++i) {
+            const double x = 10.0 * i, y = i == 7 ? x + 9 : x + (i % 2 ? 0.5 : -0.5);
+            s.data.PAIR_TABLE.push_back({x, y});
+            s.data.X_TEXT.push_back(std::to_string(x));
+            s.data.Y_TEXT.push_back(std::to_string(y));
+        }
+        s.data.PAIR_COUNT = 12;
+        korvel::MainGraphSettings& g = s.mainGraph;
+        g.AXIS_DIVISIONS = 4;
+        g.SCALE_X = g.SCALE_Y = {0, 0, 30, 120};
+        g.X_MIN_TEXT = g.Y_MIN_TEXT = "0.0";
+        g.X_MAX_TEXT = g.Y_MAX_TEXT = "120.0";
+        s.stats.LS_LINE_SLOPE = 1;
+        s.stats.RESIDUAL_SD = 1;
+        s.graphWindow.RESID_X_MAX = 120;
+        s.graphWindow.PRECISION_MODE = 1;
+        korvel::ReportOptions& o = s.report;
+        o.POINT_MARKER = 1;
+        o.PRINT_GRID = 1;
+        o.MARK_OUTLIERS = 1;
+        o.ORIENTATION = 1;
+        o.PAGE_SCALE = 1;
+        o.PRINT_DIFF_X_MIN = "0.0";
+        o.PRINT_DIFF_X_MAX = "120.0";
+        o.PRINT_DIFF_X_DIVISIONS = "4";
+        o.PRINT_DIFF_Y_DIVISIONS = "4";
+        o.PRINT_DIFF_Y_STEP = "2.5";
+        o.PRINT_RESID_Y_DIVISIONS = "4";
+        o.PRINT_RESID_Y_STEP = "1.0";
+        o.PRINT_PRECISION_LIMIT = "1.0";
+    }
+    void TearDown() override
+    {
+        plat::PrinterJob::setPdfOverride({});
+        plat::dialogScript().stop();
+    }
+    int silverPixels() const
+    {
+        int n = 0;
+        const QImage& img = window->surface();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == 0xC0C0C0u;
+        return n;
+    }
+
+    QTemporaryDir dir;
+    korvel::Session s;
+    std::unique_ptr<plat::FormWindow> window;
+};
+
+}  // namespace
+
+TEST_F(PagesWindow, PreviewsLeaveTheirSharedRecords)
+{
+    report::previewPage(s, 2);
+    EXPECT_EQ(s.report.PAGE_FRAME_LEFT, 270);
+    EXPECT_EQ(s.report.PAGE_FRAME_BOTTOM, 600);
+    EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);  // pair 7
+    EXPECT_DOUBLE_EQ(s.graphWindow.DIFF_Y_MAX_GUIDE, 9);
+    EXPECT_DOUBLE_EQ(s.graphWindow.DIFF_X_MAX_GUIDE, 119.75);  // mean of pair 12, 2 decimals
+    EXPECT_TRUE(plat::dialogScript().shown.empty());
+
+    s.report.ORIENTATION = 2;
+    report::previewPage(s, 3);
+    EXPECT_EQ(s.report.PAGE_FRAME_LEFT, 90);
+    report::previewPage(s, 5);
+    EXPECT_DOUBLE_EQ(s.stats.LS_LINE_SLOPE, s.stats.LS_SLOPE);  // the drawn line
+}
+
+TEST_F(PagesWindow, GridOptionAndTitleOnly)
+{
+    for (const int page : {2, 3, 4}) {
+        s.report.PRINT_GRID = 1;
+        report::previewPage(s, page);
+        const int withGrid = silverPixels();
+        s.report.PRINT_GRID = 0;
+        report::previewPage(s, page);
+        EXPECT_GT(withGrid, silverPixels() + 100) << page;  // the rings of the area stay
+    }
+    s.report.TITLE_ONLY = 1;
+    s.graphWindow.DIFF_X_MAX_GUIDE = 5;
+    s.outliers.GRAPH_OUTLIERS_FOUND = 3;
+    s.stats.PAIR_DIFF.assign(1, 0);
+    report::previewPage(s, 3);
+    report::previewPage(s, 4);
+    EXPECT_EQ(s.graphWindow.DIFF_X_MAX_GUIDE, 5);
+    EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 3);
+    EXPECT_EQ(s.stats.PAIR_DIFF.size(), 1u);
+}
+
+TEST_F(PagesWindow, PrintedOrCancelled)
+{
+    files::SettingsFields first{}, second{};
+    first[6] = "5";
+    second[6] = "8";
+    ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), first).ok);
+    for (const int page : {2, 3, 4, 5}) {
+        SCOPED_TRACE(page);
+        const QString pdf = dir.filePath(QStringLiteral("p%1.pdf").arg(page));
+        plat::PrinterJob::setPdfOverride(pdf.toStdString());
+        report::printPage(s, page);
+        EXPECT_TRUE(QFile::exists(pdf));
+        EXPECT_TRUE(window->windowEnabled());
+        EXPECT_TRUE(topMost(*window));
+        EXPECT_EQ(s.settings.MAIN_DIVISIONS, "5");
+    }
+    // Cancel: nothing printed, no shared record touched.
+    plat::PrinterJob::setPdfOverride({});
+    for (const int page : {2, 3, 4, 5}) {
+        plat::dialogScript().start();
+        plat::dialogScript().answers.push_back(plat::Answer::Cancel);
+        const korvel::StatResults before = s.stats;
+        const korvel::GraphWindowSettings guides = s.graphWindow;
+        s.settings.MAIN_DIVISIONS = "x";
+        report::printPage(s, page);
+        EXPECT_EQ(s.settings.MAIN_DIVISIONS, "x");
+        EXPECT_EQ(s.stats.PAIR_DIFF, before.PAIR_DIFF);
+        EXPECT_EQ(s.graphWindow.DIFF_X_MAX_GUIDE, guides.DIFF_X_MAX_GUIDE);
+        EXPECT_TRUE(window->windowEnabled());
+        EXPECT_TRUE(topMost(*window));
+    }
+}

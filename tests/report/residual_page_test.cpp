@@ -1,0 +1,241 @@
+// The residual page on a recording canvas through both device rows.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <optional>
+#include <vector>
+
+#include "files/side_files.h"
+#include "platform/canvas.h"
+#include "report/page_device.h"
+#include "report/page_slots.h"
+#include "report/report_pages.h"
+#include "state/session.h"
+#include "support/app_fixture.h"
+
+using plat::DrawOp;
+using report::Medium;
+
+namespace {
+
+struct AppEnv : ::testing::Environment {
+    void SetUp() override { korvel::testing::app(); }
+};
+const auto* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnv);
+
+plat::RecordingCanvas recorder(Medium m)
+{
+    return m == Medium::Preview ? plat::RecordingCanvas({1018, 740}, plat::Unit::Pixel)
+                                : plat::RecordingCanvas({827, 1169}, plat::Unit::HundredthInch);
+}
+
+// Pairs on the line y = x with residuals e = Y - X (RESIDUAL_SD 1), X on 0..100.
+struct Fixture {
+    QTemporaryDir dir;
+    korvel::Session s;
+
+    explicit Fixture(const std::vector<std::array<double, 2>>& pairs)
+    {
+        s.data.DATA_BASE_PATH = dir.filePath("D").toStdString();
+        s.data.DATA_NAME = "SAMPLE1";
+        s.data.DECIMAL_PLACES = 1;
+        s.data.PAIR_COUNT = int(pairs.size());
+        s.data.PAIR_TABLE.assign(1, {0, 0});
+        for (const auto& p : pairs) s.data.PAIR_TABLE.push_back(p);
+        s.stats.LS_LINE_INTERCEPT = 0;
+        s.stats.LS_LINE_SLOPE = 1;
+        s.stats.RESIDUAL_SD = 1;
+        s.graphWindow.RESID_X_MIN = 0;
+        s.graphWindow.RESID_X_MAX = 100;
+        s.mainGraph.AXIS_DIVISIONS = 4;
+        s.mainGraph.X_MIN_TEXT = "0";
+        s.mainGraph.X_TICK_TEXT = {"", "25", "50", "75"};
+        s.mainGraph.X_MAX_TEXT = "100";
+        s.mainGraph.Y_MAX_TEXT = "  200.0";
+        korvel::ReportOptions& o = s.report;
+        o.POINT_MARKER = 1;
+        o.PRINT_GRID = 1;
+        o.MARK_OUTLIERS = 1;
+        o.ORIENTATION = 1;
+        o.PAGE_SCALE = 1;
+        o.PRINT_RESID_Y_DIVISIONS = "4";
+        o.PRINT_RESID_Y_STEP = "0.5";
+        s.graphWindow.PRECISION_MODE = 1;
+    }
+};
+
+bool hasLine(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2)
+{
+    for (const auto& e : c.of(DrawOp::Kind::Line))
+        if (e.op.p1 == QPointF(x1, y1) && e.op.p2 == QPointF(x2, y2)) return true;
+    return false;
+}
+
+std::optional<QPointF> textAt(const plat::RecordingCanvas& c, const QString& t)
+{
+    for (const auto& e : c.entries())
+        if ((e.op.kind == DrawOp::Kind::Text || e.op.kind == DrawOp::Kind::TurnedText) && e.op.text == t) return e.op.p1;
+    return std::nullopt;
+}
+
+std::vector<QPointF> textsWith(const plat::RecordingCanvas& c, const QString& trimmed)
+{
+    std::vector<QPointF> at;
+    for (const auto& e : c.of(DrawOp::Kind::Text))
+        if (e.op.text.trimmed() == trimmed) at.push_back(e.op.p1);
+    return at;
+}
+
+std::vector<double> yOfLinesFrom(const plat::RecordingCanvas& c, double x1, double x2, int palette)
+{
+    std::vector<double> ys;
+    for (const auto& e : c.of(DrawOp::Kind::Line))
+        if (e.op.p1.x() == x1 && e.op.p2.x() == x2 && e.op.p1.y() == e.op.p2.y() && e.op.outline.index() == palette)
+            ys.push_back(e.op.p1.y());
+    return ys;
+}
+
+std::vector<QPointF> discs(const plat::RecordingCanvas& c, std::optional<int> fill = {})
+{
+    std::vector<QPointF> at;
+    for (const auto& e : c.of(DrawOp::Kind::FillCircle))
+        if (!fill || e.op.fill.index() == *fill) at.push_back(e.op.p1);
+    return at;
+}
+
+report::PageDevice row(Medium m, const korvel::Session& s) { return report::pageDevice(4, m, s.report); }
+
+}  // namespace
+
+TEST(ResidualPage, PreviewPanelLabelsAndTitle)
+{
+    // e = +1.5 -> 1 above; -1.5 -> 2 below; X 10.9 -> offset 31 (floor of 31.6)
+    Fixture f({{50, 51.5}, {50, 48.5}, {10.9, 10.9}, {0, 0}});
+    auto c = recorder(Medium::Preview);
+    report::drawResidualPage(c, row(Medium::Preview, f.s), f.s);
+    EXPECT_EQ(f.s.report.PAGE_FRAME_RIGHT, 750);
+    EXPECT_TRUE(hasLine(c, 400, 275, 690, 275));
+    for (const double x : {472, 545, 617}) EXPECT_TRUE(hasLine(c, x, 355, x, 351)) << x;
+    // h = 0.5 * 4 = 2: levels of 4 divisions 20 apart.
+    EXPECT_EQ(yOfLinesFrom(c, 400, 690, plat::pal::Silver), (std::vector<double>{255, 235, 215, 295, 315, 335}));
+    const double h = 2;
+    EXPECT_EQ(discs(c), (std::vector<QPointF>{{545, 275 - std::floor(1.5 / h * 80)},
+                                              {545, 275 - std::floor(-1.5 / h * 80)},
+                                              {400 + std::floor(10.9 / 100 * 290), 275},
+                                              {400, 275}}));
+    // X labels of the main graph at 285, 357.5, ... y 364; Y labels x 318.
+    const double xs[] = {285, 357.5, 430, 502.5, 575};
+    const char* texts[] = {"0", "25", "50", "75", "100"};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(textsWith(c, texts[k]).front(), QPointF(xs[k], 364)) << texts[k];
+    const char* ys[] = {"2.0", "1.5", "1.0", "0.5", "0.0", "-0.5", "-1.0", "-1.5", "-2.0"};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(textsWith(c, ys[i]).back(), QPointF(318, 190 + 20 * i)) << ys[i];
+    // Title: the bottom label "-2.0" is 4 bytes: 400 - 48 - 20, mid + 48.
+    EXPECT_EQ(textAt(c, "残差(標準化残差)"), QPointF(332, 323));
+    EXPECT_EQ(f.s.stats.PAIR_MEAN.size(), 1u);  // the preview writes differences only
+    EXPECT_DOUBLE_EQ(f.s.stats.PAIR_DIFF[1], -1.5);
+}
+
+TEST(ResidualPage, OutliersAreRedByTheUnroundedMean)
+{
+    Fixture f({{10, 10}, {20, 20}, {30, 30}, {40, 39}});
+    auto c = recorder(Medium::Preview);
+    report::drawResidualPage(c, row(Medium::Preview, f.s), f.s);
+    // m = 0.25: the fourth pair's |d| = 1 reaches 4m.
+    EXPECT_EQ(discs(c, plat::pal::Red).size(), 1u);
+    f.s.report.MARK_OUTLIERS = 0;
+    auto c2 = recorder(Medium::Preview);
+    report::drawResidualPage(c2, row(Medium::Preview, f.s), f.s);
+    EXPECT_TRUE(discs(c2, plat::pal::Red).empty());
+}
+
+TEST(ResidualPage, PaperRowPositions)
+{
+    // X 0..8 on a 460 box: ticks at +115, +230, +345; residuals +-2.005
+    // at h = 2: the top edge is drawn, the bottom one below it skipped.
+    Fixture f({{4, 5}, {0, -2}, {4, 6.005}, {4, 1.995}, {-0.1, -0.1}, {8, 8}});
+    f.s.graphWindow.RESID_X_MAX = 8;
+    f.s.report.PRINT_FILE_NAME = 1;
+    auto c = recorder(Medium::Paper);
+    report::drawResidualPage(c, row(Medium::Paper, f.s), f.s);
+    EXPECT_TRUE(hasLine(c, 230, 510, 690, 510));
+    for (const double x : {345, 460, 575}) EXPECT_TRUE(hasLine(c, x, 660, x, 656)) << x;
+    EXPECT_EQ(textAt(c, "FILE NAME ： SAMPLE1.CSV"), QPointF(10, 5));
+    EXPECT_EQ(discs(c), (std::vector<QPointF>{{460, 435}, {230, 660}, {460, 360}, {690, 510}}));
+    // Y labels every second of 4: x 135 at 354, 429 ... 654.
+    EXPECT_EQ(textsWith(c, "2.0").back(), QPointF(135, 354));
+    EXPECT_EQ(textsWith(c, "0.0").back(), QPointF(135, 504));
+    EXPECT_EQ(textsWith(c, "-2.0").back(), QPointF(135, 654));
+    EXPECT_TRUE(textsWith(c, "1.5").empty());
+    // X labels at B + 8, shift 136 without a point.
+    EXPECT_EQ(textsWith(c, "0").front(), QPointF(94, 668));
+    // Title placed by the main graph's Y maximum "200.0": 230 - 50 - 40.
+    EXPECT_EQ(textAt(c, "残差(標準化残差)"), QPointF(140, 566));
+    EXPECT_DOUBLE_EQ(f.s.stats.PAIR_MEAN[1], 4.5);
+}
+
+TEST(ResidualPage, BoxesTitlesAndTitleOnly)
+{
+    struct Case {
+        Medium m;
+        int orientation, scale;
+        double l, t, r, b;
+    };
+    const Case cases[] = {
+        {Medium::Preview, 1, 1, 400, 195, 690, 355}, {Medium::Preview, 2, 2, 410, 215, 600, 325},
+        {Medium::Preview, 3, 1, 220, 215, 510, 375},  // another pair: hung from the landscape sheet
+        {Medium::Paper, 2, 1, 380, 230, 840, 530},   {Medium::Paper, 3, 0, 230, 360, 690, 660},
+    };
+    for (const Case& k : cases) {
+        Fixture f({{1, 1}, {2, 2}});
+        f.s.report.ORIENTATION = k.orientation;
+        f.s.report.PAGE_SCALE = k.scale;
+        f.s.report.TITLE_ONLY = 1;
+        ASSERT_TRUE(files::updateTitleFields(f.s.hdiPath(), {{7, "ABCDEFGHIJ"}, {8, "xy"}, {9, "18"}}).write.ok);
+        auto c = recorder(k.m);
+        report::drawResidualPage(c, row(k.m, f.s), f.s);
+        EXPECT_EQ(f.s.stats.PAIR_DIFF.size(), 1u);
+        const auto at = textAt(c, "ABCDEFGHIJ");
+        ASSERT_TRUE(at);
+        EXPECT_EQ(at->y(), k.b + (k.m == Medium::Preview ? 60 : 80)) << k.orientation << "/" << k.scale;
+        f.s.report.TITLE_ONLY = 0;
+        auto c2 = recorder(k.m);
+        report::drawResidualPage(c2, row(k.m, f.s), f.s);
+        bool frame = false;
+        for (const auto& e : c2.of(DrawOp::Kind::Box))
+            frame = frame || (e.op.p1 == QPointF(k.l, k.t) && e.op.p2 == QPointF(k.r, k.b));
+        EXPECT_TRUE(frame) << k.orientation << "/" << k.scale;
+    }
+}
+
+TEST(ResidualPage, DegenerateDataDrawWithoutThrowing)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::array<double, 2>> pairs;
+        double xMin, xMax, sd;
+        const char *yDiv, *step;
+        int divisions;
+    };
+    const Case cases[] = {
+        {"no pairs", {}, 0, 10, 1, "4", "1", 4},
+        {"empty X range", {{1, 2}}, 5, 5, 1, "4", "1", 4},
+        {"no residual SD", {{1, 2}, {3, 5}}, 0, 10, 0, "4", "1", 4},
+        {"zero half range", {{1, 2}, {3, 5}}, 0, 10, 1, "4", "0", 4},
+        {"empty copies", {{1, 2}}, 0, 10, 1, "", "", 0},
+        {"many divisions", {{1, 2}}, 0, 10, 1, "4", "1", 40},
+    };
+    for (const Case& k : cases) {
+        for (const Medium m : {Medium::Preview, Medium::Paper}) {
+            Fixture f(k.pairs);
+            f.s.graphWindow.RESID_X_MIN = k.xMin;
+            f.s.graphWindow.RESID_X_MAX = k.xMax;
+            f.s.stats.RESIDUAL_SD = k.sd;
+            f.s.report.PRINT_RESID_Y_DIVISIONS = k.yDiv;
+            f.s.report.PRINT_RESID_Y_STEP = k.step;
+            f.s.mainGraph.AXIS_DIVISIONS = k.divisions;
+            auto c = recorder(m);
+            EXPECT_NO_THROW(report::pageSlot(4)->draw(c, row(m, f.s), f.s)) << k.what;
+        }
+    }
+}

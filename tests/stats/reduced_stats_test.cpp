@@ -1,0 +1,81 @@
+// The statistics of the pairs kept without their outliers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "stats/reduced_stats.h"
+
+namespace {
+
+using stats::CalcOutcome;
+using stats::reducedStatistics;
+
+TEST(ReducedStatistics, FourKeptPairsGiveThePanelValues)
+{
+    const std::vector<double> x{10.0, 12.0, 9.5, 11.0}, y{10.2, 11.9, 9.5, 11.3};
+    const auto r = reducedStatistics(x, y, "1.00", false);
+    ASSERT_FALSE(r.refused());
+    EXPECT_EQ(r.panel.n, 4u);
+    EXPECT_NEAR(r.panel.meanX, 10.625, 1e-12);
+    EXPECT_NEAR(r.panel.meanY, 10.725, 1e-12);
+    EXPECT_NEAR(r.panel.r, 0.9864, 0.00005);
+    EXPECT_EQ(r.panel.pearsonLabel, "( p<0.05 )");
+    EXPECT_EQ(r.panel.rs, 1.0);
+    EXPECT_EQ(r.panel.spearmanLabel, "");  // a perfect rs gets no test
+    EXPECT_NEAR(r.panel.lsIntercept, 0.5322, 0.00005);
+    EXPECT_NEAR(r.panel.lsSlope, 0.9593, 0.00005);
+    EXPECT_NEAR(r.syx, 0.21668, 0.000005);
+    EXPECT_TRUE(r.panel.showSyx);
+    EXPECT_NEAR(r.panel.structuralIntercept, 0.3961, 0.00005);
+    EXPECT_NEAR(r.panel.structuralSlope, 0.9721, 0.00005);
+    EXPECT_NEAR(r.panel.structuralSyx, 0.1559, 0.00005);
+    EXPECT_FALSE(r.lsSyxUnavailable);
+    EXPECT_FALSE(r.demingSyxUnavailable);
+}
+
+TEST(ReducedStatistics, SwitchesAndEdges)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> x, y;
+        bool skipSpearman;
+        bool lsSyxOff, demingSyxOff, line;
+        double syx;
+        const char* pearsonLabel;
+        double rs;
+    };
+    const Case cases[] = {
+        // Two pairs: no tests, no Syx of either line, rs still computed.
+        {"two pairs", {1, 2}, {3, 5}, false, true, true, true, 0, "", 1},
+        // Points on the line y = x: the variance term is exactly 0.
+        {"V exactly 0", {0, 1, 2}, {0, 1, 2}, false, false, false, true, 0, "", 1},
+        // Skipped rs reads 0 while r has its test.
+        {"skipped rs", {1, 2, 3, 4, 5}, {2, 1, 4, 3, 6}, true, false, false, true, 1.2649111, "( N.S. )", 0},
+        // Sxy = 0: no structural line and no Syx'.
+        {"no covariance", {1, 2, 3}, {1, 3, 1}, false, false, true, false, 1.6329932, "( N.S. )", 0.125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = reducedStatistics(c.x, c.y, "1.00", c.skipSpearman);
+        ASSERT_FALSE(r.refused());
+        EXPECT_EQ(r.lsSyxUnavailable, c.lsSyxOff);
+        EXPECT_EQ(r.demingSyxUnavailable, c.demingSyxOff);
+        EXPECT_EQ(r.panel.showStructuralSyx, !c.demingSyxOff);
+        EXPECT_EQ(r.panel.showStructuralLine, c.line);
+        EXPECT_NEAR(r.syx, c.syx, 1e-6);
+        EXPECT_EQ(r.panel.pearsonLabel, c.pearsonLabel);
+        EXPECT_EQ(r.panel.rs, c.rs);
+        if (c.demingSyxOff) EXPECT_EQ(r.panel.structuralSyx, 0.0);
+    }
+}
+
+TEST(ReducedStatistics, SetsWithoutACorrelationAreRefused)
+{
+    const std::vector<double> one{1}, same{4, 4, 4}, spread{1, 2, 3};
+    EXPECT_EQ(reducedStatistics(one, one, "1.00", false).calc.outcome, CalcOutcome::TooFewPairs);
+    EXPECT_EQ(reducedStatistics(same, spread, "1.00", false).calc.outcome, CalcOutcome::NoSpread);
+    EXPECT_EQ(reducedStatistics(spread, same, "1.00", false).calc.outcome, CalcOutcome::NoSpread);
+    EXPECT_TRUE(reducedStatistics(same, spread, "1.00", false).refused());
+}
+
+}  // namespace
