@@ -12,6 +12,7 @@
 #include "mainform/progress_panel.h"
 #include "calc/monitor.h"
 #include "params/scale_check.h"
+#include "params/settings_writers.h"
 #include "entry/entry_handlers.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
@@ -59,8 +60,8 @@ int plotColour(const Session& s)
 // Non-empty stored titles go into the title boxes.
 void putStoredTitles(MainForm& m, const files::SettingsFields& f)
 {
-    if (const std::string t = num::trim(f[0]); !t.empty()) m.setText("EDIT6", t);
-    if (const std::string t = num::trim(f[1]); !t.empty()) m.setText("EDIT11", t);
+    if (const std::string t = num::trim(f[files::VscField::AXIS_X_TITLE]); !t.empty()) m.setText("EDIT6", t);
+    if (const std::string t = num::trim(f[files::VscField::AXIS_Y_TITLE]); !t.empty()) m.setText("EDIT11", t);
 }
 
 // The number of divisions the combo shows (" 5"); 5 should it show none.
@@ -148,11 +149,13 @@ void scaleAxes(MainForm& m)
         const files::SettingsRead side = files::readSettingsFile(sideFile(s));
         if (side.found) {
             const files::SettingsFields& f = side.fields;
-            s.settings.MAIN_DIVISIONS = f[6];
-            for (int k = 8; k <= 15; ++k) s.settings.SETTINGS[static_cast<size_t>(k)] = f[static_cast<size_t>(k - 1)];
-            s.graphWindow.PRECISION_LIMIT = num::trim(f[27]);
+            s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
+            // The graph window's settings as stored.
+            for (int k = files::VscField::number(files::VscField::GRAPH_DIFF_X_MIN); k <= files::VscField::number(files::VscField::GRAPH_TITLE); ++k)
+                s.settings.SETTINGS[files::settingsEntryOf(files::VscField::of(k))] = f[files::VscField::of(k)];
+            s.graphWindow.PRECISION_LIMIT = num::trim(f[files::VscField::PRECISION_LIMIT]);
             putStoredTitles(m, f);
-            if (!num::trim(f[2]).empty()) {
+            if (!num::trim(f[files::VscField::MAIN_X_MIN]).empty()) {
                 plat::pause(20);
                 s.app.CALC_PASS_COUNT = 0;
                 MONITA(m);
@@ -162,7 +165,7 @@ void scaleAxes(MainForm& m)
     }
 
     if (const files::SettingsRead side = files::readSettingsFile(sideFile(s)); side.found) {
-        s.settings.MAIN_DIVISIONS = side.fields[6];
+        s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
         putStoredTitles(m, side.fields);
     }
     plat::Control& combo = m.control("COMBO1");
@@ -197,11 +200,11 @@ void KEISAN(MainForm& m)
     // limit; a damaged one gives what it holds.
     const files::SettingsRead side = files::readSettingsFile(sideFile(s));
     if (side.found) {
-        s.settings.MAIN_DIVISIONS = side.fields[6];
-        m.setText("EDIT34", num::trim(side.fields[26]));
+        s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
+        m.setText("EDIT34", num::trim(side.fields[files::VscField::LAMBDA_TEXT]));
     }
     s.stats.LAMBDA_TEXT = num::trim(m.text("EDIT34"));
-    s.graphWindow.PRECISION_LIMIT = side.found ? num::trim(side.fields[27]) : std::string();
+    s.graphWindow.PRECISION_LIMIT = side.found ? num::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
     s.graphWindow.PLOT_COLOR = plotColour(s);
 
     plat::Control& list = m.control("LIST1");
@@ -266,12 +269,7 @@ void BUTTON1_ON(MainForm& m)
     // The side file keeps the titles, lambda and the precision limit; every
     // stored scale goes, so the run scales the axes itself. It is written
     // before anything changes, so a failed write leaves the window as it was.
-    files::SettingsFields fields{};
-    fields[0] = num::trim(m.text("EDIT6"));
-    fields[1] = num::trim(m.text("EDIT11"));
-    fields[26] = num::trim(s.stats.LAMBDA_TEXT);
-    fields[27] = num::trim(s.graphWindow.PRECISION_LIMIT);
-    files::throwIfFailed(files::writeSettingsFile(sideFile(s), fields));
+    writeVsc(m, VscWriter::CalcStart);
 
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");

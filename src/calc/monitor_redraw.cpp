@@ -86,15 +86,15 @@ struct AxisControls {
     const char* minBox;
     const char* stepBox;
     const char* maxBox;
-    int minField;  // side-file fields (1-based)
-    int stepField;
+    files::VscField::Id minField;  // side-file fields
+    files::VscField::Id stepField;
 };
 
 // The scale of one axis from its minimum and step boxes (or stored fields).
 stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const AxisControls& a)
 {
-    const auto& minText = f[size_t(a.minField - 1)];
-    const auto& stepText = f[size_t(a.stepField - 1)];
+    const auto& minText = f[a.minField];
+    const auto& stepText = f[a.stepField];
     if (!num::trim(minText).empty())
         m.setText(a.minBox, minText);
     double lo = 0, step = 0;
@@ -115,8 +115,8 @@ void showScale(MainForm& m, const AxisControls& a, const stats::AxisScale& sc, S
     m.setText(a.maxBox, num::trim(t.maxText));
 }
 
-const AxisControls kXAxis{"EDIT8", "EDIT7", "EDIT10", 3, 4};
-const AxisControls kYAxis{"EDIT13", "EDIT12", "EDIT15", 5, 6};
+const AxisControls kXAxis{"EDIT8", "EDIT7", "EDIT10", files::VscField::MAIN_X_MIN, files::VscField::MAIN_X_INTERVAL};
+const AxisControls kYAxis{"EDIT13", "EDIT12", "EDIT15", files::VscField::MAIN_Y_MIN, files::VscField::MAIN_Y_INTERVAL};
 
 // The parameter stage and the drawing of one redraw, from the row count on.
 void redrawOnce(MainForm& m)
@@ -137,10 +137,11 @@ void redrawOnce(MainForm& m)
     const files::SettingsRead read = files::readSettingsFile(s.vscPath());
     const files::SettingsFields& f = read.fields;
     if (read.found)
-        s.settings.MAIN_DIVISIONS = f[6];
-    for (int field = 17; field <= 26; ++field)
-        s.settings.SETTINGS[size_t(field + 14)] = num::trim(f[size_t(field - 1)]);
-    s.graphWindow.PRECISION_LIMIT = num::trim(f[27]);
+        s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
+    // The evaluation window's settings as stored.
+    for (int k = files::VscField::number(files::VscField::EVAL_DIFF_X_MIN); k <= files::VscField::number(files::VscField::EVAL_RESID_Y_DIVISIONS); ++k)
+        s.settings.SETTINGS[files::settingsEntryOf(files::VscField::of(k))] = num::trim(f[files::VscField::of(k)]);
+    s.graphWindow.PRECISION_LIMIT = num::trim(f[files::VscField::PRECISION_LIMIT]);
     PROGRESS_BLOCKS(m, 2);
 
     // Divisions: " 5" unless the stored choice names an entry of the list.
@@ -163,10 +164,10 @@ void redrawOnce(MainForm& m)
         const char* box;
         const char* copy;
         const char* fallback;
-        int field;
+        files::VscField::Id field;
     };
-    for (const Title& t : {Title{"EDIT6", "EDIT9", "X-axis", 1}, Title{"EDIT11", "EDIT14", "Y-axis", 2}}) {
-        const std::string& stored = f[size_t(t.field - 1)];
+    for (const Title& t : {Title{"EDIT6", "EDIT9", "X-axis", files::VscField::AXIS_X_TITLE}, Title{"EDIT11", "EDIT14", "Y-axis", files::VscField::AXIS_Y_TITLE}}) {
+        const std::string& stored = f[t.field];
         if (!num::trim(stored).empty())
             m.setText(t.box, stored);
         if (num::trim(m.text(t.box)).empty())
@@ -175,8 +176,8 @@ void redrawOnce(MainForm& m)
     }
 
     // Decimals.
-    if (!num::trim(f[15]).empty())
-        guarded([&] { s.data.DECIMAL_PLACES_SETTING = num::toInt16(num::val(f[15])); });
+    if (!num::trim(f[files::VscField::DECIMAL_PLACES_SETTING]).empty())
+        guarded([&] { s.data.DECIMAL_PLACES_SETTING = num::toInt16(num::val(f[files::VscField::DECIMAL_PLACES_SETTING])); });
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
     const int d = s.data.DECIMAL_PLACES;
     showDecimals(m, d);
@@ -196,7 +197,7 @@ void redrawOnce(MainForm& m)
 
     // Storing step: the first redraw after opening a data file whose side
     // file shows the graph window was used goes straight on to that window.
-    if (num::trim(s.settings.SETTINGS[8]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
+    if (num::trim(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
         return;
     storeMainSettingsForGraph(m, false);
     m.commands.showGraphWindow(m, true);

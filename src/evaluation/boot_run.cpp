@@ -3,6 +3,7 @@
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -168,7 +169,7 @@ struct Run {
     plot::ScatterScale scatter;
     Colour background = plot::windowColour();
 
-    const std::string& field(int k) const { return fields[static_cast<std::size_t>(k - 1)]; }
+    const std::string& field(files::VscField::Id k) const { return fields[k]; }
     bool form3Open() const { return m.s.windows.FORM3_OBJECT; }
 };
 
@@ -257,8 +258,8 @@ void setUp(Run& r)
     plot::drawZeroLine(c, kEvalDifference);
     plot::drawFrameLine(c, kDiffBox);
 
-    r.diffXDivisions = divisionsFrom(r.f, "COMBO5", s.graphWindow.DIFF_X_DIVISIONS, r.field(19));
-    r.diffYDivisions = divisionsFrom(r.f, "COMBO6", s.graphWindow.DIFF_Y_DIVISIONS, r.field(21));
+    r.diffXDivisions = divisionsFrom(r.f, "COMBO5", s.graphWindow.DIFF_X_DIVISIONS, r.field(files::VscField::EVAL_DIFF_X_DIVISIONS));
+    r.diffYDivisions = divisionsFrom(r.f, "COMBO6", s.graphWindow.DIFF_Y_DIVISIONS, r.field(files::VscField::EVAL_DIFF_Y_DIVISIONS));
     r.d = s.data.DECIMAL_PLACES;
     r.unit = stats::decimalUnit(s.data.DECIMAL_PLACES_SETTING);
 }
@@ -297,7 +298,10 @@ void differencePlot(Run& r)
     s.graphWindow.DIFF_X_MAX_GUIDE = num::val(eval::diffXMaxGuide(pass));
     r.listRows = {eval::fourMeanRow(pass.meanRel)};
 
-    eval::DiffStored stored{r.field(8), r.field(17), r.field(9), r.field(18), r.field(11), r.field(20)};
+    using F = files::VscField;
+    eval::DiffStored stored{r.field(F::GRAPH_DIFF_X_MIN),      r.field(F::EVAL_DIFF_X_MIN),
+                            r.field(F::GRAPH_DIFF_X_INTERVAL), r.field(F::EVAL_DIFF_X_INTERVAL),
+                            r.field(F::GRAPH_DIFF_Y_INTERVAL), r.field(F::EVAL_DIFF_Y_INTERVAL)};
     const eval::DiffScales sc = eval::differenceScales(pass, r.d, r.unit, r.diffXDivisions, r.diffYDivisions, stored);
 
     plot::drawSymmetricXTicks(c, kEvalDifference, sc.xMin, sc.xMax, r.diffXDivisions);
@@ -417,18 +421,26 @@ void scatterLine(plat::Canvas& c, const plot::ScatterScale& sc, double a, double
         c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), colour, style);
 }
 
+// The pairs' markers through the one marker routine: flagged pairs (where
+// the switch shows them) in the marked style.
+void drawFlaggedMarkers(plat::Canvas& c, std::span<const QPointF> at, std::span<const char> flagged, int plotColour)
+{
+    const plot::MarkerStyle styles[] = {plot::plotMarker(plotColour, false), plot::plotMarker(plotColour, true)};
+    std::vector<std::uint8_t> styleOf(at.size(), 0);
+    for (std::size_t i = 0; i < at.size() && i < flagged.size(); ++i) styleOf[i] = flagged[i] ? 1 : 0;
+    plot::drawMarkers(c, at, styles, styleOf);
+}
+
 void scatterPoints(plat::Canvas& c, const plot::ScatterScale& sc, std::span<const eval::Pair> pairs,
                    std::span<const char> flagged, int plotColour)
 {
     const plot::PlotBox& b = kScatterBox;
     plot::clipInside(c, b);
-    const plot::MarkerStyle plain = plot::plotMarker(plotColour, false);
-    const plot::MarkerStyle marked = plot::plotMarker(plotColour, true);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const double x = b.left + plot::scaleOffset(pairs[i][0], sc.xMin, sc.xMax, b.right - b.left) + 1;
-        const double y = b.bottom - (plot::scaleOffset(pairs[i][1], sc.yMin, sc.yMax, b.bottom - b.top) + 1);
-        plot::drawMarker(c, x, y, i < flagged.size() && flagged[i] ? marked : plain);
-    }
+    std::vector<QPointF> at(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        at[i] = {b.left + plot::scaleOffset(pairs[i][0], sc.xMin, sc.xMax, b.right - b.left) + 1,
+                 b.bottom - (plot::scaleOffset(pairs[i][1], sc.yMin, sc.yMax, b.bottom - b.top) + 1)};
+    drawFlaggedMarkers(c, at, flagged, plotColour);
     c.fullView();
 }
 
@@ -468,8 +480,8 @@ void residualPlot(Run& r)
     plat::Control& combo7 = r.f.control("COMBO7");
     for (int i = 0; i < combo7.count(); ++i) items.push_back(combo7.item(i));
     const eval::ResidualXScale xs =
-        eval::residualXScale(s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS, r.field(22),
-                             r.field(23), r.field(24), items);
+        eval::residualXScale(s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS, r.field(files::VscField::EVAL_RESID_X_MIN),
+                             r.field(files::VscField::EVAL_RESID_X_INTERVAL), r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items);
 
     const eval::ResidualGuides g = eval::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
     for (const std::string& row : g.rows) r.listRows.push_back(row);
@@ -516,13 +528,11 @@ void residualPlot(Run& r)
     c.line(b.left, 490, b.right, 490, black());
     plot::drawFrameLine(c, b);
     plot::clipInside(c, b);
-    const plot::MarkerStyle plain = plot::plotMarker(s.graphWindow.PLOT_COLOR, false);
-    const plot::MarkerStyle marked = plot::plotMarker(s.graphWindow.PLOT_COLOR, true);
-    for (std::size_t i = 0; i < rp.xi.size(); ++i) {
-        const double x = b.left + plot::scaleOffset(rp.xi[i], xs.min, xs.max, 320) + 1;
-        const double y = 560 - (std::floor((rp.e[i] + yMax) / (2 * yMax) * 140) + 1);
-        plot::drawMarker(c, x, y, r.flagged[i] ? marked : plain);
-    }
+    std::vector<QPointF> at(rp.xi.size());
+    for (std::size_t i = 0; i < rp.xi.size(); ++i)
+        at[i] = {b.left + plot::scaleOffset(rp.xi[i], xs.min, xs.max, 320) + 1,
+                 560 - (std::floor((rp.e[i] + yMax) / (2 * yMax) * 140) + 1)};
+    drawFlaggedMarkers(c, at, r.flagged, s.graphWindow.PLOT_COLOR);
     c.fullView();
 }
 

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/commit.h"
 #include "filecmd/file_commands.h"
@@ -41,7 +42,57 @@ scale::Reference guideReference(Session& s, EvalGuide g)
     return {};
 }
 
-bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Interval; }
+constexpr bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Interval; }
+
+// The window's row of the scale check: its boxes in table order, each tagged
+// with its place in kEvalBoxes. A box is refused at most once and gets its
+// start-up text back; the check goes on.
+constexpr auto kEvalRows = [] {
+    std::array<scale::BoxRow, kEvalBoxes.size()> rows{};
+    for (size_t i = 0; i < kEvalBoxes.size(); ++i)
+        rows[i] = {kEvalBoxes[i].name,
+                   isInterval(kEvalBoxes[i]) ? scale::BoxKind::Interval : scale::BoxKind::Minimum, int(i)};
+    return rows;
+}();
+constexpr scale::CheckRow kEvalRow{kEvalRows, scale::MinimumTest::Both, scale::ZeroTest::AnyText, true};
+
+const scale::BoxRow& rowOf(const EvalBox& b) { return kEvalRows[size_t(&b - kEvalBoxes.data())]; }
+
+class EvalCheck : public scale::CheckWindow {
+public:
+    explicit EvalCheck(EvalForm& f) : f_(f) {}
+    std::optional<scale::Reference> reference(const scale::BoxRow& b) override
+    {
+        return guideReference(f_.m.s, kEvalBoxes[size_t(b.tag)].guide);
+    }
+    scale::AfterRefusal refuse(const scale::BoxRow& b) override
+    {
+        Session& s = f_.m.s;
+        plat::msgBox(&f_, kOutOfRangeText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
+        f_.control(b.box).setText(num::trim(s.evalWindow.LAST_SCALE_TEXT[size_t(kEvalBoxes[size_t(b.tag)].copy)]));
+        return scale::AfterRefusal::GoOn;
+    }
+
+protected:
+    EvalForm& f_;
+};
+
+// The whole check: an interval the rounding brings below the smallest
+// drawable one becomes 0.5, in its box and its entry.
+class EvalBoxesCheck final : public EvalCheck {
+public:
+    using EvalCheck::EvalCheck;
+    void accepted(const scale::BoxRow& row, const std::string& t) override
+    {
+        const EvalBox& b = kEvalBoxes[size_t(row.tag)];
+        const int d = f_.m.s.data.DECIMAL_PLACES;
+        if (!isInterval(b) || !scale::intervalTooSmall(scale::valueOf(t), d)) return;
+        if (auto half = halfInterval(d)) {
+            f_.setText(b.name, *half);
+            f_.m.s.settings.SETTINGS[b.entry] = *half;
+        }
+    }
+};
 
 }  // namespace
 
@@ -74,22 +125,9 @@ EvalForm* openEvalForm(MainForm& m) { return dynamic_cast<EvalForm*>(m.s.windows
 
 std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t)
 {
-    Session& s = f.m.s;
-    plat::Control& box = f.control(b.name);
-    const scale::Reference ref = guideReference(s, b.guide);
-    if (isInterval(b))
-        if (auto positive = scale::absoluteText(t)) {
-            t = *positive;
-            box.setText(t);
-        }
-    const bool refused =
-        scale::rangeRefused(t, ref, scale::Side::Both) || (isInterval(b) && scale::valueOf(t) == 0);
-    if (refused) {
-        plat::msgBox(&f, kOutOfRangeText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
-        t = num::trim(s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)]);
-        box.setText(t);
-    }
-    return t;
+    EvalCheck window(f);
+    // The evaluation window's refusals never end the check.
+    return scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
 }
 
 std::optional<std::string> halfInterval(int d)
@@ -100,26 +138,16 @@ std::optional<std::string> halfInterval(int d)
 
 void checkEvalBoxes(EvalForm& f)
 {
-    Session& s = f.m.s;
-    const int d = s.data.DECIMAL_PLACES;
-    for (const EvalBox& b : kEvalBoxes) {
-        const std::string t = judgeEvalBox(f, b, f.text(b.name));
-        if (!isInterval(b) || !scale::intervalTooSmall(scale::valueOf(t), d)) continue;
-        if (auto half = halfInterval(d)) {
-            f.setText(b.name, *half);
-            s.settings.SETTINGS[static_cast<size_t>(b.entry)] = *half;
-        }
-    }
+    EvalBoxesCheck window(f);
+    scale::checkBoxes(f, kEvalRow, window);
 }
 
 void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
 {
-    const int d = f.m.s.data.DECIMAL_PLACES;
-    for (const EvalBox& b : kEvalBoxes) {
-        if (closing == EvalClosing::Intervals && !isInterval(b)) continue;
-        if (auto t = scale::reformatted(f.text(b.name), d, isInterval(b), scale::ZeroInterval::Avoided))
-            f.setText(b.name, *t);
-    }
+    std::vector<scale::RewriteRow> boxes;
+    for (const EvalBox& b : kEvalBoxes)
+        if (closing == EvalClosing::AllSix || isInterval(b)) boxes.push_back({b.name, isInterval(b)});
+    scale::rewriteBoxes(f, boxes, f.m.s.data.DECIMAL_PLACES, scale::ZeroInterval::Avoided);
 }
 
 void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)

@@ -48,35 +48,46 @@ struct EvalBox {
     EvalBoxKind kind;
     EvalGuide guide;
     int copy;           // EvalWindowSettings.LAST_SCALE_TEXT[copy]
-    int entry;          // SettingsRecord.SETTINGS[entry]
-    int storedField;    // side-file field of the window's own setting
-    int fallbackField;  // side-file field used while none is stored
+    files::VscEntry::Id entry;          // SettingsRecord.SETTINGS[entry]
+    files::VscField::Id storedField;    // side-file field of the window's own setting
+    files::VscField::Id fallbackField;  // side-file field used while none is stored
 };
 
 inline constexpr std::array<EvalBox, 6> kEvalBoxes{{
-    {"EDIT28", EvalBoxKind::Minimum, EvalGuide::DiffX, 1, 31, 17, 8},
-    {"EDIT29", EvalBoxKind::Interval, EvalGuide::DiffX, 2, 32, 18, 9},
-    {"EDIT30", EvalBoxKind::Interval, EvalGuide::DiffY, 3, 34, 20, 11},
-    {"EDIT31", EvalBoxKind::Minimum, EvalGuide::ResidX, 4, 36, 22, 8},
-    {"EDIT32", EvalBoxKind::Interval, EvalGuide::ResidX, 5, 37, 23, 4},
-    {"EDIT33", EvalBoxKind::Interval, EvalGuide::ResidY, 6, 39, 25, 13},
+    {"EDIT28", EvalBoxKind::Minimum, EvalGuide::DiffX, 1, files::VscEntry::EVAL_DIFF_X_MIN,
+     files::VscField::EVAL_DIFF_X_MIN, files::VscField::GRAPH_DIFF_X_MIN},
+    {"EDIT29", EvalBoxKind::Interval, EvalGuide::DiffX, 2, files::VscEntry::EVAL_DIFF_X_INTERVAL,
+     files::VscField::EVAL_DIFF_X_INTERVAL, files::VscField::GRAPH_DIFF_X_INTERVAL},
+    {"EDIT30", EvalBoxKind::Interval, EvalGuide::DiffY, 3, files::VscEntry::EVAL_DIFF_Y_INTERVAL,
+     files::VscField::EVAL_DIFF_Y_INTERVAL, files::VscField::GRAPH_DIFF_Y_INTERVAL},
+    {"EDIT31", EvalBoxKind::Minimum, EvalGuide::ResidX, 4, files::VscEntry::EVAL_RESID_X_MIN,
+     files::VscField::EVAL_RESID_X_MIN, files::VscField::GRAPH_DIFF_X_MIN},
+    {"EDIT32", EvalBoxKind::Interval, EvalGuide::ResidX, 5, files::VscEntry::EVAL_RESID_X_INTERVAL,
+     files::VscField::EVAL_RESID_X_INTERVAL, files::VscField::MAIN_X_INTERVAL},
+    {"EDIT33", EvalBoxKind::Interval, EvalGuide::ResidY, 6, files::VscEntry::EVAL_RESID_Y_INTERVAL,
+     files::VscField::EVAL_RESID_Y_INTERVAL, files::VscField::GRAPH_RESID_Y_INTERVAL},
 }};
 
-// The division lists; the fallback field 0 stands for MAIN_DIVISIONS.
+// The division lists; a fallback of MAIN_DIVISIONS is the value held in
+// SettingsRecord.MAIN_DIVISIONS, not the field as stored.
 struct EvalList {
     const char* name;
     bool sevenItems;    // " 4" .. "10" by one, else " 4", " 6", " 8", "10"
-    int entry;          // SettingsRecord.SETTINGS[entry]
-    int storedField;
-    int fallbackField;
+    files::VscEntry::Id entry;  // SettingsRecord.SETTINGS[entry]
+    files::VscField::Id storedField;
+    files::VscField::Id fallbackField;
     bool closesPopup;   // its change handler removes the hover pop-up first
 };
 
 inline constexpr std::array<EvalList, 4> kEvalLists{{
-    {"COMBO5", true, 33, 19, 10, false},
-    {"COMBO6", false, 35, 21, 12, false},
-    {"COMBO7", true, 38, 24, 0, false},
-    {"COMBO8", false, 40, 26, 14, true},
+    {"COMBO5", true, files::VscEntry::EVAL_DIFF_X_DIVISIONS, files::VscField::EVAL_DIFF_X_DIVISIONS,
+     files::VscField::GRAPH_DIFF_X_DIVISIONS, false},
+    {"COMBO6", false, files::VscEntry::EVAL_DIFF_Y_DIVISIONS, files::VscField::EVAL_DIFF_Y_DIVISIONS,
+     files::VscField::GRAPH_DIFF_Y_DIVISIONS, false},
+    {"COMBO7", true, files::VscEntry::EVAL_RESID_X_DIVISIONS, files::VscField::EVAL_RESID_X_DIVISIONS,
+     files::VscField::MAIN_DIVISIONS, false},
+    {"COMBO8", false, files::VscEntry::EVAL_RESID_Y_DIVISIONS, files::VscField::EVAL_RESID_Y_DIVISIONS,
+     files::VscField::GRAPH_RESID_Y_DIVISIONS, true},
 }};
 
 // ---- the scale check ----

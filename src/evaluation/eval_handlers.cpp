@@ -100,7 +100,7 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     if (std::isfinite(v))
         if (auto t = num::formatX(v, d)) work = num::trim(*t);
     f.setText(b.name, work);
-    s.settings.SETTINGS[static_cast<size_t>(b.entry)] = work;
+    s.settings.SETTINGS[b.entry] = work;
     if (isInterval(b))
         for (const EvalBox& other : kEvalBoxes)
             if (isInterval(other) && &other != &b)
@@ -113,7 +113,7 @@ void COMBO_DIVISIONS_CHANGE(EvalForm& f, const EvalList& l)
 {
     if (l.closesPopup) unloadHoverPopup(f.m);
     checkEvalBoxes(f);
-    f.m.s.settings.SETTINGS[static_cast<size_t>(l.entry)] = std::to_string(f.control(l.name).index());
+    f.m.s.settings.SETTINGS[l.entry] = std::to_string(f.control(l.name).index());
     reformatEvalBoxes(f, EvalClosing::Intervals);
     applyEvalScales(f);
 }

@@ -47,8 +47,6 @@ constexpr Caption kButtons[] = {
 const std::vector<std::string> kSevenItems = {" 4", " 5", " 6", " 7", " 8", " 9", "10"};
 const std::vector<std::string> kFourItems = {" 4", " 6", " 8", "10"};
 
-const std::string& field(const files::SettingsFields& f, int k) { return f[static_cast<size_t>(k - 1)]; }
-
 // A stored index selects its item; -1 selects none; an index the list does
 // not have (a hand-edited file) is passed over.
 void selectStored(plat::Control& list, const std::string& text)
@@ -72,8 +70,8 @@ void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
     for (const EvalBox& b : kEvalBoxes) {
-        std::string text = num::trim(field(fields, b.fallbackField));
-        const std::string stored = num::trim(field(fields, b.storedField));
+        std::string text = num::trim(fields[b.fallbackField]);
+        const std::string stored = num::trim(fields[b.storedField]);
         if (!stored.empty())
             if (auto t = num::formatX(num::roundR(scale::valueOf(stored), d), d)) text = num::trim(*t);
         f.setText(b.name, text);
@@ -95,8 +93,8 @@ void fillLists(EvalForm& f, const files::SettingsFields& fields)
         plat::Control& list = f.control(l.name);
         list.setFont(GOTHIC, 16);
         list.setItems(l.sevenItems ? kSevenItems : kFourItems);
-        selectStored(list, l.fallbackField ? field(fields, l.fallbackField) : rec.MAIN_DIVISIONS);
-        const std::string stored = num::trim(field(fields, l.storedField));
+        selectStored(list, l.fallbackField == files::VscField::MAIN_DIVISIONS ? rec.MAIN_DIVISIONS : fields[l.fallbackField]);
+        const std::string stored = num::trim(fields[l.storedField]);
         if (!stored.empty()) selectStored(list, stored);
     }
 }
@@ -106,8 +104,8 @@ void fillLists(EvalForm& f, const files::SettingsFields& fields)
 files::SettingsFields readEvalSettings(Session& s)
 {
     const files::SettingsRead read = files::readSettingsFile(s.vscPath());
-    if (read.found) s.settings.MAIN_DIVISIONS = field(read.fields, 7);
-    s.graphWindow.PRECISION_LIMIT = num::trim(field(read.fields, 28));
+    if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
+    s.graphWindow.PRECISION_LIMIT = num::trim(read.fields[files::VscField::PRECISION_LIMIT]);
     return read.fields;
 }
 

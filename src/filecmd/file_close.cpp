@@ -11,6 +11,7 @@
 #include "numeric/number_read.h"
 #include "numeric/rounding.h"
 #include "numeric/text.h"
+#include "params/settings_writers.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
 
@@ -23,23 +24,35 @@ namespace {
 enum class BoxForm { Text, ZeroRuleText, Index };
 
 struct StoredBox {
-    int entry;         // entry of SettingsRecord.SETTINGS
+    files::VscEntry::Id entry;  // entry of SettingsRecord.SETTINGS
     const char* name;  // control of the window
     BoxForm form;
 };
 
+using E = files::VscEntry;
+
 constexpr StoredBox GRAPH_BOXES[] = {
-    {8, "EDIT20", BoxForm::Text},          {9, "EDIT18", BoxForm::ZeroRuleText},
-    {10, "COMBO2", BoxForm::Index},        {11, "EDIT19", BoxForm::ZeroRuleText},
-    {12, "COMBO3", BoxForm::Index},        {13, "EDIT22", BoxForm::ZeroRuleText},
-    {14, "COMBO4", BoxForm::Index},        {15, "EDIT17", BoxForm::Text},
+    {E::GRAPH_DIFF_X_MIN, "EDIT20", BoxForm::Text},
+    {E::GRAPH_DIFF_X_INTERVAL, "EDIT18", BoxForm::ZeroRuleText},
+    {E::GRAPH_DIFF_X_DIVISIONS, "COMBO2", BoxForm::Index},
+    {E::GRAPH_DIFF_Y_INTERVAL, "EDIT19", BoxForm::ZeroRuleText},
+    {E::GRAPH_DIFF_Y_DIVISIONS, "COMBO3", BoxForm::Index},
+    {E::GRAPH_RESID_Y_INTERVAL, "EDIT22", BoxForm::ZeroRuleText},
+    {E::GRAPH_RESID_Y_DIVISIONS, "COMBO4", BoxForm::Index},
+    {E::GRAPH_TITLE, "EDIT17", BoxForm::Text},
 };
 
 constexpr StoredBox EVAL_BOXES[] = {
-    {31, "EDIT28", BoxForm::Text},  {32, "EDIT29", BoxForm::Text},  {33, "COMBO5", BoxForm::Index},
-    {34, "EDIT30", BoxForm::Text},  {35, "COMBO6", BoxForm::Index}, {36, "EDIT31", BoxForm::Text},
-    {37, "EDIT32", BoxForm::Text},  {38, "COMBO7", BoxForm::Index}, {39, "EDIT33", BoxForm::Text},
-    {40, "COMBO8", BoxForm::Index},
+    {E::EVAL_DIFF_X_MIN, "EDIT28", BoxForm::Text},
+    {E::EVAL_DIFF_X_INTERVAL, "EDIT29", BoxForm::Text},
+    {E::EVAL_DIFF_X_DIVISIONS, "COMBO5", BoxForm::Index},
+    {E::EVAL_DIFF_Y_INTERVAL, "EDIT30", BoxForm::Text},
+    {E::EVAL_DIFF_Y_DIVISIONS, "COMBO6", BoxForm::Index},
+    {E::EVAL_RESID_X_MIN, "EDIT31", BoxForm::Text},
+    {E::EVAL_RESID_X_INTERVAL, "EDIT32", BoxForm::Text},
+    {E::EVAL_RESID_X_DIVISIONS, "COMBO7", BoxForm::Index},
+    {E::EVAL_RESID_Y_INTERVAL, "EDIT33", BoxForm::Text},
+    {E::EVAL_RESID_Y_DIVISIONS, "COMBO8", BoxForm::Index},
 };
 
 std::span<const StoredBox> boxesOf(ResultWindow w)
@@ -93,12 +106,10 @@ bool storeResultWindowSettings(MainForm& m, ResultWindow which, plat::FormWindow
             }
             value = num::trim(shownText(c));
         }
-        s.settings.SETTINGS[static_cast<size_t>(b.entry)] = value;
+        s.settings.SETTINGS[b.entry] = value;
     }
-    s.settings.MAIN_DIVISIONS = num::trim(s.settings.SETTINGS[7]);
-    const files::WriteResult r = files::writeSettingsFile(
-        filecmd::settingsFilePath(s), s.settings.toFields(s.stats.LAMBDA_TEXT, s.graphWindow.PRECISION_LIMIT, true));
-    if (!r) filecmd::reportWriteFailure(m, r);
+    const files::WriteResult r = writeVscFile(m, VscWriter::ResultWindow, filecmd::settingsFilePath(s));
+    if (!r) reportWriteFailure(m, r);
     return static_cast<bool>(r);
 }
 

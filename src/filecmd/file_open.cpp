@@ -213,7 +213,7 @@ void BUTTON2_ON(MainForm& m)
 
     files::SettingsRead side = files::readSettingsFile(filecmd::settingsFilePath(s));
     const bool haveSide = side.found && side.records > 0;
-    if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[6];
+    if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
 
     files::PairReadResult read = files::readPairFile(path, [&](const files::PairReadProgress& p) {
         if (plat::pumpForCancel()) return false;
@@ -276,7 +276,7 @@ void BUTTON2_ON(MainForm& m)
         bar.empty();
         bar.show(20);
 
-        s.graphWindow.PRECISION_LIMIT = haveSide ? num::trim(side.fields[27]) : std::string();
+        s.graphWindow.PRECISION_LIMIT = haveSide ? num::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
         takeOpenSnapshots(m, pairs, haveSide ? std::optional(side.fields) : std::nullopt, read.cut);
 
         data::emptyColumn(s.data.PASTED_X_COLUMN);

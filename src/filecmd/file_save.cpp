@@ -23,8 +23,6 @@ namespace {
 
 using filecmd::PathParts;
 
-// A title box as shown: an unconfirmed line break is not part of the title.
-std::string boxText(MainForm& m, const char* name) { return num::trim(filecmd::withoutLineBreaks(m.text(name))); }
 
 std::vector<files::PairText> collectRows(MainForm& m)
 {
@@ -41,12 +39,7 @@ std::vector<files::PairText> collectRows(MainForm& m)
 // shown, everything else from the settings held, each field trimmed.
 files::WriteResult writeSavedSettings(MainForm& m, const std::string& stem)
 {
-    Session& s = m.s;
-    s.settings.MAIN_DIVISIONS = num::trim(s.settings.SETTINGS[7]);
-    files::SettingsFields f = s.settings.toFields(boxText(m, "EDIT34"), s.graphWindow.PRECISION_LIMIT, true);
-    f[0] = boxText(m, "EDIT6");
-    f[1] = boxText(m, "EDIT11");
-    return files::writeSettingsFile(files::sideFilePath(stem, ".VSC"), f);
+    return writeVscFile(m, VscWriter::Save, files::sideFilePath(stem, ".VSC"));
 }
 
 // What both saves do once the files are written.

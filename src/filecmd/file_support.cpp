@@ -79,14 +79,6 @@ void unloadWindow(QPointer<plat::FormWindow>& w)
     w = nullptr;
 }
 
-void reportWriteFailure(plat::FormWindow& m, const files::WriteResult& r)
-{
-    m.setBusyCursor(false);
-    std::string text = "ファイルに書き込めませんでした。\r\n" + r.path.string();
-    if (!r.message.empty()) text += "\r\n(" + r.message + ")";
-    plat::msgBox(&m, text, "FILE ERROR", plat::Buttons::OK, plat::Icon::Information);
-}
-
 std::string titleText(MainForm& m, const char* name) { return num::trim(withoutLineBreaks(m.text(name))); }
 
 bool refuseWithoutPairs(MainForm& m)

@@ -12,6 +12,7 @@
 
 #include "files/file_io.h"
 #include "files/pair_file.h"
+#include "mainform/write_failure.h"
 
 namespace plat {
 class FormWindow;
@@ -77,8 +78,8 @@ std::string titleText(MainForm& m, const char* name);
 // "NOT CALCULATE" box: true when it was shown (no pairs).
 bool refuseWithoutPairs(MainForm& m);
 
-// Tells the user, over `owner`, that a file could not be written.
-void reportWriteFailure(plat::FormWindow& owner, const files::WriteResult& r);
+// The one report of a failed write, under the name the file commands use.
+using korvel::reportWriteFailure;
 
 }  // namespace filecmd
 }  // namespace korvel

@@ -7,6 +7,7 @@
 #include "files/pair_file.h"
 #include "files/side_files.h"
 #include "numeric/text.h"
+#include "params/settings_writers.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
 #include "state/session.h"
@@ -81,10 +82,7 @@ bool SAVE_REDUCED_DATA(Session& s, plat::FormWindow& owner, const std::string& m
     }
 
     const filecmd::PathParts parts = filecmd::splitPath(*path);
-    s.settings.MAIN_DIVISIONS = num::trim(s.settings.SETTINGS[7]);
-    files::SettingsFields f = s.settings.toFields(s.stats.LAMBDA_TEXT, s.graphWindow.PRECISION_LIMIT, true);
-    f[0] = s.mainGraph.X_AXIS_TITLE;
-    f[1] = s.mainGraph.Y_AXIS_TITLE;
+    const files::SettingsFields f = vscRecord(s, VscWriter::ReducedSave, vscInputs(s));
     const files::WriteResult r = files::writeReducedDataFiles(
         *path, keptRows(s, outlierCount), files::sideFilePath(parts.folder + parts.base, ".VSC"), f);
     if (!r) {

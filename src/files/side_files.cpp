@@ -40,20 +40,20 @@ SettingsFields SettingsRecord::toFields(std::string_view lambdaText, std::string
 {
     SettingsFields f{};
     for (int k = 1; k <= 26; ++k) {
-        const std::string& v = SETTINGS[static_cast<size_t>(settingsEntryOfField(k))];
-        f[static_cast<size_t>(k - 1)] = (k == 16 && !trimDecimalPlaces) ? v : num::trim(v);
+        const VscField::Id field = VscField::of(k);
+        const std::string& v = SETTINGS[VscEntry::of(settingsEntryOfField(k))];
+        f[field] = (field == VscField::DECIMAL_PLACES_SETTING && !trimDecimalPlaces) ? v : num::trim(v);
     }
-    f[6] = num::trim(MAIN_DIVISIONS);
-    f[26] = num::trim(lambdaText);
-    f[27] = num::trim(precisionLimit);
+    f[VscField::MAIN_DIVISIONS] = num::trim(MAIN_DIVISIONS);
+    f[VscField::LAMBDA_TEXT] = num::trim(lambdaText);
+    f[VscField::PRECISION_LIMIT] = num::trim(precisionLimit);
     return f;
 }
 
 void SettingsRecord::setFromFields(const SettingsFields& fields)
 {
-    for (int k = 1; k <= 26; ++k)
-        SETTINGS[static_cast<size_t>(settingsEntryOfField(k))] = fields[static_cast<size_t>(k - 1)];
-    MAIN_DIVISIONS = fields[6];
+    for (int k = 1; k <= 26; ++k) SETTINGS[VscEntry::of(settingsEntryOfField(k))] = fields[VscField::of(k)];
+    MAIN_DIVISIONS = fields[VscField::MAIN_DIVISIONS];
 }
 
 void SettingsRecord::clearEntries()

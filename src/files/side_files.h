@@ -5,6 +5,7 @@
 #include "files/record_file.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,87 @@ inline constexpr int TITLE_FIELD_COUNT = 40;
 
 // Field k of the settings record is element k-1.
 using SettingsFields = std::array<std::string, SETTINGS_FIELD_COUNT>;
+
+// The 28 fields of the settings record by name; each value is the field's
+// position in SettingsFields (field k at k-1), so `fields[VscField::LAMBDA_TEXT]`.
+struct VscField {
+    enum Id : std::size_t {
+        AXIS_X_TITLE,            // main window EDIT6
+        AXIS_Y_TITLE,            // EDIT11
+        MAIN_X_MIN,              // EDIT8
+        MAIN_X_INTERVAL,         // EDIT7
+        MAIN_Y_MIN,              // EDIT13
+        MAIN_Y_INTERVAL,         // EDIT12
+        MAIN_DIVISIONS,          // COMBO1 index
+        GRAPH_DIFF_X_MIN,        // graph window EDIT20
+        GRAPH_DIFF_X_INTERVAL,   // EDIT18
+        GRAPH_DIFF_X_DIVISIONS,  // COMBO2 index
+        GRAPH_DIFF_Y_INTERVAL,   // EDIT19
+        GRAPH_DIFF_Y_DIVISIONS,  // COMBO3 index
+        GRAPH_RESID_Y_INTERVAL,  // EDIT22
+        GRAPH_RESID_Y_DIVISIONS, // COMBO4 index
+        GRAPH_TITLE,             // EDIT17
+        DECIMAL_PLACES_SETTING,  // 0 to 4 as number text
+        EVAL_DIFF_X_MIN,         // evaluation window EDIT28
+        EVAL_DIFF_X_INTERVAL,    // EDIT29
+        EVAL_DIFF_X_DIVISIONS,   // COMBO5 index
+        EVAL_DIFF_Y_INTERVAL,    // EDIT30
+        EVAL_DIFF_Y_DIVISIONS,   // COMBO6 index
+        EVAL_RESID_X_MIN,        // EDIT31
+        EVAL_RESID_X_INTERVAL,   // EDIT32
+        EVAL_RESID_X_DIVISIONS,  // COMBO7 index
+        EVAL_RESID_Y_INTERVAL,   // EDIT33
+        EVAL_RESID_Y_DIVISIONS,  // COMBO8 index
+        LAMBDA_TEXT,             // error-variance ratio
+        PRECISION_LIMIT,         // allowable precision SDw/2
+    };
+    // The 1-based number of a field, as the record counts them.
+    static constexpr int number(Id f) { return static_cast<int>(f) + 1; }
+    // The field of 1-based number k (1..28).
+    static constexpr Id of(int k) { return static_cast<Id>(k - 1); }
+};
+
+// The 45 entries of the settings array by name; each value is the entry's
+// index in SettingsRecord::SETTINGS, so `SETTINGS[VscEntry::GRAPH_TITLE]`.
+// Entries 1-16 mirror fields 1-16 and entries 31-40 fields 17-26; the others
+// belong to no field and are never written.
+struct VscEntry {
+    enum Id : std::size_t {
+        AXIS_X_TITLE = 1,
+        AXIS_Y_TITLE,
+        MAIN_X_MIN,
+        MAIN_X_INTERVAL,
+        MAIN_Y_MIN,
+        MAIN_Y_INTERVAL,
+        MAIN_DIVISIONS,
+        GRAPH_DIFF_X_MIN,
+        GRAPH_DIFF_X_INTERVAL,
+        GRAPH_DIFF_X_DIVISIONS,
+        GRAPH_DIFF_Y_INTERVAL,
+        GRAPH_DIFF_Y_DIVISIONS,
+        GRAPH_RESID_Y_INTERVAL,
+        GRAPH_RESID_Y_DIVISIONS,
+        GRAPH_TITLE,
+        DECIMAL_PLACES_SETTING,
+        UNUSED_17, UNUSED_18, UNUSED_19, UNUSED_20, UNUSED_21, UNUSED_22, UNUSED_23,
+        UNUSED_24, UNUSED_25, UNUSED_26, UNUSED_27, UNUSED_28, UNUSED_29, UNUSED_30,
+        EVAL_DIFF_X_MIN,  // 31
+        EVAL_DIFF_X_INTERVAL,
+        EVAL_DIFF_X_DIVISIONS,
+        EVAL_DIFF_Y_INTERVAL,
+        EVAL_DIFF_Y_DIVISIONS,
+        EVAL_RESID_X_MIN,
+        EVAL_RESID_X_INTERVAL,
+        EVAL_RESID_X_DIVISIONS,
+        EVAL_RESID_Y_INTERVAL,
+        EVAL_RESID_Y_DIVISIONS,  // 40
+        UNUSED_41, UNUSED_42, UNUSED_43, UNUSED_44, UNUSED_45,
+    };
+    static constexpr Id of(int e) { return static_cast<Id>(e); }
+};
+static_assert(VscField::PRECISION_LIMIT + 1 == SETTINGS_FIELD_COUNT);
+static_assert(VscEntry::UNUSED_45 == SETTINGS_ENTRY_COUNT);
+static_assert(VscEntry::EVAL_DIFF_X_MIN == 31 && VscEntry::EVAL_RESID_Y_DIVISIONS == 40);
 // Field k of the title record is element k-1.
 using TitleFields = std::array<std::string, TITLE_FIELD_COUNT>;
 
@@ -24,6 +106,11 @@ using TitleFields = std::array<std::string, TITLE_FIELD_COUNT>;
 // entries 1-16, fields 17-26 entries 31-40. Fields 27 (lambda) and 28
 // (precision limit) have no entry: 0.
 int settingsEntryOfField(int field);
+// The same by name, for fields AXIS_X_TITLE..EVAL_RESID_Y_DIVISIONS.
+inline VscEntry::Id settingsEntryOf(VscField::Id field)
+{
+    return VscEntry::of(settingsEntryOfField(VscField::number(field)));
+}
 // Field mirrored by settings entry e, or 0 for an entry that is never stored.
 int settingsFieldOfEntry(int entry);
 

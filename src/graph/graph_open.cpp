@@ -130,7 +130,7 @@ void BUTTON19_ON(GraphForm& g)
     boxes.residYDivisions = g.control("COMBO4").text();
     boxes.residYStep = g.text("EDIT22");
     takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
-    s.settings.SETTINGS[13] = num::trim(g.text("EDIT22"));
+    s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = num::trim(g.text("EDIT22"));
     s.report.PRINT_PRECISION_LIMIT = num::trim(g.text("EDIT56"));
     report::showPreviewOver(report::openForm12(s), g);
 }

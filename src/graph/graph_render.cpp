@@ -200,7 +200,7 @@ private:
 
     std::span<double> meanSpan() { return std::span<double>(s_.stats.PAIR_MEAN).subspan(1, pairs_.size()); }
     std::span<double> diffSpan() { return std::span<double>(s_.stats.PAIR_DIFF).subspan(1, pairs_.size()); }
-    std::string stored(int field) const { return stored_[size_t(field - 1)]; }
+    std::string stored(files::VscField::Id field) const { return stored_[field]; }
 
     plat::FormWindow& w_;
     Session& s_;
@@ -333,7 +333,7 @@ void Pass::scatter()
         const files::SettingsRead read = files::readSettingsFile(s_.vscPath());
         stored_ = read.fields;
         if (read.found)
-            s_.settings.MAIN_DIVISIONS = read.fields[6];
+            s_.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
     }
 }
 
@@ -349,14 +349,14 @@ bool Pass::difference()
     // Numbers of divisions.
     int xDivs = 0, yDivs = 0;
     if (row_.recompute) {
-        selectStored(w_.control("COMBO2"), stored(10), kDefaultDiffX);
-        selectStored(w_.control("COMBO3"), stored(12), kDefaultDiffY);
+        selectStored(w_.control("COMBO2"), stored(files::VscField::GRAPH_DIFF_X_DIVISIONS), kDefaultDiffX);
+        selectStored(w_.control("COMBO3"), stored(files::VscField::GRAPH_DIFF_Y_DIVISIONS), kDefaultDiffY);
         xDivs = selectedDivisions(w_.control("COMBO2"));
         yDivs = selectedDivisions(w_.control("COMBO3"));
     } else {
         xDivs = g.AXIS_DIVISIONS;
         yDivs = 10;
-        const std::string& entry = s_.settings.SETTINGS[12];
+        const std::string& entry = s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS];
         if (!num::isBlank(entry)) {
             selectStored(w_.control("COMBO3"), entry, kDefaultDiffY);
             yDivs = selectedDivisions(w_.control("COMBO3"));
@@ -386,8 +386,8 @@ bool Pass::difference()
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     if (row_.recompute) {
         diffX_ = stats::givenDiffXScale(valueOf(w_.control("EDIT20").text()), valueOf(w_.control("EDIT18").text()),
-                                        storedValue(stored(8)), storedValue(stored(9)), d_, xDivs);
-        diffY_ = stats::givenSymmetricScale(valueOf(w_.control("EDIT19").text()), storedValue(stored(11)), d_, yDivs);
+                                        storedValue(stored(files::VscField::GRAPH_DIFF_X_MIN)), storedValue(stored(files::VscField::GRAPH_DIFF_X_INTERVAL)), d_, xDivs);
+        diffY_ = stats::givenSymmetricScale(valueOf(w_.control("EDIT19").text()), storedValue(stored(files::VscField::GRAPH_DIFF_Y_INTERVAL)), d_, yDivs);
     } else {
         diffX_.min = g.SCALE_X[1];
         diffX_.max = g.SCALE_X[3];
@@ -398,7 +398,7 @@ bool Pass::difference()
             setBoxText(w_, "EDIT18", diffX_.interval, d_);
         }
         diffY_ = stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs,
-                                       storedValue(s_.settings.SETTINGS[11]));
+                                       storedValue(s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL]));
     }
 
     plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
@@ -527,7 +527,7 @@ void Pass::residual()
     const int xDivs = g.AXIS_DIVISIONS >= 4 && g.AXIS_DIVISIONS <= 10 ? g.AXIS_DIVISIONS : 0;
     plat::Control& combo = w_.control("COMBO4");
     int yDivs = 4;
-    const std::string field14 = row_.recompute ? stored(14) : s_.settings.SETTINGS[14];
+    const std::string field14 = row_.recompute ? stored(files::VscField::GRAPH_RESID_Y_DIVISIONS) : s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_DIVISIONS];
     if (!num::isBlank(field14))
         selectStored(combo, field14, kDefaultResidY);
     if (row_.recompute || !num::isBlank(field14))
@@ -560,11 +560,11 @@ void Pass::residual()
 
     stats::SymmetricScale scale;
     if (row_.recompute) {
-        scale = stats::givenSymmetricScale(valueOf(w_.control("EDIT22").text()), storedValue(stored(13)), d_, yDivs);
+        scale = stats::givenSymmetricScale(valueOf(w_.control("EDIT22").text()), storedValue(stored(files::VscField::GRAPH_RESID_Y_INTERVAL)), d_, yDivs);
     } else {
         const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
         const stats::ResidualInterval auto_ = stats::autoResidualInterval(e.max, e.min, unit, d_);
-        scale = stats::plainResidualScale(auto_.interval, storedValue(s_.settings.SETTINGS[13]), d_, yDivs);
+        scale = stats::plainResidualScale(auto_.interval, storedValue(s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL]), d_, yDivs);
         if (const auto t = num::formatY(scale.interval, d_))
             w_.control("EDIT22").setText(num::trim(*t));
     }
@@ -686,8 +686,8 @@ bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::C
         // recomputing one.
         const files::SettingsRead read = files::readSettingsFile(s.vscPath());
         if (read.found)
-            s.settings.MAIN_DIVISIONS = read.fields[6];
-        if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 && !num::isBlank(read.fields[7]))
+            s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
+        if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 && !num::isBlank(read.fields[files::VscField::GRAPH_DIFF_X_MIN]))
             mode = RedrawMode::Recompute;
     }
     if (mode == RedrawMode::Reduced) {

@@ -40,61 +40,66 @@ double guideValue(GraphForm& g, Guide guide)
     return 0;
 }
 
-struct ScaleBox {
-    const char* box;
-    Guide guide;
-    bool interval;
+// In the order the check tests them; the tag is the box's guide.
+constexpr scale::BoxRow kScaleBoxes[] = {
+    {"EDIT20", scale::BoxKind::Minimum, int(Guide::X)},
+    {"EDIT18", scale::BoxKind::Interval, int(Guide::X)},
+    {"EDIT19", scale::BoxKind::Interval, int(Guide::Y)},
+    {"EDIT22", scale::BoxKind::Interval, int(Guide::Residual)},
 };
 
-// In the order the check tests them.
-const ScaleBox kScaleBoxes[] = {
-    {"EDIT20", Guide::X, false},
-    {"EDIT18", Guide::X, true},
-    {"EDIT19", Guide::Y, true},
-    {"EDIT22", Guide::Residual, true},
-};
+// In the order a pass rewrites them; an interval of 0 stays 0 (not set).
+constexpr scale::RewriteRow kRewriteOrder[] = {
+    {"EDIT18", false}, {"EDIT19", false}, {"EDIT20", false}, {"EDIT22", false}};
 
-// In the order a pass rewrites them.
-const char* const kRewriteOrder[] = {"EDIT18", "EDIT19", "EDIT20", "EDIT22"};
-
-const ScaleBox& scaleBox(const std::string& name)
+const scale::BoxRow& scaleBox(const std::string& name)
 {
-    for (const ScaleBox& b : kScaleBoxes)
+    for (const scale::BoxRow& b : kScaleBoxes)
         if (name == b.box) return b;
     throw std::invalid_argument("no scale box " + name);
 }
 
-// An interval's sign step: a negative value shows as its absolute value at once.
-std::string signStep(GraphForm& g, const ScaleBox& b, std::string text)
-{
-    if (!b.interval) return text;
-    if (auto a = scale::absoluteText(text)) {
-        text = *a;
-        g.setText(b.box, text);
-    }
-    return text;
-}
+void refuseScale(GraphForm& g);
 
 // The range test (strictly inside +/- 5 guides) and, for intervals, the
 // zero test. An X guide of 0 bounds nothing (every pair mean 0 would
 // otherwise refuse every value and lock the user in the window); a Y or
 // residual guide of 0 refuses everything in the standard form and skips the
-// box in the exempt form.
-bool valueRefused(GraphForm& g, const ScaleBox& b, const std::string& text, CheckForm form)
+// box in the exempt form. The first refusal ends the check.
+class GraphCheckWindow final : public scale::CheckWindow {
+public:
+    GraphCheckWindow(GraphForm& g, CheckForm form) : g_(g), form_(form) {}
+    std::optional<scale::Reference> reference(const scale::BoxRow& b) override
+    {
+        const Guide guide = Guide(b.tag);
+        const double v = guideValue(g_, guide);
+        if (v == 0 && guide != Guide::X && form_ == CheckForm::Exempt) return std::nullopt;
+        if (v == 0 && guide == Guide::X) return scale::Reference{};
+        return scale::Reference{true, 5 * std::fabs(v)};
+    }
+    scale::AfterRefusal refuse(const scale::BoxRow&) override
+    {
+        refuseScale(g_);
+        return scale::AfterRefusal::Stop;
+    }
+
+private:
+    GraphForm& g_;
+    CheckForm form_;
+};
+
+bool boxesPass(GraphForm& g, std::span<const scale::BoxRow> boxes, CheckForm form)
 {
-    const double guide = guideValue(g, b.guide);
-    if (guide == 0 && b.guide != Guide::X && form == CheckForm::Exempt) return false;
-    const scale::Reference ref =
-        guide == 0 && b.guide == Guide::X ? scale::Reference{} : scale::Reference{true, 5 * std::fabs(guide)};
-    if (scale::rangeRefused(text, ref, scale::Side::Both)) return true;
-    return b.interval && scale::valueOf(text) == 0;
+    GraphCheckWindow window(g, form);
+    return scale::checkBoxes(g, {boxes}, window);
 }
 
 void emptyEntries(Session& s, EmptiedEntries which)
 {
     if (which == EmptiedEntries::None) return;
-    const int first = which == EmptiedEntries::Difference ? 31 : 36;
-    for (int e = first; e < first + 5; ++e) s.settings.SETTINGS[size_t(e)].clear();
+    using E = files::VscEntry;
+    const E::Id first = which == EmptiedEntries::Difference ? E::EVAL_DIFF_X_MIN : E::EVAL_RESID_X_MIN;
+    for (int k = 0; k < 5; ++k) s.settings.SETTINGS[first + k].clear();
 }
 
 // Every refusal of the window: the message, the redraw that sets the boxes
@@ -108,11 +113,6 @@ void refuseScale(GraphForm& g)
     m.s.app.CHANGE_COUNT += 1;
 }
 
-void rewriteBox(GraphForm& g, const char* box)
-{
-    if (auto t = scale::reformatted(g.text(box), g.m.s.data.DECIMAL_PLACES, false)) g.setText(box, *t);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the check
@@ -120,15 +120,9 @@ void rewriteBox(GraphForm& g, const char* box)
 bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
 {
     if (options.deselectLimit) g.control("EDIT56").clearSelection();
-    for (const ScaleBox& b : kScaleBoxes) {
-        const std::string text = signStep(g, b, g.text(b.box));
-        if (valueRefused(g, b, text, options.form)) {
-            refuseScale(g);
-            return false;
-        }
-    }
+    if (!boxesPass(g, kScaleBoxes, options.form)) return false;
     if (!options.closing) return true;
-    for (const char* box : kRewriteOrder) rewriteBox(g, box);
+    scale::rewriteBoxes(g, kRewriteOrder, g.m.s.data.DECIMAL_PLACES, scale::ZeroInterval::Kept);
     emptyEntries(g.m.s, options.emptied);
     return true;
 }
@@ -138,25 +132,22 @@ bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
 void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
 {
     Session& s = g.m.s;
-    const ScaleBox& b = scaleBox(name);
+    const scale::BoxRow& b = scaleBox(name);
     const auto committed = splitCommit(g.text(b.box));
     if (!committed) return;
-    std::string text = *committed;
-    g.setText(b.box, text);
-    text = signStep(g, b, text);
-    if (valueRefused(g, b, text, CheckForm::Standard)) {
-        refuseScale(g);
-        return;
-    }
+    g.setText(b.box, *committed);
+    if (!boxesPass(g, std::span(&b, 1), CheckForm::Standard)) return;
+    const std::string text = g.text(b.box);
+    const bool interval = b.kind == scale::BoxKind::Interval;
     const int d = s.data.DECIMAL_PLACES;
     double a = num::roundR(scale::valueOf(text), d);
-    if (b.interval && scale::intervalTooSmall(scale::valueOf(text), d)) {
+    if (interval && scale::intervalTooSmall(scale::valueOf(text), d)) {
         plat::msgBox(&g, kTooSmallText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
         a = 0.5;
     }
     g.setText(b.box, displayForm(a, d));
-    for (const char* other : kRewriteOrder)
-        if (name != other) rewriteBox(g, other);
+    for (const scale::RewriteRow& other : kRewriteOrder)
+        if (name != other.box) scale::rewriteBoxes(g, std::span(&other, 1), d, scale::ZeroInterval::Kept);
     emptyEntries(s, b.box == std::string("EDIT22") ? EmptiedEntries::Residual : EmptiedEntries::Difference);
     storeAndRedraw(g);
     s.app.CHANGE_COUNT += 1;

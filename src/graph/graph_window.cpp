@@ -173,9 +173,9 @@ void FORM2_START(GraphForm& g)
     plot::drawGraphFrame(c);
 
     const files::SettingsRead read = files::readSettingsFile(s.vscPath());
-    if (read.found) s.settings.MAIN_DIVISIONS = read.fields[6];
-    s.graphWindow.PRECISION_LIMIT = num::trim(read.fields[27]);
-    showChartTitle(g, read.fields[14]);
+    if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
+    s.graphWindow.PRECISION_LIMIT = num::trim(read.fields[files::VscField::PRECISION_LIMIT]);
+    showChartTitle(g, read.fields[files::VscField::GRAPH_TITLE]);
 
     plat::setCaptions(g, kStartCaptions);
     g.setText("EDIT56", s.graphWindow.PRECISION_LIMIT);
@@ -193,7 +193,7 @@ void FORM2_START(GraphForm& g)
     selectStoredIndex(divX, s.settings.MAIN_DIVISIONS);
     plat::Control& divY = g.control("COMBO3");
     divY.setIndex(3);
-    selectStoredIndex(divY, s.settings.SETTINGS[12]);
+    selectStoredIndex(divY, s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS]);
     g.control("COMBO4").setIndex(0);
 
     g.control("LIST2").widget()->resize(480, 86);

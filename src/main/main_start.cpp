@@ -290,8 +290,8 @@ void MAINFORM_START(MainForm& m)
     step([&] {
         const files::SettingsRead r = files::readSettingsFile(s.vscPath());
         if (r.records > 0) {
-            s.settings.MAIN_DIVISIONS = r.fields[6];
-            s.graphWindow.PRECISION_LIMIT = num::trim(r.fields[27]);
+            s.settings.MAIN_DIVISIONS = r.fields[files::VscField::MAIN_DIVISIONS];
+            s.graphWindow.PRECISION_LIMIT = num::trim(r.fields[files::VscField::PRECISION_LIMIT]);
         } else {
             s.graphWindow.PRECISION_LIMIT.clear();
         }

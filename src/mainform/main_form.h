@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/canvas.h"
@@ -14,6 +15,15 @@
 #include "ui_MAINFORM.h"
 
 namespace korvel {
+
+// What the main window's scale check keeps between its runs: a check already
+// running (so a focus move inside it does not start a second), the refusal
+// messages shown so far, and the boxes whose next focus event is consumed.
+struct ScaleCheckState {
+    int depth = 0;
+    int messages = 0;
+    std::set<std::string> quietFocus;
+};
 
 class MainForm : public plat::FormWindow {
     Q_OBJECT
@@ -31,6 +41,8 @@ public:
 
     // The commands of higher modules that lower ones end in.
     MainCommands commands;
+
+    ScaleCheckState scaleCheck;
 
     // Text of a control, as the handlers read it ("\r\n" for line breaks).
     std::string text(const std::string& name) { return control(name).text(); }

@@ -57,7 +57,7 @@ constexpr TitleBox kYTitle{"EDIT11", "EDIT14", "Y-axis", "EDIT8"};
 void titleChanged(MainForm& m, const TitleBox& b)
 {
     const int before = refusalCount(m);
-    mainScaleCheck(m, {ComboGuard::None, true, false});
+    MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
     MIDA_KESU(m);
     const auto committed = splitCommit(m.text(b.box));
     if (!committed) return;
@@ -183,9 +183,9 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
 
 void updateParameters(MainForm& m, bool fromButton)
 {
-    mainScaleCheck(m, {ComboGuard::None, true, false});
+    MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
     storeScaleRecord(m);
-    mainScaleCheck(m, {ComboGuard::None, false, true});
+    MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
     ++m.s.app.CHANGE_COUNT;
     std::optional<plat::BusyPointer> busy;
     if (fromButton) {
@@ -239,7 +239,7 @@ void RADIO_ON(MainForm& m, int d)
     ++m.s.mainGraph.DECIMAL_PLACES_CHANGED;
     m.s.settings.clearEntries();
     if (blank) return;
-    mainScaleCheck(m);
+    MAIN_SCALE_CHECK(m);
     SYOKIKA(m);
     ++m.s.app.CHANGE_COUNT;
     m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
@@ -265,7 +265,7 @@ void EDIT34_CHANGE(MainForm& m)
         if (l.refused) showBadData(m, kBadLambdaText);
         m.setText("EDIT34", l.text);
         m.s.stats.LAMBDA_TEXT = l.text;
-        mainScaleCheck(m);
+        MAIN_SCALE_CHECK(m);
         SYOKIKA(m);
         ++m.s.app.CHANGE_COUNT;
         plat::BusyPointer busy(m);
@@ -279,13 +279,13 @@ void EDIT34_CHANGE(MainForm& m)
 
 void EDIT34_SETFOCUS(MainForm& m)
 {
-    mainScaleCheck(m);
+    MAIN_SCALE_CHECK(m);
     focusSettled(m, "EDIT34", false);
 }
 
 void MAINFORM_CLICK(MainForm& m)
 {
-    if (!divisionsBlank(m)) mainScaleCheck(m);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision);
     FOC(m);
 }
 
@@ -299,13 +299,13 @@ void scaleBoxFocus(MainForm& m, const std::string& box)
         return;
     }
     if (divisionsBlank(m)) return;
-    mainScaleCheck(m);
+    MAIN_SCALE_CHECK(m);
     focusSettled(m, box, title);
 }
 
 void installGraphParamHandlers(MainForm& m)
 {
-    resetCheckGuard(m);
+    m.scaleCheck = {};
     for (int d = 0; d <= kMaxDecimals; ++d) m.on(decimalsButton(d) + "_ON", [&m, d] { RADIO_ON(m, d); });
     m.on("BUTTON6_ON", [&m] { BUTTON6_ON(m); });
     m.on("COMBO1_CHANGE", [&m] { COMBO1_CHANGE(m); });

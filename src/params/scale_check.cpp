@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <limits>
-#include <map>
-#include <set>
 
 #include "mainform/main_form.h"
 #include "numeric/numeric.h"
@@ -84,70 +82,97 @@ double unitOf(int d)
     return d >= 0 && d <= 4 ? units[d] : 1;
 }
 
+std::optional<std::string> judgeBox(plat::FormWindow& w, const CheckRow& row, const BoxRow& b, CheckWindow& window,
+                                    std::string text)
+{
+    const bool interval = b.kind == BoxKind::Interval;
+    if (interval)
+        if (auto a = absoluteText(text)) {
+            text = *a;
+            w.control(b.box).setText(text);
+        }
+    // One test; a refusal that goes on judges the box again as restored.
+    bool refusedOnce = false;
+    const auto judge = [&](bool refused) {
+        if (!refused || (refusedOnce && row.oneRefusalPerBox)) return true;
+        if (window.refuse(b) == AfterRefusal::Stop) return false;
+        refusedOnce = true;
+        if (b.judgeRestored) text = w.control(b.box).text();
+        return true;
+    };
+    std::optional<Reference> ref = window.reference(b);
+    if (ref) {
+        if (!interval && row.minimum == MinimumTest::UpperThenLower) {
+            if (!judge(rangeRefused(text, *ref, Side::Upper))) return std::nullopt;
+            // The refusal may have put another maximum back.
+            ref = window.reference(b);
+            if (ref && !judge(rangeRefused(text, *ref, Side::Lower))) return std::nullopt;
+        } else if (!judge(rangeRefused(text, *ref, Side::Both))) {
+            return std::nullopt;
+        }
+        if (interval && ref) {
+            const bool zero = row.zero == ZeroTest::NonBlank ? zeroRefused(text) : valueOf(text) == 0;
+            if (!judge(zero)) return std::nullopt;
+        }
+    }
+    window.accepted(b, text);
+    return text;
+}
+
+bool checkBoxes(plat::FormWindow& w, const CheckRow& row, CheckWindow& window)
+{
+    for (const BoxRow& b : row.boxes)
+        if (!judgeBox(w, row, b, window, w.control(b.box).text())) return false;
+    return true;
+}
+
+void rewriteBoxes(plat::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero)
+{
+    for (const RewriteRow& r : boxes) {
+        plat::Control& c = w.control(r.box);
+        if (auto t = reformatted(c.text(), d, r.zeroToHalf, zero)) c.setText(*t);
+    }
+}
+
 }  // namespace scale
 
 namespace {
 
-struct Guard {
-    int depth = 0;
-    int messages = 0;
-    std::set<std::string> quietFocus;
+ScaleCheckState& guardOf(MainForm& m) { return m.scaleCheck; }
+
+// The main window's boxes in test order: per axis the minimum, then the
+// interval. The X minimum is judged twice as it was read (the lower test
+// reuses the text of the upper one); a refused Y minimum is judged again as
+// restored.
+constexpr scale::BoxRow kMainBoxes[] = {
+    {"EDIT8", scale::BoxKind::Minimum, 0, false},
+    {"EDIT7", scale::BoxKind::Interval, 0},
+    {"EDIT13", scale::BoxKind::Minimum, 1},
+    {"EDIT12", scale::BoxKind::Interval, 1},
 };
+constexpr const char* kMaxBoxes[] = {"EDIT10", "EDIT15"};  // by tag
 
-std::map<const MainForm*, Guard>& guards()
-{
-    static std::map<const MainForm*, Guard> g;
-    return g;
-}
+constexpr scale::CheckRow kMainRow{kMainBoxes, scale::MinimumTest::UpperThenLower, scale::ZeroTest::NonBlank};
 
-Guard& guardOf(MainForm& m)
-{
-    auto [it, fresh] = guards().try_emplace(&m);
-    if (fresh) QObject::connect(&m, &QObject::destroyed, [p = &m] { guards().erase(p); });
-    return it->second;
-}
+constexpr scale::RewriteRow kMainRewrite[] = {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}, {"EDIT12", true}};
 
-// One axis of the check.
-struct Axis {
-    const char* minBox;
-    const char* stepBox;
-    const char* maxBox;
-    std::string MainGraphSettings::*lastMin;
-    // The X minimum is judged twice as it was read (test 2 reuses the copy of
-    // test 1); a refused Y minimum is judged again as restored.
-    bool renewMinAfterRefusal;
-};
-
-constexpr Axis kAxes[] = {
-    {"EDIT8", "EDIT7", "EDIT10", &MainGraphSettings::LAST_X_MIN_TEXT, false},
-    {"EDIT13", "EDIT12", "EDIT15", &MainGraphSettings::LAST_Y_MIN_TEXT, true},
-};
-
-void testAxis(MainForm& m, const Axis& a)
-{
-    using scale::Side;
-    std::string minCopy = num::trim(m.text(a.minBox));
-    if (scale::rangeRefused(minCopy, scale::referenceOf(m.text(a.maxBox)), Side::Upper)) {
-        refuse(m, a.minBox);
-        if (a.renewMinAfterRefusal) minCopy = num::trim(m.s.mainGraph.*a.lastMin);
+// A refusal restores the whole scale and the check goes on.
+class MainCheck final : public scale::CheckWindow {
+public:
+    explicit MainCheck(MainForm& m) : m_(m) {}
+    std::optional<scale::Reference> reference(const scale::BoxRow& b) override
+    {
+        return scale::referenceOf(m_.text(kMaxBoxes[b.tag]));
     }
-    if (scale::rangeRefused(minCopy, scale::referenceOf(m.text(a.maxBox)), Side::Lower)) refuse(m, a.minBox);
-
-    std::string step = num::trim(m.text(a.stepBox));
-    if (auto abs = scale::absoluteText(step)) {
-        step = *abs;
-        m.setText(a.stepBox, step);
+    scale::AfterRefusal refuse(const scale::BoxRow& b) override
+    {
+        korvel::refuse(m_, b.box);
+        return scale::AfterRefusal::GoOn;
     }
-    if (scale::rangeRefused(step, scale::referenceOf(m.text(a.maxBox)), Side::Both)) refuse(m, a.stepBox);
-    if (scale::zeroRefused(m.text(a.stepBox))) refuse(m, a.stepBox);
-}
 
-void reformatBoxes(MainForm& m)
-{
-    const int d = m.s.data.DECIMAL_PLACES;
-    for (auto [box, interval] : {std::pair{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}, {"EDIT12", true}})
-        if (auto t = scale::reformatted(m.text(box), d, interval)) m.setText(box, *t);
-}
+private:
+    MainForm& m_;
+};
 
 }  // namespace
 
@@ -165,8 +190,6 @@ void showBadData(MainForm& m, const std::string& text)
 }
 
 int refusalCount(MainForm& m) { return guardOf(m).messages; }
-
-void resetCheckGuard(MainForm& m) { guardOf(m) = Guard{}; }
 
 void refuse(MainForm& m, const std::string& box)
 {
@@ -187,7 +210,7 @@ void refuse(MainForm& m, const std::string& box)
 void moveFocus(MainForm& m, const std::string& box, bool quiet)
 {
     plat::Control& c = m.control(box);
-    Guard& g = guardOf(m);
+    ScaleCheckState& g = guardOf(m);
     const bool had = c.hasFocus();
     // Only a box with a focus handler takes the mark, so none is left behind.
     quiet = quiet && !had && m.hasHandler(box + "_SETFOCUS");
@@ -215,40 +238,27 @@ bool focusPending(MainForm& m, const std::string& box)
 
 bool takeQuietFocus(MainForm& m, const std::string& box) { return guardOf(m).quietFocus.erase(box) > 0; }
 
-void mainScaleCheck(MainForm& m, const CheckOptions& options)
-{
-    Guard& g = guardOf(m);
-    if (g.depth > 0) return;  // a check already running on this window judges these boxes
-    if (options.guard == ComboGuard::SkipAll && divisionsBlank(m)) return;
-    ++g.depth;
-    struct Leave {
-        Guard& g;
-        ~Leave() { --g.depth; }
-    } leave{g};
-    if (options.tests)
-        for (const Axis& a : kAxes) testAxis(m, a);
-    if (!options.reformat) return;
-    if (options.guard == ComboGuard::SkipReformat && divisionsBlank(m)) return;
-    reformatBoxes(m);
-}
-
 void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
 {
-    switch (mode) {
-    case ScaleCheck::Always:
-        mainScaleCheck(m, {ComboGuard::None});
-        break;
-    case ScaleCheck::SkipRewriteIfNoDivision:
-        mainScaleCheck(m, {ComboGuard::SkipReformat});
-        break;
-    case ScaleCheck::SkipIfNoDivision:
-        mainScaleCheck(m, {ComboGuard::SkipAll});
-        break;
-    case ScaleCheck::SkipRewriteIfNoDivisionFocusMain:
-        mainScaleCheck(m, {ComboGuard::SkipReformat});
-        m.takeFocus();
-        break;
+    ScaleCheckState& g = guardOf(m);
+    if (g.depth > 0) return;  // a check already running on this window judges these boxes
+    if (mode == ScaleCheck::SkipIfNoDivision && divisionsBlank(m)) return;
+    {
+        ++g.depth;
+        struct Leave {
+            ScaleCheckState& g;
+            ~Leave() { --g.depth; }
+        } leave{g};
+        if (mode != ScaleCheck::RewriteOnly) {
+            MainCheck window(m);
+            scale::checkBoxes(m, kMainRow, window);
+        }
+        const bool rewriteGuarded =
+            mode == ScaleCheck::SkipRewriteIfNoDivision || mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain;
+        if (mode != ScaleCheck::TestsOnly && !(rewriteGuarded && divisionsBlank(m)))
+            scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES, scale::ZeroInterval::Kept);
     }
+    if (mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain) m.takeFocus();
 }
 
 }  // namespace korvel

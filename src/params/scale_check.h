@@ -8,8 +8,13 @@
 // that judges a committed text (the minimum and interval boxes) uses the same
 // rules as the whole check.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+namespace plat {
+class FormWindow;
+}
 
 namespace korvel {
 
@@ -65,24 +70,74 @@ std::optional<std::string> reformatted(std::string_view boxText, int d, bool int
 // One unit of d decimals (1, 0.1, ... 0.0001); 1 for a d without a mask.
 double unitOf(int d);
 
+// ---- the one check of a window's scale boxes ----
+// Every window with scale boxes (the main window, the graph window, the
+// evaluation window) runs this routine with a row naming its boxes in test
+// order; what differs between windows (the guides, what a refusal does, what
+// follows an accepted box) is asked of the window through CheckWindow.
+
+enum class BoxKind { Minimum, Interval };
+
+struct BoxRow {
+    const char* box;
+    BoxKind kind;
+    int tag = 0;  // the window's own index for the box (its guide, copy or entry)
+    // After a refusal that lets the check go on, the box is judged again as
+    // restored; false keeps judging the text as it was read.
+    bool judgeRestored = true;
+};
+
+enum class MinimumTest {
+    Both,             // one test of both sides
+    UpperThenLower,   // the upper side, then the lower, each its own refusal
+};
+enum class ZeroTest {
+    AnyText,   // an interval reading 0 is refused, a blank box included
+    NonBlank,  // a blank interval box is not set and passes
+};
+
+struct CheckRow {
+    std::span<const BoxRow> boxes;  // in test order
+    MinimumTest minimum = MinimumTest::Both;
+    ZeroTest zero = ZeroTest::AnyText;
+    // A box refused once is done (its restored text goes to `accepted`);
+    // otherwise its remaining tests judge it further.
+    bool oneRefusalPerBox = false;
+};
+
+enum class AfterRefusal { GoOn, Stop };
+
+class CheckWindow {
+public:
+    virtual ~CheckWindow() = default;
+    // The bounds of the box's value; nothing when the box is exempt from the
+    // range and zero tests (its sign step still runs).
+    virtual std::optional<Reference> reference(const BoxRow& box) = 0;
+    // The refusal of a box: the window's message and restore.
+    virtual AfterRefusal refuse(const BoxRow& box) = 0;
+    // A box judged to the end, with its text as it now stands.
+    virtual void accepted(const BoxRow&, const std::string& /*text*/) {}
+};
+
+// Judges one box of the row from `text` (its text, or a text just committed
+// to it): the sign step of an interval, the range tests, the zero test of an
+// interval. The text judged to the end, or nothing when a refusal ended the
+// check.
+std::optional<std::string> judgeBox(plat::FormWindow& w, const CheckRow& row, const BoxRow& box, CheckWindow& window,
+                                    std::string text);
+// Judges the row's boxes in order from their texts. False when a refusal
+// ended the check.
+bool checkBoxes(plat::FormWindow& w, const CheckRow& row, CheckWindow& window);
+
+// The closing rewrite: each box in the mask of d decimals; `zeroToHalf` boxes
+// read as intervals (a 0 shown as 0.5).
+struct RewriteRow {
+    const char* box;
+    bool zeroToHalf;
+};
+void rewriteBoxes(plat::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero);
+
 }  // namespace scale
-
-// When a blank combo choice (no divisions selected) changes the run.
-enum class ComboGuard {
-    None,          // the check runs whatever COMBO1 shows
-    SkipAll,       // tests and rewrite skipped while COMBO1 is blank
-    SkipReformat,  // tests run; the rewrite is skipped while COMBO1 is blank
-};
-
-struct CheckOptions {
-    ComboGuard guard = ComboGuard::None;
-    bool tests = true;     // the eight tests
-    bool reformat = true;  // the rewrite of EDIT7, EDIT8, EDIT13, EDIT12
-};
-
-// The whole check as the callers need it. Never ends its caller; a refusal
-// is reported, the scale restored and the check goes on.
-void mainScaleCheck(MainForm& m, const CheckOptions& options = {});
 
 // The refusal: message, COMBO1 and the six scale boxes back from their restore
 // copies, the focus into `box`.
@@ -106,15 +161,16 @@ bool takeQuietFocus(MainForm& m, const std::string& box);
 void showBadData(MainForm& m, const std::string& text);
 // Messages shown on this window so far; a handler compares before and after.
 int refusalCount(MainForm& m);
-// Forget the guard state of a window (a new window at the same address).
-void resetCheckGuard(MainForm& m);
 
-// The ways in to the whole check, by caller.
+// The main window's check, one variant per kind of caller. Never ends its
+// caller; a refusal is reported, the scale restored and the check goes on.
 enum class ScaleCheck {
-    Always,                  // COMBO1_SETFOCUS: tests, then always rewrite the boxes
+    Always,                  // tests, then always rewrite the boxes
     SkipRewriteIfNoDivision, // rewrite skipped when COMBO1 has no selected entry
     SkipIfNoDivision,        // whole check skipped when COMBO1 has no selected entry
     SkipRewriteIfNoDivisionFocusMain,  // as SkipRewriteIfNoDivision, then the focus to the main window
+    TestsOnly,               // the tests without the rewrite
+    RewriteOnly,             // the rewrite of EDIT7, EDIT8, EDIT13, EDIT12 alone
 };
 void MAIN_SCALE_CHECK(MainForm&, ScaleCheck mode = ScaleCheck::Always);
 

@@ -11,56 +11,114 @@
 namespace korvel {
 namespace {
 
+using files::VscEntry;
+using files::VscField;
+
+enum class TitlesFrom { Entries, Boxes, Typed };
 enum class LambdaFrom { StatText, Box };
 
+// A writer's row. Fields are numbered 1..28 as the record counts them.
 struct Policy {
-    bool titlesFromBoxes;
-    std::bitset<29> emptyFields;  // field numbers 1..28
+    TitlesFrom titles;
+    std::bitset<29> emptyFields;  // fields written empty
     LambdaFrom lambda;
     std::bitset<29> asStanding{};  // fields written from their entries untrimmed
+    bool trimDecimalPlaces = false;
+    bool divisionsFromEntry = false;  // MAIN_DIVISIONS taken from entry 7 first
 };
 
-std::bitset<29> fields(std::initializer_list<int> ks)
+std::bitset<29> fields(std::initializer_list<VscField::Id> ks)
 {
     std::bitset<29> b;
-    for (int k : ks) b.set(static_cast<size_t>(k));
+    for (VscField::Id k : ks) b.set(static_cast<size_t>(VscField::number(k)));
     return b;
 }
 
-std::bitset<29> allFieldsBut(std::initializer_list<int> keep)
+std::bitset<29> allFieldsBut(std::initializer_list<VscField::Id> keep)
 {
     std::bitset<29> b;
-    for (int k = 1; k <= 28; ++k) b.set(static_cast<size_t>(k));
-    for (int k : keep) b.reset(static_cast<size_t>(k));
+    for (int k = 1; k <= files::SETTINGS_FIELD_COUNT; ++k) b.set(static_cast<size_t>(k));
+    for (VscField::Id k : keep) b.reset(static_cast<size_t>(VscField::number(k)));
     return b;
 }
+
+using F = VscField;
 
 const Policy& policyOf(VscWriter w)
 {
-    static const Policy kioku1{false, {}, LambdaFrom::StatText};
-    static const Policy midaKesu{false, fields({15}), LambdaFrom::StatText};
-    static const Policy kesuVsc{true, allFieldsBut({1, 2, 15, 27}), LambdaFrom::StatText};
-    static const Policy syokika{false, {}, LambdaFrom::Box};
-    static const Policy scaleRecord{true, fields({3, 4, 5, 6, 7, 8, 9, 10, 16}), LambdaFrom::StatText,
-                                    fields({11, 12, 13, 14})};
+    static const Policy kioku1{TitlesFrom::Entries, {}, LambdaFrom::StatText};
+    static const Policy midaKesu{TitlesFrom::Entries, fields({F::GRAPH_TITLE}), LambdaFrom::StatText};
+    static const Policy kesuVsc{TitlesFrom::Boxes,
+                                allFieldsBut({F::AXIS_X_TITLE, F::AXIS_Y_TITLE, F::GRAPH_TITLE, F::LAMBDA_TEXT}),
+                                LambdaFrom::StatText};
+    static const Policy syokika{TitlesFrom::Entries, {}, LambdaFrom::Box};
+    static const Policy scaleRecord{
+        TitlesFrom::Boxes,
+        fields({F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, F::MAIN_DIVISIONS,
+                F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_X_DIVISIONS, F::DECIMAL_PLACES_SETTING}),
+        LambdaFrom::StatText,
+        fields({F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_DIFF_Y_DIVISIONS, F::GRAPH_RESID_Y_INTERVAL,
+                F::GRAPH_RESID_Y_DIVISIONS})};
+    static const Policy calcStart{
+        TitlesFrom::Boxes, allFieldsBut({F::AXIS_X_TITLE, F::AXIS_Y_TITLE, F::LAMBDA_TEXT, F::PRECISION_LIMIT}),
+        LambdaFrom::StatText};
+    static const Policy resultWindow{TitlesFrom::Entries, {}, LambdaFrom::StatText, {}, true, true};
+    static const Policy save{TitlesFrom::Boxes, {}, LambdaFrom::Box, {}, true, true};
+    static const Policy reducedSave{TitlesFrom::Typed, {}, LambdaFrom::StatText, {}, true, true};
     switch (w) {
     case VscWriter::Kioku1: return kioku1;
     case VscWriter::MidaKesu: return midaKesu;
     case VscWriter::KesuVsc: return kesuVsc;
     case VscWriter::Syokika: return syokika;
     case VscWriter::ScaleRecord: return scaleRecord;
+    case VscWriter::CalcStart: return calcStart;
+    case VscWriter::ResultWindow: return resultWindow;
+    case VscWriter::Save: return save;
+    case VscWriter::ReducedSave: return reducedSave;
     }
     return kioku1;
 }
 
-std::string& entry(MainForm& m, int e) { return m.s.settings.SETTINGS[static_cast<size_t>(e)]; }
+std::string& entry(MainForm& m, VscEntry::Id e) { return m.s.settings.SETTINGS[e]; }
 
 std::string trimmedBox(MainForm& m, const char* box) { return num::trim(m.text(box)); }
 
-void storeDivisions(MainForm& m)
+// How a main-window store treats a tick interval that reads as 0.
+enum class StepRule {
+    AsTyped,      // stored as it stands
+    DefaultStep,  // the default step shown and stored first
+    // the default step stored, then the box emptied again when its axis has
+    // neither minimum nor maximum (no interval to show)
+    DefaultStepWithRange,
+};
+
+// Entries 1-7 and 16 from the main window's boxes, COMBO1 and the decimal
+// places, as every main-window writer stores them before it writes.
+void storeMainEntries(MainForm& m, StepRule rule)
 {
+    entry(m, VscEntry::AXIS_X_TITLE) = titleForRecord(m.text("EDIT6"));
+    entry(m, VscEntry::AXIS_Y_TITLE) = titleForRecord(m.text("EDIT11"));
+    struct Axis {
+        const char *minBox, *stepBox, *maxBox;
+        VscEntry::Id minEntry, stepEntry;
+    };
+    for (const Axis& a : {Axis{"EDIT8", "EDIT7", "EDIT10", VscEntry::MAIN_X_MIN, VscEntry::MAIN_X_INTERVAL},
+                          Axis{"EDIT13", "EDIT12", "EDIT15", VscEntry::MAIN_Y_MIN, VscEntry::MAIN_Y_INTERVAL}}) {
+        entry(m, a.minEntry) = trimmedBox(m, a.minBox);
+        if (rule != StepRule::AsTyped) applyDefaultStep(m, a.stepBox);
+        entry(m, a.stepEntry) = trimmedBox(m, a.stepBox);
+        if (rule == StepRule::DefaultStepWithRange && num::isBlank(m.text(a.minBox)) && num::isBlank(m.text(a.maxBox)))
+            m.setText(a.stepBox, "");
+    }
     m.s.settings.MAIN_DIVISIONS = divisionsIndexText(m);
-    entry(m, 7) = m.s.settings.MAIN_DIVISIONS;
+    entry(m, VscEntry::MAIN_DIVISIONS) = m.s.settings.MAIN_DIVISIONS;
+    entry(m, VscEntry::DECIMAL_PLACES_SETTING) = num::str(m.s.data.DECIMAL_PLACES_SETTING);
+}
+
+void keepTypedTitles(MainForm& m)
+{
+    m.s.mainGraph.X_AXIS_TITLE = m.text("EDIT6");
+    m.s.mainGraph.Y_AXIS_TITLE = m.text("EDIT11");
 }
 
 }  // namespace
@@ -81,33 +139,64 @@ std::string titleForRecord(std::string_view title)
 files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& record, const VscInputs& in)
 {
     const Policy& p = policyOf(writer);
-    const std::string& lambda = p.lambda == LambdaFrom::Box ? in.lambdaBox : in.lambdaText;
-    files::SettingsFields f = record.toFields(lambda, in.precisionLimit);
-    if (p.titlesFromBoxes) {
-        f[0] = titleForRecord(in.xTitle);
-        f[1] = titleForRecord(in.yTitle);
-    } else {
-        f[0] = titleForRecord(f[0]);
-        f[1] = titleForRecord(f[1]);
+    const std::string& lambda = p.lambda == LambdaFrom::Box ? titleForRecord(in.lambdaBox) : in.lambdaText;
+    files::SettingsFields f = record.toFields(lambda, in.precisionLimit, p.trimDecimalPlaces);
+    std::string& x = f[VscField::AXIS_X_TITLE];
+    std::string& y = f[VscField::AXIS_Y_TITLE];
+    switch (p.titles) {
+    case TitlesFrom::Entries:
+        x = titleForRecord(x);
+        y = titleForRecord(y);
+        break;
+    case TitlesFrom::Boxes:
+        x = titleForRecord(in.xTitle);
+        y = titleForRecord(in.yTitle);
+        break;
+    case TitlesFrom::Typed:
+        x = in.typedXTitle;
+        y = in.typedYTitle;
+        break;
     }
     for (int k = 1; k <= 26; ++k)
         if (p.asStanding.test(static_cast<size_t>(k)))
-            f[static_cast<size_t>(k - 1)] = record.SETTINGS[static_cast<size_t>(files::settingsEntryOfField(k))];
-    for (int k = 1; k <= 28; ++k)
-        if (p.emptyFields.test(static_cast<size_t>(k))) f[static_cast<size_t>(k - 1)].clear();
+            f[VscField::of(k)] = record.SETTINGS[files::settingsEntryOf(VscField::of(k))];
+    for (int k = 1; k <= files::SETTINGS_FIELD_COUNT; ++k)
+        if (p.emptyFields.test(static_cast<size_t>(k))) f[VscField::of(k)].clear();
     return f;
 }
 
-void writeVsc(MainForm& m, VscWriter writer)
+VscInputs vscInputs(const Session& s)
 {
     VscInputs in;
+    in.typedXTitle = s.mainGraph.X_AXIS_TITLE;
+    in.typedYTitle = s.mainGraph.Y_AXIS_TITLE;
+    in.lambdaText = s.stats.LAMBDA_TEXT;
+    in.precisionLimit = s.graphWindow.PRECISION_LIMIT;
+    return in;
+}
+
+VscInputs vscInputs(MainForm& m)
+{
+    VscInputs in = vscInputs(m.s);
     in.xTitle = m.text("EDIT6");
     in.yTitle = m.text("EDIT11");
-    in.lambdaText = m.s.stats.LAMBDA_TEXT;
     in.lambdaBox = m.text("EDIT34");
-    in.precisionLimit = m.s.graphWindow.PRECISION_LIMIT;
-    files::throwIfFailed(files::writeSettingsFile(m.s.vscPath(), vscFields(writer, m.s.settings, in)));
+    return in;
 }
+
+files::SettingsFields vscRecord(Session& s, VscWriter writer, const VscInputs& in)
+{
+    files::SettingsRecord& r = s.settings;
+    if (policyOf(writer).divisionsFromEntry) r.MAIN_DIVISIONS = num::trim(r.SETTINGS[VscEntry::MAIN_DIVISIONS]);
+    return vscFields(writer, r, in);
+}
+
+files::WriteResult writeVscFile(MainForm& m, VscWriter writer, const files::fs::path& path)
+{
+    return files::writeSettingsFile(path, vscRecord(m.s, writer, vscInputs(m)));
+}
+
+void writeVsc(MainForm& m, VscWriter writer) { files::throwIfFailed(writeVscFile(m, writer, m.s.vscPath())); }
 
 std::string divisionsIndexText(MainForm& m)
 {
@@ -127,32 +216,28 @@ void storeScaleRecord(MainForm& m)
 {
     files::SettingsRecord& r = m.s.settings;
     r.MAIN_DIVISIONS.clear();
-    for (int e = 1; e <= 45; ++e)
-        if (e <= 10 || (e >= 16 && e <= 30) || e >= 41) entry(m, e).clear();
+    // The graph window's difference-plot Y, residual and title settings and
+    // the evaluation window's stay; everything else goes.
+    for (int e = 1; e <= files::SETTINGS_ENTRY_COUNT; ++e) {
+        const VscEntry::Id id = VscEntry::of(e);
+        const bool kept = (id >= VscEntry::GRAPH_DIFF_Y_INTERVAL && id <= VscEntry::GRAPH_TITLE) ||
+                          (id >= VscEntry::EVAL_DIFF_X_MIN && id <= VscEntry::EVAL_RESID_Y_DIVISIONS);
+        if (!kept) entry(m, id).clear();
+    }
     const std::string index = divisionsIndexText(m);
-    entry(m, 31) = trimmedBox(m, "EDIT8");
-    entry(m, 32) = trimmedBox(m, "EDIT7");
-    entry(m, 33) = index;
-    entry(m, 36) = trimmedBox(m, "EDIT13");
-    entry(m, 37) = trimmedBox(m, "EDIT12");
-    entry(m, 38) = index;
+    entry(m, VscEntry::EVAL_DIFF_X_MIN) = trimmedBox(m, "EDIT8");
+    entry(m, VscEntry::EVAL_DIFF_X_INTERVAL) = trimmedBox(m, "EDIT7");
+    entry(m, VscEntry::EVAL_DIFF_X_DIVISIONS) = index;
+    entry(m, VscEntry::EVAL_RESID_X_MIN) = trimmedBox(m, "EDIT13");
+    entry(m, VscEntry::EVAL_RESID_X_INTERVAL) = trimmedBox(m, "EDIT12");
+    entry(m, VscEntry::EVAL_RESID_X_DIVISIONS) = index;
     writeVsc(m, VscWriter::ScaleRecord);
 }
 
 void storeMainSettingsForGraph(MainForm& m, bool defaultStep)
 {
-    m.s.mainGraph.X_AXIS_TITLE = m.text("EDIT6");
-    m.s.mainGraph.Y_AXIS_TITLE = m.text("EDIT11");
-    entry(m, 1) = titleForRecord(m.text("EDIT6"));
-    entry(m, 2) = titleForRecord(m.text("EDIT11"));
-    entry(m, 3) = trimmedBox(m, "EDIT8");
-    if (defaultStep) applyDefaultStep(m, "EDIT7");
-    entry(m, 4) = trimmedBox(m, "EDIT7");
-    entry(m, 5) = trimmedBox(m, "EDIT13");
-    if (defaultStep) applyDefaultStep(m, "EDIT12");
-    entry(m, 6) = trimmedBox(m, "EDIT12");
-    storeDivisions(m);
-    entry(m, 16) = num::str(m.s.data.DECIMAL_PLACES_SETTING);
+    keepTypedTitles(m);
+    storeMainEntries(m, defaultStep ? StepRule::DefaultStep : StepRule::AsTyped);
     writeVsc(m, VscWriter::Kioku1);
 }
 
@@ -160,33 +245,16 @@ void storeMainSettingsForGraph(MainForm& m, bool defaultStep)
 
 void KIOKU_1(MainForm& m)
 {
-    entry(m, 1) = titleForRecord(m.text("EDIT6"));
-    entry(m, 2) = titleForRecord(m.text("EDIT11"));
-    entry(m, 3) = trimmedBox(m, "EDIT8");
-    entry(m, 4) = trimmedBox(m, "EDIT7");
-    entry(m, 5) = trimmedBox(m, "EDIT13");
-    entry(m, 6) = trimmedBox(m, "EDIT12");
-    storeDivisions(m);
     if (const std::optional<int> d = checkedDecimals(m)) m.s.data.DECIMAL_PLACES_SETTING = *d;
-    entry(m, 16) = num::str(m.s.data.DECIMAL_PLACES_SETTING);
+    storeMainEntries(m, StepRule::AsTyped);
     writeVsc(m, VscWriter::Kioku1);
 }
 
 void MIDA_KESU(MainForm& m)
 {
-    m.s.mainGraph.X_AXIS_TITLE = m.text("EDIT6");
-    m.s.mainGraph.Y_AXIS_TITLE = m.text("EDIT11");
-    entry(m, 1) = titleForRecord(m.text("EDIT6"));
-    entry(m, 2) = titleForRecord(m.text("EDIT11"));
-    entry(m, 3) = trimmedBox(m, "EDIT8");
-    applyDefaultStep(m, "EDIT7");
-    entry(m, 4) = trimmedBox(m, "EDIT7");
-    entry(m, 5) = trimmedBox(m, "EDIT13");
-    applyDefaultStep(m, "EDIT12");
-    entry(m, 6) = trimmedBox(m, "EDIT12");
-    storeDivisions(m);
-    entry(m, 16) = num::str(m.s.data.DECIMAL_PLACES_SETTING);
-    entry(m, 15).clear();
+    keepTypedTitles(m);
+    storeMainEntries(m, StepRule::DefaultStep);
+    entry(m, VscEntry::GRAPH_TITLE).clear();
     writeVsc(m, VscWriter::MidaKesu);
 }
 
@@ -204,21 +272,7 @@ void SYOKIKA(MainForm& m)
     m.setText("EDIT3", "");
     m.setText("EDIT3", "  No.");
     m.s.mainGraph.SETTINGS_RESET_FLAG = 1;
-    entry(m, 1) = titleForRecord(m.text("EDIT6"));
-    entry(m, 2) = titleForRecord(m.text("EDIT11"));
-    struct Axis {
-        const char *minBox, *stepBox, *maxBox;
-        int stepEntry, minEntry;
-    };
-    for (const Axis& a : {Axis{"EDIT8", "EDIT7", "EDIT10", 4, 3}, Axis{"EDIT13", "EDIT12", "EDIT15", 6, 5}}) {
-        entry(m, a.minEntry) = trimmedBox(m, a.minBox);
-        applyDefaultStep(m, a.stepBox);
-        entry(m, a.stepEntry) = trimmedBox(m, a.stepBox);
-        // An axis with neither minimum nor maximum has no interval to show.
-        if (num::isBlank(m.text(a.minBox)) && num::isBlank(m.text(a.maxBox))) m.setText(a.stepBox, "");
-    }
-    storeDivisions(m);
-    entry(m, 16) = num::str(m.s.data.DECIMAL_PLACES_SETTING);
+    storeMainEntries(m, StepRule::DefaultStepWithRange);
     writeVsc(m, VscWriter::Syokika);
 }
 

@@ -11,22 +11,35 @@
 namespace korvel {
 
 class MainForm;
+struct Session;
 
+// Every writer of the settings side file. One routine writes them all
+// (`writeVsc`); a writer is a row of its table: where the titles and lambda
+// come from, which fields it empties, which it writes as they stand.
 enum class VscWriter {
-    Kioku1,       // main-window settings, decimals from the radio buttons
-    MidaKesu,     // on every edit of an axis title: chart title (15) emptied
-    KesuVsc,      // after a save of typed data: only titles, chart title and lambda kept
-    Syokika,      // settings store of the decimals and lambda changes: lambda from EDIT34
-    ScaleRecord,  // a committed scale: fields 3-10 and 16 empty, titles from the boxes
+    Kioku1,        // main-window settings, decimals from the radio buttons
+    MidaKesu,      // on every edit of an axis title: chart title emptied
+    KesuVsc,       // after a save of typed data: only titles, chart title and lambda kept
+    Syokika,       // settings store of the decimals and lambda changes: lambda from EDIT34
+    ScaleRecord,   // a committed scale: main and graph-window X scales empty, titles from the boxes
+    CalcStart,     // the calculate button: titles, lambda and precision limit only, every scale gone
+    ResultWindow,  // a result window's scale boxes stored (close request, store of its settings)
+    Save,          // the save commands: titles and lambda from the boxes as shown
+    ReducedSave,   // a data file without outliers: titles as typed
 };
 
 // What a writer takes from outside the settings array.
 struct VscInputs {
-    std::string xTitle, yTitle;  // EDIT6 / EDIT11 texts (used where titles come from the boxes)
-    std::string lambdaText;      // StatResults.LAMBDA_TEXT
-    std::string lambdaBox;       // EDIT34 text
-    std::string precisionLimit;  // GraphWindowSettings.PRECISION_LIMIT
+    std::string xTitle, yTitle;            // EDIT6 / EDIT11 texts
+    std::string lambdaText;                // StatResults.LAMBDA_TEXT
+    std::string lambdaBox;                 // EDIT34 text
+    std::string precisionLimit;            // GraphWindowSettings.PRECISION_LIMIT
+    std::string typedXTitle, typedYTitle;  // MainGraphSettings titles as last typed
 };
+// Those inputs as the main window holds them now.
+VscInputs vscInputs(MainForm& m);
+// Those the session holds (no box texts).
+VscInputs vscInputs(const Session& s);
 
 // An axis title as it can be stored: trimmed, line breaks removed, a double
 // quote (which the record cannot hold) turned into the full-width quote.
@@ -35,9 +48,18 @@ std::string titleForRecord(std::string_view title);
 // The 28 fields that writer writes from the array as it stands.
 files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& record, const VscInputs& in);
 
-// Writes the side file of the current data set for that writer (the array
-// must already hold what the writer refreshes). A file that cannot be written
-// ends the running handler with the error.
+// The record that writer writes now (a writer that takes field 7 from its
+// entry sets MAIN_DIVISIONS from it first).
+files::SettingsFields vscRecord(Session& s, VscWriter writer, const VscInputs& in);
+
+// Writes the side file `path` for that writer (the array must already hold
+// what the writer refreshes) and gives the outcome; the caller reports a
+// failure with reportWriteFailure and ends its command.
+files::WriteResult writeVscFile(MainForm& m, VscWriter writer, const files::fs::path& path);
+
+// Writes the side file of the current data set for that writer. A file that
+// cannot be written ends the running handler: the error reaches the global
+// handler, which reports it with reportWriteFailure.
 void writeVsc(MainForm& m, VscWriter writer);
 
 // The array edit and own record of a committed scale (the update button, the

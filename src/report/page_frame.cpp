@@ -42,7 +42,7 @@ void drawFileNameLine(plat::Canvas& c, const PageDevice& row, int printFileName,
 void rereadMainDivisions(korvel::Session& s)
 {
     const files::SettingsRead r = files::readSettingsFile(s.vscPath());
-    if (r.records > 0) s.settings.MAIN_DIVISIONS = r.fields[6];
+    if (r.records > 0) s.settings.MAIN_DIVISIONS = r.fields[files::VscField::MAIN_DIVISIONS];
 }
 
 }  // namespace report

@@ -298,7 +298,7 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
     EXPECT_EQ(s.mainGraph.LAST_X_STEP_TEXT, s.mainGraph.X_STEP_TEXT);
     EXPECT_EQ(m.control("COMBO1").index(), 2);
     EXPECT_EQ(m.text("EDIT6"), "Old method");
-    EXPECT_EQ(s.settings.SETTINGS[10], "6");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_DIVISIONS], "6");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");
     EXPECT_DOUBLE_EQ(s.stats.MEAN_Y, 11.0 / 3);
 

@@ -151,8 +151,8 @@ TEST_F(MonitaTest, StoredFieldsFillTheBoxesAndTheLastRecordWins)
     EXPECT_EQ(m.text("EDIT10"), "5.50");
     EXPECT_EQ(m.text("EDIT13"), "1.00");
     EXPECT_EQ(m.text("EDIT15"), "2.75");
-    EXPECT_EQ(s.settings.SETTINGS[31], "e17");
-    EXPECT_EQ(s.settings.SETTINGS[40], "e26");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN], "e17");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_Y_DIVISIONS], "e26");
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.8");
 }
 
@@ -237,8 +237,8 @@ TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)
 {
     MainForm& m = ready();
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;  // opening a data file
-    s.settings.SETTINGS[8] = "12";
-    s.settings.SETTINGS[33] = " keep ";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN] = "12";
+    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_DIVISIONS] = " keep ";
     s.data.DECIMAL_PLACES_SETTING = 2;
     s.stats.LAMBDA_TEXT = " 2.00 ";
     s.settings.MAIN_DIVISIONS = "3";
@@ -256,7 +256,7 @@ TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)
     EXPECT_EQ(read.fields[7], "12");
     EXPECT_EQ(read.fields[15], " 2");
     EXPECT_EQ(read.fields[26], "2.00");
-    EXPECT_EQ(s.settings.SETTINGS[7], "3");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::MAIN_DIVISIONS], "3");
     // The graph window takes over from the main window.
     ASSERT_TRUE(m.s.windows.FORM2_OBJECT);
     EXPECT_TRUE(m.s.windows.FORM2_OBJECT->isVisible());
@@ -274,7 +274,7 @@ TEST_F(MonitaTest, NoStoringAfterAResetOrWithoutGraphSettings)
     for (int variant = 0; variant < 2; ++variant) {
         MainForm& m = ready();
         s.mainGraph.GRAPH_UPDATE_COUNT = 0;
-        s.settings.SETTINGS[8] = variant == 0 ? "12" : " ";
+        s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN] = variant == 0 ? "12" : " ";
         s.mainGraph.SETTINGS_RESET_FLAG = variant == 0 ? 1 : 0;
         korvel::MONITA(m);
         EXPECT_FALSE(files::readSettingsFile(s.vscPath()).found) << variant;
@@ -457,7 +457,7 @@ TEST_F(MonitaTest, StoringStepThatCannotWriteEndsTheCommand)
     MainForm& m = ready();
     s.data.DATA_BASE_PATH = path("no_such_folder/DATA");
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;
-    s.settings.SETTINGS[8] = "12";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN] = "12";
     EXPECT_THROW(korvel::MONITA(m), std::runtime_error);
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
     EXPECT_EQ(s.app.CALC_PASS_COUNT, 6);

@@ -105,8 +105,8 @@ TEST_F(EvalOpener, SamplesTheBootstrapCannotJudgeAreRefusedAfterTheQuestion)
 
 TEST_F(EvalOpener, OpeningStoresTheGraphWindowAndStartsFromItsScales)
 {
-    s.settings.SETTINGS[31] = "99";  // a difference-plot setting of an earlier opening
-    s.settings.SETTINGS[36] = "3";   // residual-plot settings carry over
+    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "99";  // a difference-plot setting of an earlier opening
+    s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN] = "3";   // residual-plot settings carry over
     plat::dialogScript().answers = {plat::Answer::Yes};
     press();
 

@@ -222,10 +222,10 @@ TEST_F(EvalWindow, EnterRoundsStoresAndRedrawsTheBox)
         EXPECT_EQ(messageTitles(), c.messages);
         const EvalBox& b = *std::find_if(kEvalBoxes.begin(), kEvalBoxes.end(),
                                          [&](const EvalBox& x) { return x.name == std::string(c.box); });
-        EXPECT_EQ(s.settings.SETTINGS[static_cast<size_t>(b.entry)], c.shown);
+        EXPECT_EQ(s.settings.SETTINGS[b.entry], c.shown);
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].mode, 1);
-        EXPECT_EQ(runs[0].storedFields[static_cast<size_t>(b.storedField - 17)], c.shown)
+        EXPECT_EQ(runs[0].storedFields[b.storedField - files::VscField::EVAL_DIFF_X_MIN], c.shown)
             << "the run reads the new value from the side file";
         EXPECT_EQ(s.app.CHANGE_COUNT, count + 1);
     }
@@ -460,7 +460,7 @@ TEST_F(EvalWindow, ReturnGoesBackEvenWhenTheSideFileCannotBeWritten)
     f.setText("EDIT28", "7");
     raise(f, "BUTTON21_ON");
     EXPECT_EQ(messageTitles().size(), 1u);
-    EXPECT_EQ(s.settings.SETTINGS[31], "7");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN], "7");
     EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_TRUE(form2->isVisible());
 }

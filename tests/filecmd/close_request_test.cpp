@@ -35,9 +35,9 @@ protected:
         FileFixture::SetUp();
         open();
         s.data.DATA_BASE_PATH = path("DATA_F/abc");
-        s.settings.SETTINGS[1] = "Method A";
-        s.settings.SETTINGS[7] = " 3 ";
-        s.settings.SETTINGS[31] = "kept";
+        s.settings.SETTINGS[files::VscEntry::AXIS_X_TITLE] = "Method A";
+        s.settings.SETTINGS[files::VscEntry::MAIN_DIVISIONS] = " 3 ";
+        s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "kept";
         s.stats.LAMBDA_TEXT = "1.50";
         s.graphWindow.PRECISION_LIMIT = " 0.2 ";
         s.data.DECIMAL_PLACES = 2;
@@ -102,7 +102,7 @@ TEST_F(CloseRequestTest, NoLeavesEverythingAsItWas)
     plat::Event e;
     korvel::FORM2_QUERYCLOSE(*w, *form2, e);
     EXPECT_TRUE(e.cancel);
-    EXPECT_EQ(s.settings.SETTINGS[9], "");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_INTERVAL], "");
     EXPECT_EQ(form2->control("EDIT18").text(), "");
     EXPECT_FALSE(exists(path("DATA_F/abc.VSC")));
     EXPECT_TRUE(w->s.windows.FORM2_OBJECT);

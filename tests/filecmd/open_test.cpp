@@ -43,7 +43,7 @@ TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
     f[6] = "3";
     f[27] = " 0.8 ";
     files::writeSettingsFile(stem + ".VSC", f);
-    s.settings.SETTINGS[3] = "old";
+    s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN] = "old";
     s.app.CHANGE_COUNT = 0;
 
     plat::dialogScript().files.push_back(csv);
@@ -61,7 +61,7 @@ TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
     EXPECT_EQ(m.text("EDIT4"), csv);
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "3");
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.8");
-    EXPECT_EQ(s.settings.SETTINGS[3], "");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN], "");
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
 
     // The dialog lists the data files in both letter cases; the folder is remembered.

@@ -77,10 +77,10 @@ TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleF
     m.setText("EDIT6", " Method A ");
     m.setText("EDIT11", "Method B");
     m.setText("EDIT34", "2.5");
-    s.settings.SETTINGS[3] = " 10 ";
-    s.settings.SETTINGS[7] = "4";
-    s.settings.SETTINGS[16] = " 2";
-    s.settings.SETTINGS[31] = "7";
+    s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN] = " 10 ";
+    s.settings.SETTINGS[files::VscEntry::MAIN_DIVISIONS] = "4";
+    s.settings.SETTINGS[files::VscEntry::DECIMAL_PLACES_SETTING] = " 2";
+    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "7";
     s.graphWindow.PRECISION_LIMIT = "0.3";
     s.stats.LAMBDA_TEXT = "9.99";
     writeFile(path("DATA_F/kept.HDI"), "mine");

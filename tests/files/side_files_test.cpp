@@ -45,7 +45,7 @@ TEST(SideFiles, SettingsRecordWritesWhatTheWritersWrite)
 {
     files::SettingsRecord s;
     for (int e = 1; e <= 45; ++e) s.SETTINGS[e] = "  e" + std::to_string(e) + "　";
-    s.SETTINGS[16] = " 2";
+    s.SETTINGS[files::VscEntry::DECIMAL_PLACES_SETTING] = " 2";
     s.MAIN_DIVISIONS = " 3 ";
     auto f = s.toFields(" 1.00 ", "　0.50 ");
     EXPECT_EQ(f[0], "e1");
@@ -59,12 +59,12 @@ TEST(SideFiles, SettingsRecordWritesWhatTheWritersWrite)
 
     files::SettingsRecord back;
     back.setFromFields(f);
-    EXPECT_EQ(back.SETTINGS[3], "e3");
-    EXPECT_EQ(back.SETTINGS[40], "e40");
-    EXPECT_EQ(back.SETTINGS[17], "");  // never stored
+    EXPECT_EQ(back.SETTINGS[files::VscEntry::MAIN_X_MIN], "e3");
+    EXPECT_EQ(back.SETTINGS[files::VscEntry::EVAL_RESID_Y_DIVISIONS], "e40");
+    EXPECT_EQ(back.SETTINGS[files::VscEntry::UNUSED_17], "");  // never stored
     EXPECT_EQ(back.MAIN_DIVISIONS, "3");
     back.clearEntries();
-    EXPECT_EQ(back.SETTINGS[3], "");
+    EXPECT_EQ(back.SETTINGS[files::VscEntry::MAIN_X_MIN], "");
     EXPECT_EQ(back.MAIN_DIVISIONS, "3");
 }
 

@@ -69,8 +69,8 @@ TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
         EXPECT_EQ(check(g, c.form), c.passes);
         EXPECT_EQ(messages(), c.passes ? 0 : 1);
         EXPECT_EQ(s.app.CHANGE_COUNT, c.passes ? 0 : 1);
-        EXPECT_EQ(s.settings.SETTINGS[31].empty(), c.passes);
-        EXPECT_EQ(s.settings.SETTINGS[36], "x");
+        EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN].empty(), c.passes);
+        EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN], "x");
         if (c.passes) {
             EXPECT_EQ(g.text(c.box), c.after);
         } else {
@@ -157,10 +157,10 @@ TEST_F(GraphCheckTest, EachHandlerRunsTheCheckInItsForm)
         EXPECT_EQ(messages(), passed ? 0 : 1);
         EXPECT_EQ(s.app.CHANGE_COUNT, passed ? r.countOnPass : 1);
         if (passed) {
-            EXPECT_EQ(s.settings.SETTINGS[31].empty(), r.emptied == EmptiedEntries::Difference);
-            EXPECT_EQ(s.settings.SETTINGS[36].empty(), r.emptied == EmptiedEntries::Residual);
+            EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN].empty(), r.emptied == EmptiedEntries::Difference);
+            EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN].empty(), r.emptied == EmptiedEntries::Residual);
         } else {
-            EXPECT_EQ(s.settings.SETTINGS[31], "x");
+            EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN], "x");
         }
 
         // The same handler refuses an X minimum on its bound in either form.

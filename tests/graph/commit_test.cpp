@@ -76,7 +76,7 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
         if (c.refused) {
             ASSERT_EQ(messages(), 1);
             EXPECT_EQ(lastMessage()->text, "値が許される範囲を超えています。   ");
-            EXPECT_EQ(s.settings.SETTINGS[31], "x");
+            EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN], "x");
         } else {
             EXPECT_EQ(messages(), c.tooSmall ? 1 : 0);
             if (c.tooSmall) EXPECT_EQ(lastMessage()->text, "設定した値が小さすぎます。     ");

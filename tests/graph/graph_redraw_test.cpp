@@ -200,8 +200,8 @@ TEST_F(GraphRedrawTest, NoOutlierRowInPrecisionMode)
 TEST_F(GraphRedrawTest, StoredZerosDrawNormally)
 {
     calculate(kGuidePairs);
-    s.settings.SETTINGS[11] = "0";
-    s.settings.SETTINGS[13] = "0";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL] = "0";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = "0";
     GraphForm& g = showGraph();
     EXPECT_TRUE(plat::dialogScript().shown.empty());
     EXPECT_EQ(g.text("EDIT19"), "0.1");  // the automatic interval
@@ -219,7 +219,7 @@ TEST_F(GraphRedrawTest, StoredZerosDrawNormally)
 TEST_F(GraphRedrawTest, UnusableStoredIntervalClosesTheWindow)
 {
     calculate(kGuidePairs);
-    s.settings.SETTINGS[11] = "1E308";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL] = "1E308";
     korvel::showGraphWindow(*w, true);
     ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
     const auto& box = plat::dialogScript().shown[0];

@@ -190,7 +190,7 @@ TEST_F(GraphReturnTest, PrintCopiesTakeTheCheckedBoxes)
     EXPECT_EQ(r.PRINT_RESID_Y_DIVISIONS, "10");
     EXPECT_EQ(r.PRINT_RESID_Y_STEP, "       1.50");
     EXPECT_EQ(r.PRINT_PRECISION_LIMIT, "0.3");
-    EXPECT_EQ(s.settings.SETTINGS[13], "1.50");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL], "1.50");
     EXPECT_TRUE(r.PRINT_RESID_X_MIN.empty());
     // The preview takes over on page 1; the graph window steps aside.
     ASSERT_TRUE(s.windows.FORM12_OBJECT);

@@ -45,7 +45,7 @@ TEST_F(GraphStartTest, TheChartTitleIsStoredOrBuiltFromTheAxisTitles)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         // Opening stores entry 15 as the side file's chart title.
-        s.settings.SETTINGS[15] = c.stored;
+        s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE] = c.stored;
         w->setText("EDIT6", c.x);
         w->setText("EDIT11", c.y);
         s.app.CHANGE_COUNT = 1;
@@ -73,7 +73,7 @@ TEST_F(GraphStartTest, TheDivisionListsFollowTheStoredChoices)
         w->control("COMBO1").setIndex(c.mainIndex);
         // No graph scale stored yet: the window is drawn from the results.
         for (int e = 8; e <= 15; ++e) s.settings.SETTINGS[size_t(e)].clear();
-        s.settings.SETTINGS[12] = c.yDivisions;
+        s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS] = c.yDivisions;
         s.app.CHANGE_COUNT = 1;
         korvel::GraphForm& g = openGraph();
         EXPECT_EQ(g.control("COMBO2").text(), c.x);

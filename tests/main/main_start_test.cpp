@@ -57,7 +57,7 @@ TEST_F(MainStartTest, FirstStartWithoutOptionFiles)
 
 TEST_F(MainStartTest, ControlsAfterTheStart)
 {
-    s.settings.SETTINGS[5] = "x";
+    s.settings.SETTINGS[files::VscEntry::MAIN_Y_MIN] = "x";
     auto& m = open();
     for (const char* n : {"BUTTON4", "BUTTON6", "COMBO1", "EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11",
                           "EDIT12", "EDIT13", "EDIT15"})
@@ -79,7 +79,7 @@ TEST_F(MainStartTest, ControlsAfterTheStart)
     EXPECT_EQ(m.text("RADIO3"), "2");
     EXPECT_EQ(m.control("LIST1").count(), 0);
     EXPECT_EQ(widget("LIST1")->size(), QSize(280, 388));
-    EXPECT_EQ(s.settings.SETTINGS[5], "");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::MAIN_Y_MIN], "");
     EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 0);
 }
 

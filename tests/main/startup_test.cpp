@@ -28,7 +28,7 @@ TEST_F(StartupTest, CreatesTheWorkingFoldersAndGivesFirstValues)
     auto& m = open(false);
     // A second start leaves what is there alone.
     writeFile(path("inst/DATA_F/A.CSV"), "1,2\r\n");
-    s.settings.SETTINGS[3] = "9";
+    s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN] = "9";
     s.mainGraph.GRAPH_UPDATE_COUNT = 4;
 
     ASSERT_TRUE(startUp(m, env()));
@@ -37,7 +37,7 @@ TEST_F(StartupTest, CreatesTheWorkingFoldersAndGivesFirstValues)
     EXPECT_EQ(s.app.CURRENT_FOLDER, path("inst"));
     EXPECT_EQ(s.app.OS_VERSION_TEXT, "     6.1");
     EXPECT_EQ(s.decision.BIAS_LIMIT_TEXT, "5.0");
-    EXPECT_EQ(s.settings.SETTINGS[3], "");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN], "");
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 0);
     EXPECT_EQ(s.app.SKIP_SPEARMAN, "0");
     EXPECT_EQ(s.app.FULL_VIEW_2, m.clientSize().width() - 1);

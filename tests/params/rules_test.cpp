@@ -152,18 +152,31 @@ TEST(SettingsWriters, TitlesAreStoredWithoutQuotesOrLineBreaks)
 
 namespace {
 
+using F = files::VscField;
+using E = files::VscEntry;
+
+// Every entry holds " e<n> " so a field shows where it came from and whether
+// it was trimmed.
 files::SettingsRecord filledRecord()
 {
     files::SettingsRecord r;
-    for (int e = 1; e <= 45; ++e) r.SETTINGS[static_cast<size_t>(e)] = " e" + std::to_string(e) + " ";
-    r.SETTINGS[16] = " 2";
+    for (int e = 1; e <= files::SETTINGS_ENTRY_COUNT; ++e) r.SETTINGS[E::of(e)] = " e" + std::to_string(e) + " ";
+    r.SETTINGS[E::DECIMAL_PLACES_SETTING] = " 2";
     r.MAIN_DIVISIONS = "6";
     return r;
 }
 
 VscInputs inputs()
 {
-    return {" Glucose ", "Y \"new\"", " 2.00 ", " 3 ", " 0.5 "};
+    VscInputs in;
+    in.xTitle = " Glucose ";
+    in.yTitle = "Y \"new\"";
+    in.lambdaText = " 2.00 ";
+    in.lambdaBox = " 3\r\n";
+    in.precisionLimit = " 0.5 ";
+    in.typedXTitle = " typed X ";
+    in.typedYTitle = "typed Y";
+    return in;
 }
 
 }  // namespace
@@ -172,39 +185,83 @@ TEST(SettingsWriters, FieldPolicyOfEachWriter)
 {
     const files::SettingsRecord r = filledRecord();
     auto f = vscFields(VscWriter::Kioku1, r, inputs());
-    EXPECT_EQ(f[0], "e1");
-    EXPECT_EQ(f[6], "6");
-    EXPECT_EQ(f[14], "e15");
-    EXPECT_EQ(f[15], " 2");  // decimals keep their sign blank
-    EXPECT_EQ(f[16], "e31");
-    EXPECT_EQ(f[25], "e40");
-    EXPECT_EQ(f[26], "2.00");
-    EXPECT_EQ(f[27], "0.5");
+    EXPECT_EQ(f[F::AXIS_X_TITLE], "e1");
+    EXPECT_EQ(f[F::MAIN_DIVISIONS], "6");
+    EXPECT_EQ(f[F::GRAPH_TITLE], "e15");
+    EXPECT_EQ(f[F::DECIMAL_PLACES_SETTING], " 2");  // decimals keep their sign blank
+    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "e31");
+    EXPECT_EQ(f[F::EVAL_RESID_Y_DIVISIONS], "e40");
+    EXPECT_EQ(f[F::LAMBDA_TEXT], "2.00");
+    EXPECT_EQ(f[F::PRECISION_LIMIT], "0.5");
 
     f = vscFields(VscWriter::MidaKesu, r, inputs());
-    EXPECT_EQ(f[14], "");
-    EXPECT_EQ(f[13], "e14");
+    EXPECT_EQ(f[F::GRAPH_TITLE], "");
+    EXPECT_EQ(f[F::GRAPH_RESID_Y_DIVISIONS], "e14");
 
     f = vscFields(VscWriter::Syokika, r, inputs());
-    EXPECT_EQ(f[26], "3");  // lambda from the box
+    EXPECT_EQ(f[F::LAMBDA_TEXT], "3");  // lambda from the box, its Enter line break dropped
 
-    f = vscFields(VscWriter::KesuVsc, r, inputs());
-    for (int k = 1; k <= 28; ++k) {
-        const std::string& v = f[static_cast<size_t>(k - 1)];
-        switch (k) {
-        case 1: EXPECT_EQ(v, "Glucose"); break;
-        case 2: EXPECT_EQ(v, "Y ＂new＂"); break;
-        case 15: EXPECT_EQ(v, "e15"); break;
-        case 27: EXPECT_EQ(v, "2.00"); break;
-        default: EXPECT_EQ(v, "") << "field " << k;
+    // Writers that keep only a few fields: every other one is written empty.
+    struct Kept {
+        VscWriter writer;
+        std::vector<std::pair<F::Id, std::string>> fields;
+    };
+    const Kept keeping[] = {
+        {VscWriter::KesuVsc,
+         {{F::AXIS_X_TITLE, "Glucose"}, {F::AXIS_Y_TITLE, "Y ＂new＂"}, {F::GRAPH_TITLE, "e15"}, {F::LAMBDA_TEXT, "2.00"}}},
+        {VscWriter::CalcStart,
+         {{F::AXIS_X_TITLE, "Glucose"}, {F::AXIS_Y_TITLE, "Y ＂new＂"}, {F::LAMBDA_TEXT, "2.00"}, {F::PRECISION_LIMIT, "0.5"}}},
+    };
+    for (const Kept& w : keeping) {
+        f = vscFields(w.writer, r, inputs());
+        for (int k = 1; k <= files::SETTINGS_FIELD_COUNT; ++k) {
+            std::string expected;
+            for (const auto& [field, v] : w.fields)
+                if (field == F::of(k)) expected = v;
+            EXPECT_EQ(f[F::of(k)], expected) << "writer " << static_cast<int>(w.writer) << " field " << k;
         }
     }
 
     f = vscFields(VscWriter::ScaleRecord, r, inputs());
-    EXPECT_EQ(f[0], "Glucose");
-    for (int k = 3; k <= 10; ++k) EXPECT_EQ(f[static_cast<size_t>(k - 1)], "") << k;
-    EXPECT_EQ(f[15], "");
-    EXPECT_EQ(f[10], " e11 ");  // as it stands; the shared writer that follows trims it
-    EXPECT_EQ(f[14], "e15");
-    EXPECT_EQ(f[21], "e36");
+    EXPECT_EQ(f[F::AXIS_X_TITLE], "Glucose");
+    for (F::Id k = F::MAIN_X_MIN; k <= F::GRAPH_DIFF_X_DIVISIONS; k = F::Id(k + 1)) EXPECT_EQ(f[k], "") << k;
+    EXPECT_EQ(f[F::DECIMAL_PLACES_SETTING], "");
+    EXPECT_EQ(f[F::GRAPH_DIFF_Y_INTERVAL], " e11 ");  // as it stands; the shared writer that follows trims it
+    EXPECT_EQ(f[F::GRAPH_TITLE], "e15");
+    EXPECT_EQ(f[F::EVAL_RESID_X_MIN], "e36");
+}
+
+TEST(SettingsWriters, WritersOfWholeRecordsTrimEveryFieldAndTakeTheirTitles)
+{
+    const files::SettingsRecord r = filledRecord();
+    struct Case {
+        VscWriter writer;
+        const char *xTitle, *yTitle, *lambda;
+    };
+    const Case cases[] = {
+        {VscWriter::ResultWindow, "e1", "e2", "2.00"},
+        {VscWriter::Save, "Glucose", "Y ＂new＂", "3"},
+        {VscWriter::ReducedSave, " typed X ", "typed Y", "2.00"},  // the titles as typed, blanks kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.writer));
+        const files::SettingsFields f = vscFields(c.writer, r, inputs());
+        EXPECT_EQ(f[F::AXIS_X_TITLE], c.xTitle);
+        EXPECT_EQ(f[F::AXIS_Y_TITLE], c.yTitle);
+        EXPECT_EQ(f[F::LAMBDA_TEXT], c.lambda);
+        EXPECT_EQ(f[F::DECIMAL_PLACES_SETTING], "2");  // trimmed too
+        EXPECT_EQ(f[F::GRAPH_DIFF_Y_INTERVAL], "e11");
+        EXPECT_EQ(f[F::EVAL_RESID_Y_DIVISIONS], "e40");
+        EXPECT_EQ(f[F::PRECISION_LIMIT], "0.5");
+    }
+}
+
+TEST(SettingsWriters, FieldsAndEntriesByNameMirrorEachOther)
+{
+    EXPECT_EQ(F::number(F::AXIS_X_TITLE), 1);
+    EXPECT_EQ(F::number(F::PRECISION_LIMIT), files::SETTINGS_FIELD_COUNT);
+    EXPECT_EQ(files::settingsEntryOf(F::DECIMAL_PLACES_SETTING), E::DECIMAL_PLACES_SETTING);
+    EXPECT_EQ(files::settingsEntryOf(F::EVAL_DIFF_X_MIN), E::EVAL_DIFF_X_MIN);
+    EXPECT_EQ(files::settingsEntryOf(F::EVAL_RESID_Y_DIVISIONS), E::EVAL_RESID_Y_DIVISIONS);
+    EXPECT_EQ(int(E::EVAL_DIFF_X_MIN), 31);
 }

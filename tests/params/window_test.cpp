@@ -232,8 +232,8 @@ TEST_F(ParamsWindow, DecimalsChoiceRoundsHalvesToEven)
 TEST_F(ParamsWindow, DecimalsButtonStoresItsChoice)
 {
     m().control("COMBO1").setIndex(1);
-    s.settings.SETTINGS[15] = "Chart";
-    s.settings.SETTINGS[31] = "5";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE] = "Chart";
+    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "5";
     m().setText("EDIT6", "X");
     m().setText("EDIT11", "Y");
     s.stats.LAMBDA_TEXT = "1.00";
@@ -259,10 +259,10 @@ TEST_F(ParamsWindow, DecimalsHandlerActsOnlyForTheCheckedButtonAndWithADivisionC
     EXPECT_FALSE(QFile::exists(QString::fromStdString(s.vscPath())));
 
     m().control("COMBO1").setIndex(-1);
-    s.settings.SETTINGS[9] = "x";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_INTERVAL] = "x";
     RADIO_ON(m(), 1);
     EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 1);
-    EXPECT_EQ(s.settings.SETTINGS[9], "");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_INTERVAL], "");
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
     EXPECT_EQ(bytesOf(s.sysFile("SYOSUU")), "");
 }
@@ -367,9 +367,9 @@ TEST_F(ParamsWindow, MinimumCommitRoundsAndStoresTheScale)
     boxes("0", "10", "100", "0", "10", "100");
     restoreCopies("10", "20", "100", "10", "20", "100", 6);
     s.data.DECIMAL_PLACES = 2;
-    s.settings.SETTINGS[8] = "8";
-    s.settings.SETTINGS[11] = "11";
-    s.settings.SETTINGS[34] = "34";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN] = "8";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL] = "11";
+    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_Y_INTERVAL] = "34";
 
     m().setText("EDIT8", "");
     type("EDIT8", "1.235\n");
@@ -430,13 +430,13 @@ TEST_F(ParamsWindow, Kioku1Record)
     m().control("RADIO3").setChecked(true);
     s.stats.LAMBDA_TEXT = "2.00";
     s.graphWindow.PRECISION_LIMIT = " 0.25 ";
-    s.settings.SETTINGS[11] = "x11 ";
-    s.settings.SETTINGS[15] = " Chart ";
-    s.settings.SETTINGS[31] = "e31";
-    s.settings.SETTINGS[20] = "never stored";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL] = "x11 ";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE] = " Chart ";
+    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "e31";
+    s.settings.SETTINGS[files::VscEntry::UNUSED_20] = "never stored";
     KIOKU_1(m());
     EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 2);
-    EXPECT_EQ(s.settings.SETTINGS[16], " 2");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::DECIMAL_PLACES_SETTING], " 2");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "6");
     EXPECT_EQ(vscBytes(), std::string("\"Glucose\",\"Y\",\"1.0\",\"0.5\",\"2.0\",\"0.5\",\"6\",\"\",\"\",\"\",\"x11\",\"\","
                                       "\"\",\"\",\"Chart\",\" 2\",\"e31\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
@@ -459,13 +459,13 @@ TEST_F(ParamsWindow, MidaKesuRecord)
     s.data.DECIMAL_PLACES = 2;
     s.data.DECIMAL_PLACES_SETTING = 2;
     s.stats.LAMBDA_TEXT = "1.00";
-    s.settings.SETTINGS[15] = "Chart";
-    s.settings.SETTINGS[14] = "14";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE] = "Chart";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_DIVISIONS] = "14";
     MIDA_KESU(m());
     EXPECT_EQ(m().text("EDIT7"), "0.10");
     EXPECT_EQ(m().text("EDIT12"), "-5");
     EXPECT_EQ(s.mainGraph.X_AXIS_TITLE, " X title ");
-    EXPECT_EQ(s.settings.SETTINGS[15], "");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE], "");
     EXPECT_EQ(vscBytes(), std::string("\"X title\",\"Y\",\"1\",\"0.10\",\"2\",\"-5\",\"0\",\"\",\"\",\"\",\"\",\"\",\"\","
                                       "\"14\",\"\",\" 2\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\","
                                       "\"\"\r\n\x1A"));
@@ -499,7 +499,7 @@ TEST_F(ParamsWindow, SyokikaRecord)
     s.stats.LAMBDA_TEXT = "1.00";
     s.data.DECIMAL_PLACES = 0;
     s.data.DECIMAL_PLACES_SETTING = 3;
-    s.settings.SETTINGS[9] = " 9 ";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_INTERVAL] = " 9 ";
     SYOKIKA(m());
     EXPECT_EQ(m().text("EDIT1"), "");
     EXPECT_EQ(m().text("EDIT3"), "  No.");
@@ -507,8 +507,8 @@ TEST_F(ParamsWindow, SyokikaRecord)
     // No minimum and no maximum on X: the box ends empty, the entry keeps the default step.
     EXPECT_EQ(m().text("EDIT7"), "");
     EXPECT_EQ(m().text("EDIT12"), "1");
-    EXPECT_EQ(s.settings.SETTINGS[4], "1");
-    EXPECT_EQ(s.settings.SETTINGS[9], " 9 ");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::MAIN_X_INTERVAL], "1");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_INTERVAL], " 9 ");
     EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"1\",\"3\",\"1\",\"-1\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\",\"\","
                                       "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"3\",\"\"\r\n\x1A"));
 }
@@ -520,9 +520,9 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     boxes("12.345", "5", "100", "0", "-20", "100");
     m().control("COMBO1").setIndex(0);
     s.data.DECIMAL_PLACES = 1;
-    s.settings.SETTINGS[8] = "8";
-    s.settings.SETTINGS[12] = " 12 ";
-    s.settings.SETTINGS[35] = "35";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN] = "8";
+    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS] = " 12 ";
+    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_Y_DIVISIONS] = "35";
 
     // The own record, before the shared writer rewrites the file.
     storeScaleRecord(m());
