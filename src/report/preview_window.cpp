@@ -1,6 +1,7 @@
 // The parts both print preview windows share.
 #include "report/preview_window.h"
 
+#include "copy/copy_command.h"
 #include "mainform/window_helpers.h"
 #include "params/scale_check.h"
 #include "platform/dialogs.h"
@@ -133,18 +134,9 @@ void titleClicked(PreviewForm& w)
     title->show();
 }
 
-const std::string kCopyQuestion = std::string("現在表示されている印刷プレビューをクリップ・ボードにコピーします。      ") +
-                                  "\r\n" + "よろしいですか？";
-
-void copyClicked(PreviewForm& w)
-{
-    if (plat::msgBox(&w, kCopyQuestion, "COPY", plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
-        return;
-    plat::clearClipboard();
-    w.setTopMost(true);
-    w.s.app.COPY_SOURCE = w.row.copySource;
-    if (copyWindowOpener()) copyWindowOpener()(w.s);
-}
+// The shown page goes to the clipboard through the copy command of every
+// COPY button (its row is the window's copy source); no check first.
+void copyClicked(PreviewForm& w) { korvel::copy::copyCommand(w, &w.canvas(), w.s, w.row.copySource, {}); }
 
 void returnClicked(PreviewForm& w)
 {
@@ -192,7 +184,6 @@ void startPreview(PreviewForm& w)
     w.setTopMost(true);
     w.show();
     korvel::SETID(w, false);
-    w.control(w.row.copyButton).setEnabled(bool(copyWindowOpener()));
 }
 
 void paintGroupLabels(PreviewForm& w)
@@ -239,12 +230,6 @@ void installPreviewHandlers(PreviewForm& w)
     w.on(std::string(w.row.returnButton) + "_ON", [p] { returnClicked(*p); });
     // RETURN is the only way out.
     w.on(std::string(w.row.form) + "_QUERYCLOSE", [](plat::Event& e) { e.cancel = true; });
-}
-
-std::function<void(Session&)>& copyWindowOpener()
-{
-    static std::function<void(Session&)> opener;
-    return opener;
 }
 
 }  // namespace report

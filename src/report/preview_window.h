@@ -73,8 +73,4 @@ void setEnabled(PreviewForm& w, std::initializer_list<const char*> controls, boo
 // and RETURN buttons.
 void installPreviewHandlers(PreviewForm& w);
 
-// Opens the graph copy window for the copy source already set. Empty until
-// that window is built; the COPY buttons stay disabled meanwhile.
-std::function<void(korvel::Session&)>& copyWindowOpener();
-
 }  // namespace report
