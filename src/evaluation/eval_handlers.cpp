@@ -237,12 +237,7 @@ void BUTTON22_ON(EvalForm& f)
     boxes.residYDivisions = f.control("COMBO8").text();
     boxes.residYStep = f.text("EDIT33");
     takePrintCopies(f.m.s.report, boxes, f.m.s.data.DECIMAL_PLACES);
-    report::Form14& preview = report::openForm14(f.m.s);
-    preview.setTopMost(true);
-    preview.show();
-    f.setTopMost(false);
-    f.setWindowEnabled(false);
-    f.hide();
+    report::showPreviewOver(report::openForm14(f.m.s), f);
 }
 
 void FORM3_CLICK(EvalForm& f)

@@ -132,12 +132,7 @@ void BUTTON19_ON(GraphForm& g)
     takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
     s.settings.SETTINGS[13] = num::trim(g.text("EDIT22"));
     s.report.PRINT_PRECISION_LIMIT = num::trim(g.text("EDIT56"));
-    report::Form12& preview = report::openForm12(s);
-    preview.setTopMost(true);
-    preview.show();
-    g.setTopMost(false);
-    g.setWindowEnabled(false);
-    g.hide();
+    report::showPreviewOver(report::openForm12(s), g);
 }
 
 void installGraphWindowHandlers(MainForm& m)

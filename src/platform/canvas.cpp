@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <QPolygonF>
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
@@ -85,7 +87,7 @@ Colour Colour::entry(int index)
 // ---------------------------------------------------------------- Canvas
 
 Canvas::Canvas(FontUnit fontUnit, std::optional<QString> turnedFace)
-    : fontUnit_(fontUnit), turnedFace_(std::move(turnedFace))
+    : fontUnit_(fontUnit), turnedFace_(turnedFace), windowTurnedFace_(std::move(turnedFace))
 {
     state_.palette = kPalette;
 }
@@ -212,6 +214,18 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, std::optional<C
     op.fillRgb = resolve(op.fill);
     render(op);
     state_.current = op.p2;
+}
+
+void Canvas::fillPolygon(std::span<const QPointF> corners, std::optional<Colour> outline, std::optional<Colour> fill)
+{
+    if (corners.size() < 3)
+        return;
+    DrawOp op = stroke(DrawOp::Kind::FillPolygon, outline, PenStyle::Solid);
+    op.p1 = op.p2 = corners.front();
+    op.points.assign(corners.begin(), corners.end());
+    op.fill = fill.value_or(state_.fillColour);
+    op.fillRgb = resolve(op.fill);
+    render(op);
 }
 
 void Canvas::circle(double cx, double cy, double r, std::optional<Colour> outline, double aspect)
@@ -357,6 +371,11 @@ FontSetting Canvas::turnedTextFont() const
         f.italic = false;
     }
     return f;
+}
+
+void Canvas::keepFaceForTurnedText(bool keep)
+{
+    turnedFace_ = keep ? std::nullopt : windowTurnedFace_;
 }
 
 void Canvas::stamp(std::span<const Stamp>, std::span<const QPointF>, std::span<const std::uint8_t>)
@@ -526,6 +545,15 @@ void PainterCanvas::render(const DrawOp &op)
         p->setPen(makePen(op.outlineRgb, op.width, PenStyle::Solid));
         p->setBrush(op.kind == K::FillCircle ? QBrush(QColor(op.fillRgb)) : QBrush(Qt::NoBrush));
         p->drawEllipse(a, rx, ry);
+        break;
+    }
+    case K::FillPolygon: {
+        QPolygonF poly;
+        for (const QPointF &q : op.points)
+            poly << dev(q);
+        p->setPen(makePen(op.outlineRgb, op.width, PenStyle::Solid));
+        p->setBrush(QColor(op.fillRgb));
+        p->drawPolygon(poly);
         break;
     }
     case K::Text:

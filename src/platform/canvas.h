@@ -111,7 +111,7 @@ struct DrawState {
 
 // One primitive as it was asked for, with its colours resolved at call time.
 struct DrawOp {
-    enum class Kind { Point, Line, Box, FillBox, Circle, FillCircle, ClearArea, Text, TurnedText };
+    enum class Kind { Point, Line, Box, FillBox, Circle, FillCircle, ClearArea, Text, TurnedText, FillPolygon };
     Kind kind = Kind::Point;
     QPointF p1, p2;          // logical; p1 is the anchor, centre or first corner
     double radius = 0;
@@ -129,6 +129,8 @@ struct DrawOp {
     // A run of equal discs (FillCircle drawn by fillCircles): every centre in
     // drawing order, p1 the first. Empty for a single primitive.
     std::vector<QPointF> centres;
+    // FillPolygon: the corners in order, p1 the first.
+    std::vector<QPointF> points;
 };
 
 class Canvas {
@@ -200,6 +202,11 @@ public:
     // same as fillCircle at each, in one call the device may draw faster.
     void fillCircles(std::span<const QPointF> centres, double r, std::optional<Colour> outline = {},
                      std::optional<Colour> fill = {});
+    // A closed polygon through the corners, outlined in `outline` and filled
+    // with `fill` (the state's colours when left out). Fewer than three
+    // corners draw nothing.
+    void fillPolygon(std::span<const QPointF> corners, std::optional<Colour> outline = {},
+                     std::optional<Colour> fill = {});
     // Paint the rectangle (both corners included) in one colour, pen untouched.
     void clearArea(double x1, double y1, double x2, double y2, Colour c);
     void clear(Colour c);
@@ -226,6 +233,10 @@ public:
     // the current height and normal weight whatever face is set; pages use
     // the current font.
     FontSetting turnedTextFont() const;
+    // Whether turned text keeps the face that is set. The window rule (the
+    // Mincho face) belongs to the graph window; a print preview keeps the
+    // face its page sets, as the page on paper does.
+    void keepFaceForTurnedText(bool keep);
     FontUnit fontUnit() const { return fontUnit_; }
 
     // Ends any drawing in progress so the target holds every pixel drawn.
@@ -277,6 +288,7 @@ private:
     DrawOp stroke(DrawOp::Kind k, std::optional<Colour> c, std::optional<PenStyle> style) const;
     FontUnit fontUnit_;
     std::optional<QString> turnedFace_;
+    std::optional<QString> windowTurnedFace_;  // the rule this canvas was made with
 };
 
 // Shared QPainter work of the surface and page canvases.

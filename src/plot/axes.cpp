@@ -70,20 +70,38 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
         c.box(s.left, s.top, s.right, s.bottom, s.frameColour);
 
     if (s.grid != GridKind::None) {
-        // Rows of the horizontal grid (Y divisions) first, then the columns.
+        // Rows of the horizontal grid (Y divisions) first, then the columns,
+        // unless the row asks for the columns first.
+        if (s.gridWidth)
+            c.setDrawWidth(*s.gridWidth);
         const int every = std::max(1, s.gridEvery);
-        for (int k = every; k < s.yDivisions; k += every)
-            gridLine(c, s, Axis::Y, k);
-        for (int k = every; k < s.xDivisions; k += every)
-            gridLine(c, s, Axis::X, k);
+        auto rows = [&] {
+            for (int k = every; k < s.yDivisions; k += every)
+                gridLine(c, s, Axis::Y, k);
+        };
+        auto columns = [&] {
+            for (int k = every; k < s.xDivisions; k += every)
+                gridLine(c, s, Axis::X, k);
+        };
+        if (s.gridColumnsFirst) {
+            columns();
+            rows();
+        } else {
+            rows();
+            columns();
+        }
     }
 
     if (s.ticks) {
-        const int lastX = s.tickAtLast ? s.xDivisions : s.xDivisions - 1;
+        if (s.tickWidth)
+            c.setDrawWidth(*s.tickWidth);
+        const int stepX = std::max(1, s.tickEveryX), stepY = std::max(1, s.tickEveryY);
+        const int lastX = s.tickAtLast || s.ticksToFarCorner ? s.xDivisions : s.xDivisions - 1;
+        const int firstY = s.ticksToFarCorner ? 0 : stepY;
         const int lastY = s.tickAtLast ? s.yDivisions : s.yDivisions - 1;
-        for (int k = std::max(1, s.tickEveryX); k <= lastX; k += std::max(1, s.tickEveryX))
+        for (int k = stepX; k <= lastX; k += stepX)
             tickMark(c, s, Axis::X, k);
-        for (int k = std::max(1, s.tickEveryY); k <= lastY; k += std::max(1, s.tickEveryY))
+        for (int k = firstY; k <= lastY; k += stepY)
             tickMark(c, s, Axis::Y, k);
     }
 }

@@ -4,6 +4,7 @@
 // (geometry, grid kind, tick lengths, label offsets and rows) is a row of
 // AxesStyle / TickLabelStyle in the caller's table.
 #include <QString>
+#include <QPointF>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,14 @@ struct AxesStyle {
     int tickEveryX = 1;  // ticks at divisions k = s, 2s, ... below N
     int tickEveryY = 1;
     bool tickAtLast = false;  // ... and at N itself (on the right and top edges)
+
+    // Report pages: pen widths of grid lines and ticks (unset: the canvas's,
+    // which is then left as the last one set), the columns of the grid
+    // before its rows, and ticks at divisions 1..N counted from the top
+    // left corner: X at N as well, Y at 0 (the bottom corner) instead of N.
+    std::optional<double> gridWidth, tickWidth;
+    bool gridColumnsFirst = false;
+    bool ticksToFarCorner = false;
 };
 
 // Position of division k (0..N) of an axis: X from the left edge rightward,

@@ -220,4 +220,23 @@ std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, int linesO
     return rows;
 }
 
+std::vector<std::string> reportStatisticsLines(const ReportStatistics& t, std::string_view syx2Caption)
+{
+    std::vector<std::string> lines{
+        "n  ＝ " + pictured(double(t.n), "########"),
+        "r  ＝ " + pictured(t.r, "######.####") + " " + t.rLabel,
+        "rs ＝ " + pictured(t.rs, "######.####") + " " + t.rsLabel,
+        "y  ＝ " + equation(t.lsLine, t.lsIntercept, t.lsSlope, " x"),
+        "Syx ＝ " + (t.lsLine ? pictured(t.syx, "#######.####") : std::string()),
+    };
+    if (t.equation) {
+        lines.push_back("y' ＝ " + equation(t.structuralLine, t.structuralIntercept, t.structuralSlope, " x'"));
+        lines.push_back(std::string(syx2Caption) +
+                        (t.structuralLine ? pictured(t.structuralSyx, "#######.####") + " (λ=" +
+                                                num::trim(t.lambdaText) + ")"
+                                          : std::string()));
+    }
+    return lines;
+}
+
 }  // namespace plot

@@ -116,4 +116,25 @@ struct StatsRow {
 };
 std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, int linesOption);
 
+// The statistics text of a report page: n, r and rs with their short labels,
+// the least-squares line with Syx and, with the equation on, the structural
+// line with Syx' and lambda. Numbers are formatted, then trimmed: n in
+// "########", r and rs in "######.####", a, a', Syx, Syx' in
+// "#######.####", b and b' in "+######.####". A structural line that does
+// not exist leaves its two lines as captions alone; the Syx values print 0
+// when not available.
+struct ReportStatistics {
+    std::size_t n = 0;
+    double r = 0, rs = 0;
+    std::string rLabel, rsLabel;
+    bool lsLine = true;
+    double lsIntercept = 0, lsSlope = 0, syx = 0;
+    bool equation = false;
+    bool structuralLine = false;
+    double structuralIntercept = 0, structuralSlope = 0, structuralSyx = 0;
+    std::string lambdaText;
+};
+// `syx2Caption` is the caption of the Syx' line (it differs by device).
+std::vector<std::string> reportStatisticsLines(const ReportStatistics& t, std::string_view syx2Caption);
+
 }  // namespace plot

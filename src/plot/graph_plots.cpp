@@ -184,24 +184,7 @@ void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterCo
     clipInside(c, b);
 
     // The ellipse is placed by the scale texts and not made whole.
-    if (!in.ellipse.empty()) {
-        const double kx = w / (in.ellipseXMax - in.ellipseXMin);
-        const double ky = h / (in.ellipseYMax - in.ellipseYMin);
-        if (std::isfinite(kx) && std::isfinite(ky)) {
-            const Colour teal = Colour::entry(pal::Teal);
-            double px = 0, py = 0;
-            for (std::size_t k = 0; k < in.ellipse.size(); ++k) {
-                const double x = b.left + (in.ellipse[k][0] - in.ellipseXMin) * kx;
-                const double y = b.bottom - (in.ellipse[k][1] - in.ellipseYMin) * ky;
-                if (k == 0)
-                    c.pset(x, y, teal);
-                else
-                    placedLine(c, px, py, x, y, clip, teal, plat::PenStyle::Solid);
-                px = x;
-                py = y;
-            }
-        }
-    }
+    drawEllipseCurve(c, b, in.ellipse, in.ellipseXMin, in.ellipseXMax, in.ellipseYMin, in.ellipseYMax, {});
 
     auto drawLine = [&](const PlotLine &l, Colour colour, plat::PenStyle style) {
         if (!l.available)
@@ -223,6 +206,46 @@ void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterCo
         [&](std::size_t i) { return flooredOffset(in.pairs[i][0], sc.xMin, sc.xMax, w); },
         [&](std::size_t i) { return flooredOffset(in.pairs[i][1], sc.yMin, sc.yMax, h); });
     c.fullView();
+}
+
+void drawEllipseCurve(plat::Canvas &c, const PlotBox &b, std::span<const DataPair> path, double xMin, double xMax,
+                      double yMin, double yMax, const EllipseStyle &style)
+{
+    if (path.empty())
+        return;
+    const double kx = (b.right - b.left) / (xMax - xMin);
+    const double ky = (b.bottom - b.top) / (yMax - yMin);
+    if (!std::isfinite(kx) || !std::isfinite(ky))
+        return;
+    // Unclipped curves (paper) keep their ends; clipped ones are brought
+    // near the clip when far out.
+    const Rect near = style.outside ? Rect{-kMaxOffset, -kMaxOffset, kMaxOffset, kMaxOffset} : b.inside();
+    auto colourAt = [&](double x, double y) {
+        const bool in = x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+        return in || !style.outside ? style.inside : *style.outside;
+    };
+    double px = 0, py = 0;
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        const double x = b.left + (path[k][0] - xMin) * kx;
+        const double y = b.bottom - (path[k][1] - yMin) * ky;
+        if (k == 0)
+            c.pset(x, y, colourAt(x, y));
+        else
+            placedLine(c, px, py, x, y, near, colourAt(x, y), plat::PenStyle::Solid);
+        px = x;
+        py = y;
+    }
+}
+
+void drawReportScatterPoints(plat::Canvas &c, const PlotBox &b, const ScatterScale &sc,
+                             std::span<const DataPair> pairs, std::span<const char> flagged,
+                             const std::array<MarkerStyle, 2> &markers)
+{
+    const double w = b.right - b.left, h = b.bottom - b.top;
+    drawPoints(
+        c, pairs.size(), b.left, b.bottom, {b.left, b.top, b.right, b.bottom}, markers, flagged,
+        [&](std::size_t i) { return flooredOffset(pairs[i][0], sc.xMin, sc.xMax, w); },
+        [&](std::size_t i) { return flooredOffset(pairs[i][1], sc.yMin, sc.yMax, h); }, true);
 }
 
 void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown)
@@ -341,9 +364,9 @@ void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interva
     const double z = b.zeroY();
     const double half = (b.bottom - b.top) / 2;
     auto offset = [&](int i) -> std::optional<double> {
+        if (limit == 0 && row.zeroLimitOnLine)
+            return 0.0;
         if (row.precision == Precision::Double) {
-            if (limit == 0 && row.zeroLimitOnLine)
-                return 0.0;
             return flooredOffset(double(i) * interval, 0, limit, half, Precision::Double);
         }
         return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half);
@@ -417,6 +440,30 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
     return texts;
 }
 
+bool levelLabelled(LevelLabels set, int divisions, int k)
+{
+    if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
+        return false;
+    const int a = std::abs(k);
+    if (a > divisions)
+        return false;
+    switch (set) {
+    case LevelLabels::ByStep:
+        return divisions <= 6 || a % 2 == 0;
+    case LevelLabels::Page1:
+        if (divisions == 4)
+            return true;
+        return divisions == 10 ? a % 4 == 0 : a % 2 == 0;
+    case LevelLabels::Page6Full:
+        return divisions <= 6 ? a % 2 == 0 : a % 4 == 0;
+    case LevelLabels::Page6Half:
+        return a == 0 || a == divisions;
+    case LevelLabels::Page6Other:
+        return a == 0 || (a == divisions && divisions != 10);
+    }
+    return false;
+}
+
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts,
                           std::optional<std::array<int, 4>> every)
 {
@@ -431,7 +478,16 @@ void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int division
     l.every = every ? (*every)[size_t(divisions / 2 - 2)] : divisions >= 8 ? 2 : 1;
     l.dx = row.labels.yDx;
     l.dy = row.labels.yDy;
-    drawTickLabels(c, s, Axis::Y, l, texts);
+    if (row.labelSet == LevelLabels::ByStep) {
+        drawTickLabels(c, s, Axis::Y, l, texts);
+        return;
+    }
+    std::vector<QString> shown(texts);
+    for (std::size_t j = 0; j < shown.size(); ++j)
+        if (!levelLabelled(row.labelSet, divisions, int(j) - divisions))
+            shown[j].clear();
+    l.every = 1;
+    drawTickLabels(c, s, Axis::Y, l, shown);
 }
 
 // ---------------------------------------------------------------- texts
@@ -462,7 +518,7 @@ void drawMeanAbsDiffLine(plat::Canvas &c, const SymmetricRow &row, double meanAb
     const SymmetricTexts &t = row.texts;
     c.setFont(t.face, t.textSize);
     c.setTextColour(black());
-    c.text(t.figuresAt.x(), t.figuresAt.y(), QStringLiteral("差の絶対値の平均値  ： ") + q(figureText(meanAbsDiff)));
+    c.text(t.figuresAt.x(), t.figuresAt.y(), t.figureCaptions[0] + q(figureText(meanAbsDiff)));
 }
 
 void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f)
@@ -476,12 +532,12 @@ void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const Differ
     };
     c.setFont(t.face, t.textSize);
     c.setTextColour(black());
-    c.text(x, y + step, QStringLiteral("群内平方和(Ｓ )     ： ") + q(figureText(f.s)));
+    c.text(x, y + step, t.figureCaptions[1] + q(figureText(f.s)));
     mark(t.sMarkAt, t.markSize, QStringLiteral("E"));
-    c.text(x, y + 2 * step, QStringLiteral("誤差分散(Ｖ )       ： ") + q(figureText(f.v)));
+    c.text(x, y + 2 * step, t.figureCaptions[2] + q(figureText(f.v)));
     mark(t.vMarkAt, t.markSize, QStringLiteral("E"));
-    c.setTextColour(Colour::entry(pal::Blue));
-    c.text(x, y + 3 * step, QStringLiteral("標準偏差(精密度:σ) ： ") + q(figureText(f.sigma)));
+    c.setTextColour(t.sigmaColour);
+    c.text(x, y + 3 * step, t.figureCaptions[3] + q(figureText(f.sigma)));
     mark(t.hatAt, t.hatSize, QStringLiteral("^"));
     c.setTextColour(black());
 }
@@ -489,7 +545,7 @@ void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const Differ
 void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row)
 {
     const SymmetricTexts &t = row.texts;
-    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, black(), Colour::entry(pal::Red));
+    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline, Colour::entry(pal::Red));
     c.setFont(t.face, t.legendSize);
     c.setTextColour(black());
     c.text(t.legendTextAt.x(), t.legendTextAt.y(), QStringLiteral("外れ値"));

@@ -127,6 +127,23 @@ void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string
 void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
                        const std::vector<QString> &yTexts, int decimals);
 
+// The confidence ellipse through its points in data units, placed by the
+// given scale (unrounded positions): a point, then a line to each later
+// point in `inside`, or in `outside` (when given) for a point off the box.
+struct EllipseStyle {
+    plat::Colour inside = plat::Colour::entry(plat::pal::Teal);
+    std::optional<plat::Colour> outside;
+};
+void drawEllipseCurve(plat::Canvas &c, const PlotBox &box, std::span<const DataPair> path, double xMin,
+                      double xMax, double yMin, double yMax, const EllipseStyle &style);
+
+// The pairs of a report page's scatter in the page's marker and its outlier
+// form for flagged pairs; a pair whose centre falls outside the box is left
+// out, one on the frame is drawn whole.
+void drawReportScatterPoints(plat::Canvas &c, const PlotBox &box, const ScatterScale &scale,
+                             std::span<const DataPair> pairs, std::span<const char> flagged,
+                             const std::array<MarkerStyle, 2> &markers);
+
 // ------------------------------------------------- difference and residual --
 
 // The fixed texts around a symmetric plot: where they stand and their sizes.
@@ -143,13 +160,31 @@ struct SymmetricTexts {
     double figureStep = 17;
     QPointF sMarkAt, vMarkAt, hatAt;
     double markSize = 10, hatSize = 22;
+    // Captions of the mean, S, V and sigma lines, and the colour of the sigma
+    // line (the window shows it in blue).
+    std::array<QString, 4> figureCaptions{
+        QStringLiteral("差の絶対値の平均値  ： "), QStringLiteral("群内平方和(Ｓ )     ： "),
+        QStringLiteral("誤差分散(Ｖ )       ： "), QStringLiteral("標準偏差(精密度:σ) ： ")};
+    plat::Colour sigmaColour = plat::Colour::entry(plat::pal::Blue);
     // Outlier legend: marker and text.
     QPointF legendMarkerAt, legendTextAt;
     double legendRadius = 3, legendSize = 12;
+    plat::Colour legendOutline = plat::Colour::entry(plat::pal::Black);
     // Residual plot: the captions of its three scale boxes.
     std::array<QPointF, 3> captionsAt{};
     double captionSize = 12;
 };
+
+// Which level labels of a symmetric axis are printed where a page names
+// them level by level (levels k = -D..D; another D prints none).
+enum class LevelLabels {
+    ByStep,     // every label of the row's step (see drawSymmetricYLabels)
+    Page1,      // 4: every level; 6, 8: the even ones; 10: 0, +-4, +-8
+    Page6Full,  // 4, 6: the even levels; 8, 10: 0, +-4, +-8
+    Page6Half,  // 0 and +-D
+    Page6Other, // 0 and +-D, but 0 alone for 10
+};
+bool levelLabelled(LevelLabels set, int divisions, int k);
 
 // A plot whose Y axis runs from -limit to +limit with zero at mid-height.
 struct SymmetricRow {
@@ -171,6 +206,7 @@ struct SymmetricRow {
     double gridWidth = -1, tickWidth = -1;  // below 0: the canvas's width
     bool skipOddYTicks = false;
     bool skipOutsideBox = false;
+    LevelLabels labelSet = LevelLabels::ByStep;
 };
 extern const SymmetricRow kGraphDifference;
 extern const SymmetricRow kGraphResidual;
@@ -214,7 +250,8 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
 
 // Prints them: every row for D = 4 and 6, the even multiples for 8 and 10
 // (or, where given, every `every[0..3]`-th for D = 4, 6, 8, 10 counted
-// from the bottom), nothing for another D.
+// from the bottom, or the levels of the row's label set), nothing for
+// another D.
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
                           const std::vector<QString> &texts,
                           std::optional<std::array<int, 4>> every = std::nullopt);

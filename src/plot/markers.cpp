@@ -48,13 +48,12 @@ void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m)
                 c.line(x - half, y + dy, x + half, y + dy, m.outline, plat::PenStyle::Solid);
             }
         } else {
-            // Pairs of strokes from the left corner to the top and bottom
-            // halves of the vertical axis, stepping one unit rightward.
+            // On paper its hatching strokes lie closer than the printer's
+            // dots and print solid: one filled diamond of the same corners
+            // (the right one a unit short), far lighter on a page of many.
             const int h = int(std::lround(s));
-            for (int k = 0; k < 2 * h; ++k) {
-                c.line(x - h + k, y, x, y - h + k, m.outline, plat::PenStyle::Solid);
-                c.line(x - h + k, y, x, y + h - k, m.outline, plat::PenStyle::Solid);
-            }
+            const QPointF corners[] = {{x - h, y}, {x, y - h}, {x + h - 1, y}, {x, y + h}};
+            c.fillPolygon(corners, m.outline, m.outline);
         }
         c.setDrawWidth(before);
         return;
@@ -147,10 +146,8 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const M
     case MarkerKind::None: break;
     case MarkerKind::Square: c.moveTo(p.x() + m.size, p.y() + m.size); break;
     case MarkerKind::Diamond: c.moveTo(p.x(), p.y() + h); break;
-    case MarkerKind::HatchedDiamond:
-        if (h > 0)  // no strokes, no move
-            c.moveTo(p.x(), p.y() - h + 1);
-        break;
+    case MarkerKind::HatchedDiamond: break;  // a filled shape moves nothing
+    case MarkerKind::StrokedDiamond: c.moveTo(p.x() + num::sng(h - 0.6), p.y()); break;
     case MarkerKind::Circle: c.moveTo(p.x(), p.y()); break;
     }
 }

@@ -9,6 +9,7 @@
 #include "plot/axes.h"
 #include "plot/markers.h"
 #include "report/page_labels.h"
+#include "report/page_numbers.h"
 
 namespace report {
 
@@ -18,13 +19,6 @@ using plat::Colour;
 namespace pal = plat::pal;
 
 bool isPaper(const PageDevice& d) { return d.medium == Medium::Paper; }
-
-// A whole count of divisions, or 0 for a text that reads as none.
-int wholeDivisions(const std::string& text)
-{
-    const double v = num::val(text);
-    return v >= 1 && v <= 1000 && v == std::floor(v) ? int(v) : 0;
-}
 
 plot::SymmetricRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int yDivisions, const korvel::Session& s)
 {
@@ -140,12 +134,12 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
     PanelData data;
     data.x = std::span<const double>(s.stats.PAIR_MEAN.data() + 1, n);
     data.y = std::span<const double>(s.stats.PAIR_DIFF.data() + 1, n);
-    data.xMin = num::roundR(num::val(o.PRINT_DIFF_X_MIN), d);
-    data.xMax = num::roundR(num::val(o.PRINT_DIFF_X_MAX), d);
-    data.xDivisions = wholeDivisions(o.PRINT_DIFF_X_DIVISIONS);
-    data.yDivisions = wholeDivisions(o.PRINT_DIFF_Y_DIVISIONS);
-    data.step = num::val(o.PRINT_DIFF_Y_STEP);
-    data.limit = data.step * num::val(o.PRINT_DIFF_Y_DIVISIONS);
+    data.xMin = num::roundR(number(o.PRINT_DIFF_X_MIN), d);
+    data.xMax = num::roundR(number(o.PRINT_DIFF_X_MAX), d);
+    data.xDivisions = divisionCount(o.PRINT_DIFF_X_DIVISIONS);
+    data.yDivisions = divisionCount(o.PRINT_DIFF_Y_DIVISIONS);
+    data.step = number(o.PRINT_DIFF_Y_STEP);
+    data.limit = data.step * number(o.PRINT_DIFF_Y_DIVISIONS);
 
     // Every outlier is counted whether drawn or not.
     DiffPanelResult out;
@@ -160,7 +154,7 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
     s.outliers.GRAPH_OUTLIERS_FOUND = int(out.screen.pairs.size());
 
     // X labels from the printed scale ends, Y labels of the step.
-    const double xDivText = num::val(o.PRINT_DIFF_X_DIVISIONS);
+    const double xDivText = number(o.PRINT_DIFF_X_DIVISIONS);
     if (xDivText == std::floor(xDivText) && xDivText >= 4 && xDivText <= 10)
         drawPanelXLabels(c, row, diffXLabelTexts(o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, data.xDivisions, d),
                          data.xDivisions);

@@ -14,6 +14,7 @@
 #include "report/page_prologue.h"
 #include "report/report_pages.h"
 #include "report/title_block.h"
+#include "report/page_numbers.h"
 #include "stats/graph_figures.h"
 
 namespace report {
@@ -197,9 +198,9 @@ void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     c.setFontSize(12);
 
     // The verdict compares the printed figure with the limit.
-    const double limit = num::val(o.PRINT_PRECISION_LIMIT);
+    const double limit = number(o.PRINT_PRECISION_LIMIT);
     if (s.graphWindow.PRECISION_MODE > 0 && limit != 0) {
-        const bool good = num::val(plot::figureText(fig.sigma)) < limit;
+        const bool good = number(plot::figureText(fig.sigma)) < limit;
         c.setTextColour(good ? 1 : 2, true);
         c.text(l.verdictAt.x(), l.verdictAt.y(), good ? l.verdictGood : l.verdictBad);
         c.setTextColour(black);

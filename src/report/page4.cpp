@@ -13,6 +13,7 @@
 #include "report/page_prologue.h"
 #include "report/report_pages.h"
 #include "report/title_block.h"
+#include "report/page_numbers.h"
 #include "stats/graph_figures.h"
 
 namespace report {
@@ -101,8 +102,8 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     }
 
     const int d = s.data.DECIMAL_PLACES;
-    const double rawStep = num::val(o.PRINT_RESID_Y_STEP);
-    const double yDivText = num::val(o.PRINT_RESID_Y_DIVISIONS);
+    const double rawStep = number(o.PRINT_RESID_Y_STEP);
+    const double yDivText = number(o.PRINT_RESID_Y_DIVISIONS);
     int axisDivisions = s.mainGraph.AXIS_DIVISIONS;
     if (!preview && (axisDivisions < 4 || axisDivisions > 10)) axisDivisions = 0;
     PanelData data;

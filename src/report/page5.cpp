@@ -20,6 +20,7 @@
 #include "report/difference_panel.h"
 #include "report/page_frame.h"
 #include "report/page_labels.h"
+#include "report/page_numbers.h"
 #include "report/page_prologue.h"
 #include "report/report_pages.h"
 #include "report/title_block.h"
@@ -146,27 +147,21 @@ void drawEllipse(plat::Canvas& c, const PageDevice& dev, const Frame& f, const P
                  const stats::ScatterStats& st)
 {
     const korvel::MainGraphSettings& g = s.mainGraph;
-    const double x0 = num::val(g.X_MIN_TEXT), x1 = num::val(g.X_MAX_TEXT);
-    const double y0 = num::val(g.Y_MIN_TEXT), y1 = num::val(g.Y_MAX_TEXT);
+    const double x0 = number(g.X_MIN_TEXT), x1 = number(g.X_MAX_TEXT);
+    const double y0 = number(g.Y_MIN_TEXT), y1 = number(g.Y_MAX_TEXT);
     const bool preview = dev.medium == Medium::Preview;
     if (preview) plot::clipInside(c, f.b);
     if (s.report.PRINT_ELLIPSE > 0 && x1 != x0 && y1 != y0) {
         const auto path = stats::ellipsePath(st.meanX, st.meanY, st.sdX, st.sdY, st.r, l.ellipseCount, l.ellipseStep);
         c.setDrawWidth(0);
-        const Colour teal = Colour::entry(pal::Teal);
-        for (std::size_t k = 0; k < path.size(); ++k) {
-            const double x = f.b.left + (path[k][0] - x0) * f.w / (x1 - x0);
-            const double y = f.b.bottom - (path[k][1] - y0) * f.h / (y1 - y0);
-            if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e7 || std::abs(y) > 1e7) continue;
-            // On paper a segment takes the colour of its end: white outside
-            // the box, so the printed curve stops at the frame.
-            const bool inside = x >= f.b.left && x <= f.b.right && y >= f.b.top && y <= f.b.bottom;
-            const Colour colour = preview ? teal : Colour::entry(inside ? pal::Black : pal::White);
-            if (k == 0)
-                c.pset(x, y, colour);
-            else
-                c.lineTo(x, y, colour);
+        // On paper a segment takes the colour of its end: white outside the
+        // box, so the printed curve stops at the frame.
+        plot::EllipseStyle style;
+        if (!preview) {
+            style.inside = Colour::entry(pal::Black);
+            style.outside = Colour::entry(pal::White);
         }
+        plot::drawEllipseCurve(c, f.b, path, x0, x1, y0, y1, style);
     }
     if (preview) c.fullView();
 }

@@ -122,6 +122,8 @@ void previewPage(korvel::Session& s, int page)
     {
         plat::SurfaceCanvas c(w->surface());
         plat::SurfaceCanvas::Hold hold(c);
+        // Turned text keeps the face the page sets, as on paper.
+        c.keepFaceForTurnedText(true);
         try {
             if (draw)
                 draw(c, row, s);

@@ -1,9 +1,11 @@
 #include "report/page_prologue.h"
+#include "report/page_numbers.h"
 
 #include <algorithm>
 
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
+#include "params/scale_check.h"
 #include "stats/regression.h"
 
 namespace report {
@@ -43,8 +45,72 @@ void storeDiffGuides(korvel::Session& s, const stats::PairPass& pass, std::size_
     const auto mask = num::guideMask(d);
     if (!mask || n == 0) return;
     const stats::DiffGuides g = stats::diffGuides(pass, d);
-    s.graphWindow.DIFF_X_MAX_GUIDE = num::val(num::formatPicture(g.meanMax, *mask));
-    s.graphWindow.DIFF_Y_MAX_GUIDE = num::val(num::formatPicture(g.absDiffMax, *mask));
+    s.graphWindow.DIFF_X_MAX_GUIDE = number(num::formatPicture(g.meanMax, *mask));
+    s.graphWindow.DIFF_Y_MAX_GUIDE = number(num::formatPicture(g.absDiffMax, *mask));
+}
+
+stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection)
+{
+    const korvel::StatResults& r = s.stats;
+    stats::StoredResults stored;
+    stored.r = r.PEARSON_R;
+    stored.rs = r.SPEARMAN_RS;
+    stored.rLabel = r.PEARSON_SIGNIF_SHORT;
+    stored.rsLabel = r.SPEARMAN_SIGNIF_SHORT;
+    stored.lsIntercept = r.LS_INTERCEPT;
+    stored.lsSlope = r.LS_SLOPE;
+    stored.syx = r.LS_SYX;
+    stored.syxAvailable = !r.LS_SYX_UNAVAILABLE;
+    stored.structuralAvailable = !r.DEMING_LINE_UNAVAILABLE;
+    stored.structuralIntercept = r.DEMING_INTERCEPT;
+    stored.structuralSlope = r.DEMING_SLOPE;
+    stored.structuralSyx = r.DEMING_SYX;
+    stored.structuralSyxAvailable = !r.DEMING_SYX_UNAVAILABLE;
+    return stats::pageStatistics(std::move(selection), r.LAMBDA_TEXT, stored);
+}
+
+void writePageStatistics(korvel::Session& s, const stats::PageStatistics& p, PrologueWrites w)
+{
+    korvel::StatResults& r = s.stats;
+    if (w.lines) {
+        if (p.lsAvailable) {
+            r.LS_LINE_INTERCEPT = p.lsIntercept;
+            r.LS_LINE_SLOPE = p.lsSlope;
+        }
+        if (p.structuralAvailable) {
+            r.DEMING_LINE_INTERCEPT = p.structuralIntercept;
+            r.DEMING_LINE_SLOPE = p.structuralSlope;
+        }
+    }
+    if (w.residualSd)
+        r.RESIDUAL_SD = p.reduced ? p.syx : r.LS_SYX;
+}
+
+DifferenceWork differencePass(korvel::Session& s, std::span<const stats::PagePair> pairs)
+{
+    DifferenceWork w;
+    s.outliers.GRAPH_OUTLIERS_FOUND = 0;
+    const std::size_t n = pairs.size();
+    if (n == 0)
+        return w;
+    w.pass = storePairPass(s, pairs);
+    storeDiffGuides(s, w.pass, n);
+    const stats::OutlierScreen screen =
+        stats::outlierScreen(std::span<const double>(s.stats.PAIR_DIFF.data() + 1, n), w.pass.meanAbsDiff);
+    w.meanAbsDiff = screen.meanAbsDiff;
+    w.outlier.assign(n, 0);
+    for (const int i : screen.pairs)
+        w.outlier[std::size_t(i - 1)] = 1;
+    w.outlierCount = int(screen.pairs.size());
+    s.outliers.GRAPH_OUTLIERS_FOUND = w.outlierCount;
+    w.figures = stats::precisionFigures(w.pass.halfSqDiffSum, n);
+    return w;
+}
+
+bool diffScaleIsMain(const korvel::Session& s)
+{
+    return korvel::scale::valueOf(s.report.PRINT_DIFF_X_MAX) == s.mainGraph.SCALE_X[3] &&
+           korvel::scale::valueOf(s.report.PRINT_DIFF_X_MIN) == s.mainGraph.SCALE_X[1];
 }
 
 }  // namespace report

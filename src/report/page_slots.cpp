@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+
 namespace report {
 
 namespace {
@@ -14,12 +15,12 @@ using W = PreviewWindow;
 std::array<PageSlot, 11>& slotTable()
 {
     static std::array<PageSlot, 11> table{{
-        {1, W::Form12, "BUTTON55", "PRIN_PRE_1", "PRI_ZENTAI", "", true, {}},
+        {1, W::Form12, "BUTTON55", "PRIN_PRE_1", "PRI_ZENTAI", "", true, drawPage1},
         {2, W::Form12, "BUTTON59", "PRIN_PRE_2", "PRI_SEIMITUSA", "", true, drawPage2},
         {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, drawPage3},
         {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, drawResidualPage},
         {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, drawScatterPage},
-        {6, W::Form12, "BUTTON61", "PRIN_PRE_6", "PRI_SUBETE_3", "", false, {}},
+        {6, W::Form12, "BUTTON61", "PRIN_PRE_6", "PRI_SUBETE_3", "", false, drawPage6},
         {7, W::Form14, "BUTTON64", "PRIN_PRE_7", "PRI_SEIKAKUSA_KANKEI", "SEIKAKU_KANKEI", false, {}},
         {8, W::Form14, "BUTTON71", "PRIN_PRE_8", "PRI_SEIKAKUSA_KAIKI", "SEIKAKU_KAIKI", false, {}},
         {9, W::Form14, "BUTTON65", "PRIN_PRE_9", "PRI_SANOPUROTTO_B", "SANO_PLOT", false, {}},

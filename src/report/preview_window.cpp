@@ -4,7 +4,6 @@
 #include "copy/copy_command.h"
 #include "mainform/window_helpers.h"
 #include "params/scale_check.h"
-#include "platform/dialogs.h"
 #include "platform/system.h"
 #include "plot/bevel.h"
 #include "report/page_dispatch.h"
@@ -27,9 +26,9 @@ bool evalOutliersRemoved(const Session& s) { return s.outliers.EVAL_OUTLIERS_REM
 
 const PreviewRow kRows[] = {
     {PreviewWindow::Form12, "FORM12", &WindowRegistry::FORM12_OBJECT, &WindowRegistry::FORM2_OBJECT, "BUTTON54",
-     "BUTTON60", "BUTTON62", "BUTTON53", 7, qRgb(0, 0, 0), {"CHECK9", precisionMode, graphOutliersRemoved}},
+     "BUTTON60", "BUTTON53", 7, qRgb(0, 0, 0), {"CHECK9", precisionMode, graphOutliersRemoved}},
     {PreviewWindow::Form14, "FORM14", &WindowRegistry::FORM14_OBJECT, &WindowRegistry::FORM3_OBJECT, "BUTTON68",
-     "BUTTON69", "BUTTON70", "BUTTON63", 8, qRgb(128, 128, 128), {"CHECK13", accuracySwitchOn, evalOutliersRemoved}},
+     "BUTTON69", "BUTTON63", 8, qRgb(128, 128, 128), {"CHECK13", accuracySwitchOn, evalOutliersRemoved}},
 };
 
 // ---- the 41 option controls ----
@@ -134,10 +133,6 @@ void titleClicked(PreviewForm& w)
     title->show();
 }
 
-// The shown page goes to the clipboard through the copy command of every
-// COPY button (its row is the window's copy source); no check first.
-void copyClicked(PreviewForm& w) { korvel::copy::copyCommand(w, &w.canvas(), w.s, w.row.copySource, {}); }
-
 void returnClicked(PreviewForm& w)
 {
     Session& s = w.s;
@@ -176,6 +171,15 @@ plat::SurfaceCanvas& PreviewForm::canvas()
 PreviewForm* previewForm(Session& s, PreviewWindow w)
 {
     return dynamic_cast<PreviewForm*>((s.windows.*previewRow(w).slot).data());
+}
+
+void showPreviewOver(PreviewForm& preview, plat::FormWindow& opener)
+{
+    preview.setTopMost(true);
+    preview.show();
+    opener.setTopMost(false);
+    opener.setWindowEnabled(false);
+    opener.hide();
 }
 
 void startPreview(PreviewForm& w)
@@ -226,7 +230,7 @@ void installPreviewHandlers(PreviewForm& w)
         if (r.window == w.row.which) w.on(std::string(r.control) + "_ON", [p, &r] { optionClicked(*p, r); });
     w.on(std::string(w.row.printButton) + "_ON", [p] { printClicked(*p); });
     w.on(std::string(w.row.titleButton) + "_ON", [p] { titleClicked(*p); });
-    w.on(std::string(w.row.copyButton) + "_ON", [p] { copyClicked(*p); });
+    korvel::copy::installCopyButton(w, w.s, w.row.copySource, {}, [p]() -> plat::Canvas* { return &p->canvas(); });
     w.on(std::string(w.row.returnButton) + "_ON", [p] { returnClicked(*p); });
     // RETURN is the only way out.
     w.on(std::string(w.row.form) + "_QUERYCLOSE", [](plat::Event& e) { e.cancel = true; });

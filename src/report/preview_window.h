@@ -33,9 +33,8 @@ struct PreviewRow {
     QPointer<plat::FormWindow> korvel::WindowRegistry::*opener;  // the result window it came from
     const char* printButton;
     const char* titleButton;
-    const char* copyButton;
     const char* returnButton;
-    int copySource;  // AppState.COPY_SOURCE for its copy
+    int copySource;  // the row of its COPY button (AppState.COPY_SOURCE)
     QRgb labelColour;
     OutlierRule outliers;
 };
@@ -59,6 +58,10 @@ private:
 // The open preview of `w`, or null.
 PreviewForm* previewForm(korvel::Session& s, PreviewWindow w);
 
+// The opener's last steps: the preview top-most and visible, the result
+// window that opened it out of the top-most layer, disabled and hidden.
+void showPreviewOver(PreviewForm& preview, plat::FormWindow& opener);
+
 // The steps both starts begin with: window colour, cleared surface, top-most,
 // the close box off (a close request is refused: RETURN is the way out).
 void startPreview(PreviewForm& w);
@@ -69,7 +72,7 @@ void applyOutlierRule(PreviewForm& w);
 // Enables or disables each named control.
 void setEnabled(PreviewForm& w, std::initializer_list<const char*> controls, bool on);
 
-// Registers the option handlers of the window and its print, title, copy
+// Registers the option handlers of the window and its print, title, COPY
 // and RETURN buttons.
 void installPreviewHandlers(PreviewForm& w);
 

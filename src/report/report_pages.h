@@ -7,6 +7,13 @@
 
 namespace report {
 
+// The whole screen: the difference plot with its precision figures and
+// verdict, the X/Y summary, the residual plot, the scatter plot with its
+// lines and ellipse, the statistics text and the title lines.
+void drawPage1(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
+// All graphs: the difference and residual plots stacked above the scatter
+// plot with its lines and ellipse, by orientation and scale.
+void drawPage6(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 // Precision of duplicate measurements: the X1 - X2 difference plot with the
 // precision report, its verdict and the outlier note.
 void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);

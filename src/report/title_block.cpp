@@ -1,4 +1,5 @@
 #include "report/title_block.h"
+#include "report/page_numbers.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ namespace {
 // Index of the stored size in a row's per-size columns, or -1.
 int sizeIndex(const std::string& sizeText)
 {
-    const double v = num::val(sizeText);
+    const double v = number(sizeText);
     if (v == 18) return 0;
     if (v == 16) return 1;
     if (v == 14) return 2;

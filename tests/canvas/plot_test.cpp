@@ -244,15 +244,28 @@ TEST_F(PlotTest, MarkerShapes)
     }
     EXPECT_EQ(c.state().drawWidth, 0);  // width put back
 
-    // Paper diamond: 140 slanted strokes, right corner one unit short.
+    // Paper diamond: one filled shape of the hatching's corners, the right
+    // corner one unit short.
     c.clearRecord();
     plot::drawMarker(c, 1000, 2000, plot::reportMarker(3, true));
+    EXPECT_TRUE(c.of(K::Line).empty());
+    const auto shapes = c.of(K::FillPolygon);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].op.points, (std::vector<QPointF>{{965, 2000}, {1000, 1965}, {1034, 2000}, {1000, 2035}}));
+    EXPECT_EQ(shapes[0].op.fill, Colour::entry(pal::Black));
+
+    // 1/100-inch paper diamond: a point at the left corner, vertical strokes,
+    // and a short stroke back from the right corner to x + 2.4.
+    c.clearRecord();
+    plot::drawMarker(c, 100, 200, plot::reportMarker(3, plot::PAPER_HUNDREDTHS_MARKER_SIZES));
     lines = c.of(K::Line);
-    ASSERT_EQ(lines.size(), 140u);
-    EXPECT_EQ(lines[0].op.p1, QPointF(965, 2000));
-    EXPECT_EQ(lines[0].op.p2, QPointF(1000, 1965));
-    EXPECT_EQ(lines[1].op.p2, QPointF(1000, 2035));
-    EXPECT_EQ(lines[139].op.p1, QPointF(1034, 2000));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0].op.p1, QPointF(97, 200));
+    EXPECT_EQ(lines[0].op.p2, QPointF(97, 200));
+    EXPECT_EQ(lines[3].op.p1, QPointF(100, 197));
+    EXPECT_EQ(lines[3].op.p2, QPointF(100, 203));
+    EXPECT_EQ(lines[6].op.p1, QPointF(103, 200));
+    EXPECT_EQ(lines[6].op.p2.x(), 100 + double(2.4f));
 
     c.clearRecord();
     plot::drawMarker(c, 1, 1, plot::reportMarker(5, false));

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "files/side_files.h"
+#include "help/stub_window.h"
 #include "numeric/text.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -21,6 +22,7 @@
 #include "report/accuracy/accuracy_pages.h"
 #include "report/print_params.h"
 #include "report/page_device.h"
+#include "report/page_dispatch.h"
 #include "report/page_slots.h"
 #include "state/session.h"
 #include "support/app_fixture.h"
@@ -727,6 +729,7 @@ PageSession lookFixture()
     PageSession f(pairs);
     f.s.data.DECIMAL_PLACES = 1;
     f.s.stats.PEARSON_R = 0.97;
+    f.s.stats.LS_INTERCEPT = 0.9266, f.s.stats.LS_SLOPE = 1.0168;  // the engine's line
     f.s.report.PRINT_GRID = 1;
     f.s.report.PRINT_LINE_LEGEND = 1;
     f.s.report.BOOT_LEGEND = 1;
@@ -769,7 +772,18 @@ TEST(AccuracyPages, PreviewAsAUserSeesIt)
         report::drawAccuracyPreview(c, report::pageDevice(7, Medium::Preview, f.s.report), f.s, AccuracyLine::Structural);
     }
     const QString out = QString::fromLocal8Bit(qgetenv("KORVEL_LOOK_DIR"));
-    if (!out.isEmpty()) surface.save(out + QStringLiteral("/page7_preview.png"));
+    if (!out.isEmpty()) {
+        surface.save(out + QStringLiteral("/page7_preview.png"));
+        QImage regression(1018, 740, QImage::Format_RGB32);
+        regression.fill(Qt::lightGray);
+        korvel::Session s = f.s;
+        {
+            plat::SurfaceCanvas c(regression);
+            plat::SurfaceCanvas::Hold hold(c);
+            report::drawAccuracyPreview(c, report::pageDevice(8, Medium::Preview, s.report), s, AccuracyLine::Regression);
+        }
+        regression.save(out + QStringLiteral("/page8_preview.png"));
+    }
     EXPECT_EQ(surface.pixel(90, 45), qRgb(0, 0, 0));
     EXPECT_EQ(surface.pixel(290, 220), qRgb(0, 0, 0));
     EXPECT_EQ(surface.pixel(480, 300), qRgb(0, 0, 0));
@@ -826,4 +840,60 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
     EXPECT_EQ(f.s.report, before.report);
     EXPECT_EQ(f.s.stats.PAIR_MEAN, before.stats.PAIR_MEAN);
     EXPECT_EQ(f.s.outliers.GRAPH_OUTLIERS_FOUND, before.outliers.GRAPH_OUTLIERS_FOUND);
+}
+
+// ------------------------------------------- through the preview window ----
+
+TEST(AccuracyWindow, PreviewAndPrintThroughTheDispatch)
+{
+    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {});
+    const report::ScopedPrintModules keepModules;
+    report::installAccuracyPages();
+    PageSession f = lookFixture();
+    auto window = korvel::testing::stubWindow("FORM14", "BUTTON54", QRect(10, 10, 20, 20));
+    window->setClientSize(QSize(1018, 740));
+    window->show();
+    window->setTopMost(true);
+    f.s.windows.FORM14_OBJECT = window.get();
+    QTemporaryDir out;
+    const QString pdf = out.filePath("page.pdf");
+    plat::dialogScript().start();
+    plat::PrinterJob::setPdfOverride(pdf.toStdString());
+
+    for (int page : {7, 8}) {
+        SCOPED_TRACE(page);
+        f.s.report.PAGE_NO = page;
+        f.s.stats.PAIR_MEAN.assign(1, 0);
+        report::previewPage(f.s, page);
+        const QImage& img = window->surface();
+        EXPECT_EQ(img.pixel(90, 45), qRgb(0, 0, 0));    // the sheet
+        EXPECT_EQ(img.pixel(480, 300), qRgb(0, 0, 0));  // the panel's left rule
+        EXPECT_EQ(img.pixel(850, 300), qRgb(255, 255, 255));
+        EXPECT_EQ(f.s.stats.PAIR_MEAN.size(), f.s.data.PAIR_TABLE.size());
+
+        // Printing: the module prints from its record; the Session is not touched.
+        const korvel::ReportOptions report = f.s.report;
+        const std::vector<double> means = f.s.stats.PAIR_MEAN;
+        QFile::remove(pdf);
+        report::printPage(f.s, page);
+        EXPECT_TRUE(QFile::exists(pdf));
+        EXPECT_TRUE(plat::dialogScript().shown.empty());
+        EXPECT_EQ(f.s.report, report);
+        EXPECT_EQ(f.s.stats.PAIR_MEAN, means);
+        EXPECT_TRUE(window->windowEnabled());
+
+        // A cancelled printer dialog prints nothing and says nothing more.
+        QFile::remove(pdf);
+        plat::PrinterJob::setPdfOverride({});
+        plat::dialogScript().answers.push_back(plat::Answer::Cancel);
+        report::printPage(f.s, page);
+        plat::PrinterJob::setPdfOverride(pdf.toStdString());
+        EXPECT_FALSE(QFile::exists(pdf));
+        ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
+        EXPECT_EQ(plat::dialogScript().shown[0].kind, "printer");
+        plat::dialogScript().shown.clear();
+        EXPECT_TRUE(window->windowEnabled());
+    }
+    plat::PrinterJob::setPdfOverride({});
+    plat::dialogScript().stop();
 }

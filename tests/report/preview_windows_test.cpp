@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <map>
+#include <optional>
 
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
@@ -66,7 +67,8 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        open(false);
+        open(false);  // installs the built pages: the stand-ins go over them
+        counted.emplace();
         s.data.DATA_BASE_PATH = path("DATA_F/ABC");
         graph = korvel::testing::stubWindow("FORM2", "BUTTON19", QRect(10, 10, 20, 20));
         eval = korvel::testing::stubWindow("FORM3", "BUTTON22", QRect(10, 10, 20, 20));
@@ -110,7 +112,8 @@ protected:
     bool on(plat::FormWindow& f, const char* name) { return f.control(name).enabled(); }
     bool ticked(plat::FormWindow& f, const char* name) { return f.control(name).checked(); }
 
-    CountedPages pages;
+    std::optional<CountedPages> counted;
+    CountedPages& pages() { return *counted; }
     std::unique_ptr<plat::FormWindow> graph, eval;
 };
 
@@ -123,8 +126,8 @@ TEST_F(Preview, Form12StartsOnPageOneWithItsDefaults)
     report::Form12& w = report::openForm12(s);
     EXPECT_EQ(w.windowTitle().toStdString(), "The KORVEL_SUITE ( 印刷プレビュー )");
     EXPECT_EQ(s.report.PAGE_NO, 1);
-    EXPECT_EQ(pages.draws[1], 1);
-    EXPECT_EQ(pages.total(), 1);
+    EXPECT_EQ(pages().draws[1], 1);
+    EXPECT_EQ(pages().total(), 1);
     EXPECT_FALSE(on(w, "BUTTON55"));
     EXPECT_TRUE(on(w, "BUTTON59"));
     EXPECT_EQ(w.control("BUTTON60").text(), "備考入力");
@@ -222,11 +225,11 @@ TEST_F(Preview, Form12PageButtonsOfferWhatEachPageReads)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.page);
         const korvel::ReportOptions before = s.report;
-        pages.draws.clear();
+        pages().draws.clear();
         press(w, k.button);
         EXPECT_EQ(s.report.PAGE_NO, k.page);
-        EXPECT_EQ(pages.draws[k.page], 1);
-        EXPECT_EQ(pages.total(), 1);
+        EXPECT_EQ(pages().draws[k.page], 1);
+        EXPECT_EQ(pages().total(), 1);
         for (const char* c : dependent) {
             const bool offered = std::find_if(k.offered.begin(), k.offered.end(), [&](const char* o) {
                                      return std::string(o) == c;
@@ -320,18 +323,18 @@ TEST_F(Preview, EveryOptionStoresItsValueAndRedrawsThePageOnce)
             SCOPED_TRACE(k.control);
             // Options are clicked here whatever the page offers: enable first.
             w.control(k.control).setEnabled(true);
-            pages.draws.clear();
+            pages().draws.clear();
             const int page = s.report.PAGE_NO;
             press(w, k.control);
             const int expected = k.value >= 0 ? k.value : (ticked(w, k.control) ? 1 : 0);
             EXPECT_EQ(s.report.*k.field, expected);
-            EXPECT_EQ(pages.draws[page], 1);
-            EXPECT_EQ(pages.total(), 1);
+            EXPECT_EQ(pages().draws[page], 1);
+            EXPECT_EQ(pages().total(), 1);
             if (k.value >= 0) {  // a radio already on: stored again, drawn again
                 s.report.*k.field = 99;
                 press(w, k.control);
                 EXPECT_EQ(s.report.*k.field, k.value);
-                EXPECT_EQ(pages.draws[page], 2);
+                EXPECT_EQ(pages().draws[page], 2);
             } else {
                 press(w, k.control);
                 EXPECT_EQ(s.report.*k.field, 1 - expected);
@@ -354,13 +357,13 @@ TEST_F(Preview, Form14StartsOnPageSevenOrNineByTheAccuracySwitch)
         SCOPED_TRACE(testing::Message() << (k.seika ? k.seika : "none") << k.removed);
         seika(k.seika);
         s.outliers.EVAL_OUTLIERS_REMOVED = k.removed;
-        pages.draws.clear();
+        pages().draws.clear();
         report::Form14& w = report::openForm14(s);
         const bool p7 = k.page == 7;
         EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, p7 ? "1" : "0");
         EXPECT_EQ(s.report.PAGE_NO, k.page);
-        EXPECT_EQ(pages.draws[k.page], 1);
-        EXPECT_EQ(pages.total(), 1);
+        EXPECT_EQ(pages().draws[k.page], 1);
+        EXPECT_EQ(pages().total(), 1);
         EXPECT_FALSE(on(w, "BUTTON64"));
         EXPECT_EQ(on(w, "BUTTON71"), p7);
         EXPECT_EQ(on(w, "BUTTON65"), p7);
@@ -504,4 +507,51 @@ TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
     press(f, "BUTTON70");
     EXPECT_EQ(s.app.COPY_SOURCE, 8);
     plat::clearClipboard();
+}
+
+TEST_F(Preview, CopyAsksAndNoLeavesEverythingAsItWas)
+{
+    seika("1");
+    report::Form14& w = report::openForm14(s);
+    EXPECT_TRUE(on(w, "BUTTON70"));
+    plat::dialogScript().answers.push_back(plat::Answer::No);
+    press(w, "BUTTON70");
+    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(plat::dialogScript().shown[0].title, "COPY");
+    EXPECT_EQ(plat::dialogScript().shown[0].text,
+              "現在表示されている印刷プレビューをクリップ・ボードにコピーします。      \r\nよろしいですか？");
+    EXPECT_EQ(s.app.COPY_SOURCE, 0);
+    plat::dialogScript().answers.push_back(plat::Answer::Yes);
+    press(w, "BUTTON70");
+    EXPECT_EQ(s.app.COPY_SOURCE, 8);
+}
+
+TEST_F(Preview, WhatAUserSeesOfBothPreviewsAndTheTitleWindow)
+{
+    counted.reset();  // the pages as built
+    s.graphWindow.PRECISION_MODE = 1;
+    s.data.DATA_NAME = "ABC";
+    report::Form12& twelve = report::openForm12(s);
+    settle();
+    shot(twelve, "form12");
+    const QImage& a = twelve.surface();
+    EXPECT_EQ(a.pixel(270, 25), qRgb(0, 0, 0));    // the portrait sheet's corner
+    EXPECT_EQ(a.pixel(752, 300), qRgb(0, 0, 0));   // its shadow on the right
+    EXPECT_EQ(a.pixel(300, 602), qRgb(0, 0, 0));   // and below
+    EXPECT_EQ(a.pixel(1001, 300), qRgb(255, 255, 255));  // the page area's bevel
+    press(twelve, "BUTTON56");
+    report::TitleWindow* title = report::openTitleWindow(s);
+    title->show();
+    settle();
+    shot(*title, "form13");
+    EXPECT_LT(darkest(*title, QRect(15, 12, 80, 18)), 60);  // "タイトル："
+    delete title;
+    twelve.unload();
+    delete &twelve;
+
+    seika("1");
+    report::Form14& fourteen = report::openForm14(s);
+    settle();
+    shot(fourteen, "form14");
+    EXPECT_EQ(fourteen.surface().pixel(90, 45), qRgb(0, 0, 0));  // the landscape sheet's corner
 }

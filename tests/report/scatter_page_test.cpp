@@ -342,3 +342,17 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         }
     }
 }
+
+TEST(ScatterPage, PaperDiamondIsOneFilledShape)
+{
+    Fixture f({{50, 50}, {100, 100}});
+    f.s.report.POINT_MARKER = 3;
+    f.s.report.PRINT_LINE_LEGEND = 2;  // no legend samples among the lines
+    auto c = recorder(Medium::Paper);
+    report::drawScatterPage(c, row(Medium::Paper, f.s), f.s);
+    const auto shapes = c.of(DrawOp::Kind::FillPolygon);
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0].op.points,
+              (std::vector<QPointF>{{4265, 5500}, {4300, 5465}, {4334, 5500}, {4300, 5535}}));
+    EXPECT_EQ(shapes[0].op.fill.index(), plat::pal::Black);
+}

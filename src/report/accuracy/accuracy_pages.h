@@ -5,7 +5,8 @@
 namespace report {
 
 // Installs every page of this folder that is built: its routine into the
-// page slot table and its print module into the print module table.
+// page slot table and its print module into the print module table. A slot
+// or module that already holds one keeps it.
 void installAccuracyPages();
 
 }  // namespace report
