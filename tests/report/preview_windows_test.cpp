@@ -2,6 +2,9 @@
 // driven by name as the user would, over stand-in openers and stand-in pages.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <QAbstractButton>
 #include <QFile>
 
@@ -14,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "report/page_dispatch.h"
 #include "report/preview12.h"
+#include "platform/system.h"
 #include "report/preview14.h"
 #include "report/title_window.h"
 #include "support/app_fixture.h"
@@ -469,6 +473,40 @@ TEST_F(Preview, ThePrintButtonPrintsThePageOnShow)
     EXPECT_TRUE(w.windowEnabled());
     EXPECT_TRUE(topMost(w));
     EXPECT_EQ(s.report.PAGE_NO, 3);
+}
+
+TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
+{
+    report::Form12& w = report::openForm12(s);
+    ASSERT_TRUE(on(w, "BUTTON62"));
+    // The sheet of the page shown, as a page drawn on the preview leaves it.
+    s.report.PAGE_FRAME_LEFT = 270;
+    s.report.PAGE_FRAME_TOP = 25;
+    s.report.PAGE_FRAME_RIGHT = 750;
+    s.report.PAGE_FRAME_BOTTOM = 600;
+    w.surface().setPixel(281, 36, qRgb(7, 8, 9));
+    const QImage shown = w.surface().copy();
+    plat::dialogScript().answers = {plat::Answer::No};
+    press(w, "BUTTON62");
+    EXPECT_EQ(s.app.COPY_SOURCE, 0);
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    press(w, "BUTTON62");
+    EXPECT_EQ(s.app.COPY_SOURCE, 7);
+    const QImage bmp = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(bmp.size(), plat::screenSize());
+    const int l = s.report.PAGE_FRAME_LEFT, t = s.report.PAGE_FRAME_TOP;
+    EXPECT_EQ(bmp.pixel(0, 0) | 0xFF000000u, shown.pixel(l + 1, t + 1) | 0xFF000000u);
+    EXPECT_EQ(bmp.pixel(10, 10) | 0xFF000000u, qRgb(7, 8, 9));
+    EXPECT_EQ(bmp.pixel(478, 0) | 0xFF000000u, qRgb(255, 255, 255));  // the last inner column left out
+    EXPECT_TRUE(topMost(w));
+    plat::clearClipboard();
+
+    report::Form14& f = report::openForm14(s);
+    ASSERT_TRUE(on(f, "BUTTON70"));
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    press(f, "BUTTON70");
+    EXPECT_EQ(s.app.COPY_SOURCE, 8);
+    plat::clearClipboard();
 }
 
 TEST_F(Preview, CopyAsksAndNoLeavesEverythingAsItWas)
