@@ -63,11 +63,10 @@ struct AxesStyle {
     bool tickAtLast = false;  // ... and at N itself (on the right and top edges)
 
     // Report pages: pen widths of grid lines and ticks (unset: the canvas's,
-    // which is then left as the last one set), the columns of the grid
-    // before its rows, and ticks at divisions 1..N counted from the top
-    // left corner: X at N as well, Y at 0 (the bottom corner) instead of N.
+    // which is then left as the last one set), and ticks at divisions 1..N
+    // counted from the top left corner: X at N as well, Y at 0 (the bottom
+    // corner) instead of N.
     std::optional<double> gridWidth, tickWidth;
-    bool gridColumnsFirst = false;
     bool ticksToFarCorner = false;
     bool yTickAtOrigin = false;  // a Y tick at division 0 as well
 };
