@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cmath>
@@ -15,6 +16,7 @@
 
 #include "platform/canvas.h"
 #include "report/page_device.h"
+#include "report/page_slots.h"
 #include "state/session.h"
 #include "support/app_fixture.h"
 
@@ -97,6 +99,21 @@ struct Drawn {
     {
         canvas.keepFaceForTurnedText(true);
     }
+};
+
+// Draws one page routine through the page's row of the medium.
+inline std::unique_ptr<Drawn> drawWith(const report::PageRoutine& routine, int page, korvel::Session& s, Medium m)
+{
+    auto d = std::make_unique<Drawn>(m);
+    routine(d->canvas, report::pageDevice(page, m, s.report), s);
+    return d;
+}
+
+// A fixture with a folder of its own for the side files a test writes.
+class PageTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string folder() const { return dir.path().toStdString(); }
 };
 
 inline bool hasLine(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2,

@@ -33,18 +33,9 @@ namespace {
 using namespace graph_pages_testing;
 
 // Draws page 6 on a recording canvas of the medium.
-std::unique_ptr<Drawn> draw(korvel::Session& s, Medium m)
-{
-    auto d = std::make_unique<Drawn>(m);
-    report::drawPage6(d->canvas, report::pageDevice(6, m, s.report), s);
-    return d;
-}
+std::unique_ptr<Drawn> draw(korvel::Session& s, Medium m) { return drawWith(report::drawPage6, 6, s, m); }
 
-class Page6 : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    std::string folder() const { return dir.path().toStdString(); }
-};
+using Page6 = PageTest;
 
 }  // namespace
 
