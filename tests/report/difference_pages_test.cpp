@@ -422,7 +422,7 @@ TEST(Page3, TitleOnlyDrawsTheTitlesAndWritesNothingOfThePlot)
         f.s.graphWindow.DIFF_X_MAX_GUIDE = 7;
         ASSERT_TRUE(files::updateTitleFields(f.s.hdiPath(), {{4, "ABCDEFGHIJ"}, {5, "xy"}, {6, "18"}}).write.ok);
         files::SettingsFields vsc{};
-        vsc[6] = "8";
+        vsc[files::VscField::MAIN_DIVISIONS] = "8";
         ASSERT_TRUE(files::writeSettingsFile(f.s.vscPath(), vsc).ok);
         auto c = recorder(m);
         report::drawPage3(c, row(3, m, f.s), f.s);
