@@ -11,6 +11,7 @@
 #include "mainform/window_helpers.h"
 #include "mainform/progress_panel.h"
 #include "calc/monitor.h"
+#include "numeric/lambda_text.h"
 #include "params/scale_check.h"
 #include "params/settings_writers.h"
 #include "entry/entry_handlers.h"
@@ -96,7 +97,7 @@ public:
         plot::drawSampleRows(drawing(m_), x, y);
         m_.markDirty();
     }
-    void resultsText(const stats::ResultsText& t) override
+    void resultsText(const plot::ResultsText& t) override
     {
         plot::drawResultsText(drawing(m_), t);
         m_.markDirty();
@@ -216,7 +217,7 @@ void KEISAN(MainForm& m)
 
     m.timer("TIMER1").setEnabled(true);
     m.control("EDIT34").setEnabled(true);
-    s.stats.LAMBDA_TEXT = stats::checkLambdaText(m.text("EDIT34"));
+    s.stats.LAMBDA_TEXT = num::checkLambdaText(m.text("EDIT34"));
     m.setText("EDIT34", num::trim(s.stats.LAMBDA_TEXT));
 
     for (const char* box : kParameterBoxes) m.setText(box, "");
