@@ -7,7 +7,6 @@
 #include "numeric/lambda_text.h"
 #include "state/session.h"
 #include "stats/kept_pairs.h"
-#include "stats/regression.h"
 
 namespace korvel {
 

@@ -6,7 +6,6 @@
 #include "numeric/lambda_text.h"
 #include "platform/busy_pointer.h"
 #include "platform/commit.h"
-#include "stats/regression.h"
 #include "mainform/main_form.h"
 #include "mainform/decimals_buttons.h"
 #include "mainform/main_layout.h"

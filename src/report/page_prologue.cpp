@@ -7,7 +7,6 @@
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
 #include "params/scale_check.h"
-#include "stats/regression.h"
 
 namespace report {
 

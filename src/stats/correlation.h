@@ -1,6 +1,6 @@
 #pragma once
 // Descriptive statistics, Pearson's r, Spearman's rs and the t test of a
-// correlation coefficient with its verdict (the labels are the text side's).
+// correlation coefficient with its verdict.
 #include <cstddef>
 #include <optional>
 #include <span>

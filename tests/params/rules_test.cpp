@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "numeric/lambda_text.h"
-#include "stats/regression.h"
-
 #include "platform/commit.h"
 #include "params/main_params.h"
 #include "params/scale_check.h"

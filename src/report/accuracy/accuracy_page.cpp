@@ -22,7 +22,6 @@
 #include "report/title_block.h"
 #include "stats/kept_pairs.h"
 #include "stats/line_fits.h"
-#include "stats/regression.h"
 #include "stats/relative_difference.h"
 
 namespace report {

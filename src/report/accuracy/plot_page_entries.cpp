@@ -7,7 +7,6 @@
 #include "params/scale_check.h"
 #include "report/page_frame.h"
 #include "report/print_job.h"
-#include "stats/regression.h"
 
 namespace report {
 

@@ -18,7 +18,6 @@
 #include "report/page_labels.h"
 #include "report/page_frame.h"
 #include "report/title_block.h"
-#include "stats/regression.h"
 #include "stats/relative_difference.h"
 
 namespace report {
