@@ -19,6 +19,7 @@
 #include "files/side_files.h"
 #include "numeric/numeric.h"
 #include "platform/busy_pointer.h"
+#include "platform/canvas_stand_in.h"
 #include "platform/dialogs.h"
 #include "platform/long_work.h"
 #include "platform/system.h"
@@ -27,9 +28,11 @@
 namespace korvel {
 namespace {
 
-plat::Canvas* g_testCanvas = nullptr;
-
-plat::Canvas& drawing(MainForm& m) { return g_testCanvas ? *g_testCanvas : m.canvas(); }
+plat::Canvas& drawing(MainForm& m)
+{
+    plat::Canvas* standIn = plat::canvasStandIn(plat::CanvasStandIn::CalcTables);
+    return standIn ? *standIn : m.canvas();
+}
 
 const std::string kNoData = "データがありません。" + std::string(8, ' ');
 const std::string kConfirm =
@@ -184,8 +187,6 @@ void scaleAxes(MainForm& m)
 }
 
 }  // namespace
-
-void setCalcCanvasForTests(plat::Canvas* c) { g_testCanvas = c; }
 
 void KEISAN(MainForm& m)
 {
