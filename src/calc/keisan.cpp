@@ -11,6 +11,7 @@
 #include "mainform/window_helpers.h"
 #include "mainform/progress_panel.h"
 #include "calc/monitor.h"
+#include "numeric/lambda_text.h"
 #include "params/scale_check.h"
 #include "params/settings_writers.h"
 #include "entry/entry_handlers.h"
@@ -18,6 +19,7 @@
 #include "files/side_files.h"
 #include "numeric/numeric.h"
 #include "platform/busy_pointer.h"
+#include "platform/canvas_stand_in.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "plot/calc_text.h"
@@ -25,9 +27,11 @@
 namespace korvel {
 namespace {
 
-plat::Canvas* g_testCanvas = nullptr;
-
-plat::Canvas& drawing(MainForm& m) { return g_testCanvas ? *g_testCanvas : m.canvas(); }
+plat::Canvas& drawing(MainForm& m)
+{
+    plat::Canvas* standIn = plat::canvasStandIn(plat::CanvasStandIn::CalcTables);
+    return standIn ? *standIn : m.canvas();
+}
 
 const std::string kNoData = "データがありません。" + std::string(8, ' ');
 const std::string kConfirm =
@@ -95,7 +99,7 @@ public:
         plot::drawSampleRows(drawing(m_), x, y);
         m_.markDirty();
     }
-    void resultsText(const stats::ResultsText& t) override
+    void resultsText(const plot::ResultsText& t) override
     {
         plot::drawResultsText(drawing(m_), t);
         m_.markDirty();
@@ -184,8 +188,6 @@ void scaleAxes(MainForm& m)
 
 }  // namespace
 
-void setCalcCanvasForTests(plat::Canvas* c) { g_testCanvas = c; }
-
 void KEISAN(MainForm& m)
 {
     Session& s = m.s;
@@ -216,7 +218,7 @@ void KEISAN(MainForm& m)
 
     m.timer("TIMER1").setEnabled(true);
     m.control("EDIT34").setEnabled(true);
-    s.stats.LAMBDA_TEXT = stats::checkLambdaText(m.text("EDIT34"));
+    s.stats.LAMBDA_TEXT = num::checkLambdaText(m.text("EDIT34"));
     m.setText("EDIT34", num::trim(s.stats.LAMBDA_TEXT));
 
     for (const char* box : kParameterBoxes) m.setText(box, "");

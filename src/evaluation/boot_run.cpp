@@ -18,6 +18,7 @@
 #include "filecmd/reduced_save.h"
 #include "evaluation/replications.h"
 #include "files/fixed_record_file.h"
+#include "numeric/lambda_text.h"
 #include "numeric/numeric.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
@@ -229,7 +230,7 @@ void setUp(Run& r)
         c.fillBox(248, 689, 988, 705, plot::windowColour(), plot::windowColour());
     }
     r.redrawOnly = !r.reduced() && s.evalWindow.EVAL_REDRAW_ONLY > 0;
-    r.lambda = stats::lambdaValue(s.stats.LAMBDA_TEXT);
+    r.lambda = num::lambdaValue(s.stats.LAMBDA_TEXT);
     s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked() ? "1" : "0";
     r.f.control("LIST3").clear();
     c.setFont(MINCHO, 16);
