@@ -13,6 +13,7 @@
 #include "mainform/window_helpers.h"
 #include "numeric/text.h"
 #include "params/scale_check.h"
+#include "platform/canvas_stand_in.h"
 #include "platform/commit.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -24,8 +25,6 @@
 namespace korvel {
 
 namespace {
-
-plat::Canvas* g_testCanvas = nullptr;
 
 // Where the predicted-values window stands (its outer corner).
 constexpr QPoint kPredictionCorner{352, 253};
@@ -274,7 +273,7 @@ AccuracyWindow::~AccuracyWindow() = default;
 
 plat::Canvas& AccuracyWindow::canvas()
 {
-    if (g_testCanvas) return *g_testCanvas;
+    if (plat::Canvas* standIn = plat::canvasStandIn(plat::CanvasStandIn::AccuracyWindows)) return *standIn;
     if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
     return *canvas_;
 }
@@ -328,8 +327,6 @@ RelationAccuracyWindow::RelationAccuracyWindow(MainForm& main, plat::FormWindow&
     installLevelPanel(*this);
     on("FORM8_CLICK", [this] { tidyWindow(*this, {"EDIT50", "EDIT51", "EDIT52", "EDIT53", "EDIT54", "EDIT55"}); });
 }
-
-void setAccuracyCanvasForTests(plat::Canvas* c) { g_testCanvas = c; }
 
 void entryBoxFocus(plat::FormWindow& w, const char* box)
 {

@@ -11,6 +11,7 @@
 
 #include "filecmd/file_support.h"
 #include "mainform/main_form.h"
+#include "mainform/progress_panel.h"
 #include "help/hover.h"
 #include "evaluation/eval_figures.h"
 #include "evaluation/eval_form.h"
@@ -21,7 +22,6 @@
 #include "numeric/numeric.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
-#include "platform/long_work.h"
 #include "platform/system.h"
 #include "plot/bevel.h"
 #include "plot/graph_plots.h"
@@ -608,9 +608,11 @@ bool bootstrap(Run& r)
     };
     stats::BootstrapOutcome out;
     {
-        plat::LongWork busy;
+        // The gauge is this window's own; the main window's panel holds the
+        // input back and watches the Z key.
+        ProgressPanel work(m);
         out = stats::bootstrapStructural(
-            r.pairs, r.lambda, replications, plat::rng(), [&] { return plat::pumpForCancel(showProgress); },
+            r.pairs, r.lambda, replications, plat::rng(), [&] { return work.cancelRequested(showProgress); },
             [&](int n, double slope, double intercept) {
                 accepted = n;
                 replicateView(r, n, slope, intercept);

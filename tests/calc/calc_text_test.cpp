@@ -19,6 +19,7 @@ std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 class CalcText : public ::testing::Test {
 protected:
+    korvel::testing::PlatformHarness harness;
     void SetUp() override { korvel::testing::app(); }
 };
 
