@@ -19,6 +19,7 @@
 #include "platform/system.h"
 #include "plot/accuracy_text.h"
 #include "plot/bevel.h"
+#include "plot/significance_text.h"
 #include "state/session.h"
 
 namespace korvel {
@@ -170,7 +171,7 @@ bool regressionMayOpen(MainForm& m, plat::FormWindow& form3)
     if (plat::msgBox(&form3, acctext::REGRESSION_QUESTION, acctext::REGRESSION_TITLE, plat::Buttons::YesNo,
                      plat::Icon::Question) != plat::Answer::Yes)
         return false;
-    if (num::trim(m.s.stats.PEARSON_SIGNIF) == "( N.S. )") {
+    if (num::trim(m.s.stats.PEARSON_SIGNIF) == plot::spacedLabel(stats::Verdict::NotSignificant)) {
         caution(form3, acctext::NOT_SIGNIFICANT, acctext::CAUTION);
         return false;
     }
