@@ -411,16 +411,13 @@ TEST_F(Page1, DegenerateInputsDrawWhatTheyCan)
 
 TEST_F(Page1, SlotOnePrintsThePageToPdf)
 {
-    plat::dialogScript().start();
     const std::string pdf = dir.filePath("page1.pdf").toStdString();
-    plat::PrinterJob::setPdfOverride(pdf);
+    harness.printToPdf(pdf);
     korvel::Session s = session(fourPairs(), folder());
     const report::PageSlot* slot = report::pageSlot(1);
     ASSERT_TRUE(slot && slot->draw);
     const report::PageDevice row = report::pageDevice(1, Medium::Paper, s.report);
     EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) { slot->draw(c, row, s); }));
-    plat::PrinterJob::setPdfOverride({});
-    plat::dialogScript().stop();
     ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
     if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
         QFile::copy(QString::fromStdString(pdf), QString::fromUtf8(out + "/page1.pdf"));

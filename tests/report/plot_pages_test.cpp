@@ -546,13 +546,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        plat::dialogScript().start();
-        plat::PrinterJob::setPdfOverride(pdf());
-    }
-    void TearDown() override
-    {
-        plat::PrinterJob::setPdfOverride({});
-        plat::dialogScript().stop();
+        harness.printToPdf(pdf());
     }
     std::string pdf() const { return dir.filePath("page.pdf").toStdString(); }
     QString pdfText() const
@@ -562,6 +556,7 @@ protected:
         if (!p.waitForFinished(10000)) return {};
         return QString::fromUtf8(p.readAllStandardOutput());
     }
+    korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
 };
 
