@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+class QListView;
 class QMenuBar;
+class QPlainTextEdit;
 class QTimer;
 class QVBoxLayout;
 
@@ -225,6 +227,8 @@ private:
     void setBusyCursor(bool on);
     void clientMouse(QEvent* e);
     void wrap(QWidget* w, Kind kind);
+    void wireEdit(QPlainTextEdit* e, const std::string& name);
+    void wireList(QListView* v, const std::string& name);
     void queueFor(const std::string& event);
 
     Client* client_ = nullptr;
