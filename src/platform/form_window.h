@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+class QListView;
 class QMenuBar;
+class QPlainTextEdit;
 class QTimer;
 class QVBoxLayout;
 
@@ -205,7 +207,6 @@ public:
 
     // Top-most: best effort (window managers may ignore it); raises the window.
     void setTopMost(bool on);
-    void setBusyCursor(bool on);
     void setInputMethod(bool on);  // for every edit box of the window
     void takeFocus();              // the window itself, no control, has the focus
 
@@ -222,8 +223,14 @@ private:
     friend class Client;
     friend class Control;
     friend void dispatchQueue();
+    // The pointer is switched only through the guard of platform/busy_pointer.h.
+    friend class BusyPointer;
+    friend void normalPointer(FormWindow&);
+    void setBusyCursor(bool on);
     void clientMouse(QEvent* e);
     void wrap(QWidget* w, Kind kind);
+    void wireEdit(QPlainTextEdit* e, const std::string& name);
+    void wireList(QListView* v, const std::string& name);
     void queueFor(const std::string& event);
     void showSurfaceChanges();
 

@@ -1,7 +1,6 @@
 // The evaluation window's COPY buttons: its check never stops them, the
 // title is the one stored at the window's opening.
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QImage>
 
 #include "eval_fixture.h"
 
@@ -15,12 +14,7 @@ namespace {
 
 class EvalCopy : public EvalFixture {
 protected:
-    void TearDown() override
-    {
-        plat::clearClipboard();
-        EvalFixture::TearDown();
-    }
-    static QImage clipboardImage() { return QGuiApplication::clipboard()->image(); }
+    static QImage clipboardImage() { return plat::clipboardImage(); }
 };
 
 }  // namespace
@@ -30,7 +24,7 @@ TEST_F(EvalCopy, BadBoxesAreToldThenTheQuestionIsAsked)
     // Start texts the check can put back.
     writeSide({{4, "1.5"}, {7, "2"}, {8, "10"}, {9, "5"}, {10, "3"}, {11, "2.5"}, {12, "1"}, {13, "1"}, {14, "2"}});
     korvel::EvalForm& f = openEval();
-    plat::dialogScript().start();
+    harness.restartDialogs();
     plat::setClipboardText("kept");
     f.setText("EDIT28", "500");
     f.setText("EDIT32", "-600");
@@ -47,7 +41,7 @@ TEST_F(EvalCopy, YesCopiesTheScatterWithTheTitleOfTheOpening)
 {
     s.graphWindow.GRAPH_TITLE_TEXT = "Opening title";
     korvel::EvalForm& f = openEval();
-    plat::dialogScript().start();
+    harness.restartDialogs();
     f.surface().setPixel(514, 54, qRgb(4, 5, 6));
     plat::dialogScript().answers = {Answer::Yes};
     raise(f, "BUTTON51_ON");

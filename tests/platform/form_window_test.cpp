@@ -273,14 +273,13 @@ TEST(FormWindow, OpeningAWindowRunsItsStartAtOnce) {
 TEST(FormWindow, ErrorEndsOnlyTheHandler) {
     TestForm f;
     std::string reported;
-    plat::setHandlerErrorReporter([&](plat::FormWindow*, const std::string& m) { reported = m; });
+    f.harness.reportHandlerErrors([&](plat::FormWindow*, const std::string& m) { reported = m; });
     f.w->on("BUTTON1_ON", [&] {
         f.w->fire("BUTTON2_ON");
         throw std::runtime_error("disk full");
     });
     f.record({"BUTTON2_ON"});
     f.w->fire("BUTTON1_ON");
-    plat::setHandlerErrorReporter(nullptr);
     EXPECT_EQ(reported, "disk full");
     EXPECT_EQ(f.log, std::vector<std::string>{"BUTTON2_ON"});
 }
