@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "entry/list_row.h"
+#include "numeric/lambda_text.h"
+#include "plot/results_text.h"
 #include "stats/stats.h"
 #include "program_memory.h"
 
@@ -35,7 +37,7 @@ std::vector<std::string> makeListRows(int n) {
 
 void BM_Calculation40000(benchmark::State& state) {
     const std::vector<std::string> rows = makeListRows(static_cast<int>(state.range(0)));
-    const std::string lambda = stats::checkLambdaText("1.00");
+    const std::string lambda = num::checkLambdaText("1.00");
     for (auto _ : state) {
         std::vector<std::string> xs, ys;
         xs.reserve(rows.size());
@@ -47,7 +49,7 @@ void BM_Calculation40000(benchmark::State& state) {
         const stats::PackedPairs p = stats::packPairs(xs, ys);
         const int d = stats::dataDecimalPlaces(p.xText, p.yText);
         const stats::Calculation c = stats::calculate(p.x, p.y, lambda, false, [] { return false; });
-        const stats::ResultsText t = stats::resultsText(c, lambda, false);
+        const plot::ResultsText t = plot::resultsText(c, lambda, false);
         const stats::AxisScale sx = stats::autoAxisScale(c.x.max, d);
         const stats::AxisScale sy = stats::autoAxisScale(c.y.max, d);
         benchmark::DoNotOptimize(t.rs);

@@ -13,18 +13,18 @@
 #include "mainform/window_helpers.h"
 #include "numeric/text.h"
 #include "params/scale_check.h"
+#include "platform/canvas_stand_in.h"
 #include "platform/commit.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "plot/accuracy_text.h"
 #include "plot/bevel.h"
+#include "plot/significance_text.h"
 #include "state/session.h"
 
 namespace korvel {
 
 namespace {
-
-plat::Canvas* g_testCanvas = nullptr;
 
 // Where the predicted-values window stands (its outer corner).
 constexpr QPoint kPredictionCorner{352, 253};
@@ -171,7 +171,7 @@ bool regressionMayOpen(MainForm& m, plat::FormWindow& form3)
     if (plat::msgBox(&form3, acctext::REGRESSION_QUESTION, acctext::REGRESSION_TITLE, plat::Buttons::YesNo,
                      plat::Icon::Question) != plat::Answer::Yes)
         return false;
-    if (num::trim(m.s.stats.PEARSON_SIGNIF) == "( N.S. )") {
+    if (num::trim(m.s.stats.PEARSON_SIGNIF) == plot::spacedLabel(stats::Verdict::NotSignificant)) {
         caution(form3, acctext::NOT_SIGNIFICANT, acctext::CAUTION);
         return false;
     }
@@ -273,7 +273,7 @@ AccuracyWindow::~AccuracyWindow() = default;
 
 plat::Canvas& AccuracyWindow::canvas()
 {
-    if (g_testCanvas) return *g_testCanvas;
+    if (plat::Canvas* standIn = plat::canvasStandIn(plat::CanvasStandIn::AccuracyWindows)) return *standIn;
     if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
     return *canvas_;
 }
@@ -327,8 +327,6 @@ RelationAccuracyWindow::RelationAccuracyWindow(MainForm& main, plat::FormWindow&
     installLevelPanel(*this);
     on("FORM8_CLICK", [this] { tidyWindow(*this, {"EDIT50", "EDIT51", "EDIT52", "EDIT53", "EDIT54", "EDIT55"}); });
 }
-
-void setAccuracyCanvasForTests(plat::Canvas* c) { g_testCanvas = c; }
 
 void entryBoxFocus(plat::FormWindow& w, const char* box)
 {

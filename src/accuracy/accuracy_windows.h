@@ -87,10 +87,6 @@ inline void ISIKETTEI_02_01(LevelWindow& w) { ISIKETTEI(w, 1); }
 inline void ISIKETTEI_02_02(LevelWindow& w) { ISIKETTEI(w, 2); }
 inline void ISIKETTEI_02_03(LevelWindow& w) { ISIKETTEI(w, 3); }
 
-// Tests: the windows paint onto this canvas instead of their surfaces
-// (nullptr: the surfaces again).
-void setAccuracyCanvasForTests(plat::Canvas* c);
-
 // Installs the decision-level panel's handlers on FORM7 or FORM8 (its
 // level boxes, clear, criterion, RETURN) and restores the stored levels.
 void installLevelPanel(LevelWindow& w);

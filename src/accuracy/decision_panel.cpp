@@ -122,22 +122,23 @@ void clearPanel(LevelWindow& w)
 }
 
 // The radios and the criterion in memory; no click event, no write.
-void showCriterion(LevelWindow& w, const char* criterion)
+void showCriterion(LevelWindow& w, stats::BiasCriterion criterion)
 {
     const PanelRow& p = panelOf(w.form);
-    const bool two = std::string_view(criterion) == "2.0";
+    const bool two = criterion == stats::BiasCriterion::TwoPercent;
     w.control(two ? p.radio2 : p.radio5).setChecked(true);
     w.control(two ? p.radio5 : p.radio2).setChecked(false);
-    w.s.decision.BIAS_LIMIT_TEXT = criterion;
+    w.s.decision.BIAS_LIMIT_TEXT = plot::biasCriterionText(criterion);
 }
 
 void criterionClicked(LevelWindow& w, bool two)
 {
     const PanelRow& p = panelOf(w.form);
     if (!w.control(two ? p.radio2 : p.radio5).checked()) return;
-    const char* criterion = two ? "2.0" : "5.0";
+    const stats::BiasCriterion criterion = two ? stats::BiasCriterion::TwoPercent : stats::BiasCriterion::FivePercent;
     showCriterion(w, criterion);
-    const files::TitleUpdate u = files::updateTitleFields(w.s.hdiPath(), {{files::BIAS_LIMIT, criterion}});
+    const files::TitleUpdate u =
+        files::updateTitleFields(w.s.hdiPath(), {{files::BIAS_LIMIT, plot::biasCriterionText(criterion)}});
     // The choice holds for the rest of the run even when it could not be kept.
     if (!u.write) filecmd::reportWriteFailure(w, u.write);
     // Stored levels are judged again, and so is every result on show, so that

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "numeric/lambda_text.h"
 #include "state/session.h"
 #include "stats/kept_pairs.h"
-#include "stats/regression.h"
 
 namespace korvel {
 
@@ -50,7 +50,7 @@ stats::LineFit FIT_LINES(Session& s, FitSource source)
         }
         o.REDUCED_COUNT = static_cast<int>(kept.size());
     }
-    return stats::fitLines(x, y, stats::lambdaValue(s.stats.LAMBDA_TEXT));
+    return stats::fitLines(x, y, num::lambdaValue(s.stats.LAMBDA_TEXT));
 }
 
 }  // namespace korvel

@@ -5,6 +5,7 @@
 
 #include "entry/list_row.h"
 #include "numeric/numeric.h"
+#include "plot/significance_text.h"
 
 namespace korvel {
 namespace {
@@ -38,8 +39,8 @@ void handOver(StatResults& r, const stats::Calculation& c)
     r.MEAN_Y = c.moments.meanY;
     r.PEARSON_R = c.r;
     r.SPEARMAN_RS = c.rs;
-    r.PEARSON_SIGNIF = stats::spacedLabel(c.pearson);
-    r.SPEARMAN_SIGNIF = stats::spacedLabel(c.spearman);
+    r.PEARSON_SIGNIF = plot::spacedLabel(c.pearson.verdict);
+    r.SPEARMAN_SIGNIF = plot::spacedLabel(c.spearman.verdict);
     r.LS_INTERCEPT = c.leastSquares.intercept;
     r.LS_SLOPE = c.leastSquares.slope;
     r.LS_SYX = c.leastSquares.syx;
@@ -133,9 +134,9 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     // The compact labels and the flags of every phase the statistics passed
     // are stored, also when the user stopped the run in a later one.
     using stats::CalcPhase;
-    if (c.reached >= CalcPhase::Pearson) r.PEARSON_SIGNIF_SHORT = stats::compactLabel(c.pearson);
+    if (c.reached >= CalcPhase::Pearson) r.PEARSON_SIGNIF_SHORT = plot::compactLabel(c.pearson.verdict);
     if (c.reached >= CalcPhase::Spearman) {
-        r.SPEARMAN_SIGNIF_SHORT = stats::compactLabel(c.spearman);
+        r.SPEARMAN_SIGNIF_SHORT = plot::compactLabel(c.spearman.verdict);
         r.LS_SYX_UNAVAILABLE = !c.leastSquares.syxAvailable;
     }
     if (c.reached >= CalcPhase::Lines) r.DEMING_SYX_UNAVAILABLE = !c.structural.syxAvailable;
@@ -157,7 +158,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     }
 
     r.RESIDUAL_SD = c.leastSquares.syx;
-    hooks.resultsText(stats::resultsText(c, r.LAMBDA_TEXT, !rsValueShown(s)));
+    hooks.resultsText(plot::resultsText(c, r.LAMBDA_TEXT, !rsValueShown(s)));
     handOver(r, c);
     hooks.progress(15);
     return run;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plot/results_text.h"
 #include "state/session.h"
 #include "stats/stats.h"
 
@@ -28,7 +29,7 @@ public:
     // The result area is about to be filled afresh.
     virtual void repaint() {}
     virtual void sampleRows(const stats::Descriptive& x, const stats::Descriptive& y) {}
-    virtual void resultsText(const stats::ResultsText& t) {}
+    virtual void resultsText(const plot::ResultsText& t) {}
 };
 
 enum class CalcEnd { Completed, TooFewPairs, NoSpread, NotFinite, Cancelled };

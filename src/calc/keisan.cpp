@@ -11,6 +11,7 @@
 #include "mainform/window_helpers.h"
 #include "mainform/progress_panel.h"
 #include "calc/monitor.h"
+#include "numeric/lambda_text.h"
 #include "params/scale_check.h"
 #include "params/settings_writers.h"
 #include "entry/entry_handlers.h"
@@ -18,17 +19,19 @@
 #include "files/side_files.h"
 #include "numeric/numeric.h"
 #include "platform/busy_pointer.h"
+#include "platform/canvas_stand_in.h"
 #include "platform/dialogs.h"
-#include "platform/long_work.h"
 #include "platform/system.h"
 #include "plot/calc_text.h"
 
 namespace korvel {
 namespace {
 
-plat::Canvas* g_testCanvas = nullptr;
-
-plat::Canvas& drawing(MainForm& m) { return g_testCanvas ? *g_testCanvas : m.canvas(); }
+plat::Canvas& drawing(MainForm& m)
+{
+    plat::Canvas* standIn = plat::canvasStandIn(plat::CanvasStandIn::CalcTables);
+    return standIn ? *standIn : m.canvas();
+}
 
 const std::string kNoData = "データがありません。" + std::string(8, ' ');
 const std::string kConfirm =
@@ -77,10 +80,10 @@ int divisionsOf(const plat::Control& combo)
 
 class WindowHooks : public CalcHooks {
 public:
-    explicit WindowHooks(MainForm& m) : m_(m) {}
+    WindowHooks(MainForm& m, ProgressPanel& panel) : m_(m), panel_(panel) {}
 
-    bool cancelled() override { return plat::pumpForCancel(); }
-    void progress(int blocks) override { PROGRESS_BLOCKS(m_, blocks); }
+    bool cancelled() override { return panel_.cancelRequested(); }
+    void progress(int blocks) override { panel_.showBlocks(blocks); }
     void listRebuilt(const stats::PackedPairs& kept) override { m_.control("LIST1").setItems(listRowsOf(kept)); }
     void decimalsFound(int d) override { showDecimals(m_, d); }
     void repaint() override
@@ -89,14 +92,14 @@ public:
         SAKUZU(m_);
         plot::drawSampleHeading(drawing(m_));
         plot::drawLambdaCaption(drawing(m_));
-        PROGRESS_TEXT(m_, Progress::Calculation);
+        panel_.showText(Progress::Calculation);
     }
     void sampleRows(const stats::Descriptive& x, const stats::Descriptive& y) override
     {
         plot::drawSampleRows(drawing(m_), x, y);
         m_.markDirty();
     }
-    void resultsText(const stats::ResultsText& t) override
+    void resultsText(const plot::ResultsText& t) override
     {
         plot::drawResultsText(drawing(m_), t);
         m_.markDirty();
@@ -104,6 +107,7 @@ public:
 
 private:
     MainForm& m_;
+    ProgressPanel& panel_;
 };
 
 // Fewer than two pairs: nothing to correlate, and nothing of the data stays.
@@ -184,8 +188,6 @@ void scaleAxes(MainForm& m)
 
 }  // namespace
 
-void setCalcCanvasForTests(plat::Canvas* c) { g_testCanvas = c; }
-
 void KEISAN(MainForm& m)
 {
     Session& s = m.s;
@@ -216,29 +218,27 @@ void KEISAN(MainForm& m)
 
     m.timer("TIMER1").setEnabled(true);
     m.control("EDIT34").setEnabled(true);
-    s.stats.LAMBDA_TEXT = stats::checkLambdaText(m.text("EDIT34"));
+    s.stats.LAMBDA_TEXT = num::checkLambdaText(m.text("EDIT34"));
     m.setText("EDIT34", num::trim(s.stats.LAMBDA_TEXT));
 
     for (const char* box : kParameterBoxes) m.setText(box, "");
     m.control("COMBO1").setIndex(-1);
     for (const char* name : kEnabledByRun) m.control(name).setEnabled(true);
 
-    PROGRESS_IDLE(m);
-    PROGRESS_TEXT(m, Progress::Calculation);
-    PROGRESS_BLOCKS(m, 2);
-
     CalcRun run;
     {
-        plat::LongWork work;
+        ProgressPanel panel(m);
+        PROGRESS_IDLE(m);
+        panel.showText(Progress::Calculation);
+        panel.showBlocks(2);
         std::vector<std::string> rows(static_cast<size_t>(s.data.LIST_ROW_COUNT));
         for (int i = 0; i < s.data.LIST_ROW_COUNT; ++i) rows[static_cast<size_t>(i)] = list.item(i);
-        WindowHooks hooks(m);
+        WindowHooks hooks(m, panel);
         run = runCalculation(s, rows, hooks);
     }
 
     switch (run.end) {
     case CalcEnd::Cancelled:
-        m.setBusyCursor(false);
         CALC_CANCEL(m);
         return;
     case CalcEnd::TooFewPairs: refuseTooFewPairs(m); return;
@@ -283,7 +283,7 @@ void BUTTON1_ON(MainForm& m)
 
     KEISAN(m);
     FOC(m);
-    m.setBusyCursor(false);
+    busy.release();
     DRAW_UPDATE_HINT(m);
     DRAW_HELP_MARKS(m);
 }

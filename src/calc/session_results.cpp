@@ -6,10 +6,10 @@
 
 namespace korvel {
 
-stats::ResultsText sessionResultsText(const Session& s)
+plot::ResultsText sessionResultsText(const Session& s)
 {
     const StatResults& r = s.stats;
-    stats::ResultsText t;
+    plot::ResultsText t;
     t.n = size_t(std::max(0, s.data.PAIR_COUNT));
     t.meanX = r.MEAN_X;
     t.meanY = r.MEAN_Y;

@@ -1,11 +1,11 @@
 #pragma once
 // The results text of the last calculation as the records hold it, for
 // everything that prints the results again (panels, printed sheets).
+#include "plot/results_text.h"
 #include "state/session.h"
-#include "stats/calculation.h"
 
 namespace korvel {
 
-stats::ResultsText sessionResultsText(const Session& s);
+plot::ResultsText sessionResultsText(const Session& s);
 
 }  // namespace korvel

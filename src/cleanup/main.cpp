@@ -7,6 +7,7 @@
 #include "cleanup/list_records.h"
 #include "cleanup/test_hooks.h"
 #include "numeric/cp932.h"
+#include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
 #include "platform/system.h"
@@ -40,10 +41,11 @@ void MAINFORM_START(plat::FormWindow& mainForm, const std::string& userHome) {
         refuse(mainForm);
         return;
     }
-    mainForm.setBusyCursor(true);
-    for (const std::string& list : cleanup::listFiles(userHome))
-        cleanup::processListFile(list, [] { plat::pause(20); });
-    mainForm.setBusyCursor(false);
+    {
+        plat::BusyPointer busy(mainForm);
+        for (const std::string& list : cleanup::listFiles(userHome))
+            cleanup::processListFile(list, [] { plat::pause(20); });
+    }
     plat::pause(20);
     // The clipboard is left alone: the start token stays on it.
 }

@@ -8,6 +8,7 @@
 #include "mainform/window_helpers.h"
 #include "mainform/progress_panel.h"
 #include "entry/entry_common.h"
+#include "platform/busy_pointer.h"
 #include "platform/system.h"
 
 namespace korvel::data {
@@ -70,7 +71,7 @@ void zCancelEnding(MainForm& m, CancelledWork work)
 {
     for (const Member& k : MEMBERS) {
         if (k.work != work) continue;
-        m.setBusyCursor(false);
+        plat::normalPointer(m);
         if (k.messageFirst) inform(m, k.text, k.title);
         k.reset(m);
         if (!k.messageFirst) inform(m, k.text, k.title);

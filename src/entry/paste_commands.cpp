@@ -14,7 +14,6 @@
 #include "entry/entry_handlers.h"
 #include "entry/paste_scan.h"
 #include "platform/dialogs.h"
-#include "platform/long_work.h"
 #include "platform/system.h"
 
 namespace korvel {
@@ -84,51 +83,9 @@ std::string shapeMessage(const PasteMember& p, int separators)
     return std::string(p.shapeText) + "\r\n\r\n" + p.shapeHint + " " + data::columnNote(separators) + "        ";
 }
 
-// The progress bar follows the percentage of each pass; the Z key is looked
-// at whenever the bar grows and every few hundred items in between (a press
-// is latched, so none is lost).
-class Poller {
-public:
-    explicit Poller(MainForm& m) : m_(m) {}
-    bool operator()(int percent)
-    {
-        int blocks = 0;
-        for (int k = 0; k < 20; ++k)
-            if (5 * k < percent) ++blocks;
-        const bool grew = blocks != blocks_;
-        if (grew) {
-            PROGRESS_BLOCKS(m_, blocks);
-            blocks_ = blocks;
-        }
-        if ((grew || (++calls_ & 511u) == 0) && !cancelled_ && plat::pumpForCancel()) cancelled_ = true;
-        return cancelled_;
-    }
-    void restart()
-    {
-        blocks_ = -1;
-        PROGRESS_BLOCKS(m_, 0);
-    }
-    // Looks at the Z key now, whatever the bar does.
-    void checkNow()
-    {
-        if (!cancelled_ && plat::pumpForCancel()) cancelled_ = true;
-    }
-    bool cancelled() const { return cancelled_; }
-    data::PastePoll fn()
-    {
-        return [this](int p) { return (*this)(p); };
-    }
-
-private:
-    MainForm& m_;
-    int blocks_ = -1;
-    unsigned calls_ = 0;
-    bool cancelled_ = false;
-};
-
-void valueRefusal(MainForm& m, std::string_view text, std::string_view title)
+void valueRefusal(MainForm& m, ProgressPanel& panel, std::string_view text, std::string_view title)
 {
-    m.setBusyCursor(false);
+    panel.releasePointer();
     m.s.data.PASTED_DATA_FLAG = 0;
     PROGRESS_IDLE(m);
     data::inform(m, text, title);
@@ -145,7 +102,6 @@ void runPaste(MainForm& m, const PasteMember& p)
     const data::PasteText text = data::pasteText(plat::clipboardHasText() ? plat::clipboardText() : std::string());
     if (text.blank) {
         data::inform(m, "データがコピーされていません。          ", "DATA DOES NOT EXIST ON CB");
-        m.setBusyCursor(false);
         return;
     }
     m.s.stats.LAMBDA_TEXT = std::string(data::LAMBDA_DEFAULT);
@@ -153,32 +109,30 @@ void runPaste(MainForm& m, const PasteMember& p)
     const int separators = data::firstLineSeparators(text.text);
     if (!data::shapeAccepted(p.kind, separators)) {
         data::inform(m, shapeMessage(p, separators), "CAN NOT PASTE");
-        m.setBusyCursor(false);
         return;
     }
 
     DataSet& d = m.s.data;
-    Poller poll(m);
     bool stored = false;
     {
-        plat::LongWork busy;
-        m.setBusyCursor(true);
-        PROGRESS_TEXT(m, p.progress);
-        poll.restart();
-        const data::PasteScan scan = data::scanPaste(text.text, p.kind, poll.fn());
+        ProgressPanel panel(m, ProgressPanel::Pointer::ProgramAndWindow);
+        const data::PastePoll poll = [&panel](int percent) { return panel.poll(percent); };
+        panel.showText(p.progress);
+        panel.empty();
+        const data::PasteScan scan = data::scanPaste(text.text, p.kind, poll);
         switch (scan.end) {
         case data::PasteEnd::Shape:
-            m.setBusyCursor(false);
+            panel.releasePointer();
             PROGRESS_IDLE(m);
             data::inform(m, shapeMessage(p, scan.separators), "CAN NOT PASTE");
             return;
         case data::PasteEnd::Refused: {
             const data::ValueMessage msg = data::valueMessage(p.caller, scan.fault);
-            valueRefusal(m, msg.text, msg.title);
+            valueRefusal(m, panel, msg.text, msg.title);
             return;
         }
         case data::PasteEnd::NoValue:
-            valueRefusal(m, NO_VALUE_TEXT, "BAD DATA");
+            valueRefusal(m, panel, NO_VALUE_TEXT, "BAD DATA");
             return;
         case data::PasteEnd::Cancelled:
             break;
@@ -210,28 +164,27 @@ void runPaste(MainForm& m, const PasteMember& p)
                 data::emptyColumn(d.Y_TEXT);
             }
             const std::vector<std::string>& ys = p.kind == PasteKind::TwoColumns ? scan.y : scan.x;
-            for (int i = 1; i <= n && !poll.cancelled(); ++i) {
+            for (int i = 1; i <= n && !panel.cancelled(); ++i) {
                 if (fillX) d.PASTED_X_COLUMN[i] = d.X_TEXT[i] = scan.x[static_cast<size_t>(i - 1)];
                 if (fillY) d.PASTED_Y_COLUMN[i] = d.Y_TEXT[i] = ys[static_cast<size_t>(i - 1)];
-                if ((i & 1023) == 0) poll.checkNow();
+                if ((i & 1023) == 0) panel.cancelRequested();
             }
-            if (poll.cancelled()) break;
+            if (panel.cancelled()) break;
             m.s.app.CHANGE_COUNT = 1;
 
             // The data list, from both pasted columns.
-            poll.restart();
-            std::vector<std::string> rows = data::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, n, poll.fn());
-            if (poll.cancelled()) break;
+            panel.empty();
+            std::vector<std::string> rows = data::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, n, poll);
+            if (panel.cancelled()) break;
             m.control("LIST1").setItems(rows);
             if (p.kind == PasteKind::TwoColumns) d.PAIR_COUNT = n;
-            PROGRESS_BLOCKS(m, 20);
+            panel.full();
             plat::pause(200);
             stored = true;
             break;
         }
         }
     }
-    m.setBusyCursor(false);
     if (!stored) {
         data::zCancelEnding(m, data::CancelledWork::Paste);
         return;

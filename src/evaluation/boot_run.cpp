@@ -11,16 +11,17 @@
 
 #include "filecmd/file_support.h"
 #include "mainform/main_form.h"
+#include "mainform/progress_panel.h"
 #include "help/hover.h"
 #include "evaluation/eval_figures.h"
 #include "evaluation/eval_form.h"
 #include "filecmd/reduced_save.h"
 #include "evaluation/replications.h"
 #include "files/fixed_record_file.h"
+#include "numeric/lambda_text.h"
 #include "numeric/numeric.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
-#include "platform/long_work.h"
 #include "platform/system.h"
 #include "plot/bevel.h"
 #include "plot/graph_plots.h"
@@ -229,7 +230,7 @@ void setUp(Run& r)
         c.fillBox(248, 689, 988, 705, plot::windowColour(), plot::windowColour());
     }
     r.redrawOnly = !r.reduced() && s.evalWindow.EVAL_REDRAW_ONLY > 0;
-    r.lambda = stats::lambdaValue(s.stats.LAMBDA_TEXT);
+    r.lambda = num::lambdaValue(s.stats.LAMBDA_TEXT);
     s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked() ? "1" : "0";
     r.f.control("LIST3").clear();
     c.setFont(MINCHO, 16);
@@ -607,9 +608,11 @@ bool bootstrap(Run& r)
     };
     stats::BootstrapOutcome out;
     {
-        plat::LongWork busy;
+        // The gauge is this window's own; the main window's panel holds the
+        // input back and watches the Z key.
+        ProgressPanel work(m);
         out = stats::bootstrapStructural(
-            r.pairs, r.lambda, replications, plat::rng(), [&] { return plat::pumpForCancel(showProgress); },
+            r.pairs, r.lambda, replications, plat::rng(), [&] { return work.cancelRequested(showProgress); },
             [&](int n, double slope, double intercept) {
                 accepted = n;
                 replicateView(r, n, slope, intercept);

@@ -23,6 +23,7 @@
 #include "files/fixed_record_file.h"
 #include "numeric/numeric.h"
 #include "params/scale_check.h"
+#include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "state/print_copies.h"
@@ -123,8 +124,8 @@ void COMBO_DIVISIONS_CHANGE(EvalForm& f, const EvalList& l)
 void BUTTON23_ON(EvalForm& f)
 {
     FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
-    f.setBusyCursor(true);
-    if (applyEvalScales(f)) f.setBusyCursor(false);
+    plat::BusyPointer busy(f);
+    applyEvalScales(f);
 }
 
 void BUTTON24_ON(EvalForm& f)
@@ -180,14 +181,14 @@ void CHECK3_ON(EvalForm& f)
     MainForm& m = f.m;
     Session& s = m.s;
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
-    f.setBusyCursor(true);
+    plat::BusyPointer busy(f);
     plat::Control& box = f.control("CHECK3");
     const std::string choice = box.checked() ? "1" : "0";
     const files::WriteResult written = files::OptionFile::write(s.sysFile("SEIKA"), choice);
     if (!written) {
         // The box, the option file and the next run must agree: back to the
         // stored state.
-        f.setBusyCursor(false);
+        busy.release();
         filecmd::reportWriteFailure(m, written);
         box.setChecked(accuracyOn(s.evalWindow.ACCURACY_SWITCH));
         return;
@@ -200,7 +201,6 @@ void CHECK3_ON(EvalForm& f)
     const bool open = runBoot(f, BootMode::RedrawOnly);
     if (open) FOC_3(m);
     ++s.app.CHANGE_COUNT;
-    if (open) f.setBusyCursor(false);
 }
 
 // ---------------------------------------------------------------- RETURN, print

@@ -11,6 +11,7 @@
 #include "help/hover.h"
 #include "numeric/text.h"
 #include "platform/dialogs.h"
+#include "plot/significance_text.h"
 
 namespace korvel {
 
@@ -72,7 +73,7 @@ void BUTTON20_ON(GraphForm& g)
     if (plat::msgBox(&g, question(), kQuestionTitle, plat::Buttons::YesNo, plat::Icon::Question) !=
         plat::Answer::Yes)
         return;
-    if (num::trim(s.stats.PEARSON_SIGNIF) == "( N.S. )") {
+    if (num::trim(s.stats.PEARSON_SIGNIF) == plot::spacedLabel(stats::Verdict::NotSignificant)) {
         caution(g, kNotSignificantText);
         return;
     }

@@ -7,6 +7,7 @@
 #include "params/scale_check.h"
 #include "files/export_file.h"
 #include "numeric/text.h"
+#include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 
@@ -37,7 +38,6 @@ files::ExportStamp stampOf(const QDateTime& t)
 
 void fileAlreadyOpen(MainForm& m)
 {
-    m.setBusyCursor(false);
     plat::msgBox(&m, std::string(filetext::EXCEL_OPEN_1) + "\r\n" + filetext::EXCEL_OPEN_2,
                  filetext::FILE_ALREADY_OPEN, plat::Buttons::OK, plat::Icon::Information);
 }
@@ -61,7 +61,7 @@ void BUTTON28_ON(MainForm& m)
                      plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
         return;
 
-    m.setBusyCursor(true);
+    plat::BusyPointer busy(m);
     std::vector<files::PairText> rows;
     rows.reserve(static_cast<size_t>(n));
     auto textAt = [](const std::vector<std::string>& v, int i) {
@@ -73,9 +73,10 @@ void BUTTON28_ON(MainForm& m)
         files::writeExportFile(s.exportFolder(), stampOf(plat::now()), xTitle, yTitle, rows);
     if (!r) {
         if (r.error == std::errc::permission_denied || r.error == std::errc::text_file_busy ||
-            r.error == std::errc::device_or_resource_busy)
+            r.error == std::errc::device_or_resource_busy) {
+            busy.release();
             fileAlreadyOpen(m);
-        else
+        } else
             filecmd::reportWriteFailure(m, r);
         return;
     }
@@ -84,13 +85,12 @@ void BUTTON28_ON(MainForm& m)
     const std::string written = ec ? r.path.string() : full.string();
     if (!openExport(written)) {
         // No program takes the file: it stays in the export folder, named.
-        m.setBusyCursor(false);
+        busy.release();
         plat::msgBox(&m, "ファイルを開けませんでした。\r\n" + written, filetext::EXPORT_TITLE, plat::Buttons::OK,
                      plat::Icon::Information);
         return;
     }
     m.showMinimized();
-    m.setBusyCursor(false);
 }
 
 }  // namespace korvel

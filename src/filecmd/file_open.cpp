@@ -19,12 +19,10 @@
 #include "files/side_files.h"
 #include "numeric/text.h"
 #include "platform/dialogs.h"
-#include "platform/long_work.h"
 #include "platform/system.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace korvel {
@@ -96,28 +94,6 @@ bool offerSave(MainForm& m)
     }
 }
 
-// The bar of the reading: block s = share read / 5, rounded up; blocks stay.
-class ReadingBar {
-public:
-    explicit ReadingBar(MainForm& m) : m_(m) {}
-    void show(int blocks)
-    {
-        blocks = std::clamp(blocks, 0, 20);
-        if (blocks <= shown_) return;
-        shown_ = blocks;
-        PROGRESS_BLOCKS(m_, shown_);
-    }
-    void empty()
-    {
-        shown_ = 0;
-        PROGRESS_BLOCKS(m_, 0);
-    }
-
-private:
-    MainForm& m_;
-    int shown_ = -1;
-};
-
 // Checks the pairs as loaded: a text holding a double-byte character is
 // emptied; a pair with both texts written must keep the limits. `decimals`
 // ends with those of the last text whose decimals were tested. Returns the
@@ -187,7 +163,7 @@ void BUTTON2_ON(MainForm& m)
     files::FolderFile::write(filecmd::folderFilePath(s), num::trim(parts.folder));
     if (path.empty() || parts.ext.empty()) return;
 
-    plat::LongWork busy;
+    ProgressPanel panel(m);
     s.app.CALC_PASS_COUNT = 0;
     const std::optional<int> columns = firstLineColumns(path);
     if (!columns) {
@@ -207,20 +183,17 @@ void BUTTON2_ON(MainForm& m)
     data::emptyColumn(s.data.X_TEXT);
     data::emptyColumn(s.data.Y_TEXT);
 
-    PROGRESS_TEXT(m, Progress::Open);
-    ReadingBar bar(m);
-    bar.empty();
+    panel.showText(Progress::Open);
+    panel.empty();
 
     files::SettingsRead side = files::readSettingsFile(filecmd::settingsFilePath(s));
     const bool haveSide = side.found && side.records > 0;
     if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
 
     files::PairReadResult read = files::readPairFile(path, [&](const files::PairReadProgress& p) {
-        if (plat::pumpForCancel()) return false;
-        if (p.fileBytes > 0) {
-            const double share = static_cast<double>(p.bytesRead) * 100.0 / static_cast<double>(p.fileBytes);
-            bar.show(static_cast<int>(std::ceil(share / 5.0)));
-        }
+        if (panel.cancelRequested()) return false;
+        // Blocks only grow while the file is read.
+        if (p.fileBytes > 0) panel.showShare(p.bytesRead, p.fileBytes);
         return true;
     });
     if (read.status == files::PairReadStatus::Cancelled) {
@@ -250,7 +223,7 @@ void BUTTON2_ON(MainForm& m)
     std::vector<files::PairText>& pairs = read.pairs;
     const bool anyX = std::any_of(pairs.begin(), pairs.end(), [](const files::PairText& p) { return !p.x.empty(); });
 
-    bar.empty();
+    panel.empty();
     auto& list = m.control("LIST1");
     const int n = static_cast<int>(pairs.size());
     if (!anyX) {
@@ -262,7 +235,9 @@ void BUTTON2_ON(MainForm& m)
         s.data.DATA_FILE_PATH.clear();
         s.data.DATA_NAME.clear();
     } else {
-        for (int t = 1; t <= 200; ++t) bar.show((10 * t + n - 1) / n);
+        // The bar runs up once more before the list is filled: twice the
+        // pairs fill it.
+        for (int t = 1; t <= 200; ++t) panel.showShare(t, 2LL * n);
         std::vector<std::string> rows;
         rows.reserve(pairs.size());
         for (int i = 0; i < n; ++i) {
@@ -273,8 +248,8 @@ void BUTTON2_ON(MainForm& m)
         }
         list.setItems(std::move(rows));
         s.data.LIST_ROW_COUNT = n;
-        bar.empty();
-        bar.show(20);
+        panel.empty();
+        panel.full();
 
         s.graphWindow.PRECISION_LIMIT = haveSide ? num::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
         takeOpenSnapshots(m, pairs, haveSide ? std::optional(side.fields) : std::nullopt, read.cut);

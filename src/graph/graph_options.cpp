@@ -5,6 +5,7 @@
 #include "files/fixed_record_file.h"
 #include "graph/graph_redraw.h"
 #include "graph/graph_steps.h"
+#include "platform/busy_pointer.h"
 #include "graph/graph_window.h"
 #include "numeric/numeric.h"
 #include "plot/bevel.h"
@@ -87,7 +88,7 @@ void RADIO_OPTION_ON(GraphForm& g, const std::string& radio)
 void CHECK1_ON(GraphForm& g)
 {
     if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, false, EmptiedEntries::None})) return;
-    BusyPointer busy(g);
+    plat::BusyPointer busy(g);
     storeCheckOption(g, kPrecisionOption);
     const bool on = g.m.s.graphWindow.PRECISION_MODE > 0;
     g.control("BUTTON26").setEnabled(on);
@@ -100,7 +101,7 @@ void CHECK1_ON(GraphForm& g)
 void CHECK18_ON(GraphForm& g)
 {
     if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, false, EmptiedEntries::None})) return;
-    BusyPointer busy(g);
+    plat::BusyPointer busy(g);
     storeCheckOption(g, kEllipseOption);
     MONITA_2(g);
     FOC_2(g);

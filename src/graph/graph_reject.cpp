@@ -2,6 +2,7 @@
 // screened are taken out and the whole window is drawn again without them.
 #include "graph/graph_redraw.h"
 #include "graph/graph_steps.h"
+#include "platform/busy_pointer.h"
 #include "graph/graph_window.h"
 #include "help/hover.h"
 #include "mainform/main_form.h"
@@ -20,7 +21,7 @@ void BUTTON26_ON(GraphForm& g)
                                          "外れ値棄却", plat::Buttons::YesNo, plat::Icon::Question);
     if (go != plat::Answer::Yes) return;
     {
-        BusyPointer busy(g);
+        plat::BusyPointer busy(g);
         if (!GAMEN_2_HAZU(g)) return;
     }
     if (loaded(g)) g.control("BUTTON43").setEnabled(true);

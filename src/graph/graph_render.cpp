@@ -10,6 +10,7 @@
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "graph/graph_texts.h"
+#include "numeric/lambda_text.h"
 #include "numeric/number_format.h"
 #include "numeric/rounding.h"
 #include "numeric/text.h"
@@ -160,7 +161,7 @@ std::vector<QString> mainXTexts(const MainGraphSettings& g, int n)
     return axisTexts(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT, n);
 }
 
-stats::ResultsText panelText(const Session& s) { return sessionResultsText(s); }
+plot::ResultsText panelText(const Session& s) { return sessionResultsText(s); }
 
 // One pass: the values handed from block to block.
 class Pass {
@@ -252,7 +253,8 @@ void Pass::preamble()
 
 void Pass::drawPanel()
 {
-    stats::ResultsText t = kept_ ? kept_->panel : panelText(s_);
+    plot::ResultsText t = kept_ ? plot::keptResultsText(*kept_, s_.stats.LAMBDA_TEXT, spearmanSwitchedOff(s_))
+                                : panelText(s_);
     if (kept_)
         t.showRs = rsValueShown(s_);
     plot::drawResultsPanel(c_, t, plot::graphPanelLayout());
@@ -277,7 +279,7 @@ void Pass::scatter()
 
     StatResults& out = s_.stats;
     if (row_.figures == Figures::AllPairs) {
-        lines_ = stats::graphLines(pairs_, stats::lambdaValue(out.LAMBDA_TEXT));
+        lines_ = stats::graphLines(pairs_, num::lambdaValue(out.LAMBDA_TEXT));
         out.DEMING_LINE_UNAVAILABLE = !lines_.structuralAvailable;
         if (lines_.structuralAvailable) {
             out.DEMING_LINE_SLOPE = lines_.structuralSlope;

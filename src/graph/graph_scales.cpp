@@ -17,6 +17,7 @@
 #include "graph/graph_open.h"
 #include "graph/graph_redraw.h"
 #include "graph/graph_steps.h"
+#include "platform/busy_pointer.h"
 #include "graph/graph_window.h"
 #include "numeric/numeric.h"
 #include "params/main_params.h"
@@ -172,7 +173,7 @@ void updateButton(GraphForm& g, EmptiedEntries emptied)
     Session& s = g.m.s;
     if (!FORM2_SCALE_CHECK(g, {CheckForm::Standard, false, true, emptied})) return;
     s.app.CHANGE_COUNT += 1;
-    BusyPointer busy(g);
+    plat::BusyPointer busy(g);
     s.mainGraph.GRAPH_UPDATE_COUNT += 1;
     storeAndRedraw(g);
 }
@@ -190,7 +191,7 @@ void BUTTON43_ON(GraphForm& g)
     if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, true, EmptiedEntries::Difference})) return;
     s.app.CHANGE_COUNT += 1;
     {
-        BusyPointer busy(g);
+        plat::BusyPointer busy(g);
         s.mainGraph.GRAPH_UPDATE_COUNT += 1;
         storeAndRedraw(g);
     }

@@ -28,19 +28,4 @@ std::string displayForm(double v, int d);
 // A side file that cannot be written ends it after the message.
 void storeAndRedraw(GraphForm& g);
 
-// The busy pointer for the span of an update; back to the arrow however it ends.
-class BusyPointer {
-public:
-    explicit BusyPointer(GraphForm& g) : g_(g) { g_.setBusyCursor(true); }
-    ~BusyPointer()
-    {
-        if (loaded(g_)) g_.setBusyCursor(false);
-    }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    GraphForm& g_;
-};
-
 }  // namespace korvel

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <filesystem>
+#include <optional>
 
 #include "main/exit_path.h"
 
@@ -16,6 +17,7 @@
 #include "files/side_files.h"
 #include "files/snapshot.h"
 #include "numeric/numeric.h"
+#include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
 #include "platform/system.h"
@@ -68,11 +70,13 @@ fs::path inCurrentFolder(const Session& s, const char* name)
 void tidyDataFoldersAndEnd(MainForm& m)
 {
     plat::pause(300);
-    step([&] { m.setBusyCursor(true); });
     std::vector<std::string> list;
-    step([&] { list = collectOrphanedSideFiles(m.s); });
-    step([&] { m.setBusyCursor(false); });
+    {
+        plat::BusyPointer busy(m);
+        step([&] { list = collectOrphanedSideFiles(m.s); });
+    }
 
+    std::optional<plat::BusyPointer> busy;
     if (list.size() > 40) {
         const plat::Answer a = plat::msgBox(&m,
                                             "　プログラム終了に際して、データ・フォルダ内の\r\n"
@@ -80,7 +84,8 @@ void tidyDataFoldersAndEnd(MainForm& m)
                                             "　よろしいですか？ ",
                                             "データ・フォルダの整理", plat::Buttons::YesNo, plat::Icon::Question);
         if (a == plat::Answer::Yes) {
-            step([&] { m.setBusyCursor(true); });
+            // Busy until the program has ended.
+            busy.emplace(m);
             bool listWritten = false;
             step([&] { listWritten = bool(files::writeDeleteList(inCurrentFolder(m.s, files::DELETE_LIST_NAME), list)); });
             plat::pause(20);

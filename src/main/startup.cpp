@@ -16,6 +16,7 @@
 #include "plot/bevel.h"
 #include "cleanup/virtual_store.h"
 #include "numeric/numeric.h"
+#include "platform/busy_pointer.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -41,7 +42,7 @@ void tell(QWidget* owner, const std::string& text, const std::string& title)
 void defaultPointer()
 {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    for (plat::FormWindow* w : plat::FormWindow::allWindows()) w->setBusyCursor(false);
+    for (plat::FormWindow* w : plat::FormWindow::allWindows()) plat::normalPointer(*w);
 }
 
 // What is left of the calculation when it failed: the graph and evaluation

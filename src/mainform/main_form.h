@@ -43,6 +43,9 @@ public:
     MainCommands commands;
 
     ScaleCheckState scaleCheck;
+    // Blocks the indicator panel shows; only the progress panel's routines
+    // change it.
+    int progressBlocksShown = 0;
 
     // Text of a control, as the handlers read it ("\r\n" for line breaks).
     std::string text(const std::string& name) { return control(name).text(); }

@@ -1,7 +1,7 @@
 // The two panels at the top of the main window that long commands report in:
 // the message panel (300,41)-(580,61) and the indicator panel (583,41)-(851,61)
 // with its 20 green blocks. TIMER1 brings back their idle look.
-#include <QVariant>
+#include <algorithm>
 
 #include "mainform/main_form.h"
 #include "mainform/progress_panel.h"
@@ -16,8 +16,6 @@ namespace pal = plat::pal;
 namespace {
 
 const QString kMincho = QStringLiteral("ＭＳ 明朝");
-// How many blocks the indicator panel shows, kept on the window.
-const char* const kBlocksShown = "korvelBlocksShown";
 constexpr int kBlocks = 20;
 
 struct ProgressRow {
@@ -39,7 +37,7 @@ void messagePanel(plat::Canvas& c) { plot::sunkenPanel(c, 300, 41, 580, 61, plot
 void indicatorPanel(MainForm& m)
 {
     drawIndicatorPanel(m.canvas());
-    m.setProperty(kBlocksShown, 0);
+    m.progressBlocksShown = 0;
 }
 
 // A panel text in italic 16 pixels, white shadow one pixel right and below.
@@ -94,7 +92,7 @@ void drawIdlePanels(plat::Canvas& c)
 void PROGRESS_TEXT(MainForm& m, Progress who)
 {
     drawProgressText(m.canvas(), who);
-    m.setProperty(kBlocksShown, 0);
+    m.progressBlocksShown = 0;
 }
 
 void PROGRESS_BLOCKS(MainForm& m, int blocks)
@@ -104,7 +102,7 @@ void PROGRESS_BLOCKS(MainForm& m, int blocks)
         return;
     }
     blocks = std::min(blocks, kBlocks);
-    int shown = m.property(kBlocksShown).toInt();
+    int shown = m.progressBlocksShown;
     // Long loops ask on every pass; only new blocks cost a drawing.
     if (shown > 0 && !blockShown(m, shown))
         shown = 0;
@@ -114,7 +112,7 @@ void PROGRESS_BLOCKS(MainForm& m, int blocks)
     const Colour green = Colour::entry(pal::Green);
     for (int i = shown + 1; i <= blocks; ++i)
         c.fillBox(blockLeft(i), 44, blockLeft(i) + 10, 58, green, green);
-    m.setProperty(kBlocksShown, blocks);
+    m.progressBlocksShown = blocks;
 }
 
 void PROGRESS_COMPLETE(MainForm& m) { drawCompletePanel(m.canvas()); }
@@ -122,8 +120,71 @@ void PROGRESS_COMPLETE(MainForm& m) { drawCompletePanel(m.canvas()); }
 void PROGRESS_IDLE(MainForm& m)
 {
     drawIdlePanels(m.canvas());
-    m.setProperty(kBlocksShown, 0);
+    m.progressBlocksShown = 0;
 }
+
+ProgressPanel::ProgressPanel(MainForm& m, Pointer pointer) : m_(m)
+{
+    if (pointer == Pointer::ProgramAndWindow)
+        windowPointer_.emplace(m);
+}
+
+int ProgressPanel::blocksFor(long long done, long long total)
+{
+    if (total <= 0 || done <= 0)
+        return 0;
+    if (done >= total)
+        return kBlocks;
+    // Rounded up, in whole numbers so that a share on a block's edge never
+    // lands on the wrong side of it.
+    const __int128 scaled = static_cast<__int128>(done) * kBlocks;
+    return static_cast<int>((scaled + total - 1) / total);
+}
+
+void ProgressPanel::showText(Progress who)
+{
+    PROGRESS_TEXT(m_, who);
+    last_ = -1;
+}
+
+bool ProgressPanel::showBlocks(int blocks)
+{
+    blocks = std::clamp(blocks, 0, kBlocks);
+    if (blocks == last_)
+        return false;
+    last_ = blocks;
+    PROGRESS_BLOCKS(m_, blocks);
+    return true;
+}
+
+void ProgressPanel::full()
+{
+    PROGRESS_BLOCKS(m_, kBlocks);
+    last_ = kBlocks;
+}
+
+void ProgressPanel::empty()
+{
+    PROGRESS_BLOCKS(m_, 0);
+    last_ = -1;
+}
+
+bool ProgressPanel::cancelRequested(const std::function<void()>& beforeEvents)
+{
+    if (!cancelled_ && plat::pumpForCancel(beforeEvents))
+        cancelled_ = true;
+    return cancelled_;
+}
+
+bool ProgressPanel::poll(int percent)
+{
+    const bool changed = showBlocks(blocksForPercent(percent));
+    if (changed || (++calls_ & 511u) == 0)
+        cancelRequested();
+    return cancelled_;
+}
+
+void ProgressPanel::releasePointer() { windowPointer_.reset(); }
 
 void TIMER1_TIMER(MainForm& m)
 {

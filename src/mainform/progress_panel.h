@@ -2,6 +2,12 @@
 // The two panels at the top of the main window that long commands report in:
 // the message panel with the progress text, the indicator panel with its 20
 // blocks, the completion text; TIMER1 brings back the idle panels.
+#include <functional>
+#include <optional>
+
+#include "platform/busy_pointer.h"
+#include "platform/long_work.h"
+
 namespace plat {
 class Canvas;
 }
@@ -19,6 +25,60 @@ void PROGRESS_TEXT(MainForm&, Progress);
 void PROGRESS_BLOCKS(MainForm&, int blocks);
 void PROGRESS_COMPLETE(MainForm&);
 void PROGRESS_IDLE(MainForm&);  // the idle panels at once (what TIMER1 draws)
+
+// One long command of the main window, for its whole span: user input held
+// back with the busy pointer (and, where the command asks, the main window's
+// own busy pointer), the caller's text, the indicator's blocks by the one
+// rule, and the Z key. Everything it holds is given back however the command
+// ends.
+class ProgressPanel {
+public:
+    enum class Pointer {
+        Program,          // the program's busy pointer only
+        ProgramAndWindow  // also the main window's own, which a refusal gives back early
+    };
+
+    explicit ProgressPanel(MainForm& m, Pointer pointer = Pointer::Program);
+    ProgressPanel(const ProgressPanel&) = delete;
+    ProgressPanel& operator=(const ProgressPanel&) = delete;
+
+    // The one rule from work done to blocks: block k shows once `done` passes
+    // (k - 1) / 20 of `total`; nothing before any work, all 20 from the whole
+    // on. 0 when there is nothing to measure (total <= 0).
+    static int blocksFor(long long done, long long total);
+    static int blocksForPercent(int percent) { return blocksFor(percent, 100); }
+
+    // The caller's progress text with the indicator empty.
+    void showText(Progress who);
+    // Blocks 1..blocks; true when the count differs from the last one asked
+    // for (only then is the panel touched).
+    bool showBlocks(int blocks);
+    bool showShare(long long done, long long total) { return showBlocks(blocksFor(done, total)); }
+    // All 20 blocks, whatever was asked for before.
+    void full();
+    // The indicator empty; the next count asked for counts as new.
+    void empty();
+
+    // Lets repaints through and looks at the Z key; once it was pressed the
+    // answer stays true. `beforeEvents` draws what should be seen first.
+    bool cancelRequested(const std::function<void()>& beforeEvents = {});
+    // For loops that report a percentage on every pass: the blocks, and the
+    // Z key whenever their count changes and every 512 passes in between.
+    bool poll(int percent);
+    bool cancelled() const { return cancelled_; }
+
+    // The main window's own busy pointer back now (before a refusal's
+    // message); input stays held until the command ends.
+    void releasePointer();
+
+private:
+    MainForm& m_;
+    plat::LongWork work_;
+    std::optional<plat::BusyPointer> windowPointer_;
+    int last_ = -1;
+    unsigned calls_ = 0;
+    bool cancelled_ = false;
+};
 
 // TIMER1 tick: the idle panels, then the timer stops.
 void TIMER1_TIMER(MainForm&);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "numeric/lambda_text.h"
 #include "platform/busy_pointer.h"
 #include "platform/commit.h"
-#include "stats/regression.h"
 #include "mainform/main_form.h"
 #include "mainform/decimals_buttons.h"
 #include "mainform/main_layout.h"
@@ -261,7 +261,7 @@ void EDIT12_CHANGE(MainForm& m) { intervalCommitted(m, yInterval()); }
 void EDIT34_CHANGE(MainForm& m)
 {
     if (const auto committed = splitCommit(m.text("EDIT34"))) {
-        const stats::LambdaCheck l = stats::checkLambda(*committed);
+        const num::LambdaCheck l = num::checkLambda(*committed);
         if (l.refused) showBadData(m, kBadLambdaText);
         m.setText("EDIT34", l.text);
         m.s.stats.LAMBDA_TEXT = l.text;

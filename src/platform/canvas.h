@@ -24,6 +24,7 @@
 #include "platform/fonts.h"
 
 class QPainter;
+class QPen;
 class QPaintDevice;
 
 namespace plat {
@@ -51,6 +52,9 @@ enum class FillStyle { Solid = 0, Transparent = 1 };
 
 // The 16-entry drawing palette as the program starts with it.
 QRgb defaultPaletteRgb(int index);  // out of range -> CanvasError
+const std::array<QRgb, 16> &defaultPalette();
+// CanvasError unless 0..15.
+void checkPaletteIndex(int index);
 // The 8x2 text-colour table: number 0..7, bright or normal.
 QRgb textColourRgb(int number, bool bright);  // out of range -> CanvasError
 
@@ -319,6 +323,13 @@ protected:
 private:
     double devLength(double logicalWidth) const;
     void applyClip(QPainter &p) const;
+    QPen makePen(const QPainter &p, QRgb rgb, double logicalWidth, PenStyle style) const;
+    // One per family of primitives.
+    void paintLine(QPainter &p, const DrawOp &op) const;  // lines and points
+    void paintBox(QPainter &p, const DrawOp &op) const;
+    void paintEllipse(QPainter &p, const DrawOp &op) const;
+    void paintPolygon(QPainter &p, const DrawOp &op) const;
+    void paintText(QPainter &p, const DrawOp &op) const;
     double unitScale_;
     bool snap_;
 };

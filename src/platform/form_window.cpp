@@ -1,17 +1,15 @@
 #include "platform/form_window.h"
+#include "platform/surface_changes.h"
 
-#include "platform/dialogs.h"
+#include "platform/disabled_input.h"
+#include "platform/event_queue.h"
 #include "platform/fonts.h"
+#include "platform/form_client.h"
 
-#include <QRegularExpression>
-#include "platform/long_work.h"
-
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
@@ -20,149 +18,22 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <span>
-#include <string_view>
-#include <deque>
 #include <stdexcept>
+#include <string_view>
 
 namespace plat {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s8(const QString& s) { return s.toStdString(); }
-
-// Edit boxes keep "\n" inside; the program sees and writes "\r\n".
-QString toWidgetText(const std::string& s) {
-    QString t = q(s);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QChar('\r'), QChar('\n'));
-    return t;
-}
-std::string fromWidgetText(QString t) {
-    t.replace(QChar(0x2029), QChar('\n'));  // paragraph / line separators
-    t.replace(QChar(0x2028), QChar('\n'));
-    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return s8(t);
-}
-
-// One event queue for the whole program: handlers never nest.
-struct Pending {
-    QPointer<FormWindow> form;
-    Event ev;
-};
-bool g_running = false;
-std::deque<Pending> g_queue;
+// Every form that exists, in the order they were made.
 std::vector<FormWindow*> g_windows;
-std::function<void(FormWindow*, const std::string&)> g_reporter;
-
-FormWindow* formOf(QObject* o) {
-    if (auto* w = qobject_cast<QWidget*>(o)) return qobject_cast<FormWindow*>(w->window());
-    for (FormWindow* f : g_windows)
-        if (f->windowHandle() && static_cast<QObject*>(f->windowHandle()) == o) return f;
-    return nullptr;
-}
-
-// A disabled window takes no input from the user, while its controls keep
-// their look and the windows it owns stay usable.
-class DisabledInput : public QObject {
-public:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        const bool close = e->type() == QEvent::Close && e->spontaneous();
-        if (!close && !isUserInputEvent(e)) return false;
-        FormWindow* f = formOf(o);
-        if (!f || f->windowEnabled()) return false;
-        e->ignore();
-        return true;
-    }
-};
-
-void report(FormWindow* w, const std::string& what) {
-    if (g_reporter) {
-        g_reporter(w, what);
-        return;
-    }
-    msgBox(w, what, "Error", Buttons::OK, Icon::Critical);
-}
 
 }  // namespace
-
-void setHandlerErrorReporter(std::function<void(FormWindow*, const std::string&)> fn) {
-    g_reporter = std::move(fn);
-}
-bool handlerRunning() { return g_running; }
-
-// ---------------------------------------------------------------- RowsModel
-
-int RowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-QVariant RowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= size()) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return QString::fromStdString(rows_[static_cast<size_t>(index.row())]);
-    return {};
-}
-void RowsModel::append(std::string s) { insert(size(), std::move(s)); }
-void RowsModel::insert(int row, std::string s) {
-    row = std::clamp(row, 0, size());
-    beginInsertRows({}, row, row);
-    rows_.insert(rows_.begin() + row, std::move(s));
-    endInsertRows();
-}
-void RowsModel::remove(int row) {
-    if (row < 0 || row >= size()) return;
-    beginRemoveRows({}, row, row);
-    rows_.erase(rows_.begin() + row);
-    endRemoveRows();
-}
-void RowsModel::set(int row, std::string s) {
-    if (row < 0 || row >= size()) return;
-    rows_[static_cast<size_t>(row)] = std::move(s);
-    const QModelIndex i = index(row);
-    emit dataChanged(i, i);
-}
-void RowsModel::setAll(std::vector<std::string> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
-}
-void RowsModel::clear() { setAll({}); }
-
-// ---------------------------------------------------------------- Client
-
-class Client : public QWidget {
-public:
-    explicit Client(FormWindow* form) : QWidget(form), form_(form) {
-        setMouseTracking(true);
-        setFocusPolicy(Qt::ClickFocus);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        QPainter p(this);
-        p.drawImage(e->rect(), form_->surface_, e->rect());
-    }
-    void mousePressEvent(QMouseEvent* e) override { form_->clientMouse(e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { form_->clientMouse(e); }
-    void mouseMoveEvent(QMouseEvent* e) override { form_->clientMouse(e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { form_->clientMouse(e); }
-
-private:
-    FormWindow* form_;
-};
-
-// ---------------------------------------------------------------- FormWindow
 
 FormWindow::FormWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     registerFontFaces();  // before any control resolves a face of the program
@@ -196,7 +67,7 @@ void FormWindow::setClientSize(QSize s) {
 }
 
 void FormWindow::adoptForm() {
-    formName_ = s8(client_->objectName());
+    formName_ = client_->objectName().toStdString();
     setObjectName(client_->objectName());
     if (!client_->windowTitle().isEmpty()) setWindowTitle(client_->windowTitle());
     if (!client_->windowIcon().isNull()) setWindowIcon(client_->windowIcon());
@@ -221,7 +92,7 @@ void FormWindow::adoptForm() {
 }
 
 void FormWindow::wrap(QWidget* w, Kind kind) {
-    const std::string name = s8(w->objectName());
+    const std::string name = w->objectName().toStdString();
     controls_[name] = std::make_unique<Control>(this, w, kind, name);
     nameOf_[w] = name;
     switch (kind) {
@@ -233,51 +104,12 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
         // clicked() comes from the user only, after the state has changed.
         connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this, name] { fire(name + "_ON"); });
         break;
-    case Kind::Edit: {
-        auto* e = static_cast<QPlainTextEdit*>(w);
-        e->setTabChangesFocus(true);
-        // Edit boxes scroll by themselves and never show scroll bars.
-        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // Boxes are one text line high: keep the text inside them.
-        e->document()->setDocumentMargin(1);
-        e->installEventFilter(this);
-        // The document also reports layout and format changes (a new font);
-        // only a different text is a change.
-        e->setProperty("plat_text", e->toPlainText());
-        connect(e, &QPlainTextEdit::textChanged, this, [this, e, name] {
-            const QString now = e->toPlainText();
-            if (now == e->property("plat_text").toString()) return;
-            e->setProperty("plat_text", now);
-            if (!silent_) fire(name + "_CHANGE");
-        });
+    case Kind::Edit:
+        wireEdit(static_cast<QPlainTextEdit*>(w), name);
         break;
-    }
-    case Kind::List: {
-        auto* v = static_cast<QListView*>(w);
-        auto* m = new RowsModel(v);
-        v->setModel(m);
-        v->setUniformItemSizes(true);
-        // Rows wider than the list are cut at its edge, as list boxes do,
-        // not shortened with an ellipsis.
-        v->setTextElideMode(Qt::ElideNone);
-        v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        v->setSelectionMode(QAbstractItemView::SingleSelection);
-        v->installEventFilter(this);
-        // A click on the selected row still counts as a click; a change of the
-        // selected row by keyboard counts as one too. Code changes raise none.
-        connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, name](const QModelIndex& cur) {
-            if (silent_ || !cur.isValid()) return;
-            ++listEventGen_;
-            fire(name + "_CLICK");
-        });
-        v->viewport()->installEventFilter(this);
-        connect(v, &QAbstractItemView::clicked, this, [this, v, name] {
-            if (v->property("plat_gen").toInt() == listEventGen_) fire(name + "_CLICK");
-        });
-        connect(v, &QAbstractItemView::doubleClicked, this, [this, name] { fire(name + "_DBLCLICK"); });
+    case Kind::List:
+        wireList(static_cast<QListView*>(w), name);
         break;
-    }
     case Kind::Combo: {
         auto* c = static_cast<QComboBox*>(w);
         c->installEventFilter(this);
@@ -290,6 +122,49 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
         w->installEventFilter(this);
         break;
     }
+}
+
+void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name) {
+    e->setTabChangesFocus(true);
+    // Edit boxes scroll by themselves and never show scroll bars.
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Boxes are one text line high: keep the text inside them.
+    e->document()->setDocumentMargin(1);
+    e->installEventFilter(this);
+    // The document also reports layout and format changes (a new font);
+    // only a different text is a change.
+    e->setProperty("plat_text", e->toPlainText());
+    connect(e, &QPlainTextEdit::textChanged, this, [this, e, name] {
+        const QString now = e->toPlainText();
+        if (now == e->property("plat_text").toString()) return;
+        e->setProperty("plat_text", now);
+        if (!silent_) fire(name + "_CHANGE");
+    });
+}
+
+void FormWindow::wireList(QListView* v, const std::string& name) {
+    auto* m = new RowsModel(v);
+    v->setModel(m);
+    v->setUniformItemSizes(true);
+    // Rows wider than the list are cut at its edge, as list boxes do,
+    // not shortened with an ellipsis.
+    v->setTextElideMode(Qt::ElideNone);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->installEventFilter(this);
+    // A click on the selected row still counts as a click; a change of the
+    // selected row by keyboard counts as one too. Code changes raise none.
+    connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, name](const QModelIndex& cur) {
+        if (silent_ || !cur.isValid()) return;
+        ++listEventGen_;
+        fire(name + "_CLICK");
+    });
+    v->viewport()->installEventFilter(this);
+    connect(v, &QAbstractItemView::clicked, this, [this, v, name] {
+        if (v->property("plat_gen").toInt() == listEventGen_) fire(name + "_CLICK");
+    });
+    connect(v, &QAbstractItemView::doubleClicked, this, [this, name] { fire(name + "_DBLCLICK"); });
 }
 
 bool FormWindow::eventFilter(QObject* o, QEvent* e) {
@@ -366,24 +241,41 @@ void FormWindow::clientMouse(QEvent* e) {
 }
 
 void FormWindow::setWindowEnabled(bool on) {
-    static DisabledInput* filter = [] {
-        auto* d = new DisabledInput;
-        qApp->installEventFilter(d);
-        return d;
-    }();
-    (void)filter;
+    ensureDisabledInputFilter();
     inputEnabled_ = on;
 }
 
 void FormWindow::takeFocus() { client_->setFocus(Qt::OtherFocusReason); }
 
 void FormWindow::markDirty(const QRect& r) {
-    if (r.isNull()) client_->update();
-    else client_->update(r);
+    if (!r.isNull()) {
+        client_->update(r);
+        return;
+    }
+    // The changes are taken when the repaint comes, so drawing done between
+    // now and then is shown too.
+    if (surfaceStale_) return;
+    surfaceStale_ = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void FormWindow::showSurfaceChanges() {
+    surfaceStale_ = false;
+    const QRegion changed = takeSurfaceChanges(surface_, shown_);
+    if (!changed.isEmpty()) client_->update(changed);
 }
 
 void FormWindow::flushSurface() {
-    if (isVisible()) client_->repaint();
+    if (!isVisible()) return;
+    showSurfaceChanges();
+    // Everything waiting to be painted, the controls' own changes included.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &request);
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::UpdateRequest && surfaceStale_) showSurfaceChanges();
+    return QWidget::event(e);
 }
 
 namespace {
@@ -453,40 +345,7 @@ void FormWindow::fire(Event ev) {
         refuseUnknownEvent(*this, ev.name, "fire");
         return;
     }
-    if (g_running) {
-        // Ticks and pointer moves that are already waiting are not queued twice.
-        const bool coalesce = ev.name.ends_with("_TIMER") || ev.name.ends_with("_MOUSEMOVE");
-        if (coalesce) {
-            for (Pending& p : g_queue)
-                if (p.form == this && p.ev.name == ev.name) {
-                    p.ev = ev;
-                    return;
-                }
-        }
-        g_queue.push_back({this, std::move(ev)});
-        return;
-    }
-    g_queue.push_back({this, std::move(ev)});
-    dispatchQueue();
-}
-
-void dispatchQueue() {
-    g_running = true;
-    while (!g_queue.empty()) {
-        Pending p = std::move(g_queue.front());
-        g_queue.pop_front();
-        if (!p.form) continue;
-        auto h = p.form->handlers_.find(p.ev.name);
-        if (h == p.form->handlers_.end()) continue;
-        Handler fn = h->second;  // a handler may replace itself
-        try {
-            fn(p.ev);
-        } catch (const std::exception& ex) {
-            report(p.form, ex.what());
-        }
-    }
-    g_running = false;
-    for (FormWindow* w : g_windows) w->markDirty();
+    events::post(this, std::move(ev));
 }
 
 void FormWindow::runNow(const std::string& event) {
@@ -494,18 +353,8 @@ void FormWindow::runNow(const std::string& event) {
     if (h == handlers_.end()) return;
     Event ev;
     ev.name = event;
-    Handler fn = h->second;
-    const bool outer = !g_running;
-    g_running = true;
-    try {
-        fn(ev);
-    } catch (const std::exception& ex) {
-        report(this, ex.what());
-    }
-    if (outer) {
-        g_running = false;
-        if (!g_queue.empty()) dispatchQueue();
-    }
+    Handler fn = h->second;  // a handler may replace itself
+    events::runHandler(this, fn, ev);
 }
 
 void FormWindow::open() {
@@ -536,8 +385,8 @@ void FormWindow::addMenuCommand(const std::string& name, const std::string& capt
         menuBar_ = new QMenuBar(this);
         layout_->setMenuBar(menuBar_);
     }
-    QAction* a = menuBar_->addAction(q(caption));
-    a->setObjectName(q(name));
+    QAction* a = menuBar_->addAction(QString::fromStdString(caption));
+    a->setObjectName(QString::fromStdString(name));
     connect(a, &QAction::triggered, this, [this, name] { fire(name + "_ON"); });
 }
 
@@ -562,24 +411,16 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     }
     // Inside a handler, closing from code is the program's own unload; a
     // request from outside would nest and is refused.
-    if (g_running) {
+    if (handlerRunning()) {
         if (e->spontaneous()) e->ignore();
         else e->accept();
         return;
     }
     Event ev;
     ev.name = formName_ + "_QUERYCLOSE";
-    if (hasHandler(ev.name)) {
-        g_running = true;
-        try {
-            handlers_[ev.name](ev);
-        } catch (const std::exception& ex) {
-            ev.cancel = true;
-            report(this, ex.what());
-        }
-        g_running = false;
-        // Events raised meanwhile are handed out now.
-        if (!g_queue.empty()) dispatchQueue();
+    if (auto h = handlers_.find(ev.name); h != handlers_.end()) {
+        Handler fn = h->second;
+        if (!events::runHandler(this, fn, ev)) ev.cancel = true;
     }
     if (ev.cancel) e->ignore();
     else e->accept();
@@ -616,242 +457,5 @@ void FormWindow::setInputMethod(bool on) {
     for (auto& [n, c] : controls_)
         if (c->kind() == Kind::Edit) c->setInputMethod(on);
 }
-
-// ---------------------------------------------------------------- Control
-
-RowsModel* Control::rows() const {
-    if (kind_ == Kind::List) return static_cast<RowsModel*>(static_cast<QListView*>(w_)->model());
-    return nullptr;
-}
-
-std::string Control::selectedText() const {
-    if (kind_ != Kind::Edit) return {};
-    return fromWidgetText(static_cast<QPlainTextEdit*>(w_)->textCursor().selectedText());
-}
-
-std::string Control::text() const {
-    switch (kind_) {
-    case Kind::Edit:
-        return fromWidgetText(static_cast<QPlainTextEdit*>(w_)->toPlainText());
-    case Kind::List: {
-        const int i = index();
-        return i < 0 ? std::string() : rows()->at(i);
-    }
-    case Kind::Combo:
-        return s8(static_cast<QComboBox*>(w_)->currentText());
-    case Kind::Label:
-        return s8(static_cast<QLabel*>(w_)->text());
-    case Kind::Button:
-    case Kind::Radio:
-    case Kind::Check:
-        return s8(static_cast<QAbstractButton*>(w_)->text());
-    case Kind::Picture:
-        return {};
-    }
-    return {};
-}
-
-void Control::setText(const std::string& s) {
-    switch (kind_) {
-    case Kind::Edit: {
-        auto* e = static_cast<QPlainTextEdit*>(w_);
-        form_->silent_ = true;
-        e->setPlainText(toWidgetText(s));
-        form_->silent_ = false;
-        break;
-    }
-    case Kind::Label:
-        static_cast<QLabel*>(w_)->setText(q(s));
-        break;
-    case Kind::Button:
-    case Kind::Radio:
-    case Kind::Check:
-        static_cast<QAbstractButton*>(w_)->setText(q(s));
-        break;
-    case Kind::Combo: {
-        auto* c = static_cast<QComboBox*>(w_);
-        const int i = c->findText(q(s), Qt::MatchExactly);
-        if (i >= 0) setIndex(i);
-        break;
-    }
-    case Kind::List:
-    case Kind::Picture:
-        break;
-    }
-}
-
-void Control::setEnabled(bool on) { w_->setEnabled(on); }
-bool Control::enabled() const { return w_->isEnabled(); }
-void Control::setVisible(bool on) { w_->setVisible(on); }
-bool Control::visible() const { return w_->isVisibleTo(form_); }
-void Control::setFocus() { w_->setFocus(Qt::OtherFocusReason); }
-bool Control::hasFocus() const { return w_->hasFocus(); }
-
-namespace {
-// Selection changes from code leave the box where it was scrolled.
-void keepScroll(QPlainTextEdit* e, const std::function<void(QTextCursor&)>& change) {
-    const int h = e->horizontalScrollBar()->value();
-    const int v = e->verticalScrollBar()->value();
-    QTextCursor c = e->textCursor();
-    change(c);
-    e->setTextCursor(c);
-    e->horizontalScrollBar()->setValue(h);
-    e->verticalScrollBar()->setValue(v);
-}
-}  // namespace
-
-void Control::selectAll() {
-    if (kind_ == Kind::Edit) keepScroll(static_cast<QPlainTextEdit*>(w_), [](QTextCursor& c) { c.select(QTextCursor::Document); });
-}
-
-void Control::clearSelection() {
-    if (kind_ == Kind::Edit) {
-        keepScroll(static_cast<QPlainTextEdit*>(w_), [](QTextCursor& c) { c.clearSelection(); });
-    } else if (kind_ == Kind::List) {
-        setIndex(-1);
-    }
-}
-
-void Control::setFont(const std::string& face, int pixels) {
-    // Fonts of controls live in their style sheets, as the form description
-    // gives them: only the face and the size are replaced.
-    QString sheet = w_->styleSheet();
-    static const QRegularExpression kFontDecl(QStringLiteral("\\s*font-(family|size)\\s*:[^;]*;?"));
-    sheet.remove(kFontDecl);
-    w_->setStyleSheet(QStringLiteral("font-family: \"%1\"; font-size: %2px;")
-                          .arg(QString::fromStdString(face))
-                          .arg(pixels) +
-                      (sheet.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + sheet.trimmed()));
-}
-
-void Control::setDisplayOnly(bool on) {
-    if (kind_ == Kind::Edit) static_cast<QPlainTextEdit*>(w_)->setReadOnly(on);
-    w_->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
-    if (on && w_->hasFocus()) form_->client_->setFocus(Qt::OtherFocusReason);
-}
-
-void Control::setInputMethod(bool on) { w_->setAttribute(Qt::WA_InputMethodEnabled, on); }
-
-int Control::count() const {
-    if (kind_ == Kind::List) return rows()->size();
-    if (kind_ == Kind::Combo) return static_cast<QComboBox*>(w_)->count();
-    return 0;
-}
-
-std::string Control::item(int row) const {
-    if (row < 0 || row >= count()) return {};
-    if (kind_ == Kind::List) return rows()->at(row);
-    return s8(static_cast<QComboBox*>(w_)->itemText(row));
-}
-
-void Control::addItem(const std::string& s) { insertItem(count(), s); }
-
-void Control::insertItem(int row, const std::string& s) {
-    form_->silent_ = true;
-    if (kind_ == Kind::List) rows()->insert(row, s);
-    else if (kind_ == Kind::Combo) static_cast<QComboBox*>(w_)->insertItem(row, q(s));
-    form_->silent_ = false;
-}
-
-void Control::removeItem(int row) {
-    form_->silent_ = true;
-    if (kind_ == Kind::List) rows()->remove(row);
-    else if (kind_ == Kind::Combo) static_cast<QComboBox*>(w_)->removeItem(row);
-    form_->silent_ = false;
-}
-
-void Control::setItem(int row, const std::string& s) {
-    if (kind_ == Kind::List) rows()->set(row, s);
-    else if (kind_ == Kind::Combo && row >= 0 && row < count()) static_cast<QComboBox*>(w_)->setItemText(row, q(s));
-}
-
-void Control::setItems(const std::vector<std::string>& items) { setItems(std::vector<std::string>(items)); }
-
-void Control::setItems(std::vector<std::string>&& items) {
-    form_->silent_ = true;
-    if (kind_ == Kind::List) {
-        rows()->setAll(std::move(items));
-    } else if (kind_ == Kind::Combo) {
-        auto* c = static_cast<QComboBox*>(w_);
-        QSignalBlocker b(c);
-        c->clear();
-        QStringList l;
-        for (const auto& s : items) l << q(s);
-        c->addItems(l);
-        c->setCurrentIndex(-1);
-    }
-    form_->silent_ = false;
-}
-
-void Control::clear() { setItems({}); }
-
-int Control::index() const {
-    if (kind_ == Kind::Combo) return static_cast<QComboBox*>(w_)->currentIndex();
-    if (kind_ != Kind::List) return -1;
-    auto* v = static_cast<QListView*>(w_);
-    const QModelIndexList sel = v->selectionModel()->selectedRows();
-    return sel.isEmpty() ? -1 : sel.first().row();
-}
-
-void Control::setIndex(int row) {
-    form_->silent_ = true;
-    if (kind_ == Kind::Combo) {
-        auto* c = static_cast<QComboBox*>(w_);
-        c->setCurrentIndex(row >= 0 && row < c->count() ? row : -1);
-    } else if (kind_ == Kind::List) {
-        auto* v = static_cast<QListView*>(w_);
-        QItemSelectionModel* sm = v->selectionModel();
-        if (row < 0 || row >= count()) {
-            sm->clear();
-        } else {
-            const QModelIndex i = rows()->index(row);
-            sm->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-            v->scrollTo(i);
-        }
-    }
-    form_->silent_ = false;
-}
-
-int Control::topRow() const {
-    if (kind_ != Kind::List) return 0;
-    auto* v = static_cast<QListView*>(w_);
-    const QModelIndex i = v->indexAt(QPoint(2, 2));
-    return i.isValid() ? i.row() : 0;
-}
-
-void Control::setTopRow(int row) {
-    if (kind_ != Kind::List || row < 0 || row >= count()) return;
-    auto* v = static_cast<QListView*>(w_);
-    v->scrollTo(rows()->index(row), QAbstractItemView::PositionAtTop);
-}
-
-bool Control::checked() const {
-    if (kind_ == Kind::Radio || kind_ == Kind::Check) return static_cast<QAbstractButton*>(w_)->isChecked();
-    return false;
-}
-
-void Control::setChecked(bool on) {
-    if (kind_ != Kind::Radio && kind_ != Kind::Check) return;
-    auto* b = static_cast<QAbstractButton*>(w_);
-    // An exclusive radio button cannot be switched off by itself.
-    const bool excl = b->autoExclusive();
-    if (!on) b->setAutoExclusive(false);
-    b->setChecked(on);
-    b->setAutoExclusive(excl);
-}
-
-// ---------------------------------------------------------------- Timer
-
-Timer::Timer(FormWindow* form, std::string name) : t_(std::make_unique<QTimer>()) {
-    QObject::connect(t_.get(), &QTimer::timeout, form, [form, n = name + "_TIMER"] { form->fire(n); });
-}
-Timer::~Timer() = default;
-void Timer::setInterval(int ms) { t_->setInterval(ms); }
-int Timer::interval() const { return t_->interval(); }
-void Timer::setEnabled(bool on) {
-    if (!on) t_->stop();
-    else if (!t_->isActive()) t_->start();
-}
-bool Timer::enabled() const { return t_->isActive(); }
 
 }  // namespace plat

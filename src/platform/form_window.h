@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+class QListView;
 class QMenuBar;
+class QPlainTextEdit;
 class QTimer;
 class QVBoxLayout;
 
@@ -158,7 +160,8 @@ public:
     void setClientSize(QSize s);  // also resizes the surface, keeping its content
 
     // The drawing surface. Drawing may happen at any time; markDirty shows it at
-    // the next repaint, flushSurface at once.
+    // the next repaint, flushSurface at once. Without a rectangle both repaint
+    // only the pixels that differ from what the screen was last given.
     QImage& surface() { return surface_; }
     QColor backColor() const { return back_; }
     void markDirty(const QRect& r = {});
@@ -204,7 +207,6 @@ public:
 
     // Top-most: best effort (window managers may ignore it); raises the window.
     void setTopMost(bool on);
-    void setBusyCursor(bool on);
     void setInputMethod(bool on);  // for every edit box of the window
     void takeFocus();              // the window itself, no control, has the focus
 
@@ -214,20 +216,30 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     friend class Client;
     friend class Control;
     friend void dispatchQueue();
+    // The pointer is switched only through the guard of platform/busy_pointer.h.
+    friend class BusyPointer;
+    friend void normalPointer(FormWindow&);
+    void setBusyCursor(bool on);
     void clientMouse(QEvent* e);
     void wrap(QWidget* w, Kind kind);
+    void wireEdit(QPlainTextEdit* e, const std::string& name);
+    void wireList(QListView* v, const std::string& name);
     void queueFor(const std::string& event);
+    void showSurfaceChanges();
 
     Client* client_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QImage surface_;
+    QImage shown_;               // the surface as last handed to the screen
+    bool surfaceStale_ = false;  // markDirty() waits for the next update request
     QColor back_;
     std::string formName_;
     std::map<std::string, Handler> handlers_;

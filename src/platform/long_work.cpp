@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <QWidget>
 
+#include <utility>
+
 namespace plat {
 
 namespace {
@@ -144,6 +146,6 @@ bool pumpForCancel(const std::function<void()>& beforeEvents) {
     return zPressed();
 }
 
-void setCancelPredicate(std::function<bool()> fn) { g_cancel = std::move(fn); }
+std::function<bool()> setCancelPredicate(std::function<bool()> fn) { return std::exchange(g_cancel, std::move(fn)); }
 
 }  // namespace plat

@@ -33,7 +33,8 @@ bool pumpForCancel();
 bool pumpForCancel(const std::function<void()>& beforeEvents);
 
 // Tests decide cancellation themselves; an empty function restores the Z key.
-void setCancelPredicate(std::function<bool()> fn);
+// Returns the predicate it replaces.
+std::function<bool()> setCancelPredicate(std::function<bool()> fn);
 
 // Nesting-safe hold of user input without the busy pointer (used while waiting
 // for another program).

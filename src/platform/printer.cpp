@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <utility>
+
 namespace plat {
 
 namespace {
@@ -22,7 +24,7 @@ PrinterJob::~PrinterJob() {
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
-void PrinterJob::setPdfOverride(const std::string& path) { g_pdfOverride = path; }
+std::string PrinterJob::setPdfOverride(const std::string& path) { return std::exchange(g_pdfOverride, path); }
 bool PrinterJob::printerAvailable() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
 bool PrinterJob::choose(Orientation o, const std::string& documentName) {

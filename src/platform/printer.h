@@ -44,7 +44,8 @@ public:
     std::string pdfPath() const;
 
     // Every job writes this PDF without a dialog (tests); empty restores.
-    static void setPdfOverride(const std::string& path);
+    // Returns the path it replaces.
+    static std::string setPdfOverride(const std::string& path);
     static bool printerAvailable();
 
 private:

@@ -29,6 +29,8 @@
 #include <malloc.h>
 #endif
 
+#include <utility>
+
 namespace plat {
 
 void keepFreedMemory()
@@ -52,16 +54,51 @@ QStringList qargs(const std::vector<std::string>& args) {
 
 // ---------------------------------------------------------------- clipboard
 
-std::string clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+namespace {
+ClipboardStandIn* g_clipboard = nullptr;
+}  // namespace
+
+std::string clipboardText() {
+    if (g_clipboard) return g_clipboard->text.value_or(std::string());
+    return QGuiApplication::clipboard()->text().toStdString();
+}
 
 bool clipboardHasText() {
+    if (g_clipboard) return g_clipboard->text.has_value();
     const QMimeData* m = QGuiApplication::clipboard()->mimeData();
     return m && m->hasText();
 }
 
-void setClipboardText(const std::string& s) { QGuiApplication::clipboard()->setText(QString::fromStdString(s)); }
-void setClipboardImage(const QImage& img) { QGuiApplication::clipboard()->setImage(img); }
-void clearClipboard() { QGuiApplication::clipboard()->clear(); }
+QImage clipboardImage() {
+    if (g_clipboard) return g_clipboard->image;
+    return QGuiApplication::clipboard()->image();
+}
+
+void setClipboardText(const std::string& s) {
+    if (g_clipboard) {
+        *g_clipboard = {s, QImage()};
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(s));
+}
+
+void setClipboardImage(const QImage& img) {
+    if (g_clipboard) {
+        *g_clipboard = {std::nullopt, img};
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(img);
+}
+
+void clearClipboard() {
+    if (g_clipboard) {
+        *g_clipboard = {};
+        return;
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+ClipboardStandIn* setClipboardStandIn(ClipboardStandIn* standIn) { return std::exchange(g_clipboard, standIn); }
 
 // ---------------------------------------------------------------- programs
 
@@ -118,7 +155,7 @@ QSize screenSize() {
     if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
     return {};
 }
-void setScreenSizeOverride(QSize s) { g_screenOverride = s; }
+QSize setScreenSizeOverride(QSize s) { return std::exchange(g_screenOverride, s); }
 
 int osMajorVersion() { return kernelVersion().first; }
 int osMinorVersion() { return kernelVersion().second; }
@@ -137,7 +174,7 @@ std::string systemFolder() {
     if (!g_systemFolder.empty()) return g_systemFolder;
     return QLibraryInfo::path(QLibraryInfo::LibrariesPath).toStdString();
 }
-void setSystemFolder(const std::string& path) { g_systemFolder = path; }
+std::string setSystemFolder(const std::string& path) { return std::exchange(g_systemFolder, path); }
 
 InstanceLock::InstanceLock(const std::string& programName) {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -151,7 +188,7 @@ InstanceLock::~InstanceLock() {
 }
 
 QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
-void setClock(std::function<QDateTime()> fn) { g_clock = std::move(fn); }
+std::function<QDateTime()> setClock(std::function<QDateTime()> fn) { return std::exchange(g_clock, std::move(fn)); }
 
 Random& rng() {
     static Random r;
@@ -164,7 +201,7 @@ void pause(int ms) {
     const int scaled = static_cast<int>(ms * g_pauseScale);
     if (scaled > 0) QThread::msleep(static_cast<unsigned long>(scaled));
 }
-void setPauseScale(double scale) { g_pauseScale = scale; }
+double setPauseScale(double scale) { return std::exchange(g_pauseScale, scale); }
 
 void beep()
 {

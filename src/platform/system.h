@@ -2,15 +2,16 @@
 // Services of the desktop: clipboard, other programs, system information,
 // the single-instance lock, the clock, the random generator, pauses and beep.
 #include <QDateTime>
+#include <QImage>
 #include <QSize>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class QImage;
 class QLockFile;
 
 namespace plat {
@@ -24,9 +25,20 @@ void keepFreedMemory();
 // Clipboard.
 std::string clipboardText();
 bool clipboardHasText();
+QImage clipboardImage();  // null when the clipboard holds no picture
 void setClipboardText(const std::string& s);
 void setClipboardImage(const QImage& img);
 void clearClipboard();
+
+// A clipboard of this process alone that the calls above use in place of the
+// system's while one is set (tests: nothing of the desktop leaks in or out).
+// Like the system's, it holds either a text or a picture.
+struct ClipboardStandIn {
+    std::optional<std::string> text;
+    QImage image;
+};
+// Null puts the system's clipboard back; returns the stand-in it replaces.
+ClipboardStandIn* setClipboardStandIn(ClipboardStandIn* standIn);
 
 // Other programs, started by path with arguments, never through a shell.
 bool startProgram(const std::string& program, const std::vector<std::string>& args = {});
@@ -39,14 +51,15 @@ bool openWithDefaultApp(const std::string& path);
 
 // System information.
 QSize screenSize();                     // of the primary screen
-void setScreenSizeOverride(QSize s);    // an invalid size removes the override
+// An invalid size removes the override; returns the override it replaces.
+QSize setScreenSizeOverride(QSize s);
 int osMajorVersion();
 int osMinorVersion();
 std::string osVersionText();            // "major.minor" of the kernel
 std::string userName();
 // The folder of the shared libraries the program runs on, unless set.
 std::string systemFolder();
-void setSystemFolder(const std::string& path);
+std::string setSystemFolder(const std::string& path);  // returns the folder it replaces
 
 // One running copy of the program per user: true when this process holds it.
 class InstanceLock {
@@ -62,7 +75,8 @@ private:
 
 // Local date and time; tests may fix it.
 QDateTime now();
-void setClock(std::function<QDateTime()> fn);  // empty restores the real clock
+// Empty restores the real clock; returns the clock it replaces.
+std::function<QDateTime()> setClock(std::function<QDateTime()> fn);
 
 // Uniform numbers on [0, 1) from a 32-bit state. Seeding combines the seed
 // into the state by exclusive or; the state is never reset.
@@ -90,7 +104,7 @@ Random& rng();  // the program's generator
 
 // Pauses; tests shorten them with a scale (0 skips them).
 void pause(int ms);
-void setPauseScale(double scale);
+double setPauseScale(double scale);  // returns the scale it replaces
 
 void beep();
 

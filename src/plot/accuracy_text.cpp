@@ -20,6 +20,8 @@ double valueOrZero(std::string_view text)
 
 }  // namespace
 
+const char* biasCriterionText(stats::BiasCriterion c) { return c == stats::BiasCriterion::TwoPercent ? "2.0" : "5.0"; }
+
 std::string biasResultText(double bias, std::string_view criterion)
 {
     const std::string shown = num::trim(num::formatPicture(bias, "######.##"));

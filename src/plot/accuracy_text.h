@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "stats/line_fits.h"
+
 namespace plot {
+
+// The criterion as the windows show it and the title file stores it: "2.0"
+// or "5.0".
+const char* biasCriterionText(stats::BiasCriterion c);
 
 // B in "######.##", trimmed, then " ↑" when the value the text shows is
 // strictly above the criterion's value. An overflowing bias shows as "%"

@@ -90,7 +90,7 @@ const ResultsLayout& graphPanelLayout()
     return layout;
 }
 
-std::vector<ResultsLine> composeResults(const stats::ResultsText& t, std::span<const ResultsRow> rows)
+std::vector<ResultsLine> composeResults(const ResultsText& t, std::span<const ResultsRow> rows)
 {
     std::vector<ResultsLine> lines;
     for (const ResultsRow& row : rows) {
@@ -128,7 +128,7 @@ std::vector<ResultsLine> composeResults(const stats::ResultsText& t, std::span<c
     return lines;
 }
 
-std::vector<ResultsLine> resultsLines(const stats::ResultsText& t, const ResultsLayout& layout)
+std::vector<ResultsLine> resultsLines(const ResultsText& t, const ResultsLayout& layout)
 {
     static constexpr std::array<ResultsValue, 9> kinds{
         ResultsValue::Count,  ResultsValue::MeanX,    ResultsValue::MeanY,
@@ -163,7 +163,7 @@ std::span<const ResultsRow> sheetResultsRows()
     return rows;
 }
 
-void drawResultsText(plat::Canvas& c, const stats::ResultsText& t, const ResultsLayout& layout)
+void drawResultsText(plat::Canvas& c, const ResultsText& t, const ResultsLayout& layout)
 {
     c.setFont(QStringLiteral("ＭＳ 明朝"), layout.fontSize);
     for (const ResultsLine& line : resultsLines(t, layout)) {
@@ -173,7 +173,7 @@ void drawResultsText(plat::Canvas& c, const stats::ResultsText& t, const Results
     c.setTextColour(kBlack);
 }
 
-void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const ResultsLayout& layout)
+void drawResultsPanel(plat::Canvas& c, const ResultsText& t, const ResultsLayout& layout)
 {
     const auto& [x1, y1, x2, y2] = layout.panel;
     if (x1 != x2) {
@@ -199,13 +199,13 @@ std::string equation(bool available, double a, double b, const char* tail)
 
 }  // namespace
 
-std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, int linesOption)
+std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, std::string_view rLabel, int linesOption)
 {
     const std::string ls = "y ＝ " + equation(st.lsLine, st.a, st.b, " x");
     const std::string structural = "y'＝ " + equation(st.structuralLine, st.a2, st.b2, " x'");
     std::vector<StatsRow> rows{
         {0, "n ＝ " + pictured(double(st.n), "########")},
-        {1, "r ＝ " + pictured(st.r, "######.####") + " " + num::trim(st.rLabel)},
+        {1, "r ＝ " + pictured(st.r, "######.####") + " " + num::trim(rLabel)},
     };
     if (linesOption == 1) {
         rows.push_back({2, ls});

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "stats/calculation.h"
+#include "plot/results_text.h"
 #include "stats/correlation.h"
 #include "stats/page_stats.h"
 
@@ -65,7 +65,7 @@ struct ResultsRow {
 };
 
 // The printed lines of a row set, in its order; every row keeps its y.
-std::vector<ResultsLine> composeResults(const stats::ResultsText& t, std::span<const ResultsRow> rows);
+std::vector<ResultsLine> composeResults(const ResultsText& t, std::span<const ResultsRow> rows);
 
 // The correlation and regression block of the printed results sheet: a
 // heading and eight rows at x 580, 50 apart from y 540 (the rows of the two
@@ -95,26 +95,27 @@ const ResultsLayout& graphPanelLayout();
 // two pairs, the structural relationship without covariance, ...) is left
 // out, or printed as its caption alone where the layout says so; the rs
 // caption is printed without its value while Spearman is switched off.
-std::vector<ResultsLine> resultsLines(const stats::ResultsText& t,
+std::vector<ResultsLine> resultsLines(const ResultsText& t,
                                       const ResultsLayout& layout = mainResultsLayout());
 
-void drawResultsText(plat::Canvas& c, const stats::ResultsText& t,
+void drawResultsText(plat::Canvas& c, const ResultsText& t,
                      const ResultsLayout& layout = mainResultsLayout());
 
 // A results panel: the layout's sunken face-coloured frame (two gray rings
 // with white right and bottom edges), then the lines in "ＭＳ 明朝"; the face
 // "ＭＳ ゴシック" is left set.
-void drawResultsPanel(plat::Canvas& c, const stats::ResultsText& t, const ResultsLayout& layout);
+void drawResultsPanel(plat::Canvas& c, const ResultsText& t, const ResultsLayout& layout);
 
 // The statistics block of the scatter page: four rows by the lines option
 // (1 least squares with Syx, 2 structural with Syx', anything else both
 // equations). Row texts with their row number 0..3; a figure that does not
-// exist leaves its caption alone.
+// exist leaves its caption alone. `rLabel` is r's short label, as stored or
+// from the verdict of the page's own figures.
 struct StatsRow {
     int row = 0;
     std::string text;
 };
-std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, int linesOption);
+std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, std::string_view rLabel, int linesOption);
 
 // The statistics text of a report page: n, r and rs with their short labels,
 // the least-squares line with Syx and, with the equation on, the structural

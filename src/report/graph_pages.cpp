@@ -13,6 +13,7 @@
 #include "numeric/text.h"
 #include "plot/axes.h"
 #include "plot/calc_text.h"
+#include "plot/significance_text.h"
 #include "plot/graph_plots.h"
 #include "plot/line_clip.h"
 #include "plot/markers.h"
@@ -763,8 +764,9 @@ void GraphPage::statistics()
     t.n = st.n();
     t.r = st.r;
     t.rs = st.rs;
-    t.rLabel = st.rLabel;
-    t.rsLabel = st.rsLabel;
+    // The calculation's labels as stored, or from the kept pairs' tests.
+    t.rLabel = st.reduced ? plot::compactLabel(st.rVerdict) : s.stats.PEARSON_SIGNIF_SHORT;
+    t.rsLabel = st.reduced ? plot::compactLabel(st.rsVerdict) : s.stats.SPEARMAN_SIGNIF_SHORT;
     t.lsLine = st.lsAvailable;
     t.lsIntercept = st.lsIntercept;
     t.lsSlope = st.lsSlope;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "numeric/cp932.h"
@@ -17,6 +18,7 @@
 #include "plot/markers.h"
 #include "plot/monitor_plot.h"
 #include "plot/placement.h"
+#include "plot/significance_text.h"
 #include "report/difference_panel.h"
 #include "report/page_frame.h"
 #include "report/page_labels.h"
@@ -124,7 +126,6 @@ stats::ScatterStats pageStats(const korvel::Session& s, const stats::PageSelecti
     st.n = sel.pairs.size();
     st.meanX = dx.mean, st.meanY = dy.mean, st.sdX = dx.sd, st.sdY = dy.sd;
     st.r = r.PEARSON_R;
-    st.rLabel = r.PEARSON_SIGNIF_SHORT;
     st.lsLine = true;
     st.a = r.LS_INTERCEPT, st.b = r.LS_SLOPE;
     st.syxAvailable = !r.LS_SYX_UNAVAILABLE, st.syx = r.LS_SYX;
@@ -278,6 +279,8 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 
     const stats::PageSelection sel = preparePage(s);
     const stats::ScatterStats st = pageStats(s, sel);
+    // r's label as the calculation stored it, or from the kept pairs' test.
+    const std::string rLabel = sel.reduced ? plot::compactLabel(st.rVerdict) : s.stats.PEARSON_SIGNIF_SHORT;
     if (sel.reduced) {
         s.stats.LS_SYX_UNAVAILABLE = st.flags.lsUnavailable;
         s.stats.DEMING_SYX_UNAVAILABLE = st.flags.demingUnavailable;
@@ -380,7 +383,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
         const QPointF base = o.STATS_POSITION == 2 ? l.statsPos2 : l.statsPos1;
         c.setFont(QStringLiteral("ＭＳ 明朝"), l.statsSize);
         c.setTextColour(Colour::entry(pal::Black));
-        for (const plot::StatsRow& r : plot::scatterStatsRows(st, option))
+        for (const plot::StatsRow& r : plot::scatterStatsRows(st, rLabel, option))
             c.text(base.x() + l.statsDx, base.y() + r.row * l.statsPitch, QString::fromStdString(r.text));
     }
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "numeric/lambda_text.h"
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
 #include "params/scale_check.h"
-#include "stats/regression.h"
 
 namespace report {
 
@@ -20,7 +20,7 @@ stats::PageSelection preparePage(korvel::Session& s)
                                                  : std::span<const int>();
     stats::PageSelection sel = stats::pageSelection(all, o.GRAPH_OUTLIERS_REMOVED, list);
     if (sel.reduced) {
-        const stats::SyxFlags f = stats::keptPairFlags(sel.pairs, stats::lambdaValue(s.stats.LAMBDA_TEXT));
+        const stats::SyxFlags f = stats::keptPairFlags(sel.pairs, num::lambdaValue(s.stats.LAMBDA_TEXT));
         s.stats.LS_SYX_UNAVAILABLE = f.lsUnavailable;
         s.stats.DEMING_SYX_UNAVAILABLE = f.demingUnavailable;
     }
@@ -55,8 +55,6 @@ stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelect
     stats::StoredResults stored;
     stored.r = r.PEARSON_R;
     stored.rs = r.SPEARMAN_RS;
-    stored.rLabel = r.PEARSON_SIGNIF_SHORT;
-    stored.rsLabel = r.SPEARMAN_SIGNIF_SHORT;
     stored.lsIntercept = r.LS_INTERCEPT;
     stored.lsSlope = r.LS_SLOPE;
     stored.syx = r.LS_SYX;

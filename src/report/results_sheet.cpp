@@ -230,7 +230,7 @@ void drawSheetTexts(plat::Canvas& c, const korvel::Session& s, const PrintTexts&
     c.box(575, 230, 1940, 470, kBlack);
     c.line(575, 315, 1939, 315, kBlack);
 
-    stats::ResultsText results = korvel::sessionResultsText(s);
+    plot::ResultsText results = korvel::sessionResultsText(s);
     // Syx' follows its own flag, with or without the relationship's line.
     results.showStructuralSyx = !s.stats.DEMING_SYX_UNAVAILABLE;
     for (const plot::ResultsLine& line : plot::composeResults(results, plot::sheetResultsRows())) {

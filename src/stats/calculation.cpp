@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "numeric/text.h"
+#include "numeric/lambda_text.h"
 
 namespace stats {
 
@@ -61,7 +61,7 @@ Calculation calculate(std::span<const double> x, std::span<const double> y,
     c.reached = CalcPhase::Spearman;
 
     c.leastSquares = leastSquares(x, y, c.moments);
-    c.lambda = lambdaValue(lambdaText);
+    c.lambda = num::lambdaValue(lambdaText);
     c.structural = structuralRelation(c.moments, c.lambda);
     // The poll of the passes over the pairs for the two lines: a cancel here
     // comes before the structural line's flag is settled.
@@ -72,29 +72,6 @@ Calculation calculate(std::span<const double> x, std::span<const double> y,
     c.reached = CalcPhase::Lines;
     if (!finiteResults(c)) c.outcome = CalcOutcome::NotFinite;
     return c;
-}
-
-ResultsText resultsText(const Calculation& c, std::string_view lambdaText, bool skipSpearman) {
-    ResultsText t;
-    t.n = c.moments.n;
-    t.meanX = c.moments.meanX;
-    t.meanY = c.moments.meanY;
-    t.r = c.r;
-    t.pearsonLabel = tTestLabel(c.pearson);
-    t.showRs = !skipSpearman;
-    t.rs = c.rs;
-    t.spearmanLabel = tTestLabel(c.spearman);
-    t.lsIntercept = c.leastSquares.intercept;
-    t.lsSlope = c.leastSquares.slope;
-    t.showSyx = c.leastSquares.syxAvailable;
-    t.syx = c.leastSquares.syx;
-    t.showStructuralLine = c.structural.lineAvailable;
-    t.structuralIntercept = c.structural.intercept;
-    t.structuralSlope = c.structural.slope;
-    t.showStructuralSyx = c.structural.syxAvailable;
-    t.structuralSyx = c.structural.syx;
-    t.lambdaText = num::trim(lambdaText);
-    return t;
 }
 
 }  // namespace stats

@@ -1,8 +1,7 @@
 #pragma once
 // The statistics of one calculation run over the packed pairs, in the order
-// the run computes them, and the values of the nine-line results text.
+// the run computes them.
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "stats/cancel.h"
@@ -20,7 +19,7 @@ enum class CalcOutcome {
 };
 
 // How far the statistics got: a cancelled run keeps what it wrote up to
-// there, so the caller stores the labels and flags of the phases passed.
+// there, so the caller stores the verdicts and flags of the phases passed.
 enum class CalcPhase {
     None,
     Pearson,   // r, the least-squares sums and the test of r
@@ -50,29 +49,5 @@ struct Calculation {
 Calculation calculate(std::span<const double> x, std::span<const double> y,
                       std::string_view lambdaText, bool skipSpearman,
                       const CancelPoll& cancelled = {});
-
-// The values of the results text, line by line, with what each line shows.
-struct ResultsText {
-    std::size_t n = 0;
-    double meanX = 0.0;
-    double meanY = 0.0;
-    double r = 0.0;
-    std::string pearsonLabel;        // t-test label, may be empty
-    bool showRs = false;             // the rs caption alone when false
-    double rs = 0.0;
-    std::string spearmanLabel;
-    double lsIntercept = 0.0;
-    double lsSlope = 0.0;
-    bool showSyx = false;
-    double syx = 0.0;
-    bool showStructuralLine = false;  // no line without covariance
-    double structuralIntercept = 0.0;
-    double structuralSlope = 0.0;
-    bool showStructuralSyx = false;   // with the lambda remark
-    double structuralSyx = 0.0;
-    std::string lambdaText;           // trimmed
-};
-
-ResultsText resultsText(const Calculation& c, std::string_view lambdaText, bool skipSpearman);
 
 }  // namespace stats

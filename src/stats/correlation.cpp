@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "stats/critical_t.h"
-#include "numeric/number_format.h"
-#include "numeric/text.h"
 #include "stats/ranks.h"
 
 namespace stats {
@@ -58,7 +56,6 @@ Significance testCoefficient(double c, std::size_t n) {
     if (!(oneMinus > 0.0)) return s;
     s.df = static_cast<double>(n) - 2.0;
     s.t = std::fabs(c * std::sqrt(s.df / oneMinus));
-    s.tText = num::trim(num::formatPicture(s.t, "######.###"));
     s.verdict = Verdict::NotSignificant;
     constexpr Verdict kByLevel[3] = {Verdict::P001, Verdict::P01, Verdict::P05};
     for (int k = 0; k < 3; ++k) {
@@ -69,36 +66,6 @@ Significance testCoefficient(double c, std::size_t n) {
     }
     return s;
 }
-
-namespace {
-
-struct LabelForms {
-    const char* head;     // t-test label before the t text
-    const char* spaced;
-    const char* compact;
-};
-
-const LabelForms& formsOf(Verdict v) {
-    static const LabelForms kForms[] = {
-        {"", "", ""},
-        {"(p<0.001:t=", "( p<0.001 )", "(p<0.001)"},
-        {"(p<0.01:t=", "( p<0.01 )", "(p<0.01)"},
-        {"(p<0.05:t=", "( p<0.05 )", "(p<0.05)"},
-        {"(N.S.:t=", "( N.S. )", "(N.S.)"},
-    };
-    return kForms[static_cast<int>(v)];
-}
-
-}  // namespace
-
-std::string tTestLabel(const Significance& s) {
-    if (s.verdict == Verdict::NotTested) return {};
-    return std::string(formsOf(s.verdict).head) + s.tText + ")";
-}
-
-std::string spacedLabel(const Significance& s) { return formsOf(s.verdict).spaced; }
-
-std::string compactLabel(const Significance& s) { return formsOf(s.verdict).compact; }
 
 std::optional<Spearman> spearman(std::span<const double> x, std::span<const double> y,
                                  const CancelPoll& cancelled) {

@@ -1,10 +1,9 @@
 #pragma once
 // Descriptive statistics, Pearson's r, Spearman's rs and the t test of a
-// correlation coefficient with its significance labels.
+// correlation coefficient with its verdict.
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <string>
 
 #include "stats/cancel.h"
 
@@ -39,7 +38,6 @@ enum class Verdict { NotTested, P001, P01, P05, NotSignificant };
 struct Significance {
     Verdict verdict = Verdict::NotTested;
     double t = 0.0;       // |c * sqrt((N - 2) / (1 - c^2))|
-    std::string tText;    // t in the picture "######.###", trimmed
     double df = 0.0;      // N - 2
 };
 
@@ -47,12 +45,6 @@ struct Significance {
 // c whose 1 - c^2 is not positive; otherwise the first level whose critical
 // t the statistic strictly exceeds, or not significant.
 Significance testCoefficient(double c, std::size_t n);
-
-// The three text forms of a verdict, all empty when no test was made:
-// "(p<0.01:t=3.771)", "( p<0.01 )", "(p<0.01)".
-std::string tTestLabel(const Significance& s);
-std::string spacedLabel(const Significance& s);
-std::string compactLabel(const Significance& s);
 
 // Spearman's rs = 1 - 6 D / (N^3 - N) from the mid-ranks of X and of Y, with
 // D the sum of squared rank differences; no tie correction beyond the

@@ -60,7 +60,7 @@ ScatterStats structuralSummary(std::span<const PagePair> pairs, double lambda)
         const Real r = st(Eval(cxy) / std::sqrt(vv));
         if (std::isfinite(double(r))) out.r = r;
     }
-    out.rLabel = compactLabel(testCoefficient(out.r, out.n));
+    out.rVerdict = testCoefficient(out.r, out.n).verdict;
     const bool spread = vx > 0 && vy > 0;
     out.flags.lsUnavailable = pairs.size() < 3 || !spread;
     out.flags.demingUnavailable = true;

@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <limits>
 #include <span>
-#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -52,7 +51,7 @@ PageSelection evalSelection(std::span<const PagePair> table1, int count, bool re
                             int listCount);
 
 // The scatter page's statistics in single precision (the printed page):
-// n, r with its label, the structural line and Syx' with their availability
+// n, r with its verdict, the structural line and Syx' with their availability
 // and the Syx flags, as scatterStats() gives them in double.
 // In the storage type Real, each formula evaluated in Eval, in this order:
 // running sums in pair order; Vx, Vy, Cxy with divisor n - 1; r; b' from

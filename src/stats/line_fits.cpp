@@ -125,7 +125,7 @@ std::optional<double> biasPercent(double intercept, double slope, double level)
     return b;
 }
 
-const char* biasCriterionOf(std::string_view field)
+BiasCriterion biasCriterionOf(std::string_view field)
 {
     double v = 0.0;
     try {
@@ -133,7 +133,7 @@ const char* biasCriterionOf(std::string_view field)
     } catch (const num::OverflowError&) {
         v = 0.0;
     }
-    return v == 2.0 ? "2.0" : "5.0";
+    return v == 2.0 ? BiasCriterion::TwoPercent : BiasCriterion::FivePercent;
 }
 
 bool limitsInclude(double lo, double hi, double v) { return lo <= v && v <= hi; }

@@ -57,8 +57,10 @@ bool correlationWarning(double r);
 // gives a negative bias). None for a level of 0 or a value that is not finite.
 std::optional<double> biasPercent(double intercept, double slope, double level);
 
-// "2.0" when the stored criterion reads as exactly 2, else "5.0".
-const char* biasCriterionOf(std::string_view field);
+// The bias criterion a stored field names: 2 % when it reads as exactly 2,
+// else 5 %.
+enum class BiasCriterion { TwoPercent, FivePercent };
+BiasCriterion biasCriterionOf(std::string_view field);
 
 // lo <= v <= hi.
 bool limitsInclude(double lo, double hi, double v);

@@ -30,15 +30,15 @@ void fitKept(PageStatistics& p, std::string_view lambdaText)
     if (c.outcome != CalcOutcome::Completed) {
         // Nothing to fit: no coefficient, no line, nothing divided.
         p.r = p.rs = 0;
-        p.rLabel = p.rsLabel = p.n() >= 3 ? "(N.S.)" : "";
+        p.rVerdict = p.rsVerdict = p.n() >= 3 ? Verdict::NotSignificant : Verdict::NotTested;
         p.lsAvailable = false;
         p.lsIntercept = p.lsSlope = 0;
         return;
     }
     p.r = c.r;
-    p.rLabel = compactLabel(c.pearson);
+    p.rVerdict = c.pearson.verdict;
     p.rs = c.rs;
-    p.rsLabel = compactLabel(c.spearman);
+    p.rsVerdict = c.spearman.verdict;
     p.lsAvailable = true;
     p.lsIntercept = c.leastSquares.intercept;
     p.lsSlope = c.leastSquares.slope;
@@ -68,8 +68,6 @@ PageStatistics pageStatistics(PageSelection shown, std::string_view lambdaText, 
     describePairs(p);
     p.r = stored.r;
     p.rs = stored.rs;
-    p.rLabel = stored.rLabel;
-    p.rsLabel = stored.rsLabel;
     p.lsIntercept = stored.lsIntercept;
     p.lsSlope = stored.lsSlope;
     p.syxAvailable = stored.syxAvailable;

@@ -4,7 +4,6 @@
 // page shows what the calculation found; on the kept pairs everything is
 // fitted again, as the graph window's reduced view does.
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,10 +13,10 @@
 
 namespace stats {
 
-// What the calculation found on all pairs, handed through unchanged.
+// What the calculation found on all pairs, handed through unchanged (its
+// labels stay with the records: the page prints them as stored).
 struct StoredResults {
     double r = 0, rs = 0;
-    std::string rLabel, rsLabel;  // short labels "(p<0.001)" ...
     double lsIntercept = 0, lsSlope = 0, syx = 0;
     bool syxAvailable = true;
     bool structuralAvailable = true;
@@ -31,7 +30,8 @@ struct PageStatistics {
     std::vector<PagePair> pairs; // the shown pairs in data order
     Descriptive x, y;            // means and SDs (divisor n - 1; 0 below 2 pairs)
     double r = 0, rs = 0;
-    std::string rLabel, rsLabel;
+    // The verdicts of r and rs on the kept pairs; NotTested with all pairs.
+    Verdict rVerdict = Verdict::NotTested, rsVerdict = Verdict::NotTested;
     double lsIntercept = 0, lsSlope = 0;
     bool lsAvailable = true;  // a least-squares line to draw
     double syx = 0;           // 0 when not available
@@ -45,7 +45,7 @@ struct PageStatistics {
 
 // With every pair shown, `stored` is taken as it is. Kept pairs are fitted
 // again; a kept set the calculation refuses (fewer than 2 pairs, or no
-// spread) gets r = rs = 0, "(N.S.)" from 3 pairs on, and no lines.
+// spread) gets r = rs = 0, not significant from 3 pairs on, and no lines.
 PageStatistics pageStatistics(PageSelection shown, std::string_view lambdaText, const StoredResults& stored);
 
 }  // namespace stats

@@ -96,11 +96,11 @@ ScatterStats scatterStats(std::span<const PagePair> pairs, std::string_view lamb
     out.sdY = dy.sd;
     const Calculation c = calculate(x, y, lambdaText, true);
     if (c.outcome != CalcOutcome::Completed) {
-        if (out.n >= 3) out.rLabel = "(N.S.)";
+        if (out.n >= 3) out.rVerdict = Verdict::NotSignificant;
         return out;
     }
     out.r = c.r;
-    out.rLabel = compactLabel(c.pearson);
+    out.rVerdict = c.pearson.verdict;
     out.lsLine = true;
     out.a = c.leastSquares.intercept;
     out.b = c.leastSquares.slope;

@@ -6,9 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "stats/correlation.h"
 
 namespace stats {
 
@@ -51,7 +52,7 @@ struct ScatterStats {
     std::size_t n = 0;
     double meanX = 0, meanY = 0, sdX = 0, sdY = 0;
     double r = 0;
-    std::string rLabel;  // "(p<0.001)" ... "(N.S.)", or empty
+    Verdict rVerdict = Verdict::NotTested;  // the t test of r
     bool lsLine = false;
     double a = 0, b = 0;
     bool syxAvailable = false;
@@ -64,7 +65,7 @@ struct ScatterStats {
 };
 // Recomputed for the shown pairs: the calculation with lambda from its text
 // (rs skipped). A set the calculation refuses (under two pairs, no spread)
-// has no lines, r 0 labelled "(N.S.)" from three pairs up, and both flags.
+// has no lines, r 0 not significant from three pairs up, and both flags.
 ScatterStats scatterStats(std::span<const PagePair> pairs, std::string_view lambdaText);
 
 }  // namespace stats

@@ -8,15 +8,9 @@ ReducedStatistics reducedStatistics(std::span<const double> x, std::span<const d
     ReducedStatistics r;
     r.calc = calculate(x, y, lambdaText, skipSpearman);
     if (r.refused()) return r;
-    r.panel = resultsText(r.calc, lambdaText, skipSpearman);
-    // The window shows the spaced labels only.
-    r.panel.pearsonLabel = spacedLabel(r.calc.pearson);
-    r.panel.spearmanLabel = spacedLabel(r.calc.spearman);
     r.lsSyxUnavailable = !r.calc.leastSquares.syxAvailable;
     r.demingSyxUnavailable = !r.calc.structural.syxAvailable || !r.calc.structural.lineAvailable;
     r.syx = r.calc.leastSquares.syxAvailable ? r.calc.leastSquares.syx : 0.0;
-    r.panel.showSyx = !r.lsSyxUnavailable;
-    r.panel.showStructuralSyx = !r.demingSyxUnavailable;
     return r;
 }
 

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/cp932.h"
-#include "numeric/number_read.h"
-#include "numeric/rounding.h"
-#include "numeric/text.h"
-
 namespace stats {
 
 LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, const Moments& m) {
@@ -39,30 +34,6 @@ StructuralRelation structuralRelation(const Moments& m, double lambda) {
     sr.syx = std::sqrt(t);
     sr.syxAvailable = true;
     return sr;
-}
-
-LambdaCheck checkLambda(std::string_view text) {
-    LambdaCheck r{num::trim(text), false};
-    // A number too large to read is as far out of range as any.
-    double v = 0.0;
-    try {
-        v = num::val(r.text);
-    } catch (const num::OverflowError&) {
-        v = 0.0;
-    }
-    if (!(v > 0.0 && v <= 1000.0) || cp932::byteLength(r.text) > 9) r = {"1.00", true};
-    if (r.text.find('.') == std::string::npos) r.text += ".00";
-    return r;
-}
-
-std::string checkLambdaText(std::string_view text) { return checkLambda(text).text; }
-
-double lambdaValue(std::string_view lambdaText) {
-    try {
-        return num::val(lambdaText);
-    } catch (const num::OverflowError&) {
-        return 0.0;
-    }
 }
 
 }  // namespace stats

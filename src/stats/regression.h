@@ -4,8 +4,6 @@
 // (Deming) with the error-variance ratio lambda.
 #include <cmath>
 #include <span>
-#include <string>
-#include <string_view>
 
 #include "stats/correlation.h"
 
@@ -42,20 +40,5 @@ struct StructuralRelation {
 // T = (1 / (1 + lambda b'^2)) * ((Syy - 2 b' Sxy + b'^2 Sxx) / (N - 2)); a T
 // that rounding made negative (points on one line) leaves Syx' unavailable.
 StructuralRelation structuralRelation(const Moments& m, double lambda);
-
-// The one lambda rule, for the lambda box and the calculation alike: the
-// trimmed text is kept when 0 < value <= 1000 and at most 9 bytes long (code
-// page 932), otherwise it is refused and becomes "1.00"; ".00" is appended
-// when it has no point. A number too large to read is refused.
-struct LambdaCheck {
-    std::string text;
-    bool refused = false;
-};
-LambdaCheck checkLambda(std::string_view text);
-// The text the rule keeps.
-std::string checkLambdaText(std::string_view text);
-
-// The lambda used in the formulas: the leading number of the text.
-double lambdaValue(std::string_view lambdaText);
 
 }  // namespace stats

@@ -24,11 +24,10 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        setAccuracyCanvasForTests(&drawn);
+        harness.drawOn(plat::CanvasStandIn::AccuracyWindows, &drawn);
     }
     void TearDown() override
     {
-        setAccuracyCanvasForTests(nullptr);
         form3.reset();
         AppFixture::TearDown();
     }

@@ -57,6 +57,16 @@ TEST(AccuracyText, BiasAtALevelMarkedAgainstTheCriterion)
     EXPECT_EQ(biasResultText(5.01, "5.0"), "5.01 ↑");
 }
 
+// The criterion a stored field names, as the panel shows it and the title
+// file keeps it: the texts the bias marks are compared with above.
+TEST(AccuracyText, CriterionTexts)
+{
+    EXPECT_STREQ(plot::biasCriterionText(stats::BiasCriterion::TwoPercent), "2.0");
+    EXPECT_STREQ(plot::biasCriterionText(stats::BiasCriterion::FivePercent), "5.0");
+    EXPECT_STREQ(plot::biasCriterionText(stats::biasCriterionOf(" 2.00")), "2.0");
+    EXPECT_STREQ(plot::biasCriterionText(stats::biasCriterionOf("")), "5.0");
+}
+
 TEST(AccuracyText, PredictedValues)
 {
     const stats::LineFit three = stats::fitLines(std::vector<double>{1, 2, 3}, std::vector<double>{2, 3, 5}, 1.0);

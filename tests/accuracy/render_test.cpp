@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         AccuracyFixture::SetUp();
-        korvel::setAccuracyCanvasForTests(nullptr);  // paint on the windows themselves
+        harness.drawOn(plat::CanvasStandIn::AccuracyWindows, nullptr);  // paint on the windows themselves
         QDir().mkpath(outDir());
     }
     static QString outDir() { return QStringLiteral(KORVEL_BIN_DIR "/accuracy_windows"); }

@@ -33,7 +33,7 @@ struct Recorder : CalcHooks {
     int repaints = 0;
     int sampleRowCalls = 0;
     int resultCalls = 0;
-    stats::ResultsText text;
+    plot::ResultsText text;
     int cancelAt = -1;  // the poll that answers yes (0 = first)
     int polls = 0;
 
@@ -43,7 +43,7 @@ struct Recorder : CalcHooks {
     void decimalsFound(int d) override { decimals = d; }
     void repaint() override { ++repaints; }
     void sampleRows(const stats::Descriptive&, const stats::Descriptive&) override { ++sampleRowCalls; }
-    void resultsText(const stats::ResultsText& t) override
+    void resultsText(const plot::ResultsText& t) override
     {
         ++resultCalls;
         text = t;

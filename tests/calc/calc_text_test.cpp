@@ -19,6 +19,7 @@ std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 class CalcText : public ::testing::Test {
 protected:
+    korvel::testing::PlatformHarness harness;
     void SetUp() override { korvel::testing::app(); }
 };
 
@@ -70,9 +71,9 @@ TEST_F(CalcText, SampleTableDrawnInPlace)
     }
 }
 
-stats::ResultsText sampleResults()
+plot::ResultsText sampleResults()
 {
-    stats::ResultsText t;
+    plot::ResultsText t;
     t.n = 25;
     t.meanX = 10;
     t.meanY = -12.5;
@@ -123,7 +124,7 @@ TEST_F(CalcText, ResultsTextPictures)
 
 TEST_F(CalcText, ResultsTextLeavesOutWhatIsNotAvailable)
 {
-    stats::ResultsText t = sampleResults();
+    plot::ResultsText t = sampleResults();
     t.pearsonLabel.clear();
     t.showRs = false;
     t.showSyx = false;

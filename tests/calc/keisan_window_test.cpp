@@ -20,13 +20,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        korvel::setCalcCanvasForTests(&drawn);
-    }
-    void TearDown() override
-    {
-        korvel::setCalcCanvasForTests(nullptr);
-        plat::setCancelPredicate({});
-        AppFixture::TearDown();
+        harness.drawOn(plat::CanvasStandIn::CalcTables, &drawn);
     }
 
     void putPairs(const std::vector<std::pair<std::string, std::string>>& pairs)
@@ -345,7 +339,7 @@ TEST_F(KeisanWindow, ZKeyCancelsAfterTheRebuild)
     auto& m = open();
     putPairs({{"1", "2"}, {"", "3"}, {"2", "5"}, {"3", "4"}});
     s.stats.PEARSON_R = 0.25;
-    plat::setCancelPredicate([] { return true; });
+    harness.cancelWhen([] { return true; });
     korvel::KEISAN(m);
     EXPECT_EQ(m.control("LIST1").count(), 3);  // the packed list stays
     EXPECT_EQ(s.stats.PEARSON_R, 0.25);

@@ -57,6 +57,7 @@ const RecordingCanvas::Entry* textEntry(const RecordingCanvas& c, const QString&
 
 class MonitorPlotTest : public ::testing::Test {
 protected:
+    korvel::testing::PlatformHarness harness;
     void SetUp() override { korvel::testing::app(); }
 };
 

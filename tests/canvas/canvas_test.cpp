@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/pdfpage.h"
 #include "gui_app.h"
+#include "support/platform_harness.h"
 
 using namespace plat;
 using K = DrawOp::Kind;
@@ -18,6 +19,7 @@ namespace {
 
 class CanvasTest : public ::testing::Test {
 protected:
+    korvel::testing::PlatformHarness harness;
     void SetUp() override { guiApp(); }
 };
 

@@ -7,6 +7,7 @@
 #include "plot/axes.h"
 #include "plot/bevel.h"
 #include "plot/markers.h"
+#include "support/platform_harness.h"
 
 using namespace plat;
 using K = DrawOp::Kind;
@@ -15,6 +16,7 @@ namespace {
 
 class PlotTest : public ::testing::Test {
 protected:
+    korvel::testing::PlatformHarness harness;
     void SetUp() override { guiApp(); }
 };
 

@@ -4,6 +4,7 @@
 
 #include "cleanup/cleanup_token.h"
 #include "numeric/cp932.h"
+#include "support/platform_harness.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ struct Outcome {
 
 class CleanupProgram : public ::testing::Test {
 protected:
+    korvel::testing::PlatformHarness harness;
     ScratchFolder scratch;
     fs::path work = scratch / "work";  // the program's current folder
     fs::path home = scratch / "home";  // the user's profile folder

@@ -6,6 +6,7 @@
 
 #include "cleanup/cleanup_token.h"
 #include "platform/system.h"
+#include "support/platform_harness.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -104,6 +105,7 @@ private:
 
 class RealClipboard : public ::testing::Test {
 protected:
+    korvel::testing::PlatformHarness harness;
     static std::unique_ptr<XServer> server;
     static void SetUpTestSuite() { server = std::make_unique<XServer>(); }
     static void TearDownTestSuite() { server.reset(); }

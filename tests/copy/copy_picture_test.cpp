@@ -2,8 +2,7 @@
 // the preview page, on a source image whose every pixel names its place.
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QImage>
 
 #include "copy/copy_command.h"
 #include "copy/copy_picture.h"
@@ -178,8 +177,7 @@ TEST(CopyRows, QuestionsAndSourcesByRow)
 
 TEST(CopyRows, PreviewButtonsCopyTheShownPageWithoutCheckOrTitle)
 {
-    plat::dialogScript().start();
-    plat::setScreenSizeOverride(QSize(1280, 1024));
+    korvel::testing::PlatformHarness harness;
     korvel::Session s;
     s.report.PAGE_FRAME_LEFT = 20;
     s.report.PAGE_FRAME_TOP = 30;
@@ -200,13 +198,11 @@ TEST(CopyRows, PreviewButtonsCopyTheShownPageWithoutCheckOrTitle)
                   "現在表示されている印刷プレビューをクリップ・ボードにコピーします。      \r\nよろしいですか？");
         EXPECT_EQ(s.app.COPY_SOURCE, row);
         EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "not printed");
-        const QImage bmp = QGuiApplication::clipboard()->image();
+        const QImage bmp = plat::clipboardImage();
         ASSERT_EQ(bmp.size(), QSize(1280, 1024));
         EXPECT_EQ(at(bmp, 0, 0), origin(21, 31));
         EXPECT_EQ(at(bmp, 397, 597), origin(418, 628));
         EXPECT_EQ(at(bmp, 398, 0), kWhite);
         EXPECT_TRUE(preview.windowFlags() & Qt::WindowStaysOnTopHint);
     }
-    plat::clearClipboard();
-    plat::dialogScript().stop();
 }

@@ -20,12 +20,6 @@ namespace {
 
 class EntryTest : public AppFixture {
 protected:
-    void TearDown() override
-    {
-        plat::setCancelPredicate({});
-        AppFixture::TearDown();
-    }
-
     std::vector<std::string> rows()
     {
         std::vector<std::string> r;
@@ -218,7 +212,7 @@ TEST_F(EntryTest, ZKeyCancelsThePaste)
 {
     open();
     listPairs({{"8", "9"}});
-    plat::setCancelPredicate([] { return true; });
+    harness.cancelWhen([] { return true; });
     paste("BUTTON12", "1,2\r\n3,4\r\n");
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[1].title, "CAUTION");

@@ -34,8 +34,6 @@ protected:
     }
     void TearDown() override
     {
-        plat::setCancelPredicate({});
-        setBootForTests({});
         if (w) {
             if (w->s.windows.FORM3_OBJECT) delete w->s.windows.FORM3_OBJECT.data();
             if (w->s.windows.FORM4_OBJECT) delete w->s.windows.FORM4_OBJECT.data();
@@ -91,7 +89,7 @@ protected:
     EvalForm* openWindow(const char* count = "40")
     {
         pendingCount = count;
-        setBootForTests([this](EvalForm& f) {
+        harness.runBoot([this](EvalForm& f) {
             if (!pendingCount.empty()) f.setText("EDIT35", pendingCount);
             pendingCount.clear();
             return BOOT(f);
@@ -227,7 +225,7 @@ TEST_F(BootWindow, ZClosesBothWindowsWithoutAMessageAndKeepsTheLastResults)
     const BootResults before = s.boot;
     ASSERT_EQ(before.REPLICATIONS, 30);
     int polls = 0;
-    plat::setCancelPredicate([&] { return ++polls == 57; });
+    harness.cancelWhen([&] { return ++polls == 57; });
     f->setText("EDIT35", "500");
     const std::size_t boxes = plat::dialogScript().shown.size();
     EXPECT_FALSE(runBoot(*f, BootMode::NewSamples));

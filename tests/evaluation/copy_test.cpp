@@ -1,7 +1,6 @@
 // The evaluation window's COPY buttons: its check never stops them, the
 // title is the one stored at the window's opening.
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QImage>
 
 #include "eval_fixture.h"
 
@@ -16,12 +15,7 @@ namespace {
 
 class EvalCopy : public EvalFixture {
 protected:
-    void TearDown() override
-    {
-        plat::clearClipboard();
-        EvalFixture::TearDown();
-    }
-    static QImage clipboardImage() { return QGuiApplication::clipboard()->image(); }
+    static QImage clipboardImage() { return plat::clipboardImage(); }
 };
 
 }  // namespace
@@ -39,7 +33,7 @@ TEST_F(EvalCopy, BadBoxesAreToldThenTheQuestionIsAsked)
                {F::GRAPH_RESID_Y_INTERVAL, "1"},
                {F::GRAPH_RESID_Y_DIVISIONS, "2"}});
     korvel::EvalForm& f = openEval();
-    plat::dialogScript().start();
+    harness.restartDialogs();
     plat::setClipboardText("kept");
     f.setText("EDIT28", "500");
     f.setText("EDIT32", "-600");
@@ -56,7 +50,7 @@ TEST_F(EvalCopy, YesCopiesTheScatterWithTheTitleOfTheOpening)
 {
     s.graphWindow.GRAPH_TITLE_TEXT = "Opening title";
     korvel::EvalForm& f = openEval();
-    plat::dialogScript().start();
+    harness.restartDialogs();
     f.surface().setPixel(514, 54, qRgb(4, 5, 6));
     plat::dialogScript().answers = {Answer::Yes};
     raise(f, "BUTTON51_ON");

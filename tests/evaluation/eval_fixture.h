@@ -46,11 +46,10 @@ protected:
         form2->adoptForm();
         w->s.windows.FORM2_OBJECT = form2.get();
         form2->show();
-        setBootForTests([this](EvalForm& f) { return scriptedRun(f); });
+        harness.runBoot([this](EvalForm& f) { return scriptedRun(f); });
     }
     void TearDown() override
     {
-        setBootForTests({});
         filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
         settle();
         w->s.windows.FORM2_OBJECT = nullptr;

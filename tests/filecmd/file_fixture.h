@@ -17,25 +17,9 @@
 
 namespace korvel::testing {
 
+// The program's end is only noted (the harness), so that the exit path can run.
 class FileFixture : public AppFixture {
 protected:
-    // The program's end is only noted, so that the exit path can run.
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        resetProgramEnded();
-        setProgramEndHook([] {});
-    }
-    void TearDown() override
-    {
-        plat::setCancelPredicate({});
-        setExportOpener({});
-        plat::setClock({});
-        AppFixture::TearDown();
-        setProgramEndHook({});
-        resetProgramEnded();
-    }
-
     static void writeFile(const std::string& p, const std::string& bytes)
     {
         std::ofstream f(p, std::ios::binary | std::ios::trunc);

@@ -176,7 +176,7 @@ TEST_F(OpenTest, ZKeyCancelsTheReading)
     auto& m = open();
     writeFile(csv, numberedPairs(5000));
     int polls = 0;
-    plat::setCancelPredicate([&] { return ++polls > 1000; });
+    harness.cancelWhen([&] { return ++polls > 1000; });
     openFile(csv);
 
     const auto* box = lastMessage();
@@ -339,11 +339,11 @@ TEST_F(OpenTest, AOnePairFileEndsInTheCalculationsRefusal)
 TEST_F(OpenTest, ReferenceDataShowTheCertifiedLine)
 {
     plat::RecordingCanvas drawn;
-    korvel::setCalcCanvasForTests(&drawn);
+    harness.drawOn(plat::CanvasStandIn::CalcTables, &drawn);
     open();
     writeFile(csv, readFile(KORVEL_TEST_DATA "/NORRIS.CSV"));
     openFile(csv);
-    korvel::setCalcCanvasForTests(nullptr);
+    harness.drawOn(plat::CanvasStandIn::CalcTables, nullptr);
 
     ASSERT_EQ(s.data.PAIR_COUNT, 36);
     EXPECT_NEAR(s.stats.LS_INTERCEPT, -0.262323073774029, 1e-9 * 0.262323073774029);

@@ -28,7 +28,7 @@ protected:
         s.mainGraph.Y_AXIS_TITLE = "Method B";
         s.graphWindow.PRECISION_LIMIT = "0.3";
         s.data.SAVE_PROMPT_FLAG = 1;
-        plat::dialogScript().start();
+        harness.restartDialogs();
     }
 
     bool save(std::initializer_list<plat::Answer> answers, std::initializer_list<std::string> files,
@@ -142,8 +142,8 @@ TEST_F(ReducedSaveTest, NoCancelAndFailuresWriteNothing)
     EXPECT_EQ(s.data.SAVE_PROMPT_FLAG, 0);
 
     // A data file that cannot be written: the message names it, nothing is left.
-    plat::dialogScript().start();
-    files::fault::failNth(files::fault::Step::Write, 1);
+    harness.restartDialogs();
+    harness.failNth(files::fault::Step::Write, 1);
     EXPECT_FALSE(save({plat::Answer::Yes}, {path("DATA_F/out.CSV")}));
     ASSERT_TRUE(lastMessage());
     EXPECT_EQ(lastMessage()->title, "FILE ERROR");
@@ -152,10 +152,10 @@ TEST_F(ReducedSaveTest, NoCancelAndFailuresWriteNothing)
     EXPECT_FALSE(exists(path("DATA_F/out_JK.VSC")));
 
     // A side file that cannot be written: the data file is complete, the side file named.
-    plat::dialogScript().start();
-    files::fault::failNth(files::fault::Step::Rename, 2);
+    harness.restartDialogs();
+    harness.failNth(files::fault::Step::Rename, 2);
     EXPECT_FALSE(save({plat::Answer::Yes}, {path("DATA_F/out.CSV")}));
-    files::fault::clear();
+    harness.clearFaults();
     EXPECT_NE(lastMessage()->text.find(path("DATA_F/out_JK.VSC")), std::string::npos);
     EXPECT_EQ(readFile(path("DATA_F/out_JK.CSV")), "10.0,10.2\r\n12.0,11.9\r\n9.5,9.5\r\n11.0,11.3\r\n");
     EXPECT_FALSE(exists(path("DATA_F/out_JK.VSC")));

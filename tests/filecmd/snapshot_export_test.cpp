@@ -138,9 +138,9 @@ TEST_F(SnapshotTest, VoidedSnapshotsRestoreNothing)
 TEST_F(ExportTest, WritesTheStampedFileAndHandsItToTheDesktop)
 {
     auto& m = open();
-    plat::setClock([] { return QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)); });
+    harness.setClock(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
     std::string opened;
-    korvel::setExportOpener([&](const std::string& p) {
+    harness.openExportsWith([&](const std::string& p) {
         opened = p;
         return true;
     });
@@ -171,7 +171,7 @@ TEST_F(ExportTest, NothingCalculatedOrDeclinedWritesNothing)
 {
     open();
     bool handed = false;
-    korvel::setExportOpener([&](const std::string&) { return handed = true; });
+    harness.openExportsWith([&](const std::string&) { return handed = true; });
     setRows({{"1", "2"}});
     s.data.PAIR_COUNT = 0;
     BUTTON28_ON(*w);
@@ -190,8 +190,8 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndNothingIsHandedOver)
 {
     open();
     bool handed = false;
-    korvel::setExportOpener([&](const std::string&) { return handed = true; });
-    plat::setClock([] { return QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)); });
+    harness.openExportsWith([&](const std::string&) { return handed = true; });
+    harness.setClock(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
     // Something that is not a folder stands where the export folder should be.
     std::filesystem::remove_all(path("EXPORT_F"));
     writeFile(path("EXPORT_F"), "");

@@ -166,7 +166,7 @@ TEST_F(GraphCheckTest, EachHandlerRunsTheCheckInItsForm)
 
         // The same handler refuses an X minimum on its bound in either form.
         if (graphForm(*w) == &g && g.isVisible()) {
-            plat::dialogScript().start();
+            harness.restartDialogs();
             g.setText("EDIT20", "50");
             g.fire(r.event);
             settle();

@@ -1,7 +1,6 @@
 // The graph window's COPY buttons: the check in its standard form, the
 // question, the stored title and the picture on the clipboard.
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QImage>
 
 #include "graph_fixture.h"
 
@@ -16,17 +15,12 @@ namespace {
 
 class GraphCopy : public GraphFixture {
 protected:
-    void TearDown() override
-    {
-        plat::clearClipboard();
-        GraphFixture::TearDown();
-    }
     void press(korvel::GraphForm& g, const char* button)
     {
         g.fire(std::string(button) + "_ON");
         settle();
     }
-    static QImage clipboardImage() { return QGuiApplication::clipboard()->image(); }
+    static QImage clipboardImage() { return plat::clipboardImage(); }
 };
 
 }  // namespace

@@ -89,7 +89,7 @@ protected:
         g.setText("EDIT18", "1");
         g.setText("EDIT19", "1");
         g.setText("EDIT22", "1");
-        plat::dialogScript().start();
+        harness.restartDialogs();
         s.app.CHANGE_COUNT = 0;
         return g;
     }

@@ -21,6 +21,7 @@ constexpr QRgb kBlack = 0xFF000000, kGray = 0xFF808080, kSilver = 0xFFC0C0C0, kR
 
 class GraphPlots : public ::testing::Test {
 protected:
+    korvel::testing::PlatformHarness harness;
     void SetUp() override { korvel::testing::app(); }
 };
 

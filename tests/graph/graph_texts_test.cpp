@@ -111,9 +111,9 @@ TEST(GraphTexts, TickTexts)
     EXPECT_EQ(plot::symmetricYTexts(-1, 4, 0)[5].trimmed(), "-1");
 }
 
-stats::ResultsText panelResults()
+plot::ResultsText panelResults()
 {
-    stats::ResultsText t;
+    plot::ResultsText t;
     t.n = 12;
     t.meanX = 10.5;
     t.meanY = 11.25;

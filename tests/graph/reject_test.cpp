@@ -27,7 +27,7 @@ protected:
         files::OptionFile::write(s.sysFile("SEIMI"), "1");
         calculate(pairs);
         GraphForm& g = openGraph();
-        plat::dialogScript().start();
+        harness.restartDialogs();
         s.app.CHANGE_COUNT = 0;
         return g;
     }
@@ -215,7 +215,7 @@ TEST_F(GraphRejectTest, RefusalsAndNoEndTheCommand)
     EXPECT_FALSE(s.outliers.GRAPH_OUTLIERS_REMOVED);
 
     // No: the boxes are rewritten and the entries emptied, nothing else.
-    plat::dialogScript().start();
+    harness.restartDialogs();
     s.app.CHANGE_COUNT = 0;
     g.setText("EDIT20", "10");
     g.setText("EDIT18", "-2.5");
@@ -234,7 +234,7 @@ TEST_F(GraphRejectTest, RefusalsAndNoEndTheCommand)
     // The residual box is bounded by five times the largest residual.
     for (const auto& [step, passes] : {std::pair{"12.5", false}, std::pair{"12.4", true}}) {
         SCOPED_TRACE(step);
-        plat::dialogScript().start();
+        harness.restartDialogs();
         g.setText("EDIT21", "-2.500");
         g.setText("EDIT22", step);
         reject(g, {plat::Answer::No});
@@ -270,7 +270,7 @@ TEST_F(GraphRejectTest, LeavingTheReducedViewPutsTheAllPairsValuesBack)
     reject(g, {plat::Answer::Yes, plat::Answer::No});
     ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
     EXPECT_NE(g.text("EDIT21"), residualBefore);
-    plat::dialogScript().start();
+    harness.restartDialogs();
     g.setText("EDIT18", "");
     g.fire("FORM2_CLICK");
     settle();

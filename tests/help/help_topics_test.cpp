@@ -6,6 +6,7 @@
 
 #include "help/help_topics.h"
 #include "numeric/cp932.h"
+#include "plot/significance_text.h"
 #include "stats/correlation.h"
 
 namespace {
@@ -212,9 +213,7 @@ TEST(HelpTopics, CorrelationTextNamesTheLabelsTheProgramShows)
     const auto& lines = helpTopicLines(2);
     for (stats::Verdict v : {stats::Verdict::P001, stats::Verdict::P01, stats::Verdict::P05,
                              stats::Verdict::NotSignificant}) {
-        stats::Significance sig;
-        sig.verdict = v;
-        const std::string label = stats::spacedLabel(sig);
+        const std::string label = plot::spacedLabel(v);
         const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& s) {
             return s.find(label) != std::string::npos;
         });

@@ -212,7 +212,7 @@ TEST_F(HelpWindowTest, PrintingEachTopicGivesThePagesOfItsLayout)
     for (int topic = 1; topic <= 4; ++topic) {
         SCOPED_TRACE(topic);
         const QString pdf = out.filePath(QStringLiteral("topic%1.pdf").arg(topic));
-        plat::PrinterJob::setPdfOverride(pdf.toStdString());
+        harness.printToPdf(pdf.toStdString());
         korvel::openHelp(m, *owners[topic - 1], topic);
         ASSERT_NE(help(), nullptr);
         choose("INSATU_1");
@@ -221,7 +221,6 @@ TEST_F(HelpWindowTest, PrintingEachTopicGivesThePagesOfItsLayout)
         EXPECT_TRUE(topMost(help()));
         choose("MODORU");
     }
-    plat::PrinterJob::setPdfOverride({});
 }
 
 TEST_F(HelpWindowTest, CancelledPrintDialogPrintsNothingAndRestoresTheWindow)
@@ -242,20 +241,9 @@ TEST_F(HelpWindowTest, CancelledPrintDialogPrintsNothingAndRestoresTheWindow)
 TEST_F(HelpWindowTest, APrinterThatCannotBeOpenedIsASystemError)
 {
     auto& m = open();
-    korvel::resetProgramEnded();
-    korvel::setProgramEndHook([] {});
     korvel::installGlobalErrorHandler(m);
-    struct Restore {
-        ~Restore()
-        {
-            plat::PrinterJob::setPdfOverride({});
-            plat::setHandlerErrorReporter({});
-            korvel::setProgramEndHook({});
-            korvel::resetProgramEnded();
-        }
-    } restore;
     QTemporaryDir out;
-    plat::PrinterJob::setPdfOverride(out.filePath(QStringLiteral("missing/folder/help.pdf")).toStdString());
+    harness.printToPdf(out.filePath(QStringLiteral("missing/folder/help.pdf")).toStdString());
     click("BUTTON45");
     ASSERT_NE(help(), nullptr);
     const size_t before = plat::dialogScript().shown.size();

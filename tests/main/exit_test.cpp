@@ -333,9 +333,9 @@ TEST_F(ExitTest, AListThatCannotBeWrittenRunsNoCleanUp)
     fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
     answer(plat::Answer::Yes);
     answer(plat::Answer::Yes);
-    files::fault::failNth(files::fault::Step::Rename, 1, "DELETE_1");
+    harness.failNth(files::fault::Step::Rename, 1, "DELETE_1");
     EXPECT_TRUE(requestClose());
-    files::fault::clear();
+    harness.clearFaults();
     EXPECT_EQ(readFile(path("DELETE_1")), "\"" + path("DATA_F/kept.VSC") + "\"\r\n\x1A");
     EXPECT_FALSE(exists(path("cleanup.log")));  // the old list is never acted on
     EXPECT_TRUE(programEnded());

@@ -194,7 +194,7 @@ TEST_F(MainStartTest, InstallFolderRule)
 TEST_F(MainStartTest, WrongInstallFolderEndsTheProgramFromVersionSix)
 {
     const std::string parent = fs::path(path("")).parent_path().parent_path().string();
-    plat::setProgramFolders(parent, "");
+    harness.setProgramFolders(parent, "");
 
     s.app.OS_VERSION_TEXT = "     5.1";
     open();
@@ -213,8 +213,8 @@ TEST_F(MainStartTest, MissingRuntimeFilesStartTheSetUpProgramOnce)
     writeFile(path("sys/lib1"));
     writeFile(path("sys/lib2"));
     fs::create_directories(path("sys/lib3"));  // a folder is no file
-    plat::setSystemFolder(path("sys"));
-    plat::setRuntimeLibraryFiles({"lib1", "lib2", "lib3", "lib4"});
+    harness.setSystemFolder(path("sys"));
+    harness.setRuntimeLibraryFiles({"lib1", "lib2", "lib3", "lib4"});
     fakeProgram(SETUP_PROGRAM, path("setup.log"));
 
     auto& m = open();
@@ -231,15 +231,15 @@ TEST_F(MainStartTest, MissingRuntimeFilesStartTheSetUpProgramOnce)
 TEST_F(MainStartTest, RuntimeFilesPresentOrSetUpProgramMissing)
 {
     writeFile(path("sys/lib1"));
-    plat::setSystemFolder(path("sys"));
-    plat::setRuntimeLibraryFiles({"lib1"});
+    harness.setSystemFolder(path("sys"));
+    harness.setRuntimeLibraryFiles({"lib1"});
     plat::setClipboardText("mine");
     open();
     EXPECT_TRUE(plat::dialogScript().shown.empty());
     EXPECT_EQ(plat::clipboardText(), "mine");
 
     // A set-up program that cannot be started is passed over.
-    plat::setRuntimeLibraryFiles({"lib1", "gone"});
+    harness.setRuntimeLibraryFiles({"lib1", "gone"});
     auto& m = open();
     EXPECT_EQ(titles(), std::vector<std::string>{"システムの初期設定"});
     EXPECT_TRUE(m.windowEnabled());

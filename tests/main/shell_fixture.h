@@ -1,6 +1,6 @@
 #pragma once
-// The main window with the program's ending replaced by a flag, and helpers
-// to lay out files and fake helper programs.
+// The main window with the program's ending replaced by a flag (the harness),
+// and helpers to lay out files and fake helper programs.
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -25,29 +25,17 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        resetProgramEnded();
-        setProgramEndHook([] {});
         shellSettings() = ShellSettings{};
         shellSettings().programDir = path("bin");
         fs::create_directories(path("bin"));
-        runtimeFiles_ = plat::runtimeLibraryFiles();
-        programFolder_ = plat::programFolder();
-        programFolderX86_ = plat::programFolderX86();
         // Nothing of the host decides what the tests see.
-        plat::setRuntimeLibraryFiles({});
-        plat::setProgramFolders("", "");
-        plat::clearClipboard();
+        harness.setRuntimeLibraryFiles({});
+        harness.setProgramFolders("", "");
     }
     void TearDown() override
     {
         AppFixture::TearDown();
-        plat::setHandlerErrorReporter({});
-        setProgramEndHook({});
-        resetProgramEnded();
         shellSettings() = ShellSettings{};
-        plat::setRuntimeLibraryFiles(runtimeFiles_);
-        plat::setProgramFolders(programFolder_, programFolderX86_);
-        plat::setSystemFolder("");
     }
 
     static void writeFile(const std::string& p, const std::string& bytes = {})
@@ -80,10 +68,6 @@ protected:
     }
     static void answer(plat::Answer a) { plat::dialogScript().answers.push_back(a); }
     static void forgetBoxes() { plat::dialogScript().shown.clear(); }
-
-private:
-    std::vector<std::string> runtimeFiles_;
-    std::string programFolder_, programFolderX86_;
 };
 
 }  // namespace korvel::testing

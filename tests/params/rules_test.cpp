@@ -3,8 +3,7 @@
 // settings writer builds.
 #include <gtest/gtest.h>
 
-#include "stats/regression.h"
-
+#include "numeric/lambda_text.h"
 #include "platform/commit.h"
 #include "params/main_params.h"
 #include "params/scale_check.h"
@@ -109,7 +108,7 @@ TEST(LambdaRule, ExamplesOfTheLambdaBox)
         {"12.345678", "12.345678", false},                         {"1.250", "1.250", false},
     };
     for (const Case& c : cases) {
-        const stats::LambdaCheck l = stats::checkLambda(c.typed);
+        const num::LambdaCheck l = num::checkLambda(c.typed);
         EXPECT_EQ(l.text, c.kept) << c.typed;
         EXPECT_EQ(l.refused, c.refused) << c.typed;
     }

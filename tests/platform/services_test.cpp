@@ -3,11 +3,10 @@
 #include "platform/long_work.h"
 #include "platform/printer.h"
 #include "platform/system.h"
+#include "support/platform_harness.h"
 #include "test_form.h"
 
-#include <QClipboard>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QImage>
 #include <QFile>
 #include <QThread>
@@ -20,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 using plat::Answer;
@@ -28,8 +28,8 @@ using plat::Icon;
 
 TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndBoxesRecorded) {
     testApp();
+    korvel::testing::PlatformHarness harness;
     plat::DialogScript& s = plat::dialogScript();
-    s.start();
     s.answers = {Answer::No, Answer::Cancel};
     EXPECT_EQ(plat::msgBox(nullptr, "保存しますか？   ", "KORVEL", Buttons::YesNo, Icon::Question), Answer::No);
     EXPECT_EQ(plat::msgBox(nullptr, "x", "t", Buttons::YesNoCancel, Icon::Question), Answer::Cancel);
@@ -48,7 +48,6 @@ TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndBoxesRecorded) {
     EXPECT_EQ(plat::saveFileDialog(nullptr, "保存", "/tmp", "CSVﾌｧｲﾙ(*.CSV)"), std::nullopt);  // cancelled
     EXPECT_EQ(s.shown[4].kind, "open");
     EXPECT_EQ(s.shown[5].kind, "save");
-    s.stop();
 }
 
 TEST(Dialogs, ProgramFiltersBecomeQtFilters) {
@@ -118,20 +117,21 @@ TEST(LongWork, AModalBoxShownMeanwhileStillAnswers) {
 
 TEST(LongWork, PumpForCancelUsesInjectedPredicate) {
     testApp();
+    korvel::testing::PlatformHarness harness;
     int passes = 0;
-    plat::setCancelPredicate([&] { return ++passes == 3; });
+    harness.cancelWhen([&] { return ++passes == 3; });
     plat::LongWork busy;
     int loops = 0;
     while (!plat::pumpForCancel()) ++loops;
-    plat::setCancelPredicate(nullptr);
     EXPECT_EQ(loops, 2);
 }
 
 TEST(Printer, PageGoesToANonEmptyPdf) {
     testApp();
+    korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
     const std::string path = dir.filePath("page.pdf").toStdString();
-    plat::PrinterJob::setPdfOverride(path);
+    harness.printToPdf(path);
     for (auto o : {plat::Orientation::Portrait, plat::Orientation::Landscape}) {
         plat::PrinterJob job;
         ASSERT_TRUE(job.choose(o, "KORVEL"));
@@ -152,13 +152,12 @@ TEST(Printer, PageGoesToANonEmptyPdf) {
         EXPECT_GT(pdf.size(), 1000);
         EXPECT_TRUE(pdf.read(5) == "%PDF-");
     }
-    plat::PrinterJob::setPdfOverride({});
 }
 
 TEST(Printer, ScriptedPrinterDialogCanBeCancelled) {
     testApp();
+    korvel::testing::PlatformHarness harness;
     plat::DialogScript& s = plat::dialogScript();
-    s.start();
     s.answers = {Answer::Cancel, Answer::OK};
     plat::PrinterJob cancelled;
     EXPECT_FALSE(cancelled.choose(plat::Orientation::Portrait, "DATA"));
@@ -168,7 +167,6 @@ TEST(Printer, ScriptedPrinterDialogCanBeCancelled) {
     ASSERT_EQ(s.shown.size(), 2u);
     EXPECT_EQ(s.shown[1].kind, "printer");
     EXPECT_EQ(s.shown[1].title, "DATA");
-    s.stop();
 }
 
 TEST(System, RandomIsUniformOnHalfOpenUnitAndSeedsCombineByXor) {
@@ -197,43 +195,56 @@ TEST(System, RandomIsUniformOnHalfOpenUnitAndSeedsCombineByXor) {
 
 TEST(System, OverridesForHeadlessRuns) {
     testApp();
-    plat::setScreenSizeOverride(QSize(1280, 1024));
-    EXPECT_EQ(plat::screenSize(), QSize(1280, 1024));
-    plat::setScreenSizeOverride(QSize());
+    {
+        korvel::testing::PlatformHarness harness;
+        harness.setScreenSize(QSize(800, 600));
+        EXPECT_EQ(plat::screenSize(), QSize(800, 600));
+
+        const QDateTime fixed(QDate(2024, 5, 6), QTime(14, 7, 35));
+        harness.setClock(fixed);
+        EXPECT_EQ(plat::now(), fixed);
+
+        harness.setPauseScale(0);
+        QElapsedTimer t;
+        t.start();
+        plat::pause(5000);
+        EXPECT_LT(t.elapsed(), 100);
+    }
+    // The harness gone, the real screen and clock again.
     EXPECT_TRUE(plat::screenSize().isValid());
-
-    const QDateTime fixed(QDate(2024, 5, 6), QTime(14, 7, 35));
-    plat::setClock([&] { return fixed; });
-    EXPECT_EQ(plat::now(), fixed);
-    plat::setClock(nullptr);
-    EXPECT_GT(plat::now().date().year(), 2000);
-
-    plat::setPauseScale(0);
-    QElapsedTimer t;
-    t.start();
-    plat::pause(5000);
-    EXPECT_LT(t.elapsed(), 100);
-    plat::setPauseScale(1);
+    EXPECT_LE(std::abs(plat::now().secsTo(QDateTime::currentDateTime())), 5);
 
     EXPECT_FALSE(plat::userName().empty());
     EXPECT_GT(plat::osMajorVersion(), 0);
 }
 
+// The same calls on the desktop's clipboard and on the test's own stand-in,
+// which must behave alike for the tests that use it to mean anything.
 TEST(System, ClipboardTextRoundTripsAndTakesBitmaps) {
     testApp();
-    plat::setClipboardText("12.5\t13.0\r\n");
-    EXPECT_TRUE(plat::clipboardHasText());
-    EXPECT_EQ(plat::clipboardText(), "12.5\t13.0\r\n");
+    for (const bool system : {true, false}) {
+        SCOPED_TRACE(system ? "system clipboard" : "stand-in");
+        korvel::testing::PlatformHarness harness;
+        if (system) harness.useSystemClipboard();
+        EXPECT_FALSE(!system && plat::clipboardHasText()) << "the stand-in starts empty";
+        plat::setClipboardText("12.5\t13.0\r\n");
+        EXPECT_TRUE(plat::clipboardHasText());
+        EXPECT_EQ(plat::clipboardText(), "12.5\t13.0\r\n");
 
-    QImage img(40, 30, QImage::Format_RGB32);
-    img.fill(QColor(236, 233, 216));
-    img.setPixel(5, 7, qRgb(255, 0, 0));
-    plat::setClipboardImage(img);
-    const QImage back = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(back, img);
-    EXPECT_FALSE(plat::clipboardHasText());
-    plat::clearClipboard();
-    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(QColor(236, 233, 216));
+        img.setPixel(5, 7, qRgb(255, 0, 0));
+        plat::setClipboardImage(img);
+        const QImage back = plat::clipboardImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(back, img);
+        EXPECT_FALSE(plat::clipboardHasText());
+        EXPECT_EQ(plat::clipboardText(), "");
+        plat::setClipboardText("");
+        EXPECT_TRUE(plat::clipboardImage().isNull()) << "a text replaces the picture";
+        plat::clearClipboard();
+        EXPECT_TRUE(plat::clipboardImage().isNull());
+        EXPECT_EQ(plat::clipboardText(), "");
+    }
 }
 
 TEST(System, InstanceLockIsHeldOnce) {

@@ -1,7 +1,9 @@
 #pragma once
-// A small form built in code with the stock controls the .ui forms use, and
-// helpers that act as the user would (events sent through the application).
+// A small form built in code with the stock controls the .ui forms use,
+// under the platform harness, and helpers that act as the user would (events
+// sent through the application).
 #include "platform/form_window.h"
+#include "support/platform_harness.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +29,8 @@ inline QApplication& testApp() {
 }
 
 struct TestForm {
+    // First in, last out: the window is gone before the seams go back.
+    korvel::testing::PlatformHarness harness;
     std::unique_ptr<plat::FormWindow> w;
     std::vector<std::string> log;  // names of the events handled, in order
 

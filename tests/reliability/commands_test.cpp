@@ -32,11 +32,6 @@ protected:
         open();
         korvel::installGlobalErrorHandler(*w);
     }
-    void TearDown() override
-    {
-        files::fault::clear();
-        FileFixture::TearDown();
-    }
 
     // abc.CSV opened and calculated, then worked on (not saved).
     void openAndWork()
@@ -72,7 +67,7 @@ struct Command {
 // Each command whose first write fails, at each step of the replacement.
 TEST_F(Reliability, AFailedWriteEndsOnlyItsCommand)
 {
-    korvel::setExportOpener([](const std::string&) { return true; });
+    harness.openExportsWith([](const std::string&) { return true; });
     const std::vector<Command> commands = {
         {"calculate", {plat::Answer::Yes}, [this] { click("BUTTON1"); }},
         {"save as", {}, [this] {
@@ -95,9 +90,9 @@ TEST_F(Reliability, AFailedWriteEndsOnlyItsCommand)
             const std::string basePath = s.data.DATA_BASE_PATH;
 
             plat::dialogScript().answers.assign(c.answers.begin(), c.answers.end());
-            files::fault::failNth(step, 1);
+            harness.failNth(step, 1);
             c.run();
-            files::fault::clear();
+            harness.clearFaults();
 
             EXPECT_FALSE(korvel::programEnded());
             // The command's own report: the export reads a refused file as

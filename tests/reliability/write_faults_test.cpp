@@ -11,6 +11,7 @@
 #include "files/side_files.h"
 #include "files/snapshot.h"
 #include "files/temp_folder.h"
+#include "support/program_harness.h"
 
 #include <functional>
 #include <map>
@@ -79,7 +80,7 @@ const std::vector<Writer>& writers()
 
 class WriteFaults : public ::testing::Test {
 protected:
-    void TearDown() override { files::fault::clear(); }
+    korvel::testing::ProgramHarness harness;
 };
 
 }  // namespace
@@ -98,9 +99,9 @@ TEST_F(WriteFaults, EveryWriterAtEveryStepKeepsTheOldFileAndLeavesNoTemporaryFil
                 writeBytes(dir / w.file, "old");
                 const auto before = contents(dir.path());
 
-                files::fault::failNth(step, nth);
+                harness.failNth(step, nth);
                 const files::WriteResult r = w.write(dir.path());
-                files::fault::clear();
+                harness.clearFaults();
 
                 EXPECT_FALSE(r);
                 EXPECT_FALSE(r.message.empty());
@@ -120,11 +121,27 @@ TEST_F(WriteFaults, EveryWriterAtEveryStepKeepsTheOldFileAndLeavesNoTemporaryFil
 TEST_F(WriteFaults, TheSeamFailsOnlyTheChosenWrite)
 {
     TempFolder dir;
-    files::fault::failNth(Step::Rename, 2);
+    harness.failNth(Step::Rename, 2);
     EXPECT_TRUE(files::replaceFile(dir / "a", "1"));
     EXPECT_FALSE(files::replaceFile(dir / "b", "2"));
     EXPECT_TRUE(files::replaceFile(dir / "c", "3"));
     EXPECT_EQ(readBytes(dir / "a"), "1");
     EXPECT_FALSE(fs::exists(dir / "b"));
     EXPECT_EQ(readBytes(dir / "c"), "3");
+}
+
+// What a test plans or triggers through the program harness ends with it: a
+// fault still pending, and the noted ending of the program.
+TEST(ProgramHarness, APendingFaultAndTheEndingDoNotOutliveIt)
+{
+    TempFolder dir;
+    {
+        korvel::testing::ProgramHarness harness;
+        harness.failNth(Step::Create, 2);
+        EXPECT_TRUE(files::replaceFile(dir / "a", "1"));
+        korvel::endProgram();
+        EXPECT_TRUE(korvel::programEnded()) << "the ending is only noted";
+    }
+    EXPECT_TRUE(files::replaceFile(dir / "b", "2"));
+    EXPECT_FALSE(korvel::programEnded());
 }

@@ -798,12 +798,12 @@ TEST(AccuracyPages, PreviewAsAUserSeesIt)
 
 TEST(AccuracyPages, PrintedSheetHoldsThePage)
 {
+    korvel::testing::PlatformHarness harness;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     PageSession f = lookFixture();
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("page7.pdf").toStdString();
-    plat::dialogScript().start();
-    plat::PrinterJob::setPdfOverride(pdf);
+    harness.printToPdf(pdf);
     const korvel::Session before = [&] {
         korvel::Session copy;
         copy.stats = f.s.stats, copy.report = f.s.report, copy.outliers = f.s.outliers, copy.graphWindow = f.s.graphWindow;
@@ -834,8 +834,6 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
         EXPECT_TRUE(text.contains(line == AccuracyLine::Structural ? QStringLiteral("直線関係式") : QStringLiteral("直線回帰式")));
     }
     EXPECT_TRUE(plat::dialogScript().shown.empty());
-    plat::PrinterJob::setPdfOverride({});
-    plat::dialogScript().stop();
     // Printing leaves the session as it was.
     EXPECT_EQ(f.s.report, before.report);
     EXPECT_EQ(f.s.stats.PAIR_MEAN, before.stats.PAIR_MEAN);
@@ -846,6 +844,7 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
 
 TEST(AccuracyWindow, PreviewAndPrintThroughTheDispatch)
 {
+    korvel::testing::PlatformHarness harness;
     const report::ScopedPageRoutine keep7(7, {}), keep8(8, {});
     const report::ScopedPrintModules keepModules;
     report::installAccuracyPages();
@@ -857,8 +856,7 @@ TEST(AccuracyWindow, PreviewAndPrintThroughTheDispatch)
     f.s.windows.FORM14_OBJECT = window.get();
     QTemporaryDir out;
     const QString pdf = out.filePath("page.pdf");
-    plat::dialogScript().start();
-    plat::PrinterJob::setPdfOverride(pdf.toStdString());
+    harness.printToPdf(pdf.toStdString());
 
     for (int page : {7, 8}) {
         SCOPED_TRACE(page);
@@ -884,16 +882,14 @@ TEST(AccuracyWindow, PreviewAndPrintThroughTheDispatch)
 
         // A cancelled printer dialog prints nothing and says nothing more.
         QFile::remove(pdf);
-        plat::PrinterJob::setPdfOverride({});
+        harness.printToPdf({});
         plat::dialogScript().answers.push_back(plat::Answer::Cancel);
         report::printPage(f.s, page);
-        plat::PrinterJob::setPdfOverride(pdf.toStdString());
+        harness.printToPdf(pdf.toStdString());
         EXPECT_FALSE(QFile::exists(pdf));
         ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
         EXPECT_EQ(plat::dialogScript().shown[0].kind, "printer");
         plat::dialogScript().shown.clear();
         EXPECT_TRUE(window->windowEnabled());
     }
-    plat::PrinterJob::setPdfOverride({});
-    plat::dialogScript().stop();
 }

@@ -146,7 +146,7 @@ TEST(SheetTexts, StatisticsRowsHaveNoSeparators)
 
 TEST(SheetTexts, BlockRowsKeepTheirPlaceAndFollowTheFlags)
 {
-    stats::ResultsText t;
+    plot::ResultsText t;
     t.r = 0.98198;
     t.pearsonLabel = "( N.S. )";
     t.showRs = false;

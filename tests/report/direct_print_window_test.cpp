@@ -47,13 +47,7 @@ protected:
     {
         AppFixture::SetUp();
         ASSERT_TRUE(out.isValid());
-        plat::setClock([] { return QDateTime(QDate(2024, 3, 9), QTime(10, 0)); });
-    }
-    void TearDown() override
-    {
-        plat::PrinterJob::setPdfOverride({});
-        plat::setClock({});
-        AppFixture::TearDown();
+        harness.setClock(QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
     }
 
     // n pairs in the records and the list, not calculated.
@@ -108,7 +102,7 @@ TEST_F(DirectPrint, NoPairsIsRefusedByBothCommands)
 {
     open();
     for (const char* button : {"BUTTON52", "BUTTON5"}) {
-        plat::dialogScript().start();
+        harness.restartDialogs();
         click(button);
         ASSERT_EQ(titles(), (std::vector<std::string>{"NOT CALCULATE"})) << button;
         const auto& box = plat::dialogScript().shown[0];
@@ -134,16 +128,16 @@ TEST_F(DirectPrint, SheetAsksHowMuchThenPrintsOneOrMorePages)
     EXPECT_EQ(q.icon, plat::Icon::Question);
 
     // A cancelled printer box prints nothing.
-    plat::dialogScript().start();
+    harness.restartDialogs();
     plat::dialogScript().answers = {Answer::No, Answer::Cancel};
     click("BUTTON52");
     EXPECT_EQ(titles(), (std::vector<std::string>{"計算結果の印刷", "printer"}));
 
-    plat::PrinterJob::setPdfOverride(pdf("first.pdf"));
+    harness.printToPdf(pdf("first.pdf"));
     plat::dialogScript().answers = {Answer::No};
     click("BUTTON52");
     EXPECT_EQ(pdfPageCount(pdf("first.pdf")), 1);
-    plat::PrinterJob::setPdfOverride(pdf("all.pdf"));
+    harness.printToPdf(pdf("all.pdf"));
     plat::dialogScript().answers = {Answer::Yes};
     click("BUTTON52");
     EXPECT_EQ(pdfPageCount(pdf("all.pdf")), 2);
@@ -156,7 +150,7 @@ TEST_F(DirectPrint, ARefusedScaleBoxIsToldAndTheSheetStillPrints)
     open();
     putPairs(3);
     refusedScaleBox();
-    plat::PrinterJob::setPdfOverride(pdf());
+    harness.printToPdf(pdf());
     plat::dialogScript().answers = {Answer::OK, Answer::No};
     click("BUTTON52");
     EXPECT_EQ(titles(), (std::vector<std::string>{"BAD DATA", "計算結果の印刷"}));
@@ -167,14 +161,14 @@ TEST_F(DirectPrint, ListingGivesAPageFor240PairsAndTakesARefusalAndACancel)
 {
     open();
     putPairs(241);
-    plat::PrinterJob::setPdfOverride(pdf());
+    harness.printToPdf(pdf());
     click("BUTTON5");
     EXPECT_TRUE(titles().empty());
     EXPECT_EQ(pdfPageCount(pdf()), 2);
 
-    plat::PrinterJob::setPdfOverride({});
+    harness.printToPdf({});
     QFile::remove(QString::fromStdString(pdf()));
-    plat::dialogScript().start();
+    harness.restartDialogs();
     refusedScaleBox();
     plat::dialogScript().answers = {Answer::OK, Answer::Cancel};
     click("BUTTON5");
@@ -186,18 +180,8 @@ TEST_F(DirectPrint, APrinterThatCannotBeOpenedIsASystemErrorAndTheProgramGoesOn)
 {
     auto& m = open();
     putPairs(3);
-    korvel::resetProgramEnded();
-    korvel::setProgramEndHook([] {});
     korvel::installGlobalErrorHandler(m);
-    struct Restore {
-        ~Restore()
-        {
-            plat::setHandlerErrorReporter({});
-            korvel::setProgramEndHook({});
-            korvel::resetProgramEnded();
-        }
-    } restore;
-    plat::PrinterJob::setPdfOverride(out.filePath("missing/folder/sheet.pdf").toStdString());
+    harness.printToPdf(out.filePath("missing/folder/sheet.pdf").toStdString());
     plat::dialogScript().answers = {Answer::Yes};
     click("BUTTON52");
     EXPECT_EQ(titles(), (std::vector<std::string>{"計算結果の印刷", "システムエラー"}));
@@ -215,8 +199,8 @@ TEST_F(DirectPrint, CalculatedSheetAndListingReadBackFromThePdf)
     m.setText("EDIT6", " Method A ");
     m.setText("EDIT11", "Method B");
 
-    plat::dialogScript().start();
-    plat::PrinterJob::setPdfOverride(pdf("sheet.pdf"));
+    harness.restartDialogs();
+    harness.printToPdf(pdf("sheet.pdf"));
     plat::dialogScript().answers = {Answer::No};
     click("BUTTON52");
     // Kept beside the build for a look (pdftoppm turns it into a picture).
@@ -228,7 +212,7 @@ TEST_F(DirectPrint, CalculatedSheetAndListingReadBackFromThePdf)
                              "+1.5388", "TRIAL.CSV", "2024/03/09"})
         EXPECT_TRUE(sheet.contains(QString::fromUtf8(want))) << want;
 
-    plat::PrinterJob::setPdfOverride(pdf("list.pdf"));
+    harness.printToPdf(pdf("list.pdf"));
     click("BUTTON5");
     const QString list = pdfText(pdf("list.pdf"));
     EXPECT_TRUE(list.contains(QStringLiteral("( PAGE : 1 )")));
@@ -238,7 +222,7 @@ TEST_F(DirectPrint, CalculatedSheetAndListingReadBackFromThePdf)
 
     // A data set never saved: no file-name or date line.
     s.data.DATA_NAME.clear();
-    plat::PrinterJob::setPdfOverride(pdf("unsaved.pdf"));
+    harness.printToPdf(pdf("unsaved.pdf"));
     plat::dialogScript().answers = {Answer::No};
     click("BUTTON52");
     const QString unsaved = pdfText(pdf("unsaved.pdf"));

@@ -26,13 +26,7 @@ protected:
     {
         korvel::testing::app();
         ASSERT_TRUE(dir.isValid());
-        plat::dialogScript().start();
-        plat::PrinterJob::setPdfOverride(dir.filePath("page.pdf").toStdString());
-    }
-    void TearDown() override
-    {
-        plat::PrinterJob::setPdfOverride({});
-        plat::dialogScript().stop();
+        harness.printToPdf(dir.filePath("page.pdf").toStdString());
     }
     // A stand-in preview window in the registry slot of `form`.
     plat::FormWindow& preview(const char* form)
@@ -46,6 +40,7 @@ protected:
     }
     const std::vector<plat::ShownBox>& boxes() const { return plat::dialogScript().shown; }
 
+    korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
     korvel::Session s;
     std::unique_ptr<plat::FormWindow> window;
@@ -104,7 +99,7 @@ TEST_F(Dispatch, AnErrorInAPageIsReportedOnceAndEndsNothing)
     EXPECT_EQ(boxes()[0].title, "不正なデータ");
     EXPECT_TRUE(w.isVisible());
 
-    plat::dialogScript().start();
+    harness.restartDialogs();
     report::printPage(s, 1);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, "不正なデータ");
@@ -136,8 +131,8 @@ TEST_F(Dispatch, PrintingAPageRunsItsPaperRowWithThePreviewSetAside)
     EXPECT_TRUE(QFile::exists(dir.filePath("page.pdf")));
 
     // Cancelled: the page is not drawn, nothing is said, the window is back.
-    plat::PrinterJob::setPdfOverride({});
-    plat::dialogScript().start();
+    harness.printToPdf({});
+    harness.restartDialogs();
     plat::dialogScript().answers.push_back(plat::Answer::Cancel);
     report::printPage(s, 4);
     EXPECT_EQ(calls, 1);
@@ -155,7 +150,7 @@ TEST_F(Dispatch, APageWithoutRoutineOrModulePrintsNothingAndSaysSo)
         SCOPED_TRACE(page);
         plat::FormWindow& w = preview(page < 7 ? "FORM12" : "FORM14");
         report::ScopedPageRoutine empty(page, {});
-        plat::dialogScript().start();
+        harness.restartDialogs();
         report::printPage(s, page);
         ASSERT_EQ(boxes().size(), 1u);
         EXPECT_EQ(boxes()[0].title, "印刷");

@@ -112,6 +112,7 @@ inline std::unique_ptr<Drawn> drawWith(const report::PageRoutine& routine, int p
 // A fixture with a folder of its own for the side files a test writes.
 class PageTest : public ::testing::Test {
 protected:
+    korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
     std::string folder() const { return dir.path().toStdString(); }
 };

@@ -281,6 +281,33 @@ TEST_F(Page1, ScatterNumbersTitlesStatisticsAndLegends)
     EXPECT_FALSE(textStarting(d->canvas, QStringLiteral(" 直線関係式")));
 }
 
+TEST_F(Page1, CorrelationLabelsAsStoredOrOfTheKeptPairs)
+{
+    // Five pairs with two rank swaps (r 0.8470, rs 0.8, neither significant)
+    // and a sixth far off.
+    const std::vector<std::array<double, 2>> pairs{{10, 19}, {20, 11}, {30, 39}, {40, 32}, {50, 51}, {60, 5}};
+    korvel::Session s = session(pairs, folder());
+    s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
+    s.stats.SPEARMAN_SIGNIF_SHORT = "(p<0.01)";
+    auto lineOf = [](const Drawn& d, const char* start) {
+        const auto* e = textStarting(d.canvas, QString::fromUtf8(start));
+        return e ? e->op.text.toStdString() : std::string("(none)");
+    };
+    // Every pair shown: the calculation's labels as the records hold them.
+    const auto all = draw(s, Medium::Paper);
+    EXPECT_EQ(lineOf(*all, "r  ＝"), "r  ＝ 0.9000 (p<0.001)");
+    EXPECT_EQ(lineOf(*all, "rs ＝"), "rs ＝ 0.8500 (p<0.01)");
+    // The sixth pair left out: the kept pairs' own tests.
+    s.outliers.GRAPH_OUTLIERS_REMOVED = true;
+    s.outliers.GRAPH_OUTLIER_LIST = {0, 6};
+    s.outliers.GRAPH_OUTLIER_COUNT = 1;
+    for (Medium m : {Medium::Preview, Medium::Paper}) {
+        const auto kept = draw(s, m);
+        EXPECT_EQ(lineOf(*kept, "r  ＝"), "r  ＝ 0.8470 (N.S.)");
+        EXPECT_EQ(lineOf(*kept, "rs ＝"), "rs ＝ 0.8000 (N.S.)");
+    }
+}
+
 TEST_F(Page1, ScatterLinesEllipseAndGridFollowTheRows)
 {
     korvel::Session s = session(fourPairs(), folder());
@@ -411,16 +438,13 @@ TEST_F(Page1, DegenerateInputsDrawWhatTheyCan)
 
 TEST_F(Page1, SlotOnePrintsThePageToPdf)
 {
-    plat::dialogScript().start();
     const std::string pdf = dir.filePath("page1.pdf").toStdString();
-    plat::PrinterJob::setPdfOverride(pdf);
+    harness.printToPdf(pdf);
     korvel::Session s = session(fourPairs(), folder());
     const report::PageSlot* slot = report::pageSlot(1);
     ASSERT_TRUE(slot && slot->draw);
     const report::PageDevice row = report::pageDevice(1, Medium::Paper, s.report);
     EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) { slot->draw(c, row, s); }));
-    plat::PrinterJob::setPdfOverride({});
-    plat::dialogScript().stop();
     ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
     if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
         QFile::copy(QString::fromStdString(pdf), QString::fromUtf8(out + "/page1.pdf"));

@@ -239,9 +239,8 @@ TEST_F(Page6, DegenerateInputsDrawWhatTheyCan)
 
 TEST_F(Page6, SlotSixPrintsThePageToPdf)
 {
-    plat::dialogScript().start();
     const std::string pdf = dir.filePath("page6.pdf").toStdString();
-    plat::PrinterJob::setPdfOverride(pdf);
+    harness.printToPdf(pdf);
     korvel::Session s = session(fourPairs(), folder());
     files::TitleFields t{};
     t[0] = "PAGESIX";
@@ -251,8 +250,6 @@ TEST_F(Page6, SlotSixPrintsThePageToPdf)
     ASSERT_TRUE(slot && slot->draw);
     const report::PageDevice row = report::pageDevice(6, Medium::Paper, s.report);
     EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) { slot->draw(c, row, s); }));
-    plat::PrinterJob::setPdfOverride({});
-    plat::dialogScript().stop();
     ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
     if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
         QFile::copy(QString::fromStdString(pdf), QString::fromUtf8(out + "/page6.pdf"));

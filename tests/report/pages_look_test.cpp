@@ -164,7 +164,7 @@ TEST(DifferencePagesLook, ScatterAndResidualPreviews)
 TEST(DifferencePagesLook, PrintedToPdf)
 {
     korvel::testing::app();
-    plat::dialogScript().start();
+    korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     for (const int page : {2, 3, 4, 5}) {
@@ -174,7 +174,7 @@ TEST(DifferencePagesLook, PrintedToPdf)
             s.app.CURRENT_FOLDER = dir.path().toStdString();
             s.report.ORIENTATION = orientation;
             const QString pdf = dir.filePath(QStringLiteral("page%1_%2.pdf").arg(page).arg(orientation));
-            plat::PrinterJob::setPdfOverride(pdf.toStdString());
+            harness.printToPdf(pdf.toStdString());
             const report::PageDevice row = report::pageDevice(page, report::Medium::Paper, s.report);
             EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) {
                 report::pageSlot(page)->draw(c, row, s);
@@ -201,6 +201,4 @@ TEST(DifferencePagesLook, PrintedToPdf)
             }
         }
     }
-    plat::PrinterJob::setPdfOverride({});
-    plat::dialogScript().stop();
 }

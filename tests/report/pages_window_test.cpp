@@ -22,7 +22,6 @@ protected:
     {
         korvel::testing::app();
         ASSERT_TRUE(dir.isValid());
-        plat::dialogScript().start();
         window = korvel::testing::stubWindow("FORM12", "BUTTON54", QRect(10, 10, 20, 20));
         window->setClientSize(QSize(1018, 740));
         window->show();
@@ -66,11 +65,6 @@ protected:
         o.PRINT_RESID_Y_STEP = "1.0";
         o.PRINT_PRECISION_LIMIT = "1.0";
     }
-    void TearDown() override
-    {
-        plat::PrinterJob::setPdfOverride({});
-        plat::dialogScript().stop();
-    }
     int silverPixels() const
     {
         int n = 0;
@@ -80,6 +74,7 @@ protected:
         return n;
     }
 
+    korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
     korvel::Session s;
     std::unique_ptr<plat::FormWindow> window;
@@ -134,7 +129,7 @@ TEST_F(PagesWindow, PrintedOrCancelled)
     for (const int page : {2, 3, 4, 5}) {
         SCOPED_TRACE(page);
         const QString pdf = dir.filePath(QStringLiteral("p%1.pdf").arg(page));
-        plat::PrinterJob::setPdfOverride(pdf.toStdString());
+        harness.printToPdf(pdf.toStdString());
         report::printPage(s, page);
         EXPECT_TRUE(QFile::exists(pdf));
         EXPECT_TRUE(window->windowEnabled());
@@ -142,9 +137,9 @@ TEST_F(PagesWindow, PrintedOrCancelled)
         EXPECT_EQ(s.settings.MAIN_DIVISIONS, "5");
     }
     // Cancel: nothing printed, no shared record touched.
-    plat::PrinterJob::setPdfOverride({});
+    harness.printToPdf({});
     for (const int page : {2, 3, 4, 5}) {
-        plat::dialogScript().start();
+        harness.restartDialogs();
         plat::dialogScript().answers.push_back(plat::Answer::Cancel);
         const korvel::StatResults before = s.stats;
         const korvel::GraphWindowSettings guides = s.graphWindow;

@@ -2,9 +2,6 @@
 // driven by name as the user would, over stand-in openers and stand-in pages.
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include <QAbstractButton>
 #include <QFile>
 
@@ -492,7 +489,7 @@ TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
     plat::dialogScript().answers = {plat::Answer::Yes};
     press(w, "BUTTON62");
     EXPECT_EQ(s.app.COPY_SOURCE, 7);
-    const QImage bmp = QGuiApplication::clipboard()->image();
+    const QImage bmp = plat::clipboardImage();
     ASSERT_EQ(bmp.size(), plat::screenSize());
     const int l = s.report.PAGE_FRAME_LEFT, t = s.report.PAGE_FRAME_TOP;
     EXPECT_EQ(bmp.pixel(0, 0) | 0xFF000000u, shown.pixel(l + 1, t + 1) | 0xFF000000u);
@@ -506,7 +503,6 @@ TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
     plat::dialogScript().answers = {plat::Answer::Yes};
     press(f, "BUTTON70");
     EXPECT_EQ(s.app.COPY_SOURCE, 8);
-    plat::clearClipboard();
 }
 
 TEST_F(Preview, CopyAsksAndNoLeavesEverythingAsItWas)

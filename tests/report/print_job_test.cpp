@@ -25,14 +25,9 @@ protected:
     {
         korvel::testing::app();
         ASSERT_TRUE(dir.isValid());
-        plat::dialogScript().start();
-    }
-    void TearDown() override
-    {
-        plat::PrinterJob::setPdfOverride({});
-        plat::dialogScript().stop();
     }
     std::string pdf() const { return dir.filePath("page.pdf").toStdString(); }
+    korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
 };
 
@@ -65,7 +60,7 @@ TEST_F(PrintJob, PagesReachThePdfInTheirOrientationAndUnit)
     };
     for (const Case& k : {Case{3, 2, {842, 595}}, Case{1, 1, {595, 842}}}) {
         SCOPED_TRACE(k.page);
-        plat::PrinterJob::setPdfOverride(pdf());
+        harness.printToPdf(pdf());
         QFile::remove(QString::fromStdString(pdf()));
         const report::PageDevice row = report::pageDevice(k.page, report::Medium::Paper, k.orientation, 1);
         EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row),
@@ -105,7 +100,7 @@ TEST_F(PrintJob, CancelPrintsNothingAndSaysNothing)
 
 TEST_F(PrintJob, AnErrorWhileDrawingDropsTheJobAndShowsTheBadDataBox)
 {
-    plat::PrinterJob::setPdfOverride(pdf());
+    harness.printToPdf(pdf());
     EXPECT_FALSE(report::runPrintJob(nullptr, {}, [](plat::Canvas& c) {
         c.line(0, 0, 100, 100);
         throw std::runtime_error("division by zero");

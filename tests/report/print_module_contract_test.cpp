@@ -98,7 +98,7 @@ protected:
 TEST_F(ModuleContract, EveryBuiltPrintModuleReturnsOnEveryFixture)
 {
     QTemporaryDir dir;
-    plat::PrinterJob::setPdfOverride(dir.filePath("page.pdf").toStdString());
+    harness.printToPdf(dir.filePath("page.pdf").toStdString());
     const report::PrintModules& m = report::printModules();
     const std::vector<std::pair<int, std::function<void(const korvel::Session&)>>> modules = {
         {7, [&](const korvel::Session& s) { if (m.SEIKAKU_KANKEI) m.SEIKAKU_KANKEI(report::takeAccuracyParams(s), nullptr); }},
@@ -113,11 +113,10 @@ TEST_F(ModuleContract, EveryBuiltPrintModuleReturnsOnEveryFixture)
             load(s, f);
             s.report.ORIENTATION = 2;
             const korvel::ReportOptions before = s.report;
-            plat::dialogScript().start();
+            harness.restartDialogs();
             EXPECT_NO_THROW(print(s));
             EXPECT_TRUE(plat::dialogScript().shown.empty());  // no bad-data box
             EXPECT_TRUE(s.report == before);
         }
     }
-    plat::PrinterJob::setPdfOverride({});
 }

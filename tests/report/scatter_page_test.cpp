@@ -97,12 +97,13 @@ TEST(ScatterStats, RecomputedForTheKeptPairs)
         const char* lambda;
         double b, a, syx, b2, a2, syx2;
         bool syxAvailable, line2;
-        std::string label;
+        stats::Verdict verdict;
     };
+    using V = stats::Verdict;
     const Case cases[] = {
-        {{{1, 1}, {2, 3}, {3, 2}}, "1.00", 0.5, 1, 1.2247, 1, 0, 1, true, true, "(N.S.)"},
-        {{{1, 1}, {2, 3}, {3, 2}}, "2", 0.5, 1, 1.2247, 0.7321, 0.5359, 0.8809, true, true, "(N.S.)"},
-        {{{1, 2}, {2, 4}, {3, 6}}, "1.00", 2, 0, 0, 2, 0, 0, true, true, ""},  // r = 1: no test, no label
+        {{{1, 1}, {2, 3}, {3, 2}}, "1.00", 0.5, 1, 1.2247, 1, 0, 1, true, true, V::NotSignificant},
+        {{{1, 1}, {2, 3}, {3, 2}}, "2", 0.5, 1, 1.2247, 0.7321, 0.5359, 0.8809, true, true, V::NotSignificant},
+        {{{1, 2}, {2, 4}, {3, 6}}, "1.00", 2, 0, 0, 2, 0, 0, true, true, V::NotTested},  // r = 1: no test
     };
     for (const Case& k : cases) {
         const stats::ScatterStats st = stats::scatterStats(k.pairs, k.lambda);
@@ -114,7 +115,7 @@ TEST(ScatterStats, RecomputedForTheKeptPairs)
         EXPECT_NEAR(st.syx2, k.syx2, 5e-5);
         EXPECT_EQ(st.syxAvailable, k.syxAvailable);
         EXPECT_EQ(st.structuralLine, k.line2);
-        EXPECT_EQ(st.rLabel, k.label);
+        EXPECT_EQ(st.rVerdict, k.verdict);
         EXPECT_DOUBLE_EQ(st.meanX, 2);
         EXPECT_DOUBLE_EQ(st.sdX, 1);
     }
@@ -126,25 +127,26 @@ TEST(ScatterStats, RecomputedForTheKeptPairs)
     // Two pairs: lines without Syx, both flags; a refused set has no lines.
     const stats::ScatterStats two = stats::scatterStats(std::vector<stats::PagePair>{{1, 2}, {2, 3}}, "1.00");
     EXPECT_TRUE(two.lsLine);
-    EXPECT_EQ(two.rLabel, "");
+    EXPECT_EQ(two.rVerdict, V::NotTested);
     EXPECT_TRUE(two.flags.lsUnavailable && two.flags.demingUnavailable);
     const stats::ScatterStats refused = stats::scatterStats(std::vector<stats::PagePair>{{1, 2}, {1, 3}, {1, 4}}, "1.00");
     EXPECT_FALSE(refused.lsLine || refused.structuralLine);
-    EXPECT_EQ(refused.rLabel, "(N.S.)");
+    EXPECT_EQ(refused.rVerdict, V::NotSignificant);
     EXPECT_TRUE(refused.flags.lsUnavailable && refused.flags.demingUnavailable);
 }
 
 TEST(ScatterStats, RowsByLinesOption)
 {
     stats::ScatterStats st;
-    st.n = 120, st.r = 0.98761, st.rLabel = "(p<0.001)";
+    st.n = 120, st.r = 0.98761;
+    std::string rLabel = "(p<0.001)";
     st.lsLine = true, st.a = 1.2, st.b = 0.95;
     st.syxAvailable = true, st.syx = 3.14159;
     st.structuralLine = true, st.a2 = -0.5, st.b2 = -1.02;
     st.syx2Available = false;
     auto texts = [&](int option) {
         std::vector<std::string> t;
-        for (const auto& r : plot::scatterStatsRows(st, option)) t.push_back(std::to_string(r.row) + ":" + r.text);
+        for (const auto& r : plot::scatterStatsRows(st, rLabel, option)) t.push_back(std::to_string(r.row) + ":" + r.text);
         return t;
     };
     EXPECT_EQ(texts(1), (std::vector<std::string>{"0:n ＝ 120", "1:r ＝ 0.9876 (p<0.001)", "2:y ＝ 1.2000 +0.9500 x",
@@ -152,7 +154,7 @@ TEST(ScatterStats, RowsByLinesOption)
     EXPECT_EQ(texts(2), (std::vector<std::string>{"0:n ＝ 120", "1:r ＝ 0.9876 (p<0.001)", "2:y'＝ -0.5000 -1.0200 x'",
                                                   "3:Syx'＝ "}));  // no Syx': its caption alone
     EXPECT_EQ(texts(7), texts(3));
-    st.rLabel.clear();
+    rLabel.clear();
     st.structuralLine = false;
     EXPECT_EQ(texts(3)[1], "1:r ＝ 0.9876 ");
     EXPECT_EQ(texts(3)[3], "3:y'＝ ");
@@ -303,6 +305,7 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         f.s.outliers.GRAPH_OUTLIER_COUNT = 2;
         f.s.outliers.GRAPH_OUTLIER_LIST = {0, 5, 4};
         f.s.stats.LS_SYX_UNAVAILABLE = true;
+        f.s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
         auto c = recorder(Medium::Preview);
         report::drawScatterPage(c, row(Medium::Preview, f.s), f.s);
         EXPECT_FALSE(f.s.stats.LS_SYX_UNAVAILABLE);
@@ -310,6 +313,16 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         EXPECT_DOUBLE_EQ(f.s.stats.LS_LINE_SLOPE, 0.5);
         EXPECT_DOUBLE_EQ(f.s.stats.DEMING_LINE_SLOPE, 1);
         EXPECT_TRUE(textAt(c, "n ＝ 3"));
+        // r's label from the kept pairs' test, not the stored one.
+        EXPECT_TRUE(textAt(c, "r ＝ 0.5000 (N.S.)"));
+    }
+    {
+        // Every pair shown: r and its label as the calculation stored them.
+        Fixture f({{1, 1}, {2, 3}, {3, 2}, {4, 4}, {100, 0}});
+        f.s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
+        auto c = recorder(Medium::Paper);
+        report::drawScatterPage(c, row(Medium::Paper, f.s), f.s);
+        EXPECT_TRUE(textAt(c, "r ＝ 0.5000 (p<0.001)"));
     }
     struct Case {
         const char* what;

@@ -32,7 +32,6 @@ protected:
     void TearDown() override
     {
         if (s.windows.FORM13_OBJECT) delete s.windows.FORM13_OBJECT.data();
-        files::fault::clear();
         AppFixture::TearDown();
     }
     report::TitleWindow& openOn(int page)
@@ -182,7 +181,7 @@ TEST_F(TitleWindowTest, AFailedWriteIsToldAndTheWindowStillCloses)
     previews[0]->setWindowEnabled(false);
     report::TitleWindow& w = openOn(5);
     w.control("EDIT57").setText("lost");
-    files::fault::failNth(files::fault::Step::Create, 1);
+    harness.failNth(files::fault::Step::Create, 1);
     closeWindow(w);
     EXPECT_EQ(plat::dialogScript().shown.size(), 1u);
     EXPECT_EQ(stored(), before);

@@ -40,50 +40,40 @@ TEST(Significance, TenPairsWithRPointEight) {
     const Significance s = testCoefficient(0.8, 10);
     EXPECT_NEAR(s.t, 3.7712, 0.00005);
     EXPECT_EQ(s.df, 8.0);
-    EXPECT_EQ(s.tText, "3.771");
     EXPECT_EQ(s.verdict, Verdict::P01);
-    EXPECT_EQ(tTestLabel(s), "(p<0.01:t=3.771)");
-    EXPECT_EQ(spacedLabel(s), "( p<0.01 )");
-    EXPECT_EQ(compactLabel(s), "(p<0.01)");
 }
 
-TEST(Significance, AllVerdictForms) {
+TEST(Significance, AllVerdicts) {
     struct Case {
         double c;
         std::size_t n;
         Verdict verdict;
-        const char* tLabel;
-        const char* spaced;
-        const char* compact;
+        double t;  // 0 without a test
     };
     const Case cases[] = {
         // three pairs: df 1, t = 10 lies between 9.7214 and 28.4440
-        {std::sqrt(100.0 / 101.0), 3, Verdict::P05, "(p<0.05:t=10.000)", "( p<0.05 )", "(p<0.05)"},
-        {0.99, 20, Verdict::P001, "(p<0.001:t=29.775)", "( p<0.001 )", "(p<0.001)"},
-        {-0.99, 20, Verdict::P001, "(p<0.001:t=29.775)", "( p<0.001 )", "(p<0.001)"},
-        {0.1, 20, Verdict::NotSignificant, "(N.S.:t=0.426)", "( N.S. )", "(N.S.)"},
-        {0.0, 5, Verdict::NotSignificant, "(N.S.:t=0.000)", "( N.S. )", "(N.S.)"},
+        {std::sqrt(100.0 / 101.0), 3, Verdict::P05, 10.0},
+        {0.99, 20, Verdict::P001, 29.7745},
+        {-0.99, 20, Verdict::P001, 29.7745},
+        {0.1, 20, Verdict::NotSignificant, 0.4264},
+        {0.0, 5, Verdict::NotSignificant, 0.0},
         // no test: two pairs, a perfect coefficient, one rounded past 1
-        {0.5, 2, Verdict::NotTested, "", "", ""},
-        {1.0, 5, Verdict::NotTested, "", "", ""},
-        {-1.0, 5, Verdict::NotTested, "", "", ""},
-        {1.0000000000000002, 5, Verdict::NotTested, "", "", ""},
+        {0.5, 2, Verdict::NotTested, 0.0},
+        {1.0, 5, Verdict::NotTested, 0.0},
+        {-1.0, 5, Verdict::NotTested, 0.0},
+        {1.0000000000000002, 5, Verdict::NotTested, 0.0},
     };
     for (const Case& c : cases) {
         const Significance s = testCoefficient(c.c, c.n);
         EXPECT_EQ(s.verdict, c.verdict) << c.c;
-        EXPECT_EQ(tTestLabel(s), c.tLabel) << c.c;
-        EXPECT_EQ(spacedLabel(s), c.spaced) << c.c;
-        EXPECT_EQ(compactLabel(s), c.compact) << c.c;
+        EXPECT_NEAR(s.t, c.t, 0.00005) << c.c;
     }
 }
 
-TEST(Significance, TooWideTextGoesBehindPercent) {
+TEST(Significance, HugeStatisticIsStillAVerdict) {
     const Significance s = testCoefficient(1.0 - 1e-14, 40000);
     EXPECT_GT(s.t, 1e6);
     EXPECT_EQ(s.verdict, Verdict::P001);
-    ASSERT_FALSE(s.tText.empty());
-    EXPECT_EQ(s.tText.front(), '%');
 }
 
 TEST(Spearman, FivePairsExample) {
@@ -94,9 +84,7 @@ TEST(Spearman, FivePairsExample) {
     EXPECT_DOUBLE_EQ(s->rs, 0.8);
     const Significance t = testCoefficient(s->rs, 5);
     EXPECT_NEAR(t.t, 2.3094, 0.00005);
-    EXPECT_EQ(tTestLabel(t), "(N.S.:t=2.309)");
-    EXPECT_EQ(spacedLabel(t), "( N.S. )");
-    EXPECT_EQ(compactLabel(t), "(N.S.)");
+    EXPECT_EQ(t.verdict, Verdict::NotSignificant);
 }
 
 TEST(Spearman, TiesAndCancel) {

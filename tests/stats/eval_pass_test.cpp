@@ -131,7 +131,7 @@ TEST(ScatterSummary, FivePairsInSinglePrecision)
         const stats::ScatterStats f = stats::structuralSummary<float, double>(FIVE, c.lambda);
         EXPECT_EQ(f.n, 5u);
         EXPECT_NEAR(f.r, 0.99642, 5e-6);
-        EXPECT_EQ(f.rLabel, "(p<0.001)");
+        EXPECT_EQ(f.rVerdict, stats::Verdict::P001);
         ASSERT_TRUE(f.structuralLine && f.syx2Available);
         EXPECT_NEAR(f.b2, c.slope, 5e-6);
         EXPECT_NEAR(f.a2, c.intercept, 5e-6);
@@ -155,26 +155,27 @@ TEST(ScatterSummary, DoubleFormsAgreeWithTheCalculation)
     }
 }
 
-TEST(ScatterSummary, DegenerateSetsGiveNoLineOrNoLabel)
+TEST(ScatterSummary, DegenerateSetsGiveNoLineOrNoTest)
 {
+    using V = stats::Verdict;
     struct Case {
         std::vector<EvalPair> pairs;
         double r;
-        std::string label;
+        stats::Verdict verdict;
         bool line, syx;
     };
     const Case cases[] = {
-        {{{1, 1}}, 0, "", false, false},
-        {{{1, 1}, {2, 3}}, 1, "", true, false},                            // two pairs: r, no test, no Syx'
-        {{{1, 1}, {2, 2}, {3, 3}}, 1, "", true, true},                     // r exactly 1: no label
-        {{{1, 5}, {2, 5}, {3, 5}}, 0, "(N.S.)", false, false},             // all Y equal
-        {{{1, 1}, {2, 2}, {3, 1}}, 0, "(N.S.)", false, false},  // Sxy = 0
+        {{{1, 1}}, 0, V::NotTested, false, false},
+        {{{1, 1}, {2, 3}}, 1, V::NotTested, true, false},             // two pairs: r, no test, no Syx'
+        {{{1, 1}, {2, 2}, {3, 3}}, 1, V::NotTested, true, true},      // r exactly 1: no test
+        {{{1, 5}, {2, 5}, {3, 5}}, 0, V::NotSignificant, false, false},  // all Y equal
+        {{{1, 1}, {2, 2}, {3, 1}}, 0, V::NotSignificant, false, false},  // Sxy = 0
     };
     for (const Case& c : cases)
         for (const stats::ScatterStats& f : {stats::structuralSummary<float, double>(c.pairs, 1.0),
                                              stats::scatterStats(c.pairs, "1.00")}) {
             EXPECT_NEAR(f.r, c.r, 1e-6) << c.pairs.size();
-            EXPECT_EQ(f.rLabel, c.label) << c.pairs.size();
+            EXPECT_EQ(f.rVerdict, c.verdict) << c.pairs.size();
             EXPECT_EQ(f.structuralLine, c.line) << c.pairs.size();
             EXPECT_EQ(f.syx2Available, c.syx) << c.pairs.size();
         }

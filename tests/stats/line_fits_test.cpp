@@ -151,8 +151,10 @@ TEST(LineFits, WarningBiasCriterionAndLimits)
     EXPECT_FALSE(biasPercent(2, 1, 0).has_value());
     EXPECT_FALSE(biasPercent(2, 1, std::numeric_limits<double>::infinity()).has_value());
 
-    for (const char* two : {"2", "2.0", "2.00", " 2abc"}) EXPECT_STREQ(biasCriterionOf(two), "2.0") << two;
-    for (const char* five : {"", "3.0", "abc", "5", "1E999"}) EXPECT_STREQ(biasCriterionOf(five), "5.0") << five;
+    for (const char* two : {"2", "2.0", "2.00", " 2abc"})
+        EXPECT_EQ(biasCriterionOf(two), BiasCriterion::TwoPercent) << two;
+    for (const char* five : {"", "3.0", "abc", "5", "1E999"})
+        EXPECT_EQ(biasCriterionOf(five), BiasCriterion::FivePercent) << five;
 
     EXPECT_TRUE(limitsInclude(0.95, 1.0, 1));
     EXPECT_TRUE(limitsInclude(1.0, 1.05, 1));

@@ -33,7 +33,6 @@ TEST(PageStatistics, AllPairsTakeTheCalculationsFiguresUnchanged)
     stats::StoredResults stored;
     stored.r = 0.123456789;
     stored.rs = 0.5;
-    stored.rLabel = "(p<0.01)";
     stored.lsIntercept = 1.5;
     stored.lsSlope = 0.25;
     stored.syx = 0.75;
@@ -45,7 +44,8 @@ TEST(PageStatistics, AllPairsTakeTheCalculationsFiguresUnchanged)
     EXPECT_EQ(p.rows.front(), 1);
     EXPECT_EQ(p.rows.back(), 10);
     EXPECT_EQ(p.r, stored.r);
-    EXPECT_EQ(p.rLabel, "(p<0.01)");
+    // The labels stay the stored ones: the page prints them from the records.
+    EXPECT_EQ(p.rVerdict, stats::Verdict::NotTested);
     EXPECT_EQ(p.lsSlope, 0.25);
     EXPECT_EQ(p.syx, 0.75);
     EXPECT_FALSE(p.structuralAvailable);
@@ -60,7 +60,7 @@ TEST(PageStatistics, KeptPairsAreFittedAgain)
         const std::vector<int> listed{6};
         const auto p = stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", {});
         EXPECT_NEAR(p.rs, 0.8, 1e-12);
-        EXPECT_EQ(p.rsLabel, "(N.S.)");
+        EXPECT_EQ(p.rsVerdict, stats::Verdict::NotSignificant);
         EXPECT_TRUE(p.syxAvailable);
         EXPECT_TRUE(p.structuralAvailable);
     }
@@ -74,13 +74,13 @@ TEST(PageStatistics, KeptPairsAreFittedAgain)
         EXPECT_NEAR(p.structuralSlope, 2, 1e-12);
         EXPECT_NEAR(p.syx, 0, 1e-9);
     }
-    // Two kept pairs: no labels, no Syx of either line.
+    // Two kept pairs: no tests, no Syx of either line.
     {
         const auto pairs = line({1, 2, 3}, {1, 3, 2});
         const std::vector<int> listed{3};
         const auto p = stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", {});
-        EXPECT_EQ(p.rLabel, "");
-        EXPECT_EQ(p.rsLabel, "");
+        EXPECT_EQ(p.rVerdict, stats::Verdict::NotTested);
+        EXPECT_EQ(p.rsVerdict, stats::Verdict::NotTested);
         EXPECT_FALSE(p.syxAvailable);
         EXPECT_FALSE(p.structuralSyxAvailable);
         EXPECT_EQ(p.syx, 0);
@@ -101,11 +101,11 @@ TEST(PageStatistics, KeptSetsWithoutSpreadFitNothing)
 {
     struct Case {
         std::vector<double> x, y;
-        const char* label;
+        stats::Verdict verdict;
     };
     const Case cases[] = {
-        {{2, 2, 2, 2}, {1, 2, 3, 4}, "(N.S.)"},  // X all equal
-        {{1, 2}, {1, 2}, ""},                    // listed away to one pair
+        {{2, 2, 2, 2}, {1, 2, 3, 4}, stats::Verdict::NotSignificant},  // X all equal
+        {{1, 2}, {1, 2}, stats::Verdict::NotTested},                   // listed away to one pair
     };
     for (const Case& c : cases) {
         const auto pairs = line(c.x, c.y);
@@ -113,7 +113,8 @@ TEST(PageStatistics, KeptSetsWithoutSpreadFitNothing)
         const auto p = stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", {});
         EXPECT_EQ(p.r, 0);
         EXPECT_EQ(p.rs, 0);
-        EXPECT_EQ(p.rLabel, c.label);
+        EXPECT_EQ(p.rVerdict, c.verdict);
+        EXPECT_EQ(p.rsVerdict, c.verdict);
         EXPECT_FALSE(p.lsAvailable);
         EXPECT_FALSE(p.structuralAvailable);
         EXPECT_FALSE(p.syxAvailable);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "numeric/lambda_text.h"
 #include "stats/calculation.h"
 #include "stats/packing.h"
 #include "stats/regression.h"
@@ -54,7 +55,7 @@ TEST(Lines, AgreeWithIndependentComputation) {
     for (const DataSetRef& s : kSets) {
         const PackedPairs p = packPairs(s.x, s.y);
         ASSERT_EQ(p.size(), s.x.size());
-        const std::string lambda = checkLambdaText(s.lambda);
+        const std::string lambda = num::checkLambdaText(s.lambda);
         const Calculation c = calculate(p.x, p.y, lambda, false);
         ASSERT_EQ(c.outcome, CalcOutcome::Completed);
         expectRel(c.r, s.r, "r", s.name);
@@ -113,9 +114,6 @@ TEST(Lines, NoCovarianceLeavesTheStructuralLineOut) {
     EXPECT_FALSE(c.structural.syxAvailable);
     EXPECT_TRUE(std::isfinite(c.structural.slope));
     EXPECT_TRUE(c.leastSquares.syxAvailable);
-    const ResultsText t = resultsText(c, "1.00", false);
-    EXPECT_FALSE(t.showStructuralLine);
-    EXPECT_FALSE(t.showStructuralSyx);
 }
 
 TEST(Lines, PointsOnALine) {
@@ -132,18 +130,6 @@ TEST(Lines, PointsOnALine) {
     if (c.structural.syxAvailable) {
         EXPECT_NEAR(c.structural.syx, 0.0, 1e-7);
     }
-}
-
-TEST(LambdaText, Checks) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"abc", "1.00"},     {"0", "1.00"},          {"-1", "1.00"},     {"1000.5", "1.00"},
-        {"1000", "1000.00"}, {"0.001", "0.001"},     {"12.5000000", "1.00"}, {"2", "2.00"},
-        {"0.5", "0.5"},      {"  2.5  ", "2.5"},     {"", "1.00"},       {"999999999", "1.00"},
-        {"123456789", "1.00"}, {"12.345678", "12.345678"}, {"\xE3\x80\x80" "3" "\xE3\x80\x80", "3.00"},
-    };
-    for (const auto& [in, out] : cases) EXPECT_EQ(checkLambdaText(in), out) << in;
-    EXPECT_EQ(lambdaValue("1.00"), 1.0);
-    EXPECT_EQ(lambdaValue("2.5"), 2.5);
 }
 
 TEST(Calculation, Refusals) {
@@ -165,29 +151,25 @@ TEST(Calculation, TwoPairsAndTheSkipSwitch) {
     EXPECT_TRUE(two.spearmanComputed);
     EXPECT_EQ(two.rs, -1.0);
     EXPECT_EQ(two.spearman.verdict, Verdict::NotTested);
-    const ResultsText t = resultsText(two, " 1.00 ", true);
-    EXPECT_EQ(t.n, 2u);
-    EXPECT_FALSE(t.showRs);
-    EXPECT_FALSE(t.showSyx);
-    EXPECT_FALSE(t.showStructuralSyx);
-    EXPECT_TRUE(t.showStructuralLine);
-    EXPECT_EQ(t.pearsonLabel, "");
-    EXPECT_EQ(t.lambdaText, "1.00");
+    EXPECT_EQ(two.moments.n, 2u);
+    EXPECT_FALSE(two.leastSquares.syxAvailable);
+    EXPECT_FALSE(two.structural.syxAvailable);
+    EXPECT_TRUE(two.structural.lineAvailable);
 
     const std::vector<double> x5{1, 2, 3, 4, 5}, y5{2, 1, 4, 3, 5};
     const Calculation skipped = calculate(x5, y5, "1.00", true);
     EXPECT_FALSE(skipped.spearmanComputed);
     EXPECT_EQ(skipped.rs, 0.0);
-    EXPECT_EQ(tTestLabel(skipped.spearman), "");
+    EXPECT_EQ(skipped.spearman.verdict, Verdict::NotTested);
     const Calculation ranked = calculate(x5, y5, "1.00", false);
-    const ResultsText rt = resultsText(ranked, "1.00", false);
-    EXPECT_TRUE(rt.showRs);
-    EXPECT_DOUBLE_EQ(rt.rs, 0.8);
-    EXPECT_EQ(rt.spearmanLabel, "(N.S.:t=2.309)");
-    EXPECT_DOUBLE_EQ(rt.r, 0.8);
-    EXPECT_EQ(rt.pearsonLabel, "(N.S.:t=2.309)");
-    EXPECT_TRUE(rt.showSyx);
-    EXPECT_TRUE(rt.showStructuralSyx);
+    EXPECT_TRUE(ranked.spearmanComputed);
+    EXPECT_DOUBLE_EQ(ranked.rs, 0.8);
+    EXPECT_EQ(ranked.spearman.verdict, Verdict::NotSignificant);
+    EXPECT_NEAR(ranked.spearman.t, 2.3094, 0.00005);
+    EXPECT_DOUBLE_EQ(ranked.r, 0.8);
+    EXPECT_EQ(ranked.pearson.verdict, Verdict::NotSignificant);
+    EXPECT_TRUE(ranked.leastSquares.syxAvailable);
+    EXPECT_TRUE(ranked.structural.syxAvailable);
 }
 
 TEST(Calculation, CancelAtTheRanking) {

@@ -1,7 +1,8 @@
 #pragma once
-// A main window on a fresh Session in a temporary current folder, with
-// message boxes and file dialogs scripted and pauses skipped; helpers that
-// act as the user would.
+// A main window on a fresh Session in a temporary current folder, under the
+// program harness (message boxes and file dialogs scripted, pauses skipped,
+// the clock fixed, a clipboard of the test's own); helpers that act as the
+// user would.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,8 +17,8 @@
 #include "main/main_window.h"
 #include "mainform/main_form.h"
 #include "platform/dialogs.h"
-#include "platform/system.h"
 #include "state/session.h"
+#include "support/program_harness.h"
 
 namespace korvel::testing {
 
@@ -43,14 +44,10 @@ protected:
         QDir::setCurrent(dir_.path());
         for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(dir_.path()).mkpath(f);
         s.app.CURRENT_FOLDER = dir_.path().toStdString();
-        plat::dialogScript().start();
-        plat::setPauseScale(0);
-        plat::setScreenSizeOverride(QSize(1280, 1024));
     }
     void TearDown() override
     {
         w.reset();
-        plat::dialogScript().stop();
         QDir::setCurrent(oldCwd_);
     }
 
@@ -100,6 +97,8 @@ protected:
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
 
+    // First in, last out: every window is gone before the seams go back.
+    ProgramHarness harness;
     Session s;
     std::unique_ptr<MainForm> w;
 

@@ -5,11 +5,13 @@
 
 #include "files/side_files.h"
 #include "numeric/cp932.h"
+#include "numeric/lambda_text.h"
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
 #include "numeric/rounding.h"
 #include "numeric/text.h"
 #include "params/scale_check.h"
+#include "plot/accuracy_text.h"
 #include "plot/line_clip.h"
 #include "plot/markers.h"
 #include "plot/placement.h"
@@ -20,7 +22,6 @@
 #include "report/title_block.h"
 #include "stats/kept_pairs.h"
 #include "stats/line_fits.h"
-#include "stats/regression.h"
 #include "stats/relative_difference.h"
 
 namespace report {
@@ -406,7 +407,7 @@ PageFit pageFit(std::span<const Pair> pairs, const AccuracyPageInput& in, Medium
     std::vector<double> x(pairs.size()), y(pairs.size());
     for (std::size_t i = 0; i < pairs.size(); ++i) x[i] = pairs[i][0], y[i] = pairs[i][1];
     PageFit f;
-    const double lambda = stats::lambdaValue(in.lambdaText);
+    const double lambda = num::lambdaValue(in.lambdaText);
     f.fit = m == Medium::Paper ? stats::fitLines<float>(x, y, lambda) : stats::fitLines<double>(x, y, lambda);
     const stats::LineFit& g = f.fit;
     f.r = m == Medium::Preview && !in.reduced && in.engineR ? *in.engineR : g.PEARSON_R;
@@ -447,7 +448,8 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
     const std::array<std::string, 3> levels = {title[std::size_t(levelField - 1)], title[std::size_t(levelField)],
                                                title[std::size_t(levelField + 1)]};
     const bool level3 = !num::isBlank(levels[2]);
-    const std::string criterion = stats::biasCriterionOf(title[std::size_t(files::BIAS_LIMIT - 1)]);
+    const std::string criterion =
+        plot::biasCriterionText(stats::biasCriterionOf(title[std::size_t(files::BIAS_LIMIT - 1)]));
 
     p.left = c.left, p.top = c.top, p.right = c.right;
     p.bottom = level3 ? c.bottomLong : c.bottomShort;
@@ -481,7 +483,7 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
     int next = 5;  // first row after the statistics
     if (relation) {
         label(5, "誤差分散比");
-        value(5, c.valuesDx, picture(held(stats::lambdaValue(in.lambdaText), m), FIGURE, m));
+        value(5, c.valuesDx, picture(held(num::lambdaValue(in.lambdaText), m), FIGURE, m));
         label(6, "系統誤差の検定 　直線関係式 y = a' + b'x");
         const bool line = f.DEMING_LINE_AVAILABLE;
         const std::string blanksSe = paper ? "            " : "              ";
@@ -794,7 +796,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     placeMarks(rb, residAxis, l, in.printGrid, levelTexts(residStep, d, m));
     if (fig.lineAvailable) {
         const double a = fig.intercept, b = fig.slope;
-        const long double lambda = stats::lambdaValue(in.lambdaText);
+        const long double lambda = num::lambdaValue(in.lambdaText);
         const long double sd = (!relation && n >= 3 && f.LS_SYX_AVAILABLE) ? f.LS_SYX : in.residualSd;
         for (int i = 0; i < n; ++i) {
             const long double x = pairs[std::size_t(i)][0], y = pairs[std::size_t(i)][1];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numeric/cp932.h"
+#include "numeric/lambda_text.h"
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
 #include "numeric/rounding.h"
@@ -14,7 +15,6 @@
 #include "report/page_labels.h"
 #include "report/page_frame.h"
 #include "report/title_block.h"
-#include "stats/regression.h"
 #include "stats/relative_difference.h"
 #include "stats/structural_fit.h"
 
@@ -195,7 +195,7 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
         pts.x = res.mean;
         pts.y = res.diff;
     } else {
-        const double lambda = stats::lambdaValue(in.lambdaText);
+        const double lambda = num::lambdaValue(in.lambdaText);
         const stats::StructuralFit fit = stats::structuralFit(pairs, lambda);
         if (fit.usable()) {
             res.lineAvailable = true;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "numeric/lambda_text.h"
 #include "numeric/text.h"
 #include "params/scale_check.h"
 #include "report/page_frame.h"
 #include "report/print_job.h"
-#include "stats/regression.h"
 
 namespace report {
 
@@ -186,13 +186,13 @@ ScatterPageInput scatterPageInput(const Session& s)
         const auto& r = s.stats;
         stats::ScatterStats printed;
         printed.r = r.PEARSON_R;
-        printed.rLabel = r.PEARSON_SIGNIF_SHORT;
         printed.structuralLine = true;
         printed.a2 = r.DEMING_INTERCEPT;
         printed.b2 = r.DEMING_SLOPE;
         printed.syx2Available = true;
         printed.syx2 = r.DEMING_SYX;
         in.printed = printed;
+        in.printedRLabel = r.PEARSON_SIGNIF_SHORT;
     }
     return in;
 }
@@ -227,7 +227,7 @@ void PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
     if (preview) {
-        writeReducedFlags(s, stats::keptPairFlags(keptOf(s), stats::lambdaValue(s.stats.LAMBDA_TEXT)));
+        writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
         drawPreviewSurround(c, row, s.report);
         rereadMainDivisions(s);
     }
@@ -245,7 +245,7 @@ void PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
     if (preview) {
-        writeReducedFlags(s, stats::keptPairFlags(keptOf(s), stats::lambdaValue(s.stats.LAMBDA_TEXT)));
+        writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
         drawPreviewSurround(c, row, s.report);
     }
     const EvalPageResult r = drawEvalResidualPage(c, row, residPageInput(s));

@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "numeric/cp932.h"
+#include "numeric/lambda_text.h"
 #include "numeric/number_format.h"
 #include "numeric/text.h"
 #include "plot/axes.h"
 #include "plot/calc_text.h"
+#include "plot/significance_text.h"
 #include "plot/graph_plots.h"
 #include "plot/line_clip.h"
 #include "plot/monitor_plot.h"
@@ -16,7 +18,6 @@
 #include "report/page_labels.h"
 #include "report/page_frame.h"
 #include "report/title_block.h"
-#include "stats/regression.h"
 #include "stats/relative_difference.h"
 
 namespace report {
@@ -123,7 +124,7 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
     res.mean.resize(n);
     res.diff.resize(n);
     res.rel.resize(n);
-    const double lambda = stats::lambdaValue(in.lambdaText);
+    const double lambda = num::lambdaValue(in.lambdaText);
     const stats::DiffPass pass = m.single()
                                      ? stats::differencePassAs<float, double>(pairs, res.mean, res.diff, res.rel)
                                      : stats::differencePassAs<double, double>(pairs, res.mean, res.diff, res.rel);
@@ -285,7 +286,8 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
         shown.structuralLine = res.own.structuralLine && printed.structuralLine;
         shown.syx2Available = res.own.syx2Available && printed.syx2Available;
         std::vector<std::string> rows;
-        for (const plot::StatsRow& r : plot::scatterStatsRows(shown, 2)) rows.push_back(r.text);
+        const std::string rLabel = in.printed ? in.printedRLabel : plot::compactLabel(res.own.rVerdict);
+        for (const plot::StatsRow& r : plot::scatterStatsRows(shown, rLabel, 2)) rows.push_back(r.text);
         if (in.bootLinesOption != 1) rows.resize(3);
         if (bootLines) {
             const auto& t = in.limitTexts;

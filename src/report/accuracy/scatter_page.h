@@ -29,6 +29,7 @@ struct ScatterPageInput {
     // The figures printed when they are not the page's own (a preview of all
     // pairs prints the stored results).
     std::optional<stats::ScatterStats> printed;
+    std::string printedRLabel;  // r's short label with them, as stored
     // The main graph's scale: ends of X and Y and the divisions of both.
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     int divisions = 0;

@@ -1,0 +1,19 @@
+#pragma once
+// The one event queue of the program, inside the platform: forms post their
+// events to it and run handlers through it, so handlers never nest.
+#include "platform/form_window.h"
+
+#include <string>
+
+namespace plat::events {
+
+// Hands an event to its form's handler: at once when no handler runs, else
+// after the running one returns.
+void post(FormWindow* form, Event ev);
+
+// Runs `fn` as a handler of `form` at once, also inside another handler.
+// Events raised meanwhile are handed out when the outermost handler returns.
+// False when the handler ended in an error, which the user has been told.
+bool runHandler(FormWindow* form, const Handler& fn, Event& ev);
+
+}  // namespace plat::events

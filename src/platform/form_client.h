@@ -1,0 +1,25 @@
+#pragma once
+// The client area of a form: shows the form's drawing surface and hands the
+// mouse to the form. Internal to the platform.
+#include <QWidget>
+
+namespace plat {
+
+class FormWindow;
+
+class Client : public QWidget {
+public:
+    explicit Client(FormWindow* form);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    FormWindow* form_;
+};
+
+}  // namespace plat

@@ -1,0 +1,42 @@
+#include "platform/form_window.h"
+
+#include <algorithm>
+
+namespace plat {
+
+int RowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+QVariant RowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= size()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return QString::fromStdString(rows_[static_cast<size_t>(index.row())]);
+    return {};
+}
+void RowsModel::append(std::string s) { insert(size(), std::move(s)); }
+void RowsModel::insert(int row, std::string s) {
+    row = std::clamp(row, 0, size());
+    beginInsertRows({}, row, row);
+    rows_.insert(rows_.begin() + row, std::move(s));
+    endInsertRows();
+}
+void RowsModel::remove(int row) {
+    if (row < 0 || row >= size()) return;
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+void RowsModel::set(int row, std::string s) {
+    if (row < 0 || row >= size()) return;
+    rows_[static_cast<size_t>(row)] = std::move(s);
+    const QModelIndex i = index(row);
+    emit dataChanged(i, i);
+}
+void RowsModel::setAll(std::vector<std::string> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+void RowsModel::clear() { setAll({}); }
+
+}  // namespace plat

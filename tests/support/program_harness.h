@@ -1,0 +1,51 @@
+#pragma once
+// The platform harness and the seams the program itself keeps for tests:
+// the files layer's write faults, the scripted bootstrap run, the export's
+// hand-over to the desktop and the program's ending. On construction no fault
+// is planned, the real bootstrap and desktop are in place and the ending is
+// only noted (programEnded()); on destruction all of them are back to the
+// program's own.
+#include <functional>
+#include <string>
+
+#include "evaluation/boot.h"
+#include "filecmd/file_commands.h"
+#include "files/file_io.h"
+#include "main/startup.h"
+#include "support/platform_harness.h"
+
+namespace korvel::testing {
+
+class ProgramHarness : public PlatformHarness {
+public:
+    ProgramHarness()
+    {
+        files::fault::clear();
+        korvel::setBootForTests({});
+        korvel::setExportOpener({});
+        korvel::resetProgramEnded();
+        korvel::setProgramEndHook([] {});
+    }
+    ~ProgramHarness()
+    {
+        korvel::setProgramEndHook({});
+        korvel::resetProgramEnded();
+        korvel::setExportOpener({});
+        korvel::setBootForTests({});
+        files::fault::clear();
+    }
+
+    // The n-th step of the kind inside a file replacement fails (see
+    // files::fault::failNth); the destructor clears what is left of the plan.
+    void failNth(files::fault::Step step, int n, const std::string& onlyName = {})
+    {
+        files::fault::failNth(step, n, onlyName);
+    }
+    void clearFaults() { files::fault::clear(); }
+    // A scripted run in place of BOOT.
+    void runBoot(std::function<bool(EvalForm&)> run) { korvel::setBootForTests(std::move(run)); }
+    // What the export hands its file to instead of the desktop.
+    void openExportsWith(std::function<bool(const std::string&)> fn) { korvel::setExportOpener(std::move(fn)); }
+};
+
+}  // namespace korvel::testing
