@@ -5,6 +5,7 @@
 
 
 #include "accuracy/accuracy_texts.h"
+#include "accuracy/decision_panel.h"
 #include "accuracy/fit_lines.h"
 #include "calc/keisan.h"
 #include "filecmd/file_texts.h"

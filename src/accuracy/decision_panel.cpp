@@ -1,9 +1,10 @@
 // The decision-level panel of FORM7 and FORM8: three levels, the bias of the
 // window's line at each, the criterion it is judged by, and the levels kept in
 // the title side file.
+#include "accuracy/decision_panel.h"
+
 #include <cmath>
 #include <vector>
-
 
 #include "accuracy/accuracy_texts.h"
 #include "accuracy/accuracy_windows.h"

@@ -1,5 +1,6 @@
 #include "evaluation/boot.h"
 
+#include "evaluation/boot_run.h"
 #include "mainform/main_form.h"
 #include "evaluation/eval_form.h"
 

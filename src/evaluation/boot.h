@@ -11,10 +11,6 @@ class EvalForm;
 
 enum class BootMode { NewSamples = 0, RedrawOnly = 1 };
 
-// The evaluation run on the window, in the mode EvalWindowSettings.EVAL_REDRAW_ONLY
-// holds; true while the window is still open afterwards (cancel, error path
-// and refusal close it).
-bool BOOT(EvalForm& form3);
 // What every caller does: set the mode, run, say whether the window is open.
 bool runBoot(EvalForm& form3, BootMode mode);
 // Window tests put a scripted run in place of BOOT (empty: BOOT again).

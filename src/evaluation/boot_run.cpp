@@ -15,6 +15,7 @@
 #include "help/hover.h"
 #include "evaluation/eval_figures.h"
 #include "evaluation/eval_form.h"
+#include "evaluation/eval_start.h"
 #include "filecmd/reduced_save.h"
 #include "evaluation/replications.h"
 #include "files/fixed_record_file.h"

@@ -18,6 +18,11 @@ enum class RunSource { AllPairs, KeptPairs };
 // error path and the refusal close it.
 bool evaluationRun(EvalForm& form3, plat::Canvas& c, RunSource source);
 
+// The evaluation run on the window, in the mode EvalWindowSettings.EVAL_REDRAW_ONLY
+// holds; true while the window is still open afterwards (cancel, error path
+// and refusal close it).
+bool BOOT(EvalForm& form3);
+
 // The run on the kept pairs; always resamples.
 bool BOOT_HAZU(EvalForm& form3);
 

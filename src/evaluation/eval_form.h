@@ -4,6 +4,7 @@
 // the replication count, the accuracy switch and the command buttons.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "files/side_files.h"
@@ -101,15 +102,16 @@ void checkEvalBoxes(EvalForm& form3);
 void reformatEvalBoxes(EvalForm& form3, EvalClosing closing);
 void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
 
-// The settings side file as the window and its run read it: MAIN_DIVISIONS
-// from field 7 when the file is there, the precision limit from field 28
-// (empty without a file). A missing file gives empty fields.
-files::SettingsFields readEvalSettings(Session& s);
+// One box's judgement, shared by the check and the Enter handlers: the sign
+// step of an interval, the bounds and the zero test; a refused box is reported
+// and gets its start-up text back. Returns the text judged on.
+std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text);
+// 0.5 in the mask of d decimals, trimmed; none without a mask.
+std::optional<std::string> halfInterval(int d);
 
 using scale::accuracyOn;
 
 // ---- procedures of the window ----
-void FORM3_START(EvalForm& form3);
 // Tidies the open evaluation window (nothing when it is gone).
 void FOC_3(MainForm& m);
 // Stores the ten scale settings of the window (entries 31-40) and the side

@@ -19,6 +19,7 @@
 #include "evaluation/boot.h"
 #include "evaluation/boot_run.h"
 #include "evaluation/eval_layout.h"
+#include "evaluation/eval_start.h"
 #include "evaluation/replications.h"
 #include "files/fixed_record_file.h"
 #include "numeric/numeric.h"

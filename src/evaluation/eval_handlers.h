@@ -1,6 +1,5 @@
 #pragma once
 // The handlers of the evaluation window and the shared steps behind them.
-#include <optional>
 #include <string>
 
 #include "evaluation/eval_form.h"
@@ -10,13 +9,6 @@ namespace korvel {
 // Registers every handler the window answers (START excepted: the opener
 // runs it).
 void installEvalHandlers(EvalForm& form3);
-
-// One box's judgement, shared by the check and the Enter handlers: the sign
-// step of an interval, the bounds and the zero test; a refused box is reported
-// and gets its start-up text back. Returns the text judged on.
-std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text);
-// 0.5 in the mask of d decimals, trimmed; none without a mask.
-std::optional<std::string> halfInterval(int d);
 
 // Store, redraw without new samples, tidy while open, count the change.
 // True while the window is still open afterwards.

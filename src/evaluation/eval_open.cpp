@@ -7,6 +7,7 @@
 #include "mainform/main_form.h"
 #include "mainform/window_helpers.h"
 #include "evaluation/eval_form.h"
+#include "evaluation/eval_start.h"
 #include "graph/graph_window.h"
 #include "help/hover.h"
 #include "numeric/text.h"

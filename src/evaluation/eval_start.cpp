@@ -1,6 +1,8 @@
 // The start of the evaluation window: captions and fonts, the fixed drawing,
 // the scale boxes and division lists from the settings side file, the
 // accuracy option, then the first run on new samples.
+#include "evaluation/eval_start.h"
+
 #include <cmath>
 
 #include "mainform/main_form.h"
