@@ -16,7 +16,6 @@ inline constexpr const char* CANNOT_READ = "ファイルを読み込めません
 inline constexpr const char* CAUTION_1 = "本プログラムで扱えるデータは４０,０００件までです。    ";
 inline constexpr const char* CAUTION_2 = "４０,０００件までのデータを取り込みました。";
 inline constexpr const char* CAUTION_TITLE = "caution";
-inline constexpr const char* PROGRESS_OPEN = "ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。";
 inline constexpr const char* SAVE_SHORT_1 = "データ数が不足のため、保存できません。　";
 inline constexpr const char* SAVE_SHORT_2 = "または、データがありません。　　　　　　　  ";
 inline constexpr const char* BAD_DATA = "BAD DATA";

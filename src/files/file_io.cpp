@@ -133,7 +133,7 @@ void clear()
 }
 }  // namespace fault
 
-WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes)
+WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Durability durability)
 {
     try {
         // Messages name the file the user chose; the bytes go where it leads.
@@ -164,7 +164,8 @@ WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes)
         if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             ::fchmod(fd, st.st_mode & 07777);
 
-        bool ok = !injectedFault(fault::Step::Write, ENOSPC, target) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+        bool ok = !injectedFault(fault::Step::Write, ENOSPC, target) && writeAll(fd, bytes) &&
+                  (durability == Durability::ThisRun || ::fsync(fd) == 0);
         int err = errno;
         const bool closed = ::close(fd) == 0;
         if (ok && (!closed || injectedFault(fault::Step::Close, EIO, target))) {
@@ -186,6 +187,14 @@ WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes)
     } catch (const std::exception& e) {
         return writeFailed(shownTarget, e.what());
     }
+}
+
+WriteResult alreadyWritten(const fs::path& path)
+{
+    WriteResult r;
+    r.ok = true;
+    r.path = path;
+    return r;
 }
 
 WriteResult writeFailed(const fs::path& path, std::string_view reason)

@@ -28,11 +28,23 @@ struct WriteResult {
     explicit operator bool() const { return ok; }
 };
 
+// How far a replacement goes before it counts as done.
+//   Durable: the new bytes reach the disk before they take the file's name,
+//   so after a crash the file holds its old bytes or its new ones.
+//   ThisRun: for work files that only the run which wrote them reads back
+//   (a new run takes them afresh before any use): the same replacement by
+//   rename, without waiting for the disk.
+enum class Durability { Durable, ThisRun };
+
 // Replaces `target` by `bytes`: the bytes go to a temporary file beside the
 // target, which is then renamed over it. On any failure the old file (if any)
 // is left exactly as it was and the temporary file is removed. A symbolic
 // link is followed: its target is replaced and the link stays.
-WriteResult replaceFile(const fs::path& target, std::string_view bytes);
+WriteResult replaceFile(const fs::path& target, std::string_view bytes, Durability durability = Durability::Durable);
+
+// A write that found the file already holding the bytes it would write, and
+// so left it alone.
+WriteResult alreadyWritten(const fs::path& path);
 
 // A write that failed where the caller cannot go on: the command ends with
 // the reason, which names the file; the program goes on.

@@ -41,8 +41,11 @@ WriteResult writeFixedRecord(const fs::path& path, FixedRecordLayout layout, std
         field.resize(layout.valueLength, ' ');
         std::string bytes(layout.recordLength, '\0');
         bytes.replace(0, field.size(), field);
-        if (auto old = readAllBytes(path); old && old->size() > layout.recordLength)
-            bytes.append(*old, layout.recordLength);
+        const auto old = readAllBytes(path);
+        if (old && old->size() > layout.recordLength) bytes.append(*old, layout.recordLength);
+        // The same value again (the folder of every file opened from one
+        // place) leaves the file as it is: nothing to wait on the disk for.
+        if (old == bytes) return alreadyWritten(path);
         return replaceFile(path, bytes);
     } catch (const std::exception& e) {
         return writeFailed(path, e.what());

@@ -98,13 +98,16 @@ std::optional<std::vector<Record>> readAllRecords(const fs::path& path, int fiel
     }
 }
 
-std::string formatRecord(const Record& fields)
+namespace {
+
+void appendFields(std::string& line, const auto& fields)
 {
-    std::string line;
-    for (size_t f = 0; f < fields.size(); ++f) {
-        if (f > 0) line += ',';
+    bool first = true;
+    for (std::string_view field : fields) {
+        if (!first) line += ',';
+        first = false;
         line += '"';
-        for (char c : fields[f]) {
+        for (char c : field) {
             if (c == '"') line += "\xEF\xBC\x82";  // U+FF02
             else if (isLineEnd(c)) line += ' ';
             else line += c;
@@ -112,25 +115,47 @@ std::string formatRecord(const Record& fields)
         line += '"';
     }
     line += CRLF;
+}
+
+}  // namespace
+
+std::string formatRecord(const Record& fields)
+{
+    std::string line;
+    appendFields(line, fields);
     return line;
 }
 
-WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records)
+void appendRecord(std::string& text, std::initializer_list<std::string_view> fields)
+{
+    appendFields(text, fields);
+}
+
+WriteResult writeRecordText(const fs::path& path, std::string_view lines, Durability durability)
 {
     try {
-        std::string text;
-        for (const Record& r : records) text += formatRecord(r);
-        std::string bytes = encodeText(text);
+        std::string bytes = encodeText(lines);
         bytes += EOF_BYTE;
-        return replaceFile(path, bytes);
+        return replaceFile(path, bytes, durability);
     } catch (const std::exception& e) {
         return writeFailed(path, e.what());
     }
 }
 
-WriteResult writeRecord(const fs::path& path, const Record& fields)
+WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records, Durability durability)
 {
-    return writeRecords(path, std::vector<Record>{fields});
+    try {
+        std::string text;
+        for (const Record& r : records) appendFields(text, r);
+        return writeRecordText(path, text, durability);
+    } catch (const std::exception& e) {
+        return writeFailed(path, e.what());
+    }
+}
+
+WriteResult writeRecord(const fs::path& path, const Record& fields, Durability durability)
+{
+    return writeRecords(path, std::vector<Record>{fields}, durability);
 }
 
 }  // namespace files

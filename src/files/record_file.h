@@ -7,6 +7,7 @@
 // regardless of lines.
 #include "files/file_io.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +42,14 @@ std::optional<std::vector<Record>> readAllRecords(const fs::path& path, int fiel
 // inside a field cannot be stored, so it becomes the full-width "＂"; a line
 // break inside a field becomes a blank.
 std::string formatRecord(const Record& fields);
+// The same line appended to `text`, for files of many records.
+void appendRecord(std::string& text, std::initializer_list<std::string_view> fields);
 
 // Replaces the file with the records, one line each, and the end-of-file byte.
-WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records);
-WriteResult writeRecord(const fs::path& path, const Record& fields);
+WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records,
+                         Durability durability = Durability::Durable);
+WriteResult writeRecord(const fs::path& path, const Record& fields, Durability durability = Durability::Durable);
+// Replaces the file with record lines made by appendRecord, and the end-of-file byte.
+WriteResult writeRecordText(const fs::path& path, std::string_view lines, Durability durability = Durability::Durable);
 
 }  // namespace files

@@ -73,9 +73,9 @@ SettingsRead readSettingsFile(const fs::path& path)
     return {r.found, r.records, toArray<SETTINGS_FIELD_COUNT>(r.fields)};
 }
 
-WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields)
+WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields, Durability durability)
 {
-    return writeRecord(path, toRecord(fields));
+    return writeRecord(path, toRecord(fields), durability);
 }
 
 TitleRead readTitleFile(const fs::path& path)

@@ -143,7 +143,8 @@ struct SettingsRead {
 // Tolerant: a missing file gives found = false and empty fields; a damaged one
 // gives what could be read; several records give the last.
 SettingsRead readSettingsFile(const fs::path& path);
-WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields);
+WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields,
+                              Durability durability = Durability::Durable);
 
 struct TitleRead {
     bool found = false;

@@ -19,20 +19,21 @@ WriteResult putBack(const fs::path& copy, const fs::path& target)
 {
     const auto bytes = readAllBytes(copy);
     if (!bytes) return writeFailed(target, "the snapshot " + copy.string() + " cannot be read");
-    if (readAllBytes(target) == bytes) {
-        WriteResult same;
-        same.ok = true;
-        same.path = target;
-        return same;
-    }
+    if (readAllBytes(target) == bytes) return alreadyWritten(target);
     return replaceFile(target, *bytes);
 }
 
 const char* flag(bool b) { return b ? "1" : "0"; }
 
+// Only the run that takes the snapshots reads them back: a new run binds no
+// data set until an open or a save has taken them afresh. So they are
+// replaced whole, but not waited onto the disk.
+constexpr Durability kWorkFile = Durability::ThisRun;
+
 WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
 {
-    return writeRecord(originFile(sys), {o.stem, o.dataFilePath, flag(o.pairsRestorable), flag(o.settingsRestorable)});
+    return writeRecord(originFile(sys), {o.stem, o.dataFilePath, flag(o.pairsRestorable), flag(o.settingsRestorable)},
+                       kWorkFile);
 }
 
 // Marks one half of the origin as no longer restorable (the void snapshot
@@ -61,20 +62,20 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
         WriteResult r = writeOrigin(sysFolder, o);
         if (!r) return r;
 
-        std::vector<Record> records;
-        records.reserve(pairs.size());
-        for (const PairText& p : pairs) records.push_back({p.x, p.y});
-        r = writeRecords(pairSnapshot(sysFolder), records);
+        std::string lines;
+        lines.reserve(pairs.size() * 32);
+        for (const PairText& p : pairs) appendRecord(lines, {p.x, p.y});
+        r = writeRecordText(pairSnapshot(sysFolder), lines, kWorkFile);
         if (!r) return r;
-        r = writeSettingsFile(settingsSnapshot(sysFolder), settings.value_or(SettingsFields{}));
+        r = writeSettingsFile(settingsSnapshot(sysFolder), settings.value_or(SettingsFields{}), kWorkFile);
         if (!r) return r;
 
         // The files' own bytes, which is what a restore gives back.
         const auto dataBytes = readAllBytes(resolveNoCase(dataFilePath));
-        r = replaceFile(pairBytes(sysFolder), dataBytes.value_or(std::string()));
+        r = replaceFile(pairBytes(sysFolder), dataBytes.value_or(std::string()), kWorkFile);
         if (!r) return r;
         const auto sideBytes = settings ? readAllBytes(sideFilePath(o.stem, ".VSC")) : std::nullopt;
-        r = replaceFile(settingsBytes(sysFolder), sideBytes.value_or(std::string()));
+        r = replaceFile(settingsBytes(sysFolder), sideBytes.value_or(std::string()), kWorkFile);
         if (!r) return r;
 
         o.pairsRestorable = !loadWasCut && !pairs.empty() && dataBytes.has_value();
@@ -88,18 +89,18 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
 bool voidPairSnapshot(const fs::path& sysFolder)
 {
     if (!fileExists(pairSnapshot(sysFolder))) return false;
-    writeRecord(pairSnapshot(sysFolder), {" ", " "});
+    writeRecord(pairSnapshot(sysFolder), {" ", " "}, kWorkFile);
     forgetOrigin(sysFolder, true);
-    if (fileExists(pairBytes(sysFolder))) replaceFile(pairBytes(sysFolder), "");
+    if (fileExists(pairBytes(sysFolder))) replaceFile(pairBytes(sysFolder), "", kWorkFile);
     return true;
 }
 
 bool voidSettingsSnapshot(const fs::path& sysFolder)
 {
     if (!fileExists(settingsSnapshot(sysFolder))) return false;
-    writeRecord(settingsSnapshot(sysFolder), Record(SETTINGS_FIELD_COUNT, " "));
+    writeRecord(settingsSnapshot(sysFolder), Record(SETTINGS_FIELD_COUNT, " "), kWorkFile);
     forgetOrigin(sysFolder, false);
-    if (fileExists(settingsBytes(sysFolder))) replaceFile(settingsBytes(sysFolder), "");
+    if (fileExists(settingsBytes(sysFolder))) replaceFile(settingsBytes(sysFolder), "", kWorkFile);
     return true;
 }
 

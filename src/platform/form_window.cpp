@@ -1,4 +1,5 @@
 #include "platform/form_window.h"
+#include "platform/surface_changes.h"
 
 #include "platform/disabled_input.h"
 #include "platform/event_queue.h"
@@ -247,12 +248,34 @@ void FormWindow::setWindowEnabled(bool on) {
 void FormWindow::takeFocus() { client_->setFocus(Qt::OtherFocusReason); }
 
 void FormWindow::markDirty(const QRect& r) {
-    if (r.isNull()) client_->update();
-    else client_->update(r);
+    if (!r.isNull()) {
+        client_->update(r);
+        return;
+    }
+    // The changes are taken when the repaint comes, so drawing done between
+    // now and then is shown too.
+    if (surfaceStale_) return;
+    surfaceStale_ = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void FormWindow::showSurfaceChanges() {
+    surfaceStale_ = false;
+    const QRegion changed = takeSurfaceChanges(surface_, shown_);
+    if (!changed.isEmpty()) client_->update(changed);
 }
 
 void FormWindow::flushSurface() {
-    if (isVisible()) client_->repaint();
+    if (!isVisible()) return;
+    showSurfaceChanges();
+    // Everything waiting to be painted, the controls' own changes included.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &request);
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::UpdateRequest && surfaceStale_) showSurfaceChanges();
+    return QWidget::event(e);
 }
 
 namespace {

@@ -160,7 +160,8 @@ public:
     void setClientSize(QSize s);  // also resizes the surface, keeping its content
 
     // The drawing surface. Drawing may happen at any time; markDirty shows it at
-    // the next repaint, flushSurface at once.
+    // the next repaint, flushSurface at once. Without a rectangle both repaint
+    // only the pixels that differ from what the screen was last given.
     QImage& surface() { return surface_; }
     QColor backColor() const { return back_; }
     void markDirty(const QRect& r = {});
@@ -215,6 +216,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -230,11 +232,14 @@ private:
     void wireEdit(QPlainTextEdit* e, const std::string& name);
     void wireList(QListView* v, const std::string& name);
     void queueFor(const std::string& event);
+    void showSurfaceChanges();
 
     Client* client_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QImage surface_;
+    QImage shown_;               // the surface as last handed to the screen
+    bool surfaceStale_ = false;  // markDirty() waits for the next update request
     QColor back_;
     std::string formName_;
     std::map<std::string, Handler> handlers_;

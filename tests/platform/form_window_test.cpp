@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QThread>
 #include <QTimer>
@@ -49,6 +51,41 @@ TEST(FormWindow, SurfaceIsClientSizedFilledWithBackColourAndShown) {
     const QImage shown = f.w->clientWidget()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(150, 300), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(151, 300), QColor(236, 233, 216));
+}
+
+// What the screen shows of the client area (the offscreen screen keeps what
+// the window last handed it).
+static QImage onScreen(plat::FormWindow& w) {
+    QWidget* c = w.clientWidget();
+    const QPoint at = c->mapTo(&w, QPoint(0, 0));
+    return QGuiApplication::primaryScreen()->grabWindow(w.winId(), at.x(), at.y(), c->width(), c->height()).toImage();
+}
+
+TEST(FormWindow, TheScreenGetsEveryChangeOfTheSurface) {
+    TestForm f;
+    f.w->show();
+    QCoreApplication::processEvents();
+    QImage& s = f.w->surface();
+    const QColor back(236, 233, 216);
+    ASSERT_EQ(onScreen(*f.w).pixelColor(150, 300), back);
+
+    // Drawn before and after markDirty, shown together at the next repaint.
+    s.setPixelColor(150, 300, Qt::red);
+    f.w->markDirty();
+    s.setPixelColor(5, 250, Qt::blue);
+    EXPECT_EQ(onScreen(*f.w).pixelColor(150, 300), back);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onScreen(*f.w).pixelColor(150, 300), QColor(Qt::red));
+    EXPECT_EQ(onScreen(*f.w).pixelColor(5, 250), QColor(Qt::blue));
+
+    // flushSurface shows at once, without the event loop.
+    s.setPixelColor(410, 5, Qt::green);
+    s.setPixelColor(150, 300, back);
+    f.w->flushSurface();
+    const QImage shown = onScreen(*f.w);
+    EXPECT_EQ(shown.pixelColor(410, 5), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(150, 300), back);
+    EXPECT_EQ(shown.pixelColor(5, 250), QColor(Qt::blue));
 }
 
 TEST(FormWindow, EnterCommitsEditWithCrLfSeenByChangeHandler) {

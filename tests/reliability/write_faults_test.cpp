@@ -129,3 +129,19 @@ TEST_F(WriteFaults, TheSeamFailsOnlyTheChosenWrite)
     EXPECT_FALSE(fs::exists(dir / "b"));
     EXPECT_EQ(readBytes(dir / "c"), "3");
 }
+
+// What a test plans or triggers through the program harness ends with it: a
+// fault still pending, and the noted ending of the program.
+TEST(ProgramHarness, APendingFaultAndTheEndingDoNotOutliveIt)
+{
+    TempFolder dir;
+    {
+        korvel::testing::ProgramHarness harness;
+        harness.failNth(Step::Create, 2);
+        EXPECT_TRUE(files::replaceFile(dir / "a", "1"));
+        korvel::endProgram();
+        EXPECT_TRUE(korvel::programEnded()) << "the ending is only noted";
+    }
+    EXPECT_TRUE(files::replaceFile(dir / "b", "2"));
+    EXPECT_FALSE(korvel::programEnded());
+}

@@ -281,6 +281,33 @@ TEST_F(Page1, ScatterNumbersTitlesStatisticsAndLegends)
     EXPECT_FALSE(textStarting(d->canvas, QStringLiteral(" 直線関係式")));
 }
 
+TEST_F(Page1, CorrelationLabelsAsStoredOrOfTheKeptPairs)
+{
+    // Five pairs with two rank swaps (r 0.8470, rs 0.8, neither significant)
+    // and a sixth far off.
+    const std::vector<std::array<double, 2>> pairs{{10, 19}, {20, 11}, {30, 39}, {40, 32}, {50, 51}, {60, 5}};
+    korvel::Session s = session(pairs, folder());
+    s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
+    s.stats.SPEARMAN_SIGNIF_SHORT = "(p<0.01)";
+    auto lineOf = [](const Drawn& d, const char* start) {
+        const auto* e = textStarting(d.canvas, QString::fromUtf8(start));
+        return e ? e->op.text.toStdString() : std::string("(none)");
+    };
+    // Every pair shown: the calculation's labels as the records hold them.
+    const auto all = draw(s, Medium::Paper);
+    EXPECT_EQ(lineOf(*all, "r  ＝"), "r  ＝ 0.9000 (p<0.001)");
+    EXPECT_EQ(lineOf(*all, "rs ＝"), "rs ＝ 0.8500 (p<0.01)");
+    // The sixth pair left out: the kept pairs' own tests.
+    s.outliers.GRAPH_OUTLIERS_REMOVED = true;
+    s.outliers.GRAPH_OUTLIER_LIST = {0, 6};
+    s.outliers.GRAPH_OUTLIER_COUNT = 1;
+    for (Medium m : {Medium::Preview, Medium::Paper}) {
+        const auto kept = draw(s, m);
+        EXPECT_EQ(lineOf(*kept, "r  ＝"), "r  ＝ 0.8470 (N.S.)");
+        EXPECT_EQ(lineOf(*kept, "rs ＝"), "rs ＝ 0.8000 (N.S.)");
+    }
+}
+
 TEST_F(Page1, ScatterLinesEllipseAndGridFollowTheRows)
 {
     korvel::Session s = session(fourPairs(), folder());

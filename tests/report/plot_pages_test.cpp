@@ -291,6 +291,7 @@ TEST(ScatterPage, PreviewPanelLinesPointsAndLabels)
     korvel::Session s = session();
     setPairs(s, {{50, 50}, {0, 0}, {100, 100}, {-0.1, 50}, {50, 100.5}});
     s.stats.DEMING_INTERCEPT = 10, s.stats.DEMING_SLOPE = 2;
+    s.stats.PEARSON_R = 0.75, s.stats.PEARSON_SIGNIF_SHORT = "(p<0.05)";
     RecordingCanvas c;
     report::ScatterPageInput in = report::scatterPageInput(s);
     in.printed->a2 = 10, in.printed->b2 = 2;
@@ -322,6 +323,8 @@ TEST(ScatterPage, PreviewPanelLinesPointsAndLabels)
     EXPECT_EQ(textAt(c, QStringLiteral("Y-axis")), QPointF(339, 306));
     // Statistics rows from x 545, 13 apart from the anchor's y 355.
     EXPECT_EQ(textAt(c, QStringLiteral("n ＝ 5")), QPointF(545, 355));
+    // All pairs: r as the calculation stored it, with its stored label.
+    EXPECT_EQ(textAt(c, QStringLiteral("r ＝ 0.7500 (p<0.05)")), QPointF(545, 368));
 }
 
 TEST(ScatterPage, StructuralAndBootstrapLinesEndOnTheBox)

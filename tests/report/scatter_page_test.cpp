@@ -305,6 +305,7 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         f.s.outliers.GRAPH_OUTLIER_COUNT = 2;
         f.s.outliers.GRAPH_OUTLIER_LIST = {0, 5, 4};
         f.s.stats.LS_SYX_UNAVAILABLE = true;
+        f.s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
         auto c = recorder(Medium::Preview);
         report::drawScatterPage(c, row(Medium::Preview, f.s), f.s);
         EXPECT_FALSE(f.s.stats.LS_SYX_UNAVAILABLE);
@@ -312,6 +313,16 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         EXPECT_DOUBLE_EQ(f.s.stats.LS_LINE_SLOPE, 0.5);
         EXPECT_DOUBLE_EQ(f.s.stats.DEMING_LINE_SLOPE, 1);
         EXPECT_TRUE(textAt(c, "n ＝ 3"));
+        // r's label from the kept pairs' test, not the stored one.
+        EXPECT_TRUE(textAt(c, "r ＝ 0.5000 (N.S.)"));
+    }
+    {
+        // Every pair shown: r and its label as the calculation stored them.
+        Fixture f({{1, 1}, {2, 3}, {3, 2}, {4, 4}, {100, 0}});
+        f.s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
+        auto c = recorder(Medium::Paper);
+        report::drawScatterPage(c, row(Medium::Paper, f.s), f.s);
+        EXPECT_TRUE(textAt(c, "r ＝ 0.5000 (p<0.001)"));
     }
     struct Case {
         const char* what;

@@ -1,0 +1,67 @@
+#include "platform/surface_changes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+QImage blank(QSize s = {64, 48}) {
+    QImage img(s, QImage::Format_RGB32);
+    img.fill(QColor(236, 233, 216));
+    return img;
+}
+
+struct Case {
+    const char* what;
+    std::function<void(QImage&)> draw;
+    std::vector<QRect> bands;  // the region expected, band by band
+};
+
+}  // namespace
+
+TEST(SurfaceChanges, RepaintsTheChangedBandsOnlyAndThenShowsTheSurface) {
+    const Case cases[] = {
+        {"nothing drawn", [](QImage&) {}, {}},
+        {"one pixel", [](QImage& s) { s.setPixel(5, 7, 0xff0000); }, {{5, 7, 1, 1}}},
+        {"the right edge", [](QImage& s) { s.setPixel(63, 47, 0x00ff00); }, {{63, 47, 1, 1}}},
+        {"a pixel drawn over with its own colour",
+         [](QImage& s) { s.setPixel(3, 3, s.pixel(3, 3)); }, {}},
+        {"rows a few apart make one band",
+         [](QImage& s) {
+             s.setPixel(10, 2, 0xff);
+             s.setPixel(40, 9, 0xff);
+         },
+         {{10, 2, 31, 8}}},
+        {"rows far apart make two bands",
+         [](QImage& s) {
+             s.setPixel(10, 2, 0xff);
+             s.setPixel(40, 30, 0xff);
+         },
+         {{10, 2, 1, 1}, {40, 30, 1, 1}}},
+        {"a filled box", [](QImage& s) { s.fill(0); }, {{0, 0, 64, 48}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage surface = blank();
+        QImage shown;
+        EXPECT_EQ(plat::takeSurfaceChanges(surface, shown), QRegion(surface.rect()));  // nothing shown yet
+        c.draw(surface);
+        QRegion expected;
+        for (const QRect& b : c.bands) expected += b;
+        EXPECT_EQ(plat::takeSurfaceChanges(surface, shown), expected);
+        EXPECT_EQ(shown, surface);
+        EXPECT_TRUE(plat::takeSurfaceChanges(surface, shown).isEmpty());
+    }
+}
+
+TEST(SurfaceChanges, ASurfaceOfAnotherSizeIsShownWhole) {
+    QImage shown;
+    plat::takeSurfaceChanges(blank(), shown);
+    const QImage bigger = blank({80, 48});
+    EXPECT_EQ(plat::takeSurfaceChanges(bigger, shown), QRegion(0, 0, 80, 48));
+    EXPECT_EQ(shown, bigger);
+    EXPECT_TRUE(plat::takeSurfaceChanges(QImage(), shown).isEmpty());
+    EXPECT_TRUE(shown.isNull());
+}
