@@ -155,8 +155,8 @@ void scaleAxes(MainForm& m)
             const files::SettingsFields& f = side.fields;
             s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
             // The graph window's settings as stored.
-            for (int k = files::VscField::number(files::VscField::GRAPH_DIFF_X_MIN); k <= files::VscField::number(files::VscField::GRAPH_TITLE); ++k)
-                s.settings.SETTINGS[files::settingsEntryOf(files::VscField::of(k))] = f[files::VscField::of(k)];
+            using F = files::VscField;
+            for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_TITLE)) s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
             s.graphWindow.PRECISION_LIMIT = num::trim(f[files::VscField::PRECISION_LIMIT]);
             putStoredTitles(m, f);
             if (!num::trim(f[files::VscField::MAIN_X_MIN]).empty()) {

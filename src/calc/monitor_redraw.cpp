@@ -139,8 +139,9 @@ void redrawOnce(MainForm& m)
     if (read.found)
         s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
     // The evaluation window's settings as stored.
-    for (int k = files::VscField::number(files::VscField::EVAL_DIFF_X_MIN); k <= files::VscField::number(files::VscField::EVAL_RESID_Y_DIVISIONS); ++k)
-        s.settings.SETTINGS[files::settingsEntryOf(files::VscField::of(k))] = num::trim(f[files::VscField::of(k)]);
+    using F = files::VscField;
+    for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_RESID_Y_DIVISIONS))
+        s.settings.SETTINGS[files::settingsEntryOf(k)] = num::trim(f[k]);
     s.graphWindow.PRECISION_LIMIT = num::trim(f[files::VscField::PRECISION_LIMIT]);
     PROGRESS_BLOCKS(m, 2);
 

@@ -29,8 +29,8 @@ void takeOpenSnapshots(MainForm& m, const std::vector<files::PairText>& pairs,
 {
     std::optional<files::SettingsFields> record = settings;
     if (record) {
-        (*record)[6] = m.s.settings.MAIN_DIVISIONS;
-        (*record)[27] = num::trim(m.s.graphWindow.PRECISION_LIMIT);
+        (*record)[files::VscField::MAIN_DIVISIONS] = m.s.settings.MAIN_DIVISIONS;
+        (*record)[files::VscField::PRECISION_LIMIT] = num::trim(m.s.graphWindow.PRECISION_LIMIT);
     }
     take(m, pairs, record, loadWasCut);
 }

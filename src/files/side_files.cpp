@@ -23,15 +23,14 @@ Record toRecord(const std::array<std::string, K>& a)
 
 int settingsEntryOfField(int field)
 {
-    if (field >= 1 && field <= 16) return field;
-    if (field >= 17 && field <= 26) return field + 14;
-    return 0;
+    if (field < 1 || field > SETTINGS_FIELD_COUNT) return 0;
+    return static_cast<int>(settingsEntryOf(VscField::of(field)));
 }
 
 int settingsFieldOfEntry(int entry)
 {
-    if (entry >= 1 && entry <= 16) return entry;
-    if (entry >= 31 && entry <= 40) return entry - 14;
+    for (VscField::Id f : VscField::mirrored())
+        if (static_cast<int>(settingsEntryOf(f)) == entry) return VscField::number(f);
     return 0;
 }
 
@@ -39,9 +38,8 @@ SettingsFields SettingsRecord::toFields(std::string_view lambdaText, std::string
                                         bool trimDecimalPlaces) const
 {
     SettingsFields f{};
-    for (int k = 1; k <= 26; ++k) {
-        const VscField::Id field = VscField::of(k);
-        const std::string& v = SETTINGS[VscEntry::of(settingsEntryOfField(k))];
+    for (VscField::Id field : VscField::mirrored()) {
+        const std::string& v = SETTINGS[settingsEntryOf(field)];
         f[field] = (field == VscField::DECIMAL_PLACES_SETTING && !trimDecimalPlaces) ? v : num::trim(v);
     }
     f[VscField::MAIN_DIVISIONS] = num::trim(MAIN_DIVISIONS);
@@ -52,7 +50,7 @@ SettingsFields SettingsRecord::toFields(std::string_view lambdaText, std::string
 
 void SettingsRecord::setFromFields(const SettingsFields& fields)
 {
-    for (int k = 1; k <= 26; ++k) SETTINGS[VscEntry::of(settingsEntryOfField(k))] = fields[VscField::of(k)];
+    for (VscField::Id f : VscField::mirrored()) SETTINGS[settingsEntryOf(f)] = fields[f];
     MAIN_DIVISIONS = fields[VscField::MAIN_DIVISIONS];
 }
 
@@ -70,7 +68,7 @@ WriteResult SettingsRecord::write(const fs::path& path, std::string_view lambdaT
 SettingsRead readSettingsFile(const fs::path& path)
 {
     RecordRead r = readLastRecord(path, SETTINGS_FIELD_COUNT);
-    return {r.found, r.records, toArray<SETTINGS_FIELD_COUNT>(r.fields)};
+    return {r.found, r.records, SettingsFields{toArray<SETTINGS_FIELD_COUNT>(r.fields)}};
 }
 
 WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields, Durability durability)

@@ -16,8 +16,35 @@ inline constexpr int SETTINGS_FIELD_COUNT = 28;
 inline constexpr int SETTINGS_ENTRY_COUNT = 45;
 inline constexpr int TITLE_FIELD_COUNT = 40;
 
-// Field k of the settings record is element k-1.
-using SettingsFields = std::array<std::string, SETTINGS_FIELD_COUNT>;
+// A run of consecutive ids, first..last inclusive: a loop over a block of
+// fields or entries names its ends instead of counting.
+template <class Id>
+struct IdRange {
+    Id first, last;
+    struct iterator {
+        std::size_t i;
+        constexpr Id operator*() const { return static_cast<Id>(i); }
+        constexpr iterator& operator++()
+        {
+            ++i;
+            return *this;
+        }
+        constexpr bool operator==(const iterator&) const = default;
+    };
+    constexpr iterator begin() const { return {static_cast<std::size_t>(first)}; }
+    constexpr iterator end() const { return {static_cast<std::size_t>(last) + 1}; }
+};
+
+// Texts indexed by their enum only: a raw number does not compile, so every
+// use names the field or entry it means.
+template <class Id, std::size_t N>
+struct NamedTexts : std::array<std::string, N> {
+    using Base = std::array<std::string, N>;
+    constexpr std::string& operator[](Id i) { return Base::operator[](i); }
+    constexpr const std::string& operator[](Id i) const { return Base::operator[](i); }
+    std::string& at(Id i) { return Base::at(i); }
+    const std::string& at(Id i) const { return Base::at(i); }
+};
 
 // The 28 fields of the settings record by name; each value is the field's
 // position in SettingsFields (field k at k-1), so `fields[VscField::LAMBDA_TEXT]`.
@@ -56,6 +83,12 @@ struct VscField {
     static constexpr int number(Id f) { return static_cast<int>(f) + 1; }
     // The field of 1-based number k (1..28).
     static constexpr Id of(int k) { return static_cast<Id>(k - 1); }
+    // The fields first..last in record order.
+    static constexpr IdRange<Id> range(Id first, Id last) { return {first, last}; }
+    static constexpr IdRange<Id> all() { return {AXIS_X_TITLE, PRECISION_LIMIT}; }
+    // The fields that mirror an entry of the settings array (all but lambda
+    // and the precision limit).
+    static constexpr IdRange<Id> mirrored() { return {AXIS_X_TITLE, EVAL_RESID_Y_DIVISIONS}; }
 };
 
 // The 45 entries of the settings array by name; each value is the entry's
@@ -64,7 +97,8 @@ struct VscField {
 // belong to no field and are never written.
 struct VscEntry {
     enum Id : std::size_t {
-        AXIS_X_TITLE = 1,
+        NONE,  // no entry: the unused slot 0, and what lambda and the precision limit mirror
+        AXIS_X_TITLE,
         AXIS_Y_TITLE,
         MAIN_X_MIN,
         MAIN_X_INTERVAL,
@@ -94,29 +128,41 @@ struct VscEntry {
         EVAL_RESID_Y_DIVISIONS,  // 40
         UNUSED_41, UNUSED_42, UNUSED_43, UNUSED_44, UNUSED_45,
     };
-    static constexpr Id of(int e) { return static_cast<Id>(e); }
+    // The entries first..last in array order.
+    static constexpr IdRange<Id> range(Id first, Id last) { return {first, last}; }
+    static constexpr IdRange<Id> all() { return {AXIS_X_TITLE, UNUSED_45}; }
 };
 static_assert(VscField::PRECISION_LIMIT + 1 == SETTINGS_FIELD_COUNT);
 static_assert(VscEntry::UNUSED_45 == SETTINGS_ENTRY_COUNT);
 static_assert(VscEntry::EVAL_DIFF_X_MIN == 31 && VscEntry::EVAL_RESID_Y_DIVISIONS == 40);
-// Field k of the title record is element k-1.
-using TitleFields = std::array<std::string, TITLE_FIELD_COUNT>;
 
-// Entry of the settings array that field k (1..26) mirrors: fields 1-16 are
-// entries 1-16, fields 17-26 entries 31-40. Fields 27 (lambda) and 28
-// (precision limit) have no entry: 0.
-int settingsEntryOfField(int field);
-// The same by name, for fields AXIS_X_TITLE..EVAL_RESID_Y_DIVISIONS.
-inline VscEntry::Id settingsEntryOf(VscField::Id field)
+// The 28 fields of the settings record, indexed by VscField.
+using SettingsFields = NamedTexts<VscField::Id, SETTINGS_FIELD_COUNT>;
+// The settings array, indexed by VscEntry (slot NONE unused).
+using SettingsEntries = NamedTexts<VscEntry::Id, SETTINGS_ENTRY_COUNT + 1>;
+
+// The entry that field `f` mirrors: the fields up to the decimal places sit
+// at the entry of their own number, the evaluation window's ten fields at
+// entries 31-40; lambda and the precision limit mirror none.
+constexpr VscEntry::Id settingsEntryOf(VscField::Id f)
 {
-    return VscEntry::of(settingsEntryOfField(VscField::number(field)));
+    if (f <= VscField::DECIMAL_PLACES_SETTING)
+        return static_cast<VscEntry::Id>(f - VscField::AXIS_X_TITLE + VscEntry::AXIS_X_TITLE);
+    if (f <= VscField::EVAL_RESID_Y_DIVISIONS)
+        return static_cast<VscEntry::Id>(f - VscField::EVAL_DIFF_X_MIN + VscEntry::EVAL_DIFF_X_MIN);
+    return VscEntry::NONE;
 }
+// The same by 1-based numbers: the entry field k (1..28) mirrors, or 0.
+int settingsEntryOfField(int field);
 // Field mirrored by settings entry e, or 0 for an entry that is never stored.
 int settingsFieldOfEntry(int entry);
 
+// Field k of the title record is element k-1.
+using TitleFields = std::array<std::string, TITLE_FIELD_COUNT>;
+
 // The settings of a data set as the program holds them.
 struct SettingsRecord {
-    std::array<std::string, SETTINGS_ENTRY_COUNT + 1> SETTINGS{};  // entries 1..45; [0] unused
+    SettingsEntries SETTINGS{};                                    // entries 1..45
     std::string MAIN_DIVISIONS;                                    // field 7
 
     // The 28 fields a writer writes: entries trimmed (field 16 as held, or

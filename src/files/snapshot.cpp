@@ -164,7 +164,7 @@ RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view 
             WriteResult w = putBack(settingsBytes(sysFolder), sideFilePath(stem, ".VSC"));
             if (w) {
                 out.settingsWritten = true;
-                if (auto fields = readSettingsSnapshot(sysFolder)) out.mainDivisions = (*fields)[6];
+                if (auto fields = readSettingsSnapshot(sysFolder)) out.mainDivisions = (*fields)[VscField::MAIN_DIVISIONS];
             } else {
                 out.failures.push_back(std::move(w));
             }

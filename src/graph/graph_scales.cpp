@@ -99,8 +99,10 @@ void emptyEntries(Session& s, EmptiedEntries which)
 {
     if (which == EmptiedEntries::None) return;
     using E = files::VscEntry;
-    const E::Id first = which == EmptiedEntries::Difference ? E::EVAL_DIFF_X_MIN : E::EVAL_RESID_X_MIN;
-    for (int k = 0; k < 5; ++k) s.settings.SETTINGS[first + k].clear();
+    const auto entries = which == EmptiedEntries::Difference
+                             ? E::range(E::EVAL_DIFF_X_MIN, E::EVAL_DIFF_Y_DIVISIONS)
+                             : E::range(E::EVAL_RESID_X_MIN, E::EVAL_RESID_Y_DIVISIONS);
+    for (E::Id e : entries) s.settings.SETTINGS[e].clear();
 }
 
 // Every refusal of the window: the message, the redraw that sets the boxes

@@ -17,28 +17,31 @@ using files::VscField;
 enum class TitlesFrom { Entries, Boxes, Typed };
 enum class LambdaFrom { StatText, Box };
 
-// A writer's row. Fields are numbered 1..28 as the record counts them.
+// A set of fields, one bit per VscField.
+using FieldSet = std::bitset<files::SETTINGS_FIELD_COUNT>;
+
+// A writer's row.
 struct Policy {
     TitlesFrom titles;
-    std::bitset<29> emptyFields;  // fields written empty
+    FieldSet emptyFields;  // fields written empty
     LambdaFrom lambda;
-    std::bitset<29> asStanding{};  // fields written from their entries untrimmed
+    FieldSet asStanding{};  // fields written from their entries untrimmed
     bool trimDecimalPlaces = false;
-    bool divisionsFromEntry = false;  // MAIN_DIVISIONS taken from entry 7 first
+    bool divisionsFromEntry = false;  // MAIN_DIVISIONS taken from its entry first
 };
 
-std::bitset<29> fields(std::initializer_list<VscField::Id> ks)
+FieldSet fields(std::initializer_list<VscField::Id> ks)
 {
-    std::bitset<29> b;
-    for (VscField::Id k : ks) b.set(static_cast<size_t>(VscField::number(k)));
+    FieldSet b;
+    for (VscField::Id k : ks) b.set(k);
     return b;
 }
 
-std::bitset<29> allFieldsBut(std::initializer_list<VscField::Id> keep)
+FieldSet allFieldsBut(std::initializer_list<VscField::Id> keep)
 {
-    std::bitset<29> b;
-    for (int k = 1; k <= files::SETTINGS_FIELD_COUNT; ++k) b.set(static_cast<size_t>(k));
-    for (VscField::Id k : keep) b.reset(static_cast<size_t>(VscField::number(k)));
+    FieldSet b;
+    b.set();
+    for (VscField::Id k : keep) b.reset(k);
     return b;
 }
 
@@ -157,11 +160,10 @@ files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& r
         y = in.typedYTitle;
         break;
     }
-    for (int k = 1; k <= 26; ++k)
-        if (p.asStanding.test(static_cast<size_t>(k)))
-            f[VscField::of(k)] = record.SETTINGS[files::settingsEntryOf(VscField::of(k))];
-    for (int k = 1; k <= files::SETTINGS_FIELD_COUNT; ++k)
-        if (p.emptyFields.test(static_cast<size_t>(k))) f[VscField::of(k)].clear();
+    for (VscField::Id k : VscField::mirrored())
+        if (p.asStanding.test(k)) f[k] = record.SETTINGS[files::settingsEntryOf(k)];
+    for (VscField::Id k : VscField::all())
+        if (p.emptyFields.test(k)) f[k].clear();
     return f;
 }
 
@@ -218,8 +220,7 @@ void storeScaleRecord(MainForm& m)
     r.MAIN_DIVISIONS.clear();
     // The graph window's difference-plot Y, residual and title settings and
     // the evaluation window's stay; everything else goes.
-    for (int e = 1; e <= files::SETTINGS_ENTRY_COUNT; ++e) {
-        const VscEntry::Id id = VscEntry::of(e);
+    for (VscEntry::Id id : VscEntry::all()) {
         const bool kept = (id >= VscEntry::GRAPH_DIFF_Y_INTERVAL && id <= VscEntry::GRAPH_TITLE) ||
                           (id >= VscEntry::EVAL_DIFF_X_MIN && id <= VscEntry::EVAL_RESID_Y_DIVISIONS);
         if (!kept) entry(m, id).clear();

@@ -13,6 +13,7 @@ namespace {
 
 using korvel::testing::AppFixture;
 using plat::Answer;
+using F = files::VscField;
 
 class KeisanWindow : public AppFixture {
 protected:
@@ -64,10 +65,10 @@ TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
     s.stats.LAMBDA_TEXT = "1.00";
     s.graphWindow.PRECISION_LIMIT = " 5 ";
     files::SettingsFields old{};
-    old[2] = "10";
-    old[6] = "3";
-    old[14] = "chart";
-    old[26] = "2";
+    old[F::MAIN_X_MIN] = "10";
+    old[F::MAIN_DIVISIONS] = "3";
+    old[F::GRAPH_TITLE] = "chart";
+    old[F::LAMBDA_TEXT] = "2";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), old));
     putPairs({{"1", "2"}, {"2", "1"}, {"3", "4.0"}, {"", "9"}, {"4", "3"}, {"5", "5"}});
     m.setText("EDIT6", "  Method A ");
@@ -87,9 +88,13 @@ TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
     // the side file holds the titles, lambda and the precision limit only
     const auto side = files::readSettingsFile(s.vscPath());
     ASSERT_TRUE(side.found);
-    for (int k = 1; k <= 28; ++k) {
-        const std::string expected = k == 1 ? "Method A" : k == 2 ? "Y-axis" : k == 27 ? "1.00" : k == 28 ? "5" : "";
-        EXPECT_EQ(side.fields[static_cast<size_t>(k - 1)], expected) << k;
+    for (F::Id k : F::all()) {
+        const std::string expected = k == F::AXIS_X_TITLE      ? "Method A"
+                                     : k == F::AXIS_Y_TITLE    ? "Y-axis"
+                                     : k == F::LAMBDA_TEXT     ? "1.00"
+                                     : k == F::PRECISION_LIMIT ? "5"
+                                                               : "";
+        EXPECT_EQ(side.fields[k], expected) << "field " << F::number(k);
     }
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
@@ -250,8 +255,8 @@ TEST_F(KeisanWindow, RunTakesLambdaFromTheSideFile)
     putPairs({{"1", "2"}, {"2", "5"}, {"3", "4"}});
     for (const Case& c : cases) {
         files::SettingsFields f{};
-        f[26] = c.field;
-        f[27] = " 3.5 ";
+        f[F::LAMBDA_TEXT] = c.field;
+        f[F::PRECISION_LIMIT] = " 3.5 ";
         ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));
         s.mainGraph.GRAPH_UPDATE_COUNT = 1;
         korvel::KEISAN(m);
@@ -272,11 +277,11 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
     auto& m = open();
     putPairs({{"1", "2"}, {"2", "5"}, {"3", "4"}});
     files::SettingsFields f{};
-    f[0] = "Old method";
-    f[2] = "0";
-    f[3] = "2";
-    f[6] = "2";
-    f[9] = "6";
+    f[F::AXIS_X_TITLE] = "Old method";
+    f[F::MAIN_X_MIN] = "0";
+    f[F::MAIN_X_INTERVAL] = "2";
+    f[F::MAIN_DIVISIONS] = "2";
+    f[F::GRAPH_DIFF_X_DIVISIONS] = "6";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;
     s.mainGraph.SCALE_X = {0, 7, 7, 7};
@@ -296,8 +301,8 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");
     EXPECT_DOUBLE_EQ(s.stats.MEAN_Y, 11.0 / 3);
 
-    // an empty field 3 gives automatic scales
-    f[2] = "";
+    // an empty X minimum gives automatic scales
+    f[F::MAIN_X_MIN] = "";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));
     korvel::KEISAN(m);
     EXPECT_EQ(s.mainGraph.SCALE_X[2], 1);

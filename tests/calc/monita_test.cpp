@@ -16,6 +16,7 @@ namespace {
 
 using korvel::MainForm;
 using korvel::MonitorSource;
+using F = files::VscField;
 
 std::string pad(int before, const std::string& s, int after)
 {
@@ -37,21 +38,21 @@ protected:
         return m;
     }
 
-    // The side file of the unnamed data set with the given fields (1-based).
-    void sideFile(const std::map<int, std::string>& fields, int records = 1)
+    // The side file of the unnamed data set with the given fields.
+    void sideFile(const std::map<F::Id, std::string>& fields, int records = 1)
     {
         files::SettingsFields f{};
-        for (auto& [k, v] : fields) f[size_t(k - 1)] = v;
+        for (auto& [k, v] : fields) f[k] = v;
         std::vector<files::SettingsFields> recs(size_t(records), files::SettingsFields{});
         recs.back() = f;
         // Earlier records hold other values: the last one must win.
         for (size_t i = 0; i + 1 < recs.size(); ++i) {
-            recs[i][2] = "999";
-            recs[i][3] = "7";
+            recs[i][F::MAIN_X_MIN] = "999";
+            recs[i][F::MAIN_X_INTERVAL] = "7";
         }
         std::ofstream out(s.vscPath(), std::ios::binary);
         for (const auto& r : recs) {
-            for (size_t i = 0; i < r.size(); ++i) out << (i ? "," : "") << '"' << r[i] << '"';
+            for (F::Id k : F::all()) out << (k != F::AXIS_X_TITLE ? "," : "") << '"' << r[k] << '"';
             out << "\r\n";
         }
     }
@@ -132,8 +133,17 @@ TEST_F(MonitaTest, ThirteenCharacterTextsOfTheWorkedExamples)
 TEST_F(MonitaTest, StoredFieldsFillTheBoxesAndTheLastRecordWins)
 {
     MainForm& m = ready();
-    sideFile({{1, "Method A"}, {2, ""}, {3, "2"}, {4, "0.5"}, {5, "1"}, {6, "0.25"}, {7, "3"}, {16, "2"},
-              {17, "e17"}, {26, "e26"}, {28, " 0.8 "}},
+    sideFile({{F::AXIS_X_TITLE, "Method A"},
+              {F::AXIS_Y_TITLE, ""},
+              {F::MAIN_X_MIN, "2"},
+              {F::MAIN_X_INTERVAL, "0.5"},
+              {F::MAIN_Y_MIN, "1"},
+              {F::MAIN_Y_INTERVAL, "0.25"},
+              {F::MAIN_DIVISIONS, "3"},
+              {F::DECIMAL_PLACES_SETTING, "2"},
+              {F::EVAL_DIFF_X_MIN, "e17"},
+              {F::EVAL_RESID_Y_DIVISIONS, "e26"},
+              {F::PRECISION_LIMIT, " 0.8 "}},
              3);
     m.setText("EDIT11", "   ");
     korvel::MONITA(m);
@@ -199,7 +209,7 @@ TEST_F(MonitaTest, DecimalsWithoutAMaskKeepThePreviousTexts)
     korvel::MONITA(m);
     const auto before = s.mainGraph;
     m.control("RADIO2").setChecked(true);
-    sideFile({{16, "5"}, {3, "1.123456"}, {4, "1"}});
+    sideFile({{F::DECIMAL_PLACES_SETTING, "5"}, {F::MAIN_X_MIN, "1.123456"}, {F::MAIN_X_INTERVAL, "1"}});
     korvel::MONITA(m);
     EXPECT_EQ(s.data.DECIMAL_PLACES, 5);
     EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[1], 1.12346);
@@ -249,13 +259,13 @@ TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)
     EXPECT_EQ(s.mainGraph.X_AXIS_TITLE, "  Method A ");
     const auto read = files::readSettingsFile(s.vscPath());
     ASSERT_TRUE(read.found);
-    EXPECT_EQ(read.fields[0], "Method A");
-    EXPECT_EQ(read.fields[2], "1.00");
-    EXPECT_EQ(read.fields[3], "0.50");
-    EXPECT_EQ(read.fields[6], "3");
-    EXPECT_EQ(read.fields[7], "12");
-    EXPECT_EQ(read.fields[15], " 2");
-    EXPECT_EQ(read.fields[26], "2.00");
+    EXPECT_EQ(read.fields[F::AXIS_X_TITLE], "Method A");
+    EXPECT_EQ(read.fields[F::MAIN_X_MIN], "1.00");
+    EXPECT_EQ(read.fields[F::MAIN_X_INTERVAL], "0.50");
+    EXPECT_EQ(read.fields[F::MAIN_DIVISIONS], "3");
+    EXPECT_EQ(read.fields[F::GRAPH_DIFF_X_MIN], "12");
+    EXPECT_EQ(read.fields[F::DECIMAL_PLACES_SETTING], " 2");
+    EXPECT_EQ(read.fields[F::LAMBDA_TEXT], "2.00");
     EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::MAIN_DIVISIONS], "3");
     // The graph window takes over from the main window.
     ASSERT_TRUE(m.s.windows.FORM2_OBJECT);

@@ -9,6 +9,7 @@
 
 using korvel::testing::EvalFixture;
 using plat::Answer;
+using F = files::VscField;
 
 namespace {
 
@@ -22,7 +23,15 @@ protected:
 TEST_F(EvalCopy, BadBoxesAreToldThenTheQuestionIsAsked)
 {
     // Start texts the check can put back.
-    writeSide({{4, "1.5"}, {7, "2"}, {8, "10"}, {9, "5"}, {10, "3"}, {11, "2.5"}, {12, "1"}, {13, "1"}, {14, "2"}});
+    writeSide({{F::MAIN_X_INTERVAL, "1.5"},
+               {F::MAIN_DIVISIONS, "2"},
+               {F::GRAPH_DIFF_X_MIN, "10"},
+               {F::GRAPH_DIFF_X_INTERVAL, "5"},
+               {F::GRAPH_DIFF_X_DIVISIONS, "3"},
+               {F::GRAPH_DIFF_Y_INTERVAL, "2.5"},
+               {F::GRAPH_DIFF_Y_DIVISIONS, "1"},
+               {F::GRAPH_RESID_Y_INTERVAL, "1"},
+               {F::GRAPH_RESID_Y_DIVISIONS, "2"}});
     korvel::EvalForm& f = openEval();
     harness.restartDialogs();
     plat::setClipboardText("kept");

@@ -22,7 +22,7 @@ namespace korvel::testing {
 
 struct BootCall {
     int mode = -1;
-    std::array<std::string, 10> storedFields;  // side-file fields 17..26
+    files::SettingsFields storedFields{};  // the side file as the run found it
     std::string edit35;
     std::string seika;
     bool busy = false;
@@ -57,11 +57,11 @@ protected:
         AppFixture::TearDown();
     }
 
-    // The side file the opening leaves: field k (1-based) from `fields`.
-    void writeSide(const std::vector<std::pair<int, std::string>>& fields)
+    // The side file the opening leaves: the given fields, the others empty.
+    void writeSide(const std::vector<std::pair<files::VscField::Id, std::string>>& fields)
     {
         files::SettingsFields f{};
-        for (const auto& [k, v] : fields) f[static_cast<size_t>(k - 1)] = v;
+        for (const auto& [k, v] : fields) f[k] = v;
         ASSERT_TRUE(files::writeSettingsFile(path("DATA_F/abc.VSC"), f));
     }
     files::SettingsFields side() { return files::readSettingsFile(path("DATA_F/abc.VSC")).fields; }
@@ -121,8 +121,7 @@ protected:
     {
         BootCall c;
         c.mode = s.evalWindow.EVAL_REDRAW_ONLY;
-        const files::SettingsFields fields = side();
-        for (int k = 17; k <= 26; ++k) c.storedFields[static_cast<size_t>(k - 17)] = fields[static_cast<size_t>(k - 1)];
+        c.storedFields = side();
         c.edit35 = f.text("EDIT35");
         c.seika = readFile(path("SYS_F/SEIKA"));
         c.busy = f.cursor().shape() == Qt::WaitCursor;

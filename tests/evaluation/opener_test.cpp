@@ -13,6 +13,7 @@ namespace korvel {
 namespace {
 
 namespace fs = std::filesystem;
+using F = files::VscField;
 
 const char* const kQuestion =
     "1. 測定法における「従来法」と「新法」の比較の相対評価        \r\n"
@@ -112,10 +113,11 @@ TEST_F(EvalOpener, OpeningStoresTheGraphWindowAndStartsFromItsScales)
 
     const files::SettingsRead read = files::readSettingsFile(vsc());
     ASSERT_EQ(read.records, 1);
-    EXPECT_EQ(read.fields[10], "0.50");
-    EXPECT_EQ(read.fields[14], "Chart");
-    for (int k = 17; k <= 21; ++k) EXPECT_EQ(read.fields[size_t(k - 1)], "") << "field " << k;
-    EXPECT_EQ(read.fields[21], "3");
+    EXPECT_EQ(read.fields[F::GRAPH_DIFF_Y_INTERVAL], "0.50");
+    EXPECT_EQ(read.fields[F::GRAPH_TITLE], "Chart");
+    for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_Y_DIVISIONS))
+        EXPECT_EQ(read.fields[k], "") << "field " << F::number(k);
+    EXPECT_EQ(read.fields[F::EVAL_RESID_X_MIN], "3");
     EXPECT_EQ(g->text("EDIT19"), "0.50");
 
     EvalForm* f = openEvalForm(*w);
@@ -133,11 +135,11 @@ TEST_F(EvalOpener, OpeningStoresTheGraphWindowAndStartsFromItsScales)
     f->setText("EDIT28", "20");
     f->fire("BUTTON21_ON");
     settle();
-    EXPECT_EQ(files::readSettingsFile(vsc()).fields[16], "20");
+    EXPECT_EQ(files::readSettingsFile(vsc()).fields[F::EVAL_DIFF_X_MIN], "20");
     plat::dialogScript().answers = {plat::Answer::Yes};
     press();
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[1].storedFields[0], "");
+    EXPECT_EQ(runs[1].storedFields[F::EVAL_DIFF_X_MIN], "");
     ASSERT_TRUE(openEvalForm(*w));
     EXPECT_EQ(openEvalForm(*w)->text("EDIT28"), "10.00");
 }

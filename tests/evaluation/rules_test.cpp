@@ -10,6 +10,8 @@ using korvel::testing::EvalFixture;
 namespace korvel {
 namespace {
 
+using F = files::VscField;
+
 struct BoxCase {
     const char* box;
     double guide;  // of the box's guide
@@ -25,7 +27,11 @@ class BoxRules : public EvalFixture {};
 TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
 {
     // Start-up texts (the restore copies): "7" for every box.
-    writeSide({{8, "7"}, {9, "7"}, {11, "7"}, {4, "7"}, {13, "7"}});
+    writeSide({{F::GRAPH_DIFF_X_MIN, "7"},
+               {F::GRAPH_DIFF_X_INTERVAL, "7"},
+               {F::GRAPH_DIFF_Y_INTERVAL, "7"},
+               {F::MAIN_X_INTERVAL, "7"},
+               {F::GRAPH_RESID_Y_INTERVAL, "7"}});
     EvalForm& f = openEval();
     const BoxCase cases[] = {
         {"EDIT28", 10, 2, "50", "7.00", true, nullptr},
@@ -63,7 +69,7 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         for (const EvalBox& b : kEvalBoxes) f.setText(b.name, "7");
         const EvalBox& box = *std::find_if(kEvalBoxes.begin(), kEvalBoxes.end(),
                                            [&](const EvalBox& b) { return b.name == std::string(c.box); });
-        s.settings.SETTINGS[static_cast<size_t>(box.entry)] = "before";
+        s.settings.SETTINGS[box.entry] = "before";
         f.setText(c.box, c.typed);
         plat::dialogScript().shown.clear();
 
@@ -71,7 +77,7 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
 
         EXPECT_EQ(f.text(c.box), c.shown);
         EXPECT_EQ(messageTitles().size(), c.refused ? 1u : 0u);
-        EXPECT_EQ(s.settings.SETTINGS[static_cast<size_t>(box.entry)], c.entry ? c.entry : "before");
+        EXPECT_EQ(s.settings.SETTINGS[box.entry], c.entry ? c.entry : "before");
     }
 }
 

@@ -13,10 +13,15 @@ namespace korvel {
 namespace {
 
 namespace fs = std::filesystem;
+using F = files::VscField;
+using E = files::VscEntry;
 
 // A side file whose fallbacks give every box and list a start.
-const std::vector<std::pair<int, std::string>> kSide = {
-    {4, "1.5"}, {7, "2"}, {8, "10"}, {9, "5"}, {10, "3"}, {11, "2.5"}, {12, "1"}, {13, "1"}, {14, "2"}, {28, " 0.2 "}};
+const std::vector<std::pair<F::Id, std::string>> kSide = {
+    {F::MAIN_X_INTERVAL, "1.5"},      {F::MAIN_DIVISIONS, "2"},          {F::GRAPH_DIFF_X_MIN, "10"},
+    {F::GRAPH_DIFF_X_INTERVAL, "5"},  {F::GRAPH_DIFF_X_DIVISIONS, "3"},  {F::GRAPH_DIFF_Y_INTERVAL, "2.5"},
+    {F::GRAPH_DIFF_Y_DIVISIONS, "1"}, {F::GRAPH_RESID_Y_INTERVAL, "1"},  {F::GRAPH_RESID_Y_DIVISIONS, "2"},
+    {F::PRECISION_LIMIT, " 0.2 "}};
 
 class EvalWindow : public EvalFixture {
 protected:
@@ -36,7 +41,10 @@ protected:
 TEST_F(EvalWindow, StartFillsBoxesAndListsFromTheSideFileThenRunsOnNewSamples)
 {
     auto side = kSide;
-    side.insert(side.end(), {{22, "12.345"}, {19, "-1"}, {21, "9"}, {13, ""}});
+    side.insert(side.end(), {{F::EVAL_RESID_X_MIN, "12.345"},
+                             {F::EVAL_DIFF_X_DIVISIONS, "-1"},
+                             {F::EVAL_DIFF_Y_DIVISIONS, "9"},
+                             {F::GRAPH_RESID_Y_INTERVAL, ""}});
     writeSide(side);
     files::OptionFile::write(path("SYS_F/SEIKA"), "1");
     s.data.DATA_FILE_PATH = path("DATA_F/abc.csv");
@@ -53,7 +61,7 @@ TEST_F(EvalWindow, StartFillsBoxesAndListsFromTheSideFileThenRunsOnNewSamples)
     }
     EXPECT_EQ(f.control("COMBO5").index(), -1);  // stored "-1"
     EXPECT_EQ(f.control("COMBO6").index(), 1);   // stored "9" is passed over
-    EXPECT_EQ(f.control("COMBO7").index(), 2);   // MAIN_DIVISIONS from field 7
+    EXPECT_EQ(f.control("COMBO7").index(), 2);   // MAIN_DIVISIONS from its field
     EXPECT_EQ(f.control("COMBO8").text(), " 8");
     EXPECT_EQ(f.control("COMBO6").count(), 4);
     EXPECT_EQ(f.control("COMBO7").count(), 7);
@@ -85,7 +93,7 @@ TEST_F(EvalWindow, StartWithoutStemOrOptionFile)
 {
     s.data.DATA_BASE_PATH = "";
     files::SettingsFields fields{};
-    fields[7] = "3";  // field 8
+    fields[F::GRAPH_DIFF_X_MIN] = "3";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), fields));
     ASSERT_EQ(fs::path(s.vscPath()).filename(), ".VSC");
 
@@ -186,7 +194,7 @@ TEST_F(EvalWindow, TypingWithoutEnterChangesNothing)
     typeKeys(f, "EDIT28", "12");
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
-    EXPECT_EQ(side()[16], "");
+    EXPECT_EQ(side()[F::EVAL_DIFF_X_MIN], "");
 }
 
 TEST_F(EvalWindow, EnterRoundsStoresAndRedrawsTheBox)
@@ -225,7 +233,7 @@ TEST_F(EvalWindow, EnterRoundsStoresAndRedrawsTheBox)
         EXPECT_EQ(s.settings.SETTINGS[b.entry], c.shown);
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].mode, 1);
-        EXPECT_EQ(runs[0].storedFields[b.storedField - files::VscField::EVAL_DIFF_X_MIN], c.shown)
+        EXPECT_EQ(runs[0].storedFields[b.storedField], c.shown)
             << "the run reads the new value from the side file";
         EXPECT_EQ(s.app.CHANGE_COUNT, count + 1);
     }
@@ -257,14 +265,16 @@ TEST_F(EvalWindow, EnterInsideTheTextJoinsItsHalvesAndRewritesTheOtherIntervals)
 TEST_F(EvalWindow, ListChoiceIsStoredAsItsIndexAndSelectedOnTheNextOpening)
 {
     EvalForm& f = start();
-    const std::tuple<const char*, int, int, const char*> picks[] = {
-        {"COMBO5", 6, 33, "6"}, {"COMBO6", 3, 35, "3"}, {"COMBO8", 2, 40, "2"}};
-    for (const auto& [list, index, entry, text] : picks) {
+    const std::tuple<const char*, int, E::Id, F::Id, const char*> picks[] = {
+        {"COMBO5", 6, E::EVAL_DIFF_X_DIVISIONS, F::EVAL_DIFF_X_DIVISIONS, "6"},
+        {"COMBO6", 3, E::EVAL_DIFF_Y_DIVISIONS, F::EVAL_DIFF_Y_DIVISIONS, "3"},
+        {"COMBO8", 2, E::EVAL_RESID_Y_DIVISIONS, F::EVAL_RESID_Y_DIVISIONS, "2"}};
+    for (const auto& [list, index, entry, field, text] : picks) {
         SCOPED_TRACE(list);
         f.control(list).setIndex(index);
         raise(f, std::string(list) + "_CHANGE");
-        EXPECT_EQ(s.settings.SETTINGS[static_cast<size_t>(entry)], text);
-        EXPECT_EQ(side()[static_cast<size_t>(entry - 31 + 16)], text);
+        EXPECT_EQ(s.settings.SETTINGS[entry], text);
+        EXPECT_EQ(side()[field], text);
         EXPECT_EQ(runs.back().mode, 1);
     }
     EXPECT_EQ(s.app.CHANGE_COUNT, 3);
@@ -299,7 +309,7 @@ TEST_F(EvalWindow, ListChangeKeepsTheMinimumAsTypedTheUpdateButtonRewritesIt)
     EXPECT_EQ(f.text("EDIT31"), "12.3456");
     raise(f, "BUTTON24_ON");
     EXPECT_EQ(f.text("EDIT31"), "12.35");
-    EXPECT_EQ(side()[21], "12.35");
+    EXPECT_EQ(side()[F::EVAL_RESID_X_MIN], "12.35");
 }
 
 TEST_F(EvalWindow, UpdateButtonsStoreTheRestoredTextAndCountEachPress)
@@ -310,7 +320,7 @@ TEST_F(EvalWindow, UpdateButtonsStoreTheRestoredTextAndCountEachPress)
     EXPECT_EQ(messageTitles().size(), 1u);
     EXPECT_EQ(f.text("EDIT30"), "2.50");
     const files::SettingsFields first = side();
-    EXPECT_EQ(first[19], "2.50");
+    EXPECT_EQ(first[F::EVAL_DIFF_Y_INTERVAL], "2.50");
     raise(f, "BUTTON24_ON");
     EXPECT_EQ(side(), first) << "both buttons store the same record";
 
@@ -439,9 +449,9 @@ TEST_F(EvalWindow, ReturnStoresTheWindowAndGivesTheGraphWindowBack)
 
     const files::SettingsRead read = files::readSettingsFile(path("DATA_F/abc.VSC"));
     EXPECT_EQ(read.records, 1);
-    EXPECT_EQ(read.fields[16], "5");
-    EXPECT_EQ(read.fields[17], "5.00");
-    EXPECT_EQ(read.fields[20], "-1");
+    EXPECT_EQ(read.fields[F::EVAL_DIFF_X_MIN], "5");
+    EXPECT_EQ(read.fields[F::EVAL_DIFF_X_INTERVAL], "5.00");
+    EXPECT_EQ(read.fields[F::EVAL_DIFF_Y_DIVISIONS], "-1");
     EXPECT_TRUE(fs::exists(path("SYS_F/SEIKA")));
     EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, "0");
     EXPECT_FALSE(s.outliers.EVAL_OUTLIERS_REMOVED);

@@ -7,8 +7,19 @@
 #include <QPlainTextEdit>
 
 using korvel::testing::FileFixture;
+using F = files::VscField;
 
 namespace {
+
+using E = files::VscEntry;
+
+// The settings entries first..last as they stand.
+std::vector<std::string> entries(const files::SettingsRecord& r, E::Id first, E::Id last)
+{
+    std::vector<std::string> v;
+    for (E::Id e : E::range(first, last)) v.push_back(r.SETTINGS[e]);
+    return v;
+}
 
 // A stand-in for a result window: its scale boxes and combo boxes by name.
 plat::FormWindow* resultWindow(const char* form, std::initializer_list<const char*> edits,
@@ -74,20 +85,20 @@ TEST_F(CloseRequestTest, GraphWindowStoresItsBoxesWithTheZeroRuleAndGoesBackToTh
     ASSERT_EQ(titles(), std::vector<std::string>{"can not end"});
     EXPECT_EQ(lastMessage()->text, "ここでは終了できません。  　     \r\n(メイン画面で終了して下さい。)　　　　　　\r\n\r\n"
                                    "終了しますか？            ");
-    const std::vector<std::string> stored(s.settings.SETTINGS.begin() + 8, s.settings.SETTINGS.begin() + 16);
+    const std::vector<std::string> stored = entries(s.settings, E::GRAPH_DIFF_X_MIN, E::GRAPH_TITLE);
     EXPECT_EQ(stored, (std::vector<std::string>{"10", "0.50", "2", "-2", "-1", "0.50", "3", "Chart title"}));
     EXPECT_EQ(f.control("EDIT18").text(), "0.50");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "3");
 
     const auto vsc = files::readSettingsFile(path("DATA_F/abc.VSC"));
     ASSERT_TRUE(vsc.found);
-    EXPECT_EQ(vsc.fields[0], "Method A");
-    EXPECT_EQ(vsc.fields[6], "3");
-    EXPECT_EQ(vsc.fields[8], "0.50");
-    EXPECT_EQ(vsc.fields[14], "Chart title");
-    EXPECT_EQ(vsc.fields[16], "kept");
-    EXPECT_EQ(vsc.fields[26], "1.50");
-    EXPECT_EQ(vsc.fields[27], "0.2");
+    EXPECT_EQ(vsc.fields[F::AXIS_X_TITLE], "Method A");
+    EXPECT_EQ(vsc.fields[F::MAIN_DIVISIONS], "3");
+    EXPECT_EQ(vsc.fields[F::GRAPH_DIFF_X_INTERVAL], "0.50");
+    EXPECT_EQ(vsc.fields[F::GRAPH_TITLE], "Chart title");
+    EXPECT_EQ(vsc.fields[F::EVAL_DIFF_X_MIN], "kept");
+    EXPECT_EQ(vsc.fields[F::LAMBDA_TEXT], "1.50");
+    EXPECT_EQ(vsc.fields[F::PRECISION_LIMIT], "0.2");
 
     EXPECT_FALSE(w->s.windows.FORM2_OBJECT);
     EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
@@ -131,12 +142,12 @@ TEST_F(CloseRequestTest, EvaluationWindowStoresEntries31To40WithoutTheZeroRule)
     plat::Event e;
     korvel::FORM3_QUERYCLOSE(*w, *form3, e);
 
-    const std::vector<std::string> stored(s.settings.SETTINGS.begin() + 31, s.settings.SETTINGS.begin() + 41);
+    const std::vector<std::string> stored = entries(s.settings, E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS);
     EXPECT_EQ(stored, (std::vector<std::string>{"1", "0", "0", "", "1", "4", "5", "-1", "6", "3"}));
     const auto vsc = files::readSettingsFile(path(".VSC"));
     ASSERT_TRUE(vsc.found);
-    EXPECT_EQ(vsc.fields[17], "0");
-    EXPECT_EQ(vsc.fields[25], "3");
+    EXPECT_EQ(vsc.fields[F::EVAL_DIFF_X_INTERVAL], "0");
+    EXPECT_EQ(vsc.fields[F::EVAL_RESID_Y_DIVISIONS], "3");
     EXPECT_FALSE(w->s.windows.FORM2_OBJECT);  // the hidden graph window goes too
     EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
 }

@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 
 using korvel::testing::FileFixture;
+using F = files::VscField;
 
 namespace {
 
@@ -39,9 +40,9 @@ TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
     auto& m = open();
     writeFile(csv, " 1.5        , 2            \r\n\"3\",\"4.25\"\r\n\r\n7\r\n5,6\r\n");
     files::SettingsFields f{};
-    f[0] = "Method A";
-    f[6] = "3";
-    f[27] = " 0.8 ";
+    f[F::AXIS_X_TITLE] = "Method A";
+    f[F::MAIN_DIVISIONS] = "3";
+    f[F::PRECISION_LIMIT] = " 0.8 ";
     files::writeSettingsFile(stem + ".VSC", f);
     s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN] = "old";
     s.app.CHANGE_COUNT = 0;
@@ -75,8 +76,8 @@ TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
 
     auto snap = files::readSettingsSnapshot(path("SYS_F"));
     ASSERT_TRUE(snap);
-    EXPECT_EQ((*snap)[0], "Method A");
-    EXPECT_EQ((*snap)[27], "0.8");
+    EXPECT_EQ((*snap)[F::AXIS_X_TITLE], "Method A");
+    EXPECT_EQ((*snap)[F::PRECISION_LIMIT], "0.8");
     EXPECT_TRUE(titlesStartWith({"<open>"}));
     EXPECT_FALSE(message("bad data"));
 }
@@ -269,12 +270,12 @@ TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
     open();
     writeFile(csv, "1,2\r\n3,4\r\n");
     files::SettingsFields f{};
-    f[0] = "Method A";
+    f[F::AXIS_X_TITLE] = "Method A";
     files::writeSettingsFile(stem + ".VSC", f);
     openFile(csv);
 
     // Work on it: the side file is rewritten by a settings store.
-    f[0] = "Changed";
+    f[F::AXIS_X_TITLE] = "Changed";
     files::writeSettingsFile(stem + ".VSC", f);
     s.app.CHANGE_COUNT = 2;
 
@@ -286,7 +287,7 @@ TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
     ASSERT_TRUE(message("保存"));
     EXPECT_EQ(message("保存")->text,
               "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
-    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], "Method A");
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Method A");
     EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n");  // as it was opened
     EXPECT_EQ(s.data.DATA_BASE_PATH, path("DATA_F/other"));
 }

@@ -8,6 +8,7 @@
 #include "files/side_files.h"
 
 using korvel::testing::FileFixture;
+using F = files::VscField;
 
 namespace {
 
@@ -92,10 +93,10 @@ TEST_F(ReducedSaveTest, WritesTheKeptPairsAndOneSideRecord)
     EXPECT_EQ(side.substr(side.size() - 3), "\r\n\x1a");
     EXPECT_EQ(side.find("\r\n"), side.size() - 3);  // one record
     const auto f = files::readSettingsFile(path("DATA_F/sample_JK.VSC")).fields;
-    EXPECT_EQ(f[0], "Method A");
-    EXPECT_EQ(f[1], "Method B");
-    for (int k = 17; k <= 21; ++k) EXPECT_EQ(f[size_t(k - 1)], "") << k;
-    EXPECT_EQ(f[27], "0.3");
+    EXPECT_EQ(f[F::AXIS_X_TITLE], "Method A");
+    EXPECT_EQ(f[F::AXIS_Y_TITLE], "Method B");
+    for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_Y_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
+    EXPECT_EQ(f[F::PRECISION_LIMIT], "0.3");
     EXPECT_FALSE(exists(path("DATA_F/sample_JK.HDI")));
     // The open data set keeps its names.
     EXPECT_EQ(s.data.DATA_NAME, "sample");

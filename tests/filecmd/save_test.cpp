@@ -4,6 +4,7 @@
 #include "files/snapshot.h"
 
 using korvel::testing::FileFixture;
+using F = files::VscField;
 
 namespace {
 
@@ -91,14 +92,14 @@ TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleF
 
     const auto vsc = files::readSettingsFile(path("DATA_F/kept.VSC"));
     ASSERT_TRUE(vsc.found);
-    EXPECT_EQ(vsc.fields[0], "Method A");
-    EXPECT_EQ(vsc.fields[1], "Method B");
-    EXPECT_EQ(vsc.fields[2], "10");
-    EXPECT_EQ(vsc.fields[6], "4");
-    EXPECT_EQ(vsc.fields[15], "2");
-    EXPECT_EQ(vsc.fields[16], "7");
-    EXPECT_EQ(vsc.fields[26], "2.5");
-    EXPECT_EQ(vsc.fields[27], "0.3");
+    EXPECT_EQ(vsc.fields[F::AXIS_X_TITLE], "Method A");
+    EXPECT_EQ(vsc.fields[F::AXIS_Y_TITLE], "Method B");
+    EXPECT_EQ(vsc.fields[F::MAIN_X_MIN], "10");
+    EXPECT_EQ(vsc.fields[F::MAIN_DIVISIONS], "4");
+    EXPECT_EQ(vsc.fields[F::DECIMAL_PLACES_SETTING], "2");
+    EXPECT_EQ(vsc.fields[F::EVAL_DIFF_X_MIN], "7");
+    EXPECT_EQ(vsc.fields[F::LAMBDA_TEXT], "2.5");
+    EXPECT_EQ(vsc.fields[F::PRECISION_LIMIT], "0.3");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "4");
     EXPECT_EQ(readFile(path("DATA_F/kept.HDI")), "mine");
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 0);
@@ -151,13 +152,13 @@ TEST_F(SaveTest, OverwriteSaveFindsTheSideFileWhateverItsCase)
     const std::string file = path("DATA_F/abc.CSV");
     writeFile(file, "1,2\r\n3,5\r\n");
     files::SettingsFields f{};
-    f[0] = "old";
+    f[F::AXIS_X_TITLE] = "old";
     files::writeSettingsFile(path("DATA_F/abc.vsc"), f);
     openFile(file);
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "");
     w->setText("EDIT6", "new");
     KIOKU(*w);
-    EXPECT_EQ(files::readSettingsFile(path("DATA_F/abc.vsc")).fields[0], "new");
+    EXPECT_EQ(files::readSettingsFile(path("DATA_F/abc.vsc")).fields[F::AXIS_X_TITLE], "new");
     EXPECT_FALSE(exists(path("DATA_F/abc.VSC")));
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 using korvel::testing::FileFixture;
+using F = files::VscField;
 
 namespace {
 
@@ -19,11 +20,11 @@ protected:
     {
         writeFile(csv, "1,2\r\n3,4\r\n");
         files::SettingsFields f{};
-        f[0] = "Opened";
-        f[6] = "2";
+        f[F::AXIS_X_TITLE] = "Opened";
+        f[F::MAIN_DIVISIONS] = "2";
         files::writeSettingsFile(stem + ".VSC", f);
         openFile(csv);
-        f[0] = "Changed";
+        f[F::AXIS_X_TITLE] = "Changed";
         files::writeSettingsFile(stem + ".VSC", f);
         writeFile(csv, "9,9\r\n");
         s.app.CHANGE_COUNT = 1;
@@ -34,7 +35,7 @@ protected:
     {
         const std::string other = path("DATA_F/other");
         files::SettingsFields mine{};
-        mine[0] = "Other";
+        mine[F::AXIS_X_TITLE] = "Other";
         files::writeSettingsFile(other + ".VSC", mine);
         return other;
     }
@@ -54,9 +55,9 @@ TEST_F(SnapshotTest, ExitStyleRestoreWritesBackOnlyIntoTheFilesItCameFrom)
     const std::string other = otherDataSet();
     s.data.DATA_BASE_PATH = other;
     DATA_RESTORE(*w);
-    EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[0], "Other");
+    EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[F::AXIS_X_TITLE], "Other");
     EXPECT_FALSE(exists(other + ".CSV"));
-    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], "Changed");
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Changed");
 
     // Nor into the unnamed data set's side file.
     s.data.DATA_BASE_PATH.clear();
@@ -68,7 +69,7 @@ TEST_F(SnapshotTest, ExitStyleRestoreWritesBackOnlyIntoTheFilesItCameFrom)
     s.data.DATA_BASE_PATH = stem;
     s.settings.MAIN_DIVISIONS = "6";
     DATA_RESTORE(*w);
-    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], "Opened");
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Opened");
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").records, 1);
     EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n");  // as it was opened
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");
@@ -87,9 +88,9 @@ TEST_F(SnapshotTest, DeclinedSaveAtExitRestoresOnlyTheFilesThatWereOpened)
 
         ASSERT_TRUE(exitWith({plat::Answer::Yes, plat::Answer::No})) << renamed;
         EXPECT_TRUE(korvel::programEnded());
-        EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], renamed ? "Changed" : "Opened");
+        EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], renamed ? "Changed" : "Opened");
         EXPECT_EQ(readFile(csv), renamed ? "9,9\r\n" : "1,2\r\n3,4\r\n");
-        EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[0], "Other");
+        EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[F::AXIS_X_TITLE], "Other");
         EXPECT_FALSE(exists(other + ".CSV"));
         // Both snapshots are void once the exit goes on.
         EXPECT_FALSE(files::readPairSnapshot(path("SYS_F")));
@@ -107,10 +108,10 @@ TEST_F(SnapshotTest, ASaveRetakesTheSnapshots)
     // Later changes, then a declined save: back to what was saved, not to
     // what was opened.
     files::SettingsFields f{};
-    f[0] = "Later";
+    f[F::AXIS_X_TITLE] = "Later";
     files::writeSettingsFile(stem + ".VSC", f);
     DATA_RESTORE(*w);
-    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], "Saved");
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Saved");
     EXPECT_EQ(readFile(csv), files::paddedPairLine("5", "6"));  // as it was saved
 }
 
@@ -131,7 +132,7 @@ TEST_F(SnapshotTest, VoidedSnapshotsRestoreNothing)
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, " ");
     DATA_RESTORE(*w);
     EXPECT_EQ(readFile(csv), "9,9\r\n");
-    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[0], "Changed");
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Changed");
 }
 
 TEST_F(ExportTest, WritesTheStampedFileAndHandsItToTheDesktop)

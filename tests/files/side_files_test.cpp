@@ -6,6 +6,8 @@
 using testutil::readBytes;
 using testutil::TempFolder;
 using testutil::writeBytes;
+using F = files::VscField;
+using E = files::VscEntry;
 
 namespace {
 std::string emptyRecordBytes(int k)
@@ -41,30 +43,42 @@ TEST(SideFiles, FieldsMirrorEntries1To16And31To40)
         EXPECT_EQ(files::settingsFieldOfEntry(files::settingsEntryOfField(field)), field);
 }
 
+// Fields and entries are reached by name only: a raw number, or an entry
+// where a field is meant, does not compile.
+template <class A, class I>
+concept IndexedBy = requires(A a, I i) {
+    a[i];
+    a.at(i);
+};
+static_assert(IndexedBy<files::SettingsFields, F::Id> && IndexedBy<files::SettingsEntries, E::Id>);
+static_assert(!IndexedBy<files::SettingsFields, int> && !IndexedBy<files::SettingsFields, std::size_t>);
+static_assert(!IndexedBy<files::SettingsFields, E::Id> && !IndexedBy<files::SettingsEntries, F::Id>);
+static_assert(!IndexedBy<files::SettingsEntries, int>);
+
 TEST(SideFiles, SettingsRecordWritesWhatTheWritersWrite)
 {
     files::SettingsRecord s;
-    for (int e = 1; e <= 45; ++e) s.SETTINGS[e] = "  e" + std::to_string(e) + "　";
-    s.SETTINGS[files::VscEntry::DECIMAL_PLACES_SETTING] = " 2";
+    for (E::Id e : E::all()) s.SETTINGS[e] = "  e" + std::to_string(e) + "　";
+    s.SETTINGS[E::DECIMAL_PLACES_SETTING] = " 2";
     s.MAIN_DIVISIONS = " 3 ";
     auto f = s.toFields(" 1.00 ", "　0.50 ");
-    EXPECT_EQ(f[0], "e1");
-    EXPECT_EQ(f[6], "3");        // field 7 through MAIN_DIVISIONS, not entry 7
-    EXPECT_EQ(f[15], " 2");      // field 16 as held
-    EXPECT_EQ(f[16], "e31");
-    EXPECT_EQ(f[25], "e40");
-    EXPECT_EQ(f[26], "1.00");
-    EXPECT_EQ(f[27], "0.50");
-    EXPECT_EQ(s.toFields("", "", true)[15], "2");
+    EXPECT_EQ(f[F::AXIS_X_TITLE], "e1");
+    EXPECT_EQ(f[F::MAIN_DIVISIONS], "3");           // through MAIN_DIVISIONS, not its entry
+    EXPECT_EQ(f[F::DECIMAL_PLACES_SETTING], " 2");  // as held
+    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "e31");
+    EXPECT_EQ(f[F::EVAL_RESID_Y_DIVISIONS], "e40");
+    EXPECT_EQ(f[F::LAMBDA_TEXT], "1.00");
+    EXPECT_EQ(f[F::PRECISION_LIMIT], "0.50");
+    EXPECT_EQ(s.toFields("", "", true)[F::DECIMAL_PLACES_SETTING], "2");
 
     files::SettingsRecord back;
     back.setFromFields(f);
-    EXPECT_EQ(back.SETTINGS[files::VscEntry::MAIN_X_MIN], "e3");
-    EXPECT_EQ(back.SETTINGS[files::VscEntry::EVAL_RESID_Y_DIVISIONS], "e40");
-    EXPECT_EQ(back.SETTINGS[files::VscEntry::UNUSED_17], "");  // never stored
+    EXPECT_EQ(back.SETTINGS[E::MAIN_X_MIN], "e3");
+    EXPECT_EQ(back.SETTINGS[E::EVAL_RESID_Y_DIVISIONS], "e40");
+    EXPECT_EQ(back.SETTINGS[E::UNUSED_17], "");  // never stored
     EXPECT_EQ(back.MAIN_DIVISIONS, "3");
     back.clearEntries();
-    EXPECT_EQ(back.SETTINGS[files::VscEntry::MAIN_X_MIN], "");
+    EXPECT_EQ(back.SETTINGS[E::MAIN_X_MIN], "");
     EXPECT_EQ(back.MAIN_DIVISIONS, "3");
 }
 
@@ -72,9 +86,9 @@ TEST(SideFiles, SettingsRoundTripInCodePage932)
 {
     TempFolder dir;
     files::SettingsFields f{};
-    f[0] = "濃度 (mg/dL), 測定法A";
-    f[6] = "3";
-    f[27] = "0.5";
+    f[F::AXIS_X_TITLE] = "濃度 (mg/dL), 測定法A";
+    f[F::MAIN_DIVISIONS] = "3";
+    f[F::PRECISION_LIMIT] = "0.5";
     ASSERT_TRUE(files::writeSettingsFile(dir / "a.VSC", f));
     const std::string bytes = readBytes(dir / "a.VSC");
     EXPECT_EQ(bytes.substr(0, 7), "\"\x94\x5A\x93\x78 (");  // 濃度 as code page 932

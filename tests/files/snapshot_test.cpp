@@ -7,6 +7,7 @@ using files::PairText;
 using testutil::readBytes;
 using testutil::TempFolder;
 using testutil::writeBytes;
+using F = files::VscField;
 
 namespace {
 
@@ -21,9 +22,9 @@ struct Opened {
     {
         std::filesystem::create_directories(sys);
         std::filesystem::create_directories(dir / "DATA_F");
-        settings[0] = "X title";
-        settings[6] = "2";
-        settings[27] = "0.5";
+        settings[F::AXIS_X_TITLE] = "X title";
+        settings[F::MAIN_DIVISIONS] = "2";
+        settings[F::PRECISION_LIMIT] = "0.5";
     }
     // The files as opened: LF-only lines, quoted and padded values, a side
     // file with a second record. Reading them loses all of that.
@@ -124,7 +125,7 @@ TEST(Snapshot, WhatIsNeverWrittenBack)
     }
     {  // a side file whose X title was empty is still restored
         Opened o;
-        o.settings[0] = "";
+        o.settings[F::AXIS_X_TITLE] = "";
         o.take();
         EXPECT_TRUE(files::restoreFromSnapshots(o.sys, o.stem).settingsWritten);
     }

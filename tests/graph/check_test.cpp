@@ -8,6 +8,7 @@
 using korvel::CheckForm;
 using korvel::EmptiedEntries;
 using korvel::testing::GraphFixture;
+using E = files::VscEntry;
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
     korvel::GraphForm& ready(double gx, double gy, const std::string& residual = "1.000")
     {
         korvel::GraphForm& g = graphWith(gx, gy, residual);
-        for (int e = 31; e <= 40; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+        for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
         return g;
     }
     bool check(korvel::GraphForm& g, CheckForm form)

@@ -4,6 +4,8 @@
 #include <QImage>
 
 using korvel::testing::GraphFixture;
+using F = files::VscField;
+using E = files::VscEntry;
 
 namespace {
 
@@ -70,7 +72,7 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
         s.data.DECIMAL_PLACES = c.d;
         korvel::GraphForm& g = graphWith(c.gx, 10);
         g.setText("EDIT19", "3");
-        for (int e = 31; e <= 40; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+        for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
         commit(g, c.box, c.typed);
         EXPECT_EQ(s.app.CHANGE_COUNT, 1);
         if (c.refused) {
@@ -85,13 +87,14 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
             // has the box's value and no evaluation difference-plot scale.
             EXPECT_EQ(g.text("EDIT19"), "3" + std::string(c.d ? "." : "") + std::string(size_t(c.d), '0'));
             const auto f = vsc();
-            EXPECT_EQ(f[c.box == std::string("EDIT20") ? 7 : 8], c.shown);
-            for (int k = 17; k <= 21; ++k) EXPECT_EQ(f[size_t(k - 1)], "") << k;
-            EXPECT_EQ(f[21], "x");
+            EXPECT_EQ(f[c.box == std::string("EDIT20") ? F::GRAPH_DIFF_X_MIN : F::GRAPH_DIFF_X_INTERVAL], c.shown);
+            for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_Y_DIVISIONS))
+                EXPECT_EQ(f[k], "") << F::number(k);
+            EXPECT_EQ(f[F::EVAL_RESID_X_MIN], "x");
         }
         korvel::BUTTON7_ON(g);
         s.app.CHANGE_COUNT = 1;
-        for (int e = 8; e <= 15; ++e) s.settings.SETTINGS[size_t(e)].clear();
+        for (E::Id e : E::range(E::GRAPH_DIFF_X_MIN, E::GRAPH_TITLE)) s.settings.SETTINGS[e].clear();
     }
 }
 
@@ -101,13 +104,13 @@ TEST_F(GraphCommitTest, WithoutEnterNothingIsCommitted)
     commit(g, "EDIT20", "12");
     EXPECT_EQ(g.text("EDIT20"), "12");
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
-    EXPECT_TRUE(vsc()[7].empty());
+    EXPECT_TRUE(vsc()[F::GRAPH_DIFF_X_MIN].empty());
 }
 
 TEST_F(GraphCommitTest, TheResidualIntervalIsBoundByTheLargestResidual)
 {
     korvel::GraphForm& g = graphWith(40, 10, "-2.000");
-    for (int e = 31; e <= 40; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+    for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     commit(g, "EDIT22", "10\r\n");
     EXPECT_EQ(messages(), 1);
     g.setText("EDIT21", "-2.000");
@@ -115,9 +118,9 @@ TEST_F(GraphCommitTest, TheResidualIntervalIsBoundByTheLargestResidual)
     EXPECT_EQ(messages(), 1);
     EXPECT_EQ(g.text("EDIT22"), "9.99");
     const auto f = vsc();
-    EXPECT_EQ(f[12], "9.99");
-    EXPECT_EQ(f[16], "x");  // the difference-plot scale of the evaluation stays
-    for (int k = 22; k <= 26; ++k) EXPECT_EQ(f[size_t(k - 1)], "") << k;
+    EXPECT_EQ(f[F::GRAPH_RESID_Y_INTERVAL], "9.99");
+    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "x");  // the difference-plot scale of the evaluation stays
+    for (F::Id k : F::range(F::EVAL_RESID_X_MIN, F::EVAL_RESID_Y_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
 
     g.setText("EDIT21", "0.05");
     commit(g, "EDIT22", "0.001\r\n");
@@ -136,10 +139,10 @@ TEST_F(GraphCommitTest, TheWindowsStoreWritesTheBoxesTrimmedAsOneRecord)
     const std::string bytes = readBytes(s.vscPath());
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1);
     const auto f = vsc();
-    EXPECT_EQ(f[8], "0.50");
-    EXPECT_EQ(f[9], "-1");
-    EXPECT_EQ(f[10], "0.00");
-    EXPECT_EQ(f[15], "2");  // trimmed here, unlike GRAPH's " 2"
+    EXPECT_EQ(f[F::GRAPH_DIFF_X_INTERVAL], "0.50");
+    EXPECT_EQ(f[F::GRAPH_DIFF_X_DIVISIONS], "-1");
+    EXPECT_EQ(f[F::GRAPH_DIFF_Y_INTERVAL], "0.00");
+    EXPECT_EQ(f[F::DECIMAL_PLACES_SETTING], "2");  // trimmed here, unlike GRAPH's " 2"
 
     s.data.DATA_BASE_PATH = "";
     ASSERT_TRUE(korvel::KIOKU_2(g));

@@ -9,6 +9,7 @@
 
 using korvel::testing::GraphFixture;
 using plat::Answer;
+using E = files::VscEntry;
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(GraphCopy, NoLeavesClipboardAndSourceButTheCheckHasDoneItsPart)
 {
     korvel::GraphForm& g = graphWith(10, 10);
     plat::setClipboardText("kept");
-    for (int e = 31; e <= 35; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+    for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_DIFF_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     g.setText("EDIT17", "Chart");
     plat::dialogScript().answers = {Answer::No};
     press(g, "BUTTON47");
@@ -55,7 +56,7 @@ TEST_F(GraphCopy, NoLeavesClipboardAndSourceButTheCheckHasDoneItsPart)
     EXPECT_EQ(s.app.COPY_SOURCE, 0);
     EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "");
     EXPECT_EQ(g.text("EDIT18"), "1.00");  // reformatted by the passing check
-    for (int e = 31; e <= 35; ++e) EXPECT_EQ(s.settings.SETTINGS[size_t(e)], "") << e;
+    for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_DIFF_Y_DIVISIONS)) EXPECT_EQ(s.settings.SETTINGS[e], "") << e;
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
 }
 

@@ -21,6 +21,7 @@ namespace {
 using korvel::GraphForm;
 using korvel::graph::FrameParts;
 using korvel::graph::RedrawMode;
+using F = files::VscField;
 
 std::string blanks(int n) { return std::string(size_t(n), ' '); }
 
@@ -46,10 +47,10 @@ protected:
         ASSERT_TRUE(files::OptionFile::write(s.sysFile(file), value).ok);
     }
 
-    void storeSideFile(int field, const std::string& value)
+    void storeSideFile(F::Id field, const std::string& value)
     {
         files::SettingsFields f{};
-        f[size_t(field - 1)] = value;
+        f[field] = value;
         ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f).ok);
     }
 
@@ -116,7 +117,7 @@ TEST_F(GraphRedrawTest, HandOverToTheRecomputingPass)
     struct Case {
         const char* name;
         bool sideFile;
-        std::string field8;
+        std::string storedMinimum;  // the difference plot's X minimum in the side file
         int decimalsChanged;
         int tail;
     };
@@ -130,7 +131,7 @@ TEST_F(GraphRedrawTest, HandOverToTheRecomputingPass)
     for (const Case& c : cases) {
         QFile::remove(QString::fromStdString(s.vscPath()));
         if (c.sideFile)
-            storeSideFile(8, c.field8);
+            storeSideFile(F::GRAPH_DIFF_X_MIN, c.storedMinimum);
         s.mainGraph.DECIMAL_PLACES_CHANGED = c.decimalsChanged;
         GraphForm& g = showGraph();
         const auto rows = listRows(g);
@@ -208,8 +209,8 @@ TEST_F(GraphRedrawTest, StoredZerosDrawNormally)
     EXPECT_FALSE(g.text("EDIT22").empty());
     EXPECT_NE(g.text("EDIT22"), "0.0");
 
-    // Field 9 of 0 in the side file: the box interval stays.
-    storeSideFile(9, "0");
+    // A stored X interval of 0: the box interval stays.
+    storeSideFile(F::GRAPH_DIFF_X_INTERVAL, "0");
     g.setText("EDIT18", "2.5");
     korvel::MONITA_2(g);
     EXPECT_EQ(g.text("EDIT18"), "2.5");

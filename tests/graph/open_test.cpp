@@ -6,6 +6,7 @@
 #include "entry/list_row.h"
 
 using korvel::testing::GraphFixture;
+using F = files::VscField;
 
 namespace {
 
@@ -57,14 +58,14 @@ TEST_F(GraphOpenTest, OpeningStoresTheMainSettingsAndHandsOverToTheGraphWindow)
     korvel::GraphForm& g = openGraph();
 
     const auto f = vsc();
-    EXPECT_EQ(f[0], "Method A");
-    EXPECT_EQ(f[2], "3.0");
-    EXPECT_EQ(f[3], "0.1");
-    EXPECT_EQ(f[5], "2.0");
-    EXPECT_EQ(f[6], "2");
-    EXPECT_EQ(f[15], " 2");
-    EXPECT_EQ(f[26], "2.50");
-    EXPECT_EQ(f[27], "0.7");
+    EXPECT_EQ(f[F::AXIS_X_TITLE], "Method A");
+    EXPECT_EQ(f[F::MAIN_X_MIN], "3.0");
+    EXPECT_EQ(f[F::MAIN_X_INTERVAL], "0.1");
+    EXPECT_EQ(f[F::MAIN_Y_INTERVAL], "2.0");
+    EXPECT_EQ(f[F::MAIN_DIVISIONS], "2");
+    EXPECT_EQ(f[F::DECIMAL_PLACES_SETTING], " 2");
+    EXPECT_EQ(f[F::LAMBDA_TEXT], "2.50");
+    EXPECT_EQ(f[F::PRECISION_LIMIT], "0.7");
     EXPECT_EQ(s.mainGraph.X_AXIS_TITLE, "  Method A ");
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
 

@@ -14,6 +14,8 @@
 using korvel::GraphForm;
 using korvel::testing::GraphFixture;
 using Kind = plat::DrawOp::Kind;
+using F = files::VscField;
+using E = files::VscEntry;
 
 namespace {
 
@@ -217,13 +219,13 @@ TEST_F(GraphRejectTest, RefusalsAndNoEndTheCommand)
     s.app.CHANGE_COUNT = 0;
     g.setText("EDIT20", "10");
     g.setText("EDIT18", "-2.5");
-    for (int e = 31; e <= 35; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+    for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_DIFF_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     const auto rowsBefore = listRows(g);
     reject(g, {plat::Answer::No});
     ASSERT_EQ(messages(), 1);
     EXPECT_EQ(lastMessage()->title, "外れ値棄却");
     EXPECT_EQ(g.text("EDIT18"), "2.5");
-    for (int e = 31; e <= 35; ++e) EXPECT_EQ(s.settings.SETTINGS[size_t(e)], "") << e;
+    for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_DIFF_Y_DIVISIONS)) EXPECT_EQ(s.settings.SETTINGS[e], "") << e;
     EXPECT_EQ(listRows(g), rowsBefore);
     EXPECT_FALSE(g.control("BUTTON43").enabled());
     EXPECT_FALSE(s.outliers.GRAPH_OUTLIERS_REMOVED);
@@ -303,7 +305,7 @@ TEST_F(GraphRejectTest, AStoredResidualDivisionThatNamesNoItemSelectsTheDefault)
 {
     GraphForm& g = ready();
     files::SettingsFields f = vsc();
-    f[13] = "-1";
+    f[F::GRAPH_RESID_Y_DIVISIONS] = "-1";
     files::writeSettingsFile(s.vscPath(), f);
     g.control("COMBO4").setIndex(2);
     reject(g, {plat::Answer::Yes, plat::Answer::No});

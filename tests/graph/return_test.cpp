@@ -5,6 +5,8 @@
 #include "state/print_copies.h"
 
 using korvel::testing::GraphFixture;
+using F = files::VscField;
+using E = files::VscEntry;
 
 namespace {
 
@@ -29,7 +31,7 @@ TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
 {
     files::OptionFile::write(s.sysFile("SEIMI"), "1");
     korvel::GraphForm& g = graphWith(10, 10);
-    for (int e = 31; e <= 40; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+    for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     g.setText("EDIT20", " -3 ");
     g.setText("EDIT18", "0.003");  // passes, shows 0.00, is stored as 0.50
     g.setText("EDIT19", "2");
@@ -45,18 +47,18 @@ TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
     korvel::BUTTON7_ON(g);
 
     const auto f = vsc();
-    EXPECT_EQ(f[7], "-3.00");
-    EXPECT_EQ(f[8], "0.50");
+    EXPECT_EQ(f[F::GRAPH_DIFF_X_MIN], "-3.00");
+    EXPECT_EQ(f[F::GRAPH_DIFF_X_INTERVAL], "0.50");
     EXPECT_EQ(g.text("EDIT18"), "0.50");
-    EXPECT_EQ(f[9], "3");
-    EXPECT_EQ(f[10], "2.00");
-    EXPECT_EQ(f[11], "1");
-    EXPECT_EQ(f[12], "1.50");
-    EXPECT_EQ(f[13], "2");
-    EXPECT_EQ(f[14], "My title");
-    for (int k = 17; k <= 21; ++k) EXPECT_EQ(f[size_t(k - 1)], "") << k;
-    EXPECT_EQ(f[21], "x");
-    EXPECT_EQ(f[27], "0.5");
+    EXPECT_EQ(f[F::GRAPH_DIFF_X_DIVISIONS], "3");
+    EXPECT_EQ(f[F::GRAPH_DIFF_Y_INTERVAL], "2.00");
+    EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "1");
+    EXPECT_EQ(f[F::GRAPH_RESID_Y_INTERVAL], "1.50");
+    EXPECT_EQ(f[F::GRAPH_RESID_Y_DIVISIONS], "2");
+    EXPECT_EQ(f[F::GRAPH_TITLE], "My title");
+    for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_Y_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
+    EXPECT_EQ(f[F::EVAL_RESID_X_MIN], "x");
+    EXPECT_EQ(f[F::PRECISION_LIMIT], "0.5");
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.5");
     EXPECT_TRUE(g.control("BUTTON26").enabled());
     EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 0);
@@ -102,21 +104,22 @@ TEST_F(GraphReturnTest, UpdateButtonsStoreRecomputeAndCount)
 {
     struct Case {
         const char* button;
-        int firstEmptied;  // fields
-        int firstKept;
+        F::Id firstEmptied, lastEmptied;  // the plot's five fields of the evaluation window
+        F::Id firstKept;                  // the other plot's first
     };
-    for (const Case& c : {Case{"BUTTON9", 17, 22}, Case{"BUTTON10", 22, 17}}) {
+    for (const Case& c : {Case{"BUTTON9", F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_Y_DIVISIONS, F::EVAL_RESID_X_MIN},
+                          Case{"BUTTON10", F::EVAL_RESID_X_MIN, F::EVAL_RESID_Y_DIVISIONS, F::EVAL_DIFF_X_MIN}}) {
         SCOPED_TRACE(c.button);
         korvel::GraphForm& g = graphWith(10, 10);
-        for (int e = 31; e <= 40; ++e) s.settings.SETTINGS[size_t(e)] = "x";
+        for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
         const int updates = s.mainGraph.GRAPH_UPDATE_COUNT;
         g.setText("EDIT20", "4.5");
         g.fire(std::string(c.button) + "_ON");
         settle();
         const auto f = vsc();
-        for (int k = c.firstEmptied; k < c.firstEmptied + 5; ++k) EXPECT_EQ(f[size_t(k - 1)], "") << k;
-        EXPECT_EQ(f[size_t(c.firstKept - 1)], "x");
-        EXPECT_EQ(f[7], "4.50");
+        for (F::Id k : F::range(c.firstEmptied, c.lastEmptied)) EXPECT_EQ(f[k], "") << F::number(k);
+        EXPECT_EQ(f[c.firstKept], "x");
+        EXPECT_EQ(f[F::GRAPH_DIFF_X_MIN], "4.50");
         EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, updates + 1);
         EXPECT_EQ(s.app.CHANGE_COUNT, 1);
         EXPECT_EQ(g.cursor().shape(), Qt::ArrowCursor);

@@ -11,15 +11,17 @@
 #include "plot/graph_frame.h"
 
 using korvel::testing::GraphFixture;
+using F = files::VscField;
+using E = files::VscEntry;
 
 namespace {
 
 class GraphStartTest : public GraphFixture {
 protected:
-    void storeSettings(int field, const std::string& value)
+    void storeSettings(F::Id field, const std::string& value)
     {
         files::SettingsFields f{};
-        f[size_t(field - 1)] = value;
+        f[field] = value;
         files::writeSettingsFile(s.vscPath(), f);
     }
     QString styleOf(korvel::GraphForm& g, const char* name)
@@ -72,7 +74,7 @@ TEST_F(GraphStartTest, TheDivisionListsFollowTheStoredChoices)
         SCOPED_TRACE(c.x);
         w->control("COMBO1").setIndex(c.mainIndex);
         // No graph scale stored yet: the window is drawn from the results.
-        for (int e = 8; e <= 15; ++e) s.settings.SETTINGS[size_t(e)].clear();
+        for (E::Id e : E::range(E::GRAPH_DIFF_X_MIN, E::GRAPH_TITLE)) s.settings.SETTINGS[e].clear();
         s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS] = c.yDivisions;
         s.app.CHANGE_COUNT = 1;
         korvel::GraphForm& g = openGraph();

@@ -189,9 +189,9 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     const std::string csv = path("DATA_F/three.CSV");
     writeFile(csv, " 1.5 , 2 \r\n3,4\r\n\"5\",\"6.25\"\r\n");
     files::SettingsFields f{};
-    f[0] = "Method A";
-    f[6] = "2";
-    f[15] = " 2";
+    f[files::VscField::AXIS_X_TITLE] = "Method A";
+    f[files::VscField::MAIN_DIVISIONS] = "2";
+    f[files::VscField::DECIMAL_PLACES_SETTING] = " 2";
     files::writeSettingsFile(path("DATA_F/three.VSC"), f);
     plat::dialogScript().files.push_back(csv);
     for (int i = 0; i < 4; ++i) answer(plat::Answer::Yes);  // whatever the open asks
@@ -202,7 +202,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     // Work that is not saved: both files changed, one change counted.
     writeFile(csv, "9,9\r\n");
     files::SettingsFields changed = f;
-    changed[0] = "Changed";
+    changed[files::VscField::AXIS_X_TITLE] = "Changed";
     files::writeSettingsFile(path("DATA_F/three.VSC"), changed);
     s.app.CHANGE_COUNT = 1;
 

@@ -1,6 +1,7 @@
 #include <QWidget>
 
 #include "files/fixed_record_file.h"
+#include "files/side_files.h"
 #include "shell_fixture.h"
 
 using namespace korvel;
@@ -24,12 +25,13 @@ protected:
         return x->font().bold();
     }
     // One settings record: 28 quoted fields.
-    static std::string record(const std::string& f7, const std::string& f28)
+    static std::string record(const std::string& divisions, const std::string& precisionLimit)
     {
+        using F = files::VscField;
         std::string r;
-        for (int k = 1; k <= 28; ++k) {
-            if (k > 1) r += ',';
-            r += '"' + (k == 7 ? f7 : k == 28 ? f28 : std::string()) + '"';
+        for (F::Id k : F::all()) {
+            if (k != F::AXIS_X_TITLE) r += ',';
+            r += '"' + (k == F::MAIN_DIVISIONS ? divisions : k == F::PRECISION_LIMIT ? precisionLimit : std::string()) + '"';
         }
         return r + "\r\n";
     }

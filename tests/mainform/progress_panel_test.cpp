@@ -50,11 +50,6 @@ TEST(ProgressRule, SameBlocksAsThePasteAndTheOpenAlwaysShowed)
 
 class ProgressPanelTest : public korvel::testing::AppFixture {
 protected:
-    void TearDown() override
-    {
-        plat::setCancelPredicate({});
-        AppFixture::TearDown();
-    }
     QRgb block(int i) { return w->surface().pixel(588 + 13 * (i - 1) + 5, 51) | 0xFF000000u; }
     static constexpr QRgb kGreen = 0xFF008000, kBeige = 0xFFECE9D8;
 };
@@ -79,7 +74,7 @@ TEST_F(ProgressPanelTest, LooksAtTheZKeyWhenTheBlocksChangeAndEvery512Passes)
     auto& m = open();
     int looks = 0;
     bool pressed = false;
-    plat::setCancelPredicate([&] {
+    harness.cancelWhen([&] {
         ++looks;
         return pressed;
     });

@@ -159,7 +159,7 @@ using E = files::VscEntry;
 files::SettingsRecord filledRecord()
 {
     files::SettingsRecord r;
-    for (int e = 1; e <= files::SETTINGS_ENTRY_COUNT; ++e) r.SETTINGS[E::of(e)] = " e" + std::to_string(e) + " ";
+    for (E::Id e : E::all()) r.SETTINGS[e] = " e" + std::to_string(e) + " ";
     r.SETTINGS[E::DECIMAL_PLACES_SETTING] = " 2";
     r.MAIN_DIVISIONS = "6";
     return r;
@@ -213,17 +213,17 @@ TEST(SettingsWriters, FieldPolicyOfEachWriter)
     };
     for (const Kept& w : keeping) {
         f = vscFields(w.writer, r, inputs());
-        for (int k = 1; k <= files::SETTINGS_FIELD_COUNT; ++k) {
+        for (F::Id k : F::all()) {
             std::string expected;
             for (const auto& [field, v] : w.fields)
-                if (field == F::of(k)) expected = v;
-            EXPECT_EQ(f[F::of(k)], expected) << "writer " << static_cast<int>(w.writer) << " field " << k;
+                if (field == k) expected = v;
+            EXPECT_EQ(f[k], expected) << "writer " << static_cast<int>(w.writer) << " field " << F::number(k);
         }
     }
 
     f = vscFields(VscWriter::ScaleRecord, r, inputs());
     EXPECT_EQ(f[F::AXIS_X_TITLE], "Glucose");
-    for (F::Id k = F::MAIN_X_MIN; k <= F::GRAPH_DIFF_X_DIVISIONS; k = F::Id(k + 1)) EXPECT_EQ(f[k], "") << k;
+    for (F::Id k : F::range(F::MAIN_X_MIN, F::GRAPH_DIFF_X_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
     EXPECT_EQ(f[F::DECIMAL_PLACES_SETTING], "");
     EXPECT_EQ(f[F::GRAPH_DIFF_Y_INTERVAL], " e11 ");  // as it stands; the shared writer that follows trims it
     EXPECT_EQ(f[F::GRAPH_TITLE], "e15");
@@ -262,5 +262,7 @@ TEST(SettingsWriters, FieldsAndEntriesByNameMirrorEachOther)
     EXPECT_EQ(files::settingsEntryOf(F::DECIMAL_PLACES_SETTING), E::DECIMAL_PLACES_SETTING);
     EXPECT_EQ(files::settingsEntryOf(F::EVAL_DIFF_X_MIN), E::EVAL_DIFF_X_MIN);
     EXPECT_EQ(files::settingsEntryOf(F::EVAL_RESID_Y_DIVISIONS), E::EVAL_RESID_Y_DIVISIONS);
+    EXPECT_EQ(files::settingsEntryOf(F::LAMBDA_TEXT), E::NONE);
+    EXPECT_EQ(files::settingsEntryOf(F::PRECISION_LIMIT), E::NONE);
     EXPECT_EQ(int(E::EVAL_DIFF_X_MIN), 31);
 }

@@ -18,6 +18,9 @@ using korvel::testing::AppFixture;
 
 namespace {
 
+using F = files::VscField;
+using E = files::VscEntry;
+
 class ParamsWindow : public AppFixture {
 protected:
     MainForm& m() { return *w; }
@@ -82,7 +85,6 @@ protected:
     }
     std::string vscBytes() const { return bytesOf(s.vscPath()); }
     files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
-    static const std::string& field(const files::SettingsFields& f, int k) { return f[static_cast<size_t>(k - 1)]; }
 
     void activate()
     {
@@ -232,8 +234,8 @@ TEST_F(ParamsWindow, DecimalsChoiceRoundsHalvesToEven)
 TEST_F(ParamsWindow, DecimalsButtonStoresItsChoice)
 {
     m().control("COMBO1").setIndex(1);
-    s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE] = "Chart";
-    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "5";
+    s.settings.SETTINGS[E::GRAPH_TITLE] = "Chart";
+    s.settings.SETTINGS[E::EVAL_DIFF_X_MIN] = "5";
     m().setText("EDIT6", "X");
     m().setText("EDIT11", "Y");
     s.stats.LAMBDA_TEXT = "1.00";
@@ -259,10 +261,10 @@ TEST_F(ParamsWindow, DecimalsHandlerActsOnlyForTheCheckedButtonAndWithADivisionC
     EXPECT_FALSE(QFile::exists(QString::fromStdString(s.vscPath())));
 
     m().control("COMBO1").setIndex(-1);
-    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_INTERVAL] = "x";
+    s.settings.SETTINGS[E::GRAPH_DIFF_X_INTERVAL] = "x";
     RADIO_ON(m(), 1);
     EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 1);
-    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_INTERVAL], "");
+    EXPECT_EQ(s.settings.SETTINGS[E::GRAPH_DIFF_X_INTERVAL], "");
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
     EXPECT_EQ(bytesOf(s.sysFile("SYOSUU")), "");
 }
@@ -291,7 +293,7 @@ TEST_F(ParamsWindow, LambdaExamples)
         ++changes;
         EXPECT_EQ(m().text("EDIT34"), c.kept) << c.typed;
         EXPECT_EQ(s.stats.LAMBDA_TEXT, c.kept) << c.typed;
-        EXPECT_EQ(field(vsc(), 27), c.kept) << c.typed;
+        EXPECT_EQ(vsc()[F::LAMBDA_TEXT], c.kept) << c.typed;
         EXPECT_EQ(messages() - before, c.refused ? 1u : 0u) << c.typed;
         if (c.refused) {
             EXPECT_EQ(lastMessage(), kLambda);
@@ -303,99 +305,120 @@ TEST_F(ParamsWindow, LambdaExamples)
 
 // ---- committed entries ----
 
-TEST_F(ParamsWindow, IntervalLowerLimitExamples)
+// One entry committed: the box emptied, the text typed with Enter.
+struct Commit {
+    const char* box;
+    const char* typed;
+    const char* shown;    // the box afterwards
+    size_t messages;      // the parameter area's messages so far
+    std::string last{};   // the last of them ("": not checked)
+    std::vector<std::pair<const char*, const char*>> others{};  // other boxes afterwards
+    int axisDivisions = -1;                                     // AXIS_DIVISIONS afterwards (-1: not checked)
+    int changes = -1;                                           // CHANGE_COUNT afterwards (-1: not checked)
+};
+
+// A run of commits on one prepared window.
+struct CommitScenario {
+    const char* name;
+    int divisions;                      // COMBO1's choice, and that of the restore copies
+    std::array<const char*, 6> boxes;   // EDIT8, EDIT7, EDIT10, EDIT13, EDIT12, EDIT15
+    std::array<const char*, 6> copies;  // their restore copies, in the same order
+    int decimals;
+    double xStepMax, yStepMax;                         // the interval checks' maxima
+    std::vector<std::pair<E::Id, const char*>> entries;  // settings entries before
+    std::vector<Commit> commits;
+    std::vector<std::pair<F::Id, const char*>> stored;   // side-file fields at the end
+};
+
+void PrintTo(const CommitScenario& c, std::ostream* os) { *os << c.name; }
+
+const CommitScenario kCommitScenarios[] = {
+    {"IntervalLowerLimitX", 6, {"0", "10", "150", "0", "10", "150"}, {"0", "10", "150", "0", "10", "150"}, 0,
+     150, 0, {},
+     {{"EDIT7", "0.9", "1", 0},
+      {"EDIT7", "0.4", "15", 1, kSmall, {}, 10}},
+     {}},
+    // The X maximum as the X scenario leaves it; the Y box rewrites the X
+    // boxes too, in the same mask.
+    {"IntervalLowerLimitY", 1, {"0", "10", "150", "0", "10", "300"}, {"0", "10", "150", "0", "10", "300"}, 1,
+     150, 300, {},
+     {{"EDIT12", "3.9", "60.0", 1},
+      {"EDIT12", "4", "4.0", 1, {}, {{"EDIT7", "10.0"}, {"EDIT8", "0.0"}}}},
+     {}},
+    {"RefusedIntervalGoesOnWithTheRestoreCopy", 1, {"0", "10", "20", "0", "10", "20"},
+     {"0", "3", "20", "0", "4", "20"}, 2, 0, 0, {},
+     {{"EDIT7", "100", "3.00", 1, kRange},
+      {"EDIT7", "", "3.00", 2, kRange},
+      {"EDIT7", "abc", "3.00", 3, kRange, {}, -1, 3},
+      {"EDIT7", "-30", "30.00", 3}},
+     {}},
+    {"MinimumCommitRoundsAndStoresTheScale", 6, {"0", "10", "100", "0", "10", "100"},
+     {"10", "20", "100", "10", "20", "100"}, 2, 0, 0,
+     {{E::GRAPH_DIFF_X_MIN, "8"}, {E::GRAPH_DIFF_Y_INTERVAL, "11"}, {E::EVAL_DIFF_Y_INTERVAL, "34"}},
+     {{"EDIT8", "1.235", "1.24", 0},
+      {"EDIT8", "-1.235", "-1.23", 0},
+      {"EDIT8", "500", "10.00", 1, {}, {{"EDIT13", "10"}}, -1, 3}},
+     {{F::MAIN_X_MIN, "10.00"},
+      {F::MAIN_DIVISIONS, "6"},
+      {F::GRAPH_DIFF_X_MIN, ""},
+      {F::GRAPH_DIFF_X_INTERVAL, ""},
+      {F::GRAPH_DIFF_X_DIVISIONS, ""},
+      {F::GRAPH_DIFF_Y_INTERVAL, "11"},
+      {F::EVAL_DIFF_X_MIN, "10.00"},
+      {F::EVAL_DIFF_X_DIVISIONS, "6"},
+      {F::EVAL_DIFF_Y_INTERVAL, "34"},
+      {F::EVAL_RESID_X_MIN, "10"},  // EDIT13 as shown
+      {F::EVAL_RESID_X_DIVISIONS, "6"}}},
+    // Restore copies whose maximum is negative and whose minimum lies below its lower bound.
+    {"MinimumRefusedByBothTestsShowsTwoMessages", 1, {"0", "1", "10", "0", "1", "10"},
+     {"-100", "1", "-10", "0", "1", "10"}, 0, 0, 0, {},
+     {{"EDIT8", "60", "-100", 2, {}, {}, -1, 1}},
+     {}},
+    {"NumbersBeyondADoubleAreRefusedAsOutOfRange", 1, {"0", "1", "", "0", "1", ""}, {"1", "2", "", "3", "4", ""}, 0,
+     0, 0, {},
+     {{"EDIT8", "1E400", "1", 1, kRange},
+      {"EDIT7", "-1D999", "2", 2, kRange}},
+     {}},
+};
+
+class ParamsCommit : public ParamsWindow, public ::testing::WithParamInterface<CommitScenario> {};
+
+TEST_P(ParamsCommit, EachEntryShowsItsResultAndTheRightMessages)
 {
-    s.mainGraph.STEP_CHECK_X_MAX = 150;
-    m().control("COMBO1").setIndex(6);  // 10 divisions
-    boxes("0", "10", "150", "0", "10", "150");
-    restoreCopies("0", "10", "150", "0", "10", "150", 6);
-    s.data.DECIMAL_PLACES = 0;
+    const CommitScenario& c = GetParam();
+    s.mainGraph.STEP_CHECK_X_MAX = c.xStepMax;
+    s.mainGraph.STEP_CHECK_Y_MAX = c.yStepMax;
+    m().control("COMBO1").setIndex(c.divisions);
+    const auto& [xMin, xStep, xMax, yMin, yStep, yMax] = c.boxes;
+    boxes(xMin, xStep, xMax, yMin, yStep, yMax);
+    const auto& [cxMin, cxStep, cxMax, cyMin, cyStep, cyMax] = c.copies;
+    restoreCopies(cxMin, cxStep, cxMax, cyMin, cyStep, cyMax, c.divisions);
+    s.data.DECIMAL_PLACES = c.decimals;
+    for (const auto& [e, text] : c.entries) s.settings.SETTINGS[e] = text;
 
-    m().setText("EDIT7", "");
-    type("EDIT7", "0.9\n");
-    EXPECT_EQ(m().text("EDIT7"), "1");
-    EXPECT_EQ(messages(), 0u);
-
-    m().setText("EDIT7", "");
-    type("EDIT7", "0.4\n");
-    EXPECT_EQ(m().text("EDIT7"), "15");
-    EXPECT_EQ(messages(), 1u);
-    EXPECT_EQ(lastMessage(), kSmall);
-    EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, 10);
-
-    s.mainGraph.STEP_CHECK_Y_MAX = 300;
-    m().control("COMBO1").setIndex(1);  // 5 divisions
-    boxes("0", "10", "150", "0", "10", "300");
-    restoreCopies("0", "10", "150", "0", "10", "300");
-    s.data.DECIMAL_PLACES = 1;
-    m().setText("EDIT12", "");
-    type("EDIT12", "3.9\n");
-    EXPECT_EQ(m().text("EDIT12"), "60.0");
-    EXPECT_EQ(messages(), 2u);
-    m().setText("EDIT12", "");
-    type("EDIT12", "4\n");
-    EXPECT_EQ(m().text("EDIT12"), "4.0");
-    EXPECT_EQ(messages(), 2u);
-    // The Y box rewrites the X boxes too, in the same mask.
-    EXPECT_EQ(m().text("EDIT7"), "10.0");
-    EXPECT_EQ(m().text("EDIT8"), "0.0");
-}
-
-TEST_F(ParamsWindow, RefusedIntervalGoesOnWithTheRestoreCopy)
-{
-    m().control("COMBO1").setIndex(1);
-    boxes("0", "10", "20", "0", "10", "20");
-    restoreCopies("0", "3", "20", "0", "4", "20");
-    s.data.DECIMAL_PLACES = 2;
-    for (const char* typed : {"100", "", "abc"}) {
-        m().setText("EDIT7", "");
-        type("EDIT7", std::string(typed) + "\n");
-        EXPECT_EQ(lastMessage(), kRange) << typed;
-        EXPECT_EQ(m().text("EDIT7"), "3.00") << typed;
+    for (const Commit& k : c.commits) {
+        SCOPED_TRACE(std::string(k.box) + " [" + k.typed + "]");
+        m().setText(k.box, "");
+        type(k.box, std::string(k.typed) + "\n");
+        EXPECT_EQ(m().text(k.box), k.shown);
+        EXPECT_EQ(messages(), k.messages);
+        if (!k.last.empty()) {
+            EXPECT_EQ(lastMessage(), k.last);
+        }
+        for (const auto& [box, text] : k.others) EXPECT_EQ(m().text(box), text) << box;
+        if (k.axisDivisions >= 0) {
+            EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, k.axisDivisions);
+        }
+        if (k.changes >= 0) {
+            EXPECT_EQ(s.app.CHANGE_COUNT, k.changes);
+        }
     }
-    EXPECT_EQ(messages(), 3u);
-    EXPECT_EQ(s.app.CHANGE_COUNT, 3);
-    m().setText("EDIT7", "");
-    type("EDIT7", "-30\n");
-    EXPECT_EQ(m().text("EDIT7"), "30.00");
-    EXPECT_EQ(messages(), 3u);
+    const files::SettingsFields f = vsc();
+    for (const auto& [field, text] : c.stored) EXPECT_EQ(f[field], text) << "field " << F::number(field);
 }
 
-TEST_F(ParamsWindow, MinimumCommitRoundsAndStoresTheScale)
-{
-    m().control("COMBO1").setIndex(6);
-    boxes("0", "10", "100", "0", "10", "100");
-    restoreCopies("10", "20", "100", "10", "20", "100", 6);
-    s.data.DECIMAL_PLACES = 2;
-    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN] = "8";
-    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL] = "11";
-    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_Y_INTERVAL] = "34";
-
-    m().setText("EDIT8", "");
-    type("EDIT8", "1.235\n");
-    EXPECT_EQ(m().text("EDIT8"), "1.24");
-    m().setText("EDIT8", "");
-    type("EDIT8", "-1.235\n");
-    EXPECT_EQ(m().text("EDIT8"), "-1.23");
-    EXPECT_EQ(messages(), 0u);
-
-    m().setText("EDIT8", "");
-    type("EDIT8", "500\n");
-    EXPECT_EQ(messages(), 1u);
-    EXPECT_EQ(m().text("EDIT8"), "10.00");
-    EXPECT_EQ(s.app.CHANGE_COUNT, 3);
-
-    const auto f = vsc();
-    EXPECT_EQ(field(f, 3), "10.00");
-    EXPECT_EQ(field(f, 7), "6");
-    for (int k : {8, 9, 10}) EXPECT_EQ(field(f, k), "") << k;
-    EXPECT_EQ(field(f, 11), "11");
-    EXPECT_EQ(field(f, 17), "10.00");
-    EXPECT_EQ(field(f, 19), "6");
-    EXPECT_EQ(field(f, 20), "34");
-    EXPECT_EQ(field(f, 22), m().text("EDIT13"));
-    EXPECT_EQ(field(f, 24), "6");
-}
+INSTANTIATE_TEST_SUITE_P(CommittedEntries, ParamsCommit, ::testing::ValuesIn(kCommitScenarios),
+                         [](const ::testing::TestParamInfo<CommitScenario>& i) { return std::string(i.param.name); });
 
 TEST_F(ParamsWindow, TitleCommit)
 {
@@ -404,13 +427,13 @@ TEST_F(ParamsWindow, TitleCommit)
     type("EDIT6", "\n");
     EXPECT_EQ(m().text("EDIT6"), "X-axis");
     EXPECT_EQ(m().text("EDIT9"), "X-axis");
-    EXPECT_EQ(field(vsc(), 1), "X-axis");
+    EXPECT_EQ(vsc()[F::AXIS_X_TITLE], "X-axis");
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
 
     m().setText("EDIT11", "");
     type("EDIT11", "Na \"K\"");
     // Every keystroke stores the title as typed so far, the chart title emptied.
-    EXPECT_EQ(field(vsc(), 2), "Na ＂K＂");
+    EXPECT_EQ(vsc()[F::AXIS_Y_TITLE], "Na ＂K＂");
     EXPECT_EQ(s.mainGraph.Y_AXIS_TITLE, "Na \"K\"");
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     type("EDIT11", "\n");
@@ -430,13 +453,13 @@ TEST_F(ParamsWindow, Kioku1Record)
     m().control("RADIO3").setChecked(true);
     s.stats.LAMBDA_TEXT = "2.00";
     s.graphWindow.PRECISION_LIMIT = " 0.25 ";
-    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL] = "x11 ";
-    s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE] = " Chart ";
-    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "e31";
-    s.settings.SETTINGS[files::VscEntry::UNUSED_20] = "never stored";
+    s.settings.SETTINGS[E::GRAPH_DIFF_Y_INTERVAL] = "x11 ";
+    s.settings.SETTINGS[E::GRAPH_TITLE] = " Chart ";
+    s.settings.SETTINGS[E::EVAL_DIFF_X_MIN] = "e31";
+    s.settings.SETTINGS[E::UNUSED_20] = "never stored";
     KIOKU_1(m());
     EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 2);
-    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::DECIMAL_PLACES_SETTING], " 2");
+    EXPECT_EQ(s.settings.SETTINGS[E::DECIMAL_PLACES_SETTING], " 2");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "6");
     EXPECT_EQ(vscBytes(), std::string("\"Glucose\",\"Y\",\"1.0\",\"0.5\",\"2.0\",\"0.5\",\"6\",\"\",\"\",\"\",\"x11\",\"\","
                                       "\"\",\"\",\"Chart\",\" 2\",\"e31\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
@@ -446,8 +469,8 @@ TEST_F(ParamsWindow, Kioku1Record)
     m().control("COMBO1").setIndex(-1);
     s.data.DECIMAL_PLACES_SETTING = 4;
     KIOKU_1(m());
-    EXPECT_EQ(field(vsc(), 16), " 4");
-    EXPECT_EQ(field(vsc(), 7), "-1");
+    EXPECT_EQ(vsc()[F::DECIMAL_PLACES_SETTING], " 4");
+    EXPECT_EQ(vsc()[F::MAIN_DIVISIONS], "-1");
 }
 
 TEST_F(ParamsWindow, MidaKesuRecord)
@@ -459,13 +482,13 @@ TEST_F(ParamsWindow, MidaKesuRecord)
     s.data.DECIMAL_PLACES = 2;
     s.data.DECIMAL_PLACES_SETTING = 2;
     s.stats.LAMBDA_TEXT = "1.00";
-    s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE] = "Chart";
-    s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_DIVISIONS] = "14";
+    s.settings.SETTINGS[E::GRAPH_TITLE] = "Chart";
+    s.settings.SETTINGS[E::GRAPH_RESID_Y_DIVISIONS] = "14";
     MIDA_KESU(m());
     EXPECT_EQ(m().text("EDIT7"), "0.10");
     EXPECT_EQ(m().text("EDIT12"), "-5");
     EXPECT_EQ(s.mainGraph.X_AXIS_TITLE, " X title ");
-    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE], "");
+    EXPECT_EQ(s.settings.SETTINGS[E::GRAPH_TITLE], "");
     EXPECT_EQ(vscBytes(), std::string("\"X title\",\"Y\",\"1\",\"0.10\",\"2\",\"-5\",\"0\",\"\",\"\",\"\",\"\",\"\",\"\","
                                       "\"14\",\"\",\" 2\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\","
                                       "\"\"\r\n\x1A"));
@@ -479,12 +502,12 @@ TEST_F(ParamsWindow, KesuVscRecord)
     m().control("COMBO1").setIndex(3);
     s.stats.LAMBDA_TEXT = "2.00";
     s.graphWindow.PRECISION_LIMIT = "0.5";
-    for (int e = 1; e <= 45; ++e) s.settings.SETTINGS[static_cast<size_t>(e)] = "e" + std::to_string(e);
+    for (E::Id e : E::all()) s.settings.SETTINGS[e] = "e" + std::to_string(e);
     s.settings.MAIN_DIVISIONS = "3";
     KESU_VSC(m());
     EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"e15\","
                                       "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"2.00\",\"\"\r\n\x1A"));
-    for (int e = 1; e <= 45; ++e) EXPECT_EQ(s.settings.SETTINGS[static_cast<size_t>(e)], "") << e;
+    for (E::Id e : E::all()) EXPECT_EQ(s.settings.SETTINGS[e], "") << e;
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "");
 }
 
@@ -499,7 +522,7 @@ TEST_F(ParamsWindow, SyokikaRecord)
     s.stats.LAMBDA_TEXT = "1.00";
     s.data.DECIMAL_PLACES = 0;
     s.data.DECIMAL_PLACES_SETTING = 3;
-    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_INTERVAL] = " 9 ";
+    s.settings.SETTINGS[E::GRAPH_DIFF_X_INTERVAL] = " 9 ";
     SYOKIKA(m());
     EXPECT_EQ(m().text("EDIT1"), "");
     EXPECT_EQ(m().text("EDIT3"), "  No.");
@@ -507,8 +530,8 @@ TEST_F(ParamsWindow, SyokikaRecord)
     // No minimum and no maximum on X: the box ends empty, the entry keeps the default step.
     EXPECT_EQ(m().text("EDIT7"), "");
     EXPECT_EQ(m().text("EDIT12"), "1");
-    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::MAIN_X_INTERVAL], "1");
-    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_INTERVAL], " 9 ");
+    EXPECT_EQ(s.settings.SETTINGS[E::MAIN_X_INTERVAL], "1");
+    EXPECT_EQ(s.settings.SETTINGS[E::GRAPH_DIFF_X_INTERVAL], " 9 ");
     EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"1\",\"3\",\"1\",\"-1\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\",\"\","
                                       "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"3\",\"\"\r\n\x1A"));
 }
@@ -520,9 +543,9 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     boxes("12.345", "5", "100", "0", "-20", "100");
     m().control("COMBO1").setIndex(0);
     s.data.DECIMAL_PLACES = 1;
-    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN] = "8";
-    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS] = " 12 ";
-    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_Y_DIVISIONS] = "35";
+    s.settings.SETTINGS[E::GRAPH_DIFF_X_MIN] = "8";
+    s.settings.SETTINGS[E::GRAPH_DIFF_Y_DIVISIONS] = " 12 ";
+    s.settings.SETTINGS[E::EVAL_DIFF_Y_DIVISIONS] = "35";
 
     // The own record, before the shared writer rewrites the file.
     storeScaleRecord(m());
@@ -534,22 +557,22 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
     const auto f = vsc();
-    EXPECT_EQ(field(f, 3), "12.3");  // reformatted box, stored by the shared writer
-    EXPECT_EQ(field(f, 12), "12");
-    EXPECT_EQ(field(f, 6), "20.0");
-    for (int k : {8, 9, 10}) EXPECT_EQ(field(f, k), "") << k;
-    EXPECT_EQ(field(f, 17), "12.345");  // as it stood before the reformat
-    EXPECT_EQ(field(f, 23), "20");      // made positive by the check
-    EXPECT_EQ(field(f, 19), "0");
-    EXPECT_EQ(field(f, 24), "0");
+    EXPECT_EQ(f[F::MAIN_X_MIN], "12.3");  // reformatted box, stored by the shared writer
+    EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "12");
+    EXPECT_EQ(f[F::MAIN_Y_INTERVAL], "20.0");
+    for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
+    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "12.345");       // as it stood before the reformat
+    EXPECT_EQ(f[F::EVAL_RESID_X_INTERVAL], "20");     // made positive by the check
+    EXPECT_EQ(f[F::EVAL_DIFF_X_DIVISIONS], "0");
+    EXPECT_EQ(f[F::EVAL_RESID_X_DIVISIONS], "0");
 
     // The divisions choice: the same, without the update count.
     m().control("COMBO1").setIndex(6);
     w->fire("COMBO1_CHANGE");
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
     EXPECT_EQ(s.app.CHANGE_COUNT, 2);
-    EXPECT_EQ(field(vsc(), 19), "6");
-    EXPECT_EQ(field(vsc(), 24), "6");
+    EXPECT_EQ(vsc()[F::EVAL_DIFF_X_DIVISIONS], "6");
+    EXPECT_EQ(vsc()[F::EVAL_RESID_X_DIVISIONS], "6");
 }
 
 TEST(UpdateHint, EngravedFrameAndText)
@@ -590,7 +613,7 @@ TEST_F(ParamsWindow, RefusedLambdaComesBeforeTheScaleMessageAndTheCommitGoesOn)
     EXPECT_EQ(shown[1].text, kOutOfRangeText);
     EXPECT_EQ(m().text("EDIT8"), "10");
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
-    EXPECT_EQ(field(vsc(), 27), "1.00");
+    EXPECT_EQ(vsc()[F::LAMBDA_TEXT], "1.00");
     EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 1);
 }
 
@@ -623,20 +646,6 @@ TEST_F(ParamsWindow, FocusHandlerChecksThenSelectsItsOwnText)
     EXPECT_EQ(m().control("EDIT13").selectedText(), "10.0");
 }
 
-TEST_F(ParamsWindow, MinimumRefusedByBothTestsShowsTwoMessages)
-{
-    m().control("COMBO1").setIndex(1);
-    // Restore copies whose maximum is negative and whose minimum lies below its lower bound.
-    restoreCopies("-100", "1", "-10", "0", "1", "10");
-    boxes("0", "1", "10", "0", "1", "10");
-    s.data.DECIMAL_PLACES = 0;
-    m().setText("EDIT8", "");
-    type("EDIT8", "60\n");
-    EXPECT_EQ(messages(), 2u);
-    EXPECT_EQ(m().text("EDIT8"), "-100");
-    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
-}
-
 TEST_F(ParamsWindow, EveryLambdaKeystrokeRepaintsTheHint)
 {
     m().surface().fill(Qt::black);
@@ -645,23 +654,6 @@ TEST_F(ParamsWindow, EveryLambdaKeystrokeRepaintsTheHint)
     EXPECT_EQ(m().surface().pixel(401, 675) & 0xFFFFFF, 0x808080u);  // left edge of the frame
     EXPECT_EQ(m().surface().pixel(777, 675) & 0xFFFFFF, 0xFFFFFFu);  // whitened right edge
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
-}
-
-TEST_F(ParamsWindow, NumbersBeyondADoubleAreRefusedAsOutOfRange)
-{
-    m().control("COMBO1").setIndex(1);
-    restoreCopies("1", "2", "", "3", "4", "");
-    boxes("0", "1", "", "0", "1", "");
-    s.data.DECIMAL_PLACES = 0;
-    m().setText("EDIT8", "");
-    type("EDIT8", "1E400\n");
-    EXPECT_EQ(lastMessage(), kRange);
-    EXPECT_EQ(m().text("EDIT8"), "1");
-    m().setText("EDIT7", "");
-    type("EDIT7", "-1D999\n");
-    EXPECT_EQ(lastMessage(), kRange);
-    EXPECT_EQ(m().text("EDIT7"), "2");
-    EXPECT_EQ(messages(), 2u);
 }
 
 TEST_F(ParamsWindow, ASideFileThatCannotBeWrittenEndsTheHandlerWithTheError)

@@ -22,8 +22,7 @@ TEST(BusyPointer, EveryWayOutOfTheWorkGivesTheArrowBack) {
         std::function<void(plat::BusyPointer&)> end;
     };
     const Way ways[] = {
-        {"to the end", [](plat::BusyPointer&) {}},
-        {"early return", [](plat::BusyPointer&) { return; }},
+        {"a return", [](plat::BusyPointer&) {}},
         {"error", [](plat::BusyPointer&) { throw std::runtime_error("write failed"); }},
         {"released before a message", [&](plat::BusyPointer& g) {
              g.release();

@@ -120,7 +120,8 @@ TEST_F(Reliability, DecliningToSaveRestoresTheOpenedBytes)
     writeFile(csv, saved);
     // A side file of another hand: unquoted fields, blanks, no end-of-file byte.
     std::string side = "X title, Y title";
-    for (int k = 3; k <= 28; ++k) side += k == 7 ? ", 1" : ",";
+    using F = files::VscField;
+    for (F::Id k : F::range(F::MAIN_X_MIN, F::PRECISION_LIMIT)) side += k == F::MAIN_DIVISIONS ? ", 1" : ",";
     side += "\r\n";
     writeFile(stem + ".VSC", side);
     plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
@@ -222,7 +223,7 @@ TEST_F(Reliability, HugeNumbersInSideAndOptionFilesReadAsTheirDefaults)
 {
     writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
     files::SettingsFields f{};
-    f[6] = "1D300";
+    f[files::VscField::MAIN_DIVISIONS] = "1D300";
     files::writeSettingsFile(stem + ".VSC", f);
     plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
     openFile(csv);

@@ -43,8 +43,8 @@ struct Writer {
 files::SettingsFields someSettings()
 {
     files::SettingsFields f{};
-    f[0] = "X";
-    f[6] = "2";
+    f[files::VscField::AXIS_X_TITLE] = "X";
+    f[files::VscField::MAIN_DIVISIONS] = "2";
     return f;
 }
 

@@ -326,7 +326,7 @@ TEST(MainDivisions, ReadAgainFromTheSettingsFile)
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "5");
 
     files::SettingsFields f{};
-    f[6] = "8";
+    f[files::VscField::MAIN_DIVISIONS] = "8";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f).ok);
     report::rereadMainDivisions(s);
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "8");

@@ -123,8 +123,8 @@ TEST_F(PagesWindow, GridOptionAndTitleOnly)
 TEST_F(PagesWindow, PrintedOrCancelled)
 {
     files::SettingsFields first{}, second{};
-    first[6] = "5";
-    second[6] = "8";
+    first[files::VscField::MAIN_DIVISIONS] = "5";
+    second[files::VscField::MAIN_DIVISIONS] = "8";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), first).ok);
     for (const int page : {2, 3, 4, 5}) {
         SCOPED_TRACE(page);
