@@ -49,6 +49,21 @@ void startIndicatorTimer(MainForm& m)
     t.setEnabled(true);
 }
 
+void forgetFileAndResults(MainForm& m)
+{
+    DataSet& d = m.s.data;
+    d.DATA_FILE_PATH.clear();
+    d.DATA_BASE_PATH.clear();
+    d.DATA_NAME.clear();
+    m.setText("EDIT1", "");
+    m.setText("EDIT2", "");
+    StatResults& r = m.s.stats;
+    r.PEARSON_SIGNIF.clear();
+    r.SPEARMAN_SIGNIF.clear();
+    r.PEARSON_R = 0;
+    r.SPEARMAN_RS = 0;
+}
+
 void inform(MainForm& m, std::string_view text, std::string_view title)
 {
     plat::msgBox(&m, std::string(text), std::string(title), plat::Buttons::OK, plat::Icon::Information);

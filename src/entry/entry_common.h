@@ -20,6 +20,10 @@ int leadingFilled(const std::vector<std::string>& v);
 // LIST1 rebuilt with the rows of pairs 1..n from X_TEXT and Y_TEXT.
 void rebuildList(MainForm& m, int n);
 
+// New data replace the data set: no file is named any more, the correlation
+// results are gone and the entry boxes EDIT1 and EDIT2 are empty.
+void forgetFileAndResults(MainForm& m);
+
 // The COMBO1 entry shown, trimmed, is not empty.
 bool divisionChosen(MainForm& m);
 

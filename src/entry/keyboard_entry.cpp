@@ -106,6 +106,109 @@ void scrollAfterEntry(MainForm& m, const EntryBox& t, int before)
     list.setTopRow(k > 1 ? k - 2 : 0);
 }
 
+// A committed value that passed its checks, and what it was typed into.
+struct Typed {
+    std::string v;
+    int decimals = 0;
+    data::ValueCaller caller;
+    int rows = 0;  // rows the list had
+};
+
+// The partner text of a correction or a completion is held to the same
+// limits before anything is stored. On a refusal the committed value stays
+// in its box.
+bool acceptPartner(MainForm& m, const EntryBox& t, const Typed& in, std::string& partner)
+{
+    partner = num::trim(m.text(t.partner));
+    if (num::isBlank(partner)) return true;
+    if (acceptTyped(m, partner, in.caller, t.partner, nullptr)) return true;
+    m.setText(t.box, in.v);
+    return false;
+}
+
+// A correction of the selected row: both parts of the pair are rewritten.
+void storeCorrection(MainForm& m, const EntryBox& t, const Typed& in, int selected)
+{
+    DataSet& d = m.s.data;
+    std::string partner;
+    if (!acceptPartner(m, t, in, partner)) return;
+    d.DECIMAL_PLACES = in.decimals;
+    const int p = selected + 1;
+    data::setSlot(ownTexts(d, t), p, in.v);
+    data::setSlot(partnerTexts(d, t), p, partner);
+    int& count = ownCount(d, t);
+    if (otherCount(d, t) > count) count = otherCount(d, t);
+    // A correction never drops listed rows.
+    data::rebuildList(m, std::max(count, in.rows));
+    m.setText("EDIT1", "");
+    m.setText("EDIT2", "");
+    m.setText("EDIT3", std::string(data::NO_TEXT));
+    m.control("LIST1").setTopRow(selected);
+    FOC(m);
+    ++m.s.app.CHANGE_COUNT;
+}
+
+// Pair entry: the value goes to the row after the last; without a partner
+// value it waits for one, with one the pair is listed.
+void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
+{
+    DataSet& d = m.s.data;
+    std::vector<std::string>& own = ownTexts(d, t);
+    std::vector<std::string>& partnerSlots = partnerTexts(d, t);
+    const int n = ownCount(d, t);
+    if (num::isBlank(slot(partnerSlots, n + 1))) {  // first half of the pair: it waits
+        d.DECIMAL_PLACES = in.decimals;
+        ++d.KEYED_ENTRY_COUNT;
+        m.setText(t.box, in.v);
+        data::setSlot(own, n + 1, in.v);
+        m.control(t.partner).setFocus();
+        return;
+    }
+    std::string partner;
+    if (!acceptPartner(m, t, in, partner)) return;
+    d.DECIMAL_PLACES = in.decimals;
+    ++d.KEYED_ENTRY_COUNT;
+    m.setText(t.box, in.v);
+    data::setSlot(own, n + 1, in.v);
+    data::setSlot(partnerSlots, n + 1, partner);
+    data::rebuildList(m, n + 1);
+    if (!t.y) {
+        if (num::isBlank(partner)) {
+            m.setText("EDIT2", "");
+            m.control("EDIT2").setFocus();
+        } else {
+            m.setText("EDIT1", "");
+            m.setText("EDIT2", "");
+            m.setText("EDIT3", std::to_string(n + 2));
+        }
+    } else {
+        m.setText("EDIT2", "");
+        m.setText("EDIT1", "");
+        m.control("EDIT1").setFocus();
+    }
+    ++m.s.app.CHANGE_COUNT;
+    scrollAfterEntry(m, t, in.rows);
+}
+
+// Column entry: the value fills the first empty slot of its column (slot
+// c + 1); the list keeps every row it had and grows when this column is the
+// longer.
+void storeColumnEntry(MainForm& m, const EntryBox& t, const Typed& in, int c)
+{
+    DataSet& d = m.s.data;
+    d.DECIMAL_PLACES = in.decimals;
+    ++d.KEYED_ENTRY_COUNT;
+    m.setText(t.box, in.v);
+    data::setSlot(ownTexts(d, t), c + 1, in.v);
+    data::rebuildList(m, std::max(c + 1, in.rows));
+    m.setText("EDIT2", "");
+    m.setText("EDIT1", "");
+    m.control(t.box).setFocus();
+    m.setText("EDIT3", std::to_string(c + 2));
+    ++m.s.app.CHANGE_COUNT;
+    scrollAfterEntry(m, t, in.rows);
+}
+
 void entryChange(MainForm& m, const EntryBox& t)
 {
     DataSet& d = m.s.data;
@@ -125,7 +228,8 @@ void entryChange(MainForm& m, const EntryBox& t)
 
     const auto committed = splitCommit(m.text(t.box));
     if (!committed) return;
-    std::string v = *committed;
+    Typed in{*committed, 0,
+             correction ? data::ValueCaller::KeyboardCorrection : data::ValueCaller::Keyboard, rows};
 
     int c = 0;
     if (column) {
@@ -139,97 +243,16 @@ void entryChange(MainForm& m, const EntryBox& t)
         }
     }
 
-    if (v.empty()) {
+    if (in.v.empty()) {
         m.setText(t.box, "");
         plat::beep();
         return;
     }
-    const data::ValueCaller caller = correction ? data::ValueCaller::KeyboardCorrection : data::ValueCaller::Keyboard;
-    int decimals = 0;
-    if (!acceptTyped(m, v, caller, t.box, &decimals)) return;
+    if (!acceptTyped(m, in.v, in.caller, t.box, &in.decimals)) return;
 
-    // The partner text of a correction or a completion is held to the same
-    // limits before anything is stored.
-    const auto acceptPartner = [&](std::string& partner) {
-        partner = num::trim(m.text(t.partner));
-        if (num::isBlank(partner)) return true;
-        if (acceptTyped(m, partner, caller, t.partner, nullptr)) return true;
-        m.setText(t.box, v);
-        return false;
-    };
-
-    std::vector<std::string>& own = ownTexts(d, t);
-    std::vector<std::string>& partnerSlots = partnerTexts(d, t);
-
-    if (correction) {
-        std::string partner;
-        if (!acceptPartner(partner)) return;
-        d.DECIMAL_PLACES = decimals;
-        const int p = selected + 1;
-        data::setSlot(own, p, v);
-        data::setSlot(partnerSlots, p, partner);
-        if (otherCount(d, t) > count) count = otherCount(d, t);
-        // A correction never drops listed rows.
-        data::rebuildList(m, std::max(count, rows));
-        m.setText("EDIT1", "");
-        m.setText("EDIT2", "");
-        m.setText("EDIT3", std::string(data::NO_TEXT));
-        list.setTopRow(selected);
-        FOC(m);
-        ++m.s.app.CHANGE_COUNT;
-        return;
-    }
-
-    if (!column) {
-        const int n = count;
-        if (num::isBlank(slot(partnerSlots, n + 1))) {  // first half of the pair: it waits
-            d.DECIMAL_PLACES = decimals;
-            ++d.KEYED_ENTRY_COUNT;
-            m.setText(t.box, v);
-            data::setSlot(own, n + 1, v);
-            m.control(t.partner).setFocus();
-            return;
-        }
-        std::string partner;
-        if (!acceptPartner(partner)) return;
-        d.DECIMAL_PLACES = decimals;
-        ++d.KEYED_ENTRY_COUNT;
-        m.setText(t.box, v);
-        data::setSlot(own, n + 1, v);
-        data::setSlot(partnerSlots, n + 1, partner);
-        data::rebuildList(m, n + 1);
-        if (!t.y) {
-            if (num::isBlank(partner)) {
-                m.setText("EDIT2", "");
-                m.control("EDIT2").setFocus();
-            } else {
-                m.setText("EDIT1", "");
-                m.setText("EDIT2", "");
-                m.setText("EDIT3", std::to_string(n + 2));
-            }
-        } else {
-            m.setText("EDIT2", "");
-            m.setText("EDIT1", "");
-            m.control("EDIT1").setFocus();
-        }
-        ++m.s.app.CHANGE_COUNT;
-        scrollAfterEntry(m, t, rows);
-        return;
-    }
-
-    // Column entry: the value fills the first empty slot of its column; the
-    // list keeps every row it had and grows when this column is the longer.
-    d.DECIMAL_PLACES = decimals;
-    ++d.KEYED_ENTRY_COUNT;
-    m.setText(t.box, v);
-    data::setSlot(own, c + 1, v);
-    data::rebuildList(m, std::max(c + 1, rows));
-    m.setText("EDIT2", "");
-    m.setText("EDIT1", "");
-    m.control(t.box).setFocus();
-    m.setText("EDIT3", std::to_string(c + 2));
-    ++m.s.app.CHANGE_COUNT;
-    scrollAfterEntry(m, t, rows);
+    if (correction) storeCorrection(m, t, in, selected);
+    else if (column) storeColumnEntry(m, t, in, c);
+    else storePairEntry(m, t, in);
 }
 
 void entryFocus(MainForm& m, const EntryBox& t)
@@ -334,6 +357,53 @@ void DAME_DESU(MainForm& m)
     LOCK_MAIN_BOXES(m);
 }
 
+namespace {
+
+// The new data set: no pairs, no file, no correlation.
+void emptyDataSet(MainForm& m)
+{
+    DataSet& d = m.s.data;
+    data::emptyColumn(d.PASTED_X_COLUMN);
+    data::emptyColumn(d.PASTED_Y_COLUMN);
+    d.PAIR_COUNT = 0;
+    d.LIST_ROW_COUNT = 0;
+    d.Y_ROW_COUNT = 0;
+    data::emptyColumn(d.X_TEXT);
+    data::emptyColumn(d.Y_TEXT);
+    m.control("LIST1").clear();
+    data::forgetFileAndResults(m);
+    m.s.settings.MAIN_DIVISIONS.clear();
+}
+
+// The main window's boxes as a new data set leaves them: axis names back,
+// scale boxes empty and locked until the next calculation.
+void resetMainBoxes(MainForm& m)
+{
+    m.setText("EDIT4", "");
+    m.setText("EDIT34", std::string(data::LAMBDA_DEFAULT));
+    m.control("EDIT34").setEnabled(false);
+    m.setText("EDIT6", std::string(data::AXIS_X));
+    m.control("EDIT6").setEnabled(false);
+    m.setText("EDIT9", std::string(data::AXIS_X));
+    for (const char* n : {"EDIT7", "EDIT8", "EDIT10"}) {
+        m.setText(n, "");
+        m.control(n).setEnabled(false);
+    }
+    m.setText("EDIT11", std::string(data::AXIS_Y));
+    m.control("EDIT11").setEnabled(false);
+    m.setText("EDIT14", std::string(data::AXIS_Y));
+    for (const char* n : {"EDIT12", "EDIT13", "EDIT15"}) {
+        m.setText(n, "");
+        m.control(n).setEnabled(false);
+    }
+    m.control("COMBO1").setIndex(-1);
+    m.control("COMBO1").setEnabled(false);
+    m.control("BUTTON4").setEnabled(false);
+    m.control("BUTTON6").setEnabled(false);
+}
+
+}  // namespace
+
 void BUTTON11_ON(MainForm& m)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
@@ -363,47 +433,8 @@ void BUTTON11_ON(MainForm& m)
 
     m.setText("EDIT1", "");
     m.control("EDIT1").setFocus();
-    data::emptyColumn(d.PASTED_X_COLUMN);
-    data::emptyColumn(d.PASTED_Y_COLUMN);
-    d.PAIR_COUNT = 0;
-    d.LIST_ROW_COUNT = 0;
-    d.Y_ROW_COUNT = 0;
-    data::emptyColumn(d.X_TEXT);
-    data::emptyColumn(d.Y_TEXT);
-    m.control("LIST1").clear();
-    m.setText("EDIT1", "");
-    m.setText("EDIT2", "");
-    d.DATA_FILE_PATH.clear();
-    d.DATA_NAME.clear();
-    d.DATA_BASE_PATH.clear();
-    StatResults& r = m.s.stats;
-    r.PEARSON_SIGNIF.clear();
-    r.SPEARMAN_SIGNIF.clear();
-    r.PEARSON_R = 0;
-    r.SPEARMAN_RS = 0;
-    m.s.settings.MAIN_DIVISIONS.clear();
-
-    m.setText("EDIT4", "");
-    m.setText("EDIT34", std::string(data::LAMBDA_DEFAULT));
-    m.control("EDIT34").setEnabled(false);
-    m.setText("EDIT6", std::string(data::AXIS_X));
-    m.control("EDIT6").setEnabled(false);
-    m.setText("EDIT9", std::string(data::AXIS_X));
-    for (const char* n : {"EDIT7", "EDIT8", "EDIT10"}) {
-        m.setText(n, "");
-        m.control(n).setEnabled(false);
-    }
-    m.setText("EDIT11", std::string(data::AXIS_Y));
-    m.control("EDIT11").setEnabled(false);
-    m.setText("EDIT14", std::string(data::AXIS_Y));
-    for (const char* n : {"EDIT12", "EDIT13", "EDIT15"}) {
-        m.setText(n, "");
-        m.control(n).setEnabled(false);
-    }
-    m.control("COMBO1").setIndex(-1);
-    m.control("COMBO1").setEnabled(false);
-    m.control("BUTTON4").setEnabled(false);
-    m.control("BUTTON6").setEnabled(false);
+    emptyDataSet(m);
+    resetMainBoxes(m);
 
     m.canvas().clear(plot::windowColour());
     SAKUZU(m);
@@ -411,7 +442,7 @@ void BUTTON11_ON(MainForm& m)
     m.flushSurface();
 
     m.s.app.CHANGE_COUNT = 0;
-    r.LAMBDA_TEXT = std::string(data::LAMBDA_DEFAULT);
+    m.s.stats.LAMBDA_TEXT = std::string(data::LAMBDA_DEFAULT);
     m.s.graphWindow.PRECISION_LIMIT.clear();
 }
 

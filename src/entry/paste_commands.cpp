@@ -91,6 +91,69 @@ void valueRefusal(MainForm& m, ProgressPanel& panel, std::string_view text, std:
     data::inform(m, text, title);
 }
 
+// Storing: the pasted data set has no file and no results yet; the pasted
+// column(s) are emptied whole, so no earlier paste comes back.
+void clearForPaste(MainForm& m, bool fillX, bool fillY)
+{
+    data::forgetFileAndResults(m);
+    DataSet& d = m.s.data;
+    if (fillX) {
+        data::emptyColumn(d.PASTED_X_COLUMN);
+        data::emptyColumn(d.X_TEXT);
+    }
+    if (fillY) {
+        data::emptyColumn(d.PASTED_Y_COLUMN);
+        data::emptyColumn(d.Y_TEXT);
+    }
+}
+
+// Stores what the scan took: the pasted column(s), then the data list.
+// False when the Z key cancelled on the way.
+bool storePaste(MainForm& m, const PasteMember& p, const data::PasteScan& scan, ProgressPanel& panel,
+                const data::PastePoll& poll)
+{
+    DataSet& d = m.s.data;
+    if (scan.capped) data::inform(m, CAP_TEXT, "CAUTION");
+    d.DECIMAL_PLACES = scan.decimals;
+    const int n = static_cast<int>(scan.x.size());
+
+    const bool fillX = p.kind == PasteKind::TwoColumns || !p.intoY;
+    const bool fillY = p.kind == PasteKind::TwoColumns || p.intoY;
+    clearForPaste(m, fillX, fillY);
+    const std::vector<std::string>& ys = p.kind == PasteKind::TwoColumns ? scan.y : scan.x;
+    for (int i = 1; i <= n && !panel.cancelled(); ++i) {
+        if (fillX) d.PASTED_X_COLUMN[i] = d.X_TEXT[i] = scan.x[static_cast<size_t>(i - 1)];
+        if (fillY) d.PASTED_Y_COLUMN[i] = d.Y_TEXT[i] = ys[static_cast<size_t>(i - 1)];
+        if ((i & 1023) == 0) panel.cancelRequested();
+    }
+    if (panel.cancelled()) return false;
+    m.s.app.CHANGE_COUNT = 1;
+
+    // The data list, from both pasted columns.
+    panel.empty();
+    std::vector<std::string> rows = data::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, n, poll);
+    if (panel.cancelled()) return false;
+    m.control("LIST1").setItems(rows);
+    if (p.kind == PasteKind::TwoColumns) d.PAIR_COUNT = n;
+    panel.full();
+    plat::pause(200);
+    return true;
+}
+
+// The pasted data set stands: no file, no settings entries, the opened
+// file's snapshots dropped, no graph until the next calculation.
+void pasteStored(MainForm& m)
+{
+    m.setText("EDIT4", "");
+    SAKUZU(m);
+    PROGRESS_COMPLETE(m);
+    m.s.settings.clearEntries();
+    m.s.data.PASTED_DATA_FLAG = 1;
+    if (files::fileExists(m.s.sysFile("DATA_01"))) m.commands.DATA_1_KILL(m);
+    if (files::fileExists(m.s.sysFile("DATA_02"))) m.commands.DATA_2_KILL(m);
+    m.control("BUTTON4").setEnabled(false);
+}
+
 void runPaste(MainForm& m, const PasteMember& p)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
@@ -112,7 +175,6 @@ void runPaste(MainForm& m, const PasteMember& p)
         return;
     }
 
-    DataSet& d = m.s.data;
     bool stored = false;
     {
         ProgressPanel panel(m, ProgressPanel::Pointer::ProgramAndWindow);
@@ -136,53 +198,9 @@ void runPaste(MainForm& m, const PasteMember& p)
             return;
         case data::PasteEnd::Cancelled:
             break;
-        case data::PasteEnd::Taken: {
-            if (scan.capped) data::inform(m, CAP_TEXT, "CAUTION");
-            d.DECIMAL_PLACES = scan.decimals;
-            const int n = static_cast<int>(scan.x.size());
-
-            // Storing: the pasted data set has no file and no results yet; the
-            // pasted column(s) are emptied whole, so no earlier paste comes back.
-            d.DATA_FILE_PATH.clear();
-            d.DATA_BASE_PATH.clear();
-            d.DATA_NAME.clear();
-            m.setText("EDIT1", "");
-            m.setText("EDIT2", "");
-            StatResults& r = m.s.stats;
-            r.PEARSON_SIGNIF.clear();
-            r.SPEARMAN_SIGNIF.clear();
-            r.PEARSON_R = 0;
-            r.SPEARMAN_RS = 0;
-            const bool fillX = p.kind == PasteKind::TwoColumns || !p.intoY;
-            const bool fillY = p.kind == PasteKind::TwoColumns || p.intoY;
-            if (fillX) {
-                data::emptyColumn(d.PASTED_X_COLUMN);
-                data::emptyColumn(d.X_TEXT);
-            }
-            if (fillY) {
-                data::emptyColumn(d.PASTED_Y_COLUMN);
-                data::emptyColumn(d.Y_TEXT);
-            }
-            const std::vector<std::string>& ys = p.kind == PasteKind::TwoColumns ? scan.y : scan.x;
-            for (int i = 1; i <= n && !panel.cancelled(); ++i) {
-                if (fillX) d.PASTED_X_COLUMN[i] = d.X_TEXT[i] = scan.x[static_cast<size_t>(i - 1)];
-                if (fillY) d.PASTED_Y_COLUMN[i] = d.Y_TEXT[i] = ys[static_cast<size_t>(i - 1)];
-                if ((i & 1023) == 0) panel.cancelRequested();
-            }
-            if (panel.cancelled()) break;
-            m.s.app.CHANGE_COUNT = 1;
-
-            // The data list, from both pasted columns.
-            panel.empty();
-            std::vector<std::string> rows = data::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, n, poll);
-            if (panel.cancelled()) break;
-            m.control("LIST1").setItems(rows);
-            if (p.kind == PasteKind::TwoColumns) d.PAIR_COUNT = n;
-            panel.full();
-            plat::pause(200);
-            stored = true;
+        case data::PasteEnd::Taken:
+            stored = storePaste(m, p, scan, panel, poll);
             break;
-        }
         }
     }
     if (!stored) {
@@ -190,14 +208,7 @@ void runPaste(MainForm& m, const PasteMember& p)
         return;
     }
 
-    m.setText("EDIT4", "");
-    SAKUZU(m);
-    PROGRESS_COMPLETE(m);
-    m.s.settings.clearEntries();
-    d.PASTED_DATA_FLAG = 1;
-    if (files::fileExists(m.s.sysFile("DATA_01"))) m.commands.DATA_1_KILL(m);
-    if (files::fileExists(m.s.sysFile("DATA_02"))) m.commands.DATA_2_KILL(m);
-    m.control("BUTTON4").setEnabled(false);
+    pasteStored(m);
 }
 
 }  // namespace

@@ -286,6 +286,51 @@ void gatherPairs(Run& r)
     r.pairs.assign(table.begin() + 1, table.begin() + 1 + s.outliers.REDUCED_COUNT);
 }
 
+// The full run keeps the screen's outliers (listed and marked in the
+// accuracy mode); the kept-pair run has none to reject.
+void keepDifferenceOutliers(Run& r, const std::vector<int>& outliers)
+{
+    Session& s = r.s;
+    plat::Canvas& c = r.c;
+    plat::Control& reject = r.f.control("BUTTON27");
+    if (r.reduced()) {
+        reject.setEnabled(false);
+        s.outliers.EVAL_OUTLIERS_FOUND = 0;
+        plot::clearToFace(c, {20, 286, 200, 320});
+    } else {
+        s.outliers.EVAL_OUTLIER_LIST.assign(1, 0);
+        s.outliers.EVAL_OUTLIER_LIST.insert(s.outliers.EVAL_OUTLIER_LIST.end(), outliers.begin(), outliers.end());
+        s.outliers.EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIERS_FOUND = static_cast<int>(outliers.size());
+        if (r.accuracy) {
+            int k = 0;
+            for (int i : outliers) r.listRows.push_back(eval::outlierRow(++k, i, s.outliers.REL_DIFF[static_cast<std::size_t>(i)]));
+            if (outliers.empty()) r.listRows.push_back(eval::noOutlierRow());
+        }
+        reject.setEnabled(r.accuracy && !outliers.empty());
+        if (r.accuracy && !outliers.empty()) {
+            c.fillCircle(30, 294, 3, black(), Colour::entry(pal::Red));
+            c.setFont(MINCHO, 12);
+            c.setTextColour(black());
+            c.text(40, 289, QStringLiteral("外れ値"));
+        } else if (!r.accuracy) {
+            plot::clearToFace(c, {20, 286, 200, 320});
+        }
+    }
+}
+
+void differenceLabels(Run& r, const eval::DiffScales& sc)
+{
+    plat::Canvas& c = r.c;
+    c.setFont(GOTHIC, 12);
+    c.setTextColour(black());
+    plot::clearToFace(c, {95, 213, 426, 333});
+    plot::clearToFace(c, {18, 65, 95, 215});
+    plot::drawXLabels(c, kDiffBox, kLabels, r.diffXDivisions,
+                      plot::linearXTexts(sc.xMin, sc.xStep, r.diffXDivisions, r.d), r.d);
+    plot::drawSymmetricYLabels(c, kEvalDifference, r.diffYDivisions,
+                               plot::symmetricYTexts(sc.yStep, r.diffYDivisions, r.d));
+}
+
 void differencePlot(Run& r)
 {
     Session& s = r.s;
@@ -337,42 +382,11 @@ void differencePlot(Run& r)
     }
     c.fullView();
 
-    plat::Control& reject = r.f.control("BUTTON27");
-    if (r.reduced()) {
-        reject.setEnabled(false);
-        s.outliers.EVAL_OUTLIERS_FOUND = 0;
-        plot::clearToFace(c, {20, 286, 200, 320});
-    } else {
-        s.outliers.EVAL_OUTLIER_LIST.assign(1, 0);
-        s.outliers.EVAL_OUTLIER_LIST.insert(s.outliers.EVAL_OUTLIER_LIST.end(), outliers.begin(), outliers.end());
-        s.outliers.EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIERS_FOUND = static_cast<int>(outliers.size());
-        if (r.accuracy) {
-            int k = 0;
-            for (int i : outliers) r.listRows.push_back(eval::outlierRow(++k, i, s.outliers.REL_DIFF[static_cast<std::size_t>(i)]));
-            if (outliers.empty()) r.listRows.push_back(eval::noOutlierRow());
-        }
-        reject.setEnabled(r.accuracy && !outliers.empty());
-        if (r.accuracy && !outliers.empty()) {
-            c.fillCircle(30, 294, 3, black(), Colour::entry(pal::Red));
-            c.setFont(MINCHO, 12);
-            c.setTextColour(black());
-            c.text(40, 289, QStringLiteral("外れ値"));
-        } else if (!r.accuracy) {
-            plot::clearToFace(c, {20, 286, 200, 320});
-        }
-    }
+    keepDifferenceOutliers(r, outliers);
     r.f.control("LIST3").setItems(r.listRows);
     s.stats.PRECISION_SD = stats::precisionFigures(pass.halfSqSum, n).sigma;
 
-    // Tick labels of the difference plot.
-    c.setFont(GOTHIC, 12);
-    c.setTextColour(black());
-    plot::clearToFace(c, {95, 213, 426, 333});
-    plot::clearToFace(c, {18, 65, 95, 215});
-    plot::drawXLabels(c, kDiffBox, kLabels, r.diffXDivisions,
-                      plot::linearXTexts(sc.xMin, sc.xStep, r.diffXDivisions, r.d), r.d);
-    plot::drawSymmetricYLabels(c, kEvalDifference, r.diffYDivisions,
-                               plot::symmetricYTexts(sc.yStep, r.diffYDivisions, r.d));
+    differenceLabels(r, sc);
 }
 
 void scatterLabels(Run& r)
@@ -471,28 +485,10 @@ void replicateView(Run& r, int n, double slope, double intercept)
     plot::drawFrameLine(c, kScatterBox);
 }
 
-void residualPlot(Run& r)
+// Y scale from the window's interval box and division list; values that
+// cannot be drawn take 0.5 and 4.
+std::pair<double, int> residualYScale(Run& r)
 {
-    Session& s = r.s;
-    plat::Canvas& c = r.c;
-    const plot::PlotBox& b = kResidBox;
-    const stats::ResidualPoints rp = stats::residualPoints(r.pairs, r.fit, r.lambda);
-
-    std::vector<std::string> items;
-    plat::Control& combo7 = r.f.control("COMBO7");
-    for (int i = 0; i < combo7.count(); ++i) items.push_back(combo7.item(i));
-    const eval::ResidualXScale xs =
-        eval::residualXScale(s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS, r.field(files::VscField::EVAL_RESID_X_MIN),
-                             r.field(files::VscField::EVAL_RESID_X_INTERVAL), r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items);
-
-    const eval::ResidualGuides g = eval::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
-    for (const std::string& row : g.rows) r.listRows.push_back(row);
-    r.f.control("LIST3").setItems(r.listRows);
-    s.evalWindow.RESID_X_MAX_GUIDE = num::val(g.xiMax);
-    s.evalWindow.RESID_Y_MAX_GUIDE = num::val(g.eExtreme);
-
-    // Y scale from the window's interval box and division list; values that
-    // cannot be drawn take 0.5 and 4.
     double interval = num::val(num::trim(r.f.text("EDIT33")));
     plat::Control& combo8 = r.f.control("COMBO8");
     int yDiv = combo8.index() >= 0 ? static_cast<int>(std::floor(num::val(num::trim(combo8.item(combo8.index()))))) : 0;
@@ -500,19 +496,15 @@ void residualPlot(Run& r)
         interval = 0.5;
         yDiv = 4;
     }
+    return {interval, yDiv};
+}
+
+// The residual plot's box: frame, ticks, grid, zero line and the points.
+void residualBody(Run& r, const eval::ResidualXScale& xs, const stats::ResidualPoints& rp, double interval, int yDiv)
+{
+    plat::Canvas& c = r.c;
+    const plot::PlotBox& b = kResidBox;
     const double yMax = interval * yDiv;
-
-    // Labels.
-    c.setFont(GOTHIC, 12);
-    c.setTextColour(black());
-    plot::clearToFace(c, {95, 563, 426, 643});
-    const double xStep = xs.divisions > 0 ? (xs.max - xs.min) / xs.divisions : 0;
-    plot::drawXLabels(c, b, kLabels, xs.divisions, plot::linearXTexts(xs.min, xStep, xs.divisions, r.d), r.d);
-    plot::clearToFace(c, {18, 415, 95, 565});
-    plot::drawSymmetricYLabels(c, symmetricRow(b), yDiv, plot::symmetricYTexts(interval, yDiv, r.d));
-    c.setFont(MINCHO, 16);
-
-    // Body.
     plot::drawPlotFrame(c, b, r.background, 2);
     for (int k = 1; k < xs.divisions; ++k) {
         const double x1 = xs.min, x3 = xs.max;
@@ -534,8 +526,43 @@ void residualPlot(Run& r)
     for (std::size_t i = 0; i < rp.xi.size(); ++i)
         at[i] = {b.left + plot::scaleOffset(rp.xi[i], xs.min, xs.max, 320) + 1,
                  560 - (std::floor((rp.e[i] + yMax) / (2 * yMax) * 140) + 1)};
-    drawFlaggedMarkers(c, at, r.flagged, s.graphWindow.PLOT_COLOR);
+    drawFlaggedMarkers(c, at, r.flagged, r.s.graphWindow.PLOT_COLOR);
     c.fullView();
+}
+
+void residualPlot(Run& r)
+{
+    Session& s = r.s;
+    plat::Canvas& c = r.c;
+    const plot::PlotBox& b = kResidBox;
+    const stats::ResidualPoints rp = stats::residualPoints(r.pairs, r.fit, r.lambda);
+
+    std::vector<std::string> items;
+    plat::Control& combo7 = r.f.control("COMBO7");
+    for (int i = 0; i < combo7.count(); ++i) items.push_back(combo7.item(i));
+    const eval::ResidualXScale xs =
+        eval::residualXScale(s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS, r.field(files::VscField::EVAL_RESID_X_MIN),
+                             r.field(files::VscField::EVAL_RESID_X_INTERVAL), r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items);
+
+    const eval::ResidualGuides g = eval::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
+    for (const std::string& row : g.rows) r.listRows.push_back(row);
+    r.f.control("LIST3").setItems(r.listRows);
+    s.evalWindow.RESID_X_MAX_GUIDE = num::val(g.xiMax);
+    s.evalWindow.RESID_Y_MAX_GUIDE = num::val(g.eExtreme);
+
+    const auto [interval, yDiv] = residualYScale(r);
+
+    // Labels.
+    c.setFont(GOTHIC, 12);
+    c.setTextColour(black());
+    plot::clearToFace(c, {95, 563, 426, 643});
+    const double xStep = xs.divisions > 0 ? (xs.max - xs.min) / xs.divisions : 0;
+    plot::drawXLabels(c, b, kLabels, xs.divisions, plot::linearXTexts(xs.min, xStep, xs.divisions, r.d), r.d);
+    plot::clearToFace(c, {18, 415, 95, 565});
+    plot::drawSymmetricYLabels(c, symmetricRow(b), yDiv, plot::symmetricYTexts(interval, yDiv, r.d));
+    c.setFont(MINCHO, 16);
+
+    residualBody(r, xs, rp, interval, yDiv);
 }
 
 void header(Run& r)

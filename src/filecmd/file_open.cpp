@@ -66,6 +66,21 @@ void refuseColumns(MainForm& m, int columns)
                  filetext::CAN_NOT_USE, plat::Buttons::OK, plat::Icon::Information);
 }
 
+// A data file has two values on its first line; else the user is told.
+bool firstLineAccepted(MainForm& m, const std::string& path)
+{
+    const std::optional<int> columns = firstLineColumns(path);
+    if (!columns) {
+        refuseUnreadable(m, path);
+        return false;
+    }
+    if (*columns != 2) {
+        refuseColumns(m, *columns);
+        return false;
+    }
+    return true;
+}
+
 // Save questions before another file replaces the data set. False when the
 // command ends here.
 bool offerSave(MainForm& m)
@@ -116,6 +131,125 @@ data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals)
     return data::ValueFault::None;
 }
 
+// The file chosen to open and its parts.
+struct ChosenFile {
+    std::string path;
+    filecmd::PathParts parts;
+};
+
+// The open dialog, started in the folder of the file opened last. Nothing
+// when the user cancels, names no file or a file of a refused kind (with a
+// beep); the folder of a chosen file is remembered.
+std::optional<ChosenFile> chooseDataFile(MainForm& m)
+{
+    Session& s = m.s;
+    std::string folder = filecmd::dialogFolder(s);
+    if (folder.empty()) folder = s.dataFolder() + "/";
+    std::error_code ec;
+    files::fs::create_directories(s.dataFolder(), ec);
+    const std::optional<std::string> answer = plat::openFileDialog(&m, filetext::OPEN_TITLE, folder, OPEN_FILTER);
+    if (!answer) return std::nullopt;
+
+    ChosenFile f{num::trim(*answer), {}};
+    f.parts = filecmd::splitPath(f.path);
+    plat::pause(100);
+    s.data.PASTED_DATA_FLAG = 0;
+    if (refusedExtension(num::trim(f.parts.ext))) {
+        plat::beep();
+        return std::nullopt;
+    }
+    files::FolderFile::write(filecmd::folderFilePath(s), num::trim(f.parts.folder));
+    if (f.path.empty() || f.parts.ext.empty()) return std::nullopt;
+    return f;
+}
+
+// The chosen file names the data set; its texts are read afresh.
+void takeFile(MainForm& m, const ChosenFile& f)
+{
+    DataSet& d = m.s.data;
+    d.DATA_FILE_PATH = f.path;
+    d.DATA_NAME = f.parts.base;
+    d.DATA_BASE_PATH = num::trim(f.parts.folder + f.parts.base);
+    m.setText("EDIT4", d.DATA_FILE_PATH);
+    data::emptyColumn(d.X_TEXT);
+    data::emptyColumn(d.Y_TEXT);
+}
+
+// The pairs read fill the texts and the data list.
+void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairText>& pairs)
+{
+    DataSet& d = m.s.data;
+    const int n = static_cast<int>(pairs.size());
+    // The bar runs up once more before the list is filled: twice the
+    // pairs fill it.
+    for (int t = 1; t <= 200; ++t) panel.showShare(t, 2LL * n);
+    std::vector<std::string> rows;
+    rows.reserve(pairs.size());
+    for (int i = 0; i < n; ++i) {
+        const files::PairText& p = pairs[static_cast<size_t>(i)];
+        rows.push_back(data::DataListRow::make(i + 1, p.x, p.y));
+        d.X_TEXT[static_cast<size_t>(i) + 1] = p.x;
+        d.Y_TEXT[static_cast<size_t>(i) + 1] = p.y;
+    }
+    m.control("LIST1").setItems(std::move(rows));
+    d.LIST_ROW_COUNT = n;
+    panel.empty();
+    panel.full();
+}
+
+// The reading's outcome: false when the command ends here, the user told
+// and a file that gave no usable data let go. `read.pairs` are checked
+// (double-byte texts emptied) and the decimals taken from them.
+bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& path)
+{
+    if (read.status == files::PairReadStatus::Cancelled) {
+        data::zCancelEnding(m, data::CancelledWork::Open);
+        return false;
+    }
+    if (!read.opened) {  // gone since its first line was read
+        refuseUnreadable(m, path);
+        abandonOpen(m);
+        return false;
+    }
+    if (read.status == files::PairReadStatus::NotTwoColumns) {  // a later line of more than two values
+        refuseColumns(m, read.columns);
+        abandonOpen(m);
+        return false;
+    }
+    if (read.limitReached)
+        plat::msgBox(&m, std::string(filetext::CAUTION_1) + "\r\n" + filetext::CAUTION_2, filetext::CAUTION_TITLE,
+                     plat::Buttons::OK, plat::Icon::Information);
+
+    if (const data::ValueFault fault = checkValues(read.pairs, m.s.data.DECIMAL_PLACES); fault != data::ValueFault::None) {
+        const data::ValueMessage msg = data::valueMessage(data::ValueCaller::FileOpen, fault);
+        plat::msgBox(&m, std::string(msg.text), std::string(msg.title), plat::Buttons::OK, plat::Icon::Information);
+        abandonOpen(m);
+        return false;
+    }
+    return true;
+}
+
+// The opened data set starts afresh: default λ, no settings entries, the
+// calculation run.
+void calculateOpened(MainForm& m)
+{
+    Session& s = m.s;
+    m.control("BUTTON4").setEnabled(false);
+    m.control("BUTTON6").setEnabled(false);
+    s.mainGraph.SETTINGS_RESET_FLAG = 0;
+    s.stats.LAMBDA_TEXT = "1.00";
+    SAKUZU(m);
+    CLEAR_MAIN_BOXES(m);
+    plat::pause(20);
+    s.mainGraph.GRAPH_UPDATE_COUNT = 0;
+    s.settings.clearEntries();
+
+    KEISAN(m);
+    plat::pause(20);
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
+}
+
 }  // namespace
 
 
@@ -144,44 +278,15 @@ void BUTTON2_ON(MainForm& m)
 
     if (!offerSave(m)) return;
 
-    // The dialog starts in the folder of the file opened last.
-    std::string folder = filecmd::dialogFolder(s);
-    if (folder.empty()) folder = s.dataFolder() + "/";
-    std::error_code ec;
-    files::fs::create_directories(s.dataFolder(), ec);
-    const std::optional<std::string> answer = plat::openFileDialog(&m, filetext::OPEN_TITLE, folder, OPEN_FILTER);
-    if (!answer) return;
-
-    const std::string path = num::trim(*answer);
-    const filecmd::PathParts parts = filecmd::splitPath(path);
-    plat::pause(100);
-    s.data.PASTED_DATA_FLAG = 0;
-    if (refusedExtension(num::trim(parts.ext))) {
-        plat::beep();
-        return;
-    }
-    files::FolderFile::write(filecmd::folderFilePath(s), num::trim(parts.folder));
-    if (path.empty() || parts.ext.empty()) return;
+    const std::optional<ChosenFile> chosen = chooseDataFile(m);
+    if (!chosen) return;
+    const std::string& path = chosen->path;
 
     ProgressPanel panel(m);
     s.app.CALC_PASS_COUNT = 0;
-    const std::optional<int> columns = firstLineColumns(path);
-    if (!columns) {
-        refuseUnreadable(m, path);
-        return;
-    }
-    if (*columns != 2) {
-        refuseColumns(m, *columns);
-        return;
-    }
+    if (!firstLineAccepted(m, path)) return;
 
-    // The file is accepted.
-    s.data.DATA_FILE_PATH = path;
-    s.data.DATA_NAME = parts.base;
-    s.data.DATA_BASE_PATH = num::trim(parts.folder + parts.base);
-    m.setText("EDIT4", s.data.DATA_FILE_PATH);
-    data::emptyColumn(s.data.X_TEXT);
-    data::emptyColumn(s.data.Y_TEXT);
+    takeFile(m, *chosen);
 
     panel.showText(Progress::Open);
     panel.empty();
@@ -196,30 +301,7 @@ void BUTTON2_ON(MainForm& m)
         if (p.fileBytes > 0) panel.showShare(p.bytesRead, p.fileBytes);
         return true;
     });
-    if (read.status == files::PairReadStatus::Cancelled) {
-        data::zCancelEnding(m, data::CancelledWork::Open);
-        return;
-    }
-    if (!read.opened) {  // gone since its first line was read
-        refuseUnreadable(m, path);
-        abandonOpen(m);
-        return;
-    }
-    if (read.status == files::PairReadStatus::NotTwoColumns) {  // a later line of more than two values
-        refuseColumns(m, read.columns);
-        abandonOpen(m);
-        return;
-    }
-    if (read.limitReached)
-        plat::msgBox(&m, std::string(filetext::CAUTION_1) + "\r\n" + filetext::CAUTION_2, filetext::CAUTION_TITLE,
-                     plat::Buttons::OK, plat::Icon::Information);
-
-    if (const data::ValueFault fault = checkValues(read.pairs, s.data.DECIMAL_PLACES); fault != data::ValueFault::None) {
-        const data::ValueMessage msg = data::valueMessage(data::ValueCaller::FileOpen, fault);
-        plat::msgBox(&m, std::string(msg.text), std::string(msg.title), plat::Buttons::OK, plat::Icon::Information);
-        abandonOpen(m);
-        return;
-    }
+    if (!readAccepted(m, read, path)) return;
     std::vector<files::PairText>& pairs = read.pairs;
     const bool anyX = std::any_of(pairs.begin(), pairs.end(), [](const files::PairText& p) { return !p.x.empty(); });
 
@@ -235,21 +317,7 @@ void BUTTON2_ON(MainForm& m)
         s.data.DATA_FILE_PATH.clear();
         s.data.DATA_NAME.clear();
     } else {
-        // The bar runs up once more before the list is filled: twice the
-        // pairs fill it.
-        for (int t = 1; t <= 200; ++t) panel.showShare(t, 2LL * n);
-        std::vector<std::string> rows;
-        rows.reserve(pairs.size());
-        for (int i = 0; i < n; ++i) {
-            const files::PairText& p = pairs[static_cast<size_t>(i)];
-            rows.push_back(data::DataListRow::make(i + 1, p.x, p.y));
-            s.data.X_TEXT[static_cast<size_t>(i) + 1] = p.x;
-            s.data.Y_TEXT[static_cast<size_t>(i) + 1] = p.y;
-        }
-        list.setItems(std::move(rows));
-        s.data.LIST_ROW_COUNT = n;
-        panel.empty();
-        panel.full();
+        listPairs(m, panel, pairs);
 
         s.graphWindow.PRECISION_LIMIT = haveSide ? num::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
         takeOpenSnapshots(m, pairs, haveSide ? std::optional(side.fields) : std::nullopt, read.cut);
@@ -261,20 +329,7 @@ void BUTTON2_ON(MainForm& m)
         list.setTopRow(n - 1);
     }
 
-    m.control("BUTTON4").setEnabled(false);
-    m.control("BUTTON6").setEnabled(false);
-    s.mainGraph.SETTINGS_RESET_FLAG = 0;
-    s.stats.LAMBDA_TEXT = "1.00";
-    SAKUZU(m);
-    CLEAR_MAIN_BOXES(m);
-    plat::pause(20);
-    s.mainGraph.GRAPH_UPDATE_COUNT = 0;
-    s.settings.clearEntries();
-
-    KEISAN(m);
-    plat::pause(20);
-    DRAW_UPDATE_HINT(m);
-    DRAW_HELP_MARKS(m);
+    calculateOpened(m);
 }
 
 }  // namespace korvel

@@ -189,10 +189,17 @@ public:
 private:
     void preamble();
     void scatter();
+    void fitLines();
+    plot::ScatterContents scatterContents(const plot::ScatterScale& scale) const;
     bool difference();
+    std::pair<int, int> differenceDivisions();
+    void differenceScales(int xDivs, int yDivs);
     void differenceDrawing();
     void differenceLabels();
     void residual();
+    int residualDivisions();
+    stats::SymmetricScale residualScale(const stats::ResidualExtremes& e, int yDivs);
+    void residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale);
     void endBlocks();
     void canNotCalculate();
     void drawPanel();
@@ -264,7 +271,6 @@ void Pass::scatter()
 {
     const MainGraphSettings& g = s_.mainGraph;
     GraphWindowSettings& gw = s_.graphWindow;
-    const StatResults& r = s_.stats;
     const plot::ScatterScale scale{g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
     plot::drawScatterFrame(c_, plot::kGraphScatter, scale, plot::plotBackground(gw.BACKGROUND_CHOICE));
 
@@ -277,50 +283,19 @@ void Pass::scatter()
         s_.stats.PAIR_DIFF.resize(n + 1);
     pass_ = stats::pairPass(pairs_, meanSpan(), diffSpan());
 
-    StatResults& out = s_.stats;
-    if (row_.figures == Figures::AllPairs) {
-        lines_ = stats::graphLines(pairs_, num::lambdaValue(out.LAMBDA_TEXT));
-        out.DEMING_LINE_UNAVAILABLE = !lines_.structuralAvailable;
-        if (lines_.structuralAvailable) {
-            out.DEMING_LINE_SLOPE = lines_.structuralSlope;
-            out.DEMING_LINE_INTERCEPT = lines_.structuralIntercept;
-        }
-        out.LS_LINE_SLOPE = lines_.lsSlope;
-        out.LS_LINE_INTERCEPT = lines_.lsIntercept;
-    }
+    if (row_.figures == Figures::AllPairs)
+        fitLines();
 
-    plot::ScatterContents in;
-    in.scale = scale;
-    if (switchOn(gw.ELLIPSE_SHOW)) {
-        if (kept_) {
-            const stats::Calculation& k = kept_->calc;
-            in.ellipse = stats::ellipsePath(k.x.mean, k.y.mean, k.x.sd, k.y.sd, k.r);
-        } else {
-            in.ellipse = stats::ellipsePath(r.MEAN_X, r.MEAN_Y, r.SD_X, r.SD_Y, r.PEARSON_R);
-        }
-        in.ellipseXMin = valueOf(g.X_MIN_TEXT);
-        in.ellipseXMax = valueOf(g.X_MAX_TEXT);
-        in.ellipseYMin = valueOf(g.Y_MIN_TEXT);
-        in.ellipseYMax = valueOf(g.Y_MAX_TEXT);
-    }
-    if (kept_) {
-        const stats::Calculation& k = kept_->calc;
-        in.leastSquares = {k.leastSquares.intercept, k.leastSquares.slope, true};
-        in.structural = {k.structural.intercept, k.structural.slope, k.structural.lineAvailable};
-    } else {
-        in.leastSquares = {out.LS_LINE_INTERCEPT, out.LS_LINE_SLOPE, true};
-        in.structural = {out.DEMING_LINE_INTERCEPT, out.DEMING_LINE_SLOPE, !out.DEMING_LINE_UNAVAILABLE};
-    }
+    plot::ScatterContents in = scatterContents(scale);
     gw.RESID_X_MIN = g.SCALE_X[1];
     gw.RESID_X_MAX = g.SCALE_X[3];
-    in.pairs = pairs_;
     // The scatter flags with the unrounded mean, the lists with the rounded.
     std::vector<char> flags;
     if (flagOutliers_) {
         flags.resize(n);
         const double threshold = 4 * pass_.meanAbsDiff;
         for (size_t i = 0; i < n; ++i)
-            flags[i] = stats::isOutlier(out.PAIR_DIFF[i + 1], threshold);
+            flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
         in.flagged = flags;
     }
     in.plotColour = gw.PLOT_COLOR;
@@ -339,6 +314,52 @@ void Pass::scatter()
     }
 }
 
+// Both lines through all pairs, kept in the results.
+void Pass::fitLines()
+{
+    StatResults& out = s_.stats;
+    lines_ = stats::graphLines(pairs_, num::lambdaValue(out.LAMBDA_TEXT));
+    out.DEMING_LINE_UNAVAILABLE = !lines_.structuralAvailable;
+    if (lines_.structuralAvailable) {
+        out.DEMING_LINE_SLOPE = lines_.structuralSlope;
+        out.DEMING_LINE_INTERCEPT = lines_.structuralIntercept;
+    }
+    out.LS_LINE_SLOPE = lines_.lsSlope;
+    out.LS_LINE_INTERCEPT = lines_.lsIntercept;
+}
+
+// The ellipse and the lines of the scatter plot, from the kept pairs'
+// figures or the results.
+plot::ScatterContents Pass::scatterContents(const plot::ScatterScale& scale) const
+{
+    const MainGraphSettings& g = s_.mainGraph;
+    const StatResults& r = s_.stats;
+    plot::ScatterContents in;
+    in.scale = scale;
+    if (switchOn(s_.graphWindow.ELLIPSE_SHOW)) {
+        if (kept_) {
+            const stats::Calculation& k = kept_->calc;
+            in.ellipse = stats::ellipsePath(k.x.mean, k.y.mean, k.x.sd, k.y.sd, k.r);
+        } else {
+            in.ellipse = stats::ellipsePath(r.MEAN_X, r.MEAN_Y, r.SD_X, r.SD_Y, r.PEARSON_R);
+        }
+        in.ellipseXMin = valueOf(g.X_MIN_TEXT);
+        in.ellipseXMax = valueOf(g.X_MAX_TEXT);
+        in.ellipseYMin = valueOf(g.Y_MIN_TEXT);
+        in.ellipseYMax = valueOf(g.Y_MAX_TEXT);
+    }
+    if (kept_) {
+        const stats::Calculation& k = kept_->calc;
+        in.leastSquares = {k.leastSquares.intercept, k.leastSquares.slope, true};
+        in.structural = {k.structural.intercept, k.structural.slope, k.structural.lineAvailable};
+    } else {
+        in.leastSquares = {r.LS_LINE_INTERCEPT, r.LS_LINE_SLOPE, true};
+        in.structural = {r.DEMING_LINE_INTERCEPT, r.DEMING_LINE_SLOPE, !r.DEMING_LINE_UNAVAILABLE};
+    }
+    in.pairs = pairs_;
+    return in;
+}
+
 bool Pass::difference()
 {
     GraphWindowSettings& gw = s_.graphWindow;
@@ -348,22 +369,7 @@ bool Pass::difference()
         plot::clearToFace(c_, {0, 0, 430, 745});
     plot::drawPlotFrame(c_, plotRow.box, plot::plotBackground(gw.BACKGROUND_CHOICE), plotRow.rings);
 
-    // Numbers of divisions.
-    int xDivs = 0, yDivs = 0;
-    if (row_.recompute) {
-        selectStored(w_.control("COMBO2"), stored(files::VscField::GRAPH_DIFF_X_DIVISIONS), kDefaultDiffX);
-        selectStored(w_.control("COMBO3"), stored(files::VscField::GRAPH_DIFF_Y_DIVISIONS), kDefaultDiffY);
-        xDivs = selectedDivisions(w_.control("COMBO2"));
-        yDivs = selectedDivisions(w_.control("COMBO3"));
-    } else {
-        xDivs = g.AXIS_DIVISIONS;
-        yDivs = 10;
-        const std::string& entry = s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS];
-        if (!num::isBlank(entry)) {
-            selectStored(w_.control("COMBO3"), entry, kDefaultDiffY);
-            yDivs = selectedDivisions(w_.control("COMBO3"));
-        }
-    }
+    const auto [xDivs, yDivs] = differenceDivisions();
     gw.DIFF_X_DIVISIONS = gw.DIFF_X_DIVISIONS_CHOICE = xDivs;
     gw.DIFF_Y_DIVISIONS = gw.DIFF_Y_DIVISIONS_CHOICE = yDivs;
 
@@ -384,7 +390,51 @@ bool Pass::difference()
     listRows_ = guideRows(guides, d_, duplicates_, row_.tails);
     w_.control("LIST2").setItems(listRows_);
 
-    // Scales.
+    differenceScales(xDivs, yDivs);
+
+    plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
+
+    if (row_.badScaleExit && !diffY_.usable()) {
+        c_.flush();
+        plat::msgBox(&w_, "目盛り設定が不正です。　目盛りの設定を見直して下さい。      ", "bad data",
+                     plat::Buttons::OK, plat::Icon::Information);
+        if (frame_.closeWindow)
+            frame_.closeWindow();
+        return false;
+    }
+    plot::drawSymmetricYGrid(c_, plotRow, diffY_.interval, diffY_.limit, diffY_.divisions);
+    plot::drawFrameLine(c_, plotRow.box);
+    if (row_.captions && frame_.boxHeadings)
+        frame_.boxHeadings(c_);
+    return true;
+}
+
+// Numbers of divisions of the difference plot: from the side file when
+// recomputing, else the main window's and a stored entry's.
+std::pair<int, int> Pass::differenceDivisions()
+{
+    const MainGraphSettings& g = s_.mainGraph;
+    int xDivs = 0, yDivs = 0;
+    if (row_.recompute) {
+        selectStored(w_.control("COMBO2"), stored(files::VscField::GRAPH_DIFF_X_DIVISIONS), kDefaultDiffX);
+        selectStored(w_.control("COMBO3"), stored(files::VscField::GRAPH_DIFF_Y_DIVISIONS), kDefaultDiffY);
+        xDivs = selectedDivisions(w_.control("COMBO2"));
+        yDivs = selectedDivisions(w_.control("COMBO3"));
+    } else {
+        xDivs = g.AXIS_DIVISIONS;
+        yDivs = 10;
+        const std::string& entry = s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS];
+        if (!num::isBlank(entry)) {
+            selectStored(w_.control("COMBO3"), entry, kDefaultDiffY);
+            yDivs = selectedDivisions(w_.control("COMBO3"));
+        }
+    }
+    return {xDivs, yDivs};
+}
+
+void Pass::differenceScales(int xDivs, int yDivs)
+{
+    const MainGraphSettings& g = s_.mainGraph;
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     if (row_.recompute) {
         diffX_ = stats::givenDiffXScale(valueOf(w_.control("EDIT20").text()), valueOf(w_.control("EDIT18").text()),
@@ -402,22 +452,6 @@ bool Pass::difference()
         diffY_ = stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs,
                                        storedValue(s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL]));
     }
-
-    plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
-
-    if (row_.badScaleExit && !diffY_.usable()) {
-        c_.flush();
-        plat::msgBox(&w_, "目盛り設定が不正です。　目盛りの設定を見直して下さい。      ", "bad data",
-                     plat::Buttons::OK, plat::Icon::Information);
-        if (frame_.closeWindow)
-            frame_.closeWindow();
-        return false;
-    }
-    plot::drawSymmetricYGrid(c_, plotRow, diffY_.interval, diffY_.limit, diffY_.divisions);
-    plot::drawFrameLine(c_, plotRow.box);
-    if (row_.captions && frame_.boxHeadings)
-        frame_.boxHeadings(c_);
-    return true;
 }
 
 void Pass::differenceDrawing()
@@ -527,13 +561,7 @@ void Pass::residual()
         plot::drawResidualCaptions(c_, plotRow, 16);
 
     const int xDivs = g.AXIS_DIVISIONS >= 4 && g.AXIS_DIVISIONS <= 10 ? g.AXIS_DIVISIONS : 0;
-    plat::Control& combo = w_.control("COMBO4");
-    int yDivs = 4;
-    const std::string field14 = row_.recompute ? stored(files::VscField::GRAPH_RESID_Y_DIVISIONS) : s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_DIVISIONS];
-    if (!num::isBlank(field14))
-        selectStored(combo, field14, kDefaultResidY);
-    if (row_.recompute || !num::isBlank(field14))
-        yDivs = selectedDivisions(combo);
+    const int yDivs = residualDivisions();
     gw.RESID_Y_DIVISIONS_CHOICE = yDivs;
 
     if (row_.figures == Figures::AllPairs) {
@@ -560,21 +588,53 @@ void Pass::residual()
     const stats::ResidualExtremes e = stats::residualExtremes(pairs_, a, b, sd);
     w_.control("EDIT21").setText(largestResidualText(e.largest));
 
-    stats::SymmetricScale scale;
-    if (row_.recompute) {
-        scale = stats::givenSymmetricScale(valueOf(w_.control("EDIT22").text()), storedValue(stored(files::VscField::GRAPH_RESID_Y_INTERVAL)), d_, yDivs);
-    } else {
-        const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
-        const stats::ResidualInterval auto_ = stats::autoResidualInterval(e.max, e.min, unit, d_);
-        scale = stats::plainResidualScale(auto_.interval, storedValue(s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL]), d_, yDivs);
-        if (const auto t = num::formatY(scale.interval, d_))
-            w_.control("EDIT22").setText(num::trim(*t));
-    }
+    const stats::SymmetricScale scale = residualScale(e, yDivs);
 
     plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
     plot::drawSymmetricYGrid(c_, plotRow, scale.interval, scale.limit, scale.divisions);
     plot::drawFrameLine(c_, plotRow.box);
 
+    residualPoints(a, b, sd, scale);
+    c_.fullView();
+    if (row_.residualCaptionsLate)
+        plot::drawResidualCaptions(c_, plotRow, 14);
+
+    plot::drawXLabels(c_, plotRow.box, plotRow.labels, xDivs, mainXTexts(g, xDivs), d_);
+    if (row_.recompute)
+        setBoxText(w_, "EDIT22", scale.interval, d_);
+    plot::drawSymmetricYLabels(c_, plotRow, scale.divisions, plot::symmetricYTexts(scale.interval, scale.divisions, d_));
+}
+
+// Divisions of the residual plot's Y axis: the stored choice, else four.
+int Pass::residualDivisions()
+{
+    plat::Control& combo = w_.control("COMBO4");
+    int yDivs = 4;
+    const std::string field14 = row_.recompute ? stored(files::VscField::GRAPH_RESID_Y_DIVISIONS) : s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_DIVISIONS];
+    if (!num::isBlank(field14))
+        selectStored(combo, field14, kDefaultResidY);
+    if (row_.recompute || !num::isBlank(field14))
+        yDivs = selectedDivisions(combo);
+    return yDivs;
+}
+
+stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int yDivs)
+{
+    if (row_.recompute)
+        return stats::givenSymmetricScale(valueOf(w_.control("EDIT22").text()), storedValue(stored(files::VscField::GRAPH_RESID_Y_INTERVAL)), d_, yDivs);
+    const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
+    const stats::ResidualInterval auto_ = stats::autoResidualInterval(e.max, e.min, unit, d_);
+    const stats::SymmetricScale scale = stats::plainResidualScale(auto_.interval, storedValue(s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL]), d_, yDivs);
+    if (const auto t = num::formatY(scale.interval, d_))
+        w_.control("EDIT22").setText(num::trim(*t));
+    return scale;
+}
+
+// The standardized residuals of the line a + b·x over sd, outliers flagged
+// with the rounded mean absolute difference.
+void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale)
+{
+    const GraphWindowSettings& gw = s_.graphWindow;
     std::vector<double> xs(pairs_.size()), ys(pairs_.size());
     std::vector<char> flags;
     if (flagOutliers_)
@@ -584,7 +644,7 @@ void Pass::residual()
         xs[i] = pairs_[i][0];
         ys[i] = stats::standardizedResidual(pairs_[i], a, b, sd);
         if (flagOutliers_)
-            flags[i] = stats::isOutlier(r.PAIR_DIFF[i + 1], threshold);
+            flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
     }
     plot::SymmetricPoints pts;
     pts.x = xs;
@@ -594,15 +654,7 @@ void Pass::residual()
     pts.limit = scale.limit;
     pts.flagged = flags;
     pts.plotColour = gw.PLOT_COLOR;
-    plot::drawSymmetricPoints(c_, plotRow, pts);
-    c_.fullView();
-    if (row_.residualCaptionsLate)
-        plot::drawResidualCaptions(c_, plotRow, 14);
-
-    plot::drawXLabels(c_, plotRow.box, plotRow.labels, xDivs, mainXTexts(g, xDivs), d_);
-    if (row_.recompute)
-        setBoxText(w_, "EDIT22", scale.interval, d_);
-    plot::drawSymmetricYLabels(c_, plotRow, scale.divisions, plot::symmetricYTexts(scale.interval, scale.divisions, d_));
+    plot::drawSymmetricPoints(c_, plot::kGraphResidual, pts);
 }
 
 void Pass::endBlocks()

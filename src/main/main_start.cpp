@@ -255,18 +255,13 @@ int missingRuntimeFiles(const std::string& folder, const std::vector<std::string
 
 // ---------------------------------------------------------------- start
 
-void MAINFORM_START(MainForm& m)
+namespace {
+
+// The option files: the entry mode (pairs alternately, or all X values
+// first; the chosen one bold) and whether Spearman's rs is skipped.
+void startOptions(MainForm& m)
 {
     Session& s = m.s;
-    step([&] { SAKUZU(m); });
-
-    s.data.KEYED_ENTRY_COUNT = 0;
-    s.settings.clearEntries();
-
-    step([&] { paintNotes(m.canvas()); });
-    plat::setCaptions(m, kChecks);
-
-    // Entry mode: pairs alternately, or all X values first; the chosen one bold.
     step([&] {
         s.app.INPUT_MODE = option(m, "NYUURYOKU", "0");
         const bool alternate = num::val(s.app.INPUT_MODE) == 0;
@@ -279,14 +274,12 @@ void MAINFORM_START(MainForm& m)
         s.app.SKIP_SPEARMAN = option(m, "SP_SINA", "0");
         m.control("CHECK2").setChecked(num::val(s.app.SKIP_SPEARMAN) > 0);
     });
+}
 
-    step([&] { plot::drawLambdaCaption(m.canvas()); });
-    step([&] {
-        plat::setControlFont(m.control("EDIT34"), MINCHO, 16);
-        m.setText("EDIT34", "1.00");
-    });
-
-    // The settings side file of the unnamed data set; the last record wins.
+// The settings side file of the unnamed data set; the last record wins.
+void readStartSettings(MainForm& m)
+{
+    Session& s = m.s;
     step([&] {
         const files::SettingsRead r = files::readSettingsFile(s.vscPath());
         if (r.records > 0) {
@@ -296,15 +289,12 @@ void MAINFORM_START(MainForm& m)
             s.graphWindow.PRECISION_LIMIT.clear();
         }
     });
+}
 
-    plat::setCaptions(m, kEdits);
-    step([&] {
-        plat::setControlFont(m.control("LIST1"), GOTHIC, 16);
-        m.control("LIST1").widget()->resize(280, 388);
-    });
-    plat::setCaptions(m, kButtons);
-    step([&] { m.control("BUTTON4").setEnabled(false); });
-    step([&] { m.control("BUTTON6").setEnabled(false); });
+// The decimals buttons, the divisions list and the decimals chosen.
+void setUpChoices(MainForm& m)
+{
+    Session& s = m.s;
     for (int d = 0; d <= kMaxDecimals; ++d)
         step([&] {
             plat::Control& r = m.control(decimalsButton(d));
@@ -324,6 +314,40 @@ void MAINFORM_START(MainForm& m)
     step([&] {
         showDecimals(m, s.data.DECIMAL_PLACES_SETTING);
     });
+}
+
+}  // namespace
+
+void MAINFORM_START(MainForm& m)
+{
+    Session& s = m.s;
+    step([&] { SAKUZU(m); });
+
+    s.data.KEYED_ENTRY_COUNT = 0;
+    s.settings.clearEntries();
+
+    step([&] { paintNotes(m.canvas()); });
+    plat::setCaptions(m, kChecks);
+
+    startOptions(m);
+
+    step([&] { plot::drawLambdaCaption(m.canvas()); });
+    step([&] {
+        plat::setControlFont(m.control("EDIT34"), MINCHO, 16);
+        m.setText("EDIT34", "1.00");
+    });
+
+    readStartSettings(m);
+
+    plat::setCaptions(m, kEdits);
+    step([&] {
+        plat::setControlFont(m.control("LIST1"), GOTHIC, 16);
+        m.control("LIST1").widget()->resize(280, 388);
+    });
+    plat::setCaptions(m, kButtons);
+    step([&] { m.control("BUTTON4").setEnabled(false); });
+    step([&] { m.control("BUTTON6").setEnabled(false); });
+    setUpChoices(m);
 
     step([&] { SAKUZU_LOGO(m); });
     step([&] {

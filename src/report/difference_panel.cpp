@@ -97,18 +97,7 @@ void drawPanelXLabels(plat::Canvas& c, const DiffPanelRow& row, const std::vecto
 {
     const int every = xLabelEvery(divisions, row.xLabelScale);
     if (every == 0 || texts.size() < std::size_t(divisions + 1)) return;
-    plot::AxesStyle a;
-    a.left = row.box.left;
-    a.top = row.box.top;
-    a.right = row.box.right;
-    a.bottom = row.box.bottom;
-    a.xDivisions = divisions;
-    plot::TickLabelStyle l;
-    l.size = row.xLabelSize;
-    l.every = every;
-    l.dx = -(hasPoint(texts[0].trimmed()) ? row.xShiftPoint : row.xShiftPlain);
-    l.dy = row.xLabelDy;
-    plot::drawTickLabels(c, a, plot::Axis::X, l, texts);
+    drawXLabelRow(c, row.box, divisions, every, texts, {row.xLabelSize, row.xShiftPoint, row.xShiftPlain, row.xLabelDy});
 }
 
 int drawPanelYLabels(plat::Canvas& c, const DiffPanelRow& row, double step, int divisions, int decimals)

@@ -269,19 +269,11 @@ void drawLegend(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, 
     c.setDrawWidth(0);
 }
 
-}  // namespace
-
-void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+// The reduced pairs' Syx flags, and the lines a preview leaves for the
+// printed page; paper reads the main window's divisions again.
+void keepPageLines(korvel::Session& s, const stats::ScatterStats& st, bool reduced, bool preview)
 {
-    const korvel::ReportOptions& o = s.report;
-    const bool preview = dev.medium == Medium::Preview;
-    const Page5Layout l = layoutFor(dev, s);
-
-    const stats::PageSelection sel = preparePage(s);
-    const stats::ScatterStats st = pageStats(s, sel);
-    // r's label as the calculation stored it, or from the kept pairs' test.
-    const std::string rLabel = sel.reduced ? plot::compactLabel(st.rVerdict) : s.stats.PEARSON_SIGNIF_SHORT;
-    if (sel.reduced) {
+    if (reduced) {
         s.stats.LS_SYX_UNAVAILABLE = st.flags.lsUnavailable;
         s.stats.DEMING_SYX_UNAVAILABLE = st.flags.demingUnavailable;
     }
@@ -297,6 +289,94 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     } else {
         rereadMainDivisions(s);
     }
+}
+
+// The pairs; a centre outside the box is left out, red or not.
+void drawPairs(plat::Canvas& c, const PageDevice& dev, const Frame& f, const korvel::Session& s,
+               const stats::PageSelection& sel, const stats::PairPass& pass)
+{
+    const plot::PlotBox& b = f.b;
+    const std::size_t n = sel.pairs.size();
+    c.setDrawWidth(0);
+    const plot::MarkerStyle marker = plot::reportMarker(s.report.POINT_MARKER, dev.marker);
+    if (marker.kind != plot::MarkerKind::None) {
+        const std::array<plot::MarkerStyle, 2> styles{marker, plot::asOutlier(marker)};
+        const bool mark = marksOutliers(s);
+        const double threshold = 4 * pass.meanAbsDiff;
+        std::vector<QPointF> at;
+        std::vector<std::uint8_t> styleOf;
+        at.reserve(n);
+        styleOf.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto ox = px(f, sel.pairs[i][0]), oy = py(f, sel.pairs[i][1]);
+            if (!ox || !oy || *ox < 0 || *ox > f.w || *oy < 0 || *oy > f.h) continue;
+            at.emplace_back(b.left + *ox, b.bottom - *oy);
+            styleOf.push_back(mark && stats::isOutlier(s.stats.PAIR_DIFF[i + 1], threshold) ? 1 : 0);
+        }
+        plot::drawMarkers(c, at, styles, styleOf);
+    }
+}
+
+// Labels: the main graph's texts.
+void drawScaleLabels(plat::Canvas& c, const Frame& f, const Page5Layout& l, const korvel::MainGraphSettings& g,
+                     int divisions, int pageScale)
+{
+    const plot::PlotBox& b = f.b;
+    plot::AxesStyle a;
+    a.left = b.left, a.top = b.top, a.right = b.right, a.bottom = b.bottom;
+    a.xDivisions = a.yDivisions = divisions;
+    std::vector<QString> xs(std::size_t(divisions + 1)), ys(std::size_t(divisions + 1));
+    for (int k = 0; k <= divisions; ++k) {
+        const std::string& xt = k == 0 ? g.X_MIN_TEXT : k == divisions ? g.X_MAX_TEXT : g.X_TICK_TEXT[std::size_t(k)];
+        const std::string& yt = k == 0 ? g.Y_MIN_TEXT : k == divisions ? g.Y_MAX_TEXT : g.Y_TICK_TEXT[std::size_t(k)];
+        xs[std::size_t(k)] = labelField(xt);
+        ys[std::size_t(k)] = QString::fromStdString(yt);
+    }
+    drawXLabelRow(c, b, divisions, xLabelEvery(divisions, pageScale), xs,
+                  {l.xLabelSize, l.xShiftPoint, l.xShiftPlain, l.xLabelDy});
+    plot::TickLabelStyle ly;
+    ly.size = l.yLabelSize;
+    ly.every = plot::monitorLabelStep(divisions);
+    ly.dx = l.yLabelDx;
+    ly.dy = l.yLabelDy;
+    plot::drawTickLabels(c, a, plot::Axis::Y, ly, ys);
+}
+
+// Axis titles, placed by the lengths of the titles and of the maxima.
+void drawAxisTitles(plat::Canvas& c, const Frame& f, const Page5Layout& l, const korvel::MainGraphSettings& g,
+                    bool preview)
+{
+    const plot::PlotBox& b = f.b;
+    const int t = cp932::byteLength(num::trim(g.X_AXIS_TITLE)), m = cp932::byteLength(num::trim(g.Y_AXIS_TITLE));
+    const int ny = cp932::byteLength(num::trim(g.Y_MAX_TEXT)), nx = cp932::byteLength(num::trim(g.X_MAX_TEXT));
+    const double w = f.w, h = b.bottom - b.top;
+    const Colour black = Colour::entry(pal::Black);
+    c.setFont(QStringLiteral("ＭＳ 明朝"), l.axisTitleSize);
+    c.setTextColour(black);
+    const QString xTitle = QString::fromStdString(num::trim(g.X_AXIS_TITLE));
+    const QString yTitle = QString::fromStdString(num::trim(g.Y_AXIS_TITLE));
+    if (preview) {
+        c.text(b.left + w / 2 - 3.5 * t, b.bottom + 30, xTitle);
+        c.turnedText(b.left - (14.0 * ny + 14) - 5, b.top + h / 2 + 3.5 * m, yTitle, black);
+    } else {
+        c.text(b.left + w / 2 - 40.0 * t, b.bottom + 25.0 * nx + 350, xTitle);
+        c.turnedText(b.left - 100.0 * ny - 400, b.top + h / 2 + 40.0 * m, yTitle, black);
+    }
+}
+
+}  // namespace
+
+void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+{
+    const korvel::ReportOptions& o = s.report;
+    const bool preview = dev.medium == Medium::Preview;
+    const Page5Layout l = layoutFor(dev, s);
+
+    const stats::PageSelection sel = preparePage(s);
+    const stats::ScatterStats st = pageStats(s, sel);
+    // r's label as the calculation stored it, or from the kept pairs' test.
+    const std::string rLabel = sel.reduced ? plot::compactLabel(st.rVerdict) : s.stats.PEARSON_SIGNIF_SHORT;
+    keepPageLines(s, st, sel.reduced, preview);
     const std::size_t n = sel.pairs.size();
     const stats::PairPass pass = storePairPass(s, sel.pairs);
     if (!preview) storeDiffGuides(s, pass, n);
@@ -332,51 +412,9 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
                        option == 2 ? plat::PenStyle::Solid : l.structuralStyle);
     if (preview) drawAxisLines(c, dev, b, 0);
 
-    // The pairs; a centre outside the box is left out, red or not.
-    c.setDrawWidth(0);
-    const plot::MarkerStyle marker = plot::reportMarker(o.POINT_MARKER, dev.marker);
-    if (marker.kind != plot::MarkerKind::None) {
-        const std::array<plot::MarkerStyle, 2> styles{marker, plot::asOutlier(marker)};
-        const bool mark = marksOutliers(s);
-        const double threshold = 4 * pass.meanAbsDiff;
-        std::vector<QPointF> at;
-        std::vector<std::uint8_t> styleOf;
-        at.reserve(n);
-        styleOf.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto ox = px(f, sel.pairs[i][0]), oy = py(f, sel.pairs[i][1]);
-            if (!ox || !oy || *ox < 0 || *ox > f.w || *oy < 0 || *oy > f.h) continue;
-            at.emplace_back(b.left + *ox, b.bottom - *oy);
-            styleOf.push_back(mark && stats::isOutlier(s.stats.PAIR_DIFF[i + 1], threshold) ? 1 : 0);
-        }
-        plot::drawMarkers(c, at, styles, styleOf);
-    }
+    drawPairs(c, dev, f, s, sel, pass);
 
-    // Labels: the main graph's texts.
-    if (divisions >= 4 && divisions <= 10) {
-        plot::AxesStyle a;
-        a.left = b.left, a.top = b.top, a.right = b.right, a.bottom = b.bottom;
-        a.xDivisions = a.yDivisions = divisions;
-        std::vector<QString> xs(std::size_t(divisions + 1)), ys(std::size_t(divisions + 1));
-        for (int k = 0; k <= divisions; ++k) {
-            const std::string& xt = k == 0 ? g.X_MIN_TEXT : k == divisions ? g.X_MAX_TEXT : g.X_TICK_TEXT[std::size_t(k)];
-            const std::string& yt = k == 0 ? g.Y_MIN_TEXT : k == divisions ? g.Y_MAX_TEXT : g.Y_TICK_TEXT[std::size_t(k)];
-            xs[std::size_t(k)] = labelField(xt);
-            ys[std::size_t(k)] = QString::fromStdString(yt);
-        }
-        plot::TickLabelStyle lx;
-        lx.size = l.xLabelSize;
-        lx.every = xLabelEvery(divisions, o.PAGE_SCALE);
-        lx.dx = -(hasPoint(xs[0]) ? l.xShiftPoint : l.xShiftPlain);
-        lx.dy = l.xLabelDy;
-        if (lx.every > 0) plot::drawTickLabels(c, a, plot::Axis::X, lx, xs);
-        plot::TickLabelStyle ly;
-        ly.size = l.yLabelSize;
-        ly.every = plot::monitorLabelStep(divisions);
-        ly.dx = l.yLabelDx;
-        ly.dy = l.yLabelDy;
-        plot::drawTickLabels(c, a, plot::Axis::Y, ly, ys);
-    }
+    if (divisions >= 4 && divisions <= 10) drawScaleLabels(c, f, l, g, divisions, o.PAGE_SCALE);
 
     // The statistics block.
     if (o.STATS_POSITION != 3) {
@@ -387,22 +425,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
             c.text(base.x() + l.statsDx, base.y() + r.row * l.statsPitch, QString::fromStdString(r.text));
     }
 
-    // Axis titles, placed by the lengths of the titles and of the maxima.
-    const int t = cp932::byteLength(num::trim(g.X_AXIS_TITLE)), m = cp932::byteLength(num::trim(g.Y_AXIS_TITLE));
-    const int ny = cp932::byteLength(num::trim(g.Y_MAX_TEXT)), nx = cp932::byteLength(num::trim(g.X_MAX_TEXT));
-    const double w = f.w, h = b.bottom - b.top;
-    const Colour black = Colour::entry(pal::Black);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), l.axisTitleSize);
-    c.setTextColour(black);
-    const QString xTitle = QString::fromStdString(num::trim(g.X_AXIS_TITLE));
-    const QString yTitle = QString::fromStdString(num::trim(g.Y_AXIS_TITLE));
-    if (preview) {
-        c.text(b.left + w / 2 - 3.5 * t, b.bottom + 30, xTitle);
-        c.turnedText(b.left - (14.0 * ny + 14) - 5, b.top + h / 2 + 3.5 * m, yTitle, black);
-    } else {
-        c.text(b.left + w / 2 - 40.0 * t, b.bottom + 25.0 * nx + 350, xTitle);
-        c.turnedText(b.left - 100.0 * ny - 400, b.top + h / 2 + 40.0 * m, yTitle, black);
-    }
+    drawAxisTitles(c, f, l, g, preview);
     drawLegend(c, dev, b, o);
     drawTitleBlock(c, titles, l.titles);
 }

@@ -5,6 +5,7 @@
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
 #include "numeric/text.h"
+#include "plot/axes.h"
 
 namespace report {
 
@@ -43,5 +44,23 @@ std::vector<QString> diffXLabelTexts(const std::string& minText, const std::stri
 }
 
 bool hasPoint(const QString& minField) { return minField.contains(QLatin1Char('.')); }
+
+void drawXLabelRow(plat::Canvas& c, const plot::PlotBox& box, int divisions, int every,
+                   const std::vector<QString>& fields, const XLabelRow& row)
+{
+    if (every <= 0 || fields.empty()) return;
+    plot::AxesStyle a;
+    a.left = box.left;
+    a.top = box.top;
+    a.right = box.right;
+    a.bottom = box.bottom;
+    a.xDivisions = divisions;
+    plot::TickLabelStyle l;
+    l.size = row.size;
+    l.every = every;
+    l.dx = -(hasPoint(fields.front()) ? row.shiftPoint : row.shiftPlain);
+    l.dy = row.drop;
+    plot::drawTickLabels(c, a, plot::Axis::X, l, fields);
+}
 
 }  // namespace report

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "plot/graph_plots.h"
+
+namespace plat {
+class Canvas;
+}
+
 namespace report {
 
 // A label as the pages print it: the last 20 characters of 20 blanks and
@@ -26,5 +32,18 @@ std::vector<QString> diffXLabelTexts(const std::string& minText, const std::stri
 // Whether the shift of the X labels is the one for texts with a point: the
 // trimmed minimum text decides for every label.
 bool hasPoint(const QString& minField);
+
+// Where a page sets its X label row: font size, the shifts left of the
+// division for texts with and without a point, the drop below the box.
+struct XLabelRow {
+    double size = 12;
+    double shiftPoint = 0, shiftPlain = 0;
+    double drop = 0;
+};
+// The X labels of divisions 0..N of a plot box, every `every` divisions (none
+// for 0), from their fields (labelField): each ends the row's shift left of
+// its division, the minimum's field choosing the shift for all.
+void drawXLabelRow(plat::Canvas& c, const plot::PlotBox& box, int divisions, int every,
+                   const std::vector<QString>& fields, const XLabelRow& row);
 
 }  // namespace report

@@ -114,6 +114,47 @@ report::PageDevice row(int page, Medium m, const korvel::Session& s) { return re
 
 }  // namespace
 
+// Every page's X label row: one shift for all labels, chosen by the
+// minimum's field, the labels every `every` divisions, none without fields.
+TEST(PageLabels, XLabelRowShiftsAllLabelsByTheMinimumsPoint)
+{
+    const plot::PlotBox box{100, 50, 500, 450};
+    const report::XLabelRow place{12, 30, 20, 9};
+    const auto fields = [](std::vector<const char*> texts) {
+        std::vector<QString> out;
+        for (const char* t : texts) out.push_back(report::labelField(t));
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::vector<QString> fields;
+        int every;
+        std::vector<int> drawn;  // divisions that get a label
+        double shift;
+    };
+    const Case cases[] = {
+        {"point in the minimum", fields({"0.5", "1", "2", "3", "4"}), 1, {0, 1, 2, 3, 4}, 30},
+        {"no point in the minimum", fields({"0", "1.5", "2", "3", "4"}), 1, {0, 1, 2, 3, 4}, 20},
+        {"every second division", fields({"0", "1", "2", "3", "4"}), 2, {0, 2, 4}, 20},
+        {"no labels", fields({"0", "1", "2", "3", "4"}), 0, {}, 20},
+        {"no fields", {}, 1, {}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::RecordingCanvas canvas({1018, 740}, plat::Unit::Pixel);
+        report::drawXLabelRow(canvas, box, 4, c.every, c.fields, place);
+        const auto texts = canvas.of(DrawOp::Kind::Text);
+        ASSERT_EQ(texts.size(), c.drawn.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int k = c.drawn[i];
+            EXPECT_EQ(texts[i].op.text, c.fields[std::size_t(k)]);
+            EXPECT_DOUBLE_EQ(texts[i].op.p1.x(), box.left + 100.0 * k - c.shift);
+            EXPECT_DOUBLE_EQ(texts[i].op.p1.y(), box.bottom + 9);
+            EXPECT_EQ(texts[i].state.font.size, 12);
+        }
+    }
+}
+
 TEST(PageLabels, FieldsSetsAndDifferenceTexts)
 {
     EXPECT_EQ(report::labelField("  12.5 "), QString(16, ' ') + "12.5");

@@ -91,6 +91,138 @@ void drawTitleLines(plat::Canvas& c, const PageDevice& row, const EvalPageLayout
     drawTitleBlock(c, readTitleTriple(in.titleFile, page), t);
 }
 
+// Where the preview shows the guides: the largest mean and difference in
+// the guide picture of d.
+void setGuides(EvalPageResult& res, const stats::DiffPass& pass, const NumberModel& m, int d)
+{
+    if (!num::guideMask(d)) return;
+    const auto mask = *num::guideMask(d);
+    const double largest = std::max(std::fabs(pass.diffMax), std::fabs(pass.diffMin));
+    res.xGuide = m.read(num::formatPicture(num::roundR(pass.meanMax, d + 1), mask));
+    res.yGuide = m.read(num::formatPicture(num::roundR(largest, d + 1), mask));
+    res.guidesSet = true;
+}
+
+// The scales as the page reads them from their texts.
+struct EvalScales {
+    double xMin, xMax, xDiv;
+    int yDiv;
+    double half, step;
+    int xTicks;
+};
+
+EvalScales evalScales(const NumberModel& m, const EvalPageInput& in, Plot plot)
+{
+    const int d = in.decimals;
+    const double xMin = m.rounded(m.read(in.xMin), d), xMax = m.rounded(m.read(in.xMax), d);
+    const double xDiv = m.read(in.xDivisions);
+    const double yDivRead = m.read(in.yDivisions);
+    const double stepRead = m.store(m.read(in.yStep));
+    const int yDiv = wholeCount(yDivRead, 1, 100);
+    const double half = m.store((long double)stepRead * yDivRead);
+    const double step = plot == Plot::Residual ? m.rounded(stepRead, d) : stepRead;
+    int xTicks = wholeCount(xDiv, 1, 1000);
+    if (plot == Plot::Residual && (xTicks < 4 || xTicks > 10)) xTicks = 0;
+    return {xMin, xMax, xDiv, yDiv, half, step, xTicks};
+}
+
+void styleRow(plot::SymmetricRow& sym, const PageDevice& row, const NumberModel& m, int yDiv, int pageScale)
+{
+    const bool preview = row.medium == Medium::Preview;
+    sym.bottomTick = 4;
+    sym.crossTick = 2;
+    sym.leftTick = row.tickLength;
+    sym.gridStyle = plat::PenStyle::Dotted;
+    sym.gridWidth = 0;
+    sym.tickWidth = row.tickPen;
+    sym.skipOddYTicks = !preview && (yDiv == 10 || pageScale == 2) && yDiv != 4;
+    sym.precision = m.single() ? plot::Precision::Extended : plot::Precision::Double;
+    sym.zeroLimitOnLine = true;
+    sym.skipOutsideBox = !preview;
+}
+
+// Zero line and frame in the page's order, the scale marks and the grid.
+void drawEvalFrame(plat::Canvas& c, const PageDevice& row, const EvalPageLayout& l, plot::SymmetricRow& sym,
+                   const EvalScales& sc, bool difference, bool clipBody, bool grid)
+{
+    const plot::PlotBox& b = sym.box;
+    auto zeroLine = [&] {
+        c.setDrawWidth(row.thinPen);
+        plot::drawZeroLine(c, sym);
+    };
+    auto frame = [&] {
+        c.setDrawWidth(row.framePen);
+        plot::drawFrameLine(c, b);
+    };
+    if (l.frameFirst) {
+        frame();
+        zeroLine();
+    } else {
+        zeroLine();
+        frame();
+    }
+    if (clipBody) plot::clipInside(c, b);
+    c.setDrawWidth(row.tickPen);
+    plot::drawSymmetricXTicks(c, sym, sc.xMin, sc.xMax, sc.xTicks);
+    sym.grid = grid;
+    plot::drawSymmetricYGrid(c, sym, sc.step, sc.half, sc.yDiv);
+    if (difference) frame();
+    c.setDrawWidth(0);
+}
+
+// The standardized residuals of the structural line through the pairs, in
+// the page's number model; the line is left in the result.
+void residualPagePoints(const std::vector<stats::PagePair>& pairs, const NumberModel& m, const std::string& lambdaText,
+                        EvalPageResult& res, std::vector<double>& px, std::vector<double>& py)
+{
+    const double lambda = num::lambdaValue(lambdaText);
+    const stats::StructuralFit fit = stats::structuralFit(pairs, lambda);
+    if (fit.usable()) {
+        res.lineAvailable = true;
+        res.lineIntercept = fit.intercept;
+        res.lineSlope = fit.slope;
+        const stats::ResidualPoints rp = stats::residualPoints(pairs, fit, lambda);
+        px.resize(rp.xi.size());
+        py.resize(rp.e.size());
+        for (std::size_t i = 0; i < px.size(); ++i) {
+            px[i] = m.store(rp.xi[i]);
+            py[i] = m.store(rp.e[i]);
+        }
+    }
+}
+
+// Y labels and the axis title beside them, placed by the layout's
+// reference text.
+void drawYLabelsAndTitle(plat::Canvas& c, const PageDevice& row, const EvalPageLayout& l, plot::SymmetricRow& sym,
+                         const NumberModel& m, double step, int yDiv, int d, const std::string& yMaxText)
+{
+    const plot::PlotBox& b = sym.box;
+    const int every = yEveryOf(l, yDiv);
+    std::vector<QString> yTexts;
+    if (every > 0) {
+        yTexts = symmetricLabelTexts(m, step, yDiv, d);
+        sym.labels.size = row.fontOf(TextRole::TickLabel);
+        sym.labels.yDx = l.yDx;
+        sym.labels.yDy = l.yDy;
+        plot::drawSymmetricYLabels(c, sym, yDiv, yTexts, l.yEvery);
+    }
+    std::string reference;
+    switch (l.reference) {
+    case EvalPageLayout::Reference::TopLabel:
+        if (!yTexts.empty()) reference = yTexts.back().toStdString();
+        break;
+    case EvalPageLayout::Reference::BottomLabel:
+        if (!yTexts.empty()) reference = yTexts.front().toStdString();
+        break;
+    case EvalPageLayout::Reference::YMaxText: reference = yMaxText; break;
+    }
+    const double size = row.fontOf(TextRole::AxisTitle);
+    const int bytes = cp932::byteLength(num::trim(reference));
+    c.setFont(QStringLiteral("ＭＳ 明朝"), size);
+    c.setTextColour(Colour::entry(pal::Black));
+    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, Colour::entry(pal::Black));
+}
+
 EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in, Plot plot)
 {
     EvalPageResult res;
@@ -127,67 +259,20 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);
 
     const int d = in.decimals;
-    if (plot == Plot::Difference && preview && n > 0 && num::guideMask(d)) {
-        const auto mask = *num::guideMask(d);
-        const double largest = std::max(std::fabs(pass.diffMax), std::fabs(pass.diffMin));
-        res.xGuide = m.read(num::formatPicture(num::roundR(pass.meanMax, d + 1), mask));
-        res.yGuide = m.read(num::formatPicture(num::roundR(largest, d + 1), mask));
-        res.guidesSet = true;
-    }
+    if (plot == Plot::Difference && preview && n > 0) setGuides(res, pass, m, d);
 
-    // Scales.
-    const double xMin = m.rounded(m.read(in.xMin), d), xMax = m.rounded(m.read(in.xMax), d);
-    const double xDiv = m.read(in.xDivisions);
-    const double yDivRead = m.read(in.yDivisions);
-    const double stepRead = m.store(m.read(in.yStep));
-    const int yDiv = wholeCount(yDivRead, 1, 100);
-    const double half = m.store((long double)stepRead * yDivRead);
-    const double step = plot == Plot::Residual ? m.rounded(stepRead, d) : stepRead;
-    int xTicks = wholeCount(xDiv, 1, 1000);
-    if (plot == Plot::Residual && (xTicks < 4 || xTicks > 10)) xTicks = 0;
+    const EvalScales sc = evalScales(m, in, plot);
+    styleRow(sym, row, m, sc.yDiv, in.pageScale);
 
-    sym.bottomTick = 4;
-    sym.crossTick = 2;
-    sym.leftTick = row.tickLength;
-    sym.gridStyle = plat::PenStyle::Dotted;
-    sym.gridWidth = 0;
-    sym.tickWidth = row.tickPen;
-    sym.skipOddYTicks = !preview && (yDiv == 10 || in.pageScale == 2) && yDiv != 4;
-    sym.precision = m.single() ? plot::Precision::Extended : plot::Precision::Double;
-    sym.zeroLimitOnLine = true;
-    sym.skipOutsideBox = !preview;
-
-    // Zero line and frame, in the page's order.
-    auto zeroLine = [&] {
-        c.setDrawWidth(row.thinPen);
-        plot::drawZeroLine(c, sym);
-    };
-    auto frame = [&] {
-        c.setDrawWidth(row.framePen);
-        plot::drawFrameLine(c, b);
-    };
-    if (l.frameFirst) {
-        frame();
-        zeroLine();
-    } else {
-        zeroLine();
-        frame();
-    }
     const bool clipBody = preview && plot == Plot::Residual;
-    if (clipBody) plot::clipInside(c, b);
-    c.setDrawWidth(row.tickPen);
-    plot::drawSymmetricXTicks(c, sym, xMin, xMax, xTicks);
-    sym.grid = in.printGrid > 0;
-    plot::drawSymmetricYGrid(c, sym, step, half, yDiv);
-    if (plot == Plot::Difference) frame();
-    c.setDrawWidth(0);
+    drawEvalFrame(c, row, l, sym, sc, plot == Plot::Difference, clipBody, in.printGrid > 0);
 
     // Points.
     std::vector<double> px, py;
-    double limit = half;
+    double limit = sc.half;
     plot::SymmetricPoints pts;
-    pts.xMin = xMin;
-    pts.xMax = xMax;
+    pts.xMin = sc.xMin;
+    pts.xMax = sc.xMax;
     pts.flagged = screen.flagged;
     const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
     pts.markers = std::array<plot::MarkerStyle, 2>{marker, plot::asOutlier(marker)};
@@ -195,20 +280,7 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
         pts.x = res.mean;
         pts.y = res.diff;
     } else {
-        const double lambda = num::lambdaValue(in.lambdaText);
-        const stats::StructuralFit fit = stats::structuralFit(pairs, lambda);
-        if (fit.usable()) {
-            res.lineAvailable = true;
-            res.lineIntercept = fit.intercept;
-            res.lineSlope = fit.slope;
-            const stats::ResidualPoints rp = stats::residualPoints(pairs, fit, lambda);
-            px.resize(rp.xi.size());
-            py.resize(rp.e.size());
-            for (std::size_t i = 0; i < px.size(); ++i) {
-                px[i] = m.store(rp.xi[i]);
-                py[i] = m.store(rp.e[i]);
-            }
-        }
+        residualPagePoints(pairs, m, in.lambdaText, res, px, py);
         pts.x = px;
         pts.y = py;
         pts.xShift = 1;
@@ -219,47 +291,15 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     c.fullView();
 
     // X labels: a field of 20 characters ending `shift` left of the division.
-    const int xLabels = wholeCount(xDiv, 4, 10);
+    const int xLabels = wholeCount(sc.xDiv, 4, 10);
     if (xLabels > 0) {
-        std::vector<QString> texts = xLabelTexts(m, in.xMin, in.xMax, xDiv, d);
-        const bool dot = num::trim(texts.front().toStdString()).find('.') != std::string::npos;
+        std::vector<QString> texts = xLabelTexts(m, in.xMin, in.xMax, sc.xDiv, d);
         for (QString& t : texts) t = labelField(t.toStdString());
-        plot::AxesStyle s;
-        s.left = b.left, s.top = b.top, s.right = b.right, s.bottom = b.bottom;
-        s.xDivisions = xLabels;
-        plot::TickLabelStyle ls;
-        ls.size = row.fontOf(TextRole::TickLabel);
-        ls.every = xLabelEvery(xLabels, l.xLabelsFull ? 1 : in.pageScale);
-        ls.dx = -(dot ? l.xShiftDot : l.xShiftPlain);
-        ls.dy = l.xDrop;
-        if (ls.every > 0) plot::drawTickLabels(c, s, plot::Axis::X, ls, texts);
+        drawXLabelRow(c, b, xLabels, xLabelEvery(xLabels, l.xLabelsFull ? 1 : in.pageScale), texts,
+                      {row.fontOf(TextRole::TickLabel), l.xShiftDot, l.xShiftPlain, l.xDrop});
     }
 
-    // Y labels and the axis title beside them.
-    const int every = yEveryOf(l, yDiv);
-    std::vector<QString> yTexts;
-    if (every > 0) {
-        yTexts = symmetricLabelTexts(m, step, yDiv, d);
-        sym.labels.size = row.fontOf(TextRole::TickLabel);
-        sym.labels.yDx = l.yDx;
-        sym.labels.yDy = l.yDy;
-        plot::drawSymmetricYLabels(c, sym, yDiv, yTexts, l.yEvery);
-    }
-    std::string reference;
-    switch (l.reference) {
-    case EvalPageLayout::Reference::TopLabel:
-        if (!yTexts.empty()) reference = yTexts.back().toStdString();
-        break;
-    case EvalPageLayout::Reference::BottomLabel:
-        if (!yTexts.empty()) reference = yTexts.front().toStdString();
-        break;
-    case EvalPageLayout::Reference::YMaxText: reference = in.yMaxText; break;
-    }
-    const double size = row.fontOf(TextRole::AxisTitle);
-    const int bytes = cp932::byteLength(num::trim(reference));
-    c.setFont(QStringLiteral("ＭＳ 明朝"), size);
-    c.setTextColour(Colour::entry(pal::Black));
-    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, Colour::entry(pal::Black));
+    drawYLabelsAndTitle(c, row, l, sym, m, sc.step, sc.yDiv, d, in.yMaxText);
 
     drawTitleLines(c, row, l, boxRect, in, page);
     c.setDrawWidth(0);

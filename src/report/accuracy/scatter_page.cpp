@@ -76,6 +76,228 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 int trimmedBytes(const std::string& s) { return cp932::byteLength(num::trim(s)); }
 
+// The page's parts, drawn on one canvas with one layout and one box.
+struct ScatterFrame {
+    plat::Canvas& c;
+    const PageDevice& row;
+    const ScatterLayout& l;
+    const ScatterPageInput& in;
+    bool preview;
+    double L, T, R, B;
+
+    void title(int nx) const;
+    std::pair<plot::AxesStyle, plot::AxesStyle> axesStyles(const plot::ScatterScale& scale) const;
+    void panel(const NumberModel& m, const plot::ScatterScale& scale, const stats::ScatterStats& drawn, bool bootLines) const;
+    void tickLabels(int D) const;
+    void statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n, bool bootLines) const;
+    void axisTitles(const std::string& yMaxLabel, int nx) const;
+    void legend(bool bootLines) const;
+};
+
+void ScatterFrame::title(int nx) const
+{
+    TitleBlockRow t;
+    t.anchor = TitleBlockRow::Anchor::Centre;
+    if (preview) {
+        t.x = row.sheet.center().x();
+    } else {
+        t.x = 4350;
+        if (in.orientation == 2) t.x += in.pageScale == 1 ? 1300 : in.pageScale == 2 ? 1400 : 0;
+    }
+    t.y = B + l.titleY + l.titlePerLabelByte * nx;
+    t.perByte = l.perByte;
+    t.gap = l.gap;
+    drawTitleBlock(c, readTitleTriple(in.titleFile, 11), t);
+    c.setDrawWidth(0);
+}
+
+// The dotted grid and the scale marks of the panel.
+std::pair<plot::AxesStyle, plot::AxesStyle> ScatterFrame::axesStyles(const plot::ScatterScale& scale) const
+{
+    plot::AxesStyle grid;
+    grid.left = L, grid.top = T, grid.right = R, grid.bottom = B;
+    grid.placement = plot::Placement::FlooredScale;
+    grid.xMin = in.xMin, grid.xMax = in.xMax, grid.yMin = in.yMin, grid.yMax = in.yMax;
+    grid.xDivisions = grid.yDivisions = std::clamp(scale.divisions, 0, 1000);
+    grid.drawFrame = false;
+    plot::AxesStyle ticks = grid;
+    grid.grid = plot::GridKind::Line;
+    grid.gridColour = Colour::entry(pal::Gray);
+    grid.gridStyle = plat::PenStyle::Dotted;
+    grid.gridColumnsFirst = true;
+    ticks.ticks = true;
+    ticks.tickColour = Colour::entry(pal::Black);
+    ticks.tickTo = row.tickLength;
+    ticks.tickAtLast = true;
+    ticks.yTickAtOrigin = l.yTickAtOrigin;
+    return {grid, ticks};
+}
+
+// Grid, scale marks, bootstrap lines, the structural line and the axes.
+void ScatterFrame::panel(const NumberModel& m, const plot::ScatterScale& scale, const stats::ScatterStats& drawn, bool bootLines) const
+{
+    const Colour black = Colour::entry(pal::Black);
+    const auto styles = axesStyles(scale);
+    const plot::AxesStyle& grid = styles.first;
+    const plot::AxesStyle& ticks = styles.second;
+
+    auto axes = [&] {
+        c.setDrawWidth(row.framePen);
+        c.line(L, T - 1, L, B, black);
+        if (l.doubleAxes) c.line(L - 1, T - 1, L - 1, B, black);
+        c.line(L, B, R, B, black);
+        if (l.doubleAxes) c.line(L, B + 1, R, B + 1, black);
+    };
+    auto drawGrid = [&] {
+        if (in.printGrid <= 0) return;
+        c.setDrawWidth(0);
+        plot::drawAxes(c, grid);
+    };
+    auto drawTicks = [&] {
+        c.setDrawWidth(row.tickPen);
+        plot::drawAxes(c, ticks);
+    };
+    auto dataLine = [&](double a, double b, Colour colour, plat::PenStyle style) {
+        const auto seg = plot::fittedLineSegment(a, b, scale, plot::PlotBox{L, T, R, B}, false, plot::Precision::Double);
+        if (seg) c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), colour, style);
+    };
+    auto drawBootLines = [&] {
+        c.setDrawWidth(0);
+        const int reps = std::min<int>(in.replications, int(std::min(in.bootSlopes1.size(), in.bootIntercepts1.size())) - 1);
+        for (int k = 1; k <= reps; ++k)
+            dataLine(m.store(in.bootIntercepts1[std::size_t(k)]), m.store(in.bootSlopes1[std::size_t(k)]), l.bootColour,
+                     l.bootStyle);
+    };
+
+    if (l.axesTwice) {
+        c.setDrawWidth(0);
+        axes();
+        drawGrid();
+        drawTicks();
+        if (bootLines) {
+            drawBootLines();
+            drawTicks();
+        }
+    } else {
+        if (bootLines) drawBootLines();
+        drawGrid();
+        drawTicks();
+    }
+    if (drawn.structuralLine) {
+        c.setDrawWidth(l.lineWidth);
+        dataLine(drawn.a2, drawn.b2, black, plat::PenStyle::Solid);
+    }
+    axes();
+    c.setDrawWidth(0);
+}
+
+// The labels of the scale marks.
+void ScatterFrame::tickLabels(int D) const
+{
+    plot::AxesStyle s;
+    s.left = L, s.top = T, s.right = R, s.bottom = B;
+    s.xDivisions = s.yDivisions = D;
+    std::vector<QString> xt = in.xTexts;
+    xt.resize(std::size_t(D) + 1);
+    for (QString& t : xt) t = labelField(t.toStdString());
+    const double size = row.fontOf(TextRole::TickLabel);
+    drawXLabelRow(c, plot::PlotBox{L, T, R, B}, D, xLabelEvery(D, in.pageScale), xt,
+                  {size, l.xShiftDot, l.xShiftPlain, l.xDrop});
+    std::vector<QString> yt = in.yTexts;
+    yt.resize(std::size_t(D) + 1);
+    plot::TickLabelStyle ys;
+    ys.size = size;
+    ys.every = plot::monitorLabelStep(D);
+    ys.dx = l.yDx;
+    ys.dy = l.yDy;
+    if (ys.every > 0) plot::drawTickLabels(c, s, plot::Axis::Y, ys, yt);
+}
+
+// The statistics rows at the chosen corner; the bootstrap option puts the
+// two intervals in place of Syx' or leaves it out.
+void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n, bool bootLines) const
+{
+    const Colour black = Colour::entry(pal::Black);
+    const double W = R - L;
+    QPointF anchor;
+    if (in.statsPosition == 1) {
+        anchor = QPointF(L + W / 2, B - 60);
+        if (!preview) anchor = in.pageScale == 1 ? QPointF(L + W / 2, B - 850) : QPointF(L + W / 2 - 100, B - 700);
+    } else {
+        anchor = preview ? QPointF(L + 5, T + 5) : QPointF(L + 50, T + 90);
+    }
+    const bool full = in.pageScale == 1;
+    const double size = full ? l.statsSize : l.smallSize, S = full ? l.statsStep : l.smallStep;
+    const double intervalSize = full ? l.intervalSize : l.smallIntervalSize;
+    const double shift = bootLines ? S : 0;
+    // The rows of the structural form of the scatter pages; the bootstrap
+    // option puts the two intervals in place of Syx' or leaves it out.
+    stats::ScatterStats shown = printed;
+    shown.n = n;
+    shown.structuralLine = own.structuralLine && printed.structuralLine;
+    shown.syx2Available = own.syx2Available && printed.syx2Available;
+    std::vector<std::string> rows;
+    const std::string rLabel = in.printed ? in.printedRLabel : plot::compactLabel(own.rVerdict);
+    for (const plot::StatsRow& r : plot::scatterStatsRows(shown, rLabel, 2)) rows.push_back(r.text);
+    if (in.bootLinesOption != 1) rows.resize(3);
+    if (bootLines) {
+        const auto& t = in.limitTexts;
+        rows.push_back("傾き(b')の信頼区間＝ " + t[0] + "～" + t[1]);
+        rows.push_back("切片(a')の信頼区間＝ " + t[2] + "～" + t[3]);
+    }
+    c.setFont(QStringLiteral("ＭＳ 明朝"), size);
+    c.setTextColour(black);
+    const double x = anchor.x() + l.statsDx;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        double y = anchor.y() + double(k) * S - shift;
+        if (k >= 3 && bootLines) {
+            c.setFontSize(intervalSize);
+            y += l.intervalDrop;
+        } else if (k == 3 && l.syxOnFourthRow) {
+            y = anchor.y() + 3 * S;
+        }
+        c.text(x, y, q(rows[k]));
+    }
+}
+
+void ScatterFrame::axisTitles(const std::string& yMaxLabel, int nx) const
+{
+    const Colour black = Colour::entry(pal::Black);
+    const double W = R - L, H = B - T;
+    const std::string xTitle = num::trim(in.xTitle), yTitle = num::trim(in.yTitle);
+    const int t = cp932::byteLength(xTitle), mb = cp932::byteLength(yTitle);
+    const int ny = trimmedBytes(l.lengthsFromLabels ? yMaxLabel : in.yMaxText);
+    c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(TextRole::AxisTitle));
+    c.setTextColour(black);
+    c.text(L + W / 2 - l.xTitlePerByte * t, B + l.xTitleDrop + l.xTitlePerLabelByte * nx, q(xTitle));
+    const double yPerLabel = preview ? row.fontOf(TextRole::AxisTitle) : l.yTitlePerLabelByte;
+    const double yGap = preview ? row.fontOf(TextRole::AxisTitle) + 5 : l.yTitleGap;
+    c.turnedText(L - yPerLabel * ny - yGap, T + H / 2 + l.yTitlePerByte * mb, q(yTitle), black);
+}
+
+// The line samples under the plot.
+void ScatterFrame::legend(bool bootLines) const
+{
+    const Colour black = Colour::entry(pal::Black);
+    c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(TextRole::Legend));
+    c.setTextColour(black);
+    double inset = l.insetLarge, drop = 0;
+    if (in.printLineLegend == 1) {
+        if (in.bootLegend == 0 || in.bootLinesOption == 1) inset = l.insetSmall;
+        c.setDrawWidth(l.lineWidth);
+        c.line(R - inset, B + l.sampleY, R - inset + l.sampleLength, B + l.sampleY, black, plat::PenStyle::Solid);
+        c.text(R - inset + l.sampleLength, B + l.sampleY - l.textRise, QStringLiteral(" 直線関係式"));
+        drop = l.legendDrop;
+    }
+    if (in.bootLegend > 0 && bootLines) {
+        c.setDrawWidth(0);
+        const double y = B + l.sampleY + drop;
+        c.line(R - l.insetLarge, y, R - l.insetLarge + l.sampleLength, y, l.bootSampleColour, l.bootSampleStyle);
+        c.text(R - l.insetLarge + l.sampleLength, y - l.textRise, QStringLiteral(" ブートストラップ・サンプル"));
+    }
+    c.setDrawWidth(0);
+}
+
 }  // namespace
 
 QRectF scatterPlotBox(Medium m, int orientation, int pageScale)
@@ -112,7 +334,6 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
     const ScatterLayout& l = layoutOf(row.medium);
     const NumberModel m{row.numbers};
     const bool preview = row.medium == Medium::Preview;
-    const Colour black = Colour::entry(pal::Black);
     const QRectF box = scatterPlotBox(row.medium, in.orientation, in.pageScale);
     const double L = box.left(), T = box.top(), R = box.right(), B = box.bottom();
 
@@ -140,99 +361,18 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
     const std::string yMaxLabel = labelled && !in.yTexts.empty() ? in.yTexts.back().toStdString() : std::string();
     const int nx = in.titleOnly != 0 ? 0 : trimmedBytes(xMaxLabel);
 
-    auto titleBlock = [&] {
-        TitleBlockRow t;
-        t.anchor = TitleBlockRow::Anchor::Centre;
-        if (preview) {
-            t.x = row.sheet.center().x();
-        } else {
-            t.x = 4350;
-            if (in.orientation == 2) t.x += in.pageScale == 1 ? 1300 : in.pageScale == 2 ? 1400 : 0;
-        }
-        t.y = B + l.titleY + l.titlePerLabelByte * nx;
-        t.perByte = l.perByte;
-        t.gap = l.gap;
-        drawTitleBlock(c, readTitleTriple(in.titleFile, 11), t);
-        c.setDrawWidth(0);
-    };
+    const ScatterFrame f{c, row, l, in, preview, L, T, R, B};
     if (in.titleOnly != 0) {
-        titleBlock();
+        f.title(nx);
         return res;
     }
 
-    // ---- the panel
     const plot::ScatterScale scale{in.xMin, in.xMax, in.yMin, in.yMax, D};
-    const double W = R - L, H = B - T;
-    plot::AxesStyle grid;
-    grid.left = L, grid.top = T, grid.right = R, grid.bottom = B;
-    grid.placement = plot::Placement::FlooredScale;
-    grid.xMin = in.xMin, grid.xMax = in.xMax, grid.yMin = in.yMin, grid.yMax = in.yMax;
-    grid.xDivisions = grid.yDivisions = std::clamp(D, 0, 1000);
-    grid.drawFrame = false;
-    plot::AxesStyle ticks = grid;
-    grid.grid = plot::GridKind::Line;
-    grid.gridColour = Colour::entry(pal::Gray);
-    grid.gridStyle = plat::PenStyle::Dotted;
-    grid.gridColumnsFirst = true;
-    ticks.ticks = true;
-    ticks.tickColour = black;
-    ticks.tickTo = row.tickLength;
-    ticks.tickAtLast = true;
-    ticks.yTickAtOrigin = l.yTickAtOrigin;
-
-    auto axes = [&] {
-        c.setDrawWidth(row.framePen);
-        c.line(L, T - 1, L, B, black);
-        if (l.doubleAxes) c.line(L - 1, T - 1, L - 1, B, black);
-        c.line(L, B, R, B, black);
-        if (l.doubleAxes) c.line(L, B + 1, R, B + 1, black);
-    };
-    auto drawGrid = [&] {
-        if (in.printGrid <= 0) return;
-        c.setDrawWidth(0);
-        plot::drawAxes(c, grid);
-    };
-    auto drawTicks = [&] {
-        c.setDrawWidth(row.tickPen);
-        plot::drawAxes(c, ticks);
-    };
-    auto dataLine = [&](double a, double b, Colour colour, plat::PenStyle style) {
-        const auto seg = plot::fittedLineSegment(a, b, scale, plot::PlotBox{L, T, R, B}, false, plot::Precision::Double);
-        if (seg) c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), colour, style);
-    };
     const bool bootLines = in.bootLinesOption == 2;
-    auto drawBootLines = [&] {
-        c.setDrawWidth(0);
-        const int reps = std::min<int>(in.replications, int(std::min(in.bootSlopes1.size(), in.bootIntercepts1.size())) - 1);
-        for (int k = 1; k <= reps; ++k)
-            dataLine(m.store(in.bootIntercepts1[std::size_t(k)]), m.store(in.bootSlopes1[std::size_t(k)]), l.bootColour,
-                     l.bootStyle);
-    };
-
     // The line drawn: the page's own on a preview, the printed one on paper.
     const stats::ScatterStats& printed = in.printed ? *in.printed : res.own;
     const stats::ScatterStats& drawn = preview ? res.own : printed;
-
-    if (l.axesTwice) {
-        c.setDrawWidth(0);
-        axes();
-        drawGrid();
-        drawTicks();
-        if (bootLines) {
-            drawBootLines();
-            drawTicks();
-        }
-    } else {
-        if (bootLines) drawBootLines();
-        drawGrid();
-        drawTicks();
-    }
-    if (drawn.structuralLine) {
-        c.setDrawWidth(l.lineWidth);
-        dataLine(drawn.a2, drawn.b2, black, plat::PenStyle::Solid);
-    }
-    axes();
-    c.setDrawWidth(0);
+    f.panel(m, scale, drawn, bootLines);
 
     // Points, outliers in red.
     stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.meanRel);
@@ -242,108 +382,12 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
         plot::drawScatterMarkers(c, plot::PlotBox{L, T, R, B}, scale, pairs, screen.flagged,
                                  {marker, plot::asOutlier(marker)}, plot::Precision::Double);
 
-    // ---- tick labels
-    if (labelled) {
-        plot::AxesStyle s;
-        s.left = L, s.top = T, s.right = R, s.bottom = B;
-        s.xDivisions = s.yDivisions = D;
-        std::vector<QString> xt = in.xTexts;
-        xt.resize(std::size_t(D) + 1);
-        const bool dot = num::trim(xt.front().toStdString()).find('.') != std::string::npos;
-        for (QString& t : xt) t = labelField(t.toStdString());
-        plot::TickLabelStyle xs;
-        xs.size = row.fontOf(TextRole::TickLabel);
-        xs.every = xLabelEvery(D, in.pageScale);
-        xs.dx = -(dot ? l.xShiftDot : l.xShiftPlain);
-        xs.dy = l.xDrop;
-        if (xs.every > 0) plot::drawTickLabels(c, s, plot::Axis::X, xs, xt);
-        std::vector<QString> yt = in.yTexts;
-        yt.resize(std::size_t(D) + 1);
-        plot::TickLabelStyle ys = xs;
-        ys.every = plot::monitorLabelStep(D);
-        ys.dx = l.yDx;
-        ys.dy = l.yDy;
-        if (ys.every > 0) plot::drawTickLabels(c, s, plot::Axis::Y, ys, yt);
-    }
+    if (labelled) f.tickLabels(D);
+    if (in.statsPosition == 1 || in.statsPosition == 2) f.statsBlock(printed, res.own, n, bootLines);
+    f.axisTitles(yMaxLabel, nx);
+    f.legend(bootLines);
 
-    // ---- statistics block
-    if (in.statsPosition == 1 || in.statsPosition == 2) {
-        QPointF anchor;
-        if (in.statsPosition == 1) {
-            anchor = QPointF(L + W / 2, B - 60);
-            if (!preview) anchor = in.pageScale == 1 ? QPointF(L + W / 2, B - 850) : QPointF(L + W / 2 - 100, B - 700);
-        } else {
-            anchor = preview ? QPointF(L + 5, T + 5) : QPointF(L + 50, T + 90);
-        }
-        const bool full = in.pageScale == 1;
-        const double size = full ? l.statsSize : l.smallSize, S = full ? l.statsStep : l.smallStep;
-        const double intervalSize = full ? l.intervalSize : l.smallIntervalSize;
-        const double shift = bootLines ? S : 0;
-        // The rows of the structural form of the scatter pages; the bootstrap
-        // option puts the two intervals in place of Syx' or leaves it out.
-        stats::ScatterStats shown = printed;
-        shown.n = n;
-        shown.structuralLine = res.own.structuralLine && printed.structuralLine;
-        shown.syx2Available = res.own.syx2Available && printed.syx2Available;
-        std::vector<std::string> rows;
-        const std::string rLabel = in.printed ? in.printedRLabel : plot::compactLabel(res.own.rVerdict);
-        for (const plot::StatsRow& r : plot::scatterStatsRows(shown, rLabel, 2)) rows.push_back(r.text);
-        if (in.bootLinesOption != 1) rows.resize(3);
-        if (bootLines) {
-            const auto& t = in.limitTexts;
-            rows.push_back("傾き(b')の信頼区間＝ " + t[0] + "～" + t[1]);
-            rows.push_back("切片(a')の信頼区間＝ " + t[2] + "～" + t[3]);
-        }
-        c.setFont(QStringLiteral("ＭＳ 明朝"), size);
-        c.setTextColour(black);
-        const double x = anchor.x() + l.statsDx;
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            double y = anchor.y() + double(k) * S - shift;
-            if (k >= 3 && bootLines) {
-                c.setFontSize(intervalSize);
-                y += l.intervalDrop;
-            } else if (k == 3 && l.syxOnFourthRow) {
-                y = anchor.y() + 3 * S;
-            }
-            c.text(x, y, q(rows[k]));
-        }
-    }
-
-    // ---- axis titles
-    {
-        const std::string xTitle = num::trim(in.xTitle), yTitle = num::trim(in.yTitle);
-        const int t = cp932::byteLength(xTitle), mb = cp932::byteLength(yTitle);
-        const int ny = trimmedBytes(l.lengthsFromLabels ? yMaxLabel : in.yMaxText);
-        c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(TextRole::AxisTitle));
-        c.setTextColour(black);
-        c.text(L + W / 2 - l.xTitlePerByte * t, B + l.xTitleDrop + l.xTitlePerLabelByte * nx, q(xTitle));
-        const double yPerLabel = preview ? row.fontOf(TextRole::AxisTitle) : l.yTitlePerLabelByte;
-        const double yGap = preview ? row.fontOf(TextRole::AxisTitle) + 5 : l.yTitleGap;
-        c.turnedText(L - yPerLabel * ny - yGap, T + H / 2 + l.yTitlePerByte * mb, q(yTitle), black);
-    }
-
-    // ---- legend
-    {
-        c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(TextRole::Legend));
-        c.setTextColour(black);
-        double inset = l.insetLarge, drop = 0;
-        if (in.printLineLegend == 1) {
-            if (in.bootLegend == 0 || in.bootLinesOption == 1) inset = l.insetSmall;
-            c.setDrawWidth(l.lineWidth);
-            c.line(R - inset, B + l.sampleY, R - inset + l.sampleLength, B + l.sampleY, black, plat::PenStyle::Solid);
-            c.text(R - inset + l.sampleLength, B + l.sampleY - l.textRise, QStringLiteral(" 直線関係式"));
-            drop = l.legendDrop;
-        }
-        if (in.bootLegend > 0 && bootLines) {
-            c.setDrawWidth(0);
-            const double y = B + l.sampleY + drop;
-            c.line(R - l.insetLarge, y, R - l.insetLarge + l.sampleLength, y, l.bootSampleColour, l.bootSampleStyle);
-            c.text(R - l.insetLarge + l.sampleLength, y - l.textRise, QStringLiteral(" ブートストラップ・サンプル"));
-        }
-        c.setDrawWidth(0);
-    }
-
-    titleBlock();
+    f.title(nx);
     return res;
 }
 
