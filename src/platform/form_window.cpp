@@ -7,6 +7,7 @@
 #include "platform/form_client.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>

@@ -231,7 +231,6 @@ private:
     void wrap(QWidget* w, Kind kind);
     void wireEdit(QPlainTextEdit* e, const std::string& name);
     void wireList(QListView* v, const std::string& name);
-    void queueFor(const std::string& event);
     void showSurfaceChanges();
 
     Client* client_ = nullptr;
