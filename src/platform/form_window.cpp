@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QListView>
