@@ -12,16 +12,12 @@
 #include "platform/system.h"
 #include "state/session.h"
 #include "help/stub_window.h"
+#include "support/app_environment.h"
 #include "support/app_fixture.h"
 
 using namespace korvel::copy;
 
 namespace {
-
-struct AppEnv : ::testing::Environment {
-    void SetUp() override { korvel::testing::app(); }
-};
-const auto* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnv);
 
 QRgb origin(int x, int y) { return qRgb(x % 256, y % 256, 16 * (x / 256) + y / 256); }
 

@@ -25,6 +25,7 @@
 #include "report/page_dispatch.h"
 #include "report/page_slots.h"
 #include "state/session.h"
+#include "support/app_environment.h"
 #include "support/app_fixture.h"
 
 using plat::DrawOp;
@@ -32,11 +33,6 @@ using report::AccuracyLine;
 using report::Medium;
 
 namespace {
-
-struct AppEnv : ::testing::Environment {
-    void SetUp() override { korvel::testing::app(); }
-};
-const auto* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnv);
 
 const QRgb RED_RGB = qRgb(255, 0, 0);
 

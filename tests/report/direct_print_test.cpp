@@ -13,17 +13,13 @@
 #include "report/pair_listing.h"
 #include "report/results_sheet.h"
 #include "state/session.h"
+#include "support/app_environment.h"
 #include "support/app_fixture.h"
 
 using plat::DrawOp;
 using report::ListingKind;
 
 namespace {
-
-struct AppEnv : ::testing::Environment {
-    void SetUp() override { korvel::testing::app(); }
-};
-const auto* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnv);
 
 plat::RecordingCanvas paper() { return plat::RecordingCanvas(QSizeF(2100, 2970), plat::Unit::TenthMm); }
 

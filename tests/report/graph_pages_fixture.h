@@ -18,17 +18,13 @@
 #include "report/page_device.h"
 #include "report/page_slots.h"
 #include "state/session.h"
+#include "support/app_environment.h"
 #include "support/app_fixture.h"
 
 namespace graph_pages_testing {
 
 using plat::DrawOp;
 using report::Medium;
-
-struct AppEnv : ::testing::Environment {
-    void SetUp() override { korvel::testing::app(); }
-};
-inline const auto* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnv);
 
 // A session as the graph window leaves it: pairs on 0..100, the scale copies
 // of its print button, precision mode, every option of the page on.

@@ -12,6 +12,7 @@
 #include "report/title_block.h"
 #include "numeric/text.h"
 #include "state/session.h"
+#include "support/app_environment.h"
 #include "support/app_fixture.h"
 
 using plat::DrawOp;
@@ -20,11 +21,6 @@ using report::Medium;
 namespace {
 
 // Texts are measured with real fonts: one application for the executable.
-struct AppEnv : ::testing::Environment {
-    void SetUp() override { korvel::testing::app(); }
-};
-const auto* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnv);
-
 korvel::ReportOptions options(int orientation, int scale)
 {
     korvel::ReportOptions o;

@@ -20,6 +20,7 @@
 #include "report/page_device.h"
 #include "report/print_params.h"
 #include "state/session.h"
+#include "support/app_environment.h"
 #include "support/app_fixture.h"
 
 using plat::DrawOp;
@@ -27,11 +28,6 @@ using plat::RecordingCanvas;
 using report::Medium;
 
 namespace {
-
-struct AppEnv : ::testing::Environment {
-    void SetUp() override { korvel::testing::app(); }
-};
-const auto* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnv);
 
 void setPairs(korvel::Session& s, const std::vector<std::array<double, 2>>& pairs)
 {

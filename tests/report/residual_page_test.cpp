@@ -12,17 +12,13 @@
 #include "report/page_slots.h"
 #include "report/report_pages.h"
 #include "state/session.h"
+#include "support/app_environment.h"
 #include "support/app_fixture.h"
 
 using plat::DrawOp;
 using report::Medium;
 
 namespace {
-
-struct AppEnv : ::testing::Environment {
-    void SetUp() override { korvel::testing::app(); }
-};
-const auto* const appEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnv);
 
 plat::RecordingCanvas recorder(Medium m)
 {
