@@ -56,17 +56,20 @@ void handOver(StatResults& r, const stats::Calculation& c)
 
 }  // namespace
 
-stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows)
+stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows, stats::PackedPairs* known)
 {
     DataSet& d = s.data;
-    std::vector<std::string> xs, ys;
-    xs.reserve(listRows.size());
-    ys.reserve(listRows.size());
-    for (const std::string& row : listRows) {
-        xs.push_back(data::DataListRow::xText(row));
-        ys.push_back(data::DataListRow::yText(row));
+    stats::PackedPairs kept;
+    if (known) {
+        kept = std::move(*known);
+    } else {
+        stats::reservePacked(kept, listRows.size());
+        std::string xScratch, yScratch;
+        for (size_t i = 0; i < listRows.size(); ++i) {
+            const auto [x, y] = data::DataListRow::texts(listRows[i], xScratch, yScratch);
+            stats::packPair(i, x, y, kept);
+        }
     }
-    stats::PackedPairs kept = stats::packPairs(xs, ys);
     blankEntries(d.X_TEXT, listRows.size());
     blankEntries(d.Y_TEXT, listRows.size());
     for (size_t i = 0; i < kept.size(); ++i) {
@@ -87,13 +90,14 @@ std::vector<std::string> listRowsOf(const stats::PackedPairs& kept)
     return rows;
 }
 
-CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, CalcHooks& hooks)
+CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, CalcHooks& hooks,
+                       stats::PackedPairs* known)
 {
     CalcRun run;
     DataSet& d = s.data;
     StatResults& r = s.stats;
 
-    const stats::PackedPairs p = packDataList(s, listRows);
+    const stats::PackedPairs p = packDataList(s, listRows, known);
     hooks.listRebuilt(p);
     hooks.progress(3);
     if (hooks.cancelled()) {

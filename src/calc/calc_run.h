@@ -4,6 +4,7 @@
 // (KEISAN) drives it and draws through the hooks; benchmarks and tests run
 // it on its own.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,16 @@ public:
     virtual void resultsText(const plot::ResultsText& t) {}
 };
 
+// The data list as the open filled it, its texts read already: the pairs a
+// calculation packs from its rows, and whether those rows are the very rows
+// the calculation rebuilds from the pairs it keeps. It speaks for the list
+// only while the list stands at revision `listRevision` (0: for none).
+struct ReadRows {
+    std::uint64_t listRevision = 0;
+    stats::PackedPairs kept;
+    bool rowsAsRebuilt = false;
+};
+
 enum class CalcEnd { Completed, TooFewPairs, NoSpread, NotFinite, Cancelled };
 
 struct CalcRun {
@@ -40,16 +51,21 @@ struct CalcRun {
 };
 
 // Packs the list rows into the data set (texts, PAIR_COUNT, no keyed entries
-// pending) and returns the pairs kept.
-stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows);
+// pending) and returns the pairs kept. `known`, when given, holds the pairs
+// packed from these very rows already (ReadRows): they are taken over
+// instead of reading the rows again.
+stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows,
+                                stats::PackedPairs* known = nullptr);
 
 // The rows of the data list that shows the kept pairs, numbered from 1.
 std::vector<std::string> listRowsOf(const stats::PackedPairs& kept);
 
 // The run from the packed pairs to the stored results, with the lambda text
 // already checked into StatResults.LAMBDA_TEXT. Refusals and a cancel end it
-// early; what it wrote before stays.
-CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, CalcHooks& hooks);
+// early; what it wrote before stays. `listRows` may be the list's own rows:
+// the run reads them only before listRebuilt. `known` as for packDataList.
+CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, CalcHooks& hooks,
+                       stats::PackedPairs* known = nullptr);
 
 // Automatic scales of the monitor plot: both axes from 0 in `divisions`
 // divisions, the decimals in use taken from the decimals setting, the

@@ -80,11 +80,20 @@ int divisionsOf(const plat::Control& combo)
 
 class WindowHooks : public CalcHooks {
 public:
-    WindowHooks(MainForm& m, ProgressPanel& panel) : m_(m), panel_(panel) {}
+    // `listStands`: the list holds the very rows the kept pairs give.
+    WindowHooks(MainForm& m, ProgressPanel& panel, bool listStands)
+        : m_(m), panel_(panel), listStands_(listStands) {}
 
     bool cancelled() override { return panel_.cancelRequested(); }
     void progress(int blocks) override { panel_.showBlocks(blocks); }
-    void listRebuilt(const stats::PackedPairs& kept) override { m_.control("LIST1").setItems(listRowsOf(kept)); }
+    void listRebuilt(const stats::PackedPairs& kept) override
+    {
+        plat::Control& list = m_.control("LIST1");
+        // Rows that stand as they are rebuilt are kept; the list loses its
+        // selected row all the same, as a list filled afresh does.
+        if (listStands_) list.setIndex(-1);
+        else list.setItems(listRowsOf(kept));
+    }
     void decimalsFound(int d) override { showDecimals(m_, d); }
     void repaint() override
     {
@@ -108,6 +117,7 @@ public:
 private:
     MainForm& m_;
     ProgressPanel& panel_;
+    bool listStands_;
 };
 
 // Fewer than two pairs: nothing to correlate, and nothing of the data stays.
@@ -190,6 +200,12 @@ void scaleAxes(MainForm& m)
 
 void KEISAN(MainForm& m)
 {
+    ReadRows none;
+    KEISAN(m, none);
+}
+
+void KEISAN(MainForm& m, ReadRows& readAlready)
+{
     Session& s = m.s;
 
     s.stats.LAMBDA_TEXT.clear();
@@ -231,10 +247,11 @@ void KEISAN(MainForm& m)
         PROGRESS_IDLE(m);
         panel.showText(Progress::Calculation);
         panel.showBlocks(2);
-        std::vector<std::string> rows(static_cast<size_t>(s.data.LIST_ROW_COUNT));
-        for (int i = 0; i < s.data.LIST_ROW_COUNT; ++i) rows[static_cast<size_t>(i)] = list.item(i);
-        WindowHooks hooks(m, panel);
-        run = runCalculation(s, rows, hooks);
+        ReadRows& read = readAlready;
+        const bool stands = read.listRevision != 0 && read.listRevision == list.revision();
+        WindowHooks hooks(m, panel, stands && read.rowsAsRebuilt);
+        run = runCalculation(s, list.items(), hooks, stands ? &read.kept : nullptr);
+        read = {};
     }
 
     switch (run.end) {

@@ -6,6 +6,7 @@
 namespace korvel {
 
 class MainForm;
+struct ReadRows;
 
 // Refusals of data the correlation cannot be computed from; the
 // predicted-values window refuses such data with the same texts.
@@ -21,5 +22,9 @@ void installCalcHandlers(MainForm&);
 // The calculation run of the main window, shared by every command that ends
 // in a fresh calculation.
 void KEISAN(MainForm&);
+// The same run right after the open filled the list: the rows it has read
+// already are not read again (taken over from `readAlready`, which is left
+// empty).
+void KEISAN(MainForm&, ReadRows& readAlready);
 
 }  // namespace korvel

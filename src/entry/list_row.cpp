@@ -8,6 +8,10 @@
 namespace korvel::data {
 namespace {
 
+// Where the X and Y parts lie in a row: first byte (from 1) and length.
+constexpr int X_START = 9, X_BYTES = 12;
+constexpr int Y_START = 22, Y_BYTES = 14;
+
 // The value trimmed, then cut or padded to exactly 10 bytes.
 void appendColumn(std::string& out, std::string_view value)
 {
@@ -73,10 +77,19 @@ std::string DataListRow::make(int i, std::string_view x, std::string_view y)
     return row;
 }
 
-std::string DataListRow::xPart(std::string_view row) { return part(row, 9, 12); }
-std::string DataListRow::yPart(std::string_view row) { return part(row, 22, 14); }
-std::string DataListRow::xText(std::string_view row) { return valueText(row, 9, 12); }
-std::string DataListRow::yText(std::string_view row) { return valueText(row, 22, 14); }
+std::string DataListRow::xPart(std::string_view row) { return part(row, X_START, X_BYTES); }
+std::string DataListRow::yPart(std::string_view row) { return part(row, Y_START, Y_BYTES); }
+std::string DataListRow::xText(std::string_view row) { return valueText(row, X_START, X_BYTES); }
+std::string DataListRow::yText(std::string_view row) { return valueText(row, Y_START, Y_BYTES); }
+std::pair<std::string_view, std::string_view> DataListRow::texts(std::string_view row, std::string& xScratch,
+                                                                 std::string& yScratch)
+{
+    if (cp932::isAscii(row))
+        return {num::trimmed(asciiPart(row, X_START, X_BYTES)), num::trimmed(asciiPart(row, Y_START, Y_BYTES))};
+    xScratch = xText(row);
+    yScratch = yText(row);
+    return {xScratch, yScratch};
+}
 bool DataListRow::xBlank(std::string_view row) { return num::isBlank(xPart(row)); }
 bool DataListRow::yBlank(std::string_view row) { return num::isBlank(yPart(row)); }
 

@@ -8,6 +8,7 @@
 // The X part is bytes 9-20 and the Y part bytes 22-35.
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace korvel::data {
 
@@ -27,6 +28,11 @@ struct DataListRow {
     // The same, trimmed: the value texts as the calculation reads them.
     static std::string xText(std::string_view row);
     static std::string yText(std::string_view row);
+    // Both value texts as xText and yText give them, without a copy: views
+    // into the row when it is of single-byte characters, else into the
+    // scratch strings.
+    static std::pair<std::string_view, std::string_view> texts(std::string_view row, std::string& xScratch,
+                                                               std::string& yScratch);
     static bool xBlank(std::string_view row);
     static bool yBlank(std::string_view row);
 };

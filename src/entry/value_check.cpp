@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "numeric/cp932.h"
 #include "numeric/number_read.h"
@@ -77,14 +78,23 @@ bool holdsDoubleByteCharacter(std::string_view text)
     });
 }
 
-bool aboveValueLimit(std::string_view text)
+namespace {
+
+// The value of a text within the limits; nothing beyond them.
+std::optional<double> valueWithinLimit(std::string_view text)
 {
     try {
-        return std::fabs(num::val(text)) > VALUE_MAX;
+        const double v = num::val(text);
+        if (std::fabs(v) > VALUE_MAX) return std::nullopt;
+        return v;
     } catch (const num::OverflowError&) {
-        return true;
+        return std::nullopt;
     }
 }
+
+}  // namespace
+
+bool aboveValueLimit(std::string_view text) { return !valueWithinLimit(text); }
 
 bool failsTest(std::string_view text, ValueTest test)
 {
@@ -117,7 +127,19 @@ PairCheck checkOpenedPair(std::string_view x, std::string_view y)
     r.yDecimals = num::decimalCount(y);
     for (ValueTest t : OPEN) {
         for (bool onY : {false, true}) {
-            if (failsTest(onY ? y : x, t)) {
+            const std::string_view text = onY ? y : x;
+            bool fails;
+            if (t == T::Range) {
+                // The range test reads the value; the pair keeps it.
+                const std::optional<double> v = valueWithinLimit(text);
+                if (v) (onY ? r.yValue : r.xValue) = *v;
+                fails = !v;
+            } else if (t == T::Decimals) {
+                fails = (onY ? r.yDecimals : r.xDecimals) > VALUE_MAX_DECIMALS;
+            } else {
+                fails = failsTest(text, t);
+            }
+            if (fails) {
                 r.fault = faultOf(t);
                 r.onY = onY;
                 return r;

@@ -63,6 +63,9 @@ struct PairCheck {
     bool onY = false;  // the refused text is the Y text
     int xDecimals = 0;
     int yDecimals = 0;
+    // The values the range test read, once it passed for the text.
+    double xValue = 0;
+    double yValue = 0;
     bool ok() const { return fault == ValueFault::None; }
 };
 PairCheck checkOpenedPair(std::string_view x, std::string_view y);

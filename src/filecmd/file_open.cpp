@@ -8,6 +8,7 @@
 #include "mainform/main_form.h"
 #include "mainform/main_layout.h"
 #include "mainform/progress_panel.h"
+#include "calc/calc_run.h"
 #include "calc/keisan.h"
 #include "params/scale_check.h"
 #include "entry/cancel_ending.h"
@@ -17,6 +18,7 @@
 #include "files/fixed_record_file.h"
 #include "files/pair_file.h"
 #include "files/side_files.h"
+#include "numeric/cp932.h"
 #include "numeric/text.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -109,13 +111,21 @@ bool offerSave(MainForm& m)
     }
 }
 
+// The values of a pair as its check read them (both texts written).
+struct PairValues {
+    double x = 0;
+    double y = 0;
+};
+
 // Checks the pairs as loaded: a text holding a double-byte character is
-// emptied; a pair with both texts written must keep the limits. `decimals`
-// ends with those of the last text whose decimals were tested. Returns the
-// first refusal.
-data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals)
+// emptied; a pair with both texts written must keep the limits, and its
+// values go to `values`. `decimals` ends with those of the last text whose
+// decimals were tested. Returns the first refusal.
+data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals, std::vector<PairValues>& values)
 {
-    for (files::PairText& p : pairs) {
+    values.assign(pairs.size(), {});
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        files::PairText& p = pairs[i];
         if (p.x.empty()) continue;
         if (data::holdsDoubleByteCharacter(p.x)) p.x.clear();
         if (p.y.empty()) continue;
@@ -127,8 +137,17 @@ data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals)
         }
         if (!c.ok()) return c.fault;
         decimals = c.yDecimals;
+        values[i] = {c.xValue, c.yValue};
     }
     return data::ValueFault::None;
+}
+
+// True when the list row shows the text whole, so that reading the row gives
+// the text back: trimmed single-byte characters that fit the column.
+bool rowShowsWhole(std::string_view text)
+{
+    return text.size() <= static_cast<size_t>(data::VALUE_COLUMN_BYTES) && cp932::isAscii(text) &&
+           num::trimmed(text).size() == text.size();
 }
 
 // The file chosen to open and its parts.
@@ -175,8 +194,12 @@ void takeFile(MainForm& m, const ChosenFile& f)
     data::emptyColumn(d.Y_TEXT);
 }
 
-// The pairs read fill the texts and the data list.
-void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairText>& pairs)
+// The pairs read fill the texts and the data list. The pairs the calculation
+// will pack from the rows are packed here from the values the check read,
+// when the rows show every text whole (as good as every file); the
+// calculation then takes them instead of reading the rows again.
+void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairText>& pairs,
+               const std::vector<PairValues>& values, ReadRows& read)
 {
     DataSet& d = m.s.data;
     const int n = static_cast<int>(pairs.size());
@@ -185,13 +208,27 @@ void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairT
     for (int t = 1; t <= 200; ++t) panel.showShare(t, 2LL * n);
     std::vector<std::string> rows;
     rows.reserve(pairs.size());
+    read = {};
+    stats::reservePacked(read.kept, pairs.size());
+    bool whole = true;
     for (int i = 0; i < n; ++i) {
-        const files::PairText& p = pairs[static_cast<size_t>(i)];
+        const size_t k = static_cast<size_t>(i);
+        const files::PairText& p = pairs[k];
         rows.push_back(data::DataListRow::make(i + 1, p.x, p.y));
-        d.X_TEXT[static_cast<size_t>(i) + 1] = p.x;
-        d.Y_TEXT[static_cast<size_t>(i) + 1] = p.y;
+        d.X_TEXT[k + 1] = p.x;
+        d.Y_TEXT[k + 1] = p.y;
+        whole = whole && rowShowsWhole(p.x) && rowShowsWhole(p.y);
+        if (whole) stats::packReadPair(k, p.x, p.y, values[k].x, values[k].y, read.kept);
     }
-    m.control("LIST1").setItems(std::move(rows));
+    plat::Control& list = m.control("LIST1");
+    list.setItems(std::move(rows));
+    if (whole) {
+        read.listRevision = list.revision();
+        // Every pair kept: the calculation would rebuild the very same rows.
+        read.rowsAsRebuilt = read.kept.size() == pairs.size();
+    } else {
+        read = {};
+    }
     d.LIST_ROW_COUNT = n;
     panel.empty();
     panel.full();
@@ -200,7 +237,7 @@ void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairT
 // The reading's outcome: false when the command ends here, the user told
 // and a file that gave no usable data let go. `read.pairs` are checked
 // (double-byte texts emptied) and the decimals taken from them.
-bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& path)
+bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& path, std::vector<PairValues>& values)
 {
     if (read.status == files::PairReadStatus::Cancelled) {
         data::zCancelEnding(m, data::CancelledWork::Open);
@@ -220,7 +257,7 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
         plat::msgBox(&m, std::string(filetext::CAUTION_1) + "\r\n" + filetext::CAUTION_2, filetext::CAUTION_TITLE,
                      plat::Buttons::OK, plat::Icon::Information);
 
-    if (const data::ValueFault fault = checkValues(read.pairs, m.s.data.DECIMAL_PLACES); fault != data::ValueFault::None) {
+    if (const data::ValueFault fault = checkValues(read.pairs, m.s.data.DECIMAL_PLACES, values); fault != data::ValueFault::None) {
         const data::ValueMessage msg = data::valueMessage(data::ValueCaller::FileOpen, fault);
         plat::msgBox(&m, std::string(msg.text), std::string(msg.title), plat::Buttons::OK, plat::Icon::Information);
         abandonOpen(m);
@@ -231,7 +268,7 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
 
 // The opened data set starts afresh: default λ, no settings entries, the
 // calculation run.
-void calculateOpened(MainForm& m)
+void calculateOpened(MainForm& m, ReadRows& read)
 {
     Session& s = m.s;
     m.control("BUTTON4").setEnabled(false);
@@ -244,7 +281,7 @@ void calculateOpened(MainForm& m)
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;
     s.settings.clearEntries();
 
-    KEISAN(m);
+    KEISAN(m, read);
     plat::pause(20);
     DRAW_UPDATE_HINT(m);
     DRAW_HELP_MARKS(m);
@@ -301,13 +338,15 @@ void BUTTON2_ON(MainForm& m)
         if (p.fileBytes > 0) panel.showShare(p.bytesRead, p.fileBytes);
         return true;
     });
-    if (!readAccepted(m, read, path)) return;
+    std::vector<PairValues> values;
+    if (!readAccepted(m, read, path, values)) return;
     std::vector<files::PairText>& pairs = read.pairs;
     const bool anyX = std::any_of(pairs.begin(), pairs.end(), [](const files::PairText& p) { return !p.x.empty(); });
 
     panel.empty();
     auto& list = m.control("LIST1");
     const int n = static_cast<int>(pairs.size());
+    ReadRows rowsRead;
     if (!anyX) {
         // Nothing to calculate: the calculation below says so. No name stays
         // bound to a file that gave no data.
@@ -317,7 +356,7 @@ void BUTTON2_ON(MainForm& m)
         s.data.DATA_FILE_PATH.clear();
         s.data.DATA_NAME.clear();
     } else {
-        listPairs(m, panel, pairs);
+        listPairs(m, panel, pairs, values, rowsRead);
 
         s.graphWindow.PRECISION_LIMIT = haveSide ? num::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
         takeOpenSnapshots(m, pairs, haveSide ? std::optional(side.fields) : std::nullopt, read.cut);
@@ -329,7 +368,7 @@ void BUTTON2_ON(MainForm& m)
         list.setTopRow(n - 1);
     }
 
-    calculateOpened(m);
+    calculateOpened(m, rowsRead);
 }
 
 }  // namespace korvel

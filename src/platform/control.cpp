@@ -158,6 +158,13 @@ std::string Control::item(int row) const {
     return s8(static_cast<QComboBox*>(w_)->itemText(row));
 }
 
+const std::vector<std::string>& Control::items() const {
+    static const std::vector<std::string> none;
+    return kind_ == Kind::List ? rows()->all() : none;
+}
+
+std::uint64_t Control::revision() const { return kind_ == Kind::List ? rows()->revision() : 0; }
+
 void Control::addItem(const std::string& s) { insertItem(count(), s); }
 
 void Control::insertItem(int row, const std::string& s) {

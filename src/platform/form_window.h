@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,10 +53,17 @@ public:
     void setAll(std::vector<std::string> rows);
     void clear();
     const std::string& at(int row) const { return rows_[static_cast<size_t>(row)]; }
+    const std::vector<std::string>& all() const { return rows_; }
     int size() const { return static_cast<int>(rows_.size()); }
+    // Changes with every change of the rows and is never the same for two
+    // states of any list of the run: what was worked out from the rows at
+    // one revision still holds while the list is at it.
+    std::uint64_t revision() const { return revision_; }
 
 private:
+    void changed();
     std::vector<std::string> rows_;
+    std::uint64_t revision_ = 0;
 };
 
 enum class Kind { Button, Edit, List, Combo, Radio, Check, Label, Picture };
@@ -97,6 +105,10 @@ public:
     // Lists and combos (one family: rows of text with a selected index).
     int count() const;
     std::string item(int row) const;
+    // Lists: every row, without a copy (valid until the rows change), and the
+    // revision of the rows (see RowsModel::revision); other kinds: nothing, 0.
+    const std::vector<std::string>& items() const;
+    std::uint64_t revision() const;
     void addItem(const std::string& s);
     void insertItem(int row, const std::string& s);
     void removeItem(int row);

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <QWidget>
 
+#include <ctime>
 #include <utility>
 
 namespace plat {
@@ -65,6 +66,20 @@ Holder& holder() {
 }
 
 std::function<bool()> g_cancel;
+
+// Milliseconds of a monotonic clock. Long loops ask on every pass, tens of
+// thousands of times a second, so the cheap clock of the last tick (a few
+// milliseconds fine) serves where the system offers one.
+long long loopMilliseconds() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec t{};
+    if (::clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0)
+        return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+#endif
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock.elapsed();
+}
 
 void hold() {
     Holder& h = holder();
@@ -135,12 +150,14 @@ bool pumpForCancel(const std::function<void()>& beforeEvents) {
     // Z key and the progress display, rarely enough not to slow the loop.
     // The 15 ms run from the end of the last pass, so that a slow repaint
     // still leaves the loop its time.
-    static QElapsedTimer since;
-    if (!since.isValid() || since.elapsed() >= 15) {
+    static bool passed = false;
+    static long long lastPass = 0;
+    if (!passed || loopMilliseconds() - lastPass >= 15) {
         if (beforeEvents) beforeEvents();
         for (FormWindow* w : FormWindow::allWindows()) w->markDirty();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        since.restart();
+        passed = true;
+        lastPass = loopMilliseconds();
     }
     if (g_cancel) return g_cancel();
     return zPressed();

@@ -4,6 +4,11 @@
 
 namespace plat {
 
+void RowsModel::changed() {
+    static std::uint64_t last = 0;  // the GUI thread alone changes lists
+    revision_ = ++last;
+}
+
 int RowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -18,23 +23,27 @@ void RowsModel::insert(int row, std::string s) {
     row = std::clamp(row, 0, size());
     beginInsertRows({}, row, row);
     rows_.insert(rows_.begin() + row, std::move(s));
+    changed();
     endInsertRows();
 }
 void RowsModel::remove(int row) {
     if (row < 0 || row >= size()) return;
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
+    changed();
     endRemoveRows();
 }
 void RowsModel::set(int row, std::string s) {
     if (row < 0 || row >= size()) return;
     rows_[static_cast<size_t>(row)] = std::move(s);
+    changed();
     const QModelIndex i = index(row);
     emit dataChanged(i, i);
 }
 void RowsModel::setAll(std::vector<std::string> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    changed();
     endResetModel();
 }
 void RowsModel::clear() { setAll({}); }

@@ -1,6 +1,7 @@
 #include "stats/packing.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "numeric/cp932.h"
 #include "numeric/number_read.h"
@@ -13,27 +14,33 @@ bool isZeroText(std::string_view text) {
     return text == "0" || text == "0.0" || text == "0.00" || text == "0.000" || text == "0.0000";
 }
 
-namespace {
-
-// Applies the keep rule to one pair of trimmed texts.
-void packOne(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out) {
-    if (x.empty() || y.empty()) return;
-    double xv = 0.0, yv = 0.0;
+std::optional<double> packValue(std::string_view text) {
     try {
-        xv = num::val(x);
-        yv = num::val(y);
+        return num::val(text);
     } catch (const num::OverflowError&) {
-        return;  // a number beyond any range is no usable value: the row goes
+        return std::nullopt;  // a number beyond any range is no usable value
     }
-    if (!isZeroText(x) && !isZeroText(y) && (xv == 0.0 || yv == 0.0)) return;
+}
+
+void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out) {
+    if (x.empty() || y.empty()) return;
+    const std::optional<double> xv = packValue(x);
+    if (!xv) return;
+    packReadPair(row, x, y, xv, packValue(y), out);
+}
+
+void packReadPair(std::size_t row, std::string_view x, std::string_view y, std::optional<double> xv,
+                  std::optional<double> yv, PackedPairs& out) {
+    if (x.empty() || y.empty() || !xv || !yv) return;
+    if (!isZeroText(x) && !isZeroText(y) && (*xv == 0.0 || *yv == 0.0)) return;
     out.rows.push_back(row);
     out.xText.emplace_back(x);
     out.yText.emplace_back(y);
-    out.x.push_back(xv);
-    out.y.push_back(yv);
+    out.x.push_back(*xv);
+    out.y.push_back(*yv);
 }
 
-void reserve(PackedPairs& p, std::size_t n) {
+void reservePacked(PackedPairs& p, std::size_t n) {
     p.rows.reserve(n);
     p.xText.reserve(n);
     p.yText.reserve(n);
@@ -41,14 +48,12 @@ void reserve(PackedPairs& p, std::size_t n) {
     p.y.reserve(n);
 }
 
-}  // namespace
-
 PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts) {
     PackedPairs out;
     const std::size_t n = std::min(xTexts.size(), yTexts.size());
-    reserve(out, n);
+    reservePacked(out, n);
     for (std::size_t i = 0; i < n; ++i)
-        packOne(i, num::trimmed(xTexts[i]), num::trimmed(yTexts[i]), out);
+        packPair(i, num::trimmed(xTexts[i]), num::trimmed(yTexts[i]), out);
     return out;
 }
 

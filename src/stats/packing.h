@@ -1,6 +1,7 @@
 #pragma once
 // From the value texts of the data list to the pairs the calculation uses.
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,17 @@ bool isZeroText(std::string_view text);
 // first zero text decides (X, then Y), or neither value is 0. Any other zero
 // (-0, 00, .0, "0.") and any text that is not a number drop the row.
 PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts);
+
+// The same rule one pair of trimmed texts at a time, for readers that hold
+// the texts elsewhere: appends pair `row` to `out` when kept.
+void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out);
+// The same for texts whose values were read already, `xv` and `yv` as
+// packValue gives them.
+void packReadPair(std::size_t row, std::string_view x, std::string_view y, std::optional<double> xv,
+                  std::optional<double> yv, PackedPairs& out);
+// The value of a trimmed text for packing; nothing for a number beyond any range.
+std::optional<double> packValue(std::string_view text);
+void reservePacked(PackedPairs& p, std::size_t n);
 
 // Decimals written in a text: the characters after its last "." (0 without).
 int decimalPlacesOf(std::string_view text);

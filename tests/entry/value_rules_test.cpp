@@ -5,6 +5,7 @@
 #include "entry/list_row.h"
 #include "entry/paste_scan.h"
 #include "entry/value_check.h"
+#include "numeric/number_read.h"
 #include "numeric/cp932.h"
 
 using namespace korvel::data;
@@ -89,6 +90,13 @@ TEST(ValueCheck, OpenedPairsAreTestedSideBySide)
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.xDecimals, 1);
     EXPECT_EQ(r.yDecimals, 2);
+    // An accepted pair carries the values its range test read.
+    EXPECT_EQ(r.xValue, 1.5);
+    EXPECT_EQ(r.yValue, 2.25);
+    r = checkOpenedPair("-999999", "2e1x");
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.xValue, -999999);
+    EXPECT_EQ(r.yValue, num::val("2e1x"));
     r = checkOpenedPair("1.23456", "2.123456");  // X decimals before Y decimals
     EXPECT_EQ(r.fault, ValueFault::Decimals);
     EXPECT_FALSE(r.onY);
@@ -147,6 +155,14 @@ TEST(DataListRow, LayoutAndParts)
     EXPECT_EQ(DataListRow::yText(kana), "ｱｲｳ");
     EXPECT_EQ(cp932::byteLength(cut), 60);
     EXPECT_EQ(cp932::byteLength(odd), 60);
+
+    // Both texts at once give what xText and yText give, whatever the row.
+    std::string xs, ys;
+    for (const std::string& r : {row, blankY, cut, odd, kana, std::string(), std::string("     5 | 1")}) {
+        const auto [x, y] = DataListRow::texts(r, xs, ys);
+        EXPECT_EQ(x, DataListRow::xText(r)) << r;
+        EXPECT_EQ(y, DataListRow::yText(r)) << r;
+    }
 }
 
 TEST(PasteScan, FirstLineShapes)

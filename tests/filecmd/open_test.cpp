@@ -358,3 +358,81 @@ TEST_F(OpenTest, ReferenceDataShowTheCertifiedLine)
     EXPECT_TRUE(line);
     EXPECT_TRUE(syx);
 }
+
+namespace {
+
+// What a calculation leaves in the window and the records.
+struct CalcState {
+    std::vector<std::string> rows;
+    int topRow = 0;
+    int selected = 0;
+    std::vector<std::string> xText, yText;
+    std::vector<std::array<double, 2>> table;
+    int pairs = 0, decimals = 0;
+    double r = 0, rs = 0, slope = 0, intercept = 0, meanX = 0;
+    bool operator==(const CalcState&) const = default;
+};
+
+}  // namespace
+
+// The calculation that ends an open takes the values the open's check has
+// read and keeps the rows the open listed where a rebuild would give them
+// again; what it leaves is what reading the list afresh leaves, whether the
+// rows stand (all kept), are rebuilt (pairs dropped) or hold texts beyond
+// single bytes (read afresh).
+TEST_F(OpenTest, TheCalculationEndingAnOpenLeavesWhatAFreshReadOfTheListLeaves)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        int rowsAfter;
+        int topRowAfter;  // the last rows in view
+    };
+    std::string many;
+    for (int i = 1; i <= 60; ++i) many += std::to_string(i) + "." + std::to_string(i % 7) + "," + std::to_string(2 * i + 1) + "\r\n";
+    const Case cases[] = {
+        {"every pair kept", many, 60, 39},
+        {"ties, zero texts and exponents", "1.5,2\r\n1.5,0\r\n0,3.25\r\n2e1,2.0E1\r\n7, 8 \r\n\"9\",\"10.5\"\r\n", 6, 0},
+        {"pairs dropped", many + "5,-0\r\n7\r\n\r\n-0,4\r\n8,9\r\n", 61, 40},
+        {"a text of more than single bytes", many + "ｱ,4\r\n8,9\r\n", 61, 40},
+    };
+    auto& m = open();
+    auto& list = m.control("LIST1");
+    const auto state = [&] {
+        CalcState c;
+        c.rows = rows();
+        c.topRow = list.topRow();
+        c.selected = list.index();
+        c.xText.assign(s.data.X_TEXT.begin() + 1, s.data.X_TEXT.begin() + 1 + c.rows.size());
+        c.yText.assign(s.data.Y_TEXT.begin() + 1, s.data.Y_TEXT.begin() + 1 + c.rows.size());
+        c.table.assign(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + s.data.PAIR_COUNT);
+        c.pairs = s.data.PAIR_COUNT;
+        c.decimals = s.data.DECIMAL_PLACES_SETTING;
+        c.r = s.stats.PEARSON_R;
+        c.rs = s.stats.SPEARMAN_RS;
+        c.slope = s.stats.DEMING_SLOPE;
+        c.intercept = s.stats.LS_INTERCEPT;
+        c.meanX = s.stats.MEAN_X;
+        return c;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(csv, c.file);
+        s.app.CHANGE_COUNT = 0;
+        list.setIndex(1);  // a row the user had selected in the data set before
+        openFile(csv);
+        ASSERT_FALSE(message("BAD DATA"));
+        const CalcState opened = state();
+        EXPECT_EQ(static_cast<int>(opened.rows.size()), c.rowsAfter);
+        EXPECT_EQ(opened.selected, -1);
+        EXPECT_EQ(opened.topRow, c.topRowAfter);
+
+        // The same list read afresh (where a rebuilt list scrolls to is the
+        // list's own affair).
+        list.setItems(std::vector<std::string>(opened.rows));
+        KEISAN(m);
+        CalcState fresh = state();
+        fresh.topRow = opened.topRow;
+        EXPECT_EQ(fresh, opened);
+    }
+}

@@ -476,3 +476,36 @@ TEST(FormWindow, UnknownEventNamesAreRefused) {
     }
     EXPECT_NO_THROW(f.w->fire("BUTTON2_ON"));  // known, no handler: nothing happens
 }
+
+// Whatever changes a list's rows gives it a revision no state of any list
+// had before; reading the rows changes nothing.
+TEST(FormWindow, EveryChangeOfAListsRowsIsANewRevision) {
+    TestForm f, g;
+    auto& list = f.w->control("LIST1");
+    auto& other = g.w->control("LIST1");
+    std::vector<std::uint64_t> seen{list.revision()};
+    const std::function<void()> changes[] = {
+        [&] { list.setItems({"a", "b", "c"}); },
+        [&] { list.setItems({"a", "b", "c"}); },  // the same rows again
+        [&] { list.addItem("d"); },
+        [&] { list.insertItem(0, "z"); },
+        [&] { list.setItem(1, "A"); },
+        [&] { list.removeItem(0); },
+        [&] { other.setItems({"a", "b", "c"}); },
+        [&] { list.clear(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        const std::uint64_t now = (&change == &changes[6]) ? other.revision() : list.revision();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), now), 0);
+        seen.push_back(now);
+    }
+    list.setItems({"x", "y"});
+    const std::uint64_t r = list.revision();
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"x", "y"}));
+    list.setIndex(1);
+    list.setTopRow(1);
+    EXPECT_EQ(list.revision(), r);
+    EXPECT_EQ(f.w->control("COMBO1").revision(), 0u);
+    EXPECT_TRUE(f.w->control("COMBO1").items().empty());
+}

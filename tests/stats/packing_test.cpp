@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "numeric/text.h"
 #include "stats/packing.h"
 
 namespace {
@@ -21,11 +22,18 @@ TEST(Packing, ZeroTextsDecideFirst) {
         {".0", "3", false},     {"0.", "3", false},    {"3", "0.00000", false},
         {"abc", "7", false},    {"1.5", "2.25", true}, {"-1.5", "-2", true},
         {"", "7", false},       {"7", "", false},      {"  ", "7", false},
-        {" 12.5 ", " 3 ", true},
+        {" 12.5 ", " 3 ", true},  {"1e999", "7", false}, {"7", "-1e999", false},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> xs{c.x}, ys{c.y};
         EXPECT_EQ(packPairs(xs, ys).size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+        // One pair at a time, and with its values read beforehand, alike.
+        const std::string_view x = num::trimmed(c.x), y = num::trimmed(c.y);
+        PackedPairs one, read;
+        packPair(0, x, y, one);
+        packReadPair(0, x, y, packValue(x), packValue(y), read);
+        EXPECT_EQ(one.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+        EXPECT_EQ(read.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
     }
 }
 
