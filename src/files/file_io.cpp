@@ -275,6 +275,16 @@ bool fileExists(const fs::path& path)
     return fs::is_regular_file(path, ec);
 }
 
+bool holdsBytes(const fs::path& path, std::string_view bytes)
+{
+    std::error_code ec;
+    // A file of another length is told apart without reading it.
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size != bytes.size()) return false;
+    const std::optional<std::string> now = readAllBytes(path);
+    return now && *now == bytes;
+}
+
 std::optional<fs::path> findFileNoCase(const fs::path& path)
 {
     try {

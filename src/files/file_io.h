@@ -75,6 +75,8 @@ WriteResult writeFailed(const fs::path& path, std::string_view reason);
 
 // True when a regular file of that name is there (a folder does not count).
 bool fileExists(const fs::path& path);
+// True when the file is there and holds exactly these bytes.
+bool holdsBytes(const fs::path& path, std::string_view bytes);
 
 // The file whose name equals `path`'s name without regard to letter case, in
 // `path`'s folder; the exact name is preferred. Nothing when no file matches.

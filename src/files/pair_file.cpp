@@ -65,8 +65,8 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     r.opened = true;
     r.fileBytes = raw->size();
     const std::string_view bytes = withoutTrailingEof(num::withoutByteOrderMark(*raw));
-    r.pairs.reserve(std::min<size_t>(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1,
-                                     static_cast<size_t>(MAX_PAIRS)));
+    // A pair takes two bytes at least ("1" and a line end).
+    r.pairs.reserve(std::min<size_t>(bytes.size() / 2 + 1, static_cast<size_t>(MAX_PAIRS)));
 
     size_t pos = 0;
     int lineNo = 0;
@@ -90,10 +90,12 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
             r.cut = true;
             break;
         }
-        const int columns = text.empty() ? 1 : countColumns(text);
-        if (lineNo == 1 ? columns != 2 : columns > 2) {
+        // Columns are counted only for a line that is refused.
+        const size_t comma = text.find(',');
+        const bool beyondTwo = comma != std::string_view::npos && text.find(',', comma + 1) != std::string_view::npos;
+        if (lineNo == 1 ? comma == std::string_view::npos || beyondTwo : beyondTwo) {
             r.status = PairReadStatus::NotTwoColumns;
-            r.columns = columns;
+            r.columns = text.empty() ? 1 : countColumns(text);
             r.refusedLine = lineNo;
             r.pairs.clear();
             return r;
@@ -103,7 +105,6 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         PairText p;
         if (text.find('"') == std::string_view::npos) {
             // No quotes: the fields are what lies around the comma.
-            const size_t comma = text.find(',');
             p.x = num::trimmed(text.substr(0, comma));
             if (comma != std::string_view::npos) p.y = num::trimmed(text.substr(comma + 1));
         } else {

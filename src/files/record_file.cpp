@@ -1,5 +1,7 @@
 #include "files/record_file.h"
 
+#include <algorithm>
+
 namespace files {
 namespace {
 
@@ -107,10 +109,14 @@ void appendFields(std::string& line, const auto& fields)
         if (!first) line += ',';
         first = false;
         line += '"';
-        for (char c : field) {
-            if (c == '"') line += "\xEF\xBC\x82";  // U+FF02
-            else if (isLineEnd(c)) line += ' ';
-            else line += c;
+        // Stretches without a character to replace go in whole.
+        for (size_t from = 0; from < field.size();) {
+            const size_t at = std::min(field.find_first_of("\"\r\n", from), field.size());
+            line.append(field, from, at - from);
+            if (at == field.size()) break;
+            if (field[at] == '"') line += "\xEF\xBC\x82";  // U+FF02
+            else line += ' ';                                 // a line end
+            from = at + 1;
         }
         line += '"';
     }
@@ -131,12 +137,17 @@ void appendRecord(std::string& text, std::initializer_list<std::string_view> fie
     appendFields(text, fields);
 }
 
+std::string recordFileBytes(std::string_view lines)
+{
+    std::string bytes = encodeText(lines);
+    bytes += EOF_BYTE;
+    return bytes;
+}
+
 WriteResult writeRecordText(const fs::path& path, std::string_view lines, Durability durability)
 {
     try {
-        std::string bytes = encodeText(lines);
-        bytes += EOF_BYTE;
-        return replaceFile(path, bytes, durability);
+        return replaceFile(path, recordFileBytes(lines), durability);
     } catch (const std::exception& e) {
         return writeFailed(path, e.what());
     }

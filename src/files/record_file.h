@@ -49,6 +49,9 @@ void appendRecord(std::string& text, std::initializer_list<std::string_view> fie
 WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records,
                          Durability durability = Durability::Durable);
 WriteResult writeRecord(const fs::path& path, const Record& fields, Durability durability = Durability::Durable);
+// The bytes of a record file of these lines (made by appendRecord or
+// formatRecord): code page 932 and the end-of-file byte.
+std::string recordFileBytes(std::string_view lines);
 // Replaces the file with record lines made by appendRecord, and the end-of-file byte.
 WriteResult writeRecordText(const fs::path& path, std::string_view lines, Durability durability = Durability::Durable);
 

@@ -76,6 +76,8 @@ WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields
     return writeRecord(path, toRecord(fields), durability);
 }
 
+std::string settingsFileBytes(const SettingsFields& fields) { return recordFileBytes(formatRecord(toRecord(fields))); }
+
 TitleRead readTitleFile(const fs::path& path)
 {
     RecordRead r = readLastRecord(path, TITLE_FIELD_COUNT);

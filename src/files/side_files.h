@@ -191,6 +191,8 @@ struct SettingsRead {
 SettingsRead readSettingsFile(const fs::path& path);
 WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields,
                               Durability durability = Durability::Durable);
+// The bytes writeSettingsFile writes.
+std::string settingsFileBytes(const SettingsFields& fields);
 
 struct TitleRead {
     bool found = false;

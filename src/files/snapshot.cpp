@@ -30,10 +30,14 @@ const char* flag(bool b) { return b ? "1" : "0"; }
 // replaced whole, but not waited onto the disk.
 constexpr Durability kWorkFile = Durability::ThisRun;
 
+Record originRecord(const SnapshotOrigin& o)
+{
+    return {o.stem, o.dataFilePath, flag(o.pairsRestorable), flag(o.settingsRestorable)};
+}
+
 WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
 {
-    return writeRecord(originFile(sys), {o.stem, o.dataFilePath, flag(o.pairsRestorable), flag(o.settingsRestorable)},
-                       kWorkFile);
+    return writeRecord(originFile(sys), originRecord(o), kWorkFile);
 }
 
 // Marks one half of the origin as no longer restorable (the void snapshot
@@ -56,31 +60,45 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
         SnapshotOrigin o;
         o.stem = num::trim(stem);
         o.dataFilePath = dataFilePath.string();
+
+        // The snapshots as they will stand, the files' own bytes being what a
+        // restore gives back.
+        std::string lines;
+        lines.reserve(pairs.size() * 32);
+        for (const PairText& p : pairs) appendRecord(lines, {p.x, p.y});
+        const std::string pairRecords = recordFileBytes(lines);
+        const std::string settingsRecord = settingsFileBytes(settings.value_or(SettingsFields{}));
+        const auto dataBytes = readAllBytes(resolveNoCase(dataFilePath));
+        const auto sideBytes = settings ? readAllBytes(sideFilePath(o.stem, ".VSC")) : std::nullopt;
+        SnapshotOrigin taken = o;
+        taken.pairsRestorable = !loadWasCut && !pairs.empty() && dataBytes.has_value();
+        taken.settingsRestorable = sideBytes.has_value();
+        const std::string takenOrigin = recordFileBytes(formatRecord(originRecord(taken)));
+
+        const struct {
+            fs::path path;
+            std::string_view bytes;
+        } parts[] = {
+            {pairSnapshot(sysFolder), pairRecords},
+            {settingsSnapshot(sysFolder), settingsRecord},
+            {pairBytes(sysFolder), dataBytes ? std::string_view(*dataBytes) : std::string_view()},
+            {settingsBytes(sysFolder), sideBytes ? std::string_view(*sideBytes) : std::string_view()},
+            {originFile(sysFolder), takenOrigin},
+        };
+        // The same data set taken again (opened once more): the folder holds
+        // every snapshot already, and nothing is written.
+        if (std::all_of(std::begin(parts), std::end(parts), [](const auto& f) { return holdsBytes(f.path, f.bytes); }))
+            return alreadyWritten(pairSnapshot(sysFolder));
+
         // The origin is marked unrestorable while the snapshots change, so a
         // write that fails half way can never pair one data set's snapshot with
         // another data set's files.
         WriteResult r = writeOrigin(sysFolder, o);
-        if (!r) return r;
-
-        std::string lines;
-        lines.reserve(pairs.size() * 32);
-        for (const PairText& p : pairs) appendRecord(lines, {p.x, p.y});
-        r = writeRecordText(pairSnapshot(sysFolder), lines, kWorkFile);
-        if (!r) return r;
-        r = writeSettingsFile(settingsSnapshot(sysFolder), settings.value_or(SettingsFields{}), kWorkFile);
-        if (!r) return r;
-
-        // The files' own bytes, which is what a restore gives back.
-        const auto dataBytes = readAllBytes(resolveNoCase(dataFilePath));
-        r = replaceFile(pairBytes(sysFolder), dataBytes.value_or(std::string()), kWorkFile);
-        if (!r) return r;
-        const auto sideBytes = settings ? readAllBytes(sideFilePath(o.stem, ".VSC")) : std::nullopt;
-        r = replaceFile(settingsBytes(sysFolder), sideBytes.value_or(std::string()), kWorkFile);
-        if (!r) return r;
-
-        o.pairsRestorable = !loadWasCut && !pairs.empty() && dataBytes.has_value();
-        o.settingsRestorable = sideBytes.has_value();
-        return writeOrigin(sysFolder, o);
+        for (const auto& f : parts) {
+            if (!r) return r;
+            r = replaceFile(f.path, f.bytes, kWorkFile);
+        }
+        return r;
     } catch (const std::exception& e) {
         return writeFailed(sysFolder / PAIR_SNAPSHOT_NAME, e.what());
     }

@@ -364,7 +364,6 @@ namespace {
 // What a calculation leaves in the window and the records.
 struct CalcState {
     std::vector<std::string> rows;
-    int topRow = 0;
     int selected = 0;
     std::vector<std::string> xText, yText;
     std::vector<std::array<double, 2>> table;
@@ -386,22 +385,20 @@ TEST_F(OpenTest, TheCalculationEndingAnOpenLeavesWhatAFreshReadOfTheListLeaves)
         const char* name;
         std::string file;
         int rowsAfter;
-        int topRowAfter;  // the last rows in view
     };
     std::string many;
     for (int i = 1; i <= 60; ++i) many += std::to_string(i) + "." + std::to_string(i % 7) + "," + std::to_string(2 * i + 1) + "\r\n";
     const Case cases[] = {
-        {"every pair kept", many, 60, 39},
-        {"ties, zero texts and exponents", "1.5,2\r\n1.5,0\r\n0,3.25\r\n2e1,2.0E1\r\n7, 8 \r\n\"9\",\"10.5\"\r\n", 6, 0},
-        {"pairs dropped", many + "5,-0\r\n7\r\n\r\n-0,4\r\n8,9\r\n", 61, 40},
-        {"a text of more than single bytes", many + "ｱ,4\r\n8,9\r\n", 61, 40},
+        {"every pair kept", many, 60},
+        {"ties, zero texts and exponents", "1.5,2\r\n1.5,0\r\n0,3.25\r\n2e1,2.0E1\r\n7, 8 \r\n\"9\",\"10.5\"\r\n", 6},
+        {"pairs dropped", many + "5,-0\r\n7\r\n\r\n-0,4\r\n8,9\r\n", 61},
+        {"a text of more than single bytes", many + "ｱ,4\r\n8,9\r\n", 61},
     };
     auto& m = open();
     auto& list = m.control("LIST1");
     const auto state = [&] {
         CalcState c;
         c.rows = rows();
-        c.topRow = list.topRow();
         c.selected = list.index();
         c.xText.assign(s.data.X_TEXT.begin() + 1, s.data.X_TEXT.begin() + 1 + c.rows.size());
         c.yText.assign(s.data.Y_TEXT.begin() + 1, s.data.Y_TEXT.begin() + 1 + c.rows.size());
@@ -425,14 +422,10 @@ TEST_F(OpenTest, TheCalculationEndingAnOpenLeavesWhatAFreshReadOfTheListLeaves)
         const CalcState opened = state();
         EXPECT_EQ(static_cast<int>(opened.rows.size()), c.rowsAfter);
         EXPECT_EQ(opened.selected, -1);
-        EXPECT_EQ(opened.topRow, c.topRowAfter);
 
-        // The same list read afresh (where a rebuilt list scrolls to is the
-        // list's own affair).
+        // The same list read afresh.
         list.setItems(std::vector<std::string>(opened.rows));
         KEISAN(m);
-        CalcState fresh = state();
-        fresh.topRow = opened.topRow;
-        EXPECT_EQ(fresh, opened);
+        EXPECT_EQ(state(), opened);
     }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "files/snapshot.h"
 #include "temp_folder.h"
 
@@ -191,5 +194,51 @@ TEST(Snapshot, AFailedSnapshotNeverRestoresIntoTheWrongDataSet)
     for (const std::string& stem : {o.stem, other}) {
         auto r = files::restoreFromSnapshots(o.sys, stem);
         EXPECT_FALSE(r.pairsWritten || r.settingsWritten) << stem;
+    }
+}
+
+// The same data set taken again (opened once more) finds its snapshots in
+// place and replaces none; any change of what they hold replaces them all
+// through the unrestorable origin, and the restore still gives the files back.
+TEST(Snapshot, TakenAgainUnchangedTheyAreLeftAloneAndOneChangeRetakesThemAll)
+{
+    Opened o;
+    const auto take = [&] {
+        writeBytes(o.csv(), o.csvBytes);
+        writeBytes(o.vsc(), o.vscBytes);
+        ASSERT_TRUE(files::takeSnapshots(o.sys, o.stem, o.csv(), o.pairs, o.settings, false));
+    };
+    // A second name for every snapshot: a file left alone still has it, a
+    // replaced one has lost it.
+    const std::filesystem::path links = o.dir / "links";
+    const auto linkAll = [&] {
+        std::filesystem::remove_all(links);
+        std::filesystem::create_directories(links);
+        for (const auto& e : std::filesystem::directory_iterator(o.sys))
+            std::filesystem::create_hard_link(e.path(), links / e.path().filename());
+    };
+    const auto leftAlone = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(o.sys)) n += std::filesystem::hard_link_count(e.path()) > 1;
+        return n;
+    };
+    take();
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(o.sys), std::filesystem::directory_iterator()), 5);
+    linkAll();
+    take();
+    EXPECT_EQ(leftAlone(), 5);
+
+    for (const std::function<void()>& change : std::initializer_list<std::function<void()>>{
+             [&] { o.pairs.back().y = "5"; },
+             [&] { o.settings[F::AXIS_X_TITLE] = "other"; },
+             [&] { o.csvBytes += "\n"; },
+         }) {
+        linkAll();
+        change();
+        take();
+        EXPECT_EQ(leftAlone(), 0);
+        writeBytes(o.csv(), "x\r\n");
+        EXPECT_TRUE(files::restoreFromSnapshots(o.sys, o.stem).pairsWritten);
+        EXPECT_EQ(readBytes(o.csv()), o.csvBytes);
     }
 }
