@@ -47,6 +47,11 @@ FlooredScale::FlooredScale(double min, double max, double span, Precision precis
     quick_ = places_ && std::isfinite(range_);
 }
 
+std::optional<double> FlooredScale::extended(double v) const
+{
+    return detail::usableFloor((static_cast<long double>(v) - loX_) / rangeX_ * span_);
+}
+
 std::optional<double> divisionOffset(double min, double max, int n, int k, double span, Precision precision)
 {
     if (n == 0)

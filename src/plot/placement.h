@@ -29,8 +29,7 @@ std::optional<double> flooredOffset(long double v, long double min, long double 
 namespace detail {
 
 // floor(r) as an offset, empty where flooredOffset() finds none (not finite,
-// or beyond kMaxOffset): a truncation instead of the library's floor, which
-// is most of the cost of placing a value.
+// or beyond kMaxOffset); taken by truncation, without a library call.
 inline std::optional<double> usableFloor(long double r)
 {
     constexpr long double kWhole = 4611686018427387904.0L;  // 2^62: any beyond is unusable
@@ -74,10 +73,11 @@ public:
             if (frac > margin && frac < 1 - margin)
                 return f;  // never a zero of the wrong sign: r is not zero here
         }
-        return detail::usableFloor((static_cast<long double>(v) - loX_) / rangeX_ * span_);
+        return extended(v);
     }
 
 private:
+    std::optional<double> extended(double v) const;  // the few near a whole offset: out of the loop
     Precision precision_;
     bool places_ = false;
     bool quick_ = false;  // the double range is finite too
