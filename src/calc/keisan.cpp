@@ -15,6 +15,7 @@
 #include "params/scale_check.h"
 #include "params/settings_writers.h"
 #include "entry/entry_handlers.h"
+#include "entry/list_row.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "numeric/numeric.h"
@@ -91,8 +92,13 @@ public:
         plat::Control& list = m_.control("LIST1");
         // Rows that stand as they are rebuilt are kept; the list loses its
         // selected row all the same, as a list filled afresh does.
-        if (listStands_) list.setIndex(-1);
-        else list.setItems(listRowsOf(kept));
+        if (listStands_) {
+            list.setIndex(-1);
+            return;
+        }
+        list.setItems(kept.size(), [&](size_t k, std::string& row) {
+            data::DataListRow::assign(row, static_cast<int>(k) + 1, kept.xText[k], kept.yText[k]);
+        });
     }
     void decimalsFound(int d) override { showDecimals(m_, d); }
     void repaint() override

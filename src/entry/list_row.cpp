@@ -69,11 +69,17 @@ void DataListRow::append(std::string& out, int i, std::string_view x, std::strin
     out.append(28, ' ');
 }
 
+void DataListRow::assign(std::string& row, int i, std::string_view x, std::string_view y)
+{
+    row.clear();
+    row.reserve(LIST_ROW_BYTES);
+    append(row, i, x, y);
+}
+
 std::string DataListRow::make(int i, std::string_view x, std::string_view y)
 {
     std::string row;
-    row.reserve(LIST_ROW_BYTES);
-    append(row, i, x, y);
+    assign(row, i, x, y);
     return row;
 }
 

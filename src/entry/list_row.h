@@ -20,6 +20,8 @@ struct DataListRow {
     static std::string make(int i, std::string_view x, std::string_view y);
     // Appends the row to `out` (no allocation per row when `out` has room).
     static void append(std::string& out, int i, std::string_view x, std::string_view y);
+    // Makes `row` the row of pair i, using the room it has.
+    static void assign(std::string& row, int i, std::string_view x, std::string_view y);
 
     // Bytes 9-20 and 22-35 of a row as they stand (12 and 14 bytes for a full
     // row; a short or empty row gives what is there).

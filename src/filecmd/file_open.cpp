@@ -206,22 +206,20 @@ void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairT
     // The bar runs up once more before the list is filled: twice the
     // pairs fill it.
     for (int t = 1; t <= 200; ++t) panel.showShare(t, 2LL * n);
-    std::vector<std::string> rows;
-    rows.reserve(pairs.size());
     read = {};
     stats::reservePacked(read.kept, pairs.size());
     bool whole = true;
-    for (int i = 0; i < n; ++i) {
-        const size_t k = static_cast<size_t>(i);
+    for (size_t k = 0; k < pairs.size(); ++k) {
         const files::PairText& p = pairs[k];
-        rows.push_back(data::DataListRow::make(i + 1, p.x, p.y));
         d.X_TEXT[k + 1] = p.x;
         d.Y_TEXT[k + 1] = p.y;
         whole = whole && rowShowsWhole(p.x) && rowShowsWhole(p.y);
         if (whole) stats::packReadPair(k, p.x, p.y, values[k].x, values[k].y, read.kept);
     }
     plat::Control& list = m.control("LIST1");
-    list.setItems(std::move(rows));
+    list.setItems(pairs.size(), [&](size_t k, std::string& row) {
+        data::DataListRow::assign(row, static_cast<int>(k) + 1, pairs[k].x, pairs[k].y);
+    });
     if (whole) {
         read.listRevision = list.revision();
         // Every pair kept: the calculation would rebuild the very same rows.

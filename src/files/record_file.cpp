@@ -110,14 +110,15 @@ void appendFields(std::string& line, const auto& fields)
         first = false;
         line += '"';
         // Stretches without a character to replace go in whole.
-        for (size_t from = 0; from < field.size();) {
-            const size_t at = std::min(field.find_first_of("\"\r\n", from), field.size());
-            line.append(field, from, at - from);
-            if (at == field.size()) break;
-            if (field[at] == '"') line += "\xEF\xBC\x82";  // U+FF02
-            else line += ' ';                                 // a line end
-            from = at + 1;
+        size_t from = 0;
+        for (size_t i = 0; i < field.size(); ++i) {
+            const char c = field[i];
+            if (c != '"' && !isLineEnd(c)) continue;
+            line.append(field.data() + from, i - from);
+            line += c == '"' ? "\xEF\xBC\x82" : " ";  // U+FF02; a line end becomes a blank
+            from = i + 1;
         }
+        line.append(field.data() + from, field.size() - from);
         line += '"';
     }
     line += CRLF;

@@ -204,6 +204,18 @@ void Control::setItems(std::vector<std::string>&& items) {
     form_->silent_ = false;
 }
 
+void Control::setItems(std::size_t count, const std::function<void(std::size_t, std::string&)>& row) {
+    if (kind_ != Kind::List) return;
+    form_->silent_ = true;
+    try {
+        rows()->fillAll(count, row);
+    } catch (...) {
+        form_->silent_ = false;
+        throw;
+    }
+    form_->silent_ = false;
+}
+
 void Control::clear() { setItems({}); }
 
 int Control::index() const {

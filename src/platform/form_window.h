@@ -51,6 +51,9 @@ public:
     void remove(int row);
     void set(int row, std::string s);
     void setAll(std::vector<std::string> rows);
+    // Like setAll with `n` rows, each written by `fill` into a string the
+    // list may have held before (its room is used again).
+    void fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill);
     void clear();
     const std::string& at(int row) const { return rows_[static_cast<size_t>(row)]; }
     const std::vector<std::string>& all() const { return rows_; }
@@ -115,6 +118,10 @@ public:
     void setItem(int row, const std::string& s);
     void setItems(const std::vector<std::string>& rows);
     void setItems(std::vector<std::string>&& rows);
+    // Lists: `count` rows, row i written by `row(i, text)` into a string of
+    // the list's own, emptied first (the room of the rows it held is used
+    // again). Other kinds: nothing.
+    void setItems(std::size_t count, const std::function<void(std::size_t, std::string&)>& row);
     void clear();
     int index() const;        // -1 when nothing is selected
     void setIndex(int row);   // raises no event

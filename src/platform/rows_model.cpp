@@ -46,6 +46,23 @@ void RowsModel::setAll(std::vector<std::string> rows) {
     changed();
     endResetModel();
 }
+void RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill) {
+    beginResetModel();
+    try {
+        rows_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            rows_[i].clear();
+            fill(i, rows_[i]);
+        }
+    } catch (...) {
+        rows_.clear();  // never a list half filled
+        changed();
+        endResetModel();
+        throw;
+    }
+    changed();
+    endResetModel();
+}
 void RowsModel::clear() { setAll({}); }
 
 }  // namespace plat

@@ -509,3 +509,31 @@ TEST(FormWindow, EveryChangeOfAListsRowsIsANewRevision) {
     EXPECT_EQ(f.w->control("COMBO1").revision(), 0u);
     EXPECT_TRUE(f.w->control("COMBO1").items().empty());
 }
+
+// Rows written in place are the list's rows whatever it held before: fewer,
+// more, longer; the selection goes as with any refill, and a writer that
+// fails leaves an empty list rather than half of one.
+TEST(FormWindow, RowsWrittenInPlaceReplaceWhatTheListHeld) {
+    TestForm f;
+    auto& list = f.w->control("LIST1");
+    list.setItems({"a long first row", "b", "c"});
+    list.setIndex(2);
+    const std::uint64_t before = list.revision();
+    const auto fill = [&](std::vector<std::string> want) {
+        list.setItems(want.size(), [&](std::size_t i, std::string& row) { row += want[i]; });
+        EXPECT_EQ(list.items(), want);
+    };
+    fill({"x", "yy"});
+    EXPECT_EQ(list.index(), -1);
+    EXPECT_NE(list.revision(), before);
+    fill({"1", "2", "3", "4"});
+    fill({});
+    list.setItems({"kept?"});
+    EXPECT_THROW(list.setItems(3, [](std::size_t i, std::string& row) {
+        if (i == 1) throw std::runtime_error("no room");
+        row = "r";
+    }), std::runtime_error);
+    EXPECT_EQ(list.count(), 0);
+    f.w->control("COMBO1").setItems(2, [](std::size_t, std::string& row) { row = "never"; });
+    EXPECT_EQ(f.w->control("COMBO1").count(), 0);
+}
