@@ -152,15 +152,16 @@ TEST(MarkerStamps, MixedStylesKeepTheOrderOfTheData)
     EXPECT_TRUE(plain == stamped) << "differs " << firstDifference(plain, stamped);
 }
 
-TEST(MarkerStamps, OtherCanvasesDrawEveryMarker)
+TEST(MarkerStamps, OtherCanvasesDrawEveryMarkerInSight)
 {
     guiApp();
     const std::vector<QPointF> at = {{10, 10}, {10, 10}, {20, 30}};
 
-    // A recording keeps every marker as a shape, repeats included.
+    // A recording keeps every marker in sight as a shape; a repeat on one
+    // place covers the one before, which is left out.
     RecordingCanvas rec;
     plot::drawMarkers(rec, at, plot::reportMarker(2, false));
-    EXPECT_EQ(rec.of(DrawOp::Kind::FillBox).size(), 3u);
+    EXPECT_EQ(rec.of(DrawOp::Kind::FillBox).size(), 2u);
     EXPECT_EQ(rec.state().current, QPointF(22, 32));
 
     // A surface whose logical window scales draws shapes too, as before.
