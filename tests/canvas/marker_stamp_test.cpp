@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui_app.h"
+#include "image_difference.h"
 #include "platform/canvas.h"
 #include "plot/markers.h"
 
@@ -75,16 +76,6 @@ void drawBoth(const Scene &s, QImage &plain, QImage &stamped)
         }
         c.flush();
     }
-}
-
-// The first pixel that differs, for the failure message.
-std::string firstDifference(const QImage &a, const QImage &b)
-{
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return "at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return "nowhere";
 }
 
 TEST(MarkerStamps, SurfaceMatchesMarkerByMarkerDrawing)

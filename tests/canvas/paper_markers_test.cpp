@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gui_app.h"
+#include "image_difference.h"
 #include "platform/canvas.h"
 #include "plot/markers.h"
 
@@ -142,15 +143,6 @@ void crossedGrids(const PaperScene &s, std::vector<QPointF> &at, std::vector<std
         std::swap(at[i], at[k]);
         std::swap(styleOf[i], styleOf[k]);
     }
-}
-
-std::string firstDifference(const QImage &a, const QImage &b)
-{
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return "at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return "nowhere";
 }
 
 TEST(PaperMarkers, PageLooksAsMarkerByMarker)
