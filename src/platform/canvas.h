@@ -14,6 +14,7 @@
 #include <QString>
 #include <QSizeF>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -335,7 +336,16 @@ public:
 protected:
     PainterCanvas(FontUnit fontUnit, std::optional<QString> turnedFace, double unitScale, bool snapToPixels);
     // Device position of a logical point (whole pixels on a pixel surface).
-    QPointF dev(QPointF logical) const;
+    QPointF dev(QPointF logical) const { return devOfCanvas(toCanvas(logical)); }
+    // The same of a point already in canvas units (past the logical window).
+    QPointF devOfCanvas(QPointF p) const
+    {
+        const QPointF c = p * unitScale_;
+        if (!snap_)
+            return c;
+        // Positions reach a pixel surface as whole pixels, halves rounded up.
+        return {std::floor(c.x() + 0.5), std::floor(c.y() + 0.5)};
+    }
     // The clip in device pixels, both corners included; none without a clip.
     std::optional<QRect> pixelClip() const;
     virtual QPainter *painter() = 0;  // active painter for one primitive

@@ -51,15 +51,6 @@ PainterCanvas::PainterCanvas(FontUnit fontUnit, std::optional<QString> turnedFac
 
 PainterCanvas::~PainterCanvas() = default;
 
-QPointF PainterCanvas::dev(QPointF logical) const
-{
-    const QPointF c = toCanvas(logical) * unitScale_;
-    if (!snap_)
-        return c;
-    // Positions reach a pixel surface as whole pixels, halves rounded up.
-    return {std::floor(c.x() + 0.5), std::floor(c.y() + 0.5)};
-}
-
 double PainterCanvas::devLength(double logicalWidth) const
 {
     return logicalWidth * unitScale_ * std::min(std::abs(scaleX()), std::abs(scaleY()));

@@ -199,8 +199,9 @@ void SurfaceCanvas::stamp(std::span<const Stamp> pictures, std::span<const QPoin
         return;
 
     auto pictureOf = [&](size_t i) -> size_t { return which.empty() ? 0 : which[i]; };
-    const StampCells cells = placeCentres(at, k, visible, reachOf(runs), [this](QPointF p) { return dev(p); },
-                                          pictureOf);
+    // Stamping needs a logical window that maps nothing: canvas units are the points themselves.
+    const StampCells cells = placeCentres(at, k, visible, reachOf(runs),
+                                          [this](QPointF p) { return devOfCanvas(p); }, pictureOf);
 
     flush();  // the painter's work first; a held painter starts afresh after
     const QImage::Format f = image_->format();

@@ -18,11 +18,6 @@ namespace mon = monitor;
 
 namespace {
 
-std::optional<double> pixelOffset(double v, double min, double max)
-{
-    return flooredOffset(v, min, max, mon::Size);
-}
-
 AxesStyle frameStyle(int divisions, int labelStep, double tickInset)
 {
     AxesStyle s;
@@ -95,7 +90,7 @@ int monitorLabelStep(int divisions)
 
 std::optional<double> monitorPixelX(double v, double min, double max)
 {
-    const auto p = pixelOffset(v, min, max);
+    const auto p = FlooredScale(min, max, mon::Size)(v);
     if (!p)
         return std::nullopt;
     return mon::Left + *p;
@@ -103,7 +98,7 @@ std::optional<double> monitorPixelX(double v, double min, double max)
 
 std::optional<double> monitorPixelY(double w, double min, double max)
 {
-    const auto p = pixelOffset(w, min, max);
+    const auto p = FlooredScale(min, max, mon::Size)(w);
     if (!p)
         return std::nullopt;
     return mon::Bottom - *p;
@@ -185,19 +180,23 @@ MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
             ++result.skipped;
         const MarkerStyle marker = windowMarker(in.plotColour);
         const double reach = marker.size + 1;
+        const Rect clip{mon::ClipLeft, mon::ClipTop, mon::ClipRight, mon::ClipBottom};
+        // Every pair placed in one pass on the two scales (monitorPixelX/Y
+        // of each), the canvas handed the markers in one batch.
+        const FlooredScale xs(in.xMin, in.xMax, mon::Size), ys(in.yMin, in.yMax, mon::Size);
         std::vector<QPointF> at;
         at.reserve(in.pairs.size());
         for (const auto &p : in.pairs) {
-            const auto x = monitorPixelX(p[0], in.xMin, in.xMax);
-            const auto y = monitorPixelY(p[1], in.yMin, in.yMax);
-            if (!x || !y) {
+            const auto ox = xs(p[0]);
+            const auto oy = ys(p[1]);
+            if (!ox || !oy) {
                 ++result.skipped;
                 continue;
             }
+            const double x = mon::Left + *ox, y = mon::Bottom - *oy;
             // A disc wholly outside the clip leaves no trace.
-            if (!markerTouches(*x, *y, reach, {mon::ClipLeft, mon::ClipTop, mon::ClipRight, mon::ClipBottom}))
-                continue;
-            at.emplace_back(*x, *y);
+            if (markerTouches(x, y, reach, clip))
+                at.emplace_back(x, y);
         }
         drawMarkers(c, at, marker);
     }

@@ -14,13 +14,6 @@ namespace {
 // drawing layer only ever sees moderate coordinates.
 constexpr double kSafeCoordinate = 30000;
 
-std::optional<double> usable(long double p)
-{
-    if (!std::isfinite(p) || std::fabs(p) > kMaxOffset)
-        return std::nullopt;
-    return static_cast<double>(p);
-}
-
 }  // namespace
 
 std::optional<double> flooredOffset(long double v, long double min, long double max, double span, Precision precision)
@@ -29,12 +22,34 @@ std::optional<double> flooredOffset(long double v, long double min, long double 
         const double lo = double(min), range = double(max) - lo;
         if (!(range != 0) || !std::isfinite(range))
             return std::nullopt;
-        return usable(std::floor((double(v) - lo) / range * span));
+        return detail::usableFloor((double(v) - lo) / range * span);
     }
     const long double range = max - min;
     if (!(range != 0) || !std::isfinite(range))
         return std::nullopt;
-    return usable(std::floor((v - min) / range * span));
+    return detail::usableFloor((v - min) / range * span);
+}
+
+FlooredScale::FlooredScale(double min, double max, double span, Precision precision)
+    : precision_(precision), span_(span)
+{
+    if (precision == Precision::Double) {
+        lo_ = min;
+        range_ = max - min;
+        places_ = range_ != 0 && std::isfinite(range_);
+        return;
+    }
+    loX_ = min;
+    rangeX_ = static_cast<long double>(max) - min;
+    places_ = rangeX_ != 0 && std::isfinite(rangeX_);
+    lo_ = min;
+    range_ = max - min;
+    quick_ = places_ && std::isfinite(range_);
+}
+
+std::optional<double> FlooredScale::extended(double v) const
+{
+    return detail::usableFloor((static_cast<long double>(v) - loX_) / rangeX_ * span_);
 }
 
 std::optional<double> divisionOffset(double min, double max, int n, int k, double span, Precision precision)
@@ -83,11 +98,6 @@ bool tameLineEnds(double &x1, double &y1, double &x2, double &y2, const Rect &ne
     if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) <= kSafeCoordinate)
         return true;
     return clipSegment(x1, y1, x2, y2, near);
-}
-
-bool markerTouches(double x, double y, double reach, const Rect &clip)
-{
-    return !(x < clip.x1 - reach || x > clip.x2 + reach || y < clip.y1 - reach || y > clip.y2 + reach);
 }
 
 std::string axisTitle(const std::string &prefix, const std::string &title, int bytes)

@@ -3,6 +3,7 @@
 // placed, the cut of far-out line ends, marker culling and the title cut.
 // Shared by every plot so that a window and its printed pages place a value
 // alike.
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,65 @@ enum class Precision { Extended, Double };
 std::optional<double> flooredOffset(long double v, long double min, long double max, double span,
                                     Precision precision = Precision::Extended);
 
+namespace detail {
+
+// floor(r) as an offset, empty where flooredOffset() finds none (not finite,
+// or beyond kMaxOffset); taken by truncation, without a library call.
+inline std::optional<double> usableFloor(long double r)
+{
+    constexpr long double kWhole = 4611686018427387904.0L;  // 2^62: any beyond is unusable
+    if (!(std::fabs(r) < kWhole))
+        return std::nullopt;  // also not a number
+    const long long t = static_cast<long long>(r);
+    const long double f = static_cast<long double>(t) - (r < static_cast<long double>(t) ? 1 : 0);
+    if (std::fabs(f) > kMaxOffset)
+        return std::nullopt;
+    // floor keeps the sign of a zero: floor(-0.0) is -0.0.
+    return f == 0 ? std::copysign(0.0, static_cast<double>(r)) : static_cast<double>(f);
+}
+
+}  // namespace detail
+
+// flooredOffset() of many values on one scale, the range taken once: the
+// same offsets, bit for bit. In extended precision a value is first placed
+// in double precision and taken as it is unless it lies so near a whole
+// offset that the two precisions could floor it apart; only those are
+// placed again in extended precision.
+class FlooredScale {
+public:
+    FlooredScale(double min, double max, double span, Precision precision = Precision::Extended);
+    // False when the range is 0 or not finite: no value has an offset.
+    bool placesValues() const { return places_; }
+    std::optional<double> operator()(double v) const
+    {
+        if (!places_)
+            return std::nullopt;
+        if (precision_ == Precision::Double)
+            return detail::usableFloor((v - lo_) / range_ * span_);
+        // A first estimate, three roundings of double precision from the
+        // exact offset: within 2^-50 |r| of it, as the extended result is.
+        // Farther than 2^-45 (|r| + 1) from a whole number both floor alike.
+        const double r = (v - lo_) / range_ * span_;
+        if (quick_ && std::fabs(r) < kMaxOffset) {  // farther out: none, or the edge case
+            const double t = static_cast<double>(static_cast<long long>(r));
+            const double f = r < t ? t - 1 : t;
+            const double margin = (std::fabs(r) + 1) * 0x1p-45;
+            const double frac = r - f;
+            if (frac > margin && frac < 1 - margin)
+                return f;  // never a zero of the wrong sign: r is not zero here
+        }
+        return extended(v);
+    }
+
+private:
+    std::optional<double> extended(double v) const;  // the few near a whole offset: out of the loop
+    Precision precision_;
+    bool places_ = false;
+    bool quick_ = false;  // the double range is finite too
+    double lo_ = 0, range_ = 1, span_ = 0;
+    long double loX_ = 0, rangeX_ = 1;
+};
+
 // The offset of division k of n on the scale min..max:
 // floor(((min + (max - min) / n * k) - min) / (max - min) * span), in that
 // order and in extended precision. Empty for n = 0 or an unusable range.
@@ -39,7 +99,10 @@ bool clipSegment(double &x1, double &y1, double &x2, double &y2, const Rect &r);
 bool tameLineEnds(double &x1, double &y1, double &x2, double &y2, const Rect &near);
 
 // True when a marker reaching `reach` units from (x, y) touches the clip.
-bool markerTouches(double x, double y, double reach, const Rect &clip);
+inline bool markerTouches(double x, double y, double reach, const Rect &clip)
+{
+    return !(x < clip.x1 - reach || x > clip.x2 + reach || y < clip.y1 - reach || y > clip.y2 + reach);
+}
 
 // An axis title as printed: the prefix, then the title with its blanks
 // (half and full width) trimmed and cut to `bytes` bytes of code page 932,
