@@ -1,6 +1,7 @@
 // The report pages with 40,000 pairs: every slot with a routine on the
 // preview window's surface, and the print modules of the accuracy pages to a
-// PDF. Targets: a preview under 100 ms, a printed page under 1 s.
+// PDF with each point marker. Targets: a preview under 100 ms, a printed
+// page under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -23,12 +24,13 @@ namespace {
 constexpr int kPairs = 40000;
 
 // 40,000 pairs near y = x with one in a hundred far off, all options on,
-// 3,000 replicate lines; `listed` pairs left out when not 0.
+// 3,000 replicate lines; `listed` pairs left out when not 0; point marker
+// choice `marker` (1 filled circle, 2 square, 3 diamond, 4 open circle).
 struct PageBench {
     QTemporaryDir dir;
     korvel::Session s;
 
-    explicit PageBench(int listed)
+    explicit PageBench(int listed, int marker = 1)
     {
         benchApp();
         report::installAccuracyPages();
@@ -45,7 +47,7 @@ struct PageBench {
         s.data.DECIMAL_PLACES = 1;
         s.evalWindow.ACCURACY_SWITCH = "1";
         korvel::ReportOptions& o = s.report;
-        o.ORIENTATION = 2, o.PAGE_SCALE = 1, o.POINT_MARKER = 1, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1;
+        o.ORIENTATION = 2, o.PAGE_SCALE = 1, o.POINT_MARKER = marker, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1;
         o.PRINT_FILE_NAME = 1, o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
         o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = "0.0";
         o.PRINT_DIFF_X_MAX = o.PRINT_RESID_X_MAX = "100.0";
@@ -85,9 +87,9 @@ void previewBench(benchmark::State& state, int page, int listed)
     }
 }
 
-void printBench(benchmark::State& state, int page, int listed)
+void printBench(benchmark::State& state, int page, int listed, int marker = 1)
 {
-    PageBench b(listed);
+    PageBench b(listed, marker);
     plat::dialogScript().start();
     plat::PrinterJob::setPdfOverride(b.dir.filePath("page.pdf").toStdString());
     const auto& module = page == 7 ? report::printModules().SEIKAKU_KANKEI : report::printModules().SEIKAKU_KAIKI;
@@ -106,3 +108,9 @@ BENCHMARK_CAPTURE(printBench, page7_all, 7, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(printBench, page7_kept, 7, 10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(printBench, page8_all, 8, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(printBench, page8_kept, 8, 5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(printBench, page7_square, 7, 0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(printBench, page7_diamond, 7, 0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(printBench, page7_open, 7, 0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(printBench, page8_square, 8, 0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(printBench, page8_diamond, 8, 0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(printBench, page8_open, 8, 0, 4)->Unit(benchmark::kMillisecond);

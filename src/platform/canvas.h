@@ -247,6 +247,31 @@ public:
     // Ends any drawing in progress so the target holds every pixel drawn.
     virtual void flush() {}
 
+    // --- batches: many small primitives in one go
+    // While a batch is open a device may hold back primitives that each paint
+    // one opaque colour and draw them together once the colour, the clip or
+    // the kind of drawing changes, or the batch ends: within such a group the
+    // order does not change what ends on the target. Batches nest; the
+    // outermost one ends the holding. A batch changes nothing a recorder sees.
+    class Batch {
+    public:
+        explicit Batch(Canvas &c) : c_(c)
+        {
+            if (c_.batchDepth_++ == 0)
+                c_.beginBatch();
+        }
+        ~Batch()
+        {
+            if (--c_.batchDepth_ == 0)
+                c_.endBatch();
+        }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        Canvas &c_;
+    };
+
     // --- stamps: one small picture set down at many places
     // True when stamp() sets a picture down pixel for pixel as drawing the
     // same shape at each place would (a window surface whose logical units
@@ -278,6 +303,10 @@ protected:
     // A run of discs: `disc` with each centre in turn (p1 and p2 set per
     // centre) unless the device keeps the run whole.
     virtual void renderDiscs(DrawOp disc, std::span<const QPointF> centres);
+    // The outermost batch begins and ends.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+    bool batching() const { return batchDepth_ > 0; }
     // Advance and line height of a text in logical units.
     virtual double measureWidth(const QString &s, const FontSetting &f) const = 0;
     virtual double measureHeight(const FontSetting &f) const = 0;
@@ -294,11 +323,13 @@ private:
     FontUnit fontUnit_;
     std::optional<QString> turnedFace_;
     std::optional<QString> windowTurnedFace_;  // the rule this canvas was made with
+    int batchDepth_ = 0;
 };
 
 // Shared QPainter work of the surface and page canvases.
 class PainterCanvas : public Canvas {
 public:
+    ~PainterCanvas() override;
     // Device units per logical unit (before the logical window).
     double unitScale() const { return unitScale_; }
 
@@ -329,10 +360,25 @@ protected:
     double measureWidth(const QString &s, const FontSetting &f) const override;
     double measureHeight(const FontSetting &f) const override;
     QFont deviceFont(const FontSetting &f) const;
+    // On paper, a batch holds back lines, points and shapes outlined and
+    // filled in one colour (a marker's strokes, squares and diamonds) and
+    // draws each kind of them as one path: one clip and one pen for a run of
+    // markers instead of one per stroke.
+    void endBatch() override;
+    // Draws what the batch holds back.
+    void drawHeld();
 
 private:
+    struct Held;
+    // True when the primitive is held back for drawing with others.
+    bool hold(const DrawOp &op);
+    // Ready to hold paint of `rgb` under the current clip; what is held of
+    // another colour or clip is drawn first.
+    void heldFor(QRgb rgb);
+    // The pen of a point or of a line whose ends meet: a round dot.
+    QPen dotPen(const QPainter &p, QPen pen) const;
     double devLength(double logicalWidth) const;
-    void applyClip(QPainter &p) const;
+    void applyClip(QPainter &p, const std::optional<QRectF> &viewport) const;
     QPen makePen(const QPainter &p, QRgb rgb, double logicalWidth, PenStyle style) const;
     // One per family of primitives.
     void paintLine(QPainter &p, const DrawOp &op) const;  // lines and points
@@ -342,6 +388,7 @@ private:
     void paintText(QPainter &p, const DrawOp &op) const;
     double unitScale_;
     bool snap_;
+    std::unique_ptr<Held> held_;
 };
 
 // A window's persistent surface: draws straight into the image, which keeps

@@ -22,6 +22,7 @@ QRectF PageCanvas::area() const
 
 bool PageCanvas::newPage()
 {
+    drawHeld();
     auto *paged = dynamic_cast<QPagedPaintDevice *>(painter_->device());
     if (!paged || !paged->newPage())
         return false;

@@ -1,19 +1,55 @@
 #include "platform/canvas.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QRectF>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace plat {
+
+// What a batch holds back: primitives of one colour under one clip, by the
+// way they are drawn. Opaque paint of one colour gives the same page in any
+// order, so each group is drawn as one path.
+struct PainterCanvas::Held {
+    enum class Way { Lines, Dots, RectFill, RectOutline, Shapes };
+    struct Group {
+        Way way;
+        QPen pen;
+        std::vector<QLineF> lines;
+        std::vector<QPointF> dots;
+        std::vector<QRectF> rects;
+        QPainterPath shapes{};
+    };
+    QRgb rgb = 0;
+    std::optional<QRectF> viewport;
+    std::vector<Group> groups;
+
+    Group &group(Way way, const QPen &pen)
+    {
+        for (Group &g : groups)
+            if (g.way == way && g.pen == pen)
+                return g;
+        groups.push_back({way, pen, {}, {}, {}, {}});
+        if (way == Way::Shapes)
+            groups.back().shapes.setFillRule(Qt::WindingFill);
+        return groups.back();
+    }
+};
 
 PainterCanvas::PainterCanvas(FontUnit fontUnit, std::optional<QString> turnedFace, double unitScale,
                              bool snapToPixels)
     : Canvas(fontUnit, std::move(turnedFace)), unitScale_(unitScale), snap_(snapToPixels)
 {
 }
+
+PainterCanvas::~PainterCanvas() = default;
 
 double PainterCanvas::devLength(double logicalWidth) const
 {
@@ -30,16 +66,16 @@ std::optional<QRect> PainterCanvas::pixelClip() const
     return QRect(a, b);  // QRect from corners includes both
 }
 
-void PainterCanvas::applyClip(QPainter &p) const
+void PainterCanvas::applyClip(QPainter &p, const std::optional<QRectF> &viewport) const
 {
-    if (!state_.viewport) {
+    if (!viewport) {
         p.setClipping(false);
         return;
     }
     if (snap_) {
         p.setClipRect(*pixelClip());
     } else {
-        const QRectF v = state_.viewport->normalized();
+        const QRectF v = viewport->normalized();
         p.setClipRect(QRectF(v.topLeft() * unitScale_, v.bottomRight() * unitScale_));
     }
 }
@@ -56,13 +92,16 @@ QFont PainterCanvas::deviceFont(const FontSetting &f) const
 
 void PainterCanvas::render(const DrawOp &op)
 {
+    if (hold(op))
+        return;
+    drawHeld();
     QPainter *p = painter();
     if (!p || !p->isActive()) {
         release();
         return;
     }
     p->save();
-    applyClip(*p);
+    applyClip(*p, state_.viewport);
     p->setRenderHint(QPainter::Antialiasing, !snap_);
     p->setRenderHint(QPainter::TextAntialiasing, true);
     using K = DrawOp::Kind;
@@ -143,12 +182,17 @@ void PainterCanvas::paintLine(QPainter &p, const DrawOp &op) const
             p.drawEllipse(a, w / 2, w / 2);
         }
     } else {
-        pen.setCapStyle(Qt::RoundCap);
-        if (pen.widthF() == 0)
-            pen.setWidthF(std::max(1.0, p.device()->logicalDpiX() / 300.0));
-        p.setPen(pen);
+        p.setPen(dotPen(p, pen));
         p.drawPoint(a);
     }
+}
+
+QPen PainterCanvas::dotPen(const QPainter &p, QPen pen) const
+{
+    pen.setCapStyle(Qt::RoundCap);
+    if (pen.widthF() == 0)
+        pen.setWidthF(std::max(1.0, p.device()->logicalDpiX() / 300.0));
+    return pen;
 }
 
 // ClearArea paints the inside only, Box the outline only, FillBox both.
@@ -217,15 +261,14 @@ void PainterCanvas::paintText(QPainter &p, const DrawOp &op) const
 
 void PainterCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
 {
+    if (!snap_)
+        drawHeld();
     QPainter *p = painter();
     if (snap_ || !p || !p->isActive()) {
         release();
         Canvas::renderDiscs(std::move(disc), centres);
         return;
     }
-    p->save();
-    applyClip(*p);
-    p->setRenderHint(QPainter::Antialiasing, true);
     const double radius = devLength(disc.radius);
     // The thinnest pen is what a point of the page shows.
     const double pen = disc.width == 0 ? std::max(1.0, p->device()->logicalDpiX() / 300.0) : devLength(disc.width);
@@ -236,6 +279,20 @@ void PainterCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
     inner.setCapStyle(Qt::RoundCap);
     inner.setWidthF(2 * radius - pen);
     const bool filled = 2 * radius - pen > 0;
+    if (!filled || disc.fillRgb == disc.outlineRgb) {
+        // Discs of one colour: the fill dot lies inside the outline dot, and
+        // the order among them changes nothing. All go down as one path.
+        release();
+        const Batch batch(*this);
+        heldFor(disc.outlineRgb);
+        Held::Group &g = held_->group(Held::Way::Dots, outer);
+        for (const QPointF &c : centres)
+            g.dots.push_back(dev(c));
+        return;
+    }
+    p->save();
+    applyClip(*p, state_.viewport);
+    p->setRenderHint(QPainter::Antialiasing, true);
     for (const QPointF &c : centres) {
         const QPointF a = dev(c);
         p->setPen(outer);
@@ -258,6 +315,103 @@ double PainterCanvas::measureWidth(const QString &s, const FontSetting &f) const
 double PainterCanvas::measureHeight(const FontSetting &f) const
 {
     return cellHeight(deviceFont(f), device()->logicalDpiY()) / unitScale_;
+}
+
+void PainterCanvas::heldFor(QRgb rgb)
+{
+    if (!held_)
+        held_ = std::make_unique<Held>();
+    if (!held_->groups.empty() && (held_->rgb != rgb || held_->viewport != state_.viewport))
+        drawHeld();
+    held_->rgb = rgb;
+    held_->viewport = state_.viewport;
+}
+
+bool PainterCanvas::hold(const DrawOp &op)
+{
+    if (snap_ || !batching())
+        return false;
+    QPainter *p = painter();
+    if (!p || !p->isActive())
+        return false;
+    using K = DrawOp::Kind;
+    using Way = Held::Way;
+    const bool oneColour = op.kind == K::Point || op.kind == K::Line || op.fillRgb == op.outlineRgb;
+    if (op.style != PenStyle::Solid || !oneColour)
+        return false;
+    switch (op.kind) {
+    case K::Point:
+    case K::Line: {
+        const QPointF a = dev(op.p1);
+        const QPointF b = dev(op.p2);
+        const QPen pen = makePen(*p, op.outlineRgb, op.width, PenStyle::Solid);
+        heldFor(op.outlineRgb);
+        if (op.kind == K::Line && a != b)
+            held_->group(Way::Lines, pen).lines.emplace_back(a, b);
+        else
+            held_->group(Way::Dots, dotPen(*p, pen)).dots.push_back(a);
+        break;
+    }
+    case K::FillBox: {
+        const QRectF r = QRectF(dev(op.p1), dev(op.p2)).normalized();
+        const QPen pen = makePen(*p, op.outlineRgb, op.width, PenStyle::Solid);
+        heldFor(op.outlineRgb);
+        held_->group(Way::RectFill, QPen(Qt::NoPen)).rects.push_back(r);
+        held_->group(Way::RectOutline, pen).rects.push_back(r);
+        break;
+    }
+    case K::FillPolygon: {
+        QPolygonF poly;
+        poly.reserve(qsizetype(op.points.size()));
+        for (const QPointF &q : op.points)
+            poly << dev(q);
+        const QPen pen = makePen(*p, op.outlineRgb, op.width, PenStyle::Solid);
+        heldFor(op.outlineRgb);
+        QPainterPath &shapes = held_->group(Way::Shapes, pen).shapes;
+        shapes.addPolygon(poly);
+        shapes.closeSubpath();
+        break;
+    }
+    default:
+        return false;
+    }
+    release();
+    return true;
+}
+
+void PainterCanvas::drawHeld()
+{
+    if (!held_ || held_->groups.empty())
+        return;
+    const std::vector<Held::Group> groups = std::exchange(held_->groups, {});
+    QPainter *p = painter();
+    if (!p || !p->isActive()) {
+        release();
+        return;
+    }
+    p->save();
+    applyClip(*p, held_->viewport);
+    p->setRenderHint(QPainter::Antialiasing, true);
+    const QColor colour(held_->rgb);
+    using Way = Held::Way;
+    for (const Held::Group &g : groups) {
+        p->setPen(g.pen);
+        p->setBrush(g.way == Way::RectFill || g.way == Way::Shapes ? QBrush(colour) : QBrush(Qt::NoBrush));
+        switch (g.way) {
+        case Way::Lines: p->drawLines(g.lines.data(), int(g.lines.size())); break;
+        case Way::Dots: p->drawPoints(g.dots.data(), int(g.dots.size())); break;
+        case Way::RectFill:
+        case Way::RectOutline: p->drawRects(g.rects.data(), int(g.rects.size())); break;
+        case Way::Shapes: p->drawPath(g.shapes); break;
+        }
+    }
+    p->restore();
+    release();
+}
+
+void PainterCanvas::endBatch()
+{
+    drawHeld();
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "numeric/rounding.h"
@@ -79,6 +80,72 @@ bool stampable(const plat::Canvas &c, const MarkerStyle &m)
     return wholeSize && m.size >= 0 && m.size <= kLargestStamp && width <= kLargestStamp;
 }
 
+// Markers of one outline: same kind, size and stroke. At one position they
+// cover the same ground, whatever their colours.
+size_t outlineOf(std::span<const MarkerStyle> styles, size_t k)
+{
+    for (size_t j = 0; j < k; ++j) {
+        const MarkerStyle &a = styles[j], &b = styles[k];
+        if (a.kind == b.kind && a.size == b.size && a.strokeWidth == b.strokeWidth)
+            return j;
+    }
+    return k;
+}
+
+struct Placed {
+    double x, y;
+    size_t outline;
+    bool operator==(const Placed &) const = default;
+};
+
+struct PlacedHash {
+    size_t operator()(const Placed &p) const
+    {
+        const size_t h = std::hash<double>()(p.x) * 1000003u ^ std::hash<double>()(p.y);
+        return h * 31u + p.outline;
+    }
+};
+
+// Every marker drawn later over one of the same outline at the same position
+// covers it completely (all are opaque and drawn with the same pen), so the
+// earlier one is left out: a page of many pairs on few positions draws each
+// position once. Positions equal in logical units are equal on every device.
+// Markers that draw nothing are left out too. True, with the markers kept in
+// order in `keptAt` and `keptStyle`, when any is left out.
+bool dropCovered(std::span<const QPointF> at, std::span<const MarkerStyle> styles,
+                 std::span<const std::uint8_t> styleOf, std::vector<QPointF> &keptAt,
+                 std::vector<std::uint8_t> &keptStyle)
+{
+    std::vector<size_t> outline(styles.size());
+    for (size_t k = 0; k < styles.size(); ++k)
+        outline[k] = outlineOf(styles, k);
+    std::unordered_set<Placed, PlacedHash> later;
+    later.reserve(at.size());
+    std::vector<bool> keep(at.size(), false);
+    size_t kept = 0;
+    for (size_t i = at.size(); i-- > 0;) {
+        const size_t k = styleOf.empty() ? 0 : styleOf[i];
+        if (styles[k].kind == MarkerKind::None)
+            continue;
+        if (later.insert({at[i].x(), at[i].y(), outline[k]}).second) {
+            keep[i] = true;
+            ++kept;
+        }
+    }
+    if (kept == at.size())
+        return false;
+    keptAt.reserve(kept);
+    keptStyle.reserve(styleOf.empty() ? 0 : kept);
+    for (size_t i = 0; i < at.size(); ++i) {
+        if (!keep[i])
+            continue;
+        keptAt.push_back(at[i]);
+        if (!styleOf.empty())
+            keptStyle.push_back(styleOf[i]);
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -115,8 +182,22 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const M
     for (const std::uint8_t k : styleOf)
         stamps = stamps && k < styles.size();
     if (!stamps) {
+        if (!styleOf.empty() && styleOf.size() != at.size())
+            throw plat::CanvasError("markers: one style number per point");
+        for (const std::uint8_t k : styleOf)
+            if (k >= styles.size())
+                throw plat::CanvasError("markers: a point names no style");
+        // Only the markers that stay in sight.
+        std::vector<QPointF> seenAt;
+        std::vector<std::uint8_t> seenStyle;
+        if (dropCovered(at, styles, styleOf, seenAt, seenStyle)) {
+            at = seenAt;
+            styleOf = seenStyle;
+        }
         // Consecutive discs of one style go to the canvas as one run (one
-        // record on a recorder); other shapes one by one, in data order.
+        // record on a recorder); other shapes one by one, in data order. A
+        // device may put the primitives of the batch together.
+        const plat::Canvas::Batch batch(c);
         for (size_t i = 0; i < at.size();) {
             const MarkerStyle &m = styleAt(i);
             size_t end = i + 1;

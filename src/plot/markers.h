@@ -35,7 +35,10 @@ void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m);
 // The marker on every point, in order: what drawMarker() on each would
 // draw. Plots draw their pairs through here. On a window surface the shape
 // is drawn once and stamped at each point, only the last marker on a pixel
-// being set down (it covers the others there).
+// being set down (it covers the others there). On other canvases a marker
+// is left out where a later one of the same kind, size and stroke lies on
+// the same point (it covers it whatever the colours), and the rest go down
+// in one batch, which a printed page draws in runs of one colour.
 void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m);
 // The same with a style per point: point i in styles[styleOf[i]].
 void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const MarkerStyle> styles,

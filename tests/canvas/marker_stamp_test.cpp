@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui_app.h"
+#include "image_difference.h"
 #include "platform/canvas.h"
 #include "plot/markers.h"
 
@@ -75,16 +76,6 @@ void drawBoth(const Scene &s, QImage &plain, QImage &stamped)
         }
         c.flush();
     }
-}
-
-// The first pixel that differs, for the failure message.
-std::string firstDifference(const QImage &a, const QImage &b)
-{
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return "at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return "nowhere";
 }
 
 TEST(MarkerStamps, SurfaceMatchesMarkerByMarkerDrawing)
@@ -152,15 +143,16 @@ TEST(MarkerStamps, MixedStylesKeepTheOrderOfTheData)
     EXPECT_TRUE(plain == stamped) << "differs " << firstDifference(plain, stamped);
 }
 
-TEST(MarkerStamps, OtherCanvasesDrawEveryMarker)
+TEST(MarkerStamps, OtherCanvasesDrawEveryMarkerInSight)
 {
     guiApp();
     const std::vector<QPointF> at = {{10, 10}, {10, 10}, {20, 30}};
 
-    // A recording keeps every marker as a shape, repeats included.
+    // A recording keeps every marker in sight as a shape; a repeat on one
+    // place covers the one before, which is left out.
     RecordingCanvas rec;
     plot::drawMarkers(rec, at, plot::reportMarker(2, false));
-    EXPECT_EQ(rec.of(DrawOp::Kind::FillBox).size(), 3u);
+    EXPECT_EQ(rec.of(DrawOp::Kind::FillBox).size(), 2u);
     EXPECT_EQ(rec.state().current, QPointF(22, 32));
 
     // A surface whose logical window scales draws shapes too, as before.

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -583,6 +584,37 @@ TEST(AccuracyPlots, RelativeDifferenceOutliersAreRedOnlyWhenMarked)
             for (const auto& e : c.of(DrawOp::Kind::FillCircle))
                 if (e.op.fillRgb == RED_RGB && e.op.radius == 3) ++redDiscs;
             EXPECT_EQ(redDiscs, k.red ? 3 : 0);  // one per graph
+        }
+    }
+}
+
+TEST(AccuracyPlots, PairsOnOnePlaceLeaveEveryMarkerInSight)
+{
+    // Repeated pairs fall on one place in every graph; the outlier (10, 20)
+    // lies between repeats of itself and under no other pair.
+    PageSession f({{10, 10}, {10, 20}, {10, 10}, {20, 20}, {10, 20}, {10, 10}, {30, 30}, {20, 20}});
+    f.scales(0, 40, 4, 5);
+    for (const int marker : {1, 2}) {
+        f.s.report.POINT_MARKER = marker;
+        for (Medium m : {Medium::Preview, Medium::Paper}) {
+            SCOPED_TRACE(std::string(m == Medium::Preview ? "preview" : "paper") + ", marker " + std::to_string(marker));
+            const auto md = f.model(AccuracyLine::Structural, m);
+            // In sight: the last marker on each place of each graph, in its colour.
+            std::vector<std::pair<QPointF, bool>> want;
+            for (const auto& [at, red] : {std::pair{&md.difference.points, &md.difference.pointRed},
+                                          std::pair{&md.residual.points, &md.residual.pointRed},
+                                          std::pair{&md.scatter.points, &md.scatter.pointRed}})
+                for (std::size_t i = 0; i < at->size(); ++i)
+                    if (std::find(at->begin() + std::ptrdiff_t(i) + 1, at->end(), (*at)[i]) == at->end())
+                        want.push_back({(*at)[i], (*red)[i] != 0});
+            ASSERT_EQ(want.size(), 12u);  // four places in each of three graphs
+            EXPECT_EQ(std::count_if(want.begin(), want.end(), [](const auto& w) { return w.second; }), 3);
+
+            const auto& c = f.record(AccuracyLine::Structural, m);
+            std::vector<std::pair<QPointF, bool>> drawn;
+            for (const auto& e : c.of(marker == 1 ? DrawOp::Kind::FillCircle : DrawOp::Kind::FillBox))
+                drawn.push_back({marker == 1 ? e.op.p1 : (e.op.p1 + e.op.p2) / 2, e.op.fillRgb == RED_RGB});
+            EXPECT_EQ(drawn, want);
         }
     }
 }

@@ -177,10 +177,11 @@ TEST(DifferencePage, PreviewLeavesFiguresGuidesAndCount)
     EXPECT_DOUBLE_EQ(s.graphWindow.DIFF_Y_MAX_GUIDE, 4);
     EXPECT_EQ(s.report.PAGE_FRAME_LEFT, 270);
     EXPECT_EQ(s.report.PAGE_FRAME_BOTTOM, 600);
-    // The outlier is drawn red while marking is on.
+    // The outlier is drawn red while marking is on; of the three pairs on
+    // one place only the last disc is in sight.
     const auto discs = c.of(DrawOp::Kind::FillCircle);
-    ASSERT_EQ(discs.size(), 5u);
-    EXPECT_EQ(discs[3].op.fill, plat::Colour::entry(plat::pal::Red));
+    ASSERT_EQ(discs.size(), 3u);
+    EXPECT_EQ(discs[1].op.fill, plat::Colour::entry(plat::pal::Red));
     EXPECT_EQ(discs[0].op.fill, plat::Colour::entry(plat::pal::Black));
 }
 
