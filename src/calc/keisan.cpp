@@ -175,7 +175,8 @@ void scaleAxes(MainForm& m)
             for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_TITLE)) s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
             s.graphWindow.PRECISION_LIMIT = num::trim(f[files::VscField::PRECISION_LIMIT]);
             putStoredTitles(m, f);
-            if (!num::trim(f[files::VscField::MAIN_X_MIN]).empty()) {
+            // A stored minimum no box could show or hold reads as none.
+            if (scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING)) {
                 plat::pause(20);
                 s.app.CALC_PASS_COUNT = 0;
                 MONITA(m);

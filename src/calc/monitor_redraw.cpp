@@ -12,6 +12,7 @@
 #include "mainform/decimals_buttons.h"
 #include "calc/monitor.h"
 #include "mainform/progress_panel.h"
+#include "params/scale_check.h"
 #include "params/settings_writers.h"
 #include "plot/calc_text.h"
 #include "entry/cancel_ending.h"
@@ -91,15 +92,19 @@ struct AxisControls {
 };
 
 // The scale of one axis from its minimum and step boxes (or stored fields).
+// A stored value the box could not show reads as not stored: the box keeps
+// its value. (An interval that rounds to 0 takes the default step, as a
+// stored 0 does.)
 stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const AxisControls& a)
 {
+    const int d = m.s.data.DECIMAL_PLACES;
     const auto& minText = f[a.minField];
     const auto& stepText = f[a.stepField];
-    if (!num::trim(minText).empty())
+    if (scale::storedValue(minText, d))
         m.setText(a.minBox, minText);
     double lo = 0, step = 0;
     guarded([&] { lo = num::val(m.text(a.minBox)); });
-    if (!num::trim(stepText).empty())
+    if (scale::storedValue(stepText, d))
         m.setText(a.stepBox, stepText);
     guarded([&] { step = num::val(m.text(a.stepBox)); });
     return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
@@ -176,9 +181,13 @@ void redrawOnce(MainForm& m)
         m.setText(t.copy, num::trim(m.text(t.box)));
     }
 
-    // Decimals.
+    // Decimals. A stored number of decimals no box has a picture for would
+    // leave every scale box blank, which no check accepts: it reads as none.
     if (!num::trim(f[files::VscField::DECIMAL_PLACES_SETTING]).empty())
-        guarded([&] { s.data.DECIMAL_PLACES_SETTING = num::toInt16(num::val(f[files::VscField::DECIMAL_PLACES_SETTING])); });
+        guarded([&] {
+            const short d = num::toInt16(num::val(f[files::VscField::DECIMAL_PLACES_SETTING]));
+            if (d >= 0 && d <= 4) s.data.DECIMAL_PLACES_SETTING = d;
+        });
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
     const int d = s.data.DECIMAL_PLACES;
     showDecimals(m, d);

@@ -70,7 +70,7 @@ void BUTTON20_ON(GraphForm& g)
     s.graphWindow.GRAPH_TITLE_TEXT = num::trim(g.text("EDIT17"));
     // Passing empties the stored difference-plot settings of the evaluation
     // window, so every opening starts from the graph window's scales.
-    if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, true, EmptiedEntries::Difference})) return;
+    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
     if (plat::msgBox(&g, question(), kQuestionTitle, plat::Buttons::YesNo, plat::Icon::Question) !=
         plat::Answer::Yes)
         return;

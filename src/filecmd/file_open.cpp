@@ -46,13 +46,20 @@ bool refusedExtension(const std::string& ext)
 }
 
 // Columns of the file's first line; an empty file has one. Nothing when the
-// file cannot be read (missing, vanished, or no regular file).
-std::optional<int> firstLineColumns(const std::string& path)
+// file cannot be read (missing, vanished, or no regular file). A first line
+// longer than any data line (a file of another kind, often without any line
+// end) is refused from its start, whatever it counts.
+struct FirstLineColumns {
+    int columns = 1;
+    bool tooLong = false;
+};
+std::optional<FirstLineColumns> firstLineColumns(const std::string& path)
 {
-    const std::optional<std::string> line = files::readFirstLine(path);
+    const std::optional<files::FirstLine> line = files::readFirstLine(path);
     if (!line) return std::nullopt;
-    const std::string text = num::trim(files::decodeText(files::withoutTrailingEof(num::withoutByteOrderMark(*line))));
-    return text.empty() ? 1 : files::countColumns(text);
+    const std::string text =
+        num::trim(files::decodeText(files::withoutTrailingEof(num::withoutByteOrderMark(line->bytes))));
+    return FirstLineColumns{text.empty() ? 1 : files::countColumns(text), line->tooLong};
 }
 
 void refuseUnreadable(MainForm& m, const std::string& path)
@@ -71,13 +78,13 @@ void refuseColumns(MainForm& m, int columns)
 // A data file has two values on its first line; else the user is told.
 bool firstLineAccepted(MainForm& m, const std::string& path)
 {
-    const std::optional<int> columns = firstLineColumns(path);
-    if (!columns) {
+    const std::optional<FirstLineColumns> first = firstLineColumns(path);
+    if (!first) {
         refuseUnreadable(m, path);
         return false;
     }
-    if (*columns != 2) {
-        refuseColumns(m, *columns);
+    if (first->columns != 2 || first->tooLong) {
+        refuseColumns(m, first->columns);
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -222,17 +223,22 @@ int openRegularFile(const fs::path& path)
     return fd;
 }
 
-// Reads until `stop` says the bytes so far are enough, or to the end.
+constexpr size_t kReadChunk = 65536;
+
+// Reads until `stop` says the bytes so far are enough, or to the end. `stop`
+// is given the bytes so far and where the chunk just read begins, so that a
+// search never goes over the same bytes twice. At most `reserve` bytes are
+// set aside up front.
 template <class Stop>
-std::optional<std::string> readFrom(const fs::path& path, Stop stop)
+std::optional<std::string> readFrom(const fs::path& path, size_t reserve, Stop stop)
 {
     const int fd = openRegularFile(path);
     if (fd < 0) return std::nullopt;
     try {
         std::string bytes;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-        char buf[65536];
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(std::min(static_cast<size_t>(st.st_size), reserve));
+        char buf[kReadChunk];
         for (;;) {
             const ssize_t n = ::read(fd, buf, sizeof buf);
             if (n < 0) {
@@ -241,8 +247,9 @@ std::optional<std::string> readFrom(const fs::path& path, Stop stop)
                 return std::nullopt;
             }
             if (n == 0) break;
+            const size_t from = bytes.size();
             bytes.append(buf, static_cast<size_t>(n));
-            if (stop(bytes)) break;
+            if (stop(bytes, from)) break;
         }
         ::close(fd);
         return bytes;
@@ -256,17 +263,26 @@ std::optional<std::string> readFrom(const fs::path& path, Stop stop)
 
 std::optional<std::string> readAllBytes(const fs::path& path)
 {
-    return readFrom(path, [](const std::string&) { return false; });
+    return readFrom(path, std::numeric_limits<size_t>::max(), [](const std::string&, size_t) { return false; });
 }
 
-std::optional<std::string> readFirstLine(const fs::path& path)
+std::optional<FirstLine> readFirstLine(const fs::path& path)
 {
-    auto bytes = readFrom(path, [](const std::string& b) { return b.find_first_of("\r\n") != std::string::npos; });
-    if (bytes) {
-        const size_t end = bytes->find_first_of("\r\n");
-        if (end != std::string::npos) bytes->resize(end);
+    size_t end = std::string::npos;
+    const auto bytes = readFrom(path, kReadChunk, [&end](const std::string& b, size_t from) {
+        end = b.find_first_of("\r\n", from);
+        return end != std::string::npos || b.size() > FIRST_LINE_LIMIT;
+    });
+    if (!bytes) return std::nullopt;
+    FirstLine line;
+    line.bytes = *bytes;
+    if (end == std::string::npos) end = line.bytes.size();
+    if (end > FIRST_LINE_LIMIT) {
+        line.tooLong = true;
+        end = FIRST_LINE_LIMIT;
     }
-    return bytes;
+    line.bytes.resize(end);
+    return line;
 }
 
 bool fileExists(const fs::path& path)

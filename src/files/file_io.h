@@ -64,9 +64,15 @@ void throwIfFailed(const WriteResult& r);
 // The whole file as bytes, or nothing when it cannot be opened or read or is
 // no regular file (a pipe or a device is never waited on).
 std::optional<std::string> readAllBytes(const fs::path& path);
-// The file's bytes up to its first line end (CR or LF, not included), or
-// nothing as for readAllBytes.
-std::optional<std::string> readFirstLine(const fs::path& path);
+// No data line comes near this length: a first line longer than this is
+// not read to its end (a file without line ends is read no further).
+inline constexpr size_t FIRST_LINE_LIMIT = 4096;
+struct FirstLine {
+    std::string bytes;     // up to the first line end (CR or LF, not included)
+    bool tooLong = false;  // longer than FIRST_LINE_LIMIT: `bytes` holds its start
+};
+// The file's first line, or nothing as for readAllBytes.
+std::optional<FirstLine> readFirstLine(const fs::path& path);
 
 
 // A failed write of `path` for a writer that failed before reaching the disk

@@ -85,7 +85,7 @@ void BUTTON7_ON(GraphForm& g)
     MainForm& m = g.m;
     Session& s = m.s;
     unloadHoverPopup(m);
-    if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, true, EmptiedEntries::Difference})) return;
+    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
     s.graphWindow.PRECISION_MODE = optionOn(files::OptionFile::read(s.sysFile("SEIMI"), "0")) ? 1 : 0;
     if (s.graphWindow.PRECISION_MODE > 0 && s.outliers.GRAPH_OUTLIERS_FOUND) g.control("BUTTON26").setEnabled(true);
     s.graphWindow.PRECISION_LIMIT = limitText(g.text("EDIT56"));
@@ -110,7 +110,7 @@ bool graphHelpCheck(MainForm& m)
 {
     GraphForm* g = graphForm(m);
     if (!g) return false;
-    return FORM2_SCALE_CHECK(*g, {CheckForm::Exempt, false, true, EmptiedEntries::Difference});
+    return FORM2_SCALE_CHECK(*g, {false, true, EmptiedEntries::Difference});
 }
 
 void graphHelpTidy(MainForm& m)
@@ -122,7 +122,7 @@ void BUTTON19_ON(GraphForm& g)
 {
     Session& s = g.m.s;
     unloadHoverPopup(g.m);
-    if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, true, EmptiedEntries::Difference})) return;
+    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
     PrintCopyBoxes boxes;
     boxes.diffX = {g.text("EDIT20"), g.text("EDIT18"), g.control("COMBO2").text()};
     boxes.diffYDivisions = g.control("COMBO3").text();

@@ -2,6 +2,7 @@
 // ellipse check boxes and the precision limit box.
 #include "platform/commit.h"
 #include "mainform/main_form.h"
+#include "mainform/write_failure.h"
 #include "files/fixed_record_file.h"
 #include "graph/graph_redraw.h"
 #include "graph/graph_steps.h"
@@ -41,13 +42,36 @@ struct CheckOption {
 const CheckOption kPrecisionOption{"CHECK1", "SEIMI", &GraphWindowSettings::PRECISION_MODE};
 const CheckOption kEllipseOption{"CHECK18", "MAHA", &GraphWindowSettings::ELLIPSE_SHOW};
 
+// An option's file written; a write that failed is told and ends the
+// command, with the control put back by `showInForce` to the choice still in
+// force (the field and the file keep it).
+template <class ShowInForce>
+bool optionWritten(GraphForm& g, const char* file, const std::string& value, ShowInForce showInForce)
+{
+    const files::WriteResult written = files::OptionFile::write(g.m.s.sysFile(file), value);
+    if (written) return true;
+    showInForce();
+    reportWriteFailure(g, written);
+    return false;
+}
+
 // An option ticked or cleared: the field and its file follow the box.
-void storeCheckOption(GraphForm& g, const CheckOption& o)
+bool storeCheckOption(GraphForm& g, const CheckOption& o)
 {
     Session& s = g.m.s;
-    const bool on = g.control(o.check).checked();
+    plat::Control& box = g.control(o.check);
+    const bool on = box.checked();
+    if (!optionWritten(g, o.file, on ? "1" : "0", [&] { box.setChecked(s.graphWindow.*o.field > 0); }))
+        return false;
     s.graphWindow.*o.field = on ? 1 : 0;
-    files::throwIfFailed(files::OptionFile::write(s.sysFile(o.file), on ? "1" : "0"));
+    return true;
+}
+
+// The buttons of the option's group as the choice in force has them.
+void showRadioChoice(GraphForm& g, const RadioOption& o)
+{
+    for (const RadioOption& other : kRadioOptions)
+        if (other.field == o.field) g.control(other.radio).setChecked(g.m.s.graphWindow.*o.field == other.choice);
 }
 
 }  // namespace
@@ -76,8 +100,8 @@ void RADIO_OPTION_ON(GraphForm& g, const std::string& radio)
     Session& s = g.m.s;
     for (const RadioOption& o : kRadioOptions) {
         if (radio != o.radio) continue;
-        if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, false, EmptiedEntries::None})) return;
-        files::throwIfFailed(files::OptionFile::write(s.sysFile(o.file), std::to_string(o.choice)));
+        if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
+        if (!optionWritten(g, o.file, std::to_string(o.choice), [&] { showRadioChoice(g, o); })) return;
         s.graphWindow.*o.field = o.choice;
         MONITA_2(g);
         FOC_2(g);
@@ -87,9 +111,9 @@ void RADIO_OPTION_ON(GraphForm& g, const std::string& radio)
 
 void CHECK1_ON(GraphForm& g)
 {
-    if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, false, EmptiedEntries::None})) return;
+    if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
+    if (!storeCheckOption(g, kPrecisionOption)) return;
     plat::BusyPointer busy(g);
-    storeCheckOption(g, kPrecisionOption);
     const bool on = g.m.s.graphWindow.PRECISION_MODE > 0;
     g.control("BUTTON26").setEnabled(on);
     g.control("EDIT56").setVisible(on);
@@ -100,9 +124,9 @@ void CHECK1_ON(GraphForm& g)
 
 void CHECK18_ON(GraphForm& g)
 {
-    if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, false, EmptiedEntries::None})) return;
+    if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
+    if (!storeCheckOption(g, kEllipseOption)) return;
     plat::BusyPointer busy(g);
-    storeCheckOption(g, kEllipseOption);
     MONITA_2(g);
     FOC_2(g);
 }

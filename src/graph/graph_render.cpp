@@ -21,6 +21,7 @@
 #include "plot/calc_text.h"
 #include "plot/graph_frame.h"
 #include "plot/graph_plots.h"
+#include "stats/axis_scale.h"
 #include "stats/kept_pairs.h"
 #include "stats/reduced_stats.h"
 #include "calc/keisan.h"
@@ -87,12 +88,6 @@ double valueOf(const std::string& text)
 
 bool switchOn(int v) { return v > 0; }
 
-std::optional<double> storedValue(const std::string& text)
-{
-    if (num::isBlank(text))
-        return std::nullopt;
-    return scale::valueOf(text);
-}
 
 // Selects the item a stored index names (VAL, halves to even) or, when it
 // names none, the list's default item; program selections raise no event.
@@ -200,6 +195,11 @@ private:
     int residualDivisions();
     stats::SymmetricScale residualScale(const stats::ResidualExtremes& e, int yDivs);
     void residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale);
+    enum class Guide { X, Y, Residual };
+    bool shows(double v, scale::BoxKind kind, Guide guide);
+    std::optional<double> storedFor(const std::string& text, scale::BoxKind kind, Guide guide);
+    bool shows(const stats::LinearScale& x);
+    stats::LinearScale automaticDiffX(int xDivs);
     void endBlocks();
     void canNotCalculate();
     void drawPanel();
@@ -432,26 +432,88 @@ std::pair<int, int> Pass::differenceDivisions()
     return {xDivs, yDivs};
 }
 
-void Pass::differenceScales(int xDivs, int yDivs)
+// A value as its box shows it passes the window's check against the guide as
+// this pass has set it.
+bool Pass::shows(double v, scale::BoxKind kind, Guide guide)
+{
+    if (!std::isfinite(v))
+        return false;
+    const auto text = scaleBoxText(v, d_);
+    if (!text)
+        return true;  // no picture for d: the box is left as it is
+    const GraphWindowSettings& gw = s_.graphWindow;
+    const double g = guide == Guide::X   ? gw.DIFF_X_MAX_GUIDE
+                     : guide == Guide::Y ? gw.DIFF_Y_MAX_GUIDE
+                                         : std::fabs(valueOf(w_.control("EDIT21").text()));
+    return text->find('%') == std::string::npos &&
+           scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X));
+}
+
+// A scale value of the side file or the settings as this pass may take it:
+// one the window's check would refuse, or the box could not show, is not
+// stored.
+std::optional<double> Pass::storedFor(const std::string& text, scale::BoxKind kind, Guide guide)
+{
+    const std::optional<double> v = scale::storedValue(text, d_);
+    if (!v || !shows(*v, kind, guide))
+        return std::nullopt;
+    // An interval too small to show counts as a stored 0 (the box's value).
+    if (kind == scale::BoxKind::Interval && num::roundR(*v, d_) == 0)
+        return std::nullopt;
+    return v;
+}
+
+bool Pass::shows(const stats::LinearScale& x)
+{
+    return shows(x.min, scale::BoxKind::Minimum, Guide::X) &&
+           (x.divisions == 0 || shows(x.interval, scale::BoxKind::Interval, Guide::X));
+}
+
+// The difference plot's X scale when the boxes' would be refused: the
+// scatter diagram's, as the plain pass takes it, or, when that would be
+// refused too (guides of pairs left after a rejection), the automatic scale
+// of the pair means.
+stats::LinearScale Pass::automaticDiffX(int xDivs)
 {
     const MainGraphSettings& g = s_.mainGraph;
+    stats::LinearScale x{g.SCALE_X[1], 0, g.SCALE_X[3], xDivs};
+    if (xDivs != 0)
+        x.interval = (g.SCALE_X[3] - g.SCALE_X[1]) / xDivs;
+    if (shows(x) || xDivs <= 0)
+        return x;
+    const stats::AxisScale a = stats::autoAxisScale(pass_.meanMax, d_, xDivs);
+    return {a.min, a.step, a.max, xDivs};
+}
+
+// Every scale the boxes will show passes the window's check: a box value
+// the guides of this pass refuse (a stored value, or one kept from the pass
+// before, with guides that moved since) gives way to the automatic scale.
+void Pass::differenceScales(int xDivs, int yDivs)
+{
+    using scale::BoxKind;
+    using files::VscField;
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     if (row_.recompute) {
         diffX_ = stats::givenDiffXScale(valueOf(w_.control("EDIT20").text()), valueOf(w_.control("EDIT18").text()),
-                                        storedValue(stored(files::VscField::GRAPH_DIFF_X_MIN)), storedValue(stored(files::VscField::GRAPH_DIFF_X_INTERVAL)), d_, xDivs);
-        diffY_ = stats::givenSymmetricScale(valueOf(w_.control("EDIT19").text()), storedValue(stored(files::VscField::GRAPH_DIFF_Y_INTERVAL)), d_, yDivs);
+                                        storedFor(stored(VscField::GRAPH_DIFF_X_MIN), BoxKind::Minimum, Guide::X),
+                                        storedFor(stored(VscField::GRAPH_DIFF_X_INTERVAL), BoxKind::Interval, Guide::X),
+                                        d_, xDivs);
+        if (!shows(diffX_))
+            diffX_ = automaticDiffX(xDivs);
+        diffY_ = stats::givenSymmetricScale(valueOf(w_.control("EDIT19").text()),
+                                            storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y),
+                                            d_, yDivs);
     } else {
-        diffX_.min = g.SCALE_X[1];
-        diffX_.max = g.SCALE_X[3];
-        diffX_.divisions = xDivs;
+        diffX_ = automaticDiffX(xDivs);
         setBoxText(w_, "EDIT20", diffX_.min, d_);
-        if (xDivs != 0) {
-            diffX_.interval = (g.SCALE_X[3] - g.SCALE_X[1]) / xDivs;
+        if (xDivs != 0)
             setBoxText(w_, "EDIT18", diffX_.interval, d_);
-        }
-        diffY_ = stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs,
-                                       storedValue(s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL]));
+        diffY_ = stats::autoDiffYScale(
+            pass_.diffMax, pass_.diffMin, d_, unit, yDivs,
+            storedFor(s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL], BoxKind::Interval, Guide::Y));
     }
+    if (!shows(diffY_.interval, BoxKind::Interval, Guide::Y))
+        diffY_ = stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs);
 }
 
 void Pass::differenceDrawing()
@@ -618,13 +680,27 @@ int Pass::residualDivisions()
     return yDivs;
 }
 
+// As for the difference plot, a residual interval the largest residual of
+// this pass refuses gives way to the automatic one.
 stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int yDivs)
 {
-    if (row_.recompute)
-        return stats::givenSymmetricScale(valueOf(w_.control("EDIT22").text()), storedValue(stored(files::VscField::GRAPH_RESID_Y_INTERVAL)), d_, yDivs);
+    using scale::BoxKind;
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     const stats::ResidualInterval auto_ = stats::autoResidualInterval(e.max, e.min, unit, d_);
-    const stats::SymmetricScale scale = stats::plainResidualScale(auto_.interval, storedValue(s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL]), d_, yDivs);
+    if (row_.recompute) {
+        const stats::SymmetricScale given = stats::givenSymmetricScale(
+            valueOf(w_.control("EDIT22").text()),
+            storedFor(stored(files::VscField::GRAPH_RESID_Y_INTERVAL), BoxKind::Interval, Guide::Residual), d_, yDivs);
+        if (shows(given.interval, BoxKind::Interval, Guide::Residual))
+            return given;
+        return stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
+    }
+    stats::SymmetricScale scale = stats::plainResidualScale(
+        auto_.interval,
+        storedFor(s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL], BoxKind::Interval, Guide::Residual),
+        d_, yDivs);
+    if (!shows(scale.interval, BoxKind::Interval, Guide::Residual))
+        scale = stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
     if (const auto t = num::formatY(scale.interval, d_))
         w_.control("EDIT22").setText(num::trim(*t));
     return scale;
@@ -732,6 +808,13 @@ std::optional<stats::ReducedStatistics> openReducedView(plat::FormWindow& w, Ses
 }
 
 }  // namespace
+
+std::optional<scale::Reference> scaleBoxReference(double guide, bool xGuide)
+{
+    if (guide == 0)
+        return xGuide ? std::optional<scale::Reference>(scale::Reference{}) : std::nullopt;
+    return scale::referenceOf(guide);
+}
 
 bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c, const FrameParts& frame)
 {

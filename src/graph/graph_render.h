@@ -15,6 +15,7 @@
 #include <functional>
 #include <span>
 
+#include "params/scale_check.h"
 #include "platform/canvas.h"
 #include "platform/form_window.h"
 #include "state/session.h"
@@ -37,6 +38,13 @@ struct FrameParts {
     // The bad-scale exit: unload the window and bring the main window back.
     std::function<void()> closeWindow;
 };
+
+// The bounds the window's scale check holds a box to, from the box's guide:
+// the largest pair mean for the X boxes (0 bounds nothing), the largest
+// absolute difference for EDIT19 and the largest residual for EDIT22 (0: the
+// box is not tested). The check and every pass ask alike, so that a pass
+// never shows a value the check refuses.
+std::optional<scale::Reference> scaleBoxReference(double guide, bool xGuide);
 
 // One pass on `w` (controls by name) drawing on `c`. False when the pass
 // ended at the bad-scale message (the window is gone then) or, in Reduced,

@@ -16,6 +16,7 @@
 #include "filecmd/file_commands.h"
 #include "graph/graph_open.h"
 #include "graph/graph_redraw.h"
+#include "graph/graph_render.h"
 #include "graph/graph_steps.h"
 #include "platform/busy_pointer.h"
 #include "graph/graph_window.h"
@@ -63,20 +64,17 @@ const scale::BoxRow& scaleBox(const std::string& name)
 void refuseScale(GraphForm& g);
 
 // The range test (strictly inside +/- 5 guides) and, for intervals, the
-// zero test. An X guide of 0 bounds nothing (every pair mean 0 would
-// otherwise refuse every value and lock the user in the window); a Y or
-// residual guide of 0 refuses everything in the standard form and skips the
-// box in the exempt form. The first refusal ends the check.
+// zero test. A guide of 0 leaves its box untested (all pairs of one mean,
+// X = Y in every pair, or a largest residual of 0 would otherwise refuse
+// every value and lock the user in the window); an X interval is still held
+// to its zero test. The first refusal ends the check.
 class GraphCheckWindow final : public scale::CheckWindow {
 public:
-    GraphCheckWindow(GraphForm& g, CheckForm form) : g_(g), form_(form) {}
+    explicit GraphCheckWindow(GraphForm& g) : g_(g) {}
     std::optional<scale::Reference> reference(const scale::BoxRow& b) override
     {
         const Guide guide = Guide(b.tag);
-        const double v = guideValue(g_, guide);
-        if (v == 0 && guide != Guide::X && form_ == CheckForm::Exempt) return std::nullopt;
-        if (v == 0 && guide == Guide::X) return scale::Reference{};
-        return scale::Reference{true, 5 * std::fabs(v)};
+        return graph::scaleBoxReference(guideValue(g_, guide), guide == Guide::X);
     }
     scale::AfterRefusal refuse(const scale::BoxRow&) override
     {
@@ -86,12 +84,11 @@ public:
 
 private:
     GraphForm& g_;
-    CheckForm form_;
 };
 
-bool boxesPass(GraphForm& g, std::span<const scale::BoxRow> boxes, CheckForm form)
+bool boxesPass(GraphForm& g, std::span<const scale::BoxRow> boxes)
 {
-    GraphCheckWindow window(g, form);
+    GraphCheckWindow window(g);
     return scale::checkBoxes(g, {boxes}, window);
 }
 
@@ -123,7 +120,7 @@ void refuseScale(GraphForm& g)
 bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
 {
     if (options.deselectLimit) g.control("EDIT56").clearSelection();
-    if (!boxesPass(g, kScaleBoxes, options.form)) return false;
+    if (!boxesPass(g, kScaleBoxes)) return false;
     if (!options.closing) return true;
     scale::rewriteBoxes(g, kRewriteOrder, g.m.s.data.DECIMAL_PLACES, scale::ZeroInterval::Kept);
     emptyEntries(g.m.s, options.emptied);
@@ -139,7 +136,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const auto committed = splitCommit(g.text(b.box));
     if (!committed) return;
     g.setText(b.box, *committed);
-    if (!boxesPass(g, std::span(&b, 1), CheckForm::Standard)) return;
+    if (!boxesPass(g, std::span(&b, 1))) return;
     const std::string text = g.text(b.box);
     const bool interval = b.kind == scale::BoxKind::Interval;
     const int d = s.data.DECIMAL_PLACES;
@@ -161,7 +158,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
 void COMBO_CHANGE(GraphForm& g, const std::string& combo)
 {
     const EmptiedEntries emptied = combo == "COMBO4" ? EmptiedEntries::Residual : EmptiedEntries::Difference;
-    if (!FORM2_SCALE_CHECK(g, {CheckForm::Standard, false, true, emptied})) return;
+    if (!FORM2_SCALE_CHECK(g, {false, true, emptied})) return;
     storeAndRedraw(g);
     g.m.s.app.CHANGE_COUNT += 1;
 }
@@ -171,7 +168,7 @@ namespace {
 void updateButton(GraphForm& g, EmptiedEntries emptied)
 {
     Session& s = g.m.s;
-    if (!FORM2_SCALE_CHECK(g, {CheckForm::Standard, false, true, emptied})) return;
+    if (!FORM2_SCALE_CHECK(g, {false, true, emptied})) return;
     s.app.CHANGE_COUNT += 1;
     plat::BusyPointer busy(g);
     s.mainGraph.GRAPH_UPDATE_COUNT += 1;
@@ -188,7 +185,7 @@ void BUTTON43_ON(GraphForm& g)
     Session& s = g.m.s;
     unloadHoverPopup(g.m);
     g.control("BUTTON26").setEnabled(true);
-    if (!FORM2_SCALE_CHECK(g, {CheckForm::Exempt, false, true, EmptiedEntries::Difference})) return;
+    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
     s.app.CHANGE_COUNT += 1;
     {
         plat::BusyPointer busy(g);

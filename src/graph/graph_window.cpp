@@ -76,28 +76,27 @@ enum class AfterPass { Nothing, SelectOwn, InputMethodOn, Tidy };
 struct FocusCheck {
     const char* event;
     const char* own;  // the box the focus came to
-    CheckForm form;
     bool deselectLimit;
     AfterPass after;
 };
 
 const FocusCheck kFocusChecks[] = {
-    {"EDIT20_SETFOCUS", "EDIT20", CheckForm::Standard, true, AfterPass::SelectOwn},
-    {"EDIT18_SETFOCUS", "EDIT18", CheckForm::Standard, true, AfterPass::SelectOwn},
-    {"EDIT19_SETFOCUS", "EDIT19", CheckForm::Standard, true, AfterPass::SelectOwn},
-    {"EDIT22_SETFOCUS", "EDIT22", CheckForm::Standard, true, AfterPass::SelectOwn},
-    {"EDIT56_SETFOCUS", "EDIT56", CheckForm::Standard, false, AfterPass::SelectOwn},
-    {"EDIT17_SETFOCUS", "EDIT17", CheckForm::Exempt, false, AfterPass::InputMethodOn},
-    {"FORM2_CLICK", nullptr, CheckForm::Exempt, true, AfterPass::Tidy},
-    {"LIST2_CLICK", nullptr, CheckForm::Exempt, false, AfterPass::Nothing},
-    {"COMBO2_SETFOCUS", nullptr, CheckForm::Standard, false, AfterPass::Nothing},
-    {"COMBO3_SETFOCUS", nullptr, CheckForm::Standard, false, AfterPass::Nothing},
-    {"COMBO4_SETFOCUS", nullptr, CheckForm::Standard, false, AfterPass::Nothing},
+    {"EDIT20_SETFOCUS", "EDIT20", true, AfterPass::SelectOwn},
+    {"EDIT18_SETFOCUS", "EDIT18", true, AfterPass::SelectOwn},
+    {"EDIT19_SETFOCUS", "EDIT19", true, AfterPass::SelectOwn},
+    {"EDIT22_SETFOCUS", "EDIT22", true, AfterPass::SelectOwn},
+    {"EDIT56_SETFOCUS", "EDIT56", false, AfterPass::SelectOwn},
+    {"EDIT17_SETFOCUS", "EDIT17", false, AfterPass::InputMethodOn},
+    {"FORM2_CLICK", nullptr, true, AfterPass::Tidy},
+    {"LIST2_CLICK", nullptr, false, AfterPass::Nothing},
+    {"COMBO2_SETFOCUS", nullptr, false, AfterPass::Nothing},
+    {"COMBO3_SETFOCUS", nullptr, false, AfterPass::Nothing},
+    {"COMBO4_SETFOCUS", nullptr, false, AfterPass::Nothing},
 };
 
 void focusCheck(GraphForm& g, const FocusCheck& row)
 {
-    if (!FORM2_SCALE_CHECK(g, {row.form, row.deselectLimit, true, EmptiedEntries::Difference})) return;
+    if (!FORM2_SCALE_CHECK(g, {row.deselectLimit, true, EmptiedEntries::Difference})) return;
     switch (row.after) {
     case AfterPass::Nothing: break;
     case AfterPass::SelectOwn:

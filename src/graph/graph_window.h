@@ -41,14 +41,9 @@ GraphForm* graphForm(MainForm& m);
 void installGraphFormHandlers(GraphForm& g);
 
 // ---- the options of the one scale check ----
-enum class CheckForm {
-    Standard,  // a guide of 0 refuses every value of its box
-    Exempt,    // a Y or residual guide of 0 skips its box's tests (not the sign step)
-};
 enum class EmptiedEntries { None, Difference /* 31-35 */, Residual /* 36-40 */ };
 
 struct GraphCheck {
-    CheckForm form = CheckForm::Standard;
     bool deselectLimit = false;  // remove the selection of EDIT56 first
     bool closing = true;         // on a pass: rewrite the four boxes and empty the entries
     EmptiedEntries emptied = EmptiedEntries::Difference;

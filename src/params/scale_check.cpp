@@ -82,6 +82,27 @@ double unitOf(int d)
     return d >= 0 && d <= 4 ? units[d] : 1;
 }
 
+bool textPasses(std::string_view text, BoxKind kind, const std::optional<Reference>& ref)
+{
+    if (!ref) return true;
+    std::string judged(text);
+    const bool interval = kind == BoxKind::Interval;
+    if (interval)
+        if (auto a = absoluteText(judged)) judged = *a;
+    if (rangeRefused(judged, *ref, Side::Both)) return false;
+    return !(interval && valueOf(judged) == 0);
+}
+
+std::optional<double> storedValue(std::string_view text, int d)
+{
+    if (num::isBlank(text)) return std::nullopt;
+    const double v = valueOf(text);
+    if (!std::isfinite(v)) return std::nullopt;
+    const auto shown = num::formatX(v, d);
+    if (shown && shown->find('%') != std::string::npos) return std::nullopt;
+    return v;
+}
+
 std::optional<std::string> judgeBox(plat::FormWindow& w, const CheckRow& row, const BoxRow& b, CheckWindow& window,
                                     std::string text)
 {

@@ -119,6 +119,18 @@ public:
     virtual void accepted(const BoxRow&, const std::string& /*text*/) {}
 };
 
+// True when a box showing `text` would pass the range and zero tests of a
+// check row with ZeroTest::AnyText against `ref` (nothing: the box is not
+// tested); an interval is judged by its size, as the sign step leaves it.
+// What a window's own redraw puts into its boxes is held to this, so that no
+// command of the window refuses a value the window chose itself.
+bool textPasses(std::string_view text, BoxKind kind, const std::optional<Reference>& ref);
+
+// A stored scale value as a window takes it: nothing (not stored) when the
+// text is blank, or when its value is not finite or too large for the box's
+// picture of d decimals (it would show "%").
+std::optional<double> storedValue(std::string_view text, int d);
+
 // Judges one box of the row from `text` (its text, or a text just committed
 // to it): the sign step of an interval, the range tests, the zero test of an
 // interval. The text judged to the end, or nothing when a refusal ended the

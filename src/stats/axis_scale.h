@@ -15,8 +15,11 @@ struct AxisScale {
 // With R the rounding to d decimals: first interval R(R(largest) / N), then
 // R((R(largest) + first) / N) cut to a whole number once it reaches 1; a zero
 // interval becomes 1 (d = 0) or the single-precision 0.1; max = R(step * N).
-// No "nice" interval is sought. d outside 0..4 still scales (d = -1 rounds to
-// tens); only the texts have no picture for it.
+// Where that max stays below a positive largest value, the interval is taken
+// upward (the next whole number, below 1 the next unit of d decimals) so the
+// axis holds every value up to the largest. No "nice" interval is sought.
+// d outside 0..4 still scales (d = -1 rounds to tens); only the texts have no
+// picture for it.
 AxisScale autoAxisScale(double largest, int decimals, int divisions = 5);
 
 // The scale the user gave: R(min) and R(step), a zero interval replaced as

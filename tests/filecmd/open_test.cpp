@@ -215,6 +215,60 @@ TEST_F(OpenTest, FilesNotOfTwoColumnsAreRefused)
     EXPECT_EQ(s.data.DATA_FILE_PATH, "");
 }
 
+// A file of another kind chosen by mistake (an export, a binary) is refused
+// from the start of its first line, not after reading all of it.
+TEST_F(OpenTest, AFirstLineLongerThanAnyDataLineIsRefusedAtOnce)
+{
+    open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    s.data.DATA_FILE_PATH = "keep.CSV";
+    const std::string format =
+        "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       \r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* note;
+    } cases[] = {
+        // Two columns counted over the whole line, yet no data line.
+        {"long value", std::string(5 << 20, 'x') + ",1\r\n2,3\r\n", " （1元配列です） "},
+        {"commas early", "1,2,3" + std::string(10000, ' ') + "\r\n", " （3元配列です） "},
+        {"no line end", std::string(1 << 20, '\x1F'), " （1元配列です） "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::dialogScript().shown.clear();
+        writeFile(csv, c.bytes);
+        openFile(csv);
+        ASSERT_EQ(titles(), std::vector<std::string>({"<open>", "CAN NOT USE"}));
+        EXPECT_EQ(lastMessage()->text, format + c.note);
+        EXPECT_EQ(w->control("LIST1").count(), 2);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
+    }
+    // A long first line within the limit is still a data line.
+    writeFile(csv, std::string(4000, ' ') + "1,2\r\n3,4\r\n5,7\r\n");
+    openFile(csv);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+    EXPECT_EQ(w->control("LIST1").count(), 3);
+}
+
+// A file far larger than memory without a line end (sparse: it takes no
+// room on the disk) is told as a file of another kind.
+TEST_F(OpenTest, AHugeFileWithoutLineEndsIsToldAsAnotherKindOfFile)
+{
+    open();
+    writeFile(csv, "");
+    std::error_code ec;
+    std::filesystem::resize_file(csv, std::uintmax_t(1) << 40, ec);
+    if (ec) GTEST_SKIP() << "no sparse file of 1 TiB here: " << ec.message();
+    openFile(csv);
+    ASSERT_TRUE(lastMessage());
+    EXPECT_EQ(lastMessage()->title, "CAN NOT USE");
+    EXPECT_EQ(lastMessage()->text,
+              "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       "
+              "\r\n （1元配列です） ");
+    std::filesystem::remove(csv);
+}
+
 TEST_F(OpenTest, RefusedAndMissingExtensionsEndQuietly)
 {
     open();

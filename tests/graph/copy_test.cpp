@@ -27,9 +27,9 @@ protected:
 
 TEST_F(GraphCopy, ARefusedBoxEndsTheCommandBeforeTheQuestion)
 {
-    korvel::GraphForm& g = graphWith(10, 0);
+    korvel::GraphForm& g = graphWith(10, 10);
     plat::setClipboardText("kept");
-    g.setText("EDIT19", "0");
+    g.setText("EDIT19", "50");
     press(g, "BUTTON46");
     ASSERT_EQ(messages(), 1);
     EXPECT_EQ(lastMessage()->title, "BAD DATA");

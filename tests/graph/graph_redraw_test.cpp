@@ -217,20 +217,23 @@ TEST_F(GraphRedrawTest, StoredZerosDrawNormally)
     EXPECT_TRUE(plat::dialogScript().shown.empty());
 }
 
-TEST_F(GraphRedrawTest, UnusableStoredIntervalClosesTheWindow)
+// A stored interval the window's check would refuse reads as not stored:
+// the window opens on the automatic interval instead of giving up.
+TEST_F(GraphRedrawTest, AStoredIntervalTheCheckRefusesReadsAsNotStored)
 {
     calculate(kGuidePairs);
-    s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL] = "1E308";
-    korvel::showGraphWindow(*w, true);
-    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-    const auto& box = plat::dialogScript().shown[0];
-    EXPECT_EQ(box.title, "bad data");
-    EXPECT_EQ(box.text, "目盛り設定が不正です。　目盛りの設定を見直して下さい。      ");
-    EXPECT_EQ(box.icon, plat::Icon::Information);
-    settle();
-    EXPECT_EQ(s.windows.FORM2_OBJECT, nullptr);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->isEnabled());
+    for (const char* stored : {"1E308", "1D300", "-5000", "1E-300"}) {
+        SCOPED_TRACE(stored);
+        s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL] = stored;
+        s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = stored;
+        korvel::showGraphWindow(*w, true);
+        EXPECT_TRUE(plat::dialogScript().shown.empty());
+        GraphForm* g = korvel::graphForm(*w);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->text("EDIT19"), "0.1");  // the automatic interval, as for a stored 0
+        EXPECT_TRUE(korvel::FORM2_SCALE_CHECK(*g, {false, false, korvel::EmptiedEntries::None}));
+        EXPECT_TRUE(plat::dialogScript().shown.empty());
+    }
 }
 
 TEST_F(GraphRedrawTest, PerfectCorrelationMessageComesBeforeTheRecomputedVerdict)

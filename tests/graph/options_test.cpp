@@ -54,6 +54,47 @@ TEST_F(GraphOptionsTest, ARefusedChoiceLeavesTheFileAndSelectsTheStoredButtonAga
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
 }
 
+// An option file that cannot be written: the box names it, and the control
+// shows again the choice that stays in force.
+TEST_F(GraphOptionsTest, AChoiceThatCannotBeStoredPutsTheControlBack)
+{
+    struct Case {
+        const char* control;
+        const char* file;
+        const char* stored;
+        bool clickedChecked;   // the clicked control afterwards
+        const char* inForce;   // the radio button checked again
+    };
+    const Case cases[] = {
+        {"RADIO8", "G_COL", "1", false, "RADIO6"},
+        {"RADIO10", "P_COL", "3", false, "RADIO11"},
+        {"CHECK1", "SEIMI", "0", false, nullptr},
+        {"CHECK18", "MAHA", "1", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        files::OptionFile::write(s.sysFile(c.file), c.stored);
+        s.app.CHANGE_COUNT = 1;  // a fresh window reads the options
+        korvel::GraphForm& g = graphWith(10, 10);
+        const int before[] = {s.graphWindow.BACKGROUND_CHOICE, s.graphWindow.PLOT_COLOR,
+                              s.graphWindow.PRECISION_MODE, s.graphWindow.ELLIPSE_SHOW};
+        const std::string bytes = readBytes(s.sysFile(c.file));
+        harness.failNth(files::fault::Step::Write, 1, c.file);
+        clickOption(g, c.control);
+        ASSERT_EQ(messages(), 1);
+        EXPECT_EQ(lastMessage()->title, "FILE ERROR");
+        EXPECT_NE(lastMessage()->text.find(s.sysFile(c.file)), std::string::npos);
+        EXPECT_EQ(readBytes(s.sysFile(c.file)), bytes);
+        const int after[] = {s.graphWindow.BACKGROUND_CHOICE, s.graphWindow.PLOT_COLOR,
+                             s.graphWindow.PRECISION_MODE, s.graphWindow.ELLIPSE_SHOW};
+        EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
+        EXPECT_EQ(g.control(c.control).checked(), c.clickedChecked);
+        if (c.inForce) EXPECT_TRUE(g.control(c.inForce).checked());
+        harness.clearFaults();
+        korvel::BUTTON7_ON(g);
+    }
+}
+
 // The pairs hold a screened outlier, which the redraws count.
 TEST_F(GraphOptionsTest, ThePrecisionOptionSwitchesItsBoxButtonAndLegend)
 {

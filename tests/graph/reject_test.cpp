@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "plot/bevel.h"
 
+using korvel::EmptiedEntries;
 using korvel::GraphForm;
 using korvel::testing::GraphFixture;
 using Kind = plat::DrawOp::Kind;
@@ -299,6 +300,49 @@ TEST_F(GraphRejectTest, BackToAllPairsUndoesTheRejection)
         for (int x = 8; x <= 465; ++x)
             if (g.surface().pixelColor(x, y) != face) ++others;
     EXPECT_EQ(others, 0);
+}
+
+// The guides of the kept pairs can be far below those of all pairs: the
+// rejection's redraw gives every box its guide refuses the automatic scale,
+// so the next command is not refused without the user typing anything.
+TEST_F(GraphRejectTest, TheKeptPairsRedrawLeavesBoxesTheirGuidesAccept)
+{
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 3000; ++i) {
+        const int x = 10 + i % 990;
+        many.push_back({std::to_string(x) + ".0", std::to_string(x) + "." + std::to_string(i % 3)});
+    }
+    many.push_back({"12.0", "400.0"});
+    const std::vector<std::pair<std::string, std::string>> farPair{
+        {"10.1", "10.2"}, {"12.0", "11.9"}, {"9.5", "9.6"}, {"11.0", "11.3"}, {"10.4", "10.3"}, {"8.8", "8.7"},
+        {"999999", "999990"}};
+    struct Case {
+        const char* name;
+        const std::vector<std::pair<std::string, std::string>>& pairs;
+        const char* command;
+    };
+    const Case cases[] = {{"many pairs, one far", many, "BUTTON19_ON"}, {"a far pair", farPair, "BUTTON9_ON"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphForm& g = ready(c.pairs);
+        ASSERT_EQ(s.outliers.GRAPH_OUTLIER_COUNT, 1);
+        const std::string allPairs[] = {g.text("EDIT20"), g.text("EDIT18"), g.text("EDIT19"), g.text("EDIT22")};
+        reject(g, {plat::Answer::Yes, plat::Answer::No});
+        ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+        // A box the kept pairs' guides refuse was changed; one they accept kept.
+        const std::string kept[] = {g.text("EDIT20"), g.text("EDIT18"), g.text("EDIT19"), g.text("EDIT22")};
+        EXPECT_NE(std::vector(std::begin(kept), std::end(kept)), std::vector(std::begin(allPairs), std::end(allPairs)));
+        harness.restartDialogs();
+        EXPECT_TRUE(korvel::FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None}));
+        EXPECT_EQ(messages(), 0);
+        g.fire(c.command);
+        settle();
+        for (const auto& b : plat::dialogScript().shown) EXPECT_NE(b.title, "BAD DATA") << b.text;
+        if (w->s.windows.FORM12_OBJECT) w->s.windows.FORM12_OBJECT->close();
+        settle();
+        if (korvel::graphForm(*w)) korvel::BUTTON7_ON(*korvel::graphForm(*w));
+        s.app.CHANGE_COUNT = 1;  // the next opening builds a fresh window
+    }
 }
 
 TEST_F(GraphRejectTest, AStoredResidualDivisionThatNamesNoItemSelectsTheDefault)

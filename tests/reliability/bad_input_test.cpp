@@ -27,7 +27,7 @@ TEST(BadInput, AByteOrderMarkIsNoPartOfTheFirstValue)
     const files::PairReadResult r = files::readPairFile(dir / "bom.CSV");
     ASSERT_EQ(r.status, files::PairReadStatus::Ok);
     EXPECT_EQ(r.pairs, (std::vector<files::PairText>{{"1", "2"}, {"3", "4"}, {"5", "6"}}));
-    EXPECT_EQ(files::readFirstLine(dir / "bom.CSV"), "\xEF\xBB\xBF" "1,2");
+    EXPECT_EQ(files::readFirstLine(dir / "bom.CSV")->bytes, "\xEF\xBB\xBF" "1,2");
 }
 
 TEST(BadInput, APipeOrAMissingFileIsNeverWaitedOnAndReadsAsUnreadable)
@@ -44,6 +44,35 @@ TEST(BadInput, APipeOrAMissingFileIsNeverWaitedOnAndReadsAsUnreadable)
     EXPECT_EQ(reading.get(), std::make_tuple(false, false, false));
     EXPECT_FALSE(files::readPairFile(dir / "gone.CSV").opened);
     EXPECT_FALSE(files::readFirstLine(dir.path()));  // a folder
+}
+
+TEST(BadInput, AFirstLineIsReadNoFurtherThanAnyDataLineCanReach)
+{
+    TempFolder dir;
+    constexpr size_t limit = files::FIRST_LINE_LIMIT;
+    const struct {
+        const char* name;
+        std::string bytes;
+        size_t length;  // of the line given back
+        bool tooLong;
+    } cases[] = {
+        {"empty", "", 0, false},
+        {"no line end", "1,2", 3, false},
+        {"CR alone", "1,2\r3,4", 3, false},
+        {"at the limit", std::string(limit, 'x') + "\r\n1,2\r\n", limit, false},
+        {"one beyond", std::string(limit + 1, 'x') + "\r\n", limit, true},
+        // The line end only in a later chunk of the reading.
+        {"line end far on", std::string(200000, 'x') + "\n1,2\n", limit, true},
+        {"no line end at all", std::string(3 << 20, '\0'), limit, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(dir / "f.CSV", c.bytes);
+        const auto line = files::readFirstLine(dir / "f.CSV");
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->bytes, c.bytes.substr(0, c.length));
+        EXPECT_EQ(line->tooLong, c.tooLong);
+    }
 }
 
 TEST(BadInput, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
