@@ -67,22 +67,26 @@ TEST_F(StoredScaleTest, ABadStoredScaleValueReadsAsNotStored)
     struct Case {
         std::vector<F::Id> fields;
         std::string value;
+        bool graphScalesStored;  // else fields 8 to 14 are blank: the window draws from the main scales
     };
     std::vector<Case> cases;
     for (F::Id f : {F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_RESID_Y_INTERVAL})
         for (const std::string& v : {std::string("1D300"), std::string("1E-300"), nines, std::string("-1D300")})
-            cases.push_back({{f}, v});
+            cases.push_back({{f}, v, true});
     for (F::Id f : {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL})
         for (const std::string& v : {std::string("1D300"), std::string("1E-300"), nines})
-            cases.push_back({{f}, v});
+            for (bool graphScales : {true, false}) cases.push_back({{f}, v, graphScales});
     std::vector<F::Id> all;
     for (F::Id f : F::all()) all.push_back(f);
-    cases.push_back({all, "-1"});
+    cases.push_back({all, "-1", true});
 
     for (const Case& c : cases) {
-        SCOPED_TRACE("field " + std::to_string(F::number(c.fields.front())) + " '" + c.value.substr(0, 8) + "'");
+        SCOPED_TRACE("field " + std::to_string(F::number(c.fields.front())) + " '" + c.value.substr(0, 8) + "'" +
+                     (c.graphScalesStored ? "" : " without graph scales"));
         writePairs(csv, kPairs);
         files::SettingsFields f = goodSideFile();
+        if (!c.graphScalesStored)
+            for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_RESID_Y_DIVISIONS)) f[k].clear();
         for (F::Id k : c.fields) f[k] = c.value;
         files::writeSettingsFile(path("DATA_F/abc.VSC"), f);
         korvel::GraphForm* g = openIntoGraph();
