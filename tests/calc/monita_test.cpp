@@ -200,24 +200,23 @@ TEST_F(MonitaTest, EmptyListDrawsNothingAndOnlyCountsThePass)
     EXPECT_EQ(m.surface(), before);
 }
 
-TEST_F(MonitaTest, DecimalsWithoutAMaskKeepThePreviousTexts)
+// Decimals without a picture would leave every scale box as it was, and the
+// graph window's boxes blank, which no check accepts: a stored number of
+// decimals outside 0 to 4 reads as none.
+TEST_F(MonitaTest, StoredDecimalsWithoutAMaskReadAsNotStored)
 {
     MainForm& m = ready();
     s.data.DECIMAL_PLACES_SETTING = 1;
-    m.setText("EDIT8", "10");
-    m.setText("EDIT7", "2.5");
-    korvel::MONITA(m);
-    const auto before = s.mainGraph;
     m.control("RADIO2").setChecked(true);
-    sideFile({{F::DECIMAL_PLACES_SETTING, "5"}, {F::MAIN_X_MIN, "1.123456"}, {F::MAIN_X_INTERVAL, "1"}});
-    korvel::MONITA(m);
-    EXPECT_EQ(s.data.DECIMAL_PLACES, 5);
-    EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[1], 1.12346);
-    EXPECT_EQ(s.mainGraph.X_MIN_TEXT, before.X_MIN_TEXT);
-    EXPECT_EQ(s.mainGraph.X_TICK_TEXT, before.X_TICK_TEXT);
-    EXPECT_EQ(s.mainGraph.Y_MAX_TEXT, before.Y_MAX_TEXT);
-    EXPECT_EQ(m.text("EDIT8"), num::trim(before.X_MIN_TEXT));
-    EXPECT_TRUE(m.control("RADIO2").checked());
+    for (const char* stored : {"5", "-1"}) {
+        SCOPED_TRACE(stored);
+        sideFile({{F::DECIMAL_PLACES_SETTING, stored}, {F::MAIN_X_MIN, "1.123456"}, {F::MAIN_X_INTERVAL, "1"}});
+        korvel::MONITA(m);
+        EXPECT_EQ(s.data.DECIMAL_PLACES, 1);
+        EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[1], 1.1);
+        EXPECT_EQ(m.text("EDIT8"), "1.1");
+        EXPECT_TRUE(m.control("RADIO2").checked());
+    }
 }
 
 TEST_F(MonitaTest, RestoreCopiesOnlyOnTheFirstPass)
