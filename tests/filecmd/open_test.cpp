@@ -18,6 +18,13 @@ protected:
     std::string stem = path("DATA_F/abc");
 };
 
+// The refusal of a file that is not of two columns, with its count of n.
+std::string notTwoColumns(int n)
+{
+    return "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       "
+           "\r\n （" + std::to_string(n) + "元配列です） ";
+}
+
 std::string numberedPairs(int n)
 {
     std::string s;
@@ -222,17 +229,15 @@ TEST_F(OpenTest, AFirstLineLongerThanAnyDataLineIsRefusedAtOnce)
     open();
     setRows({{"1", "2"}, {"3", "4"}});
     s.data.DATA_FILE_PATH = "keep.CSV";
-    const std::string format =
-        "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       \r\n";
     const struct {
         const char* name;
         std::string bytes;
-        const char* note;
+        int columns;  // counted in the line's start
     } cases[] = {
         // Two columns counted over the whole line, yet no data line.
-        {"long value", std::string(5 << 20, 'x') + ",1\r\n2,3\r\n", " （1元配列です） "},
-        {"commas early", "1,2,3" + std::string(10000, ' ') + "\r\n", " （3元配列です） "},
-        {"no line end", std::string(1 << 20, '\x1F'), " （1元配列です） "},
+        {"long value", std::string(5 << 20, 'x') + ",1\r\n2,3\r\n", 1},
+        {"commas early", "1,2,3" + std::string(10000, ' ') + "\r\n", 3},
+        {"no line end", std::string(1 << 20, '\x1F'), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +245,7 @@ TEST_F(OpenTest, AFirstLineLongerThanAnyDataLineIsRefusedAtOnce)
         writeFile(csv, c.bytes);
         openFile(csv);
         ASSERT_EQ(titles(), std::vector<std::string>({"<open>", "CAN NOT USE"}));
-        EXPECT_EQ(lastMessage()->text, format + c.note);
+        EXPECT_EQ(lastMessage()->text, notTwoColumns(c.columns));
         EXPECT_EQ(w->control("LIST1").count(), 2);
         EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
     }
@@ -263,9 +268,7 @@ TEST_F(OpenTest, AHugeFileWithoutLineEndsIsToldAsAnotherKindOfFile)
     openFile(csv);
     ASSERT_TRUE(lastMessage());
     EXPECT_EQ(lastMessage()->title, "CAN NOT USE");
-    EXPECT_EQ(lastMessage()->text,
-              "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       "
-              "\r\n （1元配列です） ");
+    EXPECT_EQ(lastMessage()->text, notTwoColumns(1));
     std::filesystem::remove(csv);
 }
 
