@@ -88,7 +88,6 @@ double valueOf(const std::string& text)
 
 bool switchOn(int v) { return v > 0; }
 
-
 // Selects the item a stored index names (VAL, halves to even) or, when it
 // names none, the list's default item; program selections raise no event.
 void selectStored(plat::Control& combo, const std::string& stored, int fallback)
