@@ -1,8 +1,15 @@
 // A whole evaluation run on a window surface: 40,000 synthetic pairs
 // (gamma(4, 25) + 5 true values, 3 % + 0.5 noise, Y = 1.5 + 0.97 true, four
 // decimals), 3,000 replicates, Z never pressed, pauses off.
+//
+// BM_EvaluationRun times the whole run; BM_BootstrapStage the same run from
+// the progress window appearing to its vanishing (what the user waits
+// through). range(2) = 1 shows the main and evaluation windows, so that the
+// repaints during the run are made as in the program.
 #include <benchmark/benchmark.h>
 
+#include <QEvent>
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -11,6 +18,8 @@
 #include "evaluation/eval_form.h"
 #include "gui_app.h"
 #include "numeric/numeric.h"
+#include "platform/dialogs.h"
+#include "platform/form_window.h"
 #include "platform/system.h"
 
 namespace {
@@ -38,22 +47,57 @@ void fill(korvel::Session& s, int n)
     s.graphWindow.DIFF_X_DIVISIONS = s.graphWindow.DIFF_Y_DIVISIONS = 4;
 }
 
-void BM_EvaluationRun(benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+// When the progress window was shown and hidden.
+class StageWatch : public QObject {
+public:
+    Clock::time_point shown, hidden;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && o->isWidgetType()) {
+            auto* w = qobject_cast<plat::FormWindow*>(o);
+            if (w && w->formName() == "FORM4") (e->type() == QEvent::Show ? shown : hidden) = Clock::now();
+        }
+        return false;
+    }
+};
+
+void run(benchmark::State& state, bool stageOnly)
 {
     benchApp();
     plat::setPauseScale(0);
     korvel::Session s;
     fill(s, static_cast<int>(state.range(0)));
     korvel::MainForm m(s);
+    const bool onScreen = state.range(2) != 0;
+    // The evaluation window's scale boxes stay as they start, which its
+    // checks refuse when it is shown: their boxes are answered at once.
+    if (onScreen) plat::dialogScript().start();
+    if (onScreen) m.show();
+    StageWatch watch;
+    qApp->installEventFilter(&watch);
     for (auto _ : state) {
         auto* f = new korvel::EvalForm(m);
         m.s.windows.FORM3_OBJECT = f;
+        if (onScreen) f->show();
         f->setText("EDIT35", std::to_string(state.range(1)));
         s.evalWindow.EVAL_REDRAW_ONLY = 0;
+        const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(korvel::evaluationRun(*f, f->canvas(), korvel::RunSource::AllPairs));
+        const Clock::time_point end = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stageOnly ? watch.hidden - watch.shown : end - start).count());
         delete f;
     }
+    qApp->removeEventFilter(&watch);
+    if (onScreen) plat::dialogScript().stop();
 }
-BENCHMARK(BM_EvaluationRun)->Args({40000, 3000})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_EvaluationRun(benchmark::State& state) { run(state, false); }
+void BM_BootstrapStage(benchmark::State& state) { run(state, true); }
+
+// range: pairs, replicates, windows shown
+BENCHMARK(BM_EvaluationRun)->Args({40000, 3000, 0})->Args({40000, 3000, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BootstrapStage)->Args({40000, 3000, 0})->Args({40000, 3000, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The bootstrap engine alone on the largest data set: 40,000 synthetic
 // pairs (gamma(4, 25) + 5 true values, 3 % + 0.5 noise, Y = 1.5 + 0.97 true,
-// four decimals) and 3,000 replicates with the program's generator.
+// four decimals) and 3,000 replicates with the program's generator, on every
+// core (as the program runs it) and on one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <random>
 #include <vector>
 
-#include "platform/system.h"
+#include "platform/random.h"
+#include "program_memory.h"
 #include "stats/boot_limits.h"
 #include "stats/bootstrap.h"
 
@@ -33,14 +35,16 @@ std::vector<stats::PairRow> syntheticPairs(int n) {
 void BM_BootstrapEngine(benchmark::State& state) {
     const auto pairs = syntheticPairs(static_cast<int>(state.range(0)));
     const int replications = static_cast<int>(state.range(1));
+    const stats::BootThreads threads{static_cast<unsigned>(state.range(2))};
     plat::Random g(12345u);
     for (auto _ : state) {
         auto out = stats::bootstrapStructural(
-            pairs, 1.0, replications, g, [] { return false; }, [](int, double, double) {});
+            pairs, 1.0, replications, g, [] { return false; }, [](int, double, double) {}, threads);
         const auto lim = stats::bootLimits(out.slopes, 0.97);
         benchmark::DoNotOptimize(lim);
     }
 }
-BENCHMARK(BM_BootstrapEngine)->Args({40000, 3000})->Unit(benchmark::kMillisecond);
+// range(2): threads, 0 for one per core.
+BENCHMARK(BM_BootstrapEngine)->Args({40000, 3000, 0})->Args({40000, 3000, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -639,6 +640,10 @@ bool bootstrap(Run& r)
         // The gauge is this window's own; the main window's panel holds the
         // input back and watches the Z key.
         ProgressPanel work(m);
+        // One painter on the window's surface for the whole fan of replicate
+        // lines rather than one per line.
+        std::optional<plat::SurfaceCanvas::Hold> hold;
+        if (auto* surface = dynamic_cast<plat::SurfaceCanvas*>(&r.c)) hold.emplace(*surface);
         out = stats::bootstrapStructural(
             r.pairs, r.lambda, replications, plat::rng(), [&] { return work.cancelRequested(showProgress); },
             [&](int n, double slope, double intercept) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/random.h"
+
 class QLockFile;
 
 namespace plat {
@@ -78,28 +80,6 @@ QDateTime now();
 // Empty restores the real clock; returns the clock it replaces.
 std::function<QDateTime()> setClock(std::function<QDateTime()> fn);
 
-// Uniform numbers on [0, 1) from a 32-bit state. Seeding combines the seed
-// into the state by exclusive or; the state is never reset.
-class Random {
-public:
-    explicit Random(std::uint32_t state = 0x2545F491u) : state_(state) {}
-    // Inline: the bootstrap draws up to 1.2e8 numbers per run.
-    double next() {
-        state_ = state_ * 1664525u + 1013904223u;  // full period over 2^32
-        std::uint32_t x = state_;                  // mixed output, bijective
-        x ^= x >> 16;
-        x *= 0x85EBCA6Bu;
-        x ^= x >> 13;
-        x *= 0xC2B2AE35u;
-        x ^= x >> 16;
-        return x / 4294967296.0;
-    }
-    void seed(std::int64_t s) { state_ ^= static_cast<std::uint32_t>(s); }
-    std::uint32_t state() const { return state_; }
-
-private:
-    std::uint32_t state_;
-};
 Random& rng();  // the program's generator
 
 // Pauses; tests shorten them with a scale (0 skips them).

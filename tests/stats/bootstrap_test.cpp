@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cmath>
+#include <fstream>
 #include <numeric>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "numeric/rounding.h"
+#include "platform/random.h"
 #include "stats/boot_limits.h"
 #include "stats/bootstrap.h"
 #include "stats/structural_fit.h"
@@ -142,6 +146,40 @@ TEST(BootLimits, StandardErrorIgnoresTheOrderAndUsesRMinusOne) {
     const double se = bootLimits(a, 1.0).se;
     EXPECT_NEAR(se, std::sqrt(ss / 9.0), 1e-15);
     EXPECT_NEAR(bootLimits(b, 1.0).se, se, 1e-15);
+}
+
+TEST(BootLimits, AgreeWithSciPyOnFixedReplicates) {
+    // Replicates off + ((i * mul) mod m) / scale, i = 1..R; the expected values
+    // come from SciPy 1.10 (scipy.stats.norm.ppf/cdf, numpy.std with ddof=1,
+    // sorting and interpolating as the routine describes) on the same vectors.
+    const struct {
+        int r, mul, mod;
+        double scale, off, estimate;
+        int k;
+        double z0, se, lower, upper;
+    } rows[] = {
+        {20, 7919, 1009, 5000.0, 0.9, 0.99, 10, 0, 0.0598863274089029, 0.9058, 1.0952},
+        {57, 7919, 1009, 5000.0, 0.9, 0.95, 14, -0.688356880905, 0.0575729738531521, 0.905, 1.04621494609119},
+        {500, 7919, 1009, 5000.0, 0.9, 0.98, 200, -0.253347103136, 0.0581928296390784, 0.901083197385444,
+         1.08707844317355},
+        {500, 7919, 1009, 5000.0, 0.9, 1.03, 324, 0.379926467041, 0.0581928296390784, 0.922981356819811,
+         1.10107279214653},
+        {3000, 104729, 10007, 20000.0, -1.5, -1.26, 1447, -0.0442982499222, 0.14442892726364, -1.49006136870081,
+         -1.01569821989295},
+        {3000, 104729, 10007, 20000.0, -1.5, -1.5, 1, -3.40293283539, 0.14442892726364, -1.49995, -1.49995},
+    };
+    for (const auto& c : rows) {
+        std::vector<double> a;
+        for (long long i = 1; i <= c.r; ++i) a.push_back(c.off + static_cast<double>((i * c.mul) % c.mod) / c.scale);
+        const BootLimits lim = bootLimits(a, c.estimate);
+        SCOPED_TRACE(testing::Message() << "R = " << c.r << ", estimate " << c.estimate);
+        EXPECT_EQ(lim.k, c.k);
+        // The tail and its inverse are continued fractions good to 1e-7.
+        EXPECT_NEAR(lim.z0, c.z0, 1e-6);
+        EXPECT_NEAR(lim.se, c.se, 1e-14 * c.se);
+        EXPECT_NEAR(lim.lower, c.lower, 1e-6);
+        EXPECT_NEAR(lim.upper, c.upper, 1e-6);
+    }
 }
 
 // ---- structural fit and residuals ---------------------------------------------
@@ -348,6 +386,359 @@ TEST(Bootstrap, TheSameGeneratorStateGivesTheSameReplicates) {
     EXPECT_EQ(ra.slopes, rb.slopes);
     EXPECT_EQ(ra.intercepts, rb.intercepts);
     EXPECT_NE(ra.slopes, rc.slopes);
+}
+
+// ---- one pass per resample, the same sequence on every core -------------------
+
+// The replicates as they were made before the sums were taken while drawing:
+// the drawn pairs gathered, their means, then the sums of squared deviations
+// in a second pass.
+BootstrapOutcome gatheredTwoPass(std::span<const PairRow> pairs, double lambda, int replications, plat::Random& g)
+{
+    BootstrapOutcome out;
+    const std::size_t n = pairs.size();
+    const double nd = static_cast<double>(n);
+    std::vector<double> xs(n), ys(n);
+    long inARow = 0;
+    while (out.slopes.size() < static_cast<std::size_t>(replications)) {
+        ++out.passes;
+        double sx = 0, sy = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t k = std::min(static_cast<std::size_t>(g.next() * nd), n - 1);
+            xs[i] = pairs[k][0];
+            ys[i] = pairs[k][1];
+            sx += xs[i];
+            sy += ys[i];
+        }
+        const double mx = sx / nd, my = sy / nd;
+        double sxx = 0, syy = 0, sxy = 0;
+        bool xDiffer = false, yDiffer = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            sxx += (xs[i] - mx) * (xs[i] - mx);
+            syy += (ys[i] - my) * (ys[i] - my);
+            sxy += (xs[i] - mx) * (ys[i] - my);
+            xDiffer |= xs[i] != xs[0];
+            yDiffer |= ys[i] != ys[0];
+        }
+        if (sxy == 0.0 || !xDiffer || !yDiffer) {
+            if (++inARow >= kMaxDiscardsInARow) {
+                out.end = BootEnd::NoUsableResample;
+                return out;
+            }
+            continue;
+        }
+        inARow = 0;
+        const double slope = demingSlope(sxx, syy, sxy, lambda);
+        out.slopes.push_back(slope);
+        out.intercepts.push_back(my - slope * mx);
+    }
+    return out;
+}
+
+// The slopes of the same resamples in long double, two passes.
+std::vector<long double> exactSlopes(std::span<const PairRow> pairs, double lambda, int replications, plat::Random& g)
+{
+    std::vector<long double> out;
+    const std::size_t n = pairs.size();
+    const double nd = static_cast<double>(n);
+    std::vector<std::size_t> drawn(n);
+    while (out.size() < static_cast<std::size_t>(replications)) {
+        long double mx = 0, my = 0;
+        bool xDiffer = false, yDiffer = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            drawn[i] = std::min(static_cast<std::size_t>(g.next() * nd), n - 1);
+            mx += pairs[drawn[i]][0];
+            my += pairs[drawn[i]][1];
+            xDiffer |= pairs[drawn[i]][0] != pairs[drawn[0]][0];
+            yDiffer |= pairs[drawn[i]][1] != pairs[drawn[0]][1];
+        }
+        mx /= n;
+        my /= n;
+        long double sxx = 0, syy = 0, sxy = 0;
+        for (std::size_t k : drawn) {
+            const long double dx = pairs[k][0] - mx, dy = pairs[k][1] - my;
+            sxx += dx * dx;
+            syy += dy * dy;
+            sxy += dx * dy;
+        }
+        if (!xDiffer || !yDiffer || sxy == 0) continue;
+        const long double d = syy - lambda * sxx;
+        out.push_back((d + std::sqrt(d * d + 4 * lambda * sxy * sxy)) / (2 * sxy));
+    }
+    return out;
+}
+
+double ulpsApart(double a, double b)
+{
+    const double ulp = std::nextafter(std::fabs(a), INFINITY) - std::fabs(a);
+    return std::fabs(a - b) / ulp;
+}
+
+std::vector<PairRow> norris()
+{
+    std::vector<PairRow> pairs;
+    std::ifstream in(KORVEL_TEST_DATA "/NORRIS.CSV");
+    double x, y;
+    char comma;
+    while (in >> x >> comma >> y) pairs.push_back({x, y});
+    return pairs;
+}
+
+// Method-comparison pairs: true values gamma(4, 25) + `level`, 3 % + 0.5
+// noise on each method, `decimals` places.
+std::vector<PairRow> comparison(int n, double level, int decimals, unsigned seed = 5)
+{
+    std::mt19937_64 gen(seed);
+    std::gamma_distribution<double> truth(4.0, 25.0);
+    std::normal_distribution<double> unit(0.0, 1.0);
+    const double scale = std::pow(10.0, decimals);
+    const auto round = [&](double v) { return std::round(v * scale) / scale; };
+    std::vector<PairRow> pairs;
+    for (int i = 0; i < n; ++i) {
+        const double t = truth(gen) + level;
+        const double sd = 0.03 * (t - level) + 0.5;
+        pairs.push_back({round(t + sd * unit(gen)), round(1.5 + 0.97 * t + sd * unit(gen))});
+    }
+    return pairs;
+}
+
+// All but `other` pairs share one X: resamples with every X alike come up now and then.
+std::vector<PairRow> mostlyOneX(int n, int other)
+{
+    std::vector<PairRow> pairs;
+    for (int i = 0; i < n; ++i) pairs.push_back({i < other ? 10.0 + i : 5.0, 3.0 + 0.37 * i});
+    return pairs;
+}
+
+struct Set {
+    const char* name;
+    std::vector<PairRow> pairs;
+    int replications;
+    bool discards;  // whether some resamples have no slope
+    // How far the one-pass slopes may lie from the two-pass ones: the two
+    // passes sum n rounded terms and are off by up to about sqrt(n) ulps
+    // themselves.
+    double ulps;
+};
+
+std::vector<Set> referenceSets()
+{
+    return {
+        {"Norris", norris(), 300, false, 4},
+        {"near 999,999, one decimal", comparison(80, 999800.0, 1), 300, false, 16},
+        {"40,000 pairs, four decimals", comparison(40000, 5.0, 4), 12, false, 128},
+        {"500 pairs, two decimals", comparison(500, 50.0, 2), 200, false, 24},
+        {"two pairs", rows({{1.0, 2.0}, {3.0, 3.5}}), 300, true, 0},
+        {"three rows alike", rows({{2, 3}, {2, 3}, {2, 3}, {5, 4.5}}), 300, true, 0},
+        {"mostly one X", mostlyOneX(300, 3), 400, true, 32},
+    };
+}
+
+TEST(Bootstrap, OnePassSlopesAreTheTwoPassSlopesWithinAFewUlps) {
+    for (const Set& set : referenceSets()) {
+        for (const double lambda : {1.0, 2.5}) {
+            plat::Random a(20261216u), b(20261216u);
+            const auto before = gatheredTwoPass(set.pairs, lambda, set.replications, a);
+            const auto now = bootstrapStructural(set.pairs, lambda, set.replications, b, kNever, kIgnore);
+            SCOPED_TRACE(testing::Message() << set.name << ", lambda " << lambda);
+            // The same resamples kept and left out, in the same order.
+            ASSERT_EQ(now.end, before.end);
+            ASSERT_EQ(now.passes, before.passes);
+            EXPECT_EQ(now.passes > set.replications, set.discards);
+            ASSERT_EQ(now.slopes.size(), before.slopes.size());
+            EXPECT_EQ(a.state(), b.state());
+            double worst = 0, worstIntercept = 0, meanY = 0;
+            for (const PairRow& p : set.pairs) meanY += p[1] / set.pairs.size();
+            for (std::size_t i = 0; i < now.slopes.size(); ++i) {
+                worst = std::max(worst, ulpsApart(before.slopes[i], now.slopes[i]));
+                // An intercept is a difference of values near the means: its
+                // ulps are those of the means.
+                const double scale = std::fabs(meanY) + std::fabs(before.intercepts[i]);
+                worstIntercept = std::max(worstIntercept, std::fabs(before.intercepts[i] - now.intercepts[i]) / scale);
+            }
+            EXPECT_LE(worst, set.ulps);
+            EXPECT_LE(worstIntercept, 1e-13);
+            // Where they part, the one pass is the nearer to the slopes of
+            // the same resamples in long double.
+            plat::Random c(20261216u);
+            const auto exact = exactSlopes(set.pairs, lambda, set.replications, c);
+            double offNow = 0, offBefore = 0;
+            for (std::size_t i = 0; i < now.slopes.size(); ++i) {
+                offNow = std::max(offNow, ulpsApart(static_cast<double>(exact[i]), now.slopes[i]));
+                offBefore = std::max(offBefore, ulpsApart(static_cast<double>(exact[i]), before.slopes[i]));
+            }
+            EXPECT_LE(offNow, std::max(offBefore, 4.0));
+        }
+    }
+}
+
+// next() one draw after the other: a generator the engine cannot jump.
+struct OneByOne {
+    plat::Random r;
+    double next() { return r.next(); }
+};
+static_assert(JumpableUniform<plat::Random>);
+static_assert(!JumpableUniform<OneByOne>);
+
+bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](double u, double v) { return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v); });
+}
+
+TEST(BootstrapThreads, EveryThreadCountMakesTheRunOfOneDrawAfterTheOther) {
+    std::vector<std::uint32_t> seeds = {0u, 1u, 0x80000000u, 0xFFFFFFFFu};
+    std::mt19937 pick(38);
+    for (int i = 0; i < 4; ++i) seeds.push_back(static_cast<std::uint32_t>(pick()));
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    for (const Set& set : referenceSets()) {
+        if (set.pairs.size() > 1000) continue;
+        for (const std::uint32_t seed : seeds) {
+            OneByOne plain{plat::Random(seed)};
+            const auto one = bootstrapStructural(set.pairs, 1.0, set.replications, plain, kNever, kIgnore);
+            ASSERT_EQ(one.end, BootEnd::Completed);
+            for (const unsigned threads : {1u, 2u, 3u, 8u, cores}) {
+                SCOPED_TRACE(testing::Message() << set.name << ", seed " << seed << ", " << threads << " threads");
+                plat::Random g(seed);
+                std::vector<int> told;
+                const std::thread::id caller = std::this_thread::get_id();
+                bool elsewhere = false;
+                const auto out = bootstrapStructural(
+                    set.pairs, 1.0, set.replications, g, kNever,
+                    [&](int n, double, double) {
+                        told.push_back(n);
+                        elsewhere |= std::this_thread::get_id() != caller;
+                    },
+                    BootThreads{threads});
+                EXPECT_EQ(out.end, BootEnd::Completed);
+                EXPECT_TRUE(sameBits(out.slopes, one.slopes));
+                EXPECT_TRUE(sameBits(out.intercepts, one.intercepts));
+                EXPECT_EQ(out.passes, one.passes);
+                EXPECT_EQ(g.state(), plain.r.state());
+                // Every replicate told once, in order, on the calling thread.
+                ASSERT_EQ(told.size(), static_cast<std::size_t>(set.replications));
+                for (std::size_t n = 0; n < told.size(); ++n) ASSERT_EQ(told[n], static_cast<int>(n) + 1);
+                EXPECT_FALSE(elsewhere);
+            }
+        }
+    }
+}
+
+TEST(BootstrapThreads, TheGeneratorEndsWhereTheDrawsOfEveryPassLeaveIt) {
+    const auto pairs = mostlyOneX(300, 3);
+    plat::Random g(99u);
+    const auto out = bootstrapStructural(pairs, 1.0, 500, g, kNever, kIgnore, BootThreads{4});
+    ASSERT_GT(out.passes, 500);
+    EXPECT_EQ(g.state(), plat::Random::jumpOf(static_cast<std::uint64_t>(out.passes) * pairs.size())(99u));
+    plat::Random stepped(99u);
+    for (long i = 0; i < out.passes * 300; ++i) stepped.next();
+    EXPECT_EQ(g.state(), stepped.state());
+}
+
+TEST(BootstrapThreads, ACancelStopsTheWorkersAndKeepsWhatCameBeforeInOrder) {
+    const auto pairs = comparison(2000, 5.0, 3);
+    plat::Random whole(7u);
+    const auto all = bootstrapStructural(pairs, 1.0, 3000, whole, kNever, kIgnore, BootThreads{1});
+    for (const int stopAt : {1, 3}) {
+        plat::Random g(7u);
+        int polls = 0, told = 0;
+        const auto out = bootstrapStructural(
+            pairs, 1.0, 3000, g, [&] { return ++polls >= stopAt; }, [&](int n, double, double) { told = n; },
+            BootThreads{4});
+        SCOPED_TRACE(stopAt);
+        EXPECT_EQ(out.end, BootEnd::Cancelled);
+        EXPECT_EQ(polls, stopAt);  // not asked again once it said stop
+        ASSERT_LT(out.slopes.size(), 3000u);
+        EXPECT_EQ(static_cast<int>(out.slopes.size()), told);
+        EXPECT_TRUE(std::equal(out.slopes.begin(), out.slopes.end(), all.slopes.begin()));
+        EXPECT_EQ(g.state(), plat::Random::jumpOf(out.slopes.size() * pairs.size())(7u));
+    }
+}
+
+TEST(BootstrapThreads, AThousandResamplesWithoutASlopeEndTheRunOnAnyThreadCount) {
+    const auto same = rows({{2, 3}, {2, 3}, {2, 3}});
+    for (const unsigned threads : {1u, 4u}) {
+        plat::Random g(5u);
+        const auto out = bootstrapStructural(same, 1.0, 20, g, kNever, kIgnore, BootThreads{threads});
+        EXPECT_EQ(out.end, BootEnd::NoUsableResample);
+        EXPECT_EQ(out.passes, kMaxDiscardsInARow);
+        EXPECT_EQ(g.state(), plat::Random::jumpOf(3 * kMaxDiscardsInARow)(5u));
+    }
+}
+
+// ---- the complete bootstrap distribution of a small set ---------------------------
+
+// Draws that walk through all n^n resamples in order: draw i of resample j
+// names row (j / n^i) mod n.
+struct EveryResample {
+    std::uint64_t n, draw = 0;
+    double next()
+    {
+        const std::uint64_t j = draw / n, i = draw % n;
+        ++draw;
+        std::uint64_t row = j;
+        for (std::uint64_t k = 0; k < i; ++k) row /= n;
+        return (static_cast<double>(row % n) + 0.5) / static_cast<double>(n);
+    }
+};
+
+TEST(Bootstrap, TheEnumeratedResamplesGiveTheExactBootstrapStandardErrors) {
+    const std::vector<PairRow> pairs = {{1.2, 1.0}, {2.5, 2.8}, {2.9, 2.6}, {4.1, 4.5}, {5.6, 5.2}};
+    const std::size_t n = pairs.size();
+    for (const double lambda : {1.0, 1.7}) {
+        // Every resample with its own Deming line in long double; the ones
+        // without a slope (all X or all Y alike, no covariance) left out.
+        std::vector<long double> slopes, intercepts;
+        std::uint64_t all = 1, lastWithSlope = 0;
+        for (std::size_t i = 0; i < n; ++i) all *= n;
+        for (std::uint64_t j = 0; j < all; ++j) {
+            std::vector<std::size_t> drawn;
+            for (std::uint64_t rest = j, i = 0; i < n; ++i, rest /= n) drawn.push_back(rest % n);
+            long double mx = 0, my = 0;
+            bool xDiffer = false, yDiffer = false;
+            for (std::size_t k : drawn) {
+                mx += pairs[k][0];
+                my += pairs[k][1];
+                xDiffer |= pairs[k][0] != pairs[drawn[0]][0];
+                yDiffer |= pairs[k][1] != pairs[drawn[0]][1];
+            }
+            mx /= n;
+            my /= n;
+            long double sxx = 0, syy = 0, sxy = 0;
+            for (std::size_t k : drawn) {
+                const long double dx = pairs[k][0] - mx, dy = pairs[k][1] - my;
+                sxx += dx * dx;
+                syy += dy * dy;
+                sxy += dx * dy;
+            }
+            if (!xDiffer || !yDiffer || sxy == 0) continue;
+            const long double d = syy - lambda * sxx;
+            const long double b = (d + std::sqrt(d * d + 4 * lambda * sxy * sxy)) / (2 * sxy);
+            slopes.push_back(b);
+            intercepts.push_back(my - b * mx);
+            lastWithSlope = j;
+        }
+        const auto se = [](const std::vector<long double>& v) {
+            long double mean = 0, ss = 0;
+            for (long double x : v) mean += x;
+            mean /= v.size();
+            for (long double x : v) ss += (x - mean) * (x - mean);
+            return static_cast<double>(std::sqrt(ss / (v.size() - 1)));
+        };
+
+        EveryResample draws{n};
+        const int r = static_cast<int>(slopes.size());
+        auto out = bootstrapStructural(pairs, lambda, r, draws, kNever, kIgnore);
+        SCOPED_TRACE(lambda);
+        ASSERT_EQ(out.end, BootEnd::Completed);
+        // The engine went through every resample once (up to the last with a
+        // slope) and kept the same ones.
+        EXPECT_EQ(static_cast<std::uint64_t>(out.passes), lastWithSlope + 1);
+        EXPECT_EQ(all - slopes.size(), n);  // only the resamples of one pair have no slope
+        EXPECT_NEAR(bootLimits(out.slopes, 1.0).se, se(slopes), 1e-13);
+        EXPECT_NEAR(bootLimits(out.intercepts, 0.0).se, se(intercepts), 1e-13);
+    }
 }
 
 }  // namespace

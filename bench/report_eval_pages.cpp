@@ -1,0 +1,157 @@
+// Printed pages 1, 6, 9, 10 and 11 for 40,000 pairs of realistic data: every
+// X different (four decimals), calculated as the main window does, and the
+// 3,000 replicate lines of a bootstrap of these pairs (varied as a run leaves
+// them, not near-identical); each preview on a window surface and each print
+// to a PDF. Pages 2-5, 7 and 8 are in report_plot_pages.cpp and
+// report_pages.cpp.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/calc_run.h"
+#include "entry/list_row.h"
+#include "gui_app.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "report/accuracy/accuracy_pages.h"
+#include "report/page_device.h"
+#include "report/page_slots.h"
+#include "report/print_job.h"
+#include "report/print_params.h"
+#include "state/session.h"
+#include "stats/boot_limits.h"
+#include "stats/bootstrap.h"
+
+namespace {
+
+constexpr int kPairs = 40000;
+constexpr int kReplicates = 3000;
+
+struct RealisticSession {
+    QTemporaryDir dir;
+    korvel::Session s;
+
+    RealisticSession()
+    {
+        benchApp();
+        report::installAccuracyPages();
+        // Method comparison: true values gamma(4, 25) + 5, 3 % + 0.5 noise,
+        // four decimals; an X met before is moved by 0.0001 until it is new.
+        std::mt19937_64 gen(20261216);
+        std::gamma_distribution<double> truth(4.0, 25.0);
+        std::normal_distribution<double> unit(0.0, 1.0);
+        std::set<long long> seen;
+        std::vector<std::string> rows;
+        char xs[32], ys[32];
+        for (int i = 1; i <= kPairs; ++i) {
+            const double t = truth(gen) + 5.0, sd = 0.03 * t + 0.5;
+            long long x = std::llround((t + sd * unit(gen)) * 1e4);
+            while (!seen.insert(x).second) ++x;
+            std::snprintf(xs, sizeof xs, "%.4f", x / 1e4);
+            std::snprintf(ys, sizeof ys, "%.4f", 1.5 + 0.97 * t + sd * unit(gen));
+            rows.push_back(korvel::data::DataListRow::make(i, xs, ys));
+        }
+        korvel::CalcHooks quiet;
+        s.stats.LAMBDA_TEXT = "1.00";
+        s.mainGraph.GRAPH_UPDATE_COUNT = 1;
+        korvel::runCalculation(s, rows, quiet);
+        korvel::applyAutoScales(s);
+        s.data.DATA_BASE_PATH = dir.filePath("BENCH").toStdString();
+        s.data.DATA_NAME = "BENCH";
+        s.evalWindow.ACCURACY_SWITCH = "1";
+
+        // The replicates of a bootstrap of these pairs, with their limits.
+        const std::vector<stats::PairRow> pairs(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + kPairs);
+        plat::Random g(3507u);
+        auto out = stats::bootstrapStructural(pairs, 1.0, kReplicates, g, [] { return false; }, [](int, double, double) {});
+        korvel::BootResults& b = s.boot;
+        b.REPLICATIONS = kReplicates;
+        b.BOOT_SLOPES.assign(1, 0.0);
+        b.BOOT_SLOPES.insert(b.BOOT_SLOPES.end(), out.slopes.begin(), out.slopes.end());
+        b.BOOT_INTERCEPTS.assign(1, 0.0);
+        b.BOOT_INTERCEPTS.insert(b.BOOT_INTERCEPTS.end(), out.intercepts.begin(), out.intercepts.end());
+        const stats::BootLimits sl = stats::bootLimits(out.slopes, s.stats.DEMING_SLOPE);
+        const stats::BootLimits il = stats::bootLimits(out.intercepts, s.stats.DEMING_INTERCEPT);
+        b.SLOPE_SE = sl.se, b.SLOPE_LOWER = sl.lower, b.SLOPE_UPPER = sl.upper;
+        b.INTERCEPT_SE = il.se, b.INTERCEPT_LOWER = il.lower, b.INTERCEPT_UPPER = il.upper;
+
+        korvel::ReportOptions& o = s.report;
+        o.ORIENTATION = 2, o.PAGE_SCALE = 1, o.POINT_MARKER = 1, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1;
+        o.PRINT_FILE_NAME = 1, o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
+        o.PRINT_ELLIPSE = 1, o.SCATTER_LINES_OPTION = 3;
+        o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = "0.0";
+        o.PRINT_DIFF_X_MAX = o.PRINT_RESID_X_MAX = "500.0";
+        o.PRINT_DIFF_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS = "5";
+        o.PRINT_DIFF_Y_DIVISIONS = o.PRINT_RESID_Y_DIVISIONS = "4";
+        o.PRINT_DIFF_Y_STEP = "10.0", o.PRINT_RESID_Y_STEP = "1.0";
+        o.PRINT_PRECISION_LIMIT = "1.0";
+    }
+};
+
+RealisticSession& session()
+{
+    static RealisticSession* r = new RealisticSession;
+    return *r;
+}
+
+void BM_EvalPagePreview(benchmark::State& st)
+{
+    korvel::Session& s = session().s;
+    const int page = int(st.range(0));
+    const report::PageSlot* slot = report::pageSlot(page);
+    if (!slot || !slot->draw) {
+        st.SkipWithError("the page has no routine");
+        return;
+    }
+    QImage surface(1018, 740, QImage::Format_RGB32);
+    const report::PageDevice row = report::pageDevice(page, report::Medium::Preview, s.report);
+    for (auto _ : st) {
+        plat::SurfaceCanvas c(surface);
+        plat::SurfaceCanvas::Hold hold(c);
+        slot->draw(c, row, s);
+    }
+}
+
+void BM_EvalPagePrint(benchmark::State& st)
+{
+    RealisticSession& r = session();
+    korvel::Session& s = r.s;
+    const int page = int(st.range(0));
+    plat::dialogScript().start();
+    plat::PrinterJob::setPdfOverride(r.dir.filePath("page.pdf").toStdString());
+    const report::PrintModules& modules = report::printModules();
+    for (auto _ : st) {
+        switch (page) {
+        case 9: modules.SANO_PLOT(report::takeDiffParams(s), nullptr); break;
+        case 10: modules.ZANSA_PLOT(report::takeResidParams(s), nullptr); break;
+        case 11: modules.SANPUZU(report::takeScatterParams(s), nullptr); break;
+        default: {
+            const report::PageDevice row = report::pageDevice(page, report::Medium::Paper, s.report);
+            report::runPrintJob(nullptr, report::paperSetup(row),
+                                [&](plat::Canvas& c) { report::pageSlot(page)->draw(c, row, s); });
+        }
+        }
+    }
+    plat::PrinterJob::setPdfOverride({});
+    plat::dialogScript().stop();
+}
+
+void pages(benchmark::internal::Benchmark* b)
+{
+    for (const int page : {1, 6, 9, 10, 11}) b->Arg(page);
+}
+
+}  // namespace
+
+BENCHMARK(BM_EvalPagePreview)->Apply(pages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvalPagePrint)->Apply(pages)->Unit(benchmark::kMillisecond)->Iterations(2);
