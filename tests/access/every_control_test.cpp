@@ -4,6 +4,8 @@
 // through the bus changes and raises its event once, and once only, while
 // what the program sets raises none; a text box shows its text; what is
 // disabled says so and offers nothing.
+#include <QScreen>
+
 #include "access_fixture.h"
 
 namespace korvel::testing {
@@ -143,6 +145,30 @@ TEST_P(EveryControl, IsOperableThroughTheAccessibilityBus)
     }
     RecordProperty("buttons", buttons);
     RecordProperty("boxes", boxes);
+}
+
+// Without a window manager a window without a place of its own would open at
+// the desktop's corner; the preview opens over the main window that owns it
+// and the title window over the preview whose page it edits.
+TEST_F(AccessFixture, PreviewAndTitleWindowsOpenCentredOnTheirOwners)
+{
+    w->move(120, 80);
+    w->show();
+    raiseOn(openGraph(), "BUTTON19_ON");
+    plat::FormWindow& preview = window(s.windows.FORM12_OBJECT, "FORM12");
+    raiseOn(preview, "BUTTON60_ON");
+    plat::FormWindow& title = window(s.windows.FORM13_OBJECT, "FORM13");
+    for (auto [owned, owner] : {std::pair<plat::FormWindow*, QWidget*>{&preview, w.get()}, {&title, &preview}}) {
+        // Centred on the owner (frames aside), as far as the screen leaves room.
+        const QRect room = owner->screen()->availableGeometry();
+        QRect want(QPoint(), owned->frameGeometry().size());
+        want.moveCenter(owner->frameGeometry().center());
+        want.moveLeft(std::clamp(want.left(), room.left(), std::max(room.left(), room.right() + 1 - want.width())));
+        want.moveTop(std::clamp(want.top(), room.top(), std::max(room.top(), room.bottom() + 1 - want.height())));
+        const QPoint off = owned->frameGeometry().topLeft() - want.topLeft();
+        EXPECT_LE(off.manhattanLength(), 8) << owned->formName() << " at " << owned->x() << "," << owned->y();
+        EXPECT_TRUE(room.contains(owned->frameGeometry().topLeft())) << owned->formName();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryControl, ::testing::ValuesIn(kWindows),
