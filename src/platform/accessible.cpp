@@ -1,5 +1,6 @@
 #include "platform/accessible.h"
 
+#include "platform/form_client.h"
 #include "platform/form_window.h"
 
 #include <QAbstractButton>
@@ -22,15 +23,18 @@ namespace plat {
 // is, and the user's events of its window.
 class ControlAccess {
 public:
-    static Control* controlOf(QObject* o) {
+    // The form and kind of a control of a form's client area, also while the
+    // form is still setting it up (Qt asks for interfaces that early).
+    static FormWindow* formOf(QObject* o, Kind* kind) {
         if (!o || !o->isWidgetType()) return nullptr;
         auto* w = static_cast<QWidget*>(o);
-        auto* f = qobject_cast<FormWindow*>(w->window());
-        if (!f) return nullptr;
-        auto n = f->nameOf_.find(w);
-        if (n == f->nameOf_.end()) return nullptr;
-        Control* c = f->controls_[n->second].get();
-        return c && c->widget() == w ? c : nullptr;
+        QWidget* client = w->parentWidget();
+        auto* f = client ? qobject_cast<FormWindow*>(client->parentWidget()) : nullptr;
+        if (!f || client != f->clientWidget()) return nullptr;
+        const std::optional<Kind> k = controlKind(w, client);
+        if (!k) return nullptr;
+        *kind = *k;
+        return f;
     }
     static void raise(FormWindow* f, const std::string& event) { f->userEvent(event); }
 };
@@ -158,8 +162,7 @@ class ControlInterface : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
 public:
-    ControlInterface(FormWindow* f, Control& c)
-        : QAccessibleWidget(c.widget(), roleOf(c.kind())), form_(f), kind_(c.kind()), name_(c.name()) {}
+    ControlInterface(FormWindow* f, QWidget* w, Kind k) : QAccessibleWidget(w, roleOf(k)), form_(f), kind_(k) {}
 
     ~ControlInterface() override {
         for (const auto& [row, id] : rows_) QAccessible::deleteAccessibleInterface(id);
@@ -219,7 +222,9 @@ public:
         if (kind_ != Kind::List || i < 0 || i >= childCount()) return nullptr;
         auto it = rows_.find(i);
         if (it == rows_.end())
-            it = rows_.emplace(i, QAccessible::registerAccessibleInterface(new RowAccess(form_, list(), name_, i))).first;
+            it = rows_.emplace(i, QAccessible::registerAccessibleInterface(
+                                      new RowAccess(form_, list(), list()->objectName().toStdString(), i)))
+                     .first;
         return QAccessible::accessibleInterface(it->second);
     }
     int indexOfChild(const QAccessibleInterface* c) const override {
@@ -363,14 +368,13 @@ private:
 
     QPointer<FormWindow> form_;
     Kind kind_;
-    std::string name_;
     mutable std::map<int, QAccessible::Id> rows_;
 };
 
 QAccessibleInterface* controlFactory(const QString&, QObject* o) {
-    Control* c = ControlAccess::controlOf(o);
-    if (!c) return nullptr;
-    return new ControlInterface(qobject_cast<FormWindow*>(c->widget()->window()), *c);
+    Kind kind{};
+    FormWindow* f = ControlAccess::formOf(o, &kind);
+    return f ? new ControlInterface(f, static_cast<QWidget*>(o), kind) : nullptr;
 }
 
 }  // namespace

@@ -40,6 +40,18 @@ std::vector<FormWindow*> g_windows;
 
 }  // namespace
 
+std::optional<Kind> controlKind(const QWidget* w, const QWidget* client) {
+    if (qobject_cast<const QPlainTextEdit*>(w)) return Kind::Edit;
+    if (qobject_cast<const QListView*>(w)) return w->parentWidget() == client ? std::optional(Kind::List) : std::nullopt;
+    if (qobject_cast<const QComboBox*>(w)) return Kind::Combo;
+    if (qobject_cast<const QRadioButton*>(w)) return Kind::Radio;
+    if (qobject_cast<const QCheckBox*>(w)) return Kind::Check;
+    if (qobject_cast<const QPushButton*>(w)) return Kind::Button;
+    if (qobject_cast<const QLabel*>(w)) return Kind::Label;
+    if (w->metaObject() == &QFrame::staticMetaObject) return Kind::Picture;
+    return std::nullopt;
+}
+
 FormWindow::FormWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     registerFontFaces();  // before any control resolves a face of the program
     installControlAccessibility();
@@ -87,14 +99,7 @@ void FormWindow::adoptForm() {
     for (QWidget* w : client_->findChildren<QWidget*>()) {
         const QString n = w->objectName();
         if (n.isEmpty() || n.startsWith(QLatin1String("qt_"))) continue;
-        if (qobject_cast<QPlainTextEdit*>(w)) wrap(w, Kind::Edit);
-        else if (auto* lv = qobject_cast<QListView*>(w); lv && lv->parentWidget() == client_) wrap(w, Kind::List);
-        else if (qobject_cast<QComboBox*>(w)) wrap(w, Kind::Combo);
-        else if (qobject_cast<QRadioButton*>(w)) wrap(w, Kind::Radio);
-        else if (qobject_cast<QCheckBox*>(w)) wrap(w, Kind::Check);
-        else if (qobject_cast<QPushButton*>(w)) wrap(w, Kind::Button);
-        else if (qobject_cast<QLabel*>(w)) wrap(w, Kind::Label);
-        else if (w->metaObject() == &QFrame::staticMetaObject) wrap(w, Kind::Picture);
+        if (const std::optional<Kind> k = controlKind(w, client_)) wrap(w, *k);
     }
 }
 
