@@ -157,60 +157,87 @@ rows = wait("outliers listed", lambda: [n.name for n in walk(find(graph, "list")
 note(len(rows) > 0, "outliers listed: " + "; ".join(r.strip() for r in rows[:3]))
 
 # ---- the bootstrap: nothing else starts while it runs
-press(graph, "測定法の比較実験評価(定量検査の正確さ評価)")
-answer_box("Yes")
+CONTROLS = ("push button", "check box", "radio button", "text", "combo box", "list")
 
 
-def running():
-    # The progress window of the run is up.
-    app = program()
-    return any(app.getChildAtIndex(i) is not None and app.getChildAtIndex(i).name == "BOOTSTRAP"
-               for i in range(app.childCount)) or None
-
-
-def try_everything_once():
-    """Every control of every window: none may be sensitive or offer an
-    action; an action tried anyway must start nothing."""
-    offered = []
+def controls():
+    """The controls of every window now open. Gathered before a run: while
+    it runs the program answers the bus only between its passes."""
+    found = []
     app = program()
     for i in range(app.childCount):
-        w = app.getChildAtIndex(i)
-        for n in walk(w):
-            if n.getRoleName() in ("push button", "check box", "radio button", "text", "combo box"):
-                if sensitive(n) or actions(n):
-                    offered.append(n.getRoleName() + " " + (n.name or ""))
-                try:
-                    a = n.queryAction()
-                    for k in range(a.nActions):
-                        a.doAction(k)
-                except NotImplementedError:
-                    pass
+        for n in walk(app.getChildAtIndex(i)):
+            if n.getRoleName() in CONTROLS:
+                found.append(n)
+    return found
+
+
+def try_everything(nodes):
+    """None may be sensitive or offer an action; an action tried anyway must
+    start nothing. The names of those that did offer one."""
+    offered = []
+    for n in nodes:
+        try:
+            if sensitive(n) or actions(n):
+                offered.append(n.getRoleName() + " " + (n.name or ""))
+            a = n.queryAction()
+            for k in range(a.nActions):
+                a.doAction(k)
+        except Exception:
+            pass  # gone with its window
     return offered
 
 
-tries = 0
-start = time.time()
-while time.time() - start < 600:
-    try:
-        busy = window_with("push button", "再計算") is None or not sensitive(find(window_with("push button", "再計算"), "push button", "RETURN"))
-    except Exception:
-        busy = True
-    if not busy:
-        break
-    try:
-        offered = try_everything_once()
+def close_caution():
+    """The run's closing caution (a high correlation), when it shows."""
+    app = program()
+    for i in range(app.childCount):
+        w = app.getChildAtIndex(i)
+        if w is not None and w.getRoleName() in ("alert", "dialog") and find(w, "push button", "OK"):
+            note(act(find(w, "push button", "OK")), "closed the run's caution: " + (w.name or ""))
+            time.sleep(0.3)
+
+
+def run_over():
+    app = program()
+    for i in range(app.childCount):  # the run's closing caution is up
+        b = app.getChildAtIndex(i)
+        if b is not None and b.getRoleName() in ("alert", "dialog") and find(b, "push button", "OK"):
+            return True
+    w = window_with("push button", "再計算")
+    return w is not None and sensitive(find(w, "push button", "RETURN"))
+
+
+def during_run(nodes, what):
+    tries = 0
+    while not run_over():
+        offered = try_everything(nodes)
         tries += 1
+        note(not offered, "%s, pass %d over %d controls: none offered%s" % (
+            what, tries, len(nodes), "" if not offered else " but " + ", ".join(offered[:5])))
         if offered:
-            note(False, "during the run, offered: " + ", ".join(offered[:5]))
             break
-    except Exception as e:
-        print("     (a window changed while it was walked: %s)" % e, flush=True)
-    time.sleep(0.2)
-note(tries > 0, "tried every control of every window %d times during the run (%.1f s)" % (tries, time.time() - start))
+    note(tries > 0, "%s: caught in its middle" % what)
+
+
+nodes = controls()
+press(graph, "測定法の比較実験評価(定量検査の正確さ評価)")
+answer_box("Yes")
+during_run(nodes, "first run")
+close_caution()
 evaluation = wait("the evaluation window after the run", lambda: window_with("push button", "再計算"))
+
+# A new run asked for on the evaluation window: its print, the redraw and a
+# third run cannot be started meanwhile.
+nodes = controls()
+press(evaluation, "再計算")
+answer_box("Yes")
+wait("the second run started", lambda: not run_over(), timeout=30)
+during_run(nodes, "second run")
+close_caution()
 app = program()
 titles = [app.getChildAtIndex(i).name for i in range(app.childCount) if app.getChildAtIndex(i) is not None]
-note(not any("印刷プレビュー" in (t or "") for t in titles), "no preview opened by the run's neighbours: %s" % titles)
+note(not any("印刷プレビュー" in (t or "") for t in titles), "no preview opened meanwhile: %s" % titles)
 note(not any(app.getChildAtIndex(i).getRoleName() == "alert" for i in range(app.childCount)), "no question box left open")
 
 # ---- back to the graph window, the preview, page 1 to a PDF

@@ -17,13 +17,13 @@ fi
 WORK=$(mktemp -d /tmp/korvel_a11y.XXXXXX)
 echo "work folder: $WORK"
 mkdir -p "$WORK/DATA_F" "$WORK/EXPORT_F" "$WORK/SYS_F"
-# 4,000 pairs with a few outliers of the difference plot: a run long enough
+# 20,000 pairs with a few outliers of the difference plot: a run long enough
 # to be caught in its middle.
 /usr/bin/python3 - "$WORK/DATA_F/SAMPLE.CSV" <<'EOF'
 import random, sys
 random.seed(7)
 with open(sys.argv[1], "w", newline="") as f:
-    for i in range(1, 4001):
+    for i in range(1, 20001):
         x = round(random.uniform(20, 200), 1)
         y = round(x * 1.02 - 0.5 + random.gauss(0, 1.5), 1)
         if i % 997 == 0:

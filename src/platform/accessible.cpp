@@ -58,8 +58,11 @@ QString withoutAccessKeys(QString s) {
     return s;
 }
 
-// Whether a user's action on `w` of `f` is taken now.
-bool acting(const QPointer<FormWindow>& f, const QWidget* w) { return f && w && w->isEnabled() && f->takesInput(); }
+// Whether a user's action on `w` of `f` is taken now. A control out of sight
+// (its window hidden, say) cannot be reached by the mouse either.
+bool acting(const QPointer<FormWindow>& f, const QWidget* w) {
+    return f && w && w->isEnabled() && w->isVisible() && f->takesInput();
+}
 
 // Runs `fn` after the accessibility call has returned, as a click or a key
 // would arrive, and only if the control still takes the user's action then:
@@ -188,7 +191,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State st = QAccessibleWidget::state();
-        if (!form_ || !form_->takesInput()) st.disabled = true;
+        if (!acting(form_, widget())) st.disabled = true;
         QWidget* w = widget();
         switch (kind_) {
         case Kind::Radio:

@@ -38,6 +38,7 @@ void fill(TestForm& f) {
 TEST(Accessible, ControlsShowTheirRoleCaptionAndText) {
     TestForm f;
     fill(f);
+    f.w->show();
     f.w->control("EDIT1").setText("12.5");
     struct Row {
         const char* name;
@@ -136,10 +137,15 @@ TEST(Accessible, ActionsRaiseTheEventsOfAClickOrAKey) {
     EXPECT_EQ(f.w->control("COMBO1").index(), 0);
     EXPECT_EQ(f.log, (std::vector<std::string>{"LIST1_CLICK", "LIST1_CLICK", "LIST1_DBLCLICK", "COMBO1_CHANGE",
                                                "COMBO1_CHANGE"}));
-    // A disabled control offers nothing.
+    // A disabled control offers nothing, nor one out of sight.
     f.w->control("BUTTON2").setEnabled(false);
     EXPECT_TRUE(actions(f, "BUTTON2").isEmpty());
     EXPECT_TRUE(acc(f, "BUTTON2")->state().disabled);
+    f.w->hide();
+    EXPECT_TRUE(actions(f, "BUTTON1").isEmpty());
+    act(f, "BUTTON1", Action::pressAction());
+    settle();
+    EXPECT_EQ(f.log.back(), "COMBO1_CHANGE");
 }
 
 // Disabled, busy, held back by a long command, or under a modal box: the
