@@ -169,7 +169,9 @@ struct ChosenFile {
 std::optional<ChosenFile> chooseDataFile(MainForm& m)
 {
     Session& s = m.s;
+    // Nothing remembered (data pasted and saved, say): beside the data file.
     std::string folder = filecmd::dialogFolder(s);
+    if (folder.empty()) folder = filecmd::dataFileFolder(s);
     if (folder.empty()) folder = s.dataFolder() + "/";
     std::error_code ec;
     files::fs::create_directories(s.dataFolder(), ec);

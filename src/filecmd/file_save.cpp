@@ -147,7 +147,7 @@ namespace filecmd {
 std::optional<std::string> askSaveName(plat::FormWindow& owner, Session& s, const SaveNameRule& rule)
 {
     for (;;) {
-        const std::string folder = dialogFolder(s);
+        const std::string folder = saveDialogFolder(s);
         const std::string stem = num::trim(s.data.DATA_BASE_PATH);
         const std::string proposed = stem.empty() ? "*.CSV" : rule.propose(stem);
         const auto answer = plat::saveFileDialog(&owner, filetext::SAVE_TITLE_DLG, folder, filetext::SAVE_FILTER, proposed);

@@ -67,6 +67,22 @@ std::string dialogFolder(const Session& s)
     return s.dataFolder() + "/";
 }
 
+std::string dataFileFolder(const Session& s)
+{
+    std::string file = num::trim(s.data.DATA_FILE_PATH);
+    if (file.empty()) file = num::trim(s.data.DATA_BASE_PATH);
+    const std::string folder = splitPath(file).folder;
+    std::error_code ec;
+    if (folder.empty() || !files::fs::is_directory(folder, ec)) return {};
+    return folder;
+}
+
+std::string saveDialogFolder(const Session& s)
+{
+    const std::string folder = dataFileFolder(s);
+    return folder.empty() ? dialogFolder(s) : folder;
+}
+
 files::fs::path settingsFilePath(const Session& s) { return s.vscPath(); }
 
 files::fs::path titleFilePath(const Session& s) { return s.hdiPath(); }

@@ -50,6 +50,12 @@ files::fs::path folderFilePath(const Session& s);
 // file, or DATA_F when that no longer exists (or never could: a name the
 // folder file cannot hold comes back changed). Empty when none is remembered.
 std::string dialogFolder(const Session& s);
+// The folder of the current data file when there is one and it exists
+// (opened, or saved after a paste), else empty.
+std::string dataFileFolder(const Session& s);
+// Where a save dialog starts: beside the current data file when one is
+// known, else as dialogFolder.
+std::string saveDialogFolder(const Session& s);
 files::fs::path settingsFilePath(const Session& s);  // <stem>.VSC, found without regard to case
 files::fs::path titleFilePath(const Session& s);     // <stem>.HDI, likewise
 

@@ -15,6 +15,7 @@ DialogScript& dialogScript() {
 
 Answer DialogScript::answer(ShownBox box, Answer whenNone) {
     shown.push_back(std::move(box));
+    if (whileShown) whileShown(ShownBox(shown.back()));
     if (answers.empty()) return whenNone;
     const Answer a = answers.front();
     answers.pop_front();
@@ -128,6 +129,7 @@ std::optional<std::string> scriptedFile(const char* kind, const std::string& tit
                                         const std::string& folder, const std::string& name = {}) {
     DialogScript& s = dialogScript();
     s.shown.push_back({kind, title, filter, Buttons::OKCancel, Icon::None, folder, name});
+    if (s.whileShown) s.whileShown(ShownBox(s.shown.back()));
     if (s.files.empty()) return std::nullopt;
     auto f = s.files.front();
     s.files.pop_front();
@@ -151,7 +153,9 @@ std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& tit
     if (dialogScript().active) return scriptedFile("save", title, filter, folder, fileName);
     flushOwner(owner);
     QString start = QString::fromStdString(folder);
-    if (!fileName.empty()) start = start.isEmpty() ? QString::fromStdString(fileName) : start + '/' + QString::fromStdString(fileName);
+    if (!fileName.empty())
+        start = start.isEmpty() ? QString::fromStdString(fileName)
+                                : start + (start.endsWith('/') ? "" : "/") + QString::fromStdString(fileName);
     const QString p = QFileDialog::getSaveFileName(owner, QString::fromStdString(title), start,
                                                    QString::fromStdString(qtFilter(filter)));
     if (p.isEmpty()) return std::nullopt;

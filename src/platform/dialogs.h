@@ -2,6 +2,7 @@
 // Message boxes and file dialogs behind single calls that tests can script:
 // answers are queued in advance and every box shown is recorded.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ struct DialogScript {
     std::deque<std::optional<std::string>> files;
     std::vector<ShownBox> shown;
     int beeps = 0;  // beeps sounded (counted whether or not the script is active)
+    // Called with each box as it is shown, before its answer is taken: what
+    // a test does here happens while the command that asked waits for it.
+    std::function<void(const ShownBox&)> whileShown;
     void start() { *this = DialogScript{}; active = true; }
     // Records `box` and takes the next queued answer, or `whenNone`.
     Answer answer(ShownBox box, Answer whenNone);

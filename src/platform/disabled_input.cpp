@@ -18,15 +18,15 @@ FormWindow* formOf(QObject* o) {
     return nullptr;
 }
 
-// A disabled window takes no input from the user, while its controls keep
-// their look and the windows it owns stay usable.
+// A window that takes no input (disabled, busy, held back) gets none from the
+// user, while its controls keep their look and the windows it owns stay usable.
 class DisabledInput : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
         const bool close = e->type() == QEvent::Close && e->spontaneous();
         if (!close && !isUserInputEvent(e)) return false;
         FormWindow* f = formOf(o);
-        if (!f || f->windowEnabled()) return false;
+        if (!f || f->takesInput()) return false;
         e->ignore();
         return true;
     }

@@ -4,7 +4,7 @@
 namespace plat {
 
 // Installs, once, the application-wide filter that drops user input (the
-// close box included) to a form whose input is switched off.
+// close box included) to a form that takes no input now.
 void ensureDisabledInputFilter();
 
 }  // namespace plat

@@ -14,6 +14,7 @@ namespace {
 struct Pending {
     QPointer<FormWindow> form;
     Event ev;
+    bool user = false;
 };
 bool g_running = false;
 std::deque<Pending> g_queue;
@@ -40,6 +41,9 @@ void dispatchQueue() {
         Pending p = std::move(g_queue.front());
         g_queue.pop_front();
         if (!p.form) continue;
+        // A click that waited behind a handler which disabled its window
+        // finds the window as a click arriving now would.
+        if (p.user && !p.form->takesInput()) continue;
         auto h = p.form->handlers_.find(p.ev.name);
         if (h == p.form->handlers_.end()) continue;
         Handler fn = h->second;  // a handler may replace itself
@@ -55,21 +59,21 @@ void dispatchQueue() {
 
 namespace events {
 
-void post(FormWindow* form, Event ev) {
+void post(FormWindow* form, Event ev, bool user) {
     if (g_running) {
         // Ticks and pointer moves that are already waiting are not queued twice.
         const bool coalesce = ev.name.ends_with("_TIMER") || ev.name.ends_with("_MOUSEMOVE");
         if (coalesce) {
             for (Pending& p : g_queue)
-                if (p.form == form && p.ev.name == ev.name) {
+                if (p.form == form && p.ev.name == ev.name && p.user == user) {
                     p.ev = ev;
                     return;
                 }
         }
-        g_queue.push_back({form, std::move(ev)});
+        g_queue.push_back({form, std::move(ev), user});
         return;
     }
-    g_queue.push_back({form, std::move(ev)});
+    g_queue.push_back({form, std::move(ev), user});
     dispatchQueue();
 }
 

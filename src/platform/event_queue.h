@@ -8,8 +8,9 @@
 namespace plat::events {
 
 // Hands an event to its form's handler: at once when no handler runs, else
-// after the running one returns.
-void post(FormWindow* form, Event ev);
+// after the running one returns. An event of the user's (`user`) is dropped
+// instead when the form takes no input by then.
+void post(FormWindow* form, Event ev, bool user = false);
 
 // Runs `fn` as a handler of `form` at once, also inside another handler.
 // Events raised meanwhile are handed out when the outermost handler returns.

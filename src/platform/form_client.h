@@ -3,9 +3,15 @@
 // mouse to the form. Internal to the platform.
 #include <QWidget>
 
+#include <optional>
+
 namespace plat {
 
 class FormWindow;
+enum class Kind;
+
+// The kind of control a widget on the client area `client` is, if any.
+std::optional<Kind> controlKind(const QWidget* w, const QWidget* client);
 
 class Client : public QWidget {
 public:

@@ -5,7 +5,10 @@
 #include "platform/event_queue.h"
 #include "platform/fonts.h"
 #include "platform/form_client.h"
+#include "platform/long_work.h"
+#include "platform/accessible.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -19,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -36,8 +40,22 @@ std::vector<FormWindow*> g_windows;
 
 }  // namespace
 
+std::optional<Kind> controlKind(const QWidget* w, const QWidget* client) {
+    if (qobject_cast<const QPlainTextEdit*>(w)) return Kind::Edit;
+    if (qobject_cast<const QListView*>(w)) return w->parentWidget() == client ? std::optional(Kind::List) : std::nullopt;
+    if (qobject_cast<const QComboBox*>(w)) return Kind::Combo;
+    if (qobject_cast<const QRadioButton*>(w)) return Kind::Radio;
+    if (qobject_cast<const QCheckBox*>(w)) return Kind::Check;
+    if (qobject_cast<const QPushButton*>(w)) return Kind::Button;
+    if (qobject_cast<const QLabel*>(w)) return Kind::Label;
+    if (w->metaObject() == &QFrame::staticMetaObject) return Kind::Picture;
+    return std::nullopt;
+}
+
 FormWindow::FormWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     registerFontFaces();  // before any control resolves a face of the program
+    installControlAccessibility();
+    ensureDisabledInputFilter();
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -81,14 +99,7 @@ void FormWindow::adoptForm() {
     for (QWidget* w : client_->findChildren<QWidget*>()) {
         const QString n = w->objectName();
         if (n.isEmpty() || n.startsWith(QLatin1String("qt_"))) continue;
-        if (qobject_cast<QPlainTextEdit*>(w)) wrap(w, Kind::Edit);
-        else if (auto* lv = qobject_cast<QListView*>(w); lv && lv->parentWidget() == client_) wrap(w, Kind::List);
-        else if (qobject_cast<QComboBox*>(w)) wrap(w, Kind::Combo);
-        else if (qobject_cast<QRadioButton*>(w)) wrap(w, Kind::Radio);
-        else if (qobject_cast<QCheckBox*>(w)) wrap(w, Kind::Check);
-        else if (qobject_cast<QPushButton*>(w)) wrap(w, Kind::Button);
-        else if (qobject_cast<QLabel*>(w)) wrap(w, Kind::Label);
-        else if (w->metaObject() == &QFrame::staticMetaObject) wrap(w, Kind::Picture);
+        if (const std::optional<Kind> k = controlKind(w, client_)) wrap(w, *k);
     }
 }
 
@@ -96,15 +107,23 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
     const std::string name = w->objectName().toStdString();
     controls_[name] = std::make_unique<Control>(this, w, kind, name);
     nameOf_[w] = name;
+    adoptAccessible(w);
     switch (kind) {
     case Kind::Button:
-        connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, name] { fire(name + "_ON"); });
+        connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, name] { userEvent(name + "_ON"); });
         break;
     case Kind::Radio:
-    case Kind::Check:
-        // clicked() comes from the user only, after the state has changed.
-        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this, name] { fire(name + "_ON"); });
+    case Kind::Check: {
+        // clicked() comes from the user only, after the state has changed;
+        // a click the window does not take leaves the boxes as they were.
+        auto* b = static_cast<QAbstractButton*>(w);
+        connect(b, &QAbstractButton::pressed, this, [this, b] { rememberChoice(b); });
+        connect(b, &QAbstractButton::clicked, this, [this, b, name] {
+            if (takesInput()) userEvent(name + "_ON");
+            else restoreChoice(b);
+        });
         break;
+    }
     case Kind::Edit:
         wireEdit(static_cast<QPlainTextEdit*>(w), name);
         break;
@@ -114,7 +133,7 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
     case Kind::Combo: {
         auto* c = static_cast<QComboBox*>(w);
         c->installEventFilter(this);
-        connect(c, &QComboBox::activated, this, [this, name] { fire(name + "_CHANGE"); });
+        connect(c, &QComboBox::activated, this, [this, name] { userEvent(name + "_CHANGE"); });
         break;
     }
     case Kind::Label:
@@ -140,7 +159,7 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name) {
         const QString now = e->toPlainText();
         if (now == e->property("plat_text").toString()) return;
         e->setProperty("plat_text", now);
-        if (!silent_) fire(name + "_CHANGE");
+        if (!silent_) userEvent(name + "_CHANGE");
     });
 }
 
@@ -159,13 +178,13 @@ void FormWindow::wireList(QListView* v, const std::string& name) {
     connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, name](const QModelIndex& cur) {
         if (silent_ || !cur.isValid()) return;
         ++listEventGen_;
-        fire(name + "_CLICK");
+        userEvent(name + "_CLICK");
     });
     v->viewport()->installEventFilter(this);
     connect(v, &QAbstractItemView::clicked, this, [this, v, name] {
-        if (v->property("plat_gen").toInt() == listEventGen_) fire(name + "_CLICK");
+        if (v->property("plat_gen").toInt() == listEventGen_) userEvent(name + "_CLICK");
     });
-    connect(v, &QAbstractItemView::doubleClicked, this, [this, name] { fire(name + "_DBLCLICK"); });
+    connect(v, &QAbstractItemView::doubleClicked, this, [this, name] { userEvent(name + "_DBLCLICK"); });
 }
 
 bool FormWindow::eventFilter(QObject* o, QEvent* e) {
@@ -217,26 +236,26 @@ void FormWindow::clientMouse(QEvent* e) {
         pressed_ = true;
         ev.name = formName_ + "_MOUSEDOWN";
         client_->setFocus(Qt::MouseFocusReason);
-        fire(ev);
+        userEvent(ev);
         break;
     case QEvent::MouseButtonRelease: {
         ev.name = formName_ + "_MOUSEUP";
-        fire(ev);
+        userEvent(ev);
         if (pressed_ && client_->rect().contains(p)) {
             Event click = ev;
             click.name = formName_ + "_CLICK";
-            fire(click);
+            userEvent(click);
         }
         pressed_ = false;
         break;
     }
     case QEvent::MouseButtonDblClick:
         ev.name = formName_ + "_DBLCLICK";
-        fire(ev);
+        userEvent(ev);
         break;
     default:
         ev.name = formName_ + "_MOUSEMOVE";
-        fire(ev);
+        userEvent(ev);
         break;
     }
 }
@@ -244,6 +263,33 @@ void FormWindow::clientMouse(QEvent* e) {
 void FormWindow::setWindowEnabled(bool on) {
     ensureDisabledInputFilter();
     inputEnabled_ = on;
+}
+
+bool FormWindow::takesInput() const {
+    if (!inputEnabled_ || busy_ || inputHeldBack()) return false;
+    // A modal box holds back every other window, whatever reaches it.
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == this;
+}
+
+void FormWindow::rememberChoice(QAbstractButton* b) {
+    // The radio button of the group that is on before the click moves it.
+    QString on;
+    if (qobject_cast<QRadioButton*>(b) && b->autoExclusive() && b->parentWidget())
+        for (auto* r : b->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (r->autoExclusive() && r->isChecked()) on = r->objectName();
+    b->setProperty("plat_was", b->isChecked());
+    b->setProperty("plat_prior", on);
+}
+
+void FormWindow::restoreChoice(QAbstractButton* b) {
+    const std::string prior = b->property("plat_prior").toString().toStdString();
+    if (auto* r = qobject_cast<QRadioButton*>(b); r && r->autoExclusive()) {
+        if (!prior.empty() && hasControl(prior)) control(prior).setChecked(true);
+        else control(b->objectName().toStdString()).setChecked(false);
+        return;
+    }
+    control(b->objectName().toStdString()).setChecked(b->property("plat_was").toBool());
 }
 
 void FormWindow::takeFocus() { client_->setFocus(Qt::OtherFocusReason); }
@@ -274,7 +320,24 @@ void FormWindow::flushSurface() {
     QCoreApplication::sendEvent(this, &request);
 }
 
+void FormWindow::placeOverOwner() {
+    placed_ = true;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || testAttribute(Qt::WA_Moved)) return;
+    const QRect over = owner->frameGeometry();
+    QPoint at = over.center() - QPoint(width() / 2, height() / 2);
+    // Title bar and left edge stay on the owner's screen.
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height())));
+    }
+    move(at);
+}
+
 bool FormWindow::event(QEvent* e) {
+    // Shown, not yet mapped: the place is taken before the window appears.
+    if (e->type() == QEvent::Show && !placed_ && isWindow()) placeOverOwner();
     if (e->type() == QEvent::UpdateRequest && surfaceStale_) showSurfaceChanges();
     return QWidget::event(e);
 }
@@ -349,6 +412,21 @@ void FormWindow::fire(Event ev) {
     events::post(this, std::move(ev));
 }
 
+void FormWindow::userEvent(const std::string& event) {
+    Event ev;
+    ev.name = event;
+    userEvent(std::move(ev));
+}
+
+void FormWindow::userEvent(Event ev) {
+    if (!takesInput()) return;
+    if (!hasHandler(ev.name)) {
+        refuseUnknownEvent(*this, ev.name, "fire");
+        return;
+    }
+    events::post(this, std::move(ev), true);
+}
+
 void FormWindow::runNow(const std::string& event) {
     auto h = handlers_.find(event);
     if (h == handlers_.end()) return;
@@ -388,7 +466,7 @@ void FormWindow::addMenuCommand(const std::string& name, const std::string& capt
     }
     QAction* a = menuBar_->addAction(QString::fromStdString(caption));
     a->setObjectName(QString::fromStdString(name));
-    connect(a, &QAction::triggered, this, [this, name] { fire(name + "_ON"); });
+    connect(a, &QAction::triggered, this, [this, name] { userEvent(name + "_ON"); });
 }
 
 void FormWindow::setCloseBoxEnabled(bool on) {
@@ -450,6 +528,7 @@ void FormWindow::setTopMost(bool on) {
 }
 
 void FormWindow::setBusyCursor(bool on) {
+    busy_ = on;
     if (on) setCursor(Qt::WaitCursor);
     else unsetCursor();
 }

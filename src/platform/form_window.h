@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QListView;
 class QMenuBar;
 class QPlainTextEdit;
@@ -223,6 +224,15 @@ public:
     // QWidget::setEnabled on a window: Qt disables its owned windows too.
     void setWindowEnabled(bool on);
     bool windowEnabled() const { return inputEnabled_; }
+    // Whether the user can act on the window now: not while it is disabled
+    // or shows its busy pointer, while a long command holds input back, or
+    // while a modal box is up. The rule holds for every way in: the mouse,
+    // the keyboard, assistive technology and events posted meanwhile. What
+    // the program itself raises (focus moves, START, timers) is not held.
+    bool takesInput() const;
+
+    // A window the program does not place itself opens centred on its owner
+    // (the first time it is shown), never at the desktop's corner.
 
     // Top-most: best effort (window managers may ignore it); raises the window.
     void setTopMost(bool on);
@@ -241,16 +251,24 @@ protected:
 private:
     friend class Client;
     friend class Control;
+    friend class ControlAccess;
     friend void dispatchQueue();
     // The pointer is switched only through the guard of platform/busy_pointer.h.
     friend class BusyPointer;
     friend void normalPointer(FormWindow&);
     void setBusyCursor(bool on);
+    // An event that the user caused: dropped while the window takes no input,
+    // and again when it is handed out after a running handler.
+    void userEvent(Event ev);
+    void userEvent(const std::string& event);
+    void rememberChoice(QAbstractButton* b);
+    void restoreChoice(QAbstractButton* b);
     void clientMouse(QEvent* e);
     void wrap(QWidget* w, Kind kind);
     void wireEdit(QPlainTextEdit* e, const std::string& name);
     void wireList(QListView* v, const std::string& name);
     void showSurfaceChanges();
+    void placeOverOwner();
 
     Client* client_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
@@ -267,6 +285,8 @@ private:
     bool closeBox_ = true;
     bool unloading_ = false;
     bool inputEnabled_ = true;
+    bool busy_ = false;  // the busy pointer shows
+    bool placed_ = false;  // shown once: where it stands is the user's or the program's
     bool pressed_ = false;
     bool silent_ = false;  // program writes in progress
     int listEventGen_ = 0;

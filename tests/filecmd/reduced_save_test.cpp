@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "filecmd/reduced_save.h"
+#include "files/fixed_record_file.h"
 #include "files/side_files.h"
 
 using korvel::testing::FileFixture;
@@ -160,4 +161,41 @@ TEST_F(ReducedSaveTest, NoCancelAndFailuresWriteNothing)
     EXPECT_EQ(readFile(path("DATA_F/out_JK.CSV")), "10.0,10.2\r\n12.0,11.9\r\n9.5,9.5\r\n11.0,11.3\r\n");
     EXPECT_FALSE(exists(path("DATA_F/out_JK.VSC")));
     EXPECT_EQ(s.data.DATA_NAME, "sample");
+}
+
+// Data pasted and then saved: nothing is remembered for the open dialog, and
+// the save dialogs start beside the data file, so that accepting the proposed
+// name writes the reduced file there. A remembered folder leads only while no
+// data file is known.
+TEST_F(ReducedSaveTest, TheDialogStartsBesideTheDataFile)
+{
+    keptFour();
+    std::filesystem::create_directories(path("elsewhere"));
+    std::filesystem::create_directories(path("opened"));
+    s.data.DATA_BASE_PATH = path("elsewhere/sample");
+    s.data.DATA_FILE_PATH = path("elsewhere/sample.CSV");
+    struct Case {
+        const char* remembered;  // the open command's folder file
+        std::string expected;
+    } cases[] = {
+        {"", path("elsewhere/")},
+        {"opened/", path("elsewhere/")},
+    };
+    for (const Case& c : cases) {
+        files::FolderFile::write(s.sysFile("F_BASYO"), *c.remembered ? path(c.remembered) : "");
+        harness.restartDialogs();
+        EXPECT_FALSE(save({plat::Answer::Yes}, {}));  // the dialog is cancelled
+        const auto& shown = plat::dialogScript().shown;
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].folder, c.expected) << c.remembered;
+        EXPECT_EQ(shown[1].name, "sample_JK.CSV");
+    }
+    // No data file: the remembered folder.
+    s.data.DATA_BASE_PATH.clear();
+    s.data.DATA_FILE_PATH.clear();
+    files::FolderFile::write(s.sysFile("F_BASYO"), path("opened/"));
+    harness.restartDialogs();
+    EXPECT_FALSE(save({plat::Answer::Yes}, {}));
+    ASSERT_EQ(plat::dialogScript().shown.size(), 2u);
+    EXPECT_EQ(plat::dialogScript().shown[1].folder, path("opened/"));
 }

@@ -105,6 +105,9 @@ public:
     void useSystemClipboard() { plat::setClipboardStandIn(nullptr); }
     // Forgets the boxes shown and the answers queued so far.
     void restartDialogs() { plat::dialogScript().start(); }
+    // Runs `fn` with each scripted box as it is shown, while the command
+    // that asked waits for its answer.
+    void whileBoxShown(std::function<void(const plat::ShownBox&)> fn) { plat::dialogScript().whileShown = std::move(fn); }
     // Real boxes from here on.
     void stopDialogs() { plat::dialogScript().stop(); }
 

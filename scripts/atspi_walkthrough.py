@@ -1,0 +1,256 @@
+#!/usr/bin/python3
+# A user with no mouse: drives the running program through the accessibility
+# bus alone (AT-SPI), as a screen reader, switch access or a test robot does.
+#   opens a data file, calculates, opens the graph window;
+#   ticks the precision box and reads the outliers listed;
+#   runs the bootstrap and fails to start anything else until it ends;
+#   opens the preview, shows page 1 and prints it to a PDF file.
+# Run by scripts/atspi_walkthrough.sh, which starts the X server, the buses and
+# the program. Arguments: the data file, the PDF to write.
+import sys
+import time
+
+import pyatspi
+
+DATA, PDF = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def note(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "KORVEL":
+            return app
+    return None
+
+
+def walk(node, depth=0, rows=False):
+    """Every node below `node`; the rows of lists only when asked (the data
+    list holds thousands)."""
+    yield node
+    if depth > 12 or (node.getRoleName() == "list" and not rows):
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1, rows)
+
+
+def find(root, role, name=None, contains=None):
+    for n in walk(root):
+        if n.getRoleName() != role:
+            continue
+        if name is not None and n.name != name:
+            continue
+        if contains is not None and contains not in (n.name or ""):
+            continue
+        return n
+    return None
+
+
+def window_with(role, name=None, contains=None):
+    """The program's top-level window holding such a control."""
+    app = program()
+    for i in range(app.childCount if app else 0):
+        w = app.getChildAtIndex(i)
+        if w is not None and find(w, role, name, contains) is not None:
+            return w
+    return None
+
+
+def wait(what, fn, timeout=60.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        try:
+            r = fn()
+            if r:
+                return r
+        except Exception:
+            pass
+        time.sleep(0.1)
+    note(False, "waited in vain: " + what)
+    raise SystemExit(1)
+
+
+def actions(node):
+    try:
+        a = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [a.getName(i) for i in range(a.nActions)]
+
+
+def act(node, action="Press"):
+    a = node.queryAction()
+    for i in range(a.nActions):
+        if a.getName(i) == action:
+            a.doAction(i)
+            return True
+    return False
+
+
+def sensitive(node):
+    return node.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def press(window, name, role="push button"):
+    b = wait(name, lambda: find(window, role, name))
+    note(act(b), "pressed " + name)
+
+
+def answer_box(button):
+    """Presses `button` of the message box the program shows."""
+    def box_button():
+        for i in range(program().childCount):
+            w = program().getChildAtIndex(i)
+            if w is not None and w.getRoleName() in ("alert", "dialog"):
+                b = find(w, "push button", button)
+                if b is not None:
+                    return b
+        return None
+    note(act(wait("a box with " + button, box_button)), "answered " + button)
+
+
+def file_dialog(path, accept):
+    """Types `path` into the file dialog shown and accepts it."""
+    def dialog():
+        for i in range(program().childCount):
+            w = program().getChildAtIndex(i)
+            if w is not None and w.getRoleName() in ("dialog", "file chooser") and find(w, "push button", accept):
+                return w
+        return None
+    d = wait("a file dialog", dialog)
+    for n in walk(d):
+        if n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_EDITABLE):
+            try:
+                n.queryEditableText().setTextContents(path)
+            except NotImplementedError:
+                continue
+            if n.queryText().getText(0, -1) == path:
+                break
+    note(act(find(d, "push button", accept)), "file dialog: " + path)
+
+
+# ---- the data, the calculation, the graph window
+
+main = wait("the main window", lambda: window_with("push button", "OPEN"))
+press(main, "OPEN")
+file_dialog(DATA, "Open")
+wait("the pairs listed", lambda: find(main, "list").childCount > 0)
+press(main, "計   算")
+answer_box("Yes")
+graph_button = wait("GRAPH enabled", lambda: (lambda b: b if b and sensitive(b) else None)(find(main, "push button", "GRAPH")))
+note(act(graph_button), "pressed GRAPH")
+graph = wait("the graph window", lambda: window_with("check box", contains="精密さを評価する"))
+
+# ---- the precision box: ticked through the bus, the outliers follow
+box = find(graph, "check box", contains="精密さを評価する")
+was = box.getState().contains(pyatspi.STATE_CHECKED)
+note(act(box, "Toggle"), "toggled the precision box")
+wait("the box ticked", lambda: box.getState().contains(pyatspi.STATE_CHECKED) != was)
+rows = wait("outliers listed", lambda: [n.name for n in walk(find(graph, "list"), rows=True) if "外れ値" in (n.name or "")])
+note(len(rows) > 0, "outliers listed: " + "; ".join(r.strip() for r in rows[:3]))
+
+# ---- the bootstrap: nothing else starts while it runs
+CONTROLS = ("push button", "check box", "radio button", "text", "combo box", "list")
+
+
+def controls():
+    """The controls of every window now open. Gathered before a run: while
+    it runs the program answers the bus only between its passes."""
+    found = []
+    app = program()
+    for i in range(app.childCount):
+        for n in walk(app.getChildAtIndex(i)):
+            if n.getRoleName() in CONTROLS:
+                found.append(n)
+    return found
+
+
+def try_everything(nodes):
+    """None may be sensitive or offer an action; an action tried anyway must
+    start nothing. The names of those that did offer one."""
+    offered = []
+    for n in nodes:
+        try:
+            if sensitive(n) or actions(n):
+                offered.append(n.getRoleName() + " " + (n.name or ""))
+            a = n.queryAction()
+            for k in range(a.nActions):
+                a.doAction(k)
+        except Exception:
+            pass  # gone with its window
+    return offered
+
+
+def close_caution():
+    """The run's closing caution (a high correlation), when it shows."""
+    app = program()
+    for i in range(app.childCount):
+        w = app.getChildAtIndex(i)
+        if w is not None and w.getRoleName() in ("alert", "dialog") and find(w, "push button", "OK"):
+            note(act(find(w, "push button", "OK")), "closed the run's caution: " + (w.name or ""))
+            time.sleep(0.3)
+
+
+def run_over():
+    app = program()
+    for i in range(app.childCount):  # the run's closing caution is up
+        b = app.getChildAtIndex(i)
+        if b is not None and b.getRoleName() in ("alert", "dialog") and find(b, "push button", "OK"):
+            return True
+    w = window_with("push button", "再計算")
+    return w is not None and sensitive(find(w, "push button", "RETURN"))
+
+
+def during_run(nodes, what):
+    tries = 0
+    while not run_over():
+        offered = try_everything(nodes)
+        tries += 1
+        note(not offered, "%s, pass %d over %d controls: none offered%s" % (
+            what, tries, len(nodes), "" if not offered else " but " + ", ".join(offered[:5])))
+        if offered:
+            break
+    note(tries > 0, "%s: caught in its middle" % what)
+
+
+nodes = controls()
+press(graph, "測定法の比較実験評価(定量検査の正確さ評価)")
+answer_box("Yes")
+during_run(nodes, "first run")
+close_caution()
+evaluation = wait("the evaluation window after the run", lambda: window_with("push button", "再計算"))
+
+# A new run asked for on the evaluation window: its print, the redraw and a
+# third run cannot be started meanwhile.
+nodes = controls()
+press(evaluation, "再計算")
+answer_box("Yes")
+wait("the second run started", lambda: not run_over(), timeout=30)
+during_run(nodes, "second run")
+close_caution()
+app = program()
+titles = [app.getChildAtIndex(i).name for i in range(app.childCount) if app.getChildAtIndex(i) is not None]
+note(not any("印刷プレビュー" in (t or "") for t in titles), "no preview opened meanwhile: %s" % titles)
+note(not any(app.getChildAtIndex(i).getRoleName() == "alert" for i in range(app.childCount)), "no question box left open")
+
+# ---- back to the graph window, the preview, page 1 to a PDF
+press(evaluation, "RETURN")
+graph = wait("the graph window again", lambda: window_with("check box", contains="精密さを評価する"))
+press(graph, "印 刷")
+preview = wait("the preview", lambda: window_with("push button", "画面全体の印刷"))
+# The preview opens on page 1, whose button is then off: another page first.
+press(preview, "散 布 図")
+wait("画面全体の印刷 enabled", lambda: sensitive(find(preview, "push button", "画面全体の印刷")))
+press(preview, "画面全体の印刷")
+wait("page 1 shown", lambda: not sensitive(find(preview, "push button", "画面全体の印刷")))
+press(preview, "印 刷")
+file_dialog(PDF, "Save")
+print("%d failure(s)" % len(failures))
+sys.exit(1 if failures else 0)
