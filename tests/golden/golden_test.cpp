@@ -93,6 +93,17 @@ std::vector<std::pair<std::string, std::string>> largeValues()
     return v;
 }
 
+// More pairs than the results sheet's first page lists: listing pages follow.
+std::vector<std::pair<std::string, std::string>> manyPairs()
+{
+    std::vector<std::pair<std::string, std::string>> v;
+    for (int i = 1; i <= 250; ++i) {
+        const int x = 200 + (131 * i) % 1800;
+        v.push_back({tenths(x), tenths(x * 98 / 100 + 15 + (i * 53) % 41 - 20)});
+    }
+    return v;
+}
+
 const std::vector<DataSet>& dataSets()
 {
     static const std::vector<DataSet> sets = {
@@ -105,6 +116,7 @@ const std::vector<DataSet>& dataSets()
         // Sxy = 0: no covariance, no structural line.
         {"nocov", {{"10", "30"}, {"20", "10"}, {"30", "50"}, {"40", "10"}, {"50", "30"}}, "30"},
         {"large", largeValues(), "500000"},
+        {"many", manyPairs(), "100"},
     };
     return sets;
 }
@@ -279,13 +291,9 @@ protected:
         keepChanges("main.print");
     }
 
-    // The graph window's passes as its redraws make them, and its list.
-    korvel::GraphForm* graphWindow()
+    // What the graph window's frame draws in a pass, as its redraws give it.
+    korvel::graph::FrameParts frameParts()
     {
-        click("BUTTON4");
-        keepChanges("graph.open");
-        korvel::GraphForm* g = korvel::graphForm(*w);
-        if (!g) return nullptr;
         korvel::graph::FrameParts parts;
         parts.boxHeadings = [](plat::Canvas& c) { plot::drawScaleHeadings(c); };
         parts.guidanceLine = [](plat::Canvas& c) { plot::drawGuidanceLine(c); };
@@ -293,6 +301,17 @@ protected:
         parts.precisionVerdict = [this](plat::Canvas& c) {
             plot::drawPrecisionVerdictOf(c, korvel::precisionLegendOf(s));
         };
+        return parts;
+    }
+
+    // The graph window's passes as its redraws make them, and its list.
+    korvel::GraphForm* graphWindow()
+    {
+        click("BUTTON4");
+        keepChanges("graph.open");
+        korvel::GraphForm* g = korvel::graphForm(*w);
+        if (!g) return nullptr;
+        const korvel::graph::FrameParts parts = frameParts();
         for (auto [name, mode] : {std::pair{"graph.plain", korvel::graph::RedrawMode::Plain},
                                   std::pair{"graph.recompute", korvel::graph::RedrawMode::Recompute}}) {
             plat::RecordingCanvas c = windowRecorder();
@@ -440,6 +459,28 @@ protected:
         press(*f, "BUTTON22");
         keepChanges("form14.open");
         if (s.windows.FORM14_OBJECT) pages(7, 11, *c.options);
+
+        // The run on the pairs kept once the screened outliers are left out.
+        if (s.outliers.EVAL_OUTLIER_COUNT > 0 && (f = korvel::openEvalForm(*w))) {
+            plat::RecordingCanvas kept = windowRecorder();
+            korvel::evaluationRun(*f, kept, korvel::RunSource::KeptPairs);
+            keep("eval.kept", kept);
+            keepChanges("eval.kept");
+        }
+    }
+
+    // The graph window's pass on the pairs kept without its outliers, then
+    // the recomputed pass that leaves that view.
+    void reducedGraph(korvel::GraphForm& g)
+    {
+        if (s.outliers.GRAPH_OUTLIER_COUNT == 0) return;
+        for (auto [name, mode] : {std::pair{"graph.reduced", korvel::graph::RedrawMode::Reduced},
+                                  std::pair{"graph.left-reduced", korvel::graph::RedrawMode::Recompute}}) {
+            plat::RecordingCanvas c = windowRecorder();
+            if (!korvel::graph::renderGraphWindow(g, s, mode, c, frameParts())) return;
+            keep(name, c);
+            keepChanges(name);
+        }
     }
 
     // The predicted-value window over the main window, a value entered.
@@ -485,6 +526,7 @@ TEST_P(Golden, EveryDrawingAsRecorded)
             keepChanges("form12.return");
         }
         if ((g = korvel::graphForm(*w))) evaluationWindow(*g, c);
+        if ((g = korvel::graphForm(*w))) reducedGraph(*g);
     }
     // Back on the main window for the predicted values.
     for (auto* f : {&s.windows.FORM14_OBJECT, &s.windows.FORM3_OBJECT, &s.windows.FORM2_OBJECT})
