@@ -134,14 +134,20 @@ std::string value(const std::vector<T>& a)
     return out;
 }
 
-std::string fileBytes(const std::string& bytes)
+// `t` in double quotes, quote and backslash escaped. A text keeps its UTF-8
+// and names CR, LF and TAB; file bytes show every byte outside printable
+// ASCII in hex.
+std::string inQuotes(const std::string& t, bool fileBytes)
 {
     std::string out = "\"";
-    for (unsigned char ch : bytes) {
+    for (unsigned char ch : t) {
+        const char* named = fileBytes ? nullptr : ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : ch == '\t' ? "\\t" : nullptr;
         if (ch == '"' || ch == '\\') {
             out += '\\';
             out += char(ch);
-        } else if (ch < 0x20 || ch >= 0x7F) {
+        } else if (named) {
+            out += named;
+        } else if (ch < 0x20 || ch == 0x7F || (fileBytes && ch > 0x7F)) {
             char b[8];
             std::snprintf(b, sizeof b, "\\x%02x", ch);
             out += b;
@@ -164,29 +170,7 @@ std::string number(double v)
     return b;
 }
 
-std::string quoted(const std::string& raw)
-{
-    const std::string t = anonymised(raw);
-    std::string out = "\"";
-    for (unsigned char ch : t) {
-        switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (ch < 0x20 || ch == 0x7F) {
-                char b[8];
-                std::snprintf(b, sizeof b, "\\x%02x", ch);
-                out += b;
-            } else {
-                out += char(ch);
-            }
-        }
-    }
-    return out + "\"";
-}
+std::string quoted(const std::string& raw) { return inQuotes(anonymised(raw), false); }
 
 Lines recordingLines(const plat::RecordingCanvas& c)
 {
@@ -444,7 +428,7 @@ Lines folderLines(const std::string& folder)
         ss << in.rdbuf();
         const std::string bytes = ss.str();
         out.push_back(fs::relative(p, folder).generic_string() + " size=" + std::to_string(bytes.size()) + " " +
-                      fileBytes(anonymised(bytes)));
+                      inQuotes(anonymised(bytes), true));
     }
     return out;
 }
