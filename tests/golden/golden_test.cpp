@@ -189,7 +189,7 @@ protected:
         s.app.CURRENT_FOLDER = folder_.path().toStdString();
         golden::replacePath(s.app.CURRENT_FOLDER, "<dir>");
         // The bootstrap's generator from its first state, whatever ran before.
-        plat::rng() = plat::Random();
+        harness.freshRandom();
     }
     void TearDown() override
     {
