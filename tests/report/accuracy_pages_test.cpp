@@ -28,12 +28,15 @@
 #include "state/session.h"
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
 
 using plat::DrawOp;
 using report::AccuracyLine;
 using report::Medium;
 
 namespace {
+
+using namespace korvel::testing;
 
 const QRgb RED_RGB = qRgb(255, 0, 0);
 
@@ -109,14 +112,6 @@ PageSession fixtureF()
     return f;
 }
 
-// The texts drawn at a place.
-std::vector<QString> textsAt(const plat::RecordingCanvas& c, double x, double y)
-{
-    std::vector<QString> out;
-    for (const auto& e : c.of(DrawOp::Kind::Text))
-        if (std::fabs(e.op.p1.x() - x) < 0.01 && std::fabs(e.op.p1.y() - y) < 0.01) out.push_back(e.op.text);
-    return out;
-}
 
 bool drewText(const plat::RecordingCanvas& c, double x, double y, const QString& t)
 {

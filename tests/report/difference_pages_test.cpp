@@ -19,17 +19,15 @@
 #include "state/session.h"
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
 
 using plat::DrawOp;
 using report::Medium;
 
 namespace {
 
-plat::RecordingCanvas recorder(Medium m)
-{
-    return m == Medium::Preview ? plat::RecordingCanvas({1018, 740}, plat::Unit::Pixel)
-                                : plat::RecordingCanvas({827, 1169}, plat::Unit::HundredthInch);
-}
+using namespace korvel::testing;
+
 
 // A data set whose side files live in a folder of its own.
 struct Fixture {
@@ -73,29 +71,8 @@ const std::vector<std::array<double, 2>> kPoints{
     {9.9375, 10.0625},    // mean 10, difference -0.125
 };
 
-bool hasLine(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2,
-             std::optional<double> width = {})
-{
-    for (const auto& e : c.of(DrawOp::Kind::Line))
-        if (e.op.p1 == QPointF(x1, y1) && e.op.p2 == QPointF(x2, y2) && (!width || e.op.width == *width)) return true;
-    return false;
-}
 
-std::optional<QPointF> textAt(const plat::RecordingCanvas& c, const QString& t)
-{
-    for (const auto& e : c.entries())
-        if ((e.op.kind == DrawOp::Kind::Text || e.op.kind == DrawOp::Kind::TurnedText) && e.op.text == t) return e.op.p1;
-    return std::nullopt;
-}
 
-// Positions of the texts that contain `part`, trimmed texts compared.
-std::vector<QPointF> textsWith(const plat::RecordingCanvas& c, const QString& trimmed)
-{
-    std::vector<QPointF> at;
-    for (const auto& e : c.of(DrawOp::Kind::Text))
-        if (e.op.text.trimmed() == trimmed) at.push_back(e.op.p1);
-    return at;
-}
 
 std::vector<double> yOfLinesFrom(const plat::RecordingCanvas& c, double x1, double x2, int palette)
 {
@@ -194,17 +171,17 @@ TEST(PageLabels, FieldsSetsAndDifferenceTexts)
 TEST(Page2, PreviewPanelAtTheWorkedPositions)
 {
     Fixture f(kPoints);
-    auto c = recorder(Medium::Preview);
+    auto c = pageRecorder(Medium::Preview);
     report::drawPage2(c, row(2, Medium::Preview, f.s), f.s);
 
-    EXPECT_TRUE(hasLine(c, 400, 412, 690, 412, 0));  // zero line, thin
+    EXPECT_TRUE(hasExactLine(c, 400, 412, 690, 412, 0));  // zero line, thin
     bool frame = false;
     for (const auto& e : c.of(DrawOp::Kind::Box))
         frame = frame || (e.op.p1 == QPointF(400, 332) && e.op.p2 == QPointF(690, 492) && e.op.width == 2);
     EXPECT_TRUE(frame);
     for (const double x : {472, 545, 617}) {
-        EXPECT_TRUE(hasLine(c, x, 492, x, 488)) << x;
-        EXPECT_TRUE(hasLine(c, x, 410, x, 414)) << x;
+        EXPECT_TRUE(hasExactLine(c, x, 492, x, 488)) << x;
+        EXPECT_TRUE(hasExactLine(c, x, 410, x, 414)) << x;
     }
     // 4 divisions: grid and marks at every division, three each side.
     const std::vector<double> grid = yOfLinesFrom(c, 400, 690, plat::pal::Silver);
@@ -220,14 +197,14 @@ TEST(Page2, PreviewPanelAtTheWorkedPositions)
     const double xs[] = {285, 357.5, 430, 502.5, 575};
     const char* texts[] = {"10", "35", "60", "85", "110"};
     for (int k = 0; k < 5; ++k) {
-        const auto at = textsWith(c, texts[k]);
+        const auto at = textsTrimmed(c, texts[k]);
         ASSERT_FALSE(at.empty()) << texts[k];
         EXPECT_EQ(at.front(), QPointF(xs[k], 501)) << texts[k];
     }
     // Y labels every division of 4: x = 318, y = 327 + 20 i.
     const char* ylabels[] = {"50", "38", "25", "13", "0", "-13", "-25", "-38", "-50"};
     for (int i = 0; i < 9; ++i) {
-        const auto at = textsWith(c, ylabels[i]);
+        const auto at = textsTrimmed(c, ylabels[i]);
         ASSERT_FALSE(at.empty()) << ylabels[i];
         EXPECT_EQ(at.back(), QPointF(318, 327 + 20 * i)) << ylabels[i];
     }
@@ -255,7 +232,7 @@ TEST(Page2, YMarksByDivisionsAndStep)
         Fixture f(kPoints);
         f.s.report.PRINT_DIFF_Y_DIVISIONS = k.divisions;
         f.s.report.PRINT_DIFF_Y_STEP = k.step;
-        auto c = recorder(Medium::Preview);
+        auto c = pageRecorder(Medium::Preview);
         report::drawPage2(c, row(2, Medium::Preview, f.s), f.s);
         EXPECT_EQ(yOfLinesFrom(c, 400, 403, plat::pal::Black), k.marks) << k.divisions << " / " << k.step;
     }
@@ -270,7 +247,7 @@ TEST(Page2, ReportVerdictAndOutlierNoteOnBothRows)
     pairs[16] = {50, 20};
     for (const Medium m : {Medium::Preview, Medium::Paper}) {
         Fixture f(pairs);
-        auto c = recorder(m);
+        auto c = pageRecorder(m);
         report::drawPage2(c, row(2, m, f.s), f.s);
         const bool p = m == Medium::Preview;
         EXPECT_EQ(f.s.outliers.GRAPH_OUTLIERS_FOUND, 2);
@@ -317,7 +294,7 @@ TEST(Page2, VerdictIsBlueBelowTheLimitOnly)
         Fixture f({{10.0, 10.2}, {20.0, 19.7}});
         f.s.report.PRINT_PRECISION_LIMIT = k.limit;
         f.s.graphWindow.PRECISION_MODE = k.mode;
-        auto c = recorder(Medium::Preview);
+        auto c = pageRecorder(Medium::Preview);
         report::drawPage2(c, row(2, Medium::Preview, f.s), f.s);
         std::optional<QRgb> got;
         for (const auto& e : c.of(DrawOp::Kind::Text))
@@ -336,9 +313,9 @@ TEST(Page2, PaperRowPositions)
     f.s.report.PRINT_DIFF_Y_STEP = "1";
     f.s.report.PRINT_FILE_NAME = 1;
     f.s.data.DECIMAL_PLACES = 1;
-    auto c = recorder(Medium::Paper);
+    auto c = pageRecorder(Medium::Paper);
     report::drawPage2(c, row(2, Medium::Paper, f.s), f.s);
-    EXPECT_TRUE(hasLine(c, 220, 750, 700, 750, 1));
+    EXPECT_TRUE(hasExactLine(c, 220, 750, 700, 750, 1));
     // 6 divisions on a 160 half height: marks 26/27 and 53/54 from the zero
     // line, the grid at the even ones.
     const std::vector<double> grid = yOfLinesFrom(c, 220, 700, plat::pal::Silver);
@@ -353,7 +330,7 @@ TEST(Page2, PaperRowPositions)
     }
     EXPECT_EQ(textAt(c, "E"), QPointF(326, 314));
     EXPECT_EQ(textAt(c, "^"), QPointF(317, 350));
-    EXPECT_TRUE(hasLine(c, 665, 945, 674, 945));
+    EXPECT_TRUE(hasExactLine(c, 665, 945, 674, 945));
     EXPECT_EQ(textAt(c, "ⅰ番目試料の平均値（Ｘi）"), QPointF(523, 946));
     EXPECT_EQ(textAt(c, "差 の プ ロ ッ ト"), QPointF(383, 965));
     EXPECT_EQ(textAt(c, "FILE NAME ： SAMPLE1.CSV"), QPointF(10, 5));
@@ -378,13 +355,13 @@ TEST(Page3, BoxesByOrientationAndScale)
         Fixture f(kPoints);
         f.s.report.ORIENTATION = k.orientation;
         f.s.report.PAGE_SCALE = k.scale;
-        auto c = recorder(k.m);
+        auto c = pageRecorder(k.m);
         report::drawPage3(c, row(3, k.m, f.s), f.s);
         bool frame = false;
         for (const auto& e : c.of(DrawOp::Kind::Box))
             frame = frame || (e.op.p1 == QPointF(k.l, k.t) && e.op.p2 == QPointF(k.r, k.b));
         EXPECT_TRUE(frame) << k.l << "," << k.t;
-        EXPECT_TRUE(hasLine(c, k.l, k.t + (k.b - k.t) / 2, k.r, k.t + (k.b - k.t) / 2)) << k.l;
+        EXPECT_TRUE(hasExactLine(c, k.l, k.t + (k.b - k.t) / 2, k.r, k.t + (k.b - k.t) / 2)) << k.l;
     }
 }
 
@@ -395,15 +372,15 @@ TEST(Page3, TicksLabelsAndPointsOfThePaperRow)
     f.s.report.PRINT_DIFF_X_MAX = "200";
     f.s.report.PRINT_DIFF_Y_DIVISIONS = "8";
     f.s.report.PRINT_DIFF_Y_STEP = "1.25";
-    auto c = recorder(Medium::Paper);
+    auto c = pageRecorder(Medium::Paper);
     report::drawPage3(c, row(3, Medium::Paper, f.s), f.s);
-    for (const double x : {345, 460, 575}) EXPECT_TRUE(hasLine(c, x, 660, x, 656, 1)) << x;
+    for (const double x : {345, 460, 575}) EXPECT_TRUE(hasExactLine(c, x, 660, x, 656, 1)) << x;
     // The Y labels of 8 divisions: every fourth, x = 135, from 354 down to 654.
     const auto& c0 = c;
     const char* ys[] = {"10", "5", "0", "-5", "-10"};
     const double yAt[] = {354, 429, 504, 579, 654};
     for (int i = 0; i < 5; ++i) {
-        const auto at = textsWith(c0, ys[i]);
+        const auto at = textsTrimmed(c0, ys[i]);
         ASSERT_FALSE(at.empty()) << ys[i];
         EXPECT_EQ(at.back(), QPointF(135, yAt[i])) << ys[i];
     }
@@ -421,7 +398,7 @@ TEST(Page3, HalfSizePaperThinsOddYTicks)
     f.s.report.PRINT_DIFF_Y_STEP = "1";
     for (const int scale : {1, 2}) {
         f.s.report.PAGE_SCALE = scale;
-        auto c = recorder(Medium::Paper);
+        auto c = pageRecorder(Medium::Paper);
         const auto dev = row(3, Medium::Paper, f.s);
         report::drawPage3(c, dev, f.s);
         const double left = scale == 1 ? 230 : 260;
@@ -436,15 +413,15 @@ TEST(Page3, MiddleTickAndAxisTitleOfThePreview)
     f.s.report.PRINT_DIFF_X_MAX = "0.8";
     f.s.report.PRINT_DIFF_X_DIVISIONS = "6";
     f.s.data.DECIMAL_PLACES = 1;
-    auto c = recorder(Medium::Preview);
+    auto c = pageRecorder(Medium::Preview);
     report::drawPage3(c, row(3, Medium::Preview, f.s), f.s);
     // (0.5 - 0.2) / 0.6 comes to just under a half in double: 544, not 545.
-    EXPECT_TRUE(hasLine(c, 544, 355, 544, 351));
-    EXPECT_FALSE(hasLine(c, 545, 355, 545, 351));
+    EXPECT_TRUE(hasExactLine(c, 544, 355, 544, 351));
+    EXPECT_FALSE(hasExactLine(c, 545, 355, 545, 351));
     // Top Y label "50.0" is 4 bytes trimmed: 400 - 48 - 20, mid + 35.
     EXPECT_EQ(textAt(c, "差(Ｘ1-Ｘ2)"), QPointF(332, 310));
     f.s.graphWindow.PRECISION_MODE = 0;
-    auto c2 = recorder(Medium::Paper);
+    auto c2 = pageRecorder(Medium::Paper);
     report::drawPage3(c2, row(3, Medium::Paper, f.s), f.s);
     // Bottom label "-50.0" 5 bytes at 10 points: 230 - 50 - 40, mid + 35.
     EXPECT_EQ(textAt(c2, "差(Ｘ－Ｙ)"), QPointF(140, 545));
@@ -461,7 +438,7 @@ TEST(Page3, TitleOnlyDrawsTheTitlesAndWritesNothingOfThePlot)
         files::SettingsFields vsc{};
         vsc[files::VscField::MAIN_DIVISIONS] = "8";
         ASSERT_TRUE(files::writeSettingsFile(f.s.vscPath(), vsc).ok);
-        auto c = recorder(m);
+        auto c = pageRecorder(m);
         report::drawPage3(c, row(3, m, f.s), f.s);
         EXPECT_EQ(f.s.graphWindow.DIFF_X_MAX_GUIDE, 7);
         EXPECT_EQ(f.s.stats.PAIR_DIFF.size(), 1u);
@@ -484,7 +461,7 @@ TEST(DifferencePages, ReducedPathRewritesFlagsAndAllPairsPathLeavesThem)
         f.s.outliers.GRAPH_OUTLIERS_REMOVED = removed;
         f.s.outliers.GRAPH_OUTLIER_COUNT = 1;
         f.s.outliers.GRAPH_OUTLIER_LIST = {0, 5};
-        auto c = recorder(Medium::Preview);
+        auto c = pageRecorder(Medium::Preview);
         report::drawPage3(c, row(3, Medium::Preview, f.s), f.s);
         EXPECT_EQ(f.s.stats.LS_SYX_UNAVAILABLE, !removed);
         EXPECT_EQ(f.s.stats.DEMING_SYX_UNAVAILABLE, !removed);
@@ -519,7 +496,7 @@ TEST(DifferencePages, DegenerateDataDrawWithoutThrowing)
                 f.s.report.PRINT_DIFF_Y_STEP = k.step;
                 f.s.data.DECIMAL_PLACES = k.decimals;
                 f.s.graphWindow.DIFF_X_MAX_GUIDE = 3;
-                auto c = recorder(m);
+                auto c = pageRecorder(m);
                 const auto draw = report::pageSlot(page)->draw;
                 ASSERT_TRUE(draw);
                 EXPECT_NO_THROW(draw(c, row(page, m, f.s), f.s)) << k.what << " page " << page;

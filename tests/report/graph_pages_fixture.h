@@ -1,7 +1,6 @@
 #pragma once
 // Shared by the tests of the graph pages (1 and 6): a session as the graph
-// window leaves it, a recording canvas of either medium, and look-ups of what
-// was drawn.
+// window leaves it and a recording canvas of either medium.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -20,8 +19,11 @@
 #include "state/session.h"
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
 
 namespace graph_pages_testing {
+
+using namespace korvel::testing;
 
 using plat::DrawOp;
 using report::Medium;
@@ -90,8 +92,7 @@ inline std::vector<std::array<double, 2>> fourPairs() { return {{20, 19}, {40, 4
 
 struct Drawn {
     plat::RecordingCanvas canvas;
-    explicit Drawn(Medium m) : canvas(m == Medium::Preview ? QSizeF(1018, 740) : QSizeF(8267, 11692),
-                                      m == Medium::Preview ? plat::Unit::Pixel : plat::Unit::ThousandthInch)
+    explicit Drawn(Medium m) : canvas(korvel::testing::pageRecorder(m, plat::Unit::ThousandthInch))
     {
         canvas.keepFaceForTurnedText(true);
     }
@@ -112,47 +113,5 @@ protected:
     QTemporaryDir dir;
     std::string folder() const { return dir.path().toStdString(); }
 };
-
-inline bool hasLine(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2,
-             std::function<bool(const plat::RecordingCanvas::Entry&)> also = {})
-{
-    for (const auto& e : c.of(DrawOp::Kind::Line)) {
-        const QPointF a = e.op.p1, b = e.op.p2;
-        const bool same = (std::abs(a.x() - x1) < 0.01 && std::abs(a.y() - y1) < 0.01 && std::abs(b.x() - x2) < 0.01 &&
-                           std::abs(b.y() - y2) < 0.01) ||
-                          (std::abs(b.x() - x1) < 0.01 && std::abs(b.y() - y1) < 0.01 && std::abs(a.x() - x2) < 0.01 &&
-                           std::abs(a.y() - y2) < 0.01);
-        if (same && (!also || also(e)))
-            return true;
-    }
-    return false;
-}
-
-inline bool hasBox(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2, double width)
-{
-    for (const auto& e : c.of(DrawOp::Kind::Box))
-        if (e.op.p1 == QPointF(x1, y1) && e.op.p2 == QPointF(x2, y2) && e.op.width == width)
-            return true;
-    return false;
-}
-
-// The first text (level or turned) that starts with `start`.
-inline const plat::RecordingCanvas::Entry* textStarting(const plat::RecordingCanvas& c, const QString& start)
-{
-    for (const auto& e : c.entries())
-        if ((e.op.kind == DrawOp::Kind::Text || e.op.kind == DrawOp::Kind::TurnedText) && e.op.text.startsWith(start))
-            return &e;
-    return nullptr;
-}
-
-inline ::testing::AssertionResult textAt(const plat::RecordingCanvas& c, const QString& start, double x, double y)
-{
-    const auto* e = textStarting(c, start);
-    if (!e)
-        return ::testing::AssertionFailure() << "no text " << start.toStdString();
-    if (std::abs(e->op.p1.x() - x) > 0.01 || std::abs(e->op.p1.y() - y) > 0.01)
-        return ::testing::AssertionFailure() << start.toStdString() << " at " << e->op.p1.x() << "," << e->op.p1.y();
-    return ::testing::AssertionSuccess();
-}
 
 }  // namespace graph_pages_testing

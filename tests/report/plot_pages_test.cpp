@@ -22,12 +22,15 @@
 #include "state/session.h"
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
 
 using plat::DrawOp;
 using plat::RecordingCanvas;
 using report::Medium;
 
 namespace {
+
+using namespace korvel::testing;
 
 void setPairs(korvel::Session& s, const std::vector<std::array<double, 2>>& pairs)
 {
@@ -65,27 +68,6 @@ std::vector<DrawOp> ops(const RecordingCanvas& c, DrawOp::Kind k)
     std::vector<DrawOp> out;
     for (const auto& e : c.of(k)) out.push_back(e.op);
     return out;
-}
-
-bool hasLine(const RecordingCanvas& c, double x1, double y1, double x2, double y2, double width = -1)
-{
-    for (const auto& e : c.of(DrawOp::Kind::Line)) {
-        const DrawOp& o = e.op;
-        const bool same = (std::abs(o.p1.x() - x1) < 0.01 && std::abs(o.p1.y() - y1) < 0.01 &&
-                           std::abs(o.p2.x() - x2) < 0.01 && std::abs(o.p2.y() - y2) < 0.01) ||
-                          (std::abs(o.p2.x() - x1) < 0.01 && std::abs(o.p2.y() - y1) < 0.01 &&
-                           std::abs(o.p1.x() - x2) < 0.01 && std::abs(o.p1.y() - y2) < 0.01);
-        if (same && (width < 0 || o.width == width)) return true;
-    }
-    return false;
-}
-
-// The anchor of the first text equal to `t`, or (-1, -1).
-QPointF textAt(const RecordingCanvas& c, const QString& t)
-{
-    for (const auto& e : c.entries())
-        if ((e.op.kind == DrawOp::Kind::Text || e.op.kind == DrawOp::Kind::TurnedText) && e.op.text == t) return e.op.p1;
-    return {-1, -1};
 }
 
 std::vector<double> xsOfTexts(const RecordingCanvas& c, double y)
@@ -202,7 +184,7 @@ TEST(DifferencePage, ReducedSetRewritesTheFlagsTitleOnlyKeepsTheFigures)
     EXPECT_EQ(s.stats.PAIR_DIFF.size(), 1u);
     // Title-only: the sheet, the file-name line, no plot.
     EXPECT_TRUE(ops(c, DrawOp::Kind::TurnedText).empty());
-    EXPECT_NE(textAt(c, QStringLiteral("FILE NAME ： SAMPLE1.CSV")), QPointF(-1, -1));
+    EXPECT_TRUE(textAt(c, QStringLiteral("FILE NAME ： SAMPLE1.CSV")));
 
     s.report.TITLE_ONLY = 0;
     RecordingCanvas c2;

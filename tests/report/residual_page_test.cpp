@@ -14,17 +14,15 @@
 #include "state/session.h"
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
 
 using plat::DrawOp;
 using report::Medium;
 
 namespace {
 
-plat::RecordingCanvas recorder(Medium m)
-{
-    return m == Medium::Preview ? plat::RecordingCanvas({1018, 740}, plat::Unit::Pixel)
-                                : plat::RecordingCanvas({827, 1169}, plat::Unit::HundredthInch);
-}
+using namespace korvel::testing;
+
 
 // Pairs on the line y = x with residuals e = Y - X (RESIDUAL_SD 1), X on 0..100.
 struct Fixture {
@@ -61,27 +59,8 @@ struct Fixture {
     }
 };
 
-bool hasLine(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2)
-{
-    for (const auto& e : c.of(DrawOp::Kind::Line))
-        if (e.op.p1 == QPointF(x1, y1) && e.op.p2 == QPointF(x2, y2)) return true;
-    return false;
-}
 
-std::optional<QPointF> textAt(const plat::RecordingCanvas& c, const QString& t)
-{
-    for (const auto& e : c.entries())
-        if ((e.op.kind == DrawOp::Kind::Text || e.op.kind == DrawOp::Kind::TurnedText) && e.op.text == t) return e.op.p1;
-    return std::nullopt;
-}
 
-std::vector<QPointF> textsWith(const plat::RecordingCanvas& c, const QString& trimmed)
-{
-    std::vector<QPointF> at;
-    for (const auto& e : c.of(DrawOp::Kind::Text))
-        if (e.op.text.trimmed() == trimmed) at.push_back(e.op.p1);
-    return at;
-}
 
 std::vector<double> yOfLinesFrom(const plat::RecordingCanvas& c, double x1, double x2, int palette)
 {
@@ -108,11 +87,11 @@ TEST(ResidualPage, PreviewPanelLabelsAndTitle)
 {
     // e = +1.5 -> 1 above; -1.5 -> 2 below; X 10.9 -> offset 31 (floor of 31.6)
     Fixture f({{50, 51.5}, {50, 48.5}, {10.9, 10.9}, {0, 0}});
-    auto c = recorder(Medium::Preview);
+    auto c = pageRecorder(Medium::Preview);
     report::drawResidualPage(c, row(Medium::Preview, f.s), f.s);
     EXPECT_EQ(f.s.report.PAGE_FRAME_RIGHT, 750);
-    EXPECT_TRUE(hasLine(c, 400, 275, 690, 275));
-    for (const double x : {472, 545, 617}) EXPECT_TRUE(hasLine(c, x, 355, x, 351)) << x;
+    EXPECT_TRUE(hasExactLine(c, 400, 275, 690, 275));
+    for (const double x : {472, 545, 617}) EXPECT_TRUE(hasExactLine(c, x, 355, x, 351)) << x;
     // h = 0.5 * 4 = 2: levels of 4 divisions 20 apart.
     EXPECT_EQ(yOfLinesFrom(c, 400, 690, plat::pal::Silver), (std::vector<double>{255, 235, 215, 295, 315, 335}));
     const double h = 2;
@@ -123,9 +102,9 @@ TEST(ResidualPage, PreviewPanelLabelsAndTitle)
     // X labels of the main graph at 285, 357.5, ... y 364; Y labels x 318.
     const double xs[] = {285, 357.5, 430, 502.5, 575};
     const char* texts[] = {"0", "25", "50", "75", "100"};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(textsWith(c, texts[k]).front(), QPointF(xs[k], 364)) << texts[k];
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(textsTrimmed(c, texts[k]).front(), QPointF(xs[k], 364)) << texts[k];
     const char* ys[] = {"2.0", "1.5", "1.0", "0.5", "0.0", "-0.5", "-1.0", "-1.5", "-2.0"};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(textsWith(c, ys[i]).back(), QPointF(318, 190 + 20 * i)) << ys[i];
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(textsTrimmed(c, ys[i]).back(), QPointF(318, 190 + 20 * i)) << ys[i];
     // Title: the bottom label "-2.0" is 4 bytes: 400 - 48 - 20, mid + 48.
     EXPECT_EQ(textAt(c, "残差(標準化残差)"), QPointF(332, 323));
     EXPECT_EQ(f.s.stats.PAIR_MEAN.size(), 1u);  // the preview writes differences only
@@ -135,12 +114,12 @@ TEST(ResidualPage, PreviewPanelLabelsAndTitle)
 TEST(ResidualPage, OutliersAreRedByTheUnroundedMean)
 {
     Fixture f({{10, 10}, {20, 20}, {30, 30}, {40, 39}});
-    auto c = recorder(Medium::Preview);
+    auto c = pageRecorder(Medium::Preview);
     report::drawResidualPage(c, row(Medium::Preview, f.s), f.s);
     // m = 0.25: the fourth pair's |d| = 1 reaches 4m.
     EXPECT_EQ(discs(c, plat::pal::Red).size(), 1u);
     f.s.report.MARK_OUTLIERS = 0;
-    auto c2 = recorder(Medium::Preview);
+    auto c2 = pageRecorder(Medium::Preview);
     report::drawResidualPage(c2, row(Medium::Preview, f.s), f.s);
     EXPECT_TRUE(discs(c2, plat::pal::Red).empty());
 }
@@ -152,19 +131,19 @@ TEST(ResidualPage, PaperRowPositions)
     Fixture f({{4, 5}, {0, -2}, {4, 6.005}, {4, 1.995}, {-0.1, -0.1}, {8, 8}});
     f.s.graphWindow.RESID_X_MAX = 8;
     f.s.report.PRINT_FILE_NAME = 1;
-    auto c = recorder(Medium::Paper);
+    auto c = pageRecorder(Medium::Paper);
     report::drawResidualPage(c, row(Medium::Paper, f.s), f.s);
-    EXPECT_TRUE(hasLine(c, 230, 510, 690, 510));
-    for (const double x : {345, 460, 575}) EXPECT_TRUE(hasLine(c, x, 660, x, 656)) << x;
+    EXPECT_TRUE(hasExactLine(c, 230, 510, 690, 510));
+    for (const double x : {345, 460, 575}) EXPECT_TRUE(hasExactLine(c, x, 660, x, 656)) << x;
     EXPECT_EQ(textAt(c, "FILE NAME ： SAMPLE1.CSV"), QPointF(10, 5));
     EXPECT_EQ(discs(c), (std::vector<QPointF>{{460, 435}, {230, 660}, {460, 360}, {690, 510}}));
     // Y labels every second of 4: x 135 at 354, 429 ... 654.
-    EXPECT_EQ(textsWith(c, "2.0").back(), QPointF(135, 354));
-    EXPECT_EQ(textsWith(c, "0.0").back(), QPointF(135, 504));
-    EXPECT_EQ(textsWith(c, "-2.0").back(), QPointF(135, 654));
-    EXPECT_TRUE(textsWith(c, "1.5").empty());
+    EXPECT_EQ(textsTrimmed(c, "2.0").back(), QPointF(135, 354));
+    EXPECT_EQ(textsTrimmed(c, "0.0").back(), QPointF(135, 504));
+    EXPECT_EQ(textsTrimmed(c, "-2.0").back(), QPointF(135, 654));
+    EXPECT_TRUE(textsTrimmed(c, "1.5").empty());
     // X labels at B + 8, shift 136 without a point.
-    EXPECT_EQ(textsWith(c, "0").front(), QPointF(94, 668));
+    EXPECT_EQ(textsTrimmed(c, "0").front(), QPointF(94, 668));
     // Title placed by the main graph's Y maximum "200.0": 230 - 50 - 40.
     EXPECT_EQ(textAt(c, "残差(標準化残差)"), QPointF(140, 566));
     EXPECT_DOUBLE_EQ(f.s.stats.PAIR_MEAN[1], 4.5);
@@ -188,14 +167,14 @@ TEST(ResidualPage, BoxesTitlesAndTitleOnly)
         f.s.report.PAGE_SCALE = k.scale;
         f.s.report.TITLE_ONLY = 1;
         ASSERT_TRUE(files::updateTitleFields(f.s.hdiPath(), {{7, "ABCDEFGHIJ"}, {8, "xy"}, {9, "18"}}).write.ok);
-        auto c = recorder(k.m);
+        auto c = pageRecorder(k.m);
         report::drawResidualPage(c, row(k.m, f.s), f.s);
         EXPECT_EQ(f.s.stats.PAIR_DIFF.size(), 1u);
         const auto at = textAt(c, "ABCDEFGHIJ");
         ASSERT_TRUE(at);
         EXPECT_EQ(at->y(), k.b + (k.m == Medium::Preview ? 60 : 80)) << k.orientation << "/" << k.scale;
         f.s.report.TITLE_ONLY = 0;
-        auto c2 = recorder(k.m);
+        auto c2 = pageRecorder(k.m);
         report::drawResidualPage(c2, row(k.m, f.s), f.s);
         bool frame = false;
         for (const auto& e : c2.of(DrawOp::Kind::Box))
@@ -230,7 +209,7 @@ TEST(ResidualPage, DegenerateDataDrawWithoutThrowing)
             f.s.report.PRINT_RESID_Y_DIVISIONS = k.yDiv;
             f.s.report.PRINT_RESID_Y_STEP = k.step;
             f.s.mainGraph.AXIS_DIVISIONS = k.divisions;
-            auto c = recorder(m);
+            auto c = pageRecorder(m);
             EXPECT_NO_THROW(report::pageSlot(4)->draw(c, row(m, f.s), f.s)) << k.what;
         }
     }

@@ -19,17 +19,15 @@
 #include "stats/page_stats.h"
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
 
 using plat::DrawOp;
 using report::Medium;
 
 namespace {
 
-plat::RecordingCanvas recorder(Medium m)
-{
-    return m == Medium::Preview ? plat::RecordingCanvas({1018, 740}, plat::Unit::Pixel)
-                                : plat::RecordingCanvas({8270, 11690}, plat::Unit::ThousandthInch);
-}
+using namespace korvel::testing;
+
 
 struct Fixture {
     QTemporaryDir dir;
@@ -73,14 +71,7 @@ std::vector<std::pair<QPointF, QPointF>> lines(const plat::RecordingCanvas& c, d
     return out;
 }
 
-std::optional<QPointF> textAt(const plat::RecordingCanvas& c, const QString& t)
-{
-    for (const auto& e : c.entries())
-        if ((e.op.kind == DrawOp::Kind::Text || e.op.kind == DrawOp::Kind::TurnedText) && e.op.text == t) return e.op.p1;
-    return std::nullopt;
-}
 
-bool near(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 0.01 && std::abs(a.y() - b.y()) < 0.01; }
 
 report::PageDevice row(Medium m, const korvel::Session& s) { return report::pageDevice(5, m, s.report); }
 
@@ -179,7 +170,7 @@ TEST(ScatterLines, EndsMovedToTheEdges)
 TEST(ScatterPage, PreviewPlotLabelsStatisticsAndLegend)
 {
     Fixture f({{50, 50}, {100, 100}, {-1, 20}, {0, 0}});
-    auto c = recorder(Medium::Preview);
+    auto c = pageRecorder(Medium::Preview);
     report::drawScatterPage(c, row(Medium::Preview, f.s), f.s);
     // The worked lines of the box (400,155)-(660,415), axes 0..100.
     const auto wide = lines(c, 1);
@@ -249,7 +240,7 @@ TEST(ScatterPage, LegendCasesOfThePreview)
         f.s.report.SCATTER_LINES_OPTION = k.option;
         f.s.report.PRINT_ELLIPSE_LEGEND = k.ellipseLegend;
         f.s.report.PRINT_ELLIPSE = 1;
-        auto c = recorder(Medium::Preview);
+        auto c = pageRecorder(Medium::Preview);
         report::drawScatterPage(c, row(Medium::Preview, f.s), f.s);
         std::optional<QPointF> from, centre;
         for (const auto& e : c.of(DrawOp::Kind::Line))
@@ -268,7 +259,7 @@ TEST(ScatterPage, PaperRowPositions)
     // The paper draws the lines the preview left.
     f.s.stats.LS_LINE_INTERCEPT = 12, f.s.stats.LS_LINE_SLOPE = 1.2;
     f.s.stats.DEMING_LINE_INTERCEPT = 93, f.s.stats.DEMING_LINE_SLOPE = -1.5;
-    auto c = recorder(Medium::Paper);
+    auto c = pageRecorder(Medium::Paper, plat::Unit::ThousandthInch);
     report::drawScatterPage(c, row(Medium::Paper, f.s), f.s);
     EXPECT_EQ(textAt(c, "FILE NAME ： SAMPLE1.CSV"), QPointF(100, 50));
     auto has = [&](double width, QPointF a, QPointF b, std::optional<plat::PenStyle> style = {}) {
@@ -302,7 +293,7 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         f.s.outliers.GRAPH_OUTLIER_LIST = {0, 5, 4};
         f.s.stats.LS_SYX_UNAVAILABLE = true;
         f.s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
-        auto c = recorder(Medium::Preview);
+        auto c = pageRecorder(Medium::Preview);
         report::drawScatterPage(c, row(Medium::Preview, f.s), f.s);
         EXPECT_FALSE(f.s.stats.LS_SYX_UNAVAILABLE);
         EXPECT_FALSE(f.s.stats.DEMING_SYX_UNAVAILABLE);
@@ -316,7 +307,7 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         // Every pair shown: r and its label as the calculation stored them.
         Fixture f({{1, 1}, {2, 3}, {3, 2}, {4, 4}, {100, 0}});
         f.s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
-        auto c = recorder(Medium::Paper);
+        auto c = pageRecorder(Medium::Paper, plat::Unit::ThousandthInch);
         report::drawScatterPage(c, row(Medium::Paper, f.s), f.s);
         EXPECT_TRUE(textAt(c, "r ＝ 0.5000 (p<0.001)"));
     }
@@ -345,7 +336,7 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
                 f.s.outliers.GRAPH_OUTLIERS_REMOVED = removed;
                 f.s.report.PRINT_ELLIPSE = 1;
                 f.s.report.PRINT_ELLIPSE_LEGEND = 1;
-                auto c = recorder(m);
+                auto c = pageRecorder(m, plat::Unit::ThousandthInch);
                 EXPECT_NO_THROW(report::pageSlot(5)->draw(c, row(m, f.s), f.s)) << k.what;
             }
         }
@@ -357,7 +348,7 @@ TEST(ScatterPage, PaperDiamondIsOneFilledShape)
     Fixture f({{50, 50}, {100, 100}});
     f.s.report.POINT_MARKER = 3;
     f.s.report.PRINT_LINE_LEGEND = 2;  // no legend samples among the lines
-    auto c = recorder(Medium::Paper);
+    auto c = pageRecorder(Medium::Paper, plat::Unit::ThousandthInch);
     report::drawScatterPage(c, row(Medium::Paper, f.s), f.s);
     const auto shapes = c.of(DrawOp::Kind::FillPolygon);
     ASSERT_EQ(shapes.size(), 2u);

@@ -3,7 +3,8 @@
 // life of one object and put back as they were when it goes: the screen
 // size, pauses, the dialog script, the clock, the clipboard, the canvases
 // that stand in for windows' surfaces, cancellation, the printer's PDF, the
-// system's folders and the handler error reporter. A test that needs another
+// system's folders, the handler error reporter and, once asked for a fresh
+// one, the random generator. A test that needs another
 // value asks the harness, never the platform, so nothing outlives the test.
 // Only the platform is needed: test programs that link nothing more use it.
 #include <QDate>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +60,7 @@ public:
 
     ~PlatformHarness()
     {
+        if (random_) plat::rng() = *random_;
         for (std::size_t i = 0; i < plat::kCanvasStandIns.size(); ++i) plat::setCanvasStandIn(plat::kCanvasStandIns[i], canvases_[i]);
         // The program installs its reporter with the main window; it must not
         // outlive the window, and the platform's default is none.
@@ -110,6 +113,13 @@ public:
     void whileBoxShown(std::function<void(const plat::ShownBox&)> fn) { plat::dialogScript().whileShown = std::move(fn); }
     // Real boxes from here on.
     void stopDialogs() { plat::dialogScript().stop(); }
+    // The program's random generator in the state a fresh run starts it in,
+    // whatever drew from it before.
+    void freshRandom()
+    {
+        if (!random_) random_ = plat::rng();
+        plat::rng() = plat::Random();
+    }
 
 private:
     plat::ClipboardStandIn ownClipboard_;
@@ -124,6 +134,7 @@ private:
     std::vector<std::string> runtimeFiles_;
     std::string programFolder_, programFolderX86_;
     std::array<plat::Canvas*, plat::kCanvasStandIns.size()> canvases_{};
+    std::optional<plat::Random> random_;  // the generator as found, once a test asked for a fresh one
 };
 
 }  // namespace korvel::testing

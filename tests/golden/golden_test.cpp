@@ -1,0 +1,546 @@
+// Golden recordings of every drawing of the program: a run through the
+// windows as a user makes it, over a table of data sets and options, with
+// each drawing taken on a recording canvas and kept as text together with
+// the records and files it leaves behind. Compared with tests/data/golden/;
+// scripts/record_golden.sh records them again (see golden_store.h).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <tuple>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/monitor.h"
+#include "evaluation/boot_run.h"
+#include "evaluation/eval_form.h"
+#include "filecmd/file_support.h"
+#include "files/fixed_record_file.h"
+#include "golden/golden_store.h"
+#include "graph/graph_redraw.h"
+#include "graph/graph_render.h"
+#include "graph/graph_window.h"
+#include "plot/graph_frame.h"
+#include "plot/monitor_plot.h"
+#include "report/accuracy/accuracy_page.h"
+#include "report/accuracy/eval_plot_pages.h"
+#include "report/accuracy/scatter_page.h"
+#include "report/accuracy/plot_page_entries.h"
+#include "report/page_device.h"
+#include "report/page_dispatch.h"
+#include "report/page_slots.h"
+#include "report/pair_listing.h"
+#include "report/print_params.h"
+#include "report/results_sheet.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+using golden::Lines;
+using plat::Answer;
+using report::Medium;
+
+// ------------------------------------------------------------------ the table
+
+struct DataSet {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const char* predictAt;  // typed into the predicted-value and level windows
+};
+
+std::string tenths(int v)
+{
+    const std::string sign = v < 0 ? "-" : "";
+    v = std::abs(v);
+    return sign + std::to_string(v / 10) + "." + std::to_string(v % 10);
+}
+
+// Twenty pairs of a method comparison: Y a few per cent above X, with scatter.
+std::vector<std::pair<std::string, std::string>> typicalPairs()
+{
+    std::vector<std::pair<std::string, std::string>> v;
+    for (int i = 1; i <= 20; ++i) {
+        const int x = 300 + (97 * i) % 1300 + 13 * i;
+        const int y = x * 104 / 100 - 20 + (i * 37) % 61 - 30;
+        v.push_back({tenths(x), tenths(y)});
+    }
+    return v;
+}
+
+std::vector<std::pair<std::string, std::string>> withOutliers()
+{
+    auto v = typicalPairs();
+    v[4].second = tenths(std::stoi(v[4].first.substr(0, v[4].first.find('.'))) * 10 + 900);
+    v[13].second = tenths(std::stoi(v[13].first.substr(0, v[13].first.find('.'))) * 10 - 700);
+    return v;
+}
+
+std::vector<std::pair<std::string, std::string>> largeValues()
+{
+    std::vector<std::pair<std::string, std::string>> v;
+    for (int i = 1; i <= 15; ++i) {
+        const long x = 120000 + 53113L * i;
+        const long y = x * 102 / 100 + (i * 7919) % 20000 - 10000;
+        v.push_back({std::to_string(x), std::to_string(y)});
+    }
+    return v;
+}
+
+// More pairs than the results sheet's first page lists: listing pages follow.
+std::vector<std::pair<std::string, std::string>> manyPairs()
+{
+    std::vector<std::pair<std::string, std::string>> v;
+    for (int i = 1; i <= 250; ++i) {
+        const int x = 200 + (131 * i) % 1800;
+        v.push_back({tenths(x), tenths(x * 98 / 100 + 15 + (i * 53) % 41 - 20)});
+    }
+    return v;
+}
+
+const std::vector<DataSet>& dataSets()
+{
+    static const std::vector<DataSet> sets = {
+        {"typical", typicalPairs(), "100"},
+        {"outliers", withOutliers(), "100"},
+        {"two", {{"10.0", "11.0"}, {"20.0", "19.5"}}, "15"},
+        {"identity", {{"1.25", "1.25"}, {"2.50", "2.50"}, {"3.75", "3.75"}, {"5.00", "5.00"}, {"6.25", "6.25"},
+                      {"7.50", "7.50"}, {"8.75", "8.75"}, {"10.00", "10.00"}},
+         "5"},
+        // Sxy = 0: no covariance, no structural line.
+        {"nocov", {{"10", "30"}, {"20", "10"}, {"30", "50"}, {"40", "10"}, {"50", "30"}}, "30"},
+        {"large", largeValues(), "500000"},
+        {"many", manyPairs(), "100"},
+    };
+    return sets;
+}
+
+// The options that change a drawing: option files of SYS_F read by the
+// windows, and the print options the preview windows' controls set.
+struct Options {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> files;  // SYS_F option files
+    // Print options; a negative value leaves what the preview window set.
+    int marker = -1, grid = -1, outliers = -1, fileName = -1, titleOnly = -1, lineLegend = -1, equation = -1,
+        ellipse = -1, ellipseLegend = -1, statsPosition = -1, scatterLines = -1, bootLines = -1, bootLegend = -1;
+};
+
+const std::vector<Options>& optionSets()
+{
+    static const std::vector<Options> sets = {
+        {"defaults", {{"SEIKA", "1"}}},
+        {"all", {{"SEIMI", "1"}, {"MAHA", "1"}, {"G_COL", "2"}, {"P_COL", "2"}, {"SEIKA", "1"}},
+         2, 1, 1, 1, 0, 1, 1, 1, 1, 2, 2, 1, 1},
+        {"none", {{"SEIMI", "0"}, {"MAHA", "0"}, {"G_COL", "3"}, {"P_COL", "3"}, {"SEIKA", "0"}},
+         4, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 2, 0},
+        {"diamonds", {{"SEIMI", "1"}, {"G_COL", "1"}, {"P_COL", "1"}, {"SEIKA", "1"}},
+         3, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 0},
+    };
+    return sets;
+}
+
+struct Case {
+    const DataSet* data;
+    const Options* options;
+    std::string name() const { return std::string(data->name) + "_" + options->name; }
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name(); }
+
+std::vector<Case> cases()
+{
+    std::vector<Case> out;
+    const auto set = [](const char* n) {
+        for (const DataSet& d : dataSets())
+            if (std::string(d.name) == n) return &d;
+        throw std::logic_error(n);
+    };
+    // Every data set with the defaults; the option sets on the sets whose
+    // drawings they change most.
+    for (const DataSet& d : dataSets()) out.push_back({&d, &optionSets()[0]});
+    for (std::size_t o = 1; o < optionSets().size(); ++o) {
+        out.push_back({set("typical"), &optionSets()[o]});
+        out.push_back({set("outliers"), &optionSets()[o]});
+    }
+    out.push_back({set("two"), &optionSets()[1]});
+    out.push_back({set("large"), &optionSets()[1]});
+    return out;
+}
+
+// ------------------------------------------------------------------ the run
+
+plat::RecordingCanvas windowRecorder() { return plat::RecordingCanvas({1018, 740}, plat::Unit::Pixel); }
+
+class Golden : public korvel::testing::AppFixture, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        // A folder whose name has the same length on every machine: fixed-
+        // length records padded after a path then read the same everywhere.
+        ASSERT_TRUE(folder_.isValid());
+        QDir::setCurrent(folder_.path());
+        for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(folder_.path()).mkpath(f);
+        s.app.CURRENT_FOLDER = folder_.path().toStdString();
+        golden::replacePath(s.app.CURRENT_FOLDER, "<dir>");
+        // The bootstrap's generator from its first state, whatever ran before.
+        harness.freshRandom();
+    }
+    void TearDown() override
+    {
+        korvel::WindowRegistry& r = s.windows;
+        for (auto* f : {&r.FORM14_OBJECT, &r.FORM12_OBJECT, &r.FORM8_OBJECT, &r.FORM7_OBJECT, &r.FORM6_OBJECT,
+                        &r.FORM3_OBJECT, &r.FORM2_OBJECT})
+            korvel::filecmd::unloadWindow(*f);
+        settle();
+        AppFixture::TearDown();
+        golden::replacePath("", "");
+    }
+
+    // A drawing, the records it changed and the boxes it showed.
+    void keep(const std::string& name, const plat::RecordingCanvas& c) { store->add(name, golden::recordingLines(c)); }
+    void keepChanges(const std::string& name)
+    {
+        const Lines now = golden::sessionLines(s);
+        Lines changes = golden::sessionChanges(records, now);
+        for (const plat::ShownBox& b : plat::dialogScript().shown)
+            changes.push_back("box " + b.kind + " " + golden::quoted(b.title) + " " + golden::quoted(b.text));
+        plat::dialogScript().shown.clear();
+        records = now;
+        store->add(name + ".records", std::move(changes));
+    }
+
+    void press(plat::FormWindow& f, const std::string& button)
+    {
+        f.fire(button + "_ON");
+        settle();
+    }
+
+    void writeInputs(const Case& c)
+    {
+        for (const auto& [file, value] : c.options->files)
+            ASSERT_TRUE(files::OptionFile::write(s.sysFile(file), value).ok);
+        std::ofstream out(path(std::string("DATA_F/") + c.data->name + ".CSV"), std::ios::binary);
+        for (const auto& [x, y] : c.data->pairs) out << x << "," << y << "\r\n";
+    }
+
+    void applyPrintOptions(const Options& o)
+    {
+        korvel::ReportOptions& r = s.report;
+        const std::pair<int, int*> rows[] = {
+            {o.marker, &r.POINT_MARKER},         {o.grid, &r.PRINT_GRID},
+            {o.outliers, &r.MARK_OUTLIERS},      {o.fileName, &r.PRINT_FILE_NAME},
+            {o.titleOnly, &r.TITLE_ONLY},        {o.lineLegend, &r.PRINT_LINE_LEGEND},
+            {o.equation, &r.PRINT_EQUATION},     {o.ellipse, &r.PRINT_ELLIPSE},
+            {o.ellipseLegend, &r.PRINT_ELLIPSE_LEGEND}, {o.statsPosition, &r.STATS_POSITION},
+            {o.scatterLines, &r.SCATTER_LINES_OPTION}, {o.bootLines, &r.BOOT_LINES_OPTION},
+            {o.bootLegend, &r.BOOT_LEGEND},
+        };
+        for (const auto& [v, field] : rows)
+            if (v >= 0) *field = v;
+    }
+
+    // The main window: open, calculate, the per-sample tables and results,
+    // the monitor plot, and its two printouts.
+    void mainWindow(const Case& c)
+    {
+        plat::RecordingCanvas tables = windowRecorder();
+        harness.drawOn(plat::CanvasStandIn::CalcTables, &tables);
+        plat::dialogScript().files = {path(std::string("DATA_F/") + c.data->name + ".CSV")};
+        click("BUTTON2");
+        keepChanges("main.open");
+        plat::dialogScript().answers = {Answer::Yes};
+        click("BUTTON1");
+        harness.drawOn(plat::CanvasStandIn::CalcTables, nullptr);
+        keep("main.tables", tables);
+        keepChanges("main.calculate");
+
+        for (auto [name, source] : {std::pair{"main.monitor", korvel::MonitorSource::Calculation},
+                                    std::pair{"main.monitor-redraw", korvel::MonitorSource::Redraw}}) {
+            plat::RecordingCanvas monitor = windowRecorder();
+            plot::drawMonitorPlot(monitor, korvel::monitorInput(*w, source));
+            keep(name, monitor);
+        }
+        keepChanges("main.monitor");
+
+        // The printouts as BUTTON52 (all pairs) and BUTTON5 draw them.
+        const report::PrintTexts texts{korvel::filecmd::titleText(*w, "EDIT6"),
+                                       korvel::filecmd::titleText(*w, "EDIT11"), plat::now().date()};
+        const auto printout = [&](const std::string& name, auto draw) {
+            plat::RecordingCanvas page({2100, 2970}, plat::Unit::TenthMm);
+            int n = 1;
+            const report::NextPage next = [&] {
+                keep(name + ".p" + std::to_string(n++), page);
+                page.clearRecord();
+                page.moveTo(0, 0);
+            };
+            draw(page, next);
+            keep(name + ".p" + std::to_string(n), page);
+        };
+        printout("sheet", [&](plat::Canvas& p, const report::NextPage& next) {
+            report::drawResultsSheet(p, s, texts, true, next);
+        });
+        printout("listing", [&](plat::Canvas& p, const report::NextPage& next) {
+            report::drawDataListing(p, s.data, texts, next);
+        });
+        keepChanges("main.print");
+    }
+
+    // What the graph window's frame draws in a pass, as its redraws give it.
+    korvel::graph::FrameParts frameParts()
+    {
+        korvel::graph::FrameParts parts;
+        parts.boxHeadings = [](plat::Canvas& c) { plot::drawScaleHeadings(c); };
+        parts.guidanceLine = [](plat::Canvas& c) { plot::drawGuidanceLine(c); };
+        parts.precisionLabel = [this](plat::Canvas& c) { plot::drawPrecisionLabel(c, korvel::precisionLegendOf(s)); };
+        parts.precisionVerdict = [this](plat::Canvas& c) {
+            plot::drawPrecisionVerdictOf(c, korvel::precisionLegendOf(s));
+        };
+        return parts;
+    }
+
+    // The graph window's passes as its redraws make them, and its list.
+    korvel::GraphForm* graphWindow()
+    {
+        click("BUTTON4");
+        keepChanges("graph.open");
+        korvel::GraphForm* g = korvel::graphForm(*w);
+        if (!g) return nullptr;
+        const korvel::graph::FrameParts parts = frameParts();
+        for (auto [name, mode] : {std::pair{"graph.plain", korvel::graph::RedrawMode::Plain},
+                                  std::pair{"graph.recompute", korvel::graph::RedrawMode::Recompute}}) {
+            plat::RecordingCanvas c = windowRecorder();
+            if (!korvel::graph::renderGraphWindow(*g, s, mode, c, parts)) return nullptr;
+            keep(name, c);
+            keepChanges(name);
+        }
+        Lines list;
+        const plat::Control& l = g->control("LIST2");
+        for (int i = 0; i < l.count(); ++i) list.push_back(golden::quoted(l.item(i)));
+        store->add("graph.list", list);
+        return g;
+    }
+
+    // Every page of one preview window on both media, in each orientation
+    // and scale the page draws in; the preview through the window's own
+    // dispatch, paper through the print job's routine or module.
+    void pages(int first, int last, const Options& o)
+    {
+        for (int page = first; page <= last; ++page) {
+            for (Medium m : {Medium::Preview, Medium::Paper}) {
+                // A variant drawn as an earlier one is named, not repeated:
+                // that is where orientation or scale does not apply.
+                std::vector<std::pair<Lines, std::string>> drawn;
+                for (auto [orientation, scale] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}}) {
+                    s.report.ORIENTATION = orientation;
+                    s.report.PAGE_SCALE = scale;
+                    s.report.PAGE_NO = page;
+                    applyPrintOptions(o);
+                    const std::string name = "page" + std::to_string(page) + "." +
+                                             (m == Medium::Preview ? "preview" : "paper") + ".o" +
+                                             std::to_string(orientation) + "s" + std::to_string(scale);
+                    const report::PageDevice row = report::pageDevice(page, m, s.report);
+                    plat::RecordingCanvas c = m == Medium::Preview
+                                                  ? windowRecorder()
+                                                  : plat::RecordingCanvas({827, 1169}, row.unit);
+                    c.keepFaceForTurnedText(true);
+                    if (m == Medium::Preview)
+                        preview(page, c);
+                    else
+                        paper(page, c);
+                    Lines lines = golden::recordingLines(c);
+                    const auto same = std::find_if(drawn.begin(), drawn.end(),
+                                                   [&](const auto& d) { return d.first == lines; });
+                    if (same != drawn.end()) {
+                        store->add(name, {"as " + same->second});
+                    } else {
+                        drawn.emplace_back(lines, name);
+                        store->add(name, std::move(lines));
+                    }
+                    keepChanges(name);
+                }
+            }
+        }
+    }
+
+    void preview(int page, plat::RecordingCanvas& c)
+    {
+        const report::PageRoutine own = report::pageSlot(page)->draw;
+        report::ScopedPageRoutine onRecorder(
+            page, [&c, own](plat::Canvas&, const report::PageDevice& row, korvel::Session& s) { own(c, row, s); });
+        report::previewPage(s, page);
+    }
+
+    // Pages 1-6 draw their routine on the paper row; pages 7-11 hand the
+    // record taken at the click to their module, which draws its page.
+    void paper(int page, plat::RecordingCanvas& c)
+    {
+        if (page <= 6) {
+            report::pageSlot(page)->draw(c, report::pageDevice(page, Medium::Paper, s.report), s);
+            return;
+        }
+        report::PrintModules& modules = report::printModules();
+        const report::PrintModules kept = modules;
+        const auto accuracy = [&c](report::AccuracyLine line) {
+            return [&c, line](const report::AccuracyPageParams& p, QWidget*) {
+                const report::AccuracyPageInput in = report::accuracyInput(p, line);
+                const report::PageDevice row =
+                    report::pageDevice(line == report::AccuracyLine::Structural ? 7 : 8, Medium::Paper, 2, 1);
+                c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(report::TextRole::FileName));
+                report::drawAccuracyPage(c, row, report::accuracyPageModel(in, row));
+            };
+        };
+        modules.SEIKAKU_KANKEI = accuracy(report::AccuracyLine::Structural);
+        modules.SEIKAKU_KAIKI = accuracy(report::AccuracyLine::Regression);
+        modules.SANO_PLOT = [&c](const report::DiffPageParams& p, QWidget*) {
+            report::drawEvalDifferencePage(
+                c, report::pageDevice(9, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE), report::inputFrom(p));
+        };
+        modules.ZANSA_PLOT = [&c](const report::ResidPageParams& p, QWidget*) {
+            report::drawEvalResidualPage(
+                c, report::pageDevice(10, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE), report::inputFrom(p));
+        };
+        modules.SANPUZU = [&c](const report::ScatterPageParams& p, QWidget*) {
+            report::drawScatterPage(c, report::pageDevice(11, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE),
+                                    report::inputFrom(p));
+        };
+        report::printPage(s, page);
+        modules = kept;
+    }
+
+    // The evaluation window: its first run with the bootstrap, a redraw, the
+    // accuracy windows it opens and its preview.
+    void evaluationWindow(korvel::GraphForm& g, const Case& c)
+    {
+        plat::RecordingCanvas run = windowRecorder();
+        harness.runBoot([&run](korvel::EvalForm& f) {
+            f.setText("EDIT35", "200");
+            return korvel::evaluationRun(f, run, korvel::RunSource::AllPairs);
+        });
+        plat::dialogScript().answers = {Answer::Yes};
+        press(g, "BUTTON20");
+        keep("eval.run", run);
+        keepChanges("eval.run");
+        korvel::EvalForm* f = korvel::openEvalForm(*w);
+        if (!f) return;
+
+        plat::RecordingCanvas again = windowRecorder();
+        s.evalWindow.EVAL_REDRAW_ONLY = 1;
+        korvel::evaluationRun(*f, again, korvel::RunSource::AllPairs);
+        keep("eval.redraw", again);
+        keepChanges("eval.redraw");
+        if (!(f = korvel::openEvalForm(*w))) return;
+
+        // Each accuracy window as it opens and with a level entered.
+        const std::tuple<const char*, const char*, const char*, const char*> levels[] = {
+            {"accuracy.regression", "BUTTON72", "EDIT43", "BUTTON34"},
+            {"accuracy.relation", "BUTTON36", "EDIT50", "BUTTON37"},
+        };
+        for (const auto& [name, opener, box, back] : levels) {
+            plat::RecordingCanvas acc = windowRecorder();
+            harness.drawOn(plat::CanvasStandIn::AccuracyWindows, &acc);
+            plat::dialogScript().answers = {Answer::Yes};
+            static_cast<QAbstractButton*>(f->control(opener).widget())->click();
+            settle();
+            plat::FormWindow* level = std::string(opener) == "BUTTON72" ? s.windows.FORM7_OBJECT.data()
+                                                                         : s.windows.FORM8_OBJECT.data();
+            if (level) type(*level, box, std::string(c.data->predictAt) + "\n");
+            harness.drawOn(plat::CanvasStandIn::AccuracyWindows, nullptr);
+            keep(name, acc);
+            keepChanges(name);
+            if (level) press(*level, back);
+        }
+
+        press(*f, "BUTTON22");
+        keepChanges("form14.open");
+        if (s.windows.FORM14_OBJECT) pages(7, 11, *c.options);
+
+        // The run on the pairs kept once the screened outliers are left out.
+        if (s.outliers.EVAL_OUTLIER_COUNT > 0 && (f = korvel::openEvalForm(*w))) {
+            plat::RecordingCanvas kept = windowRecorder();
+            korvel::evaluationRun(*f, kept, korvel::RunSource::KeptPairs);
+            keep("eval.kept", kept);
+            keepChanges("eval.kept");
+        }
+    }
+
+    // The graph window's pass on the pairs kept without its outliers, then
+    // the recomputed pass that leaves that view.
+    void reducedGraph(korvel::GraphForm& g)
+    {
+        if (s.outliers.GRAPH_OUTLIER_COUNT == 0) return;
+        for (auto [name, mode] : {std::pair{"graph.reduced", korvel::graph::RedrawMode::Reduced},
+                                  std::pair{"graph.left-reduced", korvel::graph::RedrawMode::Recompute}}) {
+            plat::RecordingCanvas c = windowRecorder();
+            if (!korvel::graph::renderGraphWindow(g, s, mode, c, frameParts())) return;
+            keep(name, c);
+            keepChanges(name);
+        }
+    }
+
+    // The predicted-value window over the main window, a value entered.
+    void predictionWindow(const Case& c)
+    {
+        plat::RecordingCanvas pred = windowRecorder();
+        harness.drawOn(plat::CanvasStandIn::AccuracyWindows, &pred);
+        click("BUTTON31");
+        if (plat::FormWindow* f = s.windows.FORM6_OBJECT.data()) {
+            type(*f, "EDIT39", std::string(c.data->predictAt) + "\n");
+            type(*f, "EDIT40", std::string(c.data->predictAt) + "\n");
+        }
+        harness.drawOn(plat::CanvasStandIn::AccuracyWindows, nullptr);
+        keep("prediction", pred);
+        keepChanges("prediction");
+    }
+
+    std::string path(const std::string& rel) const { return s.app.CURRENT_FOLDER + "/" + rel; }
+
+    std::unique_ptr<golden::Store> store;
+    Lines records;
+
+private:
+    QTemporaryDir folder_{QStringLiteral("/tmp/korvel_golden-XXXXXX")};
+};
+
+TEST_P(Golden, EveryDrawingAsRecorded)
+{
+    const Case& c = GetParam();
+    store = std::make_unique<golden::Store>(c.name());
+    writeInputs(c);
+    open();
+    records = golden::sessionLines(s);
+    plat::dialogScript().shown.clear();
+
+    mainWindow(c);
+    if (korvel::GraphForm* g = graphWindow()) {
+        press(*g, "BUTTON19");
+        keepChanges("form12.open");
+        if (s.windows.FORM12_OBJECT) {
+            pages(1, 6, *c.options);
+            press(*s.windows.FORM12_OBJECT, "BUTTON53");
+            keepChanges("form12.return");
+        }
+        if ((g = korvel::graphForm(*w))) evaluationWindow(*g, c);
+        if ((g = korvel::graphForm(*w))) reducedGraph(*g);
+    }
+    // Back on the main window for the predicted values.
+    for (auto* f : {&s.windows.FORM14_OBJECT, &s.windows.FORM3_OBJECT, &s.windows.FORM2_OBJECT})
+        korvel::filecmd::unloadWindow(*f);
+    settle();
+    w->setWindowEnabled(true);
+    predictionWindow(c);
+
+    store->add("records", golden::sessionLines(s));
+    store->add("files", golden::folderLines(path("")));
+    EXPECT_TRUE(store->check());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& i) { return i.param.name(); });
+
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// What a drawing left on a recording canvas, asked the way the drawing tests
+// ask it: a recorder for a report page's medium, the texts by content or
+// place, the lines by their ends. Positions match within 0.01 unless a
+// query says it compares exactly.
+#include <gtest/gtest.h>
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "report/page_device.h"
+
+namespace korvel::testing {
+
+using RecordedEntry = plat::RecordingCanvas::Entry;
+
+// A recorder of a report page: the preview window's 1018 x 740 pixels, or an
+// A4 sheet in `paperUnit` (the size only bounds the area; no page reads it).
+inline plat::RecordingCanvas pageRecorder(report::Medium m, plat::Unit paperUnit = plat::Unit::HundredthInch)
+{
+    if (m == report::Medium::Preview) return plat::RecordingCanvas({1018, 740}, plat::Unit::Pixel);
+    const double perInch = plat::unitsPerInch(paperUnit);
+    return plat::RecordingCanvas(QSizeF(std::round(8.27 * perInch), std::round(11.69 * perInch)), paperUnit);
+}
+
+inline bool near(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 0.01 && std::abs(a.y() - b.y()) < 0.01; }
+
+inline bool isText(const RecordedEntry& e)
+{
+    return e.op.kind == plat::DrawOp::Kind::Text || e.op.kind == plat::DrawOp::Kind::TurnedText;
+}
+
+// The anchor of the first text (level or turned) equal to `t`.
+inline std::optional<QPointF> textAt(const plat::RecordingCanvas& c, const QString& t)
+{
+    for (const auto& e : c.entries())
+        if (isText(e) && e.op.text == t) return e.op.p1;
+    return std::nullopt;
+}
+
+// The first text (level or turned) that starts with `start`.
+inline const RecordedEntry* textStarting(const plat::RecordingCanvas& c, const QString& start)
+{
+    for (const auto& e : c.entries())
+        if (isText(e) && e.op.text.startsWith(start)) return &e;
+    return nullptr;
+}
+
+// The first text that starts with `start` stands at (x, y).
+inline ::testing::AssertionResult textAt(const plat::RecordingCanvas& c, const QString& start, double x, double y)
+{
+    const auto* e = textStarting(c, start);
+    if (!e) return ::testing::AssertionFailure() << "no text " << start.toStdString();
+    if (!near(e->op.p1, QPointF(x, y)))
+        return ::testing::AssertionFailure() << start.toStdString() << " at " << e->op.p1.x() << "," << e->op.p1.y();
+    return ::testing::AssertionSuccess();
+}
+
+// Anchors of the level texts that read `trimmed` once trimmed, in order.
+inline std::vector<QPointF> textsTrimmed(const plat::RecordingCanvas& c, const QString& trimmed)
+{
+    std::vector<QPointF> at;
+    for (const auto& e : c.of(plat::DrawOp::Kind::Text))
+        if (e.op.text.trimmed() == trimmed) at.push_back(e.op.p1);
+    return at;
+}
+
+// The level texts anchored at (x, y), in order.
+inline std::vector<QString> textsAt(const plat::RecordingCanvas& c, double x, double y)
+{
+    std::vector<QString> out;
+    for (const auto& e : c.of(plat::DrawOp::Kind::Text))
+        if (near(e.op.p1, QPointF(x, y))) out.push_back(e.op.text);
+    return out;
+}
+
+// A line between the two points, drawn either way, for which `also` holds.
+inline bool hasLine(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2,
+                    const std::function<bool(const RecordedEntry&)>& also = {})
+{
+    const QPointF a(x1, y1), b(x2, y2);
+    for (const auto& e : c.of(plat::DrawOp::Kind::Line))
+        if (((near(e.op.p1, a) && near(e.op.p2, b)) || (near(e.op.p1, b) && near(e.op.p2, a))) && (!also || also(e)))
+            return true;
+    return false;
+}
+
+// The same with the pen width `width`.
+inline bool hasLine(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2, double width)
+{
+    return hasLine(c, x1, y1, x2, y2, [width](const RecordedEntry& e) { return e.op.width == width; });
+}
+
+// A line drawn from exactly (x1, y1) to exactly (x2, y2), of `width` when given.
+inline bool hasExactLine(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2,
+                         std::optional<double> width = {})
+{
+    for (const auto& e : c.of(plat::DrawOp::Kind::Line))
+        if (e.op.p1 == QPointF(x1, y1) && e.op.p2 == QPointF(x2, y2) && (!width || e.op.width == *width)) return true;
+    return false;
+}
+
+// A box outline between exactly these corners, of pen width `width`.
+inline bool hasBox(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2, double width)
+{
+    for (const auto& e : c.of(plat::DrawOp::Kind::Box))
+        if (e.op.p1 == QPointF(x1, y1) && e.op.p2 == QPointF(x2, y2) && e.op.width == width) return true;
+    return false;
+}
+
+}  // namespace korvel::testing
