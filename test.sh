@@ -1,9 +1,15 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test.
+#   ./test.sh           unoptimised, with the checks of a checked build, in build-test/
+#   ./test.sh release   the optimised build ./run.sh makes and starts, in build/
 set -e
 cd "$(dirname "$0")"
-BUILD=build-test
-scripts/setup.sh "$BUILD" Test
+case "${1:-}" in
+  release) BUILD=build TYPE=Release ;;
+  "") BUILD=build-test TYPE=Test ;;
+  *) echo "usage: $0 [release]" >&2; exit 2 ;;
+esac
+scripts/setup.sh "$BUILD" "$TYPE"
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)"

@@ -5,8 +5,10 @@ cd "$(dirname "$0")/.."
 # clang with its sanitizer runtimes and llvm's symbolizer build and run the
 # sanitizer and fuzz configurations (scripts/sanitize.sh, scripts/fuzz.sh).
 # xvfb lets the test of the two programs sharing the clipboard run under a
-# real X server (the other tests use the offscreen platform).
-PKGS="cmake g++ make clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb poppler-utils"
+# real X server (the other tests use the offscreen platform). ccache keeps
+# what one build compiled for the next build of the same configuration, in
+# this checkout or another.
+PKGS="cmake g++ make ccache clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb poppler-utils"
 MISSING=""
 for p in $PKGS; do
   # A package removed with its configuration kept is still known to dpkg:

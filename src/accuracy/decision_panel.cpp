@@ -88,7 +88,8 @@ void evaluate(LevelWindow& w, const LevelRow& r)
     }
     const auto bias = regression ? stats::biasPercent(fit.LS_INTERCEPT, fit.LS_SLOPE, x0)
                                  : stats::biasPercent(fit.DEMING_INTERCEPT, fit.DEMING_SLOPE, x0);
-    result.setText(bias ? plot::biasResultText(*bias, w.s.decision.BIAS_LIMIT_TEXT) : std::string());
+    // A bias too wide for the box is shown smaller, never cut.
+    result.setTextWhole(bias ? plot::biasResultText(*bias, w.s.decision.BIAS_LIMIT_TEXT) : std::string());
 }
 
 void levelChanged(LevelWindow& w, const LevelRow& r)

@@ -21,7 +21,15 @@ double toSingle(double v)
         const float f = static_cast<float>(v);
         if (std::isinf(f)) throw OverflowError();
     }
-    return static_cast<double>(static_cast<float>(v));
+    return keepSingle(v);
+}
+
+double heldSingle(double v)
+{
+    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()) &&
+        std::isinf(static_cast<float>(v)))
+        return v;
+    return keepSingle(v);
 }
 
 long long roundHalfEven(double v)

@@ -17,8 +17,22 @@
 // toInt16/toInt32 add the range check of such fields and throw OverflowError
 // (the program's run-time error 6) when the value does not fit.
 #include <stdexcept>
+#include <type_traits>
 
 namespace num {
+
+// v rounded to the nearest single (ties to even), in a float the optimiser
+// has to keep. A narrowing written as a plain cast can be lost: GCC 12 at -O2
+// and above vectorizes two neighbouring double -> float -> double round trips
+// into one vector narrowing and widening, and a later pass then folds that
+// pair away as if it changed nothing, so both values come back unrounded.
+// Every value a printed page holds in single precision is narrowed here.
+template <class T>
+inline float keepSingle(T v)
+{
+    volatile float kept = static_cast<float>(v);
+    return kept;
+}
 
 // Run-time error 6 ("overflow"): a number too large for where it goes.
 struct OverflowError : std::overflow_error {
@@ -26,11 +40,20 @@ struct OverflowError : std::overflow_error {
 };
 
 // The single-precision value of x, widened back to double.
-constexpr double sng(double x) { return static_cast<double>(static_cast<float>(x)); }
+constexpr double sng(double x)
+{
+    if (std::is_constant_evaluated()) return static_cast<double>(static_cast<float>(x));
+    return keepSingle(x);
+}
 
 // Storing a double into a single-precision variable: nearest single (ties to
 // even), widened back; throws OverflowError beyond the single range.
 double toSingle(double v);
+
+// What a printed page holds of v in single precision: the nearest single;
+// a finite value beyond the single range, which no single holds, stays as it
+// is (the page then shows it as its preview does). Never fails.
+double heldSingle(double v);
 
 // The addend of roundR: 0.501 as single precision (0.500999987125396728515625).
 inline constexpr double kRoundAddend = sng(0.501);

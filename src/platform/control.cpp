@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -105,6 +106,33 @@ void Control::setText(const std::string& s) {
     case Kind::Picture:
         break;
     }
+}
+
+void Control::setTextWhole(const std::string& s) {
+    setText(s);
+    if (kind_ != Kind::Edit) return;
+    auto* e = static_cast<QPlainTextEdit*>(w_);
+    e->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The size of the description, kept from the first call.
+    static const QRegularExpression kSize(QStringLiteral("font-size\\s*:\\s*(\\d+)px"));
+    static const QRegularExpression kFace(QStringLiteral("font-family\\s*:\\s*\"([^\"]*)\""));
+    if (!e->property("plat_wholeSize").isValid()) {
+        const auto m = kSize.match(e->styleSheet());
+        if (!m.hasMatch()) return;
+        e->setProperty("plat_wholeSize", m.captured(1).toInt());
+    }
+    const int own = e->property("plat_wholeSize").toInt();
+    const auto face = kFace.match(e->styleSheet());
+    const std::string faceName = face.hasMatch() ? s8(face.captured(1)) : std::string();
+    const double room = e->viewport()->width() - 2 * e->document()->documentMargin() - e->cursorWidth();
+    const QString t = toWidgetText(s);
+    int px = own;
+    for (; px > kSmallestWholeText; --px) {
+        setFont(faceName, px);
+        e->ensurePolished();
+        if (QFontMetricsF(e->font()).horizontalAdvance(t) <= room) break;
+    }
+    setFont(faceName, px);
 }
 
 void Control::setEnabled(bool on) { w_->setEnabled(on); }

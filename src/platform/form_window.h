@@ -92,6 +92,12 @@ public:
     // style declarations of its description (bold, underline) stay.
     void setFont(const std::string& face, int pixels);
 
+    // Edit boxes: setText on one line, in the box's own size, or when the
+    // text is wider than the box in the largest smaller size that shows it
+    // whole (down to kSmallestWholeText pixels).
+    static constexpr int kSmallestWholeText = 6;
+    void setTextWhole(const std::string& s);
+
     void setEnabled(bool on);
     bool enabled() const;
     void setVisible(bool on);

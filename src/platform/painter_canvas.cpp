@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -251,6 +253,30 @@ void PainterCanvas::paintText(QPainter &p, const DrawOp &op) const
     const QFontMetricsF fm(f, const_cast<QPaintDevice *>(device()));
     if (op.kind == DrawOp::Kind::Text) {
         p.drawText(QPointF(a.x(), a.y() + fm.ascent()), op.text);
+    } else if (snap_ && op.magX == 1 && op.magY == 1) {
+        // On a window surface the turned text is the level text turned, pixel
+        // for pixel: glyphs drawn at an angle lose their hinting and come out
+        // thin and gray beside the labels.
+        const QSizeF size(fm.horizontalAdvance(op.text), fm.height());
+        QImage level(QSize(int(std::ceil(size.width())) + 1, int(std::ceil(size.height())) + 1),
+                     QImage::Format_ARGB32_Premultiplied);
+        level.setDotsPerMeterX(int(std::lround(device()->logicalDpiX() / 0.0254)));
+        level.setDotsPerMeterY(int(std::lround(device()->logicalDpiY() / 0.0254)));
+        level.fill(Qt::transparent);
+        {
+            QPainter lp(&level);
+            lp.setRenderHint(QPainter::TextAntialiasing, true);
+            lp.setFont(f);
+            lp.setPen(QColor(op.outlineRgb));
+            lp.drawText(QPointF(0, fm.ascent()), op.text);
+        }
+        QTransform turn;
+        turn.translate(a.x(), a.y());
+        turn.rotate(-90.0 * op.quarterTurns);
+        const QRectF at = turn.mapRect(QRectF(QPointF(0, 0), QSizeF(level.size())));
+        QTransform quarter;
+        quarter.rotate(-90.0 * op.quarterTurns);
+        p.drawImage(QPoint(int(std::lround(at.left())), int(std::lround(at.top()))), level.transformed(quarter));
     } else {
         p.translate(a);
         p.rotate(-90.0 * op.quarterTurns);

@@ -1,5 +1,7 @@
 #include "plot/calc_text.h"
 
+#include <cmath>
+
 #include "numeric/number_format.h"
 #include "numeric/text.h"
 #include "plot/bevel.h"
@@ -189,11 +191,15 @@ void drawResultsPanel(plat::Canvas& c, const ResultsText& t, const ResultsLayout
 
 namespace {
 
-std::string pictured(double v, const char* picture) { return num::trim(num::formatPicture(v, picture)); }
+// A figure that could not be computed leaves its place empty.
+std::string pictured(double v, const char* picture)
+{
+    return std::isfinite(v) ? num::trim(num::formatPicture(v, picture)) : std::string();
+}
 
 std::string equation(bool available, double a, double b, const char* tail)
 {
-    if (!available) return {};
+    if (!available || !std::isfinite(a) || !std::isfinite(b)) return {};
     return pictured(a, "#######.####") + " " + pictured(b, "+######.####") + tail;
 }
 

@@ -292,6 +292,9 @@ GraphPageLayout page6(const PageDevice& dev)
         l.yNumberDx = -950;
         l.residTitle = QStringLiteral("残 差");
         l.residTitleDy = 175;
+        // The ellipse is the sheet's first drawing: the printer's initial
+        // pen, the thinnest line, where page 1 sets a width of its own.
+        l.ellipseWidth = 0;
         l.titlePerByte = 80;
         l.yTitleMaxBytes = 0;
         l.yTitleDy = 0;

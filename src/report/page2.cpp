@@ -74,8 +74,11 @@ Page2Layout layoutFor(Medium m)
         l.panel.kept = KeptLabel::Bottom;
         l.headingAt = {120, 70};
         l.labelX = 135, l.valueX = 355, l.rowTop = 110, l.pitch = 20, l.valueApart = true;
-        l.eMarks = {QPointF(326, 314), QPointF(326, 334)};
-        l.hatAt = {317, 350};
+        // In the gap of the labels: at 12 points a half-width column is
+        // 8.33 units, so the blank after Ｓ and Ｖ runs from about 318 to 327
+        // and σ from about 310 to 327 (the preview's columns are 6 pixels).
+        l.eMarks = {QPointF(319, 314), QPointF(319, 334)};
+        l.hatAt = {310, 350};
         l.verdictAt = {135, 396};
         l.verdictGood = QStringLiteral("   ***  精密さは信頼できます！ ***");
         l.verdictBad = QStringLiteral("  ***  精密さは信頼できません！ ***");

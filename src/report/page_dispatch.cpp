@@ -6,7 +6,6 @@
 
 #include "mainform/program_error.h"
 #include "platform/dialogs.h"
-#include "report/page_frame.h"
 #include "report/print_job.h"
 
 namespace report {
@@ -18,24 +17,10 @@ plat::FormWindow* previewWindow(korvel::Session& s, PreviewWindow w)
     return w == PreviewWindow::Form12 ? s.windows.FORM12_OBJECT.data() : s.windows.FORM14_OBJECT.data();
 }
 
-// A page not built yet: the sheet and a notice on it.
-void drawMissingPage(plat::Canvas& c, const PageDevice& row, korvel::Session& s)
-{
-    drawPreviewSurround(c, row, s.report);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 14);
-    c.setTextColour(plat::Colour::entry(plat::pal::Black));
-    c.text(row.sheet.left() + 20, row.sheet.top() + 30, QString::fromUtf8(PAGE_NOT_BUILT));
-}
-
 void showBadData(QWidget* owner)
 {
     plat::msgBox(owner, korvel::badDataMessage(), korvel::BAD_DATA_TITLE, plat::Buttons::OK,
                  plat::Icon::Information);
-}
-
-void showNotBuilt(QWidget* owner)
-{
-    plat::msgBox(owner, PAGE_NOT_BUILT, PRINT_TITLE, plat::Buttons::OK, plat::Icon::Information);
 }
 
 // While a page prints, its preview stays visible but leaves the top-most
@@ -64,10 +49,6 @@ private:
 // Pages 1-6: the page's own routine on its paper row, through the one job.
 void printDrawnPage(korvel::Session& s, const PageSlot& slot, plat::FormWindow* owner)
 {
-    if (!slot.draw) {
-        showNotBuilt(owner);
-        return;
-    }
     const PageDevice row = pageDevice(slot.page, Medium::Paper, s.report);
     const PageRoutine draw = slot.draw;  // the table may change while the dialog is up
     runPrintJob(owner, paperSetup(row), [&](plat::Canvas& c) { draw(c, row, s); });
@@ -75,19 +56,17 @@ void printDrawnPage(korvel::Session& s, const PageSlot& slot, plat::FormWindow* 
 
 // Pages 7-11: the record taken at the click, handed to the page's module.
 template <class Record>
-bool handOver(const PrintModule<Record>& module, Record (*take)(const korvel::Session&), const korvel::Session& s,
+void handOver(const PrintModule<Record>& module, Record (*take)(const korvel::Session&), const korvel::Session& s,
               QWidget* owner)
 {
-    if (!module) return false;
     const PrintModule<Record> call = module;
     const Record record = take(s);
     call(record, owner);
-    return true;
 }
 
 struct ModuleRow {
     int page;
-    bool (*print)(const korvel::Session&, QWidget*);
+    void (*print)(const korvel::Session&, QWidget*);
 };
 
 const ModuleRow kModuleRows[] = {
@@ -102,7 +81,7 @@ void printByModule(const korvel::Session& s, int page, plat::FormWindow* owner)
 {
     for (const ModuleRow& r : kModuleRows) {
         if (r.page != page) continue;
-        if (!r.print(s, owner)) showNotBuilt(owner);
+        r.print(s, owner);
         return;
     }
 }
@@ -125,10 +104,7 @@ void previewPage(korvel::Session& s, int page)
         // Turned text keeps the face the page sets, as on paper.
         c.keepFaceForTurnedText(true);
         try {
-            if (draw)
-                draw(c, row, s);
-            else
-                drawMissingPage(c, row, s);
+            draw(c, row, s);
         } catch (...) {
             // A page must never end the program or close a window: what was
             // drawn stays and the user is told the data cannot be drawn.

@@ -9,11 +9,6 @@
 
 namespace report {
 
-// The notice a page not built yet shows on its preview, and in a box when
-// it is to be printed.
-inline constexpr const char* PAGE_NOT_BUILT = "このページはまだ作成されていません。";
-inline constexpr const char* PRINT_TITLE = "印刷";
-
 // Redraws `page` on its preview window when that window is open (FORM12 for
 // pages 1-6, FORM14 for 7-11); any other page draws nothing. An error the
 // page's routine lets out is caught: the bad-data box, what was drawn stays.
@@ -23,8 +18,8 @@ void previewPage(korvel::Session& s, int page);
 // row, pages 7-11 through their print module with the record taken now.
 // The preview is taken out of the top-most layer and disabled meanwhile and
 // comes back top-most and enabled on every way out. The page on the screen
-// is not redrawn and PAGE_NO does not change. A page without its routine or
-// module prints nothing and says so.
+// is not redrawn and PAGE_NO does not change. Every page has its routine and
+// its module once the program has started.
 void printPage(korvel::Session& s, int page);
 
 }  // namespace report

@@ -1,7 +1,7 @@
 #pragma once
 // The report pages as slots of one table: which preview window shows a page,
 // its page button, the names of its drawing and printing procedures, and the
-// routine that draws it. A page is added by setting its routine here.
+// routine that draws it.
 #include <functional>
 #include <span>
 
@@ -26,7 +26,7 @@ struct PageSlot {
     const char* printName;      // "PRI_ZENTAI" ...
     const char* moduleName;     // "" on pages drawn by their own printer procedure
     bool remarks;               // the two lines of the title window are remarks
-    PageRoutine draw;           // the page (preview, and paper on pages 1-6); empty until built
+    PageRoutine draw;           // the page (preview, and paper on pages 1-6); pages 7-11 set at start-up
 };
 
 // All eleven slots in page order.

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "numeric/rounding.h"
 #include "stats/page_stats.h"
 
 namespace stats {
@@ -33,8 +34,10 @@ Real storeAs(Eval v)
         const long double lv = static_cast<long double>(v);
         if (lv >= limit) return std::numeric_limits<float>::infinity();
         if (lv <= -limit) return -std::numeric_limits<float>::infinity();
+        return num::keepSingle(v);
+    } else {
+        return static_cast<Real>(v);
     }
-    return static_cast<Real>(v);
 }
 
 // One flag per pair (1 = outlier by its relative difference) and their count.

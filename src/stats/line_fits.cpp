@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "numeric/number_read.h"
@@ -25,12 +26,20 @@ bool allEqual(std::span<const double> v)
 
 // Every named value, running sums included, is held in `Real` as soon as it
 // is formed: the printed pages keep the single precision of their printer
-// module, the windows and previews double. Each step is evaluated in double
-// before it is held.
+// module (a value beyond the single range stays as it is), the windows and
+// previews double. Each formula is evaluated in
+// double before its result is held; a deviation or a residual inside a sum is
+// not a named value and is not held.
 template <class Real>
 LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double lambda)
 {
-    const auto hold = [](double v) { return static_cast<double>(static_cast<Real>(v)); };
+    constexpr bool single = std::is_same_v<Real, float>;
+    const auto hold = [](double v) {
+        if constexpr (single)
+            return num::heldSingle(v);
+        else
+            return v;
+    };
     LineFit f;
     f.LAMBDA = hold(lambda);
     const std::size_t n = std::min(xs.size(), ys.size());
@@ -46,8 +55,8 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
     f.MEAN_X = hold(sx / dn);
     f.MEAN_Y = hold(sy / dn);
     for (std::size_t i = 0; i < n; ++i) {
-        const double dx = hold(x[i] - f.MEAN_X);
-        const double dy = hold(y[i] - f.MEAN_Y);
+        const double dx = x[i] - f.MEAN_X;
+        const double dy = y[i] - f.MEAN_Y;
         f.SXY = hold(f.SXY + dx * dy);
         f.SXX = hold(f.SXX + dx * dx);
         f.SYY = hold(f.SYY + dy * dy);
@@ -58,28 +67,45 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
     f.VAR_Y = hold(f.SYY / n1);
     f.COV_XY = hold(f.SXY / n1);
 
+    // The printed pages form r and both slopes from their held variances and
+    // covariance; the windows from the sums about the means, which in double
+    // gives the same figures.
     const bool xSpread = !allEqual(x);
     const bool ySpread = !allEqual(y);
-    if (xSpread && ySpread) f.PEARSON_R = hold(f.SXY / std::sqrt(f.SXX * f.SYY));
+    if (xSpread && ySpread)
+        f.PEARSON_R = hold(single ? f.COV_XY / std::sqrt(f.VAR_X * f.VAR_Y) : f.SXY / std::sqrt(f.SXX * f.SYY));
+    // A line whose coefficients overflow is no line.
+    const auto finite = [](double a, double b) { return std::isfinite(a) && std::isfinite(b); };
     if (xSpread) {
-        f.LS_LINE_AVAILABLE = true;
-        f.LS_SLOPE = hold(f.SXY / f.SXX);
-        f.LS_INTERCEPT = hold(f.MEAN_Y - f.LS_SLOPE * f.MEAN_X);
-        if (n >= 3) {
-            double sum = 0.0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const double e = hold(y[i] - (f.LS_INTERCEPT + f.LS_SLOPE * x[i]));
-                sum = hold(sum + e * e);
-            }
-            f.LS_SYX = hold(std::sqrt(sum / (dn - 2.0)));
-            f.LS_SYX_AVAILABLE = true;
+        const double b = hold(single ? f.COV_XY / f.VAR_X : f.SXY / f.SXX);
+        const double a = hold(f.MEAN_Y - b * f.MEAN_X);
+        f.LS_LINE_AVAILABLE = finite(a, b);
+        if (f.LS_LINE_AVAILABLE) f.LS_SLOPE = b, f.LS_INTERCEPT = a;
+    }
+    if (f.LS_LINE_AVAILABLE && n >= 3) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double e = y[i] - (f.LS_INTERCEPT + f.LS_SLOPE * x[i]);
+            sum = hold(sum + e * e);
         }
+        f.LS_SYX = hold(std::sqrt(sum / (dn - 2.0)));
+        f.LS_SYX_AVAILABLE = true;
     }
     if (xSpread && ySpread && f.SXY != 0.0) {
-        const double b = hold(demingSlope(f.SXX, f.SYY, f.SXY, f.LAMBDA));
+        double b = 0;
+        if constexpr (single) {
+            // The root of COV b^2 + c b + e = 0 with c and e held.
+            const double c = hold(f.LAMBDA * f.VAR_X - f.VAR_Y);
+            const double e = hold(-f.LAMBDA * f.COV_XY);
+            b = hold(((-c + std::sqrt(c * c - 4.0 * f.COV_XY * e)) / 2.0) / f.COV_XY);
+        } else {
+            b = demingSlope(f.SXX, f.SYY, f.SXY, f.LAMBDA);
+        }
+        const double a = hold(f.MEAN_Y - b * f.MEAN_X);
+        if (!finite(a, b)) return f;
         f.DEMING_LINE_AVAILABLE = true;
         f.DEMING_SLOPE = b;
-        f.DEMING_INTERCEPT = hold(f.MEAN_Y - b * f.MEAN_X);
+        f.DEMING_INTERCEPT = a;
         if (n >= 3) {
             const double t = (1.0 / (1.0 + f.LAMBDA * b * b)) *
                              ((f.SYY - 2.0 * b * f.SXY + b * b * f.SXX) / (dn - 2.0));

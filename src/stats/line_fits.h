@@ -16,14 +16,15 @@ struct LineFit {
     double SXX = 0, SYY = 0, SXY = 0;  // about the means
     double VAR_X = 0, VAR_Y = 0, COV_XY = 0;  // divisor n - 1
     double PEARSON_R = 0;              // 0 while either column has no spread
-    // n >= 2 and X not all equal; without it the least-squares fields are 0.
+    // n >= 2, X not all equal and finite coefficients; without it the
+    // least-squares fields are 0.
     bool LS_LINE_AVAILABLE = false;
     double LS_SLOPE = 0, LS_INTERCEPT = 0;
     double LS_SYX = 0;
     bool LS_SYX_AVAILABLE = false;     // n >= 3 and a line
     double LAMBDA = 0;
-    // n >= 2, neither column all equal and SXY != 0; without it the
-    // structural fields are 0.
+    // n >= 2, neither column all equal, SXY != 0 and finite coefficients;
+    // without it the structural fields are 0.
     bool DEMING_LINE_AVAILABLE = false;
     double DEMING_SLOPE = 0, DEMING_INTERCEPT = 0;
     double DEMING_SYX = 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "accuracy_fixture.h"
 #include "mainform/main_form.h"
@@ -416,3 +419,30 @@ TEST_F(LevelWindowsTest, RelationWindowShowsTheLineAndTheBootstrapLimits)
 }
 
 }  // namespace
+
+// A bias too long for its box (a tiny level) is shown whole on one line, in a
+// smaller size; an ordinary one comes back in the box's own size.
+TEST_F(LevelWindowsTest, OverflowingBiasIsReadableWhole)
+{
+    openWithEvaluation();
+    putPairs(kSix);
+    for (const Panel& p : kPanels) {
+        SCOPED_TRACE(p.result[0]);
+        auto& f = *openPanel(p);
+        auto* box = qobject_cast<QPlainTextEdit*>(f.control(p.result[0]).widget());
+        ASSERT_NE(box, nullptr);
+        const int own = box->font().pixelSize();
+        type(f, p.level[0], "0.0000001\n");
+        const QString shown = box->toPlainText();
+        ASSERT_TRUE(shown.startsWith(QLatin1Char('%'))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" ↑")));
+        EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_EQ(box->document()->lineCount(), 1);
+        EXPECT_LT(box->font().pixelSize(), own);
+        EXPECT_LE(QFontMetricsF(box->font()).horizontalAdvance(shown),
+                  box->viewport()->width() - 2 * box->document()->documentMargin());
+        type(f, p.level[0], "10\n");
+        EXPECT_EQ(box->font().pixelSize(), own);
+        press(f, p.ret);
+    }
+}

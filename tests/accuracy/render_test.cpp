@@ -5,26 +5,25 @@
 
 #include "accuracy_fixture.h"
 #include "mainform/main_form.h"
+#include "support/look.h"
 
 using korvel::testing::AccuracyFixture;
 
 namespace {
 
-// Renders the three windows to PNG files in the build folder for a person to
-// look at; what is asserted are the boxes' texts.
+// Renders the three windows to PNG files for a person to look at (when
+// KORVEL_LOOK_DIR asks for them); what is asserted are the boxes' texts.
 class AccuracyRenderTest : public AccuracyFixture {
 protected:
     void SetUp() override
     {
         AccuracyFixture::SetUp();
         harness.drawOn(plat::CanvasStandIn::AccuracyWindows, nullptr);  // paint on the windows themselves
-        QDir().mkpath(outDir());
     }
-    static QString outDir() { return QStringLiteral(KORVEL_BIN_DIR "/accuracy_windows"); }
     void save(QWidget* w, const char* name)
     {
         settle();
-        EXPECT_TRUE(w->grab().save(outDir() + "/" + name + ".png")) << name;
+        korvel::testing::keepForLooking(w->grab(), QStringLiteral("accuracy_%1.png").arg(QLatin1String(name)));
     }
 };
 

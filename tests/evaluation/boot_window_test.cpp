@@ -17,6 +17,7 @@
 #include "numeric/numeric.h"
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 
 namespace korvel {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(BootWindow, TheFinishedWindowAsAUserSeesIt)
     f->setText("EDIT33", "20");
     ASSERT_TRUE(runBoot(*f, BootMode::RedrawOnly));
     const QImage img = f->surface();
-    img.save(QString(KORVEL_BIN_DIR) + "/form3_boot.png");
+    korvel::testing::keepForLooking(img, QStringLiteral("form3_boot.png"));
     const auto count = [&](QRect r, QRgb colour) {
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)

@@ -6,6 +6,7 @@
 
 #include "mainform/main_form.h"
 #include "files/fixed_record_file.h"
+#include "support/look.h"
 
 using korvel::testing::EvalFixture;
 
@@ -574,7 +575,7 @@ TEST_F(EvalWindow, StartedWindowRendersForALook)
     EvalForm& f = start();
     settle();
     const QImage shot = f.grab().toImage();
-    EXPECT_TRUE(shot.save(QString::fromUtf8(KORVEL_BIN_DIR "/evaluation_window.png")));
+    korvel::testing::keepForLooking(shot, QStringLiteral("evaluation_window.png"));
     // What a person looks at comes from the recorded start: the surface is
     // the window colour where nothing is drawn, and the result panel's edge is gray.
     EXPECT_EQ(f.surface().pixel(300, 500), qRgb(236, 233, 216));

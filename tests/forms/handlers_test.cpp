@@ -41,10 +41,7 @@ TEST_F(ClickableControls, EveryMainWindowControlHasAHandler)
 {
     MainForm& m = open(false);
     const std::set<std::string> inert = {
-        "BUTTON5",   // data print: direct printing is not built yet
-        "BUTTON52",  // results print: likewise
-        "BUTTON31",  // predicted values: the accuracy windows are not built yet
-        "LIST5",     // a hidden list the program only writes to
+        "LIST5",  // a hidden list the program only writes to
     };
     EXPECT_EQ(withoutHandler(m, inert), std::vector<std::string>{});
     for (const std::string& name : inert) EXPECT_TRUE(m.hasControl(name)) << name;

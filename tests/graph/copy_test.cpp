@@ -6,6 +6,7 @@
 
 #include "copy/copy_picture.h"
 #include "platform/system.h"
+#include "support/look.h"
 
 using korvel::testing::GraphFixture;
 using plat::Answer;
@@ -90,7 +91,7 @@ TEST_F(GraphCopy, ScatterCopyOfADrawnWindowAsAUserSeesIt)
     press(g, "BUTTON48");
     const QImage bmp = clipboardImage();
     ASSERT_FALSE(bmp.isNull());
-    bmp.copy(0, 0, 894, 726).save(QStringLiteral(KORVEL_BIN_DIR "/copy_scatter.png"));
+    korvel::testing::keepForLooking(bmp.copy(0, 0, 894, 726), QStringLiteral("copy_scatter.png"));
     EXPECT_EQ(bmp.pixel(505, 300) | 0xFF000000u, korvel::copy::kPanelColour);
     bool navy = false;
     for (int y = 695; y < 725 && !navy; ++y)

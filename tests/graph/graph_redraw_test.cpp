@@ -15,6 +15,7 @@
 #include "graph/graph_texts.h"
 #include "graph/graph_window.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 
 namespace {
 
@@ -301,7 +302,7 @@ TEST_F(GraphRedrawTest, LookAtTheRecomputedWindow)
     s.graphWindow.PRECISION_LIMIT = "5";
     korvel::MONITA_2(g);
     const QImage& img = g.surface();
-    img.save(QString::fromStdString(std::string(KORVEL_BIN_DIR) + "/graph_window.png"));
+    korvel::testing::keepForLooking(img, QStringLiteral("graph_redraw.png"));
 
     // Inside the scatter, away from points, grid and lines.
     EXPECT_EQ(pixel(g, 593, 73), qRgb(235, 235, 235));

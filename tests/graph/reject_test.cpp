@@ -10,6 +10,7 @@
 #include "graph/graph_render.h"
 #include "platform/canvas.h"
 #include "plot/bevel.h"
+#include "support/look.h"
 
 using korvel::EmptiedEntries;
 using korvel::GraphForm;
@@ -127,7 +128,7 @@ TEST_F(GraphRejectTest, RejectionRedrawsTheWindowOnTheKeptPairs)
     EXPECT_EQ(s.data.DATA_NAME, "");  // the data set keeps its names
 
     // A look at the window for a person; the asserts stay on values.
-    EXPECT_TRUE(g.surface().save(QString::fromStdString(std::string(KORVEL_BIN_DIR) + "/graph_rejected.png")));
+    korvel::testing::keepForLooking(g.surface(), QStringLiteral("graph_rejected.png"));
 }
 
 TEST_F(GraphRejectTest, TheKeptPairsPassAsRecorded)

@@ -9,6 +9,7 @@
 #include "files/fixed_record_file.h"
 #include "platform/canvas.h"
 #include "plot/graph_frame.h"
+#include "support/look.h"
 
 using korvel::testing::GraphFixture;
 using F = files::VscField;
@@ -187,7 +188,7 @@ TEST_F(GraphStartTest, TheFixedDrawingsStandWhereTheWindowExpectsThem)
 TEST_F(GraphStartTest, TheStartedWindowLooksRight)
 {
     korvel::GraphForm& g = openGraph();
-    g.grab().save(QString::fromStdString(std::string(KORVEL_BIN_DIR) + "/graph_window.png"));
+    korvel::testing::keepForLooking(g.grab(), QStringLiteral("graph_window.png"));
     EXPECT_EQ(pixel(g, 935, 623), 0x808080u);
     EXPECT_EQ(pixel(g, 935, 638), 0xFFFFFFu);
     EXPECT_EQ(pixel(g, 935, 654), 0x000000u);

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "test_form.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFocusEvent>
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using plat::Event;
 using plat::Kind;
@@ -469,11 +472,33 @@ TEST(FormWindow, UnknownEventNamesAreRefused) {
         "BUTTON1",         // no event at all
         "PRINTER_ON",      // no such menu command
     };
+    // Checked builds (the suite's unoptimised build, the sanitizer build) stop
+    // at the name; an optimised build drops it with a warning and goes on.
+#ifndef NDEBUG
     for (const char* name : unknown) {
         EXPECT_THROW(f.w->on(name, [] {}), std::logic_error) << name;
         EXPECT_FALSE(f.w->hasHandler(name)) << name;
         EXPECT_THROW(f.w->fire(name), std::logic_error) << name;
     }
+#else
+    static std::vector<std::string> warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+        if (type == QtWarningMsg) warnings.push_back(m.toStdString());
+    });
+    for (const char* name : unknown) {
+        bool ran = false;
+        EXPECT_NO_THROW(f.w->on(name, [&ran] { ran = true; })) << name;
+        EXPECT_FALSE(f.w->hasHandler(name)) << name;
+        EXPECT_NO_THROW(f.w->fire(name)) << name;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ran) << name;
+    }
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), 2 * std::size(unknown));
+    EXPECT_EQ(warnings.front(), "on: TESTFORM has no event BUTTON9_ON");
+    EXPECT_EQ(warnings.back(), "fire: TESTFORM has no event PRINTER_ON");
+#endif
     EXPECT_NO_THROW(f.w->fire("BUTTON2_ON"));  // known, no handler: nothing happens
 }
 

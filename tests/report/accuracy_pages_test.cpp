@@ -15,6 +15,7 @@
 
 #include "files/side_files.h"
 #include "help/stub_window.h"
+#include "numeric/number_format.h"
 #include "numeric/text.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -29,6 +30,7 @@
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
+#include "support/look.h"
 
 using plat::DrawOp;
 using report::AccuracyLine;
@@ -738,6 +740,161 @@ TEST(AccuracyPages, DegenerateDataDrawWhatTheyCan)
     }
 }
 
+// ------------------------------------------------- single precision ----
+
+namespace {
+
+// A value as the print modules store it: rounded to single precision into a
+// float object the moment it is formed.
+float stored(double v)
+{
+    volatile float kept = float(v);
+    return kept;
+}
+
+// The printed pages' figures, formed step by step: the pairs rounded to
+// single, single running sums, every formula evaluated in double and its
+// result stored in single; the structural slope through its held
+// intermediates c and e, the least-squares slope from the covariance.
+struct SingleFigures {
+    float meanX, meanY, sdX, sdY, r, slope, intercept, lsSlope, lsIntercept;
+};
+
+SingleFigures singleFigures(const std::vector<std::array<double, 2>>& pairs, double lambdaValue)
+{
+    const std::size_t n = pairs.size();
+    std::vector<float> x(n), y(n);
+    for (std::size_t i = 0; i < n; ++i) x[i] = stored(pairs[i][0]), y[i] = stored(pairs[i][1]);
+    float sx = 0, sy = 0;
+    for (std::size_t i = 0; i < n; ++i) sx = stored(double(sx) + x[i]), sy = stored(double(sy) + y[i]);
+    SingleFigures f{};
+    f.meanX = stored(double(sx) / double(n));
+    f.meanY = stored(double(sy) / double(n));
+    float sxx = 0, syy = 0, sxy = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double dx = double(x[i]) - f.meanX, dy = double(y[i]) - f.meanY;
+        sxx = stored(sxx + dx * dx);
+        syy = stored(syy + dy * dy);
+        sxy = stored(sxy + dx * dy);
+    }
+    const double n1 = double(n) - 1;
+    const float vx = stored(sxx / n1), vy = stored(syy / n1), cov = stored(sxy / n1);
+    f.r = stored(cov / std::sqrt(double(vx) * vy));
+    f.sdX = stored(std::sqrt(double(vx)));
+    f.sdY = stored(std::sqrt(double(vy)));
+    const float lambda = stored(lambdaValue);
+    const float c = stored(double(lambda) * vx - vy);
+    const float e = stored(-double(lambda) * cov);
+    f.slope = stored(((-double(c) + std::sqrt(double(c) * c - 4.0 * cov * e)) / 2) / cov);
+    f.intercept = stored(f.meanY - double(f.slope) * f.meanX);
+    f.lsSlope = stored(double(cov) / vx);
+    f.lsIntercept = stored(f.meanY - double(f.lsSlope) * f.meanX);
+    return f;
+}
+
+std::string figure(float v) { return num::formatPictureSingle(v, " ########.####"); }
+
+// The value texts of row i of a printed page's panel, left to right.
+std::vector<std::string> panelValues(const report::AccuracyPageModel& md, int i)
+{
+    std::vector<std::pair<double, std::string>> at;
+    for (const report::PlacedText& t : md.panel.rows)
+        if (std::fabs(t.y - (md.panel.top + 3 + 18 * i)) < 0.01 && t.x > md.panel.left + 80) at.emplace_back(t.x, t.text);
+    std::sort(at.begin(), at.end());
+    std::vector<std::string> out;
+    for (const auto& [x, t] : at) out.push_back(t);
+    return out;
+}
+
+// Fifty pairs near 5,000 with a structural line far from the origin.
+std::vector<std::array<double, 2>> fiftyNearFiveThousand()
+{
+    std::vector<std::array<double, 2>> p;
+    for (int i = 1; i <= 50; ++i) {
+        const double x = std::round((4800 + 8.3 * i + ((i * 37) % 11) * 0.7) * 10) / 10;
+        p.push_back({x, std::round((1.45 * x - 2245 + ((i * 53) % 13 - 6) * 1.9) * 10) / 10});
+    }
+    return p;
+}
+
+}  // namespace
+
+TEST(AccuracyPrecision, PrintedPagesHoldTheirFiguresInSinglePrecision)
+{
+    korvel::testing::PlatformHarness harness;
+    const auto pairs = fiftyNearFiveThousand();
+    PageSession f(pairs);
+    f.s.data.DECIMAL_PLACES = 1;
+    f.scales(4500, 5500, 4, 20);
+    const SingleFigures want = singleFigures(pairs, 1.0);
+    const std::string mean = "   ########.##";
+
+    const report::AccuracyPageModel page7 = f.model(AccuracyLine::Structural, Medium::Paper);
+    const report::AccuracyPageModel page8 = f.model(AccuracyLine::Regression, Medium::Paper);
+    for (const report::AccuracyPageModel* md : {&page7, &page8}) {
+        SCOPED_TRACE(md == &page7 ? "page 7" : "page 8");
+        EXPECT_EQ(panelValues(*md, 1), (std::vector<std::string>{num::formatPictureSingle(want.meanX, mean),
+                                                                  num::formatPictureSingle(want.meanY, mean)}));
+        EXPECT_EQ(panelValues(*md, 2), (std::vector<std::string>{figure(want.sdX), figure(want.sdY)}));
+        EXPECT_EQ(panelValues(*md, 4), std::vector<std::string>{figure(want.r)});
+    }
+    EXPECT_EQ(page7.figures.slope, double(want.slope));
+    EXPECT_EQ(page7.figures.intercept, double(want.intercept));
+    EXPECT_EQ(panelValues(page7, 7), std::vector<std::string>{figure(want.slope)});
+    EXPECT_EQ(panelValues(page7, 11), std::vector<std::string>{figure(want.intercept)});
+    EXPECT_EQ(page8.figures.slope, double(want.lsSlope));
+    EXPECT_EQ(page8.figures.intercept, double(want.lsIntercept));
+    EXPECT_EQ(panelValues(page8, 6), std::vector<std::string>{figure(want.lsSlope)});
+    EXPECT_EQ(panelValues(page8, 10), std::vector<std::string>{figure(want.lsIntercept)});
+    // The set tells single from double: the preview's a' differs in its decimals.
+    const report::AccuracyPageModel preview = f.model(AccuracyLine::Structural, Medium::Preview);
+    EXPECT_NE(std::lround(preview.figures.intercept * 1e4), std::lround(double(want.intercept) * 1e4));
+
+    // The print modules print the same figures.
+    QTemporaryDir dir;
+    const std::string pdf = dir.filePath("page.pdf").toStdString();
+    harness.printToPdf(pdf);
+    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {});
+    const report::ScopedPrintModules keepModules;
+    report::installAccuracyPages();
+    const report::AccuracyPageParams record = report::takeAccuracyParams(f.s);
+    report::printModules().SEIKAKU_KANKEI(record, nullptr);
+    EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(num::trim(figure(want.intercept)))));
+    report::printModules().SEIKAKU_KAIKI(record, nullptr);
+    EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(num::trim(figure(want.lsIntercept)))));
+    EXPECT_TRUE(plat::dialogScript().shown.empty());
+}
+
+// Pairs without covariance have no structural line: the printed page
+// leaves b' and a' empty and judges as its preview does.
+TEST(AccuracyPrecision, NoCovarianceGivesNoStructuralLineOnPaper)
+{
+    PageSession f({{1, 1}, {2, 3}, {3, 1}});
+    f.s.data.DECIMAL_PLACES = 1;
+    for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
+        SCOPED_TRACE(line == AccuracyLine::Structural ? "page 7" : "page 8");
+        const report::AccuracyPageModel paper = f.model(line, Medium::Paper);
+        const report::AccuracyPageModel preview = f.model(line, Medium::Preview);
+        if (line == AccuracyLine::Structural) {
+            EXPECT_FALSE(paper.figures.lineAvailable);
+            EXPECT_FALSE(paper.scatter.line.has_value());
+            EXPECT_TRUE(panelValues(paper, 7).empty());
+            EXPECT_TRUE(panelValues(paper, 11).empty());
+        } else {
+            // Least squares: slope 0, the intercept the mean of Y.
+            EXPECT_EQ(panelValues(paper, 6), std::vector<std::string>{figure(0)});
+            EXPECT_EQ(panelValues(paper, 10), std::vector<std::string>{figure(stored(5.0 / 3))});
+        }
+        // The verdict rows read as on the preview.
+        std::vector<std::string> paperVerdicts, previewVerdicts;
+        for (const auto& t : paper.panel.rows)
+            if (t.text.find("系統誤差") != std::string::npos) paperVerdicts.push_back(t.text);
+        for (const auto& t : preview.panel.rows)
+            if (t.text.find("系統誤差") != std::string::npos) previewVerdicts.push_back(t.text);
+        EXPECT_EQ(paperVerdicts, previewVerdicts);
+    }
+}
+
 // --------------------------------------------------- printing and a look ----
 
 namespace {
@@ -822,7 +979,6 @@ TEST(AccuracyPages, PreviewAsAUserSeesIt)
 TEST(AccuracyPages, PrintedSheetHoldsThePage)
 {
     korvel::testing::PlatformHarness harness;
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     PageSession f = lookFixture();
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("page7.pdf").toStdString();
@@ -843,14 +999,10 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
         ASSERT_TRUE(module);
         module(record, nullptr);
         ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-        const QString look = QString::fromLocal8Bit(qgetenv("KORVEL_LOOK_DIR"));
-        if (!look.isEmpty())
-            QFile::copy(QString::fromStdString(pdf), look + (line == AccuracyLine::Structural ? "/page7.pdf" : "/page8.pdf"));
-        if (tool.isEmpty()) continue;
-        QProcess p;
-        p.start(tool, {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-        ASSERT_TRUE(p.waitForFinished(10000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        korvel::testing::keepFileForLooking(QString::fromStdString(pdf), line == AccuracyLine::Structural
+                                                                              ? QStringLiteral("page7.pdf")
+                                                                              : QStringLiteral("page8.pdf"));
+        const QString text = korvel::testing::pdfText(pdf, {QStringLiteral("-layout")});
         for (const char* word : {"FILE NAME ： SAMPLE.CSV", "比較対照法", "医学的意思決定濃度による評価", "基準値：2.0%",
                                  "正確さの評価"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;

@@ -328,8 +328,15 @@ TEST(Page2, PaperRowPositions)
         for (const auto& e : c.of(DrawOp::Kind::Text)) found = found || e.op.p1 == QPointF(x, 919);
         EXPECT_TRUE(found) << x;
     }
-    EXPECT_EQ(textAt(c, "E"), QPointF(326, 314));
-    EXPECT_EQ(textAt(c, "^"), QPointF(317, 350));
+    // The subscripts in the blank between Ｓ (Ｖ) and ")", the hat over σ:
+    // 12-point labels of 1/12-inch columns from x 135 put the blank in
+    // column 22 and σ in columns 21 and 22; a 10-point "E" is 5/72 inch wide.
+    const double column = 100.0 / 12, eWidth = 100.0 * 5 / 72;
+    EXPECT_EQ(textAt(c, "E"), QPointF(319, 314));
+    EXPECT_EQ(textAt(c, "^"), QPointF(310, 350));
+    EXPECT_GE(319, 135 + 22 * column);
+    EXPECT_LE(319 + eWidth, 135 + 23 * column);
+    EXPECT_NEAR(310, 135 + 21 * column, 1);
     EXPECT_TRUE(hasExactLine(c, 665, 945, 674, 945));
     EXPECT_EQ(textAt(c, "ⅰ番目試料の平均値（Ｘi）"), QPointF(523, 946));
     EXPECT_EQ(textAt(c, "差 の プ ロ ッ ト"), QPointF(383, 965));

@@ -15,6 +15,7 @@
 #include "state/session.h"
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 
 using plat::DrawOp;
 using report::ListingKind;
@@ -440,7 +441,7 @@ TEST(SheetLook, ResultsPageRendersAt100Dpi)
         plat::PageCanvas c(p, plat::Unit::TenthMm);
         report::drawResultsPage(c, s, {"Method A", "Method B", QDate(2024, 3, 9)});
     }
-    img.save(QStringLiteral(KORVEL_BIN_DIR "/results_page.png"));
+    korvel::testing::keepForLooking(img, QStringLiteral("results_page.png"));
     auto px = [&](double x, double y) { return img.pixel(int(x / 254.0 * dpi), int(y / 254.0 * dpi)); };
     EXPECT_LT(qGray(px(850, 1800)), 80);   // the frame's left edge
     EXPECT_NEAR(qGray(px(1400, 1800)), 128, 40);  // the gray point at (50, 50)

@@ -11,6 +11,7 @@
 #include "mainform/program_error.h"
 #include "platform/printer.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 
 namespace {
 
@@ -30,16 +31,8 @@ int pdfPageCount(const std::string& path)
     return int(QString::fromLatin1(f.readAll()).count(page));
 }
 
-// The words of a PDF; empty without the PDF tools.
-QString pdfText(const std::string& path)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty()) return {};
-    QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+// The words of a PDF, laid out.
+QString pdfText(const std::string& path) { return korvel::testing::pdfText(path, {QStringLiteral("-layout")}); }
 
 class DirectPrint : public AppFixture {
 protected:
@@ -203,11 +196,8 @@ TEST_F(DirectPrint, CalculatedSheetAndListingReadBackFromThePdf)
     harness.printToPdf(pdf("sheet.pdf"));
     plat::dialogScript().answers = {Answer::No};
     click("BUTTON52");
-    // Kept beside the build for a look (pdftoppm turns it into a picture).
-    QFile::remove(QStringLiteral(KORVEL_BIN_DIR "/results_sheet.pdf"));
-    QFile::copy(QString::fromStdString(pdf("sheet.pdf")), QStringLiteral(KORVEL_BIN_DIR "/results_sheet.pdf"));
+    korvel::testing::keepFileForLooking(QString::fromStdString(pdf("sheet.pdf")), QStringLiteral("results_sheet.pdf"));
     const QString sheet = pdfText(pdf("sheet.pdf"));
-    if (sheet.isEmpty()) GTEST_SKIP() << "no pdftotext";
     for (const char* want : {"Scatter Diagram", "Method A vs Method B", "0.9820", "0.3333", "+1.5000", "0.2558",
                              "+1.5388", "TRIAL.CSV", "2024/03/09"})
         EXPECT_TRUE(sheet.contains(QString::fromUtf8(want))) << want;

@@ -70,23 +70,6 @@ TEST_F(Dispatch, APreviewDrawsItsPageOnlyOnTheWindowThatShowsIt)
     EXPECT_TRUE(boxes().empty());
 }
 
-TEST_F(Dispatch, APageNotBuiltShowsItsSheetAndANotice)
-{
-    plat::FormWindow& w = preview("FORM14");
-    s.report.ORIENTATION = 2;
-    report::ScopedPageRoutine empty(10, {});
-    report::previewPage(s, 10);
-    const QImage& img = w.surface();
-    EXPECT_EQ(img.pixel(90, 45), qRgb(0, 0, 0));         // sheet corner
-    EXPECT_EQ(img.pixel(500, 300), qRgb(255, 255, 255));  // inside the sheet
-    // The notice, black, just inside the sheet's top-left corner.
-    bool ink = false;
-    for (int x = 110; x < 300 && !ink; ++x)
-        for (int y = 75; y < 95 && !ink; ++y) ink = qGray(img.pixel(x, y)) < 100;
-    EXPECT_TRUE(ink);
-    EXPECT_EQ(s.report.PAGE_FRAME_RIGHT, 905);
-}
-
 TEST_F(Dispatch, AnErrorInAPageIsReportedOnceAndEndsNothing)
 {
     plat::FormWindow& w = preview("FORM12");
@@ -140,26 +123,6 @@ TEST_F(Dispatch, PrintingAPageRunsItsPaperRowWithThePreviewSetAside)
     EXPECT_EQ(boxes()[0].kind, "printer");
     EXPECT_TRUE(w.windowEnabled());
     EXPECT_TRUE(topMost(w));
-}
-
-TEST_F(Dispatch, APageWithoutRoutineOrModulePrintsNothingAndSaysSo)
-{
-    report::ScopedPrintModules modules;
-    report::printModules() = {};
-    for (int page : {2, 9}) {
-        SCOPED_TRACE(page);
-        plat::FormWindow& w = preview(page < 7 ? "FORM12" : "FORM14");
-        report::ScopedPageRoutine empty(page, {});
-        harness.restartDialogs();
-        report::printPage(s, page);
-        ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_EQ(boxes()[0].title, "印刷");
-        EXPECT_EQ(boxes()[0].text, "このページはまだ作成されていません。");
-        EXPECT_EQ(boxes()[0].icon, plat::Icon::Information);
-        EXPECT_FALSE(QFile::exists(dir.filePath("page.pdf")));
-        EXPECT_TRUE(w.windowEnabled());
-        EXPECT_TRUE(topMost(w));
-    }
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "report/page_slots.h"
 #include "report/print_job.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 #include "graph_pages_fixture.h"
 
 using plat::DrawOp;
@@ -446,15 +447,8 @@ TEST_F(Page1, SlotOnePrintsThePageToPdf)
     const report::PageDevice row = report::pageDevice(1, Medium::Paper, s.report);
     EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) { slot->draw(c, row, s); }));
     ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-    if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
-        QFile::copy(QString::fromStdString(pdf), QString::fromUtf8(out + "/page1.pdf"));
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    QProcess p;
-    p.start(tool, {QString::fromStdString(pdf), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(10000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    korvel::testing::keepFileForLooking(QString::fromStdString(pdf), QStringLiteral("page1.pdf"));
+    const QString text = korvel::testing::pdfText(pdf);
     for (const char* word : {"FILE NAME ： SAMPLE1.CSV", "差の絶対値の平均値：", "Syx' ＝ ", "METHOD X"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
 }

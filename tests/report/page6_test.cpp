@@ -23,6 +23,7 @@
 #include "report/page_slots.h"
 #include "report/print_job.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 #include "graph_pages_fixture.h"
 
 using plat::DrawOp;
@@ -72,6 +73,26 @@ TEST_F(Page6, BoxesFollowOrientationScaleAndTheRangeTest)
         EXPECT_TRUE(hasBox(d->canvas, k.resid[0], k.resid[1], k.resid[2], k.resid[3], w));
         EXPECT_TRUE(hasBox(d->canvas, k.scatter[0], k.scatter[1], k.scatter[2], k.scatter[3], w));
     }
+}
+
+// The ellipse is the sheet's first drawing, 1,281 points, in the printer's
+// initial pen: width 0, the thinnest line (page 1 draws its own at width 1).
+TEST_F(Page6, PaperEllipseIsDrawnWithTheThinnestPen)
+{
+    korvel::Session s = session(fourPairs(), folder());
+    auto d = draw(s, Medium::Paper);
+    const auto& entries = d->canvas.entries();
+    ASSERT_GE(entries.size(), 1281u);
+    EXPECT_EQ(entries.front().op.kind, DrawOp::Kind::Point);
+    for (std::size_t i = 0; i < 1281; ++i) {
+        const auto& e = entries[i];
+        ASSERT_TRUE(e.op.kind == (i == 0 ? DrawOp::Kind::Point : DrawOp::Kind::Line)) << i;
+        EXPECT_EQ(e.op.width, 0) << i;
+        EXPECT_TRUE(e.op.outline == plat::Colour::entry(plat::pal::Black) ||
+                    e.op.outline == plat::Colour::entry(plat::pal::White)) << i;
+    }
+    const auto page1 = drawWith(report::drawPage1, 1, s, Medium::Paper);
+    EXPECT_EQ(page1->canvas.entries().front().op.width, 1);
 }
 
 TEST_F(Page6, DifferencePanelMarksLabelsAndTitles)
@@ -251,15 +272,8 @@ TEST_F(Page6, SlotSixPrintsThePageToPdf)
     const report::PageDevice row = report::pageDevice(6, Medium::Paper, s.report);
     EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) { slot->draw(c, row, s); }));
     ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-    if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
-        QFile::copy(QString::fromStdString(pdf), QString::fromUtf8(out + "/page6.pdf"));
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    QProcess p;
-    p.start(tool, {QString::fromStdString(pdf), QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(10000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    korvel::testing::keepFileForLooking(QString::fromStdString(pdf), QStringLiteral("page6.pdf"));
+    const QString text = korvel::testing::pdfText(pdf);
     for (const char* word : {"FILE NAME ： SAMPLE1.CSV", "PAGESIX", "直線関係式"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
 }

@@ -1,5 +1,6 @@
-// What every report page keeps, whatever page it is: run over every slot
-// that has a routine, on degenerate and ordinary data, on every row.
+// What every report page keeps, whatever page it is: run over all eleven
+// slots, on degenerate and ordinary data, on every row. A slot without its
+// routine fails.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -115,7 +116,7 @@ std::vector<std::function<void(korvel::Session&)>> oddSessions()
 
 }  // namespace
 
-TEST(PageContract, EveryBuiltPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
+TEST(PageContract, EveryPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
 {
     korvel::testing::app();
     const report::ScopedPageRoutine keep7(7, {}), keep8(8, {}), keep9(9, {}), keep10(10, {}), keep11(11, {});
@@ -129,8 +130,9 @@ TEST(PageContract, EveryBuiltPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
     const std::vector<Row> rows = {{report::Medium::Preview, 1, 1}, {report::Medium::Preview, 2, 1},
                                    {report::Medium::Preview, 1, 2}, {report::Medium::Preview, 2, 2},
                                    {report::Medium::Paper, 2, 1}};
+    ASSERT_EQ(report::pageSlots().size(), 11u);
     for (const report::PageSlot& slot : report::pageSlots()) {
-        if (!slot.draw) continue;
+        ASSERT_TRUE(slot.draw) << "page " << slot.page;
         for (const Fixture& f : fixtures())
             for (const Row& r : rows) {
                 SCOPED_TRACE(std::string(slot.previewName) + " / " + f.name + " / " +
@@ -157,15 +159,15 @@ TEST(PageContract, EveryBuiltPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
     }
 }
 
-TEST(PageContract, EveryBuiltPageDrawsOddOptionTextsOnBothRows)
+TEST(PageContract, EveryMainReportPageDrawsOddOptionTextsOnBothRows)
 {
     korvel::testing::app();
     QTemporaryDir dir;
     // The pages of the main report (1-6); the accuracy pages read their own
     // option texts.
     for (const report::PageSlot& slot : report::pageSlots()) {
-        if (!slot.draw || slot.page > 6)
-            continue;
+        if (slot.page > 6) continue;
+        ASSERT_TRUE(slot.draw) << "page " << slot.page;
         for (const auto& set : oddSessions()) {
             for (report::Medium m : {report::Medium::Preview, report::Medium::Paper}) {
                 SCOPED_TRACE(testing::Message() << "page " << slot.page << " medium " << int(m));

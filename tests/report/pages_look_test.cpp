@@ -20,6 +20,7 @@
 #include "report/report_pages.h"
 #include "state/session.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 
 namespace {
 
@@ -166,7 +167,6 @@ TEST(DifferencePagesLook, PrintedToPdf)
     korvel::testing::app();
     korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     for (const int page : {2, 3, 4, 5}) {
         for (const int orientation : {1, 2}) {
             if (page == 2 && orientation == 2) continue;
@@ -180,13 +180,8 @@ TEST(DifferencePagesLook, PrintedToPdf)
                 report::pageSlot(page)->draw(c, row, s);
             }));
             ASSERT_TRUE(QFile::exists(pdf));
-            if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
-                QFile::copy(pdf, QString::fromUtf8(out) + QStringLiteral("/page%1_%2.pdf").arg(page).arg(orientation));
-            if (tool.isEmpty()) continue;
-            QProcess p;
-            p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-            ASSERT_TRUE(p.waitForFinished(10000));
-            const QString text = QString::fromUtf8(p.readAllStandardOutput());
+            korvel::testing::keepFileForLooking(pdf, QStringLiteral("page%1_%2.pdf").arg(page).arg(orientation));
+            const QString text = korvel::testing::pdfText(pdf, {QStringLiteral("-layout")});
             EXPECT_TRUE(text.contains(QStringLiteral("SAMPLE1.CSV"))) << page;
             EXPECT_TRUE(text.contains(QStringLiteral("100.0"))) << page;
             if (page == 5) {

@@ -23,6 +23,7 @@
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
+#include "support/look.h"
 
 using plat::DrawOp;
 using plat::RecordingCanvas;
@@ -531,13 +532,7 @@ protected:
         harness.printToPdf(pdf());
     }
     std::string pdf() const { return dir.filePath("page.pdf").toStdString(); }
-    QString pdfText() const
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf()), QStringLiteral("-")});
-        if (!p.waitForFinished(10000)) return {};
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
+    QString pdfText() const { return korvel::testing::pdfText(pdf()); }
     korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
 };

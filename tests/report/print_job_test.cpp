@@ -16,6 +16,7 @@
 #include "report/print_job.h"
 #include "report/title_block.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 
 namespace {
 
@@ -69,13 +70,8 @@ TEST_F(PrintJob, PagesReachThePdfInTheirOrientationAndUnit)
         EXPECT_NEAR(size.width(), k.points.width(), 1);
         EXPECT_NEAR(size.height(), k.points.height(), 1);
 
-        // Where the words landed, when the PDF tools are installed.
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (tool.isEmpty()) continue;
-        QProcess p;
-        p.start(tool, {QStringLiteral("-bbox"), QString::fromStdString(pdf()), QStringLiteral("-")});
-        ASSERT_TRUE(p.waitForFinished(10000));
-        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        // Where the words landed.
+        const QString html = korvel::testing::pdfText(pdf(), {QStringLiteral("-bbox")});
         const auto m = QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>FILE<"))
                            .match(html);
         ASSERT_TRUE(m.hasMatch()) << html.toStdString();

@@ -1,17 +1,22 @@
-// What every built print module keeps, whatever the data: it returns, shows
-// no bad-data box and leaves the report options alone. Modules not built
-// yet pass as they are.
+// What every print module keeps, whatever the data: it returns, shows no
+// bad-data box and leaves the report options alone; and the program, once
+// started, has every page's routine and every print module in its tables.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
+#include "files/side_files.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "report/page_slots.h"
 #include "report/print_params.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 
 namespace {
 
@@ -95,17 +100,17 @@ protected:
 
 }  // namespace
 
-TEST_F(ModuleContract, EveryBuiltPrintModuleReturnsOnEveryFixture)
+TEST_F(ModuleContract, EveryPrintModuleReturnsOnEveryFixture)
 {
     QTemporaryDir dir;
     harness.printToPdf(dir.filePath("page.pdf").toStdString());
     const report::PrintModules& m = report::printModules();
     const std::vector<std::pair<int, std::function<void(const korvel::Session&)>>> modules = {
-        {7, [&](const korvel::Session& s) { if (m.SEIKAKU_KANKEI) m.SEIKAKU_KANKEI(report::takeAccuracyParams(s), nullptr); }},
-        {8, [&](const korvel::Session& s) { if (m.SEIKAKU_KAIKI) m.SEIKAKU_KAIKI(report::takeAccuracyParams(s), nullptr); }},
-        {9, [&](const korvel::Session& s) { if (m.SANO_PLOT) m.SANO_PLOT(report::takeDiffParams(s), nullptr); }},
-        {10, [&](const korvel::Session& s) { if (m.ZANSA_PLOT) m.ZANSA_PLOT(report::takeResidParams(s), nullptr); }},
-        {11, [&](const korvel::Session& s) { if (m.SANPUZU) m.SANPUZU(report::takeScatterParams(s), nullptr); }},
+        {7, [&](const korvel::Session& s) { m.SEIKAKU_KANKEI(report::takeAccuracyParams(s), nullptr); }},
+        {8, [&](const korvel::Session& s) { m.SEIKAKU_KAIKI(report::takeAccuracyParams(s), nullptr); }},
+        {9, [&](const korvel::Session& s) { m.SANO_PLOT(report::takeDiffParams(s), nullptr); }},
+        {10, [&](const korvel::Session& s) { m.ZANSA_PLOT(report::takeResidParams(s), nullptr); }},
+        {11, [&](const korvel::Session& s) { m.SANPUZU(report::takeScatterParams(s), nullptr); }},
     };
     for (const auto& [page, print] : modules) {
         for (const Fixture& f : fixtures()) {
@@ -114,9 +119,124 @@ TEST_F(ModuleContract, EveryBuiltPrintModuleReturnsOnEveryFixture)
             s.report.ORIENTATION = 2;
             const korvel::ReportOptions before = s.report;
             harness.restartDialogs();
+            QFile::remove(dir.filePath("page.pdf"));
+            // A missing module cannot be called.
             EXPECT_NO_THROW(print(s));
             EXPECT_TRUE(plat::dialogScript().shown.empty());  // no bad-data box
+            EXPECT_TRUE(QFile::exists(dir.filePath("page.pdf")));
             EXPECT_TRUE(s.report == before);
         }
     }
+}
+
+namespace {
+
+// The words a page shows, from a recording.
+QString shownText(const plat::RecordingCanvas& c)
+{
+    QString all;
+    for (const auto& e : c.entries())
+        if (e.op.kind == plat::DrawOp::Kind::Text || e.op.kind == plat::DrawOp::Kind::TurnedText)
+            all += e.op.text + QLatin1Char('\n');
+    return all;
+}
+
+bool showsNoNumber(const QString& text)
+{
+    return !text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) &&
+           !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+// Figures beyond the single range, decision levels no single holds, a step
+// too large: every page is drawn and printed, and no page, preview or paper,
+// shows "NaN" or "Inf".
+TEST_F(ModuleContract, NoPageShowsNaNOrInfWhateverItsFigures)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("page.pdf");
+    harness.printToPdf(pdf.toStdString());
+    const auto scaled = [](double k) {
+        Fixture f{"", {}, {}};
+        for (int i = 1; i <= 12; ++i) f.pairs.push_back({k * (1 + 0.1 * i), k * (1.05 + 0.1 * i + 0.01 * (i % 3))});
+        return f;
+    };
+    struct Case {
+        const char* name;
+        Fixture data;
+        std::function<void(korvel::Session&)> set;
+    };
+    const auto none = [](korvel::Session&) {};
+    const std::vector<Case> cases = {
+        {"values near 1E30", scaled(1e30), none},
+        {"values beyond single", scaled(1e39), none},
+        {"decision levels 1E39 and 1E-45", fixtures().back(),
+         [](korvel::Session& s) {
+             files::TitleFields t{};
+             t[files::REGRESSION_LEVEL1 - 1] = t[files::RELATION_LEVEL1 - 1] = "1E39";
+             t[files::REGRESSION_LEVEL2 - 1] = t[files::RELATION_LEVEL2 - 1] = "1E-45";
+             ASSERT_TRUE(files::writeTitleFile(s.hdiPath(), t).ok);
+         }},
+        {"steps beyond single", fixtures().back(),
+         [](korvel::Session& s) { s.report.PRINT_DIFF_Y_STEP = s.report.PRINT_RESID_Y_STEP = "1E39"; }},
+    };
+    const report::PrintModules& m = report::printModules();
+    const std::function<void(const korvel::Session&)> modules[5] = {
+        [&](const korvel::Session& s) { m.SEIKAKU_KANKEI(report::takeAccuracyParams(s), nullptr); },
+        [&](const korvel::Session& s) { m.SEIKAKU_KAIKI(report::takeAccuracyParams(s), nullptr); },
+        [&](const korvel::Session& s) { m.SANO_PLOT(report::takeDiffParams(s), nullptr); },
+        [&](const korvel::Session& s) { m.ZANSA_PLOT(report::takeResidParams(s), nullptr); },
+        [&](const korvel::Session& s) { m.SANPUZU(report::takeScatterParams(s), nullptr); },
+    };
+    for (const Case& k : cases) {
+        load(s, k.data);
+        k.set(s);
+        for (const report::PageSlot& slot : report::pageSlots()) {
+            ASSERT_TRUE(slot.draw) << "page " << slot.page;
+            for (report::Medium medium : {report::Medium::Preview, report::Medium::Paper}) {
+                SCOPED_TRACE(testing::Message() << k.name << ", page " << slot.page << ", "
+                                                << (medium == report::Medium::Paper ? "paper" : "preview"));
+                korvel::Session copy = s;
+                copy.report.PAGE_NO = slot.page;
+                harness.restartDialogs();
+                QString text;
+                if (medium == report::Medium::Paper && slot.page >= 7) {
+                    QFile::remove(pdf);
+                    ASSERT_NO_THROW(modules[slot.page - 7](copy));
+                    EXPECT_TRUE(QFile::exists(pdf));  // a page is printed
+                    EXPECT_TRUE(plat::dialogScript().shown.empty());
+                    text = korvel::testing::pdfText(pdf);
+                } else {
+                    const report::PageDevice row = report::pageDevice(slot.page, medium, copy.report);
+                    plat::RecordingCanvas c(medium == report::Medium::Preview ? QSizeF(1018, 740) : QSizeF(8267, 11692),
+                                            row.unit);
+                    ASSERT_NO_THROW(slot.draw(c, row, copy));
+                    text = shownText(c);
+                }
+                EXPECT_TRUE(showsNoNumber(text)) << text.toStdString();
+            }
+        }
+    }
+}
+
+// The tables start empty; building the main window fills every slot.
+TEST(ProgramTables, TheStartedProgramHasEveryPageAndEveryModule)
+{
+    korvel::testing::app();
+    std::vector<std::unique_ptr<report::ScopedPageRoutine>> emptied;
+    for (const report::PageSlot& slot : report::pageSlots())
+        if (slot.page >= 7) emptied.push_back(std::make_unique<report::ScopedPageRoutine>(slot.page, report::PageRoutine{}));
+    const report::ScopedPrintModules keepModules;
+    report::printModules() = {};
+    korvel::Session s;
+    const auto main = korvel::buildMainForm(s);
+    ASSERT_EQ(report::pageSlots().size(), 11u);
+    for (const report::PageSlot& slot : report::pageSlots()) EXPECT_TRUE(slot.draw) << "page " << slot.page;
+    const report::PrintModules& m = report::printModules();
+    EXPECT_TRUE(m.SEIKAKU_KANKEI) << "page 7";
+    EXPECT_TRUE(m.SEIKAKU_KAIKI) << "page 8";
+    EXPECT_TRUE(m.SANO_PLOT) << "page 9";
+    EXPECT_TRUE(m.ZANSA_PLOT) << "page 10";
+    EXPECT_TRUE(m.SANPUZU) << "page 11";
 }

@@ -125,11 +125,12 @@ TEST(Lines, PointsOnALine) {
     EXPECT_TRUE(c.spearmanComputed);
     EXPECT_EQ(c.rs, 1.0);
     EXPECT_EQ(c.spearman.verdict, Verdict::NotTested);
+    EXPECT_TRUE(c.leastSquares.syxAvailable);
     EXPECT_NEAR(c.leastSquares.syx, 0.0, 1e-12);
     EXPECT_DOUBLE_EQ(c.structural.slope, 2.0);
-    if (c.structural.syxAvailable) {
-        EXPECT_NEAR(c.structural.syx, 0.0, 1e-7);
-    }
+    // Sxx 10, Syy 40, Sxy 20 give b' = 2 and T = 0 exactly: Syx' is there, and 0.
+    EXPECT_TRUE(c.structural.syxAvailable);
+    EXPECT_EQ(c.structural.syx, 0.0);
 }
 
 TEST(Calculation, Refusals) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "files/side_files.h"
 #include "numeric/cp932.h"
@@ -180,12 +181,17 @@ int divisionsOf(const std::string& text)
     return int(std::trunc(v));
 }
 
-// A value as the medium holds it: single precision on paper.
-double held(double v, Medium m) { return m == Medium::Paper ? num::toSingle(v) : v; }
+// A value as the medium holds it: single precision on paper, where a value
+// no single holds stays as it is.
+double held(double v, Medium m) { return m == Medium::Paper ? num::heldSingle(v) : v; }
 
+// A figure in its picture: from its single value on paper, in the preview's
+// form when no single holds it; empty when it could not be computed.
 std::string picture(double v, std::string_view pic, Medium m)
 {
-    return m == Medium::Paper ? num::formatPictureSingle(float(v), pic) : num::formatPicture(v, pic);
+    if (!std::isfinite(v)) return {};
+    const bool single = m == Medium::Paper && std::fabs(v) <= double(std::numeric_limits<float>::max());
+    return single ? num::formatPictureSingle(float(v), pic) : num::formatPicture(v, pic);
 }
 
 std::string yText(double v, int d, Medium m)
@@ -327,7 +333,7 @@ std::array<std::string, 11> scatterTexts(const std::optional<std::array<std::str
     std::array<std::string, 11> t;
     const auto fmt = [&](double v) { return isX ? xText(v, d, m) : yText(v, d, m); };
     t[0] = fmt(scale[1]);
-    for (int j = 1; j <= 9; ++j) t[std::size_t(j)] = fmt(num::toSingle(scale[1] + j * scale[2]));
+    for (int j = 1; j <= 9; ++j) t[std::size_t(j)] = fmt(held(scale[1] + j * scale[2], m));
     t[10] = fmt(scale[3]);
     return t;
 }
@@ -429,7 +435,7 @@ std::vector<Pair> pagePairs(const AccuracyPageInput& in, Medium m)
         out.assign(in.pairs.begin() + 1, in.pairs.end());
     }
     if (m == Medium::Paper)
-        for (Pair& p : out) p = {num::toSingle(p[0]), num::toSingle(p[1])};
+        for (Pair& p : out) p = {held(p[0], m), held(p[1], m)};
     return out;
 }
 

@@ -27,9 +27,6 @@ void installModule(Module& module, Entry entry)
 
 void installAccuracyPages()
 {
-    // Each page adds its two lines here as it is built:
-    //   installPage(n, <page routine>);
-    //   installModule(printModules().<MODULE>, <print module>);
     installPage(7, [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
         drawAccuracyPreview(c, row, s, AccuracyLine::Structural);
     });

@@ -4,9 +4,9 @@
 
 namespace report {
 
-// Installs every page of this folder that is built: its routine into the
-// page slot table and its print module into the print module table. A slot
-// or module that already holds one keeps it.
+// Installs every page of this folder: its routine into the page slot table
+// and its print module into the print module table. A slot or module that
+// already holds one keeps it.
 void installAccuracyPages();
 
 }  // namespace report

@@ -41,7 +41,8 @@ double NumberModel::rounded(double v, int d) const
 QString NumberModel::inMask(double v, int d, bool y) const
 {
     const auto mask = y ? num::yMask(d) : num::xMask(d);
-    if (!mask) return {};
+    // A value stored as an infinity after an overflow leaves its label empty.
+    if (!mask || !std::isfinite(v)) return {};
     const std::string t = single() ? num::formatPictureSingle(float(v), *mask) : num::formatPicture(v, *mask);
     return QString::fromStdString(t);
 }

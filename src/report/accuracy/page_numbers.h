@@ -27,7 +27,8 @@ struct NumberModel {
     // for d outside 0..4.
     double rounded(double v, int d) const;
     // A value in a mask of d decimals: from the double, or on paper from its
-    // single value; empty for d without a mask.
+    // single value; empty for d without a mask and for a value that is not
+    // finite.
     QString inMask(double v, int d, bool yMask) const;
 };
 
