@@ -72,8 +72,9 @@ void BUTTON28_ON(MainForm& m)
     const files::WriteResult r =
         files::writeExportFile(s.exportFolder(), stampOf(plat::now()), xTitle, yTitle, rows);
     if (!r) {
-        if (r.error == std::errc::permission_denied || r.error == std::errc::text_file_busy ||
-            r.error == std::errc::device_or_resource_busy) {
+        // Only a file in use is told as the spreadsheet holding it; a full
+        // disk or a folder that refuses the file is told as it is.
+        if (r.error == std::errc::text_file_busy || r.error == std::errc::device_or_resource_busy) {
             busy.release();
             fileAlreadyOpen(m);
         } else

@@ -186,7 +186,9 @@ std::optional<ChosenFile> chooseDataFile(MainForm& m)
         plat::beep();
         return std::nullopt;
     }
-    files::FolderFile::write(filecmd::folderFilePath(s), num::trim(f.parts.folder));
+    // Only the next dialog's start is lost: told, and the open goes on.
+    if (const files::WriteResult r = files::FolderFile::write(filecmd::folderFilePath(s), num::trim(f.parts.folder)); !r)
+        filecmd::reportWriteFailure(m, r);
     if (f.path.empty() || f.parts.ext.empty()) return std::nullopt;
     return f;
 }
@@ -366,7 +368,8 @@ void BUTTON2_ON(MainForm& m)
         listPairs(m, panel, pairs, values, rowsRead);
 
         s.graphWindow.PRECISION_LIMIT = haveSide ? num::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
-        takeOpenSnapshots(m, pairs, haveSide ? std::optional(side.fields) : std::nullopt, read.cut);
+        // A side file of any shape is kept, so a declined save gives it back.
+        takeOpenSnapshots(m, pairs, side.found ? std::optional(side.fields) : std::nullopt, read.cut);
 
         data::emptyColumn(s.data.PASTED_X_COLUMN);
         data::emptyColumn(s.data.PASTED_Y_COLUMN);

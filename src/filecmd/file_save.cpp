@@ -77,6 +77,22 @@ const filecmd::SaveNameRule kSaveAsRule{
     false,
 };
 
+// Longer than the system keeps: a name in the path (folder or file) of more
+// than 255 bytes, or the whole path beyond the system's limit.
+bool tooLongForTheSystem(const std::string& path)
+{
+    constexpr size_t kNameMax = 255, kPathMax = 4095;
+    if (path.size() > kPathMax) return true;
+    size_t from = 0;
+    while (from <= path.size()) {
+        size_t slash = path.find('/', from);
+        if (slash == std::string::npos) slash = path.size();
+        if (slash - from > kNameMax) return true;
+        from = slash + 1;
+    }
+    return false;
+}
+
 bool sameFile(const std::string& a, const std::string& b)
 {
     std::error_code ec;
@@ -166,9 +182,15 @@ std::optional<std::string> askSaveName(plat::FormWindow& owner, Session& s, cons
                          filetext::NOT_FILE_NAME, plat::Buttons::OK, plat::Icon::Information);
             continue;
         }
+        if (tooLongForTheSystem(path)) {
+            plat::msgBox(&owner, std::string(filetext::TOO_LONG_1) + "\r\n" + filetext::DOT_3, filetext::BAD_FILE_NAME,
+                         plat::Buttons::OK, plat::Icon::Information);
+            continue;
+        }
         // The dialog asked about the name it was given; a name changed since
         // then, or the open data file where that is guarded, is asked about here.
-        const bool renamed = path != typed && std::filesystem::exists(path);
+        std::error_code ec;
+        const bool renamed = path != typed && std::filesystem::exists(path, ec);
         const bool openFile = rule.guardOpenFile && sameFile(path, num::trim(s.data.DATA_FILE_PATH));
         if (renamed || openFile) {
             const plat::Answer replace =

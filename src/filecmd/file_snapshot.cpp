@@ -49,18 +49,23 @@ void DATA_SNAPSHOT(MainForm& m)
     for (int i = 0; i < n; ++i) pairs.push_back(filecmd::listRowTexts(list.item(i)));
     std::optional<files::SettingsFields> settings;
     files::SettingsRead r = files::readSettingsFile(filecmd::settingsFilePath(s));
-    if (r.found && r.records > 0) settings = r.fields;
+    if (r.found) settings = r.fields;
     take(m, pairs, settings, false);
 }
 
-void DATA_1_KILL(MainForm& m) { files::voidPairSnapshot(filecmd::sysFolder(m.s)); }
+void DATA_1_KILL(MainForm& m)
+{
+    const std::optional<files::WriteResult> r = files::voidPairSnapshot(filecmd::sysFolder(m.s));
+    if (r && !*r) filecmd::reportWriteFailure(m, *r);
+}
 
 void DATA_2_KILL(MainForm& m)
 {
-    if (files::voidSettingsSnapshot(filecmd::sysFolder(m.s))) {
-        m.s.settings.MAIN_DIVISIONS = " ";
-        m.s.graphWindow.PRECISION_LIMIT = " ";
-    }
+    const std::optional<files::WriteResult> r = files::voidSettingsSnapshot(filecmd::sysFolder(m.s));
+    if (!r) return;
+    m.s.settings.MAIN_DIVISIONS = " ";
+    m.s.graphWindow.PRECISION_LIMIT = " ";
+    if (!*r) filecmd::reportWriteFailure(m, *r);
 }
 
 void DATA_RESTORE(MainForm& m)

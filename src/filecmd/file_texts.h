@@ -29,6 +29,8 @@ inline constexpr const char* DOT_1 = "ファイル名中に「 . 」は使用で
 inline constexpr const char* DOT_2 = "または拡張子の設定に誤りがあります。     ";
 inline constexpr const char* DOT_3 = "ファイル名を変更して再度保存して下さい。  ";
 inline constexpr const char* BAD_FILE_NAME = "BAD FILE NAME";
+// A name longer than the system keeps: this line, then DOT_3.
+inline constexpr const char* TOO_LONG_1 = "ファイル名が長すぎます。  ";
 inline constexpr const char* NONAME_1 = "ファイル名が未入力です。  ";
 inline constexpr const char* NONAME_2 = "ファイル名を指定して再度保存して下さい。  ";
 inline constexpr const char* NOT_FILE_NAME = "NOT FILE NAME";

@@ -32,6 +32,9 @@ struct FaultPlan {
     int countdown[4] = {0, 0, 0, 0};
     std::string onlyName[4];
     std::atomic<bool> armed{false};
+    std::atomic<int> replacements{0};
+    fs::path lastFailed;
+    std::optional<std::string> lastFailedBytes;
 };
 FaultPlan& faultPlan()
 {
@@ -50,6 +53,8 @@ bool injectedFault(fault::Step step, int err, const fs::path& target)
     if (plan.countdown[k] <= 0) return false;
     if (!plan.onlyName[k].empty() && target.filename() != plan.onlyName[k]) return false;
     if (--plan.countdown[k] != 0) return false;
+    plan.lastFailed = target;
+    plan.lastFailedBytes = readAllBytes(target);
     errno = err;
     return true;
 }
@@ -131,11 +136,28 @@ void clear()
         plan.onlyName[k].clear();
     }
     plan.armed = false;
+    plan.replacements = 0;
+    plan.lastFailed.clear();
+    plan.lastFailedBytes.reset();
+}
+int replacements() { return faultPlan().replacements; }
+fs::path lastFailed()
+{
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    return plan.lastFailed;
+}
+std::optional<std::string> lastFailedBytes()
+{
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    return plan.lastFailedBytes;
 }
 }  // namespace fault
 
 WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Durability durability)
 {
+    ++faultPlan().replacements;
     try {
         // Messages name the file the user chose; the bytes go where it leads.
         const fs::path target = followLinks(shownTarget);

@@ -110,6 +110,12 @@ namespace fault {
 enum class Step { Create, Write, Close, Rename };
 void failNth(Step step, int n, const std::string& onlyName = {});
 void clear();
+// Replacements begun since the last clear(); the file whose replacement the
+// seam last failed (empty when none) and its bytes when that replacement
+// began (nothing when there was no such file).
+int replacements();
+fs::path lastFailed();
+std::optional<std::string> lastFailedBytes();
 }  // namespace fault
 
 }  // namespace files

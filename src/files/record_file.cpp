@@ -61,7 +61,11 @@ std::vector<std::string> splitFields(std::string_view t)
     return out;
 }
 
-RecordRead readLastRecord(const fs::path& path, int fieldCount)
+namespace {
+
+// The last complete record of K fields of a file's text, decoded or as its
+// bytes stand.
+RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
 {
     RecordRead r;
     const size_t k = fieldCount > 0 ? static_cast<size_t>(fieldCount) : 0;
@@ -69,7 +73,8 @@ RecordRead readLastRecord(const fs::path& path, int fieldCount)
     try {
         auto bytes = readAllBytes(path);
         if (!bytes || k == 0) return r;
-        const std::vector<std::string> all = splitFields(decodeText(withoutTrailingEof(*bytes)));
+        const std::string_view text = withoutTrailingEof(*bytes);
+        const std::vector<std::string> all = splitFields(decode ? std::string_view(decodeText(text)) : text);
         const size_t complete = all.size() / k;
         const size_t first = complete > 0 ? (complete - 1) * k : 0;
         for (size_t f = 0; f < k && first + f < all.size(); ++f) r.fields[f] = all[first + f];
@@ -81,6 +86,12 @@ RecordRead readLastRecord(const fs::path& path, int fieldCount)
     }
     return r;
 }
+
+}  // namespace
+
+RecordRead readLastRecord(const fs::path& path, int fieldCount) { return lastRecord(path, fieldCount, true); }
+
+RecordRead readLastRecordBytes(const fs::path& path, int fieldCount) { return lastRecord(path, fieldCount, false); }
 
 std::optional<std::vector<Record>> readAllRecords(const fs::path& path, int fieldCount)
 {
@@ -168,6 +179,32 @@ WriteResult writeRecords(const fs::path& path, const std::vector<Record>& record
 WriteResult writeRecord(const fs::path& path, const Record& fields, Durability durability)
 {
     return writeRecords(path, std::vector<Record>{fields}, durability);
+}
+
+std::string fieldBytes(std::string_view text)
+{
+    std::string line;
+    appendFields(line, std::initializer_list<std::string_view>{text});
+    // Only the field's own text: without its quotes and the line end.
+    return encodeText(std::string_view(line).substr(1, line.size() - 1 - 1 - CRLF.size()));
+}
+
+WriteResult writeRecordBytes(const fs::path& path, const Record& byteFields, Durability durability)
+{
+    try {
+        std::string bytes;
+        for (size_t i = 0; i < byteFields.size(); ++i) {
+            if (i > 0) bytes += ',';
+            bytes += '"';
+            bytes += byteFields[i];
+            bytes += '"';
+        }
+        bytes += CRLF;
+        bytes += EOF_BYTE;
+        return replaceFile(path, bytes, durability);
+    } catch (const std::exception& e) {
+        return writeFailed(path, e.what());
+    }
 }
 
 }  // namespace files

@@ -33,6 +33,9 @@ struct RecordRead {
 // record, the fields it does hold padded with empty texts. A missing or
 // unreadable file gives K empty fields with found = false.
 RecordRead readLastRecord(const fs::path& path, int fieldCount);
+// The same with each field's bytes as they stand in the file, not decoded:
+// what a writer that changes some fields keeps of the others.
+RecordRead readLastRecordBytes(const fs::path& path, int fieldCount);
 
 // Every complete record of K fields, in order (an incomplete tail is dropped).
 // Nothing when the file is missing or unreadable.
@@ -44,6 +47,14 @@ std::optional<std::vector<Record>> readAllRecords(const fs::path& path, int fiel
 std::string formatRecord(const Record& fields);
 // The same line appended to `text`, for files of many records.
 void appendRecord(std::string& text, std::initializer_list<std::string_view> fields);
+
+// A field's text (UTF-8) as the bytes a record file keeps: quote and line
+// breaks replaced as formatRecord does, then code page 932.
+std::string fieldBytes(std::string_view text);
+// Replaces the file with one record whose fields are file bytes already
+// (from readLastRecordBytes or fieldBytes), written as they are.
+WriteResult writeRecordBytes(const fs::path& path, const Record& byteFields,
+                             Durability durability = Durability::Durable);
 
 // Replaces the file with the records, one line each, and the end-of-file byte.
 WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records,

@@ -91,11 +91,18 @@ WriteResult writeTitleFile(const fs::path& path, const TitleFields& fields)
 
 TitleUpdate updateTitleFields(const fs::path& path, const std::vector<TitleField>& changes)
 {
+    // The fields the command does not change keep their bytes exactly, even
+    // where they are not code page 932 (another editor's UTF-8, stray bytes).
     TitleUpdate u;
-    u.fields = readTitleFile(path).fields;
-    for (const TitleField& c : changes)
-        if (c.field >= 1 && c.field <= TITLE_FIELD_COUNT) u.fields[static_cast<std::size_t>(c.field - 1)] = c.text;
-    u.write = writeTitleFile(path, u.fields);
+    Record bytes = readLastRecordBytes(path, TITLE_FIELD_COUNT).fields;
+    for (size_t i = 0; i < u.fields.size(); ++i) u.fields[i] = decodeText(bytes[i]);
+    for (const TitleField& c : changes) {
+        if (c.field < 1 || c.field > TITLE_FIELD_COUNT) continue;
+        const auto i = static_cast<std::size_t>(c.field - 1);
+        u.fields[i] = c.text;
+        bytes[i] = fieldBytes(c.text);
+    }
+    u.write = writeRecordBytes(path, bytes);
     return u;
 }
 

@@ -40,14 +40,27 @@ WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
     return writeRecord(originFile(sys), originRecord(o), kWorkFile);
 }
 
-// Marks one half of the origin as no longer restorable (the void snapshot
-// would be skipped anyway; this keeps the origin honest).
-void forgetOrigin(const fs::path& sys, bool pairs)
+// Marks one half of the origin as no longer restorable, first, so that a
+// void write that fails after it can never lead to a restore.
+WriteResult forgetOrigin(const fs::path& sys, bool pairs)
 {
     auto o = readSnapshotOrigin(sys);
-    if (!o) return;
+    if (!o) return alreadyWritten(originFile(sys));
     (pairs ? o->pairsRestorable : o->settingsRestorable) = false;
-    writeOrigin(sys, *o);
+    return writeOrigin(sys, *o);
+}
+
+// Voids one snapshot: the origin, the record in its void form and the kept
+// bytes emptied; the first failing write ends it.
+std::optional<WriteResult> voidSnapshot(const fs::path& sys, bool pairs)
+{
+    const fs::path record = pairs ? pairSnapshot(sys) : settingsSnapshot(sys);
+    if (!fileExists(record)) return std::nullopt;
+    WriteResult r = forgetOrigin(sys, pairs);
+    if (r) r = writeRecord(record, pairs ? Record{" ", " "} : Record(SETTINGS_FIELD_COUNT, " "), kWorkFile);
+    const fs::path bytes = pairs ? pairBytes(sys) : settingsBytes(sys);
+    if (r && fileExists(bytes)) r = replaceFile(bytes, "", kWorkFile);
+    return r;
 }
 
 }  // namespace
@@ -104,23 +117,9 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
     }
 }
 
-bool voidPairSnapshot(const fs::path& sysFolder)
-{
-    if (!fileExists(pairSnapshot(sysFolder))) return false;
-    writeRecord(pairSnapshot(sysFolder), {" ", " "}, kWorkFile);
-    forgetOrigin(sysFolder, true);
-    if (fileExists(pairBytes(sysFolder))) replaceFile(pairBytes(sysFolder), "", kWorkFile);
-    return true;
-}
+std::optional<WriteResult> voidPairSnapshot(const fs::path& sysFolder) { return voidSnapshot(sysFolder, true); }
 
-bool voidSettingsSnapshot(const fs::path& sysFolder)
-{
-    if (!fileExists(settingsSnapshot(sysFolder))) return false;
-    writeRecord(settingsSnapshot(sysFolder), Record(SETTINGS_FIELD_COUNT, " "), kWorkFile);
-    forgetOrigin(sysFolder, false);
-    if (fileExists(settingsBytes(sysFolder))) replaceFile(settingsBytes(sysFolder), "", kWorkFile);
-    return true;
-}
+std::optional<WriteResult> voidSettingsSnapshot(const fs::path& sysFolder) { return voidSnapshot(sysFolder, false); }
 
 std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
 {

@@ -12,6 +12,7 @@
 #include "mainform/window_helpers.h"
 #include "params/scale_check.h"
 #include "mainform/program_error.h"
+#include "mainform/write_failure.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
@@ -220,7 +221,8 @@ void INSATU_1_ON(HelpWindow& w)
     } restore{w};
 
     plat::PrinterJob job(&w);
-    if (!job.choose(plat::Orientation::Portrait, kHelpPrintDocumentName)) return;
+    if (!job.choose(plat::Orientation::Portrait, kHelpPrintDocumentName, plat::pdfFileName("KORVEL", "help")))
+        return;
     if (!job.begin()) printerFault("The printer cannot be opened.");
 
     plat::Control& list = w.control("LIST4");
@@ -232,7 +234,7 @@ void INSATU_1_ON(HelpWindow& w)
     drawHelpPrint(page, items, [&page] {
         if (!page.newPage()) printerFault("The printer refused a new page.");
     });
-    if (!job.end()) printerFault("The printed document could not be ended.");
+    finishPrintJob(job, &w);
 }
 
 void installHelpHandlers(MainForm& m)

@@ -20,6 +20,7 @@
 #include "platform/captions.h"
 #include "platform/dialogs.h"
 #include "platform/install.h"
+#include "platform/printer.h"
 #include "platform/system.h"
 #include "plot/bevel.h"
 
@@ -321,6 +322,9 @@ void setUpChoices(MainForm& m)
 void MAINFORM_START(MainForm& m)
 {
     Session& s = m.s;
+    // Printouts saved as PDF (no printer) are proposed beside the exports
+    // until the user picks another folder.
+    if (plat::PrinterJob::pdfFolder().empty()) plat::PrinterJob::setPdfFolder(s.exportFolder());
     step([&] { SAKUZU(m); });
 
     s.data.KEYED_ENTRY_COUNT = 0;

@@ -3,14 +3,27 @@
 // writing ends; what it had not yet changed stays as it was.
 #include "files/file_io.h"
 
+class QWidget;
+
 namespace plat {
 class FormWindow;
-}
+class PrinterJob;
+}  // namespace plat
 
 namespace korvel {
 
 // Tells the user, over `owner`, that a file could not be written (the file's
 // path and the system's reason), with the normal pointer back.
 void reportWriteFailure(plat::FormWindow& owner, const files::WriteResult& r);
+// The same over any owner (none: no owner), the pointer of a form window
+// put back.
+void reportWriteFailure(QWidget* owner, const files::WriteResult& r);
+
+// Ends a print job that has drawn its pages. A printer that cannot end the
+// document is a system fault. A PDF is checked whole (its header and its
+// end-of-file trailer) and then replaces the chosen file as every writer
+// replaces one; a failure leaves the file as it was and is told over
+// `owner` with the file's name and the reason. True when the document went out.
+bool finishPrintJob(plat::PrinterJob& job, QWidget* owner);
 
 }  // namespace korvel

@@ -2,11 +2,13 @@
 
 #include "platform/dialogs.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,7 +19,9 @@ namespace plat {
 
 namespace {
 std::string g_pdfOverride;
-}
+std::string g_pdfFolder;
+std::optional<bool> g_printerPresence;
+}  // namespace
 
 PrinterJob::PrinterJob(QWidget* owner) : owner_(owner) {}
 PrinterJob::~PrinterJob() {
@@ -25,60 +29,99 @@ PrinterJob::~PrinterJob() {
 }
 
 std::string PrinterJob::setPdfOverride(const std::string& path) { return std::exchange(g_pdfOverride, path); }
-bool PrinterJob::printerAvailable() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+std::string PrinterJob::setPdfFolder(const std::string& folder) { return std::exchange(g_pdfFolder, folder); }
+std::string PrinterJob::pdfFolder() { return g_pdfFolder; }
+std::optional<bool> PrinterJob::setPrinterPresence(std::optional<bool> present) {
+    return std::exchange(g_printerPresence, present);
+}
+bool PrinterJob::printerAvailable() {
+    if (g_printerPresence) return *g_printerPresence;
+    if (dialogScript().active) return true;
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
 
-bool PrinterJob::choose(Orientation o, const std::string& documentName) {
+bool PrinterJob::choose(Orientation o, const std::string& documentName, const std::string& pdfName) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setDocName(QString::fromStdString(documentName));
     printer_->setPageSize(QPageSize(QPageSize::A4));
     printer_->setPageOrientation(o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer_->setFullPage(true);  // coordinates from the paper's corner
+    pdfPath_.clear();
+    pdf_.clear();
 
     std::string pdf = g_pdfOverride;
-    DialogScript& script = dialogScript();
-    if (pdf.empty() && script.active) {
+    if (pdf.empty() && !printerAvailable()) {
+        // Told in the dialog's title, so the user knows what the save is for.
+        const std::string name = !pdfName.empty() ? pdfName : pdfFileName({}, documentName.empty() ? "print" : documentName);
+        auto p = saveFileDialog(owner_, NO_PRINTER_TITLE, g_pdfFolder, "PDF(*.pdf)", name);
+        if (!p || p->empty()) return false;
+        pdf = *p;
+        const QString folder = QFileInfo(QString::fromStdString(pdf)).absolutePath();
+        if (!folder.isEmpty()) g_pdfFolder = folder.toStdString();
+    } else if (pdf.empty() && dialogScript().active) {
         // The printer dialog answers from the script; pages go to a PDF.
-        const Answer a = script.answer({"printer", documentName, {}, Buttons::OKCancel, Icon::None, {}}, Answer::OK);
+        const Answer a = dialogScript().answer({"printer", documentName, {}, Buttons::OKCancel, Icon::None, {}}, Answer::OK);
         if (a == Answer::Cancel || a == Answer::No) return false;
         pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("korvel-print.pdf")).toStdString();
+    } else if (pdf.empty()) {
+        flushOwner(owner_);
+        QPrintDialog dlg(printer_.get(), owner_);
+        dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
+        if (dlg.exec() != QDialog::Accepted) return false;
+        // The dialog's own print to file is written like any other PDF.
+        if (printer_->outputFormat() != QPrinter::PdfFormat || printer_->outputFileName().isEmpty()) return true;
+        pdf = printer_->outputFileName().toStdString();
+        printer_->setOutputFileName({});
     }
-    if (pdf.empty() && !printerAvailable()) {
-        auto p = saveFileDialog(owner_, "PDF", {}, "PDF(*.pdf)", documentName.empty() ? "print.pdf" : documentName + ".pdf");
-        if (!p) return false;
-        pdf = *p;
-    }
-    if (!pdf.empty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(QString::fromStdString(pdf));
-        return true;
-    }
-    flushOwner(owner_);
-    QPrintDialog dlg(printer_.get(), owner_);
-    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dlg.exec() == QDialog::Accepted;
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    pdfPath_ = pdf;
+    return true;
 }
 
 bool PrinterJob::begin() {
     if (!printer_) return false;
     painter_ = std::make_unique<QPainter>();
-    return painter_->begin(printer_.get());
+    if (!toPdf()) return painter_->begin(printer_.get());
+
+    buffer_ = std::make_unique<QBuffer>();
+    if (!buffer_->open(QIODevice::WriteOnly)) return false;
+    writer_ = std::make_unique<QPdfWriter>(buffer_.get());
+    writer_->setTitle(printer_->docName());
+    writer_->setCreator(QStringLiteral("KORVEL"));
+    writer_->setResolution(printer_->resolution());
+    const QPageLayout chosen = printer_->pageLayout();
+    writer_->setPageLayout(QPageLayout(chosen.pageSize(), chosen.orientation(), QMarginsF(0, 0, 0, 0)));
+    return painter_->begin(writer_.get());
+}
+
+QPagedPaintDevice& PrinterJob::device() {
+    if (writer_) return *writer_;
+    return *printer_;
 }
 
 void PrinterJob::newPage() {
-    if (printer_) printer_->newPage();
+    if (printer_) device().newPage();
 }
 
 bool PrinterJob::end() {
     if (!painter_ || !painter_->isActive()) return false;
-    return painter_->end();
+    const bool ended = painter_->end();
+    if (writer_) {
+        writer_.reset();
+        pdf_ = buffer_->data();
+        buffer_.reset();
+        return ended;
+    }
+    return ended && printer_->printerState() != QPrinter::Error;
 }
 
 void PrinterJob::abort() {
     if (!printer_) return;
-    const bool pdf = toPdf();
-    printer_->abort();
+    if (!toPdf()) printer_->abort();
     if (painter_ && painter_->isActive()) painter_->end();
-    if (pdf) QFile::remove(printer_->outputFileName());
+    writer_.reset();
+    buffer_.reset();
+    pdf_.clear();
 }
 
 QPointF PrinterJob::printableOrigin() const {
@@ -88,7 +131,14 @@ QPointF PrinterJob::printableOrigin() const {
 
 QPainter& PrinterJob::painter() { return *painter_; }
 QPrinter& PrinterJob::printer() { return *printer_; }
-bool PrinterJob::toPdf() const { return printer_ && printer_->outputFormat() == QPrinter::PdfFormat; }
-std::string PrinterJob::pdfPath() const { return printer_ ? printer_->outputFileName().toStdString() : std::string(); }
+bool PrinterJob::toPdf() const { return printer_ && !pdfPath_.empty(); }
+std::string PrinterJob::pdfPath() const { return pdfPath_; }
+
+std::string pdfFileName(std::string_view dataName, std::string_view part) {
+    const size_t b = dataName.find_first_not_of(' ');
+    const size_t e = dataName.find_last_not_of(' ');
+    const std::string name = b == std::string_view::npos ? std::string() : std::string(dataName.substr(b, e - b + 1));
+    return (name.empty() ? std::string() : name + "_") + std::string(part) + ".pdf";
+}
 
 }  // namespace plat

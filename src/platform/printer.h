@@ -1,12 +1,21 @@
 #pragma once
 // A print job: the printer dialog, A4 in either orientation, one page at a
 // time. With no printer installed, or when asked (tests), pages go to a PDF.
-#include <memory>
-#include <string>
-
+// A PDF is drawn in memory and only handed over when the job has ended: the
+// program writes it where the user chose through its files layer, so a job
+// that fails or is dropped never touches a file already there.
+#include <QByteArray>
 #include <QPointF>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QBuffer;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -15,6 +24,9 @@ namespace plat {
 // PrinterOwn offers A4 portrait and keeps whatever the user picks.
 enum class Orientation { Portrait, Landscape, PrinterOwn };
 
+// The title of the save dialog shown where no printer is found.
+inline constexpr const char* NO_PRINTER_TITLE = "プリンタが見つかりません。PDF ファイルに保存します。";
+
 class PrinterJob {
 public:
     explicit PrinterJob(QWidget* owner = nullptr);
@@ -22,36 +34,60 @@ public:
     PrinterJob(const PrinterJob&) = delete;
     PrinterJob& operator=(const PrinterJob&) = delete;
 
-    // Asks for the printer (or, without one, for the PDF file). False when the
-    // user cancels; nothing is printed then. Under a dialog script the printer
-    // dialog is a recorded box ("printer") answered OK or Cancel from the
-    // script, and the pages go to a PDF in the temporary folder.
-    bool choose(Orientation o, const std::string& documentName);
+    // Asks for the printer or, where none is found, for the PDF file: a save
+    // dialog whose title says so, proposing `pdfName` in the PDF folder (see
+    // setPdfFolder). False when the user cancels; nothing is printed then.
+    // Under a dialog script the printer dialog is a recorded box ("printer")
+    // answered OK or Cancel from the script, and the pages go to a PDF in the
+    // temporary folder.
+    bool choose(Orientation o, const std::string& documentName, const std::string& pdfName = {});
     // Starts the first page; false when the printer cannot be opened.
     bool begin();
     void newPage();
-    // Ends the job; the document is sent (or the PDF written).
+    // Ends the job. A printer is sent the document; a PDF is complete in
+    // memory (pdfDocument) and not yet written. False when it could not end.
     bool end();
-    // Drops the job: nothing is sent, and a PDF begun for it is removed.
+    // Drops the job: nothing is sent and no file is touched.
     void abort();
     // The top-left corner of the printable area in the painter's device
     // pixels (the painter draws from the paper's corner); a PDF has no margins.
     QPointF printableOrigin() const;
 
     QPainter& painter();
+    // The printer's settings (page layout, resolution), PDF or not.
     QPrinter& printer();
     bool toPdf() const;
+    // The file the PDF is for, and its bytes once the job has ended.
     std::string pdfPath() const;
+    const QByteArray& pdfDocument() const { return pdf_; }
 
     // Every job writes this PDF without a dialog (tests); empty restores.
     // Returns the path it replaces.
     static std::string setPdfOverride(const std::string& path);
+    // Where the no-printer dialog starts; the folder the user then picks
+    // takes its place for the rest of the run. Returns the folder it replaces.
+    static std::string setPdfFolder(const std::string& folder);
+    static std::string pdfFolder();
+    // Whether a printer counts as installed: nothing asks the system
+    // (a dialog script counts one as there); tests set either answer.
+    // Returns the setting it replaces.
+    static std::optional<bool> setPrinterPresence(std::optional<bool> present);
     static bool printerAvailable();
 
 private:
+    QPagedPaintDevice& device();
+
     QWidget* owner_;
     std::unique_ptr<QPrinter> printer_;
+    std::string pdfPath_;  // non-empty: the pages go to a PDF for this file
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QByteArray pdf_;
     std::unique_ptr<QPainter> painter_;
 };
+
+// The name proposed for a printout's PDF: "<data name>_<part>.pdf", or
+// "<part>.pdf" for data without a name.
+std::string pdfFileName(std::string_view dataName, std::string_view part);
 
 }  // namespace plat

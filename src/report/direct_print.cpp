@@ -5,6 +5,7 @@
 #include "mainform/main_form.h"
 #include "params/scale_check.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "platform/system.h"
 #include "report/pair_listing.h"
 #include "report/print_job.h"
@@ -39,6 +40,13 @@ report::PaperSetup directPrintSetup()
     return {report::PaperOrientation::Portrait, plat::Unit::TenthMm, true};
 }
 
+report::PaperSetup directPrintSetup(const MainForm& m, std::string_view part)
+{
+    report::PaperSetup p = directPrintSetup();
+    p.pdfName = plat::pdfFileName(m.s.data.DATA_NAME, part);
+    return p;
+}
+
 void BUTTON52_ON(MainForm& m)
 {
     if (!printHead(m)) return;
@@ -47,7 +55,7 @@ void BUTTON52_ON(MainForm& m)
     if (a != plat::Answer::Yes && a != plat::Answer::No) return;
     const bool allPairs = a == plat::Answer::Yes;
     const report::PrintTexts t = printTexts(m);
-    report::runPrintDocument(&m, directPrintSetup(), [&](plat::Canvas& c, const report::StartNextPage& next) {
+    report::runPrintDocument(&m, directPrintSetup(m, "results"), [&](plat::Canvas& c, const report::StartNextPage& next) {
         report::drawResultsSheet(c, m.s, t, allPairs, next);
     });
 }
@@ -56,7 +64,7 @@ void BUTTON5_ON(MainForm& m)
 {
     if (!printHead(m)) return;
     const report::PrintTexts t = printTexts(m);
-    report::runPrintDocument(&m, directPrintSetup(), [&](plat::Canvas& c, const report::StartNextPage& next) {
+    report::runPrintDocument(&m, directPrintSetup(m, "data"), [&](plat::Canvas& c, const report::StartNextPage& next) {
         report::drawDataListing(c, m.s.data, t, next);
     });
 }

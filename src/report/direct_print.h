@@ -4,12 +4,16 @@
 // A4 portrait page.
 #include "report/page_device.h"
 
+#include <string_view>
+
 namespace korvel {
 
 class MainForm;
 
 // What both printouts ask of the print job.
 report::PaperSetup directPrintSetup();
+// The same proposing "<data name>_<part>.pdf" for a PDF.
+report::PaperSetup directPrintSetup(const MainForm& m, std::string_view part);
 
 void BUTTON52_ON(MainForm& m);
 void BUTTON5_ON(MainForm& m);

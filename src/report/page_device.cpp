@@ -1,5 +1,7 @@
 #include "report/page_device.h"
 
+#include "platform/printer.h"
+
 namespace report {
 
 namespace {
@@ -132,6 +134,13 @@ PaperSetup paperSetup(const PageDevice& row)
     p.orientation = row.orientation == 0   ? PaperOrientation::PrinterOwn
                     : row.orientation == 1 ? PaperOrientation::Portrait
                                            : PaperOrientation::Landscape;
+    return p;
+}
+
+PaperSetup paperSetup(const PageDevice& row, std::string_view dataName)
+{
+    PaperSetup p = paperSetup(row);
+    p.pdfName = plat::pdfFileName(dataName, "page" + std::to_string(row.page));
     return p;
 }
 

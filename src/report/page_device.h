@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "platform/canvas.h"
 #include "plot/markers.h"
@@ -57,8 +59,12 @@ struct PaperSetup {
     plat::Unit unit = plat::Unit::HundredthInch;
     // Coordinates from the paper's corner rather than the printable area's.
     bool fromPaperCorner = false;
+    // The file name proposed when the page goes to a PDF (no printer).
+    std::string pdfName{};
     bool operator==(const PaperSetup&) const = default;
 };
 PaperSetup paperSetup(const PageDevice& row);
+// The same proposing "<data name>_page<N>.pdf" for a PDF.
+PaperSetup paperSetup(const PageDevice& row, std::string_view dataName);
 
 }  // namespace report

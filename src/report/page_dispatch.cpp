@@ -51,7 +51,7 @@ void printDrawnPage(korvel::Session& s, const PageSlot& slot, plat::FormWindow* 
 {
     const PageDevice row = pageDevice(slot.page, Medium::Paper, s.report);
     const PageRoutine draw = slot.draw;  // the table may change while the dialog is up
-    runPrintJob(owner, paperSetup(row), [&](plat::Canvas& c) { draw(c, row, s); });
+    runPrintJob(owner, paperSetup(row, s.data.DATA_NAME), [&](plat::Canvas& c) { draw(c, row, s); });
 }
 
 // Pages 7-11: the record taken at the click, handed to the page's module.

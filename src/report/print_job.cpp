@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "mainform/program_error.h"
+#include "mainform/write_failure.h"
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -34,7 +35,7 @@ bool runPrintDocument(QWidget* owner, const PaperSetup& setup,
                       const std::function<void(plat::Canvas&, const StartNextPage&)>& draw)
 {
     plat::PrinterJob job(owner);
-    if (!job.choose(printerOrientation(setup.orientation), "PRINTER")) return false;
+    if (!job.choose(printerOrientation(setup.orientation), "PRINTER", setup.pdfName)) return false;
     if (!job.begin()) korvel::printerFault("The printer cannot be opened.");
     std::optional<plat::BusyPointer> busy;
     if (auto* form = dynamic_cast<plat::FormWindow*>(owner)) busy.emplace(*form);
@@ -62,8 +63,7 @@ bool runPrintDocument(QWidget* owner, const PaperSetup& setup,
                      plat::Icon::Information);
         return false;
     }
-    if (!job.end()) korvel::printerFault("The printed document could not be ended.");
-    return true;
+    return korvel::finishPrintJob(job, owner);
 }
 
 }  // namespace report

@@ -14,7 +14,10 @@ namespace report {
 // gives false. A printer that cannot be opened, or a document that cannot be
 // ended, is a system fault (the global error handler's box). An error thrown
 // while drawing drops the job, so nothing is sent, and shows the bad-data box
-// owned by `owner`; false then. True when the page was sent.
+// owned by `owner`; false then. A page that goes to a PDF is written to its
+// file only once the whole document is complete; a write that fails leaves
+// the file as it was and is told with the write-failure box (false). True
+// when the page was sent.
 bool runPrintJob(QWidget* owner, const PaperSetup& setup, const std::function<void(plat::Canvas&)>& draw);
 
 // The same for a document of several pages: `draw` starts each page after

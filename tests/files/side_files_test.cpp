@@ -158,6 +158,33 @@ TEST(SideFiles, TitleMergeReplacesOnlyItsFieldsAndLeavesOneRecord)
     EXPECT_EQ(shortBack.fields[39], "");
 }
 
+// Fields the writer does not change keep their bytes, whatever they are:
+// another editor's UTF-8, stray bytes no code page 932 text holds.
+TEST(SideFiles, TitleMergeKeepsTheBytesOfFieldsItDoesNotChange)
+{
+    TempFolder dir;
+    const auto hdi = dir / "D.HDI";
+    std::vector<std::string> fields(40);
+    fields[0] = "\xE7\xB2\xBE\xE5\xBA\xA6";     // UTF-8 text
+    fields[1] = "a\x80" "b\xA0" "c\xFD";           // bytes that do not decode
+    fields[2] = "\x90\xB8\x93\x78";               // code page 932 text
+    fields[3] = "\x81";                            // a lead byte alone
+    fields[36] = " lead";
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) line += (i ? ",\"" : "\"") + fields[i] + "\"";
+    writeBytes(hdi, line + "\r\n\x1A");
+
+    const auto u = files::updateTitleFields(hdi, {{files::BIAS_LIMIT, "2.0"}, {5, "精度"}});
+    ASSERT_TRUE(u.write);
+    fields[39] = "2.0";
+    fields[4] = "\x90\xB8\x93\x78";  // the new text in code page 932
+    std::string want;
+    for (size_t i = 0; i < fields.size(); ++i) want += (i ? ",\"" : "\"") + fields[i] + "\"";
+    EXPECT_EQ(readBytes(hdi), want + "\r\n\x1A");
+    EXPECT_EQ(u.fields[2], "精度");
+    EXPECT_EQ(u.fields[4], "精度");
+}
+
 TEST(SideFiles, StoredLevelTextKeepsLeadingBlanksAndStopsAtCarriageReturn)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -48,6 +48,8 @@ TEST(PlatformHarness, SetsKnownValuesAndPutsBackWhatItFound)
     outer.setClock(outerNow);
     outer.cancelWhen([] { return true; });
     outer.printToPdf(outerPdf);
+    outer.assumePrinter(false);
+    plat::PrinterJob::setPdfFolder("/outer/pdf");
     outer.setSystemFolder("/outer/sys");
     outer.setRuntimeLibraryFiles({"outer.so"});
     outer.setProgramFolders("/outer", "/outer86");
@@ -72,6 +74,9 @@ TEST(PlatformHarness, SetsKnownValuesAndPutsBackWhatItFound)
         EXPECT_TRUE(plat::dialogScript().answers.empty());
         EXPECT_NE(printerTarget(), outerPdf);
         EXPECT_EQ(plat::dialogScript().shown.back().kind, "printer") << "no PDF set: the scripted printer box";
+        EXPECT_EQ(plat::PrinterJob::pdfFolder(), "");
+        inner.assumePrinter(false);
+        plat::PrinterJob::setPdfFolder("/inner/pdf");
         // The host's own until asked.
         EXPECT_EQ(plat::runtimeLibraryFiles(), std::vector<std::string>{"outer.so"});
         EXPECT_EQ(plat::programFolder(), "/outer");
@@ -109,6 +114,8 @@ TEST(PlatformHarness, SetsKnownValuesAndPutsBackWhatItFound)
     EXPECT_EQ(script.answers, std::deque<plat::Answer>{plat::Answer::Cancel});
     EXPECT_EQ(printerTarget(), outerPdf);
     EXPECT_EQ(script.shown.size(), 1u) << "a set PDF asks nothing";
+    EXPECT_EQ(plat::PrinterJob::pdfFolder(), "/outer/pdf");
+    EXPECT_FALSE(plat::PrinterJob::printerAvailable());
 }
 
 // A handler error reporter a test installs never outlives its harness: the

@@ -126,7 +126,7 @@ TEST(LongWork, PumpForCancelUsesInjectedPredicate) {
     EXPECT_EQ(loops, 2);
 }
 
-TEST(Printer, PageGoesToANonEmptyPdf) {
+TEST(Printer, PagesMakeAWholePdfInMemory) {
     testApp();
     korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
@@ -147,10 +147,13 @@ TEST(Printer, PageGoesToANonEmptyPdf) {
         const QSizeF mm = job.printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
         if (o == plat::Orientation::Portrait) EXPECT_NEAR(mm.width(), 210, 1);
         else EXPECT_NEAR(mm.width(), 297, 1);
-        QFile pdf(QString::fromStdString(path));
-        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        // The document is whole in memory; the program writes it.
+        const QByteArray& pdf = job.pdfDocument();
         EXPECT_GT(pdf.size(), 1000);
-        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+        EXPECT_EQ(job.pdfPath(), path);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "filecmd/file_fixture.h"
 
 #include "filecmd/file_texts.h"
+#include "filecmd/reduced_save.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "files/snapshot.h"
@@ -232,4 +233,96 @@ TEST_F(Reliability, HugeNumbersInSideAndOptionFilesReadAsTheirDefaults)
 
     files::OptionFile::write(s.sysFile("SYOSUU"), "-1D300");
     EXPECT_EQ(korvel::readDecimalsChoice(s), 1);
+}
+
+// A side file of any shape is given back after a declined save, one of fewer
+// fields than the record holds included.
+TEST_F(Reliability, DecliningToSaveRestoresASideFileOfAnyFieldCount)
+{
+    for (const std::string& side : {std::string("\"X\",\"Y\",\"\",\"\",\"\"\r\n\x1A"), std::string("")}) {
+        SCOPED_TRACE(side);
+        writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
+        writeFile(stem + ".VSC", side);
+        plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+        openFile(csv);
+        ASSERT_EQ(s.data.DATA_BASE_PATH, stem);
+        plat::dialogScript().answers = {plat::Answer::Yes};
+        click("BUTTON1");  // rewrites the side file
+        ASSERT_NE(readFile(stem + ".VSC"), side);
+        s.app.CHANGE_COUNT = 1;
+        plat::dialogScript().answers = {plat::Answer::No};  // not saved: the next open restores
+        writeFile(path("DATA_F/other.CSV"), "7,8\r\n9,1\r\n");
+        openFile(path("DATA_F/other.CSV"));
+        EXPECT_EQ(readFile(stem + ".VSC"), side);
+    }
+}
+
+// The open's write of the remembered folder is told like its other writes;
+// the open goes on.
+TEST_F(Reliability, AFailedWriteOfTheRememberedFolderIsTold)
+{
+    writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
+    harness.failNth(Step::Create, 1, "F_BASYO");
+    plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+    openFile(csv);
+    const plat::ShownBox* box = message("FILE ERROR");
+    ASSERT_TRUE(box);
+    EXPECT_NE(box->text.find(s.sysFile("F_BASYO")), std::string::npos) << box->text;
+    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_EQ(s.data.DATA_BASE_PATH, stem);
+}
+
+// The export tells why its file could not be written: a refused name or a
+// full disk is no spreadsheet holding the file.
+TEST_F(Reliability, TheExportTellsTheRealCause)
+{
+    harness.openExportsWith([](const std::string&) { return true; });
+    setRows({{"1", "2"}, {"3", "4"}});
+    s.data.PAIR_COUNT = 2;
+    for (const Step step : {Step::Create, Step::Write, Step::Rename}) {
+        SCOPED_TRACE(int(step));
+        harness.restartDialogs();
+        plat::dialogScript().answers = {plat::Answer::Yes};
+        harness.failNth(step, 1);
+        click("BUTTON28");
+        harness.clearFaults();
+        EXPECT_FALSE(message(korvel::filetext::FILE_ALREADY_OPEN));
+        const plat::ShownBox* box = message("FILE ERROR");
+        ASSERT_TRUE(box);
+        EXPECT_NE(box->text.find(s.exportFolder()), std::string::npos) << box->text;
+        EXPECT_TRUE(fs::is_empty(s.exportFolder()));
+    }
+}
+
+// A name longer than the system keeps is refused in the program's words and
+// the dialog comes back, in SAVE and in the reduced save alike.
+TEST_F(Reliability, ANameTooLongIsRefusedAndTheDialogComesBack)
+{
+    setRows({{"1", "2"}, {"3", "4"}, {"5", "7"}});
+    s.outliers.REDUCED_TEXT = {"", "1,2", "3,4", ""};
+    s.outliers.REDUCED_COUNT = 2;
+    s.data.PAIR_COUNT = 3;
+    const std::string longName = path("DATA_F/" + std::string(300, 'a') + ".CSV");
+    const std::vector<std::pair<const char*, std::function<void()>>> saves = {
+        {"SAVE", [this] { click("BUTTON3"); }},
+        {"reduced save",
+         [this] {
+             plat::dialogScript().answers = {plat::Answer::Yes};
+             korvel::SAVE_REDUCED_DATA(s, *w, "_JK", 1);
+         }},
+    };
+    for (const auto& [name, run] : saves) {
+        SCOPED_TRACE(name);
+        harness.restartDialogs();
+        plat::dialogScript().files = {longName, std::nullopt};
+        run();
+        const std::vector<std::string> t = titles();
+        ASSERT_GE(t.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(t.end() - 3, t.end()),
+                  (std::vector<std::string>{"<save>", korvel::filetext::BAD_FILE_NAME, "<save>"}));
+        const plat::ShownBox* box = message(korvel::filetext::BAD_FILE_NAME);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text, std::string(korvel::filetext::TOO_LONG_1) + "\r\n" + korvel::filetext::DOT_3);
+        EXPECT_FALSE(korvel::programEnded());
+    }
 }

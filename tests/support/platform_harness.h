@@ -48,6 +48,8 @@ public:
           clipboard_(plat::setClipboardStandIn(&ownClipboard_)),
           cancel_(plat::setCancelPredicate({})),
           pdf_(plat::PrinterJob::setPdfOverride({})),
+          pdfFolder_(plat::PrinterJob::setPdfFolder({})),
+          printerPresence_(plat::PrinterJob::setPrinterPresence({})),
           systemFolder_(plat::setSystemFolder({})),
           runtimeFiles_(plat::runtimeLibraryFiles()),
           programFolder_(plat::programFolder()),
@@ -68,6 +70,8 @@ public:
         plat::setProgramFolders(programFolder_, programFolderX86_);
         plat::setRuntimeLibraryFiles(runtimeFiles_);
         plat::setSystemFolder(systemFolder_);
+        plat::PrinterJob::setPrinterPresence(printerPresence_);
+        plat::PrinterJob::setPdfFolder(pdfFolder_);
         plat::PrinterJob::setPdfOverride(pdf_);
         plat::setCancelPredicate(std::move(cancel_));
         plat::setClipboardStandIn(clipboard_);
@@ -92,6 +96,9 @@ public:
     void cancelWhen(std::function<bool()> fn) { plat::setCancelPredicate(std::move(fn)); }
     // Every print job writes this PDF without a dialog; empty: the printer.
     void printToPdf(const std::string& path) { plat::PrinterJob::setPdfOverride(path); }
+    // No printer installed (false) or one (true): without one a print job
+    // asks for its PDF with the save dialog.
+    void assumePrinter(bool present) { plat::PrinterJob::setPrinterPresence(present); }
     void setSystemFolder(const std::string& path) { plat::setSystemFolder(path); }
     void setRuntimeLibraryFiles(std::vector<std::string> names) { plat::setRuntimeLibraryFiles(std::move(names)); }
     void setProgramFolders(const std::string& folder, const std::string& folderX86)
@@ -130,6 +137,8 @@ private:
     plat::ClipboardStandIn* clipboard_;
     std::function<bool()> cancel_;
     std::string pdf_;
+    std::string pdfFolder_;
+    std::optional<bool> printerPresence_;
     std::string systemFolder_;
     std::vector<std::string> runtimeFiles_;
     std::string programFolder_, programFolderX86_;

@@ -1108,7 +1108,7 @@ bool printAccuracyPage(const AccuracyPageInput& in, QWidget* dialogOwner)
 {
     const int page = in.line == AccuracyLine::Structural ? 7 : 8;
     const PageDevice row = pageDevice(page, Medium::Paper, 2, 1);
-    return runPrintJob(dialogOwner, paperSetup(row), [&](plat::Canvas& c) {
+    return runPrintJob(dialogOwner, paperSetup(row, in.dataName), [&](plat::Canvas& c) {
         c.setFont(MINCHO, row.fontOf(TextRole::FileName));
         drawAccuracyPage(c, row, accuracyPageModel(in, row));
     });

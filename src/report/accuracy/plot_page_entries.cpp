@@ -91,11 +91,11 @@ void optionsFromRecord(Input& in, const Record& p)
 
 // One printed page: the paper row of the record's orientation and scale,
 // drawn by `draw` inside the print job.
-template <class Draw>
-void printOnPaper(int page, int orientation, int pageScale, QWidget* owner, Draw draw)
+template <class Record, class Draw>
+void printOnPaper(int page, const Record& p, QWidget* owner, Draw draw)
 {
-    const PageDevice row = pageDevice(page, Medium::Paper, orientation, pageScale);
-    runPrintJob(owner, paperSetup(row), [&](plat::Canvas& c) { draw(c, row); });
+    const PageDevice row = pageDevice(page, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE);
+    runPrintJob(owner, paperSetup(row, p.DATA_NAME), [&](plat::Canvas& c) { draw(c, row); });
 }
 
 }  // namespace
@@ -275,19 +275,19 @@ void PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, Session& s)
 
 void SANO_PLOT(const DiffPageParams& p, QWidget* owner)
 {
-    printOnPaper(9, p.ORIENTATION, p.PAGE_SCALE, owner,
+    printOnPaper(9, p, owner,
                  [&](plat::Canvas& c, const PageDevice& row) { drawEvalDifferencePage(c, row, inputFrom(p)); });
 }
 
 void ZANSA_PLOT(const ResidPageParams& p, QWidget* owner)
 {
-    printOnPaper(10, p.ORIENTATION, p.PAGE_SCALE, owner,
+    printOnPaper(10, p, owner,
                  [&](plat::Canvas& c, const PageDevice& row) { drawEvalResidualPage(c, row, inputFrom(p)); });
 }
 
 void SANPUZU(const ScatterPageParams& p, QWidget* owner)
 {
-    printOnPaper(11, p.ORIENTATION, p.PAGE_SCALE, owner,
+    printOnPaper(11, p, owner,
                  [&](plat::Canvas& c, const PageDevice& row) { drawScatterPage(c, row, inputFrom(p)); });
 }
 

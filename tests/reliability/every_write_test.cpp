@@ -1,0 +1,391 @@
+// Every write of every writing command, failed in turn as a full disk fails
+// it: the box names the file, that file keeps its old bytes, no temporary
+// file is left, the program goes on and the data in memory stay as they were
+// (or, for a command that goes on after telling, are what it goes on to).
+#include "filecmd/file_fixture.h"
+
+#include "filecmd/reduced_save.h"
+#include "help/help_window.h"
+#include "platform/printer.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+
+using files::fault::Step;
+namespace fs = std::filesystem;
+
+namespace {
+
+using korvel::testing::FileFixture;
+
+class EveryWrite;
+
+struct CommandRow {
+    const char* name;
+    int writes;  // replacements the command makes when nothing fails
+    // A failure of writes 1..endsUpTo ends the command: the data in memory
+    // stay as they were. A later write's failure is told and the command
+    // finishes (the data file written, the snapshots kept for a restore).
+    int endsUpTo;
+    std::function<void(EveryWrite&)> prepare;  // brings the windows up
+    std::function<void(EveryWrite&)> run;      // the command, its answers queued
+    // Writes endsUpTo+1..supersededUpTo are replaced afresh later in the same
+    // command (the save's snapshots, taken again by the open that follows):
+    // their files need not keep the bytes they had.
+    int supersededUpTo = 0;
+};
+
+// The data set's state a failed write must not touch. Its count of unsaved
+// changes may rise (settings changed in memory that the side file missed),
+// never drop: nothing failed is taken as saved.
+struct DataState {
+    std::vector<std::string> rows;
+    int pairs = 0;
+    std::string filePath, basePath;
+    int changes = 0;
+    bool keeps(const DataState& before) const
+    {
+        return rows == before.rows && pairs == before.pairs && filePath == before.filePath &&
+               basePath == before.basePath && changes >= before.changes;
+    }
+};
+
+class EveryWrite : public FileFixture {
+public:
+    using FileFixture::harness;
+    using FileFixture::openFile;
+    using FileFixture::path;
+    using FileFixture::s;
+    using FileFixture::settle;
+    using FileFixture::writeFile;
+
+    std::string csv() const { return path("DATA_F/abc.CSV"); }
+    std::string other() const { return path("DATA_F/other.CSV"); }
+
+    void SetUp() override
+    {
+        FileFixture::SetUp();
+        open();
+        korvel::installGlobalErrorHandler(*w);
+        harness.openExportsWith([](const std::string&) { return true; });
+        harness.assumePrinter(false);
+        // Eleven pairs on a line, the last an outlier of the difference plot.
+        writeFile(csv(), "1,1.1\r\n2,2\r\n3,3.1\r\n4,3.9\r\n5,5.2\r\n6,6\r\n7,6.9\r\n8,8.1\r\n9,9\r\n"
+                         "10,10.1\r\n5,8\r\n");
+        writeFile(other(), "7,8\r\n9,1\r\n4,4\r\n");
+        plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+        openFile(csv());
+        harness.restartDialogs();
+    }
+
+    // A click on a control of any window, as the mouse gives it.
+    void clickOn(plat::FormWindow& window, const std::string& name)
+    {
+        QWidget* t = window.control(name).widget();
+        const QPointF lp(5, 5), gp(t->mapToGlobal(QPoint(5, 5)));
+        QMouseEvent press(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent rel(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(t, &press);
+        QApplication::sendEvent(t, &rel);
+        settle();
+    }
+    void clickMain(const std::string& name) { click(name); }
+
+    using Slot = QPointer<plat::FormWindow> korvel::WindowRegistry::*;
+    plat::FormWindow& window(Slot which)
+    {
+        if (!(s.windows.*which)) throw std::runtime_error("a window did not open");
+        return *(s.windows.*which);
+    }
+    plat::FormWindow& graph() { return window(&korvel::WindowRegistry::FORM2_OBJECT); }
+    plat::FormWindow& preview12() { return window(&korvel::WindowRegistry::FORM12_OBJECT); }
+    plat::FormWindow& eval() { return window(&korvel::WindowRegistry::FORM3_OBJECT); }
+    void openGraph()
+    {
+        click("BUTTON4");
+        graph();
+    }
+    // A window opened by a button of the graph window, its question answered.
+    void openFromGraph(const char* button, Slot which)
+    {
+        openGraph();
+        plat::dialogScript().answers = {plat::Answer::Yes};
+        clickOn(graph(), button);
+        window(which);
+    }
+    void openPreview() { openFromGraph("BUTTON19", &korvel::WindowRegistry::FORM12_OBJECT); }
+    void openEval() { openFromGraph("BUTTON20", &korvel::WindowRegistry::FORM3_OBJECT); }
+    // The evaluation window with the accuracy evaluation switched on.
+    void openAccuracy()
+    {
+        openEval();
+        if (!eval().control("CHECK3").checked()) clickOn(eval(), "CHECK3");
+    }
+    // The no-printer dialog answers with this PDF in the export folder.
+    void printTo(const std::string& name)
+    {
+        writeFile(path("EXPORT_F/" + name), "earlier pdf");
+        plat::dialogScript().files.push_back(path("EXPORT_F/" + name));
+    }
+
+    DataState state() const
+    {
+        return {rows(), s.data.PAIR_COUNT, s.data.DATA_FILE_PATH, s.data.DATA_BASE_PATH, s.app.CHANGE_COUNT};
+    }
+
+    // Every file under the working folder with its bytes.
+    std::map<std::string, std::string> files() const
+    {
+        std::map<std::string, std::string> m;
+        for (const auto& e : fs::recursive_directory_iterator(path("")))
+            if (e.is_regular_file()) m[e.path().string()] = readFile(e.path().string());
+        return m;
+    }
+    static bool temporary(const std::string& p)
+    {
+        const std::string name = fs::path(p).filename().string();
+        return name.starts_with(".kv") && name.ends_with(".tmp");
+    }
+};
+
+const std::vector<CommandRow>& commands()
+{
+    static const std::vector<CommandRow> rows = {
+        // ---- the main window
+        {"calculate", 1, 1, {},
+         [](EveryWrite& t) {
+             plat::dialogScript().answers = {plat::Answer::Yes};
+             t.clickMain("BUTTON1");
+         }},
+        {"save as", 9, 3, {},
+         [](EveryWrite& t) {
+             plat::dialogScript().files.push_back(t.path("DATA_F/new.CSV"));
+             t.clickMain("BUTTON3");
+         }},
+        {"decimals", 3, 3, {}, [](EveryWrite& t) { t.clickMain("RADIO4"); }},
+        {"spearman option", 1, 1, {}, [](EveryWrite& t) { t.clickMain("CHECK2"); }},
+        {"new keyboard entry", 2, 2, {},
+         [](EveryWrite& t) {
+             plat::dialogScript().answers = {plat::Answer::Yes};
+             t.clickMain("BUTTON11");
+         }},
+        {"export", 1, 1, {},
+         [](EveryWrite& t) {
+             plat::dialogScript().answers = {plat::Answer::Yes};
+             t.clickMain("BUTTON28");
+         }},
+        {"open", 6, 0, {},
+         [](EveryWrite& t) {
+             plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+             t.openFile(t.other());
+         }},
+        {"open, saving the changed data first", 14, 2, [](EveryWrite& t) { t.s.app.CHANGE_COUNT = 1; },
+         [](EveryWrite& t) {
+             plat::dialogScript().answers = {plat::Answer::Yes};
+             t.openFile(t.other());
+         },
+         8},
+        {"open, the changed data not saved", 7, 0,
+         [](EveryWrite& t) {
+             t.s.app.CHANGE_COUNT = 1;
+             t.writeFile(t.csv(), "1,1\r\n");  // the restore gives the opened bytes back
+         },
+         [](EveryWrite& t) {
+             plat::dialogScript().answers = {plat::Answer::No, plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+             t.openFile(t.other());
+         }},
+        {"paste", 6, 0, {},
+         [](EveryWrite& t) {
+             plat::setClipboardText("1\t2\r\n3\t4\r\n5\t7\r\n");
+             plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
+             t.clickMain("BUTTON12");
+         }},
+        {"results sheet print", 1, 1, {},
+         [](EveryWrite& t) {
+             plat::dialogScript().answers = {plat::Answer::Yes};
+             t.printTo("sheet.pdf");
+             t.clickMain("BUTTON52");
+         }},
+        {"pair listing print", 1, 1, {},
+         [](EveryWrite& t) {
+             t.printTo("listing.pdf");
+             t.clickMain("BUTTON5");
+         }},
+        {"help print", 1, 1, [](EveryWrite& t) { t.clickMain("BUTTON16"); },
+         [](EveryWrite& t) {
+             t.printTo("help.pdf");
+             t.s.windows.FORM9_OBJECT->fire("INSATU_1_ON");
+             EveryWrite::settle();
+         }},
+        // ---- the graph window
+        {"graph background colour", 1, 1, [](EveryWrite& t) { t.openGraph(); },
+         [](EveryWrite& t) { t.clickOn(t.graph(), "RADIO7"); }},
+        {"graph plot colour", 1, 1, [](EveryWrite& t) { t.openGraph(); },
+         [](EveryWrite& t) { t.clickOn(t.graph(), "RADIO10"); }},
+        {"graph ellipse option", 1, 1, [](EveryWrite& t) { t.openGraph(); },
+         [](EveryWrite& t) { t.clickOn(t.graph(), "CHECK18"); }},
+        {"graph update", 1, 1, [](EveryWrite& t) { t.openGraph(); },
+         [](EveryWrite& t) { t.clickOn(t.graph(), "BUTTON9"); }},
+        {"graph return", 1, 1, [](EveryWrite& t) { t.openGraph(); },
+         [](EveryWrite& t) { t.clickOn(t.graph(), "BUTTON7"); }},
+        {"graph page print", 1, 1, [](EveryWrite& t) { t.openPreview(); },
+         [](EveryWrite& t) {
+             t.printTo("page1.pdf");
+             t.clickOn(t.preview12(), "BUTTON54");
+         }},
+        {"title window close", 1, 1,
+         [](EveryWrite& t) {
+             t.openPreview();
+             t.clickOn(t.preview12(), "BUTTON60");
+         },
+         [](EveryWrite& t) {
+             t.s.windows.FORM13_OBJECT->close();
+             EveryWrite::settle();
+         }},
+        {"graph precision option", 1, 1, [](EveryWrite& t) { t.openGraph(); },
+         [](EveryWrite& t) { t.clickOn(t.graph(), "CHECK1"); }},
+        {"graph reduced save", 2, 2,
+         [](EveryWrite& t) {
+             t.openGraph();
+             t.clickOn(t.graph(), "CHECK1");
+         },
+         [](EveryWrite& t) {
+             plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
+             plat::dialogScript().files.push_back(t.path("DATA_F/abc_JK.CSV"));
+             t.clickOn(t.graph(), "BUTTON26");
+         }},
+        // ---- the evaluation window and its accuracy windows
+        {"evaluation accuracy option", 1, 1, [](EveryWrite& t) { t.openEval(); },
+         [](EveryWrite& t) { t.clickOn(t.eval(), "CHECK3"); }},
+        {"evaluation update", 1, 1, [](EveryWrite& t) { t.openEval(); },
+         [](EveryWrite& t) { t.clickOn(t.eval(), "BUTTON23"); }},
+        {"evaluation return", 1, 1, [](EveryWrite& t) { t.openEval(); },
+         [](EveryWrite& t) { t.clickOn(t.eval(), "BUTTON21"); }},
+        {"evaluation reduced save", 2, 2, [](EveryWrite& t) { t.openAccuracy(); },
+         [](EveryWrite& t) {
+             plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
+             plat::dialogScript().files.push_back(t.path("DATA_F/abc_JB.CSV"));
+             t.clickOn(t.eval(), "BUTTON27");
+         }},
+        {"evaluation page print", 1, 1,
+         [](EveryWrite& t) {
+             t.openEval();
+             t.clickOn(t.eval(), "BUTTON22");
+         },
+         [](EveryWrite& t) {
+             t.printTo("page9.pdf");
+             t.clickOn(t.window(&korvel::WindowRegistry::FORM14_OBJECT), "BUTTON68");
+         }},
+        {"regression accuracy return", 1, 1,
+         [](EveryWrite& t) {
+             t.openAccuracy();
+             plat::dialogScript().answers = {plat::Answer::Yes};
+             t.clickOn(t.eval(), "BUTTON72");
+         },
+         [](EveryWrite& t) { t.clickOn(t.window(&korvel::WindowRegistry::FORM7_OBJECT), "BUTTON34"); }},
+        {"regression accuracy criterion", 1, 1,
+         [](EveryWrite& t) {
+             t.openAccuracy();
+             plat::dialogScript().answers = {plat::Answer::Yes};
+             t.clickOn(t.eval(), "BUTTON72");
+         },
+         [](EveryWrite& t) { t.clickOn(t.window(&korvel::WindowRegistry::FORM7_OBJECT), "RADIO45"); }},
+        {"relation accuracy return", 1, 1,
+         [](EveryWrite& t) {
+             t.openAccuracy();
+             t.clickOn(t.eval(), "BUTTON36");
+         },
+         [](EveryWrite& t) { t.clickOn(t.window(&korvel::WindowRegistry::FORM8_OBJECT), "BUTTON37"); }},
+        {"relation accuracy criterion", 1, 1,
+         [](EveryWrite& t) {
+             t.openAccuracy();
+             t.clickOn(t.eval(), "BUTTON36");
+         },
+         [](EveryWrite& t) { t.clickOn(t.window(&korvel::WindowRegistry::FORM8_OBJECT), "RADIO43"); }},
+    };
+    return rows;
+}
+
+class EachWrite : public EveryWrite, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(EachWrite, FailsAloneAndIsTold)
+{
+    const CommandRow& c = commands()[std::size_t(GetParam().first)];
+    const int nth = GetParam().second;
+    if (c.prepare) c.prepare(*this);
+    harness.restartDialogs();
+    const DataState before = state();
+    std::vector<std::pair<QPointer<plat::FormWindow>, bool>> enabledBefore;
+    const korvel::WindowRegistry& r = s.windows;
+    for (plat::FormWindow* f : {static_cast<plat::FormWindow*>(w.get()), r.FORM2_OBJECT.data(), r.FORM3_OBJECT.data(),
+                                r.FORM7_OBJECT.data(), r.FORM8_OBJECT.data(), r.FORM9_OBJECT.data(),
+                                r.FORM12_OBJECT.data(), r.FORM14_OBJECT.data()})
+        if (f) enabledBefore.push_back({f, f->windowEnabled()});
+
+    if (nth == 0) {
+        // The census: without a fault the command makes exactly its writes.
+        harness.clearFaults();
+        c.run(*this);
+        EXPECT_EQ(files::fault::replacements(), c.writes) << c.name;
+        EXPECT_FALSE(message("FILE ERROR")) << c.name;
+        return;
+    }
+    harness.failNth(Step::Write, nth);
+    c.run(*this);
+    const fs::path failed = files::fault::lastFailed();
+    const std::optional<std::string> failedBytes = files::fault::lastFailedBytes();
+    harness.clearFaults();
+    SCOPED_TRACE(std::string(c.name) + ", write " + std::to_string(nth) + ": " + failed.string());
+
+    ASSERT_FALSE(failed.empty()) << "the write was never made";
+    const plat::ShownBox* box = message("FILE ERROR");
+    ASSERT_TRUE(box) << "no box";
+    EXPECT_NE(box->text.find(failed.string()), std::string::npos) << box->text;
+    EXPECT_FALSE(message("エラー"));
+    EXPECT_FALSE(korvel::programEnded());
+
+    // The file keeps the bytes it had when its write began (an earlier write
+    // of the same command may have given them).
+    if (nth > c.supersededUpTo) {
+        if (failedBytes) {
+            EXPECT_EQ(readFile(failed.string()), *failedBytes);
+        } else {
+            EXPECT_FALSE(fs::exists(failed));
+        }
+    }
+    for (const auto& [p, bytes] : files()) EXPECT_FALSE(temporary(p)) << p;
+    if (nth <= c.endsUpTo) {
+        EXPECT_TRUE(state().keeps(before));
+    }
+    // Every window that took input before the command takes it again.
+    for (const auto& [f, enabled] : enabledBefore)
+        if (f && enabled && f->isVisible()) {
+            EXPECT_TRUE(f->windowEnabled()) << f->objectName().toStdString();
+        }
+}
+
+std::vector<std::pair<int, int>> everyWrite()
+{
+    std::vector<std::pair<int, int>> cases;
+    for (int c = 0; c < int(commands().size()); ++c)
+        for (int k = 0; k <= commands()[std::size_t(c)].writes; ++k) cases.push_back({c, k});
+    return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::pair<int, int>>& info)
+{
+    std::string n = commands()[std::size_t(info.param.first)].name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n + (info.param.second == 0 ? "_census" : "_write" + std::to_string(info.param.second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EachWrite, ::testing::ValuesIn(everyWrite()), caseName);
+
+}  // namespace
