@@ -169,7 +169,10 @@ def controls():
         for n in walk(app.getChildAtIndex(i)):
             if n.getRoleName() in CONTROLS:
                 found.append(n)
-    return found
+    # The evaluation window's print, new-run and redraw buttons first: the
+    # run may end before every control has been asked.
+    first = ("印 刷", "再計算", "更 新")
+    return sorted(found, key=lambda n: (n.name not in first, first.index(n.name) if n.name in first else 0))
 
 
 def try_everything(nodes):
@@ -198,33 +201,46 @@ def close_caution():
             time.sleep(0.3)
 
 
-def run_over():
+def running():
+    """The run's progress window is up."""
     app = program()
-    for i in range(app.childCount):  # the run's closing caution is up
-        b = app.getChildAtIndex(i)
-        if b is not None and b.getRoleName() in ("alert", "dialog") and find(b, "push button", "OK"):
-            return True
-    w = window_with("push button", "再計算")
-    return w is not None and sensitive(find(w, "push button", "RETURN"))
+    return any(app.getChildAtIndex(i) is not None and app.getChildAtIndex(i).name == "ブートストラップ中"
+               for i in range(app.childCount))
 
 
 def during_run(nodes, what):
-    tries = 0
-    while not run_over():
-        offered = try_everything(nodes)
-        tries += 1
-        note(not offered, "%s, pass %d over %d controls: none offered%s" % (
-            what, tries, len(nodes), "" if not offered else " but " + ", ".join(offered[:5])))
-        if offered:
-            break
-    note(tries > 0, "%s: caught in its middle" % what)
+    """Every control gathered, again and again while the run goes on: a
+    control counts as checked only when the run was still going after its
+    answer came."""
+    wait(what + " under way", running, timeout=300)
+    checked, offered = set(), []
+    while running():
+        for n in nodes:
+            try:
+                on, acts = sensitive(n), actions(n)
+            except Exception:
+                continue  # gone with its window
+            if not running():
+                break
+            checked.add(n.path if hasattr(n, "path") else id(n))
+            if on or acts:
+                offered.append(n.getRoleName() + " " + (n.name or ""))
+            try:
+                a = n.queryAction()
+                for k in range(a.nActions):
+                    a.doAction(k)
+            except Exception:
+                pass
+    note(len(checked) > 0, "%s: %d of %d controls checked while it ran" % (what, len(checked), len(nodes)))
+    note(not offered, "%s: none sensitive or offering an action%s" % (what, "" if not offered else ": " + ", ".join(offered[:5])))
+    close_caution()
+    wait(what + " over", lambda: sensitive(find(window_with("push button", "再計算"), "push button", "RETURN")), timeout=120)
 
 
 nodes = controls()
 press(graph, "測定法の比較実験評価(定量検査の正確さ評価)")
 answer_box("Yes")
 during_run(nodes, "first run")
-close_caution()
 evaluation = wait("the evaluation window after the run", lambda: window_with("push button", "再計算"))
 
 # A new run asked for on the evaluation window: its print, the redraw and a
@@ -232,9 +248,7 @@ evaluation = wait("the evaluation window after the run", lambda: window_with("pu
 nodes = controls()
 press(evaluation, "再計算")
 answer_box("Yes")
-wait("the second run started", lambda: not run_over(), timeout=30)
 during_run(nodes, "second run")
-close_caution()
 app = program()
 titles = [app.getChildAtIndex(i).name for i in range(app.childCount) if app.getChildAtIndex(i) is not None]
 note(not any("印刷プレビュー" in (t or "") for t in titles), "no preview opened meanwhile: %s" % titles)
