@@ -175,22 +175,6 @@ def controls():
     return sorted(found, key=lambda n: (n.name not in first, first.index(n.name) if n.name in first else 0))
 
 
-def try_everything(nodes):
-    """None may be sensitive or offer an action; an action tried anyway must
-    start nothing. The names of those that did offer one."""
-    offered = []
-    for n in nodes:
-        try:
-            if sensitive(n) or actions(n):
-                offered.append(n.getRoleName() + " " + (n.name or ""))
-            a = n.queryAction()
-            for k in range(a.nActions):
-                a.doAction(k)
-        except Exception:
-            pass  # gone with its window
-    return offered
-
-
 def close_caution():
     """The run's closing caution (a high correlation), when it shows."""
     app = program()
