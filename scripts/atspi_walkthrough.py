@@ -192,7 +192,7 @@ def running():
                for i in range(app.childCount))
 
 
-def during_run(nodes, what):
+def during_run(nodes, what, must_catch=True):
     """Every control gathered, again and again while the run goes on: a
     control counts as checked only when the run was still going after its
     answer came."""
@@ -215,7 +215,12 @@ def during_run(nodes, what):
                     a.doAction(k)
             except Exception:
                 pass
-    note(len(checked) > 0, "%s: %d of %d controls checked while it ran" % (what, len(checked), len(nodes)))
+    # The first run takes the replicates the file had (few): an optimised
+    # build may end it before one answer comes back.
+    if must_catch or checked:
+        note(len(checked) > 0, "%s: %d of %d controls checked while it ran" % (what, len(checked), len(nodes)))
+    else:
+        print("     %s: over before a control could be asked" % what, flush=True)
     note(not offered, "%s: none sensitive or offering an action%s" % (what, "" if not offered else ": " + ", ".join(offered[:5])))
     close_caution()
     wait(what + " over", lambda: sensitive(find(window_with("push button", "再計算"), "push button", "RETURN")), timeout=120)
@@ -224,11 +229,15 @@ def during_run(nodes, what):
 nodes = controls()
 press(graph, "測定法の比較実験評価(定量検査の正確さ評価)")
 answer_box("Yes")
-during_run(nodes, "first run")
+during_run(nodes, "first run", must_catch=False)
 evaluation = wait("the evaluation window after the run", lambda: window_with("push button", "再計算"))
 
 # A new run asked for on the evaluation window: its print, the redraw and a
 # third run cannot be started meanwhile.
+# The most replicates the window takes, typed through the bus: a long run.
+for n in walk(evaluation):
+    if n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_EDITABLE) and n.queryText().getText(0, -1).strip().isdigit():
+        n.queryEditableText().setTextContents("3000")
 nodes = controls()
 press(evaluation, "再計算")
 answer_box("Yes")
