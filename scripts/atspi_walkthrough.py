@@ -169,23 +169,10 @@ def controls():
         for n in walk(app.getChildAtIndex(i)):
             if n.getRoleName() in CONTROLS:
                 found.append(n)
-    return found
-
-
-def try_everything(nodes):
-    """None may be sensitive or offer an action; an action tried anyway must
-    start nothing. The names of those that did offer one."""
-    offered = []
-    for n in nodes:
-        try:
-            if sensitive(n) or actions(n):
-                offered.append(n.getRoleName() + " " + (n.name or ""))
-            a = n.queryAction()
-            for k in range(a.nActions):
-                a.doAction(k)
-        except Exception:
-            pass  # gone with its window
-    return offered
+    # The evaluation window's print, new-run and redraw buttons first: the
+    # run may end before every control has been asked.
+    first = ("印 刷", "再計算", "更 新")
+    return sorted(found, key=lambda n: (n.name not in first, first.index(n.name) if n.name in first else 0))
 
 
 def close_caution():
@@ -198,43 +185,63 @@ def close_caution():
             time.sleep(0.3)
 
 
-def run_over():
+def running():
+    """The run's progress window is up."""
     app = program()
-    for i in range(app.childCount):  # the run's closing caution is up
-        b = app.getChildAtIndex(i)
-        if b is not None and b.getRoleName() in ("alert", "dialog") and find(b, "push button", "OK"):
-            return True
-    w = window_with("push button", "再計算")
-    return w is not None and sensitive(find(w, "push button", "RETURN"))
+    return any(app.getChildAtIndex(i) is not None and app.getChildAtIndex(i).name == "ブートストラップ中"
+               for i in range(app.childCount))
 
 
-def during_run(nodes, what):
-    tries = 0
-    while not run_over():
-        offered = try_everything(nodes)
-        tries += 1
-        note(not offered, "%s, pass %d over %d controls: none offered%s" % (
-            what, tries, len(nodes), "" if not offered else " but " + ", ".join(offered[:5])))
-        if offered:
-            break
-    note(tries > 0, "%s: caught in its middle" % what)
+def during_run(nodes, what, must_catch=True):
+    """Every control gathered, again and again while the run goes on: a
+    control counts as checked only when the run was still going after its
+    answer came."""
+    wait(what + " under way", running, timeout=300)
+    checked, offered = set(), []
+    while running():
+        for n in nodes:
+            try:
+                on, acts = sensitive(n), actions(n)
+            except Exception:
+                continue  # gone with its window
+            if not running():
+                break
+            checked.add(n.path if hasattr(n, "path") else id(n))
+            if on or acts:
+                offered.append(n.getRoleName() + " " + (n.name or ""))
+            try:
+                a = n.queryAction()
+                for k in range(a.nActions):
+                    a.doAction(k)
+            except Exception:
+                pass
+    # The first run takes the replicates the file had (few): an optimised
+    # build may end it before one answer comes back.
+    if must_catch or checked:
+        note(len(checked) > 0, "%s: %d of %d controls checked while it ran" % (what, len(checked), len(nodes)))
+    else:
+        print("     %s: over before a control could be asked" % what, flush=True)
+    note(not offered, "%s: none sensitive or offering an action%s" % (what, "" if not offered else ": " + ", ".join(offered[:5])))
+    close_caution()
+    wait(what + " over", lambda: sensitive(find(window_with("push button", "再計算"), "push button", "RETURN")), timeout=120)
 
 
 nodes = controls()
 press(graph, "測定法の比較実験評価(定量検査の正確さ評価)")
 answer_box("Yes")
-during_run(nodes, "first run")
-close_caution()
+during_run(nodes, "first run", must_catch=False)
 evaluation = wait("the evaluation window after the run", lambda: window_with("push button", "再計算"))
 
 # A new run asked for on the evaluation window: its print, the redraw and a
 # third run cannot be started meanwhile.
+# The most replicates the window takes, typed through the bus: a long run.
+for n in walk(evaluation):
+    if n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_EDITABLE) and n.queryText().getText(0, -1).strip().isdigit():
+        n.queryEditableText().setTextContents("3000")
 nodes = controls()
 press(evaluation, "再計算")
 answer_box("Yes")
-wait("the second run started", lambda: not run_over(), timeout=30)
 during_run(nodes, "second run")
-close_caution()
 app = program()
 titles = [app.getChildAtIndex(i).name for i in range(app.childCount) if app.getChildAtIndex(i) is not None]
 note(not any("印刷プレビュー" in (t or "") for t in titles), "no preview opened meanwhile: %s" % titles)
