@@ -238,21 +238,25 @@ TEST_F(HelpWindowTest, CancelledPrintDialogPrintsNothingAndRestoresTheWindow)
     EXPECT_TRUE(topMost(help()));
 }
 
-TEST_F(HelpWindowTest, APrinterThatCannotBeOpenedIsASystemError)
+// A PDF that cannot be created is told with its name and the reason, and the
+// help window takes input again.
+TEST_F(HelpWindowTest, APdfThatCannotBeCreatedIsToldWithItsName)
 {
     auto& m = open();
     korvel::installGlobalErrorHandler(m);
     QTemporaryDir out;
-    harness.printToPdf(out.filePath(QStringLiteral("missing/folder/help.pdf")).toStdString());
+    const std::string target = out.filePath(QStringLiteral("missing/folder/help.pdf")).toStdString();
+    harness.printToPdf(target);
     click("BUTTON45");
     ASSERT_NE(help(), nullptr);
     const size_t before = plat::dialogScript().shown.size();
     choose("INSATU_1");
     ASSERT_EQ(plat::dialogScript().shown.size(), before + 1);
     const auto& box = plat::dialogScript().shown.back();
-    EXPECT_EQ(box.title, "システムエラー");
-    EXPECT_EQ(box.text, "システムに問題があるか、ネットワークが切断されています。       \r\n確認して下さい。     ");
+    EXPECT_EQ(box.title, "FILE ERROR");
+    EXPECT_NE(box.text.find(target), std::string::npos) << box.text;
     EXPECT_FALSE(korvel::programEnded());
+    EXPECT_TRUE(help()->windowEnabled());
 }
 
 TEST(HelpPrintDrawing, LabelsAndLinesLandWhereThePageRulesPutThem)

@@ -169,15 +169,19 @@ TEST_F(DirectPrint, ListingGivesAPageFor240PairsAndTakesARefusalAndACancel)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf())));
 }
 
-TEST_F(DirectPrint, APrinterThatCannotBeOpenedIsASystemErrorAndTheProgramGoesOn)
+// A PDF that cannot be created is told with its name and the reason, not as
+// a fault of the system; the program goes on.
+TEST_F(DirectPrint, APdfThatCannotBeCreatedIsToldAndTheProgramGoesOn)
 {
     auto& m = open();
     putPairs(3);
     korvel::installGlobalErrorHandler(m);
-    harness.printToPdf(out.filePath("missing/folder/sheet.pdf").toStdString());
+    const std::string target = out.filePath("missing/folder/sheet.pdf").toStdString();
+    harness.printToPdf(target);
     plat::dialogScript().answers = {Answer::Yes};
     click("BUTTON52");
-    EXPECT_EQ(titles(), (std::vector<std::string>{"計算結果の印刷", "システムエラー"}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"計算結果の印刷", "FILE ERROR"}));
+    EXPECT_NE(plat::dialogScript().shown.back().text.find(target), std::string::npos);
     EXPECT_FALSE(korvel::programEnded());
 }
 
