@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include "mainform/main_form.h"
@@ -49,15 +50,20 @@ void fill(korvel::Session& s, int n)
 
 using Clock = std::chrono::steady_clock;
 
-// When the progress window was shown and hidden.
+// When the progress window was first shown and last hidden (taking away
+// its top-most state shows it again just before it goes).
 class StageWatch : public QObject {
 public:
-    Clock::time_point shown, hidden;
+    std::optional<Clock::time_point> shown;
+    Clock::time_point hidden;
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && o->isWidgetType()) {
             auto* w = qobject_cast<plat::FormWindow*>(o);
-            if (w && w->formName() == "FORM4") (e->type() == QEvent::Show ? shown : hidden) = Clock::now();
+            if (w && w->formName() == "FORM4") {
+                if (e->type() == QEvent::Hide) hidden = Clock::now();
+                else if (!shown) shown = Clock::now();
+            }
         }
         return false;
     }
@@ -83,10 +89,11 @@ void run(benchmark::State& state, bool stageOnly)
         if (onScreen) f->show();
         f->setText("EDIT35", std::to_string(state.range(1)));
         s.evalWindow.EVAL_REDRAW_ONLY = 0;
+        watch.shown.reset();
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(korvel::evaluationRun(*f, f->canvas(), korvel::RunSource::AllPairs));
         const Clock::time_point end = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(stageOnly ? watch.hidden - watch.shown : end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(stageOnly ? watch.hidden - watch.shown.value_or(end) : end - start).count());
         delete f;
     }
     qApp->removeEventFilter(&watch);

@@ -473,7 +473,8 @@ void drawScatter(Run& r, ScatterMode mode)
 
 // Replicate view: the first replicate clears the box and puts every pair in
 // once; each replicate then only adds its line, since the pairs stay where
-// they are.
+// they are. The frame goes back over the lines whenever the window may be
+// repainted (replicateFrame), not after every line.
 void replicateView(Run& r, int n, double slope, double intercept)
 {
     plat::Canvas& c = r.c;
@@ -483,7 +484,11 @@ void replicateView(Run& r, int n, double slope, double intercept)
         scatterPoints(c, r.scatter, r.pairs, {}, r.s.graphWindow.PLOT_COLOR);
     }
     scatterLine(c, r.scatter, intercept, slope, silver(), plat::PenStyle::Dotted);
-    plot::drawFrameLine(c, kScatterBox);
+}
+
+void replicateFrame(Run& r, int replicatesDrawn)
+{
+    if (replicatesDrawn > 0) plot::drawFrameLine(r.c, kScatterBox);
 }
 
 // Y scale from the window's interval box and division list; values that
@@ -631,6 +636,7 @@ bool bootstrap(Run& r)
 
     int accepted = 0;
     const auto showProgress = [&] {
+        replicateFrame(r, accepted);
         if (!m.s.windows.FORM4_OBJECT) return;
         drawProgress(pc, accepted, replications, false);
         form4->markDirty();
@@ -650,6 +656,7 @@ bool bootstrap(Run& r)
                 accepted = n;
                 replicateView(r, n, slope, intercept);
             });
+        replicateFrame(r, accepted);
     }
     if (out.end == stats::BootEnd::Cancelled) {
         closeEvaluation(m);

@@ -32,12 +32,18 @@ public:
     // The mixed output of a state (bijective).
     static constexpr std::uint32_t output(std::uint32_t x)
     {
+        mix(x);
+        return x;
+    }
+    // The same in place, also lane by lane on a vector of states.
+    template <class State>
+    [[gnu::always_inline]] static constexpr void mix(State& x)
+    {
         x ^= x >> 16;
         x *= 0x85EBCA6Bu;
         x ^= x >> 13;
         x *= 0xC2B2AE35u;
         x ^= x >> 16;
-        return x;
     }
 
     explicit Random(std::uint32_t state = 0x2545F491u) : state_(state) {}

@@ -54,11 +54,15 @@ struct BootstrapOutcome {
 
 // A generator whose draw steps a 32-bit state by an affine map and returns
 // output(new state) / 2^32, and which gives the map of k draws at once
-// (`G::jumpOf(k)(state)`) in O(log k).
+// (`G::jumpOf(k)`: state·mul + add) in O(log k); `G::mix` is its output
+// function in place, on a state or on a vector of them.
 template <class G>
 concept JumpableUniform = requires(G g, const G cg, std::uint32_t s, std::uint64_t k) {
     { G::jumpOf(k)(s) } -> std::same_as<std::uint32_t>;
+    { G::jumpOf(k).mul } -> std::convertible_to<std::uint32_t>;
+    { G::jumpOf(k).add } -> std::convertible_to<std::uint32_t>;
     { G::output(s) } -> std::same_as<std::uint32_t>;
+    G::mix(s);
     { cg.state() } -> std::same_as<std::uint32_t>;
     g.setState(s);
 };
@@ -98,8 +102,8 @@ inline constexpr std::size_t kBlock = 256;
 using V2 = double __attribute__((vector_size(16)));
 using M2 = long long __attribute__((vector_size(16)));
 
-// The five sums of one resample in four interleaved lanes (draw i in lane
-// i mod 4), combined in one fixed order: the same indices give the same
+// The five sums of one resample in two interleaved lanes (draw i in lane
+// i mod 2), combined in one fixed order: the same indices give the same
 // bits whoever drew them.
 class Sums {
 public:
@@ -112,13 +116,11 @@ public:
             std::memcpy(&first_, &rows_[idx[0]], sizeof first_);
             started_ = true;
         }
-        for (; j + 4 <= m; j += 4) {
+        for (; j + 2 <= m; j += 2) {
             lane(0, idx[j]);
             lane(1, idx[j + 1]);
-            lane(2, idx[j + 2]);
-            lane(3, idx[j + 3]);
         }
-        for (int l = 0; j < m; ++j, ++l) lane(l, idx[j]);
+        if (j < m) lane(0, idx[j]);
     }
 
     struct Totals {
@@ -127,10 +129,9 @@ public:
     };
     Totals totals() const
     {
-        const V2 s = (s_[0] + s_[1]) + (s_[2] + s_[3]);
-        const V2 q = (q_[0] + q_[1]) + (q_[2] + q_[3]);
-        const M2 d = (d_[0] | d_[1]) | (d_[2] | d_[3]);
-        return {s[0], s[1], q[0], q[1], (c_[0] + c_[1]) + (c_[2] + c_[3]), d[0] != 0, d[1] != 0};
+        const V2 s = s_[0] + s_[1], q = q_[0] + q_[1], c = c_[0] + c_[1];
+        const M2 d = d_[0] | d_[1];
+        return {s[0], s[1], q[0], q[1], c[0], d[0] != 0, d[1] != 0};
     }
 
 private:
@@ -140,16 +141,15 @@ private:
         std::memcpy(&v, &rows_[k], sizeof v);
         s_[l] += v;
         q_[l] += v * v;
-        c_[l] += v[0] * v[1];
+        c_[l] += v * __builtin_shufflevector(v, v, 1, 0);  // X·Y in both halves
         d_[l] |= static_cast<M2>(v != first_);
     }
 
     const Shifted* rows_;
     V2 first_{0.0, 0.0};
     bool started_ = false;
-    V2 s_[4] = {}, q_[4] = {};
-    double c_[4] = {};
-    M2 d_[4] = {};
+    V2 s_[2] = {}, q_[2] = {}, c_[2] = {};
+    M2 d_[2] = {};
 };
 
 // Row of a draw u in [0, 1): floor(u·N), the last row for u·N rounded up to N.
@@ -191,38 +191,66 @@ inline std::pair<bool, bool> spreadOf(const Sample& s, std::span<const std::uint
     return {x, y};
 }
 
-// A jumping generator's draws straight from its state: four interleaved
-// lanes each a step of four draws ahead, so the steps do not wait on each
-// other. Row = floor(output·N / 2^32), which equals floor(u·N) for the
-// u = output / 2^32 of next() exactly while N < 2^21.
+// A jumping generator's draws straight from its state, eight at a time: lane
+// l holds the state of draw l of the eight and is stepped by the map of eight
+// draws, so no step waits on the one before. Row = floor(output·N / 2^32),
+// which equals the floor(u·N) of u = output / 2^32 (what next() gives)
+// exactly while N < 2^21. The same integer arithmetic is compiled twice, for
+// the processors with AVX2 (eight 32-bit products in one instruction) and for
+// the others: either gives the same rows.
 template <JumpableUniform G>
 class JumpedDraws {
 public:
     JumpedDraws(std::uint32_t state, std::uint32_t n) : n_(n)
     {
-        const auto one = G::jumpOf(1);
-        lane_[0] = one(state);
-        for (int l = 1; l < 4; ++l) lane_[l] = one(lane_[l - 1]);
+        for (int l = 0; l < 8; ++l) lanes_[l] = G::jumpOf(static_cast<std::uint64_t>(l) + 1)(state);
     }
     void fill(std::uint32_t* idx, std::size_t m)
     {
-        const auto four = G::jumpOf(4);
-        std::size_t j = 0;
-        for (; j + 4 <= m; j += 4)
-            for (int l = 0; l < 4; ++l) {
-                idx[j + l] = row(lane_[l]);
-                lane_[l] = four(lane_[l]);
-            }
-        for (int l = 0; j < m; ++j, ++l) idx[j] = row(lane_[l]);
+#if defined(__x86_64__) || defined(__i386__)
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide) {
+            fillWide(idx, m);
+            return;
+        }
+#endif
+        fillPlain(idx, m);
     }
 
 private:
-    std::uint32_t row(std::uint32_t state) const
+    using U8 = std::uint32_t __attribute__((vector_size(32)));
+    using Q8 = std::uint64_t __attribute__((vector_size(64)));
+
+    // Inlined into both callers whatever the optimisation, and vectors kept
+    // out of calls: their passing differs between code with and without AVX.
+    [[gnu::always_inline]] inline void fillBody(std::uint32_t* idx, std::size_t m)
     {
-        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(G::output(state)) * n_) >> 32);
+        const auto eight = G::jumpOf(8);
+        const Q8 n = Q8{} + static_cast<std::uint64_t>(n_);
+        U8 lanes = lanes_;  // a local: the rows written cannot touch it
+        std::size_t j = 0;
+        for (; j + 8 <= m; j += 8) {
+            U8 out = lanes;
+            G::mix(out);
+            const U8 rows = __builtin_convertvector((__builtin_convertvector(out, Q8) * n) >> 32, U8);
+            std::memcpy(idx + j, &rows, sizeof rows);
+            lanes = eight.mul * lanes + eight.add;
+        }
+        if (j < m) {
+            U8 out = lanes;
+            G::mix(out);
+            const U8 rows = __builtin_convertvector((__builtin_convertvector(out, Q8) * n) >> 32, U8);
+            std::memcpy(idx + j, &rows, (m - j) * sizeof(std::uint32_t));
+        }
+        lanes_ = lanes;
     }
+#if defined(__x86_64__) || defined(__i386__)
+    [[gnu::target("avx2")]] void fillWide(std::uint32_t* idx, std::size_t m) { fillBody(idx, m); }
+#endif
+    void fillPlain(std::uint32_t* idx, std::size_t m) { fillBody(idx, m); }
+
     std::uint32_t n_;
-    std::uint32_t lane_[4];
+    U8 lanes_;
 };
 
 inline constexpr std::size_t kMaxJumpedRows = std::size_t{1} << 21;

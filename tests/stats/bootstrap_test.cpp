@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -435,35 +436,46 @@ BootstrapOutcome gatheredTwoPass(std::span<const PairRow> pairs, double lambda, 
     return out;
 }
 
-// The slopes of the same resamples in long double, two passes.
+// The Deming line of the drawn rows in long double, two passes; none when
+// all X or all Y are alike or there is no covariance.
+struct ExactLine {
+    long double slope, intercept;
+};
+std::optional<ExactLine> exactLine(std::span<const PairRow> pairs, std::span<const std::size_t> drawn, double lambda)
+{
+    const std::size_t n = drawn.size();
+    long double mx = 0, my = 0;
+    bool xDiffer = false, yDiffer = false;
+    for (std::size_t k : drawn) {
+        mx += pairs[k][0];
+        my += pairs[k][1];
+        xDiffer |= pairs[k][0] != pairs[drawn[0]][0];
+        yDiffer |= pairs[k][1] != pairs[drawn[0]][1];
+    }
+    mx /= n;
+    my /= n;
+    long double sxx = 0, syy = 0, sxy = 0;
+    for (std::size_t k : drawn) {
+        const long double dx = pairs[k][0] - mx, dy = pairs[k][1] - my;
+        sxx += dx * dx;
+        syy += dy * dy;
+        sxy += dx * dy;
+    }
+    if (!xDiffer || !yDiffer || sxy == 0) return std::nullopt;
+    const long double d = syy - lambda * sxx;
+    const long double b = (d + std::sqrt(d * d + 4 * lambda * sxy * sxy)) / (2 * sxy);
+    return ExactLine{b, my - b * mx};
+}
+
+// The slopes of the resamples the generator draws, in long double.
 std::vector<long double> exactSlopes(std::span<const PairRow> pairs, double lambda, int replications, plat::Random& g)
 {
     std::vector<long double> out;
     const std::size_t n = pairs.size();
-    const double nd = static_cast<double>(n);
     std::vector<std::size_t> drawn(n);
     while (out.size() < static_cast<std::size_t>(replications)) {
-        long double mx = 0, my = 0;
-        bool xDiffer = false, yDiffer = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            drawn[i] = std::min(static_cast<std::size_t>(g.next() * nd), n - 1);
-            mx += pairs[drawn[i]][0];
-            my += pairs[drawn[i]][1];
-            xDiffer |= pairs[drawn[i]][0] != pairs[drawn[0]][0];
-            yDiffer |= pairs[drawn[i]][1] != pairs[drawn[0]][1];
-        }
-        mx /= n;
-        my /= n;
-        long double sxx = 0, syy = 0, sxy = 0;
-        for (std::size_t k : drawn) {
-            const long double dx = pairs[k][0] - mx, dy = pairs[k][1] - my;
-            sxx += dx * dx;
-            syy += dy * dy;
-            sxy += dx * dy;
-        }
-        if (!xDiffer || !yDiffer || sxy == 0) continue;
-        const long double d = syy - lambda * sxx;
-        out.push_back((d + std::sqrt(d * d + 4 * lambda * sxy * sxy)) / (2 * sxy));
+        for (std::size_t& k : drawn) k = std::min(static_cast<std::size_t>(g.next() * static_cast<double>(n)), n - 1);
+        if (const auto line = exactLine(pairs, drawn, lambda)) out.push_back(line->slope);
     }
     return out;
 }
@@ -695,28 +707,10 @@ TEST(Bootstrap, TheEnumeratedResamplesGiveTheExactBootstrapStandardErrors) {
         for (std::uint64_t j = 0; j < all; ++j) {
             std::vector<std::size_t> drawn;
             for (std::uint64_t rest = j, i = 0; i < n; ++i, rest /= n) drawn.push_back(rest % n);
-            long double mx = 0, my = 0;
-            bool xDiffer = false, yDiffer = false;
-            for (std::size_t k : drawn) {
-                mx += pairs[k][0];
-                my += pairs[k][1];
-                xDiffer |= pairs[k][0] != pairs[drawn[0]][0];
-                yDiffer |= pairs[k][1] != pairs[drawn[0]][1];
-            }
-            mx /= n;
-            my /= n;
-            long double sxx = 0, syy = 0, sxy = 0;
-            for (std::size_t k : drawn) {
-                const long double dx = pairs[k][0] - mx, dy = pairs[k][1] - my;
-                sxx += dx * dx;
-                syy += dy * dy;
-                sxy += dx * dy;
-            }
-            if (!xDiffer || !yDiffer || sxy == 0) continue;
-            const long double d = syy - lambda * sxx;
-            const long double b = (d + std::sqrt(d * d + 4 * lambda * sxy * sxy)) / (2 * sxy);
-            slopes.push_back(b);
-            intercepts.push_back(my - b * mx);
+            const auto line = exactLine(pairs, drawn, lambda);
+            if (!line) continue;
+            slopes.push_back(line->slope);
+            intercepts.push_back(line->intercept);
             lastWithSlope = j;
         }
         const auto se = [](const std::vector<long double>& v) {
