@@ -37,19 +37,6 @@ std::vector<std::string> chunkHashes(const Lines& lines)
 
 bool keptInFull(const Lines& lines) { return lines.size() <= kFullLines; }
 
-#ifdef __OPTIMIZE__
-constexpr bool kOptimised = true;
-#else
-constexpr bool kOptimised = false;
-#endif
-
-bool optimiserDependent(const std::string& section)
-{
-    for (const char* prefix : kOptimiserDependent)
-        if (section.starts_with(prefix)) return true;
-    return false;
-}
-
 // A section as the file holds it: its lines, or the hashes of its chunks.
 struct Stored {
     std::size_t count = 0;
@@ -164,7 +151,7 @@ std::string Store::full() const
     const auto want = parse(in);
     std::map<std::string, const Stored*> byName;
     for (const auto& [n, s] : want) byName[n] = &s;
-    std::ostringstream msg, excused;
+    std::ostringstream msg;
     std::map<std::string, bool> seen;
     for (const auto& [n, lines] : sections_) {
         seen[n] = true;
@@ -172,11 +159,8 @@ std::string Store::full() const
         if (it == byName.end())
             msg << "  " << n << ": not recorded (" << lines.size() << " lines now)\n";
         else
-            (kOptimised && optimiserDependent(n) ? excused : msg) << difference(n, *it->second, lines);
+            msg << difference(n, *it->second, lines);
     }
-    if (!excused.str().empty())
-        std::cout << "case " << name_ << ": sections that this optimised build draws otherwise (not a failure):\n"
-                  << excused.str();
     for (const auto& [n, s] : want)
         if (!seen.count(n)) msg << "  " << n << ": recorded, not drawn now\n";
     if (msg.str().empty()) return ::testing::AssertionSuccess();

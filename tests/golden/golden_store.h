@@ -23,13 +23,6 @@ namespace golden {
 inline constexpr std::size_t kFullLines = 160;
 inline constexpr std::size_t kChunkLines = 64;
 
-// Sections recorded from the unoptimised build that an optimised build draws
-// otherwise for now: the printed accuracy pages hold their figures in single
-// precision, which the optimiser evaluates differently. There a difference is
-// reported, and fails only the unoptimised build. Empty this once those
-// pages are the same in every build.
-inline constexpr const char* kOptimiserDependent[] = {"page7.paper.", "page8.paper."};
-
 class Store {
 public:
     explicit Store(std::string caseName) : name_(std::move(caseName)) {}
