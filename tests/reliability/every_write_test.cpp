@@ -96,6 +96,12 @@ public:
         settle();
     }
     void clickMain(const std::string& name) { click(name); }
+    // A main-window command whose question is answered Yes.
+    void clickYes(const std::string& name)
+    {
+        plat::dialogScript().answers = {plat::Answer::Yes};
+        click(name);
+    }
 
     using Slot = QPointer<plat::FormWindow> korvel::WindowRegistry::*;
     plat::FormWindow& window(Slot which)
@@ -127,6 +133,20 @@ public:
         openEval();
         if (!eval().control("CHECK3").checked()) clickOn(eval(), "CHECK3");
     }
+    // An accuracy window opened by its button of the evaluation window.
+    void openLevelWindow(const char* button)
+    {
+        openAccuracy();
+        plat::dialogScript().answers = {plat::Answer::Yes};
+        clickOn(eval(), button);
+    }
+    // The outlier rejection, its save question answered Yes, saved as `name`.
+    void rejectAndSave(plat::FormWindow& window, const char* button, const std::string& name)
+    {
+        plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
+        plat::dialogScript().files.push_back(path("DATA_F/" + name));
+        clickOn(window, button);
+    }
     // The no-printer dialog answers with this PDF in the export folder.
     void printTo(const std::string& name)
     {
@@ -154,15 +174,19 @@ public:
     }
 };
 
+// A one-write command that is a click on a control of a window opened first.
+CommandRow clickIn(const char* name, void (EveryWrite::*open)(), EveryWrite::Slot window, const char* control)
+{
+    return {name, 1, 1, [open](EveryWrite& t) { (t.*open)(); },
+            [window, control](EveryWrite& t) { t.clickOn(t.window(window), control); }};
+}
+
 const std::vector<CommandRow>& commands()
 {
+    using R = korvel::WindowRegistry;
     static const std::vector<CommandRow> rows = {
         // ---- the main window
-        {"calculate", 1, 1, {},
-         [](EveryWrite& t) {
-             plat::dialogScript().answers = {plat::Answer::Yes};
-             t.clickMain("BUTTON1");
-         }},
+        {"calculate", 1, 1, {}, [](EveryWrite& t) { t.clickYes("BUTTON1"); }},
         {"save as", 9, 3, {},
          [](EveryWrite& t) {
              plat::dialogScript().files.push_back(t.path("DATA_F/new.CSV"));
@@ -170,16 +194,8 @@ const std::vector<CommandRow>& commands()
          }},
         {"decimals", 3, 3, {}, [](EveryWrite& t) { t.clickMain("RADIO4"); }},
         {"spearman option", 1, 1, {}, [](EveryWrite& t) { t.clickMain("CHECK2"); }},
-        {"new keyboard entry", 2, 2, {},
-         [](EveryWrite& t) {
-             plat::dialogScript().answers = {plat::Answer::Yes};
-             t.clickMain("BUTTON11");
-         }},
-        {"export", 1, 1, {},
-         [](EveryWrite& t) {
-             plat::dialogScript().answers = {plat::Answer::Yes};
-             t.clickMain("BUTTON28");
-         }},
+        {"new keyboard entry", 2, 2, {}, [](EveryWrite& t) { t.clickYes("BUTTON11"); }},
+        {"export", 1, 1, {}, [](EveryWrite& t) { t.clickYes("BUTTON28"); }},
         {"open", 6, 0, {},
          [](EveryWrite& t) {
              plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
@@ -224,16 +240,11 @@ const std::vector<CommandRow>& commands()
              EveryWrite::settle();
          }},
         // ---- the graph window
-        {"graph background colour", 1, 1, [](EveryWrite& t) { t.openGraph(); },
-         [](EveryWrite& t) { t.clickOn(t.graph(), "RADIO7"); }},
-        {"graph plot colour", 1, 1, [](EveryWrite& t) { t.openGraph(); },
-         [](EveryWrite& t) { t.clickOn(t.graph(), "RADIO10"); }},
-        {"graph ellipse option", 1, 1, [](EveryWrite& t) { t.openGraph(); },
-         [](EveryWrite& t) { t.clickOn(t.graph(), "CHECK18"); }},
-        {"graph update", 1, 1, [](EveryWrite& t) { t.openGraph(); },
-         [](EveryWrite& t) { t.clickOn(t.graph(), "BUTTON9"); }},
-        {"graph return", 1, 1, [](EveryWrite& t) { t.openGraph(); },
-         [](EveryWrite& t) { t.clickOn(t.graph(), "BUTTON7"); }},
+        clickIn("graph background colour", &EveryWrite::openGraph, &R::FORM2_OBJECT, "RADIO7"),
+        clickIn("graph plot colour", &EveryWrite::openGraph, &R::FORM2_OBJECT, "RADIO10"),
+        clickIn("graph ellipse option", &EveryWrite::openGraph, &R::FORM2_OBJECT, "CHECK18"),
+        clickIn("graph update", &EveryWrite::openGraph, &R::FORM2_OBJECT, "BUTTON9"),
+        clickIn("graph return", &EveryWrite::openGraph, &R::FORM2_OBJECT, "BUTTON7"),
         {"graph page print", 1, 1, [](EveryWrite& t) { t.openPreview(); },
          [](EveryWrite& t) {
              t.printTo("page1.pdf");
@@ -248,31 +259,19 @@ const std::vector<CommandRow>& commands()
              t.s.windows.FORM13_OBJECT->close();
              EveryWrite::settle();
          }},
-        {"graph precision option", 1, 1, [](EveryWrite& t) { t.openGraph(); },
-         [](EveryWrite& t) { t.clickOn(t.graph(), "CHECK1"); }},
+        clickIn("graph precision option", &EveryWrite::openGraph, &R::FORM2_OBJECT, "CHECK1"),
         {"graph reduced save", 2, 2,
          [](EveryWrite& t) {
              t.openGraph();
              t.clickOn(t.graph(), "CHECK1");
          },
-         [](EveryWrite& t) {
-             plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
-             plat::dialogScript().files.push_back(t.path("DATA_F/abc_JK.CSV"));
-             t.clickOn(t.graph(), "BUTTON26");
-         }},
+         [](EveryWrite& t) { t.rejectAndSave(t.graph(), "BUTTON26", "abc_JK.CSV"); }},
         // ---- the evaluation window and its accuracy windows
-        {"evaluation accuracy option", 1, 1, [](EveryWrite& t) { t.openEval(); },
-         [](EveryWrite& t) { t.clickOn(t.eval(), "CHECK3"); }},
-        {"evaluation update", 1, 1, [](EveryWrite& t) { t.openEval(); },
-         [](EveryWrite& t) { t.clickOn(t.eval(), "BUTTON23"); }},
-        {"evaluation return", 1, 1, [](EveryWrite& t) { t.openEval(); },
-         [](EveryWrite& t) { t.clickOn(t.eval(), "BUTTON21"); }},
+        clickIn("evaluation accuracy option", &EveryWrite::openEval, &R::FORM3_OBJECT, "CHECK3"),
+        clickIn("evaluation update", &EveryWrite::openEval, &R::FORM3_OBJECT, "BUTTON23"),
+        clickIn("evaluation return", &EveryWrite::openEval, &R::FORM3_OBJECT, "BUTTON21"),
         {"evaluation reduced save", 2, 2, [](EveryWrite& t) { t.openAccuracy(); },
-         [](EveryWrite& t) {
-             plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
-             plat::dialogScript().files.push_back(t.path("DATA_F/abc_JB.CSV"));
-             t.clickOn(t.eval(), "BUTTON27");
-         }},
+         [](EveryWrite& t) { t.rejectAndSave(t.eval(), "BUTTON27", "abc_JB.CSV"); }},
         {"evaluation page print", 1, 1,
          [](EveryWrite& t) {
              t.openEval();
@@ -280,34 +279,16 @@ const std::vector<CommandRow>& commands()
          },
          [](EveryWrite& t) {
              t.printTo("page9.pdf");
-             t.clickOn(t.window(&korvel::WindowRegistry::FORM14_OBJECT), "BUTTON68");
+             t.clickOn(t.window(&R::FORM14_OBJECT), "BUTTON68");
          }},
-        {"regression accuracy return", 1, 1,
-         [](EveryWrite& t) {
-             t.openAccuracy();
-             plat::dialogScript().answers = {plat::Answer::Yes};
-             t.clickOn(t.eval(), "BUTTON72");
-         },
-         [](EveryWrite& t) { t.clickOn(t.window(&korvel::WindowRegistry::FORM7_OBJECT), "BUTTON34"); }},
-        {"regression accuracy criterion", 1, 1,
-         [](EveryWrite& t) {
-             t.openAccuracy();
-             plat::dialogScript().answers = {plat::Answer::Yes};
-             t.clickOn(t.eval(), "BUTTON72");
-         },
-         [](EveryWrite& t) { t.clickOn(t.window(&korvel::WindowRegistry::FORM7_OBJECT), "RADIO45"); }},
-        {"relation accuracy return", 1, 1,
-         [](EveryWrite& t) {
-             t.openAccuracy();
-             t.clickOn(t.eval(), "BUTTON36");
-         },
-         [](EveryWrite& t) { t.clickOn(t.window(&korvel::WindowRegistry::FORM8_OBJECT), "BUTTON37"); }},
-        {"relation accuracy criterion", 1, 1,
-         [](EveryWrite& t) {
-             t.openAccuracy();
-             t.clickOn(t.eval(), "BUTTON36");
-         },
-         [](EveryWrite& t) { t.clickOn(t.window(&korvel::WindowRegistry::FORM8_OBJECT), "RADIO43"); }},
+        {"regression accuracy return", 1, 1, [](EveryWrite& t) { t.openLevelWindow("BUTTON72"); },
+         [](EveryWrite& t) { t.clickOn(t.window(&R::FORM7_OBJECT), "BUTTON34"); }},
+        {"regression accuracy criterion", 1, 1, [](EveryWrite& t) { t.openLevelWindow("BUTTON72"); },
+         [](EveryWrite& t) { t.clickOn(t.window(&R::FORM7_OBJECT), "RADIO45"); }},
+        {"relation accuracy return", 1, 1, [](EveryWrite& t) { t.openLevelWindow("BUTTON36"); },
+         [](EveryWrite& t) { t.clickOn(t.window(&R::FORM8_OBJECT), "BUTTON37"); }},
+        {"relation accuracy criterion", 1, 1, [](EveryWrite& t) { t.openLevelWindow("BUTTON36"); },
+         [](EveryWrite& t) { t.clickOn(t.window(&R::FORM8_OBJECT), "RADIO43"); }},
     };
     return rows;
 }
