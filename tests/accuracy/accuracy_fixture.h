@@ -16,6 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
 
 namespace korvel::testing {
 
@@ -85,13 +86,7 @@ protected:
     LevelWindow* form8() { return dynamic_cast<LevelWindow*>(s.windows.FORM8_OBJECT.data()); }
 
     // The last text drawn at (x, y), or nullptr.
-    const plat::RecordingCanvas::Entry* textAt(double x, double y) const
-    {
-        const plat::RecordingCanvas::Entry* found = nullptr;
-        for (const auto& e : drawn.entries())
-            if (e.op.kind == plat::DrawOp::Kind::Text && e.op.p1 == QPointF(x, y)) found = &e;
-        return found;
-    }
+    const plat::RecordingCanvas::Entry* textAt(double x, double y) const { return lastTextAt(drawn, x, y); }
     std::string textAtStr(double x, double y) const
     {
         const auto* e = textAt(x, y);
@@ -104,9 +99,7 @@ protected:
     }
     bool drewText(const std::string& t) const
     {
-        for (const QString& q : drawn.texts())
-            if (q.toStdString() == t) return true;
-        return false;
+        return korvel::testing::textAt(drawn, QString::fromStdString(t)).has_value();
     }
 
     std::vector<std::string> shownTitles() const

@@ -4,6 +4,7 @@
 #include "evaluation/eval_layout.h"
 #include "evaluation/replications.h"
 #include "platform/canvas.h"
+#include "support/recorded_canvas.h"
 
 using korvel::testing::EvalFixture;
 
@@ -120,13 +121,7 @@ TEST(Replications, CountRules)
 
 using Kind = plat::DrawOp::Kind;
 
-const plat::RecordingCanvas::Entry* textAt(const plat::RecordingCanvas& c, const QString& t, double x, double y)
-{
-    for (const auto& e : c.entries())
-        if ((e.op.kind == Kind::Text || e.op.kind == Kind::TurnedText) && e.op.text == t && e.op.p1 == QPointF(x, y))
-            return &e;
-    return nullptr;
-}
+using korvel::testing::textEntryAt;
 
 QRgb textRgb(const plat::RecordingCanvas::Entry* e) { return e->op.outlineRgb; }
 
@@ -138,32 +133,32 @@ TEST(EvalLayout, CaptionsPanelsLabelsAndLegend)
     for (int i = 0; i < 40; ++i) full += "あ";
     drawEvalLayout(c, "  Method X ", full);
 
-    const auto* white = textAt(c, "*** Scatter Diagram ***", 699, 41);
-    const auto* black = textAt(c, "*** Scatter Diagram ***", 698, 40);
+    const auto* white = textEntryAt(c, "*** Scatter Diagram ***", 699, 41);
+    const auto* black = textEntryAt(c, "*** Scatter Diagram ***", 698, 40);
     ASSERT_TRUE(white && black);
     EXPECT_LT(white, black) << "the white copy first";
     EXPECT_EQ(textRgb(white), qRgb(255, 255, 255));
     EXPECT_EQ(textRgb(black), qRgb(0, 0, 0));
 
-    const auto* x = textAt(c, "X : Method X", 994, 469);
+    const auto* x = textEntryAt(c, "X : Method X", 994, 469);
     ASSERT_TRUE(x);
     EXPECT_EQ(x->op.kind, Kind::TurnedText);
     // One half-width and thirty full-width characters: 61 of the 62 bytes.
     std::string cut = "a";
     for (int i = 0; i < 30; ++i) cut += "あ";
-    EXPECT_TRUE(textAt(c, QString::fromStdString("Y : " + cut), 591, 55));
+    EXPECT_TRUE(textEntryAt(c, QString::fromStdString("Y : " + cut), 591, 55));
 
     for (double shift : {0.0, 376.0}) {
-        const auto* minX = textAt(c, "最小値(X)：", 430, 66 + shift);
-        const auto* stepY = textAt(c, "目盛間隔(Y)：", 430, 210 + shift);
+        const auto* minX = textEntryAt(c, "最小値(X)：", 430, 66 + shift);
+        const auto* stepY = textEntryAt(c, "目盛間隔(Y)：", 430, 210 + shift);
         ASSERT_TRUE(minX && stepY);
         EXPECT_EQ(textRgb(minX), qRgb(0, 0, 255));
         EXPECT_EQ(textRgb(stepY), qRgb(0, 0, 0));
     }
-    EXPECT_TRUE(textAt(c, "残差(標準化残差)", 3, 545));
+    EXPECT_TRUE(textEntryAt(c, "残差(標準化残差)", 3, 545));
 
-    const auto* fileLight = textAt(c, "File：", 646, 13);
-    const auto* fileFace = textAt(c, "File：", 645, 12);
+    const auto* fileLight = textEntryAt(c, "File：", 646, 13);
+    const auto* fileFace = textEntryAt(c, "File：", 645, 12);
     ASSERT_TRUE(fileLight && fileFace);
     EXPECT_EQ(textRgb(fileLight), qRgb(192, 192, 192));
     EXPECT_EQ(textRgb(fileFace), qRgb(128, 128, 128));
@@ -179,24 +174,18 @@ TEST(EvalLayout, CaptionsPanelsLabelsAndLegend)
             })) << "panel at " << a.x() << "," << a.y();
         }
     }
-    const auto lines = c.of(Kind::Line);
     auto hasLine = [&](QPointF a, QPointF b, QRgb rgb, plat::PenStyle style) {
-        return std::any_of(lines.begin(), lines.end(), [&](const auto& e) {
-            return e.op.p1 == a && e.op.p2 == b && e.op.outlineRgb == rgb && e.op.style == style;
-        });
+        return korvel::testing::hasExactLine(
+            c, a, b, [&](const auto& e) { return e.op.outlineRgb == rgb && e.op.style == style; });
     };
     EXPECT_TRUE(hasLine({991, 555}, {991, 685}, qRgb(255, 255, 255), plat::PenStyle::Solid));
     EXPECT_TRUE(hasLine({24, 684}, {420, 684}, qRgb(255, 255, 255), plat::PenStyle::Solid));
 
-    for (double ly : {565, 586, 602, 618, 634, 650, 666}) {
-        bool found = false;
-        for (const auto& e : c.entries())
-            if (e.op.kind == Kind::Text && e.op.p1 == QPointF(535, ly)) found = true;
-        EXPECT_TRUE(found) << "result label at y " << ly;
-    }
+    for (double ly : {565, 586, 602, 618, 634, 650, 666})
+        EXPECT_TRUE(korvel::testing::lastTextAt(c, 535, ly)) << "result label at y " << ly;
     EXPECT_TRUE(hasLine({660, 544}, {710, 544}, qRgb(0, 128, 0), plat::PenStyle::Solid));
     EXPECT_TRUE(hasLine({820, 544}, {870, 544}, qRgb(128, 128, 128), plat::PenStyle::Dotted));
-    EXPECT_TRUE(textAt(c, "直線関係式", 720, 539));
+    EXPECT_TRUE(textEntryAt(c, "直線関係式", 720, 539));
     EXPECT_EQ(c.state().font.face, "ＭＳ 明朝");
     EXPECT_EQ(c.state().font.size, 16);
 }
@@ -206,10 +195,10 @@ TEST(EvalLayout, VerdictsEtchedOrBlanked)
     testing::app();
     plat::RecordingCanvas on;
     drawEvalVerdicts(on, "( 比例系統誤差：誤差あり )", "( 一定系統誤差：誤差なし )", true);
-    const auto* slope = textAt(on, "( 比例系統誤差：誤差あり )", 780, 619);
-    const auto* slopeLight = textAt(on, "( 比例系統誤差：誤差あり )", 781, 620);
-    const auto* icpt = textAt(on, "( 一定系統誤差：誤差なし )", 780, 667);
-    ASSERT_TRUE(slope && slopeLight && icpt && textAt(on, "( 一定系統誤差：誤差なし )", 781, 668));
+    const auto* slope = textEntryAt(on, "( 比例系統誤差：誤差あり )", 780, 619);
+    const auto* slopeLight = textEntryAt(on, "( 比例系統誤差：誤差あり )", 781, 620);
+    const auto* icpt = textEntryAt(on, "( 一定系統誤差：誤差なし )", 780, 667);
+    ASSERT_TRUE(slope && slopeLight && icpt && textEntryAt(on, "( 一定系統誤差：誤差なし )", 781, 668));
     EXPECT_EQ(textRgb(slopeLight), qRgb(255, 255, 255));
     EXPECT_EQ(textRgb(slope), qRgb(0, 0, 255));
     EXPECT_EQ(textRgb(icpt), qRgb(128, 128, 128));

@@ -9,6 +9,7 @@
 #include "graph/graph_redraw.h"
 #include "graph/graph_render.h"
 #include "platform/canvas.h"
+#include "support/recorded_canvas.h"
 #include "plot/bevel.h"
 #include "support/look.h"
 
@@ -56,19 +57,6 @@ protected:
         rec_ = std::make_unique<plat::RecordingCanvas>();
         EXPECT_TRUE(korvel::graph::renderGraphWindow(g, s, korvel::graph::RedrawMode::Reduced, *rec_, {}));
         return *rec_;
-    }
-
-    static bool hasText(const plat::RecordingCanvas& c, const std::string& text)
-    {
-        for (const auto& t : c.of(Kind::Text))
-            if (t.op.text.contains(QString::fromStdString(text))) return true;
-        return false;
-    }
-    static bool textAt(const plat::RecordingCanvas& c, double x, double y)
-    {
-        for (const auto& t : c.of(Kind::Text))
-            if (t.op.p1 == QPointF(x, y)) return true;
-        return false;
     }
 
     std::unique_ptr<plat::RecordingCanvas> rec_;
@@ -154,7 +142,7 @@ TEST_F(GraphRejectTest, TheKeptPairsPassAsRecorded)
     ASSERT_LT(opening, ops.size());
     EXPECT_LT(panel, opening);
     for (const char* t : {"4", "10.6250", "10.7250", "0.9864", "( p<0.05 )", "1.0000", "0.2167", "0.1559"})
-        EXPECT_TRUE(hasText(c, t)) << t;
+        EXPECT_TRUE(korvel::testing::hasTextContaining(c, t)) << t;
 
     for (size_t i = 0; i < ops.size(); ++i) {
         const auto& op = ops[i];
@@ -176,11 +164,11 @@ TEST_F(GraphRejectTest, TheKeptPairsPassAsRecorded)
     EXPECT_EQ(note->op.p1, QPointF(9, 692));
     EXPECT_EQ(std::next(note)->op.p1, QPointF(8, 691));
     // Precision figures of the four pairs: the rows and their marks.
-    for (const char* t : {"0.15", "0.07", "0.0175", "0.1323"}) EXPECT_TRUE(hasText(c, t)) << t;
-    for (double y : {70, 87, 104, 121}) EXPECT_TRUE(textAt(c, 44, y)) << y;
-    EXPECT_TRUE(textAt(c, 134, 90));
-    EXPECT_TRUE(textAt(c, 120, 107));
-    EXPECT_TRUE(textAt(c, 156, 118));
+    for (const char* t : {"0.15", "0.07", "0.0175", "0.1323"}) EXPECT_TRUE(korvel::testing::hasTextContaining(c, t)) << t;
+    for (double y : {70, 87, 104, 121}) EXPECT_TRUE(korvel::testing::lastTextAt(c, 44, y)) << y;
+    EXPECT_TRUE(korvel::testing::lastTextAt(c, 134, 90));
+    EXPECT_TRUE(korvel::testing::lastTextAt(c, 120, 107));
+    EXPECT_TRUE(korvel::testing::lastTextAt(c, 156, 118));
 
     // Residual points of the kept pairs: the line of the four over their Syx.
     std::vector<double> ys;

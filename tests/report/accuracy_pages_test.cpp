@@ -31,6 +31,7 @@
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
 #include "support/look.h"
+#include "support/session_builder.h"
 
 using plat::DrawOp;
 using report::AccuracyLine;
@@ -50,21 +51,8 @@ struct PageSession {
     files::TitleFields title{};
 
     explicit PageSession(const std::vector<std::array<double, 2>>& pairs)
+        : s(presets::accuracyPages(pairs, dir.filePath("SAMPLE").toStdString()))
     {
-        s.data.PAIR_COUNT = int(pairs.size());
-        s.data.PAIR_TABLE.assign(1, {0, 0});
-        for (const auto& p : pairs) s.data.PAIR_TABLE.push_back(p);
-        s.data.DATA_BASE_PATH = dir.filePath("SAMPLE").toStdString();
-        s.data.DATA_NAME = "SAMPLE";
-        s.data.DECIMAL_PLACES = 0;
-        s.stats.LAMBDA_TEXT = "1.00";
-        s.evalWindow.ACCURACY_SWITCH = "1";
-        korvel::ReportOptions& o = s.report;
-        o.ORIENTATION = 2;
-        o.PAGE_SCALE = 1;
-        o.POINT_MARKER = 1;
-        o.PRINT_FILE_NAME = 1;
-        o.MARK_OUTLIERS = 1;
         scales(0, 200, 4, 5);
     }
     // Both X copies and SCALE_X on lo..hi, Y the same.

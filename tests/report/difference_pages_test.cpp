@@ -20,6 +20,7 @@
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
+#include "support/session_builder.h"
 
 using plat::DrawOp;
 using report::Medium;
@@ -36,30 +37,7 @@ struct Fixture {
 
     explicit Fixture(const std::vector<std::array<double, 2>>& pairs)
     {
-        s.data.DATA_BASE_PATH = dir.filePath("D").toStdString();
-        s.data.DATA_NAME = "SAMPLE1";
-        s.data.PAIR_COUNT = int(pairs.size());
-        s.data.PAIR_TABLE.assign(1, {0, 0});
-        s.data.X_TEXT.assign(1, "");
-        s.data.Y_TEXT.assign(1, "");
-        for (const auto& p : pairs) {
-            s.data.PAIR_TABLE.push_back(p);
-            s.data.X_TEXT.push_back(" " + std::to_string(p[0]));
-            s.data.Y_TEXT.push_back(" " + std::to_string(p[1]));
-        }
-        korvel::ReportOptions& o = s.report;
-        o.POINT_MARKER = 1;
-        o.PRINT_GRID = 1;
-        o.MARK_OUTLIERS = 1;
-        o.ORIENTATION = 1;
-        o.PAGE_SCALE = 1;
-        o.PRINT_DIFF_X_MIN = "10";
-        o.PRINT_DIFF_X_MAX = "110";
-        o.PRINT_DIFF_X_DIVISIONS = "4";
-        o.PRINT_DIFF_Y_DIVISIONS = "4";
-        o.PRINT_DIFF_Y_STEP = "12.5";
-        o.PRINT_PRECISION_LIMIT = "0.2";
-        s.graphWindow.PRECISION_MODE = 1;
+        s = korvel::testing::presets::differencePage(pairs, dir.filePath("D").toStdString());
     }
 };
 

@@ -16,6 +16,7 @@
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
 #include "support/look.h"
+#include "support/session_builder.h"
 
 using plat::DrawOp;
 using report::ListingKind;
@@ -27,24 +28,7 @@ plat::RecordingCanvas paper() { return plat::RecordingCanvas(QSizeF(2100, 2970),
 // A session on 0..100 both ways with D divisions and the given pairs.
 korvel::Session scatterSession(int divisions = 8, std::vector<std::array<double, 2>> pairs = {})
 {
-    korvel::Session s;
-    auto& g = s.mainGraph;
-    g.SCALE_X = {0, 0, 12.5, 100};
-    g.SCALE_Y = {0, 0, 12.5, 100};
-    g.AXIS_DIVISIONS = divisions;
-    g.X_MIN_TEXT = "0";
-    g.X_MAX_TEXT = "100";
-    g.Y_MIN_TEXT = "          0.0";
-    g.Y_MAX_TEXT = "        100.0";
-    for (int k = 1; k <= 9; ++k) {
-        g.X_TICK_TEXT[size_t(k)] = "t" + std::to_string(k);
-        g.Y_TICK_TEXT[size_t(k)] = "y" + std::to_string(k);
-    }
-    s.data.PAIR_COUNT = int(pairs.size());
-    for (const auto& p : pairs) s.data.PAIR_TABLE.push_back(p);
-    s.stats.DEMING_LINE_UNAVAILABLE = true;
-    s.stats.LS_LINE_INTERCEPT = 150;  // off the frame: no line unless a test sets one
-    return s;
+    return korvel::testing::presets::resultsSheet(divisions, pairs);
 }
 
 std::vector<plat::RecordingCanvas::Entry> linesOf(const plat::RecordingCanvas& c, std::optional<double> width = {})

@@ -15,6 +15,7 @@
 #include "report/print_params.h"
 #include "state/session.h"
 #include "support/app_fixture.h"
+#include "support/session_builder.h"
 
 namespace {
 
@@ -38,28 +39,7 @@ std::vector<Fixture> fixtures()
 
 korvel::Session session(const Fixture& f, const QTemporaryDir& dir)
 {
-    korvel::Session s;
-    s.data.PAIR_COUNT = int(f.pairs.size());
-    s.data.PAIR_TABLE.assign(1, {0, 0});
-    for (const auto& p : f.pairs) s.data.PAIR_TABLE.push_back(p);
-    s.data.DATA_BASE_PATH = dir.filePath("CONTRACT").toStdString();
-    s.data.DATA_NAME = "CONTRACT";
-    s.data.DECIMAL_PLACES = 1;
-    s.evalWindow.ACCURACY_SWITCH = "1";
-    korvel::ReportOptions& o = s.report;
-    o.POINT_MARKER = 3, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1, o.PRINT_FILE_NAME = 1;
-    o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
-    o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = "0.0";
-    o.PRINT_DIFF_X_MAX = o.PRINT_RESID_X_MAX = "50.0";
-    o.PRINT_DIFF_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS = "5";
-    o.PRINT_DIFF_Y_DIVISIONS = o.PRINT_RESID_Y_DIVISIONS = "4";
-    o.PRINT_DIFF_Y_STEP = o.PRINT_RESID_Y_STEP = "5.0";
-    s.mainGraph.SCALE_X = s.mainGraph.SCALE_Y = {0, 0, 10, 50};
-    s.mainGraph.AXIS_DIVISIONS = 5;
-    s.boot.REPLICATIONS = 2;
-    s.boot.BOOT_SLOPES = {0, 1.0, 1.1};
-    s.boot.BOOT_INTERCEPTS = {0, 0.5, -0.5};
-    return s;
+    return korvel::testing::presets::everyPage(f.pairs, dir.filePath("CONTRACT").toStdString());
 }
 
 bool finite(const plat::RecordingCanvas& c)

@@ -21,75 +21,12 @@
 #include "state/session.h"
 #include "support/app_fixture.h"
 #include "support/look.h"
+#include "support/session_builder.h"
 
 namespace {
 
-// Duplicate measurements with two outliers, grid on, marker 4.
-korvel::Session precisionData()
-{
-    korvel::Session s;
-    s.data.DATA_NAME = "SAMPLE1";
-    s.data.DECIMAL_PLACES = 1;
-    s.data.PAIR_TABLE.assign(1, {0, 0});
-    s.data.X_TEXT.assign(1, "");
-    s.data.Y_TEXT.assign(1, "");
-    for (int i = 0; i < 30; ++i) {
-        const double x = 20 + 2.5 * i, y = x + (i % 3 - 1) * 0.4;
-        s.data.PAIR_TABLE.push_back({x, i == 12 ? x + 6 : y});
-        s.data.X_TEXT.push_back(std::to_string(x));
-        s.data.Y_TEXT.push_back(std::to_string(y));
-    }
-    s.data.PAIR_COUNT = 30;
-    korvel::ReportOptions& o = s.report;
-    o.POINT_MARKER = 4;
-    o.PRINT_GRID = 1;
-    o.MARK_OUTLIERS = 1;
-    o.PRINT_FILE_NAME = 1;
-    o.ORIENTATION = 1;
-    o.PAGE_SCALE = 1;
-    o.PRINT_DIFF_X_MIN = " 0.0";
-    o.PRINT_DIFF_X_MAX = " 100.0";
-    o.PRINT_DIFF_X_DIVISIONS = "5";
-    o.PRINT_DIFF_Y_DIVISIONS = "4";
-    o.PRINT_DIFF_Y_STEP = "2.0";
-    o.PRINT_PRECISION_LIMIT = "9.9";
-    s.graphWindow.PRECISION_MODE = 1;
-    return s;
-}
-
-// A comparison of two methods on 0..100, one pair far off the line.
-korvel::Session scatterData()
-{
-    korvel::Session s = precisionData();
-    for (int i = 1; i <= 30; ++i) s.data.PAIR_TABLE[std::size_t(i)][1] = 3 + 0.95 * s.data.PAIR_TABLE[std::size_t(i)][0] + (i % 4 - 1.5);
-    s.data.PAIR_TABLE[20][1] = 20;
-    korvel::MainGraphSettings& g = s.mainGraph;
-    g.AXIS_DIVISIONS = 5;
-    g.SCALE_X = {0, 0, 20, 100};
-    g.SCALE_Y = {0, 0, 20, 100};
-    g.X_MIN_TEXT = g.Y_MIN_TEXT = "0.0";
-    g.X_MAX_TEXT = g.Y_MAX_TEXT = "100.0";
-    for (int k = 1; k < 5; ++k) g.X_TICK_TEXT[std::size_t(k)] = g.Y_TICK_TEXT[std::size_t(k)] = std::to_string(20 * k) + ".0";
-    g.X_AXIS_TITLE = "REFERENCE";
-    g.Y_AXIS_TITLE = "NEW METHOD";
-    korvel::StatResults& r = s.stats;
-    r.PEARSON_R = 0.998;
-    r.PEARSON_SIGNIF_SHORT = "(p<0.001)";
-    r.LS_INTERCEPT = 3, r.LS_SLOPE = 0.95, r.LS_SYX = 1.2;
-    r.DEMING_INTERCEPT = 2.5, r.DEMING_SLOPE = 0.96, r.DEMING_SYX = 1.1;
-    r.LS_LINE_INTERCEPT = 3, r.LS_LINE_SLOPE = 0.95, r.RESIDUAL_SD = 1.2;
-    s.graphWindow.RESID_X_MIN = 0;
-    s.graphWindow.RESID_X_MAX = 100;
-    korvel::ReportOptions& o = s.report;
-    o.PRINT_ELLIPSE = 1;
-    o.PRINT_ELLIPSE_LEGEND = 1;
-    o.PRINT_LINE_LEGEND = 1;
-    o.SCATTER_LINES_OPTION = 3;
-    o.STATS_POSITION = 1;
-    o.PRINT_RESID_Y_DIVISIONS = "4";
-    o.PRINT_RESID_Y_STEP = "1.0";
-    return s;
-}
+using korvel::testing::presets::methodComparison;
+using korvel::testing::presets::precisionDuplicates;
 
 QRgb pixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 
@@ -99,7 +36,7 @@ TEST(DifferencePagesLook, PreviewPixels)
 {
     korvel::testing::app();
     QTemporaryDir dir;
-    korvel::Session s = precisionData();
+    korvel::Session s = precisionDuplicates();
     s.app.CURRENT_FOLDER = dir.path().toStdString();
     QImage img(1018, 740, QImage::Format_RGB32);
     img.fill(Qt::gray);
@@ -133,7 +70,7 @@ TEST(DifferencePagesLook, ScatterAndResidualPreviews)
     korvel::testing::app();
     QTemporaryDir dir;
     for (const int page : {4, 5}) {
-        korvel::Session s = scatterData();
+        korvel::Session s = methodComparison();
         s.app.CURRENT_FOLDER = dir.path().toStdString();
         QImage img(1018, 740, QImage::Format_RGB32);
         img.fill(Qt::gray);
@@ -170,7 +107,7 @@ TEST(DifferencePagesLook, PrintedToPdf)
     for (const int page : {2, 3, 4, 5}) {
         for (const int orientation : {1, 2}) {
             if (page == 2 && orientation == 2) continue;
-            korvel::Session s = page <= 3 ? precisionData() : scatterData();
+            korvel::Session s = page <= 3 ? precisionDuplicates() : methodComparison();
             s.app.CURRENT_FOLDER = dir.path().toStdString();
             s.report.ORIENTATION = orientation;
             const QString pdf = dir.filePath(QStringLiteral("page%1_%2.pdf").arg(page).arg(orientation));

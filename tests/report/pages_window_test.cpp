@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 #include "report/page_dispatch.h"
 #include "support/app_fixture.h"
+#include "support/session_builder.h"
 
 namespace {
 
@@ -22,48 +23,12 @@ protected:
     {
         korvel::testing::app();
         ASSERT_TRUE(dir.isValid());
+        s = korvel::testing::presets::pagesWindow(dir.filePath("SAMPLE1").toStdString());
         window = korvel::testing::stubWindow("FORM12", "BUTTON54", QRect(10, 10, 20, 20));
         window->setClientSize(QSize(1018, 740));
         window->show();
         window->setTopMost(true);
         s.windows.FORM12_OBJECT = window.get();
-
-        s.data.DATA_BASE_PATH = dir.filePath("SAMPLE1").toStdString();
-        s.data.DATA_NAME = "SAMPLE1";
-        s.data.DECIMAL_PLACES = 1;
-        s.data.PAIR_TABLE.assign(1, {0, 0});
-        s.data.X_TEXT.assign(1, "");
-        s.data.Y_TEXT.assign(1, "");
-        for (int i = 1; i <= 12; ++i) {
-            const double x = 10.0 * i, y = i == 7 ? x + 9 : x + (i % 2 ? 0.5 : -0.5);
-            s.data.PAIR_TABLE.push_back({x, y});
-            s.data.X_TEXT.push_back(std::to_string(x));
-            s.data.Y_TEXT.push_back(std::to_string(y));
-        }
-        s.data.PAIR_COUNT = 12;
-        korvel::MainGraphSettings& g = s.mainGraph;
-        g.AXIS_DIVISIONS = 4;
-        g.SCALE_X = g.SCALE_Y = {0, 0, 30, 120};
-        g.X_MIN_TEXT = g.Y_MIN_TEXT = "0.0";
-        g.X_MAX_TEXT = g.Y_MAX_TEXT = "120.0";
-        s.stats.LS_LINE_SLOPE = 1;
-        s.stats.RESIDUAL_SD = 1;
-        s.graphWindow.RESID_X_MAX = 120;
-        s.graphWindow.PRECISION_MODE = 1;
-        korvel::ReportOptions& o = s.report;
-        o.POINT_MARKER = 1;
-        o.PRINT_GRID = 1;
-        o.MARK_OUTLIERS = 1;
-        o.ORIENTATION = 1;
-        o.PAGE_SCALE = 1;
-        o.PRINT_DIFF_X_MIN = "0.0";
-        o.PRINT_DIFF_X_MAX = "120.0";
-        o.PRINT_DIFF_X_DIVISIONS = "4";
-        o.PRINT_DIFF_Y_DIVISIONS = "4";
-        o.PRINT_DIFF_Y_STEP = "2.5";
-        o.PRINT_RESID_Y_DIVISIONS = "4";
-        o.PRINT_RESID_Y_STEP = "1.0";
-        o.PRINT_PRECISION_LIMIT = "1.0";
     }
     int silverPixels() const
     {

@@ -24,6 +24,7 @@
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
 #include "support/look.h"
+#include "support/session_builder.h"
 
 using plat::DrawOp;
 using plat::RecordingCanvas;
@@ -35,34 +36,12 @@ using namespace korvel::testing;
 
 void setPairs(korvel::Session& s, const std::vector<std::array<double, 2>>& pairs)
 {
-    s.data.PAIR_TABLE.assign(1, {0, 0});
-    for (const auto& p : pairs) s.data.PAIR_TABLE.push_back(p);
-    s.data.PAIR_COUNT = int(pairs.size());
+    SessionBuilder::putPairs(s, pairs);
 }
 
 // A session with the options a preview sets and the scale texts of the
 // evaluation window's print button.
-korvel::Session session()
-{
-    korvel::Session s;
-    auto& o = s.report;
-    o.POINT_MARKER = 1, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1, o.PRINT_FILE_NAME = 1;
-    o.ORIENTATION = 1, o.PAGE_SCALE = 1, o.STATS_POSITION = 1, o.BOOT_LINES_OPTION = 1;
-    o.PRINT_DIFF_X_MIN = "0", o.PRINT_DIFF_X_MAX = "100", o.PRINT_DIFF_X_DIVISIONS = "4";
-    o.PRINT_DIFF_Y_DIVISIONS = "4", o.PRINT_DIFF_Y_STEP = "1";
-    o.PRINT_RESID_X_MIN = "0", o.PRINT_RESID_X_MAX = "40", o.PRINT_RESID_X_DIVISIONS = "4";
-    o.PRINT_RESID_Y_DIVISIONS = "4", o.PRINT_RESID_Y_STEP = "1";
-    s.data.DECIMAL_PLACES = 0;
-    s.data.DATA_NAME = "SAMPLE1";
-    s.evalWindow.ACCURACY_SWITCH = "1";
-    auto& g = s.mainGraph;
-    g.SCALE_X = {0, 0, 20, 100};
-    g.SCALE_Y = {0, 0, 20, 100};
-    g.AXIS_DIVISIONS = 5;
-    g.X_MIN_TEXT = "0", g.X_MAX_TEXT = "100", g.Y_MIN_TEXT = "0", g.Y_MAX_TEXT = "          100";
-    for (int k = 1; k <= 4; ++k) g.X_TICK_TEXT[std::size_t(k)] = g.Y_TICK_TEXT[std::size_t(k)] = std::to_string(20 * k);
-    return s;
-}
+korvel::Session session() { return presets::evaluationPrint(); }
 
 std::vector<DrawOp> ops(const RecordingCanvas& c, DrawOp::Kind k)
 {

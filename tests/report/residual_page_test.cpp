@@ -15,6 +15,7 @@
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
+#include "support/session_builder.h"
 
 using plat::DrawOp;
 using report::Medium;
@@ -31,31 +32,7 @@ struct Fixture {
 
     explicit Fixture(const std::vector<std::array<double, 2>>& pairs)
     {
-        s.data.DATA_BASE_PATH = dir.filePath("D").toStdString();
-        s.data.DATA_NAME = "SAMPLE1";
-        s.data.DECIMAL_PLACES = 1;
-        s.data.PAIR_COUNT = int(pairs.size());
-        s.data.PAIR_TABLE.assign(1, {0, 0});
-        for (const auto& p : pairs) s.data.PAIR_TABLE.push_back(p);
-        s.stats.LS_LINE_INTERCEPT = 0;
-        s.stats.LS_LINE_SLOPE = 1;
-        s.stats.RESIDUAL_SD = 1;
-        s.graphWindow.RESID_X_MIN = 0;
-        s.graphWindow.RESID_X_MAX = 100;
-        s.mainGraph.AXIS_DIVISIONS = 4;
-        s.mainGraph.X_MIN_TEXT = "0";
-        s.mainGraph.X_TICK_TEXT = {"", "25", "50", "75"};
-        s.mainGraph.X_MAX_TEXT = "100";
-        s.mainGraph.Y_MAX_TEXT = "  200.0";
-        korvel::ReportOptions& o = s.report;
-        o.POINT_MARKER = 1;
-        o.PRINT_GRID = 1;
-        o.MARK_OUTLIERS = 1;
-        o.ORIENTATION = 1;
-        o.PAGE_SCALE = 1;
-        o.PRINT_RESID_Y_DIVISIONS = "4";
-        o.PRINT_RESID_Y_STEP = "0.5";
-        s.graphWindow.PRECISION_MODE = 1;
+        s = korvel::testing::presets::residualPage(pairs, dir.filePath("D").toStdString());
     }
 };
 

@@ -20,6 +20,7 @@
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
+#include "support/session_builder.h"
 
 using plat::DrawOp;
 using report::Medium;
@@ -35,31 +36,7 @@ struct Fixture {
 
     explicit Fixture(const std::vector<std::array<double, 2>>& pairs)
     {
-        s.data.DATA_BASE_PATH = dir.filePath("D").toStdString();
-        s.data.DATA_NAME = "SAMPLE1";
-        s.data.PAIR_COUNT = int(pairs.size());
-        s.data.PAIR_TABLE.assign(1, {0, 0});
-        for (const auto& p : pairs) s.data.PAIR_TABLE.push_back(p);
-        korvel::MainGraphSettings& g = s.mainGraph;
-        g.AXIS_DIVISIONS = 4;
-        g.SCALE_X = {0, 0, 25, 100};
-        g.SCALE_Y = {0, 0, 25, 100};
-        g.X_MIN_TEXT = g.Y_MIN_TEXT = "0";
-        g.X_MAX_TEXT = g.Y_MAX_TEXT = "100";
-        g.X_TICK_TEXT = g.Y_TICK_TEXT = {"", "25", "50", "75"};
-        g.X_AXIS_TITLE = "XTITLE";
-        g.Y_AXIS_TITLE = "YTITLE";
-        s.stats.LS_INTERCEPT = 12, s.stats.LS_SLOPE = 1.2;
-        s.stats.DEMING_INTERCEPT = 93, s.stats.DEMING_SLOPE = -1.5;
-        s.stats.PEARSON_R = 0.5;
-        korvel::ReportOptions& o = s.report;
-        o.POINT_MARKER = 1;
-        o.PRINT_GRID = 1;
-        o.ORIENTATION = 1;
-        o.PAGE_SCALE = 1;
-        o.SCATTER_LINES_OPTION = 3;
-        o.PRINT_LINE_LEGEND = 1;
-        o.STATS_POSITION = 1;
+        s = korvel::testing::presets::scatterPage(pairs, dir.filePath("D").toStdString());
     }
 };
 

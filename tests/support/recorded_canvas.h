@@ -63,6 +63,32 @@ inline ::testing::AssertionResult textAt(const plat::RecordingCanvas& c, const Q
     return ::testing::AssertionSuccess();
 }
 
+// The text `t` (level or turned) anchored at exactly (x, y), or nullptr.
+inline const RecordedEntry* textEntryAt(const plat::RecordingCanvas& c, const QString& t, double x, double y)
+{
+    for (const auto& e : c.entries())
+        if (isText(e) && e.op.text == t && e.op.p1 == QPointF(x, y)) return &e;
+    return nullptr;
+}
+
+// The last level text anchored at exactly (x, y), or nullptr: what a window
+// shows there after redrawing over it.
+inline const RecordedEntry* lastTextAt(const plat::RecordingCanvas& c, double x, double y)
+{
+    const RecordedEntry* found = nullptr;
+    for (const auto& e : c.entries())
+        if (e.op.kind == plat::DrawOp::Kind::Text && e.op.p1 == QPointF(x, y)) found = &e;
+    return found;
+}
+
+// A level text that holds `part` anywhere.
+inline bool hasTextContaining(const plat::RecordingCanvas& c, const QString& part)
+{
+    for (const auto& e : c.of(plat::DrawOp::Kind::Text))
+        if (e.op.text.contains(part)) return true;
+    return false;
+}
+
 // Anchors of the level texts that read `trimmed` once trimmed, in order.
 inline std::vector<QPointF> textsTrimmed(const plat::RecordingCanvas& c, const QString& trimmed)
 {
@@ -104,6 +130,15 @@ inline bool hasExactLine(const plat::RecordingCanvas& c, double x1, double y1, d
 {
     for (const auto& e : c.of(plat::DrawOp::Kind::Line))
         if (e.op.p1 == QPointF(x1, y1) && e.op.p2 == QPointF(x2, y2) && (!width || e.op.width == *width)) return true;
+    return false;
+}
+
+// A line drawn from exactly `a` to exactly `b` for which `also` holds.
+inline bool hasExactLine(const plat::RecordingCanvas& c, QPointF a, QPointF b,
+                         const std::function<bool(const RecordedEntry&)>& also)
+{
+    for (const auto& e : c.of(plat::DrawOp::Kind::Line))
+        if (e.op.p1 == a && e.op.p2 == b && also(e)) return true;
     return false;
 }
 
