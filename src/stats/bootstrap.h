@@ -418,12 +418,14 @@ BootstrapOutcome jumpedParallel(const Sample& s, double lambda, int replications
                 std::lock_guard lock(m);
                 if (failure) std::rethrow_exception(failure);
             }
-            // Everything before the first discard is in: the rest is not needed.
-            if (delivered >= std::min(r, firstDiscard.load(std::memory_order_acquire))) break;
+            // Asked after the last replicate too, as one thread asks after
+            // its last pass.
             if (cancelled()) {
                 out.end = BootEnd::Cancelled;
                 break;
             }
+            // Everything before the first discard is in: the rest is not needed.
+            if (delivered >= std::min(r, firstDiscard.load(std::memory_order_acquire))) break;
             std::unique_lock lock(m);
             if (finished.load(std::memory_order_acquire) < threads.size())
                 wake.wait_for(lock, std::chrono::milliseconds(1));

@@ -652,19 +652,21 @@ TEST(BootstrapThreads, ACancelStopsTheWorkersAndKeepsWhatCameBeforeInOrder) {
     const auto pairs = comparison(2000, 5.0, 3);
     plat::Random whole(7u);
     const auto all = bootstrapStructural(pairs, 1.0, 3000, whole, kNever, kIgnore, BootThreads{1});
-    for (const int stopAt : {1, 3}) {
+    // Z at the first look, and Z once ten replicates are shown (or at the
+    // first look after, should the workers be that far already).
+    for (const int shownBeforeZ : {0, 10}) {
         plat::Random g(7u);
         int polls = 0, told = 0;
         const auto out = bootstrapStructural(
-            pairs, 1.0, 3000, g, [&] { return ++polls >= stopAt; }, [&](int n, double, double) { told = n; },
-            BootThreads{4});
-        SCOPED_TRACE(stopAt);
+            pairs, 1.0, 3000, g, [&] { return ++polls, told >= shownBeforeZ; },
+            [&](int n, double, double) { told = n; }, BootThreads{4});
+        SCOPED_TRACE(shownBeforeZ);
         EXPECT_EQ(out.end, BootEnd::Cancelled);
-        EXPECT_EQ(polls, stopAt);  // not asked again once it said stop
-        ASSERT_LT(out.slopes.size(), 3000u);
+        EXPECT_GE(told, shownBeforeZ);
         EXPECT_EQ(static_cast<int>(out.slopes.size()), told);
         EXPECT_TRUE(std::equal(out.slopes.begin(), out.slopes.end(), all.slopes.begin()));
         EXPECT_EQ(g.state(), plat::Random::jumpOf(out.slopes.size() * pairs.size())(7u));
+        EXPECT_GE(polls, 1);
     }
 }
 
