@@ -37,6 +37,14 @@ std::vector<std::string> chunkHashes(const Lines& lines)
 
 bool keptInFull(const Lines& lines) { return lines.size() <= kFullLines; }
 
+// The replicate view draws its scatter frame back over the fan whenever the
+// window can be repainted, and the worker threads decide how many lines lie
+// between two repaints: those drawings are compared by their records only.
+bool paceDependent(const std::string& section)
+{
+    return section == "eval.run" || section == "eval.kept";
+}
+
 // A section as the file holds it: its lines, or the hashes of its chunks.
 struct Stored {
     std::size_t count = 0;
@@ -158,7 +166,7 @@ std::string Store::full() const
         const auto it = byName.find(n);
         if (it == byName.end())
             msg << "  " << n << ": not recorded (" << lines.size() << " lines now)\n";
-        else
+        else if (!paceDependent(n))
             msg << difference(n, *it->second, lines);
     }
     for (const auto& [n, s] : want)
