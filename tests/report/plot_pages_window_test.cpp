@@ -9,7 +9,7 @@
 #include "platform/form_window.h"
 #include "report/accuracy/eval_plot_pages.h"
 #include "report/accuracy/scatter_page.h"
-#include "report/preview14.h"
+#include "report/preview_window.h"
 #include <cmath>
 #include "stats/page_stats.h"
 #include "support/app_fixture.h"
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(PlotPagesWindow, PagesNineToElevenShowTheirPlots)
 {
-    report::Form14& w = report::openForm14(s);
+    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form14);
     s.report.POINT_MARKER = 4;
     s.report.PRINT_GRID = 1;
     s.report.MARK_OUTLIERS = 1;
