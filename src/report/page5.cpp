@@ -24,6 +24,7 @@
 #include "report/page_labels.h"
 #include "report/page_numbers.h"
 #include "report/page_prologue.h"
+#include "report/plot_box.h"
 #include "report/report_pages.h"
 #include "report/title_block.h"
 #include "stats/graph_figures.h"
@@ -35,11 +36,6 @@ namespace {
 
 using plat::Colour;
 namespace pal = plat::pal;
-
-constexpr plot::PlotBox kPreviewBoxes[4] = {
-    {400, 155, 660, 415}, {450, 185, 620, 355}, {400, 145, 660, 405}, {420, 185, 590, 355}};
-constexpr plot::PlotBox kPaperBoxes[4] = {
-    {2300, 3500, 6300, 7500}, {2800, 4200, 5200, 6600}, {4000, 1800, 8000, 5800}, {4700, 2500, 7100, 4900}};
 
 // What differs between the preview and the paper row of the page.
 struct Page5Layout {
@@ -66,18 +62,9 @@ Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
     const korvel::ReportOptions& o = s.report;
     const bool known = (o.ORIENTATION == 1 || o.ORIENTATION == 2) && (o.PAGE_SCALE == 1 || o.PAGE_SCALE == 2);
     const bool landscape = known && o.ORIENTATION == 2, half = known && o.PAGE_SCALE == 2;
-    const std::size_t i = (landscape ? 2 : 0) + (half ? 1 : 0);
     Page5Layout l;
     l.full = o.PAGE_SCALE == 1;
-    if (dev.medium == Medium::Preview) {
-        l.box = kPreviewBoxes[i];
-        if (!known) {
-            const double left = dev.sheet.left() + 130, top = dev.sheet.top() + 130;
-            l.box = {left, top, left + 260, top + 260};
-        }
-    } else {
-        l.box = kPaperBoxes[i];
-    }
+    l.box = plotBox({PlotShape::Square, dev.medium, o.ORIENTATION, o.PAGE_SCALE, OddOptions::FromSheet, dev.sheet});
     const plot::PlotBox& b = l.box;
     const double w = b.right - b.left;
     if (dev.medium == Medium::Preview) {
