@@ -294,8 +294,6 @@ void keepPageLines(korvel::Session& s, const stats::ScatterStats& st, bool reduc
             s.stats.DEMING_LINE_SLOPE = st.b2;
         }
         s.stats.DEMING_LINE_UNAVAILABLE = !st.structuralLine;
-    } else {
-        rereadMainDivisions(s);
     }
 }
 
@@ -372,8 +370,9 @@ void drawAxisTitles(plat::Canvas& c, const Frame& f, const Page5Layout& l, const
     }
 }
 
-// The paper's file-name line follows the ellipse.
-constexpr PrologueRow kPrologue{.titleTriple = 5, .titleOnly = true};
+// The paper reads the divisions again; its file-name line follows the
+// ellipse.
+constexpr PrologueRow kPrologue{.reread = OnMedia::Paper, .titleTriple = 5, .titleOnly = true};
 
 }  // namespace
 
@@ -383,7 +382,6 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     const bool preview = dev.medium == Medium::Preview;
     const Page5Layout l = layoutFor(dev, s);
 
-    // The divisions are read again after the page, on paper only.
     const PageStart start = startPage(c, dev, s, kPrologue);
     const stats::PageSelection& sel = start.sel;
     const stats::ScatterStats st = pageStats(s, sel);
