@@ -65,7 +65,7 @@ const Page14 kPages[] = {
 };
 const Page14& pageRow(int page) { return kPages[page - 7]; }
 
-bool accuracyOn(const korvel::Session& s) { return korvel::scale::valueOf(s.evalWindow.ACCURACY_SWITCH) > 0; }
+bool accuracyOn(const korvel::Session& s) { return korvel::scale::accuracyOn(s.evalWindow.ACCURACY_SWITCH); }
 
 // The page buttons usable on `page`: all but its own, and pages 7 and 8
 // only while the accuracy switch is on.
