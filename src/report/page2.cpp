@@ -202,9 +202,9 @@ void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     c.setFontSize(12);
 
     // The verdict compares the printed figure with the limit.
-    const double limit = number(o.PRINT_PRECISION_LIMIT);
+    const double limit = num::readValue(o.PRINT_PRECISION_LIMIT, num::Overflow::Zero);
     if (s.graphWindow.PRECISION_MODE > 0 && limit != 0) {
-        const bool good = number(plot::figureText(fig.sigma)) < limit;
+        const bool good = num::readValue(plot::figureText(fig.sigma), num::Overflow::Zero) < limit;
         c.setTextColour(good ? 1 : 2, true);
         c.text(l.verdictAt.x(), l.verdictAt.y(), good ? l.verdictGood : l.verdictBad);
         c.setTextColour(black);

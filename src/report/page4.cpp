@@ -95,8 +95,8 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     }
 
     const int d = s.data.DECIMAL_PLACES;
-    const double rawStep = number(o.PRINT_RESID_Y_STEP);
-    const double yDivText = number(o.PRINT_RESID_Y_DIVISIONS);
+    const double rawStep = num::readValue(o.PRINT_RESID_Y_STEP, num::Overflow::Zero);
+    const double yDivText = num::readValue(o.PRINT_RESID_Y_DIVISIONS, num::Overflow::Zero);
     int axisDivisions = s.mainGraph.AXIS_DIVISIONS;
     if (!preview && (axisDivisions < 4 || axisDivisions > 10)) axisDivisions = 0;
     PanelData data;

@@ -156,8 +156,8 @@ void drawEllipse(plat::Canvas& c, const PageDevice& dev, const Frame& f, const P
                  const stats::ScatterStats& st)
 {
     const korvel::MainGraphSettings& g = s.mainGraph;
-    const double x0 = number(g.X_MIN_TEXT), x1 = number(g.X_MAX_TEXT);
-    const double y0 = number(g.Y_MIN_TEXT), y1 = number(g.Y_MAX_TEXT);
+    const double x0 = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero), x1 = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
+    const double y0 = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero), y1 = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
     const bool preview = dev.medium == Medium::Preview;
     if (preview) plot::clipInside(c, f.b);
     if (s.report.PRINT_ELLIPSE > 0 && x1 != x0 && y1 != y0) {

@@ -79,8 +79,8 @@ void storeDiffGuides(korvel::Session& s, const stats::PairPass& pass, std::size_
     const auto mask = num::guideMask(d);
     if (!mask || n == 0) return;
     const stats::DiffGuides g = stats::diffGuides(pass, d);
-    s.graphWindow.DIFF_X_MAX_GUIDE = number(num::formatPicture(g.meanMax, *mask));
-    s.graphWindow.DIFF_Y_MAX_GUIDE = number(num::formatPicture(g.absDiffMax, *mask));
+    s.graphWindow.DIFF_X_MAX_GUIDE = num::readValue(num::formatPicture(g.meanMax, *mask), num::Overflow::Zero);
+    s.graphWindow.DIFF_Y_MAX_GUIDE = num::readValue(num::formatPicture(g.absDiffMax, *mask), num::Overflow::Zero);
 }
 
 stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection)
@@ -141,8 +141,8 @@ DifferenceWork differencePass(korvel::Session& s, std::span<const stats::PagePai
 
 bool diffScaleIsMain(const korvel::Session& s)
 {
-    return korvel::scale::valueOf(s.report.PRINT_DIFF_X_MAX) == s.mainGraph.SCALE_X[3] &&
-           korvel::scale::valueOf(s.report.PRINT_DIFF_X_MIN) == s.mainGraph.SCALE_X[1];
+    return num::readValue(s.report.PRINT_DIFF_X_MAX, num::Overflow::SignedInfinity) == s.mainGraph.SCALE_X[3] &&
+           num::readValue(s.report.PRINT_DIFF_X_MIN, num::Overflow::SignedInfinity) == s.mainGraph.SCALE_X[1];
 }
 
 }  // namespace report

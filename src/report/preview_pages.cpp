@@ -158,7 +158,7 @@ const EvaluationPageOffer kEvaluationOffers[] = {
 };
 const EvaluationPageOffer& offerOf(int page) { return kEvaluationOffers[page - 7]; }
 
-bool accuracyOn(const korvel::Session& s) { return korvel::scale::valueOf(s.evalWindow.ACCURACY_SWITCH) > 0; }
+bool accuracyOn(const korvel::Session& s) { return korvel::scale::accuracyOn(s.evalWindow.ACCURACY_SWITCH); }
 
 // The page buttons usable on `page`: all but its own, and pages 7 and 8
 // only while the accuracy switch is on.
