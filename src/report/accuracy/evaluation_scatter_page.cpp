@@ -1,4 +1,4 @@
-#include "report/accuracy/scatter_page.h"
+#include "report/accuracy/evaluation_scatter_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -314,7 +314,7 @@ std::vector<QString> scaleLabelTexts(double min, double step, double max, int di
     return out;
 }
 
-ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in)
+ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in)
 {
     ScatterPageResult res;
     const ScatterLayout& l = layoutOf(row.medium);
