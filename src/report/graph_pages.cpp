@@ -824,7 +824,7 @@ void GraphPage::titleLines()
     TitleBlockRow row = L.title;
     const double bottom = L.titleReferenceBottom > 0 ? L.titleReferenceBottom : L.scatter.bottom;
     row.y = bottom + L.titleMaxBytes * bytes(s.mainGraph.X_MAX_TEXT) + L.titleDy;
-    drawTitleBlock(c, readTitleTriple(s.hdiPath(), L.titleTriplePage), row);
+    drawTitleBlock(c, readTitleTriple(&s.store, s.hdiPath(), L.titleTriplePage), row);
 }
 
 // The one sequence of both graph pages on either device.

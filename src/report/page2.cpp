@@ -235,7 +235,7 @@ void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     c.text(l.xTitleAt.x(), l.xTitleAt.y(), QStringLiteral("ⅰ番目試料の平均値（Ｘi）"));
     c.setFontSize(l.captionSize);
     c.text(l.captionAt.x(), l.captionAt.y(), QStringLiteral("差 の プ ロ ッ ト"));
-    drawTitleBlock(c, readTitleTriple(s.hdiPath(), 2), l.remarks);
+    drawTitleBlock(c, readTitleTriple(&s.store, s.hdiPath(), 2), l.remarks);
 }
 
 }  // namespace report

@@ -67,7 +67,7 @@ void drawPage3(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     const stats::PageSelection sel = preparePage(s);
     if (preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
     rereadMainDivisions(s);
-    const TitleTriple titles = readTitleTriple(s.hdiPath(), 3);
+    const TitleTriple titles = readTitleTriple(&s.store, s.hdiPath(), 3);
     if (o.TITLE_ONLY > 0) {
         drawTitleBlock(c, titles, l.titles);
         return;

@@ -72,7 +72,7 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     if (!preview) rereadMainDivisions(s);
     drawPreviewSurround(c, dev, s.report);
     if (preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
-    const TitleTriple titles = readTitleTriple(s.hdiPath(), 4);
+    const TitleTriple titles = readTitleTriple(&s.store, s.hdiPath(), 4);
     if (o.TITLE_ONLY > 0) {
         drawTitleBlock(c, titles, l.titles);
         return;

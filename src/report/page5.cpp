@@ -391,7 +391,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 
     drawPreviewSurround(c, dev, s.report);
     if (preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
-    const TitleTriple titles = readTitleTriple(s.hdiPath(), 5);
+    const TitleTriple titles = readTitleTriple(&s.store, s.hdiPath(), 5);
     if (o.TITLE_ONLY > 0) {
         drawTitleBlock(c, titles, l.titles);
         return;
