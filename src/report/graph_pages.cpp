@@ -395,7 +395,7 @@ struct GraphPage {
     void scatterTexts();
     void statistics();
     void legends();
-    void titleLines();
+    void titleLines(const TitleTriple& titles);
 
     plot::PlotBox scatterBox() const { return L.scatter.box(); }
     plot::LevelLabels labelSet() const
@@ -819,12 +819,12 @@ void GraphPage::legends()
     }
 }
 
-void GraphPage::titleLines()
+void GraphPage::titleLines(const TitleTriple& titles)
 {
     TitleBlockRow row = L.title;
     const double bottom = L.titleReferenceBottom > 0 ? L.titleReferenceBottom : L.scatter.bottom;
     row.y = bottom + L.titleMaxBytes * bytes(s.mainGraph.X_MAX_TEXT) + L.titleDy;
-    drawTitleBlock(c, readTitleTriple(&s.store, s.hdiPath(), L.titleTriplePage), row);
+    drawTitleBlock(c, titles, row);
 }
 
 // The one sequence of both graph pages on either device.
@@ -833,20 +833,17 @@ void drawGraphPage(GraphPage& p)
     plat::Canvas& c = p.c;
     korvel::Session& s = p.s;
     const bool preview = p.dev.medium == Medium::Preview;
-    const bool titleOnly = !p.L.textBlocks && s.report.TITLE_ONLY > 0;
     c.fullView();
     c.setDrawWidth(0);
     c.setDrawStyle(plat::PenStyle::Solid);
+    // The shown pairs come with the page's statistics; on paper the file-name
+    // line follows the ellipse, and the title lines end the page.
     p.prologue();
-    if (preview) {
-        drawPreviewSurround(c, p.dev, s.report);
-        drawFileNameLine(c, p.dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
-        rereadMainDivisions(s);
-    } else {
-        c.setFontFace(kMincho);
-        rereadMainDivisions(s);
-    }
-    if (!titleOnly) {
+    const PrologueRow prologue{.prepare = false, .reread = OnMedia::Both, .titleTriple = p.L.titleTriplePage,
+                               .titleOnly = !p.L.textBlocks};
+    const PageStart start = startPage(c, p.dev, s, prologue);
+    if (!preview) c.setFontFace(kMincho);
+    if (!start.titleOnly) {
         if (!preview) {
             p.ellipse();
             drawFileNameLine(c, p.dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
@@ -859,7 +856,7 @@ void drawGraphPage(GraphPage& p)
             p.statistics();
         p.legends();
     }
-    p.titleLines();
+    p.titleLines(start.titles);
     c.fullView();
 }
 

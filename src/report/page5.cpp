@@ -294,8 +294,6 @@ void keepPageLines(korvel::Session& s, const stats::ScatterStats& st, bool reduc
             s.stats.DEMING_LINE_SLOPE = st.b2;
         }
         s.stats.DEMING_LINE_UNAVAILABLE = !st.structuralLine;
-    } else {
-        rereadMainDivisions(s);
     }
 }
 
@@ -372,6 +370,10 @@ void drawAxisTitles(plat::Canvas& c, const Frame& f, const Page5Layout& l, const
     }
 }
 
+// The paper reads the divisions again; its file-name line follows the
+// ellipse.
+constexpr PrologueRow kPrologue{.reread = OnMedia::Paper, .titleTriple = 5, .titleOnly = true};
+
 }  // namespace
 
 void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
@@ -380,7 +382,8 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     const bool preview = dev.medium == Medium::Preview;
     const Page5Layout l = layoutFor(dev, s);
 
-    const stats::PageSelection sel = preparePage(s);
+    const PageStart start = startPage(c, dev, s, kPrologue);
+    const stats::PageSelection& sel = start.sel;
     const stats::ScatterStats st = pageStats(s, sel);
     // r's label as the calculation stored it, or from the kept pairs' test.
     const std::string rLabel = sel.reduced ? plot::compactLabel(st.rVerdict) : s.stats.PEARSON_SIGNIF_SHORT;
@@ -389,13 +392,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     const stats::PairPass pass = storePairPass(s, sel.pairs);
     if (!preview) storeDiffGuides(s, pass, n);
 
-    drawPreviewSurround(c, dev, s.report);
-    if (preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
-    const TitleTriple titles = readTitleTriple(&s.store, s.hdiPath(), 5);
-    if (o.TITLE_ONLY > 0) {
-        drawTitleBlock(c, titles, l.titles);
-        return;
-    }
+    if (endsWithTitles(c, dev, s, kPrologue, start, l.titles)) return;
 
     const korvel::MainGraphSettings& g = s.mainGraph;
     const plot::PlotBox& b = l.box;
@@ -435,7 +432,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 
     drawAxisTitles(c, f, l, g, preview);
     drawLegend(c, dev, b, o);
-    drawTitleBlock(c, titles, l.titles);
+    drawTitleBlock(c, start.titles, l.titles);
 }
 
 }  // namespace report

@@ -7,8 +7,42 @@
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
 #include "params/scale_check.h"
+#include "report/page_frame.h"
 
 namespace report {
+
+namespace {
+
+bool on(OnMedia m, const PageDevice& dev)
+{
+    const bool preview = dev.medium == Medium::Preview;
+    return m == OnMedia::Both || (m == OnMedia::Preview && preview) || (m == OnMedia::Paper && !preview);
+}
+
+}  // namespace
+
+PageStart startPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s, const PrologueRow& row)
+{
+    PageStart start;
+    if (row.prepare) start.sel = preparePage(s);
+    if (on(row.reread, dev)) rereadMainDivisions(s);
+    drawPreviewSurround(c, dev, s.report);
+    if (on(row.fileName, dev)) drawFileNameLine(c, dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
+    if (row.titleTriple > 0) start.titles = readTitleTriple(&s.store, s.hdiPath(), row.titleTriple);
+    start.titleOnly = row.titleOnly && s.report.TITLE_ONLY > 0;
+    return start;
+}
+
+bool endsWithTitles(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const PrologueRow& row,
+                    const PageStart& start, const TitleBlockRow& titles)
+{
+    if (start.titleOnly) {
+        drawTitleBlock(c, start.titles, titles);
+        return true;
+    }
+    if (on(row.fileNameAfter, dev)) drawFileNameLine(c, dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
+    return false;
+}
 
 stats::PageSelection preparePage(korvel::Session& s)
 {

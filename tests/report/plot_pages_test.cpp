@@ -25,6 +25,7 @@
 #include "support/recorded_canvas.h"
 #include "support/look.h"
 #include "support/session_builder.h"
+#include "support/record_writer.h"
 
 using plat::DrawOp;
 using plat::RecordingCanvas;
@@ -321,9 +322,10 @@ TEST(ScatterPage, StructuralAndBootstrapLinesEndOnTheBox)
     korvel::Session s = session();
     setPairs(s, {{10, 11}, {20, 19}, {30, 32}});
     s.report.BOOT_LINES_OPTION = 2;
-    s.boot.REPLICATIONS = 5;  // more than the stored slopes: only those drawn
-    s.boot.BOOT_SLOPES = {0, 0.5};
-    s.boot.BOOT_INTERCEPTS = {0, 0};
+    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    boot.REPLICATIONS = 5;  // more than the stored slopes: only those drawn
+    boot.BOOT_SLOPES = {0, 0.5};
+    boot.BOOT_INTERCEPTS = {0, 0};
     RecordingCanvas c;
     report::drawScatterPage(c, previewRow(11, s), report::scatterPageInput(s));
     int samples = 0;
@@ -375,9 +377,10 @@ TEST(ScatterPage, PaperLinesAxesAndTitlePositions)
     s.mainGraph.SCALE_Y = {0, 0, 8, 64};
     s.mainGraph.AXIS_DIVISIONS = 8;
     s.report.BOOT_LINES_OPTION = 2;
-    s.boot.REPLICATIONS = 1;
-    s.boot.BOOT_SLOPES = {0, 0.5};
-    s.boot.BOOT_INTERCEPTS = {0, 0};
+    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    boot.REPLICATIONS = 1;
+    boot.BOOT_SLOPES = {0, 0.5};
+    boot.BOOT_INTERCEPTS = {0, 0};
     RecordingCanvas c(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
     const report::ScatterPageResult r =
         report::drawScatterPage(c, paperRow(11, s), report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
@@ -455,7 +458,7 @@ TEST(PlotPages, DegenerateDataDrawOnEveryRowWithoutThrowing)
         s.mainGraph.AXIS_DIVISIONS = k.scaleDivisions;
         s.mainGraph.SCALE_X = {0, 0, 1, k.what == std::string("equal ends") ? 0.0 : 100.0};
         s.report.BOOT_LINES_OPTION = 2;
-        s.boot.REPLICATIONS = 3;
+        korvel::testing::bootRun(s).REPLICATIONS = 3;
         for (const Medium m : {Medium::Preview, Medium::Paper}) {
             for (int page : {9, 10, 11}) {
                 RecordingCanvas c(QSizeF(10000, 10000), m == Medium::Paper ? plat::Unit::HundredthInch : plat::Unit::Pixel);

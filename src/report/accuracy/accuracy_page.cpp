@@ -18,6 +18,7 @@
 #include "plot/placement.h"
 #include "report/page_frame.h"
 #include "report/page_labels.h"
+#include "report/page_prologue.h"
 #include "report/page_slots.h"
 #include "report/print_job.h"
 #include "report/title_block.h"
@@ -1095,7 +1096,8 @@ void drawAccuracyPreview(plat::Canvas& c, const PageDevice& row, korvel::Session
 {
     c.fullView();
     c.setDrawWidth(0);
-    drawPreviewSurround(c, row, s.report);
+    // The divisions are read again once the model has taken them.
+    startPage(c, row, s, {.prepare = false, .fileName = OnMedia::Neither});
     const AccuracyPageModel m = accuracyPageModel(accuracyInput(s, line), row);
     applyAccuracyWrites(s, m);
     rereadMainDivisions(s);
