@@ -120,7 +120,7 @@ SaveOutcome saveAs(MainForm& m)
     // failed write leaves the binding and the change count as they were.
     files::WriteResult r = files::writePaddedPairFile(*path, rows);
     if (r) r = writeSavedSettings(m, stem);
-    if (r && !files::findFileNoCase(stem + ".HDI")) r = files::writeEmptyTitleFile(stem + ".HDI");
+    if (r && !files::findFileNoCase(stem + ".HDI")) r = s.store.writeTitles(stem + ".HDI", {});
     if (!r) {
         s.data.DATA_NAME = oldName;
         filecmd::reportWriteFailure(m, r);

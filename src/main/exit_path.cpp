@@ -164,9 +164,9 @@ void MAINFORM_QUERYCLOSE(MainForm& m, plat::Event& ev)
 
     // Only now that the program really ends: the side files of the unnamed
     // data set start empty next time.
-    step([&] { files::writeEmptyTitleFile(inCurrentFolder(s, ".HDI")); });
+    step([&] { s.store.writeTitles(inCurrentFolder(s, ".HDI"), {}); });
     s.settings.MAIN_DIVISIONS.clear();
-    step([&] { files::writeEmptySettingsFile(inCurrentFolder(s, ".VSC")); });
+    step([&] { s.store.writeSettings(inCurrentFolder(s, ".VSC"), {}); });
 
     step([&] {
         if (files::fileExists(s.sysFile(files::PAIR_SNAPSHOT_NAME))) DATA_1_KILL(m);

@@ -188,7 +188,7 @@ int startEvaluationPreview(PreviewForm& w)
 {
     korvel::Session& s = w.s;
     // An empty switch file reads as off.
-    s.evalWindow.ACCURACY_SWITCH = num::trim(files::OptionFile::read(s.sysFile("SEIKA"), "0"));
+    s.evalWindow.ACCURACY_SWITCH = num::trim(s.option(files::ACCURACY_OPTION));
     if (s.evalWindow.ACCURACY_SWITCH.empty()) s.evalWindow.ACCURACY_SWITCH = "0";
     applyOutlierRule(w);
 

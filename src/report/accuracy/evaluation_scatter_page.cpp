@@ -108,7 +108,7 @@ void ScatterFrame::title(int nx) const
     t.y = B + l.titleY + l.titlePerLabelByte * nx;
     t.perByte = l.perByte;
     t.gap = l.gap;
-    drawTitleBlock(c, readTitleTriple(in.titleFile, 11), t);
+    drawTitleBlock(c, readTitleTriple(in.titleStore, in.titleFile, 11), t);
     c.setDrawWidth(0);
 }
 

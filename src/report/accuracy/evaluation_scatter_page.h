@@ -17,6 +17,10 @@
 #include "stats/eval_pass.h"
 #include "stats/page_stats.h"
 
+namespace files {
+class SettingsStore;
+}
+
 namespace report {
 
 struct ScatterPageInput {
@@ -45,6 +49,7 @@ struct ScatterPageInput {
     int statsPosition = 1, bootLinesOption = 1, printLineLegend = 0, bootLegend = 0;
     std::string dataName;
     std::filesystem::path titleFile;
+    files::SettingsStore* titleStore = nullptr;  // the session's; none: the page's own
 };
 
 struct ScatterPageResult {

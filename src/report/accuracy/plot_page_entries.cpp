@@ -66,6 +66,7 @@ void optionsFromSession(Input& in, const Session& s)
     in.titleOnly = o.TITLE_ONLY;
     in.dataName = s.data.DATA_NAME;
     in.titleFile = s.hdiPath();
+    in.titleStore = &s.store;
     in.lambdaText = s.stats.LAMBDA_TEXT;
 }
 
