@@ -31,6 +31,7 @@
 #include "state/session.h"
 #include "stats/boot_limits.h"
 #include "stats/bootstrap.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ struct RealisticSession {
         const std::vector<stats::PairRow> pairs(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + kPairs);
         plat::Random g(3507u);
         auto out = stats::bootstrapStructural(pairs, 1.0, kReplicates, g, [] { return false; }, [](int, double, double) {});
-        korvel::BootResults& b = s.boot;
+        korvel::BootResults& b = korvel::testing::bootRun(s);
         b.REPLICATIONS = kReplicates;
         b.BOOT_SLOPES.assign(1, 0.0);
         b.BOOT_SLOPES.insert(b.BOOT_SLOPES.end(), out.slopes.begin(), out.slopes.end());
@@ -132,9 +133,9 @@ void BM_EvalPagePrint(benchmark::State& st)
     const report::PrintModules& modules = report::printModules();
     for (auto _ : st) {
         switch (page) {
-        case 9: modules.SANO_PLOT(report::takeDiffParams(s), nullptr); break;
-        case 10: modules.ZANSA_PLOT(report::takeResidParams(s), nullptr); break;
-        case 11: modules.SANPUZU(report::takeScatterParams(s), nullptr); break;
+        case 9: modules.SANO_PLOT(report::takeRecord<report::DiffPageParams>(s), nullptr); break;
+        case 10: modules.ZANSA_PLOT(report::takeRecord<report::ResidPageParams>(s), nullptr); break;
+        case 11: modules.SANPUZU(report::takeRecord<report::ScatterPageParams>(s), nullptr); break;
         default: {
             const report::PageDevice row = report::pageDevice(page, report::Medium::Paper, s.report);
             report::runPrintJob(nullptr, report::paperSetup(row),

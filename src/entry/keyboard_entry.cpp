@@ -49,20 +49,13 @@ constexpr std::string_view DATA_FULL_TITLE = "data full";
 
 bool columnEntry(MainForm& m)
 {
-    try {
-        return num::val(m.s.app.INPUT_MODE) > 0;
-    } catch (const num::OverflowError&) {
-        return true;
-    }
+    const std::optional<double> mode = num::readValueInRange(m.s.app.INPUT_MODE);
+    return !mode || *mode > 0;
 }
 
 bool readsZero(std::string_view v)
 {
-    try {
-        return num::val(v) == 0;
-    } catch (const num::OverflowError&) {
-        return false;
-    }
+    return num::readValue(v, num::Overflow::SignedInfinity) == 0;
 }
 
 void refuseInBox(MainForm& m, const char* box, std::string_view text, std::string_view title)

@@ -38,6 +38,12 @@
 
 namespace korvel {
 
+// The one writer of BootResults: a completed run hands its results over here.
+class BootstrapRun {
+public:
+    static BootResults& results(Session& s) { return s.write(WriteKey<BootstrapRun>{}); }
+};
+
 namespace {
 
 using plat::Colour;
@@ -671,7 +677,7 @@ bool bootstrap(Run& r)
     const eval::Verdict sv = eval::slopeVerdict(sl.lower, sl.upper);
     const eval::Verdict iv = eval::interceptVerdict(il.lower, il.upper);
 
-    BootResults& b = r.s.boot;
+    BootResults& b = BootstrapRun::results(r.s);
     b.REPLICATIONS = replications;
     b.SLOPE_SE = sl.se;
     b.SLOPE_LOWER = sl.lower;

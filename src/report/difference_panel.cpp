@@ -42,11 +42,6 @@ plot::SymmetricRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int y
     return r;
 }
 
-constexpr plot::PlotBox kPreviewBoxes[4] = {
-    {400, 195, 690, 355}, {440, 215, 630, 325}, {380, 215, 670, 375}, {410, 215, 600, 325}};
-constexpr plot::PlotBox kPaperBoxes[4] = {
-    {230, 360, 690, 660}, {260, 404, 600, 624}, {380, 230, 840, 530}, {450, 320, 750, 520}};
-
 }  // namespace
 
 void drawSymmetricPanel(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const DiffPanelRow& row,
@@ -123,12 +118,12 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
     PanelData data;
     data.x = std::span<const double>(s.stats.PAIR_MEAN.data() + 1, n);
     data.y = std::span<const double>(s.stats.PAIR_DIFF.data() + 1, n);
-    data.xMin = num::roundR(number(o.PRINT_DIFF_X_MIN), d);
-    data.xMax = num::roundR(number(o.PRINT_DIFF_X_MAX), d);
+    data.xMin = num::roundR(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
+    data.xMax = num::roundR(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
     data.xDivisions = divisionCount(o.PRINT_DIFF_X_DIVISIONS);
     data.yDivisions = divisionCount(o.PRINT_DIFF_Y_DIVISIONS);
-    data.step = number(o.PRINT_DIFF_Y_STEP);
-    data.limit = data.step * number(o.PRINT_DIFF_Y_DIVISIONS);
+    data.step = num::readValue(o.PRINT_DIFF_Y_STEP, num::Overflow::Zero);
+    data.limit = data.step * num::readValue(o.PRINT_DIFF_Y_DIVISIONS, num::Overflow::Zero);
 
     // Every outlier is counted whether drawn or not.
     DiffPanelResult out;
@@ -143,19 +138,13 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
     s.outliers.GRAPH_OUTLIERS_FOUND = int(out.screen.pairs.size());
 
     // X labels from the printed scale ends, Y labels of the step.
-    const double xDivText = number(o.PRINT_DIFF_X_DIVISIONS);
+    const double xDivText = num::readValue(o.PRINT_DIFF_X_DIVISIONS, num::Overflow::Zero);
     if (xDivText == std::floor(xDivText) && xDivText >= 4 && xDivText <= 10)
         drawPanelXLabels(c, row, diffXLabelTexts(o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, data.xDivisions, d),
                          data.xDivisions);
     out.keptLabelBytes = drawPanelYLabels(c, row, data.step, data.yDivisions, d);
     c.setTextColour(Colour::entry(pal::Black));
     return out;
-}
-
-plot::PlotBox fullPagePlotBox(Medium m, bool landscape, bool half)
-{
-    const std::size_t i = (landscape ? 2 : 0) + (half ? 1 : 0);
-    return m == Medium::Preview ? kPreviewBoxes[i] : kPaperBoxes[i];
 }
 
 TitleBlockRow fullPageTitleRow(const PageDevice& dev, const plot::PlotBox& box, bool landscape, bool half)

@@ -4,6 +4,7 @@
 #include "report/difference_panel.h"
 #include "report/page_frame.h"
 #include "report/page_prologue.h"
+#include "report/plot_box.h"
 #include "report/report_pages.h"
 #include "report/title_block.h"
 
@@ -26,7 +27,7 @@ Page3Layout layoutFor(const PageDevice& dev, int pageScale)
     Page3Layout l;
     const bool landscape = dev.orientation != 1, half = dev.scale == 2;
     DiffPanelRow& p = l.panel;
-    p.box = fullPagePlotBox(dev.medium, landscape, half);
+    p.box = plotBox({PlotShape::Symmetric, dev.medium, dev.orientation, dev.scale});
     l.titles = fullPageTitleRow(dev, p.box, landscape, half);
     if (dev.medium == Medium::Preview) {
         p.xLabelSize = 12, p.xShiftPoint = 108, p.xShiftPlain = 115;
@@ -54,24 +55,18 @@ Page3Layout layoutFor(const PageDevice& dev, int pageScale)
     return l;
 }
 
+constexpr PrologueRow kPrologue{.reread = OnMedia::Both, .fileNameAfter = OnMedia::Paper, .titleTriple = 3,
+                                .titleOnly = true};
+
 }  // namespace
 
 void drawPage3(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 {
     const Page3Layout l = layoutFor(dev, s.report.PAGE_SCALE);
-    const korvel::ReportOptions& o = s.report;
-    const bool preview = dev.medium == Medium::Preview;
 
-    drawPreviewSurround(c, dev, s.report);
-    const stats::PageSelection sel = preparePage(s);
-    if (preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
-    rereadMainDivisions(s);
-    const TitleTriple titles = readTitleTriple(s.hdiPath(), 3);
-    if (o.TITLE_ONLY > 0) {
-        drawTitleBlock(c, titles, l.titles);
-        return;
-    }
-    if (!preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
+    const PageStart start = startPage(c, dev, s, kPrologue);
+    if (endsWithTitles(c, dev, s, kPrologue, start, l.titles)) return;
+    const stats::PageSelection& sel = start.sel;
 
     const std::size_t n = sel.pairs.size();
     const stats::PairPass pass = storePairPass(s, sel.pairs);
@@ -86,7 +81,7 @@ void drawPage3(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     c.turnedText(b.left - l.titlePerByte * panel.keptLabelBytes + l.titleDx,
                  b.zeroY() + (duplicates ? l.titleDyDuplicates : l.titleDyPlain),
                  duplicates ? l.titleDuplicates : l.titlePlain, black);
-    drawTitleBlock(c, titles, l.titles);
+    drawTitleBlock(c, start.titles, l.titles);
 }
 
 }  // namespace report

@@ -45,20 +45,13 @@ std::string Session::hdiPath() const { return sidePath(".HDI"); }
 
 bool spearmanSwitchedOff(const Session& s)
 {
-    try {
-        return num::val(s.app.SKIP_SPEARMAN) > 0;
-    } catch (const num::OverflowError&) {
-        return true;
-    }
+    const std::optional<double> skip = num::readValueInRange(s.app.SKIP_SPEARMAN);
+    return !skip || *skip > 0;
 }
 
 bool rsValueShown(const Session& s)
 {
-    try {
-        return num::val(s.app.SKIP_SPEARMAN) == 0;
-    } catch (const num::OverflowError&) {
-        return false;
-    }
+    return num::readValue(s.app.SKIP_SPEARMAN, num::Overflow::SignedInfinity) == 0;
 }
 
 }  // namespace korvel
