@@ -8,6 +8,7 @@
 #include "numeric/cp932.h"
 #include "numeric/text.h"
 #include "platform/canvas.h"
+#include "plot/palette.h"
 
 namespace korvel::copy {
 
@@ -101,7 +102,7 @@ QImage copyPicture(const CopySource& row, const QImage& window, const std::strin
     }
     const std::string t = copyTitle(title);
     if (!t.empty()) {
-        c.setFont(QStringLiteral("ＭＳ 明朝"), 18, true);
+        c.setFont(plot::mincho(), 18, true);
         c.setTextColour(Colour::fromRgb(kTitleColour));
         c.text(copyTitleX(row.panel.width(), cp932::byteLength(t)), row.panel.height() + 20,
                QString::fromStdString(t));

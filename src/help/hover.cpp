@@ -10,6 +10,7 @@
 #include "numeric/text.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
+#include "plot/palette.h"
 
 namespace korvel {
 
@@ -182,7 +183,7 @@ void drawHoverPopup(plat::Canvas& c, int width, const std::string& text, bool bl
         c.line(i, h - i, w - i, h - i, rings[i].dark);
     }
     if (text.empty()) return;
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 12);
+    c.setFont(plot::mincho(), 12);
     c.setTextColour(blue ? plat::Colour::rgb(0, 0, 255) : plat::Colour::rgb(0, 0, 0));
     c.text(kHoverPopupFrame + 4, kHoverPopupFrame + 3, QString::fromStdString(text));
 }

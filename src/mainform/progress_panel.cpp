@@ -7,6 +7,7 @@
 #include "mainform/progress_panel.h"
 #include "plot/bevel.h"
 #include "plot/monitor_plot.h"
+#include "plot/palette.h"
 
 namespace korvel {
 
@@ -15,7 +16,6 @@ namespace pal = plat::pal;
 
 namespace {
 
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 constexpr int kBlocks = 20;
 
 struct ProgressRow {
@@ -43,7 +43,7 @@ void indicatorPanel(MainForm& m)
 // A panel text in italic 16 pixels, white shadow one pixel right and below.
 void panelCaption(plat::Canvas& c, const QString& text, Colour face)
 {
-    c.setFont(kMincho, 16, false, true);
+    c.setFont(plot::mincho(), 16, false, true);
     plot::etchedText(c, 374, 43, text, face);
     c.setItalic(false);
 }
@@ -68,7 +68,7 @@ void drawProgressText(plat::Canvas& c, Progress who)
         if (r.who == who)
             row = &r;
     messagePanel(c);
-    c.setFont(kMincho, row->size);
+    c.setFont(plot::mincho(), row->size);
     plot::etchedText(c, row->x, row->y, QString::fromUtf8(row->text), Colour::entry(pal::Gray));
     drawIndicatorPanel(c);
 }

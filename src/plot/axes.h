@@ -10,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "plot/placement.h"
+#include "plot/palette.h"
 
 namespace plot {
 
@@ -29,6 +30,9 @@ enum class Placement {
     // floor(((min + (max - min) / N * k) - min) / (max - min) * side) in
     // extended precision; a division that cannot be placed is skipped.
     FlooredScale,
+    // One unit beyond the floored offset of that scale value, taken in
+    // double; an empty range places every division on the origin.
+    OffsetPlusOne,
 };
 
 struct AxesStyle {
@@ -51,6 +55,7 @@ struct AxesStyle {
     double dotStep = 3;
     int gridEvery = 1;  // grid at divisions gridEvery, 2*gridEvery, ... below N
     bool gridColumnsFirst = false;  // the X divisions' lines before the rows
+    bool ticksWithGrid = false;     // each division's tick right after its grid line
 
     // Tick marks go inward from the bottom (X) and left (Y) edges, from
     // `tickFrom` to `tickTo` units inside the edge, both ends drawn.
@@ -86,7 +91,7 @@ enum class VAlign { Top, Middle, Bottom };
 
 struct TickLabelStyle {
     // Font and colour the labels are printed in; the canvas keeps them.
-    QString face = QStringLiteral("ＭＳ ゴシック");
+    QString face = plot::gothic();
     double size = 12;
     plat::Colour colour = plat::Colour::entry(plat::pal::Black);
 

@@ -15,6 +15,7 @@
 #include "report/title_block.h"
 #include "report/page_numbers.h"
 #include "stats/graph_figures.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -136,7 +137,7 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     const int bytes = preview ? kept : cp932::byteLength(num::trim(g.Y_MAX_TEXT));
     const Colour black = Colour::entry(plat::pal::Black);
     const plot::PlotBox& b = l.panel.box;
-    c.setFont(QStringLiteral("ＭＳ 明朝"), l.titleSize);
+    c.setFont(plot::mincho(), l.titleSize);
     c.setTextColour(black);
     c.turnedText(b.left - l.titlePerByte * bytes + l.titleDx, b.zeroY() + l.titleDy,
                  QStringLiteral("残差(標準化残差)"), black);

@@ -4,6 +4,7 @@
 #include "numeric/rounding.h"
 #include "numeric/text.h"
 #include "plot/bevel.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -33,7 +34,7 @@ void drawPreviewSurround(plat::Canvas& c, const PageDevice& row, korvel::ReportO
 void drawFileNameLine(plat::Canvas& c, const PageDevice& row, int printFileName, const std::string& dataName)
 {
     if (printFileName <= 0 || num::trim(dataName).empty()) return;
-    c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(TextRole::FileName));
+    c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
     c.setTextColour(plat::Colour::entry(plat::pal::Black));
     c.text(row.fileNameAt.x(), row.fileNameAt.y(),
               QStringLiteral("FILE NAME ： ") + QString::fromStdString(dataName) + QStringLiteral(".CSV"));

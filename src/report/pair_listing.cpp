@@ -5,6 +5,7 @@
 
 #include "numeric/cp932.h"
 #include "numeric/text.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -15,7 +16,7 @@ using plat::Colour;
 const Colour kBlack = Colour::rgb(0, 0, 0);
 constexpr double kFramePen = 2;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using plot::q;
 
 // Leading blanks up to `width` columns (a full-width character takes two);
 // a longer text is kept whole.
@@ -33,9 +34,9 @@ const std::string kPageHeading = "   No.     X_axis   Y_axis     No.     X_axis 
 
 const ListingVariant& listingVariant(ListingKind k)
 {
-    static const ListingVariant sheet{ListingKind::ResultsSheet, QStringLiteral("ＭＳ ゴシック"),
+    static const ListingVariant sheet{ListingKind::ResultsSheet, plot::gothic(),
                                       kResultsPagePairs + 1, 2, QPointF(30, 2550), true};
-    static const ListingVariant listing{ListingKind::DataListing, QStringLiteral("ＭＳ 明朝"), 1, 1,
+    static const ListingVariant listing{ListingKind::DataListing, plot::mincho(), 1, 1,
                                         QPointF(50, 2550), false};
     return k == ListingKind::ResultsSheet ? sheet : listing;
 }

@@ -5,44 +5,44 @@
 #include "platform/captions.h"
 #include "report/page_dispatch.h"
 #include "report/report_defaults.h"
+#include "plot/palette.h"
 
 namespace report {
 
 namespace {
 
-const char* const MINCHO = "ＭＳ 明朝";
 
 const plat::Caption kButtonCaptions[] = {
-    {"BUTTON53", MINCHO, 20, "RETURN"},       {"BUTTON54", MINCHO, 20, "印 刷"},
-    {"BUTTON55", MINCHO, 16, "画面全体の印刷"}, {"BUTTON59", MINCHO, 16, "精密さの評価"},
-    {"BUTTON56", MINCHO, 16, "差のプロット"},   {"BUTTON57", MINCHO, 16, "残差プロット"},
-    {"BUTTON58", MINCHO, 16, "散 布 図"},       {"BUTTON61", MINCHO, 16, "全てのグラフ"},
-    {"BUTTON62", MINCHO, 16, "ＣＯＰＹ"},       {"BUTTON60", MINCHO, 14, "備考入力"},
+    {"BUTTON53", plot::kMinchoFace, 20, "RETURN"},       {"BUTTON54", plot::kMinchoFace, 20, "印 刷"},
+    {"BUTTON55", plot::kMinchoFace, 16, "画面全体の印刷"}, {"BUTTON59", plot::kMinchoFace, 16, "精密さの評価"},
+    {"BUTTON56", plot::kMinchoFace, 16, "差のプロット"},   {"BUTTON57", plot::kMinchoFace, 16, "残差プロット"},
+    {"BUTTON58", plot::kMinchoFace, 16, "散 布 図"},       {"BUTTON61", plot::kMinchoFace, 16, "全てのグラフ"},
+    {"BUTTON62", plot::kMinchoFace, 16, "ＣＯＰＹ"},       {"BUTTON60", plot::kMinchoFace, 14, "備考入力"},
 };
 
 const plat::Caption kOptionCaptions[] = {
-    {"RADIO12", MINCHO, 10, "  ●"},
-    {"RADIO13", MINCHO, 10, "  ■"},
-    {"RADIO14", MINCHO, 10, "  ◆"},
-    {"RADIO15", MINCHO, 10, "  〇"},
-    {"CHECK6", MINCHO, 12, " グリッドを印刷する"},
-    {"CHECK7", MINCHO, 12, " 直線の説明を印刷する"},
-    {"CHECK8", MINCHO, 12, " 直線関係式を印刷する"},
-    {"CHECK9", MINCHO, 12, " 外れ値を識別する"},
-    {"CHECK10", MINCHO, 12, " タイトルのみ印刷する"},
-    {"CHECK11", MINCHO, 12, " ファイル名を印刷する"},
-    {"CHECK19", MINCHO, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を印刷する"},
-    {"CHECK20", MINCHO, 12, " 信頼楕円の説明を印刷する"},
-    {"RADIO16", MINCHO, 12, " 右下に印刷"},
-    {"RADIO17", MINCHO, 12, " 左上に印刷"},
-    {"RADIO18", MINCHO, 12, " 印刷しない"},
-    {"RADIO19", MINCHO, 12, " 回帰式のみ印刷"},
-    {"RADIO20", MINCHO, 12, " 関係式のみ印刷"},
-    {"RADIO21", MINCHO, 12, " 両方を印刷"},
-    {"RADIO25", MINCHO, 14, " ×1/1"},
-    {"RADIO26", MINCHO, 14, " ×1/2"},
-    {"RADIO27", MINCHO, 12, " 縦"},
-    {"RADIO28", MINCHO, 12, " 横"},
+    {"RADIO12", plot::kMinchoFace, 10, "  ●"},
+    {"RADIO13", plot::kMinchoFace, 10, "  ■"},
+    {"RADIO14", plot::kMinchoFace, 10, "  ◆"},
+    {"RADIO15", plot::kMinchoFace, 10, "  〇"},
+    {"CHECK6", plot::kMinchoFace, 12, " グリッドを印刷する"},
+    {"CHECK7", plot::kMinchoFace, 12, " 直線の説明を印刷する"},
+    {"CHECK8", plot::kMinchoFace, 12, " 直線関係式を印刷する"},
+    {"CHECK9", plot::kMinchoFace, 12, " 外れ値を識別する"},
+    {"CHECK10", plot::kMinchoFace, 12, " タイトルのみ印刷する"},
+    {"CHECK11", plot::kMinchoFace, 12, " ファイル名を印刷する"},
+    {"CHECK19", plot::kMinchoFace, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を印刷する"},
+    {"CHECK20", plot::kMinchoFace, 12, " 信頼楕円の説明を印刷する"},
+    {"RADIO16", plot::kMinchoFace, 12, " 右下に印刷"},
+    {"RADIO17", plot::kMinchoFace, 12, " 左上に印刷"},
+    {"RADIO18", plot::kMinchoFace, 12, " 印刷しない"},
+    {"RADIO19", plot::kMinchoFace, 12, " 回帰式のみ印刷"},
+    {"RADIO20", plot::kMinchoFace, 12, " 関係式のみ印刷"},
+    {"RADIO21", plot::kMinchoFace, 12, " 両方を印刷"},
+    {"RADIO25", plot::kMinchoFace, 14, " ×1/1"},
+    {"RADIO26", plot::kMinchoFace, 14, " ×1/2"},
+    {"RADIO27", plot::kMinchoFace, 12, " 縦"},
+    {"RADIO28", plot::kMinchoFace, 12, " 横"},
 };
 
 // The pages of the window: page button and the title button's caption.

@@ -7,42 +7,42 @@
 #include "plot/bevel.h"
 #include "report/page_dispatch.h"
 #include "report/report_defaults.h"
+#include "plot/palette.h"
 
 namespace report {
 
 namespace {
 
-const char* const MINCHO = "ＭＳ 明朝";
 
 const plat::Caption kCaptions[] = {
-    {"BUTTON64", MINCHO, 14, "直線関係式による正確さの評価"},
-    {"BUTTON71", MINCHO, 14, "直線回帰式による正確さの評価"},
-    {"BUTTON65", MINCHO, 14, "差のプロット"},
-    {"BUTTON66", MINCHO, 14, "残差プロット"},
-    {"BUTTON67", MINCHO, 14, "散布図"},
-    {"RADIO29", MINCHO, 10, "  ●"},
-    {"RADIO30", MINCHO, 10, "  ■"},
-    {"RADIO31", MINCHO, 10, "  ◆"},
-    {"RADIO32", MINCHO, 10, "  〇"},
-    {"RADIO33", MINCHO, 12, " 右下に印刷"},
-    {"RADIO34", MINCHO, 12, " 左上に印刷"},
-    {"RADIO35", MINCHO, 12, " 印刷しない"},
-    {"RADIO36", MINCHO, 12, " 直線関係式のみ印刷"},
-    {"RADIO37", MINCHO, 12, " ブートストラップ・サンプルも印刷"},
-    {"RADIO38", MINCHO, 14, " ×1/1"},
-    {"RADIO39", MINCHO, 14, " ×1/2"},
-    {"RADIO40", MINCHO, 12, " 縦"},
-    {"RADIO41", MINCHO, 12, " 横"},
-    {"CHECK12", MINCHO, 12, " グリッドを印刷する"},
-    {"CHECK13", MINCHO, 12, " 外れ値を識別する"},
-    {"CHECK14", MINCHO, 12, " ファイル名を印刷する"},
-    {"CHECK15", MINCHO, 12, " タイトルのみ印刷する"},
-    {"CHECK17", MINCHO, 12, " 直線の説明を印刷する"},
-    {"CHECK16", MINCHO, 12, " ブートストラップ・サンプルの説明"},
-    {"BUTTON68", MINCHO, 20, "印 刷"},
-    {"BUTTON69", MINCHO, 14, "タイトル入力"},
-    {"BUTTON70", MINCHO, 16, "ＣＯＰＹ"},
-    {"BUTTON63", MINCHO, 20, "RETURN"},
+    {"BUTTON64", plot::kMinchoFace, 14, "直線関係式による正確さの評価"},
+    {"BUTTON71", plot::kMinchoFace, 14, "直線回帰式による正確さの評価"},
+    {"BUTTON65", plot::kMinchoFace, 14, "差のプロット"},
+    {"BUTTON66", plot::kMinchoFace, 14, "残差プロット"},
+    {"BUTTON67", plot::kMinchoFace, 14, "散布図"},
+    {"RADIO29", plot::kMinchoFace, 10, "  ●"},
+    {"RADIO30", plot::kMinchoFace, 10, "  ■"},
+    {"RADIO31", plot::kMinchoFace, 10, "  ◆"},
+    {"RADIO32", plot::kMinchoFace, 10, "  〇"},
+    {"RADIO33", plot::kMinchoFace, 12, " 右下に印刷"},
+    {"RADIO34", plot::kMinchoFace, 12, " 左上に印刷"},
+    {"RADIO35", plot::kMinchoFace, 12, " 印刷しない"},
+    {"RADIO36", plot::kMinchoFace, 12, " 直線関係式のみ印刷"},
+    {"RADIO37", plot::kMinchoFace, 12, " ブートストラップ・サンプルも印刷"},
+    {"RADIO38", plot::kMinchoFace, 14, " ×1/1"},
+    {"RADIO39", plot::kMinchoFace, 14, " ×1/2"},
+    {"RADIO40", plot::kMinchoFace, 12, " 縦"},
+    {"RADIO41", plot::kMinchoFace, 12, " 横"},
+    {"CHECK12", plot::kMinchoFace, 12, " グリッドを印刷する"},
+    {"CHECK13", plot::kMinchoFace, 12, " 外れ値を識別する"},
+    {"CHECK14", plot::kMinchoFace, 12, " ファイル名を印刷する"},
+    {"CHECK15", plot::kMinchoFace, 12, " タイトルのみ印刷する"},
+    {"CHECK17", plot::kMinchoFace, 12, " 直線の説明を印刷する"},
+    {"CHECK16", plot::kMinchoFace, 12, " ブートストラップ・サンプルの説明"},
+    {"BUTTON68", plot::kMinchoFace, 20, "印 刷"},
+    {"BUTTON69", plot::kMinchoFace, 14, "タイトル入力"},
+    {"BUTTON70", plot::kMinchoFace, 16, "ＣＯＰＹ"},
+    {"BUTTON63", plot::kMinchoFace, 20, "RETURN"},
 };
 
 const std::initializer_list<const char*> kStatsRadios = {"RADIO33", "RADIO34", "RADIO35"};
@@ -100,7 +100,7 @@ void setBootLegendEnabled(Form14& w, bool on)
 {
     w.control("CHECK16").setEnabled(on);
     plat::SurfaceCanvas& c = w.canvas();
-    c.setFont(QString::fromUtf8(MINCHO), 12);
+    c.setFont(QString::fromUtf8(plot::kMinchoFace), 12);
     const QString text = QStringLiteral("を印刷する");
     c.clearArea(539, 712, 539 + c.textWidth(text), 712 + c.textHeight(text), plot::windowColour());
     c.setTextColour(on ? plat::Colour::rgb(0, 0, 0) : plat::Colour::rgb(128, 128, 128));

@@ -24,6 +24,7 @@
 #include "stats/kept_pairs.h"
 #include "stats/line_fits.h"
 #include "stats/relative_difference.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -32,8 +33,6 @@ namespace {
 using Pair = std::array<double, 2>;
 using plat::Colour;
 
-const QString MINCHO = QStringLiteral("ＭＳ 明朝");
-const QString GOTHIC = QStringLiteral("ＭＳ ゴシック");
 
 // Divisions beyond any the windows offer are not drawn mark by mark.
 constexpr int kMostDivisions = 100;
@@ -962,7 +961,7 @@ void drawSymmetric(plat::Canvas& c, const PageDevice& row, const AccuracyPageMod
     const double mid = p.top + (p.bottom - p.top) / 2;
     const bool preview = m.medium == Medium::Preview;
     if (!p.endLabels.empty()) {
-        c.setFont(GOTHIC, row.fontOf(TextRole::TickLabel));
+        c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
         c.setTextColour(BLACK);
         drawTexts(c, p.endLabels);
     }
@@ -998,11 +997,11 @@ void drawSymmetric(plat::Canvas& c, const PageDevice& row, const AccuracyPageMod
     drawPoints(c, row, m.pointMarker, p.points, p.pointRed);
     if (preview) c.fullView();
     if (!p.yLabels.empty()) {
-        c.setFont(GOTHIC, row.fontOf(TextRole::TickLabel));
+        c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
         c.setTextColour(BLACK);
         drawTexts(c, p.yLabels);
     }
-    c.setFont(MINCHO, row.fontOf(TextRole::AxisTitle));
+    c.setFont(plot::mincho(), row.fontOf(TextRole::AxisTitle));
     c.setTextColour(BLACK);
     drawTexts(c, p.title);
     c.setDrawWidth(0);
@@ -1035,7 +1034,7 @@ void drawScatter(plat::Canvas& c, const PageDevice& row, const AccuracyPageModel
     c.setDrawWidth(0);
     drawPoints(c, row, m.pointMarker, s.points, s.pointRed);
     if (!s.xLabels.empty() || !s.yLabels.empty()) {
-        c.setFont(GOTHIC, row.fontOf(TextRole::TickLabel));
+        c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
         c.setTextColour(BLACK);
         for (const PlacedText& t : s.xLabels) c.turnedText(t.x, t.y, QString::fromStdString(t.text), BLACK);
         drawTexts(c, s.yLabels);
@@ -1049,7 +1048,7 @@ void drawRules(plat::Canvas& c, const std::vector<PanelRule>& rules)
 
 void drawPanel(plat::Canvas& c, const PageDevice& row, const AccuracyPanel& p)
 {
-    c.setFont(MINCHO, row.fontOf(TextRole::PanelText));
+    c.setFont(plot::mincho(), row.fontOf(TextRole::PanelText));
     c.setTextColour(BLACK);
     frame(c, p.left, p.top, p.right, p.bottom, 2);
     drawTexts(c, {p.note});
@@ -1067,17 +1066,17 @@ void drawAccuracyPage(plat::Canvas& c, const PageDevice& row, const AccuracyPage
     const Layout l = layoutOf(m.line, m.medium);
     c.setDrawWidth(0);
     c.setDrawStyle(plat::PenStyle::Solid);
-    if (m.medium == Medium::Paper) c.setFont(MINCHO, row.fontOf(TextRole::FileName));
+    if (m.medium == Medium::Paper) c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
     drawFileNameLine(c, row, m.printFileName, m.dataName);
     if (!m.titleOnly) {
         drawSymmetric(c, row, m, m.difference, false, l);
         drawSymmetric(c, row, m, m.residual, true, l);
         drawScatter(c, row, m, l);
-        c.setFont(MINCHO, row.fontOf(TextRole::AxisTitle));
+        c.setFont(plot::mincho(), row.fontOf(TextRole::AxisTitle));
         c.setTextColour(BLACK);
         drawTexts(c, m.axisTitles);
         if (!m.legendTexts.empty()) {
-            c.setFont(MINCHO, row.fontOf(TextRole::Legend));
+            c.setFont(plot::mincho(), row.fontOf(TextRole::Legend));
             c.setDrawWidth(0);
             if (const auto& t = m.lineSample) c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], BLACK, plat::PenStyle::Solid);
             if (const auto& t = m.bootSample) c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], l.bootSampleColour, l.bootSampleStyle);
@@ -1109,7 +1108,7 @@ bool printAccuracyPage(const AccuracyPageInput& in, QWidget* dialogOwner)
     const int page = in.line == AccuracyLine::Structural ? 7 : 8;
     const PageDevice row = pageDevice(page, Medium::Paper, 2, 1);
     return runPrintJob(dialogOwner, paperSetup(row, in.dataName), [&](plat::Canvas& c) {
-        c.setFont(MINCHO, row.fontOf(TextRole::FileName));
+        c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
         drawAccuracyPage(c, row, accuracyPageModel(in, row));
     });
 }
