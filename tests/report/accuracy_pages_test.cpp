@@ -845,7 +845,7 @@ TEST(AccuracyPrecision, PrintedPagesHoldTheirFiguresInSinglePrecision)
     const report::ScopedPageRoutine keep7(7, {}), keep8(8, {});
     const report::ScopedPrintModules keepModules;
     report::installAccuracyPages();
-    const report::AccuracyPageParams record = report::takeAccuracyParams(f.s);
+    const report::AccuracyPageParams record = report::takeRecord<report::AccuracyPageParams>(f.s);
     report::printModules().SEIKAKU_KANKEI(record, nullptr);
     EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(num::trim(figure(want.intercept)))));
     report::printModules().SEIKAKU_KAIKI(record, nullptr);
@@ -981,7 +981,7 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
     report::installAccuracyPages();
     for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
         QFile::remove(QString::fromStdString(pdf));
-        const report::AccuracyPageParams record = report::takeAccuracyParams(f.s);
+        const report::AccuracyPageParams record = report::takeRecord<report::AccuracyPageParams>(f.s);
         const auto& module = line == AccuracyLine::Structural ? report::printModules().SEIKAKU_KANKEI
                                                               : report::printModules().SEIKAKU_KAIKI;
         ASSERT_TRUE(module);
