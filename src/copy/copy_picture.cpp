@@ -33,7 +33,7 @@ constexpr std::array<int, 18> kCornerRuns{20, 17, 14, 11, 9, 7, 7, 6, 5, 4, 4, 3
 void drawPanel(plat::Canvas& c, QSize panel)
 {
     const int w = panel.width(), h = panel.height();
-    const Colour white = Colour::rgb(255, 255, 255);
+    const Colour white = plot::rgb::white();
     c.clearArea(0, 0, w, h, Colour::fromRgb(kPanelColour));
     for (int k = 0; k < int(kCornerRuns.size()); ++k) {
         const int s = kCornerRuns[size_t(k)];

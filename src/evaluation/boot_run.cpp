@@ -142,7 +142,7 @@ void drawProgress(plat::Canvas& c, int n, int r, bool full)
     c.setFont(plot::mincho(), 16);
     if (!full) c.fillBox(24, 42, 416, 63, plot::windowColour(), plot::windowColour());
     const double right = full ? 415 : 24 + 391.0 * n / r;
-    c.fillBox(24, 42, right, 63, Colour::entry(pal::Lime), Colour::entry(pal::Lime));
+    c.fillBox(24, 42, right, 63, plot::palette::lime(), plot::palette::lime());
     c.setTextColour(gray());
     c.text(150, 45, q("counts : " + num::formatPicture(n, "####") + "/" + num::numberText(r)));
     c.setTextColour(black());
@@ -309,7 +309,7 @@ void keepDifferenceOutliers(Run& r, const std::vector<int>& outliers)
         }
         reject.setEnabled(r.accuracy && !outliers.empty());
         if (r.accuracy && !outliers.empty()) {
-            c.fillCircle(30, 294, 3, black(), Colour::entry(pal::Red));
+            c.fillCircle(30, 294, 3, black(), plot::palette::red());
             c.setFont(plot::mincho(), 12);
             c.setTextColour(black());
             c.text(40, 289, QStringLiteral("外れ値"));
@@ -416,7 +416,7 @@ enum class ScatterMode { Full, Overdraw };
 // The window's scatter rows: dotted grid with its ticks one unit beyond the
 // floored offsets, the fitted line by its crossings of the box, the points
 // likewise one unit in and cut at the frame.
-plot::scatter::PlotRow scatterRow(std::vector<plot::scatter::Step> steps)
+plot::scatter::PlotRow scatterRow(std::vector<plot::scatter::StepAt> steps)
 {
     plot::scatter::PlotRow row;
     row.box = kScatterBox;
@@ -428,7 +428,7 @@ plot::scatter::PlotRow scatterRow(std::vector<plot::scatter::Step> steps)
     row.axes.ticksWithGrid = true;
     row.axes.tickTo = 4;
     row.lineRule = plot::scatter::LineRule::Crossings;
-    row.structural = {Colour::entry(pal::Green), plat::PenStyle::Solid, std::nullopt};
+    row.structural = {plot::palette::green(), plat::PenStyle::Solid, std::nullopt};
     row.pointRule = plot::scatter::PointRule::OffsetPlusOne;
     return row;
 }
@@ -577,7 +577,7 @@ void header(Run& r)
     const eval::HeaderTexts h = eval::headerTexts(r.fit.r, r.s.stats.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
                                                   r.s.stats.LAMBDA_TEXT, r.fit.intercept, r.fit.slope);
     c.setFont(plot::mincho(), 14);
-    c.setTextColour(Colour::rgb(0, 0, 255));
+    c.setTextColour(plot::rgb::blue());
     c.text(35, 632, q(h.r));
     c.setTextColour(black());
     c.print(q(h.n));
@@ -600,7 +600,7 @@ void panelLimits(Run& r, const PanelRow& row, const char* heading, const stats::
     if (r.accuracy) {
         c.setFont(plot::mincho(), 14);
         plot::etchedText(c, row.verdictAt.x(), row.verdictAt.y(), q(verdict.text),
-                         verdict.error ? Colour::rgb(0, 0, 255) : gray());
+                         verdict.error ? plot::rgb::blue() : gray());
         c.setFont(plot::mincho(), 16);
         c.setTextColour(black());
     }

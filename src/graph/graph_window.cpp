@@ -198,7 +198,7 @@ void FORM2_START(GraphForm& g)
     g.control("BUTTON43").setEnabled(false);
     plot::drawScaleHeadings(c);
     c.setFont(QString::fromUtf8(plot::kMinchoFace), 14);
-    c.setTextColour(plat::Colour::rgb(0, 0, 0));
+    c.setTextColour(plot::rgb::black());
     c.flush();
     g.markDirty();
 

@@ -174,7 +174,7 @@ void drawHoverPopup(plat::Canvas& c, int width, const std::string& text, bool bl
     };
     const Ring rings[] = {
         {plat::Colour::rgb(241, 239, 226), plat::Colour::rgb(113, 111, 100)},
-        {plat::Colour::rgb(255, 255, 255), plat::Colour::rgb(172, 168, 153)},
+        {plot::rgb::white(), plat::Colour::rgb(172, 168, 153)},
     };
     for (int i = 0; i < 2; ++i) {
         c.line(i, i, w - i, i, rings[i].light);
@@ -184,7 +184,7 @@ void drawHoverPopup(plat::Canvas& c, int width, const std::string& text, bool bl
     }
     if (text.empty()) return;
     c.setFont(plot::mincho(), 12);
-    c.setTextColour(blue ? plat::Colour::rgb(0, 0, 255) : plat::Colour::rgb(0, 0, 0));
+    c.setTextColour(blue ? plot::rgb::blue() : plot::rgb::black());
     c.text(kHoverPopupFrame + 4, kHoverPopupFrame + 3, QString::fromStdString(text));
 }
 

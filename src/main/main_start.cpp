@@ -100,7 +100,7 @@ void paintNotes(plat::Canvas& c)
         c.setFont(QString::fromUtf8(plot::kMinchoFace), 14);
         for (int i = 0; i < 3; ++i)
             plot::etchedText(c, n.x, n.y + 14 * i, QString::fromUtf8(n.lines[i]),
-                             plat::Colour::entry(plat::pal::Gray));
+                             plot::palette::gray());
     }
 }
 
@@ -356,7 +356,7 @@ void MAINFORM_START(MainForm& m)
     step([&] {
         plat::Canvas& c = m.canvas();
         c.setFont(QString::fromUtf8(plot::kMinchoFace), 38, false, false);
-        c.setTextColour(plat::Colour::rgb(0, 0, 0));
+        c.setTextColour(plot::rgb::black());
     });
     step([&] { m.setText("EDIT9", "X-axis"); });
     step([&] { m.setText("EDIT14", "Y-axis"); });

@@ -128,7 +128,7 @@ void resultsPanel(plat::Canvas& c)
     c.setFont(plot::mincho(), 14);
     const auto labels = resultLabels();
     for (size_t k = 0; k < labels.size(); ++k) {
-        c.setTextColour(labels[k].blue ? Colour::rgb(0, 0, 255) : black());
+        c.setTextColour(labels[k].blue ? plot::rgb::blue() : black());
         c.text(330, 210 + 30 * double(k), labels[k].text);
     }
 }

@@ -18,6 +18,11 @@ double divisionPos(const AxesStyle &s, Axis axis, int k)
         const auto off = divisionOffset(s.yMin, s.yMax, s.yDivisions, k, s.bottom - s.top, s.precision);
         return off ? s.bottom - *off : nan;
     }
+    if (s.placement == Placement::Stepped) {
+        if (axis == Axis::X)
+            return s.left + (s.right - s.left) / s.xDivisions * k;
+        return s.top + (s.bottom - s.top) / s.yDivisions * (s.yDivisions - k);
+    }
     if (s.placement == Placement::OffsetPlusOne) {
         if (axis == Axis::X) {
             const double dv = s.xDivisions;
@@ -84,6 +89,11 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
             c.setDrawWidth(*s.gridWidth);
         const int every = std::max(1, s.gridEvery);
         auto rows = [&] {
+            if (s.rowsFromTop) {
+                for (int k = s.yDivisions - every; k >= every; k -= every)
+                    gridLine(c, s, Axis::Y, k);
+                return;
+            }
             for (int k = every; k < s.yDivisions; k += every)
                 gridLine(c, s, Axis::Y, k);
         };
@@ -123,8 +133,13 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
         const int lastY = s.tickAtLast ? s.yDivisions : s.yDivisions - 1;
         for (int k = stepX; k <= lastX; k += stepX)
             tickMark(c, s, Axis::X, k);
-        for (int k = firstY; k <= lastY; k += stepY)
-            tickMark(c, s, Axis::Y, k);
+        if (s.rowsFromTop) {
+            for (int k = lastY; k >= firstY; k -= stepY)
+                tickMark(c, s, Axis::Y, k);
+        } else {
+            for (int k = firstY; k <= lastY; k += stepY)
+                tickMark(c, s, Axis::Y, k);
+        }
     }
 }
 

@@ -14,8 +14,6 @@ constexpr std::string_view kValue = "#######.####";
 constexpr std::string_view kSigned = "+#######.####";
 constexpr std::string_view kCount = "#######";
 
-const plat::Colour kBlack = plat::Colour::rgb(0, 0, 0);
-const plat::Colour kBlue = plat::Colour::rgb(0, 0, 255);
 
 using plot::q;
 
@@ -52,8 +50,8 @@ std::string sampleRowText(std::string_view label, const stats::Descriptive& d, s
 void drawSampleHeading(plat::Canvas& c)
 {
     c.setFont(plot::mincho(), 16);
-    etchedText(c, 320, 72, QStringLiteral("各標本の統計値："), kBlack);
-    c.setTextColour(kBlack);
+    etchedText(c, 320, 72, QStringLiteral("各標本の統計値："), plot::rgb::black());
+    c.setTextColour(plot::rgb::black());
     c.text(323, 97,
            QStringLiteral("   ITEM       N          MAX            MIN            MEAN           S  D  "));
 }
@@ -61,14 +59,14 @@ void drawSampleHeading(plat::Canvas& c)
 void drawLambdaCaption(plat::Canvas& c)
 {
     c.setFont(plot::mincho(), 16);
-    c.setTextColour(kBlack);
+    c.setTextColour(plot::rgb::black());
     c.text(765, 172, QStringLiteral("誤差分散比 λ："));
 }
 
 void drawSampleRows(plat::Canvas& c, const stats::Descriptive& x, const stats::Descriptive& y)
 {
     c.setFont(plot::mincho(), 16);
-    c.setTextColour(kBlack);
+    c.setTextColour(plot::rgb::black());
     c.text(320, 120, q(sampleRowText("  X-axis   ", x)));
     c.text(320, 139, q(sampleRowText("  Y-axis   ", y)));
 }
@@ -170,10 +168,10 @@ void drawResultsText(plat::Canvas& c, const ResultsText& t, const ResultsLayout&
 {
     c.setFont(plot::mincho(), layout.fontSize);
     for (const ResultsLine& line : resultsLines(t, layout)) {
-        c.setTextColour(line.blue ? kBlue : kBlack);
+        c.setTextColour(line.blue ? plot::rgb::blue() : plot::rgb::black());
         c.text(layout.x, line.y, q(line.text));
     }
-    c.setTextColour(kBlack);
+    c.setTextColour(plot::rgb::black());
 }
 
 void drawResultsPanel(plat::Canvas& c, const ResultsText& t, const ResultsLayout& layout)

@@ -76,7 +76,7 @@ void drawGraphFrame(plat::Canvas& c)
     c.setItalic(false);
     c.setDrawWidth(1);
     c.line(730, 680, 780, 680, gray(), plat::PenStyle::Solid);
-    c.line(875, 680, 925, 680, Colour::rgb(0, 128, 0), plat::PenStyle::Dotted);
+    c.line(875, 680, 925, 680, plot::rgb::green(), plat::PenStyle::Dotted);
 
     c.setFont(plot::mincho(), 12);
     for (const OptionFrame& f : kFrames) {

@@ -70,7 +70,7 @@ Colour plotBackground(int choice)
     switch (choice) {
     case 1: return Colour::rgb(236, 233, 216);
     case 2: return Colour::rgb(235, 235, 235);
-    case 3: return Colour::rgb(255, 255, 255);
+    case 3: return plot::rgb::white();
     default: return windowColour();
     }
 }
@@ -80,9 +80,9 @@ MarkerStyle plotMarker(int plotColour, bool flagged)
     MarkerStyle m = windowMarker(plotColour);
     if (!flagged)
         return m;
-    m.fill = Colour::entry(pal::Red);
+    m.fill = plot::palette::red();
     if (plotColour != 1 && plotColour != 2)
-        m.outline = Colour::entry(pal::Red);
+        m.outline = plot::palette::red();
     return m;
 }
 
@@ -94,7 +94,7 @@ double LabelRow::dropFor(int decimals) const
 void drawPlotFrame(plat::Canvas &c, const PlotBox &b, Colour background, int rings)
 {
     c.fillBox(b.left - rings, b.top - rings, b.right + rings, b.bottom + rings, background, background);
-    bevelRings(c, b.left, b.top, b.right, b.bottom, rings, Colour::entry(pal::Silver), Colour::entry(pal::White));
+    bevelRings(c, b.left, b.top, b.right, b.bottom, rings, plot::palette::silver(), plot::palette::white());
     drawFrameLine(c, b);
 }
 
@@ -152,11 +152,11 @@ void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown)
         return;
     }
     c.setFillStyle(plat::FillStyle::Transparent);
-    c.circle(row.legendCentre.x(), row.legendCentre.y(), row.legendRadius, Colour::entry(pal::Teal),
+    c.circle(row.legendCentre.x(), row.legendCentre.y(), row.legendRadius, plot::palette::teal(),
              row.legendAspect);
     c.setFont(row.legendFace, row.legendSize);
     etchedText(c, row.legendTextAt.x(), row.legendTextAt.y(), QStringLiteral("ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"),
-               Colour::entry(pal::Gray), Colour::entry(pal::White));
+               plot::palette::gray(), plot::palette::white());
 }
 
 void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string &xTitle, const std::string &yTitle,
@@ -284,7 +284,7 @@ void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interva
             if (!dy)
                 continue;
             if (grid)
-                c.line(b.left, z - *dy, b.right, z - *dy, Colour::entry(pal::Silver), row.gridStyle);
+                c.line(b.left, z - *dy, b.right, z - *dy, plot::palette::silver(), row.gridStyle);
             else
                 c.line(b.left, z - *dy, b.left + row.leftTick, z - *dy, black(), plat::PenStyle::Solid);
         }
@@ -445,7 +445,7 @@ void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const Differ
 void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row)
 {
     const SymmetricTexts &t = row.texts;
-    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline, Colour::entry(pal::Red));
+    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline, plot::palette::red());
     c.setFont(t.face, t.legendSize);
     c.setTextColour(black());
     c.text(t.legendTextAt.x(), t.legendTextAt.y(), QStringLiteral("外れ値"));

@@ -109,7 +109,7 @@ void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, co
 // The confidence ellipse's colours: `inside`, or `outside` (when given) for
 // a point off the box.
 struct EllipseStyle {
-    plat::Colour inside = plat::Colour::entry(plat::pal::Teal);
+    plat::Colour inside = plot::palette::teal();
     std::optional<plat::Colour> outside;
 };
 
@@ -134,11 +134,11 @@ struct SymmetricTexts {
     std::array<QString, 4> figureCaptions{
         QStringLiteral("差の絶対値の平均値  ： "), QStringLiteral("群内平方和(Ｓ )     ： "),
         QStringLiteral("誤差分散(Ｖ )       ： "), QStringLiteral("標準偏差(精密度:σ) ： ")};
-    plat::Colour sigmaColour = plat::Colour::entry(plat::pal::Blue);
+    plat::Colour sigmaColour = plot::palette::blue();
     // Outlier legend: marker and text.
     QPointF legendMarkerAt, legendTextAt;
     double legendRadius = 3, legendSize = 12;
-    plat::Colour legendOutline = plat::Colour::entry(plat::pal::Black);
+    plat::Colour legendOutline = plot::palette::black();
     // Residual plot: the captions of its three scale boxes.
     std::array<QPointF, 3> captionsAt{};
     double captionSize = 12;

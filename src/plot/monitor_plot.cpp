@@ -28,12 +28,12 @@ AxesStyle frameStyle(int divisions, int labelStep, double tickInset)
     s.right = mon::Right;
     s.bottom = mon::Bottom;
     s.xDivisions = s.yDivisions = std::max(0, divisions);
-    s.frameColour = Colour::entry(pal::Black);
+    s.frameColour = plot::palette::black();
     s.grid = divisions >= 2 ? GridKind::Dots : GridKind::None;
-    s.gridColour = Colour::entry(pal::Gray);
+    s.gridColour = plot::palette::gray();
     s.dotStep = 3;
     s.ticks = labelStep > 0 && divisions >= 2;
-    s.tickColour = Colour::entry(pal::Black);
+    s.tickColour = plot::palette::black();
     s.tickFrom = tickInset;
     s.tickTo = 3;
     s.tickEveryX = s.tickEveryY = std::max(1, labelStep);
@@ -43,8 +43,8 @@ AxesStyle frameStyle(int divisions, int labelStep, double tickInset)
 // Two silver rings, their right and bottom edges white: a sunken border.
 void monitorBorder(plat::Canvas &c)
 {
-    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, Colour::entry(pal::Silver),
-               Colour::entry(pal::White));
+    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, plot::palette::silver(),
+               plot::palette::white());
 }
 
 // A line y = a + b*x across the whole X range, its ends brought near the
@@ -271,9 +271,9 @@ void drawEmptyMonitor(plat::Canvas &c)
     c.fillBox(818, 498, 972, 652, bg, bg);
     drawMonitorFrame(c, 6, 1, 1);
     c.setFont(plot::mincho(), 32, true, true);
-    c.setTextColour(Colour::entry(pal::White));
+    c.setTextColour(plot::palette::white());
     c.text(834, 556, QStringLiteral("MONITOR"));
-    c.setTextColour(Colour::entry(pal::Silver));
+    c.setTextColour(plot::palette::silver());
     c.text(833, 555, QStringLiteral("MONITOR"));
 }
 

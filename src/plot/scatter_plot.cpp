@@ -5,6 +5,7 @@
 
 #include "plot/line_clip.h"
 #include "stats/eval_pass.h"
+#include "plot/palette.h"
 
 namespace plot::scatter {
 
@@ -67,7 +68,7 @@ std::optional<Segment> placeLine(const PlotLine &l, const LineStyle &style, cons
     case LineRule::ScaleEnds: ends = scaleEnds(v, sc, row.box); break;
     case LineRule::Crossings: ends = clippedLine(v.intercept, v.slope, sc, row.box); break;
     case LineRule::EdgeMoved:
-        ends = fittedLineSegment(v.intercept, v.slope, sc, row.box, false, row.linePrecision);
+        ends = fittedLineSegment(v.intercept, v.slope, sc, row.box, row.lineInclusive, row.linePrecision);
         break;
     case LineRule::PlacedCrossings: ends = placedCrossings(v, sc, row.box); break;
     }
@@ -124,7 +125,7 @@ void setWidth(plat::Canvas &c, const std::optional<double> &w)
 void drawAxisLines(plat::Canvas &c, const Model &m, double width)
 {
     const PlotBox &b = m.box;
-    const plat::Colour black = plat::Colour::entry(plat::pal::Black);
+    const plat::Colour black = plot::palette::black();
     c.setDrawWidth(width);
     c.line(b.left, b.top - 1, b.left, b.bottom, black);
     if (m.doubledAxisLines)
@@ -182,7 +183,7 @@ void placeEllipse(Model &m, const PlotBox &b, std::span<const DataPair> path, do
 const PlotRow kGraphWindow = [] {
     PlotRow r;
     r.box = {590, 70, 990, 470};
-    r.steps = {Step::Background, Step::Axes,       Step::Clip,   Step::Ellipse,
+    r.steps = {Step::Background,   Step::Axes,       Step::Clip,   Step::Ellipse,
                Step::LeastSquares, Step::Structural, Step::Points, Step::FullView};
     r.axes.placement = Placement::FlooredScale;
     r.axes.drawFrame = false;
@@ -246,15 +247,14 @@ Model build(const Input &in, const PlotRow &row, Numbers numbers)
 
 void draw(plat::Canvas &c, const Model &m)
 {
-    for (const Step s : m.steps) {
-        switch (s) {
+    for (const StepAt &at : m.steps) {
+        switch (at.step) {
         case Step::Background: drawPlotFrame(c, m.box, m.background, m.rings); break;
         case Step::Frame:
-            setWidth(c, m.frameWidth);
+            setWidth(c, at.pen ? at.pen : m.frameWidth);
             c.box(m.box.left, m.box.top, m.box.right, m.box.bottom, m.frameColour);
             break;
-        case Step::AxisLines: drawAxisLines(c, m, m.axisLineWidth); break;
-        case Step::ThinAxisLines: drawAxisLines(c, m, 0); break;
+        case Step::AxisLines: drawAxisLines(c, m, at.pen.value_or(m.axisLineWidth)); break;
         case Step::Axes: drawAxes(c, m.axes); break;
         case Step::Grid: {
             AxesStyle a = m.axes;

@@ -21,6 +21,7 @@
 #include "plot/graph_plots.h"
 #include "plot/markers.h"
 #include "plot/placement.h"
+#include "plot/palette.h"
 
 namespace plot {
 
@@ -35,7 +36,6 @@ enum class Step {
     Frame,         // the frame line, in the row's frame pen
     AxisLines,     // the left and bottom edges only, in the row's axis pen (doubled outward
                    // where the row asks)
-    ThinAxisLines, // the same in the thinnest pen
     Axes,          // grid and tick marks
     Grid,          // the grid alone
     Ticks,         // the tick marks alone
@@ -69,8 +69,17 @@ enum class PointRule {
     OffsetPlusOne, // one unit beyond the floored offset; every pair drawn, the clip cuts
 };
 
+// A step, and the pen it takes where that differs from the row's for its
+// part (the frame and the axis lines drawn again in another pen).
+struct StepAt {
+    StepAt(Step s, std::optional<double> p = std::nullopt) : step(s), pen(p) {}
+    Step step;
+    std::optional<double> pen;
+    bool operator==(const StepAt &) const = default;
+};
+
 struct LineStyle {
-    plat::Colour colour = plat::Colour::entry(plat::pal::Black);
+    plat::Colour colour = plot::palette::black();
     plat::PenStyle style = plat::PenStyle::Solid;
     std::optional<double> width;  // unset: the canvas's
 };
@@ -78,18 +87,19 @@ struct LineStyle {
 struct PlotRow {
     PlotBox box;
     int rings = 2;
-    std::vector<Step> steps;  // a part not listed is not drawn
+    std::vector<StepAt> steps;  // a part not listed is not drawn
     std::optional<double> frameWidth;
-    plat::Colour frameColour = plat::Colour::entry(plat::pal::Black);
+    plat::Colour frameColour = plot::palette::black();
     double axisLineWidth = 0;
     bool doubledAxisLines = false;
     // The grid and ticks; box, scale and divisions are filled in by build().
     AxesStyle axes;
     LineRule lineRule = LineRule::ScaleEnds;
     Precision linePrecision = Precision::Extended;
-    LineStyle leastSquares{plat::Colour::entry(plat::pal::Gray), plat::PenStyle::Solid, std::nullopt};
-    LineStyle structural{plat::Colour::entry(plat::pal::Green), plat::PenStyle::Dotted, std::nullopt};
-    LineStyle replicate{plat::Colour::entry(plat::pal::Silver), plat::PenStyle::Dotted, std::nullopt};
+    bool lineInclusive = false;  // EdgeMoved: an end on the edge is moved too
+    LineStyle leastSquares{plot::palette::gray(), plat::PenStyle::Solid, std::nullopt};
+    LineStyle structural{plot::palette::green(), plat::PenStyle::Dotted, std::nullopt};
+    LineStyle replicate{plot::palette::silver(), plat::PenStyle::Dotted, std::nullopt};
     PointRule pointRule = PointRule::Floored;
     Precision pointPrecision = Precision::Extended;
     std::optional<double> pointWidth;
@@ -103,7 +113,7 @@ struct PlotRow {
 
 struct Input {
     ScatterScale scale;
-    plat::Colour background = plat::Colour::entry(plat::pal::White);
+    plat::Colour background = plot::palette::white();
     std::span<const DataPair> pairs;
     std::span<const char> flagged;  // flagged[i] != 0: the outlier marker
     std::array<MarkerStyle, 2> markers{};  // {normal, flagged}
@@ -126,7 +136,7 @@ struct Model {
     PlotBox box;
     int rings = 2;
     plat::Colour background;
-    std::vector<Step> steps;
+    std::vector<StepAt> steps;
     std::optional<double> frameWidth;
     plat::Colour frameColour;
     double axisLineWidth = 0;

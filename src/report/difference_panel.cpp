@@ -144,7 +144,7 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
         drawPanelXLabels(c, row, diffXLabelTexts(o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, data.xDivisions, d),
                          data.xDivisions);
     out.keptLabelBytes = drawPanelYLabels(c, row, data.step, data.yDivisions, d);
-    c.setTextColour(Colour::entry(pal::Black));
+    c.setTextColour(plot::palette::black());
     return out;
 }
 

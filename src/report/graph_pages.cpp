@@ -114,7 +114,7 @@ struct GraphPageLayout {
     // Ellipse legend from R and B.
     QPointF ellipseLegendCentre{55, -4}, ellipseLegendText{80, -9};
     double ellipseLegendRadius = 25;
-    Colour ellipseColour = Colour::entry(pal::Teal);
+    Colour ellipseColour = plot::palette::teal();
     // Title lines: at (titleX, bottom + titleMaxBytes m + titleDy).
     TitleBlockRow title{TitleBlockRow::Anchor::Left, 300, 0, {}, {17, 15, 13}};
     double titleDy = 92, titleMaxBytes = 0;
@@ -207,7 +207,7 @@ GraphPageLayout page1Paper()
     l.ellipseLegendCentre = {550, -30};
     l.ellipseLegendText = {800, -90};
     l.ellipseLegendRadius = 250;
-    l.ellipseColour = Colour::entry(pal::Black);
+    l.ellipseColour = plot::palette::black();
     l.title = {TitleBlockRow::Anchor::Left, 400, 0, {}, {200, 200, 200}};
     l.titleDy = 800;
     l.titleMaxBytes = 60;
@@ -378,12 +378,12 @@ struct GraphPage {
         t.legendTextAt = QPointF(anchor, from) + L.legendText;
         t.legendRadius = L.legendRadius;
         t.legendSize = 10;
-        t.legendOutline = Colour::entry(pal::Red);
+        t.legendOutline = plot::palette::red();
         return r;
     }
 
     void prologue();
-    plot::scatter::PlotRow scatterRow(std::vector<plot::scatter::Step> steps) const;
+    plot::scatter::PlotRow scatterRow(std::vector<plot::scatter::StepAt> steps) const;
     plot::scatter::Input scatterInput() const;
     void ellipse();
     plot::SymmetricRow differencePlot();
@@ -435,7 +435,7 @@ void GraphPage::prologue()
 // two lines, the frame again and the points whose centre lies in the box.
 // Preview: the ellipse in teal, cut at the frame, before all of it; paper:
 // black inside the box and white outside, uncut, at the start of the page.
-plot::scatter::PlotRow GraphPage::scatterRow(std::vector<plot::scatter::Step> steps) const
+plot::scatter::PlotRow GraphPage::scatterRow(std::vector<plot::scatter::StepAt> steps) const
 {
     const korvel::ReportOptions& o = s.report;
     plot::scatter::PlotRow row;
@@ -458,9 +458,9 @@ plot::scatter::PlotRow GraphPage::scatterRow(std::vector<plot::scatter::Step> st
     row.structural = {black(), L.structuralStyle, L.structuralWidth};
     row.pointRule = plot::scatter::PointRule::FlooredInBox;
     row.pointWidth = 0;
-    row.ellipse.inside = L.ellipseFirst ? black() : Colour::entry(pal::Teal);
+    row.ellipse.inside = L.ellipseFirst ? black() : plot::palette::teal();
     if (L.ellipseFirst)
-        row.ellipse.outside = Colour::entry(pal::White);
+        row.ellipse.outside = plot::palette::white();
     row.ellipseWidth = L.ellipseWidth;
     return row;
 }
@@ -703,7 +703,7 @@ void GraphPage::residualPlot()
 void GraphPage::scatter()
 {
     using Step = plot::scatter::Step;
-    std::vector<Step> steps;
+    std::vector<plot::scatter::StepAt> steps;
     if (!L.ellipseFirst)
         steps = {Step::Clip, Step::Ellipse, Step::FullView};
     steps.push_back(Step::Frame);

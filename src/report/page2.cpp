@@ -139,7 +139,7 @@ void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 {
     const Page2Layout l = layoutFor(dev.medium);
     const korvel::ReportOptions& o = s.report;
-    const Colour black = Colour::entry(pal::Black);
+    const Colour black = plot::palette::black();
 
     drawPreviewSurround(c, dev, s.report);
     const stats::PageSelection sel = preparePage(s);

@@ -82,7 +82,7 @@ void drawPage3(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 
     const bool duplicates = s.graphWindow.PRECISION_MODE > 0;
     const plot::PlotBox& b = l.panel.box;
-    const Colour black = Colour::entry(plat::pal::Black);
+    const Colour black = plot::palette::black();
     c.setFont(plot::mincho(), l.titleSize);
     c.setTextColour(black);
     c.turnedText(b.left - l.titlePerByte * panel.keptLabelBytes + l.titleDx,

@@ -132,7 +132,7 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     // The turned axis title, placed by the bottom label on a preview and by
     // the main graph's Y maximum on paper.
     const int bytes = preview ? kept : cp932::byteLength(num::trim(g.Y_MAX_TEXT));
-    const Colour black = Colour::entry(plat::pal::Black);
+    const Colour black = plot::palette::black();
     const plot::PlotBox& b = l.panel.box;
     c.setFont(plot::mincho(), l.titleSize);
     c.setTextColour(black);

@@ -157,7 +157,7 @@ struct Frame {
 // lines, grid and ticks in double, the lines, the points whose centre lies
 // in the box.
 plot::scatter::PlotRow scatterRow(const PageDevice& dev, const Page5Layout& l, const korvel::ReportOptions& o,
-                                  std::vector<plot::scatter::Step> steps)
+                                  std::vector<plot::scatter::StepAt> steps)
 {
     const bool preview = dev.medium == Medium::Preview;
     plot::scatter::PlotRow row;
@@ -179,16 +179,16 @@ plot::scatter::PlotRow scatterRow(const PageDevice& dev, const Page5Layout& l, c
     a.yTickAtOrigin = l.yTickAtZero;
     row.lineRule = plot::scatter::LineRule::EdgeMoved;
     row.linePrecision = plot::Precision::Double;
-    row.leastSquares = {Colour::entry(pal::Black), plat::PenStyle::Solid, l.lsWidth};
+    row.leastSquares = {plot::palette::black(), plat::PenStyle::Solid, l.lsWidth};
     const bool structuralOnly = o.SCATTER_LINES_OPTION == 2;
-    row.structural = {Colour::entry(pal::Black), structuralOnly ? plat::PenStyle::Solid : l.structuralStyle,
+    row.structural = {plot::palette::black(), structuralOnly ? plat::PenStyle::Solid : l.structuralStyle,
                       structuralOnly ? l.structuralSolidWidth : l.structuralWidth};
     row.pointRule = plot::scatter::PointRule::FlooredInBox;
     row.pointPrecision = plot::Precision::Double;
     row.pointWidth = 0;
     if (!preview) {
-        row.ellipse.inside = Colour::entry(pal::Black);
-        row.ellipse.outside = Colour::entry(pal::White);
+        row.ellipse.inside = plot::palette::black();
+        row.ellipse.outside = plot::palette::white();
     }
     row.ellipseWidth = 0;
     return row;
@@ -205,7 +205,7 @@ void drawLegend(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, 
     const double d = preview && !full ? 10 : 0;
     const double e = preview ? (full ? 0 : -30) : (full ? 200 : -300);
     const double f = preview ? 0 : (full ? 0 : -200);
-    const Colour black = Colour::entry(pal::Black);
+    const Colour black = plot::palette::black();
     c.setFont(plot::mincho(), preview ? (full ? 12 : 10) : 10);
     c.setTextColour(black);
     const bool ellipse = o.PRINT_ELLIPSE_LEGEND > 0 && o.PRINT_ELLIPSE > 0;
@@ -303,7 +303,7 @@ void drawAxisTitles(plat::Canvas& c, const Frame& f, const Page5Layout& l, const
     const int t = cp932::byteLength(num::trim(g.X_AXIS_TITLE)), m = cp932::byteLength(num::trim(g.Y_AXIS_TITLE));
     const int ny = cp932::byteLength(num::trim(g.Y_MAX_TEXT)), nx = cp932::byteLength(num::trim(g.X_MAX_TEXT));
     const double w = f.w, h = b.bottom - b.top;
-    const Colour black = Colour::entry(pal::Black);
+    const Colour black = plot::palette::black();
     c.setFont(plot::mincho(), l.axisTitleSize);
     c.setTextColour(black);
     const QString xTitle = QString::fromStdString(num::trim(g.X_AXIS_TITLE));
@@ -358,8 +358,9 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
         in.ellipseXMin = x0, in.ellipseXMax = x1, in.ellipseYMin = y0, in.ellipseYMax = y1;
     }
     using Step = plot::scatter::Step;
-    plot::scatter::draw(c, plot::scatter::build(in, scatterRow(dev, l, o, preview ? std::vector{Step::Clip, Step::Ellipse, Step::FullView}
-                                                                                  : std::vector{Step::Ellipse})));
+    using StepAt = plot::scatter::StepAt;
+    plot::scatter::draw(c, plot::scatter::build(in, scatterRow(dev, l, o, preview ? std::vector<StepAt>{Step::Clip, Step::Ellipse, Step::FullView}
+                                                                                  : std::vector<StepAt>{Step::Ellipse})));
     if (!preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
 
     in.ellipse.clear();
@@ -379,9 +380,9 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
         in.flagged = flags;
     }
     in.markers = {marker, plot::asOutlier(marker)};
-    const std::vector<Step> steps = preview
-        ? std::vector{Step::AxisLines, Step::Axes, Step::LeastSquares, Step::Structural, Step::ThinAxisLines, Step::Points}
-        : std::vector{Step::AxisLines, Step::Axes, Step::LeastSquares, Step::AxisLines, Step::Structural, Step::Points};
+    const std::vector<StepAt> steps = preview
+        ? std::vector<StepAt>{Step::AxisLines, Step::Axes, Step::LeastSquares, Step::Structural, {Step::AxisLines, 0}, Step::Points}
+        : std::vector<StepAt>{Step::AxisLines, Step::Axes, Step::LeastSquares, Step::AxisLines, Step::Structural, Step::Points};
     plot::scatter::draw(c, plot::scatter::build(in, scatterRow(dev, l, o, steps)));
 
     if (divisions >= 4 && divisions <= 10) drawScaleLabels(c, f, l, g, divisions, o.PAGE_SCALE);
@@ -390,7 +391,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     if (o.STATS_POSITION != 3) {
         const QPointF base = o.STATS_POSITION == 2 ? l.statsPos2 : l.statsPos1;
         c.setFont(plot::mincho(), l.statsSize);
-        c.setTextColour(Colour::entry(pal::Black));
+        c.setTextColour(plot::palette::black());
         for (const plot::StatsRow& r : plot::scatterStatsRows(st, rLabel, option))
             c.text(base.x() + l.statsDx, base.y() + r.row * l.statsPitch, QString::fromStdString(r.text));
     }

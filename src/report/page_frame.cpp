@@ -12,11 +12,11 @@ void drawPreviewSurround(plat::Canvas& c, const PageDevice& row, korvel::ReportO
 {
     if (row.medium != Medium::Preview) return;
     using plat::Colour;
-    const Colour black = Colour::entry(plat::pal::Black);
+    const Colour black = plot::palette::black();
     const double width = c.state().drawWidth;
     c.setDrawWidth(1);
 
-    c.fillBox(20, 15, 1000, 610, black, Colour::entry(plat::pal::White));
+    c.fillBox(20, 15, 1000, 610, black, plot::palette::white());
     plot::bevelRings(c, 20, 15, 1000, 610, 3);
 
     const double L = row.sheet.left(), T = row.sheet.top(), R = row.sheet.right(), B = row.sheet.bottom();
@@ -35,7 +35,7 @@ void drawFileNameLine(plat::Canvas& c, const PageDevice& row, int printFileName,
 {
     if (printFileName <= 0 || num::trim(dataName).empty()) return;
     c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
-    c.setTextColour(plat::Colour::entry(plat::pal::Black));
+    c.setTextColour(plot::palette::black());
     c.text(row.fileNameAt.x(), row.fileNameAt.y(),
               QStringLiteral("FILE NAME ： ") + QString::fromStdString(dataName) + QStringLiteral(".CSV"));
 }

@@ -178,7 +178,7 @@ void setBootLegendEnabled(PreviewForm& w, bool on)
     c.setFont(QString::fromUtf8(plot::kMinchoFace), 12);
     const QString text = QStringLiteral("を印刷する");
     c.clearArea(539, 712, 539 + c.textWidth(text), 712 + c.textHeight(text), plot::windowColour());
-    c.setTextColour(on ? plat::Colour::rgb(0, 0, 0) : plat::Colour::rgb(128, 128, 128));
+    c.setTextColour(on ? plot::rgb::black() : plot::rgb::gray());
     c.text(539, 712, text);
     c.flush();
     w.markDirty();

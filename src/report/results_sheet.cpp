@@ -23,9 +23,6 @@ namespace {
 using plat::Colour;
 using plat::PenStyle;
 
-const Colour kBlack = Colour::rgb(0, 0, 0);
-const Colour kGray = Colour::rgb(128, 128, 128);
-const Colour kGreen = Colour::rgb(0, 128, 0);
 // More divisions than the frame has units cannot be told apart.
 constexpr int kMostGridDivisions = 1100;
 
@@ -67,21 +64,21 @@ plot::scatter::PlotRow sheetRow(const plot::ScatterScale& sc, int step)
     r.steps.insert(r.steps.end(), {Step::LeastSquares, Step::Structural, Step::Frame, Step::Points});
     r.axes = sheetAxes(sc);
     r.axes.grid = plot::GridKind::Line;
-    r.axes.gridColour = kGray;
+    r.axes.gridColour = plot::rgb::gray();
     r.axes.gridStyle = PenStyle::Dotted;
     r.axes.gridWidth = 0;
     r.axes.ticks = true;
-    r.axes.tickColour = kBlack;
+    r.axes.tickColour = plot::rgb::black();
     r.axes.tickFrom = 0;
     r.axes.tickTo = 20;
     r.axes.tickEveryX = r.axes.tickEveryY = std::max(1, step);
     r.axes.tickAtLast = true;
     r.axes.tickWidth = 2;
     r.frameWidth = 4;
-    r.frameColour = kBlack;
+    r.frameColour = plot::rgb::black();
     r.lineRule = plot::scatter::LineRule::PlacedCrossings;
-    r.leastSquares = {kBlack, PenStyle::Solid, 2};
-    r.structural = {kGreen, PenStyle::Dotted, 2};
+    r.leastSquares = {plot::rgb::black(), PenStyle::Solid, 2};
+    r.structural = {plot::rgb::green(), PenStyle::Dotted, 2};
     r.pointRule = plot::scatter::PointRule::FlooredInBox;
     r.pointWidth = 1;
     r.oneMarker = true;
@@ -118,7 +115,7 @@ void drawSheetLabels(plat::Canvas& c, const korvel::MainGraphSettings& g, const 
     plot::TickLabelStyle x;
     x.face = plot::gothic();
     x.size = 12;
-    x.colour = kBlack;
+    x.colour = plot::rgb::black();
     x.every = step;
     x.turned = true;
     x.dx = -19;
@@ -154,17 +151,17 @@ void drawSheetDiagram(plat::Canvas& c, const korvel::Session& s, const PrintText
     const int step = plot::monitorLabelStep(sc.divisions);
 
     c.setFont(plot::mincho(), 14);
-    c.setTextColour(kBlack);
+    c.setTextColour(plot::rgb::black());
     c.setDrawStyle(PenStyle::Solid);
     c.setDrawWidth(4);
-    c.box(kSheetLeft, kSheetTop, kSheetRight, kSheetBottom, kBlack);
+    c.box(kSheetLeft, kSheetTop, kSheetRight, kSheetBottom, plot::rgb::black());
     c.text(985, 1050, QStringLiteral("******   Scatter Diagram   ******"));
 
     c.setFontSize(10);
     c.setDrawWidth(2);
-    c.line(1000, 1165, 1200, 1165, kBlack, PenStyle::Solid);
+    c.line(1000, 1165, 1200, 1165, plot::rgb::black(), PenStyle::Solid);
     c.text(1200, 1145, QStringLiteral(" 直線回帰式"));
-    c.line(1500, 1165, 1700, 1165, kGreen, PenStyle::Solid);
+    c.line(1500, 1165, 1700, 1165, plot::rgb::green(), PenStyle::Solid);
     c.text(1700, 1145, QStringLiteral(" 直線関係式"));
 
     const korvel::StatResults& r = s.stats;
@@ -179,8 +176,8 @@ void drawSheetDiagram(plat::Canvas& c, const korvel::Session& s, const PrintText
     plot::scatter::draw(c, plot::scatter::build(in, sheetRow(sc, step)));
 
     c.setFont(plot::gothic(), 12);
-    c.setTextColour(kBlack);
-    c.turnedText(1954, 2349, q(plot::monitorTitle("X : ", t.xTitle)), kBlack);
+    c.setTextColour(plot::rgb::black());
+    c.turnedText(1954, 2349, q(plot::monitorTitle("X : ", t.xTitle)), plot::rgb::black());
     c.text(851, 1201, q(plot::monitorTitle("Y : ", t.yTitle)));
     drawSheetLabels(c, g, sc, step);
 }
@@ -188,7 +185,7 @@ void drawSheetDiagram(plat::Canvas& c, const korvel::Session& s, const PrintText
 void drawSheetTexts(plat::Canvas& c, const korvel::Session& s, const PrintTexts& t)
 {
     c.setFont(plot::gothic(), 16);
-    c.setTextColour(kBlack);
+    c.setTextColour(plot::rgb::black());
     c.text(50, 50, q(correlationTitleLine(t)));
 
     const korvel::StatResults& r = s.stats;
@@ -206,8 +203,8 @@ void drawSheetTexts(plat::Canvas& c, const korvel::Session& s, const PrintTexts&
                                  "")));
     c.setDrawWidth(2);
     c.setDrawStyle(PenStyle::Solid);
-    c.box(575, 230, 1940, 470, kBlack);
-    c.line(575, 315, 1939, 315, kBlack);
+    c.box(575, 230, 1940, 470, plot::rgb::black());
+    c.line(575, 315, 1939, 315, plot::rgb::black());
 
     plot::ResultsText results = korvel::sessionResultsText(s);
     // Syx' follows its own flag, with or without the relationship's line.

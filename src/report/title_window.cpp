@@ -63,7 +63,7 @@ void etched(TitleWindow& w, double x, double y, int size, const char* text)
 {
     plat::SurfaceCanvas& c = w.canvas();
     c.setFont(QString::fromUtf8(plot::kMinchoFace), size);
-    plot::etchedText(c, x, y, QString::fromUtf8(text), plat::Colour::entry(plat::pal::Black));
+    plot::etchedText(c, x, y, QString::fromUtf8(text), plot::palette::black());
     c.flush();
     w.markDirty();
 }

@@ -37,7 +37,7 @@ std::vector<plat::DrawOp> ops(const RecordingCanvas &c, Kind k)
 using Step = plot::scatter::Step;
 
 // The graph window's scatter with only the given parts drawn.
-void drawWindowScatter(plat::Canvas &c, plot::scatter::Input in, std::vector<Step> steps, int plotColour = 3)
+void drawWindowScatter(plat::Canvas &c, plot::scatter::Input in, std::vector<plot::scatter::StepAt> steps, int plotColour = 3)
 {
     plot::scatter::PlotRow row = plot::scatter::kGraphWindow;
     row.steps = std::move(steps);
@@ -46,8 +46,8 @@ void drawWindowScatter(plat::Canvas &c, plot::scatter::Input in, std::vector<Ste
     plot::scatter::draw(c, plot::scatter::build(in, row));
 }
 
-const std::vector<Step> kFrameSteps{Step::Background, Step::Axes};
-const std::vector<Step> kContentSteps{Step::Clip,       Step::Ellipse, Step::LeastSquares,
+const std::vector<plot::scatter::StepAt> kFrameSteps{Step::Background, Step::Axes};
+const std::vector<plot::scatter::StepAt> kContentSteps{Step::Clip,       Step::Ellipse, Step::LeastSquares,
                                       Step::Structural, Step::Points,  Step::FullView};
 
 plot::scatter::Input scaleOnly(double min, double max, int n)

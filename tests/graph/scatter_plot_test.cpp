@@ -25,7 +25,7 @@ protected:
     void SetUp() override { korvel::testing::app(); }
 };
 
-PlotRow row(PointRule points, LineRule lines, std::vector<Step> steps)
+PlotRow row(PointRule points, LineRule lines, std::vector<plot::scatter::StepAt> steps)
 {
     PlotRow r;
     r.box = {100, 100, 200, 200};

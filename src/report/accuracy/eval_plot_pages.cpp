@@ -221,8 +221,8 @@ void drawYLabelsAndTitle(plat::Canvas& c, const PageDevice& row, const EvalPageL
     const double size = row.fontOf(TextRole::AxisTitle);
     const int bytes = cp932::byteLength(num::trim(reference));
     c.setFont(plot::mincho(), size);
-    c.setTextColour(Colour::entry(pal::Black));
-    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, Colour::entry(pal::Black));
+    c.setTextColour(plot::palette::black());
+    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, plot::palette::black());
 }
 
 EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in, Plot plot)

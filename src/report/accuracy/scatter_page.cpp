@@ -61,16 +61,16 @@ struct ScatterLayout {
 const ScatterLayout& layoutOf(Medium m)
 {
     static const ScatterLayout preview{
-        true, true, true, Colour::entry(pal::Silver), plat::PenStyle::Dotted, 1,
+        true, true, true, plot::palette::silver(), plat::PenStyle::Dotted, 1,
         128, 134, 6, -95, -7, 15, 0, false, 12, 13, 10, 11, 10, 8,
         3.5, 30, 0, 14, 19, 3.5, false,
-        140, 90, 12, 40, 55, 5, Colour::entry(pal::Gray), plat::PenStyle::Dotted,
+        140, 90, 12, 40, 55, 5, plot::palette::gray(), plat::PenStyle::Dotted,
         85, 0, {8, 7, 6}, {17, 15, 13}};
     static const ScatterLayout paper{
-        false, false, false, Colour::entry(pal::Gray), plat::PenStyle::Dashed, 10,
+        false, false, false, plot::palette::gray(), plat::PenStyle::Dashed, 10,
         1280, 1360, 80, -950, -60, 150, 30, true, 12, 160, 10, 140, 10, 8,
         40, 250, 25, 100, 400, 40, true,
-        2200, 1000, 150, 600, 650, 60, Colour::entry(pal::Black), plat::PenStyle::Dashed,
+        2200, 1000, 150, 600, 650, 60, plot::palette::black(), plat::PenStyle::Dashed,
         900, 30, {100, 90, 80}, {220, 200, 200}};
     return m == Medium::Preview ? preview : paper;
 }
@@ -145,7 +145,7 @@ plot::scatter::PlotRow ScatterFrame::scatterRow(bool bootLines) const
     a.yTickAtOrigin = l.yTickAtOrigin;
     r.lineRule = plot::scatter::LineRule::EdgeMoved;
     r.linePrecision = plot::Precision::Double;
-    r.structural = {Colour::entry(pal::Black), plat::PenStyle::Solid, l.lineWidth};
+    r.structural = {plot::palette::black(), plat::PenStyle::Solid, l.lineWidth};
     r.replicate = {l.bootColour, l.bootStyle, 0};
     r.pointRule = plot::scatter::PointRule::FlooredInBox;
     r.pointPrecision = plot::Precision::Double;
@@ -179,7 +179,7 @@ void ScatterFrame::tickLabels(int D) const
 // two intervals in place of Syx' or leaves it out.
 void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n, bool bootLines) const
 {
-    const Colour black = Colour::entry(pal::Black);
+    const Colour black = plot::palette::black();
     const double W = R - L;
     QPointF anchor;
     if (in.statsPosition == 1) {
@@ -224,7 +224,7 @@ void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::S
 
 void ScatterFrame::axisTitles(const std::string& yMaxLabel, int nx) const
 {
-    const Colour black = Colour::entry(pal::Black);
+    const Colour black = plot::palette::black();
     const double W = R - L, H = B - T;
     const std::string xTitle = num::trim(in.xTitle), yTitle = num::trim(in.yTitle);
     const int t = cp932::byteLength(xTitle), mb = cp932::byteLength(yTitle);
@@ -240,7 +240,7 @@ void ScatterFrame::axisTitles(const std::string& yMaxLabel, int nx) const
 // The line samples under the plot.
 void ScatterFrame::legend(bool bootLines) const
 {
-    const Colour black = Colour::entry(pal::Black);
+    const Colour black = plot::palette::black();
     c.setFont(plot::mincho(), row.fontOf(TextRole::Legend));
     c.setTextColour(black);
     double inset = l.insetLarge, drop = 0;
