@@ -199,7 +199,7 @@ struct SymmetricPoints {
     std::span<const double> x, y;  // values; y in the units of `limit`
     double xMin = 0, xMax = 0;
     double limit = 0;
-    std::span<const char> flagged;  // as in ScatterContents
+    std::span<const char> flagged;  // flagged[i] != 0: the outlier marker
     int plotColour = 3;
     // The page markers {normal, flagged} in place of the window's by
     // plotColour.
