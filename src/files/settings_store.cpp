@@ -57,8 +57,11 @@ T SettingsStore::cached(std::map<std::string, Entry<T>>& kept, const fs::path& p
         return it->second.value;
     ++diskReads_;
     Entry<T>& e = kept[key];
-    e.stamp = now;
     e.value = read();
+    e.stamp = now;
+    // A file that changed while it was read (an option reader creates a
+    // missing file) is not kept: the next use reads it again.
+    if (!(stampOf(path) == now)) e.stamp.settled = false;
     return e.value;
 }
 

@@ -92,10 +92,14 @@ TEST(SettingsStore, OptionRowsShareOneReadAndKeepTheirEmptyValues)
     const auto seika = dir / files::ACCURACY_OPTION.file;
     SettingsStore store(minuteAhead);
 
-    // Missing: created empty, as the option readers always have.
-    EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION.emptyValue), "0");
-    EXPECT_TRUE(std::filesystem::exists(seika));
-    EXPECT_EQ(readBytes(seika), "");
+    // Missing: created empty, as the option readers always have; removed
+    // behind the store, it is created again by the next read.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION.emptyValue), "0");
+        EXPECT_TRUE(std::filesystem::exists(seika));
+        EXPECT_EQ(readBytes(seika), "");
+        if (round == 0) std::filesystem::remove(seika);
+    }
     EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION_OF_RUN.emptyValue), "");
 
     ASSERT_TRUE(store.writeOption(seika, "1"));
