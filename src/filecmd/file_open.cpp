@@ -108,8 +108,10 @@ bool offerSave(MainForm& m)
     case plat::Answer::Yes:
         if (pasted) return saveAs(m) != SaveOutcome::Failed;
         if (hasFile) return saveOverwrite(m) != SaveOutcome::Failed;
-        saveAs(m);
-        return false;  // the unnamed data were saved (or not): no file is opened
+        // Saved, cancelled or failed (a failure is told by the save itself),
+        // the unnamed data stay in memory and no file is opened.
+        (void)saveAs(m);
+        return false;
     case plat::Answer::No:
         if (!pasted) DATA_RESTORE(m);
         return true;

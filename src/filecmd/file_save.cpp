@@ -206,7 +206,9 @@ std::optional<std::string> askSaveName(plat::FormWindow& owner, Session& s, cons
 
 bool NAMAE(MainForm& m) { return saveAs(m) == SaveOutcome::Saved; }
 
-void KIOKU(MainForm& m) { saveOverwrite(m); }
+// The command on its own: a failure is told by the save, and the caller has
+// nothing to follow it with.
+void KIOKU(MainForm& m) { (void)saveOverwrite(m); }
 
 void BUTTON3_ON(MainForm& m)
 {

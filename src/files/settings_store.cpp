@@ -59,8 +59,10 @@ T SettingsStore::cached(std::map<std::string, Entry<T>>& kept, const fs::path& p
     Entry<T>& e = kept[key];
     e.value = read();
     e.stamp = now;
-    // A file that changed while it was read (an option reader creates a
-    // missing file) is not kept: the next use reads it again.
+    // A reader that makes a missing file (an option file starts with its
+    // default), or any change while the file was read, leaves a file the look
+    // before it did not see: it is looked at again at the next use, so that a
+    // later removal or change shows.
     if (!(stampOf(path) == now)) e.stamp.settled = false;
     return e.value;
 }

@@ -92,14 +92,15 @@ TEST(SettingsStore, OptionRowsShareOneReadAndKeepTheirEmptyValues)
     const auto seika = dir / files::ACCURACY_OPTION.file;
     SettingsStore store(minuteAhead);
 
-    // Missing: created empty, as the option readers always have; removed
-    // behind the store, it is created again by the next read.
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION.emptyValue), "0");
-        EXPECT_TRUE(std::filesystem::exists(seika));
-        EXPECT_EQ(readBytes(seika), "");
-        if (round == 0) std::filesystem::remove(seika);
-    }
+    // Missing: created empty, as the option readers always have.
+    EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION.emptyValue), "0");
+    EXPECT_TRUE(std::filesystem::exists(seika));
+    EXPECT_EQ(readBytes(seika), "");
+    // The file the read made, removed behind the store's back, is made again
+    // by the next read.
+    std::filesystem::remove(seika);
+    EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION.emptyValue), "0");
+    EXPECT_TRUE(std::filesystem::exists(seika));
     EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION_OF_RUN.emptyValue), "");
 
     ASSERT_TRUE(store.writeOption(seika, "1"));

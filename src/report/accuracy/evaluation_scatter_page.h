@@ -57,7 +57,7 @@ struct ScatterPageResult {
     stats::ScatterStats own;              // the page's statistics of its pairs
 };
 
-ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in);
+ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in);
 
 
 // Label texts of a scale built from its values: the ends from the doubles in
