@@ -57,12 +57,13 @@ T SettingsStore::cached(std::map<std::string, Entry<T>>& kept, const fs::path& p
         return it->second.value;
     ++diskReads_;
     Entry<T>& e = kept[key];
-    e.stamp = now;
     e.value = read();
+    e.stamp = now;
     // A reader that makes a missing file (an option file starts with its
-    // default) leaves one the look before it did not see: looked at again,
-    // so that a later removal of that file shows.
-    if (!now.exists) e.stamp = stampOf(path);
+    // default), or any change while the file was read, leaves a file the look
+    // before it did not see: it is looked at again at the next use, so that a
+    // later removal or change shows.
+    if (!(stampOf(path) == now)) e.stamp.settled = false;
     return e.value;
 }
 
