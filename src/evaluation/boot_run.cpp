@@ -419,34 +419,26 @@ void scatterLabels(Run& r)
 // grid, the line, the frame again and the points.
 enum class ScatterMode { Full, Overdraw };
 
-// The window's scatter rows: dotted grid with its ticks one unit beyond the
-// floored offsets, the fitted line by its crossings of the box, the points
-// likewise one unit in and cut at the frame.
-plot::scatter::PlotRow scatterRow(std::vector<plot::scatter::StepAt> steps)
+// The window's scatter rows by what a run draws.
+enum class ScatterRows { Full, Overdraw, ReplicateFirst, ReplicateNext };
+
+const plot::scatter::PlotRow& scatterRow(ScatterRows which)
 {
-    plot::scatter::PlotRow row;
-    row.box = kScatterBox;
-    row.steps = std::move(steps);
-    row.axes.placement = plot::Placement::OffsetPlusOne;
-    row.axes.drawFrame = false;
-    row.axes.grid = plot::GridKind::Dots;
-    row.axes.ticks = true;
-    row.axes.ticksWithGrid = true;
-    row.axes.tickTo = 4;
-    row.lineRule = plot::scatter::LineRule::Crossings;
-    row.structural = {plot::palette::green(), plat::PenStyle::Solid, std::nullopt};
-    row.pointRule = plot::scatter::PointRule::OffsetPlusOne;
-    return row;
+    using Step = plot::scatter::Step;
+    auto row = [](std::vector<plot::scatter::StepAt> steps) {
+        plot::scatter::PlotRow r = plot::scatter::evaluationWindowRow();
+        r.steps = std::move(steps);
+        return r;
+    };
+    static const plot::scatter::PlotRow rows[] = {
+        row({Step::Background, Step::Axes, Step::Structural, Step::Frame, Step::Clip, Step::Points, Step::FullView}),
+        row({Step::Axes, Step::Structural, Step::Frame, Step::Clip, Step::Points, Step::FullView}),
+        // The first replicate clears the box and puts every pair in once, unmarked.
+        row({Step::Background, Step::Axes, Step::Clip, Step::Points, Step::FullView, Step::Replicate}),
+        row({Step::Replicate}),
+    };
+    return rows[static_cast<int>(which)];
 }
-using Step = plot::scatter::Step;
-const plot::scatter::PlotRow kScatterFull =
-    scatterRow({Step::Background, Step::Axes, Step::Structural, Step::Frame, Step::Clip, Step::Points, Step::FullView});
-const plot::scatter::PlotRow kScatterOverdraw =
-    scatterRow({Step::Axes, Step::Structural, Step::Frame, Step::Clip, Step::Points, Step::FullView});
-// The first replicate clears the box and puts every pair in once, unmarked.
-const plot::scatter::PlotRow kReplicateFirst =
-    scatterRow({Step::Background, Step::Axes, Step::Clip, Step::Points, Step::FullView, Step::Replicate});
-const plot::scatter::PlotRow kReplicateNext = scatterRow({Step::Replicate});
 
 plot::scatter::Input scatterInput(const Run& r)
 {
@@ -463,7 +455,7 @@ void drawScatter(Run& r, ScatterMode mode)
     plot::scatter::Input in = scatterInput(r);
     in.flagged = r.flagged;
     in.structural = {r.fit.intercept, r.fit.slope, true};
-    plot::scatter::draw(r.c, plot::scatter::build(in, mode == ScatterMode::Full ? kScatterFull : kScatterOverdraw));
+    plot::scatter::draw(r.c, plot::scatter::build(in, scatterRow(mode == ScatterMode::Full ? ScatterRows::Full : ScatterRows::Overdraw)));
 }
 
 // Replicate view: the first replicate clears the box and puts every pair in
@@ -476,7 +468,7 @@ void replicateView(Run& r, int n, double slope, double intercept)
     in.scale = r.scatter;
     if (n == 1) in = scatterInput(r);
     in.replicate = {intercept, slope, true};
-    plot::scatter::draw(r.c, plot::scatter::build(in, n == 1 ? kReplicateFirst : kReplicateNext));
+    plot::scatter::draw(r.c, plot::scatter::build(in, scatterRow(n == 1 ? ScatterRows::ReplicateFirst : ScatterRows::ReplicateNext)));
 }
 
 void replicateFrame(Run& r, int replicatesDrawn)

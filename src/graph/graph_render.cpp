@@ -294,7 +294,7 @@ void Pass::scatter()
     }
     in.background = plot::plotBackground(gw.BACKGROUND_CHOICE);
     in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
-    plot::scatter::draw(c_, plot::scatter::build(in, plot::scatter::kGraphWindow));
+    plot::scatter::draw(c_, plot::scatter::build(in, plot::scatter::graphWindowRow()));
     if (row_.ellipseLegend)
         plot::drawEllipseLegend(c_, plot::kGraphScatter, switchOn(gw.ELLIPSE_SHOW));
     plot::drawScatterTitles(c_, plot::kGraphScatter, g.X_AXIS_TITLE, g.Y_AXIS_TITLE, duplicates_);

@@ -180,18 +180,64 @@ void placeEllipse(Model &m, const PlotBox &b, std::span<const DataPair> path, do
     }
 }
 
-const PlotRow kGraphWindow = [] {
+const PlotRow &graphWindowRow()
+{
+    static const PlotRow row = [] {
+        PlotRow r;
+        r.box = {590, 70, 990, 470};
+        r.steps = {Step::Background,   Step::Axes,       Step::Clip,   Step::Ellipse,
+                   Step::LeastSquares, Step::Structural, Step::Points, Step::FullView};
+        r.axes.placement = Placement::FlooredScale;
+        r.axes.drawFrame = false;
+        r.axes.grid = GridKind::Dots;
+        r.axes.ticks = true;
+        r.axes.tickTo = 4;
+        return r;
+    }();
+    return row;
+}
+
+PlotRow axisLinesRow(const PlotBox &box, bool grid, double tickLength, double tickPen, bool yTickAtOrigin)
+{
     PlotRow r;
-    r.box = {590, 70, 990, 470};
-    r.steps = {Step::Background,   Step::Axes,       Step::Clip,   Step::Ellipse,
-               Step::LeastSquares, Step::Structural, Step::Points, Step::FullView};
-    r.axes.placement = Placement::FlooredScale;
-    r.axes.drawFrame = false;
-    r.axes.grid = GridKind::Dots;
-    r.axes.ticks = true;
-    r.axes.tickTo = 4;
+    r.box = box;
+    AxesStyle &a = r.axes;
+    a.placement = Placement::FlooredScale;
+    a.drawFrame = false;
+    a.grid = grid ? GridKind::Line : GridKind::None;
+    a.gridStyle = plat::PenStyle::Dotted;
+    a.gridWidth = 0;
+    a.ticks = true;
+    a.tickTo = tickLength;
+    a.tickWidth = tickPen;
+    a.tickAtLast = true;
+    a.yTickAtOrigin = yTickAtOrigin;
+    r.lineRule = LineRule::EdgeMoved;
+    r.linePrecision = Precision::Double;
+    r.pointRule = PointRule::FlooredInBox;
+    r.pointPrecision = Precision::Double;
+    r.pointWidth = 0;
     return r;
-}();
+}
+
+const PlotRow &evaluationWindowRow()
+{
+    static const PlotRow row = [] {
+        PlotRow r;
+        r.box = {590, 70, 990, 470};
+        r.axes.placement = Placement::OffsetPlusOne;
+        r.axes.drawFrame = false;
+        r.axes.grid = GridKind::Dots;
+        r.axes.ticks = true;
+        r.axes.ticksWithGrid = true;
+        r.axes.tickTo = 4;
+        r.lineRule = LineRule::Crossings;
+        r.structural = {plat::Colour::entry(plat::pal::Green), plat::PenStyle::Solid, std::nullopt};
+        r.pointRule = PointRule::OffsetPlusOne;
+        return r;
+    }();
+    return row;
+}
 
 Model build(const Input &in, const PlotRow &row, Numbers numbers)
 {

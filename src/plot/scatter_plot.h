@@ -154,9 +154,22 @@ struct Model {
     std::optional<double> pointWidth;
 };
 
+// The printed pages' scatter between the left and bottom axis lines: the
+// ruled dotted grid (when shown) in the thinnest pen, ticks up to the last
+// division, lines moved onto the edges they leave and the points whose
+// centre lies in the box, placed in double. The page adds its steps, its
+// pens and its line styles.
+PlotRow axisLinesRow(const PlotBox &box, bool grid, double tickLength, double tickPen, bool yTickAtOrigin);
+
 // The graph window's scatter: background and sunken rings, dotted grid and
 // ticks, then cut at the frame the ellipse, both lines and the points.
-extern const PlotRow kGraphWindow;
+const PlotRow &graphWindowRow();
+
+// The evaluation window's scatter, without its steps (each run names its
+// own): the dotted grid with each division's tick right after its dots, one
+// unit beyond the floored offsets, the fitted line (green) by its crossings
+// of the box, the points likewise one unit in, cut by the clip.
+const PlotRow &evaluationWindowRow();
 
 Model build(const Input &in, const PlotRow &row, Numbers numbers = Numbers::Double);
 void draw(plat::Canvas &c, const Model &m);

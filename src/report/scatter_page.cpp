@@ -150,32 +150,16 @@ plot::scatter::PlotRow scatterRow(const PageDevice& dev, const Page5Layout& l, c
                                   std::vector<plot::scatter::StepAt> steps)
 {
     const bool preview = dev.medium == Medium::Preview;
-    plot::scatter::PlotRow row;
-    row.box = l.box;
+    plot::scatter::PlotRow row =
+        plot::scatter::axisLinesRow(l.box, o.PRINT_GRID > 0, l.tickLength, l.tickWidth, l.yTickAtZero);
     row.steps = std::move(steps);
     row.axisLineWidth = l.axisWidth;
     row.doubledAxisLines = preview;
-    plot::AxesStyle& a = row.axes;
-    a.placement = plot::Placement::FlooredScale;
-    a.precision = plot::Precision::Double;
-    a.drawFrame = false;
-    a.grid = o.PRINT_GRID > 0 ? plot::GridKind::Line : plot::GridKind::None;
-    a.gridStyle = plat::PenStyle::Dotted;
-    a.gridWidth = 0;
-    a.ticks = true;
-    a.tickTo = l.tickLength;
-    a.tickWidth = l.tickWidth;
-    a.tickAtLast = true;
-    a.yTickAtOrigin = l.yTickAtZero;
-    row.lineRule = plot::scatter::LineRule::EdgeMoved;
-    row.linePrecision = plot::Precision::Double;
+    row.axes.precision = plot::Precision::Double;
     row.leastSquares = {plot::palette::black(), plat::PenStyle::Solid, l.lsWidth};
     const bool structuralOnly = o.SCATTER_LINES_OPTION == 2;
     row.structural = {plot::palette::black(), structuralOnly ? plat::PenStyle::Solid : l.structuralStyle,
                       structuralOnly ? l.structuralSolidWidth : l.structuralWidth};
-    row.pointRule = plot::scatter::PointRule::FlooredInBox;
-    row.pointPrecision = plot::Precision::Double;
-    row.pointWidth = 0;
     if (!preview) {
         row.ellipse.inside = plot::palette::black();
         row.ellipse.outside = plot::palette::white();

@@ -39,7 +39,7 @@ using Step = plot::scatter::Step;
 // The graph window's scatter with only the given parts drawn.
 void drawWindowScatter(plat::Canvas &c, plot::scatter::Input in, std::vector<plot::scatter::StepAt> steps, int plotColour = 3)
 {
-    plot::scatter::PlotRow row = plot::scatter::kGraphWindow;
+    plot::scatter::PlotRow row = plot::scatter::graphWindowRow();
     row.steps = std::move(steps);
     in.background = plot::plotBackground(2);
     in.markers = {plot::plotMarker(plotColour, false), plot::plotMarker(plotColour, true)};

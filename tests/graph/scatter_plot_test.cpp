@@ -159,13 +159,9 @@ TEST_F(ScatterPlot, GridWithItsTicksDivisionByDivision)
     // one unit beyond the floored offset; rows first.
     Input in = unitScale();
     in.scale.divisions = 2;
-    PlotRow r = row(PointRule::OffsetPlusOne, LineRule::Crossings, {Step::Axes});
-    r.axes.placement = plot::Placement::OffsetPlusOne;
-    r.axes.drawFrame = false;
-    r.axes.grid = plot::GridKind::Dots;
-    r.axes.ticks = true;
-    r.axes.ticksWithGrid = true;
-    r.axes.tickTo = 4;
+    PlotRow r = plot::scatter::evaluationWindowRow();
+    r.box = {100, 100, 200, 200};
+    r.steps = {Step::Axes};
     plat::RecordingCanvas c;
     plot::scatter::draw(c, plot::scatter::build(in, r));
     const auto lines = c.of(Kind::Line);

@@ -119,8 +119,8 @@ void ScatterFrame::title(int nx) const
 plot::scatter::PlotRow ScatterFrame::scatterRow(bool bootLines) const
 {
     using Step = plot::scatter::Step;
-    plot::scatter::PlotRow r;
-    r.box = {L, T, R, B};
+    plot::scatter::PlotRow r =
+        plot::scatter::axisLinesRow({L, T, R, B}, in.printGrid > 0, row.tickLength, row.tickPen, l.yTickAtOrigin);
     if (l.axesTwice) {
         r.steps = {Step::AxisLines, Step::Grid, Step::Ticks};
         if (bootLines) r.steps.insert(r.steps.end(), {Step::Replicate, Step::Ticks});
@@ -131,25 +131,9 @@ plot::scatter::PlotRow ScatterFrame::scatterRow(bool bootLines) const
     r.steps.insert(r.steps.end(), {Step::Structural, Step::AxisLines, Step::Points});
     r.axisLineWidth = row.framePen;
     r.doubledAxisLines = l.doubleAxes;
-    plot::AxesStyle& a = r.axes;
-    a.placement = plot::Placement::FlooredScale;
-    a.drawFrame = false;
-    a.grid = in.printGrid > 0 ? plot::GridKind::Line : plot::GridKind::None;
-    a.gridStyle = plat::PenStyle::Dotted;
-    a.gridWidth = 0;
-    a.gridColumnsFirst = true;
-    a.ticks = true;
-    a.tickTo = row.tickLength;
-    a.tickWidth = row.tickPen;
-    a.tickAtLast = true;
-    a.yTickAtOrigin = l.yTickAtOrigin;
-    r.lineRule = plot::scatter::LineRule::EdgeMoved;
-    r.linePrecision = plot::Precision::Double;
+    r.axes.gridColumnsFirst = true;
     r.structural = {plot::palette::black(), plat::PenStyle::Solid, l.lineWidth};
     r.replicate = {l.bootColour, l.bootStyle, 0};
-    r.pointRule = plot::scatter::PointRule::FlooredInBox;
-    r.pointPrecision = plot::Precision::Double;
-    r.pointWidth = 0;
     return r;
 }
 
