@@ -9,12 +9,6 @@ class LevelWindow;
 // of the window's line at the level in its box, marked against the criterion,
 // into its result box; an empty result box when there is none to show.
 void ISIKETTEI(LevelWindow& w, int level);
-inline void ISIKETTEI_01(LevelWindow& w) { ISIKETTEI(w, 1); }
-inline void ISIKETTEI_02(LevelWindow& w) { ISIKETTEI(w, 2); }
-inline void ISIKETTEI_03(LevelWindow& w) { ISIKETTEI(w, 3); }
-inline void ISIKETTEI_02_01(LevelWindow& w) { ISIKETTEI(w, 1); }
-inline void ISIKETTEI_02_02(LevelWindow& w) { ISIKETTEI(w, 2); }
-inline void ISIKETTEI_02_03(LevelWindow& w) { ISIKETTEI(w, 3); }
 
 // Installs the decision-level panel's handlers on FORM7 or FORM8 (its
 // level boxes, clear, criterion, RETURN) and restores the stored levels.

@@ -13,10 +13,8 @@
 #include "help/hover.h"
 #include "mainform/main_form.h"
 #include "mainform/window_helpers.h"
-#include "mainform/window_helpers.h"
 #include "evaluation/eval_handlers.h"
 #include "numeric/numeric.h"
-#include "params/scale_check.h"
 #include "platform/dialogs.h"
 
 namespace korvel {
@@ -25,11 +23,8 @@ namespace {
 
 constexpr QSize kOuterSize{1024, 768};
 
-// The guides are numbers or number texts, depending on who wrote them last.
 scale::Reference referenceOf(double g) { return scale::referenceOf(g); }
-scale::Reference referenceOf(const std::string& g) { return scale::referenceOf(std::string_view(g)); }
 void makeAbsolute(double& g) { g = std::fabs(g); }
-void makeAbsolute(std::string& g) { g = num::numberText(std::fabs(num::readValue(g, num::Overflow::SignedInfinity))); }
 
 scale::Reference guideReference(Session& s, EvalGuide g)
 {

@@ -15,7 +15,6 @@
 #include "help/hover.h"
 #include "mainform/main_form.h"
 #include "mainform/window_helpers.h"
-#include "mainform/window_helpers.h"
 #include "evaluation/boot.h"
 #include "evaluation/boot_run.h"
 #include "evaluation/eval_layout.h"

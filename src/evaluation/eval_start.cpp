@@ -12,7 +12,6 @@
 #include "evaluation/eval_handlers.h"
 #include "evaluation/eval_layout.h"
 #include "files/fixed_record_file.h"
-#include "files/side_files.h"
 #include "numeric/numeric.h"
 #include "params/scale_check.h"
 #include "platform/system.h"

@@ -85,8 +85,6 @@ std::string saveDialogFolder(const Session& s)
 
 files::fs::path settingsFilePath(const Session& s) { return s.vscPath(); }
 
-files::fs::path titleFilePath(const Session& s) { return s.hdiPath(); }
-
 void unloadWindow(QPointer<plat::FormWindow>& w)
 {
     if (!w) return;

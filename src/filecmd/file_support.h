@@ -57,7 +57,6 @@ std::string dataFileFolder(const Session& s);
 // known, else as dialogFolder.
 std::string saveDialogFolder(const Session& s);
 files::fs::path settingsFilePath(const Session& s);  // <stem>.VSC, found without regard to case
-files::fs::path titleFilePath(const Session& s);     // <stem>.HDI, likewise
 
 // Unloads a result window from code (no close request) and forgets it.
 void unloadWindow(QPointer<plat::FormWindow>& w);

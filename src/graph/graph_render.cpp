@@ -15,7 +15,6 @@
 #include "numeric/rounding.h"
 #include "numeric/text.h"
 #include "numeric/number_read.h"
-#include "params/scale_check.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "plot/bevel.h"

@@ -21,8 +21,6 @@
 #include "platform/busy_pointer.h"
 #include "graph/graph_window.h"
 #include "numeric/numeric.h"
-#include "params/main_params.h"
-#include "params/scale_check.h"
 #include "platform/dialogs.h"
 
 namespace korvel {

@@ -21,10 +21,8 @@
 #include "graph/graph_redraw.h"
 #include "graph/graph_steps.h"
 #include "numeric/numeric.h"
-#include "params/scale_check.h"
 #include "platform/captions.h"
 #include "plot/bevel.h"
-#include "plot/graph_frame.h"
 #include "plot/palette.h"
 
 namespace korvel {

@@ -87,9 +87,6 @@ void installHelpOpener(MainForm& m, plat::FormWindow& window, const std::string&
     window.on(button + "_ON", [&m, o] { HELP_BUTTON_ON(m, *o); });
 }
 
-void BUTTON16_ON(MainForm& m) { HELP_BUTTON_ON(m, *findHelpOpener("BUTTON16")); }
-void BUTTON45_ON(MainForm& m) { HELP_BUTTON_ON(m, *findHelpOpener("BUTTON45")); }
-
 void openHelp(MainForm& m, plat::FormWindow& owner, int topic)
 {
     // The opener's window is disabled while the help is open, so a second

@@ -48,9 +48,6 @@ void HELP_BUTTON_ON(MainForm&, const HelpOpener&);
 // for their own "？" button when they are created.
 void installHelpOpener(MainForm&, plat::FormWindow& window, const std::string& button);
 
-void BUTTON16_ON(MainForm&);  // main window, topic 1
-void BUTTON45_ON(MainForm&);  // main window, topic 2
-
 // Handlers of the help window.
 void FORM9_START(HelpWindow&);
 void MODORU_ON(HelpWindow&);

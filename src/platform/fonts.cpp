@@ -98,8 +98,6 @@ void registerFontFaces()
     (void)done;
 }
 
-QString fontFamily(const std::string& face) { return mapFace(QString::fromStdString(face)); }
-
 QFont programFont(const std::string& face, int pixelHeight, bool bold, bool italic)
 {
     registerFontFaces();

@@ -36,7 +36,6 @@ double cellHeight(const QFont &f, double dpi);
 // Conveniences for window code, on the same mapping.
 // Registers the face substitutions once (safe to call often).
 void registerFontFaces();
-QString fontFamily(const std::string& face);
 // A window font: the size is the character height in pixels.
 QFont programFont(const std::string& face, int pixelHeight, bool bold = false, bool italic = false);
 // A printer font: the size is in points.

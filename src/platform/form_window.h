@@ -189,7 +189,6 @@ public:
     // the next repaint, flushSurface at once. Without a rectangle both repaint
     // only the pixels that differ from what the screen was last given.
     QImage& surface() { return surface_; }
-    QColor backColor() const { return back_; }
     void markDirty(const QRect& r = {});
     void flushSurface();
 

@@ -10,7 +10,6 @@
 #include "plot/markers.h"
 #include "plot/palette.h"
 #include "plot/placement.h"
-#include "plot/palette.h"
 
 namespace plot {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "stats/calculation.h"
-#include "stats/correlation.h"
 #include "stats/kept_pairs.h"
 #include "stats/regression.h"
 
