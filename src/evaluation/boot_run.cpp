@@ -239,7 +239,7 @@ void setUp(Run& r)
     }
     r.redrawOnly = !r.reduced() && s.evalWindow.EVAL_REDRAW_ONLY > 0;
     r.lambda = num::lambdaValue(s.stats.LAMBDA_TEXT);
-    s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked() ? "1" : "0";
+    s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked();
     r.f.control("LIST3").clear();
     c.setFont(MINCHO, 16);
 
@@ -258,8 +258,8 @@ void setUp(Run& r)
 
     s.graphWindow.PLOT_COLOR = optionNumber(s, "P_COL");
     s.graphWindow.BACKGROUND_CHOICE = optionNumber(s, "G_COL");
-    s.evalWindow.ACCURACY_SWITCH = num::trim(files::OptionFile::read(s.sysFile("SEIKA"), ""));
-    r.accuracy = accuracyOn(s.evalWindow.ACCURACY_SWITCH);
+    s.evalWindow.ACCURACY_SWITCH = accuracyOn(files::OptionFile::read(s.sysFile("SEIKA"), ""));
+    r.accuracy = s.evalWindow.ACCURACY_SWITCH;
     r.fields = readEvalSettings(s);
     r.background = plot::plotBackground(s.graphWindow.BACKGROUND_CHOICE);
 

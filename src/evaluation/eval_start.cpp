@@ -144,8 +144,8 @@ void FORM3_START(EvalForm& f)
     plat::Control& check = f.control("CHECK3");
     check.setFont(GOTHIC, 12);
     check.setText(" 正確さを評価する");
-    s.evalWindow.ACCURACY_SWITCH = files::OptionFile::read(s.sysFile("SEIKA"), "0");
-    const bool on = accuracyOn(s.evalWindow.ACCURACY_SWITCH);
+    const bool on = accuracyOn(files::OptionFile::read(s.sysFile("SEIKA"), "0"));
+    s.evalWindow.ACCURACY_SWITCH = on;
     check.setChecked(on);
     setAccuracyButtons(f, on);
 

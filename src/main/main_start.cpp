@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -264,16 +265,18 @@ void startOptions(MainForm& m)
 {
     Session& s = m.s;
     step([&] {
-        s.app.INPUT_MODE = option(m, "NYUURYOKU", "0");
-        const bool alternate = num::val(s.app.INPUT_MODE) == 0;
+        s.app.INPUT_MODE = optionFlag(option(m, "NYUURYOKU", "0"));
+        // An unreadable mode leaves the boxes as they are.
+        if (std::isinf(s.app.INPUT_MODE)) return;
+        const bool alternate = s.app.INPUT_MODE == 0;
         m.control("CHECK4").setChecked(alternate);
         plat::setControlFont(m.control("CHECK4"), MINCHO, 12, alternate);
         m.control("CHECK5").setChecked(!alternate);
         plat::setControlFont(m.control("CHECK5"), MINCHO, 12, !alternate);
     });
     step([&] {
-        s.app.SKIP_SPEARMAN = option(m, "SP_SINA", "0");
-        m.control("CHECK2").setChecked(num::val(s.app.SKIP_SPEARMAN) > 0);
+        s.app.SKIP_SPEARMAN = optionFlag(option(m, "SP_SINA", "0"));
+        if (!std::isinf(s.app.SKIP_SPEARMAN)) m.control("CHECK2").setChecked(s.app.SKIP_SPEARMAN > 0);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "state/session.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "files/file_io.h"
 #include "numeric/number_read.h"
@@ -43,23 +44,18 @@ std::string sideFilePath(const std::string& stemText, const std::string& folder,
 std::string Session::vscPath() const { return sidePath(".VSC"); }
 std::string Session::hdiPath() const { return sidePath(".HDI"); }
 
-bool spearmanSwitchedOff(const Session& s)
+double optionFlag(std::string_view text)
 {
     try {
-        return num::val(s.app.SKIP_SPEARMAN) > 0;
+        return num::val(text);
     } catch (const num::OverflowError&) {
-        return true;
+        return std::numeric_limits<double>::infinity();
     }
 }
 
-bool rsValueShown(const Session& s)
-{
-    try {
-        return num::val(s.app.SKIP_SPEARMAN) == 0;
-    } catch (const num::OverflowError&) {
-        return false;
-    }
-}
+bool spearmanSwitchedOff(const Session& s) { return s.app.SKIP_SPEARMAN > 0; }
+
+bool rsValueShown(const Session& s) { return s.app.SKIP_SPEARMAN == 0; }
 
 }  // namespace korvel
 

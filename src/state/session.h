@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -98,9 +99,8 @@ struct GraphWindowSettings {
 };
 
 struct EvalWindowSettings {
-    // The accuracy option as its file holds it ("1" on, "0" off, "" empty);
-    // on means a value above 0 (accuracyOn in evaluation/).
-    std::string ACCURACY_SWITCH = "0";
+    // The accuracy option: on when its file's text reads above 0.
+    bool ACCURACY_SWITCH = false;
     int EVAL_REDRAW_ONLY = 0;  // 0: the run draws new samples, 1: it only redraws
     double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
     // The start-up texts of EDIT28..EDIT33 (1..6): what a refused box gets back.
@@ -190,8 +190,12 @@ struct AppState {
     int CHANGE_COUNT = 0;
     int CALC_PASS_COUNT = 0;
     int HELP_TOPIC = 1;
-    std::string SKIP_SPEARMAN = "0";
-    std::string INPUT_MODE = "0";
+    // The numbers the option files' texts read as (an unreadable one, too
+    // large for a double, counts as above every number): the rank
+    // correlation is skipped above 0 and shown at 0; the X values are keyed
+    // first above 0 and in pairs at 0.
+    double SKIP_SPEARMAN = 0;
+    double INPUT_MODE = 0;
     std::string OS_VERSION_TEXT;
     std::string USER_NAME;
     std::string VSTORE_DATA_DIR, VSTORE_DATA_DIR_X86;
@@ -282,6 +286,9 @@ void fillReducedSet(Session& s, std::span<const int> kept);
 // Ends the graph window's reduced view: while it is shown, the all-pairs
 // RESIDUAL_SD and the two Syx switches come back and the flag goes to 0.
 void leaveReducedView(Session& s);
+
+// The value of an option file's text, an unreadable one as +infinity.
+double optionFlag(std::string_view text);
 
 // The rs line of the results texts carries its value only while the Spearman
 // switch reads exactly 0.

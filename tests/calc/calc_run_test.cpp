@@ -131,7 +131,7 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     s.stats.LAMBDA_TEXT = "1.00";
     s.mainGraph.GRAPH_UPDATE_COUNT = 2;
     s.data.DECIMAL_PLACES_SETTING = 3;
-    s.app.SKIP_SPEARMAN = "1";
+    s.app.SKIP_SPEARMAN = 1;
     s.stats.SPEARMAN_SIGNIF_SHORT = "(p<0.05)";
     Recorder h;
     auto run = korvel::runCalculation(s, listOf({{"1.25", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}}), h);
@@ -145,7 +145,7 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     // A switch below 0 ranks, yet the rs line shows its caption alone.
     Session neg;
     neg.stats.LAMBDA_TEXT = "1.00";
-    neg.app.SKIP_SPEARMAN = "-1";
+    neg.app.SKIP_SPEARMAN = -1;
     Recorder hn;
     run = korvel::runCalculation(neg, listOf({{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}}), hn);
     ASSERT_EQ(run.end, CalcEnd::Completed);
@@ -167,7 +167,7 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     // Two pairs: no test, no Syx; rank correlation computed whatever the switch.
     Session two;
     two.stats.LAMBDA_TEXT = "1.00";
-    two.app.SKIP_SPEARMAN = "1";
+    two.app.SKIP_SPEARMAN = 1;
     Recorder h2;
     run = korvel::runCalculation(two, listOf({{"1", "3"}, {"2", "1"}}), h2);
     ASSERT_EQ(run.end, CalcEnd::Completed);

@@ -107,6 +107,9 @@ std::string opLine(const plat::DrawOp& op, const plat::DrawState& st)
     return l;
 }
 
+// A flag held as a number, as the text of the option file it came from.
+std::string flagText(double v) { return number(v); }
+
 // Values of the record fields as text.
 std::string value(int v) { return std::to_string(v); }
 std::string value(bool v) { return v ? "true" : "false"; }
@@ -295,7 +298,7 @@ Lines sessionLines(const korvel::Session& s)
     F(graphWindow, RESID_X_MIN);
     F(graphWindow, RESID_X_MAX);
 
-    F(evalWindow, ACCURACY_SWITCH);
+    out.push_back("evalWindow.ACCURACY_SWITCH = " + value(std::string(s.evalWindow.ACCURACY_SWITCH ? "1" : "0")));
     F(evalWindow, EVAL_REDRAW_ONLY);
     F(evalWindow, RESID_X_MAX_GUIDE);
     F(evalWindow, RESID_Y_MAX_GUIDE);
@@ -370,8 +373,8 @@ Lines sessionLines(const korvel::Session& s)
     F(app, CHANGE_COUNT);
     F(app, CALC_PASS_COUNT);
     F(app, HELP_TOPIC);
-    F(app, SKIP_SPEARMAN);
-    F(app, INPUT_MODE);
+    out.push_back("app.SKIP_SPEARMAN = " + value(flagText(s.app.SKIP_SPEARMAN)));
+    out.push_back("app.INPUT_MODE = " + value(flagText(s.app.INPUT_MODE)));
     F(app, OS_VERSION_TEXT);
     F(app, USER_NAME);
     F(app, VSTORE_DATA_DIR);

@@ -551,7 +551,7 @@ TEST(AccuracyPlots, RelativeDifferenceOutliersAreRedOnlyWhenMarked)
     };
     const std::vector<Case> cases = {
         {"marked", [](korvel::Session&) {}, true},
-        {"switch off", [](korvel::Session& s) { s.evalWindow.ACCURACY_SWITCH = "0"; }, false},
+        {"switch off", [](korvel::Session& s) { s.evalWindow.ACCURACY_SWITCH = false; }, false},
         {"marks off", [](korvel::Session& s) { s.report.MARK_OUTLIERS = 0; }, false},
         {"removed", [](korvel::Session& s) { s.outliers.EVAL_OUTLIERS_REMOVED = true; }, false},
     };

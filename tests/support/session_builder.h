@@ -271,7 +271,7 @@ inline Session evaluationPrint()
             ReportOptions& o = s.report;
             o.STATS_POSITION = 1, o.BOOT_LINES_OPTION = 1;
             o.PRINT_RESID_X_MIN = "0", o.PRINT_RESID_X_MAX = "40", o.PRINT_RESID_X_DIVISIONS = "4";
-            s.evalWindow.ACCURACY_SWITCH = "1";
+            s.evalWindow.ACCURACY_SWITCH = true;
         })
         .differenceScale("0", "100", "4", "4", "1")
         .residualScale("4", "1")
@@ -317,7 +317,7 @@ inline Session everyPage(const Pairs& pairs, const std::string& basePath)
         .square(0, 10, 50, 5)
         .differenceScale("0.0", "50.0", "5", "4", "5.0")
         .with([](Session& s) {
-            s.evalWindow.ACCURACY_SWITCH = "1";
+            s.evalWindow.ACCURACY_SWITCH = true;
             ReportOptions& o = s.report;
             o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
             o.PRINT_RESID_X_MIN = "0.0", o.PRINT_RESID_X_MAX = "50.0", o.PRINT_RESID_X_DIVISIONS = "5";
@@ -338,7 +338,7 @@ inline Session accuracyPages(const Pairs& pairs, const std::string& basePath)
         .marks(1, 0, 1, 1, 2, 1)
         .with([](Session& s) {
             s.stats.LAMBDA_TEXT = "1.00";
-            s.evalWindow.ACCURACY_SWITCH = "1";
+            s.evalWindow.ACCURACY_SWITCH = true;
         });
 }
 

@@ -658,7 +658,7 @@ AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line)
     in.lineLegend = o.PRINT_LINE_LEGEND;
     in.bootLegend = o.BOOT_LEGEND;
     in.bootLinesOption = o.BOOT_LINES_OPTION;
-    in.accuracyOn = korvel::scale::valueOf(s.evalWindow.ACCURACY_SWITCH) > 0;
+    in.accuracyOn = s.evalWindow.ACCURACY_SWITCH;
     in.dataName = s.data.DATA_NAME;
     in.titleFile = s.hdiPath();
     const korvel::BootResults& b = s.boot;

@@ -55,7 +55,7 @@ void optionsFromSession(Input& in, const Session& s)
     in.outlierList1 = s.outliers.EVAL_OUTLIER_LIST;
     in.outlierCount = s.outliers.EVAL_OUTLIER_COUNT;
     in.outliersRemoved = s.outliers.EVAL_OUTLIERS_REMOVED;
-    in.switchOn = korvel::scale::accuracyOn(s.evalWindow.ACCURACY_SWITCH);
+    in.switchOn = s.evalWindow.ACCURACY_SWITCH;
     in.markOutliers = o.MARK_OUTLIERS;
     in.pointMarker = o.POINT_MARKER;
     in.printGrid = o.PRINT_GRID;
@@ -77,7 +77,7 @@ void optionsFromRecord(Input& in, const Record& p)
     in.outlierList1 = std::span<const int>(p.EVAL_OUTLIER_LIST.data(), p.EVAL_OUTLIER_LIST.size());
     in.outlierCount = p.EVAL_OUTLIER_COUNT;
     in.outliersRemoved = p.EVAL_OUTLIERS_REMOVED == 1;
-    in.switchOn = korvel::scale::accuracyOn(p.ACCURACY_SWITCH);
+    in.switchOn = p.ACCURACY_SWITCH;
     in.markOutliers = p.MARK_OUTLIERS;
     in.pointMarker = p.POINT_MARKER;
     in.printGrid = p.PRINT_GRID;
