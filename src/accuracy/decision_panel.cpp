@@ -13,6 +13,7 @@
 #include "files/side_files.h"
 #include "mainform/window_helpers.h"
 #include "numeric/text.h"
+#include "numeric/number_read.h"
 #include "params/scale_check.h"
 #include "platform/commit.h"
 #include "platform/dialogs.h"
@@ -68,7 +69,7 @@ std::vector<const LevelRow*> levelsOf(AccuracyForm form)
 // A level as the panel reads it: a number beyond a double counts as none.
 double levelValue(std::string_view text)
 {
-    const double v = scale::valueOf(text);
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
     return std::isfinite(v) ? v : 0.0;
 }
 

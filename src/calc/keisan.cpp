@@ -54,11 +54,9 @@ files::fs::path sideFile(const Session& s) { return s.vscPath(); }
 int plotColour(const Session& s)
 {
     const std::string v = files::OptionFile::read(s.sysFile("P_COL"), "1");
-    try {
-        return num::toInt16(num::val(v));
-    } catch (const num::OverflowError&) {
-        return 1;
-    }
+    const std::optional<double> c = num::readValueInRange(v);
+    const long long whole = c ? num::roundHalfEven(*c) : 1;
+    return whole >= -32768 && whole <= 32767 ? static_cast<int>(whole) : 1;
 }
 
 // Non-empty stored titles go into the title boxes.
@@ -71,12 +69,8 @@ void putStoredTitles(MainForm& m, const files::SettingsFields& f)
 // The number of divisions the combo shows (" 5"); 5 should it show none.
 int divisionsOf(const plat::Control& combo)
 {
-    try {
-        const long long n = num::roundHalfEven(num::val(combo.text()));
-        return n >= 1 && n <= 32767 ? static_cast<int>(n) : 5;
-    } catch (const num::OverflowError&) {
-        return 5;
-    }
+    const long long n = num::roundHalfEven(num::readValue(combo.text(), num::Overflow::Zero));
+    return n >= 1 && n <= 32767 ? static_cast<int>(n) : 5;
 }
 
 class WindowHooks : public CalcHooks {

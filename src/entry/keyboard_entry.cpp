@@ -51,11 +51,7 @@ bool columnEntry(MainForm& m) { return m.s.app.INPUT_MODE > 0; }
 
 bool readsZero(std::string_view v)
 {
-    try {
-        return num::val(v) == 0;
-    } catch (const num::OverflowError&) {
-        return false;
-    }
+    return num::readValue(v, num::Overflow::SignedInfinity) == 0;
 }
 
 void refuseInBox(MainForm& m, const char* box, std::string_view text, std::string_view title)

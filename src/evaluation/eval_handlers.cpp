@@ -93,7 +93,7 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
     std::string work = judgeEvalBox(f, b, *committed);
-    const double typed = scale::valueOf(work);
+    const double typed = num::readValue(work, num::Overflow::SignedInfinity);
     double v = num::roundR(typed, d);
     if (isInterval(b) && scale::intervalTooSmall(typed, d)) {
         badData(f, kTooSmallText);

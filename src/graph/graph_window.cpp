@@ -129,7 +129,7 @@ void showChartTitle(GraphForm& g, const std::string& stored)
 void selectStoredIndex(plat::Control& combo, const std::string& stored)
 {
     if (num::isBlank(stored)) return;
-    const double v = scale::valueOf(stored);
+    const double v = num::readValue(stored, num::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return;
     const long long i = num::roundHalfEven(v);
     if (i >= 0 && i < combo.count()) combo.setIndex(int(i));
@@ -286,7 +286,7 @@ void installGraphFormHandlers(GraphForm& g)
 
 bool loaded(GraphForm& g) { return graphForm(g.m) == &g; }
 
-bool optionOn(const std::string& text) { return scale::valueOf(num::trim(text)) > 0; }
+bool optionOn(const std::string& text) { return num::readValue(num::trim(text), num::Overflow::SignedInfinity) > 0; }
 
 std::string limitText(std::string_view text)
 {
@@ -297,7 +297,7 @@ std::string limitText(std::string_view text)
 
 bool precisionReliable(const Session& s, const std::string& limit)
 {
-    return s.graphWindow.PRECISION_MODE > 0 && s.stats.PRECISION_SD < scale::valueOf(limit);
+    return s.graphWindow.PRECISION_MODE > 0 && s.stats.PRECISION_SD < num::readValue(limit, num::Overflow::SignedInfinity);
 }
 
 void storeAndRedraw(GraphForm& g)

@@ -209,7 +209,7 @@ std::string divisionsIndexText(MainForm& m)
 
 void applyDefaultStep(MainForm& m, const std::string& box)
 {
-    if (scale::valueOf(m.text(box)) != 0) return;
+    if (num::readValue(m.text(box), num::Overflow::SignedInfinity) != 0) return;
     const int d = m.s.data.DECIMAL_PLACES;
     if (auto t = num::formatX(d == 0 ? 1.0 : 0.1, d)) m.setText(box, num::trim(*t));
 }

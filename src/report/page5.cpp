@@ -156,8 +156,8 @@ void drawEllipse(plat::Canvas& c, const PageDevice& dev, const Frame& f, const P
                  const stats::ScatterStats& st)
 {
     const korvel::MainGraphSettings& g = s.mainGraph;
-    const double x0 = number(g.X_MIN_TEXT), x1 = number(g.X_MAX_TEXT);
-    const double y0 = number(g.Y_MIN_TEXT), y1 = number(g.Y_MAX_TEXT);
+    const double x0 = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero), x1 = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
+    const double y0 = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero), y1 = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
     const bool preview = dev.medium == Medium::Preview;
     if (preview) plot::clipInside(c, f.b);
     if (s.report.PRINT_ELLIPSE > 0 && x1 != x0 && y1 != y0) {
@@ -294,8 +294,6 @@ void keepPageLines(korvel::Session& s, const stats::ScatterStats& st, bool reduc
             s.stats.DEMING_LINE_SLOPE = st.b2;
         }
         s.stats.DEMING_LINE_UNAVAILABLE = !st.structuralLine;
-    } else {
-        rereadMainDivisions(s);
     }
 }
 
@@ -372,6 +370,10 @@ void drawAxisTitles(plat::Canvas& c, const Frame& f, const Page5Layout& l, const
     }
 }
 
+// The paper reads the divisions again; its file-name line follows the
+// ellipse.
+constexpr PrologueRow kPrologue{.reread = OnMedia::Paper, .titleTriple = 5, .titleOnly = true};
+
 }  // namespace
 
 void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
@@ -380,7 +382,8 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     const bool preview = dev.medium == Medium::Preview;
     const Page5Layout l = layoutFor(dev, s);
 
-    const stats::PageSelection sel = preparePage(s);
+    const PageStart start = startPage(c, dev, s, kPrologue);
+    const stats::PageSelection& sel = start.sel;
     const stats::ScatterStats st = pageStats(s, sel);
     // r's label as the calculation stored it, or from the kept pairs' test.
     const std::string rLabel = sel.reduced ? plot::compactLabel(st.rVerdict) : s.stats.PEARSON_SIGNIF_SHORT;
@@ -389,13 +392,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     const stats::PairPass pass = storePairPass(s, sel.pairs);
     if (!preview) storeDiffGuides(s, pass, n);
 
-    drawPreviewSurround(c, dev, s.report);
-    if (preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
-    const TitleTriple titles = readTitleTriple(s.hdiPath(), 5);
-    if (o.TITLE_ONLY > 0) {
-        drawTitleBlock(c, titles, l.titles);
-        return;
-    }
+    if (endsWithTitles(c, dev, s, kPrologue, start, l.titles)) return;
 
     const korvel::MainGraphSettings& g = s.mainGraph;
     const plot::PlotBox& b = l.box;
@@ -435,7 +432,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 
     drawAxisTitles(c, f, l, g, preview);
     drawLegend(c, dev, b, o);
-    drawTitleBlock(c, titles, l.titles);
+    drawTitleBlock(c, start.titles, l.titles);
 }
 
 }  // namespace report

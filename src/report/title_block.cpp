@@ -24,7 +24,7 @@ namespace {
 // Index of the stored size in a row's per-size columns, or -1.
 int sizeIndex(const std::string& sizeText)
 {
-    const double v = number(sizeText);
+    const double v = num::readValue(sizeText, num::Overflow::Zero);
     if (v == 18) return 0;
     if (v == 16) return 1;
     if (v == 14) return 2;

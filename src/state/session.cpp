@@ -46,11 +46,7 @@ std::string Session::hdiPath() const { return sidePath(".HDI"); }
 
 double optionFlag(std::string_view text)
 {
-    try {
-        return num::val(text);
-    } catch (const num::OverflowError&) {
-        return std::numeric_limits<double>::infinity();
-    }
+    return num::readValueInRange(text).value_or(std::numeric_limits<double>::infinity());
 }
 
 bool spearmanSwitchedOff(const Session& s) { return s.app.SKIP_SPEARMAN > 0; }

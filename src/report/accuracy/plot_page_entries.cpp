@@ -6,6 +6,7 @@
 #include "numeric/text.h"
 #include "params/scale_check.h"
 #include "report/page_frame.h"
+#include "report/page_prologue.h"
 #include "report/print_job.h"
 
 namespace report {
@@ -88,6 +89,12 @@ void optionsFromRecord(Input& in, const Record& p)
     in.dataName = p.DATA_NAME;
     in.titleFile = korvel::sideFilePath(p.DATA_BASE_PATH, p.CURRENT_FOLDER, ".HDI");
 }
+
+// The Session's part of the prologue of pages 9 to 11 on a preview: the
+// surround, and on page 9 the divisions read again. The file-name line and
+// the title-only ending are the page's own, drawn from its input.
+constexpr PrologueRow kPreviewPrologue{.prepare = false, .fileName = OnMedia::Neither};
+constexpr PrologueRow kPreviewPrologue9{.prepare = false, .reread = OnMedia::Preview, .fileName = OnMedia::Neither};
 
 // One printed page: the paper row of the record's orientation and scale,
 // drawn by `draw` inside the print job.
@@ -226,11 +233,8 @@ ScatterPageInput inputFrom(const ScatterPageParams& p)
 void PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
-    if (preview) {
-        writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
-        drawPreviewSurround(c, row, s.report);
-        rereadMainDivisions(s);
-    }
+    if (preview) writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
+    startPage(c, row, s, kPreviewPrologue9);
     const EvalPageResult r = drawEvalDifferencePage(c, row, diffPageInput(s));
     if (!preview || !r.plotted) return;
     writePairFigures(s, r.mean, r.diff, r.rel);
@@ -244,10 +248,8 @@ void PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, Session& s)
 void PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
-    if (preview) {
-        writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
-        drawPreviewSurround(c, row, s.report);
-    }
+    if (preview) writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
+    startPage(c, row, s, kPreviewPrologue);
     const EvalPageResult r = drawEvalResidualPage(c, row, residPageInput(s));
     if (!preview || !r.plotted) return;
     writePairFigures(s, r.mean, r.diff, r.rel);
@@ -261,7 +263,7 @@ void PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, Session& s)
 void PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
-    if (preview) drawPreviewSurround(c, row, s.report);
+    startPage(c, row, s, kPreviewPrologue);
     const ScatterPageResult r = drawScatterPage(c, row, scatterPageInput(s));
     if (!preview) return;
     writePairFigures(s, r.mean, r.diff, r.rel);
