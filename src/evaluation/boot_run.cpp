@@ -583,7 +583,7 @@ void header(Run& r)
     c.fillBox(24, 625, 420, 684, plot::windowColour(), plot::windowColour());
     plot::sunkenBox(c, 23, 624, 421, 685);
     plot::sunkenBox(c, 24, 625, 420, 684);
-    const eval::HeaderTexts h = eval::headerTexts(r.fit.r, r.s.stats.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
+    const eval::HeaderTexts h = eval::headerTexts(r.fit.r, r.s.calc.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
                                                   r.s.stats.LAMBDA_TEXT, r.fit.intercept, r.fit.slope);
     c.setFont(MINCHO, 14);
     c.setTextColour(Colour::rgb(0, 0, 255));

@@ -49,6 +49,14 @@ double optionFlag(std::string_view text)
     return num::readValueInRange(text).value_or(std::numeric_limits<double>::infinity());
 }
 
+void Session::forgetCorrelation()
+{
+    calc_.PEARSON_SIGNIF.clear();
+    calc_.SPEARMAN_SIGNIF.clear();
+    calc_.PEARSON_R = 0;
+    calc_.SPEARMAN_RS = 0;
+}
+
 bool spearmanSwitchedOff(const Session& s) { return s.app.SKIP_SPEARMAN > 0; }
 
 bool rsValueShown(const Session& s) { return s.app.SKIP_SPEARMAN == 0; }

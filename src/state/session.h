@@ -37,14 +37,25 @@ struct DataSet {
     int SAVE_PROMPT_FLAG = 0;
 };
 
-struct StatResults {
+// The figures of the last calculation of all pairs, written only by the
+// calculation (new data clear its correlation: Session::forgetCorrelation).
+struct CalcResult {
     double MEAN_X = 0, MEAN_Y = 0, SD_X = 0, SD_Y = 0;
     double PEARSON_R = 0, SPEARMAN_RS = 0;
     std::string PEARSON_SIGNIF, SPEARMAN_SIGNIF;              // "( p<0.001 )"
     std::string PEARSON_SIGNIF_SHORT, SPEARMAN_SIGNIF_SHORT;  // "(p<0.001)"
     double LS_INTERCEPT = 0, LS_SLOPE = 0, LS_SYX = 0;
-    bool LS_SYX_UNAVAILABLE = false;
     double DEMING_INTERCEPT = 0, DEMING_SLOPE = 0, DEMING_SYX = 0;
+    // Per-sample summary (descriptive table), unrounded.
+    double SUMMARY_N_X = 0, SUMMARY_N_Y = 0, SUMMARY_MAX_X = 0, SUMMARY_MAX_Y = 0, SUMMARY_MIN_X = 0,
+        SUMMARY_MIN_Y = 0, SUMMARY_MEAN_X = 0, SUMMARY_MEAN_Y = 0, SUMMARY_SD_X = 0, SUMMARY_SD_Y = 0;
+};
+
+// The figures of the pairs as last shown: set by the calculation, then by
+// the graph window, the accuracy windows and the pages for the pairs they
+// show.
+struct StatResults {
+    bool LS_SYX_UNAVAILABLE = false;
     bool DEMING_SYX_UNAVAILABLE = false;
     std::string LAMBDA_TEXT = "1.00";
     // The lines as currently drawn.
@@ -54,9 +65,6 @@ struct StatResults {
     std::vector<double> PAIR_MEAN = std::vector<double>(1);  // 1-based
     std::vector<double> PAIR_DIFF = std::vector<double>(1);  // 1-based
     double PRECISION_SD = 0;
-    // Per-sample summary (descriptive table), unrounded.
-    double SUMMARY_N_X = 0, SUMMARY_N_Y = 0, SUMMARY_MAX_X = 0, SUMMARY_MAX_Y = 0, SUMMARY_MIN_X = 0,
-        SUMMARY_MIN_Y = 0, SUMMARY_MEAN_X = 0, SUMMARY_MEAN_Y = 0, SUMMARY_SD_X = 0, SUMMARY_SD_Y = 0;
     // No structural relationship (data without covariance): its line is not
     // drawn and DEMING_INTERCEPT/SLOPE hold no line.
     bool DEMING_LINE_UNAVAILABLE = false;
@@ -206,7 +214,8 @@ struct AppState {
     int COPY_SOURCE = 0;
 };
 
-class BootstrapRun;  // evaluation/: the bootstrap of the evaluation window
+class CalculationRun;  // calc/: the calculation of all pairs
+class BootstrapRun;    // evaluation/: the bootstrap of the evaluation window
 namespace testing {
 struct RecordWriter;  // tests set records up as their producers leave them
 }
@@ -237,6 +246,7 @@ struct SessionRecords {
     WindowRegistry windows;  // the open windows
 
 protected:
+    CalcResult calc_;
     BootResults bootRun_;
 };
 
@@ -257,8 +267,13 @@ struct Session : SessionRecords {
     }
 
     // Records with one writer: read here, written through the writer's key.
+    const CalcResult& calc = calc_;
+    CalcResult& write(WriteKey<CalculationRun>) { return calc_; }
     const BootResults& boot = bootRun_;
     BootResults& write(WriteKey<BootstrapRun>) { return bootRun_; }
+
+    // New data leave no correlation of the last calculation behind.
+    void forgetCorrelation();
 
     // Paths under the current folder.
     std::string sysFile(const std::string& name) const;   // SYS_F/<name>

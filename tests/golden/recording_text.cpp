@@ -196,6 +196,8 @@ Lines sessionLines(const korvel::Session& s)
 {
     Lines out;
 #define F(group, field) out.push_back(#group "." #field " = " + value(s.group.field))
+    // The calculation's figures under the name of the record that held them.
+#define CALC(field) out.push_back("stats." #field " = " + value(s.calc.field))
     F(data, PAIR_COUNT);
     F(data, PAIR_TABLE);
     F(data, X_TEXT);
@@ -213,23 +215,23 @@ Lines sessionLines(const korvel::Session& s)
     F(data, PASTED_DATA_FLAG);
     F(data, SAVE_PROMPT_FLAG);
 
-    F(stats, MEAN_X);
-    F(stats, MEAN_Y);
-    F(stats, SD_X);
-    F(stats, SD_Y);
-    F(stats, PEARSON_R);
-    F(stats, SPEARMAN_RS);
-    F(stats, PEARSON_SIGNIF);
-    F(stats, SPEARMAN_SIGNIF);
-    F(stats, PEARSON_SIGNIF_SHORT);
-    F(stats, SPEARMAN_SIGNIF_SHORT);
-    F(stats, LS_INTERCEPT);
-    F(stats, LS_SLOPE);
-    F(stats, LS_SYX);
+    CALC(MEAN_X);
+    CALC(MEAN_Y);
+    CALC(SD_X);
+    CALC(SD_Y);
+    CALC(PEARSON_R);
+    CALC(SPEARMAN_RS);
+    CALC(PEARSON_SIGNIF);
+    CALC(SPEARMAN_SIGNIF);
+    CALC(PEARSON_SIGNIF_SHORT);
+    CALC(SPEARMAN_SIGNIF_SHORT);
+    CALC(LS_INTERCEPT);
+    CALC(LS_SLOPE);
+    CALC(LS_SYX);
     F(stats, LS_SYX_UNAVAILABLE);
-    F(stats, DEMING_INTERCEPT);
-    F(stats, DEMING_SLOPE);
-    F(stats, DEMING_SYX);
+    CALC(DEMING_INTERCEPT);
+    CALC(DEMING_SLOPE);
+    CALC(DEMING_SYX);
     F(stats, DEMING_SYX_UNAVAILABLE);
     F(stats, LAMBDA_TEXT);
     F(stats, LS_LINE_INTERCEPT);
@@ -240,16 +242,16 @@ Lines sessionLines(const korvel::Session& s)
     F(stats, PAIR_MEAN);
     F(stats, PAIR_DIFF);
     F(stats, PRECISION_SD);
-    F(stats, SUMMARY_N_X);
-    F(stats, SUMMARY_N_Y);
-    F(stats, SUMMARY_MAX_X);
-    F(stats, SUMMARY_MAX_Y);
-    F(stats, SUMMARY_MIN_X);
-    F(stats, SUMMARY_MIN_Y);
-    F(stats, SUMMARY_MEAN_X);
-    F(stats, SUMMARY_MEAN_Y);
-    F(stats, SUMMARY_SD_X);
-    F(stats, SUMMARY_SD_Y);
+    CALC(SUMMARY_N_X);
+    CALC(SUMMARY_N_Y);
+    CALC(SUMMARY_MAX_X);
+    CALC(SUMMARY_MAX_Y);
+    CALC(SUMMARY_MIN_X);
+    CALC(SUMMARY_MIN_Y);
+    CALC(SUMMARY_MEAN_X);
+    CALC(SUMMARY_MEAN_Y);
+    CALC(SUMMARY_SD_X);
+    CALC(SUMMARY_SD_Y);
     F(stats, DEMING_LINE_UNAVAILABLE);
 
     F(mainGraph, GRAPH_UPDATE_COUNT);
@@ -386,6 +388,7 @@ Lines sessionLines(const korvel::Session& s)
     F(app, CURRENT_FOLDER);
     F(app, COPY_SOURCE);
 #undef F
+#undef CALC
     const korvel::WindowRegistry& w = s.windows;
     std::string open = "windows.open =";
     const std::pair<const char*, const QPointer<plat::FormWindow>*> windows[] = {

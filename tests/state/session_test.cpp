@@ -14,7 +14,8 @@ namespace {
 
 using korvel::Session;
 
-// Nothing but the bootstrap run (and the tests' writer) writes its results.
+// Nothing but their producers (and the tests' writer) write these records.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<Session&>().calc)>>);
 static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<Session&>().boot)>>);
 
 TEST(SessionRecords, ACopyReadsItsOwnRecords)
@@ -41,6 +42,23 @@ TEST(SessionRecords, ACopyReadsItsOwnRecords)
     EXPECT_EQ(assigned.boot.REPLICATIONS, 7);
     EXPECT_EQ(moved.boot.REPLICATIONS, 7);
     EXPECT_EQ(&copied.boot, &korvel::testing::bootRun(copied));
+    EXPECT_EQ(&copied.calc, &korvel::testing::calcRun(copied));
+}
+
+// New data void the correlation of the last calculation, and only that.
+TEST(SessionRecords, ForgettingTheCorrelationKeepsTheLines)
+{
+    Session s;
+    korvel::CalcResult& calc = korvel::testing::calcRun(s);
+    calc.PEARSON_R = 0.9, calc.SPEARMAN_RS = 0.8;
+    calc.PEARSON_SIGNIF = calc.SPEARMAN_SIGNIF = "( p<0.001 )";
+    calc.LS_SLOPE = 1.1;
+    s.forgetCorrelation();
+    EXPECT_EQ(s.calc.PEARSON_R, 0);
+    EXPECT_EQ(s.calc.SPEARMAN_RS, 0);
+    EXPECT_EQ(s.calc.PEARSON_SIGNIF, "");
+    EXPECT_EQ(s.calc.SPEARMAN_SIGNIF, "");
+    EXPECT_EQ(s.calc.LS_SLOPE, 1.1);
 }
 
 TEST(SessionRecords, OptionFlagsReadAsNumbers)

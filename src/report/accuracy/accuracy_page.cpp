@@ -629,8 +629,8 @@ AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line)
     in.lambdaText = s.stats.LAMBDA_TEXT;
     in.residualSd = s.stats.RESIDUAL_SD;
     if (!in.reduced) {
-        in.engineR = s.stats.PEARSON_R;
-        in.engineLsLine = std::array<double, 2>{s.stats.LS_INTERCEPT, s.stats.LS_SLOPE};
+        in.engineR = s.calc.PEARSON_R;
+        in.engineLsLine = std::array<double, 2>{s.calc.LS_INTERCEPT, s.calc.LS_SLOPE};
     }
     const korvel::ReportOptions& o = s.report;
     in.diffCopies = {o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, o.PRINT_DIFF_X_DIVISIONS, o.PRINT_DIFF_Y_DIVISIONS,

@@ -190,7 +190,7 @@ ScatterPageInput scatterPageInput(const Session& s)
     // A preview of all pairs prints the results of the calculation; whether
     // y' and Syx' can be given is still the page's own judgement.
     if (!s.outliers.EVAL_OUTLIERS_REMOVED) {
-        const auto& r = s.stats;
+        const auto& r = s.calc;
         stats::ScatterStats printed;
         printed.r = r.PEARSON_R;
         printed.structuralLine = true;
