@@ -69,7 +69,7 @@ struct RealisticSession {
         korvel::applyAutoScales(s);
         s.data.DATA_BASE_PATH = dir.filePath("BENCH").toStdString();
         s.data.DATA_NAME = "BENCH";
-        s.evalWindow.ACCURACY_SWITCH = "1";
+        s.evalWindow.ACCURACY_SWITCH = true;
 
         // The replicates of a bootstrap of these pairs, with their limits.
         const std::vector<stats::PairRow> pairs(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + kPairs);

@@ -417,8 +417,8 @@ void BUTTON11_ON(MainForm& m)
 
     // The new data set's empty side files come first: when one cannot be
     // written the command ends with the current data untouched.
-    files::throwIfFailed(files::writeEmptyTitleFile(m.s.sidePathOf("", ".HDI")));
-    files::throwIfFailed(files::writeEmptySettingsFile(m.s.sidePathOf("", ".VSC")));
+    files::throwIfFailed(m.s.store.writeTitles(m.s.sidePathOf("", ".HDI"), {}));
+    files::throwIfFailed(m.s.store.writeSettings(m.s.sidePathOf("", ".VSC"), {}));
 
     m.setText("EDIT1", "");
     m.control("EDIT1").setFocus();

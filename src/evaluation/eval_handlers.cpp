@@ -185,7 +185,7 @@ void CHECK3_ON(EvalForm& f)
     plat::BusyPointer busy(f);
     plat::Control& box = f.control("CHECK3");
     const std::string choice = box.checked() ? "1" : "0";
-    const files::WriteResult written = files::OptionFile::write(s.sysFile("SEIKA"), choice);
+    const files::WriteResult written = s.writeOption(files::ACCURACY_OPTION, choice);
     if (!written) {
         // The box, the option file and the next run must agree: back to the
         // stored state.
@@ -212,7 +212,7 @@ void BUTTON21_ON(EvalForm& f)
     Session& s = m.s;
     unloadHoverPopup(m);
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
-    s.evalWindow.ACCURACY_SWITCH = accuracyOn(files::OptionFile::read(s.sysFile("SEIKA"), "0"));
+    s.evalWindow.ACCURACY_SWITCH = accuracyOn(s.option(files::ACCURACY_OPTION));
     // A failed store is reported and the window still goes: its close box is
     // off, and the settings stay in entries 31-40.
     KIOKU_3(f);

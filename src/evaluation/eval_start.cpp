@@ -105,7 +105,7 @@ void fillLists(EvalForm& f, const files::SettingsFields& fields)
 
 files::SettingsFields readEvalSettings(Session& s)
 {
-    const files::SettingsRead read = files::readSettingsFile(s.vscPath());
+    const files::SettingsRead read = s.store.settings(s.vscPath());
     if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
     s.graphWindow.PRECISION_LIMIT = num::trim(read.fields[files::VscField::PRECISION_LIMIT]);
     return read.fields;
@@ -144,7 +144,7 @@ void FORM3_START(EvalForm& f)
     plat::Control& check = f.control("CHECK3");
     check.setFont(GOTHIC, 12);
     check.setText(" 正確さを評価する");
-    const bool on = accuracyOn(files::OptionFile::read(s.sysFile("SEIKA"), "0"));
+    const bool on = accuracyOn(s.option(files::ACCURACY_OPTION));
     s.evalWindow.ACCURACY_SWITCH = on;
     check.setChecked(on);
     setAccuracyButtons(f, on);

@@ -111,14 +111,14 @@ int selectedDivisions(plat::Control& combo)
 void readColourOptions(plat::FormWindow& w, Session& s)
 {
     struct Option {
-        const char* file;
+        files::OptionRow file;
         int GraphWindowSettings::*field;
         int firstRadio;
     };
-    const Option options[] = {{"G_COL", &GraphWindowSettings::BACKGROUND_CHOICE, 6},
-                              {"P_COL", &GraphWindowSettings::PLOT_COLOR, 9}};
+    const Option options[] = {{files::BACKGROUND_OPTION, &GraphWindowSettings::BACKGROUND_CHOICE, 6},
+                              {files::PLOT_COLOUR_OPTION, &GraphWindowSettings::PLOT_COLOR, 9}};
     for (const Option& o : options) {
-        const std::string text = files::OptionFile::read(s.sysFile(o.file), "1");
+        const std::string text = s.option(o.file);
         const double v = num::isBlank(text) ? 1 : num::readValue(text, num::Overflow::SignedInfinity);
         const int c = std::isfinite(v) && std::abs(v) < 32768 ? int(num::roundHalfEven(v)) : 0;
         s.graphWindow.*o.field = c;
@@ -301,7 +301,7 @@ void Pass::scatter()
                             axisTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, g.AXIS_DIVISIONS), d_);
 
     if (row_.recompute) {
-        const files::SettingsRead read = files::readSettingsFile(s_.vscPath());
+        const files::SettingsRead read = s_.store.settings(s_.vscPath());
         stored_ = read.fields;
         if (read.found)
             s_.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
@@ -816,7 +816,7 @@ bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::C
     if (mode == RedrawMode::Plain) {
         // Scales stored by the window for unchanged decimals: the pass is a
         // recomputing one.
-        const files::SettingsRead read = files::readSettingsFile(s.vscPath());
+        const files::SettingsRead read = s.store.settings(s.vscPath());
         if (read.found)
             s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
         if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 && !num::isBlank(read.fields[files::VscField::GRAPH_DIFF_X_MIN]))

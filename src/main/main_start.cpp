@@ -106,11 +106,6 @@ void paintNotes(plat::Canvas& c)
     }
 }
 
-std::string option(MainForm& m, const char* name, const char* defaultValue)
-{
-    return files::OptionFile::read(m.s.sysFile(name), defaultValue);
-}
-
 // ---- start-up checks ----
 
 std::unique_ptr<plat::InstanceLock> g_instance;
@@ -265,7 +260,7 @@ void startOptions(MainForm& m)
 {
     Session& s = m.s;
     step([&] {
-        s.app.INPUT_MODE = optionFlag(option(m, "NYUURYOKU", "0"));
+        s.app.INPUT_MODE = optionFlag(s.option(files::INPUT_MODE_OPTION));
         // An unreadable mode leaves the boxes as they are.
         if (std::isinf(s.app.INPUT_MODE)) return;
         const bool alternate = s.app.INPUT_MODE == 0;
@@ -275,7 +270,7 @@ void startOptions(MainForm& m)
         plat::setControlFont(m.control("CHECK5"), MINCHO, 12, !alternate);
     });
     step([&] {
-        s.app.SKIP_SPEARMAN = optionFlag(option(m, "SP_SINA", "0"));
+        s.app.SKIP_SPEARMAN = optionFlag(s.option(files::SKIP_SPEARMAN_OPTION));
         if (!std::isinf(s.app.SKIP_SPEARMAN)) m.control("CHECK2").setChecked(s.app.SKIP_SPEARMAN > 0);
     });
 }
@@ -285,7 +280,7 @@ void readStartSettings(MainForm& m)
 {
     Session& s = m.s;
     step([&] {
-        const files::SettingsRead r = files::readSettingsFile(s.vscPath());
+        const files::SettingsRead r = s.store.settings(s.vscPath());
         if (r.records > 0) {
             s.settings.MAIN_DIVISIONS = r.fields[files::VscField::MAIN_DIVISIONS];
             s.graphWindow.PRECISION_LIMIT = num::trim(r.fields[files::VscField::PRECISION_LIMIT]);

@@ -219,7 +219,7 @@ IntervalLimit limitInterval(double value, int d, int divisions, double largest)
 
 int readDecimalsChoice(const Session& s)
 {
-    const std::string t = files::OptionFile::read(s.sysFile("SYOSUU"), "1");
+    const std::string t = s.option(files::DECIMALS_OPTION);
     const double v = num::readValue(t, num::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return 1;
     const long long d = num::roundHalfEven(v);
@@ -235,7 +235,7 @@ void RADIO_ON(MainForm& m, int d)
     // The choice is stored before anything changes: a choice that cannot be
     // stored ends the command with the window as it was.
     const bool blank = divisionsBlank(m);
-    if (!blank) files::throwIfFailed(files::OptionFile::write(m.s.sysFile("SYOSUU"), std::to_string(d)));
+    if (!blank) files::throwIfFailed(m.s.writeOption(files::DECIMALS_OPTION, std::to_string(d)));
     ++m.s.mainGraph.DECIMAL_PLACES_CHANGED;
     m.s.settings.clearEntries();
     if (blank) return;

@@ -195,7 +195,7 @@ files::SettingsFields vscRecord(Session& s, VscWriter writer, const VscInputs& i
 
 files::WriteResult writeVscFile(MainForm& m, VscWriter writer, const files::fs::path& path)
 {
-    return files::writeSettingsFile(path, vscRecord(m.s, writer, vscInputs(m)));
+    return m.s.store.writeSettings(path, vscRecord(m.s, writer, vscInputs(m)));
 }
 
 void writeVsc(MainForm& m, VscWriter writer) { files::throwIfFailed(writeVscFile(m, writer, m.s.vscPath())); }

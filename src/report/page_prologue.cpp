@@ -28,7 +28,7 @@ PageStart startPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s, 
     if (on(row.reread, dev)) rereadMainDivisions(s);
     drawPreviewSurround(c, dev, s.report);
     if (on(row.fileName, dev)) drawFileNameLine(c, dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
-    if (row.titleTriple > 0) start.titles = readTitleTriple(s.hdiPath(), row.titleTriple);
+    if (row.titleTriple > 0) start.titles = readTitleTriple(&s.store, s.hdiPath(), row.titleTriple);
     start.titleOnly = row.titleOnly && s.report.TITLE_ONLY > 0;
     return start;
 }

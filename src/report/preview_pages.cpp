@@ -188,7 +188,7 @@ int startEvaluationPreview(PreviewForm& w)
 {
     korvel::Session& s = w.s;
     // An empty switch file reads as off.
-    s.evalWindow.ACCURACY_SWITCH = korvel::scale::accuracyOn(files::OptionFile::read(s.sysFile("SEIKA"), "0"));
+    s.evalWindow.ACCURACY_SWITCH = korvel::scale::accuracyOn(s.option(files::ACCURACY_OPTION));
     applyOutlierRule(w);
 
     const bool onPage7 = accuracyOn(s);

@@ -23,6 +23,14 @@ std::string Session::sysFile(const std::string& name) const
 {
     return under(app.CURRENT_FOLDER, "SYS_F/" + name);
 }
+std::string Session::option(const files::OptionRow& row) const
+{
+    return store.option(sysFile(row.file), row.emptyValue);
+}
+files::WriteResult Session::writeOption(const files::OptionRow& row, std::string_view value)
+{
+    return store.writeOption(sysFile(row.file), value);
+}
 std::string Session::dataFolder() const { return under(app.CURRENT_FOLDER, "DATA_F"); }
 std::string Session::exportFolder() const { return under(app.CURRENT_FOLDER, "EXPORT_F"); }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/settings_store.h"
 #include "files/side_files.h"
 #include "state/window_registry.h"
 
@@ -244,6 +245,9 @@ struct SessionRecords {
     ReportOptions report;
     AppState app;
     WindowRegistry windows;  // the open windows
+    // The side, title and option files: every read and write of them goes
+    // through here. Reading keeps what it read, so it is mutable.
+    mutable files::SettingsStore store;
 
 protected:
     CalcResult calc_;
@@ -277,6 +281,9 @@ struct Session : SessionRecords {
 
     // Paths under the current folder.
     std::string sysFile(const std::string& name) const;   // SYS_F/<name>
+    // An option file under SYS_F through the store.
+    std::string option(const files::OptionRow& row) const;
+    files::WriteResult writeOption(const files::OptionRow& row, std::string_view value);
     std::string dataFolder() const;                       // DATA_F
     std::string exportFolder() const;                     // EXPORT_F
     // "<stem>.VSC" / "<stem>.HDI" of the current data set (stem trimmed),

@@ -8,7 +8,7 @@
 #include "files/fixed_record_file.h"
 #include "platform/form_window.h"
 #include "report/accuracy/eval_plot_pages.h"
-#include "report/accuracy/scatter_page.h"
+#include "report/accuracy/evaluation_scatter_page.h"
 #include "report/plot_box.h"
 #include "report/preview_window.h"
 #include <cmath>

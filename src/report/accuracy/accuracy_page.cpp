@@ -659,6 +659,7 @@ AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line)
     in.accuracyOn = s.evalWindow.ACCURACY_SWITCH;
     in.dataName = s.data.DATA_NAME;
     in.titleFile = s.hdiPath();
+    in.titleStore = &s.store;
     const korvel::BootResults& b = s.boot;
     in.replications = b.REPLICATIONS;
     in.bootSlopes = b.BOOT_SLOPES;
@@ -691,7 +692,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     const PageFit pf = pageFit(pairs, in, m);
     const stats::LineFit& f = pf.fit;
     const stats::LineTests tests = stats::lineTests(f);
-    const files::TitleRead title = files::readTitleFile(in.titleFile);
+    const files::TitleRead title = readTitles(in.titleStore, in.titleFile);
 
     AccuracyFigures& fig = md.figures;
     const int n = int(pairs.size());

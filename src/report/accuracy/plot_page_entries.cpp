@@ -66,6 +66,7 @@ void optionsFromSession(Input& in, const Session& s)
     in.titleOnly = o.TITLE_ONLY;
     in.dataName = s.data.DATA_NAME;
     in.titleFile = s.hdiPath();
+    in.titleStore = &s.store;
     in.lambdaText = s.stats.LAMBDA_TEXT;
 }
 
@@ -264,7 +265,7 @@ void PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
     startPage(c, row, s, kPreviewPrologue);
-    const ScatterPageResult r = drawScatterPage(c, row, scatterPageInput(s));
+    const ScatterPageResult r = drawEvaluationScatterPage(c, row, scatterPageInput(s));
     if (!preview) return;
     writePairFigures(s, r.mean, r.diff, r.rel);
     writeReducedFlags(s, r.own.flags);
@@ -290,7 +291,7 @@ void ZANSA_PLOT(const ResidPageParams& p, QWidget* owner)
 void SANPUZU(const ScatterPageParams& p, QWidget* owner)
 {
     printOnPaper(11, p, owner,
-                 [&](plat::Canvas& c, const PageDevice& row) { drawScatterPage(c, row, inputFrom(p)); });
+                 [&](plat::Canvas& c, const PageDevice& row) { drawEvaluationScatterPage(c, row, inputFrom(p)); });
 }
 
 }  // namespace report

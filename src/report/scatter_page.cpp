@@ -37,10 +37,8 @@ namespace {
 using plat::Colour;
 namespace pal = plat::pal;
 
-// What differs between the preview and the paper row of the page.
-struct Page5Layout {
-    plot::PlotBox box;
-    bool full = true;  // PAGE_SCALE 1
+// The sizes that differ between the preview and the paper row of the page.
+struct Page5Sizes {
     // Ellipse: points, step, clipped (preview) or coloured by end (paper).
     int ellipseCount;
     double ellipseStep;
@@ -51,27 +49,15 @@ struct Page5Layout {
     plat::PenStyle structuralStyle;
     double xLabelSize, xShiftPoint, xShiftPlain, xLabelDy;
     double yLabelSize, yLabelDx, yLabelDy;
-    double statsSize, statsPitch, statsDx;
-    QPointF statsPos1, statsPos2;
     double axisTitleSize;
-    TitleBlockRow titles;
 };
 
-// The page's row per medium: the fixed sizes, and the numbers the positions
-// are taken from. Pairs of values are {full size, half size}.
-struct Page5Row {
-    int ellipseCount;
-    double ellipseStep;
-    double axisWidth, tickWidth, tickLength;
-    bool yTickAtZero;
-    double lsWidth, structuralWidth, structuralSolidWidth;
-    plat::PenStyle structuralStyle;
-    double xLabelSize, xShiftPoint, xShiftPlain, xLabelDy;
-    double yLabelSize, yLabelDx, yLabelDy;
+// The page's row per medium: its sizes, and the numbers the positions are
+// taken from. Pairs of values are {full size, half size}.
+struct Page5Row : Page5Sizes {
     double statsSize[2], statsPitch[2], statsDx;
     double stats1Dx[2], stats1Dy[2];  // from the box's bottom centre
     double stats2Dx, stats2Dy;        // from its top-left corner
-    double axisTitleSize;
     // Title lines: a preview centres them on its sheet 60 below the box; the
     // paper by orientation and scale, below the X labels' longest text.
     double titleX, titleXLandscape[2], titleDy, titleDyPerByte;
@@ -79,13 +65,23 @@ struct Page5Row {
 };
 
 constexpr Page5Row kPreviewRow{
-    129, 0.05, 1, 2, 4, false, 1, 1, 1, plat::PenStyle::Dotted, 14, 128, 134, 6, 14, -95, -7,
-    {12, 10}, {13, 11}, 15, {0, 0}, {-60, -60}, 5, 5, 14,
+    {129, 0.05, 1, 2, 4, false, 1, 1, 1, plat::PenStyle::Dotted, 14, 128, 134, 6, 14, -95, -7, 14},
+    {12, 10}, {13, 11}, 15, {0, 0}, {-60, -60}, 5, 5,
     0, {0, 0}, 60, 0, {8, 7, 6}, {17, 15, 13}};
 constexpr Page5Row kPaperRow{
-    1281, 0.005, 20, 10, 60, true, 10, 2, 10, plat::PenStyle::Dashed, 10, 1280, 1360, 80, 10, -950, -60,
-    {12, 10}, {160, 140}, 150, {0, -10}, {-850, -700}, 50, 5, 12,
+    {1281, 0.005, 20, 10, 60, true, 10, 2, 10, plat::PenStyle::Dashed, 10, 1280, 1360, 80, 10, -950, -60, 12},
+    {12, 10}, {160, 140}, 150, {0, -10}, {-850, -700}, 50, 5,
     4350, {1300, 1400}, 900, 30, {100, 90, 80}, {220, 200, 200}};
+
+// The page's layout on one device: its row's sizes with the box and the
+// positions taken from it.
+struct Page5Layout : Page5Sizes {
+    plot::PlotBox box;
+    bool full = true;  // PAGE_SCALE 1
+    double statsSize, statsPitch, statsDx;
+    QPointF statsPos1, statsPos2;
+    TitleBlockRow titles;
+};
 
 Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
 {
@@ -100,16 +96,10 @@ Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
     const plot::PlotBox& b = l.box;
     const double w = b.right - b.left;
     const std::size_t size = l.full ? 0 : 1;
-    l.ellipseCount = r.ellipseCount, l.ellipseStep = r.ellipseStep;
-    l.axisWidth = r.axisWidth, l.tickWidth = r.tickWidth, l.tickLength = r.tickLength, l.yTickAtZero = r.yTickAtZero;
-    l.lsWidth = r.lsWidth, l.structuralWidth = r.structuralWidth, l.structuralSolidWidth = r.structuralSolidWidth;
-    l.structuralStyle = r.structuralStyle;
-    l.xLabelSize = r.xLabelSize, l.xShiftPoint = r.xShiftPoint, l.xShiftPlain = r.xShiftPlain, l.xLabelDy = r.xLabelDy;
-    l.yLabelSize = r.yLabelSize, l.yLabelDx = r.yLabelDx, l.yLabelDy = r.yLabelDy;
+    static_cast<Page5Sizes&>(l) = r;
     l.statsSize = r.statsSize[size], l.statsPitch = r.statsPitch[size], l.statsDx = r.statsDx;
     l.statsPos1 = {b.left + w / 2 + r.stats1Dx[size], b.bottom + r.stats1Dy[size]};
     l.statsPos2 = {b.left + r.stats2Dx, b.top + r.stats2Dy};
-    l.axisTitleSize = r.axisTitleSize;
     const double titleX = preview ? dev.sheet.center().x()
                                   : r.titleX + (landscape ? r.titleXLandscape[half ? 1 : 0] : 0);
     const int nx = preview ? 0 : cp932::byteLength(num::trim(s.mainGraph.X_MAX_TEXT));

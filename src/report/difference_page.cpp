@@ -60,7 +60,7 @@ constexpr PrologueRow kPrologue{.reread = OnMedia::Both, .fileNameAfter = OnMedi
 
 }  // namespace
 
-void drawPage3(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+void drawDifferencePage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 {
     const Page3Layout l = layoutFor(dev, s.report.PAGE_SCALE);
 

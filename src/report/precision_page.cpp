@@ -137,7 +137,7 @@ constexpr PrologueRow kPrologue{.reread = OnMedia::Both, .fileName = OnMedia::Bo
 
 }  // namespace
 
-void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+void drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 {
     const Page2Layout l = layoutFor(dev.medium);
     const korvel::ReportOptions& o = s.report;
