@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
 #include "platform/system.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void fill(korvel::Session& s, int n)
     }
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING = 4;
     s.stats.LAMBDA_TEXT = "1.00";
-    s.stats.PEARSON_SIGNIF = "( p<0.001 )";
+    korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
     auto& g = s.mainGraph;
     g.AXIS_DIVISIONS = 5;
     g.X_MIN_TEXT = g.Y_MIN_TEXT = "0";

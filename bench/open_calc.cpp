@@ -90,7 +90,7 @@ void BM_OpenAndCalculate40000(benchmark::State& state)
             state.SkipWithError("the open or the calculation did not complete on all 40,000 pairs");
             break;
         }
-        benchmark::DoNotOptimize(s.stats.PEARSON_R);
+        benchmark::DoNotOptimize(s.calc.PEARSON_R);
     }
     state.counters["pairs"] = s.data.PAIR_COUNT;
     state.counters["rows"] = m.control("LIST1").count();

@@ -12,6 +12,7 @@
 #include "report/results_sheet.h"
 #include "state/session.h"
 #include "gui_app.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ korvel::Session bigSession()
     g.SCALE_Y = {0, 0, 12.5, 100};
     g.AXIS_DIVISIONS = 8;
     s.stats.LS_LINE_SLOPE = s.stats.DEMING_LINE_SLOPE = 1;
-    s.stats.SUMMARY_N_X = s.stats.SUMMARY_N_Y = korvel::MAX_PAIRS;
+    korvel::testing::calcRun(s).SUMMARY_N_X = korvel::testing::calcRun(s).SUMMARY_N_Y = korvel::MAX_PAIRS;
     s.graphWindow.PLOT_COLOR = 1;
     return s;
 }

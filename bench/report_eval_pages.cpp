@@ -69,7 +69,7 @@ struct RealisticSession {
         korvel::applyAutoScales(s);
         s.data.DATA_BASE_PATH = dir.filePath("BENCH").toStdString();
         s.data.DATA_NAME = "BENCH";
-        s.evalWindow.ACCURACY_SWITCH = "1";
+        s.evalWindow.ACCURACY_SWITCH = true;
 
         // The replicates of a bootstrap of these pairs, with their limits.
         const std::vector<stats::PairRow> pairs(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + kPairs);
@@ -81,8 +81,8 @@ struct RealisticSession {
         b.BOOT_SLOPES.insert(b.BOOT_SLOPES.end(), out.slopes.begin(), out.slopes.end());
         b.BOOT_INTERCEPTS.assign(1, 0.0);
         b.BOOT_INTERCEPTS.insert(b.BOOT_INTERCEPTS.end(), out.intercepts.begin(), out.intercepts.end());
-        const stats::BootLimits sl = stats::bootLimits(out.slopes, s.stats.DEMING_SLOPE);
-        const stats::BootLimits il = stats::bootLimits(out.intercepts, s.stats.DEMING_INTERCEPT);
+        const stats::BootLimits sl = stats::bootLimits(out.slopes, s.calc.DEMING_SLOPE);
+        const stats::BootLimits il = stats::bootLimits(out.intercepts, s.calc.DEMING_INTERCEPT);
         b.SLOPE_SE = sl.se, b.SLOPE_LOWER = sl.lower, b.SLOPE_UPPER = sl.upper;
         b.INTERCEPT_SE = il.se, b.INTERCEPT_LOWER = il.lower, b.INTERCEPT_UPPER = il.upper;
 

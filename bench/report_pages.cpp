@@ -46,7 +46,7 @@ struct PageBench {
         s.data.DATA_BASE_PATH = dir.filePath("BENCH").toStdString();
         s.data.DATA_NAME = "BENCH";
         s.data.DECIMAL_PLACES = 1;
-        s.evalWindow.ACCURACY_SWITCH = "1";
+        s.evalWindow.ACCURACY_SWITCH = true;
         korvel::ReportOptions& o = s.report;
         o.ORIENTATION = 2, o.PAGE_SCALE = 1, o.POINT_MARKER = marker, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1;
         o.PRINT_FILE_NAME = 1, o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;

@@ -98,7 +98,7 @@ void FORM6_START(PredictionWindow& w)
     c.clear(plot::windowColour());
     w.control("EDIT39").setFocus();
     const stats::LineFit fit = FIT_LINES(w.s, FitSource::AllPairs);
-    plot::paintRows(c, plot::predictionRows(fit, w.s.stats.PEARSON_SIGNIF));
+    plot::paintRows(c, plot::predictionRows(fit, w.s.calc.PEARSON_SIGNIF));
     w.markDirty();
 }
 
@@ -173,11 +173,11 @@ bool regressionMayOpen(MainForm& m, plat::FormWindow& form3)
     if (plat::msgBox(&form3, acctext::REGRESSION_QUESTION, acctext::REGRESSION_TITLE, plat::Buttons::YesNo,
                      plat::Icon::Question) != plat::Answer::Yes)
         return false;
-    if (num::trim(m.s.stats.PEARSON_SIGNIF) == plot::spacedLabel(stats::Verdict::NotSignificant)) {
+    if (num::trim(m.s.calc.PEARSON_SIGNIF) == plot::spacedLabel(stats::Verdict::NotSignificant)) {
         caution(form3, acctext::NOT_SIGNIFICANT, acctext::CAUTION);
         return false;
     }
-    if (m.s.stats.PEARSON_R == 1.0) {
+    if (m.s.calc.PEARSON_R == 1.0) {
         caution(form3, acctext::NO_TEST_POSSIBLE, acctext::CAUTION);
         return false;
     }
@@ -242,12 +242,12 @@ void LEVEL_WINDOW_START(LevelWindow& w)
     const stats::LineFit fit = FIT_LINES(s, source);
     if (regression) {
         if (source == FitSource::KeptPairs) plot::paintRows(c, plot::keptPairsMarkRows());
-        plot::paintRows(c, plot::regressionStatRows(fit, stats::lineTests(fit), s.stats.PEARSON_SIGNIF));
+        plot::paintRows(c, plot::regressionStatRows(fit, stats::lineTests(fit), s.calc.PEARSON_SIGNIF));
     } else {
         s.stats.LS_SYX_UNAVAILABLE = fit.COUNT < 3;
         s.stats.DEMING_SYX_UNAVAILABLE = !fit.DEMING_SYX_AVAILABLE;
         if (source == FitSource::KeptPairs) plot::paintRows(c, plot::keptPairsMarkRows());
-        plot::paintRows(c, plot::relationStatRows(fit, s.stats.PEARSON_SIGNIF, s.stats.LAMBDA_TEXT));
+        plot::paintRows(c, plot::relationStatRows(fit, s.calc.PEARSON_SIGNIF, s.stats.LAMBDA_TEXT));
         plot::paintRows(c, plot::bootstrapRows(bootFigures(s.boot)));
     }
     plot::paintRows(c, plot::panelRows(w.form));

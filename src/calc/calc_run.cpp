@@ -8,6 +8,13 @@
 #include "plot/significance_text.h"
 
 namespace korvel {
+
+// The one writer of CalcResult.
+class CalculationRun {
+public:
+    static CalcResult& results(Session& s) { return s.write(WriteKey<CalculationRun>{}); }
+};
+
 namespace {
 
 // Every 1-based text entry 1..n present and empty.
@@ -17,7 +24,7 @@ void blankEntries(std::vector<std::string>& v, size_t n)
     for (size_t i = 1; i <= n; ++i) v[i].clear();
 }
 
-void storeSummary(StatResults& r, const stats::Descriptive& x, const stats::Descriptive& y)
+void storeSummary(CalcResult& r, const stats::Descriptive& x, const stats::Descriptive& y)
 {
     if (x.n > 0) r.SD_X = x.sd;
     if (y.n > 0) r.SD_Y = y.sd;
@@ -33,7 +40,8 @@ void storeSummary(StatResults& r, const stats::Descriptive& x, const stats::Desc
     r.SUMMARY_SD_Y = y.sd;
 }
 
-void handOver(StatResults& r, const stats::Calculation& c)
+// The lines as drawn start as the calculation's own.
+void handOver(CalcResult& r, StatResults& shown, const stats::Calculation& c)
 {
     r.MEAN_X = c.moments.meanX;
     r.MEAN_Y = c.moments.meanY;
@@ -47,11 +55,11 @@ void handOver(StatResults& r, const stats::Calculation& c)
     r.DEMING_INTERCEPT = c.structural.intercept;
     r.DEMING_SLOPE = c.structural.slope;
     r.DEMING_SYX = c.structural.syx;
-    r.DEMING_LINE_UNAVAILABLE = !c.structural.lineAvailable;
-    r.LS_LINE_INTERCEPT = r.LS_INTERCEPT;
-    r.LS_LINE_SLOPE = r.LS_SLOPE;
-    r.DEMING_LINE_INTERCEPT = r.DEMING_INTERCEPT;
-    r.DEMING_LINE_SLOPE = r.DEMING_SLOPE;
+    shown.DEMING_LINE_UNAVAILABLE = !c.structural.lineAvailable;
+    shown.LS_LINE_INTERCEPT = r.LS_INTERCEPT;
+    shown.LS_LINE_SLOPE = r.LS_SLOPE;
+    shown.DEMING_LINE_INTERCEPT = r.DEMING_INTERCEPT;
+    shown.DEMING_LINE_SLOPE = r.DEMING_SLOPE;
 }
 
 }  // namespace
@@ -96,6 +104,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     CalcRun run;
     DataSet& d = s.data;
     StatResults& r = s.stats;
+    CalcResult& figures = CalculationRun::results(s);
 
     const stats::PackedPairs p = packDataList(s, listRows, known);
     hooks.listRebuilt(p);
@@ -125,7 +134,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     hooks.progress(6);
 
     hooks.sampleRows(dx, dy);
-    storeSummary(r, dx, dy);
+    storeSummary(figures, dx, dy);
     const size_t n = p.size();
     if (d.PAIR_TABLE.size() < n + 1) d.PAIR_TABLE.resize(n + 1);
     for (size_t i = 0; i < n; ++i) d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
@@ -138,9 +147,9 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     // The compact labels and the flags of every phase the statistics passed
     // are stored, also when the user stopped the run in a later one.
     using stats::CalcPhase;
-    if (c.reached >= CalcPhase::Pearson) r.PEARSON_SIGNIF_SHORT = plot::compactLabel(c.pearson.verdict);
+    if (c.reached >= CalcPhase::Pearson) figures.PEARSON_SIGNIF_SHORT = plot::compactLabel(c.pearson.verdict);
     if (c.reached >= CalcPhase::Spearman) {
-        r.SPEARMAN_SIGNIF_SHORT = plot::compactLabel(c.spearman.verdict);
+        figures.SPEARMAN_SIGNIF_SHORT = plot::compactLabel(c.spearman.verdict);
         r.LS_SYX_UNAVAILABLE = !c.leastSquares.syxAvailable;
     }
     if (c.reached >= CalcPhase::Lines) r.DEMING_SYX_UNAVAILABLE = !c.structural.syxAvailable;
@@ -163,7 +172,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
 
     r.RESIDUAL_SD = c.leastSquares.syx;
     hooks.resultsText(plot::resultsText(c, r.LAMBDA_TEXT, !rsValueShown(s)));
-    handOver(r, c);
+    handOver(figures, r, c);
     hooks.progress(15);
     return run;
 }
@@ -182,8 +191,8 @@ void applyAutoScales(Session& s, int divisions)
         AxisTexts texts;
     };
     const Axis axes[] = {
-        {g.SCALE_X, s.stats.SUMMARY_MAX_X, num::formatX, xAxisTexts(g)},
-        {g.SCALE_Y, s.stats.SUMMARY_MAX_Y, num::formatY, yAxisTexts(g)},
+        {g.SCALE_X, s.calc.SUMMARY_MAX_X, num::formatX, xAxisTexts(g)},
+        {g.SCALE_Y, s.calc.SUMMARY_MAX_Y, num::formatY, yAxisTexts(g)},
     };
     for (const Axis& a : axes)
         storeAxisScale(stats::autoAxisScale(a.largest, d, g.AXIS_DIVISIONS), d, a.format, a.scale, a.texts);

@@ -246,8 +246,8 @@ plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
     in.xTitle = m.text("EDIT6");
     in.yTitle = m.text("EDIT11");
     if (source == MonitorSource::Calculation) {
-        in.leastSquares = {s.stats.LS_INTERCEPT, s.stats.LS_SLOPE};
-        in.structural = {s.stats.DEMING_INTERCEPT, s.stats.DEMING_SLOPE};
+        in.leastSquares = {s.calc.LS_INTERCEPT, s.calc.LS_SLOPE};
+        in.structural = {s.calc.DEMING_INTERCEPT, s.calc.DEMING_SLOPE};
     } else {
         in.leastSquares = {s.stats.LS_LINE_INTERCEPT, s.stats.LS_LINE_SLOPE};
         in.structural = {s.stats.DEMING_LINE_INTERCEPT, s.stats.DEMING_LINE_SLOPE};

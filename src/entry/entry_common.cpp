@@ -57,11 +57,7 @@ void forgetFileAndResults(MainForm& m)
     d.DATA_NAME.clear();
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");
-    StatResults& r = m.s.stats;
-    r.PEARSON_SIGNIF.clear();
-    r.SPEARMAN_SIGNIF.clear();
-    r.PEARSON_R = 0;
-    r.SPEARMAN_RS = 0;
+    m.s.forgetCorrelation();
 }
 
 void inform(MainForm& m, std::string_view text, std::string_view title)

@@ -38,9 +38,10 @@ struct ModeSwitch {
     const char* own;
     const char* other;
     const char* mode;
+    double value;
 };
-constexpr ModeSwitch PAIRS{"CHECK4", "CHECK5", "0"};
-constexpr ModeSwitch COLUMNS{"CHECK5", "CHECK4", "1"};
+constexpr ModeSwitch PAIRS{"CHECK4", "CHECK5", "0", 0};
+constexpr ModeSwitch COLUMNS{"CHECK5", "CHECK4", "1", 1};
 
 void switchMode(MainForm& m, const ModeSwitch& t)
 {
@@ -56,7 +57,7 @@ void switchMode(MainForm& m, const ModeSwitch& t)
         return;
     }
     writeOption(m, files::INPUT_MODE_OPTION, t.mode);
-    m.s.app.INPUT_MODE = t.mode;
+    m.s.app.INPUT_MODE = t.value;
     own.setChecked(true);
     m.control(t.other).setChecked(false);
     setBold(m, t.own, true);
@@ -80,9 +81,9 @@ void CHECK2_ON(MainForm& m)
     if (calculable) MAIN_SCALE_CHECK(m, ScaleCheck::Always);
     plat::BusyPointer busy(m);
     const int rows = m.control("LIST1").count();
-    const std::string skip = m.control("CHECK2").checked() ? "1" : "0";
-    writeOption(m, files::SKIP_SPEARMAN_OPTION, skip);
-    m.s.app.SKIP_SPEARMAN = skip;
+    const bool skip = m.control("CHECK2").checked();
+    writeOption(m, files::SKIP_SPEARMAN_OPTION, skip ? "1" : "0");
+    m.s.app.SKIP_SPEARMAN = skip ? 1 : 0;
     FOC(m);
     if (rows == 0 || !calculable) return;
     m.commands.KEISAN(m);

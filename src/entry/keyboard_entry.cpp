@@ -47,11 +47,7 @@ bool ownPartBlank(const EntryBox& t, std::string_view row)
 constexpr std::string_view DATA_FULL_TEXT = "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ";
 constexpr std::string_view DATA_FULL_TITLE = "data full";
 
-bool columnEntry(MainForm& m)
-{
-    const std::optional<double> mode = num::readValueInRange(m.s.app.INPUT_MODE);
-    return !mode || *mode > 0;
-}
+bool columnEntry(MainForm& m) { return m.s.app.INPUT_MODE > 0; }
 
 bool readsZero(std::string_view v)
 {

@@ -239,7 +239,7 @@ void setUp(Run& r)
     }
     r.redrawOnly = !r.reduced() && s.evalWindow.EVAL_REDRAW_ONLY > 0;
     r.lambda = num::lambdaValue(s.stats.LAMBDA_TEXT);
-    s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked() ? "1" : "0";
+    s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked();
     r.f.control("LIST3").clear();
     c.setFont(plot::mincho(), 16);
 
@@ -258,8 +258,8 @@ void setUp(Run& r)
 
     s.graphWindow.PLOT_COLOR = optionNumber(s, files::PLOT_COLOUR_OPTION);
     s.graphWindow.BACKGROUND_CHOICE = optionNumber(s, files::BACKGROUND_OPTION);
-    s.evalWindow.ACCURACY_SWITCH = num::trim(s.option(files::ACCURACY_OPTION_OF_RUN));
-    r.accuracy = accuracyOn(s.evalWindow.ACCURACY_SWITCH);
+    s.evalWindow.ACCURACY_SWITCH = accuracyOn(s.option(files::ACCURACY_OPTION_OF_RUN));
+    r.accuracy = s.evalWindow.ACCURACY_SWITCH;
     r.fields = readEvalSettings(s);
     r.background = plot::plotBackground(s.graphWindow.BACKGROUND_CHOICE);
 
@@ -572,7 +572,7 @@ void header(Run& r)
     c.fillBox(24, 625, 420, 684, plot::windowColour(), plot::windowColour());
     plot::sunkenBox(c, 23, 624, 421, 685);
     plot::sunkenBox(c, 24, 625, 420, 684);
-    const eval::HeaderTexts h = eval::headerTexts(r.fit.r, r.s.stats.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
+    const eval::HeaderTexts h = eval::headerTexts(r.fit.r, r.s.calc.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
                                                   r.s.stats.LAMBDA_TEXT, r.fit.intercept, r.fit.slope);
     c.setFont(plot::mincho(), 14);
     c.setTextColour(plot::rgb::blue());

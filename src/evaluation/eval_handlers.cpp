@@ -190,11 +190,11 @@ void CHECK3_ON(EvalForm& f)
         // stored state.
         busy.release();
         filecmd::reportWriteFailure(m, written);
-        box.setChecked(accuracyOn(s.evalWindow.ACCURACY_SWITCH));
+        box.setChecked(s.evalWindow.ACCURACY_SWITCH);
         return;
     }
-    s.evalWindow.ACCURACY_SWITCH = choice;
     const bool on = accuracyOn(choice);
+    s.evalWindow.ACCURACY_SWITCH = on;
     setAccuracyButtons(f, on);
     drawEvalVerdicts(f.canvas(), s.boot.SLOPE_VERDICT_COPY, s.boot.INTERCEPT_VERDICT, on);
     showSurface(f);
@@ -211,7 +211,7 @@ void BUTTON21_ON(EvalForm& f)
     Session& s = m.s;
     unloadHoverPopup(m);
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
-    s.evalWindow.ACCURACY_SWITCH = s.option(files::ACCURACY_OPTION);
+    s.evalWindow.ACCURACY_SWITCH = accuracyOn(s.option(files::ACCURACY_OPTION));
     // A failed store is reported and the window still goes: its close box is
     // off, and the settings stay in entries 31-40.
     KIOKU_3(f);

@@ -74,13 +74,13 @@ void BUTTON20_ON(GraphForm& g)
     if (plat::msgBox(&g, question(), kQuestionTitle, plat::Buttons::YesNo, plat::Icon::Question) !=
         plat::Answer::Yes)
         return;
-    if (num::trim(s.stats.PEARSON_SIGNIF) == plot::spacedLabel(stats::Verdict::NotSignificant)) {
+    if (num::trim(s.calc.PEARSON_SIGNIF) == plot::spacedLabel(stats::Verdict::NotSignificant)) {
         caution(g, kNotSignificantText);
         return;
     }
     // Pairs on one line (r = 1 or -1, or rounded there) leave residuals that
     // the run would divide by zero.
-    if (!(std::fabs(s.stats.PEARSON_R) < 1)) {
+    if (!(std::fabs(s.calc.PEARSON_R) < 1)) {
         caution(g, kOnOneLineText);
         return;
     }

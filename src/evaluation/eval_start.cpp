@@ -142,8 +142,8 @@ void FORM3_START(EvalForm& f)
     plat::Control& check = f.control("CHECK3");
     check.setFont(plot::kGothicFace, 12);
     check.setText(" 正確さを評価する");
-    s.evalWindow.ACCURACY_SWITCH = s.option(files::ACCURACY_OPTION);
-    const bool on = accuracyOn(s.evalWindow.ACCURACY_SWITCH);
+    const bool on = accuracyOn(s.option(files::ACCURACY_OPTION));
+    s.evalWindow.ACCURACY_SWITCH = on;
     check.setChecked(on);
     setAccuracyButtons(f, on);
 

@@ -335,7 +335,8 @@ plot::scatter::Input Pass::scatterInput(const plot::ScatterScale& scale) const
             const stats::Calculation& k = kept_->calc;
             in.ellipse = stats::ellipsePath(k.x.mean, k.y.mean, k.x.sd, k.y.sd, k.r);
         } else {
-            in.ellipse = stats::ellipsePath(r.MEAN_X, r.MEAN_Y, r.SD_X, r.SD_Y, r.PEARSON_R);
+            const CalcResult& all = s_.calc;
+            in.ellipse = stats::ellipsePath(all.MEAN_X, all.MEAN_Y, all.SD_X, all.SD_Y, all.PEARSON_R);
         }
         in.ellipseXMin = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero);
         in.ellipseXMax = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
@@ -748,7 +749,7 @@ void Pass::endBlocks()
 
 void Pass::canNotCalculate()
 {
-    if (!(s_.stats.PEARSON_R == 1 && s_.stats.SPEARMAN_RS == 1))
+    if (!(s_.calc.PEARSON_R == 1 && s_.calc.SPEARMAN_RS == 1))
         return;
     c_.flush();
     plat::msgBox(&w_, "  この標本は、これ以上評価することはできません。     ", "CAN'T CALCULATE", plat::Buttons::OK,

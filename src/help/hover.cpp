@@ -105,9 +105,9 @@ std::string textOf(MainForm& m, const HoverArea& a)
 {
     switch (a.text) {
     case HoverText::Pearson:
-        return markVerdict("Pearson", m.s.stats.PEARSON_R, m.s.stats.PEARSON_SIGNIF).value_or("");
+        return markVerdict("Pearson", m.s.calc.PEARSON_R, m.s.calc.PEARSON_SIGNIF).value_or("");
     case HoverText::Spearman:
-        return markVerdict("Spearman", m.s.stats.SPEARMAN_RS, m.s.stats.SPEARMAN_SIGNIF).value_or("");
+        return markVerdict("Spearman", m.s.calc.SPEARMAN_RS, m.s.calc.SPEARMAN_SIGNIF).value_or("");
     case HoverText::Topic: break;
     }
     // The caption of topic 1 ends in a blank that the pop-up leaves out.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -258,16 +259,18 @@ void startOptions(MainForm& m)
 {
     Session& s = m.s;
     step([&] {
-        s.app.INPUT_MODE = s.option(files::INPUT_MODE_OPTION);
-        const bool alternate = num::val(s.app.INPUT_MODE) == 0;
+        s.app.INPUT_MODE = optionFlag(s.option(files::INPUT_MODE_OPTION));
+        // An unreadable mode leaves the boxes as they are.
+        if (std::isinf(s.app.INPUT_MODE)) return;
+        const bool alternate = s.app.INPUT_MODE == 0;
         m.control("CHECK4").setChecked(alternate);
         plat::setControlFont(m.control("CHECK4"), plot::kMinchoFace, 12, alternate);
         m.control("CHECK5").setChecked(!alternate);
         plat::setControlFont(m.control("CHECK5"), plot::kMinchoFace, 12, !alternate);
     });
     step([&] {
-        s.app.SKIP_SPEARMAN = s.option(files::SKIP_SPEARMAN_OPTION);
-        m.control("CHECK2").setChecked(num::val(s.app.SKIP_SPEARMAN) > 0);
+        s.app.SKIP_SPEARMAN = optionFlag(s.option(files::SKIP_SPEARMAN_OPTION));
+        if (!std::isinf(s.app.SKIP_SPEARMAN)) m.control("CHECK2").setChecked(s.app.SKIP_SPEARMAN > 0);
     });
 }
 

@@ -138,7 +138,7 @@ bool startUp(MainForm& m, const StartupEnvironment& env)
         s.app.CALC_PASS_COUNT = 0;
         s.settings.clearEntries();
         s.data.KEYED_ENTRY_COUNT = 0;
-        s.app.SKIP_SPEARMAN = "0";
+        s.app.SKIP_SPEARMAN = 0;
 
         // The logon name as the system wrote it into a 250-character buffer.
         std::string name = env.userName.substr(0, env.userName.find('\0'));

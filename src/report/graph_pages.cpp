@@ -772,8 +772,8 @@ void GraphPage::statistics()
     t.r = st.r;
     t.rs = st.rs;
     // The calculation's labels as stored, or from the kept pairs' tests.
-    t.rLabel = st.reduced ? plot::compactLabel(st.rVerdict) : s.stats.PEARSON_SIGNIF_SHORT;
-    t.rsLabel = st.reduced ? plot::compactLabel(st.rsVerdict) : s.stats.SPEARMAN_SIGNIF_SHORT;
+    t.rLabel = st.reduced ? plot::compactLabel(st.rVerdict) : s.calc.PEARSON_SIGNIF_SHORT;
+    t.rsLabel = st.reduced ? plot::compactLabel(st.rsVerdict) : s.calc.SPEARMAN_SIGNIF_SHORT;
     t.lsLine = st.lsAvailable;
     t.lsIntercept = st.lsIntercept;
     t.lsSlope = st.lsSlope;

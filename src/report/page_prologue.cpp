@@ -86,17 +86,18 @@ void storeDiffGuides(korvel::Session& s, const stats::PairPass& pass, std::size_
 stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection)
 {
     const korvel::StatResults& r = s.stats;
+    const korvel::CalcResult& calc = s.calc;
     stats::StoredResults stored;
-    stored.r = r.PEARSON_R;
-    stored.rs = r.SPEARMAN_RS;
-    stored.lsIntercept = r.LS_INTERCEPT;
-    stored.lsSlope = r.LS_SLOPE;
-    stored.syx = r.LS_SYX;
+    stored.r = calc.PEARSON_R;
+    stored.rs = calc.SPEARMAN_RS;
+    stored.lsIntercept = calc.LS_INTERCEPT;
+    stored.lsSlope = calc.LS_SLOPE;
+    stored.syx = calc.LS_SYX;
     stored.syxAvailable = !r.LS_SYX_UNAVAILABLE;
     stored.structuralAvailable = !r.DEMING_LINE_UNAVAILABLE;
-    stored.structuralIntercept = r.DEMING_INTERCEPT;
-    stored.structuralSlope = r.DEMING_SLOPE;
-    stored.structuralSyx = r.DEMING_SYX;
+    stored.structuralIntercept = calc.DEMING_INTERCEPT;
+    stored.structuralSlope = calc.DEMING_SLOPE;
+    stored.structuralSyx = calc.DEMING_SYX;
     stored.structuralSyxAvailable = !r.DEMING_SYX_UNAVAILABLE;
     return stats::pageStatistics(std::move(selection), r.LAMBDA_TEXT, stored);
 }
@@ -115,7 +116,7 @@ void writePageStatistics(korvel::Session& s, const stats::PageStatistics& p, Pro
         }
     }
     if (w.residualSd)
-        r.RESIDUAL_SD = p.reduced ? p.syx : r.LS_SYX;
+        r.RESIDUAL_SD = p.reduced ? p.syx : s.calc.LS_SYX;
 }
 
 DifferenceWork differencePass(korvel::Session& s, std::span<const stats::PagePair> pairs)

@@ -44,7 +44,7 @@ struct PrintSnapshot {
     std::int32_t EVAL_OUTLIER_COUNT;
     std::vector<std::int32_t> EVAL_OUTLIER_LIST;  // bound N + 5
     std::int16_t EVAL_OUTLIERS_REMOVED;
-    std::string ACCURACY_SWITCH;
+    bool ACCURACY_SWITCH;
     std::string LAMBDA_TEXT;
     double RESIDUAL_SD;
     double RESID_X_MIN;

@@ -188,7 +188,7 @@ void drawSheetTexts(plat::Canvas& c, const korvel::Session& s, const PrintTexts&
     c.setTextColour(plot::rgb::black());
     c.text(50, 50, q(correlationTitleLine(t)));
 
-    const korvel::StatResults& r = s.stats;
+    const korvel::CalcResult& r = s.calc;
     c.setFontSize(12);
     c.text(580, 165, QStringLiteral("* 各標本の統計値："));
     c.setFontSize(11);

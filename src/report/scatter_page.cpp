@@ -123,15 +123,16 @@ stats::ScatterStats pageStats(const korvel::Session& s, const stats::PageSelecti
     }
     const stats::Descriptive dx = stats::describe(x), dy = stats::describe(y);
     const korvel::StatResults& r = s.stats;
+    const korvel::CalcResult& calc = s.calc;
     st.n = sel.pairs.size();
     st.meanX = dx.mean, st.meanY = dy.mean, st.sdX = dx.sd, st.sdY = dy.sd;
-    st.r = r.PEARSON_R;
+    st.r = calc.PEARSON_R;
     st.lsLine = true;
-    st.a = r.LS_INTERCEPT, st.b = r.LS_SLOPE;
-    st.syxAvailable = !r.LS_SYX_UNAVAILABLE, st.syx = r.LS_SYX;
+    st.a = calc.LS_INTERCEPT, st.b = calc.LS_SLOPE;
+    st.syxAvailable = !r.LS_SYX_UNAVAILABLE, st.syx = calc.LS_SYX;
     st.structuralLine = !r.DEMING_LINE_UNAVAILABLE;
-    st.a2 = r.DEMING_INTERCEPT, st.b2 = r.DEMING_SLOPE;
-    st.syx2Available = !r.DEMING_SYX_UNAVAILABLE, st.syx2 = r.DEMING_SYX;
+    st.a2 = calc.DEMING_INTERCEPT, st.b2 = calc.DEMING_SLOPE;
+    st.syx2Available = !r.DEMING_SYX_UNAVAILABLE, st.syx2 = calc.DEMING_SYX;
     return st;
 }
 
@@ -305,7 +306,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     const stats::PageSelection& sel = start.sel;
     const stats::ScatterStats st = pageStats(s, sel);
     // r's label as the calculation stored it, or from the kept pairs' test.
-    const std::string rLabel = sel.reduced ? plot::compactLabel(st.rVerdict) : s.stats.PEARSON_SIGNIF_SHORT;
+    const std::string rLabel = sel.reduced ? plot::compactLabel(st.rVerdict) : s.calc.PEARSON_SIGNIF_SHORT;
     keepPageLines(s, st, sel.reduced, preview);
     const std::size_t n = sel.pairs.size();
     const stats::PairPass pass = storePairPass(s, sel.pairs);

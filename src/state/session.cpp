@@ -1,6 +1,7 @@
 #include "state/session.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "files/file_io.h"
 #include "numeric/number_read.h"
@@ -51,16 +52,22 @@ std::string sideFilePath(const std::string& stemText, const std::string& folder,
 std::string Session::vscPath() const { return sidePath(".VSC"); }
 std::string Session::hdiPath() const { return sidePath(".HDI"); }
 
-bool spearmanSwitchedOff(const Session& s)
+double optionFlag(std::string_view text)
 {
-    const std::optional<double> skip = num::readValueInRange(s.app.SKIP_SPEARMAN);
-    return !skip || *skip > 0;
+    return num::readValueInRange(text).value_or(std::numeric_limits<double>::infinity());
 }
 
-bool rsValueShown(const Session& s)
+void Session::forgetCorrelation()
 {
-    return num::readValue(s.app.SKIP_SPEARMAN, num::Overflow::SignedInfinity) == 0;
+    calc_.PEARSON_SIGNIF.clear();
+    calc_.SPEARMAN_SIGNIF.clear();
+    calc_.PEARSON_R = 0;
+    calc_.SPEARMAN_RS = 0;
 }
+
+bool spearmanSwitchedOff(const Session& s) { return s.app.SKIP_SPEARMAN > 0; }
+
+bool rsValueShown(const Session& s) { return s.app.SKIP_SPEARMAN == 0; }
 
 }  // namespace korvel
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,14 +38,25 @@ struct DataSet {
     int SAVE_PROMPT_FLAG = 0;
 };
 
-struct StatResults {
+// The figures of the last calculation of all pairs, written only by the
+// calculation (new data clear its correlation: Session::forgetCorrelation).
+struct CalcResult {
     double MEAN_X = 0, MEAN_Y = 0, SD_X = 0, SD_Y = 0;
     double PEARSON_R = 0, SPEARMAN_RS = 0;
     std::string PEARSON_SIGNIF, SPEARMAN_SIGNIF;              // "( p<0.001 )"
     std::string PEARSON_SIGNIF_SHORT, SPEARMAN_SIGNIF_SHORT;  // "(p<0.001)"
     double LS_INTERCEPT = 0, LS_SLOPE = 0, LS_SYX = 0;
-    bool LS_SYX_UNAVAILABLE = false;
     double DEMING_INTERCEPT = 0, DEMING_SLOPE = 0, DEMING_SYX = 0;
+    // Per-sample summary (descriptive table), unrounded.
+    double SUMMARY_N_X = 0, SUMMARY_N_Y = 0, SUMMARY_MAX_X = 0, SUMMARY_MAX_Y = 0, SUMMARY_MIN_X = 0,
+        SUMMARY_MIN_Y = 0, SUMMARY_MEAN_X = 0, SUMMARY_MEAN_Y = 0, SUMMARY_SD_X = 0, SUMMARY_SD_Y = 0;
+};
+
+// The figures of the pairs as last shown: set by the calculation, then by
+// the graph window, the accuracy windows and the pages for the pairs they
+// show.
+struct StatResults {
+    bool LS_SYX_UNAVAILABLE = false;
     bool DEMING_SYX_UNAVAILABLE = false;
     std::string LAMBDA_TEXT = "1.00";
     // The lines as currently drawn.
@@ -54,9 +66,6 @@ struct StatResults {
     std::vector<double> PAIR_MEAN = std::vector<double>(1);  // 1-based
     std::vector<double> PAIR_DIFF = std::vector<double>(1);  // 1-based
     double PRECISION_SD = 0;
-    // Per-sample summary (descriptive table), unrounded.
-    double SUMMARY_N_X = 0, SUMMARY_N_Y = 0, SUMMARY_MAX_X = 0, SUMMARY_MAX_Y = 0, SUMMARY_MIN_X = 0,
-        SUMMARY_MIN_Y = 0, SUMMARY_MEAN_X = 0, SUMMARY_MEAN_Y = 0, SUMMARY_SD_X = 0, SUMMARY_SD_Y = 0;
     // No structural relationship (data without covariance): its line is not
     // drawn and DEMING_INTERCEPT/SLOPE hold no line.
     bool DEMING_LINE_UNAVAILABLE = false;
@@ -99,9 +108,8 @@ struct GraphWindowSettings {
 };
 
 struct EvalWindowSettings {
-    // The accuracy option as its file holds it ("1" on, "0" off, "" empty);
-    // on means a value above 0 (accuracyOn in evaluation/).
-    std::string ACCURACY_SWITCH = "0";
+    // The accuracy option: on when its file's text reads above 0.
+    bool ACCURACY_SWITCH = false;
     int EVAL_REDRAW_ONLY = 0;  // 0: the run draws new samples, 1: it only redraws
     double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
     // The start-up texts of EDIT28..EDIT33 (1..6): what a refused box gets back.
@@ -191,8 +199,12 @@ struct AppState {
     int CHANGE_COUNT = 0;
     int CALC_PASS_COUNT = 0;
     int HELP_TOPIC = 1;
-    std::string SKIP_SPEARMAN = "0";
-    std::string INPUT_MODE = "0";
+    // The numbers the option files' texts read as (an unreadable one, too
+    // large for a double, counts as above every number): the rank
+    // correlation is skipped above 0 and shown at 0; the X values are keyed
+    // first above 0 and in pairs at 0.
+    double SKIP_SPEARMAN = 0;
+    double INPUT_MODE = 0;
     std::string OS_VERSION_TEXT;
     std::string USER_NAME;
     std::string VSTORE_DATA_DIR, VSTORE_DATA_DIR_X86;
@@ -203,7 +215,8 @@ struct AppState {
     int COPY_SOURCE = 0;
 };
 
-class BootstrapRun;  // evaluation/: the bootstrap of the evaluation window
+class CalculationRun;  // calc/: the calculation of all pairs
+class BootstrapRun;    // evaluation/: the bootstrap of the evaluation window
 namespace testing {
 struct RecordWriter;  // tests set records up as their producers leave them
 }
@@ -237,6 +250,7 @@ struct SessionRecords {
     mutable files::SettingsStore store;
 
 protected:
+    CalcResult calc_;
     BootResults bootRun_;
 };
 
@@ -257,8 +271,13 @@ struct Session : SessionRecords {
     }
 
     // Records with one writer: read here, written through the writer's key.
+    const CalcResult& calc = calc_;
+    CalcResult& write(WriteKey<CalculationRun>) { return calc_; }
     const BootResults& boot = bootRun_;
     BootResults& write(WriteKey<BootstrapRun>) { return bootRun_; }
+
+    // New data leave no correlation of the last calculation behind.
+    void forgetCorrelation();
 
     // Paths under the current folder.
     std::string sysFile(const std::string& name) const;   // SYS_F/<name>
@@ -289,6 +308,9 @@ void fillReducedSet(Session& s, std::span<const int> kept);
 // Ends the graph window's reduced view: while it is shown, the all-pairs
 // RESIDUAL_SD and the two Syx switches come back and the flag goes to 0.
 void leaveReducedView(Session& s);
+
+// The value of an option file's text, an unreadable one as +infinity.
+double optionFlag(std::string_view text);
 
 // The rs line of the results texts carries its value only while the Spearman
 // switch reads exactly 0.

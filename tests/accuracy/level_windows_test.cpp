@@ -45,8 +45,8 @@ protected:
     void SetUp() override
     {
         AccuracyFixture::SetUp();
-        s.stats.PEARSON_SIGNIF = "( p<0.001 )";
-        s.stats.PEARSON_R = 0.99;
+        korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
+        korvel::testing::calcRun(s).PEARSON_R = 0.99;
     }
     // Opens the window of the panel (the regression window after Yes).
     korvel::LevelWindow* openPanel(const Panel& p)
@@ -82,8 +82,8 @@ TEST_F(LevelWindowsTest, RegressionOpenerAsksThenRefusesWhatCannotBeTested)
         SCOPED_TRACE(c.name);
         plat::dialogScript().shown.clear();
         plat::dialogScript().answers = {c.answer};
-        s.stats.PEARSON_SIGNIF = c.signif;
-        s.stats.PEARSON_R = c.r;
+        korvel::testing::calcRun(s).PEARSON_SIGNIF = c.signif;
+        korvel::testing::calcRun(s).PEARSON_R = c.r;
         press(*form3, "BUTTON72");
         EXPECT_EQ(shownTitles(), c.titles);
         if (!c.lastText.empty()) EXPECT_EQ(lastBox().text, c.lastText);
@@ -97,8 +97,8 @@ TEST_F(LevelWindowsTest, RegressionOpenerAsksThenRefusesWhatCannotBeTested)
     EXPECT_EQ(scaleChecks, 4);
 
     // Two kept pairs leave no degrees of freedom: refused like r = 1.
-    s.stats.PEARSON_SIGNIF = "( p<0.001 )";
-    s.stats.PEARSON_R = 0.99;
+    korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
+    korvel::testing::calcRun(s).PEARSON_R = 0.99;
     s.outliers.EVAL_OUTLIERS_REMOVED = true;
     s.outliers.EVAL_OUTLIER_LIST = {0, 1, 2, 3, 4};
     s.outliers.EVAL_OUTLIER_COUNT = 4;

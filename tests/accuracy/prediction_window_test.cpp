@@ -4,6 +4,7 @@
 #include "accuracy_fixture.h"
 #include "mainform/main_form.h"
 #include "plot/accuracy_text.h"
+#include "support/record_writer.h"
 
 using korvel::testing::AccuracyFixture;
 
@@ -15,7 +16,7 @@ protected:
     {
         auto& m = open();
         putPairs({{1, 2}, {2, 3}, {3, 5}});
-        s.stats.PEARSON_SIGNIF = "( N.S. )";
+        korvel::testing::calcRun(s).PEARSON_SIGNIF = "( N.S. )";
         click("BUTTON31");
         return m;
     }

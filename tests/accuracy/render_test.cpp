@@ -32,8 +32,8 @@ TEST_F(AccuracyRenderTest, SixPairsLevelsAndTheTwoPercentCriterion)
 {
     auto& m = openWithEvaluation();
     putPairs({{10, 10.5}, {20, 20.1}, {30, 31.2}, {40, 39.5}, {50, 50.9}, {60, 60.2}});
-    s.stats.PEARSON_SIGNIF = "( p<0.001 )";
-    s.stats.PEARSON_R = 0.9995;
+    korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
+    korvel::testing::calcRun(s).PEARSON_R = 0.9995;
     korvel::BootResults& boot = korvel::testing::bootRun(s);
     boot.REPLICATIONS = 500;
     boot.SLOPE_LOWER = 0.975;

@@ -10,6 +10,7 @@
 #include "calc/calc_run.h"
 #include "entry/list_row.h"
 #include "numeric/cp932.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -90,35 +91,36 @@ TEST(RunCalculation, FiguresOfACompleteRun)
     EXPECT_EQ(h.resultCalls, 1);
 
     const auto& r = s.stats;
+    const auto& calc = s.calc;
     EXPECT_EQ(s.data.PAIR_COUNT, 5);
     EXPECT_EQ(s.data.PAIR_TABLE[3], (std::array<double, 2>{3, 4}));
     EXPECT_EQ(s.data.PAIR_TABLE[6], (std::array<double, 2>{9, 9}));  // beyond N: untouched
     EXPECT_EQ(s.mainGraph.STEP_CHECK_X_MAX, 5);
-    EXPECT_EQ(r.SUMMARY_N_X, 5);
-    EXPECT_EQ(r.SUMMARY_N_Y, 5);
-    EXPECT_EQ(r.SUMMARY_MIN_Y, 1);
-    EXPECT_DOUBLE_EQ(r.SUMMARY_SD_X, std::sqrt(2.5));
-    EXPECT_DOUBLE_EQ(r.SD_Y, std::sqrt(2.5));
-    EXPECT_DOUBLE_EQ(r.MEAN_X, 3);
-    EXPECT_DOUBLE_EQ(r.MEAN_Y, 3);
-    EXPECT_DOUBLE_EQ(r.PEARSON_R, 0.8);
-    EXPECT_DOUBLE_EQ(r.SPEARMAN_RS, 0.8);
-    EXPECT_EQ(r.PEARSON_SIGNIF, "( N.S. )");
-    EXPECT_EQ(r.PEARSON_SIGNIF_SHORT, "(N.S.)");
-    EXPECT_EQ(r.SPEARMAN_SIGNIF, "( N.S. )");
-    EXPECT_EQ(r.SPEARMAN_SIGNIF_SHORT, "(N.S.)");
-    EXPECT_DOUBLE_EQ(r.LS_SLOPE, 0.8);
-    EXPECT_DOUBLE_EQ(r.LS_INTERCEPT, 0.6);
-    EXPECT_NEAR(r.LS_SYX, std::sqrt(1.2), 1e-12);
-    EXPECT_DOUBLE_EQ(r.RESIDUAL_SD, r.LS_SYX);
-    EXPECT_DOUBLE_EQ(r.DEMING_SLOPE, 1.0);
-    EXPECT_NEAR(r.DEMING_INTERCEPT, 0.0, 1e-12);
-    EXPECT_NEAR(r.DEMING_SYX, std::sqrt(2.0 / 3.0), 1e-12);
+    EXPECT_EQ(calc.SUMMARY_N_X, 5);
+    EXPECT_EQ(calc.SUMMARY_N_Y, 5);
+    EXPECT_EQ(calc.SUMMARY_MIN_Y, 1);
+    EXPECT_DOUBLE_EQ(calc.SUMMARY_SD_X, std::sqrt(2.5));
+    EXPECT_DOUBLE_EQ(calc.SD_Y, std::sqrt(2.5));
+    EXPECT_DOUBLE_EQ(calc.MEAN_X, 3);
+    EXPECT_DOUBLE_EQ(calc.MEAN_Y, 3);
+    EXPECT_DOUBLE_EQ(calc.PEARSON_R, 0.8);
+    EXPECT_DOUBLE_EQ(calc.SPEARMAN_RS, 0.8);
+    EXPECT_EQ(calc.PEARSON_SIGNIF, "( N.S. )");
+    EXPECT_EQ(calc.PEARSON_SIGNIF_SHORT, "(N.S.)");
+    EXPECT_EQ(calc.SPEARMAN_SIGNIF, "( N.S. )");
+    EXPECT_EQ(calc.SPEARMAN_SIGNIF_SHORT, "(N.S.)");
+    EXPECT_DOUBLE_EQ(calc.LS_SLOPE, 0.8);
+    EXPECT_DOUBLE_EQ(calc.LS_INTERCEPT, 0.6);
+    EXPECT_NEAR(calc.LS_SYX, std::sqrt(1.2), 1e-12);
+    EXPECT_DOUBLE_EQ(r.RESIDUAL_SD, calc.LS_SYX);
+    EXPECT_DOUBLE_EQ(calc.DEMING_SLOPE, 1.0);
+    EXPECT_NEAR(calc.DEMING_INTERCEPT, 0.0, 1e-12);
+    EXPECT_NEAR(calc.DEMING_SYX, std::sqrt(2.0 / 3.0), 1e-12);
     EXPECT_FALSE(r.LS_SYX_UNAVAILABLE);
     EXPECT_FALSE(r.DEMING_SYX_UNAVAILABLE);
     EXPECT_FALSE(r.DEMING_LINE_UNAVAILABLE);
-    EXPECT_EQ(r.LS_LINE_SLOPE, r.LS_SLOPE);
-    EXPECT_EQ(r.DEMING_LINE_INTERCEPT, r.DEMING_INTERCEPT);
+    EXPECT_EQ(r.LS_LINE_SLOPE, calc.LS_SLOPE);
+    EXPECT_EQ(r.DEMING_LINE_INTERCEPT, calc.DEMING_INTERCEPT);
     EXPECT_EQ(h.text.n, 5u);
     EXPECT_EQ(h.text.pearsonLabel, "(N.S.:t=2.309)");
     EXPECT_EQ(h.text.lambdaText, "1.00");
@@ -131,25 +133,25 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     s.stats.LAMBDA_TEXT = "1.00";
     s.mainGraph.GRAPH_UPDATE_COUNT = 2;
     s.data.DECIMAL_PLACES_SETTING = 3;
-    s.app.SKIP_SPEARMAN = "1";
-    s.stats.SPEARMAN_SIGNIF_SHORT = "(p<0.05)";
+    s.app.SKIP_SPEARMAN = 1;
+    korvel::testing::calcRun(s).SPEARMAN_SIGNIF_SHORT = "(p<0.05)";
     Recorder h;
     auto run = korvel::runCalculation(s, listOf({{"1.25", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}}), h);
     ASSERT_EQ(run.end, CalcEnd::Completed);
     EXPECT_EQ(h.decimals, -99);
     EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 3);
-    EXPECT_EQ(s.stats.SPEARMAN_RS, 0);
-    EXPECT_EQ(s.stats.SPEARMAN_SIGNIF_SHORT, "");
+    EXPECT_EQ(s.calc.SPEARMAN_RS, 0);
+    EXPECT_EQ(s.calc.SPEARMAN_SIGNIF_SHORT, "");
     EXPECT_FALSE(h.text.showRs);
 
     // A switch below 0 ranks, yet the rs line shows its caption alone.
     Session neg;
     neg.stats.LAMBDA_TEXT = "1.00";
-    neg.app.SKIP_SPEARMAN = "-1";
+    neg.app.SKIP_SPEARMAN = -1;
     Recorder hn;
     run = korvel::runCalculation(neg, listOf({{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}}), hn);
     ASSERT_EQ(run.end, CalcEnd::Completed);
-    EXPECT_DOUBLE_EQ(neg.stats.SPEARMAN_RS, 0.8);
+    EXPECT_DOUBLE_EQ(neg.calc.SPEARMAN_RS, 0.8);
     EXPECT_FALSE(hn.text.showRs);
 
     // No covariance: the structural relationship is not available.
@@ -162,18 +164,18 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     EXPECT_TRUE(z.stats.DEMING_SYX_UNAVAILABLE);
     EXPECT_FALSE(hz.text.showStructuralLine);
     EXPECT_FALSE(hz.text.showStructuralSyx);
-    EXPECT_TRUE(std::isfinite(z.stats.DEMING_SLOPE));
+    EXPECT_TRUE(std::isfinite(z.calc.DEMING_SLOPE));
 
     // Two pairs: no test, no Syx; rank correlation computed whatever the switch.
     Session two;
     two.stats.LAMBDA_TEXT = "1.00";
-    two.app.SKIP_SPEARMAN = "1";
+    two.app.SKIP_SPEARMAN = 1;
     Recorder h2;
     run = korvel::runCalculation(two, listOf({{"1", "3"}, {"2", "1"}}), h2);
     ASSERT_EQ(run.end, CalcEnd::Completed);
     EXPECT_EQ(h2.steps, (std::vector<int>{3, 4, 6, 8, 9, 10, 14, 15}));
-    EXPECT_EQ(two.stats.SPEARMAN_RS, -1);
-    EXPECT_EQ(two.stats.PEARSON_SIGNIF_SHORT, "");
+    EXPECT_EQ(two.calc.SPEARMAN_RS, -1);
+    EXPECT_EQ(two.calc.PEARSON_SIGNIF_SHORT, "");
     EXPECT_TRUE(two.stats.LS_SYX_UNAVAILABLE);
     EXPECT_EQ(two.stats.RESIDUAL_SD, 0);
 }
@@ -197,14 +199,14 @@ TEST(RunCalculation, RefusalsAndCancel)
     for (const Case& c : cases) {
         Session s;
         s.stats.LAMBDA_TEXT = "1.00";
-        s.stats.PEARSON_R = 0.5;
+        korvel::testing::calcRun(s).PEARSON_R = 0.5;
         Recorder h;
         h.cancelAt = c.cancelAt;
         const auto run = korvel::runCalculation(s, listOf(c.pairs), h);
         EXPECT_EQ(run.end, c.end) << c.cancelAt;
         EXPECT_EQ(h.sampleRowCalls, c.sampleRows) << c.cancelAt;
         EXPECT_EQ(h.resultCalls, 0);
-        EXPECT_EQ(s.stats.PEARSON_R, 0.5);  // results of the last run stay
+        EXPECT_EQ(s.calc.PEARSON_R, 0.5);  // results of the last run stay
         EXPECT_EQ(static_cast<size_t>(s.data.PAIR_COUNT), h.rows.size());
     }
 }
@@ -231,16 +233,16 @@ TEST(RunCalculation, CancelKeepsTheLabelsOfThePhasesPassed)
     for (const Case& k : cases) {
         Session s;
         s.stats.LAMBDA_TEXT = "1.00";
-        s.stats.PEARSON_SIGNIF_SHORT = "old";
-        s.stats.SPEARMAN_SIGNIF_SHORT = "old";
+        korvel::testing::calcRun(s).PEARSON_SIGNIF_SHORT = "old";
+        korvel::testing::calcRun(s).SPEARMAN_SIGNIF_SHORT = "old";
         s.stats.LS_SYX_UNAVAILABLE = true;
         s.stats.DEMING_SYX_UNAVAILABLE = true;
         Recorder h;
         h.cancelAt = k.cancelAt;
         const auto run = korvel::runCalculation(s, listOf({{"1", "2"}, {"2", "3"}, {"3", "5"}}), h);
         EXPECT_EQ(run.end, k.cancelAt < 0 ? CalcEnd::Completed : CalcEnd::Cancelled) << k.cancelAt;
-        EXPECT_EQ(s.stats.PEARSON_SIGNIF_SHORT, k.pearson) << k.cancelAt;
-        EXPECT_EQ(s.stats.SPEARMAN_SIGNIF_SHORT, k.spearman) << k.cancelAt;
+        EXPECT_EQ(s.calc.PEARSON_SIGNIF_SHORT, k.pearson) << k.cancelAt;
+        EXPECT_EQ(s.calc.SPEARMAN_SIGNIF_SHORT, k.spearman) << k.cancelAt;
         EXPECT_EQ(s.stats.LS_SYX_UNAVAILABLE, k.lsFlag) << k.cancelAt;
         EXPECT_EQ(s.stats.DEMING_SYX_UNAVAILABLE, k.demingFlag) << k.cancelAt;
     }
@@ -249,8 +251,8 @@ TEST(RunCalculation, CancelKeepsTheLabelsOfThePhasesPassed)
 TEST(AutoScales, TextsOfBothAxes)
 {
     Session s;
-    s.stats.SUMMARY_MAX_X = 87.3;
-    s.stats.SUMMARY_MAX_Y = 87.3;
+    korvel::testing::calcRun(s).SUMMARY_MAX_X = 87.3;
+    korvel::testing::calcRun(s).SUMMARY_MAX_Y = 87.3;
     s.data.DECIMAL_PLACES_SETTING = 1;
     korvel::applyAutoScales(s);
     const auto& g = s.mainGraph;
@@ -272,7 +274,7 @@ TEST(AutoScales, TextsOfBothAxes)
 
     // Decimals without a picture: scales computed, texts left as they were.
     Session t;
-    t.stats.SUMMARY_MAX_X = 87;
+    korvel::testing::calcRun(t).SUMMARY_MAX_X = 87;
     t.data.DECIMAL_PLACES_SETTING = -1;
     t.mainGraph.X_STEP_TEXT = "old";
     korvel::applyAutoScales(t);

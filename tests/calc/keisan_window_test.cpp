@@ -8,6 +8,7 @@
 #include "platform/long_work.h"
 #include "platform/system.h"
 #include "support/app_fixture.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -119,9 +120,9 @@ TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
     EXPECT_TRUE(rLine);
     EXPECT_TRUE(lsLine);
     EXPECT_TRUE(srLine);
-    EXPECT_DOUBLE_EQ(s.stats.PEARSON_R, 0.8);
-    EXPECT_DOUBLE_EQ(s.stats.SPEARMAN_RS, 0.8);
-    EXPECT_EQ(s.stats.PEARSON_SIGNIF, "( N.S. )");
+    EXPECT_DOUBLE_EQ(s.calc.PEARSON_R, 0.8);
+    EXPECT_DOUBLE_EQ(s.calc.SPEARMAN_RS, 0.8);
+    EXPECT_EQ(s.calc.PEARSON_SIGNIF, "( N.S. )");
     EXPECT_DOUBLE_EQ(s.stats.LS_LINE_SLOPE, 0.8);
     EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 1);
     EXPECT_TRUE(m.control("RADIO2").checked());
@@ -299,7 +300,7 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
     EXPECT_EQ(m.text("EDIT6"), "Old method");
     EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_DIVISIONS], "6");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");
-    EXPECT_DOUBLE_EQ(s.stats.MEAN_Y, 11.0 / 3);
+    EXPECT_DOUBLE_EQ(s.calc.MEAN_Y, 11.0 / 3);
 
     // an empty X minimum gives automatic scales
     f[F::MAIN_X_MIN] = "";
@@ -338,11 +339,11 @@ TEST_F(KeisanWindow, ZKeyCancelsAfterTheRebuild)
 {
     auto& m = open();
     putPairs({{"1", "2"}, {"", "3"}, {"2", "5"}, {"3", "4"}});
-    s.stats.PEARSON_R = 0.25;
+    korvel::testing::calcRun(s).PEARSON_R = 0.25;
     harness.cancelWhen([] { return true; });
     korvel::KEISAN(m);
     EXPECT_EQ(m.control("LIST1").count(), 3);  // the packed list stays
-    EXPECT_EQ(s.stats.PEARSON_R, 0.25);
+    EXPECT_EQ(s.calc.PEARSON_R, 0.25);
     EXPECT_TRUE(drawn.entries().empty());
 }
 

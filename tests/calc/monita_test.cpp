@@ -11,6 +11,7 @@
 #include "files/side_files.h"
 #include "numeric/numeric.h"
 #include "support/app_fixture.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ TEST_F(MonitaTest, ThePlotReachesTheSurfaceAndTheTimerRuns)
     s.graphWindow.PLOT_COLOR = 1;
     s.stats.LS_LINE_INTERCEPT = 0;
     s.stats.LS_LINE_SLOPE = 1;
-    s.stats.LS_INTERCEPT = 50;  // the calculation's own line is not this plot's
+    korvel::testing::calcRun(s).LS_INTERCEPT = 50;  // the calculation's own line is not this plot's
     korvel::MONITA(m);
 
     EXPECT_EQ(pixel(895, 575), 0xFF808080u);   // gray disc of the pair (50, 50)

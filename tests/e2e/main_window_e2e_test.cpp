@@ -147,21 +147,22 @@ TEST_F(MainWindowE2E, PasteCalculateSaveAndOpenAgain)
     EXPECT_EQ(titles(), std::vector<std::string>{"計算"});
 
     const korvel::StatResults& r = s.stats;
+    const korvel::CalcResult& calc = s.calc;
     EXPECT_EQ(s.data.PAIR_COUNT, 30);
-    EXPECT_NEAR(r.MEAN_X, e.meanX, 1e-9);
-    EXPECT_NEAR(r.MEAN_Y, e.meanY, 1e-9);
-    EXPECT_NEAR(r.PEARSON_R, e.r, 1e-9);
-    EXPECT_NEAR(r.LS_SLOPE, e.slope, 1e-9);
-    EXPECT_NEAR(r.LS_INTERCEPT, e.intercept, 1e-9);
-    EXPECT_GT(r.PEARSON_R, 0.99);
-    EXPECT_EQ(r.PEARSON_SIGNIF, "( p<0.001 )");
-    EXPECT_LT(r.SPEARMAN_RS, 1.0);
-    EXPECT_GT(r.SPEARMAN_RS, 0.99);
-    EXPECT_EQ(r.SPEARMAN_SIGNIF, "( p<0.001 )");
+    EXPECT_NEAR(calc.MEAN_X, e.meanX, 1e-9);
+    EXPECT_NEAR(calc.MEAN_Y, e.meanY, 1e-9);
+    EXPECT_NEAR(calc.PEARSON_R, e.r, 1e-9);
+    EXPECT_NEAR(calc.LS_SLOPE, e.slope, 1e-9);
+    EXPECT_NEAR(calc.LS_INTERCEPT, e.intercept, 1e-9);
+    EXPECT_GT(calc.PEARSON_R, 0.99);
+    EXPECT_EQ(calc.PEARSON_SIGNIF, "( p<0.001 )");
+    EXPECT_LT(calc.SPEARMAN_RS, 1.0);
+    EXPECT_GT(calc.SPEARMAN_RS, 0.99);
+    EXPECT_EQ(calc.SPEARMAN_SIGNIF, "( p<0.001 )");
     EXPECT_FALSE(r.DEMING_LINE_UNAVAILABLE);
-    EXPECT_NEAR(r.DEMING_SLOPE, e.slope, 0.05);  // close to the least-squares line for r near 1
-    EXPECT_EQ(r.LS_LINE_SLOPE, r.LS_SLOPE);
-    EXPECT_EQ(r.SUMMARY_N_X, 30);
+    EXPECT_NEAR(calc.DEMING_SLOPE, e.slope, 0.05);  // close to the least-squares line for r near 1
+    EXPECT_EQ(r.LS_LINE_SLOPE, calc.LS_SLOPE);
+    EXPECT_EQ(calc.SUMMARY_N_X, 30);
     EXPECT_EQ(s.data.DECIMAL_PLACES, 1);
 
     // The scale boxes are filled and usable, the two maxima shown.
@@ -195,7 +196,7 @@ TEST_F(MainWindowE2E, PasteCalculateSaveAndOpenAgain)
     EXPECT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/e2e.CSV"));
 
     // A new session opens the saved file: the same pairs and the same figures.
-    const double rBefore = r.PEARSON_R, slopeBefore = r.LS_SLOPE;
+    const double rBefore = calc.PEARSON_R, slopeBefore = calc.LS_SLOPE;
     const std::vector<std::string> listBefore = rows();
     auto& again = openInNewRun(path("DATA_F/e2e.CSV"));
     ASSERT_EQ(again.control("LIST1").count(), 30) << ::testing::PrintToString(titles());
@@ -204,8 +205,8 @@ TEST_F(MainWindowE2E, PasteCalculateSaveAndOpenAgain)
         EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, static_cast<int>(i + 1)), pairs[i].x);
         EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, static_cast<int>(i + 1)), pairs[i].y);
     }
-    EXPECT_DOUBLE_EQ(s.stats.PEARSON_R, rBefore);
-    EXPECT_DOUBLE_EQ(s.stats.LS_SLOPE, slopeBefore);
+    EXPECT_DOUBLE_EQ(s.calc.PEARSON_R, rBefore);
+    EXPECT_DOUBLE_EQ(s.calc.LS_SLOPE, slopeBefore);
     EXPECT_EQ(again.text("EDIT4"), path("DATA_F/e2e.CSV"));
     keep(picture(), "after_reopen.png");
 }

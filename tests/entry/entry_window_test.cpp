@@ -343,7 +343,7 @@ TEST_F(EntryTest, PairEntryCycleAndCorrection)
 TEST_F(EntryTest, ColumnEntryFillsTheFirstEmptySlot)
 {
     open();
-    s.app.INPUT_MODE = "1";
+    s.app.INPUT_MODE = 1;
     for (const char* v : {"1\n", "2\n", "3\n"}) type("EDIT1", v);
     EXPECT_EQ(w->control("LIST1").count(), 3);
     EXPECT_EQ(w->text("EDIT3"), "4");
@@ -361,7 +361,7 @@ TEST_F(EntryTest, FocusShowsTheNextNumber)
     listPairs(pairs);
     EDIT1_SETFOCUS(*w);
     EXPECT_EQ(w->text("EDIT3"), "51");
-    s.app.INPUT_MODE = "1";
+    s.app.INPUT_MODE = 1;
     korvel::data::setSlot(s.data.X_TEXT, 6, "");
     w->setText("EDIT2", "5");
     EDIT1_SETFOCUS(*w);
@@ -447,7 +447,7 @@ TEST_F(EntryTest, EntryModeSwitches)
     w->control("CHECK4").setChecked(true);
     w->control("CHECK5").setChecked(true);  // the click has reversed it
     CHECK5_ON(*w);
-    EXPECT_EQ(s.app.INPUT_MODE, "1");
+    EXPECT_EQ(s.app.INPUT_MODE, 1);
     EXPECT_FALSE(w->control("CHECK4").checked());
     EXPECT_TRUE(w->control("CHECK5").widget()->font().bold());
     EXPECT_EQ(fileBytes(path("SYS_F/NYUURYOKU")), "1" + std::string(19, ' ') + std::string(236, '\0'));
@@ -458,7 +458,7 @@ TEST_F(EntryTest, EntryModeSwitches)
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, "CAUTION");
     EXPECT_FALSE(w->control("CHECK4").checked());
-    EXPECT_EQ(s.app.INPUT_MODE, "1");
+    EXPECT_EQ(s.app.INPUT_MODE, 1);
 }
 
 TEST_F(EntryTest, SpearmanChoiceIsAlwaysStored)
@@ -467,7 +467,7 @@ TEST_F(EntryTest, SpearmanChoiceIsAlwaysStored)
     w->control("COMBO1").setIndex(-1);
     w->control("CHECK2").setChecked(true);
     CHECK2_ON(*w);
-    EXPECT_EQ(s.app.SKIP_SPEARMAN, "1");
+    EXPECT_EQ(s.app.SKIP_SPEARMAN, 1);
     EXPECT_EQ(fileBytes(path("SYS_F/SP_SINA")), "1" + std::string(19, ' ') + std::string(236, '\0'));
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 0);
 }
@@ -513,7 +513,7 @@ TEST_F(EntryTest, AFullColumnRefusesColumnEntryUnderAShortList)
 {
     // 40,000 X values pasted, then a shorter Y paste lists ten rows only.
     open();
-    s.app.INPUT_MODE = "1";
+    s.app.INPUT_MODE = 1;
     listPairs(std::vector<std::pair<std::string, std::string>>(10, {"1", "2"}));
     for (int i = 11; i <= 40000; ++i) korvel::data::setSlot(s.data.X_TEXT, i, "3");
     type("EDIT1", "5\n");

@@ -4,6 +4,7 @@
 
 #include "accuracy/accuracy_windows.h"
 #include "eval_fixture.h"
+#include "support/record_writer.h"
 
 using korvel::testing::EvalFixture;
 
@@ -23,8 +24,8 @@ TEST_F(AccuracyOpeners, BothButtonsOpenTheirWindowOverTheEvaluationWindow)
     s.data.PAIR_COUNT = 6;
     for (auto [x, y] : {std::pair{10.0, 10.5}, {20.0, 20.1}, {30.0, 31.2}, {40.0, 39.5}, {50.0, 50.9}, {60.0, 60.2}})
         s.data.PAIR_TABLE.push_back({x, y});
-    s.stats.PEARSON_SIGNIF = "( p<0.001 )";
-    s.stats.PEARSON_R = 0.9995;
+    korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
+    korvel::testing::calcRun(s).PEARSON_R = 0.9995;
     korvel::EvalForm& f = openEval();
     for (const char* b : {"BUTTON36", "BUTTON72"}) f.control(b).setEnabled(true);
 

@@ -18,6 +18,7 @@
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
 #include "support/look.h"
+#include "support/record_writer.h"
 
 namespace korvel {
 namespace {
@@ -57,7 +58,7 @@ protected:
         }
         s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING = decimals;
         s.stats.LAMBDA_TEXT = "1.00";
-        s.stats.PEARSON_SIGNIF = "( p<0.001 )";
+        korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
         MainGraphSettings& g = s.mainGraph;
         g.AXIS_DIVISIONS = 5;
         g.X_MIN_TEXT = g.Y_MIN_TEXT = "0";

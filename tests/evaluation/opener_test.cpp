@@ -6,6 +6,7 @@
 
 #include "mainform/main_form.h"
 #include "graph/graph_window.h"
+#include "support/record_writer.h"
 
 using korvel::testing::EvalFixture;
 
@@ -42,8 +43,8 @@ protected:
         g->setText("EDIT19", "0");
         g->setText("EDIT22", "1");
         s.graphWindow.DIFF_Y_MAX_GUIDE = 0;  // no bound: EDIT19 passes as 0
-        s.stats.PEARSON_SIGNIF = "( p<0.001 )";
-        s.stats.PEARSON_R = 0.9;
+        korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
+        korvel::testing::calcRun(s).PEARSON_R = 0.9;
     }
 
     void press() { raise(*g, "BUTTON20_ON"); }
@@ -91,8 +92,8 @@ TEST_F(EvalOpener, SamplesTheBootstrapCannotJudgeAreRefusedAfterTheQuestion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.signif) + " r=" + std::to_string(c.r));
-        s.stats.PEARSON_SIGNIF = c.signif;
-        s.stats.PEARSON_R = c.r;
+        korvel::testing::calcRun(s).PEARSON_SIGNIF = c.signif;
+        korvel::testing::calcRun(s).PEARSON_R = c.r;
         plat::dialogScript().shown.clear();
         plat::dialogScript().answers = {plat::Answer::Yes};
         press();

@@ -104,7 +104,7 @@ TEST_F(EvalWindow, StartWithoutStemOrOptionFile)
     EXPECT_EQ(f.text("EDIT45"), "");
     EXPECT_TRUE(fs::exists(path("SYS_F/SEIKA")));
     EXPECT_EQ(fs::file_size(path("SYS_F/SEIKA")), 0u);
-    EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, "0");
+    EXPECT_FALSE(s.evalWindow.ACCURACY_SWITCH);
     EXPECT_FALSE(f.control("CHECK3").checked());
     for (const char* b : {"BUTTON27", "BUTTON36", "BUTTON72"}) EXPECT_FALSE(f.control(b).enabled()) << b;
 }
@@ -414,7 +414,7 @@ TEST_F(EvalWindow, AccuracySwitchWritesItsOptionFileThenRedraws)
         EXPECT_EQ(runs.back().mode, 1);
         EXPECT_TRUE(runs.back().busy);
         for (const char* b : {"BUTTON27", "BUTTON36", "BUTTON72"}) EXPECT_EQ(f.control(b).enabled(), on) << b;
-        EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, on ? "1" : "0");
+        EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, on);
         EXPECT_FALSE(f.cursor().shape() == Qt::WaitCursor);
     }
     EXPECT_EQ(s.app.CHANGE_COUNT, 2);
@@ -454,7 +454,7 @@ TEST_F(EvalWindow, ReturnStoresTheWindowAndGivesTheGraphWindowBack)
     EXPECT_EQ(read.fields[F::EVAL_DIFF_X_INTERVAL], "5.00");
     EXPECT_EQ(read.fields[F::EVAL_DIFF_Y_DIVISIONS], "-1");
     EXPECT_TRUE(fs::exists(path("SYS_F/SEIKA")));
-    EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, "0");
+    EXPECT_FALSE(s.evalWindow.ACCURACY_SWITCH);
     EXPECT_FALSE(s.outliers.EVAL_OUTLIERS_REMOVED);
     EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_TRUE(form2->isVisible());

@@ -403,9 +403,9 @@ TEST_F(OpenTest, ReferenceDataShowTheCertifiedLine)
     harness.drawOn(plat::CanvasStandIn::CalcTables, nullptr);
 
     ASSERT_EQ(s.data.PAIR_COUNT, 36);
-    EXPECT_NEAR(s.stats.LS_INTERCEPT, -0.262323073774029, 1e-9 * 0.262323073774029);
-    EXPECT_NEAR(s.stats.LS_SLOPE, 1.00211681802045, 1e-9 * 1.00211681802045);
-    EXPECT_NEAR(s.stats.LS_SYX, 0.884796396144373, 1e-9 * 0.884796396144373);
+    EXPECT_NEAR(s.calc.LS_INTERCEPT, -0.262323073774029, 1e-9 * 0.262323073774029);
+    EXPECT_NEAR(s.calc.LS_SLOPE, 1.00211681802045, 1e-9 * 1.00211681802045);
+    EXPECT_NEAR(s.calc.LS_SYX, 0.884796396144373, 1e-9 * 0.884796396144373);
     bool line = false, syx = false;
     for (const QString& q : drawn.texts()) {
         const std::string t = q.toStdString();
@@ -462,11 +462,11 @@ TEST_F(OpenTest, TheCalculationEndingAnOpenLeavesWhatAFreshReadOfTheListLeaves)
         c.table.assign(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + s.data.PAIR_COUNT);
         c.pairs = s.data.PAIR_COUNT;
         c.decimals = s.data.DECIMAL_PLACES_SETTING;
-        c.r = s.stats.PEARSON_R;
-        c.rs = s.stats.SPEARMAN_RS;
-        c.slope = s.stats.DEMING_SLOPE;
-        c.intercept = s.stats.LS_INTERCEPT;
-        c.meanX = s.stats.MEAN_X;
+        c.r = s.calc.PEARSON_R;
+        c.rs = s.calc.SPEARMAN_RS;
+        c.slope = s.calc.DEMING_SLOPE;
+        c.intercept = s.calc.LS_INTERCEPT;
+        c.meanX = s.calc.MEAN_X;
         return c;
     };
     for (const Case& c : cases) {

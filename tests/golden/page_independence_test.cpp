@@ -41,9 +41,10 @@ korvel::Session session(const DataCase& d, const QTemporaryDir& dir)
     // The residual page's scale and the line it reads, as the calculation
     // and the graph window leave them.
     s.graphWindow.RESID_X_MIN = 0, s.graphWindow.RESID_X_MAX = 50;
-    s.stats.LS_INTERCEPT = s.stats.LS_LINE_INTERCEPT = 0.5;
-    s.stats.LS_SLOPE = s.stats.LS_LINE_SLOPE = 1.2;
-    s.stats.LS_SYX = s.stats.RESIDUAL_SD = 6;
+    korvel::CalcResult& calc = korvel::testing::calcRun(s);
+    calc.LS_INTERCEPT = s.stats.LS_LINE_INTERCEPT = 0.5;
+    calc.LS_SLOPE = s.stats.LS_LINE_SLOPE = 1.2;
+    calc.LS_SYX = s.stats.RESIDUAL_SD = 6;
     if (d.graphOutliersRemoved) {
         s.outliers.GRAPH_OUTLIERS_REMOVED = true;
         s.outliers.GRAPH_OUTLIER_LIST = {0, 7, 14};

@@ -107,6 +107,9 @@ std::string opLine(const plat::DrawOp& op, const plat::DrawState& st)
     return l;
 }
 
+// A flag held as a number, as the text of the option file it came from.
+std::string flagText(double v) { return number(v); }
+
 // Values of the record fields as text.
 std::string value(int v) { return std::to_string(v); }
 std::string value(bool v) { return v ? "true" : "false"; }
@@ -193,6 +196,8 @@ Lines sessionLines(const korvel::Session& s)
 {
     Lines out;
 #define F(group, field) out.push_back(#group "." #field " = " + value(s.group.field))
+    // The calculation's figures under the name of the record that held them.
+#define CALC(field) out.push_back("stats." #field " = " + value(s.calc.field))
     F(data, PAIR_COUNT);
     F(data, PAIR_TABLE);
     F(data, X_TEXT);
@@ -210,23 +215,23 @@ Lines sessionLines(const korvel::Session& s)
     F(data, PASTED_DATA_FLAG);
     F(data, SAVE_PROMPT_FLAG);
 
-    F(stats, MEAN_X);
-    F(stats, MEAN_Y);
-    F(stats, SD_X);
-    F(stats, SD_Y);
-    F(stats, PEARSON_R);
-    F(stats, SPEARMAN_RS);
-    F(stats, PEARSON_SIGNIF);
-    F(stats, SPEARMAN_SIGNIF);
-    F(stats, PEARSON_SIGNIF_SHORT);
-    F(stats, SPEARMAN_SIGNIF_SHORT);
-    F(stats, LS_INTERCEPT);
-    F(stats, LS_SLOPE);
-    F(stats, LS_SYX);
+    CALC(MEAN_X);
+    CALC(MEAN_Y);
+    CALC(SD_X);
+    CALC(SD_Y);
+    CALC(PEARSON_R);
+    CALC(SPEARMAN_RS);
+    CALC(PEARSON_SIGNIF);
+    CALC(SPEARMAN_SIGNIF);
+    CALC(PEARSON_SIGNIF_SHORT);
+    CALC(SPEARMAN_SIGNIF_SHORT);
+    CALC(LS_INTERCEPT);
+    CALC(LS_SLOPE);
+    CALC(LS_SYX);
     F(stats, LS_SYX_UNAVAILABLE);
-    F(stats, DEMING_INTERCEPT);
-    F(stats, DEMING_SLOPE);
-    F(stats, DEMING_SYX);
+    CALC(DEMING_INTERCEPT);
+    CALC(DEMING_SLOPE);
+    CALC(DEMING_SYX);
     F(stats, DEMING_SYX_UNAVAILABLE);
     F(stats, LAMBDA_TEXT);
     F(stats, LS_LINE_INTERCEPT);
@@ -237,16 +242,16 @@ Lines sessionLines(const korvel::Session& s)
     F(stats, PAIR_MEAN);
     F(stats, PAIR_DIFF);
     F(stats, PRECISION_SD);
-    F(stats, SUMMARY_N_X);
-    F(stats, SUMMARY_N_Y);
-    F(stats, SUMMARY_MAX_X);
-    F(stats, SUMMARY_MAX_Y);
-    F(stats, SUMMARY_MIN_X);
-    F(stats, SUMMARY_MIN_Y);
-    F(stats, SUMMARY_MEAN_X);
-    F(stats, SUMMARY_MEAN_Y);
-    F(stats, SUMMARY_SD_X);
-    F(stats, SUMMARY_SD_Y);
+    CALC(SUMMARY_N_X);
+    CALC(SUMMARY_N_Y);
+    CALC(SUMMARY_MAX_X);
+    CALC(SUMMARY_MAX_Y);
+    CALC(SUMMARY_MIN_X);
+    CALC(SUMMARY_MIN_Y);
+    CALC(SUMMARY_MEAN_X);
+    CALC(SUMMARY_MEAN_Y);
+    CALC(SUMMARY_SD_X);
+    CALC(SUMMARY_SD_Y);
     F(stats, DEMING_LINE_UNAVAILABLE);
 
     F(mainGraph, GRAPH_UPDATE_COUNT);
@@ -295,7 +300,7 @@ Lines sessionLines(const korvel::Session& s)
     F(graphWindow, RESID_X_MIN);
     F(graphWindow, RESID_X_MAX);
 
-    F(evalWindow, ACCURACY_SWITCH);
+    out.push_back("evalWindow.ACCURACY_SWITCH = " + value(std::string(s.evalWindow.ACCURACY_SWITCH ? "1" : "0")));
     F(evalWindow, EVAL_REDRAW_ONLY);
     F(evalWindow, RESID_X_MAX_GUIDE);
     F(evalWindow, RESID_Y_MAX_GUIDE);
@@ -370,8 +375,8 @@ Lines sessionLines(const korvel::Session& s)
     F(app, CHANGE_COUNT);
     F(app, CALC_PASS_COUNT);
     F(app, HELP_TOPIC);
-    F(app, SKIP_SPEARMAN);
-    F(app, INPUT_MODE);
+    out.push_back("app.SKIP_SPEARMAN = " + value(flagText(s.app.SKIP_SPEARMAN)));
+    out.push_back("app.INPUT_MODE = " + value(flagText(s.app.INPUT_MODE)));
     F(app, OS_VERSION_TEXT);
     F(app, USER_NAME);
     F(app, VSTORE_DATA_DIR);
@@ -383,6 +388,7 @@ Lines sessionLines(const korvel::Session& s)
     F(app, CURRENT_FOLDER);
     F(app, COPY_SOURCE);
 #undef F
+#undef CALC
     const korvel::WindowRegistry& w = s.windows;
     std::string open = "windows.open =";
     const std::pair<const char*, const QPointer<plat::FormWindow>*> windows[] = {

@@ -241,8 +241,8 @@ TEST_F(GraphRedrawTest, PerfectCorrelationMessageComesBeforeTheRecomputedVerdict
 {
     option("SEIMI", "1");
     calculate({{"1", "2"}, {"2", "4"}, {"3", "6"}, {"4", "8"}, {"5", "10"}}, 0);
-    ASSERT_EQ(s.stats.PEARSON_R, 1);
-    ASSERT_EQ(s.stats.SPEARMAN_RS, 1);
+    ASSERT_EQ(s.calc.PEARSON_R, 1);
+    ASSERT_EQ(s.calc.SPEARMAN_RS, 1);
     GraphForm& g = showGraph();
     ASSERT_GE(plat::dialogScript().shown.size(), 1u);
     EXPECT_EQ(plat::dialogScript().shown[0].title, "CAN'T CALCULATE");

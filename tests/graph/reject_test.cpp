@@ -72,6 +72,7 @@ TEST_F(GraphRejectTest, RejectionRedrawsTheWindowOnTheKeptPairs)
     ASSERT_EQ(listRows(g).size(), 5u);  // four guides, then pair 3
     EXPECT_TRUE(g.control("BUTTON26").enabled());
     const korvel::StatResults before = s.stats;
+    const korvel::CalcResult calcBefore = s.calc;
 
     g.setText("EDIT22", "0.5");
     g.control("COMBO4").setIndex(0);
@@ -99,9 +100,9 @@ TEST_F(GraphRejectTest, RejectionRedrawsTheWindowOnTheKeptPairs)
     EXPECT_EQ(g.text("EDIT21"), "0.993");
     EXPECT_NEAR(s.stats.PRECISION_SD, 0.1323, 1e-12);
     // The all-pairs results stay; only the divisor and the two switches follow the kept pairs.
-    EXPECT_EQ(s.stats.MEAN_X, before.MEAN_X);
-    EXPECT_EQ(s.stats.PEARSON_R, before.PEARSON_R);
-    EXPECT_EQ(s.stats.LS_SLOPE, before.LS_SLOPE);
+    EXPECT_EQ(s.calc.MEAN_X, calcBefore.MEAN_X);
+    EXPECT_EQ(s.calc.PEARSON_R, calcBefore.PEARSON_R);
+    EXPECT_EQ(s.calc.LS_SLOPE, calcBefore.LS_SLOPE);
     EXPECT_EQ(s.stats.LS_LINE_SLOPE, before.LS_LINE_SLOPE);
     EXPECT_EQ(s.stats.DEMING_LINE_INTERCEPT, before.DEMING_LINE_INTERCEPT);
     EXPECT_NEAR(s.stats.RESIDUAL_SD, 0.21668, 0.000005);

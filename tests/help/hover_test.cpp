@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "help/stub_window.h"
 #include "support/app_fixture.h"
+#include "support/record_writer.h"
 
 using korvel::HoverPopup;
 using korvel::testing::AppFixture;
@@ -121,10 +122,10 @@ TEST_F(HoverTest, VerdictsFollowTheLabelAndTheCoefficient)
 TEST_F(HoverTest, MarksShowTheVerdictOfTheResultsPearsonInBlue)
 {
     auto& m = openAt({0, 0});
-    m.s.stats.PEARSON_R = 0.12;
-    m.s.stats.PEARSON_SIGNIF = "( N.S. )";
-    m.s.stats.SPEARMAN_RS = 0.93;
-    m.s.stats.SPEARMAN_SIGNIF = "( p<0.05 )";
+    korvel::testing::calcRun(m.s).PEARSON_R = 0.12;
+    korvel::testing::calcRun(m.s).PEARSON_SIGNIF = "( N.S. )";
+    korvel::testing::calcRun(m.s).SPEARMAN_RS = 0.93;
+    korvel::testing::calcRun(m.s).SPEARMAN_SIGNIF = "( p<0.05 )";
     move(982, 305);
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popupText(), "Pearson：相関があるとはいえません。");
@@ -138,8 +139,8 @@ TEST_F(HoverTest, MarksShowTheVerdictOfTheResultsPearsonInBlue)
 
     // An empty verdict leaves the pop-up with its background only.
     move(0, 0);
-    m.s.stats.PEARSON_R = 0.4;
-    m.s.stats.PEARSON_SIGNIF = "";
+    korvel::testing::calcRun(m.s).PEARSON_R = 0.4;
+    korvel::testing::calcRun(m.s).PEARSON_SIGNIF = "";
     move(982, 305);
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popupText(), "");
@@ -161,7 +162,7 @@ TEST_F(HoverTest, APopupKeepsItsTextUntilRemovedAndResizeRemovesIt)
     move(982, 335);  // straight into the other mark: the first pop-up stays
     EXPECT_EQ(popupText(), "Pearson：未計算です。");
 
-    m.s.stats.PEARSON_R = 1;  // computed once, when the pop-up is made
+    korvel::testing::calcRun(m.s).PEARSON_R = 1;  // computed once, when the pop-up is made
     move(985, 300);
     EXPECT_EQ(popupText(), "Pearson：未計算です。");
 

@@ -54,8 +54,8 @@ TEST_F(MainStartTest, FirstStartWithoutOptionFiles)
     EXPECT_FALSE(m.control("CHECK2").checked());
     EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 1);
     EXPECT_EQ(checkedRadio(), 1);
-    EXPECT_EQ(s.app.INPUT_MODE, "0");
-    EXPECT_EQ(s.app.SKIP_SPEARMAN, "0");
+    EXPECT_EQ(s.app.INPUT_MODE, 0);
+    EXPECT_EQ(s.app.SKIP_SPEARMAN, 0);
     EXPECT_TRUE(s.graphWindow.PRECISION_LIMIT.empty());
     EXPECT_TRUE(plat::dialogScript().shown.empty());
 }
@@ -111,11 +111,12 @@ TEST_F(MainStartTest, EntryModeAndSpearmanOptions)
 {
     struct Case {
         const char* entry;
+        double mode;
         bool allXFirst;
         const char* spearman;
         bool skip;
-    } cases[] = {{"1", true, "1", true},     {"2", true, "0.5", true}, {"0.5", true, "-1", false},
-                 {"abc", false, "0", false}, {"0", false, "", false}};
+    } cases[] = {{"1", 1, true, "1", true},     {"2", 2, true, "0.5", true}, {"0.5", 0.5, true, "-1", false},
+                 {"abc", 0, false, "0", false}, {"0", 0, false, "", false}};
     for (const Case& c : cases) {
         option("NYUURYOKU", c.entry);
         option("SP_SINA", c.spearman);
@@ -124,7 +125,7 @@ TEST_F(MainStartTest, EntryModeAndSpearmanOptions)
         EXPECT_EQ(m.control("CHECK4").checked(), !c.allXFirst) << c.entry;
         EXPECT_EQ(bold("CHECK5"), c.allXFirst) << c.entry;
         EXPECT_EQ(bold("CHECK4"), !c.allXFirst) << c.entry;
-        EXPECT_EQ(s.app.INPUT_MODE, c.entry);
+        EXPECT_EQ(s.app.INPUT_MODE, c.mode) << c.entry;
         EXPECT_EQ(m.control("CHECK2").checked(), c.skip) << c.spearman;
     }
 }

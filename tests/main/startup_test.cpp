@@ -39,7 +39,7 @@ TEST_F(StartupTest, CreatesTheWorkingFoldersAndGivesFirstValues)
     EXPECT_EQ(s.decision.BIAS_LIMIT_TEXT, "5.0");
     EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN], "");
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 0);
-    EXPECT_EQ(s.app.SKIP_SPEARMAN, "0");
+    EXPECT_EQ(s.app.SKIP_SPEARMAN, 0);
     EXPECT_EQ(s.app.FULL_VIEW_2, m.clientSize().width() - 1);
     EXPECT_EQ(s.app.FULL_VIEW_3, m.clientSize().height() - 1);
     // The name is kept as reported; the folders follow the profile folder the

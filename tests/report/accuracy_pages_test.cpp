@@ -95,7 +95,7 @@ PageSession fixtureF()
 {
     PageSession f({{1, 1.2}, {2, 1.9}, {3, 3.2}, {4, 3.9}});
     f.s.data.DECIMAL_PLACES = 1;
-    f.s.stats.PEARSON_R = 0.9919498;
+    korvel::testing::calcRun(f.s).PEARSON_R = 0.9919498;
     korvel::BootResults& boot = korvel::testing::bootRun(f.s);
     boot.SLOPE_LOWER = 0.95, boot.SLOPE_UPPER = 1.0;
     boot.INTERCEPT_LOWER = 0.1, boot.INTERCEPT_UPPER = 0.3;
@@ -240,7 +240,7 @@ TEST(AccuracyPanel, RegressionTestsAndLevels)
     // Six pairs: t 2.7708, b 0.9657, tb 2.0580, a 3.2000, ta 4.9321.
     PageSession f({{10, 13}, {20, 22}, {30, 33}, {40, 41}, {50, 52}, {60, 61}});
     f.s.data.DECIMAL_PLACES = 0;
-    f.s.stats.PEARSON_R = 0.99939;
+    korvel::testing::calcRun(f.s).PEARSON_R = 0.99939;
     f.title[33] = "100", f.title[34] = "20", f.title[35] = "";
     f.writeTitle();
     for (Medium m : {Medium::Preview, Medium::Paper}) {
@@ -424,7 +424,7 @@ TEST(AccuracyPlots, RegressionResidualsAndLine)
     f.s.mainGraph.AXIS_DIVISIONS = 5;
     f.s.mainGraph.SCALE_X = {0, 0, 20, 100};
     f.s.mainGraph.SCALE_Y = f.s.mainGraph.SCALE_X;
-    f.s.stats.LS_INTERCEPT = 3.2, f.s.stats.LS_SLOPE = 0.96571428571;
+    korvel::testing::calcRun(f.s).LS_INTERCEPT = 3.2, korvel::testing::calcRun(f.s).LS_SLOPE = 0.96571428571;
     const auto preview = f.model(AccuracyLine::Regression, Medium::Preview);
     const auto paper = f.model(AccuracyLine::Regression, Medium::Paper);
     EXPECT_EQ(preview.difference.points,
@@ -557,7 +557,7 @@ TEST(AccuracyPlots, RelativeDifferenceOutliersAreRedOnlyWhenMarked)
     };
     const std::vector<Case> cases = {
         {"marked", [](korvel::Session&) {}, true},
-        {"switch off", [](korvel::Session& s) { s.evalWindow.ACCURACY_SWITCH = "0"; }, false},
+        {"switch off", [](korvel::Session& s) { s.evalWindow.ACCURACY_SWITCH = false; }, false},
         {"marks off", [](korvel::Session& s) { s.report.MARK_OUTLIERS = 0; }, false},
         {"removed", [](korvel::Session& s) { s.outliers.EVAL_OUTLIERS_REMOVED = true; }, false},
     };
@@ -905,8 +905,8 @@ PageSession lookFixture()
     pairs.push_back({45, 70});  // far from the others
     PageSession f(pairs);
     f.s.data.DECIMAL_PLACES = 1;
-    f.s.stats.PEARSON_R = 0.97;
-    f.s.stats.LS_INTERCEPT = 0.9266, f.s.stats.LS_SLOPE = 1.0168;  // the engine's line
+    korvel::testing::calcRun(f.s).PEARSON_R = 0.97;
+    korvel::testing::calcRun(f.s).LS_INTERCEPT = 0.9266, korvel::testing::calcRun(f.s).LS_SLOPE = 1.0168;  // the engine's line
     f.s.report.PRINT_GRID = 1;
     f.s.report.PRINT_LINE_LEGEND = 1;
     f.s.report.BOOT_LEGEND = 1;

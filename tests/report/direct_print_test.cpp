@@ -17,6 +17,7 @@
 #include "support/app_fixture.h"
 #include "support/look.h"
 #include "support/session_builder.h"
+#include "support/record_writer.h"
 
 using plat::DrawOp;
 using report::ListingKind;
@@ -170,7 +171,7 @@ TEST(SheetTexts, LambdaIsPrintedTrimmed)
 {
     korvel::Session s = scatterSession();
     s.stats.LAMBDA_TEXT = " 1.00 ";
-    s.stats.DEMING_SYX = 0.5;
+    korvel::testing::calcRun(s).DEMING_SYX = 0.5;
     auto c = paper();
     report::drawSheetTexts(c, s, {"X", "Y", {}});
     const auto texts = c.texts();

@@ -159,7 +159,7 @@ TEST_F(Dispatch, EachAccuracyPagePrintsThroughItsOwnModuleWithTheSessionUntouche
 {
     plat::FormWindow& w = preview("FORM14");
     fill(s, 8, 3, 20);
-    s.evalWindow.ACCURACY_SWITCH = "1";
+    s.evalWindow.ACCURACY_SWITCH = true;
     s.report.PRINT_DIFF_X_MIN = "  1.0";
     report::ScopedPrintModules modules;
     std::array<int, 12> calls{};

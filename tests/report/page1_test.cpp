@@ -25,6 +25,7 @@
 #include "support/app_fixture.h"
 #include "support/look.h"
 #include "graph_pages_fixture.h"
+#include "support/record_writer.h"
 
 using plat::DrawOp;
 using report::Medium;
@@ -288,8 +289,8 @@ TEST_F(Page1, CorrelationLabelsAsStoredOrOfTheKeptPairs)
     // and a sixth far off.
     const std::vector<std::array<double, 2>> pairs{{10, 19}, {20, 11}, {30, 39}, {40, 32}, {50, 51}, {60, 5}};
     korvel::Session s = session(pairs, folder());
-    s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
-    s.stats.SPEARMAN_SIGNIF_SHORT = "(p<0.01)";
+    korvel::testing::calcRun(s).PEARSON_SIGNIF_SHORT = "(p<0.001)";
+    korvel::testing::calcRun(s).SPEARMAN_SIGNIF_SHORT = "(p<0.01)";
     auto lineOf = [](const Drawn& d, const char* start) {
         const auto* e = textStarting(d.canvas, QString::fromUtf8(start));
         return e ? e->op.text.toStdString() : std::string("(none)");
@@ -312,8 +313,8 @@ TEST_F(Page1, CorrelationLabelsAsStoredOrOfTheKeptPairs)
 TEST_F(Page1, ScatterLinesEllipseAndGridFollowTheRows)
 {
     korvel::Session s = session(fourPairs(), folder());
-    s.stats.LS_SLOPE = 2;
-    s.stats.LS_INTERCEPT = 0;
+    korvel::testing::calcRun(s).LS_SLOPE = 2;
+    korvel::testing::calcRun(s).LS_INTERCEPT = 0;
     auto d = draw(s, Medium::Paper);
     // b = 2 on 0..100: the right end moves to the top at X 50.
     EXPECT_TRUE(hasLine(d->canvas, 1700, 8700, 3400, 5300, [](const auto& e) { return e.op.width == 10; }));

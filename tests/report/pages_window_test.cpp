@@ -61,7 +61,7 @@ TEST_F(PagesWindow, PreviewsLeaveTheirSharedRecords)
     report::previewPage(s, 3);
     EXPECT_EQ(s.report.PAGE_FRAME_LEFT, 90);
     report::previewPage(s, 5);
-    EXPECT_DOUBLE_EQ(s.stats.LS_LINE_SLOPE, s.stats.LS_SLOPE);  // the drawn line
+    EXPECT_DOUBLE_EQ(s.stats.LS_LINE_SLOPE, s.calc.LS_SLOPE);  // the drawn line
 }
 
 TEST_F(PagesWindow, GridOptionAndTitleOnly)

@@ -250,8 +250,8 @@ TEST(ScatterPage, PreviewPanelLinesPointsAndLabels)
 {
     korvel::Session s = session();
     setPairs(s, {{50, 50}, {0, 0}, {100, 100}, {-0.1, 50}, {50, 100.5}});
-    s.stats.DEMING_INTERCEPT = 10, s.stats.DEMING_SLOPE = 2;
-    s.stats.PEARSON_R = 0.75, s.stats.PEARSON_SIGNIF_SHORT = "(p<0.05)";
+    korvel::testing::calcRun(s).DEMING_INTERCEPT = 10, korvel::testing::calcRun(s).DEMING_SLOPE = 2;
+    korvel::testing::calcRun(s).PEARSON_R = 0.75, korvel::testing::calcRun(s).PEARSON_SIGNIF_SHORT = "(p<0.05)";
     RecordingCanvas c;
     report::ScatterPageInput in = report::scatterPageInput(s);
     in.printed->a2 = 10, in.printed->b2 = 2;

@@ -357,7 +357,7 @@ TEST_F(Preview, Form14StartsOnPageSevenOrNineByTheAccuracySwitch)
         pages().draws.clear();
         report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form14);
         const bool p7 = k.page == 7;
-        EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, p7 ? "1" : "0");
+        EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, p7);
         EXPECT_EQ(s.report.PAGE_NO, k.page);
         EXPECT_EQ(pages().draws[k.page], 1);
         EXPECT_EQ(pages().total(), 1);
@@ -400,7 +400,7 @@ TEST_F(Preview, Form14PagesForceOrKeepScaleAndOrientation)
     press(w, "RADIO39");
     press(w, "RADIO40");
     EXPECT_EQ(s.report.PAGE_SCALE, 2);
-    s.evalWindow.ACCURACY_SWITCH = "1";  // pages 7 and 8 reachable for the check
+    s.evalWindow.ACCURACY_SWITCH = true;  // pages 7 and 8 reachable for the check
     w.control("BUTTON64").setEnabled(true);
     press(w, "BUTTON64");
     EXPECT_EQ(s.report.PAGE_SCALE, 1);
@@ -421,7 +421,7 @@ TEST_F(Preview, Form14PagesForceOrKeepScaleAndOrientation)
     EXPECT_TRUE(on(w, "RADIO33"));
 
     // With the switch off the accuracy pages stay out of reach.
-    s.evalWindow.ACCURACY_SWITCH = "0";
+    s.evalWindow.ACCURACY_SWITCH = false;
     for (const char* b : {"BUTTON66", "BUTTON67"}) {
         press(w, b);
         EXPECT_FALSE(on(w, "BUTTON64"));

@@ -21,6 +21,7 @@
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
 #include "support/session_builder.h"
+#include "support/record_writer.h"
 
 using plat::DrawOp;
 using report::Medium;
@@ -269,7 +270,7 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         f.s.outliers.GRAPH_OUTLIER_COUNT = 2;
         f.s.outliers.GRAPH_OUTLIER_LIST = {0, 5, 4};
         f.s.stats.LS_SYX_UNAVAILABLE = true;
-        f.s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
+        korvel::testing::calcRun(f.s).PEARSON_SIGNIF_SHORT = "(p<0.001)";
         auto c = pageRecorder(Medium::Preview);
         report::drawScatterPage(c, row(Medium::Preview, f.s), f.s);
         EXPECT_FALSE(f.s.stats.LS_SYX_UNAVAILABLE);
@@ -283,7 +284,7 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
     {
         // Every pair shown: r and its label as the calculation stored them.
         Fixture f({{1, 1}, {2, 3}, {3, 2}, {4, 4}, {100, 0}});
-        f.s.stats.PEARSON_SIGNIF_SHORT = "(p<0.001)";
+        korvel::testing::calcRun(f.s).PEARSON_SIGNIF_SHORT = "(p<0.001)";
         auto c = pageRecorder(Medium::Paper, plat::Unit::ThousandthInch);
         report::drawScatterPage(c, row(Medium::Paper, f.s), f.s);
         EXPECT_TRUE(textAt(c, "r ＝ 0.5000 (p<0.001)"));

@@ -13,6 +13,7 @@ struct RecordWriter {
     }
 };
 
+inline CalcResult& calcRun(Session& s) { return RecordWriter::of<CalculationRun>(s); }
 inline BootResults& bootRun(Session& s) { return RecordWriter::of<BootstrapRun>(s); }
 
 }  // namespace korvel::testing

@@ -167,12 +167,13 @@ inline Session graphWindowPrint(const Pairs& pairs, const std::string& folder)
             s.mainGraph.Y_TICK_TEXT = {"", "     25.0", "     50.0", "     75.0", "    100.0"};
             s.report.PRINT_EQUATION = s.report.PRINT_ELLIPSE = s.report.PRINT_ELLIPSE_LEGEND = 1;
             s.report.PRINT_LINE_LEGEND = 1;
+            CalcResult& calc = calcRun(s);
             StatResults& r = s.stats;
-            r.PEARSON_R = 0.9;
-            r.SPEARMAN_RS = 0.85;
-            r.PEARSON_SIGNIF_SHORT = "(p<0.05)";
-            r.LS_INTERCEPT = 0, r.LS_SLOPE = 1, r.LS_SYX = 2;
-            r.DEMING_INTERCEPT = -1, r.DEMING_SLOPE = 1.02, r.DEMING_SYX = 2.5;
+            calc.PEARSON_R = 0.9;
+            calc.SPEARMAN_RS = 0.85;
+            calc.PEARSON_SIGNIF_SHORT = "(p<0.05)";
+            calc.LS_INTERCEPT = 0, calc.LS_SLOPE = 1, calc.LS_SYX = 2;
+            calc.DEMING_INTERCEPT = -1, calc.DEMING_SLOPE = 1.02, calc.DEMING_SYX = 2.5;
             r.LAMBDA_TEXT = "1.5";
         })
         .axisTitles("METHOD X", "METHOD Y")
@@ -203,11 +204,12 @@ inline Session twoHundredDuplicates(const std::string& folder)
         .with([](Session& s) {
             s.report.PRINT_EQUATION = s.report.PRINT_ELLIPSE = s.report.PRINT_ELLIPSE_LEGEND = 1;
             s.report.PRINT_LINE_LEGEND = 1;
+            CalcResult& calc = calcRun(s);
             StatResults& r = s.stats;
-            r.MEAN_X = r.MEAN_Y = 50;
-            r.PEARSON_R = 0.99;
-            r.LS_SLOPE = r.DEMING_SLOPE = 1;
-            r.LS_SYX = r.DEMING_SYX = 0.6;
+            calc.MEAN_X = calc.MEAN_Y = 50;
+            calc.PEARSON_R = 0.99;
+            calc.LS_SLOPE = calc.DEMING_SLOPE = 1;
+            calc.LS_SYX = calc.DEMING_SYX = 0.6;
             r.LAMBDA_TEXT = "1.00";
         })
         .differenceScale("0.0", "100.0", "4", "4", "2.5")
@@ -243,11 +245,12 @@ inline Session methodComparison()
             for (int i = 1; i <= 30; ++i)
                 s.data.PAIR_TABLE[std::size_t(i)][1] = 3 + 0.95 * s.data.PAIR_TABLE[std::size_t(i)][0] + (i % 4 - 1.5);
             s.data.PAIR_TABLE[20][1] = 20;
+            CalcResult& calc = calcRun(s);
             StatResults& r = s.stats;
-            r.PEARSON_R = 0.998;
-            r.PEARSON_SIGNIF_SHORT = "(p<0.001)";
-            r.LS_INTERCEPT = 3, r.LS_SLOPE = 0.95, r.LS_SYX = 1.2;
-            r.DEMING_INTERCEPT = 2.5, r.DEMING_SLOPE = 0.96, r.DEMING_SYX = 1.1;
+            calc.PEARSON_R = 0.998;
+            calc.PEARSON_SIGNIF_SHORT = "(p<0.001)";
+            calc.LS_INTERCEPT = 3, calc.LS_SLOPE = 0.95, calc.LS_SYX = 1.2;
+            calc.DEMING_INTERCEPT = 2.5, calc.DEMING_SLOPE = 0.96, calc.DEMING_SYX = 1.1;
             r.LS_LINE_INTERCEPT = 3, r.LS_LINE_SLOPE = 0.95, r.RESIDUAL_SD = 1.2;
             ReportOptions& o = s.report;
             o.PRINT_ELLIPSE = o.PRINT_ELLIPSE_LEGEND = o.PRINT_LINE_LEGEND = 1;
@@ -271,7 +274,7 @@ inline Session evaluationPrint()
             ReportOptions& o = s.report;
             o.STATS_POSITION = 1, o.BOOT_LINES_OPTION = 1;
             o.PRINT_RESID_X_MIN = "0", o.PRINT_RESID_X_MAX = "40", o.PRINT_RESID_X_DIVISIONS = "4";
-            s.evalWindow.ACCURACY_SWITCH = "1";
+            s.evalWindow.ACCURACY_SWITCH = true;
         })
         .differenceScale("0", "100", "4", "4", "1")
         .residualScale("4", "1")
@@ -317,7 +320,7 @@ inline Session everyPage(const Pairs& pairs, const std::string& basePath)
         .square(0, 10, 50, 5)
         .differenceScale("0.0", "50.0", "5", "4", "5.0")
         .with([](Session& s) {
-            s.evalWindow.ACCURACY_SWITCH = "1";
+            s.evalWindow.ACCURACY_SWITCH = true;
             ReportOptions& o = s.report;
             o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
             o.PRINT_RESID_X_MIN = "0.0", o.PRINT_RESID_X_MAX = "50.0", o.PRINT_RESID_X_DIVISIONS = "5";
@@ -338,7 +341,7 @@ inline Session accuracyPages(const Pairs& pairs, const std::string& basePath)
         .marks(1, 0, 1, 1, 2, 1)
         .with([](Session& s) {
             s.stats.LAMBDA_TEXT = "1.00";
-            s.evalWindow.ACCURACY_SWITCH = "1";
+            s.evalWindow.ACCURACY_SWITCH = true;
         });
 }
 
@@ -364,9 +367,9 @@ inline Session scatterPage(const Pairs& pairs, const std::string& basePath)
         .scaleTexts("0", "100", {"25", "50", "75"})
         .axisTitles("XTITLE", "YTITLE")
         .with([](Session& s) {
-            s.stats.LS_INTERCEPT = 12, s.stats.LS_SLOPE = 1.2;
-            s.stats.DEMING_INTERCEPT = 93, s.stats.DEMING_SLOPE = -1.5;
-            s.stats.PEARSON_R = 0.5;
+            korvel::testing::calcRun(s).LS_INTERCEPT = 12, korvel::testing::calcRun(s).LS_SLOPE = 1.2;
+            korvel::testing::calcRun(s).DEMING_INTERCEPT = 93, korvel::testing::calcRun(s).DEMING_SLOPE = -1.5;
+            korvel::testing::calcRun(s).PEARSON_R = 0.5;
             s.report.SCATTER_LINES_OPTION = 3;
             s.report.PRINT_LINE_LEGEND = 1;
             s.report.STATS_POSITION = 1;

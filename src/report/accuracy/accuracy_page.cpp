@@ -624,8 +624,8 @@ AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line)
     in.lambdaText = s.stats.LAMBDA_TEXT;
     in.residualSd = s.stats.RESIDUAL_SD;
     if (!in.reduced) {
-        in.engineR = s.stats.PEARSON_R;
-        in.engineLsLine = std::array<double, 2>{s.stats.LS_INTERCEPT, s.stats.LS_SLOPE};
+        in.engineR = s.calc.PEARSON_R;
+        in.engineLsLine = std::array<double, 2>{s.calc.LS_INTERCEPT, s.calc.LS_SLOPE};
     }
     const korvel::ReportOptions& o = s.report;
     in.diffCopies = {o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, o.PRINT_DIFF_X_DIVISIONS, o.PRINT_DIFF_Y_DIVISIONS,
@@ -651,7 +651,7 @@ AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line)
     in.lineLegend = o.PRINT_LINE_LEGEND;
     in.bootLegend = o.BOOT_LEGEND;
     in.bootLinesOption = o.BOOT_LINES_OPTION;
-    in.accuracyOn = korvel::scale::accuracyOn(s.evalWindow.ACCURACY_SWITCH);
+    in.accuracyOn = s.evalWindow.ACCURACY_SWITCH;
     in.dataName = s.data.DATA_NAME;
     in.titleFile = s.hdiPath();
     in.titleStore = &s.store;

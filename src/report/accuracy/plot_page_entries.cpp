@@ -56,7 +56,7 @@ void optionsFromSession(Input& in, const Session& s)
     in.outlierList1 = s.outliers.EVAL_OUTLIER_LIST;
     in.outlierCount = s.outliers.EVAL_OUTLIER_COUNT;
     in.outliersRemoved = s.outliers.EVAL_OUTLIERS_REMOVED;
-    in.switchOn = korvel::scale::accuracyOn(s.evalWindow.ACCURACY_SWITCH);
+    in.switchOn = s.evalWindow.ACCURACY_SWITCH;
     in.markOutliers = o.MARK_OUTLIERS;
     in.pointMarker = o.POINT_MARKER;
     in.printGrid = o.PRINT_GRID;
@@ -79,7 +79,7 @@ void optionsFromRecord(Input& in, const Record& p)
     in.outlierList1 = std::span<const int>(p.EVAL_OUTLIER_LIST.data(), p.EVAL_OUTLIER_LIST.size());
     in.outlierCount = p.EVAL_OUTLIER_COUNT;
     in.outliersRemoved = p.EVAL_OUTLIERS_REMOVED == 1;
-    in.switchOn = korvel::scale::accuracyOn(p.ACCURACY_SWITCH);
+    in.switchOn = p.ACCURACY_SWITCH;
     in.markOutliers = p.MARK_OUTLIERS;
     in.pointMarker = p.POINT_MARKER;
     in.printGrid = p.PRINT_GRID;
@@ -191,7 +191,7 @@ ScatterPageInput scatterPageInput(const Session& s)
     // A preview of all pairs prints the results of the calculation; whether
     // y' and Syx' can be given is still the page's own judgement.
     if (!s.outliers.EVAL_OUTLIERS_REMOVED) {
-        const auto& r = s.stats;
+        const auto& r = s.calc;
         stats::ScatterStats printed;
         printed.r = r.PEARSON_R;
         printed.structuralLine = true;
