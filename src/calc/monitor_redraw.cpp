@@ -210,7 +210,7 @@ void redrawOnce(MainForm& m)
     if (num::trim(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
         return;
     storeMainSettingsForGraph(m, false);
-    m.commands.showGraphWindow(m, true);
+    m.nav().open(Window::GraphAfresh, m);
 }
 
 }  // namespace

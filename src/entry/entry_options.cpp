@@ -85,7 +85,7 @@ void CHECK2_ON(MainForm& m)
     m.s.app.SKIP_SPEARMAN = skip;
     FOC(m);
     if (rows == 0 || !calculable) return;
-    m.commands.KEISAN(m);
+    m.nav().run(Command::KEISAN, m);
     ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     ++m.s.app.CHANGE_COUNT;
     DRAW_UPDATE_HINT(m);

@@ -257,10 +257,8 @@ void installGraphFormHandlers(GraphForm& g)
         g.on(radio + "_ON", [w, radio] { RADIO_OPTION_ON(*w, radio); });
     }
     g.on("EDIT56_CHANGE", [w] { EDIT56_CHANGE(*w); });
-    // The evaluation window sits above this one: its opener is reached
-    // through the main window's command table.
     g.on("BUTTON20_ON", [&m] {
-        if (m.commands.evaluationButton) m.commands.evaluationButton(m);
+        if (m.navigator) m.nav().open(Window::Evaluation, m);
     });
     g.on("CHECK1_ON", [w] { CHECK1_ON(*w); });
     g.on("CHECK18_ON", [w] { CHECK18_ON(*w); });

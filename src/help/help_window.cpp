@@ -33,10 +33,10 @@ plat::FormWindow* mainWindow(MainForm& m) { return &m; }
 plat::FormWindow* graphWindow(MainForm& m) { return m.s.windows.FORM2_OBJECT.data(); }
 plat::FormWindow* evalWindow(MainForm& m) { return m.s.windows.FORM3_OBJECT.data(); }
 
-bool graphScaleCheck(MainForm& m) { return m.commands.graphHelpCheck(m); }
-void graphTidy(MainForm& m) { m.commands.graphHelpTidy(m); }
-bool evalScaleCheck(MainForm& m) { return m.commands.evalHelpCheck(m); }
-void evalTidy(MainForm& m) { m.commands.evalHelpTidy(m); }
+bool graphScaleCheck(MainForm& m) { return m.nav().check(Check::graphHelp, m); }
+void graphTidy(MainForm& m) { m.nav().run(Command::graphHelpTidy, m); }
+bool evalScaleCheck(MainForm& m) { return m.nav().check(Check::evalHelp, m); }
+void evalTidy(MainForm& m) { m.nav().run(Command::evalHelpTidy, m); }
 
 bool mainScaleCheck(MainForm& m)
 {

@@ -1,5 +1,7 @@
 #include "report/page_slots.h"
 
+#include "report/accuracy/accuracy_page.h"
+#include "report/accuracy/plot_page_entries.h"
 #include "report/report_pages.h"
 
 #include <array>
@@ -11,6 +13,8 @@ namespace report {
 namespace {
 
 using W = PreviewWindow;
+// Page 11's scatter page shares page 5's name with another signature.
+using PageFunction = void (*)(plat::Canvas&, const PageDevice&, korvel::Session&);
 
 std::array<PageSlot, 11>& slotTable()
 {
@@ -19,13 +23,19 @@ std::array<PageSlot, 11>& slotTable()
         {2, W::Form12, "BUTTON59", "PRIN_PRE_2", "PRI_SEIMITUSA", "", true, drawPage2},
         {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, drawPage3},
         {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, drawResidualPage},
-        {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, drawScatterPage},
+        {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, static_cast<PageFunction>(drawScatterPage)},
         {6, W::Form12, "BUTTON61", "PRIN_PRE_6", "PRI_SUBETE_3", "", false, drawPage6},
-        {7, W::Form14, "BUTTON64", "PRIN_PRE_7", "PRI_SEIKAKUSA_KANKEI", "SEIKAKU_KANKEI", false, {}},
-        {8, W::Form14, "BUTTON71", "PRIN_PRE_8", "PRI_SEIKAKUSA_KAIKI", "SEIKAKU_KAIKI", false, {}},
-        {9, W::Form14, "BUTTON65", "PRIN_PRE_9", "PRI_SANOPUROTTO_B", "SANO_PLOT", false, {}},
-        {10, W::Form14, "BUTTON66", "PRIN_PRE_10", "PRI_ZANSANOPUROTTO_B", "ZANSA_PLOT", false, {}},
-        {11, W::Form14, "BUTTON67", "PRIN_PRE_11", "PRI_SANPUZU_B", "SANPUZU", false, {}},
+        {7, W::Form14, "BUTTON64", "PRIN_PRE_7", "PRI_SEIKAKUSA_KANKEI", "SEIKAKU_KANKEI", false,
+         [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
+             drawAccuracyPreview(c, row, s, AccuracyLine::Structural);
+         }},
+        {8, W::Form14, "BUTTON71", "PRIN_PRE_8", "PRI_SEIKAKUSA_KAIKI", "SEIKAKU_KAIKI", false,
+         [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
+             drawAccuracyPreview(c, row, s, AccuracyLine::Regression);
+         }},
+        {9, W::Form14, "BUTTON65", "PRIN_PRE_9", "PRI_SANOPUROTTO_B", "SANO_PLOT", false, PRIN_PRE_9},
+        {10, W::Form14, "BUTTON66", "PRIN_PRE_10", "PRI_ZANSANOPUROTTO_B", "ZANSA_PLOT", false, PRIN_PRE_10},
+        {11, W::Form14, "BUTTON67", "PRIN_PRE_11", "PRI_SANPUZU_B", "SANPUZU", false, PRIN_PRE_11},
     }};
     return table;
 }
@@ -34,15 +44,16 @@ std::array<PageSlot, 11>& slotTable()
 
 std::span<const PageSlot> pageSlots() { return slotTable(); }
 
+PrintModules& printModules()
+{
+    static PrintModules modules{SEIKAKU_KANKEI, SEIKAKU_KAIKI, SANO_PLOT, ZANSA_PLOT, SANPUZU};
+    return modules;
+}
+
 const PageSlot* pageSlot(int page)
 {
     if (page < 1 || page > 11) return nullptr;
     return &slotTable()[std::size_t(page - 1)];
-}
-
-void installPageRoutine(int page, PageRoutine routine)
-{
-    if (page >= 1 && page <= 11) slotTable()[std::size_t(page - 1)].draw = std::move(routine);
 }
 
 ScopedPageRoutine::ScopedPageRoutine(int page, PageRoutine routine) : page_(page)

@@ -26,17 +26,13 @@ struct PageSlot {
     const char* printName;      // "PRI_ZENTAI" ...
     const char* moduleName;     // "" on pages drawn by their own printer procedure
     bool remarks;               // the two lines of the title window are remarks
-    PageRoutine draw;           // the page (preview, and paper on pages 1-6); pages 7-11 set at start-up
+    PageRoutine draw;           // the page (preview, and paper on pages 1-6)
 };
 
 // All eleven slots in page order.
 std::span<const PageSlot> pageSlots();
 // The slot of `page`, or nullptr outside 1..11.
 const PageSlot* pageSlot(int page);
-
-// Sets a page's routine for the rest of the run: how page code built above
-// this folder lands its page at start-up.
-void installPageRoutine(int page, PageRoutine routine);
 
 // Replaces a page's routine until the end of the scope (tests, stand-ins).
 class ScopedPageRoutine {

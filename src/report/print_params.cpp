@@ -233,10 +233,4 @@ ScatterPageParams takeScatterParams(const korvel::Session& s)
     };
 }
 
-PrintModules& printModules()
-{
-    static PrintModules modules;
-    return modules;
-}
-
 }  // namespace report
