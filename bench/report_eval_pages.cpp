@@ -130,9 +130,9 @@ void BM_EvalPagePrint(benchmark::State& st)
     const report::PrintModules& modules = report::printModules();
     for (auto _ : st) {
         switch (page) {
-        case 9: modules.SANO_PLOT(report::takeDiffParams(s), nullptr); break;
-        case 10: modules.ZANSA_PLOT(report::takeResidParams(s), nullptr); break;
-        case 11: modules.SANPUZU(report::takeScatterParams(s), nullptr); break;
+        case 9: modules.SANO_PLOT(report::takeRecord<report::DiffPageParams>(s), nullptr); break;
+        case 10: modules.ZANSA_PLOT(report::takeRecord<report::ResidPageParams>(s), nullptr); break;
+        case 11: modules.SANPUZU(report::takeRecord<report::ScatterPageParams>(s), nullptr); break;
         default: {
             const report::PageDevice row = report::pageDevice(page, report::Medium::Paper, s.report);
             report::runPrintJob(nullptr, report::paperSetup(row),

@@ -91,7 +91,7 @@ void printBench(benchmark::State& state, int page, int listed, int marker = 1)
     plat::dialogScript().start();
     plat::PrinterJob::setPdfOverride(b.dir.filePath("page.pdf").toStdString());
     const auto& module = page == 7 ? report::printModules().SEIKAKU_KANKEI : report::printModules().SEIKAKU_KAIKI;
-    for (auto _ : state) module(report::takeAccuracyParams(b.s), nullptr);
+    for (auto _ : state) module(report::takeRecord<report::AccuracyPageParams>(b.s), nullptr);
     plat::PrinterJob::setPdfOverride({});
     plat::dialogScript().stop();
 }

@@ -21,7 +21,7 @@ void BM_TakeScatterParams(benchmark::State& state)
     s.outliers.EVAL_OUTLIER_COUNT = c;
     s.outliers.EVAL_OUTLIER_LIST.assign(std::size_t(c) + 1, 17);
     for (auto _ : state) {
-        const report::ScatterPageParams p = report::takeScatterParams(s);
+        const report::ScatterPageParams p = report::takeRecord<report::ScatterPageParams>(s);
         benchmark::DoNotOptimize(p.X_TEXT.data());
     }
 }

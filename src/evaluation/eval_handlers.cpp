@@ -2,7 +2,7 @@
 // checks the scale boxes first, then stores, runs and tidies through the
 // shared steps.
 #include "evaluation/eval_handlers.h"
-#include "report/preview14.h"
+#include "report/preview_window.h"
 #include "copy/copy_command.h"
 
 #include <cmath>
@@ -238,7 +238,7 @@ void BUTTON22_ON(EvalForm& f)
     boxes.residYDivisions = f.control("COMBO8").text();
     boxes.residYStep = f.text("EDIT33");
     takePrintCopies(f.m.s.report, boxes, f.m.s.data.DECIMAL_PLACES);
-    report::showPreviewOver(report::openForm14(f.m.s), f);
+    report::showPreviewOver(report::openPreview(f.m.s, report::PreviewWindow::Form14), f);
 }
 
 void FORM3_CLICK(EvalForm& f)

@@ -2,7 +2,7 @@
 // redraw's storing step), the way back (RETURN), and the window's buttons
 // that lead elsewhere (help, print).
 #include "graph/graph_open.h"
-#include "report/preview12.h"
+#include "report/preview_window.h"
 
 #include <string>
 
@@ -132,7 +132,7 @@ void BUTTON19_ON(GraphForm& g)
     takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
     s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = num::trim(g.text("EDIT22"));
     s.report.PRINT_PRECISION_LIMIT = num::trim(g.text("EDIT56"));
-    report::showPreviewOver(report::openForm12(s), g);
+    report::showPreviewOver(report::openPreview(s, report::PreviewWindow::Form12), g);
 }
 
 void installGraphWindowHandlers(MainForm& m)

@@ -42,11 +42,6 @@ plot::SymmetricRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int y
     return r;
 }
 
-constexpr plot::PlotBox kPreviewBoxes[4] = {
-    {400, 195, 690, 355}, {440, 215, 630, 325}, {380, 215, 670, 375}, {410, 215, 600, 325}};
-constexpr plot::PlotBox kPaperBoxes[4] = {
-    {230, 360, 690, 660}, {260, 404, 600, 624}, {380, 230, 840, 530}, {450, 320, 750, 520}};
-
 }  // namespace
 
 void drawSymmetricPanel(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const DiffPanelRow& row,
@@ -150,12 +145,6 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
     out.keptLabelBytes = drawPanelYLabels(c, row, data.step, data.yDivisions, d);
     c.setTextColour(Colour::entry(pal::Black));
     return out;
-}
-
-plot::PlotBox fullPagePlotBox(Medium m, bool landscape, bool half)
-{
-    const std::size_t i = (landscape ? 2 : 0) + (half ? 1 : 0);
-    return m == Medium::Preview ? kPreviewBoxes[i] : kPaperBoxes[i];
 }
 
 TitleBlockRow fullPageTitleRow(const PageDevice& dev, const plot::PlotBox& box, bool landscape, bool half)

@@ -69,10 +69,8 @@ struct DiffPanelResult {
 DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korvel::Session& s,
                                     const DiffPanelRow& row, std::size_t n, double meanAbsDiff);
 
-// The plot box of the full-page plots (pages 3 and 4): portrait or landscape
-// at full or half size.
-plot::PlotBox fullPagePlotBox(Medium m, bool landscape, bool half);
-// Their title lines, centred below the box.
+// The title lines of the full-page plots (pages 3 and 4), centred below the
+// box.
 TitleBlockRow fullPageTitleRow(const PageDevice& dev, const plot::PlotBox& box, bool landscape, bool half);
 
 // Whether the outliers of the shown pairs are drawn red.

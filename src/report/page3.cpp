@@ -4,6 +4,7 @@
 #include "report/difference_panel.h"
 #include "report/page_frame.h"
 #include "report/page_prologue.h"
+#include "report/plot_box.h"
 #include "report/report_pages.h"
 #include "report/title_block.h"
 
@@ -26,7 +27,7 @@ Page3Layout layoutFor(const PageDevice& dev, int pageScale)
     Page3Layout l;
     const bool landscape = dev.orientation != 1, half = dev.scale == 2;
     DiffPanelRow& p = l.panel;
-    p.box = fullPagePlotBox(dev.medium, landscape, half);
+    p.box = plotBox({PlotShape::Symmetric, dev.medium, dev.orientation, dev.scale});
     l.titles = fullPageTitleRow(dev, p.box, landscape, half);
     if (dev.medium == Medium::Preview) {
         p.xLabelSize = 12, p.xShiftPoint = 108, p.xShiftPlain = 115;

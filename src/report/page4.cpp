@@ -11,6 +11,7 @@
 #include "report/page_frame.h"
 #include "report/page_labels.h"
 #include "report/page_prologue.h"
+#include "report/plot_box.h"
 #include "report/report_pages.h"
 #include "report/title_block.h"
 #include "report/page_numbers.h"
@@ -37,11 +38,7 @@ Page4Layout layoutFor(const PageDevice& dev, const korvel::ReportOptions& o)
     DiffPanelRow& p = l.panel;
     const bool known = (o.ORIENTATION == 1 || o.ORIENTATION == 2) && (o.PAGE_SCALE == 1 || o.PAGE_SCALE == 2);
     const bool landscape = known && o.ORIENTATION == 2, half = known && o.PAGE_SCALE == 2;
-    p.box = fullPagePlotBox(dev.medium, landscape, half);
-    if (!known && dev.medium == Medium::Preview) {
-        const double left = dev.sheet.left() + 130, top = dev.sheet.top() + 170;
-        p.box = {left, top, left + 290, top + 160};
-    }
+    p.box = plotBox({PlotShape::Symmetric, dev.medium, o.ORIENTATION, o.PAGE_SCALE, OddOptions::FromSheet, dev.sheet});
     l.titles = fullPageTitleRow(dev, p.box, landscape, half);
     p.xLabelScale = o.PAGE_SCALE;
     p.yTickLength = 3;

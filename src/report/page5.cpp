@@ -24,6 +24,7 @@
 #include "report/page_labels.h"
 #include "report/page_numbers.h"
 #include "report/page_prologue.h"
+#include "report/plot_box.h"
 #include "report/report_pages.h"
 #include "report/title_block.h"
 #include "stats/graph_figures.h"
@@ -35,11 +36,6 @@ namespace {
 
 using plat::Colour;
 namespace pal = plat::pal;
-
-constexpr plot::PlotBox kPreviewBoxes[4] = {
-    {400, 155, 660, 415}, {450, 185, 620, 355}, {400, 145, 660, 405}, {420, 185, 590, 355}};
-constexpr plot::PlotBox kPaperBoxes[4] = {
-    {2300, 3500, 6300, 7500}, {2800, 4200, 5200, 6600}, {4000, 1800, 8000, 5800}, {4700, 2500, 7100, 4900}};
 
 // What differs between the preview and the paper row of the page.
 struct Page5Layout {
@@ -61,52 +57,64 @@ struct Page5Layout {
     TitleBlockRow titles;
 };
 
+// The page's row per medium: the fixed sizes, and the numbers the positions
+// are taken from. Pairs of values are {full size, half size}.
+struct Page5Row {
+    int ellipseCount;
+    double ellipseStep;
+    double axisWidth, tickWidth, tickLength;
+    bool yTickAtZero;
+    double lsWidth, structuralWidth, structuralSolidWidth;
+    plat::PenStyle structuralStyle;
+    double xLabelSize, xShiftPoint, xShiftPlain, xLabelDy;
+    double yLabelSize, yLabelDx, yLabelDy;
+    double statsSize[2], statsPitch[2], statsDx;
+    double stats1Dx[2], stats1Dy[2];  // from the box's bottom centre
+    double stats2Dx, stats2Dy;        // from its top-left corner
+    double axisTitleSize;
+    // Title lines: a preview centres them on its sheet 60 below the box; the
+    // paper by orientation and scale, below the X labels' longest text.
+    double titleX, titleXLandscape[2], titleDy, titleDyPerByte;
+    std::array<double, 3> titlePerByte, titleGap;
+};
+
+constexpr Page5Row kPreviewRow{
+    129, 0.05, 1, 2, 4, false, 1, 1, 1, plat::PenStyle::Dotted, 14, 128, 134, 6, 14, -95, -7,
+    {12, 10}, {13, 11}, 15, {0, 0}, {-60, -60}, 5, 5, 14,
+    0, {0, 0}, 60, 0, {8, 7, 6}, {17, 15, 13}};
+constexpr Page5Row kPaperRow{
+    1281, 0.005, 20, 10, 60, true, 10, 2, 10, plat::PenStyle::Dashed, 10, 1280, 1360, 80, 10, -950, -60,
+    {12, 10}, {160, 140}, 150, {0, -10}, {-850, -700}, 50, 5, 12,
+    4350, {1300, 1400}, 900, 30, {100, 90, 80}, {220, 200, 200}};
+
 Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
 {
     const korvel::ReportOptions& o = s.report;
     const bool known = (o.ORIENTATION == 1 || o.ORIENTATION == 2) && (o.PAGE_SCALE == 1 || o.PAGE_SCALE == 2);
     const bool landscape = known && o.ORIENTATION == 2, half = known && o.PAGE_SCALE == 2;
-    const std::size_t i = (landscape ? 2 : 0) + (half ? 1 : 0);
+    const bool preview = dev.medium == Medium::Preview;
+    const Page5Row& r = preview ? kPreviewRow : kPaperRow;
     Page5Layout l;
     l.full = o.PAGE_SCALE == 1;
-    if (dev.medium == Medium::Preview) {
-        l.box = kPreviewBoxes[i];
-        if (!known) {
-            const double left = dev.sheet.left() + 130, top = dev.sheet.top() + 130;
-            l.box = {left, top, left + 260, top + 260};
-        }
-    } else {
-        l.box = kPaperBoxes[i];
-    }
+    l.box = plotBox({PlotShape::Square, dev.medium, o.ORIENTATION, o.PAGE_SCALE, OddOptions::FromSheet, dev.sheet});
     const plot::PlotBox& b = l.box;
     const double w = b.right - b.left;
-    if (dev.medium == Medium::Preview) {
-        l.ellipseCount = 129, l.ellipseStep = 0.05;
-        l.axisWidth = 1, l.tickWidth = 2, l.tickLength = 4, l.yTickAtZero = false;
-        l.lsWidth = 1, l.structuralWidth = 1, l.structuralSolidWidth = 1;
-        l.structuralStyle = plat::PenStyle::Dotted;
-        l.xLabelSize = 14, l.xShiftPoint = 128, l.xShiftPlain = 134, l.xLabelDy = 6;
-        l.yLabelSize = 14, l.yLabelDx = -95, l.yLabelDy = -7;
-        l.statsSize = l.full ? 12 : 10, l.statsPitch = l.full ? 13 : 11, l.statsDx = 15;
-        l.statsPos1 = {b.left + w / 2, b.bottom - 60};
-        l.statsPos2 = {b.left + 5, b.top + 5};
-        l.axisTitleSize = 14;
-        l.titles = {TitleBlockRow::Anchor::Centre, dev.sheet.center().x(), b.bottom + 60, {8, 7, 6}, {17, 15, 13}};
-    } else {
-        l.ellipseCount = 1281, l.ellipseStep = 0.005;
-        l.axisWidth = 20, l.tickWidth = 10, l.tickLength = 60, l.yTickAtZero = true;
-        l.lsWidth = 10, l.structuralWidth = 2, l.structuralSolidWidth = 10;
-        l.structuralStyle = plat::PenStyle::Dashed;
-        l.xLabelSize = 10, l.xShiftPoint = 1280, l.xShiftPlain = 1360, l.xLabelDy = 80;
-        l.yLabelSize = 10, l.yLabelDx = -950, l.yLabelDy = -60;
-        l.statsSize = l.full ? 12 : 10, l.statsPitch = l.full ? 160 : 140, l.statsDx = 150;
-        l.statsPos1 = l.full ? QPointF(b.left + w / 2, b.bottom - 850) : QPointF(b.left + w / 2 - 10, b.bottom - 700);
-        l.statsPos2 = {b.left + 50, b.top + 5};
-        l.axisTitleSize = 12;
-        const int nx = cp932::byteLength(num::trim(s.mainGraph.X_MAX_TEXT));
-        const double x = 4350 + (landscape ? (half ? 1400 : 1300) : 0);
-        l.titles = {TitleBlockRow::Anchor::Centre, x, b.bottom + 30.0 * nx + 900, {100, 90, 80}, {220, 200, 200}};
-    }
+    const std::size_t size = l.full ? 0 : 1;
+    l.ellipseCount = r.ellipseCount, l.ellipseStep = r.ellipseStep;
+    l.axisWidth = r.axisWidth, l.tickWidth = r.tickWidth, l.tickLength = r.tickLength, l.yTickAtZero = r.yTickAtZero;
+    l.lsWidth = r.lsWidth, l.structuralWidth = r.structuralWidth, l.structuralSolidWidth = r.structuralSolidWidth;
+    l.structuralStyle = r.structuralStyle;
+    l.xLabelSize = r.xLabelSize, l.xShiftPoint = r.xShiftPoint, l.xShiftPlain = r.xShiftPlain, l.xLabelDy = r.xLabelDy;
+    l.yLabelSize = r.yLabelSize, l.yLabelDx = r.yLabelDx, l.yLabelDy = r.yLabelDy;
+    l.statsSize = r.statsSize[size], l.statsPitch = r.statsPitch[size], l.statsDx = r.statsDx;
+    l.statsPos1 = {b.left + w / 2 + r.stats1Dx[size], b.bottom + r.stats1Dy[size]};
+    l.statsPos2 = {b.left + r.stats2Dx, b.top + r.stats2Dy};
+    l.axisTitleSize = r.axisTitleSize;
+    const double titleX = preview ? dev.sheet.center().x()
+                                  : r.titleX + (landscape ? r.titleXLandscape[half ? 1 : 0] : 0);
+    const int nx = preview ? 0 : cp932::byteLength(num::trim(s.mainGraph.X_MAX_TEXT));
+    l.titles = {TitleBlockRow::Anchor::Centre, titleX, b.bottom + r.titleDyPerByte * nx + r.titleDy, r.titlePerByte,
+                r.titleGap};
     return l;
 }
 

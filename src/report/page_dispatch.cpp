@@ -54,13 +54,13 @@ void printDrawnPage(korvel::Session& s, const PageSlot& slot, plat::FormWindow* 
     runPrintJob(owner, paperSetup(row, s.data.DATA_NAME), [&](plat::Canvas& c) { draw(c, row, s); });
 }
 
-// Pages 7-11: the record taken at the click, handed to the page's module.
+// Pages 7-11: the record made from the snapshot taken at the click, handed
+// to the page's module.
 template <class Record>
-void handOver(const PrintModule<Record>& module, Record (*take)(const korvel::Session&), const korvel::Session& s,
-              QWidget* owner)
+void handOver(PrintModule<Record> PrintModules::*module, const korvel::Session& s, QWidget* owner)
 {
-    const PrintModule<Record> call = module;
-    const Record record = take(s);
+    const PrintModule<Record> call = printModules().*module;
+    const Record record = takeRecord<Record>(s);
     call(record, owner);
 }
 
@@ -70,11 +70,11 @@ struct ModuleRow {
 };
 
 const ModuleRow kModuleRows[] = {
-    {7, [](const korvel::Session& s, QWidget* w) { return handOver(printModules().SEIKAKU_KANKEI, takeAccuracyParams, s, w); }},
-    {8, [](const korvel::Session& s, QWidget* w) { return handOver(printModules().SEIKAKU_KAIKI, takeAccuracyParams, s, w); }},
-    {9, [](const korvel::Session& s, QWidget* w) { return handOver(printModules().SANO_PLOT, takeDiffParams, s, w); }},
-    {10, [](const korvel::Session& s, QWidget* w) { return handOver(printModules().ZANSA_PLOT, takeResidParams, s, w); }},
-    {11, [](const korvel::Session& s, QWidget* w) { return handOver(printModules().SANPUZU, takeScatterParams, s, w); }},
+    {7, [](const korvel::Session& s, QWidget* w) { handOver(&PrintModules::SEIKAKU_KANKEI, s, w); }},
+    {8, [](const korvel::Session& s, QWidget* w) { handOver(&PrintModules::SEIKAKU_KAIKI, s, w); }},
+    {9, [](const korvel::Session& s, QWidget* w) { handOver(&PrintModules::SANO_PLOT, s, w); }},
+    {10, [](const korvel::Session& s, QWidget* w) { handOver(&PrintModules::ZANSA_PLOT, s, w); }},
+    {11, [](const korvel::Session& s, QWidget* w) { handOver(&PrintModules::SANPUZU, s, w); }},
 };
 
 void printByModule(const korvel::Session& s, int page, plat::FormWindow* owner)

@@ -5,6 +5,7 @@
 #include "mainform/window_helpers.h"
 #include "params/scale_check.h"
 #include "platform/system.h"
+#include "platform/captions.h"
 #include "plot/bevel.h"
 #include "report/page_dispatch.h"
 #include "report/title_window.h"
@@ -26,9 +27,9 @@ bool evalOutliersRemoved(const Session& s) { return s.outliers.EVAL_OUTLIERS_REM
 
 const PreviewRow kRows[] = {
     {PreviewWindow::Form12, "FORM12", &WindowRegistry::FORM12_OBJECT, &WindowRegistry::FORM2_OBJECT, "BUTTON54",
-     "BUTTON60", "BUTTON53", 7, qRgb(0, 0, 0), {"CHECK9", precisionMode, graphOutliersRemoved}},
+     "BUTTON60", "BUTTON53", 7, qRgb(0, 0, 0), {"CHECK9", precisionMode, graphOutliersRemoved}, &GRAPH_PREVIEW_PAGES},
     {PreviewWindow::Form14, "FORM14", &WindowRegistry::FORM14_OBJECT, &WindowRegistry::FORM3_OBJECT, "BUTTON68",
-     "BUTTON69", "BUTTON63", 8, qRgb(128, 128, 128), {"CHECK13", accuracySwitchOn, evalOutliersRemoved}},
+     "BUTTON69", "BUTTON63", 8, qRgb(128, 128, 128), {"CHECK13", accuracySwitchOn, evalOutliersRemoved}, &EVALUATION_PREVIEW_PAGES},
 };
 
 // ---- the 41 option controls ----
@@ -151,6 +152,58 @@ void returnClicked(PreviewForm& w)
     back->setTopMost(true);
 }
 
+// The steps every start begins with: window colour, cleared surface,
+// top-most, the close box off (a close request is refused: RETURN is the way
+// out).
+void startPreview(PreviewForm& w)
+{
+    w.canvas().clear(plot::windowColour());
+    w.setTopMost(true);
+    w.show();
+    korvel::SETID(w, false);
+}
+
+// The five group labels beside the option rows, engraved in the row's colour.
+void paintGroupLabels(PreviewForm& w)
+{
+    static const char* const kLabels[] = {" Plot ：", "統計値：", "直  線：", "倍  率：", "方  向："};
+    plat::SurfaceCanvas& c = w.canvas();
+    c.setFont(QString::fromUtf8(MINCHO), 14);
+    double y = 625;
+    for (const char* label : kLabels) {
+        plot::etchedText(c, 305, y, QString::fromUtf8(label), plat::Colour::fromRgb(w.row.labelColour));
+        y += 18;
+    }
+    c.flush();
+    w.markDirty();
+}
+
+// FORM12_START / FORM14_START.
+void startPreviewWindow(PreviewForm& w)
+{
+    startPreview(w);
+    plat::setCaptions(w, w.row.pages->captions);
+    paintGroupLabels(w);
+    const int page = w.row.pages->start(w);
+    w.s.report.PAGE_NO = page;
+    previewPage(w.s, page);
+}
+
+// Registers the option handlers of the window and its print, title, COPY
+// and RETURN buttons.
+void installPreviewHandlers(PreviewForm& w)
+{
+    PreviewForm* p = &w;
+    for (const OptionRow& r : kOptions)
+        if (r.window == w.row.which) w.on(std::string(r.control) + "_ON", [p, &r] { optionClicked(*p, r); });
+    w.on(std::string(w.row.printButton) + "_ON", [p] { printClicked(*p); });
+    w.on(std::string(w.row.titleButton) + "_ON", [p] { titleClicked(*p); });
+    korvel::copy::installCopyButton(w, w.s, w.row.copySource, {}, [p]() -> plat::Canvas* { return &p->canvas(); });
+    w.on(std::string(w.row.returnButton) + "_ON", [p] { returnClicked(*p); });
+    // RETURN is the only way out.
+    w.on(std::string(w.row.form) + "_QUERYCLOSE", [](plat::Event& e) { e.cancel = true; });
+}
+
 }  // namespace
 
 const PreviewRow& previewRow(PreviewWindow w) { return kRows[w == PreviewWindow::Form12 ? 0 : 1]; }
@@ -158,6 +211,31 @@ const PreviewRow& previewRow(PreviewWindow w) { return kRows[w == PreviewWindow:
 PreviewForm::PreviewForm(Session& session, const PreviewRow& r, QWidget* owner)
     : plat::FormWindow(owner), s(session), row(r)
 {
+    row.pages->build(*this);
+    setWindowTitle(QStringLiteral("The KORVEL_SUITE ( 印刷プレビュー )"));
+    installPreviewHandlers(*this);
+    PreviewForm* w = this;
+    on(std::string(row.form) + "_START", [w] { startPreviewWindow(*w); });
+    for (const PageSlot& p : pageSlots())
+        if (p.window == row.which) on(std::string(p.pageButton) + "_ON", [w, &p] { showPreviewPage(*w, p.page); });
+}
+
+PreviewForm& openPreview(Session& s, PreviewWindow which)
+{
+    if (PreviewForm* open = previewForm(s, which)) return *open;
+    const PreviewRow& row = previewRow(which);
+    auto* w = new PreviewForm(s, row, s.windows.MAINFORM_OBJECT.data());
+    s.windows.*row.slot = w;
+    w->runNow(std::string(row.form) + "_START");
+    return *w;
+}
+
+void showPreviewPage(PreviewForm& w, int page)
+{
+    w.row.pages->beforePage(w, page);
+    w.s.report.PAGE_NO = page;
+    previewPage(w.s, page);
+    w.row.pages->afterPage(w, page);
 }
 
 PreviewForm::~PreviewForm() = default;
@@ -182,28 +260,6 @@ void showPreviewOver(PreviewForm& preview, plat::FormWindow& opener)
     opener.hide();
 }
 
-void startPreview(PreviewForm& w)
-{
-    w.canvas().clear(plot::windowColour());
-    w.setTopMost(true);
-    w.show();
-    korvel::SETID(w, false);
-}
-
-void paintGroupLabels(PreviewForm& w)
-{
-    static const char* const kLabels[] = {" Plot ：", "統計値：", "直  線：", "倍  率：", "方  向："};
-    plat::SurfaceCanvas& c = w.canvas();
-    c.setFont(QString::fromUtf8(MINCHO), 14);
-    double y = 625;
-    for (const char* label : kLabels) {
-        plot::etchedText(c, 305, y, QString::fromUtf8(label), plat::Colour::fromRgb(w.row.labelColour));
-        y += 18;
-    }
-    c.flush();
-    w.markDirty();
-}
-
 void applyOutlierRule(PreviewForm& w)
 {
     const OutlierRule& rule = w.row.outliers;
@@ -221,19 +277,6 @@ void applyOutlierRule(PreviewForm& w)
 void setEnabled(PreviewForm& w, std::initializer_list<const char*> controls, bool on)
 {
     for (const char* c : controls) w.control(c).setEnabled(on);
-}
-
-void installPreviewHandlers(PreviewForm& w)
-{
-    PreviewForm* p = &w;
-    for (const OptionRow& r : kOptions)
-        if (r.window == w.row.which) w.on(std::string(r.control) + "_ON", [p, &r] { optionClicked(*p, r); });
-    w.on(std::string(w.row.printButton) + "_ON", [p] { printClicked(*p); });
-    w.on(std::string(w.row.titleButton) + "_ON", [p] { titleClicked(*p); });
-    korvel::copy::installCopyButton(w, w.s, w.row.copySource, {}, [p]() -> plat::Canvas* { return &p->canvas(); });
-    w.on(std::string(w.row.returnButton) + "_ON", [p] { returnClicked(*p); });
-    // RETURN is the only way out.
-    w.on(std::string(w.row.form) + "_QUERYCLOSE", [](plat::Event& e) { e.cancel = true; });
 }
 
 }  // namespace report

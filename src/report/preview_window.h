@@ -1,13 +1,18 @@
 #pragma once
-// What the two print preview windows share: the window class, the row that
-// tells them apart, their group labels, the outlier-marking rule, the option
-// handlers and the print, title, copy and RETURN buttons.
+// The print preview window: one class over the row that tells the two
+// previews apart (FORM12 for the graph window's pages 1 to 6, FORM14 for the
+// evaluation window's pages 7 to 11; the pages of each are those of the page
+// table it shows), its start, its page buttons, its group labels, the
+// outlier-marking rule, the option handlers and the print, title, copy and
+// RETURN buttons.
 #include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "platform/canvas.h"
+#include "platform/captions.h"
 #include "platform/form_window.h"
 #include "report/page_slots.h"
 #include "state/session.h"
@@ -25,6 +30,21 @@ struct OutlierRule {
     bool (*removed)(const korvel::Session&);
 };
 
+// What one preview builds and does on its own: its form, the captions its
+// start sets, the steps its start takes before the first page (returning
+// that page), and the steps each page button takes before and after the page
+// is drawn.
+struct PreviewPages {
+    void (*build)(plat::FormWindow& w);
+    std::span<const plat::Caption> captions;
+    int (*start)(PreviewForm& w);
+    void (*beforePage)(PreviewForm& w, int page);
+    void (*afterPage)(PreviewForm& w, int page);
+};
+
+extern const PreviewPages GRAPH_PREVIEW_PAGES;       // FORM12
+extern const PreviewPages EVALUATION_PREVIEW_PAGES;  // FORM14
+
 // One preview window as a row.
 struct PreviewRow {
     PreviewWindow which;
@@ -37,6 +57,7 @@ struct PreviewRow {
     int copySource;  // the row of its COPY button (AppState.COPY_SOURCE)
     QRgb labelColour;
     OutlierRule outliers;
+    const PreviewPages* pages;
 };
 
 const PreviewRow& previewRow(PreviewWindow w);
@@ -55,6 +76,14 @@ private:
     std::unique_ptr<plat::SurfaceCanvas> canvas_;
 };
 
+// Opens the preview `w` when it is not open; its start runs at creation
+// (FORM12_START / FORM14_START): the window's steps, its first page drawn.
+// The opener then makes it top-most and visible and puts itself aside.
+PreviewForm& openPreview(korvel::Session& s, PreviewWindow w);
+
+// A page button: what the page offers, PAGE_NO, the page drawn.
+void showPreviewPage(PreviewForm& w, int page);
+
 // The open preview of `w`, or null.
 PreviewForm* previewForm(korvel::Session& s, PreviewWindow w);
 
@@ -62,18 +91,9 @@ PreviewForm* previewForm(korvel::Session& s, PreviewWindow w);
 // window that opened it out of the top-most layer, disabled and hidden.
 void showPreviewOver(PreviewForm& preview, plat::FormWindow& opener);
 
-// The steps both starts begin with: window colour, cleared surface, top-most,
-// the close box off (a close request is refused: RETURN is the way out).
-void startPreview(PreviewForm& w);
-// The five group labels beside the option rows, engraved in the row's colour.
-void paintGroupLabels(PreviewForm& w);
 // The outlier-marking rule: check box tick and enabled state, MARK_OUTLIERS.
 void applyOutlierRule(PreviewForm& w);
 // Enables or disables each named control.
 void setEnabled(PreviewForm& w, std::initializer_list<const char*> controls, bool on);
-
-// Registers the option handlers of the window and its print, title, COPY
-// and RETURN buttons.
-void installPreviewHandlers(PreviewForm& w);
 
 }  // namespace report

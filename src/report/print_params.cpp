@@ -1,6 +1,7 @@
 #include "report/print_params.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "numeric/number_format.h"
 
@@ -48,50 +49,57 @@ std::vector<double> bootCopy(const std::vector<double>& replicates, int r)
 
 std::string limitText(double v) { return num::formatPicture(v, "+######.###"); }
 
-AccuracyPageParams takeAccuracyParams(const korvel::Session& s)
+PrintSnapshot takePrintSnapshot(const korvel::Session& s)
 {
     const auto& d = s.data;
     const auto& o = s.report;
     const auto& b = s.boot;
     const int n = pairCount(s);
-    return AccuracyPageParams{
+    return PrintSnapshot{
         .PAIR_COUNT = d.PAIR_COUNT,
         .PAIRS = d.PAIR_TABLE,
-        .PRINT_DIFF_X_MIN = o.PRINT_DIFF_X_MIN,
-        .PRINT_DIFF_X_MAX = o.PRINT_DIFF_X_MAX,
-        .PRINT_DIFF_X_DIVISIONS = o.PRINT_DIFF_X_DIVISIONS,
-        .PRINT_DIFF_Y_DIVISIONS = o.PRINT_DIFF_Y_DIVISIONS,
-        .X_TEXT = textCopy(d.X_TEXT, n),
-        .Y_TEXT = textCopy(d.Y_TEXT, n),
         .AXIS_DIVISIONS = s.mainGraph.AXIS_DIVISIONS,
-        .RESID_X_MIN = s.graphWindow.RESID_X_MIN,
-        .RESID_X_MAX = s.graphWindow.RESID_X_MAX,
-        .RESIDUAL_SD = s.stats.RESIDUAL_SD,
         .SCALE_X = s.mainGraph.SCALE_X,
         .SCALE_Y = s.mainGraph.SCALE_Y,
         .DATA_BASE_PATH = d.DATA_BASE_PATH,
         .DATA_NAME = d.DATA_NAME,
-        .PRINT_FILE_NAME = i16(o.PRINT_FILE_NAME),
-        .ACCURACY_SWITCH = s.evalWindow.ACCURACY_SWITCH,
-        .MARK_OUTLIERS = i16(o.MARK_OUTLIERS),
+        .CURRENT_FOLDER = s.app.CURRENT_FOLDER,
+        .X_TEXT = textCopy(d.X_TEXT, n),
+        .Y_TEXT = textCopy(d.Y_TEXT, n),
+        .EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIER_COUNT,
+        .EVAL_OUTLIER_LIST = outlierCopy(s),
         .EVAL_OUTLIERS_REMOVED = i16(s.outliers.EVAL_OUTLIERS_REMOVED),
+        .ACCURACY_SWITCH = s.evalWindow.ACCURACY_SWITCH,
+        .LAMBDA_TEXT = s.stats.LAMBDA_TEXT,
+        .RESIDUAL_SD = s.stats.RESIDUAL_SD,
+        .RESID_X_MIN = s.graphWindow.RESID_X_MIN,
+        .RESID_X_MAX = s.graphWindow.RESID_X_MAX,
+        .Y_MAX_TEXT = s.mainGraph.Y_MAX_TEXT,
+        .X_TITLE = s.mainGraph.X_AXIS_TITLE,
+        .Y_TITLE = s.mainGraph.Y_AXIS_TITLE,
+        .DECIMAL_PLACES = i16(d.DECIMAL_PLACES),
+        .DECIMAL_PLACES_SETTING = i16(d.DECIMAL_PLACES_SETTING),
+        .PRINT_DIFF_X_MIN = o.PRINT_DIFF_X_MIN,
+        .PRINT_DIFF_X_MAX = o.PRINT_DIFF_X_MAX,
+        .PRINT_DIFF_X_DIVISIONS = o.PRINT_DIFF_X_DIVISIONS,
+        .PRINT_DIFF_Y_DIVISIONS = o.PRINT_DIFF_Y_DIVISIONS,
+        .PRINT_DIFF_Y_STEP = o.PRINT_DIFF_Y_STEP,
+        .PRINT_RESID_X_MIN = o.PRINT_RESID_X_MIN,
+        .PRINT_RESID_X_MAX = o.PRINT_RESID_X_MAX,
+        .PRINT_RESID_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS,
+        .PRINT_RESID_Y_DIVISIONS = o.PRINT_RESID_Y_DIVISIONS,
+        .PRINT_RESID_Y_STEP = o.PRINT_RESID_Y_STEP,
+        .PRINT_FILE_NAME = i16(o.PRINT_FILE_NAME),
+        .MARK_OUTLIERS = i16(o.MARK_OUTLIERS),
         .POINT_MARKER = i16(o.POINT_MARKER),
         .PRINT_GRID = i16(o.PRINT_GRID),
         .TITLE_ONLY = i16(o.TITLE_ONLY),
-        .DECIMAL_PLACES = i16(d.DECIMAL_PLACES),
-        .DECIMAL_PLACES_SETTING = i16(d.DECIMAL_PLACES_SETTING),
-        .PRINT_DIFF_Y_STEP = o.PRINT_DIFF_Y_STEP,
-        .PRINT_RESID_Y_STEP = o.PRINT_RESID_Y_STEP,
-        .PRINT_RESID_Y_DIVISIONS = o.PRINT_RESID_Y_DIVISIONS,
-        .LAMBDA_TEXT = s.stats.LAMBDA_TEXT,
-        .PRINT_RESID_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS,
-        .PRINT_RESID_X_MIN = o.PRINT_RESID_X_MIN,
-        .PRINT_RESID_X_MAX = o.PRINT_RESID_X_MAX,
-        .EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIER_COUNT,
-        .EVAL_OUTLIER_LIST = outlierCopy(s),
+        .ORIENTATION = i16(o.ORIENTATION),
+        .PAGE_SCALE = i16(o.PAGE_SCALE),
+        .STATS_POSITION = i16(o.STATS_POSITION),
+        .PRINT_LINE_LEGEND = i16(o.PRINT_LINE_LEGEND),
         .BOOT_LEGEND = i16(o.BOOT_LEGEND),
         .BOOT_LINES_OPTION = i16(o.BOOT_LINES_OPTION),
-        .PRINT_LINE_LEGEND = i16(o.PRINT_LINE_LEGEND),
         .REPLICATIONS = i16(b.REPLICATIONS),
         .BOOT_SLOPES = bootCopy(b.BOOT_SLOPES, b.REPLICATIONS),
         .BOOT_INTERCEPTS = bootCopy(b.BOOT_INTERCEPTS, b.REPLICATIONS),
@@ -101,136 +109,30 @@ AccuracyPageParams takeAccuracyParams(const korvel::Session& s)
         .SLOPE_UPPER = b.SLOPE_UPPER,
         .INTERCEPT_LOWER = b.INTERCEPT_LOWER,
         .INTERCEPT_UPPER = b.INTERCEPT_UPPER,
-    };
-}
-
-DiffPageParams takeDiffParams(const korvel::Session& s)
-{
-    const auto& d = s.data;
-    const auto& o = s.report;
-    return DiffPageParams{
-        .PAIR_COUNT = d.PAIR_COUNT,
-        .PAIRS = d.PAIR_TABLE,
-        .EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIER_COUNT,
-        .EVAL_OUTLIER_LIST = outlierCopy(s),
-        .PRINT_DIFF_X_DIVISIONS = o.PRINT_DIFF_X_DIVISIONS,
-        .PRINT_DIFF_Y_DIVISIONS = o.PRINT_DIFF_Y_DIVISIONS,
-        .PRINT_DIFF_X_MIN = o.PRINT_DIFF_X_MIN,
-        .PRINT_DIFF_X_MAX = o.PRINT_DIFF_X_MAX,
-        .DECIMAL_PLACES = i16(d.DECIMAL_PLACES),
-        .DECIMAL_PLACES_SETTING = i16(d.DECIMAL_PLACES_SETTING),
-        .PRINT_DIFF_Y_STEP = o.PRINT_DIFF_Y_STEP,
-        .ACCURACY_SWITCH = s.evalWindow.ACCURACY_SWITCH,
-        .MARK_OUTLIERS = i16(o.MARK_OUTLIERS),
-        .EVAL_OUTLIERS_REMOVED = i16(s.outliers.EVAL_OUTLIERS_REMOVED),
-        .POINT_MARKER = i16(o.POINT_MARKER),
-        .PRINT_GRID = i16(o.PRINT_GRID),
-        .PRINT_FILE_NAME = i16(o.PRINT_FILE_NAME),
-        .ORIENTATION = i16(o.ORIENTATION),
-        .PAGE_SCALE = i16(o.PAGE_SCALE),
-        .TITLE_ONLY = i16(o.TITLE_ONLY),
-        .DATA_BASE_PATH = d.DATA_BASE_PATH,
-        .DATA_NAME = d.DATA_NAME,
-        .CURRENT_FOLDER = s.app.CURRENT_FOLDER,
-    };
-}
-
-ResidPageParams takeResidParams(const korvel::Session& s)
-{
-    const auto& d = s.data;
-    const auto& o = s.report;
-    return ResidPageParams{
-        .PAIR_COUNT = d.PAIR_COUNT,
-        .PAIRS = d.PAIR_TABLE,
-        .PRINT_DIFF_X_MIN = o.PRINT_DIFF_X_MIN,
-        .PRINT_DIFF_X_MAX = o.PRINT_DIFF_X_MAX,
-        .PRINT_DIFF_X_DIVISIONS = o.PRINT_DIFF_X_DIVISIONS,
-        .PRINT_DIFF_Y_DIVISIONS = o.PRINT_DIFF_Y_DIVISIONS,
-        .AXIS_DIVISIONS = s.mainGraph.AXIS_DIVISIONS,
-        .RESID_X_MIN = s.graphWindow.RESID_X_MIN,
-        .RESID_X_MAX = s.graphWindow.RESID_X_MAX,
-        .RESIDUAL_SD = s.stats.RESIDUAL_SD,
-        .PRINT_RESID_Y_STEP = o.PRINT_RESID_Y_STEP,
-        .POINT_MARKER = i16(o.POINT_MARKER),
-        .ACCURACY_SWITCH = s.evalWindow.ACCURACY_SWITCH,
-        .MARK_OUTLIERS = i16(o.MARK_OUTLIERS),
-        .EVAL_OUTLIERS_REMOVED = i16(s.outliers.EVAL_OUTLIERS_REMOVED),
-        .PRINT_GRID = i16(o.PRINT_GRID),
-        .PRINT_FILE_NAME = i16(o.PRINT_FILE_NAME),
-        .ORIENTATION = i16(o.ORIENTATION),
-        .PAGE_SCALE = i16(o.PAGE_SCALE),
-        .TITLE_ONLY = i16(o.TITLE_ONLY),
-        .LAMBDA_TEXT = s.stats.LAMBDA_TEXT,
-        .PRINT_RESID_Y_DIVISIONS = o.PRINT_RESID_Y_DIVISIONS,
-        .SCALE_X = s.mainGraph.SCALE_X,
-        .DECIMAL_PLACES = i16(d.DECIMAL_PLACES),
-        .DECIMAL_PLACES_SETTING = i16(d.DECIMAL_PLACES_SETTING),
-        .DATA_BASE_PATH = d.DATA_BASE_PATH,
-        .DATA_NAME = d.DATA_NAME,
-        .Y_MAX_TEXT = s.mainGraph.Y_MAX_TEXT,
-        .EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIER_COUNT,
-        .EVAL_OUTLIER_LIST = outlierCopy(s),
-        .PRINT_RESID_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS,
-        .PRINT_RESID_X_MIN = o.PRINT_RESID_X_MIN,
-        .PRINT_RESID_X_MAX = o.PRINT_RESID_X_MAX,
-        .CURRENT_FOLDER = s.app.CURRENT_FOLDER,
-    };
-}
-
-ScatterPageParams takeScatterParams(const korvel::Session& s)
-{
-    const auto& d = s.data;
-    const auto& o = s.report;
-    const auto& b = s.boot;
-    const int n = pairCount(s);
-    return ScatterPageParams{
-        .PAIR_COUNT = d.PAIR_COUNT,
-        .PAIRS = d.PAIR_TABLE,
-        .X_TEXT = textCopy(d.X_TEXT, n),
-        .Y_TEXT = textCopy(d.Y_TEXT, n),
-        .AXIS_DIVISIONS = s.mainGraph.AXIS_DIVISIONS,
-        .SCALE_X = s.mainGraph.SCALE_X,
-        .SCALE_Y = s.mainGraph.SCALE_Y,
-        .DATA_NAME = d.DATA_NAME,
-        .PRINT_FILE_NAME = i16(o.PRINT_FILE_NAME),
-        .DATA_BASE_PATH = d.DATA_BASE_PATH,
-        .DECIMAL_PLACES = i16(d.DECIMAL_PLACES),
-        .DECIMAL_PLACES_SETTING = i16(d.DECIMAL_PLACES_SETTING),
-        .PRINT_DIFF_X_MIN = o.PRINT_DIFF_X_MIN,
-        .PRINT_DIFF_X_MAX = o.PRINT_DIFF_X_MAX,
-        .PRINT_DIFF_X_DIVISIONS = o.PRINT_DIFF_X_DIVISIONS,
-        .PRINT_DIFF_Y_DIVISIONS = o.PRINT_DIFF_Y_DIVISIONS,
-        .PRINT_DIFF_Y_STEP = o.PRINT_DIFF_Y_STEP,
-        .ORIENTATION = i16(o.ORIENTATION),
-        .PAGE_SCALE = i16(o.PAGE_SCALE),
-        .TITLE_ONLY = i16(o.TITLE_ONLY),
-        .POINT_MARKER = i16(o.POINT_MARKER),
-        .ACCURACY_SWITCH = s.evalWindow.ACCURACY_SWITCH,
-        .MARK_OUTLIERS = i16(o.MARK_OUTLIERS),
-        .EVAL_OUTLIERS_REMOVED = i16(s.outliers.EVAL_OUTLIERS_REMOVED),
-        .PRINT_GRID = i16(o.PRINT_GRID),
-        .STATS_POSITION = i16(o.STATS_POSITION),
-        .X_TITLE = s.mainGraph.X_AXIS_TITLE,
-        .Y_TITLE = s.mainGraph.Y_AXIS_TITLE,
-        .PRINT_LINE_LEGEND = i16(o.PRINT_LINE_LEGEND),
-        .LAMBDA_TEXT = s.stats.LAMBDA_TEXT,
-        .EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIER_COUNT,
-        .EVAL_OUTLIER_LIST = outlierCopy(s),
-        .BOOT_LINES_OPTION = i16(o.BOOT_LINES_OPTION),
-        .REPLICATIONS = i16(b.REPLICATIONS),
-        .BOOT_SLOPES = bootCopy(b.BOOT_SLOPES, b.REPLICATIONS),
-        .BOOT_INTERCEPTS = bootCopy(b.BOOT_INTERCEPTS, b.REPLICATIONS),
-        .BOOT_LEGEND = i16(o.BOOT_LEGEND),
-        .SLOPE_LOWER = b.SLOPE_LOWER,
-        .SLOPE_UPPER = b.SLOPE_UPPER,
-        .INTERCEPT_LOWER = b.INTERCEPT_LOWER,
-        .INTERCEPT_UPPER = b.INTERCEPT_UPPER,
         .SLOPE_LOWER_TEXT = limitText(b.SLOPE_LOWER),
         .SLOPE_UPPER_TEXT = limitText(b.SLOPE_UPPER),
         .INTERCEPT_LOWER_TEXT = limitText(b.INTERCEPT_LOWER),
         .INTERCEPT_UPPER_TEXT = limitText(b.INTERCEPT_UPPER),
-        .CURRENT_FOLDER = s.app.CURRENT_FOLDER,
     };
 }
+
+// The one mapper: each member of a record in its list's order, a shared
+// field bound to itself, a copy moved out of the snapshot (no member is
+// listed twice in one record).
+#define KORVEL_TAKE_REF(name) snap.name,
+#define KORVEL_TAKE_COPY(name) std::move(snap.name),
+#define KORVEL_RECORD_FROM(Record, LIST)                                                                         \
+    template <>                                                                                                  \
+    Record recordFrom<Record>(PrintSnapshot && snap)                                                             \
+    {                                                                                                            \
+        return Record{LIST(KORVEL_TAKE_REF, KORVEL_TAKE_COPY)};                                                  \
+    }
+KORVEL_RECORD_FROM(AccuracyPageParams, KORVEL_ACCURACY_PAGE_PARAMS)
+KORVEL_RECORD_FROM(DiffPageParams, KORVEL_DIFF_PAGE_PARAMS)
+KORVEL_RECORD_FROM(ResidPageParams, KORVEL_RESID_PAGE_PARAMS)
+KORVEL_RECORD_FROM(ScatterPageParams, KORVEL_SCATTER_PAGE_PARAMS)
+#undef KORVEL_RECORD_FROM
+#undef KORVEL_TAKE_COPY
+#undef KORVEL_TAKE_REF
 
 }  // namespace report

@@ -838,7 +838,7 @@ TEST(AccuracyPrecision, PrintedPagesHoldTheirFiguresInSinglePrecision)
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("page.pdf").toStdString();
     harness.printToPdf(pdf);
-    const report::AccuracyPageParams record = report::takeAccuracyParams(f.s);
+    const report::AccuracyPageParams record = report::takeRecord<report::AccuracyPageParams>(f.s);
     report::printModules().SEIKAKU_KANKEI(record, nullptr);
     EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(num::trim(figure(want.intercept)))));
     report::printModules().SEIKAKU_KAIKI(record, nullptr);
@@ -971,7 +971,7 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
     }();
     for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
         QFile::remove(QString::fromStdString(pdf));
-        const report::AccuracyPageParams record = report::takeAccuracyParams(f.s);
+        const report::AccuracyPageParams record = report::takeRecord<report::AccuracyPageParams>(f.s);
         const auto& module = line == AccuracyLine::Structural ? report::printModules().SEIKAKU_KANKEI
                                                               : report::printModules().SEIKAKU_KAIKI;
         ASSERT_TRUE(module);

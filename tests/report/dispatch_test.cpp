@@ -229,7 +229,7 @@ TEST(PrintRecords, ArraysTakeTheirBoundsFromThePairsAndTheReplicates)
         SCOPED_TRACE(k.n);
         korvel::Session s;
         fill(s, k.n, k.c, k.r);
-        const report::ScatterPageParams p = report::takeScatterParams(s);
+        const report::ScatterPageParams p = report::takeRecord<report::ScatterPageParams>(s);
         // Bound N + 5 (element 0 unused): entries 1..min(C, N + 5), then zeros.
         ASSERT_EQ(p.EVAL_OUTLIER_LIST.size(), std::size_t(k.n) + 6);
         const int kept = std::min(k.c, k.n + 5);
@@ -241,9 +241,9 @@ TEST(PrintRecords, ArraysTakeTheirBoundsFromThePairsAndTheReplicates)
         ASSERT_EQ(p.BOOT_INTERCEPTS.size(), std::size_t(k.r) + 6);
         for (int i = 1; i <= k.r + 5; ++i)
             ASSERT_EQ(p.BOOT_INTERCEPTS[std::size_t(i)], i <= k.r ? -i / 100.0 : 0) << i;
-        EXPECT_EQ(report::takeDiffParams(s).EVAL_OUTLIER_LIST, p.EVAL_OUTLIER_LIST);
-        EXPECT_EQ(report::takeResidParams(s).EVAL_OUTLIER_LIST, p.EVAL_OUTLIER_LIST);
-        EXPECT_EQ(report::takeAccuracyParams(s).BOOT_INTERCEPTS, p.BOOT_INTERCEPTS);
+        EXPECT_EQ(report::takeRecord<report::DiffPageParams>(s).EVAL_OUTLIER_LIST, p.EVAL_OUTLIER_LIST);
+        EXPECT_EQ(report::takeRecord<report::ResidPageParams>(s).EVAL_OUTLIER_LIST, p.EVAL_OUTLIER_LIST);
+        EXPECT_EQ(report::takeRecord<report::AccuracyPageParams>(s).BOOT_INTERCEPTS, p.BOOT_INTERCEPTS);
     }
 }
 
@@ -253,7 +253,7 @@ TEST(PrintRecords, ACountBeyondTheListReadsNothingPastIt)
     fill(s, 10, 4, 2);
     s.outliers.EVAL_OUTLIER_COUNT = 9;  // the list holds 4
     s.boot.REPLICATIONS = 7;            // the replicates hold 2
-    const report::AccuracyPageParams p = report::takeAccuracyParams(s);
+    const report::AccuracyPageParams p = report::takeRecord<report::AccuracyPageParams>(s);
     EXPECT_EQ(p.EVAL_OUTLIER_LIST[4], 12);
     EXPECT_EQ(p.EVAL_OUTLIER_LIST[5], 0);
     EXPECT_EQ(p.BOOT_SLOPES.size(), 13u);
@@ -275,9 +275,53 @@ TEST(PrintRecords, LimitTextsOfTheScatterPage)
     s.boot.SLOPE_UPPER = 1.05;
     s.boot.INTERCEPT_LOWER = -12.3456;
     s.boot.INTERCEPT_UPPER = 0;
-    const report::ScatterPageParams p = report::takeScatterParams(s);
+    const report::ScatterPageParams p = report::takeRecord<report::ScatterPageParams>(s);
     EXPECT_EQ(p.SLOPE_LOWER_TEXT, "     +0.950");
     EXPECT_EQ(p.SLOPE_UPPER_TEXT, "     +1.050");
     EXPECT_EQ(p.INTERCEPT_LOWER_TEXT, "    -12.346");
     EXPECT_EQ(p.INTERCEPT_UPPER_TEXT, "     +0.000");
+}
+
+// The shared fields a module only reads are bound to the Session's own; every
+// other member is a copy taken at the click that later changes do not reach,
+// and the records of the five modules agree on every value they share.
+TEST(PrintRecords, SharedFieldsAreBoundAndCopiesAreTakenAtTheClick)
+{
+    korvel::Session s;
+    fill(s, 6, 2, 4);
+    s.data.DATA_NAME = "A.CSV";
+    s.data.DATA_BASE_PATH = "DATA_F\\A";
+    s.report.PRINT_RESID_X_MIN = "-3";
+    s.report.ORIENTATION = 2;
+    s.mainGraph.X_AXIS_TITLE = "X";
+    s.stats.LAMBDA_TEXT = "2.50";
+    const auto acc = report::takeRecord<report::AccuracyPageParams>(s);
+    const auto diff = report::takeRecord<report::DiffPageParams>(s);
+    const auto resid = report::takeRecord<report::ResidPageParams>(s);
+    const auto scat = report::takeRecord<report::ScatterPageParams>(s);
+
+    EXPECT_EQ(&acc.PAIRS, &s.data.PAIR_TABLE);
+    EXPECT_EQ(&acc.SCALE_Y, &s.mainGraph.SCALE_Y);
+    EXPECT_EQ(&diff.DATA_BASE_PATH, &s.data.DATA_BASE_PATH);
+    EXPECT_EQ(&resid.AXIS_DIVISIONS, &s.mainGraph.AXIS_DIVISIONS);
+    EXPECT_EQ(&scat.CURRENT_FOLDER, &s.app.CURRENT_FOLDER);
+
+    s.data.DATA_NAME = "B.CSV";
+    s.report.PRINT_RESID_X_MIN = "9";
+    s.report.ORIENTATION = 1;
+    s.mainGraph.X_AXIS_TITLE = "changed";
+    s.stats.LAMBDA_TEXT = "1.00";
+    s.data.X_TEXT[1] = "changed";
+    EXPECT_EQ(acc.DATA_NAME, "A.CSV");  // a copy on pages 7 and 8
+    EXPECT_EQ(diff.DATA_NAME, "B.CSV");  // the field itself on pages 9-11
+    EXPECT_EQ(acc.PRINT_RESID_X_MIN, "-3");
+    EXPECT_EQ(resid.PRINT_RESID_X_MIN, "-3");
+    EXPECT_EQ(diff.ORIENTATION, 2);
+    EXPECT_EQ(scat.ORIENTATION, 2);
+    EXPECT_EQ(scat.X_TITLE, "X");
+    EXPECT_EQ(acc.LAMBDA_TEXT, "2.50");
+    EXPECT_EQ(resid.LAMBDA_TEXT, "2.50");
+    EXPECT_EQ(scat.LAMBDA_TEXT, "2.50");
+    EXPECT_EQ(acc.X_TEXT[1], "1");
+    EXPECT_EQ(scat.X_TEXT[1], "1");
 }

@@ -345,7 +345,7 @@ TEST(ScatterPage, PaperLabelsRowsTitlesAndLegend)
     s.data.DECIMAL_PLACES = 2;
     s.report.PRINT_LINE_LEGEND = 1;
     s.report.BOOT_LEGEND = 1;
-    const report::ScatterPageParams p = report::takeScatterParams(s);
+    const report::ScatterPageParams p = report::takeRecord<report::ScatterPageParams>(s);
     const report::ScatterPageInput in = report::inputFrom(p);
     RecordingCanvas c(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
     report::drawScatterPage(c, paperRow(11, s), in);
@@ -380,7 +380,7 @@ TEST(ScatterPage, PaperLinesAxesAndTitlePositions)
     s.boot.BOOT_INTERCEPTS = {0, 0};
     RecordingCanvas c(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
     const report::ScatterPageResult r =
-        report::drawScatterPage(c, paperRow(11, s), report::inputFrom(report::takeScatterParams(s)));
+        report::drawScatterPage(c, paperRow(11, s), report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
     ASSERT_TRUE(r.own.structuralLine);
     EXPECT_TRUE(hasLine(c, 3300, 7500, 5300, 3500, 10));
     EXPECT_TRUE(hasLine(c, 2300, 7500, 6300, 5500, 0));
@@ -409,7 +409,7 @@ TEST(ScatterPage, TitleOnlyOnPaperAndPreviewWrites)
     s.report.TITLE_ONLY = 1;
     setPairs(s, {{10, 12}, {20, 19}});
     RecordingCanvas paper(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
-    report::drawScatterPage(paper, paperRow(11, s), report::inputFrom(report::takeScatterParams(s)));
+    report::drawScatterPage(paper, paperRow(11, s), report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
     EXPECT_EQ(textAt(paper, QStringLiteral("abc")), QPointF(4200, 8400));
     EXPECT_EQ(paper.of(DrawOp::Kind::Line).size(), 0u);
 
@@ -467,11 +467,11 @@ TEST(PlotPages, DegenerateDataDrawOnEveryRowWithoutThrowing)
                         if (page == 10) report::PRIN_PRE_10(c, row, copy);
                         if (page == 11) report::PRIN_PRE_11(c, row, copy);
                     } else if (page == 9) {
-                        report::drawEvalDifferencePage(c, row, report::inputFrom(report::takeDiffParams(s)));
+                        report::drawEvalDifferencePage(c, row, report::inputFrom(report::takeRecord<report::DiffPageParams>(s)));
                     } else if (page == 10) {
-                        report::drawEvalResidualPage(c, row, report::inputFrom(report::takeResidParams(s)));
+                        report::drawEvalResidualPage(c, row, report::inputFrom(report::takeRecord<report::ResidPageParams>(s)));
                     } else {
-                        report::drawScatterPage(c, row, report::inputFrom(report::takeScatterParams(s)));
+                        report::drawScatterPage(c, row, report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
                     }
                 }) << k.what << " page " << page;
                 EXPECT_TRUE(allFinite(c)) << k.what << " page " << page;
@@ -489,8 +489,8 @@ TEST(PlotPages, RecordsGiveThePreviewsInputButForTheNumbers)
     s.outliers.EVAL_OUTLIER_COUNT = 1;
     for (int page : {9, 10}) {
         const report::EvalPageInput a = page == 9 ? report::diffPageInput(s) : report::residPageInput(s);
-        const report::EvalPageInput b = page == 9 ? report::inputFrom(report::takeDiffParams(s))
-                                                  : report::inputFrom(report::takeResidParams(s));
+        const report::EvalPageInput b = page == 9 ? report::inputFrom(report::takeRecord<report::DiffPageParams>(s))
+                                                  : report::inputFrom(report::takeRecord<report::ResidPageParams>(s));
         EXPECT_EQ(a.pairCount, b.pairCount);
         EXPECT_EQ(a.outlierCount, b.outlierCount);
         EXPECT_EQ(a.outliersRemoved, b.outliersRemoved);
@@ -529,9 +529,9 @@ TEST_F(PlotPagePrint, ModulesPrintTheirPagesAndLeaveTheSessionAlone)
         QString expect;
     };
     const Case cases[] = {
-        {"9", [&] { report::SANO_PLOT(report::takeDiffParams(s), nullptr); }, QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
-        {"10", [&] { report::ZANSA_PLOT(report::takeResidParams(s), nullptr); }, QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
-        {"11", [&] { report::SANPUZU(report::takeScatterParams(s), nullptr); }, QStringLiteral("r ＝ 0.9964 (p<0.001)")},
+        {"9", [&] { report::SANO_PLOT(report::takeRecord<report::DiffPageParams>(s), nullptr); }, QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
+        {"10", [&] { report::ZANSA_PLOT(report::takeRecord<report::ResidPageParams>(s), nullptr); }, QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
+        {"11", [&] { report::SANPUZU(report::takeRecord<report::ScatterPageParams>(s), nullptr); }, QStringLiteral("r ＝ 0.9964 (p<0.001)")},
     };
     for (const Case& k : cases) {
         QFile::remove(QString::fromStdString(pdf()));

@@ -9,7 +9,8 @@
 #include "platform/form_window.h"
 #include "report/accuracy/eval_plot_pages.h"
 #include "report/accuracy/scatter_page.h"
-#include "report/preview14.h"
+#include "report/plot_box.h"
+#include "report/preview_window.h"
 #include <cmath>
 #include "stats/page_stats.h"
 #include "support/app_fixture.h"
@@ -74,7 +75,7 @@ protected:
 
 TEST_F(PlotPagesWindow, PagesNineToElevenShowTheirPlots)
 {
-    report::Form14& w = report::openForm14(s);
+    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form14);
     s.report.POINT_MARKER = 4;
     s.report.PRINT_GRID = 1;
     s.report.MARK_OUTLIERS = 1;
@@ -90,7 +91,8 @@ TEST_F(PlotPagesWindow, PagesNineToElevenShowTheirPlots)
     EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);
     EXPECT_EQ(at(p9, 300, 100), 0xFFFFFFu);  // white inside the sheet away from the drawing
     // The box of the orientation and scale the preview shows.
-    const QRectF b9 = report::evalPlotBox(report::Medium::Preview, s.report.ORIENTATION, s.report.PAGE_SCALE);
+    const QRectF b9 = report::plotRect(
+        {report::PlotShape::Symmetric, report::Medium::Preview, s.report.ORIENTATION, s.report.PAGE_SCALE});
     const double mid = b9.top() + b9.height() / 2;
     EXPECT_EQ(at(p9, int(b9.left()) + 100, int(mid)), 0x000000u);  // the zero line
     // Pair 40: mean 60, difference 20 of a half range of 30: a red disc.
@@ -101,7 +103,8 @@ TEST_F(PlotPagesWindow, PagesNineToElevenShowTheirPlots)
     const QImage p11 = w.surface();
     shot(p11, "page11");
     EXPECT_EQ(s.report.PAGE_NO, 11);
-    const QRectF b11 = report::scatterPlotBox(report::Medium::Preview, s.report.ORIENTATION, s.report.PAGE_SCALE);
+    const QRectF b11 = report::plotRect(
+        {report::PlotShape::Square, report::Medium::Preview, s.report.ORIENTATION, s.report.PAGE_SCALE});
     const int yMid = int(b11.top() + b11.height() / 2) + 3;
     EXPECT_EQ(at(p11, int(b11.left()) - 1, yMid), 0x000000u);  // both columns of the Y axis
     EXPECT_EQ(at(p11, int(b11.left()), yMid), 0x000000u);

@@ -13,9 +13,8 @@
 #include "help/stub_window.h"
 #include "platform/dialogs.h"
 #include "report/page_dispatch.h"
-#include "report/preview12.h"
+#include "report/preview_window.h"
 #include "platform/system.h"
-#include "report/preview14.h"
 #include "report/title_window.h"
 #include "support/app_fixture.h"
 
@@ -120,7 +119,7 @@ TEST_F(Preview, Form12StartsOnPageOneWithItsDefaults)
 {
     s.graphWindow.PRECISION_MODE = 1;
     s.report.PRINT_DIFF_X_MIN = "  1.00";
-    report::Form12& w = report::openForm12(s);
+    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
     EXPECT_EQ(w.windowTitle().toStdString(), "The KORVEL_SUITE ( 印刷プレビュー )");
     EXPECT_EQ(s.report.PAGE_NO, 1);
     EXPECT_EQ(pages().draws[1], 1);
@@ -162,7 +161,7 @@ TEST_F(Preview, Form12StartsOnPageOneWithItsDefaults)
     s.graphWindow.PRECISION_MODE = 0;
     w.unload();
     delete &w;
-    EXPECT_FALSE(on(report::openForm12(s), "BUTTON59"));
+    EXPECT_FALSE(on(report::openPreview(s, report::PreviewWindow::Form12), "BUTTON59"));
 }
 
 TEST_F(Preview, TheOutlierRuleOfBothWindows)
@@ -183,8 +182,8 @@ TEST_F(Preview, TheOutlierRuleOfBothWindows)
         for (int form : {12, 14}) {
             SCOPED_TRACE(form);
             s.report.MARK_OUTLIERS = 7;
-            plat::FormWindow& w = form == 12 ? static_cast<plat::FormWindow&>(report::openForm12(s))
-                                             : report::openForm14(s);
+            plat::FormWindow& w =
+                report::openPreview(s, form == 12 ? report::PreviewWindow::Form12 : report::PreviewWindow::Form14);
             const char* box = form == 12 ? "CHECK9" : "CHECK13";
             EXPECT_EQ(ticked(w, box), k.ticked);
             EXPECT_EQ(on(w, box), k.enabled);
@@ -198,7 +197,7 @@ TEST_F(Preview, TheOutlierRuleOfBothWindows)
 TEST_F(Preview, Form12PageButtonsOfferWhatEachPageReads)
 {
     s.graphWindow.PRECISION_MODE = 1;
-    report::Form12& w = report::openForm12(s);
+    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
     struct Case {
         int page;
         const char* button;
@@ -246,7 +245,7 @@ TEST_F(Preview, Form12PageButtonsOfferWhatEachPageReads)
 TEST_F(Preview, Form12ChoicesOutliveThePagesThatDoNotOfferThem)
 {
     s.graphWindow.PRECISION_MODE = 1;
-    report::Form12& w = report::openForm12(s);
+    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
     press(w, "BUTTON58");
     press(w, "RADIO17");
     press(w, "BUTTON55");
@@ -314,7 +313,8 @@ TEST_F(Preview, EveryOptionStoresItsValueAndRedrawsThePageOnce)
     s.graphWindow.PRECISION_MODE = 1;
     seika("1");
     for (int form : {12, 14}) {
-        plat::FormWindow& w = form == 12 ? static_cast<plat::FormWindow&>(report::openForm12(s)) : report::openForm14(s);
+        plat::FormWindow& w =
+            report::openPreview(s, form == 12 ? report::PreviewWindow::Form12 : report::PreviewWindow::Form14);
         for (const Case& k : cases) {
             if (k.form != form) continue;
             SCOPED_TRACE(k.control);
@@ -355,7 +355,7 @@ TEST_F(Preview, Form14StartsOnPageSevenOrNineByTheAccuracySwitch)
         seika(k.seika);
         s.outliers.EVAL_OUTLIERS_REMOVED = k.removed;
         pages().draws.clear();
-        report::Form14& w = report::openForm14(s);
+        report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form14);
         const bool p7 = k.page == 7;
         EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, p7 ? "1" : "0");
         EXPECT_EQ(s.report.PAGE_NO, k.page);
@@ -396,7 +396,7 @@ TEST_F(Preview, Form14StartsOnPageSevenOrNineByTheAccuracySwitch)
 TEST_F(Preview, Form14PagesForceOrKeepScaleAndOrientation)
 {
     seika("0");
-    report::Form14& w = report::openForm14(s);
+    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form14);
     press(w, "RADIO39");
     press(w, "RADIO40");
     EXPECT_EQ(s.report.PAGE_SCALE, 2);
@@ -434,7 +434,7 @@ TEST_F(Preview, ReturnBringsTheOpenerBackAndTheNextOpeningStartsAfresh)
     s.graphWindow.PRECISION_MODE = 1;
     graph->hide();
     graph->setWindowEnabled(false);
-    report::Form12& w = report::openForm12(s);
+    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
     press(w, "BUTTON56");
     press(w, "RADIO26");
     press(w, "BUTTON53");
@@ -442,7 +442,7 @@ TEST_F(Preview, ReturnBringsTheOpenerBackAndTheNextOpeningStartsAfresh)
     EXPECT_TRUE(graph->isVisible());
     EXPECT_TRUE(graph->windowEnabled());
     EXPECT_TRUE(topMost(*graph));
-    report::Form12& again = report::openForm12(s);
+    report::PreviewForm& again = report::openPreview(s, report::PreviewWindow::Form12);
     EXPECT_EQ(s.report.PAGE_NO, 1);
     EXPECT_EQ(s.report.PAGE_SCALE, 1);
     EXPECT_TRUE(ticked(again, "RADIO25"));
@@ -457,7 +457,7 @@ TEST_F(Preview, ReturnBringsTheOpenerBackAndTheNextOpeningStartsAfresh)
 
 TEST_F(Preview, ThePrintButtonPrintsThePageOnShow)
 {
-    report::Form12& w = report::openForm12(s);
+    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
     press(w, "BUTTON56");
     int printed = 0;
     report::ScopedPageRoutine page3(3, [&](plat::Canvas&, const report::PageDevice& row, korvel::Session&) {
@@ -474,7 +474,7 @@ TEST_F(Preview, ThePrintButtonPrintsThePageOnShow)
 
 TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
 {
-    report::Form12& w = report::openForm12(s);
+    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
     ASSERT_TRUE(on(w, "BUTTON62"));
     // The sheet of the page shown, as a page drawn on the preview leaves it.
     s.report.PAGE_FRAME_LEFT = 270;
@@ -498,7 +498,7 @@ TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
     EXPECT_TRUE(topMost(w));
     plat::clearClipboard();
 
-    report::Form14& f = report::openForm14(s);
+    report::PreviewForm& f = report::openPreview(s, report::PreviewWindow::Form14);
     ASSERT_TRUE(on(f, "BUTTON70"));
     plat::dialogScript().answers = {plat::Answer::Yes};
     press(f, "BUTTON70");
@@ -508,7 +508,7 @@ TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
 TEST_F(Preview, CopyAsksAndNoLeavesEverythingAsItWas)
 {
     seika("1");
-    report::Form14& w = report::openForm14(s);
+    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form14);
     EXPECT_TRUE(on(w, "BUTTON70"));
     plat::dialogScript().answers.push_back(plat::Answer::No);
     press(w, "BUTTON70");
@@ -527,7 +527,7 @@ TEST_F(Preview, WhatAUserSeesOfBothPreviewsAndTheTitleWindow)
     counted.reset();  // the pages as built
     s.graphWindow.PRECISION_MODE = 1;
     s.data.DATA_NAME = "ABC";
-    report::Form12& twelve = report::openForm12(s);
+    report::PreviewForm& twelve = report::openPreview(s, report::PreviewWindow::Form12);
     settle();
     shot(twelve, "form12");
     const QImage& a = twelve.surface();
@@ -546,7 +546,7 @@ TEST_F(Preview, WhatAUserSeesOfBothPreviewsAndTheTitleWindow)
     delete &twelve;
 
     seika("1");
-    report::Form14& fourteen = report::openForm14(s);
+    report::PreviewForm& fourteen = report::openPreview(s, report::PreviewWindow::Form14);
     settle();
     shot(fourteen, "form14");
     EXPECT_EQ(fourteen.surface().pixel(90, 45), qRgb(0, 0, 0));  // the landscape sheet's corner

@@ -106,11 +106,11 @@ TEST_F(ModuleContract, EveryPrintModuleReturnsOnEveryFixture)
     harness.printToPdf(dir.filePath("page.pdf").toStdString());
     const report::PrintModules& m = report::printModules();
     const std::vector<std::pair<int, std::function<void(const korvel::Session&)>>> modules = {
-        {7, [&](const korvel::Session& s) { m.SEIKAKU_KANKEI(report::takeAccuracyParams(s), nullptr); }},
-        {8, [&](const korvel::Session& s) { m.SEIKAKU_KAIKI(report::takeAccuracyParams(s), nullptr); }},
-        {9, [&](const korvel::Session& s) { m.SANO_PLOT(report::takeDiffParams(s), nullptr); }},
-        {10, [&](const korvel::Session& s) { m.ZANSA_PLOT(report::takeResidParams(s), nullptr); }},
-        {11, [&](const korvel::Session& s) { m.SANPUZU(report::takeScatterParams(s), nullptr); }},
+        {7, [&](const korvel::Session& s) { m.SEIKAKU_KANKEI(report::takeRecord<report::AccuracyPageParams>(s), nullptr); }},
+        {8, [&](const korvel::Session& s) { m.SEIKAKU_KAIKI(report::takeRecord<report::AccuracyPageParams>(s), nullptr); }},
+        {9, [&](const korvel::Session& s) { m.SANO_PLOT(report::takeRecord<report::DiffPageParams>(s), nullptr); }},
+        {10, [&](const korvel::Session& s) { m.ZANSA_PLOT(report::takeRecord<report::ResidPageParams>(s), nullptr); }},
+        {11, [&](const korvel::Session& s) { m.SANPUZU(report::takeRecord<report::ScatterPageParams>(s), nullptr); }},
     };
     for (const auto& [page, print] : modules) {
         for (const Fixture& f : fixtures()) {
@@ -183,11 +183,11 @@ TEST_F(ModuleContract, NoPageShowsNaNOrInfWhateverItsFigures)
     };
     const report::PrintModules& m = report::printModules();
     const std::function<void(const korvel::Session&)> modules[5] = {
-        [&](const korvel::Session& s) { m.SEIKAKU_KANKEI(report::takeAccuracyParams(s), nullptr); },
-        [&](const korvel::Session& s) { m.SEIKAKU_KAIKI(report::takeAccuracyParams(s), nullptr); },
-        [&](const korvel::Session& s) { m.SANO_PLOT(report::takeDiffParams(s), nullptr); },
-        [&](const korvel::Session& s) { m.ZANSA_PLOT(report::takeResidParams(s), nullptr); },
-        [&](const korvel::Session& s) { m.SANPUZU(report::takeScatterParams(s), nullptr); },
+        [&](const korvel::Session& s) { m.SEIKAKU_KANKEI(report::takeRecord<report::AccuracyPageParams>(s), nullptr); },
+        [&](const korvel::Session& s) { m.SEIKAKU_KAIKI(report::takeRecord<report::AccuracyPageParams>(s), nullptr); },
+        [&](const korvel::Session& s) { m.SANO_PLOT(report::takeRecord<report::DiffPageParams>(s), nullptr); },
+        [&](const korvel::Session& s) { m.ZANSA_PLOT(report::takeRecord<report::ResidPageParams>(s), nullptr); },
+        [&](const korvel::Session& s) { m.SANPUZU(report::takeRecord<report::ScatterPageParams>(s), nullptr); },
     };
     for (const Case& k : cases) {
         load(s, k.data);

@@ -14,6 +14,7 @@
 #include "report/accuracy/page_numbers.h"
 #include "report/page_labels.h"
 #include "report/page_frame.h"
+#include "report/plot_box.h"
 #include "report/title_block.h"
 #include "stats/relative_difference.h"
 #include "stats/structural_fit.h"
@@ -230,7 +231,8 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     const EvalPageLayout& l = layoutOf(plot, row.medium);
     const NumberModel m{row.numbers};
     const bool preview = row.medium == Medium::Preview;
-    const QRectF boxRect = evalPlotBox(row.medium, in.orientation, in.pageScale);
+    const QRectF boxRect =
+        plotRect({PlotShape::Symmetric, row.medium, in.orientation, in.pageScale, OddOptions::FromSheet, row.sheet});
     plot::SymmetricRow sym;
     sym.box = {boxRect.left(), boxRect.top(), boxRect.right(), boxRect.bottom()};
     const plot::PlotBox& b = sym.box;
@@ -307,27 +309,6 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
 }
 
 }  // namespace
-
-QRectF evalPlotBox(Medium m, int orientation, int pageScale)
-{
-    struct Box {
-        double l, t, r, b;
-    };
-    // Portrait x1, x1/2, landscape x1, x1/2.
-    static constexpr Box PREVIEW[] = {{400, 195, 690, 355}, {440, 215, 630, 325}, {380, 215, 670, 375},
-                                      {410, 215, 600, 325}};
-    static constexpr Box PAPER[] = {{230, 360, 690, 660}, {260, 404, 600, 624}, {380, 230, 840, 530},
-                                    {450, 320, 750, 520}};
-    const bool known = (orientation == 1 || orientation == 2) && (pageScale == 1 || pageScale == 2);
-    if (!known) {
-        if (m == Medium::Paper) return QRectF(QPointF(PAPER[0].l, PAPER[0].t), QPointF(PAPER[0].r, PAPER[0].b));
-        // 290 x 160 from (130, 170) inside the sheet the orientation chose.
-        const QPointF at = orientation == 1 ? QPointF(270, 25) : QPointF(90, 45);
-        return QRectF(at + QPointF(130, 170), QSizeF(290, 160));
-    }
-    const Box& x = (m == Medium::Preview ? PREVIEW : PAPER)[(orientation - 1) * 2 + (pageScale - 1)];
-    return QRectF(QPointF(x.l, x.t), QPointF(x.r, x.b));
-}
 
 EvalPageResult drawEvalDifferencePage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in)
 {

@@ -48,7 +48,5 @@ struct EvalPageResult {
 EvalPageResult drawEvalDifferencePage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in);
 EvalPageResult drawEvalResidualPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in);
 
-// The plot box of pages 9 and 10 for the options as they are held.
-QRectF evalPlotBox(Medium m, int orientation, int pageScale);
 
 }  // namespace report

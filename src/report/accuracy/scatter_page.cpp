@@ -17,6 +17,7 @@
 #include "report/accuracy/page_numbers.h"
 #include "report/page_labels.h"
 #include "report/page_frame.h"
+#include "report/plot_box.h"
 #include "report/title_block.h"
 #include "stats/relative_difference.h"
 
@@ -300,21 +301,6 @@ void ScatterFrame::legend(bool bootLines) const
 
 }  // namespace
 
-QRectF scatterPlotBox(Medium m, int orientation, int pageScale)
-{
-    struct Box {
-        double l, t, r, b;
-    };
-    static constexpr Box PREVIEW[] = {{400, 155, 660, 415}, {450, 185, 620, 355}, {400, 145, 660, 405},
-                                      {420, 185, 590, 355}};
-    static constexpr Box PAPER[] = {{2300, 3500, 6300, 7500}, {2800, 4200, 5200, 6600}, {4000, 1800, 8000, 5800},
-                                    {4700, 2500, 7100, 4900}};
-    const bool known = (orientation == 1 || orientation == 2) && (pageScale == 1 || pageScale == 2);
-    const int i = known ? (orientation - 1) * 2 + (pageScale - 1) : 0;
-    const Box& x = (m == Medium::Preview ? PREVIEW : PAPER)[i];
-    return QRectF(QPointF(x.l, x.t), QPointF(x.r, x.b));
-}
-
 std::vector<QString> scaleLabelTexts(double min, double step, double max, int divisions, int decimals, bool yAxis)
 {
     std::vector<QString> out(std::size_t(std::clamp(divisions, 0, 100)) + 1);
@@ -334,7 +320,7 @@ ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const 
     const ScatterLayout& l = layoutOf(row.medium);
     const NumberModel m{row.numbers};
     const bool preview = row.medium == Medium::Preview;
-    const QRectF box = scatterPlotBox(row.medium, in.orientation, in.pageScale);
+    const QRectF box = plotRect({PlotShape::Square, row.medium, in.orientation, in.pageScale});
     const double L = box.left(), T = box.top(), R = box.right(), B = box.bottom();
 
     // The pairs on the page, their relative differences and statistics: a

@@ -54,7 +54,6 @@ struct ScatterPageResult {
 
 ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in);
 
-QRectF scatterPlotBox(Medium m, int orientation, int pageScale);
 
 // Label texts of a scale built from its values: the ends from the doubles in
 // the mask of d, the inner values min + k step stored in single precision
