@@ -12,7 +12,7 @@
 #include "mainform/decimals_buttons.h"
 #include "calc/monitor.h"
 #include "mainform/progress_panel.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "params/settings_writers.h"
 #include "plot/calc_text.h"
 #include "entry/cancel_ending.h"

@@ -12,11 +12,11 @@
 #include "filecmd/file_commands.h"
 #include "help/hover.h"
 #include "mainform/main_form.h"
-#include "mainform/window_helpers.h"
-#include "mainform/window_helpers.h"
+#include "present/window_chrome.h"
+#include "present/window_chrome.h"
 #include "evaluation/eval_handlers.h"
 #include "numeric/numeric.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "platform/dialogs.h"
 
 namespace korvel {

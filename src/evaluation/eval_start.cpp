@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "mainform/main_form.h"
-#include "mainform/window_helpers.h"
+#include "present/window_chrome.h"
 #include "evaluation/boot.h"
 #include "evaluation/eval_form.h"
 #include "evaluation/eval_handlers.h"
@@ -14,7 +14,7 @@
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
 #include "numeric/numeric.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "platform/system.h"
 #include "plot/bevel.h"
 

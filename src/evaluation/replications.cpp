@@ -4,7 +4,7 @@
 
 #include "numeric/cp932.h"
 #include "numeric/text.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 
 namespace korvel {
 

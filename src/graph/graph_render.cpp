@@ -1,6 +1,6 @@
 #include "graph/graph_render.h"
 
-#include "calc/session_results.h"
+#include "present/session_results.h"
 
 #include <cmath>
 #include <optional>
@@ -14,7 +14,7 @@
 #include "numeric/number_format.h"
 #include "numeric/rounding.h"
 #include "numeric/text.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "plot/bevel.h"

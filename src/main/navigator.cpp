@@ -7,6 +7,8 @@
 #include "filecmd/file_commands.h"
 #include "graph/graph_open.h"
 #include "graph/graph_window.h"
+#include "mainform/main_form.h"
+#include "report/preview_window.h"
 
 namespace korvel {
 
@@ -38,12 +40,20 @@ public:
         return false;
     }
 
-    void open(Window window, MainForm& m) override
+    void open(Window window, MainForm& m, plat::FormWindow* over) override
     {
         switch (window) {
         case Window::GraphAfresh: return showGraphWindow(m, true);
         case Window::Evaluation: return BUTTON20_ON(m);
+        case Window::PagesPreview: return preview(report::PreviewWindow::Form12, m, over);
+        case Window::EvaluationPreview: return preview(report::PreviewWindow::Form14, m, over);
         }
+    }
+
+private:
+    static void preview(report::PreviewWindow which, MainForm& m, plat::FormWindow* over)
+    {
+        report::showPreviewOver(report::openPreview(m.s, which), over ? *over : m);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 
 namespace report {
 

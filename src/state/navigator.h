@@ -4,6 +4,10 @@
 // boxes. Windows are peers that include none of each other; they ask here,
 // and the program's assembly (main/navigator.cpp) answers with the window or
 // command itself, in the order the request was made.
+namespace plat {
+class FormWindow;
+}
+
 namespace korvel {
 
 class MainForm;
@@ -28,8 +32,10 @@ enum class Check {
 };
 
 enum class Window {
-    GraphAfresh,  // the graph window, built again, in place of the main window
-    Evaluation,   // the evaluation window, as the graph window's button opens it
+    GraphAfresh,        // the graph window, built again, in place of the main window
+    Evaluation,         // the evaluation window, as the graph window's button opens it
+    PagesPreview,       // the preview of pages 1-6, shown over the window that asks
+    EvaluationPreview,  // the preview of pages 7-11, likewise
 };
 
 class Navigator {
@@ -37,7 +43,8 @@ public:
     virtual ~Navigator() = default;
     virtual void run(Command command, MainForm& m) = 0;
     virtual bool check(Check check, MainForm& m) = 0;
-    virtual void open(Window window, MainForm& m) = 0;
+    // `over`: the window that asks, which a preview is shown over.
+    virtual void open(Window window, MainForm& m, plat::FormWindow* over = nullptr) = 0;
 };
 
 }  // namespace korvel
