@@ -39,7 +39,10 @@ void BM_ReadFullDataFile(benchmark::State& state)
 {
     Folder dir;
     const auto file = dir.path / "d.CSV";
-    files::writePaddedPairFile(file, fullDataSet());
+    if (!files::writePaddedPairFile(file, fullDataSet())) {
+        state.SkipWithError("the data file cannot be written");
+        return;
+    }
     for (auto _ : state) {
         auto r = files::readPairFile(file, [](const files::PairReadProgress&) { return true; });
         benchmark::DoNotOptimize(r.pairs.data());
@@ -51,7 +54,12 @@ void BM_SaveFullDataFile(benchmark::State& state)
 {
     Folder dir;
     const auto pairs = fullDataSet();
-    for (auto _ : state) files::writePaddedPairFile(dir.path / "d.CSV", pairs);
+    for (auto _ : state) {
+        if (!files::writePaddedPairFile(dir.path / "d.CSV", pairs)) {
+            state.SkipWithError("the data file cannot be written");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_SaveFullDataFile)->Unit(benchmark::kMillisecond);
 
@@ -61,8 +69,11 @@ void BM_TakeAndRestoreSnapshots(benchmark::State& state)
     const auto pairs = fullDataSet();
     const std::string stem = (dir.path / "d").string();
     for (auto _ : state) {
-        files::takeSnapshots(dir.path, stem, stem + ".CSV", pairs, files::SettingsFields{}, false);
-        files::restoreFromSnapshots(dir.path, stem);
+        if (!files::takeSnapshots(dir.path, stem, stem + ".CSV", pairs, files::SettingsFields{}, false) ||
+            !files::restoreFromSnapshots(dir.path, stem).failures.empty()) {
+            state.SkipWithError("the snapshots cannot be taken or put back");
+            break;
+        }
     }
 }
 BENCHMARK(BM_TakeAndRestoreSnapshots)->Unit(benchmark::kMillisecond);

@@ -43,8 +43,8 @@ struct GraphBench {
         plat::setPauseScale(0);
         plat::setScreenSizeOverride(QSize(1280, 1024));
         s.app.CURRENT_FOLDER = dir.path().toStdString();
-        files::OptionFile::write(s.sysFile("SEIMI"), "1");
-        files::OptionFile::write(s.sysFile("MAHA"), "1");
+        files::throwIfFailed(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
+        files::throwIfFailed(files::OptionFile::write(s.sysFile("MAHA"), "1"));
         m = std::make_unique<korvel::MainForm>(s);
         m->open();
         std::vector<std::string> rows;

@@ -30,6 +30,7 @@
 #include "state/session.h"
 #include "stats/boot_limits.h"
 #include "stats/bootstrap.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ struct RealisticSession {
         const std::vector<stats::PairRow> pairs(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + kPairs);
         plat::Random g(3507u);
         auto out = stats::bootstrapStructural(pairs, 1.0, kReplicates, g, [] { return false; }, [](int, double, double) {});
-        korvel::BootResults& b = s.boot;
+        korvel::BootResults& b = korvel::testing::bootRun(s);
         b.REPLICATIONS = kReplicates;
         b.BOOT_SLOPES.assign(1, 0.0);
         b.BOOT_SLOPES.insert(b.BOOT_SLOPES.end(), out.slopes.begin(), out.slopes.end());

@@ -17,6 +17,7 @@
 #include "report/print_params.h"
 #include "state/session.h"
 #include "gui_app.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -54,11 +55,12 @@ struct PageBench {
         o.PRINT_DIFF_Y_STEP = "10.0", o.PRINT_RESID_Y_STEP = "1.0";
         s.mainGraph.SCALE_X = s.mainGraph.SCALE_Y = {0, 0, 25, 100};
         s.mainGraph.AXIS_DIVISIONS = 4;
-        s.boot.REPLICATIONS = 3000;
-        s.boot.BOOT_SLOPES.assign(3001, 1.0);
-        s.boot.BOOT_INTERCEPTS.assign(3001, 0.0);
+        korvel::BootResults& boot = korvel::testing::bootRun(s);
+        boot.REPLICATIONS = 3000;
+        boot.BOOT_SLOPES.assign(3001, 1.0);
+        boot.BOOT_INTERCEPTS.assign(3001, 0.0);
         for (int k = 1; k <= 3000; ++k)
-            s.boot.BOOT_SLOPES[std::size_t(k)] = 0.98 + k * 1e-5, s.boot.BOOT_INTERCEPTS[std::size_t(k)] = -1 + k * 1e-3;
+            boot.BOOT_SLOPES[std::size_t(k)] = 0.98 + k * 1e-5, boot.BOOT_INTERCEPTS[std::size_t(k)] = -1 + k * 1e-3;
         if (listed > 0) {
             s.outliers.EVAL_OUTLIERS_REMOVED = true;
             s.outliers.EVAL_OUTLIER_LIST.assign(1, 0);

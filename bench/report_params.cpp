@@ -4,6 +4,7 @@
 
 #include "report/print_params.h"
 #include "state/session.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -15,9 +16,10 @@ void BM_TakeScatterParams(benchmark::State& state)
     s.data.PAIR_TABLE.assign(std::size_t(n) + 1, {1.25, 1.5});
     s.data.X_TEXT.assign(std::size_t(n) + 1, "123.4567");
     s.data.Y_TEXT.assign(std::size_t(n) + 1, "120.0001");
-    s.boot.REPLICATIONS = r;
-    s.boot.BOOT_SLOPES.assign(std::size_t(r) + 1, 1.01);
-    s.boot.BOOT_INTERCEPTS.assign(std::size_t(r) + 1, -0.2);
+    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    boot.REPLICATIONS = r;
+    boot.BOOT_SLOPES.assign(std::size_t(r) + 1, 1.01);
+    boot.BOOT_INTERCEPTS.assign(std::size_t(r) + 1, -0.2);
     s.outliers.EVAL_OUTLIER_COUNT = c;
     s.outliers.EVAL_OUTLIER_LIST.assign(std::size_t(c) + 1, 17);
     for (auto _ : state) {

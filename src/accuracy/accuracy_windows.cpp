@@ -13,6 +13,7 @@
 #include "mainform/main_form.h"
 #include "mainform/window_helpers.h"
 #include "numeric/text.h"
+#include "numeric/number_read.h"
 #include "params/scale_check.h"
 #include "platform/canvas_stand_in.h"
 #include "platform/commit.h"
@@ -107,7 +108,7 @@ void YOSOKU(PredictionWindow& w, const PredictionRow& r)
     plat::Control& in = w.control(r.input);
     plat::Control& out = w.control(r.output);
     const std::string typed = in.text();
-    const double v = scale::valueOf(typed);
+    const double v = num::readValue(typed, num::Overflow::SignedInfinity);
     auto refuse = [&] {
         in.setText("");
         out.setText("");

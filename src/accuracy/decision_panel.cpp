@@ -13,6 +13,7 @@
 #include "files/side_files.h"
 #include "present/window_chrome.h"
 #include "numeric/text.h"
+#include "numeric/number_read.h"
 #include "present/scale_rules.h"
 #include "platform/commit.h"
 #include "platform/dialogs.h"
@@ -68,7 +69,7 @@ std::vector<const LevelRow*> levelsOf(AccuracyForm form)
 // A level as the panel reads it: a number beyond a double counts as none.
 double levelValue(std::string_view text)
 {
-    const double v = scale::valueOf(text);
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
     return std::isfinite(v) ? v : 0.0;
 }
 
@@ -140,7 +141,7 @@ void criterionClicked(LevelWindow& w, bool two)
     const stats::BiasCriterion criterion = two ? stats::BiasCriterion::TwoPercent : stats::BiasCriterion::FivePercent;
     showCriterion(w, criterion);
     const files::TitleUpdate u =
-        files::updateTitleFields(w.s.hdiPath(), {{files::BIAS_LIMIT, plot::biasCriterionText(criterion)}});
+        w.s.store.updateTitles(w.s.hdiPath(), {{files::BIAS_LIMIT, plot::biasCriterionText(criterion)}});
     // The choice holds for the rest of the run even when it could not be kept.
     if (!u.write) reportWriteFailure(w, u.write);
     // Stored levels are judged again, and so is every result on show, so that
@@ -156,7 +157,7 @@ void returnClicked(LevelWindow& w)
     std::vector<files::TitleField> levels;
     for (const LevelRow* r : levelsOf(w.form))
         levels.push_back({r->field, files::storedLevelText(w.control(r->levelBox).text())});
-    const files::TitleUpdate u = files::updateTitleFields(w.s.hdiPath(), levels);
+    const files::TitleUpdate u = w.s.store.updateTitles(w.s.hdiPath(), levels);
     if (!u.write) reportWriteFailure(w, u.write);
     returnFromLevelWindow(w);
 }
@@ -171,7 +172,7 @@ void ISIKETTEI(LevelWindow& w, int level)
 
 void restoreLevels(LevelWindow& w)
 {
-    const files::TitleFields stored = files::readTitleFile(w.s.hdiPath()).fields;
+    const files::TitleFields stored = w.s.store.titles(w.s.hdiPath()).fields;
     showCriterion(w, stats::biasCriterionOf(stored[files::BIAS_LIMIT - 1]));
     for (const LevelRow* r : levelsOf(w.form)) {
         const std::string level = num::trim(stored[static_cast<std::size_t>(r->field - 1)]);

@@ -53,12 +53,10 @@ files::fs::path sideFile(const Session& s) { return s.vscPath(); }
 // The plot-colour option: 1 for an empty file, else its value as a whole number.
 int plotColour(const Session& s)
 {
-    const std::string v = files::OptionFile::read(s.sysFile("P_COL"), "1");
-    try {
-        return num::toInt16(num::val(v));
-    } catch (const num::OverflowError&) {
-        return 1;
-    }
+    const std::string v = s.option(files::PLOT_COLOUR_OPTION);
+    const std::optional<double> c = num::readValueInRange(v);
+    const long long whole = c ? num::roundHalfEven(*c) : 1;
+    return whole >= -32768 && whole <= 32767 ? static_cast<int>(whole) : 1;
 }
 
 // Non-empty stored titles go into the title boxes.
@@ -71,12 +69,8 @@ void putStoredTitles(MainForm& m, const files::SettingsFields& f)
 // The number of divisions the combo shows (" 5"); 5 should it show none.
 int divisionsOf(const plat::Control& combo)
 {
-    try {
-        const long long n = num::roundHalfEven(num::val(combo.text()));
-        return n >= 1 && n <= 32767 ? static_cast<int>(n) : 5;
-    } catch (const num::OverflowError&) {
-        return 5;
-    }
+    const long long n = num::roundHalfEven(num::readValue(combo.text(), num::Overflow::Zero));
+    return n >= 1 && n <= 32767 ? static_cast<int>(n) : 5;
 }
 
 class WindowHooks : public CalcHooks {
@@ -166,7 +160,7 @@ void scaleAxes(MainForm& m)
 {
     Session& s = m.s;
     if (s.mainGraph.GRAPH_UPDATE_COUNT != 1) {
-        const files::SettingsRead side = files::readSettingsFile(sideFile(s));
+        const files::SettingsRead side = s.store.settings(sideFile(s));
         if (side.found) {
             const files::SettingsFields& f = side.fields;
             s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
@@ -185,7 +179,7 @@ void scaleAxes(MainForm& m)
         }
     }
 
-    if (const files::SettingsRead side = files::readSettingsFile(sideFile(s)); side.found) {
+    if (const files::SettingsRead side = s.store.settings(sideFile(s)); side.found) {
         s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
         putStoredTitles(m, side.fields);
     }
@@ -223,7 +217,7 @@ void KEISAN(MainForm& m, ReadRows& readAlready)
 
     // The side file gives lambda, the stored divisions and the precision
     // limit; a damaged one gives what it holds.
-    const files::SettingsRead side = files::readSettingsFile(sideFile(s));
+    const files::SettingsRead side = s.store.settings(sideFile(s));
     if (side.found) {
         s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
         m.setText("EDIT34", num::trim(side.fields[files::VscField::LAMBDA_TEXT]));

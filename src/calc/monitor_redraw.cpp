@@ -139,7 +139,7 @@ void redrawOnce(MainForm& m)
     g.GRAPH_UPDATE_COUNT += 1;
 
     // The side file holds what the parameter handlers just accepted.
-    const files::SettingsRead read = files::readSettingsFile(s.vscPath());
+    const files::SettingsRead read = s.store.settings(s.vscPath());
     const files::SettingsFields& f = read.fields;
     if (read.found)
         s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];

@@ -20,9 +20,9 @@ namespace korvel {
 
 namespace {
 
-void writeOption(MainForm& m, const char* name, const std::string& value)
+void writeOption(MainForm& m, const files::OptionRow& option, const std::string& value)
 {
-    files::throwIfFailed(files::OptionFile::write(m.s.sysFile(name), value));
+    files::throwIfFailed(m.s.writeOption(option, value));
 }
 
 void setBold(MainForm& m, const char* name, bool on)
@@ -55,7 +55,7 @@ void switchMode(MainForm& m, const ModeSwitch& t)
                      "CAUTION");
         return;
     }
-    writeOption(m, "NYUURYOKU", t.mode);
+    writeOption(m, files::INPUT_MODE_OPTION, t.mode);
     m.s.app.INPUT_MODE = t.mode;
     own.setChecked(true);
     m.control(t.other).setChecked(false);
@@ -81,7 +81,7 @@ void CHECK2_ON(MainForm& m)
     plat::BusyPointer busy(m);
     const int rows = m.control("LIST1").count();
     const std::string skip = m.control("CHECK2").checked() ? "1" : "0";
-    writeOption(m, "SP_SINA", skip);
+    writeOption(m, files::SKIP_SPEARMAN_OPTION, skip);
     m.s.app.SKIP_SPEARMAN = skip;
     FOC(m);
     if (rows == 0 || !calculable) return;

@@ -49,20 +49,13 @@ constexpr std::string_view DATA_FULL_TITLE = "data full";
 
 bool columnEntry(MainForm& m)
 {
-    try {
-        return num::val(m.s.app.INPUT_MODE) > 0;
-    } catch (const num::OverflowError&) {
-        return true;
-    }
+    const std::optional<double> mode = num::readValueInRange(m.s.app.INPUT_MODE);
+    return !mode || *mode > 0;
 }
 
 bool readsZero(std::string_view v)
 {
-    try {
-        return num::val(v) == 0;
-    } catch (const num::OverflowError&) {
-        return false;
-    }
+    return num::readValue(v, num::Overflow::SignedInfinity) == 0;
 }
 
 void refuseInBox(MainForm& m, const char* box, std::string_view text, std::string_view title)
@@ -428,8 +421,8 @@ void BUTTON11_ON(MainForm& m)
 
     // The new data set's empty side files come first: when one cannot be
     // written the command ends with the current data untouched.
-    files::throwIfFailed(files::writeEmptyTitleFile(m.s.sidePathOf("", ".HDI")));
-    files::throwIfFailed(files::writeEmptySettingsFile(m.s.sidePathOf("", ".VSC")));
+    files::throwIfFailed(m.s.store.writeTitles(m.s.sidePathOf("", ".HDI"), {}));
+    files::throwIfFailed(m.s.store.writeSettings(m.s.sidePathOf("", ".VSC"), {}));
 
     m.setText("EDIT1", "");
     m.control("EDIT1").setFocus();

@@ -83,13 +83,9 @@ namespace {
 // The value of a text within the limits; nothing beyond them.
 std::optional<double> valueWithinLimit(std::string_view text)
 {
-    try {
-        const double v = num::val(text);
-        if (std::fabs(v) > VALUE_MAX) return std::nullopt;
-        return v;
-    } catch (const num::OverflowError&) {
-        return std::nullopt;
-    }
+    const std::optional<double> v = num::readValueInRange(text);
+    if (v && std::fabs(*v) > VALUE_MAX) return std::nullopt;
+    return v;
 }
 
 }  // namespace

@@ -38,6 +38,12 @@
 
 namespace korvel {
 
+// The one writer of BootResults: a completed run hands its results over here.
+class BootstrapRun {
+public:
+    static BootResults& results(Session& s) { return s.write(WriteKey<BootstrapRun>{}); }
+};
+
 namespace {
 
 using plat::Colour;
@@ -198,9 +204,9 @@ void errorPath(EvalForm& f, int number)
     closeEvaluation(m);
 }
 
-int optionNumber(Session& s, const char* name)
+int optionNumber(Session& s, const files::OptionRow& row)
 {
-    const std::string t = files::OptionFile::read(s.sysFile(name), "1");
+    const std::string t = s.option(row);
     const double v = num::val(num::trim(t));
     return std::isfinite(v) ? static_cast<int>(num::roundHalfEven(v)) : 1;
 }
@@ -250,9 +256,9 @@ void setUp(Run& r)
         c.setTextColour(black());
     }
 
-    s.graphWindow.PLOT_COLOR = optionNumber(s, "P_COL");
-    s.graphWindow.BACKGROUND_CHOICE = optionNumber(s, "G_COL");
-    s.evalWindow.ACCURACY_SWITCH = num::trim(files::OptionFile::read(s.sysFile("SEIKA"), ""));
+    s.graphWindow.PLOT_COLOR = optionNumber(s, files::PLOT_COLOUR_OPTION);
+    s.graphWindow.BACKGROUND_CHOICE = optionNumber(s, files::BACKGROUND_OPTION);
+    s.evalWindow.ACCURACY_SWITCH = num::trim(s.option(files::ACCURACY_OPTION_OF_RUN));
     r.accuracy = accuracyOn(s.evalWindow.ACCURACY_SWITCH);
     r.fields = readEvalSettings(s);
     r.background = plot::plotBackground(s.graphWindow.BACKGROUND_CHOICE);
@@ -671,7 +677,7 @@ bool bootstrap(Run& r)
     const eval::Verdict sv = eval::slopeVerdict(sl.lower, sl.upper);
     const eval::Verdict iv = eval::interceptVerdict(il.lower, il.upper);
 
-    BootResults& b = r.s.boot;
+    BootResults& b = BootstrapRun::results(r.s);
     b.REPLICATIONS = replications;
     b.SLOPE_SE = sl.se;
     b.SLOPE_LOWER = sl.lower;

@@ -21,12 +21,13 @@ std::string trimmedPicture(double v, std::string_view picture)
     return num::trim(num::formatPicture(v, picture));
 }
 
-// A stored text counts when it is not blank; `nonZero` also refuses a 0.
-std::optional<double> storedValue(const std::string& text, bool nonZero)
+// A stored text overrides the computed scale when it is not blank; `nonZero`
+// also refuses a 0. A number too large ends the run, as it always has.
+std::optional<double> storedOverride(const std::string& text, bool nonZero)
 {
     const std::string t = num::trim(text);
     if (t.empty()) return std::nullopt;
-    const double v = num::val(t);
+    const double v = num::readValue(t, num::Overflow::Throw);
     if (nonZero && v == 0.0) return std::nullopt;
     return v;
 }
@@ -47,14 +48,14 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
     const double meanMin = roundR(p.meanMin, 4), meanMax = roundR(p.meanMax, 4);
     const double c = xDivisions;
     s.xMin = roundR(meanMin, d);
-    if (auto v = storedValue(stored.graphXMin, false)) s.xMin = *v;
-    if (auto v = storedValue(stored.evalXMin, false)) s.xMin = *v;
+    if (auto v = storedOverride(stored.graphXMin, false)) s.xMin = *v;
+    if (auto v = storedOverride(stored.evalXMin, false)) s.xMin = *v;
     const double e = roundR(meanMax + unit, d);
     const double first = roundR((e - s.xMin) / c, d);
     s.xStep = stepOrDefault(roundR((e + first - s.xMin) / c, d), d);
     // A stored interval of 0 would collapse the axis: it counts as not stored.
-    if (auto v = storedValue(stored.graphXStep, true)) s.xStep = *v;
-    if (auto v = storedValue(stored.evalXStep, true)) s.xStep = *v;
+    if (auto v = storedOverride(stored.graphXStep, true)) s.xStep = *v;
+    if (auto v = storedOverride(stored.evalXStep, true)) s.xStep = *v;
     s.xMax = roundR(s.xMin + s.xStep * c, d);
 
     const double dd = yDivisions;
@@ -63,8 +64,8 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
     const double h0 = std::fabs(hi) > std::fabs(lo) ? std::fabs(hi) : std::fabs(lo);
     const double t0 = std::fabs(roundR(h0 / dd, d));
     s.yStep = stepOrDefault(roundR((h0 + t0 + t0) / dd, d), d);
-    if (auto v = storedValue(stored.graphYStep, true)) s.yStep = *v;
-    if (auto v = storedValue(stored.evalYStep, false)) s.yStep = *v;
+    if (auto v = storedOverride(stored.graphYStep, true)) s.yStep = *v;
+    if (auto v = storedOverride(stored.evalYStep, false)) s.yStep = *v;
     s.halfRange = s.yStep * dd;
     return s;
 }
@@ -99,9 +100,9 @@ ResidualXScale residualXScale(const std::string& mainXMin, const std::string& ma
     s.min = num::val(num::trim(mainXMin));
     s.max = num::val(num::trim(mainXMax));
     s.divisions = mainDivisions;
-    if (auto v = storedValue(storedMin, false)) s.min = *v;
+    if (auto v = storedOverride(storedMin, false)) s.min = *v;
     bool indexStored = false;
-    if (auto v = storedValue(storedIndex, false)) {
+    if (auto v = storedOverride(storedIndex, false)) {
         const long long i = num::roundHalfEven(*v);
         // An index that names no item counts as not stored.
         if (i >= 0 && i < static_cast<long long>(divisionItems.size())) {
@@ -110,7 +111,7 @@ ResidualXScale residualXScale(const std::string& mainXMin, const std::string& ma
         }
     }
     if (indexStored) {
-        if (auto v = storedValue(storedInterval, true)) s.max = s.min + *v * s.divisions;
+        if (auto v = storedOverride(storedInterval, true)) s.max = s.min + *v * s.divisions;
     }
     return s;
 }

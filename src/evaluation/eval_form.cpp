@@ -29,7 +29,7 @@ constexpr QSize kOuterSize{1024, 768};
 scale::Reference referenceOf(double g) { return scale::referenceOf(g); }
 scale::Reference referenceOf(const std::string& g) { return scale::referenceOf(std::string_view(g)); }
 void makeAbsolute(double& g) { g = std::fabs(g); }
-void makeAbsolute(std::string& g) { g = num::numberText(std::fabs(scale::valueOf(g))); }
+void makeAbsolute(std::string& g) { g = num::numberText(std::fabs(num::readValue(g, num::Overflow::SignedInfinity))); }
 
 scale::Reference guideReference(Session& s, EvalGuide g)
 {
@@ -86,7 +86,7 @@ public:
     {
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];
         const int d = f_.m.s.data.DECIMAL_PLACES;
-        if (!isInterval(b) || !scale::intervalTooSmall(scale::valueOf(t), d)) return;
+        if (!isInterval(b) || !scale::intervalTooSmall(num::readValue(t, num::Overflow::SignedInfinity), d)) return;
         if (auto half = halfInterval(d)) {
             f_.setText(b.name, *half);
             f_.m.s.settings.SETTINGS[b.entry] = *half;

@@ -92,7 +92,7 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
     std::string work = judgeEvalBox(f, b, *committed);
-    const double typed = scale::valueOf(work);
+    const double typed = num::readValue(work, num::Overflow::SignedInfinity);
     double v = num::roundR(typed, d);
     if (isInterval(b) && scale::intervalTooSmall(typed, d)) {
         badData(f, kTooSmallText);
@@ -184,7 +184,7 @@ void CHECK3_ON(EvalForm& f)
     plat::BusyPointer busy(f);
     plat::Control& box = f.control("CHECK3");
     const std::string choice = box.checked() ? "1" : "0";
-    const files::WriteResult written = files::OptionFile::write(s.sysFile("SEIKA"), choice);
+    const files::WriteResult written = s.writeOption(files::ACCURACY_OPTION, choice);
     if (!written) {
         // The box, the option file and the next run must agree: back to the
         // stored state.
@@ -211,7 +211,7 @@ void BUTTON21_ON(EvalForm& f)
     Session& s = m.s;
     unloadHoverPopup(m);
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
-    s.evalWindow.ACCURACY_SWITCH = files::OptionFile::read(s.sysFile("SEIKA"), "0");
+    s.evalWindow.ACCURACY_SWITCH = s.option(files::ACCURACY_OPTION);
     // A failed store is reported and the window still goes: its close box is
     // off, and the settings stay in entries 31-40.
     KIOKU_3(f);

@@ -53,7 +53,7 @@ const std::vector<std::string> kFourItems = {" 4", " 6", " 8", "10"};
 // not have (a hand-edited file) is passed over.
 void selectStored(plat::Control& list, const std::string& text)
 {
-    const double v = scale::valueOf(text);
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return;
     const long long i = num::roundHalfEven(v);
     if (i == -1 || (i >= 0 && i < list.count())) list.setIndex(static_cast<int>(i));
@@ -75,13 +75,13 @@ void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
         std::string text = num::trim(fields[b.fallbackField]);
         const std::string stored = num::trim(fields[b.storedField]);
         if (!stored.empty())
-            if (auto t = num::formatX(num::roundR(scale::valueOf(stored), d), d)) text = num::trim(*t);
+            if (auto t = num::formatX(num::roundR(num::readValue(stored, num::Overflow::SignedInfinity), d), d)) text = num::trim(*t);
         f.setText(b.name, text);
         s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = text;
     }
     // An empty or zero residual Y interval cannot be drawn.
     const EvalBox& residY = kEvalBoxes.back();
-    if (scale::valueOf(f.text(residY.name)) <= 0)
+    if (num::readValue(f.text(residY.name), num::Overflow::SignedInfinity) <= 0)
         if (auto half = halfInterval(d)) {
             f.setText(residY.name, *half);
             s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(residY.copy)] = *half;
@@ -105,7 +105,7 @@ void fillLists(EvalForm& f, const files::SettingsFields& fields)
 
 files::SettingsFields readEvalSettings(Session& s)
 {
-    const files::SettingsRead read = files::readSettingsFile(s.vscPath());
+    const files::SettingsRead read = s.store.settings(s.vscPath());
     if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
     s.graphWindow.PRECISION_LIMIT = num::trim(read.fields[files::VscField::PRECISION_LIMIT]);
     return read.fields;
@@ -144,7 +144,7 @@ void FORM3_START(EvalForm& f)
     plat::Control& check = f.control("CHECK3");
     check.setFont(GOTHIC, 12);
     check.setText(" 正確さを評価する");
-    s.evalWindow.ACCURACY_SWITCH = files::OptionFile::read(s.sysFile("SEIKA"), "0");
+    s.evalWindow.ACCURACY_SWITCH = s.option(files::ACCURACY_OPTION);
     const bool on = accuracyOn(s.evalWindow.ACCURACY_SWITCH);
     check.setChecked(on);
     setAccuracyButtons(f, on);

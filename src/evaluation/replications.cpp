@@ -4,13 +4,14 @@
 
 #include "numeric/cp932.h"
 #include "numeric/text.h"
+#include "numeric/number_read.h"
 #include "present/scale_rules.h"
 
 namespace korvel {
 
 Replications checkReplications(std::string_view countText, std::string_view valueText)
 {
-    const double value = std::floor(scale::valueOf(valueText));
+    const double value = std::floor(num::readValue(valueText, num::Overflow::SignedInfinity));
     Replications r;
     r.text = std::string(countText);
     r.refused = !(value >= kReplicationMin && value <= kReplicationMax) ||

@@ -65,11 +65,7 @@ std::string shownText(plat::Control& c) { return filecmd::withoutLineBreaks(c.te
 
 bool readsAsZero(const std::string& text)
 {
-    try {
-        return num::val(text) == 0;
-    } catch (const num::OverflowError&) {
-        return false;
-    }
+    return num::readValue(text, num::Overflow::SignedInfinity) == 0;
 }
 
 void queryClose(MainForm& m, ResultWindow which, plat::FormWindow& window, plat::Event& e)

@@ -108,8 +108,10 @@ bool offerSave(MainForm& m)
     case plat::Answer::Yes:
         if (pasted) return saveAs(m) != SaveOutcome::Failed;
         if (hasFile) return saveOverwrite(m) != SaveOutcome::Failed;
-        saveAs(m);
-        return false;  // the unnamed data were saved (or not): no file is opened
+        // Saved, cancelled or failed (a failure is told by the save itself),
+        // the unnamed data stay in memory and no file is opened.
+        (void)saveAs(m);
+        return false;
     case plat::Answer::No:
         if (!pasted) DATA_RESTORE(m);
         return true;
@@ -187,7 +189,7 @@ std::optional<ChosenFile> chooseDataFile(MainForm& m)
         return std::nullopt;
     }
     // Only the next dialog's start is lost: told, and the open goes on.
-    if (const files::WriteResult r = files::FolderFile::write(filecmd::folderFilePath(s), num::trim(f.parts.folder)); !r)
+    if (const files::WriteResult r = s.store.writeFolder(filecmd::folderFilePath(s), num::trim(f.parts.folder)); !r)
         filecmd::reportWriteFailure(m, r);
     if (f.path.empty() || f.parts.ext.empty()) return std::nullopt;
     return f;
@@ -337,7 +339,7 @@ void BUTTON2_ON(MainForm& m)
     panel.showText(Progress::Open);
     panel.empty();
 
-    files::SettingsRead side = files::readSettingsFile(filecmd::settingsFilePath(s));
+    files::SettingsRead side = s.store.settings(filecmd::settingsFilePath(s));
     const bool haveSide = side.found && side.records > 0;
     if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
 

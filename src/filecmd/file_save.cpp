@@ -120,7 +120,7 @@ SaveOutcome saveAs(MainForm& m)
     // failed write leaves the binding and the change count as they were.
     files::WriteResult r = files::writePaddedPairFile(*path, rows);
     if (r) r = writeSavedSettings(m, stem);
-    if (r && !files::findFileNoCase(stem + ".HDI")) r = files::writeEmptyTitleFile(stem + ".HDI");
+    if (r && !files::findFileNoCase(stem + ".HDI")) r = s.store.writeTitles(stem + ".HDI", {});
     if (!r) {
         s.data.DATA_NAME = oldName;
         filecmd::reportWriteFailure(m, r);
@@ -206,7 +206,9 @@ std::optional<std::string> askSaveName(plat::FormWindow& owner, Session& s, cons
 
 bool NAMAE(MainForm& m) { return saveAs(m) == SaveOutcome::Saved; }
 
-void KIOKU(MainForm& m) { saveOverwrite(m); }
+// The command on its own: a failure is told by the save, and the caller has
+// nothing to follow it with.
+void KIOKU(MainForm& m) { (void)saveOverwrite(m); }
 
 void BUTTON3_ON(MainForm& m)
 {

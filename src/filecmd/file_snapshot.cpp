@@ -48,7 +48,7 @@ void DATA_SNAPSHOT(MainForm& m)
     pairs.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) pairs.push_back(filecmd::listRowTexts(list.item(i)));
     std::optional<files::SettingsFields> settings;
-    files::SettingsRead r = files::readSettingsFile(filecmd::settingsFilePath(s));
+    files::SettingsRead r = s.store.settings(filecmd::settingsFilePath(s));
     if (r.found) settings = r.fields;
     take(m, pairs, settings, false);
 }

@@ -52,7 +52,7 @@ files::fs::path folderFilePath(const Session& s) { return s.sysFile("F_BASYO"); 
 
 std::string dialogFolder(const Session& s)
 {
-    const std::string folder = files::FolderFile::read(folderFilePath(s));
+    const std::string folder = s.store.folder(folderFilePath(s));
     std::error_code ec;
     if (folder.empty() || files::fs::is_directory(folder, ec)) return folder;
     return s.dataFolder() + "/";

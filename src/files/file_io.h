@@ -19,7 +19,7 @@ inline constexpr std::string_view CRLF = "\r\n";
 
 // Outcome of a write: the file that was (or was not) replaced and, on
 // failure, why. Writers never throw.
-struct WriteResult {
+struct [[nodiscard]] WriteResult {
     bool ok = false;
     fs::path path;
     std::error_code error;   // empty when ok

@@ -27,7 +27,7 @@ enum class FixedReadStatus {
     CannotOpen,  // missing (when not created) or unreadable: empty, not the default
 };
 
-struct FixedRead {
+struct [[nodiscard]] FixedRead {
     FixedReadStatus status = FixedReadStatus::CannotOpen;
     std::string value;  // UTF-8
 };

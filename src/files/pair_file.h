@@ -36,7 +36,7 @@ struct PairReadProgress {
     std::uintmax_t fileBytes = 0; // length of the file
 };
 
-struct PairReadResult {
+struct [[nodiscard]] PairReadResult {
     PairReadStatus status = PairReadStatus::Ok;
     bool opened = false;          // the file could be read at all
     int columns = 0;              // columns of the refused line (commas + 1)

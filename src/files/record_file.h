@@ -23,7 +23,7 @@ using Record = std::vector<std::string>;
 std::vector<std::string> splitFields(std::string_view text);
 
 // What a reader found in a record file.
-struct RecordRead {
+struct [[nodiscard]] RecordRead {
     bool found = false;   // the file exists and could be read
     int records = 0;      // complete records of K fields in the file
     Record fields;        // always exactly K fields (empty texts where nothing was read)

@@ -180,7 +180,7 @@ struct SettingsRecord {
                       bool trimDecimalPlaces = false) const;
 };
 
-struct SettingsRead {
+struct [[nodiscard]] SettingsRead {
     bool found = false;   // a side file was there and could be read
     int records = 0;      // complete records in it
     SettingsFields fields{};
@@ -194,7 +194,7 @@ WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields
 // The bytes writeSettingsFile writes.
 std::string settingsFileBytes(const SettingsFields& fields);
 
-struct TitleRead {
+struct [[nodiscard]] TitleRead {
     bool found = false;
     int records = 0;
     TitleFields fields{};

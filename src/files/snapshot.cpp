@@ -3,6 +3,7 @@
 #include "numeric/text.h"
 
 #include <algorithm>
+#include <new>
 
 namespace files {
 namespace {
@@ -165,28 +166,51 @@ std::optional<SettingsFields> readSettingsSnapshot(const fs::path& sysFolder)
 RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view currentStem)
 {
     RestoreOutcome out;
-    try {
-        const std::string stem = num::trim(currentStem);
-        const auto origin = readSnapshotOrigin(sysFolder);
-        if (stem.empty() || !origin || origin->stem != stem) return out;
-
-        if (origin->pairsRestorable) {
-            const fs::path target =
-                origin->dataFilePath.empty() ? fs::path(stem + ".CSV") : fs::path(origin->dataFilePath);
-            WriteResult w = putBack(pairBytes(sysFolder), resolveNoCase(target));
-            if (w) out.pairsWritten = true;
-            else out.failures.push_back(std::move(w));
+    // A failure beyond the writes' own reports (memory running out) is told
+    // as a failed write too: of the file being given back, or of the
+    // snapshots' folder while no file is known yet.
+    const auto stopped = [&out](const fs::path& file, const char* reason) {
+        out.failures.push_back(writeFailed(file, std::string("the restore stopped: ") + reason));
+    };
+    // Gives one file back; a failure in one leaves the other to be tried.
+    const auto giveBack = [&](const char* keptBytes, const auto& targetOf) {
+        fs::path target;
+        try {
+            target = targetOf();
+            WriteResult w = putBack(sysFolder / keptBytes, target);
+            if (w) return true;
+            out.failures.push_back(std::move(w));
+        } catch (const std::exception& e) {
+            stopped(target.empty() ? sysFolder : target, e.what());
         }
-        if (origin->settingsRestorable) {
-            WriteResult w = putBack(settingsBytes(sysFolder), sideFilePath(stem, ".VSC"));
-            if (w) {
-                out.settingsWritten = true;
+        return false;
+    };
+    std::optional<SnapshotOrigin> origin;
+    std::string stem;
+    try {
+        stem = num::trim(currentStem);
+        origin = readSnapshotOrigin(sysFolder);
+    } catch (const std::exception& e) {
+        stopped(sysFolder, e.what());
+        return out;
+    }
+    if (stem.empty() || !origin || origin->stem != stem) return out;
+
+    if (origin->pairsRestorable) {
+        out.pairsWritten = giveBack(PAIR_BYTES_NAME, [&] {
+            const std::string& opened = origin->dataFilePath;
+            return resolveNoCase(opened.empty() ? fs::path(stem + ".CSV") : fs::path(opened));
+        });
+    }
+    if (origin->settingsRestorable) {
+        out.settingsWritten = giveBack(SETTINGS_BYTES_NAME, [&] { return sideFilePath(stem, ".VSC"); });
+        if (out.settingsWritten) {
+            try {
                 if (auto fields = readSettingsSnapshot(sysFolder)) out.mainDivisions = (*fields)[VscField::MAIN_DIVISIONS];
-            } else {
-                out.failures.push_back(std::move(w));
+            } catch (const std::bad_alloc&) {
+                // The side file is back; the divisions held in memory stay as they were.
             }
         }
-    } catch (...) {
     }
     return out;
 }

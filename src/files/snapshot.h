@@ -40,12 +40,12 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
 // Voids the pair snapshot (one record of two single blanks) when the file
 // exists: nothing when it did not, else the outcome of the writes (the
 // origin is marked unrestorable first, so a failure leaves no restore).
-std::optional<WriteResult> voidPairSnapshot(const fs::path& sysFolder);
+[[nodiscard]] std::optional<WriteResult> voidPairSnapshot(const fs::path& sysFolder);
 // Voids the settings snapshot (28 single blanks) likewise (when it existed the
 // caller sets MAIN_DIVISIONS and PRECISION_LIMIT to " ").
-std::optional<WriteResult> voidSettingsSnapshot(const fs::path& sysFolder);
+[[nodiscard]] std::optional<WriteResult> voidSettingsSnapshot(const fs::path& sysFolder);
 
-struct RestoreOutcome {
+struct [[nodiscard]] RestoreOutcome {
     bool pairsWritten = false;
     bool settingsWritten = false;
     std::optional<std::string> mainDivisions;  // field 7 of the restored settings

@@ -3,7 +3,7 @@
 #include "platform/commit.h"
 #include "mainform/main_form.h"
 #include "present/write_failure.h"
-#include "files/fixed_record_file.h"
+#include "files/settings_store.h"
 #include "graph/graph_redraw.h"
 #include "graph/graph_steps.h"
 #include "platform/busy_pointer.h"
@@ -19,36 +19,36 @@ namespace {
 
 struct RadioOption {
     const char* radio;
-    const char* file;  // under SYS_F
+    files::OptionRow file;
     int choice;
     int GraphWindowSettings::*field;
 };
 
 const RadioOption kRadioOptions[] = {
-    {"RADIO6", "G_COL", 1, &GraphWindowSettings::BACKGROUND_CHOICE},
-    {"RADIO7", "G_COL", 2, &GraphWindowSettings::BACKGROUND_CHOICE},
-    {"RADIO8", "G_COL", 3, &GraphWindowSettings::BACKGROUND_CHOICE},
-    {"RADIO9", "P_COL", 1, &GraphWindowSettings::PLOT_COLOR},
-    {"RADIO10", "P_COL", 2, &GraphWindowSettings::PLOT_COLOR},
-    {"RADIO11", "P_COL", 3, &GraphWindowSettings::PLOT_COLOR},
+    {"RADIO6", files::BACKGROUND_OPTION, 1, &GraphWindowSettings::BACKGROUND_CHOICE},
+    {"RADIO7", files::BACKGROUND_OPTION, 2, &GraphWindowSettings::BACKGROUND_CHOICE},
+    {"RADIO8", files::BACKGROUND_OPTION, 3, &GraphWindowSettings::BACKGROUND_CHOICE},
+    {"RADIO9", files::PLOT_COLOUR_OPTION, 1, &GraphWindowSettings::PLOT_COLOR},
+    {"RADIO10", files::PLOT_COLOUR_OPTION, 2, &GraphWindowSettings::PLOT_COLOR},
+    {"RADIO11", files::PLOT_COLOUR_OPTION, 3, &GraphWindowSettings::PLOT_COLOR},
 };
 
 struct CheckOption {
     const char* check;
-    const char* file;
+    files::OptionRow file;
     int GraphWindowSettings::*field;
 };
 
-const CheckOption kPrecisionOption{"CHECK1", "SEIMI", &GraphWindowSettings::PRECISION_MODE};
-const CheckOption kEllipseOption{"CHECK18", "MAHA", &GraphWindowSettings::ELLIPSE_SHOW};
+const CheckOption kPrecisionOption{"CHECK1", files::PRECISION_OPTION, &GraphWindowSettings::PRECISION_MODE};
+const CheckOption kEllipseOption{"CHECK18", files::ELLIPSE_OPTION, &GraphWindowSettings::ELLIPSE_SHOW};
 
 // An option's file written; a write that failed is told and ends the
 // command, with the control put back by `showInForce` to the choice still in
 // force (the field and the file keep it).
 template <class ShowInForce>
-bool optionWritten(GraphForm& g, const char* file, const std::string& value, ShowInForce showInForce)
+bool optionWritten(GraphForm& g, const files::OptionRow& file, const std::string& value, ShowInForce showInForce)
 {
-    const files::WriteResult written = files::OptionFile::write(g.m.s.sysFile(file), value);
+    const files::WriteResult written = g.m.s.writeOption(file, value);
     if (written) return true;
     showInForce();
     reportWriteFailure(g, written);

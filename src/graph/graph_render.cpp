@@ -14,6 +14,7 @@
 #include "numeric/number_format.h"
 #include "numeric/rounding.h"
 #include "numeric/text.h"
+#include "numeric/number_read.h"
 #include "present/scale_rules.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -80,12 +81,6 @@ constexpr int kDefaultDiffX = 0;  // " 4"
 constexpr int kDefaultDiffY = 3;  // "10"
 constexpr int kDefaultResidY = 0;  // " 4"
 
-double valueOf(const std::string& text)
-{
-    const double v = scale::valueOf(text);
-    return std::isfinite(v) ? v : 0;
-}
-
 bool switchOn(int v) { return v > 0; }
 
 // Selects the item a stored index names (VAL, halves to even) or, when it
@@ -94,7 +89,7 @@ void selectStored(plat::Control& combo, const std::string& stored, int fallback)
 {
     if (num::isBlank(stored))
         return;
-    const double v = scale::valueOf(stored);
+    const double v = num::readValue(stored, num::Overflow::SignedInfinity);
     long long i = std::isfinite(v) && std::abs(v) < 1e9 ? num::roundHalfEven(v) : -1;
     if (i < 0 || i >= combo.count())
         i = fallback < combo.count() ? fallback : -1;
@@ -108,7 +103,7 @@ int selectedDivisions(plat::Control& combo)
     const int i = combo.index();
     if (i < 0)
         return 0;
-    return int(std::floor(valueOf(combo.item(i))));
+    return int(std::floor(num::readValue(combo.item(i), num::Overflow::Zero)));
 }
 
 // The colour options: an empty file is 1; the value is rounded half to even;
@@ -116,15 +111,15 @@ int selectedDivisions(plat::Control& combo)
 void readColourOptions(plat::FormWindow& w, Session& s)
 {
     struct Option {
-        const char* file;
+        files::OptionRow file;
         int GraphWindowSettings::*field;
         int firstRadio;
     };
-    const Option options[] = {{"G_COL", &GraphWindowSettings::BACKGROUND_CHOICE, 6},
-                              {"P_COL", &GraphWindowSettings::PLOT_COLOR, 9}};
+    const Option options[] = {{files::BACKGROUND_OPTION, &GraphWindowSettings::BACKGROUND_CHOICE, 6},
+                              {files::PLOT_COLOUR_OPTION, &GraphWindowSettings::PLOT_COLOR, 9}};
     for (const Option& o : options) {
-        const std::string text = files::OptionFile::read(s.sysFile(o.file), "1");
-        const double v = num::isBlank(text) ? 1 : scale::valueOf(text);
+        const std::string text = s.option(o.file);
+        const double v = num::isBlank(text) ? 1 : num::readValue(text, num::Overflow::SignedInfinity);
         const int c = std::isfinite(v) && std::abs(v) < 32768 ? int(num::roundHalfEven(v)) : 0;
         s.graphWindow.*o.field = c;
         if (c >= 1 && c <= 3)
@@ -306,7 +301,7 @@ void Pass::scatter()
                             axisTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, g.AXIS_DIVISIONS), d_);
 
     if (row_.recompute) {
-        const files::SettingsRead read = files::readSettingsFile(s_.vscPath());
+        const files::SettingsRead read = s_.store.settings(s_.vscPath());
         stored_ = read.fields;
         if (read.found)
             s_.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
@@ -342,10 +337,10 @@ plot::ScatterContents Pass::scatterContents(const plot::ScatterScale& scale) con
         } else {
             in.ellipse = stats::ellipsePath(r.MEAN_X, r.MEAN_Y, r.SD_X, r.SD_Y, r.PEARSON_R);
         }
-        in.ellipseXMin = valueOf(g.X_MIN_TEXT);
-        in.ellipseXMax = valueOf(g.X_MAX_TEXT);
-        in.ellipseYMin = valueOf(g.Y_MIN_TEXT);
-        in.ellipseYMax = valueOf(g.Y_MAX_TEXT);
+        in.ellipseXMin = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero);
+        in.ellipseXMax = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
+        in.ellipseYMin = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero);
+        in.ellipseYMax = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
     }
     if (kept_) {
         const stats::Calculation& k = kept_->calc;
@@ -383,9 +378,9 @@ bool Pass::difference()
     // Guides: the checks read the numbers of the texts.
     const stats::DiffGuides guides = stats::diffGuides(pass_, d_);
     if (const auto t = guideText(guides.meanMax, d_))
-        gw.DIFF_X_MAX_GUIDE = valueOf(*t);
+        gw.DIFF_X_MAX_GUIDE = num::readValue(*t, num::Overflow::Zero);
     if (const auto t = guideText(guides.absDiffMax, d_))
-        gw.DIFF_Y_MAX_GUIDE = valueOf(*t);
+        gw.DIFF_Y_MAX_GUIDE = num::readValue(*t, num::Overflow::Zero);
     listRows_ = guideRows(guides, d_, duplicates_, row_.tails);
     w_.control("LIST2").setItems(listRows_);
 
@@ -443,7 +438,7 @@ bool Pass::shows(double v, scale::BoxKind kind, Guide guide)
     const GraphWindowSettings& gw = s_.graphWindow;
     const double g = guide == Guide::X   ? gw.DIFF_X_MAX_GUIDE
                      : guide == Guide::Y ? gw.DIFF_Y_MAX_GUIDE
-                                         : std::fabs(valueOf(w_.control("EDIT21").text()));
+                                         : std::fabs(num::readValue(w_.control("EDIT21").text(), num::Overflow::Zero));
     return text->find('%') == std::string::npos &&
            scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X));
 }
@@ -493,13 +488,13 @@ void Pass::differenceScales(int xDivs, int yDivs)
     using files::VscField;
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     if (row_.recompute) {
-        diffX_ = stats::givenDiffXScale(valueOf(w_.control("EDIT20").text()), valueOf(w_.control("EDIT18").text()),
+        diffX_ = stats::givenDiffXScale(num::readValue(w_.control("EDIT20").text(), num::Overflow::Zero), num::readValue(w_.control("EDIT18").text(), num::Overflow::Zero),
                                         storedFor(stored(VscField::GRAPH_DIFF_X_MIN), BoxKind::Minimum, Guide::X),
                                         storedFor(stored(VscField::GRAPH_DIFF_X_INTERVAL), BoxKind::Interval, Guide::X),
                                         d_, xDivs);
         if (!shows(diffX_))
             diffX_ = automaticDiffX(xDivs);
-        diffY_ = stats::givenSymmetricScale(valueOf(w_.control("EDIT19").text()),
+        diffY_ = stats::givenSymmetricScale(num::readValue(w_.control("EDIT19").text(), num::Overflow::Zero),
                                             storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y),
                                             d_, yDivs);
     } else {
@@ -688,7 +683,7 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
     const stats::ResidualInterval auto_ = stats::autoResidualInterval(e.max, e.min, unit, d_);
     if (row_.recompute) {
         const stats::SymmetricScale given = stats::givenSymmetricScale(
-            valueOf(w_.control("EDIT22").text()),
+            num::readValue(w_.control("EDIT22").text(), num::Overflow::Zero),
             storedFor(stored(files::VscField::GRAPH_RESID_Y_INTERVAL), BoxKind::Interval, Guide::Residual), d_, yDivs);
         if (shows(given.interval, BoxKind::Interval, Guide::Residual))
             return given;
@@ -820,7 +815,7 @@ bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::C
     if (mode == RedrawMode::Plain) {
         // Scales stored by the window for unchanged decimals: the pass is a
         // recomputing one.
-        const files::SettingsRead read = files::readSettingsFile(s.vscPath());
+        const files::SettingsRead read = s.store.settings(s.vscPath());
         if (read.found)
             s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
         if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 && !num::isBlank(read.fields[files::VscField::GRAPH_DIFF_X_MIN]))

@@ -37,7 +37,7 @@ double guideValue(GraphForm& g, Guide guide)
     switch (guide) {
     case Guide::X: return g.m.s.graphWindow.DIFF_X_MAX_GUIDE;
     case Guide::Y: return g.m.s.graphWindow.DIFF_Y_MAX_GUIDE;
-    case Guide::Residual: return std::fabs(scale::valueOf(g.text("EDIT21")));
+    case Guide::Residual: return std::fabs(num::readValue(g.text("EDIT21"), num::Overflow::SignedInfinity));
     }
     return 0;
 }
@@ -140,8 +140,8 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const std::string text = g.text(b.box);
     const bool interval = b.kind == scale::BoxKind::Interval;
     const int d = s.data.DECIMAL_PLACES;
-    double a = num::roundR(scale::valueOf(text), d);
-    if (interval && scale::intervalTooSmall(scale::valueOf(text), d)) {
+    double a = num::roundR(num::readValue(text, num::Overflow::SignedInfinity), d);
+    if (interval && scale::intervalTooSmall(num::readValue(text, num::Overflow::SignedInfinity), d)) {
         plat::msgBox(&g, kTooSmallText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
         a = 0.5;
     }

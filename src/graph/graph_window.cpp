@@ -129,7 +129,7 @@ void showChartTitle(GraphForm& g, const std::string& stored)
 void selectStoredIndex(plat::Control& combo, const std::string& stored)
 {
     if (num::isBlank(stored)) return;
-    const double v = scale::valueOf(stored);
+    const double v = num::readValue(stored, num::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return;
     const long long i = num::roundHalfEven(v);
     if (i >= 0 && i < combo.count()) combo.setIndex(int(i));
@@ -171,7 +171,7 @@ void FORM2_START(GraphForm& g)
 
     plot::drawGraphFrame(c);
 
-    const files::SettingsRead read = files::readSettingsFile(s.vscPath());
+    const files::SettingsRead read = s.store.settings(s.vscPath());
     if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
     s.graphWindow.PRECISION_LIMIT = num::trim(read.fields[files::VscField::PRECISION_LIMIT]);
     showChartTitle(g, read.fields[files::VscField::GRAPH_TITLE]);
@@ -179,10 +179,10 @@ void FORM2_START(GraphForm& g)
     plat::setCaptions(g, kStartCaptions);
     g.setText("EDIT56", s.graphWindow.PRECISION_LIMIT);
 
-    s.graphWindow.PRECISION_MODE = optionOn(files::OptionFile::read(s.sysFile("SEIMI"), "0")) ? 1 : 0;
+    s.graphWindow.PRECISION_MODE = optionOn(s.option(files::PRECISION_OPTION)) ? 1 : 0;
     g.control("CHECK1").setChecked(s.graphWindow.PRECISION_MODE > 0);
     g.control("EDIT56").setVisible(s.graphWindow.PRECISION_MODE > 0);
-    s.graphWindow.ELLIPSE_SHOW = optionOn(files::OptionFile::read(s.sysFile("MAHA"), "0")) ? 1 : 0;
+    s.graphWindow.ELLIPSE_SHOW = optionOn(s.option(files::ELLIPSE_OPTION)) ? 1 : 0;
     g.control("CHECK18").setChecked(s.graphWindow.ELLIPSE_SHOW > 0);
 
     if (!num::isBlank(s.data.DATA_BASE_PATH)) g.setText("EDIT23", num::trim(s.data.DATA_BASE_PATH) + ".CSV");
@@ -284,7 +284,7 @@ void installGraphFormHandlers(GraphForm& g)
 
 bool loaded(GraphForm& g) { return graphForm(g.m) == &g; }
 
-bool optionOn(const std::string& text) { return scale::valueOf(num::trim(text)) > 0; }
+bool optionOn(const std::string& text) { return num::readValue(num::trim(text), num::Overflow::SignedInfinity) > 0; }
 
 std::string limitText(std::string_view text)
 {
@@ -295,7 +295,7 @@ std::string limitText(std::string_view text)
 
 bool precisionReliable(const Session& s, const std::string& limit)
 {
-    return s.graphWindow.PRECISION_MODE > 0 && s.stats.PRECISION_SD < scale::valueOf(limit);
+    return s.graphWindow.PRECISION_MODE > 0 && s.stats.PRECISION_SD < num::readValue(limit, num::Overflow::SignedInfinity);
 }
 
 void storeAndRedraw(GraphForm& g)

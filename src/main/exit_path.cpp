@@ -10,6 +10,7 @@
 
 #include "filecmd/file_commands.h"
 #include "mainform/main_form.h"
+#include "present/write_failure.h"
 #include "main/main_start.h"
 #include "main/startup.h"
 #include "cleanup/cleanup_token.h"
@@ -28,7 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Nothing on the way out is reported: a failing statement is passed over.
+// A statement that throws on the way out is passed over: the exit goes on
+// whatever fails (a write that fails says so where it is made).
 template <class F>
 void step(F&& f)
 {
@@ -163,10 +165,15 @@ void MAINFORM_QUERYCLOSE(MainForm& m, plat::Event& ev)
     }
 
     // Only now that the program really ends: the side files of the unnamed
-    // data set start empty next time.
-    step([&] { files::writeEmptyTitleFile(inCurrentFolder(s, ".HDI")); });
+    // data set start empty next time. One that cannot be emptied would hand
+    // its titles and settings to the next unnamed data set, so the user is
+    // told; the program still ends.
+    const auto emptied = [&m](const files::WriteResult& r) {
+        if (!r) reportWriteFailure(m, r);
+    };
+    step([&] { emptied(s.store.writeTitles(inCurrentFolder(s, ".HDI"), {})); });
     s.settings.MAIN_DIVISIONS.clear();
-    step([&] { files::writeEmptySettingsFile(inCurrentFolder(s, ".VSC")); });
+    step([&] { emptied(s.store.writeSettings(inCurrentFolder(s, ".VSC"), {})); });
 
     step([&] {
         if (files::fileExists(s.sysFile(files::PAIR_SNAPSHOT_NAME))) DATA_1_KILL(m);

@@ -105,11 +105,6 @@ void paintNotes(plat::Canvas& c)
     }
 }
 
-std::string option(MainForm& m, const char* name, const char* defaultValue)
-{
-    return files::OptionFile::read(m.s.sysFile(name), defaultValue);
-}
-
 // ---- start-up checks ----
 
 std::unique_ptr<plat::InstanceLock> g_instance;
@@ -264,7 +259,7 @@ void startOptions(MainForm& m)
 {
     Session& s = m.s;
     step([&] {
-        s.app.INPUT_MODE = option(m, "NYUURYOKU", "0");
+        s.app.INPUT_MODE = s.option(files::INPUT_MODE_OPTION);
         const bool alternate = num::val(s.app.INPUT_MODE) == 0;
         m.control("CHECK4").setChecked(alternate);
         plat::setControlFont(m.control("CHECK4"), MINCHO, 12, alternate);
@@ -272,7 +267,7 @@ void startOptions(MainForm& m)
         plat::setControlFont(m.control("CHECK5"), MINCHO, 12, !alternate);
     });
     step([&] {
-        s.app.SKIP_SPEARMAN = option(m, "SP_SINA", "0");
+        s.app.SKIP_SPEARMAN = s.option(files::SKIP_SPEARMAN_OPTION);
         m.control("CHECK2").setChecked(num::val(s.app.SKIP_SPEARMAN) > 0);
     });
 }
@@ -282,7 +277,7 @@ void readStartSettings(MainForm& m)
 {
     Session& s = m.s;
     step([&] {
-        const files::SettingsRead r = files::readSettingsFile(s.vscPath());
+        const files::SettingsRead r = s.store.settings(s.vscPath());
         if (r.records > 0) {
             s.settings.MAIN_DIVISIONS = r.fields[files::VscField::MAIN_DIVISIONS];
             s.graphWindow.PRECISION_LIMIT = num::trim(r.fields[files::VscField::PRECISION_LIMIT]);

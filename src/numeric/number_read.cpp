@@ -5,6 +5,7 @@
 #include "numeric/rounding.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -198,5 +199,26 @@ double val(std::string_view text)
 }
 
 double valTyped(std::string_view text) { return readNumber(text).value; }
+
+std::optional<double> readValueInRange(std::string_view text, Digits digits)
+{
+    try {
+        return digits == Digits::Implied ? valTyped(text) : val(text);
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
+}
+
+double readValue(std::string_view text, Overflow overflow, Digits digits)
+{
+    if (overflow == Overflow::Throw) return digits == Digits::Implied ? valTyped(text) : val(text);
+    if (const std::optional<double> v = readValueInRange(text, digits)) return *v;
+    if (overflow == Overflow::Zero) return 0.0;
+    // Only a number can overflow, so its sign is the first character after
+    // the leading blanks ("&H" digits are never negative).
+    const std::size_t first = text.find_first_not_of(' ');
+    const bool negative = first != std::string_view::npos && text[first] == '-';
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
 
 }  // namespace num

@@ -25,6 +25,7 @@
 // A number too large for its precision (1E39 typed, 1D309) throws
 // OverflowError; a nonzero number too small for it reads as 0.
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace num {
@@ -45,5 +46,30 @@ double val(std::string_view text);
 
 // Value of a text in the precision it implies; throws OverflowError.
 double valTyped(std::string_view text);
+
+// ---- the reader with its overflow policy ----
+// Every reader of a box, field or record names what a number too large for
+// its precision gives it; the rest of the reading is val()'s (or valTyped()'s).
+
+// What a number too large gives.
+enum class Overflow {
+    Throw,           // OverflowError: the command ends on the program's overflow
+    SignedInfinity,  // +/- infinity by the sign the text starts with: the
+                     // scale checks refuse it on that side
+    Zero,            // 0: pages and copies never stop on what a field holds
+};
+
+// Which value the digits give.
+enum class Digits {
+    Nearest,  // the nearest double, as val()
+    Implied,  // the precision the text implies, as valTyped()
+};
+
+// The value of a text under the given policy.
+double readValue(std::string_view text, Overflow overflow, Digits digits = Digits::Nearest);
+
+// The value of a text, or nothing for a number too large: for a reader that
+// treats such a text as no value at all (or as a choice of its own).
+std::optional<double> readValueInRange(std::string_view text, Digits digits = Digits::Nearest);
 
 }  // namespace num

@@ -101,7 +101,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
         }
     }
     const int d = m.s.data.DECIMAL_PLACES;
-    const double v = scale::valueOf(t);
+    const double v = num::readValue(t, num::Overflow::SignedInfinity);
     m.setText(b.box, shownValue(std::isfinite(v) ? num::roundR(v, d) : v, d, t));
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
@@ -142,7 +142,7 @@ int divisionCount(MainForm& m)
 {
     if (divisionsBlank(m)) return 0;
     plat::Control& c = m.control("COMBO1");
-    const double n = scale::valueOf(c.item(c.index()));
+    const double n = num::readValue(c.item(c.index()), num::Overflow::SignedInfinity);
     return std::isfinite(n) && n > 0 ? static_cast<int>(n) : 0;
 }
 
@@ -158,14 +158,14 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     }
     // The zero test reads the committed text: an empty entry is refused too.
     if (scale::rangeRefused(t, scale::referenceOf(m.text(b.maxBox)), scale::Side::Both) ||
-        scale::valueOf(t) == 0) {
+        num::readValue(t, num::Overflow::SignedInfinity) == 0) {
         refuse(m, b.box);
         t = num::trim(m.s.mainGraph.*b.lastStep);
     }
     const int n = divisionCount(m);
     if (n > 0) m.s.mainGraph.AXIS_DIVISIONS = n;
     const int d = m.s.data.DECIMAL_PLACES;
-    const double v = scale::valueOf(t);
+    const double v = num::readValue(t, num::Overflow::SignedInfinity);
     std::string shown = t;
     if (std::isfinite(v)) {
         const IntervalLimit lim = limitInterval(v, d, n, m.s.mainGraph.*b.largest);
@@ -219,8 +219,8 @@ IntervalLimit limitInterval(double value, int d, int divisions, double largest)
 
 int readDecimalsChoice(const Session& s)
 {
-    const std::string t = files::OptionFile::read(s.sysFile("SYOSUU"), "1");
-    const double v = scale::valueOf(t);
+    const std::string t = s.option(files::DECIMALS_OPTION);
+    const double v = num::readValue(t, num::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return 1;
     const long long d = num::roundHalfEven(v);
     return d >= 0 && d <= 4 ? static_cast<int>(d) : 1;
@@ -235,7 +235,7 @@ void RADIO_ON(MainForm& m, int d)
     // The choice is stored before anything changes: a choice that cannot be
     // stored ends the command with the window as it was.
     const bool blank = divisionsBlank(m);
-    if (!blank) files::throwIfFailed(files::OptionFile::write(m.s.sysFile("SYOSUU"), std::to_string(d)));
+    if (!blank) files::throwIfFailed(m.s.writeOption(files::DECIMALS_OPTION, std::to_string(d)));
     ++m.s.mainGraph.DECIMAL_PLACES_CHANGED;
     m.s.settings.clearEntries();
     if (blank) return;

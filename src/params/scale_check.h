@@ -11,7 +11,6 @@ namespace korvel {
 
 class MainForm;
 
-
 // The refusal: message, COMBO1 and the six scale boxes back from their restore
 // copies, the focus into `box`.
 void refuse(MainForm& m, const std::string& box);

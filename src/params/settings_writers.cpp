@@ -195,7 +195,7 @@ files::SettingsFields vscRecord(Session& s, VscWriter writer, const VscInputs& i
 
 files::WriteResult writeVscFile(MainForm& m, VscWriter writer, const files::fs::path& path)
 {
-    return files::writeSettingsFile(path, vscRecord(m.s, writer, vscInputs(m)));
+    return m.s.store.writeSettings(path, vscRecord(m.s, writer, vscInputs(m)));
 }
 
 void writeVsc(MainForm& m, VscWriter writer) { files::throwIfFailed(writeVscFile(m, writer, m.s.vscPath())); }
@@ -209,7 +209,7 @@ std::string divisionsIndexText(MainForm& m)
 
 void applyDefaultStep(MainForm& m, const std::string& box)
 {
-    if (scale::valueOf(m.text(box)) != 0) return;
+    if (num::readValue(m.text(box), num::Overflow::SignedInfinity) != 0) return;
     const int d = m.s.data.DECIMAL_PLACES;
     if (auto t = num::formatX(d == 0 ? 1.0 : 0.1, d)) m.setText(box, num::trim(*t));
 }

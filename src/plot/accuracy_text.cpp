@@ -7,19 +7,6 @@
 
 namespace plot {
 
-namespace {
-
-double valueOrZero(std::string_view text)
-{
-    try {
-        return num::val(text);
-    } catch (const num::OverflowError&) {
-        return 0.0;
-    }
-}
-
-}  // namespace
-
 const char* biasCriterionText(stats::BiasCriterion c) { return c == stats::BiasCriterion::TwoPercent ? "2.0" : "5.0"; }
 
 std::string biasResultText(double bias, std::string_view criterion)
@@ -27,7 +14,7 @@ std::string biasResultText(double bias, std::string_view criterion)
     const std::string shown = num::trim(num::formatPicture(bias, "######.##"));
     const std::string_view digits =
         !shown.empty() && shown.front() == '%' ? std::string_view(shown).substr(1) : std::string_view(shown);
-    const bool above = valueOrZero(digits) > valueOrZero(criterion);
+    const bool above = num::readValue(digits, num::Overflow::Zero) > num::readValue(criterion, num::Overflow::Zero);
     return above ? shown + " ↑" : shown;
 }
 

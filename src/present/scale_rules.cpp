@@ -9,23 +9,12 @@
 namespace korvel {
 namespace scale {
 
-double valueOf(std::string_view text)
-{
-    try {
-        return num::val(text);
-    } catch (const num::OverflowError&) {
-        const std::string t = num::trimLeft(text);
-        return t.starts_with('-') ? -std::numeric_limits<double>::infinity()
-                                  : std::numeric_limits<double>::infinity();
-    }
-}
-
-bool accuracyOn(std::string_view switchText) { return valueOf(switchText) > 0; }
+bool accuracyOn(std::string_view switchText) { return num::readValue(switchText, num::Overflow::SignedInfinity) > 0; }
 
 Reference referenceOf(std::string_view maxText)
 {
     if (num::isBlank(maxText)) return {};
-    const double m = valueOf(maxText);
+    const double m = num::readValue(maxText, num::Overflow::SignedInfinity);
     if (m == 0) return {};
     return {true, 5 * std::fabs(m)};
 }
@@ -38,7 +27,7 @@ Reference referenceOf(double maxValue)
 
 bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 {
-    const double v = valueOf(text);
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
     const bool upper = side != Side::Lower;
     const bool lower = side != Side::Upper;
     if (std::isinf(v)) return v > 0 ? upper : lower;
@@ -48,12 +37,12 @@ bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 
 bool zeroRefused(std::string_view boxText)
 {
-    return !num::isBlank(boxText) && valueOf(boxText) == 0;
+    return !num::isBlank(boxText) && num::readValue(boxText, num::Overflow::SignedInfinity) == 0;
 }
 
 std::optional<std::string> absoluteText(std::string_view text)
 {
-    const double v = valueOf(text);
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
     if (!(v < 0) || std::isinf(v)) return std::nullopt;
     return num::numberText(std::fabs(v));
 }
@@ -62,12 +51,12 @@ bool intervalTooSmall(double value, int d) { return num::roundR(value, d) < num:
 
 std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval, ZeroInterval zero)
 {
-    double v = valueOf(boxText);
+    double v = num::readValue(boxText, num::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return std::nullopt;
     if (interval && v == 0) v = 0.5;
     auto t = num::formatX(v, d);
     if (!t) return std::nullopt;
-    if (interval && zero == ZeroInterval::Avoided && valueOf(*t) == 0)
+    if (interval && zero == ZeroInterval::Avoided && num::readValue(*t, num::Overflow::SignedInfinity) == 0)
         t = num::formatX(intervalTooSmall(v, d) ? 0.5 : num::roundR(v, d), d);
     return num::trim(*t);
 }
@@ -86,13 +75,13 @@ bool textPasses(std::string_view text, BoxKind kind, const std::optional<Referen
     if (interval)
         if (auto a = absoluteText(judged)) judged = *a;
     if (rangeRefused(judged, *ref, Side::Both)) return false;
-    return !(interval && valueOf(judged) == 0);
+    return !(interval && num::readValue(judged, num::Overflow::SignedInfinity) == 0);
 }
 
 std::optional<double> storedValue(std::string_view text, int d)
 {
     if (num::isBlank(text)) return std::nullopt;
-    const double v = valueOf(text);
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return std::nullopt;
     const auto shown = num::formatX(v, d);
     if (shown && shown->find('%') != std::string::npos) return std::nullopt;
@@ -128,7 +117,7 @@ std::optional<std::string> judgeBox(plat::FormWindow& w, const CheckRow& row, co
             return std::nullopt;
         }
         if (interval && ref) {
-            const bool zero = row.zero == ZeroTest::NonBlank ? zeroRefused(text) : valueOf(text) == 0;
+            const bool zero = row.zero == ZeroTest::NonBlank ? zeroRefused(text) : num::readValue(text, num::Overflow::SignedInfinity) == 0;
             if (!judge(zero)) return std::nullopt;
         }
     }

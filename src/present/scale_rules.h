@@ -23,9 +23,8 @@ inline constexpr const char* kOutOfRangeText = "値が許される範囲を超�
 
 namespace scale {
 
-// The value of a text as the program reads it; a number beyond the range of a
-// double gives +/- infinity (by its sign) instead of failing.
-double valueOf(std::string_view text);
+// The scale boxes read their texts with num::Overflow::SignedInfinity: a
+// number beyond the range of a double is refused on the side of its sign.
 
 // The evaluation window's accuracy option (held as a text) is on when the
 // text reads above 0; the window and the accuracy pages ask alike.

@@ -118,12 +118,12 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
     PanelData data;
     data.x = std::span<const double>(s.stats.PAIR_MEAN.data() + 1, n);
     data.y = std::span<const double>(s.stats.PAIR_DIFF.data() + 1, n);
-    data.xMin = num::roundR(number(o.PRINT_DIFF_X_MIN), d);
-    data.xMax = num::roundR(number(o.PRINT_DIFF_X_MAX), d);
+    data.xMin = num::roundR(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
+    data.xMax = num::roundR(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
     data.xDivisions = divisionCount(o.PRINT_DIFF_X_DIVISIONS);
     data.yDivisions = divisionCount(o.PRINT_DIFF_Y_DIVISIONS);
-    data.step = number(o.PRINT_DIFF_Y_STEP);
-    data.limit = data.step * number(o.PRINT_DIFF_Y_DIVISIONS);
+    data.step = num::readValue(o.PRINT_DIFF_Y_STEP, num::Overflow::Zero);
+    data.limit = data.step * num::readValue(o.PRINT_DIFF_Y_DIVISIONS, num::Overflow::Zero);
 
     // Every outlier is counted whether drawn or not.
     DiffPanelResult out;
@@ -138,7 +138,7 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
     s.outliers.GRAPH_OUTLIERS_FOUND = int(out.screen.pairs.size());
 
     // X labels from the printed scale ends, Y labels of the step.
-    const double xDivText = number(o.PRINT_DIFF_X_DIVISIONS);
+    const double xDivText = num::readValue(o.PRINT_DIFF_X_DIVISIONS, num::Overflow::Zero);
     if (xDivText == std::floor(xDivText) && xDivText >= 4 && xDivText <= 10)
         drawPanelXLabels(c, row, diffXLabelTexts(o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, data.xDivisions, d),
                          data.xDivisions);

@@ -395,7 +395,7 @@ struct GraphPage {
     void scatterTexts();
     void statistics();
     void legends();
-    void titleLines();
+    void titleLines(const TitleTriple& titles);
 
     plot::PlotBox scatterBox() const { return L.scatter.box(); }
     plot::LevelLabels labelSet() const
@@ -446,8 +446,8 @@ void GraphPage::ellipse()
     if (L.ellipseFirst)
         style.outside = Colour::entry(pal::White);
     c.setDrawWidth(L.ellipseWidth);
-    plot::drawEllipseCurve(c, scatterBox(), path, number(g.X_MIN_TEXT), number(g.X_MAX_TEXT), number(g.Y_MIN_TEXT),
-                           number(g.Y_MAX_TEXT), style);
+    plot::drawEllipseCurve(c, scatterBox(), path, num::readValue(g.X_MIN_TEXT, num::Overflow::Zero), num::readValue(g.X_MAX_TEXT, num::Overflow::Zero), num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero),
+                           num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero), style);
 }
 
 plot::SymmetricRow GraphPage::differencePlot()
@@ -462,8 +462,8 @@ plot::SymmetricRow GraphPage::differencePlot()
                                                                                            : L.endShiftPlain;
         c.setFont(kGothic, L.endSize);
         c.setTextColour(black());
-        const auto lo = num::formatX(number(o.PRINT_DIFF_X_MIN), d);
-        const auto hi = num::formatX(number(o.PRINT_DIFF_X_MAX), d);
+        const auto lo = num::formatX(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
+        const auto hi = num::formatX(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
         c.text(b.left - shift, b.bottom + L.endDy, lo ? q(*lo) : QString());
         c.text(b.right - shift, b.bottom + L.endDy, hi ? q(*hi) : QString());
     }
@@ -474,10 +474,10 @@ plot::SymmetricRow GraphPage::differencePlot()
 
     dw = differencePass(s, st.pairs);
 
-    const double xlo = num::roundR(number(o.PRINT_DIFF_X_MIN), d);
-    const double xhi = num::roundR(number(o.PRINT_DIFF_X_MAX), d);
+    const double xlo = num::roundR(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
+    const double xhi = num::roundR(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
     const int nx = divisionCount(o.PRINT_DIFF_X_DIVISIONS);
-    const double step = number(o.PRINT_DIFF_Y_STEP);
+    const double step = num::readValue(o.PRINT_DIFF_Y_STEP, num::Overflow::Zero);
     const double limit = step * ny;
     c.setDrawWidth(L.tickWidth);
     plot::drawSymmetricXTicks(c, row, xlo, xhi, nx);
@@ -513,7 +513,7 @@ void GraphPage::precisionBlock(const plot::SymmetricRow& row)
     plot::drawPrecisionFigures(c, row, {w.meanAbsDiff, w.figures.s, w.figures.v, w.figures.sigma});
 
     const korvel::ReportOptions& o = s.report;
-    const double limit = number(o.PRINT_PRECISION_LIMIT);
+    const double limit = num::readValue(o.PRINT_PRECISION_LIMIT, num::Overflow::Zero);
     if (!duplicates || limit == 0 || !std::isfinite(limit))
         return;
     const double top = row.box.top;
@@ -522,7 +522,7 @@ void GraphPage::precisionBlock(const plot::SymmetricRow& row)
     c.text(x0(), top + 4 * L.pitch, QStringLiteral("許容誤差限界値：") + q(o.PRINT_PRECISION_LIMIT));
     // The verdict compares the sigma as printed.
     c.setFontSize(L.verdictSize);
-    const bool reliable = number(plot::figureText(w.figures.sigma)) < limit;
+    const bool reliable = num::readValue(plot::figureText(w.figures.sigma), num::Overflow::Zero) < limit;
     c.setTextColour(Colour::entry(reliable ? pal::Blue : pal::Red));
     c.text(x0(), top + 5 * L.pitch,
            reliable ? QStringLiteral(" ***  精密さは信頼できます！ ***") : QStringLiteral("***  精密さは信頼できません！ ***"));
@@ -628,7 +628,7 @@ void GraphPage::residualPlot()
         plot::clipInside(c, b);
 
     const int m = s.mainGraph.AXIS_DIVISIONS >= 4 && s.mainGraph.AXIS_DIVISIONS <= 10 ? s.mainGraph.AXIS_DIVISIONS : 0;
-    const double s0 = number(o.PRINT_RESID_Y_STEP);
+    const double s0 = num::readValue(o.PRINT_RESID_Y_STEP, num::Overflow::Zero);
     const double limit = s0 * ny;
     const double step = num::roundR(s0, d);
     c.setDrawWidth(L.tickWidth);
@@ -819,12 +819,12 @@ void GraphPage::legends()
     }
 }
 
-void GraphPage::titleLines()
+void GraphPage::titleLines(const TitleTriple& titles)
 {
     TitleBlockRow row = L.title;
     const double bottom = L.titleReferenceBottom > 0 ? L.titleReferenceBottom : L.scatter.bottom;
     row.y = bottom + L.titleMaxBytes * bytes(s.mainGraph.X_MAX_TEXT) + L.titleDy;
-    drawTitleBlock(c, readTitleTriple(s.hdiPath(), L.titleTriplePage), row);
+    drawTitleBlock(c, titles, row);
 }
 
 // The one sequence of both graph pages on either device.
@@ -833,20 +833,17 @@ void drawGraphPage(GraphPage& p)
     plat::Canvas& c = p.c;
     korvel::Session& s = p.s;
     const bool preview = p.dev.medium == Medium::Preview;
-    const bool titleOnly = !p.L.textBlocks && s.report.TITLE_ONLY > 0;
     c.fullView();
     c.setDrawWidth(0);
     c.setDrawStyle(plat::PenStyle::Solid);
+    // The shown pairs come with the page's statistics; on paper the file-name
+    // line follows the ellipse, and the title lines end the page.
     p.prologue();
-    if (preview) {
-        drawPreviewSurround(c, p.dev, s.report);
-        drawFileNameLine(c, p.dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
-        rereadMainDivisions(s);
-    } else {
-        c.setFontFace(kMincho);
-        rereadMainDivisions(s);
-    }
-    if (!titleOnly) {
+    const PrologueRow prologue{.prepare = false, .reread = OnMedia::Both, .titleTriple = p.L.titleTriplePage,
+                               .titleOnly = !p.L.textBlocks};
+    const PageStart start = startPage(c, p.dev, s, prologue);
+    if (!preview) c.setFontFace(kMincho);
+    if (!start.titleOnly) {
         if (!preview) {
             p.ellipse();
             drawFileNameLine(c, p.dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
@@ -859,7 +856,7 @@ void drawGraphPage(GraphPage& p)
             p.statistics();
         p.legends();
     }
-    p.titleLines();
+    p.titleLines(start.titles);
     c.fullView();
 }
 

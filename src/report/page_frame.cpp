@@ -41,7 +41,7 @@ void drawFileNameLine(plat::Canvas& c, const PageDevice& row, int printFileName,
 
 void rereadMainDivisions(korvel::Session& s)
 {
-    const files::SettingsRead r = files::readSettingsFile(s.vscPath());
+    const files::SettingsRead r = s.store.settings(s.vscPath());
     if (r.records > 0) s.settings.MAIN_DIVISIONS = r.fields[files::VscField::MAIN_DIVISIONS];
 }
 

@@ -7,8 +7,42 @@
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
 #include "present/scale_rules.h"
+#include "report/page_frame.h"
 
 namespace report {
+
+namespace {
+
+bool on(OnMedia m, const PageDevice& dev)
+{
+    const bool preview = dev.medium == Medium::Preview;
+    return m == OnMedia::Both || (m == OnMedia::Preview && preview) || (m == OnMedia::Paper && !preview);
+}
+
+}  // namespace
+
+PageStart startPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s, const PrologueRow& row)
+{
+    PageStart start;
+    if (row.prepare) start.sel = preparePage(s);
+    if (on(row.reread, dev)) rereadMainDivisions(s);
+    drawPreviewSurround(c, dev, s.report);
+    if (on(row.fileName, dev)) drawFileNameLine(c, dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
+    if (row.titleTriple > 0) start.titles = readTitleTriple(&s.store, s.hdiPath(), row.titleTriple);
+    start.titleOnly = row.titleOnly && s.report.TITLE_ONLY > 0;
+    return start;
+}
+
+bool endsWithTitles(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const PrologueRow& row,
+                    const PageStart& start, const TitleBlockRow& titles)
+{
+    if (start.titleOnly) {
+        drawTitleBlock(c, start.titles, titles);
+        return true;
+    }
+    if (on(row.fileNameAfter, dev)) drawFileNameLine(c, dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
+    return false;
+}
 
 stats::PageSelection preparePage(korvel::Session& s)
 {
@@ -45,8 +79,8 @@ void storeDiffGuides(korvel::Session& s, const stats::PairPass& pass, std::size_
     const auto mask = num::guideMask(d);
     if (!mask || n == 0) return;
     const stats::DiffGuides g = stats::diffGuides(pass, d);
-    s.graphWindow.DIFF_X_MAX_GUIDE = number(num::formatPicture(g.meanMax, *mask));
-    s.graphWindow.DIFF_Y_MAX_GUIDE = number(num::formatPicture(g.absDiffMax, *mask));
+    s.graphWindow.DIFF_X_MAX_GUIDE = num::readValue(num::formatPicture(g.meanMax, *mask), num::Overflow::Zero);
+    s.graphWindow.DIFF_Y_MAX_GUIDE = num::readValue(num::formatPicture(g.absDiffMax, *mask), num::Overflow::Zero);
 }
 
 stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection)
@@ -107,8 +141,8 @@ DifferenceWork differencePass(korvel::Session& s, std::span<const stats::PagePai
 
 bool diffScaleIsMain(const korvel::Session& s)
 {
-    return korvel::scale::valueOf(s.report.PRINT_DIFF_X_MAX) == s.mainGraph.SCALE_X[3] &&
-           korvel::scale::valueOf(s.report.PRINT_DIFF_X_MIN) == s.mainGraph.SCALE_X[1];
+    return num::readValue(s.report.PRINT_DIFF_X_MAX, num::Overflow::SignedInfinity) == s.mainGraph.SCALE_X[3] &&
+           num::readValue(s.report.PRINT_DIFF_X_MIN, num::Overflow::SignedInfinity) == s.mainGraph.SCALE_X[1];
 }
 
 }  // namespace report

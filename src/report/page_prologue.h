@@ -1,16 +1,52 @@
 #pragma once
-// The first steps of every page that shows the pairs: which pairs are shown,
-// the availability flags rewritten for them, and the per-pair means and
-// differences with their guides.
+// The first steps of every page: the one page prologue (which pairs are
+// shown, the settings read again, the preview's surround, the file-name line,
+// the title lines and the title-only ending) and the passes that follow it
+// (the availability flags rewritten for the shown pairs, the per-pair means
+// and differences with their guides).
 #include <span>
 #include <vector>
 
+#include "platform/canvas.h"
+#include "report/page_device.h"
+#include "report/title_block.h"
 #include "state/session.h"
 #include "stats/graph_figures.h"
 #include "stats/page_stats.h"
 #include "stats/page_statistics.h"
 
 namespace report {
+
+// On which media a prologue step is taken.
+enum class OnMedia { Neither, Preview, Paper, Both };
+
+// What a page's prologue does. The steps always come in one order: the
+// shown pairs, the divisions read again, the surround, the file-name line,
+// the title lines read; a page that takes a step at another point (after
+// its figures, or after a drawing of its own) does it there itself.
+struct PrologueRow {
+    bool prepare = true;                      // preparePage
+    OnMedia reread = OnMedia::Neither;        // rereadMainDivisions
+    OnMedia fileName = OnMedia::Preview;      // the file-name line before the title-only check
+    OnMedia fileNameAfter = OnMedia::Neither; // the file-name line once the page goes on past it
+    int titleTriple = 0;                      // the title file's triple shown (0: none read)
+    bool titleOnly = false;                   // TITLE_ONLY ends the page after its title lines
+};
+
+// What the prologue leaves to the page.
+struct PageStart {
+    stats::PageSelection sel;  // empty without `prepare`
+    TitleTriple titles;
+    bool titleOnly = false;  // the row honours TITLE_ONLY and it is set
+};
+
+PageStart startPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s, const PrologueRow& row);
+
+// The title-only ending: with `start.titleOnly` the title lines at `titles`
+// and true (the page ends there); otherwise the file-name line the row
+// draws past the check, and false.
+bool endsWithTitles(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const PrologueRow& row,
+                    const PageStart& start, const TitleBlockRow& titles);
 
 // The shown pairs. When the graph window's outliers are removed, the two
 // availability flags are set as the calculation would set them for the

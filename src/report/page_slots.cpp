@@ -5,6 +5,7 @@
 #include "report/report_pages.h"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 
@@ -13,18 +14,30 @@ namespace report {
 namespace {
 
 using W = PreviewWindow;
-// Page 11's scatter page shares page 5's name with another signature.
-using PageFunction = void (*)(plat::Canvas&, const PageDevice&, korvel::Session&);
+
+constexpr std::uint16_t pages(std::initializer_list<int> list)
+{
+    std::uint16_t bits = 0;
+    for (int p : list) bits = std::uint16_t(bits | (1u << p));
+    return bits;
+}
 
 std::array<PageSlot, 11>& slotTable()
 {
     static std::array<PageSlot, 11> table{{
         {1, W::Form12, "BUTTON55", "PRIN_PRE_1", "PRI_ZENTAI", "", true, drawPage1},
-        {2, W::Form12, "BUTTON59", "PRIN_PRE_2", "PRI_SEIMITUSA", "", true, drawPage2},
-        {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, drawPage3},
-        {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, drawResidualPage},
-        {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, static_cast<PageFunction>(drawScatterPage)},
-        {6, W::Form12, "BUTTON61", "PRIN_PRE_6", "PRI_SUBETE_3", "", false, drawPage6},
+        {2, W::Form12, "BUTTON59", "PRIN_PRE_2", "PRI_SEIMITUSA", "", true, drawPrecisionPage},
+        {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, drawDifferencePage},
+        {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, drawResidualPage,
+         {pages({1, 5, 6, 8}), pages({1, 5, 6, 8}), "StatResults.LS_LINE_INTERCEPT, LS_LINE_SLOPE, RESIDUAL_SD"}},
+        {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, drawScatterPage,
+         {0, pages({1, 5, 6, 7, 8, 10, 11}),
+          "StatResults.LS_LINE_INTERCEPT, LS_LINE_SLOPE, DEMING_LINE_INTERCEPT, DEMING_LINE_SLOPE, "
+          "DEMING_LINE_UNAVAILABLE"}},
+        {6, W::Form12, "BUTTON61", "PRIN_PRE_6", "PRI_SUBETE_3", "", false, drawPage6,
+         {pages({1}), pages({1, 5, 6, 8}),
+          "StatResults.RESIDUAL_SD; on paper also LS_LINE_INTERCEPT, LS_LINE_SLOPE, DEMING_LINE_INTERCEPT, "
+          "DEMING_LINE_SLOPE"}},
         {7, W::Form14, "BUTTON64", "PRIN_PRE_7", "PRI_SEIKAKUSA_KANKEI", "SEIKAKU_KANKEI", false,
          [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
              drawAccuracyPreview(c, row, s, AccuracyLine::Structural);
@@ -48,6 +61,14 @@ PrintModules& printModules()
 {
     static PrintModules modules{SEIKAKU_KANKEI, SEIKAKU_KAIKI, SANO_PLOT, ZANSA_PLOT, SANPUZU};
     return modules;
+}
+
+bool feeds(int from, int to, Medium m)
+{
+    const PageSlot* slot = pageSlot(to);
+    if (!slot || from < 1 || from > 11) return false;
+    const std::uint16_t bits = m == Medium::Preview ? slot->inputs.preview : slot->inputs.paper;
+    return (bits >> from) & 1u;
 }
 
 const PageSlot* pageSlot(int page)

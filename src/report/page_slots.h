@@ -2,6 +2,7 @@
 // The report pages as slots of one table: which preview window shows a page,
 // its page button, the names of its drawing and printing procedures, and the
 // routine that draws it.
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -18,6 +19,15 @@ using PageRoutine = std::function<void(plat::Canvas&, const PageDevice&, korvel:
 
 enum class PreviewWindow { Form12, Form14 };
 
+// Figures one page's preview leaves in the records that another page shows:
+// the pages (bit p for page p) whose last preview decides what this page
+// draws, on the preview and on paper. Any other page drawn before this one
+// changes nothing it shows.
+struct PageInputs {
+    std::uint16_t preview = 0, paper = 0;
+    const char* figures = "";  // the records that carry them
+};
+
 struct PageSlot {
     int page;                   // 1..11
     PreviewWindow window;
@@ -27,12 +37,17 @@ struct PageSlot {
     const char* moduleName;     // "" on pages drawn by their own printer procedure
     bool remarks;               // the two lines of the title window are remarks
     PageRoutine draw;           // the page (preview, and paper on pages 1-6)
+    PageInputs inputs{};        // other pages' figures it shows
 };
 
 // All eleven slots in page order.
 std::span<const PageSlot> pageSlots();
 // The slot of `page`, or nullptr outside 1..11.
 const PageSlot* pageSlot(int page);
+
+// Whether a preview of page `from` leaves figures that page `to` shows on
+// medium `m`, as the table lists them.
+bool feeds(int from, int to, Medium m);
 
 // Replaces a page's routine until the end of the scope (tests, stand-ins).
 class ScopedPageRoutine {

@@ -158,7 +158,7 @@ const EvaluationPageOffer kEvaluationOffers[] = {
 };
 const EvaluationPageOffer& offerOf(int page) { return kEvaluationOffers[page - 7]; }
 
-bool accuracyOn(const korvel::Session& s) { return korvel::scale::valueOf(s.evalWindow.ACCURACY_SWITCH) > 0; }
+bool accuracyOn(const korvel::Session& s) { return korvel::scale::accuracyOn(s.evalWindow.ACCURACY_SWITCH); }
 
 // The page buttons usable on `page`: all but its own, and pages 7 and 8
 // only while the accuracy switch is on.
@@ -188,7 +188,7 @@ int startEvaluationPreview(PreviewForm& w)
 {
     korvel::Session& s = w.s;
     // An empty switch file reads as off.
-    s.evalWindow.ACCURACY_SWITCH = num::trim(files::OptionFile::read(s.sysFile("SEIKA"), "0"));
+    s.evalWindow.ACCURACY_SWITCH = num::trim(s.option(files::ACCURACY_OPTION));
     if (s.evalWindow.ACCURACY_SWITCH.empty()) s.evalWindow.ACCURACY_SWITCH = "0";
     applyOutlierRule(w);
 

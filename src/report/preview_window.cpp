@@ -22,7 +22,7 @@ const char* const MINCHO = "ＭＳ 明朝";
 
 bool precisionMode(const Session& s) { return s.graphWindow.PRECISION_MODE != 0; }
 bool graphOutliersRemoved(const Session& s) { return s.outliers.GRAPH_OUTLIERS_REMOVED; }
-bool accuracySwitchOn(const Session& s) { return korvel::scale::valueOf(s.evalWindow.ACCURACY_SWITCH) > 0; }
+bool accuracySwitchOn(const Session& s) { return korvel::scale::accuracyOn(s.evalWindow.ACCURACY_SWITCH); }
 bool evalOutliersRemoved(const Session& s) { return s.outliers.EVAL_OUTLIERS_REMOVED; }
 
 const PreviewRow kRows[] = {

@@ -16,9 +16,9 @@ void drawPage1(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 void drawPage6(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 // Precision of duplicate measurements: the X1 - X2 difference plot with the
 // precision report, its verdict and the outlier note.
-void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
+void drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 // The difference plot alone, by orientation and scale.
-void drawPage3(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
+void drawDifferencePage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 // The standardized residuals of the least-squares line against X.
 void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s);
 // The scatter plot with the fitted lines, the 95 % ellipse, the statistics

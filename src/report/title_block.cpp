@@ -10,11 +10,18 @@
 
 namespace report {
 
-TitleTriple readTitleTriple(const std::filesystem::path& hdi, int page)
+files::TitleRead readTitles(files::SettingsStore* store, const std::filesystem::path& hdi)
+{
+    if (store) return store->titles(hdi);
+    files::SettingsStore own;
+    return own.titles(hdi);
+}
+
+TitleTriple readTitleTriple(files::SettingsStore* store, const std::filesystem::path& hdi, int page)
 {
     const files::TitleTripleFields f = files::titleTripleFields(page);
     if (f.LINE1 == 0) return {};
-    const files::TitleRead r = files::readTitleFile(hdi);
+    const files::TitleRead r = readTitles(store, hdi);
     return {r.fields[std::size_t(f.LINE1 - 1)], r.fields[std::size_t(f.LINE2 - 1)],
             r.fields[std::size_t(f.FONT_SIZE - 1)]};
 }
@@ -24,7 +31,7 @@ namespace {
 // Index of the stored size in a row's per-size columns, or -1.
 int sizeIndex(const std::string& sizeText)
 {
-    const double v = number(sizeText);
+    const double v = num::readValue(sizeText, num::Overflow::Zero);
     if (v == 18) return 0;
     if (v == 16) return 1;
     if (v == 14) return 2;

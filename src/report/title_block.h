@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "files/settings_store.h"
 #include "platform/canvas.h"
 
 namespace report {
@@ -14,9 +15,13 @@ struct TitleTriple {
     std::string line1, line2, sizeText;
 };
 
+// The title side file as it is now, through the session's store; a page
+// drawn from a print record alone has none and reads through one of its own.
+files::TitleRead readTitles(files::SettingsStore* store, const std::filesystem::path& hdi);
+
 // The page's triple as the title side file holds it now (empty texts when
 // the file or the record is missing).
-TitleTriple readTitleTriple(const std::filesystem::path& hdi, int page);
+TitleTriple readTitleTriple(files::SettingsStore* store, const std::filesystem::path& hdi, int page);
 
 // The printed font size for the stored size: 18 -> 16, 16 -> 14, 14 -> 12;
 // any other size prints no title.

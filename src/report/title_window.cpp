@@ -155,7 +155,7 @@ void FORM13_START(TitleWindow& w)
     etched(w, 15, 72, 16, words.hint);
     w.setWindowTitle(QString::fromUtf8(words.caption));
 
-    const TitleTriple t = readTitleTriple(s.hdiPath(), page);
+    const TitleTriple t = readTitleTriple(&s.store, s.hdiPath(), page);
     int size = titleSizeOf(t.sizeText);
     if (size == 0) size = 18;
     for (const SizeRadio& r : kSizes)
@@ -172,7 +172,7 @@ void FORM13_QUERYCLOSE(TitleWindow& w)
     const int page = s.report.PAGE_NO;
     const files::TitleTripleFields f = files::titleTripleFields(page);
     if (f.LINE1 > 0) {
-        const files::TitleUpdate u = files::updateTitleFields(
+        const files::TitleUpdate u = s.store.updateTitles(
             s.hdiPath(), {{f.LINE1, files::titleLine(w.control("EDIT57").text(), true)},
                           {f.LINE2, files::titleLine(w.control("EDIT58").text(), true)},
                           {f.FONT_SIZE, std::to_string(s.report.TITLE_FONT_SIZE)}});

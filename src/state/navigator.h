@@ -1,9 +1,9 @@
 #pragma once
 // What a window asks of the program around it: open another window, run a
 // command of another window's family, ask another window to check its scale
-// boxes. Windows are peers that include none of each other; they ask here,
-// and the program's assembly (main/navigator.cpp) answers with the window or
-// command itself, in the order the request was made.
+// boxes. A window asks here instead of including the other window, and the
+// program's assembly (main/navigator.cpp) answers with the window or command
+// itself, at once.
 namespace plat {
 class FormWindow;
 }

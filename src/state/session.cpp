@@ -22,6 +22,14 @@ std::string Session::sysFile(const std::string& name) const
 {
     return under(app.CURRENT_FOLDER, "SYS_F/" + name);
 }
+std::string Session::option(const files::OptionRow& row) const
+{
+    return store.option(sysFile(row.file), row.emptyValue);
+}
+files::WriteResult Session::writeOption(const files::OptionRow& row, std::string_view value)
+{
+    return store.writeOption(sysFile(row.file), value);
+}
 std::string Session::dataFolder() const { return under(app.CURRENT_FOLDER, "DATA_F"); }
 std::string Session::exportFolder() const { return under(app.CURRENT_FOLDER, "EXPORT_F"); }
 
@@ -45,20 +53,13 @@ std::string Session::hdiPath() const { return sidePath(".HDI"); }
 
 bool spearmanSwitchedOff(const Session& s)
 {
-    try {
-        return num::val(s.app.SKIP_SPEARMAN) > 0;
-    } catch (const num::OverflowError&) {
-        return true;
-    }
+    const std::optional<double> skip = num::readValueInRange(s.app.SKIP_SPEARMAN);
+    return !skip || *skip > 0;
 }
 
 bool rsValueShown(const Session& s)
 {
-    try {
-        return num::val(s.app.SKIP_SPEARMAN) == 0;
-    } catch (const num::OverflowError&) {
-        return false;
-    }
+    return num::readValue(s.app.SKIP_SPEARMAN, num::Overflow::SignedInfinity) == 0;
 }
 
 }  // namespace korvel

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "files/settings_store.h"
 #include "files/side_files.h"
 #include "state/window_registry.h"
 
@@ -201,7 +203,24 @@ struct AppState {
     int COPY_SOURCE = 0;
 };
 
-struct Session {
+class BootstrapRun;  // evaluation/: the bootstrap of the evaluation window
+namespace testing {
+struct RecordWriter;  // tests set records up as their producers leave them
+}
+
+// The key to a record that has one writer: only its producer (and the tests'
+// RecordWriter) can make one, and the Session hands that record out for
+// writing only against it. Everyone else reads the record through the
+// Session's const view.
+template <class Producer>
+class WriteKey {
+    friend Producer;
+    friend testing::RecordWriter;
+    WriteKey() = default;
+};
+
+// The records as stored, copied as a whole when a Session is copied.
+struct SessionRecords {
     DataSet data;
     StatResults stats;
     MainGraphSettings mainGraph;
@@ -210,13 +229,42 @@ struct Session {
     EvalWindowSettings evalWindow;
     DecisionLevels decision;
     OutlierSet outliers;
-    BootResults boot;
     ReportOptions report;
     AppState app;
     WindowRegistry windows;  // the open windows
+    // The side, title and option files: every read and write of them goes
+    // through here. Reading keeps what it read, so it is mutable.
+    mutable files::SettingsStore store;
+
+protected:
+    BootResults bootRun_;
+};
+
+struct Session : SessionRecords {
+    Session() = default;
+    // The views stay bound to this Session's own records.
+    Session(const Session& o) : SessionRecords(o) {}
+    Session(Session&& o) : SessionRecords(std::move(o)) {}
+    Session& operator=(const Session& o)
+    {
+        SessionRecords::operator=(o);
+        return *this;
+    }
+    Session& operator=(Session&& o)
+    {
+        SessionRecords::operator=(std::move(o));
+        return *this;
+    }
+
+    // Records with one writer: read here, written through the writer's key.
+    const BootResults& boot = bootRun_;
+    BootResults& write(WriteKey<BootstrapRun>) { return bootRun_; }
 
     // Paths under the current folder.
     std::string sysFile(const std::string& name) const;   // SYS_F/<name>
+    // An option file under SYS_F through the store.
+    std::string option(const files::OptionRow& row) const;
+    files::WriteResult writeOption(const files::OptionRow& row, std::string_view value);
     std::string dataFolder() const;                       // DATA_F
     std::string exportFolder() const;                     // EXPORT_F
     // "<stem>.VSC" / "<stem>.HDI" of the current data set (stem trimmed),

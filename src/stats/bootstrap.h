@@ -46,7 +46,7 @@ enum class BootEnd {
 // drawn again; this many in a row end the run instead of spinning.
 inline constexpr long kMaxDiscardsInARow = 1000;
 
-struct BootstrapOutcome {
+struct [[nodiscard]] BootstrapOutcome {
     std::vector<double> slopes, intercepts;  // 0-based, in acceptance order
     long passes = 0;                         // resamples drawn, discards included
     BootEnd end = BootEnd::Completed;

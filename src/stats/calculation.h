@@ -10,7 +10,7 @@
 
 namespace stats {
 
-enum class CalcOutcome {
+enum class [[nodiscard]] CalcOutcome {
     Completed,
     TooFewPairs,   // N <= 1
     NoSpread,      // all X equal or all Y equal

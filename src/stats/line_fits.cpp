@@ -153,12 +153,7 @@ std::optional<double> biasPercent(double intercept, double slope, double level)
 
 BiasCriterion biasCriterionOf(std::string_view field)
 {
-    double v = 0.0;
-    try {
-        v = num::val(field);
-    } catch (const num::OverflowError&) {
-        v = 0.0;
-    }
+    const double v = num::readValue(field, num::Overflow::Zero);
     return v == 2.0 ? BiasCriterion::TwoPercent : BiasCriterion::FivePercent;
 }
 

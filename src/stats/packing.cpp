@@ -15,11 +15,7 @@ bool isZeroText(std::string_view text) {
 }
 
 std::optional<double> packValue(std::string_view text) {
-    try {
-        return num::val(text);
-    } catch (const num::OverflowError&) {
-        return std::nullopt;  // a number beyond any range is no usable value
-    }
+    return num::readValueInRange(text);  // a number beyond any range is no usable value
 }
 
 void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out) {

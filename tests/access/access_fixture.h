@@ -116,7 +116,7 @@ protected:
     void SetUp() override
     {
         GraphFixture::SetUp();
-        files::OptionFile::write(s.sysFile("SEIMI"), "1");
+        EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
         calculate(pairsWithAnOutlier());
         // The evaluation runs for real, on few replicates.
         harness.runBoot([](EvalForm& f) {

@@ -8,6 +8,7 @@
 #include "accuracy_fixture.h"
 #include "mainform/main_form.h"
 #include "plot/accuracy_layout.h"
+#include "support/record_writer.h"
 
 using korvel::testing::AccuracyFixture;
 using plat::Answer;
@@ -360,14 +361,15 @@ TEST_F(LevelWindowsTest, RelationWindowShowsTheLineAndTheBootstrapLimits)
     openWithEvaluation();
     putPairs(kFour);
     s.stats.LAMBDA_TEXT = "1.00";
-    s.boot.REPLICATIONS = 500;
-    s.boot.SLOPE_LOWER = 0.95;
-    s.boot.SLOPE_UPPER = 1.0;
-    s.boot.SLOPE_SE = 0.0123;
-    s.boot.INTERCEPT_LOWER = 0.001;
-    s.boot.INTERCEPT_UPPER = 0.5;
-    s.boot.SLOPE_VERDICT_COPY = "  no slope error ";
-    s.boot.INTERCEPT_VERDICT_COPY = " intercept error";
+    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    boot.REPLICATIONS = 500;
+    boot.SLOPE_LOWER = 0.95;
+    boot.SLOPE_UPPER = 1.0;
+    boot.SLOPE_SE = 0.0123;
+    boot.INTERCEPT_LOWER = 0.001;
+    boot.INTERCEPT_UPPER = 0.5;
+    boot.SLOPE_VERDICT_COPY = "  no slope error ";
+    boot.INTERCEPT_VERDICT_COPY = " intercept error";
     form3->move(-4, 30);
     storeTitles({{37, "100"}});
     openPanel(kPanels[1]);
@@ -400,8 +402,8 @@ TEST_F(LevelWindowsTest, RelationWindowShowsTheLineAndTheBootstrapLimits)
     // Two pairs: both residual deviations unavailable, Syx' shown as 0.
     drawn.clearRecord();
     putPairs({{1, 2}, {2, 3.5}});
-    s.boot.SLOPE_LOWER = 1.001;
-    s.boot.SLOPE_UPPER = 1.05;
+    boot.SLOPE_LOWER = 1.001;
+    boot.SLOPE_UPPER = 1.05;
     openPanel(kPanels[1]);
     EXPECT_TRUE(s.stats.LS_SYX_UNAVAILABLE);
     EXPECT_TRUE(s.stats.DEMING_SYX_UNAVAILABLE);

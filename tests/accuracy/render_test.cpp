@@ -6,6 +6,7 @@
 #include "accuracy_fixture.h"
 #include "mainform/main_form.h"
 #include "support/look.h"
+#include "support/record_writer.h"
 
 using korvel::testing::AccuracyFixture;
 
@@ -33,15 +34,16 @@ TEST_F(AccuracyRenderTest, SixPairsLevelsAndTheTwoPercentCriterion)
     putPairs({{10, 10.5}, {20, 20.1}, {30, 31.2}, {40, 39.5}, {50, 50.9}, {60, 60.2}});
     s.stats.PEARSON_SIGNIF = "( p<0.001 )";
     s.stats.PEARSON_R = 0.9995;
-    s.boot.REPLICATIONS = 500;
-    s.boot.SLOPE_LOWER = 0.975;
-    s.boot.SLOPE_UPPER = 1.021;
-    s.boot.SLOPE_SE = 0.012;
-    s.boot.INTERCEPT_LOWER = -0.62;
-    s.boot.INTERCEPT_UPPER = 1.35;
-    s.boot.INTERCEPT_SE = 0.48;
-    s.boot.SLOPE_VERDICT_COPY = "比例系統誤差なし";
-    s.boot.INTERCEPT_VERDICT_COPY = "一定系統誤差なし";
+    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    boot.REPLICATIONS = 500;
+    boot.SLOPE_LOWER = 0.975;
+    boot.SLOPE_UPPER = 1.021;
+    boot.SLOPE_SE = 0.012;
+    boot.INTERCEPT_LOWER = -0.62;
+    boot.INTERCEPT_UPPER = 1.35;
+    boot.INTERCEPT_SE = 0.48;
+    boot.SLOPE_VERDICT_COPY = "比例系統誤差なし";
+    boot.INTERCEPT_VERDICT_COPY = "一定系統誤差なし";
     storeTitles({{34, "100"}, {35, "10"}, {36, "3"}, {37, "100"}, {38, "10"}, {39, "3"}, {40, "2.0"}});
 
     click("BUTTON31");

@@ -83,7 +83,7 @@ protected:
         return pairs;
     }
 
-    void accuracySwitch(const char* v) { files::OptionFile::write(s.sysFile("SEIKA"), v); }
+    void accuracySwitch(const char* v) { EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIKA"), v)); }
 
     // Opens FORM3 as the graph window does; its start runs the first
     // bootstrap with `count` replications.
@@ -169,7 +169,7 @@ TEST_F(BootWindow, AFullRunFillsThePanelAndTheRecordsARedrawChangesNeither)
 TEST_F(BootWindow, TheFinishedWindowAsAUserSeesIt)
 {
     accuracySwitch("1");
-    files::OptionFile::write(s.sysFile("G_COL"), "2");
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("G_COL"), "2"));
     setPairs(noisyPairs(300, 0.4, {40, 200}));
     EvalForm* f = openWindow("100");
     ASSERT_NE(f, nullptr);

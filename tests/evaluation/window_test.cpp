@@ -47,7 +47,7 @@ TEST_F(EvalWindow, StartFillsBoxesAndListsFromTheSideFileThenRunsOnNewSamples)
                              {F::EVAL_DIFF_Y_DIVISIONS, "9"},
                              {F::GRAPH_RESID_Y_INTERVAL, ""}});
     writeSide(side);
-    files::OptionFile::write(path("SYS_F/SEIKA"), "1");
+    EXPECT_TRUE(files::OptionFile::write(path("SYS_F/SEIKA"), "1"));
     s.data.DATA_FILE_PATH = path("DATA_F/abc.csv");
     s.settings.MAIN_DIVISIONS = "5";
 

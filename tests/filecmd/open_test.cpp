@@ -50,7 +50,7 @@ TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
     f[F::AXIS_X_TITLE] = "Method A";
     f[F::MAIN_DIVISIONS] = "3";
     f[F::PRECISION_LIMIT] = " 0.8 ";
-    files::writeSettingsFile(stem + ".VSC", f);
+    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
     s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN] = "old";
     s.app.CHANGE_COUNT = 0;
 
@@ -328,12 +328,12 @@ TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
     writeFile(csv, "1,2\r\n3,4\r\n");
     files::SettingsFields f{};
     f[F::AXIS_X_TITLE] = "Method A";
-    files::writeSettingsFile(stem + ".VSC", f);
+    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
     openFile(csv);
 
     // Work on it: the side file is rewritten by a settings store.
     f[F::AXIS_X_TITLE] = "Changed";
-    files::writeSettingsFile(stem + ".VSC", f);
+    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
     s.app.CHANGE_COUNT = 2;
 
     const std::string other = path("DATA_F/other.CSV");

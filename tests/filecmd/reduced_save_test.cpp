@@ -182,7 +182,7 @@ TEST_F(ReducedSaveTest, TheDialogStartsBesideTheDataFile)
         {"opened/", path("elsewhere/")},
     };
     for (const Case& c : cases) {
-        files::FolderFile::write(s.sysFile("F_BASYO"), *c.remembered ? path(c.remembered) : "");
+        EXPECT_TRUE(files::FolderFile::write(s.sysFile("F_BASYO"), *c.remembered ? path(c.remembered) : ""));
         harness.restartDialogs();
         EXPECT_FALSE(save({plat::Answer::Yes}, {}));  // the dialog is cancelled
         const auto& shown = plat::dialogScript().shown;
@@ -193,7 +193,7 @@ TEST_F(ReducedSaveTest, TheDialogStartsBesideTheDataFile)
     // No data file: the remembered folder.
     s.data.DATA_BASE_PATH.clear();
     s.data.DATA_FILE_PATH.clear();
-    files::FolderFile::write(s.sysFile("F_BASYO"), path("opened/"));
+    EXPECT_TRUE(files::FolderFile::write(s.sysFile("F_BASYO"), path("opened/")));
     harness.restartDialogs();
     EXPECT_FALSE(save({plat::Answer::Yes}, {}));
     ASSERT_EQ(plat::dialogScript().shown.size(), 2u);

@@ -153,7 +153,7 @@ TEST_F(SaveTest, OverwriteSaveFindsTheSideFileWhateverItsCase)
     writeFile(file, "1,2\r\n3,5\r\n");
     files::SettingsFields f{};
     f[F::AXIS_X_TITLE] = "old";
-    files::writeSettingsFile(path("DATA_F/abc.vsc"), f);
+    EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/abc.vsc"), f));
     openFile(file);
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "");
     w->setText("EDIT6", "new");

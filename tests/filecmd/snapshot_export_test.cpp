@@ -22,10 +22,10 @@ protected:
         files::SettingsFields f{};
         f[F::AXIS_X_TITLE] = "Opened";
         f[F::MAIN_DIVISIONS] = "2";
-        files::writeSettingsFile(stem + ".VSC", f);
+        EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
         openFile(csv);
         f[F::AXIS_X_TITLE] = "Changed";
-        files::writeSettingsFile(stem + ".VSC", f);
+        EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
         writeFile(csv, "9,9\r\n");
         s.app.CHANGE_COUNT = 1;
     }
@@ -36,7 +36,7 @@ protected:
         const std::string other = path("DATA_F/other");
         files::SettingsFields mine{};
         mine[F::AXIS_X_TITLE] = "Other";
-        files::writeSettingsFile(other + ".VSC", mine);
+        EXPECT_TRUE(files::writeSettingsFile(other + ".VSC", mine));
         return other;
     }
 };
@@ -109,7 +109,7 @@ TEST_F(SnapshotTest, ASaveRetakesTheSnapshots)
     // what was opened.
     files::SettingsFields f{};
     f[F::AXIS_X_TITLE] = "Later";
-    files::writeSettingsFile(stem + ".VSC", f);
+    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
     DATA_RESTORE(*w);
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Saved");
     EXPECT_EQ(readFile(csv), files::paddedPairLine("5", "6"));  // as it was saved

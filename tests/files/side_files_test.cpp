@@ -129,9 +129,9 @@ TEST(SideFiles, TitleMergeReplacesOnlyItsFieldsAndLeavesOneRecord)
     first[0] = "old";
     for (int k = 0; k < 40; ++k) last[static_cast<size_t>(k)] = "f" + std::to_string(k + 1);
     const std::string twoRecords = [&] {
-        files::writeTitleFile(hdi, first);
+        EXPECT_TRUE(files::writeTitleFile(hdi, first));
         std::string a = readBytes(hdi);
-        files::writeTitleFile(hdi, last);
+        EXPECT_TRUE(files::writeTitleFile(hdi, last));
         std::string b = readBytes(hdi);
         return a.substr(0, a.size() - 1) + b;
     }();

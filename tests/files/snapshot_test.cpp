@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
+#include "failing_allocation.h"
 #include "files/snapshot.h"
+#include "numeric/text.h"
 #include "temp_folder.h"
 
 using files::PairText;
@@ -74,6 +77,60 @@ TEST(Snapshot, RestoreWritesBothFilesBackForTheSameStem)
     EXPECT_EQ(readBytes(o.vsc()), o.vscBytes);
     // The snapshots are only read.
     EXPECT_TRUE(files::readPairSnapshot(o.sys));
+}
+
+// Memory running out at any point of a restore: every file that was not
+// given back is named by a failure, except while the record of what the
+// snapshots were taken for is being read (an unreadable record is one that
+// is not there, and then nothing at all is restored).
+TEST(Snapshot, ARestoreThatStopsHalfWayNamesWhatItDidNotGiveBack)
+{
+    long unknown = 0;
+    {
+        Opened o;
+        o.take();
+        unknown = testutil::allocationsOf([&] {
+            (void)num::trim(o.stem);
+            (void)files::readSnapshotOrigin(o.sys);
+        });
+    }
+    for (long n = 1;; ++n) {
+        Opened o;
+        o.take();
+        const std::string csvChanged = readBytes(o.csv()), vscChanged = readBytes(o.vsc());
+        testutil::failAllocation(n);
+        const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem);
+        const bool failed = testutil::allocationFailed();
+        const std::string csv = readBytes(o.csv()), vsc = readBytes(o.vsc());
+        if (!failed) {  // past the restore's last allocation
+            EXPECT_TRUE(r.pairsWritten && r.settingsWritten && r.failures.empty());
+            EXPECT_GT(n, unknown);
+            break;
+        }
+        const auto named = [&](const std::filesystem::path& p) {
+            return std::any_of(r.failures.begin(), r.failures.end(),
+                               [&](const files::WriteResult& f) { return f.path == p && !f.message.empty(); });
+        };
+        if (n <= unknown && r.failures.empty()) {
+            EXPECT_EQ(csv, csvChanged) << n;
+            EXPECT_EQ(vsc, vscChanged) << n;
+            continue;
+        }
+        if (csv != o.csvBytes) {
+            EXPECT_FALSE(r.pairsWritten) << n;
+            EXPECT_TRUE(named(o.csv()) || named(o.sys)) << n;
+        }
+        if (vsc != o.vscBytes) {
+            EXPECT_FALSE(r.settingsWritten) << n;
+            EXPECT_TRUE(named(o.vsc()) || named(o.sys)) << n;
+        }
+        if (r.pairsWritten) {
+            EXPECT_EQ(csv, o.csvBytes) << n;
+        }
+        if (r.settingsWritten) {
+            EXPECT_EQ(vsc, o.vscBytes) << n;
+        }
+    }
 }
 
 TEST(Snapshot, RestoreTouchesNothingForAnotherOrEmptyStem)

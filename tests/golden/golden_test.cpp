@@ -31,7 +31,7 @@
 #include "plot/monitor_plot.h"
 #include "report/accuracy/accuracy_page.h"
 #include "report/accuracy/eval_plot_pages.h"
-#include "report/accuracy/scatter_page.h"
+#include "report/accuracy/evaluation_scatter_page.h"
 #include "report/accuracy/plot_page_entries.h"
 #include "report/page_device.h"
 #include "report/page_dispatch.h"
@@ -406,7 +406,7 @@ protected:
                 c, report::pageDevice(10, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE), report::inputFrom(p));
         };
         modules.SANPUZU = [&c](const report::ScatterPageParams& p, QWidget*) {
-            report::drawScatterPage(c, report::pageDevice(11, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE),
+            report::drawEvaluationScatterPage(c, report::pageDevice(11, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE),
                                     report::inputFrom(p));
         };
         report::printPage(s, page);

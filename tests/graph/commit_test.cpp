@@ -151,7 +151,7 @@ TEST_F(GraphCommitTest, TheWindowsStoreWritesTheBoxesTrimmedAsOneRecord)
 
 TEST_F(GraphCommitTest, TheLimitBoxStoresWhatEnterEnds)
 {
-    files::OptionFile::write(s.sysFile("SEIMI"), "1");
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
     korvel::GraphForm& g = graphWith(40, 10);
     s.stats.PRECISION_SD = 0.4999;
     struct Case {
@@ -180,7 +180,7 @@ TEST_F(GraphCommitTest, TheLimitBoxStoresWhatEnterEnds)
 
 TEST_F(GraphCommitTest, EveryKeystrokeInTheLimitBoxCounts)
 {
-    files::OptionFile::write(s.sysFile("SEIMI"), "1");
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
     korvel::GraphForm& g = graphWith(40, 10);
     g.setText("EDIT56", "");
     typeInto(g, "EDIT56", "0.5\n");

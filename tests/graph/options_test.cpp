@@ -43,7 +43,7 @@ TEST_F(GraphOptionsTest, AColourChoiceIsKeptInItsOptionFileWithoutCountingAsACha
 
 TEST_F(GraphOptionsTest, ARefusedChoiceLeavesTheFileAndSelectsTheStoredButtonAgain)
 {
-    files::OptionFile::write(s.sysFile("G_COL"), "1");
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("G_COL"), "1"));
     korvel::GraphForm& g = graphWith(10, 10);
     g.setText("EDIT20", "50");
     clickOption(g, "RADIO8");
@@ -73,7 +73,7 @@ TEST_F(GraphOptionsTest, AChoiceThatCannotBeStoredPutsTheControlBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        files::OptionFile::write(s.sysFile(c.file), c.stored);
+        EXPECT_TRUE(files::OptionFile::write(s.sysFile(c.file), c.stored));
         s.app.CHANGE_COUNT = 1;  // a fresh window reads the options
         korvel::GraphForm& g = graphWith(10, 10);
         const int before[] = {s.graphWindow.BACKGROUND_CHOICE, s.graphWindow.PLOT_COLOR,
@@ -98,7 +98,7 @@ TEST_F(GraphOptionsTest, AChoiceThatCannotBeStoredPutsTheControlBack)
 // The pairs hold a screened outlier, which the redraws count.
 TEST_F(GraphOptionsTest, ThePrecisionOptionSwitchesItsBoxButtonAndLegend)
 {
-    files::OptionFile::write(s.sysFile("SEIMI"), "0");
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
     calculate(kTenGuidePairs);
     korvel::GraphForm& g = graphWith(10, 10);
     EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);

@@ -27,7 +27,7 @@ protected:
     // The five pairs in precision mode, the window drawn, boxes untouched.
     GraphForm& ready(const std::vector<std::pair<std::string, std::string>>& pairs)
     {
-        files::OptionFile::write(s.sysFile("SEIMI"), "1");
+        EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
         calculate(pairs);
         GraphForm& g = openGraph();
         harness.restartDialogs();
@@ -339,7 +339,7 @@ TEST_F(GraphRejectTest, AStoredResidualDivisionThatNamesNoItemSelectsTheDefault)
     GraphForm& g = ready();
     files::SettingsFields f = vsc();
     f[F::GRAPH_RESID_Y_DIVISIONS] = "-1";
-    files::writeSettingsFile(s.vscPath(), f);
+    EXPECT_TRUE(files::writeSettingsFile(s.vscPath(), f));
     g.control("COMBO4").setIndex(2);
     reject(g, {plat::Answer::Yes, plat::Answer::No});
     ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);

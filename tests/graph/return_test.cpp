@@ -29,7 +29,7 @@ TEST_F(GraphReturnTest, ARefusalKeepsTheWindowAndWritesNothing)
 
 TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
 {
-    files::OptionFile::write(s.sysFile("SEIMI"), "1");
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
     korvel::GraphForm& g = graphWith(10, 10);
     for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     g.setText("EDIT20", " -3 ");
@@ -131,7 +131,7 @@ TEST_F(GraphReturnTest, UpdateButtonsStoreRecomputeAndCount)
 // The pairs hold a screened outlier, found in precision mode.
 TEST_F(GraphReturnTest, BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisabled)
 {
-    files::OptionFile::write(s.sysFile("SEIMI"), "1");
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
     calculate(kTenGuidePairs);
     korvel::GraphForm& g = graphWith(10, 10);
     // Outliers found in precision mode: the refusal's redraw leaves the button.

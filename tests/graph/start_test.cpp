@@ -23,7 +23,7 @@ protected:
     {
         files::SettingsFields f{};
         f[field] = value;
-        files::writeSettingsFile(s.vscPath(), f);
+        EXPECT_TRUE(files::writeSettingsFile(s.vscPath(), f));
     }
     QString styleOf(korvel::GraphForm& g, const char* name)
     {
@@ -97,7 +97,7 @@ TEST_F(GraphStartTest, ThePrecisionOptionDrivesItsBoxAndLabel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seimi ? c.seimi : "none");
         std::filesystem::remove(s.sysFile("SEIMI"));
-        if (c.seimi) files::OptionFile::write(s.sysFile("SEIMI"), c.seimi);
+        if (c.seimi) EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), c.seimi));
         s.app.CHANGE_COUNT = 1;
         korvel::GraphForm& g = openGraph();
         EXPECT_EQ(g.control("CHECK1").checked(), c.on);
@@ -112,7 +112,7 @@ TEST_F(GraphStartTest, ThePrecisionOptionDrivesItsBoxAndLabel)
 
 TEST_F(GraphStartTest, ControlsAndTheCloseBoxAfterTheStart)
 {
-    files::OptionFile::write(s.sysFile("MAHA"), "2");
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("MAHA"), "2"));
     korvel::GraphForm& g = openGraph();
     EXPECT_EQ(g.text("EDIT23"), path("DATA_F/abc") + ".CSV");
     EXPECT_EQ(g.control("LIST2").widget()->size(), QSize(480, 86));

@@ -88,7 +88,7 @@ TEST_F(StoredScaleTest, ABadStoredScaleValueReadsAsNotStored)
         if (!c.graphScalesStored)
             for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_RESID_Y_DIVISIONS)) f[k].clear();
         for (F::Id k : c.fields) f[k] = c.value;
-        files::writeSettingsFile(path("DATA_F/abc.VSC"), f);
+        EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/abc.VSC"), f));
         korvel::GraphForm* g = openIntoGraph();
         ASSERT_TRUE(g);
         harness.restartDialogs();

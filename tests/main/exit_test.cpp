@@ -64,6 +64,24 @@ TEST_F(ExitTest, ConfirmedExitEmptiesTheUnnamedSideFilesAndEnds)
     EXPECT_FALSE(exists(path("DELETE_1")));
 }
 
+// A side file of the unnamed data set that cannot be emptied is told, naming
+// it; the other is still emptied and the program still ends.
+TEST_F(ExitTest, AnUnnamedSideFileThatCannotBeEmptiedIsToldAndTheProgramEnds)
+{
+    open();
+    writeFile(path(".HDI"), "\"old title\"\r\n");
+    writeFile(path(".VSC"), "\"old setting\"\r\n");
+    answer(plat::Answer::Yes);
+    harness.failNth(files::fault::Step::Rename, 1, ".HDI");
+    EXPECT_TRUE(requestClose());
+    harness.clearFaults();
+    ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "FILE ERROR"}));
+    EXPECT_NE(plat::dialogScript().shown[1].text.find(path(".HDI")), std::string::npos);
+    EXPECT_EQ(readFile(path(".HDI")), "\"old title\"\r\n");
+    EXPECT_EQ(fs::file_size(path(".VSC")), 86u);
+    EXPECT_TRUE(programEnded());
+}
+
 TEST_F(ExitTest, WhichSaveQuestionIsAsked)
 {
     struct Case {
@@ -192,7 +210,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     f[files::VscField::AXIS_X_TITLE] = "Method A";
     f[files::VscField::MAIN_DIVISIONS] = "2";
     f[files::VscField::DECIMAL_PLACES_SETTING] = " 2";
-    files::writeSettingsFile(path("DATA_F/three.VSC"), f);
+    EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/three.VSC"), f));
     plat::dialogScript().files.push_back(csv);
     for (int i = 0; i < 4; ++i) answer(plat::Answer::Yes);  // whatever the open asks
     click("BUTTON2");
@@ -203,7 +221,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     writeFile(csv, "9,9\r\n");
     files::SettingsFields changed = f;
     changed[files::VscField::AXIS_X_TITLE] = "Changed";
-    files::writeSettingsFile(path("DATA_F/three.VSC"), changed);
+    EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/three.VSC"), changed));
     s.app.CHANGE_COUNT = 1;
 
     forgetBoxes();

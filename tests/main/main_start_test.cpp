@@ -10,7 +10,10 @@ namespace fs = std::filesystem;
 
 class MainStartTest : public ShellFixture {
 protected:
-    void option(const char* name, const std::string& value) { files::OptionFile::write(path(std::string("SYS_F/") + name), value); }
+    void option(const char* name, const std::string& value)
+    {
+        EXPECT_TRUE(files::OptionFile::write(path(std::string("SYS_F/") + name), value));
+    }
     int checkedRadio()
     {
         int found = -1;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "numeric/number_read.h"
 #include "numeric/rounding.h"
@@ -86,6 +88,57 @@ TEST(Val, TypedReadingFollowsThePrecisionOfTheText)
         EXPECT_EQ(num::valTyped(c.text), c.value) << c.text;
     }
     EXPECT_EQ(num::readNumber("  -1.5e3x").used, 8u);
+}
+
+// One table for every policy: the policies differ only where the number is
+// too large for its precision; everything else reads as val()/valTyped().
+TEST(ReadValue, EachPolicyOnOneTable)
+{
+    using num::Digits;
+    using num::Overflow;
+    const double inf = std::numeric_limits<double>::infinity();
+    constexpr double kThrows = -12345.678;  // marks "throws OverflowError"
+    struct Case {
+        const char* text;
+        Digits digits;
+        double thrown, signedInfinity, zero;  // what Throw, SignedInfinity and Zero give
+        std::optional<double> inRange;
+    };
+    const Case cases[] = {
+        {"", Digits::Nearest, 0, 0, 0, 0.0},
+        {"   ", Digits::Nearest, 0, 0, 0, 0.0},
+        {"  -2.5 kg", Digits::Nearest, -2.5, -2.5, -2.5, -2.5},
+        {"+7", Digits::Nearest, 7, 7, 7, 7.0},
+        {"1E3", Digits::Nearest, 1000, 1000, 1000, 1000.0},
+        {"2D-2", Digits::Nearest, 0.02, 0.02, 0.02, 0.02},
+        {"1E-400", Digits::Nearest, 0, 0, 0, 0.0},
+        {"abc", Digits::Nearest, 0, 0, 0, 0.0},
+        {"\xEF\xBC\x91\xEF\xBC\x92", Digits::Nearest, 0, 0, 0, 0.0},  // full-width "12": no number
+        {"- 5", Digits::Nearest, 0, 0, 0, 0.0},
+        {"1D309", Digits::Nearest, kThrows, inf, 0, std::nullopt},
+        {"  -1E400", Digits::Nearest, kThrows, -inf, 0, std::nullopt},
+        {"&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+         "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+         "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
+         Digits::Nearest, kThrows, inf, 0, std::nullopt},
+        // The typed reading: 1E39 is beyond single precision, 0.15 single.
+        {"1E39", Digits::Nearest, 1e39, 1e39, 1e39, 1e39},
+        {"1E39", Digits::Implied, kThrows, inf, 0, std::nullopt},
+        {"-1E39", Digits::Implied, kThrows, -inf, 0, std::nullopt},
+        {"0.15", Digits::Implied, num::sng(0.15), num::sng(0.15), num::sng(0.15), num::sng(0.15)},
+        {"0.15", Digits::Nearest, 0.15, 0.15, 0.15, 0.15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << (c.digits == Digits::Implied ? "implied" : "nearest"));
+        if (c.thrown == kThrows)
+            EXPECT_THROW(num::readValue(c.text, Overflow::Throw, c.digits), num::OverflowError);
+        else
+            EXPECT_EQ(num::readValue(c.text, Overflow::Throw, c.digits), c.thrown);
+        EXPECT_EQ(num::readValue(c.text, Overflow::SignedInfinity, c.digits), c.signedInfinity);
+        EXPECT_EQ(num::readValue(c.text, Overflow::Zero, c.digits), c.zero);
+        EXPECT_EQ(num::readValueInRange(c.text, c.digits), c.inRange);
+    }
+    EXPECT_FALSE(std::signbit(num::readValue("-0.0", Overflow::SignedInfinity)));
 }
 
 }  // namespace

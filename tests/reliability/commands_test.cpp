@@ -214,7 +214,7 @@ TEST_F(Reliability, UnreadableChoicesSayTheFileCannotBeRead)
 
 TEST_F(Reliability, AVanishedRememberedFolderFallsBackToTheDataFolder)
 {
-    files::FolderFile::write(s.sysFile("F_BASYO"), path("fold?/"));
+    EXPECT_TRUE(files::FolderFile::write(s.sysFile("F_BASYO"), path("fold?/")));
     click("BUTTON2");  // the dialog is cancelled
     ASSERT_FALSE(plat::dialogScript().shown.empty());
     EXPECT_EQ(plat::dialogScript().shown.front().folder, s.dataFolder() + "/");
@@ -225,13 +225,13 @@ TEST_F(Reliability, HugeNumbersInSideAndOptionFilesReadAsTheirDefaults)
     writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
     files::SettingsFields f{};
     f[files::VscField::MAIN_DIVISIONS] = "1D300";
-    files::writeSettingsFile(stem + ".VSC", f);
+    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
     plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
     openFile(csv);
     EXPECT_EQ(rows().size(), 3u);
     EXPECT_FALSE(korvel::programEnded());
 
-    files::OptionFile::write(s.sysFile("SYOSUU"), "-1D300");
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("SYOSUU"), "-1D300"));
     EXPECT_EQ(korvel::readDecimalsChoice(s), 1);
 }
 

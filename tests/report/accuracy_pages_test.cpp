@@ -31,6 +31,7 @@
 #include "support/recorded_canvas.h"
 #include "support/look.h"
 #include "support/session_builder.h"
+#include "support/record_writer.h"
 
 using plat::DrawOp;
 using report::AccuracyLine;
@@ -94,9 +95,10 @@ PageSession fixtureF()
     PageSession f({{1, 1.2}, {2, 1.9}, {3, 3.2}, {4, 3.9}});
     f.s.data.DECIMAL_PLACES = 1;
     f.s.stats.PEARSON_R = 0.9919498;
-    f.s.boot.SLOPE_LOWER = 0.95, f.s.boot.SLOPE_UPPER = 1.0;
-    f.s.boot.INTERCEPT_LOWER = 0.1, f.s.boot.INTERCEPT_UPPER = 0.3;
-    f.s.boot.SLOPE_SE = 0.0123, f.s.boot.INTERCEPT_SE = 0.0456;
+    korvel::BootResults& boot = korvel::testing::bootRun(f.s);
+    boot.SLOPE_LOWER = 0.95, boot.SLOPE_UPPER = 1.0;
+    boot.INTERCEPT_LOWER = 0.1, boot.INTERCEPT_UPPER = 0.3;
+    boot.SLOPE_SE = 0.0123, boot.INTERCEPT_SE = 0.0456;
     f.title[36] = "100", f.title[37] = "", f.title[38] = "3", f.title[39] = "2.0";
     return f;
 }
@@ -698,9 +700,10 @@ TEST(AccuracyPages, DegenerateDataDrawWhatTheyCan)
         {"replicates beyond the arrays", {{1, 2}, {2, 3}, {3, 3}},
          [](PageSession& f) {
              f.s.report.BOOT_LINES_OPTION = 2;
-             f.s.boot.REPLICATIONS = 3000;
-             f.s.boot.BOOT_SLOPES = {0, 1, 2};
-             f.s.boot.BOOT_INTERCEPTS = {0, 0};
+             korvel::BootResults& boot = korvel::testing::bootRun(f.s);
+             boot.REPLICATIONS = 3000;
+             boot.BOOT_SLOPES = {0, 1, 2};
+             boot.BOOT_INTERCEPTS = {0, 0};
          }},
         {"short title record", {{1, 2}, {2, 3}},
          [](PageSession& f) {
@@ -903,11 +906,12 @@ PageSession lookFixture()
         f.s.mainGraph.X_TICK_TEXT[std::size_t(j)] = std::to_string(25 * j) + ".0";
         f.s.mainGraph.Y_TICK_TEXT[std::size_t(j)] = "         " + std::to_string(25 * j) + ".0";
     }
-    f.s.boot.REPLICATIONS = 20;
-    f.s.boot.BOOT_SLOPES.assign(21, 0), f.s.boot.BOOT_INTERCEPTS.assign(21, 0);
-    for (int k = 1; k <= 20; ++k) f.s.boot.BOOT_SLOPES[std::size_t(k)] = 0.95 + k * 0.005, f.s.boot.BOOT_INTERCEPTS[std::size_t(k)] = 2 - 0.2 * k;
-    f.s.boot.SLOPE_LOWER = 0.96, f.s.boot.SLOPE_UPPER = 1.05, f.s.boot.SLOPE_SE = 0.02;
-    f.s.boot.INTERCEPT_LOWER = -1.5, f.s.boot.INTERCEPT_UPPER = 1.2, f.s.boot.INTERCEPT_SE = 0.6;
+    korvel::BootResults& boot = korvel::testing::bootRun(f.s);
+    boot.REPLICATIONS = 20;
+    boot.BOOT_SLOPES.assign(21, 0), boot.BOOT_INTERCEPTS.assign(21, 0);
+    for (int k = 1; k <= 20; ++k) boot.BOOT_SLOPES[std::size_t(k)] = 0.95 + k * 0.005, boot.BOOT_INTERCEPTS[std::size_t(k)] = 2 - 0.2 * k;
+    boot.SLOPE_LOWER = 0.96, boot.SLOPE_UPPER = 1.05, boot.SLOPE_SE = 0.02;
+    boot.INTERCEPT_LOWER = -1.5, boot.INTERCEPT_UPPER = 1.2, boot.INTERCEPT_SE = 0.6;
     for (int page : {7, 8}) {
         const files::TitleTripleFields t = files::titleTripleFields(page);
         f.title[std::size_t(t.LINE1 - 1)] = "正確さの評価";

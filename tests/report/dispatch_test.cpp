@@ -13,6 +13,7 @@
 #include "report/page_dispatch.h"
 #include "report/print_params.h"
 #include "support/app_fixture.h"
+#include "support/record_writer.h"
 
 using report::Medium;
 
@@ -142,12 +143,13 @@ void fill(korvel::Session& s, int n, int c, int r)
     s.outliers.EVAL_OUTLIER_COUNT = c;
     s.outliers.EVAL_OUTLIER_LIST.assign(std::size_t(c) + 1, 0);
     for (int i = 1; i <= c; ++i) s.outliers.EVAL_OUTLIER_LIST[std::size_t(i)] = i * 3;
-    s.boot.REPLICATIONS = r;
-    s.boot.BOOT_SLOPES.assign(std::size_t(r) + 1, 0);
-    s.boot.BOOT_INTERCEPTS.assign(std::size_t(r) + 1, 0);
+    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    boot.REPLICATIONS = r;
+    boot.BOOT_SLOPES.assign(std::size_t(r) + 1, 0);
+    boot.BOOT_INTERCEPTS.assign(std::size_t(r) + 1, 0);
     for (int i = 1; i <= r; ++i) {
-        s.boot.BOOT_SLOPES[std::size_t(i)] = 1 + i / 1000.0;
-        s.boot.BOOT_INTERCEPTS[std::size_t(i)] = -i / 100.0;
+        boot.BOOT_SLOPES[std::size_t(i)] = 1 + i / 1000.0;
+        boot.BOOT_INTERCEPTS[std::size_t(i)] = -i / 100.0;
     }
 }
 
@@ -191,7 +193,7 @@ TEST_F(Dispatch, EachAccuracyPagePrintsThroughItsOwnModuleWithTheSessionUntouche
         copy.data = s.data;
         copy.report = s.report;
         copy.outliers = s.outliers;
-        copy.boot = s.boot;
+        korvel::testing::bootRun(copy) = s.boot;
         copy.evalWindow = s.evalWindow;
         return copy;
     }();
@@ -252,7 +254,7 @@ TEST(PrintRecords, ACountBeyondTheListReadsNothingPastIt)
     korvel::Session s;
     fill(s, 10, 4, 2);
     s.outliers.EVAL_OUTLIER_COUNT = 9;  // the list holds 4
-    s.boot.REPLICATIONS = 7;            // the replicates hold 2
+    korvel::testing::bootRun(s).REPLICATIONS = 7;  // the replicates hold 2
     const report::AccuracyPageParams p = report::takeRecord<report::AccuracyPageParams>(s);
     EXPECT_EQ(p.EVAL_OUTLIER_LIST[4], 12);
     EXPECT_EQ(p.EVAL_OUTLIER_LIST[5], 0);
@@ -271,10 +273,11 @@ TEST(PrintRecords, LimitTextsOfTheScatterPage)
         EXPECT_EQ(report::limitText(k.v), k.text) << k.v;
 
     korvel::Session s;
-    s.boot.SLOPE_LOWER = 0.95;
-    s.boot.SLOPE_UPPER = 1.05;
-    s.boot.INTERCEPT_LOWER = -12.3456;
-    s.boot.INTERCEPT_UPPER = 0;
+    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    boot.SLOPE_LOWER = 0.95;
+    boot.SLOPE_UPPER = 1.05;
+    boot.INTERCEPT_LOWER = -12.3456;
+    boot.INTERCEPT_UPPER = 0;
     const report::ScatterPageParams p = report::takeRecord<report::ScatterPageParams>(s);
     EXPECT_EQ(p.SLOPE_LOWER_TEXT, "     +0.950");
     EXPECT_EQ(p.SLOPE_UPPER_TEXT, "     +1.050");

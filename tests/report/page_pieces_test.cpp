@@ -303,13 +303,13 @@ TEST(TitleSideFile, TriplesLineCutAndReading)
 
     QTemporaryDir dir;
     const std::filesystem::path hdi = dir.filePath("D.HDI").toStdString();
-    EXPECT_TRUE(report::readTitleTriple(hdi, 4).line1.empty());
+    EXPECT_TRUE(report::readTitleTriple(nullptr, hdi, 4).line1.empty());
     ASSERT_TRUE(files::updateTitleFields(hdi, {{7, "Title, with comma"}, {8, "two"}, {9, "16"}}).write.ok);
-    const report::TitleTriple t = report::readTitleTriple(hdi, 4);
+    const report::TitleTriple t = report::readTitleTriple(nullptr, hdi, 4);
     EXPECT_EQ(t.line1, "Title, with comma");
     EXPECT_EQ(t.line2, "two");
     EXPECT_EQ(t.sizeText, "16");
-    EXPECT_TRUE(report::readTitleTriple(hdi, 3).line1.empty());
+    EXPECT_TRUE(report::readTitleTriple(nullptr, hdi, 3).line1.empty());
 }
 
 TEST(MainDivisions, ReadAgainFromTheSettingsFile)

@@ -42,7 +42,7 @@ TEST(DifferencePagesLook, PreviewPixels)
     img.fill(Qt::gray);
     {
         plat::SurfaceCanvas c(img);
-        report::drawPage2(c, report::pageDevice(2, report::Medium::Preview, s.report), s);
+        report::drawPrecisionPage(c, report::pageDevice(2, report::Medium::Preview, s.report), s);
         c.flush();
     }
     if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty()) img.save(out + "/page2.png");

@@ -25,6 +25,7 @@
 #include "support/recorded_canvas.h"
 #include "support/look.h"
 #include "support/session_builder.h"
+#include "support/record_writer.h"
 
 using plat::DrawOp;
 using plat::RecordingCanvas;
@@ -255,7 +256,7 @@ TEST(ScatterPage, PreviewPanelLinesPointsAndLabels)
     report::ScatterPageInput in = report::scatterPageInput(s);
     in.printed->a2 = 10, in.printed->b2 = 2;
     const report::PageDevice row = previewRow(11, s);
-    report::drawScatterPage(c, row, in);
+    report::drawEvaluationScatterPage(c, row, in);
 
     for (auto [x1, y1, x2, y2] : {std::array<double, 4>{400, 154, 400, 415}, {399, 154, 399, 415},
                                   {400, 415, 660, 415}, {400, 416, 660, 416}})
@@ -305,7 +306,7 @@ TEST(ScatterPage, StructuralAndBootstrapLinesEndOnTheBox)
         report::ScatterPageInput in = report::scatterPageInput(s);
         in.pointMarker = 0;
         RecordingCanvas c;
-        report::drawScatterPage(c, previewRow(11, s), in);
+        report::drawEvaluationScatterPage(c, previewRow(11, s), in);
         bool found = false;
         for (const auto& e : c.of(DrawOp::Kind::Line))
             if (e.op.width == 1 && e.op.style == plat::PenStyle::Solid) {
@@ -321,11 +322,12 @@ TEST(ScatterPage, StructuralAndBootstrapLinesEndOnTheBox)
     korvel::Session s = session();
     setPairs(s, {{10, 11}, {20, 19}, {30, 32}});
     s.report.BOOT_LINES_OPTION = 2;
-    s.boot.REPLICATIONS = 5;  // more than the stored slopes: only those drawn
-    s.boot.BOOT_SLOPES = {0, 0.5};
-    s.boot.BOOT_INTERCEPTS = {0, 0};
+    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    boot.REPLICATIONS = 5;  // more than the stored slopes: only those drawn
+    boot.BOOT_SLOPES = {0, 0.5};
+    boot.BOOT_INTERCEPTS = {0, 0};
     RecordingCanvas c;
-    report::drawScatterPage(c, previewRow(11, s), report::scatterPageInput(s));
+    report::drawEvaluationScatterPage(c, previewRow(11, s), report::scatterPageInput(s));
     int samples = 0;
     for (const auto& e : c.of(DrawOp::Kind::Line))
         if (e.op.outline == plat::Colour::entry(plat::pal::Silver)) {
@@ -348,7 +350,7 @@ TEST(ScatterPage, PaperLabelsRowsTitlesAndLegend)
     const report::ScatterPageParams p = report::takeRecord<report::ScatterPageParams>(s);
     const report::ScatterPageInput in = report::inputFrom(p);
     RecordingCanvas c(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
-    report::drawScatterPage(c, paperRow(11, s), in);
+    report::drawEvaluationScatterPage(c, paperRow(11, s), in);
 
     // Inner X labels from single-precision values: 0.32 and 0.77.
     std::vector<QString> xs;
@@ -375,12 +377,13 @@ TEST(ScatterPage, PaperLinesAxesAndTitlePositions)
     s.mainGraph.SCALE_Y = {0, 0, 8, 64};
     s.mainGraph.AXIS_DIVISIONS = 8;
     s.report.BOOT_LINES_OPTION = 2;
-    s.boot.REPLICATIONS = 1;
-    s.boot.BOOT_SLOPES = {0, 0.5};
-    s.boot.BOOT_INTERCEPTS = {0, 0};
+    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    boot.REPLICATIONS = 1;
+    boot.BOOT_SLOPES = {0, 0.5};
+    boot.BOOT_INTERCEPTS = {0, 0};
     RecordingCanvas c(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
     const report::ScatterPageResult r =
-        report::drawScatterPage(c, paperRow(11, s), report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
+        report::drawEvaluationScatterPage(c, paperRow(11, s), report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
     ASSERT_TRUE(r.own.structuralLine);
     EXPECT_TRUE(hasLine(c, 3300, 7500, 5300, 3500, 10));
     EXPECT_TRUE(hasLine(c, 2300, 7500, 6300, 5500, 0));
@@ -409,7 +412,7 @@ TEST(ScatterPage, TitleOnlyOnPaperAndPreviewWrites)
     s.report.TITLE_ONLY = 1;
     setPairs(s, {{10, 12}, {20, 19}});
     RecordingCanvas paper(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
-    report::drawScatterPage(paper, paperRow(11, s), report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
+    report::drawEvaluationScatterPage(paper, paperRow(11, s), report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
     EXPECT_EQ(textAt(paper, QStringLiteral("abc")), QPointF(4200, 8400));
     EXPECT_EQ(paper.of(DrawOp::Kind::Line).size(), 0u);
 
@@ -455,7 +458,7 @@ TEST(PlotPages, DegenerateDataDrawOnEveryRowWithoutThrowing)
         s.mainGraph.AXIS_DIVISIONS = k.scaleDivisions;
         s.mainGraph.SCALE_X = {0, 0, 1, k.what == std::string("equal ends") ? 0.0 : 100.0};
         s.report.BOOT_LINES_OPTION = 2;
-        s.boot.REPLICATIONS = 3;
+        korvel::testing::bootRun(s).REPLICATIONS = 3;
         for (const Medium m : {Medium::Preview, Medium::Paper}) {
             for (int page : {9, 10, 11}) {
                 RecordingCanvas c(QSizeF(10000, 10000), m == Medium::Paper ? plat::Unit::HundredthInch : plat::Unit::Pixel);
@@ -471,7 +474,7 @@ TEST(PlotPages, DegenerateDataDrawOnEveryRowWithoutThrowing)
                     } else if (page == 10) {
                         report::drawEvalResidualPage(c, row, report::inputFrom(report::takeRecord<report::ResidPageParams>(s)));
                     } else {
-                        report::drawScatterPage(c, row, report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
+                        report::drawEvaluationScatterPage(c, row, report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
                     }
                 }) << k.what << " page " << page;
                 EXPECT_TRUE(allFinite(c)) << k.what << " page " << page;

@@ -8,12 +8,13 @@
 #include "files/fixed_record_file.h"
 #include "platform/form_window.h"
 #include "report/accuracy/eval_plot_pages.h"
-#include "report/accuracy/scatter_page.h"
+#include "report/accuracy/evaluation_scatter_page.h"
 #include "report/plot_box.h"
 #include "report/preview_window.h"
 #include <cmath>
 #include "stats/page_stats.h"
 #include "support/app_fixture.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -42,10 +43,11 @@ protected:
         g.AXIS_DIVISIONS = 5;
         g.X_MIN_TEXT = "0", g.X_MAX_TEXT = "100", g.Y_MIN_TEXT = "0", g.Y_MAX_TEXT = "100";
         for (int k = 1; k <= 4; ++k) g.X_TICK_TEXT[std::size_t(k)] = g.Y_TICK_TEXT[std::size_t(k)] = std::to_string(20 * k);
-        s.boot.REPLICATIONS = 20;
-        s.boot.BOOT_SLOPES.assign(21, 0);
-        s.boot.BOOT_INTERCEPTS.assign(21, 0);
-        for (int k = 1; k <= 20; ++k) s.boot.BOOT_SLOPES[std::size_t(k)] = 0.9 + 0.01 * k;
+        korvel::BootResults& boot = korvel::testing::bootRun(s);
+        boot.REPLICATIONS = 20;
+        boot.BOOT_SLOPES.assign(21, 0);
+        boot.BOOT_INTERCEPTS.assign(21, 0);
+        for (int k = 1; k <= 20; ++k) boot.BOOT_SLOPES[std::size_t(k)] = 0.9 + 0.01 * k;
         // The accuracy switch as the preview reads it at its start.
         ASSERT_TRUE(files::OptionFile::write(path("SYS_F/SEIKA"), "1"));
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "state/session.h"
+#include "support/record_writer.h"
 
 namespace korvel::testing {
 
@@ -322,9 +323,10 @@ inline Session everyPage(const Pairs& pairs, const std::string& basePath)
             ReportOptions& o = s.report;
             o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
             o.PRINT_RESID_X_MIN = "0.0", o.PRINT_RESID_X_MAX = "50.0", o.PRINT_RESID_X_DIVISIONS = "5";
-            s.boot.REPLICATIONS = 2;
-            s.boot.BOOT_SLOPES = {0, 1.0, 1.1};
-            s.boot.BOOT_INTERCEPTS = {0, 0.5, -0.5};
+            korvel::BootResults& boot = korvel::testing::bootRun(s);
+            boot.REPLICATIONS = 2;
+            boot.BOOT_SLOPES = {0, 1.0, 1.1};
+            boot.BOOT_INTERCEPTS = {0, 0.5, -0.5};
         })
         .residualScale("4", "5.0");
 }

@@ -18,6 +18,7 @@
 #include "plot/placement.h"
 #include "report/page_frame.h"
 #include "report/page_labels.h"
+#include "report/page_prologue.h"
 #include "report/page_slots.h"
 #include "report/print_job.h"
 #include "report/title_block.h"
@@ -170,13 +171,10 @@ Layout layoutOf(AccuracyLine line, Medium m)
 
 // ----------------------------------------------------------- numbers ------
 
-// The value of a text as the program reads it, never failing.
-double valueOf(const std::string& text) { return korvel::scale::valueOf(text); }
-
 // A division count as read; counts no window offers draw no marks.
 int divisionsOf(const std::string& text)
 {
-    const double v = valueOf(text);
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
     if (!(v >= 0) || v > kMostDivisions) return 0;
     return int(std::trunc(v));
 }
@@ -300,8 +298,8 @@ void placeEndLabels(SymmetricPlot& p, const std::string& minCopy, const std::str
 {
     if (!p.raised) return;
     const double shift = hasDot(maxCopy) ? l.endShiftDot : l.endShiftPlain;
-    p.endLabels.push_back({p.left - shift, p.bottom + gap, num::formatX(valueOf(minCopy), d).value_or("")});
-    p.endLabels.push_back({p.right - shift, p.bottom + gap, num::formatX(valueOf(maxCopy), d).value_or("")});
+    p.endLabels.push_back({p.left - shift, p.bottom + gap, num::formatX(num::readValue(minCopy, num::Overflow::SignedInfinity), d).value_or("")});
+    p.endLabels.push_back({p.right - shift, p.bottom + gap, num::formatX(num::readValue(maxCopy, num::Overflow::SignedInfinity), d).value_or("")});
 }
 
 // A point of a symmetric plot, or nothing when it cannot be placed (or, on
@@ -380,7 +378,7 @@ LevelRows levelRows(const std::string& level, bool line, double a, double b, con
     LevelRows r;
     r.x0Text = rightAligned(level, 15);
     if (num::isBlank(level) || !line) return r;
-    double x0 = valueOf(level);
+    double x0 = num::readValue(level, num::Overflow::SignedInfinity);
     if (!std::isfinite(x0)) x0 = 0;
     x0 = held(x0, m);
     const double y0 = held(static_cast<double>(static_cast<long double>(b) * x0 + a), m);
@@ -391,7 +389,7 @@ LevelRows levelRows(const std::string& level, bool line, double a, double b, con
     if (bias) bias = held(*bias, m);
     if (!bias || !std::isfinite(*bias)) return r;
     r.biasText = picture(*bias, BIAS_PICTURE, m);
-    r.verdict = *bias > valueOf(criterion) ? "正確ではない" : "正確である";
+    r.verdict = *bias > num::readValue(criterion, num::Overflow::SignedInfinity) ? "正確ではない" : "正確である";
     return r;
 }
 
@@ -658,9 +656,10 @@ AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line)
     in.lineLegend = o.PRINT_LINE_LEGEND;
     in.bootLegend = o.BOOT_LEGEND;
     in.bootLinesOption = o.BOOT_LINES_OPTION;
-    in.accuracyOn = korvel::scale::valueOf(s.evalWindow.ACCURACY_SWITCH) > 0;
+    in.accuracyOn = korvel::scale::accuracyOn(s.evalWindow.ACCURACY_SWITCH);
     in.dataName = s.data.DATA_NAME;
     in.titleFile = s.hdiPath();
+    in.titleStore = &s.store;
     const korvel::BootResults& b = s.boot;
     in.replications = b.REPLICATIONS;
     in.bootSlopes = b.BOOT_SLOPES;
@@ -693,7 +692,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     const PageFit pf = pageFit(pairs, in, m);
     const stats::LineFit& f = pf.fit;
     const stats::LineTests tests = stats::lineTests(f);
-    const files::TitleRead title = files::readTitleFile(in.titleFile);
+    const files::TitleRead title = readTitles(in.titleStore, in.titleFile);
 
     AccuracyFigures& fig = md.figures;
     const int n = int(pairs.size());
@@ -752,7 +751,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     }
     if (n >= 1 && d >= 0 && d <= 4) {
         const auto guide = [&](double v) {
-            return valueOf(num::formatPicture(num::roundR(v, d + 1), *num::guideMask(d)));
+            return num::readValue(num::formatPicture(num::roundR(v, d + 1), *num::guideMask(d)), num::Overflow::SignedInfinity);
         };
         // The extremes start at 0.
         fig.xGuide = guide(std::max(0.0, pass.meanMax));
@@ -765,11 +764,11 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     const double sx1 = in.scaleX[1], sx3 = in.scaleX[3];
     const auto& dc = in.diffCopies;
     SymmetricPlot& da = md.difference;
-    da.raised = valueOf(dc[1]) != sx3 || valueOf(dc[0]) != sx1;
+    da.raised = num::readValue(dc[1], num::Overflow::SignedInfinity) != sx3 || num::readValue(dc[0], num::Overflow::SignedInfinity) != sx1;
     setBox(da, da.raised ? l.diffRaised : l.diffLower);
     placeEndLabels(da, dc[0], dc[1], d, l.diffEndGap, l);
-    const double diffStep = held(valueOf(dc[4]), m);
-    const AxisCopies diffAxis{num::roundR(valueOf(dc[0]), d), num::roundR(valueOf(dc[1]), d), divisionsOf(dc[2]),
+    const double diffStep = held(num::readValue(dc[4], num::Overflow::SignedInfinity), m);
+    const AxisCopies diffAxis{num::roundR(num::readValue(dc[0], num::Overflow::SignedInfinity), d), num::roundR(num::readValue(dc[1], num::Overflow::SignedInfinity), d), divisionsOf(dc[2]),
                               divisionsOf(dc[3]), diffStep, diffStep * divisionsOf(dc[3])};
     const auto diffLabels = levelTexts(diffStep, d, m);
     placeMarks(da, diffAxis, l, in.printGrid, diffLabels);
@@ -792,12 +791,12 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     // The standardized residuals.
     const auto& rc = in.residCopies;
     SymmetricPlot& rb = md.residual;
-    rb.raised = da.raised || valueOf(rc[1]) != sx3 || valueOf(rc[0]) != sx1;
+    rb.raised = da.raised || num::readValue(rc[1], num::Overflow::SignedInfinity) != sx3 || num::readValue(rc[0], num::Overflow::SignedInfinity) != sx1;
     setBox(rb, rb.raised ? l.residRaised : l.residLower);
     placeEndLabels(rb, rc[0], rc[1], d, l.residEndGap, l);
-    const double rawStep = held(valueOf(rc[4]), m);
+    const double rawStep = held(num::readValue(rc[4], num::Overflow::SignedInfinity), m);
     const double residStep = held(num::roundR(rawStep, d), m);
-    const AxisCopies residAxis{valueOf(rc[0]), valueOf(rc[1]), divisionsOf(rc[2]), divisionsOf(rc[3]), residStep,
+    const AxisCopies residAxis{num::readValue(rc[0], num::Overflow::SignedInfinity), num::readValue(rc[1], num::Overflow::SignedInfinity), divisionsOf(rc[2]), divisionsOf(rc[3]), residStep,
                                rawStep * divisionsOf(rc[3])};
     placeMarks(rb, residAxis, l, in.printGrid, levelTexts(residStep, d, m));
     if (fig.lineAvailable) {
@@ -1097,7 +1096,8 @@ void drawAccuracyPreview(plat::Canvas& c, const PageDevice& row, korvel::Session
 {
     c.fullView();
     c.setDrawWidth(0);
-    drawPreviewSurround(c, row, s.report);
+    // The divisions are read again once the model has taken them.
+    startPage(c, row, s, {.prepare = false, .fileName = OnMedia::Neither});
     const AccuracyPageModel m = accuracyPageModel(accuracyInput(s, line), row);
     applyAccuracyWrites(s, m);
     rereadMainDivisions(s);

@@ -54,6 +54,7 @@ struct AccuracyPageInput {
     bool accuracyOn = false;
     std::string dataName;
     std::filesystem::path titleFile;  // the data set's .HDI
+    files::SettingsStore* titleStore = nullptr;  // the session's; none: the page's own
     // The bootstrap of the structural page.
     std::span<const double> bootSlopes, bootIntercepts;  // 1..replications (element 0 unused)
     int replications = 0;

@@ -33,7 +33,7 @@ AccuracyPageInput accuracyInput(const AccuracyPageParams& r, AccuracyLine line)
     in.lineLegend = r.PRINT_LINE_LEGEND;
     in.bootLegend = r.BOOT_LEGEND;
     in.bootLinesOption = r.BOOT_LINES_OPTION;
-    in.accuracyOn = korvel::scale::valueOf(r.ACCURACY_SWITCH) > 0;
+    in.accuracyOn = korvel::scale::accuracyOn(r.ACCURACY_SWITCH);
     in.dataName = r.DATA_NAME;
     // A never-saved data set names ".HDI" in the working folder.
     in.titleFile = korvel::sideFilePath(r.DATA_BASE_PATH, "", ".HDI");

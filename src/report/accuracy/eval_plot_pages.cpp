@@ -89,7 +89,7 @@ void drawTitleLines(plat::Canvas& c, const PageDevice& row, const EvalPageLayout
     t.y = box.bottom() + l.titleY;
     t.perByte = l.perByte;
     t.gap = l.gap;
-    drawTitleBlock(c, readTitleTriple(in.titleFile, page), t);
+    drawTitleBlock(c, readTitleTriple(in.titleStore, in.titleFile, page), t);
 }
 
 // Where the preview shows the guides: the largest mean and difference in

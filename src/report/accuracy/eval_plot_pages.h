@@ -13,6 +13,10 @@
 #include "report/page_device.h"
 #include "stats/eval_pass.h"
 
+namespace files {
+class SettingsStore;
+}
+
 namespace report {
 
 // Everything the two pages read.
@@ -31,6 +35,7 @@ struct EvalPageInput {
     int orientation = 1, pageScale = 1, titleOnly = 0;  // as the options hold them
     std::string dataName;
     std::filesystem::path titleFile;
+    files::SettingsStore* titleStore = nullptr;  // the session's; none: the page's own
     std::string yMaxText;  // the main graph's Y maximum text (page 10 on paper)
 };
 

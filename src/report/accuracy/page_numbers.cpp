@@ -12,12 +12,7 @@ namespace report {
 
 double NumberModel::read(std::string_view text) const
 {
-    try {
-        return single() ? num::valTyped(text) : num::val(text);
-    } catch (const num::OverflowError&) {
-        const std::string t = num::trimLeft(text);
-        return t.starts_with('-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    }
+    return num::readValue(text, num::Overflow::SignedInfinity, single() ? num::Digits::Implied : num::Digits::Nearest);
 }
 
 double NumberModel::store(long double v) const

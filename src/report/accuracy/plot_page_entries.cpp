@@ -6,6 +6,7 @@
 #include "numeric/text.h"
 #include "present/scale_rules.h"
 #include "report/page_frame.h"
+#include "report/page_prologue.h"
 #include "report/print_job.h"
 
 namespace report {
@@ -65,6 +66,7 @@ void optionsFromSession(Input& in, const Session& s)
     in.titleOnly = o.TITLE_ONLY;
     in.dataName = s.data.DATA_NAME;
     in.titleFile = s.hdiPath();
+    in.titleStore = &s.store;
     in.lambdaText = s.stats.LAMBDA_TEXT;
 }
 
@@ -88,6 +90,12 @@ void optionsFromRecord(Input& in, const Record& p)
     in.dataName = p.DATA_NAME;
     in.titleFile = korvel::sideFilePath(p.DATA_BASE_PATH, p.CURRENT_FOLDER, ".HDI");
 }
+
+// The Session's part of the prologue of pages 9 to 11 on a preview: the
+// surround, and on page 9 the divisions read again. The file-name line and
+// the title-only ending are the page's own, drawn from its input.
+constexpr PrologueRow kPreviewPrologue{.prepare = false, .fileName = OnMedia::Neither};
+constexpr PrologueRow kPreviewPrologue9{.prepare = false, .reread = OnMedia::Preview, .fileName = OnMedia::Neither};
 
 // One printed page: the paper row of the record's orientation and scale,
 // drawn by `draw` inside the print job.
@@ -226,11 +234,8 @@ ScatterPageInput inputFrom(const ScatterPageParams& p)
 void PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
-    if (preview) {
-        writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
-        drawPreviewSurround(c, row, s.report);
-        rereadMainDivisions(s);
-    }
+    if (preview) writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
+    startPage(c, row, s, kPreviewPrologue9);
     const EvalPageResult r = drawEvalDifferencePage(c, row, diffPageInput(s));
     if (!preview || !r.plotted) return;
     writePairFigures(s, r.mean, r.diff, r.rel);
@@ -244,10 +249,8 @@ void PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, Session& s)
 void PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
-    if (preview) {
-        writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
-        drawPreviewSurround(c, row, s.report);
-    }
+    if (preview) writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
+    startPage(c, row, s, kPreviewPrologue);
     const EvalPageResult r = drawEvalResidualPage(c, row, residPageInput(s));
     if (!preview || !r.plotted) return;
     writePairFigures(s, r.mean, r.diff, r.rel);
@@ -261,8 +264,8 @@ void PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, Session& s)
 void PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
-    if (preview) drawPreviewSurround(c, row, s.report);
-    const ScatterPageResult r = drawScatterPage(c, row, scatterPageInput(s));
+    startPage(c, row, s, kPreviewPrologue);
+    const ScatterPageResult r = drawEvaluationScatterPage(c, row, scatterPageInput(s));
     if (!preview) return;
     writePairFigures(s, r.mean, r.diff, r.rel);
     writeReducedFlags(s, r.own.flags);
@@ -288,7 +291,7 @@ void ZANSA_PLOT(const ResidPageParams& p, QWidget* owner)
 void SANPUZU(const ScatterPageParams& p, QWidget* owner)
 {
     printOnPaper(11, p, owner,
-                 [&](plat::Canvas& c, const PageDevice& row) { drawScatterPage(c, row, inputFrom(p)); });
+                 [&](plat::Canvas& c, const PageDevice& row) { drawEvaluationScatterPage(c, row, inputFrom(p)); });
 }
 
 }  // namespace report

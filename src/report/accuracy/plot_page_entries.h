@@ -6,7 +6,7 @@
 
 #include "platform/canvas.h"
 #include "report/accuracy/eval_plot_pages.h"
-#include "report/accuracy/scatter_page.h"
+#include "report/accuracy/evaluation_scatter_page.h"
 #include "report/page_device.h"
 #include "report/print_params.h"
 #include "state/session.h"

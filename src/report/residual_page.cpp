@@ -60,6 +60,9 @@ Page4Layout layoutFor(const PageDevice& dev, const korvel::ReportOptions& o)
     return l;
 }
 
+constexpr PrologueRow kPrologue{.reread = OnMedia::Paper, .fileNameAfter = OnMedia::Paper, .titleTriple = 4,
+                                .titleOnly = true};
+
 }  // namespace
 
 void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
@@ -68,16 +71,9 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     const bool preview = dev.medium == Medium::Preview;
     const Page4Layout l = layoutFor(dev, o);
 
-    const stats::PageSelection sel = preparePage(s);
-    if (!preview) rereadMainDivisions(s);
-    drawPreviewSurround(c, dev, s.report);
-    if (preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
-    const TitleTriple titles = readTitleTriple(s.hdiPath(), 4);
-    if (o.TITLE_ONLY > 0) {
-        drawTitleBlock(c, titles, l.titles);
-        return;
-    }
-    if (!preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
+    const PageStart start = startPage(c, dev, s, kPrologue);
+    if (endsWithTitles(c, dev, s, kPrologue, start, l.titles)) return;
+    const stats::PageSelection& sel = start.sel;
 
     // Differences for the outlier test; the paper keeps the means and guides too.
     const std::size_t n = sel.pairs.size();
@@ -99,8 +95,8 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     }
 
     const int d = s.data.DECIMAL_PLACES;
-    const double rawStep = number(o.PRINT_RESID_Y_STEP);
-    const double yDivText = number(o.PRINT_RESID_Y_DIVISIONS);
+    const double rawStep = num::readValue(o.PRINT_RESID_Y_STEP, num::Overflow::Zero);
+    const double yDivText = num::readValue(o.PRINT_RESID_Y_DIVISIONS, num::Overflow::Zero);
     int axisDivisions = s.mainGraph.AXIS_DIVISIONS;
     if (!preview && (axisDivisions < 4 || axisDivisions > 10)) axisDivisions = 0;
     PanelData data;
@@ -137,7 +133,7 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     c.setTextColour(black);
     c.turnedText(b.left - l.titlePerByte * bytes + l.titleDx, b.zeroY() + l.titleDy,
                  QStringLiteral("残差(標準化残差)"), black);
-    drawTitleBlock(c, titles, l.titles);
+    drawTitleBlock(c, start.titles, l.titles);
 }
 
 }  // namespace report

@@ -17,6 +17,10 @@
 #include "stats/eval_pass.h"
 #include "stats/page_stats.h"
 
+namespace files {
+class SettingsStore;
+}
+
 namespace report {
 
 struct ScatterPageInput {
@@ -45,6 +49,7 @@ struct ScatterPageInput {
     int statsPosition = 1, bootLinesOption = 1, printLineLegend = 0, bootLegend = 0;
     std::string dataName;
     std::filesystem::path titleFile;
+    files::SettingsStore* titleStore = nullptr;  // the session's; none: the page's own
 };
 
 struct ScatterPageResult {
@@ -52,7 +57,7 @@ struct ScatterPageResult {
     stats::ScatterStats own;              // the page's statistics of its pairs
 };
 
-ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in);
+ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in);
 
 
 // Label texts of a scale built from its values: the ends from the doubles in

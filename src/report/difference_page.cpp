@@ -55,24 +55,18 @@ Page3Layout layoutFor(const PageDevice& dev, int pageScale)
     return l;
 }
 
+constexpr PrologueRow kPrologue{.reread = OnMedia::Both, .fileNameAfter = OnMedia::Paper, .titleTriple = 3,
+                                .titleOnly = true};
+
 }  // namespace
 
-void drawPage3(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+void drawDifferencePage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 {
     const Page3Layout l = layoutFor(dev, s.report.PAGE_SCALE);
-    const korvel::ReportOptions& o = s.report;
-    const bool preview = dev.medium == Medium::Preview;
 
-    drawPreviewSurround(c, dev, s.report);
-    const stats::PageSelection sel = preparePage(s);
-    if (preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
-    rereadMainDivisions(s);
-    const TitleTriple titles = readTitleTriple(s.hdiPath(), 3);
-    if (o.TITLE_ONLY > 0) {
-        drawTitleBlock(c, titles, l.titles);
-        return;
-    }
-    if (!preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
+    const PageStart start = startPage(c, dev, s, kPrologue);
+    if (endsWithTitles(c, dev, s, kPrologue, start, l.titles)) return;
+    const stats::PageSelection& sel = start.sel;
 
     const std::size_t n = sel.pairs.size();
     const stats::PairPass pass = storePairPass(s, sel.pairs);
@@ -87,7 +81,7 @@ void drawPage3(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     c.turnedText(b.left - l.titlePerByte * panel.keptLabelBytes + l.titleDx,
                  b.zeroY() + (duplicates ? l.titleDyDuplicates : l.titleDyPlain),
                  duplicates ? l.titleDuplicates : l.titlePlain, black);
-    drawTitleBlock(c, titles, l.titles);
+    drawTitleBlock(c, start.titles, l.titles);
 }
 
 }  // namespace report

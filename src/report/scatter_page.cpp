@@ -37,10 +37,8 @@ namespace {
 using plat::Colour;
 namespace pal = plat::pal;
 
-// What differs between the preview and the paper row of the page.
-struct Page5Layout {
-    plot::PlotBox box;
-    bool full = true;  // PAGE_SCALE 1
+// The sizes that differ between the preview and the paper row of the page.
+struct Page5Sizes {
     // Ellipse: points, step, clipped (preview) or coloured by end (paper).
     int ellipseCount;
     double ellipseStep;
@@ -51,27 +49,15 @@ struct Page5Layout {
     plat::PenStyle structuralStyle;
     double xLabelSize, xShiftPoint, xShiftPlain, xLabelDy;
     double yLabelSize, yLabelDx, yLabelDy;
-    double statsSize, statsPitch, statsDx;
-    QPointF statsPos1, statsPos2;
     double axisTitleSize;
-    TitleBlockRow titles;
 };
 
-// The page's row per medium: the fixed sizes, and the numbers the positions
-// are taken from. Pairs of values are {full size, half size}.
-struct Page5Row {
-    int ellipseCount;
-    double ellipseStep;
-    double axisWidth, tickWidth, tickLength;
-    bool yTickAtZero;
-    double lsWidth, structuralWidth, structuralSolidWidth;
-    plat::PenStyle structuralStyle;
-    double xLabelSize, xShiftPoint, xShiftPlain, xLabelDy;
-    double yLabelSize, yLabelDx, yLabelDy;
+// The page's row per medium: its sizes, and the numbers the positions are
+// taken from. Pairs of values are {full size, half size}.
+struct Page5Row : Page5Sizes {
     double statsSize[2], statsPitch[2], statsDx;
     double stats1Dx[2], stats1Dy[2];  // from the box's bottom centre
     double stats2Dx, stats2Dy;        // from its top-left corner
-    double axisTitleSize;
     // Title lines: a preview centres them on its sheet 60 below the box; the
     // paper by orientation and scale, below the X labels' longest text.
     double titleX, titleXLandscape[2], titleDy, titleDyPerByte;
@@ -79,13 +65,23 @@ struct Page5Row {
 };
 
 constexpr Page5Row kPreviewRow{
-    129, 0.05, 1, 2, 4, false, 1, 1, 1, plat::PenStyle::Dotted, 14, 128, 134, 6, 14, -95, -7,
-    {12, 10}, {13, 11}, 15, {0, 0}, {-60, -60}, 5, 5, 14,
+    {129, 0.05, 1, 2, 4, false, 1, 1, 1, plat::PenStyle::Dotted, 14, 128, 134, 6, 14, -95, -7, 14},
+    {12, 10}, {13, 11}, 15, {0, 0}, {-60, -60}, 5, 5,
     0, {0, 0}, 60, 0, {8, 7, 6}, {17, 15, 13}};
 constexpr Page5Row kPaperRow{
-    1281, 0.005, 20, 10, 60, true, 10, 2, 10, plat::PenStyle::Dashed, 10, 1280, 1360, 80, 10, -950, -60,
-    {12, 10}, {160, 140}, 150, {0, -10}, {-850, -700}, 50, 5, 12,
+    {1281, 0.005, 20, 10, 60, true, 10, 2, 10, plat::PenStyle::Dashed, 10, 1280, 1360, 80, 10, -950, -60, 12},
+    {12, 10}, {160, 140}, 150, {0, -10}, {-850, -700}, 50, 5,
     4350, {1300, 1400}, 900, 30, {100, 90, 80}, {220, 200, 200}};
+
+// The page's layout on one device: its row's sizes with the box and the
+// positions taken from it.
+struct Page5Layout : Page5Sizes {
+    plot::PlotBox box;
+    bool full = true;  // PAGE_SCALE 1
+    double statsSize, statsPitch, statsDx;
+    QPointF statsPos1, statsPos2;
+    TitleBlockRow titles;
+};
 
 Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
 {
@@ -100,16 +96,10 @@ Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
     const plot::PlotBox& b = l.box;
     const double w = b.right - b.left;
     const std::size_t size = l.full ? 0 : 1;
-    l.ellipseCount = r.ellipseCount, l.ellipseStep = r.ellipseStep;
-    l.axisWidth = r.axisWidth, l.tickWidth = r.tickWidth, l.tickLength = r.tickLength, l.yTickAtZero = r.yTickAtZero;
-    l.lsWidth = r.lsWidth, l.structuralWidth = r.structuralWidth, l.structuralSolidWidth = r.structuralSolidWidth;
-    l.structuralStyle = r.structuralStyle;
-    l.xLabelSize = r.xLabelSize, l.xShiftPoint = r.xShiftPoint, l.xShiftPlain = r.xShiftPlain, l.xLabelDy = r.xLabelDy;
-    l.yLabelSize = r.yLabelSize, l.yLabelDx = r.yLabelDx, l.yLabelDy = r.yLabelDy;
+    static_cast<Page5Sizes&>(l) = r;
     l.statsSize = r.statsSize[size], l.statsPitch = r.statsPitch[size], l.statsDx = r.statsDx;
     l.statsPos1 = {b.left + w / 2 + r.stats1Dx[size], b.bottom + r.stats1Dy[size]};
     l.statsPos2 = {b.left + r.stats2Dx, b.top + r.stats2Dy};
-    l.axisTitleSize = r.axisTitleSize;
     const double titleX = preview ? dev.sheet.center().x()
                                   : r.titleX + (landscape ? r.titleXLandscape[half ? 1 : 0] : 0);
     const int nx = preview ? 0 : cp932::byteLength(num::trim(s.mainGraph.X_MAX_TEXT));
@@ -156,8 +146,8 @@ void drawEllipse(plat::Canvas& c, const PageDevice& dev, const Frame& f, const P
                  const stats::ScatterStats& st)
 {
     const korvel::MainGraphSettings& g = s.mainGraph;
-    const double x0 = number(g.X_MIN_TEXT), x1 = number(g.X_MAX_TEXT);
-    const double y0 = number(g.Y_MIN_TEXT), y1 = number(g.Y_MAX_TEXT);
+    const double x0 = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero), x1 = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
+    const double y0 = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero), y1 = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
     const bool preview = dev.medium == Medium::Preview;
     if (preview) plot::clipInside(c, f.b);
     if (s.report.PRINT_ELLIPSE > 0 && x1 != x0 && y1 != y0) {
@@ -294,8 +284,6 @@ void keepPageLines(korvel::Session& s, const stats::ScatterStats& st, bool reduc
             s.stats.DEMING_LINE_SLOPE = st.b2;
         }
         s.stats.DEMING_LINE_UNAVAILABLE = !st.structuralLine;
-    } else {
-        rereadMainDivisions(s);
     }
 }
 
@@ -372,6 +360,10 @@ void drawAxisTitles(plat::Canvas& c, const Frame& f, const Page5Layout& l, const
     }
 }
 
+// The paper reads the divisions again; its file-name line follows the
+// ellipse.
+constexpr PrologueRow kPrologue{.reread = OnMedia::Paper, .titleTriple = 5, .titleOnly = true};
+
 }  // namespace
 
 void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
@@ -380,7 +372,8 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     const bool preview = dev.medium == Medium::Preview;
     const Page5Layout l = layoutFor(dev, s);
 
-    const stats::PageSelection sel = preparePage(s);
+    const PageStart start = startPage(c, dev, s, kPrologue);
+    const stats::PageSelection& sel = start.sel;
     const stats::ScatterStats st = pageStats(s, sel);
     // r's label as the calculation stored it, or from the kept pairs' test.
     const std::string rLabel = sel.reduced ? plot::compactLabel(st.rVerdict) : s.stats.PEARSON_SIGNIF_SHORT;
@@ -389,13 +382,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     const stats::PairPass pass = storePairPass(s, sel.pairs);
     if (!preview) storeDiffGuides(s, pass, n);
 
-    drawPreviewSurround(c, dev, s.report);
-    if (preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
-    const TitleTriple titles = readTitleTriple(s.hdiPath(), 5);
-    if (o.TITLE_ONLY > 0) {
-        drawTitleBlock(c, titles, l.titles);
-        return;
-    }
+    if (endsWithTitles(c, dev, s, kPrologue, start, l.titles)) return;
 
     const korvel::MainGraphSettings& g = s.mainGraph;
     const plot::PlotBox& b = l.box;
@@ -435,7 +422,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 
     drawAxisTitles(c, f, l, g, preview);
     drawLegend(c, dev, b, o);
-    drawTitleBlock(c, titles, l.titles);
+    drawTitleBlock(c, start.titles, l.titles);
 }
 
 }  // namespace report

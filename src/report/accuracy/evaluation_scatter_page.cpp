@@ -1,4 +1,4 @@
-#include "report/accuracy/scatter_page.h"
+#include "report/accuracy/evaluation_scatter_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +108,7 @@ void ScatterFrame::title(int nx) const
     t.y = B + l.titleY + l.titlePerLabelByte * nx;
     t.perByte = l.perByte;
     t.gap = l.gap;
-    drawTitleBlock(c, readTitleTriple(in.titleFile, 11), t);
+    drawTitleBlock(c, readTitleTriple(in.titleStore, in.titleFile, 11), t);
     c.setDrawWidth(0);
 }
 
@@ -314,7 +314,7 @@ std::vector<QString> scaleLabelTexts(double min, double step, double max, int di
     return out;
 }
 
-ScatterPageResult drawScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in)
+ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in)
 {
     ScatterPageResult res;
     const ScatterLayout& l = layoutOf(row.medium);

@@ -132,18 +132,19 @@ std::string rangeText(const std::vector<std::string>& texts, const stats::PageSe
     return at(minRow) + " ～ " + at(maxRow);
 }
 
+// Page 2 always shows its figures; its remarks are the title file's triple 2.
+constexpr PrologueRow kPrologue{.reread = OnMedia::Both, .fileName = OnMedia::Both, .titleTriple = 2};
+
 }  // namespace
 
-void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+void drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
 {
     const Page2Layout l = layoutFor(dev.medium);
     const korvel::ReportOptions& o = s.report;
     const Colour black = Colour::entry(pal::Black);
 
-    drawPreviewSurround(c, dev, s.report);
-    const stats::PageSelection sel = preparePage(s);
-    drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
-    rereadMainDivisions(s);
+    const PageStart start = startPage(c, dev, s, kPrologue);
+    const stats::PageSelection& sel = start.sel;
 
     const std::size_t n = sel.pairs.size();
     const stats::PairPass pass = storePairPass(s, sel.pairs);
@@ -201,9 +202,9 @@ void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     c.setFontSize(12);
 
     // The verdict compares the printed figure with the limit.
-    const double limit = number(o.PRINT_PRECISION_LIMIT);
+    const double limit = num::readValue(o.PRINT_PRECISION_LIMIT, num::Overflow::Zero);
     if (s.graphWindow.PRECISION_MODE > 0 && limit != 0) {
-        const bool good = number(plot::figureText(fig.sigma)) < limit;
+        const bool good = num::readValue(plot::figureText(fig.sigma), num::Overflow::Zero) < limit;
         c.setTextColour(good ? 1 : 2, true);
         c.text(l.verdictAt.x(), l.verdictAt.y(), good ? l.verdictGood : l.verdictBad);
         c.setTextColour(black);
@@ -235,7 +236,7 @@ void drawPage2(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     c.text(l.xTitleAt.x(), l.xTitleAt.y(), QStringLiteral("ⅰ番目試料の平均値（Ｘi）"));
     c.setFontSize(l.captionSize);
     c.text(l.captionAt.x(), l.captionAt.y(), QStringLiteral("差 の プ ロ ッ ト"));
-    drawTitleBlock(c, readTitleTriple(s.hdiPath(), 2), l.remarks);
+    drawTitleBlock(c, start.titles, l.remarks);
 }
 
 }  // namespace report

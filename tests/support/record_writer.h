@@ -1,0 +1,18 @@
+#pragma once
+// Records that only their producer writes in the program, set up by tests as
+// that producer would leave them.
+#include "state/session.h"
+
+namespace korvel::testing {
+
+struct RecordWriter {
+    template <class Producer>
+    static auto& of(Session& s)
+    {
+        return s.write(WriteKey<Producer>{});
+    }
+};
+
+inline BootResults& bootRun(Session& s) { return RecordWriter::of<BootstrapRun>(s); }
+
+}  // namespace korvel::testing
