@@ -25,7 +25,6 @@ namespace korvel {
 
 namespace {
 
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 
 // The two callers of the plot, one row each: where it clears, which lines it
 // draws, how far the indicator has come at each stage, and the pause before
@@ -268,19 +267,17 @@ void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
     if (caller.restoreCopies && m.s.app.CALC_PASS_COUNT <= 1)
         takeRestoreCopies(m);
 
-    plot::MonitorInput in = monitorInput(m, source);
-    in.progress = [&m, &caller](plot::MonitorStage st) {
-        for (const auto& step : caller.blocks)
-            if (step.stage == st)
-                PROGRESS_BLOCKS(m, step.blocks);
-    };
-    plot::MonitorResult r;
+    const plot::MonitorModel model = plot::buildMonitor(monitorInput(m, source));
     {
         plat::SurfaceCanvas& c = m.canvas();
         plat::SurfaceCanvas::Hold hold(c);
-        r = plot::drawMonitorPlot(c, in);
+        plot::drawMonitor(c, model, [&m, &caller](plot::MonitorStage st) {
+            for (const auto& step : caller.blocks)
+                if (step.stage == st)
+                    PROGRESS_BLOCKS(m, step.blocks);
+        });
     }
-    if (r.skipped > 0)
+    if (model.result.skipped > 0)
         plat::beep();
     PROGRESS_BLOCKS(m, 20);
     if (caller.pauseMs > 0)

@@ -8,6 +8,7 @@
 #include "numeric/cp932.h"
 #include "numeric/text.h"
 #include "platform/canvas.h"
+#include "plot/palette.h"
 
 namespace korvel::copy {
 
@@ -32,7 +33,7 @@ constexpr std::array<int, 18> kCornerRuns{20, 17, 14, 11, 9, 7, 7, 6, 5, 4, 4, 3
 void drawPanel(plat::Canvas& c, QSize panel)
 {
     const int w = panel.width(), h = panel.height();
-    const Colour white = Colour::rgb(255, 255, 255);
+    const Colour white = plot::rgb::white();
     c.clearArea(0, 0, w, h, Colour::fromRgb(kPanelColour));
     for (int k = 0; k < int(kCornerRuns.size()); ++k) {
         const int s = kCornerRuns[size_t(k)];
@@ -101,7 +102,7 @@ QImage copyPicture(const CopySource& row, const QImage& window, const std::strin
     }
     const std::string t = copyTitle(title);
     if (!t.empty()) {
-        c.setFont(QStringLiteral("ＭＳ 明朝"), 18, true);
+        c.setFont(plot::mincho(), 18, true);
         c.setTextColour(Colour::fromRgb(kTitleColour));
         c.text(copyTitleX(row.panel.width(), cp932::byteLength(t)), row.panel.height() + 20,
                QString::fromStdString(t));

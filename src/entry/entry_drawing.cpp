@@ -7,14 +7,14 @@
 
 #include "plot/bevel.h"
 #include "plot/calc_text.h"
+#include "plot/palette.h"
 
 namespace korvel::data {
 namespace {
 
-const QString MINCHO = QStringLiteral("ＭＳ 明朝");
 
-plat::Colour gray() { return plat::Colour::rgb(128, 128, 128); }
-plat::Colour white() { return plat::Colour::rgb(255, 255, 255); }
+using plot::rgb::gray;
+using plot::rgb::white;
 
 struct Placed {
     double x, y;
@@ -25,7 +25,7 @@ struct Placed {
 void engravedPanel(plat::Canvas& c, double x1, double y1, double x2, double y2, std::initializer_list<Placed> texts)
 {
     plot::sunkenBox(c, x1, y1, x2, y2, gray(), white());
-    c.setFont(MINCHO, 14);
+    c.setFont(plot::mincho(), 14);
     c.setTextColour(white());
     for (const Placed& t : texts) c.text(t.x + 1, t.y + 1, QString::fromUtf8(t.text));
     c.setTextColour(gray());

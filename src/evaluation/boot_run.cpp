@@ -29,12 +29,14 @@
 #include "plot/graph_plots.h"
 #include "plot/line_clip.h"
 #include "plot/markers.h"
+#include "plot/scatter_plot.h"
 #include "stats/boot_limits.h"
 #include "stats/bootstrap.h"
 #include "stats/graph_figures.h"
 #include "stats/kept_pairs.h"
 #include "stats/structural_fit.h"
 #include "ui_FORM4.h"
+#include "plot/palette.h"
 
 namespace korvel {
 
@@ -49,16 +51,14 @@ namespace {
 using plat::Colour;
 namespace pal = plat::pal;
 
-const QString MINCHO = QStringLiteral("ＭＳ 明朝");
-const QString GOTHIC = QStringLiteral("ＭＳ ゴシック");
 const char* const kErrorText = "このパラメータではブートストラップ法を実施できません。    ";
 const char* const kRefusalText = "この標本では外れ値の除外を実施できません。   ";
 
-Colour black() { return Colour::entry(pal::Black); }
-Colour gray() { return Colour::entry(pal::Gray); }
-Colour silver() { return Colour::entry(pal::Silver); }
-Colour white() { return Colour::entry(pal::White); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using plot::palette::black;
+using plot::palette::gray;
+using plot::palette::silver;
+using plot::palette::white;
+using plot::q;
 
 // A failure the run reports on its error path, with the number of its title.
 struct RunError : std::runtime_error {
@@ -128,7 +128,7 @@ private:
 void drawProgressFrame(plat::Canvas& c)
 {
     c.clear(plot::windowColour());
-    c.setFont(MINCHO, 16, true);
+    c.setFont(plot::mincho(), 16, true);
     plot::etchedText(c, 33, 8, QStringLiteral("ブートストラップ中 ( ｢Z｣･key でキャンセル )"), gray());
     c.setBold(false);
     plot::sunkenBox(c, 18, 38, 421, 76);
@@ -145,10 +145,10 @@ void drawProgressFrame(plat::Canvas& c)
 // The bar and the count after replicate n of r; `full` draws the whole bar.
 void drawProgress(plat::Canvas& c, int n, int r, bool full)
 {
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
     if (!full) c.fillBox(24, 42, 416, 63, plot::windowColour(), plot::windowColour());
     const double right = full ? 415 : 24 + 391.0 * n / r;
-    c.fillBox(24, 42, right, 63, Colour::entry(pal::Lime), Colour::entry(pal::Lime));
+    c.fillBox(24, 42, right, 63, plot::palette::lime(), plot::palette::lime());
     c.setTextColour(gray());
     c.text(150, 45, q("counts : " + num::formatPicture(n, "####") + "/" + num::numberText(r)));
     c.setTextColour(black());
@@ -228,7 +228,7 @@ void setUp(Run& r)
     plat::Canvas& c = r.c;
     if (r.reduced()) {
         s.outliers.EVAL_OUTLIERS_REMOVED = true;
-        c.setFont(MINCHO, 12);
+        c.setFont(plot::mincho(), 12);
         plot::etchedText(c, 8, 690,
                          QStringLiteral("* 再計算ボタン、または更新ボタンで、外れ値棄却前のデータでBootstrap法を再実行します。"),
                          gray());
@@ -241,7 +241,7 @@ void setUp(Run& r)
     r.lambda = num::lambdaValue(s.stats.LAMBDA_TEXT);
     s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked() ? "1" : "0";
     r.f.control("LIST3").clear();
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
 
     if (!r.redrawOnly) {
         r.f.control("BUTTON21").setEnabled(false);
@@ -250,7 +250,7 @@ void setUp(Run& r)
         plot::sunkenBox(c, 520, 556, 990, 684);
         c.setTextColour(black());
         for (const Caption& cap : kPanelCaptions) c.text(535, cap.y, QString::fromUtf8(cap.text));
-        c.setFont(MINCHO, 13);
+        c.setFont(plot::mincho(), 13);
         plot::etchedText(c, 25, 375,
                          QStringLiteral("* 上記のリストを参照して｢残差プロット｣のグラフの目盛りを調整して下さい"), gray());
         c.setTextColour(black());
@@ -315,8 +315,8 @@ void keepDifferenceOutliers(Run& r, const std::vector<int>& outliers)
         }
         reject.setEnabled(r.accuracy && !outliers.empty());
         if (r.accuracy && !outliers.empty()) {
-            c.fillCircle(30, 294, 3, black(), Colour::entry(pal::Red));
-            c.setFont(MINCHO, 12);
+            c.fillCircle(30, 294, 3, black(), plot::palette::red());
+            c.setFont(plot::mincho(), 12);
             c.setTextColour(black());
             c.text(40, 289, QStringLiteral("外れ値"));
         } else if (!r.accuracy) {
@@ -328,7 +328,7 @@ void keepDifferenceOutliers(Run& r, const std::vector<int>& outliers)
 void differenceLabels(Run& r, const eval::DiffScales& sc)
 {
     plat::Canvas& c = r.c;
-    c.setFont(GOTHIC, 12);
+    c.setFont(plot::gothic(), 12);
     c.setTextColour(black());
     plot::clearToFace(c, {95, 213, 426, 333});
     plot::clearToFace(c, {18, 65, 95, 215});
@@ -361,12 +361,12 @@ void differencePlot(Run& r)
     plot::drawSymmetricXTicks(c, kEvalDifference, sc.xMin, sc.xMax, r.diffXDivisions);
     if (sc.halfRange != 0) plot::drawSymmetricYGrid(c, kEvalDifference, sc.yStep, sc.halfRange, r.diffYDivisions);
     plot::drawFrameLine(c, kDiffBox);
-    c.setFont(MINCHO, 14);
+    c.setFont(plot::mincho(), 14);
     c.setTextColour(black());
     c.turnedText(3, 175, QStringLiteral("差(Ｙ－Ｘ)"), black());
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
     c.text(30, 40, QStringLiteral("差(Ｙ－Ｘ)のプロット図"));
-    c.setFont(MINCHO, 14);
+    c.setFont(plot::mincho(), 14);
 
     // The screen: the full run lists and marks; the kept-pair run has none.
     std::vector<int> outliers;
@@ -419,62 +419,51 @@ void scatterLabels(Run& r)
 // grid, the line, the frame again and the points.
 enum class ScatterMode { Full, Overdraw };
 
-void scatterGrid(plat::Canvas& c, const plot::ScatterScale& sc)
+// The window's scatter rows: dotted grid with its ticks one unit beyond the
+// floored offsets, the fitted line by its crossings of the box, the points
+// likewise one unit in and cut at the frame.
+plot::scatter::PlotRow scatterRow(std::vector<plot::scatter::StepAt> steps)
 {
-    const plot::PlotBox& b = kScatterBox;
-    const double dv = sc.divisions;
-    for (int k = 1; k < sc.divisions; ++k) {
-        const double y = b.bottom - (plot::scaleOffset(sc.yMin + (sc.yMax - sc.yMin) / dv * k, sc.yMin, sc.yMax,
-                                                        b.bottom - b.top) + 1);
-        for (double x = b.left + 1; x <= b.right - 1; x += 3) c.pset(x, y, gray());
-        c.line(b.left, y, b.left + 4, y, black());
-    }
-    for (int k = 1; k < sc.divisions; ++k) {
-        const double x = b.left + plot::scaleOffset(sc.xMin + (sc.xMax - sc.xMin) / dv * k, sc.xMin, sc.xMax,
-                                                     b.right - b.left) + 1;
-        for (double y = b.top + 1; y <= b.bottom - 1; y += 3) c.pset(x, y, gray());
-        c.line(x, b.bottom, x, b.bottom - 4, black());
-    }
+    plot::scatter::PlotRow row;
+    row.box = kScatterBox;
+    row.steps = std::move(steps);
+    row.axes.placement = plot::Placement::OffsetPlusOne;
+    row.axes.drawFrame = false;
+    row.axes.grid = plot::GridKind::Dots;
+    row.axes.ticks = true;
+    row.axes.ticksWithGrid = true;
+    row.axes.tickTo = 4;
+    row.lineRule = plot::scatter::LineRule::Crossings;
+    row.structural = {plot::palette::green(), plat::PenStyle::Solid, std::nullopt};
+    row.pointRule = plot::scatter::PointRule::OffsetPlusOne;
+    return row;
 }
+using Step = plot::scatter::Step;
+const plot::scatter::PlotRow kScatterFull =
+    scatterRow({Step::Background, Step::Axes, Step::Structural, Step::Frame, Step::Clip, Step::Points, Step::FullView});
+const plot::scatter::PlotRow kScatterOverdraw =
+    scatterRow({Step::Axes, Step::Structural, Step::Frame, Step::Clip, Step::Points, Step::FullView});
+// The first replicate clears the box and puts every pair in once, unmarked.
+const plot::scatter::PlotRow kReplicateFirst =
+    scatterRow({Step::Background, Step::Axes, Step::Clip, Step::Points, Step::FullView, Step::Replicate});
+const plot::scatter::PlotRow kReplicateNext = scatterRow({Step::Replicate});
 
-void scatterLine(plat::Canvas& c, const plot::ScatterScale& sc, double a, double b, Colour colour,
-                 plat::PenStyle style)
+plot::scatter::Input scatterInput(const Run& r)
 {
-    if (const auto seg = plot::clippedLine(a, b, sc, kScatterBox))
-        c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), colour, style);
-}
-
-// The pairs' markers through the one marker routine: flagged pairs (where
-// the switch shows them) in the marked style.
-void drawFlaggedMarkers(plat::Canvas& c, std::span<const QPointF> at, std::span<const char> flagged, int plotColour)
-{
-    const plot::MarkerStyle styles[] = {plot::plotMarker(plotColour, false), plot::plotMarker(plotColour, true)};
-    std::vector<std::uint8_t> styleOf(at.size(), 0);
-    for (std::size_t i = 0; i < at.size() && i < flagged.size(); ++i) styleOf[i] = flagged[i] ? 1 : 0;
-    plot::drawMarkers(c, at, styles, styleOf);
-}
-
-void scatterPoints(plat::Canvas& c, const plot::ScatterScale& sc, std::span<const eval::Pair> pairs,
-                   std::span<const char> flagged, int plotColour)
-{
-    const plot::PlotBox& b = kScatterBox;
-    plot::clipInside(c, b);
-    std::vector<QPointF> at(pairs.size());
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-        at[i] = {b.left + plot::scaleOffset(pairs[i][0], sc.xMin, sc.xMax, b.right - b.left) + 1,
-                 b.bottom - (plot::scaleOffset(pairs[i][1], sc.yMin, sc.yMax, b.bottom - b.top) + 1)};
-    drawFlaggedMarkers(c, at, flagged, plotColour);
-    c.fullView();
+    plot::scatter::Input in;
+    in.scale = r.scatter;
+    in.background = r.background;
+    in.pairs = r.pairs;
+    in.markers = {plot::plotMarker(r.s.graphWindow.PLOT_COLOR, false), plot::plotMarker(r.s.graphWindow.PLOT_COLOR, true)};
+    return in;
 }
 
 void drawScatter(Run& r, ScatterMode mode)
 {
-    plat::Canvas& c = r.c;
-    if (mode == ScatterMode::Full) plot::drawPlotFrame(c, kScatterBox, r.background, 2);
-    scatterGrid(c, r.scatter);
-    scatterLine(c, r.scatter, r.fit.intercept, r.fit.slope, Colour::entry(pal::Green), plat::PenStyle::Solid);
-    plot::drawFrameLine(c, kScatterBox);
-    scatterPoints(c, r.scatter, r.pairs, r.flagged, r.s.graphWindow.PLOT_COLOR);
+    plot::scatter::Input in = scatterInput(r);
+    in.flagged = r.flagged;
+    in.structural = {r.fit.intercept, r.fit.slope, true};
+    plot::scatter::draw(r.c, plot::scatter::build(in, mode == ScatterMode::Full ? kScatterFull : kScatterOverdraw));
 }
 
 // Replicate view: the first replicate clears the box and puts every pair in
@@ -483,13 +472,11 @@ void drawScatter(Run& r, ScatterMode mode)
 // repainted (replicateFrame), not after every line.
 void replicateView(Run& r, int n, double slope, double intercept)
 {
-    plat::Canvas& c = r.c;
-    if (n == 1) {
-        plot::drawPlotFrame(c, kScatterBox, r.background, 2);
-        scatterGrid(c, r.scatter);
-        scatterPoints(c, r.scatter, r.pairs, {}, r.s.graphWindow.PLOT_COLOR);
-    }
-    scatterLine(c, r.scatter, intercept, slope, silver(), plat::PenStyle::Dotted);
+    plot::scatter::Input in;
+    in.scale = r.scatter;
+    if (n == 1) in = scatterInput(r);
+    in.replicate = {intercept, slope, true};
+    plot::scatter::draw(r.c, plot::scatter::build(in, n == 1 ? kReplicateFirst : kReplicateNext));
 }
 
 void replicateFrame(Run& r, int replicatesDrawn)
@@ -509,6 +496,16 @@ std::pair<double, int> residualYScale(Run& r)
         yDiv = 4;
     }
     return {interval, yDiv};
+}
+
+// The pairs' markers through the one marker routine: flagged pairs (where
+// the switch shows them) in the marked style.
+void drawFlaggedMarkers(plat::Canvas& c, std::span<const QPointF> at, std::span<const char> flagged, int plotColour)
+{
+    const plot::MarkerStyle styles[] = {plot::plotMarker(plotColour, false), plot::plotMarker(plotColour, true)};
+    std::vector<std::uint8_t> styleOf(at.size(), 0);
+    for (std::size_t i = 0; i < at.size() && i < flagged.size(); ++i) styleOf[i] = flagged[i] ? 1 : 0;
+    plot::drawMarkers(c, at, styles, styleOf);
 }
 
 // The residual plot's box: frame, ticks, grid, zero line and the points.
@@ -565,14 +562,14 @@ void residualPlot(Run& r)
     const auto [interval, yDiv] = residualYScale(r);
 
     // Labels.
-    c.setFont(GOTHIC, 12);
+    c.setFont(plot::gothic(), 12);
     c.setTextColour(black());
     plot::clearToFace(c, {95, 563, 426, 643});
     const double xStep = xs.divisions > 0 ? (xs.max - xs.min) / xs.divisions : 0;
     plot::drawXLabels(c, b, kLabels, xs.divisions, plot::linearXTexts(xs.min, xStep, xs.divisions, r.d), r.d);
     plot::clearToFace(c, {18, 415, 95, 565});
     plot::drawSymmetricYLabels(c, symmetricRow(b), yDiv, plot::symmetricYTexts(interval, yDiv, r.d));
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
 
     residualBody(r, xs, rp, interval, yDiv);
 }
@@ -585,13 +582,13 @@ void header(Run& r)
     plot::sunkenBox(c, 24, 625, 420, 684);
     const eval::HeaderTexts h = eval::headerTexts(r.fit.r, r.s.stats.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
                                                   r.s.stats.LAMBDA_TEXT, r.fit.intercept, r.fit.slope);
-    c.setFont(MINCHO, 14);
-    c.setTextColour(Colour::rgb(0, 0, 255));
+    c.setFont(plot::mincho(), 14);
+    c.setTextColour(plot::rgb::blue());
     c.text(35, 632, q(h.r));
     c.setTextColour(black());
     c.print(q(h.n));
     c.text(35, 648, q(h.lambda));
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
     c.text(35, 664, q(h.line));
 }
 
@@ -600,17 +597,17 @@ void panelLimits(Run& r, const PanelRow& row, const char* heading, const stats::
                  const eval::Verdict& verdict)
 {
     plat::Canvas& c = r.c;
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
     c.setTextColour(black());
     c.text(535, row.headingY, QString::fromUtf8(heading));
     const eval::LimitTexts t = eval::limitTexts(lim.se, lim.lower, lim.upper);
     c.text(535, row.intervalY, q(t.interval));
     c.text(535, row.seY, q(t.se));
     if (r.accuracy) {
-        c.setFont(MINCHO, 14);
+        c.setFont(plot::mincho(), 14);
         plot::etchedText(c, row.verdictAt.x(), row.verdictAt.y(), q(verdict.text),
-                         verdict.error ? Colour::rgb(0, 0, 255) : gray());
-        c.setFont(MINCHO, 16);
+                         verdict.error ? plot::rgb::blue() : gray());
+        c.setFont(plot::mincho(), 16);
         c.setTextColour(black());
     }
 }
@@ -693,7 +690,7 @@ bool bootstrap(Run& r)
     b.BOOT_INTERCEPTS.insert(b.BOOT_INTERCEPTS.end(), out.intercepts.begin(), out.intercepts.end());
 
     plat::Canvas& c = r.c;
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
     c.setTextColour(black());
     c.text(535, 565, q(eval::replicationsText(replications)));
     panelLimits(r, r.row.slope, "BOOTSTRAP estimates for slope (傾き：b')", sl, sv);
@@ -752,7 +749,7 @@ bool runStages(Run& r)
     gatherPairs(r);
     differencePlot(r);
     scatterLabels(r);
-    r.c.setFont(MINCHO, 16);
+    r.c.setFont(plot::mincho(), 16);
     r.c.setTextColour(black());
     r.c.text(30, 394, QStringLiteral("直線関係式の残差プロット図"));
 

@@ -6,21 +6,19 @@
 #include "numeric/text.h"
 #include "platform/canvas.h"
 #include "plot/bevel.h"
+#include "plot/palette.h"
 
 namespace korvel {
 
 namespace {
 
-const QString MINCHO = QStringLiteral("ＭＳ 明朝");
-const QString GOTHIC = QStringLiteral("ＭＳ ゴシック");
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using plot::q;
 
-plat::Colour rgb(int r, int g, int b) { return plat::Colour::rgb(r, g, b); }
-plat::Colour white() { return rgb(255, 255, 255); }
-plat::Colour black() { return rgb(0, 0, 0); }
-plat::Colour gray() { return rgb(128, 128, 128); }
-plat::Colour blue() { return rgb(0, 0, 255); }
+using plot::rgb::white;
+using plot::rgb::black;
+using plot::rgb::gray;
+using plot::rgb::blue;
 
 constexpr int kTitleBytes = 62;
 
@@ -85,7 +83,7 @@ void drawEvalPanel(plat::Canvas& c, double x1, double y1, double x2, double y2)
 
 void drawEvalResultLabels(plat::Canvas& c)
 {
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
     c.setTextColour(black());
     for (const ResultLabel& l : kResultLabels) c.text(kResultLabelX, l.y, QString::fromUtf8(l.text));
 }
@@ -116,43 +114,43 @@ void drawEvalVerdicts(plat::Canvas& c, const std::string& slopeText, const std::
 
 void drawEvalLayout(plat::Canvas& c, const std::string& xTitle, const std::string& yTitle)
 {
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
     plot::etchedText(c, 698, 40, QStringLiteral("*** Scatter Diagram ***"), black(), white());
 
-    c.setFont(GOTHIC, 12);
+    c.setFont(plot::gothic(), 12);
     c.setTextColour(black());
     c.turnedText(994, 469, axisTitle("X : ", xTitle), black());
     c.text(591, 55, axisTitle("Y : ", yTitle));
 
-    c.setFont(MINCHO, 12);
+    c.setFont(plot::mincho(), 12);
     for (double shift : {0.0, kResidualLabelShift})
         for (const PanelLabel& l : kPanelLabels) {
             c.setTextColour(l.xRow ? blue() : black());
             c.text(kPanelLabelX, l.y + shift, QString::fromUtf8(l.text));
         }
 
-    c.setFont(MINCHO, 14);
+    c.setFont(plot::mincho(), 14);
     c.setTextColour(black());
     c.turnedText(3, 545, QStringLiteral("残差(標準化残差)"), black());
 
-    c.setFont(MINCHO, 20, true, true);
-    plot::etchedText(c, 645, 12, QStringLiteral("File："), gray(), rgb(192, 192, 192));
+    c.setFont(plot::mincho(), 20, true, true);
+    plot::etchedText(c, 645, 12, QStringLiteral("File："), gray(), plot::rgb::silver());
     c.setBold(false);
     c.setItalic(false);
 
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
     plot::etchedText(c, 10, 5, QStringLiteral("測定法の比較実験評価(定量検査の正確さ評価)：Bootstrap法"), black(), white());
 
     for (const Panel& p : kPanels) drawEvalPanel(c, p.x1, p.y1, p.x2, p.y2);
     drawEvalResultLabels(c);
 
-    c.setFont(MINCHO, 12);
+    c.setFont(plot::mincho(), 12);
     plot::etchedText(c, 720, 539, QStringLiteral("直線関係式"), gray(), white());
-    c.line(660, 544, 710, 544, rgb(0, 128, 0), plat::PenStyle::Solid);
+    c.line(660, 544, 710, 544, plot::rgb::green(), plat::PenStyle::Solid);
     plot::etchedText(c, 880, 539, QStringLiteral("ﾌﾞｰﾄｽﾄﾗｯﾌﾟ･ｻﾝﾌﾟﾙ"), gray(), white());
     c.line(820, 544, 870, 544, gray(), plat::PenStyle::Dotted);
 
-    c.setFont(MINCHO, 16);
+    c.setFont(plot::mincho(), 16);
     c.setTextColour(black());
 }
 

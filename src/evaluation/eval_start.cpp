@@ -17,13 +17,12 @@
 #include "present/scale_rules.h"
 #include "platform/system.h"
 #include "plot/bevel.h"
+#include "plot/palette.h"
 
 namespace korvel {
 
 namespace {
 
-const char* const MINCHO = "ＭＳ 明朝";
-const char* const GOTHIC = "ＭＳ ゴシック";
 
 struct Caption {
     const char* control;
@@ -93,7 +92,7 @@ void fillLists(EvalForm& f, const files::SettingsFields& fields)
     const SettingsRecord& rec = f.m.s.settings;
     for (const EvalList& l : kEvalLists) {
         plat::Control& list = f.control(l.name);
-        list.setFont(GOTHIC, 16);
+        list.setFont(plot::kGothicFace, 16);
         list.setItems(l.sevenItems ? kSevenItems : kFourItems);
         selectStored(list, l.fallbackField == files::VscField::MAIN_DIVISIONS ? rec.MAIN_DIVISIONS : fields[l.fallbackField]);
         const std::string stored = num::trim(fields[l.storedField]);
@@ -123,14 +122,14 @@ void FORM3_START(EvalForm& f)
 
     for (const Caption& b : kButtons) {
         plat::Control& button = f.control(b.control);
-        button.setFont(MINCHO, b.size);
+        button.setFont(plot::kMinchoFace, b.size);
         button.setText(b.text);
     }
 
     for (const char* e : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33", "EDIT35"})
-        f.control(e).setFont(GOTHIC, 16);
+        f.control(e).setFont(plot::kGothicFace, 16);
     f.setText("EDIT35", "500");
-    f.control("EDIT45").setFont(GOTHIC, 10);
+    f.control("EDIT45").setFont(plot::kGothicFace, 10);
     f.setText("EDIT45", dataFileText(s.data));
 
     const files::SettingsFields fields = readEvalSettings(s);
@@ -138,11 +137,11 @@ void FORM3_START(EvalForm& f)
     fillLists(f, fields);
 
     plat::Control& list = f.control("LIST3");
-    list.setFont(GOTHIC, 13);
+    list.setFont(plot::kGothicFace, 13);
     list.widget()->resize(480, 69);
 
     plat::Control& check = f.control("CHECK3");
-    check.setFont(GOTHIC, 12);
+    check.setFont(plot::kGothicFace, 12);
     check.setText(" 正確さを評価する");
     s.evalWindow.ACCURACY_SWITCH = s.option(files::ACCURACY_OPTION);
     const bool on = accuracyOn(s.evalWindow.ACCURACY_SWITCH);

@@ -59,6 +59,10 @@ T SettingsStore::cached(std::map<std::string, Entry<T>>& kept, const fs::path& p
     Entry<T>& e = kept[key];
     e.stamp = now;
     e.value = read();
+    // A reader that makes a missing file (an option file starts with its
+    // default) leaves one the look before it did not see: looked at again,
+    // so that a later removal of that file shows.
+    if (!now.exists) e.stamp = stampOf(path);
     return e.value;
 }
 

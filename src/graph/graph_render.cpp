@@ -22,6 +22,7 @@
 #include "plot/calc_text.h"
 #include "plot/graph_frame.h"
 #include "plot/graph_plots.h"
+#include "plot/scatter_plot.h"
 #include "stats/axis_scale.h"
 #include "stats/kept_pairs.h"
 #include "stats/reduced_stats.h"
@@ -179,7 +180,7 @@ private:
     void preamble();
     void scatter();
     void fitLines();
-    plot::ScatterContents scatterContents(const plot::ScatterScale& scale) const;
+    plot::scatter::Input scatterInput(const plot::ScatterScale& scale) const;
     bool difference();
     std::pair<int, int> differenceDivisions();
     void differenceScales(int xDivs, int yDivs);
@@ -266,7 +267,6 @@ void Pass::scatter()
     const MainGraphSettings& g = s_.mainGraph;
     GraphWindowSettings& gw = s_.graphWindow;
     const plot::ScatterScale scale{g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
-    plot::drawScatterFrame(c_, plot::kGraphScatter, scale, plot::plotBackground(gw.BACKGROUND_CHOICE));
 
     // The per-pair values are refilled every pass: other windows keep their
     // own values in the same arrays.
@@ -280,7 +280,7 @@ void Pass::scatter()
     if (row_.figures == Figures::AllPairs)
         fitLines();
 
-    plot::ScatterContents in = scatterContents(scale);
+    plot::scatter::Input in = scatterInput(scale);
     gw.RESID_X_MIN = g.SCALE_X[1];
     gw.RESID_X_MAX = g.SCALE_X[3];
     // The scatter flags with the unrounded mean, the lists with the rounded.
@@ -292,8 +292,9 @@ void Pass::scatter()
             flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
         in.flagged = flags;
     }
-    in.plotColour = gw.PLOT_COLOR;
-    plot::drawScatterContents(c_, plot::kGraphScatter, in);
+    in.background = plot::plotBackground(gw.BACKGROUND_CHOICE);
+    in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
+    plot::scatter::draw(c_, plot::scatter::build(in, plot::scatter::kGraphWindow));
     if (row_.ellipseLegend)
         plot::drawEllipseLegend(c_, plot::kGraphScatter, switchOn(gw.ELLIPSE_SHOW));
     plot::drawScatterTitles(c_, plot::kGraphScatter, g.X_AXIS_TITLE, g.Y_AXIS_TITLE, duplicates_);
@@ -324,11 +325,11 @@ void Pass::fitLines()
 
 // The ellipse and the lines of the scatter plot, from the kept pairs'
 // figures or the results.
-plot::ScatterContents Pass::scatterContents(const plot::ScatterScale& scale) const
+plot::scatter::Input Pass::scatterInput(const plot::ScatterScale& scale) const
 {
     const MainGraphSettings& g = s_.mainGraph;
     const StatResults& r = s_.stats;
-    plot::ScatterContents in;
+    plot::scatter::Input in;
     in.scale = scale;
     if (switchOn(s_.graphWindow.ELLIPSE_SHOW)) {
         if (kept_) {

@@ -25,45 +25,44 @@
 #include "platform/captions.h"
 #include "plot/bevel.h"
 #include "plot/graph_frame.h"
+#include "plot/palette.h"
 
 namespace korvel {
 namespace {
 
-const char* const MINCHO = "ＭＳ 明朝";
-const char* const GOTHIC = "ＭＳ ゴシック";
 
 // Fonts and captions the start gives the controls, in its order.
 const plat::Caption kStartCaptions[] = {
-    {"CHECK1", GOTHIC, 12, " 精密さを評価する(ﾗﾝﾀﾞﾏｲｽﾞ２回測定)"},
-    {"CHECK18", GOTHIC, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を表示する"},
-    {"EDIT56", GOTHIC, 16, nullptr},
-    {"EDIT18", GOTHIC, 16, nullptr},
-    {"EDIT19", GOTHIC, 16, nullptr},
-    {"EDIT20", GOTHIC, 16, nullptr},
-    {"EDIT21", GOTHIC, 16, nullptr},
-    {"EDIT22", GOTHIC, 16, nullptr},
-    {"EDIT23", GOTHIC, 10, nullptr},
-    {"COMBO2", GOTHIC, 16, nullptr},
-    {"COMBO3", GOTHIC, 16, nullptr},
-    {"COMBO4", GOTHIC, 16, nullptr},
-    {"RADIO6", MINCHO, 16, "beige"},
-    {"RADIO7", MINCHO, 16, "gray"},
-    {"RADIO8", MINCHO, 16, "white"},
-    {"RADIO9", MINCHO, 16, nullptr},
-    {"RADIO10", MINCHO, 16, nullptr},
-    {"RADIO11", MINCHO, 16, nullptr},
-    {"LIST2", GOTHIC, 13, nullptr},
-    {"BUTTON7", MINCHO, 20, "RETURN"},
-    {"BUTTON9", MINCHO, 12, "更 新"},
-    {"BUTTON10", MINCHO, 12, "更 新"},
-    {"BUTTON19", MINCHO, 16, "印 刷"},
-    {"BUTTON20", MINCHO, 14, "測定法の比較実験評価(定量検査の正確さ評価)"},
-    {"BUTTON26", MINCHO, 16, "外れ値の棄却"},
-    {"BUTTON39", MINCHO, 16, "？"},
-    {"BUTTON43", MINCHO, 16, "棄却前"},
-    {"BUTTON46", MINCHO, 16, "COPY"},
-    {"BUTTON47", MINCHO, 16, "COPY"},
-    {"BUTTON48", MINCHO, 16, "COPY"},
+    {"CHECK1", plot::kGothicFace, 12, " 精密さを評価する(ﾗﾝﾀﾞﾏｲｽﾞ２回測定)"},
+    {"CHECK18", plot::kGothicFace, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を表示する"},
+    {"EDIT56", plot::kGothicFace, 16, nullptr},
+    {"EDIT18", plot::kGothicFace, 16, nullptr},
+    {"EDIT19", plot::kGothicFace, 16, nullptr},
+    {"EDIT20", plot::kGothicFace, 16, nullptr},
+    {"EDIT21", plot::kGothicFace, 16, nullptr},
+    {"EDIT22", plot::kGothicFace, 16, nullptr},
+    {"EDIT23", plot::kGothicFace, 10, nullptr},
+    {"COMBO2", plot::kGothicFace, 16, nullptr},
+    {"COMBO3", plot::kGothicFace, 16, nullptr},
+    {"COMBO4", plot::kGothicFace, 16, nullptr},
+    {"RADIO6", plot::kMinchoFace, 16, "beige"},
+    {"RADIO7", plot::kMinchoFace, 16, "gray"},
+    {"RADIO8", plot::kMinchoFace, 16, "white"},
+    {"RADIO9", plot::kMinchoFace, 16, nullptr},
+    {"RADIO10", plot::kMinchoFace, 16, nullptr},
+    {"RADIO11", plot::kMinchoFace, 16, nullptr},
+    {"LIST2", plot::kGothicFace, 13, nullptr},
+    {"BUTTON7", plot::kMinchoFace, 20, "RETURN"},
+    {"BUTTON9", plot::kMinchoFace, 12, "更 新"},
+    {"BUTTON10", plot::kMinchoFace, 12, "更 新"},
+    {"BUTTON19", plot::kMinchoFace, 16, "印 刷"},
+    {"BUTTON20", plot::kMinchoFace, 14, "測定法の比較実験評価(定量検査の正確さ評価)"},
+    {"BUTTON26", plot::kMinchoFace, 16, "外れ値の棄却"},
+    {"BUTTON39", plot::kMinchoFace, 16, "？"},
+    {"BUTTON43", plot::kMinchoFace, 16, "棄却前"},
+    {"BUTTON46", plot::kMinchoFace, 16, "COPY"},
+    {"BUTTON47", plot::kMinchoFace, 16, "COPY"},
+    {"BUTTON48", plot::kMinchoFace, 16, "COPY"},
 };
 
 const char* const kSelectableBoxes[] = {"EDIT17", "EDIT18", "EDIT19", "EDIT20",
@@ -113,12 +112,12 @@ void showChartTitle(GraphForm& g, const std::string& stored)
 {
     const MainGraphSettings& mg = g.m.s.mainGraph;
     plat::Control& title = g.control("EDIT17");
-    plat::setControlFont(title, MINCHO, 18);
+    plat::setControlFont(title, plot::kMinchoFace, 18);
     if (!num::isBlank(stored)) {
         title.setText(num::trim(stored));
         return;
     }
-    plat::setControlFont(title, GOTHIC, 18);
+    plat::setControlFont(title, plot::kGothicFace, 18);
     const std::string xMark = num::trim(mg.X_AXIS_TITLE) == "X-axis" ? "" : "(X)";
     const std::string yMark = num::trim(mg.Y_AXIS_TITLE) == "Y-axis" ? "" : "(Y)";
     title.setText("相関性：" + mg.X_AXIS_TITLE + xMark + " vs " + mg.Y_AXIS_TITLE + yMark);
@@ -198,8 +197,8 @@ void FORM2_START(GraphForm& g)
     g.control("LIST2").widget()->resize(480, 86);
     g.control("BUTTON43").setEnabled(false);
     plot::drawScaleHeadings(c);
-    c.setFont(QString::fromUtf8(MINCHO), 14);
-    c.setTextColour(plat::Colour::rgb(0, 0, 0));
+    c.setFont(QString::fromUtf8(plot::kMinchoFace), 14);
+    c.setTextColour(plot::rgb::black());
     c.flush();
     g.markDirty();
 

@@ -10,6 +10,7 @@
 #include "numeric/text.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
+#include "plot/palette.h"
 
 namespace korvel {
 
@@ -173,7 +174,7 @@ void drawHoverPopup(plat::Canvas& c, int width, const std::string& text, bool bl
     };
     const Ring rings[] = {
         {plat::Colour::rgb(241, 239, 226), plat::Colour::rgb(113, 111, 100)},
-        {plat::Colour::rgb(255, 255, 255), plat::Colour::rgb(172, 168, 153)},
+        {plot::rgb::white(), plat::Colour::rgb(172, 168, 153)},
     };
     for (int i = 0; i < 2; ++i) {
         c.line(i, i, w - i, i, rings[i].light);
@@ -182,8 +183,8 @@ void drawHoverPopup(plat::Canvas& c, int width, const std::string& text, bool bl
         c.line(i, h - i, w - i, h - i, rings[i].dark);
     }
     if (text.empty()) return;
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 12);
-    c.setTextColour(blue ? plat::Colour::rgb(0, 0, 255) : plat::Colour::rgb(0, 0, 0));
+    c.setFont(plot::mincho(), 12);
+    c.setTextColour(blue ? plot::rgb::blue() : plot::rgb::black());
     c.text(kHoverPopupFrame + 4, kHoverPopupFrame + 3, QString::fromStdString(text));
 }
 

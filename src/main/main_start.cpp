@@ -23,6 +23,7 @@
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "plot/bevel.h"
+#include "plot/palette.h"
 
 namespace korvel {
 
@@ -30,8 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const MINCHO = "ＭＳ 明朝";
-const char* const GOTHIC = "ＭＳ ゴシック";
 const char* const CRLF = "\r\n";
 
 // Every failure inside the start is passed over and the next operation runs.
@@ -48,36 +47,36 @@ using plat::Caption;
 
 // The buttons in the order the start sets them up.
 const Caption kButtons[] = {
-    {"BUTTON1", MINCHO, 20, "計   算"},
-    {"BUTTON2", MINCHO, 16, "OPEN"},
-    {"BUTTON3", MINCHO, 16, "SAVE"},
-    {"BUTTON4", MINCHO, 22, "GRAPH"},
-    {"BUTTON5", MINCHO, 16, "データの印刷"},
-    {"BUTTON52", MINCHO, 16, "計算結果の印刷"},
-    {"BUTTON11", MINCHO, 16, "データ入力・新規"},
-    {"BUTTON15", MINCHO, 16, "選択解除"},
-    {"BUTTON12", MINCHO, 16, "data of two dimension"},
-    {"BUTTON13", MINCHO, 16, "X-axis"},
-    {"BUTTON14", MINCHO, 16, "Y-axis"},
-    {"BUTTON16", MINCHO, 16, "？"},
-    {"BUTTON28", MINCHO, 18, "EXPORT TO EXCEL"},
-    {"BUTTON31", MINCHO, 12, "予測値の計算"},
-    {"BUTTON6", MINCHO, 16, "更　新"},
-    {"BUTTON45", MINCHO, 18, "？"},
+    {"BUTTON1", plot::kMinchoFace, 20, "計   算"},
+    {"BUTTON2", plot::kMinchoFace, 16, "OPEN"},
+    {"BUTTON3", plot::kMinchoFace, 16, "SAVE"},
+    {"BUTTON4", plot::kMinchoFace, 22, "GRAPH"},
+    {"BUTTON5", plot::kMinchoFace, 16, "データの印刷"},
+    {"BUTTON52", plot::kMinchoFace, 16, "計算結果の印刷"},
+    {"BUTTON11", plot::kMinchoFace, 16, "データ入力・新規"},
+    {"BUTTON15", plot::kMinchoFace, 16, "選択解除"},
+    {"BUTTON12", plot::kMinchoFace, 16, "data of two dimension"},
+    {"BUTTON13", plot::kMinchoFace, 16, "X-axis"},
+    {"BUTTON14", plot::kMinchoFace, 16, "Y-axis"},
+    {"BUTTON16", plot::kMinchoFace, 16, "？"},
+    {"BUTTON28", plot::kMinchoFace, 18, "EXPORT TO EXCEL"},
+    {"BUTTON31", plot::kMinchoFace, 12, "予測値の計算"},
+    {"BUTTON6", plot::kMinchoFace, 16, "更　新"},
+    {"BUTTON45", plot::kMinchoFace, 18, "？"},
 };
 
 const Caption kEdits[] = {
-    {"EDIT1", GOTHIC, 20, nullptr},  {"EDIT2", GOTHIC, 20, nullptr},  {"EDIT3", GOTHIC, 20, "  No."},
-    {"EDIT4", GOTHIC, 12, nullptr},  {"EDIT5", GOTHIC, 18, "  No."},  {"EDIT6", GOTHIC, 18, nullptr},
-    {"EDIT7", GOTHIC, 18, nullptr},  {"EDIT8", GOTHIC, 18, nullptr},  {"EDIT10", GOTHIC, 18, nullptr},
-    {"EDIT11", GOTHIC, 18, nullptr}, {"EDIT12", GOTHIC, 18, nullptr}, {"EDIT13", GOTHIC, 18, nullptr},
-    {"EDIT15", GOTHIC, 18, nullptr}, {"EDIT9", GOTHIC, 18, "X-axis"}, {"EDIT14", GOTHIC, 18, "Y-axis"},
+    {"EDIT1", plot::kGothicFace, 20, nullptr},  {"EDIT2", plot::kGothicFace, 20, nullptr},  {"EDIT3", plot::kGothicFace, 20, "  No."},
+    {"EDIT4", plot::kGothicFace, 12, nullptr},  {"EDIT5", plot::kGothicFace, 18, "  No."},  {"EDIT6", plot::kGothicFace, 18, nullptr},
+    {"EDIT7", plot::kGothicFace, 18, nullptr},  {"EDIT8", plot::kGothicFace, 18, nullptr},  {"EDIT10", plot::kGothicFace, 18, nullptr},
+    {"EDIT11", plot::kGothicFace, 18, nullptr}, {"EDIT12", plot::kGothicFace, 18, nullptr}, {"EDIT13", plot::kGothicFace, 18, nullptr},
+    {"EDIT15", plot::kGothicFace, 18, nullptr}, {"EDIT9", plot::kGothicFace, 18, "X-axis"}, {"EDIT14", plot::kGothicFace, 18, "Y-axis"},
 };
 
 const Caption kChecks[] = {
-    {"CHECK2", GOTHIC, 12, "spearman順位相関係数を計算しない（件数が大量の場合計算に時間を要します）"},
-    {"CHECK4", MINCHO, 12, "一組ずつ(交互に)入力"},
-    {"CHECK5", MINCHO, 12, "X,Y 毎に入力"},
+    {"CHECK2", plot::kGothicFace, 12, "spearman順位相関係数を計算しない（件数が大量の場合計算に時間を要します）"},
+    {"CHECK4", plot::kMinchoFace, 12, "一組ずつ(交互に)入力"},
+    {"CHECK5", plot::kMinchoFace, 12, "X,Y 毎に入力"},
 };
 
 
@@ -98,10 +97,10 @@ void paintNotes(plat::Canvas& c)
 {
     for (const EtchedNote& n : kNotes) {
         plot::sunkenBox(c, n.x1, n.y1, n.x2, n.y2);
-        c.setFont(QString::fromUtf8(MINCHO), 14);
+        c.setFont(QString::fromUtf8(plot::kMinchoFace), 14);
         for (int i = 0; i < 3; ++i)
             plot::etchedText(c, n.x, n.y + 14 * i, QString::fromUtf8(n.lines[i]),
-                             plat::Colour::entry(plat::pal::Gray));
+                             plot::palette::gray());
     }
 }
 
@@ -262,9 +261,9 @@ void startOptions(MainForm& m)
         s.app.INPUT_MODE = s.option(files::INPUT_MODE_OPTION);
         const bool alternate = num::val(s.app.INPUT_MODE) == 0;
         m.control("CHECK4").setChecked(alternate);
-        plat::setControlFont(m.control("CHECK4"), MINCHO, 12, alternate);
+        plat::setControlFont(m.control("CHECK4"), plot::kMinchoFace, 12, alternate);
         m.control("CHECK5").setChecked(!alternate);
-        plat::setControlFont(m.control("CHECK5"), MINCHO, 12, !alternate);
+        plat::setControlFont(m.control("CHECK5"), plot::kMinchoFace, 12, !alternate);
     });
     step([&] {
         s.app.SKIP_SPEARMAN = s.option(files::SKIP_SPEARMAN_OPTION);
@@ -294,12 +293,12 @@ void setUpChoices(MainForm& m)
     for (int d = 0; d <= kMaxDecimals; ++d)
         step([&] {
             plat::Control& r = m.control(decimalsButton(d));
-            plat::setControlFont(r, GOTHIC, 16);
+            plat::setControlFont(r, plot::kGothicFace, 16);
             r.setText(std::to_string(d));
         });
     step([&] {
         plat::Control& combo = m.control("COMBO1");
-        plat::setControlFont(combo, GOTHIC, 16);
+        plat::setControlFont(combo, plot::kGothicFace, 16);
         combo.setItems({" 4", " 5", " 6", " 7", " 8", " 9", "10"});
         combo.setIndex(-1);
     });
@@ -332,7 +331,7 @@ void MAINFORM_START(MainForm& m)
 
     step([&] { plot::drawLambdaCaption(m.canvas()); });
     step([&] {
-        plat::setControlFont(m.control("EDIT34"), MINCHO, 16);
+        plat::setControlFont(m.control("EDIT34"), plot::kMinchoFace, 16);
         m.setText("EDIT34", "1.00");
     });
 
@@ -340,7 +339,7 @@ void MAINFORM_START(MainForm& m)
 
     plat::setCaptions(m, kEdits);
     step([&] {
-        plat::setControlFont(m.control("LIST1"), GOTHIC, 16);
+        plat::setControlFont(m.control("LIST1"), plot::kGothicFace, 16);
         m.control("LIST1").widget()->resize(280, 388);
     });
     plat::setCaptions(m, kButtons);
@@ -351,8 +350,8 @@ void MAINFORM_START(MainForm& m)
     step([&] { SAKUZU_LOGO(m); });
     step([&] {
         plat::Canvas& c = m.canvas();
-        c.setFont(QString::fromUtf8(MINCHO), 38, false, false);
-        c.setTextColour(plat::Colour::rgb(0, 0, 0));
+        c.setFont(QString::fromUtf8(plot::kMinchoFace), 38, false, false);
+        c.setTextColour(plot::rgb::black());
     });
     step([&] { m.setText("EDIT9", "X-axis"); });
     step([&] { m.setText("EDIT14", "Y-axis"); });

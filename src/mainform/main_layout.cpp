@@ -11,6 +11,7 @@
 #include "plot/bevel.h"
 #include "plot/update_hint.h"
 #include "plot/monitor_plot.h"
+#include "plot/palette.h"
 
 namespace korvel {
 
@@ -19,12 +20,11 @@ namespace pal = plat::pal;
 
 namespace {
 
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 
-Colour white() { return Colour::entry(pal::White); }
-Colour gray() { return Colour::entry(pal::Gray); }
-Colour silver() { return Colour::entry(pal::Silver); }
-Colour black() { return Colour::entry(pal::Black); }
+using plot::palette::white;
+using plot::palette::gray;
+using plot::palette::silver;
+using plot::palette::black;
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString wideBlanks(int n) { return QString(n, QChar(0x3000)); }
@@ -69,19 +69,19 @@ void clearBehind(plat::Canvas& c, double x, double y, const QString& text, doubl
 
 void fileLabelAndLogo(plat::Canvas& c)
 {
-    c.setFont(kMincho, 22, true, true);
+    c.setFont(plot::mincho(), 22, true, true);
     clearBehind(c, 292, 12, QStringLiteral("File"), 1);
-    c.setFont(kMincho, 22, true, false);
+    c.setFont(plot::mincho(), 22, true, false);
     clearBehind(c, 283, 14, blanks(5) + QStringLiteral("："), 1);
-    c.setFont(kMincho, 38, true, true);
+    c.setFont(plot::mincho(), 38, true, true);
     clearBehind(c, 8, 1, QStringLiteral("KORVEL"), 3);
 
-    c.setFont(kMincho, 22, true, true);
+    c.setFont(plot::mincho(), 22, true, true);
     plot::etchedText(c, 292, 12, QStringLiteral("File"), gray(), silver());
-    c.setFont(kMincho, 22, true, false);
+    c.setFont(plot::mincho(), 22, true, false);
     plot::etchedText(c, 283, 14, blanks(5) + QStringLiteral("："), gray(), silver());
 
-    c.setFont(kMincho, 38, true, true);
+    c.setFont(plot::mincho(), 38, true, true);
     const QString logo = QStringLiteral("KORVEL");
     c.setTextColour(white());
     c.text(8, 1, logo);
@@ -112,7 +112,7 @@ void statisticsTable(plat::Canvas& c)
 void resultsPanel(plat::Canvas& c)
 {
     plot::sunkenBox(c, 320, 165, 720, 192);
-    c.setFont(kMincho, 16);
+    c.setFont(plot::mincho(), 16);
     plot::etchedText(c, 340, 172, QStringLiteral("相関分析 ( Correlation and Regression line )"), black());
 
     // Nine rows, the last 33 pixels high; white copies first.
@@ -125,10 +125,10 @@ void resultsPanel(plat::Canvas& c)
         c.line(320, 30 * i + 200, 960, 30 * i + 200, gray());
     c.line(630, 200, 630, 473, gray());
 
-    c.setFont(kMincho, 14);
+    c.setFont(plot::mincho(), 14);
     const auto labels = resultLabels();
     for (size_t k = 0; k < labels.size(); ++k) {
-        c.setTextColour(labels[k].blue ? Colour::rgb(0, 0, 255) : black());
+        c.setTextColour(labels[k].blue ? plot::rgb::blue() : black());
         c.text(330, 210 + 30 * double(k), labels[k].text);
     }
 }
@@ -136,10 +136,10 @@ void resultsPanel(plat::Canvas& c)
 void parameterLabels(plat::Canvas& c)
 {
     plot::sunkenBox(c, 320, 485, 438, 506);
-    c.setFont(kMincho, 18);
+    c.setFont(plot::mincho(), 18);
     plot::etchedText(c, 340, 488, QStringLiteral("Parameter"), black());
     plot::sunkenBox(c, 442, 485, 727, 506);
-    c.setFont(kMincho, 14);
+    c.setFont(plot::mincho(), 14);
     plot::etchedText(c, 448, 490, QStringLiteral("パラメータを設定後､GRAPHボタンをどうぞ。"), gray());
 
     struct Label {
@@ -154,7 +154,7 @@ void parameterLabels(plat::Canvas& c)
         {"目盛間隔：", 14, 540, 565},        {"最 大 値：", 14, 540, 589},
     };
     for (const Label& l : labels) {
-        c.setFont(kMincho, l.size);
+        c.setFont(plot::mincho(), l.size);
         plot::etchedText(c, l.x, l.y, QString::fromUtf8(l.text), black());
     }
 }
@@ -189,7 +189,7 @@ void drawMainLayout(plat::Canvas& c)
     // What callers that draw afterwards find.
     c.setForeColour(bg);
     c.setFillColour(bg);
-    c.setFont(kMincho, 16);
+    c.setFont(plot::mincho(), 16);
     c.setTextColour(gray());
 }
 

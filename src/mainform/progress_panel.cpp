@@ -7,6 +7,7 @@
 #include "mainform/progress_panel.h"
 #include "plot/bevel.h"
 #include "plot/monitor_plot.h"
+#include "plot/palette.h"
 
 namespace korvel {
 
@@ -15,7 +16,6 @@ namespace pal = plat::pal;
 
 namespace {
 
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 constexpr int kBlocks = 20;
 
 struct ProgressRow {
@@ -43,7 +43,7 @@ void indicatorPanel(MainForm& m)
 // A panel text in italic 16 pixels, white shadow one pixel right and below.
 void panelCaption(plat::Canvas& c, const QString& text, Colour face)
 {
-    c.setFont(kMincho, 16, false, true);
+    c.setFont(plot::mincho(), 16, false, true);
     plot::etchedText(c, 374, 43, text, face);
     c.setItalic(false);
 }
@@ -68,8 +68,8 @@ void drawProgressText(plat::Canvas& c, Progress who)
         if (r.who == who)
             row = &r;
     messagePanel(c);
-    c.setFont(kMincho, row->size);
-    plot::etchedText(c, row->x, row->y, QString::fromUtf8(row->text), Colour::entry(pal::Gray));
+    c.setFont(plot::mincho(), row->size);
+    plot::etchedText(c, row->x, row->y, QString::fromUtf8(row->text), plot::palette::gray());
     drawIndicatorPanel(c);
 }
 
@@ -78,14 +78,14 @@ void drawIndicatorPanel(plat::Canvas& c) { plot::sunkenPanel(c, 583, 41, 851, 61
 void drawCompletePanel(plat::Canvas& c)
 {
     messagePanel(c);
-    panelCaption(c, QStringLiteral(" *** Complete ***"), Colour::rgb(0, 0, 255));
+    panelCaption(c, QStringLiteral(" *** Complete ***"), plot::rgb::blue());
 }
 
 void drawIdlePanels(plat::Canvas& c)
 {
     messagePanel(c);
-    panelCaption(c, QStringLiteral("*** indicator ***"), Colour::entry(pal::Gray));
-    c.setTextColour(Colour::entry(pal::Black));
+    panelCaption(c, QStringLiteral("*** indicator ***"), plot::palette::gray());
+    c.setTextColour(plot::palette::black());
     drawIndicatorPanel(c);
 }
 
@@ -109,7 +109,7 @@ void PROGRESS_BLOCKS(MainForm& m, int blocks)
     if (blocks <= shown)
         return;
     plat::Canvas& c = m.canvas();
-    const Colour green = Colour::entry(pal::Green);
+    const Colour green = plot::palette::green();
     for (int i = shown + 1; i <= blocks; ++i)
         c.fillBox(blockLeft(i), 44, blockLeft(i) + 10, 58, green, green);
     m.progressBlocksShown = blocks;

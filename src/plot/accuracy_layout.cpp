@@ -3,6 +3,7 @@
 #include "numeric/number_format.h"
 #include "numeric/text.h"
 #include "plot/bevel.h"
+#include "plot/palette.h"
 
 namespace plot {
 
@@ -11,13 +12,11 @@ namespace {
 using Row = LayoutRow;
 using Kind = LayoutRow::Kind;
 
-const char* const kMincho = "ＭＳ 明朝";
-const char* const kGothic = "ＭＳ ゴシック";
 
-plat::Colour black() { return plat::Colour::rgb(0, 0, 0); }
-plat::Colour gray() { return plat::Colour::rgb(128, 128, 128); }
-plat::Colour blue() { return plat::Colour::rgb(0, 0, 255); }
-plat::Colour white() { return plat::Colour::rgb(255, 255, 255); }
+using plot::rgb::black;
+using plot::rgb::gray;
+using plot::rgb::blue;
+using plot::rgb::white;
 
 Row text(double x, double y, double size, plat::Colour colour, std::string s, bool engraved = false,
          const char* face = nullptr)
@@ -58,7 +57,7 @@ std::string trimmedPic(double v, std::string_view picture) { return num::trim(pi
 // "* 相関係数 r  ：       0.9820  " and the significance label as stored.
 Row correlationRow(double y, double r, std::string_view signif)
 {
-    return text(20, y, 16, blue(), pic(r, "* 相関係数 r  ：  ######.####  ") + std::string(signif), false, kMincho);
+    return text(20, y, 16, blue(), pic(r, "* 相関係数 r  ：  ######.####  ") + std::string(signif), false, plot::kMinchoFace);
 }
 
 std::string equation(std::string_view head, double a, double b, std::string_view tail)
@@ -110,7 +109,7 @@ std::vector<LayoutRow> predictionRows(const stats::LineFit& fit, std::string_vie
     const std::string label = predictionRowLabel();
     return {
         frame(10, 4, 209, 32, black()),
-        text(50, 10, 20, black(), "予測値の計算", true, kMincho),
+        text(50, 10, 20, black(), "予測値の計算", true, plot::kMinchoFace),
         correlationRow(62, fit.PEARSON_R, signif),
         text(20, 94, 16, black(), "* 直線回帰式( linear regression ) ："),
         frame(40, 121, 350, 146),
@@ -128,7 +127,7 @@ std::vector<LayoutRow> predictionRows(const stats::LineFit& fit, std::string_vie
 
 std::vector<LayoutRow> headerRows(AccuracyForm form)
 {
-    std::vector<Row> rows{text(290, 703, 18, black(), "基準値： ", true, kMincho)};
+    std::vector<Row> rows{text(290, 703, 18, black(), "基準値： ", true, plot::kMinchoFace)};
     if (form == AccuracyForm::Regression) {
         rows.push_back(text(10, 5, 18, black(), "     定量検査の正確さ評価( 直線回帰式による評価 ) ", true));
     } else {
@@ -142,7 +141,7 @@ std::vector<LayoutRow> headerRows(AccuracyForm form)
 
 std::vector<LayoutRow> keptPairsMarkRows()
 {
-    return {text(370, 44, 14, gray(), "* 外れ値棄却データ", true, kMincho)};
+    return {text(370, 44, 14, gray(), "* 外れ値棄却データ", true, plot::kMinchoFace)};
 }
 
 std::vector<LayoutRow> regressionStatRows(const stats::LineFit& fit, const stats::LineTests& tests,
@@ -214,7 +213,7 @@ std::vector<LayoutRow> bootstrapRows(const BootFigures& b)
         {b.interceptLower, b.interceptUpper, b.interceptSe, b.interceptIncludesZero, b.interceptVerdict, 262},
     };
     std::vector<Row> rows{
-        text(35, 157, 16, gray(), "BOOTSTRAP Replications ： ", true, kMincho),
+        text(35, 157, 16, gray(), "BOOTSTRAP Replications ： ", true, plot::kMinchoFace),
         text(35, 178, 16, gray(), "BOOTSTRAP estimates for slope (傾き：b')", true),
         text(35, 241, 16, gray(), "BOOTSTRAP estimates for intercept (切片：ａ')", true),
         text(235, 157, 16, gray(), pic(b.replications, "#####"), true),
@@ -237,7 +236,7 @@ std::vector<LayoutRow> panelRows(AccuracyForm form)
     std::vector<Row> rows{
         frame(20, 310, 508, 545),
         text(30, 318, 16, black(),
-             reg ? "* 医学的意思決定濃度における評価 ： " : "* 医学的意思決定濃度における評価 ：", false, kMincho),
+             reg ? "* 医学的意思決定濃度における評価 ： " : "* 医学的意思決定濃度における評価 ：", false, plot::kMinchoFace),
         text(320, 321, 12, black(), " ( 電解質＝血清Na,Cl測定 )"),
     };
     const char* const why[2][3] = {
@@ -266,7 +265,7 @@ std::vector<LayoutRow> explanationRows(AccuracyForm form)
     const bool reg = form == AccuracyForm::Regression;
     std::vector<Row> rows{
         frame(20, 550, 508, 685),
-        text(30, 559, 12, black(), "               ( 比較対照法との比較実験による「正確さ」の評価 )", false, kGothic),
+        text(30, 559, 12, black(), "               ( 比較対照法との比較実験による「正確さ」の評価 )", false, plot::kGothicFace),
         text(30, 579, 12, black(), "* 測定：用意した50例以上の測定試料の全部を１日で測定せず、比較対照法と被検法"),
         text(30, 593, 12, black(), "　　　　の両方で毎日5～10例ずつ５日以上測定する。"),
     };
@@ -287,7 +286,7 @@ std::vector<LayoutRow> explanationRows(AccuracyForm form)
     // The window's own face again for whatever is printed after.
     Row back;
     back.kind = Kind::Text;
-    back.face = kMincho;
+    back.face = plot::kMinchoFace;
     rows.push_back(back);
     return rows;
 }

@@ -18,6 +18,19 @@ double divisionPos(const AxesStyle &s, Axis axis, int k)
         const auto off = divisionOffset(s.yMin, s.yMax, s.yDivisions, k, s.bottom - s.top, s.precision);
         return off ? s.bottom - *off : nan;
     }
+    if (s.placement == Placement::Stepped) {
+        if (axis == Axis::X)
+            return s.left + (s.right - s.left) / s.xDivisions * k;
+        return s.top + (s.bottom - s.top) / s.yDivisions * (s.yDivisions - k);
+    }
+    if (s.placement == Placement::OffsetPlusOne) {
+        if (axis == Axis::X) {
+            const double dv = s.xDivisions;
+            return s.left + scaleOffset(s.xMin + (s.xMax - s.xMin) / dv * k, s.xMin, s.xMax, s.right - s.left) + 1;
+        }
+        const double dv = s.yDivisions;
+        return s.bottom - (scaleOffset(s.yMin + (s.yMax - s.yMin) / dv * k, s.yMin, s.yMax, s.bottom - s.top) + 1);
+    }
     if (axis == Axis::X) {
         const int n = std::max(1, s.xDivisions);
         return s.left + (s.right - s.left) * k / n;
@@ -76,6 +89,11 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
             c.setDrawWidth(*s.gridWidth);
         const int every = std::max(1, s.gridEvery);
         auto rows = [&] {
+            if (s.rowsFromTop) {
+                for (int k = s.yDivisions - every; k >= every; k -= every)
+                    gridLine(c, s, Axis::Y, k);
+                return;
+            }
             for (int k = every; k < s.yDivisions; k += every)
                 gridLine(c, s, Axis::Y, k);
         };
@@ -83,6 +101,20 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
             for (int k = every; k < s.xDivisions; k += every)
                 gridLine(c, s, Axis::X, k);
         };
+        if (s.ticksWithGrid && s.ticks) {
+            // One division at a time: its grid line, then its tick.
+            if (s.tickWidth)
+                c.setDrawWidth(*s.tickWidth);
+            for (int k = every; k < s.yDivisions; k += every) {
+                gridLine(c, s, Axis::Y, k);
+                tickMark(c, s, Axis::Y, k);
+            }
+            for (int k = every; k < s.xDivisions; k += every) {
+                gridLine(c, s, Axis::X, k);
+                tickMark(c, s, Axis::X, k);
+            }
+            return;
+        }
         if (s.gridColumnsFirst) {
             columns();
             rows();
@@ -101,8 +133,13 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
         const int lastY = s.tickAtLast ? s.yDivisions : s.yDivisions - 1;
         for (int k = stepX; k <= lastX; k += stepX)
             tickMark(c, s, Axis::X, k);
-        for (int k = firstY; k <= lastY; k += stepY)
-            tickMark(c, s, Axis::Y, k);
+        if (s.rowsFromTop) {
+            for (int k = lastY; k >= firstY; k -= stepY)
+                tickMark(c, s, Axis::Y, k);
+        } else {
+            for (int k = firstY; k <= lastY; k += stepY)
+                tickMark(c, s, Axis::Y, k);
+        }
     }
 }
 

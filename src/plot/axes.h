@@ -10,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "plot/placement.h"
+#include "plot/palette.h"
 
 namespace plot {
 
@@ -29,6 +30,12 @@ enum class Placement {
     // floor(((min + (max - min) / N * k) - min) / (max - min) * side) in
     // extended precision; a division that cannot be placed is skipped.
     FlooredScale,
+    // One unit beyond the floored offset of that scale value, taken in
+    // double; an empty range places every division on the origin.
+    OffsetPlusOne,
+    // Whole steps of side / N from the left edge (X) and from the top edge
+    // (Y: division k at N - k steps down), unrounded.
+    Stepped,
 };
 
 struct AxesStyle {
@@ -43,19 +50,21 @@ struct AxesStyle {
     Precision precision = Precision::Extended;      // of the FlooredScale floors
 
     bool drawFrame = true;
-    plat::Colour frameColour = plat::Colour::entry(plat::pal::Black);
+    plat::Colour frameColour = plot::palette::black();
 
     GridKind grid = GridKind::None;
-    plat::Colour gridColour = plat::Colour::entry(plat::pal::Gray);
+    plat::Colour gridColour = plot::palette::gray();
     plat::PenStyle gridStyle = plat::PenStyle::Dotted;
     double dotStep = 3;
     int gridEvery = 1;  // grid at divisions gridEvery, 2*gridEvery, ... below N
     bool gridColumnsFirst = false;  // the X divisions' lines before the rows
+    bool ticksWithGrid = false;     // each division's tick right after its grid line
+    bool rowsFromTop = false;       // the Y divisions' grid lines and ticks from the top down
 
     // Tick marks go inward from the bottom (X) and left (Y) edges, from
     // `tickFrom` to `tickTo` units inside the edge, both ends drawn.
     bool ticks = false;
-    plat::Colour tickColour = plat::Colour::entry(plat::pal::Black);
+    plat::Colour tickColour = plot::palette::black();
     double tickFrom = 0;
     double tickTo = 3;
     int tickEveryX = 1;  // ticks at divisions k = s, 2s, ... below N
@@ -86,9 +95,9 @@ enum class VAlign { Top, Middle, Bottom };
 
 struct TickLabelStyle {
     // Font and colour the labels are printed in; the canvas keeps them.
-    QString face = QStringLiteral("ＭＳ ゴシック");
+    QString face = plot::gothic();
     double size = 12;
-    plat::Colour colour = plat::Colour::entry(plat::pal::Black);
+    plat::Colour colour = plot::palette::black();
 
     // Labels at divisions k = 0, every, 2*every, ... up to N.
     int every = 1;

@@ -5,6 +5,7 @@
 #include "numeric/number_format.h"
 #include "numeric/text.h"
 #include "plot/bevel.h"
+#include "plot/palette.h"
 
 namespace plot {
 namespace {
@@ -13,10 +14,8 @@ constexpr std::string_view kValue = "#######.####";
 constexpr std::string_view kSigned = "+#######.####";
 constexpr std::string_view kCount = "#######";
 
-const plat::Colour kBlack = plat::Colour::rgb(0, 0, 0);
-const plat::Colour kBlue = plat::Colour::rgb(0, 0, 255);
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using plot::q;
 
 std::string value(double v) { return num::formatPicture(v, kValue); }
 
@@ -50,24 +49,24 @@ std::string sampleRowText(std::string_view label, const stats::Descriptive& d, s
 
 void drawSampleHeading(plat::Canvas& c)
 {
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 16);
-    etchedText(c, 320, 72, QStringLiteral("各標本の統計値："), kBlack);
-    c.setTextColour(kBlack);
+    c.setFont(plot::mincho(), 16);
+    etchedText(c, 320, 72, QStringLiteral("各標本の統計値："), plot::rgb::black());
+    c.setTextColour(plot::rgb::black());
     c.text(323, 97,
            QStringLiteral("   ITEM       N          MAX            MIN            MEAN           S  D  "));
 }
 
 void drawLambdaCaption(plat::Canvas& c)
 {
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 16);
-    c.setTextColour(kBlack);
+    c.setFont(plot::mincho(), 16);
+    c.setTextColour(plot::rgb::black());
     c.text(765, 172, QStringLiteral("誤差分散比 λ："));
 }
 
 void drawSampleRows(plat::Canvas& c, const stats::Descriptive& x, const stats::Descriptive& y)
 {
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 16);
-    c.setTextColour(kBlack);
+    c.setFont(plot::mincho(), 16);
+    c.setTextColour(plot::rgb::black());
     c.text(320, 120, q(sampleRowText("  X-axis   ", x)));
     c.text(320, 139, q(sampleRowText("  Y-axis   ", y)));
 }
@@ -167,12 +166,12 @@ std::span<const ResultsRow> sheetResultsRows()
 
 void drawResultsText(plat::Canvas& c, const ResultsText& t, const ResultsLayout& layout)
 {
-    c.setFont(QStringLiteral("ＭＳ 明朝"), layout.fontSize);
+    c.setFont(plot::mincho(), layout.fontSize);
     for (const ResultsLine& line : resultsLines(t, layout)) {
-        c.setTextColour(line.blue ? kBlue : kBlack);
+        c.setTextColour(line.blue ? plot::rgb::blue() : plot::rgb::black());
         c.text(layout.x, line.y, q(line.text));
     }
-    c.setTextColour(kBlack);
+    c.setTextColour(plot::rgb::black());
 }
 
 void drawResultsPanel(plat::Canvas& c, const ResultsText& t, const ResultsLayout& layout)
@@ -186,7 +185,7 @@ void drawResultsPanel(plat::Canvas& c, const ResultsText& t, const ResultsLayout
         sunkenBox(c, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
     }
     drawResultsText(c, t, layout);
-    c.setFontFace(QStringLiteral("ＭＳ ゴシック"));
+    c.setFontFace(plot::gothic());
 }
 
 namespace {

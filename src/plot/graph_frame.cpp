@@ -2,21 +2,20 @@
 
 #include "plot/bevel.h"
 #include "plot/markers.h"
+#include "plot/palette.h"
 
 namespace plot {
 namespace {
 
 using plat::Colour;
 
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
-Colour white() { return Colour::rgb(255, 255, 255); }
-Colour silver() { return Colour::rgb(192, 192, 192); }
-Colour gray() { return Colour::rgb(128, 128, 128); }
-Colour black() { return Colour::rgb(0, 0, 0); }
-Colour blue() { return Colour::rgb(0, 0, 255); }
-Colour red() { return Colour::rgb(255, 0, 0); }
+using plot::rgb::white;
+using plot::rgb::silver;
+using plot::rgb::gray;
+using plot::rgb::black;
+using plot::rgb::blue;
+using plot::rgb::red;
 
 struct Label {
     const char* text;
@@ -29,14 +28,14 @@ struct Label {
 };
 
 const Label kLabels[] = {
-    {"* 上記のリストを参照して｢差のプロット｣のグラフの目盛りを調整して下さい", kMincho, 13, false, 25, 447, gray, white},
-    {"File：", kMincho, 20, true, 645, 12, gray, silver},
-    {"直線回帰式", kGothic, 12, false, 790, 675, gray, white},
-    {"直線関係式", kGothic, 12, false, 935, 675, gray, white},
-    {"*** Scatter Diagram ***", kMincho, 16, false, 698, 40, black, white},
+    {"* 上記のリストを参照して｢差のプロット｣のグラフの目盛りを調整して下さい", plot::mincho(), 13, false, 25, 447, gray, white},
+    {"File：", plot::mincho(), 20, true, 645, 12, gray, silver},
+    {"直線回帰式", plot::gothic(), 12, false, 790, 675, gray, white},
+    {"直線関係式", plot::gothic(), 12, false, 935, 675, gray, white},
+    {"*** Scatter Diagram ***", plot::mincho(), 16, false, 698, 40, black, white},
 };
 
-const Label kReducedNote{"* 棄却前ボタン、または更新ボタンにより、外れ値棄却前のデータに初期化されます", kMincho, 12,
+const Label kReducedNote{"* 棄却前ボタン、または更新ボタンにより、外れ値棄却前のデータに初期化されます", plot::mincho(), 12,
                          false, 8, 691, gray, white};
 
 void drawLabel(plat::Canvas& c, const Label& l)
@@ -77,9 +76,9 @@ void drawGraphFrame(plat::Canvas& c)
     c.setItalic(false);
     c.setDrawWidth(1);
     c.line(730, 680, 780, 680, gray(), plat::PenStyle::Solid);
-    c.line(875, 680, 925, 680, Colour::rgb(0, 128, 0), plat::PenStyle::Dotted);
+    c.line(875, 680, 925, 680, plot::rgb::green(), plat::PenStyle::Dotted);
 
-    c.setFont(kMincho, 12);
+    c.setFont(plot::mincho(), 12);
     for (const OptionFrame& f : kFrames) {
         c.box(f.x1 + 1, f.y1 + 1, f.x2 + 1, f.y2 + 1, white());
         c.box(f.x1, f.y1, f.x2, f.y2, gray());
@@ -93,7 +92,7 @@ void drawGraphFrame(plat::Canvas& c)
 
 void drawScaleHeadings(plat::Canvas& c)
 {
-    c.setFont(kMincho, 12);
+    c.setFont(plot::mincho(), 12);
     for (const Heading& h : kHeadings) {
         c.setTextColour(h.colour());
         c.text(h.x, h.y, QString::fromUtf8(h.text));
@@ -103,7 +102,7 @@ void drawScaleHeadings(plat::Canvas& c)
 void drawPrecisionVerdict(plat::Canvas& c, bool reliable)
 {
     c.clearArea(90, 136, 345, 150, windowColour());
-    c.setFont(kGothic, 12);
+    c.setFont(plot::gothic(), 12);
     if (reliable)
         etchedText(c, 100, 137, QStringLiteral(" ***  精密さは信頼できます！ ***"), blue(), white());
     else
@@ -130,7 +129,7 @@ void drawPrecisionLabel(plat::Canvas& c, const PrecisionLegend& legend)
     c.setDrawWidth(1);
     if (legend.modeOn) {
         sunkenBox(c, 353, 74, 422, 93, gray(), white());
-        c.setFont(kGothic, 14);
+        c.setFont(plot::gothic(), 14);
         etchedText(c, 356, 77, QStringLiteral("ＳＤw／２"), gray(), white());
     } else {
         c.fillBox(353, 74, 422, 93, windowColour(), windowColour());

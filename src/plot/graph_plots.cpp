@@ -8,6 +8,7 @@
 #include "numeric/number_format.h"
 #include "plot/axes.h"
 #include "plot/bevel.h"
+#include "plot/palette.h"
 
 namespace plot {
 
@@ -16,22 +17,11 @@ namespace pal = plat::pal;
 
 namespace {
 
-Colour black() { return Colour::entry(pal::Black); }
+using plot::palette::black;
 
-QString q(const std::string &s) { return QString::fromStdString(s); }
+using plot::q;
 
 bool flaggedAt(std::span<const char> flags, std::size_t i) { return i < flags.size() && flags[i] != 0; }
-
-// A line drawn between two placed points, its ends brought near the clip
-// when they lie too far out for the canvas.
-void placedLine(plat::Canvas &c, double x1, double y1, double x2, double y2, const Rect &clip, Colour colour,
-                plat::PenStyle style)
-{
-    const Rect near{clip.x1 - 2, clip.y1 - 2, clip.x2 + 2, clip.y2 + 2};
-    if (!tameLineEnds(x1, y1, x2, y2, near))
-        return;
-    c.line(x1, y1, x2, y2, colour, style);
-}
 
 // One marker per pair at whole-unit offsets from (left, base); discs that
 // cannot be placed or lie wholly outside the clip are skipped. Pairs of one
@@ -80,7 +70,7 @@ Colour plotBackground(int choice)
     switch (choice) {
     case 1: return Colour::rgb(236, 233, 216);
     case 2: return Colour::rgb(235, 235, 235);
-    case 3: return Colour::rgb(255, 255, 255);
+    case 3: return plot::rgb::white();
     default: return windowColour();
     }
 }
@@ -90,9 +80,9 @@ MarkerStyle plotMarker(int plotColour, bool flagged)
     MarkerStyle m = windowMarker(plotColour);
     if (!flagged)
         return m;
-    m.fill = Colour::entry(pal::Red);
+    m.fill = plot::palette::red();
     if (plotColour != 1 && plotColour != 2)
-        m.outline = Colour::entry(pal::Red);
+        m.outline = plot::palette::red();
     return m;
 }
 
@@ -104,7 +94,7 @@ double LabelRow::dropFor(int decimals) const
 void drawPlotFrame(plat::Canvas &c, const PlotBox &b, Colour background, int rings)
 {
     c.fillBox(b.left - rings, b.top - rings, b.right + rings, b.bottom + rings, background, background);
-    bevelRings(c, b.left, b.top, b.right, b.bottom, rings, Colour::entry(pal::Silver), Colour::entry(pal::White));
+    bevelRings(c, b.left, b.top, b.right, b.bottom, rings, plot::palette::silver(), plot::palette::white());
     drawFrameLine(c, b);
 }
 
@@ -155,99 +145,6 @@ const ScatterRow kGraphScatter = [] {
     return r;
 }();
 
-void drawScatterFrame(plat::Canvas &c, const ScatterRow &row, const ScatterScale &scale, Colour background)
-{
-    drawPlotFrame(c, row.box, background, row.rings);
-    AxesStyle s = boxStyle(row.box);
-    s.placement = Placement::FlooredScale;
-    s.xMin = scale.xMin;
-    s.xMax = scale.xMax;
-    s.yMin = scale.yMin;
-    s.yMax = scale.yMax;
-    s.xDivisions = s.yDivisions = std::max(0, scale.divisions);
-    s.grid = GridKind::Dots;
-    s.gridColour = Colour::entry(pal::Gray);
-    s.dotStep = row.dotStep;
-    s.ticks = true;
-    s.tickColour = black();
-    s.tickFrom = 0;
-    s.tickTo = row.tickLength;
-    drawAxes(c, s);
-}
-
-void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterContents &in)
-{
-    const PlotBox &b = row.box;
-    const Rect clip = b.inside();
-    const double w = b.right - b.left, h = b.bottom - b.top;
-    const ScatterScale &sc = in.scale;
-    clipInside(c, b);
-
-    // The ellipse is placed by the scale texts and not made whole.
-    drawEllipseCurve(c, b, in.ellipse, in.ellipseXMin, in.ellipseXMax, in.ellipseYMin, in.ellipseYMax, {});
-
-    auto drawLine = [&](const PlotLine &l, Colour colour, plat::PenStyle style) {
-        if (!l.available)
-            return;
-        const auto xa = flooredOffset(sc.xMax, sc.xMin, sc.xMax, w);
-        const auto ya = flooredOffset(static_cast<long double>(l.slope) * sc.xMax + l.intercept, sc.yMin, sc.yMax, h);
-        const auto xb = flooredOffset(sc.xMin, sc.xMin, sc.xMax, w);
-        const auto yb = flooredOffset(static_cast<long double>(l.slope) * sc.xMin + l.intercept, sc.yMin, sc.yMax, h);
-        if (!xa || !ya || !xb || !yb)
-            return;
-        placedLine(c, b.left + *xb, b.bottom - *yb, b.left + *xa, b.bottom - *ya, clip, colour, style);
-    };
-    drawLine(in.leastSquares, Colour::entry(pal::Gray), plat::PenStyle::Solid);
-    drawLine(in.structural, Colour::entry(pal::Green), plat::PenStyle::Dotted);
-
-    drawPoints(
-        c, in.pairs.size(), b.left, b.bottom, clip, {plotMarker(in.plotColour, false), plotMarker(in.plotColour, true)},
-        in.flagged,
-        [&](std::size_t i) { return flooredOffset(in.pairs[i][0], sc.xMin, sc.xMax, w); },
-        [&](std::size_t i) { return flooredOffset(in.pairs[i][1], sc.yMin, sc.yMax, h); });
-    c.fullView();
-}
-
-void drawEllipseCurve(plat::Canvas &c, const PlotBox &b, std::span<const DataPair> path, double xMin, double xMax,
-                      double yMin, double yMax, const EllipseStyle &style)
-{
-    if (path.empty())
-        return;
-    const double kx = (b.right - b.left) / (xMax - xMin);
-    const double ky = (b.bottom - b.top) / (yMax - yMin);
-    if (!std::isfinite(kx) || !std::isfinite(ky))
-        return;
-    // Unclipped curves (paper) keep their ends; clipped ones are brought
-    // near the clip when far out.
-    const Rect near = style.outside ? Rect{-kMaxOffset, -kMaxOffset, kMaxOffset, kMaxOffset} : b.inside();
-    auto colourAt = [&](double x, double y) {
-        const bool in = x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
-        return in || !style.outside ? style.inside : *style.outside;
-    };
-    double px = 0, py = 0;
-    for (std::size_t k = 0; k < path.size(); ++k) {
-        const double x = b.left + (path[k][0] - xMin) * kx;
-        const double y = b.bottom - (path[k][1] - yMin) * ky;
-        if (k == 0)
-            c.pset(x, y, colourAt(x, y));
-        else
-            placedLine(c, px, py, x, y, near, colourAt(x, y), plat::PenStyle::Solid);
-        px = x;
-        py = y;
-    }
-}
-
-void drawReportScatterPoints(plat::Canvas &c, const PlotBox &b, const ScatterScale &sc,
-                             std::span<const DataPair> pairs, std::span<const char> flagged,
-                             const std::array<MarkerStyle, 2> &markers)
-{
-    const double w = b.right - b.left, h = b.bottom - b.top;
-    drawPoints(
-        c, pairs.size(), b.left, b.bottom, {b.left, b.top, b.right, b.bottom}, markers, flagged,
-        [&](std::size_t i) { return flooredOffset(pairs[i][0], sc.xMin, sc.xMax, w); },
-        [&](std::size_t i) { return flooredOffset(pairs[i][1], sc.yMin, sc.yMax, h); }, true);
-}
-
 void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown)
 {
     if (!shown) {
@@ -255,11 +152,11 @@ void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown)
         return;
     }
     c.setFillStyle(plat::FillStyle::Transparent);
-    c.circle(row.legendCentre.x(), row.legendCentre.y(), row.legendRadius, Colour::entry(pal::Teal),
+    c.circle(row.legendCentre.x(), row.legendCentre.y(), row.legendRadius, plot::palette::teal(),
              row.legendAspect);
     c.setFont(row.legendFace, row.legendSize);
     etchedText(c, row.legendTextAt.x(), row.legendTextAt.y(), QStringLiteral("ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"),
-               Colour::entry(pal::Gray), Colour::entry(pal::White));
+               plot::palette::gray(), plot::palette::white());
 }
 
 void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string &xTitle, const std::string &yTitle,
@@ -387,7 +284,7 @@ void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interva
             if (!dy)
                 continue;
             if (grid)
-                c.line(b.left, z - *dy, b.right, z - *dy, Colour::entry(pal::Silver), row.gridStyle);
+                c.line(b.left, z - *dy, b.right, z - *dy, plot::palette::silver(), row.gridStyle);
             else
                 c.line(b.left, z - *dy, b.left + row.leftTick, z - *dy, black(), plat::PenStyle::Solid);
         }
@@ -417,16 +314,6 @@ void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const Symmetr
         },
         [&](std::size_t i) { return onLine ? std::optional<double>(0.0) : flooredOffset(in.y[i], 0, in.limit, half, p); },
         row.skipOutsideBox);
-}
-
-void drawScatterMarkers(plat::Canvas &c, const PlotBox &b, const ScatterScale &sc, std::span<const DataPair> pairs,
-                        std::span<const char> flagged, const std::array<MarkerStyle, 2> &styles, Precision p)
-{
-    const double w = b.right - b.left, h = b.bottom - b.top;
-    drawPoints(
-        c, pairs.size(), b.left, b.bottom, Rect{b.left, b.top, b.right, b.bottom}, styles, flagged,
-        [&](std::size_t i) { return flooredOffset(pairs[i][0], sc.xMin, sc.xMax, w, p); },
-        [&](std::size_t i) { return flooredOffset(pairs[i][1], sc.yMin, sc.yMax, h, p); }, true);
 }
 
 std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals)
@@ -558,7 +445,7 @@ void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const Differ
 void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row)
 {
     const SymmetricTexts &t = row.texts;
-    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline, Colour::entry(pal::Red));
+    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline, plot::palette::red());
     c.setFont(t.face, t.legendSize);
     c.setTextColour(black());
     c.text(t.legendTextAt.x(), t.legendTextAt.y(), QStringLiteral("外れ値"));

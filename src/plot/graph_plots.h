@@ -21,6 +21,7 @@
 #include "platform/canvas.h"
 #include "plot/markers.h"
 #include "plot/placement.h"
+#include "plot/palette.h"
 
 namespace plot {
 
@@ -49,7 +50,7 @@ struct LabelRow {
     double xDx = -5, xDy = 53;
     std::array<double, 5> drop{0, 12, 17, 23, 28};  // by decimals 0..4, else 0
     double yDx = -82, yDy = -5;
-    QString face = QStringLiteral("ＭＳ ゴシック");
+    QString face = plot::gothic();
     double size = 12;
     double dropFor(int decimals) const;
 };
@@ -66,15 +67,12 @@ void drawXLabels(plat::Canvas &c, const PlotBox &box, const LabelRow &row, int d
 
 struct ScatterRow {
     PlotBox box;
-    int rings = 2;
-    double dotStep = 3;
-    double tickLength = 4;
     LabelRow labels;
     // Axis titles: X turned from its anchor upward, Y level; each erase box
     // clears the start of an earlier title first.
     QPointF xTitleAt, yTitleAt;
     Rect xTitleErase, yTitleErase;
-    QString titleFace = QStringLiteral("ＭＳ ゴシック");
+    QString titleFace = plot::gothic();
     double titleSize = 12;
     int titleBytes = 62;
     // Ellipse legend, or the box that erases it.
@@ -82,7 +80,7 @@ struct ScatterRow {
     double legendRadius = 30, legendAspect = 0.20588231;
     QPointF legendTextAt;
     Rect legendErase;
-    QString legendFace = QStringLiteral("ＭＳ ゴシック");
+    QString legendFace = plot::gothic();
     double legendSize = 12;
 };
 extern const ScatterRow kGraphScatter;
@@ -97,25 +95,6 @@ struct ScatterScale {
     int divisions = 0;
 };
 
-struct ScatterContents {
-    ScatterScale scale;
-    // The ellipse in data units, and the scale it is placed by (the numeric
-    // values of the scale texts, unrounded positions).
-    std::vector<DataPair> ellipse;
-    double ellipseXMin = 0, ellipseXMax = 0, ellipseYMin = 0, ellipseYMax = 0;
-    PlotLine leastSquares, structural;
-    std::span<const DataPair> pairs;
-    // Pairs drawn in the outlier colour (flagged[i] != 0); empty for none.
-    std::span<const char> flagged;
-    int plotColour = 3;
-};
-
-// Background, rings, frame, dotted grid and ticks at divisions 1..N-1.
-void drawScatterFrame(plat::Canvas &c, const ScatterRow &row, const ScatterScale &scale,
-                      plat::Colour background);
-// Clip, ellipse (teal), least-squares line (gray), structural line (green,
-// dotted), the points in data order, full view again.
-void drawScatterContents(plat::Canvas &c, const ScatterRow &row, const ScatterContents &in);
 // The ellipse legend when shown, else its erase box in the face colour.
 void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown);
 // The two axis titles with "X : "/"Y : " or, for duplicate measurements,
@@ -127,29 +106,19 @@ void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string
 void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
                        const std::vector<QString> &yTexts, int decimals);
 
-// The confidence ellipse through its points in data units, placed by the
-// given scale (unrounded positions): a point, then a line to each later
-// point in `inside`, or in `outside` (when given) for a point off the box.
+// The confidence ellipse's colours: `inside`, or `outside` (when given) for
+// a point off the box.
 struct EllipseStyle {
-    plat::Colour inside = plat::Colour::entry(plat::pal::Teal);
+    plat::Colour inside = plot::palette::teal();
     std::optional<plat::Colour> outside;
 };
-void drawEllipseCurve(plat::Canvas &c, const PlotBox &box, std::span<const DataPair> path, double xMin,
-                      double xMax, double yMin, double yMax, const EllipseStyle &style);
-
-// The pairs of a report page's scatter in the page's marker and its outlier
-// form for flagged pairs; a pair whose centre falls outside the box is left
-// out, one on the frame is drawn whole.
-void drawReportScatterPoints(plat::Canvas &c, const PlotBox &box, const ScatterScale &scale,
-                             std::span<const DataPair> pairs, std::span<const char> flagged,
-                             const std::array<MarkerStyle, 2> &markers);
 
 // ------------------------------------------------- difference and residual --
 
 // The fixed texts around a symmetric plot: where they stand and their sizes.
 // A row fills what its plot prints.
 struct SymmetricTexts {
-    QString face = QStringLiteral("ＭＳ 明朝");
+    QString face = plot::mincho();
     double textSize = 14, titleSize = 16;
     // The turned Y title (two anchors: the duplicate-measurement title is
     // longer) and the plot title.
@@ -165,11 +134,11 @@ struct SymmetricTexts {
     std::array<QString, 4> figureCaptions{
         QStringLiteral("差の絶対値の平均値  ： "), QStringLiteral("群内平方和(Ｓ )     ： "),
         QStringLiteral("誤差分散(Ｖ )       ： "), QStringLiteral("標準偏差(精密度:σ) ： ")};
-    plat::Colour sigmaColour = plat::Colour::entry(plat::pal::Blue);
+    plat::Colour sigmaColour = plot::palette::blue();
     // Outlier legend: marker and text.
     QPointF legendMarkerAt, legendTextAt;
     double legendRadius = 3, legendSize = 12;
-    plat::Colour legendOutline = plat::Colour::entry(plat::pal::Black);
+    plat::Colour legendOutline = plot::palette::black();
     // Residual plot: the captions of its three scale boxes.
     std::array<QPointF, 3> captionsAt{};
     double captionSize = 12;
@@ -230,7 +199,7 @@ struct SymmetricPoints {
     std::span<const double> x, y;  // values; y in the units of `limit`
     double xMin = 0, xMax = 0;
     double limit = 0;
-    std::span<const char> flagged;  // as in ScatterContents
+    std::span<const char> flagged;  // flagged[i] != 0: the outlier marker
     int plotColour = 3;
     // The page markers {normal, flagged} in place of the window's by
     // plotColour.
@@ -256,15 +225,6 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
 void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
                           const std::vector<QString> &texts,
                           std::optional<std::array<int, 4>> every = std::nullopt);
-
-// Report markers on a scatter scale: offsets p = floor((x - xMin) / (xMax -
-// xMin) * W) from the left edge and q likewise up from the bottom, in the
-// given precision; pairs that cannot be placed or whose centre lies strictly
-// outside the box are left out, those on an edge drawn whole. flagged[i] != 0
-// draws styles[1].
-void drawScatterMarkers(plat::Canvas &c, const PlotBox &box, const ScatterScale &scale,
-                        std::span<const DataPair> pairs, std::span<const char> flagged,
-                        const std::array<MarkerStyle, 2> &styles, Precision precision = Precision::Extended);
 
 // ----------------------------------------------------- fixed texts ---------
 

@@ -5,12 +5,6 @@
 
 namespace plot {
 
-double scaleOffset(double v, double lo, double hi, double span)
-{
-    if (hi == lo) return 0;
-    return std::floor((v - lo) / (hi - lo) * span);
-}
-
 std::vector<QPointF> lineCandidates(double a, double b, const ScatterScale &s)
 {
     std::vector<QPointF> pts;

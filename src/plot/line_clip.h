@@ -10,10 +10,6 @@
 
 namespace plot {
 
-// Whole-unit offset of v on a scale lo..hi spread over `span` units:
-// floor((v - lo) / (hi - lo) * span); 0 when the scale is empty.
-double scaleOffset(double v, double lo, double hi, double span);
-
 // The crossings of y = a + b x with the bounds of the scale box, in data
 // units and in this order, each kept when it lies on the box (bounds
 // included): (Xmin, yL), (Xmax, yR), (xB, Ymin), (xT, Ymax). A flat line

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "numeric/rounding.h"
+#include "plot/palette.h"
 
 namespace plot {
 
@@ -243,12 +244,12 @@ MarkerStyle sheetMarker(int plotColour)
     using plat::Colour;
     MarkerStyle m;
     m.kind = MarkerKind::Circle;
-    m.outline = Colour::rgb(0, 0, 0);
+    m.outline = plot::rgb::black();
     switch (plotColour) {
-    case 1: m.size = 8; m.fill = Colour::rgb(128, 128, 128); break;
-    case 2: m.size = 8; m.fill = Colour::rgb(255, 255, 255); break;
-    case 3: m.size = 6; m.fill = Colour::rgb(0, 0, 0); break;
-    default: m.size = 10; m.fill = Colour::rgb(0, 0, 0); break;
+    case 1: m.size = 8; m.fill = plot::rgb::gray(); break;
+    case 2: m.size = 8; m.fill = plot::rgb::white(); break;
+    case 3: m.size = 6; m.fill = plot::rgb::black(); break;
+    default: m.size = 10; m.fill = plot::rgb::black(); break;
     }
     return m;
 }
@@ -258,9 +259,9 @@ MarkerStyle windowMarker(int plotColour)
     using plat::Colour;
     namespace pal = plat::pal;
     switch (plotColour) {
-    case 1: return {MarkerKind::Circle, 3, Colour::entry(pal::Black), Colour::entry(pal::Gray)};
-    case 2: return {MarkerKind::Circle, 3, Colour::entry(pal::Black), Colour::entry(pal::White)};
-    default: return {MarkerKind::Circle, 2, Colour::entry(pal::Black), Colour::entry(pal::Black)};
+    case 1: return {MarkerKind::Circle, 3, plot::palette::black(), plot::palette::gray()};
+    case 2: return {MarkerKind::Circle, 3, plot::palette::black(), plot::palette::white()};
+    default: return {MarkerKind::Circle, 2, plot::palette::black(), plot::palette::black()};
     }
 }
 
@@ -268,12 +269,12 @@ MarkerStyle reportMarker(int choice, const MarkerSizes &sizes)
 {
     using plat::Colour;
     namespace pal = plat::pal;
-    const Colour black = Colour::entry(pal::Black);
+    const Colour black = plot::palette::black();
     switch (choice) {
     case 1: return {MarkerKind::Circle, sizes.disc, black, black};
     case 2: return {MarkerKind::Square, sizes.square, black, black};
     case 3: return {sizes.diamondKind, sizes.diamond, black, black};
-    case 4: return {MarkerKind::Circle, sizes.openDisc, black, Colour::entry(pal::White)};
+    case 4: return {MarkerKind::Circle, sizes.openDisc, black, plot::palette::white()};
     default: return {MarkerKind::None, 0, black, black};
     }
 }
@@ -285,7 +286,7 @@ MarkerStyle reportMarker(int choice, bool paper)
 
 MarkerStyle asOutlier(MarkerStyle m)
 {
-    m.outline = m.fill = plat::Colour::entry(plat::pal::Red);
+    m.outline = m.fill = plot::palette::red();
     return m;
 }
 

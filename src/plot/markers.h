@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/canvas.h"
+#include "plot/palette.h"
 
 namespace plot {
 
@@ -22,8 +23,8 @@ enum class MarkerKind {
 struct MarkerStyle {
     MarkerKind kind = MarkerKind::Circle;
     double size = 2;
-    plat::Colour outline = plat::Colour::entry(plat::pal::Black);
-    plat::Colour fill = plat::Colour::entry(plat::pal::Black);
+    plat::Colour outline = plot::palette::black();
+    plat::Colour fill = plot::palette::black();
     // Pen width for the strokes of the diamonds; other markers use the
     // canvas's width. The canvas's width is left as it was.
     double strokeWidth = 1;

@@ -8,7 +8,9 @@
 #include "plot/axes.h"
 #include "plot/bevel.h"
 #include "plot/markers.h"
+#include "plot/palette.h"
 #include "plot/placement.h"
+#include "plot/palette.h"
 
 namespace plot {
 
@@ -26,12 +28,12 @@ AxesStyle frameStyle(int divisions, int labelStep, double tickInset)
     s.right = mon::Right;
     s.bottom = mon::Bottom;
     s.xDivisions = s.yDivisions = std::max(0, divisions);
-    s.frameColour = Colour::entry(pal::Black);
+    s.frameColour = plot::palette::black();
     s.grid = divisions >= 2 ? GridKind::Dots : GridKind::None;
-    s.gridColour = Colour::entry(pal::Gray);
+    s.gridColour = plot::palette::gray();
     s.dotStep = 3;
     s.ticks = labelStep > 0 && divisions >= 2;
-    s.tickColour = Colour::entry(pal::Black);
+    s.tickColour = plot::palette::black();
     s.tickFrom = tickInset;
     s.tickTo = 3;
     s.tickEveryX = s.tickEveryY = std::max(1, labelStep);
@@ -41,29 +43,30 @@ AxesStyle frameStyle(int divisions, int labelStep, double tickInset)
 // Two silver rings, their right and bottom edges white: a sunken border.
 void monitorBorder(plat::Canvas &c)
 {
-    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, Colour::entry(pal::Silver),
-               Colour::entry(pal::White));
+    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, plot::palette::silver(),
+               plot::palette::white());
 }
 
-// A line y = a + b*x across the whole X range, cut by the canvas's clip.
-// False when an end cannot be placed.
-bool drawScaleLine(plat::Canvas &c, const MonitorInput &in, const MonitorLine &l, Colour colour,
-                   plat::PenStyle style)
+// A line y = a + b*x across the whole X range, its ends brought near the
+// clip. Empty when an end cannot be placed (`skipped` then counts it) or the
+// line is not shown or misses the box.
+std::optional<std::pair<QPointF, QPointF>> placeLine(const MonitorInput &in, const MonitorLine &l, int &skipped)
 {
     if (!l.available)
-        return true;  // nothing to draw, and nothing skipped
+        return std::nullopt;  // nothing to draw, and nothing skipped
     const auto xa = monitorPixelX(in.xMin, in.xMin, in.xMax);
     const auto xb = monitorPixelX(in.xMax, in.xMin, in.xMax);
     const auto ya = monitorPixelY(l.intercept + l.slope * in.xMin, in.yMin, in.yMax);
     const auto yb = monitorPixelY(l.intercept + l.slope * in.xMax, in.yMin, in.yMax);
-    if (!xa || !xb || !ya || !yb)
-        return false;
+    if (!xa || !xb || !ya || !yb) {
+        ++skipped;
+        return std::nullopt;
+    }
     double x1 = *xa, y1 = *ya, x2 = *xb, y2 = *yb;
     const Rect near{mon::ClipLeft - 2, mon::ClipTop - 2, mon::ClipRight + 2, mon::ClipBottom + 2};
     if (!tameLineEnds(x1, y1, x2, y2, near))
-        return true;  // wholly outside: nothing to see
-    c.line(x1, y1, x2, y2, colour, style);
-    return true;
+        return std::nullopt;  // wholly outside: nothing to see
+    return std::pair{QPointF(x1, y1), QPointF(x2, y2)};
 }
 
 std::vector<QString> labelTexts(const std::array<std::string, 10> &ticks, const std::string &maxText, int n)
@@ -115,19 +118,58 @@ void drawMonitorFrame(plat::Canvas &c, int divisions, int labelStep, double tick
     drawAxes(c, frameStyle(divisions, labelStep, tickInset));
 }
 
-MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
+MonitorModel buildMonitor(const MonitorInput &in)
 {
-    MonitorResult result;
+    MonitorModel m;
+    m.clearArea = in.clearArea;
+    m.divisions = std::max(0, in.divisions);
+    m.labelStep = monitorLabelStep(m.divisions);
+    const bool scaled = in.xMax != in.xMin && in.yMax != in.yMin && std::isfinite(in.xMax - in.xMin) &&
+                        std::isfinite(in.yMax - in.yMin);
+    if (scaled) {
+        m.leastSquares = placeLine(in, in.leastSquares, m.result.skipped);
+        m.structural = placeLine(in, in.structural, m.result.skipped);
+        m.marker = windowMarker(in.plotColour);
+        const double reach = m.marker.size + 1;
+        const Rect clip{mon::ClipLeft, mon::ClipTop, mon::ClipRight, mon::ClipBottom};
+        // Every pair placed in one pass on the two scales (monitorPixelX/Y
+        // of each).
+        const FlooredScale xs(in.xMin, in.xMax, mon::Size), ys(in.yMin, in.yMax, mon::Size);
+        m.points.reserve(in.pairs.size());
+        for (const auto &p : in.pairs) {
+            const auto ox = xs(p[0]);
+            const auto oy = ys(p[1]);
+            if (!ox || !oy) {
+                ++m.result.skipped;
+                continue;
+            }
+            const double x = mon::Left + *ox, y = mon::Bottom - *oy;
+            // A disc wholly outside the clip leaves no trace.
+            if (markerTouches(x, y, reach, clip))
+                m.points.emplace_back(x, y);
+        }
+    }
+    m.xTitle = q(monitorTitle("X : ", in.xTitle));
+    m.yTitle = q(monitorTitle("Y : ", in.yTitle));
+    if (m.labelStep > 0) {
+        m.xLabels = labelTexts(in.xTicks, in.xMaxText, m.divisions);
+        m.yLabels = labelTexts(in.yTicks, in.yMaxText, m.divisions);
+    }
+    return m;
+}
+
+void drawMonitor(plat::Canvas &c, const MonitorModel &m, const std::function<void(MonitorStage)> &progress)
+{
     auto stage = [&](MonitorStage s) {
-        if (in.progress)
-            in.progress(s);
+        if (progress)
+            progress(s);
     };
-    const int n = std::max(0, in.divisions);
-    const int step = monitorLabelStep(n);
+    const int n = m.divisions;
+    const int step = m.labelStep;
 
     stage(MonitorStage::Begin);
-    if (in.clearArea) {
-        const Rect &r = *in.clearArea;
+    if (m.clearArea) {
+        const Rect &r = *m.clearArea;
         c.setForeColour(windowColour());
         c.setFillColour(windowColour());
         c.fillBox(r.x1, r.y1, r.x2, r.y2, windowColour(), windowColour());
@@ -171,56 +213,35 @@ MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
     // Lines and markers, cut at the inside of the frame.
     c.clipTo(mon::ClipLeft, mon::ClipTop, mon::ClipRight, mon::ClipBottom);
     stage(MonitorStage::Clipped);
-    const bool scaled = in.xMax != in.xMin && in.yMax != in.yMin && std::isfinite(in.xMax - in.xMin) &&
-                        std::isfinite(in.yMax - in.yMin);
-    if (scaled) {
-        if (!drawScaleLine(c, in, in.leastSquares, Colour::entry(pal::Gray), plat::PenStyle::Solid))
-            ++result.skipped;
-        if (!drawScaleLine(c, in, in.structural, Colour::entry(pal::Green), plat::PenStyle::Dotted))
-            ++result.skipped;
-        const MarkerStyle marker = windowMarker(in.plotColour);
-        const double reach = marker.size + 1;
-        const Rect clip{mon::ClipLeft, mon::ClipTop, mon::ClipRight, mon::ClipBottom};
-        // Every pair placed in one pass on the two scales (monitorPixelX/Y
-        // of each), the canvas handed the markers in one batch.
-        const FlooredScale xs(in.xMin, in.xMax, mon::Size), ys(in.yMin, in.yMax, mon::Size);
-        std::vector<QPointF> at;
-        at.reserve(in.pairs.size());
-        for (const auto &p : in.pairs) {
-            const auto ox = xs(p[0]);
-            const auto oy = ys(p[1]);
-            if (!ox || !oy) {
-                ++result.skipped;
-                continue;
-            }
-            const double x = mon::Left + *ox, y = mon::Bottom - *oy;
-            // A disc wholly outside the clip leaves no trace.
-            if (markerTouches(x, y, reach, clip))
-                at.emplace_back(x, y);
-        }
-        drawMarkers(c, at, marker);
-    }
+    if (m.leastSquares)
+        c.line(m.leastSquares->first.x(), m.leastSquares->first.y(), m.leastSquares->second.x(),
+               m.leastSquares->second.y(), palette::gray(), plat::PenStyle::Solid);
+    if (m.structural)
+        c.line(m.structural->first.x(), m.structural->first.y(), m.structural->second.x(), m.structural->second.y(),
+               palette::green(), plat::PenStyle::Dotted);
+    // The canvas is handed the markers in one batch.
+    drawMarkers(c, m.points, m.marker);
     c.fullView();
     stage(MonitorStage::FullView);
 
-    const Colour black = Colour::entry(pal::Black);
-    c.setFont(QStringLiteral("ＭＳ ゴシック"), 10);
+    const Colour black = palette::black();
+    c.setFont(gothic(), 10);
     c.setTextColour(black);
-    c.turnedText(974, 649, QString::fromStdString(monitorTitle("X : ", in.xTitle)), black, 1);
-    c.text(821, 486, QString::fromStdString(monitorTitle("Y : ", in.yTitle)));
+    c.turnedText(974, 649, m.xTitle, black, 1);
+    c.text(821, 486, m.yTitle);
     stage(MonitorStage::Titles);
 
     if (step > 0) {
         const int printed = n / step + 1;
         TickLabelStyle x;
-        x.face = QStringLiteral("ＭＳ ゴシック");
+        x.face = gothic();
         x.size = 12;
         x.colour = black;
         x.every = step;
         x.dx = -44;
         x.dy = 3;
         x.rowOffsets = printed <= 5 ? std::vector<double>{0, 10} : std::vector<double>{0, 10, 21};
-        drawTickLabels(c, s, Axis::X, x, labelTexts(in.xTicks, in.xMaxText, n));
+        drawTickLabels(c, s, Axis::X, x, m.xLabels);
         stage(MonitorStage::XLabels);
 
         TickLabelStyle y = x;
@@ -229,13 +250,19 @@ MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
         y.rowOffsets = {0};
         y.firstOffset = QPointF(-80, -9);  // the minimum sits 9 above the bottom edge
         y.lastOffset = QPointF(-80, 0);    // the maximum level with the top edge
-        drawTickLabels(c, s, Axis::Y, y, labelTexts(in.yTicks, in.yMaxText, n));
+        drawTickLabels(c, s, Axis::Y, y, m.yLabels);
     } else {
-        c.setFont(QStringLiteral("ＭＳ ゴシック"), 12);
+        c.setFont(gothic(), 12);
         stage(MonitorStage::XLabels);
     }
     stage(MonitorStage::YLabels);
-    return result;
+}
+
+MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
+{
+    const MonitorModel m = buildMonitor(in);
+    drawMonitor(c, m, in.progress);
+    return m.result;
 }
 
 void drawEmptyMonitor(plat::Canvas &c)
@@ -243,10 +270,10 @@ void drawEmptyMonitor(plat::Canvas &c)
     const Colour bg = windowColour();
     c.fillBox(818, 498, 972, 652, bg, bg);
     drawMonitorFrame(c, 6, 1, 1);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), 32, true, true);
-    c.setTextColour(Colour::entry(pal::White));
+    c.setFont(plot::mincho(), 32, true, true);
+    c.setTextColour(plot::palette::white());
     c.text(834, 556, QStringLiteral("MONITOR"));
-    c.setTextColour(Colour::entry(pal::Silver));
+    c.setTextColour(plot::palette::silver());
     c.text(833, 555, QStringLiteral("MONITOR"));
 }
 

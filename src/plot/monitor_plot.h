@@ -13,9 +13,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "plot/bevel.h"
+#include "plot/markers.h"
 #include "plot/placement.h"
 
 namespace plot {
@@ -101,9 +104,28 @@ struct MonitorResult {
     int skipped = 0;  // lines and markers that could not be placed (overflow)
 };
 
-// The whole plot. Never fails on degenerate input: without divisions no grid,
-// ticks or labels; with an empty scale range no lines and no markers. Leaves
-// the canvas without clip, in the tick-label font, text colour black.
+// The monitor placed: everything drawMonitor() puts down, and what could not
+// be placed.
+struct MonitorModel {
+    std::optional<Rect> clearArea;
+    int divisions = 0, labelStep = 0;
+    std::optional<std::pair<QPointF, QPointF>> leastSquares, structural;
+    std::vector<QPointF> points;
+    MarkerStyle marker;
+    QString xTitle, yTitle;
+    std::vector<QString> xLabels, yLabels;
+    MonitorResult result;
+};
+
+// Never fails on degenerate input: without divisions no grid, ticks or
+// labels; with an empty scale range no lines and no markers.
+MonitorModel buildMonitor(const MonitorInput &in);
+// Leaves the canvas without clip, in the tick-label font, text colour black;
+// `progress` is told each stage as the drawing passes it.
+void drawMonitor(plat::Canvas &c, const MonitorModel &m,
+                 const std::function<void(MonitorStage)> &progress = {});
+
+// Both: the input's model drawn with the input's progress.
 MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in);
 
 // The empty monitor of the static layout: cleared frame area, border, box,

@@ -105,4 +105,11 @@ std::string axisTitle(const std::string &prefix, const std::string &title, int b
     return prefix + cp932::leftBytes(num::trim(title), bytes);
 }
 
+double scaleOffset(double v, double lo, double hi, double span)
+{
+    if (hi == lo)
+        return 0;
+    return std::floor((v - lo) / (hi - lo) * span);
+}
+
 }  // namespace plot

@@ -26,6 +26,10 @@ enum class Precision { Extended, Double };
 std::optional<double> flooredOffset(long double v, long double min, long double max, double span,
                                     Precision precision = Precision::Extended);
 
+// Whole-unit offset of v on a scale lo..hi spread over `span` units, in
+// double: floor((v - lo) / (hi - lo) * span); 0 when the scale is empty.
+double scaleOffset(double v, double lo, double hi, double span);
+
 namespace detail {
 
 // floor(r) as an offset, empty where flooredOffset() finds none (not finite,

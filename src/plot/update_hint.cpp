@@ -1,30 +1,28 @@
 #include "plot/update_hint.h"
 
 #include "plot/bevel.h"
+#include "plot/palette.h"
 
 namespace plot {
 
 namespace {
 
-const plat::Colour kGray = plat::Colour::rgb(128, 128, 128);
-const plat::Colour kWhite = plat::Colour::rgb(255, 255, 255);
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 
 }  // namespace
 
 void drawUpdateHint(plat::Canvas& c)
 {
-    sunkenBox(c, 401, 665, 777, 685, kGray, kWhite);
-    c.setFont(kMincho, 16);
-    etchedText(c, 407, 668, kUpdateHintText, kGray, kWhite);
+    sunkenBox(c, 401, 665, 777, 685, plot::rgb::gray(), plot::rgb::white());
+    c.setFont(plot::mincho(), 16);
+    etchedText(c, 407, 668, kUpdateHintText, plot::rgb::gray(), plot::rgb::white());
 }
 
 void drawHelpMarks(plat::Canvas& c)
 {
-    c.setFont(kMincho, 16, true, true);
+    c.setFont(plot::mincho(), 16, true, true);
     for (const double top : {295.0, 325.0}) {
-        sunkenBox(c, 972, top, 992, top + 20, kGray, kWhite);
-        etchedText(c, 976, top + 3, QStringLiteral("?"), kGray, kWhite);
+        sunkenBox(c, 972, top, 992, top + 20, plot::rgb::gray(), plot::rgb::white());
+        etchedText(c, 976, top + 3, QStringLiteral("?"), plot::rgb::gray(), plot::rgb::white());
     }
     c.setBold(false);
     c.setItalic(false);

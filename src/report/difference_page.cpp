@@ -7,6 +7,7 @@
 #include "report/plot_box.h"
 #include "report/report_pages.h"
 #include "report/title_block.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -75,8 +76,8 @@ void drawDifferencePage(plat::Canvas& c, const PageDevice& dev, korvel::Session&
 
     const bool duplicates = s.graphWindow.PRECISION_MODE > 0;
     const plot::PlotBox& b = l.panel.box;
-    const Colour black = Colour::entry(plat::pal::Black);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), l.titleSize);
+    const Colour black = plot::palette::black();
+    c.setFont(plot::mincho(), l.titleSize);
     c.setTextColour(black);
     c.turnedText(b.left - l.titlePerByte * panel.keptLabelBytes + l.titleDx,
                  b.zeroY() + (duplicates ? l.titleDyDuplicates : l.titleDyPlain),

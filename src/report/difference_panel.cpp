@@ -10,6 +10,7 @@
 #include "plot/markers.h"
 #include "report/page_labels.h"
 #include "report/page_numbers.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -35,7 +36,7 @@ plot::SymmetricRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int y
     r.tickWidth = isPaper(dev) ? 1 : 0;
     r.skipOddYTicks = row.thinYTicks && (yDivisions == 10 || dev.scale == 2) && yDivisions != 4;
     r.skipOutsideBox = isPaper(dev);
-    r.labels.face = QStringLiteral("ＭＳ ゴシック");
+    r.labels.face = plot::gothic();
     r.labels.size = row.yLabelSize;
     r.labels.yDx = row.yLabelDx;
     r.labels.yDy = row.yLabelDy;
@@ -143,7 +144,7 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
         drawPanelXLabels(c, row, diffXLabelTexts(o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, data.xDivisions, d),
                          data.xDivisions);
     out.keptLabelBytes = drawPanelYLabels(c, row, data.step, data.yDivisions, d);
-    c.setTextColour(Colour::entry(pal::Black));
+    c.setTextColour(plot::palette::black());
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include "plot/calc_text.h"
 #include "plot/significance_text.h"
 #include "plot/graph_plots.h"
+#include "plot/scatter_plot.h"
 #include "plot/line_clip.h"
 #include "plot/markers.h"
 #include "report/page_frame.h"
@@ -23,6 +24,7 @@
 #include "report/page_prologue.h"
 #include "report/title_block.h"
 #include "stats/graph_figures.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -31,11 +33,9 @@ namespace {
 using plat::Colour;
 namespace pal = plat::pal;
 
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
-Colour black() { return Colour::entry(pal::Black); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using plot::palette::black;
+using plot::q;
 
 // Everything of a graph page (1, the whole screen; 6, all graphs) that
 // differs between the pages and between the preview and paper: places, sizes
@@ -114,7 +114,7 @@ struct GraphPageLayout {
     // Ellipse legend from R and B.
     QPointF ellipseLegendCentre{55, -4}, ellipseLegendText{80, -9};
     double ellipseLegendRadius = 25;
-    Colour ellipseColour = Colour::entry(pal::Teal);
+    Colour ellipseColour = plot::palette::teal();
     // Title lines: at (titleX, bottom + titleMaxBytes m + titleDy).
     TitleBlockRow title{TitleBlockRow::Anchor::Left, 300, 0, {}, {17, 15, 13}};
     double titleDy = 92, titleMaxBytes = 0;
@@ -207,7 +207,7 @@ GraphPageLayout page1Paper()
     l.ellipseLegendCentre = {550, -30};
     l.ellipseLegendText = {800, -90};
     l.ellipseLegendRadius = 250;
-    l.ellipseColour = Colour::entry(pal::Black);
+    l.ellipseColour = plot::palette::black();
     l.title = {TitleBlockRow::Anchor::Left, 400, 0, {}, {200, 200, 200}};
     l.titleDy = 800;
     l.titleMaxBytes = 60;
@@ -346,7 +346,7 @@ struct GraphPage {
         r.bottomTick = L.xTickLength;
         r.crossTick = L.crossTick;
         r.leftTick = L.yTickLength;
-        r.labels.face = kGothic;
+        r.labels.face = plot::gothic();
         r.labels.size = L.labelSize;
         r.labels.yDx = L.labelDx;
         r.labels.yDy = L.labelDy;
@@ -361,7 +361,7 @@ struct GraphPage {
         r.zeroLimitOnLine = true;
         r.skipOutsideBox = !L.clip;
         plot::SymmetricTexts& t = r.texts;
-        t.face = kMincho;
+        t.face = plot::mincho();
         t.textSize = L.blockSize;
         t.figuresAt = {x0(), top};
         t.figureStep = L.pitch;
@@ -378,11 +378,13 @@ struct GraphPage {
         t.legendTextAt = QPointF(anchor, from) + L.legendText;
         t.legendRadius = L.legendRadius;
         t.legendSize = 10;
-        t.legendOutline = Colour::entry(pal::Red);
+        t.legendOutline = plot::palette::red();
         return r;
     }
 
     void prologue();
+    plot::scatter::PlotRow scatterRow(std::vector<plot::scatter::StepAt> steps) const;
+    plot::scatter::Input scatterInput() const;
     void ellipse();
     plot::SymmetricRow differencePlot();
     void differenceTitle(const plot::SymmetricRow& row);
@@ -429,25 +431,67 @@ void GraphPage::prologue()
     anchor = L.scatter.right + (L.scatter.right - L.scatter.left) / 2 - L.anchorBack;
 }
 
-// The Mahalanobis ellipse of the page's pairs, placed by the main graph's
-// scale texts. Preview: teal, clipped to the scatter box; paper: black inside
-// the box and white outside, unclipped.
-void GraphPage::ellipse()
+// The page's scatter row: the frame in the frame pen, grid and ticks, the
+// two lines, the frame again and the points whose centre lies in the box.
+// Preview: the ellipse in teal, cut at the frame, before all of it; paper:
+// black inside the box and white outside, uncut, at the start of the page.
+plot::scatter::PlotRow GraphPage::scatterRow(std::vector<plot::scatter::StepAt> steps) const
 {
     const korvel::ReportOptions& o = s.report;
-    const plot::ScatterScale sc = scatterScale();
-    if (o.PRINT_ELLIPSE <= 0 || sc.xMin == sc.xMax || sc.yMin == sc.yMax)
-        return;
-    const std::vector<stats::Pair> path =
-        stats::ellipsePath(st.x.mean, st.y.mean, st.x.sd, st.y.sd, st.r, L.ellipsePoints, L.ellipseStep);
-    const korvel::MainGraphSettings& g = s.mainGraph;
-    plot::EllipseStyle style;
-    style.inside = L.ellipseFirst ? black() : Colour::entry(pal::Teal);
+    plot::scatter::PlotRow row;
+    row.box = scatterBox();
+    row.steps = std::move(steps);
+    row.frameWidth = L.frameWidth;
+    plot::AxesStyle& a = row.axes;
+    a.placement = L.scatterPlacement;
+    a.drawFrame = false;
+    a.grid = o.PRINT_GRID > 0 ? L.scatterGrid : plot::GridKind::None;
+    a.gridStyle = plat::PenStyle::Dotted;
+    a.gridWidth = 0;
+    a.gridColumnsFirst = L.gridColumnsFirst;
+    a.ticks = true;
+    a.tickTo = L.scatterTickLength;
+    a.tickWidth = L.scatterTickWidth;
+    a.ticksToFarCorner = L.ticksToFarCorner;
+    row.lineRule = plot::scatter::LineRule::EdgeMoved;
+    row.leastSquares = {black(), plat::PenStyle::Solid, L.lsWidth};
+    row.structural = {black(), L.structuralStyle, L.structuralWidth};
+    row.pointRule = plot::scatter::PointRule::FlooredInBox;
+    row.pointWidth = 0;
+    row.ellipse.inside = L.ellipseFirst ? black() : plot::palette::teal();
     if (L.ellipseFirst)
-        style.outside = Colour::entry(pal::White);
-    c.setDrawWidth(L.ellipseWidth);
-    plot::drawEllipseCurve(c, scatterBox(), path, num::readValue(g.X_MIN_TEXT, num::Overflow::Zero), num::readValue(g.X_MAX_TEXT, num::Overflow::Zero), num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero),
-                           num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero), style);
+        row.ellipse.outside = plot::palette::white();
+    row.ellipseWidth = L.ellipseWidth;
+    return row;
+}
+
+// The Mahalanobis ellipse of the page's pairs, placed by the main graph's
+// scale texts, when the options print it; the lines and points of the pairs.
+plot::scatter::Input GraphPage::scatterInput() const
+{
+    const korvel::ReportOptions& o = s.report;
+    const korvel::MainGraphSettings& g = s.mainGraph;
+    plot::scatter::Input in;
+    in.scale = scatterScale();
+    if (o.PRINT_ELLIPSE > 0 && in.scale.xMin != in.scale.xMax && in.scale.yMin != in.scale.yMax) {
+        in.ellipse = stats::ellipsePath(st.x.mean, st.y.mean, st.x.sd, st.y.sd, st.r, L.ellipsePoints, L.ellipseStep);
+        in.ellipseXMin = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero);
+        in.ellipseXMax = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
+        in.ellipseYMin = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero);
+        in.ellipseYMax = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
+    }
+    in.leastSquares = {st.lsIntercept, st.lsSlope, st.lsAvailable};
+    in.structural = {st.structuralIntercept, st.structuralSlope, o.PRINT_EQUATION > 0 && st.structuralAvailable};
+    if (marker.kind != plot::MarkerKind::None)
+        in.pairs = st.pairs;
+    in.flagged = redFlags();
+    in.markers = markers();
+    return in;
+}
+
+void GraphPage::ellipse()
+{
+    plot::scatter::draw(c, plot::scatter::build(scatterInput(), scatterRow({plot::scatter::Step::Ellipse})));
 }
 
 plot::SymmetricRow GraphPage::differencePlot()
@@ -460,7 +504,7 @@ plot::SymmetricRow GraphPage::differencePlot()
         // The max text alone decides the shift of both end labels.
         const double shift = num::trim(o.PRINT_DIFF_X_MAX).find('.') != std::string::npos ? L.endShiftPoint
                                                                                            : L.endShiftPlain;
-        c.setFont(kGothic, L.endSize);
+        c.setFont(plot::gothic(), L.endSize);
         c.setTextColour(black());
         const auto lo = num::formatX(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
         const auto hi = num::formatX(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
@@ -501,7 +545,7 @@ void GraphPage::differenceTitle(const plot::SymmetricRow& row)
     const plot::PlotBox& b = row.box;
     const double y = (L.titleFromMiddle ? b.zeroY() : b.top) +
                      (duplicates ? L.diffTitleDyDuplicates : L.diffTitleDyPlain);
-    c.setFont(kMincho, L.plotTitleSize);
+    c.setFont(plot::mincho(), L.plotTitleSize);
     c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0), y, duplicates ? L.diffTitleDuplicates : L.diffTitlePlain,
                  black());
 }
@@ -517,7 +561,7 @@ void GraphPage::precisionBlock(const plot::SymmetricRow& row)
     if (!duplicates || limit == 0 || !std::isfinite(limit))
         return;
     const double top = row.box.top;
-    c.setFont(kMincho, L.blockSize);
+    c.setFont(plot::mincho(), L.blockSize);
     c.setTextColour(black());
     c.text(x0(), top + 4 * L.pitch, QStringLiteral("許容誤差限界値：") + q(o.PRINT_PRECISION_LIMIT));
     // The verdict compares the sigma as printed.
@@ -555,7 +599,7 @@ void GraphPage::differencePoints(const plot::SymmetricRow& row, double xlo, doub
     if (L.textBlocks && markRed && dw.outlierCount > 0) {
         c.setDrawWidth(0);
         plot::drawOutlierLegend(c, row);
-        c.setFontFace(kMincho);
+        c.setFontFace(plot::mincho());
     }
 }
 
@@ -583,7 +627,7 @@ void GraphPage::differenceLabels(const plot::SymmetricRow& row, double step, int
 // the data list's entries at the first smallest and first largest value.
 void GraphPage::summary(double top)
 {
-    c.setFont(kMincho, L.blockSize);
+    c.setFont(plot::mincho(), L.blockSize);
     c.setTextColour(black());
     const stats::DuplicateSummary m = stats::duplicateSummary(st.pairs);
     auto value = [](double v) { return num::trim(num::formatPicture(v, "########.####")); };
@@ -621,7 +665,7 @@ void GraphPage::residualPlot()
     plot::drawFrameLine(c, b);
     c.setDrawWidth(L.zeroWidth);
     plot::drawZeroLine(c, row);
-    c.setFont(kMincho, L.plotTitleSize);
+    c.setFont(plot::mincho(), L.plotTitleSize);
     c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0), (L.titleFromMiddle ? b.zeroY() : b.top) + L.residTitleDy,
                  L.residTitle, black());
     if (L.clip)
@@ -658,56 +702,16 @@ void GraphPage::residualPlot()
 
 void GraphPage::scatter()
 {
-    const korvel::ReportOptions& o = s.report;
-    const plot::PlotBox b = scatterBox();
-    const plot::ScatterScale sc = scatterScale();
-    if (!L.ellipseFirst) {
-        plot::clipInside(c, b);
-        ellipse();
-        c.fullView();
-    }
-    c.setDrawWidth(L.frameWidth);
-    plot::drawFrameLine(c, b);
-
-    plot::AxesStyle a;
-    a.left = b.left;
-    a.top = b.top;
-    a.right = b.right;
-    a.bottom = b.bottom;
-    a.xDivisions = a.yDivisions = std::max(0, sc.divisions);
-    a.placement = L.scatterPlacement;
-    a.xMin = sc.xMin;
-    a.xMax = sc.xMax;
-    a.yMin = sc.yMin;
-    a.yMax = sc.yMax;
-    a.drawFrame = false;
-    a.grid = o.PRINT_GRID > 0 ? L.scatterGrid : plot::GridKind::None;
-    a.gridColour = Colour::entry(pal::Gray);
-    a.gridStyle = plat::PenStyle::Dotted;
-    a.gridWidth = 0;
-    a.gridColumnsFirst = L.gridColumnsFirst;
-    a.ticks = true;
-    a.tickTo = L.scatterTickLength;
-    a.tickWidth = L.scatterTickWidth;
-    a.ticksToFarCorner = L.ticksToFarCorner;
-    if (sc.divisions >= 1)
-        plot::drawAxes(c, a);
-
-    auto drawLine = [&](double intercept, double slope, double width, plat::PenStyle style) {
-        c.setDrawWidth(width);
-        if (const auto seg = plot::fittedLineSegment(intercept, slope, sc, b, false, plot::Precision::Extended))
-            c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), black(), style);
-    };
-    if (st.lsAvailable)
-        drawLine(st.lsIntercept, st.lsSlope, L.lsWidth, plat::PenStyle::Solid);
-    if (o.PRINT_EQUATION > 0 && st.structuralAvailable)
-        drawLine(st.structuralIntercept, st.structuralSlope, L.structuralWidth, L.structuralStyle);
-
-    c.setDrawWidth(L.frameWidth);
-    plot::drawFrameLine(c, b);
-    c.setDrawWidth(0);
-    if (marker.kind != plot::MarkerKind::None)
-        plot::drawReportScatterPoints(c, b, sc, st.pairs, redFlags(), markers());
+    using Step = plot::scatter::Step;
+    std::vector<plot::scatter::StepAt> steps;
+    if (!L.ellipseFirst)
+        steps = {Step::Clip, Step::Ellipse, Step::FullView};
+    steps.push_back(Step::Frame);
+    if (scatterScale().divisions >= 1)
+        steps.push_back(Step::Axes);
+    for (const Step k : {Step::LeastSquares, Step::Structural, Step::Frame, Step::Points})
+        steps.push_back(k);
+    plot::scatter::draw(c, plot::scatter::build(scatterInput(), scatterRow(std::move(steps))));
 }
 
 void GraphPage::scatterTexts()
@@ -732,7 +736,7 @@ void GraphPage::scatterTexts()
             ys.push_back(q(y));
         }
         plot::TickLabelStyle l;
-        l.face = kGothic;
+        l.face = plot::gothic();
         l.size = L.numberSize;
         l.every = n <= 7 ? 1 : n == 9 ? 3 : 2;
         l.turned = true;
@@ -747,7 +751,7 @@ void GraphPage::scatterTexts()
     }
 
     // Axis titles, centred by their byte lengths.
-    c.setFont(kMincho, L.scatterTitleSize);
+    c.setFont(plot::mincho(), L.scatterTitleSize);
     c.setTextColour(black());
     const std::string yTitle = num::trim(g.Y_AXIS_TITLE), xTitle = num::trim(g.X_AXIS_TITLE);
     const double cx = b.left + (b.right - b.left) / 2, cy = b.top + (b.bottom - b.top) / 2;
@@ -780,7 +784,7 @@ void GraphPage::statistics()
     t.structuralSlope = st.structuralSlope;
     t.structuralSyx = st.structuralSyx;
     t.lambdaText = s.stats.LAMBDA_TEXT;
-    c.setFont(kMincho, L.blockSize);
+    c.setFont(plot::mincho(), L.blockSize);
     c.setTextColour(black());
     const std::vector<std::string> lines = plot::reportStatisticsLines(t, L.syx2Caption);
     for (std::size_t k = 0; k < lines.size(); ++k)
@@ -799,7 +803,7 @@ void GraphPage::legends()
     const bool lineLegend = o.PRINT_EQUATION > 0 &&
                             (!L.legendNeedsOption || (o.PRINT_LINE_LEGEND > 0 && st.structuralAvailable));
     if (lineLegend) {
-        c.setFont(kMincho, L.legendSize);
+        c.setFont(plot::mincho(), L.legendSize);
         c.setTextColour(black());
         for (const GraphPageLayout::Sample& m : L.samples) {
             c.setDrawWidth(m.width);
@@ -842,7 +846,7 @@ void drawGraphPage(GraphPage& p)
     const PrologueRow prologue{.prepare = false, .reread = OnMedia::Both, .titleTriple = p.L.titleTriplePage,
                                .titleOnly = !p.L.textBlocks};
     const PageStart start = startPage(c, p.dev, s, prologue);
-    if (!preview) c.setFontFace(kMincho);
+    if (!preview) c.setFontFace(plot::mincho());
     if (!start.titleOnly) {
         if (!preview) {
             p.ellipse();

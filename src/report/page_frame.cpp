@@ -4,6 +4,7 @@
 #include "numeric/rounding.h"
 #include "numeric/text.h"
 #include "plot/bevel.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -11,11 +12,11 @@ void drawPreviewSurround(plat::Canvas& c, const PageDevice& row, korvel::ReportO
 {
     if (row.medium != Medium::Preview) return;
     using plat::Colour;
-    const Colour black = Colour::entry(plat::pal::Black);
+    const Colour black = plot::palette::black();
     const double width = c.state().drawWidth;
     c.setDrawWidth(1);
 
-    c.fillBox(20, 15, 1000, 610, black, Colour::entry(plat::pal::White));
+    c.fillBox(20, 15, 1000, 610, black, plot::palette::white());
     plot::bevelRings(c, 20, 15, 1000, 610, 3);
 
     const double L = row.sheet.left(), T = row.sheet.top(), R = row.sheet.right(), B = row.sheet.bottom();
@@ -33,8 +34,8 @@ void drawPreviewSurround(plat::Canvas& c, const PageDevice& row, korvel::ReportO
 void drawFileNameLine(plat::Canvas& c, const PageDevice& row, int printFileName, const std::string& dataName)
 {
     if (printFileName <= 0 || num::trim(dataName).empty()) return;
-    c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(TextRole::FileName));
-    c.setTextColour(plat::Colour::entry(plat::pal::Black));
+    c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
+    c.setTextColour(plot::palette::black());
     c.text(row.fileNameAt.x(), row.fileNameAt.y(),
               QStringLiteral("FILE NAME ： ") + QString::fromStdString(dataName) + QStringLiteral(".CSV"));
 }

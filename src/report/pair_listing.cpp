@@ -5,6 +5,7 @@
 
 #include "numeric/cp932.h"
 #include "numeric/text.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -12,10 +13,9 @@ namespace {
 
 using plat::Colour;
 
-const Colour kBlack = Colour::rgb(0, 0, 0);
 constexpr double kFramePen = 2;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using plot::q;
 
 // Leading blanks up to `width` columns (a full-width character takes two);
 // a longer text is kept whole.
@@ -33,9 +33,9 @@ const std::string kPageHeading = "   No.     X_axis   Y_axis     No.     X_axis 
 
 const ListingVariant& listingVariant(ListingKind k)
 {
-    static const ListingVariant sheet{ListingKind::ResultsSheet, QStringLiteral("ＭＳ ゴシック"),
+    static const ListingVariant sheet{ListingKind::ResultsSheet, plot::gothic(),
                                       kResultsPagePairs + 1, 2, QPointF(30, 2550), true};
-    static const ListingVariant listing{ListingKind::DataListing, QStringLiteral("ＭＳ 明朝"), 1, 1,
+    static const ListingVariant listing{ListingKind::DataListing, plot::mincho(), 1, 1,
                                         QPointF(50, 2550), false};
     return k == ListingKind::ResultsSheet ? sheet : listing;
 }
@@ -95,7 +95,7 @@ void drawListingPage(plat::Canvas& c, const ListingVariant& v, const ListingPage
                      const PrintTexts& t)
 {
     c.setFont(v.face, kListingFontSize);
-    c.setTextColour(kBlack);
+    c.setTextColour(plot::rgb::black());
     c.text(50, 50, q(correlationTitleLine(t)));
     c.text(50, 95, q("    Ｎ    ： " + std::to_string(d.PAIR_COUNT)));
     c.text(1750, 105, q("( PAGE : " + std::to_string(p.number) + " )"));
@@ -103,10 +103,10 @@ void drawListingPage(plat::Canvas& c, const ListingVariant& v, const ListingPage
 
     c.setDrawWidth(kFramePen);
     c.setDrawStyle(plat::PenStyle::Solid);
-    c.box(10, 156, 2026, 2540, kBlack);
-    c.line(10, 224, 2025, 224, kBlack);
-    for (int k = 1; k <= 3; ++k) c.line(10 + 503.75 * k, 156, 10 + 503.75 * k, 2540, kBlack);
-    for (int k = 0; k <= 3; ++k) c.line(160 + 503.75 * k, 156, 160 + 503.75 * k, 2540, kBlack);
+    c.box(10, 156, 2026, 2540, plot::rgb::black());
+    c.line(10, 224, 2025, 224, plot::rgb::black());
+    for (int k = 1; k <= 3; ++k) c.line(10 + 503.75 * k, 156, 10 + 503.75 * k, 2540, plot::rgb::black());
+    for (int k = 0; k <= 3; ++k) c.line(160 + 503.75 * k, 156, 160 + 503.75 * k, 2540, plot::rgb::black());
 
     for (int i = p.first; i <= p.last; ++i) {
         const QPointF at = listingCell(i - p.first + 1);
@@ -119,7 +119,7 @@ void drawFirstListing(plat::Canvas& c, const korvel::DataSet& d, const PrintText
 {
     const ListingVariant& v = listingVariant(ListingKind::ResultsSheet);
     c.setFont(v.face, kListingFontSize);
-    c.setTextColour(kBlack);
+    c.setTextColour(plot::rgb::black());
     c.text(10, 174, q(kColumnHeading));
     for (int i = 1; i <= kResultsPagePairs; ++i) {
         const QPointF at = listingCell(i);
@@ -127,9 +127,9 @@ void drawFirstListing(plat::Canvas& c, const korvel::DataSet& d, const PrintText
     }
     c.setDrawWidth(kFramePen);
     c.setDrawStyle(plat::PenStyle::Solid);
-    c.box(10, 156, 513.75, 2540, kBlack);
-    c.line(10, 224, 513.75, 224, kBlack);
-    c.line(160, 156, 160, 2540, kBlack);
+    c.box(10, 156, 513.75, 2540, plot::rgb::black());
+    c.line(10, 224, 513.75, 224, plot::rgb::black());
+    c.line(160, 156, 160, 2540, plot::rgb::black());
     drawFileNameLines(c, v, d, t.today);
 }
 

@@ -16,6 +16,7 @@
 #include "report/title_block.h"
 #include "report/page_numbers.h"
 #include "stats/graph_figures.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -117,7 +118,7 @@ constexpr ReportRow kRows[] = {
     {13, 2, "許容誤差限界値(SDw／2)"},
 };
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using plot::q;
 
 std::string picture(double v, const char* pic) { return num::trim(num::formatPicture(v, pic)); }
 
@@ -141,7 +142,7 @@ void drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& 
 {
     const Page2Layout l = layoutFor(dev.medium);
     const korvel::ReportOptions& o = s.report;
-    const Colour black = Colour::entry(pal::Black);
+    const Colour black = plot::palette::black();
 
     const PageStart start = startPage(c, dev, s, kPrologue);
     const stats::PageSelection& sel = start.sel;
@@ -156,7 +157,7 @@ void drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& 
     const stats::OutlierScreen& screen = panel.screen;
 
     // Heading and the vertical axis title.
-    const QString mincho = QStringLiteral("ＭＳ 明朝");
+    const QString mincho = plot::mincho();
     c.setFont(mincho, 14);
     c.setTextColour(black);
     c.text(l.headingAt.x(), l.headingAt.y(), QStringLiteral("測定試料の二重測定(ランダマイズ２回測定)による精密さの評価"));

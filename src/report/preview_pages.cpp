@@ -14,43 +14,43 @@
 #include "report/report_defaults.h"
 #include "ui_FORM12.h"
 #include "ui_FORM14.h"
+#include "plot/palette.h"
 
 namespace report {
 
 namespace {
 
-const char* const MINCHO = "ＭＳ 明朝";
 
 // ---- FORM12: the graph window's pages 1 to 6 ----
 
 const plat::Caption kGraphCaptions[] = {
-    {"BUTTON53", MINCHO, 20, "RETURN"},       {"BUTTON54", MINCHO, 20, "印 刷"},
-    {"BUTTON55", MINCHO, 16, "画面全体の印刷"}, {"BUTTON59", MINCHO, 16, "精密さの評価"},
-    {"BUTTON56", MINCHO, 16, "差のプロット"},   {"BUTTON57", MINCHO, 16, "残差プロット"},
-    {"BUTTON58", MINCHO, 16, "散 布 図"},       {"BUTTON61", MINCHO, 16, "全てのグラフ"},
-    {"BUTTON62", MINCHO, 16, "ＣＯＰＹ"},       {"BUTTON60", MINCHO, 14, "備考入力"},
-    {"RADIO12", MINCHO, 10, "  ●"},
-    {"RADIO13", MINCHO, 10, "  ■"},
-    {"RADIO14", MINCHO, 10, "  ◆"},
-    {"RADIO15", MINCHO, 10, "  〇"},
-    {"CHECK6", MINCHO, 12, " グリッドを印刷する"},
-    {"CHECK7", MINCHO, 12, " 直線の説明を印刷する"},
-    {"CHECK8", MINCHO, 12, " 直線関係式を印刷する"},
-    {"CHECK9", MINCHO, 12, " 外れ値を識別する"},
-    {"CHECK10", MINCHO, 12, " タイトルのみ印刷する"},
-    {"CHECK11", MINCHO, 12, " ファイル名を印刷する"},
-    {"CHECK19", MINCHO, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を印刷する"},
-    {"CHECK20", MINCHO, 12, " 信頼楕円の説明を印刷する"},
-    {"RADIO16", MINCHO, 12, " 右下に印刷"},
-    {"RADIO17", MINCHO, 12, " 左上に印刷"},
-    {"RADIO18", MINCHO, 12, " 印刷しない"},
-    {"RADIO19", MINCHO, 12, " 回帰式のみ印刷"},
-    {"RADIO20", MINCHO, 12, " 関係式のみ印刷"},
-    {"RADIO21", MINCHO, 12, " 両方を印刷"},
-    {"RADIO25", MINCHO, 14, " ×1/1"},
-    {"RADIO26", MINCHO, 14, " ×1/2"},
-    {"RADIO27", MINCHO, 12, " 縦"},
-    {"RADIO28", MINCHO, 12, " 横"},
+    {"BUTTON53", plot::kMinchoFace, 20, "RETURN"},       {"BUTTON54", plot::kMinchoFace, 20, "印 刷"},
+    {"BUTTON55", plot::kMinchoFace, 16, "画面全体の印刷"}, {"BUTTON59", plot::kMinchoFace, 16, "精密さの評価"},
+    {"BUTTON56", plot::kMinchoFace, 16, "差のプロット"},   {"BUTTON57", plot::kMinchoFace, 16, "残差プロット"},
+    {"BUTTON58", plot::kMinchoFace, 16, "散 布 図"},       {"BUTTON61", plot::kMinchoFace, 16, "全てのグラフ"},
+    {"BUTTON62", plot::kMinchoFace, 16, "ＣＯＰＹ"},       {"BUTTON60", plot::kMinchoFace, 14, "備考入力"},
+    {"RADIO12", plot::kMinchoFace, 10, "  ●"},
+    {"RADIO13", plot::kMinchoFace, 10, "  ■"},
+    {"RADIO14", plot::kMinchoFace, 10, "  ◆"},
+    {"RADIO15", plot::kMinchoFace, 10, "  〇"},
+    {"CHECK6", plot::kMinchoFace, 12, " グリッドを印刷する"},
+    {"CHECK7", plot::kMinchoFace, 12, " 直線の説明を印刷する"},
+    {"CHECK8", plot::kMinchoFace, 12, " 直線関係式を印刷する"},
+    {"CHECK9", plot::kMinchoFace, 12, " 外れ値を識別する"},
+    {"CHECK10", plot::kMinchoFace, 12, " タイトルのみ印刷する"},
+    {"CHECK11", plot::kMinchoFace, 12, " ファイル名を印刷する"},
+    {"CHECK19", plot::kMinchoFace, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を印刷する"},
+    {"CHECK20", plot::kMinchoFace, 12, " 信頼楕円の説明を印刷する"},
+    {"RADIO16", plot::kMinchoFace, 12, " 右下に印刷"},
+    {"RADIO17", plot::kMinchoFace, 12, " 左上に印刷"},
+    {"RADIO18", plot::kMinchoFace, 12, " 印刷しない"},
+    {"RADIO19", plot::kMinchoFace, 12, " 回帰式のみ印刷"},
+    {"RADIO20", plot::kMinchoFace, 12, " 関係式のみ印刷"},
+    {"RADIO21", plot::kMinchoFace, 12, " 両方を印刷"},
+    {"RADIO25", plot::kMinchoFace, 14, " ×1/1"},
+    {"RADIO26", plot::kMinchoFace, 14, " ×1/2"},
+    {"RADIO27", plot::kMinchoFace, 12, " 縦"},
+    {"RADIO28", plot::kMinchoFace, 12, " 横"},
 };
 
 // Which option controls each page offers (pages 1 to 6). The marker radios
@@ -110,34 +110,34 @@ void afterGraphPage(PreviewForm& w, int page) { w.control(pageSlot(page)->pageBu
 // ---- FORM14: the evaluation window's pages 7 to 11 ----
 
 const plat::Caption kEvaluationCaptions[] = {
-    {"BUTTON64", MINCHO, 14, "直線関係式による正確さの評価"},
-    {"BUTTON71", MINCHO, 14, "直線回帰式による正確さの評価"},
-    {"BUTTON65", MINCHO, 14, "差のプロット"},
-    {"BUTTON66", MINCHO, 14, "残差プロット"},
-    {"BUTTON67", MINCHO, 14, "散布図"},
-    {"RADIO29", MINCHO, 10, "  ●"},
-    {"RADIO30", MINCHO, 10, "  ■"},
-    {"RADIO31", MINCHO, 10, "  ◆"},
-    {"RADIO32", MINCHO, 10, "  〇"},
-    {"RADIO33", MINCHO, 12, " 右下に印刷"},
-    {"RADIO34", MINCHO, 12, " 左上に印刷"},
-    {"RADIO35", MINCHO, 12, " 印刷しない"},
-    {"RADIO36", MINCHO, 12, " 直線関係式のみ印刷"},
-    {"RADIO37", MINCHO, 12, " ブートストラップ・サンプルも印刷"},
-    {"RADIO38", MINCHO, 14, " ×1/1"},
-    {"RADIO39", MINCHO, 14, " ×1/2"},
-    {"RADIO40", MINCHO, 12, " 縦"},
-    {"RADIO41", MINCHO, 12, " 横"},
-    {"CHECK12", MINCHO, 12, " グリッドを印刷する"},
-    {"CHECK13", MINCHO, 12, " 外れ値を識別する"},
-    {"CHECK14", MINCHO, 12, " ファイル名を印刷する"},
-    {"CHECK15", MINCHO, 12, " タイトルのみ印刷する"},
-    {"CHECK17", MINCHO, 12, " 直線の説明を印刷する"},
-    {"CHECK16", MINCHO, 12, " ブートストラップ・サンプルの説明"},
-    {"BUTTON68", MINCHO, 20, "印 刷"},
-    {"BUTTON69", MINCHO, 14, "タイトル入力"},
-    {"BUTTON70", MINCHO, 16, "ＣＯＰＹ"},
-    {"BUTTON63", MINCHO, 20, "RETURN"},
+    {"BUTTON64", plot::kMinchoFace, 14, "直線関係式による正確さの評価"},
+    {"BUTTON71", plot::kMinchoFace, 14, "直線回帰式による正確さの評価"},
+    {"BUTTON65", plot::kMinchoFace, 14, "差のプロット"},
+    {"BUTTON66", plot::kMinchoFace, 14, "残差プロット"},
+    {"BUTTON67", plot::kMinchoFace, 14, "散布図"},
+    {"RADIO29", plot::kMinchoFace, 10, "  ●"},
+    {"RADIO30", plot::kMinchoFace, 10, "  ■"},
+    {"RADIO31", plot::kMinchoFace, 10, "  ◆"},
+    {"RADIO32", plot::kMinchoFace, 10, "  〇"},
+    {"RADIO33", plot::kMinchoFace, 12, " 右下に印刷"},
+    {"RADIO34", plot::kMinchoFace, 12, " 左上に印刷"},
+    {"RADIO35", plot::kMinchoFace, 12, " 印刷しない"},
+    {"RADIO36", plot::kMinchoFace, 12, " 直線関係式のみ印刷"},
+    {"RADIO37", plot::kMinchoFace, 12, " ブートストラップ・サンプルも印刷"},
+    {"RADIO38", plot::kMinchoFace, 14, " ×1/1"},
+    {"RADIO39", plot::kMinchoFace, 14, " ×1/2"},
+    {"RADIO40", plot::kMinchoFace, 12, " 縦"},
+    {"RADIO41", plot::kMinchoFace, 12, " 横"},
+    {"CHECK12", plot::kMinchoFace, 12, " グリッドを印刷する"},
+    {"CHECK13", plot::kMinchoFace, 12, " 外れ値を識別する"},
+    {"CHECK14", plot::kMinchoFace, 12, " ファイル名を印刷する"},
+    {"CHECK15", plot::kMinchoFace, 12, " タイトルのみ印刷する"},
+    {"CHECK17", plot::kMinchoFace, 12, " 直線の説明を印刷する"},
+    {"CHECK16", plot::kMinchoFace, 12, " ブートストラップ・サンプルの説明"},
+    {"BUTTON68", plot::kMinchoFace, 20, "印 刷"},
+    {"BUTTON69", plot::kMinchoFace, 14, "タイトル入力"},
+    {"BUTTON70", plot::kMinchoFace, 16, "ＣＯＰＹ"},
+    {"BUTTON63", plot::kMinchoFace, 20, "RETURN"},
 };
 
 const std::initializer_list<const char*> kStatsRadios = {"RADIO33", "RADIO34", "RADIO35"};
@@ -175,10 +175,10 @@ void setBootLegendEnabled(PreviewForm& w, bool on)
 {
     w.control("CHECK16").setEnabled(on);
     plat::SurfaceCanvas& c = w.canvas();
-    c.setFont(QString::fromUtf8(MINCHO), 12);
+    c.setFont(QString::fromUtf8(plot::kMinchoFace), 12);
     const QString text = QStringLiteral("を印刷する");
     c.clearArea(539, 712, 539 + c.textWidth(text), 712 + c.textHeight(text), plot::windowColour());
-    c.setTextColour(on ? plat::Colour::rgb(0, 0, 0) : plat::Colour::rgb(128, 128, 128));
+    c.setTextColour(on ? plot::rgb::black() : plot::rgb::gray());
     c.text(539, 712, text);
     c.flush();
     w.markDirty();

@@ -9,6 +9,7 @@
 #include "plot/bevel.h"
 #include "report/page_dispatch.h"
 #include "report/title_window.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -18,7 +19,6 @@ using korvel::ReportOptions;
 using korvel::Session;
 using korvel::WindowRegistry;
 
-const char* const MINCHO = "ＭＳ 明朝";
 
 bool precisionMode(const Session& s) { return s.graphWindow.PRECISION_MODE != 0; }
 bool graphOutliersRemoved(const Session& s) { return s.outliers.GRAPH_OUTLIERS_REMOVED; }
@@ -168,7 +168,7 @@ void paintGroupLabels(PreviewForm& w)
 {
     static const char* const kLabels[] = {" Plot ：", "統計値：", "直  線：", "倍  率：", "方  向："};
     plat::SurfaceCanvas& c = w.canvas();
-    c.setFont(QString::fromUtf8(MINCHO), 14);
+    c.setFont(plot::mincho(), 14);
     double y = 625;
     for (const char* label : kLabels) {
         plot::etchedText(c, 305, y, QString::fromUtf8(label), plat::Colour::fromRgb(w.row.labelColour));

@@ -16,6 +16,7 @@
 #include "report/title_block.h"
 #include "report/page_numbers.h"
 #include "stats/graph_figures.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -127,9 +128,9 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     // The turned axis title, placed by the bottom label on a preview and by
     // the main graph's Y maximum on paper.
     const int bytes = preview ? kept : cp932::byteLength(num::trim(g.Y_MAX_TEXT));
-    const Colour black = Colour::entry(plat::pal::Black);
+    const Colour black = plot::palette::black();
     const plot::PlotBox& b = l.panel.box;
-    c.setFont(QStringLiteral("ＭＳ 明朝"), l.titleSize);
+    c.setFont(plot::mincho(), l.titleSize);
     c.setTextColour(black);
     c.turnedText(b.left - l.titlePerByte * bytes + l.titleDx, b.zeroY() + l.titleDy,
                  QStringLiteral("残差(標準化残差)"), black);

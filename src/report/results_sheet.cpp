@@ -13,6 +13,8 @@
 #include "plot/markers.h"
 #include "plot/monitor_plot.h"
 #include "plot/placement.h"
+#include "plot/scatter_plot.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -21,16 +23,10 @@ namespace {
 using plat::Colour;
 using plat::PenStyle;
 
-const Colour kBlack = Colour::rgb(0, 0, 0);
-const Colour kGray = Colour::rgb(128, 128, 128);
-const Colour kGreen = Colour::rgb(0, 128, 0);
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-constexpr double kSide = kSheetRight - kSheetLeft;
 // More divisions than the frame has units cannot be told apart.
 constexpr int kMostGridDivisions = 1100;
 
-QString q(const std::string& str) { return QString::fromStdString(str); }
+using plot::q;
 
 plot::ScatterScale sheetScale(const korvel::MainGraphSettings& g)
 {
@@ -55,26 +51,38 @@ plot::AxesStyle sheetAxes(const plot::ScatterScale& sc)
     return a;
 }
 
-// Page position of a value pair; empty where an axis cannot place it.
-std::optional<QPointF> placed(double x, double y, const plot::ScatterScale& sc)
+// The sheet's scatter: the ruled dotted grid where the divisions can be
+// told apart, ticks at the labelled divisions, both lines, the frame in its
+// heavy pen and the pairs whose centre lies in the frame.
+plot::scatter::PlotRow sheetRow(const plot::ScatterScale& sc, int step)
 {
-    const auto ox = plot::flooredOffset(x, sc.xMin, sc.xMax, kSide);
-    const auto oy = plot::flooredOffset(y, sc.yMin, sc.yMax, kSide);
-    if (!ox || !oy) return std::nullopt;
-    return QPointF(kSheetLeft + *ox, kSheetBottom - *oy);
-}
-
-// A line joins the first two candidates that land on different points.
-void sheetLine(plat::Canvas& c, double a, double b, const plot::ScatterScale& sc, Colour colour, PenStyle style)
-{
-    std::vector<QPointF> ends;
-    for (const QPointF& p : plot::lineCandidates(a, b, sc)) {
-        const auto at = placed(p.x(), p.y(), sc);
-        if (!at) continue;
-        if (ends.empty() || *at != ends.front()) ends.push_back(*at);
-        if (ends.size() == 2) break;
-    }
-    if (ends.size() == 2) c.line(ends[0].x(), ends[0].y(), ends[1].x(), ends[1].y(), colour, style);
+    using Step = plot::scatter::Step;
+    plot::scatter::PlotRow r;
+    r.box = {kSheetLeft, kSheetTop, kSheetRight, kSheetBottom};
+    if (sc.divisions >= 2 && sc.divisions <= kMostGridDivisions) r.steps.push_back(Step::Grid);
+    if (step > 0) r.steps.push_back(Step::Ticks);
+    r.steps.insert(r.steps.end(), {Step::LeastSquares, Step::Structural, Step::Frame, Step::Points});
+    r.axes = sheetAxes(sc);
+    r.axes.grid = plot::GridKind::Line;
+    r.axes.gridColour = plot::rgb::gray();
+    r.axes.gridStyle = PenStyle::Dotted;
+    r.axes.gridWidth = 0;
+    r.axes.ticks = true;
+    r.axes.tickColour = plot::rgb::black();
+    r.axes.tickFrom = 0;
+    r.axes.tickTo = 20;
+    r.axes.tickEveryX = r.axes.tickEveryY = std::max(1, step);
+    r.axes.tickAtLast = true;
+    r.axes.tickWidth = 2;
+    r.frameWidth = 4;
+    r.frameColour = plot::rgb::black();
+    r.lineRule = plot::scatter::LineRule::PlacedCrossings;
+    r.leastSquares = {plot::rgb::black(), PenStyle::Solid, 2};
+    r.structural = {plot::rgb::green(), PenStyle::Dotted, 2};
+    r.pointRule = plot::scatter::PointRule::FlooredInBox;
+    r.pointWidth = 1;
+    r.oneMarker = true;
+    return r;
 }
 
 // Tick label texts by division from the minimum: the X texts trimmed and
@@ -105,9 +113,9 @@ void drawSheetLabels(plat::Canvas& c, const korvel::MainGraphSettings& g, const 
     a.placement = plot::Placement::Fractional;
 
     plot::TickLabelStyle x;
-    x.face = kGothic;
+    x.face = plot::gothic();
     x.size = 12;
-    x.colour = kBlack;
+    x.colour = plot::rgb::black();
     x.every = step;
     x.turned = true;
     x.dx = -19;
@@ -142,74 +150,42 @@ void drawSheetDiagram(plat::Canvas& c, const korvel::Session& s, const PrintText
     const plot::ScatterScale sc = sheetScale(g);
     const int step = plot::monitorLabelStep(sc.divisions);
 
-    c.setFont(kMincho, 14);
-    c.setTextColour(kBlack);
+    c.setFont(plot::mincho(), 14);
+    c.setTextColour(plot::rgb::black());
     c.setDrawStyle(PenStyle::Solid);
     c.setDrawWidth(4);
-    c.box(kSheetLeft, kSheetTop, kSheetRight, kSheetBottom, kBlack);
+    c.box(kSheetLeft, kSheetTop, kSheetRight, kSheetBottom, plot::rgb::black());
     c.text(985, 1050, QStringLiteral("******   Scatter Diagram   ******"));
 
     c.setFontSize(10);
     c.setDrawWidth(2);
-    c.line(1000, 1165, 1200, 1165, kBlack, PenStyle::Solid);
+    c.line(1000, 1165, 1200, 1165, plot::rgb::black(), PenStyle::Solid);
     c.text(1200, 1145, QStringLiteral(" 直線回帰式"));
-    c.line(1500, 1165, 1700, 1165, kGreen, PenStyle::Solid);
+    c.line(1500, 1165, 1700, 1165, plot::rgb::green(), PenStyle::Solid);
     c.text(1700, 1145, QStringLiteral(" 直線関係式"));
 
-    if (sc.divisions >= 2 && sc.divisions <= kMostGridDivisions) {
-        plot::AxesStyle grid = sheetAxes(sc);
-        grid.grid = plot::GridKind::Line;
-        grid.gridColour = kGray;
-        grid.gridStyle = PenStyle::Dotted;
-        c.setDrawWidth(0);
-        plot::drawAxes(c, grid);
-    }
-    if (step > 0) {
-        plot::AxesStyle ticks = sheetAxes(sc);
-        ticks.ticks = true;
-        ticks.tickColour = kBlack;
-        ticks.tickFrom = 0;
-        ticks.tickTo = 20;
-        ticks.tickEveryX = ticks.tickEveryY = step;
-        ticks.tickAtLast = true;
-        c.setDrawWidth(2);
-        plot::drawAxes(c, ticks);
-    }
-
-    c.setDrawWidth(2);
     const korvel::StatResults& r = s.stats;
-    sheetLine(c, r.LS_LINE_INTERCEPT, r.LS_LINE_SLOPE, sc, kBlack, PenStyle::Solid);
-    if (!r.DEMING_LINE_UNAVAILABLE)
-        sheetLine(c, r.DEMING_LINE_INTERCEPT, r.DEMING_LINE_SLOPE, sc, kGreen, PenStyle::Dotted);
-
-    c.setDrawWidth(4);
-    c.box(kSheetLeft, kSheetTop, kSheetRight, kSheetBottom, kBlack);
-
-    // Every pair, screened outliers too; a centre outside the frame is left
-    // out, one on its edge drawn.
-    c.setDrawWidth(1);
     const int n = std::clamp(s.data.PAIR_COUNT, 0, int(s.data.PAIR_TABLE.size()) - 1);
-    std::vector<QPointF> at;
-    at.reserve(size_t(n));
-    for (int i = 1; i <= n; ++i) {
-        const auto p = placed(s.data.PAIR_TABLE[size_t(i)][0], s.data.PAIR_TABLE[size_t(i)][1], sc);
-        if (!p || p->x() < kSheetLeft || p->x() > kSheetRight || p->y() < kSheetTop || p->y() > kSheetBottom)
-            continue;
-        at.push_back(*p);
-    }
-    plot::drawMarkers(c, at, plot::sheetMarker(s.graphWindow.PLOT_COLOR));
+    plot::scatter::Input in;
+    in.scale = sc;
+    in.leastSquares = {r.LS_LINE_INTERCEPT, r.LS_LINE_SLOPE, true};
+    in.structural = {r.DEMING_LINE_INTERCEPT, r.DEMING_LINE_SLOPE, !r.DEMING_LINE_UNAVAILABLE};
+    // Every pair, screened outliers too.
+    if (n > 0) in.pairs = std::span<const plot::DataPair>(s.data.PAIR_TABLE).subspan(1, size_t(n));
+    in.markers = {plot::sheetMarker(s.graphWindow.PLOT_COLOR), plot::sheetMarker(s.graphWindow.PLOT_COLOR)};
+    plot::scatter::draw(c, plot::scatter::build(in, sheetRow(sc, step)));
 
-    c.setFont(kGothic, 12);
-    c.setTextColour(kBlack);
-    c.turnedText(1954, 2349, q(plot::monitorTitle("X : ", t.xTitle)), kBlack);
+    c.setFont(plot::gothic(), 12);
+    c.setTextColour(plot::rgb::black());
+    c.turnedText(1954, 2349, q(plot::monitorTitle("X : ", t.xTitle)), plot::rgb::black());
     c.text(851, 1201, q(plot::monitorTitle("Y : ", t.yTitle)));
     drawSheetLabels(c, g, sc, step);
 }
 
 void drawSheetTexts(plat::Canvas& c, const korvel::Session& s, const PrintTexts& t)
 {
-    c.setFont(kGothic, 16);
-    c.setTextColour(kBlack);
+    c.setFont(plot::gothic(), 16);
+    c.setTextColour(plot::rgb::black());
     c.text(50, 50, q(correlationTitleLine(t)));
 
     const korvel::StatResults& r = s.stats;
@@ -227,8 +203,8 @@ void drawSheetTexts(plat::Canvas& c, const korvel::Session& s, const PrintTexts&
                                  "")));
     c.setDrawWidth(2);
     c.setDrawStyle(PenStyle::Solid);
-    c.box(575, 230, 1940, 470, kBlack);
-    c.line(575, 315, 1939, 315, kBlack);
+    c.box(575, 230, 1940, 470, plot::rgb::black());
+    c.line(575, 315, 1939, 315, plot::rgb::black());
 
     plot::ResultsText results = korvel::sessionResultsText(s);
     // Syx' follows its own flag, with or without the relationship's line.

@@ -29,6 +29,8 @@
 #include "report/title_block.h"
 #include "stats/graph_figures.h"
 #include "stats/page_stats.h"
+#include "plot/palette.h"
+#include "plot/scatter_plot.h"
 
 namespace report {
 
@@ -139,78 +141,47 @@ struct Frame {
     plot::ScatterScale sc;
 };
 
-std::optional<double> px(const Frame& f, double v) { return plot::flooredOffset(v, f.sc.xMin, f.sc.xMax, f.w, plot::Precision::Double); }
-std::optional<double> py(const Frame& f, double v) { return plot::flooredOffset(v, f.sc.yMin, f.sc.yMax, f.h, plot::Precision::Double); }
 
-void drawEllipse(plat::Canvas& c, const PageDevice& dev, const Frame& f, const Page5Layout& l, const korvel::Session& s,
-                 const stats::ScatterStats& st)
+// The page's scatter row: the ellipse (preview: teal, cut at the frame;
+// paper: black inside the box and white outside), the left and bottom axis
+// lines, grid and ticks in double, the lines, the points whose centre lies
+// in the box.
+plot::scatter::PlotRow scatterRow(const PageDevice& dev, const Page5Layout& l, const korvel::ReportOptions& o,
+                                  std::vector<plot::scatter::StepAt> steps)
 {
-    const korvel::MainGraphSettings& g = s.mainGraph;
-    const double x0 = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero), x1 = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
-    const double y0 = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero), y1 = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
     const bool preview = dev.medium == Medium::Preview;
-    if (preview) plot::clipInside(c, f.b);
-    if (s.report.PRINT_ELLIPSE > 0 && x1 != x0 && y1 != y0) {
-        const auto path = stats::ellipsePath(st.meanX, st.meanY, st.sdX, st.sdY, st.r, l.ellipseCount, l.ellipseStep);
-        c.setDrawWidth(0);
-        // On paper a segment takes the colour of its end: white outside the
-        // box, so the printed curve stops at the frame.
-        plot::EllipseStyle style;
-        if (!preview) {
-            style.inside = Colour::entry(pal::Black);
-            style.outside = Colour::entry(pal::White);
-        }
-        plot::drawEllipseCurve(c, f.b, path, x0, x1, y0, y1, style);
-    }
-    if (preview) c.fullView();
-}
-
-void drawAxisLines(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, double width)
-{
-    const Colour black = Colour::entry(pal::Black);
-    c.setDrawWidth(width);
-    c.line(b.left, b.top - 1, b.left, b.bottom, black);
-    if (dev.medium == Medium::Preview) c.line(b.left - 1, b.top - 1, b.left - 1, b.bottom, black);
-    c.line(b.left, b.bottom, b.right, b.bottom, black);
-    if (dev.medium == Medium::Preview) c.line(b.left, b.bottom + 1, b.right, b.bottom + 1, black);
-}
-
-void drawGridAndTicks(plat::Canvas& c, const Frame& f, const Page5Layout& l, int n, bool grid)
-{
-    plot::AxesStyle a;
-    a.left = f.b.left, a.top = f.b.top, a.right = f.b.right, a.bottom = f.b.bottom;
+    plot::scatter::PlotRow row;
+    row.box = l.box;
+    row.steps = std::move(steps);
+    row.axisLineWidth = l.axisWidth;
+    row.doubledAxisLines = preview;
+    plot::AxesStyle& a = row.axes;
     a.placement = plot::Placement::FlooredScale;
     a.precision = plot::Precision::Double;
-    a.xMin = f.sc.xMin, a.xMax = f.sc.xMax;
-    // Both axes take their offsets over the box's width: the box is square.
-    a.yMin = f.sc.yMin, a.yMax = f.sc.yMax;
-    a.xDivisions = a.yDivisions = n;
     a.drawFrame = false;
-    if (grid) {
-        a.grid = plot::GridKind::Line;
-        a.gridColour = Colour::entry(pal::Gray);
-        a.gridStyle = plat::PenStyle::Dotted;
-        c.setDrawWidth(0);
-        plot::drawAxes(c, a);
+    a.grid = o.PRINT_GRID > 0 ? plot::GridKind::Line : plot::GridKind::None;
+    a.gridStyle = plat::PenStyle::Dotted;
+    a.gridWidth = 0;
+    a.ticks = true;
+    a.tickTo = l.tickLength;
+    a.tickWidth = l.tickWidth;
+    a.tickAtLast = true;
+    a.yTickAtOrigin = l.yTickAtZero;
+    row.lineRule = plot::scatter::LineRule::EdgeMoved;
+    row.linePrecision = plot::Precision::Double;
+    row.leastSquares = {plot::palette::black(), plat::PenStyle::Solid, l.lsWidth};
+    const bool structuralOnly = o.SCATTER_LINES_OPTION == 2;
+    row.structural = {plot::palette::black(), structuralOnly ? plat::PenStyle::Solid : l.structuralStyle,
+                      structuralOnly ? l.structuralSolidWidth : l.structuralWidth};
+    row.pointRule = plot::scatter::PointRule::FlooredInBox;
+    row.pointPrecision = plot::Precision::Double;
+    row.pointWidth = 0;
+    if (!preview) {
+        row.ellipse.inside = plot::palette::black();
+        row.ellipse.outside = plot::palette::white();
     }
-    const Colour black = Colour::entry(pal::Black);
-    c.setDrawWidth(l.tickWidth);
-    for (int k = 1; k <= n; ++k) {
-        const double x = plot::divisionPos(a, plot::Axis::X, k);
-        if (std::isfinite(x)) c.line(x, f.b.bottom, x, f.b.bottom - l.tickLength, black);
-    }
-    for (int k = l.yTickAtZero ? 0 : 1; k <= n; ++k) {
-        const double y = plot::divisionPos(a, plot::Axis::Y, k);
-        if (std::isfinite(y)) c.line(f.b.left, y, f.b.left + l.tickLength, y, black);
-    }
-}
-
-void drawFittedLine(plat::Canvas& c, const Frame& f, double a, double b, double width, plat::PenStyle style)
-{
-    const auto seg = plot::fittedLineSegment(a, b, f.sc, f.b, false, plot::Precision::Double);
-    if (!seg) return;
-    c.setDrawWidth(width);
-    c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), Colour::entry(pal::Black), style);
+    row.ellipseWidth = 0;
+    return row;
 }
 
 void drawLegend(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, const korvel::ReportOptions& o)
@@ -224,8 +195,8 @@ void drawLegend(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, 
     const double d = preview && !full ? 10 : 0;
     const double e = preview ? (full ? 0 : -30) : (full ? 200 : -300);
     const double f = preview ? 0 : (full ? 0 : -200);
-    const Colour black = Colour::entry(pal::Black);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), preview ? (full ? 12 : 10) : 10);
+    const Colour black = plot::palette::black();
+    c.setFont(plot::mincho(), preview ? (full ? 12 : 10) : 10);
     c.setTextColour(black);
     const bool ellipse = o.PRINT_ELLIPSE_LEGEND > 0 && o.PRINT_ELLIPSE > 0;
     // An unfilled flat ellipse left of its text.
@@ -287,32 +258,6 @@ void keepPageLines(korvel::Session& s, const stats::ScatterStats& st, bool reduc
     }
 }
 
-// The pairs; a centre outside the box is left out, red or not.
-void drawPairs(plat::Canvas& c, const PageDevice& dev, const Frame& f, const korvel::Session& s,
-               const stats::PageSelection& sel, const stats::PairPass& pass)
-{
-    const plot::PlotBox& b = f.b;
-    const std::size_t n = sel.pairs.size();
-    c.setDrawWidth(0);
-    const plot::MarkerStyle marker = plot::reportMarker(s.report.POINT_MARKER, dev.marker);
-    if (marker.kind != plot::MarkerKind::None) {
-        const std::array<plot::MarkerStyle, 2> styles{marker, plot::asOutlier(marker)};
-        const bool mark = marksOutliers(s);
-        const double threshold = 4 * pass.meanAbsDiff;
-        std::vector<QPointF> at;
-        std::vector<std::uint8_t> styleOf;
-        at.reserve(n);
-        styleOf.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto ox = px(f, sel.pairs[i][0]), oy = py(f, sel.pairs[i][1]);
-            if (!ox || !oy || *ox < 0 || *ox > f.w || *oy < 0 || *oy > f.h) continue;
-            at.emplace_back(b.left + *ox, b.bottom - *oy);
-            styleOf.push_back(mark && stats::isOutlier(s.stats.PAIR_DIFF[i + 1], threshold) ? 1 : 0);
-        }
-        plot::drawMarkers(c, at, styles, styleOf);
-    }
-}
-
 // Labels: the main graph's texts.
 void drawScaleLabels(plat::Canvas& c, const Frame& f, const Page5Layout& l, const korvel::MainGraphSettings& g,
                      int divisions, int pageScale)
@@ -346,8 +291,8 @@ void drawAxisTitles(plat::Canvas& c, const Frame& f, const Page5Layout& l, const
     const int t = cp932::byteLength(num::trim(g.X_AXIS_TITLE)), m = cp932::byteLength(num::trim(g.Y_AXIS_TITLE));
     const int ny = cp932::byteLength(num::trim(g.Y_MAX_TEXT)), nx = cp932::byteLength(num::trim(g.X_MAX_TEXT));
     const double w = f.w, h = b.bottom - b.top;
-    const Colour black = Colour::entry(pal::Black);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), l.axisTitleSize);
+    const Colour black = plot::palette::black();
+    c.setFont(plot::mincho(), l.axisTitleSize);
     c.setTextColour(black);
     const QString xTitle = QString::fromStdString(num::trim(g.X_AXIS_TITLE));
     const QString yTitle = QString::fromStdString(num::trim(g.Y_AXIS_TITLE));
@@ -389,33 +334,51 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     const Frame f{b, b.right - b.left, b.right - b.left, {g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS}};
     const int divisions = std::max(0, g.AXIS_DIVISIONS);
 
-    drawEllipse(c, dev, f, l, s, st);
-    if (!preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
-    drawAxisLines(c, dev, b, l.axisWidth);
-    drawGridAndTicks(c, f, l, divisions, o.PRINT_GRID > 0);
-
     // The lines: the page's own on a preview, those the preview left on paper.
     const int option = o.SCATTER_LINES_OPTION;
-    const bool lsShown = option != 2 && st.lsLine;
-    const bool structuralShown = option != 1 && st.structuralLine && (preview || !s.stats.DEMING_LINE_UNAVAILABLE);
-    const double lsA = preview ? st.a : s.stats.LS_LINE_INTERCEPT, lsB = preview ? st.b : s.stats.LS_LINE_SLOPE;
-    const double sA = preview ? st.a2 : s.stats.DEMING_LINE_INTERCEPT, sB = preview ? st.b2 : s.stats.DEMING_LINE_SLOPE;
-    if (lsShown) drawFittedLine(c, f, lsA, lsB, l.lsWidth, plat::PenStyle::Solid);
-    if (!preview) drawAxisLines(c, dev, b, l.axisWidth);
-    if (structuralShown)
-        drawFittedLine(c, f, sA, sB, option == 2 ? l.structuralSolidWidth : l.structuralWidth,
-                       option == 2 ? plat::PenStyle::Solid : l.structuralStyle);
-    if (preview) drawAxisLines(c, dev, b, 0);
+    plot::scatter::Input in;
+    in.scale = f.sc;
+    const double x0 = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero), x1 = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
+    const double y0 = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero), y1 = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
+    if (o.PRINT_ELLIPSE > 0 && x1 != x0 && y1 != y0) {
+        in.ellipse = stats::ellipsePath(st.meanX, st.meanY, st.sdX, st.sdY, st.r, l.ellipseCount, l.ellipseStep);
+        in.ellipseXMin = x0, in.ellipseXMax = x1, in.ellipseYMin = y0, in.ellipseYMax = y1;
+    }
+    using Step = plot::scatter::Step;
+    using StepAt = plot::scatter::StepAt;
+    plot::scatter::draw(c, plot::scatter::build(in, scatterRow(dev, l, o, preview ? std::vector<StepAt>{Step::Clip, Step::Ellipse, Step::FullView}
+                                                                                  : std::vector<StepAt>{Step::Ellipse})));
+    if (!preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
 
-    drawPairs(c, dev, f, s, sel, pass);
+    in.ellipse.clear();
+    in.leastSquares = {preview ? st.a : s.stats.LS_LINE_INTERCEPT, preview ? st.b : s.stats.LS_LINE_SLOPE,
+                       option != 2 && st.lsLine};
+    in.structural = {preview ? st.a2 : s.stats.DEMING_LINE_INTERCEPT, preview ? st.b2 : s.stats.DEMING_LINE_SLOPE,
+                     option != 1 && st.structuralLine && (preview || !s.stats.DEMING_LINE_UNAVAILABLE)};
+    // The pairs; a centre outside the box is left out, red or not.
+    const plot::MarkerStyle marker = plot::reportMarker(o.POINT_MARKER, dev.marker);
+    std::vector<char> flags;
+    if (marker.kind != plot::MarkerKind::None) {
+        const bool mark = marksOutliers(s);
+        const double threshold = 4 * pass.meanAbsDiff;
+        flags.resize(n);
+        for (std::size_t i = 0; i < n; ++i) flags[i] = mark && stats::isOutlier(s.stats.PAIR_DIFF[i + 1], threshold);
+        in.pairs = sel.pairs;
+        in.flagged = flags;
+    }
+    in.markers = {marker, plot::asOutlier(marker)};
+    const std::vector<StepAt> steps = preview
+        ? std::vector<StepAt>{Step::AxisLines, Step::Axes, Step::LeastSquares, Step::Structural, {Step::AxisLines, 0}, Step::Points}
+        : std::vector<StepAt>{Step::AxisLines, Step::Axes, Step::LeastSquares, Step::AxisLines, Step::Structural, Step::Points};
+    plot::scatter::draw(c, plot::scatter::build(in, scatterRow(dev, l, o, steps)));
 
     if (divisions >= 4 && divisions <= 10) drawScaleLabels(c, f, l, g, divisions, o.PAGE_SCALE);
 
     // The statistics block.
     if (o.STATS_POSITION != 3) {
         const QPointF base = o.STATS_POSITION == 2 ? l.statsPos2 : l.statsPos1;
-        c.setFont(QStringLiteral("ＭＳ 明朝"), l.statsSize);
-        c.setTextColour(Colour::entry(pal::Black));
+        c.setFont(plot::mincho(), l.statsSize);
+        c.setTextColour(plot::palette::black());
         for (const plot::StatsRow& r : plot::scatterStatsRows(st, rLabel, option))
             c.text(base.x() + l.statsDx, base.y() + r.row * l.statsPitch, QString::fromStdString(r.text));
     }

@@ -7,6 +7,7 @@
 #include "numeric/cp932.h"
 #include "numeric/number_read.h"
 #include "numeric/text.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -53,8 +54,8 @@ void drawTitleBlock(plat::Canvas& c, const TitleTriple& t, const TitleBlockRow& 
 {
     const int i = sizeIndex(t.sizeText);
     if (i < 0) return;
-    c.setFont(QStringLiteral("ＭＳ 明朝"), PRINTED_SIZE[std::size_t(i)]);
-    c.setTextColour(plat::Colour::entry(plat::pal::Black));
+    c.setFont(plot::mincho(), PRINTED_SIZE[std::size_t(i)]);
+    c.setTextColour(plot::palette::black());
     double x = row.x;
     if (row.anchor == TitleBlockRow::Anchor::Centre) {
         const int longest = std::max(cp932::byteLength(num::trim(t.line1)), cp932::byteLength(num::trim(t.line2)));

@@ -14,16 +14,16 @@
 #include "plot/bevel.h"
 #include "report/page_dispatch.h"
 #include "report/title_block.h"
+#include "plot/palette.h"
 
 namespace report {
 
 namespace {
 
-const char* const MINCHO = "ＭＳ 明朝";
 
 const plat::Caption kCaptions[] = {
-    {"BUTTON73", MINCHO, 16, "CLEAR"}, {"BUTTON74", MINCHO, 16, "CLEAR"}, {"RADIO22", MINCHO, 14, "大"},
-    {"RADIO23", MINCHO, 14, "中"},     {"RADIO24", MINCHO, 14, "小"},
+    {"BUTTON73", plot::kMinchoFace, 16, "CLEAR"}, {"BUTTON74", plot::kMinchoFace, 16, "CLEAR"}, {"RADIO22", plot::kMinchoFace, 14, "大"},
+    {"RADIO23", plot::kMinchoFace, 14, "中"},     {"RADIO24", plot::kMinchoFace, 14, "小"},
 };
 
 // The two line boxes as a family: each hands the focus to the other, and
@@ -56,14 +56,14 @@ const Wording kTitles{"タイトル入力", "タイトル：", "  * 上記にグ
 
 void setBoxSize(TitleWindow& w, int size)
 {
-    for (const LineBox& b : kBoxes) w.control(b.box).setFont(MINCHO, size);
+    for (const LineBox& b : kBoxes) w.control(b.box).setFont(plot::kMinchoFace, size);
 }
 
 void etched(TitleWindow& w, double x, double y, int size, const char* text)
 {
     plat::SurfaceCanvas& c = w.canvas();
-    c.setFont(QString::fromUtf8(MINCHO), size);
-    plot::etchedText(c, x, y, QString::fromUtf8(text), plat::Colour::entry(plat::pal::Black));
+    c.setFont(QString::fromUtf8(plot::kMinchoFace), size);
+    plot::etchedText(c, x, y, QString::fromUtf8(text), plot::palette::black());
     c.flush();
     w.markDirty();
 }

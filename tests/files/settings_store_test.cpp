@@ -96,6 +96,11 @@ TEST(SettingsStore, OptionRowsShareOneReadAndKeepTheirEmptyValues)
     EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION.emptyValue), "0");
     EXPECT_TRUE(std::filesystem::exists(seika));
     EXPECT_EQ(readBytes(seika), "");
+    // The file the read made, removed behind the store's back, is made again
+    // by the next read.
+    std::filesystem::remove(seika);
+    EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION.emptyValue), "0");
+    EXPECT_TRUE(std::filesystem::exists(seika));
     EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION_OF_RUN.emptyValue), "");
 
     ASSERT_TRUE(store.writeOption(seika, "1"));

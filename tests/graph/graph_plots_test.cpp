@@ -9,6 +9,7 @@
 #include "numeric/cp932.h"
 #include "platform/canvas.h"
 #include "plot/graph_plots.h"
+#include "plot/scatter_plot.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -31,6 +32,29 @@ std::vector<plat::DrawOp> ops(const RecordingCanvas &c, Kind k)
     for (const auto &e : c.of(k))
         out.push_back(e.op);
     return out;
+}
+
+using Step = plot::scatter::Step;
+
+// The graph window's scatter with only the given parts drawn.
+void drawWindowScatter(plat::Canvas &c, plot::scatter::Input in, std::vector<plot::scatter::StepAt> steps, int plotColour = 3)
+{
+    plot::scatter::PlotRow row = plot::scatter::kGraphWindow;
+    row.steps = std::move(steps);
+    in.background = plot::plotBackground(2);
+    in.markers = {plot::plotMarker(plotColour, false), plot::plotMarker(plotColour, true)};
+    plot::scatter::draw(c, plot::scatter::build(in, row));
+}
+
+const std::vector<plot::scatter::StepAt> kFrameSteps{Step::Background, Step::Axes};
+const std::vector<plot::scatter::StepAt> kContentSteps{Step::Clip,       Step::Ellipse, Step::LeastSquares,
+                                      Step::Structural, Step::Points,  Step::FullView};
+
+plot::scatter::Input scaleOnly(double min, double max, int n)
+{
+    plot::scatter::Input in;
+    in.scale = {min, max, min, max, n};
+    return in;
 }
 
 // Columns of the dotted grid (points on the first dot row) and rows (points
@@ -61,7 +85,7 @@ TEST_F(GraphPlots, ScatterGridAtFlooredOffsets)
     };
     for (const Case &k : cases) {
         RecordingCanvas c;
-        plot::drawScatterFrame(c, plot::kGraphScatter, {0, k.max, 0, k.max, k.n}, plot::plotBackground(2));
+        drawWindowScatter(c, scaleOnly(0, k.max, k.n), kFrameSteps);
         const auto [xs, ys] = dotGrid(c);
         EXPECT_EQ(xs, k.offsets) << k.max;
         EXPECT_EQ(ys, k.offsets) << k.max;
@@ -76,7 +100,7 @@ TEST_F(GraphPlots, ScatterGridAtFlooredOffsets)
     }
     // Background fill, silver rings with white right and bottom edges, frame.
     RecordingCanvas c;
-    plot::drawScatterFrame(c, plot::kGraphScatter, {0, 100, 0, 100, 4}, plot::plotBackground(2));
+    drawWindowScatter(c, scaleOnly(0, 100, 4), kFrameSteps);
     const auto fills = ops(c, Kind::FillBox);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].p1, QPointF(588, 68));
@@ -158,13 +182,10 @@ TEST_F(GraphPlots, MarkersAndOutlierColours)
     const Case cases[] = {{1, kGray, kBlack, 3}, {2, 0xFFFFFFFF, kBlack, 3}, {3, kBlack, kRed, 2}, {7, kBlack, kRed, 2}};
     for (const Case &k : cases) {
         RecordingCanvas c;
-        plot::ScatterContents in;
-        in.scale = {0, 100, 0, 100, 4};
+        plot::scatter::Input in = scaleOnly(0, 100, 4);
         in.pairs = pairs;
         in.flagged = flagged;
-        in.plotColour = k.choice;
-        in.leastSquares.available = in.structural.available = false;
-        plot::drawScatterContents(c, plot::kGraphScatter, in);
+        drawWindowScatter(c, in, kContentSteps, k.choice);
         const auto discs = ops(c, Kind::FillCircle);
         // The pair far outside the scale leaves no disc.
         ASSERT_EQ(discs.size(), 4u);
@@ -186,8 +207,7 @@ TEST_F(GraphPlots, MarkersAndOutlierColours)
 TEST_F(GraphPlots, ScatterLinesAndEllipse)
 {
     RecordingCanvas c;
-    plot::ScatterContents in;
-    in.scale = {0, 100, 0, 100, 4};
+    plot::scatter::Input in = scaleOnly(0, 100, 4);
     in.leastSquares = {10, 0.5, true};
     in.structural = {0, 2, true};
     in.ellipse = {{50, 60}, {40, 50}, {30, 40}};
@@ -195,7 +215,7 @@ TEST_F(GraphPlots, ScatterLinesAndEllipse)
     in.ellipseXMax = 200;  // the texts' scale, not the drawn one
     in.ellipseYMin = 0;
     in.ellipseYMax = 100;
-    plot::drawScatterContents(c, plot::kGraphScatter, in);
+    drawWindowScatter(c, in, kContentSteps);
     const auto points = ops(c, Kind::Point);
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0].p1, QPointF(690, 230));
@@ -213,7 +233,7 @@ TEST_F(GraphPlots, ScatterLinesAndEllipse)
     RecordingCanvas d;
     in.ellipse.clear();
     in.structural.available = false;
-    plot::drawScatterContents(d, plot::kGraphScatter, in);
+    drawWindowScatter(d, in, kContentSteps);
     ASSERT_EQ(ops(d, Kind::Line).size(), 1u);
     EXPECT_EQ(ops(d, Kind::Line)[0].outlineRgb, kGray);
 }

@@ -434,11 +434,15 @@ TEST(AccuracyPlots, RegressionResidualsAndLine)
               (std::vector<QPointF>{{306, 139}, {322, 147}, {338, 130}, {354, 151}, {370, 134}, {386, 142}}));
     EXPECT_EQ(paper.residual.points,
               (std::vector<QPointF>{{314, 154}, {338, 166}, {362, 142}, {386, 171}, {410, 147}, {434, 159}}));
-    ASSERT_TRUE(preview.scatter.line && paper.scatter.line);
-    EXPECT_EQ(*preview.scatter.line, (std::array<double, 4>{290, 416, 450, 271}));
-    EXPECT_EQ(*paper.scatter.line, (std::array<double, 4>{290, 573, 530, 341}));
-    EXPECT_EQ(preview.scatter.points.front(), QPointF(306, 401));
-    EXPECT_EQ(paper.scatter.points.back(), QPointF(434, 434));
+    const auto& previewLine = preview.scatter.plot.structural;
+    const auto& paperLine = paper.scatter.plot.structural;
+    ASSERT_TRUE(previewLine && paperLine);
+    EXPECT_EQ(previewLine->from, QPointF(290, 416));
+    EXPECT_EQ(previewLine->to, QPointF(450, 271));
+    EXPECT_EQ(paperLine->from, QPointF(290, 573));
+    EXPECT_EQ(paperLine->to, QPointF(530, 341));
+    EXPECT_EQ(preview.scatter.plot.points.front(), QPointF(306, 401));
+    EXPECT_EQ(paper.scatter.plot.points.back(), QPointF(434, 434));
 }
 
 TEST(AccuracyPlots, ScatterGridLabelsTitlesAndLegends)
@@ -464,8 +468,10 @@ TEST(AccuracyPlots, ScatterGridLabelsTitlesAndLegends)
                              {300, 664.5, 340, 664.5}, {436, 454, 472}}}) {
         SCOPED_TRACE(r.m == Medium::Preview ? "preview" : "paper");
         const auto md = f.model(AccuracyLine::Structural, r.m);
-        EXPECT_EQ(md.scatter.points, std::vector<QPointF>{r.point});
-        EXPECT_EQ(md.scatter.gridDots.size(), r.dots);
+        EXPECT_EQ(md.scatter.plot.points, std::vector<QPointF>{r.point});
+        plat::RecordingCanvas drawn;
+        plot::scatter::draw(drawn, md.scatter.plot);
+        EXPECT_EQ(drawn.of(plat::DrawOp::Kind::Point).size(), r.dots);
         ASSERT_TRUE(md.lineSample && md.bootSample);
         EXPECT_EQ(*md.lineSample, r.lineSample);
         EXPECT_EQ(*md.bootSample, r.bootSample);
@@ -589,7 +595,7 @@ TEST(AccuracyPlots, PairsOnOnePlaceLeaveEveryMarkerInSight)
             std::vector<std::pair<QPointF, bool>> want;
             for (const auto& [at, red] : {std::pair{&md.difference.points, &md.difference.pointRed},
                                           std::pair{&md.residual.points, &md.residual.pointRed},
-                                          std::pair{&md.scatter.points, &md.scatter.pointRed}})
+                                          std::pair{&md.scatter.plot.points, &md.scatter.plot.styleOf}})
                 for (std::size_t i = 0; i < at->size(); ++i)
                     if (std::find(at->begin() + std::ptrdiff_t(i) + 1, at->end(), (*at)[i]) == at->end())
                         want.push_back({(*at)[i], (*red)[i] != 0});
@@ -861,7 +867,7 @@ TEST(AccuracyPrecision, NoCovarianceGivesNoStructuralLineOnPaper)
         const report::AccuracyPageModel preview = f.model(line, Medium::Preview);
         if (line == AccuracyLine::Structural) {
             EXPECT_FALSE(paper.figures.lineAvailable);
-            EXPECT_FALSE(paper.scatter.line.has_value());
+            EXPECT_FALSE(paper.scatter.plot.structural.has_value());
             EXPECT_TRUE(panelValues(paper, 7).empty());
             EXPECT_TRUE(panelValues(paper, 11).empty());
         } else {

@@ -25,6 +25,7 @@
 #include "stats/kept_pairs.h"
 #include "stats/line_fits.h"
 #include "stats/relative_difference.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -33,8 +34,6 @@ namespace {
 using Pair = std::array<double, 2>;
 using plat::Colour;
 
-const QString MINCHO = QStringLiteral("ＭＳ 明朝");
-const QString GOTHIC = QStringLiteral("ＭＳ ゴシック");
 
 // Divisions beyond any the windows offer are not drawn mark by mark.
 constexpr int kMostDivisions = 100;
@@ -84,10 +83,6 @@ struct Layout {
     PanelColumns panel;
 };
 
-const Colour BLACK = Colour::entry(plat::pal::Black);
-const Colour GRAY = Colour::entry(plat::pal::Gray);
-const Colour RED = Colour::entry(plat::pal::Red);
-const Colour SILVER = Colour::entry(plat::pal::Silver);
 
 Layout previewLayout()
 {
@@ -105,12 +100,12 @@ Layout previewLayout()
     l.diffTitleDy = -5;
     l.residTitleDy = {-25, -15, -5, 5, 15};
     l.scatterTickWidth = 2;
-    l.replicateColour = SILVER, l.replicateStyle = plat::PenStyle::Dotted;
+    l.replicateColour = plot::palette::silver(), l.replicateStyle = plat::PenStyle::Dotted;
     l.xLabelDx = -6, l.xLabelDy = 125, l.yLabelDx = -82, l.yLabelDy = -6, l.yTopDy = -5;
     l.yTitleDy = {-17, -5, 7};
     l.depthPerByte = 5, l.xTitleDx = -25, l.xTitleDy = 20;
     l.legendSampleDy = 40, l.legendTextDy = 36, l.legendStep = 10, l.legendFull = 140, l.legendShort = 90;
-    l.bootSampleColour = GRAY, l.bootSampleStyle = plat::PenStyle::Dotted;
+    l.bootSampleColour = plot::palette::gray(), l.bootSampleStyle = plat::PenStyle::Dotted;
     l.titleCentre = 510, l.titlePerByte = {8, 7, 6}, l.titleGap = {17, 15, 13};
     l.titleBase = 420, l.titleAdd = 90;
     l.panel = {480, 105, 780, 14, 442, 499, 120, 210, 68, 140, -164, -75, -205, -80, 71, 3, 5, -90, 3, 0};
@@ -133,12 +128,12 @@ Layout paperLayout()
     l.diffTitleDy = -6;
     l.residTitleDy = {-34, -20, -6, 8, 22};
     l.scatterTickWidth = 1;
-    l.replicateColour = GRAY, l.replicateStyle = plat::PenStyle::Dashed;
+    l.replicateColour = plot::palette::gray(), l.replicateStyle = plat::PenStyle::Dashed;
     l.xLabelDx = -7, l.xLabelDy = 145, l.yLabelDx = -95, l.yLabelDy = -6, l.yTopDy = -6;
     l.yTitleDy = {-24, -6, 12};
     l.depthPerByte = 2.5, l.xTitleDx = -35, l.xTitleDy = 35;
     l.legendSampleDy = 62, l.legendTextDy = 55, l.legendStep = 15, l.legendFull = 230, l.legendShort = 120;
-    l.bootSampleColour = BLACK, l.bootSampleStyle = plat::PenStyle::Dashed;
+    l.bootSampleColour = plot::palette::black(), l.bootSampleStyle = plat::PenStyle::Dashed;
     l.titleCentre = 565, l.titlePerByte = {10, 9, 8}, l.titleGap = {22, 20, 20};
     l.titleBase = 580, l.titleAdd = 90;
     l.panel = {570, 106, 950, 18, 538, 610, 170, 274, 68, 188, -214, -105, -287, -112, 71, 3, 5, -110, 5, 0};
@@ -823,64 +818,79 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     for (int k = 0; k < 5; ++k)
         rb.title.push_back({titleX, rb.top + (rb.bottom - rb.top) / 2 + l.residTitleDy[std::size_t(k)], residTitle[k]});
 
-    // The scatter plot.
+    // The scatter plot: the frame, the dotted grid and the ticks at whole
+    // steps of the box, the replicate lines, the page's line, the frame
+    // again, the points whose centre lies in the box.
     ScatterPlot& sc = md.scatter;
-    sc.left = l.scatter.l, sc.top = l.scatter.t, sc.right = l.scatter.r, sc.bottom = l.scatter.b;
-    const double w = sc.right - sc.left, h = sc.bottom - sc.top;
+    const Box& sb = l.scatter;
+    const double w = sb.r - sb.l, h = sb.b - sb.t;
     const int D = std::clamp(in.axisDivisions, 0, kMostDivisions);
-    if (in.printGrid > 0 && D > 0) {
-        for (int j = 1; j < D; ++j)
-            for (double x = sc.left + 1; x <= sc.right - 1; x += 3) sc.gridDots.emplace_back(x, sc.top + h / D * j);
-        for (int j = 1; j < D; ++j)
-            for (double y = sc.top + 1; y <= sc.bottom - 1; y += 3) sc.gridDots.emplace_back(sc.left + w / D * j, y);
-    }
-    if (D > 0) {
-        const int bottomLast = l.scatterTicksToEdges ? D : D - 1, leftFirst = l.scatterTicksToEdges ? 0 : 1;
-        for (int j = 1; j <= bottomLast; ++j) {
-            const double x = sc.left + w / D * j;
-            sc.ticks.push_back({x, sc.bottom, x, sc.bottom - 3});
-        }
-        for (int j = leftFirst; j <= (l.scatterTicksToEdges ? D : D - 1); ++j) {
-            const double y = sc.top + h / D * j;
-            sc.ticks.push_back({sc.left, y, sc.left + 3, y});
-        }
-    }
-    const plot::ScatterScale scale{sx1, sx3, in.scaleY[1], in.scaleY[3], D};
-    const plot::PlotBox box{sc.left, sc.top, sc.right, sc.bottom};
     md.replicateLinesShown = relation && in.bootLinesOption == 2;
-    if (md.replicateLinesShown) {
-        const int lines =
-            std::min({in.replications, int(in.bootSlopes.size()) - 1, int(in.bootIntercepts.size()) - 1});
-        for (int k = 1; k <= lines; ++k)
-            if (auto seg = plot::fittedLineSegment(in.bootIntercepts[std::size_t(k)], in.bootSlopes[std::size_t(k)],
-                                                   scale, box, l.lineEndInclusive))
-                sc.replicateLines.push_back({seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y()});
-    }
-    if (fig.lineAvailable)
-        if (auto seg = plot::fittedLineSegment(fig.intercept, fig.slope, scale, box, l.lineEndInclusive))
-            sc.line = std::array<double, 4>{seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y()};
-    for (int i = 0; i < n; ++i) {
-        const auto px = plot::flooredOffset(pairs[std::size_t(i)][0], sx1, sx3, w);
-        const auto py = plot::flooredOffset(pairs[std::size_t(i)][1], in.scaleY[1], in.scaleY[3], h);
-        if (!px || !py || *px < 0 || *px > w || *py < 0 || *py > h) continue;
-        sc.points.emplace_back(sc.left + *px, sc.bottom - *py);
-        sc.pointRed.push_back(fig.flagged[std::size_t(i)]);
+    {
+        using Step = plot::scatter::Step;
+        plot::scatter::PlotRow r;
+        r.box = {sb.l, sb.t, sb.r, sb.b};
+        r.steps = {{Step::Frame, 2.0}};
+        if (D > 0) {
+            if (in.printGrid > 0) r.steps.push_back(Step::Grid);
+            r.steps.push_back(Step::Ticks);
+            if (md.replicateLinesShown)
+                r.steps.insert(r.steps.end(), {Step::Replicate, Step::Ticks, {Step::Frame, l.scatterTickWidth}});
+        } else if (md.replicateLinesShown) {
+            r.steps.insert(r.steps.end(), {Step::Replicate, {Step::Frame, l.scatterTickWidth}});
+        }
+        r.steps.insert(r.steps.end(), {Step::Structural, {Step::Frame, 2.0}});
+        r.frameColour = plot::palette::black();
+        plot::AxesStyle& a = r.axes;
+        a.placement = plot::Placement::Stepped;
+        a.drawFrame = false;
+        a.grid = plot::GridKind::Dots;
+        a.gridColour = plot::palette::gray();
+        a.gridWidth = 0;
+        a.rowsFromTop = true;
+        a.ticks = true;
+        a.tickTo = 3;
+        a.tickWidth = l.scatterTickWidth;
+        a.tickAtLast = a.yTickAtOrigin = l.scatterTicksToEdges;
+        r.lineRule = plot::scatter::LineRule::EdgeMoved;
+        r.lineInclusive = l.lineEndInclusive;
+        r.structural = {plot::palette::black(), plat::PenStyle::Solid, 1.0};
+        r.replicate = {l.replicateColour, l.replicateStyle, 0.0};
+        r.pointRule = plot::scatter::PointRule::FlooredInBox;
+        r.pointWidth = 0;
+
+        plot::scatter::Input si;
+        si.scale = {sx1, sx3, in.scaleY[1], in.scaleY[3], D};
+        if (md.replicateLinesShown) {
+            const int lines =
+                std::min({in.replications, int(in.bootSlopes.size()) - 1, int(in.bootIntercepts.size()) - 1});
+            for (int k = 1; k <= lines; ++k)
+                si.replicates.push_back({in.bootIntercepts[std::size_t(k)], in.bootSlopes[std::size_t(k)], true});
+        }
+        si.structural = {fig.intercept, fig.slope, fig.lineAvailable};
+        si.pairs = std::span<const plot::DataPair>(pairs.data(), std::size_t(std::max(0, n)));
+        si.flagged = std::span<const char>(reinterpret_cast<const char*>(fig.flagged.data()),
+                                           std::min(fig.flagged.size(), si.pairs.size()));
+        const plot::MarkerStyle plain = plot::reportMarker(in.pointMarker, row.marker);
+        si.markers = {plain, plot::asOutlier(plain)};
+        if (plain.kind != plot::MarkerKind::None) r.steps.push_back(Step::Points);
+        sc.plot = plot::scatter::build(si, r);
     }
     if (const int every = scatterLabelEvery(D)) {
         for (int j = 0; j <= D; j += every) {
             const std::string& t = j == 0 ? xTexts[0] : (j == D && D != 4) ? xTexts[10] : xTexts[std::size_t(j)];
-            sc.xLabels.push_back({sc.left + j * w / D + l.xLabelDx, sc.bottom + l.xLabelDy,
+            sc.xLabels.push_back({sb.l + j * w / D + l.xLabelDx, sb.b + l.xLabelDy,
                                   labelField(t).toStdString()});
         }
         for (int j = D; j >= 0; j -= every) {
             const std::string& t = j == 0 ? yTexts[0] : j == D ? yTexts[10] : yTexts[std::size_t(j)];
-            const double y = j == D ? sc.top + l.yTopDy : sc.top + (D - j) * h / D + l.yLabelDy;
-            sc.yLabels.push_back({sc.left + l.yLabelDx, y, t});
+            const double y = j == D ? sb.t + l.yTopDy : sb.t + (D - j) * h / D + l.yLabelDy;
+            sc.yLabels.push_back({sb.l + l.yLabelDx, y, t});
         }
     }
 
     // Axis titles and legends.
-    const double cy = sc.top + h / 2, cx = sc.left + w / 2;
+    const double cy = sb.t + h / 2, cx = sb.l + w / 2;
     const char* yTitle[3] = {"被", "検", "法"};
     for (int k = 0; k < 3; ++k) md.axisTitles.push_back({titleX, cy + l.yTitleDy[std::size_t(k)], yTitle[k]});
     md.axisTitles.push_back({cx + l.xTitleDx, depth + l.xTitleDy, "比較対照法"});
@@ -890,14 +900,14 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     double step = 0;
     if (in.lineLegend == 1) {
         const double y = depth + l.legendSampleDy;
-        md.lineSample = std::array<double, 4>{sc.right - offset, y, sc.right - offset + 40, y};
-        md.legendTexts.push_back({sc.right - offset + 40, depth + l.legendTextDy, relation ? " 直線関係式" : " 直線回帰式"});
+        md.lineSample = std::array<double, 4>{sb.r - offset, y, sb.r - offset + 40, y};
+        md.legendTexts.push_back({sb.r - offset + 40, depth + l.legendTextDy, relation ? " 直線関係式" : " 直線回帰式"});
         step = l.legendStep;
     }
     if (bootLegend) {
         const double y = depth + l.legendSampleDy + step;
-        md.bootSample = std::array<double, 4>{sc.right - l.legendFull, y, sc.right - l.legendFull + 40, y};
-        md.legendTexts.push_back({sc.right - l.legendFull + 40, depth + l.legendTextDy + step, " ブートストラップ・サンプル"});
+        md.bootSample = std::array<double, 4>{sb.r - l.legendFull, y, sb.r - l.legendFull + 40, y};
+        md.legendTexts.push_back({sb.r - l.legendFull + 40, depth + l.legendTextDy + step, " ブートストラップ・サンプル"});
     }
 
     buildPanel(md, in, l, pf, tests, title.fields);
@@ -943,7 +953,7 @@ void drawTexts(plat::Canvas& c, const std::vector<PlacedText>& texts)
 void frame(plat::Canvas& c, double l, double t, double r, double b, double width)
 {
     c.setDrawWidth(width);
-    c.box(l, t, r, b, BLACK);
+    c.box(l, t, r, b, plot::palette::black());
 }
 
 void drawPoints(plat::Canvas& c, const PageDevice& row, int marker, const std::vector<QPointF>& at,
@@ -961,13 +971,13 @@ void drawSymmetric(plat::Canvas& c, const PageDevice& row, const AccuracyPageMod
     const double mid = p.top + (p.bottom - p.top) / 2;
     const bool preview = m.medium == Medium::Preview;
     if (!p.endLabels.empty()) {
-        c.setFont(GOTHIC, row.fontOf(TextRole::TickLabel));
-        c.setTextColour(BLACK);
+        c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
+        c.setTextColour(plot::palette::black());
         drawTexts(c, p.endLabels);
     }
     const auto zero = [&] {
         c.setDrawWidth(l.zeroWidth);
-        c.line(p.left, mid, p.right, mid, BLACK, plat::PenStyle::Solid);
+        c.line(p.left, mid, p.right, mid, plot::palette::black(), plat::PenStyle::Solid);
     };
     if (residual) {
         frame(c, p.left, p.top, p.right, p.bottom, 2);
@@ -979,16 +989,16 @@ void drawSymmetric(plat::Canvas& c, const PageDevice& row, const AccuracyPageMod
     }
     c.setDrawWidth(l.tickWidth);
     for (double x : p.xTicks) {
-        c.line(x, p.bottom, x, p.bottom - 4, BLACK, plat::PenStyle::Solid);
-        c.line(x, mid - 2, x, mid + 2, BLACK, plat::PenStyle::Solid);
+        c.line(x, p.bottom, x, p.bottom - 4, plot::palette::black(), plat::PenStyle::Solid);
+        c.line(x, mid - 2, x, mid + 2, plot::palette::black(), plat::PenStyle::Solid);
     }
     for (const auto& [grid, y] : p.yMarks) {
         if (grid) {
             c.setDrawWidth(0);
-            c.line(p.left, y, p.right, y, SILVER, plat::PenStyle::Dotted);
+            c.line(p.left, y, p.right, y, plot::palette::silver(), plat::PenStyle::Dotted);
         } else {
             c.setDrawWidth(l.tickWidth);
-            c.line(p.left, y, p.left + 3, y, BLACK, plat::PenStyle::Solid);
+            c.line(p.left, y, p.left + 3, y, plot::palette::black(), plat::PenStyle::Solid);
         }
     }
     if (p.frameAgain) frame(c, p.left, p.top, p.right, p.bottom, 2);
@@ -997,59 +1007,37 @@ void drawSymmetric(plat::Canvas& c, const PageDevice& row, const AccuracyPageMod
     drawPoints(c, row, m.pointMarker, p.points, p.pointRed);
     if (preview) c.fullView();
     if (!p.yLabels.empty()) {
-        c.setFont(GOTHIC, row.fontOf(TextRole::TickLabel));
-        c.setTextColour(BLACK);
+        c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
+        c.setTextColour(plot::palette::black());
         drawTexts(c, p.yLabels);
     }
-    c.setFont(MINCHO, row.fontOf(TextRole::AxisTitle));
-    c.setTextColour(BLACK);
+    c.setFont(plot::mincho(), row.fontOf(TextRole::AxisTitle));
+    c.setTextColour(plot::palette::black());
     drawTexts(c, p.title);
     c.setDrawWidth(0);
 }
 
-void drawScatter(plat::Canvas& c, const PageDevice& row, const AccuracyPageModel& m, const Layout& l)
+void drawScatter(plat::Canvas& c, const PageDevice& row, const AccuracyPageModel& m)
 {
     const ScatterPlot& s = m.scatter;
-    frame(c, s.left, s.top, s.right, s.bottom, 2);
-    c.setDrawWidth(0);
-    for (const QPointF& p : s.gridDots) c.pset(p.x(), p.y(), GRAY);
-    const auto ticks = [&] {
-        c.setDrawWidth(l.scatterTickWidth);
-        for (const auto& t : s.ticks) c.line(t[0], t[1], t[2], t[3], BLACK, plat::PenStyle::Solid);
-    };
-    ticks();
-    if (m.replicateLinesShown) {
-        c.setDrawWidth(0);
-        for (const auto& t : s.replicateLines) c.line(t[0], t[1], t[2], t[3], l.replicateColour, l.replicateStyle);
-        ticks();
-        frame(c, s.left, s.top, s.right, s.bottom, l.scatterTickWidth);
-        c.setDrawWidth(0);
-    }
-    if (s.line) {
-        c.setDrawWidth(1);
-        const auto& t = *s.line;
-        c.line(t[0], t[1], t[2], t[3], BLACK, plat::PenStyle::Solid);
-    }
-    frame(c, s.left, s.top, s.right, s.bottom, 2);
-    c.setDrawWidth(0);
-    drawPoints(c, row, m.pointMarker, s.points, s.pointRed);
+    plot::scatter::draw(c, s.plot);
     if (!s.xLabels.empty() || !s.yLabels.empty()) {
-        c.setFont(GOTHIC, row.fontOf(TextRole::TickLabel));
-        c.setTextColour(BLACK);
-        for (const PlacedText& t : s.xLabels) c.turnedText(t.x, t.y, QString::fromStdString(t.text), BLACK);
+        c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
+        c.setTextColour(plot::palette::black());
+        for (const PlacedText& t : s.xLabels) c.turnedText(t.x, t.y, QString::fromStdString(t.text), plot::palette::black());
         drawTexts(c, s.yLabels);
     }
 }
 
 void drawRules(plat::Canvas& c, const std::vector<PanelRule>& rules)
 {
-    for (const PanelRule& r : rules) c.line(r.x1, r.y1, r.x2, r.y2, BLACK, plat::PenStyle::Solid);
+    for (const PanelRule& r : rules) c.line(r.x1, r.y1, r.x2, r.y2, plot::palette::black(), plat::PenStyle::Solid);
 }
 
 void drawPanel(plat::Canvas& c, const PageDevice& row, const AccuracyPanel& p)
 {
-    c.setFont(MINCHO, row.fontOf(TextRole::PanelText));
-    c.setTextColour(BLACK);
+    c.setFont(plot::mincho(), row.fontOf(TextRole::PanelText));
+    c.setTextColour(plot::palette::black());
     frame(c, p.left, p.top, p.right, p.bottom, 2);
     drawTexts(c, {p.note});
     c.setDrawWidth(0);
@@ -1066,19 +1054,19 @@ void drawAccuracyPage(plat::Canvas& c, const PageDevice& row, const AccuracyPage
     const Layout l = layoutOf(m.line, m.medium);
     c.setDrawWidth(0);
     c.setDrawStyle(plat::PenStyle::Solid);
-    if (m.medium == Medium::Paper) c.setFont(MINCHO, row.fontOf(TextRole::FileName));
+    if (m.medium == Medium::Paper) c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
     drawFileNameLine(c, row, m.printFileName, m.dataName);
     if (!m.titleOnly) {
         drawSymmetric(c, row, m, m.difference, false, l);
         drawSymmetric(c, row, m, m.residual, true, l);
-        drawScatter(c, row, m, l);
-        c.setFont(MINCHO, row.fontOf(TextRole::AxisTitle));
-        c.setTextColour(BLACK);
+        drawScatter(c, row, m);
+        c.setFont(plot::mincho(), row.fontOf(TextRole::AxisTitle));
+        c.setTextColour(plot::palette::black());
         drawTexts(c, m.axisTitles);
         if (!m.legendTexts.empty()) {
-            c.setFont(MINCHO, row.fontOf(TextRole::Legend));
+            c.setFont(plot::mincho(), row.fontOf(TextRole::Legend));
             c.setDrawWidth(0);
-            if (const auto& t = m.lineSample) c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], BLACK, plat::PenStyle::Solid);
+            if (const auto& t = m.lineSample) c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], plot::palette::black(), plat::PenStyle::Solid);
             if (const auto& t = m.bootSample) c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], l.bootSampleColour, l.bootSampleStyle);
             drawTexts(c, m.legendTexts);
         }
@@ -1109,7 +1097,7 @@ bool printAccuracyPage(const AccuracyPageInput& in, QWidget* dialogOwner)
     const int page = in.line == AccuracyLine::Structural ? 7 : 8;
     const PageDevice row = pageDevice(page, Medium::Paper, 2, 1);
     return runPrintJob(dialogOwner, paperSetup(row, in.dataName), [&](plat::Canvas& c) {
-        c.setFont(MINCHO, row.fontOf(TextRole::FileName));
+        c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
         drawAccuracyPage(c, row, accuracyPageModel(in, row));
     });
 }

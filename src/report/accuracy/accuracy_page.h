@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "plot/scatter_plot.h"
 #include "platform/canvas.h"
 #include "report/page_device.h"
 #include "report/print_params.h"
@@ -91,13 +92,9 @@ struct SymmetricPlot {
 };
 
 struct ScatterPlot {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    std::vector<QPointF> gridDots;
-    std::vector<std::array<double, 4>> ticks;  // x1, y1, x2, y2
-    std::vector<std::array<double, 4>> replicateLines;
-    std::optional<std::array<double, 4>> line;
-    std::vector<QPointF> points;
-    std::vector<std::uint8_t> pointRed;
+    // Frame, grid, ticks, the replicate lines, the page's line and the
+    // points, placed.
+    plot::scatter::Model plot;
     std::vector<PlacedText> xLabels;  // turned
     std::vector<PlacedText> yLabels;
 };

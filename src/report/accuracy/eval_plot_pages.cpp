@@ -18,6 +18,7 @@
 #include "report/title_block.h"
 #include "stats/relative_difference.h"
 #include "stats/structural_fit.h"
+#include "plot/palette.h"
 
 namespace report {
 
@@ -72,7 +73,7 @@ int yEveryOf(const EvalPageLayout& l, int d)
 // A count read from a text: its value when it is a whole number in range.
 int wholeCount(double v, int lo, int hi) { return v == std::floor(v) && v >= lo && v <= hi ? int(v) : 0; }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using plot::q;
 
 // The page's title block at its row's place.
 void drawTitleLines(plat::Canvas& c, const PageDevice& row, const EvalPageLayout& l, const QRectF& box,
@@ -219,9 +220,9 @@ void drawYLabelsAndTitle(plat::Canvas& c, const PageDevice& row, const EvalPageL
     }
     const double size = row.fontOf(TextRole::AxisTitle);
     const int bytes = cp932::byteLength(num::trim(reference));
-    c.setFont(QStringLiteral("ＭＳ 明朝"), size);
-    c.setTextColour(Colour::entry(pal::Black));
-    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, Colour::entry(pal::Black));
+    c.setFont(plot::mincho(), size);
+    c.setTextColour(plot::palette::black());
+    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, plot::palette::black());
 }
 
 EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in, Plot plot)

@@ -20,6 +20,8 @@
 #include "report/plot_box.h"
 #include "report/title_block.h"
 #include "stats/relative_difference.h"
+#include "plot/palette.h"
+#include "plot/scatter_plot.h"
 
 namespace report {
 
@@ -59,21 +61,21 @@ struct ScatterLayout {
 const ScatterLayout& layoutOf(Medium m)
 {
     static const ScatterLayout preview{
-        true, true, true, Colour::entry(pal::Silver), plat::PenStyle::Dotted, 1,
+        true, true, true, plot::palette::silver(), plat::PenStyle::Dotted, 1,
         128, 134, 6, -95, -7, 15, 0, false, 12, 13, 10, 11, 10, 8,
         3.5, 30, 0, 14, 19, 3.5, false,
-        140, 90, 12, 40, 55, 5, Colour::entry(pal::Gray), plat::PenStyle::Dotted,
+        140, 90, 12, 40, 55, 5, plot::palette::gray(), plat::PenStyle::Dotted,
         85, 0, {8, 7, 6}, {17, 15, 13}};
     static const ScatterLayout paper{
-        false, false, false, Colour::entry(pal::Gray), plat::PenStyle::Dashed, 10,
+        false, false, false, plot::palette::gray(), plat::PenStyle::Dashed, 10,
         1280, 1360, 80, -950, -60, 150, 30, true, 12, 160, 10, 140, 10, 8,
         40, 250, 25, 100, 400, 40, true,
-        2200, 1000, 150, 600, 650, 60, Colour::entry(pal::Black), plat::PenStyle::Dashed,
+        2200, 1000, 150, 600, 650, 60, plot::palette::black(), plat::PenStyle::Dashed,
         900, 30, {100, 90, 80}, {220, 200, 200}};
     return m == Medium::Preview ? preview : paper;
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using plot::q;
 
 int trimmedBytes(const std::string& s) { return cp932::byteLength(num::trim(s)); }
 
@@ -87,8 +89,7 @@ struct ScatterFrame {
     double L, T, R, B;
 
     void title(int nx) const;
-    std::pair<plot::AxesStyle, plot::AxesStyle> axesStyles(const plot::ScatterScale& scale) const;
-    void panel(const NumberModel& m, const plot::ScatterScale& scale, const stats::ScatterStats& drawn, bool bootLines) const;
+    plot::scatter::PlotRow scatterRow(bool bootLines) const;
     void tickLabels(int D) const;
     void statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n, bool bootLines) const;
     void axisTitles(const std::string& yMaxLabel, int nx) const;
@@ -112,84 +113,44 @@ void ScatterFrame::title(int nx) const
     c.setDrawWidth(0);
 }
 
-// The dotted grid and the scale marks of the panel.
-std::pair<plot::AxesStyle, plot::AxesStyle> ScatterFrame::axesStyles(const plot::ScatterScale& scale) const
+// The panel: the left and bottom axis lines, the dotted grid and the scale
+// marks, the bootstrap lines, the structural line and the points whose
+// centre lies in the box, in the page's numbers.
+plot::scatter::PlotRow ScatterFrame::scatterRow(bool bootLines) const
 {
-    plot::AxesStyle grid;
-    grid.left = L, grid.top = T, grid.right = R, grid.bottom = B;
-    grid.placement = plot::Placement::FlooredScale;
-    grid.xMin = in.xMin, grid.xMax = in.xMax, grid.yMin = in.yMin, grid.yMax = in.yMax;
-    grid.xDivisions = grid.yDivisions = std::clamp(scale.divisions, 0, 1000);
-    grid.drawFrame = false;
-    plot::AxesStyle ticks = grid;
-    grid.grid = plot::GridKind::Line;
-    grid.gridColour = Colour::entry(pal::Gray);
-    grid.gridStyle = plat::PenStyle::Dotted;
-    grid.gridColumnsFirst = true;
-    ticks.ticks = true;
-    ticks.tickColour = Colour::entry(pal::Black);
-    ticks.tickTo = row.tickLength;
-    ticks.tickAtLast = true;
-    ticks.yTickAtOrigin = l.yTickAtOrigin;
-    return {grid, ticks};
-}
-
-// Grid, scale marks, bootstrap lines, the structural line and the axes.
-void ScatterFrame::panel(const NumberModel& m, const plot::ScatterScale& scale, const stats::ScatterStats& drawn, bool bootLines) const
-{
-    const Colour black = Colour::entry(pal::Black);
-    const auto styles = axesStyles(scale);
-    const plot::AxesStyle& grid = styles.first;
-    const plot::AxesStyle& ticks = styles.second;
-
-    auto axes = [&] {
-        c.setDrawWidth(row.framePen);
-        c.line(L, T - 1, L, B, black);
-        if (l.doubleAxes) c.line(L - 1, T - 1, L - 1, B, black);
-        c.line(L, B, R, B, black);
-        if (l.doubleAxes) c.line(L, B + 1, R, B + 1, black);
-    };
-    auto drawGrid = [&] {
-        if (in.printGrid <= 0) return;
-        c.setDrawWidth(0);
-        plot::drawAxes(c, grid);
-    };
-    auto drawTicks = [&] {
-        c.setDrawWidth(row.tickPen);
-        plot::drawAxes(c, ticks);
-    };
-    auto dataLine = [&](double a, double b, Colour colour, plat::PenStyle style) {
-        const auto seg = plot::fittedLineSegment(a, b, scale, plot::PlotBox{L, T, R, B}, false, plot::Precision::Double);
-        if (seg) c.line(seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y(), colour, style);
-    };
-    auto drawBootLines = [&] {
-        c.setDrawWidth(0);
-        const int reps = std::min<int>(in.replications, int(std::min(in.bootSlopes1.size(), in.bootIntercepts1.size())) - 1);
-        for (int k = 1; k <= reps; ++k)
-            dataLine(m.store(in.bootIntercepts1[std::size_t(k)]), m.store(in.bootSlopes1[std::size_t(k)]), l.bootColour,
-                     l.bootStyle);
-    };
-
+    using Step = plot::scatter::Step;
+    plot::scatter::PlotRow r;
+    r.box = {L, T, R, B};
     if (l.axesTwice) {
-        c.setDrawWidth(0);
-        axes();
-        drawGrid();
-        drawTicks();
-        if (bootLines) {
-            drawBootLines();
-            drawTicks();
-        }
+        r.steps = {Step::AxisLines, Step::Grid, Step::Ticks};
+        if (bootLines) r.steps.insert(r.steps.end(), {Step::Replicate, Step::Ticks});
     } else {
-        if (bootLines) drawBootLines();
-        drawGrid();
-        drawTicks();
+        if (bootLines) r.steps.push_back(Step::Replicate);
+        r.steps.insert(r.steps.end(), {Step::Grid, Step::Ticks});
     }
-    if (drawn.structuralLine) {
-        c.setDrawWidth(l.lineWidth);
-        dataLine(drawn.a2, drawn.b2, black, plat::PenStyle::Solid);
-    }
-    axes();
-    c.setDrawWidth(0);
+    r.steps.insert(r.steps.end(), {Step::Structural, Step::AxisLines, Step::Points});
+    r.axisLineWidth = row.framePen;
+    r.doubledAxisLines = l.doubleAxes;
+    plot::AxesStyle& a = r.axes;
+    a.placement = plot::Placement::FlooredScale;
+    a.drawFrame = false;
+    a.grid = in.printGrid > 0 ? plot::GridKind::Line : plot::GridKind::None;
+    a.gridStyle = plat::PenStyle::Dotted;
+    a.gridWidth = 0;
+    a.gridColumnsFirst = true;
+    a.ticks = true;
+    a.tickTo = row.tickLength;
+    a.tickWidth = row.tickPen;
+    a.tickAtLast = true;
+    a.yTickAtOrigin = l.yTickAtOrigin;
+    r.lineRule = plot::scatter::LineRule::EdgeMoved;
+    r.linePrecision = plot::Precision::Double;
+    r.structural = {plot::palette::black(), plat::PenStyle::Solid, l.lineWidth};
+    r.replicate = {l.bootColour, l.bootStyle, 0};
+    r.pointRule = plot::scatter::PointRule::FlooredInBox;
+    r.pointPrecision = plot::Precision::Double;
+    r.pointWidth = 0;
+    return r;
 }
 
 // The labels of the scale marks.
@@ -218,7 +179,7 @@ void ScatterFrame::tickLabels(int D) const
 // two intervals in place of Syx' or leaves it out.
 void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n, bool bootLines) const
 {
-    const Colour black = Colour::entry(pal::Black);
+    const Colour black = plot::palette::black();
     const double W = R - L;
     QPointF anchor;
     if (in.statsPosition == 1) {
@@ -246,7 +207,7 @@ void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::S
         rows.push_back("傾き(b')の信頼区間＝ " + t[0] + "～" + t[1]);
         rows.push_back("切片(a')の信頼区間＝ " + t[2] + "～" + t[3]);
     }
-    c.setFont(QStringLiteral("ＭＳ 明朝"), size);
+    c.setFont(plot::mincho(), size);
     c.setTextColour(black);
     const double x = anchor.x() + l.statsDx;
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -263,12 +224,12 @@ void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::S
 
 void ScatterFrame::axisTitles(const std::string& yMaxLabel, int nx) const
 {
-    const Colour black = Colour::entry(pal::Black);
+    const Colour black = plot::palette::black();
     const double W = R - L, H = B - T;
     const std::string xTitle = num::trim(in.xTitle), yTitle = num::trim(in.yTitle);
     const int t = cp932::byteLength(xTitle), mb = cp932::byteLength(yTitle);
     const int ny = trimmedBytes(l.lengthsFromLabels ? yMaxLabel : in.yMaxText);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(TextRole::AxisTitle));
+    c.setFont(plot::mincho(), row.fontOf(TextRole::AxisTitle));
     c.setTextColour(black);
     c.text(L + W / 2 - l.xTitlePerByte * t, B + l.xTitleDrop + l.xTitlePerLabelByte * nx, q(xTitle));
     const double yPerLabel = preview ? row.fontOf(TextRole::AxisTitle) : l.yTitlePerLabelByte;
@@ -279,8 +240,8 @@ void ScatterFrame::axisTitles(const std::string& yMaxLabel, int nx) const
 // The line samples under the plot.
 void ScatterFrame::legend(bool bootLines) const
 {
-    const Colour black = Colour::entry(pal::Black);
-    c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(TextRole::Legend));
+    const Colour black = plot::palette::black();
+    c.setFont(plot::mincho(), row.fontOf(TextRole::Legend));
     c.setTextColour(black);
     double inset = l.insetLarge, drop = 0;
     if (in.printLineLegend == 1) {
@@ -353,20 +314,31 @@ ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& r
         return res;
     }
 
-    const plot::ScatterScale scale{in.xMin, in.xMax, in.yMin, in.yMax, D};
     const bool bootLines = in.bootLinesOption == 2;
     // The line drawn: the page's own on a preview, the printed one on paper.
     const stats::ScatterStats& printed = in.printed ? *in.printed : res.own;
     const stats::ScatterStats& drawn = preview ? res.own : printed;
-    f.panel(m, scale, drawn, bootLines);
 
     // Points, outliers in red.
     stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.meanRel);
     if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);
     const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
-    if (marker.kind != plot::MarkerKind::None)
-        plot::drawScatterMarkers(c, plot::PlotBox{L, T, R, B}, scale, pairs, screen.flagged,
-                                 {marker, plot::asOutlier(marker)}, plot::Precision::Double);
+
+    plot::scatter::Input scatter;
+    scatter.scale = {in.xMin, in.xMax, in.yMin, in.yMax, std::clamp(D, 0, 1000)};
+    if (bootLines) {
+        const int reps = std::min<int>(in.replications, int(std::min(in.bootSlopes1.size(), in.bootIntercepts1.size())) - 1);
+        for (int k = 1; k <= reps; ++k)
+            scatter.replicates.push_back({in.bootIntercepts1[std::size_t(k)], in.bootSlopes1[std::size_t(k)], true});
+    }
+    scatter.structural = {drawn.a2, drawn.b2, drawn.structuralLine};
+    if (marker.kind != plot::MarkerKind::None) {
+        scatter.pairs = pairs;
+        scatter.flagged = screen.flagged;
+    }
+    scatter.markers = {marker, plot::asOutlier(marker)};
+    plot::scatter::draw(c, plot::scatter::build(scatter, f.scatterRow(bootLines), m.single() ? plot::Numbers::Single
+                                                                                               : plot::Numbers::Double));
 
     if (labelled) f.tickLabels(D);
     if (in.statsPosition == 1 || in.statsPosition == 2) f.statsBlock(printed, res.own, n, bootLines);
