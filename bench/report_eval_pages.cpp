@@ -23,7 +23,6 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/random.h"
-#include "report/accuracy/accuracy_pages.h"
 #include "report/page_device.h"
 #include "report/page_slots.h"
 #include "report/print_job.h"
@@ -45,7 +44,6 @@ struct RealisticSession {
     RealisticSession()
     {
         benchApp();
-        report::installAccuracyPages();
         // Method comparison: true values gamma(4, 25) + 5, 3 % + 0.5 noise,
         // four decimals; an X met before is moved by 0.0001 until it is new.
         std::mt19937_64 gen(20261216);

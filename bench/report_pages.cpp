@@ -12,7 +12,6 @@
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
-#include "report/accuracy/accuracy_pages.h"
 #include "report/page_device.h"
 #include "report/page_slots.h"
 #include "report/print_params.h"
@@ -34,7 +33,6 @@ struct PageBench {
     explicit PageBench(int listed, int marker = 1)
     {
         benchApp();
-        report::installAccuracyPages();
         std::mt19937 gen(7);
         std::normal_distribution<double> noise(0, 2);
         s.data.PAIR_COUNT = kPairs;

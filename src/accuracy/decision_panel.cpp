@@ -9,12 +9,12 @@
 #include "accuracy/accuracy_texts.h"
 #include "accuracy/accuracy_windows.h"
 #include "accuracy/fit_lines.h"
-#include "filecmd/file_support.h"
+#include "present/write_failure.h"
 #include "files/side_files.h"
-#include "mainform/window_helpers.h"
+#include "present/window_chrome.h"
 #include "numeric/text.h"
 #include "numeric/number_read.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "platform/commit.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -143,7 +143,7 @@ void criterionClicked(LevelWindow& w, bool two)
     const files::TitleUpdate u =
         w.s.store.updateTitles(w.s.hdiPath(), {{files::BIAS_LIMIT, plot::biasCriterionText(criterion)}});
     // The choice holds for the rest of the run even when it could not be kept.
-    if (!u.write) filecmd::reportWriteFailure(w, u.write);
+    if (!u.write) reportWriteFailure(w, u.write);
     // Stored levels are judged again, and so is every result on show, so that
     // no result stays judged against the old criterion.
     for (const LevelRow* r : levelsOf(w.form))
@@ -158,7 +158,7 @@ void returnClicked(LevelWindow& w)
     for (const LevelRow* r : levelsOf(w.form))
         levels.push_back({r->field, files::storedLevelText(w.control(r->levelBox).text())});
     const files::TitleUpdate u = w.s.store.updateTitles(w.s.hdiPath(), levels);
-    if (!u.write) filecmd::reportWriteFailure(w, u.write);
+    if (!u.write) reportWriteFailure(w, u.write);
     returnFromLevelWindow(w);
 }
 

@@ -12,7 +12,7 @@
 #include "mainform/decimals_buttons.h"
 #include "calc/monitor.h"
 #include "mainform/progress_panel.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "params/settings_writers.h"
 #include "plot/calc_text.h"
 #include "entry/cancel_ending.h"
@@ -209,7 +209,7 @@ void redrawOnce(MainForm& m)
     if (num::trim(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
         return;
     storeMainSettingsForGraph(m, false);
-    m.commands.showGraphWindow(m, true);
+    m.nav().open(Window::GraphAfresh, m);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "copy/copy_picture.h"
-#include "filecmd/file_support.h"
 #include "numeric/text.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -47,7 +46,7 @@ void copyCommand(plat::FormWindow& w, plat::Canvas* canvas, Session& s, int row,
         return;
     plat::clearClipboard();
     if (r->storesTitle)
-        s.graphWindow.GRAPH_TITLE_TEXT = num::trim(filecmd::withoutLineBreaks(w.control("EDIT17").text()));
+        s.graphWindow.GRAPH_TITLE_TEXT = num::trim(num::withoutLineBreaks(w.control("EDIT17").text()));
     w.setTopMost(true);
     s.app.COPY_SOURCE = r->source;
     FORM10_START(s, w, canvas);

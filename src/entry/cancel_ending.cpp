@@ -40,7 +40,7 @@ void pasteReset(MainForm& m)
     PROGRESS_IDLE(m);
 }
 
-void openReset(MainForm& m) { m.commands.abandonOpen(m); }
+void openReset(MainForm& m) { m.nav().run(Command::abandonOpen, m); }
 
 void calculationReset(MainForm& m)
 {

@@ -73,14 +73,14 @@ bool offerToSave(MainForm& m)
                      plat::Buttons::YesNoCancel, plat::Icon::Question);
     if (a == plat::Answer::Cancel) return false;
     if (a == plat::Answer::Yes) {
-        m.commands.KIOKU(m);
+        m.nav().run(Command::KIOKU, m);
         // A save that could not write has said so and kept the change count:
         // the data in memory are not replaced.
         return m.s.app.CHANGE_COUNT <= 0;
     }
     // No: the opened files go back to what they were when opened, through the
     // one snapshot store, which writes only into the files it was taken from.
-    m.commands.DATA_RESTORE(m);
+    m.nav().run(Command::DATA_RESTORE, m);
     return true;
 }
 

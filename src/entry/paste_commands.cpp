@@ -149,8 +149,8 @@ void pasteStored(MainForm& m)
     PROGRESS_COMPLETE(m);
     m.s.settings.clearEntries();
     m.s.data.PASTED_DATA_FLAG = 1;
-    if (files::fileExists(m.s.sysFile("DATA_01"))) m.commands.DATA_1_KILL(m);
-    if (files::fileExists(m.s.sysFile("DATA_02"))) m.commands.DATA_2_KILL(m);
+    if (files::fileExists(m.s.sysFile("DATA_01"))) m.nav().run(Command::DATA_1_KILL, m);
+    if (files::fileExists(m.s.sysFile("DATA_02"))) m.nav().run(Command::DATA_2_KILL, m);
     m.control("BUTTON4").setEnabled(false);
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "filecmd/file_support.h"
+#include "present/window_chrome.h"
 #include "mainform/main_form.h"
 #include "mainform/progress_panel.h"
 #include "help/hover.h"
@@ -192,8 +192,8 @@ void bringBackGraphWindow(MainForm& m)
 
 void closeEvaluation(MainForm& m)
 {
-    filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
-    filecmd::unloadWindow(m.s.windows.FORM4_OBJECT);
+    unloadWindow(m.s.windows.FORM3_OBJECT);
+    unloadWindow(m.s.windows.FORM4_OBJECT);
     bringBackGraphWindow(m);
 }
 
@@ -609,7 +609,7 @@ void panelLimits(Run& r, const PanelRow& row, const char* heading, const stats::
 bool bootstrap(Run& r)
 {
     MainForm& m = r.m;
-    filecmd::unloadWindow(m.s.windows.FORM4_OBJECT);
+    unloadWindow(m.s.windows.FORM4_OBJECT);
     auto* form4 = new ProgressForm(&r.f);
     m.s.windows.FORM4_OBJECT = form4;
     form4->move(r.f.geometry().center() - form4->rect().center());
@@ -703,7 +703,7 @@ void endRun(Run& r)
         m.s.windows.FORM4_OBJECT->setTopMost(false);
         m.s.windows.FORM4_OBJECT->hide();
     }
-    filecmd::unloadWindow(m.s.windows.FORM4_OBJECT);
+    unloadWindow(m.s.windows.FORM4_OBJECT);
     r.f.setWindowEnabled(true);
     r.f.setTopMost(true);
     if (eval::correlationCaution(r.accuracy, r.fit.r)) {
@@ -725,8 +725,8 @@ void refuse(Run& r)
     MainForm& m = r.m;
     plat::msgBox(&r.f, kRefusalText, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
     r.s.outliers.EVAL_OUTLIERS_REMOVED = false;
-    filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
-    filecmd::unloadWindow(m.s.windows.FORM4_OBJECT);
+    unloadWindow(m.s.windows.FORM3_OBJECT);
+    unloadWindow(m.s.windows.FORM4_OBJECT);
     if (m.s.windows.FORM2_OBJECT) {
         m.s.windows.FORM2_OBJECT->show();
         plat::pause(20);

@@ -12,9 +12,11 @@
 #include "filecmd/file_commands.h"
 #include "help/hover.h"
 #include "mainform/main_form.h"
-#include "mainform/window_helpers.h"
+#include "present/window_chrome.h"
 #include "evaluation/eval_handlers.h"
 #include "numeric/numeric.h"
+#include "present/scale_rules.h"
+#include "mainform/window_helpers.h"
 #include "platform/dialogs.h"
 
 namespace korvel {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "files/side_files.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "platform/canvas.h"
 #include "platform/form_window.h"
 #include "ui_FORM3.h"

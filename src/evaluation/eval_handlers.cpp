@@ -2,7 +2,6 @@
 // checks the scale boxes first, then stores, runs and tidies through the
 // shared steps.
 #include "evaluation/eval_handlers.h"
-#include "report/preview_window.h"
 #include "copy/copy_command.h"
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "help/help_window.h"
 #include "help/hover.h"
 #include "mainform/main_form.h"
+#include "present/window_chrome.h"
 #include "mainform/window_helpers.h"
 #include "evaluation/boot.h"
 #include "evaluation/boot_run.h"
@@ -22,7 +22,7 @@
 #include "evaluation/replications.h"
 #include "files/fixed_record_file.h"
 #include "numeric/numeric.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -216,7 +216,7 @@ void BUTTON21_ON(EvalForm& f)
     // off, and the settings stay in entries 31-40.
     KIOKU_3(f);
     s.outliers.EVAL_OUTLIERS_REMOVED = false;
-    filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
+    unloadWindow(m.s.windows.FORM3_OBJECT);
     if (plat::FormWindow* form2 = m.s.windows.FORM2_OBJECT.data()) {
         form2->show();
         plat::pause(20);
@@ -237,7 +237,7 @@ void BUTTON22_ON(EvalForm& f)
     boxes.residYDivisions = f.control("COMBO8").text();
     boxes.residYStep = f.text("EDIT33");
     takePrintCopies(f.m.s.report, boxes, f.m.s.data.DECIMAL_PLACES);
-    report::showPreviewOver(report::openPreview(f.m.s, report::PreviewWindow::Form14), f);
+    f.m.nav().open(Window::EvaluationPreview, f.m, &f);
 }
 
 void FORM3_CLICK(EvalForm& f)

@@ -5,7 +5,7 @@
 
 #include "filecmd/file_commands.h"
 #include "mainform/main_form.h"
-#include "mainform/window_helpers.h"
+#include "present/window_chrome.h"
 #include "evaluation/eval_form.h"
 #include "evaluation/eval_start.h"
 #include "graph/graph_window.h"

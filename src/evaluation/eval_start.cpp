@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "mainform/main_form.h"
-#include "mainform/window_helpers.h"
+#include "present/window_chrome.h"
 #include "evaluation/boot.h"
 #include "evaluation/eval_form.h"
 #include "evaluation/eval_handlers.h"
 #include "evaluation/eval_layout.h"
 #include "files/fixed_record_file.h"
 #include "numeric/numeric.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "platform/system.h"
 #include "plot/bevel.h"
 #include "plot/palette.h"

@@ -5,7 +5,7 @@
 #include "numeric/cp932.h"
 #include "numeric/text.h"
 #include "numeric/number_read.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 
 namespace korvel {
 

@@ -13,15 +13,6 @@
 
 namespace korvel::filecmd {
 
-std::string withoutLineBreaks(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n') out += c;
-    return out;
-}
-
 files::PairText listRowTexts(const std::string& row)
 {
     return {data::DataListRow::xText(row), data::DataListRow::yText(row)};
@@ -84,14 +75,6 @@ std::string saveDialogFolder(const Session& s)
 }
 
 files::fs::path settingsFilePath(const Session& s) { return s.vscPath(); }
-
-void unloadWindow(QPointer<plat::FormWindow>& w)
-{
-    if (!w) return;
-    w->unload();
-    w->deleteLater();
-    w = nullptr;
-}
 
 std::string titleText(MainForm& m, const char* name) { return num::trim(withoutLineBreaks(m.text(name))); }
 

@@ -12,7 +12,9 @@
 
 #include "files/file_io.h"
 #include "files/pair_file.h"
-#include "mainform/write_failure.h"
+#include "numeric/text.h"
+#include "present/window_chrome.h"
+#include "present/write_failure.h"
 
 namespace plat {
 class FormWindow;
@@ -25,8 +27,7 @@ struct Session;
 
 namespace filecmd {
 
-// A box's text as shown: an unconfirmed line break (CR, LF) is not part of it.
-std::string withoutLineBreaks(std::string_view text);
+using num::withoutLineBreaks;
 
 // The trimmed X and Y texts a data-list row shows (read by DataListRow).
 files::PairText listRowTexts(const std::string& row);
@@ -58,8 +59,7 @@ std::string dataFileFolder(const Session& s);
 std::string saveDialogFolder(const Session& s);
 files::fs::path settingsFilePath(const Session& s);  // <stem>.VSC, found without regard to case
 
-// Unloads a result window from code (no close request) and forgets it.
-void unloadWindow(QPointer<plat::FormWindow>& w);
+using korvel::unloadWindow;
 
 // How a save dialog proposes a name and completes the name typed.
 struct SaveNameRule {

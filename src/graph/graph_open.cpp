@@ -2,17 +2,16 @@
 // redraw's storing step), the way back (RETURN), and the window's buttons
 // that lead elsewhere (help, print).
 #include "graph/graph_open.h"
-#include "report/preview_window.h"
 
 #include <string>
 
 #include "filecmd/file_commands.h"
-#include "filecmd/file_support.h"
+#include "present/window_chrome.h"
 #include "files/fixed_record_file.h"
 #include "graph/graph_steps.h"
 #include "help/hover.h"
 #include "mainform/main_form.h"
-#include "mainform/window_helpers.h"
+#include "present/window_chrome.h"
 #include "params/scale_check.h"
 #include "graph/graph_window.h"
 #include "numeric/numeric.h"
@@ -35,7 +34,7 @@ constexpr const char* kLambdaChangedText =
 
 }  // namespace
 
-void unloadGraphWindow(MainForm& m) { filecmd::unloadWindow(m.s.windows.FORM2_OBJECT); }
+void unloadGraphWindow(MainForm& m) { unloadWindow(m.s.windows.FORM2_OBJECT); }
 
 void showGraphWindow(MainForm& m, bool recreate)
 {
@@ -132,7 +131,7 @@ void BUTTON19_ON(GraphForm& g)
     takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
     s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = num::trim(g.text("EDIT22"));
     s.report.PRINT_PRECISION_LIMIT = num::trim(g.text("EDIT56"));
-    report::showPreviewOver(report::openPreview(s, report::PreviewWindow::Form12), g);
+    g.m.nav().open(Window::PagesPreview, g.m, &g);
 }
 
 void installGraphWindowHandlers(MainForm& m)

@@ -2,7 +2,7 @@
 // ellipse check boxes and the precision limit box.
 #include "platform/commit.h"
 #include "mainform/main_form.h"
-#include "mainform/write_failure.h"
+#include "present/write_failure.h"
 #include "files/settings_store.h"
 #include "graph/graph_redraw.h"
 #include "graph/graph_steps.h"

@@ -1,6 +1,6 @@
 #include "graph/graph_render.h"
 
-#include "calc/session_results.h"
+#include "present/session_results.h"
 
 #include <cmath>
 #include <optional>
@@ -15,6 +15,7 @@
 #include "numeric/rounding.h"
 #include "numeric/text.h"
 #include "numeric/number_read.h"
+#include "present/scale_rules.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "plot/bevel.h"

@@ -15,7 +15,7 @@
 #include <functional>
 #include <span>
 
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "platform/canvas.h"
 #include "platform/form_window.h"
 #include "state/session.h"

@@ -5,8 +5,8 @@
 
 #include "platform/commit.h"
 #include "mainform/main_form.h"
-#include "mainform/window_helpers.h"
-#include "params/scale_check.h"
+#include "present/window_chrome.h"
+#include "present/scale_rules.h"
 #include "params/settings_writers.h"
 #include "params/main_params.h"
 #include "calc/keisan.h"

@@ -10,11 +10,11 @@
 #include "filecmd/file_commands.h"
 #include "help/hover.h"
 #include "mainform/main_form.h"
-#include "mainform/window_helpers.h"
+#include "present/window_chrome.h"
 #include "help/help_window.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "params/main_params.h"
-#include "mainform/program_error.h"
+#include "present/program_error.h"
 #include "mainform/main_layout.h"
 #include "files/fixed_record_file.h"
 #include "files/side_files.h"
@@ -254,10 +254,8 @@ void installGraphFormHandlers(GraphForm& g)
         g.on(radio + "_ON", [w, radio] { RADIO_OPTION_ON(*w, radio); });
     }
     g.on("EDIT56_CHANGE", [w] { EDIT56_CHANGE(*w); });
-    // The evaluation window sits above this one: its opener is reached
-    // through the main window's command table.
     g.on("BUTTON20_ON", [&m] {
-        if (m.commands.evaluationButton) m.commands.evaluationButton(m);
+        if (m.navigator) m.nav().open(Window::Evaluation, m);
     });
     g.on("CHECK1_ON", [w] { CHECK1_ON(*w); });
     g.on("CHECK18_ON", [w] { CHECK18_ON(*w); });

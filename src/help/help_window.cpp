@@ -11,8 +11,8 @@
 #include "mainform/main_form.h"
 #include "mainform/window_helpers.h"
 #include "params/scale_check.h"
-#include "mainform/program_error.h"
-#include "mainform/write_failure.h"
+#include "present/program_error.h"
+#include "present/write_failure.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
@@ -33,10 +33,10 @@ plat::FormWindow* mainWindow(MainForm& m) { return &m; }
 plat::FormWindow* graphWindow(MainForm& m) { return m.s.windows.FORM2_OBJECT.data(); }
 plat::FormWindow* evalWindow(MainForm& m) { return m.s.windows.FORM3_OBJECT.data(); }
 
-bool graphScaleCheck(MainForm& m) { return m.commands.graphHelpCheck(m); }
-void graphTidy(MainForm& m) { m.commands.graphHelpTidy(m); }
-bool evalScaleCheck(MainForm& m) { return m.commands.evalHelpCheck(m); }
-void evalTidy(MainForm& m) { m.commands.evalHelpTidy(m); }
+bool graphScaleCheck(MainForm& m) { return m.nav().check(Check::graphHelp, m); }
+void graphTidy(MainForm& m) { m.nav().run(Command::graphHelpTidy, m); }
+bool evalScaleCheck(MainForm& m) { return m.nav().check(Check::evalHelp, m); }
+void evalTidy(MainForm& m) { m.nav().run(Command::evalHelpTidy, m); }
 
 bool mainScaleCheck(MainForm& m)
 {

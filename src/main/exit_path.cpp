@@ -10,7 +10,7 @@
 
 #include "filecmd/file_commands.h"
 #include "mainform/main_form.h"
-#include "mainform/write_failure.h"
+#include "present/write_failure.h"
 #include "main/main_start.h"
 #include "main/startup.h"
 #include "cleanup/cleanup_token.h"

@@ -4,18 +4,15 @@
 #include "calc/keisan.h"
 #include "calc/monitor.h"
 #include "entry/entry_handlers.h"
-#include "evaluation/eval_form.h"
-#include "evaluation/eval_open.h"
 #include "filecmd/file_commands.h"
 #include "graph/graph_open.h"
-#include "graph/graph_window.h"
 #include "help/help_window.h"
 #include "main/exit_path.h"
 #include "main/main_start.h"
+#include "main/navigator.h"
 #include "mainform/main_form.h"
 #include "mainform/window_helpers.h"
 #include "params/main_params.h"
-#include "report/accuracy/accuracy_pages.h"
 #include "report/direct_print.h"
 
 namespace korvel {
@@ -34,19 +31,7 @@ void installShellHandlers(MainForm& m)
 std::unique_ptr<MainForm> buildMainForm(Session& session)
 {
     auto m = std::make_unique<MainForm>(session);
-    m->commands.KEISAN = KEISAN;
-    m->commands.MONITA = MONITA;
-    m->commands.KIOKU = KIOKU;
-    m->commands.DATA_RESTORE = DATA_RESTORE;
-    m->commands.DATA_1_KILL = DATA_1_KILL;
-    m->commands.DATA_2_KILL = DATA_2_KILL;
-    m->commands.abandonOpen = abandonOpen;
-    m->commands.showGraphWindow = showGraphWindow;
-    m->commands.graphHelpCheck = graphHelpCheck;
-    m->commands.graphHelpTidy = graphHelpTidy;
-    m->commands.evaluationButton = BUTTON20_ON;
-    m->commands.evalHelpCheck = evalHelpScaleCheck;
-    m->commands.evalHelpTidy = FOC_3;
+    m->navigator = makeNavigator();
     installShellHandlers(*m);
     installMonitorHandlers(*m);
     installGraphParamHandlers(*m);
@@ -57,7 +42,6 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     installGraphWindowHandlers(*m);
     installAccuracyHandlers(*m);
     installDirectPrintHandlers(*m);
-    report::installAccuracyPages();
     return m;
 }
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "mainform/program_error.h"
+#include "present/program_error.h"
 
 namespace korvel {
 

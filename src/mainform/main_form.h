@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "mainform/main_commands.h"
 #include "platform/form_window.h"
+#include "state/navigator.h"
 #include "state/session.h"
 #include "ui_MAINFORM.h"
 
@@ -39,8 +39,10 @@ public:
     // Drawing on the window's persistent surface, in client pixels.
     plat::SurfaceCanvas& canvas();
 
-    // The commands of higher modules that lower ones end in.
-    MainCommands commands;
+    // Where a command that ends in another window or family asks for it;
+    // set by buildMainForm.
+    std::unique_ptr<Navigator> navigator;
+    Navigator& nav() { return *navigator; }
 
     ScaleCheckState scaleCheck;
     // Blocks the indicator panel shows; only the progress panel's routines

@@ -55,4 +55,13 @@ std::string_view withoutByteOrderMark(std::string_view text)
     return text;
 }
 
+std::string withoutLineBreaks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') out += c;
+    return out;
+}
+
 }  // namespace num

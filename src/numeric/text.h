@@ -28,4 +28,7 @@ int decimalCount(std::string_view text);
 // the first line; it is no part of the first value).
 std::string_view withoutByteOrderMark(std::string_view text);
 
+// A box's text as shown: an unconfirmed line break (CR, LF) is not part of it.
+std::string withoutLineBreaks(std::string_view text);
+
 }  // namespace num

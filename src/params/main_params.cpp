@@ -30,7 +30,7 @@ void passFocus(MainForm& m, const std::string& box, int messagesBefore)
 void storeAndRedraw(MainForm& m)
 {
     KIOKU_1(m);
-    m.commands.MONITA(m);
+    m.nav().run(Command::MONITA, m);
     FOC(m);
 }
 
@@ -271,7 +271,7 @@ void EDIT34_CHANGE(MainForm& m)
         plat::BusyPointer busy(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
         KIOKU_1(m);
-        m.commands.KEISAN(m);
+        m.nav().run(Command::KEISAN, m);
         FOC(m);
     }
     DRAW_UPDATE_HINT(m);

@@ -6,7 +6,7 @@
 #include "mainform/main_form.h"
 #include "mainform/decimals_buttons.h"
 #include "numeric/numeric.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 
 namespace korvel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "mainform/program_error.h"
+#include "present/program_error.h"
 #include "platform/dialogs.h"
 #include "report/print_job.h"
 

@@ -1,8 +1,6 @@
 #pragma once
 // The two roads every report page takes: drawn on the preview window that
-// shows it, or printed. Page code built above this folder (the accuracy
-// pages) installs its routine (installPageRoutine) and its print module
-// (printModules()) at start-up.
+// shows it, or printed, through the page slot table and the print modules.
 #include "report/page_slots.h"
 #include "report/print_params.h"
 #include "state/session.h"
@@ -18,8 +16,7 @@ void previewPage(korvel::Session& s, int page);
 // row, pages 7-11 through their print module with the record taken now.
 // The preview is taken out of the top-most layer and disabled meanwhile and
 // comes back top-most and enabled on every way out. The page on the screen
-// is not redrawn and PAGE_NO does not change. Every page has its routine and
-// its module once the program has started.
+// is not redrawn and PAGE_NO does not change.
 void printPage(korvel::Session& s, int page);
 
 }  // namespace report

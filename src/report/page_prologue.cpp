@@ -6,7 +6,7 @@
 #include "numeric/lambda_text.h"
 #include "numeric/number_format.h"
 #include "numeric/number_read.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "report/page_frame.h"
 
 namespace report {

@@ -1,5 +1,7 @@
 #include "report/page_slots.h"
 
+#include "report/accuracy/accuracy_page.h"
+#include "report/accuracy/plot_page_entries.h"
 #include "report/report_pages.h"
 
 #include <array>
@@ -36,11 +38,17 @@ std::array<PageSlot, 11>& slotTable()
          {pages({1}), pages({1, 5, 6, 8}),
           "StatResults.RESIDUAL_SD; on paper also LS_LINE_INTERCEPT, LS_LINE_SLOPE, DEMING_LINE_INTERCEPT, "
           "DEMING_LINE_SLOPE"}},
-        {7, W::Form14, "BUTTON64", "PRIN_PRE_7", "PRI_SEIKAKUSA_KANKEI", "SEIKAKU_KANKEI", false, {}},
-        {8, W::Form14, "BUTTON71", "PRIN_PRE_8", "PRI_SEIKAKUSA_KAIKI", "SEIKAKU_KAIKI", false, {}},
-        {9, W::Form14, "BUTTON65", "PRIN_PRE_9", "PRI_SANOPUROTTO_B", "SANO_PLOT", false, {}},
-        {10, W::Form14, "BUTTON66", "PRIN_PRE_10", "PRI_ZANSANOPUROTTO_B", "ZANSA_PLOT", false, {}},
-        {11, W::Form14, "BUTTON67", "PRIN_PRE_11", "PRI_SANPUZU_B", "SANPUZU", false, {}},
+        {7, W::Form14, "BUTTON64", "PRIN_PRE_7", "PRI_SEIKAKUSA_KANKEI", "SEIKAKU_KANKEI", false,
+         [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
+             drawAccuracyPreview(c, row, s, AccuracyLine::Structural);
+         }},
+        {8, W::Form14, "BUTTON71", "PRIN_PRE_8", "PRI_SEIKAKUSA_KAIKI", "SEIKAKU_KAIKI", false,
+         [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
+             drawAccuracyPreview(c, row, s, AccuracyLine::Regression);
+         }},
+        {9, W::Form14, "BUTTON65", "PRIN_PRE_9", "PRI_SANOPUROTTO_B", "SANO_PLOT", false, PRIN_PRE_9},
+        {10, W::Form14, "BUTTON66", "PRIN_PRE_10", "PRI_ZANSANOPUROTTO_B", "ZANSA_PLOT", false, PRIN_PRE_10},
+        {11, W::Form14, "BUTTON67", "PRIN_PRE_11", "PRI_SANPUZU_B", "SANPUZU", false, PRIN_PRE_11},
     }};
     return table;
 }
@@ -48,6 +56,12 @@ std::array<PageSlot, 11>& slotTable()
 }  // namespace
 
 std::span<const PageSlot> pageSlots() { return slotTable(); }
+
+PrintModules& printModules()
+{
+    static PrintModules modules{SEIKAKU_KANKEI, SEIKAKU_KAIKI, SANO_PLOT, ZANSA_PLOT, SANPUZU};
+    return modules;
+}
 
 bool feeds(int from, int to, Medium m)
 {
@@ -61,11 +75,6 @@ const PageSlot* pageSlot(int page)
 {
     if (page < 1 || page > 11) return nullptr;
     return &slotTable()[std::size_t(page - 1)];
-}
-
-void installPageRoutine(int page, PageRoutine routine)
-{
-    if (page >= 1 && page <= 11) slotTable()[std::size_t(page - 1)].draw = std::move(routine);
 }
 
 ScopedPageRoutine::ScopedPageRoutine(int page, PageRoutine routine) : page_(page)

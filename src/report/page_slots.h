@@ -36,7 +36,7 @@ struct PageSlot {
     const char* printName;      // "PRI_ZENTAI" ...
     const char* moduleName;     // "" on pages drawn by their own printer procedure
     bool remarks;               // the two lines of the title window are remarks
-    PageRoutine draw;           // the page (preview, and paper on pages 1-6); pages 7-11 set at start-up
+    PageRoutine draw;           // the page (preview, and paper on pages 1-6)
     PageInputs inputs{};        // other pages' figures it shows
 };
 
@@ -48,10 +48,6 @@ const PageSlot* pageSlot(int page);
 // Whether a preview of page `from` leaves figures that page `to` shows on
 // medium `m`, as the table lists them.
 bool feeds(int from, int to, Medium m);
-
-// Sets a page's routine for the rest of the run: how page code built above
-// this folder lands its page at start-up.
-void installPageRoutine(int page, PageRoutine routine);
 
 // Replaces a page's routine until the end of the scope (tests, stand-ins).
 class ScopedPageRoutine {

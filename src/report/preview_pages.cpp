@@ -6,7 +6,7 @@
 
 #include "files/fixed_record_file.h"
 #include "numeric/text.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "platform/captions.h"
 #include "plot/bevel.h"
 #include "report/page_slots.h"

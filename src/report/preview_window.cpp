@@ -2,8 +2,8 @@
 #include "report/preview_window.h"
 
 #include "copy/copy_command.h"
-#include "mainform/window_helpers.h"
-#include "params/scale_check.h"
+#include "present/window_chrome.h"
+#include "present/scale_rules.h"
 #include "platform/system.h"
 #include "platform/captions.h"
 #include "plot/bevel.h"

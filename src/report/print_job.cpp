@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "mainform/program_error.h"
-#include "mainform/write_failure.h"
+#include "present/program_error.h"
+#include "present/write_failure.h"
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"

@@ -135,10 +135,4 @@ KORVEL_RECORD_FROM(ScatterPageParams, KORVEL_SCATTER_PAGE_PARAMS)
 #undef KORVEL_TAKE_COPY
 #undef KORVEL_TAKE_REF
 
-PrintModules& printModules()
-{
-    static PrintModules modules;
-    return modules;
-}
-
 }  // namespace report

@@ -176,7 +176,7 @@ std::string limitText(double v);
 
 // The print modules of pages 7 to 11. Each prints its page from its record
 // through the one print job, with `dialogOwner` owning the printer dialog;
-// it touches no window. Empty until the page's code installs it at start-up.
+// it touches no window.
 template <class Record>
 using PrintModule = std::function<void(const Record&, QWidget* dialogOwner)>;
 
@@ -188,7 +188,7 @@ struct PrintModules {
     PrintModule<ScatterPageParams> SANPUZU;          // page 11
 };
 
-// The program's one table of print modules.
+// The program's one table of print modules (filled beside the page slots).
 PrintModules& printModules();
 
 // Puts the whole module table back as it was at the end of the scope

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "calc/session_results.h"
+#include "present/session_results.h"
 #include "numeric/cp932.h"
 #include "numeric/text.h"
 #include "plot/axes.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "filecmd/file_support.h"
+#include "present/write_failure.h"
 #include "files/side_files.h"
 #include "numeric/number_read.h"
 #include "numeric/rounding.h"
@@ -177,7 +177,7 @@ void FORM13_QUERYCLOSE(TitleWindow& w)
                           {f.LINE2, files::titleLine(w.control("EDIT58").text(), true)},
                           {f.FONT_SIZE, std::to_string(s.report.TITLE_FONT_SIZE)}});
         // The window closes all the same: the preview must not stay disabled.
-        if (!u.write) korvel::filecmd::reportWriteFailure(w, u.write);
+        if (!u.write) korvel::reportWriteFailure(w, u.write);
     }
     previewPage(s, page);
     if (plat::FormWindow* preview = previewOf(s, page)) preview->setWindowEnabled(true);

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "golden/recording_text.h"
-#include "report/accuracy/accuracy_pages.h"
 #include "report/page_device.h"
 #include "report/page_slots.h"
 #include "report/print_params.h"
@@ -71,11 +70,8 @@ protected:
     void SetUp() override
     {
         korvel::testing::app();
-        report::installAccuracyPages();
         ASSERT_TRUE(dir.isValid());
     }
-    const report::ScopedPageRoutine keep7{7, {}}, keep8{8, {}}, keep9{9, {}}, keep10{10, {}}, keep11{11, {}};
-    const report::ScopedPrintModules keepModules;
     QTemporaryDir dir;
 };
 

@@ -8,6 +8,7 @@
 #include "numeric/cp932.h"
 #include "platform/canvas.h"
 #include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
 
 namespace {
 
@@ -16,14 +17,6 @@ using Kind = plat::DrawOp::Kind;
 
 constexpr QRgb kGray = 0xFF808080, kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kBlue = 0xFF0000FF,
                kGreen = 0xFF008000, kBeige = 0xFFECE9D8;
-
-const RecordingCanvas::Entry* textAt(const RecordingCanvas& c, const QString& t, QPointF at)
-{
-    for (const auto& e : c.entries())
-        if (e.op.kind == Kind::Text && e.op.text == t && e.op.p1 == at)
-            return &e;
-    return nullptr;
-}
 
 class LayoutTest : public korvel::testing::AppFixture {
 protected:
@@ -59,14 +52,14 @@ TEST_F(LayoutTest, KeyTextsOfTheStaticLayout)
         {QStringLiteral("MONITOR"), {833, 555}, 0xFFC0C0C0, 32},
     };
     for (const Expect& e : rows) {
-        const auto* t = textAt(c, e.text, e.at);
+        const auto* t = korvel::testing::textEntryAt(c, e.text, e.at.x(), e.at.y());
         ASSERT_NE(t, nullptr) << e.text.toStdString() << " at " << e.at.x() << "," << e.at.y();
         EXPECT_EQ(t->op.outlineRgb, e.colour) << e.text.toStdString();
         EXPECT_EQ(t->state.font.size, e.size) << e.text.toStdString();
         EXPECT_EQ(t->state.font.face, QStringLiteral("ＭＳ 明朝"));
     }
-    EXPECT_TRUE(textAt(c, "?", {976, 298})->state.font.bold);
-    EXPECT_TRUE(textAt(c, "*** indicator ***", {374, 43})->state.font.italic);
+    EXPECT_TRUE(korvel::testing::textEntryAt(c, "?", 976, 298)->state.font.bold);
+    EXPECT_TRUE(korvel::testing::textEntryAt(c, "*** indicator ***", 374, 43)->state.font.italic);
 
     // The header: 76 half-width cells, each word in its column.
     const auto texts = c.texts();
@@ -105,7 +98,7 @@ TEST_F(LayoutTest, ResultLabelsPutEveryEqualsSignInCell53)
     RecordingCanvas c;
     korvel::drawMainLayout(c);
     for (int k = 0; k < 9; ++k) {
-        const auto* t = textAt(c, labels[size_t(k)], QPointF(330, 210 + 30 * k));
+        const auto* t = korvel::testing::textEntryAt(c, labels[size_t(k)], 330, 210 + 30 * k);
         ASSERT_NE(t, nullptr) << k;
         EXPECT_EQ(t->op.outlineRgb, k == 3 ? kBlue : kBlack) << k;
         EXPECT_EQ(t->state.font.size, 14);

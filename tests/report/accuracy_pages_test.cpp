@@ -21,7 +21,6 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "report/accuracy/accuracy_page.h"
-#include "report/accuracy/accuracy_pages.h"
 #include "report/print_params.h"
 #include "report/page_device.h"
 #include "report/page_dispatch.h"
@@ -655,9 +654,6 @@ TEST(AccuracyPreview, LeavesThePageFiguresInTheSession)
 
 TEST(AccuracyPreview, SlotsSevenAndEightDrawThePages)
 {
-    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {});
-    const report::ScopedPrintModules keepModules;
-    report::installAccuracyPages();
     for (int page : {7, 8}) {
         SCOPED_TRACE(page);
         const report::PageSlot* slot = report::pageSlot(page);
@@ -851,9 +847,6 @@ TEST(AccuracyPrecision, PrintedPagesHoldTheirFiguresInSinglePrecision)
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("page.pdf").toStdString();
     harness.printToPdf(pdf);
-    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {});
-    const report::ScopedPrintModules keepModules;
-    report::installAccuracyPages();
     const report::AccuracyPageParams record = report::takeRecord<report::AccuracyPageParams>(f.s);
     report::printModules().SEIKAKU_KANKEI(record, nullptr);
     EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(num::trim(figure(want.intercept)))));
@@ -986,9 +979,6 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
         copy.stats = f.s.stats, copy.report = f.s.report, copy.outliers = f.s.outliers, copy.graphWindow = f.s.graphWindow;
         return copy;
     }();
-    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {});
-    const report::ScopedPrintModules keepModules;
-    report::installAccuracyPages();
     for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
         QFile::remove(QString::fromStdString(pdf));
         const report::AccuracyPageParams record = report::takeRecord<report::AccuracyPageParams>(f.s);
@@ -1018,9 +1008,6 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
 TEST(AccuracyWindow, PreviewAndPrintThroughTheDispatch)
 {
     korvel::testing::PlatformHarness harness;
-    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {});
-    const report::ScopedPrintModules keepModules;
-    report::installAccuracyPages();
     PageSession f = lookFixture();
     auto window = korvel::testing::stubWindow("FORM14", "BUTTON54", QRect(10, 10, 20, 20));
     window->setClientSize(QSize(1018, 740));

@@ -31,14 +31,8 @@ using namespace korvel::testing;
 
 
 // A data set whose side files live in a folder of its own.
-struct Fixture {
-    QTemporaryDir dir;
-    korvel::Session s;
-
-    explicit Fixture(const std::vector<std::array<double, 2>>& pairs)
-    {
-        s = korvel::testing::presets::differencePage(pairs, dir.filePath("D").toStdString());
-    }
+struct Fixture : PresetSession {
+    explicit Fixture(const Pairs& pairs) : PresetSession(presets::differencePage, pairs) {}
 };
 
 // Pairs with the means and differences of the worked points.
@@ -51,15 +45,6 @@ const std::vector<std::array<double, 2>> kPoints{
 
 
 
-
-std::vector<double> yOfLinesFrom(const plat::RecordingCanvas& c, double x1, double x2, int palette)
-{
-    std::vector<double> ys;
-    for (const auto& e : c.of(DrawOp::Kind::Line))
-        if (e.op.p1.x() == x1 && e.op.p2.x() == x2 && e.op.p1.y() == e.op.p2.y() && e.op.outline.index() == palette)
-            ys.push_back(e.op.p1.y());
-    return ys;
-}
 
 report::PageDevice row(int page, Medium m, const korvel::Session& s) { return report::pageDevice(page, m, s.report); }
 

@@ -8,7 +8,7 @@
 
 #include "entry/list_row.h"
 #include "main/startup.h"
-#include "mainform/program_error.h"
+#include "present/program_error.h"
 #include "platform/printer.h"
 #include "support/app_fixture.h"
 #include "support/look.h"

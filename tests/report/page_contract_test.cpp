@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "platform/canvas.h"
-#include "report/accuracy/accuracy_pages.h"
 #include "report/page_device.h"
 #include "report/page_slots.h"
 #include "report/print_params.h"
@@ -99,9 +98,6 @@ std::vector<std::function<void(korvel::Session&)>> oddSessions()
 TEST(PageContract, EveryPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
 {
     korvel::testing::app();
-    const report::ScopedPageRoutine keep7(7, {}), keep8(8, {}), keep9(9, {}), keep10(10, {}), keep11(11, {});
-    const report::ScopedPrintModules keepModules;
-    report::installAccuracyPages();
     QTemporaryDir dir;
     struct Row {
         report::Medium medium;

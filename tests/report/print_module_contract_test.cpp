@@ -220,17 +220,9 @@ TEST_F(ModuleContract, NoPageShowsNaNOrInfWhateverItsFigures)
     }
 }
 
-// The tables start empty; building the main window fills every slot.
-TEST(ProgramTables, TheStartedProgramHasEveryPageAndEveryModule)
+// Every page has its routine and its module before any window is built.
+TEST(ProgramTables, EveryPageAndEveryModuleIsThereFromTheStart)
 {
-    korvel::testing::app();
-    std::vector<std::unique_ptr<report::ScopedPageRoutine>> emptied;
-    for (const report::PageSlot& slot : report::pageSlots())
-        if (slot.page >= 7) emptied.push_back(std::make_unique<report::ScopedPageRoutine>(slot.page, report::PageRoutine{}));
-    const report::ScopedPrintModules keepModules;
-    report::printModules() = {};
-    korvel::Session s;
-    const auto main = korvel::buildMainForm(s);
     ASSERT_EQ(report::pageSlots().size(), 11u);
     for (const report::PageSlot& slot : report::pageSlots()) EXPECT_TRUE(slot.draw) << "page " << slot.page;
     const report::PrintModules& m = report::printModules();

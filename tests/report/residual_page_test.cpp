@@ -26,27 +26,12 @@ using namespace korvel::testing;
 
 
 // Pairs on the line y = x with residuals e = Y - X (RESIDUAL_SD 1), X on 0..100.
-struct Fixture {
-    QTemporaryDir dir;
-    korvel::Session s;
-
-    explicit Fixture(const std::vector<std::array<double, 2>>& pairs)
-    {
-        s = korvel::testing::presets::residualPage(pairs, dir.filePath("D").toStdString());
-    }
+struct Fixture : PresetSession {
+    explicit Fixture(const Pairs& pairs) : PresetSession(presets::residualPage, pairs) {}
 };
 
 
 
-
-std::vector<double> yOfLinesFrom(const plat::RecordingCanvas& c, double x1, double x2, int palette)
-{
-    std::vector<double> ys;
-    for (const auto& e : c.of(DrawOp::Kind::Line))
-        if (e.op.p1.x() == x1 && e.op.p2.x() == x2 && e.op.p1.y() == e.op.p2.y() && e.op.outline.index() == palette)
-            ys.push_back(e.op.p1.y());
-    return ys;
-}
 
 std::vector<QPointF> discs(const plat::RecordingCanvas& c, std::optional<int> fill = {})
 {

@@ -31,14 +31,8 @@ namespace {
 using namespace korvel::testing;
 
 
-struct Fixture {
-    QTemporaryDir dir;
-    korvel::Session s;
-
-    explicit Fixture(const std::vector<std::array<double, 2>>& pairs)
-    {
-        s = korvel::testing::presets::scatterPage(pairs, dir.filePath("D").toStdString());
-    }
+struct Fixture : PresetSession {
+    explicit Fixture(const Pairs& pairs) : PresetSession(presets::scatterPage, pairs) {}
 };
 
 std::vector<std::pair<QPointF, QPointF>> lines(const plat::RecordingCanvas& c, double width)

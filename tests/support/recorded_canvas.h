@@ -142,6 +142,17 @@ inline bool hasExactLine(const plat::RecordingCanvas& c, QPointF a, QPointF b,
     return false;
 }
 
+// The heights of the level lines drawn exactly from x1 to x2 in the palette
+// colour `palette`, in drawing order.
+inline std::vector<double> yOfLinesFrom(const plat::RecordingCanvas& c, double x1, double x2, int palette)
+{
+    std::vector<double> ys;
+    for (const auto& e : c.of(plat::DrawOp::Kind::Line))
+        if (e.op.p1.x() == x1 && e.op.p2.x() == x2 && e.op.p1.y() == e.op.p2.y() && e.op.outline.index() == palette)
+            ys.push_back(e.op.p1.y());
+    return ys;
+}
+
 // A box outline between exactly these corners, of pen width `width`.
 inline bool hasBox(const plat::RecordingCanvas& c, double x1, double y1, double x2, double y2, double width)
 {

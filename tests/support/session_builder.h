@@ -4,6 +4,8 @@
 // the print options) and named presets for the sessions the page tests draw
 // from. A preset is what some window leaves behind before a page is drawn;
 // a test changes what it is about on the session it gets back.
+#include <QTemporaryDir>
+
 #include <array>
 #include <cmath>
 #include <functional>
@@ -426,4 +428,16 @@ inline Session pagesWindow(const std::string& basePath)
 }
 
 }  // namespace presets
+
+// A preset over `pairs` whose data file (and so its side files) lives in a
+// temporary folder of its own, removed with the object.
+struct PresetSession {
+    using Preset = Session (*)(const Pairs&, const std::string& basePath);
+
+    QTemporaryDir dir;
+    Session s;
+
+    PresetSession(Preset preset, const Pairs& pairs) : s(preset(pairs, dir.filePath("D").toStdString())) {}
+};
+
 }  // namespace korvel::testing

@@ -11,7 +11,7 @@
 #include "numeric/number_read.h"
 #include "numeric/rounding.h"
 #include "numeric/text.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "plot/accuracy_text.h"
 #include "plot/line_clip.h"
 #include "plot/markers.h"

@@ -1,7 +1,7 @@
 // The print modules of the accuracy pages: each prints its page from the
 // record it was handed, never from the Session.
 #include "numeric/number_read.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "report/accuracy/accuracy_page.h"
 
 namespace report {

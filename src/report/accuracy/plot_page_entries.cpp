@@ -4,7 +4,7 @@
 
 #include "numeric/lambda_text.h"
 #include "numeric/text.h"
-#include "params/scale_check.h"
+#include "present/scale_rules.h"
 #include "report/page_frame.h"
 #include "report/page_prologue.h"
 #include "report/print_job.h"

@@ -1,4 +1,4 @@
-#include "calc/session_results.h"
+#include "present/session_results.h"
 
 #include <algorithm>
 

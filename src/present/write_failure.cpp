@@ -1,6 +1,6 @@
-#include "mainform/write_failure.h"
+#include "present/write_failure.h"
 
-#include "mainform/program_error.h"
+#include "present/program_error.h"
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"

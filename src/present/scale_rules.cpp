@@ -1,0 +1,145 @@
+#include "present/scale_rules.h"
+
+#include <cmath>
+#include <limits>
+
+#include "numeric/numeric.h"
+#include "platform/form_window.h"
+
+namespace korvel {
+namespace scale {
+
+bool accuracyOn(std::string_view switchText) { return num::readValue(switchText, num::Overflow::SignedInfinity) > 0; }
+
+Reference referenceOf(std::string_view maxText)
+{
+    if (num::isBlank(maxText)) return {};
+    const double m = num::readValue(maxText, num::Overflow::SignedInfinity);
+    if (m == 0) return {};
+    return {true, 5 * std::fabs(m)};
+}
+
+Reference referenceOf(double maxValue)
+{
+    if (maxValue == 0 || std::isnan(maxValue)) return {};
+    return {true, 5 * std::fabs(maxValue)};
+}
+
+bool rangeRefused(std::string_view text, const Reference& ref, Side side)
+{
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    const bool upper = side != Side::Lower;
+    const bool lower = side != Side::Upper;
+    if (std::isinf(v)) return v > 0 ? upper : lower;
+    if (!ref.bounded) return false;
+    return (upper && v >= ref.bound) || (lower && v <= -ref.bound);
+}
+
+bool zeroRefused(std::string_view boxText)
+{
+    return !num::isBlank(boxText) && num::readValue(boxText, num::Overflow::SignedInfinity) == 0;
+}
+
+std::optional<std::string> absoluteText(std::string_view text)
+{
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    if (!(v < 0) || std::isinf(v)) return std::nullopt;
+    return num::numberText(std::fabs(v));
+}
+
+bool intervalTooSmall(double value, int d) { return num::roundR(value, d) < num::sng(0.003); }
+
+std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval, ZeroInterval zero)
+{
+    double v = num::readValue(boxText, num::Overflow::SignedInfinity);
+    if (!std::isfinite(v)) return std::nullopt;
+    if (interval && v == 0) v = 0.5;
+    auto t = num::formatX(v, d);
+    if (!t) return std::nullopt;
+    if (interval && zero == ZeroInterval::Avoided && num::readValue(*t, num::Overflow::SignedInfinity) == 0)
+        t = num::formatX(intervalTooSmall(v, d) ? 0.5 : num::roundR(v, d), d);
+    return num::trim(*t);
+}
+
+double unitOf(int d)
+{
+    static constexpr double units[] = {1, 0.1, 0.01, 0.001, 0.0001};
+    return d >= 0 && d <= 4 ? units[d] : 1;
+}
+
+bool textPasses(std::string_view text, BoxKind kind, const std::optional<Reference>& ref)
+{
+    if (!ref) return true;
+    std::string judged(text);
+    const bool interval = kind == BoxKind::Interval;
+    if (interval)
+        if (auto a = absoluteText(judged)) judged = *a;
+    if (rangeRefused(judged, *ref, Side::Both)) return false;
+    return !(interval && num::readValue(judged, num::Overflow::SignedInfinity) == 0);
+}
+
+std::optional<double> storedValue(std::string_view text, int d)
+{
+    if (num::isBlank(text)) return std::nullopt;
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    if (!std::isfinite(v)) return std::nullopt;
+    const auto shown = num::formatX(v, d);
+    if (shown && shown->find('%') != std::string::npos) return std::nullopt;
+    return v;
+}
+
+std::optional<std::string> judgeBox(plat::FormWindow& w, const CheckRow& row, const BoxRow& b, CheckWindow& window,
+                                    std::string text)
+{
+    const bool interval = b.kind == BoxKind::Interval;
+    if (interval)
+        if (auto a = absoluteText(text)) {
+            text = *a;
+            w.control(b.box).setText(text);
+        }
+    // One test; a refusal that goes on judges the box again as restored.
+    bool refusedOnce = false;
+    const auto judge = [&](bool refused) {
+        if (!refused || (refusedOnce && row.oneRefusalPerBox)) return true;
+        if (window.refuse(b) == AfterRefusal::Stop) return false;
+        refusedOnce = true;
+        if (b.judgeRestored) text = w.control(b.box).text();
+        return true;
+    };
+    std::optional<Reference> ref = window.reference(b);
+    if (ref) {
+        if (!interval && row.minimum == MinimumTest::UpperThenLower) {
+            if (!judge(rangeRefused(text, *ref, Side::Upper))) return std::nullopt;
+            // The refusal may have put another maximum back.
+            ref = window.reference(b);
+            if (ref && !judge(rangeRefused(text, *ref, Side::Lower))) return std::nullopt;
+        } else if (!judge(rangeRefused(text, *ref, Side::Both))) {
+            return std::nullopt;
+        }
+        if (interval && ref) {
+            const bool zero = row.zero == ZeroTest::NonBlank ? zeroRefused(text) : num::readValue(text, num::Overflow::SignedInfinity) == 0;
+            if (!judge(zero)) return std::nullopt;
+        }
+    }
+    window.accepted(b, text);
+    return text;
+}
+
+bool checkBoxes(plat::FormWindow& w, const CheckRow& row, CheckWindow& window)
+{
+    for (const BoxRow& b : row.boxes)
+        if (!judgeBox(w, row, b, window, w.control(b.box).text())) return false;
+    return true;
+}
+
+void rewriteBoxes(plat::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero)
+{
+    for (const RewriteRow& r : boxes) {
+        plat::Control& c = w.control(r.box);
+        if (auto t = reformatted(c.text(), d, r.zeroToHalf, zero)) c.setText(*t);
+    }
+}
+
+}  // namespace scale
+
+}  // namespace korvel

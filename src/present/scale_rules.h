@@ -1,0 +1,151 @@
+#pragma once
+// The scale rules every window and page shares: the value of a box text, the
+// range and zero tests of a minimum or interval box against its axis
+// maximum, the rewrite of a box in the mask of the decimals in use, and the
+// one check of a window's boxes through its own refusal.
+//
+// The per-box rules are pure functions of the box texts so that every handler
+// that judges a committed text (the minimum and interval boxes) uses the same
+// rules as the whole check.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace plat {
+class FormWindow;
+}
+
+namespace korvel {
+
+inline constexpr const char* kBadDataTitle = "BAD DATA";
+inline constexpr const char* kOutOfRangeText = "値が許される範囲を超えています。   ";
+
+namespace scale {
+
+// The scale boxes read their texts with num::Overflow::SignedInfinity: a
+// number beyond the range of a double is refused on the side of its sign.
+
+// The evaluation window's accuracy option (held as a text) is on when the
+// text reads above 0; the window and the accuracy pages ask alike.
+bool accuracyOn(std::string_view switchText);
+
+// An axis maximum as the reference of the range tests. The bounds are
+// +/- 5·|maximum|; a blank maximum box or a maximum of 0 sets no bounds.
+struct Reference {
+    bool bounded = false;
+    double bound = 0;  // 5·|maximum|
+};
+Reference referenceOf(std::string_view maxText);
+// The same for a guide held as a number: 0 sets no bounds.
+Reference referenceOf(double maxValue);
+
+enum class Side { Upper, Lower, Both };
+// True when the text's value lies on or beyond the bound of that side. A
+// number beyond the range of a double is refused on its side whether or not
+// the axis is bounded.
+bool rangeRefused(std::string_view text, const Reference& ref, Side side);
+// The zero test of an interval box: refused when the box is not blank and its
+// value is 0.
+bool zeroRefused(std::string_view boxText);
+// Sign step of an interval: the number text of the absolute value when the
+// (trimmed) text reads below 0, else nothing.
+std::optional<std::string> absoluteText(std::string_view text);
+// An interval that the program's rounding to d decimals brings below the
+// smallest drawable interval (0.003 in single precision, so 0.003 itself is
+// too small).
+bool intervalTooSmall(double value, int d);
+// What the rewrite does with an interval the mask would show as 0 (0.004995
+// at d = 2): keep it (the main and graph windows, which read a stored 0 as not
+// set), or show its rounded value instead, or 0.5 when that is too small.
+enum class ZeroInterval { Kept, Avoided };
+// The rewrite of a typed box: its value (an interval of 0 shown as 0.5) in the
+// mask of d decimals, trimmed. Nothing when d has no mask or the value is not
+// finite: the box is then left as it is.
+std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval,
+                                       ZeroInterval zero = ZeroInterval::Kept);
+// One unit of d decimals (1, 0.1, ... 0.0001); 1 for a d without a mask.
+double unitOf(int d);
+
+// ---- the one check of a window's scale boxes ----
+// Every window with scale boxes (the main window, the graph window, the
+// evaluation window) runs this routine with a row naming its boxes in test
+// order; what differs between windows (the guides, what a refusal does, what
+// follows an accepted box) is asked of the window through CheckWindow.
+
+enum class BoxKind { Minimum, Interval };
+
+struct BoxRow {
+    const char* box;
+    BoxKind kind;
+    int tag = 0;  // the window's own index for the box (its guide, copy or entry)
+    // After a refusal that lets the check go on, the box is judged again as
+    // restored; false keeps judging the text as it was read.
+    bool judgeRestored = true;
+};
+
+enum class MinimumTest {
+    Both,             // one test of both sides
+    UpperThenLower,   // the upper side, then the lower, each its own refusal
+};
+enum class ZeroTest {
+    AnyText,   // an interval reading 0 is refused, a blank box included
+    NonBlank,  // a blank interval box is not set and passes
+};
+
+struct CheckRow {
+    std::span<const BoxRow> boxes;  // in test order
+    MinimumTest minimum = MinimumTest::Both;
+    ZeroTest zero = ZeroTest::AnyText;
+    // A box refused once is done (its restored text goes to `accepted`);
+    // otherwise its remaining tests judge it further.
+    bool oneRefusalPerBox = false;
+};
+
+enum class AfterRefusal { GoOn, Stop };
+
+class CheckWindow {
+public:
+    virtual ~CheckWindow() = default;
+    // The bounds of the box's value; nothing when the box is exempt from the
+    // range and zero tests (its sign step still runs).
+    virtual std::optional<Reference> reference(const BoxRow& box) = 0;
+    // The refusal of a box: the window's message and restore.
+    virtual AfterRefusal refuse(const BoxRow& box) = 0;
+    // A box judged to the end, with its text as it now stands.
+    virtual void accepted(const BoxRow&, const std::string& /*text*/) {}
+};
+
+// True when a box showing `text` would pass the range and zero tests of a
+// check row with ZeroTest::AnyText against `ref` (nothing: the box is not
+// tested); an interval is judged by its size, as the sign step leaves it.
+// What a window's own redraw puts into its boxes is held to this, so that no
+// command of the window refuses a value the window chose itself.
+bool textPasses(std::string_view text, BoxKind kind, const std::optional<Reference>& ref);
+
+// A stored scale value as a window takes it: nothing (not stored) when the
+// text is blank, or when its value is not finite or too large for the box's
+// picture of d decimals (it would show "%").
+std::optional<double> storedValue(std::string_view text, int d);
+
+// Judges one box of the row from `text` (its text, or a text just committed
+// to it): the sign step of an interval, the range tests, the zero test of an
+// interval. The text judged to the end, or nothing when a refusal ended the
+// check.
+std::optional<std::string> judgeBox(plat::FormWindow& w, const CheckRow& row, const BoxRow& box, CheckWindow& window,
+                                    std::string text);
+// Judges the row's boxes in order from their texts. False when a refusal
+// ended the check.
+bool checkBoxes(plat::FormWindow& w, const CheckRow& row, CheckWindow& window);
+
+// The closing rewrite: each box in the mask of d decimals; `zeroToHalf` boxes
+// read as intervals (a 0 shown as 0.5).
+struct RewriteRow {
+    const char* box;
+    bool zeroToHalf;
+};
+void rewriteBoxes(plat::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero);
+
+}  // namespace scale
+
+}  // namespace korvel

@@ -1,0 +1,46 @@
+#include "present/window_chrome.h"
+
+#include "platform/form_window.h"
+
+namespace korvel {
+
+namespace {
+
+// Display-only boxes, by the window that holds them.
+struct FocusRedirect {
+    const char* form;
+    const char* control;
+};
+const FocusRedirect kFocusRedirects[] = {
+    {"MAINFORM", "EDIT3"},  {"MAINFORM", "EDIT4"},  {"MAINFORM", "EDIT5"},  {"MAINFORM", "EDIT9"},
+    {"MAINFORM", "EDIT14"}, {"MAINFORM", "EDIT10"}, {"MAINFORM", "EDIT15"}, {"FORM2", "EDIT21"},
+    {"FORM2", "EDIT23"},    {"FORM3", "EDIT45"},    {"FORM6", "EDIT41"},    {"FORM6", "EDIT42"},
+    {"FORM7", "EDIT44"},    {"FORM7", "EDIT47"},    {"FORM7", "EDIT49"},    {"FORM8", "EDIT53"},
+    {"FORM8", "EDIT54"},    {"FORM8", "EDIT55"},
+};
+
+}  // namespace
+
+void SETID(plat::FormWindow& form, bool closeBoxOn) { form.setCloseBoxEnabled(closeBoxOn); }
+
+void redirectFocusToWindow(plat::FormWindow& form, const std::string& controlName)
+{
+    plat::FormWindow* f = &form;
+    form.on(controlName + "_SETFOCUS", [f] { f->takeFocus(); });
+}
+
+void installFocusRedirects(plat::FormWindow& form)
+{
+    for (const FocusRedirect& r : kFocusRedirects)
+        if (form.formName() == r.form && form.hasControl(r.control)) redirectFocusToWindow(form, r.control);
+}
+
+void unloadWindow(QPointer<plat::FormWindow>& w)
+{
+    if (!w) return;
+    w->unload();
+    w->deleteLater();
+    w = nullptr;
+}
+
+}  // namespace korvel
