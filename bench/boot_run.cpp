@@ -14,11 +14,11 @@
 #include <optional>
 #include <random>
 
-#include "mainform/main_form.h"
-#include "evaluation/boot_run.h"
-#include "evaluation/eval_form.h"
+#include "windows/main/form/main_form.h"
+#include "windows/evaluation/boot_run.h"
+#include "windows/evaluation/eval_form.h"
 #include "gui_app.h"
-#include "numeric/numeric.h"
+#include "core/numeric/numeric.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
 #include "platform/system.h"

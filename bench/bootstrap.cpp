@@ -10,8 +10,8 @@
 
 #include "platform/random.h"
 #include "program_memory.h"
-#include "stats/boot_limits.h"
-#include "stats/bootstrap.h"
+#include "core/stats/boot_limits.h"
+#include "core/stats/bootstrap.h"
 
 namespace {
 

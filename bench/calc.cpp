@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "entry/list_row.h"
-#include "numeric/lambda_text.h"
-#include "plot/results_text.h"
-#include "stats/stats.h"
+#include "windows/main/entry/list_row.h"
+#include "core/numeric/lambda_text.h"
+#include "present/plot/results_text.h"
+#include "core/stats/stats.h"
 #include "program_memory.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "plot/markers.h"
+#include "present/plot/markers.h"
 #include "gui_app.h"
 
 namespace {

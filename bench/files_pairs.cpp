@@ -2,8 +2,8 @@
 // snapshot commands do.
 #include <benchmark/benchmark.h>
 
-#include "files/pair_file.h"
-#include "files/snapshot.h"
+#include "core/files/pair_file.h"
+#include "core/files/snapshot.h"
 
 #include <filesystem>
 #include <random>

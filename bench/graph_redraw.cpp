@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_run.h"
-#include "mainform/main_form.h"
-#include "graph/graph_open.h"
-#include "entry/list_row.h"
-#include "files/fixed_record_file.h"
-#include "graph/graph_render.h"
-#include "graph/graph_window.h"
+#include "windows/main/calc/calc_run.h"
+#include "windows/main/form/main_form.h"
+#include "windows/graph/graph_open.h"
+#include "windows/main/entry/list_row.h"
+#include "core/files/fixed_record_file.h"
+#include "windows/graph/graph_render.h"
+#include "windows/graph/graph_window.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
-#include "state/session.h"
+#include "core/records/session.h"
 #include "gui_app.h"
 
 namespace {

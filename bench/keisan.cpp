@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_run.h"
-#include "entry/list_row.h"
+#include "windows/main/calc/calc_run.h"
+#include "windows/main/entry/list_row.h"
 #include "program_memory.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "accuracy/fit_lines.h"
-#include "plot/accuracy_text.h"
-#include "state/session.h"
-#include "stats/line_fits.h"
+#include "windows/accuracy/fit_lines.h"
+#include "present/plot/accuracy_text.h"
+#include "core/records/session.h"
+#include "core/stats/line_fits.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "plot/monitor_plot.h"
+#include "present/plot/monitor_plot.h"
 #include "gui_app.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "numeric/number_format.h"
-#include "numeric/number_read.h"
-#include "numeric/rounding.h"
+#include "core/numeric/number_format.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
 #include "program_memory.h"
 
 namespace {

@@ -18,12 +18,12 @@
 #include <fstream>
 #include <random>
 
-#include "filecmd/file_commands.h"
-#include "mainform/main_form.h"
-#include "main/main_window.h"
+#include "windows/main/filecmd/file_commands.h"
+#include "windows/main/form/main_form.h"
+#include "shell/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
-#include "state/session.h"
+#include "core/records/session.h"
 #include "gui_app.h"
 
 namespace {

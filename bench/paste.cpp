@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "mainform/main_form.h"
-#include "main/main_window.h"
-#include "entry/entry_handlers.h"
-#include "entry/paste_scan.h"
+#include "windows/main/form/main_form.h"
+#include "shell/main_window.h"
+#include "windows/main/entry/entry_handlers.h"
+#include "windows/main/entry/paste_scan.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "gui_app.h"

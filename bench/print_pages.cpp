@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 
 #include "platform/canvas.h"
-#include "report/pair_listing.h"
-#include "report/results_sheet.h"
-#include "state/session.h"
+#include "present/pages/pair_listing.h"
+#include "present/pages/results_sheet.h"
+#include "core/records/session.h"
 #include "gui_app.h"
 #include "support/record_writer.h"
 

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "stats/graph_figures.h"
-#include "stats/kept_pairs.h"
-#include "stats/reduced_stats.h"
+#include "core/stats/graph_figures.h"
+#include "core/stats/kept_pairs.h"
+#include "core/stats/reduced_stats.h"
 
 namespace {
 

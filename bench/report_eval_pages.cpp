@@ -16,20 +16,20 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_run.h"
-#include "entry/list_row.h"
+#include "windows/main/calc/calc_run.h"
+#include "windows/main/entry/list_row.h"
 #include "gui_app.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/random.h"
-#include "report/page_device.h"
-#include "report/page_slots.h"
-#include "report/print_job.h"
-#include "report/print_params.h"
-#include "state/session.h"
-#include "stats/boot_limits.h"
-#include "stats/bootstrap.h"
+#include "present/pages/page_device.h"
+#include "present/pages/page_slots.h"
+#include "present/pages/print_job.h"
+#include "present/pages/print_params.h"
+#include "core/records/session.h"
+#include "core/stats/boot_limits.h"
+#include "core/stats/bootstrap.h"
 #include "support/record_writer.h"
 
 namespace {

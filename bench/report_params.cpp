@@ -2,8 +2,8 @@
 // 40,000 pairs with their texts, 3,000 replicates and 5,000 outliers.
 #include <benchmark/benchmark.h>
 
-#include "report/print_params.h"
-#include "state/session.h"
+#include "present/pages/print_params.h"
+#include "core/records/session.h"
 #include "support/record_writer.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "gui_app.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
-#include "report/page_device.h"
-#include "report/page_slots.h"
-#include "report/print_job.h"
-#include "state/session.h"
+#include "present/pages/page_device.h"
+#include "present/pages/page_slots.h"
+#include "present/pages/print_job.h"
+#include "core/records/session.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The fixed-length option reader (option files and the folder file).
-#include "files/fixed_record_file.h"
+#include "core/files/fixed_record_file.h"
 #include "fuzz_input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,6 +1,6 @@
 // The number reader (the value of a text).
-#include "numeric/number_read.h"
-#include "numeric/rounding.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The data-file reader: any bytes give a result, the pairs keep their limits.
-#include "files/pair_file.h"
+#include "core/files/pair_file.h"
 #include "fuzz_input_file.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The clipboard paste scanner, one column and two.
-#include "entry/paste_scan.h"
+#include "windows/main/entry/paste_scan.h"
 
 #include <cstdlib>
 #include <string_view>

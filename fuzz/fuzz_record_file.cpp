@@ -1,6 +1,6 @@
 // The quoted-record reader behind the side files and the snapshots.
-#include "files/record_file.h"
-#include "files/side_files.h"
+#include "core/files/record_file.h"
+#include "core/files/side_files.h"
 #include "fuzz_input_file.h"
 
 #include <cstdlib>

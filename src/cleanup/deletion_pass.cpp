@@ -2,7 +2,7 @@
 
 #include "cleanup/list_records.h"
 #include "cleanup/virtual_store.h"
-#include "numeric/cp932.h"
+#include "core/numeric/cp932.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -6,7 +6,7 @@
 #include "cleanup/deletion_pass.h"
 #include "cleanup/list_records.h"
 #include "cleanup/test_hooks.h"
-#include "numeric/cp932.h"
+#include "core/numeric/cp932.h"
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"

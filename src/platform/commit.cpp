@@ -1,6 +1,6 @@
 #include "platform/commit.h"
 
-#include "numeric/text.h"
+#include "core/numeric/text.h"
 
 namespace korvel {
 

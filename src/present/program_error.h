@@ -1,6 +1,6 @@
 #pragma once
 // The errors a command raises on purpose, with the codes the global error
-// handler (main/startup.h) knows.
+// handler (shell/startup.h) knows.
 #include <stdexcept>
 #include <string>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "numeric/numeric.h"
+#include "core/numeric/numeric.h"
 #include "platform/form_window.h"
 
 namespace korvel {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "numeric/text.h"
+#include "core/numeric/text.h"
 
 namespace korvel {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The results text of the last calculation as the records hold it, for
 // everything that prints the results again (panels, printed sheets).
-#include "plot/results_text.h"
-#include "state/session.h"
+#include "present/plot/results_text.h"
+#include "core/records/session.h"
 
 namespace korvel {
 

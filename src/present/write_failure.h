@@ -1,7 +1,7 @@
 #pragma once
 // The one report of a file that could not be written. The command that was
 // writing ends; what it had not yet changed stays as it was.
-#include "files/file_io.h"
+#include "core/files/file_io.h"
 
 class QWidget;
 

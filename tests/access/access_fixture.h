@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "evaluation/boot.h"
-#include "evaluation/boot_run.h"
-#include "evaluation/eval_form.h"
-#include "graph/graph_fixture.h"
+#include "windows/evaluation/boot.h"
+#include "windows/evaluation/boot_run.h"
+#include "windows/evaluation/eval_form.h"
+#include "windows/graph/graph_fixture.h"
 #include "platform/form_window.h"
 
 namespace korvel::testing {

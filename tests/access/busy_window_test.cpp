@@ -7,7 +7,7 @@
 #include <set>
 
 #include "access_fixture.h"
-#include "evaluation/eval_handlers.h"
+#include "windows/evaluation/eval_handlers.h"
 #include "platform/system.h"
 
 namespace korvel::testing {

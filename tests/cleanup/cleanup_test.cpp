@@ -3,7 +3,7 @@
 #include "run_program.h"
 
 #include "cleanup/cleanup_token.h"
-#include "numeric/cp932.h"
+#include "core/numeric/cp932.h"
 #include "support/platform_harness.h"
 
 #include <gmock/gmock.h>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/entry_common.h"
+#include "windows/main/entry/entry_common.h"
 #include "platform/system.h"
 #include "support/app_fixture.h"
 

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "golden/recording_text.h"
-#include "report/page_device.h"
-#include "report/page_slots.h"
-#include "report/print_params.h"
+#include "present/pages/page_device.h"
+#include "present/pages/page_slots.h"
+#include "present/pages/print_params.h"
 #include "support/app_fixture.h"
 #include "support/session_builder.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "state/session.h"
+#include "core/records/session.h"
 
 namespace golden {
 

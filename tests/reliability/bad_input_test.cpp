@@ -2,12 +2,12 @@
 // number rules.
 #include <gtest/gtest.h>
 
-#include "files/export_file.h"
-#include "files/file_io.h"
-#include "files/pair_file.h"
-#include "files/temp_folder.h"
-#include "numeric/rounding.h"
-#include "stats/calculation.h"
+#include "core/files/export_file.h"
+#include "core/files/file_io.h"
+#include "core/files/pair_file.h"
+#include "core/files/temp_folder.h"
+#include "core/numeric/rounding.h"
+#include "core/stats/calculation.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,15 +1,15 @@
 // The main window's commands against failing disks and hostile files: a
 // failure ends only the command, with a message naming the file, and the
 // data, counters and files stay as they were.
-#include "filecmd/file_fixture.h"
+#include "windows/main/filecmd/file_fixture.h"
 
-#include "filecmd/file_texts.h"
-#include "filecmd/reduced_save.h"
-#include "files/fixed_record_file.h"
-#include "files/side_files.h"
-#include "files/snapshot.h"
-#include "numeric/cp932.h"
-#include "params/main_params.h"
+#include "windows/main/filecmd/file_texts.h"
+#include "windows/main/filecmd/reduced_save.h"
+#include "core/files/fixed_record_file.h"
+#include "core/files/side_files.h"
+#include "core/files/snapshot.h"
+#include "core/numeric/cp932.h"
+#include "windows/main/params/main_params.h"
 
 #include <chrono>
 #include <functional>

@@ -2,10 +2,10 @@
 // it: the box names the file, that file keeps its old bytes, no temporary
 // file is left, the program goes on and the data in memory stay as they were
 // (or, for a command that goes on after telling, are what it goes on to).
-#include "filecmd/file_fixture.h"
+#include "windows/main/filecmd/file_fixture.h"
 
-#include "filecmd/reduced_save.h"
-#include "help/help_window.h"
+#include "windows/main/filecmd/reduced_save.h"
+#include "windows/help/help_window.h"
 #include "platform/printer.h"
 
 #include <QApplication>

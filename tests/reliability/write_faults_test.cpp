@@ -3,14 +3,14 @@
 // failure is reported with the file's name.
 #include <gtest/gtest.h>
 
-#include "files/delete_list.h"
-#include "files/export_file.h"
-#include "files/file_io.h"
-#include "files/fixed_record_file.h"
-#include "files/pair_file.h"
-#include "files/side_files.h"
-#include "files/snapshot.h"
-#include "files/temp_folder.h"
+#include "core/files/delete_list.h"
+#include "core/files/export_file.h"
+#include "core/files/file_io.h"
+#include "core/files/fixed_record_file.h"
+#include "core/files/pair_file.h"
+#include "core/files/side_files.h"
+#include "core/files/snapshot.h"
+#include "core/files/temp_folder.h"
 #include "support/program_harness.h"
 
 #include <functional>

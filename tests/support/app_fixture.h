@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "main/main_window.h"
-#include "mainform/main_form.h"
+#include "shell/main_window.h"
+#include "windows/main/form/main_form.h"
 #include "platform/dialogs.h"
-#include "state/session.h"
+#include "core/records/session.h"
 #include "support/program_harness.h"
 
 namespace korvel::testing {

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "evaluation/boot.h"
-#include "filecmd/file_commands.h"
-#include "files/file_io.h"
-#include "main/startup.h"
+#include "windows/evaluation/boot.h"
+#include "windows/main/filecmd/file_commands.h"
+#include "core/files/file_io.h"
+#include "shell/startup.h"
 #include "support/platform_harness.h"
 
 namespace korvel::testing {

@@ -1,7 +1,7 @@
 #pragma once
 // Records that only their producer writes in the program, set up by tests as
 // that producer would leave them.
-#include "state/session.h"
+#include "core/records/session.h"
 
 namespace korvel::testing {
 

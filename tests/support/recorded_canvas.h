@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "report/page_device.h"
+#include "present/pages/page_device.h"
 
 namespace korvel::testing {
 

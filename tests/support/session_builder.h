@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "state/session.h"
+#include "core/records/session.h"
 #include "support/record_writer.h"
 
 namespace korvel::testing {

@@ -1,0 +1,34 @@
+#pragma once
+// The deletion list DELETE_1 that the main program hands to the clean-up
+// program at exit: one record per file to delete, the full path between
+// double quotes, CR LF. The clean-up program reads it with its own reader.
+#include "core/files/file_io.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace files {
+
+inline constexpr const char* DELETE_LIST_NAME = "DELETE_1";
+// Replaces the list file with one quoted record per path, in order.
+WriteResult writeDeleteList(const fs::path& listFile, const std::vector<std::string>& paths);
+
+}  // namespace files
+
+namespace files {
+
+// Limits of the deletion list: settings side files are listed while it holds
+// fewer than 999 entries, title side files while it holds fewer than 1,009.
+inline constexpr std::size_t DELETE_LIST_SETTINGS_LIMIT = 999;
+inline constexpr std::size_t DELETE_LIST_LIMIT = 1009;
+
+// One pass of the data-folder tidying at exit: appends to `list` every
+// settings side file of `folder` that has no data file of the same base name
+// (names compared without regard to case; hidden files, whose names begin
+// with a dot, are never listed, though a hidden data file still counts), then
+// the title side file of each one taken, in the same order. An empty folder
+// means the current folder, and its entries are then bare file names.
+void appendOrphanSideFiles(const fs::path& folder, std::vector<std::string>& list);
+
+}  // namespace files

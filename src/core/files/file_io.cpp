@@ -1,0 +1,370 @@
+#include "core/files/file_io.h"
+
+#include "core/numeric/cp932.h"
+#include "core/numeric/text.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <limits>
+#include <mutex>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+namespace {
+
+WriteResult failure(const fs::path& target, int err, const std::string& what)
+{
+    WriteResult r;
+    r.path = target;
+    r.error = std::error_code(err, std::generic_category());
+    r.message = what + ": " + r.error.message();
+    return r;
+}
+
+struct FaultPlan {
+    std::mutex lock;
+    int countdown[4] = {0, 0, 0, 0};
+    std::string onlyName[4];
+    std::atomic<bool> armed{false};
+    std::atomic<int> replacements{0};
+    fs::path lastFailed;
+    std::optional<std::string> lastFailedBytes;
+};
+FaultPlan& faultPlan()
+{
+    static FaultPlan plan;
+    return plan;
+}
+
+// True (with errno set) when the test seam makes this step of replacing
+// `target` fail.
+bool injectedFault(fault::Step step, int err, const fs::path& target)
+{
+    FaultPlan& plan = faultPlan();
+    if (!plan.armed) return false;
+    std::lock_guard<std::mutex> hold(plan.lock);
+    const int k = static_cast<int>(step);
+    if (plan.countdown[k] <= 0) return false;
+    if (!plan.onlyName[k].empty() && target.filename() != plan.onlyName[k]) return false;
+    if (--plan.countdown[k] != 0) return false;
+    plan.lastFailed = target;
+    plan.lastFailedBytes = readAllBytes(target);
+    errno = err;
+    return true;
+}
+
+// The file a write of `target` must replace: the end of a chain of symbolic
+// links (relative links read from the link's own folder). A dangling link
+// names the file it would create.
+fs::path followLinks(fs::path target)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    return true;
+}
+
+// Writes all of `bytes` to fd; false with errno set on failure.
+bool writeAll(int fd, std::string_view bytes)
+{
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) { errno = EIO; return false; }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace {
+std::string writeErrorText(const WriteResult& r)
+{
+    return r.message.empty() ? "cannot write " + r.path.string() : r.message;
+}
+}  // namespace
+
+WriteError::WriteError(const WriteResult& r) : std::runtime_error(writeErrorText(r)), result_(r) {}
+
+void throwIfFailed(const WriteResult& r)
+{
+    if (!r) throw WriteError(r);
+}
+
+namespace fault {
+void failNth(Step step, int n, const std::string& onlyName)
+{
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    plan.countdown[static_cast<int>(step)] = n < 0 ? 0 : n;
+    plan.onlyName[static_cast<int>(step)] = onlyName;
+    plan.armed = true;
+}
+void clear()
+{
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    for (int k = 0; k < 4; ++k) {
+        plan.countdown[k] = 0;
+        plan.onlyName[k].clear();
+    }
+    plan.armed = false;
+    plan.replacements = 0;
+    plan.lastFailed.clear();
+    plan.lastFailedBytes.reset();
+}
+int replacements() { return faultPlan().replacements; }
+fs::path lastFailed()
+{
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    return plan.lastFailed;
+}
+std::optional<std::string> lastFailedBytes()
+{
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    return plan.lastFailedBytes;
+}
+}  // namespace fault
+
+WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Durability durability)
+{
+    ++faultPlan().replacements;
+    try {
+        // Messages name the file the user chose; the bytes go where it leads.
+        const fs::path target = followLinks(shownTarget);
+        // A file the user made read-only stays as it is, as it would if it
+        // were written in place.
+        if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+            return failure(shownTarget, errno, "cannot write " + shownTarget.string());
+
+        // The temporary name is short whatever the target's length, so a
+        // target whose name is near the system's limit can still be written.
+        static std::atomic<unsigned> counter{0};
+        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        fs::path temp;
+        int fd = -1;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temp = folder / (".kv" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".tmp");
+            fd = injectedFault(fault::Step::Create, EACCES, target)
+                     ? -1
+                     : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST) break;
+        }
+        if (fd < 0)
+            return failure(shownTarget, errno, "cannot create a temporary file beside " + shownTarget.string());
+
+        // A replaced file keeps the permissions it had.
+        struct stat st {};
+        if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::fchmod(fd, st.st_mode & 07777);
+
+        bool ok = !injectedFault(fault::Step::Write, ENOSPC, target) && writeAll(fd, bytes) &&
+                  (durability == Durability::ThisRun || ::fsync(fd) == 0);
+        int err = errno;
+        const bool closed = ::close(fd) == 0;
+        if (ok && (!closed || injectedFault(fault::Step::Close, EIO, target))) {
+            ok = false;
+            err = errno;
+        }
+        if (ok && (injectedFault(fault::Step::Rename, EACCES, target) || ::rename(temp.c_str(), target.c_str()) != 0)) {
+            ok = false;
+            err = errno;
+        }
+        if (!ok) {
+            ::unlink(temp.c_str());
+            return failure(shownTarget, err, "cannot write " + shownTarget.string());
+        }
+        WriteResult r;
+        r.ok = true;
+        r.path = shownTarget;
+        return r;
+    } catch (const std::exception& e) {
+        return writeFailed(shownTarget, e.what());
+    }
+}
+
+WriteResult alreadyWritten(const fs::path& path)
+{
+    WriteResult r;
+    r.ok = true;
+    r.path = path;
+    return r;
+}
+
+WriteResult writeFailed(const fs::path& path, std::string_view reason)
+{
+    WriteResult r;
+    r.path = path;
+    r.error = std::make_error_code(std::errc::io_error);
+    r.message = "cannot write " + path.string() + ": " + std::string(reason);
+    return r;
+}
+
+namespace {
+
+// A descriptor open for reading on a regular file, or -1. Opening does not
+// wait for a writer (a pipe would block the program until one came).
+int openRegularFile(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+constexpr size_t kReadChunk = 65536;
+
+// Reads until `stop` says the bytes so far are enough, or to the end. `stop`
+// is given the bytes so far and where the chunk just read begins, so that a
+// search never goes over the same bytes twice. At most `reserve` bytes are
+// set aside up front.
+template <class Stop>
+std::optional<std::string> readFrom(const fs::path& path, size_t reserve, Stop stop)
+{
+    const int fd = openRegularFile(path);
+    if (fd < 0) return std::nullopt;
+    try {
+        std::string bytes;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(std::min(static_cast<size_t>(st.st_size), reserve));
+        char buf[kReadChunk];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            const size_t from = bytes.size();
+            bytes.append(buf, static_cast<size_t>(n));
+            if (stop(bytes, from)) break;
+        }
+        ::close(fd);
+        return bytes;
+    } catch (...) {
+        ::close(fd);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> readAllBytes(const fs::path& path)
+{
+    return readFrom(path, std::numeric_limits<size_t>::max(), [](const std::string&, size_t) { return false; });
+}
+
+std::optional<FirstLine> readFirstLine(const fs::path& path)
+{
+    size_t end = std::string::npos;
+    const auto bytes = readFrom(path, kReadChunk, [&end](const std::string& b, size_t from) {
+        end = b.find_first_of("\r\n", from);
+        return end != std::string::npos || b.size() > FIRST_LINE_LIMIT;
+    });
+    if (!bytes) return std::nullopt;
+    FirstLine line;
+    line.bytes = *bytes;
+    if (end == std::string::npos) end = line.bytes.size();
+    if (end > FIRST_LINE_LIMIT) {
+        line.tooLong = true;
+        end = FIRST_LINE_LIMIT;
+    }
+    line.bytes.resize(end);
+    return line;
+}
+
+bool fileExists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool holdsBytes(const fs::path& path, std::string_view bytes)
+{
+    std::error_code ec;
+    // A file of another length is told apart without reading it.
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size != bytes.size()) return false;
+    const std::optional<std::string> now = readAllBytes(path);
+    return now && *now == bytes;
+}
+
+std::optional<fs::path> findFileNoCase(const fs::path& path)
+{
+    try {
+        if (fileExists(path)) return path;
+        const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        const std::string name = path.filename().string();
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string candidate = it->path().filename().string();
+            if (equalNoCase(candidate, name) && fileExists(it->path()))
+                return path.has_parent_path() ? folder / candidate : fs::path(candidate);
+        }
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+fs::path resolveNoCase(const fs::path& path)
+{
+    if (auto found = findFileNoCase(path)) return *found;
+    return path;
+}
+
+fs::path sideFilePath(std::string_view stem, std::string_view ext)
+{
+    return resolveNoCase(fs::path(num::trim(stem) + std::string(ext)));
+}
+
+std::string encodeText(std::string_view utf8)
+{
+    return cp932::isAscii(utf8) ? std::string(utf8) : cp932::fromUtf8(utf8);
+}
+
+std::string decodeText(std::string_view cp932Bytes)
+{
+    return cp932::isAscii(cp932Bytes) ? std::string(cp932Bytes) : cp932::toUtf8(cp932Bytes);
+}
+
+std::string_view withoutTrailingEof(std::string_view bytes)
+{
+    while (!bytes.empty() && bytes.back() == EOF_BYTE) bytes.remove_suffix(1);
+    return bytes;
+}
+
+}  // namespace files

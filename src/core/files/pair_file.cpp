@@ -1,0 +1,184 @@
+#include "core/files/pair_file.h"
+
+#include "core/files/record_file.h"
+#include "core/numeric/cp932.h"
+#include "core/numeric/text.h"
+
+#include <algorithm>
+
+namespace files {
+namespace {
+
+// The next line of `bytes` from `pos`: its text without the line end, and the
+// position after the line end (CR LF, CR or LF).
+std::string_view nextLine(std::string_view bytes, size_t& pos)
+{
+    const size_t start = pos;
+    size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    pos = end;
+    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+    if (pos < bytes.size() && bytes[pos] == '\n' && (pos == end || bytes[pos - 1] == '\r')) ++pos;
+    return bytes.substr(start, end - start);
+}
+
+std::string padTo(std::string_view text, int columns)
+{
+    std::string s = cp932::leftBytes(num::trim(text), columns);
+    s.append(static_cast<size_t>(std::max(0, columns - cp932::byteLength(s))), ' ');
+    return s;
+}
+
+WriteResult writeLines(const fs::path& path, const std::vector<PairText>& pairs, bool padded, bool eofByte)
+{
+    try {
+        std::string text;
+        text.reserve(pairs.size() * 29 + 1);
+        for (const PairText& p : pairs) text += padded ? paddedPairLine(p.x, p.y) : plainPairLine(p.x, p.y);
+        std::string bytes = encodeText(text);
+        if (eofByte) bytes += EOF_BYTE;
+        return replaceFile(path, bytes);
+    } catch (const std::exception& e) {
+        return writeFailed(path, e.what());
+    }
+}
+
+}  // namespace
+
+int countColumns(std::string_view line)
+{
+    return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
+}
+
+namespace {
+
+PairReadResult readPairs(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair)
+{
+    PairReadResult r;
+    auto raw = readAllBytes(path);
+    if (!raw) {
+        r.status = PairReadStatus::NotTwoColumns;
+        r.columns = 1;
+        r.refusedLine = 1;
+        return r;
+    }
+    r.opened = true;
+    r.fileBytes = raw->size();
+    const std::string_view bytes = withoutTrailingEof(num::withoutByteOrderMark(*raw));
+    // A pair takes two bytes at least ("1" and a line end).
+    r.pairs.reserve(std::min<size_t>(bytes.size() / 2 + 1, static_cast<size_t>(MAX_PAIRS)));
+
+    size_t pos = 0;
+    int lineNo = 0;
+    PairReadProgress progress;
+    progress.fileBytes = r.fileBytes;
+    while (pos < bytes.size() || lineNo == 0) {
+        const std::string_view line = nextLine(bytes, pos);
+        ++lineNo;
+        // Lines of single-byte characters (all but a few files) are read in
+        // place; others are converted first.
+        std::string decoded;
+        std::string_view text;
+        if (cp932::isAscii(line)) {
+            text = num::trimmed(line);
+        } else {
+            decoded = num::trim(decodeText(line));
+            text = decoded;
+        }
+        if (r.limitReached) {  // the rest of the file is not read; any pair in it is lost
+            if (text.empty()) continue;
+            r.cut = true;
+            break;
+        }
+        // Columns are counted only for a line that is refused.
+        const size_t comma = text.find(',');
+        const bool beyondTwo = comma != std::string_view::npos && text.find(',', comma + 1) != std::string_view::npos;
+        if (lineNo == 1 ? comma == std::string_view::npos || beyondTwo : beyondTwo) {
+            r.status = PairReadStatus::NotTwoColumns;
+            r.columns = text.empty() ? 1 : countColumns(text);
+            r.refusedLine = lineNo;
+            r.pairs.clear();
+            return r;
+        }
+        if (text.empty()) continue;
+
+        PairText p;
+        if (text.find('"') == std::string_view::npos) {
+            // No quotes: the fields are what lies around the comma.
+            p.x = num::trimmed(text.substr(0, comma));
+            if (comma != std::string_view::npos) p.y = num::trimmed(text.substr(comma + 1));
+        } else {
+            const std::vector<std::string> f = splitFields(text);
+            if (!f.empty()) p.x = num::trim(f[0]);
+            if (f.size() > 1) p.y = num::trim(f[1]);
+        }
+        r.pairs.push_back(std::move(p));
+
+        progress.pairs = static_cast<int>(r.pairs.size());
+        progress.bytesRead = pos;
+        if (onPair && !onPair(progress)) {
+            r.status = PairReadStatus::Cancelled;
+            return r;
+        }
+        if (progress.pairs >= MAX_PAIRS) r.limitReached = true;
+    }
+    return r;
+}
+
+}  // namespace
+
+PairReadResult readPairFile(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair)
+{
+    try {
+        return readPairs(path, onPair);
+    } catch (...) {
+        // Out of memory on a huge file: treated like a file that cannot be read.
+        PairReadResult r;
+        r.status = PairReadStatus::NotTwoColumns;
+        r.columns = 1;
+        r.refusedLine = 1;
+        return r;
+    }
+}
+
+std::string paddedPairLine(std::string_view x, std::string_view y)
+{
+    std::string line;
+    line.reserve(29);
+    line += ' ';
+    line += padTo(x, PAIR_TEXT_COLUMNS);
+    line += " , ";
+    line += padTo(y, PAIR_TEXT_COLUMNS);
+    line += "   ";
+    line += CRLF;
+    return line;
+}
+
+std::string plainPairLine(std::string_view x, std::string_view y)
+{
+    std::string line = num::trim(x);
+    line += ',';
+    line += num::trim(y);
+    line += CRLF;
+    return line;
+}
+
+WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs)
+{
+    return writeLines(path, pairs, true, false);
+}
+
+WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>& pairs, bool keepEofByte)
+{
+    return writeLines(path, pairs, false, keepEofByte);
+}
+
+WriteResult writeReducedDataFiles(const fs::path& path, const std::vector<PairText>& pairs,
+                                  const fs::path& sidePath, const SettingsFields& fields)
+{
+    WriteResult r = writePlainPairFile(path, pairs, false);
+    if (r) r = writeSettingsFile(sidePath, fields);
+    return r;
+}
+
+}  // namespace files

@@ -1,0 +1,78 @@
+#pragma once
+// The data file: one "X,Y" line per pair, no header, CR LF. The save commands
+// write every line in 27 fixed columns; the other writers write the texts
+// unpadded. Reading is line by line, so a short or empty line never shifts
+// the pairs after it.
+#include "core/files/file_io.h"
+#include "core/files/side_files.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+inline constexpr int MAX_PAIRS = 40000;
+inline constexpr int PAIR_TEXT_COLUMNS = 10;
+
+struct PairText {
+    std::string x;
+    std::string y;
+    bool operator==(const PairText&) const = default;
+};
+
+enum class PairReadStatus {
+    Ok,
+    NotTwoColumns,  // the first line is not two columns, or a later line has more than two
+    Cancelled,      // the progress callback asked to stop
+};
+
+// Reported after every pair read; return false from the callback to cancel.
+struct PairReadProgress {
+    int pairs = 0;                // pairs read so far
+    std::uintmax_t bytesRead = 0; // bytes of the file consumed so far
+    std::uintmax_t fileBytes = 0; // length of the file
+};
+
+struct [[nodiscard]] PairReadResult {
+    PairReadStatus status = PairReadStatus::Ok;
+    bool opened = false;          // the file could be read at all
+    int columns = 0;              // columns of the refused line (commas + 1)
+    int refusedLine = 0;          // its line number, counted from 1
+    bool limitReached = false;    // MAX_PAIRS pairs were read
+    bool cut = false;             // ... and the file held more pairs after them
+    std::uintmax_t fileBytes = 0;
+    std::vector<PairText> pairs;  // texts as read, trimmed; Y empty for a one-value line
+};
+
+// Columns of one data line: its commas (quoted or not) plus one.
+int countColumns(std::string_view line);
+
+// Reads the data file. The first line must hold exactly two columns (an empty
+// or unreadable file counts as one column); after it, empty lines are
+// skipped, a one-value line gives a pair with an empty Y, and a line of more
+// than two columns refuses the file. Quotes around a value are accepted.
+// Stops after MAX_PAIRS pairs.
+PairReadResult readPairFile(const fs::path& path,
+                            const std::function<bool(const PairReadProgress&)>& onPair = {});
+
+// " " + X in 10 columns + " , " + Y in 10 columns + "   " + CR LF, the texts
+// trimmed and cut to 10 bytes of code page 932 (UTF-8 in, UTF-8 out).
+std::string paddedPairLine(std::string_view x, std::string_view y);
+// Trimmed X + "," + trimmed Y + CR LF.
+std::string plainPairLine(std::string_view x, std::string_view y);
+
+// The save commands' form: padded lines, no end-of-file byte.
+WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs);
+// Unpadded lines; the restore from the snapshot keeps the end-of-file byte,
+// the reduced-data writers do not.
+WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>& pairs, bool keepEofByte);
+// A reduced data set: its plain lines at `path`, then, only once they are
+// in place, its settings record at `sidePath`. The result names the file
+// that failed; a failed side file leaves the complete data file.
+WriteResult writeReducedDataFiles(const fs::path& path, const std::vector<PairText>& pairs,
+                                  const fs::path& sidePath, const SettingsFields& fields);
+
+}  // namespace files

@@ -1,0 +1,69 @@
+#pragma once
+// Record files: lines of comma-separated fields, each written between double
+// quotes, CR LF after every line and the end-of-file byte after the last one.
+// Reading follows the old sequential-input rules, so hand-edited or damaged
+// files still read: a quoted field may hold commas, an unquoted one is trimmed,
+// a line end separates fields like a comma, and fields are taken K at a time
+// regardless of lines.
+#include "core/files/file_io.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+using Record = std::vector<std::string>;
+
+// The fields of a whole record-file text (already UTF-8), in file order.
+// Empty lines hold no field; a trailing comma gives an empty last field; a
+// quoted field ends at its closing quote or, unclosed, at the line end;
+// anything between a closing quote and the next comma is ignored.
+std::vector<std::string> splitFields(std::string_view text);
+
+// What a reader found in a record file.
+struct [[nodiscard]] RecordRead {
+    bool found = false;   // the file exists and could be read
+    int records = 0;      // complete records of K fields in the file
+    Record fields;        // always exactly K fields (empty texts where nothing was read)
+};
+
+// The last complete record of K fields; when the file holds no complete
+// record, the fields it does hold padded with empty texts. A missing or
+// unreadable file gives K empty fields with found = false.
+RecordRead readLastRecord(const fs::path& path, int fieldCount);
+// The same with each field's bytes as they stand in the file, not decoded:
+// what a writer that changes some fields keeps of the others.
+RecordRead readLastRecordBytes(const fs::path& path, int fieldCount);
+
+// Every complete record of K fields, in order (an incomplete tail is dropped).
+// Nothing when the file is missing or unreadable.
+std::optional<std::vector<Record>> readAllRecords(const fs::path& path, int fieldCount);
+
+// One record as its line: every field quoted, commas, CR LF. A double quote
+// inside a field cannot be stored, so it becomes the full-width "＂"; a line
+// break inside a field becomes a blank.
+std::string formatRecord(const Record& fields);
+// The same line appended to `text`, for files of many records.
+void appendRecord(std::string& text, std::initializer_list<std::string_view> fields);
+
+// A field's text (UTF-8) as the bytes a record file keeps: quote and line
+// breaks replaced as formatRecord does, then code page 932.
+std::string fieldBytes(std::string_view text);
+// Replaces the file with one record whose fields are file bytes already
+// (from readLastRecordBytes or fieldBytes), written as they are.
+WriteResult writeRecordBytes(const fs::path& path, const Record& byteFields,
+                             Durability durability = Durability::Durable);
+
+// Replaces the file with the records, one line each, and the end-of-file byte.
+WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records,
+                         Durability durability = Durability::Durable);
+WriteResult writeRecord(const fs::path& path, const Record& fields, Durability durability = Durability::Durable);
+// The bytes of a record file of these lines (made by appendRecord or
+// formatRecord): code page 932 and the end-of-file byte.
+std::string recordFileBytes(std::string_view lines);
+// Replaces the file with record lines made by appendRecord, and the end-of-file byte.
+WriteResult writeRecordText(const fs::path& path, std::string_view lines, Durability durability = Durability::Durable);
+
+}  // namespace files

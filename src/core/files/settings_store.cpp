@@ -1,0 +1,137 @@
+#include "core/files/settings_store.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+
+namespace files {
+namespace {
+
+// Longer than the clock step of any file system the program meets (a
+// second or two on the coarsest): a file whose times are older than this
+// when looked at cannot change again without its times showing it.
+constexpr std::int64_t kSettleNs = 2'000'000'000;
+
+std::int64_t nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+std::string keyOf(const fs::path& path) { return path.lexically_normal().string(); }
+
+}  // namespace
+
+std::int64_t SettingsStore::wallClock()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+SettingsStore::Stamp SettingsStore::stampOf(const fs::path& path) const
+{
+    Stamp s;
+    const std::int64_t now = clock_();
+    struct ::stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        // Nothing there: it stays nothing until a look finds a file.
+        s.settled = true;
+        return s;
+    }
+    s.exists = true;
+    s.device = std::uint64_t(st.st_dev);
+    s.inode = std::uint64_t(st.st_ino);
+    s.size = std::uint64_t(st.st_size);
+    s.modified = nanoseconds(st.st_mtim);
+    s.changed = nanoseconds(st.st_ctim);
+    const std::int64_t latest = s.modified > s.changed ? s.modified : s.changed;
+    s.settled = latest + kSettleNs < now;
+    return s;
+}
+
+template <class T, class Read>
+T SettingsStore::cached(std::map<std::string, Entry<T>>& kept, const fs::path& path, Read read)
+{
+    // The look comes before the read: a change between the two shows at the
+    // next look.
+    const Stamp now = stampOf(path);
+    const std::string key = keyOf(path);
+    if (const auto it = kept.find(key); it != kept.end() && it->second.stamp.settled && it->second.stamp == now)
+        return it->second.value;
+    ++diskReads_;
+    Entry<T>& e = kept[key];
+    e.value = read();
+    e.stamp = now;
+    // A reader that makes a missing file (an option file starts with its
+    // default), or any change while the file was read, leaves a file the look
+    // before it did not see: it is looked at again at the next use, so that a
+    // later removal or change shows.
+    if (!(stampOf(path) == now)) e.stamp.settled = false;
+    return e.value;
+}
+
+void SettingsStore::forget(const fs::path& path)
+{
+    const std::string key = keyOf(path);
+    settings_.erase(key);
+    titles_.erase(key);
+    options_.erase(key);
+    folders_.erase(key);
+}
+
+SettingsRead SettingsStore::settings(const fs::path& path)
+{
+    return cached(settings_, path, [&] { return readSettingsFile(path); });
+}
+
+WriteResult SettingsStore::writeSettings(const fs::path& path, const SettingsFields& fields, Durability durability)
+{
+    WriteResult r = writeSettingsFile(path, fields, durability);
+    if (r) forget(path);
+    return r;
+}
+
+TitleRead SettingsStore::titles(const fs::path& path)
+{
+    return cached(titles_, path, [&] { return readTitleFile(path); });
+}
+
+WriteResult SettingsStore::writeTitles(const fs::path& path, const TitleFields& fields)
+{
+    WriteResult r = writeTitleFile(path, fields);
+    if (r) forget(path);
+    return r;
+}
+
+TitleUpdate SettingsStore::updateTitles(const fs::path& path, const std::vector<TitleField>& changes)
+{
+    TitleUpdate u = updateTitleFields(path, changes);
+    if (u.write) forget(path);
+    return u;
+}
+
+std::string SettingsStore::option(const fs::path& path, std::string_view emptyValue)
+{
+    // Kept as read, so that each reader's own empty value applies.
+    const FixedRead r =
+        cached(options_, path, [&] { return readFixedRecord(path, OPTION_FILE_LAYOUT, "", true); });
+    return r.status == FixedReadStatus::Empty ? std::string(emptyValue) : r.value;
+}
+
+WriteResult SettingsStore::writeOption(const fs::path& path, std::string_view value)
+{
+    WriteResult r = OptionFile::write(path, value);
+    if (r) forget(path);
+    return r;
+}
+
+std::string SettingsStore::folder(const fs::path& path)
+{
+    return cached(folders_, path, [&] { return readFixedRecord(path, FOLDER_FILE_LAYOUT, "", false); }).value;
+}
+
+WriteResult SettingsStore::writeFolder(const fs::path& path, std::string_view folder)
+{
+    WriteResult r = FolderFile::write(path, folder);
+    if (r) forget(path);
+    return r;
+}
+
+}  // namespace files

@@ -1,0 +1,110 @@
+#pragma once
+// The one way in to the settings side file (.VSC), the title file (.HDI) and
+// the option files under SYS_F (the options and the folder file F_BASYO).
+//
+// A file is read once and kept. It is read again only when it changed: after
+// one of the store's own writers replaced it, or when a look at the file (its
+// identity, size and times, not its bytes) shows that it is another file now,
+// as after an open or an edit behind the program's back. A file changed
+// within the last moments is read again on every use, since a second change
+// within the file system's clock step would leave its times as they were.
+//
+// A writer reports its outcome as the format's writer does; whatever the
+// outcome, the next read looks at the file again, so what is kept is always
+// what the file holds.
+#include "core/files/fixed_record_file.h"
+#include "core/files/side_files.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+// An option file under SYS_F and what it reads as when it is empty.
+struct OptionRow {
+    const char* file;
+    const char* emptyValue;
+};
+
+// The evaluation window's accuracy switch.
+inline constexpr OptionRow ACCURACY_OPTION{"SEIKA", "0"};
+// The same file as the bootstrap run takes it: an empty file is no choice.
+inline constexpr OptionRow ACCURACY_OPTION_OF_RUN{"SEIKA", ""};
+inline constexpr OptionRow PRECISION_OPTION{"SEIMI", "0"};
+inline constexpr OptionRow ELLIPSE_OPTION{"MAHA", "0"};
+inline constexpr OptionRow DECIMALS_OPTION{"SYOSUU", "1"};
+inline constexpr OptionRow PLOT_COLOUR_OPTION{"P_COL", "1"};
+inline constexpr OptionRow BACKGROUND_OPTION{"G_COL", "1"};
+inline constexpr OptionRow INPUT_MODE_OPTION{"NYUURYOKU", "0"};
+inline constexpr OptionRow SKIP_SPEARMAN_OPTION{"SP_SINA", "0"};
+
+class SettingsStore {
+public:
+    // The wall clock in nanoseconds, as the file system stamps its files.
+    using Clock = std::int64_t (*)();
+    static std::int64_t wallClock();
+    // Tests set a clock far ahead to see fresh files as settled.
+    explicit SettingsStore(Clock clock = wallClock) : clock_(clock) {}
+
+    // The settings side file as readSettingsFile reads it.
+    SettingsRead settings(const fs::path& path);
+    WriteResult writeSettings(const fs::path& path, const SettingsFields& fields,
+                              Durability durability = Durability::Durable);
+
+    // The title file as readTitleFile reads it.
+    TitleRead titles(const fs::path& path);
+    WriteResult writeTitles(const fs::path& path, const TitleFields& fields);
+    // updateTitleFields through the store.
+    TitleUpdate updateTitles(const fs::path& path, const std::vector<TitleField>& changes);
+
+    // An option file as OptionFile reads it: a missing file is created empty,
+    // an empty file gives `emptyValue`.
+    std::string option(const fs::path& path, std::string_view emptyValue);
+    WriteResult writeOption(const fs::path& path, std::string_view value);
+
+    // The folder file as FolderFile reads it.
+    std::string folder(const fs::path& path);
+    WriteResult writeFolder(const fs::path& path, std::string_view folder);
+
+    // Files read from the disk so far (every kind together).
+    int diskReads() const { return diskReads_; }
+
+    // What the store knows of a file on the disk; equal stamps mean the file
+    // has not changed since (unless `settled` is false).
+    struct Stamp {
+        bool exists = false;
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified = 0, changed = 0;  // nanoseconds
+        // Older than the file system's clock step when looked at: a change
+        // within the same step cannot leave these times as they were.
+        bool settled = false;
+        bool operator==(const Stamp& o) const
+        {
+            return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+                   modified == o.modified && changed == o.changed;
+        }
+    };
+
+private:
+    template <class T>
+    struct Entry {
+        Stamp stamp;
+        T value;
+    };
+    template <class T, class Read>
+    T cached(std::map<std::string, Entry<T>>& kept, const fs::path& path, Read read);
+    void forget(const fs::path& path);
+    Stamp stampOf(const fs::path& path) const;
+
+    std::map<std::string, Entry<SettingsRead>> settings_;
+    std::map<std::string, Entry<TitleRead>> titles_;
+    std::map<std::string, Entry<FixedRead>> options_;
+    std::map<std::string, Entry<FixedRead>> folders_;
+    int diskReads_ = 0;
+    Clock clock_;
+};
+
+}  // namespace files

@@ -1,0 +1,218 @@
+#include "core/files/snapshot.h"
+
+#include "core/numeric/text.h"
+
+#include <algorithm>
+#include <new>
+
+namespace files {
+namespace {
+
+fs::path pairSnapshot(const fs::path& sys) { return sys / PAIR_SNAPSHOT_NAME; }
+fs::path settingsSnapshot(const fs::path& sys) { return sys / SETTINGS_SNAPSHOT_NAME; }
+fs::path originFile(const fs::path& sys) { return sys / SNAPSHOT_ORIGIN_NAME; }
+fs::path pairBytes(const fs::path& sys) { return sys / PAIR_BYTES_NAME; }
+fs::path settingsBytes(const fs::path& sys) { return sys / SETTINGS_BYTES_NAME; }
+
+// Gives `target` the bytes kept in `copy`; a file that already holds them is
+// left alone.
+WriteResult putBack(const fs::path& copy, const fs::path& target)
+{
+    const auto bytes = readAllBytes(copy);
+    if (!bytes) return writeFailed(target, "the snapshot " + copy.string() + " cannot be read");
+    if (readAllBytes(target) == bytes) return alreadyWritten(target);
+    return replaceFile(target, *bytes);
+}
+
+const char* flag(bool b) { return b ? "1" : "0"; }
+
+// Only the run that takes the snapshots reads them back: a new run binds no
+// data set until an open or a save has taken them afresh. So they are
+// replaced whole, but not waited onto the disk.
+constexpr Durability kWorkFile = Durability::ThisRun;
+
+Record originRecord(const SnapshotOrigin& o)
+{
+    return {o.stem, o.dataFilePath, flag(o.pairsRestorable), flag(o.settingsRestorable)};
+}
+
+WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
+{
+    return writeRecord(originFile(sys), originRecord(o), kWorkFile);
+}
+
+// Marks one half of the origin as no longer restorable, first, so that a
+// void write that fails after it can never lead to a restore.
+WriteResult forgetOrigin(const fs::path& sys, bool pairs)
+{
+    auto o = readSnapshotOrigin(sys);
+    if (!o) return alreadyWritten(originFile(sys));
+    (pairs ? o->pairsRestorable : o->settingsRestorable) = false;
+    return writeOrigin(sys, *o);
+}
+
+// Voids one snapshot: the origin, the record in its void form and the kept
+// bytes emptied; the first failing write ends it.
+std::optional<WriteResult> voidSnapshot(const fs::path& sys, bool pairs)
+{
+    const fs::path record = pairs ? pairSnapshot(sys) : settingsSnapshot(sys);
+    if (!fileExists(record)) return std::nullopt;
+    WriteResult r = forgetOrigin(sys, pairs);
+    if (r) r = writeRecord(record, pairs ? Record{" ", " "} : Record(SETTINGS_FIELD_COUNT, " "), kWorkFile);
+    const fs::path bytes = pairs ? pairBytes(sys) : settingsBytes(sys);
+    if (r && fileExists(bytes)) r = replaceFile(bytes, "", kWorkFile);
+    return r;
+}
+
+}  // namespace
+
+WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, const fs::path& dataFilePath,
+                          const std::vector<PairText>& pairs, const std::optional<SettingsFields>& settings,
+                          bool loadWasCut)
+{
+    try {
+        SnapshotOrigin o;
+        o.stem = num::trim(stem);
+        o.dataFilePath = dataFilePath.string();
+
+        // The snapshots as they will stand, the files' own bytes being what a
+        // restore gives back.
+        std::string lines;
+        lines.reserve(pairs.size() * 32);
+        for (const PairText& p : pairs) appendRecord(lines, {p.x, p.y});
+        const std::string pairRecords = recordFileBytes(lines);
+        const std::string settingsRecord = settingsFileBytes(settings.value_or(SettingsFields{}));
+        const auto dataBytes = readAllBytes(resolveNoCase(dataFilePath));
+        const auto sideBytes = settings ? readAllBytes(sideFilePath(o.stem, ".VSC")) : std::nullopt;
+        SnapshotOrigin taken = o;
+        taken.pairsRestorable = !loadWasCut && !pairs.empty() && dataBytes.has_value();
+        taken.settingsRestorable = sideBytes.has_value();
+        const std::string takenOrigin = recordFileBytes(formatRecord(originRecord(taken)));
+
+        const struct {
+            fs::path path;
+            std::string_view bytes;
+        } parts[] = {
+            {pairSnapshot(sysFolder), pairRecords},
+            {settingsSnapshot(sysFolder), settingsRecord},
+            {pairBytes(sysFolder), dataBytes ? std::string_view(*dataBytes) : std::string_view()},
+            {settingsBytes(sysFolder), sideBytes ? std::string_view(*sideBytes) : std::string_view()},
+            {originFile(sysFolder), takenOrigin},
+        };
+        // The same data set taken again (opened once more): the folder holds
+        // every snapshot already, and nothing is written.
+        if (std::all_of(std::begin(parts), std::end(parts), [](const auto& f) { return holdsBytes(f.path, f.bytes); }))
+            return alreadyWritten(pairSnapshot(sysFolder));
+
+        // The origin is marked unrestorable while the snapshots change, so a
+        // write that fails half way can never pair one data set's snapshot with
+        // another data set's files.
+        WriteResult r = writeOrigin(sysFolder, o);
+        for (const auto& f : parts) {
+            if (!r) return r;
+            r = replaceFile(f.path, f.bytes, kWorkFile);
+        }
+        return r;
+    } catch (const std::exception& e) {
+        return writeFailed(sysFolder / PAIR_SNAPSHOT_NAME, e.what());
+    }
+}
+
+std::optional<WriteResult> voidPairSnapshot(const fs::path& sysFolder) { return voidSnapshot(sysFolder, true); }
+
+std::optional<WriteResult> voidSettingsSnapshot(const fs::path& sysFolder) { return voidSnapshot(sysFolder, false); }
+
+std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
+{
+    RecordRead r = readLastRecord(originFile(sysFolder), 4);
+    if (!r.found || r.records == 0) return std::nullopt;
+    SnapshotOrigin o;
+    o.stem = num::trim(r.fields[0]);
+    o.dataFilePath = r.fields[1];
+    o.pairsRestorable = num::trim(r.fields[2]) == "1";
+    o.settingsRestorable = num::trim(r.fields[3]) == "1";
+    return o;
+}
+
+std::optional<std::vector<PairText>> readPairSnapshot(const fs::path& sysFolder)
+{
+    try {
+        auto records = readAllRecords(pairSnapshot(sysFolder), 2);
+        if (!records || records->empty() || records->size() > static_cast<size_t>(MAX_PAIRS)) return std::nullopt;
+        std::vector<PairText> pairs;
+        pairs.reserve(records->size());
+        for (const Record& rec : *records) {
+            PairText p{num::trim(rec[0]), num::trim(rec[1])};
+            if (p.x.empty()) return std::nullopt;  // void, or a row without X: the file is left alone
+            pairs.push_back(std::move(p));
+        }
+        return pairs;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<SettingsFields> readSettingsSnapshot(const fs::path& sysFolder)
+{
+    RecordRead r = readLastRecord(settingsSnapshot(sysFolder), SETTINGS_FIELD_COUNT);
+    if (!r.found || r.records == 0) return std::nullopt;
+    if (std::all_of(r.fields.begin(), r.fields.end(), [](const std::string& f) { return f == " "; }))
+        return std::nullopt;  // void form
+    SettingsFields fields{};
+    std::copy(r.fields.begin(), r.fields.end(), fields.begin());
+    return fields;
+}
+
+RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view currentStem)
+{
+    RestoreOutcome out;
+    // A failure beyond the writes' own reports (memory running out) is told
+    // as a failed write too: of the file being given back, or of the
+    // snapshots' folder while no file is known yet.
+    const auto stopped = [&out](const fs::path& file, const char* reason) {
+        out.failures.push_back(writeFailed(file, std::string("the restore stopped: ") + reason));
+    };
+    // Gives one file back; a failure in one leaves the other to be tried.
+    const auto giveBack = [&](const char* keptBytes, const auto& targetOf) {
+        fs::path target;
+        try {
+            target = targetOf();
+            WriteResult w = putBack(sysFolder / keptBytes, target);
+            if (w) return true;
+            out.failures.push_back(std::move(w));
+        } catch (const std::exception& e) {
+            stopped(target.empty() ? sysFolder : target, e.what());
+        }
+        return false;
+    };
+    std::optional<SnapshotOrigin> origin;
+    std::string stem;
+    try {
+        stem = num::trim(currentStem);
+        origin = readSnapshotOrigin(sysFolder);
+    } catch (const std::exception& e) {
+        stopped(sysFolder, e.what());
+        return out;
+    }
+    if (stem.empty() || !origin || origin->stem != stem) return out;
+
+    if (origin->pairsRestorable) {
+        out.pairsWritten = giveBack(PAIR_BYTES_NAME, [&] {
+            const std::string& opened = origin->dataFilePath;
+            return resolveNoCase(opened.empty() ? fs::path(stem + ".CSV") : fs::path(opened));
+        });
+    }
+    if (origin->settingsRestorable) {
+        out.settingsWritten = giveBack(SETTINGS_BYTES_NAME, [&] { return sideFilePath(stem, ".VSC"); });
+        if (out.settingsWritten) {
+            try {
+                if (auto fields = readSettingsSnapshot(sysFolder)) out.mainDivisions = (*fields)[VscField::MAIN_DIVISIONS];
+            } catch (const std::bad_alloc&) {
+                // The side file is back; the divisions held in memory stay as they were.
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace files

@@ -1,0 +1,113 @@
+#include "core/numeric/cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace cp932 {
+namespace {
+
+std::string convert(const char* to, const char* from, std::string_view in, const char* bad)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+    std::string out;
+    out.reserve(in.size() * 2 + 4);
+    char buf[4096];
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    while (srcLeft > 0) {
+        char* dst = buf;
+        size_t dstLeft = sizeof buf;
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf, dst - buf);
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            // Unconvertible or truncated input: substitute and skip one
+            // character (a whole UTF-8 sequence when reading UTF-8).
+            out += bad;
+            size_t skip = 1;
+            if (std::string_view(from) == "UTF-8") {
+                unsigned char c = static_cast<unsigned char>(*src);
+                skip = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            } else {
+                unsigned char c = static_cast<unsigned char>(*src);
+                bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+                skip = (lead && srcLeft >= 2) ? 2 : 1;
+            }
+            if (skip > srcLeft) skip = srcLeft;
+            src += skip;
+            srcLeft -= skip;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+// Number of bytes of the UTF-8 sequence starting with c.
+size_t utf8Len(unsigned char c)
+{
+    return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+}
+
+int charBytes(std::string_view ch)
+{
+    if (ch.size() == 1) return 1;
+    // Half-width katakana (U+FF61..U+FF9F) are single bytes in CP932.
+    if (ch.size() == 3) {
+        unsigned cp = ((ch[0] & 0x0F) << 12) | ((ch[1] & 0x3F) << 6) | (ch[2] & 0x3F);
+        if (cp >= 0xFF61 && cp <= 0xFF9F) return 1;
+    }
+    return static_cast<int>(fromUtf8(ch).size());
+}
+
+}  // namespace
+
+std::string fromUtf8(std::string_view utf8) { return convert("CP932", "UTF-8", utf8, "?"); }
+std::string toUtf8(std::string_view bytes) { return convert("UTF-8", "CP932", bytes, "\xEF\xBF\xBD"); }
+
+int byteLength(std::string_view utf8)
+{
+    int n = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        size_t l = utf8Len(static_cast<unsigned char>(utf8[i]));
+        if (l == 1) { ++n; ++i; continue; }
+        n += charBytes(utf8.substr(i, l));
+        i += l;
+    }
+    return n;
+}
+
+std::string midBytes(std::string_view utf8, int start1, int count)
+{
+    std::string out;
+    int pos = 1;  // CP932 byte position of the next character
+    for (size_t i = 0; i < utf8.size();) {
+        size_t l = utf8Len(static_cast<unsigned char>(utf8[i]));
+        if (l > utf8.size() - i) l = utf8.size() - i;
+        std::string_view ch = utf8.substr(i, l);
+        int b = l == 1 ? 1 : charBytes(ch);
+        bool afterStart = pos >= start1;
+        bool beforeEnd = count < 0 || pos + b - 1 < start1 + count;
+        if (afterStart && beforeEnd) out.append(ch);
+        else if (afterStart) break;
+        pos += b;
+        i += l;
+    }
+    return out;
+}
+
+std::string leftBytes(std::string_view utf8, int n)
+{
+    if (n <= 0) return {};
+    return midBytes(utf8, 1, n);
+}
+
+bool isAscii(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace cp932

@@ -1,0 +1,224 @@
+#include "core/numeric/number_read.h"
+
+#include <cmath>
+
+#include "core/numeric/rounding.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace num {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int digitValue(char c, int base)
+{
+    int v = -1;
+    if (c >= '0' && c <= '9') v = c - '0';
+    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+    return v < base ? v : -1;
+}
+
+// Sign, digits and exponent of a decimal number as written.
+struct Scan {
+    bool negative = false;
+    // Views into the text read: no copies, as every value of a data set of
+    // tens of thousands of pairs passes through here.
+    std::string_view mantissa;  // digits and at most one '.', as written
+    char exponentLetter = 0;    // 0, 'E' or 'D'
+    std::string_view exponent;  // optional sign and digits
+    std::string_view number;    // the mantissa through the exponent, as written
+    bool hasPoint = false;
+    std::size_t used = 0;
+};
+
+// Parses the number at the start of s (after the blanks); false when there is none.
+bool scan(std::string_view text, Scan& out)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+
+    std::size_t j = i;
+    if (at(j) == '+' || at(j) == '-') {
+        out.negative = at(j) == '-';
+        ++j;
+    }
+    if (!(isDigit(at(j)) || (at(j) == '.' && isDigit(at(j + 1))))) return false;
+
+    const std::size_t start = j;
+    while (isDigit(at(j)) || (at(j) == '.' && !out.hasPoint)) {
+        if (at(j) == '.') out.hasPoint = true;
+        ++j;
+    }
+    out.mantissa = text.substr(start, j - start);
+    const char e = at(j);
+    if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+        std::size_t k = j + 1;
+        const std::size_t expStart = k;
+        if (at(k) == '+' || at(k) == '-') ++k;
+        if (isDigit(at(k))) {
+            while (isDigit(at(k))) ++k;
+            out.exponentLetter = (e == 'E' || e == 'e') ? 'E' : 'D';
+            out.exponent = text.substr(expStart, k - expStart);
+            j = k;
+        }
+    }
+    out.number = text.substr(start, j - start);
+    out.used = j;
+    return true;
+}
+
+// Decimal exponent of the leading digit (value ~ 10^result); the mantissa is
+// known to hold a nonzero digit.
+long long leadingPower(const Scan& s)
+{
+    long long exp = 0;
+    bool expNeg = false;
+    for (char c : s.exponent) {
+        if (c == '-') expNeg = true;
+        else if (isDigit(c) && exp < 1000000) exp = exp * 10 + (c - '0');
+    }
+    if (expNeg) exp = -exp;
+    const std::size_t point = s.hasPoint ? s.mantissa.find('.') : s.mantissa.size();
+    long long pos = 0;  // index among digits only
+    for (char c : s.mantissa) {
+        if (c == '.') continue;
+        if (c != '0') break;
+        ++pos;
+    }
+    return static_cast<long long>(point) - pos - 1 + exp;
+}
+
+bool hasNonzeroDigit(std::string_view mantissa)
+{
+    return mantissa.find_first_of("123456789") != std::string_view::npos;
+}
+
+template <typename T>
+double parseAs(const Scan& s)
+{
+    // The digits as written, but for a D exponent, which the reader takes
+    // as an E.
+    std::string spelled;
+    std::string_view t = s.number;
+    if (s.exponentLetter == 'D') {
+        spelled.assign(s.mantissa);
+        spelled += 'e';
+        spelled += s.exponent;
+        t = spelled;
+    }
+    T v{};
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (leadingPower(s) > 0) throw OverflowError();
+        return 0.0;
+    }
+    const double d = static_cast<double>(v);
+    return s.negative ? -d : d;
+}
+
+bool readBased(std::string_view text, NumberReading& out)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i + 1 >= text.size() || text[i] != '&') return false;
+    const char k = text[i + 1];
+    int base = 0;
+    if (k == 'H' || k == 'h') base = 16;
+    else if (k == 'O' || k == 'o') base = 8;
+    else return false;
+    std::size_t j = i + 2;
+    double v = 0;
+    while (j < text.size() && digitValue(text[j], base) >= 0) v = v * base + digitValue(text[j++], base);
+    // Enough digits pass beyond a double like any other number too large.
+    if (std::isinf(v)) throw OverflowError();
+    out.value = v;
+    out.precision = Precision::Whole;
+    out.used = j;
+    return true;
+}
+
+}  // namespace
+
+NumberReading readNumber(std::string_view text)
+{
+    NumberReading out;
+    if (readBased(text, out)) return out;
+    Scan s;
+    if (!scan(text, s)) return out;
+    out.used = s.used;
+
+    if (s.exponentLetter == 'E') {
+        out.precision = Precision::Single;
+        out.value = parseAs<float>(s);
+    } else if (s.exponentLetter == 'D') {
+        out.precision = Precision::Double;
+        out.value = parseAs<double>(s);
+    } else {
+        long long whole = 0;
+        const auto r = s.hasPoint ? std::from_chars_result{nullptr, std::errc::invalid_argument}
+                                  : std::from_chars(s.mantissa.data(), s.mantissa.data() + s.mantissa.size(), whole);
+        const long long signedWhole = s.negative ? -whole : whole;
+        if (r.ec == std::errc() && signedWhole >= -2147483648LL && signedWhole <= 2147483647LL) {
+            out.precision = Precision::Whole;
+            out.value = static_cast<double>(signedWhole);
+        } else {
+            int significant = 0;
+            bool started = false;
+            for (char c : s.mantissa) {
+                if (c == '.') continue;
+                if (c != '0') started = true;
+                if (started) ++significant;
+            }
+            if (significant <= 7) {
+                out.precision = Precision::Single;
+                out.value = parseAs<float>(s);
+            } else {
+                out.precision = Precision::Double;
+                out.value = parseAs<double>(s);
+            }
+        }
+    }
+    if (out.value == 0.0) out.value = 0.0;  // no "-0" from "-0.0"
+    return out;
+}
+
+double val(std::string_view text)
+{
+    NumberReading based;
+    if (readBased(text, based)) return based.value;
+    Scan s;
+    if (!scan(text, s)) return 0.0;
+    if (!hasNonzeroDigit(s.mantissa)) return 0.0;
+    return parseAs<double>(s);
+}
+
+double valTyped(std::string_view text) { return readNumber(text).value; }
+
+std::optional<double> readValueInRange(std::string_view text, Digits digits)
+{
+    try {
+        return digits == Digits::Implied ? valTyped(text) : val(text);
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
+}
+
+double readValue(std::string_view text, Overflow overflow, Digits digits)
+{
+    if (overflow == Overflow::Throw) return digits == Digits::Implied ? valTyped(text) : val(text);
+    if (const std::optional<double> v = readValueInRange(text, digits)) return *v;
+    if (overflow == Overflow::Zero) return 0.0;
+    // Only a number can overflow, so its sign is the first character after
+    // the leading blanks ("&H" digits are never negative).
+    const std::size_t first = text.find_first_not_of(' ');
+    const bool negative = first != std::string_view::npos && text[first] == '-';
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
+}  // namespace num

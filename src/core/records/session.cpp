@@ -1,0 +1,106 @@
+#include "core/records/session.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/files/file_io.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+
+namespace korvel {
+namespace {
+
+std::string under(const std::string& folder, const std::string& name)
+{
+    if (folder.empty()) return name;
+    return folder + "/" + name;
+}
+
+}  // namespace
+
+std::string Session::sysFile(const std::string& name) const
+{
+    return under(app.CURRENT_FOLDER, "SYS_F/" + name);
+}
+std::string Session::option(const files::OptionRow& row) const
+{
+    return store.option(sysFile(row.file), row.emptyValue);
+}
+files::WriteResult Session::writeOption(const files::OptionRow& row, std::string_view value)
+{
+    return store.writeOption(sysFile(row.file), value);
+}
+std::string Session::dataFolder() const { return under(app.CURRENT_FOLDER, "DATA_F"); }
+std::string Session::exportFolder() const { return under(app.CURRENT_FOLDER, "EXPORT_F"); }
+
+// An existing side file whose name differs only in letter case is the same
+// file to the user, so it is the one read and replaced.
+std::string Session::sidePath(const std::string& ext) const { return sidePathOf(data.DATA_BASE_PATH, ext); }
+
+std::string Session::sidePathOf(const std::string& stemText, const std::string& ext) const
+{
+    return sideFilePath(stemText, app.CURRENT_FOLDER, ext);
+}
+
+std::string sideFilePath(const std::string& stemText, const std::string& folder, const std::string& ext)
+{
+    const std::string stem = num::trim(stemText);
+    return files::resolveNoCase(stem.empty() ? under(folder, ext) : stem + ext).string();
+}
+
+std::string Session::vscPath() const { return sidePath(".VSC"); }
+std::string Session::hdiPath() const { return sidePath(".HDI"); }
+
+double optionFlag(std::string_view text)
+{
+    return num::readValueInRange(text).value_or(std::numeric_limits<double>::infinity());
+}
+
+void Session::forgetCorrelation()
+{
+    calc_.PEARSON_SIGNIF.clear();
+    calc_.SPEARMAN_SIGNIF.clear();
+    calc_.PEARSON_R = 0;
+    calc_.SPEARMAN_RS = 0;
+}
+
+bool spearmanSwitchedOff(const Session& s) { return s.app.SKIP_SPEARMAN > 0; }
+
+bool rsValueShown(const Session& s) { return s.app.SKIP_SPEARMAN == 0; }
+
+}  // namespace korvel
+
+namespace korvel {
+
+void fillReducedSet(Session& s, std::span<const int> kept)
+{
+    const DataSet& d = s.data;
+    OutlierSet& o = s.outliers;
+    const size_t n = size_t(std::max(0, d.PAIR_COUNT));
+    o.REDUCED_PAIR_TABLE.assign(n + 1, {0.0, 0.0});
+    o.REDUCED_TEXT.assign(n + 1, std::string());
+    const auto text = [](const std::vector<std::string>& col, size_t i) {
+        return i < col.size() ? num::trim(col[i]) : std::string();
+    };
+    size_t k = 0;
+    for (const int i : kept) {
+        if (i < 1 || size_t(i) > n || size_t(i) >= d.PAIR_TABLE.size() || k >= n) continue;
+        ++k;
+        o.REDUCED_PAIR_TABLE[k] = d.PAIR_TABLE[size_t(i)];
+        o.REDUCED_TEXT[k] = text(d.X_TEXT, size_t(i)) + "," + text(d.Y_TEXT, size_t(i));
+    }
+    o.REDUCED_COUNT = int(k);
+}
+
+void leaveReducedView(Session& s)
+{
+    OutlierSet& o = s.outliers;
+    if (!o.GRAPH_OUTLIERS_REMOVED) return;
+    s.stats.RESIDUAL_SD = o.KEPT_RESIDUAL_SD;
+    s.stats.LS_SYX_UNAVAILABLE = o.KEPT_LS_SYX_UNAVAILABLE;
+    s.stats.DEMING_SYX_UNAVAILABLE = o.KEPT_DEMING_SYX_UNAVAILABLE;
+    o.GRAPH_OUTLIERS_REMOVED = false;
+}
+
+}  // namespace korvel

@@ -1,0 +1,321 @@
+#pragma once
+// The shared records of the program. One Session owns them for the whole
+// run; tests build a fresh Session. Arrays that the program indexes from 1
+// keep an unused element 0 so that entry numbers read as they are used.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/files/settings_store.h"
+#include "core/files/side_files.h"
+#include "core/records/window_registry.h"
+
+namespace korvel {
+
+constexpr int MAX_PAIRS = 40000;
+
+struct DataSet {
+    int PAIR_COUNT = 0;
+    // PAIR_TABLE[i] = {X, Y} of pair i (1-based; element 0 unused).
+    std::vector<std::array<double, 2>> PAIR_TABLE = std::vector<std::array<double, 2>>(1);
+    std::vector<std::string> X_TEXT = std::vector<std::string>(1);  // 1-based
+    std::vector<std::string> Y_TEXT = std::vector<std::string>(1);  // 1-based
+    std::vector<std::string> PASTED_X_COLUMN = std::vector<std::string>(1);
+    std::vector<std::string> PASTED_Y_COLUMN = std::vector<std::string>(1);
+    int LIST_ROW_COUNT = 0;
+    int Y_ROW_COUNT = 0;
+    int DECIMAL_PLACES = 0;          // decimals in use, 0..4
+    int DECIMAL_PLACES_SETTING = 0;  // decimals chosen (radio buttons)
+    std::string DATA_FILE_PATH;      // full path of the data file
+    std::string DATA_BASE_PATH;      // the path without its extension (the stem)
+    std::string DATA_NAME;           // file name without folder and extension
+    int KEYED_ENTRY_COUNT = 0;
+    int PASTED_DATA_FLAG = 0;
+    int SAVE_PROMPT_FLAG = 0;
+};
+
+// The figures of the last calculation of all pairs, written only by the
+// calculation (new data clear its correlation: Session::forgetCorrelation).
+struct CalcResult {
+    double MEAN_X = 0, MEAN_Y = 0, SD_X = 0, SD_Y = 0;
+    double PEARSON_R = 0, SPEARMAN_RS = 0;
+    std::string PEARSON_SIGNIF, SPEARMAN_SIGNIF;              // "( p<0.001 )"
+    std::string PEARSON_SIGNIF_SHORT, SPEARMAN_SIGNIF_SHORT;  // "(p<0.001)"
+    double LS_INTERCEPT = 0, LS_SLOPE = 0, LS_SYX = 0;
+    double DEMING_INTERCEPT = 0, DEMING_SLOPE = 0, DEMING_SYX = 0;
+    // Per-sample summary (descriptive table), unrounded.
+    double SUMMARY_N_X = 0, SUMMARY_N_Y = 0, SUMMARY_MAX_X = 0, SUMMARY_MAX_Y = 0, SUMMARY_MIN_X = 0,
+        SUMMARY_MIN_Y = 0, SUMMARY_MEAN_X = 0, SUMMARY_MEAN_Y = 0, SUMMARY_SD_X = 0, SUMMARY_SD_Y = 0;
+};
+
+// The figures of the pairs as last shown: set by the calculation, then by
+// the graph window, the accuracy windows and the pages for the pairs they
+// show.
+struct StatResults {
+    bool LS_SYX_UNAVAILABLE = false;
+    bool DEMING_SYX_UNAVAILABLE = false;
+    std::string LAMBDA_TEXT = "1.00";
+    // The lines as currently drawn.
+    double LS_LINE_INTERCEPT = 0, LS_LINE_SLOPE = 0;
+    double DEMING_LINE_INTERCEPT = 0, DEMING_LINE_SLOPE = 0;
+    double RESIDUAL_SD = 0;
+    std::vector<double> PAIR_MEAN = std::vector<double>(1);  // 1-based
+    std::vector<double> PAIR_DIFF = std::vector<double>(1);  // 1-based
+    double PRECISION_SD = 0;
+    // No structural relationship (data without covariance): its line is not
+    // drawn and DEMING_INTERCEPT/SLOPE hold no line.
+    bool DEMING_LINE_UNAVAILABLE = false;
+};
+
+struct MainGraphSettings {
+    int GRAPH_UPDATE_COUNT = 0;
+    int DECIMAL_PLACES_CHANGED = 0;
+    int SETTINGS_RESET_FLAG = 0;
+    int AXIS_DIVISIONS = 5;
+    std::array<double, 4> SCALE_X{};  // 1 min, 2 step, 3 max
+    std::array<double, 4> SCALE_Y{};
+    double STEP_CHECK_X_MAX = 0, STEP_CHECK_Y_MAX = 0;
+    std::string X_AXIS_TITLE = "X-axis", Y_AXIS_TITLE = "Y-axis";
+    std::string X_MIN_TEXT, X_STEP_TEXT, X_MAX_TEXT;
+    std::string Y_MIN_TEXT, Y_STEP_TEXT, Y_MAX_TEXT;
+    std::array<std::string, 10> X_TICK_TEXT;  // 1..9
+    std::array<std::string, 10> Y_TICK_TEXT;  // 1..9
+    // Restore copies put back by the scale check after "BAD DATA".
+    std::string LAST_X_MIN_TEXT, LAST_X_STEP_TEXT, LAST_X_MAX_TEXT;
+    std::string LAST_Y_MIN_TEXT, LAST_Y_STEP_TEXT, LAST_Y_MAX_TEXT;
+    int LAST_DIVISIONS_INDEX = 1;
+};
+
+// The settings array whose 28 written fields form the .VSC side file.
+using SettingsRecord = files::SettingsRecord;
+
+struct GraphWindowSettings {
+    std::string PRECISION_LIMIT;
+    std::string GRAPH_TITLE_TEXT;  // the chart title as the evaluation button took it
+    int PLOT_COLOR = 0;
+    int BACKGROUND_CHOICE = 0;
+    int PRECISION_MODE = 0;
+    int ELLIPSE_SHOW = 0;
+    int DIFF_X_DIVISIONS = 0, DIFF_Y_DIVISIONS = 0;
+    int DIFF_X_DIVISIONS_CHOICE = 0, DIFF_Y_DIVISIONS_CHOICE = 0, RESID_Y_DIVISIONS_CHOICE = 0;
+    // The numbers the guide texts show (a "%" text reads as 0).
+    double DIFF_X_MAX_GUIDE = 0, DIFF_Y_MAX_GUIDE = 0;
+    double RESID_X_MIN = 0, RESID_X_MAX = 0;
+};
+
+struct EvalWindowSettings {
+    // The accuracy option: on when its file's text reads above 0.
+    bool ACCURACY_SWITCH = false;
+    int EVAL_REDRAW_ONLY = 0;  // 0: the run draws new samples, 1: it only redraws
+    double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
+    // The start-up texts of EDIT28..EDIT33 (1..6): what a refused box gets back.
+    std::array<std::string, 7> LAST_SCALE_TEXT;
+};
+
+struct DecisionLevels {
+    std::string BIAS_LIMIT_TEXT = "5.0";
+};
+
+struct OutlierSet {
+    int GRAPH_OUTLIER_COUNT = 0;
+    std::vector<int> GRAPH_OUTLIER_LIST;
+    int GRAPH_OUTLIERS_FOUND = 0;  // the count of the last graph redraw
+    bool GRAPH_OUTLIERS_REMOVED = false;
+    bool EVAL_OUTLIERS_REMOVED = false;
+    // Pair numbers screened by the last bootstrap on all pairs: entries
+    // 1..EVAL_OUTLIER_COUNT (element 0 unused), in pair order.
+    std::vector<int> EVAL_OUTLIER_LIST = std::vector<int>(1);
+    int EVAL_OUTLIER_COUNT = 0;
+    int EVAL_OUTLIERS_FOUND = 0;
+    // |Y - X| / X with the sign of X (0 for X = 0), 1-based.
+    std::vector<double> REL_DIFF = std::vector<double>(1);
+    // The pairs kept without the outliers, rows 1..m, then zero rows up to the
+    // pair count (element 0 unused), and their "X,Y" texts.
+    std::vector<std::array<double, 2>> REDUCED_PAIR_TABLE = std::vector<std::array<double, 2>>(1);
+    int REDUCED_COUNT = 0;
+    std::vector<std::string> REDUCED_TEXT = std::vector<std::string>(1);
+    // Syx of the least-squares line of the graph window's kept pairs.
+    double REDUCED_LS_SYX = 0;
+    // The all-pairs values of the three result fields the graph window's
+    // reduced view overwrites, put back when the view is left.
+    double KEPT_RESIDUAL_SD = 0;
+    bool KEPT_LS_SYX_UNAVAILABLE = false;
+    bool KEPT_DEMING_SYX_UNAVAILABLE = false;
+};
+
+// The last completed bootstrap of the evaluation window, written as a whole
+// once its limits are known; a cancelled or failed run leaves it alone.
+struct BootResults {
+    int REPLICATIONS = 0;
+    double SLOPE_SE = 0, SLOPE_LOWER = 0, SLOPE_UPPER = 0;
+    double INTERCEPT_SE = 0, INTERCEPT_LOWER = 0, INTERCEPT_UPPER = 0;
+    // Verdict texts of the last completed run, "( 比例系統誤差：誤差あり )" etc.
+    std::string SLOPE_VERDICT, SLOPE_VERDICT_COPY;
+    std::string INTERCEPT_VERDICT, INTERCEPT_VERDICT_COPY;
+    // The replicates 1..REPLICATIONS in acceptance order (element 0 unused).
+    std::vector<double> BOOT_SLOPES = std::vector<double>(1);
+    std::vector<double> BOOT_INTERCEPTS = std::vector<double>(1);
+};
+
+struct ReportOptions {
+    // The preview's current page (1..11); 0 until a preview opens.
+    int PAGE_NO = 0;
+    // The options of the previews, 0 until a preview window sets its defaults.
+    int POINT_MARKER = 0;          // 1 disc, 2 square, 3 diamond, 4 open disc
+    int PRINT_GRID = 0;
+    int MARK_OUTLIERS = 0;
+    int PRINT_FILE_NAME = 0;
+    int TITLE_ONLY = 0;
+    int PRINT_LINE_LEGEND = 0;
+    int PRINT_EQUATION = 0;
+    int PRINT_ELLIPSE = 0;
+    int PRINT_ELLIPSE_LEGEND = 0;
+    int STATS_POSITION = 0;
+    int SCATTER_LINES_OPTION = 0;
+    int BOOT_LINES_OPTION = 0;
+    int BOOT_LEGEND = 0;
+    int PAGE_SCALE = 0;            // 1 full size, 2 half size
+    int ORIENTATION = 0;           // 1 portrait, any other value landscape
+    int TITLE_FONT_SIZE = 0;
+    // The scales of the window that opened the preview, as its print button
+    // copied them: number texts in the plain picture of the decimals (leading
+    // blanks kept), divisions as the item's number.
+    std::string PRINT_DIFF_X_MIN, PRINT_DIFF_X_MAX, PRINT_DIFF_X_DIVISIONS;
+    std::string PRINT_DIFF_Y_DIVISIONS, PRINT_DIFF_Y_STEP;
+    std::string PRINT_RESID_X_MIN, PRINT_RESID_X_MAX, PRINT_RESID_X_DIVISIONS;
+    std::string PRINT_RESID_Y_DIVISIONS, PRINT_RESID_Y_STEP;
+    std::string PRINT_PRECISION_LIMIT;
+    // The sheet of the page last drawn on a preview, in window pixels.
+    int PAGE_FRAME_LEFT = 0, PAGE_FRAME_RIGHT = 0, PAGE_FRAME_TOP = 0, PAGE_FRAME_BOTTOM = 0;
+
+    bool operator==(const ReportOptions&) const = default;
+};
+
+struct AppState {
+    int CHANGE_COUNT = 0;
+    int CALC_PASS_COUNT = 0;
+    int HELP_TOPIC = 1;
+    // The numbers the option files' texts read as (an unreadable one, too
+    // large for a double, counts as above every number): the rank
+    // correlation is skipped above 0 and shown at 0; the X values are keyed
+    // first above 0 and in pairs at 0.
+    double SKIP_SPEARMAN = 0;
+    double INPUT_MODE = 0;
+    std::string OS_VERSION_TEXT;
+    std::string USER_NAME;
+    std::string VSTORE_DATA_DIR, VSTORE_DATA_DIR_X86;
+    int FULL_VIEW_0 = 0, FULL_VIEW_1 = 0, FULL_VIEW_2 = 0, FULL_VIEW_3 = 0;
+    std::string CURRENT_FOLDER;  // the folder that holds DATA_F, EXPORT_F, SYS_F
+    // Which plot or page the graph copy window copies (1..8; 7 the page on
+    // FORM12, 8 the page on FORM14), set before that window is created.
+    int COPY_SOURCE = 0;
+};
+
+class CalculationRun;  // calc/: the calculation of all pairs
+class BootstrapRun;    // evaluation/: the bootstrap of the evaluation window
+namespace testing {
+struct RecordWriter;  // tests set records up as their producers leave them
+}
+
+// The key to a record that has one writer: only its producer (and the tests'
+// RecordWriter) can make one, and the Session hands that record out for
+// writing only against it. Everyone else reads the record through the
+// Session's const view.
+template <class Producer>
+class WriteKey {
+    friend Producer;
+    friend testing::RecordWriter;
+    WriteKey() = default;
+};
+
+// The records as stored, copied as a whole when a Session is copied.
+struct SessionRecords {
+    DataSet data;
+    StatResults stats;
+    MainGraphSettings mainGraph;
+    SettingsRecord settings;
+    GraphWindowSettings graphWindow;
+    EvalWindowSettings evalWindow;
+    DecisionLevels decision;
+    OutlierSet outliers;
+    ReportOptions report;
+    AppState app;
+    WindowRegistry windows;  // the open windows
+    // The side, title and option files: every read and write of them goes
+    // through here. Reading keeps what it read, so it is mutable.
+    mutable files::SettingsStore store;
+
+protected:
+    CalcResult calc_;
+    BootResults bootRun_;
+};
+
+struct Session : SessionRecords {
+    Session() = default;
+    // The views stay bound to this Session's own records.
+    Session(const Session& o) : SessionRecords(o) {}
+    Session(Session&& o) : SessionRecords(std::move(o)) {}
+    Session& operator=(const Session& o)
+    {
+        SessionRecords::operator=(o);
+        return *this;
+    }
+    Session& operator=(Session&& o)
+    {
+        SessionRecords::operator=(std::move(o));
+        return *this;
+    }
+
+    // Records with one writer: read here, written through the writer's key.
+    const CalcResult& calc = calc_;
+    CalcResult& write(WriteKey<CalculationRun>) { return calc_; }
+    const BootResults& boot = bootRun_;
+    BootResults& write(WriteKey<BootstrapRun>) { return bootRun_; }
+
+    // New data leave no correlation of the last calculation behind.
+    void forgetCorrelation();
+
+    // Paths under the current folder.
+    std::string sysFile(const std::string& name) const;   // SYS_F/<name>
+    // An option file under SYS_F through the store.
+    std::string option(const files::OptionRow& row) const;
+    files::WriteResult writeOption(const files::OptionRow& row, std::string_view value);
+    std::string dataFolder() const;                       // DATA_F
+    std::string exportFolder() const;                     // EXPORT_F
+    // "<stem>.VSC" / "<stem>.HDI" of the current data set (stem trimmed),
+    // found whatever the case of the existing file's name.
+    std::string vscPath() const;
+    std::string hdiPath() const;
+    std::string sidePath(const std::string& ext) const;
+    // The same for the data set of stem `stem` (empty: no file yet).
+    std::string sidePathOf(const std::string& stem, const std::string& ext) const;
+};
+
+// "<stem><ext>" (the stem trimmed), or "<folder>/<ext>" for a blank stem,
+// found whatever the case of the existing file's name: the side-file rule of
+// a data set, for callers that hold the stem without the Session.
+std::string sideFilePath(const std::string& stem, const std::string& folder, const std::string& ext);
+
+// Rows 1..k of REDUCED_PAIR_TABLE and REDUCED_TEXT ("X,Y", each trimmed)
+// become the pairs numbered in `kept` (ascending, 1..N), in that order; rows
+// k+1..N are zero and empty. REDUCED_COUNT = k.
+void fillReducedSet(Session& s, std::span<const int> kept);
+
+// Ends the graph window's reduced view: while it is shown, the all-pairs
+// RESIDUAL_SD and the two Syx switches come back and the flag goes to 0.
+void leaveReducedView(Session& s);
+
+// The value of an option file's text, an unreadable one as +infinity.
+double optionFlag(std::string_view text);
+
+// The rs line of the results texts carries its value only while the Spearman
+// switch reads exactly 0.
+bool rsValueShown(const Session& s);
+// The calculation skips rs (unless r has no test) while the switch reads above 0.
+bool spearmanSwitchedOff(const Session& s);
+
+}  // namespace korvel

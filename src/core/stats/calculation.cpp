@@ -1,0 +1,77 @@
+#include "core/stats/calculation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "core/numeric/lambda_text.h"
+
+namespace stats {
+
+namespace {
+
+// Every figure the results show is a number: values beyond the range the
+// entry checks allow can overflow the sums of squares into infinities.
+bool finiteResults(const Calculation& c) {
+    const double figures[] = {c.x.mean, c.x.sd, c.y.mean, c.y.sd, c.moments.sxx, c.moments.syy, c.moments.sxy,
+                              c.r, c.rs, c.leastSquares.intercept, c.leastSquares.slope, c.leastSquares.syx,
+                              c.structural.intercept, c.structural.slope, c.structural.syx};
+    return std::all_of(std::begin(figures), std::end(figures), [](double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+Calculation calculate(std::span<const double> x, std::span<const double> y,
+                      std::string_view lambdaText, bool skipSpearman,
+                      const CancelPoll& cancelled) {
+    Calculation c;
+    const std::size_t n = std::min(x.size(), y.size());
+    x = x.first(n);
+    y = y.first(n);
+    c.x = describe(x);
+    c.y = describe(y);
+    if (n <= 1) {
+        c.outcome = CalcOutcome::TooFewPairs;
+        return c;
+    }
+    if (c.x.max == c.x.min || c.y.max == c.y.min) {
+        c.outcome = CalcOutcome::NoSpread;
+        return c;
+    }
+    if (cancelRequested(cancelled)) {
+        c.outcome = CalcOutcome::Cancelled;
+        return c;
+    }
+
+    c.moments = moments(x, y);
+    c.r = pearsonR(c.moments);
+    c.pearson = testCoefficient(c.r, n);
+    c.reached = CalcPhase::Pearson;
+
+    if (c.pearson.verdict == Verdict::NotTested || !skipSpearman) {
+        const auto s = spearman(x, y, cancelled);
+        if (!s) {
+            c.outcome = CalcOutcome::Cancelled;
+            return c;
+        }
+        c.spearmanComputed = true;
+        c.rs = s->rs;
+        c.spearman = testCoefficient(c.rs, n);
+    }
+    c.reached = CalcPhase::Spearman;
+
+    c.leastSquares = leastSquares(x, y, c.moments);
+    c.lambda = num::lambdaValue(lambdaText);
+    c.structural = structuralRelation(c.moments, c.lambda);
+    // The poll of the passes over the pairs for the two lines: a cancel here
+    // comes before the structural line's flag is settled.
+    if (cancelRequested(cancelled)) {
+        c.outcome = CalcOutcome::Cancelled;
+        return c;
+    }
+    c.reached = CalcPhase::Lines;
+    if (!finiteResults(c)) c.outcome = CalcOutcome::NotFinite;
+    return c;
+}
+
+}  // namespace stats

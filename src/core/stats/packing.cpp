@@ -1,0 +1,65 @@
+#include "core/stats/packing.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/numeric/cp932.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+
+namespace stats {
+
+bool isZeroText(std::string_view text) {
+    return text == "0" || text == "0.0" || text == "0.00" || text == "0.000" || text == "0.0000";
+}
+
+std::optional<double> packValue(std::string_view text) {
+    return num::readValueInRange(text);  // a number beyond any range is no usable value
+}
+
+void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out) {
+    if (x.empty() || y.empty()) return;
+    const std::optional<double> xv = packValue(x);
+    if (!xv) return;
+    packReadPair(row, x, y, xv, packValue(y), out);
+}
+
+void packReadPair(std::size_t row, std::string_view x, std::string_view y, std::optional<double> xv,
+                  std::optional<double> yv, PackedPairs& out) {
+    if (x.empty() || y.empty() || !xv || !yv) return;
+    if (!isZeroText(x) && !isZeroText(y) && (*xv == 0.0 || *yv == 0.0)) return;
+    out.rows.push_back(row);
+    out.xText.emplace_back(x);
+    out.yText.emplace_back(y);
+    out.x.push_back(*xv);
+    out.y.push_back(*yv);
+}
+
+void reservePacked(PackedPairs& p, std::size_t n) {
+    p.rows.reserve(n);
+    p.xText.reserve(n);
+    p.yText.reserve(n);
+    p.x.reserve(n);
+    p.y.reserve(n);
+}
+
+PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts) {
+    PackedPairs out;
+    const std::size_t n = std::min(xTexts.size(), yTexts.size());
+    reservePacked(out, n);
+    for (std::size_t i = 0; i < n; ++i)
+        packPair(i, num::trimmed(xTexts[i]), num::trimmed(yTexts[i]), out);
+    return out;
+}
+
+int decimalPlacesOf(std::string_view t) { return num::decimalCount(t); }
+
+int dataDecimalPlaces(std::span<const std::string> xTexts, std::span<const std::string> yTexts) {
+    int d = -1;
+    for (const std::string& t : xTexts) d = std::max(d, decimalPlacesOf(t));
+    for (const std::string& t : yTexts) d = std::max(d, decimalPlacesOf(t));
+    return d;
+}
+
+}  // namespace stats

@@ -1,0 +1,123 @@
+#include "present/copy/copy_picture.h"
+
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+
+#include "core/numeric/cp932.h"
+#include "core/numeric/text.h"
+#include "platform/canvas.h"
+#include "present/plot/palette.h"
+
+namespace korvel::copy {
+
+namespace {
+
+using plat::Colour;
+
+const std::array<CopySource, 8> kSources{{
+    {1, QRect(0, 150, 430, 195), QPoint(0, 20), QSize(430, 245)},
+    {2, QRect(0, 485, 430, 201), QPoint(0, 20), QSize(430, 251)},
+    {3, QRect(520, 54, 490, 640), QPoint(0, 20), QSize(520, 675), true},
+    {4, QRect(0, 65, 430, 201), QPoint(0, 20), QSize(430, 251)},
+    {5, QRect(0, 410, 430, 201), QPoint(0, 20), QSize(430, 251)},
+    {6, QRect(514, 54, 508, 640), QPoint(0, 20), QSize(508, 675)},
+    {7, QRect(), QPoint(0, 0), QSize()},
+    {8, QRect(), QPoint(0, 0), QSize()},
+}};
+
+// White runs that round the panel's corners, by row from the edge.
+constexpr std::array<int, 18> kCornerRuns{20, 17, 14, 11, 9, 7, 7, 6, 5, 4, 4, 3, 3, 2, 2, 1, 1, 1};
+
+void drawPanel(plat::Canvas& c, QSize panel)
+{
+    const int w = panel.width(), h = panel.height();
+    const Colour white = plot::rgb::white();
+    c.clearArea(0, 0, w, h, Colour::fromRgb(kPanelColour));
+    for (int k = 0; k < int(kCornerRuns.size()); ++k) {
+        const int s = kCornerRuns[size_t(k)];
+        for (int row : {k, h - k}) {
+            c.clearArea(0, row, s, row, white);
+            c.clearArea(w - s, row, w, row, white);
+        }
+    }
+    c.setDrawWidth(1);
+    c.setDrawStyle(plat::PenStyle::Solid);
+    c.box(0, 0, w, h, white);
+}
+
+// The content, pixel for pixel, as far as the window's image reaches.
+void copyContent(QImage& picture, const CopySource& row, const QImage& window)
+{
+    const QRect from = row.content.intersected(window.rect());
+    if (from.isEmpty()) return;
+    QPainter p(&picture);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(row.at + (from.topLeft() - row.content.topLeft()), window, from);
+}
+
+}  // namespace
+
+const CopySource* copySource(int source)
+{
+    if (source < 1 || source > int(kSources.size())) return nullptr;
+    return &kSources[size_t(source - 1)];
+}
+
+QRect previewContent(int left, int top, int right, int bottom)
+{
+    return QRect(left + 1, top + 1, right - left - 2, bottom - top - 2);
+}
+
+std::string copyTitle(const std::string& stored)
+{
+    return num::trimRight(cp932::leftBytes(num::trim(stored), 45));
+}
+
+int copyTitleX(int panelWidth, int bytes)
+{
+    const double w = panelWidth;
+    const int x = int(std::floor((w - w / 45 * bytes) / 2 + 0.501));
+    return x < 1 ? 5 : x;
+}
+
+QImage copyPicture(const CopySource& row, const QImage& window, const std::string& title)
+{
+    QImage picture(kPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const bool panelled = !row.panel.isEmpty();
+    if (panelled) {
+        plat::SurfaceCanvas c(picture);
+        drawPanel(c, row.panel);
+        c.flush();
+    }
+    copyContent(picture, row, window);
+    if (!panelled) return picture;
+
+    plat::SurfaceCanvas c(picture);
+    if (row.coversOptionFrames) {
+        c.clearArea(0, 460, 15, 480, Colour::fromRgb(kPanelColour));
+        c.clearArea(370, 490, 510, 635, Colour::fromRgb(kPanelColour));
+    }
+    const std::string t = copyTitle(title);
+    if (!t.empty()) {
+        c.setFont(plot::mincho(), 18, true);
+        c.setTextColour(Colour::fromRgb(kTitleColour));
+        c.text(copyTitleX(row.panel.width(), cp932::byteLength(t)), row.panel.height() + 20,
+               QString::fromStdString(t));
+    }
+    c.flush();
+    return picture;
+}
+
+QImage clipboardBitmap(const QImage& picture, QSize screen)
+{
+    QImage bitmap(screen, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    QPainter p(&bitmap);
+    p.drawImage(0, 0, picture);
+    return bitmap;
+}
+
+}  // namespace korvel::copy

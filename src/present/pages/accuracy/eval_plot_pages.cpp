@@ -1,0 +1,324 @@
+#include "present/pages/accuracy/eval_plot_pages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric/cp932.h"
+#include "core/numeric/lambda_text.h"
+#include "core/numeric/number_format.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+#include "present/plot/axes.h"
+#include "present/plot/graph_plots.h"
+#include "present/pages/accuracy/page_numbers.h"
+#include "present/pages/page_labels.h"
+#include "present/pages/page_frame.h"
+#include "present/pages/plot_box.h"
+#include "present/pages/title_block.h"
+#include "core/stats/relative_difference.h"
+#include "core/stats/structural_fit.h"
+#include "present/plot/palette.h"
+
+namespace report {
+
+namespace {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+enum class Plot { Difference, Residual };
+
+// What the two pages and their two media do differently.
+struct EvalPageLayout {
+    QString axisTitle;
+    double titleDx;             // the axis title stands at L - size * bytes - titleDx
+    double titleDy;             // and mid + titleDy
+    double xShiftDot, xShiftPlain, xDrop;  // X label row
+    bool xLabelsFull;           // every labelled tick at any page scale
+    std::array<int, 4> yEvery;  // Y labels every ... for D = 4, 6, 8, 10
+    double yDx, yDy;
+    enum class Reference { TopLabel, BottomLabel, YMaxText } reference;
+    bool frameFirst;            // the frame before the zero line
+    double titleY;              // line 1 of the title block at B + titleY
+    std::array<double, 3> perByte, gap;
+};
+
+const EvalPageLayout& layoutOf(Plot p, Medium m)
+{
+    using R = EvalPageLayout::Reference;
+    static const EvalPageLayout diffPreview{QStringLiteral("差(Ｙ-Ｘ)"), 20, 30, 108, 115, 9, false, {1, 2, 2, 2},
+                                            -82, -5, R::TopLabel, false, 60, {8, 7, 6}, {17, 15, 13}};
+    static const EvalPageLayout diffPaper{QStringLiteral("差(Ｙ－Ｘ)"), 40, 35, 127, 137, 9, true, {2, 2, 4, 2},
+                                          -95, -6, R::BottomLabel, false, 80, {12, 11, 10}, {22, 20, 20}};
+    static const EvalPageLayout residPreview{QStringLiteral("残差(標準化残差)"), 20, 48, 108, 115, 9, false,
+                                             {1, 2, 2, 2}, -82, -5, R::BottomLabel, true, 60, {8, 7, 6}, {17, 15, 13}};
+    static const EvalPageLayout residPaper{QStringLiteral("残差(標準化残差)"), 40, 56, 128, 136, 8, false,
+                                           {2, 2, 4, 2}, -95, -6, R::YMaxText, false, 80, {12, 11, 10}, {22, 20, 20}};
+    if (p == Plot::Difference) return m == Medium::Preview ? diffPreview : diffPaper;
+    return m == Medium::Preview ? residPreview : residPaper;
+}
+
+int yEveryOf(const EvalPageLayout& l, int d)
+{
+    switch (d) {
+    case 4: return l.yEvery[0];
+    case 6: return l.yEvery[1];
+    case 8: return l.yEvery[2];
+    case 10: return l.yEvery[3];
+    default: return 0;
+    }
+}
+
+// A count read from a text: its value when it is a whole number in range.
+int wholeCount(double v, int lo, int hi) { return v == std::floor(v) && v >= lo && v <= hi ? int(v) : 0; }
+
+using plot::q;
+
+// The page's title block at its row's place.
+void drawTitleLines(plat::Canvas& c, const PageDevice& row, const EvalPageLayout& l, const QRectF& box,
+                    const EvalPageInput& in, int page)
+{
+    TitleBlockRow t;
+    t.anchor = TitleBlockRow::Anchor::Centre;
+    if (row.medium == Medium::Preview) {
+        t.x = row.sheet.center().x();
+    } else {
+        t.x = 435;
+        if (in.orientation == 2) t.x += in.pageScale == 1 ? 170 : in.pageScale == 2 ? 180 : 0;
+    }
+    t.y = box.bottom() + l.titleY;
+    t.perByte = l.perByte;
+    t.gap = l.gap;
+    drawTitleBlock(c, readTitleTriple(in.titleStore, in.titleFile, page), t);
+}
+
+// Where the preview shows the guides: the largest mean and difference in
+// the guide picture of d.
+void setGuides(EvalPageResult& res, const stats::DiffPass& pass, const NumberModel& m, int d)
+{
+    if (!num::guideMask(d)) return;
+    const auto mask = *num::guideMask(d);
+    const double largest = std::max(std::fabs(pass.diffMax), std::fabs(pass.diffMin));
+    res.xGuide = m.read(num::formatPicture(num::roundR(pass.meanMax, d + 1), mask));
+    res.yGuide = m.read(num::formatPicture(num::roundR(largest, d + 1), mask));
+    res.guidesSet = true;
+}
+
+// The scales as the page reads them from their texts.
+struct EvalScales {
+    double xMin, xMax, xDiv;
+    int yDiv;
+    double half, step;
+    int xTicks;
+};
+
+EvalScales evalScales(const NumberModel& m, const EvalPageInput& in, Plot plot)
+{
+    const int d = in.decimals;
+    const double xMin = m.rounded(m.read(in.xMin), d), xMax = m.rounded(m.read(in.xMax), d);
+    const double xDiv = m.read(in.xDivisions);
+    const double yDivRead = m.read(in.yDivisions);
+    const double stepRead = m.store(m.read(in.yStep));
+    const int yDiv = wholeCount(yDivRead, 1, 100);
+    const double half = m.store((long double)stepRead * yDivRead);
+    const double step = plot == Plot::Residual ? m.rounded(stepRead, d) : stepRead;
+    int xTicks = wholeCount(xDiv, 1, 1000);
+    if (plot == Plot::Residual && (xTicks < 4 || xTicks > 10)) xTicks = 0;
+    return {xMin, xMax, xDiv, yDiv, half, step, xTicks};
+}
+
+void styleRow(plot::SymmetricRow& sym, const PageDevice& row, const NumberModel& m, int yDiv, int pageScale)
+{
+    const bool preview = row.medium == Medium::Preview;
+    sym.bottomTick = 4;
+    sym.crossTick = 2;
+    sym.leftTick = row.tickLength;
+    sym.gridStyle = plat::PenStyle::Dotted;
+    sym.gridWidth = 0;
+    sym.tickWidth = row.tickPen;
+    sym.skipOddYTicks = !preview && (yDiv == 10 || pageScale == 2) && yDiv != 4;
+    sym.precision = m.single() ? plot::Precision::Extended : plot::Precision::Double;
+    sym.zeroLimitOnLine = true;
+    sym.skipOutsideBox = !preview;
+}
+
+// Zero line and frame in the page's order, the scale marks and the grid.
+void drawEvalFrame(plat::Canvas& c, const PageDevice& row, const EvalPageLayout& l, plot::SymmetricRow& sym,
+                   const EvalScales& sc, bool difference, bool clipBody, bool grid)
+{
+    const plot::PlotBox& b = sym.box;
+    auto zeroLine = [&] {
+        c.setDrawWidth(row.thinPen);
+        plot::drawZeroLine(c, sym);
+    };
+    auto frame = [&] {
+        c.setDrawWidth(row.framePen);
+        plot::drawFrameLine(c, b);
+    };
+    if (l.frameFirst) {
+        frame();
+        zeroLine();
+    } else {
+        zeroLine();
+        frame();
+    }
+    if (clipBody) plot::clipInside(c, b);
+    c.setDrawWidth(row.tickPen);
+    plot::drawSymmetricXTicks(c, sym, sc.xMin, sc.xMax, sc.xTicks);
+    sym.grid = grid;
+    plot::drawSymmetricYGrid(c, sym, sc.step, sc.half, sc.yDiv);
+    if (difference) frame();
+    c.setDrawWidth(0);
+}
+
+// The standardized residuals of the structural line through the pairs, in
+// the page's number model; the line is left in the result.
+void residualPagePoints(const std::vector<stats::PagePair>& pairs, const NumberModel& m, const std::string& lambdaText,
+                        EvalPageResult& res, std::vector<double>& px, std::vector<double>& py)
+{
+    const double lambda = num::lambdaValue(lambdaText);
+    const stats::StructuralFit fit = stats::structuralFit(pairs, lambda);
+    if (fit.usable()) {
+        res.lineAvailable = true;
+        res.lineIntercept = fit.intercept;
+        res.lineSlope = fit.slope;
+        const stats::ResidualPoints rp = stats::residualPoints(pairs, fit, lambda);
+        px.resize(rp.xi.size());
+        py.resize(rp.e.size());
+        for (std::size_t i = 0; i < px.size(); ++i) {
+            px[i] = m.store(rp.xi[i]);
+            py[i] = m.store(rp.e[i]);
+        }
+    }
+}
+
+// Y labels and the axis title beside them, placed by the layout's
+// reference text.
+void drawYLabelsAndTitle(plat::Canvas& c, const PageDevice& row, const EvalPageLayout& l, plot::SymmetricRow& sym,
+                         const NumberModel& m, double step, int yDiv, int d, const std::string& yMaxText)
+{
+    const plot::PlotBox& b = sym.box;
+    const int every = yEveryOf(l, yDiv);
+    std::vector<QString> yTexts;
+    if (every > 0) {
+        yTexts = symmetricLabelTexts(m, step, yDiv, d);
+        sym.labels.size = row.fontOf(TextRole::TickLabel);
+        sym.labels.yDx = l.yDx;
+        sym.labels.yDy = l.yDy;
+        plot::drawSymmetricYLabels(c, sym, yDiv, yTexts, l.yEvery);
+    }
+    std::string reference;
+    switch (l.reference) {
+    case EvalPageLayout::Reference::TopLabel:
+        if (!yTexts.empty()) reference = yTexts.back().toStdString();
+        break;
+    case EvalPageLayout::Reference::BottomLabel:
+        if (!yTexts.empty()) reference = yTexts.front().toStdString();
+        break;
+    case EvalPageLayout::Reference::YMaxText: reference = yMaxText; break;
+    }
+    const double size = row.fontOf(TextRole::AxisTitle);
+    const int bytes = cp932::byteLength(num::trim(reference));
+    c.setFont(plot::mincho(), size);
+    c.setTextColour(plot::palette::black());
+    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, plot::palette::black());
+}
+
+EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in, Plot plot)
+{
+    EvalPageResult res;
+    const int page = plot == Plot::Difference ? 9 : 10;
+    const EvalPageLayout& l = layoutOf(plot, row.medium);
+    const NumberModel m{row.numbers};
+    const bool preview = row.medium == Medium::Preview;
+    const QRectF boxRect =
+        plotRect({PlotShape::Symmetric, row.medium, in.orientation, in.pageScale, OddOptions::FromSheet, row.sheet});
+    plot::SymmetricRow sym;
+    sym.box = {boxRect.left(), boxRect.top(), boxRect.right(), boxRect.bottom()};
+    const plot::PlotBox& b = sym.box;
+
+    c.setDrawWidth(row.thinPen);
+    drawFileNameLine(c, row, in.printFileName, in.dataName);
+    if (in.titleOnly != 0) {
+        drawTitleLines(c, row, l, boxRect, in, page);
+        c.setDrawWidth(0);
+        return res;
+    }
+    res.plotted = true;
+
+    // The pairs on the page and what each contributes.
+    const std::vector<stats::PagePair> pairs = m.storePairs(
+        stats::evalSelection(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount).pairs);
+    const std::size_t n = pairs.size();
+    res.mean.resize(n);
+    res.diff.resize(n);
+    res.rel.resize(n);
+    const stats::DiffPass pass = m.single()
+                                     ? stats::differencePassAs<float, long double>(pairs, res.mean, res.diff, res.rel)
+                                     : stats::differencePassAs<double, double>(pairs, res.mean, res.diff, res.rel);
+    stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.meanRel);
+    res.outlierCount = screen.count;
+    if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);
+
+    const int d = in.decimals;
+    if (plot == Plot::Difference && preview && n > 0) setGuides(res, pass, m, d);
+
+    const EvalScales sc = evalScales(m, in, plot);
+    styleRow(sym, row, m, sc.yDiv, in.pageScale);
+
+    const bool clipBody = preview && plot == Plot::Residual;
+    drawEvalFrame(c, row, l, sym, sc, plot == Plot::Difference, clipBody, in.printGrid > 0);
+
+    // Points.
+    std::vector<double> px, py;
+    double limit = sc.half;
+    plot::SymmetricPoints pts;
+    pts.xMin = sc.xMin;
+    pts.xMax = sc.xMax;
+    pts.flagged = screen.flagged;
+    const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
+    pts.markers = std::array<plot::MarkerStyle, 2>{marker, plot::asOutlier(marker)};
+    if (plot == Plot::Difference) {
+        pts.x = res.mean;
+        pts.y = res.diff;
+    } else {
+        residualPagePoints(pairs, m, in.lambdaText, res, px, py);
+        pts.x = px;
+        pts.y = py;
+        pts.xShift = 1;
+    }
+    pts.limit = limit;
+    if (preview && !clipBody) plot::clipInside(c, b);
+    if (marker.kind != plot::MarkerKind::None) plot::drawSymmetricPoints(c, sym, pts);
+    c.fullView();
+
+    // X labels: a field of 20 characters ending `shift` left of the division.
+    const int xLabels = wholeCount(sc.xDiv, 4, 10);
+    if (xLabels > 0) {
+        std::vector<QString> texts = xLabelTexts(m, in.xMin, in.xMax, sc.xDiv, d);
+        for (QString& t : texts) t = labelField(t.toStdString());
+        drawXLabelRow(c, b, xLabels, xLabelEvery(xLabels, l.xLabelsFull ? 1 : in.pageScale), texts,
+                      {row.fontOf(TextRole::TickLabel), l.xShiftDot, l.xShiftPlain, l.xDrop});
+    }
+
+    drawYLabelsAndTitle(c, row, l, sym, m, sc.step, sc.yDiv, d, in.yMaxText);
+
+    drawTitleLines(c, row, l, boxRect, in, page);
+    c.setDrawWidth(0);
+    return res;
+}
+
+}  // namespace
+
+EvalPageResult drawEvalDifferencePage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in)
+{
+    return drawEvalPlotPage(c, row, in, Plot::Difference);
+}
+
+EvalPageResult drawEvalResidualPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in)
+{
+    return drawEvalPlotPage(c, row, in, Plot::Residual);
+}
+
+}  // namespace report

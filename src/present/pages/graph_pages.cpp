@@ -1,0 +1,881 @@
+#include "present/pages/report_pages.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/numeric/cp932.h"
+#include "core/numeric/number_format.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+#include "present/plot/axes.h"
+#include "present/plot/calc_text.h"
+#include "present/plot/significance_text.h"
+#include "present/plot/graph_plots.h"
+#include "present/plot/scatter_plot.h"
+#include "present/plot/line_clip.h"
+#include "present/plot/markers.h"
+#include "present/pages/page_frame.h"
+#include "present/pages/page_labels.h"
+#include "present/pages/page_numbers.h"
+#include "present/pages/page_prologue.h"
+#include "present/pages/title_block.h"
+#include "core/stats/graph_figures.h"
+#include "present/plot/palette.h"
+
+namespace report {
+
+namespace {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+
+using plot::palette::black;
+using plot::q;
+
+// Everything of a graph page (1, the whole screen; 6, all graphs) that
+// differs between the pages and between the preview and paper: places, sizes
+// and pens. A preview measures in window pixels with fonts by pixel height;
+// paper in 1/1000 inch with fonts in points.
+struct Rect4 {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    plot::PlotBox box() const { return {left, top, right, bottom}; }
+};
+
+struct GraphPageLayout {
+    // The boxes: difference and residual by whether the difference plot's X
+    // scale is the main graph's (`Same`) or not, and the scatter.
+    Rect4 diffSame, diffOther, residSame, residOther, scatter;
+    double titleReferenceBottom = 0;  // title lines hang from it (0: the scatter's bottom)
+    // X end labels of the difference plot (its own scale only).
+    double endSize = 12, endShiftPoint = 50, endShiftPlain = 45, endDy = 7;
+    double zeroWidth = 0, frameWidth = 2;
+    double tickWidth = 0, xTickLength = 4, crossTick = 2, yTickLength = 3;
+    double labelSize = 12, labelDx = -82, labelDy = -5;  // level labels
+    bool page6Labels = false;  // page 6's label sets and tick thinning by scale
+    // Turned titles of the small plots: x = L - titleDx (- the label room on
+    // paper), y from the box top or its middle.
+    double plotTitleSize = 12, titleDx = 70;
+    bool titleFromMiddle = false, titleAfterLabels = false, titleRoom = false;
+    // Paper's label room: the lowest printed label (page 1) or the level -D
+    // label printed or not (page 6).
+    bool roomFromBottomLevel = false;
+    QString diffTitleDuplicates = QStringLiteral("差(Ｘ1－Ｘ2)"), diffTitlePlain = QStringLiteral("差(Ｘ－Ｙ)");
+    double diffTitleDyDuplicates = 80, diffTitleDyPlain = 75;
+    QString residTitle = QStringLiteral("残差(標準化残差)");
+    double residTitleDy = 91;
+    // Text blocks of page 1: anchor A = R + (R - L) / 2 - anchorBack, lines
+    // at A + lineIndent, `pitch` apart.
+    bool textBlocks = true;
+    double anchorBack = 70, lineIndent = 15, pitch = 16, blockSize = 12, verdictSize = 10;
+    double markSize = 10, hatSize = 24;
+    QPointF sMark{77, 18}, vMark{64, 34}, hat{95, 45};  // from (x0, box top)
+    // Outlier legend: dot and text from (A, box top) or (A, box bottom).
+    double legendRadius = 2;
+    bool legendFromBottom = false;
+    QPointF legendDot{20, 98}, legendText{30, 93};
+    bool clip = true;  // preview: plots clipped; paper: points outside skipped
+    // Ellipse: preview inside the scatter step, paper first on the sheet.
+    bool ellipseFirst = false;
+    double ellipseWidth = 0, ellipseStep = 0.05;
+    int ellipsePoints = 129;
+    // Scatter grid and ticks.
+    plot::GridKind scatterGrid = plot::GridKind::Dots;
+    plot::Placement scatterPlacement = plot::Placement::Fractional;
+    bool gridColumnsFirst = false, ticksToFarCorner = true;
+    double scatterTickWidth = 2, scatterTickLength = 3;
+    double lsWidth = 1, structuralWidth = 1;
+    plat::PenStyle structuralStyle = plat::PenStyle::Dotted;
+    // Scatter numbers: X turned at (x_k + xNumberDx, B + xNumberDy), Y at
+    // (L + yNumberDx, y_k + yNumberDy), the top one at + topNumberDy.
+    double numberSize = 12, xNumberDx = -6, xNumberDy = 125, yNumberDx = -82, yNumberDy = -6, topNumberDy = -6;
+    // Axis titles; len the bytes of the title, m of X_MAX_TEXT (mY of
+    // Y_MAX_TEXT): Y turned at (L - yTitleDx - yTitleMaxBytes mY [- room],
+    // Cy + perByte len / 2 + yTitleDy); X at (Cx - perByte len / 2 - xTitleDx,
+    // B + xTitleMaxBytes m + xTitleDy).
+    double scatterTitleSize = 14, titlePerByte = 7;
+    double yTitleDx = 70, yTitleMaxBytes = 0, yTitleDy = 0;
+    bool yTitleAfterRoom = false;
+    double xTitleDx = 0, xTitleMaxBytes = 3.5, xTitleDy = 30;
+    std::string syx2Caption = "Syx'＝ ";
+    // Line legend: samples from (R + from, base + dy) to (R + to, ...) with
+    // base = B + legendMaxBytes m; texts at (R + textDx, base + textDy).
+    struct Sample {
+        bool structural;
+        double from, to, dy, width, textDx, textDy;
+    };
+    std::vector<Sample> samples{{false, 30, 80, -35, 0, 80, -41}, {true, 30, 80, -19, 0, 80, -25}};
+    double legendMaxBytes = 0, legendSize = 12;
+    bool legendNeedsOption = false;  // page 6: only with PRINT_LINE_LEGEND
+    // Ellipse legend from R and B.
+    QPointF ellipseLegendCentre{55, -4}, ellipseLegendText{80, -9};
+    double ellipseLegendRadius = 25;
+    Colour ellipseColour = plot::palette::teal();
+    // Title lines: at (titleX, bottom + titleMaxBytes m + titleDy).
+    TitleBlockRow title{TitleBlockRow::Anchor::Left, 300, 0, {}, {17, 15, 13}};
+    double titleDy = 92, titleMaxBytes = 0;
+    int titleTriplePage = 1;
+    // The shared fields the page's statistics go to.
+    PrologueWrites writes{true, true};
+};
+
+GraphPageLayout page1Preview()
+{
+    GraphPageLayout l;
+    l.diffSame = {360, 160, 530, 250};
+    l.diffOther = {360, 45, 530, 135};
+    l.residSame = {360, 55, 530, 145};
+    l.residOther = {360, 160, 530, 250};
+    l.scatter = {360, 265, 530, 435};
+    return l;
+}
+
+GraphPageLayout page1Paper()
+{
+    GraphPageLayout l;
+    l.diffSame = {1700, 3200, 5100, 5000};
+    l.diffOther = {1700, 1000, 5100, 2800};
+    l.residSame = {1700, 1100, 5100, 2900};
+    l.residOther = {1700, 3200, 5100, 5000};
+    l.scatter = {1700, 5300, 5100, 8700};
+    l.endSize = 10;
+    l.endShiftPoint = 580;
+    l.endShiftPlain = 520;
+    l.endDy = 70;
+    l.zeroWidth = 10;
+    l.frameWidth = 20;
+    l.tickWidth = 10;
+    l.xTickLength = 50;
+    l.crossTick = 25;
+    l.yTickLength = 50;
+    l.labelSize = 10;
+    l.labelDx = -970;
+    l.labelDy = -65;
+    l.plotTitleSize = 10;
+    l.titleDx = 400;
+    l.titleFromMiddle = l.titleAfterLabels = l.titleRoom = true;
+    l.diffTitleDyDuplicates = 420;
+    l.diffTitleDyPlain = 350;
+    l.residTitleDy = 550;
+    l.anchorBack = 1400;
+    l.lineIndent = 150;
+    l.pitch = 200;
+    l.blockSize = 10;
+    l.markSize = 8;
+    l.hatSize = 20;
+    l.sMark = {890, 230};
+    l.vMark = {750, 430};
+    l.hat = {1120, 590};
+    l.legendRadius = 20;
+    l.legendFromBottom = true;
+    l.legendDot = {200, -150};
+    l.legendText = {300, -210};
+    l.clip = false;
+    l.ellipseFirst = true;
+    l.ellipseWidth = 1;
+    l.ellipseStep = 0.005;
+    l.ellipsePoints = 1281;
+    l.scatterGrid = plot::GridKind::Line;
+    l.scatterPlacement = plot::Placement::FlooredScale;
+    l.gridColumnsFirst = true;
+    l.ticksToFarCorner = false;
+    l.scatterTickWidth = 10;
+    l.scatterTickLength = 50;
+    l.lsWidth = 10;
+    l.structuralWidth = 0;
+    l.structuralStyle = plat::PenStyle::Dashed;
+    l.numberSize = 10;
+    l.xNumberDx = -70;
+    l.xNumberDy = 1450;
+    l.yNumberDx = -970;
+    l.yNumberDy = l.topNumberDy = -65;
+    l.scatterTitleSize = 12;
+    l.titlePerByte = 70;
+    l.yTitleDx = 400;
+    l.yTitleMaxBytes = 100;
+    l.yTitleDy = 70;
+    l.xTitleDx = 40;
+    l.xTitleMaxBytes = 60;
+    l.xTitleDy = 300;
+    l.syx2Caption = "Syx' ＝ ";
+    l.samples = {{false, 300, 800, -350, 10, 800, -420}, {true, 300, 800, -190, 0, 800, -260}};
+    l.legendSize = 10;
+    l.ellipseLegendCentre = {550, -30};
+    l.ellipseLegendText = {800, -90};
+    l.ellipseLegendRadius = 250;
+    l.ellipseColour = plot::palette::black();
+    l.title = {TitleBlockRow::Anchor::Left, 400, 0, {}, {200, 200, 200}};
+    l.titleDy = 800;
+    l.titleMaxBytes = 60;
+    return l;
+}
+
+// Page 6's boxes by orientation and scale: difference (same / other scale),
+// residual (same / other), scatter. Anything not listed takes the first row.
+struct Page6Boxes {
+    Rect4 diffSame, diffOther, residSame, residOther, scatter;
+};
+
+Page6Boxes page6Boxes(Medium m, int orientation, int scale)
+{
+    const bool landscape = orientation == 2, half = scale == 2;
+    if (m == Medium::Preview) {
+        if (half && landscape)
+            return {{470, 205, 610, 255}, {470, 135, 610, 185}, {470, 145, 610, 195}, {470, 205, 610, 255},
+                    {470, 265, 610, 395}};
+        if (half)
+            return {{480, 205, 620, 255}, {480, 135, 620, 185}, {480, 145, 620, 195}, {480, 205, 620, 255},
+                    {480, 265, 620, 395}};
+        return {{460, 185, 620, 255}, {460, 95, 620, 165}, {460, 105, 620, 175}, {460, 185, 620, 255},
+                {460, 270, 620, 420}};
+    }
+    if (landscape && !half)
+        return {{4600, 2420, 7000, 3420}, {4600, 1180, 7000, 2180}, {4600, 1260, 7000, 2260}, {4600, 2440, 7000, 3440},
+                {4600, 3600, 7000, 6000}};
+    if (landscape)
+        return {{4900, 2700, 6900, 3500}, {4900, 1630, 6900, 2430}, {4900, 1700, 6900, 2500}, {4900, 2700, 6900, 3500},
+                {4900, 3700, 6900, 5700}};
+    if (half)
+        return {{3200, 3840, 5600, 4840}, {3200, 2540, 5600, 3540}, {3200, 2660, 5600, 3660}, {3200, 3820, 5600, 4820},
+                {3200, 5000, 5600, 7400}};
+    return {{3100, 3600, 6300, 5000}, {3100, 1900, 6300, 3300}, {3100, 2000, 6300, 3400}, {3100, 3600, 6300, 5000},
+            {3100, 5200, 6300, 8400}};
+}
+
+GraphPageLayout page6(const PageDevice& dev)
+{
+    const bool preview = dev.medium == Medium::Preview;
+    GraphPageLayout l = preview ? page1Preview() : page1Paper();
+    const Page6Boxes b = page6Boxes(dev.medium, dev.orientation, dev.scale);
+    l.diffSame = b.diffSame;
+    l.diffOther = b.diffOther;
+    l.residSame = b.residSame;
+    l.residOther = b.residOther;
+    l.scatter = b.scatter;
+    l.textBlocks = false;
+    l.page6Labels = true;
+    l.roomFromBottomLevel = true;
+    l.plotTitleSize = 10;
+    l.ticksToFarCorner = false;
+    l.scatterTitleSize = 12;
+    l.legendNeedsOption = true;
+    l.legendSize = 10;
+    l.titleTriplePage = 6;
+    l.titleAfterLabels = true;
+    // The preview leaves the lines it drew; paper draws what is there.
+    l.writes = {preview, false};
+    if (preview) {
+        l.endDy = 5;
+        l.titleFromMiddle = true;
+        l.diffTitleDuplicates = QStringLiteral("差(Ｘ1-Ｘ2)");
+        l.diffTitlePlain = QStringLiteral("差(Ｘ-Ｙ)");
+        l.diffTitleDyDuplicates = 27;
+        l.diffTitleDyPlain = 22;
+        l.residTitle = QStringLiteral("残 差");
+        l.residTitleDy = 12.5;
+        l.topNumberDy = -5;
+        l.titlePerByte = 6;
+        l.xTitleMaxBytes = 3;
+        l.samples = {{true, -90, -50, 52, 0, -40, 46}};
+        l.legendMaxBytes = 3;
+        l.title = {TitleBlockRow::Anchor::Centre, 510, 0, {8, 7, 6}, {17, 15, 13}};
+        l.titleDy = 70;
+        l.titleMaxBytes = 3;
+    } else {
+        l.endDy = 60;
+        l.crossTick = 30;
+        l.labelDx = -950;
+        l.yNumberDx = -950;
+        l.residTitle = QStringLiteral("残 差");
+        l.residTitleDy = 175;
+        // The ellipse is the sheet's first drawing: the printer's initial
+        // pen, the thinnest line, where page 1 sets a width of its own.
+        l.ellipseWidth = 0;
+        l.titlePerByte = 80;
+        l.yTitleMaxBytes = 0;
+        l.yTitleDy = 0;
+        l.yTitleAfterRoom = true;
+        l.xTitleDx = 0;
+        l.xTitleMaxBytes = 25;
+        l.xTitleDy = 350;
+        l.samples = {{true, -880, -390, 630, 0, -400, 560}};
+        l.legendMaxBytes = 25;
+        const double shift = dev.orientation == 2 ? (dev.scale == 2 ? 1400 : 1300) : 0;
+        l.title = {TitleBlockRow::Anchor::Centre, 4350 + shift, 0, {100, 90, 80}, {220, 200, 200}};
+        l.titleDy = 900;
+        l.titleMaxBytes = 3;
+        if (dev.orientation != 2 && dev.scale == 2)
+            l.titleReferenceBottom = 7600;
+    }
+    return l;
+}
+
+int bytes(const std::string& s) { return cp932::byteLength(num::trim(s)); }
+
+// Everything the drawing steps share.
+struct GraphPage {
+    GraphPage(plat::Canvas& canvas, const PageDevice& device, korvel::Session& session, GraphPageLayout layout)
+        : c(canvas), dev(device), s(session), L(std::move(layout))
+    {
+    }
+    plat::Canvas& c;
+    const PageDevice& dev;
+    korvel::Session& s;
+    const GraphPageLayout L;
+    stats::PageStatistics st;
+    DifferenceWork dw;
+    int d = 0;
+    bool sameX = false;
+    bool duplicates = false;
+    bool markRed = false;  // outliers shown in red
+    plot::MarkerStyle marker;
+    double anchor = 0;     // A
+    int indent = 0;        // paper: room of the lowest difference label
+
+    double x0() const { return anchor + L.lineIndent; }
+
+    plot::SymmetricRow symmetricRow(const Rect4& box, int divisions) const
+    {
+        const double top = box.top, bottom = box.bottom;
+        plot::SymmetricRow r;
+        r.box = box.box();
+        r.bottomTick = L.xTickLength;
+        r.crossTick = L.crossTick;
+        r.leftTick = L.yTickLength;
+        r.labels.face = plot::gothic();
+        r.labels.size = L.labelSize;
+        r.labels.yDx = L.labelDx;
+        r.labels.yDy = L.labelDy;
+        r.tickWidth = L.tickWidth;
+        r.gridWidth = 0;
+        r.grid = s.report.PRINT_GRID > 0;
+        r.gridStyle = plat::PenStyle::Dotted;
+        r.labelSet = labelSet();
+        // Page 6 thins its Y ticks to the even levels at 10 divisions and at
+        // half size (4 divisions keep every tick).
+        r.skipOddYTicks = L.page6Labels && (divisions == 10 || dev.scale == 2) && divisions != 4;
+        r.zeroLimitOnLine = true;
+        r.skipOutsideBox = !L.clip;
+        plot::SymmetricTexts& t = r.texts;
+        t.face = plot::mincho();
+        t.textSize = L.blockSize;
+        t.figuresAt = {x0(), top};
+        t.figureStep = L.pitch;
+        t.sMarkAt = QPointF(x0(), top) + L.sMark;
+        t.vMarkAt = QPointF(x0(), top) + L.vMark;
+        t.hatAt = QPointF(x0(), top) + L.hat;
+        t.markSize = L.markSize;
+        t.hatSize = L.hatSize;
+        t.figureCaptions = {QStringLiteral("差の絶対値の平均値："), QStringLiteral("群内平方和(Ｓ )："),
+                            QStringLiteral("誤差分散(Ｖ )："), QStringLiteral("標準偏差(精密度:σ)：")};
+        t.sigmaColour = black();
+        const double from = L.legendFromBottom ? bottom : top;
+        t.legendMarkerAt = QPointF(anchor, from) + L.legendDot;
+        t.legendTextAt = QPointF(anchor, from) + L.legendText;
+        t.legendRadius = L.legendRadius;
+        t.legendSize = 10;
+        t.legendOutline = plot::palette::red();
+        return r;
+    }
+
+    void prologue();
+    plot::scatter::PlotRow scatterRow(std::vector<plot::scatter::StepAt> steps) const;
+    plot::scatter::Input scatterInput() const;
+    void ellipse();
+    plot::SymmetricRow differencePlot();
+    void differenceTitle(const plot::SymmetricRow& row);
+    void precisionBlock(const plot::SymmetricRow& row);
+    void differencePoints(const plot::SymmetricRow& row, double xlo, double xhi, double limit);
+    void differenceLabels(const plot::SymmetricRow& row, double step, int divisions);
+    void summary(double top);
+    void residualPlot();
+    void scatter();
+    void scatterTexts();
+    void statistics();
+    void legends();
+    void titleLines(const TitleTriple& titles);
+
+    plot::PlotBox scatterBox() const { return L.scatter.box(); }
+    plot::LevelLabels labelSet() const
+    {
+        if (!L.page6Labels)
+            return plot::LevelLabels::Page1;
+        return dev.scale == 1 ? plot::LevelLabels::Page6Full
+                              : dev.scale == 2 ? plot::LevelLabels::Page6Half : plot::LevelLabels::Page6Other;
+    }
+    plot::ScatterScale scatterScale() const
+    {
+        const korvel::MainGraphSettings& g = s.mainGraph;
+        return {g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
+    }
+    std::array<plot::MarkerStyle, 2> markers() const { return {marker, plot::asOutlier(marker)}; }
+    std::span<const char> redFlags() const
+    {
+        return markRed ? std::span<const char>(dw.outlier) : std::span<const char>();
+    }
+};
+
+void GraphPage::prologue()
+{
+    st = pageStatistics(s, preparePage(s));
+    writePageStatistics(s, st, L.writes);
+    d = s.data.DECIMAL_PLACES;
+    sameX = diffScaleIsMain(s);
+    duplicates = s.graphWindow.PRECISION_MODE > 0;
+    markRed = duplicates && !s.outliers.GRAPH_OUTLIERS_REMOVED && s.report.MARK_OUTLIERS > 0;
+    marker = plot::reportMarker(s.report.POINT_MARKER, dev.marker);
+    anchor = L.scatter.right + (L.scatter.right - L.scatter.left) / 2 - L.anchorBack;
+}
+
+// The page's scatter row: the frame in the frame pen, grid and ticks, the
+// two lines, the frame again and the points whose centre lies in the box.
+// Preview: the ellipse in teal, cut at the frame, before all of it; paper:
+// black inside the box and white outside, uncut, at the start of the page.
+plot::scatter::PlotRow GraphPage::scatterRow(std::vector<plot::scatter::StepAt> steps) const
+{
+    const korvel::ReportOptions& o = s.report;
+    plot::scatter::PlotRow row;
+    row.box = scatterBox();
+    row.steps = std::move(steps);
+    row.frameWidth = L.frameWidth;
+    plot::AxesStyle& a = row.axes;
+    a.placement = L.scatterPlacement;
+    a.drawFrame = false;
+    a.grid = o.PRINT_GRID > 0 ? L.scatterGrid : plot::GridKind::None;
+    a.gridStyle = plat::PenStyle::Dotted;
+    a.gridWidth = 0;
+    a.gridColumnsFirst = L.gridColumnsFirst;
+    a.ticks = true;
+    a.tickTo = L.scatterTickLength;
+    a.tickWidth = L.scatterTickWidth;
+    a.ticksToFarCorner = L.ticksToFarCorner;
+    row.lineRule = plot::scatter::LineRule::EdgeMoved;
+    row.leastSquares = {black(), plat::PenStyle::Solid, L.lsWidth};
+    row.structural = {black(), L.structuralStyle, L.structuralWidth};
+    row.pointRule = plot::scatter::PointRule::FlooredInBox;
+    row.pointWidth = 0;
+    row.ellipse.inside = L.ellipseFirst ? black() : plot::palette::teal();
+    if (L.ellipseFirst)
+        row.ellipse.outside = plot::palette::white();
+    row.ellipseWidth = L.ellipseWidth;
+    return row;
+}
+
+// The Mahalanobis ellipse of the page's pairs, placed by the main graph's
+// scale texts, when the options print it; the lines and points of the pairs.
+plot::scatter::Input GraphPage::scatterInput() const
+{
+    const korvel::ReportOptions& o = s.report;
+    const korvel::MainGraphSettings& g = s.mainGraph;
+    plot::scatter::Input in;
+    in.scale = scatterScale();
+    if (o.PRINT_ELLIPSE > 0 && in.scale.xMin != in.scale.xMax && in.scale.yMin != in.scale.yMax) {
+        in.ellipse = stats::ellipsePath(st.x.mean, st.y.mean, st.x.sd, st.y.sd, st.r, L.ellipsePoints, L.ellipseStep);
+        in.ellipseXMin = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero);
+        in.ellipseXMax = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
+        in.ellipseYMin = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero);
+        in.ellipseYMax = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
+    }
+    in.leastSquares = {st.lsIntercept, st.lsSlope, st.lsAvailable};
+    in.structural = {st.structuralIntercept, st.structuralSlope, o.PRINT_EQUATION > 0 && st.structuralAvailable};
+    if (marker.kind != plot::MarkerKind::None)
+        in.pairs = st.pairs;
+    in.flagged = redFlags();
+    in.markers = markers();
+    return in;
+}
+
+void GraphPage::ellipse()
+{
+    plot::scatter::draw(c, plot::scatter::build(scatterInput(), scatterRow({plot::scatter::Step::Ellipse})));
+}
+
+plot::SymmetricRow GraphPage::differencePlot()
+{
+    const korvel::ReportOptions& o = s.report;
+    const int ny = divisionCount(o.PRINT_DIFF_Y_DIVISIONS);
+    const plot::SymmetricRow row = symmetricRow(sameX ? L.diffSame : L.diffOther, ny);
+    const plot::PlotBox& b = row.box;
+    if (!sameX) {
+        // The max text alone decides the shift of both end labels.
+        const double shift = num::trim(o.PRINT_DIFF_X_MAX).find('.') != std::string::npos ? L.endShiftPoint
+                                                                                           : L.endShiftPlain;
+        c.setFont(plot::gothic(), L.endSize);
+        c.setTextColour(black());
+        const auto lo = num::formatX(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
+        const auto hi = num::formatX(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
+        c.text(b.left - shift, b.bottom + L.endDy, lo ? q(*lo) : QString());
+        c.text(b.right - shift, b.bottom + L.endDy, hi ? q(*hi) : QString());
+    }
+    c.setDrawWidth(L.zeroWidth);
+    plot::drawZeroLine(c, row);
+    c.setDrawWidth(L.frameWidth);
+    plot::drawFrameLine(c, b);
+
+    dw = differencePass(s, st.pairs);
+
+    const double xlo = num::roundR(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
+    const double xhi = num::roundR(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
+    const int nx = divisionCount(o.PRINT_DIFF_X_DIVISIONS);
+    const double step = num::readValue(o.PRINT_DIFF_Y_STEP, num::Overflow::Zero);
+    const double limit = step * ny;
+    c.setDrawWidth(L.tickWidth);
+    plot::drawSymmetricXTicks(c, row, xlo, xhi, nx);
+    plot::drawSymmetricYGrid(c, row, step, limit, ny);
+    c.setDrawWidth(L.frameWidth);
+    plot::drawFrameLine(c, b);
+
+    if (!L.titleAfterLabels)
+        differenceTitle(row);
+    if (L.textBlocks)
+        precisionBlock(row);
+    differencePoints(row, xlo, xhi, limit);
+    differenceLabels(row, step, ny);
+    if (L.titleAfterLabels)
+        differenceTitle(row);
+    return row;
+}
+
+void GraphPage::differenceTitle(const plot::SymmetricRow& row)
+{
+    const plot::PlotBox& b = row.box;
+    const double y = (L.titleFromMiddle ? b.zeroY() : b.top) +
+                     (duplicates ? L.diffTitleDyDuplicates : L.diffTitleDyPlain);
+    c.setFont(plot::mincho(), L.plotTitleSize);
+    c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0), y, duplicates ? L.diffTitleDuplicates : L.diffTitlePlain,
+                 black());
+}
+
+void GraphPage::precisionBlock(const plot::SymmetricRow& row)
+{
+    const DifferenceWork& w = dw;
+    plot::drawMeanAbsDiffLine(c, row, w.meanAbsDiff);
+    plot::drawPrecisionFigures(c, row, {w.meanAbsDiff, w.figures.s, w.figures.v, w.figures.sigma});
+
+    const korvel::ReportOptions& o = s.report;
+    const double limit = num::readValue(o.PRINT_PRECISION_LIMIT, num::Overflow::Zero);
+    if (!duplicates || limit == 0 || !std::isfinite(limit))
+        return;
+    const double top = row.box.top;
+    c.setFont(plot::mincho(), L.blockSize);
+    c.setTextColour(black());
+    c.text(x0(), top + 4 * L.pitch, QStringLiteral("許容誤差限界値：") + q(o.PRINT_PRECISION_LIMIT));
+    // The verdict compares the sigma as printed.
+    c.setFontSize(L.verdictSize);
+    const bool reliable = num::readValue(plot::figureText(w.figures.sigma), num::Overflow::Zero) < limit;
+    c.setTextColour(Colour::entry(reliable ? pal::Blue : pal::Red));
+    c.text(x0(), top + 5 * L.pitch,
+           reliable ? QStringLiteral(" ***  精密さは信頼できます！ ***") : QStringLiteral("***  精密さは信頼できません！ ***"));
+    c.setTextColour(black());
+}
+
+void GraphPage::differencePoints(const plot::SymmetricRow& row, double xlo, double xhi, double limit)
+{
+    const plot::PlotBox& b = row.box;
+    if (L.clip)
+        plot::clipInside(c, b);
+    c.setDrawWidth(0);
+    std::span<const double> mean, diff;
+    if (!st.pairs.empty()) {
+        mean = std::span<const double>(s.stats.PAIR_MEAN).subspan(1, st.pairs.size());
+        diff = std::span<const double>(s.stats.PAIR_DIFF).subspan(1, st.pairs.size());
+    }
+    plot::SymmetricPoints pts;
+    pts.x = mean;
+    pts.y = diff;
+    pts.xMin = xlo;
+    pts.xMax = xhi;
+    pts.limit = limit;
+    pts.flagged = redFlags();
+    pts.markers = markers();
+    if (marker.kind != plot::MarkerKind::None)
+        plot::drawSymmetricPoints(c, row, pts);
+    if (L.clip)
+        c.fullView();
+    if (L.textBlocks && markRed && dw.outlierCount > 0) {
+        c.setDrawWidth(0);
+        plot::drawOutlierLegend(c, row);
+        c.setFontFace(plot::mincho());
+    }
+}
+
+void GraphPage::differenceLabels(const plot::SymmetricRow& row, double step, int divisions)
+{
+    const std::vector<QString> texts = plot::symmetricYTexts(step, divisions, d);
+    plot::drawSymmetricYLabels(c, row, divisions, texts);
+    indent = 0;
+    if (L.roomFromBottomLevel) {
+        // The level -D label whether printed or not.
+        if (plot::levelLabelled(plot::LevelLabels::ByStep, divisions, 0) && !texts.empty())
+            indent = 100 * bytes(texts.front().toStdString());
+        return;
+    }
+    for (int k = -divisions; k <= divisions; ++k) {
+        const std::size_t j = std::size_t(k + divisions);
+        if (plot::levelLabelled(row.labelSet, divisions, k) && j < texts.size() && !texts[j].isEmpty()) {
+            indent = 100 * bytes(texts[j].toStdString());
+            break;
+        }
+    }
+}
+
+// Means, SDs and ranges of X and Y of the page's pairs; the range texts are
+// the data list's entries at the first smallest and first largest value.
+void GraphPage::summary(double top)
+{
+    c.setFont(plot::mincho(), L.blockSize);
+    c.setTextColour(black());
+    const stats::DuplicateSummary m = stats::duplicateSummary(st.pairs);
+    auto value = [](double v) { return num::trim(num::formatPicture(v, "########.####")); };
+    // The data list's entry of a shown pair's row.
+    auto entry = [&](const std::vector<std::string>& texts, int i) {
+        const std::size_t row = i >= 0 ? std::size_t(st.rows[std::size_t(i)]) : texts.size();
+        return row < texts.size() ? num::trim(texts[row]) : std::string();
+    };
+    auto range = [&](const std::vector<std::string>& texts, int lo, int hi) {
+        return lo < 0 ? std::string() : entry(texts, lo) + " ～ " + entry(texts, hi);
+    };
+    const std::string lines[6] = {
+        "平 均 値(Ｘ)：" + value(m.meanX1),
+        "平 均 値(Ｙ)：" + value(m.meanX2),
+        "標準偏差(Ｘ)：" + value(m.sdX1),
+        "標準偏差(Ｙ)：" + value(m.sdX2),
+        "範　　囲(Ｘ)：" + range(s.data.X_TEXT, m.minRowX1, m.maxRowX1),
+        "範　　囲(Ｙ)：" + range(s.data.Y_TEXT, m.minRowX2, m.maxRowX2),
+    };
+    for (int k = 0; k < 6; ++k)
+        c.text(x0(), top + k * L.pitch, q(lines[k]));
+}
+
+void GraphPage::residualPlot()
+{
+    const korvel::ReportOptions& o = s.report;
+    const korvel::StatResults& r = s.stats;
+    const int ny = divisionCount(o.PRINT_RESID_Y_DIVISIONS);
+    const plot::SymmetricRow row = symmetricRow(sameX ? L.residSame : L.residOther, ny);
+    const plot::PlotBox& b = row.box;
+    if (L.textBlocks)
+        summary(b.top);
+
+    c.setDrawWidth(L.frameWidth);
+    plot::drawFrameLine(c, b);
+    c.setDrawWidth(L.zeroWidth);
+    plot::drawZeroLine(c, row);
+    c.setFont(plot::mincho(), L.plotTitleSize);
+    c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0), (L.titleFromMiddle ? b.zeroY() : b.top) + L.residTitleDy,
+                 L.residTitle, black());
+    if (L.clip)
+        plot::clipInside(c, b);
+
+    const int m = s.mainGraph.AXIS_DIVISIONS >= 4 && s.mainGraph.AXIS_DIVISIONS <= 10 ? s.mainGraph.AXIS_DIVISIONS : 0;
+    const double s0 = num::readValue(o.PRINT_RESID_Y_STEP, num::Overflow::Zero);
+    const double limit = s0 * ny;
+    const double step = num::roundR(s0, d);
+    c.setDrawWidth(L.tickWidth);
+    plot::drawSymmetricXTicks(c, row, s.graphWindow.RESID_X_MIN, s.graphWindow.RESID_X_MAX, m);
+    plot::drawSymmetricYGrid(c, row, step, limit, ny);
+
+    std::vector<double> xs(st.pairs.size()), ys(st.pairs.size());
+    for (std::size_t i = 0; i < st.pairs.size(); ++i) {
+        xs[i] = st.pairs[i][0];
+        ys[i] = stats::standardizedResidual(st.pairs[i], r.LS_LINE_INTERCEPT, r.LS_LINE_SLOPE, r.RESIDUAL_SD);
+    }
+    c.setDrawWidth(0);
+    plot::SymmetricPoints pts;
+    pts.x = xs;
+    pts.y = ys;
+    pts.xMin = s.graphWindow.RESID_X_MIN;
+    pts.xMax = s.graphWindow.RESID_X_MAX;
+    pts.limit = limit;
+    pts.flagged = redFlags();
+    pts.markers = markers();
+    if (marker.kind != plot::MarkerKind::None)
+        plot::drawSymmetricPoints(c, row, pts);
+    if (L.clip)
+        c.fullView();
+    plot::drawSymmetricYLabels(c, row, ny, plot::symmetricYTexts(step, ny, d));
+}
+
+void GraphPage::scatter()
+{
+    using Step = plot::scatter::Step;
+    std::vector<plot::scatter::StepAt> steps;
+    if (!L.ellipseFirst)
+        steps = {Step::Clip, Step::Ellipse, Step::FullView};
+    steps.push_back(Step::Frame);
+    if (scatterScale().divisions >= 1)
+        steps.push_back(Step::Axes);
+    for (const Step k : {Step::LeastSquares, Step::Structural, Step::Frame, Step::Points})
+        steps.push_back(k);
+    plot::scatter::draw(c, plot::scatter::build(scatterInput(), scatterRow(std::move(steps))));
+}
+
+void GraphPage::scatterTexts()
+{
+    const korvel::MainGraphSettings& g = s.mainGraph;
+    const plot::PlotBox b = scatterBox();
+    const int n = g.AXIS_DIVISIONS;
+    c.setDrawWidth(0);
+    if (n >= 4 && n <= 10) {
+        plot::AxesStyle a;
+        a.left = b.left;
+        a.top = b.top;
+        a.right = b.right;
+        a.bottom = b.bottom;
+        a.xDivisions = a.yDivisions = n;
+        std::vector<QString> xs, ys;
+        for (int k = 0; k <= n; ++k) {
+            const std::string& x = k == 0 ? g.X_MIN_TEXT : k < n ? g.X_TICK_TEXT[std::size_t(k)]
+                                                      : (n == 4 ? g.X_TICK_TEXT[4] : g.X_MAX_TEXT);
+            const std::string& y = k == 0 ? g.Y_MIN_TEXT : k < n ? g.Y_TICK_TEXT[std::size_t(k)] : g.Y_MAX_TEXT;
+            xs.push_back(labelField(x));
+            ys.push_back(q(y));
+        }
+        plot::TickLabelStyle l;
+        l.face = plot::gothic();
+        l.size = L.numberSize;
+        l.every = n <= 7 ? 1 : n == 9 ? 3 : 2;
+        l.turned = true;
+        l.dx = L.xNumberDx;
+        l.dy = L.xNumberDy;
+        plot::drawTickLabels(c, a, plot::Axis::X, l, xs);
+        l.turned = false;
+        l.dx = L.yNumberDx;
+        l.dy = L.yNumberDy;
+        l.lastOffset = QPointF(L.yNumberDx, L.topNumberDy);
+        plot::drawTickLabels(c, a, plot::Axis::Y, l, ys);
+    }
+
+    // Axis titles, centred by their byte lengths.
+    c.setFont(plot::mincho(), L.scatterTitleSize);
+    c.setTextColour(black());
+    const std::string yTitle = num::trim(g.Y_AXIS_TITLE), xTitle = num::trim(g.X_AXIS_TITLE);
+    const double cx = b.left + (b.right - b.left) / 2, cy = b.top + (b.bottom - b.top) / 2;
+    if (!yTitle.empty())
+        c.turnedText(b.left - L.yTitleDx - L.yTitleMaxBytes * bytes(g.Y_MAX_TEXT) - (L.yTitleAfterRoom ? indent : 0),
+                     cy + L.titlePerByte * bytes(yTitle) / 2 + L.yTitleDy, q(yTitle), black());
+    if (!xTitle.empty())
+        c.text(cx - L.titlePerByte * bytes(xTitle) / 2 - L.xTitleDx,
+               b.bottom + L.xTitleMaxBytes * bytes(g.X_MAX_TEXT) + L.xTitleDy, q(xTitle));
+}
+
+void GraphPage::statistics()
+{
+    const korvel::ReportOptions& o = s.report;
+    const plot::PlotBox b = scatterBox();
+    plot::ReportStatistics t;
+    t.n = st.n();
+    t.r = st.r;
+    t.rs = st.rs;
+    // The calculation's labels as stored, or from the kept pairs' tests.
+    t.rLabel = st.reduced ? plot::compactLabel(st.rVerdict) : s.calc.PEARSON_SIGNIF_SHORT;
+    t.rsLabel = st.reduced ? plot::compactLabel(st.rsVerdict) : s.calc.SPEARMAN_SIGNIF_SHORT;
+    t.lsLine = st.lsAvailable;
+    t.lsIntercept = st.lsIntercept;
+    t.lsSlope = st.lsSlope;
+    t.syx = st.syx;
+    t.equation = o.PRINT_EQUATION > 0;
+    t.structuralLine = st.structuralAvailable;
+    t.structuralIntercept = st.structuralIntercept;
+    t.structuralSlope = st.structuralSlope;
+    t.structuralSyx = st.structuralSyx;
+    t.lambdaText = s.stats.LAMBDA_TEXT;
+    c.setFont(plot::mincho(), L.blockSize);
+    c.setTextColour(black());
+    const std::vector<std::string> lines = plot::reportStatisticsLines(t, L.syx2Caption);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        c.text(x0(), b.top + double(k) * L.pitch, q(lines[k]));
+
+}
+
+// The line legend (page 1 with the equation; page 6 also needs its legend
+// option and a structural line) and page 1's ellipse legend.
+void GraphPage::legends()
+{
+    const korvel::ReportOptions& o = s.report;
+    const plot::PlotBox b = scatterBox();
+    const double R = b.right, B = b.bottom;
+    const double base = B + L.legendMaxBytes * bytes(s.mainGraph.X_MAX_TEXT);
+    const bool lineLegend = o.PRINT_EQUATION > 0 &&
+                            (!L.legendNeedsOption || (o.PRINT_LINE_LEGEND > 0 && st.structuralAvailable));
+    if (lineLegend) {
+        c.setFont(plot::mincho(), L.legendSize);
+        c.setTextColour(black());
+        for (const GraphPageLayout::Sample& m : L.samples) {
+            c.setDrawWidth(m.width);
+            c.line(R + m.from, base + m.dy, R + m.to, base + m.dy, black(),
+                   m.structural ? L.structuralStyle : plat::PenStyle::Solid);
+        }
+        for (const GraphPageLayout::Sample& m : L.samples)
+            c.text(R + m.textDx, base + m.textDy,
+                   m.structural ? QStringLiteral(" 直線関係式") : QStringLiteral(" 直線回帰式"));
+    }
+    if (L.textBlocks && o.PRINT_ELLIPSE_LEGEND > 0 && o.PRINT_ELLIPSE > 0) {
+        c.setDrawWidth(0);
+        c.setFillStyle(plat::FillStyle::Transparent);
+        c.circle(R + L.ellipseLegendCentre.x(), B + L.ellipseLegendCentre.y(), L.ellipseLegendRadius,
+                 L.ellipseColour, 0.2058823);
+        c.text(R + L.ellipseLegendText.x(), B + L.ellipseLegendText.y(), QStringLiteral(" ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"));
+    }
+}
+
+void GraphPage::titleLines(const TitleTriple& titles)
+{
+    TitleBlockRow row = L.title;
+    const double bottom = L.titleReferenceBottom > 0 ? L.titleReferenceBottom : L.scatter.bottom;
+    row.y = bottom + L.titleMaxBytes * bytes(s.mainGraph.X_MAX_TEXT) + L.titleDy;
+    drawTitleBlock(c, titles, row);
+}
+
+// The one sequence of both graph pages on either device.
+void drawGraphPage(GraphPage& p)
+{
+    plat::Canvas& c = p.c;
+    korvel::Session& s = p.s;
+    const bool preview = p.dev.medium == Medium::Preview;
+    c.fullView();
+    c.setDrawWidth(0);
+    c.setDrawStyle(plat::PenStyle::Solid);
+    // The shown pairs come with the page's statistics; on paper the file-name
+    // line follows the ellipse, and the title lines end the page.
+    p.prologue();
+    const PrologueRow prologue{.prepare = false, .reread = OnMedia::Both, .titleTriple = p.L.titleTriplePage,
+                               .titleOnly = !p.L.textBlocks};
+    const PageStart start = startPage(c, p.dev, s, prologue);
+    if (!preview) c.setFontFace(plot::mincho());
+    if (!start.titleOnly) {
+        if (!preview) {
+            p.ellipse();
+            drawFileNameLine(c, p.dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
+        }
+        p.differencePlot();
+        p.residualPlot();
+        p.scatter();
+        p.scatterTexts();
+        if (p.L.textBlocks)
+            p.statistics();
+        p.legends();
+    }
+    p.titleLines(start.titles);
+    c.fullView();
+}
+
+}  // namespace
+
+void drawPage1(plat::Canvas& c, const PageDevice& device, korvel::Session& s)
+{
+    GraphPage p(c, device, s, device.medium == Medium::Preview ? page1Preview() : page1Paper());
+    drawGraphPage(p);
+}
+
+void drawPage6(plat::Canvas& c, const PageDevice& device, korvel::Session& s)
+{
+    GraphPage p(c, device, s, page6(device));
+    drawGraphPage(p);
+}
+
+}  // namespace report

@@ -1,0 +1,96 @@
+#pragma once
+// The first steps of every page: the one page prologue (which pairs are
+// shown, the settings read again, the preview's surround, the file-name line,
+// the title lines and the title-only ending) and the passes that follow it
+// (the availability flags rewritten for the shown pairs, the per-pair means
+// and differences with their guides).
+#include <span>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "present/pages/page_device.h"
+#include "present/pages/title_block.h"
+#include "core/records/session.h"
+#include "core/stats/graph_figures.h"
+#include "core/stats/page_stats.h"
+#include "core/stats/page_statistics.h"
+
+namespace report {
+
+// On which media a prologue step is taken.
+enum class OnMedia { Neither, Preview, Paper, Both };
+
+// What a page's prologue does. The steps always come in one order: the
+// shown pairs, the divisions read again, the surround, the file-name line,
+// the title lines read; a page that takes a step at another point (after
+// its figures, or after a drawing of its own) does it there itself.
+struct PrologueRow {
+    bool prepare = true;                      // preparePage
+    OnMedia reread = OnMedia::Neither;        // rereadMainDivisions
+    OnMedia fileName = OnMedia::Preview;      // the file-name line before the title-only check
+    OnMedia fileNameAfter = OnMedia::Neither; // the file-name line once the page goes on past it
+    int titleTriple = 0;                      // the title file's triple shown (0: none read)
+    bool titleOnly = false;                   // TITLE_ONLY ends the page after its title lines
+};
+
+// What the prologue leaves to the page.
+struct PageStart {
+    stats::PageSelection sel;  // empty without `prepare`
+    TitleTriple titles;
+    bool titleOnly = false;  // the row honours TITLE_ONLY and it is set
+};
+
+PageStart startPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s, const PrologueRow& row);
+
+// The title-only ending: with `start.titleOnly` the title lines at `titles`
+// and true (the page ends there); otherwise the file-name line the row
+// draws past the check, and false.
+bool endsWithTitles(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const PrologueRow& row,
+                    const PageStart& start, const TitleBlockRow& titles);
+
+// The shown pairs. When the graph window's outliers are removed, the two
+// availability flags are set as the calculation would set them for the
+// shown pairs; with every pair shown the flags stay as they are.
+stats::PageSelection preparePage(korvel::Session& s);
+
+// Per-pair means and X - Y differences of the shown pairs into PAIR_MEAN and
+// PAIR_DIFF 1..n (the vectors grow, never shrink: elements above n keep
+// their values), with the extremes and sums. Without `storeMeans`
+// PAIR_MEAN is left as it is.
+stats::PairPass storePairPass(korvel::Session& s, std::span<const stats::PagePair> pairs, bool storeMeans = true);
+
+// The two guides of the difference plot as the numbers of their texts: the
+// largest mean and the larger magnitude of the extreme differences, rounded
+// to d + 1 decimals. Left as they are for a d without a picture or without
+// pairs.
+void storeDiffGuides(korvel::Session& s, const stats::PairPass& pass, std::size_t n);
+
+// The statistics of the shown pairs (preparePage's selection): on all pairs
+// as the calculation left them, on the kept pairs fitted again.
+stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection);
+
+// Which shared fields a page writes from its statistics.
+struct PrologueWrites {
+    bool lines = true;       // LS_LINE_*, DEMING_LINE_* (when there is a line)
+    bool residualSd = true;  // RESIDUAL_SD: Syx of the shown pairs, 0 when not available
+};
+void writePageStatistics(korvel::Session& s, const stats::PageStatistics& p, PrologueWrites w);
+
+// The pass over the shown pairs that the difference plot and the outlier
+// marks share: means and differences stored (storePairPass), the guides
+// (storeDiffGuides), and the outlier screen on the rounded mean absolute
+// difference, whose count goes to GRAPH_OUTLIERS_FOUND (0 without pairs).
+struct DifferenceWork {
+    stats::PairPass pass;
+    double meanAbsDiff = 0;     // rounded to 4 decimals (m4)
+    std::vector<char> outlier;  // per shown pair
+    int outlierCount = 0;
+    stats::PrecisionFigures figures;
+};
+DifferenceWork differencePass(korvel::Session& s, std::span<const stats::PagePair> pairs);
+
+// Whether the difference plot's X scale copies are the main graph's X
+// scale (compared exactly, as numbers read from the copies).
+bool diffScaleIsMain(const korvel::Session& s);
+
+}  // namespace report

@@ -1,0 +1,68 @@
+#include "present/pages/title_block.h"
+#include "present/pages/page_numbers.h"
+
+#include <algorithm>
+
+#include "core/files/side_files.h"
+#include "core/numeric/cp932.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/text.h"
+#include "present/plot/palette.h"
+
+namespace report {
+
+files::TitleRead readTitles(files::SettingsStore* store, const std::filesystem::path& hdi)
+{
+    if (store) return store->titles(hdi);
+    files::SettingsStore own;
+    return own.titles(hdi);
+}
+
+TitleTriple readTitleTriple(files::SettingsStore* store, const std::filesystem::path& hdi, int page)
+{
+    const files::TitleTripleFields f = files::titleTripleFields(page);
+    if (f.LINE1 == 0) return {};
+    const files::TitleRead r = readTitles(store, hdi);
+    return {r.fields[std::size_t(f.LINE1 - 1)], r.fields[std::size_t(f.LINE2 - 1)],
+            r.fields[std::size_t(f.FONT_SIZE - 1)]};
+}
+
+namespace {
+
+// Index of the stored size in a row's per-size columns, or -1.
+int sizeIndex(const std::string& sizeText)
+{
+    const double v = num::readValue(sizeText, num::Overflow::Zero);
+    if (v == 18) return 0;
+    if (v == 16) return 1;
+    if (v == 14) return 2;
+    return -1;
+}
+
+constexpr std::array<double, 3> PRINTED_SIZE{16, 14, 12};
+
+}  // namespace
+
+std::optional<double> titleFontSize(const std::string& sizeText)
+{
+    const int i = sizeIndex(sizeText);
+    if (i < 0) return std::nullopt;
+    return PRINTED_SIZE[std::size_t(i)];
+}
+
+void drawTitleBlock(plat::Canvas& c, const TitleTriple& t, const TitleBlockRow& row)
+{
+    const int i = sizeIndex(t.sizeText);
+    if (i < 0) return;
+    c.setFont(plot::mincho(), PRINTED_SIZE[std::size_t(i)]);
+    c.setTextColour(plot::palette::black());
+    double x = row.x;
+    if (row.anchor == TitleBlockRow::Anchor::Centre) {
+        const int longest = std::max(cp932::byteLength(num::trim(t.line1)), cp932::byteLength(num::trim(t.line2)));
+        x -= longest / 2.0 * row.perByte[std::size_t(i)];
+    }
+    c.text(x, row.y, QString::fromStdString(num::trimRight(t.line1)));
+    c.text(x, row.y + row.gap[std::size_t(i)], QString::fromStdString(num::trimRight(t.line2)));
+}
+
+}  // namespace report

@@ -1,0 +1,29 @@
+#include "present/plot/accuracy_text.h"
+
+#include "core/numeric/number_format.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+
+namespace plot {
+
+const char* biasCriterionText(stats::BiasCriterion c) { return c == stats::BiasCriterion::TwoPercent ? "2.0" : "5.0"; }
+
+std::string biasResultText(double bias, std::string_view criterion)
+{
+    const std::string shown = num::trim(num::formatPicture(bias, "######.##"));
+    const std::string_view digits =
+        !shown.empty() && shown.front() == '%' ? std::string_view(shown).substr(1) : std::string_view(shown);
+    const bool above = num::readValue(digits, num::Overflow::Zero) > num::readValue(criterion, num::Overflow::Zero);
+    return above ? shown + " ↑" : shown;
+}
+
+std::string predictionText(double v, double slope, double intercept, std::string_view typed)
+{
+    if (slope == 1.0 && intercept == 0.0) return num::trim(typed);
+    const double y = v * slope + intercept;
+    const char* picture = (y > -99.9 && y < 99.9) ? "###.########" : "###########.####";
+    return num::trim(num::formatPicture(y, picture));
+}
+
+}  // namespace plot

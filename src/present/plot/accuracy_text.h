@@ -1,0 +1,25 @@
+#pragma once
+// The result texts of the accuracy windows: the bias at a decision level with
+// its mark, and a predicted value.
+#include <string>
+#include <string_view>
+
+#include "core/stats/line_fits.h"
+
+namespace plot {
+
+// The criterion as the windows show it and the title file stores it: "2.0"
+// or "5.0".
+const char* biasCriterionText(stats::BiasCriterion c);
+
+// B in "######.##", trimmed, then " ↑" when the value the text shows is
+// strictly above the criterion's value. An overflowing bias shows as "%"
+// and its number, and that number is what is compared.
+std::string biasResultText(double bias, std::string_view criterion);
+
+// Y = v * slope + intercept in "###.########" when -99.9 < Y < 99.9, else in
+// "###########.####", trimmed. A line that is exactly y = x repeats the typed
+// text, trimmed, rather than reformatting it.
+std::string predictionText(double v, double slope, double intercept, std::string_view typed);
+
+}  // namespace plot

@@ -1,0 +1,476 @@
+#include <vector>
+#include <cstdint>
+#include "present/plot/graph_plots.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric/number_format.h"
+#include "present/plot/axes.h"
+#include "present/plot/bevel.h"
+#include "present/plot/palette.h"
+
+namespace plot {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+namespace {
+
+using plot::palette::black;
+
+using plot::q;
+
+bool flaggedAt(std::span<const char> flags, std::size_t i) { return i < flags.size() && flags[i] != 0; }
+
+// One marker per pair at whole-unit offsets from (left, base); discs that
+// cannot be placed or lie wholly outside the clip are skipped. Pairs of one
+// style in a row go out as one run.
+// With `boxOnly` a point is kept when its centre lies in `clip` (edges
+// included) rather than when its marker touches it.
+template <typename XOf, typename YOf>
+void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip,
+                const std::array<MarkerStyle, 2> &styles, std::span<const char> flags, XOf xOffset, YOf yOffset,
+                bool boxOnly = false)
+{
+    const double reach = boxOnly ? 0 : styles[0].size + 1;
+    std::vector<QPointF> at;
+    std::vector<std::uint8_t> styleOf;
+    at.reserve(n);
+    styleOf.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ox = xOffset(i);
+        const auto oy = yOffset(i);
+        if (!ox || !oy)
+            continue;
+        const double x = left + *ox, y = base - *oy;
+        if (boxOnly ? (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) : !markerTouches(x, y, reach, clip))
+            continue;
+        at.emplace_back(x, y);
+        styleOf.push_back(flaggedAt(flags, i) ? 1 : 0);
+    }
+    drawMarkers(c, at, styles, styleOf);
+}
+
+AxesStyle boxStyle(const PlotBox &b)
+{
+    AxesStyle s;
+    s.left = b.left;
+    s.top = b.top;
+    s.right = b.right;
+    s.bottom = b.bottom;
+    s.drawFrame = false;
+    return s;
+}
+
+}  // namespace
+
+Colour plotBackground(int choice)
+{
+    switch (choice) {
+    case 1: return Colour::rgb(236, 233, 216);
+    case 2: return Colour::rgb(235, 235, 235);
+    case 3: return plot::rgb::white();
+    default: return windowColour();
+    }
+}
+
+MarkerStyle plotMarker(int plotColour, bool flagged)
+{
+    MarkerStyle m = windowMarker(plotColour);
+    if (!flagged)
+        return m;
+    m.fill = plot::palette::red();
+    if (plotColour != 1 && plotColour != 2)
+        m.outline = plot::palette::red();
+    return m;
+}
+
+double LabelRow::dropFor(int decimals) const
+{
+    return decimals >= 0 && decimals < int(drop.size()) ? drop[size_t(decimals)] : 0;
+}
+
+void drawPlotFrame(plat::Canvas &c, const PlotBox &b, Colour background, int rings)
+{
+    c.fillBox(b.left - rings, b.top - rings, b.right + rings, b.bottom + rings, background, background);
+    bevelRings(c, b.left, b.top, b.right, b.bottom, rings, plot::palette::silver(), plot::palette::white());
+    drawFrameLine(c, b);
+}
+
+void drawFrameLine(plat::Canvas &c, const PlotBox &b) { c.box(b.left, b.top, b.right, b.bottom, black()); }
+
+void clipInside(plat::Canvas &c, const PlotBox &b)
+{
+    const Rect r = b.inside();
+    c.clipTo(r.x1, r.y1, r.x2, r.y2);
+}
+
+void clearToFace(plat::Canvas &c, const Rect &r)
+{
+    c.setForeColour(windowColour());
+    c.setFillColour(windowColour());
+    c.fillBox(r.x1, r.y1, r.x2, r.y2, windowColour(), windowColour());
+}
+
+void drawXLabels(plat::Canvas &c, const PlotBox &box, const LabelRow &row, int divisions,
+                 const std::vector<QString> &texts, int decimals)
+{
+    if (divisions < 4 || divisions > 10)
+        return;
+    AxesStyle s = boxStyle(box);
+    s.xDivisions = divisions;
+    TickLabelStyle l;
+    l.face = row.face;
+    l.size = row.size;
+    l.colour = black();
+    l.dx = row.xDx;
+    l.dy = row.xDy + row.dropFor(decimals);
+    l.turned = true;
+    drawTickLabels(c, s, Axis::X, l, texts);
+}
+
+// ------------------------------------------------------------------ scatter
+
+const ScatterRow kGraphScatter = [] {
+    ScatterRow r;
+    r.box = {590, 70, 990, 470};
+    r.xTitleAt = {994, 469};
+    r.yTitleAt = {591, 55};
+    r.xTitleErase = {994, 450, 1004, 469};
+    r.yTitleErase = {591, 55, 611, 66};
+    r.legendCentre = {560, 680};
+    r.legendTextAt = {600, 675};
+    r.legendErase = {525, 672, 713, 688};
+    return r;
+}();
+
+void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown)
+{
+    if (!shown) {
+        clearToFace(c, row.legendErase);
+        return;
+    }
+    c.setFillStyle(plat::FillStyle::Transparent);
+    c.circle(row.legendCentre.x(), row.legendCentre.y(), row.legendRadius, plot::palette::teal(),
+             row.legendAspect);
+    c.setFont(row.legendFace, row.legendSize);
+    etchedText(c, row.legendTextAt.x(), row.legendTextAt.y(), QStringLiteral("ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"),
+               plot::palette::gray(), plot::palette::white());
+}
+
+void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string &xTitle, const std::string &yTitle,
+                       bool duplicates)
+{
+    c.setFont(row.titleFace, row.titleSize);
+    c.setTextColour(black());
+    clearToFace(c, row.xTitleErase);
+    clearToFace(c, row.yTitleErase);
+    const std::string x = axisTitle(duplicates ? "X1: " : "X : ", xTitle, row.titleBytes);
+    const std::string y = axisTitle(duplicates ? "X2: " : "Y : ", yTitle, row.titleBytes);
+    c.turnedText(row.xTitleAt.x(), row.xTitleAt.y(), q(x), black());
+    c.text(row.yTitleAt.x(), row.yTitleAt.y(), q(y));
+}
+
+void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
+                       const std::vector<QString> &yTexts, int decimals)
+{
+    if (divisions < 4 || divisions > 10)
+        return;
+    drawXLabels(c, row.box, row.labels, divisions, xTexts, decimals);
+    AxesStyle s = boxStyle(row.box);
+    s.yDivisions = divisions;
+    TickLabelStyle l;
+    l.face = row.labels.face;
+    l.size = row.labels.size;
+    l.colour = black();
+    l.dx = row.labels.yDx;
+    l.dy = row.labels.yDy;
+    drawTickLabels(c, s, Axis::Y, l, yTexts);
+}
+
+// ------------------------------------------------------ difference, residual
+
+namespace {
+
+SymmetricRow differenceRow()
+{
+    SymmetricRow r;
+    r.box = {100, 155, 420, 295};
+    SymmetricTexts &t = r.texts;
+    t.axisTitleAt = {3, 260};
+    t.axisTitleDuplicatesAt = {3, 265};
+    t.titleAt = {20, 50};
+    t.figuresAt = {44, 70};
+    t.sMarkAt = {134, 90};
+    t.vMarkAt = {120, 107};
+    t.hatAt = {156, 118};
+    t.legendMarkerAt = {30, 350};
+    t.legendTextAt = {40, 345};
+    return r;
+}
+
+SymmetricRow residualRow()
+{
+    SymmetricRow r;
+    r.box = {100, 490, 420, 630};
+    SymmetricTexts &t = r.texts;
+    t.axisTitleAt = t.axisTitleDuplicatesAt = {3, 615};
+    t.titleAt = {20, 465};
+    t.captionsAt = {QPointF(430, 498), QPointF(430, 546), QPointF(430, 594)};
+    return r;
+}
+
+}  // namespace
+
+const SymmetricRow kGraphDifference = differenceRow();
+const SymmetricRow kGraphResidual = residualRow();
+
+void drawZeroLine(plat::Canvas &c, const SymmetricRow &row)
+{
+    const PlotBox &b = row.box;
+    c.line(b.left, b.zeroY(), b.right, b.zeroY(), black(), plat::PenStyle::Solid);
+}
+
+void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, double xMax, int divisions)
+{
+    const PlotBox &b = row.box;
+    AxesStyle s = boxStyle(b);
+    s.placement = Placement::FlooredScale;
+    s.xMin = xMin;
+    s.xMax = xMax;
+    s.xDivisions = divisions;
+    s.precision = row.precision;
+    const double z = b.zeroY();
+    const double width = c.state().drawWidth;
+    if (row.tickWidth >= 0)
+        c.setDrawWidth(row.tickWidth);
+    for (int i = 1; i < divisions; ++i) {
+        const double x = divisionPos(s, Axis::X, i);
+        if (!std::isfinite(x))
+            continue;
+        c.line(x, b.bottom, x, b.bottom - row.bottomTick, black(), plat::PenStyle::Solid);
+        c.line(x, z - row.crossTick, x, z + row.crossTick, black(), plat::PenStyle::Solid);
+    }
+    c.setDrawWidth(width);
+}
+
+void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interval, double limit, int divisions)
+{
+    const PlotBox &b = row.box;
+    const double z = b.zeroY();
+    const double half = (b.bottom - b.top) / 2;
+    auto offset = [&](int i) -> std::optional<double> {
+        if (limit == 0 && row.zeroLimitOnLine)
+            return 0.0;
+        if (row.precision == Precision::Double) {
+            return flooredOffset(double(i) * interval, 0, limit, half, Precision::Double);
+        }
+        return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half);
+    };
+    const double width = c.state().drawWidth;
+    auto pass = [&](int sign, bool grid) {
+        if (grid && !row.grid)
+            return;
+        const double w = grid ? row.gridWidth : row.tickWidth;
+        c.setDrawWidth(w >= 0 ? w : width);
+        for (int k = 1; k < divisions; ++k) {
+            const int i = sign * k;
+            if (grid && divisions != 4 && i % 2 != 0)
+                continue;
+            if (!grid && row.skipOddYTicks && i % 2 != 0)
+                continue;
+            const auto dy = offset(i);
+            if (!dy)
+                continue;
+            if (grid)
+                c.line(b.left, z - *dy, b.right, z - *dy, plot::palette::silver(), row.gridStyle);
+            else
+                c.line(b.left, z - *dy, b.left + row.leftTick, z - *dy, black(), plat::PenStyle::Solid);
+        }
+    };
+    pass(1, true);
+    pass(1, false);
+    pass(-1, true);
+    pass(-1, false);
+    c.setDrawWidth(width);
+}
+
+void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in)
+{
+    const PlotBox &b = row.box;
+    const double w = b.right - b.left, half = (b.bottom - b.top) / 2;
+    const std::size_t n = std::min(in.x.size(), in.y.size());
+    const std::array<MarkerStyle, 2> styles =
+        in.markers ? *in.markers : std::array<MarkerStyle, 2>{plotMarker(in.plotColour, false), plotMarker(in.plotColour, true)};
+    const Precision p = row.precision;
+    const bool onLine = in.limit == 0 && row.zeroLimitOnLine;
+    const Rect keep = row.skipOutsideBox ? Rect{b.left, b.top, b.right, b.bottom} : b.inside();
+    drawPoints(
+        c, n, b.left, b.zeroY(), keep, styles, in.flagged,
+        [&](std::size_t i) -> std::optional<double> {
+            const auto o = flooredOffset(in.x[i], in.xMin, in.xMax, w, p);
+            return o ? std::optional<double>(*o + in.xShift) : o;
+        },
+        [&](std::size_t i) { return onLine ? std::optional<double>(0.0) : flooredOffset(in.y[i], 0, in.limit, half, p); },
+        row.skipOutsideBox);
+}
+
+std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals)
+{
+    std::vector<QString> texts;
+    if (divisions <= 0)
+        return texts;
+    texts.reserve(size_t(2 * divisions + 1));
+    for (int k = -divisions; k <= divisions; ++k) {
+        const double v = k == 0 ? 0.0 : (k > 0 ? 0 + interval * k : 0 - interval * -k);
+        const auto t = num::formatY(v, decimals);
+        texts.push_back(t ? q(*t) : QString());
+    }
+    return texts;
+}
+
+std::vector<QString> linearXTexts(double min, double step, int divisions, int decimals)
+{
+    std::vector<QString> texts;
+    for (int k = 0; k <= std::max(0, divisions); ++k) {
+        const auto t = num::formatX(k == 0 ? min : min + step * k, decimals);
+        texts.push_back(t ? q(*t) : QString());
+    }
+    return texts;
+}
+
+bool levelLabelled(LevelLabels set, int divisions, int k)
+{
+    if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
+        return false;
+    const int a = std::abs(k);
+    if (a > divisions)
+        return false;
+    switch (set) {
+    case LevelLabels::ByStep:
+        return divisions <= 6 || a % 2 == 0;
+    case LevelLabels::Page1:
+        if (divisions == 4)
+            return true;
+        return divisions == 10 ? a % 4 == 0 : a % 2 == 0;
+    case LevelLabels::Page6Full:
+        return divisions <= 6 ? a % 2 == 0 : a % 4 == 0;
+    case LevelLabels::Page6Half:
+        return a == 0 || a == divisions;
+    case LevelLabels::Page6Other:
+        return a == 0 || (a == divisions && divisions != 10);
+    }
+    return false;
+}
+
+void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts,
+                          std::optional<std::array<int, 4>> every)
+{
+    if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
+        return;
+    AxesStyle s = boxStyle(row.box);
+    s.yDivisions = 2 * divisions;
+    TickLabelStyle l;
+    l.face = row.labels.face;
+    l.size = row.labels.size;
+    l.colour = black();
+    l.every = every ? (*every)[size_t(divisions / 2 - 2)] : divisions >= 8 ? 2 : 1;
+    l.dx = row.labels.yDx;
+    l.dy = row.labels.yDy;
+    if (row.labelSet == LevelLabels::ByStep) {
+        drawTickLabels(c, s, Axis::Y, l, texts);
+        return;
+    }
+    std::vector<QString> shown(texts);
+    for (std::size_t j = 0; j < shown.size(); ++j)
+        if (!levelLabelled(row.labelSet, divisions, int(j) - divisions))
+            shown[j].clear();
+    l.every = 1;
+    drawTickLabels(c, s, Axis::Y, l, shown);
+}
+
+// ---------------------------------------------------------------- texts
+
+std::string figureText(double v)
+{
+    std::string t = num::numberText(v);
+    if (!t.empty() && t.front() == '.')
+        t.insert(t.begin(), '0');
+    return t;
+}
+
+void drawDifferenceTitles(plat::Canvas &c, const SymmetricRow &row, bool duplicates)
+{
+    const SymmetricTexts &t = row.texts;
+    c.setFont(t.face, t.textSize);
+    c.setTextColour(black());
+    const QPointF at = duplicates ? t.axisTitleDuplicatesAt : t.axisTitleAt;
+    c.turnedText(at.x(), at.y(), duplicates ? QStringLiteral("差(Ｘ1-Ｘ2)") : QStringLiteral("差(Ｘ－Ｙ)"), black());
+    c.setFontSize(t.titleSize);
+    c.text(t.titleAt.x(), t.titleAt.y(),
+           duplicates ? QStringLiteral("差(Ｘ1－Ｘ2)のプロット図") : QStringLiteral("差(Ｘ－Ｙ)のプロット図"));
+    c.setFontSize(t.textSize);
+}
+
+void drawMeanAbsDiffLine(plat::Canvas &c, const SymmetricRow &row, double meanAbsDiff)
+{
+    const SymmetricTexts &t = row.texts;
+    c.setFont(t.face, t.textSize);
+    c.setTextColour(black());
+    c.text(t.figuresAt.x(), t.figuresAt.y(), t.figureCaptions[0] + q(figureText(meanAbsDiff)));
+}
+
+void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f)
+{
+    const SymmetricTexts &t = row.texts;
+    const double x = t.figuresAt.x(), y = t.figuresAt.y(), step = t.figureStep;
+    auto mark = [&](QPointF at, double size, const QString &m) {
+        c.setFontSize(size);
+        c.text(at.x(), at.y(), m);
+        c.setFontSize(t.textSize);
+    };
+    c.setFont(t.face, t.textSize);
+    c.setTextColour(black());
+    c.text(x, y + step, t.figureCaptions[1] + q(figureText(f.s)));
+    mark(t.sMarkAt, t.markSize, QStringLiteral("E"));
+    c.text(x, y + 2 * step, t.figureCaptions[2] + q(figureText(f.v)));
+    mark(t.vMarkAt, t.markSize, QStringLiteral("E"));
+    c.setTextColour(t.sigmaColour);
+    c.text(x, y + 3 * step, t.figureCaptions[3] + q(figureText(f.sigma)));
+    mark(t.hatAt, t.hatSize, QStringLiteral("^"));
+    c.setTextColour(black());
+}
+
+void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row)
+{
+    const SymmetricTexts &t = row.texts;
+    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline, plot::palette::red());
+    c.setFont(t.face, t.legendSize);
+    c.setTextColour(black());
+    c.text(t.legendTextAt.x(), t.legendTextAt.y(), QStringLiteral("外れ値"));
+}
+
+void drawResidualTitles(plat::Canvas &c, const SymmetricRow &row)
+{
+    const SymmetricTexts &t = row.texts;
+    c.setFont(t.face, t.textSize);
+    c.setTextColour(black());
+    c.turnedText(t.axisTitleAt.x(), t.axisTitleAt.y(), QStringLiteral("残差(標準化残差)"), black());
+    c.setFontSize(t.titleSize);
+    c.text(t.titleAt.x(), t.titleAt.y(), QStringLiteral("直線回帰式の残差プロット図"));
+}
+
+void drawResidualCaptions(plat::Canvas &c, const SymmetricRow &row, double sizeAfter)
+{
+    const SymmetricTexts &t = row.texts;
+    c.setFont(t.face, t.captionSize);
+    c.setTextColour(black());
+    const QString captions[3] = {QStringLiteral("残差の最大値(Y)："), QStringLiteral("目盛間隔(Y)："),
+                                 QStringLiteral("分割数(Y)：")};
+    for (size_t k = 0; k < 3; ++k)
+        c.text(t.captionsAt[k].x(), t.captionsAt[k].y(), captions[k]);
+    c.setFontSize(sizeAfter);
+}
+
+}  // namespace plot

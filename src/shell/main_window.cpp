@@ -1,0 +1,48 @@
+#include "shell/main_window.h"
+
+#include "windows/accuracy/accuracy_windows.h"
+#include "windows/main/calc/keisan.h"
+#include "windows/main/calc/monitor.h"
+#include "windows/main/entry/entry_handlers.h"
+#include "windows/main/filecmd/file_commands.h"
+#include "windows/graph/graph_open.h"
+#include "windows/help/help_window.h"
+#include "shell/exit_path.h"
+#include "shell/main_start.h"
+#include "shell/navigator.h"
+#include "windows/main/form/main_form.h"
+#include "windows/main/form/window_helpers.h"
+#include "windows/main/params/main_params.h"
+#include "windows/main/print/direct_print.h"
+
+namespace korvel {
+
+namespace {
+
+void installShellHandlers(MainForm& m)
+{
+    m.on("MAINFORM_START", [&m] { MAINFORM_START(m); });
+    m.on("MAINFORM_QUERYCLOSE", [&m](plat::Event& ev) { MAINFORM_QUERYCLOSE(m, ev); });
+    installFocusRedirects(m);
+}
+
+}  // namespace
+
+std::unique_ptr<MainForm> buildMainForm(Session& session)
+{
+    auto m = std::make_unique<MainForm>(session);
+    m->navigator = makeNavigator();
+    installShellHandlers(*m);
+    installMonitorHandlers(*m);
+    installGraphParamHandlers(*m);
+    installEntryHandlers(*m);
+    installFileHandlers(*m);
+    installCalcHandlers(*m);
+    installHelpHandlers(*m);
+    installGraphWindowHandlers(*m);
+    installAccuracyHandlers(*m);
+    installDirectPrintHandlers(*m);
+    return m;
+}
+
+}  // namespace korvel

@@ -1,0 +1,84 @@
+#pragma once
+// The accuracy windows: predicted values (FORM6, over the main window), and
+// accuracy by the regression line (FORM7) and by the structural relationship
+// (FORM8), both over the evaluation window.
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/form_window.h"
+#include "present/plot/accuracy_layout.h"
+#include "ui_FORM6.h"
+#include "ui_FORM7.h"
+#include "ui_FORM8.h"
+
+namespace korvel {
+
+class MainForm;
+struct Session;
+
+// What the three windows share: the main window and its session, the window
+// they cover, and the drawing surface.
+class AccuracyWindow : public plat::FormWindow {
+public:
+    AccuracyWindow(MainForm& main, plat::FormWindow& parent);
+    ~AccuracyWindow() override;
+
+    MainForm& m;
+    Session& s;
+    // The window this one covers while it is open.
+    QPointer<plat::FormWindow> parentWindow;
+
+    plat::Canvas& canvas();
+
+private:
+    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+};
+
+class PredictionWindow : public AccuracyWindow {
+public:
+    PredictionWindow(MainForm& main, plat::FormWindow& parent);
+    Ui::FORM6 ui;
+};
+
+// FORM7 and FORM8: one class per form, one behaviour chosen by `form`.
+class LevelWindow : public AccuracyWindow {
+public:
+    LevelWindow(MainForm& main, plat::FormWindow& parent, plot::AccuracyForm form);
+    const plot::AccuracyForm form;
+};
+
+class RegressionAccuracyWindow : public LevelWindow {
+public:
+    RegressionAccuracyWindow(MainForm& main, plat::FormWindow& parent);
+    Ui::FORM7 ui;
+};
+
+class RelationAccuracyWindow : public LevelWindow {
+public:
+    RelationAccuracyWindow(MainForm& main, plat::FormWindow& parent);
+    Ui::FORM8 ui;
+};
+
+// The main window's opener of the predicted values (BUTTON31).
+void installAccuracyHandlers(MainForm& m);
+void BUTTON31_ON(MainForm& m);
+
+// The evaluation window's openers of FORM7 (BUTTON72) and FORM8 (BUTTON36),
+// registered on that window by whoever builds it, with its scale check (the
+// form that re-shows only the interval boxes) and its tidy-up.
+struct EvalWindowHooks {
+    std::function<void()> scaleCheck;
+    std::function<void()> tidy;
+};
+void installAccuracyOpeners(MainForm& m, plat::FormWindow& form3, EvalWindowHooks hooks);
+void openLevelWindow(MainForm& m, plat::FormWindow& form3, const EvalWindowHooks& hooks, plot::AccuracyForm form);
+
+// An entry box that gets the focus: input method off, its whole text selected.
+void entryBoxFocus(plat::FormWindow& w, const char* box);
+// Unloads FORM7 or FORM8 and gives the evaluation window back.
+void returnFromLevelWindow(LevelWindow& w);
+
+}  // namespace korvel

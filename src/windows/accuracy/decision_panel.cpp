@@ -1,0 +1,202 @@
+// The decision-level panel of FORM7 and FORM8: three levels, the bias of the
+// window's line at each, the criterion it is judged by, and the levels kept in
+// the title side file.
+#include "windows/accuracy/decision_panel.h"
+
+#include <cmath>
+#include <vector>
+
+#include "windows/accuracy/accuracy_texts.h"
+#include "windows/accuracy/accuracy_windows.h"
+#include "windows/accuracy/fit_lines.h"
+#include "present/write_failure.h"
+#include "core/files/side_files.h"
+#include "present/window_chrome.h"
+#include "core/numeric/text.h"
+#include "core/numeric/number_read.h"
+#include "present/scale_rules.h"
+#include "platform/commit.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "present/plot/accuracy_text.h"
+#include "core/records/session.h"
+
+namespace korvel {
+
+namespace {
+
+using plot::AccuracyForm;
+
+struct LevelRow {
+    AccuracyForm form;
+    int level;
+    const char* levelBox;
+    const char* resultBox;
+    int field;  // of the title record
+    const char* nextBox;
+};
+const LevelRow kLevels[] = {
+    {AccuracyForm::Regression, 1, "EDIT43", "EDIT44", files::REGRESSION_LEVEL1, "EDIT46"},
+    {AccuracyForm::Regression, 2, "EDIT46", "EDIT47", files::REGRESSION_LEVEL2, "EDIT48"},
+    {AccuracyForm::Regression, 3, "EDIT48", "EDIT49", files::REGRESSION_LEVEL3, "EDIT43"},
+    {AccuracyForm::Relation, 1, "EDIT50", "EDIT53", files::RELATION_LEVEL1, "EDIT51"},
+    {AccuracyForm::Relation, 2, "EDIT51", "EDIT54", files::RELATION_LEVEL2, "EDIT52"},
+    {AccuracyForm::Relation, 3, "EDIT52", "EDIT55", files::RELATION_LEVEL3, "EDIT50"},
+};
+
+struct PanelRow {
+    AccuracyForm form;
+    const char* clearButton;
+    const char* returnButton;
+    const char* radio5;
+    const char* radio2;
+};
+const PanelRow kPanels[] = {
+    {AccuracyForm::Regression, "BUTTON40", "BUTTON34", "RADIO44", "RADIO45"},
+    {AccuracyForm::Relation, "BUTTON41", "BUTTON37", "RADIO42", "RADIO43"},
+};
+
+const PanelRow& panelOf(AccuracyForm form) { return kPanels[form == AccuracyForm::Regression ? 0 : 1]; }
+
+std::vector<const LevelRow*> levelsOf(AccuracyForm form)
+{
+    std::vector<const LevelRow*> rows;
+    for (const LevelRow& r : kLevels)
+        if (r.form == form) rows.push_back(&r);
+    return rows;
+}
+
+// A level as the panel reads it: a number beyond a double counts as none.
+double levelValue(std::string_view text)
+{
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+void evaluate(LevelWindow& w, const LevelRow& r)
+{
+    plat::Control& result = w.control(r.resultBox);
+    const double x0 = levelValue(w.control(r.levelBox).text());
+    if (x0 == 0.0) {
+        result.setText("");
+        return;
+    }
+    const stats::LineFit fit = FIT_LINES(w.s, evaluationSource(w.s));
+    const bool regression = r.form == AccuracyForm::Regression;
+    if (!(regression ? fit.LS_LINE_AVAILABLE : fit.DEMING_LINE_AVAILABLE)) {
+        result.setText("");
+        return;
+    }
+    const auto bias = regression ? stats::biasPercent(fit.LS_INTERCEPT, fit.LS_SLOPE, x0)
+                                 : stats::biasPercent(fit.DEMING_INTERCEPT, fit.DEMING_SLOPE, x0);
+    // A bias too wide for the box is shown smaller, never cut.
+    result.setTextWhole(bias ? plot::biasResultText(*bias, w.s.decision.BIAS_LIMIT_TEXT) : std::string());
+}
+
+void levelChanged(LevelWindow& w, const LevelRow& r)
+{
+    w.control(r.resultBox).setText("");
+    plat::Control& box = w.control(r.levelBox);
+    const auto committed = splitCommit(box.text(), CommitBlanks::Keep);
+    if (!committed) return;
+    box.setText(*committed);
+    w.takeFocus();
+    if (levelValue(*committed) != 0.0) {
+        evaluate(w, r);
+        w.control(r.nextBox).setFocus();
+        ++w.s.app.CHANGE_COUNT;
+    } else {
+        plat::beep();
+        box.setText("");
+    }
+}
+
+void clearPanel(LevelWindow& w)
+{
+    if (plat::msgBox(&w, acctext::CLEAR_QUESTION, acctext::CLEAR_TITLE, plat::Buttons::YesNo,
+                     plat::Icon::Question) != plat::Answer::Yes)
+        return;
+    const auto rows = levelsOf(w.form);
+    for (const LevelRow* r : rows) {
+        w.control(r->levelBox).setText("");
+        w.control(r->resultBox).setText("");
+    }
+    w.control(rows.front()->levelBox).setFocus();
+}
+
+// The radios and the criterion in memory; no click event, no write.
+void showCriterion(LevelWindow& w, stats::BiasCriterion criterion)
+{
+    const PanelRow& p = panelOf(w.form);
+    const bool two = criterion == stats::BiasCriterion::TwoPercent;
+    w.control(two ? p.radio2 : p.radio5).setChecked(true);
+    w.control(two ? p.radio5 : p.radio2).setChecked(false);
+    w.s.decision.BIAS_LIMIT_TEXT = plot::biasCriterionText(criterion);
+}
+
+void criterionClicked(LevelWindow& w, bool two)
+{
+    const PanelRow& p = panelOf(w.form);
+    if (!w.control(two ? p.radio2 : p.radio5).checked()) return;
+    const stats::BiasCriterion criterion = two ? stats::BiasCriterion::TwoPercent : stats::BiasCriterion::FivePercent;
+    showCriterion(w, criterion);
+    const files::TitleUpdate u =
+        w.s.store.updateTitles(w.s.hdiPath(), {{files::BIAS_LIMIT, plot::biasCriterionText(criterion)}});
+    // The choice holds for the rest of the run even when it could not be kept.
+    if (!u.write) reportWriteFailure(w, u.write);
+    // Stored levels are judged again, and so is every result on show, so that
+    // no result stays judged against the old criterion.
+    for (const LevelRow* r : levelsOf(w.form))
+        if (!num::isBlank(u.fields[static_cast<std::size_t>(r->field - 1)]) ||
+            !w.control(r->resultBox).text().empty())
+            evaluate(w, *r);
+}
+
+void returnClicked(LevelWindow& w)
+{
+    std::vector<files::TitleField> levels;
+    for (const LevelRow* r : levelsOf(w.form))
+        levels.push_back({r->field, files::storedLevelText(w.control(r->levelBox).text())});
+    const files::TitleUpdate u = w.s.store.updateTitles(w.s.hdiPath(), levels);
+    if (!u.write) reportWriteFailure(w, u.write);
+    returnFromLevelWindow(w);
+}
+
+}  // namespace
+
+void ISIKETTEI(LevelWindow& w, int level)
+{
+    for (const LevelRow* r : levelsOf(w.form))
+        if (r->level == level) evaluate(w, *r);
+}
+
+void restoreLevels(LevelWindow& w)
+{
+    const files::TitleFields stored = w.s.store.titles(w.s.hdiPath()).fields;
+    showCriterion(w, stats::biasCriterionOf(stored[files::BIAS_LIMIT - 1]));
+    for (const LevelRow* r : levelsOf(w.form)) {
+        const std::string level = num::trim(stored[static_cast<std::size_t>(r->field - 1)]);
+        if (level.empty()) continue;
+        // The box gets its text before the result is written.
+        w.control(r->levelBox).setText(level);
+        evaluate(w, *r);
+    }
+}
+
+void installLevelPanel(LevelWindow& w)
+{
+    LevelWindow* win = &w;
+    for (const LevelRow* r : levelsOf(w.form)) {
+        w.control(r->resultBox).setDisplayOnly(true);
+        w.on(std::string(r->levelBox) + "_CHANGE", [win, r] { levelChanged(*win, *r); });
+        w.on(std::string(r->levelBox) + "_SETFOCUS", [win, r] { entryBoxFocus(*win, r->levelBox); });
+    }
+    installFocusRedirects(w);
+    const PanelRow& p = panelOf(w.form);
+    w.on(std::string(p.clearButton) + "_ON", [win] { clearPanel(*win); });
+    w.on(std::string(p.radio5) + "_ON", [win] { criterionClicked(*win, false); });
+    w.on(std::string(p.radio2) + "_ON", [win] { criterionClicked(*win, true); });
+    w.on(std::string(p.returnButton) + "_ON", [win] { returnClicked(*win); });
+}
+
+}  // namespace korvel

@@ -1,0 +1,56 @@
+#include "windows/accuracy/fit_lines.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "core/numeric/lambda_text.h"
+#include "core/records/session.h"
+#include "core/stats/kept_pairs.h"
+
+namespace korvel {
+
+FitSource evaluationSource(const Session& s)
+{
+    return s.outliers.EVAL_OUTLIERS_REMOVED ? FitSource::KeptPairs : FitSource::AllPairs;
+}
+
+stats::LineFit FIT_LINES(Session& s, FitSource source)
+{
+    const int n = std::max(s.data.PAIR_COUNT, 0);
+    const auto& table = s.data.PAIR_TABLE;
+    auto pair = [&](int i) -> std::array<double, 2> {
+        return static_cast<std::size_t>(i) < table.size() ? table[static_cast<std::size_t>(i)]
+                                                           : std::array<double, 2>{0.0, 0.0};
+    };
+    std::vector<double> x, y;
+    x.reserve(static_cast<std::size_t>(n));
+    y.reserve(static_cast<std::size_t>(n));
+    if (source == FitSource::AllPairs) {
+        for (int i = 1; i <= n; ++i) {
+            const auto p = pair(i);
+            x.push_back(p[0]);
+            y.push_back(p[1]);
+        }
+    } else {
+        OutlierSet& o = s.outliers;
+        // Entries 1..count of the list, as far as the list holds them.
+        std::span<const int> listed;
+        if (o.EVAL_OUTLIER_LIST.size() > 1 && o.EVAL_OUTLIER_COUNT > 0)
+            listed = std::span<const int>(o.EVAL_OUTLIER_LIST)
+                         .subspan(1, std::min(static_cast<std::size_t>(o.EVAL_OUTLIER_COUNT),
+                                              o.EVAL_OUTLIER_LIST.size() - 1));
+        const std::vector<int> kept = stats::keptPairNumbers(n, listed);
+        o.REDUCED_PAIR_TABLE.assign(static_cast<std::size_t>(n) + 1, {0.0, 0.0});
+        for (std::size_t row = 0; row < kept.size(); ++row) {
+            const auto p = pair(kept[row]);
+            o.REDUCED_PAIR_TABLE[row + 1] = p;
+            x.push_back(p[0]);
+            y.push_back(p[1]);
+        }
+        o.REDUCED_COUNT = static_cast<int>(kept.size());
+    }
+    return stats::fitLines(x, y, num::lambdaValue(s.stats.LAMBDA_TEXT));
+}
+
+}  // namespace korvel

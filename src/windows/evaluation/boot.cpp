@@ -1,0 +1,28 @@
+#include "windows/evaluation/boot.h"
+
+#include "windows/evaluation/boot_run.h"
+#include "windows/main/form/main_form.h"
+#include "windows/evaluation/eval_form.h"
+
+namespace korvel {
+
+namespace {
+
+std::function<bool(EvalForm&)>& bootOverride()
+{
+    static std::function<bool(EvalForm&)> run;
+    return run;
+}
+
+}  // namespace
+
+bool runBoot(EvalForm& form3, BootMode mode)
+{
+    form3.m.s.evalWindow.EVAL_REDRAW_ONLY = static_cast<int>(mode);
+    if (bootOverride()) return bootOverride()(form3);
+    return BOOT(form3);
+}
+
+void setBootForTests(std::function<bool(EvalForm&)> run) { bootOverride() = std::move(run); }
+
+}  // namespace korvel

@@ -1,0 +1,800 @@
+#include "windows/evaluation/boot_run.h"
+
+#include <QTime>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "present/window_chrome.h"
+#include "windows/main/form/main_form.h"
+#include "windows/main/form/progress_panel.h"
+#include "windows/help/hover.h"
+#include "windows/evaluation/eval_figures.h"
+#include "windows/evaluation/eval_form.h"
+#include "windows/evaluation/eval_start.h"
+#include "windows/main/filecmd/reduced_save.h"
+#include "windows/evaluation/replications.h"
+#include "core/files/fixed_record_file.h"
+#include "core/numeric/lambda_text.h"
+#include "core/numeric/numeric.h"
+#include "platform/dialogs.h"
+#include "platform/form_window.h"
+#include "platform/system.h"
+#include "present/plot/bevel.h"
+#include "present/plot/graph_plots.h"
+#include "present/plot/line_clip.h"
+#include "present/plot/markers.h"
+#include "present/plot/scatter_plot.h"
+#include "core/stats/boot_limits.h"
+#include "core/stats/bootstrap.h"
+#include "core/stats/graph_figures.h"
+#include "core/stats/kept_pairs.h"
+#include "core/stats/structural_fit.h"
+#include "ui_FORM4.h"
+#include "present/plot/palette.h"
+
+namespace korvel {
+
+// The one writer of BootResults: a completed run hands its results over here.
+class BootstrapRun {
+public:
+    static BootResults& results(Session& s) { return s.write(WriteKey<BootstrapRun>{}); }
+};
+
+namespace {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+const char* const kErrorText = "このパラメータではブートストラップ法を実施できません。    ";
+const char* const kRefusalText = "この標本では外れ値の除外を実施できません。   ";
+
+using plot::palette::black;
+using plot::palette::gray;
+using plot::palette::silver;
+using plot::palette::white;
+using plot::q;
+
+// A failure the run reports on its error path, with the number of its title.
+struct RunError : std::runtime_error {
+    explicit RunError(int n) : std::runtime_error("evaluation run"), number(n) {}
+    int number;
+};
+
+// ---- the geometry of the window's three plots ----
+const plot::PlotBox kDiffBox{100, 70, 420, 210};
+const plot::PlotBox kScatterBox{590, 70, 990, 470};
+const plot::PlotBox kResidBox{100, 420, 420, 560};
+
+plot::SymmetricRow symmetricRow(const plot::PlotBox& box)
+{
+    plot::SymmetricRow r;
+    r.box = box;
+    return r;
+}
+const plot::SymmetricRow kEvalDifference = symmetricRow(kDiffBox);
+const plot::LabelRow kLabels{};
+
+// Result-panel captions, in the order they are written.
+struct Caption {
+    int y;
+    const char* text;
+};
+constexpr Caption kPanelCaptions[] = {
+    {565, "BOOTSTRAP Replications ： "},
+    {586, "BOOTSTRAP estimates for slope (傾き：b')"},
+    {618, "  S.E. ： "},
+    {602, "  95% Confidence interval : "},
+    {634, "BOOTSTRAP estimates for intercept (切片：ａ')"},
+    {666, "  S.E. ： "},
+    {650, "  95% Confidence interval : "},
+};
+
+// Where each run puts its panel values and verdicts (the kept-pair run's
+// slope verdict stands one pixel higher).
+struct PanelRow {
+    int headingY, intervalY, seY;
+    QPointF verdictAt;  // the coloured copy; the white one is one unit right and below
+};
+struct RunRow {
+    PanelRow slope, intercept;
+    bool seedMinutesFirst;
+};
+constexpr RunRow kAllPairsRow{{586, 602, 618, {780, 619}}, {634, 650, 666, {780, 667}}, false};
+constexpr RunRow kKeptPairsRow{{586, 602, 618, {780, 618}}, {634, 650, 666, {780, 667}}, true};
+
+// ---- the progress window ----
+class ProgressForm : public plat::FormWindow {
+public:
+    explicit ProgressForm(QWidget* owner) : plat::FormWindow(owner) { setupForm(ui); }
+    plat::SurfaceCanvas& canvas()
+    {
+        if (!canvas_ || &canvas_->surface() != &surface())
+            canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
+        return *canvas_;
+    }
+    Ui::FORM4 ui;
+
+private:
+    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+};
+
+// The heading, the sunken gauge, its scale line and eleven ticks.
+void drawProgressFrame(plat::Canvas& c)
+{
+    c.clear(plot::windowColour());
+    c.setFont(plot::mincho(), 16, true);
+    plot::etchedText(c, 33, 8, QStringLiteral("ブートストラップ中 ( ｢Z｣･key でキャンセル )"), gray());
+    c.setBold(false);
+    plot::sunkenBox(c, 18, 38, 421, 76);
+    plot::etchedLine(c, 24, 71, 415, 71);
+    for (int t = 0; t <= 10; ++t) {
+        const double x = 24 + num::sng(39.1) * t;
+        const double h = (t % 5 == 0) ? 4 : 2;
+        c.line(x + 1, 70, x + 1, 70 - h, white());
+        c.line(x, 71, x, 71 - h, gray());
+    }
+    c.setTextColour(black());
+}
+
+// The bar and the count after replicate n of r; `full` draws the whole bar.
+void drawProgress(plat::Canvas& c, int n, int r, bool full)
+{
+    c.setFont(plot::mincho(), 16);
+    if (!full) c.fillBox(24, 42, 416, 63, plot::windowColour(), plot::windowColour());
+    const double right = full ? 415 : 24 + 391.0 * n / r;
+    c.fillBox(24, 42, right, 63, plot::palette::lime(), plot::palette::lime());
+    c.setTextColour(gray());
+    c.text(150, 45, q("counts : " + num::formatPicture(n, "####") + "/" + num::numberText(r)));
+    c.setTextColour(black());
+}
+
+// ---- one run ----
+struct Run {
+    EvalForm& f;
+    MainForm& m;
+    Session& s;
+    plat::Canvas& c;
+    RunSource source;
+    RunRow row;
+
+    bool reduced() const { return source == RunSource::KeptPairs; }
+    bool redrawOnly = false;
+    double lambda = 0;
+    bool accuracy = false;
+    int d = 0;
+    double unit = 0;
+    files::SettingsFields fields;
+    int diffXDivisions = 0, diffYDivisions = 0;
+    std::vector<eval::Pair> pairs;  // 0-based
+    std::vector<char> flagged;      // outlier marks where the switch shows them
+    std::vector<std::string> listRows;
+    stats::StructuralFit fit;
+    plot::ScatterScale scatter;
+    Colour background = plot::windowColour();
+
+    const std::string& field(files::VscField::Id k) const { return fields[k]; }
+    bool form3Open() const { return m.s.windows.FORM3_OBJECT; }
+};
+
+void bringBackGraphWindow(MainForm& m)
+{
+    if (!m.s.windows.FORM2_OBJECT) return;
+    m.s.windows.FORM2_OBJECT->setWindowEnabled(true);
+    m.s.windows.FORM2_OBJECT->setTopMost(true);
+    m.s.windows.FORM2_OBJECT->show();
+}
+
+void closeEvaluation(MainForm& m)
+{
+    unloadWindow(m.s.windows.FORM3_OBJECT);
+    unloadWindow(m.s.windows.FORM4_OBJECT);
+    bringBackGraphWindow(m);
+}
+
+void errorPath(EvalForm& f, int number)
+{
+    MainForm& m = f.m;
+    plat::msgBox(&f, kErrorText, "ERR:" + num::str(number), plat::Buttons::OK, plat::Icon::Information);
+    closeEvaluation(m);
+}
+
+int optionNumber(Session& s, const files::OptionRow& row)
+{
+    const std::string t = s.option(row);
+    const double v = num::val(num::trim(t));
+    return std::isfinite(v) ? static_cast<int>(num::roundHalfEven(v)) : 1;
+}
+
+// A division count: the stored index names an item of the list.
+int divisionsFrom(EvalForm& f, const char* list, int current, const std::string& stored)
+{
+    const std::string t = num::trim(stored);
+    if (t.empty()) return current;
+    const long long i = num::roundHalfEven(num::val(t));
+    plat::Control& c = f.control(list);
+    if (i < 0 || i >= c.count()) return 0;
+    return static_cast<int>(num::val(num::trim(c.item(static_cast<int>(i)))));
+}
+
+void setUp(Run& r)
+{
+    Session& s = r.s;
+    plat::Canvas& c = r.c;
+    if (r.reduced()) {
+        s.outliers.EVAL_OUTLIERS_REMOVED = true;
+        c.setFont(plot::mincho(), 12);
+        plot::etchedText(c, 8, 690,
+                         QStringLiteral("* 再計算ボタン、または更新ボタンで、外れ値棄却前のデータでBootstrap法を再実行します。"),
+                         gray());
+    } else {
+        if (s.outliers.EVAL_OUTLIERS_REMOVED) s.evalWindow.EVAL_REDRAW_ONLY = 0;
+        s.outliers.EVAL_OUTLIERS_REMOVED = false;
+        c.fillBox(248, 689, 988, 705, plot::windowColour(), plot::windowColour());
+    }
+    r.redrawOnly = !r.reduced() && s.evalWindow.EVAL_REDRAW_ONLY > 0;
+    r.lambda = num::lambdaValue(s.stats.LAMBDA_TEXT);
+    s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked();
+    r.f.control("LIST3").clear();
+    c.setFont(plot::mincho(), 16);
+
+    if (!r.redrawOnly) {
+        r.f.control("BUTTON21").setEnabled(false);
+        c.fillBox(520, 556, 990, 684, plot::windowColour(), plot::windowColour());
+        plot::sunkenBox(c, 519, 555, 991, 685);
+        plot::sunkenBox(c, 520, 556, 990, 684);
+        c.setTextColour(black());
+        for (const Caption& cap : kPanelCaptions) c.text(535, cap.y, QString::fromUtf8(cap.text));
+        c.setFont(plot::mincho(), 13);
+        plot::etchedText(c, 25, 375,
+                         QStringLiteral("* 上記のリストを参照して｢残差プロット｣のグラフの目盛りを調整して下さい"), gray());
+        c.setTextColour(black());
+    }
+
+    s.graphWindow.PLOT_COLOR = optionNumber(s, files::PLOT_COLOUR_OPTION);
+    s.graphWindow.BACKGROUND_CHOICE = optionNumber(s, files::BACKGROUND_OPTION);
+    s.evalWindow.ACCURACY_SWITCH = accuracyOn(s.option(files::ACCURACY_OPTION_OF_RUN));
+    r.accuracy = s.evalWindow.ACCURACY_SWITCH;
+    r.fields = readEvalSettings(s);
+    r.background = plot::plotBackground(s.graphWindow.BACKGROUND_CHOICE);
+
+    plot::drawPlotFrame(c, kDiffBox, r.background, 2);
+    plot::drawZeroLine(c, kEvalDifference);
+    plot::drawFrameLine(c, kDiffBox);
+
+    r.diffXDivisions = divisionsFrom(r.f, "COMBO5", s.graphWindow.DIFF_X_DIVISIONS, r.field(files::VscField::EVAL_DIFF_X_DIVISIONS));
+    r.diffYDivisions = divisionsFrom(r.f, "COMBO6", s.graphWindow.DIFF_Y_DIVISIONS, r.field(files::VscField::EVAL_DIFF_Y_DIVISIONS));
+    r.d = s.data.DECIMAL_PLACES;
+    r.unit = stats::decimalUnit(s.data.DECIMAL_PLACES_SETTING);
+}
+
+// The pairs the run evaluates: all of them, or those left when the listed
+// outliers are taken out (the reduced table and texts are rebuilt).
+void gatherPairs(Run& r)
+{
+    Session& s = r.s;
+    const int n = s.data.PAIR_COUNT;
+    if (!r.reduced()) {
+        r.pairs.assign(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + n);
+        return;
+    }
+    // Entries 1..EVAL_OUTLIER_COUNT of the list (element 0 unused).
+    const auto& list = s.outliers.EVAL_OUTLIER_LIST;
+    const std::size_t listed = list.empty() ? 0
+                                            : std::min(list.size() - 1,
+                                                       static_cast<std::size_t>(std::max(0, s.outliers.EVAL_OUTLIER_COUNT)));
+    fillReducedSet(s, stats::keptPairNumbers(n, std::span(list.data() + (list.empty() ? 0 : 1), listed)));
+    const auto& table = s.outliers.REDUCED_PAIR_TABLE;
+    r.pairs.assign(table.begin() + 1, table.begin() + 1 + s.outliers.REDUCED_COUNT);
+}
+
+// The full run keeps the screen's outliers (listed and marked in the
+// accuracy mode); the kept-pair run has none to reject.
+void keepDifferenceOutliers(Run& r, const std::vector<int>& outliers)
+{
+    Session& s = r.s;
+    plat::Canvas& c = r.c;
+    plat::Control& reject = r.f.control("BUTTON27");
+    if (r.reduced()) {
+        reject.setEnabled(false);
+        s.outliers.EVAL_OUTLIERS_FOUND = 0;
+        plot::clearToFace(c, {20, 286, 200, 320});
+    } else {
+        s.outliers.EVAL_OUTLIER_LIST.assign(1, 0);
+        s.outliers.EVAL_OUTLIER_LIST.insert(s.outliers.EVAL_OUTLIER_LIST.end(), outliers.begin(), outliers.end());
+        s.outliers.EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIERS_FOUND = static_cast<int>(outliers.size());
+        if (r.accuracy) {
+            int k = 0;
+            for (int i : outliers) r.listRows.push_back(eval::outlierRow(++k, i, s.outliers.REL_DIFF[static_cast<std::size_t>(i)]));
+            if (outliers.empty()) r.listRows.push_back(eval::noOutlierRow());
+        }
+        reject.setEnabled(r.accuracy && !outliers.empty());
+        if (r.accuracy && !outliers.empty()) {
+            c.fillCircle(30, 294, 3, black(), plot::palette::red());
+            c.setFont(plot::mincho(), 12);
+            c.setTextColour(black());
+            c.text(40, 289, QStringLiteral("外れ値"));
+        } else if (!r.accuracy) {
+            plot::clearToFace(c, {20, 286, 200, 320});
+        }
+    }
+}
+
+void differenceLabels(Run& r, const eval::DiffScales& sc)
+{
+    plat::Canvas& c = r.c;
+    c.setFont(plot::gothic(), 12);
+    c.setTextColour(black());
+    plot::clearToFace(c, {95, 213, 426, 333});
+    plot::clearToFace(c, {18, 65, 95, 215});
+    plot::drawXLabels(c, kDiffBox, kLabels, r.diffXDivisions,
+                      plot::linearXTexts(sc.xMin, sc.xStep, r.diffXDivisions, r.d), r.d);
+    plot::drawSymmetricYLabels(c, kEvalDifference, r.diffYDivisions,
+                               plot::symmetricYTexts(sc.yStep, r.diffYDivisions, r.d));
+}
+
+void differencePlot(Run& r)
+{
+    Session& s = r.s;
+    plat::Canvas& c = r.c;
+    const std::size_t n = r.pairs.size();
+    s.stats.PAIR_MEAN.assign(n + 1, 0.0);
+    s.stats.PAIR_DIFF.assign(n + 1, 0.0);
+    s.outliers.REL_DIFF.assign(n + 1, 0.0);
+    const eval::DiffPass pass =
+        eval::differencePass(r.pairs, std::span(s.stats.PAIR_MEAN).subspan(1), std::span(s.stats.PAIR_DIFF).subspan(1),
+                             std::span(s.outliers.REL_DIFF).subspan(1));
+    s.graphWindow.DIFF_X_MAX_GUIDE = num::val(eval::diffXMaxGuide(pass));
+    r.listRows = {eval::fourMeanRow(pass.meanRel)};
+
+    using F = files::VscField;
+    eval::DiffStored stored{r.field(F::GRAPH_DIFF_X_MIN),      r.field(F::EVAL_DIFF_X_MIN),
+                            r.field(F::GRAPH_DIFF_X_INTERVAL), r.field(F::EVAL_DIFF_X_INTERVAL),
+                            r.field(F::GRAPH_DIFF_Y_INTERVAL), r.field(F::EVAL_DIFF_Y_INTERVAL)};
+    const eval::DiffScales sc = eval::differenceScales(pass, r.d, r.unit, r.diffXDivisions, r.diffYDivisions, stored);
+
+    plot::drawSymmetricXTicks(c, kEvalDifference, sc.xMin, sc.xMax, r.diffXDivisions);
+    if (sc.halfRange != 0) plot::drawSymmetricYGrid(c, kEvalDifference, sc.yStep, sc.halfRange, r.diffYDivisions);
+    plot::drawFrameLine(c, kDiffBox);
+    c.setFont(plot::mincho(), 14);
+    c.setTextColour(black());
+    c.turnedText(3, 175, QStringLiteral("差(Ｙ－Ｘ)"), black());
+    c.setFont(plot::mincho(), 16);
+    c.text(30, 40, QStringLiteral("差(Ｙ－Ｘ)のプロット図"));
+    c.setFont(plot::mincho(), 14);
+
+    // The screen: the full run lists and marks; the kept-pair run has none.
+    std::vector<int> outliers;
+    if (!r.reduced()) outliers = eval::relDiffOutliers(std::span(s.outliers.REL_DIFF).subspan(1), pass.meanRel);
+    r.flagged.assign(n, 0);
+    if (r.accuracy && !r.reduced())
+        for (int k : outliers) r.flagged[static_cast<std::size_t>(k - 1)] = 1;
+
+    plot::clipInside(c, kDiffBox);
+    if (sc.halfRange != 0) {
+        plot::SymmetricPoints pts;
+        pts.x = std::span(s.stats.PAIR_MEAN).subspan(1);
+        pts.y = std::span(s.stats.PAIR_DIFF).subspan(1);
+        pts.xMin = sc.xMin;
+        pts.xMax = sc.xMax;
+        pts.limit = sc.halfRange;
+        pts.flagged = r.flagged;
+        pts.plotColour = s.graphWindow.PLOT_COLOR;
+        plot::drawSymmetricPoints(c, kEvalDifference, pts);
+    }
+    c.fullView();
+
+    keepDifferenceOutliers(r, outliers);
+    r.f.control("LIST3").setItems(r.listRows);
+    s.stats.PRECISION_SD = stats::precisionFigures(pass.halfSqSum, n).sigma;
+
+    differenceLabels(r, sc);
+}
+
+void scatterLabels(Run& r)
+{
+    const MainGraphSettings& g = r.s.mainGraph;
+    const int dv = g.AXIS_DIVISIONS;
+    std::vector<QString> xs, ys;
+    for (int k = 0; k <= dv; ++k) {
+        const auto pick = [&](const std::string& min, const std::array<std::string, 10>& ticks, const std::string& max) {
+            if (k == 0) return q(min);
+            if (k == dv) return q(max);
+            return k < 10 ? q(ticks[static_cast<std::size_t>(k)]) : QString();
+        };
+        xs.push_back(pick(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT));
+        ys.push_back(pick(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT));
+    }
+    plot::ScatterRow row = plot::kGraphScatter;
+    row.box = kScatterBox;
+    plot::drawScatterLabels(r.c, row, dv, xs, ys, r.d);
+}
+
+// The scatter box: in full mode background, rings and frame first; then the
+// grid, the line, the frame again and the points.
+enum class ScatterMode { Full, Overdraw };
+
+// The window's scatter rows by what a run draws.
+enum class ScatterRows { Full, Overdraw, ReplicateFirst, ReplicateNext };
+
+const plot::scatter::PlotRow& scatterRow(ScatterRows which)
+{
+    using Step = plot::scatter::Step;
+    auto row = [](std::vector<plot::scatter::StepAt> steps) {
+        plot::scatter::PlotRow r = plot::scatter::evaluationWindowRow();
+        r.steps = std::move(steps);
+        return r;
+    };
+    static const plot::scatter::PlotRow rows[] = {
+        row({Step::Background, Step::Axes, Step::Structural, Step::Frame, Step::Clip, Step::Points, Step::FullView}),
+        row({Step::Axes, Step::Structural, Step::Frame, Step::Clip, Step::Points, Step::FullView}),
+        // The first replicate clears the box and puts every pair in once, unmarked.
+        row({Step::Background, Step::Axes, Step::Clip, Step::Points, Step::FullView, Step::Replicate}),
+        row({Step::Replicate}),
+    };
+    return rows[static_cast<int>(which)];
+}
+
+plot::scatter::Input scatterInput(const Run& r)
+{
+    plot::scatter::Input in;
+    in.scale = r.scatter;
+    in.background = r.background;
+    in.pairs = r.pairs;
+    in.markers = {plot::plotMarker(r.s.graphWindow.PLOT_COLOR, false), plot::plotMarker(r.s.graphWindow.PLOT_COLOR, true)};
+    return in;
+}
+
+void drawScatter(Run& r, ScatterMode mode)
+{
+    plot::scatter::Input in = scatterInput(r);
+    in.flagged = r.flagged;
+    in.structural = {r.fit.intercept, r.fit.slope, true};
+    plot::scatter::draw(r.c, plot::scatter::build(in, scatterRow(mode == ScatterMode::Full ? ScatterRows::Full : ScatterRows::Overdraw)));
+}
+
+// Replicate view: the first replicate clears the box and puts every pair in
+// once; each replicate then only adds its line, since the pairs stay where
+// they are. The frame goes back over the lines whenever the window may be
+// repainted (replicateFrame), not after every line.
+void replicateView(Run& r, int n, double slope, double intercept)
+{
+    plot::scatter::Input in;
+    in.scale = r.scatter;
+    if (n == 1) in = scatterInput(r);
+    in.replicate = {intercept, slope, true};
+    plot::scatter::draw(r.c, plot::scatter::build(in, scatterRow(n == 1 ? ScatterRows::ReplicateFirst : ScatterRows::ReplicateNext)));
+}
+
+void replicateFrame(Run& r, int replicatesDrawn)
+{
+    if (replicatesDrawn > 0) plot::drawFrameLine(r.c, kScatterBox);
+}
+
+// Y scale from the window's interval box and division list; values that
+// cannot be drawn take 0.5 and 4.
+std::pair<double, int> residualYScale(Run& r)
+{
+    double interval = num::val(num::trim(r.f.text("EDIT33")));
+    plat::Control& combo8 = r.f.control("COMBO8");
+    int yDiv = combo8.index() >= 0 ? static_cast<int>(std::floor(num::val(num::trim(combo8.item(combo8.index()))))) : 0;
+    if (!(interval > 0) || yDiv <= 0) {
+        interval = 0.5;
+        yDiv = 4;
+    }
+    return {interval, yDiv};
+}
+
+// The pairs' markers through the one marker routine: flagged pairs (where
+// the switch shows them) in the marked style.
+void drawFlaggedMarkers(plat::Canvas& c, std::span<const QPointF> at, std::span<const char> flagged, int plotColour)
+{
+    const plot::MarkerStyle styles[] = {plot::plotMarker(plotColour, false), plot::plotMarker(plotColour, true)};
+    std::vector<std::uint8_t> styleOf(at.size(), 0);
+    for (std::size_t i = 0; i < at.size() && i < flagged.size(); ++i) styleOf[i] = flagged[i] ? 1 : 0;
+    plot::drawMarkers(c, at, styles, styleOf);
+}
+
+// The residual plot's box: frame, ticks, grid, zero line and the points.
+void residualBody(Run& r, const eval::ResidualXScale& xs, const stats::ResidualPoints& rp, double interval, int yDiv)
+{
+    plat::Canvas& c = r.c;
+    const plot::PlotBox& b = kResidBox;
+    const double yMax = interval * yDiv;
+    plot::drawPlotFrame(c, b, r.background, 2);
+    for (int k = 1; k < xs.divisions; ++k) {
+        const double x1 = xs.min, x3 = xs.max;
+        const double f = x3 != x1 ? ((x1 + (x3 - x1) / xs.divisions * k) - x1) / (x3 - x1) : 0;
+        const double x = b.left + std::floor(f * 320);
+        c.line(x, 560, x, 557, black());
+        c.line(x, 488, x, 492, black());
+    }
+    for (int k = -(yDiv - 1); k <= yDiv - 1; ++k) {
+        if (k == 0) continue;
+        const double y = 560 - (std::floor((k * interval + yMax) / (2 * yMax) * 140) + 1);
+        if (yDiv == 4 || k % 2 == 0) c.line(b.left, y, b.right, y, silver());
+        c.line(b.left, y, b.left + 3, y, black());
+    }
+    c.line(b.left, 490, b.right, 490, black());
+    plot::drawFrameLine(c, b);
+    plot::clipInside(c, b);
+    std::vector<QPointF> at(rp.xi.size());
+    for (std::size_t i = 0; i < rp.xi.size(); ++i)
+        at[i] = {b.left + plot::scaleOffset(rp.xi[i], xs.min, xs.max, 320) + 1,
+                 560 - (std::floor((rp.e[i] + yMax) / (2 * yMax) * 140) + 1)};
+    drawFlaggedMarkers(c, at, r.flagged, r.s.graphWindow.PLOT_COLOR);
+    c.fullView();
+}
+
+void residualPlot(Run& r)
+{
+    Session& s = r.s;
+    plat::Canvas& c = r.c;
+    const plot::PlotBox& b = kResidBox;
+    const stats::ResidualPoints rp = stats::residualPoints(r.pairs, r.fit, r.lambda);
+
+    std::vector<std::string> items;
+    plat::Control& combo7 = r.f.control("COMBO7");
+    for (int i = 0; i < combo7.count(); ++i) items.push_back(combo7.item(i));
+    const eval::ResidualXScale xs =
+        eval::residualXScale(s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS, r.field(files::VscField::EVAL_RESID_X_MIN),
+                             r.field(files::VscField::EVAL_RESID_X_INTERVAL), r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items);
+
+    const eval::ResidualGuides g = eval::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
+    for (const std::string& row : g.rows) r.listRows.push_back(row);
+    r.f.control("LIST3").setItems(r.listRows);
+    s.evalWindow.RESID_X_MAX_GUIDE = num::val(g.xiMax);
+    s.evalWindow.RESID_Y_MAX_GUIDE = num::val(g.eExtreme);
+
+    const auto [interval, yDiv] = residualYScale(r);
+
+    // Labels.
+    c.setFont(plot::gothic(), 12);
+    c.setTextColour(black());
+    plot::clearToFace(c, {95, 563, 426, 643});
+    const double xStep = xs.divisions > 0 ? (xs.max - xs.min) / xs.divisions : 0;
+    plot::drawXLabels(c, b, kLabels, xs.divisions, plot::linearXTexts(xs.min, xStep, xs.divisions, r.d), r.d);
+    plot::clearToFace(c, {18, 415, 95, 565});
+    plot::drawSymmetricYLabels(c, symmetricRow(b), yDiv, plot::symmetricYTexts(interval, yDiv, r.d));
+    c.setFont(plot::mincho(), 16);
+
+    residualBody(r, xs, rp, interval, yDiv);
+}
+
+void header(Run& r)
+{
+    plat::Canvas& c = r.c;
+    c.fillBox(24, 625, 420, 684, plot::windowColour(), plot::windowColour());
+    plot::sunkenBox(c, 23, 624, 421, 685);
+    plot::sunkenBox(c, 24, 625, 420, 684);
+    const eval::HeaderTexts h = eval::headerTexts(r.fit.r, r.s.calc.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
+                                                  r.s.stats.LAMBDA_TEXT, r.fit.intercept, r.fit.slope);
+    c.setFont(plot::mincho(), 14);
+    c.setTextColour(plot::rgb::blue());
+    c.text(35, 632, q(h.r));
+    c.setTextColour(black());
+    c.print(q(h.n));
+    c.text(35, 648, q(h.lambda));
+    c.setFont(plot::mincho(), 16);
+    c.text(35, 664, q(h.line));
+}
+
+// The panel lines and verdict of one parameter.
+void panelLimits(Run& r, const PanelRow& row, const char* heading, const stats::BootLimits& lim,
+                 const eval::Verdict& verdict)
+{
+    plat::Canvas& c = r.c;
+    c.setFont(plot::mincho(), 16);
+    c.setTextColour(black());
+    c.text(535, row.headingY, QString::fromUtf8(heading));
+    const eval::LimitTexts t = eval::limitTexts(lim.se, lim.lower, lim.upper);
+    c.text(535, row.intervalY, q(t.interval));
+    c.text(535, row.seY, q(t.se));
+    if (r.accuracy) {
+        c.setFont(plot::mincho(), 14);
+        plot::etchedText(c, row.verdictAt.x(), row.verdictAt.y(), q(verdict.text),
+                         verdict.error ? plot::rgb::blue() : gray());
+        c.setFont(plot::mincho(), 16);
+        c.setTextColour(black());
+    }
+}
+
+// The bootstrap from opening FORM4 to the stored results. False when the
+// user cancelled (the windows are then closed).
+bool bootstrap(Run& r)
+{
+    MainForm& m = r.m;
+    unloadWindow(m.s.windows.FORM4_OBJECT);
+    auto* form4 = new ProgressForm(&r.f);
+    m.s.windows.FORM4_OBJECT = form4;
+    form4->move(r.f.geometry().center() - form4->rect().center());
+    form4->setWindowEnabled(true);
+    form4->setTopMost(true);
+    form4->show();
+    plat::SurfaceCanvas& pc = form4->canvas();
+    pc.clear(plot::windowColour());
+    r.f.setWindowEnabled(false);
+    drawProgressFrame(pc);
+    form4->markDirty();
+
+    const Replications count = checkReplications(num::trim(r.f.text("EDIT35")), num::trim(r.f.text("EDIT35")));
+    r.f.setText("EDIT35", count.text);
+    const int replications = count.count;
+
+    const QTime now = plat::now().time();
+    plat::rng().seed(eval::bootSeed(now.minute(), now.second(), r.row.seedMinutesFirst));
+
+    int accepted = 0;
+    const auto showProgress = [&] {
+        replicateFrame(r, accepted);
+        if (!m.s.windows.FORM4_OBJECT) return;
+        drawProgress(pc, accepted, replications, false);
+        form4->markDirty();
+    };
+    stats::BootstrapOutcome out;
+    {
+        // The gauge is this window's own; the main window's panel holds the
+        // input back and watches the Z key.
+        ProgressPanel work(m);
+        // One painter on the window's surface for the whole fan of replicate
+        // lines rather than one per line.
+        std::optional<plat::SurfaceCanvas::Hold> hold;
+        if (auto* surface = dynamic_cast<plat::SurfaceCanvas*>(&r.c)) hold.emplace(*surface);
+        out = stats::bootstrapStructural(
+            r.pairs, r.lambda, replications, plat::rng(), [&] { return work.cancelRequested(showProgress); },
+            [&](int n, double slope, double intercept) {
+                accepted = n;
+                replicateView(r, n, slope, intercept);
+            });
+        replicateFrame(r, accepted);
+    }
+    if (out.end == stats::BootEnd::Cancelled) {
+        closeEvaluation(m);
+        return false;
+    }
+    if (out.end != stats::BootEnd::Completed) throw RunError(5);
+
+    // Limits on copies: the replicates keep their acceptance order.
+    std::vector<double> slopes = out.slopes, intercepts = out.intercepts;
+    const stats::BootLimits sl = stats::bootLimits(slopes, r.fit.slope);
+    const stats::BootLimits il = stats::bootLimits(intercepts, r.fit.intercept);
+    const eval::Verdict sv = eval::slopeVerdict(sl.lower, sl.upper);
+    const eval::Verdict iv = eval::interceptVerdict(il.lower, il.upper);
+
+    BootResults& b = BootstrapRun::results(r.s);
+    b.REPLICATIONS = replications;
+    b.SLOPE_SE = sl.se;
+    b.SLOPE_LOWER = sl.lower;
+    b.SLOPE_UPPER = sl.upper;
+    b.INTERCEPT_SE = il.se;
+    b.INTERCEPT_LOWER = il.lower;
+    b.INTERCEPT_UPPER = il.upper;
+    b.SLOPE_VERDICT = b.SLOPE_VERDICT_COPY = sv.text;
+    b.INTERCEPT_VERDICT = b.INTERCEPT_VERDICT_COPY = iv.text;
+    b.BOOT_SLOPES.assign(1, 0.0);
+    b.BOOT_SLOPES.insert(b.BOOT_SLOPES.end(), out.slopes.begin(), out.slopes.end());
+    b.BOOT_INTERCEPTS.assign(1, 0.0);
+    b.BOOT_INTERCEPTS.insert(b.BOOT_INTERCEPTS.end(), out.intercepts.begin(), out.intercepts.end());
+
+    plat::Canvas& c = r.c;
+    c.setFont(plot::mincho(), 16);
+    c.setTextColour(black());
+    c.text(535, 565, q(eval::replicationsText(replications)));
+    panelLimits(r, r.row.slope, "BOOTSTRAP estimates for slope (傾き：b')", sl, sv);
+    panelLimits(r, r.row.intercept, "BOOTSTRAP estimates for intercept (切片：ａ')", il, iv);
+
+    if (m.s.windows.FORM4_OBJECT) {
+        drawProgress(pc, replications, replications, true);
+        form4->markDirty();
+    }
+    return true;
+}
+
+void endRun(Run& r)
+{
+    MainForm& m = r.m;
+    if (m.s.windows.FORM4_OBJECT) plat::pause(50);
+    if (m.s.windows.FORM4_OBJECT) {
+        m.s.windows.FORM4_OBJECT->setTopMost(false);
+        m.s.windows.FORM4_OBJECT->hide();
+    }
+    unloadWindow(m.s.windows.FORM4_OBJECT);
+    r.f.setWindowEnabled(true);
+    r.f.setTopMost(true);
+    if (eval::correlationCaution(r.accuracy, r.fit.r)) {
+        plat::pause(400);
+        plat::msgBox(&r.f,
+                     " \r\n" + std::string("相関係数が 「 0.975 以上 」 です !") + std::string(14, ' ') + " \r\n\r\n" +
+                         "正確さの評価を行う場合、相関係数「 0.975 以上 」では、「 直線回帰式 」による評価を行って下さい !  ",
+                     "caution !", plat::Buttons::OK, plat::Icon::Information);
+    }
+    plat::Control& back = r.f.control("BUTTON21");
+    back.setText("RETURN");
+    back.setEnabled(true);
+    if (!r.reduced()) r.c.fillBox(248, 689, 988, 705, plot::windowColour(), plot::windowColour());
+}
+
+// The kept pairs cannot be evaluated: say so and go back to the graph window.
+void refuse(Run& r)
+{
+    MainForm& m = r.m;
+    plat::msgBox(&r.f, kRefusalText, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    r.s.outliers.EVAL_OUTLIERS_REMOVED = false;
+    unloadWindow(m.s.windows.FORM3_OBJECT);
+    unloadWindow(m.s.windows.FORM4_OBJECT);
+    if (m.s.windows.FORM2_OBJECT) {
+        m.s.windows.FORM2_OBJECT->show();
+        plat::pause(20);
+        m.s.windows.FORM2_OBJECT->setWindowEnabled(true);
+        m.s.windows.FORM2_OBJECT->setTopMost(true);
+    }
+}
+
+bool runStages(Run& r)
+{
+    setUp(r);
+    gatherPairs(r);
+    differencePlot(r);
+    scatterLabels(r);
+    r.c.setFont(plot::mincho(), 16);
+    r.c.setTextColour(black());
+    r.c.text(30, 394, QStringLiteral("直線関係式の残差プロット図"));
+
+    r.fit = stats::structuralFit(r.pairs, r.lambda);
+    if (!r.fit.usable()) {
+        if (r.reduced()) {
+            refuse(r);
+            return false;
+        }
+        throw RunError(5);
+    }
+    const MainGraphSettings& g = r.s.mainGraph;
+    r.scatter = {num::val(num::trim(g.X_MIN_TEXT)), num::val(num::trim(g.X_MAX_TEXT)),
+                 num::val(num::trim(g.Y_MIN_TEXT)), num::val(num::trim(g.Y_MAX_TEXT)), g.AXIS_DIVISIONS};
+    drawScatter(r, r.redrawOnly ? ScatterMode::Overdraw : ScatterMode::Full);
+    residualPlot(r);
+    header(r);
+    if (!r.redrawOnly && !bootstrap(r)) return false;
+    drawScatter(r, ScatterMode::Overdraw);
+    endRun(r);
+    if (r.reduced()) SAVE_REDUCED_DATA(r.s, r.f, "_JB", r.s.data.PAIR_COUNT - static_cast<int>(r.pairs.size()));
+    return true;
+}
+
+}  // namespace
+
+bool evaluationRun(EvalForm& form3, plat::Canvas& c, RunSource source)
+{
+    Run r{form3, form3.m, form3.m.s, c, source, source == RunSource::KeptPairs ? kKeptPairsRow : kAllPairsRow};
+    try {
+        const bool open = runStages(r) && r.form3Open();
+        if (open) form3.markDirty();
+        return open;
+    } catch (const RunError& e) {
+        errorPath(form3, e.number);
+    } catch (const std::exception&) {
+        errorPath(form3, 5);
+    }
+    return false;
+}
+
+bool BOOT(EvalForm& form3) { return evaluationRun(form3, form3.canvas(), RunSource::AllPairs); }
+
+bool BOOT_HAZU(EvalForm& form3) { return evaluationRun(form3, form3.canvas(), RunSource::KeptPairs); }
+
+void BUTTON27_ON(EvalForm& form3)
+{
+    unloadHoverPopup(form3.m);
+    FORM3_SCALE_CHECK(form3, EvalClosing::AllSix);
+    const plat::Answer a = plat::msgBox(&form3,
+                                        "  外れ値を棄却して、再計算、再描画します。    \r\n\r\n  よろしいですか？     ",
+                                        "外れ値棄却", plat::Buttons::YesNo, plat::Icon::Question);
+    if (a == plat::Answer::Yes) BOOT_HAZU(form3);
+}
+
+}  // namespace korvel

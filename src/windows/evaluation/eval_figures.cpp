@@ -1,0 +1,177 @@
+#include "windows/evaluation/eval_figures.h"
+
+#include <cmath>
+
+#include "core/numeric/cp932.h"
+#include "core/numeric/number_format.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+
+namespace korvel::eval {
+
+namespace {
+
+using num::roundR;
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+std::string trimmedPicture(double v, std::string_view picture)
+{
+    return num::trim(num::formatPicture(v, picture));
+}
+
+// A stored text overrides the computed scale when it is not blank; `nonZero`
+// also refuses a 0. A number too large ends the run, as it always has.
+std::optional<double> storedOverride(const std::string& text, bool nonZero)
+{
+    const std::string t = num::trim(text);
+    if (t.empty()) return std::nullopt;
+    const double v = num::readValue(t, num::Overflow::Throw);
+    if (nonZero && v == 0.0) return std::nullopt;
+    return v;
+}
+
+double stepOrDefault(double step, int d) { return step != 0.0 ? step : (d == 0 ? 1.0 : num::sng(0.1)); }
+
+}  // namespace
+
+int bootSeed(int minute, int second, bool reduced)
+{
+    return reduced ? minute * 100 + second : second * 100 + minute;
+}
+
+DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivisions, int yDivisions,
+                            const DiffStored& stored)
+{
+    DiffScales s;
+    const double meanMin = roundR(p.meanMin, 4), meanMax = roundR(p.meanMax, 4);
+    const double c = xDivisions;
+    s.xMin = roundR(meanMin, d);
+    if (auto v = storedOverride(stored.graphXMin, false)) s.xMin = *v;
+    if (auto v = storedOverride(stored.evalXMin, false)) s.xMin = *v;
+    const double e = roundR(meanMax + unit, d);
+    const double first = roundR((e - s.xMin) / c, d);
+    s.xStep = stepOrDefault(roundR((e + first - s.xMin) / c, d), d);
+    // A stored interval of 0 would collapse the axis: it counts as not stored.
+    if (auto v = storedOverride(stored.graphXStep, true)) s.xStep = *v;
+    if (auto v = storedOverride(stored.evalXStep, true)) s.xStep = *v;
+    s.xMax = roundR(s.xMin + s.xStep * c, d);
+
+    const double dd = yDivisions;
+    const double lo = roundR(roundR(p.diffMin, d), d);
+    const double hi = roundR(roundR(p.diffMax, d) + unit, d);
+    const double h0 = std::fabs(hi) > std::fabs(lo) ? std::fabs(hi) : std::fabs(lo);
+    const double t0 = std::fabs(roundR(h0 / dd, d));
+    s.yStep = stepOrDefault(roundR((h0 + t0 + t0) / dd, d), d);
+    if (auto v = storedOverride(stored.graphYStep, true)) s.yStep = *v;
+    if (auto v = storedOverride(stored.evalYStep, false)) s.yStep = *v;
+    s.halfRange = s.yStep * dd;
+    return s;
+}
+
+std::string diffXMaxGuide(const DiffPass& p)
+{
+    std::string t = num::numberText(roundR(p.meanMax, 4));
+    if (!t.empty() && t[0] == '.') t.insert(t.begin(), '0');
+    return t;
+}
+
+std::string fourMeanRow(double meanRel)
+{
+    return "差の割合の平均値×４|  " + trimmedPicture(roundR(4.0 * meanRel, 3), "######.###") + blanks(50);
+}
+
+std::string outlierRow(int k, int pairNo, double rel)
+{
+    return cp932::leftBytes("外れ値 " + num::numberText(k) + blanks(25), 19) + " |  " + "sample No." +
+           num::str(pairNo) + " ( 差の割合：" + trimmedPicture(roundR(rel, 3), "######.###") + " )" +
+           blanks(44);
+}
+
+std::string noOutlierRow() { return "外れ値はありません" + blanks(58); }
+
+ResidualXScale residualXScale(const std::string& mainXMin, const std::string& mainXMax,
+                              int mainDivisions, const std::string& storedMin,
+                              const std::string& storedInterval, const std::string& storedIndex,
+                              std::span<const std::string> divisionItems)
+{
+    ResidualXScale s;
+    s.min = num::val(num::trim(mainXMin));
+    s.max = num::val(num::trim(mainXMax));
+    s.divisions = mainDivisions;
+    if (auto v = storedOverride(storedMin, false)) s.min = *v;
+    bool indexStored = false;
+    if (auto v = storedOverride(storedIndex, false)) {
+        const long long i = num::roundHalfEven(*v);
+        // An index that names no item counts as not stored.
+        if (i >= 0 && i < static_cast<long long>(divisionItems.size())) {
+            s.divisions = static_cast<int>(num::val(num::trim(divisionItems[static_cast<std::size_t>(i)])));
+            indexStored = true;
+        }
+    }
+    if (indexStored) {
+        if (auto v = storedOverride(storedInterval, true)) s.max = s.min + *v * s.divisions;
+    }
+    return s;
+}
+
+ResidualGuides residualGuides(double xiMin, double xiMax, double eExtreme, int d)
+{
+    ResidualGuides g;
+    const auto xiText = [d](double v) {
+        const double once = roundR(v, 1);
+        const auto text = num::formatPicture(roundR(once, d + 1), num::guideMask(d).value_or("########.#"));
+        return num::trim(text);
+    };
+    g.xiMin = xiText(xiMin);
+    g.xiMax = xiText(xiMax);
+    g.eExtreme = trimmedPicture(roundR(roundR(eExtreme, 4), 3), "########.###");
+    const std::string tail = blanks(32);
+    g.rows[0] = "残差ﾌﾟﾛｯﾄXiの最小値 |  " + g.xiMin + " ( 残差ﾌﾟﾛｯﾄ:Ｘ軸の最小値 )" + tail;
+    g.rows[1] = "残差ﾌﾟﾛｯﾄXiの最大値 |  " + g.xiMax + " ( 残差ﾌﾟﾛｯﾄ:Ｘ軸の最大値 )" + tail;
+    g.rows[2] = "残差の最大値        |  " + g.eExtreme + " ( 残差ﾌﾟﾛｯﾄ:Ｙ軸の最大値 )" + tail;
+    return g;
+}
+
+HeaderTexts headerTexts(double r, const std::string& signif, int n, const std::string& lambdaText,
+                        double intercept, double slope)
+{
+    HeaderTexts h;
+    h.r = num::formatPicture(r, "相関係数 ：###.####") + " " + signif;
+    h.n = "        N =" + num::str(n);
+    h.lambda = "直線関係式 ( λ= " + num::trim(lambdaText) + " ) ：";
+    h.line = "       y' = " + num::formatPicture(intercept, "#######.####") +
+             num::formatPicture(slope, "+#######.####") + " x'";
+    return h;
+}
+
+std::string replicationsText(int replications)
+{
+    return num::formatPicture(replications, "BOOTSTRAP Replications ： #####");
+}
+
+LimitTexts limitTexts(double se, double lower, double upper)
+{
+    LimitTexts t;
+    t.interval = "  95% Confidence interval :  " + trimmedPicture(lower, "+######.###") + " ～ " +
+                 trimmedPicture(upper, "+######.###");
+    t.se = "  S.E. ： " + trimmedPicture(se, "######.###");
+    return t;
+}
+
+Verdict slopeVerdict(double lower, double upper)
+{
+    const bool inside = lower <= 1.0 && 1.0 <= upper;
+    return {inside ? "( 比例系統誤差：誤差なし )" : "( 比例系統誤差：誤差あり )", !inside};
+}
+
+Verdict interceptVerdict(double lower, double upper)
+{
+    const bool inside = lower <= 0.0 && 0.0 <= upper;
+    return {inside ? "( 一定系統誤差：誤差なし )" : "( 一定系統誤差：誤差あり )", !inside};
+}
+
+bool correlationCaution(bool accuracyOn, double r) { return accuracyOn && r >= num::sng(0.975); }
+
+}  // namespace korvel::eval

@@ -1,0 +1,178 @@
+// The evaluation window itself: its construction, the scale check its
+// handlers share, the tidy-up and the store of its settings.
+#include "windows/evaluation/eval_form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/commit.h"
+#include "windows/main/filecmd/file_commands.h"
+#include "windows/help/hover.h"
+#include "windows/main/form/main_form.h"
+#include "present/window_chrome.h"
+#include "windows/evaluation/eval_handlers.h"
+#include "core/numeric/numeric.h"
+#include "present/scale_rules.h"
+#include "windows/main/form/window_helpers.h"
+#include "platform/dialogs.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr QSize kOuterSize{1024, 768};
+
+scale::Reference referenceOf(double g) { return scale::referenceOf(g); }
+void makeAbsolute(double& g) { g = std::fabs(g); }
+
+scale::Reference guideReference(Session& s, EvalGuide g)
+{
+    switch (g) {
+    case EvalGuide::DiffX: return referenceOf(s.graphWindow.DIFF_X_MAX_GUIDE);
+    case EvalGuide::DiffY: return referenceOf(s.graphWindow.DIFF_Y_MAX_GUIDE);
+    case EvalGuide::ResidX: return referenceOf(s.evalWindow.RESID_X_MAX_GUIDE);
+    case EvalGuide::ResidY: makeAbsolute(s.evalWindow.RESID_Y_MAX_GUIDE); return referenceOf(s.evalWindow.RESID_Y_MAX_GUIDE);
+    }
+    return {};
+}
+
+constexpr bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Interval; }
+
+// The window's row of the scale check: its boxes in table order, each tagged
+// with its place in kEvalBoxes. A box is refused at most once and gets its
+// start-up text back; the check goes on.
+constexpr auto kEvalRows = [] {
+    std::array<scale::BoxRow, kEvalBoxes.size()> rows{};
+    for (size_t i = 0; i < kEvalBoxes.size(); ++i)
+        rows[i] = {kEvalBoxes[i].name,
+                   isInterval(kEvalBoxes[i]) ? scale::BoxKind::Interval : scale::BoxKind::Minimum, int(i)};
+    return rows;
+}();
+constexpr scale::CheckRow kEvalRow{kEvalRows, scale::MinimumTest::Both, scale::ZeroTest::AnyText, true};
+
+const scale::BoxRow& rowOf(const EvalBox& b) { return kEvalRows[size_t(&b - kEvalBoxes.data())]; }
+
+class EvalCheck : public scale::CheckWindow {
+public:
+    explicit EvalCheck(EvalForm& f) : f_(f) {}
+    std::optional<scale::Reference> reference(const scale::BoxRow& b) override
+    {
+        return guideReference(f_.m.s, kEvalBoxes[size_t(b.tag)].guide);
+    }
+    scale::AfterRefusal refuse(const scale::BoxRow& b) override
+    {
+        Session& s = f_.m.s;
+        plat::msgBox(&f_, kOutOfRangeText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
+        f_.control(b.box).setText(num::trim(s.evalWindow.LAST_SCALE_TEXT[size_t(kEvalBoxes[size_t(b.tag)].copy)]));
+        return scale::AfterRefusal::GoOn;
+    }
+
+protected:
+    EvalForm& f_;
+};
+
+// The whole check: an interval the rounding brings below the smallest
+// drawable one becomes 0.5, in its box and its entry.
+class EvalBoxesCheck final : public EvalCheck {
+public:
+    using EvalCheck::EvalCheck;
+    void accepted(const scale::BoxRow& row, const std::string& t) override
+    {
+        const EvalBox& b = kEvalBoxes[size_t(row.tag)];
+        const int d = f_.m.s.data.DECIMAL_PLACES;
+        if (!isInterval(b) || !scale::intervalTooSmall(num::readValue(t, num::Overflow::SignedInfinity), d)) return;
+        if (auto half = halfInterval(d)) {
+            f_.setText(b.name, *half);
+            f_.m.s.settings.SETTINGS[b.entry] = *half;
+        }
+    }
+};
+
+}  // namespace
+
+EvalForm::EvalForm(MainForm& main) : plat::FormWindow(&main), m(main)
+{
+    setupForm(ui);
+    // A fixed window with a minimise box only.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - kOuterSize.width()) / 2, area.y() + (area.height() - kOuterSize.height()) / 2);
+    }
+    setTopMost(true);
+    installEvalHandlers(*this);
+}
+
+EvalForm::~EvalForm() = default;
+
+plat::SurfaceCanvas& EvalForm::canvas()
+{
+    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
+    return *canvas_;
+}
+
+EvalForm* openEvalForm(MainForm& m) { return dynamic_cast<EvalForm*>(m.s.windows.FORM3_OBJECT.data()); }
+
+
+// ---------------------------------------------------------------- check
+
+std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t)
+{
+    EvalCheck window(f);
+    // The evaluation window's refusals never end the check.
+    return scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
+}
+
+std::optional<std::string> halfInterval(int d)
+{
+    if (auto t = num::formatX(0.5, d)) return num::trim(*t);
+    return std::nullopt;
+}
+
+void checkEvalBoxes(EvalForm& f)
+{
+    EvalBoxesCheck window(f);
+    scale::checkBoxes(f, kEvalRow, window);
+}
+
+void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
+{
+    std::vector<scale::RewriteRow> boxes;
+    for (const EvalBox& b : kEvalBoxes)
+        if (closing == EvalClosing::AllSix || isInterval(b)) boxes.push_back({b.name, isInterval(b)});
+    scale::rewriteBoxes(f, boxes, f.m.s.data.DECIMAL_PLACES, scale::ZeroInterval::Avoided);
+}
+
+void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
+{
+    checkEvalBoxes(f);
+    reformatEvalBoxes(f, closing);
+}
+
+// ---------------------------------------------------------------- tidy, store
+
+void FOC_3(MainForm& m)
+{
+    EvalForm* f = openEvalForm(m);
+    if (!f) return;
+    for (const char* name : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33", "EDIT35", "EDIT45"})
+        f->control(name).clearSelection();
+    plat::Control& list = f->control("LIST3");
+    if (list.count() > 0) list.setIndex(-1);
+    f->setInputMethod(false);
+    f->takeFocus();
+}
+
+bool KIOKU_3(EvalForm& f) { return storeResultWindowSettings(f.m, ResultWindow::Evaluation, f); }
+
+bool evalHelpScaleCheck(MainForm& m)
+{
+    if (EvalForm* f = openEvalForm(m)) FORM3_SCALE_CHECK(*f, EvalClosing::Intervals);
+    return true;
+}
+
+}  // namespace korvel

@@ -1,0 +1,124 @@
+#pragma once
+// The evaluation window FORM3: the frame around the bootstrap run. Its six
+// scale boxes and four division lists for the difference and residual plots,
+// the replication count, the accuracy switch and the command buttons.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/files/side_files.h"
+#include "present/scale_rules.h"
+#include "platform/canvas.h"
+#include "platform/form_window.h"
+#include "ui_FORM3.h"
+
+namespace korvel {
+
+class MainForm;
+struct Session;
+
+class EvalForm : public plat::FormWindow {
+public:
+    // Owned by the main window; handlers registered, START left to the opener.
+    explicit EvalForm(MainForm& m);
+    ~EvalForm() override;
+
+    MainForm& m;
+    Ui::FORM3 ui;
+
+    plat::SurfaceCanvas& canvas();
+    std::string text(const std::string& name) { return control(name).text(); }
+    void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
+
+private:
+    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+};
+
+// The open evaluation window, or null.
+EvalForm* openEvalForm(MainForm& m);
+
+// ---- the scale boxes: one table for the check, the Enter handlers, the start
+// and the stores ----
+enum class EvalBoxKind { Minimum, Interval };
+// Which guide bounds a box; the residual Y guide is made absolute before use.
+enum class EvalGuide { DiffX, DiffY, ResidX, ResidY };
+
+struct EvalBox {
+    const char* name;
+    EvalBoxKind kind;
+    EvalGuide guide;
+    int copy;           // EvalWindowSettings.LAST_SCALE_TEXT[copy]
+    files::VscEntry::Id entry;          // SettingsRecord.SETTINGS[entry]
+    files::VscField::Id storedField;    // side-file field of the window's own setting
+    files::VscField::Id fallbackField;  // side-file field used while none is stored
+};
+
+inline constexpr std::array<EvalBox, 6> kEvalBoxes{{
+    {"EDIT28", EvalBoxKind::Minimum, EvalGuide::DiffX, 1, files::VscEntry::EVAL_DIFF_X_MIN,
+     files::VscField::EVAL_DIFF_X_MIN, files::VscField::GRAPH_DIFF_X_MIN},
+    {"EDIT29", EvalBoxKind::Interval, EvalGuide::DiffX, 2, files::VscEntry::EVAL_DIFF_X_INTERVAL,
+     files::VscField::EVAL_DIFF_X_INTERVAL, files::VscField::GRAPH_DIFF_X_INTERVAL},
+    {"EDIT30", EvalBoxKind::Interval, EvalGuide::DiffY, 3, files::VscEntry::EVAL_DIFF_Y_INTERVAL,
+     files::VscField::EVAL_DIFF_Y_INTERVAL, files::VscField::GRAPH_DIFF_Y_INTERVAL},
+    {"EDIT31", EvalBoxKind::Minimum, EvalGuide::ResidX, 4, files::VscEntry::EVAL_RESID_X_MIN,
+     files::VscField::EVAL_RESID_X_MIN, files::VscField::GRAPH_DIFF_X_MIN},
+    {"EDIT32", EvalBoxKind::Interval, EvalGuide::ResidX, 5, files::VscEntry::EVAL_RESID_X_INTERVAL,
+     files::VscField::EVAL_RESID_X_INTERVAL, files::VscField::MAIN_X_INTERVAL},
+    {"EDIT33", EvalBoxKind::Interval, EvalGuide::ResidY, 6, files::VscEntry::EVAL_RESID_Y_INTERVAL,
+     files::VscField::EVAL_RESID_Y_INTERVAL, files::VscField::GRAPH_RESID_Y_INTERVAL},
+}};
+
+// The division lists; a fallback of MAIN_DIVISIONS is the value held in
+// SettingsRecord.MAIN_DIVISIONS, not the field as stored.
+struct EvalList {
+    const char* name;
+    bool sevenItems;    // " 4" .. "10" by one, else " 4", " 6", " 8", "10"
+    files::VscEntry::Id entry;  // SettingsRecord.SETTINGS[entry]
+    files::VscField::Id storedField;
+    files::VscField::Id fallbackField;
+    bool closesPopup;   // its change handler removes the hover pop-up first
+};
+
+inline constexpr std::array<EvalList, 4> kEvalLists{{
+    {"COMBO5", true, files::VscEntry::EVAL_DIFF_X_DIVISIONS, files::VscField::EVAL_DIFF_X_DIVISIONS,
+     files::VscField::GRAPH_DIFF_X_DIVISIONS, false},
+    {"COMBO6", false, files::VscEntry::EVAL_DIFF_Y_DIVISIONS, files::VscField::EVAL_DIFF_Y_DIVISIONS,
+     files::VscField::GRAPH_DIFF_Y_DIVISIONS, false},
+    {"COMBO7", true, files::VscEntry::EVAL_RESID_X_DIVISIONS, files::VscField::EVAL_RESID_X_DIVISIONS,
+     files::VscField::MAIN_DIVISIONS, false},
+    {"COMBO8", false, files::VscEntry::EVAL_RESID_Y_DIVISIONS, files::VscField::EVAL_RESID_Y_DIVISIONS,
+     files::VscField::GRAPH_RESID_Y_DIVISIONS, true},
+}};
+
+// ---- the scale check ----
+// Which boxes the closing rewrite covers.
+enum class EvalClosing { AllSix, Intervals };
+// The box checks in table order: sign step, bounds, zero test, restore of a
+// refused box to its start-up text (one message each), too-small interval to
+// 0.5 with its entry. Never ends the caller.
+void checkEvalBoxes(EvalForm& form3);
+// The closing rewrite of the chosen boxes in the mask of the decimals in use.
+void reformatEvalBoxes(EvalForm& form3, EvalClosing closing);
+void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
+
+// One box's judgement, shared by the check and the Enter handlers: the sign
+// step of an interval, the bounds and the zero test; a refused box is reported
+// and gets its start-up text back. Returns the text judged on.
+std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text);
+// 0.5 in the mask of d decimals, trimmed; none without a mask.
+std::optional<std::string> halfInterval(int d);
+
+using scale::accuracyOn;
+
+// ---- procedures of the window ----
+// Tidies the open evaluation window (nothing when it is gone).
+void FOC_3(MainForm& m);
+// Stores the ten scale settings of the window (entries 31-40) and the side
+// file; false after the failure message.
+bool KIOKU_3(EvalForm& form3);
+// The help button's check on the open window; a refusal never stops the help.
+bool evalHelpScaleCheck(MainForm& m);
+
+
+}  // namespace korvel

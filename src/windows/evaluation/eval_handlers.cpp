@@ -1,0 +1,295 @@
+// What the evaluation window does when the user acts on it. Each handler
+// checks the scale boxes first, then stores, runs and tidies through the
+// shared steps.
+#include "windows/evaluation/eval_handlers.h"
+#include "present/copy/copy_command.h"
+
+#include <cmath>
+
+#include "windows/accuracy/accuracy_windows.h"
+#include "platform/commit.h"
+#include "windows/main/filecmd/file_commands.h"
+#include "windows/main/filecmd/file_support.h"
+#include "windows/help/help_window.h"
+#include "windows/help/hover.h"
+#include "windows/main/form/main_form.h"
+#include "present/window_chrome.h"
+#include "windows/main/form/window_helpers.h"
+#include "windows/evaluation/boot.h"
+#include "windows/evaluation/boot_run.h"
+#include "windows/evaluation/eval_layout.h"
+#include "windows/evaluation/eval_start.h"
+#include "windows/evaluation/replications.h"
+#include "core/files/fixed_record_file.h"
+#include "core/numeric/numeric.h"
+#include "present/scale_rules.h"
+#include "platform/busy_pointer.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "core/records/print_copies.h"
+
+namespace korvel {
+
+namespace {
+
+const char* const kTooSmallText = "設定した値が小さすぎます。     ";
+const char* const kCountRefusedText = "指定した値が不適正な値です(20≦抽出回数≦3000)。      ";
+const char* const kRecalcTitle = "再計算";
+
+bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Interval; }
+
+void badData(EvalForm& f, const char* text)
+{
+    plat::msgBox(&f, text, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
+}
+
+std::string recalcQuestion(const std::string& count)
+{
+    return std::string("新しい初期値(シード)による一様乱数によって、再度ブートストラップ・サンプルを抽出します。        ") +
+           "\r\n\r\n" + "ブートストラップ・サンプル抽出回数：  " + count + " 回" + "\r\n\r\n" + "よろしいですか？      " +
+           "\r\n";
+}
+
+void showSurface(EvalForm& f)
+{
+    f.canvas().flush();
+    f.markDirty();
+}
+
+// The boxes that only run the check when they get the focus, and what they do
+// after it.
+void focusCheck(EvalForm& f, const char* box)
+{
+    FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
+    if (!box) return;
+    f.setInputMethod(false);
+    f.control(box).selectAll();
+}
+
+}  // namespace
+
+void setAccuracyButtons(EvalForm& f, bool on)
+{
+    for (const char* b : {"BUTTON27", "BUTTON36", "BUTTON72"}) f.control(b).setEnabled(on);
+}
+
+bool applyEvalScales(EvalForm& f)
+{
+    MainForm& m = f.m;
+    if (!KIOKU_3(f)) return true;
+    const bool open = runBoot(f, BootMode::RedrawOnly);
+    if (open) FOC_3(m);
+    ++m.s.app.CHANGE_COUNT;
+    return open;
+}
+
+// ---------------------------------------------------------------- scale boxes
+
+void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
+{
+    const std::optional<std::string> committed = splitCommit(f.text(b.name));
+    if (!committed) return;
+    Session& s = f.m.s;
+    const int d = s.data.DECIMAL_PLACES;
+    std::string work = judgeEvalBox(f, b, *committed);
+    const double typed = num::readValue(work, num::Overflow::SignedInfinity);
+    double v = num::roundR(typed, d);
+    if (isInterval(b) && scale::intervalTooSmall(typed, d)) {
+        badData(f, kTooSmallText);
+        v = 0.5;
+    }
+    if (std::isfinite(v))
+        if (auto t = num::formatX(v, d)) work = num::trim(*t);
+    f.setText(b.name, work);
+    s.settings.SETTINGS[b.entry] = work;
+    if (isInterval(b))
+        for (const EvalBox& other : kEvalBoxes)
+            if (isInterval(other) && &other != &b)
+                if (auto t = scale::reformatted(f.text(other.name), d, true, scale::ZeroInterval::Avoided))
+                    f.setText(other.name, *t);
+    applyEvalScales(f);
+}
+
+void COMBO_DIVISIONS_CHANGE(EvalForm& f, const EvalList& l)
+{
+    if (l.closesPopup) unloadHoverPopup(f.m);
+    checkEvalBoxes(f);
+    f.m.s.settings.SETTINGS[l.entry] = std::to_string(f.control(l.name).index());
+    reformatEvalBoxes(f, EvalClosing::Intervals);
+    applyEvalScales(f);
+}
+
+// ---------------------------------------------------------------- update buttons
+
+void BUTTON23_ON(EvalForm& f)
+{
+    FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
+    plat::BusyPointer busy(f);
+    applyEvalScales(f);
+}
+
+void BUTTON24_ON(EvalForm& f)
+{
+    FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
+    applyEvalScales(f);
+}
+
+// ---------------------------------------------------------------- run controls
+
+namespace {
+
+enum class CountFrom { Button, Enter };
+
+void recalculate(EvalForm& f, CountFrom from)
+{
+    MainForm& m = f.m;
+    if (from == CountFrom::Button) unloadHoverPopup(m);
+    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
+    std::string countText, valueText;
+    if (from == CountFrom::Enter) {
+        const std::optional<std::string> committed = splitCommit(f.text("EDIT35"));
+        if (!committed) return;
+        countText = valueText = *committed;
+    } else {
+        valueText = f.text("EDIT35");
+        countText = num::trim(valueText);
+    }
+    const Replications r = checkReplications(countText, valueText);
+    if (r.refused) badData(f, kCountRefusedText);
+    f.setText("EDIT35", r.text);
+    if (plat::msgBox(&f, recalcQuestion(r.text), kRecalcTitle, plat::Buttons::YesNo, plat::Icon::Question) !=
+        plat::Answer::Yes)
+        return;
+    if (from == CountFrom::Button) {
+        FOC_3(m);
+        runBoot(f, BootMode::NewSamples);
+    } else if (runBoot(f, BootMode::NewSamples)) {
+        FOC_3(m);
+    }
+    ++m.s.app.CHANGE_COUNT;
+}
+
+}  // namespace
+
+void BUTTON25_ON(EvalForm& f) { recalculate(f, CountFrom::Button); }
+void EDIT35_CHANGE(EvalForm& f) { recalculate(f, CountFrom::Enter); }
+
+// ---------------------------------------------------------------- accuracy switch
+
+void CHECK3_ON(EvalForm& f)
+{
+    MainForm& m = f.m;
+    Session& s = m.s;
+    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
+    plat::BusyPointer busy(f);
+    plat::Control& box = f.control("CHECK3");
+    const std::string choice = box.checked() ? "1" : "0";
+    const files::WriteResult written = s.writeOption(files::ACCURACY_OPTION, choice);
+    if (!written) {
+        // The box, the option file and the next run must agree: back to the
+        // stored state.
+        busy.release();
+        filecmd::reportWriteFailure(m, written);
+        box.setChecked(s.evalWindow.ACCURACY_SWITCH);
+        return;
+    }
+    const bool on = accuracyOn(choice);
+    s.evalWindow.ACCURACY_SWITCH = on;
+    setAccuracyButtons(f, on);
+    drawEvalVerdicts(f.canvas(), s.boot.SLOPE_VERDICT_COPY, s.boot.INTERCEPT_VERDICT, on);
+    showSurface(f);
+    const bool open = runBoot(f, BootMode::RedrawOnly);
+    if (open) FOC_3(m);
+    ++s.app.CHANGE_COUNT;
+}
+
+// ---------------------------------------------------------------- RETURN, print
+
+void BUTTON21_ON(EvalForm& f)
+{
+    MainForm& m = f.m;
+    Session& s = m.s;
+    unloadHoverPopup(m);
+    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
+    s.evalWindow.ACCURACY_SWITCH = accuracyOn(s.option(files::ACCURACY_OPTION));
+    // A failed store is reported and the window still goes: its close box is
+    // off, and the settings stay in entries 31-40.
+    KIOKU_3(f);
+    s.outliers.EVAL_OUTLIERS_REMOVED = false;
+    unloadWindow(m.s.windows.FORM3_OBJECT);
+    if (plat::FormWindow* form2 = m.s.windows.FORM2_OBJECT.data()) {
+        form2->show();
+        plat::pause(20);
+        form2->setWindowEnabled(true);
+        form2->setTopMost(true);
+    }
+}
+
+void BUTTON22_ON(EvalForm& f)
+{
+    unloadHoverPopup(f.m);
+    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
+    PrintCopyBoxes boxes;
+    boxes.diffX = {f.text("EDIT28"), f.text("EDIT29"), f.control("COMBO5").text()};
+    boxes.diffYDivisions = f.control("COMBO6").text();
+    boxes.diffYStep = f.text("EDIT30");
+    boxes.residX = PrintAxisBoxes{f.text("EDIT31"), f.text("EDIT32"), f.control("COMBO7").text()};
+    boxes.residYDivisions = f.control("COMBO8").text();
+    boxes.residYStep = f.text("EDIT33");
+    takePrintCopies(f.m.s.report, boxes, f.m.s.data.DECIMAL_PLACES);
+    f.m.nav().open(Window::EvaluationPreview, f.m, &f);
+}
+
+void FORM3_CLICK(EvalForm& f)
+{
+    FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
+    FOC_3(f.m);
+}
+
+// ---------------------------------------------------------------- registration
+
+void installEvalHandlers(EvalForm& f)
+{
+    MainForm& m = f.m;
+    EvalForm* w = &f;
+    for (const EvalBox& b : kEvalBoxes) {
+        const std::string name = b.name;
+        f.on(name + "_CHANGE", [w, &b] { EDIT_SCALE_CHANGE(*w, b); });
+        f.on(name + "_SETFOCUS", [w, &b] { focusCheck(*w, b.name); });
+    }
+    for (const EvalList& l : kEvalLists) {
+        const std::string name = l.name;
+        f.on(name + "_CHANGE", [w, &l] { COMBO_DIVISIONS_CHANGE(*w, l); });
+        f.on(name + "_SETFOCUS", [w] { focusCheck(*w, nullptr); });
+    }
+    f.on("EDIT35_SETFOCUS", [w] { focusCheck(*w, "EDIT35"); });
+    f.on("EDIT35_CHANGE", [w] { EDIT35_CHANGE(*w); });
+    f.on("LIST3_CLICK", [w] { focusCheck(*w, nullptr); });
+    f.on("FORM3_CLICK", [w] { FORM3_CLICK(*w); });
+    f.on("BUTTON21_ON", [w] { BUTTON21_ON(*w); });
+    f.on("BUTTON22_ON", [w] { BUTTON22_ON(*w); });
+    f.on("BUTTON23_ON", [w] { BUTTON23_ON(*w); });
+    f.on("BUTTON24_ON", [w] { BUTTON24_ON(*w); });
+    f.on("BUTTON25_ON", [w] { BUTTON25_ON(*w); });
+    f.on("BUTTON27_ON", [w] { BUTTON27_ON(*w); });
+    f.on("CHECK3_ON", [w] { CHECK3_ON(*w); });
+    f.on("FORM3_START", [w] { FORM3_START(*w); });
+    f.on("FORM3_QUERYCLOSE", [&m, w](plat::Event& e) { FORM3_QUERYCLOSE(m, *w, e); });
+    f.on("FORM3_MOUSEMOVE", [&m](plat::Event& e) { FORM3_MOUSEMOVE(m, e.x, e.y); });
+    installFocusRedirects(f);
+    installHelpOpener(m, f, "BUTTON44");
+    // The accuracy windows open over this window after its own scale check
+    // (only the interval boxes re-shown) and before its tidy-up.
+    installAccuracyOpeners(m, f, {[w] { FORM3_SCALE_CHECK(*w, EvalClosing::Intervals); }, [&m] { FOC_3(m); }});
+    // COPY of its three plots: the check never ends the command.
+    for (int row = 4; row <= 6; ++row)
+        copy::installCopyButton(
+            f, m.s, row,
+            [w] {
+                FORM3_SCALE_CHECK(*w, EvalClosing::AllSix);
+                return true;
+            },
+            [w] { return &w->canvas(); });
+}
+
+}  // namespace korvel

@@ -1,0 +1,158 @@
+// The start of the evaluation window: captions and fonts, the fixed drawing,
+// the scale boxes and division lists from the settings side file, the
+// accuracy option, then the first run on new samples.
+#include "windows/evaluation/eval_start.h"
+
+#include <cmath>
+
+#include "windows/main/form/main_form.h"
+#include "present/window_chrome.h"
+#include "windows/evaluation/boot.h"
+#include "windows/evaluation/eval_form.h"
+#include "windows/evaluation/eval_handlers.h"
+#include "windows/evaluation/eval_layout.h"
+#include "core/files/fixed_record_file.h"
+#include "core/numeric/numeric.h"
+#include "present/scale_rules.h"
+#include "platform/system.h"
+#include "present/plot/bevel.h"
+#include "present/plot/palette.h"
+
+namespace korvel {
+
+namespace {
+
+
+struct Caption {
+    const char* control;
+    int size;
+    const char* text;
+};
+// All in the Mincho face, in the order the start sets them.
+constexpr Caption kButtons[] = {
+    {"BUTTON21", 20, "RETURN"},
+    {"BUTTON22", 16, "印 刷"},
+    {"BUTTON23", 12, "更 新"},
+    {"BUTTON24", 12, "更 新"},
+    {"BUTTON25", 16, "再計算"},
+    {"BUTTON27", 16, "外れ値の棄却"},
+    {"BUTTON36", 14, "医学的意思決定濃度による評価"},
+    {"BUTTON44", 16, "？"},
+    {"BUTTON49", 16, "COPY"},
+    {"BUTTON50", 16, "COPY"},
+    {"BUTTON51", 16, "COPY"},
+    {"BUTTON72", 14, "直線回帰式による正確さの評価"},
+};
+
+const std::vector<std::string> kSevenItems = {" 4", " 5", " 6", " 7", " 8", " 9", "10"};
+const std::vector<std::string> kFourItems = {" 4", " 6", " 8", "10"};
+
+// A stored index selects its item; -1 selects none; an index the list does
+// not have (a hand-edited file) is passed over.
+void selectStored(plat::Control& list, const std::string& text)
+{
+    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    if (!std::isfinite(v)) return;
+    const long long i = num::roundHalfEven(v);
+    if (i == -1 || (i >= 0 && i < list.count())) list.setIndex(static_cast<int>(i));
+}
+
+// The data file as named on disk when known, else the stem with ".CSV".
+std::string dataFileText(const DataSet& d)
+{
+    if (num::isBlank(d.DATA_BASE_PATH)) return {};
+    if (!num::isBlank(d.DATA_FILE_PATH)) return num::trim(d.DATA_FILE_PATH);
+    return num::trim(d.DATA_BASE_PATH) + ".CSV";
+}
+
+void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
+{
+    Session& s = f.m.s;
+    const int d = s.data.DECIMAL_PLACES;
+    for (const EvalBox& b : kEvalBoxes) {
+        std::string text = num::trim(fields[b.fallbackField]);
+        const std::string stored = num::trim(fields[b.storedField]);
+        if (!stored.empty())
+            if (auto t = num::formatX(num::roundR(num::readValue(stored, num::Overflow::SignedInfinity), d), d)) text = num::trim(*t);
+        f.setText(b.name, text);
+        s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = text;
+    }
+    // An empty or zero residual Y interval cannot be drawn.
+    const EvalBox& residY = kEvalBoxes.back();
+    if (num::readValue(f.text(residY.name), num::Overflow::SignedInfinity) <= 0)
+        if (auto half = halfInterval(d)) {
+            f.setText(residY.name, *half);
+            s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(residY.copy)] = *half;
+        }
+}
+
+void fillLists(EvalForm& f, const files::SettingsFields& fields)
+{
+    const SettingsRecord& rec = f.m.s.settings;
+    for (const EvalList& l : kEvalLists) {
+        plat::Control& list = f.control(l.name);
+        list.setFont(plot::kGothicFace, 16);
+        list.setItems(l.sevenItems ? kSevenItems : kFourItems);
+        selectStored(list, l.fallbackField == files::VscField::MAIN_DIVISIONS ? rec.MAIN_DIVISIONS : fields[l.fallbackField]);
+        const std::string stored = num::trim(fields[l.storedField]);
+        if (!stored.empty()) selectStored(list, stored);
+    }
+}
+
+}  // namespace
+
+files::SettingsFields readEvalSettings(Session& s)
+{
+    const files::SettingsRead read = s.store.settings(s.vscPath());
+    if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
+    s.graphWindow.PRECISION_LIMIT = num::trim(read.fields[files::VscField::PRECISION_LIMIT]);
+    return read.fields;
+}
+
+void FORM3_START(EvalForm& f)
+{
+    MainForm& m = f.m;
+    Session& s = m.s;
+    s.outliers.EVAL_OUTLIERS_REMOVED = false;
+    s.evalWindow.EVAL_REDRAW_ONLY = 0;
+    plat::SurfaceCanvas& c = f.canvas();
+    c.clear(plot::windowColour());
+    SETID(f, false);
+
+    for (const Caption& b : kButtons) {
+        plat::Control& button = f.control(b.control);
+        button.setFont(plot::kMinchoFace, b.size);
+        button.setText(b.text);
+    }
+
+    for (const char* e : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33", "EDIT35"})
+        f.control(e).setFont(plot::kGothicFace, 16);
+    f.setText("EDIT35", "500");
+    f.control("EDIT45").setFont(plot::kGothicFace, 10);
+    f.setText("EDIT45", dataFileText(s.data));
+
+    const files::SettingsFields fields = readEvalSettings(s);
+    fillBoxes(f, fields);
+    fillLists(f, fields);
+
+    plat::Control& list = f.control("LIST3");
+    list.setFont(plot::kGothicFace, 13);
+    list.widget()->resize(480, 69);
+
+    plat::Control& check = f.control("CHECK3");
+    check.setFont(plot::kGothicFace, 12);
+    check.setText(" 正確さを評価する");
+    const bool on = accuracyOn(s.option(files::ACCURACY_OPTION));
+    s.evalWindow.ACCURACY_SWITCH = on;
+    check.setChecked(on);
+    setAccuracyButtons(f, on);
+
+    drawEvalLayout(c, s.mainGraph.X_AXIS_TITLE, s.mainGraph.Y_AXIS_TITLE);
+    c.flush();
+    f.markDirty();
+
+    plat::pause(20);
+    runBoot(f, BootMode::NewSamples);
+}
+
+}  // namespace korvel

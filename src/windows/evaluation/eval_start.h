@@ -1,0 +1,18 @@
+#pragma once
+// The evaluation window's start: its boxes and lists filled from the settings
+// side file, then the first run on new samples.
+#include "core/files/side_files.h"
+
+namespace korvel {
+
+class EvalForm;
+struct Session;
+
+// The settings side file as the window and its run read it: MAIN_DIVISIONS
+// from its field when the file is there, the precision limit likewise (empty
+// without a file). A missing file gives empty fields.
+files::SettingsFields readEvalSettings(Session& s);
+
+void FORM3_START(EvalForm& form3);
+
+}  // namespace korvel

@@ -1,0 +1,29 @@
+#include "windows/evaluation/replications.h"
+
+#include <cmath>
+
+#include "core/numeric/cp932.h"
+#include "core/numeric/text.h"
+#include "core/numeric/number_read.h"
+#include "present/scale_rules.h"
+
+namespace korvel {
+
+Replications checkReplications(std::string_view countText, std::string_view valueText)
+{
+    const double value = std::floor(num::readValue(valueText, num::Overflow::SignedInfinity));
+    Replications r;
+    r.text = std::string(countText);
+    r.refused = !(value >= kReplicationMin && value <= kReplicationMax) ||
+                cp932::byteLength(countText) > kReplicationMaxBytes;
+    if (r.refused || r.text.find('.') != std::string::npos) {
+        r.text = kReplicationDefault;
+        r.count = std::stoi(kReplicationDefault);
+    } else {
+        r.count = static_cast<int>(value);
+    }
+    r.text = num::trim(r.text);
+    return r;
+}
+
+}  // namespace korvel

@@ -1,0 +1,142 @@
+// The way into the graph window from the main window (GRAPH and the
+// redraw's storing step), the way back (RETURN), and the window's buttons
+// that lead elsewhere (help, print).
+#include "windows/graph/graph_open.h"
+
+#include <string>
+
+#include "windows/main/filecmd/file_commands.h"
+#include "present/window_chrome.h"
+#include "core/files/fixed_record_file.h"
+#include "windows/graph/graph_steps.h"
+#include "windows/help/hover.h"
+#include "windows/main/form/main_form.h"
+#include "present/window_chrome.h"
+#include "windows/main/params/scale_check.h"
+#include "windows/graph/graph_window.h"
+#include "core/numeric/numeric.h"
+#include "windows/main/params/settings_writers.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "core/records/print_copies.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr const char* kSaveFirstTitle = "PLEASE SAVE FILE !";
+constexpr const char* kSaveFirstText =
+    "データを新規に入力した場合は、「ＳＡＶＥ」ボタンによって         \r\n一度ファイルに保存して下さい。";
+constexpr const char* kLambdaChangedTitle = "CAUTION";
+constexpr const char* kLambdaChangedText =
+    "誤差分散比(λ)が変更されています。    \r\n\r\n再度計算ボタンをどうぞ。    \r\n\r\n"
+    "(または、再度λを入力後ｴﾝﾀｰ・keyをどうぞ)      \r\n";
+
+}  // namespace
+
+void unloadGraphWindow(MainForm& m) { unloadWindow(m.s.windows.FORM2_OBJECT); }
+
+void showGraphWindow(MainForm& m, bool recreate)
+{
+    if (recreate) unloadGraphWindow(m);
+    if (!m.s.windows.FORM2_OBJECT) {
+        auto* g = new GraphForm(m);
+        m.s.windows.FORM2_OBJECT = g;
+        g->runNow("FORM2_START");
+    }
+    // The start's first draw can give up on a bad scale and hand back.
+    GraphForm* g = graphForm(m);
+    if (!g) return;
+    g->setTopMost(true);
+    g->show();
+    m.setTopMost(false);
+    m.setWindowEnabled(false);
+    m.hide();
+}
+
+void BUTTON4_ON(MainForm& m)
+{
+    Session& s = m.s;
+    if (num::isBlank(s.data.DATA_BASE_PATH)) {
+        plat::msgBox(&m, kSaveFirstText, kSaveFirstTitle, plat::Buttons::OK, plat::Icon::Information);
+        return;
+    }
+    unloadHoverPopup(m);
+    MAIN_SCALE_CHECK(m, ScaleCheck::Always);
+    // Compared as texts: the calculation writes its own text back into the box.
+    const std::string lambdaBox = num::trim(m.text("EDIT34"));
+    if (num::trim(s.stats.LAMBDA_TEXT) != lambdaBox) {
+        plat::msgBox(&m, kLambdaChangedText, kLambdaChangedTitle, plat::Buttons::OK, plat::Icon::Information);
+        s.stats.LAMBDA_TEXT = lambdaBox;
+        m.control("BUTTON4").setEnabled(false);
+        return;
+    }
+    s.mainGraph.SETTINGS_RESET_FLAG = 0;
+    s.mainGraph.GRAPH_UPDATE_COUNT += 1;
+    storeMainSettingsForGraph(m, true);
+    showGraphWindow(m, s.app.CHANGE_COUNT > 0);
+}
+
+// ---------------------------------------------------------------- RETURN
+
+void BUTTON7_ON(GraphForm& g)
+{
+    MainForm& m = g.m;
+    Session& s = m.s;
+    unloadHoverPopup(m);
+    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
+    s.graphWindow.PRECISION_MODE = optionOn(s.option(files::PRECISION_OPTION)) ? 1 : 0;
+    if (s.graphWindow.PRECISION_MODE > 0 && s.outliers.GRAPH_OUTLIERS_FOUND) g.control("BUTTON26").setEnabled(true);
+    s.graphWindow.PRECISION_LIMIT = limitText(g.text("EDIT56"));
+    // A side file that cannot be written is reported; the user still gets
+    // the main window back rather than being held in this one.
+    storeResultWindowSettings(m, ResultWindow::Graph, g, true);
+    g.hide();
+    // A window left in the reduced view is built afresh next time.
+    const bool reduced = s.outliers.GRAPH_OUTLIERS_REMOVED;
+    leaveReducedView(s);
+    if (reduced) unloadGraphWindow(m);
+    s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
+    plat::pause(20);
+    m.show();
+    if (!m.windowEnabled()) m.setWindowEnabled(true);
+    m.setTopMost(true);
+}
+
+// ---------------------------------------------------------------- help and print
+
+bool graphHelpCheck(MainForm& m)
+{
+    GraphForm* g = graphForm(m);
+    if (!g) return false;
+    return FORM2_SCALE_CHECK(*g, {false, true, EmptiedEntries::Difference});
+}
+
+void graphHelpTidy(MainForm& m)
+{
+    if (GraphForm* g = graphForm(m)) FOC_2(*g);
+}
+
+void BUTTON19_ON(GraphForm& g)
+{
+    Session& s = g.m.s;
+    unloadHoverPopup(g.m);
+    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
+    PrintCopyBoxes boxes;
+    boxes.diffX = {g.text("EDIT20"), g.text("EDIT18"), g.control("COMBO2").text()};
+    boxes.diffYDivisions = g.control("COMBO3").text();
+    boxes.diffYStep = g.text("EDIT19");
+    boxes.residYDivisions = g.control("COMBO4").text();
+    boxes.residYStep = g.text("EDIT22");
+    takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
+    s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = num::trim(g.text("EDIT22"));
+    s.report.PRINT_PRECISION_LIMIT = num::trim(g.text("EDIT56"));
+    g.m.nav().open(Window::PagesPreview, g.m, &g);
+}
+
+void installGraphWindowHandlers(MainForm& m)
+{
+    m.on("BUTTON4_ON", [&m] { BUTTON4_ON(m); });
+}
+
+}  // namespace korvel

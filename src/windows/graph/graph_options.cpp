@@ -1,0 +1,134 @@
+// The graph window's options: the colour buttons, the precision and
+// ellipse check boxes and the precision limit box.
+#include "platform/commit.h"
+#include "windows/main/form/main_form.h"
+#include "present/write_failure.h"
+#include "core/files/settings_store.h"
+#include "windows/graph/graph_redraw.h"
+#include "windows/graph/graph_steps.h"
+#include "platform/busy_pointer.h"
+#include "windows/graph/graph_window.h"
+#include "core/numeric/numeric.h"
+#include "present/plot/bevel.h"
+#include "present/plot/graph_frame.h"
+
+namespace korvel {
+namespace {
+
+// ---- the option buttons ----
+
+struct RadioOption {
+    const char* radio;
+    files::OptionRow file;
+    int choice;
+    int GraphWindowSettings::*field;
+};
+
+const RadioOption kRadioOptions[] = {
+    {"RADIO6", files::BACKGROUND_OPTION, 1, &GraphWindowSettings::BACKGROUND_CHOICE},
+    {"RADIO7", files::BACKGROUND_OPTION, 2, &GraphWindowSettings::BACKGROUND_CHOICE},
+    {"RADIO8", files::BACKGROUND_OPTION, 3, &GraphWindowSettings::BACKGROUND_CHOICE},
+    {"RADIO9", files::PLOT_COLOUR_OPTION, 1, &GraphWindowSettings::PLOT_COLOR},
+    {"RADIO10", files::PLOT_COLOUR_OPTION, 2, &GraphWindowSettings::PLOT_COLOR},
+    {"RADIO11", files::PLOT_COLOUR_OPTION, 3, &GraphWindowSettings::PLOT_COLOR},
+};
+
+struct CheckOption {
+    const char* check;
+    files::OptionRow file;
+    int GraphWindowSettings::*field;
+};
+
+const CheckOption kPrecisionOption{"CHECK1", files::PRECISION_OPTION, &GraphWindowSettings::PRECISION_MODE};
+const CheckOption kEllipseOption{"CHECK18", files::ELLIPSE_OPTION, &GraphWindowSettings::ELLIPSE_SHOW};
+
+// An option's file written; a write that failed is told and ends the
+// command, with the control put back by `showInForce` to the choice still in
+// force (the field and the file keep it).
+template <class ShowInForce>
+bool optionWritten(GraphForm& g, const files::OptionRow& file, const std::string& value, ShowInForce showInForce)
+{
+    const files::WriteResult written = g.m.s.writeOption(file, value);
+    if (written) return true;
+    showInForce();
+    reportWriteFailure(g, written);
+    return false;
+}
+
+// An option ticked or cleared: the field and its file follow the box.
+bool storeCheckOption(GraphForm& g, const CheckOption& o)
+{
+    Session& s = g.m.s;
+    plat::Control& box = g.control(o.check);
+    const bool on = box.checked();
+    if (!optionWritten(g, o.file, on ? "1" : "0", [&] { box.setChecked(s.graphWindow.*o.field > 0); }))
+        return false;
+    s.graphWindow.*o.field = on ? 1 : 0;
+    return true;
+}
+
+// The buttons of the option's group as the choice in force has them.
+void showRadioChoice(GraphForm& g, const RadioOption& o)
+{
+    for (const RadioOption& other : kRadioOptions)
+        if (other.field == o.field) g.control(other.radio).setChecked(g.m.s.graphWindow.*o.field == other.choice);
+}
+
+}  // namespace
+
+void EDIT56_CHANGE(GraphForm& g)
+{
+    Session& s = g.m.s;
+    s.app.CHANGE_COUNT += 1;
+    const auto u = splitCommit(g.text("EDIT56"));
+    if (!u || *u == "\r\n") return;
+    const std::string w = limitText(*u);
+    s.graphWindow.PRECISION_LIMIT = w;
+    g.setText("EDIT56", w);
+    g.takeFocus();
+    plat::SurfaceCanvas& c = g.canvas();
+    if (num::isBlank(w))
+        c.clearArea(90, 136, 345, 150, plot::windowColour());
+    else
+        plot::drawPrecisionVerdict(c, precisionReliable(s, w));
+    c.flush();
+    g.markDirty();
+}
+
+void RADIO_OPTION_ON(GraphForm& g, const std::string& radio)
+{
+    Session& s = g.m.s;
+    for (const RadioOption& o : kRadioOptions) {
+        if (radio != o.radio) continue;
+        if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
+        if (!optionWritten(g, o.file, std::to_string(o.choice), [&] { showRadioChoice(g, o); })) return;
+        s.graphWindow.*o.field = o.choice;
+        MONITA_2(g);
+        FOC_2(g);
+        return;
+    }
+}
+
+void CHECK1_ON(GraphForm& g)
+{
+    if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
+    if (!storeCheckOption(g, kPrecisionOption)) return;
+    plat::BusyPointer busy(g);
+    const bool on = g.m.s.graphWindow.PRECISION_MODE > 0;
+    g.control("BUTTON26").setEnabled(on);
+    g.control("EDIT56").setVisible(on);
+    MONITA_2(g);
+    FOC_2(g);
+    if (loaded(g)) FORM2_PRECISION_LEGEND(g);
+}
+
+void CHECK18_ON(GraphForm& g)
+{
+    if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
+    if (!storeCheckOption(g, kEllipseOption)) return;
+    plat::BusyPointer busy(g);
+    MONITA_2(g);
+    FOC_2(g);
+}
+
+}  // namespace korvel

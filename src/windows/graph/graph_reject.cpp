@@ -1,0 +1,30 @@
+// The graph window's outlier rejection: the pairs the difference plot
+// screened are taken out and the whole window is drawn again without them.
+#include "windows/graph/graph_redraw.h"
+#include "windows/graph/graph_steps.h"
+#include "platform/busy_pointer.h"
+#include "windows/graph/graph_window.h"
+#include "windows/help/hover.h"
+#include "windows/main/form/main_form.h"
+#include "platform/dialogs.h"
+
+namespace korvel {
+
+void BUTTON26_ON(GraphForm& g)
+{
+    if (!g.control("BUTTON26").enabled()) return;
+    unloadHoverPopup(g.m);
+    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
+    const plat::Answer go = plat::msgBox(&g,
+                                         "  外れ値を棄却して、再計算、再描画します。    \r\n\r\n"
+                                         "  よろしいですか？     ",
+                                         "外れ値棄却", plat::Buttons::YesNo, plat::Icon::Question);
+    if (go != plat::Answer::Yes) return;
+    {
+        plat::BusyPointer busy(g);
+        if (!GAMEN_2_HAZU(g)) return;
+    }
+    if (loaded(g)) g.control("BUTTON43").setEnabled(true);
+}
+
+}  // namespace korvel

@@ -1,0 +1,837 @@
+#include "windows/graph/graph_render.h"
+
+#include "present/session_results.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/fixed_record_file.h"
+#include "core/files/side_files.h"
+#include "windows/graph/graph_texts.h"
+#include "core/numeric/lambda_text.h"
+#include "core/numeric/number_format.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+#include "core/numeric/number_read.h"
+#include "present/scale_rules.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "present/plot/bevel.h"
+#include "present/plot/calc_text.h"
+#include "present/plot/graph_frame.h"
+#include "present/plot/graph_plots.h"
+#include "present/plot/scatter_plot.h"
+#include "core/stats/axis_scale.h"
+#include "core/stats/kept_pairs.h"
+#include "core/stats/reduced_stats.h"
+#include "windows/main/calc/keisan.h"
+
+namespace korvel::graph {
+namespace {
+
+// Where the lines, the ellipse and the panel come from.
+enum class Figures {
+    Stored,    // the results of the last calculation
+    AllPairs,  // lines refitted from all pairs
+    Kept,      // the calculation run on the pairs kept without their outliers
+};
+
+// Every difference between the redraws, one row per mode.
+struct ModeRow {
+    bool recompute;              // scales from the boxes and the side file
+    Figures figures;
+    bool allPairsOpening;        // leaves the reduced view, BUTTON43 off, window top-most
+    bool screen;                 // outliers listed, counted, coloured red in precision mode
+    bool ellipseLegend;          // drawn or cleared with the scatter
+    bool reducedNote;            // the way-back note, no end check
+    bool panelFirst;             // statistics panel at the end of the preamble
+    bool clearLeftColumn;        // (0,0)-(430,745) before the difference plot
+    bool outlineBeforeZero;      // difference frame outline, then zero line
+    ListTails tails;
+    bool badScaleExit;
+    bool captions;               // five captions at x = 430 and the guidance line
+    bool roundResidualInterval;  // L = I * D, then I rounded to d
+    bool residualCaptionsLate;   // after the points (else after the title)
+    bool residualOutlineFirst;   // outline, then zero line
+    std::optional<plot::Rect> strip;  // cleared before the legend
+    bool checkBeforeVerdict;
+};
+
+const ModeRow kPlain{false, Figures::Stored, true, true, true, false, false, false, true, kPlainTails, true, false,
+                     true, true, true, plot::Rect{248, 727, 798, 743}, false};
+const ModeRow kRecompute{true, Figures::AllPairs, true, true, true, false, true, true, false, kRecomputeTails, false,
+                         true, false, false, false, plot::Rect{220, 689, 770, 705}, true};
+const ModeRow kReduced{true, Figures::Kept, false, false, false, true, true, true, false, kRecomputeTails, false,
+                       true, false, false, false, std::nullopt, true};
+
+const ModeRow& rowOf(RedrawMode m)
+{
+    switch (m) {
+    case RedrawMode::Plain: return kPlain;
+    case RedrawMode::Recompute: return kRecompute;
+    case RedrawMode::Reduced: return kReduced;
+    }
+    return kPlain;
+}
+
+// The default item of each division list, taken when a stored index names
+// no item.
+constexpr int kDefaultDiffX = 0;  // " 4"
+constexpr int kDefaultDiffY = 3;  // "10"
+constexpr int kDefaultResidY = 0;  // " 4"
+
+bool switchOn(int v) { return v > 0; }
+
+// Selects the item a stored index names (VAL, halves to even) or, when it
+// names none, the list's default item; program selections raise no event.
+void selectStored(plat::Control& combo, const std::string& stored, int fallback)
+{
+    if (num::isBlank(stored))
+        return;
+    const double v = num::readValue(stored, num::Overflow::SignedInfinity);
+    long long i = std::isfinite(v) && std::abs(v) < 1e9 ? num::roundHalfEven(v) : -1;
+    if (i < 0 || i >= combo.count())
+        i = fallback < combo.count() ? fallback : -1;
+    if (i >= 0)
+        combo.setIndex(int(i));
+}
+
+// The number of the selected item (" 4" is 4); 0 without a selection.
+int selectedDivisions(plat::Control& combo)
+{
+    const int i = combo.index();
+    if (i < 0)
+        return 0;
+    return int(std::floor(num::readValue(combo.item(i), num::Overflow::Zero)));
+}
+
+// The colour options: an empty file is 1; the value is rounded half to even;
+// 1..3 turn on the matching radio button of each group.
+void readColourOptions(plat::FormWindow& w, Session& s)
+{
+    struct Option {
+        files::OptionRow file;
+        int GraphWindowSettings::*field;
+        int firstRadio;
+    };
+    const Option options[] = {{files::BACKGROUND_OPTION, &GraphWindowSettings::BACKGROUND_CHOICE, 6},
+                              {files::PLOT_COLOUR_OPTION, &GraphWindowSettings::PLOT_COLOR, 9}};
+    for (const Option& o : options) {
+        const std::string text = s.option(o.file);
+        const double v = num::isBlank(text) ? 1 : num::readValue(text, num::Overflow::SignedInfinity);
+        const int c = std::isfinite(v) && std::abs(v) < 32768 ? int(num::roundHalfEven(v)) : 0;
+        s.graphWindow.*o.field = c;
+        if (c >= 1 && c <= 3)
+            for (int k = 1; k <= 3; ++k)
+                w.control("RADIO" + std::to_string(o.firstRadio + k - 1)).setChecked(k == c);
+    }
+}
+
+void setBoxText(plat::FormWindow& w, const char* box, double v, int d)
+{
+    if (const auto t = scaleBoxText(v, d))
+        w.control(box).setText(*t);
+}
+
+// The tick texts of a main-window axis by division: the minimum, tick texts
+// 1..N-1, the maximum.
+std::vector<QString> axisTexts(const std::string& min, const std::array<std::string, 10>& ticks,
+                               const std::string& max, int n)
+{
+    std::vector<QString> t;
+    for (int k = 0; k <= n; ++k)
+        t.push_back(QString::fromStdString(k == 0 ? min : (k == n ? max : ticks[size_t(std::min(k, 9))])));
+    return t;
+}
+
+std::vector<QString> mainXTexts(const MainGraphSettings& g, int n)
+{
+    return axisTexts(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT, n);
+}
+
+plot::ResultsText panelText(const Session& s) { return sessionResultsText(s); }
+
+// One pass: the values handed from block to block.
+class Pass {
+public:
+    Pass(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c, const FrameParts& frame,
+         const stats::ReducedStatistics* kept = nullptr)
+        : w_(w), s_(s), row_(rowOf(mode)), c_(c), frame_(frame), kept_(kept)
+    {
+        const DataSet& data = s.data;
+        if (row_.figures == Figures::Kept) {
+            const OutlierSet& o = s.outliers;
+            const int k = std::clamp(o.REDUCED_COUNT, 0, int(o.REDUCED_PAIR_TABLE.size()) - 1);
+            pairs_ = std::span<const stats::Pair>(o.REDUCED_PAIR_TABLE).subspan(1, size_t(k));
+        } else {
+            const int n = std::clamp(data.PAIR_COUNT, 0, int(data.PAIR_TABLE.size()) - 1);
+            pairs_ = std::span<const stats::Pair>(data.PAIR_TABLE).subspan(1, size_t(n));
+        }
+        d_ = data.DECIMAL_PLACES;
+        duplicates_ = switchOn(s.graphWindow.PRECISION_MODE);
+        flagOutliers_ = duplicates_ && row_.screen;
+    }
+
+    bool run();
+
+private:
+    void preamble();
+    void scatter();
+    void fitLines();
+    plot::scatter::Input scatterInput(const plot::ScatterScale& scale) const;
+    bool difference();
+    std::pair<int, int> differenceDivisions();
+    void differenceScales(int xDivs, int yDivs);
+    void differenceDrawing();
+    void differenceLabels();
+    void residual();
+    int residualDivisions();
+    stats::SymmetricScale residualScale(const stats::ResidualExtremes& e, int yDivs);
+    void residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale);
+    enum class Guide { X, Y, Residual };
+    bool shows(double v, scale::BoxKind kind, Guide guide);
+    std::optional<double> storedFor(const std::string& text, scale::BoxKind kind, Guide guide);
+    bool shows(const stats::LinearScale& x);
+    stats::LinearScale automaticDiffX(int xDivs);
+    void endBlocks();
+    void canNotCalculate();
+    void drawPanel();
+    void keepScreen(const stats::OutlierScreen& screen);
+    void keepNoScreen();
+
+    std::span<double> meanSpan() { return std::span<double>(s_.stats.PAIR_MEAN).subspan(1, pairs_.size()); }
+    std::span<double> diffSpan() { return std::span<double>(s_.stats.PAIR_DIFF).subspan(1, pairs_.size()); }
+    std::string stored(files::VscField::Id field) const { return stored_[field]; }
+
+    plat::FormWindow& w_;
+    Session& s_;
+    const ModeRow& row_;
+    plat::Canvas& c_;
+    const FrameParts& frame_;
+    const stats::ReducedStatistics* kept_;  // the kept pairs' figures (Reduced)
+    std::span<const stats::Pair> pairs_;
+    int d_ = 0;
+    bool duplicates_ = false;
+    bool flagOutliers_ = false;  // outliers in red: precision mode, screening modes
+
+    files::SettingsFields stored_{};  // the side file's record (Recompute)
+    stats::PairPass pass_;
+    stats::GraphLines lines_;
+    std::vector<std::string> listRows_;
+
+    // Difference plot.
+    stats::LinearScale diffX_;
+    stats::SymmetricScale diffY_;
+    double roundedMean_ = 0;
+};
+
+bool Pass::run()
+{
+    preamble();
+    scatter();
+    if (!difference())
+        return false;
+    differenceDrawing();
+    differenceLabels();
+    residual();
+    endBlocks();
+    return true;
+}
+
+void Pass::preamble()
+{
+    if (row_.allPairsOpening) {
+        leaveReducedView(s_);
+        w_.setTopMost(true);
+        w_.control("BUTTON43").setEnabled(false);
+    }
+    w_.control("LIST2").clear();
+    readColourOptions(w_, s_);
+    if (row_.panelFirst)
+        drawPanel();
+}
+
+void Pass::drawPanel()
+{
+    plot::ResultsText t = kept_ ? plot::keptResultsText(*kept_, s_.stats.LAMBDA_TEXT, spearmanSwitchedOff(s_))
+                                : panelText(s_);
+    if (kept_)
+        t.showRs = rsValueShown(s_);
+    plot::drawResultsPanel(c_, t, plot::graphPanelLayout());
+}
+
+void Pass::scatter()
+{
+    const MainGraphSettings& g = s_.mainGraph;
+    GraphWindowSettings& gw = s_.graphWindow;
+    const plot::ScatterScale scale{g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
+
+    // The per-pair values are refilled every pass: other windows keep their
+    // own values in the same arrays.
+    const size_t n = pairs_.size();
+    if (s_.stats.PAIR_MEAN.size() < n + 1)
+        s_.stats.PAIR_MEAN.resize(n + 1);
+    if (s_.stats.PAIR_DIFF.size() < n + 1)
+        s_.stats.PAIR_DIFF.resize(n + 1);
+    pass_ = stats::pairPass(pairs_, meanSpan(), diffSpan());
+
+    if (row_.figures == Figures::AllPairs)
+        fitLines();
+
+    plot::scatter::Input in = scatterInput(scale);
+    gw.RESID_X_MIN = g.SCALE_X[1];
+    gw.RESID_X_MAX = g.SCALE_X[3];
+    // The scatter flags with the unrounded mean, the lists with the rounded.
+    std::vector<char> flags;
+    if (flagOutliers_) {
+        flags.resize(n);
+        const double threshold = 4 * pass_.meanAbsDiff;
+        for (size_t i = 0; i < n; ++i)
+            flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
+        in.flagged = flags;
+    }
+    in.background = plot::plotBackground(gw.BACKGROUND_CHOICE);
+    in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
+    plot::scatter::draw(c_, plot::scatter::build(in, plot::scatter::graphWindowRow()));
+    if (row_.ellipseLegend)
+        plot::drawEllipseLegend(c_, plot::kGraphScatter, switchOn(gw.ELLIPSE_SHOW));
+    plot::drawScatterTitles(c_, plot::kGraphScatter, g.X_AXIS_TITLE, g.Y_AXIS_TITLE, duplicates_);
+    plot::drawScatterLabels(c_, plot::kGraphScatter, g.AXIS_DIVISIONS, mainXTexts(g, g.AXIS_DIVISIONS),
+                            axisTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, g.AXIS_DIVISIONS), d_);
+
+    if (row_.recompute) {
+        const files::SettingsRead read = s_.store.settings(s_.vscPath());
+        stored_ = read.fields;
+        if (read.found)
+            s_.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
+    }
+}
+
+// Both lines through all pairs, kept in the results.
+void Pass::fitLines()
+{
+    StatResults& out = s_.stats;
+    lines_ = stats::graphLines(pairs_, num::lambdaValue(out.LAMBDA_TEXT));
+    out.DEMING_LINE_UNAVAILABLE = !lines_.structuralAvailable;
+    if (lines_.structuralAvailable) {
+        out.DEMING_LINE_SLOPE = lines_.structuralSlope;
+        out.DEMING_LINE_INTERCEPT = lines_.structuralIntercept;
+    }
+    out.LS_LINE_SLOPE = lines_.lsSlope;
+    out.LS_LINE_INTERCEPT = lines_.lsIntercept;
+}
+
+// The ellipse and the lines of the scatter plot, from the kept pairs'
+// figures or the results.
+plot::scatter::Input Pass::scatterInput(const plot::ScatterScale& scale) const
+{
+    const MainGraphSettings& g = s_.mainGraph;
+    const StatResults& r = s_.stats;
+    plot::scatter::Input in;
+    in.scale = scale;
+    if (switchOn(s_.graphWindow.ELLIPSE_SHOW)) {
+        if (kept_) {
+            const stats::Calculation& k = kept_->calc;
+            in.ellipse = stats::ellipsePath(k.x.mean, k.y.mean, k.x.sd, k.y.sd, k.r);
+        } else {
+            const CalcResult& all = s_.calc;
+            in.ellipse = stats::ellipsePath(all.MEAN_X, all.MEAN_Y, all.SD_X, all.SD_Y, all.PEARSON_R);
+        }
+        in.ellipseXMin = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero);
+        in.ellipseXMax = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
+        in.ellipseYMin = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero);
+        in.ellipseYMax = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
+    }
+    if (kept_) {
+        const stats::Calculation& k = kept_->calc;
+        in.leastSquares = {k.leastSquares.intercept, k.leastSquares.slope, true};
+        in.structural = {k.structural.intercept, k.structural.slope, k.structural.lineAvailable};
+    } else {
+        in.leastSquares = {r.LS_LINE_INTERCEPT, r.LS_LINE_SLOPE, true};
+        in.structural = {r.DEMING_LINE_INTERCEPT, r.DEMING_LINE_SLOPE, !r.DEMING_LINE_UNAVAILABLE};
+    }
+    in.pairs = pairs_;
+    return in;
+}
+
+bool Pass::difference()
+{
+    GraphWindowSettings& gw = s_.graphWindow;
+    const MainGraphSettings& g = s_.mainGraph;
+    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    if (row_.clearLeftColumn)
+        plot::clearToFace(c_, {0, 0, 430, 745});
+    plot::drawPlotFrame(c_, plotRow.box, plot::plotBackground(gw.BACKGROUND_CHOICE), plotRow.rings);
+
+    const auto [xDivs, yDivs] = differenceDivisions();
+    gw.DIFF_X_DIVISIONS = gw.DIFF_X_DIVISIONS_CHOICE = xDivs;
+    gw.DIFF_Y_DIVISIONS = gw.DIFF_Y_DIVISIONS_CHOICE = yDivs;
+
+    if (row_.outlineBeforeZero) {
+        plot::drawFrameLine(c_, plotRow.box);
+        plot::drawZeroLine(c_, plotRow);
+    } else {
+        plot::drawZeroLine(c_, plotRow);
+        plot::drawFrameLine(c_, plotRow.box);
+    }
+
+    // Guides: the checks read the numbers of the texts.
+    const stats::DiffGuides guides = stats::diffGuides(pass_, d_);
+    if (const auto t = guideText(guides.meanMax, d_))
+        gw.DIFF_X_MAX_GUIDE = num::readValue(*t, num::Overflow::Zero);
+    if (const auto t = guideText(guides.absDiffMax, d_))
+        gw.DIFF_Y_MAX_GUIDE = num::readValue(*t, num::Overflow::Zero);
+    listRows_ = guideRows(guides, d_, duplicates_, row_.tails);
+    w_.control("LIST2").setItems(listRows_);
+
+    differenceScales(xDivs, yDivs);
+
+    plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
+
+    if (row_.badScaleExit && !diffY_.usable()) {
+        c_.flush();
+        plat::msgBox(&w_, "目盛り設定が不正です。　目盛りの設定を見直して下さい。      ", "bad data",
+                     plat::Buttons::OK, plat::Icon::Information);
+        if (frame_.closeWindow)
+            frame_.closeWindow();
+        return false;
+    }
+    plot::drawSymmetricYGrid(c_, plotRow, diffY_.interval, diffY_.limit, diffY_.divisions);
+    plot::drawFrameLine(c_, plotRow.box);
+    if (row_.captions && frame_.boxHeadings)
+        frame_.boxHeadings(c_);
+    return true;
+}
+
+// Numbers of divisions of the difference plot: from the side file when
+// recomputing, else the main window's and a stored entry's.
+std::pair<int, int> Pass::differenceDivisions()
+{
+    const MainGraphSettings& g = s_.mainGraph;
+    int xDivs = 0, yDivs = 0;
+    if (row_.recompute) {
+        selectStored(w_.control("COMBO2"), stored(files::VscField::GRAPH_DIFF_X_DIVISIONS), kDefaultDiffX);
+        selectStored(w_.control("COMBO3"), stored(files::VscField::GRAPH_DIFF_Y_DIVISIONS), kDefaultDiffY);
+        xDivs = selectedDivisions(w_.control("COMBO2"));
+        yDivs = selectedDivisions(w_.control("COMBO3"));
+    } else {
+        xDivs = g.AXIS_DIVISIONS;
+        yDivs = 10;
+        const std::string& entry = s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS];
+        if (!num::isBlank(entry)) {
+            selectStored(w_.control("COMBO3"), entry, kDefaultDiffY);
+            yDivs = selectedDivisions(w_.control("COMBO3"));
+        }
+    }
+    return {xDivs, yDivs};
+}
+
+// A value as its box shows it passes the window's check against the guide as
+// this pass has set it.
+bool Pass::shows(double v, scale::BoxKind kind, Guide guide)
+{
+    if (!std::isfinite(v))
+        return false;
+    const auto text = scaleBoxText(v, d_);
+    if (!text)
+        return true;  // no picture for d: the box is left as it is
+    const GraphWindowSettings& gw = s_.graphWindow;
+    const double g = guide == Guide::X   ? gw.DIFF_X_MAX_GUIDE
+                     : guide == Guide::Y ? gw.DIFF_Y_MAX_GUIDE
+                                         : std::fabs(num::readValue(w_.control("EDIT21").text(), num::Overflow::Zero));
+    return text->find('%') == std::string::npos &&
+           scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X));
+}
+
+// A scale value of the side file or the settings as this pass may take it:
+// one the window's check would refuse, or the box could not show, is not
+// stored.
+std::optional<double> Pass::storedFor(const std::string& text, scale::BoxKind kind, Guide guide)
+{
+    const std::optional<double> v = scale::storedValue(text, d_);
+    if (!v || !shows(*v, kind, guide))
+        return std::nullopt;
+    // An interval too small to show counts as a stored 0 (the box's value).
+    if (kind == scale::BoxKind::Interval && num::roundR(*v, d_) == 0)
+        return std::nullopt;
+    return v;
+}
+
+bool Pass::shows(const stats::LinearScale& x)
+{
+    return shows(x.min, scale::BoxKind::Minimum, Guide::X) &&
+           (x.divisions == 0 || shows(x.interval, scale::BoxKind::Interval, Guide::X));
+}
+
+// The difference plot's X scale when the boxes' would be refused: the
+// scatter diagram's, as the plain pass takes it, or, when that would be
+// refused too (guides of pairs left after a rejection), the automatic scale
+// of the pair means.
+stats::LinearScale Pass::automaticDiffX(int xDivs)
+{
+    const MainGraphSettings& g = s_.mainGraph;
+    stats::LinearScale x{g.SCALE_X[1], 0, g.SCALE_X[3], xDivs};
+    if (xDivs != 0)
+        x.interval = (g.SCALE_X[3] - g.SCALE_X[1]) / xDivs;
+    if (shows(x) || xDivs <= 0)
+        return x;
+    const stats::AxisScale a = stats::autoAxisScale(pass_.meanMax, d_, xDivs);
+    return {a.min, a.step, a.max, xDivs};
+}
+
+// Every scale the boxes will show passes the window's check: a box value
+// the guides of this pass refuse (a stored value, or one kept from the pass
+// before, with guides that moved since) gives way to the automatic scale.
+void Pass::differenceScales(int xDivs, int yDivs)
+{
+    using scale::BoxKind;
+    using files::VscField;
+    const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
+    if (row_.recompute) {
+        diffX_ = stats::givenDiffXScale(num::readValue(w_.control("EDIT20").text(), num::Overflow::Zero), num::readValue(w_.control("EDIT18").text(), num::Overflow::Zero),
+                                        storedFor(stored(VscField::GRAPH_DIFF_X_MIN), BoxKind::Minimum, Guide::X),
+                                        storedFor(stored(VscField::GRAPH_DIFF_X_INTERVAL), BoxKind::Interval, Guide::X),
+                                        d_, xDivs);
+        if (!shows(diffX_))
+            diffX_ = automaticDiffX(xDivs);
+        diffY_ = stats::givenSymmetricScale(num::readValue(w_.control("EDIT19").text(), num::Overflow::Zero),
+                                            storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y),
+                                            d_, yDivs);
+    } else {
+        diffX_ = automaticDiffX(xDivs);
+        setBoxText(w_, "EDIT20", diffX_.min, d_);
+        if (xDivs != 0)
+            setBoxText(w_, "EDIT18", diffX_.interval, d_);
+        diffY_ = stats::autoDiffYScale(
+            pass_.diffMax, pass_.diffMin, d_, unit, yDivs,
+            storedFor(s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL], BoxKind::Interval, Guide::Y));
+    }
+    if (!shows(diffY_.interval, BoxKind::Interval, Guide::Y))
+        diffY_ = stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs);
+}
+
+void Pass::differenceDrawing()
+{
+    GraphWindowSettings& gw = s_.graphWindow;
+    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    if (!row_.recompute)
+        setBoxText(w_, "EDIT19", diffY_.interval, d_);
+    plot::drawDifferenceTitles(c_, plotRow, duplicates_);
+
+    const stats::OutlierScreen screen =
+        stats::outlierScreen(std::span<const double>(diffSpan().data(), pairs_.size()), pass_.meanAbsDiff);
+    roundedMean_ = screen.meanAbsDiff;
+    plot::drawMeanAbsDiffLine(c_, plotRow, screen.meanAbsDiff);
+
+    std::vector<char> flags;
+    if (flagOutliers_) {
+        flags.assign(pairs_.size(), 0);
+        for (const int i : screen.pairs)
+            flags[size_t(i - 1)] = 1;
+    }
+    plot::clipInside(c_, plotRow.box);
+    plot::SymmetricPoints pts;
+    pts.x = meanSpan();
+    pts.y = diffSpan();
+    pts.xMin = diffX_.min;
+    pts.xMax = diffX_.max;
+    pts.limit = diffY_.limit;
+    pts.flagged = flags;
+    pts.plotColour = gw.PLOT_COLOR;
+    plot::drawSymmetricPoints(c_, plotRow, pts);
+    c_.fullView();
+
+    if (row_.screen)
+        keepScreen(screen);
+    else
+        keepNoScreen();
+
+    const stats::PrecisionFigures f = stats::precisionFigures(pass_.halfSqDiffSum, pairs_.size());
+    s_.stats.PRECISION_SD = f.sigma;
+    plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, f.sigma});
+    if (row_.captions && frame_.guidanceLine)
+        frame_.guidanceLine(c_);
+}
+
+// The kept pairs are drawn unscreened: the list keeps the pairs taken out,
+// and there is nothing more to reject.
+void Pass::keepNoScreen()
+{
+    s_.outliers.GRAPH_OUTLIERS_FOUND = 0;
+    w_.control("BUTTON26").setEnabled(false);
+}
+
+void Pass::keepScreen(const stats::OutlierScreen& screen)
+{
+    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    // Every outlier is kept; the list rows only in precision mode.
+    OutlierSet& o = s_.outliers;
+    o.GRAPH_OUTLIER_LIST.assign(1, 0);
+    o.GRAPH_OUTLIER_LIST.insert(o.GRAPH_OUTLIER_LIST.end(), screen.pairs.begin(), screen.pairs.end());
+    o.GRAPH_OUTLIER_COUNT = int(screen.pairs.size());
+    o.GRAPH_OUTLIERS_FOUND = o.GRAPH_OUTLIER_COUNT;
+    if (duplicates_) {
+        listRows_.reserve(listRows_.size() + screen.pairs.size() + 1);
+        int k = 0;
+        for (const int i : screen.pairs)
+            listRows_.push_back(outlierRow(++k, i, s_.stats.PAIR_DIFF[size_t(i)], d_, row_.tails));
+        if (screen.pairs.empty())
+            listRows_.push_back(noOutlierRow(row_.tails));
+        w_.control("LIST2").setItems(listRows_);
+    }
+    plat::Control& button = w_.control("BUTTON26");
+    const bool found = o.GRAPH_OUTLIERS_FOUND > 0 && duplicates_;
+    if (row_.recompute)
+        button.setEnabled(found);
+    else if (!found)
+        button.setEnabled(false);
+
+    if (!screen.pairs.empty() && duplicates_)
+        plot::drawOutlierLegend(c_, plotRow);
+}
+
+void Pass::differenceLabels()
+{
+    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    if (row_.recompute) {
+        setBoxText(w_, "EDIT18", diffX_.interval, d_);
+        setBoxText(w_, "EDIT20", diffX_.min, d_);
+    }
+    plot::drawXLabels(c_, plotRow.box, plotRow.labels, diffX_.divisions,
+                      plot::linearXTexts(diffX_.min, diffX_.interval, diffX_.divisions, d_), d_);
+    if (row_.recompute)
+        setBoxText(w_, "EDIT19", diffY_.interval, d_);
+    plot::drawSymmetricYLabels(c_, plotRow, diffY_.divisions,
+                               plot::symmetricYTexts(diffY_.interval, diffY_.divisions, d_));
+}
+
+void Pass::residual()
+{
+    GraphWindowSettings& gw = s_.graphWindow;
+    const MainGraphSettings& g = s_.mainGraph;
+    StatResults& r = s_.stats;
+    const plot::SymmetricRow& plotRow = plot::kGraphResidual;
+    plot::drawPlotFrame(c_, plotRow.box, plot::plotBackground(gw.BACKGROUND_CHOICE), plotRow.rings);
+    plot::drawResidualTitles(c_, plotRow);
+    if (!row_.residualCaptionsLate)
+        plot::drawResidualCaptions(c_, plotRow, 16);
+
+    const int xDivs = g.AXIS_DIVISIONS >= 4 && g.AXIS_DIVISIONS <= 10 ? g.AXIS_DIVISIONS : 0;
+    const int yDivs = residualDivisions();
+    gw.RESID_Y_DIVISIONS_CHOICE = yDivs;
+
+    if (row_.figures == Figures::AllPairs) {
+        r.LS_LINE_SLOPE = lines_.lsSlope;
+        r.LS_LINE_INTERCEPT = lines_.lsIntercept;
+        r.LS_SYX_UNAVAILABLE = !lines_.residualSdAvailable;
+        if (lines_.residualSdAvailable)
+            r.RESIDUAL_SD = lines_.residualSd;
+    }
+    // The kept pairs' line over their own Syx (the opening stored it).
+    const double a = kept_ ? kept_->calc.leastSquares.intercept : r.LS_LINE_INTERCEPT;
+    const double b = kept_ ? kept_->calc.leastSquares.slope : r.LS_LINE_SLOPE;
+    const double sd = r.RESIDUAL_SD;
+
+    if (row_.residualOutlineFirst) {
+        plot::drawFrameLine(c_, plotRow.box);
+        plot::drawZeroLine(c_, plotRow);
+    } else {
+        plot::drawZeroLine(c_, plotRow);
+        plot::drawFrameLine(c_, plotRow.box);
+    }
+    plot::clipInside(c_, plotRow.box);
+
+    const stats::ResidualExtremes e = stats::residualExtremes(pairs_, a, b, sd);
+    w_.control("EDIT21").setText(largestResidualText(e.largest));
+
+    const stats::SymmetricScale scale = residualScale(e, yDivs);
+
+    plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
+    plot::drawSymmetricYGrid(c_, plotRow, scale.interval, scale.limit, scale.divisions);
+    plot::drawFrameLine(c_, plotRow.box);
+
+    residualPoints(a, b, sd, scale);
+    c_.fullView();
+    if (row_.residualCaptionsLate)
+        plot::drawResidualCaptions(c_, plotRow, 14);
+
+    plot::drawXLabels(c_, plotRow.box, plotRow.labels, xDivs, mainXTexts(g, xDivs), d_);
+    if (row_.recompute)
+        setBoxText(w_, "EDIT22", scale.interval, d_);
+    plot::drawSymmetricYLabels(c_, plotRow, scale.divisions, plot::symmetricYTexts(scale.interval, scale.divisions, d_));
+}
+
+// Divisions of the residual plot's Y axis: the stored choice, else four.
+int Pass::residualDivisions()
+{
+    plat::Control& combo = w_.control("COMBO4");
+    int yDivs = 4;
+    const std::string field14 = row_.recompute ? stored(files::VscField::GRAPH_RESID_Y_DIVISIONS) : s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_DIVISIONS];
+    if (!num::isBlank(field14))
+        selectStored(combo, field14, kDefaultResidY);
+    if (row_.recompute || !num::isBlank(field14))
+        yDivs = selectedDivisions(combo);
+    return yDivs;
+}
+
+// As for the difference plot, a residual interval the largest residual of
+// this pass refuses gives way to the automatic one.
+stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int yDivs)
+{
+    using scale::BoxKind;
+    const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
+    const stats::ResidualInterval auto_ = stats::autoResidualInterval(e.max, e.min, unit, d_);
+    if (row_.recompute) {
+        const stats::SymmetricScale given = stats::givenSymmetricScale(
+            num::readValue(w_.control("EDIT22").text(), num::Overflow::Zero),
+            storedFor(stored(files::VscField::GRAPH_RESID_Y_INTERVAL), BoxKind::Interval, Guide::Residual), d_, yDivs);
+        if (shows(given.interval, BoxKind::Interval, Guide::Residual))
+            return given;
+        return stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
+    }
+    stats::SymmetricScale scale = stats::plainResidualScale(
+        auto_.interval,
+        storedFor(s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL], BoxKind::Interval, Guide::Residual),
+        d_, yDivs);
+    if (!shows(scale.interval, BoxKind::Interval, Guide::Residual))
+        scale = stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
+    if (const auto t = num::formatY(scale.interval, d_))
+        w_.control("EDIT22").setText(num::trim(*t));
+    return scale;
+}
+
+// The standardized residuals of the line a + b·x over sd, outliers flagged
+// with the rounded mean absolute difference.
+void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale)
+{
+    const GraphWindowSettings& gw = s_.graphWindow;
+    std::vector<double> xs(pairs_.size()), ys(pairs_.size());
+    std::vector<char> flags;
+    if (flagOutliers_)
+        flags.assign(pairs_.size(), 0);
+    const double threshold = 4 * roundedMean_;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        xs[i] = pairs_[i][0];
+        ys[i] = stats::standardizedResidual(pairs_[i], a, b, sd);
+        if (flagOutliers_)
+            flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
+    }
+    plot::SymmetricPoints pts;
+    pts.x = xs;
+    pts.y = ys;
+    pts.xMin = gw.RESID_X_MIN;
+    pts.xMax = gw.RESID_X_MAX;
+    pts.limit = scale.limit;
+    pts.flagged = flags;
+    pts.plotColour = gw.PLOT_COLOR;
+    plot::drawSymmetricPoints(c_, plot::kGraphResidual, pts);
+}
+
+void Pass::endBlocks()
+{
+    if (!row_.panelFirst)
+        drawPanel();
+    if (row_.strip)
+        plot::clearToFace(c_, *row_.strip);
+    c_.setDrawWidth(0);
+    if (row_.reducedNote)
+        plot::drawReducedNote(c_);
+    if (frame_.precisionLabel)
+        frame_.precisionLabel(c_);
+    if (row_.checkBeforeVerdict && !row_.reducedNote)
+        canNotCalculate();
+    if (frame_.precisionVerdict)
+        frame_.precisionVerdict(c_);
+    if (!row_.checkBeforeVerdict && !row_.reducedNote)
+        canNotCalculate();
+}
+
+void Pass::canNotCalculate()
+{
+    if (!(s_.calc.PEARSON_R == 1 && s_.calc.SPEARMAN_RS == 1))
+        return;
+    c_.flush();
+    plat::msgBox(&w_, "  この標本は、これ以上評価することはできません。     ", "CAN'T CALCULATE", plat::Buttons::OK,
+                 plat::Icon::Information);
+    s_.outliers.GRAPH_OUTLIERS_REMOVED = false;
+    plat::pause(20);
+}
+
+// The opening of the reduced view: the pairs not listed by the last screen,
+// their statistics, and the three shared fields the view may set. A kept set
+// the correlation cannot be computed from is refused with the calculation's
+// message before anything is drawn or stored.
+std::optional<stats::ReducedStatistics> openReducedView(plat::FormWindow& w, Session& s, plat::Canvas& c)
+{
+    OutlierSet& o = s.outliers;
+    const DataSet& data = s.data;
+    const int n = std::clamp(data.PAIR_COUNT, 0, int(data.PAIR_TABLE.size()) - 1);
+    std::span<const int> listed;
+    if (o.GRAPH_OUTLIER_LIST.size() > 1 && o.GRAPH_OUTLIER_COUNT > 0)
+        listed = std::span<const int>(o.GRAPH_OUTLIER_LIST)
+                     .subspan(1, std::min(size_t(o.GRAPH_OUTLIER_COUNT), o.GRAPH_OUTLIER_LIST.size() - 1));
+    const std::vector<int> kept = stats::keptPairNumbers(n, listed);
+    std::vector<double> x, y;
+    x.reserve(kept.size());
+    y.reserve(kept.size());
+    for (const int i : kept) {
+        x.push_back(data.PAIR_TABLE[size_t(i)][0]);
+        y.push_back(data.PAIR_TABLE[size_t(i)][1]);
+    }
+    stats::ReducedStatistics r = stats::reducedStatistics(x, y, s.stats.LAMBDA_TEXT, spearmanSwitchedOff(s));
+    if (r.refused()) {
+        c.flush();
+        const std::string& text =
+            r.calc.outcome == stats::CalcOutcome::TooFewPairs ? CALC_TOO_FEW_PAIRS : CALC_NO_SPREAD;
+        plat::msgBox(&w, text, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+        return std::nullopt;
+    }
+    // The all-pairs values come back when the view is left.
+    StatResults& out = s.stats;
+    if (!o.GRAPH_OUTLIERS_REMOVED) {
+        o.KEPT_RESIDUAL_SD = out.RESIDUAL_SD;
+        o.KEPT_LS_SYX_UNAVAILABLE = out.LS_SYX_UNAVAILABLE;
+        o.KEPT_DEMING_SYX_UNAVAILABLE = out.DEMING_SYX_UNAVAILABLE;
+    }
+    o.GRAPH_OUTLIERS_REMOVED = true;
+    fillReducedSet(s, kept);
+    out.LS_SYX_UNAVAILABLE = r.lsSyxUnavailable;
+    out.DEMING_SYX_UNAVAILABLE = r.demingSyxUnavailable;
+    out.RESIDUAL_SD = o.REDUCED_LS_SYX = r.syx;
+    return r;
+}
+
+}  // namespace
+
+std::optional<scale::Reference> scaleBoxReference(double guide, bool xGuide)
+{
+    if (guide == 0)
+        return xGuide ? std::optional<scale::Reference>(scale::Reference{}) : std::nullopt;
+    return scale::referenceOf(guide);
+}
+
+bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c, const FrameParts& frame)
+{
+    if (mode == RedrawMode::Plain) {
+        // Scales stored by the window for unchanged decimals: the pass is a
+        // recomputing one.
+        const files::SettingsRead read = s.store.settings(s.vscPath());
+        if (read.found)
+            s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
+        if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 && !num::isBlank(read.fields[files::VscField::GRAPH_DIFF_X_MIN]))
+            mode = RedrawMode::Recompute;
+    }
+    if (mode == RedrawMode::Reduced) {
+        const std::optional<stats::ReducedStatistics> kept = openReducedView(w, s, c);
+        if (!kept)
+            return false;
+        Pass pass(w, s, mode, c, frame, &*kept);
+        return pass.run();
+    }
+    Pass pass(w, s, mode, c, frame);
+    return pass.run();
+}
+
+}  // namespace korvel::graph

@@ -1,0 +1,198 @@
+// The graph window's scale boxes: the one check, the Enter commit, the
+// division lists and the update buttons.
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/commit.h"
+#include "windows/main/form/main_form.h"
+#include "present/window_chrome.h"
+#include "present/scale_rules.h"
+#include "windows/main/params/settings_writers.h"
+#include "windows/main/params/main_params.h"
+#include "windows/main/calc/keisan.h"
+#include "windows/main/calc/monitor.h"
+#include "windows/help/help_window.h"
+#include "windows/help/hover.h"
+#include "windows/main/filecmd/file_commands.h"
+#include "windows/graph/graph_open.h"
+#include "windows/graph/graph_redraw.h"
+#include "windows/graph/graph_render.h"
+#include "windows/graph/graph_steps.h"
+#include "platform/busy_pointer.h"
+#include "windows/graph/graph_window.h"
+#include "core/numeric/numeric.h"
+#include "platform/dialogs.h"
+
+namespace korvel {
+namespace {
+
+// ---- the scale boxes and their guides ----
+
+enum class Guide { X, Y, Residual };
+
+double guideValue(GraphForm& g, Guide guide)
+{
+    switch (guide) {
+    case Guide::X: return g.m.s.graphWindow.DIFF_X_MAX_GUIDE;
+    case Guide::Y: return g.m.s.graphWindow.DIFF_Y_MAX_GUIDE;
+    case Guide::Residual: return std::fabs(num::readValue(g.text("EDIT21"), num::Overflow::SignedInfinity));
+    }
+    return 0;
+}
+
+// In the order the check tests them; the tag is the box's guide.
+constexpr scale::BoxRow kScaleBoxes[] = {
+    {"EDIT20", scale::BoxKind::Minimum, int(Guide::X)},
+    {"EDIT18", scale::BoxKind::Interval, int(Guide::X)},
+    {"EDIT19", scale::BoxKind::Interval, int(Guide::Y)},
+    {"EDIT22", scale::BoxKind::Interval, int(Guide::Residual)},
+};
+
+// In the order a pass rewrites them; an interval of 0 stays 0 (not set).
+constexpr scale::RewriteRow kRewriteOrder[] = {
+    {"EDIT18", false}, {"EDIT19", false}, {"EDIT20", false}, {"EDIT22", false}};
+
+const scale::BoxRow& scaleBox(const std::string& name)
+{
+    for (const scale::BoxRow& b : kScaleBoxes)
+        if (name == b.box) return b;
+    throw std::invalid_argument("no scale box " + name);
+}
+
+void refuseScale(GraphForm& g);
+
+// The range test (strictly inside +/- 5 guides) and, for intervals, the
+// zero test. A guide of 0 leaves its box untested (all pairs of one mean,
+// X = Y in every pair, or a largest residual of 0 would otherwise refuse
+// every value and lock the user in the window); an X interval is still held
+// to its zero test. The first refusal ends the check.
+class GraphCheckWindow final : public scale::CheckWindow {
+public:
+    explicit GraphCheckWindow(GraphForm& g) : g_(g) {}
+    std::optional<scale::Reference> reference(const scale::BoxRow& b) override
+    {
+        const Guide guide = Guide(b.tag);
+        return graph::scaleBoxReference(guideValue(g_, guide), guide == Guide::X);
+    }
+    scale::AfterRefusal refuse(const scale::BoxRow&) override
+    {
+        refuseScale(g_);
+        return scale::AfterRefusal::Stop;
+    }
+
+private:
+    GraphForm& g_;
+};
+
+bool boxesPass(GraphForm& g, std::span<const scale::BoxRow> boxes)
+{
+    GraphCheckWindow window(g);
+    return scale::checkBoxes(g, {boxes}, window);
+}
+
+void emptyEntries(Session& s, EmptiedEntries which)
+{
+    if (which == EmptiedEntries::None) return;
+    using E = files::VscEntry;
+    const auto entries = which == EmptiedEntries::Difference
+                             ? E::range(E::EVAL_DIFF_X_MIN, E::EVAL_DIFF_Y_DIVISIONS)
+                             : E::range(E::EVAL_RESID_X_MIN, E::EVAL_RESID_Y_DIVISIONS);
+    for (E::Id e : entries) s.settings.SETTINGS[e].clear();
+}
+
+// Every refusal of the window: the message, the redraw that sets the boxes
+// anew, the tidy-up, one change more.
+void refuseScale(GraphForm& g)
+{
+    MainForm& m = g.m;
+    plat::msgBox(&g, kOutOfRangeText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
+    GAMEN_2(g);
+    FOC_2(g);
+    m.s.app.CHANGE_COUNT += 1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the check
+
+bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
+{
+    if (options.deselectLimit) g.control("EDIT56").clearSelection();
+    if (!boxesPass(g, kScaleBoxes)) return false;
+    if (!options.closing) return true;
+    scale::rewriteBoxes(g, kRewriteOrder, g.m.s.data.DECIMAL_PLACES, scale::ZeroInterval::Kept);
+    emptyEntries(g.m.s, options.emptied);
+    return true;
+}
+
+// ---------------------------------------------------------------- commits
+
+void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
+{
+    Session& s = g.m.s;
+    const scale::BoxRow& b = scaleBox(name);
+    const auto committed = splitCommit(g.text(b.box));
+    if (!committed) return;
+    g.setText(b.box, *committed);
+    if (!boxesPass(g, std::span(&b, 1))) return;
+    const std::string text = g.text(b.box);
+    const bool interval = b.kind == scale::BoxKind::Interval;
+    const int d = s.data.DECIMAL_PLACES;
+    double a = num::roundR(num::readValue(text, num::Overflow::SignedInfinity), d);
+    if (interval && scale::intervalTooSmall(num::readValue(text, num::Overflow::SignedInfinity), d)) {
+        plat::msgBox(&g, kTooSmallText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
+        a = 0.5;
+    }
+    g.setText(b.box, displayForm(a, d));
+    for (const scale::RewriteRow& other : kRewriteOrder)
+        if (name != other.box) scale::rewriteBoxes(g, std::span(&other, 1), d, scale::ZeroInterval::Kept);
+    emptyEntries(s, b.box == std::string("EDIT22") ? EmptiedEntries::Residual : EmptiedEntries::Difference);
+    storeAndRedraw(g);
+    s.app.CHANGE_COUNT += 1;
+}
+
+// ---------------------------------------------------------------- lists and buttons
+
+void COMBO_CHANGE(GraphForm& g, const std::string& combo)
+{
+    const EmptiedEntries emptied = combo == "COMBO4" ? EmptiedEntries::Residual : EmptiedEntries::Difference;
+    if (!FORM2_SCALE_CHECK(g, {false, true, emptied})) return;
+    storeAndRedraw(g);
+    g.m.s.app.CHANGE_COUNT += 1;
+}
+
+namespace {
+
+void updateButton(GraphForm& g, EmptiedEntries emptied)
+{
+    Session& s = g.m.s;
+    if (!FORM2_SCALE_CHECK(g, {false, true, emptied})) return;
+    s.app.CHANGE_COUNT += 1;
+    plat::BusyPointer busy(g);
+    s.mainGraph.GRAPH_UPDATE_COUNT += 1;
+    storeAndRedraw(g);
+}
+
+}  // namespace
+
+void BUTTON9_ON(GraphForm& g) { updateButton(g, EmptiedEntries::Difference); }
+void BUTTON10_ON(GraphForm& g) { updateButton(g, EmptiedEntries::Residual); }
+
+void BUTTON43_ON(GraphForm& g)
+{
+    Session& s = g.m.s;
+    unloadHoverPopup(g.m);
+    g.control("BUTTON26").setEnabled(true);
+    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
+    s.app.CHANGE_COUNT += 1;
+    {
+        plat::BusyPointer busy(g);
+        s.mainGraph.GRAPH_UPDATE_COUNT += 1;
+        storeAndRedraw(g);
+    }
+    if (!loaded(g)) return;
+    FORM2_PRECISION_LEGEND(g);
+    g.control("BUTTON43").setEnabled(false);
+}
+
+}  // namespace korvel

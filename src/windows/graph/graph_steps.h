@@ -1,0 +1,31 @@
+#pragma once
+// Steps the graph window's handlers share.
+#include <string>
+#include <string_view>
+
+#include "windows/graph/graph_window.h"
+#include "core/records/session.h"
+
+namespace korvel {
+
+// True while `g` is still the loaded graph window (a redraw may unload it).
+bool loaded(GraphForm& g);
+
+// An option file's text: on when its value is above 0.
+bool optionOn(const std::string& text);
+
+// The precision limit as typed: trailing blanks off, cut at the first CR, trimmed.
+std::string limitText(std::string_view text);
+
+// The verdict: precision mode on and the precision strictly below the limit's
+// leading number.
+bool precisionReliable(const Session& s, const std::string& limit);
+
+// A scale value as its box shows it: the mask of d decimals, trimmed.
+std::string displayForm(double v, int d);
+
+// Store, recompute and tidy: the common end of every accepted scale change.
+// A side file that cannot be written ends it after the message.
+void storeAndRedraw(GraphForm& g);
+
+}  // namespace korvel

@@ -1,0 +1,74 @@
+#include "windows/graph/graph_texts.h"
+
+#include "core/numeric/cp932.h"
+#include "core/numeric/number_format.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+
+namespace korvel::graph {
+
+namespace {
+
+std::string blanks(int n) { return std::string(size_t(std::max(0, n)), ' '); }
+
+}  // namespace
+
+std::optional<std::string> guideText(double v, int decimals)
+{
+    const auto mask = num::guideMask(decimals);
+    if (!mask)
+        return std::nullopt;
+    return num::formatPicture(v, *mask);
+}
+
+std::vector<std::string> guideRows(const stats::DiffGuides& g, int decimals, bool duplicates,
+                                   const ListTails& tails)
+{
+    struct Row {
+        const char* head;
+        double value;
+        const char* tail;
+    };
+    // Every head is 25 bytes with its bar at byte 23.
+    const Row rows[4] = {
+        {duplicates ? "Ｘ1とＸ2の最小平均値  |  " : "ＸとＹの最小平均値    |  ", g.meanMin,
+         " (差のﾌﾟﾛｯﾄ:Ｘ軸の最小値)"},
+        {duplicates ? "Ｘ1とＸ2の最大平均値  |  " : "ＸとＹの最大平均値    |  ", g.meanMax,
+         " (差のﾌﾟﾛｯﾄ:Ｘ軸の最大値)"},
+        {"差の絶対値の最大値    |  ", g.absDiffMax, " (差のﾌﾟﾛｯﾄ:Ｙ軸の最大値)"},
+        {"差の平均値×４        |  ", g.fourMeanAbsDiff, ""},
+    };
+    std::vector<std::string> out;
+    for (int i = 0; i < 4; ++i) {
+        const auto text = guideText(rows[i].value, decimals);
+        if (!text)
+            return {};
+        out.push_back(std::string(rows[i].head) + num::trim(*text) + rows[i].tail + blanks(tails.guide[size_t(i)]));
+    }
+    return out;
+}
+
+std::string outlierRow(int k, int pair, double diff, int decimals, const ListTails& tails)
+{
+    const std::string label = cp932::leftBytes("外れ値 " + num::numberText(double(k)) + blanks(19), 19);
+    const auto value = guideText(num::roundR(diff, decimals + 1), decimals);
+    return label + "   |  " + "sample No." + num::str(pair) + " ( 差：" + (value ? num::trim(*value) : "") +
+           " )" + blanks(tails.outlier);
+}
+
+std::string noOutlierRow(const ListTails& tails) { return "外れ値はありません" + blanks(tails.none); }
+
+std::optional<std::string> scaleBoxText(double v, int decimals)
+{
+    const auto t = num::formatX(v, decimals);
+    if (!t)
+        return std::nullopt;
+    return num::trim(*t);
+}
+
+std::string largestResidualText(double largest)
+{
+    return num::trim(num::formatPicture(num::roundR(largest, 3), "########.### "));
+}
+
+}  // namespace korvel::graph

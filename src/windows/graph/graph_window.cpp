@@ -1,0 +1,311 @@
+// The graph window: its construction, start-up, tidy-up, the store of its
+// settings, the precision legend and the handlers that only check.
+#include "windows/graph/graph_window.h"
+#include "present/copy/copy_command.h"
+#include "windows/graph/graph_open.h"
+
+#include <cmath>
+
+#include "platform/commit.h"
+#include "windows/main/filecmd/file_commands.h"
+#include "windows/help/hover.h"
+#include "windows/main/form/main_form.h"
+#include "present/window_chrome.h"
+#include "windows/help/help_window.h"
+#include "present/scale_rules.h"
+#include "windows/main/params/main_params.h"
+#include "present/program_error.h"
+#include "windows/main/form/main_layout.h"
+#include "core/files/fixed_record_file.h"
+#include "core/files/side_files.h"
+#include "windows/graph/graph_redraw.h"
+#include "windows/graph/graph_steps.h"
+#include "core/numeric/numeric.h"
+#include "platform/captions.h"
+#include "present/plot/bevel.h"
+#include "present/plot/palette.h"
+
+namespace korvel {
+namespace {
+
+
+// Fonts and captions the start gives the controls, in its order.
+const plat::Caption kStartCaptions[] = {
+    {"CHECK1", plot::kGothicFace, 12, " 精密さを評価する(ﾗﾝﾀﾞﾏｲｽﾞ２回測定)"},
+    {"CHECK18", plot::kGothicFace, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を表示する"},
+    {"EDIT56", plot::kGothicFace, 16, nullptr},
+    {"EDIT18", plot::kGothicFace, 16, nullptr},
+    {"EDIT19", plot::kGothicFace, 16, nullptr},
+    {"EDIT20", plot::kGothicFace, 16, nullptr},
+    {"EDIT21", plot::kGothicFace, 16, nullptr},
+    {"EDIT22", plot::kGothicFace, 16, nullptr},
+    {"EDIT23", plot::kGothicFace, 10, nullptr},
+    {"COMBO2", plot::kGothicFace, 16, nullptr},
+    {"COMBO3", plot::kGothicFace, 16, nullptr},
+    {"COMBO4", plot::kGothicFace, 16, nullptr},
+    {"RADIO6", plot::kMinchoFace, 16, "beige"},
+    {"RADIO7", plot::kMinchoFace, 16, "gray"},
+    {"RADIO8", plot::kMinchoFace, 16, "white"},
+    {"RADIO9", plot::kMinchoFace, 16, nullptr},
+    {"RADIO10", plot::kMinchoFace, 16, nullptr},
+    {"RADIO11", plot::kMinchoFace, 16, nullptr},
+    {"LIST2", plot::kGothicFace, 13, nullptr},
+    {"BUTTON7", plot::kMinchoFace, 20, "RETURN"},
+    {"BUTTON9", plot::kMinchoFace, 12, "更 新"},
+    {"BUTTON10", plot::kMinchoFace, 12, "更 新"},
+    {"BUTTON19", plot::kMinchoFace, 16, "印 刷"},
+    {"BUTTON20", plot::kMinchoFace, 14, "測定法の比較実験評価(定量検査の正確さ評価)"},
+    {"BUTTON26", plot::kMinchoFace, 16, "外れ値の棄却"},
+    {"BUTTON39", plot::kMinchoFace, 16, "？"},
+    {"BUTTON43", plot::kMinchoFace, 16, "棄却前"},
+    {"BUTTON46", plot::kMinchoFace, 16, "COPY"},
+    {"BUTTON47", plot::kMinchoFace, 16, "COPY"},
+    {"BUTTON48", plot::kMinchoFace, 16, "COPY"},
+};
+
+const char* const kSelectableBoxes[] = {"EDIT17", "EDIT18", "EDIT19", "EDIT20",
+                                        "EDIT22", "EDIT21", "EDIT23", "EDIT56"};
+
+// ---- the handlers that only check on a focus move or a click ----
+
+enum class AfterPass { Nothing, SelectOwn, InputMethodOn, Tidy };
+
+struct FocusCheck {
+    const char* event;
+    const char* own;  // the box the focus came to
+    bool deselectLimit;
+    AfterPass after;
+};
+
+const FocusCheck kFocusChecks[] = {
+    {"EDIT20_SETFOCUS", "EDIT20", true, AfterPass::SelectOwn},
+    {"EDIT18_SETFOCUS", "EDIT18", true, AfterPass::SelectOwn},
+    {"EDIT19_SETFOCUS", "EDIT19", true, AfterPass::SelectOwn},
+    {"EDIT22_SETFOCUS", "EDIT22", true, AfterPass::SelectOwn},
+    {"EDIT56_SETFOCUS", "EDIT56", false, AfterPass::SelectOwn},
+    {"EDIT17_SETFOCUS", "EDIT17", false, AfterPass::InputMethodOn},
+    {"FORM2_CLICK", nullptr, true, AfterPass::Tidy},
+    {"LIST2_CLICK", nullptr, false, AfterPass::Nothing},
+    {"COMBO2_SETFOCUS", nullptr, false, AfterPass::Nothing},
+    {"COMBO3_SETFOCUS", nullptr, false, AfterPass::Nothing},
+    {"COMBO4_SETFOCUS", nullptr, false, AfterPass::Nothing},
+};
+
+void focusCheck(GraphForm& g, const FocusCheck& row)
+{
+    if (!FORM2_SCALE_CHECK(g, {row.deselectLimit, true, EmptiedEntries::Difference})) return;
+    switch (row.after) {
+    case AfterPass::Nothing: break;
+    case AfterPass::SelectOwn:
+        g.setInputMethod(false);
+        g.control(row.own).selectAll();
+        break;
+    case AfterPass::InputMethodOn: g.setInputMethod(true); break;
+    case AfterPass::Tidy: FOC_2(g); break;
+    }
+}
+
+// The chart title: the stored one, or one built from the axis titles.
+void showChartTitle(GraphForm& g, const std::string& stored)
+{
+    const MainGraphSettings& mg = g.m.s.mainGraph;
+    plat::Control& title = g.control("EDIT17");
+    plat::setControlFont(title, plot::kMinchoFace, 18);
+    if (!num::isBlank(stored)) {
+        title.setText(num::trim(stored));
+        return;
+    }
+    plat::setControlFont(title, plot::kGothicFace, 18);
+    const std::string xMark = num::trim(mg.X_AXIS_TITLE) == "X-axis" ? "" : "(X)";
+    const std::string yMark = num::trim(mg.Y_AXIS_TITLE) == "Y-axis" ? "" : "(Y)";
+    title.setText("相関性：" + mg.X_AXIS_TITLE + xMark + " vs " + mg.Y_AXIS_TITLE + yMark);
+}
+
+// A division list set to a stored index; one that names no item keeps the
+// item it shows.
+void selectStoredIndex(plat::Control& combo, const std::string& stored)
+{
+    if (num::isBlank(stored)) return;
+    const double v = num::readValue(stored, num::Overflow::SignedInfinity);
+    if (!std::isfinite(v)) return;
+    const long long i = num::roundHalfEven(v);
+    if (i >= 0 && i < combo.count()) combo.setIndex(int(i));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the window
+
+GraphForm::GraphForm(MainForm& main) : plat::FormWindow(&main), m(main)
+{
+    setupForm(ui);
+    setWindowTitle(QStringLiteral("The KORVEL_SUITE"));
+    installGraphFormHandlers(*this);
+}
+
+GraphForm::~GraphForm() = default;
+
+plat::SurfaceCanvas& GraphForm::canvas()
+{
+    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
+    return *canvas_;
+}
+
+GraphForm* graphForm(MainForm& m) { return dynamic_cast<GraphForm*>(m.s.windows.FORM2_OBJECT.data()); }
+
+// ---------------------------------------------------------------- start-up
+
+void FORM2_START(GraphForm& g)
+{
+    Session& s = g.m.s;
+    s.graphWindow.PRECISION_LIMIT.clear();
+    g.m.hide();
+    plat::SurfaceCanvas& c = g.canvas();
+    c.clear(plot::windowColour());
+    g.setTopMost(true);
+    leaveReducedView(s);
+    SETID(g, false);
+
+    plot::drawGraphFrame(c);
+
+    const files::SettingsRead read = s.store.settings(s.vscPath());
+    if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
+    s.graphWindow.PRECISION_LIMIT = num::trim(read.fields[files::VscField::PRECISION_LIMIT]);
+    showChartTitle(g, read.fields[files::VscField::GRAPH_TITLE]);
+
+    plat::setCaptions(g, kStartCaptions);
+    g.setText("EDIT56", s.graphWindow.PRECISION_LIMIT);
+
+    s.graphWindow.PRECISION_MODE = optionOn(s.option(files::PRECISION_OPTION)) ? 1 : 0;
+    g.control("CHECK1").setChecked(s.graphWindow.PRECISION_MODE > 0);
+    g.control("EDIT56").setVisible(s.graphWindow.PRECISION_MODE > 0);
+    s.graphWindow.ELLIPSE_SHOW = optionOn(s.option(files::ELLIPSE_OPTION)) ? 1 : 0;
+    g.control("CHECK18").setChecked(s.graphWindow.ELLIPSE_SHOW > 0);
+
+    if (!num::isBlank(s.data.DATA_BASE_PATH)) g.setText("EDIT23", num::trim(s.data.DATA_BASE_PATH) + ".CSV");
+
+    plat::Control& divX = g.control("COMBO2");
+    divX.setIndex(0);
+    selectStoredIndex(divX, s.settings.MAIN_DIVISIONS);
+    plat::Control& divY = g.control("COMBO3");
+    divY.setIndex(3);
+    selectStoredIndex(divY, s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS]);
+    g.control("COMBO4").setIndex(0);
+
+    g.control("LIST2").widget()->resize(480, 86);
+    g.control("BUTTON43").setEnabled(false);
+    plot::drawScaleHeadings(c);
+    c.setFont(QString::fromUtf8(plot::kMinchoFace), 14);
+    c.setTextColour(plot::rgb::black());
+    c.flush();
+    g.markDirty();
+
+    GAMEN_2(g);
+    if (!loaded(g)) return;
+    FORM2_PRECISION_LEGEND(g);
+}
+
+// ---------------------------------------------------------------- tidy-up
+
+void FOC_2(GraphForm& g)
+{
+    if (!loaded(g)) return;
+    for (const char* box : kSelectableBoxes) g.control(box).clearSelection();
+    plat::Control& list = g.control("LIST2");
+    if (list.count() > 0) list.clearSelection();
+    g.setInputMethod(false);
+    g.takeFocus();
+}
+
+// ---------------------------------------------------------------- storing
+
+bool KIOKU_2(GraphForm& g) { return storeResultWindowSettings(g.m, ResultWindow::Graph, g, false); }
+
+plot::PrecisionLegend precisionLegendOf(const Session& s)
+{
+    plot::PrecisionLegend legend;
+    legend.modeOn = s.graphWindow.PRECISION_MODE > 0;
+    legend.hasVerdict = legend.modeOn && !num::isBlank(s.graphWindow.PRECISION_LIMIT);
+    legend.reliable = precisionReliable(s, s.graphWindow.PRECISION_LIMIT);
+    return legend;
+}
+
+void FORM2_PRECISION_LEGEND(GraphForm& g)
+{
+    plat::SurfaceCanvas& c = g.canvas();
+    plot::drawPrecisionLegend(c, precisionLegendOf(g.m.s));
+    c.flush();
+    g.markDirty();
+}
+
+// ---------------------------------------------------------------- handlers
+
+void installGraphFormHandlers(GraphForm& g)
+{
+    GraphForm* w = &g;
+    MainForm& m = g.m;
+    for (const FocusCheck& row : kFocusChecks) g.on(row.event, [w, &row] { focusCheck(*w, row); });
+    for (const char* box : {"EDIT18", "EDIT19", "EDIT20", "EDIT22"})
+        g.on(std::string(box) + "_CHANGE", [w, box] { SCALE_BOX_CHANGE(*w, box); });
+    for (const char* combo : {"COMBO2", "COMBO3", "COMBO4"})
+        g.on(std::string(combo) + "_CHANGE", [w, combo] { COMBO_CHANGE(*w, combo); });
+    for (int k = 6; k <= 11; ++k) {
+        const std::string radio = "RADIO" + std::to_string(k);
+        g.on(radio + "_ON", [w, radio] { RADIO_OPTION_ON(*w, radio); });
+    }
+    g.on("EDIT56_CHANGE", [w] { EDIT56_CHANGE(*w); });
+    g.on("BUTTON20_ON", [&m] {
+        if (m.navigator) m.nav().open(Window::Evaluation, m);
+    });
+    g.on("CHECK1_ON", [w] { CHECK1_ON(*w); });
+    g.on("CHECK18_ON", [w] { CHECK18_ON(*w); });
+    g.on("BUTTON7_ON", [w] { BUTTON7_ON(*w); });
+    g.on("BUTTON9_ON", [w] { BUTTON9_ON(*w); });
+    g.on("BUTTON10_ON", [w] { BUTTON10_ON(*w); });
+    g.on("BUTTON19_ON", [w] { BUTTON19_ON(*w); });
+    g.on("BUTTON43_ON", [w] { BUTTON43_ON(*w); });
+    g.on("BUTTON26_ON", [w] { BUTTON26_ON(*w); });
+    g.on("FORM2_START", [w] { FORM2_START(*w); });
+    g.on("FORM2_QUERYCLOSE", [w, &m](plat::Event& e) { FORM2_QUERYCLOSE(m, *w, e); });
+    g.on("FORM2_MOUSEMOVE", [&m](plat::Event& e) { FORM2_MOUSEMOVE(m, e.x, e.y); });
+    installFocusRedirects(g);
+    installHelpOpener(m, g, "BUTTON39");
+    // COPY of the difference, residual and scatter plots: a refused scale
+    // box ends the command.
+    for (int row = 1; row <= 3; ++row)
+        copy::installCopyButton(
+            g, m.s, row, [w] { return FORM2_SCALE_CHECK(*w, GraphCheck{}); }, [w] { return &w->canvas(); });
+}
+
+// ---------------------------------------------------------------- shared steps
+
+bool loaded(GraphForm& g) { return graphForm(g.m) == &g; }
+
+bool optionOn(const std::string& text) { return num::readValue(num::trim(text), num::Overflow::SignedInfinity) > 0; }
+
+std::string limitText(std::string_view text)
+{
+    std::string w = num::trimRight(text);
+    if (const size_t cr = w.find('\r'); cr != std::string::npos) w.erase(cr);
+    return num::trim(w);
+}
+
+bool precisionReliable(const Session& s, const std::string& limit)
+{
+    return s.graphWindow.PRECISION_MODE > 0 && s.stats.PRECISION_SD < num::readValue(limit, num::Overflow::SignedInfinity);
+}
+
+void storeAndRedraw(GraphForm& g)
+{
+    if (!KIOKU_2(g)) return;
+    MONITA_2(g);
+    FOC_2(g);
+}
+
+std::string displayForm(double v, int d)
+{
+    const auto t = num::formatX(v, d);
+    return t ? num::trim(*t) : std::string();
+}
+
+}  // namespace korvel

@@ -1,0 +1,88 @@
+#pragma once
+// The graph window FORM2: the result window that replaces the main window
+// while it is open, with its scale boxes, division lists, option buttons and
+// command buttons around the three plots the renderer draws.
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/form_window.h"
+#include "present/plot/graph_frame.h"
+#include "core/records/session.h"
+#include "ui_FORM2.h"
+
+namespace korvel {
+
+class MainForm;
+
+class GraphForm : public plat::FormWindow {
+public:
+    // Owned by the main window, kept in m.s.windows.FORM2_OBJECT; FORM2_START runs
+    // when whoever creates it says so (showGraphWindow).
+    explicit GraphForm(MainForm& m);
+    ~GraphForm() override;
+
+    MainForm& m;
+    Ui::FORM2 ui;
+
+    // Drawing on the window's persistent surface, in client pixels.
+    plat::SurfaceCanvas& canvas();
+
+    std::string text(const std::string& name) { return control(name).text(); }
+    void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
+
+private:
+    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+};
+
+// The loaded graph window, or null.
+GraphForm* graphForm(MainForm& m);
+// Registers every handler of the window (called by its constructor).
+void installGraphFormHandlers(GraphForm& g);
+
+// ---- the options of the one scale check ----
+enum class EmptiedEntries { None, Difference /* 31-35 */, Residual /* 36-40 */ };
+
+struct GraphCheck {
+    bool deselectLimit = false;  // remove the selection of EDIT56 first
+    bool closing = true;         // on a pass: rewrite the four boxes and empty the entries
+    EmptiedEntries emptied = EmptiedEntries::Difference;
+};
+
+// The scale boxes EDIT20, EDIT18, EDIT19 and EDIT22 against their guides.
+// A refusal shows its message, redraws (GAMEN_2), tidies (FOC_2) and counts
+// one change; false then. The window may be gone afterwards.
+bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options);
+
+// ---- the frame's procedures ----
+void FORM2_START(GraphForm& g);
+void FOC_2(GraphForm& g);
+// Stores the scale boxes and the title into the settings record and the side
+// file; false (after its message) when the file could not be written.
+bool KIOKU_2(GraphForm& g);
+// The precision label box and verdict, drawn last by the start and every redraw.
+void FORM2_PRECISION_LEGEND(GraphForm& g);
+// What the legend shows for the session's mode, limit and precision.
+plot::PrecisionLegend precisionLegendOf(const Session& s);
+
+// ---- handlers ----
+void BUTTON7_ON(GraphForm& g);
+void BUTTON9_ON(GraphForm& g);
+void BUTTON10_ON(GraphForm& g);
+void BUTTON19_ON(GraphForm& g);
+void BUTTON43_ON(GraphForm& g);
+// Outlier rejection: check, confirm, redraw on the kept pairs, offer the save.
+void BUTTON26_ON(GraphForm& g);
+void CHECK1_ON(GraphForm& g);
+void CHECK18_ON(GraphForm& g);
+void RADIO_OPTION_ON(GraphForm& g, const std::string& radio);  // RADIO6_ON .. RADIO11_ON
+void COMBO_CHANGE(GraphForm& g, const std::string& combo);     // COMBO2/3/4_CHANGE
+void SCALE_BOX_CHANGE(GraphForm& g, const std::string& box);   // EDIT18/19/20/22_CHANGE
+void EDIT56_CHANGE(GraphForm& g);
+
+// The graph window's scale check and tidy-up as its help button runs them;
+// false when a value was refused (or the window is gone).
+bool graphHelpCheck(MainForm& m);
+void graphHelpTidy(MainForm& m);
+
+}  // namespace korvel

@@ -1,0 +1,219 @@
+#include "windows/main/calc/calc_run.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "windows/main/entry/list_row.h"
+#include "core/numeric/numeric.h"
+#include "present/plot/significance_text.h"
+
+namespace korvel {
+
+// The one writer of CalcResult.
+class CalculationRun {
+public:
+    static CalcResult& results(Session& s) { return s.write(WriteKey<CalculationRun>{}); }
+};
+
+namespace {
+
+// Every 1-based text entry 1..n present and empty.
+void blankEntries(std::vector<std::string>& v, size_t n)
+{
+    if (v.size() < n + 1) v.resize(n + 1);
+    for (size_t i = 1; i <= n; ++i) v[i].clear();
+}
+
+void storeSummary(CalcResult& r, const stats::Descriptive& x, const stats::Descriptive& y)
+{
+    if (x.n > 0) r.SD_X = x.sd;
+    if (y.n > 0) r.SD_Y = y.sd;
+    // Both columns count the same complete pairs.
+    r.SUMMARY_N_X = r.SUMMARY_N_Y = static_cast<double>(x.n);
+    r.SUMMARY_MAX_X = x.max;
+    r.SUMMARY_MAX_Y = y.max;
+    r.SUMMARY_MIN_X = x.min;
+    r.SUMMARY_MIN_Y = y.min;
+    r.SUMMARY_MEAN_X = x.mean;
+    r.SUMMARY_MEAN_Y = y.mean;
+    r.SUMMARY_SD_X = x.sd;
+    r.SUMMARY_SD_Y = y.sd;
+}
+
+// The lines as drawn start as the calculation's own.
+void handOver(CalcResult& r, StatResults& shown, const stats::Calculation& c)
+{
+    r.MEAN_X = c.moments.meanX;
+    r.MEAN_Y = c.moments.meanY;
+    r.PEARSON_R = c.r;
+    r.SPEARMAN_RS = c.rs;
+    r.PEARSON_SIGNIF = plot::spacedLabel(c.pearson.verdict);
+    r.SPEARMAN_SIGNIF = plot::spacedLabel(c.spearman.verdict);
+    r.LS_INTERCEPT = c.leastSquares.intercept;
+    r.LS_SLOPE = c.leastSquares.slope;
+    r.LS_SYX = c.leastSquares.syx;
+    r.DEMING_INTERCEPT = c.structural.intercept;
+    r.DEMING_SLOPE = c.structural.slope;
+    r.DEMING_SYX = c.structural.syx;
+    shown.DEMING_LINE_UNAVAILABLE = !c.structural.lineAvailable;
+    shown.LS_LINE_INTERCEPT = r.LS_INTERCEPT;
+    shown.LS_LINE_SLOPE = r.LS_SLOPE;
+    shown.DEMING_LINE_INTERCEPT = r.DEMING_INTERCEPT;
+    shown.DEMING_LINE_SLOPE = r.DEMING_SLOPE;
+}
+
+}  // namespace
+
+stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows, stats::PackedPairs* known)
+{
+    DataSet& d = s.data;
+    stats::PackedPairs kept;
+    if (known) {
+        kept = std::move(*known);
+    } else {
+        stats::reservePacked(kept, listRows.size());
+        std::string xScratch, yScratch;
+        for (size_t i = 0; i < listRows.size(); ++i) {
+            const auto [x, y] = data::DataListRow::texts(listRows[i], xScratch, yScratch);
+            stats::packPair(i, x, y, kept);
+        }
+    }
+    blankEntries(d.X_TEXT, listRows.size());
+    blankEntries(d.Y_TEXT, listRows.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        d.X_TEXT[i + 1] = kept.xText[i];
+        d.Y_TEXT[i + 1] = kept.yText[i];
+    }
+    d.PAIR_COUNT = static_cast<int>(kept.size());
+    d.KEYED_ENTRY_COUNT = 0;
+    return kept;
+}
+
+std::vector<std::string> listRowsOf(const stats::PackedPairs& kept)
+{
+    std::vector<std::string> rows;
+    rows.reserve(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        rows.push_back(data::DataListRow::make(static_cast<int>(i + 1), kept.xText[i], kept.yText[i]));
+    return rows;
+}
+
+CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, CalcHooks& hooks,
+                       stats::PackedPairs* known)
+{
+    CalcRun run;
+    DataSet& d = s.data;
+    StatResults& r = s.stats;
+    CalcResult& figures = CalculationRun::results(s);
+
+    const stats::PackedPairs p = packDataList(s, listRows, known);
+    hooks.listRebuilt(p);
+    hooks.progress(3);
+    if (hooks.cancelled()) {
+        run.end = CalcEnd::Cancelled;
+        return run;
+    }
+
+    // The decimals come from the data until the user has changed the graph.
+    if (s.mainGraph.GRAPH_UPDATE_COUNT <= 1) {
+        d.DECIMAL_PLACES_SETTING = stats::dataDecimalPlaces(p.xText, p.yText);
+        hooks.progress(4);
+        hooks.decimalsFound(d.DECIMAL_PLACES_SETTING);
+    }
+
+    const stats::Descriptive dx = stats::describe(p.x);
+    const stats::Descriptive dy = stats::describe(p.y);
+    s.mainGraph.STEP_CHECK_X_MAX = dx.max;
+    s.mainGraph.STEP_CHECK_Y_MAX = dy.max;
+
+    hooks.repaint();
+    if (hooks.cancelled()) {
+        run.end = CalcEnd::Cancelled;
+        return run;
+    }
+    hooks.progress(6);
+
+    hooks.sampleRows(dx, dy);
+    storeSummary(figures, dx, dy);
+    const size_t n = p.size();
+    if (d.PAIR_TABLE.size() < n + 1) d.PAIR_TABLE.resize(n + 1);
+    for (size_t i = 0; i < n; ++i) d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
+    d.PAIR_COUNT = static_cast<int>(n);
+    hooks.progress(8);
+
+    const bool skipSpearman = spearmanSwitchedOff(s);
+    run.calc = stats::calculate(p.x, p.y, r.LAMBDA_TEXT, skipSpearman, [&hooks] { return hooks.cancelled(); });
+    const stats::Calculation& c = run.calc;
+    // The compact labels and the flags of every phase the statistics passed
+    // are stored, also when the user stopped the run in a later one.
+    using stats::CalcPhase;
+    if (c.reached >= CalcPhase::Pearson) figures.PEARSON_SIGNIF_SHORT = plot::compactLabel(c.pearson.verdict);
+    if (c.reached >= CalcPhase::Spearman) {
+        figures.SPEARMAN_SIGNIF_SHORT = plot::compactLabel(c.spearman.verdict);
+        r.LS_SYX_UNAVAILABLE = !c.leastSquares.syxAvailable;
+    }
+    if (c.reached >= CalcPhase::Lines) r.DEMING_SYX_UNAVAILABLE = !c.structural.syxAvailable;
+    switch (c.outcome) {
+    case stats::CalcOutcome::TooFewPairs: run.end = CalcEnd::TooFewPairs; return run;
+    case stats::CalcOutcome::NoSpread: run.end = CalcEnd::NoSpread; return run;
+    case stats::CalcOutcome::NotFinite: run.end = CalcEnd::NotFinite; return run;
+    case stats::CalcOutcome::Cancelled: run.end = CalcEnd::Cancelled; return run;
+    case stats::CalcOutcome::Completed: break;
+    }
+
+    hooks.progress(9);
+    hooks.progress(10);
+    if (c.pearson.verdict != stats::Verdict::NotTested) hooks.progress(11);
+    hooks.progress(14);
+    if (hooks.cancelled()) {
+        run.end = CalcEnd::Cancelled;
+        return run;
+    }
+
+    r.RESIDUAL_SD = c.leastSquares.syx;
+    hooks.resultsText(plot::resultsText(c, r.LAMBDA_TEXT, !rsValueShown(s)));
+    handOver(figures, r, c);
+    hooks.progress(15);
+    return run;
+}
+
+void applyAutoScales(Session& s, int divisions)
+{
+    MainGraphSettings& g = s.mainGraph;
+    g.AXIS_DIVISIONS = divisions;
+    s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
+    const int d = s.data.DECIMAL_PLACES;
+
+    struct Axis {
+        std::array<double, 4>& scale;
+        double largest;
+        ScaleFormat format;
+        AxisTexts texts;
+    };
+    const Axis axes[] = {
+        {g.SCALE_X, s.calc.SUMMARY_MAX_X, num::formatX, xAxisTexts(g)},
+        {g.SCALE_Y, s.calc.SUMMARY_MAX_Y, num::formatY, yAxisTexts(g)},
+    };
+    for (const Axis& a : axes)
+        storeAxisScale(stats::autoAxisScale(a.largest, d, g.AXIS_DIVISIONS), d, a.format, a.scale, a.texts);
+}
+
+AxisTexts xAxisTexts(MainGraphSettings& g) { return {g.X_MIN_TEXT, g.X_STEP_TEXT, g.X_MAX_TEXT, g.X_TICK_TEXT}; }
+AxisTexts yAxisTexts(MainGraphSettings& g) { return {g.Y_MIN_TEXT, g.Y_STEP_TEXT, g.Y_MAX_TEXT, g.Y_TICK_TEXT}; }
+
+void storeAxisScale(const stats::AxisScale& sc, int d, ScaleFormat format, std::array<double, 4>& scale,
+                    const AxisTexts& texts)
+{
+    scale[1] = sc.min;
+    scale[2] = sc.step;
+    scale[3] = sc.max;
+    const auto put = [&](std::string& text, double v) {
+        if (auto t = format(v, d)) text = *t;
+    };
+    put(texts.stepText, sc.step);
+    put(texts.minText, sc.min);
+    put(texts.maxText, sc.max);
+    for (int k = 1; k <= 9; ++k) put(texts.ticks[static_cast<size_t>(k)], sc.ticks[static_cast<size_t>(k - 1)]);
+}
+
+}  // namespace korvel

@@ -1,0 +1,93 @@
+#pragma once
+// The calculation of the main window without the window: from the rows of
+// the data list to every figure in the shared records. The window's run
+// (KEISAN) drives it and draws through the hooks; benchmarks and tests run
+// it on its own.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "present/plot/results_text.h"
+#include "core/records/session.h"
+#include "core/stats/stats.h"
+
+namespace korvel {
+
+// What the run shows while it works. Every hook has a silent default.
+class CalcHooks {
+public:
+    virtual ~CalcHooks() = default;
+    // Asked at the cancel points; true ends the run as cancelled.
+    virtual bool cancelled() { return false; }
+    virtual void progress(int blocks) {}
+    // The pairs kept, in the order the rebuilt data list shows them.
+    virtual void listRebuilt(const stats::PackedPairs& kept) {}
+    // Decimals found in the data (only while the graph is automatic).
+    virtual void decimalsFound(int decimals) {}
+    // The result area is about to be filled afresh.
+    virtual void repaint() {}
+    virtual void sampleRows(const stats::Descriptive& x, const stats::Descriptive& y) {}
+    virtual void resultsText(const plot::ResultsText& t) {}
+};
+
+// The data list as the open filled it, its texts read already: the pairs a
+// calculation packs from its rows, and whether those rows are the very rows
+// the calculation rebuilds from the pairs it keeps. It speaks for the list
+// only while the list stands at revision `listRevision` (0: for none).
+struct ReadRows {
+    std::uint64_t listRevision = 0;
+    stats::PackedPairs kept;
+    bool rowsAsRebuilt = false;
+};
+
+enum class CalcEnd { Completed, TooFewPairs, NoSpread, NotFinite, Cancelled };
+
+struct CalcRun {
+    CalcEnd end = CalcEnd::Completed;
+    stats::Calculation calc;
+};
+
+// Packs the list rows into the data set (texts, PAIR_COUNT, no keyed entries
+// pending) and returns the pairs kept. `known`, when given, holds the pairs
+// packed from these very rows already (ReadRows): they are taken over
+// instead of reading the rows again.
+stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows,
+                                stats::PackedPairs* known = nullptr);
+
+// The rows of the data list that shows the kept pairs, numbered from 1.
+std::vector<std::string> listRowsOf(const stats::PackedPairs& kept);
+
+// The run from the packed pairs to the stored results, with the lambda text
+// already checked into StatResults.LAMBDA_TEXT. Refusals and a cancel end it
+// early; what it wrote before stays. `listRows` may be the list's own rows:
+// the run reads them only before listRebuilt. `known` as for packDataList.
+CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, CalcHooks& hooks,
+                       stats::PackedPairs* known = nullptr);
+
+// Automatic scales of the monitor plot: both axes from 0 in `divisions`
+// divisions, the decimals in use taken from the decimals setting, the
+// 13-character texts and tick texts (left as they were for decimals without
+// a picture).
+void applyAutoScales(Session& s, int divisions = 5);
+
+// The texts of one monitor-plot axis, as the shared record keeps them.
+struct AxisTexts {
+    std::string& minText;
+    std::string& stepText;
+    std::string& maxText;
+    std::array<std::string, 10>& ticks;  // 1..9 used
+};
+AxisTexts xAxisTexts(MainGraphSettings& g);
+AxisTexts yAxisTexts(MainGraphSettings& g);
+
+// Stores an axis scale in the record: the figures in scale[1..3] and the
+// texts in the picture `format` gives for d (all left as they were for
+// decimals without a picture).
+using ScaleFormat = std::optional<std::string> (*)(double, int);
+void storeAxisScale(const stats::AxisScale& sc, int d, ScaleFormat format, std::array<double, 4>& scale,
+                    const AxisTexts& texts);
+
+}  // namespace korvel

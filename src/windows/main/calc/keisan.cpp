@@ -1,0 +1,314 @@
+#include "windows/main/calc/keisan.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "windows/main/calc/calc_run.h"
+#include "windows/main/form/main_form.h"
+#include "windows/main/form/decimals_buttons.h"
+#include "windows/main/form/main_layout.h"
+#include "windows/main/form/window_helpers.h"
+#include "windows/main/form/progress_panel.h"
+#include "windows/main/calc/monitor.h"
+#include "core/numeric/lambda_text.h"
+#include "windows/main/params/scale_check.h"
+#include "windows/main/params/settings_writers.h"
+#include "windows/main/entry/entry_handlers.h"
+#include "windows/main/entry/list_row.h"
+#include "core/files/fixed_record_file.h"
+#include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
+#include "platform/busy_pointer.h"
+#include "platform/canvas_stand_in.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "present/plot/calc_text.h"
+
+namespace korvel {
+namespace {
+
+plat::Canvas& drawing(MainForm& m)
+{
+    plat::Canvas* standIn = plat::canvasStandIn(plat::CanvasStandIn::CalcTables);
+    return standIn ? *standIn : m.canvas();
+}
+
+const std::string kNoData = "データがありません。" + std::string(8, ' ');
+const std::string kConfirm =
+    "上記の２元配列データによって相関分析の計算(再計算)を行います。\r\n"
+    "( データの新規入力、または、データを訂正、追加、削除した場合\r\n"
+    "  は、必ずこの計算ボタンによって再計算を行って下さい。但し、\r\n"
+    "  設定済みのグラフの目盛りなどのパラメーターは初期化されます。)\r\n"
+    "\r\n"
+    "よろしいですか？" + std::string(10, ' ');
+
+// The scale boxes and buttons a run makes usable again.
+const char* const kParameterBoxes[] = {"EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"};
+const char* const kEnabledByRun[] = {"EDIT6", "EDIT7", "EDIT8", "EDIT11", "EDIT12", "EDIT13",
+                                     "COMBO1", "BUTTON4", "BUTTON6"};
+
+files::fs::path sideFile(const Session& s) { return s.vscPath(); }
+
+// The plot-colour option: 1 for an empty file, else its value as a whole number.
+int plotColour(const Session& s)
+{
+    const std::string v = s.option(files::PLOT_COLOUR_OPTION);
+    const std::optional<double> c = num::readValueInRange(v);
+    const long long whole = c ? num::roundHalfEven(*c) : 1;
+    return whole >= -32768 && whole <= 32767 ? static_cast<int>(whole) : 1;
+}
+
+// Non-empty stored titles go into the title boxes.
+void putStoredTitles(MainForm& m, const files::SettingsFields& f)
+{
+    if (const std::string t = num::trim(f[files::VscField::AXIS_X_TITLE]); !t.empty()) m.setText("EDIT6", t);
+    if (const std::string t = num::trim(f[files::VscField::AXIS_Y_TITLE]); !t.empty()) m.setText("EDIT11", t);
+}
+
+// The number of divisions the combo shows (" 5"); 5 should it show none.
+int divisionsOf(const plat::Control& combo)
+{
+    const long long n = num::roundHalfEven(num::readValue(combo.text(), num::Overflow::Zero));
+    return n >= 1 && n <= 32767 ? static_cast<int>(n) : 5;
+}
+
+class WindowHooks : public CalcHooks {
+public:
+    // `listStands`: the list holds the very rows the kept pairs give.
+    WindowHooks(MainForm& m, ProgressPanel& panel, bool listStands)
+        : m_(m), panel_(panel), listStands_(listStands) {}
+
+    bool cancelled() override { return panel_.cancelRequested(); }
+    void progress(int blocks) override { panel_.showBlocks(blocks); }
+    void listRebuilt(const stats::PackedPairs& kept) override
+    {
+        plat::Control& list = m_.control("LIST1");
+        // Rows that stand as they are rebuilt are kept; the list loses its
+        // selected row all the same, as a list filled afresh does.
+        if (listStands_) {
+            list.setIndex(-1);
+            return;
+        }
+        list.setItems(kept.size(), [&](size_t k, std::string& row) {
+            data::DataListRow::assign(row, static_cast<int>(k) + 1, kept.xText[k], kept.yText[k]);
+        });
+    }
+    void decimalsFound(int d) override { showDecimals(m_, d); }
+    void repaint() override
+    {
+        plat::pause(20);
+        SAKUZU(m_);
+        plot::drawSampleHeading(drawing(m_));
+        plot::drawLambdaCaption(drawing(m_));
+        panel_.showText(Progress::Calculation);
+    }
+    void sampleRows(const stats::Descriptive& x, const stats::Descriptive& y) override
+    {
+        plot::drawSampleRows(drawing(m_), x, y);
+        m_.markDirty();
+    }
+    void resultsText(const plot::ResultsText& t) override
+    {
+        plot::drawResultsText(drawing(m_), t);
+        m_.markDirty();
+    }
+
+private:
+    MainForm& m_;
+    ProgressPanel& panel_;
+    bool listStands_;
+};
+
+// Fewer than two pairs: nothing to correlate, and nothing of the data stays.
+void refuseTooFewPairs(MainForm& m)
+{
+    Session& s = m.s;
+    for (auto [box, title] : {std::pair{"EDIT6", "X-axis"}, std::pair{"EDIT11", "Y-axis"}}) {
+        m.control(box).setEnabled(false);
+        m.setText(box, title);
+    }
+    plat::msgBox(&m, CALC_TOO_FEW_PAIRS, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    PROGRESS_IDLE(m);
+    m.control("COMBO1").setIndex(-1);
+    DAME_DESU(m);
+    m.setText("EDIT6", "X-axis");
+    m.setText("EDIT9", "X-axis");
+    m.setText("EDIT11", "Y-axis");
+    m.setText("EDIT14", "Y-axis");
+    m.control("LIST1").clear();
+    for (auto* v : {&s.data.PASTED_X_COLUMN, &s.data.PASTED_Y_COLUMN})
+        for (std::string& t : *v) t.clear();
+    const size_t listed = static_cast<size_t>(s.data.LIST_ROW_COUNT) + 1;
+    for (auto* v : {&s.data.X_TEXT, &s.data.Y_TEXT})
+        for (size_t i = 1; i <= listed && i < v->size(); ++i) (*v)[i].clear();
+    s.data.DATA_FILE_PATH.clear();
+    s.data.DATA_NAME.clear();
+    s.data.DATA_BASE_PATH.clear();
+}
+
+// No spread in X or in Y: the data stay for the user to correct.
+void refuseNoSpread(MainForm& m)
+{
+    plat::msgBox(&m, CALC_NO_SPREAD, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    PROGRESS_IDLE(m);
+    DAME_DESU(m);
+}
+
+// The stored scales of the data set, or automatic ones, then the monitor plot.
+void scaleAxes(MainForm& m)
+{
+    Session& s = m.s;
+    if (s.mainGraph.GRAPH_UPDATE_COUNT != 1) {
+        const files::SettingsRead side = s.store.settings(sideFile(s));
+        if (side.found) {
+            const files::SettingsFields& f = side.fields;
+            s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
+            // The graph window's settings as stored.
+            using F = files::VscField;
+            for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_TITLE)) s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
+            s.graphWindow.PRECISION_LIMIT = num::trim(f[files::VscField::PRECISION_LIMIT]);
+            putStoredTitles(m, f);
+            // A stored minimum no box could show or hold reads as none.
+            if (scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING)) {
+                plat::pause(20);
+                s.app.CALC_PASS_COUNT = 0;
+                MONITA(m);
+                return;
+            }
+        }
+    }
+
+    if (const files::SettingsRead side = s.store.settings(sideFile(s)); side.found) {
+        s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
+        putStoredTitles(m, side.fields);
+    }
+    plat::Control& combo = m.control("COMBO1");
+    if (combo.index() != 1) combo.setIndex(1);
+    applyAutoScales(s, divisionsOf(combo));
+
+    const MainGraphSettings& g = s.mainGraph;
+    const std::pair<const char*, const std::string*> boxes[] = {
+        {"EDIT7", &g.X_STEP_TEXT}, {"EDIT8", &g.X_MIN_TEXT}, {"EDIT10", &g.X_MAX_TEXT},
+        {"EDIT12", &g.Y_STEP_TEXT}, {"EDIT13", &g.Y_MIN_TEXT}, {"EDIT15", &g.Y_MAX_TEXT},
+    };
+    for (const auto& [box, text] : boxes) m.setText(box, num::trim(*text));
+
+    DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
+}
+
+}  // namespace
+
+void KEISAN(MainForm& m)
+{
+    ReadRows none;
+    KEISAN(m, none);
+}
+
+void KEISAN(MainForm& m, ReadRows& readAlready)
+{
+    Session& s = m.s;
+
+    s.stats.LAMBDA_TEXT.clear();
+    s.app.CALC_PASS_COUNT += 1;
+    s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
+    s.settings.clearEntries();
+    m.setText("EDIT34", "1.00");
+
+    // The side file gives lambda, the stored divisions and the precision
+    // limit; a damaged one gives what it holds.
+    const files::SettingsRead side = s.store.settings(sideFile(s));
+    if (side.found) {
+        s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
+        m.setText("EDIT34", num::trim(side.fields[files::VscField::LAMBDA_TEXT]));
+    }
+    s.stats.LAMBDA_TEXT = num::trim(m.text("EDIT34"));
+    s.graphWindow.PRECISION_LIMIT = side.found ? num::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
+    s.graphWindow.PLOT_COLOR = plotColour(s);
+
+    plat::Control& list = m.control("LIST1");
+    s.data.LIST_ROW_COUNT = list.count();
+    if (s.data.LIST_ROW_COUNT == 0) {
+        plat::msgBox(&m, kNoData, "NO DATA", plat::Buttons::OK, plat::Icon::Information);
+        return;
+    }
+
+    m.timer("TIMER1").setEnabled(true);
+    m.control("EDIT34").setEnabled(true);
+    s.stats.LAMBDA_TEXT = num::checkLambdaText(m.text("EDIT34"));
+    m.setText("EDIT34", num::trim(s.stats.LAMBDA_TEXT));
+
+    for (const char* box : kParameterBoxes) m.setText(box, "");
+    m.control("COMBO1").setIndex(-1);
+    for (const char* name : kEnabledByRun) m.control(name).setEnabled(true);
+
+    CalcRun run;
+    {
+        ProgressPanel panel(m);
+        PROGRESS_IDLE(m);
+        panel.showText(Progress::Calculation);
+        panel.showBlocks(2);
+        ReadRows& read = readAlready;
+        const bool stands = read.listRevision != 0 && read.listRevision == list.revision();
+        WindowHooks hooks(m, panel, stands && read.rowsAsRebuilt);
+        run = runCalculation(s, list.items(), hooks, stands ? &read.kept : nullptr);
+        read = {};
+    }
+
+    switch (run.end) {
+    case CalcEnd::Cancelled:
+        CALC_CANCEL(m);
+        return;
+    case CalcEnd::TooFewPairs: refuseTooFewPairs(m); return;
+    case CalcEnd::NoSpread:
+    case CalcEnd::NotFinite: refuseNoSpread(m); return;  // the data stay to be corrected
+    case CalcEnd::Completed: break;
+    }
+    scaleAxes(m);
+}
+
+void BUTTON1_ON(MainForm& m)
+{
+    Session& s = m.s;
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    s.app.CALC_PASS_COUNT = 0;
+
+    s.data.LIST_ROW_COUNT = m.control("LIST1").count();
+    if (s.data.LIST_ROW_COUNT == 0) {
+        plat::msgBox(&m, kNoData, "NOT EXIST DATA", plat::Buttons::OK, plat::Icon::Information);
+        m.setText("EDIT3", "  No.");
+        return;
+    }
+    if (plat::msgBox(&m, kConfirm, "計算", plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
+        return;
+
+    plat::BusyPointer busy(m);
+
+    // The side file keeps the titles, lambda and the precision limit; every
+    // stored scale goes, so the run scales the axes itself. It is written
+    // before anything changes, so a failed write leaves the window as it was.
+    writeVsc(m, VscWriter::CalcStart);
+
+    m.setText("EDIT1", "");
+    m.setText("EDIT2", "");
+    m.setText("EDIT3", "  No.");
+    s.settings.MAIN_DIVISIONS.clear();
+    s.settings.clearEntries();
+
+    s.app.CHANGE_COUNT += 1;
+    s.mainGraph.GRAPH_UPDATE_COUNT = 1;
+    for (auto& row : s.data.PAIR_TABLE) row = {0.0, 0.0};
+
+    KEISAN(m);
+    FOC(m);
+    busy.release();
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
+}
+
+void installCalcHandlers(MainForm& m)
+{
+    m.on("BUTTON1_ON", [&m] { BUTTON1_ON(m); });
+}
+
+}  // namespace korvel

@@ -1,0 +1,326 @@
+// The monitor scatter plot of the main window: MONITA redraws it with the
+// scales of the parameter panel (or of the settings side file), the end of a
+// calculation draws it with the automatic scales, and CALC_CANCEL is the
+// calculation's way out when the user holds Z.
+#include <QStringList>
+#include <QVariant>
+
+#include <stdexcept>
+
+#include "windows/main/calc/calc_run.h"
+#include "windows/main/form/main_form.h"
+#include "windows/main/form/decimals_buttons.h"
+#include "windows/main/calc/monitor.h"
+#include "windows/main/form/progress_panel.h"
+#include "present/scale_rules.h"
+#include "windows/main/params/settings_writers.h"
+#include "present/plot/calc_text.h"
+#include "windows/main/entry/cancel_ending.h"
+#include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+namespace korvel {
+
+namespace {
+
+
+// The two callers of the plot, one row each: where it clears, which lines it
+// draws, how far the indicator has come at each stage, and the pause before
+// the completion text. Both end with all 20 blocks.
+struct PlotCaller {
+    MonitorSource source;
+    plot::Rect clearArea;
+    bool restoreCopies;  // the calculation takes them here; the redraw before
+    int pauseMs;
+    struct Step {
+        plot::MonitorStage stage;
+        int blocks;
+    };
+    std::vector<Step> blocks;
+};
+
+const PlotCaller& plotCaller(MonitorSource source)
+{
+    using S = plot::MonitorStage;
+    static const PlotCaller calc{MonitorSource::Calculation,
+                                 {818, 498, 972, 652},
+                                 true,
+                                 200,
+                                 {{S::Framed, 16}, {S::Clipped, 17}, {S::Titles, 18}}};
+    static const PlotCaller redraw{MonitorSource::Redraw,
+                                   {730, 482, 1005, 686},
+                                   false,
+                                   0,
+                                   {{S::Begin, 5},
+                                    {S::Cleared, 6},
+                                    {S::GridRows, 7},
+                                    {S::Ticks, 9},
+                                    {S::FullView, 13},
+                                    {S::Titles, 14},
+                                    {S::XLabels, 16},
+                                    {S::YLabels, 19}}};
+    return source == MonitorSource::Calculation ? calc : redraw;
+}
+
+// An overflow in one assignment: the system beep, and the target keeps its
+// value; the redraw goes on.
+template <class F>
+void guarded(F&& f)
+{
+    try {
+        f();
+    } catch (const num::OverflowError&) {
+        plat::beep();
+    }
+}
+
+std::string comboText(plat::Control& combo)
+{
+    const int i = combo.index();
+    return i < 0 ? std::string() : combo.item(i);
+}
+
+struct AxisControls {
+    const char* minBox;
+    const char* stepBox;
+    const char* maxBox;
+    files::VscField::Id minField;  // side-file fields
+    files::VscField::Id stepField;
+};
+
+// The scale of one axis from its minimum and step boxes (or stored fields).
+// A stored value the box could not show reads as not stored: the box keeps
+// its value. (An interval that rounds to 0 takes the default step, as a
+// stored 0 does.)
+stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const AxisControls& a)
+{
+    const int d = m.s.data.DECIMAL_PLACES;
+    const auto& minText = f[a.minField];
+    const auto& stepText = f[a.stepField];
+    if (scale::storedValue(minText, d))
+        m.setText(a.minBox, minText);
+    double lo = 0, step = 0;
+    guarded([&] { lo = num::val(m.text(a.minBox)); });
+    if (scale::storedValue(stepText, d))
+        m.setText(a.stepBox, stepText);
+    guarded([&] { step = num::val(m.text(a.stepBox)); });
+    return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
+}
+
+// The scale into the record and its texts, trimmed, into the boxes.
+void showScale(MainForm& m, const AxisControls& a, const stats::AxisScale& sc, ScaleFormat fmt,
+               std::array<double, 4>& scale, const AxisTexts& t)
+{
+    storeAxisScale(sc, m.s.data.DECIMAL_PLACES, fmt, scale, t);
+    m.setText(a.stepBox, num::trim(t.stepText));
+    m.setText(a.minBox, num::trim(t.minText));
+    m.setText(a.maxBox, num::trim(t.maxText));
+}
+
+const AxisControls kXAxis{"EDIT8", "EDIT7", "EDIT10", files::VscField::MAIN_X_MIN, files::VscField::MAIN_X_INTERVAL};
+const AxisControls kYAxis{"EDIT13", "EDIT12", "EDIT15", files::VscField::MAIN_Y_MIN, files::VscField::MAIN_Y_INTERVAL};
+
+// The parameter stage and the drawing of one redraw, from the row count on.
+void redrawOnce(MainForm& m)
+{
+    Session& s = m.s;
+    MainGraphSettings& g = s.mainGraph;
+
+    s.data.LIST_ROW_COUNT = m.control("LIST1").count();
+    if (s.data.LIST_ROW_COUNT == 0)
+        return;
+
+    PROGRESS_TEXT(m, Progress::Calculation);
+    PROGRESS_BLOCKS(m, 1);
+    plot::drawLambdaCaption(m.canvas());
+    g.GRAPH_UPDATE_COUNT += 1;
+
+    // The side file holds what the parameter handlers just accepted.
+    const files::SettingsRead read = s.store.settings(s.vscPath());
+    const files::SettingsFields& f = read.fields;
+    if (read.found)
+        s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
+    // The evaluation window's settings as stored.
+    using F = files::VscField;
+    for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_RESID_Y_DIVISIONS))
+        s.settings.SETTINGS[files::settingsEntryOf(k)] = num::trim(f[k]);
+    s.graphWindow.PRECISION_LIMIT = num::trim(f[files::VscField::PRECISION_LIMIT]);
+    PROGRESS_BLOCKS(m, 2);
+
+    // Divisions: " 5" unless the stored choice names an entry of the list.
+    plat::Control& combo = m.control("COMBO1");
+    if (combo.index() != 1)
+        combo.setIndex(1);
+    if (!num::trim(s.settings.MAIN_DIVISIONS).empty()) {
+        guarded([&] {
+            const long long i = num::roundHalfEven(num::val(s.settings.MAIN_DIVISIONS));
+            // A damaged side file may name an entry the list does not have:
+            // taken as no stored choice.
+            if (i >= -1 && i < combo.count())
+                combo.setIndex(int(i));
+        });
+    }
+    guarded([&] { g.AXIS_DIVISIONS = num::toInt16(num::val(num::trim(comboText(combo)))); });
+
+    // Titles.
+    struct Title {
+        const char* box;
+        const char* copy;
+        const char* fallback;
+        files::VscField::Id field;
+    };
+    for (const Title& t : {Title{"EDIT6", "EDIT9", "X-axis", files::VscField::AXIS_X_TITLE}, Title{"EDIT11", "EDIT14", "Y-axis", files::VscField::AXIS_Y_TITLE}}) {
+        const std::string& stored = f[t.field];
+        if (!num::trim(stored).empty())
+            m.setText(t.box, stored);
+        if (num::trim(m.text(t.box)).empty())
+            m.setText(t.box, t.fallback);
+        m.setText(t.copy, num::trim(m.text(t.box)));
+    }
+
+    // Decimals. A stored number of decimals no box has a picture for would
+    // leave every scale box blank, which no check accepts: it reads as none.
+    if (!num::trim(f[files::VscField::DECIMAL_PLACES_SETTING]).empty())
+        guarded([&] {
+            const short d = num::toInt16(num::val(f[files::VscField::DECIMAL_PLACES_SETTING]));
+            if (d >= 0 && d <= 4) s.data.DECIMAL_PLACES_SETTING = d;
+        });
+    s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
+    const int d = s.data.DECIMAL_PLACES;
+    showDecimals(m, d);
+
+    const stats::AxisScale x = givenScale(m, f, kXAxis);
+    const stats::AxisScale y = givenScale(m, f, kYAxis);
+    showScale(m, kXAxis, x, &num::formatX, g.SCALE_X, xAxisTexts(g));
+    showScale(m, kYAxis, y, &num::formatY, g.SCALE_Y, yAxisTexts(g));
+
+    // The first redraw after a calculation or an opening sets what a refused
+    // entry later goes back to.
+    if (s.app.CALC_PASS_COUNT <= 1)
+        takeRestoreCopies(m);
+
+    DRAW_MONITOR_PLOT(m, MonitorSource::Redraw);
+    m.timer("TIMER1").setEnabled(true);
+
+    // Storing step: the first redraw after opening a data file whose side
+    // file shows the graph window was used goes straight on to that window.
+    if (num::trim(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
+        return;
+    storeMainSettingsForGraph(m, false);
+    m.nav().open(Window::GraphAfresh, m);
+}
+
+}  // namespace
+
+void takeRestoreCopies(MainForm& m)
+{
+    MainGraphSettings& g = m.s.mainGraph;
+    g.LAST_X_STEP_TEXT = g.X_STEP_TEXT;
+    g.LAST_Y_STEP_TEXT = g.Y_STEP_TEXT;
+    g.LAST_X_MAX_TEXT = g.X_MAX_TEXT;
+    g.LAST_Y_MAX_TEXT = g.Y_MAX_TEXT;
+    g.LAST_X_MIN_TEXT = g.X_MIN_TEXT;
+    g.LAST_Y_MIN_TEXT = g.Y_MIN_TEXT;
+    g.LAST_DIVISIONS_INDEX = m.control("COMBO1").index();
+}
+
+plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
+{
+    const Session& s = m.s;
+    const MainGraphSettings& g = s.mainGraph;
+    plot::MonitorInput in;
+    in.clearArea = plotCaller(source).clearArea;
+    in.xMin = g.SCALE_X[1];
+    in.xMax = g.SCALE_X[3];
+    in.yMin = g.SCALE_Y[1];
+    in.yMax = g.SCALE_Y[3];
+    in.divisions = g.AXIS_DIVISIONS;
+    in.xTicks = g.X_TICK_TEXT;
+    in.xTicks[0] = g.X_MIN_TEXT;
+    in.xMaxText = g.X_MAX_TEXT;
+    in.yTicks = g.Y_TICK_TEXT;
+    in.yTicks[0] = g.Y_MIN_TEXT;
+    in.yMaxText = g.Y_MAX_TEXT;
+    in.xTitle = m.text("EDIT6");
+    in.yTitle = m.text("EDIT11");
+    if (source == MonitorSource::Calculation) {
+        in.leastSquares = {s.calc.LS_INTERCEPT, s.calc.LS_SLOPE};
+        in.structural = {s.calc.DEMING_INTERCEPT, s.calc.DEMING_SLOPE};
+    } else {
+        in.leastSquares = {s.stats.LS_LINE_INTERCEPT, s.stats.LS_LINE_SLOPE};
+        in.structural = {s.stats.DEMING_LINE_INTERCEPT, s.stats.DEMING_LINE_SLOPE};
+    }
+    in.structural.available = !s.stats.DEMING_LINE_UNAVAILABLE;
+    const auto& table = s.data.PAIR_TABLE;
+    const size_t count = std::min<size_t>(size_t(std::max(0, s.data.PAIR_COUNT)), table.empty() ? 0 : table.size() - 1);
+    if (count > 0)
+        in.pairs = std::span<const std::array<double, 2>>(table.data() + 1, count);
+    in.plotColour = s.graphWindow.PLOT_COLOR;
+    return in;
+}
+
+void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
+{
+    const PlotCaller& caller = plotCaller(source);
+    if (caller.restoreCopies && m.s.app.CALC_PASS_COUNT <= 1)
+        takeRestoreCopies(m);
+
+    const plot::MonitorModel model = plot::buildMonitor(monitorInput(m, source));
+    {
+        plat::SurfaceCanvas& c = m.canvas();
+        plat::SurfaceCanvas::Hold hold(c);
+        plot::drawMonitor(c, model, [&m, &caller](plot::MonitorStage st) {
+            for (const auto& step : caller.blocks)
+                if (step.stage == st)
+                    PROGRESS_BLOCKS(m, step.blocks);
+        });
+    }
+    if (model.result.skipped > 0)
+        plat::beep();
+    PROGRESS_BLOCKS(m, 20);
+    if (caller.pauseMs > 0)
+        plat::pause(caller.pauseMs);
+    PROGRESS_COMPLETE(m);
+}
+
+void MONITA(MainForm& m)
+{
+    m.s.app.CALC_PASS_COUNT += 1;
+    // An unexpected failure starts the redraw over once; a second one is
+    // reported like any failed command.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            redrawOnce(m);
+            return;
+        } catch (const files::WriteError&) {
+            throw;  // a file that cannot be written ends the command: no second try
+        } catch (const std::exception&) {
+            if (attempt >= 1)
+                throw;
+        }
+    }
+}
+
+void CALC_CANCEL(MainForm& m) { data::zCancelEnding(m, data::CancelledWork::Calculation); }
+
+void installMonitorHandlers(MainForm& m)
+{
+    // Timers of the form description: "NAME:interval ms:running", comma separated.
+    const QString timers = m.clientWidget()->property("timers").toString();
+    for (const QString& entry : timers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.trimmed().split(QLatin1Char(':'));
+        if (parts.size() < 2)
+            continue;
+        plat::Timer& t = m.timer(parts[0].toStdString());
+        t.setInterval(parts[1].toInt());
+        t.setEnabled(parts.size() < 3 || parts[2].toInt() != 0);
+    }
+    plat::Timer& t1 = m.timer("TIMER1");
+    if (t1.interval() <= 0)
+        t1.setInterval(800);
+    m.on("TIMER1_TIMER", [&m] { TIMER1_TIMER(m); });
+}
+
+}  // namespace korvel

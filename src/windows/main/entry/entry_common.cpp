@@ -1,0 +1,87 @@
+#include "windows/main/entry/entry_common.h"
+
+#include "windows/main/entry/list_row.h"
+#include "core/numeric/text.h"
+#include "platform/dialogs.h"
+
+namespace korvel::data {
+
+const std::string& slot(const std::vector<std::string>& v, int i)
+{
+    static const std::string empty;
+    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : empty;
+}
+
+void setSlot(std::vector<std::string>& v, int i, std::string s)
+{
+    if (i < 0) return;
+    if (static_cast<size_t>(i) >= v.size()) v.resize(static_cast<size_t>(i) + 1);
+    v[static_cast<size_t>(i)] = std::move(s);
+}
+
+void emptyColumn(std::vector<std::string>& v) { v.assign(static_cast<size_t>(MAX_PAIRS) + 2, std::string()); }
+
+int leadingFilled(const std::vector<std::string>& v)
+{
+    int n = 0;
+    while (n < MAX_PAIRS && !num::isBlank(slot(v, n + 1))) ++n;
+    return n;
+}
+
+void rebuildList(MainForm& m, int n)
+{
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<size_t>(n > 0 ? n : 0));
+    for (int i = 1; i <= n; ++i) rows.push_back(DataListRow::make(i, slot(m.s.data.X_TEXT, i), slot(m.s.data.Y_TEXT, i)));
+    m.control("LIST1").setItems(rows);
+}
+
+bool divisionChosen(MainForm& m)
+{
+    plat::Control& c = m.control("COMBO1");
+    return c.index() >= 0 && !num::isBlank(c.text());
+}
+
+void startIndicatorTimer(MainForm& m)
+{
+    plat::Timer& t = m.timer("TIMER1");
+    if (t.interval() <= 0) t.setInterval(800);
+    t.setEnabled(true);
+}
+
+void forgetFileAndResults(MainForm& m)
+{
+    DataSet& d = m.s.data;
+    d.DATA_FILE_PATH.clear();
+    d.DATA_BASE_PATH.clear();
+    d.DATA_NAME.clear();
+    m.setText("EDIT1", "");
+    m.setText("EDIT2", "");
+    m.s.forgetCorrelation();
+}
+
+void inform(MainForm& m, std::string_view text, std::string_view title)
+{
+    plat::msgBox(&m, std::string(text), std::string(title), plat::Buttons::OK, plat::Icon::Information);
+}
+
+bool offerToSave(MainForm& m)
+{
+    if (m.s.app.CHANGE_COUNT <= 0 || num::isBlank(m.s.data.DATA_FILE_PATH)) return true;
+    const plat::Answer a =
+        plat::msgBox(&m, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ", "保存",
+                     plat::Buttons::YesNoCancel, plat::Icon::Question);
+    if (a == plat::Answer::Cancel) return false;
+    if (a == plat::Answer::Yes) {
+        m.nav().run(Command::KIOKU, m);
+        // A save that could not write has said so and kept the change count:
+        // the data in memory are not replaced.
+        return m.s.app.CHANGE_COUNT <= 0;
+    }
+    // No: the opened files go back to what they were when opened, through the
+    // one snapshot store, which writes only into the files it was taken from.
+    m.nav().run(Command::DATA_RESTORE, m);
+    return true;
+}
+
+}  // namespace korvel::data

@@ -1,0 +1,438 @@
+// Keyboard entry of values, the entry boxes on focus, correction and deletion
+// in the data list, the new data set and the reset after refused data.
+#include <algorithm>
+
+#include "platform/commit.h"
+#include "windows/main/form/main_form.h"
+#include "present/plot/bevel.h"
+#include "windows/main/form/main_layout.h"
+#include "windows/main/form/window_helpers.h"
+#include "windows/main/params/scale_check.h"
+#include "windows/main/entry/entry_common.h"
+#include "windows/main/entry/entry_drawing.h"
+#include "windows/main/entry/entry_handlers.h"
+#include "windows/main/entry/list_row.h"
+#include "windows/main/entry/value_check.h"
+#include "core/files/side_files.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+namespace korvel {
+namespace {
+
+using data::DataListRow;
+using data::slot;
+
+// The twins EDIT1 (X) and EDIT2 (Y): what differs between them.
+struct EntryBox {
+    const char* box;
+    const char* partner;
+    bool y;
+};
+constexpr EntryBox X_BOX{"EDIT1", "EDIT2", false};
+constexpr EntryBox Y_BOX{"EDIT2", "EDIT1", true};
+
+int& ownCount(DataSet& d, const EntryBox& t) { return t.y ? d.Y_ROW_COUNT : d.LIST_ROW_COUNT; }
+int& otherCount(DataSet& d, const EntryBox& t) { return t.y ? d.LIST_ROW_COUNT : d.Y_ROW_COUNT; }
+std::vector<std::string>& ownTexts(DataSet& d, const EntryBox& t) { return t.y ? d.Y_TEXT : d.X_TEXT; }
+std::vector<std::string>& partnerTexts(DataSet& d, const EntryBox& t) { return t.y ? d.X_TEXT : d.Y_TEXT; }
+bool ownPartBlank(const EntryBox& t, std::string_view row)
+{
+    return t.y ? DataListRow::yBlank(row) : DataListRow::xBlank(row);
+}
+
+constexpr std::string_view DATA_FULL_TEXT = "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ";
+constexpr std::string_view DATA_FULL_TITLE = "data full";
+
+bool columnEntry(MainForm& m) { return m.s.app.INPUT_MODE > 0; }
+
+bool readsZero(std::string_view v)
+{
+    return num::readValue(v, num::Overflow::SignedInfinity) == 0;
+}
+
+void refuseInBox(MainForm& m, const char* box, std::string_view text, std::string_view title)
+{
+    data::inform(m, text, title);
+    m.setText(box, "");
+    m.control(box).setFocus();
+}
+
+// The value checks of a typed text (the committed value or its partner):
+// a non-number becomes "0", then the caller's tests. On a refusal the box is
+// emptied and focused and false returned.
+bool acceptTyped(MainForm& m, std::string& v, data::ValueCaller caller, const char* box, int* decimals)
+{
+    const auto refuse = [&](data::ValueFault f) {
+        const data::ValueMessage msg = data::valueMessage(caller, f);
+        refuseInBox(m, box, msg.text, msg.title);
+        return false;
+    };
+    if (data::holdsForbiddenCharacter(v)) return refuse(data::ValueFault::Characters);
+    if (readsZero(v)) v.assign(1, '0');
+    const data::ValueCheck c = data::checkValue(v, caller);
+    if (!c.ok()) return refuse(c.fault);
+    if (decimals) *decimals = c.decimals;
+    return true;
+}
+
+// After a committed new value: the two rows before the first row (among the
+// first `before` rows) whose part of this box is blank come into view.
+void scrollAfterEntry(MainForm& m, const EntryBox& t, int before)
+{
+    plat::Control& list = m.control("LIST1");
+    const int limit = std::max(before, 1);
+    int k = limit;
+    for (int r = 1; r <= limit; ++r) {
+        if (ownPartBlank(t, list.item(r - 1))) {
+            k = r;
+            break;
+        }
+    }
+    list.setTopRow(k > 1 ? k - 2 : 0);
+}
+
+// A committed value that passed its checks, and what it was typed into.
+struct Typed {
+    std::string v;
+    int decimals = 0;
+    data::ValueCaller caller;
+    int rows = 0;  // rows the list had
+};
+
+// The partner text of a correction or a completion is held to the same
+// limits before anything is stored. On a refusal the committed value stays
+// in its box.
+bool acceptPartner(MainForm& m, const EntryBox& t, const Typed& in, std::string& partner)
+{
+    partner = num::trim(m.text(t.partner));
+    if (num::isBlank(partner)) return true;
+    if (acceptTyped(m, partner, in.caller, t.partner, nullptr)) return true;
+    m.setText(t.box, in.v);
+    return false;
+}
+
+// A correction of the selected row: both parts of the pair are rewritten.
+void storeCorrection(MainForm& m, const EntryBox& t, const Typed& in, int selected)
+{
+    DataSet& d = m.s.data;
+    std::string partner;
+    if (!acceptPartner(m, t, in, partner)) return;
+    d.DECIMAL_PLACES = in.decimals;
+    const int p = selected + 1;
+    data::setSlot(ownTexts(d, t), p, in.v);
+    data::setSlot(partnerTexts(d, t), p, partner);
+    int& count = ownCount(d, t);
+    if (otherCount(d, t) > count) count = otherCount(d, t);
+    // A correction never drops listed rows.
+    data::rebuildList(m, std::max(count, in.rows));
+    m.setText("EDIT1", "");
+    m.setText("EDIT2", "");
+    m.setText("EDIT3", std::string(data::NO_TEXT));
+    m.control("LIST1").setTopRow(selected);
+    FOC(m);
+    ++m.s.app.CHANGE_COUNT;
+}
+
+// Pair entry: the value goes to the row after the last; without a partner
+// value it waits for one, with one the pair is listed.
+void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
+{
+    DataSet& d = m.s.data;
+    std::vector<std::string>& own = ownTexts(d, t);
+    std::vector<std::string>& partnerSlots = partnerTexts(d, t);
+    const int n = ownCount(d, t);
+    if (num::isBlank(slot(partnerSlots, n + 1))) {  // first half of the pair: it waits
+        d.DECIMAL_PLACES = in.decimals;
+        ++d.KEYED_ENTRY_COUNT;
+        m.setText(t.box, in.v);
+        data::setSlot(own, n + 1, in.v);
+        m.control(t.partner).setFocus();
+        return;
+    }
+    std::string partner;
+    if (!acceptPartner(m, t, in, partner)) return;
+    d.DECIMAL_PLACES = in.decimals;
+    ++d.KEYED_ENTRY_COUNT;
+    m.setText(t.box, in.v);
+    data::setSlot(own, n + 1, in.v);
+    data::setSlot(partnerSlots, n + 1, partner);
+    data::rebuildList(m, n + 1);
+    if (!t.y) {
+        if (num::isBlank(partner)) {
+            m.setText("EDIT2", "");
+            m.control("EDIT2").setFocus();
+        } else {
+            m.setText("EDIT1", "");
+            m.setText("EDIT2", "");
+            m.setText("EDIT3", std::to_string(n + 2));
+        }
+    } else {
+        m.setText("EDIT2", "");
+        m.setText("EDIT1", "");
+        m.control("EDIT1").setFocus();
+    }
+    ++m.s.app.CHANGE_COUNT;
+    scrollAfterEntry(m, t, in.rows);
+}
+
+// Column entry: the value fills the first empty slot of its column (slot
+// c + 1); the list keeps every row it had and grows when this column is the
+// longer.
+void storeColumnEntry(MainForm& m, const EntryBox& t, const Typed& in, int c)
+{
+    DataSet& d = m.s.data;
+    d.DECIMAL_PLACES = in.decimals;
+    ++d.KEYED_ENTRY_COUNT;
+    m.setText(t.box, in.v);
+    data::setSlot(ownTexts(d, t), c + 1, in.v);
+    data::rebuildList(m, std::max(c + 1, in.rows));
+    m.setText("EDIT2", "");
+    m.setText("EDIT1", "");
+    m.control(t.box).setFocus();
+    m.setText("EDIT3", std::to_string(c + 2));
+    ++m.s.app.CHANGE_COUNT;
+    scrollAfterEntry(m, t, in.rows);
+}
+
+void entryChange(MainForm& m, const EntryBox& t)
+{
+    DataSet& d = m.s.data;
+    plat::Control& list = m.control("LIST1");
+    const int rows = list.count();
+    int& count = ownCount(d, t);
+    count = rows;
+    if (t.y && count > 0 && DataListRow::yBlank(list.item(count - 1))) --count;
+
+    if (count >= MAX_PAIRS) {
+        refuseInBox(m, t.box, DATA_FULL_TEXT, DATA_FULL_TITLE);
+        return;
+    }
+    const int selected = list.index();
+    const bool correction = selected >= 0;
+    const bool column = !correction && columnEntry(m);
+
+    const auto committed = splitCommit(m.text(t.box));
+    if (!committed) return;
+    Typed in{*committed, 0,
+             correction ? data::ValueCaller::KeyboardCorrection : data::ValueCaller::Keyboard, rows};
+
+    int c = 0;
+    if (column) {
+        c = data::leadingFilled(ownTexts(d, t));
+        count = c;
+        // A column can be full while the list is shorter (a shorter paste of
+        // the other column lists fewer rows): no value goes past slot 40,000.
+        if (c >= MAX_PAIRS) {
+            refuseInBox(m, t.box, DATA_FULL_TEXT, DATA_FULL_TITLE);
+            return;
+        }
+    }
+
+    if (in.v.empty()) {
+        m.setText(t.box, "");
+        plat::beep();
+        return;
+    }
+    if (!acceptTyped(m, in.v, in.caller, t.box, &in.decimals)) return;
+
+    if (correction) storeCorrection(m, t, in, selected);
+    else if (column) storeColumnEntry(m, t, in, c);
+    else storePairEntry(m, t, in);
+}
+
+void entryFocus(MainForm& m, const EntryBox& t)
+{
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    m.setInputMethod(false);
+    plat::Control& list = m.control("LIST1");
+    if (list.index() >= 0) return;
+    const int rows = list.count();
+    if (!t.y || num::isBlank(m.text("EDIT1"))) m.setText("EDIT3", std::to_string(rows + 1));
+    int c = rows == 0 ? 1 : rows;
+    for (int r = 1; r <= rows; ++r) {
+        if (ownPartBlank(t, list.item(r - 1))) {
+            c = r;
+            break;
+        }
+    }
+    list.setTopRow(c > 1 ? c - 2 : 0);
+    if (columnEntry(m)) {
+        m.setText(t.partner, "");
+        m.setText("EDIT3", std::to_string(data::leadingFilled(ownTexts(m.s.data, t)) + 1));
+    }
+}
+
+}  // namespace
+
+void EDIT1_CHANGE(MainForm& m) { entryChange(m, X_BOX); }
+void EDIT2_CHANGE(MainForm& m) { entryChange(m, Y_BOX); }
+void EDIT1_SETFOCUS(MainForm& m) { entryFocus(m, X_BOX); }
+void EDIT2_SETFOCUS(MainForm& m) { entryFocus(m, Y_BOX); }
+
+void LIST1_CLICK(MainForm& m)
+{
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision);
+    plat::Control& list = m.control("LIST1");
+    m.s.data.LIST_ROW_COUNT = list.count();
+    const int k = list.index();
+    m.setText("EDIT1", slot(m.s.data.X_TEXT, k + 1));
+    m.setText("EDIT2", slot(m.s.data.Y_TEXT, k + 1));
+    m.setText("EDIT3", k < 0 ? std::string(data::NO_TEXT) : std::to_string(k + 1));
+}
+
+void LIST1_DBLCLICK(MainForm& m)
+{
+    DataSet& d = m.s.data;
+    plat::Control& list = m.control("LIST1");
+    const int n = list.count();
+    d.LIST_ROW_COUNT = n;
+    const int s = list.index();
+    if (s < 0) return;
+    const plat::Answer a = plat::msgBox(&m,
+                                        "選択されたデータを削除します。　　よろしいですか？                \r\n\r\n"
+                                        "(データを削除した場合は必ず「計算ボタン」で再計算して下さい)          \r\n",
+                                        "delete", plat::Buttons::YesNo, plat::Icon::Question);
+    if (a != plat::Answer::Yes) {
+        m.setText("EDIT1", "");
+        m.control("EDIT1").setFocus();
+        m.setText("EDIT2", "");
+        list.clearSelection();
+        return;
+    }
+    if (n == 1) {
+        m.setText("EDIT1", "");
+        m.control("EDIT1").setFocus();
+        m.setText("EDIT2", "");
+        data::setSlot(d.X_TEXT, 1, "");
+        data::setSlot(d.Y_TEXT, 1, "");
+        d.LIST_ROW_COUNT = 0;
+        list.clear();
+        ++d.KEYED_ENTRY_COUNT;
+        return;
+    }
+    const int gone = s + 1;
+    int j = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (i == gone) continue;
+        ++j;
+        if (j != i) {
+            data::setSlot(d.X_TEXT, j, slot(d.X_TEXT, i));
+            data::setSlot(d.Y_TEXT, j, slot(d.Y_TEXT, i));
+        }
+    }
+    d.LIST_ROW_COUNT = j;
+    data::setSlot(d.X_TEXT, n, "");
+    data::setSlot(d.Y_TEXT, n, "");
+    data::rebuildList(m, n - 1);
+    ++d.KEYED_ENTRY_COUNT;
+    ++m.s.app.CHANGE_COUNT;
+    list.setTopRow(n - 2);
+    m.setText("EDIT1", "");
+    m.setText("EDIT2", "");
+    m.control("EDIT1").setFocus();
+}
+
+void DAME_DESU(MainForm& m)
+{
+    for (const char* n : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15", "COMBO1"}) {
+        plat::Control& c = m.control(n);
+        if (c.kind() == plat::Kind::Combo) c.setIndex(-1);
+        else c.setText("");
+    }
+    LOCK_MAIN_BOXES(m);
+}
+
+namespace {
+
+// The new data set: no pairs, no file, no correlation.
+void emptyDataSet(MainForm& m)
+{
+    DataSet& d = m.s.data;
+    data::emptyColumn(d.PASTED_X_COLUMN);
+    data::emptyColumn(d.PASTED_Y_COLUMN);
+    d.PAIR_COUNT = 0;
+    d.LIST_ROW_COUNT = 0;
+    d.Y_ROW_COUNT = 0;
+    data::emptyColumn(d.X_TEXT);
+    data::emptyColumn(d.Y_TEXT);
+    m.control("LIST1").clear();
+    data::forgetFileAndResults(m);
+    m.s.settings.MAIN_DIVISIONS.clear();
+}
+
+// The main window's boxes as a new data set leaves them: axis names back,
+// scale boxes empty and locked until the next calculation.
+void resetMainBoxes(MainForm& m)
+{
+    m.setText("EDIT4", "");
+    m.setText("EDIT34", std::string(data::LAMBDA_DEFAULT));
+    m.control("EDIT34").setEnabled(false);
+    m.setText("EDIT6", std::string(data::AXIS_X));
+    m.control("EDIT6").setEnabled(false);
+    m.setText("EDIT9", std::string(data::AXIS_X));
+    for (const char* n : {"EDIT7", "EDIT8", "EDIT10"}) {
+        m.setText(n, "");
+        m.control(n).setEnabled(false);
+    }
+    m.setText("EDIT11", std::string(data::AXIS_Y));
+    m.control("EDIT11").setEnabled(false);
+    m.setText("EDIT14", std::string(data::AXIS_Y));
+    for (const char* n : {"EDIT12", "EDIT13", "EDIT15"}) {
+        m.setText(n, "");
+        m.control(n).setEnabled(false);
+    }
+    m.control("COMBO1").setIndex(-1);
+    m.control("COMBO1").setEnabled(false);
+    m.control("BUTTON4").setEnabled(false);
+    m.control("BUTTON6").setEnabled(false);
+}
+
+}  // namespace
+
+void BUTTON11_ON(MainForm& m)
+{
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    m.setText("EDIT3", std::string(data::NO_TEXT));
+    m.setText("EDIT9", std::string(data::AXIS_X));
+    m.setText("EDIT14", std::string(data::AXIS_Y));
+    DataSet& d = m.s.data;
+    d.LIST_ROW_COUNT = m.control("LIST1").count();
+    if (d.LIST_ROW_COUNT == 0) {
+        data::inform(m, " \r\nデータ入力を行います。         \r\n ", "データ入力・新規");
+        m.control("EDIT1").setFocus();
+        return;
+    }
+    const plat::Answer a = plat::msgBox(&m,
+                                        "現在のデータを全て消去して、新規にデータ入力を行います。         \r\n"
+                                        "( データのみ消去され、ファイルは消去されません )\r\n"
+                                        "\r\n"
+                                        "よろしいですか？            \r\n"
+                                        " ",
+                                        "データ入力・新規", plat::Buttons::YesNo, plat::Icon::Question);
+    if (a != plat::Answer::Yes) return;
+
+    // The new data set's empty side files come first: when one cannot be
+    // written the command ends with the current data untouched.
+    files::throwIfFailed(m.s.store.writeTitles(m.s.sidePathOf("", ".HDI"), {}));
+    files::throwIfFailed(m.s.store.writeSettings(m.s.sidePathOf("", ".VSC"), {}));
+
+    m.setText("EDIT1", "");
+    m.control("EDIT1").setFocus();
+    emptyDataSet(m);
+    resetMainBoxes(m);
+
+    m.canvas().clear(plot::windowColour());
+    SAKUZU(m);
+    data::drawEntryLabels(m.canvas());
+    m.flushSurface();
+
+    m.s.app.CHANGE_COUNT = 0;
+    m.s.stats.LAMBDA_TEXT = std::string(data::LAMBDA_DEFAULT);
+    m.s.graphWindow.PRECISION_LIMIT.clear();
+}
+
+}  // namespace korvel

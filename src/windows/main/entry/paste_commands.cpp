@@ -1,0 +1,220 @@
+// The clipboard pastes: one column into X or Y (BUTTON13, BUTTON14) and X,Y
+// pairs (BUTTON12). One routine; the members differ in the shape they accept,
+// the columns they fill and their texts.
+#include <filesystem>
+#include <string>
+
+#include "windows/main/form/main_form.h"
+#include "core/files/file_io.h"
+#include "windows/main/form/main_layout.h"
+#include "windows/main/form/progress_panel.h"
+#include "windows/main/params/scale_check.h"
+#include "windows/main/entry/cancel_ending.h"
+#include "windows/main/entry/entry_common.h"
+#include "windows/main/entry/entry_handlers.h"
+#include "windows/main/entry/paste_scan.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+namespace korvel {
+namespace {
+
+using data::PasteKind;
+
+struct PasteMember {
+    PasteKind kind;
+    bool intoY;  // one column: the Y column is filled
+    const char* confirmTitle;
+    const char* confirmText;
+    const char* shapeText;  // the refusal before its column note
+    const char* shapeHint;
+    Progress progress;
+    data::ValueCaller caller;
+};
+
+constexpr const char* ONE_COLUMN_CONFIRM =
+    "EXCELなどの表計算ソフトのデータや、TXTデータなどの１元\r\n"
+    "配列データをドラッグなどによってコピーし、本アプリケーシ\r\n"
+    "ョンに取り込むことができます (但し、貼り付け可能なデータ\r\n"
+    "数は４０,０００件までです)。\r\n"
+    "(但し、EXCELでは表示形式は標準または文字列で行ってください）\r\n"
+    "尚、貼り付け終了後、「計算ボタン」をクリックして下さい。\r\n"
+    "コピーしたデータを本アプリケーションに取り込み（貼り付け）  \r\n"
+    "ますか？";
+
+constexpr const char* TWO_COLUMN_CONFIRM =
+    "EXCELなどの表計算ソフトのデータなどをドラッグなどによってコピ\r\n"
+    "ーし、本アプリケーションに取り込むことができます (TXTデータで\r\n"
+    "は、半角ｶﾝﾏ「 , 」または、１マスのｽﾍﾟ-ｽでデータ間を区切った２元\r\n"
+    "配列データ を貼り付け可能です。但し、貼り付け可能なデータの数は\r\n"
+    "４０,０００件までです)。 尚、貼り付け終了後、「計算ボタン」をク\r\n"
+    "リックして下さい。\r\n"
+    "(但し、EXCELでは表示形式は標準または文字列で行ってください）\r\n"
+    "コピーしたデータを本アプリケーションに取り込み（貼り付け）ます\r\n"
+    "か？";
+
+constexpr const char* ONE_COLUMN_SHAPE =
+    "読み込んだデータは多元配列データです。この形式はここでは貼り付けることはできません。         ";
+constexpr const char* ONE_COLUMN_HINT = "１元配列のデータを貼り付けて下さい。";
+constexpr const char* TWO_COLUMN_SHAPE =
+    "読み込んだデータは２元配列データではありません。この形式はここでは貼り付けることはできません。         ";
+constexpr const char* TWO_COLUMN_HINT = "２元配列のデータを貼り付けて下さい。";
+
+const PasteMember PASTE_X{PasteKind::OneColumn,  false,
+                          "貼り付け(PASTE)：X-axis ( Ｘ軸：１元配列データ )",
+                          ONE_COLUMN_CONFIRM, ONE_COLUMN_SHAPE, ONE_COLUMN_HINT,
+                          Progress::PasteOneColumn, data::ValueCaller::PasteOneColumn};
+const PasteMember PASTE_Y{PasteKind::OneColumn,  true,
+                          "貼り付け(PASTE)：Y-axis ( Ｙ軸：１元配列データ )",
+                          ONE_COLUMN_CONFIRM, ONE_COLUMN_SHAPE, ONE_COLUMN_HINT,
+                          Progress::PasteOneColumn, data::ValueCaller::PasteOneColumn};
+const PasteMember PASTE_XY{PasteKind::TwoColumns, false,
+                           "貼り付け(PASTE)：DATA OF TWO DIMENSION ( 二元配列データ )",
+                           TWO_COLUMN_CONFIRM, TWO_COLUMN_SHAPE, TWO_COLUMN_HINT,
+                           Progress::PasteTwoColumns, data::ValueCaller::PasteTwoColumns};
+
+constexpr const char* NO_VALUE_TEXT =
+    "デ－タが全く選択されていないか、または数値ではないデ－タが選択されています。       \r\n"
+    "もう一度デ－タを確認して下さい！ ";
+constexpr const char* CAP_TEXT = "デ－タ数が40,000件以上です。上位40,000件のみここではデータとして取り込みます。　　　";
+
+std::string shapeMessage(const PasteMember& p, int separators)
+{
+    return std::string(p.shapeText) + "\r\n\r\n" + p.shapeHint + " " + data::columnNote(separators) + "        ";
+}
+
+void valueRefusal(MainForm& m, ProgressPanel& panel, std::string_view text, std::string_view title)
+{
+    panel.releasePointer();
+    m.s.data.PASTED_DATA_FLAG = 0;
+    PROGRESS_IDLE(m);
+    data::inform(m, text, title);
+}
+
+// Storing: the pasted data set has no file and no results yet; the pasted
+// column(s) are emptied whole, so no earlier paste comes back.
+void clearForPaste(MainForm& m, bool fillX, bool fillY)
+{
+    data::forgetFileAndResults(m);
+    DataSet& d = m.s.data;
+    if (fillX) {
+        data::emptyColumn(d.PASTED_X_COLUMN);
+        data::emptyColumn(d.X_TEXT);
+    }
+    if (fillY) {
+        data::emptyColumn(d.PASTED_Y_COLUMN);
+        data::emptyColumn(d.Y_TEXT);
+    }
+}
+
+// Stores what the scan took: the pasted column(s), then the data list.
+// False when the Z key cancelled on the way.
+bool storePaste(MainForm& m, const PasteMember& p, const data::PasteScan& scan, ProgressPanel& panel,
+                const data::PastePoll& poll)
+{
+    DataSet& d = m.s.data;
+    if (scan.capped) data::inform(m, CAP_TEXT, "CAUTION");
+    d.DECIMAL_PLACES = scan.decimals;
+    const int n = static_cast<int>(scan.x.size());
+
+    const bool fillX = p.kind == PasteKind::TwoColumns || !p.intoY;
+    const bool fillY = p.kind == PasteKind::TwoColumns || p.intoY;
+    clearForPaste(m, fillX, fillY);
+    const std::vector<std::string>& ys = p.kind == PasteKind::TwoColumns ? scan.y : scan.x;
+    for (int i = 1; i <= n && !panel.cancelled(); ++i) {
+        if (fillX) d.PASTED_X_COLUMN[i] = d.X_TEXT[i] = scan.x[static_cast<size_t>(i - 1)];
+        if (fillY) d.PASTED_Y_COLUMN[i] = d.Y_TEXT[i] = ys[static_cast<size_t>(i - 1)];
+        if ((i & 1023) == 0) panel.cancelRequested();
+    }
+    if (panel.cancelled()) return false;
+    m.s.app.CHANGE_COUNT = 1;
+
+    // The data list, from both pasted columns.
+    panel.empty();
+    std::vector<std::string> rows = data::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, n, poll);
+    if (panel.cancelled()) return false;
+    m.control("LIST1").setItems(rows);
+    if (p.kind == PasteKind::TwoColumns) d.PAIR_COUNT = n;
+    panel.full();
+    plat::pause(200);
+    return true;
+}
+
+// The pasted data set stands: no file, no settings entries, the opened
+// file's snapshots dropped, no graph until the next calculation.
+void pasteStored(MainForm& m)
+{
+    m.setText("EDIT4", "");
+    SAKUZU(m);
+    PROGRESS_COMPLETE(m);
+    m.s.settings.clearEntries();
+    m.s.data.PASTED_DATA_FLAG = 1;
+    if (files::fileExists(m.s.sysFile("DATA_01"))) m.nav().run(Command::DATA_1_KILL, m);
+    if (files::fileExists(m.s.sysFile("DATA_02"))) m.nav().run(Command::DATA_2_KILL, m);
+    m.control("BUTTON4").setEnabled(false);
+}
+
+void runPaste(MainForm& m, const PasteMember& p)
+{
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    data::startIndicatorTimer(m);
+    if (!data::offerToSave(m)) return;
+    if (plat::msgBox(&m, p.confirmText, p.confirmTitle, plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
+        return;
+
+    const data::PasteText text = data::pasteText(plat::clipboardHasText() ? plat::clipboardText() : std::string());
+    if (text.blank) {
+        data::inform(m, "データがコピーされていません。          ", "DATA DOES NOT EXIST ON CB");
+        return;
+    }
+    m.s.stats.LAMBDA_TEXT = std::string(data::LAMBDA_DEFAULT);
+    m.setText("EDIT34", std::string(data::LAMBDA_DEFAULT));
+    const int separators = data::firstLineSeparators(text.text);
+    if (!data::shapeAccepted(p.kind, separators)) {
+        data::inform(m, shapeMessage(p, separators), "CAN NOT PASTE");
+        return;
+    }
+
+    bool stored = false;
+    {
+        ProgressPanel panel(m, ProgressPanel::Pointer::ProgramAndWindow);
+        const data::PastePoll poll = [&panel](int percent) { return panel.poll(percent); };
+        panel.showText(p.progress);
+        panel.empty();
+        const data::PasteScan scan = data::scanPaste(text.text, p.kind, poll);
+        switch (scan.end) {
+        case data::PasteEnd::Shape:
+            panel.releasePointer();
+            PROGRESS_IDLE(m);
+            data::inform(m, shapeMessage(p, scan.separators), "CAN NOT PASTE");
+            return;
+        case data::PasteEnd::Refused: {
+            const data::ValueMessage msg = data::valueMessage(p.caller, scan.fault);
+            valueRefusal(m, panel, msg.text, msg.title);
+            return;
+        }
+        case data::PasteEnd::NoValue:
+            valueRefusal(m, panel, NO_VALUE_TEXT, "BAD DATA");
+            return;
+        case data::PasteEnd::Cancelled:
+            break;
+        case data::PasteEnd::Taken:
+            stored = storePaste(m, p, scan, panel, poll);
+            break;
+        }
+    }
+    if (!stored) {
+        data::zCancelEnding(m, data::CancelledWork::Paste);
+        return;
+    }
+
+    pasteStored(m);
+}
+
+}  // namespace
+
+void BUTTON12_ON(MainForm& m) { runPaste(m, PASTE_XY); }
+void BUTTON13_ON(MainForm& m) { runPaste(m, PASTE_X); }
+void BUTTON14_ON(MainForm& m) { runPaste(m, PASTE_Y); }
+
+}  // namespace korvel

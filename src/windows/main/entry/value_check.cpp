@@ -1,0 +1,167 @@
+#include "windows/main/entry/value_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "core/numeric/cp932.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+
+namespace korvel::data {
+namespace {
+
+using T = ValueTest;
+
+// A forbidden character is refused before anything else: the value could not
+// be saved as it stands.
+constexpr std::array KEYBOARD{T::Characters, T::Length, T::Range, T::Decimals};
+// A correction is held to the same range as a new value: a value far beyond
+// it (below about -1.3e154) overflows the sums of squares of the calculation.
+constexpr std::array CORRECTION{T::Characters, T::Length, T::Range, T::Decimals};
+// Pastes keep their order (range, length, decimals); the character test
+// comes last so that every other refusal reads as it always has.
+constexpr std::array PASTE{T::Range, T::Length, T::Decimals, T::Characters};
+constexpr std::array OPEN{T::Length, T::Range, T::Decimals};
+
+ValueFault faultOf(ValueTest t)
+{
+    switch (t) {
+    case T::Characters: return ValueFault::Characters;
+    case T::Length: return ValueFault::Length;
+    case T::Range: return ValueFault::Range;
+    case T::Decimals: return ValueFault::Decimals;
+    }
+    return ValueFault::None;
+}
+
+constexpr std::string_view KEYBOARD_RANGE = "本プログラムで扱えるデータの範囲を超えています。         ";
+constexpr std::string_view KEYBOARD_DECIMALS = "入力できるデータは、小数点以下４桁までです。       ";
+constexpr std::string_view PASTE_RANGE =
+    "本ﾌﾟﾛｸﾞﾗﾑで扱える範囲を越えたデ－タが存在しています。もう一度デ－タを確認して下さい！    ";
+constexpr std::string_view PASTE_DECIMALS =
+    "少数点以下４桁以上のデータが存在しています。もう一度デ－タを確認して下さい！    ";
+constexpr std::string_view OPEN_LENGTH = "本プログラムで扱える範囲を超えたデータがあります。(L)         ";
+constexpr std::string_view OPEN_RANGE = "本プログラムで扱える範囲を超えたデータがあります。(N)         ";
+constexpr std::string_view OPEN_DECIMALS = "小数点以下４桁以上のデータがあります。   　    ";
+
+}  // namespace
+
+std::span<const ValueTest> valueTests(ValueCaller caller)
+{
+    switch (caller) {
+    case ValueCaller::Keyboard: return KEYBOARD;
+    case ValueCaller::KeyboardCorrection: return CORRECTION;
+    case ValueCaller::PasteOneColumn:
+    case ValueCaller::PasteTwoColumns: return PASTE;
+    case ValueCaller::FileOpen: return OPEN;
+    }
+    return {};
+}
+
+bool holdsForbiddenCharacter(std::string_view text)
+{
+    return text.find_first_of(",\"\t\r\n") != std::string_view::npos;
+}
+
+bool holdsDoubleByteCharacter(std::string_view text)
+{
+    // Only characters beyond ASCII can take two bytes; most texts are plain.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (plain) return false;
+    const std::string bytes = cp932::fromUtf8(text);
+    return std::any_of(bytes.begin(), bytes.end(), [](char ch) {
+        const auto b = static_cast<unsigned char>(ch);
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    });
+}
+
+namespace {
+
+// The value of a text within the limits; nothing beyond them.
+std::optional<double> valueWithinLimit(std::string_view text)
+{
+    const std::optional<double> v = num::readValueInRange(text);
+    if (v && std::fabs(*v) > VALUE_MAX) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+bool aboveValueLimit(std::string_view text) { return !valueWithinLimit(text); }
+
+bool failsTest(std::string_view text, ValueTest test)
+{
+    switch (test) {
+    case T::Characters: return holdsForbiddenCharacter(text);
+    case T::Length: return cp932::byteLength(text) > VALUE_MAX_BYTES;
+    case T::Range: return aboveValueLimit(text);
+    case T::Decimals: return num::decimalCount(text) > VALUE_MAX_DECIMALS;
+    }
+    return false;
+}
+
+ValueCheck checkValue(std::string_view text, ValueCaller caller)
+{
+    ValueCheck r;
+    r.decimals = num::decimalCount(text);
+    for (ValueTest t : valueTests(caller)) {
+        if (failsTest(text, t)) {
+            r.fault = faultOf(t);
+            break;
+        }
+    }
+    return r;
+}
+
+PairCheck checkOpenedPair(std::string_view x, std::string_view y)
+{
+    PairCheck r;
+    r.xDecimals = num::decimalCount(x);
+    r.yDecimals = num::decimalCount(y);
+    for (ValueTest t : OPEN) {
+        for (bool onY : {false, true}) {
+            const std::string_view text = onY ? y : x;
+            bool fails;
+            if (t == T::Range) {
+                // The range test reads the value; the pair keeps it.
+                const std::optional<double> v = valueWithinLimit(text);
+                if (v) (onY ? r.yValue : r.xValue) = *v;
+                fails = !v;
+            } else if (t == T::Decimals) {
+                fails = (onY ? r.yDecimals : r.xDecimals) > VALUE_MAX_DECIMALS;
+            } else {
+                fails = failsTest(text, t);
+            }
+            if (fails) {
+                r.fault = faultOf(t);
+                r.onY = onY;
+                return r;
+            }
+        }
+    }
+    return r;
+}
+
+ValueMessage valueMessage(ValueCaller caller, ValueFault fault)
+{
+    if (fault == ValueFault::None) return {};
+    switch (caller) {
+    case ValueCaller::Keyboard:
+    case ValueCaller::KeyboardCorrection:
+        return {fault == ValueFault::Decimals ? KEYBOARD_DECIMALS : KEYBOARD_RANGE, "bad data"};
+    case ValueCaller::PasteOneColumn:
+    case ValueCaller::PasteTwoColumns:
+        return {fault == ValueFault::Decimals ? PASTE_DECIMALS : PASTE_RANGE, "BAD DATA"};
+    case ValueCaller::FileOpen:
+        return {fault == ValueFault::Decimals ? OPEN_DECIMALS
+                : fault == ValueFault::Range  ? OPEN_RANGE
+                                              : OPEN_LENGTH,
+                "bad data"};
+    }
+    return {};
+}
+
+}  // namespace korvel::data

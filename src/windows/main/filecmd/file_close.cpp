@@ -1,0 +1,122 @@
+// Close requests that reach the graph or the evaluation window: the program
+// is not ended there; on the user's Yes the window's scale boxes are stored
+// in the settings side file, both result windows go and the main window
+// comes back.
+#include "windows/main/filecmd/file_commands.h"
+#include "windows/main/filecmd/file_support.h"
+#include "windows/main/filecmd/file_texts.h"
+#include "windows/main/form/main_form.h"
+#include "core/files/side_files.h"
+#include "core/numeric/number_format.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+#include "windows/main/params/settings_writers.h"
+#include "platform/dialogs.h"
+#include "platform/form_window.h"
+
+#include <span>
+
+namespace korvel {
+
+namespace {
+
+enum class BoxForm { Text, ZeroRuleText, Index };
+
+struct StoredBox {
+    files::VscEntry::Id entry;  // entry of SettingsRecord.SETTINGS
+    const char* name;  // control of the window
+    BoxForm form;
+};
+
+using E = files::VscEntry;
+
+constexpr StoredBox GRAPH_BOXES[] = {
+    {E::GRAPH_DIFF_X_MIN, "EDIT20", BoxForm::Text},
+    {E::GRAPH_DIFF_X_INTERVAL, "EDIT18", BoxForm::ZeroRuleText},
+    {E::GRAPH_DIFF_X_DIVISIONS, "COMBO2", BoxForm::Index},
+    {E::GRAPH_DIFF_Y_INTERVAL, "EDIT19", BoxForm::ZeroRuleText},
+    {E::GRAPH_DIFF_Y_DIVISIONS, "COMBO3", BoxForm::Index},
+    {E::GRAPH_RESID_Y_INTERVAL, "EDIT22", BoxForm::ZeroRuleText},
+    {E::GRAPH_RESID_Y_DIVISIONS, "COMBO4", BoxForm::Index},
+    {E::GRAPH_TITLE, "EDIT17", BoxForm::Text},
+};
+
+constexpr StoredBox EVAL_BOXES[] = {
+    {E::EVAL_DIFF_X_MIN, "EDIT28", BoxForm::Text},
+    {E::EVAL_DIFF_X_INTERVAL, "EDIT29", BoxForm::Text},
+    {E::EVAL_DIFF_X_DIVISIONS, "COMBO5", BoxForm::Index},
+    {E::EVAL_DIFF_Y_INTERVAL, "EDIT30", BoxForm::Text},
+    {E::EVAL_DIFF_Y_DIVISIONS, "COMBO6", BoxForm::Index},
+    {E::EVAL_RESID_X_MIN, "EDIT31", BoxForm::Text},
+    {E::EVAL_RESID_X_INTERVAL, "EDIT32", BoxForm::Text},
+    {E::EVAL_RESID_X_DIVISIONS, "COMBO7", BoxForm::Index},
+    {E::EVAL_RESID_Y_INTERVAL, "EDIT33", BoxForm::Text},
+    {E::EVAL_RESID_Y_DIVISIONS, "COMBO8", BoxForm::Index},
+};
+
+std::span<const StoredBox> boxesOf(ResultWindow w)
+{
+    if (w == ResultWindow::Graph) return GRAPH_BOXES;
+    return EVAL_BOXES;
+}
+
+std::string shownText(plat::Control& c) { return filecmd::withoutLineBreaks(c.text()); }
+
+bool readsAsZero(const std::string& text)
+{
+    return num::readValue(text, num::Overflow::SignedInfinity) == 0;
+}
+
+void queryClose(MainForm& m, ResultWindow which, plat::FormWindow& window, plat::Event& e)
+{
+    e.cancel = true;  // the request itself never closes the window
+    const std::string text = std::string(filetext::CLOSE_1) + "\r\n" + filetext::CLOSE_2 + "\r\n\r\n" + filetext::CLOSE_3;
+    if (plat::msgBox(&window, text, filetext::CAN_NOT_END, plat::Buttons::YesNo, plat::Icon::Question) !=
+        plat::Answer::Yes)
+        return;
+    // A side file that cannot be written is reported; the user still gets
+    // the main window back rather than being held in this one.
+    storeResultWindowSettings(m, which, window);
+    filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
+    filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
+    m.setWindowEnabled(true);
+    m.setTopMost(true);
+    m.show();
+}
+
+}  // namespace
+
+bool storeResultWindowSettings(MainForm& m, ResultWindow which, plat::FormWindow& window, bool zeroRule)
+{
+    Session& s = m.s;
+    for (const StoredBox& b : boxesOf(which)) {
+        plat::Control& c = window.control(b.name);
+        std::string value;
+        if (b.form == BoxForm::Index) {
+            value = std::to_string(c.index());
+        } else {
+            if (zeroRule && b.form == BoxForm::ZeroRuleText && readsAsZero(shownText(c))) {
+                // An interval of 0 would draw no ticks: the smallest step shown.
+                if (auto half = num::formatX(0.5, s.data.DECIMAL_PLACES)) c.setText(num::trim(*half));
+            }
+            value = num::trim(shownText(c));
+        }
+        s.settings.SETTINGS[b.entry] = value;
+    }
+    const files::WriteResult r = writeVscFile(m, VscWriter::ResultWindow, filecmd::settingsFilePath(s));
+    if (!r) reportWriteFailure(m, r);
+    return static_cast<bool>(r);
+}
+
+void FORM2_QUERYCLOSE(MainForm& m, plat::FormWindow& form2, plat::Event& e)
+{
+    queryClose(m, ResultWindow::Graph, form2, e);
+}
+
+void FORM3_QUERYCLOSE(MainForm& m, plat::FormWindow& form3, plat::Event& e)
+{
+    queryClose(m, ResultWindow::Evaluation, form3, e);
+}
+
+}  // namespace korvel

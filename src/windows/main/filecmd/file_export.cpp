@@ -1,0 +1,97 @@
+// EXPORT TO EXCEL: the rows of the data list under the two axis titles, in a
+// new file of EXPORT_F that the desktop opens with its spreadsheet program.
+#include "windows/main/filecmd/file_commands.h"
+#include "windows/main/filecmd/file_support.h"
+#include "windows/main/filecmd/file_texts.h"
+#include "windows/main/form/main_form.h"
+#include "windows/main/params/scale_check.h"
+#include "core/files/export_file.h"
+#include "core/numeric/text.h"
+#include "platform/busy_pointer.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+#include <QDateTime>
+
+namespace korvel {
+
+namespace {
+
+std::function<bool(const std::string&)>& opener()
+{
+    static std::function<bool(const std::string&)> fn;
+    return fn;
+}
+
+// Handed over by URL, never through a shell, so no name can run a command.
+bool openExport(const std::string& path)
+{
+    return opener() ? opener()(path) : plat::openWithDefaultApp(path);
+}
+
+files::ExportStamp stampOf(const QDateTime& t)
+{
+    const QDate d = t.date();
+    const QTime h = t.time();
+    return {d.year(), d.month(), d.day(), h.hour(), h.minute(), h.second()};
+}
+
+void fileAlreadyOpen(MainForm& m)
+{
+    plat::msgBox(&m, std::string(filetext::EXCEL_OPEN_1) + "\r\n" + filetext::EXCEL_OPEN_2,
+                 filetext::FILE_ALREADY_OPEN, plat::Buttons::OK, plat::Icon::Information);
+}
+
+}  // namespace
+
+void setExportOpener(std::function<bool(const std::string&)> fn) { opener() = std::move(fn); }
+
+void BUTTON28_ON(MainForm& m)
+{
+    Session& s = m.s;
+    filecmd::unloadWindow(m.s.windows.FORM11_OBJECT);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+
+    const std::string xTitle = filecmd::titleText(m, "EDIT6");
+    const std::string yTitle = filecmd::titleText(m, "EDIT11");
+    const int n = m.control("LIST1").count();
+
+    if (filecmd::refuseWithoutPairs(m)) return;
+    if (plat::msgBox(&m, std::string(filetext::EXPORT_Q1) + "\r\n\r\n" + filetext::EXPORT_Q2, filetext::EXPORT_TITLE,
+                     plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
+        return;
+
+    plat::BusyPointer busy(m);
+    std::vector<files::PairText> rows;
+    rows.reserve(static_cast<size_t>(n));
+    auto textAt = [](const std::vector<std::string>& v, int i) {
+        return static_cast<size_t>(i) < v.size() ? num::trim(v[static_cast<size_t>(i)]) : std::string();
+    };
+    for (int i = 1; i <= n; ++i) rows.push_back({textAt(s.data.X_TEXT, i), textAt(s.data.Y_TEXT, i)});
+
+    const files::WriteResult r =
+        files::writeExportFile(s.exportFolder(), stampOf(plat::now()), xTitle, yTitle, rows);
+    if (!r) {
+        // Only a file in use is told as the spreadsheet holding it; a full
+        // disk or a folder that refuses the file is told as it is.
+        if (r.error == std::errc::text_file_busy || r.error == std::errc::device_or_resource_busy) {
+            busy.release();
+            fileAlreadyOpen(m);
+        } else
+            filecmd::reportWriteFailure(m, r);
+        return;
+    }
+    std::error_code ec;
+    const files::fs::path full = files::fs::absolute(r.path, ec);
+    const std::string written = ec ? r.path.string() : full.string();
+    if (!openExport(written)) {
+        // No program takes the file: it stays in the export folder, named.
+        busy.release();
+        plat::msgBox(&m, "ファイルを開けませんでした。\r\n" + written, filetext::EXPORT_TITLE, plat::Buttons::OK,
+                     plat::Icon::Information);
+        return;
+    }
+    m.showMinimized();
+}
+
+}  // namespace korvel

@@ -1,0 +1,386 @@
+// The OPEN command: offers to save the current data, lets the user choose a
+// data file, reads at most 40,000 pairs with a progress bar and the Z-key
+// cancel, checks every value, fills the data list, takes the work snapshots
+// and runs the calculation.
+#include "windows/main/filecmd/file_commands.h"
+#include "windows/main/filecmd/file_support.h"
+#include "windows/main/filecmd/file_texts.h"
+#include "windows/main/form/main_form.h"
+#include "windows/main/form/main_layout.h"
+#include "windows/main/form/progress_panel.h"
+#include "windows/main/calc/calc_run.h"
+#include "windows/main/calc/keisan.h"
+#include "windows/main/params/scale_check.h"
+#include "windows/main/entry/cancel_ending.h"
+#include "windows/main/entry/entry_common.h"
+#include "windows/main/entry/list_row.h"
+#include "windows/main/entry/value_check.h"
+#include "core/files/fixed_record_file.h"
+#include "core/files/pair_file.h"
+#include "core/files/side_files.h"
+#include "core/numeric/cp932.h"
+#include "core/numeric/text.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace korvel {
+
+namespace {
+
+constexpr const char* OPEN_FILTER = "CSVﾌｧｲﾙ(*.CSV;*.csv);すべてのファイル(*.*)";
+
+// Extensions that are never data files; compared exactly as written.
+constexpr std::array<const char*, 22> REFUSED_EXTENSIONS = {
+    ".WMA", ".wma", ".exe", ".EXE", ".LZH", ".lzh", ".mpg", ".MPG", ".mpeg", ".MPEG", ".JPG",
+    ".jpg", ".bmp", ".BMP", ".ZIP", ".zip", ".cab", ".CAB", ".WAV", ".wav", ".mid", ".MID",
+};
+
+bool refusedExtension(const std::string& ext)
+{
+    return std::any_of(REFUSED_EXTENSIONS.begin(), REFUSED_EXTENSIONS.end(),
+                       [&](const char* e) { return ext == e; });
+}
+
+// Columns of the file's first line; an empty file has one. Nothing when the
+// file cannot be read (missing, vanished, or no regular file). A first line
+// longer than any data line (a file of another kind, often without any line
+// end) is refused from its start, whatever it counts.
+struct FirstLineColumns {
+    int columns = 1;
+    bool tooLong = false;
+};
+std::optional<FirstLineColumns> firstLineColumns(const std::string& path)
+{
+    const std::optional<files::FirstLine> line = files::readFirstLine(path);
+    if (!line) return std::nullopt;
+    const std::string text =
+        num::trim(files::decodeText(files::withoutTrailingEof(num::withoutByteOrderMark(line->bytes))));
+    return FirstLineColumns{text.empty() ? 1 : files::countColumns(text), line->tooLong};
+}
+
+void refuseUnreadable(MainForm& m, const std::string& path)
+{
+    plat::msgBox(&m, std::string(filetext::CANNOT_READ) + "\r\n" + path, filetext::CAN_NOT_USE, plat::Buttons::OK,
+                 plat::Icon::Information);
+}
+
+void refuseColumns(MainForm& m, int columns)
+{
+    plat::msgBox(&m,
+                 std::string(filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) + filetext::TWO_COL_3,
+                 filetext::CAN_NOT_USE, plat::Buttons::OK, plat::Icon::Information);
+}
+
+// A data file has two values on its first line; else the user is told.
+bool firstLineAccepted(MainForm& m, const std::string& path)
+{
+    const std::optional<FirstLineColumns> first = firstLineColumns(path);
+    if (!first) {
+        refuseUnreadable(m, path);
+        return false;
+    }
+    if (first->columns != 2 || first->tooLong) {
+        refuseColumns(m, first->columns);
+        return false;
+    }
+    return true;
+}
+
+// Save questions before another file replaces the data set. False when the
+// command ends here.
+bool offerSave(MainForm& m)
+{
+    Session& s = m.s;
+    if (s.app.CHANGE_COUNT <= 0 && s.data.SAVE_PROMPT_FLAG <= 0) return true;
+    const bool pasted = s.data.PASTED_DATA_FLAG > 0;
+    const bool hasFile = !num::trim(s.data.DATA_FILE_PATH).empty();
+    if (!pasted && !hasFile) {
+        s.data.LIST_ROW_COUNT = m.control("LIST1").count();
+        if (s.data.LIST_ROW_COUNT < 1) return true;
+    }
+    const char* text = pasted ? filetext::SAVE_Q3 : hasFile ? filetext::SAVE_Q2 : filetext::SAVE_Q1;
+    const char* title = pasted ? filetext::SAVE_Q3_TITLE : filetext::SAVE_TITLE;
+    switch (plat::msgBox(&m, text, title, plat::Buttons::YesNoCancel, plat::Icon::Question)) {
+    case plat::Answer::Yes:
+        if (pasted) return saveAs(m) != SaveOutcome::Failed;
+        if (hasFile) return saveOverwrite(m) != SaveOutcome::Failed;
+        // Saved, cancelled or failed (a failure is told by the save itself),
+        // the unnamed data stay in memory and no file is opened.
+        (void)saveAs(m);
+        return false;
+    case plat::Answer::No:
+        if (!pasted) DATA_RESTORE(m);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The values of a pair as its check read them (both texts written).
+struct PairValues {
+    double x = 0;
+    double y = 0;
+};
+
+// Checks the pairs as loaded: a text holding a double-byte character is
+// emptied; a pair with both texts written must keep the limits, and its
+// values go to `values`. `decimals` ends with those of the last text whose
+// decimals were tested. Returns the first refusal.
+data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals, std::vector<PairValues>& values)
+{
+    values.assign(pairs.size(), {});
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        files::PairText& p = pairs[i];
+        if (p.x.empty()) continue;
+        if (data::holdsDoubleByteCharacter(p.x)) p.x.clear();
+        if (p.y.empty()) continue;
+        if (data::holdsDoubleByteCharacter(p.y)) p.y.clear();
+        const data::PairCheck c = data::checkOpenedPair(p.x, p.y);
+        if (c.fault == data::ValueFault::Decimals) {
+            decimals = c.onY ? c.yDecimals : c.xDecimals;
+            return c.fault;
+        }
+        if (!c.ok()) return c.fault;
+        decimals = c.yDecimals;
+        values[i] = {c.xValue, c.yValue};
+    }
+    return data::ValueFault::None;
+}
+
+// True when the list row shows the text whole, so that reading the row gives
+// the text back: trimmed single-byte characters that fit the column.
+bool rowShowsWhole(std::string_view text)
+{
+    return text.size() <= static_cast<size_t>(data::VALUE_COLUMN_BYTES) && cp932::isAscii(text) &&
+           num::trimmed(text).size() == text.size();
+}
+
+// The file chosen to open and its parts.
+struct ChosenFile {
+    std::string path;
+    filecmd::PathParts parts;
+};
+
+// The open dialog, started in the folder of the file opened last. Nothing
+// when the user cancels, names no file or a file of a refused kind (with a
+// beep); the folder of a chosen file is remembered.
+std::optional<ChosenFile> chooseDataFile(MainForm& m)
+{
+    Session& s = m.s;
+    // Nothing remembered (data pasted and saved, say): beside the data file.
+    std::string folder = filecmd::dialogFolder(s);
+    if (folder.empty()) folder = filecmd::dataFileFolder(s);
+    if (folder.empty()) folder = s.dataFolder() + "/";
+    std::error_code ec;
+    files::fs::create_directories(s.dataFolder(), ec);
+    const std::optional<std::string> answer = plat::openFileDialog(&m, filetext::OPEN_TITLE, folder, OPEN_FILTER);
+    if (!answer) return std::nullopt;
+
+    ChosenFile f{num::trim(*answer), {}};
+    f.parts = filecmd::splitPath(f.path);
+    plat::pause(100);
+    s.data.PASTED_DATA_FLAG = 0;
+    if (refusedExtension(num::trim(f.parts.ext))) {
+        plat::beep();
+        return std::nullopt;
+    }
+    // Only the next dialog's start is lost: told, and the open goes on.
+    if (const files::WriteResult r = s.store.writeFolder(filecmd::folderFilePath(s), num::trim(f.parts.folder)); !r)
+        filecmd::reportWriteFailure(m, r);
+    if (f.path.empty() || f.parts.ext.empty()) return std::nullopt;
+    return f;
+}
+
+// The chosen file names the data set; its texts are read afresh.
+void takeFile(MainForm& m, const ChosenFile& f)
+{
+    DataSet& d = m.s.data;
+    d.DATA_FILE_PATH = f.path;
+    d.DATA_NAME = f.parts.base;
+    d.DATA_BASE_PATH = num::trim(f.parts.folder + f.parts.base);
+    m.setText("EDIT4", d.DATA_FILE_PATH);
+    data::emptyColumn(d.X_TEXT);
+    data::emptyColumn(d.Y_TEXT);
+}
+
+// The pairs read fill the texts and the data list. The pairs the calculation
+// will pack from the rows are packed here from the values the check read,
+// when the rows show every text whole (as good as every file); the
+// calculation then takes them instead of reading the rows again.
+void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairText>& pairs,
+               const std::vector<PairValues>& values, ReadRows& read)
+{
+    DataSet& d = m.s.data;
+    const int n = static_cast<int>(pairs.size());
+    // The bar runs up once more before the list is filled: twice the
+    // pairs fill it.
+    for (int t = 1; t <= 200; ++t) panel.showShare(t, 2LL * n);
+    read = {};
+    stats::reservePacked(read.kept, pairs.size());
+    bool whole = true;
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const files::PairText& p = pairs[k];
+        d.X_TEXT[k + 1] = p.x;
+        d.Y_TEXT[k + 1] = p.y;
+        whole = whole && rowShowsWhole(p.x) && rowShowsWhole(p.y);
+        if (whole) stats::packReadPair(k, p.x, p.y, values[k].x, values[k].y, read.kept);
+    }
+    plat::Control& list = m.control("LIST1");
+    list.setItems(pairs.size(), [&](size_t k, std::string& row) {
+        data::DataListRow::assign(row, static_cast<int>(k) + 1, pairs[k].x, pairs[k].y);
+    });
+    if (whole) {
+        read.listRevision = list.revision();
+        // Every pair kept: the calculation would rebuild the very same rows.
+        read.rowsAsRebuilt = read.kept.size() == pairs.size();
+    } else {
+        read = {};
+    }
+    d.LIST_ROW_COUNT = n;
+    panel.empty();
+    panel.full();
+}
+
+// The reading's outcome: false when the command ends here, the user told
+// and a file that gave no usable data let go. `read.pairs` are checked
+// (double-byte texts emptied) and the decimals taken from them.
+bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& path, std::vector<PairValues>& values)
+{
+    if (read.status == files::PairReadStatus::Cancelled) {
+        data::zCancelEnding(m, data::CancelledWork::Open);
+        return false;
+    }
+    if (!read.opened) {  // gone since its first line was read
+        refuseUnreadable(m, path);
+        abandonOpen(m);
+        return false;
+    }
+    if (read.status == files::PairReadStatus::NotTwoColumns) {  // a later line of more than two values
+        refuseColumns(m, read.columns);
+        abandonOpen(m);
+        return false;
+    }
+    if (read.limitReached)
+        plat::msgBox(&m, std::string(filetext::CAUTION_1) + "\r\n" + filetext::CAUTION_2, filetext::CAUTION_TITLE,
+                     plat::Buttons::OK, plat::Icon::Information);
+
+    if (const data::ValueFault fault = checkValues(read.pairs, m.s.data.DECIMAL_PLACES, values); fault != data::ValueFault::None) {
+        const data::ValueMessage msg = data::valueMessage(data::ValueCaller::FileOpen, fault);
+        plat::msgBox(&m, std::string(msg.text), std::string(msg.title), plat::Buttons::OK, plat::Icon::Information);
+        abandonOpen(m);
+        return false;
+    }
+    return true;
+}
+
+// The opened data set starts afresh: default λ, no settings entries, the
+// calculation run.
+void calculateOpened(MainForm& m, ReadRows& read)
+{
+    Session& s = m.s;
+    m.control("BUTTON4").setEnabled(false);
+    m.control("BUTTON6").setEnabled(false);
+    s.mainGraph.SETTINGS_RESET_FLAG = 0;
+    s.stats.LAMBDA_TEXT = "1.00";
+    SAKUZU(m);
+    CLEAR_MAIN_BOXES(m);
+    plat::pause(20);
+    s.mainGraph.GRAPH_UPDATE_COUNT = 0;
+    s.settings.clearEntries();
+
+    KEISAN(m, read);
+    plat::pause(20);
+    DRAW_UPDATE_HINT(m);
+    DRAW_HELP_MARKS(m);
+}
+
+}  // namespace
+
+
+void abandonOpen(MainForm& m)
+{
+    Session& s = m.s;
+    CLEAR_MAIN_BOXES(m);
+    LOCK_MAIN_BOXES(m);
+    SAKUZU(m);
+    m.setText("EDIT4", "");
+    m.control("LIST1").clear();
+    s.data.DATA_BASE_PATH.clear();
+    s.data.DATA_FILE_PATH.clear();
+    s.data.DATA_NAME.clear();
+    s.data.LIST_ROW_COUNT = 0;
+    s.data.PAIR_COUNT = 0;
+}
+
+void BUTTON2_ON(MainForm& m)
+{
+    Session& s = m.s;
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    m.takeFocus();
+    filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
+    filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
+
+    if (!offerSave(m)) return;
+
+    const std::optional<ChosenFile> chosen = chooseDataFile(m);
+    if (!chosen) return;
+    const std::string& path = chosen->path;
+
+    ProgressPanel panel(m);
+    s.app.CALC_PASS_COUNT = 0;
+    if (!firstLineAccepted(m, path)) return;
+
+    takeFile(m, *chosen);
+
+    panel.showText(Progress::Open);
+    panel.empty();
+
+    files::SettingsRead side = s.store.settings(filecmd::settingsFilePath(s));
+    const bool haveSide = side.found && side.records > 0;
+    if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
+
+    files::PairReadResult read = files::readPairFile(path, [&](const files::PairReadProgress& p) {
+        if (panel.cancelRequested()) return false;
+        // Blocks only grow while the file is read.
+        if (p.fileBytes > 0) panel.showShare(p.bytesRead, p.fileBytes);
+        return true;
+    });
+    std::vector<PairValues> values;
+    if (!readAccepted(m, read, path, values)) return;
+    std::vector<files::PairText>& pairs = read.pairs;
+    const bool anyX = std::any_of(pairs.begin(), pairs.end(), [](const files::PairText& p) { return !p.x.empty(); });
+
+    panel.empty();
+    auto& list = m.control("LIST1");
+    const int n = static_cast<int>(pairs.size());
+    ReadRows rowsRead;
+    if (!anyX) {
+        // Nothing to calculate: the calculation below says so. No name stays
+        // bound to a file that gave no data.
+        list.clear();
+        m.setText("EDIT4", "");
+        s.data.DATA_BASE_PATH.clear();
+        s.data.DATA_FILE_PATH.clear();
+        s.data.DATA_NAME.clear();
+    } else {
+        listPairs(m, panel, pairs, values, rowsRead);
+
+        s.graphWindow.PRECISION_LIMIT = haveSide ? num::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
+        // A side file of any shape is kept, so a declined save gives it back.
+        takeOpenSnapshots(m, pairs, side.found ? std::optional(side.fields) : std::nullopt, read.cut);
+
+        data::emptyColumn(s.data.PASTED_X_COLUMN);
+        data::emptyColumn(s.data.PASTED_Y_COLUMN);
+        s.app.CHANGE_COUNT = 0;
+        s.data.SAVE_PROMPT_FLAG = 0;
+        list.setTopRow(n - 1);
+    }
+
+    calculateOpened(m, rowsRead);
+}
+
+}  // namespace korvel

@@ -1,0 +1,79 @@
+// The work snapshots of the data set last opened or saved: taken by the open
+// and the save commands, written back after a declined save by the open, the
+// exit and the paste commands, voided by the exit and the paste.
+#include "windows/main/filecmd/file_commands.h"
+#include "windows/main/filecmd/file_support.h"
+#include "windows/main/form/main_form.h"
+#include "core/files/snapshot.h"
+#include "core/numeric/text.h"
+
+namespace korvel {
+
+namespace {
+
+void take(MainForm& m, const std::vector<files::PairText>& pairs, const std::optional<files::SettingsFields>& settings,
+          bool loadWasCut)
+{
+    const Session& s = m.s;
+    files::WriteResult r = files::takeSnapshots(filecmd::sysFolder(s), num::trim(s.data.DATA_BASE_PATH),
+                                                num::trim(s.data.DATA_FILE_PATH), pairs, settings, loadWasCut);
+    // The data in memory are fine; only a later restore is lost, which the
+    // origin record already rules out after a failed write.
+    if (!r) filecmd::reportWriteFailure(m, r);
+}
+
+}  // namespace
+
+void takeOpenSnapshots(MainForm& m, const std::vector<files::PairText>& pairs,
+                       const std::optional<files::SettingsFields>& settings, bool loadWasCut)
+{
+    std::optional<files::SettingsFields> record = settings;
+    if (record) {
+        (*record)[files::VscField::MAIN_DIVISIONS] = m.s.settings.MAIN_DIVISIONS;
+        (*record)[files::VscField::PRECISION_LIMIT] = num::trim(m.s.graphWindow.PRECISION_LIMIT);
+    }
+    take(m, pairs, record, loadWasCut);
+}
+
+// The snapshots of the data set as it now stands in its files: the rows of
+// the data list and the side file's record. The save commands retake them so
+// that a later restore never brings back what the user saved over.
+void DATA_SNAPSHOT(MainForm& m)
+{
+    const Session& s = m.s;
+    if (num::trim(s.data.DATA_BASE_PATH).empty()) return;
+    auto& list = m.control("LIST1");
+    std::vector<files::PairText> pairs;
+    const int n = list.count();
+    pairs.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) pairs.push_back(filecmd::listRowTexts(list.item(i)));
+    std::optional<files::SettingsFields> settings;
+    files::SettingsRead r = s.store.settings(filecmd::settingsFilePath(s));
+    if (r.found) settings = r.fields;
+    take(m, pairs, settings, false);
+}
+
+void DATA_1_KILL(MainForm& m)
+{
+    const std::optional<files::WriteResult> r = files::voidPairSnapshot(filecmd::sysFolder(m.s));
+    if (r && !*r) filecmd::reportWriteFailure(m, *r);
+}
+
+void DATA_2_KILL(MainForm& m)
+{
+    const std::optional<files::WriteResult> r = files::voidSettingsSnapshot(filecmd::sysFolder(m.s));
+    if (!r) return;
+    m.s.settings.MAIN_DIVISIONS = " ";
+    m.s.graphWindow.PRECISION_LIMIT = " ";
+    if (!*r) filecmd::reportWriteFailure(m, *r);
+}
+
+void DATA_RESTORE(MainForm& m)
+{
+    Session& s = m.s;
+    files::RestoreOutcome r = files::restoreFromSnapshots(filecmd::sysFolder(s), num::trim(s.data.DATA_BASE_PATH));
+    if (r.mainDivisions) s.settings.MAIN_DIVISIONS = *r.mainDivisions;
+    for (const files::WriteResult& f : r.failures) filecmd::reportWriteFailure(m, f);
+}
+
+}  // namespace korvel

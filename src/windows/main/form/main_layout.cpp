@@ -1,0 +1,242 @@
+// The fixed frame of the main window, painted straight onto its surface: the
+// logo, the panels, the table and result frames with their labels, the
+// parameter labels, the empty monitor, the update hint and the help marks.
+#include <string>
+
+#include "windows/main/form/main_layout.h"
+
+#include "windows/main/form/main_form.h"
+#include "windows/main/form/progress_panel.h"
+#include "present/plot/calc_text.h"
+#include "present/plot/bevel.h"
+#include "present/plot/update_hint.h"
+#include "present/plot/monitor_plot.h"
+#include "present/plot/palette.h"
+
+namespace korvel {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+namespace {
+
+
+using plot::palette::white;
+using plot::palette::gray;
+using plot::palette::silver;
+using plot::palette::black;
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString wideBlanks(int n) { return QString(n, QChar(0x3000)); }
+
+// The result labels: each "=" falls into the 53rd half-width cell, where the
+// values painted after it line up.
+struct ResultLabel {
+    QString text;
+    bool blue;
+};
+
+std::vector<ResultLabel> resultLabels()
+{
+    const QString eq = QStringLiteral("=");
+    return {
+        {QStringLiteral("標本数") + blanks(43) + "N" + blanks(2) + eq + blanks(1), false},
+        {QStringLiteral("平均値(X-axis)") + blanks(30) + "MEAN_X" + blanks(2) + eq + wideBlanks(1), false},
+        {QStringLiteral("平均値(Y-axis)") + blanks(30) + "MEAN_Y" + blanks(2) + eq + wideBlanks(1), false},
+        {QStringLiteral("相関係数(pearson correlation coefficient)") + blanks(8) + "r" + blanks(2) + eq + blanks(2),
+         true},
+        {QStringLiteral("Spearman順位相関係数") + wideBlanks(6) + blanks(16) + "rs" + blanks(2) + eq + blanks(2),
+         false},
+        {QStringLiteral("直線回帰式(linear regression)") + blanks(3) + wideBlanks(2) + blanks(13) + "y" + blanks(2) +
+             eq + blanks(1),
+         false},
+        {QStringLiteral("直線回帰式の残差標準偏差") + blanks(23) + "Syx" + blanks(2) + eq + blanks(5), false},
+        {QStringLiteral("直線関係式(linear structural relationship)") + blanks(7) + "y'" + blanks(1) + eq + blanks(5),
+         false},
+        {QStringLiteral("直線関係式の残差標準偏差") + blanks(23) + "Syx'" + blanks(1) + eq + blanks(5), false},
+    };
+}
+
+// Text drawn over itself thickens its smoothed edges; the logo and the file
+// label stand outside every cleared panel, so their own place is cleared
+// first and a repeated layout looks exactly like the first.
+void clearBehind(plat::Canvas& c, double x, double y, const QString& text, double shadow)
+{
+    const double size = c.state().font.size;
+    const Colour bg = plot::windowColour();
+    c.fillBox(x, y, x + c.textWidth(text) + size / 3 + shadow, y + c.textHeight(text) + shadow, bg, bg);
+}
+
+void fileLabelAndLogo(plat::Canvas& c)
+{
+    c.setFont(plot::mincho(), 22, true, true);
+    clearBehind(c, 292, 12, QStringLiteral("File"), 1);
+    c.setFont(plot::mincho(), 22, true, false);
+    clearBehind(c, 283, 14, blanks(5) + QStringLiteral("："), 1);
+    c.setFont(plot::mincho(), 38, true, true);
+    clearBehind(c, 8, 1, QStringLiteral("KORVEL"), 3);
+
+    c.setFont(plot::mincho(), 22, true, true);
+    plot::etchedText(c, 292, 12, QStringLiteral("File"), gray(), silver());
+    c.setFont(plot::mincho(), 22, true, false);
+    plot::etchedText(c, 283, 14, blanks(5) + QStringLiteral("："), gray(), silver());
+
+    c.setFont(plot::mincho(), 38, true, true);
+    const QString logo = QStringLiteral("KORVEL");
+    c.setTextColour(white());
+    c.text(8, 1, logo);
+    c.setTextColour(silver());
+    c.text(11, 4, logo);
+    c.setTextColour(gray());
+    c.text(10, 3, logo);
+}
+
+void statisticsTable(plat::Canvas& c)
+{
+    const int columns[] = {405, 475, 595, 715, 835};
+    // White copies first, then the gray lines over them.
+    c.box(321, 92, 961, 159, white());
+    c.line(320, 117, 960, 117, white());
+    for (int x : columns)
+        c.line(x + 1, 91, x + 1, 158, white());
+    c.box(320, 91, 960, 158, gray());
+    c.line(320, 116, 960, 116, gray());
+    for (int x : columns)
+        c.line(x, 91, x, 158, gray());
+
+    plot::drawSampleHeading(c);
+    c.text(320, 120, blanks(2) + "X-axis" + blanks(3));
+    c.text(320, 139, blanks(2) + "Y-axis" + blanks(3));
+}
+
+void resultsPanel(plat::Canvas& c)
+{
+    plot::sunkenBox(c, 320, 165, 720, 192);
+    c.setFont(plot::mincho(), 16);
+    plot::etchedText(c, 340, 172, QStringLiteral("相関分析 ( Correlation and Regression line )"), black());
+
+    // Nine rows, the last 33 pixels high; white copies first.
+    c.box(321, 201, 961, 474, white());
+    c.line(631, 200, 631, 473, white());
+    for (int i = 1; i <= 8; ++i)
+        c.line(320, 30 * i + 201, 960, 30 * i + 201, white());
+    c.box(320, 200, 960, 473, gray());
+    for (int i = 1; i <= 8; ++i)
+        c.line(320, 30 * i + 200, 960, 30 * i + 200, gray());
+    c.line(630, 200, 630, 473, gray());
+
+    c.setFont(plot::mincho(), 14);
+    const auto labels = resultLabels();
+    for (size_t k = 0; k < labels.size(); ++k) {
+        c.setTextColour(labels[k].blue ? plot::rgb::blue() : black());
+        c.text(330, 210 + 30 * double(k), labels[k].text);
+    }
+}
+
+void parameterLabels(plat::Canvas& c)
+{
+    plot::sunkenBox(c, 320, 485, 438, 506);
+    c.setFont(plot::mincho(), 18);
+    plot::etchedText(c, 340, 488, QStringLiteral("Parameter"), black());
+    plot::sunkenBox(c, 442, 485, 727, 506);
+    c.setFont(plot::mincho(), 14);
+    plot::etchedText(c, 448, 490, QStringLiteral("パラメータを設定後､GRAPHボタンをどうぞ。"), gray());
+
+    struct Label {
+        const char* text;
+        double size, x, y;
+    };
+    static const Label labels[] = {
+        {"X-axis ：", 16, 325, 516},        {"最 小 値：", 14, 325, 541},
+        {"目盛間隔：", 14, 325, 565},        {"最 大 値：", 14, 325, 589},
+        {"数値軸の分割数：", 14, 325, 614},  {"目盛の少数点以下の桁数：", 14, 325, 641},
+        {"Y-axis ：", 16, 540, 516},        {"最 小 値：", 14, 540, 541},
+        {"目盛間隔：", 14, 540, 565},        {"最 大 値：", 14, 540, 589},
+    };
+    for (const Label& l : labels) {
+        c.setFont(plot::mincho(), l.size);
+        plot::etchedText(c, l.x, l.y, QString::fromUtf8(l.text), black());
+    }
+}
+
+}  // namespace
+
+std::vector<QString> resultLabelTexts()
+{
+    std::vector<QString> v;
+    for (const auto& l : resultLabels())
+        v.push_back(l.text);
+    return v;
+}
+
+void drawMainLayout(plat::Canvas& c)
+{
+    const Colour bg = plot::windowColour();
+    fileLabelAndLogo(c);
+
+    // The large panel first: it wipes every result painted inside it.
+    plot::sunkenPanel(c, 300, 65, 1007, 692, bg);
+    drawIdlePanels(c);
+
+    statisticsTable(c);
+    resultsPanel(c);
+    parameterLabels(c);
+    plot::drawEmptyMonitor(c);
+
+    plot::drawUpdateHint(c);
+    plot::drawHelpMarks(c);
+
+    // What callers that draw afterwards find.
+    c.setForeColour(bg);
+    c.setFillColour(bg);
+    c.setFont(plot::mincho(), 16);
+    c.setTextColour(gray());
+}
+
+void DRAW_UPDATE_HINT(MainForm& m)
+{
+    plot::drawUpdateHint(m.canvas());
+    m.markDirty();
+}
+
+void DRAW_HELP_MARKS(MainForm& m)
+{
+    plot::drawHelpMarks(m.canvas());
+    m.markDirty();
+}
+
+void SAKUZU_LOGO(MainForm& m) { fileLabelAndLogo(m.canvas()); }
+
+void SAKUZU(MainForm& m)
+{
+    plat::SurfaceCanvas& c = m.canvas();
+    {
+        plat::SurfaceCanvas::Hold hold(c);
+        drawMainLayout(c);
+    }
+    m.setProperty("korvelBlocksShown", 0);
+    m.setText("EDIT6", "X-axis");
+    m.setText("EDIT11", "Y-axis");
+    // The empty monitor has six divisions until the next redraw takes them
+    // from the division box.
+    m.s.mainGraph.AXIS_DIVISIONS = 6;
+}
+
+void CLEAR_MAIN_BOXES(MainForm& m)
+{
+    m.setText("EDIT1", "");
+    m.setText("EDIT2", "");
+    m.setText("EDIT3", "  No.");
+    for (const char* n : {"EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"}) m.setText(n, "");
+    m.setText("EDIT9", "X-axis");
+    m.setText("EDIT14", "Y-axis");
+}
+
+void LOCK_MAIN_BOXES(MainForm& m)
+{
+    for (const char* n : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15",
+                          "COMBO1", "BUTTON4", "BUTTON6"})
+        m.control(n).setEnabled(false);
+}
+
+}  // namespace korvel

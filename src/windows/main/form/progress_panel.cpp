@@ -1,0 +1,195 @@
+// The two panels at the top of the main window that long commands report in:
+// the message panel (300,41)-(580,61) and the indicator panel (583,41)-(851,61)
+// with its 20 green blocks. TIMER1 brings back their idle look.
+#include <algorithm>
+
+#include "windows/main/form/main_form.h"
+#include "windows/main/form/progress_panel.h"
+#include "present/plot/bevel.h"
+#include "present/plot/monitor_plot.h"
+#include "present/plot/palette.h"
+
+namespace korvel {
+
+using plat::Colour;
+namespace pal = plat::pal;
+
+namespace {
+
+constexpr int kBlocks = 20;
+
+struct ProgressRow {
+    Progress who;
+    const char* text;
+    double size;
+    double x, y;  // the gray face; the white copy one pixel right and below
+};
+
+const ProgressRow kProgressRows[] = {
+    {Progress::Calculation, " 計算中です( [Ｚ]keyでキャンセル )", 13, 302, 45},
+    {Progress::PasteOneColumn, "データを貼り付け中([Z]keyでキャンセル)", 13, 305, 46},
+    {Progress::PasteTwoColumns, "データを貼り付け中([Z]keyでキャンセル)", 12, 305, 46},
+    {Progress::Open, "ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。", 13, 302, 45},
+};
+
+void messagePanel(plat::Canvas& c) { plot::sunkenPanel(c, 300, 41, 580, 61, plot::windowColour()); }
+
+void indicatorPanel(MainForm& m)
+{
+    drawIndicatorPanel(m.canvas());
+    m.progressBlocksShown = 0;
+}
+
+// A panel text in italic 16 pixels, white shadow one pixel right and below.
+void panelCaption(plat::Canvas& c, const QString& text, Colour face)
+{
+    c.setFont(plot::mincho(), 16, false, true);
+    plot::etchedText(c, 374, 43, text, face);
+    c.setItalic(false);
+}
+
+double blockLeft(int i) { return 588 + 13 * (i - 1); }
+
+// True when block i is on the surface as it was drawn (something may have
+// painted the panel over since).
+bool blockShown(MainForm& m, int i)
+{
+    const QImage& img = m.surface();
+    const QPoint p(int(blockLeft(i)) + 5, 51);
+    return img.valid(p) && QColor(img.pixel(p)) == QColor(0, 128, 0);
+}
+
+}  // namespace
+
+void drawProgressText(plat::Canvas& c, Progress who)
+{
+    const ProgressRow* row = &kProgressRows[0];
+    for (const auto& r : kProgressRows)
+        if (r.who == who)
+            row = &r;
+    messagePanel(c);
+    c.setFont(plot::mincho(), row->size);
+    plot::etchedText(c, row->x, row->y, QString::fromUtf8(row->text), plot::palette::gray());
+    drawIndicatorPanel(c);
+}
+
+void drawIndicatorPanel(plat::Canvas& c) { plot::sunkenPanel(c, 583, 41, 851, 61, plot::windowColour()); }
+
+void drawCompletePanel(plat::Canvas& c)
+{
+    messagePanel(c);
+    panelCaption(c, QStringLiteral(" *** Complete ***"), plot::rgb::blue());
+}
+
+void drawIdlePanels(plat::Canvas& c)
+{
+    messagePanel(c);
+    panelCaption(c, QStringLiteral("*** indicator ***"), plot::palette::gray());
+    c.setTextColour(plot::palette::black());
+    drawIndicatorPanel(c);
+}
+
+void PROGRESS_TEXT(MainForm& m, Progress who)
+{
+    drawProgressText(m.canvas(), who);
+    m.progressBlocksShown = 0;
+}
+
+void PROGRESS_BLOCKS(MainForm& m, int blocks)
+{
+    if (blocks <= 0) {
+        indicatorPanel(m);
+        return;
+    }
+    blocks = std::min(blocks, kBlocks);
+    int shown = m.progressBlocksShown;
+    // Long loops ask on every pass; only new blocks cost a drawing.
+    if (shown > 0 && !blockShown(m, shown))
+        shown = 0;
+    if (blocks <= shown)
+        return;
+    plat::Canvas& c = m.canvas();
+    const Colour green = plot::palette::green();
+    for (int i = shown + 1; i <= blocks; ++i)
+        c.fillBox(blockLeft(i), 44, blockLeft(i) + 10, 58, green, green);
+    m.progressBlocksShown = blocks;
+}
+
+void PROGRESS_COMPLETE(MainForm& m) { drawCompletePanel(m.canvas()); }
+
+void PROGRESS_IDLE(MainForm& m)
+{
+    drawIdlePanels(m.canvas());
+    m.progressBlocksShown = 0;
+}
+
+ProgressPanel::ProgressPanel(MainForm& m, Pointer pointer) : m_(m)
+{
+    if (pointer == Pointer::ProgramAndWindow)
+        windowPointer_.emplace(m);
+}
+
+int ProgressPanel::blocksFor(long long done, long long total)
+{
+    if (total <= 0 || done <= 0)
+        return 0;
+    if (done >= total)
+        return kBlocks;
+    // Rounded up, in whole numbers so that a share on a block's edge never
+    // lands on the wrong side of it.
+    const __int128 scaled = static_cast<__int128>(done) * kBlocks;
+    return static_cast<int>((scaled + total - 1) / total);
+}
+
+void ProgressPanel::showText(Progress who)
+{
+    PROGRESS_TEXT(m_, who);
+    last_ = -1;
+}
+
+bool ProgressPanel::showBlocks(int blocks)
+{
+    blocks = std::clamp(blocks, 0, kBlocks);
+    if (blocks == last_)
+        return false;
+    last_ = blocks;
+    PROGRESS_BLOCKS(m_, blocks);
+    return true;
+}
+
+void ProgressPanel::full()
+{
+    PROGRESS_BLOCKS(m_, kBlocks);
+    last_ = kBlocks;
+}
+
+void ProgressPanel::empty()
+{
+    PROGRESS_BLOCKS(m_, 0);
+    last_ = -1;
+}
+
+bool ProgressPanel::cancelRequested(const std::function<void()>& beforeEvents)
+{
+    if (!cancelled_ && plat::pumpForCancel(beforeEvents))
+        cancelled_ = true;
+    return cancelled_;
+}
+
+bool ProgressPanel::poll(int percent)
+{
+    const bool changed = showBlocks(blocksForPercent(percent));
+    if (changed || (++calls_ & 511u) == 0)
+        cancelRequested();
+    return cancelled_;
+}
+
+void ProgressPanel::releasePointer() { windowPointer_.reset(); }
+
+void TIMER1_TIMER(MainForm& m)
+{
+    PROGRESS_IDLE(m);
+    m.timer("TIMER1").setEnabled(false);
+}
+
+}  // namespace korvel

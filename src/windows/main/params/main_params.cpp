@@ -1,0 +1,326 @@
+#include "windows/main/params/main_params.h"
+
+#include <cmath>
+#include <optional>
+
+#include "core/numeric/lambda_text.h"
+#include "platform/busy_pointer.h"
+#include "platform/commit.h"
+#include "windows/main/form/main_form.h"
+#include "windows/main/form/decimals_buttons.h"
+#include "windows/main/form/main_layout.h"
+#include "windows/main/form/window_helpers.h"
+#include "core/files/fixed_record_file.h"
+#include "windows/main/params/scale_check.h"
+#include "windows/main/params/settings_writers.h"
+#include "core/numeric/numeric.h"
+
+namespace korvel {
+namespace {
+
+// The closing focus move of a committed entry. When the run has already shown
+// its messages, the box's focus check is not run again.
+void passFocus(MainForm& m, const std::string& box, int messagesBefore)
+{
+    moveFocus(m, box, refusalCount(m) != messagesBefore);
+}
+
+// The settings stored, the monitor redrawn and the window tidied: the end
+// of every parameter change that is not a recalculation.
+void storeAndRedraw(MainForm& m)
+{
+    KIOKU_1(m);
+    m.nav().run(Command::MONITA, m);
+    FOC(m);
+}
+
+// The end of a committed box: the redraw, the focus on to the next box, and
+// one more unsaved change.
+void entryCommitted(MainForm& m, const std::string& next, int messagesBefore)
+{
+    storeAndRedraw(m);
+    passFocus(m, next, messagesBefore);
+    ++m.s.app.CHANGE_COUNT;
+}
+
+// ---- axis titles ----
+
+struct TitleBox {
+    const char* box;
+    const char* display;
+    const char* defaultTitle;
+    const char* next;
+};
+constexpr TitleBox kXTitle{"EDIT6", "EDIT9", "X-axis", "EDIT11"};
+constexpr TitleBox kYTitle{"EDIT11", "EDIT14", "Y-axis", "EDIT8"};
+
+void titleChanged(MainForm& m, const TitleBox& b)
+{
+    const int before = refusalCount(m);
+    MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
+    MIDA_KESU(m);
+    const auto committed = splitCommit(m.text(b.box));
+    if (!committed) return;
+    std::string title = titleForRecord(*committed);
+    if (title.empty()) title = b.defaultTitle;
+    m.setText(b.box, title);
+    m.setText(b.display, title);
+    entryCommitted(m, b.next, before);
+}
+
+// ---- minimum boxes ----
+
+struct MinimumBox {
+    const char* box;
+    const char* maxBox;
+    std::string MainGraphSettings::*lastMin;
+    const char* next;
+};
+constexpr MinimumBox kXMinimum{"EDIT8", "EDIT10", &MainGraphSettings::LAST_X_MIN_TEXT, "EDIT13"};
+constexpr MinimumBox kYMinimum{"EDIT13", "EDIT15", &MainGraphSettings::LAST_Y_MIN_TEXT, "EDIT7"};
+
+// The value shown for a committed number: rounded as the program rounds and
+// put in the mask of d decimals; without a mask the text stays as committed.
+std::string shownValue(double v, int d, const std::string& fallback)
+{
+    if (!std::isfinite(v)) return fallback;
+    if (auto t = num::formatX(v, d)) return num::trim(*t);
+    return fallback;
+}
+
+void minimumCommitted(MainForm& m, const MinimumBox& b)
+{
+    const auto committed = splitCommit(m.text(b.box));
+    if (!committed) return;
+    const int before = refusalCount(m);
+    std::string t = *committed;
+    for (scale::Side side : {scale::Side::Upper, scale::Side::Lower}) {
+        if (scale::rangeRefused(t, scale::referenceOf(m.text(b.maxBox)), side)) {
+            refuse(m, b.box);
+            t = num::trim(m.s.mainGraph.*b.lastMin);
+        }
+    }
+    const int d = m.s.data.DECIMAL_PLACES;
+    const double v = num::readValue(t, num::Overflow::SignedInfinity);
+    m.setText(b.box, shownValue(std::isfinite(v) ? num::roundR(v, d) : v, d, t));
+    storeScaleRecord(m);
+    entryCommitted(m, b.next, before);
+}
+
+// ---- tick-interval boxes ----
+
+struct Rewrite {
+    const char* box;
+    bool interval;
+};
+
+struct IntervalBox {
+    const char* box;
+    const char* maxBox;
+    std::string MainGraphSettings::*lastStep;
+    double MainGraphSettings::*largest;
+    std::initializer_list<Rewrite> others;
+    const char* next;
+};
+
+const IntervalBox& xInterval()
+{
+    static const IntervalBox b{"EDIT7", "EDIT10", &MainGraphSettings::LAST_X_STEP_TEXT,
+                               &MainGraphSettings::STEP_CHECK_X_MAX, {{"EDIT12", true}}, "EDIT12"};
+    return b;
+}
+const IntervalBox& yInterval()
+{
+    static const IntervalBox b{"EDIT12", "EDIT15", &MainGraphSettings::LAST_Y_STEP_TEXT,
+                               &MainGraphSettings::STEP_CHECK_Y_MAX,
+                               {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}}, "BUTTON4"};
+    return b;
+}
+
+// The division count of COMBO1's item; 0 when none is chosen.
+int divisionCount(MainForm& m)
+{
+    if (divisionsBlank(m)) return 0;
+    plat::Control& c = m.control("COMBO1");
+    const double n = num::readValue(c.item(c.index()), num::Overflow::SignedInfinity);
+    return std::isfinite(n) && n > 0 ? static_cast<int>(n) : 0;
+}
+
+void intervalCommitted(MainForm& m, const IntervalBox& b)
+{
+    const auto committed = splitCommit(m.text(b.box));
+    if (!committed) return;
+    const int before = refusalCount(m);
+    std::string t = *committed;
+    if (auto abs = scale::absoluteText(t)) {
+        t = *abs;
+        m.setText(b.box, t);
+    }
+    // The zero test reads the committed text: an empty entry is refused too.
+    if (scale::rangeRefused(t, scale::referenceOf(m.text(b.maxBox)), scale::Side::Both) ||
+        num::readValue(t, num::Overflow::SignedInfinity) == 0) {
+        refuse(m, b.box);
+        t = num::trim(m.s.mainGraph.*b.lastStep);
+    }
+    const int n = divisionCount(m);
+    if (n > 0) m.s.mainGraph.AXIS_DIVISIONS = n;
+    const int d = m.s.data.DECIMAL_PLACES;
+    const double v = num::readValue(t, num::Overflow::SignedInfinity);
+    std::string shown = t;
+    if (std::isfinite(v)) {
+        const IntervalLimit lim = limitInterval(v, d, n, m.s.mainGraph.*b.largest);
+        if (lim.tooSmall) showBadData(m, kTooSmallText);
+        shown = shownValue(lim.interval, d, num::numberText(lim.interval));
+    }
+    m.setText(b.box, shown);
+    for (const Rewrite& r : b.others)
+        if (auto txt = scale::reformatted(m.text(r.box), d, r.interval)) m.setText(r.box, *txt);
+    storeScaleRecord(m);
+    entryCommitted(m, b.next, before);
+}
+
+// ---- update button and divisions choice ----
+
+void updateParameters(MainForm& m, bool fromButton)
+{
+    MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
+    storeScaleRecord(m);
+    MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
+    ++m.s.app.CHANGE_COUNT;
+    std::optional<plat::BusyPointer> busy;
+    if (fromButton) {
+        busy.emplace(m);
+        ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
+    }
+    storeAndRedraw(m);
+}
+
+void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
+{
+    m.setInputMethod(inputMethodOn);
+    m.control(box).selectAll();
+}
+
+}  // namespace
+
+// ---- pure rules ----
+
+IntervalLimit limitInterval(double value, int d, int divisions, double largest)
+{
+    IntervalLimit r{std::fabs(num::roundR(value, d)), false};
+    if (divisions <= 0) return r;
+    if (r.interval * divisions < largest / 15) {
+        r.tooSmall = true;
+        r.interval = std::fabs(std::floor(largest / divisions));
+        if (r.interval == 0) r.interval = scale::unitOf(d);
+    }
+    return r;
+}
+
+int readDecimalsChoice(const Session& s)
+{
+    const std::string t = s.option(files::DECIMALS_OPTION);
+    const double v = num::readValue(t, num::Overflow::SignedInfinity);
+    if (!std::isfinite(v)) return 1;
+    const long long d = num::roundHalfEven(v);
+    return d >= 0 && d <= 4 ? static_cast<int>(d) : 1;
+}
+
+// ---- handlers ----
+
+void RADIO_ON(MainForm& m, int d)
+{
+    // Only the button being checked stores its choice.
+    if (!m.control(decimalsButton(d)).checked()) return;
+    // The choice is stored before anything changes: a choice that cannot be
+    // stored ends the command with the window as it was.
+    const bool blank = divisionsBlank(m);
+    if (!blank) files::throwIfFailed(m.s.writeOption(files::DECIMALS_OPTION, std::to_string(d)));
+    ++m.s.mainGraph.DECIMAL_PLACES_CHANGED;
+    m.s.settings.clearEntries();
+    if (blank) return;
+    MAIN_SCALE_CHECK(m);
+    SYOKIKA(m);
+    ++m.s.app.CHANGE_COUNT;
+    m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
+    m.s.data.DECIMAL_PLACES_SETTING = d;
+    storeAndRedraw(m);
+}
+
+void BUTTON6_ON(MainForm& m) { updateParameters(m, true); }
+void COMBO1_CHANGE(MainForm& m) { updateParameters(m, false); }
+void COMBO1_SETFOCUS(MainForm& m) { MAIN_SCALE_CHECK(m, ScaleCheck::Always); }
+
+void EDIT6_CHANGE(MainForm& m) { titleChanged(m, kXTitle); }
+void EDIT11_CHANGE(MainForm& m) { titleChanged(m, kYTitle); }
+void EDIT8_CHANGE(MainForm& m) { minimumCommitted(m, kXMinimum); }
+void EDIT13_CHANGE(MainForm& m) { minimumCommitted(m, kYMinimum); }
+void EDIT7_CHANGE(MainForm& m) { intervalCommitted(m, xInterval()); }
+void EDIT12_CHANGE(MainForm& m) { intervalCommitted(m, yInterval()); }
+
+void EDIT34_CHANGE(MainForm& m)
+{
+    if (const auto committed = splitCommit(m.text("EDIT34"))) {
+        const num::LambdaCheck l = num::checkLambda(*committed);
+        if (l.refused) showBadData(m, kBadLambdaText);
+        m.setText("EDIT34", l.text);
+        m.s.stats.LAMBDA_TEXT = l.text;
+        MAIN_SCALE_CHECK(m);
+        SYOKIKA(m);
+        ++m.s.app.CHANGE_COUNT;
+        plat::BusyPointer busy(m);
+        ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
+        KIOKU_1(m);
+        m.nav().run(Command::KEISAN, m);
+        FOC(m);
+    }
+    DRAW_UPDATE_HINT(m);
+}
+
+void EDIT34_SETFOCUS(MainForm& m)
+{
+    MAIN_SCALE_CHECK(m);
+    focusSettled(m, "EDIT34", false);
+}
+
+void MAINFORM_CLICK(MainForm& m)
+{
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision);
+    FOC(m);
+}
+
+void scaleBoxFocus(MainForm& m, const std::string& box)
+{
+    const bool title = box == "EDIT6" || box == "EDIT11";
+    if (takeQuietFocus(m, box)) {
+        // Arrived through a refusal of a check that has just judged the
+        // restored scale: only settle the box if it still has the focus.
+        if (m.control(box).hasFocus() || focusPending(m, box)) focusSettled(m, box, title);
+        return;
+    }
+    if (divisionsBlank(m)) return;
+    MAIN_SCALE_CHECK(m);
+    focusSettled(m, box, title);
+}
+
+void installGraphParamHandlers(MainForm& m)
+{
+    m.scaleCheck = {};
+    for (int d = 0; d <= kMaxDecimals; ++d) m.on(decimalsButton(d) + "_ON", [&m, d] { RADIO_ON(m, d); });
+    m.on("BUTTON6_ON", [&m] { BUTTON6_ON(m); });
+    m.on("COMBO1_CHANGE", [&m] { COMBO1_CHANGE(m); });
+    m.on("COMBO1_SETFOCUS", [&m] { COMBO1_SETFOCUS(m); });
+    m.on("EDIT6_CHANGE", [&m] { EDIT6_CHANGE(m); });
+    m.on("EDIT11_CHANGE", [&m] { EDIT11_CHANGE(m); });
+    m.on("EDIT8_CHANGE", [&m] { EDIT8_CHANGE(m); });
+    m.on("EDIT13_CHANGE", [&m] { EDIT13_CHANGE(m); });
+    m.on("EDIT7_CHANGE", [&m] { EDIT7_CHANGE(m); });
+    m.on("EDIT12_CHANGE", [&m] { EDIT12_CHANGE(m); });
+    m.on("EDIT34_CHANGE", [&m] { EDIT34_CHANGE(m); });
+    m.on("EDIT34_SETFOCUS", [&m] { EDIT34_SETFOCUS(m); });
+    m.on("MAINFORM_CLICK", [&m] { MAINFORM_CLICK(m); });
+    for (const char* box : {"EDIT6", "EDIT7", "EDIT8", "EDIT11", "EDIT12", "EDIT13"})
+        m.on(std::string(box) + "_SETFOCUS", [&m, b = std::string(box)] { scaleBoxFocus(m, b); });
+}
+
+}  // namespace korvel

@@ -1,0 +1,140 @@
+#include "windows/main/params/scale_check.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+#include "windows/main/form/main_form.h"
+#include "core/numeric/numeric.h"
+#include "platform/dialogs.h"
+
+namespace korvel {
+
+namespace {
+
+ScaleCheckState& guardOf(MainForm& m) { return m.scaleCheck; }
+
+// The main window's boxes in test order: per axis the minimum, then the
+// interval. The X minimum is judged twice as it was read (the lower test
+// reuses the text of the upper one); a refused Y minimum is judged again as
+// restored.
+constexpr scale::BoxRow kMainBoxes[] = {
+    {"EDIT8", scale::BoxKind::Minimum, 0, false},
+    {"EDIT7", scale::BoxKind::Interval, 0},
+    {"EDIT13", scale::BoxKind::Minimum, 1},
+    {"EDIT12", scale::BoxKind::Interval, 1},
+};
+constexpr const char* kMaxBoxes[] = {"EDIT10", "EDIT15"};  // by tag
+
+constexpr scale::CheckRow kMainRow{kMainBoxes, scale::MinimumTest::UpperThenLower, scale::ZeroTest::NonBlank};
+
+constexpr scale::RewriteRow kMainRewrite[] = {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}, {"EDIT12", true}};
+
+// A refusal restores the whole scale and the check goes on.
+class MainCheck final : public scale::CheckWindow {
+public:
+    explicit MainCheck(MainForm& m) : m_(m) {}
+    std::optional<scale::Reference> reference(const scale::BoxRow& b) override
+    {
+        return scale::referenceOf(m_.text(kMaxBoxes[b.tag]));
+    }
+    scale::AfterRefusal refuse(const scale::BoxRow& b) override
+    {
+        korvel::refuse(m_, b.box);
+        return scale::AfterRefusal::GoOn;
+    }
+
+private:
+    MainForm& m_;
+};
+
+}  // namespace
+
+bool divisionsBlank(MainForm& m)
+{
+    plat::Control& c = m.control("COMBO1");
+    const int i = c.index();
+    return i < 0 || i >= c.count() || num::isBlank(c.item(i));
+}
+
+void showBadData(MainForm& m, const std::string& text)
+{
+    ++guardOf(m).messages;
+    plat::msgBox(&m, text, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
+}
+
+int refusalCount(MainForm& m) { return guardOf(m).messages; }
+
+void refuse(MainForm& m, const std::string& box)
+{
+    showBadData(m, kOutOfRangeText);
+    const MainGraphSettings& g = m.s.mainGraph;
+    // A restore copy that names no item (-1 names none) leaves the choice as it is.
+    plat::Control& combo = m.control("COMBO1");
+    if (g.LAST_DIVISIONS_INDEX >= -1 && g.LAST_DIVISIONS_INDEX < combo.count()) combo.setIndex(g.LAST_DIVISIONS_INDEX);
+    m.setText("EDIT7", num::trim(g.LAST_X_STEP_TEXT));
+    m.setText("EDIT12", num::trim(g.LAST_Y_STEP_TEXT));
+    m.setText("EDIT10", num::trim(g.LAST_X_MAX_TEXT));
+    m.setText("EDIT15", num::trim(g.LAST_Y_MAX_TEXT));
+    m.setText("EDIT8", num::trim(g.LAST_X_MIN_TEXT));
+    m.setText("EDIT13", num::trim(g.LAST_Y_MIN_TEXT));
+    moveFocus(m, box, true);
+}
+
+void moveFocus(MainForm& m, const std::string& box, bool quiet)
+{
+    plat::Control& c = m.control(box);
+    ScaleCheckState& g = guardOf(m);
+    const bool had = c.hasFocus();
+    // Only a box with a focus handler takes the mark, so none is left behind.
+    quiet = quiet && !had && m.hasHandler(box + "_SETFOCUS");
+    // The focus handler may run inside setFocus (outside any handler) or after
+    // the running handler; the mark is in place for both.
+    const bool marked = quiet && !g.quietFocus.insert(box).second;
+    c.setFocus();
+    if (!quiet || c.hasFocus()) return;
+    // Right after a message box the window is not yet active again: the box
+    // becomes its focus control, and the focus comes back to it with the
+    // window, which raises no focus event. The box is settled all the same,
+    // once however often a run refuses into it.
+    if (focusPending(m, box)) {
+        if (!marked) m.fire(box + "_SETFOCUS");
+    } else {
+        g.quietFocus.erase(box);  // no focus event came
+    }
+}
+
+bool focusPending(MainForm& m, const std::string& box)
+{
+    QWidget* w = m.control(box).widget();
+    return !w->hasFocus() && !w->window()->isActiveWindow() && w->window()->focusWidget() == w;
+}
+
+bool takeQuietFocus(MainForm& m, const std::string& box) { return guardOf(m).quietFocus.erase(box) > 0; }
+
+void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
+{
+    ScaleCheckState& g = guardOf(m);
+    if (g.depth > 0) return;  // a check already running on this window judges these boxes
+    if (mode == ScaleCheck::SkipIfNoDivision && divisionsBlank(m)) return;
+    {
+        ++g.depth;
+        struct Leave {
+            ScaleCheckState& g;
+            ~Leave() { --g.depth; }
+        } leave{g};
+        if (mode != ScaleCheck::RewriteOnly) {
+            MainCheck window(m);
+            scale::checkBoxes(m, kMainRow, window);
+        }
+        const bool rewriteGuarded =
+            mode == ScaleCheck::SkipRewriteIfNoDivision || mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain;
+        if (mode != ScaleCheck::TestsOnly && !(rewriteGuarded && divisionsBlank(m)))
+            scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES, scale::ZeroInterval::Kept);
+    }
+    if (mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain) m.takeFocus();
+}
+
+}  // namespace korvel

@@ -1,0 +1,280 @@
+#include "windows/main/params/settings_writers.h"
+
+#include <bitset>
+#include <initializer_list>
+
+#include "windows/main/form/main_form.h"
+#include "windows/main/form/decimals_buttons.h"
+#include "core/numeric/numeric.h"
+#include "present/scale_rules.h"
+
+namespace korvel {
+namespace {
+
+using files::VscEntry;
+using files::VscField;
+
+enum class TitlesFrom { Entries, Boxes, Typed };
+enum class LambdaFrom { StatText, Box };
+
+// A set of fields, one bit per VscField.
+using FieldSet = std::bitset<files::SETTINGS_FIELD_COUNT>;
+
+// A writer's row.
+struct Policy {
+    TitlesFrom titles;
+    FieldSet emptyFields;  // fields written empty
+    LambdaFrom lambda;
+    FieldSet asStanding{};  // fields written from their entries untrimmed
+    bool trimDecimalPlaces = false;
+    bool divisionsFromEntry = false;  // MAIN_DIVISIONS taken from its entry first
+};
+
+FieldSet fields(std::initializer_list<VscField::Id> ks)
+{
+    FieldSet b;
+    for (VscField::Id k : ks) b.set(k);
+    return b;
+}
+
+FieldSet allFieldsBut(std::initializer_list<VscField::Id> keep)
+{
+    FieldSet b;
+    b.set();
+    for (VscField::Id k : keep) b.reset(k);
+    return b;
+}
+
+using F = VscField;
+
+const Policy& policyOf(VscWriter w)
+{
+    static const Policy kioku1{TitlesFrom::Entries, {}, LambdaFrom::StatText};
+    static const Policy midaKesu{TitlesFrom::Entries, fields({F::GRAPH_TITLE}), LambdaFrom::StatText};
+    static const Policy kesuVsc{TitlesFrom::Boxes,
+                                allFieldsBut({F::AXIS_X_TITLE, F::AXIS_Y_TITLE, F::GRAPH_TITLE, F::LAMBDA_TEXT}),
+                                LambdaFrom::StatText};
+    static const Policy syokika{TitlesFrom::Entries, {}, LambdaFrom::Box};
+    static const Policy scaleRecord{
+        TitlesFrom::Boxes,
+        fields({F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, F::MAIN_DIVISIONS,
+                F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_X_DIVISIONS, F::DECIMAL_PLACES_SETTING}),
+        LambdaFrom::StatText,
+        fields({F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_DIFF_Y_DIVISIONS, F::GRAPH_RESID_Y_INTERVAL,
+                F::GRAPH_RESID_Y_DIVISIONS})};
+    static const Policy calcStart{
+        TitlesFrom::Boxes, allFieldsBut({F::AXIS_X_TITLE, F::AXIS_Y_TITLE, F::LAMBDA_TEXT, F::PRECISION_LIMIT}),
+        LambdaFrom::StatText};
+    static const Policy resultWindow{TitlesFrom::Entries, {}, LambdaFrom::StatText, {}, true, true};
+    static const Policy save{TitlesFrom::Boxes, {}, LambdaFrom::Box, {}, true, true};
+    static const Policy reducedSave{TitlesFrom::Typed, {}, LambdaFrom::StatText, {}, true, true};
+    switch (w) {
+    case VscWriter::Kioku1: return kioku1;
+    case VscWriter::MidaKesu: return midaKesu;
+    case VscWriter::KesuVsc: return kesuVsc;
+    case VscWriter::Syokika: return syokika;
+    case VscWriter::ScaleRecord: return scaleRecord;
+    case VscWriter::CalcStart: return calcStart;
+    case VscWriter::ResultWindow: return resultWindow;
+    case VscWriter::Save: return save;
+    case VscWriter::ReducedSave: return reducedSave;
+    }
+    return kioku1;
+}
+
+std::string& entry(MainForm& m, VscEntry::Id e) { return m.s.settings.SETTINGS[e]; }
+
+std::string trimmedBox(MainForm& m, const char* box) { return num::trim(m.text(box)); }
+
+// How a main-window store treats a tick interval that reads as 0.
+enum class StepRule {
+    AsTyped,      // stored as it stands
+    DefaultStep,  // the default step shown and stored first
+    // the default step stored, then the box emptied again when its axis has
+    // neither minimum nor maximum (no interval to show)
+    DefaultStepWithRange,
+};
+
+// Entries 1-7 and 16 from the main window's boxes, COMBO1 and the decimal
+// places, as every main-window writer stores them before it writes.
+void storeMainEntries(MainForm& m, StepRule rule)
+{
+    entry(m, VscEntry::AXIS_X_TITLE) = titleForRecord(m.text("EDIT6"));
+    entry(m, VscEntry::AXIS_Y_TITLE) = titleForRecord(m.text("EDIT11"));
+    struct Axis {
+        const char *minBox, *stepBox, *maxBox;
+        VscEntry::Id minEntry, stepEntry;
+    };
+    for (const Axis& a : {Axis{"EDIT8", "EDIT7", "EDIT10", VscEntry::MAIN_X_MIN, VscEntry::MAIN_X_INTERVAL},
+                          Axis{"EDIT13", "EDIT12", "EDIT15", VscEntry::MAIN_Y_MIN, VscEntry::MAIN_Y_INTERVAL}}) {
+        entry(m, a.minEntry) = trimmedBox(m, a.minBox);
+        if (rule != StepRule::AsTyped) applyDefaultStep(m, a.stepBox);
+        entry(m, a.stepEntry) = trimmedBox(m, a.stepBox);
+        if (rule == StepRule::DefaultStepWithRange && num::isBlank(m.text(a.minBox)) && num::isBlank(m.text(a.maxBox)))
+            m.setText(a.stepBox, "");
+    }
+    m.s.settings.MAIN_DIVISIONS = divisionsIndexText(m);
+    entry(m, VscEntry::MAIN_DIVISIONS) = m.s.settings.MAIN_DIVISIONS;
+    entry(m, VscEntry::DECIMAL_PLACES_SETTING) = num::str(m.s.data.DECIMAL_PLACES_SETTING);
+}
+
+void keepTypedTitles(MainForm& m)
+{
+    m.s.mainGraph.X_AXIS_TITLE = m.text("EDIT6");
+    m.s.mainGraph.Y_AXIS_TITLE = m.text("EDIT11");
+}
+
+}  // namespace
+
+std::string titleForRecord(std::string_view title)
+{
+    std::string out;
+    out.reserve(title.size());
+    for (size_t i = 0; i < title.size(); ++i) {
+        const char ch = title[i];
+        if (ch == '\r' || ch == '\n') continue;
+        if (ch == '"') out += "＂";
+        else out += ch;
+    }
+    return num::trim(out);
+}
+
+files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& record, const VscInputs& in)
+{
+    const Policy& p = policyOf(writer);
+    const std::string& lambda = p.lambda == LambdaFrom::Box ? titleForRecord(in.lambdaBox) : in.lambdaText;
+    files::SettingsFields f = record.toFields(lambda, in.precisionLimit, p.trimDecimalPlaces);
+    std::string& x = f[VscField::AXIS_X_TITLE];
+    std::string& y = f[VscField::AXIS_Y_TITLE];
+    switch (p.titles) {
+    case TitlesFrom::Entries:
+        x = titleForRecord(x);
+        y = titleForRecord(y);
+        break;
+    case TitlesFrom::Boxes:
+        x = titleForRecord(in.xTitle);
+        y = titleForRecord(in.yTitle);
+        break;
+    case TitlesFrom::Typed:
+        x = in.typedXTitle;
+        y = in.typedYTitle;
+        break;
+    }
+    for (VscField::Id k : VscField::mirrored())
+        if (p.asStanding.test(k)) f[k] = record.SETTINGS[files::settingsEntryOf(k)];
+    for (VscField::Id k : VscField::all())
+        if (p.emptyFields.test(k)) f[k].clear();
+    return f;
+}
+
+VscInputs vscInputs(const Session& s)
+{
+    VscInputs in;
+    in.typedXTitle = s.mainGraph.X_AXIS_TITLE;
+    in.typedYTitle = s.mainGraph.Y_AXIS_TITLE;
+    in.lambdaText = s.stats.LAMBDA_TEXT;
+    in.precisionLimit = s.graphWindow.PRECISION_LIMIT;
+    return in;
+}
+
+VscInputs vscInputs(MainForm& m)
+{
+    VscInputs in = vscInputs(m.s);
+    in.xTitle = m.text("EDIT6");
+    in.yTitle = m.text("EDIT11");
+    in.lambdaBox = m.text("EDIT34");
+    return in;
+}
+
+files::SettingsFields vscRecord(Session& s, VscWriter writer, const VscInputs& in)
+{
+    files::SettingsRecord& r = s.settings;
+    if (policyOf(writer).divisionsFromEntry) r.MAIN_DIVISIONS = num::trim(r.SETTINGS[VscEntry::MAIN_DIVISIONS]);
+    return vscFields(writer, r, in);
+}
+
+files::WriteResult writeVscFile(MainForm& m, VscWriter writer, const files::fs::path& path)
+{
+    return m.s.store.writeSettings(path, vscRecord(m.s, writer, vscInputs(m)));
+}
+
+void writeVsc(MainForm& m, VscWriter writer) { files::throwIfFailed(writeVscFile(m, writer, m.s.vscPath())); }
+
+std::string divisionsIndexText(MainForm& m)
+{
+    plat::Control& c = m.control("COMBO1");
+    const int i = c.index();
+    return std::to_string(i >= 0 && i < c.count() ? i : -1);
+}
+
+void applyDefaultStep(MainForm& m, const std::string& box)
+{
+    if (num::readValue(m.text(box), num::Overflow::SignedInfinity) != 0) return;
+    const int d = m.s.data.DECIMAL_PLACES;
+    if (auto t = num::formatX(d == 0 ? 1.0 : 0.1, d)) m.setText(box, num::trim(*t));
+}
+
+void storeScaleRecord(MainForm& m)
+{
+    files::SettingsRecord& r = m.s.settings;
+    r.MAIN_DIVISIONS.clear();
+    // The graph window's difference-plot Y, residual and title settings and
+    // the evaluation window's stay; everything else goes.
+    for (VscEntry::Id id : VscEntry::all()) {
+        const bool kept = (id >= VscEntry::GRAPH_DIFF_Y_INTERVAL && id <= VscEntry::GRAPH_TITLE) ||
+                          (id >= VscEntry::EVAL_DIFF_X_MIN && id <= VscEntry::EVAL_RESID_Y_DIVISIONS);
+        if (!kept) entry(m, id).clear();
+    }
+    const std::string index = divisionsIndexText(m);
+    entry(m, VscEntry::EVAL_DIFF_X_MIN) = trimmedBox(m, "EDIT8");
+    entry(m, VscEntry::EVAL_DIFF_X_INTERVAL) = trimmedBox(m, "EDIT7");
+    entry(m, VscEntry::EVAL_DIFF_X_DIVISIONS) = index;
+    entry(m, VscEntry::EVAL_RESID_X_MIN) = trimmedBox(m, "EDIT13");
+    entry(m, VscEntry::EVAL_RESID_X_INTERVAL) = trimmedBox(m, "EDIT12");
+    entry(m, VscEntry::EVAL_RESID_X_DIVISIONS) = index;
+    writeVsc(m, VscWriter::ScaleRecord);
+}
+
+void storeMainSettingsForGraph(MainForm& m, bool defaultStep)
+{
+    keepTypedTitles(m);
+    storeMainEntries(m, defaultStep ? StepRule::DefaultStep : StepRule::AsTyped);
+    writeVsc(m, VscWriter::Kioku1);
+}
+
+// ---- the shared writers ----
+
+void KIOKU_1(MainForm& m)
+{
+    if (const std::optional<int> d = checkedDecimals(m)) m.s.data.DECIMAL_PLACES_SETTING = *d;
+    storeMainEntries(m, StepRule::AsTyped);
+    writeVsc(m, VscWriter::Kioku1);
+}
+
+void MIDA_KESU(MainForm& m)
+{
+    keepTypedTitles(m);
+    storeMainEntries(m, StepRule::DefaultStep);
+    entry(m, VscEntry::GRAPH_TITLE).clear();
+    writeVsc(m, VscWriter::MidaKesu);
+}
+
+void KESU_VSC(MainForm& m)
+{
+    m.s.settings.MAIN_DIVISIONS.clear();
+    writeVsc(m, VscWriter::KesuVsc);
+    m.s.settings.clearEntries();
+}
+
+void SYOKIKA(MainForm& m)
+{
+    m.setText("EDIT1", "");
+    m.setText("EDIT2", "");
+    m.setText("EDIT3", "");
+    m.setText("EDIT3", "  No.");
+    m.s.mainGraph.SETTINGS_RESET_FLAG = 1;
+    storeMainEntries(m, StepRule::DefaultStepWithRange);
+    writeVsc(m, VscWriter::Syokika);
+}
+
+}  // namespace korvel

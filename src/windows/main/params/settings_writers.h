@@ -1,0 +1,89 @@
+#pragma once
+// The writers of the settings side file `<stem>.VSC` from the main window.
+// They differ only in which entries of the settings array they refresh from
+// the window first and in a few fields of the record; the record itself is
+// the files layer's.
+#include <string>
+#include <string_view>
+
+#include "core/files/side_files.h"
+
+namespace korvel {
+
+class MainForm;
+struct Session;
+
+// Every writer of the settings side file. One routine writes them all
+// (`writeVsc`); a writer is a row of its table: where the titles and lambda
+// come from, which fields it empties, which it writes as they stand.
+enum class VscWriter {
+    Kioku1,        // main-window settings, decimals from the radio buttons
+    MidaKesu,      // on every edit of an axis title: chart title emptied
+    KesuVsc,       // after a save of typed data: only titles, chart title and lambda kept
+    Syokika,       // settings store of the decimals and lambda changes: lambda from EDIT34
+    ScaleRecord,   // a committed scale: main and graph-window X scales empty, titles from the boxes
+    CalcStart,     // the calculate button: titles, lambda and precision limit only, every scale gone
+    ResultWindow,  // a result window's scale boxes stored (close request, store of its settings)
+    Save,          // the save commands: titles and lambda from the boxes as shown
+    ReducedSave,   // a data file without outliers: titles as typed
+};
+
+// What a writer takes from outside the settings array.
+struct VscInputs {
+    std::string xTitle, yTitle;            // EDIT6 / EDIT11 texts
+    std::string lambdaText;                // StatResults.LAMBDA_TEXT
+    std::string lambdaBox;                 // EDIT34 text
+    std::string precisionLimit;            // GraphWindowSettings.PRECISION_LIMIT
+    std::string typedXTitle, typedYTitle;  // MainGraphSettings titles as last typed
+};
+// Those inputs as the main window holds them now.
+VscInputs vscInputs(MainForm& m);
+// Those the session holds (no box texts).
+VscInputs vscInputs(const Session& s);
+
+// An axis title as it can be stored: trimmed, line breaks removed, a double
+// quote (which the record cannot hold) turned into the full-width quote.
+std::string titleForRecord(std::string_view title);
+
+// The 28 fields that writer writes from the array as it stands.
+files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& record, const VscInputs& in);
+
+// The record that writer writes now (a writer that takes field 7 from its
+// entry sets MAIN_DIVISIONS from it first).
+files::SettingsFields vscRecord(Session& s, VscWriter writer, const VscInputs& in);
+
+// Writes the side file `path` for that writer (the array must already hold
+// what the writer refreshes) and gives the outcome; the caller reports a
+// failure with reportWriteFailure and ends its command.
+files::WriteResult writeVscFile(MainForm& m, VscWriter writer, const files::fs::path& path);
+
+// Writes the side file of the current data set for that writer. A file that
+// cannot be written ends the running handler: the error reaches the global
+// handler, which reports it with reportWriteFailure.
+void writeVsc(MainForm& m, VscWriter writer);
+
+// The array edit and own record of a committed scale (the update button, the
+// divisions choice, the minimum and interval boxes): the main plot's scale
+// goes to the evaluation window's X settings, the graph window's difference
+// plot X settings are emptied, then the record is written.
+void storeScaleRecord(MainForm& m);
+
+// The tick interval of a box that reads as 0 replaced by the default step (1
+// with no decimals, else 0.1) in the mask of the decimals in use.
+void applyDefaultStep(MainForm& m, const std::string& box);
+
+// What opening the graph window stores of the main window: the axis titles
+// as typed, entries 1-7 and 16 from the boxes (with `defaultStep`, an
+// interval that reads as 0 first shows the default step), then the side
+// file. A file that cannot be written ends the running handler.
+void storeMainSettingsForGraph(MainForm& m, bool defaultStep);
+
+// COMBO1's list index as stored: "0".."6", "-1" with nothing selected.
+std::string divisionsIndexText(MainForm& m);
+
+void SYOKIKA(MainForm&);    // store main-window settings when decimals or lambda change
+void KIOKU_1(MainForm&);    // store main-window settings into <stem>.VSC
+void MIDA_KESU(MainForm&);  // on every title edit: main-window settings, chart title (15) emptied
+void KESU_VSC(MainForm&);   // after saving typed data: keep only titles, chart title, lambda
+
+}  // namespace korvel

@@ -1,0 +1,38 @@
+#pragma once
+// The title and remarks window FORM13: the two lines a report page prints
+// and their size, kept in the data set's title side file.
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/form_window.h"
+#include "core/records/session.h"
+#include "ui_FORM13.h"
+
+namespace report {
+
+class TitleWindow : public plat::FormWindow {
+public:
+    TitleWindow(korvel::Session& s, QWidget* owner);
+    ~TitleWindow() override;
+    korvel::Session& s;
+    Ui::FORM13 ui;
+    plat::SurfaceCanvas& canvas();
+
+private:
+    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+};
+
+// FORM13 for the page on show (PAGE_NO), created when it is not open; its
+// start runs at creation. The caller makes it top-most and visible.
+TitleWindow* openTitleWindow(korvel::Session& s);
+
+// The size as the title window takes it from the stored size text: the
+// number it starts with, halves to even; 0 for none or beyond 16 bits.
+int titleSizeOf(const std::string& sizeText);
+
+void FORM13_START(TitleWindow& w);
+// Stores the page's lines and size, redraws the page and gives the input
+// back to the preview; the window then closes.
+void FORM13_QUERYCLOSE(TitleWindow& w);
+
+}  // namespace report

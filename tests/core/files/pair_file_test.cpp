@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "core/files/pair_file.h"
+#include "temp_folder.h"
+
+using files::PairReadStatus;
+using files::PairText;
+using testutil::readBytes;
+using testutil::TempFolder;
+using testutil::writeBytes;
+
+TEST(PairFile, SavedLineIs27ColumnsAndTheFileHasNoEofByte)
+{
+    EXPECT_EQ(files::paddedPairLine("1.5", "2"), " 1.5        , 2            \r\n");
+    EXPECT_EQ(files::paddedPairLine(" 12345678901 ", ""), " 1234567890 ,              \r\n");
+    EXPECT_EQ(files::paddedPairLine("", "-3"), "            , -3           \r\n");
+
+    TempFolder dir;
+    ASSERT_TRUE(files::writePaddedPairFile(dir / "d.CSV", {{"1.5", "2"}, {"10", "20.25"}}));
+    EXPECT_EQ(readBytes(dir / "d.CSV"), " 1.5        , 2            \r\n 10         , 20.25        \r\n");
+}
+
+TEST(PairFile, PaddingCountsCodePage932Bytes)
+{
+    TempFolder dir;
+    ASSERT_TRUE(files::writePaddedPairFile(dir / "d.CSV", {{"ａｂｃｄｅｆ", "1"}}));
+    // Five full-width letters fill ten columns; the sixth does not fit.
+    EXPECT_EQ(readBytes(dir / "d.CSV"), " \x82\x81\x82\x82\x82\x83\x82\x84\x82\x85 , 1            \r\n");
+}
+
+TEST(PairFile, PlainLinesKeepTheEofByteOnlyWhenAsked)
+{
+    TempFolder dir;
+    ASSERT_TRUE(files::writePlainPairFile(dir / "a", {{" 1.5 ", "2"}, {"3", ""}}, true));
+    ASSERT_TRUE(files::writePlainPairFile(dir / "b", {{"1.5", "2"}}, false));
+    EXPECT_EQ(readBytes(dir / "a"), "1.5,2\r\n3,\r\n\x1A");
+    EXPECT_EQ(readBytes(dir / "b"), "1.5,2\r\n");
+}
+
+TEST(PairFile, SavedFileReadsBackAsTheSameTexts)
+{
+    TempFolder dir;
+    const std::vector<PairText> pairs = {{"1.5", "2"}, {"-0.25", "999999"}, {"7", ""}};
+    ASSERT_TRUE(files::writePaddedPairFile(dir / "d.CSV", pairs));
+    auto r = files::readPairFile(dir / "d.CSV");
+    EXPECT_EQ(r.status, PairReadStatus::Ok);
+    EXPECT_EQ(r.pairs, pairs);
+}
+
+TEST(PairFile, ReadsLineByLine)
+{
+    TempFolder dir;
+    writeBytes(dir / "d.CSV",
+               "\"1\",\"2\"\r\n"       // quoted values
+               "\r\n"                  // empty line: skipped
+               "3\r\n"                 // one value: empty Y, nothing shifts
+               "  4 ,\x81\x40" "5\x81\x40\n"  // LF alone; full-width blanks trimmed
+               "6,7\x1A");             // no final line end, end-of-file byte
+    auto r = files::readPairFile(dir / "d.CSV");
+    ASSERT_EQ(r.status, PairReadStatus::Ok);
+    EXPECT_EQ(r.pairs, (std::vector<PairText>{{"1", "2"}, {"3", ""}, {"4", "5"}, {"6", "7"}}));
+    EXPECT_FALSE(r.limitReached);
+    EXPECT_FALSE(r.cut);
+}
+
+TEST(PairFile, RefusesFilesThatAreNotTwoColumns)
+{
+    TempFolder dir;
+    struct Case {
+        std::string bytes;
+        int columns;
+        int line;
+    } cases[] = {
+        {"1,2,3\r\n4,5\r\n", 3, 1},         // first line with three values
+        {"1,2\r\n3,4,5\r\n6,7\r\n", 3, 2},  // a later line with three
+        {"\"1,5\",2\r\n", 3, 1},            // commas inside quotes count on the first line
+        {"1\r\n2,3\r\n", 1, 1},             // one column
+        {"\r\n1,2\r\n", 1, 1},              // empty first line
+        {"", 1, 1},                         // empty file
+    };
+    for (const Case& c : cases) {
+        writeBytes(dir / "d.CSV", c.bytes);
+        auto r = files::readPairFile(dir / "d.CSV");
+        EXPECT_EQ(r.status, PairReadStatus::NotTwoColumns) << c.bytes;
+        EXPECT_EQ(r.columns, c.columns) << c.bytes;
+        EXPECT_EQ(r.refusedLine, c.line) << c.bytes;
+        EXPECT_TRUE(r.pairs.empty());
+    }
+    auto missing = files::readPairFile(dir / "none.CSV");
+    EXPECT_EQ(missing.status, PairReadStatus::NotTwoColumns);
+    EXPECT_EQ(missing.columns, 1);
+    EXPECT_FALSE(missing.opened);
+}
+
+TEST(PairFile, StopsAt40000PairsAndSaysWhetherItCut)
+{
+    TempFolder dir;
+    std::string lines;
+    for (int i = 1; i <= files::MAX_PAIRS; ++i) lines += std::to_string(i) + "," + std::to_string(i * 2) + "\r\n";
+
+    struct Case {
+        std::string tail;
+        bool cut;
+    } cases[] = {{"", false}, {"\r\n\r\n", false}, {"40001,1\r\n", true}, {"1,2,3\r\n", true}};
+    for (const Case& c : cases) {
+        writeBytes(dir / "d.CSV", lines + c.tail);
+        auto r = files::readPairFile(dir / "d.CSV");
+        EXPECT_EQ(r.status, PairReadStatus::Ok);
+        ASSERT_EQ(r.pairs.size(), 40000u);
+        EXPECT_EQ(r.pairs.back(), (PairText{"40000", "80000"}));
+        EXPECT_TRUE(r.limitReached);
+        EXPECT_EQ(r.cut, c.cut) << c.tail;
+    }
+}
+
+TEST(PairFile, ProgressReportsBytesAndCanCancel)
+{
+    TempFolder dir;
+    writeBytes(dir / "d.CSV", "1,2\r\n3,4\r\n5,6\r\n");
+    std::vector<std::uintmax_t> seen;
+    auto r = files::readPairFile(dir / "d.CSV", [&](const files::PairReadProgress& p) {
+        seen.push_back(p.bytesRead);
+        EXPECT_EQ(p.fileBytes, 15u);
+        return p.pairs < 2;
+    });
+    EXPECT_EQ(r.status, PairReadStatus::Cancelled);
+    EXPECT_EQ(seen, (std::vector<std::uintmax_t>{5, 10}));
+}

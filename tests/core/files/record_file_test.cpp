@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "core/files/record_file.h"
+#include "core/files/side_files.h"
+#include "core/numeric/cp932.h"
+#include "temp_folder.h"
+
+using files::Record;
+using testutil::readBytes;
+using testutil::TempFolder;
+using testutil::writeBytes;
+
+TEST(RecordFields, SequentialInputRules)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"\"a,b\",\"c\"\r\n", {"a,b", "c"}},              // a quoted field keeps its commas
+        {"  x  ,  y z  \r\n", {"x", "y z"}},               // unquoted fields trimmed, inner blank kept
+        {"\"  q  \",r", {"  q  ", "r"}},                   // quoted blanks stay
+        {"a\r\nb\r\n", {"a", "b"}},                        // a line end separates like a comma
+        {"a\r\n\r\n   \r\nb", {"a", "b"}},                 // empty and blank lines hold nothing
+        {"a,\r\nb", {"a", "", "b"}},                       // a trailing comma gives an empty field
+        {"\"\",\"\"", {"", ""}},
+        {"\"open,x\r\ny", {"open,x", "y"}},                // an unclosed quote ends at the line end
+        {"\"a\"junk,b", {"a", "b"}},                       // stray text after the quote is ignored
+        {"a\rb\nc", {"a", "b", "c"}},                      // CR or LF alone end a line too
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(files::splitFields(c.text), c.fields) << c.text;
+}
+
+TEST(RecordFile, WrittenFormEveryFieldQuotedWithEofByte)
+{
+    TempFolder dir;
+    auto p = dir / "r";
+    ASSERT_TRUE(files::writeRecords(p, {{"a", "b c", ""}, {"計", "x"}}));
+    EXPECT_EQ(readBytes(p), "\"a\",\"b c\",\"\"\r\n\"\x8C\x76\",\"x\"\r\n\x1A");
+}
+
+TEST(RecordFile, QuoteAndLineBreakInsideAFieldCannotBreakTheRecord)
+{
+    TempFolder dir;
+    auto p = dir / "r";
+    ASSERT_TRUE(files::writeRecord(p, {"say \"hi\"", "two\r\nlines", "z"}));
+    auto r = files::readLastRecord(p, 3);
+    EXPECT_EQ(r.records, 1);
+    EXPECT_EQ(r.fields, (Record{"say ＂hi＂", "two  lines", "z"}));
+}
+
+TEST(RecordFile, LastRecordWinsWithOrWithoutEofByte)
+{
+    TempFolder dir;
+    const std::string two = "\"1\",\"2\",\"3\"\r\n\"4\",\"5\",\"6\"\r\n";
+    for (const std::string& bytes : {two, two + "\x1A"}) {
+        writeBytes(dir / "r", bytes);
+        auto r = files::readLastRecord(dir / "r", 3);
+        EXPECT_TRUE(r.found);
+        EXPECT_EQ(r.records, 2);
+        EXPECT_EQ(r.fields, (Record{"4", "5", "6"}));
+    }
+}
+
+TEST(RecordFile, FieldsAreTakenKAtATimeAcrossLines)
+{
+    TempFolder dir;
+    writeBytes(dir / "r", "\"1\",\"2\"\r\n\"3\"\r\n\"4\",\"5\",\"6\"\r\n");
+    auto all = files::readAllRecords(dir / "r", 3);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(*all, (std::vector<Record>{{"1", "2", "3"}, {"4", "5", "6"}}));
+}
+
+TEST(RecordFile, DamagedFilesGiveEmptyFieldsNeverACrash)
+{
+    TempFolder dir;
+    struct Case {
+        std::string bytes;
+        int records;
+        Record fields;
+    } cases[] = {
+        {"", 0, {"", "", ""}},
+        {"\x1A", 0, {"", "", ""}},
+        {"\"only\"", 0, {"only", "", ""}},                         // no complete record: what is there
+        {"\"1\",\"2\",\"3\"\r\n\"4\"\r\n", 1, {"1", "2", "3"}},    // a torn tail: the last complete record
+        {"\"\x82", 0, {"\xEF\xBF\xBD", "", ""}},                  // a cut double-byte character
+        {std::string("\0\0\0,\"x\"", 7), 0, {std::string("\0\0\0", 3), "x", ""}},
+    };
+    for (const Case& c : cases) {
+        writeBytes(dir / "r", c.bytes);
+        auto r = files::readLastRecord(dir / "r", 3);
+        EXPECT_TRUE(r.found);
+        EXPECT_EQ(r.records, c.records);
+        EXPECT_EQ(r.fields, c.fields);
+    }
+    auto missing = files::readLastRecord(dir / "none", 3);
+    EXPECT_FALSE(missing.found);
+    EXPECT_EQ(missing.fields, (Record{"", "", ""}));
+    EXPECT_FALSE(files::readAllRecords(dir / "none", 3));
+}

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "core/files/settings_store.h"
+#include "temp_folder.h"
+
+using files::SettingsStore;
+using files::VscField;
+using testutil::readBytes;
+using testutil::TempFolder;
+using testutil::writeBytes;
+
+namespace {
+
+// A clock a minute ahead: every file on the disk is then settled, as a file
+// written a while ago is in use.
+std::int64_t minuteAhead() { return SettingsStore::wallClock() + 60'000'000'000LL; }
+
+files::SettingsFields settingsWithTitle(const std::string& title)
+{
+    files::SettingsFields f{};
+    f[VscField::AXIS_X_TITLE] = title;
+    return f;
+}
+
+}  // namespace
+
+TEST(SettingsStore, ASettledFileIsReadOnceUntilItChanges)
+{
+    TempFolder dir;
+    const auto vsc = dir / "A.VSC";
+    ASSERT_TRUE(files::writeSettingsFile(vsc, settingsWithTitle("first")));
+    SettingsStore store(minuteAhead);
+
+    EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "first");
+    EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "first");
+    EXPECT_EQ(store.diskReads(), 1);
+
+    // Replaced behind the store's back (another program, an open's copy):
+    // the look at the file tells, and it is read again.
+    ASSERT_TRUE(files::writeSettingsFile(vsc, settingsWithTitle("second, longer")));
+    EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "second, longer");
+    EXPECT_EQ(store.diskReads(), 2);
+
+    // Removed: read as missing, and that is kept until a file appears.
+    std::filesystem::remove(vsc);
+    EXPECT_FALSE(store.settings(vsc).found);
+    EXPECT_FALSE(store.settings(vsc).found);
+    EXPECT_EQ(store.diskReads(), 3);
+    ASSERT_TRUE(files::writeSettingsFile(vsc, settingsWithTitle("back")));
+    EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "back");
+}
+
+TEST(SettingsStore, AFreshFileIsReadOnEveryUse)
+{
+    // Two changes within the file system's clock step can leave the same
+    // times and size: a file just written is never taken from what was kept.
+    TempFolder dir;
+    const auto vsc = dir / "A.VSC";
+    ASSERT_TRUE(files::writeSettingsFile(vsc, settingsWithTitle("one")));
+    SettingsStore store;
+    EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "one");
+    ASSERT_TRUE(files::writeSettingsFile(vsc, settingsWithTitle("two")));
+    EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "two");
+    EXPECT_EQ(store.diskReads(), 2);
+}
+
+TEST(SettingsStore, OwnWritersAreSeenAndAFailedWriteKeepsWhatWasThere)
+{
+    TempFolder dir;
+    const auto vsc = dir / "A.VSC", hdi = dir / "A.HDI";
+    SettingsStore store(minuteAhead);
+    ASSERT_TRUE(store.writeSettings(vsc, settingsWithTitle("kept")));
+    EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "kept");
+
+    files::fault::failNth(files::fault::Step::Rename, 1);
+    const files::WriteResult failed = store.writeSettings(vsc, settingsWithTitle("lost"));
+    files::fault::clear();
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "kept");
+
+    // The title file: an update through the store, then its read.
+    ASSERT_TRUE(store.writeTitles(hdi, {}));
+    EXPECT_EQ(store.titles(hdi).fields[0], "");
+    ASSERT_TRUE(store.updateTitles(hdi, {{1, "Title"}}).write);
+    EXPECT_EQ(store.titles(hdi).fields[0], "Title");
+    EXPECT_EQ(store.titles(hdi).fields[0], "Title");
+}
+
+TEST(SettingsStore, OptionRowsShareOneReadAndKeepTheirEmptyValues)
+{
+    TempFolder dir;
+    const auto seika = dir / files::ACCURACY_OPTION.file;
+    SettingsStore store(minuteAhead);
+
+    // Missing: created empty, as the option readers always have.
+    EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION.emptyValue), "0");
+    EXPECT_TRUE(std::filesystem::exists(seika));
+    EXPECT_EQ(readBytes(seika), "");
+    // The file the read made, removed behind the store's back, is made again
+    // by the next read.
+    std::filesystem::remove(seika);
+    EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION.emptyValue), "0");
+    EXPECT_TRUE(std::filesystem::exists(seika));
+    EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION_OF_RUN.emptyValue), "");
+
+    ASSERT_TRUE(store.writeOption(seika, "1"));
+    EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION.emptyValue), "1");
+    EXPECT_EQ(store.option(seika, files::ACCURACY_OPTION_OF_RUN.emptyValue), "1");
+    const int reads = store.diskReads();
+    EXPECT_EQ(store.option(seika, "0"), "1");
+    EXPECT_EQ(store.diskReads(), reads);
+
+    // A record one byte short reads as empty text, not as the empty value.
+    writeBytes(dir / "SHORT", std::string(255, ' '));
+    EXPECT_EQ(store.option(dir / "SHORT", "1"), "");
+
+    const auto folderFile = dir / "F_BASYO";
+    EXPECT_EQ(store.folder(folderFile), "");
+    EXPECT_FALSE(std::filesystem::exists(folderFile));
+    ASSERT_TRUE(store.writeFolder(folderFile, "/data/"));
+    EXPECT_EQ(store.folder(folderFile), "/data/");
+}

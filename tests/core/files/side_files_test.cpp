@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "core/files/side_files.h"
+#include "temp_folder.h"
+
+using testutil::readBytes;
+using testutil::TempFolder;
+using testutil::writeBytes;
+using F = files::VscField;
+using E = files::VscEntry;
+
+namespace {
+std::string emptyRecordBytes(int k)
+{
+    std::string s;
+    for (int i = 0; i < k; ++i) s += i ? ",\"\"" : "\"\"";
+    return s + "\r\n\x1A";
+}
+}  // namespace
+
+TEST(SideFiles, EmptyRecordsAre86And122Bytes)
+{
+    TempFolder dir;
+    ASSERT_TRUE(files::writeEmptySettingsFile(dir / ".VSC"));
+    ASSERT_TRUE(files::writeEmptyTitleFile(dir / ".HDI"));
+    EXPECT_EQ(readBytes(dir / ".VSC"), emptyRecordBytes(28));
+    EXPECT_EQ(readBytes(dir / ".VSC").size(), 86u);
+    EXPECT_EQ(readBytes(dir / ".HDI"), emptyRecordBytes(40));
+    EXPECT_EQ(readBytes(dir / ".HDI").size(), 122u);
+
+    auto r = files::readSettingsFile(dir / ".VSC");
+    EXPECT_TRUE(r.found);
+    EXPECT_EQ(r.records, 1);
+    EXPECT_EQ(r.fields, files::SettingsFields{});
+}
+
+TEST(SideFiles, FieldsMirrorEntries1To16And31To40)
+{
+    const std::pair<int, int> fieldEntry[] = {{1, 1}, {7, 7}, {16, 16}, {17, 31}, {26, 40}, {27, 0}, {28, 0}};
+    for (auto [field, entry] : fieldEntry) EXPECT_EQ(files::settingsEntryOfField(field), entry) << field;
+    for (int entry : {0, 17, 30, 41, 45}) EXPECT_EQ(files::settingsFieldOfEntry(entry), 0) << entry;
+    for (int field = 1; field <= 26; ++field)
+        EXPECT_EQ(files::settingsFieldOfEntry(files::settingsEntryOfField(field)), field);
+}
+
+// Fields and entries are reached by name only: a raw number, or an entry
+// where a field is meant, does not compile.
+template <class A, class I>
+concept IndexedBy = requires(A a, I i) {
+    a[i];
+    a.at(i);
+};
+static_assert(IndexedBy<files::SettingsFields, F::Id> && IndexedBy<files::SettingsEntries, E::Id>);
+static_assert(!IndexedBy<files::SettingsFields, int> && !IndexedBy<files::SettingsFields, std::size_t>);
+static_assert(!IndexedBy<files::SettingsFields, E::Id> && !IndexedBy<files::SettingsEntries, F::Id>);
+static_assert(!IndexedBy<files::SettingsEntries, int>);
+
+TEST(SideFiles, SettingsRecordWritesWhatTheWritersWrite)
+{
+    files::SettingsRecord s;
+    for (E::Id e : E::all()) s.SETTINGS[e] = "  e" + std::to_string(e) + "　";
+    s.SETTINGS[E::DECIMAL_PLACES_SETTING] = " 2";
+    s.MAIN_DIVISIONS = " 3 ";
+    auto f = s.toFields(" 1.00 ", "　0.50 ");
+    EXPECT_EQ(f[F::AXIS_X_TITLE], "e1");
+    EXPECT_EQ(f[F::MAIN_DIVISIONS], "3");           // through MAIN_DIVISIONS, not its entry
+    EXPECT_EQ(f[F::DECIMAL_PLACES_SETTING], " 2");  // as held
+    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "e31");
+    EXPECT_EQ(f[F::EVAL_RESID_Y_DIVISIONS], "e40");
+    EXPECT_EQ(f[F::LAMBDA_TEXT], "1.00");
+    EXPECT_EQ(f[F::PRECISION_LIMIT], "0.50");
+    EXPECT_EQ(s.toFields("", "", true)[F::DECIMAL_PLACES_SETTING], "2");
+
+    files::SettingsRecord back;
+    back.setFromFields(f);
+    EXPECT_EQ(back.SETTINGS[E::MAIN_X_MIN], "e3");
+    EXPECT_EQ(back.SETTINGS[E::EVAL_RESID_Y_DIVISIONS], "e40");
+    EXPECT_EQ(back.SETTINGS[E::UNUSED_17], "");  // never stored
+    EXPECT_EQ(back.MAIN_DIVISIONS, "3");
+    back.clearEntries();
+    EXPECT_EQ(back.SETTINGS[E::MAIN_X_MIN], "");
+    EXPECT_EQ(back.MAIN_DIVISIONS, "3");
+}
+
+TEST(SideFiles, SettingsRoundTripInCodePage932)
+{
+    TempFolder dir;
+    files::SettingsFields f{};
+    f[F::AXIS_X_TITLE] = "濃度 (mg/dL), 測定法A";
+    f[F::MAIN_DIVISIONS] = "3";
+    f[F::PRECISION_LIMIT] = "0.5";
+    ASSERT_TRUE(files::writeSettingsFile(dir / "a.VSC", f));
+    const std::string bytes = readBytes(dir / "a.VSC");
+    EXPECT_EQ(bytes.substr(0, 7), "\"\x94\x5A\x93\x78 (");  // 濃度 as code page 932
+    EXPECT_EQ(files::readSettingsFile(dir / "a.VSC").fields, f);
+}
+
+TEST(SideFiles, TwoRecordsGiveTheSecondAndTitleRecordsReadTheSameWay)
+{
+    TempFolder dir;
+    std::string first, second;
+    for (int i = 1; i <= 40; ++i) {
+        first += (i > 1 ? "," : "") + std::string("\"a") + std::to_string(i) + "\"";
+        second += (i > 1 ? "," : "") + std::string("\"b") + std::to_string(i) + "\"";
+    }
+    writeBytes(dir / "t.HDI", first + "\r\n" + second + "\r\n\x1A");
+    auto t = files::readTitleFile(dir / "t.HDI");
+    EXPECT_EQ(t.records, 2);
+    EXPECT_EQ(t.fields[0], "b1");
+    EXPECT_EQ(t.fields[39], "b40");
+
+    t.fields[39] = "2.0";
+    ASSERT_TRUE(files::writeTitleFile(dir / "t.HDI", t.fields));
+    auto again = files::readTitleFile(dir / "t.HDI");
+    EXPECT_EQ(again.records, 1);
+    EXPECT_EQ(again.fields, t.fields);
+}
+
+TEST(SideFiles, TitleMergeReplacesOnlyItsFieldsAndLeavesOneRecord)
+{
+    TempFolder dir;
+    const auto hdi = dir / "D.HDI";
+    // No file: created with 39 empty fields and the given one.
+    ASSERT_TRUE(files::updateTitleFields(hdi, {{files::BIAS_LIMIT, "2.0"}}).write);
+    EXPECT_EQ(readBytes(hdi), emptyRecordBytes(40).insert(118, "2.0"));
+
+    // Two records: the last one, merged, becomes the only one.
+    files::TitleFields first{}, last{};
+    first[0] = "old";
+    for (int k = 0; k < 40; ++k) last[static_cast<size_t>(k)] = "f" + std::to_string(k + 1);
+    const std::string twoRecords = [&] {
+        EXPECT_TRUE(files::writeTitleFile(hdi, first));
+        std::string a = readBytes(hdi);
+        EXPECT_TRUE(files::writeTitleFile(hdi, last));
+        std::string b = readBytes(hdi);
+        return a.substr(0, a.size() - 1) + b;
+    }();
+    writeBytes(hdi, twoRecords);
+    const auto u = files::updateTitleFields(
+        hdi, {{files::REGRESSION_LEVEL1, "120"}, {files::REGRESSION_LEVEL2, ""}, {files::REGRESSION_LEVEL3, "a\"b"}});
+    ASSERT_TRUE(u.write);
+    const auto back = files::readTitleFile(hdi);
+    EXPECT_EQ(back.records, 1);
+    files::TitleFields want = last;
+    want[33] = "120";
+    want[34] = "";
+    want[35] = "a＂b";  // a double quote cannot be stored as itself
+    EXPECT_EQ(back.fields, want);
+    EXPECT_EQ(u.fields[36], "f37");
+
+    // A short record reads with empty fields and is written whole.
+    writeBytes(hdi, "\"t1\",\"t2\"\r\n");
+    ASSERT_TRUE(files::updateTitleFields(hdi, {{files::RELATION_LEVEL1, "50"}}).write);
+    const auto shortBack = files::readTitleFile(hdi);
+    EXPECT_EQ(shortBack.fields[0], "t1");
+    EXPECT_EQ(shortBack.fields[1], "t2");
+    EXPECT_EQ(shortBack.fields[36], "50");
+    EXPECT_EQ(shortBack.fields[39], "");
+}
+
+// Fields the writer does not change keep their bytes, whatever they are:
+// another editor's UTF-8, stray bytes no code page 932 text holds.
+TEST(SideFiles, TitleMergeKeepsTheBytesOfFieldsItDoesNotChange)
+{
+    TempFolder dir;
+    const auto hdi = dir / "D.HDI";
+    std::vector<std::string> fields(40);
+    fields[0] = "\xE7\xB2\xBE\xE5\xBA\xA6";     // UTF-8 text
+    fields[1] = "a\x80" "b\xA0" "c\xFD";           // bytes that do not decode
+    fields[2] = "\x90\xB8\x93\x78";               // code page 932 text
+    fields[3] = "\x81";                            // a lead byte alone
+    fields[36] = " lead";
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) line += (i ? ",\"" : "\"") + fields[i] + "\"";
+    writeBytes(hdi, line + "\r\n\x1A");
+
+    const auto u = files::updateTitleFields(hdi, {{files::BIAS_LIMIT, "2.0"}, {5, "精度"}});
+    ASSERT_TRUE(u.write);
+    fields[39] = "2.0";
+    fields[4] = "\x90\xB8\x93\x78";  // the new text in code page 932
+    std::string want;
+    for (size_t i = 0; i < fields.size(); ++i) want += (i ? ",\"" : "\"") + fields[i] + "\"";
+    EXPECT_EQ(readBytes(hdi), want + "\r\n\x1A");
+    EXPECT_EQ(u.fields[2], "精度");
+    EXPECT_EQ(u.fields[4], "精度");
+}
+
+TEST(SideFiles, StoredLevelTextKeepsLeadingBlanksAndStopsAtCarriageReturn)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"120   ", "120"}, {" 120 \r x", " 120 "}, {"120　 ", "120"}, {"  7", "  7"}, {"", ""}, {"abc\r\n", "abc"}};
+    for (auto [box, stored] : cases) EXPECT_EQ(files::storedLevelText(box), stored) << box;
+}

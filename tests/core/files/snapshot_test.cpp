@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+#include "failing_allocation.h"
+#include "core/files/snapshot.h"
+#include "core/numeric/text.h"
+#include "temp_folder.h"
+
+using files::PairText;
+using testutil::readBytes;
+using testutil::TempFolder;
+using testutil::writeBytes;
+using F = files::VscField;
+
+namespace {
+
+struct Opened {
+    TempFolder dir;
+    std::filesystem::path sys = dir / "SYS_F";
+    std::string stem = (dir / "DATA_F" / "abc").string();
+    std::vector<PairText> pairs = {{"1.5", "2"}, {"3", "4"}};
+    files::SettingsFields settings{};
+
+    Opened()
+    {
+        std::filesystem::create_directories(sys);
+        std::filesystem::create_directories(dir / "DATA_F");
+        settings[F::AXIS_X_TITLE] = "X title";
+        settings[F::MAIN_DIVISIONS] = "2";
+        settings[F::PRECISION_LIMIT] = "0.5";
+    }
+    // The files as opened: LF-only lines, quoted and padded values, a side
+    // file with a second record. Reading them loses all of that.
+    std::string csvBytes = " 1.5 ,\"2\"\n3,  4\n";
+    std::string vscBytes = "\"first\"\r\n\"X title\",\"\",\"\",\"\",\"\",\"\",\"2\"\r\n";
+
+    std::filesystem::path csv() const { return stem + ".CSV"; }
+    std::filesystem::path vsc() const { return stem + ".VSC"; }
+    void take(bool withSettings = true, bool cut = false)
+    {
+        writeBytes(csv(), csvBytes);
+        if (withSettings) writeBytes(vsc(), vscBytes);
+        ASSERT_TRUE(files::takeSnapshots(sys, stem, csv(), pairs,
+                                         withSettings ? std::optional(settings) : std::nullopt, cut));
+        // The user then works on: the files change after the snapshot.
+        writeBytes(csv(), " changed    , 1            \r\n");
+        writeBytes(vsc(), "\"changed\"\r\n\x1A");
+    }
+};
+
+}  // namespace
+
+TEST(Snapshot, TakenFormsAreOneRecordPerPairAndOneSettingsRecord)
+{
+    Opened o;
+    o.take();
+    EXPECT_EQ(readBytes(o.sys / "DATA_01"), "\"1.5\",\"2\"\r\n\"3\",\"4\"\r\n\x1A");
+    auto s = files::readSettingsSnapshot(o.sys);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(*s, o.settings);
+}
+
+TEST(Snapshot, RestoreWritesBothFilesBackForTheSameStem)
+{
+    Opened o;
+    o.take();
+    auto r = files::restoreFromSnapshots(o.sys, "  " + o.stem + " ");
+    EXPECT_TRUE(r.pairsWritten);
+    EXPECT_TRUE(r.settingsWritten);
+    EXPECT_EQ(r.mainDivisions, "2");
+    EXPECT_TRUE(r.failures.empty());
+    // Byte for byte as they were opened.
+    EXPECT_EQ(readBytes(o.csv()), o.csvBytes);
+    EXPECT_EQ(readBytes(o.vsc()), o.vscBytes);
+    // The snapshots are only read.
+    EXPECT_TRUE(files::readPairSnapshot(o.sys));
+}
+
+// Memory running out at any point of a restore: every file that was not
+// given back is named by a failure, except while the record of what the
+// snapshots were taken for is being read (an unreadable record is one that
+// is not there, and then nothing at all is restored).
+TEST(Snapshot, ARestoreThatStopsHalfWayNamesWhatItDidNotGiveBack)
+{
+    long unknown = 0;
+    {
+        Opened o;
+        o.take();
+        unknown = testutil::allocationsOf([&] {
+            (void)num::trim(o.stem);
+            (void)files::readSnapshotOrigin(o.sys);
+        });
+    }
+    for (long n = 1;; ++n) {
+        Opened o;
+        o.take();
+        const std::string csvChanged = readBytes(o.csv()), vscChanged = readBytes(o.vsc());
+        testutil::failAllocation(n);
+        const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem);
+        const bool failed = testutil::allocationFailed();
+        const std::string csv = readBytes(o.csv()), vsc = readBytes(o.vsc());
+        if (!failed) {  // past the restore's last allocation
+            EXPECT_TRUE(r.pairsWritten && r.settingsWritten && r.failures.empty());
+            EXPECT_GT(n, unknown);
+            break;
+        }
+        const auto named = [&](const std::filesystem::path& p) {
+            return std::any_of(r.failures.begin(), r.failures.end(),
+                               [&](const files::WriteResult& f) { return f.path == p && !f.message.empty(); });
+        };
+        if (n <= unknown && r.failures.empty()) {
+            EXPECT_EQ(csv, csvChanged) << n;
+            EXPECT_EQ(vsc, vscChanged) << n;
+            continue;
+        }
+        if (csv != o.csvBytes) {
+            EXPECT_FALSE(r.pairsWritten) << n;
+            EXPECT_TRUE(named(o.csv()) || named(o.sys)) << n;
+        }
+        if (vsc != o.vscBytes) {
+            EXPECT_FALSE(r.settingsWritten) << n;
+            EXPECT_TRUE(named(o.vsc()) || named(o.sys)) << n;
+        }
+        if (r.pairsWritten) {
+            EXPECT_EQ(csv, o.csvBytes) << n;
+        }
+        if (r.settingsWritten) {
+            EXPECT_EQ(vsc, o.vscBytes) << n;
+        }
+    }
+}
+
+TEST(Snapshot, RestoreTouchesNothingForAnotherOrEmptyStem)
+{
+    Opened o;
+    o.take();
+    for (std::string stem : {std::string(), o.stem + "2", (o.dir / "abc").string()}) {
+        auto r = files::restoreFromSnapshots(o.sys, stem);
+        EXPECT_FALSE(r.pairsWritten);
+        EXPECT_FALSE(r.settingsWritten);
+    }
+    EXPECT_EQ(readBytes(o.vsc()), "\"changed\"\r\n\x1A");
+}
+
+TEST(Snapshot, WhatIsNeverWrittenBack)
+{
+    {  // a load cut at the limit: the settings come back, the pairs do not
+        Opened o;
+        o.take(true, true);
+        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        EXPECT_FALSE(r.pairsWritten);
+        EXPECT_TRUE(r.settingsWritten);
+    }
+    {  // a data file gone before its bytes were kept: never written from the pairs
+        Opened o;
+        ASSERT_TRUE(files::takeSnapshots(o.sys, o.stem, o.csv(), o.pairs, std::nullopt, false));
+        writeBytes(o.csv(), "9,9\r\n");
+        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        EXPECT_FALSE(r.pairsWritten);
+        EXPECT_EQ(readBytes(o.csv()), "9,9\r\n");
+    }
+    {  // files that still hold their bytes are not written at all
+        Opened o;
+        o.take();
+        writeBytes(o.csv(), o.csvBytes);
+        writeBytes(o.vsc(), o.vscBytes);
+        // A second name for each: a replaced file would no longer share it.
+        std::filesystem::create_hard_link(o.csv(), o.dir / "csv.link");
+        std::filesystem::create_hard_link(o.vsc(), o.dir / "vsc.link");
+        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
+        EXPECT_EQ(std::filesystem::hard_link_count(o.csv()), 2u);
+        EXPECT_EQ(std::filesystem::hard_link_count(o.vsc()), 2u);
+    }
+    {  // opened without a side file: the side file written since stays
+        Opened o;
+        o.take(false);
+        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        EXPECT_TRUE(r.pairsWritten);
+        EXPECT_FALSE(r.settingsWritten);
+        EXPECT_EQ(readBytes(o.vsc()), "\"changed\"\r\n\x1A");
+    }
+    {  // a side file whose X title was empty is still restored
+        Opened o;
+        o.settings[F::AXIS_X_TITLE] = "";
+        o.take();
+        EXPECT_TRUE(files::restoreFromSnapshots(o.sys, o.stem).settingsWritten);
+    }
+}
+
+TEST(Snapshot, VoidedSnapshotsRestoreNothing)
+{
+    Opened o;
+    o.take();
+    EXPECT_TRUE(files::voidPairSnapshot(o.sys));
+    EXPECT_TRUE(files::voidSettingsSnapshot(o.sys));
+    EXPECT_EQ(readBytes(o.sys / "DATA_01"), "\" \",\" \"\r\n\x1A");
+    std::string voidSettings;
+    for (int i = 0; i < 28; ++i) voidSettings += i ? ",\" \"" : "\" \"";
+    EXPECT_EQ(readBytes(o.sys / "DATA_02"), voidSettings + "\r\n\x1A");
+
+    auto r = files::restoreFromSnapshots(o.sys, o.stem);
+    EXPECT_FALSE(r.pairsWritten);
+    EXPECT_FALSE(r.settingsWritten);
+    EXPECT_EQ(readBytes(o.csv()), " changed    , 1            \r\n");
+}
+
+TEST(Snapshot, VoidingMissingSnapshotsCreatesNothing)
+{
+    TempFolder dir;
+    EXPECT_FALSE(files::voidPairSnapshot(dir.path()));
+    EXPECT_FALSE(files::voidSettingsSnapshot(dir.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    auto r = files::restoreFromSnapshots(dir.path(), "anything");
+    EXPECT_FALSE(r.pairsWritten || r.settingsWritten);
+}
+
+TEST(Snapshot, RestoreGoesBackIntoTheFileThatWasOpened)
+{
+    Opened o;
+    const auto lower = std::filesystem::path(o.stem + ".csv");
+    const auto lowerVsc = o.dir / "DATA_F" / "abc.vsc";
+    writeBytes(lower, "1,2\r\n");
+    writeBytes(lowerVsc, "\"old\"\r\n");
+    ASSERT_TRUE(files::takeSnapshots(o.sys, o.stem, lower, o.pairs, o.settings, false));
+    writeBytes(lower, "changed\r\n");
+    writeBytes(lowerVsc, "\"changed\"\r\n");
+    auto r = files::restoreFromSnapshots(o.sys, o.stem);
+    EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
+    EXPECT_EQ(readBytes(lower), "1,2\r\n");
+    EXPECT_FALSE(files::fileExists(o.csv()));
+    // The side file found whatever its case, not a second one beside it.
+    EXPECT_EQ(readBytes(lowerVsc), "\"old\"\r\n");
+    EXPECT_FALSE(files::fileExists(o.vsc()));
+}
+
+TEST(Snapshot, AFailedSnapshotNeverRestoresIntoTheWrongDataSet)
+{
+    Opened o;
+    o.take();
+    // Taking the next data set's snapshots fails half way (its pairs are
+    // written, the settings snapshot cannot be replaced): neither data set may
+    // be restored from the mix.
+    std::filesystem::remove(o.sys / "DATA_02");
+    std::filesystem::create_directories(o.sys / "DATA_02" / "busy");
+    const std::string other = (o.dir / "DATA_F" / "other").string();
+    EXPECT_FALSE(files::takeSnapshots(o.sys, other, other + ".CSV", {{"9", "9"}}, o.settings, false));
+    for (const std::string& stem : {o.stem, other}) {
+        auto r = files::restoreFromSnapshots(o.sys, stem);
+        EXPECT_FALSE(r.pairsWritten || r.settingsWritten) << stem;
+    }
+}
+
+// The same data set taken again (opened once more) finds its snapshots in
+// place and replaces none; any change of what they hold replaces them all
+// through the unrestorable origin, and the restore still gives the files back.
+TEST(Snapshot, TakenAgainUnchangedTheyAreLeftAloneAndOneChangeRetakesThemAll)
+{
+    Opened o;
+    const auto take = [&] {
+        writeBytes(o.csv(), o.csvBytes);
+        writeBytes(o.vsc(), o.vscBytes);
+        ASSERT_TRUE(files::takeSnapshots(o.sys, o.stem, o.csv(), o.pairs, o.settings, false));
+    };
+    // A second name for every snapshot: a file left alone still has it, a
+    // replaced one has lost it.
+    const std::filesystem::path links = o.dir / "links";
+    const auto linkAll = [&] {
+        std::filesystem::remove_all(links);
+        std::filesystem::create_directories(links);
+        for (const auto& e : std::filesystem::directory_iterator(o.sys))
+            std::filesystem::create_hard_link(e.path(), links / e.path().filename());
+    };
+    const auto leftAlone = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(o.sys)) n += std::filesystem::hard_link_count(e.path()) > 1;
+        return n;
+    };
+    take();
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(o.sys), std::filesystem::directory_iterator()), 5);
+    linkAll();
+    take();
+    EXPECT_EQ(leftAlone(), 5);
+
+    for (const std::function<void()>& change : std::initializer_list<std::function<void()>>{
+             [&] { o.pairs.back().y = "5"; },
+             [&] { o.settings[F::AXIS_X_TITLE] = "other"; },
+             [&] { o.csvBytes += "\n"; },
+         }) {
+        linkAll();
+        change();
+        take();
+        EXPECT_EQ(leftAlone(), 0);
+        writeBytes(o.csv(), "x\r\n");
+        EXPECT_TRUE(files::restoreFromSnapshots(o.sys, o.stem).pairsWritten);
+        EXPECT_EQ(readBytes(o.csv()), o.csvBytes);
+    }
+}

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/numeric/number_format.h"
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
+
+namespace {
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+struct PicCase {
+    double v;
+    const char* picture;
+    std::string expected;
+};
+
+TEST(Picture, ResultsTextAndPerSampleTable)
+{
+    const PicCase cases[] = {
+        // Per-sample table: n in "#######", figures in "#######.####".
+        {4, "#######", blanks(6) + "4"},
+        {25, "#######", blanks(5) + "25"},
+        {4, "#######.####", blanks(6) + "4.0000"},
+        {2.5, "#######.####", blanks(6) + "2.5000"},
+        {1.2909944487358056, "#######.####", blanks(6) + "1.2910"},
+        {0, "#######.####", blanks(6) + "0.0000"},
+        // Regression line: intercept, then the always-signed slope.
+        {1.2345, "#######.####", blanks(6) + "1.2345"},
+        {0.9876, "+#######.####", blanks(6) + "+0.9876"},
+        {-12.5, "#######.####", blanks(4) + "-12.5000"},
+        {-0.75, "+#######.####", blanks(6) + "-0.7500"},
+        {0, "+#######.####", blanks(6) + "+0.0000"},
+        {-0.0, "+#######.####", blanks(6) + "+0.0000"},
+        {-1e-9, "+#######.####", blanks(6) + "-0.0000"},
+        {-1e-9, "#######.####", blanks(5) + "-0.0000"},
+        {-0.0, "#######.####", blanks(6) + "0.0000"},
+        {1234567.25, "#######.####", "1234567.2500"},
+        {1234567, "+#######.####", "+1234567.0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
+}
+
+TEST(Picture, ScaleMasks)
+{
+    EXPECT_EQ(*num::xMask(0), "########     ");
+    EXPECT_EQ(*num::xMask(3), "########.### ");
+    EXPECT_EQ(*num::yMask(0), "     ########");
+    EXPECT_EQ(*num::yMask(2), "  ########.##");
+    EXPECT_EQ(*num::xMask(4), *num::yMask(4));
+    EXPECT_EQ(*num::plainMask(0), "########");
+    EXPECT_EQ(*num::plainMask(4), "########.####");
+    EXPECT_EQ(*num::guideMask(0), "########.#");
+    EXPECT_EQ(*num::guideMask(4), "########.#####");
+    for (int d = 0; d <= 4; ++d) {
+        EXPECT_EQ(num::xMask(d)->size(), 13u);
+        EXPECT_EQ(num::yMask(d)->size(), 13u);
+        EXPECT_EQ(num::formatX(-123.4567, d)->size(), 13u);
+        EXPECT_EQ(num::formatY(-123.4567, d)->size(), 13u);
+    }
+    // No mask outside 0..4: callers keep the texts they have.
+    for (int d : {-1, 5, 99}) {
+        EXPECT_FALSE(num::xMask(d));
+        EXPECT_FALSE(num::yMask(d));
+        EXPECT_FALSE(num::plainMask(d));
+        EXPECT_FALSE(num::guideMask(d));
+        EXPECT_FALSE(num::formatX(1.5, d));
+        EXPECT_FALSE(num::formatY(1.5, d));
+        EXPECT_FALSE(num::formatPlain(1.5, d));
+    }
+}
+
+TEST(Picture, MonitorScaleAndTickTexts)
+{
+    // Minimum 10, step 2.5, 4 divisions, one decimal: the maximum 20.
+    EXPECT_EQ(*num::formatX(20, 1), blanks(6) + "20.0" + blanks(3));
+    EXPECT_EQ(num::trim(*num::formatX(20, 1)), "20.0");
+    // Minimum 0, step 25, no decimals: ticks 1 and 9.
+    EXPECT_EQ(*num::formatX(25, 0), blanks(6) + "25" + blanks(5));
+    EXPECT_EQ(*num::formatX(225, 0), blanks(5) + "225" + blanks(5));
+    EXPECT_EQ(*num::formatY(25, 0), blanks(11) + "25");
+    // Largest X 87.3 with one decimal: step 21, ticks 21.0 .. 189.0.
+    EXPECT_EQ(*num::formatX(21, 1), blanks(6) + "21.0" + blanks(3));
+    EXPECT_EQ(*num::formatY(21, 1), blanks(9) + "21.0");
+    const char* ticks[] = {"21.0", "42.0", "63.0", "84.0", "105.0", "126.0", "147.0", "168.0", "189.0"};
+    for (int k = 1; k <= 9; ++k) {
+        const std::string t = *num::formatX(0 + k * 21.0, 1);
+        EXPECT_EQ(t.size(), 13u);
+        EXPECT_EQ(num::trim(t), ticks[k - 1]);
+    }
+    // Negative axis: boxes show 0, -1 and -5.
+    EXPECT_EQ(num::trim(*num::formatX(-5, 0)), "-5");
+    EXPECT_EQ(*num::formatX(-12.3, 1), blanks(5) + "-12.3" + blanks(3));
+    EXPECT_EQ(*num::formatY(0.5, 4), blanks(7) + "0.5000");
+}
+
+TEST(Picture, RoundsHalfAwayOnTheStoredValue)
+{
+    const PicCase cases[] = {
+        {0.5, "########", blanks(7) + "1"},
+        {2.5, "########", blanks(7) + "3"},
+        {-2.5, "########", blanks(6) + "-3"},
+        {0.125, "########.##", blanks(7) + "0.13"},
+        {0.15, "########.#", blanks(7) + "0.1"},      // stored just below 0.15
+        {2.675, "########.##", blanks(7) + "2.67"},   // stored just below
+        {12.345, "########.##", blanks(6) + "12.35"}, // stored just above
+        {1.25, "########.#", blanks(7) + "1.3"},
+        {2.25, "########.#", blanks(7) + "2.3"},
+        {0.96, "########.#", blanks(7) + "1.0"},
+        {9.96, "########.#", blanks(6) + "10.0"},
+        {-0.4, "########", blanks(6) + "-0"},
+        {-0.04, "########.#", blanks(6) + "-0.0"},
+        {0.4, "########", blanks(7) + "0"},
+        {0.5, "########.##", blanks(7) + "0.50"},
+        {-0.25, "########.##", blanks(6) + "-0.25"},
+        {5, "########.##", blanks(7) + "5.00"},
+        {99999999.4, "########", "99999999"},
+        {-9999999.4, "########", "-9999999"},
+        {1e-300, "########.####", blanks(7) + "0.0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
+}
+
+TEST(Picture, SingleValuesFormatFromTheirOwnValue)
+{
+    // The single nearest 0.15 lies above it, the one nearest 0.35 below.
+    EXPECT_EQ(num::formatPictureSingle(0.15f, "########.#"), blanks(7) + "0.2");
+    EXPECT_EQ(num::formatPicture(num::valTyped("0.15"), "########.#"), blanks(7) + "0.2");
+    EXPECT_EQ(num::formatPictureSingle(0.35f, "########.#"), blanks(7) + "0.3");
+    EXPECT_EQ(num::formatPictureSingle(0.25f, "   ########.#"), blanks(10) + "0.3");
+    EXPECT_EQ(num::formatPictureSingle(-0.04f, "########.#   "), blanks(6) + "-0.0" + blanks(3));
+}
+
+TEST(Picture, OverflowComesOutWholeBehindPercent)
+{
+    const PicCase cases[] = {
+        {123456789, "########", "% 123456789"},
+        {1e8, "########     ", "% 100000000     "},
+        {1e8, "     ########", "     % 100000000"},
+        {-1e7, "########", "%-10000000"},
+        {-12345678.9, "########.#   ", "%-12345678.9   "},
+        {99999999.6, "########", "% 99999999.6"},  // rounding adds a digit: unrounded text
+        {123456789.123456, "########.####", "% 123456789.123456"},
+        {12345678, "+#######.####", "%+12345678"},
+        {-12345678, "+#######.####", "%-12345678"},
+        {12345678, "#######.####", "% 12345678"},
+        {-1234567, "#######.####", "%-1234567"},
+        {1e15, "########", "% 1D+015"},
+        {123456, "#####", "% 123456"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
+    // The trimmed text of an overflow reads back as 0.
+    EXPECT_EQ(num::val(num::trim(num::formatPicture(1e9, "########"))), 0);
+}
+
+TEST(Picture, SingleOverflowUsesSixDigitExponentForm)
+{
+    EXPECT_EQ(num::formatPictureSingle(1e8f, "     ########"), "     % 1E+08");
+    EXPECT_EQ(num::formatPictureSingle(1.5e8f, "     ########"), "     % 1.5E+08");
+    EXPECT_EQ(num::formatPictureSingle(123456789.f, "########"), "% 1.23457E+08");
+    EXPECT_EQ(num::formatPictureSingle(-2e7f, "########.#   "), "%-2E+07   ");
+    EXPECT_EQ(num::expFormSingle(0.0015f), "1.5E-03");
+    EXPECT_EQ(num::expFormSingle(-3.0f), "-3E+00");
+}
+
+TEST(Picture, OtherPicturesOfThePages)
+{
+    const PicCase cases[] = {
+        {12, "#####", "   12"},
+        {6.1, "######.#", blanks(5) + "6.1"},
+        {1.5, "######.###", blanks(5) + "1.500"},
+        {-0.0005, "+######.###", blanks(5) + "-0.001"},
+        {0.0123, "+######.###", blanks(5) + "+0.012"},
+        {25, "##############", blanks(12) + "25"},
+        {3.14159, " ########.####", blanks(8) + "3.1416"},
+        {2.5, "########.### ", blanks(7) + "2.500 "},
+        {12.345678, "###.########", " 12.34567800"},
+        {7, "abc", "abc"},  // no digit field: the picture as it stands
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
+}
+
+TEST(NumberText, PlainForm)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.5, " .5"},
+        {-0.25, "-.25"},
+        {0, " 0"},
+        {-0.0, " 0"},
+        {17, " 17"},
+        {-3, "-3"},
+        {123.456, " 123.456"},
+        {-1234567.5, "-1234567.5"},
+        {123456789, " 123456789"},
+        {999999999999999, " 999999999999999"},
+        {1e15, " 1D+015"},
+        {1e21, " 1D+021"},
+        {123456789012345678.0, " 1.23456789012346D+017"},
+        {num::sng(0.1), " .100000001490116"},
+        {1.0 / 3, " .333333333333333"},
+        {2.0 / 3, " .666666666666667"},
+        {0.1, " .1"},
+        {0.001, " .001"},
+        {1e-15, " .000000000000001"},
+        {1.5e-15, " 1.5D-015"},
+        {1e-16, " 1D-016"},
+        {-2.5e-20, "-2.5D-020"},
+        {0.15, " .15"},
+        {99999999.6, " 99999999.6"},
+        {std::nextafter(10.0, 0.0), " 10"},
+    };
+    for (auto [v, e] : cases) EXPECT_EQ(num::str(v), e) << v;
+
+    EXPECT_EQ(num::str(17LL), " 17");
+    EXPECT_EQ(num::str(0), " 0");
+    EXPECT_EQ(num::str(-1), "-1");
+    EXPECT_EQ(num::str(static_cast<short>(-32768)), "-32768");
+    EXPECT_EQ(num::numberText(17), "17");
+    EXPECT_EQ(num::numberText(0.5), ".5");
+    EXPECT_EQ(num::numberText(-0.5), "-.5");
+}
+
+TEST(NumberText, PlainFormReadsBack)
+{
+    for (double v : {0.1, 1.0 / 7, -123.456, 98765.4321, 3e-7, 5e20, -7.25e-12}) {
+        const double back = num::val(num::str(v));
+        EXPECT_NEAR(back, v, std::abs(v) * 1e-14) << v;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
+
+namespace {
+
+TEST(Val, ReadsTheLeadingNumber)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"12 5", 12},     {"1,000", 1},     {"3.5kg", 3.5},  {".5", 0.5},
+        {"-.5", -0.5},    {"+7", 7},        {"  42", 42},    {"  -42  ", -42},
+        {"1E3", 1000},    {"1e+3", 1000},   {"2D-2", 0.02},  {"2.5d1", 25},
+        {"1E", 1},        {"1.5E+", 1.5},   {"1.e2", 100},   {"5.", 5},
+        {"1.2.3", 1.2},   {"0012", 12},     {"12.50", 12.5}, {"&H1F", 31},
+        {"&hff", 255},    {"&O17", 15},     {"&o", 0},       {"12\r\n", 12},
+        {"0.15", 0.15},   {"123456.7891", 123456.7891},
+    };
+    for (auto [t, v] : cases) EXPECT_EQ(num::val(t), v) << '"' << t << '"';
+}
+
+TEST(Val, TextsWithoutALeadingNumberReadZero)
+{
+    for (const char* t : {"", "   ", "abc", "x12", "%123", "- 5", "+ 5", "-", ".", ".e5", "-.x",
+                          "\t5", "\xE3\x80\x80" "5",  // full-width blank
+                          "\xEF\xBC\x91\xEF\xBC\x92",   // full-width "12"
+                          "&", "&X12", "E5"}) {
+        EXPECT_EQ(num::val(t), 0) << '"' << t << '"';
+        EXPECT_EQ(num::valTyped(t), 0) << '"' << t << '"';
+        EXPECT_EQ(num::readNumber(t).used, 0u) << '"' << t << '"';
+    }
+    EXPECT_FALSE(std::signbit(num::val("-0")));
+    EXPECT_FALSE(std::signbit(num::valTyped("-0.0")));
+}
+
+TEST(Val, OverflowAndUnderflow)
+{
+    EXPECT_THROW(num::val("1D309"), num::OverflowError);
+    EXPECT_THROW(num::val("-1E400"), num::OverflowError);
+    EXPECT_EQ(num::val("1E39"), 1e39);
+    EXPECT_EQ(num::val("1E-400"), 0);
+    EXPECT_THROW(num::valTyped("1E39"), num::OverflowError);
+    EXPECT_THROW(num::valTyped("1D309"), num::OverflowError);
+    EXPECT_EQ(num::valTyped("1D39"), 1e39);
+    EXPECT_EQ(num::valTyped("1E-50"), 0);
+    // Hexadecimal and octal digits enough to pass beyond a double (found by fuzzing).
+    EXPECT_THROW(num::val("&H" + std::string(300, 'F')), num::OverflowError);
+    EXPECT_THROW(num::valTyped("&O" + std::string(400, '7')), num::OverflowError);
+    EXPECT_DOUBLE_EQ(num::val("&H" + std::string(200, 'F')), std::ldexp(1.0, 800));
+}
+
+TEST(Val, TypedReadingFollowsThePrecisionOfTheText)
+{
+    struct Case {
+        const char* text;
+        double value;
+        num::Precision precision;
+    };
+    using P = num::Precision;
+    const Case cases[] = {
+        {"0.15", 0.1500000059604644775390625, P::Single},
+        {"0.3", 0.300000011920928955078125, P::Single},
+        {"2.499", static_cast<double>(2.499f), P::Single},
+        {"2.4990000", 2.499, P::Double},
+        {"1.0", 1, P::Single},
+        {"12345.6789", 12345.6789, P::Double},
+        {"123456.7", static_cast<double>(123456.7f), P::Single},
+        {"0.0001234567", static_cast<double>(0.0001234567f), P::Single},
+        {"0.00012345678", 0.00012345678, P::Double},
+        {"12345678", 12345678, P::Whole},
+        {"-2147483648", -2147483648.0, P::Whole},
+        {"2147483648", 2147483648.0, P::Double},
+        {"3000000000", 3e9, P::Double},
+        {"1.5E0", 1.5, P::Single},
+        {"0.1E0", num::sng(0.1), P::Single},
+        {"0.1D0", 0.1, P::Double},
+        {"&H10", 16, P::Whole},
+        {"7 8", 7, P::Whole},
+    };
+    for (const auto& c : cases) {
+        const num::NumberReading r = num::readNumber(c.text);
+        EXPECT_EQ(r.value, c.value) << c.text;
+        EXPECT_EQ(r.precision, c.precision) << c.text;
+        EXPECT_EQ(num::valTyped(c.text), c.value) << c.text;
+    }
+    EXPECT_EQ(num::readNumber("  -1.5e3x").used, 8u);
+}
+
+// One table for every policy: the policies differ only where the number is
+// too large for its precision; everything else reads as val()/valTyped().
+TEST(ReadValue, EachPolicyOnOneTable)
+{
+    using num::Digits;
+    using num::Overflow;
+    const double inf = std::numeric_limits<double>::infinity();
+    constexpr double kThrows = -12345.678;  // marks "throws OverflowError"
+    struct Case {
+        const char* text;
+        Digits digits;
+        double thrown, signedInfinity, zero;  // what Throw, SignedInfinity and Zero give
+        std::optional<double> inRange;
+    };
+    const Case cases[] = {
+        {"", Digits::Nearest, 0, 0, 0, 0.0},
+        {"   ", Digits::Nearest, 0, 0, 0, 0.0},
+        {"  -2.5 kg", Digits::Nearest, -2.5, -2.5, -2.5, -2.5},
+        {"+7", Digits::Nearest, 7, 7, 7, 7.0},
+        {"1E3", Digits::Nearest, 1000, 1000, 1000, 1000.0},
+        {"2D-2", Digits::Nearest, 0.02, 0.02, 0.02, 0.02},
+        {"1E-400", Digits::Nearest, 0, 0, 0, 0.0},
+        {"abc", Digits::Nearest, 0, 0, 0, 0.0},
+        {"\xEF\xBC\x91\xEF\xBC\x92", Digits::Nearest, 0, 0, 0, 0.0},  // full-width "12": no number
+        {"- 5", Digits::Nearest, 0, 0, 0, 0.0},
+        {"1D309", Digits::Nearest, kThrows, inf, 0, std::nullopt},
+        {"  -1E400", Digits::Nearest, kThrows, -inf, 0, std::nullopt},
+        {"&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+         "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+         "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
+         Digits::Nearest, kThrows, inf, 0, std::nullopt},
+        // The typed reading: 1E39 is beyond single precision, 0.15 single.
+        {"1E39", Digits::Nearest, 1e39, 1e39, 1e39, 1e39},
+        {"1E39", Digits::Implied, kThrows, inf, 0, std::nullopt},
+        {"-1E39", Digits::Implied, kThrows, -inf, 0, std::nullopt},
+        {"0.15", Digits::Implied, num::sng(0.15), num::sng(0.15), num::sng(0.15), num::sng(0.15)},
+        {"0.15", Digits::Nearest, 0.15, 0.15, 0.15, 0.15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << (c.digits == Digits::Implied ? "implied" : "nearest"));
+        if (c.thrown == kThrows)
+            EXPECT_THROW(num::readValue(c.text, Overflow::Throw, c.digits), num::OverflowError);
+        else
+            EXPECT_EQ(num::readValue(c.text, Overflow::Throw, c.digits), c.thrown);
+        EXPECT_EQ(num::readValue(c.text, Overflow::SignedInfinity, c.digits), c.signedInfinity);
+        EXPECT_EQ(num::readValue(c.text, Overflow::Zero, c.digits), c.zero);
+        EXPECT_EQ(num::readValueInRange(c.text, c.digits), c.inRange);
+    }
+    EXPECT_FALSE(std::signbit(num::readValue("-0.0", Overflow::SignedInfinity)));
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The evaluation pairs as the accuracy report pages take them: the kept set,
+// the relative-difference screen, the Syx flags of a reduced set and the
+// scatter statistics in double and in single precision.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/stats/correlation.h"
+#include "core/stats/eval_pass.h"
+#include "core/stats/regression.h"
+#include "core/stats/relative_difference.h"
+
+using EvalPair = stats::PagePair;
+
+namespace {
+
+// Pairs 1..n with X = i, Y = 2i, as a 1-based table.
+std::vector<EvalPair> table(int n)
+{
+    std::vector<EvalPair> t(1);
+    for (int i = 1; i <= n; ++i) t.push_back({double(i), 2.0 * i});
+    return t;
+}
+
+std::vector<int> xsOf(const std::vector<EvalPair>& pairs)
+{
+    std::vector<int> out;
+    for (const auto& p : pairs) out.push_back(int(p[0]));
+    return out;
+}
+
+const std::vector<EvalPair> FIVE{{1, 1.1}, {2, 1.9}, {3, 3.2}, {4, 3.9}, {5, 5.1}};
+
+}  // namespace
+
+TEST(KeptEvalPairs, LeavesOutListedPairsUpToTheCount)
+{
+    struct Case {
+        int n;
+        std::vector<int> list1;  // element 0 unused
+        int count;
+        bool removed;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {10, {0, 3, 7}, 2, true, {1, 2, 4, 5, 6, 8, 9, 10}},
+        {10, {0, 3, 7}, 1, true, {1, 2, 4, 5, 6, 7, 8, 9, 10}},  // entries past the count ignored
+        {6, {0, 5, 2}, 2, true, {1, 3, 4, 6}},                     // any order
+        {6, {0, 0, 7, 2, 2}, 4, true, {1, 3, 4, 5, 6}},            // 0, N + 1 and repeats drop nothing more
+        {6, {0, 2}, 0, true, {1, 2, 3, 4, 5, 6}},
+        {6, {0, 2}, 9, true, {1, 3, 4, 5, 6}},                     // count clamped to the list
+        {6, {0, 2, 3}, 2, false, {1, 2, 3, 4, 5, 6}},              // not removed: all pairs
+        {0, {0, 1}, 1, true, {}},
+    };
+    for (const Case& c : cases) {
+        const auto t = table(c.n);
+        EXPECT_EQ(xsOf(stats::evalSelection(t, c.n, c.removed, c.list1, c.count).pairs), c.kept) << c.n << " " << c.count;
+    }
+}
+
+TEST(KeptEvalPairs, ManyListedPairsLeaveTheRest)
+{
+    const auto t = table(8000);
+    std::vector<int> list{0};
+    for (int k = 1; k <= 6000; ++k) list.push_back(k);
+    EXPECT_EQ(stats::evalSelection(t, 8000, true, list, 6000).pairs.size(), 2000u);
+}
+
+TEST(RelativeDifference, KeepsXsSignAndCountsZeroX)
+{
+    struct Case {
+        std::vector<EvalPair> pairs;
+        std::vector<double> rel;
+        double meanRel;
+    };
+    const Case cases[] = {
+        {{{2, 3}}, {0.5}, 0.5},
+        {{{-2, -3}}, {-0.5}, 0.5},
+        {{{4, 3}}, {0.25}, 0.25},
+        {{{0, 5}, {2, 3}}, {0, 0.5}, 0.25},
+        {{{-2, 1}}, {-1.5}, 1.5},
+        {{}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> m(c.pairs.size()), d(c.pairs.size()), r(c.pairs.size());
+        const stats::DiffPass p = stats::differencePass(c.pairs, m, d, r);
+        EXPECT_EQ(r, c.rel);
+        EXPECT_DOUBLE_EQ(p.meanRel, c.meanRel);
+        std::vector<double> rf(c.pairs.size());
+        const stats::DiffPass pf = stats::differencePassAs<float, long double>(c.pairs, m, d, rf);
+        EXPECT_EQ(rf, c.rel);
+        EXPECT_FLOAT_EQ(float(pf.meanRel), float(c.meanRel));
+    }
+}
+
+TEST(RelativeDifference, SinglePrecisionStoresEveryValueAsAFloat)
+{
+    const std::vector<EvalPair> pairs{{98765.4321, 98765.4321 + 0.1}};
+    std::vector<double> m(1), d(1), r(1);
+    stats::differencePassAs<float, long double>(pairs, m, d, r);
+    EXPECT_EQ(m[0], double(float(m[0])));
+    EXPECT_EQ(d[0], double(float(d[0])));
+    EXPECT_NE(d[0], 98765.4321 + 0.1 - 98765.4321);  // the pairs themselves are held as floats first
+    // A value beyond the single range is kept as infinity, not refused.
+    const std::vector<EvalPair> huge{{1e30, 1e300}};
+    stats::differencePassAs<float, long double>(huge, m, d, r);
+    EXPECT_TRUE(std::isinf(d[0]));
+}
+
+TEST(RelativeDifference, ScreenMarksAtExactlyFourTimesTheMean)
+{
+    const std::vector<EvalPair> pairs{{10, 10}, {10, 10}, {10, 10}, {10, 14}};
+    std::vector<double> m(4), d(4), r(4);
+    const stats::DiffPass p = stats::differencePass(pairs, m, d, r);
+    EXPECT_DOUBLE_EQ(p.meanRel, 0.1);
+    const stats::RelDiffScreen s = stats::relDiffScreen(r, p.meanRel);
+    EXPECT_EQ(s.count, 1);
+    EXPECT_EQ(s.flagged, (std::vector<char>{0, 0, 0, 1}));
+    // A mean of 0 marks nothing.
+    EXPECT_EQ(stats::relDiffScreen(std::vector<double>{0, 0}, 0).count, 0);
+}
+
+TEST(ScatterSummary, FivePairsInSinglePrecision)
+{
+    struct Case {
+        double lambda, slope, intercept, syx;
+    };
+    for (const Case& c : {Case{1, 1.00361, 0.02918, 0.10945}, Case{2, 1.00240, 0.03279, 0.08934}}) {
+        const stats::ScatterStats f = stats::structuralSummary<float, double>(FIVE, c.lambda);
+        EXPECT_EQ(f.n, 5u);
+        EXPECT_NEAR(f.r, 0.99642, 5e-6);
+        EXPECT_EQ(f.rVerdict, stats::Verdict::P001);
+        ASSERT_TRUE(f.structuralLine && f.syx2Available);
+        EXPECT_NEAR(f.b2, c.slope, 5e-6);
+        EXPECT_NEAR(f.a2, c.intercept, 5e-6);
+        EXPECT_NEAR(f.syx2, c.syx, 5e-6);
+        EXPECT_EQ(f.b2, double(float(f.b2)));
+        EXPECT_FALSE(f.flags.lsUnavailable || f.flags.demingUnavailable);
+    }
+}
+
+TEST(ScatterSummary, DoubleFormsAgreeWithTheCalculation)
+{
+    const std::vector<double> x{1, 2, 3, 4, 5}, y{1.1, 1.9, 3.2, 3.9, 5.1};
+    const stats::Moments mo = stats::moments(x, y);
+    const stats::StructuralRelation rel = stats::structuralRelation(mo, 1.7);
+    for (const stats::ScatterStats& f :
+         {stats::structuralSummary<double, double>(FIVE, 1.7), stats::scatterStats(FIVE, "1.7")}) {
+        EXPECT_NEAR(f.r, stats::pearsonR(mo), 1e-12);
+        EXPECT_NEAR(f.b2, rel.slope, 1e-12);
+        EXPECT_NEAR(f.a2, rel.intercept, 1e-12);
+        EXPECT_NEAR(f.syx2, rel.syx, 1e-12);
+    }
+}
+
+TEST(ScatterSummary, DegenerateSetsGiveNoLineOrNoTest)
+{
+    using V = stats::Verdict;
+    struct Case {
+        std::vector<EvalPair> pairs;
+        double r;
+        stats::Verdict verdict;
+        bool line, syx;
+    };
+    const Case cases[] = {
+        {{{1, 1}}, 0, V::NotTested, false, false},
+        {{{1, 1}, {2, 3}}, 1, V::NotTested, true, false},             // two pairs: r, no test, no Syx'
+        {{{1, 1}, {2, 2}, {3, 3}}, 1, V::NotTested, true, true},      // r exactly 1: no test
+        {{{1, 5}, {2, 5}, {3, 5}}, 0, V::NotSignificant, false, false},  // all Y equal
+        {{{1, 1}, {2, 2}, {3, 1}}, 0, V::NotSignificant, false, false},  // Sxy = 0
+    };
+    for (const Case& c : cases)
+        for (const stats::ScatterStats& f : {stats::structuralSummary<float, double>(c.pairs, 1.0),
+                                             stats::scatterStats(c.pairs, "1.00")}) {
+            EXPECT_NEAR(f.r, c.r, 1e-6) << c.pairs.size();
+            EXPECT_EQ(f.rVerdict, c.verdict) << c.pairs.size();
+            EXPECT_EQ(f.structuralLine, c.line) << c.pairs.size();
+            EXPECT_EQ(f.syx2Available, c.syx) << c.pairs.size();
+        }
+}
+
+TEST(StoreAs, FloatStoreKeepsInfinityBeyondTheRange)
+{
+    EXPECT_EQ(stats::storeAs<float>(98765.4321L), 98765.4296875f);
+    EXPECT_TRUE(std::isinf(stats::storeAs<float>(1e39L)));
+    EXPECT_LT(stats::storeAs<float>(-1e39L), 0);
+    EXPECT_EQ(stats::storeAs<float>(1e38L), 1e38f);
+}

@@ -1,0 +1,248 @@
+// Figures of the graph window's plots: difference scales, outliers, precision,
+// residual scale, recomputed lines and the ellipse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric/rounding.h"
+#include "core/stats/graph_figures.h"
+
+namespace {
+
+using stats::Pair;
+
+TEST(GraphFigures, PairPassFillsArraysAndExtremes)
+{
+    const std::vector<Pair> pairs{{10.2, 10.0}, {12.5, 12.9}, {15.1, 14.6}};
+    std::vector<double> mean(3), diff(3);
+    const stats::PairPass p = stats::pairPass(pairs, mean, diff);
+    EXPECT_DOUBLE_EQ(mean[2], 14.85);
+    EXPECT_DOUBLE_EQ(diff[1], 12.5 - 12.9);  // X - Y, not Y - X
+    EXPECT_DOUBLE_EQ(p.meanMin, 10.1);
+    EXPECT_DOUBLE_EQ(p.meanMax, 14.85);
+    EXPECT_DOUBLE_EQ(p.diffMin, 12.5 - 12.9);
+    EXPECT_DOUBLE_EQ(p.diffMax, 15.1 - 14.6);
+    EXPECT_NEAR(p.meanAbsDiff, 1.1 / 3, 1e-12);
+
+    // The guide values of the difference plot's list at one decimal in use.
+    const stats::DiffGuides g = stats::diffGuides(p, 1);
+    EXPECT_DOUBLE_EQ(g.meanMin, 10.1);
+    EXPECT_DOUBLE_EQ(g.meanMax, 14.85);
+    EXPECT_DOUBLE_EQ(g.absDiffMax, 0.5);
+    EXPECT_DOUBLE_EQ(g.fourMeanAbsDiff, 1.47);
+}
+
+TEST(GraphFigures, DecimalUnitIsSinglePrecision)
+{
+    EXPECT_EQ(stats::decimalUnit(0), 1.0);
+    EXPECT_EQ(stats::decimalUnit(1), 0.10000000149011612);
+    EXPECT_EQ(stats::decimalUnit(4), 9.999999747378752e-05);
+    EXPECT_EQ(stats::decimalUnit(5), 0.0);
+    EXPECT_EQ(stats::decimalUnit(-1), 0.0);
+}
+
+TEST(GraphFigures, AutomaticDifferenceYScale)
+{
+    struct Case {
+        double max, min;
+        int d, divisions;
+        double interval, limit;
+    };
+    const Case cases[] = {
+        {0.5, -0.4, 1, 10, 0.1, 1.0},    {0.5, -0.4, 1, 4, 0.3, 1.2},  {23, -31, 0, 10, 4, 40},
+        {23, -31, 0, 4, 12, 48},         {6.2, -3.0, 1, 4, 2, 8},      {0, 0, 0, 10, 1, 10},
+        {12, -7, 0, 10, 2, 20},          {12, -7, 0, 4, 5, 20},        {1.5, -3.2, 1, 6, 0.7, 4.2},
+        {0.052, -0.034, 2, 10, 0.01, 0.1},
+    };
+    for (const Case &c : cases) {
+        const stats::SymmetricScale s =
+            stats::autoDiffYScale(c.max, c.min, c.d, stats::decimalUnit(c.d), c.divisions);
+        EXPECT_NEAR(s.interval, c.interval, 1e-9) << c.max << " " << c.min << " D" << c.divisions;
+        EXPECT_NEAR(s.limit, c.limit, 1e-9) << c.max << " " << c.min << " D" << c.divisions;
+        EXPECT_TRUE(s.usable());
+    }
+}
+
+TEST(GraphFigures, StoredDifferenceIntervalOverridesUnlessZero)
+{
+    // A stored interval replaces the automatic one even when that is larger.
+    auto s = stats::autoDiffYScale(23, -31, 0, 1, 10, 2.0);
+    EXPECT_EQ(s.interval, 2);
+    EXPECT_EQ(s.limit, 20);
+    // A stored 0 counts as not set rather than closing the window.
+    s = stats::autoDiffYScale(23, -31, 0, 1, 10, 0.0);
+    EXPECT_EQ(s.interval, 4);
+    // An interval whose limit overflows is unusable; so are no divisions.
+    EXPECT_FALSE(stats::autoDiffYScale(1, 0, 0, 1, 10, 1e308).usable());
+    EXPECT_FALSE(stats::autoDiffYScale(1, 0, 0, 1, 0).usable());
+
+    // The given scale: box value, fallback for 0, stored value other than 0.
+    EXPECT_EQ(stats::givenSymmetricScale(0, {}, 0, 4).interval, 1);
+    EXPECT_EQ(stats::givenSymmetricScale(0, {}, 2, 4).interval, num::sng(0.1));
+    EXPECT_EQ(stats::givenSymmetricScale(0.5, 0.0, 2, 4).interval, 0.5);
+    EXPECT_EQ(stats::givenSymmetricScale(0.5, 0.25, 2, 8).limit, 2);
+}
+
+TEST(GraphFigures, GivenDifferenceXScale)
+{
+    // Box minimum rounded, interval 2.5, 8 divisions.
+    auto s = stats::givenDiffXScale(0.04, 2.5, {}, {}, 1, 8);
+    EXPECT_EQ(s.min, 0.0);
+    EXPECT_EQ(s.max, 20);
+    // A stored minimum is taken unrounded; a stored interval of 0 is not set.
+    s = stats::givenDiffXScale(3, 0, 1.234, 0.0, 1, 4);
+    EXPECT_EQ(s.min, 1.234);
+    EXPECT_EQ(s.interval, num::sng(0.1));
+    EXPECT_NEAR(s.max, 1.6, 1e-12);
+    s = stats::givenDiffXScale(3, 7, {}, 5.0, 0, 4);
+    EXPECT_EQ(s.interval, 5);
+    EXPECT_EQ(s.max, 23);
+}
+
+TEST(GraphFigures, OutlierScreenUsesRoundedMean)
+{
+    // 4 equals 4M exactly: an outlier.
+    auto o = stats::outlierScreen(std::vector<double>{0, 0, 0, 4}, 1.0);
+    EXPECT_EQ(o.pairs, std::vector<int>{4});
+    // No differences: no threshold, no outliers.
+    o = stats::outlierScreen(std::vector<double>{0, 0, 0}, 0.0);
+    EXPECT_TRUE(o.pairs.empty());
+    // The mean is rounded before it is multiplied.
+    o = stats::outlierScreen(std::vector<double>{0.4939, 0.494, -0.494}, 0.12345);
+    EXPECT_DOUBLE_EQ(o.meanAbsDiff, 0.1235);
+    EXPECT_DOUBLE_EQ(o.threshold, 0.494);
+    EXPECT_EQ(o.pairs, (std::vector<int>{2, 3}));
+
+    // No cap on the list: 6,000 pairs with d = 1 among 34,000 with d = 0
+    // (M = 0.15, threshold 0.6) are all listed, in pair order, each once.
+    std::vector<double> d(40000, 0.0);
+    for (int i = 0; i < 6000; ++i) d[size_t(i * 6 + 5)] = (i % 2) ? 1.0 : -1.0;
+    double sum = 0;
+    for (double v : d) sum += std::fabs(v);
+    o = stats::outlierScreen(d, sum / double(d.size()));
+    ASSERT_EQ(o.pairs.size(), 6000u);
+    EXPECT_EQ(o.pairs.front(), 6);
+    EXPECT_EQ(o.pairs.back(), 36000);
+    EXPECT_TRUE(std::is_sorted(o.pairs.begin(), o.pairs.end()));
+    EXPECT_EQ(std::adjacent_find(o.pairs.begin(), o.pairs.end()), o.pairs.end());
+}
+
+TEST(GraphFigures, PrecisionFigures)
+{
+    struct Case {
+        std::vector<Pair> pairs;
+        double m, s, v, sigma;
+    };
+    const Case cases[] = {
+        {{{1, 0}, {0, 1}, {0, 0}}, 0.6667, 1, 0.3333, 0.5774},
+        {{{0.1, 0}, {0.2, 0}}, 0.15, 0.025, 0.0125, 0.1118},
+        {{{10, 12}, {20, 19}}, 1.5, 2.5, 1.25, 1.118},
+    };
+    for (const Case &c : cases) {
+        std::vector<double> mean(c.pairs.size()), diff(c.pairs.size());
+        const auto p = stats::pairPass(c.pairs, mean, diff);
+        const auto f = stats::precisionFigures(p.halfSqDiffSum, c.pairs.size());
+        EXPECT_DOUBLE_EQ(num::roundR(p.meanAbsDiff, 4), c.m);
+        EXPECT_DOUBLE_EQ(f.s, c.s);
+        EXPECT_DOUBLE_EQ(f.v, c.v);
+        EXPECT_DOUBLE_EQ(f.sigma, c.sigma);
+    }
+    // S rounds with the single-precision 0.501.
+    EXPECT_DOUBLE_EQ(stats::precisionFigures(2.4999499, 1).s, 2.4999);
+    EXPECT_DOUBLE_EQ(stats::precisionFigures(2.49994991, 1).s, 2.5);
+    EXPECT_DOUBLE_EQ(stats::precisionFigures(0.0000499, 1).s, 0);
+}
+
+TEST(GraphFigures, ResidualExtremesAndLargest)
+{
+    // Residuals of y = x with s = 1: 2.3455, -1 -> largest 2.346.
+    std::vector<Pair> pairs{{1, 3.3455}, {2, 1}};
+    EXPECT_DOUBLE_EQ(stats::residualExtremes(pairs, 0, 1, 1).largest, 2.346);
+    pairs = {{1, -1.3455}, {2, 3}};
+    EXPECT_DOUBLE_EQ(stats::residualExtremes(pairs, 0, 1, 1).largest, -2.345);
+    pairs = {{1, 0.9996}, {2, 2}};
+    EXPECT_EQ(stats::residualExtremes(pairs, 0, 1, 1).largest, 0.0);
+    // A tie gives the negative residual.
+    pairs = {{1, 2}, {2, 1}};
+    EXPECT_EQ(stats::residualExtremes(pairs, 0, 1, 1).largest, -1);
+    // s = 0: every residual is 0.
+    const auto e = stats::residualExtremes(pairs, 0, 1, 0);
+    EXPECT_EQ(e.max, 0);
+    EXPECT_EQ(e.min, 0);
+}
+
+TEST(GraphFigures, AutomaticResidualInterval)
+{
+    auto r = stats::autoResidualInterval(2.1, -1.7, stats::decimalUnit(2), 2);
+    EXPECT_DOUBLE_EQ(r.first, 0.53);
+    EXPECT_DOUBLE_EQ(r.interval, 0.73);
+    auto s = stats::plainResidualScale(r.interval, {}, 2, 4);
+    EXPECT_DOUBLE_EQ(s.limit, 2.92);
+
+    r = stats::autoResidualInterval(5.95, -3.2, stats::decimalUnit(1), 1);
+    EXPECT_DOUBLE_EQ(r.first, 1.5);
+    EXPECT_EQ(r.interval, 2);
+    EXPECT_EQ(stats::plainResidualScale(r.interval, {}, 1, 4).limit, 8);
+
+    // The unit goes onto the maximum only: R = 1.01, I1 = R(0.2525) = 0.25.
+    r = stats::autoResidualInterval(1.0, -1.0, stats::decimalUnit(2), 2);
+    EXPECT_DOUBLE_EQ(r.first, 0.25);
+
+    // The limit takes the unrounded stored interval, the interval is rounded
+    // afterwards; a stored 0 is not set.
+    s = stats::plainResidualScale(0.73, 0.125, 2, 4);
+    EXPECT_EQ(s.limit, 0.5);
+    EXPECT_DOUBLE_EQ(s.interval, 0.13);
+    EXPECT_DOUBLE_EQ(stats::plainResidualScale(0.73, 0.0, 2, 4).limit, 2.92);
+}
+
+TEST(GraphFigures, RecomputedLines)
+{
+    // Points on y = 3 + 2x: both lines are that line whatever lambda is.
+    std::vector<Pair> pairs{{1, 5}, {2, 7}, {4, 11}, {7, 17}};
+    for (double lambda : {0.01, 1.0, 1000.0}) {
+        const auto g = stats::graphLines(pairs, lambda);
+        EXPECT_NEAR(g.lsSlope, 2, 1e-12);
+        EXPECT_NEAR(g.lsIntercept, 3, 1e-12);
+        ASSERT_TRUE(g.structuralAvailable);
+        EXPECT_NEAR(g.structuralSlope, 2, 1e-12);
+        EXPECT_NEAR(g.structuralIntercept, 3, 1e-12);
+    }
+    // Equal spreads with lambda 1: slope +-1 by the sign of the correlation.
+    pairs = {{1, 2}, {2, 1}, {3, 4}, {4, 3}};
+    EXPECT_NEAR(stats::graphLines(pairs, 1).structuralSlope, 1, 1e-12);
+    pairs = {{1, 3}, {2, 4}, {3, 1}, {4, 2}};
+    EXPECT_NEAR(stats::graphLines(pairs, 1).structuralSlope, -1, 1e-12);
+    // No covariance: no structural line, least squares flat.
+    pairs = {{1, 1}, {2, 3}, {3, 1}};
+    const auto g = stats::graphLines(pairs, 1);
+    EXPECT_FALSE(g.structuralAvailable);
+    EXPECT_EQ(g.lsSlope, 0);
+    EXPECT_NEAR(g.lsIntercept, 5.0 / 3, 1e-12);
+    EXPECT_TRUE(g.residualSdAvailable);
+    // Two pairs: no residual standard deviation.
+    EXPECT_FALSE(stats::graphLines(std::vector<Pair>{{1, 1}, {2, 3}}, 1).residualSdAvailable);
+}
+
+TEST(GraphFigures, EllipsePath)
+{
+    const auto path = stats::ellipsePath(10, 20, 2, 3, 0);
+    ASSERT_EQ(path.size(), 129u);
+    const double c = std::sqrt(num::sng(5.991));
+    // r = 0: axis-parallel, starting on the X semi-axis.
+    EXPECT_NEAR(path[0][0], 10 + c * 2, 1e-12);
+    EXPECT_NEAR(path[0][1], 20, 1e-12);
+    for (const Pair &p : path) {
+        const double u = (p[0] - 10) / (c * 2), v = (p[1] - 20) / (c * 3);
+        EXPECT_NEAR(u * u + v * v, 1, 1e-9);
+    }
+    // The last point is t = 128 * 0.05 (single), past a full turn.
+    EXPECT_NEAR(path[128][0], 10 + c * 2 * std::cos(128 * num::sng(0.05)), 1e-12);
+    EXPECT_TRUE(stats::ellipsePath(10, 20, 2, 3, 1).empty());
+    EXPECT_TRUE(stats::ellipsePath(10, 20, 2, 3, -1).empty());
+    EXPECT_TRUE(stats::ellipsePath(10, 20, 0, 3, 0.5).empty());
+    EXPECT_TRUE(stats::ellipsePath(10, 20, 2, 0, 0.5).empty());
+}
+
+}  // namespace

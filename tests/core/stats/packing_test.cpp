@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/numeric/text.h"
+#include "core/stats/packing.h"
+
+namespace {
+
+using namespace stats;
+
+TEST(Packing, ZeroTextsDecideFirst) {
+    struct Case {
+        const char* x;
+        const char* y;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"0", "7", true},       {"0.0000", "7", true}, {"7", "0.0", true},
+        {"-0", "7", false},     {"00", "0.5", false},  {"-0", "0", true},
+        {".0", "3", false},     {"0.", "3", false},    {"3", "0.00000", false},
+        {"abc", "7", false},    {"1.5", "2.25", true}, {"-1.5", "-2", true},
+        {"", "7", false},       {"7", "", false},      {"  ", "7", false},
+        {" 12.5 ", " 3 ", true},  {"1e999", "7", false}, {"7", "-1e999", false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> xs{c.x}, ys{c.y};
+        EXPECT_EQ(packPairs(xs, ys).size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+        // One pair at a time, and with its values read beforehand, alike.
+        const std::string_view x = num::trimmed(c.x), y = num::trimmed(c.y);
+        PackedPairs one, read;
+        packPair(0, x, y, one);
+        packReadPair(0, x, y, packValue(x), packValue(y), read);
+        EXPECT_EQ(one.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+        EXPECT_EQ(read.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+    }
+}
+
+TEST(Packing, KeepsOrderTextsAndValues) {
+    const std::vector<std::string> xs{"1.5", "2", "abc", " 3", "4"};
+    const std::vector<std::string> ys{"2.25", "", "7", "4.125 ", "0"};
+    const PackedPairs p = packPairs(xs, ys);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p.rows, (std::vector<std::size_t>{0, 3, 4}));
+    EXPECT_EQ(p.xText, (std::vector<std::string>{"1.5", "3", "4"}));
+    EXPECT_EQ(p.yText, (std::vector<std::string>{"2.25", "4.125", "0"}));
+    EXPECT_EQ(p.x, (std::vector<double>{1.5, 3, 4}));
+    EXPECT_EQ(p.y, (std::vector<double>{2.25, 4.125, 0}));
+}
+
+TEST(DecimalPlaces, OfTextsAndData) {
+    EXPECT_EQ(decimalPlacesOf("12.50"), 2);
+    EXPECT_EQ(decimalPlacesOf("3"), 0);
+    EXPECT_EQ(decimalPlacesOf("100."), 0);
+    EXPECT_EQ(decimalPlacesOf("-0.125"), 3);
+    EXPECT_EQ(decimalPlacesOf("1.2.345"), 3);  // after the last point
+    const std::vector<std::string> xs{"1", "2.5", "3.1"}, ys{"1.125", "2", "3"};
+    EXPECT_EQ(dataDecimalPlaces(xs, ys), 3);
+    EXPECT_EQ(dataDecimalPlaces(ys, xs), 3);
+    const std::vector<std::string> none;
+    EXPECT_EQ(dataDecimalPlaces(none, none), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The values of the texts are read by the program-wide number rules: a text
+// too large for any number is no usable value and its row goes.
+TEST(Packing, ValuesReadByTheNumberRules) {
+    const std::vector<std::string> xs{"1E400", "1.5e1", "&H10", "3.5kg", "7"};
+    const std::vector<std::string> ys{"5", "2", "3", "4", "1D2"};
+    const PackedPairs p = packPairs(xs, ys);
+    EXPECT_EQ(p.rows, (std::vector<std::size_t>{1, 2, 3, 4}));
+    EXPECT_EQ(p.x, (std::vector<double>{15, 16, 3.5, 7}));
+    EXPECT_EQ(p.y, (std::vector<double>{2, 3, 4, 100}));
+}
+
+}  // namespace

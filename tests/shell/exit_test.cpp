@@ -1,0 +1,372 @@
+#include <algorithm>
+#include <set>
+
+#include "cleanup/cleanup_token.h"
+#include "core/files/delete_list.h"
+#include "core/files/record_file.h"
+#include "core/files/side_files.h"
+#include "shell_fixture.h"
+
+using namespace korvel;
+using korvel::testing::ShellFixture;
+namespace fs = std::filesystem;
+
+namespace {
+const char* const kConfirmTitle = "終了 ･･････ The KORVEL_SUITE";
+const char* const kTidyTitle = "データ・フォルダの整理";
+}  // namespace
+
+class ExitTest : public ShellFixture {
+protected:
+    // Asks the main window to close as the title bar would; true when it closed.
+    bool requestClose() { return w->close(); }
+
+    void rows(int n)
+    {
+        for (int i = 0; i < n; ++i) w->control("LIST1").addItem("  " + std::to_string(i + 1));
+    }
+    void orphans(const std::string& folder, int n)
+    {
+        for (int i = 0; i < n; ++i) writeFile(folder + "/O" + std::to_string(i) + ".VSC", "x");
+    }
+};
+
+TEST_F(ExitTest, NoToTheConfirmationKeepsEverything)
+{
+    open();
+    rows(2);
+    s.app.CHANGE_COUNT = 1;
+    answer(plat::Answer::No);
+    EXPECT_FALSE(requestClose());
+    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
+    const auto& b = plat::dialogScript().shown[0];
+    EXPECT_EQ(b.title, kConfirmTitle);
+    EXPECT_EQ(b.text, "  プログラムを終了します。　よろしいですか？  　　　     ");
+    EXPECT_EQ(b.buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(b.icon, plat::Icon::Question);
+    EXPECT_FALSE(exists(path(".HDI")));
+    EXPECT_FALSE(exists(path(".VSC")));
+    EXPECT_FALSE(programEnded());
+}
+
+TEST_F(ExitTest, ConfirmedExitEmptiesTheUnnamedSideFilesAndEnds)
+{
+    open();
+    writeFile(path(".VSC"), "\"a\"\r\n");
+    s.settings.MAIN_DIVISIONS = "7";
+    answer(plat::Answer::Yes);
+    EXPECT_TRUE(requestClose());
+    EXPECT_EQ(titles(), std::vector<std::string>{kConfirmTitle});
+    EXPECT_EQ(fs::file_size(path(".HDI")), 122u);
+    EXPECT_EQ(fs::file_size(path(".VSC")), 86u);
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "");
+    EXPECT_TRUE(programEnded());
+    EXPECT_FALSE(exists(path("DELETE_1")));
+}
+
+// A side file of the unnamed data set that cannot be emptied is told, naming
+// it; the other is still emptied and the program still ends.
+TEST_F(ExitTest, AnUnnamedSideFileThatCannotBeEmptiedIsToldAndTheProgramEnds)
+{
+    open();
+    writeFile(path(".HDI"), "\"old title\"\r\n");
+    writeFile(path(".VSC"), "\"old setting\"\r\n");
+    answer(plat::Answer::Yes);
+    harness.failNth(files::fault::Step::Rename, 1, ".HDI");
+    EXPECT_TRUE(requestClose());
+    harness.clearFaults();
+    ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "FILE ERROR"}));
+    EXPECT_NE(plat::dialogScript().shown[1].text.find(path(".HDI")), std::string::npos);
+    EXPECT_EQ(readFile(path(".HDI")), "\"old title\"\r\n");
+    EXPECT_EQ(fs::file_size(path(".VSC")), 86u);
+    EXPECT_TRUE(programEnded());
+}
+
+TEST_F(ExitTest, WhichSaveQuestionIsAsked)
+{
+    struct Case {
+        int rows;
+        int pasted;
+        int changes;
+        const char* dataFile;
+        const char* title;  // nullptr: none
+        const char* text;
+    } cases[] = {
+        {0, 1, 3, "", nullptr, nullptr},
+        {2, 1, 0, "/d/A.CSV", "貼り付けデータの保存",
+         "貼り付けたデータ及びこの相関分析の結果をファイルに保存しますか？       "},
+        {2, 0, 0, "", nullptr, nullptr},
+        {2, 0, 1, "   ", "保存", "この相関分析のデータをファイルに保存しますか ？  　　　     "},
+        {2, 0, 1, "/d/A.CSV", "保存", "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     "},
+    };
+    for (const Case& c : cases) {
+        open();
+        rows(c.rows);
+        s.data.PASTED_DATA_FLAG = c.pasted;
+        s.app.CHANGE_COUNT = c.changes;
+        s.data.DATA_FILE_PATH = c.dataFile;
+        forgetBoxes();
+        plat::dialogScript().answers.clear();
+        answer(plat::Answer::Yes);
+        answer(plat::Answer::Cancel);
+        requestClose();
+        const auto& shown = plat::dialogScript().shown;
+        if (!c.title) {
+            EXPECT_EQ(shown.size(), 1u) << c.rows << c.pasted << c.changes;
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 2u) << c.title;
+        EXPECT_EQ(shown[1].title, c.title);
+        EXPECT_EQ(shown[1].text, c.text);
+        EXPECT_EQ(shown[1].buttons, plat::Buttons::YesNoCancel);
+        EXPECT_EQ(shown[1].icon, plat::Icon::Question);
+    }
+}
+
+TEST_F(ExitTest, CancelToASaveQuestionKeepsTheWindowAndTheSettings)
+{
+    open();
+    rows(3);
+    s.app.CHANGE_COUNT = 1;
+    s.data.DATA_FILE_PATH = path("DATA_F/A.CSV");
+    s.settings.MAIN_DIVISIONS = "7";
+    writeFile(path(".VSC"), "\"kept\"\r\n");
+    answer(plat::Answer::Yes);
+    answer(plat::Answer::Cancel);
+    EXPECT_FALSE(requestClose());
+    EXPECT_EQ(readFile(path(".VSC")), "\"kept\"\r\n");
+    EXPECT_FALSE(exists(path(".HDI")));
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "7");
+    EXPECT_FALSE(programEnded());
+
+    // A second request asks again from the confirmation on.
+    forgetBoxes();
+    answer(plat::Answer::No);
+    EXPECT_FALSE(requestClose());
+    EXPECT_EQ(titles(), std::vector<std::string>{kConfirmTitle});
+}
+
+TEST_F(ExitTest, YesWithACancelledSaveDialogKeepsTheProgramOpen)
+{
+    open();
+    rows(2);
+    s.data.PASTED_DATA_FLAG = 1;
+    answer(plat::Answer::Yes);
+    answer(plat::Answer::Yes);
+    // The save dialog, if any, is cancelled: nothing was saved.
+    EXPECT_FALSE(requestClose());
+    EXPECT_FALSE(programEnded());
+    EXPECT_FALSE(exists(path(".HDI")));
+}
+
+TEST_F(ExitTest, NoOrAnOverwriteSaveGoesOnToTheEnd)
+{
+    for (const std::string& dataFile : {std::string(), path("DATA_F/A.CSV")}) {
+        for (plat::Answer a : {plat::Answer::No, plat::Answer::Yes}) {
+            if (a == plat::Answer::Yes && dataFile.empty()) continue;  // a save as, covered above
+            resetProgramEnded();
+            fs::remove(path(".HDI"));
+            open();
+            rows(2);
+            s.app.CHANGE_COUNT = 2;
+            s.data.DATA_FILE_PATH = dataFile;
+            s.data.DATA_BASE_PATH = dataFile.empty() ? "" : path("DATA_F/A");
+            answer(plat::Answer::Yes);
+            answer(a);
+            EXPECT_TRUE(requestClose()) << dataFile;
+            EXPECT_TRUE(programEnded()) << dataFile;
+            EXPECT_EQ(fs::file_size(path(".HDI")), 122u);
+            if (a == plat::Answer::Yes) {
+                EXPECT_TRUE(exists(dataFile));
+            }
+        }
+    }
+}
+
+TEST_F(ExitTest, AnOverwriteSaveThatCannotBeWrittenKeepsTheProgramOpen)
+{
+    open();
+    rows(2);
+    s.app.CHANGE_COUNT = 1;
+    // The data file's folder is a plain file now: nothing can be written there.
+    writeFile(path("gone"), "x");
+    s.data.DATA_FILE_PATH = path("gone/A.CSV");
+    s.data.DATA_BASE_PATH = path("gone/A");
+    answer(plat::Answer::Yes);
+    answer(plat::Answer::Yes);
+    EXPECT_FALSE(requestClose());
+    EXPECT_FALSE(programEnded());
+    // The user has been told, and the unnamed data set's files are untouched.
+    ASSERT_EQ(titles().size(), 3u);
+    EXPECT_FALSE(exists(path(".HDI")));
+}
+
+TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
+{
+    open();
+    const std::string csv = path("DATA_F/three.CSV");
+    writeFile(csv, " 1.5 , 2 \r\n3,4\r\n\"5\",\"6.25\"\r\n");
+    files::SettingsFields f{};
+    f[files::VscField::AXIS_X_TITLE] = "Method A";
+    f[files::VscField::MAIN_DIVISIONS] = "2";
+    f[files::VscField::DECIMAL_PLACES_SETTING] = " 2";
+    EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/three.VSC"), f));
+    plat::dialogScript().files.push_back(csv);
+    for (int i = 0; i < 4; ++i) answer(plat::Answer::Yes);  // whatever the open asks
+    click("BUTTON2");
+    ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
+    ASSERT_EQ(w->control("LIST1").count(), 3);
+
+    // Work that is not saved: both files changed, one change counted.
+    writeFile(csv, "9,9\r\n");
+    files::SettingsFields changed = f;
+    changed[files::VscField::AXIS_X_TITLE] = "Changed";
+    EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/three.VSC"), changed));
+    s.app.CHANGE_COUNT = 1;
+
+    forgetBoxes();
+    plat::dialogScript().answers.clear();
+    answer(plat::Answer::Yes);
+    answer(plat::Answer::No);
+    EXPECT_TRUE(requestClose());
+    ASSERT_EQ(titles().size(), 2u);
+    EXPECT_EQ(plat::dialogScript().shown[1].text,
+              "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
+    EXPECT_EQ(readFile(csv), " 1.5 , 2 \r\n3,4\r\n\"5\",\"6.25\"\r\n");  // byte for byte as opened
+    const files::SettingsRead back = files::readSettingsFile(path("DATA_F/three.VSC"));
+    EXPECT_EQ(back.records, 1);
+    EXPECT_EQ(back.fields, f);
+    // The snapshots are blank afterwards: a later exit puts nothing back.
+    EXPECT_EQ(files::readAllRecords(path("SYS_F/DATA_01"), 2).value_or(std::vector<files::Record>{}),
+              (std::vector<files::Record>{{" ", " "}}));
+    EXPECT_TRUE(programEnded());
+}
+
+// ---------------------------------------------------------------- clean-up
+
+TEST_F(ExitTest, OrphansAreTheSettingsSideFilesWithoutData)
+{
+    const std::string d = path("W");
+    for (const char* f : {"A.CSV", "A.VSC", "B.VSC", "B.HDI", "C.VSC", "d.csv", "D.VSC", "E.HDI", ".F.VSC"})
+        writeFile(d + "/" + f, "x");
+    open();
+    s.data.DATA_FILE_PATH = d + "/A.CSV";
+    const auto list = collectOrphanedSideFiles(s);
+    ASSERT_EQ(list.size(), 4u);
+    // The settings side files first, then their title side files in the same order.
+    EXPECT_EQ(std::set<std::string>(list.begin(), list.begin() + 2), (std::set<std::string>{d + "/B.VSC", d + "/C.VSC"}));
+    for (int i = 0; i < 2; ++i) {
+        std::string hdi = list[i].substr(0, list[i].size() - 4) + ".HDI";
+        EXPECT_EQ(list[2 + i], hdi);
+    }
+}
+
+TEST_F(ExitTest, PerUserFoldersAreSearchedWhenTheyExist)
+{
+    open();
+    orphans(path("DATA_F"), 1);
+    orphans(path("vs"), 2);
+    s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
+    s.app.VSTORE_DATA_DIR = path("vs");
+    s.app.VSTORE_DATA_DIR_X86 = path("missing");
+    const auto list = collectOrphanedSideFiles(s);
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(list[0], path("DATA_F/O0.VSC"));
+    EXPECT_EQ(list[1], path("DATA_F/O0.HDI"));
+    EXPECT_EQ(fs::path(list[2]).parent_path(), fs::path(path("vs")));
+
+    // Without a data file the unnamed data set's folder is searched.
+    s.data.DATA_FILE_PATH.clear();
+    s.app.VSTORE_DATA_DIR.clear();
+    orphans(path(""), 1);
+    const auto here = collectOrphanedSideFiles(s);
+    ASSERT_EQ(here.size(), 2u);
+    EXPECT_EQ(fs::path(here[0]), fs::path(path("O0.VSC")));
+}
+
+TEST_F(ExitTest, FortyEntriesOrFewerAskNothing)
+{
+    open();
+    orphans(path("DATA_F"), 20);
+    s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
+    fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
+    answer(plat::Answer::Yes);
+    EXPECT_TRUE(requestClose());
+    EXPECT_EQ(titles(), std::vector<std::string>{kConfirmTitle});
+    EXPECT_FALSE(exists(path("DELETE_1")));
+    EXPECT_FALSE(exists(path("cleanup.log")));
+    EXPECT_TRUE(programEnded());
+}
+
+TEST_F(ExitTest, MoreThanFortyEntriesAskAndNoLeavesThemAlone)
+{
+    open();
+    orphans(path("DATA_F"), 21);
+    s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
+    fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
+    plat::setClipboardText("user's");
+    answer(plat::Answer::Yes);
+    answer(plat::Answer::No);
+    EXPECT_TRUE(requestClose());
+    ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, kTidyTitle}));
+    const auto& b = plat::dialogScript().shown[1];
+    EXPECT_EQ(b.text, "　プログラム終了に際して、データ・フォルダ内の\r\n　ファイルを整理します。\r\n\r\n　よろしいですか？ ");
+    EXPECT_EQ(b.buttons, plat::Buttons::YesNo);
+    EXPECT_FALSE(exists(path("DELETE_1")));
+    EXPECT_FALSE(exists(path("cleanup.log")));
+    EXPECT_EQ(plat::clipboardText(), "user's");
+    EXPECT_TRUE(programEnded());
+}
+
+TEST_F(ExitTest, YesWritesTheListAndRunsTheCleanUpProgram)
+{
+    open();
+    orphans(path("DATA_F"), 21);
+    s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
+    fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
+    answer(plat::Answer::Yes);
+    answer(plat::Answer::Yes);
+    EXPECT_TRUE(requestClose());
+    const auto records = files::readAllRecords(path("DELETE_1"), 1);
+    ASSERT_TRUE(records);
+    std::vector<std::string> list;
+    for (const files::Record& r : *records) list.push_back(r[0]);
+    EXPECT_EQ(list.size(), 42u);
+    EXPECT_EQ(list, collectOrphanedSideFiles(s));
+    const std::string bytes(files::withoutTrailingEof(readFile(path("DELETE_1"))));
+    EXPECT_EQ(bytes.substr(0, 1), "\"");
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "\"\r\n");
+    EXPECT_EQ(plat::clipboardText(), std::string(CLEANUP_TOKEN));
+    // Started from the program's folder, in the current folder, and waited for.
+    EXPECT_EQ(readFile(path("cleanup.log")), "ran\n");
+    EXPECT_TRUE(programEnded());
+}
+
+TEST_F(ExitTest, AListThatCannotBeWrittenRunsNoCleanUp)
+{
+    open();
+    orphans(path("DATA_F"), 21);
+    s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
+    writeFile(path("DELETE_1"), "\"" + path("DATA_F/kept.VSC") + "\"\r\n\x1A");  // an older run's list
+    fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
+    answer(plat::Answer::Yes);
+    answer(plat::Answer::Yes);
+    harness.failNth(files::fault::Step::Rename, 1, "DELETE_1");
+    EXPECT_TRUE(requestClose());
+    harness.clearFaults();
+    EXPECT_EQ(readFile(path("DELETE_1")), "\"" + path("DATA_F/kept.VSC") + "\"\r\n\x1A");
+    EXPECT_FALSE(exists(path("cleanup.log")));  // the old list is never acted on
+    EXPECT_TRUE(programEnded());
+}
+
+TEST_F(ExitTest, AFullListStopsAtItsLimits)
+{
+    open();
+    orphans(path("DATA_F"), 1000);
+    s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
+    const auto list = collectOrphanedSideFiles(s);
+    ASSERT_EQ(list.size(), 1009u);
+    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const std::string& e) { return e.ends_with(".VSC"); }), 999);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(list[999 + i], list[i].substr(0, list[i].size() - 4) + ".HDI");
+}

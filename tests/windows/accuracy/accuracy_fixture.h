@@ -1,0 +1,127 @@
+#pragma once
+// A main window with an evaluation window stand-in, the accuracy windows
+// painting onto a recording canvas, and helpers that act on any window.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "windows/accuracy/accuracy_windows.h"
+#include "windows/main/form/main_form.h"
+#include "core/files/side_files.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
+
+namespace korvel::testing {
+
+class AccuracyFixture : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        harness.drawOn(plat::CanvasStandIn::AccuracyWindows, &drawn);
+    }
+    void TearDown() override
+    {
+        form3.reset();
+        AppFixture::TearDown();
+    }
+
+    void putPairs(const std::vector<std::pair<double, double>>& pairs)
+    {
+        s.data.PAIR_COUNT = static_cast<int>(pairs.size());
+        s.data.PAIR_TABLE.assign(1, {0, 0});
+        for (auto [x, y] : pairs) s.data.PAIR_TABLE.push_back({x, y});
+    }
+
+    // The main window and an evaluation window stand-in carrying both openers.
+    MainForm& openWithEvaluation()
+    {
+        MainForm& m = open();
+        form3 = std::make_unique<plat::FormWindow>();
+        QWidget* c = form3->clientWidget();
+        c->setObjectName("FORM3");
+        c->resize(1018, 740);
+        for (const char* b : {"BUTTON72", "BUTTON36"}) {
+            auto* button = new QPushButton(QString::fromLatin1(b), c);
+            button->setObjectName(b);
+            button->setGeometry(b[7] == '2' ? QRect(10, 10, 100, 30) : QRect(120, 10, 100, 30));
+        }
+        form3->adoptForm();
+        form3->show();
+        s.windows.FORM3_OBJECT = form3.get();
+        installAccuracyOpeners(m, *form3, {[this] { ++scaleChecks; }, [this] { ++tidyUps; }});
+        return m;
+    }
+
+    // Clicks a button of any window, as the user would.
+    void press(plat::FormWindow& win, const std::string& name)
+    {
+        static_cast<QAbstractButton*>(win.control(name).widget())->click();
+        settle();
+    }
+
+    // Pastes text at the caret as the user would (a change event follows).
+    void pasteInto(plat::FormWindow& win, const std::string& name, const std::string& text)
+    {
+        static_cast<QPlainTextEdit*>(win.control(name).widget())->insertPlainText(QString::fromStdString(text));
+        settle();
+    }
+
+    std::string text(plat::FormWindow& win, const std::string& name) { return win.control(name).text(); }
+    bool focusedOn(plat::FormWindow& win, const std::string& name)
+    {
+        return win.focusWidget() == win.control(name).widget();
+    }
+    bool windowHasFocus(plat::FormWindow& win) { return win.focusWidget() == win.clientWidget(); }
+
+    plat::FormWindow* form6() { return s.windows.FORM6_OBJECT.data(); }
+    LevelWindow* form7() { return dynamic_cast<LevelWindow*>(s.windows.FORM7_OBJECT.data()); }
+    LevelWindow* form8() { return dynamic_cast<LevelWindow*>(s.windows.FORM8_OBJECT.data()); }
+
+    // The last text drawn at (x, y), or nullptr.
+    const plat::RecordingCanvas::Entry* textAt(double x, double y) const { return lastTextAt(drawn, x, y); }
+    std::string textAtStr(double x, double y) const
+    {
+        const auto* e = textAt(x, y);
+        return e ? e->op.text.toStdString() : std::string("(nothing)");
+    }
+    QRgb colourAt(double x, double y) const
+    {
+        const auto* e = textAt(x, y);
+        return e ? e->op.outlineRgb : 0x12345678u;
+    }
+    bool drewText(const std::string& t) const
+    {
+        return korvel::testing::textAt(drawn, QString::fromStdString(t)).has_value();
+    }
+
+    std::vector<std::string> shownTitles() const
+    {
+        std::vector<std::string> out;
+        for (const auto& b : plat::dialogScript().shown) out.push_back(b.title);
+        return out;
+    }
+    const plat::ShownBox& lastBox() const { return plat::dialogScript().shown.back(); }
+    int beeps() const { return plat::dialogScript().beeps; }
+
+    files::TitleFields storedTitles() { return files::readTitleFile(s.hdiPath()).fields; }
+    void storeTitles(const std::vector<files::TitleField>& f) { ASSERT_TRUE(files::updateTitleFields(s.hdiPath(), f).write); }
+
+    static constexpr QRgb kBlue = 0xff0000ffu;
+    static constexpr QRgb kGray = 0xff808080u;
+    static constexpr QRgb kBlack = 0xff000000u;
+
+    plat::RecordingCanvas drawn;
+    std::unique_ptr<plat::FormWindow> form3;
+    int scaleChecks = 0;
+    int tidyUps = 0;
+};
+
+}  // namespace korvel::testing

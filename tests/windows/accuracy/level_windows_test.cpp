@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include "accuracy_fixture.h"
+#include "windows/main/form/main_form.h"
+#include "present/plot/accuracy_layout.h"
+#include "support/record_writer.h"
+
+using korvel::testing::AccuracyFixture;
+using plat::Answer;
+using plot::AccuracyForm;
+
+namespace {
+
+const std::vector<std::pair<double, double>> kSix{{10, 10.5}, {20, 20.1}, {30, 31.2},
+                                                   {40, 39.5}, {50, 50.9}, {60, 60.2}};
+const std::vector<std::pair<double, double>> kFive{{1, 2}, {2, 4}, {3, 6.1}, {4, 7.9}, {5, 10.2}};
+const std::vector<std::pair<double, double>> kFour{{1, 1.2}, {2, 1.9}, {3, 3.2}, {4, 3.9}};
+
+// The boxes of one window's panel, for tests run over both windows.
+struct Panel {
+    AccuracyForm form;
+    const char* opener;
+    const char* level[3];
+    const char* result[3];
+    int field[3];
+    const char* clear;
+    const char* ret;
+    const char* radio5;
+    const char* radio2;
+};
+const Panel kPanels[] = {
+    {AccuracyForm::Regression, "BUTTON72", {"EDIT43", "EDIT46", "EDIT48"}, {"EDIT44", "EDIT47", "EDIT49"},
+     {34, 35, 36}, "BUTTON40", "BUTTON34", "RADIO44", "RADIO45"},
+    {AccuracyForm::Relation, "BUTTON36", {"EDIT50", "EDIT51", "EDIT52"}, {"EDIT53", "EDIT54", "EDIT55"},
+     {37, 38, 39}, "BUTTON41", "BUTTON37", "RADIO42", "RADIO43"},
+};
+
+class LevelWindowsTest : public AccuracyFixture {
+protected:
+    void SetUp() override
+    {
+        AccuracyFixture::SetUp();
+        korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
+        korvel::testing::calcRun(s).PEARSON_R = 0.99;
+    }
+    // Opens the window of the panel (the regression window after Yes).
+    korvel::LevelWindow* openPanel(const Panel& p)
+    {
+        if (p.form == AccuracyForm::Regression) plat::dialogScript().answers.push_back(Answer::Yes);
+        press(*form3, p.opener);
+        return p.form == AccuracyForm::Regression ? form7() : form8();
+    }
+};
+
+TEST_F(LevelWindowsTest, RegressionOpenerAsksThenRefusesWhatCannotBeTested)
+{
+    openWithEvaluation();
+    putPairs(kSix);
+    struct Case {
+        const char* name;
+        std::string signif;
+        double r;
+        Answer answer;
+        std::vector<std::string> titles;
+        std::string lastText;
+    };
+    const std::string notSignificant = "この標本は、仮説検定による評価に不適切な標本です。" + std::string(9, ' ') +
+                                       "\r\n標本の見直しを行って下さい。" + std::string(8, ' ');
+    const std::string noTest = "この標本では、仮説検定による評価は実施できません。" + std::string(9, ' ');
+    const Case cases[] = {
+        {"No", "( p<0.001 )", 0.99, Answer::No, {"直線回帰式による正確さの評価"}, ""},
+        {"not significant", " ( N.S. ) ", 0.5, Answer::Yes, {"直線回帰式による正確さの評価", "caution"}, notSignificant},
+        {"r = 1", "( p<0.001 )", 1.0, Answer::Yes, {"直線回帰式による正確さの評価", "caution"}, noTest},
+        {"both: only the first", "( N.S. )", 1.0, Answer::Yes, {"直線回帰式による正確さの評価", "caution"}, notSignificant},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::dialogScript().shown.clear();
+        plat::dialogScript().answers = {c.answer};
+        korvel::testing::calcRun(s).PEARSON_SIGNIF = c.signif;
+        korvel::testing::calcRun(s).PEARSON_R = c.r;
+        press(*form3, "BUTTON72");
+        EXPECT_EQ(shownTitles(), c.titles);
+        if (!c.lastText.empty()) EXPECT_EQ(lastBox().text, c.lastText);
+        EXPECT_EQ(form7(), nullptr);
+        EXPECT_TRUE(form3->windowEnabled());
+        EXPECT_EQ(tidyUps, 0);
+    }
+    const auto& question = plat::dialogScript().shown.front();
+    EXPECT_EQ(question.buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(question.icon, plat::Icon::Question);
+    EXPECT_EQ(scaleChecks, 4);
+
+    // Two kept pairs leave no degrees of freedom: refused like r = 1.
+    korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
+    korvel::testing::calcRun(s).PEARSON_R = 0.99;
+    s.outliers.EVAL_OUTLIERS_REMOVED = true;
+    s.outliers.EVAL_OUTLIER_LIST = {0, 1, 2, 3, 4};
+    s.outliers.EVAL_OUTLIER_COUNT = 4;
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().answers = {Answer::Yes};
+    press(*form3, "BUTTON72");
+    ASSERT_EQ(shownTitles().size(), 2u);
+    EXPECT_EQ(lastBox().text, noTest);
+    EXPECT_EQ(form7(), nullptr);
+
+    s.outliers.EVAL_OUTLIERS_REMOVED = false;
+    plat::dialogScript().answers = {Answer::Yes};
+    press(*form3, "BUTTON72");
+    ASSERT_NE(form7(), nullptr);
+    EXPECT_FALSE(form3->windowEnabled());
+    EXPECT_TRUE(form7()->isVisible());
+    EXPECT_EQ(tidyUps, 1);
+}
+
+TEST_F(LevelWindowsTest, RegressionWindowShowsTheLineAndBothTests)
+{
+    openWithEvaluation();
+    putPairs(kSix);
+    openPanel(kPanels[0]);
+    ASSERT_NE(form7(), nullptr);
+    EXPECT_EQ(s.evalWindow.EVAL_REDRAW_ONLY, 0);
+    EXPECT_EQ(textAtStr(20, 41), "* 相関係数 r  ：       0.9995  ( p<0.001 )");
+    EXPECT_EQ(textAtStr(320, 62), "( N = 6 )");
+    EXPECT_EQ(textAtStr(20, 89), "     y  =       0.4800      +0.9977 x ");
+    EXPECT_EQ(textAtStr(20, 116), "* 残渣標準偏差 Syx ：      0.6765");
+    EXPECT_EQ(textAtStr(30, 185), "     ｔb =   0.1413 ≦ t0.05(n-2) =   2.7708");
+    EXPECT_EQ(textAtStr(170, 206), "     ⇒ 有意水準5%で比例系統誤差なし ");
+    EXPECT_EQ(colourAt(170, 206), kGray);
+    EXPECT_EQ(textAtStr(171, 207), "     ⇒ 有意水準5%で比例系統誤差なし ");  // engraved
+    EXPECT_EQ(textAtStr(30, 259), "     ｔa =   0.7621 ≦ t0.05(n-2) =   2.7708");
+    EXPECT_EQ(textAtStr(370, 44), "(nothing)");
+    EXPECT_TRUE(drewText("* 医学的意思決定濃度における評価 ： "));
+    EXPECT_TRUE(drewText("        tbが、自由度(n-2)のt分布(有意水準5%)で比較し、tb≦t0.05(n-2)の場合、"));
+    EXPECT_EQ(shownTitles(), (std::vector<std::string>{"直線回帰式による正確さの評価"}));  // no warning
+
+    // Five pairs: a proportional error, in blue further left.
+    press(*form7(), "BUTTON34");
+    drawn.clearRecord();
+    putPairs(kFive);
+    openPanel(kPanels[0]);
+    EXPECT_EQ(textAtStr(30, 185), "     ｔb =  27.2059 ＞ t0.05(n-2) =   3.1609");
+    EXPECT_EQ(textAtStr(60, 206), "      ⇒ 比例系統誤差あり( 有意なかたよりがあります )");
+    EXPECT_EQ(colourAt(60, 206), kBlue);
+    EXPECT_EQ(textAtStr(30, 259), "     ｔa =   0.3982 ≦ t0.05(n-2) =   3.1609");
+}
+
+TEST_F(LevelWindowsTest, KeptPairsAndTheLowCorrelationWarning)
+{
+    openWithEvaluation();
+    std::vector<std::pair<double, double>> ten;
+    for (int i = 1; i <= 10; ++i) ten.push_back({10.0 * i, 10.0 * i + (i % 3) - 1 + (i == 3 || i == 7 ? 40 : 0)});
+    putPairs(ten);
+    s.outliers.EVAL_OUTLIERS_REMOVED = true;
+    s.outliers.EVAL_OUTLIER_LIST = {0, 3, 7};
+    s.outliers.EVAL_OUTLIER_COUNT = 2;
+    storeTitles({{34, "100"}});
+    openPanel(kPanels[0]);
+    ASSERT_NE(form7(), nullptr);
+    EXPECT_EQ(textAtStr(320, 62), "( N = 8 )");
+    EXPECT_EQ(textAtStr(370, 44), "* 外れ値棄却データ");
+    EXPECT_EQ(textAtStr(20, 41).substr(textAtStr(20, 41).size() - 11), "( p<0.001 )");
+    ASSERT_EQ(s.outliers.REDUCED_PAIR_TABLE.size(), 11u);
+    for (int row : {9, 10}) EXPECT_EQ(s.outliers.REDUCED_PAIR_TABLE[row], (std::array<double, 2>{0, 0}));
+    EXPECT_EQ(s.outliers.REDUCED_PAIR_TABLE[3][0], 40.0);
+    EXPECT_FALSE(text(*form7(), "EDIT44").empty());
+    press(*form7(), "BUTTON34");
+
+    // r below 0.975: the warning comes after the levels are restored.
+    s.outliers.EVAL_OUTLIERS_REMOVED = false;
+    putPairs({{1, 1}, {2, 3}, {3, 2}, {4, 5}, {5, 4}});
+    plat::dialogScript().shown.clear();
+    openPanel(kPanels[0]);
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"直線回帰式による正確さの評価", "caution !"}));
+    EXPECT_EQ(lastBox().text,
+              " \r\n相関係数が 「 0.975 未満 」 です !               \r\n( 直線回帰式における 傾きｂ=1、"
+              "y-切片ａ=0 の仮説検定は、相関係数 r ≧ 0.975 において実施して下さい。)              \r\n　 \r\n"
+              "相関係数「 0.975 未満 」では、「 直線関係式 」による正確さの評価を行って下さい !  ");
+    EXPECT_FALSE(text(*form7(), "EDIT44").empty());
+}
+
+TEST_F(LevelWindowsTest, StartRestoresTheCriterionAndTheStoredLevels)
+{
+    openWithEvaluation();
+    putPairs(kSix);
+    storeTitles({{34, " 120 "}, {35, ""}, {36, "abc"}, {40, "2"}});
+    openPanel(kPanels[0]);
+    auto& f = *form7();
+    EXPECT_TRUE(f.control("RADIO45").checked());
+    EXPECT_FALSE(f.control("RADIO44").checked());
+    EXPECT_EQ(s.decision.BIAS_LIMIT_TEXT, "2.0");
+    EXPECT_EQ(text(f, "EDIT43"), "120");
+    EXPECT_NE(text(f, "EDIT44"), "");
+    EXPECT_EQ(text(f, "EDIT46"), "");
+    EXPECT_EQ(text(f, "EDIT47"), "");
+    EXPECT_EQ(text(f, "EDIT48"), "abc");
+    EXPECT_EQ(text(f, "EDIT49"), "");
+    press(f, "BUTTON34");
+
+    // Anything but 2 is 5.0.
+    storeTitles({{40, "3.0"}});
+    openPanel(kPanels[1]);
+    EXPECT_TRUE(form8()->control("RADIO42").checked());
+    EXPECT_EQ(s.decision.BIAS_LIMIT_TEXT, "5.0");
+}
+
+TEST_F(LevelWindowsTest, PanelOfBothWindows)
+{
+    openWithEvaluation();
+    putPairs(kSix);
+    for (const Panel& p : kPanels) {
+        SCOPED_TRACE(p.opener);
+        storeTitles({{1, "title"}, {37 - p.field[0] + 34, "other"}, {40, ""}});
+        auto* f = openPanel(p);
+        ASSERT_NE(f, nullptr);
+        const int changes = s.app.CHANGE_COUNT;
+
+        type(*f, p.level[0], "150\n");
+        EXPECT_NE(text(*f, p.result[0]), "");
+        EXPECT_TRUE(focusedOn(*f, p.level[1]));
+        EXPECT_EQ(s.app.CHANGE_COUNT, changes + 1);
+
+        // A keystroke empties the result at once.
+        type(*f, p.level[0], "0");
+        EXPECT_EQ(text(*f, p.result[0]), "");
+
+        for (const char* refused : {"0\n", "abc\n", "\n"}) {
+            SCOPED_TRACE(refused);
+            f->control(p.level[1]).setText("");
+            const int before = beeps();
+            type(*f, p.level[1], refused);
+            EXPECT_EQ(beeps(), before + 1);
+            EXPECT_EQ(text(*f, p.level[1]), "");
+            EXPECT_EQ(text(*f, p.result[1]), "");
+            EXPECT_TRUE(windowHasFocus(*f));
+        }
+        EXPECT_EQ(s.app.CHANGE_COUNT, changes + 1);
+        EXPECT_TRUE(shownTitles().empty() || shownTitles().back() != "caution");
+
+        type(*f, p.level[2], "12abc\n");
+        EXPECT_EQ(text(*f, p.level[2]), "12abc");
+        EXPECT_NE(text(*f, p.result[2]), "");
+        EXPECT_TRUE(focusedOn(*f, p.level[0]));
+
+        // A result box never keeps the focus.
+        f->control(p.result[2]).widget()->setFocus();
+        EXPECT_FALSE(focusedOn(*f, p.result[2]));
+
+        // Clear: No keeps everything, Yes empties the six boxes.
+        plat::dialogScript().answers = {Answer::No};
+        press(*f, p.clear);
+        EXPECT_EQ(lastBox().title, "clear");
+        EXPECT_EQ(lastBox().text, "入力値を消去します。　よろしいですか？　　　　　");
+        EXPECT_EQ(lastBox().buttons, plat::Buttons::YesNo);
+        EXPECT_EQ(text(*f, p.level[2]), "12abc");
+        plat::dialogScript().answers = {Answer::Yes};
+        press(*f, p.clear);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(text(*f, p.level[k]), "");
+            EXPECT_EQ(text(*f, p.result[k]), "");
+        }
+        EXPECT_TRUE(focusedOn(*f, p.level[0]));
+
+        // A close request is refused.
+        f->close();
+        settle();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(f->closeBoxEnabled());
+
+        // RETURN keeps only its own three levels, blanks before them included.
+        type(*f, p.level[0], " 80  \n");
+        type(*f, p.level[2], "7");
+        const files::TitleFields before = storedTitles();
+        press(*f, p.ret);
+        files::TitleFields want = before;
+        want[p.field[0] - 1] = " 80";
+        want[p.field[1] - 1] = "";
+        want[p.field[2] - 1] = "7";
+        EXPECT_EQ(storedTitles(), want);
+        EXPECT_EQ(storedTitles()[0], "title");
+        EXPECT_EQ(files::readTitleFile(s.hdiPath()).records, 1);
+        EXPECT_TRUE(form3->windowEnabled());
+        EXPECT_EQ(form7(), nullptr);
+        EXPECT_EQ(form8(), nullptr);
+    }
+}
+
+TEST_F(LevelWindowsTest, CriterionClickRejudgesStoredAndShownLevels)
+{
+    openWithEvaluation();
+    putPairs(kSix);  // least squares: level 10 gives 4.57
+    storeTitles({{34, "10"}, {35, "100"}, {36, ""}});
+    openPanel(kPanels[0]);
+    auto& f = *form7();
+    EXPECT_EQ(text(f, "EDIT44"), "4.57");
+    EXPECT_EQ(text(f, "EDIT47"), "0.25");
+    // Level 3 entered since opening; level 2 edited without Enter.
+    type(f, "EDIT48", "10\n");
+    EXPECT_EQ(text(f, "EDIT49"), "4.57");
+    const int changes = s.app.CHANGE_COUNT;
+
+    press(f, "RADIO45");
+    EXPECT_TRUE(f.control("RADIO45").checked());
+    EXPECT_FALSE(f.control("RADIO44").checked());
+    EXPECT_EQ(s.decision.BIAS_LIMIT_TEXT, "2.0");
+    EXPECT_EQ(storedTitles()[39], "2.0");
+    EXPECT_EQ(storedTitles()[33], "10");  // the levels themselves are not stored here
+    EXPECT_EQ(text(f, "EDIT44"), "4.57 ↑");
+    EXPECT_EQ(text(f, "EDIT47"), "0.25");
+    EXPECT_EQ(text(f, "EDIT49"), "4.57 ↑");
+    EXPECT_EQ(s.app.CHANGE_COUNT, changes);
+    EXPECT_TRUE(shownTitles().size() == 1);  // only the opener's question
+
+    press(f, "BUTTON34");
+    openPanel(kPanels[1]);
+    EXPECT_TRUE(form8()->control("RADIO43").checked());
+    EXPECT_EQ(s.decision.BIAS_LIMIT_TEXT, "2.0");
+    press(*form8(), "RADIO42");
+    EXPECT_EQ(storedTitles()[39], "5.0");
+}
+
+TEST_F(LevelWindowsTest, NoTitleFileCriterionClickCreatesIt)
+{
+    openWithEvaluation();
+    putPairs(kSix);
+    QFile::remove(QString::fromStdString(s.hdiPath()));
+    openPanel(kPanels[1]);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(s.hdiPath())));  // the start never writes
+    press(*form8(), "RADIO43");
+    files::TitleFields want{};
+    want[39] = "2.0";
+    EXPECT_EQ(storedTitles(), want);
+}
+
+TEST_F(LevelWindowsTest, AFailedTitleWriteIsReportedAndTheProgramGoesOn)
+{
+    openWithEvaluation();
+    putPairs(kSix);
+    // A folder where the side file should be: nothing can replace it.
+    s.data.DATA_BASE_PATH = path("BLOCKED");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("BLOCKED.HDI"))));
+    openPanel(kPanels[0]);
+    press(*form7(), "RADIO45");
+    EXPECT_EQ(lastBox().title, "FILE ERROR");
+    EXPECT_EQ(s.decision.BIAS_LIMIT_TEXT, "2.0");  // the choice holds for this run
+    type(*form7(), "EDIT43", "100\n");
+    press(*form7(), "BUTTON34");
+    EXPECT_EQ(lastBox().title, "FILE ERROR");
+    EXPECT_EQ(form7(), nullptr);
+    EXPECT_TRUE(form3->windowEnabled());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(LevelWindowsTest, RelationWindowShowsTheLineAndTheBootstrapLimits)
+{
+    openWithEvaluation();
+    putPairs(kFour);
+    s.stats.LAMBDA_TEXT = "1.00";
+    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    boot.REPLICATIONS = 500;
+    boot.SLOPE_LOWER = 0.95;
+    boot.SLOPE_UPPER = 1.0;
+    boot.SLOPE_SE = 0.0123;
+    boot.INTERCEPT_LOWER = 0.001;
+    boot.INTERCEPT_UPPER = 0.5;
+    boot.SLOPE_VERDICT_COPY = "  no slope error ";
+    boot.INTERCEPT_VERDICT_COPY = " intercept error";
+    form3->move(-4, 30);
+    storeTitles({{37, "100"}});
+    openPanel(kPanels[1]);
+    auto& f = *form8();
+    EXPECT_EQ(f.pos(), QPoint(0, 30));
+    EXPECT_EQ(textAtStr(20, 41), "* 相関係数 r  ：       0.9919  ( p<0.001 )");
+    EXPECT_EQ(textAtStr(390, 62), "( N = 4 )");
+    EXPECT_EQ(textAtStr(20, 89), "     y'  =       0.1820      +0.9472 x' ");
+    EXPECT_EQ(textAtStr(20, 116), "* 残渣標準偏差 Syx' ：      0.1380  ( λ = 1.00 )");
+    EXPECT_EQ(textAtStr(10, 5), "       定量検査の正確さ評価( 直線関係式による評価 ) ");
+    EXPECT_EQ(textAtStr(11, 6), "     　定量検査の正確さ評価( 直線関係式による評価 ) ");
+    EXPECT_EQ(textAtStr(235, 157), "  500");
+    EXPECT_EQ(textAtStr(35, 199), "  95% Confidence interval ： +0.950 ～ +1.000");
+    EXPECT_EQ(textAtStr(35, 220), "  S.E. ： 0.012");
+    EXPECT_EQ(textAtStr(255, 220), "no slope error");
+    EXPECT_EQ(colourAt(255, 220), kGray);
+    EXPECT_EQ(textAtStr(255, 283), "intercept error");
+    EXPECT_EQ(colourAt(255, 283), kBlue);
+    EXPECT_EQ(text(f, "EDIT50"), "100");
+    EXPECT_EQ(text(f, "EDIT53"), "5.10 ↑");
+    EXPECT_FALSE(s.stats.LS_SYX_UNAVAILABLE);
+    EXPECT_FALSE(s.stats.DEMING_SYX_UNAVAILABLE);
+
+    // Lambda is read afresh by every level.
+    s.stats.LAMBDA_TEXT = "2.00";
+    type(f, "EDIT50", "\n");
+    EXPECT_EQ(text(f, "EDIT53"), "5.34 ↑");
+    press(f, "BUTTON37");
+
+    // Two pairs: both residual deviations unavailable, Syx' shown as 0.
+    drawn.clearRecord();
+    putPairs({{1, 2}, {2, 3.5}});
+    boot.SLOPE_LOWER = 1.001;
+    boot.SLOPE_UPPER = 1.05;
+    openPanel(kPanels[1]);
+    EXPECT_TRUE(s.stats.LS_SYX_UNAVAILABLE);
+    EXPECT_TRUE(s.stats.DEMING_SYX_UNAVAILABLE);
+    EXPECT_EQ(textAtStr(20, 116), "* 残渣標準偏差 Syx' ：      0.0000  ( λ = 2.00 )");
+    EXPECT_EQ(colourAt(255, 220), kBlue);
+    press(*form8(), "BUTTON37");
+
+    // Data without a structural line are refused before the window opens.
+    putPairs({{1, 4}, {2, 4}, {3, 4}});
+    plat::dialogScript().shown.clear();
+    press(*form3, "BUTTON36");
+    EXPECT_EQ(shownTitles(), (std::vector<std::string>{"BAD DATA"}));
+    EXPECT_EQ(form8(), nullptr);
+    EXPECT_TRUE(form3->windowEnabled());
+}
+
+}  // namespace
+
+// A bias too long for its box (a tiny level) is shown whole on one line, in a
+// smaller size; an ordinary one comes back in the box's own size.
+TEST_F(LevelWindowsTest, OverflowingBiasIsReadableWhole)
+{
+    openWithEvaluation();
+    putPairs(kSix);
+    for (const Panel& p : kPanels) {
+        SCOPED_TRACE(p.result[0]);
+        auto& f = *openPanel(p);
+        auto* box = qobject_cast<QPlainTextEdit*>(f.control(p.result[0]).widget());
+        ASSERT_NE(box, nullptr);
+        const int own = box->font().pixelSize();
+        type(f, p.level[0], "0.0000001\n");
+        const QString shown = box->toPlainText();
+        ASSERT_TRUE(shown.startsWith(QLatin1Char('%'))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" ↑")));
+        EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_EQ(box->document()->lineCount(), 1);
+        EXPECT_LT(box->font().pixelSize(), own);
+        EXPECT_LE(QFontMetricsF(box->font()).horizontalAdvance(shown),
+                  box->viewport()->width() - 2 * box->document()->documentMargin());
+        type(f, p.level[0], "10\n");
+        EXPECT_EQ(box->font().pixelSize(), own);
+        press(f, p.ret);
+    }
+}

@@ -1,0 +1,69 @@
+// The evaluation window's COPY buttons: its check never stops them, the
+// title is the one stored at the window's opening.
+#include <QImage>
+
+#include "eval_fixture.h"
+
+#include "present/copy/copy_picture.h"
+#include "platform/system.h"
+
+using korvel::testing::EvalFixture;
+using plat::Answer;
+using F = files::VscField;
+
+namespace {
+
+class EvalCopy : public EvalFixture {
+protected:
+    static QImage clipboardImage() { return plat::clipboardImage(); }
+};
+
+}  // namespace
+
+TEST_F(EvalCopy, BadBoxesAreToldThenTheQuestionIsAsked)
+{
+    // Start texts the check can put back.
+    writeSide({{F::MAIN_X_INTERVAL, "1.5"},
+               {F::MAIN_DIVISIONS, "2"},
+               {F::GRAPH_DIFF_X_MIN, "10"},
+               {F::GRAPH_DIFF_X_INTERVAL, "5"},
+               {F::GRAPH_DIFF_X_DIVISIONS, "3"},
+               {F::GRAPH_DIFF_Y_INTERVAL, "2.5"},
+               {F::GRAPH_DIFF_Y_DIVISIONS, "1"},
+               {F::GRAPH_RESID_Y_INTERVAL, "1"},
+               {F::GRAPH_RESID_Y_DIVISIONS, "2"}});
+    korvel::EvalForm& f = openEval();
+    harness.restartDialogs();
+    plat::setClipboardText("kept");
+    f.setText("EDIT28", "500");
+    f.setText("EDIT32", "-600");
+    plat::dialogScript().answers = {Answer::OK, Answer::OK, Answer::No};
+    raise(f, "BUTTON49_ON");
+    EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA", "COPY"}));
+    EXPECT_EQ(plat::dialogScript().shown.back().text,
+              "差のプロットのグラフをクリップ・ボードにコピーします。      \r\nよろしいですか？");
+    EXPECT_EQ(plat::clipboardText(), "kept");
+    EXPECT_EQ(s.app.COPY_SOURCE, 0);
+}
+
+TEST_F(EvalCopy, YesCopiesTheScatterWithTheTitleOfTheOpening)
+{
+    s.graphWindow.GRAPH_TITLE_TEXT = "Opening title";
+    korvel::EvalForm& f = openEval();
+    harness.restartDialogs();
+    f.surface().setPixel(514, 54, qRgb(4, 5, 6));
+    plat::dialogScript().answers = {Answer::Yes};
+    raise(f, "BUTTON51_ON");
+    EXPECT_EQ(s.app.COPY_SOURCE, 6);
+    EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "Opening title");
+    const QImage bmp = clipboardImage();
+    ASSERT_EQ(bmp.size(), QSize(1280, 1024));
+    EXPECT_EQ(bmp.pixel(0, 20) | 0xFF000000u, qRgb(4, 5, 6));
+    EXPECT_EQ(bmp.pixel(1000, 800) | 0xFF000000u, qRgb(255, 255, 255));
+    // Navy ink in the title band under the panel.
+    bool navy = false;
+    for (int y = 695; y < 725 && !navy; ++y)
+        for (int x = 0; x < 508 && !navy; ++x) navy = (bmp.pixel(x, y) | 0xFF000000u) == korvel::copy::kTitleColour;
+    EXPECT_TRUE(navy);
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+}

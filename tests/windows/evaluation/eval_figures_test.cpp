@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "windows/evaluation/eval_figures.h"
+#include "core/numeric/cp932.h"
+#include "core/numeric/rounding.h"
+#include "core/stats/structural_fit.h"
+
+namespace {
+
+using namespace korvel::eval;
+
+std::string blanks(int n) { return std::string(n, ' '); }
+
+TEST(EvalSeed, SecondsFirstInTheFullRunMinutesFirstInTheReduced) {
+    const struct {
+        int m, s;
+        bool reduced;
+        int seed;
+    } rows[] = {{7, 35, false, 3507}, {0, 5, false, 500}, {59, 59, false, 5959},
+                {0, 0, false, 0},     {23, 45, true, 2345}};
+    for (const auto& r : rows) EXPECT_EQ(bootSeed(r.m, r.s, r.reduced), r.seed);
+}
+
+// The three pairs (10,11), (20,19), (30,33) with one decimal, 4 and 4 divisions.
+TEST(EvalDifference, WorkedExample) {
+    const std::vector<Pair> pairs = {{10, 11}, {20, 19}, {30, 33}};
+    std::vector<double> mean(3), diff(3), rel(3);
+    const DiffPass p = differencePass(pairs, mean, diff, rel);
+    EXPECT_EQ(mean, (std::vector<double>{10.5, 19.5, 31.5}));
+    EXPECT_EQ(diff, (std::vector<double>{1, -1, 3}));  // Y - X on this window
+    EXPECT_NEAR(p.meanRel, 1.0 / 12, 1e-15);
+    EXPECT_EQ(fourMeanRow(p.meanRel), "差の割合の平均値×４|  0.333" + blanks(50));
+    EXPECT_EQ(diffXMaxGuide(p), "31.5");
+
+    const DiffScales s = differenceScales(p, 1, num::sng(0.1), 4, 4, {});
+    EXPECT_DOUBLE_EQ(s.xMin, 10.5);
+    EXPECT_NEAR(s.xStep, 6.6, 1e-12);
+    EXPECT_NEAR(s.xMax, 36.9, 1e-12);
+    EXPECT_NEAR(s.yStep, 1.2, 1e-12);
+    EXPECT_NEAR(s.halfRange, 4.8, 1e-12);
+}
+
+TEST(EvalDifference, StoredScalesOverrideInTheirOrder) {
+    const std::vector<Pair> pairs = {{10, 11}, {20, 19}, {30, 33}};
+    std::vector<double> m(3), d(3), r(3);
+    const DiffPass p = differencePass(pairs, m, d, r);
+    const double u = num::sng(0.1);
+    DiffStored st;
+    st.graphXMin = "5";
+    st.graphXStep = "10";
+    st.graphYStep = "0";  // the graph window's 0 is ignored
+    DiffScales s = differenceScales(p, 1, u, 4, 4, st);
+    EXPECT_EQ(s.xMin, 5);
+    EXPECT_EQ(s.xStep, 10);
+    EXPECT_EQ(s.xMax, 45);
+    EXPECT_NEAR(s.yStep, 1.2, 1e-12);
+    st.evalXMin = " 8 ";
+    st.evalXStep = "0";  // an X interval of 0 counts as not stored
+    st.evalYStep = "0";  // the window's own Y interval of 0 is taken
+    s = differenceScales(p, 1, u, 4, 4, st);
+    EXPECT_EQ(s.xMin, 8);
+    EXPECT_EQ(s.xStep, 10);
+    EXPECT_EQ(s.yStep, 0);
+    EXPECT_EQ(s.halfRange, 0);
+}
+
+TEST(EvalDifference, RelativeDifferenceScreenAndRows) {
+    // Seven equal pairs and one 25 % apart: the mean relative difference is
+    // 0.25 / 8, and the eighth pair reaches four times it.
+    std::vector<Pair> pairs;
+    for (int i = 0; i < 7; ++i) pairs.push_back({100.0, 100.0});
+    pairs.push_back({4.0, 5.0});
+    std::vector<double> m(8), d(8), rel(8);
+    const DiffPass p = differencePass(pairs, m, d, rel);
+    EXPECT_EQ(fourMeanRow(p.meanRel), "差の割合の平均値×４|  0.125" + blanks(50));
+    EXPECT_EQ(relDiffOutliers(rel, p.meanRel), (std::vector<int>{8}));
+    EXPECT_EQ(outlierRow(1, 8, rel[7]),
+              "外れ値 1" + blanks(11) + " |  sample No. 8 ( 差の割合：0.250 )" + blanks(44));
+    EXPECT_EQ(outlierRow(12, 3, -0.5).substr(0, std::string("外れ値 12").size() + 10),
+              "外れ値 12" + blanks(10));
+    EXPECT_NE(outlierRow(1, 3, -0.5).find("差の割合：-0.500 )"), std::string::npos);
+    EXPECT_EQ(noOutlierRow(), "外れ値はありません" + blanks(58));
+    // Equality is an outlier; 0 never is, nor a pair with X = 0.
+    EXPECT_TRUE(isRelDiffOutlier(0.4, 0.1));
+    EXPECT_TRUE(isRelDiffOutlier(-0.4, 0.1));
+    EXPECT_FALSE(isRelDiffOutlier(0.0, 0.0));
+    std::vector<Pair> zero = {{0, 3}, {1, 1}};
+    std::vector<double> m2(2), d2(2), r2(2);
+    const DiffPass pz = differencePass(zero, m2, d2, r2);
+    EXPECT_EQ(r2[0], 0.0);
+    EXPECT_EQ(pz.meanRel, 0.0);  // X = 0 still counts in N
+    EXPECT_TRUE(relDiffOutliers(r2, pz.meanRel).empty());
+}
+
+TEST(EvalResidual, XScaleFromMainScaleAndStoredFields) {
+    const std::vector<std::string> items = {" 4", " 5", " 6", " 7", " 8", " 9", "10"};
+    const struct {
+        const char* storedMin;
+        const char* storedInterval;
+        const char* storedIndex;
+        double min, max;
+        int divisions;
+    } rows[] = {
+        {"", "", "", 0, 10, 5},        // the main scatter's axis
+        {"10", "5", "2", 10, 40, 6},   // stored 10 / 5 / index 2 (" 6")
+        {"", "20", "1", 50, 150, 5},   // blank minimum keeps the main one
+        {"", "0", "1", 50, 10, 5},     // an interval of 0 is not stored
+        {"", "20", "9", 50, 10, 5},    // an index naming no item is not stored
+    };
+    for (const auto& r : rows) {
+        const std::string mainMin = r.min == 50 ? "50" : "0";
+        const ResidualXScale s =
+            residualXScale(mainMin, "10", 5, r.storedMin, r.storedInterval, r.storedIndex, items);
+        EXPECT_EQ(s.min, r.min) << r.storedMin << "/" << r.storedInterval << "/" << r.storedIndex;
+        EXPECT_EQ(s.max, r.max) << r.storedMin << "/" << r.storedInterval << "/" << r.storedIndex;
+        EXPECT_EQ(s.divisions, r.divisions);
+    }
+}
+
+TEST(EvalResidual, GuidesAreRoundedTwice) {
+    const std::vector<stats::PairRow> pairs = {{1, 2}, {2, 3}, {3, 5}};
+    const auto fit = stats::structuralFit(pairs, 1.0);
+    const auto rp = stats::residualPoints(pairs, fit, 1.0);
+    const ResidualGuides g = residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, 0);
+    EXPECT_EQ(g.xiMin, "1.1");
+    EXPECT_EQ(g.xiMax, "3.1");
+    EXPECT_EQ(g.eExtreme, "-1.144");
+    EXPECT_EQ(g.rows[2], "残差の最大値        |  -1.144 ( 残差ﾌﾟﾛｯﾄ:Ｙ軸の最大値 )" + blanks(32));
+    EXPECT_EQ(g.rows[0].find("残差ﾌﾟﾛｯﾄXiの最小値 |  1.1 ( 残差ﾌﾟﾛｯﾄ:Ｘ軸の最小値 )"), 0u);
+    EXPECT_EQ(residualGuides(0, 0, 1.23449, 0).eExtreme, "1.235");
+    EXPECT_EQ(residualGuides(0, 123.456, 0, 2).xiMax, "123.500");
+}
+
+TEST(EvalPanel, HeaderTexts) {
+    const std::vector<stats::PairRow> pairs = {{10, 11}, {20, 19}, {30, 33}};
+    const auto fit = stats::structuralFit(pairs, 1.0);
+    const HeaderTexts h = headerTexts(fit.r, "( p<0.05 )", 3, " 1.00 ", fit.intercept, fit.slope);
+    EXPECT_EQ(h.r, "相関係数 ：  0.9878 ( p<0.05 )");
+    EXPECT_EQ(h.n, "        N = 3");
+    EXPECT_EQ(h.lambda, "直線関係式 ( λ= 1.00 ) ：");
+    EXPECT_EQ(h.line, "       y' =      -1.3005      +1.1150 x'");
+}
+
+TEST(EvalPanel, LimitTextsAndVerdicts) {
+    EXPECT_EQ(replicationsText(500), "BOOTSTRAP Replications ：   500");
+    const LimitTexts t = limitTexts(0.01834, 0.95, 1.02);
+    EXPECT_EQ(t.interval, "  95% Confidence interval :  +0.950 ～ +1.020");
+    EXPECT_EQ(t.se, "  S.E. ： 0.018");
+    EXPECT_EQ(limitTexts(1, -12.3456, 0).interval, "  95% Confidence interval :  -12.346 ～ +0.000");
+
+    const struct {
+        double lo, hi;
+        bool slopeError, interceptError;
+    } rows[] = {
+        {0.95, 1.0, false, true},
+        {0.9, 0.9999996, true, true},  // shown as 1.000, still an error
+        {1.0, 1.2, false, true},
+        {-2.5, -0.1, true, true},
+        {-0.1, 0.0, true, false},
+        {-0.5, 1.5, false, false},
+    };
+    for (const auto& r : rows) {
+        const Verdict s = slopeVerdict(r.lo, r.hi), c = interceptVerdict(r.lo, r.hi);
+        EXPECT_EQ(s.error, r.slopeError) << r.lo << ".." << r.hi;
+        EXPECT_EQ(c.error, r.interceptError) << r.lo << ".." << r.hi;
+        EXPECT_EQ(s.text, s.error ? "( 比例系統誤差：誤差あり )" : "( 比例系統誤差：誤差なし )");
+        EXPECT_EQ(c.text, c.error ? "( 一定系統誤差：誤差あり )" : "( 一定系統誤差：誤差なし )");
+    }
+}
+
+TEST(EvalPanel, CautionAtSinglePrecisionPoint975) {
+    EXPECT_TRUE(correlationCaution(true, 0.98));
+    EXPECT_FALSE(correlationCaution(true, 0.975));  // below 0.9750000238
+    EXPECT_TRUE(correlationCaution(true, num::sng(0.975)));
+    EXPECT_FALSE(correlationCaution(false, 0.99));
+    EXPECT_FALSE(correlationCaution(true, -0.99));
+}
+
+}  // namespace

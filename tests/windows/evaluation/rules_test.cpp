@@ -1,0 +1,221 @@
+// The rules of the scale boxes, the replication count and the fixed drawing.
+#include "eval_fixture.h"
+
+#include "windows/evaluation/eval_layout.h"
+#include "windows/evaluation/replications.h"
+#include "platform/canvas.h"
+#include "support/recorded_canvas.h"
+
+using korvel::testing::EvalFixture;
+
+namespace korvel {
+namespace {
+
+using F = files::VscField;
+
+struct BoxCase {
+    const char* box;
+    double guide;  // of the box's guide
+    int d;
+    const char* typed;
+    const char* shown;   // after the check with the six-box closing
+    bool refused;        // one "BAD DATA" message and the start-up text back
+    const char* entry;   // the box's settings entry afterwards (nullptr: untouched)
+};
+
+class BoxRules : public EvalFixture {};
+
+TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
+{
+    // Start-up texts (the restore copies): "7" for every box.
+    writeSide({{F::GRAPH_DIFF_X_MIN, "7"},
+               {F::GRAPH_DIFF_X_INTERVAL, "7"},
+               {F::GRAPH_DIFF_Y_INTERVAL, "7"},
+               {F::MAIN_X_INTERVAL, "7"},
+               {F::GRAPH_RESID_Y_INTERVAL, "7"}});
+    EvalForm& f = openEval();
+    const BoxCase cases[] = {
+        {"EDIT28", 10, 2, "50", "7.00", true, nullptr},
+        {"EDIT28", 10, 2, "-50", "7.00", true, nullptr},
+        {"EDIT28", 10, 2, "49.99", "49.99", false, nullptr},
+        {"EDIT28", -10, 2, "-49.99", "-49.99", false, nullptr},
+        {"EDIT28", 0, 2, "123456", "123456.00", false, nullptr},
+        {"EDIT28", 10, 2, "1E39", "7.00", true, nullptr},
+        {"EDIT29", 10, 2, "50", "7.00", true, nullptr},
+        {"EDIT29", 10, 2, "-49", "49.00", false, nullptr},
+        {"EDIT29", -10, 2, "-49", "49.00", false, nullptr},
+        {"EDIT29", 0, 2, "123456", "123456.00", false, nullptr},
+        {"EDIT29", 0, 2, "0", "7.00", true, nullptr},
+        {"EDIT29", 0, 2, "", "7.00", true, nullptr},
+        {"EDIT29", 0, 2, "abc", "7.00", true, nullptr},
+        {"EDIT30", 10, 3, "0.002", "0.500", false, "0.500"},
+        {"EDIT30", 10, 3, "0.003", "0.500", false, "0.500"},
+        {"EDIT30", 10, 3, "0.0035", "0.004", false, nullptr},
+        {"EDIT32", 10, 4, "0.0030", "0.5000", false, "0.5000"},
+        {"EDIT32", 10, 4, "0.0031", "0.0031", false, nullptr},
+        {"EDIT32", 10, 2, "0.00499", "0.50", false, "0.50"},
+        {"EDIT32", 10, 2, "0.005", "0.01", false, nullptr},
+        {"EDIT32", 10, 2, "0.004995", "0.01", false, nullptr},
+        {"EDIT33", 10, 0, "0.4", "1", false, "1"},
+        {"EDIT33", 10, 0, "0.499", "1", false, "1"},
+        {"EDIT33", 10, 0, "0.4995", "1", false, nullptr},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed + " d=" + std::to_string(c.d));
+        s.data.DECIMAL_PLACES = c.d;
+        s.graphWindow.DIFF_X_MAX_GUIDE = c.guide;
+        s.graphWindow.DIFF_Y_MAX_GUIDE = c.guide;
+        s.evalWindow.RESID_X_MAX_GUIDE = c.guide;
+        s.evalWindow.RESID_Y_MAX_GUIDE = c.guide;
+        for (const EvalBox& b : kEvalBoxes) f.setText(b.name, "7");
+        const EvalBox& box = *std::find_if(kEvalBoxes.begin(), kEvalBoxes.end(),
+                                           [&](const EvalBox& b) { return b.name == std::string(c.box); });
+        s.settings.SETTINGS[box.entry] = "before";
+        f.setText(c.box, c.typed);
+        plat::dialogScript().shown.clear();
+
+        FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
+
+        EXPECT_EQ(f.text(c.box), c.shown);
+        EXPECT_EQ(messageTitles().size(), c.refused ? 1u : 0u);
+        EXPECT_EQ(s.settings.SETTINGS[box.entry], c.entry ? c.entry : "before");
+    }
+}
+
+TEST(Replications, CountRules)
+{
+    struct Case {
+        const char* countText;
+        const char* valueText;
+        const char* text;
+        int count;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"20", "20", "20", 20, false},
+        {"3000", "3000", "3000", 3000, false},
+        {"19", "19", "500", 500, true},
+        {"3001", "3001", "500", 500, true},
+        {"19.9", "19.9", "500", 500, true},
+        {"", "", "500", 500, true},
+        {"0000000100", "0000000100", "500", 500, true},  // ten bytes
+        {"100.0", "100.0", "500", 500, false},
+        {"3000.5", "3000.5", "500", 500, false},
+        {"1000ＡＢ", "1000ＡＢ", "1000ＡＢ", 1000, false},  // eight bytes
+        {"1000ＡＢＣ", "1000ＡＢＣ", "500", 500, true},     // ten bytes
+        {"250", " 250 ", "250", 250, false},
+        {"250abc", "250abc", "250abc", 250, false},
+        {"250", "　250", "500", 500, true},  // the button reads the untrimmed text
+        {"1E39", "1E39", "500", 500, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.valueText + "]");
+        const Replications r = checkReplications(c.countText, c.valueText);
+        EXPECT_EQ(r.text, c.text);
+        EXPECT_EQ(r.count, c.count);
+        EXPECT_EQ(r.refused, c.refused);
+    }
+}
+
+// ---------------------------------------------------------------- drawing
+
+using Kind = plat::DrawOp::Kind;
+
+using korvel::testing::textEntryAt;
+
+QRgb textRgb(const plat::RecordingCanvas::Entry* e) { return e->op.outlineRgb; }
+
+TEST(EvalLayout, CaptionsPanelsLabelsAndLegend)
+{
+    testing::app();
+    plat::RecordingCanvas c;
+    std::string full = "a";
+    for (int i = 0; i < 40; ++i) full += "あ";
+    drawEvalLayout(c, "  Method X ", full);
+
+    const auto* white = textEntryAt(c, "*** Scatter Diagram ***", 699, 41);
+    const auto* black = textEntryAt(c, "*** Scatter Diagram ***", 698, 40);
+    ASSERT_TRUE(white && black);
+    EXPECT_LT(white, black) << "the white copy first";
+    EXPECT_EQ(textRgb(white), qRgb(255, 255, 255));
+    EXPECT_EQ(textRgb(black), qRgb(0, 0, 0));
+
+    const auto* x = textEntryAt(c, "X : Method X", 994, 469);
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->op.kind, Kind::TurnedText);
+    // One half-width and thirty full-width characters: 61 of the 62 bytes.
+    std::string cut = "a";
+    for (int i = 0; i < 30; ++i) cut += "あ";
+    EXPECT_TRUE(textEntryAt(c, QString::fromStdString("Y : " + cut), 591, 55));
+
+    for (double shift : {0.0, 376.0}) {
+        const auto* minX = textEntryAt(c, "最小値(X)：", 430, 66 + shift);
+        const auto* stepY = textEntryAt(c, "目盛間隔(Y)：", 430, 210 + shift);
+        ASSERT_TRUE(minX && stepY);
+        EXPECT_EQ(textRgb(minX), qRgb(0, 0, 255));
+        EXPECT_EQ(textRgb(stepY), qRgb(0, 0, 0));
+    }
+    EXPECT_TRUE(textEntryAt(c, "残差(標準化残差)", 3, 545));
+
+    const auto* fileLight = textEntryAt(c, "File：", 646, 13);
+    const auto* fileFace = textEntryAt(c, "File：", 645, 12);
+    ASSERT_TRUE(fileLight && fileFace);
+    EXPECT_EQ(textRgb(fileLight), qRgb(192, 192, 192));
+    EXPECT_EQ(textRgb(fileFace), qRgb(128, 128, 128));
+    EXPECT_TRUE(fileFace->state.font.bold && fileFace->state.font.italic);
+
+    // Both panels: the inside filled, two gray rectangles, white right and bottom edges.
+    const auto boxes = c.of(Kind::Box);
+    for (QRectF p : {QRectF(QPointF(23, 624), QPointF(421, 685)), QRectF(QPointF(519, 555), QPointF(991, 685))}) {
+        for (int in : {0, 1}) {
+            const QPointF a = p.topLeft() + QPointF(in, in), b = p.bottomRight() - QPointF(in, in);
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const auto& e) {
+                return e.op.p1 == a && e.op.p2 == b && e.op.outlineRgb == qRgb(128, 128, 128);
+            })) << "panel at " << a.x() << "," << a.y();
+        }
+    }
+    auto hasLine = [&](QPointF a, QPointF b, QRgb rgb, plat::PenStyle style) {
+        return korvel::testing::hasExactLine(
+            c, a, b, [&](const auto& e) { return e.op.outlineRgb == rgb && e.op.style == style; });
+    };
+    EXPECT_TRUE(hasLine({991, 555}, {991, 685}, qRgb(255, 255, 255), plat::PenStyle::Solid));
+    EXPECT_TRUE(hasLine({24, 684}, {420, 684}, qRgb(255, 255, 255), plat::PenStyle::Solid));
+
+    for (double ly : {565, 586, 602, 618, 634, 650, 666})
+        EXPECT_TRUE(korvel::testing::lastTextAt(c, 535, ly)) << "result label at y " << ly;
+    EXPECT_TRUE(hasLine({660, 544}, {710, 544}, qRgb(0, 128, 0), plat::PenStyle::Solid));
+    EXPECT_TRUE(hasLine({820, 544}, {870, 544}, qRgb(128, 128, 128), plat::PenStyle::Dotted));
+    EXPECT_TRUE(textEntryAt(c, "直線関係式", 720, 539));
+    EXPECT_EQ(c.state().font.face, "ＭＳ 明朝");
+    EXPECT_EQ(c.state().font.size, 16);
+}
+
+TEST(EvalLayout, VerdictsEtchedOrBlanked)
+{
+    testing::app();
+    plat::RecordingCanvas on;
+    drawEvalVerdicts(on, "( 比例系統誤差：誤差あり )", "( 一定系統誤差：誤差なし )", true);
+    const auto* slope = textEntryAt(on, "( 比例系統誤差：誤差あり )", 780, 619);
+    const auto* slopeLight = textEntryAt(on, "( 比例系統誤差：誤差あり )", 781, 620);
+    const auto* icpt = textEntryAt(on, "( 一定系統誤差：誤差なし )", 780, 667);
+    ASSERT_TRUE(slope && slopeLight && icpt && textEntryAt(on, "( 一定系統誤差：誤差なし )", 781, 668));
+    EXPECT_EQ(textRgb(slopeLight), qRgb(255, 255, 255));
+    EXPECT_EQ(textRgb(slope), qRgb(0, 0, 255));
+    EXPECT_EQ(textRgb(icpt), qRgb(128, 128, 128));
+    EXPECT_EQ(slope->state.font.size, 14);
+    EXPECT_EQ(on.state().font.size, 16);
+
+    plat::RecordingCanvas off;
+    drawEvalVerdicts(off, "x", "y", false);
+    const auto fills = off.of(Kind::FillBox);
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0].op.p1, QPointF(769, 618));
+    EXPECT_EQ(fills[0].op.p2, QPointF(979, 634));
+    EXPECT_EQ(fills[1].op.p1, QPointF(769, 666));
+    EXPECT_EQ(fills[1].op.p2, QPointF(979, 682));
+    EXPECT_EQ(fills[0].op.fillRgb, qRgb(236, 233, 216));
+    EXPECT_TRUE(off.texts().empty());
+}
+
+}  // namespace
+}  // namespace korvel

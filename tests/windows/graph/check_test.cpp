@@ -1,0 +1,180 @@
+// The graph window's one scale check, as the handlers run it.
+#include "graph_fixture.h"
+
+#include <optional>
+
+#include "windows/main/params/scale_check.h"
+
+using korvel::EmptiedEntries;
+using korvel::testing::GraphFixture;
+using E = files::VscEntry;
+
+namespace {
+
+class GraphCheckTest : public GraphFixture {
+protected:
+    korvel::GraphForm& ready(double gx, double gy, const std::string& residual = "1.000")
+    {
+        korvel::GraphForm& g = graphWith(gx, gy, residual);
+        for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
+        return g;
+    }
+    bool check(korvel::GraphForm& g)
+    {
+        return korvel::FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
+    }
+};
+
+}  // namespace
+
+TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
+{
+    struct Case {
+        double gx, gy;
+        const char* residual;  // EDIT21
+        const char* box;
+        const char* text;
+        bool passes;
+        const char* after;  // the box after a pass
+    };
+    const Case cases[] = {
+        {10, 10, "1", "EDIT18", "50", false, nullptr},
+        {10, 10, "1", "EDIT18", "49.99", true, "49.99"},
+        {10, 10, "1", "EDIT20", "-50", false, nullptr},
+        {10, 10, "1", "EDIT20", "-49.99", true, "-49.99"},
+        {10, 10, "1", "EDIT20", "0", true, "0.00"},
+        {10, 10, "1", "EDIT20", "", true, "0.00"},
+        {10, 10, "1", "EDIT19", "-2", true, "2.00"},
+        {10, 10, "1", "EDIT19", "", false, nullptr},
+        {10, 10, "1", "EDIT18", "0.004", true, "0.00"},
+        // A Y or residual guide of 0 (X = Y in every pair, a largest residual
+        // of 0) leaves its box untested: only the sign step runs.
+        {10, 0, "1", "EDIT19", "0", true, "0.00"},
+        {10, 10, "", "EDIT22", "0", true, "0.00"},
+        {10, 10, "0", "EDIT22", "", true, "0.00"},
+        {10, 10, "", "EDIT22", "-7", true, "7.00"},
+        {10, 10, "-2.000", "EDIT22", "10", false, nullptr},
+        // A negative X guide bounds by its size.
+        {-20, 10, "1", "EDIT20", "100", false, nullptr},
+        {-20, 10, "1", "EDIT20", "99.99", true, "99.99"},
+        // An X guide of 0 bounds nothing, but an interval of 0 stays refused.
+        {0, 10, "1", "EDIT20", "123456", true, "123456.00"},
+        {0, 10, "1", "EDIT18", "0", false, nullptr},
+        {0, 10, "1", "EDIT20", "1e400", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.text + "' gx " + std::to_string(c.gx));
+        korvel::GraphForm& g = ready(c.gx, c.gy, c.residual);
+        g.setText(c.box, c.text);
+        EXPECT_EQ(check(g), c.passes);
+        EXPECT_EQ(messages(), c.passes ? 0 : 1);
+        EXPECT_EQ(s.app.CHANGE_COUNT, c.passes ? 0 : 1);
+        EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN].empty(), c.passes);
+        EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN], "x");
+        if (c.passes) {
+            EXPECT_EQ(g.text(c.box), c.after);
+        } else {
+            EXPECT_EQ(lastMessage()->title, "BAD DATA");
+            EXPECT_EQ(lastMessage()->text, "値が許される範囲を超えています。   ");
+        }
+        korvel::BUTTON7_ON(g);
+        s.app.CHANGE_COUNT = 1;  // the next opening builds a fresh window
+    }
+}
+
+// The pairs give the guides the check runs against, so the refusal's
+// redraw keeps them.
+TEST_F(GraphCheckTest, TheFirstRefusalEndsTheCheck)
+{
+    calculate(kTenGuidePairs);
+    korvel::GraphForm& g = ready(10, 10);
+    g.setText("EDIT19", "-2");
+    g.setText("EDIT22", "99");  // refused after EDIT19's sign step
+    g.setText("EDIT20", "3.14159");
+    EXPECT_FALSE(check(g));
+    EXPECT_EQ(messages(), 1);  // the refusal's redraw then sets the boxes anew
+
+    g.setText("EDIT20", "50");
+    g.setText("EDIT18", "0");
+    EXPECT_FALSE(check(g));
+    EXPECT_EQ(messages(), 2);  // one message for two bad boxes
+}
+
+TEST_F(GraphCheckTest, AValueRoundedToZeroIsRefusedByTheNextCheck)
+{
+    korvel::GraphForm& g = ready(10, 10);
+    g.setText("EDIT18", "0.004");
+    EXPECT_TRUE(check(g));
+    EXPECT_EQ(g.text("EDIT18"), "0.00");
+    EXPECT_FALSE(check(g));
+}
+
+// Every handler that runs the check, with its entries and whether it removes
+// the precision limit's selection first. With a Y guide of 0 (X = Y in every
+// pair) none of them refuses the box that guide bounds.
+TEST_F(GraphCheckTest, EachHandlerRunsTheCheckAndPassesABoxWithoutGuide)
+{
+    struct Row {
+        const char* event;
+        std::optional<bool> deselects;  // seen only where the pass leaves selections alone
+        EmptiedEntries emptied;
+        int countOnPass;
+    };
+    const Row rows[] = {
+        {"EDIT20_SETFOCUS", true, EmptiedEntries::Difference, 0},
+        {"EDIT18_SETFOCUS", true, EmptiedEntries::Difference, 0},
+        {"EDIT19_SETFOCUS", true, EmptiedEntries::Difference, 0},
+        {"EDIT22_SETFOCUS", true, EmptiedEntries::Difference, 0},
+        {"EDIT56_SETFOCUS", {}, EmptiedEntries::Difference, 0},
+        {"EDIT17_SETFOCUS", false, EmptiedEntries::Difference, 0},
+        {"FORM2_CLICK", {}, EmptiedEntries::Difference, 0},
+        {"LIST2_CLICK", false, EmptiedEntries::Difference, 0},
+        {"COMBO2_SETFOCUS", false, EmptiedEntries::Difference, 0},
+        {"COMBO4_SETFOCUS", false, EmptiedEntries::Difference, 0},
+        {"COMBO3_CHANGE", {}, EmptiedEntries::Difference, 1},
+        {"COMBO4_CHANGE", {}, EmptiedEntries::Residual, 1},
+        {"BUTTON9_ON", {}, EmptiedEntries::Difference, 1},
+        {"BUTTON10_ON", {}, EmptiedEntries::Residual, 1},
+        {"BUTTON7_ON", {}, EmptiedEntries::Difference, 0},
+        {"BUTTON43_ON", {}, EmptiedEntries::Difference, 1},
+        {"BUTTON19_ON", {}, EmptiedEntries::Difference, 0},
+        {"RADIO7_ON", {}, EmptiedEntries::None, 0},
+        {"CHECK18_ON", {}, EmptiedEntries::None, 0},
+    };
+    // Pairs whose differences round to nothing: the guides are 10 and 0, and
+    // stay so through every redraw (r short of 1: no end check's box).
+    calculate({{"5", "5.0001"}, {"7", "7"}, {"10", "10.0003"}});
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.event);
+        korvel::GraphForm& g = ready(10, 0);
+        g.setText("EDIT19", "0");
+        g.setText("EDIT56", "0.5");
+        g.control("EDIT56").selectAll();
+        g.fire(r.event);
+        settle();
+        EXPECT_EQ(messages(), 0);
+        EXPECT_EQ(s.app.CHANGE_COUNT, r.countOnPass);
+        EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN].empty(), r.emptied == EmptiedEntries::Difference);
+        EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN].empty(), r.emptied == EmptiedEntries::Residual);
+
+        // The same handler refuses an X minimum on its bound.
+        if (graphForm(*w) == &g && g.isVisible()) {
+            harness.restartDialogs();
+            g.setText("EDIT20", "50");
+            g.fire(r.event);
+            settle();
+            EXPECT_EQ(messages(), 1);
+        }
+        if (r.deselects) {
+            korvel::GraphForm& again = ready(10, 10);
+            again.setText("EDIT56", "0.5");
+            again.control("EDIT56").selectAll();
+            again.fire(r.event);
+            settle();
+            EXPECT_EQ(again.control("EDIT56").selectedText().empty(), *r.deselects);
+        }
+        if (w->s.windows.FORM9_OBJECT) w->s.windows.FORM9_OBJECT->close();
+        if (graphForm(*w)) korvel::BUTTON7_ON(*graphForm(*w));
+        s.app.CHANGE_COUNT = 1;
+    }
+}

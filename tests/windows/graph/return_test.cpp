@@ -1,0 +1,253 @@
+// RETURN, the update buttons, the outlier-free redraw's back button, help
+// and the print copies of the graph window.
+#include "graph_fixture.h"
+
+#include "core/records/print_copies.h"
+
+using korvel::testing::GraphFixture;
+using F = files::VscField;
+using E = files::VscEntry;
+
+namespace {
+
+class GraphReturnTest : public GraphFixture {};
+
+}  // namespace
+
+TEST_F(GraphReturnTest, ARefusalKeepsTheWindowAndWritesNothing)
+{
+    korvel::GraphForm& g = graphWith(10, 10);
+    const std::string before = readBytes(s.vscPath());
+    g.setText("EDIT18", "50");
+    korvel::BUTTON7_ON(g);
+    EXPECT_EQ(messages(), 1);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(readBytes(s.vscPath()), before);
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
+{
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
+    korvel::GraphForm& g = graphWith(10, 10);
+    for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
+    g.setText("EDIT20", " -3 ");
+    g.setText("EDIT18", "0.003");  // passes, shows 0.00, is stored as 0.50
+    g.setText("EDIT19", "2");
+    g.setText("EDIT22", "1.5");
+    g.setText("EDIT17", "My title");
+    g.setText("EDIT56", "0.5\r\n");
+    g.control("COMBO2").setIndex(3);
+    g.control("COMBO3").setIndex(1);
+    g.control("COMBO4").setIndex(2);
+    g.control("BUTTON26").setEnabled(false);
+    s.outliers.GRAPH_OUTLIERS_FOUND = true;
+    s.mainGraph.DECIMAL_PLACES_CHANGED = 1;
+    korvel::BUTTON7_ON(g);
+
+    const auto f = vsc();
+    EXPECT_EQ(f[F::GRAPH_DIFF_X_MIN], "-3.00");
+    EXPECT_EQ(f[F::GRAPH_DIFF_X_INTERVAL], "0.50");
+    EXPECT_EQ(g.text("EDIT18"), "0.50");
+    EXPECT_EQ(f[F::GRAPH_DIFF_X_DIVISIONS], "3");
+    EXPECT_EQ(f[F::GRAPH_DIFF_Y_INTERVAL], "2.00");
+    EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "1");
+    EXPECT_EQ(f[F::GRAPH_RESID_Y_INTERVAL], "1.50");
+    EXPECT_EQ(f[F::GRAPH_RESID_Y_DIVISIONS], "2");
+    EXPECT_EQ(f[F::GRAPH_TITLE], "My title");
+    for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_Y_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
+    EXPECT_EQ(f[F::EVAL_RESID_X_MIN], "x");
+    EXPECT_EQ(f[F::PRECISION_LIMIT], "0.5");
+    EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.5");
+    EXPECT_TRUE(g.control("BUTTON26").enabled());
+    EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 0);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+
+    EXPECT_EQ(graphForm(*w), &g);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowEnabled());
+}
+
+TEST_F(GraphReturnTest, AWindowWithoutItsOutliersIsDiscarded)
+{
+    korvel::GraphForm& g = graphWith(10, 10);
+    s.outliers.GRAPH_OUTLIERS_REMOVED = true;
+    korvel::BUTTON7_ON(g);
+    EXPECT_FALSE(w->s.windows.FORM2_OBJECT);
+    EXPECT_FALSE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(GraphReturnTest, TheUserCanAlwaysLeave)
+{
+    // Every pair mean at or below 0: the X boxes are bounded by the size of the guide.
+    korvel::GraphForm& g = graphWith(-3, 10);
+    g.setText("EDIT20", "-2");
+    korvel::BUTTON7_ON(g);
+    EXPECT_EQ(messages(), 0);
+    EXPECT_TRUE(w->isVisible());
+
+    // The data folder vanished: the failure is told and the main window is back.
+    s.app.CHANGE_COUNT = 1;
+    korvel::GraphForm& again = graphWith(0, 10);
+    s.data.DATA_BASE_PATH = path("gone/abc");
+    korvel::BUTTON7_ON(again);
+    EXPECT_EQ(messages(), 1);
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowEnabled());
+}
+
+TEST_F(GraphReturnTest, UpdateButtonsStoreRecomputeAndCount)
+{
+    struct Case {
+        const char* button;
+        F::Id firstEmptied, lastEmptied;  // the plot's five fields of the evaluation window
+        F::Id firstKept;                  // the other plot's first
+    };
+    for (const Case& c : {Case{"BUTTON9", F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_Y_DIVISIONS, F::EVAL_RESID_X_MIN},
+                          Case{"BUTTON10", F::EVAL_RESID_X_MIN, F::EVAL_RESID_Y_DIVISIONS, F::EVAL_DIFF_X_MIN}}) {
+        SCOPED_TRACE(c.button);
+        korvel::GraphForm& g = graphWith(10, 10);
+        for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
+        const int updates = s.mainGraph.GRAPH_UPDATE_COUNT;
+        g.setText("EDIT20", "4.5");
+        g.fire(std::string(c.button) + "_ON");
+        settle();
+        const auto f = vsc();
+        for (F::Id k : F::range(c.firstEmptied, c.lastEmptied)) EXPECT_EQ(f[k], "") << F::number(k);
+        EXPECT_EQ(f[c.firstKept], "x");
+        EXPECT_EQ(f[F::GRAPH_DIFF_X_MIN], "4.50");
+        EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, updates + 1);
+        EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+        EXPECT_EQ(g.cursor().shape(), Qt::ArrowCursor);
+        korvel::BUTTON7_ON(g);
+        s.app.CHANGE_COUNT = 1;
+    }
+}
+
+// The pairs hold a screened outlier, found in precision mode.
+TEST_F(GraphReturnTest, BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisabled)
+{
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
+    calculate(kTenGuidePairs);
+    korvel::GraphForm& g = graphWith(10, 10);
+    // Outliers found in precision mode: the refusal's redraw leaves the button.
+    EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);
+    EXPECT_EQ(s.graphWindow.PRECISION_MODE, 1);
+    g.control("BUTTON26").setEnabled(false);
+    g.control("BUTTON43").setEnabled(true);
+    g.setText("EDIT20", "50");
+    korvel::BUTTON43_ON(g);
+    EXPECT_EQ(messages(), 1);
+    EXPECT_TRUE(g.control("BUTTON26").enabled());
+
+    g.setText("EDIT20", "1");
+    g.control("BUTTON43").setEnabled(true);
+    korvel::BUTTON43_ON(g);
+    EXPECT_EQ(messages(), 1);
+    EXPECT_FALSE(g.control("BUTTON43").enabled());
+    EXPECT_EQ(s.app.CHANGE_COUNT, 2);
+}
+
+TEST_F(GraphReturnTest, HelpOpensOnlyAfterTheCheckAndGivesTheWindowBack)
+{
+    korvel::GraphForm& g = graphWith(10, 10);
+    g.setText("EDIT20", "50");
+    g.fire("BUTTON39_ON");
+    settle();
+    EXPECT_EQ(messages(), 1);
+    EXPECT_FALSE(w->s.windows.FORM9_OBJECT);
+
+    g.setText("EDIT20", "1");
+    g.fire("BUTTON39_ON");
+    settle();
+    ASSERT_TRUE(w->s.windows.FORM9_OBJECT);
+    EXPECT_EQ(s.app.HELP_TOPIC, 3);
+    EXPECT_FALSE(g.windowEnabled());
+    w->s.windows.FORM9_OBJECT->fire("MODORU_ON");
+    settle();
+    EXPECT_TRUE(g.windowEnabled());
+}
+
+TEST_F(GraphReturnTest, PrintCopiesTakeTheCheckedBoxes)
+{
+    korvel::GraphForm& g = graphWith(10, 10);
+    g.setText("EDIT20", "10");
+    g.setText("EDIT18", "-2.5");
+    g.setText("EDIT19", "1");
+    g.setText("EDIT22", " 1.5 ");
+    g.setText("EDIT56", " 0.3 ");
+    g.control("COMBO2").setIndex(0);
+    g.control("COMBO3").setIndex(2);
+    g.control("COMBO4").setIndex(3);
+    korvel::BUTTON19_ON(g);
+    const korvel::ReportOptions& r = s.report;
+    EXPECT_EQ(r.PRINT_DIFF_X_MIN, "      10.00");
+    EXPECT_EQ(r.PRINT_DIFF_X_MAX, "      20.00");
+    EXPECT_EQ(r.PRINT_DIFF_X_DIVISIONS, "4");
+    EXPECT_EQ(r.PRINT_DIFF_Y_DIVISIONS, "8");
+    EXPECT_EQ(r.PRINT_DIFF_Y_STEP, "       1.00");
+    EXPECT_EQ(r.PRINT_RESID_Y_DIVISIONS, "10");
+    EXPECT_EQ(r.PRINT_RESID_Y_STEP, "       1.50");
+    EXPECT_EQ(r.PRINT_PRECISION_LIMIT, "0.3");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL], "1.50");
+    EXPECT_TRUE(r.PRINT_RESID_X_MIN.empty());
+    // The preview takes over on page 1; the graph window steps aside.
+    ASSERT_TRUE(s.windows.FORM12_OBJECT);
+    plat::FormWindow& preview = *s.windows.FORM12_OBJECT;
+    EXPECT_EQ(r.PAGE_NO, 1);
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_TRUE(preview.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_FALSE(g.windowEnabled());
+    EXPECT_FALSE(g.windowFlags() & Qt::WindowStaysOnTopHint);
+    preview.fire("BUTTON53_ON");
+    settle();
+    EXPECT_FALSE(s.windows.FORM12_OBJECT);
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_TRUE(g.windowEnabled());
+}
+
+TEST(PrintCopies, TheEvaluationRowCopiesBothAxesOfBothPlots)
+{
+    struct Case {
+        int d;
+        const char *min, *step, *item;
+        const char *minCopy, *maxCopy, *divisions;
+    };
+    const Case cases[] = {
+        {2, "1.5", "1.25", " 4", "       1.50", "       6.50", "4"},
+        {0, "10", "5", " 6", "      10", "      40", "6"},
+        {1, "1.24", "0", "10", "       1.2", "       1.2", "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.min);
+        korvel::ReportOptions r;
+        korvel::PrintCopyBoxes b;
+        b.diffX = {c.min, c.step, c.item};
+        b.residX = korvel::PrintAxisBoxes{c.min, c.step, c.item};
+        b.diffYStep = c.step;
+        korvel::takePrintCopies(r, b, c.d);
+        EXPECT_EQ(r.PRINT_DIFF_X_MIN, c.minCopy);
+        EXPECT_EQ(r.PRINT_DIFF_X_MAX, c.maxCopy);
+        EXPECT_EQ(r.PRINT_RESID_X_MIN, c.minCopy);
+        EXPECT_EQ(r.PRINT_RESID_X_MAX, c.maxCopy);
+        EXPECT_EQ(r.PRINT_RESID_X_DIVISIONS, c.divisions);
+    }
+}
+
+TEST_F(GraphReturnTest, AClosingRequestWithAVanishedFolderStillGivesTheMainWindowBack)
+{
+    korvel::GraphForm& g = graphWith(10, 10);
+    s.data.DATA_BASE_PATH = path("gone/abc");
+    plat::dialogScript().answers.push_back(plat::Answer::Yes);
+    EXPECT_FALSE(g.close());
+    settle();
+    ASSERT_EQ(messages(), 2);  // the question, then the failed write
+    EXPECT_FALSE(w->s.windows.FORM2_OBJECT);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowEnabled());
+}

@@ -1,0 +1,525 @@
+// The data-entry handlers on the main window: keyboard entry, list edits, the
+// new data set, the pastes and the option switches.
+#include <QFile>
+#include <QFont>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "windows/main/entry/entry_common.h"
+#include "windows/main/entry/entry_handlers.h"
+#include "windows/main/entry/list_row.h"
+#include "platform/long_work.h"
+#include "support/app_fixture.h"
+
+using korvel::testing::AppFixture;
+using plat::Answer;
+
+namespace {
+
+class EntryTest : public AppFixture {
+protected:
+    std::vector<std::string> rows()
+    {
+        std::vector<std::string> r;
+        auto& list = w->control("LIST1");
+        for (int i = 0; i < list.count(); ++i) r.push_back(list.item(i));
+        return r;
+    }
+
+    // Pairs already listed, as after an entry or an open.
+    void listPairs(const std::vector<std::pair<std::string, std::string>>& pairs)
+    {
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            korvel::data::setSlot(s.data.X_TEXT, static_cast<int>(i + 1), pairs[i].first);
+            korvel::data::setSlot(s.data.Y_TEXT, static_cast<int>(i + 1), pairs[i].second);
+        }
+        korvel::data::rebuildList(*w, static_cast<int>(pairs.size()));
+        s.data.LIST_ROW_COUNT = static_cast<int>(pairs.size());
+    }
+
+    std::vector<plat::ShownBox>& shown() { return plat::dialogScript().shown; }
+    bool shownTitle(const std::string& title)
+    {
+        for (const auto& b : shown())
+            if (b.title == title) return true;
+        return false;
+    }
+
+    void paste(const char* button, const std::string& clip)
+    {
+        plat::setClipboardText(clip);
+        click(button);
+        settle();
+    }
+
+    static std::string row(int i, const std::string& x, const std::string& y)
+    {
+        return korvel::data::DataListRow::make(i, x, y);
+    }
+
+    static long long fileSize(const std::string& p)
+    {
+        std::error_code ec;
+        auto n = std::filesystem::file_size(p, ec);
+        return ec ? -1 : static_cast<long long>(n);
+    }
+    static std::string fileBytes(const std::string& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+};
+
+}  // namespace
+
+TEST_F(EntryTest, TwoColumnWorkedExampleGivesItsFourRows)
+{
+    open();
+    s.data.DECIMAL_PLACES = 3;
+    paste("BUTTON12", "1.5\t2.25\r\n3,4.125\r\n\r\nabc 7\r\n");
+    const std::vector<std::string> want{
+        "     1 | 1.5        | 2.25      " + std::string(28, ' '),
+        "     2 | 3          | 4.125     " + std::string(28, ' '),
+        "     3 |            |           " + std::string(28, ' '),
+        "     4 | abc        | 7         " + std::string(28, ' '),
+    };
+    EXPECT_EQ(rows(), want);
+    EXPECT_EQ(s.data.PAIR_COUNT, 4);
+    EXPECT_EQ(s.data.DECIMAL_PLACES, 0);
+    EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 4), "abc");
+    EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, 2), "4.125");
+    EXPECT_EQ(w->text("EDIT34"), "1.00");
+    EXPECT_FALSE(w->control("BUTTON4").enabled());
+    // Only the confirmation was shown.
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "貼り付け(PASTE)：DATA OF TWO DIMENSION ( 二元配列データ )");
+}
+
+TEST_F(EntryTest, TwoColumnFirstLines)
+{
+    open();
+    struct FirstLine {
+        const char* text;
+        const char* note;  // nullptr: accepted
+    } lines[] = {
+        {"1.5,2.3\r\n", nullptr},
+        {"1.5, 2.3\r\n", "（3元配列です） "},
+        {"1.5  2.3\r\n", "（3元配列です） "},
+        {"1.5\r\n", "（1元配列です） "},
+        {"1.5,2.3\r\n4.5 6 7\r\n", "（3元配列です） "},  // a later line out of shape
+    };
+    for (const FirstLine& l : lines) {
+        SCOPED_TRACE(l.text);
+        listPairs({{"8", "9"}});
+        shown().clear();
+        paste("BUTTON12", l.text);
+        if (!l.note) {
+            EXPECT_EQ(rows(), std::vector<std::string>{row(1, "1.5", "2.3")});
+            continue;
+        }
+        ASSERT_EQ(shown().size(), 2u);
+        EXPECT_EQ(shown()[1].title, "CAN NOT PASTE");
+        EXPECT_EQ(shown()[1].text, std::string("読み込んだデータは２元配列データではありません。この形式はここでは"
+                                               "貼り付けることはできません。         \r\n\r\n"
+                                               "２元配列のデータを貼り付けて下さい。 ") +
+                                       l.note + "        ");
+        EXPECT_EQ(rows(), std::vector<std::string>{row(1, "8", "9")});
+    }
+}
+
+TEST_F(EntryTest, FortyThousandPairsAndOneMore)
+{
+    open();
+    std::string t;
+    for (int i = 1; i <= 40000; ++i) t += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
+    paste("BUTTON12", t);
+    EXPECT_FALSE(shownTitle("CAUTION"));
+    EXPECT_EQ(w->control("LIST1").count(), 40000);
+    EXPECT_EQ(s.data.PAIR_COUNT, 40000);
+
+    shown().clear();
+    paste("BUTTON12", t + "40001,1\r\n");
+    EXPECT_TRUE(shownTitle("CAUTION"));
+    EXPECT_EQ(w->control("LIST1").count(), 40000);
+    EXPECT_EQ(w->control("LIST1").item(39999), row(40000, "40000", std::to_string(40000 % 97) + ".5"));
+    EXPECT_EQ(korvel::data::slot(s.data.PASTED_X_COLUMN, 40001), "");
+}
+
+TEST_F(EntryTest, OneColumnPastesBuildPairs)
+{
+    open();
+    paste("BUTTON13", "1\r\n2\r\n3\n");
+    paste("BUTTON14", "10\n20");
+    // The list holds as many rows as the last paste gave values.
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
+    // A shorter X column empties the earlier X paste whole: nothing comes back.
+    paste("BUTTON13", "7\r\n");
+    EXPECT_EQ(rows(), std::vector<std::string>{row(1, "7", "10")});
+    paste("BUTTON14", "1\r\n2\r\n3\r\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "7", "1"), row(2, "", "2"), row(3, "", "3")}));
+    EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);
+}
+
+TEST_F(EntryTest, OneColumnValueLimitsAndRefusals)
+{
+    open();
+    struct Paste {
+        const char* text;
+        const char* title;  // of the refusal, nullptr when taken
+    } pastes[] = {
+        {"999999\r\n", nullptr},
+        {"999999.5\r\n", "BAD DATA"},
+        {"1000000\r\n", "BAD DATA"},
+        {"-1234567\r\n", "BAD DATA"},
+        {"-999999\r\n", nullptr},
+        {"12345.6789\r\n", nullptr},
+        {"1\r\n123456.7890\r\n", "BAD DATA"},
+        {"1.23456\r\n", "BAD DATA"},
+        {"1234567.12345\r\n", "BAD DATA"},
+        {"1\r\nabc\r\n", nullptr},
+        {"1\t2\r\n", "CAN NOT PASTE"},
+        {" 　 ", "DATA DOES NOT EXIST ON CB"},
+    };
+    for (const Paste& p : pastes) {
+        SCOPED_TRACE(p.text);
+        listPairs({{"8", "9"}});
+        s.data.PASTED_DATA_FLAG = 1;
+        s.data.DECIMAL_PLACES = 2;
+        shown().clear();
+        paste("BUTTON13", p.text);
+        if (!p.title) {
+            EXPECT_EQ(shown().size(), 1u);
+            EXPECT_NE(rows(), std::vector<std::string>{row(1, "8", "9")});
+            continue;
+        }
+        ASSERT_EQ(shown().size(), 2u);
+        EXPECT_EQ(shown()[1].title, p.title);
+        EXPECT_EQ(rows(), std::vector<std::string>{row(1, "8", "9")});
+        // A refused value's decimals never reach the data set.
+        EXPECT_EQ(s.data.DECIMAL_PLACES, 2);
+        EXPECT_EQ(s.data.PASTED_DATA_FLAG, std::string(p.title) == "BAD DATA" ? 0 : 1);
+    }
+    shown().clear();
+    paste("BUTTON13", "1.23456\r\n");
+    EXPECT_EQ(shown()[1].text, "少数点以下４桁以上のデータが存在しています。もう一度デ－タを確認して下さい！    ");
+}
+
+TEST_F(EntryTest, ZKeyCancelsThePaste)
+{
+    open();
+    listPairs({{"8", "9"}});
+    harness.cancelWhen([] { return true; });
+    paste("BUTTON12", "1,2\r\n3,4\r\n");
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[1].title, "CAUTION");
+    EXPECT_EQ(shown()[1].text, "データの貼り付けがキャセルされました。     \r\n全ての処理を最初から行って下さい。    ");
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+    EXPECT_EQ(w->text("EDIT34"), "1.00");
+    EXPECT_FALSE(w->control("EDIT34").enabled());
+    EXPECT_EQ(w->text("EDIT6"), "X-axis");
+    EXPECT_EQ(w->control("COMBO1").index(), -1);
+    // Cancelled during the scan: the value texts are as they were.
+    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), "8");
+}
+
+TEST_F(EntryTest, SaveOfferNoRestoresAndCancelEnds)
+{
+    open();
+    s.app.CHANGE_COUNT = 2;
+    s.data.DATA_FILE_PATH = path("DATA_F/A.CSV");
+    plat::dialogScript().answers = {Answer::Cancel};
+    paste("BUTTON13", "1\r\n");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "保存");
+    EXPECT_EQ(shown()[0].text, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+
+    shown().clear();
+    plat::dialogScript().answers = {Answer::No, Answer::Yes};
+    paste("BUTTON13", "1\r\n");
+    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_EQ(w->control("LIST1").count(), 1);
+    EXPECT_TRUE(s.data.DATA_FILE_PATH.empty());
+}
+
+TEST_F(EntryTest, KeyboardValueLimits)
+{
+    open();
+    struct Typed {
+        const char* text;
+        const char* stored;  // nullptr: refused
+        int decimals;
+    } typed[] = {
+        {" 12.5 \n", "12.5", 1},
+        {"0.00000\n", "0", 0},
+        {"abc\n", "0", 0},
+        {"0.00001\n", nullptr, 0},
+        {"12345678901\n", nullptr, 0},
+        {"1000000\n", nullptr, 0},
+        {"999999\n", "999999", 0},
+        {"-999999\n", "-999999", 0},
+        {"-99999999\n", nullptr, 0},
+        {"-1D308\n", nullptr, 0},
+        {"1.2.3456\n", "1.2.3456", 4},
+        {"1E-5\n", "1E-5", 0},
+        {"1,5\n", nullptr, 0},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
+        s.data.X_TEXT.assign(2, "");
+        s.data.DECIMAL_PLACES = 0;
+        w->setText("EDIT1", "");
+        shown().clear();
+        type("EDIT1", t.text);
+        if (t.stored) {
+            EXPECT_TRUE(shown().empty());
+            EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), t.stored);
+            EXPECT_EQ(w->text("EDIT1"), t.stored);
+        } else {
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_EQ(shown()[0].title, "bad data");
+            EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), "");
+            EXPECT_EQ(w->text("EDIT1"), "");
+        }
+        EXPECT_EQ(s.data.DECIMAL_PLACES, t.decimals);
+    }
+    // Typing without Enter stores nothing; an empty commit only beeps.
+    s.data.X_TEXT.assign(2, "");
+    shown().clear();
+    type("EDIT1", "12");
+    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), "");
+    w->setText("EDIT1", "");
+    type("EDIT1", "  \n");
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), "");
+}
+
+TEST_F(EntryTest, PairEntryCycleAndCorrection)
+{
+    open();
+    listPairs({{"1", "2"}, {"3", "4"}, {"5", "6"}});
+    type("EDIT1", "7\n");
+    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 4), "7");
+    EXPECT_EQ(w->control("LIST1").count(), 3);
+    EXPECT_TRUE(w->control("EDIT2").hasFocus() || !w->isActiveWindow());
+    type("EDIT2", "8\n");
+    EXPECT_EQ(w->control("LIST1").count(), 4);
+    EXPECT_EQ(w->control("LIST1").item(3), row(4, "7", "8"));
+    EXPECT_EQ(w->text("EDIT1"), "");
+    EXPECT_EQ(w->text("EDIT2"), "");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 2);
+
+    // A correction takes a value above the new-value limit; its partner text
+    // is held to the same limits.
+    w->control("LIST1").setIndex(1);
+    LIST1_CLICK(*w);
+    EXPECT_EQ(w->text("EDIT1"), "3");
+    EXPECT_EQ(w->text("EDIT3"), "2");
+    w->setText("EDIT2", "1.234567");
+    shown().clear();
+    type("EDIT1", "\n");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "入力できるデータは、小数点以下４桁までです。       ");
+    EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, 2), "4");
+
+    w->control("LIST1").setIndex(1);
+    w->setText("EDIT1", "-999999");
+    w->setText("EDIT2", "4.5");
+    shown().clear();
+    type("EDIT1", "\n");
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(w->control("LIST1").item(1), row(2, "-999999", "4.5"));
+    EXPECT_EQ(w->control("LIST1").index(), -1);
+    EXPECT_EQ(w->text("EDIT3"), "  No.");
+    EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 2);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 2);
+}
+
+TEST_F(EntryTest, ColumnEntryFillsTheFirstEmptySlot)
+{
+    open();
+    s.app.INPUT_MODE = 1;
+    for (const char* v : {"1\n", "2\n", "3\n"}) type("EDIT1", v);
+    EXPECT_EQ(w->control("LIST1").count(), 3);
+    EXPECT_EQ(w->text("EDIT3"), "4");
+    type("EDIT2", "10\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", ""), row(3, "3", "")}));
+    EXPECT_EQ(w->text("EDIT3"), "2");
+    EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 4);
+}
+
+TEST_F(EntryTest, FocusShowsTheNextNumber)
+{
+    open();
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int i = 1; i <= 50; ++i) pairs.push_back({std::to_string(i), std::to_string(i)});
+    listPairs(pairs);
+    EDIT1_SETFOCUS(*w);
+    EXPECT_EQ(w->text("EDIT3"), "51");
+    s.app.INPUT_MODE = 1;
+    korvel::data::setSlot(s.data.X_TEXT, 6, "");
+    w->setText("EDIT2", "5");
+    EDIT1_SETFOCUS(*w);
+    EXPECT_EQ(w->text("EDIT3"), "6");
+    EXPECT_EQ(w->text("EDIT2"), "");
+}
+
+TEST_F(EntryTest, DeletingPairThreeOfFive)
+{
+    open();
+    listPairs({{"1", "10"}, {"2", "20"}, {"3", "30"}, {"4", "40"}, {"5", "50"}});
+    w->control("LIST1").setIndex(2);
+    plat::dialogScript().answers = {Answer::Yes};
+    LIST1_DBLCLICK(*w);
+    settle();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "delete");
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20"), row(3, "4", "40"),
+                                                 row(4, "5", "50")}));
+    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 5), "");
+    EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, 5), "");
+    EXPECT_EQ(s.data.LIST_ROW_COUNT, 4);
+    EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 1);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(w->text("EDIT1"), "");
+
+    // No keeps everything; no selection asks nothing.
+    w->control("LIST1").setIndex(0);
+    plat::dialogScript().answers = {Answer::No};
+    LIST1_DBLCLICK(*w);
+    EXPECT_EQ(w->control("LIST1").count(), 4);
+    EXPECT_EQ(w->control("LIST1").index(), -1);
+    shown().clear();
+    LIST1_DBLCLICK(*w);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(EntryTest, NewDataSetWritesEmptySideFiles)
+{
+    open();
+    BUTTON11_ON(*w);  // empty list: the notice only
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, " \r\nデータ入力を行います。         \r\n ");
+    EXPECT_EQ(fileSize(path(".VSC")), -1);
+
+    listPairs({{"1", "2"}, {"3", "4"}});
+    s.data.DATA_FILE_PATH = path("DATA_F/A.CSV");
+    s.data.DATA_BASE_PATH = path("DATA_F/A");
+    s.stats.LAMBDA_TEXT = "2.00";
+    s.app.CHANGE_COUNT = 3;
+    plat::dialogScript().answers = {Answer::Yes};
+    BUTTON11_ON(*w);
+    EXPECT_EQ(fileSize(path(".HDI")), 122);
+    EXPECT_EQ(fileSize(path(".VSC")), 86);
+    EXPECT_EQ(fileBytes(path(".VSC")).back(), '\x1A');
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), "");
+    EXPECT_TRUE(s.data.DATA_BASE_PATH.empty());
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_EQ(w->text("EDIT34"), "1.00");
+    EXPECT_FALSE(w->control("EDIT34").enabled());
+    EXPECT_FALSE(w->control("BUTTON6").enabled());
+}
+
+TEST_F(EntryTest, RefusedDataLockTheParameterBoxes)
+{
+    open();
+    w->setText("EDIT7", "5");
+    w->control("EDIT7").setEnabled(true);
+    w->control("COMBO1").setIndex(2);
+    korvel::DAME_DESU(*w);
+    korvel::DAME_DESU(*w);
+    EXPECT_EQ(w->text("EDIT7"), "");
+    EXPECT_FALSE(w->control("EDIT7").enabled());
+    EXPECT_EQ(w->control("COMBO1").index(), -1);
+    EXPECT_FALSE(w->control("BUTTON4").enabled());
+}
+
+TEST_F(EntryTest, EntryModeSwitches)
+{
+    open();
+    w->control("CHECK4").setChecked(true);
+    w->control("CHECK5").setChecked(true);  // the click has reversed it
+    CHECK5_ON(*w);
+    EXPECT_EQ(s.app.INPUT_MODE, 1);
+    EXPECT_FALSE(w->control("CHECK4").checked());
+    EXPECT_TRUE(w->control("CHECK5").widget()->font().bold());
+    EXPECT_EQ(fileBytes(path("SYS_F/NYUURYOKU")), "1" + std::string(19, ' ') + std::string(236, '\0'));
+
+    listPairs({{"1", "2"}});
+    w->control("CHECK4").setChecked(true);
+    CHECK4_ON(*w);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "CAUTION");
+    EXPECT_FALSE(w->control("CHECK4").checked());
+    EXPECT_EQ(s.app.INPUT_MODE, 1);
+}
+
+TEST_F(EntryTest, SpearmanChoiceIsAlwaysStored)
+{
+    open();
+    w->control("COMBO1").setIndex(-1);
+    w->control("CHECK2").setChecked(true);
+    CHECK2_ON(*w);
+    EXPECT_EQ(s.app.SKIP_SPEARMAN, 1);
+    EXPECT_EQ(fileBytes(path("SYS_F/SP_SINA")), "1" + std::string(19, ' ') + std::string(236, '\0'));
+    EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 0);
+}
+
+TEST_F(EntryTest, YFirstAndBlankPartnerCompletions)
+{
+    open();
+    listPairs({{"1", "2"}});
+    type("EDIT2", "20\n");  // the Y half waits in slot 2
+    EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, 2), "20");
+    EXPECT_EQ(w->control("LIST1").count(), 1);
+    w->setText("EDIT2", "20");
+    type("EDIT1", "10\n");
+    EXPECT_EQ(w->control("LIST1").item(1), row(2, "10", "20"));
+    EXPECT_EQ(w->text("EDIT3"), "3");
+
+    // X completes a pair whose Y box was emptied by hand: listed with a blank
+    // Y, and the next Y value completes the same pair.
+    type("EDIT2", "30\n");
+    w->setText("EDIT2", "");
+    w->setText("EDIT1", "");
+    type("EDIT1", "31\n");
+    EXPECT_EQ(w->control("LIST1").item(2), row(3, "31", ""));
+    type("EDIT2", "32\n");
+    EXPECT_EQ(w->control("LIST1").count(), 3);
+    EXPECT_EQ(w->control("LIST1").item(2), row(3, "31", "32"));
+}
+
+TEST_F(EntryTest, AFullListRefusesEveryKeystroke)
+{
+    open();
+    std::vector<std::pair<std::string, std::string>> pairs(40000, {"1", "2"});
+    listPairs(pairs);
+    type("EDIT1", "5");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "data full");
+    EXPECT_EQ(shown()[0].text, "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ");
+    EXPECT_EQ(w->text("EDIT1"), "");
+    EXPECT_EQ(w->control("LIST1").count(), 40000);
+}
+
+TEST_F(EntryTest, AFullColumnRefusesColumnEntryUnderAShortList)
+{
+    // 40,000 X values pasted, then a shorter Y paste lists ten rows only.
+    open();
+    s.app.INPUT_MODE = 1;
+    listPairs(std::vector<std::pair<std::string, std::string>>(10, {"1", "2"}));
+    for (int i = 11; i <= 40000; ++i) korvel::data::setSlot(s.data.X_TEXT, i, "3");
+    type("EDIT1", "5\n");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "data full");
+    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 40001), "");
+    EXPECT_EQ(w->control("LIST1").count(), 10);
+    EXPECT_EQ(w->text("EDIT1"), "");
+}

@@ -1,0 +1,488 @@
+#include "file_fixture.h"
+
+#include "windows/main/calc/keisan.h"
+#include "core/files/fixed_record_file.h"
+#include "core/files/side_files.h"
+#include "core/files/snapshot.h"
+#include "core/numeric/cp932.h"
+#include "platform/canvas.h"
+
+using korvel::testing::FileFixture;
+using F = files::VscField;
+
+namespace {
+
+class OpenTest : public FileFixture {
+protected:
+    std::string csv = path("DATA_F/abc.CSV");
+    std::string stem = path("DATA_F/abc");
+};
+
+// The refusal of a file that is not of two columns, with its count of n.
+std::string notTwoColumns(int n)
+{
+    return "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       "
+           "\r\n （" + std::to_string(n) + "元配列です） ";
+}
+
+std::string numberedPairs(int n)
+{
+    std::string s;
+    s.reserve(static_cast<size_t>(n) * 16);
+    for (int i = 1; i <= n; ++i) s += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
+    return s;
+}
+
+}  // namespace
+
+// The calculation that ends a successful open leaves out incomplete pairs
+// and rebuilds the list; the pair snapshot shows the pairs as loaded.
+std::vector<files::Record> loadedPairs(const std::string& sys)
+{
+    return files::readAllRecords(sys + "/DATA_01", 2).value_or(std::vector<files::Record>{});
+}
+
+TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
+{
+    auto& m = open();
+    writeFile(csv, " 1.5        , 2            \r\n\"3\",\"4.25\"\r\n\r\n7\r\n5,6\r\n");
+    files::SettingsFields f{};
+    f[F::AXIS_X_TITLE] = "Method A";
+    f[F::MAIN_DIVISIONS] = "3";
+    f[F::PRECISION_LIMIT] = " 0.8 ";
+    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+    s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN] = "old";
+    s.app.CHANGE_COUNT = 0;
+
+    plat::dialogScript().files.push_back(csv);
+    click("BUTTON2");  // the button is wired to the command
+
+    // An empty line is skipped; a one-value line gives a pair without Y and
+    // shifts no later pair.
+    EXPECT_EQ(loadedPairs(path("SYS_F")), (std::vector<files::Record>{{"1.5", "2"}, {"3", "4.25"}, {"7", ""}, {"5", "6"}}));
+    ASSERT_GE(rows().size(), 3u);
+    EXPECT_EQ(rows()[0], "     1 | 1.5        | 2                                     ");
+    EXPECT_EQ(rows()[1], "     2 | 3          | 4.25                                  ");
+    EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+    EXPECT_EQ(s.data.DATA_BASE_PATH, stem);
+    EXPECT_EQ(s.data.DATA_NAME, "abc");
+    EXPECT_EQ(m.text("EDIT4"), csv);
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "3");
+    EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.8");
+    EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN], "");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+
+    // The dialog lists the data files in both letter cases; the folder is remembered.
+    ASSERT_FALSE(plat::dialogScript().shown.empty());
+    const auto& dlg = plat::dialogScript().shown.front();
+    EXPECT_EQ(dlg.kind, "open");
+    EXPECT_EQ(dlg.title, "ファイルのオープン");
+    EXPECT_NE(dlg.text.find("*.CSV"), std::string::npos);
+    EXPECT_NE(dlg.text.find("*.csv"), std::string::npos);
+    EXPECT_EQ(files::FolderFile::read(path("SYS_F/F_BASYO")), path("DATA_F/"));
+
+    auto snap = files::readSettingsSnapshot(path("SYS_F"));
+    ASSERT_TRUE(snap);
+    EXPECT_EQ((*snap)[F::AXIS_X_TITLE], "Method A");
+    EXPECT_EQ((*snap)[F::PRECISION_LIMIT], "0.8");
+    EXPECT_TRUE(titlesStartWith({"<open>"}));
+    EXPECT_FALSE(message("bad data"));
+}
+
+TEST_F(OpenTest, FortyThousandAndOnePairsKeepFortyThousandWithTheCaution)
+{
+    open();
+    writeFile(csv, numberedPairs(40001));
+    openFile(csv);
+
+    ASSERT_EQ(w->control("LIST1").count(), 40000);
+    EXPECT_EQ(w->control("LIST1").item(39999), " 40000 | 40000      | 36.5                                  ");
+    EXPECT_EQ(s.data.X_TEXT[40000], "40000");
+    const auto* box = message("caution");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "本プログラムで扱えるデータは４０,０００件までです。    \r\n４０,０００件までのデータを取り込みました。");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+
+    // The pairs of a cut load never go back over the file.
+    const std::string before = readFile(csv);
+    s.app.CHANGE_COUNT = 1;
+    DATA_RESTORE(*w);
+    EXPECT_EQ(readFile(csv), before);
+}
+
+TEST_F(OpenTest, ExactlyFortyThousandPairsStillShowTheCaution)
+{
+    open();
+    writeFile(csv, numberedPairs(40000));
+    openFile(csv);
+    EXPECT_EQ(w->control("LIST1").count(), 40000);
+    EXPECT_TRUE(message("caution"));
+}
+
+TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
+{
+    struct Case {
+        std::string file;
+        std::string message;
+        int decimals;
+    };
+    const std::vector<Case> cases = {
+        {"1,2\r\n12345678901,3\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
+        {"1,2\r\n3,1000000\r\n", "本プログラムで扱える範囲を超えたデータがあります。(N)         ", -1},
+        {"1,2\r\n3,1.12345\r\n", "小数点以下４桁以上のデータがあります。   　    ", 5},
+        // Y too long loses to X out of range? No: lengths of both come first.
+        {"9999999,12345678901\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
+    };
+    auto& m = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        setRows({{"1", "2"}});
+        s.data.DATA_FILE_PATH = "old.CSV";
+        s.app.CHANGE_COUNT = 0;
+        plat::dialogScript().shown.clear();
+        writeFile(csv, c.file);
+        openFile(csv);
+        const auto* box = lastMessage();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->title, "bad data");
+        EXPECT_EQ(box->text, c.message);
+        EXPECT_EQ(w->control("LIST1").count(), 0);
+        EXPECT_EQ(m.text("EDIT4"), "");
+        EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+        EXPECT_EQ(s.data.DATA_BASE_PATH, "");
+        EXPECT_EQ(s.data.DATA_NAME, "");
+        EXPECT_FALSE(m.control("EDIT34").enabled());
+        EXPECT_FALSE(m.control("BUTTON4").enabled());
+        if (c.decimals >= 0) {
+            EXPECT_EQ(s.data.DECIMAL_PLACES, c.decimals);
+        }
+    }
+    EXPECT_FALSE(exists(path("SYS_F/DATA_01")));  // no snapshot of a refused file
+}
+
+TEST_F(OpenTest, LimitsThemselvesPassAndUnwrittenOrDoubleByteTextsAreNotTested)
+{
+    open();
+    // 10 characters, 999,999, four decimals and a negative value pass; an
+    // empty X spares a long Y; a full-width text is emptied.
+    writeFile(csv, cp932::fromUtf8("12345.6789,999999\r\n-12.3456,0.0001\r\n,ABCDEFGHIJKLMN\r\n１２,5\r\n"));
+    openFile(csv);
+    EXPECT_TRUE(titlesStartWith({"<open>"}));
+    EXPECT_FALSE(message("bad data"));
+    EXPECT_EQ(loadedPairs(path("SYS_F")), (std::vector<files::Record>{
+                                               {"12345.6789", "999999"},
+                                               {"-12.3456", "0.0001"},
+                                               {"", "ABCDEFGHIJKLMN"},
+                                               {"", "5"},
+                                           }));
+    EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+}
+
+TEST_F(OpenTest, ZKeyCancelsTheReading)
+{
+    auto& m = open();
+    writeFile(csv, numberedPairs(5000));
+    int polls = 0;
+    harness.cancelWhen([&] { return ++polls > 1000; });
+    openFile(csv);
+
+    const auto* box = lastMessage();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title, "cansel");
+    EXPECT_EQ(box->text, "ファイルのオープンがキャンセルされました。      ");
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+    EXPECT_EQ(s.data.DATA_BASE_PATH, "");
+    EXPECT_EQ(s.data.DATA_NAME, "");
+    EXPECT_FALSE(m.control("COMBO1").enabled());
+    EXPECT_FALSE(exists(path("SYS_F/DATA_01")));
+}
+
+TEST_F(OpenTest, FilesNotOfTwoColumnsAreRefused)
+{
+    open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    s.data.DATA_FILE_PATH = "keep.CSV";
+    // The first line: the data set stays as it was.
+    writeFile(csv, "1,2,3\r\n4,5\r\n");
+    openFile(csv);
+    ASSERT_TRUE(lastMessage());
+    EXPECT_EQ(lastMessage()->title, "CAN NOT USE");
+    EXPECT_EQ(lastMessage()->text,
+              "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       "
+              "\r\n （3元配列です） ");
+    EXPECT_EQ(w->control("LIST1").count(), 2);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
+
+    // A later line of three values refuses the file too, once it is being read.
+    writeFile(csv, "1,2\r\n4,5,6\r\n");
+    openFile(csv);
+    EXPECT_EQ(lastMessage()->title, "CAN NOT USE");
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+}
+
+// A file of another kind chosen by mistake (an export, a binary) is refused
+// from the start of its first line, not after reading all of it.
+TEST_F(OpenTest, AFirstLineLongerThanAnyDataLineIsRefusedAtOnce)
+{
+    open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    s.data.DATA_FILE_PATH = "keep.CSV";
+    const struct {
+        const char* name;
+        std::string bytes;
+        int columns;  // counted in the line's start
+    } cases[] = {
+        // Two columns counted over the whole line, yet no data line.
+        {"long value", std::string(5 << 20, 'x') + ",1\r\n2,3\r\n", 1},
+        {"commas early", "1,2,3" + std::string(10000, ' ') + "\r\n", 3},
+        {"no line end", std::string(1 << 20, '\x1F'), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::dialogScript().shown.clear();
+        writeFile(csv, c.bytes);
+        openFile(csv);
+        ASSERT_EQ(titles(), std::vector<std::string>({"<open>", "CAN NOT USE"}));
+        EXPECT_EQ(lastMessage()->text, notTwoColumns(c.columns));
+        EXPECT_EQ(w->control("LIST1").count(), 2);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
+    }
+    // A long first line within the limit is still a data line.
+    writeFile(csv, std::string(4000, ' ') + "1,2\r\n3,4\r\n5,7\r\n");
+    openFile(csv);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+    EXPECT_EQ(w->control("LIST1").count(), 3);
+}
+
+// A file far larger than memory without a line end (sparse: it takes no
+// room on the disk) is told as a file of another kind.
+TEST_F(OpenTest, AHugeFileWithoutLineEndsIsToldAsAnotherKindOfFile)
+{
+    open();
+    writeFile(csv, "");
+    std::error_code ec;
+    std::filesystem::resize_file(csv, std::uintmax_t(1) << 40, ec);
+    if (ec) GTEST_SKIP() << "no sparse file of 1 TiB here: " << ec.message();
+    openFile(csv);
+    ASSERT_TRUE(lastMessage());
+    EXPECT_EQ(lastMessage()->title, "CAN NOT USE");
+    EXPECT_EQ(lastMessage()->text, notTwoColumns(1));
+    std::filesystem::remove(csv);
+}
+
+TEST_F(OpenTest, RefusedAndMissingExtensionsEndQuietly)
+{
+    open();
+    setRows({{"1", "2"}});
+    for (const char* name : {"DATA_F/movie.mpg", "DATA_F/noext"}) {
+        writeFile(path(name), "1,2\r\n");
+        openFile(path(name));
+    }
+    EXPECT_EQ(titles(), (std::vector<std::string>{"<open>", "<open>"}));
+    EXPECT_EQ(w->control("LIST1").count(), 1);
+    // A mixed-case extension is not among the refused ones: the file is read
+    // (two pairs, so that the calculation after the open keeps them).
+    writeFile(path("DATA_F/mixed.Mpg"), "5,6\r\n7,9\r\n");
+    openFile(path("DATA_F/mixed.Mpg"));
+    EXPECT_EQ(w->control("LIST1").count(), 2);
+    EXPECT_EQ(s.data.X_TEXT[1], "5");
+    EXPECT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/mixed.Mpg"));
+}
+
+TEST_F(OpenTest, SaveQuestionsBeforeOpening)
+{
+    open();
+    writeFile(csv, "1,2\r\n3,5\r\n");
+
+    // Unnamed data, Yes: the save as runs and nothing is opened.
+    setRows({{"8", "9"}});
+    s.app.CHANGE_COUNT = 1;
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    BUTTON2_ON(*w);  // the save dialog is cancelled (nothing queued)
+    EXPECT_EQ(titles(), (std::vector<std::string>{"保存", "<save>"}));  // and no open dialog
+    EXPECT_EQ(plat::dialogScript().shown[0].text, "この相関分析のデータをファイルに保存しますか ？  　　　     ");
+    EXPECT_EQ(s.data.X_TEXT.size(), 1u);
+
+    // Cancel ends the command.
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().answers = {plat::Answer::Cancel};
+    BUTTON2_ON(*w);
+    EXPECT_EQ(titles(), std::vector<std::string>{"保存"});
+
+    // Pasted data, No: the open goes on.
+    plat::dialogScript().shown.clear();
+    s.data.PASTED_DATA_FLAG = 1;
+    plat::dialogScript().answers = {plat::Answer::No};
+    openFile(csv);
+    EXPECT_TRUE(titlesStartWith({"貼り付けデータの保存", "<open>"}));
+    EXPECT_EQ(s.data.PASTED_DATA_FLAG, 0);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_EQ(rows().size(), 2u);
+}
+
+TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
+{
+    open();
+    writeFile(csv, "1,2\r\n3,4\r\n");
+    files::SettingsFields f{};
+    f[F::AXIS_X_TITLE] = "Method A";
+    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+    openFile(csv);
+
+    // Work on it: the side file is rewritten by a settings store.
+    f[F::AXIS_X_TITLE] = "Changed";
+    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+    s.app.CHANGE_COUNT = 2;
+
+    const std::string other = path("DATA_F/other.CSV");
+    writeFile(other, "5,6\r\n7,9\r\n");
+    plat::dialogScript().answers = {plat::Answer::No};
+    openFile(other);
+
+    ASSERT_TRUE(message("保存"));
+    EXPECT_EQ(message("保存")->text,
+              "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Method A");
+    EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n");  // as it was opened
+    EXPECT_EQ(s.data.DATA_BASE_PATH, path("DATA_F/other"));
+}
+
+TEST_F(OpenTest, AFileWithoutXTextsLeavesNoNameBehind)
+{
+    open();
+    writeFile(csv, ",1\r\n,2\r\n");
+    openFile(csv);
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+    EXPECT_EQ(s.data.DATA_BASE_PATH, "");
+    EXPECT_FALSE(exists(path("SYS_F/DATA_01")));
+}
+
+TEST_F(OpenTest, TheSavePromptFlagAsksLikeUnsavedChanges)
+{
+    open();
+    setRows({{"1", "2"}});
+    s.data.DATA_FILE_PATH = csv;
+    s.app.CHANGE_COUNT = 0;
+    s.data.SAVE_PROMPT_FLAG = 1;
+    plat::dialogScript().answers = {plat::Answer::Cancel};
+    BUTTON2_ON(*w);
+    EXPECT_EQ(titles(), std::vector<std::string>{"保存"});
+
+    plat::dialogScript().shown.clear();
+    s.data.SAVE_PROMPT_FLAG = 0;
+    BUTTON2_ON(*w);  // nothing to save: straight to the dialog, which is cancelled
+    EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+}
+
+TEST_F(OpenTest, AOnePairFileEndsInTheCalculationsRefusal)
+{
+    open();
+    writeFile(csv, "5,6\r\n");
+    openFile(csv);
+    const auto* box = message("BAD DATA");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "データ数が不足のため、相関分析を実施できません。             ");
+    EXPECT_EQ(w->control("LIST1").count(), 0);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+    EXPECT_EQ(s.data.DATA_BASE_PATH, "");
+}
+
+// The certified reference data set opened as a user would: the calculation
+// that ends the open keeps the certified least-squares figures and the main
+// window shows them to four decimals.
+TEST_F(OpenTest, ReferenceDataShowTheCertifiedLine)
+{
+    plat::RecordingCanvas drawn;
+    harness.drawOn(plat::CanvasStandIn::CalcTables, &drawn);
+    open();
+    writeFile(csv, readFile(KORVEL_TEST_DATA "/NORRIS.CSV"));
+    openFile(csv);
+    harness.drawOn(plat::CanvasStandIn::CalcTables, nullptr);
+
+    ASSERT_EQ(s.data.PAIR_COUNT, 36);
+    EXPECT_NEAR(s.calc.LS_INTERCEPT, -0.262323073774029, 1e-9 * 0.262323073774029);
+    EXPECT_NEAR(s.calc.LS_SLOPE, 1.00211681802045, 1e-9 * 1.00211681802045);
+    EXPECT_NEAR(s.calc.LS_SYX, 0.884796396144373, 1e-9 * 0.884796396144373);
+    bool line = false, syx = false;
+    for (const QString& q : drawn.texts()) {
+        const std::string t = q.toStdString();
+        line |= t.find("-0.2623") != std::string::npos && t.find("+1.0021 x ") != std::string::npos;
+        syx |= t.find("0.8848") != std::string::npos;
+    }
+    EXPECT_TRUE(line);
+    EXPECT_TRUE(syx);
+}
+
+namespace {
+
+// What a calculation leaves in the window and the records.
+struct CalcState {
+    std::vector<std::string> rows;
+    int selected = 0;
+    std::vector<std::string> xText, yText;
+    std::vector<std::array<double, 2>> table;
+    int pairs = 0, decimals = 0;
+    double r = 0, rs = 0, slope = 0, intercept = 0, meanX = 0;
+    bool operator==(const CalcState&) const = default;
+};
+
+}  // namespace
+
+// The calculation that ends an open takes the values the open's check has
+// read and keeps the rows the open listed where a rebuild would give them
+// again; what it leaves is what reading the list afresh leaves, whether the
+// rows stand (all kept), are rebuilt (pairs dropped) or hold texts beyond
+// single bytes (read afresh).
+TEST_F(OpenTest, TheCalculationEndingAnOpenLeavesWhatAFreshReadOfTheListLeaves)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        int rowsAfter;
+    };
+    std::string many;
+    for (int i = 1; i <= 60; ++i) many += std::to_string(i) + "." + std::to_string(i % 7) + "," + std::to_string(2 * i + 1) + "\r\n";
+    const Case cases[] = {
+        {"every pair kept", many, 60},
+        {"ties, zero texts and exponents", "1.5,2\r\n1.5,0\r\n0,3.25\r\n2e1,2.0E1\r\n7, 8 \r\n\"9\",\"10.5\"\r\n", 6},
+        {"pairs dropped", many + "5,-0\r\n7\r\n\r\n-0,4\r\n8,9\r\n", 61},
+        {"a text of more than single bytes", many + "ｱ,4\r\n8,9\r\n", 61},
+    };
+    auto& m = open();
+    auto& list = m.control("LIST1");
+    const auto state = [&] {
+        CalcState c;
+        c.rows = rows();
+        c.selected = list.index();
+        c.xText.assign(s.data.X_TEXT.begin() + 1, s.data.X_TEXT.begin() + 1 + c.rows.size());
+        c.yText.assign(s.data.Y_TEXT.begin() + 1, s.data.Y_TEXT.begin() + 1 + c.rows.size());
+        c.table.assign(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + s.data.PAIR_COUNT);
+        c.pairs = s.data.PAIR_COUNT;
+        c.decimals = s.data.DECIMAL_PLACES_SETTING;
+        c.r = s.calc.PEARSON_R;
+        c.rs = s.calc.SPEARMAN_RS;
+        c.slope = s.calc.DEMING_SLOPE;
+        c.intercept = s.calc.LS_INTERCEPT;
+        c.meanX = s.calc.MEAN_X;
+        return c;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(csv, c.file);
+        s.app.CHANGE_COUNT = 0;
+        list.setIndex(1);  // a row the user had selected in the data set before
+        openFile(csv);
+        ASSERT_FALSE(message("BAD DATA"));
+        const CalcState opened = state();
+        EXPECT_EQ(static_cast<int>(opened.rows.size()), c.rowsAfter);
+        EXPECT_EQ(opened.selected, -1);
+
+        // The same list read afresh.
+        list.setItems(std::vector<std::string>(opened.rows));
+        KEISAN(m);
+        EXPECT_EQ(state(), opened);
+    }
+}

@@ -1,0 +1,226 @@
+#include "file_fixture.h"
+
+#include "core/files/side_files.h"
+#include "core/files/snapshot.h"
+
+using korvel::testing::FileFixture;
+using F = files::VscField;
+
+namespace {
+
+class SaveTest : public FileFixture {};
+
+}  // namespace
+
+TEST_F(SaveTest, SaveAsAppliesTheNameRules)
+{
+    struct Case {
+        std::string typed;                 // answers of the dialog, in turn
+        std::vector<std::string> titles;   // boxes shown
+        std::string saved;                 // file written ("" none)
+    };
+    const std::vector<Case> cases = {
+        {"plain", {"<save>"}, "plain.CSV"},
+        {"lower.csv", {"<save>"}, "lower.csv"},
+        {"upper.CSV", {"<save>"}, "upper.CSV"},
+        {"mixed.Csv", {"<save>", "BAD FILE NAME", "<save>"}, ""},
+        {"two.dots.CSV", {"<save>", "BAD FILE NAME", "<save>"}, ""},
+        {".csv", {"<save>", "NOT FILE NAME", "<save>"}, ""},
+        {"dotted.folder/name", {"<save>"}, "dotted.folder/name.CSV"},
+    };
+    open();
+    std::filesystem::create_directories(path("DATA_F/dotted.folder"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        setRows({{"1.5", "2"}, {"3", "4"}});
+        s.data.DATA_FILE_PATH.clear();
+        s.data.DATA_BASE_PATH.clear();
+        s.app.CHANGE_COUNT = 3;
+        plat::dialogScript().shown.clear();
+        plat::dialogScript().files = {path("DATA_F/" + c.typed)};  // then cancelled
+        const bool saved = NAMAE(*w);
+        EXPECT_EQ(titles(), c.titles);
+        EXPECT_EQ(saved, !c.saved.empty());
+        if (c.saved.empty()) {
+            EXPECT_EQ(s.app.CHANGE_COUNT, 3);
+            EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+            continue;
+        }
+        const std::string file = path("DATA_F/" + c.saved);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, file);
+        EXPECT_EQ(w->text("EDIT4"), file);
+        EXPECT_EQ(s.data.DATA_BASE_PATH, file.substr(0, file.size() - 4));
+        EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+        EXPECT_EQ(readFile(file), " 1.5        , 2            \r\n 3          , 4            \r\n");
+        EXPECT_TRUE(exists(s.data.DATA_BASE_PATH + ".VSC"));
+        EXPECT_EQ(readFile(s.data.DATA_BASE_PATH + ".HDI").size(), 122u);
+    }
+}
+
+TEST_F(SaveTest, NameRuleMessagesAreExact)
+{
+    open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    plat::dialogScript().files = {path("DATA_F/a.b"), path("DATA_F/.CSV")};
+    NAMAE(*w);
+    const auto& shown = plat::dialogScript().shown;
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[1].text,
+              "ファイル名中に「 . 」は使用できません。  \r\nまたは拡張子の設定に誤りがあります。     \r\n"
+              "ファイル名を変更して再度保存して下さい。  ");
+    EXPECT_EQ(shown[3].text, "ファイル名が未入力です。  \r\nファイル名を指定して再度保存して下さい。  ");
+}
+
+TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleFile)
+{
+    auto& m = open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    m.setText("EDIT6", " Method A ");
+    m.setText("EDIT11", "Method B");
+    m.setText("EDIT34", "2.5");
+    s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN] = " 10 ";
+    s.settings.SETTINGS[files::VscEntry::MAIN_DIVISIONS] = "4";
+    s.settings.SETTINGS[files::VscEntry::DECIMAL_PLACES_SETTING] = " 2";
+    s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "7";
+    s.graphWindow.PRECISION_LIMIT = "0.3";
+    s.stats.LAMBDA_TEXT = "9.99";
+    writeFile(path("DATA_F/kept.HDI"), "mine");
+    s.data.PASTED_DATA_FLAG = 1;
+
+    plat::dialogScript().files = {path("DATA_F/kept")};
+    ASSERT_TRUE(NAMAE(m));
+
+    const auto vsc = files::readSettingsFile(path("DATA_F/kept.VSC"));
+    ASSERT_TRUE(vsc.found);
+    EXPECT_EQ(vsc.fields[F::AXIS_X_TITLE], "Method A");
+    EXPECT_EQ(vsc.fields[F::AXIS_Y_TITLE], "Method B");
+    EXPECT_EQ(vsc.fields[F::MAIN_X_MIN], "10");
+    EXPECT_EQ(vsc.fields[F::MAIN_DIVISIONS], "4");
+    EXPECT_EQ(vsc.fields[F::DECIMAL_PLACES_SETTING], "2");
+    EXPECT_EQ(vsc.fields[F::EVAL_DIFF_X_MIN], "7");
+    EXPECT_EQ(vsc.fields[F::LAMBDA_TEXT], "2.5");
+    EXPECT_EQ(vsc.fields[F::PRECISION_LIMIT], "0.3");
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "4");
+    EXPECT_EQ(readFile(path("DATA_F/kept.HDI")), "mine");
+    EXPECT_EQ(s.data.PASTED_DATA_FLAG, 0);
+    EXPECT_EQ(s.data.DATA_NAME, "kept");
+}
+
+TEST_F(SaveTest, SaveButtonRefusesFewerThanTwoRows)
+{
+    open();
+    setRows({{"1", "2"}});
+    click("BUTTON3");
+    ASSERT_EQ(titles(), std::vector<std::string>{"BAD DATA"});
+    EXPECT_EQ(lastMessage()->text,
+              "データ数が不足のため、保存できません。　\r\nまたは、データがありません。　　　　　　　  ");
+
+    plat::dialogScript().shown.clear();
+    setRows({{"1", "2"}, {"3", ""}});
+    plat::dialogScript().files = {path("DATA_F/two")};
+    click("BUTTON3");
+    EXPECT_EQ(titles(), std::vector<std::string>{"<save>"});
+    // A row still without Y is written with blanks in its column.
+    EXPECT_EQ(readFile(path("DATA_F/two.CSV")), " 1          , 2            \r\n 3          ,              \r\n");
+}
+
+TEST_F(SaveTest, OverwriteSaveWritesTheOpenedFileWhateverItsExtensionCase)
+{
+    open();
+    const std::string file = path("DATA_F/lower.csv");
+    writeFile(file, "1.5,2\r\n3,4\r\n");
+    openFile(file);
+    setRows({{"1.5", "2"}});
+    s.app.CHANGE_COUNT = 4;
+    s.data.KEYED_ENTRY_COUNT = 1;
+    s.data.PASTED_DATA_FLAG = 1;
+
+    KIOKU(*w);
+
+    EXPECT_EQ(readFile(file), " 1.5        , 2            \r\n");  // exact bytes, no 0x1A
+    EXPECT_FALSE(exists(path("DATA_F/lower.CSV")));
+    EXPECT_TRUE(exists(path("DATA_F/lower.VSC")));
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 0);
+    EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);  // only a save as ends the pasted state
+    EXPECT_EQ(s.data.DATA_FILE_PATH, file);
+}
+
+TEST_F(SaveTest, OverwriteSaveFindsTheSideFileWhateverItsCase)
+{
+    open();
+    const std::string file = path("DATA_F/abc.CSV");
+    writeFile(file, "1,2\r\n3,5\r\n");
+    files::SettingsFields f{};
+    f[F::AXIS_X_TITLE] = "old";
+    EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/abc.vsc"), f));
+    openFile(file);
+    EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "");
+    w->setText("EDIT6", "new");
+    KIOKU(*w);
+    EXPECT_EQ(files::readSettingsFile(path("DATA_F/abc.vsc")).fields[F::AXIS_X_TITLE], "new");
+    EXPECT_FALSE(exists(path("DATA_F/abc.VSC")));
+}
+
+TEST_F(SaveTest, AFailedWriteNamesTheFileAndKeepsTheChanges)
+{
+    open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    // A folder where the data file should be: the write cannot replace it.
+    std::filesystem::create_directories(path("DATA_F/blocked.CSV"));
+    s.data.DATA_FILE_PATH = path("DATA_F/blocked.CSV");
+    s.data.DATA_BASE_PATH = path("DATA_F/blocked");
+    s.app.CHANGE_COUNT = 5;
+    KIOKU(*w);
+    ASSERT_TRUE(lastMessage());
+    EXPECT_NE(lastMessage()->text.find(path("DATA_F/blocked.CSV")), std::string::npos);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 5);
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_FALSE(exists(path("DATA_F/blocked.VSC")));
+
+    // Neither the exit nor a paste lets the unsaved data go after such a save.
+    plat::dialogScript().shown.clear();
+    EXPECT_FALSE(exitWith({plat::Answer::Yes, plat::Answer::Yes}));
+    EXPECT_FALSE(korvel::programEnded());
+    EXPECT_EQ(lastMessage()->title, "FILE ERROR");
+    plat::setClipboardText("5\t6\r\n7\t8\r\n");
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    click("BUTTON12");
+    EXPECT_EQ(titles(), (std::vector<std::string>{"保存", "FILE ERROR"}));  // no paste confirmation
+    EXPECT_EQ(s.app.CHANGE_COUNT, 5);
+    EXPECT_EQ(korvel::filecmd::listRowTexts(rows()[0]).x, "1");
+
+    // Save as to such a name: nothing is bound to it.
+    plat::dialogScript().files = {path("DATA_F/blocked.CSV")};
+    s.data.DATA_FILE_PATH.clear();
+    s.data.DATA_BASE_PATH.clear();
+    EXPECT_EQ(korvel::saveAs(*w), korvel::SaveOutcome::Failed);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 5);
+}
+
+TEST_F(SaveTest, OverwriteSaveWithoutAFileAsksForAName)
+{
+    open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    KIOKU(*w);
+    EXPECT_EQ(titles(), std::vector<std::string>{"<save>"});
+    EXPECT_FALSE(exists(path(".CSV")));
+}
+
+TEST_F(SaveTest, SaveAsAsksBeforeItsAddedExtensionReplacesAFile)
+{
+    open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    writeFile(path("DATA_F/plain.CSV"), "old");
+    s.data.DATA_FILE_PATH.clear();
+    s.data.DATA_BASE_PATH.clear();
+    plat::dialogScript().shown.clear();
+    plat::dialogScript().answers = {plat::Answer::No};
+    plat::dialogScript().files = {path("DATA_F/plain")};  // then cancelled
+    EXPECT_FALSE(NAMAE(*w));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"<save>", "ファイルの保存", "<save>"}));
+    EXPECT_EQ(plat::dialogScript().shown[1].text, "plain.CSV は既に存在します。\r\n上書きしてもよろしいですか？");
+    EXPECT_EQ(readFile(path("DATA_F/plain.CSV")), "old");
+}

@@ -1,0 +1,206 @@
+#include "file_fixture.h"
+
+#include "core/files/side_files.h"
+#include "core/files/snapshot.h"
+
+#include <QDateTime>
+
+using korvel::testing::FileFixture;
+using F = files::VscField;
+
+namespace {
+
+class SnapshotTest : public FileFixture {
+protected:
+    std::string csv = path("DATA_F/abc.CSV");
+    std::string stem = path("DATA_F/abc");
+
+    // Opens abc.CSV with a side file, then changes both files as work would.
+    void openAndWork()
+    {
+        writeFile(csv, "1,2\r\n3,4\r\n");
+        files::SettingsFields f{};
+        f[F::AXIS_X_TITLE] = "Opened";
+        f[F::MAIN_DIVISIONS] = "2";
+        EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+        openFile(csv);
+        f[F::AXIS_X_TITLE] = "Changed";
+        EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+        writeFile(csv, "9,9\r\n");
+        s.app.CHANGE_COUNT = 1;
+    }
+
+    // The stem of another data set, whose side file holds "Other".
+    std::string otherDataSet()
+    {
+        const std::string other = path("DATA_F/other");
+        files::SettingsFields mine{};
+        mine[F::AXIS_X_TITLE] = "Other";
+        EXPECT_TRUE(files::writeSettingsFile(other + ".VSC", mine));
+        return other;
+    }
+};
+
+class ExportTest : public FileFixture {};
+
+}  // namespace
+
+TEST_F(SnapshotTest, ExitStyleRestoreWritesBackOnlyIntoTheFilesItCameFrom)
+{
+    open();
+    openAndWork();
+
+    // The data set now goes by another name (typed anew, pasted, ...): the
+    // restore must not put the opened settings into that data set's files.
+    const std::string other = otherDataSet();
+    s.data.DATA_BASE_PATH = other;
+    DATA_RESTORE(*w);
+    EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[F::AXIS_X_TITLE], "Other");
+    EXPECT_FALSE(exists(other + ".CSV"));
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Changed");
+
+    // Nor into the unnamed data set's side file.
+    s.data.DATA_BASE_PATH.clear();
+    DATA_RESTORE(*w);
+    EXPECT_FALSE(exists(path(".VSC")));
+    EXPECT_FALSE(exists(path(".CSV")));
+
+    // Back on the opened data set, a declined save restores both files.
+    s.data.DATA_BASE_PATH = stem;
+    s.settings.MAIN_DIVISIONS = "6";
+    DATA_RESTORE(*w);
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Opened");
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").records, 1);
+    EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n");  // as it was opened
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "2");
+}
+
+TEST_F(SnapshotTest, DeclinedSaveAtExitRestoresOnlyTheFilesThatWereOpened)
+{
+    for (const bool renamed : {false, true}) {
+        open();
+        openAndWork();
+        const std::string other = otherDataSet();
+        if (renamed) {  // the data set now goes by another name
+            s.data.DATA_FILE_PATH = other + ".CSV";
+            s.data.DATA_BASE_PATH = other;
+        }
+
+        ASSERT_TRUE(exitWith({plat::Answer::Yes, plat::Answer::No})) << renamed;
+        EXPECT_TRUE(korvel::programEnded());
+        EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], renamed ? "Changed" : "Opened");
+        EXPECT_EQ(readFile(csv), renamed ? "9,9\r\n" : "1,2\r\n3,4\r\n");
+        EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[F::AXIS_X_TITLE], "Other");
+        EXPECT_FALSE(exists(other + ".CSV"));
+        // Both snapshots are void once the exit goes on.
+        EXPECT_FALSE(files::readPairSnapshot(path("SYS_F")));
+        EXPECT_FALSE(files::readSettingsSnapshot(path("SYS_F")));
+    }
+}
+
+TEST_F(SnapshotTest, ASaveRetakesTheSnapshots)
+{
+    open();
+    openAndWork();
+    setRows({{"5", "6"}});
+    w->setText("EDIT6", "Saved");
+    KIOKU(*w);
+    // Later changes, then a declined save: back to what was saved, not to
+    // what was opened.
+    files::SettingsFields f{};
+    f[F::AXIS_X_TITLE] = "Later";
+    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+    DATA_RESTORE(*w);
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Saved");
+    EXPECT_EQ(readFile(csv), files::paddedPairLine("5", "6"));  // as it was saved
+}
+
+TEST_F(SnapshotTest, VoidedSnapshotsRestoreNothing)
+{
+    open();
+    DATA_1_KILL(*w);
+    DATA_2_KILL(*w);
+    EXPECT_FALSE(exists(path("SYS_F/DATA_01")));  // nothing to void yet
+    EXPECT_FALSE(exists(path("SYS_F/DATA_02")));
+
+    openAndWork();
+    s.settings.MAIN_DIVISIONS = "3";
+    DATA_1_KILL(*w);
+    DATA_2_KILL(*w);
+    EXPECT_EQ(readFile(path("SYS_F/DATA_01")), "\" \",\" \"\r\n\x1A");
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, " ");
+    EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, " ");
+    DATA_RESTORE(*w);
+    EXPECT_EQ(readFile(csv), "9,9\r\n");
+    EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Changed");
+}
+
+TEST_F(ExportTest, WritesTheStampedFileAndHandsItToTheDesktop)
+{
+    auto& m = open();
+    harness.setClock(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
+    std::string opened;
+    harness.openExportsWith([&](const std::string& p) {
+        opened = p;
+        return true;
+    });
+    setRows({{"1.5", "1.62"}, {"", "7"}});
+    s.data.X_TEXT = {"", " 1.5", ""};
+    s.data.Y_TEXT = {"", "1.62 ", "7"};
+    s.data.PAIR_COUNT = 2;
+    m.setText("EDIT6", " Method, A ");
+    m.setText("EDIT11", "");
+    plat::dialogScript().answers = {plat::Answer::Yes};
+
+    click("BUTTON28");
+
+    const std::string file = path("EXPORT_F/THE_KORVEL_20240315093005.CSV");
+    EXPECT_EQ(readFile(file),
+              "     ,     ,        ,         , \r\n"
+              "     , No. ,\"Method, A\",, \r\n"  // quoted: the comma stays inside its cell
+              "     , 1 ,1.5,1.62, \r\n"
+              "     , 2 ,,7, \r\n");
+    EXPECT_EQ(std::filesystem::weakly_canonical(opened), std::filesystem::weakly_canonical(file));
+    EXPECT_TRUE(m.isMinimized());
+    ASSERT_EQ(titles(), std::vector<std::string>{"EXPORT TO EXCEL"});
+    EXPECT_EQ(lastMessage()->text,
+              "現在のデータをCSVファイル形式でEXCELにEXPORTします。  \r\n\r\nよろしいですか？　          ");
+}
+
+TEST_F(ExportTest, NothingCalculatedOrDeclinedWritesNothing)
+{
+    open();
+    bool handed = false;
+    harness.openExportsWith([&](const std::string&) { return handed = true; });
+    setRows({{"1", "2"}});
+    s.data.PAIR_COUNT = 0;
+    BUTTON28_ON(*w);
+    ASSERT_EQ(titles(), std::vector<std::string>{"NOT CALCULATE"});
+    EXPECT_EQ(lastMessage()->text, "相関分析・未計算！！　           \r\n\r\n( データがありません )                \r\n\r\n");
+
+    s.data.PAIR_COUNT = 1;
+    plat::dialogScript().answers = {plat::Answer::No};
+    BUTTON28_ON(*w);
+    EXPECT_TRUE(std::filesystem::is_empty(path("EXPORT_F")));
+    EXPECT_FALSE(handed);
+    EXPECT_FALSE(w->isMinimized());
+}
+
+TEST_F(ExportTest, AFailedWriteIsReportedAndNothingIsHandedOver)
+{
+    open();
+    bool handed = false;
+    harness.openExportsWith([&](const std::string&) { return handed = true; });
+    harness.setClock(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
+    // Something that is not a folder stands where the export folder should be.
+    std::filesystem::remove_all(path("EXPORT_F"));
+    writeFile(path("EXPORT_F"), "");
+    setRows({{"1", "2"}});
+    s.data.PAIR_COUNT = 1;
+    plat::dialogScript().answers = {plat::Answer::Yes};
+    BUTTON28_ON(*w);
+    ASSERT_TRUE(lastMessage());
+    EXPECT_NE(lastMessage()->text.find("THE_KORVEL_20240315093005.CSV"), std::string::npos);
+    EXPECT_FALSE(handed);
+    EXPECT_FALSE(w->isMinimized());
+}

@@ -1,0 +1,233 @@
+// The static layout of the main window, the progress panels of each long
+// command, and TIMER1 that brings back the idle panels.
+#include <QElapsedTimer>
+
+#include "windows/main/calc/monitor.h"
+#include "windows/main/form/main_layout.h"
+#include "windows/main/form/progress_panel.h"
+#include "core/numeric/cp932.h"
+#include "platform/canvas.h"
+#include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
+
+namespace {
+
+using plat::RecordingCanvas;
+using Kind = plat::DrawOp::Kind;
+
+constexpr QRgb kGray = 0xFF808080, kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kBlue = 0xFF0000FF,
+               kGreen = 0xFF008000, kBeige = 0xFFECE9D8;
+
+class LayoutTest : public korvel::testing::AppFixture {
+protected:
+    QRgb pixel(int x, int y) { return w->surface().pixel(x, y) | 0xFF000000u; }
+};
+
+TEST_F(LayoutTest, KeyTextsOfTheStaticLayout)
+{
+    RecordingCanvas c;
+    korvel::drawMainLayout(c);
+    struct Expect {
+        QString text;
+        QPointF at;
+        QRgb colour;
+        double size;
+    };
+    const Expect rows[] = {
+        {QStringLiteral("KORVEL"), {10, 3}, kGray, 38},
+        {QStringLiteral("File"), {292, 12}, kGray, 22},
+        {QStringLiteral("各標本の統計値："), {320, 72}, kBlack, 16},
+        {QStringLiteral("各標本の統計値："), {321, 73}, kWhite, 16},
+        {QStringLiteral("  X-axis   "), {320, 120}, kBlack, 16},
+        {QStringLiteral("相関分析 ( Correlation and Regression line )"), {340, 172}, kBlack, 16},
+        {QStringLiteral("Parameter"), {340, 488}, kBlack, 18},
+        {QStringLiteral("パラメータを設定後､GRAPHボタンをどうぞ。"), {448, 490}, kGray, 14},
+        {QStringLiteral("目盛の少数点以下の桁数："), {325, 641}, kBlack, 14},
+        {QStringLiteral("Y-axis ："), {540, 516}, kBlack, 16},
+        {QStringLiteral("*** indicator ***"), {374, 43}, kGray, 16},
+        {QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"), {407, 668}, kGray, 16},
+        {QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"), {408, 669}, kWhite, 16},
+        {QStringLiteral("?"), {976, 298}, kGray, 16},
+        {QStringLiteral("?"), {976, 328}, kGray, 16},
+        {QStringLiteral("MONITOR"), {833, 555}, 0xFFC0C0C0, 32},
+    };
+    for (const Expect& e : rows) {
+        const auto* t = korvel::testing::textEntryAt(c, e.text, e.at.x(), e.at.y());
+        ASSERT_NE(t, nullptr) << e.text.toStdString() << " at " << e.at.x() << "," << e.at.y();
+        EXPECT_EQ(t->op.outlineRgb, e.colour) << e.text.toStdString();
+        EXPECT_EQ(t->state.font.size, e.size) << e.text.toStdString();
+        EXPECT_EQ(t->state.font.face, QStringLiteral("ＭＳ 明朝"));
+    }
+    EXPECT_TRUE(korvel::testing::textEntryAt(c, "?", 976, 298)->state.font.bold);
+    EXPECT_TRUE(korvel::testing::textEntryAt(c, "*** indicator ***", 374, 43)->state.font.italic);
+
+    // The header: 76 half-width cells, each word in its column.
+    const auto texts = c.texts();
+    auto header = std::find_if(texts.begin(), texts.end(), [](const QString& t) { return t.contains("ITEM"); });
+    ASSERT_NE(header, texts.end());
+    EXPECT_EQ(header->size(), 76);
+    EXPECT_EQ(header->indexOf("MEAN"), 3 + 4 + 7 + 1 + 10 + 3 + 12 + 3 + 12);
+
+    // The result area is filled in the window colour before anything in it.
+    const auto& all = c.entries();
+    auto panel = std::find_if(all.begin(), all.end(), [](const RecordingCanvas::Entry& e) {
+        return e.op.kind == Kind::FillBox && e.op.p1 == QPointF(300, 65);
+    });
+    ASSERT_NE(panel, all.end());
+    EXPECT_EQ(panel->op.p2, QPointF(1007, 692));
+    EXPECT_EQ(panel->op.fillRgb, kBeige);
+    for (auto e = all.begin(); e != panel; ++e)
+        EXPECT_LT(std::max(e->op.p1.y(), e->op.p2.y()), 65) << "drawn inside the panel before its fill";
+
+    // Drawing state left for the callers.
+    EXPECT_EQ(c.state().font.size, 16);
+    EXPECT_FALSE(c.state().font.bold || c.state().font.italic);
+}
+
+TEST_F(LayoutTest, ResultLabelsPutEveryEqualsSignInCell53)
+{
+    const auto labels = korvel::resultLabelTexts();
+    ASSERT_EQ(labels.size(), 9u);
+    for (const QString& l : labels) {
+        const std::string before = l.left(l.indexOf('=')).toStdString();
+        EXPECT_EQ(cp932::byteLength(before), 52) << l.toStdString();
+    }
+    EXPECT_TRUE(labels[1].endsWith(QStringLiteral("=　")));
+    EXPECT_TRUE(labels[6].endsWith("=     "));
+
+    RecordingCanvas c;
+    korvel::drawMainLayout(c);
+    for (int k = 0; k < 9; ++k) {
+        const auto* t = korvel::testing::textEntryAt(c, labels[size_t(k)], 330, 210 + 30 * k);
+        ASSERT_NE(t, nullptr) << k;
+        EXPECT_EQ(t->op.outlineRgb, k == 3 ? kBlue : kBlack) << k;
+        EXPECT_EQ(t->state.font.size, 14);
+    }
+}
+
+TEST_F(LayoutTest, SakuzuSetsTheTitlesAndSixDivisions)
+{
+    auto& m = open();
+    m.setText("EDIT6", "Method A");
+    m.setText("EDIT11", "");
+    s.mainGraph.AXIS_DIVISIONS = 9;
+    korvel::SAKUZU(m);
+    EXPECT_EQ(m.text("EDIT6"), "X-axis");
+    EXPECT_EQ(m.text("EDIT11"), "Y-axis");
+    EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, 6);
+    EXPECT_EQ(pixel(820, 500), kBlack);
+    EXPECT_EQ(pixel(300, 65), kGray);
+    EXPECT_EQ(pixel(1007, 692), kWhite);
+
+    // Once more gives the same picture, logo and file label included.
+    const QImage once = m.surface().copy();
+    korvel::SAKUZU(m);
+    EXPECT_EQ(m.surface(), once);
+}
+
+TEST_F(LayoutTest, ProgressTextOfEachCaller)
+{
+    struct Case {
+        korvel::Progress who;
+        QString text;
+        double size;
+        QPointF gray;
+    };
+    const Case cases[] = {
+        {korvel::Progress::Calculation, QStringLiteral(" 計算中です( [Ｚ]keyでキャンセル )"), 13, {302, 45}},
+        {korvel::Progress::PasteOneColumn, QStringLiteral("データを貼り付け中([Z]keyでキャンセル)"), 13, {305, 46}},
+        {korvel::Progress::PasteTwoColumns, QStringLiteral("データを貼り付け中([Z]keyでキャンセル)"), 12, {305, 46}},
+        {korvel::Progress::Open, QStringLiteral("ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。"), 13, {302, 45}},
+    };
+    for (const Case& k : cases) {
+        RecordingCanvas c;
+        korvel::drawProgressText(c, k.who);
+        const auto texts = c.of(Kind::Text);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].op.text, k.text);
+        EXPECT_EQ(texts[0].op.outlineRgb, kWhite);
+        EXPECT_EQ(texts[0].op.p1, k.gray + QPointF(1, 1));
+        EXPECT_EQ(texts[1].op.outlineRgb, kGray);
+        EXPECT_EQ(texts[1].op.p1, k.gray);
+        EXPECT_EQ(texts[1].state.font.size, k.size);
+        EXPECT_FALSE(texts[1].state.font.italic);
+        // Both panels: the message panel and the indicator panel, empty.
+        const auto fills = c.of(Kind::FillBox);
+        ASSERT_EQ(fills.size(), 2u);
+        EXPECT_EQ(fills[0].op.p1, QPointF(300, 41));
+        EXPECT_EQ(fills[1].op.p1, QPointF(583, 41));
+        EXPECT_EQ(fills[1].op.p2, QPointF(851, 61));
+    }
+
+    RecordingCanvas done;
+    korvel::drawCompletePanel(done);
+    const auto t = done.of(Kind::Text);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1].op.text, QStringLiteral(" *** Complete ***"));
+    EXPECT_EQ(t[1].op.p1, QPointF(374, 43));
+    EXPECT_EQ(t[1].op.outlineRgb, kBlue);
+    EXPECT_EQ(t[0].op.p1, QPointF(375, 44));
+    EXPECT_TRUE(t[1].state.font.italic);
+    EXPECT_FALSE(done.state().font.italic);
+}
+
+TEST_F(LayoutTest, IndicatorBlocksGrowAndSurvivePaintingOver)
+{
+    auto& m = open();
+    auto block = [&](int i) { return pixel(588 + 13 * (i - 1) + 5, 51); };
+    korvel::PROGRESS_TEXT(m, korvel::Progress::Open);
+    korvel::PROGRESS_BLOCKS(m, 3);
+    EXPECT_EQ(block(1), kGreen);
+    EXPECT_EQ(block(3), kGreen);
+    EXPECT_EQ(block(4), kBeige);
+    EXPECT_EQ(pixel(598 + 13 * 2, 58), kGreen);  // lower right corner of block 3
+    EXPECT_EQ(pixel(599 + 13 * 2, 58), kBeige);
+
+    korvel::PROGRESS_BLOCKS(m, 2);  // fewer: nothing changes
+    EXPECT_EQ(block(3), kGreen);
+
+    // Something else paints the panel empty: the next call draws from 1.
+    korvel::drawIndicatorPanel(m.canvas());
+    korvel::PROGRESS_BLOCKS(m, 2);
+    EXPECT_EQ(block(1), kGreen);
+    EXPECT_EQ(block(2), kGreen);
+
+    korvel::PROGRESS_BLOCKS(m, 25);
+    EXPECT_EQ(block(20), kGreen);
+    EXPECT_EQ(pixel(851, 50), kWhite);  // the panel's edge untouched
+    korvel::PROGRESS_BLOCKS(m, 0);
+    EXPECT_EQ(block(1), kBeige);
+}
+
+TEST_F(LayoutTest, Timer1RestoresTheIdlePanelsOnceAndIsNotRestartedWhileRunning)
+{
+    auto& m = open();
+    plat::Timer& t = m.timer("TIMER1");
+    EXPECT_EQ(t.interval(), 800);
+    EXPECT_TRUE(t.enabled());  // running from the creation of the window
+    t.setEnabled(false);
+
+    korvel::PROGRESS_TEXT(m, korvel::Progress::Calculation);
+    korvel::PROGRESS_BLOCKS(m, 20);
+    korvel::PROGRESS_COMPLETE(m);
+
+    // A second start late in the interval must not push the tick back: a
+    // pushed-back tick comes a whole interval after the second start. The
+    // bound leaves room for a slow, loaded machine.
+    QElapsedTimer clock;
+    clock.start();
+    t.setEnabled(true);
+    while (t.enabled() && clock.elapsed() < 600) settle();
+    const bool runningAtSecondStart = t.enabled();
+    const qint64 secondStart = clock.elapsed();
+    if (runningAtSecondStart) {
+        EXPECT_EQ(pixel(593, 51), kGreen);
+        t.setEnabled(true);
+    }
+    while (t.enabled() && clock.elapsed() < 10000) settle();
+    EXPECT_FALSE(t.enabled());
+    if (runningAtSecondStart) EXPECT_LT(clock.elapsed(), secondStart + 800);
+    EXPECT_EQ(pixel(593, 51), kBeige);  // blocks gone
+}
+
+}  // namespace

@@ -1,0 +1,683 @@
+// The parameter area driven through the main window as the user drives it.
+#include <QFile>
+#include <QApplication>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/files/fixed_record_file.h"
+#include "core/files/side_files.h"
+#include "windows/main/params/main_params.h"
+#include "windows/main/params/scale_check.h"
+#include "windows/main/params/settings_writers.h"
+#include "present/plot/update_hint.h"
+#include "support/app_fixture.h"
+
+using namespace korvel;
+using korvel::testing::AppFixture;
+
+namespace {
+
+using F = files::VscField;
+using E = files::VscEntry;
+
+class ParamsWindow : public AppFixture {
+protected:
+    MainForm& m() { return *w; }
+
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        open();
+        // What the calculation enables.
+        for (const char* c : {"EDIT6", "EDIT7", "EDIT8", "EDIT11", "EDIT12", "EDIT13", "EDIT34", "COMBO1",
+                              "RADIO1", "RADIO2", "RADIO3", "RADIO4", "RADIO5", "BUTTON6"})
+            m().control(c).setEnabled(true);
+    }
+
+    // Restore copies that lie inside their bounds.
+    void restoreCopies(const char* xMin, const char* xStep, const char* xMax, const char* yMin,
+                       const char* yStep, const char* yMax, int divisions = 1)
+    {
+        MainGraphSettings& g = s.mainGraph;
+        g.LAST_X_MIN_TEXT = xMin;
+        g.LAST_X_STEP_TEXT = xStep;
+        g.LAST_X_MAX_TEXT = xMax;
+        g.LAST_Y_MIN_TEXT = yMin;
+        g.LAST_Y_STEP_TEXT = yStep;
+        g.LAST_Y_MAX_TEXT = yMax;
+        g.LAST_DIVISIONS_INDEX = divisions;
+    }
+
+    void boxes(const char* xMin, const char* xStep, const char* xMax, const char* yMin, const char* yStep,
+               const char* yMax)
+    {
+        m().setText("EDIT8", xMin);
+        m().setText("EDIT7", xStep);
+        m().setText("EDIT10", xMax);
+        m().setText("EDIT13", yMin);
+        m().setText("EDIT12", yStep);
+        m().setText("EDIT15", yMax);
+    }
+
+    // The parameter area's own messages (the recalculation and the redraw,
+    // once linked in, may show theirs).
+    static std::vector<plat::ShownBox> badData()
+    {
+        std::vector<plat::ShownBox> v;
+        for (const auto& b : plat::dialogScript().shown)
+            if (b.title == kBadDataTitle) v.push_back(b);
+        return v;
+    }
+    size_t messages() const { return badData().size(); }
+    std::string lastMessage() const
+    {
+        const auto v = badData();
+        return v.empty() ? std::string() : v.back().title + "|" + v.back().text;
+    }
+
+    std::string bytesOf(const std::string& file) const
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string vscBytes() const { return bytesOf(s.vscPath()); }
+    files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
+
+    void activate()
+    {
+        m().activateWindow();
+        m().raise();
+        settle();
+    }
+};
+
+const std::string kRange = std::string("BAD DATA|") + kOutOfRangeText;
+const std::string kSmall = std::string("BAD DATA|") + kTooSmallText;
+const std::string kLambda = std::string("BAD DATA|") + kBadLambdaText;
+
+}  // namespace
+
+// ---- the check ----
+
+TEST_F(ParamsWindow, CheckPassesOnlyStrictlyInsideTheBand)
+{
+    restoreCopies("10", "20", "100", "10", "20", "100");
+    m().control("COMBO1").setIndex(1);
+    s.data.DECIMAL_PLACES = 2;
+    struct Case {
+        const char *xMin, *xStep;
+        size_t messages;
+        const char *shownMin, *shownStep;
+    };
+    const Case cases[] = {
+        {"500", "20", 1, "10.00", "20.00"},      {"499.99", "20", 0, "499.99", "20.00"},
+        {"-500", "20", 1, "10.00", "20.00"},     {"-499.99", "20", 0, "-499.99", "20.00"},
+        {"10", "499", 0, "10.00", "499.00"},     {"10", "500", 1, "10.00", "20.00"},
+        {"10", "-500", 1, "10.00", "20.00"},     {"10", "-20", 0, "10.00", "20.00"},
+        {"10", "0.000", 1, "10.00", "20.00"},    {"10", "abc", 1, "10.00", "20.00"},
+        {"10", "", 0, "10.00", "0.50"},          {"1E400", "20", 1, "10.00", "20.00"},
+    };
+    for (const Case& c : cases) {
+        boxes(c.xMin, c.xStep, "100", "10", "20", "100");
+        const size_t before = messages();
+        w->fire("COMBO1_SETFOCUS");
+        EXPECT_EQ(messages() - before, c.messages) << c.xMin << " / " << c.xStep;
+        if (messages() > before) {
+            EXPECT_EQ(lastMessage(), kRange);
+        }
+        EXPECT_EQ(m().text("EDIT8"), c.shownMin) << c.xMin << " / " << c.xStep;
+        EXPECT_EQ(m().text("EDIT7"), c.shownStep) << c.xMin << " / " << c.xStep;
+    }
+}
+
+TEST_F(ParamsWindow, EmptyBoxesAreRewrittenInTheMaskOfTheDecimalsInUse)
+{
+    const char* interval[] = {"1", "0.5", "0.50", "0.500", "0.5000"};
+    const char* minimum[] = {"0", "0.0", "0.00", "0.000", "0.0000"};
+    for (int d = 0; d <= 4; ++d) {
+        s.data.DECIMAL_PLACES = d;
+        boxes("", "", "", "", "", "");
+        w->fire("COMBO1_SETFOCUS");
+        EXPECT_EQ(m().text("EDIT7"), interval[d]);
+        EXPECT_EQ(m().text("EDIT12"), interval[d]);
+        EXPECT_EQ(m().text("EDIT8"), minimum[d]);
+        EXPECT_EQ(m().text("EDIT13"), minimum[d]);
+    }
+    EXPECT_EQ(messages(), 0u);
+    // Decimals left beyond the masks by a refused entry: the boxes stay as they are.
+    s.data.DECIMAL_PLACES = 5;
+    boxes("1.23456", "2", "", "", "", "");
+    w->fire("COMBO1_SETFOCUS");
+    EXPECT_EQ(m().text("EDIT8"), "1.23456");
+    EXPECT_EQ(m().text("EDIT7"), "2");
+}
+
+TEST_F(ParamsWindow, RefusedYMinimumIsJudgedAgainAsRestoredButXMinimumAsTyped)
+{
+    // Restore copies that are themselves out of range show what each test reads.
+    restoreCopies("-100", "1", "10", "0", "1", "10");
+    m().control("COMBO1").setIndex(1);
+    // X: test 1 refuses 100; test 2 judges the typed 100 again, which passes.
+    boxes("100", "1", "10", "0", "1", "10");
+    w->fire("COMBO1_SETFOCUS");
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(m().text("EDIT8"), "-100");
+    // Y: test 5 refuses 100; test 6 judges the restored -100 and refuses it too.
+    restoreCopies("0", "1", "10", "-100", "1", "10");
+    boxes("0", "1", "10", "100", "1", "10");
+    w->fire("COMBO1_SETFOCUS");
+    EXPECT_EQ(messages(), 3u);
+}
+
+TEST_F(ParamsWindow, FocusHandlersEndAtOnceWithoutADivisionChoice)
+{
+    boxes("500", "", "100", "", "", "");
+    m().control("COMBO1").setIndex(-1);
+    for (const char* h : {"EDIT6_SETFOCUS", "EDIT8_SETFOCUS", "EDIT13_SETFOCUS", "EDIT12_SETFOCUS"}) w->fire(h);
+    EXPECT_EQ(messages(), 0u);
+    EXPECT_EQ(m().text("EDIT8"), "500");
+    // The lambda box has no such guard.
+    w->fire("EDIT34_SETFOCUS");
+    EXPECT_EQ(messages(), 1u);
+}
+
+TEST_F(ParamsWindow, OneUserActionGivesOneRoundOfMessages)
+{
+    activate();
+    // Restore copies out of their own bounds: every refusal puts back texts
+    // that the focus check of the refused box would refuse again.
+    restoreCopies("100", "100", "10", "1", "1", "10");
+    m().control("COMBO1").setIndex(1);
+    boxes("100", "100", "10", "1", "1", "10");
+    m().control("EDIT13").setFocus();
+    settle();
+    const size_t before = messages();
+    w->fire("EDIT13_SETFOCUS");
+    settle();
+    // Test 1 (EDIT8) and test 3 (EDIT7) refuse; the focus ends in EDIT7, whose
+    // own focus check stays quiet.
+    EXPECT_EQ(messages() - before, 2u);
+    EXPECT_TRUE(m().control("EDIT7").hasFocus());
+
+    // The next user action gets its own round.
+    w->fire("MAINFORM_CLICK");
+    settle();
+    EXPECT_EQ(messages() - before, 4u);
+
+    // An Enter in a minimum box: its refusals, and none from the box it hands on to.
+    m().setText("EDIT8", "");
+    type("EDIT8", "100\n");
+    EXPECT_EQ(messages() - before, 5u);
+    EXPECT_TRUE(m().control("EDIT13").hasFocus());
+}
+
+// ---- decimals ----
+
+TEST_F(ParamsWindow, DecimalsChoiceRoundsHalvesToEven)
+{
+    const std::string syosuu = s.sysFile("SYOSUU");
+    struct Case {
+        const char* stored;
+        int choice;
+    };
+    for (const Case c : {Case{"2.5", 2}, {"3.5", 4}, {"3", 3}, {"0", 0}, {"-1", 1}, {"9", 1}, {"abc", 0}}) {
+        ASSERT_TRUE(files::OptionFile::write(syosuu, c.stored));
+        EXPECT_EQ(readDecimalsChoice(s), c.choice) << c.stored;
+    }
+    QFile::remove(QString::fromStdString(syosuu));
+    EXPECT_EQ(readDecimalsChoice(s), 1);
+}
+
+TEST_F(ParamsWindow, DecimalsButtonStoresItsChoice)
+{
+    m().control("COMBO1").setIndex(1);
+    s.settings.SETTINGS[E::GRAPH_TITLE] = "Chart";
+    s.settings.SETTINGS[E::EVAL_DIFF_X_MIN] = "5";
+    m().setText("EDIT6", "X");
+    m().setText("EDIT11", "Y");
+    s.stats.LAMBDA_TEXT = "1.00";
+    m().setText("EDIT34", "1.00");
+    click("RADIO4");
+    std::string expected = "3" + std::string(19, ' ') + std::string(236, '\0');
+    EXPECT_EQ(bytesOf(s.sysFile("SYOSUU")), expected);
+    EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 3);
+    EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 1);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 1);
+    // The graph and evaluation window settings are given up.
+    EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"0\",\"1\",\"0\",\"1\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+                                      "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\",\"\"\r\n\x1A"));
+}
+
+TEST_F(ParamsWindow, DecimalsHandlerActsOnlyForTheCheckedButtonAndWithADivisionChoice)
+{
+    m().control("COMBO1").setIndex(1);
+    m().control("RADIO2").setChecked(true);
+    RADIO_ON(m(), 3);  // RADIO4 not checked: an unchecking, nothing stored
+    EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 0);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(s.vscPath())));
+
+    m().control("COMBO1").setIndex(-1);
+    s.settings.SETTINGS[E::GRAPH_DIFF_X_INTERVAL] = "x";
+    RADIO_ON(m(), 1);
+    EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 1);
+    EXPECT_EQ(s.settings.SETTINGS[E::GRAPH_DIFF_X_INTERVAL], "");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_EQ(bytesOf(s.sysFile("SYOSUU")), "");
+}
+
+// ---- lambda ----
+
+TEST_F(ParamsWindow, LambdaExamples)
+{
+    struct Case {
+        const char* typed;
+        const char* kept;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"abc", "1.00", true},   {"0", "1.00", true},      {"-1", "1.00", true}, {"1000.5", "1.00", true},
+        {"1000", "1000.00", false}, {"2", "2.00", false},
+    };
+    int changes = 0;
+    for (const Case& c : cases) {
+        m().setText("EDIT34", "");
+        const std::string lambdaBefore = s.stats.LAMBDA_TEXT;
+        const size_t before = messages();
+        type("EDIT34", c.typed);
+        EXPECT_EQ(s.stats.LAMBDA_TEXT, lambdaBefore) << "no commit without Enter";
+        type("EDIT34", "\n");
+        ++changes;
+        EXPECT_EQ(m().text("EDIT34"), c.kept) << c.typed;
+        EXPECT_EQ(s.stats.LAMBDA_TEXT, c.kept) << c.typed;
+        EXPECT_EQ(vsc()[F::LAMBDA_TEXT], c.kept) << c.typed;
+        EXPECT_EQ(messages() - before, c.refused ? 1u : 0u) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(lastMessage(), kLambda);
+        }
+        EXPECT_EQ(s.app.CHANGE_COUNT, changes);
+        EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, changes);
+    }
+}
+
+// ---- committed entries ----
+
+// One entry committed: the box emptied, the text typed with Enter.
+struct Commit {
+    const char* box;
+    const char* typed;
+    const char* shown;    // the box afterwards
+    size_t messages;      // the parameter area's messages so far
+    std::string last{};   // the last of them ("": not checked)
+    std::vector<std::pair<const char*, const char*>> others{};  // other boxes afterwards
+    int axisDivisions = -1;                                     // AXIS_DIVISIONS afterwards (-1: not checked)
+    int changes = -1;                                           // CHANGE_COUNT afterwards (-1: not checked)
+};
+
+// A run of commits on one prepared window.
+struct CommitScenario {
+    const char* name;
+    int divisions;                      // COMBO1's choice, and that of the restore copies
+    std::array<const char*, 6> boxes;   // EDIT8, EDIT7, EDIT10, EDIT13, EDIT12, EDIT15
+    std::array<const char*, 6> copies;  // their restore copies, in the same order
+    int decimals;
+    double xStepMax, yStepMax;                         // the interval checks' maxima
+    std::vector<std::pair<E::Id, const char*>> entries;  // settings entries before
+    std::vector<Commit> commits;
+    std::vector<std::pair<F::Id, const char*>> stored;   // side-file fields at the end
+};
+
+void PrintTo(const CommitScenario& c, std::ostream* os) { *os << c.name; }
+
+const CommitScenario kCommitScenarios[] = {
+    {"IntervalLowerLimitX", 6, {"0", "10", "150", "0", "10", "150"}, {"0", "10", "150", "0", "10", "150"}, 0,
+     150, 0, {},
+     {{"EDIT7", "0.9", "1", 0},
+      {"EDIT7", "0.4", "15", 1, kSmall, {}, 10}},
+     {}},
+    // The X maximum as the X scenario leaves it; the Y box rewrites the X
+    // boxes too, in the same mask.
+    {"IntervalLowerLimitY", 1, {"0", "10", "150", "0", "10", "300"}, {"0", "10", "150", "0", "10", "300"}, 1,
+     150, 300, {},
+     {{"EDIT12", "3.9", "60.0", 1},
+      {"EDIT12", "4", "4.0", 1, {}, {{"EDIT7", "10.0"}, {"EDIT8", "0.0"}}}},
+     {}},
+    {"RefusedIntervalGoesOnWithTheRestoreCopy", 1, {"0", "10", "20", "0", "10", "20"},
+     {"0", "3", "20", "0", "4", "20"}, 2, 0, 0, {},
+     {{"EDIT7", "100", "3.00", 1, kRange},
+      {"EDIT7", "", "3.00", 2, kRange},
+      {"EDIT7", "abc", "3.00", 3, kRange, {}, -1, 3},
+      {"EDIT7", "-30", "30.00", 3}},
+     {}},
+    {"MinimumCommitRoundsAndStoresTheScale", 6, {"0", "10", "100", "0", "10", "100"},
+     {"10", "20", "100", "10", "20", "100"}, 2, 0, 0,
+     {{E::GRAPH_DIFF_X_MIN, "8"}, {E::GRAPH_DIFF_Y_INTERVAL, "11"}, {E::EVAL_DIFF_Y_INTERVAL, "34"}},
+     {{"EDIT8", "1.235", "1.24", 0},
+      {"EDIT8", "-1.235", "-1.23", 0},
+      {"EDIT8", "500", "10.00", 1, {}, {{"EDIT13", "10"}}, -1, 3}},
+     {{F::MAIN_X_MIN, "10.00"},
+      {F::MAIN_DIVISIONS, "6"},
+      {F::GRAPH_DIFF_X_MIN, ""},
+      {F::GRAPH_DIFF_X_INTERVAL, ""},
+      {F::GRAPH_DIFF_X_DIVISIONS, ""},
+      {F::GRAPH_DIFF_Y_INTERVAL, "11"},
+      {F::EVAL_DIFF_X_MIN, "10.00"},
+      {F::EVAL_DIFF_X_DIVISIONS, "6"},
+      {F::EVAL_DIFF_Y_INTERVAL, "34"},
+      {F::EVAL_RESID_X_MIN, "10"},  // EDIT13 as shown
+      {F::EVAL_RESID_X_DIVISIONS, "6"}}},
+    // Restore copies whose maximum is negative and whose minimum lies below its lower bound.
+    {"MinimumRefusedByBothTestsShowsTwoMessages", 1, {"0", "1", "10", "0", "1", "10"},
+     {"-100", "1", "-10", "0", "1", "10"}, 0, 0, 0, {},
+     {{"EDIT8", "60", "-100", 2, {}, {}, -1, 1}},
+     {}},
+    {"NumbersBeyondADoubleAreRefusedAsOutOfRange", 1, {"0", "1", "", "0", "1", ""}, {"1", "2", "", "3", "4", ""}, 0,
+     0, 0, {},
+     {{"EDIT8", "1E400", "1", 1, kRange},
+      {"EDIT7", "-1D999", "2", 2, kRange}},
+     {}},
+};
+
+class ParamsCommit : public ParamsWindow, public ::testing::WithParamInterface<CommitScenario> {};
+
+TEST_P(ParamsCommit, EachEntryShowsItsResultAndTheRightMessages)
+{
+    const CommitScenario& c = GetParam();
+    s.mainGraph.STEP_CHECK_X_MAX = c.xStepMax;
+    s.mainGraph.STEP_CHECK_Y_MAX = c.yStepMax;
+    m().control("COMBO1").setIndex(c.divisions);
+    const auto& [xMin, xStep, xMax, yMin, yStep, yMax] = c.boxes;
+    boxes(xMin, xStep, xMax, yMin, yStep, yMax);
+    const auto& [cxMin, cxStep, cxMax, cyMin, cyStep, cyMax] = c.copies;
+    restoreCopies(cxMin, cxStep, cxMax, cyMin, cyStep, cyMax, c.divisions);
+    s.data.DECIMAL_PLACES = c.decimals;
+    for (const auto& [e, text] : c.entries) s.settings.SETTINGS[e] = text;
+
+    for (const Commit& k : c.commits) {
+        SCOPED_TRACE(std::string(k.box) + " [" + k.typed + "]");
+        m().setText(k.box, "");
+        type(k.box, std::string(k.typed) + "\n");
+        EXPECT_EQ(m().text(k.box), k.shown);
+        EXPECT_EQ(messages(), k.messages);
+        if (!k.last.empty()) {
+            EXPECT_EQ(lastMessage(), k.last);
+        }
+        for (const auto& [box, text] : k.others) EXPECT_EQ(m().text(box), text) << box;
+        if (k.axisDivisions >= 0) {
+            EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, k.axisDivisions);
+        }
+        if (k.changes >= 0) {
+            EXPECT_EQ(s.app.CHANGE_COUNT, k.changes);
+        }
+    }
+    const files::SettingsFields f = vsc();
+    for (const auto& [field, text] : c.stored) EXPECT_EQ(f[field], text) << "field " << F::number(field);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommittedEntries, ParamsCommit, ::testing::ValuesIn(kCommitScenarios),
+                         [](const ::testing::TestParamInfo<CommitScenario>& i) { return std::string(i.param.name); });
+
+TEST_F(ParamsWindow, TitleCommit)
+{
+    m().control("COMBO1").setIndex(1);
+    m().setText("EDIT6", "");
+    type("EDIT6", "\n");
+    EXPECT_EQ(m().text("EDIT6"), "X-axis");
+    EXPECT_EQ(m().text("EDIT9"), "X-axis");
+    EXPECT_EQ(vsc()[F::AXIS_X_TITLE], "X-axis");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+
+    m().setText("EDIT11", "");
+    type("EDIT11", "Na \"K\"");
+    // Every keystroke stores the title as typed so far, the chart title emptied.
+    EXPECT_EQ(vsc()[F::AXIS_Y_TITLE], "Na ＂K＂");
+    EXPECT_EQ(s.mainGraph.Y_AXIS_TITLE, "Na \"K\"");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    type("EDIT11", "\n");
+    EXPECT_EQ(m().text("EDIT11"), "Na ＂K＂");
+    EXPECT_EQ(m().text("EDIT14"), "Na ＂K＂");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 2);
+}
+
+// ---- the settings writers, byte for byte ----
+
+TEST_F(ParamsWindow, Kioku1Record)
+{
+    m().setText("EDIT6", " Glucose ");
+    m().setText("EDIT11", "Y");
+    boxes("1.0", "0.5", "3.5", "2.0", "0.5", "4.5");
+    m().control("COMBO1").setIndex(6);
+    m().control("RADIO3").setChecked(true);
+    s.stats.LAMBDA_TEXT = "2.00";
+    s.graphWindow.PRECISION_LIMIT = " 0.25 ";
+    s.settings.SETTINGS[E::GRAPH_DIFF_Y_INTERVAL] = "x11 ";
+    s.settings.SETTINGS[E::GRAPH_TITLE] = " Chart ";
+    s.settings.SETTINGS[E::EVAL_DIFF_X_MIN] = "e31";
+    s.settings.SETTINGS[E::UNUSED_20] = "never stored";
+    KIOKU_1(m());
+    EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 2);
+    EXPECT_EQ(s.settings.SETTINGS[E::DECIMAL_PLACES_SETTING], " 2");
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "6");
+    EXPECT_EQ(vscBytes(), std::string("\"Glucose\",\"Y\",\"1.0\",\"0.5\",\"2.0\",\"0.5\",\"6\",\"\",\"\",\"\",\"x11\",\"\","
+                                      "\"\",\"\",\"Chart\",\" 2\",\"e31\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+                                      "\"2.00\",\"0.25\"\r\n\x1A"));
+    // No button checked: the setting keeps its value; no selection is -1.
+    m().control("RADIO3").setChecked(false);
+    m().control("COMBO1").setIndex(-1);
+    s.data.DECIMAL_PLACES_SETTING = 4;
+    KIOKU_1(m());
+    EXPECT_EQ(vsc()[F::DECIMAL_PLACES_SETTING], " 4");
+    EXPECT_EQ(vsc()[F::MAIN_DIVISIONS], "-1");
+}
+
+TEST_F(ParamsWindow, MidaKesuRecord)
+{
+    m().setText("EDIT6", " X title ");
+    m().setText("EDIT11", "Y");
+    boxes("1", "", "", "2", "-5", "");
+    m().control("COMBO1").setIndex(0);
+    s.data.DECIMAL_PLACES = 2;
+    s.data.DECIMAL_PLACES_SETTING = 2;
+    s.stats.LAMBDA_TEXT = "1.00";
+    s.settings.SETTINGS[E::GRAPH_TITLE] = "Chart";
+    s.settings.SETTINGS[E::GRAPH_RESID_Y_DIVISIONS] = "14";
+    MIDA_KESU(m());
+    EXPECT_EQ(m().text("EDIT7"), "0.10");
+    EXPECT_EQ(m().text("EDIT12"), "-5");
+    EXPECT_EQ(s.mainGraph.X_AXIS_TITLE, " X title ");
+    EXPECT_EQ(s.settings.SETTINGS[E::GRAPH_TITLE], "");
+    EXPECT_EQ(vscBytes(), std::string("\"X title\",\"Y\",\"1\",\"0.10\",\"2\",\"-5\",\"0\",\"\",\"\",\"\",\"\",\"\",\"\","
+                                      "\"14\",\"\",\" 2\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\","
+                                      "\"\"\r\n\x1A"));
+}
+
+TEST_F(ParamsWindow, KesuVscRecord)
+{
+    m().setText("EDIT6", "X");
+    m().setText("EDIT11", " Y ");
+    boxes("1", "2", "3", "4", "5", "6");
+    m().control("COMBO1").setIndex(3);
+    s.stats.LAMBDA_TEXT = "2.00";
+    s.graphWindow.PRECISION_LIMIT = "0.5";
+    for (E::Id e : E::all()) s.settings.SETTINGS[e] = "e" + std::to_string(e);
+    s.settings.MAIN_DIVISIONS = "3";
+    KESU_VSC(m());
+    EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"e15\","
+                                      "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"2.00\",\"\"\r\n\x1A"));
+    for (E::Id e : E::all()) EXPECT_EQ(s.settings.SETTINGS[e], "") << e;
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "");
+}
+
+TEST_F(ParamsWindow, SyokikaRecord)
+{
+    m().setText("EDIT1", "12");
+    m().setText("EDIT6", "X");
+    m().setText("EDIT11", "Y");
+    boxes("", "", "", "3", "0", "");
+    m().setText("EDIT34", " 3 ");  // typed, not committed
+    m().control("COMBO1").setIndex(-1);
+    s.stats.LAMBDA_TEXT = "1.00";
+    s.data.DECIMAL_PLACES = 0;
+    s.data.DECIMAL_PLACES_SETTING = 3;
+    s.settings.SETTINGS[E::GRAPH_DIFF_X_INTERVAL] = " 9 ";
+    SYOKIKA(m());
+    EXPECT_EQ(m().text("EDIT1"), "");
+    EXPECT_EQ(m().text("EDIT3"), "  No.");
+    EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 1);
+    // No minimum and no maximum on X: the box ends empty, the entry keeps the default step.
+    EXPECT_EQ(m().text("EDIT7"), "");
+    EXPECT_EQ(m().text("EDIT12"), "1");
+    EXPECT_EQ(s.settings.SETTINGS[E::MAIN_X_INTERVAL], "1");
+    EXPECT_EQ(s.settings.SETTINGS[E::GRAPH_DIFF_X_INTERVAL], " 9 ");
+    EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"1\",\"3\",\"1\",\"-1\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\",\"\","
+                                      "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"3\",\"\"\r\n\x1A"));
+}
+
+TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
+{
+    m().setText("EDIT6", "X");
+    m().setText("EDIT11", "Y");
+    boxes("12.345", "5", "100", "0", "-20", "100");
+    m().control("COMBO1").setIndex(0);
+    s.data.DECIMAL_PLACES = 1;
+    s.settings.SETTINGS[E::GRAPH_DIFF_X_MIN] = "8";
+    s.settings.SETTINGS[E::GRAPH_DIFF_Y_DIVISIONS] = " 12 ";
+    s.settings.SETTINGS[E::EVAL_DIFF_Y_DIVISIONS] = "35";
+
+    // The own record, before the shared writer rewrites the file.
+    storeScaleRecord(m());
+    EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\" 12 \",\"\",\"\",\"\","
+                                      "\"\",\"12.345\",\"5\",\"0\",\"\",\"35\",\"0\",\"-20\",\"0\",\"\",\"\",\"1.00\","
+                                      "\"\"\r\n\x1A"));
+
+    w->fire("BUTTON6_ON");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
+    const auto f = vsc();
+    EXPECT_EQ(f[F::MAIN_X_MIN], "12.3");  // reformatted box, stored by the shared writer
+    EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "12");
+    EXPECT_EQ(f[F::MAIN_Y_INTERVAL], "20.0");
+    for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
+    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "12.345");       // as it stood before the reformat
+    EXPECT_EQ(f[F::EVAL_RESID_X_INTERVAL], "20");     // made positive by the check
+    EXPECT_EQ(f[F::EVAL_DIFF_X_DIVISIONS], "0");
+    EXPECT_EQ(f[F::EVAL_RESID_X_DIVISIONS], "0");
+
+    // The divisions choice: the same, without the update count.
+    m().control("COMBO1").setIndex(6);
+    w->fire("COMBO1_CHANGE");
+    EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 2);
+    EXPECT_EQ(vsc()[F::EVAL_DIFF_X_DIVISIONS], "6");
+    EXPECT_EQ(vsc()[F::EVAL_RESID_X_DIVISIONS], "6");
+}
+
+TEST(UpdateHint, EngravedFrameAndText)
+{
+    korvel::testing::app();  // fonts need the application
+    plat::RecordingCanvas rec;
+    plot::drawUpdateHint(rec);
+    using K = plat::DrawOp::Kind;
+    const auto boxes = rec.of(K::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].op.p1, QPointF(401, 665));
+    EXPECT_EQ(boxes[0].op.p2, QPointF(777, 685));
+    EXPECT_EQ(boxes[0].op.outlineRgb & 0xFFFFFF, 0x808080u);
+    const auto lines = rec.of(K::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& l : lines) EXPECT_EQ(l.op.outlineRgb & 0xFFFFFF, 0xFFFFFFu);
+    const auto texts = rec.of(K::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].op.p1, QPointF(408, 669));
+    EXPECT_EQ(texts[0].op.outlineRgb & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(texts[1].op.p1, QPointF(407, 668));
+    EXPECT_EQ(texts[1].op.outlineRgb & 0xFFFFFF, 0x808080u);
+    EXPECT_EQ(texts[1].op.text, QStringLiteral("パラメータを変更した場合は更新ボタンをどうぞ。"));
+    EXPECT_EQ(texts[1].op.font.face, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(texts[1].op.font.size, 16);
+}
+
+TEST_F(ParamsWindow, RefusedLambdaComesBeforeTheScaleMessageAndTheCommitGoesOn)
+{
+    restoreCopies("10", "20", "100", "10", "20", "100");
+    m().control("COMBO1").setIndex(-1);  // no guard on the lambda box
+    boxes("500", "20", "100", "10", "20", "100");
+    m().setText("EDIT34", "");
+    type("EDIT34", "0\n");
+    const auto shown = badData();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, kBadLambdaText);
+    EXPECT_EQ(shown[1].text, kOutOfRangeText);
+    EXPECT_EQ(m().text("EDIT8"), "10");
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+    EXPECT_EQ(vsc()[F::LAMBDA_TEXT], "1.00");
+    EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 1);
+}
+
+TEST_F(ParamsWindow, ClickOnTheWindowChecksOnlyWithADivisionChoice)
+{
+    restoreCopies("10", "20", "100", "10", "20", "100");
+    boxes("500", "20", "100", "10", "20", "100");
+    m().control("COMBO1").setIndex(-1);
+    w->fire("MAINFORM_CLICK");
+    EXPECT_EQ(messages(), 0u);
+    EXPECT_EQ(m().text("EDIT8"), "500");
+    m().control("COMBO1").setIndex(1);
+    w->fire("MAINFORM_CLICK");
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(m().text("EDIT8"), "10");
+}
+
+TEST_F(ParamsWindow, FocusHandlerChecksThenSelectsItsOwnText)
+{
+    activate();
+    restoreCopies("10", "20", "100", "10", "20", "100");
+    m().control("COMBO1").setIndex(1);
+    s.data.DECIMAL_PLACES = 1;
+    boxes("12.34", "-5", "100", "10", "20", "100");
+    m().control("EDIT13").setFocus();
+    settle();
+    EXPECT_EQ(messages(), 0u);
+    EXPECT_EQ(m().text("EDIT8"), "12.3");
+    EXPECT_EQ(m().text("EDIT7"), "5.0");
+    EXPECT_EQ(m().control("EDIT13").selectedText(), "10.0");
+}
+
+TEST_F(ParamsWindow, EveryLambdaKeystrokeRepaintsTheHint)
+{
+    m().surface().fill(Qt::black);
+    m().setText("EDIT34", "");
+    type("EDIT34", "2");
+    EXPECT_EQ(m().surface().pixel(401, 675) & 0xFFFFFF, 0x808080u);  // left edge of the frame
+    EXPECT_EQ(m().surface().pixel(777, 675) & 0xFFFFFF, 0xFFFFFFu);  // whitened right edge
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+}
+
+TEST_F(ParamsWindow, ASideFileThatCannotBeWrittenEndsTheHandlerWithTheError)
+{
+    s.data.DATA_BASE_PATH = path("NO_SUCH_FOLDER/DATA");
+    EXPECT_THROW(KIOKU_1(m()), std::runtime_error);
+    EXPECT_THROW(MIDA_KESU(m()), std::runtime_error);
+    EXPECT_THROW(SYOKIKA(m()), std::runtime_error);
+    EXPECT_THROW(KESU_VSC(m()), std::runtime_error);
+}
+
+TEST_F(ParamsWindow, RefusedEntryStillSettlesTheNextBoxWhileTheWindowComesBackFromTheMessage)
+{
+    m().control("COMBO1").setIndex(1);
+    restoreCopies("10", "20", "100", "10", "20", "100");
+    boxes("0", "20", "100", "10", "20", "100");
+    s.data.DECIMAL_PLACES = 1;
+    // As after a message box: the window is not active again yet, so the
+    // focus moves of the refusal and of the commit raise no focus event.
+    QApplication::setActiveWindow(nullptr);
+    m().setText("EDIT8", "");
+    type("EDIT8", "500\n");
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(m().text("EDIT8"), "10.0");
+    EXPECT_EQ(m().control("EDIT13").selectedText(), "10");
+    EXPECT_TRUE(m().control("EDIT8").selectedText().empty());
+}

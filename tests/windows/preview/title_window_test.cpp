@@ -1,0 +1,191 @@
+// The title and remarks window: what it shows of the page's triple, its
+// Enter, CLEAR and size controls, and what its close stores and redraws.
+#include <gtest/gtest.h>
+
+#include "core/files/file_io.h"
+#include "core/files/side_files.h"
+#include "windows/help/stub_window.h"
+#include "platform/dialogs.h"
+#include "windows/preview/page_dispatch.h"
+#include "windows/preview/title_window.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+class TitleWindowTest : public korvel::testing::AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        open(false);
+        s.data.DATA_BASE_PATH = path("DATA_F/ABC");
+        for (const char* form : {"FORM12", "FORM14"}) {
+            previews.push_back(korvel::testing::stubWindow(form, "BUTTON1", QRect(10, 10, 20, 20)));
+            previews.back()->setClientSize(QSize(1018, 740));
+        }
+        s.windows.FORM12_OBJECT = previews[0].get();
+        s.windows.FORM14_OBJECT = previews[1].get();
+        for (int p = 1; p <= 11; ++p)
+            scopes.push_back(std::make_unique<report::ScopedPageRoutine>(
+                p, [this, p](plat::Canvas&, const report::PageDevice&, korvel::Session&) { ++draws[p]; }));
+    }
+    void TearDown() override
+    {
+        if (s.windows.FORM13_OBJECT) delete s.windows.FORM13_OBJECT.data();
+        AppFixture::TearDown();
+    }
+    report::TitleWindow& openOn(int page)
+    {
+        s.report.PAGE_NO = page;
+        return *report::openTitleWindow(s);
+    }
+    void store(int page, const std::string& l1, const std::string& l2, const std::string& size)
+    {
+        const files::TitleTripleFields f = files::titleTripleFields(page);
+        ASSERT_TRUE(files::updateTitleFields(s.hdiPath(), {{f.LINE1, l1}, {f.LINE2, l2}, {f.FONT_SIZE, size}}).write);
+    }
+    files::TitleFields stored() { return files::readTitleFile(s.hdiPath()).fields; }
+    void closeWindow(report::TitleWindow& w)
+    {
+        w.close();
+        settle();
+    }
+
+    std::vector<std::unique_ptr<plat::FormWindow>> previews;
+    std::vector<std::unique_ptr<report::ScopedPageRoutine>> scopes;
+    std::map<int, int> draws;
+};
+
+}  // namespace
+
+TEST_F(TitleWindowTest, TheCaptionSaysRemarksOrTitleByPage)
+{
+    for (const auto& [page, caption] : {std::pair{2, "備考入力"}, std::pair{9, "タイトル入力"}}) {
+        report::TitleWindow& w = openOn(page);
+        EXPECT_EQ(w.windowTitle().toStdString(), caption);
+        delete &w;
+    }
+}
+
+TEST_F(TitleWindowTest, TheStoredSizeChoosesTheRadioAndTheBoxSize)
+{
+    struct Case {
+        const char* stored;
+        const char* radio;
+        int size;
+    };
+    const Case cases[] = {{"18", "RADIO22", 18}, {"16", "RADIO23", 16}, {"14", "RADIO24", 14},
+                          {"0", "RADIO22", 18},  {"", "RADIO22", 18},   {"12", "RADIO22", 12},
+                          {" 16 ", "RADIO23", 16}, {"15.5", "RADIO23", 16}, {"99999", "RADIO22", 18}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.stored);
+        store(3, "  Title  ", "Second", k.stored);
+        report::TitleWindow& w = openOn(3);
+        EXPECT_TRUE(w.control(k.radio).checked());
+        EXPECT_EQ(s.report.TITLE_FONT_SIZE, k.size);
+        EXPECT_EQ(w.control("EDIT57").text(), "  Title");
+        EXPECT_EQ(w.control("EDIT58").text(), "Second");
+        EXPECT_EQ(w.control("EDIT57").widget()->font().pixelSize(), k.size);
+        closeWindow(w);
+        // An odd size such as 12 is written back as it was read.
+        EXPECT_EQ(stored()[5], std::to_string(k.size));
+    }
+}
+
+TEST_F(TitleWindowTest, EnterCommitsALineAndMovesOn)
+{
+    report::TitleWindow& w = openOn(3);
+    w.show();
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* kept;
+        bool moves;
+    };
+    const Case cases[] = {{"EDIT57", "abc\r\n", "abc", true},
+                          {"EDIT57", "  abc  \r\n", "  abc", true},
+                          {"EDIT57", "\r\n", "\r\n", false},
+                          {"EDIT57", "a\r\nb", "ab", true},
+                          {"EDIT58", "xyz\r\n", "xyz", true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        const char* other = std::string(k.box) == "EDIT57" ? "EDIT58" : "EDIT57";
+        w.control(k.box).setFocus();
+        w.control(k.box).setText(k.typed);
+        w.fire(std::string(k.box) + "_CHANGE");
+        settle();
+        EXPECT_EQ(w.control(k.box).text(), k.kept);
+        if (QApplication::focusWidget())  // focus is only tracked where the platform gives it
+            EXPECT_EQ(w.control(other).hasFocus(), k.moves);
+    }
+}
+
+TEST_F(TitleWindowTest, ClearAsksFirst)
+{
+    report::TitleWindow& w = openOn(4);
+    w.control("EDIT57").setText("one");
+    w.control("EDIT58").setText("two");
+    plat::dialogScript().answers = {plat::Answer::No, plat::Answer::Yes};
+    w.fire("BUTTON73_ON");
+    w.fire("BUTTON74_ON");
+    settle();
+    EXPECT_EQ(w.control("EDIT57").text(), "one");
+    EXPECT_EQ(w.control("EDIT58").text(), "");
+    const auto& shown = plat::dialogScript().shown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "CLEAR");
+    EXPECT_EQ(shown[0].text, "１行目の入力内容を消去します。　よろしいですか？　　　　　");
+    EXPECT_EQ(shown[1].text, "２行目の入力内容を消去します。　よろしいですか？　　　　　");
+    EXPECT_EQ(shown[0].buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(shown[0].icon, plat::Icon::Question);
+}
+
+TEST_F(TitleWindowTest, ClosingStoresThePageTripleRedrawsAndGivesThePreviewBack)
+{
+    store(6, "page six", "", "16");
+    files::updateTitleFields(s.hdiPath(), {{files::BIAS_LIMIT, "7.5"}});
+    previews[0]->setWindowEnabled(false);
+    previews[1]->setWindowEnabled(false);
+
+    report::TitleWindow& w = openOn(3);
+    w.control("EDIT57").setText("Line \"one\", a  ");
+    w.control("EDIT58").setText("Line two\r\nrest");
+    static_cast<QAbstractButton*>(w.control("RADIO24").widget())->click();
+    settle();
+    closeWindow(w);
+    const files::TitleFields f = stored();
+    EXPECT_EQ(f[3], "Line ＂one＂, a");
+    EXPECT_EQ(f[4], "Line two");
+    EXPECT_EQ(f[5], "14");
+    EXPECT_EQ(f[0], "page six");  // other pages and the levels stay
+    EXPECT_EQ(f[39], "7.5");
+    EXPECT_EQ(draws[3], 1);
+    EXPECT_TRUE(previews[0]->windowEnabled());
+    EXPECT_FALSE(previews[1]->windowEnabled());
+    EXPECT_FALSE(s.windows.FORM13_OBJECT);
+
+    report::TitleWindow& nine = openOn(9);
+    closeWindow(nine);
+    EXPECT_TRUE(previews[1]->windowEnabled());
+    EXPECT_EQ(draws[9], 1);
+    // Fields 25-27 hold page 9: two empty lines and the size 18.
+    EXPECT_EQ(stored()[24], "");
+    EXPECT_EQ(stored()[25], "");
+    EXPECT_EQ(stored()[26], "18");
+}
+
+TEST_F(TitleWindowTest, AFailedWriteIsToldAndTheWindowStillCloses)
+{
+    store(5, "kept", "", "18");
+    const files::TitleFields before = stored();
+    previews[0]->setWindowEnabled(false);
+    report::TitleWindow& w = openOn(5);
+    w.control("EDIT57").setText("lost");
+    harness.failNth(files::fault::Step::Create, 1);
+    closeWindow(w);
+    EXPECT_EQ(plat::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(stored(), before);
+    EXPECT_FALSE(s.windows.FORM13_OBJECT);
+    EXPECT_TRUE(previews[0]->windowEnabled());
+    EXPECT_EQ(draws[5], 1);
+}
