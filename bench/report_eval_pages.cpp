@@ -107,7 +107,7 @@ void BM_EvalPagePreview(benchmark::State& st)
 {
     korvel::Session& s = session().s;
     const int page = int(st.range(0));
-    const report::PageSlot* slot = report::pageSlot(page);
+    const report::PageSpec* slot = report::pageSlot(page);
     if (!slot || !slot->draw) {
         st.SkipWithError("the page has no routine");
         return;

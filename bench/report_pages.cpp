@@ -73,7 +73,7 @@ struct PageBench {
 void previewBench(benchmark::State& state, int page, int listed)
 {
     PageBench b(listed);
-    const report::PageSlot* slot = report::pageSlot(page);
+    const report::PageSpec* slot = report::pageSlot(page);
     if (!slot || !slot->draw) {
         state.SkipWithError("page not built");
         return;

@@ -98,7 +98,7 @@ std::vector<Medium> mediaOf(int page)
 TEST_F(PageIndependence, APageDrawnAgainLeavesTheRecordsAndShowsTheSame)
 {
     for (const DataCase& d : dataCases())
-        for (const report::PageSlot& slot : report::pageSlots())
+        for (const report::PageSpec& slot : report::pageSlots())
             for (const Medium m : mediaOf(slot.page)) {
                 SCOPED_TRACE(testing::Message() << d.name << " page " << slot.page << " medium " << int(m));
                 korvel::Session s = session(d, dir);
@@ -115,11 +115,11 @@ TEST_F(PageIndependence, APageChangesWhatAnotherShowsOnlyWhereTheTableSaysItFeed
     // Every (page drawn before, page shown, medium) whose drawing changed.
     std::set<std::tuple<int, int, Medium>> seen;
     for (const DataCase& d : dataCases())
-        for (const report::PageSlot& shown : report::pageSlots())
+        for (const report::PageSpec& shown : report::pageSlots())
             for (const Medium m : mediaOf(shown.page)) {
                 korvel::Session alone = session(d, dir);
                 const golden::Lines own = draw(alone, shown.page, m);
-                for (const report::PageSlot& before : report::pageSlots()) {
+                for (const report::PageSpec& before : report::pageSlots()) {
                     if (before.page == shown.page) continue;
                     korvel::Session s = session(d, dir);
                     draw(s, before.page, Medium::Preview);
@@ -127,7 +127,7 @@ TEST_F(PageIndependence, APageChangesWhatAnotherShowsOnlyWhereTheTableSaysItFeed
                 }
             }
     // The table names exactly the channels seen, a page's own preview aside.
-    for (const report::PageSlot& shown : report::pageSlots())
+    for (const report::PageSpec& shown : report::pageSlots())
         for (const Medium m : mediaOf(shown.page))
             for (int before = 1; before <= 11; ++before) {
                 if (before == shown.page) continue;

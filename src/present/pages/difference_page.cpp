@@ -4,6 +4,7 @@
 #include "present/pages/difference_panel.h"
 #include "present/pages/page_frame.h"
 #include "present/pages/page_prologue.h"
+#include "present/pages/page_slots.h"
 #include "present/pages/plot_box.h"
 #include "present/pages/report_pages.h"
 #include "present/pages/title_block.h"
@@ -56,23 +57,22 @@ Page3Layout layoutFor(const PageDevice& dev, int pageScale)
     return l;
 }
 
-constexpr PrologueRow kPrologue{.reread = OnMedia::Both, .fileNameAfter = OnMedia::Paper, .titleTriple = 3,
-                                .titleOnly = true};
-
 }  // namespace
 
-void drawDifferencePage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+PageWriteBack drawDifferencePage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s)
 {
     const Page3Layout l = layoutFor(dev, s.report.PAGE_SCALE);
 
-    const PageStart start = startPage(c, dev, s, kPrologue);
-    if (endsWithTitles(c, dev, s, kPrologue, start, l.titles)) return;
+    const PrologueRow& prologue = pageSlot(3)->prologue;
+    PageWriteBack out;
+    const PageStart start = startPage(c, dev, s, prologue, out);
+    if (endsWithTitles(c, dev, s, prologue, start, l.titles)) return out;
     const stats::PageSelection& sel = start.sel;
 
-    const std::size_t n = sel.pairs.size();
-    const stats::PairPass pass = storePairPass(s, sel.pairs);
-    storeDiffGuides(s, pass, n);
-    const DiffPanelResult panel = drawDifferencePanel(c, dev, s, l.panel, n, pass.meanAbsDiff);
+    const PairFigures pairs = pairFigures(sel.pairs);
+    keepPairFigures(out, pairs);
+    keepDiffGuides(out, s.data.DECIMAL_PLACES, pairs.pass, sel.pairs.size());
+    const DiffPanelResult panel = drawDifferencePanel(c, dev, s, l.panel, pairs, out);
 
     const bool duplicates = s.graphWindow.PRECISION_MODE > 0;
     const plot::PlotBox& b = l.panel.box;
@@ -83,6 +83,7 @@ void drawDifferencePage(plat::Canvas& c, const PageDevice& dev, korvel::Session&
                  b.zeroY() + (duplicates ? l.titleDyDuplicates : l.titleDyPlain),
                  duplicates ? l.titleDuplicates : l.titlePlain, black);
     drawTitleBlock(c, start.titles, l.titles);
+    return out;
 }
 
 }  // namespace report

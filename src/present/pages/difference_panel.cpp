@@ -111,14 +111,15 @@ int drawPanelYLabels(plat::Canvas& c, const DiffPanelRow& row, double step, int 
     return cp932::byteLength(num::trim(t.toStdString()));
 }
 
-DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korvel::Session& s,
-                                    const DiffPanelRow& row, std::size_t n, double meanAbsDiff)
+DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s,
+                                    const DiffPanelRow& row, const PairFigures& pairs, PageWriteBack& writes)
 {
     const korvel::ReportOptions& o = s.report;
     const int d = s.data.DECIMAL_PLACES;
+    const std::size_t n = pairs.diff.size();
     PanelData data;
-    data.x = std::span<const double>(s.stats.PAIR_MEAN.data() + 1, n);
-    data.y = std::span<const double>(s.stats.PAIR_DIFF.data() + 1, n);
+    data.x = pairs.mean;
+    data.y = pairs.diff;
     data.xMin = num::roundR(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
     data.xMax = num::roundR(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
     data.xDivisions = divisionCount(o.PRINT_DIFF_X_DIVISIONS);
@@ -128,7 +129,7 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
 
     // Every outlier is counted whether drawn or not.
     DiffPanelResult out;
-    out.screen = stats::outlierScreen(data.y, meanAbsDiff);
+    out.screen = stats::outlierScreen(data.y, pairs.pass.meanAbsDiff);
     std::vector<char> flags;
     if (marksOutliers(s)) {
         flags.assign(n, 0);
@@ -136,7 +137,7 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korv
     }
     data.flagged = flags;
     drawSymmetricPanel(c, dev, s, row, data);
-    s.outliers.GRAPH_OUTLIERS_FOUND = int(out.screen.pairs.size());
+    writes.outliersFound = int(out.screen.pairs.size());
 
     // X labels from the printed scale ends, Y labels of the step.
     const double xDivText = num::readValue(o.PRINT_DIFF_X_DIVISIONS, num::Overflow::Zero);

@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "present/plot/graph_plots.h"
 #include "present/pages/page_device.h"
+#include "present/pages/page_prologue.h"
 #include "present/pages/title_block.h"
 #include "core/records/session.h"
 #include "core/stats/graph_figures.h"
@@ -58,16 +59,16 @@ void drawSymmetricPanel(plat::Canvas& c, const PageDevice& dev, const korvel::Se
 void drawPanelXLabels(plat::Canvas& c, const DiffPanelRow& row, const std::vector<QString>& texts, int divisions);
 int drawPanelYLabels(plat::Canvas& c, const DiffPanelRow& row, double step, int divisions, int decimals);
 
-// The difference plot of the shown pairs, whose means and differences are in
-// PAIR_MEAN and PAIR_DIFF 1..n, scaled by the print copies; outliers against
-// four times the rounded mean absolute difference, written to
-// GRAPH_OUTLIERS_FOUND. Gives the screen and the kept label's length.
+// The difference plot of the shown pairs' means and differences, scaled by
+// the print copies; outliers against four times the rounded mean absolute
+// difference, their count kept for GRAPH_OUTLIERS_FOUND. Gives the screen
+// and the kept label's length.
 struct DiffPanelResult {
     stats::OutlierScreen screen;
     int keptLabelBytes = 0;
 };
-DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, korvel::Session& s,
-                                    const DiffPanelRow& row, std::size_t n, double meanAbsDiff);
+DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s,
+                                    const DiffPanelRow& row, const PairFigures& pairs, PageWriteBack& writes);
 
 // The title lines of the full-page plots (pages 3 and 4), centred below the
 // box.

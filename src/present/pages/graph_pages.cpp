@@ -22,6 +22,7 @@
 #include "present/pages/page_labels.h"
 #include "present/pages/page_numbers.h"
 #include "present/pages/page_prologue.h"
+#include "present/pages/page_slots.h"
 #include "present/pages/title_block.h"
 #include "core/stats/graph_figures.h"
 #include "present/plot/palette.h"
@@ -318,14 +319,15 @@ int bytes(const std::string& s) { return cp932::byteLength(num::trim(s)); }
 
 // Everything the drawing steps share.
 struct GraphPage {
-    GraphPage(plat::Canvas& canvas, const PageDevice& device, korvel::Session& session, GraphPageLayout layout)
+    GraphPage(plat::Canvas& canvas, const PageDevice& device, const korvel::Session& session, GraphPageLayout layout)
         : c(canvas), dev(device), s(session), L(std::move(layout))
     {
     }
     plat::Canvas& c;
     const PageDevice& dev;
-    korvel::Session& s;
+    const korvel::Session& s;
     const GraphPageLayout L;
+    PageWriteBack out;  // what the page leaves in the records
     stats::PageStatistics st;
     DifferenceWork dw;
     int d = 0;
@@ -421,8 +423,8 @@ struct GraphPage {
 
 void GraphPage::prologue()
 {
-    st = pageStatistics(s, preparePage(s));
-    writePageStatistics(s, st, L.writes);
+    st = pageStatistics(s, preparePage(s, out));
+    keepPageStatistics(s, st, L.writes, out);
     d = s.data.DECIMAL_PLACES;
     sameX = diffScaleIsMain(s);
     duplicates = s.graphWindow.PRECISION_MODE > 0;
@@ -516,7 +518,7 @@ plot::SymmetricRow GraphPage::differencePlot()
     c.setDrawWidth(L.frameWidth);
     plot::drawFrameLine(c, b);
 
-    dw = differencePass(s, st.pairs);
+    dw = differencePass(s, st.pairs, out);
 
     const double xlo = num::roundR(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
     const double xhi = num::roundR(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
@@ -579,14 +581,9 @@ void GraphPage::differencePoints(const plot::SymmetricRow& row, double xlo, doub
     if (L.clip)
         plot::clipInside(c, b);
     c.setDrawWidth(0);
-    std::span<const double> mean, diff;
-    if (!st.pairs.empty()) {
-        mean = std::span<const double>(s.stats.PAIR_MEAN).subspan(1, st.pairs.size());
-        diff = std::span<const double>(s.stats.PAIR_DIFF).subspan(1, st.pairs.size());
-    }
     plot::SymmetricPoints pts;
-    pts.x = mean;
-    pts.y = diff;
+    pts.x = dw.pairs.mean;
+    pts.y = dw.pairs.diff;
     pts.xMin = xlo;
     pts.xMax = xhi;
     pts.limit = limit;
@@ -654,7 +651,10 @@ void GraphPage::summary(double top)
 void GraphPage::residualPlot()
 {
     const korvel::ReportOptions& o = s.report;
+    // The line and Syx the page's own statistics leave, or those it found.
     const korvel::StatResults& r = s.stats;
+    const LinePair line = out.lsLine.value_or(LinePair{r.LS_LINE_INTERCEPT, r.LS_LINE_SLOPE});
+    const double residualSd = out.residualSd.value_or(r.RESIDUAL_SD);
     const int ny = divisionCount(o.PRINT_RESID_Y_DIVISIONS);
     const plot::SymmetricRow row = symmetricRow(sameX ? L.residSame : L.residOther, ny);
     const plot::PlotBox& b = row.box;
@@ -682,7 +682,7 @@ void GraphPage::residualPlot()
     std::vector<double> xs(st.pairs.size()), ys(st.pairs.size());
     for (std::size_t i = 0; i < st.pairs.size(); ++i) {
         xs[i] = st.pairs[i][0];
-        ys[i] = stats::standardizedResidual(st.pairs[i], r.LS_LINE_INTERCEPT, r.LS_LINE_SLOPE, r.RESIDUAL_SD);
+        ys[i] = stats::standardizedResidual(st.pairs[i], line[0], line[1], residualSd);
     }
     c.setDrawWidth(0);
     plot::SymmetricPoints pts;
@@ -832,10 +832,10 @@ void GraphPage::titleLines(const TitleTriple& titles)
 }
 
 // The one sequence of both graph pages on either device.
-void drawGraphPage(GraphPage& p)
+PageWriteBack drawGraphPage(GraphPage& p)
 {
     plat::Canvas& c = p.c;
-    korvel::Session& s = p.s;
+    const korvel::Session& s = p.s;
     const bool preview = p.dev.medium == Medium::Preview;
     c.fullView();
     c.setDrawWidth(0);
@@ -843,9 +843,8 @@ void drawGraphPage(GraphPage& p)
     // The shown pairs come with the page's statistics; on paper the file-name
     // line follows the ellipse, and the title lines end the page.
     p.prologue();
-    const PrologueRow prologue{.prepare = false, .reread = OnMedia::Both, .titleTriple = p.L.titleTriplePage,
-                               .titleOnly = !p.L.textBlocks};
-    const PageStart start = startPage(c, p.dev, s, prologue);
+    const PrologueRow& prologue = pageSlot(p.L.titleTriplePage)->prologue;
+    const PageStart start = startPage(c, p.dev, s, prologue, p.out);
     if (!preview) c.setFontFace(plot::mincho());
     if (!start.titleOnly) {
         if (!preview) {
@@ -862,20 +861,21 @@ void drawGraphPage(GraphPage& p)
     }
     p.titleLines(start.titles);
     c.fullView();
+    return std::move(p.out);
 }
 
 }  // namespace
 
-void drawPage1(plat::Canvas& c, const PageDevice& device, korvel::Session& s)
+PageWriteBack drawPage1(plat::Canvas& c, const PageDevice& device, const korvel::Session& s)
 {
     GraphPage p(c, device, s, device.medium == Medium::Preview ? page1Preview() : page1Paper());
-    drawGraphPage(p);
+    return drawGraphPage(p);
 }
 
-void drawPage6(plat::Canvas& c, const PageDevice& device, korvel::Session& s)
+PageWriteBack drawPage6(plat::Canvas& c, const PageDevice& device, const korvel::Session& s)
 {
     GraphPage p(c, device, s, page6(device));
-    drawGraphPage(p);
+    return drawGraphPage(p);
 }
 
 }  // namespace report

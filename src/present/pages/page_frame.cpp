@@ -8,9 +8,9 @@
 
 namespace report {
 
-void drawPreviewSurround(plat::Canvas& c, const PageDevice& row, korvel::ReportOptions& o)
+std::optional<PageFrame> drawPreviewSurround(plat::Canvas& c, const PageDevice& row)
 {
-    if (row.medium != Medium::Preview) return;
+    if (row.medium != Medium::Preview) return std::nullopt;
     using plat::Colour;
     const Colour black = plot::palette::black();
     const double width = c.state().drawWidth;
@@ -25,10 +25,8 @@ void drawPreviewSurround(plat::Canvas& c, const PageDevice& row, korvel::ReportO
     for (int i = 1; i <= 3; ++i) c.line(L + 3, B + i, R + 3, B + i, black);
     c.setDrawWidth(width);
 
-    o.PAGE_FRAME_LEFT = int(num::roundHalfEven(L));
-    o.PAGE_FRAME_RIGHT = int(num::roundHalfEven(R));
-    o.PAGE_FRAME_TOP = int(num::roundHalfEven(T));
-    o.PAGE_FRAME_BOTTOM = int(num::roundHalfEven(B));
+    return PageFrame{int(num::roundHalfEven(L)), int(num::roundHalfEven(T)), int(num::roundHalfEven(R)),
+                     int(num::roundHalfEven(B))};
 }
 
 void drawFileNameLine(plat::Canvas& c, const PageDevice& row, int printFileName, const std::string& dataName)
@@ -40,10 +38,11 @@ void drawFileNameLine(plat::Canvas& c, const PageDevice& row, int printFileName,
               QStringLiteral("FILE NAME ： ") + QString::fromStdString(dataName) + QStringLiteral(".CSV"));
 }
 
-void rereadMainDivisions(korvel::Session& s)
+std::optional<std::string> mainDivisionsReadAgain(const korvel::Session& s)
 {
     const files::SettingsRead r = s.store.settings(s.vscPath());
-    if (r.records > 0) s.settings.MAIN_DIVISIONS = r.fields[files::VscField::MAIN_DIVISIONS];
+    if (r.records > 0) return r.fields[files::VscField::MAIN_DIVISIONS];
+    return std::nullopt;
 }
 
 }  // namespace report

@@ -6,13 +6,15 @@
 #include "platform/canvas.h"
 #include "present/pages/page_device.h"
 #include "core/records/session.h"
+#include "present/pages/page_write_back.h"
 
 namespace report {
 
 // On a preview: the white page area with its bevel rings, the sheet outline
 // and its shadow, in one-pixel lines (the pen width is left as it was); the
-// sheet goes into PAGE_FRAME_*. Paper has no sheet: nothing is drawn.
-void drawPreviewSurround(plat::Canvas& c, const PageDevice& row, korvel::ReportOptions& o);
+// sheet is given back for PAGE_FRAME_*. Paper has no sheet: nothing is
+// drawn and nothing given.
+std::optional<PageFrame> drawPreviewSurround(plat::Canvas& c, const PageDevice& row);
 
 // "FILE NAME ： <name>.CSV" at the row's place, when printing the file name
 // is on and the name is not blank. When it draws, the font and text colour
@@ -20,8 +22,8 @@ void drawPreviewSurround(plat::Canvas& c, const PageDevice& row, korvel::ReportO
 void drawFileNameLine(plat::Canvas& c, const PageDevice& row, int printFileName, const std::string& dataName);
 
 // The number of divisions of the main graph (field 7 of the data set's
-// settings side file) read again into the settings; a missing file, or one
-// without a complete record, leaves it as it was.
-void rereadMainDivisions(korvel::Session& s);
+// settings side file) read again for the settings; nothing from a missing
+// file, or one without a complete record.
+std::optional<std::string> mainDivisionsReadAgain(const korvel::Session& s);
 
 }  // namespace report

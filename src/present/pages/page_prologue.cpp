@@ -21,12 +21,14 @@ bool on(OnMedia m, const PageDevice& dev)
 
 }  // namespace
 
-PageStart startPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s, const PrologueRow& row)
+PageStart startPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const PrologueRow& row,
+                    PageWriteBack& out)
 {
     PageStart start;
-    if (row.prepare) start.sel = preparePage(s);
-    if (on(row.reread, dev)) rereadMainDivisions(s);
-    drawPreviewSurround(c, dev, s.report);
+    if (row.prepare) start.sel = preparePage(s, out);
+    if (on(row.reread, dev))
+        if (auto divisions = mainDivisionsReadAgain(s)) out.mainDivisions = std::move(divisions);
+    if (auto frame = drawPreviewSurround(c, dev)) out.frame = frame;
     if (on(row.fileName, dev)) drawFileNameLine(c, dev, s.report.PRINT_FILE_NAME, s.data.DATA_NAME);
     if (row.titleTriple > 0) start.titles = readTitleTriple(&s.store, s.hdiPath(), row.titleTriple);
     start.titleOnly = row.titleOnly && s.report.TITLE_ONLY > 0;
@@ -44,7 +46,7 @@ bool endsWithTitles(plat::Canvas& c, const PageDevice& dev, const korvel::Sessio
     return false;
 }
 
-stats::PageSelection preparePage(korvel::Session& s)
+stats::PageSelection preparePage(const korvel::Session& s, PageWriteBack& out)
 {
     const int n = std::clamp(s.data.PAIR_COUNT, 0, int(s.data.PAIR_TABLE.size()) - 1);
     const std::span<const stats::PagePair> all(s.data.PAIR_TABLE.data() + 1, std::size_t(n));
@@ -53,34 +55,32 @@ stats::PageSelection preparePage(korvel::Session& s)
     const std::span<const int> list = listed > 0 ? std::span<const int>(o.GRAPH_OUTLIER_LIST.data() + 1, std::size_t(listed))
                                                  : std::span<const int>();
     stats::PageSelection sel = stats::pageSelection(all, o.GRAPH_OUTLIERS_REMOVED, list);
-    if (sel.reduced) {
-        const stats::SyxFlags f = stats::keptPairFlags(sel.pairs, num::lambdaValue(s.stats.LAMBDA_TEXT));
-        s.stats.LS_SYX_UNAVAILABLE = f.lsUnavailable;
-        s.stats.DEMING_SYX_UNAVAILABLE = f.demingUnavailable;
-    }
+    if (sel.reduced) keepSyxFlags(out, stats::keptPairFlags(sel.pairs, num::lambdaValue(s.stats.LAMBDA_TEXT)));
     return sel;
 }
 
-stats::PairPass storePairPass(korvel::Session& s, std::span<const stats::PagePair> pairs, bool storeMeans)
+PairFigures pairFigures(std::span<const stats::PagePair> pairs)
 {
-    std::vector<double> scratch;
-    std::vector<double>& mean = storeMeans ? s.stats.PAIR_MEAN : scratch;
-    std::vector<double>& diff = s.stats.PAIR_DIFF;
-    const std::size_t want = pairs.size() + 1;
-    if (mean.size() < want) mean.resize(want);
-    if (diff.size() < want) diff.resize(want);
-    return stats::pairPass(pairs, std::span<double>(mean.data() + 1, pairs.size()),
-                                           std::span<double>(diff.data() + 1, pairs.size()));
+    PairFigures f;
+    f.mean.resize(pairs.size());
+    f.diff.resize(pairs.size());
+    f.pass = stats::pairPass(pairs, f.mean, f.diff);
+    return f;
 }
 
-void storeDiffGuides(korvel::Session& s, const stats::PairPass& pass, std::size_t n)
+void keepPairFigures(PageWriteBack& out, const PairFigures& f, bool means)
 {
-    const int d = s.data.DECIMAL_PLACES;
-    const auto mask = num::guideMask(d);
+    if (means) out.pairMean = f.mean;
+    out.pairDiff = f.diff;
+}
+
+void keepDiffGuides(PageWriteBack& out, int decimals, const stats::PairPass& pass, std::size_t n)
+{
+    const auto mask = num::guideMask(decimals);
     if (!mask || n == 0) return;
-    const stats::DiffGuides g = stats::diffGuides(pass, d);
-    s.graphWindow.DIFF_X_MAX_GUIDE = num::readValue(num::formatPicture(g.meanMax, *mask), num::Overflow::Zero);
-    s.graphWindow.DIFF_Y_MAX_GUIDE = num::readValue(num::formatPicture(g.absDiffMax, *mask), num::Overflow::Zero);
+    const stats::DiffGuides g = stats::diffGuides(pass, decimals);
+    out.diffXGuide = num::readValue(num::formatPicture(g.meanMax, *mask), num::Overflow::Zero);
+    out.diffYGuide = num::readValue(num::formatPicture(g.absDiffMax, *mask), num::Overflow::Zero);
 }
 
 stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection)
@@ -102,41 +102,35 @@ stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelect
     return stats::pageStatistics(std::move(selection), r.LAMBDA_TEXT, stored);
 }
 
-void writePageStatistics(korvel::Session& s, const stats::PageStatistics& p, PrologueWrites w)
+void keepPageStatistics(const korvel::Session& s, const stats::PageStatistics& p, PrologueWrites w,
+                        PageWriteBack& out)
 {
-    korvel::StatResults& r = s.stats;
     if (w.lines) {
-        if (p.lsAvailable) {
-            r.LS_LINE_INTERCEPT = p.lsIntercept;
-            r.LS_LINE_SLOPE = p.lsSlope;
-        }
-        if (p.structuralAvailable) {
-            r.DEMING_LINE_INTERCEPT = p.structuralIntercept;
-            r.DEMING_LINE_SLOPE = p.structuralSlope;
-        }
+        if (p.lsAvailable) out.lsLine = LinePair{p.lsIntercept, p.lsSlope};
+        if (p.structuralAvailable) out.demingLine = LinePair{p.structuralIntercept, p.structuralSlope};
     }
     if (w.residualSd)
-        r.RESIDUAL_SD = p.reduced ? p.syx : s.calc.LS_SYX;
+        out.residualSd = p.reduced ? p.syx : s.calc.LS_SYX;
 }
 
-DifferenceWork differencePass(korvel::Session& s, std::span<const stats::PagePair> pairs)
+DifferenceWork differencePass(const korvel::Session& s, std::span<const stats::PagePair> pairs, PageWriteBack& out)
 {
     DifferenceWork w;
-    s.outliers.GRAPH_OUTLIERS_FOUND = 0;
+    out.outliersFound = 0;
     const std::size_t n = pairs.size();
     if (n == 0)
         return w;
-    w.pass = storePairPass(s, pairs);
-    storeDiffGuides(s, w.pass, n);
-    const stats::OutlierScreen screen =
-        stats::outlierScreen(std::span<const double>(s.stats.PAIR_DIFF.data() + 1, n), w.pass.meanAbsDiff);
+    w.pairs = pairFigures(pairs);
+    keepPairFigures(out, w.pairs);
+    keepDiffGuides(out, s.data.DECIMAL_PLACES, w.pairs.pass, n);
+    const stats::OutlierScreen screen = stats::outlierScreen(w.pairs.diff, w.pairs.pass.meanAbsDiff);
     w.meanAbsDiff = screen.meanAbsDiff;
     w.outlier.assign(n, 0);
     for (const int i : screen.pairs)
         w.outlier[std::size_t(i - 1)] = 1;
     w.outlierCount = int(screen.pairs.size());
-    s.outliers.GRAPH_OUTLIERS_FOUND = w.outlierCount;
-    w.figures = stats::precisionFigures(w.pass.halfSqDiffSum, n);
+    out.outliersFound = w.outlierCount;
+    w.figures = stats::precisionFigures(w.pairs.pass.halfSqDiffSum, n);
     return w;
 }
 

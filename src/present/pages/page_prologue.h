@@ -2,13 +2,15 @@
 // The first steps of every page: the one page prologue (which pairs are
 // shown, the settings read again, the preview's surround, the file-name line,
 // the title lines and the title-only ending) and the passes that follow it
-// (the availability flags rewritten for the shown pairs, the per-pair means
-// and differences with their guides).
+// (the availability flags for the shown pairs, the per-pair means and
+// differences with their guides). None of them writes a record: what a page
+// leaves is gathered in its PageWriteBack.
 #include <span>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "present/pages/page_device.h"
+#include "present/pages/page_write_back.h"
 #include "present/pages/title_block.h"
 #include "core/records/session.h"
 #include "core/stats/graph_figures.h"
@@ -40,7 +42,10 @@ struct PageStart {
     bool titleOnly = false;  // the row honours TITLE_ONLY and it is set
 };
 
-PageStart startPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s, const PrologueRow& row);
+// The prologue drawn from the records as they stand; what it leaves in them
+// (the sheet, the divisions read again, the shown pairs' flags) goes to `out`.
+PageStart startPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const PrologueRow& row,
+                    PageWriteBack& out);
 
 // The title-only ending: with `start.titleOnly` the title lines at `titles`
 // and true (the page ends there); otherwise the file-name line the row
@@ -49,45 +54,53 @@ bool endsWithTitles(plat::Canvas& c, const PageDevice& dev, const korvel::Sessio
                     const PageStart& start, const TitleBlockRow& titles);
 
 // The shown pairs. When the graph window's outliers are removed, the two
-// availability flags are set as the calculation would set them for the
+// availability flags go to `out` as the calculation would set them for the
 // shown pairs; with every pair shown the flags stay as they are.
-stats::PageSelection preparePage(korvel::Session& s);
+stats::PageSelection preparePage(const korvel::Session& s, PageWriteBack& out);
 
-// Per-pair means and X - Y differences of the shown pairs into PAIR_MEAN and
-// PAIR_DIFF 1..n (the vectors grow, never shrink: elements above n keep
-// their values), with the extremes and sums. Without `storeMeans`
-// PAIR_MEAN is left as it is.
-stats::PairPass storePairPass(korvel::Session& s, std::span<const stats::PagePair> pairs, bool storeMeans = true);
+// Per-pair means and X - Y differences of the shown pairs (rows 1..n, held
+// from 0) with the extremes and sums.
+struct PairFigures {
+    stats::PairPass pass;
+    std::vector<double> mean, diff;
+};
+PairFigures pairFigures(std::span<const stats::PagePair> pairs);
+
+// The figures for PAIR_MEAN and PAIR_DIFF (without `means` PAIR_MEAN is left
+// as it is).
+void keepPairFigures(PageWriteBack& out, const PairFigures& f, bool means = true);
 
 // The two guides of the difference plot as the numbers of their texts: the
 // largest mean and the larger magnitude of the extreme differences, rounded
 // to d + 1 decimals. Left as they are for a d without a picture or without
 // pairs.
-void storeDiffGuides(korvel::Session& s, const stats::PairPass& pass, std::size_t n);
+void keepDiffGuides(PageWriteBack& out, int decimals, const stats::PairPass& pass, std::size_t n);
 
 // The statistics of the shown pairs (preparePage's selection): on all pairs
 // as the calculation left them, on the kept pairs fitted again.
 stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection);
 
-// Which shared fields a page writes from its statistics.
+// Which shared fields a page leaves from its statistics.
 struct PrologueWrites {
     bool lines = true;       // LS_LINE_*, DEMING_LINE_* (when there is a line)
     bool residualSd = true;  // RESIDUAL_SD: Syx of the shown pairs, 0 when not available
 };
-void writePageStatistics(korvel::Session& s, const stats::PageStatistics& p, PrologueWrites w);
+void keepPageStatistics(const korvel::Session& s, const stats::PageStatistics& p, PrologueWrites w,
+                        PageWriteBack& out);
 
 // The pass over the shown pairs that the difference plot and the outlier
-// marks share: means and differences stored (storePairPass), the guides
-// (storeDiffGuides), and the outlier screen on the rounded mean absolute
-// difference, whose count goes to GRAPH_OUTLIERS_FOUND (0 without pairs).
+// marks share: means and differences (kept for PAIR_MEAN and PAIR_DIFF),
+// the guides, and the outlier screen on the rounded mean absolute
+// difference, whose count is kept for GRAPH_OUTLIERS_FOUND (0 without
+// pairs).
 struct DifferenceWork {
-    stats::PairPass pass;
+    PairFigures pairs;
     double meanAbsDiff = 0;     // rounded to 4 decimals (m4)
     std::vector<char> outlier;  // per shown pair
     int outlierCount = 0;
     stats::PrecisionFigures figures;
 };
-DifferenceWork differencePass(korvel::Session& s, std::span<const stats::PagePair> pairs);
+DifferenceWork differencePass(const korvel::Session& s, std::span<const stats::PagePair> pairs, PageWriteBack& out);
 
 // Whether the difference plot's X scale copies are the main graph's X
 // scale (compared exactly, as numbers read from the copies).

@@ -22,40 +22,78 @@ constexpr std::uint16_t pages(std::initializer_list<int> list)
     return bits;
 }
 
-std::array<PageSlot, 11>& slotTable()
+// The prologues. Pages 1 and 6 take the shown pairs with their statistics
+// before it; 7 to 11 draw their file-name line and title-only ending from
+// their own input.
+constexpr PrologueRow kGraphPage{.prepare = false, .reread = OnMedia::Both, .titleTriple = 1};
+constexpr PrologueRow kPrecisionPage{.reread = OnMedia::Both, .fileName = OnMedia::Both, .titleTriple = 2};
+constexpr PrologueRow kDifferencePage{.reread = OnMedia::Both, .fileNameAfter = OnMedia::Paper, .titleTriple = 3,
+                                      .titleOnly = true};
+constexpr PrologueRow kResidualPage{.reread = OnMedia::Paper, .fileNameAfter = OnMedia::Paper, .titleTriple = 4,
+                                    .titleOnly = true};
+// The paper's file-name line follows the ellipse.
+constexpr PrologueRow kScatterPage{.reread = OnMedia::Paper, .titleTriple = 5, .titleOnly = true};
+constexpr PrologueRow kAllGraphsPage{.prepare = false, .reread = OnMedia::Both, .titleTriple = 6, .titleOnly = true};
+constexpr PrologueRow kModulePage{.prepare = false, .fileName = OnMedia::Neither};
+constexpr PrologueRow kDifferenceModulePage{.prepare = false, .reread = OnMedia::Preview, .fileName = OnMedia::Neither};
+
+PageWriteBack accuracyStructural(plat::Canvas& c, const PageDevice& row, const korvel::Session& s)
 {
-    static std::array<PageSlot, 11> table{{
-        {1, W::Form12, "BUTTON55", "PRIN_PRE_1", "PRI_ZENTAI", "", true, drawPage1},
-        {2, W::Form12, "BUTTON59", "PRIN_PRE_2", "PRI_SEIMITUSA", "", true, drawPrecisionPage},
-        {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, drawDifferencePage},
-        {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, drawResidualPage,
+    return drawAccuracyPreview(c, row, s, AccuracyLine::Structural);
+}
+
+PageWriteBack accuracyRegression(plat::Canvas& c, const PageDevice& row, const korvel::Session& s)
+{
+    return drawAccuracyPreview(c, row, s, AccuracyLine::Regression);
+}
+
+std::array<PageSpec, 11> makeTable()
+{
+    std::array<PageSpec, 11> table{{
+        {1, W::Form12, "BUTTON55", "PRIN_PRE_1", "PRI_ZENTAI", "", true, kGraphPage, drawPage1, writeBack},
+        {2, W::Form12, "BUTTON59", "PRIN_PRE_2", "PRI_SEIMITUSA", "", true, kPrecisionPage, drawPrecisionPage,
+         writeBack},
+        {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, kDifferencePage, drawDifferencePage,
+         writeBack},
+        {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, kResidualPage, drawResidualPage,
+         writeBack,
          {pages({1, 5, 6, 8}), pages({1, 5, 6, 8}), "StatResults.LS_LINE_INTERCEPT, LS_LINE_SLOPE, RESIDUAL_SD"}},
-        {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, drawScatterPage,
+        {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, kScatterPage, drawScatterPage, writeBack,
          {0, pages({1, 5, 6, 7, 8, 10, 11}),
           "StatResults.LS_LINE_INTERCEPT, LS_LINE_SLOPE, DEMING_LINE_INTERCEPT, DEMING_LINE_SLOPE, "
           "DEMING_LINE_UNAVAILABLE"}},
-        {6, W::Form12, "BUTTON61", "PRIN_PRE_6", "PRI_SUBETE_3", "", false, drawPage6,
+        {6, W::Form12, "BUTTON61", "PRIN_PRE_6", "PRI_SUBETE_3", "", false, kAllGraphsPage, drawPage6, writeBack,
          {pages({1}), pages({1, 5, 6, 8}),
           "StatResults.RESIDUAL_SD; on paper also LS_LINE_INTERCEPT, LS_LINE_SLOPE, DEMING_LINE_INTERCEPT, "
           "DEMING_LINE_SLOPE"}},
-        {7, W::Form14, "BUTTON64", "PRIN_PRE_7", "PRI_SEIKAKUSA_KANKEI", "SEIKAKU_KANKEI", false,
-         [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
-             drawAccuracyPreview(c, row, s, AccuracyLine::Structural);
-         }},
-        {8, W::Form14, "BUTTON71", "PRIN_PRE_8", "PRI_SEIKAKUSA_KAIKI", "SEIKAKU_KAIKI", false,
-         [](plat::Canvas& c, const PageDevice& row, korvel::Session& s) {
-             drawAccuracyPreview(c, row, s, AccuracyLine::Regression);
-         }},
-        {9, W::Form14, "BUTTON65", "PRIN_PRE_9", "PRI_SANOPUROTTO_B", "SANO_PLOT", false, PRIN_PRE_9},
-        {10, W::Form14, "BUTTON66", "PRIN_PRE_10", "PRI_ZANSANOPUROTTO_B", "ZANSA_PLOT", false, PRIN_PRE_10},
-        {11, W::Form14, "BUTTON67", "PRIN_PRE_11", "PRI_SANPUZU_B", "SANPUZU", false, PRIN_PRE_11},
+        {7, W::Form14, "BUTTON64", "PRIN_PRE_7", "PRI_SEIKAKUSA_KANKEI", "SEIKAKU_KANKEI", false, kModulePage,
+         accuracyStructural, writeBack},
+        {8, W::Form14, "BUTTON71", "PRIN_PRE_8", "PRI_SEIKAKUSA_KAIKI", "SEIKAKU_KAIKI", false, kModulePage,
+         accuracyRegression, writeBack},
+        {9, W::Form14, "BUTTON65", "PRIN_PRE_9", "PRI_SANOPUROTTO_B", "SANO_PLOT", false, kDifferenceModulePage,
+         PRIN_PRE_9, writeBack},
+        {10, W::Form14, "BUTTON66", "PRIN_PRE_10", "PRI_ZANSANOPUROTTO_B", "ZANSA_PLOT", false, kModulePage,
+         PRIN_PRE_10, writeBack},
+        {11, W::Form14, "BUTTON67", "PRIN_PRE_11", "PRI_SANPUZU_B", "SANPUZU", false, kModulePage, PRIN_PRE_11,
+         writeBack},
     }};
+    // A page is drawn from the records, then its write-back step, and only
+    // that, changes them.
+    for (PageSpec& spec : table)
+        spec.draw = [drawing = spec.drawing, step = spec.writeBack](plat::Canvas& c, const PageDevice& dev,
+                                                                   korvel::Session& s) { step(s, drawing(c, dev, s)); };
+    return table;
+}
+
+std::array<PageSpec, 11>& slotTable()
+{
+    static std::array<PageSpec, 11> table = makeTable();
     return table;
 }
 
 }  // namespace
 
-std::span<const PageSlot> pageSlots() { return slotTable(); }
+std::span<const PageSpec> pageSlots() { return slotTable(); }
 
 PrintModules& printModules()
 {
@@ -65,13 +103,13 @@ PrintModules& printModules()
 
 bool feeds(int from, int to, Medium m)
 {
-    const PageSlot* slot = pageSlot(to);
+    const PageSpec* slot = pageSlot(to);
     if (!slot || from < 1 || from > 11) return false;
     const std::uint16_t bits = m == Medium::Preview ? slot->inputs.preview : slot->inputs.paper;
     return (bits >> from) & 1u;
 }
 
-const PageSlot* pageSlot(int page)
+const PageSpec* pageSlot(int page)
 {
     if (page < 1 || page > 11) return nullptr;
     return &slotTable()[std::size_t(page - 1)];

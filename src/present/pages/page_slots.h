@@ -1,21 +1,32 @@
 #pragma once
-// The report pages as slots of one table: which preview window shows a page,
-// its page button, the names of its drawing and printing procedures, and the
-// routine that draws it.
+// The report pages as rows of one table: which preview window shows a page,
+// its page button, the names of its drawing and printing procedures, its
+// prologue, the drawing (from the records, read only) and the write-back
+// step that puts what the drawing leaves into the records.
 #include <cstdint>
 #include <functional>
 #include <span>
 
 #include "platform/canvas.h"
 #include "present/pages/page_device.h"
+#include "present/pages/page_prologue.h"
+#include "present/pages/page_write_back.h"
 #include "core/records/session.h"
 
 namespace report {
 
-// A report page drawn on a canvas through a device row, from the Session.
-// It never changes PAGE_NO or an option, touches no control or window,
-// shows no message and does not throw on any data.
+// A report page drawn on a canvas through a device row, from the Session,
+// and what it leaves written back. It never changes PAGE_NO or an option,
+// touches no control or window, shows no message and does not throw on any
+// data.
 using PageRoutine = std::function<void(plat::Canvas&, const PageDevice&, korvel::Session&)>;
+
+// The drawing of a page: a function of the records, which it only reads;
+// what the page leaves in them is given back.
+using PageDrawing = PageWriteBack (*)(plat::Canvas&, const PageDevice&, const korvel::Session&);
+
+// The step that writes back what a drawing gave.
+using WriteBackStep = void (*)(korvel::Session&, const PageWriteBack&);
 
 enum class PreviewWindow { Form12, Form14 };
 
@@ -28,7 +39,7 @@ struct PageInputs {
     const char* figures = "";  // the records that carry them
 };
 
-struct PageSlot {
+struct PageSpec {
     int page;                   // 1..11
     PreviewWindow window;
     const char* pageButton;     // "BUTTON55" ...
@@ -36,14 +47,17 @@ struct PageSlot {
     const char* printName;      // "PRI_ZENTAI" ...
     const char* moduleName;     // "" on pages drawn by their own printer procedure
     bool remarks;               // the two lines of the title window are remarks
-    PageRoutine draw;           // the page (preview, and paper on pages 1-6)
+    PrologueRow prologue;       // the page's first steps (startPage)
+    PageDrawing drawing;        // the page (preview, and paper on pages 1-6)
+    WriteBackStep writeBack;    // what the drawing leaves, into the records
     PageInputs inputs{};        // other pages' figures it shows
+    PageRoutine draw{};         // drawing, then writeBack (stand-ins replace it)
 };
 
-// All eleven slots in page order.
-std::span<const PageSlot> pageSlots();
-// The slot of `page`, or nullptr outside 1..11.
-const PageSlot* pageSlot(int page);
+// All eleven rows in page order.
+std::span<const PageSpec> pageSlots();
+// The row of `page`, or nullptr outside 1..11.
+const PageSpec* pageSlot(int page);
 
 // Whether a preview of page `from` leaves figures that page `to` shows on
 // medium `m`, as the table lists them.

@@ -12,6 +12,7 @@
 #include "present/pages/difference_panel.h"
 #include "present/pages/page_frame.h"
 #include "present/pages/page_prologue.h"
+#include "present/pages/page_slots.h"
 #include "present/pages/report_pages.h"
 #include "present/pages/title_block.h"
 #include "present/pages/page_numbers.h"
@@ -133,27 +134,27 @@ std::string rangeText(const std::vector<std::string>& texts, const stats::PageSe
     return at(minRow) + " ～ " + at(maxRow);
 }
 
-// Page 2 always shows its figures; its remarks are the title file's triple 2.
-constexpr PrologueRow kPrologue{.reread = OnMedia::Both, .fileName = OnMedia::Both, .titleTriple = 2};
-
 }  // namespace
 
-void drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+PageWriteBack drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s)
 {
     const Page2Layout l = layoutFor(dev.medium);
     const korvel::ReportOptions& o = s.report;
     const Colour black = plot::palette::black();
 
-    const PageStart start = startPage(c, dev, s, kPrologue);
+    PageWriteBack out;
+    // Page 2 always shows its figures; its remarks are the title file's triple 2.
+    const PageStart start = startPage(c, dev, s, pageSlot(2)->prologue, out);
     const stats::PageSelection& sel = start.sel;
 
     const std::size_t n = sel.pairs.size();
-    const stats::PairPass pass = storePairPass(s, sel.pairs);
-    storeDiffGuides(s, pass, n);
+    const PairFigures pairs = pairFigures(sel.pairs);
+    keepPairFigures(out, pairs);
+    keepDiffGuides(out, s.data.DECIMAL_PLACES, pairs.pass, n);
     const stats::DuplicateSummary sum = stats::duplicateSummary(sel.pairs);
-    const stats::PrecisionFigures fig = stats::precisionFigures(pass.halfSqDiffSum, n);
+    const stats::PrecisionFigures fig = stats::precisionFigures(pairs.pass.halfSqDiffSum, n);
 
-    const DiffPanelResult panel = drawDifferencePanel(c, dev, s, l.panel, n, pass.meanAbsDiff);
+    const DiffPanelResult panel = drawDifferencePanel(c, dev, s, l.panel, pairs, out);
     const stats::OutlierScreen& screen = panel.screen;
 
     // Heading and the vertical axis title.
@@ -238,6 +239,7 @@ void drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& 
     c.setFontSize(l.captionSize);
     c.text(l.captionAt.x(), l.captionAt.y(), QStringLiteral("差 の プ ロ ッ ト"));
     drawTitleBlock(c, start.titles, l.remarks);
+    return out;
 }
 
 }  // namespace report

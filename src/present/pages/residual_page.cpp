@@ -11,6 +11,7 @@
 #include "present/pages/page_frame.h"
 #include "present/pages/page_labels.h"
 #include "present/pages/page_prologue.h"
+#include "present/pages/page_slots.h"
 #include "present/pages/plot_box.h"
 #include "present/pages/report_pages.h"
 #include "present/pages/title_block.h"
@@ -61,25 +62,26 @@ Page4Layout layoutFor(const PageDevice& dev, const korvel::ReportOptions& o)
     return l;
 }
 
-constexpr PrologueRow kPrologue{.reread = OnMedia::Paper, .fileNameAfter = OnMedia::Paper, .titleTriple = 4,
-                                .titleOnly = true};
-
 }  // namespace
 
-void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+PageWriteBack drawResidualPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s)
 {
     const korvel::ReportOptions& o = s.report;
     const bool preview = dev.medium == Medium::Preview;
     const Page4Layout l = layoutFor(dev, o);
 
-    const PageStart start = startPage(c, dev, s, kPrologue);
-    if (endsWithTitles(c, dev, s, kPrologue, start, l.titles)) return;
+    const PrologueRow& prologue = pageSlot(4)->prologue;
+    PageWriteBack out;
+    const PageStart start = startPage(c, dev, s, prologue, out);
+    if (endsWithTitles(c, dev, s, prologue, start, l.titles)) return out;
     const stats::PageSelection& sel = start.sel;
 
     // Differences for the outlier test; the paper keeps the means and guides too.
     const std::size_t n = sel.pairs.size();
-    const stats::PairPass pass = storePairPass(s, sel.pairs, !preview);
-    if (!preview) storeDiffGuides(s, pass, n);
+    const PairFigures pairs = pairFigures(sel.pairs);
+    const stats::PairPass& pass = pairs.pass;
+    keepPairFigures(out, pairs, !preview);
+    if (!preview) keepDiffGuides(out, s.data.DECIMAL_PLACES, pass, n);
 
     // Residuals of the line as found, never refitted here.
     const korvel::StatResults& st = s.stats;
@@ -92,7 +94,7 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     if (marksOutliers(s)) {
         flags.assign(n, 0);
         const double threshold = 4 * pass.meanAbsDiff;
-        for (std::size_t i = 0; i < n; ++i) flags[i] = stats::isOutlier(st.PAIR_DIFF[i + 1], threshold) ? 1 : 0;
+        for (std::size_t i = 0; i < n; ++i) flags[i] = stats::isOutlier(pairs.diff[i], threshold) ? 1 : 0;
     }
 
     const int d = s.data.DECIMAL_PLACES;
@@ -135,6 +137,7 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     c.turnedText(b.left - l.titlePerByte * bytes + l.titleDx, b.zeroY() + l.titleDy,
                  QStringLiteral("残差(標準化残差)"), black);
     drawTitleBlock(c, start.titles, l.titles);
+    return out;
 }
 
 }  // namespace report

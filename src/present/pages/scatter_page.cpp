@@ -24,6 +24,7 @@
 #include "present/pages/page_labels.h"
 #include "present/pages/page_numbers.h"
 #include "present/pages/page_prologue.h"
+#include "present/pages/page_slots.h"
 #include "present/pages/plot_box.h"
 #include "present/pages/report_pages.h"
 #include "present/pages/title_block.h"
@@ -225,21 +226,14 @@ void drawLegend(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, 
 
 // The reduced pairs' Syx flags, and the lines a preview leaves for the
 // printed page; paper reads the main window's divisions again.
-void keepPageLines(korvel::Session& s, const stats::ScatterStats& st, bool reduced, bool preview)
+void keepPageLines(PageWriteBack& out, const stats::ScatterStats& st, bool reduced, bool preview)
 {
-    if (reduced) {
-        s.stats.LS_SYX_UNAVAILABLE = st.flags.lsUnavailable;
-        s.stats.DEMING_SYX_UNAVAILABLE = st.flags.demingUnavailable;
-    }
+    if (reduced) keepSyxFlags(out, st.flags);
     // The preview leaves the lines it draws for the printed page.
     if (preview) {
-        s.stats.LS_LINE_INTERCEPT = st.a;
-        s.stats.LS_LINE_SLOPE = st.b;
-        if (st.structuralLine) {
-            s.stats.DEMING_LINE_INTERCEPT = st.a2;
-            s.stats.DEMING_LINE_SLOPE = st.b2;
-        }
-        s.stats.DEMING_LINE_UNAVAILABLE = !st.structuralLine;
+        out.lsLine = LinePair{st.a, st.b};
+        if (st.structuralLine) out.demingLine = LinePair{st.a2, st.b2};
+        out.demingLineUnavailable = !st.structuralLine;
     }
 }
 
@@ -290,29 +284,29 @@ void drawAxisTitles(plat::Canvas& c, const Frame& f, const Page5Layout& l, const
     }
 }
 
-// The paper reads the divisions again; its file-name line follows the
-// ellipse.
-constexpr PrologueRow kPrologue{.reread = OnMedia::Paper, .titleTriple = 5, .titleOnly = true};
-
 }  // namespace
 
-void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
+PageWriteBack drawScatterPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s)
 {
     const korvel::ReportOptions& o = s.report;
     const bool preview = dev.medium == Medium::Preview;
     const Page5Layout l = layoutFor(dev, s);
 
-    const PageStart start = startPage(c, dev, s, kPrologue);
+    const PrologueRow& prologue = pageSlot(5)->prologue;
+    PageWriteBack out;
+    const PageStart start = startPage(c, dev, s, prologue, out);
     const stats::PageSelection& sel = start.sel;
     const stats::ScatterStats st = pageStats(s, sel);
     // r's label as the calculation stored it, or from the kept pairs' test.
     const std::string rLabel = sel.reduced ? plot::compactLabel(st.rVerdict) : s.calc.PEARSON_SIGNIF_SHORT;
-    keepPageLines(s, st, sel.reduced, preview);
+    keepPageLines(out, st, sel.reduced, preview);
     const std::size_t n = sel.pairs.size();
-    const stats::PairPass pass = storePairPass(s, sel.pairs);
-    if (!preview) storeDiffGuides(s, pass, n);
+    const PairFigures pairs = pairFigures(sel.pairs);
+    const stats::PairPass& pass = pairs.pass;
+    keepPairFigures(out, pairs);
+    if (!preview) keepDiffGuides(out, s.data.DECIMAL_PLACES, pass, n);
 
-    if (endsWithTitles(c, dev, s, kPrologue, start, l.titles)) return;
+    if (endsWithTitles(c, dev, s, prologue, start, l.titles)) return out;
 
     const korvel::MainGraphSettings& g = s.mainGraph;
     const plot::PlotBox& b = l.box;
@@ -347,7 +341,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
         const bool mark = marksOutliers(s);
         const double threshold = 4 * pass.meanAbsDiff;
         flags.resize(n);
-        for (std::size_t i = 0; i < n; ++i) flags[i] = mark && stats::isOutlier(s.stats.PAIR_DIFF[i + 1], threshold);
+        for (std::size_t i = 0; i < n; ++i) flags[i] = mark && stats::isOutlier(pairs.diff[i], threshold);
         in.pairs = sel.pairs;
         in.flagged = flags;
     }
@@ -371,6 +365,7 @@ void drawScatterPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s)
     drawAxisTitles(c, f, l, g, preview);
     drawLegend(c, dev, b, o);
     drawTitleBlock(c, start.titles, l.titles);
+    return out;
 }
 
 }  // namespace report

@@ -47,7 +47,7 @@ private:
 };
 
 // Pages 1-6: the page's own routine on its paper row, through the one job.
-void printDrawnPage(korvel::Session& s, const PageSlot& slot, plat::FormWindow* owner)
+void printDrawnPage(korvel::Session& s, const PageSpec& slot, plat::FormWindow* owner)
 {
     const PageDevice row = pageDevice(slot.page, Medium::Paper, s.report);
     const PageRoutine draw = slot.draw;  // the table may change while the dialog is up
@@ -90,7 +90,7 @@ void printByModule(const korvel::Session& s, int page, plat::FormWindow* owner)
 
 void previewPage(korvel::Session& s, int page)
 {
-    const PageSlot* slot = pageSlot(page);
+    const PageSpec* slot = pageSlot(page);
     if (!slot) return;
     plat::FormWindow* w = previewWindow(s, slot->window);
     if (!w) return;
@@ -117,7 +117,7 @@ void previewPage(korvel::Session& s, int page)
 
 void printPage(korvel::Session& s, int page)
 {
-    const PageSlot* slot = pageSlot(page);
+    const PageSpec* slot = pageSlot(page);
     if (!slot) return;
     plat::FormWindow* owner = previewWindow(s, slot->window);
     PreviewAside aside(owner);

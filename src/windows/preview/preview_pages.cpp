@@ -97,7 +97,7 @@ int startGraphPreview(PreviewForm& w)
 void beforeGraphPage(PreviewForm& w, int page)
 {
     offerControls(w, page);
-    for (const PageSlot& p : pageSlots())
+    for (const PageSpec& p : pageSlots())
         if (p.window == w.row.which && p.page != page)
             w.control(p.pageButton).setEnabled(p.page != 2 || precisionMode(w.s));
     plat::Control& title = w.control("BUTTON60");
@@ -164,7 +164,7 @@ bool accuracyOn(const korvel::Session& s) { return s.evalWindow.ACCURACY_SWITCH;
 // only while the accuracy switch is on.
 void setPageButtons(PreviewForm& w, int page)
 {
-    for (const PageSlot& p : pageSlots())
+    for (const PageSpec& p : pageSlots())
         if (p.window == w.row.which) w.control(p.pageButton).setEnabled(p.page != page);
     if (!accuracyOn(w.s)) setEnabled(w, {"BUTTON64", "BUTTON71"}, false);
 }

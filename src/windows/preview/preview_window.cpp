@@ -93,7 +93,7 @@ const OptionRow kOptions[] = {
 // The page on show, redrawn when it is a page of this window.
 void redrawCurrentPage(PreviewForm& w)
 {
-    const PageSlot* slot = pageSlot(w.s.report.PAGE_NO);
+    const PageSpec* slot = pageSlot(w.s.report.PAGE_NO);
     if (slot && slot->window == w.row.which) previewPage(w.s, w.s.report.PAGE_NO);
 }
 
@@ -216,7 +216,7 @@ PreviewForm::PreviewForm(Session& session, const PreviewRow& r, QWidget* owner)
     installPreviewHandlers(*this);
     PreviewForm* w = this;
     on(std::string(row.form) + "_START", [w] { startPreviewWindow(*w); });
-    for (const PageSlot& p : pageSlots())
+    for (const PageSpec& p : pageSlots())
         if (p.window == row.which) on(std::string(p.pageButton) + "_ON", [w, &p] { showPreviewPage(*w, p.page); });
 }
 

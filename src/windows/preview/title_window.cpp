@@ -149,7 +149,7 @@ void FORM13_START(TitleWindow& w)
     plat::setCaptions(w, kCaptions);
     w.control("RADIO22").setChecked(true);
 
-    const PageSlot* slot = pageSlot(page);
+    const PageSpec* slot = pageSlot(page);
     const Wording& words = slot && slot->remarks ? kRemarks : kTitles;
     etched(w, 15, 12, 18, words.label);
     etched(w, 15, 72, 16, words.hint);

@@ -620,7 +620,7 @@ TEST(AccuracyPreview, LeavesThePageFiguresInTheSession)
     f.s.stats.PAIR_MEAN.assign(10, 7.0);  // rows above the page's stay
     plat::RecordingCanvas c;
     const report::PageDevice row = report::pageDevice(7, Medium::Preview, f.s.report);
-    report::drawAccuracyPreview(c, row, f.s, AccuracyLine::Structural);
+    report::pageSlot(7)->draw(c, row, f.s);
     EXPECT_EQ(f.s.stats.PAIR_MEAN, (std::vector<double>{7, 100, 50, 10.5, 7, 7, 7, 7, 7, 7}));
     EXPECT_EQ(f.s.stats.PAIR_DIFF, (std::vector<double>{0, 10, -5, 1}));
     EXPECT_DOUBLE_EQ(f.s.outliers.REL_DIFF[2], -5 / 52.5 * -1);
@@ -639,7 +639,7 @@ TEST(AccuracyPreview, LeavesThePageFiguresInTheSession)
     k.s.outliers.EVAL_OUTLIER_COUNT = 1;
     k.s.stats.LS_SYX_UNAVAILABLE = k.s.stats.DEMING_SYX_UNAVAILABLE = true;
     k.s.report.TITLE_ONLY = 1;
-    report::drawAccuracyPreview(c, report::pageDevice(8, Medium::Preview, k.s.report), k.s, AccuracyLine::Regression);
+    report::pageSlot(8)->draw(c, report::pageDevice(8, Medium::Preview, k.s.report), k.s);
     EXPECT_FALSE(k.s.stats.LS_SYX_UNAVAILABLE);
     EXPECT_FALSE(k.s.stats.DEMING_SYX_UNAVAILABLE);
     EXPECT_EQ(k.s.stats.PAIR_MEAN.size(), 1u);
@@ -647,7 +647,7 @@ TEST(AccuracyPreview, LeavesThePageFiguresInTheSession)
 
     k.s.outliers.EVAL_OUTLIER_LIST = {0, 4, 3};
     k.s.outliers.EVAL_OUTLIER_COUNT = 2;
-    report::drawAccuracyPreview(c, report::pageDevice(8, Medium::Preview, k.s.report), k.s, AccuracyLine::Regression);
+    report::pageSlot(8)->draw(c, report::pageDevice(8, Medium::Preview, k.s.report), k.s);
     EXPECT_TRUE(k.s.stats.LS_SYX_UNAVAILABLE);
     EXPECT_TRUE(k.s.stats.DEMING_SYX_UNAVAILABLE);
 }
@@ -656,7 +656,7 @@ TEST(AccuracyPreview, SlotsSevenAndEightDrawThePages)
 {
     for (int page : {7, 8}) {
         SCOPED_TRACE(page);
-        const report::PageSlot* slot = report::pageSlot(page);
+        const report::PageSpec* slot = report::pageSlot(page);
         ASSERT_TRUE(slot && slot->draw);
         PageSession f({{1, 1.2}, {2, 1.9}, {3, 3.2}, {4, 3.9}});
         plat::RecordingCanvas c;
@@ -940,7 +940,7 @@ TEST(AccuracyPages, PreviewAsAUserSeesIt)
     {
         plat::SurfaceCanvas c(surface);
         plat::SurfaceCanvas::Hold hold(c);
-        report::drawAccuracyPreview(c, report::pageDevice(7, Medium::Preview, f.s.report), f.s, AccuracyLine::Structural);
+        report::pageSlot(7)->draw(c, report::pageDevice(7, Medium::Preview, f.s.report), f.s);
     }
     const QString out = QString::fromLocal8Bit(qgetenv("KORVEL_LOOK_DIR"));
     if (!out.isEmpty()) {
@@ -951,7 +951,7 @@ TEST(AccuracyPages, PreviewAsAUserSeesIt)
         {
             plat::SurfaceCanvas c(regression);
             plat::SurfaceCanvas::Hold hold(c);
-            report::drawAccuracyPreview(c, report::pageDevice(8, Medium::Preview, s.report), s, AccuracyLine::Regression);
+            report::pageSlot(8)->draw(c, report::pageDevice(8, Medium::Preview, s.report), s);
         }
         regression.save(out + QStringLiteral("/page8_preview.png"));
     }

@@ -135,7 +135,7 @@ TEST(Page2, PreviewPanelAtTheWorkedPositions)
 {
     Fixture f(kPoints);
     auto c = pageRecorder(Medium::Preview);
-    report::drawPrecisionPage(c, row(2, Medium::Preview, f.s), f.s);
+    report::pageSlot(2)->draw(c, row(2, Medium::Preview, f.s), f.s);
 
     EXPECT_TRUE(hasExactLine(c, 400, 412, 690, 412, 0));  // zero line, thin
     bool frame = false;
@@ -196,7 +196,7 @@ TEST(Page2, YMarksByDivisionsAndStep)
         f.s.report.PRINT_DIFF_Y_DIVISIONS = k.divisions;
         f.s.report.PRINT_DIFF_Y_STEP = k.step;
         auto c = pageRecorder(Medium::Preview);
-        report::drawPrecisionPage(c, row(2, Medium::Preview, f.s), f.s);
+        report::pageSlot(2)->draw(c, row(2, Medium::Preview, f.s), f.s);
         EXPECT_EQ(yOfLinesFrom(c, 400, 403, plat::pal::Black), k.marks) << k.divisions << " / " << k.step;
     }
 }
@@ -211,7 +211,7 @@ TEST(Page2, ReportVerdictAndOutlierNoteOnBothRows)
     for (const Medium m : {Medium::Preview, Medium::Paper}) {
         Fixture f(pairs);
         auto c = pageRecorder(m);
-        report::drawPrecisionPage(c, row(2, m, f.s), f.s);
+        report::pageSlot(2)->draw(c, row(2, m, f.s), f.s);
         const bool p = m == Medium::Preview;
         EXPECT_EQ(f.s.outliers.GRAPH_OUTLIERS_FOUND, 2);
         const auto count = textAt(c, QStringLiteral("外れ値があります ( 2 例 ) ："));
@@ -258,7 +258,7 @@ TEST(Page2, VerdictIsBlueBelowTheLimitOnly)
         f.s.report.PRINT_PRECISION_LIMIT = k.limit;
         f.s.graphWindow.PRECISION_MODE = k.mode;
         auto c = pageRecorder(Medium::Preview);
-        report::drawPrecisionPage(c, row(2, Medium::Preview, f.s), f.s);
+        report::pageSlot(2)->draw(c, row(2, Medium::Preview, f.s), f.s);
         std::optional<QRgb> got;
         for (const auto& e : c.of(DrawOp::Kind::Text))
             if (e.op.text.contains(QStringLiteral("精密さは信頼"))) got = e.op.outlineRgb & 0xFFFFFF;
@@ -277,7 +277,7 @@ TEST(Page2, PaperRowPositions)
     f.s.report.PRINT_FILE_NAME = 1;
     f.s.data.DECIMAL_PLACES = 1;
     auto c = pageRecorder(Medium::Paper);
-    report::drawPrecisionPage(c, row(2, Medium::Paper, f.s), f.s);
+    report::pageSlot(2)->draw(c, row(2, Medium::Paper, f.s), f.s);
     EXPECT_TRUE(hasExactLine(c, 220, 750, 700, 750, 1));
     // 6 divisions on a 160 half height: marks 26/27 and 53/54 from the zero
     // line, the grid at the even ones.
@@ -326,7 +326,7 @@ TEST(Page3, BoxesByOrientationAndScale)
         f.s.report.ORIENTATION = k.orientation;
         f.s.report.PAGE_SCALE = k.scale;
         auto c = pageRecorder(k.m);
-        report::drawDifferencePage(c, row(3, k.m, f.s), f.s);
+        report::pageSlot(3)->draw(c, row(3, k.m, f.s), f.s);
         bool frame = false;
         for (const auto& e : c.of(DrawOp::Kind::Box))
             frame = frame || (e.op.p1 == QPointF(k.l, k.t) && e.op.p2 == QPointF(k.r, k.b));
@@ -343,7 +343,7 @@ TEST(Page3, TicksLabelsAndPointsOfThePaperRow)
     f.s.report.PRINT_DIFF_Y_DIVISIONS = "8";
     f.s.report.PRINT_DIFF_Y_STEP = "1.25";
     auto c = pageRecorder(Medium::Paper);
-    report::drawDifferencePage(c, row(3, Medium::Paper, f.s), f.s);
+    report::pageSlot(3)->draw(c, row(3, Medium::Paper, f.s), f.s);
     for (const double x : {345, 460, 575}) EXPECT_TRUE(hasExactLine(c, x, 660, x, 656, 1)) << x;
     // The Y labels of 8 divisions: every fourth, x = 135, from 354 down to 654.
     const auto& c0 = c;
@@ -370,7 +370,7 @@ TEST(Page3, HalfSizePaperThinsOddYTicks)
         f.s.report.PAGE_SCALE = scale;
         auto c = pageRecorder(Medium::Paper);
         const auto dev = row(3, Medium::Paper, f.s);
-        report::drawDifferencePage(c, dev, f.s);
+        report::pageSlot(3)->draw(c, dev, f.s);
         const double left = scale == 1 ? 230 : 260;
         EXPECT_EQ(yOfLinesFrom(c, left, left + 3, plat::pal::Black).size(), scale == 1 ? 10u : 4u);
     }
@@ -384,7 +384,7 @@ TEST(Page3, MiddleTickAndAxisTitleOfThePreview)
     f.s.report.PRINT_DIFF_X_DIVISIONS = "6";
     f.s.data.DECIMAL_PLACES = 1;
     auto c = pageRecorder(Medium::Preview);
-    report::drawDifferencePage(c, row(3, Medium::Preview, f.s), f.s);
+    report::pageSlot(3)->draw(c, row(3, Medium::Preview, f.s), f.s);
     // (0.5 - 0.2) / 0.6 comes to just under a half in double: 544, not 545.
     EXPECT_TRUE(hasExactLine(c, 544, 355, 544, 351));
     EXPECT_FALSE(hasExactLine(c, 545, 355, 545, 351));
@@ -392,7 +392,7 @@ TEST(Page3, MiddleTickAndAxisTitleOfThePreview)
     EXPECT_EQ(textAt(c, "差(Ｘ1-Ｘ2)"), QPointF(332, 310));
     f.s.graphWindow.PRECISION_MODE = 0;
     auto c2 = pageRecorder(Medium::Paper);
-    report::drawDifferencePage(c2, row(3, Medium::Paper, f.s), f.s);
+    report::pageSlot(3)->draw(c2, row(3, Medium::Paper, f.s), f.s);
     // Bottom label "-50.0" 5 bytes at 10 points: 230 - 50 - 40, mid + 35.
     EXPECT_EQ(textAt(c2, "差(Ｘ－Ｙ)"), QPointF(140, 545));
 }
@@ -409,7 +409,7 @@ TEST(Page3, TitleOnlyDrawsTheTitlesAndWritesNothingOfThePlot)
         vsc[files::VscField::MAIN_DIVISIONS] = "8";
         ASSERT_TRUE(files::writeSettingsFile(f.s.vscPath(), vsc).ok);
         auto c = pageRecorder(m);
-        report::drawDifferencePage(c, row(3, m, f.s), f.s);
+        report::pageSlot(3)->draw(c, row(3, m, f.s), f.s);
         EXPECT_EQ(f.s.graphWindow.DIFF_X_MAX_GUIDE, 7);
         EXPECT_EQ(f.s.stats.PAIR_DIFF.size(), 1u);
         EXPECT_EQ(f.s.settings.MAIN_DIVISIONS, "8");
@@ -432,7 +432,7 @@ TEST(DifferencePages, ReducedPathRewritesFlagsAndAllPairsPathLeavesThem)
         f.s.outliers.GRAPH_OUTLIER_COUNT = 1;
         f.s.outliers.GRAPH_OUTLIER_LIST = {0, 5};
         auto c = pageRecorder(Medium::Preview);
-        report::drawDifferencePage(c, row(3, Medium::Preview, f.s), f.s);
+        report::pageSlot(3)->draw(c, row(3, Medium::Preview, f.s), f.s);
         EXPECT_EQ(f.s.stats.LS_SYX_UNAVAILABLE, !removed);
         EXPECT_EQ(f.s.stats.DEMING_SYX_UNAVAILABLE, !removed);
         EXPECT_EQ(f.s.stats.PAIR_DIFF.size(), removed ? 5u : 6u);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "present/pages/page_slots.h"
 #include "platform/canvas.h"
 #include "present/pages/page_device.h"
 #include "present/pages/report_pages.h"
@@ -30,9 +31,9 @@ QImage preview(int page, korvel::Session& s)
         c.keepFaceForTurnedText(true);
         const report::PageDevice row = report::pageDevice(page, report::Medium::Preview, s.report);
         if (page == 1)
-            report::drawPage1(c, row, s);
+            report::pageSlot(1)->draw(c, row, s);
         else
-            report::drawPage6(c, row, s);
+            report::pageSlot(6)->draw(c, row, s);
         c.flush();
     }
     if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())

@@ -35,7 +35,7 @@ namespace {
 using namespace graph_pages_testing;
 
 // Draws page 1 on a recording canvas of the medium.
-std::unique_ptr<Drawn> draw(korvel::Session& s, Medium m) { return drawWith(report::drawPage1, 1, s, m); }
+std::unique_ptr<Drawn> draw(korvel::Session& s, Medium m) { return drawWith(report::pageSlot(1)->draw, 1, s, m); }
 
 using Page1 = PageTest;
 
@@ -443,7 +443,7 @@ TEST_F(Page1, SlotOnePrintsThePageToPdf)
     const std::string pdf = dir.filePath("page1.pdf").toStdString();
     harness.printToPdf(pdf);
     korvel::Session s = session(fourPairs(), folder());
-    const report::PageSlot* slot = report::pageSlot(1);
+    const report::PageSpec* slot = report::pageSlot(1);
     ASSERT_TRUE(slot && slot->draw);
     const report::PageDevice row = report::pageDevice(1, Medium::Paper, s.report);
     EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) { slot->draw(c, row, s); }));

@@ -34,7 +34,7 @@ namespace {
 using namespace graph_pages_testing;
 
 // Draws page 6 on a recording canvas of the medium.
-std::unique_ptr<Drawn> draw(korvel::Session& s, Medium m) { return drawWith(report::drawPage6, 6, s, m); }
+std::unique_ptr<Drawn> draw(korvel::Session& s, Medium m) { return drawWith(report::pageSlot(6)->draw, 6, s, m); }
 
 using Page6 = PageTest;
 
@@ -91,7 +91,7 @@ TEST_F(Page6, PaperEllipseIsDrawnWithTheThinnestPen)
         EXPECT_TRUE(e.op.outline == plat::Colour::entry(plat::pal::Black) ||
                     e.op.outline == plat::Colour::entry(plat::pal::White)) << i;
     }
-    const auto page1 = drawWith(report::drawPage1, 1, s, Medium::Paper);
+    const auto page1 = drawWith(report::pageSlot(1)->draw, 1, s, Medium::Paper);
     EXPECT_EQ(page1->canvas.entries().front().op.width, 1);
 }
 
@@ -267,7 +267,7 @@ TEST_F(Page6, SlotSixPrintsThePageToPdf)
     t[0] = "PAGESIX";
     t[2] = "14";
     ASSERT_TRUE(files::writeTitleFile(s.hdiPath(), t).ok);
-    const report::PageSlot* slot = report::pageSlot(6);
+    const report::PageSpec* slot = report::pageSlot(6);
     ASSERT_TRUE(slot && slot->draw);
     const report::PageDevice row = report::pageDevice(6, Medium::Paper, s.report);
     EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) { slot->draw(c, row, s); }));

@@ -107,7 +107,7 @@ TEST(PageContract, EveryPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
                                    {report::Medium::Preview, 1, 2}, {report::Medium::Preview, 2, 2},
                                    {report::Medium::Paper, 2, 1}};
     ASSERT_EQ(report::pageSlots().size(), 11u);
-    for (const report::PageSlot& slot : report::pageSlots()) {
+    for (const report::PageSpec& slot : report::pageSlots()) {
         ASSERT_TRUE(slot.draw) << "page " << slot.page;
         for (const Fixture& f : fixtures())
             for (const Row& r : rows) {
@@ -141,7 +141,7 @@ TEST(PageContract, EveryMainReportPageDrawsOddOptionTextsOnBothRows)
     QTemporaryDir dir;
     // The pages of the main report (1-6); the accuracy pages read their own
     // option texts.
-    for (const report::PageSlot& slot : report::pageSlots()) {
+    for (const report::PageSpec& slot : report::pageSlots()) {
         if (slot.page > 6) continue;
         ASSERT_TRUE(slot.draw) << "page " << slot.page;
         for (const auto& set : oddSessions()) {

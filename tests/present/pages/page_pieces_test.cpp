@@ -112,7 +112,7 @@ TEST(PageSlots, TableAndScopedOverride)
 {
     ASSERT_EQ(report::pageSlots().size(), 11u);
     for (int p = 1; p <= 11; ++p) {
-        const report::PageSlot* s = report::pageSlot(p);
+        const report::PageSpec* s = report::pageSlot(p);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->page, p);
         EXPECT_EQ(s->window, p <= 6 ? report::PreviewWindow::Form12 : report::PreviewWindow::Form14);
@@ -149,7 +149,7 @@ TEST(PreviewSurround, FrameRingsSheetShadowAndPageFrame)
         plat::RecordingCanvas c;
         c.setDrawWidth(5);
         korvel::ReportOptions o = options(k.orientation, 1);
-        report::drawPreviewSurround(c, report::pageDevice(k.page, Medium::Preview, o), o);
+        const std::optional<report::PageFrame> frame = report::drawPreviewSurround(c, report::pageDevice(k.page, Medium::Preview, o));
         EXPECT_EQ(c.state().drawWidth, 5);
 
         const auto fills = c.of(DrawOp::Kind::FillBox);
@@ -178,17 +178,17 @@ TEST(PreviewSurround, FrameRingsSheetShadowAndPageFrame)
             EXPECT_EQ(h.outlineRgb, plat::defaultPaletteRgb(plat::pal::Black));
             EXPECT_EQ(h.width, 1);
         }
-        EXPECT_EQ(o.PAGE_FRAME_LEFT, k.L);
-        EXPECT_EQ(o.PAGE_FRAME_RIGHT, k.R);
-        EXPECT_EQ(o.PAGE_FRAME_TOP, k.T);
-        EXPECT_EQ(o.PAGE_FRAME_BOTTOM, k.B);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->left, k.L);
+        EXPECT_EQ(frame->right, k.R);
+        EXPECT_EQ(frame->top, k.T);
+        EXPECT_EQ(frame->bottom, k.B);
     }
 
     plat::RecordingCanvas paper({8000, 11000}, plat::Unit::HundredthInch);
     korvel::ReportOptions o;
-    report::drawPreviewSurround(paper, report::pageDevice(3, Medium::Paper, o), o);
+    EXPECT_FALSE(report::drawPreviewSurround(paper, report::pageDevice(3, Medium::Paper, o)));
     EXPECT_TRUE(paper.entries().empty());
-    EXPECT_EQ(o, korvel::ReportOptions{});
 }
 
 TEST(FileNameLine, DrawsOnlyWhenAskedAndNamed)
@@ -317,13 +317,10 @@ TEST(MainDivisions, ReadAgainFromTheSettingsFile)
     QTemporaryDir dir;
     korvel::Session s;
     s.data.DATA_BASE_PATH = dir.filePath("D").toStdString();
-    s.settings.MAIN_DIVISIONS = "5";
-    report::rereadMainDivisions(s);  // no file
-    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "5");
+    EXPECT_EQ(report::mainDivisionsReadAgain(s), std::nullopt);  // no file
 
     files::SettingsFields f{};
     f[files::VscField::MAIN_DIVISIONS] = "8";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f).ok);
-    report::rereadMainDivisions(s);
-    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "8");
+    EXPECT_EQ(report::mainDivisionsReadAgain(s), "8");
 }

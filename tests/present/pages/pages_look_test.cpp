@@ -42,7 +42,7 @@ TEST(DifferencePagesLook, PreviewPixels)
     img.fill(Qt::gray);
     {
         plat::SurfaceCanvas c(img);
-        report::drawPrecisionPage(c, report::pageDevice(2, report::Medium::Preview, s.report), s);
+        report::pageSlot(2)->draw(c, report::pageDevice(2, report::Medium::Preview, s.report), s);
         c.flush();
     }
     if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty()) img.save(out + "/page2.png");
@@ -77,7 +77,7 @@ TEST(DifferencePagesLook, ScatterAndResidualPreviews)
         {
             plat::SurfaceCanvas c(img);
             const auto row = report::pageDevice(page, report::Medium::Preview, s.report);
-            page == 4 ? report::drawResidualPage(c, row, s) : report::drawScatterPage(c, row, s);
+            page == 4 ? report::pageSlot(4)->draw(c, row, s) : report::pageSlot(5)->draw(c, row, s);
             c.flush();
         }
         if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())

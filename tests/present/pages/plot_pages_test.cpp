@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "core/files/side_files.h"
+#include "present/pages/page_slots.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -93,7 +94,7 @@ TEST(DifferencePage, PreviewTicksGridLabelsAndBox)
     s.report.PRINT_DIFF_Y_DIVISIONS = "6";
     setPairs(s, {{40, 41}, {50, 52}, {60, 59}});
     RecordingCanvas c;
-    report::PRIN_PRE_9(c, previewRow(9, s), s);
+    report::pageSlot(9)->draw(c, previewRow(9, s), s);
 
     // Box (400,195)-(690,355): zero line at 275, frame, X ticks at 72.5-pixel steps floored.
     EXPECT_TRUE(hasLine(c, 400, 275, 690, 275, 0));
@@ -131,7 +132,7 @@ TEST(DifferencePage, PreviewLeavesFiguresGuidesAndCount)
     setPairs(s, {{10, 10}, {10, 10}, {10, 10}, {10, 14}, {20, 21}});
     s.stats.PAIR_DIFF.assign(9, 7.0);  // longer than the pairs: rows above n keep their values
     RecordingCanvas c;
-    report::PRIN_PRE_9(c, previewRow(9, s), s);
+    report::pageSlot(9)->draw(c, previewRow(9, s), s);
     EXPECT_EQ(s.stats.PAIR_DIFF, (std::vector<double>{7, 0, 0, 0, 4, 1, 7, 7, 7}));
     EXPECT_DOUBLE_EQ(s.outliers.REL_DIFF[4], 0.4);
     EXPECT_DOUBLE_EQ(s.stats.PAIR_MEAN[5], 20.5);
@@ -158,7 +159,7 @@ TEST(DifferencePage, ReducedSetRewritesTheFlagsTitleOnlyKeepsTheFigures)
     s.report.TITLE_ONLY = 1;
     s.outliers.GRAPH_OUTLIERS_FOUND = 9;
     RecordingCanvas c;
-    report::PRIN_PRE_9(c, previewRow(9, s), s);
+    report::pageSlot(9)->draw(c, previewRow(9, s), s);
     EXPECT_TRUE(s.stats.LS_SYX_UNAVAILABLE);
     EXPECT_TRUE(s.stats.DEMING_SYX_UNAVAILABLE);
     EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 9);
@@ -169,7 +170,7 @@ TEST(DifferencePage, ReducedSetRewritesTheFlagsTitleOnlyKeepsTheFigures)
 
     s.report.TITLE_ONLY = 0;
     RecordingCanvas c2;
-    report::PRIN_PRE_9(c2, previewRow(9, s), s);
+    report::pageSlot(9)->draw(c2, previewRow(9, s), s);
     EXPECT_EQ(s.stats.PAIR_DIFF, (std::vector<double>{0, 1, 0}));  // pairs 1 and 4, packed
 }
 
@@ -215,7 +216,7 @@ TEST(ResidualPage, PreviewPointsAtFittedXPlusOneAndTheLineLeftBehind)
     korvel::Session s = session();
     setPairs(s, {{10, 11}, {20, 19}, {30, 32}, {40, 41}, {15, 14}});
     RecordingCanvas c;
-    report::PRIN_PRE_10(c, previewRow(10, s), s);
+    report::pageSlot(10)->draw(c, previewRow(10, s), s);
     EXPECT_FALSE(s.stats.DEMING_LINE_UNAVAILABLE);
     EXPECT_NEAR(s.stats.DEMING_LINE_SLOPE, 1.0, 0.1);
     // The frame comes before the zero line on the preview.
@@ -238,7 +239,7 @@ TEST(ResidualPage, NoLineWithoutCovarianceLeavesTheOldLine)
     setPairs(s, {{1, 1}, {2, 2}, {3, 1}});
     s.stats.DEMING_LINE_SLOPE = 3;
     RecordingCanvas c;
-    report::PRIN_PRE_10(c, previewRow(10, s), s);
+    report::pageSlot(10)->draw(c, previewRow(10, s), s);
     EXPECT_TRUE(s.stats.DEMING_LINE_UNAVAILABLE);
     EXPECT_EQ(s.stats.DEMING_LINE_SLOPE, 3);
     EXPECT_TRUE(c.of(DrawOp::Kind::FillCircle).empty());
@@ -418,7 +419,7 @@ TEST(ScatterPage, TitleOnlyOnPaperAndPreviewWrites)
 
     // The preview writes its figures even in title-only.
     RecordingCanvas c;
-    report::PRIN_PRE_11(c, previewRow(11, s), s);
+    report::pageSlot(11)->draw(c, previewRow(11, s), s);
     EXPECT_EQ(s.stats.PAIR_DIFF, (std::vector<double>{0, 2, -1}));
     EXPECT_FALSE(s.stats.DEMING_LINE_UNAVAILABLE);
     EXPECT_EQ(textAt(c, QStringLiteral("abc")), QPointF(510 - 12, 500));
@@ -466,9 +467,7 @@ TEST(PlotPages, DegenerateDataDrawOnEveryRowWithoutThrowing)
                 EXPECT_NO_THROW({
                     if (m == Medium::Preview) {
                         korvel::Session copy = s;
-                        if (page == 9) report::PRIN_PRE_9(c, row, copy);
-                        if (page == 10) report::PRIN_PRE_10(c, row, copy);
-                        if (page == 11) report::PRIN_PRE_11(c, row, copy);
+                        report::pageSlot(page)->draw(c, row, copy);
                     } else if (page == 9) {
                         report::drawEvalDifferencePage(c, row, report::inputFrom(report::takeRecord<report::DiffPageParams>(s)));
                     } else if (page == 10) {

@@ -192,7 +192,7 @@ TEST_F(ModuleContract, NoPageShowsNaNOrInfWhateverItsFigures)
     for (const Case& k : cases) {
         load(s, k.data);
         k.set(s);
-        for (const report::PageSlot& slot : report::pageSlots()) {
+        for (const report::PageSpec& slot : report::pageSlots()) {
             ASSERT_TRUE(slot.draw) << "page " << slot.page;
             for (report::Medium medium : {report::Medium::Preview, report::Medium::Paper}) {
                 SCOPED_TRACE(testing::Message() << k.name << ", page " << slot.page << ", "
@@ -224,7 +224,7 @@ TEST_F(ModuleContract, NoPageShowsNaNOrInfWhateverItsFigures)
 TEST(ProgramTables, EveryPageAndEveryModuleIsThereFromTheStart)
 {
     ASSERT_EQ(report::pageSlots().size(), 11u);
-    for (const report::PageSlot& slot : report::pageSlots()) EXPECT_TRUE(slot.draw) << "page " << slot.page;
+    for (const report::PageSpec& slot : report::pageSlots()) EXPECT_TRUE(slot.draw) << "page " << slot.page;
     const report::PrintModules& m = report::printModules();
     EXPECT_TRUE(m.SEIKAKU_KANKEI) << "page 7";
     EXPECT_TRUE(m.SEIKAKU_KAIKI) << "page 8";

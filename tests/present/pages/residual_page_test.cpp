@@ -50,7 +50,7 @@ TEST(ResidualPage, PreviewPanelLabelsAndTitle)
     // e = +1.5 -> 1 above; -1.5 -> 2 below; X 10.9 -> offset 31 (floor of 31.6)
     Fixture f({{50, 51.5}, {50, 48.5}, {10.9, 10.9}, {0, 0}});
     auto c = pageRecorder(Medium::Preview);
-    report::drawResidualPage(c, row(Medium::Preview, f.s), f.s);
+    report::pageSlot(4)->draw(c, row(Medium::Preview, f.s), f.s);
     EXPECT_EQ(f.s.report.PAGE_FRAME_RIGHT, 750);
     EXPECT_TRUE(hasExactLine(c, 400, 275, 690, 275));
     for (const double x : {472, 545, 617}) EXPECT_TRUE(hasExactLine(c, x, 355, x, 351)) << x;
@@ -77,12 +77,12 @@ TEST(ResidualPage, OutliersAreRedByTheUnroundedMean)
 {
     Fixture f({{10, 10}, {20, 20}, {30, 30}, {40, 39}});
     auto c = pageRecorder(Medium::Preview);
-    report::drawResidualPage(c, row(Medium::Preview, f.s), f.s);
+    report::pageSlot(4)->draw(c, row(Medium::Preview, f.s), f.s);
     // m = 0.25: the fourth pair's |d| = 1 reaches 4m.
     EXPECT_EQ(discs(c, plat::pal::Red).size(), 1u);
     f.s.report.MARK_OUTLIERS = 0;
     auto c2 = pageRecorder(Medium::Preview);
-    report::drawResidualPage(c2, row(Medium::Preview, f.s), f.s);
+    report::pageSlot(4)->draw(c2, row(Medium::Preview, f.s), f.s);
     EXPECT_TRUE(discs(c2, plat::pal::Red).empty());
 }
 
@@ -94,7 +94,7 @@ TEST(ResidualPage, PaperRowPositions)
     f.s.graphWindow.RESID_X_MAX = 8;
     f.s.report.PRINT_FILE_NAME = 1;
     auto c = pageRecorder(Medium::Paper);
-    report::drawResidualPage(c, row(Medium::Paper, f.s), f.s);
+    report::pageSlot(4)->draw(c, row(Medium::Paper, f.s), f.s);
     EXPECT_TRUE(hasExactLine(c, 230, 510, 690, 510));
     for (const double x : {345, 460, 575}) EXPECT_TRUE(hasExactLine(c, x, 660, x, 656)) << x;
     EXPECT_EQ(textAt(c, "FILE NAME ： SAMPLE1.CSV"), QPointF(10, 5));
@@ -130,14 +130,14 @@ TEST(ResidualPage, BoxesTitlesAndTitleOnly)
         f.s.report.TITLE_ONLY = 1;
         ASSERT_TRUE(files::updateTitleFields(f.s.hdiPath(), {{7, "ABCDEFGHIJ"}, {8, "xy"}, {9, "18"}}).write.ok);
         auto c = pageRecorder(k.m);
-        report::drawResidualPage(c, row(k.m, f.s), f.s);
+        report::pageSlot(4)->draw(c, row(k.m, f.s), f.s);
         EXPECT_EQ(f.s.stats.PAIR_DIFF.size(), 1u);
         const auto at = textAt(c, "ABCDEFGHIJ");
         ASSERT_TRUE(at);
         EXPECT_EQ(at->y(), k.b + (k.m == Medium::Preview ? 60 : 80)) << k.orientation << "/" << k.scale;
         f.s.report.TITLE_ONLY = 0;
         auto c2 = pageRecorder(k.m);
-        report::drawResidualPage(c2, row(k.m, f.s), f.s);
+        report::pageSlot(4)->draw(c2, row(k.m, f.s), f.s);
         bool frame = false;
         for (const auto& e : c2.of(DrawOp::Kind::Box))
             frame = frame || (e.op.p1 == QPointF(k.l, k.t) && e.op.p2 == QPointF(k.r, k.b));

@@ -143,7 +143,7 @@ TEST(ScatterPage, PreviewPlotLabelsStatisticsAndLegend)
 {
     Fixture f({{50, 50}, {100, 100}, {-1, 20}, {0, 0}});
     auto c = pageRecorder(Medium::Preview);
-    report::drawScatterPage(c, row(Medium::Preview, f.s), f.s);
+    report::pageSlot(5)->draw(c, row(Medium::Preview, f.s), f.s);
     // The worked lines of the box (400,155)-(660,415), axes 0..100.
     const auto wide = lines(c, 1);
     auto has = [&](QPointF a, QPointF b) {
@@ -213,7 +213,7 @@ TEST(ScatterPage, LegendCasesOfThePreview)
         f.s.report.PRINT_ELLIPSE_LEGEND = k.ellipseLegend;
         f.s.report.PRINT_ELLIPSE = 1;
         auto c = pageRecorder(Medium::Preview);
-        report::drawScatterPage(c, row(Medium::Preview, f.s), f.s);
+        report::pageSlot(5)->draw(c, row(Medium::Preview, f.s), f.s);
         std::optional<QPointF> from, centre;
         for (const auto& e : c.of(DrawOp::Kind::Line))
             if (e.op.p1.y() == 135 && e.op.p2.y() == 135 && near(e.op.p2, {587.78, 135})) from = e.op.p1;
@@ -232,7 +232,7 @@ TEST(ScatterPage, PaperRowPositions)
     f.s.stats.LS_LINE_INTERCEPT = 12, f.s.stats.LS_LINE_SLOPE = 1.2;
     f.s.stats.DEMING_LINE_INTERCEPT = 93, f.s.stats.DEMING_LINE_SLOPE = -1.5;
     auto c = pageRecorder(Medium::Paper, plat::Unit::ThousandthInch);
-    report::drawScatterPage(c, row(Medium::Paper, f.s), f.s);
+    report::pageSlot(5)->draw(c, row(Medium::Paper, f.s), f.s);
     EXPECT_EQ(textAt(c, "FILE NAME ： SAMPLE1.CSV"), QPointF(100, 50));
     auto has = [&](double width, QPointF a, QPointF b, std::optional<plat::PenStyle> style = {}) {
         for (const auto& e : c.of(DrawOp::Kind::Line))
@@ -266,7 +266,7 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         f.s.stats.LS_SYX_UNAVAILABLE = true;
         korvel::testing::calcRun(f.s).PEARSON_SIGNIF_SHORT = "(p<0.001)";
         auto c = pageRecorder(Medium::Preview);
-        report::drawScatterPage(c, row(Medium::Preview, f.s), f.s);
+        report::pageSlot(5)->draw(c, row(Medium::Preview, f.s), f.s);
         EXPECT_FALSE(f.s.stats.LS_SYX_UNAVAILABLE);
         EXPECT_FALSE(f.s.stats.DEMING_SYX_UNAVAILABLE);
         EXPECT_DOUBLE_EQ(f.s.stats.LS_LINE_SLOPE, 0.5);
@@ -280,7 +280,7 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         Fixture f({{1, 1}, {2, 3}, {3, 2}, {4, 4}, {100, 0}});
         korvel::testing::calcRun(f.s).PEARSON_SIGNIF_SHORT = "(p<0.001)";
         auto c = pageRecorder(Medium::Paper, plat::Unit::ThousandthInch);
-        report::drawScatterPage(c, row(Medium::Paper, f.s), f.s);
+        report::pageSlot(5)->draw(c, row(Medium::Paper, f.s), f.s);
         EXPECT_TRUE(textAt(c, "r ＝ 0.5000 (p<0.001)"));
     }
     struct Case {
@@ -321,7 +321,7 @@ TEST(ScatterPage, PaperDiamondIsOneFilledShape)
     f.s.report.POINT_MARKER = 3;
     f.s.report.PRINT_LINE_LEGEND = 2;  // no legend samples among the lines
     auto c = pageRecorder(Medium::Paper, plat::Unit::ThousandthInch);
-    report::drawScatterPage(c, row(Medium::Paper, f.s), f.s);
+    report::pageSlot(5)->draw(c, row(Medium::Paper, f.s), f.s);
     const auto shapes = c.of(DrawOp::Kind::FillPolygon);
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0].op.points,

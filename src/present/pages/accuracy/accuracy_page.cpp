@@ -916,29 +916,23 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
 
 // ----------------------------------------------------------------- writes --
 
-void applyAccuracyWrites(korvel::Session& s, const AccuracyPageModel& m)
+void keepAccuracyWrites(PageWriteBack& out, const AccuracyPageModel& m)
 {
     const AccuracyFigures& f = m.figures;
-    if (f.lsSyxUnavailable) s.stats.LS_SYX_UNAVAILABLE = *f.lsSyxUnavailable;
-    if (f.demingSyxUnavailable) s.stats.DEMING_SYX_UNAVAILABLE = *f.demingSyxUnavailable;
-    if (f.lsLine) s.stats.LS_LINE_INTERCEPT = (*f.lsLine)[0], s.stats.LS_LINE_SLOPE = (*f.lsLine)[1];
+    if (f.lsSyxUnavailable) out.lsSyxUnavailable = *f.lsSyxUnavailable;
+    if (f.demingSyxUnavailable) out.demingSyxUnavailable = *f.demingSyxUnavailable;
+    if (f.lsLine) out.lsLine = LinePair{(*f.lsLine)[0], (*f.lsLine)[1]};
     if (m.titleOnly) return;
-    const auto grow = [](std::vector<double>& v, std::size_t rows) {
-        if (v.size() < rows + 1) v.resize(rows + 1, 0.0);
+    const auto rows = [n = std::size_t(f.count)](const std::vector<double>& v) {
+        return std::vector<double>(v.begin(), v.begin() + std::ptrdiff_t(n));
     };
-    const std::size_t n = std::size_t(f.count);
-    grow(s.stats.PAIR_MEAN, n);
-    grow(s.stats.PAIR_DIFF, n);
-    grow(s.outliers.REL_DIFF, n);
-    for (std::size_t i = 0; i < n; ++i) {
-        s.stats.PAIR_MEAN[i + 1] = f.mean[i];
-        s.stats.PAIR_DIFF[i + 1] = f.diff[i];
-        s.outliers.REL_DIFF[i + 1] = f.rel[i];
-    }
-    if (f.xGuide) s.graphWindow.DIFF_X_MAX_GUIDE = *f.xGuide;
-    if (f.yGuide) s.graphWindow.DIFF_Y_MAX_GUIDE = *f.yGuide;
-    s.outliers.GRAPH_OUTLIERS_FOUND = f.outliersFound;
-    if (f.demingLine) s.stats.DEMING_LINE_INTERCEPT = (*f.demingLine)[0], s.stats.DEMING_LINE_SLOPE = (*f.demingLine)[1];
+    out.pairMean = rows(f.mean);
+    out.pairDiff = rows(f.diff);
+    out.relDiff = rows(f.rel);
+    if (f.xGuide) out.diffXGuide = *f.xGuide;
+    if (f.yGuide) out.diffYGuide = *f.yGuide;
+    out.outliersFound = f.outliersFound;
+    if (f.demingLine) out.demingLine = LinePair{(*f.demingLine)[0], (*f.demingLine)[1]};
 }
 
 // ---------------------------------------------------------------- drawing --
@@ -1080,16 +1074,18 @@ void drawAccuracyPage(plat::Canvas& c, const PageDevice& row, const AccuracyPage
     c.setDrawWidth(0);
 }
 
-void drawAccuracyPreview(plat::Canvas& c, const PageDevice& row, korvel::Session& s, AccuracyLine line)
+PageWriteBack drawAccuracyPreview(plat::Canvas& c, const PageDevice& row, const korvel::Session& s, AccuracyLine line)
 {
     c.fullView();
     c.setDrawWidth(0);
-    // The divisions are read again once the model has taken them.
-    startPage(c, row, s, {.prepare = false, .fileName = OnMedia::Neither});
+    PageWriteBack out;
+    startPage(c, row, s, pageSlot(line == AccuracyLine::Structural ? 7 : 8)->prologue, out);
     const AccuracyPageModel m = accuracyPageModel(accuracyInput(s, line), row);
-    applyAccuracyWrites(s, m);
-    rereadMainDivisions(s);
+    keepAccuracyWrites(out, m);
+    // The divisions read again after the model has taken them.
+    if (auto divisions = mainDivisionsReadAgain(s)) out.mainDivisions = std::move(divisions);
     drawAccuracyPage(c, row, m);
+    return out;
 }
 
 bool printAccuracyPage(const AccuracyPageInput& in, QWidget* dialogOwner)

@@ -21,6 +21,7 @@
 #include "present/plot/scatter_plot.h"
 #include "platform/canvas.h"
 #include "present/pages/page_device.h"
+#include "present/pages/page_write_back.h"
 #include "present/pages/print_params.h"
 #include "core/records/session.h"
 
@@ -154,14 +155,14 @@ struct AccuracyPageModel {
 // precision.
 AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevice& row);
 
-// What a preview leaves in the Session.
-void applyAccuracyWrites(korvel::Session& s, const AccuracyPageModel& m);
+// What a preview leaves in the records, kept for its write-back.
+void keepAccuracyWrites(PageWriteBack& out, const AccuracyPageModel& m);
 
 // The page on a canvas, in the order of the page.
 void drawAccuracyPage(plat::Canvas& c, const PageDevice& row, const AccuracyPageModel& m);
 
-// The preview routine of an accuracy page (slots 7 and 8).
-void drawAccuracyPreview(plat::Canvas& c, const PageDevice& row, korvel::Session& s, AccuracyLine line);
+// The preview of an accuracy page (pages 7 and 8) and what it leaves.
+PageWriteBack drawAccuracyPreview(plat::Canvas& c, const PageDevice& row, const korvel::Session& s, AccuracyLine line);
 
 // Prints an accuracy page on one A4 landscape sheet from its input: the
 // model in single precision, through the one print job. True when the page

@@ -7,6 +7,7 @@
 #include "present/scale_rules.h"
 #include "present/pages/page_frame.h"
 #include "present/pages/page_prologue.h"
+#include "present/pages/page_slots.h"
 #include "present/pages/print_job.h"
 
 namespace report {
@@ -15,28 +16,18 @@ namespace {
 
 using korvel::Session;
 
-// Grows a 1-based array to hold rows 1..n and writes them; rows above n keep
-// their values.
-void writeRows(std::vector<double>& to1, const std::vector<double>& rows)
+void keepEvalFigures(PageWriteBack& out, const std::vector<double>& mean, const std::vector<double>& diff,
+                     const std::vector<double>& rel)
 {
-    if (to1.size() < rows.size() + 1) to1.resize(rows.size() + 1, 0.0);
-    std::copy(rows.begin(), rows.end(), to1.begin() + 1);
-}
-
-void writePairFigures(Session& s, const std::vector<double>& mean, const std::vector<double>& diff,
-                      const std::vector<double>& rel)
-{
-    writeRows(s.stats.PAIR_MEAN, mean);
-    writeRows(s.stats.PAIR_DIFF, diff);
-    writeRows(s.outliers.REL_DIFF, rel);
+    out.pairMean = mean;
+    out.pairDiff = diff;
+    out.relDiff = rel;
 }
 
 // The Syx availability of the pairs a reduced preview shows.
-void writeReducedFlags(Session& s, const stats::SyxFlags& f)
+void keepReducedFlags(PageWriteBack& out, const Session& s, const stats::SyxFlags& f)
 {
-    if (!s.outliers.EVAL_OUTLIERS_REMOVED) return;
-    s.stats.LS_SYX_UNAVAILABLE = f.lsUnavailable;
-    s.stats.DEMING_SYX_UNAVAILABLE = f.demingUnavailable;
+    if (s.outliers.EVAL_OUTLIERS_REMOVED) keepSyxFlags(out, f);
 }
 
 std::vector<stats::PagePair> keptOf(const Session& s)
@@ -90,12 +81,6 @@ void optionsFromRecord(Input& in, const Record& p)
     in.dataName = p.DATA_NAME;
     in.titleFile = korvel::sideFilePath(p.DATA_BASE_PATH, p.CURRENT_FOLDER, ".HDI");
 }
-
-// The Session's part of the prologue of pages 9 to 11 on a preview: the
-// surround, and on page 9 the divisions read again. The file-name line and
-// the title-only ending are the page's own, drawn from its input.
-constexpr PrologueRow kPreviewPrologue{.prepare = false, .fileName = OnMedia::Neither};
-constexpr PrologueRow kPreviewPrologue9{.prepare = false, .reread = OnMedia::Preview, .fileName = OnMedia::Neither};
 
 // One printed page: the paper row of the record's orientation and scale,
 // drawn by `draw` inside the print job.
@@ -231,49 +216,49 @@ ScatterPageInput inputFrom(const ScatterPageParams& p)
     return in;
 }
 
-void PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, Session& s)
+PageWriteBack PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, const Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
-    if (preview) writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
-    startPage(c, row, s, kPreviewPrologue9);
+    PageWriteBack out;
+    if (preview) keepReducedFlags(out, s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
+    startPage(c, row, s, pageSlot(9)->prologue, out);
     const EvalPageResult r = drawEvalDifferencePage(c, row, diffPageInput(s));
-    if (!preview || !r.plotted) return;
-    writePairFigures(s, r.mean, r.diff, r.rel);
+    if (!preview || !r.plotted) return out;
+    keepEvalFigures(out, r.mean, r.diff, r.rel);
     if (r.guidesSet) {
-        s.graphWindow.DIFF_X_MAX_GUIDE = r.xGuide;
-        s.graphWindow.DIFF_Y_MAX_GUIDE = r.yGuide;
+        out.diffXGuide = r.xGuide;
+        out.diffYGuide = r.yGuide;
     }
-    s.outliers.GRAPH_OUTLIERS_FOUND = r.outlierCount;
+    out.outliersFound = r.outlierCount;
+    return out;
 }
 
-void PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, Session& s)
+PageWriteBack PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, const Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
-    if (preview) writeReducedFlags(s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
-    startPage(c, row, s, kPreviewPrologue);
+    PageWriteBack out;
+    if (preview) keepReducedFlags(out, s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
+    startPage(c, row, s, pageSlot(10)->prologue, out);
     const EvalPageResult r = drawEvalResidualPage(c, row, residPageInput(s));
-    if (!preview || !r.plotted) return;
-    writePairFigures(s, r.mean, r.diff, r.rel);
-    s.stats.DEMING_LINE_UNAVAILABLE = !r.lineAvailable;
-    if (r.lineAvailable) {
-        s.stats.DEMING_LINE_INTERCEPT = r.lineIntercept;
-        s.stats.DEMING_LINE_SLOPE = r.lineSlope;
-    }
+    if (!preview || !r.plotted) return out;
+    keepEvalFigures(out, r.mean, r.diff, r.rel);
+    out.demingLineUnavailable = !r.lineAvailable;
+    if (r.lineAvailable) out.demingLine = LinePair{r.lineIntercept, r.lineSlope};
+    return out;
 }
 
-void PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, Session& s)
+PageWriteBack PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, const Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
-    startPage(c, row, s, kPreviewPrologue);
+    PageWriteBack out;
+    startPage(c, row, s, pageSlot(11)->prologue, out);
     const ScatterPageResult r = drawEvaluationScatterPage(c, row, scatterPageInput(s));
-    if (!preview) return;
-    writePairFigures(s, r.mean, r.diff, r.rel);
-    writeReducedFlags(s, r.own.flags);
-    s.stats.DEMING_LINE_UNAVAILABLE = !r.own.structuralLine;
-    if (r.own.structuralLine) {
-        s.stats.DEMING_LINE_INTERCEPT = r.own.a2;
-        s.stats.DEMING_LINE_SLOPE = r.own.b2;
-    }
+    if (!preview) return out;
+    keepEvalFigures(out, r.mean, r.diff, r.rel);
+    keepReducedFlags(out, s, r.own.flags);
+    out.demingLineUnavailable = !r.own.structuralLine;
+    if (r.own.structuralLine) out.demingLine = LinePair{r.own.a2, r.own.b2};
+    return out;
 }
 
 void SANO_PLOT(const DiffPageParams& p, QWidget* owner)

@@ -8,6 +8,7 @@
 #include "present/pages/accuracy/eval_plot_pages.h"
 #include "present/pages/accuracy/evaluation_scatter_page.h"
 #include "present/pages/page_device.h"
+#include "present/pages/page_write_back.h"
 #include "present/pages/print_params.h"
 #include "core/records/session.h"
 
@@ -21,12 +22,12 @@ EvalPageInput inputFrom(const DiffPageParams& p);
 EvalPageInput inputFrom(const ResidPageParams& p);
 ScatterPageInput inputFrom(const ScatterPageParams& p);
 
-// The preview routines of the slots. On a preview they draw the sheet and
-// store what the page leaves behind (the per-pair figures, guides, outlier
+// The preview routines of the page table. On a preview they draw the sheet
+// and give back what the page leaves (the per-pair figures, guides, outlier
 // count, the drawn line, the Syx flags of a reduced set, the sheet).
-void PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, korvel::Session& s);
-void PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, korvel::Session& s);
-void PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, korvel::Session& s);
+PageWriteBack PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, const korvel::Session& s);
+PageWriteBack PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, const korvel::Session& s);
+PageWriteBack PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, const korvel::Session& s);
 
 // The print modules: one A4 page through the one print job.
 void SANO_PLOT(const DiffPageParams& p, QWidget* dialogOwner);
