@@ -1,7 +1,7 @@
 // What a page leaves behind: drawn a second time it leaves the records as the
 // first drawing left them and shows the same again, and drawn before another
-// page it changes what that page shows only where the page table names it as
-// that page's input.
+// page (on the preview, or pages 1 to 6 on paper) it changes what that page
+// shows only where the page table names it as that page's input.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -102,6 +102,13 @@ TEST_F(PageIndependence, APageDrawnAgainLeavesTheRecordsAndShowsTheSame)
             for (const Medium m : mediaOf(slot.page)) {
                 SCOPED_TRACE(testing::Message() << d.name << " page " << slot.page << " medium " << int(m));
                 korvel::Session s = session(d, dir);
+                {
+                    // The drawing alone changes no record: only the page's write-back does.
+                    const golden::Lines was = golden::sessionLines(s);
+                    plat::RecordingCanvas c;
+                    slot.drawing(c, report::pageDevice(slot.page, m, s.report), s);
+                    EXPECT_EQ(golden::sessionLines(s), was);
+                }
                 const golden::Lines first = draw(s, slot.page, m);
                 const golden::Lines left = golden::sessionLines(s);
                 const golden::Lines second = draw(s, slot.page, m);
@@ -114,6 +121,7 @@ TEST_F(PageIndependence, APageChangesWhatAnotherShowsOnlyWhereTheTableSaysItFeed
 {
     // Every (page drawn before, page shown, medium) whose drawing changed.
     std::set<std::tuple<int, int, Medium>> seen;
+    std::set<std::tuple<int, int, Medium>> seenFromPaper;
     for (const DataCase& d : dataCases())
         for (const report::PageSpec& shown : report::pageSlots())
             for (const Medium m : mediaOf(shown.page)) {
@@ -121,11 +129,19 @@ TEST_F(PageIndependence, APageChangesWhatAnotherShowsOnlyWhereTheTableSaysItFeed
                 const golden::Lines own = draw(alone, shown.page, m);
                 for (const report::PageSpec& before : report::pageSlots()) {
                     if (before.page == shown.page) continue;
-                    korvel::Session s = session(d, dir);
-                    draw(s, before.page, Medium::Preview);
-                    if (draw(s, shown.page, m) != own) seen.insert({before.page, shown.page, m});
+                    for (const Medium beforeOn : mediaOf(before.page)) {
+                        korvel::Session s = session(d, dir);
+                        draw(s, before.page, beforeOn);
+                        if (draw(s, shown.page, m) != own)
+                            (beforeOn == Medium::Preview ? seen : seenFromPaper).insert({before.page, shown.page, m});
+                    }
                 }
             }
+    // A page printed before another feeds it no more than its preview would.
+    for (const auto& [before, shown, m] : seenFromPaper)
+        EXPECT_TRUE(report::feeds(before, shown, m))
+            << "page " << before << " on paper changed page " << shown << " on "
+            << (m == Medium::Preview ? "the preview" : "paper");
     // The table names exactly the channels seen, a page's own preview aside.
     for (const report::PageSpec& shown : report::pageSlots())
         for (const Medium m : mediaOf(shown.page))

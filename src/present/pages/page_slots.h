@@ -30,10 +30,11 @@ using WriteBackStep = void (*)(korvel::Session&, const PageWriteBack&);
 
 enum class PreviewWindow { Form12, Form14 };
 
-// Figures one page's preview leaves in the records that another page shows:
-// the pages (bit p for page p) whose last preview decides what this page
-// draws, on the preview and on paper. Any other page drawn before this one
-// changes nothing it shows.
+// Figures one page's write-back leaves in the records that another page
+// shows: the pages (bit p for page p) whose last preview decides what this
+// page draws, on the preview and on paper (page 1 printed leaves the same as
+// its preview). Any other page drawn before this one changes nothing it
+// shows.
 struct PageInputs {
     std::uint16_t preview = 0, paper = 0;
     const char* figures = "";  // the records that carry them
