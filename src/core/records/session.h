@@ -52,9 +52,25 @@ struct CalcResult {
         SUMMARY_MIN_Y = 0, SUMMARY_MEAN_X = 0, SUMMARY_MEAN_Y = 0, SUMMARY_SD_X = 0, SUMMARY_SD_Y = 0;
 };
 
-// The figures of the pairs as last shown: set by the calculation, then by
-// the graph window, the accuracy windows and the pages for the pairs they
-// show.
+// The figures of the pairs as last shown. Whoever shows the pairs last
+// leaves them, and the next drawing reads them (page 4 prints the line and
+// Syx of the last graph or page drawn), so they keep several writers, each
+// for the pairs it shows, and no one else writes them:
+// - the calculation (windows/main/calc/calc_run.cpp): the lines, Syx flags
+//   and RESIDUAL_SD of all pairs;
+// - the graph window's redraw (windows/graph/graph_render.cpp): the lines,
+//   RESIDUAL_SD and Syx flags of the pairs it shows, PAIR_MEAN/PAIR_DIFF
+//   and PRECISION_SD of its difference plot;
+// - the evaluation run (windows/evaluation/boot_run.cpp): PAIR_MEAN/PAIR_DIFF
+//   and PRECISION_SD of its difference plot;
+// - the accuracy window (windows/accuracy/accuracy_windows.cpp): the Syx
+//   flags of the pairs it fits;
+// - a report page's write-back step (present/pages/page_write_back.cpp),
+//   after its drawing: the page table (present/pages/page_slots.cpp) names
+//   which page's figures another page shows;
+// - putting the kept figures back when the graph's outliers come back in
+//   (core/records/session.cpp): RESIDUAL_SD and the Syx flags.
+// LAMBDA_TEXT is the λ setting, written where λ is entered or read.
 struct StatResults {
     bool LS_SYX_UNAVAILABLE = false;
     bool DEMING_SYX_UNAVAILABLE = false;
@@ -102,7 +118,9 @@ struct GraphWindowSettings {
     int ELLIPSE_SHOW = 0;
     int DIFF_X_DIVISIONS = 0, DIFF_Y_DIVISIONS = 0;
     int DIFF_X_DIVISIONS_CHOICE = 0, DIFF_Y_DIVISIONS_CHOICE = 0, RESID_Y_DIVISIONS_CHOICE = 0;
-    // The numbers the guide texts show (a "%" text reads as 0).
+    // The numbers the guide texts show (a "%" text reads as 0), of the last
+    // difference plot drawn: the graph window's redraw, the evaluation run
+    // or a page's write-back step.
     double DIFF_X_MAX_GUIDE = 0, DIFF_Y_MAX_GUIDE = 0;
     double RESID_X_MIN = 0, RESID_X_MAX = 0;
 };
@@ -123,7 +141,9 @@ struct DecisionLevels {
 struct OutlierSet {
     int GRAPH_OUTLIER_COUNT = 0;
     std::vector<int> GRAPH_OUTLIER_LIST;
-    int GRAPH_OUTLIERS_FOUND = 0;  // the count of the last graph redraw
+    // The count of the last difference plot drawn: the graph window's
+    // redraw or a page's write-back step.
+    int GRAPH_OUTLIERS_FOUND = 0;
     bool GRAPH_OUTLIERS_REMOVED = false;
     bool EVAL_OUTLIERS_REMOVED = false;
     // Pair numbers screened by the last bootstrap on all pairs: entries
@@ -189,7 +209,8 @@ struct ReportOptions {
     std::string PRINT_RESID_X_MIN, PRINT_RESID_X_MAX, PRINT_RESID_X_DIVISIONS;
     std::string PRINT_RESID_Y_DIVISIONS, PRINT_RESID_Y_STEP;
     std::string PRINT_PRECISION_LIMIT;
-    // The sheet of the page last drawn on a preview, in window pixels.
+    // The sheet of the page last drawn on a preview, in window pixels (the
+    // page's write-back step).
     int PAGE_FRAME_LEFT = 0, PAGE_FRAME_RIGHT = 0, PAGE_FRAME_TOP = 0, PAGE_FRAME_BOTTOM = 0;
 
     bool operator==(const ReportOptions&) const = default;

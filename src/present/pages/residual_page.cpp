@@ -83,7 +83,9 @@ PageWriteBack drawResidualPage(plat::Canvas& c, const PageDevice& dev, const kor
     keepPairFigures(out, pairs, !preview);
     if (!preview) keepDiffGuides(out, s.data.DECIMAL_PLACES, pass, n);
 
-    // Residuals of the line as found, never refitted here.
+    // Residuals of the line as found, never refitted here: the line and Syx
+    // the last drawing of the pairs left (the calculation, the graph window,
+    // or the write-back of pages 1, 5, 6 or 8, as the page table lists).
     const korvel::StatResults& st = s.stats;
     std::vector<double> x(n), e(n);
     for (std::size_t i = 0; i < n; ++i) {
