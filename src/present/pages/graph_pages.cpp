@@ -119,7 +119,7 @@ struct GraphPageLayout {
     // Title lines: at (titleX, bottom + titleMaxBytes m + titleDy).
     TitleBlockRow title{TitleBlockRow::Anchor::Left, 300, 0, {}, {17, 15, 13}};
     double titleDy = 92, titleMaxBytes = 0;
-    int titleTriplePage = 1;
+    int page = 1;  // its row of the page table (prologue, title triple)
     // The shared fields the page's statistics go to.
     PrologueWrites writes{true, true};
 };
@@ -265,7 +265,7 @@ GraphPageLayout page6(const PageDevice& dev)
     l.scatterTitleSize = 12;
     l.legendNeedsOption = true;
     l.legendSize = 10;
-    l.titleTriplePage = 6;
+    l.page = 6;
     l.titleAfterLabels = true;
     // The preview leaves the lines it drew; paper draws what is there.
     l.writes = {preview, false};
@@ -843,7 +843,7 @@ PageWriteBack drawGraphPage(GraphPage& p)
     // The shown pairs come with the page's statistics; on paper the file-name
     // line follows the ellipse, and the title lines end the page.
     p.prologue();
-    const PrologueRow& prologue = pageSlot(p.L.titleTriplePage)->prologue;
+    const PrologueRow& prologue = pageSlot(p.L.page)->prologue;
     const PageStart start = startPage(c, p.dev, s, prologue, p.out);
     if (!preview) c.setFontFace(plot::mincho());
     if (!start.titleOnly) {

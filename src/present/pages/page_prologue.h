@@ -28,7 +28,7 @@ enum class OnMedia { Neither, Preview, Paper, Both };
 // its figures, or after a drawing of its own) does it there itself.
 struct PrologueRow {
     bool prepare = true;                      // preparePage
-    OnMedia reread = OnMedia::Neither;        // rereadMainDivisions
+    OnMedia reread = OnMedia::Neither;        // mainDivisionsReadAgain
     OnMedia fileName = OnMedia::Preview;      // the file-name line before the title-only check
     OnMedia fileNameAfter = OnMedia::Neither; // the file-name line once the page goes on past it
     int titleTriple = 0;                      // the title file's triple shown (0: none read)
