@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "present/window_chrome.h"
-#include "windows/main/form/main_form.h"
-#include "windows/main/form/progress_panel.h"
-#include "windows/help/hover.h"
+#include "present/main_window.h"
+#include "present/progress_panel.h"
+#include "present/hover.h"
 #include "windows/evaluation/eval_figures.h"
 #include "windows/evaluation/eval_form.h"
 #include "windows/evaluation/eval_start.h"
-#include "windows/main/filecmd/reduced_save.h"
 #include "windows/evaluation/replications.h"
 #include "core/files/fixed_record_file.h"
 #include "core/numeric/lambda_text.h"
@@ -157,7 +156,7 @@ void drawProgress(plat::Canvas& c, int n, int r, bool full)
 // ---- one run ----
 struct Run {
     EvalForm& f;
-    MainForm& m;
+    MainWindow& m;
     Session& s;
     plat::Canvas& c;
     RunSource source;
@@ -182,7 +181,7 @@ struct Run {
     bool form3Open() const { return m.s.windows.FORM3_OBJECT; }
 };
 
-void bringBackGraphWindow(MainForm& m)
+void bringBackGraphWindow(MainWindow& m)
 {
     if (!m.s.windows.FORM2_OBJECT) return;
     m.s.windows.FORM2_OBJECT->setWindowEnabled(true);
@@ -190,7 +189,7 @@ void bringBackGraphWindow(MainForm& m)
     m.s.windows.FORM2_OBJECT->show();
 }
 
-void closeEvaluation(MainForm& m)
+void closeEvaluation(MainWindow& m)
 {
     unloadWindow(m.s.windows.FORM3_OBJECT);
     unloadWindow(m.s.windows.FORM4_OBJECT);
@@ -199,7 +198,7 @@ void closeEvaluation(MainForm& m)
 
 void errorPath(EvalForm& f, int number)
 {
-    MainForm& m = f.m;
+    MainWindow& m = f.m;
     plat::msgBox(&f, kErrorText, "ERR:" + num::str(number), plat::Buttons::OK, plat::Icon::Information);
     closeEvaluation(m);
 }
@@ -608,7 +607,7 @@ void panelLimits(Run& r, const PanelRow& row, const char* heading, const stats::
 // user cancelled (the windows are then closed).
 bool bootstrap(Run& r)
 {
-    MainForm& m = r.m;
+    MainWindow& m = r.m;
     unloadWindow(m.s.windows.FORM4_OBJECT);
     auto* form4 = new ProgressForm(&r.f);
     m.s.windows.FORM4_OBJECT = form4;
@@ -697,7 +696,7 @@ bool bootstrap(Run& r)
 
 void endRun(Run& r)
 {
-    MainForm& m = r.m;
+    MainWindow& m = r.m;
     if (m.s.windows.FORM4_OBJECT) plat::pause(50);
     if (m.s.windows.FORM4_OBJECT) {
         m.s.windows.FORM4_OBJECT->setTopMost(false);
@@ -722,7 +721,7 @@ void endRun(Run& r)
 // The kept pairs cannot be evaluated: say so and go back to the graph window.
 void refuse(Run& r)
 {
-    MainForm& m = r.m;
+    MainWindow& m = r.m;
     plat::msgBox(&r.f, kRefusalText, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
     r.s.outliers.EVAL_OUTLIERS_REMOVED = false;
     unloadWindow(m.s.windows.FORM3_OBJECT);
@@ -762,7 +761,7 @@ bool runStages(Run& r)
     if (!r.redrawOnly && !bootstrap(r)) return false;
     drawScatter(r, ScatterMode::Overdraw);
     endRun(r);
-    if (r.reduced()) SAVE_REDUCED_DATA(r.s, r.f, "_JB", r.s.data.PAIR_COUNT - static_cast<int>(r.pairs.size()));
+    if (r.reduced()) r.m.nav().saveReduced(r.m, r.f, "_JB", r.s.data.PAIR_COUNT - static_cast<int>(r.pairs.size()));
     return true;
 }
 

@@ -26,7 +26,7 @@
 #include "core/stats/axis_scale.h"
 #include "core/stats/kept_pairs.h"
 #include "core/stats/reduced_stats.h"
-#include "windows/main/calc/keisan.h"
+#include "present/program_error.h"
 
 namespace korvel::graph {
 namespace {
