@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "present/plot/graph_plots.h"
+#include "present/plot/symmetric_plot.h"
 #include "present/pages/page_device.h"
 #include "present/pages/title_block.h"
 #include "core/records/session.h"
@@ -39,6 +40,7 @@ struct DiffPanelRow {
 // The contents: points (x, y) on the X scale xMin..xMax in xDivisions and
 // the Y axis of `step` per division, `limit` at the top edge.
 struct PanelData {
+    plot::symmetric::Member member = plot::symmetric::Member::Difference;
     std::span<const double> x, y;
     double xMin = 0, xMax = 0;
     int xDivisions = 0;
