@@ -8,6 +8,7 @@
 #include "core/numeric/text.h"
 #include "present/plot/axes.h"
 #include "present/plot/markers.h"
+#include "present/plot/symmetric_plot.h"
 #include "present/pages/page_labels.h"
 #include "present/pages/page_numbers.h"
 #include "present/plot/palette.h"
@@ -64,15 +65,9 @@ void drawSymmetricPanel(plat::Canvas& c, const PageDevice& dev, const korvel::Se
     const bool xUsable = d.xDivisions >= 1 && d.xMax != d.xMin && std::isfinite(d.xMax - d.xMin);
     const plot::MarkerStyle marker = plot::reportMarker(s.report.POINT_MARKER, dev.marker);
     plot::symmetric::Input in;
-    in.member = d.member;
     in.x = d.x;
     in.y = d.y;
-    in.xMin = d.xMin;
-    in.xMax = d.xMax;
-    in.xDivisions = d.xDivisions;
-    in.interval = d.step;
-    in.limit = d.limit;
-    in.yDivisions = d.yDivisions;
+    in.scale = {d.xMin, d.xMax, d.xDivisions, d.step, d.limit, d.yDivisions};
     in.flagged = d.flagged;
     in.markers = {marker, plot::asOutlier(marker)};
     plot::symmetric::draw(c, plot::symmetric::build(in, plotRow(dev, row, d.yDivisions, s, xUsable,

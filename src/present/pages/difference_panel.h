@@ -11,7 +11,6 @@
 
 #include "platform/canvas.h"
 #include "present/plot/graph_plots.h"
-#include "present/plot/symmetric_plot.h"
 #include "present/pages/page_device.h"
 #include "present/pages/title_block.h"
 #include "core/records/session.h"
@@ -40,7 +39,6 @@ struct DiffPanelRow {
 // The contents: points (x, y) on the X scale xMin..xMax in xDivisions and
 // the Y axis of `step` per division, `limit` at the top edge.
 struct PanelData {
-    plot::symmetric::Member member = plot::symmetric::Member::Difference;
     std::span<const double> x, y;
     double xMin = 0, xMax = 0;
     int xDivisions = 0;

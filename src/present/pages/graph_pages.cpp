@@ -554,12 +554,7 @@ plot::SymmetricRow GraphPage::differencePlot()
         in.x = std::span<const double>(s.stats.PAIR_MEAN).subspan(1, st.pairs.size());
         in.y = std::span<const double>(s.stats.PAIR_DIFF).subspan(1, st.pairs.size());
     }
-    in.xMin = xlo;
-    in.xMax = xhi;
-    in.xDivisions = nx;
-    in.interval = step;
-    in.limit = step * ny;
-    in.yDivisions = ny;
+    in.scale = {xlo, xhi, nx, step, step * ny, ny};
     in.flagged = redFlags();
     in.markers = markers();
     const plot::symmetric::Model model = plot::symmetric::build(in, plotRow(box, ny, {}));
@@ -681,7 +676,6 @@ void GraphPage::residualPlot()
         summary(b.top);
 
     plot::symmetric::Input in;
-    in.member = plot::symmetric::Member::Residual;
     const plot::symmetric::PlotRow plotted = plotRow(box, ny, {});
     plot::symmetric::draw(c, plot::symmetric::build(in, plotted), Steps{{Step::Frame, L.frameWidth}, {Step::Zero, L.zeroWidth}});
     c.setFont(plot::mincho(), L.plotTitleSize);
@@ -698,12 +692,7 @@ void GraphPage::residualPlot()
     }
     in.x = xs;
     in.y = ys;
-    in.xMin = s.graphWindow.RESID_X_MIN;
-    in.xMax = s.graphWindow.RESID_X_MAX;
-    in.xDivisions = m;
-    in.interval = step;
-    in.limit = limit;
-    in.yDivisions = ny;
+    in.scale = {s.graphWindow.RESID_X_MIN, s.graphWindow.RESID_X_MAX, m, step, limit, ny};
     in.flagged = redFlags();
     in.markers = markers();
     const plot::symmetric::Model model = plot::symmetric::build(in, plotted);

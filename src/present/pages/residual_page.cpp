@@ -101,7 +101,6 @@ void drawResidualPage(plat::Canvas& c, const PageDevice& dev, korvel::Session& s
     int axisDivisions = s.mainGraph.AXIS_DIVISIONS;
     if (!preview && (axisDivisions < 4 || axisDivisions > 10)) axisDivisions = 0;
     PanelData data;
-    data.member = plot::symmetric::Member::Residual;
     data.x = x;
     data.y = e;
     data.xMin = s.graphWindow.RESID_X_MIN;

@@ -64,14 +64,15 @@ struct YPlacer {
 void placeXTicks(Model &m, const Input &in, const PlotRow &row)
 {
     const PlotBox &b = row.box;
+    const Scale &sc = in.scale;
     const double w = b.right - b.left, z = b.zeroY();
-    for (int k = 1; k < in.xDivisions; ++k) {
+    for (int k = 1; k < sc.xDivisions; ++k) {
         std::optional<double> x;
         if (row.placement == Placement::FromBottom) {
-            x = b.left + scaleOffset(in.xMin + (in.xMax - in.xMin) / in.xDivisions * k, in.xMin, in.xMax, w);
+            x = b.left + scaleOffset(sc.xMin + (sc.xMax - sc.xMin) / sc.xDivisions * k, sc.xMin, sc.xMax, w);
         } else {
             const Precision p = row.placement == Placement::Ratio ? Precision::Extended : row.precision;
-            if (const auto off = divisionOffset(in.xMin, in.xMax, in.xDivisions, k, w, p))
+            if (const auto off = divisionOffset(sc.xMin, sc.xMax, sc.xDivisions, k, w, p))
                 x = b.left + *off;
         }
         if (!x)
@@ -84,8 +85,8 @@ void placeXTicks(Model &m, const Input &in, const PlotRow &row)
 void placeYMarks(Model &m, const Input &in, const PlotRow &row)
 {
     const PlotBox &b = row.box;
-    const int n = in.yDivisions;
-    const YPlacer place{row, in.limit};
+    const int n = in.scale.yDivisions;
+    const YPlacer place{row, in.scale.limit};
     auto gridAt = [&](int i) { return row.grid && (n == 4 || i % 2 == 0); };
     auto tickAt = [&](int i) { return !(row.skipOddYTicks && i % 2 != 0); };
     auto gridLine = [&](double y) { return Segment{{b.left, y}, {b.right, y}, plot::palette::silver(), row.gridStyle}; };
@@ -95,7 +96,7 @@ void placeYMarks(Model &m, const Input &in, const PlotRow &row)
         for (int i = -(n - 1); i <= n - 1; ++i) {
             if (i == 0)
                 continue;
-            const auto y = place.level(i, in.interval);
+            const auto y = place.level(i, in.scale.interval);
             if (!y)
                 continue;
             if (gridAt(i))
@@ -115,7 +116,7 @@ void placeYMarks(Model &m, const Input &in, const PlotRow &row)
                 const int i = sign * k;
                 if (grid ? !gridAt(i) : !tickAt(i))
                     continue;
-                if (const auto y = place.level(i, in.interval))
+                if (const auto y = place.level(i, in.scale.interval))
                     run.lines.push_back(grid ? gridLine(*y) : tickLine(*y));
             }
             m.yMarks.push_back(std::move(run));
@@ -128,7 +129,7 @@ void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
     const PlotBox &b = row.box;
     const double w = b.right - b.left;
     const std::size_t n = std::min(in.x.size(), in.y.size());
-    const YPlacer place{row, in.limit};
+    const YPlacer place{row, in.scale.limit};
     const Precision xp = row.placement == Placement::Floored ? row.precision : Precision::Extended;
     const Rect box{b.left, b.top, b.right, b.bottom};
     const Rect inside = b.inside();
@@ -139,8 +140,8 @@ void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
         const double xv = held(in.x[i], numbers), yv = held(in.y[i], numbers);
         std::optional<double> x;
         if (row.placement == Placement::FromBottom) {
-            x = b.left + scaleOffset(xv, in.xMin, in.xMax, w) + 1;
-        } else if (const auto o = flooredOffset(xv, in.xMin, in.xMax, w, xp)) {
+            x = b.left + scaleOffset(xv, in.scale.xMin, in.scale.xMax, w) + 1;
+        } else if (const auto o = flooredOffset(xv, in.scale.xMin, in.scale.xMax, w, xp)) {
             x = b.left + (*o + in.xShift);
         }
         const auto y = place.at(yv, yv);

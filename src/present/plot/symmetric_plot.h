@@ -28,8 +28,8 @@
 
 namespace plot::symmetric {
 
-// The two members of the kind and what sets them apart: what the points
-// are and the titles the windows print.
+// The two members of the kind. They are placed and drawn alike (what the
+// points are is the caller's); they differ in the titles the windows print.
 enum class Member { Difference, Residual };
 
 struct MemberRow {
@@ -117,17 +117,21 @@ struct PlotRow {
     PointRule pointRule = PointRule::Touching;
 };
 
-struct Input {
-    Member member = Member::Difference;
-    plat::Colour background = plot::palette::white();
-    // The points: x on the scale xMin..xMax, y in the units of `limit`.
-    std::span<const double> x, y;
+// X ticks at the divisions 1..xDivisions-1 of xMin..xMax; grid lines and
+// Y ticks at i * interval, i = +-1..+-(yDivisions - 1); `limit` at the top
+// edge.
+struct Scale {
     double xMin = 0, xMax = 0;
     int xDivisions = 0;
-    // Grid lines and Y ticks at i * interval, i = +-1..+-(yDivisions - 1);
-    // `limit` at the top edge.
     double interval = 0, limit = 0;
     int yDivisions = 0;
+};
+
+struct Input {
+    plat::Colour background = plot::palette::white();
+    // The points: x on the scale's X range, y in the units of its limit.
+    std::span<const double> x, y;
+    Scale scale;
     std::span<const char> flagged;         // flagged[i] != 0: the outlier marker
     std::array<MarkerStyle, 2> markers{};  // {normal, flagged}
     double xShift = 0;                     // added to every point's X offset
@@ -165,6 +169,8 @@ struct Model {
 const PlotRow &graphDifferenceRow();
 const PlotRow &graphResidualRow();
 
+// With Numbers::Single the points are placed as a single-precision variable
+// holds their values.
 Model build(const Input &in, const PlotRow &row, Numbers numbers = Numbers::Double);
 // The model's steps, or the given ones in their place.
 void draw(plat::Canvas &c, const Model &m);

@@ -395,12 +395,7 @@ void differencePlot(Run& r)
     using plot::symmetric::Step;
     using Steps = std::vector<plot::symmetric::StepAt>;
     plot::symmetric::Input in;
-    in.xMin = sc.xMin;
-    in.xMax = sc.xMax;
-    in.xDivisions = r.diffXDivisions;
-    in.interval = sc.yStep;
-    in.limit = sc.halfRange;
-    in.yDivisions = r.diffYDivisions;
+    in.scale = {sc.xMin, sc.xMax, r.diffXDivisions, sc.yStep, sc.halfRange, r.diffYDivisions};
     plot::symmetric::draw(c, plot::symmetric::build(in, differenceRow()),
                           sc.halfRange != 0 ? Steps{Step::XTicks, Step::YMarks, Step::Frame}
                                             : Steps{Step::XTicks, Step::Frame});
@@ -534,16 +529,10 @@ std::pair<double, int> residualYScale(Run& r)
 void residualBody(Run& r, const eval::ResidualXScale& xs, const stats::ResidualPoints& rp, double interval, int yDiv)
 {
     plot::symmetric::Input in;
-    in.member = plot::symmetric::Member::Residual;
     in.background = r.background;
     in.x = rp.xi;
     in.y = rp.e;
-    in.xMin = xs.min;
-    in.xMax = xs.max;
-    in.xDivisions = xs.divisions;
-    in.interval = interval;
-    in.limit = interval * yDiv;
-    in.yDivisions = yDiv;
+    in.scale = {xs.min, xs.max, xs.divisions, interval, interval * yDiv, yDiv};
     in.flagged = r.flagged;
     const int colour = r.s.graphWindow.PLOT_COLOR;
     in.markers = {plot::plotMarker(colour, false), plot::plotMarker(colour, true)};

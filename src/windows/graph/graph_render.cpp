@@ -391,12 +391,7 @@ bool Pass::difference()
     differenceScales(xDivs, yDivs);
 
     plot::symmetric::Input in;
-    in.xMin = g.SCALE_X[1];
-    in.xMax = g.SCALE_X[3];
-    in.xDivisions = xDivs;
-    in.interval = diffY_.interval;
-    in.limit = diffY_.limit;
-    in.yDivisions = diffY_.divisions;
+    in.scale = {g.SCALE_X[1], g.SCALE_X[3], xDivs, diffY_.interval, diffY_.limit, diffY_.divisions};
     const plot::symmetric::Model marks = plot::symmetric::build(in, plot::symmetric::graphDifferenceRow());
     plot::symmetric::draw(c_, marks, std::array<plot::symmetric::StepAt, 1>{Step::XTicks});
 
@@ -544,9 +539,7 @@ void Pass::differenceDrawing()
     plot::symmetric::Input in;
     in.x = meanSpan();
     in.y = diffSpan();
-    in.xMin = diffX_.min;
-    in.xMax = diffX_.max;
-    in.limit = diffY_.limit;
+    in.scale = {.xMin = diffX_.min, .xMax = diffX_.max, .limit = diffY_.limit};
     in.flagged = flags;
     in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
     plot::symmetric::draw(c_, plot::symmetric::build(in, plot::symmetric::graphDifferenceRow()),
@@ -658,13 +651,7 @@ void Pass::residual()
     const stats::SymmetricScale scale = residualScale(e, yDivs);
 
     plot::symmetric::Input in;
-    in.member = plot::symmetric::Member::Residual;
-    in.xMin = g.SCALE_X[1];
-    in.xMax = g.SCALE_X[3];
-    in.xDivisions = xDivs;
-    in.interval = scale.interval;
-    in.limit = scale.limit;
-    in.yDivisions = scale.divisions;
+    in.scale = {g.SCALE_X[1], g.SCALE_X[3], xDivs, scale.interval, scale.limit, scale.divisions};
     plot::symmetric::draw(c_, plot::symmetric::build(in, plot::symmetric::graphResidualRow()),
                           Steps{Step::XTicks, Step::YMarks, Step::Frame});
 
@@ -735,12 +722,9 @@ void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricS
             flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
     }
     plot::symmetric::Input in;
-    in.member = plot::symmetric::Member::Residual;
     in.x = xs;
     in.y = ys;
-    in.xMin = gw.RESID_X_MIN;
-    in.xMax = gw.RESID_X_MAX;
-    in.limit = scale.limit;
+    in.scale = {.xMin = gw.RESID_X_MIN, .xMax = gw.RESID_X_MAX, .limit = scale.limit};
     in.flagged = flags;
     in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
     plot::symmetric::draw(c_, plot::symmetric::build(in, plot::symmetric::graphResidualRow()),

@@ -285,15 +285,9 @@ void placePlot(SymmetricPlot& p, const AxisCopies& a, const Layout& l, const Pag
 
     const std::vector<char> red(flagged.begin(), flagged.end());
     plot::symmetric::Input in;
-    in.member = residual ? plot::symmetric::Member::Residual : plot::symmetric::Member::Difference;
     in.x = x;
     in.y = y;
-    in.xMin = a.xLo;
-    in.xMax = a.xHi;
-    in.xDivisions = a.xDivisions;
-    in.interval = a.markStep;
-    in.limit = a.halfRange;
-    in.yDivisions = d;
+    in.scale = {a.xLo, a.xHi, a.xDivisions, a.markStep, a.halfRange, d};
     in.flagged = red;
     in.markers = {marker, plot::asOutlier(marker)};
     in.xShift = xShift;

@@ -264,12 +264,7 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     // The plot and its points (the residual plot's at their fitted X + 1).
     std::vector<double> px, py;
     plot::symmetric::Input points;
-    points.xMin = sc.xMin;
-    points.xMax = sc.xMax;
-    points.xDivisions = sc.xTicks;
-    points.interval = sc.step;
-    points.limit = sc.half;
-    points.yDivisions = sc.yDiv;
+    points.scale = {sc.xMin, sc.xMax, sc.xTicks, sc.step, sc.half, sc.yDiv};
     points.flagged = screen.flagged;
     const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
     points.markers = {marker, plot::asOutlier(marker)};
@@ -278,7 +273,6 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
         points.y = res.diff;
     } else {
         residualPagePoints(pairs, m, in.lambdaText, res, px, py);
-        points.member = plot::symmetric::Member::Residual;
         points.x = px;
         points.y = py;
         points.xShift = 1;
