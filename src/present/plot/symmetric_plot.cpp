@@ -176,37 +176,27 @@ const MemberRow &memberRow(Member member)
     return rows[member == Member::Difference ? 0 : 1];
 }
 
-const PlotRow &graphDifferenceRow()
+const PlotRow &graphWindowRow(Member member)
 {
-    static const PlotRow row = [] {
-        PlotRow r;
-        r.box = kGraphDifference.box;
+    static const std::array<PlotRow, 2> rows = [] {
+        std::array<PlotRow, 2> r;
+        r[0].box = kGraphDifference.box;
+        r[1].box = kGraphResidual.box;
         return r;
     }();
-    return row;
-}
-
-const PlotRow &graphResidualRow()
-{
-    static const PlotRow row = [] {
-        PlotRow r;
-        r.box = kGraphResidual.box;
-        return r;
-    }();
-    return row;
+    return rows[member == Member::Difference ? 0 : 1];
 }
 
 Model build(const Input &in, const PlotRow &row, Numbers numbers)
 {
-    Model m;
-    m.box = row.box;
-    m.rings = row.rings;
-    m.background = in.background;
-    m.steps = row.steps;
     const PlotBox &b = row.box;
-    m.zero = {{b.left, b.zeroY()}, {b.right, b.zeroY()}, black(), row.lineStyle};
-    m.tickPen = row.tickPen;
-    m.markers = in.markers;
+    Model m{.box = b,
+            .rings = row.rings,
+            .background = in.background,
+            .steps = row.steps,
+            .zero = {{b.left, b.zeroY()}, {b.right, b.zeroY()}, black(), row.lineStyle},
+            .tickPen = row.tickPen,
+            .markers = in.markers};
     placeXTicks(m, in, row);
     placeYMarks(m, in, row);
     placePoints(m, in, row, numbers);

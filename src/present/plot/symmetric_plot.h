@@ -164,10 +164,9 @@ struct Model {
     std::array<MarkerStyle, 2> markers{};
 };
 
-// The graph window's difference and residual plots (the steps are the
+// The graph window's difference or residual plot (the steps are the
 // window's own: it draws between them).
-const PlotRow &graphDifferenceRow();
-const PlotRow &graphResidualRow();
+const PlotRow &graphWindowRow(Member member);
 
 // With Numbers::Single the points are placed as a single-precision variable
 // holds their values.

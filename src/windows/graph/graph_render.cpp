@@ -33,6 +33,8 @@
 namespace korvel::graph {
 namespace {
 
+namespace sym = plot::symmetric;
+
 // Where the lines, the ellipse and the panel come from.
 enum class Figures {
     Stored,    // the results of the last calculation
@@ -362,22 +364,22 @@ bool Pass::difference()
 {
     GraphWindowSettings& gw = s_.graphWindow;
     const MainGraphSettings& g = s_.mainGraph;
-    using plot::symmetric::Step;
+    using sym::Step;
     if (row_.clearLeftColumn)
         plot::clearToFace(c_, {0, 0, 430, 745});
-    plot::symmetric::Input frameIn;
+    sym::Input frameIn;
     frameIn.background = plot::plotBackground(gw.BACKGROUND_CHOICE);
-    const plot::symmetric::Model frame = plot::symmetric::build(frameIn, plot::symmetric::graphDifferenceRow());
-    plot::symmetric::draw(c_, frame, std::array<plot::symmetric::StepAt, 1>{Step::Background});
+    const sym::Model frame = sym::build(frameIn, sym::graphWindowRow(sym::Member::Difference));
+    sym::draw(c_, frame, std::array<sym::StepAt, 1>{Step::Background});
 
     const auto [xDivs, yDivs] = differenceDivisions();
     gw.DIFF_X_DIVISIONS = gw.DIFF_X_DIVISIONS_CHOICE = xDivs;
     gw.DIFF_Y_DIVISIONS = gw.DIFF_Y_DIVISIONS_CHOICE = yDivs;
 
     if (row_.outlineBeforeZero)
-        plot::symmetric::draw(c_, frame, std::array<plot::symmetric::StepAt, 2>{Step::Frame, Step::Zero});
+        sym::draw(c_, frame, std::array<sym::StepAt, 2>{Step::Frame, Step::Zero});
     else
-        plot::symmetric::draw(c_, frame, std::array<plot::symmetric::StepAt, 2>{Step::Zero, Step::Frame});
+        sym::draw(c_, frame, std::array<sym::StepAt, 2>{Step::Zero, Step::Frame});
 
     // Guides: the checks read the numbers of the texts.
     const stats::DiffGuides guides = stats::diffGuides(pass_, d_);
@@ -390,10 +392,10 @@ bool Pass::difference()
 
     differenceScales(xDivs, yDivs);
 
-    plot::symmetric::Input in;
+    sym::Input in;
     in.scale = {g.SCALE_X[1], g.SCALE_X[3], xDivs, diffY_.interval, diffY_.limit, diffY_.divisions};
-    const plot::symmetric::Model marks = plot::symmetric::build(in, plot::symmetric::graphDifferenceRow());
-    plot::symmetric::draw(c_, marks, std::array<plot::symmetric::StepAt, 1>{Step::XTicks});
+    const sym::Model marks = sym::build(in, sym::graphWindowRow(sym::Member::Difference));
+    sym::draw(c_, marks, std::array<sym::StepAt, 1>{Step::XTicks});
 
     if (row_.badScaleExit && !diffY_.usable()) {
         c_.flush();
@@ -403,7 +405,7 @@ bool Pass::difference()
             frame_.closeWindow();
         return false;
     }
-    plot::symmetric::draw(c_, marks, std::array<plot::symmetric::StepAt, 2>{Step::YMarks, Step::Frame});
+    sym::draw(c_, marks, std::array<sym::StepAt, 2>{Step::YMarks, Step::Frame});
     if (row_.captions && frame_.boxHeadings)
         frame_.boxHeadings(c_);
     return true;
@@ -522,7 +524,7 @@ void Pass::differenceDrawing()
     const plot::SymmetricRow& plotRow = plot::kGraphDifference;
     if (!row_.recompute)
         setBoxText(w_, "EDIT19", diffY_.interval, d_);
-    plot::symmetric::drawTitles(c_, plotRow.texts, plot::symmetric::Member::Difference, duplicates_);
+    sym::drawTitles(c_, plotRow.texts, sym::Member::Difference, duplicates_);
 
     const stats::OutlierScreen screen =
         stats::outlierScreen(std::span<const double>(diffSpan().data(), pairs_.size()), pass_.meanAbsDiff);
@@ -535,15 +537,15 @@ void Pass::differenceDrawing()
         for (const int i : screen.pairs)
             flags[size_t(i - 1)] = 1;
     }
-    using plot::symmetric::Step;
-    plot::symmetric::Input in;
+    using sym::Step;
+    sym::Input in;
     in.x = meanSpan();
     in.y = diffSpan();
     in.scale = {.xMin = diffX_.min, .xMax = diffX_.max, .limit = diffY_.limit};
     in.flagged = flags;
     in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
-    plot::symmetric::draw(c_, plot::symmetric::build(in, plot::symmetric::graphDifferenceRow()),
-                          std::array<plot::symmetric::StepAt, 3>{Step::Clip, Step::Points, Step::FullView});
+    sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Difference)),
+                          std::array<sym::StepAt, 3>{Step::Clip, Step::Points, Step::FullView});
 
     if (row_.screen)
         keepScreen(screen);
@@ -614,14 +616,14 @@ void Pass::residual()
     GraphWindowSettings& gw = s_.graphWindow;
     const MainGraphSettings& g = s_.mainGraph;
     StatResults& r = s_.stats;
-    using plot::symmetric::Step;
-    using Steps = std::vector<plot::symmetric::StepAt>;
+    using sym::Step;
+    using Steps = std::vector<sym::StepAt>;
     const plot::SymmetricRow& plotRow = plot::kGraphResidual;
-    plot::symmetric::Input frameIn;
+    sym::Input frameIn;
     frameIn.background = plot::plotBackground(gw.BACKGROUND_CHOICE);
-    const plot::symmetric::Model frame = plot::symmetric::build(frameIn, plot::symmetric::graphResidualRow());
-    plot::symmetric::draw(c_, frame, Steps{Step::Background});
-    plot::symmetric::drawTitles(c_, plotRow.texts, plot::symmetric::Member::Residual, false);
+    const sym::Model frame = sym::build(frameIn, sym::graphWindowRow(sym::Member::Residual));
+    sym::draw(c_, frame, Steps{Step::Background});
+    sym::drawTitles(c_, plotRow.texts, sym::Member::Residual, false);
     if (!row_.residualCaptionsLate)
         plot::drawResidualCaptions(c_, plotRow, 16);
 
@@ -641,7 +643,7 @@ void Pass::residual()
     const double b = kept_ ? kept_->calc.leastSquares.slope : r.LS_LINE_SLOPE;
     const double sd = r.RESIDUAL_SD;
 
-    plot::symmetric::draw(c_, frame,
+    sym::draw(c_, frame,
                           row_.residualOutlineFirst ? Steps{Step::Frame, Step::Zero, Step::Clip}
                                                     : Steps{Step::Zero, Step::Frame, Step::Clip});
 
@@ -650,9 +652,9 @@ void Pass::residual()
 
     const stats::SymmetricScale scale = residualScale(e, yDivs);
 
-    plot::symmetric::Input in;
+    sym::Input in;
     in.scale = {g.SCALE_X[1], g.SCALE_X[3], xDivs, scale.interval, scale.limit, scale.divisions};
-    plot::symmetric::draw(c_, plot::symmetric::build(in, plot::symmetric::graphResidualRow()),
+    sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Residual)),
                           Steps{Step::XTicks, Step::YMarks, Step::Frame});
 
     residualPoints(a, b, sd, scale);
@@ -708,7 +710,7 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
 // with the rounded mean absolute difference.
 void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale)
 {
-    using plot::symmetric::Step;
+    using sym::Step;
     const GraphWindowSettings& gw = s_.graphWindow;
     std::vector<double> xs(pairs_.size()), ys(pairs_.size());
     std::vector<char> flags;
@@ -721,14 +723,14 @@ void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricS
         if (flagOutliers_)
             flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
     }
-    plot::symmetric::Input in;
+    sym::Input in;
     in.x = xs;
     in.y = ys;
     in.scale = {.xMin = gw.RESID_X_MIN, .xMax = gw.RESID_X_MAX, .limit = scale.limit};
     in.flagged = flags;
     in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
-    plot::symmetric::draw(c_, plot::symmetric::build(in, plot::symmetric::graphResidualRow()),
-                          std::array<plot::symmetric::StepAt, 2>{Step::Points, Step::FullView});
+    sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Residual)),
+                          std::array<sym::StepAt, 2>{Step::Points, Step::FullView});
 }
 
 void Pass::endBlocks()

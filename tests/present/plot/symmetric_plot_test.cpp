@@ -47,7 +47,7 @@ TEST_F(SymmetricPlot, XTicksAtFlooredOffsets)
     sym::Input in;
     in.scale = {.xMin = 0, .xMax = 13.2, .xDivisions = 4};
     RecordingCanvas c;
-    drawSteps(c, in, sym::graphDifferenceRow(), {Step::XTicks});
+    drawSteps(c, in, sym::graphWindowRow(sym::Member::Difference), {Step::XTicks});
     const auto lines = c.of(Kind::Line);
     ASSERT_EQ(lines.size(), 6u);
     const double xs[] = {180, 260, 340};  // 13.2 / 4 * k floors to 79 in double
@@ -60,7 +60,7 @@ TEST_F(SymmetricPlot, XTicksAtFlooredOffsets)
     // An empty range places nothing.
     in.scale.xMin = in.scale.xMax = 5;
     RecordingCanvas e;
-    drawSteps(e, in, sym::graphDifferenceRow(), {Step::XTicks});
+    drawSteps(e, in, sym::graphWindowRow(sym::Member::Difference), {Step::XTicks});
     EXPECT_TRUE(e.entries().empty());
 }
 
@@ -73,12 +73,12 @@ TEST_F(SymmetricPlot, YMarksFloorBelowZero)
         std::vector<double> grid, ticks;
     };
     const Case cases[] = {
-        {&sym::graphDifferenceRow(), 0.5, 2, 4, {208, 190, 173, 243, 260, 278}, {208, 190, 173, 243, 260, 278}},
-        {&sym::graphDifferenceRow(), 0.5, 3, 6, {202, 179, 249, 272},
+        {&sym::graphWindowRow(sym::Member::Difference), 0.5, 2, 4, {208, 190, 173, 243, 260, 278}, {208, 190, 173, 243, 260, 278}},
+        {&sym::graphWindowRow(sym::Member::Difference), 0.5, 3, 6, {202, 179, 249, 272},
          {214, 202, 190, 179, 167, 237, 249, 260, 272, 284}},
-        {&sym::graphDifferenceRow(), 0.5, 4, 8, {208, 190, 173, 243, 260, 278},
+        {&sym::graphWindowRow(sym::Member::Difference), 0.5, 4, 8, {208, 190, 173, 243, 260, 278},
          {217, 208, 199, 190, 182, 173, 164, 234, 243, 252, 260, 269, 278, 287}},
-        {&sym::graphResidualRow(), 0.73, 2.92, 4, {543, 525, 508, 578, 595, 613}, {543, 525, 508, 578, 595, 613}},
+        {&sym::graphWindowRow(sym::Member::Residual), 0.73, 2.92, 4, {543, 525, 508, 578, 595, 613}, {543, 525, 508, 578, 595, 613}},
     };
     for (const Case &k : cases) {
         sym::Input in;
@@ -96,7 +96,7 @@ TEST_F(SymmetricPlot, YMarksFloorBelowZero)
 TEST_F(SymmetricPlot, PlacementRules)
 {
     auto row = [](sym::Placement p, bool onLine) {
-        sym::PlotRow r = sym::graphDifferenceRow();  // box 100,155 - 420,295: zero at 225, half 70
+        sym::PlotRow r = sym::graphWindowRow(sym::Member::Difference);  // box 100,155 - 420,295: zero at 225, half 70
         r.placement = p;
         r.zeroLimitOnLine = onLine;
         r.grid = false;
@@ -169,14 +169,14 @@ TEST_F(SymmetricPlot, PointsKeptByRule)
         {sym::PointRule::All, {{100, 225}, {260, 190}, {420, 243}, {260, -405}, {260, 154}, {260, 148}}},
     };
     for (const Case &k : cases) {
-        sym::PlotRow row = sym::graphDifferenceRow();
+        sym::PlotRow row = sym::graphWindowRow(sym::Member::Difference);
         row.pointRule = k.rule;
         const sym::Model m = sym::build(in, row);
         EXPECT_EQ(m.points, k.at) << int(k.rule);
     }
     // Drawn in data order, the flagged pair in red; -17.5 floors to -18.
     RecordingCanvas c;
-    drawSteps(c, in, sym::graphDifferenceRow(), {Step::Points});
+    drawSteps(c, in, sym::graphWindowRow(sym::Member::Difference), {Step::Points});
     const auto discs = c.of(Kind::FillCircle);
     ASSERT_EQ(discs.size(), 4u);
     EXPECT_EQ(discs[1].op.p1, QPointF(260, 190));
@@ -193,7 +193,7 @@ TEST_F(SymmetricPlot, SingleNumbersPlaceTheValueHeld)
     in.x = x;
     in.y = y;
     in.scale = {.xMin = 0, .xMax = 1, .limit = 1};
-    sym::PlotRow row = sym::graphDifferenceRow();
+    sym::PlotRow row = sym::graphWindowRow(sym::Member::Difference);
     row.pointRule = sym::PointRule::All;
     EXPECT_EQ(sym::build(in, row, plot::Numbers::Double).points, (std::vector<QPointF>{{179, 191}}));
     EXPECT_EQ(sym::build(in, row, plot::Numbers::Single).points, (std::vector<QPointF>{{180, 190}}));
@@ -203,7 +203,7 @@ TEST_F(SymmetricPlot, SingleNumbersPlaceTheValueHeld)
 // they found.
 TEST_F(SymmetricPlot, StepsInOrderWithTheirPens)
 {
-    sym::PlotRow row = sym::graphDifferenceRow();
+    sym::PlotRow row = sym::graphWindowRow(sym::Member::Difference);
     row.steps = {{Step::Zero, 1}, {Step::Frame, 2}, Step::XTicks, Step::YMarks, {Step::Pen, 0}, Step::Clip,
                  Step::Points,    Step::FullView};
     row.tickPen = 3;
