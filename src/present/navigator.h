@@ -1,16 +1,19 @@
 #pragma once
 // What a window asks of the program around it: open another window, run a
 // command of another window's family, ask another window to check its scale
-// boxes. A window asks here instead of including the other window, and the
-// program's assembly (shell/navigator.cpp) answers with the window or command
-// itself, at once.
+// boxes, store or save on its behalf. A window asks here instead of including
+// the other window, and the program's assembly (shell/navigator.cpp) answers
+// with the window or command itself, at once.
+#include <string>
+
 namespace plat {
 class FormWindow;
-}
+struct Event;
+}  // namespace plat
 
 namespace korvel {
 
-class MainForm;
+class MainWindow;
 
 enum class Command {
     KEISAN,        // the calculation
@@ -23,6 +26,14 @@ enum class Command {
     // The graph and evaluation windows' tidy-up as their help button runs it.
     graphHelpTidy,
     evalHelpTidy,
+    FOC,                        // the main window's tidy-up after an action
+    MAIN_SCALE_CHECK,           // the main window's scale check, boxes rewritten
+    // The same check as another window's opener runs it: the rewrite is
+    // skipped while no division is chosen.
+    mainScaleCheckIfDivided,
+    // The main window's settings stored as the graph window's opening stores
+    // them (the default step put into empty interval boxes).
+    storeMainSettingsForGraph,
 };
 
 // The scale check of a window as its help button runs it; true: passed.
@@ -32,19 +43,40 @@ enum class Check {
 };
 
 enum class Window {
-    GraphAfresh,        // the graph window, built again, in place of the main window
-    Evaluation,         // the evaluation window, as the graph window's button opens it
-    PagesPreview,       // the preview of pages 1-6, shown over the window that asks
-    EvaluationPreview,  // the preview of pages 7-11, likewise
+    GraphAfresh,         // the graph window, built again, in place of the main window
+    Evaluation,          // the evaluation window, over the graph window (`over`), which it hides
+    PagesPreview,        // the preview of pages 1-6, shown over the window that asks
+    EvaluationPreview,   // the preview of pages 7-11, likewise
+    GraphHelp,           // the help window as the graph window's "？" button opens it
+    EvaluationHelp,      // likewise from the evaluation window
+    RegressionAccuracy,  // the accuracy windows over the evaluation window (`over`)
+    RelationAccuracy,
 };
+
+// The result windows whose scale boxes are stored in the settings side file.
+enum class ResultWindow { Graph, Evaluation };
 
 class Navigator {
 public:
     virtual ~Navigator() = default;
-    virtual void run(Command command, MainForm& m) = 0;
-    virtual bool check(Check check, MainForm& m) = 0;
+    virtual void run(Command command, MainWindow& m) = 0;
+    virtual bool check(Check check, MainWindow& m) = 0;
     // `over`: the window that asks, which a preview is shown over.
-    virtual void open(Window window, MainForm& m, plat::FormWindow* over = nullptr) = 0;
+    virtual void open(Window window, MainWindow& m, plat::FormWindow* over = nullptr) = 0;
+
+    // A result window's scale boxes stored into the settings entries and the
+    // side file rewritten (`zeroRule`: an interval box of the graph window
+    // that reads as 0 first shows 0.5 in the decimals in use). False (after
+    // the message) when the side file could not be written.
+    virtual bool storeSettings(ResultWindow which, MainWindow& m, plat::FormWindow& window,
+                               bool zeroRule = true) = 0;
+    // A result window's close request: refused, asked, and on Yes stored,
+    // both result windows discarded and the main window brought back.
+    virtual void queryClose(ResultWindow which, MainWindow& m, plat::FormWindow& window, plat::Event& e) = 0;
+    // The pairs kept after the outliers are left out, saved with `mark`
+    // before the extension; true when both files were written.
+    virtual bool saveReduced(MainWindow& m, plat::FormWindow& owner, const std::string& mark,
+                             int outlierCount) = 0;
 };
 
 }  // namespace korvel

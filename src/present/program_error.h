@@ -38,4 +38,12 @@ inline std::string badDataMessage()
 }
 inline constexpr const char* BAD_DATA_TITLE = "不正なデータ";
 
+// Refusals of data the correlation cannot be computed from: the calculation,
+// the graph window and the predicted-values window refuse such data alike.
+inline const std::string CALC_TOO_FEW_PAIRS = "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' ');
+inline const std::string CALC_NO_SPREAD = "これらの標本では相関分析を実施できません。" + std::string(13, ' ');
+
+// A scale interval below what the divisions allow, in every window's scale boxes.
+inline constexpr const char* kTooSmallText = "設定した値が小さすぎます。     ";
+
 }  // namespace korvel

@@ -3,7 +3,7 @@
 // data, counters and files stay as they were.
 #include "windows/main/filecmd/file_fixture.h"
 
-#include "windows/main/filecmd/file_texts.h"
+#include "present/file_texts.h"
 #include "windows/main/filecmd/reduced_save.h"
 #include "core/files/fixed_record_file.h"
 #include "core/files/side_files.h"

@@ -8,6 +8,7 @@
 #include "core/numeric/text.h"
 #include "present/plot/axes.h"
 #include "present/plot/markers.h"
+#include "present/plot/symmetric_plot.h"
 #include "present/pages/page_labels.h"
 #include "present/pages/page_numbers.h"
 #include "present/plot/palette.h"
@@ -21,9 +22,15 @@ namespace pal = plat::pal;
 
 bool isPaper(const PageDevice& d) { return d.medium == Medium::Paper; }
 
-plot::SymmetricRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int yDivisions, const korvel::Session& s)
+// Zero line and outline in the page's order, the X ticks (a usable X range
+// only), grid and Y ticks, the outline again; then the points, cut at the
+// frame on a preview.
+plot::symmetric::PlotRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int yDivisions,
+                                 const korvel::Session& s, bool xUsable, bool points)
 {
-    plot::SymmetricRow r;
+    using plot::symmetric::Step;
+    const double thin = isPaper(dev) ? 1 : 0;
+    plot::symmetric::PlotRow r;
     r.box = row.box;
     r.bottomTick = 4;
     r.crossTick = 2;
@@ -32,14 +39,20 @@ plot::SymmetricRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int y
     r.zeroLimitOnLine = true;
     r.grid = s.report.PRINT_GRID > 0;
     r.gridStyle = plat::PenStyle::Dotted;
-    r.gridWidth = 0;
-    r.tickWidth = isPaper(dev) ? 1 : 0;
+    r.gridPen = 0;
+    r.tickPen = thin;
     r.skipOddYTicks = row.thinYTicks && (yDivisions == 10 || dev.scale == 2) && yDivisions != 4;
-    r.skipOutsideBox = isPaper(dev);
-    r.labels.face = plot::gothic();
-    r.labels.size = row.yLabelSize;
-    r.labels.yDx = row.yLabelDx;
-    r.labels.yDy = row.yLabelDy;
+    r.pointRule = isPaper(dev) ? plot::symmetric::PointRule::CentreInBox : plot::symmetric::PointRule::Touching;
+    if (row.outlineFirst)
+        r.steps = {{Step::Frame, 2}, {Step::Zero, thin}};
+    else
+        r.steps = {{Step::Zero, thin}, {Step::Frame, 2}};
+    if (xUsable) r.steps.push_back(Step::XTicks);
+    r.steps.insert(r.steps.end(), {Step::YMarks, {Step::Frame, 2}, {Step::Pen, 0}});
+    if (points) {
+        if (!isPaper(dev)) r.steps.push_back(Step::Clip);
+        r.steps.insert(r.steps.end(), {Step::Points, Step::FullView});
+    }
     return r;
 }
 
@@ -48,45 +61,17 @@ plot::SymmetricRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int y
 void drawSymmetricPanel(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const DiffPanelRow& row,
                         const PanelData& d)
 {
-    const plot::SymmetricRow r = plotRow(dev, row, d.yDivisions, s);
-    auto zero = [&] {
-        c.setDrawWidth(isPaper(dev) ? 1 : 0);
-        plot::drawZeroLine(c, r);
-    };
-    auto outline = [&] {
-        c.setDrawWidth(2);
-        plot::drawFrameLine(c, r.box);
-    };
-    if (row.outlineFirst) {
-        outline();
-        zero();
-    } else {
-        zero();
-        outline();
-    }
-
     // No usable X range draws no X tick and no point.
     const bool xUsable = d.xDivisions >= 1 && d.xMax != d.xMin && std::isfinite(d.xMax - d.xMin);
-    if (xUsable) plot::drawSymmetricXTicks(c, r, d.xMin, d.xMax, d.xDivisions);
-    plot::drawSymmetricYGrid(c, r, d.step, d.limit, d.yDivisions);
-    c.setDrawWidth(2);
-    plot::drawFrameLine(c, r.box);
-    c.setDrawWidth(0);
-
     const plot::MarkerStyle marker = plot::reportMarker(s.report.POINT_MARKER, dev.marker);
-    if (xUsable && marker.kind != plot::MarkerKind::None) {
-        if (!isPaper(dev)) plot::clipInside(c, r.box);
-        plot::SymmetricPoints pts;
-        pts.x = d.x;
-        pts.y = d.y;
-        pts.xMin = d.xMin;
-        pts.xMax = d.xMax;
-        pts.limit = d.limit;
-        pts.flagged = d.flagged;
-        pts.markers = std::array<plot::MarkerStyle, 2>{marker, plot::asOutlier(marker)};
-        plot::drawSymmetricPoints(c, r, pts);
-        c.fullView();
-    }
+    plot::symmetric::Input in;
+    in.x = d.x;
+    in.y = d.y;
+    in.scale = {d.xMin, d.xMax, d.xDivisions, d.step, d.limit, d.yDivisions};
+    in.flagged = d.flagged;
+    in.markers = {marker, plot::asOutlier(marker)};
+    plot::symmetric::draw(c, plot::symmetric::build(in, plotRow(dev, row, d.yDivisions, s, xUsable,
+                                                                xUsable && marker.kind != plot::MarkerKind::None)));
 }
 
 void drawPanelXLabels(plat::Canvas& c, const DiffPanelRow& row, const std::vector<QString>& texts, int divisions)

@@ -16,6 +16,7 @@
 #include "present/plot/significance_text.h"
 #include "present/plot/graph_plots.h"
 #include "present/plot/scatter_plot.h"
+#include "present/plot/symmetric_plot.h"
 #include "present/plot/line_clip.h"
 #include "present/plot/markers.h"
 #include "present/pages/page_frame.h"
@@ -340,28 +341,39 @@ struct GraphPage {
 
     double x0() const { return anchor + L.lineIndent; }
 
-    plot::SymmetricRow symmetricRow(const Rect4& box, int divisions) const
+    // The plot itself: the page's pens, the dotted grid when printed, the
+    // points cut at the frame or, where the page does not cut, those whose
+    // centre lies in the box.
+    plot::symmetric::PlotRow plotRow(const Rect4& box, int divisions, std::vector<plot::symmetric::StepAt> steps) const
     {
-        const double top = box.top, bottom = box.bottom;
-        plot::SymmetricRow r;
+        plot::symmetric::PlotRow r;
         r.box = box.box();
+        r.steps = std::move(steps);
         r.bottomTick = L.xTickLength;
         r.crossTick = L.crossTick;
         r.leftTick = L.yTickLength;
-        r.labels.face = plot::gothic();
-        r.labels.size = L.labelSize;
-        r.labels.yDx = L.labelDx;
-        r.labels.yDy = L.labelDy;
-        r.tickWidth = L.tickWidth;
-        r.gridWidth = 0;
+        r.tickPen = L.tickWidth;
+        r.gridPen = 0;
         r.grid = s.report.PRINT_GRID > 0;
         r.gridStyle = plat::PenStyle::Dotted;
-        r.labelSet = labelSet();
         // Page 6 thins its Y ticks to the even levels at 10 divisions and at
         // half size (4 divisions keep every tick).
         r.skipOddYTicks = L.page6Labels && (divisions == 10 || dev.scale == 2) && divisions != 4;
         r.zeroLimitOnLine = true;
-        r.skipOutsideBox = !L.clip;
+        r.pointRule = L.clip ? plot::symmetric::PointRule::Touching : plot::symmetric::PointRule::CentreInBox;
+        return r;
+    }
+
+    plot::SymmetricRow symmetricRow(const Rect4& box) const
+    {
+        const double top = box.top, bottom = box.bottom;
+        plot::SymmetricRow r;
+        r.box = box.box();
+        r.labels.face = plot::gothic();
+        r.labels.size = L.labelSize;
+        r.labels.yDx = L.labelDx;
+        r.labels.yDy = L.labelDy;
+        r.labelSet = labelSet();
         plot::SymmetricTexts& t = r.texts;
         t.face = plot::mincho();
         t.textSize = L.blockSize;
@@ -391,7 +403,7 @@ struct GraphPage {
     plot::SymmetricRow differencePlot();
     void differenceTitle(const plot::SymmetricRow& row);
     void precisionBlock(const plot::SymmetricRow& row);
-    void differencePoints(const plot::SymmetricRow& row, double xlo, double xhi, double limit);
+    void differencePoints(const plot::SymmetricRow& row, const plot::symmetric::Model& model);
     void differenceLabels(const plot::SymmetricRow& row, double step, int divisions);
     void summary(double top);
     void residualPlot();
@@ -415,6 +427,21 @@ struct GraphPage {
         return {g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
     }
     std::array<plot::MarkerStyle, 2> markers() const { return {marker, plot::asOutlier(marker)}; }
+    // The points in the thinnest pen, cut at the frame where the page cuts
+    // (`clip`: the cut starts here).
+    std::vector<plot::symmetric::StepAt> pointSteps(bool clip) const
+    {
+        using plot::symmetric::Step;
+        std::vector<plot::symmetric::StepAt> steps;
+        if (clip)
+            steps.push_back(Step::Clip);
+        steps.push_back({Step::Pen, 0});
+        if (marker.kind != plot::MarkerKind::None)
+            steps.push_back(Step::Points);
+        if (L.clip)
+            steps.push_back(Step::FullView);
+        return steps;
+    }
     std::span<const char> redFlags() const
     {
         return markRed ? std::span<const char>(dw.outlier) : std::span<const char>();
@@ -500,7 +527,10 @@ plot::SymmetricRow GraphPage::differencePlot()
 {
     const korvel::ReportOptions& o = s.report;
     const int ny = divisionCount(o.PRINT_DIFF_Y_DIVISIONS);
-    const plot::SymmetricRow row = symmetricRow(sameX ? L.diffSame : L.diffOther, ny);
+    using plot::symmetric::Step;
+    using Steps = std::vector<plot::symmetric::StepAt>;
+    const Rect4& box = sameX ? L.diffSame : L.diffOther;
+    const plot::SymmetricRow row = symmetricRow(box);
     const plot::PlotBox& b = row.box;
     if (!sameX) {
         // The max text alone decides the shift of both end labels.
@@ -513,10 +543,7 @@ plot::SymmetricRow GraphPage::differencePlot()
         c.text(b.left - shift, b.bottom + L.endDy, lo ? q(*lo) : QString());
         c.text(b.right - shift, b.bottom + L.endDy, hi ? q(*hi) : QString());
     }
-    c.setDrawWidth(L.zeroWidth);
-    plot::drawZeroLine(c, row);
-    c.setDrawWidth(L.frameWidth);
-    plot::drawFrameLine(c, b);
+    plot::symmetric::draw(c, plot::symmetric::build({}, plotRow(box, ny, {{Step::Zero, L.zeroWidth}, {Step::Frame, L.frameWidth}})));
 
     dw = differencePass(s, st.pairs, out);
 
@@ -524,18 +551,20 @@ plot::SymmetricRow GraphPage::differencePlot()
     const double xhi = num::roundR(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
     const int nx = divisionCount(o.PRINT_DIFF_X_DIVISIONS);
     const double step = num::readValue(o.PRINT_DIFF_Y_STEP, num::Overflow::Zero);
-    const double limit = step * ny;
-    c.setDrawWidth(L.tickWidth);
-    plot::drawSymmetricXTicks(c, row, xlo, xhi, nx);
-    plot::drawSymmetricYGrid(c, row, step, limit, ny);
-    c.setDrawWidth(L.frameWidth);
-    plot::drawFrameLine(c, b);
+    plot::symmetric::Input in;
+    in.x = dw.pairs.mean;
+    in.y = dw.pairs.diff;
+    in.scale = {xlo, xhi, nx, step, step * ny, ny};
+    in.flagged = redFlags();
+    in.markers = markers();
+    const plot::symmetric::Model model = plot::symmetric::build(in, plotRow(box, ny, {}));
+    plot::symmetric::draw(c, model, Steps{{Step::XTicks, L.tickWidth}, Step::YMarks, {Step::Frame, L.frameWidth}});
 
     if (!L.titleAfterLabels)
         differenceTitle(row);
     if (L.textBlocks)
         precisionBlock(row);
-    differencePoints(row, xlo, xhi, limit);
+    differencePoints(row, model);
     differenceLabels(row, step, ny);
     if (L.titleAfterLabels)
         differenceTitle(row);
@@ -575,24 +604,9 @@ void GraphPage::precisionBlock(const plot::SymmetricRow& row)
     c.setTextColour(black());
 }
 
-void GraphPage::differencePoints(const plot::SymmetricRow& row, double xlo, double xhi, double limit)
+void GraphPage::differencePoints(const plot::SymmetricRow& row, const plot::symmetric::Model& model)
 {
-    const plot::PlotBox& b = row.box;
-    if (L.clip)
-        plot::clipInside(c, b);
-    c.setDrawWidth(0);
-    plot::SymmetricPoints pts;
-    pts.x = dw.pairs.mean;
-    pts.y = dw.pairs.diff;
-    pts.xMin = xlo;
-    pts.xMax = xhi;
-    pts.limit = limit;
-    pts.flagged = redFlags();
-    pts.markers = markers();
-    if (marker.kind != plot::MarkerKind::None)
-        plot::drawSymmetricPoints(c, row, pts);
-    if (L.clip)
-        c.fullView();
+    plot::symmetric::draw(c, model, pointSteps(L.clip));
     if (L.textBlocks && markRed && dw.outlierCount > 0) {
         c.setDrawWidth(0);
         plot::drawOutlierLegend(c, row);
@@ -656,47 +670,39 @@ void GraphPage::residualPlot()
     const LinePair line = out.lsLine.value_or(LinePair{r.LS_LINE_INTERCEPT, r.LS_LINE_SLOPE});
     const double residualSd = out.residualSd.value_or(r.RESIDUAL_SD);
     const int ny = divisionCount(o.PRINT_RESID_Y_DIVISIONS);
-    const plot::SymmetricRow row = symmetricRow(sameX ? L.residSame : L.residOther, ny);
+    using plot::symmetric::Step;
+    using Steps = std::vector<plot::symmetric::StepAt>;
+    const Rect4& box = sameX ? L.residSame : L.residOther;
+    const plot::SymmetricRow row = symmetricRow(box);
     const plot::PlotBox& b = row.box;
     if (L.textBlocks)
         summary(b.top);
 
-    c.setDrawWidth(L.frameWidth);
-    plot::drawFrameLine(c, b);
-    c.setDrawWidth(L.zeroWidth);
-    plot::drawZeroLine(c, row);
+    plot::symmetric::Input in;
+    const plot::symmetric::PlotRow plotted = plotRow(box, ny, {});
+    plot::symmetric::draw(c, plot::symmetric::build(in, plotted), Steps{{Step::Frame, L.frameWidth}, {Step::Zero, L.zeroWidth}});
     c.setFont(plot::mincho(), L.plotTitleSize);
     c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0), (L.titleFromMiddle ? b.zeroY() : b.top) + L.residTitleDy,
                  L.residTitle, black());
-    if (L.clip)
-        plot::clipInside(c, b);
-
     const int m = s.mainGraph.AXIS_DIVISIONS >= 4 && s.mainGraph.AXIS_DIVISIONS <= 10 ? s.mainGraph.AXIS_DIVISIONS : 0;
     const double s0 = num::readValue(o.PRINT_RESID_Y_STEP, num::Overflow::Zero);
     const double limit = s0 * ny;
     const double step = num::roundR(s0, d);
-    c.setDrawWidth(L.tickWidth);
-    plot::drawSymmetricXTicks(c, row, s.graphWindow.RESID_X_MIN, s.graphWindow.RESID_X_MAX, m);
-    plot::drawSymmetricYGrid(c, row, step, limit, ny);
-
     std::vector<double> xs(st.pairs.size()), ys(st.pairs.size());
     for (std::size_t i = 0; i < st.pairs.size(); ++i) {
         xs[i] = st.pairs[i][0];
         ys[i] = stats::standardizedResidual(st.pairs[i], line[0], line[1], residualSd);
     }
-    c.setDrawWidth(0);
-    plot::SymmetricPoints pts;
-    pts.x = xs;
-    pts.y = ys;
-    pts.xMin = s.graphWindow.RESID_X_MIN;
-    pts.xMax = s.graphWindow.RESID_X_MAX;
-    pts.limit = limit;
-    pts.flagged = redFlags();
-    pts.markers = markers();
-    if (marker.kind != plot::MarkerKind::None)
-        plot::drawSymmetricPoints(c, row, pts);
+    in.x = xs;
+    in.y = ys;
+    in.scale = {s.graphWindow.RESID_X_MIN, s.graphWindow.RESID_X_MAX, m, step, limit, ny};
+    in.flagged = redFlags();
+    in.markers = markers();
+    const plot::symmetric::Model model = plot::symmetric::build(in, plotted);
     if (L.clip)
-        c.fullView();
+        plot::symmetric::draw(c, model, Steps{Step::Clip});
+    plot::symmetric::draw(c, model, Steps{{Step::XTicks, L.tickWidth}, Step::YMarks});
+    plot::symmetric::draw(c, model, pointSteps(false));
     plot::drawSymmetricYLabels(c, row, ny, plot::symmetricYTexts(step, ny, d));
 }
 

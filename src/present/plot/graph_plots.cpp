@@ -21,37 +21,6 @@ using plot::palette::black;
 
 using plot::q;
 
-bool flaggedAt(std::span<const char> flags, std::size_t i) { return i < flags.size() && flags[i] != 0; }
-
-// One marker per pair at whole-unit offsets from (left, base); discs that
-// cannot be placed or lie wholly outside the clip are skipped. Pairs of one
-// style in a row go out as one run.
-// With `boxOnly` a point is kept when its centre lies in `clip` (edges
-// included) rather than when its marker touches it.
-template <typename XOf, typename YOf>
-void drawPoints(plat::Canvas &c, std::size_t n, double left, double base, const Rect &clip,
-                const std::array<MarkerStyle, 2> &styles, std::span<const char> flags, XOf xOffset, YOf yOffset,
-                bool boxOnly = false)
-{
-    const double reach = boxOnly ? 0 : styles[0].size + 1;
-    std::vector<QPointF> at;
-    std::vector<std::uint8_t> styleOf;
-    at.reserve(n);
-    styleOf.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ox = xOffset(i);
-        const auto oy = yOffset(i);
-        if (!ox || !oy)
-            continue;
-        const double x = left + *ox, y = base - *oy;
-        if (boxOnly ? (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) : !markerTouches(x, y, reach, clip))
-            continue;
-        at.emplace_back(x, y);
-        styleOf.push_back(flaggedAt(flags, i) ? 1 : 0);
-    }
-    drawMarkers(c, at, styles, styleOf);
-}
-
 AxesStyle boxStyle(const PlotBox &b)
 {
     AxesStyle s;
@@ -226,96 +195,6 @@ SymmetricRow residualRow()
 const SymmetricRow kGraphDifference = differenceRow();
 const SymmetricRow kGraphResidual = residualRow();
 
-void drawZeroLine(plat::Canvas &c, const SymmetricRow &row)
-{
-    const PlotBox &b = row.box;
-    c.line(b.left, b.zeroY(), b.right, b.zeroY(), black(), plat::PenStyle::Solid);
-}
-
-void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, double xMax, int divisions)
-{
-    const PlotBox &b = row.box;
-    AxesStyle s = boxStyle(b);
-    s.placement = Placement::FlooredScale;
-    s.xMin = xMin;
-    s.xMax = xMax;
-    s.xDivisions = divisions;
-    s.precision = row.precision;
-    const double z = b.zeroY();
-    const double width = c.state().drawWidth;
-    if (row.tickWidth >= 0)
-        c.setDrawWidth(row.tickWidth);
-    for (int i = 1; i < divisions; ++i) {
-        const double x = divisionPos(s, Axis::X, i);
-        if (!std::isfinite(x))
-            continue;
-        c.line(x, b.bottom, x, b.bottom - row.bottomTick, black(), plat::PenStyle::Solid);
-        c.line(x, z - row.crossTick, x, z + row.crossTick, black(), plat::PenStyle::Solid);
-    }
-    c.setDrawWidth(width);
-}
-
-void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interval, double limit, int divisions)
-{
-    const PlotBox &b = row.box;
-    const double z = b.zeroY();
-    const double half = (b.bottom - b.top) / 2;
-    auto offset = [&](int i) -> std::optional<double> {
-        if (limit == 0 && row.zeroLimitOnLine)
-            return 0.0;
-        if (row.precision == Precision::Double) {
-            return flooredOffset(double(i) * interval, 0, limit, half, Precision::Double);
-        }
-        return flooredOffset(static_cast<long double>(i) * interval, 0, limit, half);
-    };
-    const double width = c.state().drawWidth;
-    auto pass = [&](int sign, bool grid) {
-        if (grid && !row.grid)
-            return;
-        const double w = grid ? row.gridWidth : row.tickWidth;
-        c.setDrawWidth(w >= 0 ? w : width);
-        for (int k = 1; k < divisions; ++k) {
-            const int i = sign * k;
-            if (grid && divisions != 4 && i % 2 != 0)
-                continue;
-            if (!grid && row.skipOddYTicks && i % 2 != 0)
-                continue;
-            const auto dy = offset(i);
-            if (!dy)
-                continue;
-            if (grid)
-                c.line(b.left, z - *dy, b.right, z - *dy, plot::palette::silver(), row.gridStyle);
-            else
-                c.line(b.left, z - *dy, b.left + row.leftTick, z - *dy, black(), plat::PenStyle::Solid);
-        }
-    };
-    pass(1, true);
-    pass(1, false);
-    pass(-1, true);
-    pass(-1, false);
-    c.setDrawWidth(width);
-}
-
-void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in)
-{
-    const PlotBox &b = row.box;
-    const double w = b.right - b.left, half = (b.bottom - b.top) / 2;
-    const std::size_t n = std::min(in.x.size(), in.y.size());
-    const std::array<MarkerStyle, 2> styles =
-        in.markers ? *in.markers : std::array<MarkerStyle, 2>{plotMarker(in.plotColour, false), plotMarker(in.plotColour, true)};
-    const Precision p = row.precision;
-    const bool onLine = in.limit == 0 && row.zeroLimitOnLine;
-    const Rect keep = row.skipOutsideBox ? Rect{b.left, b.top, b.right, b.bottom} : b.inside();
-    drawPoints(
-        c, n, b.left, b.zeroY(), keep, styles, in.flagged,
-        [&](std::size_t i) -> std::optional<double> {
-            const auto o = flooredOffset(in.x[i], in.xMin, in.xMax, w, p);
-            return o ? std::optional<double>(*o + in.xShift) : o;
-        },
-        [&](std::size_t i) { return onLine ? std::optional<double>(0.0) : flooredOffset(in.y[i], 0, in.limit, half, p); },
-        row.skipOutsideBox);
-}
-
 std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals)
 {
     std::vector<QString> texts;
@@ -400,19 +279,6 @@ std::string figureText(double v)
     return t;
 }
 
-void drawDifferenceTitles(plat::Canvas &c, const SymmetricRow &row, bool duplicates)
-{
-    const SymmetricTexts &t = row.texts;
-    c.setFont(t.face, t.textSize);
-    c.setTextColour(black());
-    const QPointF at = duplicates ? t.axisTitleDuplicatesAt : t.axisTitleAt;
-    c.turnedText(at.x(), at.y(), duplicates ? QStringLiteral("差(Ｘ1-Ｘ2)") : QStringLiteral("差(Ｘ－Ｙ)"), black());
-    c.setFontSize(t.titleSize);
-    c.text(t.titleAt.x(), t.titleAt.y(),
-           duplicates ? QStringLiteral("差(Ｘ1－Ｘ2)のプロット図") : QStringLiteral("差(Ｘ－Ｙ)のプロット図"));
-    c.setFontSize(t.textSize);
-}
-
 void drawMeanAbsDiffLine(plat::Canvas &c, const SymmetricRow &row, double meanAbsDiff)
 {
     const SymmetricTexts &t = row.texts;
@@ -449,16 +315,6 @@ void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row)
     c.setFont(t.face, t.legendSize);
     c.setTextColour(black());
     c.text(t.legendTextAt.x(), t.legendTextAt.y(), QStringLiteral("外れ値"));
-}
-
-void drawResidualTitles(plat::Canvas &c, const SymmetricRow &row)
-{
-    const SymmetricTexts &t = row.texts;
-    c.setFont(t.face, t.textSize);
-    c.setTextColour(black());
-    c.turnedText(t.axisTitleAt.x(), t.axisTitleAt.y(), QStringLiteral("残差(標準化残差)"), black());
-    c.setFontSize(t.titleSize);
-    c.text(t.titleAt.x(), t.titleAt.y(), QStringLiteral("直線回帰式の残差プロット図"));
 }
 
 void drawResidualCaptions(plat::Canvas &c, const SymmetricRow &row, double sizeAfter)

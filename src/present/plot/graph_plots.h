@@ -1,15 +1,13 @@
 #pragma once
-// The three plots of the graph window and of the pages that print them: the
-// scatter diagram with its two lines and the confidence ellipse, the
-// difference plot and the plot of standardized residuals, with their frames,
-// grids, tick marks, points, tick labels and fixed texts.
+// What surrounds the three plots of the graph window and of the pages that
+// print them (the scatter diagram, the difference plot and the plot of
+// standardized residuals): backgrounds and frames, tick labels, axis titles,
+// legends and fixed texts. The plots themselves are plot kinds of their own
+// (scatter_plot.h, symmetric_plot.h).
 //
 // Every routine draws from a geometry/style row (`ScatterRow`,
 // `SymmetricRow`) and from values already computed; nothing here assumes
 // pixels. The graph window's rows are the first; a page adds its own rows.
-// Offsets of grid lines, ticks, points and line ends are whole units taken
-// downward in extended precision (present/plot/placement.h); an item that cannot be
-// placed is skipped.
 #include <QPointF>
 #include <QString>
 #include <array>
@@ -155,59 +153,20 @@ enum class LevelLabels {
 };
 bool levelLabelled(LevelLabels set, int divisions, int k);
 
-// A plot whose Y axis runs from -limit to +limit with zero at mid-height.
+// The texts around a plot whose Y axis runs from -limit to +limit with zero
+// at mid-height (the plot itself: present/plot/symmetric_plot.h).
 struct SymmetricRow {
     PlotBox box;
-    int rings = 2;
-    double bottomTick = 3;  // X ticks up from the bottom edge
-    double crossTick = 2;   // X ticks across the zero line, zero - 2 .. zero + 2
-    double leftTick = 3;    // Y ticks in from the left edge
     LabelRow labels;
     SymmetricTexts texts;
-    // What the printed pages set apart from the window: floors in double,
-    // a zero half range placing everything on the zero line (offset 0), an
-    // optional dotted grid, their own pens, thinned Y ticks, and points
-    // left out when their centre lies outside the box instead of cut.
-    Precision precision = Precision::Extended;
-    bool zeroLimitOnLine = false;
-    bool grid = true;
-    plat::PenStyle gridStyle = plat::PenStyle::Solid;
-    double gridWidth = -1, tickWidth = -1;  // below 0: the canvas's width
-    bool skipOddYTicks = false;
-    bool skipOutsideBox = false;
     LevelLabels labelSet = LevelLabels::ByStep;
 };
 extern const SymmetricRow kGraphDifference;
 extern const SymmetricRow kGraphResidual;
 
-void drawZeroLine(plat::Canvas &c, const SymmetricRow &row);
 void drawFrameLine(plat::Canvas &c, const PlotBox &box);
 // Clip to the inside of the frame.
 void clipInside(plat::Canvas &c, const PlotBox &box);
-
-// X ticks at the divisions 1..N-1 of the scale xMin..xMax: one up from the
-// bottom edge, one across the zero line.
-void drawSymmetricXTicks(plat::Canvas &c, const SymmetricRow &row, double xMin, double xMax, int divisions);
-
-// Silver grid lines and black ticks at the multiples i * interval,
-// i = +-1..+-(D-1): a grid line at every i for D = 4, at the even i
-// otherwise; a tick at every i. Offsets are floored, so a line below zero
-// can lie one unit further out than its mirror.
-void drawSymmetricYGrid(plat::Canvas &c, const SymmetricRow &row, double interval, double limit, int divisions);
-
-struct SymmetricPoints {
-    std::span<const double> x, y;  // values; y in the units of `limit`
-    double xMin = 0, xMax = 0;
-    double limit = 0;
-    std::span<const char> flagged;  // flagged[i] != 0: the outlier marker
-    int plotColour = 3;
-    // The page markers {normal, flagged} in place of the window's by
-    // plotColour.
-    std::optional<std::array<MarkerStyle, 2>> markers;
-    double xShift = 0;  // added to every point's X offset (points at their fitted X + 1)
-};
-// The points in data order, cut by the canvas's clip (the caller clips).
-void drawSymmetricPoints(plat::Canvas &c, const SymmetricRow &row, const SymmetricPoints &in);
 
 // Y label texts of a symmetric axis by division from the bottom: 2D + 1
 // texts for -D..D intervals, "0" the constant 0, others 0 +- k * interval,
@@ -236,8 +195,6 @@ struct DifferenceFigures {
     double meanAbsDiff = 0;  // rounded M
     double s = 0, v = 0, sigma = 0;
 };
-// Axis title and plot title of the difference plot.
-void drawDifferenceTitles(plat::Canvas &c, const SymmetricRow &row, bool duplicates);
 // The mean absolute difference line.
 void drawMeanAbsDiffLine(plat::Canvas &c, const SymmetricRow &row, double meanAbsDiff);
 // The S, V and sigma lines with their "E" and "^" marks.
@@ -245,8 +202,6 @@ void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const Differ
 // The red marker and "外れ値" of the outlier legend.
 void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row);
 
-// The residual plot's turned Y title and its title.
-void drawResidualTitles(plat::Canvas &c, const SymmetricRow &row);
 // The captions of the three residual scale boxes; `sizeAfter` is the font
 // size left set.
 void drawResidualCaptions(plat::Canvas &c, const SymmetricRow &row, double sizeAfter);

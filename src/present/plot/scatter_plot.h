@@ -25,9 +25,6 @@
 
 namespace plot {
 
-// How a plot holds its values: in double, or stored in single precision.
-enum class Numbers { Double, Single };
-
 namespace scatter {
 
 // The parts of the drawing, in the order a row lists them.

@@ -7,14 +7,13 @@
 #include "windows/accuracy/accuracy_texts.h"
 #include "windows/accuracy/decision_panel.h"
 #include "windows/accuracy/fit_lines.h"
-#include "windows/main/calc/keisan.h"
-#include "windows/main/filecmd/file_texts.h"
-#include "windows/help/hover.h"
-#include "windows/main/form/main_form.h"
-#include "windows/main/form/window_helpers.h"
+#include "present/file_texts.h"
+#include "present/hover.h"
+#include "present/main_window.h"
 #include "core/numeric/text.h"
 #include "core/numeric/number_read.h"
-#include "windows/main/params/scale_check.h"
+#include "present/program_error.h"
+#include "present/window_chrome.h"
 #include "platform/canvas_stand_in.h"
 #include "platform/commit.h"
 #include "platform/dialogs.h"
@@ -46,7 +45,7 @@ void coverParent(plat::FormWindow& parent, plat::FormWindow& child)
 // Creates the window unless `slot` holds one; its START runs as an event of
 // its own after the opening handler.
 template <class W>
-void openOver(MainForm& m, plat::FormWindow& parent, QPointer<plat::FormWindow>& slot)
+void openOver(MainWindow& m, plat::FormWindow& parent, QPointer<plat::FormWindow>& slot)
 {
     if (!slot) {
         auto* w = new W(m, parent);
@@ -148,16 +147,7 @@ void predictionChanged(PredictionWindow& w, const PredictionRow& r)
 
 // ---------------------------------------------------------------- levels windows
 
-struct OpenerRow {
-    const char* button;
-    plot::AccuracyForm form;
-};
-const OpenerRow kOpeners[] = {
-    {"BUTTON72", plot::AccuracyForm::Regression},
-    {"BUTTON36", plot::AccuracyForm::Relation},
-};
-
-QPointer<plat::FormWindow>& slotOf(MainForm& m, plot::AccuracyForm form)
+QPointer<plat::FormWindow>& slotOf(MainWindow& m, plot::AccuracyForm form)
 {
     return form == plot::AccuracyForm::Regression ? m.s.windows.FORM7_OBJECT : m.s.windows.FORM8_OBJECT;
 }
@@ -168,7 +158,7 @@ void caution(plat::FormWindow& owner, const std::string& text, const std::string
 }
 
 // The regression window's question and refusals; false ends the opening.
-bool regressionMayOpen(MainForm& m, plat::FormWindow& form3)
+bool regressionMayOpen(MainWindow& m, plat::FormWindow& form3)
 {
     if (plat::msgBox(&form3, acctext::REGRESSION_QUESTION, acctext::REGRESSION_TITLE, plat::Buttons::YesNo,
                      plat::Icon::Question) != plat::Answer::Yes)
@@ -186,7 +176,7 @@ bool regressionMayOpen(MainForm& m, plat::FormWindow& form3)
 
 // Data the window's figures cannot be computed from are refused before it
 // opens: no test divides by zero, no line is drawn that does not exist.
-bool fitAllows(MainForm& m, plat::FormWindow& form3, plot::AccuracyForm form)
+bool fitAllows(MainWindow& m, plat::FormWindow& form3, plot::AccuracyForm form)
 {
     const stats::LineFit fit = FIT_LINES(m.s, evaluationSource(m.s));
     if (form == plot::AccuracyForm::Regression) {
@@ -266,7 +256,7 @@ void LEVEL_WINDOW_START(LevelWindow& w)
 
 // ---------------------------------------------------------------- windows
 
-AccuracyWindow::AccuracyWindow(MainForm& main, plat::FormWindow& parent)
+AccuracyWindow::AccuracyWindow(MainWindow& main, plat::FormWindow& parent)
     : plat::FormWindow(&parent), m(main), s(main.s), parentWindow(&parent)
 {
 }
@@ -288,7 +278,7 @@ static void refuseClosing(plat::FormWindow& w)
     w.on(w.formName() + "_QUERYCLOSE", [](plat::Event& e) { e.cancel = true; });
 }
 
-PredictionWindow::PredictionWindow(MainForm& main, plat::FormWindow& parent) : AccuracyWindow(main, parent)
+PredictionWindow::PredictionWindow(MainWindow& main, plat::FormWindow& parent) : AccuracyWindow(main, parent)
 {
     setupForm(ui);
     move(kPredictionCorner);
@@ -304,12 +294,12 @@ PredictionWindow::PredictionWindow(MainForm& main, plat::FormWindow& parent) : A
     on("BUTTON32_ON", [this] { returnTo(&m, m.s.windows.FORM6_OBJECT); });
 }
 
-LevelWindow::LevelWindow(MainForm& main, plat::FormWindow& parent, plot::AccuracyForm f)
+LevelWindow::LevelWindow(MainWindow& main, plat::FormWindow& parent, plot::AccuracyForm f)
     : AccuracyWindow(main, parent), form(f)
 {
 }
 
-RegressionAccuracyWindow::RegressionAccuracyWindow(MainForm& main, plat::FormWindow& parent)
+RegressionAccuracyWindow::RegressionAccuracyWindow(MainWindow& main, plat::FormWindow& parent)
     : LevelWindow(main, parent, plot::AccuracyForm::Regression)
 {
     setupForm(ui);
@@ -320,7 +310,7 @@ RegressionAccuracyWindow::RegressionAccuracyWindow(MainForm& main, plat::FormWin
         on(e, [this] { tidyWindow(*this, {"EDIT43", "EDIT44", "EDIT46", "EDIT47", "EDIT48", "EDIT49"}); });
 }
 
-RelationAccuracyWindow::RelationAccuracyWindow(MainForm& main, plat::FormWindow& parent)
+RelationAccuracyWindow::RelationAccuracyWindow(MainWindow& main, plat::FormWindow& parent)
     : LevelWindow(main, parent, plot::AccuracyForm::Relation)
 {
     setupForm(ui);
@@ -338,10 +328,10 @@ void entryBoxFocus(plat::FormWindow& w, const char* box)
 
 // ---------------------------------------------------------------- openers
 
-void BUTTON31_ON(MainForm& m)
+void BUTTON31_ON(MainWindow& m)
 {
     unloadHoverPopup(m);
-    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    m.nav().run(Command::mainScaleCheckIfDivided, m);
     if (m.s.data.PAIR_COUNT == 0) {
         plat::msgBox(&m,
                      std::string(filetext::NOTCALC_1) + "\r\n\r\n" + filetext::NOTCALC_2_PREDICT + "\r\n\r\n",
@@ -354,12 +344,12 @@ void BUTTON31_ON(MainForm& m)
         return;
     }
     openOver<PredictionWindow>(m, m, m.s.windows.FORM6_OBJECT);
-    FOC(m);
+    m.nav().run(Command::FOC, m);
 }
 
-void installAccuracyHandlers(MainForm& m) { m.on("BUTTON31_ON", [&m] { BUTTON31_ON(m); }); }
+void installAccuracyHandlers(MainWindow& m) { m.on("BUTTON31_ON", [&m] { BUTTON31_ON(m); }); }
 
-void openLevelWindow(MainForm& m, plat::FormWindow& form3, const EvalWindowHooks& hooks, plot::AccuracyForm form)
+void openLevelWindow(MainWindow& m, plat::FormWindow& form3, const EvalWindowHooks& hooks, plot::AccuracyForm form)
 {
     unloadHoverPopup(m);
     if (hooks.scaleCheck) hooks.scaleCheck();
@@ -370,13 +360,6 @@ void openLevelWindow(MainForm& m, plat::FormWindow& form3, const EvalWindowHooks
         openOver<RegressionAccuracyWindow>(m, form3, m.s.windows.FORM7_OBJECT);
     else
         openOver<RelationAccuracyWindow>(m, form3, m.s.windows.FORM8_OBJECT);
-}
-
-void installAccuracyOpeners(MainForm& m, plat::FormWindow& form3, EvalWindowHooks hooks)
-{
-    for (const OpenerRow& o : kOpeners)
-        form3.on(std::string(o.button) + "_ON",
-                 [&m, &form3, hooks, &o] { openLevelWindow(m, form3, hooks, o.form); });
 }
 
 // RETURN of FORM7/FORM8 (in the panel module) ends here.

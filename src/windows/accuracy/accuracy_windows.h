@@ -16,17 +16,17 @@
 
 namespace korvel {
 
-class MainForm;
+class MainWindow;
 struct Session;
 
 // What the three windows share: the main window and its session, the window
 // they cover, and the drawing surface.
 class AccuracyWindow : public plat::FormWindow {
 public:
-    AccuracyWindow(MainForm& main, plat::FormWindow& parent);
+    AccuracyWindow(MainWindow& main, plat::FormWindow& parent);
     ~AccuracyWindow() override;
 
-    MainForm& m;
+    MainWindow& m;
     Session& s;
     // The window this one covers while it is open.
     QPointer<plat::FormWindow> parentWindow;
@@ -39,42 +39,41 @@ private:
 
 class PredictionWindow : public AccuracyWindow {
 public:
-    PredictionWindow(MainForm& main, plat::FormWindow& parent);
+    PredictionWindow(MainWindow& main, plat::FormWindow& parent);
     Ui::FORM6 ui;
 };
 
 // FORM7 and FORM8: one class per form, one behaviour chosen by `form`.
 class LevelWindow : public AccuracyWindow {
 public:
-    LevelWindow(MainForm& main, plat::FormWindow& parent, plot::AccuracyForm form);
+    LevelWindow(MainWindow& main, plat::FormWindow& parent, plot::AccuracyForm form);
     const plot::AccuracyForm form;
 };
 
 class RegressionAccuracyWindow : public LevelWindow {
 public:
-    RegressionAccuracyWindow(MainForm& main, plat::FormWindow& parent);
+    RegressionAccuracyWindow(MainWindow& main, plat::FormWindow& parent);
     Ui::FORM7 ui;
 };
 
 class RelationAccuracyWindow : public LevelWindow {
 public:
-    RelationAccuracyWindow(MainForm& main, plat::FormWindow& parent);
+    RelationAccuracyWindow(MainWindow& main, plat::FormWindow& parent);
     Ui::FORM8 ui;
 };
 
 // The main window's opener of the predicted values (BUTTON31).
-void installAccuracyHandlers(MainForm& m);
-void BUTTON31_ON(MainForm& m);
+void installAccuracyHandlers(MainWindow& m);
+void BUTTON31_ON(MainWindow& m);
 
 // The evaluation window's openers of FORM7 (BUTTON72) and FORM8 (BUTTON36),
-// registered on that window by whoever builds it, with its scale check (the
-// form that re-shows only the interval boxes) and its tidy-up.
+// which it asks for through the navigator, with its scale check (the form
+// that re-shows only the interval boxes) and its tidy-up.
 struct EvalWindowHooks {
     std::function<void()> scaleCheck;
     std::function<void()> tidy;
 };
-void installAccuracyOpeners(MainForm& m, plat::FormWindow& form3, EvalWindowHooks hooks);
-void openLevelWindow(MainForm& m, plat::FormWindow& form3, const EvalWindowHooks& hooks, plot::AccuracyForm form);
+void openLevelWindow(MainWindow& m, plat::FormWindow& form3, const EvalWindowHooks& hooks, plot::AccuracyForm form);
 
 // An entry box that gets the focus: input method off, its whole text selected.
 void entryBoxFocus(plat::FormWindow& w, const char* box);

@@ -1,7 +1,7 @@
 #include "windows/evaluation/boot.h"
 
 #include "windows/evaluation/boot_run.h"
-#include "windows/main/form/main_form.h"
+#include "present/main_window.h"
 #include "windows/evaluation/eval_form.h"
 
 namespace korvel {

@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "present/window_chrome.h"
-#include "windows/main/form/main_form.h"
-#include "windows/main/form/progress_panel.h"
-#include "windows/help/hover.h"
+#include "present/main_window.h"
+#include "present/progress_panel.h"
+#include "present/hover.h"
 #include "windows/evaluation/eval_figures.h"
 #include "windows/evaluation/eval_form.h"
 #include "windows/evaluation/eval_start.h"
-#include "windows/main/filecmd/reduced_save.h"
 #include "windows/evaluation/replications.h"
 #include "core/files/fixed_record_file.h"
 #include "core/numeric/lambda_text.h"
@@ -27,6 +26,7 @@
 #include "platform/system.h"
 #include "present/plot/bevel.h"
 #include "present/plot/graph_plots.h"
+#include "present/plot/symmetric_plot.h"
 #include "present/plot/line_clip.h"
 #include "present/plot/markers.h"
 #include "present/plot/scatter_plot.h"
@@ -56,7 +56,6 @@ const char* const kRefusalText = "この標本では外れ値の除外を実施�
 
 using plot::palette::black;
 using plot::palette::gray;
-using plot::palette::silver;
 using plot::palette::white;
 using plot::q;
 
@@ -78,6 +77,36 @@ plot::SymmetricRow symmetricRow(const plot::PlotBox& box)
     return r;
 }
 const plot::SymmetricRow kEvalDifference = symmetricRow(kDiffBox);
+
+// The difference plot as the graph window draws it; the residual plot
+// placed from the bottom edge, its marks level by level, every point drawn.
+const plot::symmetric::PlotRow& differenceRow()
+{
+    static const plot::symmetric::PlotRow row = [] {
+        plot::symmetric::PlotRow r;
+        r.box = kDiffBox;
+        return r;
+    }();
+    return row;
+}
+
+const plot::symmetric::PlotRow& residualRow()
+{
+    using plot::symmetric::Step;
+    static const plot::symmetric::PlotRow row = [] {
+        plot::symmetric::PlotRow r;
+        r.box = kResidBox;
+        r.steps = {Step::Background, Step::XTicks, Step::YMarks, Step::Zero,   Step::Frame,
+                   Step::Clip,       Step::Points, Step::FullView};
+        r.placement = plot::symmetric::Placement::FromBottom;
+        r.order = plot::symmetric::MarkOrder::Upward;
+        r.gridStyle = std::nullopt;
+        r.lineStyle = std::nullopt;
+        r.pointRule = plot::symmetric::PointRule::All;
+        return r;
+    }();
+    return row;
+}
 const plot::LabelRow kLabels{};
 
 // Result-panel captions, in the order they are written.
@@ -157,7 +186,7 @@ void drawProgress(plat::Canvas& c, int n, int r, bool full)
 // ---- one run ----
 struct Run {
     EvalForm& f;
-    MainForm& m;
+    MainWindow& m;
     Session& s;
     plat::Canvas& c;
     RunSource source;
@@ -182,7 +211,7 @@ struct Run {
     bool form3Open() const { return m.s.windows.FORM3_OBJECT; }
 };
 
-void bringBackGraphWindow(MainForm& m)
+void bringBackGraphWindow(MainWindow& m)
 {
     if (!m.s.windows.FORM2_OBJECT) return;
     m.s.windows.FORM2_OBJECT->setWindowEnabled(true);
@@ -190,7 +219,7 @@ void bringBackGraphWindow(MainForm& m)
     m.s.windows.FORM2_OBJECT->show();
 }
 
-void closeEvaluation(MainForm& m)
+void closeEvaluation(MainWindow& m)
 {
     unloadWindow(m.s.windows.FORM3_OBJECT);
     unloadWindow(m.s.windows.FORM4_OBJECT);
@@ -199,7 +228,7 @@ void closeEvaluation(MainForm& m)
 
 void errorPath(EvalForm& f, int number)
 {
-    MainForm& m = f.m;
+    MainWindow& m = f.m;
     plat::msgBox(&f, kErrorText, "ERR:" + num::str(number), plat::Buttons::OK, plat::Icon::Information);
     closeEvaluation(m);
 }
@@ -263,9 +292,13 @@ void setUp(Run& r)
     r.fields = readEvalSettings(s);
     r.background = plot::plotBackground(s.graphWindow.BACKGROUND_CHOICE);
 
-    plot::drawPlotFrame(c, kDiffBox, r.background, 2);
-    plot::drawZeroLine(c, kEvalDifference);
-    plot::drawFrameLine(c, kDiffBox);
+    {
+        using plot::symmetric::Step;
+        plot::symmetric::Input in;
+        in.background = r.background;
+        plot::symmetric::draw(c, plot::symmetric::build(in, differenceRow()),
+                              std::vector<plot::symmetric::StepAt>{Step::Background, Step::Zero, Step::Frame});
+    }
 
     r.diffXDivisions = divisionsFrom(r.f, "COMBO5", s.graphWindow.DIFF_X_DIVISIONS, r.field(files::VscField::EVAL_DIFF_X_DIVISIONS));
     r.diffYDivisions = divisionsFrom(r.f, "COMBO6", s.graphWindow.DIFF_Y_DIVISIONS, r.field(files::VscField::EVAL_DIFF_Y_DIVISIONS));
@@ -358,9 +391,13 @@ void differencePlot(Run& r)
                             r.field(F::GRAPH_DIFF_Y_INTERVAL), r.field(F::EVAL_DIFF_Y_INTERVAL)};
     const eval::DiffScales sc = eval::differenceScales(pass, r.d, r.unit, r.diffXDivisions, r.diffYDivisions, stored);
 
-    plot::drawSymmetricXTicks(c, kEvalDifference, sc.xMin, sc.xMax, r.diffXDivisions);
-    if (sc.halfRange != 0) plot::drawSymmetricYGrid(c, kEvalDifference, sc.yStep, sc.halfRange, r.diffYDivisions);
-    plot::drawFrameLine(c, kDiffBox);
+    using plot::symmetric::Step;
+    using Steps = std::vector<plot::symmetric::StepAt>;
+    plot::symmetric::Input in;
+    in.scale = {sc.xMin, sc.xMax, r.diffXDivisions, sc.yStep, sc.halfRange, r.diffYDivisions};
+    plot::symmetric::draw(c, plot::symmetric::build(in, differenceRow()),
+                          sc.halfRange != 0 ? Steps{Step::XTicks, Step::YMarks, Step::Frame}
+                                            : Steps{Step::XTicks, Step::Frame});
     c.setFont(plot::mincho(), 14);
     c.setTextColour(black());
     c.turnedText(3, 175, QStringLiteral("差(Ｙ－Ｘ)"), black());
@@ -375,19 +412,13 @@ void differencePlot(Run& r)
     if (r.accuracy && !r.reduced())
         for (int k : outliers) r.flagged[static_cast<std::size_t>(k - 1)] = 1;
 
-    plot::clipInside(c, kDiffBox);
-    if (sc.halfRange != 0) {
-        plot::SymmetricPoints pts;
-        pts.x = std::span(s.stats.PAIR_MEAN).subspan(1);
-        pts.y = std::span(s.stats.PAIR_DIFF).subspan(1);
-        pts.xMin = sc.xMin;
-        pts.xMax = sc.xMax;
-        pts.limit = sc.halfRange;
-        pts.flagged = r.flagged;
-        pts.plotColour = s.graphWindow.PLOT_COLOR;
-        plot::drawSymmetricPoints(c, kEvalDifference, pts);
-    }
-    c.fullView();
+    in.x = std::span(s.stats.PAIR_MEAN).subspan(1);
+    in.y = std::span(s.stats.PAIR_DIFF).subspan(1);
+    in.flagged = r.flagged;
+    in.markers = {plot::plotMarker(s.graphWindow.PLOT_COLOR, false), plot::plotMarker(s.graphWindow.PLOT_COLOR, true)};
+    plot::symmetric::draw(c, plot::symmetric::build(in, differenceRow()),
+                          sc.halfRange != 0 ? Steps{Step::Clip, Step::Points, Step::FullView}
+                                            : Steps{Step::Clip, Step::FullView});
 
     keepDifferenceOutliers(r, outliers);
     r.f.control("LIST3").setItems(r.listRows);
@@ -492,43 +523,19 @@ std::pair<double, int> residualYScale(Run& r)
 
 // The pairs' markers through the one marker routine: flagged pairs (where
 // the switch shows them) in the marked style.
-void drawFlaggedMarkers(plat::Canvas& c, std::span<const QPointF> at, std::span<const char> flagged, int plotColour)
-{
-    const plot::MarkerStyle styles[] = {plot::plotMarker(plotColour, false), plot::plotMarker(plotColour, true)};
-    std::vector<std::uint8_t> styleOf(at.size(), 0);
-    for (std::size_t i = 0; i < at.size() && i < flagged.size(); ++i) styleOf[i] = flagged[i] ? 1 : 0;
-    plot::drawMarkers(c, at, styles, styleOf);
-}
 
 // The residual plot's box: frame, ticks, grid, zero line and the points.
 void residualBody(Run& r, const eval::ResidualXScale& xs, const stats::ResidualPoints& rp, double interval, int yDiv)
 {
-    plat::Canvas& c = r.c;
-    const plot::PlotBox& b = kResidBox;
-    const double yMax = interval * yDiv;
-    plot::drawPlotFrame(c, b, r.background, 2);
-    for (int k = 1; k < xs.divisions; ++k) {
-        const double x1 = xs.min, x3 = xs.max;
-        const double f = x3 != x1 ? ((x1 + (x3 - x1) / xs.divisions * k) - x1) / (x3 - x1) : 0;
-        const double x = b.left + std::floor(f * 320);
-        c.line(x, 560, x, 557, black());
-        c.line(x, 488, x, 492, black());
-    }
-    for (int k = -(yDiv - 1); k <= yDiv - 1; ++k) {
-        if (k == 0) continue;
-        const double y = 560 - (std::floor((k * interval + yMax) / (2 * yMax) * 140) + 1);
-        if (yDiv == 4 || k % 2 == 0) c.line(b.left, y, b.right, y, silver());
-        c.line(b.left, y, b.left + 3, y, black());
-    }
-    c.line(b.left, 490, b.right, 490, black());
-    plot::drawFrameLine(c, b);
-    plot::clipInside(c, b);
-    std::vector<QPointF> at(rp.xi.size());
-    for (std::size_t i = 0; i < rp.xi.size(); ++i)
-        at[i] = {b.left + plot::scaleOffset(rp.xi[i], xs.min, xs.max, 320) + 1,
-                 560 - (std::floor((rp.e[i] + yMax) / (2 * yMax) * 140) + 1)};
-    drawFlaggedMarkers(c, at, r.flagged, r.s.graphWindow.PLOT_COLOR);
-    c.fullView();
+    plot::symmetric::Input in;
+    in.background = r.background;
+    in.x = rp.xi;
+    in.y = rp.e;
+    in.scale = {xs.min, xs.max, xs.divisions, interval, interval * yDiv, yDiv};
+    in.flagged = r.flagged;
+    const int colour = r.s.graphWindow.PLOT_COLOR;
+    in.markers = {plot::plotMarker(colour, false), plot::plotMarker(colour, true)};
+    plot::symmetric::draw(r.c, plot::symmetric::build(in, residualRow()));
 }
 
 void residualPlot(Run& r)
@@ -608,7 +615,7 @@ void panelLimits(Run& r, const PanelRow& row, const char* heading, const stats::
 // user cancelled (the windows are then closed).
 bool bootstrap(Run& r)
 {
-    MainForm& m = r.m;
+    MainWindow& m = r.m;
     unloadWindow(m.s.windows.FORM4_OBJECT);
     auto* form4 = new ProgressForm(&r.f);
     m.s.windows.FORM4_OBJECT = form4;
@@ -697,7 +704,7 @@ bool bootstrap(Run& r)
 
 void endRun(Run& r)
 {
-    MainForm& m = r.m;
+    MainWindow& m = r.m;
     if (m.s.windows.FORM4_OBJECT) plat::pause(50);
     if (m.s.windows.FORM4_OBJECT) {
         m.s.windows.FORM4_OBJECT->setTopMost(false);
@@ -722,7 +729,7 @@ void endRun(Run& r)
 // The kept pairs cannot be evaluated: say so and go back to the graph window.
 void refuse(Run& r)
 {
-    MainForm& m = r.m;
+    MainWindow& m = r.m;
     plat::msgBox(&r.f, kRefusalText, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
     r.s.outliers.EVAL_OUTLIERS_REMOVED = false;
     unloadWindow(m.s.windows.FORM3_OBJECT);
@@ -762,7 +769,7 @@ bool runStages(Run& r)
     if (!r.redrawOnly && !bootstrap(r)) return false;
     drawScatter(r, ScatterMode::Overdraw);
     endRun(r);
-    if (r.reduced()) SAVE_REDUCED_DATA(r.s, r.f, "_JB", r.s.data.PAIR_COUNT - static_cast<int>(r.pairs.size()));
+    if (r.reduced()) r.m.nav().saveReduced(r.m, r.f, "_JB", r.s.data.PAIR_COUNT - static_cast<int>(r.pairs.size()));
     return true;
 }
 

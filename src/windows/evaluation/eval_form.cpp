@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "platform/commit.h"
-#include "windows/main/filecmd/file_commands.h"
-#include "windows/help/hover.h"
-#include "windows/main/form/main_form.h"
+#include "present/hover.h"
+#include "present/main_window.h"
 #include "present/window_chrome.h"
 #include "windows/evaluation/eval_handlers.h"
 #include "core/numeric/numeric.h"
 #include "present/scale_rules.h"
-#include "windows/main/form/window_helpers.h"
 #include "platform/dialogs.h"
 
 namespace korvel {
@@ -93,7 +91,7 @@ public:
 
 }  // namespace
 
-EvalForm::EvalForm(MainForm& main) : plat::FormWindow(&main), m(main)
+EvalForm::EvalForm(MainWindow& main) : plat::FormWindow(&main), m(main)
 {
     setupForm(ui);
     // A fixed window with a minimise box only.
@@ -115,7 +113,7 @@ plat::SurfaceCanvas& EvalForm::canvas()
     return *canvas_;
 }
 
-EvalForm* openEvalForm(MainForm& m) { return dynamic_cast<EvalForm*>(m.s.windows.FORM3_OBJECT.data()); }
+EvalForm* openEvalForm(MainWindow& m) { return dynamic_cast<EvalForm*>(m.s.windows.FORM3_OBJECT.data()); }
 
 
 // ---------------------------------------------------------------- check
@@ -155,7 +153,7 @@ void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
 
 // ---------------------------------------------------------------- tidy, store
 
-void FOC_3(MainForm& m)
+void FOC_3(MainWindow& m)
 {
     EvalForm* f = openEvalForm(m);
     if (!f) return;
@@ -167,9 +165,9 @@ void FOC_3(MainForm& m)
     f->takeFocus();
 }
 
-bool KIOKU_3(EvalForm& f) { return storeResultWindowSettings(f.m, ResultWindow::Evaluation, f); }
+bool KIOKU_3(EvalForm& f) { return f.m.nav().storeSettings(ResultWindow::Evaluation, f.m, f); }
 
-bool evalHelpScaleCheck(MainForm& m)
+bool evalHelpScaleCheck(MainWindow& m)
 {
     if (EvalForm* f = openEvalForm(m)) FORM3_SCALE_CHECK(*f, EvalClosing::Intervals);
     return true;

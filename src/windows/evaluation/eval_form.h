@@ -15,16 +15,16 @@
 
 namespace korvel {
 
-class MainForm;
+class MainWindow;
 struct Session;
 
 class EvalForm : public plat::FormWindow {
 public:
     // Owned by the main window; handlers registered, START left to the opener.
-    explicit EvalForm(MainForm& m);
+    explicit EvalForm(MainWindow& m);
     ~EvalForm() override;
 
-    MainForm& m;
+    MainWindow& m;
     Ui::FORM3 ui;
 
     plat::SurfaceCanvas& canvas();
@@ -36,7 +36,7 @@ private:
 };
 
 // The open evaluation window, or null.
-EvalForm* openEvalForm(MainForm& m);
+EvalForm* openEvalForm(MainWindow& m);
 
 // ---- the scale boxes: one table for the check, the Enter handlers, the start
 // and the stores ----
@@ -113,12 +113,12 @@ using scale::accuracyOn;
 
 // ---- procedures of the window ----
 // Tidies the open evaluation window (nothing when it is gone).
-void FOC_3(MainForm& m);
+void FOC_3(MainWindow& m);
 // Stores the ten scale settings of the window (entries 31-40) and the side
 // file; false after the failure message.
 bool KIOKU_3(EvalForm& form3);
 // The help button's check on the open window; a refusal never stops the help.
-bool evalHelpScaleCheck(MainForm& m);
+bool evalHelpScaleCheck(MainWindow& m);
 
 
 }  // namespace korvel

@@ -6,15 +6,12 @@
 
 #include <cmath>
 
-#include "windows/accuracy/accuracy_windows.h"
 #include "platform/commit.h"
-#include "windows/main/filecmd/file_commands.h"
-#include "windows/main/filecmd/file_support.h"
-#include "windows/help/help_window.h"
-#include "windows/help/hover.h"
-#include "windows/main/form/main_form.h"
+#include "present/hover.h"
+#include "present/main_window.h"
 #include "present/window_chrome.h"
-#include "windows/main/form/window_helpers.h"
+#include "present/program_error.h"
+#include "present/write_failure.h"
 #include "windows/evaluation/boot.h"
 #include "windows/evaluation/boot_run.h"
 #include "windows/evaluation/eval_layout.h"
@@ -32,7 +29,6 @@ namespace korvel {
 
 namespace {
 
-const char* const kTooSmallText = "設定した値が小さすぎます。     ";
 const char* const kCountRefusedText = "指定した値が不適正な値です(20≦抽出回数≦3000)。      ";
 const char* const kRecalcTitle = "再計算";
 
@@ -75,7 +71,7 @@ void setAccuracyButtons(EvalForm& f, bool on)
 
 bool applyEvalScales(EvalForm& f)
 {
-    MainForm& m = f.m;
+    MainWindow& m = f.m;
     if (!KIOKU_3(f)) return true;
     const bool open = runBoot(f, BootMode::RedrawOnly);
     if (open) FOC_3(m);
@@ -142,7 +138,7 @@ enum class CountFrom { Button, Enter };
 
 void recalculate(EvalForm& f, CountFrom from)
 {
-    MainForm& m = f.m;
+    MainWindow& m = f.m;
     if (from == CountFrom::Button) unloadHoverPopup(m);
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
     std::string countText, valueText;
@@ -178,7 +174,7 @@ void EDIT35_CHANGE(EvalForm& f) { recalculate(f, CountFrom::Enter); }
 
 void CHECK3_ON(EvalForm& f)
 {
-    MainForm& m = f.m;
+    MainWindow& m = f.m;
     Session& s = m.s;
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
     plat::BusyPointer busy(f);
@@ -189,7 +185,7 @@ void CHECK3_ON(EvalForm& f)
         // The box, the option file and the next run must agree: back to the
         // stored state.
         busy.release();
-        filecmd::reportWriteFailure(m, written);
+        reportWriteFailure(m, written);
         box.setChecked(s.evalWindow.ACCURACY_SWITCH);
         return;
     }
@@ -207,7 +203,7 @@ void CHECK3_ON(EvalForm& f)
 
 void BUTTON21_ON(EvalForm& f)
 {
-    MainForm& m = f.m;
+    MainWindow& m = f.m;
     Session& s = m.s;
     unloadHoverPopup(m);
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
@@ -250,7 +246,7 @@ void FORM3_CLICK(EvalForm& f)
 
 void installEvalHandlers(EvalForm& f)
 {
-    MainForm& m = f.m;
+    MainWindow& m = f.m;
     EvalForm* w = &f;
     for (const EvalBox& b : kEvalBoxes) {
         const std::string name = b.name;
@@ -274,13 +270,15 @@ void installEvalHandlers(EvalForm& f)
     f.on("BUTTON27_ON", [w] { BUTTON27_ON(*w); });
     f.on("CHECK3_ON", [w] { CHECK3_ON(*w); });
     f.on("FORM3_START", [w] { FORM3_START(*w); });
-    f.on("FORM3_QUERYCLOSE", [&m, w](plat::Event& e) { FORM3_QUERYCLOSE(m, *w, e); });
+    f.on("FORM3_QUERYCLOSE",
+         [&m, w](plat::Event& e) { m.nav().queryClose(ResultWindow::Evaluation, m, *w, e); });
     f.on("FORM3_MOUSEMOVE", [&m](plat::Event& e) { FORM3_MOUSEMOVE(m, e.x, e.y); });
     installFocusRedirects(f);
-    installHelpOpener(m, f, "BUTTON44");
+    f.on("BUTTON44_ON", [&m] { m.nav().open(Window::EvaluationHelp, m); });
     // The accuracy windows open over this window after its own scale check
     // (only the interval boxes re-shown) and before its tidy-up.
-    installAccuracyOpeners(m, f, {[w] { FORM3_SCALE_CHECK(*w, EvalClosing::Intervals); }, [&m] { FOC_3(m); }});
+    f.on("BUTTON72_ON", [&m, w] { m.nav().open(Window::RegressionAccuracy, m, w); });
+    f.on("BUTTON36_ON", [&m, w] { m.nav().open(Window::RelationAccuracy, m, w); });
     // COPY of its three plots: the check never ends the command.
     for (int row = 4; row <= 6; ++row)
         copy::installCopyButton(

@@ -1,56 +1,11 @@
 #include "windows/evaluation/eval_open.h"
 
-#include <cmath>
-#include <string>
-
-#include "windows/main/filecmd/file_commands.h"
-#include "windows/main/form/main_form.h"
-#include "present/window_chrome.h"
+#include "present/main_window.h"
 #include "windows/evaluation/eval_form.h"
-#include "windows/evaluation/eval_start.h"
-#include "windows/graph/graph_window.h"
-#include "windows/help/hover.h"
-#include "core/numeric/text.h"
-#include "platform/dialogs.h"
-#include "present/plot/significance_text.h"
 
 namespace korvel {
 
-namespace {
-
-const char* const kQuestionTitle = "測定法の比較実験評価( Bootstrap )";
-const char* const kQuestionLines[] = {
-    "1. 測定法における「従来法」と「新法」の比較の相対評価        ",
-    "2. 測定試料を用いた定量検査の「正確さ」の評価( 但し、相関係数",
-    "    r < 0.975 )",
-    "",
-    "上記の評価を行う場合、ブートストラップ( Bootstrap )法によって、",
-    "｢直線関係式｣ の誤差( 傾きｂ' とy-切片ａ' の標準誤差及び95%信頼",
-    "区間 ) の推定を行います。   ",
-    "( 但し、データは外れ値棄却前のデータを使用します。)",
-    "",
-    "ブートストラップ法を実施しますか？ ",
-};
-const char* const kCautionTitle = "caution";
-const char* const kNotSignificantText =
-    "この標本は、ブートストラップ法による評価に不適切な標本です。\r\n標本の見直しを行って下さい。      ";
-const char* const kOnOneLineText = "この標本では、ブートストラップ法は実施できません。         ";
-
-std::string question()
-{
-    std::string text = kQuestionLines[0];
-    for (size_t i = 1; i < std::size(kQuestionLines); ++i) text += std::string("\r\n") + kQuestionLines[i];
-    return text;
-}
-
-void caution(GraphForm& g, const char* text)
-{
-    plat::msgBox(&g, text, kCautionTitle, plat::Buttons::OK, plat::Icon::Information);
-}
-
-}  // namespace
-
-void openEvaluationWindow(MainForm& m, plat::FormWindow& form2)
+void openEvaluationWindow(MainWindow& m, plat::FormWindow& form2)
 {
     form2.hide();
     auto* form3 = new EvalForm(m);
@@ -60,37 +15,6 @@ void openEvaluationWindow(MainForm& m, plat::FormWindow& form2)
     if (!m.s.windows.FORM3_OBJECT) return;
     form3->setTopMost(true);
     form3->show();
-}
-
-void BUTTON20_ON(GraphForm& g)
-{
-    MainForm& m = g.m;
-    Session& s = m.s;
-    unloadHoverPopup(m);
-    s.graphWindow.GRAPH_TITLE_TEXT = num::trim(g.text("EDIT17"));
-    // Passing empties the stored difference-plot settings of the evaluation
-    // window, so every opening starts from the graph window's scales.
-    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
-    if (plat::msgBox(&g, question(), kQuestionTitle, plat::Buttons::YesNo, plat::Icon::Question) !=
-        plat::Answer::Yes)
-        return;
-    if (num::trim(s.calc.PEARSON_SIGNIF) == plot::spacedLabel(stats::Verdict::NotSignificant)) {
-        caution(g, kNotSignificantText);
-        return;
-    }
-    // Pairs on one line (r = 1 or -1, or rounded there) leave residuals that
-    // the run would divide by zero.
-    if (!(std::fabs(s.calc.PEARSON_R) < 1)) {
-        caution(g, kOnOneLineText);
-        return;
-    }
-    if (!storeResultWindowSettings(m, ResultWindow::Graph, g)) return;
-    openEvaluationWindow(m, g);
-}
-
-void BUTTON20_ON(MainForm& m)
-{
-    if (GraphForm* g = graphForm(m)) BUTTON20_ON(*g);
 }
 
 }  // namespace korvel

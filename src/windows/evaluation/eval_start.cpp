@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "windows/main/form/main_form.h"
+#include "present/main_window.h"
 #include "present/window_chrome.h"
 #include "windows/evaluation/boot.h"
 #include "windows/evaluation/eval_form.h"
@@ -111,7 +111,7 @@ files::SettingsFields readEvalSettings(Session& s)
 
 void FORM3_START(EvalForm& f)
 {
-    MainForm& m = f.m;
+    MainWindow& m = f.m;
     Session& s = m.s;
     s.outliers.EVAL_OUTLIERS_REMOVED = false;
     s.evalWindow.EVAL_REDRAW_ONLY = 0;

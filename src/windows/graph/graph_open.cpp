@@ -5,17 +5,14 @@
 
 #include <string>
 
-#include "windows/main/filecmd/file_commands.h"
 #include "present/window_chrome.h"
 #include "core/files/fixed_record_file.h"
 #include "windows/graph/graph_steps.h"
-#include "windows/help/hover.h"
-#include "windows/main/form/main_form.h"
+#include "present/hover.h"
+#include "present/main_window.h"
 #include "present/window_chrome.h"
-#include "windows/main/params/scale_check.h"
 #include "windows/graph/graph_window.h"
 #include "core/numeric/numeric.h"
-#include "windows/main/params/settings_writers.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "core/records/print_copies.h"
@@ -34,9 +31,9 @@ constexpr const char* kLambdaChangedText =
 
 }  // namespace
 
-void unloadGraphWindow(MainForm& m) { unloadWindow(m.s.windows.FORM2_OBJECT); }
+void unloadGraphWindow(MainWindow& m) { unloadWindow(m.s.windows.FORM2_OBJECT); }
 
-void showGraphWindow(MainForm& m, bool recreate)
+void showGraphWindow(MainWindow& m, bool recreate)
 {
     if (recreate) unloadGraphWindow(m);
     if (!m.s.windows.FORM2_OBJECT) {
@@ -54,7 +51,7 @@ void showGraphWindow(MainForm& m, bool recreate)
     m.hide();
 }
 
-void BUTTON4_ON(MainForm& m)
+void BUTTON4_ON(MainWindow& m)
 {
     Session& s = m.s;
     if (num::isBlank(s.data.DATA_BASE_PATH)) {
@@ -62,7 +59,7 @@ void BUTTON4_ON(MainForm& m)
         return;
     }
     unloadHoverPopup(m);
-    MAIN_SCALE_CHECK(m, ScaleCheck::Always);
+    m.nav().run(Command::MAIN_SCALE_CHECK, m);
     // Compared as texts: the calculation writes its own text back into the box.
     const std::string lambdaBox = num::trim(m.text("EDIT34"));
     if (num::trim(s.stats.LAMBDA_TEXT) != lambdaBox) {
@@ -73,7 +70,7 @@ void BUTTON4_ON(MainForm& m)
     }
     s.mainGraph.SETTINGS_RESET_FLAG = 0;
     s.mainGraph.GRAPH_UPDATE_COUNT += 1;
-    storeMainSettingsForGraph(m, true);
+    m.nav().run(Command::storeMainSettingsForGraph, m);
     showGraphWindow(m, s.app.CHANGE_COUNT > 0);
 }
 
@@ -81,7 +78,7 @@ void BUTTON4_ON(MainForm& m)
 
 void BUTTON7_ON(GraphForm& g)
 {
-    MainForm& m = g.m;
+    MainWindow& m = g.m;
     Session& s = m.s;
     unloadHoverPopup(m);
     if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
@@ -90,7 +87,7 @@ void BUTTON7_ON(GraphForm& g)
     s.graphWindow.PRECISION_LIMIT = limitText(g.text("EDIT56"));
     // A side file that cannot be written is reported; the user still gets
     // the main window back rather than being held in this one.
-    storeResultWindowSettings(m, ResultWindow::Graph, g, true);
+    m.nav().storeSettings(ResultWindow::Graph, m, g, true);
     g.hide();
     // A window left in the reduced view is built afresh next time.
     const bool reduced = s.outliers.GRAPH_OUTLIERS_REMOVED;
@@ -105,14 +102,14 @@ void BUTTON7_ON(GraphForm& g)
 
 // ---------------------------------------------------------------- help and print
 
-bool graphHelpCheck(MainForm& m)
+bool graphHelpCheck(MainWindow& m)
 {
     GraphForm* g = graphForm(m);
     if (!g) return false;
     return FORM2_SCALE_CHECK(*g, {false, true, EmptiedEntries::Difference});
 }
 
-void graphHelpTidy(MainForm& m)
+void graphHelpTidy(MainWindow& m)
 {
     if (GraphForm* g = graphForm(m)) FOC_2(*g);
 }
@@ -134,7 +131,7 @@ void BUTTON19_ON(GraphForm& g)
     g.m.nav().open(Window::PagesPreview, g.m, &g);
 }
 
-void installGraphWindowHandlers(MainForm& m)
+void installGraphWindowHandlers(MainWindow& m)
 {
     m.on("BUTTON4_ON", [&m] { BUTTON4_ON(m); });
 }

@@ -3,16 +3,16 @@
 // storing step) and the hand-over between the two windows.
 namespace korvel {
 
-class MainForm;
+class MainWindow;
 
 // GRAPH on the main window.
-void installGraphWindowHandlers(MainForm& m);
-void BUTTON4_ON(MainForm& m);
+void installGraphWindowHandlers(MainWindow& m);
+void BUTTON4_ON(MainWindow& m);
 // Brings the graph window up in place of the main window. With `recreate` a
 // loaded one is discarded first; otherwise a hidden one comes back as it was
 // and only a new one runs its start.
-void showGraphWindow(MainForm& m, bool recreate);
+void showGraphWindow(MainWindow& m, bool recreate);
 // Unloads the graph window (deleted once its handler has returned).
-void unloadGraphWindow(MainForm& m);
+void unloadGraphWindow(MainWindow& m);
 
 }  // namespace korvel

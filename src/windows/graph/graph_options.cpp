@@ -1,7 +1,7 @@
 // The graph window's options: the colour buttons, the precision and
 // ellipse check boxes and the precision limit box.
 #include "platform/commit.h"
-#include "windows/main/form/main_form.h"
+#include "present/main_window.h"
 #include "present/write_failure.h"
 #include "core/files/settings_store.h"
 #include "windows/graph/graph_redraw.h"

@@ -2,8 +2,7 @@
 // draws on the window's surface and calls back for the frame's own drawings.
 #include "windows/graph/graph_redraw.h"
 
-#include "windows/main/filecmd/reduced_save.h"
-#include "windows/main/form/main_form.h"
+#include "present/main_window.h"
 #include "windows/graph/graph_open.h"
 #include "windows/graph/graph_render.h"
 #include "windows/graph/graph_window.h"
@@ -20,7 +19,7 @@ graph::FrameParts frameParts(GraphForm& g)
     f.precisionLabel = [&g](plat::Canvas& c) { plot::drawPrecisionLabel(c, precisionLegendOf(g.m.s)); };
     f.precisionVerdict = [&g](plat::Canvas& c) { plot::drawPrecisionVerdictOf(c, precisionLegendOf(g.m.s)); };
     f.closeWindow = [&g] {
-        MainForm& m = g.m;
+        MainWindow& m = g.m;
         unloadGraphWindow(m);
         m.show();
         m.setWindowEnabled(true);
@@ -52,7 +51,7 @@ bool GAMEN_2_HAZU(GraphForm& g)
 {
     if (!redraw(g, graph::RedrawMode::Reduced)) return false;
     Session& s = g.m.s;
-    SAVE_REDUCED_DATA(s, g, "_JK", s.outliers.GRAPH_OUTLIER_COUNT);
+    g.m.nav().saveReduced(g.m, g, "_JK", s.outliers.GRAPH_OUTLIER_COUNT);
     return true;
 }
 

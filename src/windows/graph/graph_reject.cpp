@@ -4,8 +4,8 @@
 #include "windows/graph/graph_steps.h"
 #include "platform/busy_pointer.h"
 #include "windows/graph/graph_window.h"
-#include "windows/help/hover.h"
-#include "windows/main/form/main_form.h"
+#include "present/hover.h"
+#include "present/main_window.h"
 #include "platform/dialogs.h"
 
 namespace korvel {

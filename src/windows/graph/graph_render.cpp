@@ -2,6 +2,7 @@
 
 #include "present/session_results.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -23,13 +24,16 @@
 #include "present/plot/graph_frame.h"
 #include "present/plot/graph_plots.h"
 #include "present/plot/scatter_plot.h"
+#include "present/plot/symmetric_plot.h"
 #include "core/stats/axis_scale.h"
 #include "core/stats/kept_pairs.h"
 #include "core/stats/reduced_stats.h"
-#include "windows/main/calc/keisan.h"
+#include "present/program_error.h"
 
 namespace korvel::graph {
 namespace {
+
+namespace sym = plot::symmetric;
 
 // Where the lines, the ellipse and the panel come from.
 enum class Figures {
@@ -360,22 +364,22 @@ bool Pass::difference()
 {
     GraphWindowSettings& gw = s_.graphWindow;
     const MainGraphSettings& g = s_.mainGraph;
-    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    using sym::Step;
     if (row_.clearLeftColumn)
         plot::clearToFace(c_, {0, 0, 430, 745});
-    plot::drawPlotFrame(c_, plotRow.box, plot::plotBackground(gw.BACKGROUND_CHOICE), plotRow.rings);
+    sym::Input frameIn;
+    frameIn.background = plot::plotBackground(gw.BACKGROUND_CHOICE);
+    const sym::Model frame = sym::build(frameIn, sym::graphWindowRow(sym::Member::Difference));
+    sym::draw(c_, frame, std::array<sym::StepAt, 1>{Step::Background});
 
     const auto [xDivs, yDivs] = differenceDivisions();
     gw.DIFF_X_DIVISIONS = gw.DIFF_X_DIVISIONS_CHOICE = xDivs;
     gw.DIFF_Y_DIVISIONS = gw.DIFF_Y_DIVISIONS_CHOICE = yDivs;
 
-    if (row_.outlineBeforeZero) {
-        plot::drawFrameLine(c_, plotRow.box);
-        plot::drawZeroLine(c_, plotRow);
-    } else {
-        plot::drawZeroLine(c_, plotRow);
-        plot::drawFrameLine(c_, plotRow.box);
-    }
+    if (row_.outlineBeforeZero)
+        sym::draw(c_, frame, std::array<sym::StepAt, 2>{Step::Frame, Step::Zero});
+    else
+        sym::draw(c_, frame, std::array<sym::StepAt, 2>{Step::Zero, Step::Frame});
 
     // Guides: the checks read the numbers of the texts.
     const stats::DiffGuides guides = stats::diffGuides(pass_, d_);
@@ -388,7 +392,10 @@ bool Pass::difference()
 
     differenceScales(xDivs, yDivs);
 
-    plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
+    sym::Input in;
+    in.scale = {g.SCALE_X[1], g.SCALE_X[3], xDivs, diffY_.interval, diffY_.limit, diffY_.divisions};
+    const sym::Model marks = sym::build(in, sym::graphWindowRow(sym::Member::Difference));
+    sym::draw(c_, marks, std::array<sym::StepAt, 1>{Step::XTicks});
 
     if (row_.badScaleExit && !diffY_.usable()) {
         c_.flush();
@@ -398,8 +405,7 @@ bool Pass::difference()
             frame_.closeWindow();
         return false;
     }
-    plot::drawSymmetricYGrid(c_, plotRow, diffY_.interval, diffY_.limit, diffY_.divisions);
-    plot::drawFrameLine(c_, plotRow.box);
+    sym::draw(c_, marks, std::array<sym::StepAt, 2>{Step::YMarks, Step::Frame});
     if (row_.captions && frame_.boxHeadings)
         frame_.boxHeadings(c_);
     return true;
@@ -518,7 +524,7 @@ void Pass::differenceDrawing()
     const plot::SymmetricRow& plotRow = plot::kGraphDifference;
     if (!row_.recompute)
         setBoxText(w_, "EDIT19", diffY_.interval, d_);
-    plot::drawDifferenceTitles(c_, plotRow, duplicates_);
+    sym::drawTitles(c_, plotRow.texts, sym::Member::Difference, duplicates_);
 
     const stats::OutlierScreen screen =
         stats::outlierScreen(std::span<const double>(diffSpan().data(), pairs_.size()), pass_.meanAbsDiff);
@@ -531,17 +537,15 @@ void Pass::differenceDrawing()
         for (const int i : screen.pairs)
             flags[size_t(i - 1)] = 1;
     }
-    plot::clipInside(c_, plotRow.box);
-    plot::SymmetricPoints pts;
-    pts.x = meanSpan();
-    pts.y = diffSpan();
-    pts.xMin = diffX_.min;
-    pts.xMax = diffX_.max;
-    pts.limit = diffY_.limit;
-    pts.flagged = flags;
-    pts.plotColour = gw.PLOT_COLOR;
-    plot::drawSymmetricPoints(c_, plotRow, pts);
-    c_.fullView();
+    using sym::Step;
+    sym::Input in;
+    in.x = meanSpan();
+    in.y = diffSpan();
+    in.scale = {.xMin = diffX_.min, .xMax = diffX_.max, .limit = diffY_.limit};
+    in.flagged = flags;
+    in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
+    sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Difference)),
+                          std::array<sym::StepAt, 3>{Step::Clip, Step::Points, Step::FullView});
 
     if (row_.screen)
         keepScreen(screen);
@@ -612,9 +616,14 @@ void Pass::residual()
     GraphWindowSettings& gw = s_.graphWindow;
     const MainGraphSettings& g = s_.mainGraph;
     StatResults& r = s_.stats;
+    using sym::Step;
+    using Steps = std::vector<sym::StepAt>;
     const plot::SymmetricRow& plotRow = plot::kGraphResidual;
-    plot::drawPlotFrame(c_, plotRow.box, plot::plotBackground(gw.BACKGROUND_CHOICE), plotRow.rings);
-    plot::drawResidualTitles(c_, plotRow);
+    sym::Input frameIn;
+    frameIn.background = plot::plotBackground(gw.BACKGROUND_CHOICE);
+    const sym::Model frame = sym::build(frameIn, sym::graphWindowRow(sym::Member::Residual));
+    sym::draw(c_, frame, Steps{Step::Background});
+    sym::drawTitles(c_, plotRow.texts, sym::Member::Residual, false);
     if (!row_.residualCaptionsLate)
         plot::drawResidualCaptions(c_, plotRow, 16);
 
@@ -634,26 +643,21 @@ void Pass::residual()
     const double b = kept_ ? kept_->calc.leastSquares.slope : r.LS_LINE_SLOPE;
     const double sd = r.RESIDUAL_SD;
 
-    if (row_.residualOutlineFirst) {
-        plot::drawFrameLine(c_, plotRow.box);
-        plot::drawZeroLine(c_, plotRow);
-    } else {
-        plot::drawZeroLine(c_, plotRow);
-        plot::drawFrameLine(c_, plotRow.box);
-    }
-    plot::clipInside(c_, plotRow.box);
+    sym::draw(c_, frame,
+                          row_.residualOutlineFirst ? Steps{Step::Frame, Step::Zero, Step::Clip}
+                                                    : Steps{Step::Zero, Step::Frame, Step::Clip});
 
     const stats::ResidualExtremes e = stats::residualExtremes(pairs_, a, b, sd);
     w_.control("EDIT21").setText(largestResidualText(e.largest));
 
     const stats::SymmetricScale scale = residualScale(e, yDivs);
 
-    plot::drawSymmetricXTicks(c_, plotRow, g.SCALE_X[1], g.SCALE_X[3], xDivs);
-    plot::drawSymmetricYGrid(c_, plotRow, scale.interval, scale.limit, scale.divisions);
-    plot::drawFrameLine(c_, plotRow.box);
+    sym::Input in;
+    in.scale = {g.SCALE_X[1], g.SCALE_X[3], xDivs, scale.interval, scale.limit, scale.divisions};
+    sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Residual)),
+                          Steps{Step::XTicks, Step::YMarks, Step::Frame});
 
     residualPoints(a, b, sd, scale);
-    c_.fullView();
     if (row_.residualCaptionsLate)
         plot::drawResidualCaptions(c_, plotRow, 14);
 
@@ -706,6 +710,7 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
 // with the rounded mean absolute difference.
 void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale)
 {
+    using sym::Step;
     const GraphWindowSettings& gw = s_.graphWindow;
     std::vector<double> xs(pairs_.size()), ys(pairs_.size());
     std::vector<char> flags;
@@ -718,15 +723,14 @@ void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricS
         if (flagOutliers_)
             flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
     }
-    plot::SymmetricPoints pts;
-    pts.x = xs;
-    pts.y = ys;
-    pts.xMin = gw.RESID_X_MIN;
-    pts.xMax = gw.RESID_X_MAX;
-    pts.limit = scale.limit;
-    pts.flagged = flags;
-    pts.plotColour = gw.PLOT_COLOR;
-    plot::drawSymmetricPoints(c_, plot::kGraphResidual, pts);
+    sym::Input in;
+    in.x = xs;
+    in.y = ys;
+    in.scale = {.xMin = gw.RESID_X_MIN, .xMax = gw.RESID_X_MAX, .limit = scale.limit};
+    in.flagged = flags;
+    in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
+    sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Residual)),
+                          std::array<sym::StepAt, 2>{Step::Points, Step::FullView});
 }
 
 void Pass::endBlocks()

@@ -4,16 +4,12 @@
 #include <stdexcept>
 
 #include "platform/commit.h"
-#include "windows/main/form/main_form.h"
+#include "present/main_window.h"
 #include "present/window_chrome.h"
 #include "present/scale_rules.h"
-#include "windows/main/params/settings_writers.h"
-#include "windows/main/params/main_params.h"
-#include "windows/main/calc/keisan.h"
-#include "windows/main/calc/monitor.h"
-#include "windows/help/help_window.h"
-#include "windows/help/hover.h"
-#include "windows/main/filecmd/file_commands.h"
+#include "present/hover.h"
+#include "present/program_error.h"
+#include "core/files/side_files.h"
 #include "windows/graph/graph_open.h"
 #include "windows/graph/graph_redraw.h"
 #include "windows/graph/graph_render.h"
@@ -104,7 +100,7 @@ void emptyEntries(Session& s, EmptiedEntries which)
 // anew, the tidy-up, one change more.
 void refuseScale(GraphForm& g)
 {
-    MainForm& m = g.m;
+    MainWindow& m = g.m;
     plat::msgBox(&g, kOutOfRangeText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
     GAMEN_2(g);
     FOC_2(g);

@@ -7,15 +7,11 @@
 #include <cmath>
 
 #include "platform/commit.h"
-#include "windows/main/filecmd/file_commands.h"
-#include "windows/help/hover.h"
-#include "windows/main/form/main_form.h"
+#include "present/hover.h"
+#include "present/main_window.h"
 #include "present/window_chrome.h"
-#include "windows/help/help_window.h"
 #include "present/scale_rules.h"
-#include "windows/main/params/main_params.h"
 #include "present/program_error.h"
-#include "windows/main/form/main_layout.h"
 #include "core/files/fixed_record_file.h"
 #include "core/files/side_files.h"
 #include "windows/graph/graph_redraw.h"
@@ -136,7 +132,7 @@ void selectStoredIndex(plat::Control& combo, const std::string& stored)
 
 // ---------------------------------------------------------------- the window
 
-GraphForm::GraphForm(MainForm& main) : plat::FormWindow(&main), m(main)
+GraphForm::GraphForm(MainWindow& main) : plat::FormWindow(&main), m(main)
 {
     setupForm(ui);
     setWindowTitle(QStringLiteral("The KORVEL_SUITE"));
@@ -151,7 +147,7 @@ plat::SurfaceCanvas& GraphForm::canvas()
     return *canvas_;
 }
 
-GraphForm* graphForm(MainForm& m) { return dynamic_cast<GraphForm*>(m.s.windows.FORM2_OBJECT.data()); }
+GraphForm* graphForm(MainWindow& m) { return dynamic_cast<GraphForm*>(m.s.windows.FORM2_OBJECT.data()); }
 
 // ---------------------------------------------------------------- start-up
 
@@ -219,7 +215,7 @@ void FOC_2(GraphForm& g)
 
 // ---------------------------------------------------------------- storing
 
-bool KIOKU_2(GraphForm& g) { return storeResultWindowSettings(g.m, ResultWindow::Graph, g, false); }
+bool KIOKU_2(GraphForm& g) { return g.m.nav().storeSettings(ResultWindow::Graph, g.m, g, false); }
 
 plot::PrecisionLegend precisionLegendOf(const Session& s)
 {
@@ -243,7 +239,7 @@ void FORM2_PRECISION_LEGEND(GraphForm& g)
 void installGraphFormHandlers(GraphForm& g)
 {
     GraphForm* w = &g;
-    MainForm& m = g.m;
+    MainWindow& m = g.m;
     for (const FocusCheck& row : kFocusChecks) g.on(row.event, [w, &row] { focusCheck(*w, row); });
     for (const char* box : {"EDIT18", "EDIT19", "EDIT20", "EDIT22"})
         g.on(std::string(box) + "_CHANGE", [w, box] { SCALE_BOX_CHANGE(*w, box); });
@@ -254,8 +250,8 @@ void installGraphFormHandlers(GraphForm& g)
         g.on(radio + "_ON", [w, radio] { RADIO_OPTION_ON(*w, radio); });
     }
     g.on("EDIT56_CHANGE", [w] { EDIT56_CHANGE(*w); });
-    g.on("BUTTON20_ON", [&m] {
-        if (m.navigator) m.nav().open(Window::Evaluation, m);
+    g.on("BUTTON20_ON", [w, &m] {
+        if (m.navigator) BUTTON20_ON(*w);
     });
     g.on("CHECK1_ON", [w] { CHECK1_ON(*w); });
     g.on("CHECK18_ON", [w] { CHECK18_ON(*w); });
@@ -266,10 +262,10 @@ void installGraphFormHandlers(GraphForm& g)
     g.on("BUTTON43_ON", [w] { BUTTON43_ON(*w); });
     g.on("BUTTON26_ON", [w] { BUTTON26_ON(*w); });
     g.on("FORM2_START", [w] { FORM2_START(*w); });
-    g.on("FORM2_QUERYCLOSE", [w, &m](plat::Event& e) { FORM2_QUERYCLOSE(m, *w, e); });
+    g.on("FORM2_QUERYCLOSE", [w, &m](plat::Event& e) { m.nav().queryClose(ResultWindow::Graph, m, *w, e); });
     g.on("FORM2_MOUSEMOVE", [&m](plat::Event& e) { FORM2_MOUSEMOVE(m, e.x, e.y); });
     installFocusRedirects(g);
-    installHelpOpener(m, g, "BUTTON39");
+    g.on("BUTTON39_ON", [&m] { m.nav().open(Window::GraphHelp, m); });
     // COPY of the difference, residual and scatter plots: a refused scale
     // box ends the command.
     for (int row = 1; row <= 3; ++row)

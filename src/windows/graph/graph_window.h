@@ -13,16 +13,16 @@
 
 namespace korvel {
 
-class MainForm;
+class MainWindow;
 
 class GraphForm : public plat::FormWindow {
 public:
     // Owned by the main window, kept in m.s.windows.FORM2_OBJECT; FORM2_START runs
     // when whoever creates it says so (showGraphWindow).
-    explicit GraphForm(MainForm& m);
+    explicit GraphForm(MainWindow& m);
     ~GraphForm() override;
 
-    MainForm& m;
+    MainWindow& m;
     Ui::FORM2 ui;
 
     // Drawing on the window's persistent surface, in client pixels.
@@ -36,7 +36,7 @@ private:
 };
 
 // The loaded graph window, or null.
-GraphForm* graphForm(MainForm& m);
+GraphForm* graphForm(MainWindow& m);
 // Registers every handler of the window (called by its constructor).
 void installGraphFormHandlers(GraphForm& g);
 
@@ -70,6 +70,10 @@ void BUTTON7_ON(GraphForm& g);
 void BUTTON9_ON(GraphForm& g);
 void BUTTON10_ON(GraphForm& g);
 void BUTTON19_ON(GraphForm& g);
+// The evaluation button: the scale check, the explanation and question, the
+// refusal of samples the bootstrap cannot judge, the graph window's settings
+// stored, then the evaluation window.
+void BUTTON20_ON(GraphForm& g);
 void BUTTON43_ON(GraphForm& g);
 // Outlier rejection: check, confirm, redraw on the kept pairs, offer the save.
 void BUTTON26_ON(GraphForm& g);
@@ -82,7 +86,7 @@ void EDIT56_CHANGE(GraphForm& g);
 
 // The graph window's scale check and tidy-up as its help button runs them;
 // false when a value was refused (or the window is gone).
-bool graphHelpCheck(MainForm& m);
-void graphHelpTidy(MainForm& m);
+bool graphHelpCheck(MainWindow& m);
+void graphHelpTidy(MainWindow& m);
 
 }  // namespace korvel

@@ -6,12 +6,11 @@
 #include <stdexcept>
 
 #include "windows/help/help_print.h"
-#include "windows/help/help_topics.h"
-#include "windows/help/hover.h"
-#include "windows/main/form/main_form.h"
-#include "windows/main/form/window_helpers.h"
-#include "windows/main/params/scale_check.h"
+#include "present/help_topics.h"
+#include "present/hover.h"
+#include "present/main_window.h"
 #include "present/program_error.h"
+#include "present/window_chrome.h"
 #include "present/write_failure.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -29,25 +28,27 @@ plat::Colour rgb(HelpRgb c) { return plat::Colour::rgb(c.r, c.g, c.b); }
 // Where the help window stands on the screen (its outer corner).
 constexpr QPoint kHelpWindowCorner{152, 19};
 
-plat::FormWindow* mainWindow(MainForm& m) { return &m; }
-plat::FormWindow* graphWindow(MainForm& m) { return m.s.windows.FORM2_OBJECT.data(); }
-plat::FormWindow* evalWindow(MainForm& m) { return m.s.windows.FORM3_OBJECT.data(); }
+plat::FormWindow* mainWindow(MainWindow& m) { return &m; }
+plat::FormWindow* graphWindow(MainWindow& m) { return m.s.windows.FORM2_OBJECT.data(); }
+plat::FormWindow* evalWindow(MainWindow& m) { return m.s.windows.FORM3_OBJECT.data(); }
 
-bool graphScaleCheck(MainForm& m) { return m.nav().check(Check::graphHelp, m); }
-void graphTidy(MainForm& m) { m.nav().run(Command::graphHelpTidy, m); }
-bool evalScaleCheck(MainForm& m) { return m.nav().check(Check::evalHelp, m); }
-void evalTidy(MainForm& m) { m.nav().run(Command::evalHelpTidy, m); }
+bool graphScaleCheck(MainWindow& m) { return m.nav().check(Check::graphHelp, m); }
+void graphTidy(MainWindow& m) { m.nav().run(Command::graphHelpTidy, m); }
+bool evalScaleCheck(MainWindow& m) { return m.nav().check(Check::evalHelp, m); }
+void evalTidy(MainWindow& m) { m.nav().run(Command::evalHelpTidy, m); }
 
-bool mainScaleCheck(MainForm& m)
+bool mainScaleCheck(MainWindow& m)
 {
     // A refused value is put back by the check; the help opens all the same.
-    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    m.nav().run(Command::mainScaleCheckIfDivided, m);
     return true;
 }
 
+void mainTidy(MainWindow& m) { m.nav().run(Command::FOC, m); }
+
 const HelpOpener kOpeners[] = {
-    {"BUTTON16", 1, mainWindow, mainScaleCheck, FOC},
-    {"BUTTON45", 2, mainWindow, mainScaleCheck, FOC},
+    {"BUTTON16", 1, mainWindow, mainScaleCheck, mainTidy},
+    {"BUTTON45", 2, mainWindow, mainScaleCheck, mainTidy},
     {"BUTTON39", 3, graphWindow, graphScaleCheck, graphTidy},
     {"BUTTON44", 4, evalWindow, evalScaleCheck, evalTidy},
 };
@@ -70,7 +71,7 @@ const HelpOpener& helpOpenerOfTopic(int topic)
     return kOpeners[0];  // topics below 3 (and any stray number) go back to the main window
 }
 
-void HELP_BUTTON_ON(MainForm& m, const HelpOpener& o)
+void HELP_BUTTON_ON(MainWindow& m, const HelpOpener& o)
 {
     unloadHoverPopup(m);
     if (o.scaleCheck && !o.scaleCheck(m)) return;
@@ -80,14 +81,14 @@ void HELP_BUTTON_ON(MainForm& m, const HelpOpener& o)
     openHelp(m, *w, o.topic);
 }
 
-void installHelpOpener(MainForm& m, plat::FormWindow& window, const std::string& button)
+void installHelpOpener(MainWindow& m, plat::FormWindow& window, const std::string& button)
 {
     const HelpOpener* o = findHelpOpener(button);
     if (!o) throw std::invalid_argument("no help opener " + button);
     window.on(button + "_ON", [&m, o] { HELP_BUTTON_ON(m, *o); });
 }
 
-void openHelp(MainForm& m, plat::FormWindow& owner, int topic)
+void openHelp(MainWindow& m, plat::FormWindow& owner, int topic)
 {
     // The opener's window is disabled while the help is open, so a second
     // opening means the program lost track of the first.
@@ -105,7 +106,7 @@ void openHelp(MainForm& m, plat::FormWindow& owner, int topic)
 
 // ---------------------------------------------------------------- the window
 
-HelpWindow::HelpWindow(MainForm& main) : plat::FormWindow(&main), m(main)
+HelpWindow::HelpWindow(MainWindow& main) : plat::FormWindow(&main), m(main)
 {
     setupForm(ui);
     // The form's menu belongs above the client area: rebuild it on the
@@ -164,7 +165,7 @@ void FORM9_START(HelpWindow& w)
 
 void MODORU_ON(HelpWindow& w)
 {
-    MainForm& m = w.m;
+    MainWindow& m = w.m;
     w.unload();
     w.deleteLater();
     if (m.s.windows.FORM9_OBJECT == &w) m.s.windows.FORM9_OBJECT = nullptr;
@@ -234,7 +235,7 @@ void INSATU_1_ON(HelpWindow& w)
     finishPrintJob(job, &w);
 }
 
-void installHelpHandlers(MainForm& m)
+void installHelpHandlers(MainWindow& m)
 {
     installHelpOpener(m, m, "BUTTON16");
     installHelpOpener(m, m, "BUTTON45");

@@ -17,14 +17,14 @@ class Canvas;
 
 namespace korvel {
 
-class MainForm;
+class MainWindow;
 
 class HelpWindow : public plat::FormWindow {
 public:
     // Owned by the main window whichever window opened it.
-    explicit HelpWindow(MainForm& m);
+    explicit HelpWindow(MainWindow& m);
 
-    MainForm& m;
+    MainWindow& m;
     Ui::FORM9 ui;
 };
 
@@ -33,9 +33,9 @@ public:
 struct HelpOpener {
     const char* button;                        // e.g. "BUTTON16"; the click is <button>_ON
     int topic;                                 // 1..4
-    plat::FormWindow* (*window)(MainForm&);    // the button's window (null while not open)
-    bool (*scaleCheck)(MainForm&);             // false: a refused value ends the opener
-    void (*tidy)(MainForm&);                   // the window's tidy-up after the check
+    plat::FormWindow* (*window)(MainWindow&);    // the button's window (null while not open)
+    bool (*scaleCheck)(MainWindow&);             // false: a refused value ends the opener
+    void (*tidy)(MainWindow&);                   // the window's tidy-up after the check
 };
 
 // The row of a button, or null.
@@ -43,10 +43,10 @@ const HelpOpener* findHelpOpener(const std::string& button);
 // The row that opens a topic (topics below 3 belong to the main window).
 const HelpOpener& helpOpenerOfTopic(int topic);
 // The click of a "？" button: pop-up away, scale check, tidy-up, then the help.
-void HELP_BUTTON_ON(MainForm&, const HelpOpener&);
+void HELP_BUTTON_ON(MainWindow&, const HelpOpener&);
 // Registers <button>_ON on the button's window; windows built later call it
 // for their own "？" button when they are created.
-void installHelpOpener(MainForm&, plat::FormWindow& window, const std::string& button);
+void installHelpOpener(MainWindow&, plat::FormWindow& window, const std::string& button);
 
 // Handlers of the help window.
 void FORM9_START(HelpWindow&);
@@ -65,8 +65,8 @@ void drawHelpPrint(plat::Canvas&, const std::vector<std::string>& items,
                    const std::function<void()>& nextPage);
 
 // Help openers and the hover pop-up of the main window.
-void installHelpHandlers(MainForm&);
+void installHelpHandlers(MainWindow&);
 // Opens the help window on a topic (1..4), owned by `owner`.
-void openHelp(MainForm&, plat::FormWindow& owner, int topic);
+void openHelp(MainWindow&, plat::FormWindow& owner, int topic);
 
 }  // namespace korvel

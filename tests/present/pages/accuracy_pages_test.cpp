@@ -302,9 +302,10 @@ TEST(AccuracyPlots, DifferencePlotOnBothRows)
         EXPECT_FALSE(p.raised);
         EXPECT_EQ(QRectF(QPointF(p.left, p.top), QPointF(p.right, p.bottom)),
                   QRectF(QPointF(290, r.top), QPointF(r.right, r.bottom)));
-        EXPECT_EQ(p.points, r.points);
+        EXPECT_EQ(p.plot.points, r.points);
         std::vector<double> ticks, grid;
-        for (const auto& [isGrid, y] : p.yMarks) (isGrid ? grid : ticks).push_back(y);
+        for (const auto& run : p.plot.yMarks)
+            for (const auto& mark : run.lines) (mark.to.x() == p.right ? grid : ticks).push_back(mark.from.y());
         EXPECT_EQ(ticks, r.marks);
         EXPECT_EQ(grid, r.marks);  // D 4: a grid line at every level
         ASSERT_EQ(p.yLabels.size(), 5u);
@@ -406,8 +407,8 @@ TEST(AccuracyPlots, StructuralResidualsOnBothRows)
     f.scales(0, 5, 2, 1);
     const std::vector<QPointF> preview = {{323, 140}, {371, 119}, {371, 162}, {419, 140}};
     const std::vector<QPointF> paper = {{339, 156}, {411, 126}, {411, 187}, {483, 156}};
-    EXPECT_EQ(f.model(AccuracyLine::Structural, Medium::Preview).residual.points, preview);
-    EXPECT_EQ(f.model(AccuracyLine::Structural, Medium::Paper).residual.points, paper);
+    EXPECT_EQ(f.model(AccuracyLine::Structural, Medium::Preview).residual.plot.points, preview);
+    EXPECT_EQ(f.model(AccuracyLine::Structural, Medium::Paper).residual.plot.points, paper);
     // Title characters one above the other.
     std::vector<double> ys;
     for (const auto& t : f.model(AccuracyLine::Structural, Medium::Paper).residual.title) ys.push_back(t.y);
@@ -426,13 +427,13 @@ TEST(AccuracyPlots, RegressionResidualsAndLine)
     korvel::testing::calcRun(f.s).LS_INTERCEPT = 3.2, korvel::testing::calcRun(f.s).LS_SLOPE = 0.96571428571;
     const auto preview = f.model(AccuracyLine::Regression, Medium::Preview);
     const auto paper = f.model(AccuracyLine::Regression, Medium::Paper);
-    EXPECT_EQ(preview.difference.points,
+    EXPECT_EQ(preview.difference.plot.points,
               (std::vector<QPointF>{{308, 196}, {323, 205}, {340, 196}, {354, 214}, {371, 205}, {386, 214}}));
-    EXPECT_EQ(paper.difference.points,
+    EXPECT_EQ(paper.difference.plot.points,
               (std::vector<QPointF>{{317, 235}, {340, 247}, {365, 235}, {387, 260}, {412, 247}, {435, 260}}));
-    EXPECT_EQ(preview.residual.points,
+    EXPECT_EQ(preview.residual.plot.points,
               (std::vector<QPointF>{{306, 139}, {322, 147}, {338, 130}, {354, 151}, {370, 134}, {386, 142}}));
-    EXPECT_EQ(paper.residual.points,
+    EXPECT_EQ(paper.residual.plot.points,
               (std::vector<QPointF>{{314, 154}, {338, 166}, {362, 142}, {386, 171}, {410, 147}, {434, 159}}));
     const auto& previewLine = preview.scatter.plot.structural;
     const auto& paperLine = paper.scatter.plot.structural;
@@ -570,7 +571,7 @@ TEST(AccuracyPlots, RelativeDifferenceOutliersAreRedOnlyWhenMarked)
             const auto md = g.model(AccuracyLine::Structural, m);
             EXPECT_EQ(md.figures.outliersFound, 1);
             EXPECT_DOUBLE_EQ(md.figures.meanRel, 0.25);
-            EXPECT_EQ(md.difference.pointRed, (std::vector<std::uint8_t>{0, 0, 0, k.red}));
+            EXPECT_EQ(md.difference.plot.styleOf, (std::vector<std::uint8_t>{0, 0, 0, k.red}));
             const auto& c = g.record(AccuracyLine::Structural, m);
             int redDiscs = 0;
             for (const auto& e : c.of(DrawOp::Kind::FillCircle))
@@ -593,8 +594,8 @@ TEST(AccuracyPlots, PairsOnOnePlaceLeaveEveryMarkerInSight)
             const auto md = f.model(AccuracyLine::Structural, m);
             // In sight: the last marker on each place of each graph, in its colour.
             std::vector<std::pair<QPointF, bool>> want;
-            for (const auto& [at, red] : {std::pair{&md.difference.points, &md.difference.pointRed},
-                                          std::pair{&md.residual.points, &md.residual.pointRed},
+            for (const auto& [at, red] : {std::pair{&md.difference.plot.points, &md.difference.plot.styleOf},
+                                          std::pair{&md.residual.plot.points, &md.residual.plot.styleOf},
                                           std::pair{&md.scatter.plot.points, &md.scatter.plot.styleOf}})
                 for (std::size_t i = 0; i < at->size(); ++i)
                     if (std::find(at->begin() + std::ptrdiff_t(i) + 1, at->end(), (*at)[i]) == at->end())
@@ -961,9 +962,9 @@ TEST(AccuracyPages, PreviewAsAUserSeesIt)
     EXPECT_EQ(surface.pixel(850, 300), qRgb(255, 255, 255));
     const auto md = f.model(AccuracyLine::Structural, Medium::Preview);
     ASSERT_EQ(md.figures.outliersFound, 1);
-    const auto red = std::find(md.difference.pointRed.begin(), md.difference.pointRed.end(), 1);
-    ASSERT_NE(red, md.difference.pointRed.end());
-    const QPointF at = md.difference.points[std::size_t(red - md.difference.pointRed.begin())];
+    const auto red = std::find(md.difference.plot.styleOf.begin(), md.difference.plot.styleOf.end(), 1);
+    ASSERT_NE(red, md.difference.plot.styleOf.end());
+    const QPointF at = md.difference.plot.points[std::size_t(red - md.difference.plot.styleOf.begin())];
     EXPECT_EQ(surface.pixel(at.toPoint()), RED_RGB);
 }
 

@@ -56,7 +56,12 @@ protected:
         form3->adoptForm();
         form3->show();
         s.windows.FORM3_OBJECT = form3.get();
-        installAccuracyOpeners(m, *form3, {[this] { ++scaleChecks; }, [this] { ++tidyUps; }});
+        // A stand-in evaluation window: counted hooks in place of its scale
+        // check and tidy-up.
+        const EvalWindowHooks hooks{[this] { ++scaleChecks; }, [this] { ++tidyUps; }};
+        plat::FormWindow& f3 = *form3;
+        form3->on("BUTTON72_ON", [&m, &f3, hooks] { openLevelWindow(m, f3, hooks, plot::AccuracyForm::Regression); });
+        form3->on("BUTTON36_ON", [&m, &f3, hooks] { openLevelWindow(m, f3, hooks, plot::AccuracyForm::Relation); });
         return m;
     }
 

@@ -19,7 +19,7 @@
 #include "windows/main/entry/list_row.h"
 #include "windows/main/calc/monitor.h"
 #include "windows/help/help_window.h"
-#include "windows/help/hover.h"
+#include "present/hover.h"
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/graph/graph_open.h"
 #include "core/files/fixed_record_file.h"

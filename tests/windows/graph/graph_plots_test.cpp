@@ -113,63 +113,6 @@ TEST_F(GraphPlots, ScatterGridAtFlooredOffsets)
     EXPECT_EQ(boxes[2].outlineRgb, kBlack);
 }
 
-TEST_F(GraphPlots, SymmetricXTicksAtFlooredOffsets)
-{
-    RecordingCanvas c;
-    plot::drawSymmetricXTicks(c, plot::kGraphDifference, 0, 13.2, 4);
-    const auto lines = ops(c, Kind::Line);
-    ASSERT_EQ(lines.size(), 6u);
-    const double xs[] = {180, 260, 340};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(lines[size_t(2 * i)].p1, QPointF(xs[i], 295));
-        EXPECT_EQ(lines[size_t(2 * i)].p2, QPointF(xs[i], 292));
-        EXPECT_EQ(lines[size_t(2 * i + 1)].p1, QPointF(xs[i], 223));
-        EXPECT_EQ(lines[size_t(2 * i + 1)].p2, QPointF(xs[i], 227));
-    }
-    // An empty range places nothing.
-    RecordingCanvas e;
-    plot::drawSymmetricXTicks(e, plot::kGraphDifference, 5, 5, 4);
-    EXPECT_TRUE(e.entries().empty());
-}
-
-// Heights of the silver grid lines and of the black left ticks.
-std::pair<std::vector<double>, std::vector<double>> yGrid(const RecordingCanvas &c)
-{
-    std::vector<double> grid, ticks;
-    for (const auto &op : ops(c, Kind::Line))
-        (op.outlineRgb == kSilver ? grid : ticks).push_back(op.p1.y());
-    return {grid, ticks};
-}
-
-TEST_F(GraphPlots, SymmetricYGridFloorsBelowZero)
-{
-    struct Case {
-        const plot::SymmetricRow *row;
-        double interval, limit;
-        int d;
-        std::vector<double> grid, ticks;
-    };
-    const Case cases[] = {
-        {&plot::kGraphDifference, 0.5, 2, 4, {208, 190, 173, 243, 260, 278}, {208, 190, 173, 243, 260, 278}},
-        {&plot::kGraphDifference, 0.5, 3, 6, {202, 179, 249, 272},
-         {214, 202, 190, 179, 167, 237, 249, 260, 272, 284}},
-        {&plot::kGraphDifference, 0.5, 4, 8, {208, 190, 173, 243, 260, 278},
-         {217, 208, 199, 190, 182, 173, 164, 234, 243, 252, 260, 269, 278, 287}},
-        {&plot::kGraphResidual, 0.73, 2.92, 4, {543, 525, 508, 578, 595, 613}, {543, 525, 508, 578, 595, 613}},
-    };
-    for (const Case &k : cases) {
-        RecordingCanvas c;
-        plot::drawSymmetricYGrid(c, *k.row, k.interval, k.limit, k.d);
-        const auto [grid, ticks] = yGrid(c);
-        EXPECT_EQ(grid, k.grid) << "D" << k.d;
-        EXPECT_EQ(ticks, k.ticks) << "D" << k.d;
-    }
-    // A limit of 0 places no line.
-    RecordingCanvas c;
-    plot::drawSymmetricYGrid(c, plot::kGraphDifference, 0.5, 0, 4);
-    EXPECT_TRUE(c.entries().empty());
-}
-
 TEST_F(GraphPlots, MarkersAndOutlierColours)
 {
     const std::vector<plot::DataPair> pairs{{50, 50}, {0, 0}, {100, 100}, {500, 500}, {25, 75}};
@@ -381,28 +324,6 @@ TEST_F(GraphPlots, SymmetricYLabelRowsAndTexts)
     EXPECT_TRUE(ops(c, Kind::Text).empty());
 }
 
-TEST_F(GraphPlots, SymmetricPointsOnTheZeroLineAndCut)
-{
-    const std::vector<double> x{0, 50, 100, 50}, y{0, 0.5, -0.25, 9};
-    const std::vector<char> flagged{0, 1};
-    RecordingCanvas c;
-    plot::SymmetricPoints in;
-    in.x = x;
-    in.y = y;
-    in.xMin = 0;
-    in.xMax = 100;
-    in.limit = 1;
-    in.flagged = flagged;
-    in.plotColour = 3;
-    plot::drawSymmetricPoints(c, plot::kGraphDifference, in);
-    const auto discs = ops(c, Kind::FillCircle);
-    ASSERT_EQ(discs.size(), 3u);  // 9 is far above the limit
-    EXPECT_EQ(discs[0].p1, QPointF(100, 225));
-    EXPECT_EQ(discs[1].p1, QPointF(260, 190));
-    EXPECT_EQ(discs[1].outlineRgb, kRed);
-    EXPECT_EQ(discs[2].p1, QPointF(420, 243));  // -17.5 floors to -18
-}
-
 TEST_F(GraphPlots, FigureTexts)
 {
     EXPECT_EQ(plot::figureText(0.6667), "0.6667");
@@ -421,19 +342,6 @@ TEST_F(GraphPlots, FigureTexts)
     EXPECT_EQ(texts[4].outlineRgb, 0xFF0000FFu);
     EXPECT_EQ(texts[5].text, QStringLiteral("^"));
     EXPECT_EQ(texts[5].font.size, 22);
-}
-
-TEST_F(GraphPlots, DifferenceTitlesByMode)
-{
-    RecordingCanvas c;
-    plot::drawDifferenceTitles(c, plot::kGraphDifference, true);
-    EXPECT_EQ(ops(c, Kind::TurnedText)[0].text, QStringLiteral("差(Ｘ1-Ｘ2)"));
-    EXPECT_EQ(ops(c, Kind::TurnedText)[0].p1, QPointF(3, 265));
-    EXPECT_EQ(ops(c, Kind::Text)[0].text, QStringLiteral("差(Ｘ1－Ｘ2)のプロット図"));
-    RecordingCanvas d;
-    plot::drawDifferenceTitles(d, plot::kGraphDifference, false);
-    EXPECT_EQ(ops(d, Kind::TurnedText)[0].p1, QPointF(3, 260));
-    EXPECT_EQ(ops(d, Kind::Text)[0].text, QStringLiteral("差(Ｘ－Ｙ)のプロット図"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // two windows take turns.
 #include "graph_fixture.h"
 
-#include "windows/main/filecmd/file_texts.h"
+#include "present/file_texts.h"
 #include "windows/main/entry/list_row.h"
 
 using korvel::testing::GraphFixture;

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QImage>
 
-#include "windows/main/filecmd/file_texts.h"
+#include "present/file_texts.h"
 #include "core/files/fixed_record_file.h"
 #include "platform/canvas.h"
 #include "present/plot/graph_frame.h"

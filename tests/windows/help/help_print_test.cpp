@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "windows/help/help_print.h"
-#include "windows/help/help_topics.h"
+#include "present/help_topics.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "windows/help/help_print.h"
-#include "windows/help/help_topics.h"
+#include "present/help_topics.h"
 #include "windows/help/help_window.h"
 #include "shell/startup.h"
-#include "windows/help/hover.h"
+#include "present/hover.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "windows/help/stub_window.h"
@@ -324,8 +324,8 @@ TEST_F(HelpWindowTest, AnOpenerRowStopsOnARefusalOrOpensItsTopic)
     m.s.windows.FORM2_OBJECT = graph.get();
     g_owner = graph.get();
     const korvel::HelpOpener row{
-        "BUTTON39", 3, [](korvel::MainForm&) { return g_owner; },
-        [](korvel::MainForm&) { return !g_refuse; }, [](korvel::MainForm&) { ++g_tidied; }};
+        "BUTTON39", 3, [](korvel::MainWindow&) { return g_owner; },
+        [](korvel::MainWindow&) { return !g_refuse; }, [](korvel::MainWindow&) { ++g_tidied; }};
 
     g_refuse = true;
     korvel::HELP_BUTTON_ON(m, row);

@@ -211,21 +211,6 @@ std::string rightAligned(const std::string& text, int bytes)
     return lastBytes(std::string(std::size_t(bytes), ' ') + num::trim(text), bytes);
 }
 
-std::optional<double> floorOf(long double v)
-{
-    const long double f = std::floor(v);
-    if (!std::isfinite(double(f)) || std::fabs(f) > plot::kMaxOffset) return std::nullopt;
-    return double(f);
-}
-
-// The offset of a value on a symmetric axis of half-range H over `half`
-// units: 0 while H is 0.
-std::optional<double> symmetricOffset(long double v, long double h, double half)
-{
-    if (h == 0) return 0.0;
-    return floorOf(v / h * half);
-}
-
 // The level texts k = -10..10 (index k + 10) of a step: 0 at k = 0.
 std::array<std::string, 21> levelTexts(double step, int d, Medium m)
 {
@@ -262,26 +247,56 @@ struct AxisCopies {
     double halfRange; // H
 };
 
-// X ticks, Y marks, labels; the parts of both symmetric plots.
-void placeMarks(SymmetricPlot& p, const AxisCopies& a, const Layout& l, int printGrid,
-                const std::array<std::string, 21>& labels)
+// The plot of a symmetric panel: zero line and frame in the plot's order
+// (the difference plot's frame again after its marks), X ticks, the dotted
+// grid and the Y ticks (odd ones left out for 10 divisions), then the points
+// in the thinnest pen: cut at the frame on a preview (the residual plot from
+// before its marks), those whose centre lies outside the box dropped on paper.
+void placePlot(SymmetricPlot& p, const AxisCopies& a, const Layout& l, const PageDevice& row, int printGrid,
+               int pointMarker, bool residual, std::span<const double> x, std::span<const double> y,
+               std::span<const std::uint8_t> flagged, double xShift)
 {
-    const double w = p.right - p.left, half = (p.bottom - p.top) / 2, mid = p.top + half;
-    for (int k = 1; k < a.xDivisions; ++k)
-        if (auto off = plot::divisionOffset(a.xLo, a.xHi, a.xDivisions, k, w)) p.xTicks.push_back(p.left + *off);
+    using plot::symmetric::Step;
+    const bool preview = row.medium == Medium::Preview;
     const int d = std::min(a.yDivisions, kMostDivisions);
-    const auto pass = [&](int sign, bool grid) {
-        for (int k = 1; k < d; ++k) {
-            if (grid && d != 4 && k % 2 != 0) continue;
-            if (!grid && d == 10 && k % 2 != 0) continue;
-            const auto off = symmetricOffset(static_cast<long double>(sign * k) * a.markStep, a.halfRange, half);
-            if (off) p.yMarks.emplace_back(grid, mid - *off);
-        }
-    };
-    for (int sign : {1, -1}) {
-        if (printGrid > 0) pass(sign, true);
-        pass(sign, false);
+    plot::symmetric::PlotRow r;
+    r.box = {p.left, p.top, p.right, p.bottom};
+    r.placement = plot::symmetric::Placement::Ratio;
+    r.bottomTick = 4;
+    r.tickPen = l.tickWidth;
+    r.gridPen = 0;
+    r.grid = printGrid > 0;
+    r.gridStyle = plat::PenStyle::Dotted;
+    r.skipOddYTicks = d == 10;
+    r.pointRule = l.clipPoints ? plot::symmetric::PointRule::All : plot::symmetric::PointRule::CentreInBox;
+    if (residual) {
+        r.steps = {{Step::Frame, 2}, {Step::Zero, l.zeroWidth}};
+        if (preview) r.steps.push_back(Step::Clip);
+    } else {
+        r.steps = {{Step::Zero, l.zeroWidth}, {Step::Frame, 2}};
     }
+    r.steps.insert(r.steps.end(), {{Step::XTicks, l.tickWidth}, Step::YMarks});
+    if (!residual) r.steps.push_back({Step::Frame, 2});
+    r.steps.push_back({Step::Pen, 0});
+    if (preview && !residual) r.steps.push_back(Step::Clip);
+    const plot::MarkerStyle marker = plot::reportMarker(pointMarker, row.marker);
+    if (marker.kind != plot::MarkerKind::None) r.steps.push_back(Step::Points);
+    if (preview) r.steps.push_back(Step::FullView);
+
+    const std::vector<char> red(flagged.begin(), flagged.end());
+    plot::symmetric::Input in;
+    in.x = x;
+    in.y = y;
+    in.scale = {a.xLo, a.xHi, a.xDivisions, a.markStep, a.halfRange, d};
+    in.flagged = red;
+    in.markers = {marker, plot::asOutlier(marker)};
+    in.xShift = xShift;
+    p.plot = plot::symmetric::build(in, r);
+}
+
+// The level labels of a symmetric panel.
+void placeLabels(SymmetricPlot& p, const AxisCopies& a, const Layout& l, const std::array<std::string, 21>& labels)
+{
     for (int k : labelledLevels(a.yDivisions)) {
         const double y = p.top + (p.bottom - p.top) * (a.yDivisions - k) / (2.0 * a.yDivisions) + l.levelDy;
         p.yLabels.push_back({p.left + l.levelDx, y, labels[std::size_t(k + 10)]});
@@ -295,20 +310,6 @@ void placeEndLabels(SymmetricPlot& p, const std::string& minCopy, const std::str
     const double shift = hasDot(maxCopy) ? l.endShiftDot : l.endShiftPlain;
     p.endLabels.push_back({p.left - shift, p.bottom + gap, num::formatX(num::readValue(minCopy, num::Overflow::SignedInfinity), d).value_or("")});
     p.endLabels.push_back({p.right - shift, p.bottom + gap, num::formatX(num::readValue(maxCopy, num::Overflow::SignedInfinity), d).value_or("")});
-}
-
-// A point of a symmetric plot, or nothing when it cannot be placed (or, on
-// paper, lies outside the box).
-std::optional<QPointF> symmetricPoint(const SymmetricPlot& p, const AxisCopies& a, double x, double y,
-                                      double xPlus, const Layout& l)
-{
-    const auto px = plot::flooredOffset(x, a.xLo, a.xHi, p.right - p.left);
-    const auto py = symmetricOffset(y, a.halfRange, (p.bottom - p.top) / 2);
-    if (!px || !py) return std::nullopt;
-    const QPointF at(p.left + *px + xPlus, p.top + (p.bottom - p.top) / 2 - *py);
-    if (!l.clipPoints && (at.x() < p.left || at.x() > p.right || at.y() < p.top || at.y() > p.bottom))
-        return std::nullopt;
-    return at;
 }
 
 void setBox(SymmetricPlot& p, const Box& b)
@@ -766,13 +767,10 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     const AxisCopies diffAxis{num::roundR(num::readValue(dc[0], num::Overflow::SignedInfinity), d), num::roundR(num::readValue(dc[1], num::Overflow::SignedInfinity), d), divisionsOf(dc[2]),
                               divisionsOf(dc[3]), diffStep, diffStep * divisionsOf(dc[3])};
     const auto diffLabels = levelTexts(diffStep, d, m);
-    placeMarks(da, diffAxis, l, in.printGrid, diffLabels);
-    da.frameAgain = true;
-    for (int i = 0; i < n; ++i)
-        if (auto at = symmetricPoint(da, diffAxis, fig.mean[std::size_t(i)], fig.diff[std::size_t(i)], 0, l)) {
-            da.points.push_back(*at);
-            da.pointRed.push_back(fig.flagged[std::size_t(i)]);
-        }
+    placeLabels(da, diffAxis, l, diffLabels);
+    placePlot(da, diffAxis, l, row, in.printGrid, in.pointMarker, false,
+              std::span<const double>(fig.mean).first(std::size_t(n)), std::span<const double>(fig.diff).first(std::size_t(n)),
+              fig.flagged, 0);
     // The title gap, from the bottom label of ten divisions on a preview and
     // from the bottom label printed on paper.
     const int yDiv = diffAxis.yDivisions;
@@ -793,7 +791,8 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     const double residStep = held(num::roundR(rawStep, d), m);
     const AxisCopies residAxis{num::readValue(rc[0], num::Overflow::SignedInfinity), num::readValue(rc[1], num::Overflow::SignedInfinity), divisionsOf(rc[2]), divisionsOf(rc[3]), residStep,
                                rawStep * divisionsOf(rc[3])};
-    placeMarks(rb, residAxis, l, in.printGrid, levelTexts(residStep, d, m));
+    placeLabels(rb, residAxis, l, levelTexts(residStep, d, m));
+    std::vector<double> residX, residY;
     if (fig.lineAvailable) {
         const double a = fig.intercept, b = fig.slope;
         const long double lambda = num::lambdaValue(in.lambdaText);
@@ -808,12 +807,11 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
             } else if (sd != 0) {
                 e = (y - a - b * x) / sd;
             }
-            if (auto at = symmetricPoint(rb, residAxis, held(double(px), m), held(double(e), m), l.residXPlus, l)) {
-                rb.points.push_back(*at);
-                rb.pointRed.push_back(fig.flagged[std::size_t(i)]);
-            }
+            residX.push_back(held(double(px), m));
+            residY.push_back(held(double(e), m));
         }
     }
+    placePlot(rb, residAxis, l, row, in.printGrid, in.pointMarker, true, residX, residY, fig.flagged, l.residXPlus);
     const char* residTitle[5] = {"標", "準", "化", "残", "差"};
     for (int k = 0; k < 5; ++k)
         rb.title.push_back({titleX, rb.top + (rb.bottom - rb.top) / 2 + l.residTitleDy[std::size_t(k)], residTitle[k]});
@@ -950,56 +948,14 @@ void frame(plat::Canvas& c, double l, double t, double r, double b, double width
     c.box(l, t, r, b, plot::palette::black());
 }
 
-void drawPoints(plat::Canvas& c, const PageDevice& row, int marker, const std::vector<QPointF>& at,
-                const std::vector<std::uint8_t>& red)
+void drawSymmetric(plat::Canvas& c, const PageDevice& row, const SymmetricPlot& p)
 {
-    const plot::MarkerStyle plain = plot::reportMarker(marker, row.marker);
-    if (plain.kind == plot::MarkerKind::None || at.empty()) return;
-    const std::array<plot::MarkerStyle, 2> styles{plain, plot::asOutlier(plain)};
-    plot::drawMarkers(c, at, styles, red);
-}
-
-void drawSymmetric(plat::Canvas& c, const PageDevice& row, const AccuracyPageModel& m, const SymmetricPlot& p,
-                   bool residual, const Layout& l)
-{
-    const double mid = p.top + (p.bottom - p.top) / 2;
-    const bool preview = m.medium == Medium::Preview;
     if (!p.endLabels.empty()) {
         c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
         c.setTextColour(plot::palette::black());
         drawTexts(c, p.endLabels);
     }
-    const auto zero = [&] {
-        c.setDrawWidth(l.zeroWidth);
-        c.line(p.left, mid, p.right, mid, plot::palette::black(), plat::PenStyle::Solid);
-    };
-    if (residual) {
-        frame(c, p.left, p.top, p.right, p.bottom, 2);
-        zero();
-        if (preview) c.clipTo(p.left + 1, p.top + 1, p.right - 1, p.bottom - 1);
-    } else {
-        zero();
-        frame(c, p.left, p.top, p.right, p.bottom, 2);
-    }
-    c.setDrawWidth(l.tickWidth);
-    for (double x : p.xTicks) {
-        c.line(x, p.bottom, x, p.bottom - 4, plot::palette::black(), plat::PenStyle::Solid);
-        c.line(x, mid - 2, x, mid + 2, plot::palette::black(), plat::PenStyle::Solid);
-    }
-    for (const auto& [grid, y] : p.yMarks) {
-        if (grid) {
-            c.setDrawWidth(0);
-            c.line(p.left, y, p.right, y, plot::palette::silver(), plat::PenStyle::Dotted);
-        } else {
-            c.setDrawWidth(l.tickWidth);
-            c.line(p.left, y, p.left + 3, y, plot::palette::black(), plat::PenStyle::Solid);
-        }
-    }
-    if (p.frameAgain) frame(c, p.left, p.top, p.right, p.bottom, 2);
-    c.setDrawWidth(0);
-    if (preview && !residual) c.clipTo(p.left + 1, p.top + 1, p.right - 1, p.bottom - 1);
-    drawPoints(c, row, m.pointMarker, p.points, p.pointRed);
-    if (preview) c.fullView();
+    plot::symmetric::draw(c, p.plot);
     if (!p.yLabels.empty()) {
         c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
         c.setTextColour(plot::palette::black());
@@ -1051,8 +1007,8 @@ void drawAccuracyPage(plat::Canvas& c, const PageDevice& row, const AccuracyPage
     if (m.medium == Medium::Paper) c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
     drawFileNameLine(c, row, m.printFileName, m.dataName);
     if (!m.titleOnly) {
-        drawSymmetric(c, row, m, m.difference, false, l);
-        drawSymmetric(c, row, m, m.residual, true, l);
+        drawSymmetric(c, row, m.difference);
+        drawSymmetric(c, row, m.residual);
         drawScatter(c, row, m);
         c.setFont(plot::mincho(), row.fontOf(TextRole::AxisTitle));
         c.setTextColour(plot::palette::black());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "present/plot/scatter_plot.h"
+#include "present/plot/symmetric_plot.h"
 #include "platform/canvas.h"
 #include "present/pages/page_device.h"
 #include "present/pages/page_write_back.h"
@@ -82,12 +83,8 @@ struct SymmetricPlot {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool raised = false;
     std::vector<PlacedText> endLabels;    // raised boxes only
-    std::vector<double> xTicks;           // x of the X ticks
-    // Y grid lines (true) and Y ticks (false) by their y, in drawing order.
-    std::vector<std::pair<bool, double>> yMarks;
-    bool frameAgain = false;              // the frame drawn once more after the Y marks
-    std::vector<QPointF> points;          // centres, in pair order
-    std::vector<std::uint8_t> pointRed;   // per centre
+    // Frame, zero line, marks and the points, placed.
+    plot::symmetric::Model plot;
     std::vector<PlacedText> yLabels;
     std::vector<PlacedText> title;        // one text per character
 };

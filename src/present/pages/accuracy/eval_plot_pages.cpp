@@ -11,6 +11,7 @@
 #include "core/numeric/text.h"
 #include "present/plot/axes.h"
 #include "present/plot/graph_plots.h"
+#include "present/plot/symmetric_plot.h"
 #include "present/pages/accuracy/page_numbers.h"
 #include "present/pages/page_labels.h"
 #include "present/pages/page_frame.h"
@@ -128,48 +129,42 @@ EvalScales evalScales(const NumberModel& m, const EvalPageInput& in, Plot plot)
     return {xMin, xMax, xDiv, yDiv, half, step, xTicks};
 }
 
-void styleRow(plot::SymmetricRow& sym, const PageDevice& row, const NumberModel& m, int yDiv, int pageScale)
+// Zero line and frame in the page's order, the scale marks and the grid
+// (the difference plot's frame drawn again), then the points: a preview
+// cuts them at the frame (the residual plot from before its marks), paper
+// drops those whose centre lies outside the box.
+plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageLayout& l, const NumberModel& m,
+                                 const plot::PlotBox& box, int yDiv, int pageScale, bool difference, bool grid,
+                                 bool points)
 {
+    using plot::symmetric::Step;
     const bool preview = row.medium == Medium::Preview;
-    sym.bottomTick = 4;
-    sym.crossTick = 2;
-    sym.leftTick = row.tickLength;
-    sym.gridStyle = plat::PenStyle::Dotted;
-    sym.gridWidth = 0;
-    sym.tickWidth = row.tickPen;
-    sym.skipOddYTicks = !preview && (yDiv == 10 || pageScale == 2) && yDiv != 4;
-    sym.precision = m.single() ? plot::Precision::Extended : plot::Precision::Double;
-    sym.zeroLimitOnLine = true;
-    sym.skipOutsideBox = !preview;
-}
-
-// Zero line and frame in the page's order, the scale marks and the grid.
-void drawEvalFrame(plat::Canvas& c, const PageDevice& row, const EvalPageLayout& l, plot::SymmetricRow& sym,
-                   const EvalScales& sc, bool difference, bool clipBody, bool grid)
-{
-    const plot::PlotBox& b = sym.box;
-    auto zeroLine = [&] {
-        c.setDrawWidth(row.thinPen);
-        plot::drawZeroLine(c, sym);
-    };
-    auto frame = [&] {
-        c.setDrawWidth(row.framePen);
-        plot::drawFrameLine(c, b);
-    };
-    if (l.frameFirst) {
-        frame();
-        zeroLine();
-    } else {
-        zeroLine();
-        frame();
-    }
-    if (clipBody) plot::clipInside(c, b);
-    c.setDrawWidth(row.tickPen);
-    plot::drawSymmetricXTicks(c, sym, sc.xMin, sc.xMax, sc.xTicks);
-    sym.grid = grid;
-    plot::drawSymmetricYGrid(c, sym, sc.step, sc.half, sc.yDiv);
-    if (difference) frame();
-    c.setDrawWidth(0);
+    const bool clipBody = preview && !difference;
+    plot::symmetric::PlotRow r;
+    r.box = box;
+    r.bottomTick = 4;
+    r.crossTick = 2;
+    r.leftTick = row.tickLength;
+    r.grid = grid;
+    r.gridStyle = plat::PenStyle::Dotted;
+    r.gridPen = 0;
+    r.tickPen = row.tickPen;
+    r.skipOddYTicks = !preview && (yDiv == 10 || pageScale == 2) && yDiv != 4;
+    r.precision = m.single() ? plot::Precision::Extended : plot::Precision::Double;
+    r.zeroLimitOnLine = true;
+    r.pointRule = preview ? plot::symmetric::PointRule::Touching : plot::symmetric::PointRule::CentreInBox;
+    if (l.frameFirst)
+        r.steps = {{Step::Frame, row.framePen}, {Step::Zero, row.thinPen}};
+    else
+        r.steps = {{Step::Zero, row.thinPen}, {Step::Frame, row.framePen}};
+    if (clipBody) r.steps.push_back(Step::Clip);
+    r.steps.insert(r.steps.end(), {{Step::XTicks, row.tickPen}, Step::YMarks});
+    if (difference) r.steps.push_back({Step::Frame, row.framePen});
+    r.steps.push_back({Step::Pen, 0});
+    if (preview && !clipBody) r.steps.push_back(Step::Clip);
+    if (points) r.steps.push_back(Step::Points);
+    r.steps.push_back(Step::FullView);
+    return r;
 }
 
 // The standardized residuals of the structural line through the pairs, in
@@ -265,33 +260,28 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     if (plot == Plot::Difference && preview && n > 0) setGuides(res, pass, m, d);
 
     const EvalScales sc = evalScales(m, in, plot);
-    styleRow(sym, row, m, sc.yDiv, in.pageScale);
 
-    const bool clipBody = preview && plot == Plot::Residual;
-    drawEvalFrame(c, row, l, sym, sc, plot == Plot::Difference, clipBody, in.printGrid > 0);
-
-    // Points.
+    // The plot and its points (the residual plot's at their fitted X + 1).
     std::vector<double> px, py;
-    double limit = sc.half;
-    plot::SymmetricPoints pts;
-    pts.xMin = sc.xMin;
-    pts.xMax = sc.xMax;
-    pts.flagged = screen.flagged;
+    plot::symmetric::Input points;
+    points.scale = {sc.xMin, sc.xMax, sc.xTicks, sc.step, sc.half, sc.yDiv};
+    points.flagged = screen.flagged;
     const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
-    pts.markers = std::array<plot::MarkerStyle, 2>{marker, plot::asOutlier(marker)};
+    points.markers = {marker, plot::asOutlier(marker)};
     if (plot == Plot::Difference) {
-        pts.x = res.mean;
-        pts.y = res.diff;
+        points.x = res.mean;
+        points.y = res.diff;
     } else {
         residualPagePoints(pairs, m, in.lambdaText, res, px, py);
-        pts.x = px;
-        pts.y = py;
-        pts.xShift = 1;
+        points.x = px;
+        points.y = py;
+        points.xShift = 1;
     }
-    pts.limit = limit;
-    if (preview && !clipBody) plot::clipInside(c, b);
-    if (marker.kind != plot::MarkerKind::None) plot::drawSymmetricPoints(c, sym, pts);
-    c.fullView();
+    plot::symmetric::draw(
+        c, plot::symmetric::build(points,
+                                  plotRow(row, l, m, b, sc.yDiv, in.pageScale, plot == Plot::Difference,
+                                          in.printGrid > 0, marker.kind != plot::MarkerKind::None),
+                                  m.single() ? plot::Numbers::Single : plot::Numbers::Double));
 
     // X labels: a field of 20 characters ending `shift` left of the division.
     const int xLabels = wholeCount(sc.xDiv, 4, 10);

@@ -9,7 +9,7 @@
 #include "windows/main/form/decimals_buttons.h"
 #include "windows/main/form/main_layout.h"
 #include "windows/main/form/window_helpers.h"
-#include "windows/main/form/progress_panel.h"
+#include "present/progress_panel.h"
 #include "windows/main/calc/monitor.h"
 #include "core/numeric/lambda_text.h"
 #include "windows/main/params/scale_check.h"

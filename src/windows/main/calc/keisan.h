@@ -3,15 +3,12 @@
 // (KEISAN, declared with the shared procedures).
 #include <string>
 
+#include "present/program_error.h"
+
 namespace korvel {
 
 class MainForm;
 struct ReadRows;
-
-// Refusals of data the correlation cannot be computed from; the
-// predicted-values window refuses such data with the same texts.
-inline const std::string CALC_TOO_FEW_PAIRS = "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' ');
-inline const std::string CALC_NO_SPREAD = "これらの標本では相関分析を実施できません。" + std::string(13, ' ');
 
 // The calculate button: scale check, confirmation, the side file put back to
 // its automatic state, then the run.

@@ -11,7 +11,7 @@
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/decimals_buttons.h"
 #include "windows/main/calc/monitor.h"
-#include "windows/main/form/progress_panel.h"
+#include "present/progress_panel.h"
 #include "present/scale_rules.h"
 #include "windows/main/params/settings_writers.h"
 #include "present/plot/calc_text.h"

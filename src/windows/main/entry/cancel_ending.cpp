@@ -6,7 +6,7 @@
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/main_layout.h"
 #include "windows/main/form/window_helpers.h"
-#include "windows/main/form/progress_panel.h"
+#include "present/progress_panel.h"
 #include "windows/main/entry/entry_common.h"
 #include "platform/busy_pointer.h"
 #include "platform/system.h"

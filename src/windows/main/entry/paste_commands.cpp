@@ -7,7 +7,7 @@
 #include "windows/main/form/main_form.h"
 #include "core/files/file_io.h"
 #include "windows/main/form/main_layout.h"
-#include "windows/main/form/progress_panel.h"
+#include "present/progress_panel.h"
 #include "windows/main/params/scale_check.h"
 #include "windows/main/entry/cancel_ending.h"
 #include "windows/main/entry/entry_common.h"

@@ -4,7 +4,7 @@
 // comes back.
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/main/filecmd/file_support.h"
-#include "windows/main/filecmd/file_texts.h"
+#include "present/file_texts.h"
 #include "windows/main/form/main_form.h"
 #include "core/files/side_files.h"
 #include "core/numeric/number_format.h"

@@ -10,6 +10,7 @@
 
 #include "core/files/pair_file.h"
 #include "core/files/side_files.h"
+#include "present/navigator.h"
 
 namespace plat {
 class FormWindow;
@@ -46,8 +47,6 @@ void takeOpenSnapshots(MainForm&, const std::vector<files::PairText>& pairs,
 void setExportOpener(std::function<bool(const std::string& path)> fn);  // empty: the desktop
 
 // ---- close requests of the graph (FORM2) and evaluation (FORM3) windows ----
-enum class ResultWindow { Graph, Evaluation };
-
 // Stores the window's scale boxes into the settings entries (8-15 or 31-40),
 // with `zeroRule` an interval box of the graph window that reads as 0 first
 // showing 0.5 in the decimals in use; then MAIN_DIVISIONS from entry 7, and
@@ -56,8 +55,8 @@ enum class ResultWindow { Graph, Evaluation };
 bool storeResultWindowSettings(MainForm&, ResultWindow, plat::FormWindow& window, bool zeroRule = true);
 
 // The handlers: refuse the close, ask, and on Yes store, discard both result
-// windows and bring the main window back. The window module registers them:
-//   form2.on("FORM2_QUERYCLOSE", [&](plat::Event& e) { FORM2_QUERYCLOSE(m, form2, e); });
+// windows and bring the main window back. The result windows reach these
+// and the store above through the navigator.
 void FORM2_QUERYCLOSE(MainForm&, plat::FormWindow& form2, plat::Event& e);
 void FORM3_QUERYCLOSE(MainForm&, plat::FormWindow& form3, plat::Event& e);
 

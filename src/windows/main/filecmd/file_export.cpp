@@ -2,7 +2,7 @@
 // new file of EXPORT_F that the desktop opens with its spreadsheet program.
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/main/filecmd/file_support.h"
-#include "windows/main/filecmd/file_texts.h"
+#include "present/file_texts.h"
 #include "windows/main/form/main_form.h"
 #include "windows/main/params/scale_check.h"
 #include "core/files/export_file.h"

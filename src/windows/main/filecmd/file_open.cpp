@@ -4,10 +4,10 @@
 // and runs the calculation.
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/main/filecmd/file_support.h"
-#include "windows/main/filecmd/file_texts.h"
+#include "present/file_texts.h"
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/main_layout.h"
-#include "windows/main/form/progress_panel.h"
+#include "present/progress_panel.h"
 #include "windows/main/calc/calc_run.h"
 #include "windows/main/calc/keisan.h"
 #include "windows/main/params/scale_check.h"

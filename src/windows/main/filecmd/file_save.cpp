@@ -3,9 +3,9 @@
 // holds what the list shows.
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/main/filecmd/file_support.h"
-#include "windows/main/filecmd/file_texts.h"
+#include "present/file_texts.h"
 #include "windows/main/form/main_form.h"
-#include "windows/main/form/progress_panel.h"
+#include "present/progress_panel.h"
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
 #include "core/files/fixed_record_file.h"

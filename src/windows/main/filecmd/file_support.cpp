@@ -1,5 +1,5 @@
 #include "windows/main/filecmd/file_support.h"
-#include "windows/main/filecmd/file_texts.h"
+#include "present/file_texts.h"
 
 #include "windows/main/entry/list_row.h"
 #include "core/files/fixed_record_file.h"

@@ -2,7 +2,7 @@
 
 namespace korvel {
 
-MainForm::MainForm(Session& session) : s(session)
+MainForm::MainForm(Session& session) : MainWindow(session)
 {
     setupForm(ui);
     setWindowTitle(QStringLiteral("The KORVEL_SUITE"));
@@ -10,13 +10,5 @@ MainForm::MainForm(Session& session) : s(session)
 }
 
 MainForm::~MainForm() = default;
-
-plat::SurfaceCanvas& MainForm::canvas()
-{
-    // The surface is replaced when the client area is resized; follow it.
-    if (!canvas_ || &canvas_->surface() != &surface())
-        canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
-    return *canvas_;
-}
 
 }  // namespace korvel

@@ -8,10 +8,7 @@
 #include <set>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/form_window.h"
-#include "present/navigator.h"
-#include "core/records/session.h"
+#include "present/main_window.h"
 #include "ui_MAINFORM.h"
 
 namespace korvel {
@@ -25,7 +22,7 @@ struct ScaleCheckState {
     std::set<std::string> quietFocus;
 };
 
-class MainForm : public plat::FormWindow {
+class MainForm : public MainWindow {
     Q_OBJECT
 public:
     // The window alone, registered as the session's main window; its
@@ -33,28 +30,9 @@ public:
     explicit MainForm(Session& session);
     ~MainForm() override;
 
-    Session& s;
     Ui::MAINFORM ui;
 
-    // Drawing on the window's persistent surface, in client pixels.
-    plat::SurfaceCanvas& canvas();
-
-    // Where a command that ends in another window or family asks for it;
-    // set by buildMainForm.
-    std::unique_ptr<Navigator> navigator;
-    Navigator& nav() { return *navigator; }
-
     ScaleCheckState scaleCheck;
-    // Blocks the indicator panel shows; only the progress panel's routines
-    // change it.
-    int progressBlocksShown = 0;
-
-    // Text of a control, as the handlers read it ("\r\n" for line breaks).
-    std::string text(const std::string& name) { return control(name).text(); }
-    void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
-
-private:
-    std::unique_ptr<plat::SurfaceCanvas> canvas_;
 };
 
 }  // namespace korvel

@@ -6,7 +6,7 @@
 #include "windows/main/form/main_layout.h"
 
 #include "windows/main/form/main_form.h"
-#include "windows/main/form/progress_panel.h"
+#include "present/progress_panel.h"
 #include "present/plot/calc_text.h"
 #include "present/plot/bevel.h"
 #include "present/plot/update_hint.h"

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "core/records/session.h"
+#include "present/program_error.h"
 
 namespace korvel {
 
 class MainForm;
 
-inline constexpr const char* kTooSmallText = "設定した値が小さすぎます。     ";
 inline constexpr const char* kBadLambdaText = "指定した値が不適正な値です。      ";
 
 // ---- pure rules ----

@@ -1,7 +1,7 @@
 #include "windows/main/print/direct_print.h"
 
 #include "windows/main/filecmd/file_support.h"
-#include "windows/help/hover.h"
+#include "present/hover.h"
 #include "windows/main/form/main_form.h"
 #include "windows/main/params/scale_check.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 
 #include "windows/main/calc/monitor.h"
 #include "windows/main/form/main_layout.h"
-#include "windows/main/form/progress_panel.h"
+#include "present/progress_panel.h"
 #include "core/numeric/cp932.h"
 #include "platform/canvas.h"
 #include "support/app_fixture.h"

@@ -14,7 +14,7 @@ class Canvas;
 
 namespace korvel {
 
-class MainForm;
+class MainWindow;
 
 // The windows that show explanations.
 enum class HoverWindow { Main, Graph, Eval };
@@ -22,7 +22,7 @@ enum class HoverWindow { Main, Graph, Eval };
 class HoverPopup : public plat::FormWindow {
 public:
     // Created hidden, top-most, without title bar; `width` is the outer width.
-    HoverPopup(MainForm& m, int width);
+    HoverPopup(MainWindow& m, int width);
 
     Ui::FORM11 ui;
     std::string shownText;  // the line written on it, empty when none
@@ -35,12 +35,12 @@ inline constexpr int kHoverPopupHeight = 22;
 inline constexpr int kHoverPopupFrame = 3;
 
 // Pointer moves of the three windows (client pixels).
-void MAINFORM_MOUSEMOVE(MainForm&, double x, double y);
-void FORM2_MOUSEMOVE(MainForm&, double x, double y);
-void FORM3_MOUSEMOVE(MainForm&, double x, double y);
+void MAINFORM_MOUSEMOVE(MainWindow&, double x, double y);
+void FORM2_MOUSEMOVE(MainWindow&, double x, double y);
+void FORM3_MOUSEMOVE(MainWindow&, double x, double y);
 // The one routine behind the three.
-void hoverMove(MainForm&, HoverWindow, double x, double y);
-void MAINFORM_RESIZE(MainForm&);
+void hoverMove(MainWindow&, HoverWindow, double x, double y);
+void MAINFORM_RESIZE(MainWindow&);
 
 // The verdict line of a "?" mark ("Pearson" or "Spearman"), or none when the
 // pop-up stays empty.
@@ -52,6 +52,6 @@ void drawHoverPopup(plat::Canvas&, int width, const std::string& text, bool blue
 
 // Removes the explanation pop-up FORM11 when it is shown; most command
 // handlers of the three main windows do this before they act.
-void unloadHoverPopup(MainForm&);
+void unloadHoverPopup(MainWindow&);
 
 }  // namespace korvel

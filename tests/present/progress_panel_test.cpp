@@ -6,7 +6,7 @@
 #include <climits>
 #include <stdexcept>
 
-#include "windows/main/form/progress_panel.h"
+#include "present/progress_panel.h"
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
 

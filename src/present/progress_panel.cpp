@@ -3,8 +3,8 @@
 // with its 20 green blocks. TIMER1 brings back their idle look.
 #include <algorithm>
 
-#include "windows/main/form/main_form.h"
-#include "windows/main/form/progress_panel.h"
+#include "present/main_window.h"
+#include "present/progress_panel.h"
 #include "present/plot/bevel.h"
 #include "present/plot/monitor_plot.h"
 #include "present/plot/palette.h"
@@ -34,7 +34,7 @@ const ProgressRow kProgressRows[] = {
 
 void messagePanel(plat::Canvas& c) { plot::sunkenPanel(c, 300, 41, 580, 61, plot::windowColour()); }
 
-void indicatorPanel(MainForm& m)
+void indicatorPanel(MainWindow& m)
 {
     drawIndicatorPanel(m.canvas());
     m.progressBlocksShown = 0;
@@ -52,7 +52,7 @@ double blockLeft(int i) { return 588 + 13 * (i - 1); }
 
 // True when block i is on the surface as it was drawn (something may have
 // painted the panel over since).
-bool blockShown(MainForm& m, int i)
+bool blockShown(MainWindow& m, int i)
 {
     const QImage& img = m.surface();
     const QPoint p(int(blockLeft(i)) + 5, 51);
@@ -89,13 +89,13 @@ void drawIdlePanels(plat::Canvas& c)
     drawIndicatorPanel(c);
 }
 
-void PROGRESS_TEXT(MainForm& m, Progress who)
+void PROGRESS_TEXT(MainWindow& m, Progress who)
 {
     drawProgressText(m.canvas(), who);
     m.progressBlocksShown = 0;
 }
 
-void PROGRESS_BLOCKS(MainForm& m, int blocks)
+void PROGRESS_BLOCKS(MainWindow& m, int blocks)
 {
     if (blocks <= 0) {
         indicatorPanel(m);
@@ -115,15 +115,15 @@ void PROGRESS_BLOCKS(MainForm& m, int blocks)
     m.progressBlocksShown = blocks;
 }
 
-void PROGRESS_COMPLETE(MainForm& m) { drawCompletePanel(m.canvas()); }
+void PROGRESS_COMPLETE(MainWindow& m) { drawCompletePanel(m.canvas()); }
 
-void PROGRESS_IDLE(MainForm& m)
+void PROGRESS_IDLE(MainWindow& m)
 {
     drawIdlePanels(m.canvas());
     m.progressBlocksShown = 0;
 }
 
-ProgressPanel::ProgressPanel(MainForm& m, Pointer pointer) : m_(m)
+ProgressPanel::ProgressPanel(MainWindow& m, Pointer pointer) : m_(m)
 {
     if (pointer == Pointer::ProgramAndWindow)
         windowPointer_.emplace(m);
@@ -186,7 +186,7 @@ bool ProgressPanel::poll(int percent)
 
 void ProgressPanel::releasePointer() { windowPointer_.reset(); }
 
-void TIMER1_TIMER(MainForm& m)
+void TIMER1_TIMER(MainWindow& m)
 {
     PROGRESS_IDLE(m);
     m.timer("TIMER1").setEnabled(false);

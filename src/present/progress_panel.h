@@ -14,17 +14,17 @@ class Canvas;
 
 namespace korvel {
 
-class MainForm;
+class MainWindow;
 
 enum class Progress { Calculation, PasteOneColumn, PasteTwoColumns, Open };
 // The message panel with the progress text of the command, the indicator
 // panel empty.
-void PROGRESS_TEXT(MainForm&, Progress);
+void PROGRESS_TEXT(MainWindow&, Progress);
 // Shows blocks 1..blocks (cheap when called on every pass of a loop);
 // 0 paints the indicator panel empty.
-void PROGRESS_BLOCKS(MainForm&, int blocks);
-void PROGRESS_COMPLETE(MainForm&);
-void PROGRESS_IDLE(MainForm&);  // the idle panels at once (what TIMER1 draws)
+void PROGRESS_BLOCKS(MainWindow&, int blocks);
+void PROGRESS_COMPLETE(MainWindow&);
+void PROGRESS_IDLE(MainWindow&);  // the idle panels at once (what TIMER1 draws)
 
 // One long command of the main window, for its whole span: user input held
 // back with the busy pointer (and, where the command asks, the main window's
@@ -38,7 +38,7 @@ public:
         ProgramAndWindow  // also the main window's own, which a refusal gives back early
     };
 
-    explicit ProgressPanel(MainForm& m, Pointer pointer = Pointer::Program);
+    explicit ProgressPanel(MainWindow& m, Pointer pointer = Pointer::Program);
     ProgressPanel(const ProgressPanel&) = delete;
     ProgressPanel& operator=(const ProgressPanel&) = delete;
 
@@ -72,7 +72,7 @@ public:
     void releasePointer();
 
 private:
-    MainForm& m_;
+    MainWindow& m_;
     plat::LongWork work_;
     std::optional<plat::BusyPointer> windowPointer_;
     int last_ = -1;
@@ -81,7 +81,7 @@ private:
 };
 
 // TIMER1 tick: the idle panels, then the timer stops.
-void TIMER1_TIMER(MainForm&);
+void TIMER1_TIMER(MainWindow&);
 
 // The same panels on any canvas, so they can be recorded.
 void drawProgressText(plat::Canvas&, Progress who);

@@ -1,11 +1,11 @@
-#include "windows/help/hover.h"
+#include "present/hover.h"
 
 #include <QPoint>
 
 #include <algorithm>
 
-#include "windows/help/help_topics.h"
-#include "windows/main/form/main_form.h"
+#include "present/help_topics.h"
+#include "present/main_window.h"
 #include "present/plot/bevel.h"
 #include "core/numeric/text.h"
 #include "platform/canvas.h"
@@ -80,7 +80,7 @@ const HoverRule& ruleOf(HoverWindow w)
     return kRules[0];
 }
 
-plat::FormWindow* windowOf(MainForm& m, HoverWindow w)
+plat::FormWindow* windowOf(MainWindow& m, HoverWindow w)
 {
     switch (w) {
     case HoverWindow::Graph: return m.s.windows.FORM2_OBJECT.data();
@@ -101,7 +101,7 @@ bool contains(const HoverArea& a, QPoint anchor, double x, double y)
     return off.x() + a.x1 < x && x < off.x() + a.x2 && off.y() + a.y1 < y && y < off.y() + a.y2;
 }
 
-std::string textOf(MainForm& m, const HoverArea& a)
+std::string textOf(MainWindow& m, const HoverArea& a)
 {
     switch (a.text) {
     case HoverText::Pearson:
@@ -114,7 +114,7 @@ std::string textOf(MainForm& m, const HoverArea& a)
     return "説明：" + num::trimRight(helpTopicCaption(a.topic));
 }
 
-void showHoverPopup(MainForm& m, plat::FormWindow& win, const HoverArea& a, QPoint anchor,
+void showHoverPopup(MainWindow& m, plat::FormWindow& win, const HoverArea& a, QPoint anchor,
                     const HoverRule& rule)
 {
     wait(kAreaPause);
@@ -144,7 +144,7 @@ void showHoverPopup(MainForm& m, plat::FormWindow& win, const HoverArea& a, QPoi
 
 }  // namespace
 
-HoverPopup::HoverPopup(MainForm& m, int width) : plat::FormWindow(&m)
+HoverPopup::HoverPopup(MainWindow& m, int width) : plat::FormWindow(&m)
 {
     setupForm(ui);
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -188,7 +188,7 @@ void drawHoverPopup(plat::Canvas& c, int width, const std::string& text, bool bl
     c.text(kHoverPopupFrame + 4, kHoverPopupFrame + 3, QString::fromStdString(text));
 }
 
-void unloadHoverPopup(MainForm& m)
+void unloadHoverPopup(MainWindow& m)
 {
     if (!m.s.windows.FORM11_OBJECT) return;
     plat::FormWindow* p = m.s.windows.FORM11_OBJECT.data();
@@ -197,7 +197,7 @@ void unloadHoverPopup(MainForm& m)
     delete p;
 }
 
-void hoverMove(MainForm& m, HoverWindow which, double x, double y)
+void hoverMove(MainWindow& m, HoverWindow which, double x, double y)
 {
     const HoverRule& rule = ruleOf(which);
     wait(rule.startPause);
@@ -223,10 +223,10 @@ void hoverMove(MainForm& m, HoverWindow which, double x, double y)
     win->setTopMost(true);
 }
 
-void MAINFORM_MOUSEMOVE(MainForm& m, double x, double y) { hoverMove(m, HoverWindow::Main, x, y); }
-void FORM2_MOUSEMOVE(MainForm& m, double x, double y) { hoverMove(m, HoverWindow::Graph, x, y); }
-void FORM3_MOUSEMOVE(MainForm& m, double x, double y) { hoverMove(m, HoverWindow::Eval, x, y); }
+void MAINFORM_MOUSEMOVE(MainWindow& m, double x, double y) { hoverMove(m, HoverWindow::Main, x, y); }
+void FORM2_MOUSEMOVE(MainWindow& m, double x, double y) { hoverMove(m, HoverWindow::Graph, x, y); }
+void FORM3_MOUSEMOVE(MainWindow& m, double x, double y) { hoverMove(m, HoverWindow::Eval, x, y); }
 
-void MAINFORM_RESIZE(MainForm& m) { unloadHoverPopup(m); }
+void MAINFORM_RESIZE(MainWindow& m) { unloadHoverPopup(m); }
 
 }  // namespace korvel

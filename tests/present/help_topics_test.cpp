@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/help/help_topics.h"
+#include "present/help_topics.h"
 #include "core/numeric/cp932.h"
 #include "present/plot/significance_text.h"
 #include "core/stats/correlation.h"

@@ -1,4 +1,4 @@
-#include "windows/help/help_topics.h"
+#include "present/help_topics.h"
 
 namespace {
 

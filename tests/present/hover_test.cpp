@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "windows/help/hover.h"
+#include "present/hover.h"
 #include "platform/canvas.h"
 #include "windows/help/stub_window.h"
 #include "support/app_fixture.h"

@@ -1,0 +1,46 @@
+#pragma once
+// The main window as every other window sees it: the session the program
+// works on, the navigator through which a window asks for another window or a
+// command of another family, and the window itself (the owner of the other
+// windows, and the surface the progress panel is drawn on). The main window's
+// form, handlers and layout are its own (windows/main/form/main_form.h).
+#include <memory>
+#include <string>
+
+#include "core/records/session.h"
+#include "platform/canvas.h"
+#include "platform/form_window.h"
+#include "present/navigator.h"
+
+namespace korvel {
+
+class MainWindow : public plat::FormWindow {
+public:
+    ~MainWindow() override;
+
+    Session& s;
+
+    // Drawing on the window's persistent surface, in client pixels.
+    plat::SurfaceCanvas& canvas();
+
+    // Where a command that ends in another window or family asks for it; set
+    // by the program's assembly.
+    std::unique_ptr<Navigator> navigator;
+    Navigator& nav() { return *navigator; }
+
+    // Blocks the indicator panel shows; only the progress panel's routines
+    // change it.
+    int progressBlocksShown = 0;
+
+    // Text of a control, as the handlers read it ("\r\n" for line breaks).
+    std::string text(const std::string& name) { return control(name).text(); }
+    void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
+
+protected:
+    explicit MainWindow(Session& session) : s(session) {}
+
+private:
+    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+};
+
+}  // namespace korvel
