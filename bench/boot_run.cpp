@@ -26,7 +26,7 @@
 
 namespace {
 
-void fill(korvel::Session& s, int n)
+void fill(records::Session& s, int n)
 {
     std::mt19937_64 gen(20261216);
     std::gamma_distribution<double> truth(4.0, 25.0);
@@ -60,7 +60,7 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && o->isWidgetType()) {
-            auto* w = qobject_cast<plat::FormWindow*>(o);
+            auto* w = qobject_cast<platform::FormWindow*>(o);
             if (w && w->formName() == "FORM4") {
                 if (e->type() == QEvent::Hide) hidden = Clock::now();
                 else if (!shown) shown = Clock::now();
@@ -73,32 +73,32 @@ public:
 void run(benchmark::State& state, bool stageOnly)
 {
     benchApp();
-    plat::setPauseScale(0);
-    korvel::Session s;
+    platform::setPauseScale(0);
+    records::Session s;
     fill(s, static_cast<int>(state.range(0)));
-    korvel::MainForm m(s);
+    windows::main::form::MainForm m(s);
     const bool onScreen = state.range(2) != 0;
     // The evaluation window's scale boxes stay as they start, which its
     // checks refuse when it is shown: their boxes are answered at once.
-    if (onScreen) plat::dialogScript().start();
+    if (onScreen) platform::dialogScript().start();
     if (onScreen) m.show();
     StageWatch watch;
     qApp->installEventFilter(&watch);
     for (auto _ : state) {
-        auto* f = new korvel::EvalForm(m);
+        auto* f = new windows::evaluation::EvalForm(m);
         m.s.windows.FORM3_OBJECT = f;
         if (onScreen) f->show();
         f->setText("EDIT35", std::to_string(state.range(1)));
         s.evalWindow.EVAL_REDRAW_ONLY = 0;
         watch.shown.reset();
         const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(korvel::evaluationRun(*f, f->canvas(), korvel::RunSource::AllPairs));
+        benchmark::DoNotOptimize(windows::evaluation::evaluationRun(*f, f->canvas(), windows::evaluation::RunSource::AllPairs));
         const Clock::time_point end = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(stageOnly ? watch.hidden - watch.shown.value_or(end) : end - start).count());
         delete f;
     }
     qApp->removeEventFilter(&watch);
-    if (onScreen) plat::dialogScript().stop();
+    if (onScreen) platform::dialogScript().stop();
 }
 
 void BM_EvaluationRun(benchmark::State& state) { run(state, false); }

@@ -36,7 +36,7 @@ void BM_BootstrapEngine(benchmark::State& state) {
     const auto pairs = syntheticPairs(static_cast<int>(state.range(0)));
     const int replications = static_cast<int>(state.range(1));
     const stats::BootThreads threads{static_cast<unsigned>(state.range(2))};
-    plat::Random g(12345u);
+    platform::Random g(12345u);
     for (auto _ : state) {
         auto out = stats::bootstrapStructural(
             pairs, 1.0, replications, g, [] { return false; }, [](int, double, double) {}, threads);

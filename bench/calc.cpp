@@ -37,19 +37,19 @@ std::vector<std::string> makeListRows(int n) {
 
 void BM_Calculation40000(benchmark::State& state) {
     const std::vector<std::string> rows = makeListRows(static_cast<int>(state.range(0)));
-    const std::string lambda = num::checkLambdaText("1.00");
+    const std::string lambda = numeric::checkLambdaText("1.00");
     for (auto _ : state) {
         std::vector<std::string> xs, ys;
         xs.reserve(rows.size());
         ys.reserve(rows.size());
         for (const std::string& row : rows) {
-            xs.push_back(korvel::data::DataListRow::xText(row));
-            ys.push_back(korvel::data::DataListRow::yText(row));
+            xs.push_back(windows::main::entry::DataListRow::xText(row));
+            ys.push_back(windows::main::entry::DataListRow::yText(row));
         }
         const stats::PackedPairs p = stats::packPairs(xs, ys);
         const int d = stats::dataDecimalPlaces(p.xText, p.yText);
         const stats::Calculation c = stats::calculate(p.x, p.y, lambda, false, [] { return false; });
-        const plot::ResultsText t = plot::resultsText(c, lambda, false);
+        const present::plot::ResultsText t = present::plot::resultsText(c, lambda, false);
         const stats::AxisScale sx = stats::autoAxisScale(c.x.max, d);
         const stats::AxisScale sy = stats::autoAxisScale(c.y.max, d);
         benchmark::DoNotOptimize(t.rs);

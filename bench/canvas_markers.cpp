@@ -18,18 +18,18 @@ void markers(benchmark::State &st, bool hold)
     benchApp();
     QImage img(1018, 740, QImage::Format_RGB32);
     img.fill(Qt::white);
-    plat::SurfaceCanvas c(img);
-    const plot::MarkerStyle m = plot::windowMarker(1);
+    platform::SurfaceCanvas c(img);
+    const present::plot::MarkerStyle m = present::plot::windowMarker(1);
     for (auto _ : st) {
         c.clipTo(101, 156, 419, 294);
-        std::optional<plat::SurfaceCanvas::Hold> h;
+        std::optional<platform::SurfaceCanvas::Hold> h;
         if (hold)
             h.emplace(c);
         std::vector<QPointF> at;
         at.reserve(40000);
         for (int i = 0; i < 40000; ++i)
             at.emplace_back(100 + (i * 37) % 320, 155 + (i * 91) % 140);
-        plot::drawMarkers(c, at, m);
+        present::plot::drawMarkers(c, at, m);
         h.reset();
         c.fullView();
     }

@@ -23,47 +23,47 @@
 
 namespace {
 
-using korvel::graph::RedrawMode;
+using windows::graph::RedrawMode;
 
 // A calculated data set of 40,000 pairs, one in 50 far off, and the graph
 // window open on it.
 struct GraphBench {
     QTemporaryDir dir;
     QString old = QDir::currentPath();
-    korvel::Session s;
-    std::unique_ptr<korvel::MainForm> m;
-    korvel::GraphForm* g = nullptr;
+    records::Session s;
+    std::unique_ptr<windows::main::form::MainForm> m;
+    windows::graph::GraphForm* g = nullptr;
 
     GraphBench()
     {
         benchApp();
         QDir::setCurrent(dir.path());
         for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(dir.path()).mkpath(f);
-        plat::dialogScript().start();
-        plat::setPauseScale(0);
-        plat::setScreenSizeOverride(QSize(1280, 1024));
+        platform::dialogScript().start();
+        platform::setPauseScale(0);
+        platform::setScreenSizeOverride(QSize(1280, 1024));
         s.app.CURRENT_FOLDER = dir.path().toStdString();
         files::throwIfFailed(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
         files::throwIfFailed(files::OptionFile::write(s.sysFile("MAHA"), "1"));
-        m = std::make_unique<korvel::MainForm>(s);
+        m = std::make_unique<windows::main::form::MainForm>(s);
         m->open();
         std::vector<std::string> rows;
-        for (int i = 1; i <= korvel::MAX_PAIRS; ++i) {
+        for (int i = 1; i <= records::MAX_PAIRS; ++i) {
             const double x = 50 + (i * 37) % 500 / 10.0;
             const double y = x + ((i * 91) % 21 - 10) / 10.0 + (i % 50 == 0 ? 8 : 0);
-            rows.push_back(korvel::data::DataListRow::make(i, std::to_string(x), std::to_string(y)));
+            rows.push_back(windows::main::entry::DataListRow::make(i, std::to_string(x), std::to_string(y)));
         }
-        korvel::CalcHooks hooks;
-        korvel::runCalculation(s, rows, hooks);
+        windows::main::calc::CalcHooks hooks;
+        windows::main::calc::runCalculation(s, rows, hooks);
         s.data.DECIMAL_PLACES_SETTING = 1;
-        korvel::applyAutoScales(s, 5);
-        korvel::showGraphWindow(*m, true);
-        g = korvel::graphForm(*m);
+        windows::main::calc::applyAutoScales(s, 5);
+        windows::graph::showGraphWindow(*m, true);
+        g = windows::graph::graphForm(*m);
     }
     ~GraphBench()
     {
         m.reset();
-        plat::dialogScript().stop();
+        platform::dialogScript().stop();
         QDir::setCurrent(old);
     }
 };
@@ -83,12 +83,12 @@ void BM_GraphRedrawRecording(benchmark::State& st, RedrawMode mode)
     }
     if (mode == RedrawMode::Reduced) {
         // The outliers the kept pairs leave out come from a screening pass.
-        plat::RecordingCanvas c;
-        korvel::graph::renderGraphWindow(*b.g, b.s, RedrawMode::Recompute, c, {});
+        platform::RecordingCanvas c;
+        windows::graph::renderGraphWindow(*b.g, b.s, RedrawMode::Recompute, c, {});
     }
     for (auto _ : st) {
-        plat::RecordingCanvas c;
-        korvel::graph::renderGraphWindow(*b.g, b.s, mode, c, {});
+        platform::RecordingCanvas c;
+        windows::graph::renderGraphWindow(*b.g, b.s, mode, c, {});
         benchmark::DoNotOptimize(c.entries().size());
     }
     st.counters["outliers"] = b.s.outliers.GRAPH_OUTLIER_COUNT;
@@ -101,10 +101,10 @@ void BM_GraphRedrawSurface(benchmark::State& st, RedrawMode mode)
         st.SkipWithError("the graph window did not open");
         return;
     }
-    plat::SurfaceCanvas& c = b.g->canvas();
+    platform::SurfaceCanvas& c = b.g->canvas();
     for (auto _ : st) {
-        plat::SurfaceCanvas::Hold hold(c);
-        korvel::graph::renderGraphWindow(*b.g, b.s, mode, c, {});
+        platform::SurfaceCanvas::Hold hold(c);
+        windows::graph::renderGraphWindow(*b.g, b.s, mode, c, {});
     }
 }
 

@@ -27,7 +27,7 @@ std::vector<std::string> listRows(int n)
         const double x = level(gen);
         std::snprintf(xs, sizeof xs, "%.1f", x);  // one decimal: many ties to rank
         std::snprintf(ys, sizeof ys, "%.2f", 1.02 * x - 1.5 + noise(gen));
-        rows.push_back(korvel::data::DataListRow::make(i, xs, ys));
+        rows.push_back(windows::main::entry::DataListRow::make(i, xs, ys));
     }
     return rows;
 }
@@ -35,14 +35,14 @@ std::vector<std::string> listRows(int n)
 void BM_Keisan40000(benchmark::State& state)
 {
     const std::vector<std::string> rows = listRows(static_cast<int>(state.range(0)));
-    korvel::CalcHooks quiet;
+    windows::main::calc::CalcHooks quiet;
     // One session for all runs, as the program keeps it between calculations.
-    korvel::Session s;
+    records::Session s;
     for (auto _ : state) {
         s.stats.LAMBDA_TEXT = "1.00";
         s.mainGraph.GRAPH_UPDATE_COUNT = 1;
-        const korvel::CalcRun run = korvel::runCalculation(s, rows, quiet);
-        korvel::applyAutoScales(s);
+        const windows::main::calc::CalcRun run = windows::main::calc::runCalculation(s, rows, quiet);
+        windows::main::calc::applyAutoScales(s);
         benchmark::DoNotOptimize(run.calc.rs);
         benchmark::DoNotOptimize(s.mainGraph.SCALE_Y[3]);
     }
@@ -53,10 +53,10 @@ BENCHMARK(BM_Keisan40000)->Arg(40000)->Unit(benchmark::kMillisecond);
 // pairs: one 60-character text per pair.
 void BM_ListRebuild40000(benchmark::State& state)
 {
-    korvel::Session s;
-    const stats::PackedPairs kept = korvel::packDataList(s, listRows(static_cast<int>(state.range(0))));
+    records::Session s;
+    const stats::PackedPairs kept = windows::main::calc::packDataList(s, listRows(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        const std::vector<std::string> rows = korvel::listRowsOf(kept);
+        const std::vector<std::string> rows = windows::main::calc::listRowsOf(kept);
         benchmark::DoNotOptimize(rows.data());
     }
 }

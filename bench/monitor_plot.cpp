@@ -17,12 +17,12 @@ void BM_MonitorPlot40000(benchmark::State &st)
     benchApp();
     QImage img(1016, 745, QImage::Format_RGB32);
     img.fill(QColor(236, 233, 216));
-    plat::SurfaceCanvas c(img);
+    platform::SurfaceCanvas c(img);
     std::vector<std::array<double, 2>> pairs(40000);
     for (size_t i = 0; i < pairs.size(); ++i)
         pairs[i] = {double((i * 37) % 1000) / 10, double((i * 91) % 1000) / 10};
-    plot::MonitorInput in;
-    in.clearArea = plot::Rect{818, 498, 972, 652};
+    present::plot::MonitorInput in;
+    in.clearArea = present::plot::Rect{818, 498, 972, 652};
     in.xMax = in.yMax = 100;
     in.divisions = 5;
     for (int k = 0; k <= 9; ++k)
@@ -33,8 +33,8 @@ void BM_MonitorPlot40000(benchmark::State &st)
     in.pairs = pairs;
     in.plotColour = 1;
     for (auto _ : st) {
-        plat::SurfaceCanvas::Hold hold(c);
-        plot::drawMonitorPlot(c, in);
+        platform::SurfaceCanvas::Hold hold(c);
+        present::plot::drawMonitorPlot(c, in);
     }
 }
 

@@ -23,16 +23,16 @@ void BM_FormatPicture40k(benchmark::State& state)
 {
     const auto values = sampleValues();
     for (auto _ : state)
-        for (double x : values) benchmark::DoNotOptimize(num::formatPicture(x, "#######.####"));
+        for (double x : values) benchmark::DoNotOptimize(numeric::formatPicture(x, "#######.####"));
 }
 BENCHMARK(BM_FormatPicture40k)->Unit(benchmark::kMillisecond);
 
 void BM_ValTyped40k(benchmark::State& state)
 {
     std::vector<std::string> texts;
-    for (double x : sampleValues()) texts.push_back(num::numberText(num::roundR(x, 3)));
+    for (double x : sampleValues()) texts.push_back(numeric::numberText(numeric::roundR(x, 3)));
     for (auto _ : state)
-        for (const auto& t : texts) benchmark::DoNotOptimize(num::valTyped(t));
+        for (const auto& t : texts) benchmark::DoNotOptimize(numeric::valTyped(t));
 }
 BENCHMARK(BM_ValTyped40k)->Unit(benchmark::kMillisecond);
 

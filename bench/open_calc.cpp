@@ -37,7 +37,7 @@ void writeFullDataFile(const std::string& path)
     std::normal_distribution<double> noise(0.0, 4.0);
     std::ofstream f(path, std::ios::binary);
     char line[64];
-    for (int i = 0; i < korvel::MAX_PAIRS; ++i) {
+    for (int i = 0; i < records::MAX_PAIRS; ++i) {
         const double x = level(gen);
         const double y = 1.02 * x - 1.5 + noise(gen);
         std::snprintf(line, sizeof line, " %-10.1f , %-10.2f   \r\n", x, y > 0 ? y : 0.01);
@@ -48,7 +48,7 @@ void writeFullDataFile(const std::string& path)
 // True when every message shown was the caution of a file at the pair limit.
 bool onlyTheCaution()
 {
-    for (const plat::ShownBox& b : plat::dialogScript().shown)
+    for (const platform::ShownBox& b : platform::dialogScript().shown)
         if (b.kind == "message" && b.title != "caution") return false;
     return true;
 }
@@ -72,21 +72,21 @@ void BM_OpenAndCalculate40000(benchmark::State& state)
         writeFullDataFile(file);
     }
 
-    plat::dialogScript().start();
-    plat::setPauseScale(0);
-    plat::setScreenSizeOverride(QSize(1280, 1024));
-    korvel::Session s;
+    platform::dialogScript().start();
+    platform::setPauseScale(0);
+    platform::setScreenSizeOverride(QSize(1280, 1024));
+    records::Session s;
     s.app.CURRENT_FOLDER = dir.path().toStdString();
-    std::unique_ptr<korvel::MainForm> window = korvel::buildMainForm(s);
-    korvel::MainForm& m = *window;
+    std::unique_ptr<windows::main::form::MainForm> window = shell::buildMainForm(s);
+    windows::main::form::MainForm& m = *window;
     m.open();
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
     for (auto _ : state) {
-        plat::dialogScript().files = {file};
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().files = {file};
+        platform::dialogScript().shown.clear();
         s.data.PAIR_COUNT = 0;
-        korvel::BUTTON2_ON(m);
-        if (s.data.PAIR_COUNT != korvel::MAX_PAIRS || !onlyTheCaution()) {
+        windows::main::filecmd::BUTTON2_ON(m);
+        if (s.data.PAIR_COUNT != records::MAX_PAIRS || !onlyTheCaution()) {
             state.SkipWithError("the open or the calculation did not complete on all 40,000 pairs");
             break;
         }
@@ -94,7 +94,7 @@ void BM_OpenAndCalculate40000(benchmark::State& state)
     }
     state.counters["pairs"] = s.data.PAIR_COUNT;
     state.counters["rows"] = m.control("LIST1").count();
-    plat::dialogScript().stop();
+    platform::dialogScript().stop();
     QDir::setCurrent(old);
 }
 BENCHMARK(BM_OpenAndCalculate40000)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -27,11 +27,11 @@ void BM_ScanAndRows(benchmark::State& state)
 {
     const std::string text = pairsText(40000);
     for (auto _ : state) {
-        korvel::data::PasteScan scan = korvel::data::scanPaste(text, korvel::data::PasteKind::TwoColumns);
+        windows::main::entry::PasteScan scan = windows::main::entry::scanPaste(text, windows::main::entry::PasteKind::TwoColumns);
         // The rows come from 1-based columns, as the command stores them.
         scan.x.insert(scan.x.begin(), std::string());
         scan.y.insert(scan.y.begin(), std::string());
-        auto rows = korvel::data::buildListRows(scan.x, scan.y, 40000);
+        auto rows = windows::main::entry::buildListRows(scan.x, scan.y, 40000);
         benchmark::DoNotOptimize(rows.data());
     }
 }
@@ -40,21 +40,21 @@ BENCHMARK(BM_ScanAndRows)->Unit(benchmark::kMillisecond);
 void BM_PasteCommand(benchmark::State& state)
 {
     benchApp();
-    plat::dialogScript().start();
-    plat::setPauseScale(0);
-    korvel::Session s;
-    std::unique_ptr<korvel::MainForm> window = korvel::buildMainForm(s);
-    korvel::MainForm& m = *window;
-    plat::setClipboardText(pairsText(40000));
+    platform::dialogScript().start();
+    platform::setPauseScale(0);
+    records::Session s;
+    std::unique_ptr<windows::main::form::MainForm> window = shell::buildMainForm(s);
+    windows::main::form::MainForm& m = *window;
+    platform::setClipboardText(pairsText(40000));
     for (auto _ : state) {
         m.control("LIST1").clear();
-        plat::dialogScript().shown.clear();
-        korvel::BUTTON12_ON(m);
+        platform::dialogScript().shown.clear();
+        windows::main::entry::BUTTON12_ON(m);
         benchmark::DoNotOptimize(m.control("LIST1").count());
     }
-    if (m.control("LIST1").count() != 40000 || plat::dialogScript().shown.size() != 1)
+    if (m.control("LIST1").count() != 40000 || platform::dialogScript().shown.size() != 1)
         state.SkipWithError("the paste was not taken");
-    plat::dialogScript().stop();
+    platform::dialogScript().stop();
 }
 BENCHMARK(BM_PasteCommand)->Unit(benchmark::kMillisecond);
 

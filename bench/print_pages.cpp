@@ -16,11 +16,11 @@
 
 namespace {
 
-korvel::Session bigSession()
+records::Session bigSession()
 {
-    korvel::Session s;
-    s.data.PAIR_COUNT = korvel::MAX_PAIRS;
-    for (int i = 1; i <= korvel::MAX_PAIRS; ++i) {
+    records::Session s;
+    s.data.PAIR_COUNT = records::MAX_PAIRS;
+    for (int i = 1; i <= records::MAX_PAIRS; ++i) {
         const double x = (i * 37) % 1000 / 10.0, y = x + (i * 91) % 200 / 20.0 - 5;
         s.data.PAIR_TABLE.push_back({x, y});
         s.data.X_TEXT.push_back(std::to_string(x).substr(0, 5));
@@ -32,7 +32,7 @@ korvel::Session bigSession()
     g.SCALE_Y = {0, 0, 12.5, 100};
     g.AXIS_DIVISIONS = 8;
     s.stats.LS_LINE_SLOPE = s.stats.DEMING_LINE_SLOPE = 1;
-    korvel::testing::calcRun(s).SUMMARY_N_X = korvel::testing::calcRun(s).SUMMARY_N_Y = korvel::MAX_PAIRS;
+    korvel::testing::calcRun(s).SUMMARY_N_X = korvel::testing::calcRun(s).SUMMARY_N_Y = records::MAX_PAIRS;
     s.graphWindow.PLOT_COLOR = 1;
     return s;
 }
@@ -42,8 +42,8 @@ enum class Doc { ResultsPage, Listing, WholeSheet };
 void toPdf(benchmark::State& st, Doc doc)
 {
     benchApp();
-    static const korvel::Session s = bigSession();
-    const report::PrintTexts t{"Method A", "Method B", QDate(2024, 3, 9)};
+    static const records::Session s = bigSession();
+    const present::pages::PrintTexts t{"Method A", "Method B", QDate(2024, 3, 9)};
     QTemporaryDir dir;
     int pages = 0;
     for (auto _ : st) {
@@ -51,16 +51,16 @@ void toPdf(benchmark::State& st, Doc doc)
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(600);
         QPainter p(&pdf);
-        plat::PageCanvas c(p, plat::Unit::TenthMm);
+        platform::PageCanvas c(p, platform::Unit::TenthMm);
         pages = 1;
-        const report::NextPage next = [&] {
+        const present::pages::NextPage next = [&] {
             c.newPage();
             ++pages;
         };
         switch (doc) {
-        case Doc::ResultsPage: report::drawResultsPage(c, s, t); break;
-        case Doc::Listing: report::drawDataListing(c, s.data, t, next); break;
-        case Doc::WholeSheet: report::drawResultsSheet(c, s, t, true, next); break;
+        case Doc::ResultsPage: present::pages::drawResultsPage(c, s, t); break;
+        case Doc::Listing: present::pages::drawDataListing(c, s.data, t, next); break;
+        case Doc::WholeSheet: present::pages::drawResultsSheet(c, s, t, true, next); break;
         }
         p.end();
     }
@@ -74,11 +74,11 @@ void BM_WholeSheetPdf(benchmark::State& st) { toPdf(st, Doc::WholeSheet); }
 void BM_ResultsPageRecorded(benchmark::State& st)
 {
     benchApp();
-    static const korvel::Session s = bigSession();
-    const report::PrintTexts t{"Method A", "Method B", QDate(2024, 3, 9)};
+    static const records::Session s = bigSession();
+    const present::pages::PrintTexts t{"Method A", "Method B", QDate(2024, 3, 9)};
     for (auto _ : st) {
-        plat::RecordingCanvas c(QSizeF(2100, 2970), plat::Unit::TenthMm);
-        report::drawResultsPage(c, s, t);
+        platform::RecordingCanvas c(QSizeF(2100, 2970), platform::Unit::TenthMm);
+        present::pages::drawResultsPage(c, s, t);
         benchmark::DoNotOptimize(c.entries().size());
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Benchmarks run with the memory setting the program starts with (see
-// plat::keepFreedMemory), set before the first benchmark allocates.
+// platform::keepFreedMemory), set before the first benchmark allocates.
 #include "platform/system.h"
 
 namespace {
-[[maybe_unused]] const bool kProgramMemory = (plat::keepFreedMemory(), true);
+[[maybe_unused]] const bool kProgramMemory = (platform::keepFreedMemory(), true);
 }

@@ -39,7 +39,7 @@ constexpr int kReplicates = 3000;
 
 struct RealisticSession {
     QTemporaryDir dir;
-    korvel::Session s;
+    records::Session s;
 
     RealisticSession()
     {
@@ -58,22 +58,22 @@ struct RealisticSession {
             while (!seen.insert(x).second) ++x;
             std::snprintf(xs, sizeof xs, "%.4f", x / 1e4);
             std::snprintf(ys, sizeof ys, "%.4f", 1.5 + 0.97 * t + sd * unit(gen));
-            rows.push_back(korvel::data::DataListRow::make(i, xs, ys));
+            rows.push_back(windows::main::entry::DataListRow::make(i, xs, ys));
         }
-        korvel::CalcHooks quiet;
+        windows::main::calc::CalcHooks quiet;
         s.stats.LAMBDA_TEXT = "1.00";
         s.mainGraph.GRAPH_UPDATE_COUNT = 1;
-        korvel::runCalculation(s, rows, quiet);
-        korvel::applyAutoScales(s);
+        windows::main::calc::runCalculation(s, rows, quiet);
+        windows::main::calc::applyAutoScales(s);
         s.data.DATA_BASE_PATH = dir.filePath("BENCH").toStdString();
         s.data.DATA_NAME = "BENCH";
         s.evalWindow.ACCURACY_SWITCH = true;
 
         // The replicates of a bootstrap of these pairs, with their limits.
         const std::vector<stats::PairRow> pairs(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + kPairs);
-        plat::Random g(3507u);
+        platform::Random g(3507u);
         auto out = stats::bootstrapStructural(pairs, 1.0, kReplicates, g, [] { return false; }, [](int, double, double) {});
-        korvel::BootResults& b = korvel::testing::bootRun(s);
+        records::BootResults& b = korvel::testing::bootRun(s);
         b.REPLICATIONS = kReplicates;
         b.BOOT_SLOPES.assign(1, 0.0);
         b.BOOT_SLOPES.insert(b.BOOT_SLOPES.end(), out.slopes.begin(), out.slopes.end());
@@ -84,7 +84,7 @@ struct RealisticSession {
         b.SLOPE_SE = sl.se, b.SLOPE_LOWER = sl.lower, b.SLOPE_UPPER = sl.upper;
         b.INTERCEPT_SE = il.se, b.INTERCEPT_LOWER = il.lower, b.INTERCEPT_UPPER = il.upper;
 
-        korvel::ReportOptions& o = s.report;
+        records::ReportOptions& o = s.report;
         o.ORIENTATION = 2, o.PAGE_SCALE = 1, o.POINT_MARKER = 1, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1;
         o.PRINT_FILE_NAME = 1, o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
         o.PRINT_ELLIPSE = 1, o.SCATTER_LINES_OPTION = 3;
@@ -105,18 +105,18 @@ RealisticSession& session()
 
 void BM_EvalPagePreview(benchmark::State& st)
 {
-    korvel::Session& s = session().s;
+    records::Session& s = session().s;
     const int page = int(st.range(0));
-    const report::PageSpec* slot = report::pageSlot(page);
+    const present::pages::PageSpec* slot = present::pages::pageSlot(page);
     if (!slot || !slot->draw) {
         st.SkipWithError("the page has no routine");
         return;
     }
     QImage surface(1018, 740, QImage::Format_RGB32);
-    const report::PageDevice row = report::pageDevice(page, report::Medium::Preview, s.report);
+    const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Preview, s.report);
     for (auto _ : st) {
-        plat::SurfaceCanvas c(surface);
-        plat::SurfaceCanvas::Hold hold(c);
+        platform::SurfaceCanvas c(surface);
+        platform::SurfaceCanvas::Hold hold(c);
         slot->draw(c, row, s);
     }
 }
@@ -124,25 +124,25 @@ void BM_EvalPagePreview(benchmark::State& st)
 void BM_EvalPagePrint(benchmark::State& st)
 {
     RealisticSession& r = session();
-    korvel::Session& s = r.s;
+    records::Session& s = r.s;
     const int page = int(st.range(0));
-    plat::dialogScript().start();
-    plat::PrinterJob::setPdfOverride(r.dir.filePath("page.pdf").toStdString());
-    const report::PrintModules& modules = report::printModules();
+    platform::dialogScript().start();
+    platform::PrinterJob::setPdfOverride(r.dir.filePath("page.pdf").toStdString());
+    const present::pages::PrintModules& modules = present::pages::printModules();
     for (auto _ : st) {
         switch (page) {
-        case 9: modules.SANO_PLOT(report::takeRecord<report::DiffPageParams>(s), nullptr); break;
-        case 10: modules.ZANSA_PLOT(report::takeRecord<report::ResidPageParams>(s), nullptr); break;
-        case 11: modules.SANPUZU(report::takeRecord<report::ScatterPageParams>(s), nullptr); break;
+        case 9: modules.SANO_PLOT(present::pages::takeRecord<present::pages::DiffPageParams>(s), nullptr); break;
+        case 10: modules.ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s), nullptr); break;
+        case 11: modules.SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s), nullptr); break;
         default: {
-            const report::PageDevice row = report::pageDevice(page, report::Medium::Paper, s.report);
-            report::runPrintJob(nullptr, report::paperSetup(row),
-                                [&](plat::Canvas& c) { report::pageSlot(page)->draw(c, row, s); });
+            const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Paper, s.report);
+            present::pages::runPrintJob(nullptr, present::pages::paperSetup(row),
+                                [&](platform::Canvas& c) { present::pages::pageSlot(page)->draw(c, row, s); });
         }
         }
     }
-    plat::PrinterJob::setPdfOverride({});
-    plat::dialogScript().stop();
+    platform::PrinterJob::setPdfOverride({});
+    platform::dialogScript().stop();
 }
 
 void pages(benchmark::internal::Benchmark* b)

@@ -28,7 +28,7 @@ constexpr int kPairs = 40000;
 // choice `marker` (1 filled circle, 2 square, 3 diamond, 4 open circle).
 struct PageBench {
     QTemporaryDir dir;
-    korvel::Session s;
+    records::Session s;
 
     explicit PageBench(int listed, int marker = 1)
     {
@@ -45,7 +45,7 @@ struct PageBench {
         s.data.DATA_NAME = "BENCH";
         s.data.DECIMAL_PLACES = 1;
         s.evalWindow.ACCURACY_SWITCH = true;
-        korvel::ReportOptions& o = s.report;
+        records::ReportOptions& o = s.report;
         o.ORIENTATION = 2, o.PAGE_SCALE = 1, o.POINT_MARKER = marker, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1;
         o.PRINT_FILE_NAME = 1, o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
         o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = "0.0";
@@ -55,7 +55,7 @@ struct PageBench {
         o.PRINT_DIFF_Y_STEP = "10.0", o.PRINT_RESID_Y_STEP = "1.0";
         s.mainGraph.SCALE_X = s.mainGraph.SCALE_Y = {0, 0, 25, 100};
         s.mainGraph.AXIS_DIVISIONS = 4;
-        korvel::BootResults& boot = korvel::testing::bootRun(s);
+        records::BootResults& boot = korvel::testing::bootRun(s);
         boot.REPLICATIONS = 3000;
         boot.BOOT_SLOPES.assign(3001, 1.0);
         boot.BOOT_INTERCEPTS.assign(3001, 0.0);
@@ -73,16 +73,16 @@ struct PageBench {
 void previewBench(benchmark::State& state, int page, int listed)
 {
     PageBench b(listed);
-    const report::PageSpec* slot = report::pageSlot(page);
+    const present::pages::PageSpec* slot = present::pages::pageSlot(page);
     if (!slot || !slot->draw) {
         state.SkipWithError("page not built");
         return;
     }
     QImage surface(1018, 740, QImage::Format_RGB32);
-    const report::PageDevice row = report::pageDevice(page, report::Medium::Preview, b.s.report);
+    const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Preview, b.s.report);
     for (auto _ : state) {
-        plat::SurfaceCanvas c(surface);
-        plat::SurfaceCanvas::Hold hold(c);
+        platform::SurfaceCanvas c(surface);
+        platform::SurfaceCanvas::Hold hold(c);
         slot->draw(c, row, b.s);
     }
 }
@@ -90,12 +90,12 @@ void previewBench(benchmark::State& state, int page, int listed)
 void printBench(benchmark::State& state, int page, int listed, int marker = 1)
 {
     PageBench b(listed, marker);
-    plat::dialogScript().start();
-    plat::PrinterJob::setPdfOverride(b.dir.filePath("page.pdf").toStdString());
-    const auto& module = page == 7 ? report::printModules().SEIKAKU_KANKEI : report::printModules().SEIKAKU_KAIKI;
-    for (auto _ : state) module(report::takeRecord<report::AccuracyPageParams>(b.s), nullptr);
-    plat::PrinterJob::setPdfOverride({});
-    plat::dialogScript().stop();
+    platform::dialogScript().start();
+    platform::PrinterJob::setPdfOverride(b.dir.filePath("page.pdf").toStdString());
+    const auto& module = page == 7 ? present::pages::printModules().SEIKAKU_KANKEI : present::pages::printModules().SEIKAKU_KAIKI;
+    for (auto _ : state) module(present::pages::takeRecord<present::pages::AccuracyPageParams>(b.s), nullptr);
+    platform::PrinterJob::setPdfOverride({});
+    platform::dialogScript().stop();
 }
 
 }  // namespace

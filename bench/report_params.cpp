@@ -10,20 +10,20 @@ namespace {
 
 void BM_TakeScatterParams(benchmark::State& state)
 {
-    korvel::Session s;
+    records::Session s;
     const int n = 40000, r = 3000, c = 5000;
     s.data.PAIR_COUNT = n;
     s.data.PAIR_TABLE.assign(std::size_t(n) + 1, {1.25, 1.5});
     s.data.X_TEXT.assign(std::size_t(n) + 1, "123.4567");
     s.data.Y_TEXT.assign(std::size_t(n) + 1, "120.0001");
-    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    records::BootResults& boot = korvel::testing::bootRun(s);
     boot.REPLICATIONS = r;
     boot.BOOT_SLOPES.assign(std::size_t(r) + 1, 1.01);
     boot.BOOT_INTERCEPTS.assign(std::size_t(r) + 1, -0.2);
     s.outliers.EVAL_OUTLIER_COUNT = c;
     s.outliers.EVAL_OUTLIER_LIST.assign(std::size_t(c) + 1, 17);
     for (auto _ : state) {
-        const report::ScatterPageParams p = report::takeRecord<report::ScatterPageParams>(s);
+        const present::pages::ScatterPageParams p = present::pages::takeRecord<present::pages::ScatterPageParams>(s);
         benchmark::DoNotOptimize(p.X_TEXT.data());
     }
 }

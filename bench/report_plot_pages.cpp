@@ -17,9 +17,9 @@
 
 namespace {
 
-korvel::Session bigSession(bool reduced, int marker)
+records::Session bigSession(bool reduced, int marker)
 {
-    korvel::Session s;
+    records::Session s;
     constexpr int n = 40000;
     s.data.PAIR_COUNT = n;
     s.data.DECIMAL_PLACES = 1;
@@ -38,7 +38,7 @@ korvel::Session bigSession(bool reduced, int marker)
         s.outliers.GRAPH_OUTLIER_LIST.assign(1, 0);
         for (int k = 1; k <= 5000; ++k) s.outliers.GRAPH_OUTLIER_LIST.push_back(8 * k);
     }
-    korvel::MainGraphSettings& g = s.mainGraph;
+    records::MainGraphSettings& g = s.mainGraph;
     g.AXIS_DIVISIONS = 5;
     g.SCALE_X = g.SCALE_Y = {0, 0, 20, 100};
     g.X_MIN_TEXT = g.Y_MIN_TEXT = "0.0";
@@ -47,7 +47,7 @@ korvel::Session bigSession(bool reduced, int marker)
     s.stats.RESIDUAL_SD = 1;
     s.graphWindow.RESID_X_MAX = 100;
     s.graphWindow.PRECISION_MODE = 1;
-    korvel::ReportOptions& o = s.report;
+    records::ReportOptions& o = s.report;
     o.POINT_MARKER = marker;
     o.PRINT_GRID = 1;
     o.MARK_OUTLIERS = 1;
@@ -71,13 +71,13 @@ void BM_PagePreview(benchmark::State& st)
 {
     benchApp();
     const int page = int(st.range(0));
-    korvel::Session s = bigSession(st.range(2) != 0, int(st.range(1)));
+    records::Session s = bigSession(st.range(2) != 0, int(st.range(1)));
     QImage img(1018, 740, QImage::Format_RGB32);
-    plat::SurfaceCanvas c(img);
-    const report::PageDevice row = report::pageDevice(page, report::Medium::Preview, s.report);
+    platform::SurfaceCanvas c(img);
+    const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Preview, s.report);
     for (auto _ : st) {
-        plat::SurfaceCanvas::Hold hold(c);
-        report::pageSlot(page)->draw(c, row, s);
+        platform::SurfaceCanvas::Hold hold(c);
+        present::pages::pageSlot(page)->draw(c, row, s);
     }
 }
 
@@ -85,13 +85,13 @@ void BM_PagePrint(benchmark::State& st)
 {
     benchApp();
     const int page = int(st.range(0));
-    korvel::Session s = bigSession(st.range(2) != 0, int(st.range(1)));
+    records::Session s = bigSession(st.range(2) != 0, int(st.range(1)));
     QTemporaryDir dir;
-    plat::PrinterJob::setPdfOverride(dir.filePath("page.pdf").toStdString());
-    const report::PageDevice row = report::pageDevice(page, report::Medium::Paper, s.report);
+    platform::PrinterJob::setPdfOverride(dir.filePath("page.pdf").toStdString());
+    const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Paper, s.report);
     for (auto _ : st)
-        report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) { report::pageSlot(page)->draw(c, row, s); });
-    plat::PrinterJob::setPdfOverride({});
+        present::pages::runPrintJob(nullptr, present::pages::paperSetup(row), [&](platform::Canvas& c) { present::pages::pageSlot(page)->draw(c, row, s); });
+    platform::PrinterJob::setPdfOverride({});
 }
 
 void pages(benchmark::internal::Benchmark* b)

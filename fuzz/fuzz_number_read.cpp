@@ -10,15 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        const num::NumberReading r = num::readNumber(text);
+        const numeric::NumberReading r = numeric::readNumber(text);
         if (r.used > text.size()) std::abort();
         if (!std::isfinite(r.value)) std::abort();  // too large throws instead
-        const double v = num::val(text);
+        const double v = numeric::val(text);
         if (!std::isfinite(v)) std::abort();
-        (void)num::valTyped(text);
-        (void)num::roundHalfEven(v);
-        (void)num::roundR(v, 4);
-    } catch (const num::OverflowError&) {
+        (void)numeric::valTyped(text);
+        (void)numeric::roundHalfEven(v);
+        (void)numeric::roundR(v, 4);
+    } catch (const numeric::OverflowError&) {
     }
     return 0;
 }

@@ -4,7 +4,18 @@
 #include <cstdlib>
 #include <string_view>
 
-using namespace korvel::data;
+using windows::main::entry::PASTE_MAX_VALUES;
+using windows::main::entry::PasteEnd;
+using windows::main::entry::PasteKind;
+using windows::main::entry::PasteScan;
+using windows::main::entry::PasteText;
+using windows::main::entry::aboveValueLimit;
+using windows::main::entry::buildListRows;
+using windows::main::entry::firstLineSeparators;
+using windows::main::entry::pasteText;
+using windows::main::entry::scanPaste;
+
+using namespace windows::main::entry;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -23,30 +23,30 @@ namespace {
 // refusal is not shown (unless scripted), so the program still comes to its end.
 bool canShowBoxes() {
     const QString p = QGuiApplication::platformName();
-    return plat::dialogScript().active || (p != QLatin1String("offscreen") && p != QLatin1String("minimal"));
+    return platform::dialogScript().active || (p != QLatin1String("offscreen") && p != QLatin1String("minimal"));
 }
 
-void refuse(plat::FormWindow& mainForm) {
+void refuse(platform::FormWindow& mainForm) {
     if (canShowBoxes())
-        plat::msgBox(&mainForm, "このプログラムは、単独では実行できません。       ", "SORRY !", plat::Buttons::OK,
-                     plat::Icon::Information);
+        platform::msgBox(&mainForm, "このプログラムは、単独では実行できません。       ", "SORRY !", platform::Buttons::OK,
+                     platform::Icon::Information);
     cleanup::writeDialogLog();
     cleanup::emptyClipboard();
 }
 
-void MAINFORM_START(plat::FormWindow& mainForm, const std::string& userHome) {
+void MAINFORM_START(platform::FormWindow& mainForm, const std::string& userHome) {
     const std::string text = cleanup::clipboardText();
-    plat::pause(20);
+    platform::pause(20);
     if (!cleanup::beginsWithToken(cp932::fromUtf8(text), CLEANUP_TOKEN)) {
         refuse(mainForm);
         return;
     }
     {
-        plat::BusyPointer busy(mainForm);
+        platform::BusyPointer busy(mainForm);
         for (const std::string& list : cleanup::listFiles(userHome))
-            cleanup::processListFile(list, [] { plat::pause(20); });
+            cleanup::processListFile(list, [] { platform::pause(20); });
     }
-    plat::pause(20);
+    platform::pause(20);
     // The clipboard is left alone: the start token stays on it.
 }
 
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The main window only owns the refusal box; it is never shown.
-    plat::FormWindow mainForm;
+    platform::FormWindow mainForm;
     mainForm.clientWidget()->setObjectName(QStringLiteral("MAINFORM"));
     mainForm.clientWidget()->setWindowTitle(QStringLiteral("DEL_FIL"));
     mainForm.adoptForm();
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     cleanup::installTestHooks();
     // Every failing step is passed over without a word; the refusal is the
     // program's only message.
-    plat::setHandlerErrorReporter([](plat::FormWindow*, const std::string&) {});
+    platform::setHandlerErrorReporter([](platform::FormWindow*, const std::string&) {});
 
     mainForm.on("MAINFORM_START", [&] { MAINFORM_START(mainForm, userHome); });
     QTimer::singleShot(0, &mainForm, [&] {

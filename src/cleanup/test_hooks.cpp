@@ -16,23 +16,23 @@ const char* env(const char* name) {
     return v && *v ? v : nullptr;
 }
 
-const char* buttonsName(plat::Buttons b) {
+const char* buttonsName(platform::Buttons b) {
     switch (b) {
-    case plat::Buttons::OK: return "OK";
-    case plat::Buttons::OKCancel: return "OKCancel";
-    case plat::Buttons::YesNo: return "YesNo";
-    case plat::Buttons::YesNoCancel: return "YesNoCancel";
+    case platform::Buttons::OK: return "OK";
+    case platform::Buttons::OKCancel: return "OKCancel";
+    case platform::Buttons::YesNo: return "YesNo";
+    case platform::Buttons::YesNoCancel: return "YesNoCancel";
     }
     return "";
 }
 
-const char* iconName(plat::Icon i) {
+const char* iconName(platform::Icon i) {
     switch (i) {
-    case plat::Icon::None: return "None";
-    case plat::Icon::Information: return "Information";
-    case plat::Icon::Question: return "Question";
-    case plat::Icon::Warning: return "Warning";
-    case plat::Icon::Critical: return "Critical";
+    case platform::Icon::None: return "None";
+    case platform::Icon::Information: return "Information";
+    case platform::Icon::Question: return "Question";
+    case platform::Icon::Warning: return "Warning";
+    case platform::Icon::Critical: return "Critical";
     }
     return "";
 }
@@ -41,8 +41,8 @@ const char* iconName(plat::Icon i) {
 
 void installTestHooks() {
     if (const char* s = env("KORVEL_DIALOG_SCRIPT"); s && std::string(s) == "ok") {
-        plat::dialogScript().start();
-        plat::dialogScript().answers.push_back(plat::Answer::OK);
+        platform::dialogScript().start();
+        platform::dialogScript().answers.push_back(platform::Answer::OK);
     }
 }
 
@@ -52,7 +52,7 @@ std::string clipboardText() {
         std::ifstream in(f, std::ios::binary);
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } else {
-        text = plat::clipboardText();
+        text = platform::clipboardText();
     }
     // Clipboard text ends at its first NUL.
     if (const size_t nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
@@ -64,16 +64,16 @@ void emptyClipboard() {
         std::ofstream(f, std::ios::binary | std::ios::trunc);
         return;
     }
-    plat::clearClipboard();
+    platform::clearClipboard();
 }
 
 void writeDialogLog() {
     const char* f = env("KORVEL_DIALOG_LOG");
     if (!f) return;
     std::ofstream out(f, std::ios::binary | std::ios::app);
-    for (const plat::ShownBox& b : plat::dialogScript().shown)
+    for (const platform::ShownBox& b : platform::dialogScript().shown)
         out << b.title << '\t' << b.text << '\t' << buttonsName(b.buttons) << '\t' << iconName(b.icon) << '\n';
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
 }
 
 }  // namespace cleanup

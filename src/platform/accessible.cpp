@@ -17,7 +17,7 @@
 
 #include <map>
 
-namespace plat {
+namespace platform {
 
 // The platform's side of the accessible interfaces: which control a widget
 // is, and the user's events of its window.
@@ -394,4 +394,4 @@ void adoptAccessible(QWidget* control) {
     if (i && !dynamic_cast<ControlInterface*>(i)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
 }
 
-}  // namespace plat
+}  // namespace platform

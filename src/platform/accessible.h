@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace plat {
+namespace platform {
 
 // Installs, once, the accessible interfaces of the forms' controls. A control
 // reports itself not enabled, and offers no action, while its window takes no
@@ -15,4 +15,4 @@ void installControlAccessibility();
 // interface above.
 void adoptAccessible(QWidget* control);
 
-}  // namespace plat
+}  // namespace platform

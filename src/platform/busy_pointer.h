@@ -11,7 +11,7 @@
 
 #include "platform/form_window.h"
 
-namespace plat {
+namespace platform {
 
 class BusyPointer {
 public:
@@ -37,4 +37,4 @@ private:
 // before the command that showed the pointer has ended.
 inline void normalPointer(FormWindow& form) { form.setBusyCursor(false); }
 
-}  // namespace plat
+}  // namespace platform

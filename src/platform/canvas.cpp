@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace plat {
+namespace platform {
 
 double unitsPerInch(Unit u)
 {
@@ -319,4 +319,4 @@ void Canvas::stamp(std::span<const Stamp>, std::span<const QPointF>, std::span<c
     throw CanvasError("this canvas draws shapes, it cannot set stamps down");
 }
 
-}  // namespace plat
+}  // namespace platform

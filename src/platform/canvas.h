@@ -28,7 +28,7 @@ class QPainter;
 class QPen;
 class QPaintDevice;
 
-namespace plat {
+namespace platform {
 
 // A drawing call the device cannot honour (palette number outside 0..15,
 // negative radius, ...). Drawing errors end the command that drew.
@@ -483,4 +483,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-}  // namespace plat
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace plat {
+namespace platform {
 
 namespace {
 std::array<Canvas*, kCanvasStandIns.size()> g_standIns{};
@@ -15,4 +15,4 @@ Canvas* setCanvasStandIn(CanvasStandIn drawing, Canvas* canvas)
     return std::exchange(g_standIns[static_cast<std::size_t>(drawing)], canvas);
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace plat {
+namespace platform {
 
 enum class CanvasStandIn {
     CalcTables,       // the main window's per-sample table and results text
@@ -20,4 +20,4 @@ Canvas* canvasStandIn(CanvasStandIn drawing);
 // Null puts the surface back; returns the canvas it replaces.
 Canvas* setCanvasStandIn(CanvasStandIn drawing, Canvas* canvas);
 
-}  // namespace plat
+}  // namespace platform

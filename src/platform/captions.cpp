@@ -5,7 +5,7 @@
 
 #include "platform/form_window.h"
 
-namespace plat {
+namespace platform {
 
 void setControlFont(Control& c, const char* face, int pixels, bool bold)
 {
@@ -27,4 +27,4 @@ void setCaptions(FormWindow& form, std::span<const Caption> rows)
     }
 }
 
-}  // namespace plat
+}  // namespace platform

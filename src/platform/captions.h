@@ -4,7 +4,7 @@
 // descriptions give them (font sizes are pixel heights).
 #include <span>
 
-namespace plat {
+namespace platform {
 
 class Control;
 class FormWindow;
@@ -22,4 +22,4 @@ struct Caption {
 // over and the next one runs.
 void setCaptions(FormWindow& form, std::span<const Caption> rows);
 
-}  // namespace plat
+}  // namespace platform

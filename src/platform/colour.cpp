@@ -1,6 +1,6 @@
 #include "platform/canvas.h"
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -62,4 +62,4 @@ Colour Colour::entry(int index)
     return c;
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include "core/numeric/text.h"
 
-namespace korvel {
+namespace platform {
 
 std::optional<std::string> splitCommit(std::string_view text, CommitBlanks blanks)
 {
@@ -12,10 +12,10 @@ std::optional<std::string> splitCommit(std::string_view text, CommitBlanks blank
     joined.append(text.substr(at + 2));
     switch (blanks) {
     case CommitBlanks::Keep: return joined;
-    case CommitBlanks::TrimRight: return num::trimRight(joined);
+    case CommitBlanks::TrimRight: return numeric::trimRight(joined);
     case CommitBlanks::Trim: break;
     }
-    return num::trim(joined);
+    return numeric::trim(joined);
 }
 
-}  // namespace korvel
+}  // namespace platform

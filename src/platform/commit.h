@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace korvel {
+namespace platform {
 
 // Looks for the first CR immediately followed by LF in the untrimmed text.
 // None: nothing to commit (a lone CR or LF does not count). Otherwise that one
@@ -15,4 +15,4 @@ namespace korvel {
 enum class CommitBlanks { Trim, TrimRight, Keep };
 std::optional<std::string> splitCommit(std::string_view text, CommitBlanks blanks = CommitBlanks::Trim);
 
-}  // namespace korvel
+}  // namespace platform

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -301,4 +301,4 @@ void Control::setChecked(bool on) {
     b->setAutoExclusive(excl);
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-namespace plat {
+namespace platform {
 
 DialogScript& dialogScript() {
     static DialogScript s;
@@ -162,4 +162,4 @@ std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& tit
     return p.toStdString();
 }
 
-}  // namespace plat
+}  // namespace platform

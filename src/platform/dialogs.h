@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace plat {
+namespace platform {
 
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Question, Warning, Critical };
@@ -64,4 +64,4 @@ DialogScript& dialogScript();
 // modal box never covers a half-drawn window.
 void flushOwner(QWidget* owner);
 
-}  // namespace plat
+}  // namespace platform

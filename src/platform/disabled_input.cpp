@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QWindow>
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -43,4 +43,4 @@ void ensureDisabledInputFilter() {
     (void)filter;
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include <deque>
 #include <stdexcept>
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -96,4 +96,4 @@ bool runHandler(FormWindow* form, const Handler& fn, Event& ev) {
 
 }  // namespace events
 
-}  // namespace plat
+}  // namespace platform

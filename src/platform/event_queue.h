@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace plat::events {
+namespace platform::events {
 
 // Hands an event to its form's handler: at once when no handler runs, else
 // after the running one returns. An event of the user's (`user`) is dropped
@@ -17,4 +17,4 @@ void post(FormWindow* form, Event ev, bool user = false);
 // False when the handler ended in an error, which the user has been told.
 bool runHandler(FormWindow* form, const Handler& fn, Event& ev);
 
-}  // namespace plat::events
+}  // namespace platform::events

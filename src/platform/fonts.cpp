@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -110,4 +110,4 @@ QFont printerFont(const std::string& face, double points, bool bold, bool italic
     return programFont(QString::fromStdString(face), points, FontUnit::Points, bold, italic);
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace plat {
+namespace platform {
 
 // How a font size is counted: on windows and their controls the size is the
 // character height in pixels (internal leading excluded); on paper it is points.
@@ -41,4 +41,4 @@ QFont programFont(const std::string& face, int pixelHeight, bool bold = false, b
 // A printer font: the size is in points.
 QFont printerFont(const std::string& face, double points, bool bold = false, bool italic = false);
 
-}  // namespace plat
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace plat {
+namespace platform {
 
 Client::Client(FormWindow* form) : QWidget(form), form_(form) {
     setMouseTracking(true);
@@ -23,4 +23,4 @@ void Client::mouseReleaseEvent(QMouseEvent* e) { form_->clientMouse(e); }
 void Client::mouseMoveEvent(QMouseEvent* e) { form_->clientMouse(e); }
 void Client::mouseDoubleClickEvent(QMouseEvent* e) { form_->clientMouse(e); }
 
-}  // namespace plat
+}  // namespace platform

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace plat {
+namespace platform {
 
 class FormWindow;
 enum class Kind;
@@ -28,4 +28,4 @@ private:
     FormWindow* form_;
 };
 
-}  // namespace plat
+}  // namespace platform

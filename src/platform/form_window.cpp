@@ -31,7 +31,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -538,4 +538,4 @@ void FormWindow::setInputMethod(bool on) {
         if (c->kind() == Kind::Edit) c->setInputMethod(on);
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -21,7 +21,7 @@ class QPlainTextEdit;
 class QTimer;
 class QVBoxLayout;
 
-namespace plat {
+namespace platform {
 
 class FormWindow;
 
@@ -305,4 +305,4 @@ void setHandlerErrorReporter(std::function<void(FormWindow*, const std::string&)
 // True while any handler is running.
 bool handlerRunning();
 
-}  // namespace plat
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace plat {
+namespace platform {
 
 namespace {
 // The Qt libraries every window of the program needs.
@@ -23,4 +23,4 @@ void setProgramFolders(std::string folder, std::string folderX86)
     g_programFolderX86 = std::move(folderX86);
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace plat {
+namespace platform {
 
 // The files of the run-time library the program is built on, by name.
 std::vector<std::string> runtimeLibraryFiles();
@@ -17,4 +17,4 @@ std::string programFolder();
 std::string programFolderX86();
 void setProgramFolders(std::string folder, std::string folderX86);
 
-}  // namespace plat
+}  // namespace platform

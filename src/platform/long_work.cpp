@@ -13,7 +13,7 @@
 #include <ctime>
 #include <utility>
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -165,4 +165,4 @@ bool pumpForCancel(const std::function<void()>& beforeEvents) {
 
 std::function<bool()> setCancelPredicate(std::function<bool()> fn) { return std::exchange(g_cancel, std::move(fn)); }
 
-}  // namespace plat
+}  // namespace platform

@@ -6,7 +6,7 @@
 
 class QEvent;
 
-namespace plat {
+namespace platform {
 
 class LongWork {
 public:
@@ -46,4 +46,4 @@ public:
     InputHold& operator=(const InputHold&) = delete;
 };
 
-}  // namespace plat
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-namespace plat {
+namespace platform {
 
 PageCanvas::PageCanvas(QPainter &painter, Unit unit)
     : PainterCanvas(FontUnit::Points, std::nullopt,
@@ -35,4 +35,4 @@ const QPaintDevice *PageCanvas::device() const
     return painter_->device();
 }
 
-}  // namespace plat
+}  // namespace platform

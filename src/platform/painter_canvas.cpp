@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace plat {
+namespace platform {
 
 // What a batch holds back: primitives of one colour under one clip, by the
 // way they are drawn. Opaque paint of one colour gives the same page in any
@@ -440,4 +440,4 @@ void PainterCanvas::endBatch()
     drawHeld();
 }
 
-}  // namespace plat
+}  // namespace platform

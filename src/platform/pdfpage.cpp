@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace plat {
+namespace platform {
 
 bool writePdf(const QString &path, PageOrientation orientation, Unit unit,
               const std::function<void(PageCanvas &)> &draw, int dotsPerInch, const QString &title)
@@ -29,4 +29,4 @@ bool writePdf(const QString &path, PageOrientation orientation, Unit unit,
     return painter.end();
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -6,7 +6,7 @@
 
 #include "platform/canvas.h"
 
-namespace plat {
+namespace platform {
 
 enum class PageOrientation { Portrait, Landscape };
 
@@ -17,4 +17,4 @@ bool writePdf(const QString &path, PageOrientation orientation, Unit unit,
               const std::function<void(PageCanvas &)> &draw, int dotsPerInch = 600,
               const QString &title = QStringLiteral("PRINTER"));
 
-}  // namespace plat
+}  // namespace platform

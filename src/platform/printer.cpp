@@ -15,7 +15,7 @@
 
 #include <utility>
 
-namespace plat {
+namespace platform {
 
 namespace {
 std::string g_pdfOverride;
@@ -141,4 +141,4 @@ std::string pdfFileName(std::string_view dataName, std::string_view part) {
     return (name.empty() ? std::string() : name + "_") + std::string(part) + ".pdf";
 }
 
-}  // namespace plat
+}  // namespace platform

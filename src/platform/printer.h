@@ -19,7 +19,7 @@ class QPdfWriter;
 class QPrinter;
 class QWidget;
 
-namespace plat {
+namespace platform {
 
 // PrinterOwn offers A4 portrait and keeps whatever the user picks.
 enum class Orientation { Portrait, Landscape, PrinterOwn };
@@ -90,4 +90,4 @@ private:
 // "<part>.pdf" for data without a name.
 std::string pdfFileName(std::string_view dataName, std::string_view part);
 
-}  // namespace plat
+}  // namespace platform

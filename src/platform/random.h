@@ -4,7 +4,7 @@
 // is never reset. Plain C++, so that the statistics and their tests can use it.
 #include <cstdint>
 
-namespace plat {
+namespace platform {
 
 class Random {
 public:
@@ -64,4 +64,4 @@ private:
     std::uint32_t state_;
 };
 
-}  // namespace plat
+}  // namespace platform

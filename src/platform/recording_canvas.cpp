@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <cmath>
 
-namespace plat {
+namespace platform {
 
 RecordingCanvas::RecordingCanvas(QSizeF area, Unit unit)
     : Canvas(unit == Unit::Pixel ? FontUnit::Pixels : FontUnit::Points,
@@ -75,4 +75,4 @@ double RecordingCanvas::measureHeight(const FontSetting &f) const
     return emSize(f);
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace plat {
+namespace platform {
 
 void RowsModel::changed() {
     static std::uint64_t last = 0;  // the GUI thread alone changes lists
@@ -65,4 +65,4 @@ void RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std
 }
 void RowsModel::clear() { setAll({}); }
 
-}  // namespace plat
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -229,4 +229,4 @@ void SurfaceCanvas::stamp(std::span<const Stamp> pictures, std::span<const QPoin
     }
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-namespace plat {
+namespace platform {
 
 namespace {
 
@@ -65,4 +65,4 @@ QRegion takeSurfaceChanges(const QImage& surface, QImage& shown)
     return changed;
 }
 
-}  // namespace plat
+}  // namespace platform

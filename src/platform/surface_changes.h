@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRegion>
 
-namespace plat {
+namespace platform {
 
 // The part of `surface` that differs from `shown`, as a few row bands, each
 // as wide as the changes in it; those pixels are copied into `shown`, which
@@ -13,4 +13,4 @@ namespace plat {
 // becomes a copy of `surface` and the whole surface counts as changed.
 QRegion takeSurfaceChanges(const QImage& surface, QImage& shown);
 
-}  // namespace plat
+}  // namespace platform

@@ -31,7 +31,7 @@
 
 #include <utility>
 
-namespace plat {
+namespace platform {
 
 void keepFreedMemory()
 {
@@ -210,4 +210,4 @@ void beep()
     if (!dialogScript().active) QApplication::beep();
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -16,7 +16,7 @@
 
 class QLockFile;
 
-namespace plat {
+namespace platform {
 
 // Freed memory stays with the program for the next command instead of going
 // back to the system at every free: a command on 40,000 pairs builds and
@@ -88,4 +88,4 @@ double setPauseScale(double scale);  // returns the scale it replaces
 
 void beep();
 
-}  // namespace plat
+}  // namespace platform

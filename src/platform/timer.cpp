@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-namespace plat {
+namespace platform {
 
 Timer::Timer(FormWindow* form, std::string name) : t_(std::make_unique<QTimer>()) {
     QObject::connect(t_.get(), &QTimer::timeout, form, [form, n = name + "_TIMER"] { form->fire(n); });
@@ -16,4 +16,4 @@ void Timer::setEnabled(bool on) {
 }
 bool Timer::enabled() const { return t_->isActive(); }
 
-}  // namespace plat
+}  // namespace platform

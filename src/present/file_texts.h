@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the file commands, exactly as the program shows them.
 
-namespace korvel::filetext {
+namespace present::filetext {
 
 inline constexpr const char* SAVE_Q1 = "この相関分析のデータをファイルに保存しますか ？  　　　     ";
 inline constexpr const char* SAVE_Q2 = "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ";
@@ -50,4 +50,4 @@ inline constexpr const char* CLOSE_2 = "(メイン画面で終了して下さい
 inline constexpr const char* CLOSE_3 = "終了しますか？            ";
 inline constexpr const char* CAN_NOT_END = "can not end";
 
-}  // namespace korvel::filetext
+}  // namespace present::filetext

@@ -25,7 +25,7 @@ struct HelpRgb {
 
 // Look of the help window while it shows a topic.
 inline constexpr HelpRgb kHelpBackColour{236, 233, 216};
-inline constexpr const char* kHelpFontFace = plot::kMinchoFace;
+inline constexpr const char* kHelpFontFace = present::plot::kMinchoFace;
 inline constexpr int kHelpFontPixelSize = 18;   // character height in pixels
 inline constexpr int kHelpListWidth = 810;
 inline constexpr int kHelpListHeight = 636;

@@ -12,7 +12,7 @@
 #include "platform/system.h"
 #include "present/plot/palette.h"
 
-namespace korvel {
+namespace present {
 
 namespace {
 
@@ -70,7 +70,7 @@ constexpr int kAreaPause = 10;  // each event inside an area
 // A pause also repaints every window; a pause of nothing must not.
 void wait(int ms)
 {
-    if (ms > 0) plat::pause(ms);
+    if (ms > 0) platform::pause(ms);
 }
 
 const HoverRule& ruleOf(HoverWindow w)
@@ -80,7 +80,7 @@ const HoverRule& ruleOf(HoverWindow w)
     return kRules[0];
 }
 
-plat::FormWindow* windowOf(MainWindow& m, HoverWindow w)
+platform::FormWindow* windowOf(MainWindow& m, HoverWindow w)
 {
     switch (w) {
     case HoverWindow::Graph: return m.s.windows.FORM2_OBJECT.data();
@@ -90,7 +90,7 @@ plat::FormWindow* windowOf(MainWindow& m, HoverWindow w)
     return &m;
 }
 
-QPoint anchorOf(plat::FormWindow& win, const HoverArea& a)
+QPoint anchorOf(platform::FormWindow& win, const HoverArea& a)
 {
     return a.anchor ? win.control(a.anchor).widget()->pos() : QPoint();
 }
@@ -111,10 +111,10 @@ std::string textOf(MainWindow& m, const HoverArea& a)
     case HoverText::Topic: break;
     }
     // The caption of topic 1 ends in a blank that the pop-up leaves out.
-    return "説明：" + num::trimRight(helpTopicCaption(a.topic));
+    return "説明：" + numeric::trimRight(helpTopicCaption(a.topic));
 }
 
-void showHoverPopup(MainWindow& m, plat::FormWindow& win, const HoverArea& a, QPoint anchor,
+void showHoverPopup(MainWindow& m, platform::FormWindow& win, const HoverArea& a, QPoint anchor,
                     const HoverRule& rule)
 {
     wait(kAreaPause);
@@ -136,7 +136,7 @@ void showHoverPopup(MainWindow& m, plat::FormWindow& win, const HoverArea& a, QP
 
     p->blue = a.text == HoverText::Pearson;
     p->shownText = textOf(m, a);
-    plat::SurfaceCanvas c(p->surface());
+    platform::SurfaceCanvas c(p->surface());
     drawHoverPopup(c, a.width, p->shownText, p->blue);
     c.flush();
     p->markDirty();
@@ -144,7 +144,7 @@ void showHoverPopup(MainWindow& m, plat::FormWindow& win, const HoverArea& a, QP
 
 }  // namespace
 
-HoverPopup::HoverPopup(MainWindow& m, int width) : plat::FormWindow(&m)
+HoverPopup::HoverPopup(MainWindow& m, int width) : platform::FormWindow(&m)
 {
     setupForm(ui);
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -155,7 +155,7 @@ HoverPopup::HoverPopup(MainWindow& m, int width) : plat::FormWindow(&m)
 std::optional<std::string> markVerdict(const std::string& who, double coefficient,
                                        const std::string& label)
 {
-    if (!num::isBlank(label))
+    if (!numeric::isBlank(label))
         return who + (label.find("N.S.") != std::string::npos ? "：相関があるとはいえません。"
                                                               : "：相関があります。");
     if (coefficient == 0) return who + "：未計算です。";
@@ -164,17 +164,17 @@ std::optional<std::string> markVerdict(const std::string& who, double coefficien
     return std::nullopt;
 }
 
-void drawHoverPopup(plat::Canvas& c, int width, const std::string& text, bool blue)
+void drawHoverPopup(platform::Canvas& c, int width, const std::string& text, bool blue)
 {
     const int w = width - 1, h = kHoverPopupHeight - 1;
-    c.clear(plot::windowColour());
+    c.clear(present::plot::windowColour());
     // Raised double frame: light top and left, dark right and bottom.
     struct Ring {
-        plat::Colour light, dark;
+        platform::Colour light, dark;
     };
     const Ring rings[] = {
-        {plat::Colour::rgb(241, 239, 226), plat::Colour::rgb(113, 111, 100)},
-        {plot::rgb::white(), plat::Colour::rgb(172, 168, 153)},
+        {platform::Colour::rgb(241, 239, 226), platform::Colour::rgb(113, 111, 100)},
+        {present::plot::rgb::white(), platform::Colour::rgb(172, 168, 153)},
     };
     for (int i = 0; i < 2; ++i) {
         c.line(i, i, w - i, i, rings[i].light);
@@ -183,15 +183,15 @@ void drawHoverPopup(plat::Canvas& c, int width, const std::string& text, bool bl
         c.line(i, h - i, w - i, h - i, rings[i].dark);
     }
     if (text.empty()) return;
-    c.setFont(plot::mincho(), 12);
-    c.setTextColour(blue ? plot::rgb::blue() : plot::rgb::black());
+    c.setFont(present::plot::mincho(), 12);
+    c.setTextColour(blue ? present::plot::rgb::blue() : present::plot::rgb::black());
     c.text(kHoverPopupFrame + 4, kHoverPopupFrame + 3, QString::fromStdString(text));
 }
 
 void unloadHoverPopup(MainWindow& m)
 {
     if (!m.s.windows.FORM11_OBJECT) return;
-    plat::FormWindow* p = m.s.windows.FORM11_OBJECT.data();
+    platform::FormWindow* p = m.s.windows.FORM11_OBJECT.data();
     m.s.windows.FORM11_OBJECT = nullptr;
     p->hide();
     delete p;
@@ -201,7 +201,7 @@ void hoverMove(MainWindow& m, HoverWindow which, double x, double y)
 {
     const HoverRule& rule = ruleOf(which);
     wait(rule.startPause);
-    plat::FormWindow* win = windowOf(m, which);
+    platform::FormWindow* win = windowOf(m, which);
     if (!win) {
         wait(rule.deadPause);
         return;
@@ -229,4 +229,4 @@ void FORM3_MOUSEMOVE(MainWindow& m, double x, double y) { hoverMove(m, HoverWind
 
 void MAINFORM_RESIZE(MainWindow& m) { unloadHoverPopup(m); }
 
-}  // namespace korvel
+}  // namespace present

@@ -8,18 +8,18 @@
 #include "platform/form_window.h"
 #include "ui_FORM11.h"
 
-namespace plat {
+namespace platform {
 class Canvas;
 }
 
-namespace korvel {
+namespace present {
 
 class MainWindow;
 
 // The windows that show explanations.
 enum class HoverWindow { Main, Graph, Eval };
 
-class HoverPopup : public plat::FormWindow {
+class HoverPopup : public platform::FormWindow {
 public:
     // Created hidden, top-most, without title bar; `width` is the outer width.
     HoverPopup(MainWindow& m, int width);
@@ -48,10 +48,10 @@ std::optional<std::string> markVerdict(const std::string& who, double coefficien
                                        const std::string& label);
 
 // Background, frame and text of a pop-up of the given outer width.
-void drawHoverPopup(plat::Canvas&, int width, const std::string& text, bool blue);
+void drawHoverPopup(platform::Canvas&, int width, const std::string& text, bool blue);
 
 // Removes the explanation pop-up FORM11 when it is shown; most command
 // handlers of the three main windows do this before they act.
 void unloadHoverPopup(MainWindow&);
 
-}  // namespace korvel
+}  // namespace present

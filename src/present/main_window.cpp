@@ -1,15 +1,15 @@
 #include "present/main_window.h"
 
-namespace korvel {
+namespace present {
 
 MainWindow::~MainWindow() = default;
 
-plat::SurfaceCanvas& MainWindow::canvas()
+platform::SurfaceCanvas& MainWindow::canvas()
 {
     // The surface is replaced when the client area is resized; follow it.
     if (!canvas_ || &canvas_->surface() != &surface())
-        canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
+        canvas_ = std::make_unique<platform::SurfaceCanvas>(surface());
     return *canvas_;
 }
 
-}  // namespace korvel
+}  // namespace present

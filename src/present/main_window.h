@@ -12,16 +12,18 @@
 #include "platform/form_window.h"
 #include "present/navigator.h"
 
-namespace korvel {
+namespace present {
 
-class MainWindow : public plat::FormWindow {
+using records::Session;
+
+class MainWindow : public platform::FormWindow {
 public:
     ~MainWindow() override;
 
     Session& s;
 
     // Drawing on the window's persistent surface, in client pixels.
-    plat::SurfaceCanvas& canvas();
+    platform::SurfaceCanvas& canvas();
 
     // Where a command that ends in another window or family asks for it; set
     // by the program's assembly.
@@ -40,7 +42,7 @@ protected:
     explicit MainWindow(Session& session) : s(session) {}
 
 private:
-    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+    std::unique_ptr<platform::SurfaceCanvas> canvas_;
 };
 
-}  // namespace korvel
+}  // namespace present

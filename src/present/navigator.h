@@ -6,12 +6,12 @@
 // with the window or command itself, at once.
 #include <string>
 
-namespace plat {
+namespace platform {
 class FormWindow;
 struct Event;
-}  // namespace plat
+}  // namespace platform
 
-namespace korvel {
+namespace present {
 
 class MainWindow;
 
@@ -62,21 +62,21 @@ public:
     virtual void run(Command command, MainWindow& m) = 0;
     virtual bool check(Check check, MainWindow& m) = 0;
     // `over`: the window that asks, which a preview is shown over.
-    virtual void open(Window window, MainWindow& m, plat::FormWindow* over = nullptr) = 0;
+    virtual void open(Window window, MainWindow& m, platform::FormWindow* over = nullptr) = 0;
 
     // A result window's scale boxes stored into the settings entries and the
     // side file rewritten (`zeroRule`: an interval box of the graph window
     // that reads as 0 first shows 0.5 in the decimals in use). False (after
     // the message) when the side file could not be written.
-    virtual bool storeSettings(ResultWindow which, MainWindow& m, plat::FormWindow& window,
+    virtual bool storeSettings(ResultWindow which, MainWindow& m, platform::FormWindow& window,
                                bool zeroRule = true) = 0;
     // A result window's close request: refused, asked, and on Yes stored,
     // both result windows discarded and the main window brought back.
-    virtual void queryClose(ResultWindow which, MainWindow& m, plat::FormWindow& window, plat::Event& e) = 0;
+    virtual void queryClose(ResultWindow which, MainWindow& m, platform::FormWindow& window, platform::Event& e) = 0;
     // The pairs kept after the outliers are left out, saved with `mark`
     // before the extension; true when both files were written.
-    virtual bool saveReduced(MainWindow& m, plat::FormWindow& owner, const std::string& mark,
+    virtual bool saveReduced(MainWindow& m, platform::FormWindow& owner, const std::string& mark,
                              int outlierCount) = 0;
 };
 
-}  // namespace korvel
+}  // namespace present

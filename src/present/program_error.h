@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace korvel {
+namespace present {
 
 enum ErrorCode : int {
     ERR_OVERFLOW = 6,         // arithmetic overflow in a calculation
@@ -46,4 +46,4 @@ inline const std::string CALC_NO_SPREAD = "これらの標本では相関分析�
 // A scale interval below what the divisions allow, in every window's scale boxes.
 inline constexpr const char* kTooSmallText = "設定した値が小さすぎます。     ";
 
-}  // namespace korvel
+}  // namespace present

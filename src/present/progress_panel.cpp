@@ -9,10 +9,10 @@
 #include "present/plot/monitor_plot.h"
 #include "present/plot/palette.h"
 
-namespace korvel {
+namespace present {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using platform::Colour;
+namespace pal = platform::pal;
 
 namespace {
 
@@ -32,7 +32,7 @@ const ProgressRow kProgressRows[] = {
     {Progress::Open, "ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。", 13, 302, 45},
 };
 
-void messagePanel(plat::Canvas& c) { plot::sunkenPanel(c, 300, 41, 580, 61, plot::windowColour()); }
+void messagePanel(platform::Canvas& c) { present::plot::sunkenPanel(c, 300, 41, 580, 61, present::plot::windowColour()); }
 
 void indicatorPanel(MainWindow& m)
 {
@@ -41,10 +41,10 @@ void indicatorPanel(MainWindow& m)
 }
 
 // A panel text in italic 16 pixels, white shadow one pixel right and below.
-void panelCaption(plat::Canvas& c, const QString& text, Colour face)
+void panelCaption(platform::Canvas& c, const QString& text, Colour face)
 {
-    c.setFont(plot::mincho(), 16, false, true);
-    plot::etchedText(c, 374, 43, text, face);
+    c.setFont(present::plot::mincho(), 16, false, true);
+    present::plot::etchedText(c, 374, 43, text, face);
     c.setItalic(false);
 }
 
@@ -61,31 +61,31 @@ bool blockShown(MainWindow& m, int i)
 
 }  // namespace
 
-void drawProgressText(plat::Canvas& c, Progress who)
+void drawProgressText(platform::Canvas& c, Progress who)
 {
     const ProgressRow* row = &kProgressRows[0];
     for (const auto& r : kProgressRows)
         if (r.who == who)
             row = &r;
     messagePanel(c);
-    c.setFont(plot::mincho(), row->size);
-    plot::etchedText(c, row->x, row->y, QString::fromUtf8(row->text), plot::palette::gray());
+    c.setFont(present::plot::mincho(), row->size);
+    present::plot::etchedText(c, row->x, row->y, QString::fromUtf8(row->text), present::plot::palette::gray());
     drawIndicatorPanel(c);
 }
 
-void drawIndicatorPanel(plat::Canvas& c) { plot::sunkenPanel(c, 583, 41, 851, 61, plot::windowColour()); }
+void drawIndicatorPanel(platform::Canvas& c) { present::plot::sunkenPanel(c, 583, 41, 851, 61, present::plot::windowColour()); }
 
-void drawCompletePanel(plat::Canvas& c)
+void drawCompletePanel(platform::Canvas& c)
 {
     messagePanel(c);
-    panelCaption(c, QStringLiteral(" *** Complete ***"), plot::rgb::blue());
+    panelCaption(c, QStringLiteral(" *** Complete ***"), present::plot::rgb::blue());
 }
 
-void drawIdlePanels(plat::Canvas& c)
+void drawIdlePanels(platform::Canvas& c)
 {
     messagePanel(c);
-    panelCaption(c, QStringLiteral("*** indicator ***"), plot::palette::gray());
-    c.setTextColour(plot::palette::black());
+    panelCaption(c, QStringLiteral("*** indicator ***"), present::plot::palette::gray());
+    c.setTextColour(present::plot::palette::black());
     drawIndicatorPanel(c);
 }
 
@@ -108,8 +108,8 @@ void PROGRESS_BLOCKS(MainWindow& m, int blocks)
         shown = 0;
     if (blocks <= shown)
         return;
-    plat::Canvas& c = m.canvas();
-    const Colour green = plot::palette::green();
+    platform::Canvas& c = m.canvas();
+    const Colour green = present::plot::palette::green();
     for (int i = shown + 1; i <= blocks; ++i)
         c.fillBox(blockLeft(i), 44, blockLeft(i) + 10, 58, green, green);
     m.progressBlocksShown = blocks;
@@ -171,7 +171,7 @@ void ProgressPanel::empty()
 
 bool ProgressPanel::cancelRequested(const std::function<void()>& beforeEvents)
 {
-    if (!cancelled_ && plat::pumpForCancel(beforeEvents))
+    if (!cancelled_ && platform::pumpForCancel(beforeEvents))
         cancelled_ = true;
     return cancelled_;
 }
@@ -192,4 +192,4 @@ void TIMER1_TIMER(MainWindow& m)
     m.timer("TIMER1").setEnabled(false);
 }
 
-}  // namespace korvel
+}  // namespace present

@@ -8,11 +8,11 @@
 #include "platform/busy_pointer.h"
 #include "platform/long_work.h"
 
-namespace plat {
+namespace platform {
 class Canvas;
 }
 
-namespace korvel {
+namespace present {
 
 class MainWindow;
 
@@ -73,8 +73,8 @@ public:
 
 private:
     MainWindow& m_;
-    plat::LongWork work_;
-    std::optional<plat::BusyPointer> windowPointer_;
+    platform::LongWork work_;
+    std::optional<platform::BusyPointer> windowPointer_;
     int last_ = -1;
     unsigned calls_ = 0;
     bool cancelled_ = false;
@@ -84,9 +84,9 @@ private:
 void TIMER1_TIMER(MainWindow&);
 
 // The same panels on any canvas, so they can be recorded.
-void drawProgressText(plat::Canvas&, Progress who);
-void drawIndicatorPanel(plat::Canvas&);
-void drawIdlePanels(plat::Canvas&);
-void drawCompletePanel(plat::Canvas&);
+void drawProgressText(platform::Canvas&, Progress who);
+void drawIndicatorPanel(platform::Canvas&);
+void drawIdlePanels(platform::Canvas&);
+void drawCompletePanel(platform::Canvas&);
 
-}  // namespace korvel
+}  // namespace present

@@ -6,15 +6,15 @@
 #include "core/numeric/numeric.h"
 #include "platform/form_window.h"
 
-namespace korvel {
+namespace present {
 namespace scale {
 
-bool accuracyOn(std::string_view switchText) { return num::readValue(switchText, num::Overflow::SignedInfinity) > 0; }
+bool accuracyOn(std::string_view switchText) { return numeric::readValue(switchText, numeric::Overflow::SignedInfinity) > 0; }
 
 Reference referenceOf(std::string_view maxText)
 {
-    if (num::isBlank(maxText)) return {};
-    const double m = num::readValue(maxText, num::Overflow::SignedInfinity);
+    if (numeric::isBlank(maxText)) return {};
+    const double m = numeric::readValue(maxText, numeric::Overflow::SignedInfinity);
     if (m == 0) return {};
     return {true, 5 * std::fabs(m)};
 }
@@ -27,7 +27,7 @@ Reference referenceOf(double maxValue)
 
 bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 {
-    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     const bool upper = side != Side::Lower;
     const bool lower = side != Side::Upper;
     if (std::isinf(v)) return v > 0 ? upper : lower;
@@ -37,28 +37,28 @@ bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 
 bool zeroRefused(std::string_view boxText)
 {
-    return !num::isBlank(boxText) && num::readValue(boxText, num::Overflow::SignedInfinity) == 0;
+    return !numeric::isBlank(boxText) && numeric::readValue(boxText, numeric::Overflow::SignedInfinity) == 0;
 }
 
 std::optional<std::string> absoluteText(std::string_view text)
 {
-    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     if (!(v < 0) || std::isinf(v)) return std::nullopt;
-    return num::numberText(std::fabs(v));
+    return numeric::numberText(std::fabs(v));
 }
 
-bool intervalTooSmall(double value, int d) { return num::roundR(value, d) < num::sng(0.003); }
+bool intervalTooSmall(double value, int d) { return numeric::roundR(value, d) < numeric::sng(0.003); }
 
 std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval, ZeroInterval zero)
 {
-    double v = num::readValue(boxText, num::Overflow::SignedInfinity);
+    double v = numeric::readValue(boxText, numeric::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return std::nullopt;
     if (interval && v == 0) v = 0.5;
-    auto t = num::formatX(v, d);
+    auto t = numeric::formatX(v, d);
     if (!t) return std::nullopt;
-    if (interval && zero == ZeroInterval::Avoided && num::readValue(*t, num::Overflow::SignedInfinity) == 0)
-        t = num::formatX(intervalTooSmall(v, d) ? 0.5 : num::roundR(v, d), d);
-    return num::trim(*t);
+    if (interval && zero == ZeroInterval::Avoided && numeric::readValue(*t, numeric::Overflow::SignedInfinity) == 0)
+        t = numeric::formatX(intervalTooSmall(v, d) ? 0.5 : numeric::roundR(v, d), d);
+    return numeric::trim(*t);
 }
 
 double unitOf(int d)
@@ -75,20 +75,20 @@ bool textPasses(std::string_view text, BoxKind kind, const std::optional<Referen
     if (interval)
         if (auto a = absoluteText(judged)) judged = *a;
     if (rangeRefused(judged, *ref, Side::Both)) return false;
-    return !(interval && num::readValue(judged, num::Overflow::SignedInfinity) == 0);
+    return !(interval && numeric::readValue(judged, numeric::Overflow::SignedInfinity) == 0);
 }
 
 std::optional<double> storedValue(std::string_view text, int d)
 {
-    if (num::isBlank(text)) return std::nullopt;
-    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    if (numeric::isBlank(text)) return std::nullopt;
+    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return std::nullopt;
-    const auto shown = num::formatX(v, d);
+    const auto shown = numeric::formatX(v, d);
     if (shown && shown->find('%') != std::string::npos) return std::nullopt;
     return v;
 }
 
-std::optional<std::string> judgeBox(plat::FormWindow& w, const CheckRow& row, const BoxRow& b, CheckWindow& window,
+std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& b, CheckWindow& window,
                                     std::string text)
 {
     const bool interval = b.kind == BoxKind::Interval;
@@ -117,7 +117,7 @@ std::optional<std::string> judgeBox(plat::FormWindow& w, const CheckRow& row, co
             return std::nullopt;
         }
         if (interval && ref) {
-            const bool zero = row.zero == ZeroTest::NonBlank ? zeroRefused(text) : num::readValue(text, num::Overflow::SignedInfinity) == 0;
+            const bool zero = row.zero == ZeroTest::NonBlank ? zeroRefused(text) : numeric::readValue(text, numeric::Overflow::SignedInfinity) == 0;
             if (!judge(zero)) return std::nullopt;
         }
     }
@@ -125,21 +125,21 @@ std::optional<std::string> judgeBox(plat::FormWindow& w, const CheckRow& row, co
     return text;
 }
 
-bool checkBoxes(plat::FormWindow& w, const CheckRow& row, CheckWindow& window)
+bool checkBoxes(platform::FormWindow& w, const CheckRow& row, CheckWindow& window)
 {
     for (const BoxRow& b : row.boxes)
         if (!judgeBox(w, row, b, window, w.control(b.box).text())) return false;
     return true;
 }
 
-void rewriteBoxes(plat::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero)
+void rewriteBoxes(platform::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero)
 {
     for (const RewriteRow& r : boxes) {
-        plat::Control& c = w.control(r.box);
+        platform::Control& c = w.control(r.box);
         if (auto t = reformatted(c.text(), d, r.zeroToHalf, zero)) c.setText(*t);
     }
 }
 
 }  // namespace scale
 
-}  // namespace korvel
+}  // namespace present

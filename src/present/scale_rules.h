@@ -12,18 +12,18 @@
 #include <string>
 #include <string_view>
 
-namespace plat {
+namespace platform {
 class FormWindow;
 }
 
-namespace korvel {
+namespace present {
 
 inline constexpr const char* kBadDataTitle = "BAD DATA";
 inline constexpr const char* kOutOfRangeText = "値が許される範囲を超えています。   ";
 
 namespace scale {
 
-// The scale boxes read their texts with num::Overflow::SignedInfinity: a
+// The scale boxes read their texts with numeric::Overflow::SignedInfinity: a
 // number beyond the range of a double is refused on the side of its sign.
 
 // The evaluation window's accuracy option (held as a text) is on when the
@@ -132,11 +132,11 @@ std::optional<double> storedValue(std::string_view text, int d);
 // to it): the sign step of an interval, the range tests, the zero test of an
 // interval. The text judged to the end, or nothing when a refusal ended the
 // check.
-std::optional<std::string> judgeBox(plat::FormWindow& w, const CheckRow& row, const BoxRow& box, CheckWindow& window,
+std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& box, CheckWindow& window,
                                     std::string text);
 // Judges the row's boxes in order from their texts. False when a refusal
 // ended the check.
-bool checkBoxes(plat::FormWindow& w, const CheckRow& row, CheckWindow& window);
+bool checkBoxes(platform::FormWindow& w, const CheckRow& row, CheckWindow& window);
 
 // The closing rewrite: each box in the mask of d decimals; `zeroToHalf` boxes
 // read as intervals (a 0 shown as 0.5).
@@ -144,8 +144,8 @@ struct RewriteRow {
     const char* box;
     bool zeroToHalf;
 };
-void rewriteBoxes(plat::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero);
+void rewriteBoxes(platform::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero);
 
 }  // namespace scale
 
-}  // namespace korvel
+}  // namespace present

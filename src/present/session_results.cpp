@@ -4,13 +4,18 @@
 
 #include "core/numeric/text.h"
 
-namespace korvel {
+namespace present {
 
-plot::ResultsText sessionResultsText(const Session& s)
+using records::CalcResult;
+using records::Session;
+using records::StatResults;
+using records::rsValueShown;
+
+present::plot::ResultsText sessionResultsText(const Session& s)
 {
     const StatResults& r = s.stats;
     const CalcResult& calc = s.calc;
-    plot::ResultsText t;
+    present::plot::ResultsText t;
     t.n = size_t(std::max(0, s.data.PAIR_COUNT));
     t.meanX = calc.MEAN_X;
     t.meanY = calc.MEAN_Y;
@@ -28,8 +33,8 @@ plot::ResultsText sessionResultsText(const Session& s)
     t.structuralSlope = calc.DEMING_SLOPE;
     t.showStructuralSyx = !r.DEMING_SYX_UNAVAILABLE && !r.DEMING_LINE_UNAVAILABLE;
     t.structuralSyx = calc.DEMING_SYX;
-    t.lambdaText = num::trim(r.LAMBDA_TEXT);
+    t.lambdaText = numeric::trim(r.LAMBDA_TEXT);
     return t;
 }
 
-}  // namespace korvel
+}  // namespace present

@@ -4,8 +4,10 @@
 #include "present/plot/results_text.h"
 #include "core/records/session.h"
 
-namespace korvel {
+namespace present {
 
-plot::ResultsText sessionResultsText(const Session& s);
+using records::Session;
 
-}  // namespace korvel
+present::plot::ResultsText sessionResultsText(const Session& s);
+
+}  // namespace present

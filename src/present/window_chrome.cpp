@@ -2,7 +2,7 @@
 
 #include "platform/form_window.h"
 
-namespace korvel {
+namespace present {
 
 namespace {
 
@@ -21,21 +21,21 @@ const FocusRedirect kFocusRedirects[] = {
 
 }  // namespace
 
-void SETID(plat::FormWindow& form, bool closeBoxOn) { form.setCloseBoxEnabled(closeBoxOn); }
+void SETID(platform::FormWindow& form, bool closeBoxOn) { form.setCloseBoxEnabled(closeBoxOn); }
 
-void redirectFocusToWindow(plat::FormWindow& form, const std::string& controlName)
+void redirectFocusToWindow(platform::FormWindow& form, const std::string& controlName)
 {
-    plat::FormWindow* f = &form;
+    platform::FormWindow* f = &form;
     form.on(controlName + "_SETFOCUS", [f] { f->takeFocus(); });
 }
 
-void installFocusRedirects(plat::FormWindow& form)
+void installFocusRedirects(platform::FormWindow& form)
 {
     for (const FocusRedirect& r : kFocusRedirects)
         if (form.formName() == r.form && form.hasControl(r.control)) redirectFocusToWindow(form, r.control);
 }
 
-void unloadWindow(QPointer<plat::FormWindow>& w)
+void unloadWindow(QPointer<platform::FormWindow>& w)
 {
     if (!w) return;
     w->unload();
@@ -43,4 +43,4 @@ void unloadWindow(QPointer<plat::FormWindow>& w)
     w = nullptr;
 }
 
-}  // namespace korvel
+}  // namespace present

@@ -5,20 +5,20 @@
 
 #include <string>
 
-namespace plat {
+namespace platform {
 class FormWindow;
 }
 
-namespace korvel {
+namespace present {
 
 // Close box of a window on or off (every close request still reaches QUERYCLOSE).
-void SETID(plat::FormWindow&, bool closeBoxOn);
+void SETID(platform::FormWindow&, bool closeBoxOn);
 // Gives the keyboard focus of `form` to the window itself whenever the
 // display-only box `controlName` receives it.
-void redirectFocusToWindow(plat::FormWindow& form, const std::string& controlName);
+void redirectFocusToWindow(platform::FormWindow& form, const std::string& controlName);
 // Every display-only box of `form` that hands its focus back (by form name).
-void installFocusRedirects(plat::FormWindow& form);
+void installFocusRedirects(platform::FormWindow& form);
 // Unloads a result window from code (no close request) and forgets it.
-void unloadWindow(QPointer<plat::FormWindow>& w);
+void unloadWindow(QPointer<platform::FormWindow>& w);
 
-}  // namespace korvel
+}  // namespace present

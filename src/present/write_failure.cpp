@@ -7,17 +7,17 @@
 
 #include <QByteArray>
 
-namespace korvel {
+namespace present {
 
 void reportWriteFailure(QWidget* owner, const files::WriteResult& r)
 {
-    if (auto* form = dynamic_cast<plat::FormWindow*>(owner)) plat::normalPointer(*form);
+    if (auto* form = dynamic_cast<platform::FormWindow*>(owner)) platform::normalPointer(*form);
     std::string text = "ファイルに書き込めませんでした。\r\n" + r.path.string();
     if (!r.message.empty()) text += "\r\n(" + r.message + ")";
-    plat::msgBox(owner, text, "FILE ERROR", plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(owner, text, "FILE ERROR", platform::Buttons::OK, platform::Icon::Information);
 }
 
-void reportWriteFailure(plat::FormWindow& m, const files::WriteResult& r)
+void reportWriteFailure(platform::FormWindow& m, const files::WriteResult& r)
 {
     reportWriteFailure(static_cast<QWidget*>(&m), r);
 }
@@ -35,7 +35,7 @@ bool wholePdf(const QByteArray& pdf)
 
 }  // namespace
 
-bool finishPrintJob(plat::PrinterJob& job, QWidget* owner)
+bool finishPrintJob(platform::PrinterJob& job, QWidget* owner)
 {
     const bool ended = job.end();
     if (!job.toPdf()) {
@@ -54,4 +54,4 @@ bool finishPrintJob(plat::PrinterJob& job, QWidget* owner)
     return false;
 }
 
-}  // namespace korvel
+}  // namespace present

@@ -5,16 +5,16 @@
 
 class QWidget;
 
-namespace plat {
+namespace platform {
 class FormWindow;
 class PrinterJob;
-}  // namespace plat
+}  // namespace platform
 
-namespace korvel {
+namespace present {
 
 // Tells the user, over `owner`, that a file could not be written (the file's
 // path and the system's reason), with the normal pointer back.
-void reportWriteFailure(plat::FormWindow& owner, const files::WriteResult& r);
+void reportWriteFailure(platform::FormWindow& owner, const files::WriteResult& r);
 // The same over any owner (none: no owner), the pointer of a form window
 // put back.
 void reportWriteFailure(QWidget* owner, const files::WriteResult& r);
@@ -24,6 +24,6 @@ void reportWriteFailure(QWidget* owner, const files::WriteResult& r);
 // end-of-file trailer) and then replaces the chosen file as every writer
 // replaces one; a failure leaves the file as it was and is told over
 // `owner` with the file's name and the reason. True when the document went out.
-bool finishPrintJob(plat::PrinterJob& job, QWidget* owner);
+bool finishPrintJob(platform::PrinterJob& job, QWidget* owner);
 
-}  // namespace korvel
+}  // namespace present

@@ -23,7 +23,17 @@
 #include "platform/form_window.h"
 #include "platform/system.h"
 
-namespace korvel {
+namespace shell {
+
+using present::reportWriteFailure;
+using records::Session;
+using windows::main::filecmd::DATA_1_KILL;
+using windows::main::filecmd::DATA_2_KILL;
+using windows::main::filecmd::DATA_RESTORE;
+using windows::main::filecmd::NAMAE;
+using windows::main::filecmd::SaveOutcome;
+using windows::main::filecmd::saveOverwrite;
+using windows::main::form::MainForm;
 
 namespace fs = std::filesystem;
 
@@ -58,7 +68,7 @@ SaveQuestion chooseQuestion(const Session& s)
     if (s.data.LIST_ROW_COUNT == 0) return SaveQuestion::None;
     if (s.data.PASTED_DATA_FLAG > 0) return SaveQuestion::Pasted;
     if (s.app.CHANGE_COUNT < 1) return SaveQuestion::None;
-    if (num::trim(s.data.DATA_FILE_PATH).empty()) return SaveQuestion::NewData;
+    if (numeric::trim(s.data.DATA_FILE_PATH).empty()) return SaveQuestion::NewData;
     return SaveQuestion::Overwrite;
 }
 
@@ -71,41 +81,41 @@ fs::path inCurrentFolder(const Session& s, const char* name)
 // enough of them to be worth the user's time, then ends the program.
 void tidyDataFoldersAndEnd(MainForm& m)
 {
-    plat::pause(300);
+    platform::pause(300);
     std::vector<std::string> list;
     {
-        plat::BusyPointer busy(m);
+        platform::BusyPointer busy(m);
         step([&] { list = collectOrphanedSideFiles(m.s); });
     }
 
-    std::optional<plat::BusyPointer> busy;
+    std::optional<platform::BusyPointer> busy;
     if (list.size() > 40) {
-        const plat::Answer a = plat::msgBox(&m,
+        const platform::Answer a = platform::msgBox(&m,
                                             "　プログラム終了に際して、データ・フォルダ内の\r\n"
                                             "　ファイルを整理します。\r\n\r\n"
                                             "　よろしいですか？ ",
-                                            "データ・フォルダの整理", plat::Buttons::YesNo, plat::Icon::Question);
-        if (a == plat::Answer::Yes) {
+                                            "データ・フォルダの整理", platform::Buttons::YesNo, platform::Icon::Question);
+        if (a == platform::Answer::Yes) {
             // Busy until the program has ended.
             busy.emplace(m);
             bool listWritten = false;
             step([&] { listWritten = bool(files::writeDeleteList(inCurrentFolder(m.s, files::DELETE_LIST_NAME), list)); });
-            plat::pause(20);
+            platform::pause(20);
             // A list that could not be written leaves an older one in its
             // place: the clean-up program must not act on that.
             if (listWritten) {
-                step([&] { plat::setClipboardText(std::string(CLEANUP_TOKEN)); });
+                step([&] { platform::setClipboardText(std::string(CLEANUP_TOKEN)); });
                 // Started by its full path, never through a shell; windows keep
                 // repainting and the clipboard keeps being served while it runs.
                 step([&] {
-                    plat::runProgramAndWait((fs::path(helperProgramDir()) / CLEANUP_PROGRAM).string());
+                    platform::runProgramAndWait((fs::path(helperProgramDir()) / CLEANUP_PROGRAM).string());
                 });
             }
-            plat::pause(20);
-            plat::pause(100);
+            platform::pause(20);
+            platform::pause(100);
         }
     }
-    plat::pause(100);
+    platform::pause(100);
     endProgram();
 }
 
@@ -115,7 +125,7 @@ std::vector<std::string> collectOrphanedSideFiles(const Session& s)
 {
     std::vector<std::string> list;
     // Without a data file the unnamed data set lives in the current folder.
-    const std::string dataFile = num::trim(s.data.DATA_FILE_PATH);
+    const std::string dataFile = numeric::trim(s.data.DATA_FILE_PATH);
     const fs::path first = dataFile.empty() ? fs::path(s.app.CURRENT_FOLDER) : fs::path(dataFile).parent_path();
     files::appendOrphanSideFiles(first, list);
     for (const std::string& folder : {s.app.VSTORE_DATA_DIR, s.app.VSTORE_DATA_DIR_X86}) {
@@ -125,15 +135,15 @@ std::vector<std::string> collectOrphanedSideFiles(const Session& s)
     return list;
 }
 
-void MAINFORM_QUERYCLOSE(MainForm& m, plat::Event& ev)
+void MAINFORM_QUERYCLOSE(MainForm& m, platform::Event& ev)
 {
     Session& s = m.s;
     step([&] { s.data.LIST_ROW_COUNT = m.control("LIST1").count(); });
 
-    const plat::Answer sure = plat::msgBox(&m, "  プログラムを終了します。　よろしいですか？  　　　     ",
-                                           "終了 ･･････ The KORVEL_SUITE", plat::Buttons::YesNo,
-                                           plat::Icon::Question);
-    if (sure != plat::Answer::Yes) {
+    const platform::Answer sure = platform::msgBox(&m, "  プログラムを終了します。　よろしいですか？  　　　     ",
+                                           "終了 ･･････ The KORVEL_SUITE", platform::Buttons::YesNo,
+                                           platform::Icon::Question);
+    if (sure != platform::Answer::Yes) {
         ev.cancel = true;
         return;
     }
@@ -141,13 +151,13 @@ void MAINFORM_QUERYCLOSE(MainForm& m, plat::Event& ev)
     const SaveQuestion q = chooseQuestion(s);
     if (q != SaveQuestion::None) {
         const QuestionText& t = kQuestions[static_cast<int>(q)];
-        const plat::Answer a =
-            plat::msgBox(&m, t.text, t.title, plat::Buttons::YesNoCancel, plat::Icon::Question);
-        if (a == plat::Answer::Cancel) {
+        const platform::Answer a =
+            platform::msgBox(&m, t.text, t.title, platform::Buttons::YesNoCancel, platform::Icon::Question);
+        if (a == platform::Answer::Cancel) {
             ev.cancel = true;
             return;
         }
-        if (a == plat::Answer::Yes) {
+        if (a == platform::Answer::Yes) {
             // A save dialog the user cancelled, or a file that could not be
             // written, keeps the program open: after a Yes the data are never
             // dropped unsaved.
@@ -185,4 +195,4 @@ void MAINFORM_QUERYCLOSE(MainForm& m, plat::Event& ev)
     tidyDataFoldersAndEnd(m);
 }
 
-}  // namespace korvel
+}  // namespace shell

@@ -4,18 +4,25 @@
 #include <string>
 #include <vector>
 
-namespace plat {
+namespace platform {
 struct Event;
 }
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+namespace records {
 struct Session;
+}  // namespace records
 
-void MAINFORM_QUERYCLOSE(MainForm& m, plat::Event& ev);
+namespace shell {
+
+using records::Session;
+using windows::main::form::MainForm;
+
+void MAINFORM_QUERYCLOSE(MainForm& m, platform::Event& ev);
 // The deletion list of the exit: orphaned side files of the current data
 // file's folder and of the two per-user copies of the data folder.
 std::vector<std::string> collectOrphanedSideFiles(const Session& s);
 
-}  // namespace korvel
+}  // namespace shell

@@ -11,25 +11,25 @@
 
 int main(int argc, char** argv)
 {
-    plat::keepFreedMemory();
+    platform::keepFreedMemory();
     QApplication app(argc, argv);
-    plat::registerFontFaces();
+    platform::registerFontFaces();
     // A run without a real screen (offscreen platform) says which screen the
     // start-up check is to see: KORVEL_SCREEN_SIZE=1280x1024.
     if (const QByteArray size = qgetenv("KORVEL_SCREEN_SIZE"); !size.isEmpty()) {
         const QList<QByteArray> wh = size.toLower().split('x');
-        if (wh.size() == 2) plat::setScreenSizeOverride(QSize(wh[0].toInt(), wh[1].toInt()));
+        if (wh.size() == 2) platform::setScreenSizeOverride(QSize(wh[0].toInt(), wh[1].toInt()));
     }
-    korvel::Session session;
-    std::unique_ptr<korvel::MainForm> window = korvel::buildMainForm(session);
-    korvel::MainForm& w = *window;
-    korvel::installGlobalErrorHandler(w);
-    korvel::shellSettings().instanceName = "KORVEL";
-    if (!korvel::startUp(w, korvel::systemEnvironment())) return 0;
+    records::Session session;
+    std::unique_ptr<windows::main::form::MainForm> window = shell::buildMainForm(session);
+    windows::main::form::MainForm& w = *window;
+    shell::installGlobalErrorHandler(w);
+    shell::shellSettings().instanceName = "KORVEL";
+    if (!shell::startUp(w, shell::systemEnvironment())) return 0;
     // The window's start is the first event the loop hands out.
     QTimer::singleShot(0, &w, [&w] {
         w.runNow("MAINFORM_START");
-        if (!korvel::programEnded()) w.show();
+        if (!shell::programEnded()) w.show();
     });
     return app.exec();
 }

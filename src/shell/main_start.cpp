@@ -26,7 +26,21 @@
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
 
-namespace korvel {
+namespace shell {
+
+using platform::programFolder;
+using platform::programFolderX86;
+
+using records::Session;
+using records::optionFlag;
+using windows::main::form::LOCK_MAIN_BOXES;
+using windows::main::form::MainForm;
+using windows::main::form::SAKUZU;
+using windows::main::form::SAKUZU_LOGO;
+using windows::main::form::decimalsButton;
+using windows::main::form::kMaxDecimals;
+using windows::main::form::showDecimals;
+using windows::main::params::readDecimalsChoice;
 
 namespace fs = std::filesystem;
 
@@ -44,42 +58,41 @@ void step(F&& f)
     }
 }
 
-using plat::Caption;
+using platform::Caption;
 
 // The buttons in the order the start sets them up.
 const Caption kButtons[] = {
-    {"BUTTON1", plot::kMinchoFace, 20, "計   算"},
-    {"BUTTON2", plot::kMinchoFace, 16, "OPEN"},
-    {"BUTTON3", plot::kMinchoFace, 16, "SAVE"},
-    {"BUTTON4", plot::kMinchoFace, 22, "GRAPH"},
-    {"BUTTON5", plot::kMinchoFace, 16, "データの印刷"},
-    {"BUTTON52", plot::kMinchoFace, 16, "計算結果の印刷"},
-    {"BUTTON11", plot::kMinchoFace, 16, "データ入力・新規"},
-    {"BUTTON15", plot::kMinchoFace, 16, "選択解除"},
-    {"BUTTON12", plot::kMinchoFace, 16, "data of two dimension"},
-    {"BUTTON13", plot::kMinchoFace, 16, "X-axis"},
-    {"BUTTON14", plot::kMinchoFace, 16, "Y-axis"},
-    {"BUTTON16", plot::kMinchoFace, 16, "？"},
-    {"BUTTON28", plot::kMinchoFace, 18, "EXPORT TO EXCEL"},
-    {"BUTTON31", plot::kMinchoFace, 12, "予測値の計算"},
-    {"BUTTON6", plot::kMinchoFace, 16, "更　新"},
-    {"BUTTON45", plot::kMinchoFace, 18, "？"},
+    {"BUTTON1", present::plot::kMinchoFace, 20, "計   算"},
+    {"BUTTON2", present::plot::kMinchoFace, 16, "OPEN"},
+    {"BUTTON3", present::plot::kMinchoFace, 16, "SAVE"},
+    {"BUTTON4", present::plot::kMinchoFace, 22, "GRAPH"},
+    {"BUTTON5", present::plot::kMinchoFace, 16, "データの印刷"},
+    {"BUTTON52", present::plot::kMinchoFace, 16, "計算結果の印刷"},
+    {"BUTTON11", present::plot::kMinchoFace, 16, "データ入力・新規"},
+    {"BUTTON15", present::plot::kMinchoFace, 16, "選択解除"},
+    {"BUTTON12", present::plot::kMinchoFace, 16, "data of two dimension"},
+    {"BUTTON13", present::plot::kMinchoFace, 16, "X-axis"},
+    {"BUTTON14", present::plot::kMinchoFace, 16, "Y-axis"},
+    {"BUTTON16", present::plot::kMinchoFace, 16, "？"},
+    {"BUTTON28", present::plot::kMinchoFace, 18, "EXPORT TO EXCEL"},
+    {"BUTTON31", present::plot::kMinchoFace, 12, "予測値の計算"},
+    {"BUTTON6", present::plot::kMinchoFace, 16, "更　新"},
+    {"BUTTON45", present::plot::kMinchoFace, 18, "？"},
 };
 
 const Caption kEdits[] = {
-    {"EDIT1", plot::kGothicFace, 20, nullptr},  {"EDIT2", plot::kGothicFace, 20, nullptr},  {"EDIT3", plot::kGothicFace, 20, "  No."},
-    {"EDIT4", plot::kGothicFace, 12, nullptr},  {"EDIT5", plot::kGothicFace, 18, "  No."},  {"EDIT6", plot::kGothicFace, 18, nullptr},
-    {"EDIT7", plot::kGothicFace, 18, nullptr},  {"EDIT8", plot::kGothicFace, 18, nullptr},  {"EDIT10", plot::kGothicFace, 18, nullptr},
-    {"EDIT11", plot::kGothicFace, 18, nullptr}, {"EDIT12", plot::kGothicFace, 18, nullptr}, {"EDIT13", plot::kGothicFace, 18, nullptr},
-    {"EDIT15", plot::kGothicFace, 18, nullptr}, {"EDIT9", plot::kGothicFace, 18, "X-axis"}, {"EDIT14", plot::kGothicFace, 18, "Y-axis"},
+    {"EDIT1", present::plot::kGothicFace, 20, nullptr},  {"EDIT2", present::plot::kGothicFace, 20, nullptr},  {"EDIT3", present::plot::kGothicFace, 20, "  No."},
+    {"EDIT4", present::plot::kGothicFace, 12, nullptr},  {"EDIT5", present::plot::kGothicFace, 18, "  No."},  {"EDIT6", present::plot::kGothicFace, 18, nullptr},
+    {"EDIT7", present::plot::kGothicFace, 18, nullptr},  {"EDIT8", present::plot::kGothicFace, 18, nullptr},  {"EDIT10", present::plot::kGothicFace, 18, nullptr},
+    {"EDIT11", present::plot::kGothicFace, 18, nullptr}, {"EDIT12", present::plot::kGothicFace, 18, nullptr}, {"EDIT13", present::plot::kGothicFace, 18, nullptr},
+    {"EDIT15", present::plot::kGothicFace, 18, nullptr}, {"EDIT9", present::plot::kGothicFace, 18, "X-axis"}, {"EDIT14", present::plot::kGothicFace, 18, "Y-axis"},
 };
 
 const Caption kChecks[] = {
-    {"CHECK2", plot::kGothicFace, 12, "spearman順位相関係数を計算しない（件数が大量の場合計算に時間を要します）"},
-    {"CHECK4", plot::kMinchoFace, 12, "一組ずつ(交互に)入力"},
-    {"CHECK5", plot::kMinchoFace, 12, "X,Y 毎に入力"},
+    {"CHECK2", present::plot::kGothicFace, 12, "spearman順位相関係数を計算しない（件数が大量の場合計算に時間を要します）"},
+    {"CHECK4", present::plot::kMinchoFace, 12, "一組ずつ(交互に)入力"},
+    {"CHECK5", present::plot::kMinchoFace, 12, "X,Y 毎に入力"},
 };
-
 
 // Etched texts in sunken boxes beside the paste buttons and under the list.
 struct EtchedNote {
@@ -94,40 +107,40 @@ const EtchedNote kNotes[] = {
      {"上記のリストをクリックによって訂正、ダ", "ブルクリックで削除。既存のデータがある", "場合は、データの追加も可能です。"}},
 };
 
-void paintNotes(plat::Canvas& c)
+void paintNotes(platform::Canvas& c)
 {
     for (const EtchedNote& n : kNotes) {
-        plot::sunkenBox(c, n.x1, n.y1, n.x2, n.y2);
-        c.setFont(QString::fromUtf8(plot::kMinchoFace), 14);
+        present::plot::sunkenBox(c, n.x1, n.y1, n.x2, n.y2);
+        c.setFont(QString::fromUtf8(present::plot::kMinchoFace), 14);
         for (int i = 0; i < 3; ++i)
-            plot::etchedText(c, n.x, n.y + 14 * i, QString::fromUtf8(n.lines[i]),
-                             plot::palette::gray());
+            present::plot::etchedText(c, n.x, n.y + 14 * i, QString::fromUtf8(n.lines[i]),
+                             present::plot::palette::gray());
     }
 }
 
 // ---- start-up checks ----
 
-std::unique_ptr<plat::InstanceLock> g_instance;
+std::unique_ptr<platform::InstanceLock> g_instance;
 std::string g_instanceName;
 
 void runtimeLibraryCheck(MainForm& m)
 {
-    if (missingRuntimeFiles(plat::systemFolder(), plat::runtimeLibraryFiles()) == 0) return;
-    plat::msgBox(&m,
+    if (missingRuntimeFiles(platform::systemFolder(), platform::runtimeLibraryFiles()) == 0) return;
+    platform::msgBox(&m,
                  std::string("本プログラムを良好に稼動するためにシステムの初期設定を") + CRLF + "行います。" + CRLF +
                      "(この操作は１度実施すれば次回から必要ありません) ",
-                 "システムの初期設定", plat::Buttons::OK, plat::Icon::Information);
+                 "システムの初期設定", platform::Buttons::OK, platform::Icon::Information);
     step([&] { m.setTopMost(false); });
     step([&] { m.setWindowEnabled(false); });
-    plat::pause(50);
+    platform::pause(50);
     step([&] {
-        plat::clearClipboard();
-        plat::setClipboardText(SETUP_CLIPBOARD_TEXT);
+        platform::clearClipboard();
+        platform::setClipboardText(SETUP_CLIPBOARD_TEXT);
     });
     // Its outcome is not looked at; a set-up program that cannot be started
     // is passed over.
-    step([&] { plat::runProgramAndWait((fs::path(helperProgramDir()) / SETUP_PROGRAM).string()); });
-    plat::pause(50);
+    step([&] { platform::runProgramAndWait((fs::path(helperProgramDir()) / SETUP_PROGRAM).string()); });
+    platform::pause(50);
     step([&] { m.setWindowEnabled(true); });
     step([&] { m.setTopMost(true); });
 }
@@ -153,13 +166,13 @@ const char* const kWrongInstall[] = {
 // False when the program has been ended.
 bool installFolderCheck(MainForm& m)
 {
-    if (num::val(m.s.app.OS_VERSION_TEXT) < 6) return true;
+    if (numeric::val(m.s.app.OS_VERSION_TEXT) < 6) return true;
     const InstallVerdict v =
-        installFolderVerdict(m.s.app.CURRENT_FOLDER, plat::programFolder(), plat::programFolderX86());
+        installFolderVerdict(m.s.app.CURRENT_FOLDER, platform::programFolder(), platform::programFolderX86());
     if (v == InstallVerdict::Ok) return true;
     const char* text = kWrongInstall[v == InstallVerdict::WrongUnderProgramFolder ? 0 : 1];
-    plat::msgBox(&m, text, "BAD INSTALL!", plat::Buttons::OK, plat::Icon::Information);
-    plat::msgBox(&m, "プログラムを終了します。   ", "END!", plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&m, text, "BAD INSTALL!", platform::Buttons::OK, platform::Icon::Information);
+    platform::msgBox(&m, "プログラムを終了します。   ", "END!", platform::Buttons::OK, platform::Icon::Information);
     endProgram();
     return false;
 }
@@ -171,13 +184,13 @@ void previousInstanceCheck(MainForm& m)
     // Held for the rest of the run; a second start of the window in the same
     // run (tests) finds it already held by itself.
     if (!(g_instance && g_instanceName == name && g_instance->acquired())) {
-        g_instance = std::make_unique<plat::InstanceLock>(name);
+        g_instance = std::make_unique<platform::InstanceLock>(name);
         g_instanceName = name;
     }
     if (g_instance->acquired()) return;
-    plat::pause(10);
-    plat::msgBox(&m, "既に同じアプリケ－ションが起動されています。", "PREVINSTANCE !", plat::Buttons::OK,
-                 plat::Icon::Information);
+    platform::pause(10);
+    platform::msgBox(&m, "既に同じアプリケ－ションが起動されています。", "PREVINSTANCE !", platform::Buttons::OK,
+                 platform::Icon::Information);
     endProgram();
 }
 
@@ -223,7 +236,7 @@ InstallVerdict installFolderVerdict(const std::string& currentFolder, const std:
                                     const std::string& programFolderX86)
 {
     const std::string u = upperAscii(currentFolder);
-    const std::string t = upperAscii(num::trim(currentFolder));
+    const std::string t = upperAscii(numeric::trim(currentFolder));
     auto expected = [](const std::string& mark) {
         const char sep = mark.find('\\') != std::string::npos ? '\\' : '/';
         return mark + sep + "KORVEL";
@@ -264,9 +277,9 @@ void startOptions(MainForm& m)
         if (std::isinf(s.app.INPUT_MODE)) return;
         const bool alternate = s.app.INPUT_MODE == 0;
         m.control("CHECK4").setChecked(alternate);
-        plat::setControlFont(m.control("CHECK4"), plot::kMinchoFace, 12, alternate);
+        platform::setControlFont(m.control("CHECK4"), present::plot::kMinchoFace, 12, alternate);
         m.control("CHECK5").setChecked(!alternate);
-        plat::setControlFont(m.control("CHECK5"), plot::kMinchoFace, 12, !alternate);
+        platform::setControlFont(m.control("CHECK5"), present::plot::kMinchoFace, 12, !alternate);
     });
     step([&] {
         s.app.SKIP_SPEARMAN = optionFlag(s.option(files::SKIP_SPEARMAN_OPTION));
@@ -282,7 +295,7 @@ void readStartSettings(MainForm& m)
         const files::SettingsRead r = s.store.settings(s.vscPath());
         if (r.records > 0) {
             s.settings.MAIN_DIVISIONS = r.fields[files::VscField::MAIN_DIVISIONS];
-            s.graphWindow.PRECISION_LIMIT = num::trim(r.fields[files::VscField::PRECISION_LIMIT]);
+            s.graphWindow.PRECISION_LIMIT = numeric::trim(r.fields[files::VscField::PRECISION_LIMIT]);
         } else {
             s.graphWindow.PRECISION_LIMIT.clear();
         }
@@ -295,13 +308,13 @@ void setUpChoices(MainForm& m)
     Session& s = m.s;
     for (int d = 0; d <= kMaxDecimals; ++d)
         step([&] {
-            plat::Control& r = m.control(decimalsButton(d));
-            plat::setControlFont(r, plot::kGothicFace, 16);
+            platform::Control& r = m.control(decimalsButton(d));
+            platform::setControlFont(r, present::plot::kGothicFace, 16);
             r.setText(std::to_string(d));
         });
     step([&] {
-        plat::Control& combo = m.control("COMBO1");
-        plat::setControlFont(combo, plot::kGothicFace, 16);
+        platform::Control& combo = m.control("COMBO1");
+        platform::setControlFont(combo, present::plot::kGothicFace, 16);
         combo.setItems({" 4", " 5", " 6", " 7", " 8", " 9", "10"});
         combo.setIndex(-1);
     });
@@ -321,40 +334,40 @@ void MAINFORM_START(MainForm& m)
     Session& s = m.s;
     // Printouts saved as PDF (no printer) are proposed beside the exports
     // until the user picks another folder.
-    if (plat::PrinterJob::pdfFolder().empty()) plat::PrinterJob::setPdfFolder(s.exportFolder());
+    if (platform::PrinterJob::pdfFolder().empty()) platform::PrinterJob::setPdfFolder(s.exportFolder());
     step([&] { SAKUZU(m); });
 
     s.data.KEYED_ENTRY_COUNT = 0;
     s.settings.clearEntries();
 
     step([&] { paintNotes(m.canvas()); });
-    plat::setCaptions(m, kChecks);
+    platform::setCaptions(m, kChecks);
 
     startOptions(m);
 
-    step([&] { plot::drawLambdaCaption(m.canvas()); });
+    step([&] { present::plot::drawLambdaCaption(m.canvas()); });
     step([&] {
-        plat::setControlFont(m.control("EDIT34"), plot::kMinchoFace, 16);
+        platform::setControlFont(m.control("EDIT34"), present::plot::kMinchoFace, 16);
         m.setText("EDIT34", "1.00");
     });
 
     readStartSettings(m);
 
-    plat::setCaptions(m, kEdits);
+    platform::setCaptions(m, kEdits);
     step([&] {
-        plat::setControlFont(m.control("LIST1"), plot::kGothicFace, 16);
+        platform::setControlFont(m.control("LIST1"), present::plot::kGothicFace, 16);
         m.control("LIST1").widget()->resize(280, 388);
     });
-    plat::setCaptions(m, kButtons);
+    platform::setCaptions(m, kButtons);
     step([&] { m.control("BUTTON4").setEnabled(false); });
     step([&] { m.control("BUTTON6").setEnabled(false); });
     setUpChoices(m);
 
     step([&] { SAKUZU_LOGO(m); });
     step([&] {
-        plat::Canvas& c = m.canvas();
-        c.setFont(QString::fromUtf8(plot::kMinchoFace), 38, false, false);
-        c.setTextColour(plot::rgb::black());
+        platform::Canvas& c = m.canvas();
+        c.setFont(QString::fromUtf8(present::plot::kMinchoFace), 38, false, false);
+        c.setTextColour(present::plot::rgb::black());
     });
     step([&] { m.setText("EDIT9", "X-axis"); });
     step([&] { m.setText("EDIT14", "Y-axis"); });
@@ -368,4 +381,4 @@ void MAINFORM_START(MainForm& m)
     step([&] { previousInstanceCheck(m); });
 }
 
-}  // namespace korvel
+}  // namespace shell

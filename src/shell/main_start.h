@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+
+namespace shell {
+
+using windows::main::form::MainForm;
 
 void MAINFORM_START(MainForm& m);
 
@@ -36,4 +40,4 @@ inline constexpr const char* SETUP_PROGRAM = "KZ_RTSET.EXE";
 inline constexpr const char* SETUP_CLIPBOARD_TEXT = "KORVEL_RT";  // 9 characters
 inline constexpr const char* CLEANUP_PROGRAM = "KORVEL_DEL_FIL";
 
-}  // namespace korvel
+}  // namespace shell

@@ -15,14 +15,27 @@
 #include "windows/main/params/main_params.h"
 #include "windows/main/print/direct_print.h"
 
-namespace korvel {
+namespace shell {
+
+using present::installFocusRedirects;
+using records::Session;
+using windows::accuracy::installAccuracyHandlers;
+using windows::graph::installGraphWindowHandlers;
+using windows::help::installHelpHandlers;
+using windows::main::calc::installCalcHandlers;
+using windows::main::calc::installMonitorHandlers;
+using windows::main::entry::installEntryHandlers;
+using windows::main::filecmd::installFileHandlers;
+using windows::main::form::MainForm;
+using windows::main::params::installGraphParamHandlers;
+using windows::main::print::installDirectPrintHandlers;
 
 namespace {
 
 void installShellHandlers(MainForm& m)
 {
     m.on("MAINFORM_START", [&m] { MAINFORM_START(m); });
-    m.on("MAINFORM_QUERYCLOSE", [&m](plat::Event& ev) { MAINFORM_QUERYCLOSE(m, ev); });
+    m.on("MAINFORM_QUERYCLOSE", [&m](platform::Event& ev) { MAINFORM_QUERYCLOSE(m, ev); });
     installFocusRedirects(m);
 }
 
@@ -45,4 +58,4 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     return m;
 }
 
-}  // namespace korvel
+}  // namespace shell

@@ -16,7 +16,43 @@
 #include "windows/main/params/settings_writers.h"
 #include "windows/preview/preview_window.h"
 
-namespace korvel {
+namespace shell {
+
+using present::Check;
+using present::Command;
+using present::MainWindow;
+using present::Navigator;
+using present::ResultWindow;
+using present::Window;
+using windows::accuracy::EvalWindowHooks;
+using windows::accuracy::openLevelWindow;
+using windows::evaluation::EvalClosing;
+using windows::evaluation::EvalForm;
+using windows::evaluation::FOC_3;
+using windows::evaluation::FORM3_SCALE_CHECK;
+using windows::evaluation::evalHelpScaleCheck;
+using windows::evaluation::openEvaluationWindow;
+using windows::graph::graphHelpCheck;
+using windows::graph::graphHelpTidy;
+using windows::graph::showGraphWindow;
+using windows::help::HELP_BUTTON_ON;
+using windows::help::helpOpenerOfTopic;
+using windows::main::calc::KEISAN;
+using windows::main::calc::MONITA;
+using windows::main::filecmd::DATA_1_KILL;
+using windows::main::filecmd::DATA_2_KILL;
+using windows::main::filecmd::DATA_RESTORE;
+using windows::main::filecmd::FORM2_QUERYCLOSE;
+using windows::main::filecmd::FORM3_QUERYCLOSE;
+using windows::main::filecmd::KIOKU;
+using windows::main::filecmd::SAVE_REDUCED_DATA;
+using windows::main::filecmd::abandonOpen;
+using windows::main::filecmd::storeResultWindowSettings;
+using windows::main::form::FOC;
+using windows::main::form::MainForm;
+using windows::main::params::MAIN_SCALE_CHECK;
+using windows::main::params::ScaleCheck;
+using windows::main::params::storeMainSettingsForGraph;
 
 namespace {
 
@@ -55,45 +91,45 @@ public:
         return false;
     }
 
-    void open(Window window, MainWindow& m, plat::FormWindow* over) override
+    void open(Window window, MainWindow& m, platform::FormWindow* over) override
     {
         switch (window) {
         case Window::GraphAfresh: return showGraphWindow(m, true);
         case Window::Evaluation: return openEvaluationWindow(m, *over);
-        case Window::PagesPreview: return preview(report::PreviewWindow::Form12, m, over);
-        case Window::EvaluationPreview: return preview(report::PreviewWindow::Form14, m, over);
+        case Window::PagesPreview: return preview(present::pages::PreviewWindow::Form12, m, over);
+        case Window::EvaluationPreview: return preview(present::pages::PreviewWindow::Form14, m, over);
         case Window::GraphHelp: return HELP_BUTTON_ON(m, helpOpenerOfTopic(3));
         case Window::EvaluationHelp: return HELP_BUTTON_ON(m, helpOpenerOfTopic(4));
-        case Window::RegressionAccuracy: return accuracy(m, *over, plot::AccuracyForm::Regression);
-        case Window::RelationAccuracy: return accuracy(m, *over, plot::AccuracyForm::Relation);
+        case Window::RegressionAccuracy: return accuracy(m, *over, present::plot::AccuracyForm::Regression);
+        case Window::RelationAccuracy: return accuracy(m, *over, present::plot::AccuracyForm::Relation);
         }
     }
 
-    bool storeSettings(ResultWindow which, MainWindow& m, plat::FormWindow& window, bool zeroRule) override
+    bool storeSettings(ResultWindow which, MainWindow& m, platform::FormWindow& window, bool zeroRule) override
     {
         return storeResultWindowSettings(mainForm(m), which, window, zeroRule);
     }
 
-    void queryClose(ResultWindow which, MainWindow& m, plat::FormWindow& window, plat::Event& e) override
+    void queryClose(ResultWindow which, MainWindow& m, platform::FormWindow& window, platform::Event& e) override
     {
         if (which == ResultWindow::Graph) return FORM2_QUERYCLOSE(mainForm(m), window, e);
         FORM3_QUERYCLOSE(mainForm(m), window, e);
     }
 
-    bool saveReduced(MainWindow& m, plat::FormWindow& owner, const std::string& mark, int outlierCount) override
+    bool saveReduced(MainWindow& m, platform::FormWindow& owner, const std::string& mark, int outlierCount) override
     {
         return SAVE_REDUCED_DATA(m.s, owner, mark, outlierCount);
     }
 
 private:
-    static void preview(report::PreviewWindow which, MainWindow& m, plat::FormWindow* over)
+    static void preview(present::pages::PreviewWindow which, MainWindow& m, platform::FormWindow* over)
     {
-        report::showPreviewOver(report::openPreview(m.s, which), over ? *over : m);
+        windows::preview::showPreviewOver(windows::preview::openPreview(m.s, which), over ? *over : m);
     }
 
     // The evaluation window's scale check and tidy-up run inside the
     // opening, between its question and the window.
-    static void accuracy(MainWindow& m, plat::FormWindow& form3, plot::AccuracyForm form)
+    static void accuracy(MainWindow& m, platform::FormWindow& form3, present::plot::AccuracyForm form)
     {
         auto* f = dynamic_cast<EvalForm*>(&form3);
         EvalWindowHooks hooks{[f] {
@@ -108,4 +144,4 @@ private:
 
 std::unique_ptr<Navigator> makeNavigator() { return std::make_unique<ShellNavigator>(); }
 
-}  // namespace korvel
+}  // namespace shell

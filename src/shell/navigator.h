@@ -4,8 +4,10 @@
 
 #include "present/navigator.h"
 
-namespace korvel {
+namespace shell {
+
+using present::Navigator;
 
 std::unique_ptr<Navigator> makeNavigator();
 
-}  // namespace korvel
+}  // namespace shell

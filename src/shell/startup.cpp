@@ -21,7 +21,19 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 
-namespace korvel {
+namespace shell {
+
+using present::BAD_DATA_TITLE;
+using present::ERR_BAD_DATA_FILE;
+using present::ERR_FILE;
+using present::ERR_MEMORY;
+using present::ERR_OTHER;
+using present::ERR_OVERFLOW;
+using present::ERR_SYSTEM;
+using present::ProgramError;
+using present::badDataMessage;
+using records::Session;
+using windows::main::form::MainForm;
 
 namespace fs = std::filesystem;
 
@@ -36,13 +48,13 @@ std::function<void()> g_endHook;
 // information icon, owned by the main window.
 void tell(QWidget* owner, const std::string& text, const std::string& title)
 {
-    plat::msgBox(owner, text, title, plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(owner, text, title, platform::Buttons::OK, platform::Icon::Information);
 }
 
 void defaultPointer()
 {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    for (plat::FormWindow* w : plat::FormWindow::allWindows()) plat::normalPointer(*w);
+    for (platform::FormWindow* w : platform::FormWindow::allWindows()) platform::normalPointer(*w);
 }
 
 // What is left of the calculation when it failed: the graph and evaluation
@@ -52,10 +64,10 @@ void calculationErrorSteps(MainForm* m)
     defaultPointer();
     if (!m) return;
     bool loaded = false;
-    for (QPointer<plat::FormWindow>* form : {&m->s.windows.FORM2_OBJECT, &m->s.windows.FORM3_OBJECT}) {
+    for (QPointer<platform::FormWindow>* form : {&m->s.windows.FORM2_OBJECT, &m->s.windows.FORM3_OBJECT}) {
         if (!*form) continue;
         loaded = true;
-        plat::FormWindow* w = *form;
+        platform::FormWindow* w = *form;
         w->unload();
         w->deleteLater();
         *form = nullptr;
@@ -85,17 +97,17 @@ bool isFileCode(int code)
 StartupEnvironment systemEnvironment()
 {
     StartupEnvironment env;
-    env.screen = plat::screenSize();
+    env.screen = platform::screenSize();
     env.currentFolder = QDir::currentPath().toStdString();
-    env.userName = plat::userName();
+    env.userName = platform::userName();
     env.userHome = QDir::homePath().toStdString();
-    env.osVersion = plat::osVersionText();
+    env.osVersion = platform::osVersionText();
     return env;
 }
 
 std::string osVersionField(const std::string& majorMinor)
 {
-    return num::formatPicture(num::val(majorMinor), "######.#");
+    return numeric::formatPicture(numeric::val(majorMinor), "######.#");
 }
 
 // ---------------------------------------------------------------- main level
@@ -104,7 +116,7 @@ bool startUp(MainForm& m, const StartupEnvironment& env)
 {
     Session& s = m.s;
     try {
-        m.canvas().clear(plot::windowColour());
+        m.canvas().clear(present::plot::windowColour());
 
         s.decision.BIAS_LIMIT_TEXT = "5.0";
         s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
@@ -217,7 +229,7 @@ bool handleProgramError(MainForm* m, int code, const std::string& what)
              "メモリー不足");
     else
         tell(m, std::string("エラーが発生しました。     ") + kCrLf + "発生原因を確認して下さい。    ", "エラー");
-    plat::pause(100);
+    platform::pause(100);
     endProgram();
     return false;
 }
@@ -226,14 +238,14 @@ void installGlobalErrorHandler(MainForm& m)
 {
     QPointer<MainForm> main(&m);
     // Called from inside the platform's catch: the escaped error is current.
-    plat::setHandlerErrorReporter([main](plat::FormWindow*, const std::string& what) {
+    platform::setHandlerErrorReporter([main](platform::FormWindow*, const std::string& what) {
         // A write that failed gets the file commands' own report, which names
         // the file; the command ends and the program goes on.
         try {
             std::rethrow_exception(std::current_exception());
         } catch (const files::WriteError& e) {
             if (main) {
-                filecmd::reportWriteFailure(*main, e.result());
+                windows::main::filecmd::reportWriteFailure(*main, e.result());
                 return;
             }
         } catch (...) {
@@ -260,4 +272,4 @@ bool programEnded() { return g_ended; }
 void setProgramEndHook(std::function<void()> hook) { g_endHook = std::move(hook); }
 void resetProgramEnded() { g_ended = false; }
 
-}  // namespace korvel
+}  // namespace shell

@@ -10,9 +10,13 @@
 
 #include "present/program_error.h"
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+
+namespace shell {
+
+using windows::main::form::MainForm;
 
 // What the start-up learns from the system; tests pass their own.
 struct StartupEnvironment {
@@ -53,4 +57,4 @@ bool programEnded();
 void setProgramEndHook(std::function<void()> hook);  // empty: the real ending
 void resetProgramEnded();
 
-}  // namespace korvel
+}  // namespace shell

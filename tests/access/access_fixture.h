@@ -19,18 +19,22 @@
 
 namespace korvel::testing {
 
-inline QAccessibleInterface* accessible(plat::FormWindow& f, const std::string& control)
+using windows::evaluation::BOOT;
+using windows::evaluation::EvalForm;
+using windows::graph::GraphForm;
+
+inline QAccessibleInterface* accessible(platform::FormWindow& f, const std::string& control)
 {
     return QAccessible::queryAccessibleInterface(f.control(control).widget());
 }
 
-inline QStringList actionsOf(plat::FormWindow& f, const std::string& control)
+inline QStringList actionsOf(platform::FormWindow& f, const std::string& control)
 {
     QAccessibleInterface* i = accessible(f, control);
     return i && i->actionInterface() ? i->actionInterface()->actionNames() : QStringList();
 }
 
-inline void doAction(plat::FormWindow& f, const std::string& control, const QString& action)
+inline void doAction(platform::FormWindow& f, const std::string& control, const QString& action)
 {
     QAccessibleInterface* i = accessible(f, control);
     if (i && i->actionInterface()) i->actionInterface()->doAction(action);
@@ -41,7 +45,7 @@ inline void doAction(plat::FormWindow& f, const std::string& control, const QStr
 // by a counter.
 class HandlerCounts {
 public:
-    void count(plat::FormWindow& f)
+    void count(platform::FormWindow& f)
     {
         for (const std::string& c : f.controlNames())
             for (const char* kind : {"_ON", "_CHANGE", "_CLICK", "_DBLCLICK"}) countOne(f, c + kind);
@@ -50,7 +54,7 @@ public:
     // Every window that exists.
     void countAll()
     {
-        for (plat::FormWindow* f : plat::FormWindow::allWindows()) count(*f);
+        for (platform::FormWindow* f : platform::FormWindow::allWindows()) count(*f);
     }
     int of(const std::string& event) const
     {
@@ -60,7 +64,7 @@ public:
     std::map<std::string, int> all() const { return *ran_; }
 
 private:
-    void countOne(plat::FormWindow& f, const std::string& event)
+    void countOne(platform::FormWindow& f, const std::string& event)
     {
         if (!f.hasHandler(event)) return;
         f.on(event, [ran = ran_, name = f.formName() + ":" + event] { ++(*ran)[name]; });
@@ -71,7 +75,7 @@ private:
 // Every way in, at every control of `f`: each accessibility action whether
 // offered or not, text written through the bus, a mouse click posted to the
 // control and a click queued on it.
-inline void tryEveryWayIn(plat::FormWindow& f)
+inline void tryEveryWayIn(platform::FormWindow& f)
 {
     const QString actions[] = {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction(),
                                QAccessibleActionInterface::showMenuAction(),
@@ -147,20 +151,20 @@ protected:
         return f;
     }
 
-    plat::FormWindow& window(QPointer<plat::FormWindow>& slot, const char* what)
+    platform::FormWindow& window(QPointer<platform::FormWindow>& slot, const char* what)
     {
         if (!slot) throw std::runtime_error(std::string("no ") + what);
         return *slot;
     }
 
     // The evaluation window after its first run, opened from the graph window.
-    plat::FormWindow& openEvaluation()
+    platform::FormWindow& openEvaluation()
     {
         GraphForm& g = openGraph();
-        plat::dialogScript().answers = {plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes};
         raiseOn(g, "BUTTON20_ON");
         std::string shown;
-        for (const auto& b : plat::dialogScript().shown) shown += " [" + b.title + ": " + b.text + "]";
+        for (const auto& b : platform::dialogScript().shown) shown += " [" + b.title + ": " + b.text + "]";
         return window(s.windows.FORM3_OBJECT, ("evaluation window;" + shown).c_str());
     }
 };

@@ -11,6 +11,12 @@
 #include "platform/system.h"
 
 namespace korvel::testing {
+
+using windows::evaluation::BUTTON25_ON;
+using windows::evaluation::EvalForm;
+using windows::graph::GraphForm;
+using windows::main::calc::BUTTON1_ON;
+using windows::main::filecmd::BUTTON2_ON;
 namespace {
 
 using Action = QAccessibleActionInterface;
@@ -23,7 +29,7 @@ protected:
     {
         if (tried) return;
         tried = true;
-        for (plat::FormWindow* f : plat::FormWindow::allWindows()) {
+        for (platform::FormWindow* f : platform::FormWindow::allWindows()) {
             if (f->takesInput()) {
                 EXPECT_EQ(held.count(f->formName()), 0u) << f->formName() << " takes input";
                 continue;
@@ -49,7 +55,7 @@ protected:
     }
     void whileBox(const std::string& title, std::set<std::string> held)
     {
-        harness.whileBoxShown([this, title, held](const plat::ShownBox& b) {
+        harness.whileBoxShown([this, title, held](const platform::ShownBox& b) {
             if (b.title == title) meanwhile(held);
         });
     }
@@ -64,7 +70,7 @@ protected:
     }
     // The same way in works once the command is over: the handlers counted
     // are reached again.
-    void expectPressRuns(plat::FormWindow& f, const std::string& button)
+    void expectPressRuns(platform::FormWindow& f, const std::string& button)
     {
         ASSERT_TRUE(f.takesInput()) << f.formName();
         doAction(f, button, Action::pressAction());
@@ -75,7 +81,7 @@ protected:
     std::vector<std::string> titlesShown() const
     {
         std::vector<std::string> t;
-        for (const auto& b : plat::dialogScript().shown) t.push_back(b.title);
+        for (const auto& b : platform::dialogScript().shown) t.push_back(b.title);
         return t;
     }
 
@@ -98,14 +104,14 @@ protected:
 TEST_F(BusyWindows, TheBootstrapRun)
 {
     whileLooping({"FORM3", "MAINFORM"});
-    plat::FormWindow& f = openEvaluation();
+    platform::FormWindow& f = openEvaluation();
     expectNothingRan();
     EXPECT_EQ(s.windows.FORM14_OBJECT, nullptr);
     EXPECT_EQ(s.boot.REPLICATIONS, 30);
     EXPECT_EQ(titlesShown().size(), 1u) << ::testing::PrintToString(titlesShown());  // the opening question
 
     // 再計算 through the bus: Yes, and the second run is caught too.
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     f.on("BUTTON25_ON", [&f] { BUTTON25_ON(static_cast<EvalForm&>(f)); });
     whileLooping({"FORM3", "MAINFORM"});
     doAction(f, "BUTTON25", Action::pressAction());
@@ -116,15 +122,15 @@ TEST_F(BusyWindows, TheBootstrapRun)
 
 TEST_F(BusyWindows, PasteCalculationAndOpen)
 {
-    plat::FormWindow& m = *w;
-    plat::setClipboardText(manyPairs(3000, "\t"));
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::FormWindow& m = *w;
+    platform::setClipboardText(manyPairs(3000, "\t"));
+    platform::dialogScript().answers = {platform::Answer::Yes};
     whileLooping({"MAINFORM"});
     click("BUTTON12");
     expectNothingRan();
     ASSERT_EQ(m.control("LIST1").count(), 3000);
 
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     m.on("BUTTON1_ON", [this] { BUTTON1_ON(*w); });
     whileLooping({"MAINFORM"});
     doAction(m, "BUTTON1", Action::pressAction());
@@ -135,8 +141,8 @@ TEST_F(BusyWindows, PasteCalculationAndOpen)
         std::ofstream out(path("DATA_F/many.CSV"), std::ios::binary);
         out << manyPairs(3000, ",");
     }
-    plat::dialogScript().files = {path("DATA_F/many.CSV")};
-    plat::dialogScript().answers = {plat::Answer::No, plat::Answer::No};  // keep nothing of the pasted set
+    platform::dialogScript().files = {path("DATA_F/many.CSV")};
+    platform::dialogScript().answers = {platform::Answer::No, platform::Answer::No};  // keep nothing of the pasted set
     m.on("BUTTON2_ON", [this] { BUTTON2_ON(*w); });
     whileLooping({"MAINFORM"});
     doAction(m, "BUTTON2", Action::pressAction());
@@ -150,7 +156,7 @@ TEST_F(BusyWindows, TheOutlierRejection)
 {
     GraphForm& g = openGraph();
     harness.restartDialogs();
-    plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::No};
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::No};
     whileBox("外れ値棄却データファイルの保存", {"FORM2"});
     doAction(g, "BUTTON26", Action::pressAction());
     expectNothingRan();
@@ -163,9 +169,9 @@ TEST_F(BusyWindows, Printing)
 {
     GraphForm& g = openGraph();
     raiseOn(g, "BUTTON19_ON");
-    plat::FormWindow& preview = window(s.windows.FORM12_OBJECT, "preview");
+    platform::FormWindow& preview = window(s.windows.FORM12_OBJECT, "preview");
     harness.restartDialogs();
-    plat::dialogScript().answers = {plat::Answer::Cancel};
+    platform::dialogScript().answers = {platform::Answer::Cancel};
     whileBox("PRINTER", {"FORM12"});
     doAction(preview, "BUTTON54", Action::pressAction());
     expectNothingRan();

@@ -9,6 +9,8 @@
 #include "access_fixture.h"
 
 namespace korvel::testing {
+
+using records::WindowRegistry;
 namespace {
 
 using Action = QAccessibleActionInterface;
@@ -17,39 +19,39 @@ class EveryControl;
 
 struct Reach {
     const char* form;
-    plat::FormWindow& (*open)(EveryControl&);
+    platform::FormWindow& (*open)(EveryControl&);
 };
 
 class EveryControl : public AccessFixture, public ::testing::WithParamInterface<Reach> {
 public:
-    QPointer<plat::FormWindow>& slot(QPointer<plat::FormWindow> WindowRegistry::*which) { return s.windows.*which; }
-    plat::FormWindow& main() { return *w; }
-    plat::FormWindow& graph() { return openGraph(); }
-    plat::FormWindow& preview()
+    QPointer<platform::FormWindow>& slot(QPointer<platform::FormWindow> WindowRegistry::*which) { return s.windows.*which; }
+    platform::FormWindow& main() { return *w; }
+    platform::FormWindow& graph() { return openGraph(); }
+    platform::FormWindow& preview()
     {
         raiseOn(openGraph(), "BUTTON19_ON");
         return window(s.windows.FORM12_OBJECT, "FORM12");
     }
-    plat::FormWindow& titles()
+    platform::FormWindow& titles()
     {
         raiseOn(preview(), "BUTTON60_ON");
         return window(s.windows.FORM13_OBJECT, "FORM13");
     }
-    plat::FormWindow& evaluation() { return openEvaluation(); }
-    plat::FormWindow& evalPreview()
+    platform::FormWindow& evaluation() { return openEvaluation(); }
+    platform::FormWindow& evalPreview()
     {
         raiseOn(evaluation(), "BUTTON22_ON");
         return window(s.windows.FORM14_OBJECT, "FORM14");
     }
-    plat::FormWindow& accuracy(const char* button, QPointer<plat::FormWindow>& slot)
+    platform::FormWindow& accuracy(const char* button, QPointer<platform::FormWindow>& slot)
     {
-        plat::FormWindow& f = evaluation();
+        platform::FormWindow& f = evaluation();
         f.control(button).setEnabled(true);
-        plat::dialogScript().answers = {plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes};
         raiseOn(f, std::string(button) + "_ON");
         return window(slot, button);
     }
-    plat::FormWindow& fromMain(const char* button, QPointer<plat::FormWindow>& slot)
+    platform::FormWindow& fromMain(const char* button, QPointer<platform::FormWindow>& slot)
     {
         raiseOn(*w, std::string(button) + "_ON");
         return window(slot, button);
@@ -57,16 +59,16 @@ public:
 };
 
 const Reach kWindows[] = {
-    {"MAINFORM", [](EveryControl& t) -> plat::FormWindow& { return t.main(); }},
-    {"FORM2", [](EveryControl& t) -> plat::FormWindow& { return t.graph(); }},
-    {"FORM12", [](EveryControl& t) -> plat::FormWindow& { return t.preview(); }},
-    {"FORM13", [](EveryControl& t) -> plat::FormWindow& { return t.titles(); }},
-    {"FORM3", [](EveryControl& t) -> plat::FormWindow& { return t.evaluation(); }},
-    {"FORM14", [](EveryControl& t) -> plat::FormWindow& { return t.evalPreview(); }},
-    {"FORM7", [](EveryControl& t) -> plat::FormWindow& { return t.accuracy("BUTTON72", t.slot(&WindowRegistry::FORM7_OBJECT)); }},
-    {"FORM8", [](EveryControl& t) -> plat::FormWindow& { return t.accuracy("BUTTON36", t.slot(&WindowRegistry::FORM8_OBJECT)); }},
-    {"FORM6", [](EveryControl& t) -> plat::FormWindow& { return t.fromMain("BUTTON31", t.slot(&WindowRegistry::FORM6_OBJECT)); }},
-    {"FORM9", [](EveryControl& t) -> plat::FormWindow& { return t.fromMain("BUTTON16", t.slot(&WindowRegistry::FORM9_OBJECT)); }},
+    {"MAINFORM", [](EveryControl& t) -> platform::FormWindow& { return t.main(); }},
+    {"FORM2", [](EveryControl& t) -> platform::FormWindow& { return t.graph(); }},
+    {"FORM12", [](EveryControl& t) -> platform::FormWindow& { return t.preview(); }},
+    {"FORM13", [](EveryControl& t) -> platform::FormWindow& { return t.titles(); }},
+    {"FORM3", [](EveryControl& t) -> platform::FormWindow& { return t.evaluation(); }},
+    {"FORM14", [](EveryControl& t) -> platform::FormWindow& { return t.evalPreview(); }},
+    {"FORM7", [](EveryControl& t) -> platform::FormWindow& { return t.accuracy("BUTTON72", t.slot(&WindowRegistry::FORM7_OBJECT)); }},
+    {"FORM8", [](EveryControl& t) -> platform::FormWindow& { return t.accuracy("BUTTON36", t.slot(&WindowRegistry::FORM8_OBJECT)); }},
+    {"FORM6", [](EveryControl& t) -> platform::FormWindow& { return t.fromMain("BUTTON31", t.slot(&WindowRegistry::FORM6_OBJECT)); }},
+    {"FORM9", [](EveryControl& t) -> platform::FormWindow& { return t.fromMain("BUTTON16", t.slot(&WindowRegistry::FORM9_OBJECT)); }},
 };
 
 // "\r\n" as the text interface shows a line break.
@@ -74,19 +76,19 @@ QString shown(const std::string& programText) { return QString::fromStdString(pr
 
 TEST_P(EveryControl, IsOperableThroughTheAccessibilityBus)
 {
-    plat::FormWindow& f = GetParam().open(*this);
+    platform::FormWindow& f = GetParam().open(*this);
     ASSERT_EQ(f.formName(), GetParam().form);
     ASSERT_TRUE(f.takesInput());
     std::map<std::string, int> ran;
     for (const std::string& name : f.controlNames()) {
-        const plat::Kind k = f.control(name).kind();
-        if (k == plat::Kind::Button || k == plat::Kind::Check || k == plat::Kind::Radio)
+        const platform::Kind k = f.control(name).kind();
+        if (k == platform::Kind::Button || k == platform::Kind::Check || k == platform::Kind::Radio)
             f.on(name + "_ON", [&ran, name] { ++ran[name]; });
     }
 
     int buttons = 0, boxes = 0;
     for (const std::string& name : f.controlNames()) {
-        plat::Control& c = f.control(name);
+        platform::Control& c = f.control(name);
         QAccessibleInterface* i = accessible(f, name);
         ASSERT_NE(i, nullptr) << name;
         ASSERT_TRUE(i->isValid()) << name;
@@ -98,7 +100,7 @@ TEST_P(EveryControl, IsOperableThroughTheAccessibilityBus)
             continue;
         }
         switch (c.kind()) {
-        case plat::Kind::Button:
+        case platform::Kind::Button:
             ++buttons;
             EXPECT_EQ(i->text(QAccessible::Name), QString::fromStdString(c.text()).remove('&')) << name;
             ASSERT_TRUE(actions.contains(Action::pressAction())) << name;
@@ -106,40 +108,40 @@ TEST_P(EveryControl, IsOperableThroughTheAccessibilityBus)
             settle();
             EXPECT_EQ(ran[name], 1) << name;
             break;
-        case plat::Kind::Check:
-        case plat::Kind::Radio: {
+        case platform::Kind::Check:
+        case platform::Kind::Radio: {
             ++boxes;
             const bool before = c.checked();
             ASSERT_TRUE(actions.contains(Action::toggleAction())) << name;
             doAction(f, name, Action::toggleAction());
             settle();
             EXPECT_EQ(ran[name], 1) << name;
-            EXPECT_EQ(c.checked(), c.kind() == plat::Kind::Radio ? true : !before) << name;
+            EXPECT_EQ(c.checked(), c.kind() == platform::Kind::Radio ? true : !before) << name;
             EXPECT_EQ(i->state().checked, c.checked()) << name;
             c.setChecked(before);
             settle();
             EXPECT_EQ(ran[name], 1) << name << ": the program's own change raised the event";
             break;
         }
-        case plat::Kind::Edit: {
+        case platform::Kind::Edit: {
             QAccessibleTextInterface* t = i->textInterface();
             ASSERT_NE(t, nullptr) << name;
             EXPECT_EQ(t->text(0, t->characterCount()), shown(c.text())) << name;
             EXPECT_EQ(i->text(QAccessible::Value), shown(c.text())) << name;
             break;
         }
-        case plat::Kind::Label:
+        case platform::Kind::Label:
             EXPECT_EQ(i->text(QAccessible::Name), QString::fromStdString(c.text()).remove('&')) << name;
             break;
-        case plat::Kind::List:
+        case platform::Kind::List:
             ASSERT_EQ(i->childCount(), c.count()) << name;
             for (int row = 0; row < c.count(); ++row)
                 EXPECT_EQ(i->child(row)->text(QAccessible::Name), QString::fromStdString(c.item(row))) << name;
             break;
-        case plat::Kind::Combo:
+        case platform::Kind::Combo:
             EXPECT_EQ(i->text(QAccessible::Value), QString::fromStdString(c.text())) << name;
             break;
-        case plat::Kind::Picture:
+        case platform::Kind::Picture:
             break;
         }
     }
@@ -155,10 +157,10 @@ TEST_F(AccessFixture, PreviewAndTitleWindowsOpenCentredOnTheirOwners)
     w->move(120, 80);
     w->show();
     raiseOn(openGraph(), "BUTTON19_ON");
-    plat::FormWindow& preview = window(s.windows.FORM12_OBJECT, "FORM12");
+    platform::FormWindow& preview = window(s.windows.FORM12_OBJECT, "FORM12");
     raiseOn(preview, "BUTTON60_ON");
-    plat::FormWindow& title = window(s.windows.FORM13_OBJECT, "FORM13");
-    for (auto [owned, owner] : {std::pair<plat::FormWindow*, QWidget*>{&preview, w.get()}, {&title, &preview}}) {
+    platform::FormWindow& title = window(s.windows.FORM13_OBJECT, "FORM13");
+    for (auto [owned, owner] : {std::pair<platform::FormWindow*, QWidget*>{&preview, w.get()}, {&title, &preview}}) {
         // Centred on the owner (frames aside), as far as the screen leaves room.
         const QRect room = owner->screen()->availableGeometry();
         QRect want(QPoint(), owned->frameGeometry().size());

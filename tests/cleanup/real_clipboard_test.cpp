@@ -35,9 +35,9 @@ namespace {
     int rc = 99;
     {
         QApplication app(argc, argv);
-        plat::setClipboardText(text);
+        platform::setClipboardText(text);
         QCoreApplication::processEvents();
-        rc = plat::runProgramAndWait(kProgram);
+        rc = platform::runProgramAndWait(kProgram);
         // Let a selection-clear from the other process arrive.
         QElapsedTimer t;
         t.start();

@@ -15,7 +15,7 @@
 namespace {
 
 using korvel::testing::AppFixture;
-using plat::Answer;
+using platform::Answer;
 
 struct Pair {
     std::string x, y;
@@ -106,22 +106,22 @@ protected:
     }
     // The program started afresh (a new session and main window), which opens
     // `file` through OPEN.
-    korvel::MainForm& openInNewRun(const std::string& file)
+    windows::main::form::MainForm& openInNewRun(const std::string& file)
     {
         w.reset();
         const std::string folder = s.app.CURRENT_FOLDER;
-        s = korvel::Session{};
+        s = records::Session{};
         s.app.CURRENT_FOLDER = folder;
         auto& m = open();
-        plat::dialogScript().shown.clear();
-        plat::dialogScript().files = {file};
+        platform::dialogScript().shown.clear();
+        platform::dialogScript().files = {file};
         click("BUTTON2");
         return m;
     }
     std::vector<std::string> titles() const
     {
         std::vector<std::string> t;
-        for (const auto& b : plat::dialogScript().shown) t.push_back(b.kind == "message" ? b.title : "<" + b.kind + ">");
+        for (const auto& b : platform::dialogScript().shown) t.push_back(b.kind == "message" ? b.title : "<" + b.kind + ">");
         return t;
     }
 };
@@ -134,20 +134,20 @@ TEST_F(MainWindowE2E, PasteCalculateSaveAndOpenAgain)
     const QImage before = picture();
 
     // Paste both columns: the confirmation answered Yes.
-    plat::setClipboardText(clipboardOf(pairs));
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::setClipboardText(clipboardOf(pairs));
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON12");
     ASSERT_EQ(m.control("LIST1").count(), 30) << ::testing::PrintToString(titles());
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);
 
     // Calculate: the confirmation answered Yes.
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON1");
     EXPECT_EQ(titles(), std::vector<std::string>{"計算"});
 
-    const korvel::StatResults& r = s.stats;
-    const korvel::CalcResult& calc = s.calc;
+    const records::StatResults& r = s.stats;
+    const records::CalcResult& calc = s.calc;
     EXPECT_EQ(s.data.PAIR_COUNT, 30);
     EXPECT_NEAR(calc.MEAN_X, e.meanX, 1e-9);
     EXPECT_NEAR(calc.MEAN_Y, e.meanY, 1e-9);
@@ -188,8 +188,8 @@ TEST_F(MainWindowE2E, PasteCalculateSaveAndOpenAgain)
     EXPECT_GT(changed(before, after, QRect(740, 485, 270, 200)), 2000);  // tick labels and titles
 
     // Save as: the file dialog answers a new name; the pasted state ends.
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().files = {path("DATA_F/e2e")};
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().files = {path("DATA_F/e2e")};
     click("BUTTON3");
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 0);
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
@@ -202,8 +202,8 @@ TEST_F(MainWindowE2E, PasteCalculateSaveAndOpenAgain)
     ASSERT_EQ(again.control("LIST1").count(), 30) << ::testing::PrintToString(titles());
     EXPECT_EQ(rows(), listBefore);
     for (size_t i = 0; i < pairs.size(); ++i) {
-        EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, static_cast<int>(i + 1)), pairs[i].x);
-        EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, static_cast<int>(i + 1)), pairs[i].y);
+        EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, static_cast<int>(i + 1)), pairs[i].x);
+        EXPECT_EQ(windows::main::entry::slot(s.data.Y_TEXT, static_cast<int>(i + 1)), pairs[i].y);
     }
     EXPECT_DOUBLE_EQ(s.calc.PEARSON_R, rBefore);
     EXPECT_DOUBLE_EQ(s.calc.LS_SLOPE, slopeBefore);
@@ -220,24 +220,24 @@ namespace {
 TEST_F(MainWindowE2E, ChangedScaleComesBackWithTheOpenedFile)
 {
     auto& m = open();
-    plat::setClipboardText(clipboardOf(samplePairs()));
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::setClipboardText(clipboardOf(samplePairs()));
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON12");
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON1");
     ASSERT_EQ(m.text("EDIT7"), "44.0");
 
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
     m.setText("EDIT7", "");  // the user selects the old text and types over it
     type("EDIT7", "50\n");
-    for (const auto& b : plat::dialogScript().shown) ADD_FAILURE() << b.title << ": " << b.text;
+    for (const auto& b : platform::dialogScript().shown) ADD_FAILURE() << b.title << ": " << b.text;
     EXPECT_EQ(m.text("EDIT7"), "50.0");
     EXPECT_EQ(s.mainGraph.SCALE_X[2], 50.0);
     EXPECT_EQ(m.text("EDIT10"), "250.0");
     const QImage changed = picture();
     keep(changed, "changed_scale.png");
 
-    plat::dialogScript().files = {path("DATA_F/scaled")};
+    platform::dialogScript().files = {path("DATA_F/scaled")};
     click("BUTTON3");
     ASSERT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/scaled.CSV"));
 

@@ -10,22 +10,24 @@
 #include "support/app_fixture.h"
 
 namespace korvel::testing {
+
+using windows::main::form::MainForm;
 namespace {
 
 // The event a user raises on a control of that kind, or none.
-const char* userEvent(plat::Kind kind)
+const char* userEvent(platform::Kind kind)
 {
     switch (kind) {
-    case plat::Kind::Button:
-    case plat::Kind::Check:
-    case plat::Kind::Radio: return "_ON";
-    case plat::Kind::List: return "_CLICK";
-    case plat::Kind::Combo: return "_CHANGE";
+    case platform::Kind::Button:
+    case platform::Kind::Check:
+    case platform::Kind::Radio: return "_ON";
+    case platform::Kind::List: return "_CLICK";
+    case platform::Kind::Combo: return "_CHANGE";
     default: return nullptr;
     }
 }
 
-std::vector<std::string> withoutHandler(plat::FormWindow& w, const std::set<std::string>& inert)
+std::vector<std::string> withoutHandler(platform::FormWindow& w, const std::set<std::string>& inert)
 {
     std::vector<std::string> missing;
     for (const std::string& name : w.controlNames()) {

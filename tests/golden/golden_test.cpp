@@ -41,11 +41,13 @@
 #include "present/pages/results_sheet.h"
 #include "support/app_fixture.h"
 
+using platform::now;
+
 namespace {
 
 using golden::Lines;
-using plat::Answer;
-using report::Medium;
+using platform::Answer;
+using present::pages::Medium;
 
 // ------------------------------------------------------------------ the table
 
@@ -174,7 +176,7 @@ std::vector<Case> cases()
 
 // ------------------------------------------------------------------ the run
 
-plat::RecordingCanvas windowRecorder() { return plat::RecordingCanvas({1018, 740}, plat::Unit::Pixel); }
+platform::RecordingCanvas windowRecorder() { return platform::RecordingCanvas({1018, 740}, platform::Unit::Pixel); }
 
 class Golden : public korvel::testing::AppFixture, public ::testing::WithParamInterface<Case> {
 protected:
@@ -193,29 +195,29 @@ protected:
     }
     void TearDown() override
     {
-        korvel::WindowRegistry& r = s.windows;
+        records::WindowRegistry& r = s.windows;
         for (auto* f : {&r.FORM14_OBJECT, &r.FORM12_OBJECT, &r.FORM8_OBJECT, &r.FORM7_OBJECT, &r.FORM6_OBJECT,
                         &r.FORM3_OBJECT, &r.FORM2_OBJECT})
-            korvel::filecmd::unloadWindow(*f);
+            windows::main::filecmd::unloadWindow(*f);
         settle();
         AppFixture::TearDown();
         golden::replacePath("", "");
     }
 
     // A drawing, the records it changed and the boxes it showed.
-    void keep(const std::string& name, const plat::RecordingCanvas& c) { store->add(name, golden::recordingLines(c)); }
+    void keep(const std::string& name, const platform::RecordingCanvas& c) { store->add(name, golden::recordingLines(c)); }
     void keepChanges(const std::string& name)
     {
         const Lines now = golden::sessionLines(s);
         Lines changes = golden::sessionChanges(records, now);
-        for (const plat::ShownBox& b : plat::dialogScript().shown)
+        for (const platform::ShownBox& b : platform::dialogScript().shown)
             changes.push_back("box " + b.kind + " " + golden::quoted(b.title) + " " + golden::quoted(b.text));
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
         records = now;
         store->add(name + ".records", std::move(changes));
     }
 
-    void press(plat::FormWindow& f, const std::string& button)
+    void press(platform::FormWindow& f, const std::string& button)
     {
         f.fire(button + "_ON");
         settle();
@@ -231,7 +233,7 @@ protected:
 
     void applyPrintOptions(const Options& o)
     {
-        korvel::ReportOptions& r = s.report;
+        records::ReportOptions& r = s.report;
         const std::pair<int, int*> rows[] = {
             {o.marker, &r.POINT_MARKER},         {o.grid, &r.PRINT_GRID},
             {o.outliers, &r.MARK_OUTLIERS},      {o.fileName, &r.PRINT_FILE_NAME},
@@ -249,32 +251,32 @@ protected:
     // the monitor plot, and its two printouts.
     void mainWindow(const Case& c)
     {
-        plat::RecordingCanvas tables = windowRecorder();
-        harness.drawOn(plat::CanvasStandIn::CalcTables, &tables);
-        plat::dialogScript().files = {path(std::string("DATA_F/") + c.data->name + ".CSV")};
+        platform::RecordingCanvas tables = windowRecorder();
+        harness.drawOn(platform::CanvasStandIn::CalcTables, &tables);
+        platform::dialogScript().files = {path(std::string("DATA_F/") + c.data->name + ".CSV")};
         click("BUTTON2");
         keepChanges("main.open");
-        plat::dialogScript().answers = {Answer::Yes};
+        platform::dialogScript().answers = {Answer::Yes};
         click("BUTTON1");
-        harness.drawOn(plat::CanvasStandIn::CalcTables, nullptr);
+        harness.drawOn(platform::CanvasStandIn::CalcTables, nullptr);
         keep("main.tables", tables);
         keepChanges("main.calculate");
 
-        for (auto [name, source] : {std::pair{"main.monitor", korvel::MonitorSource::Calculation},
-                                    std::pair{"main.monitor-redraw", korvel::MonitorSource::Redraw}}) {
-            plat::RecordingCanvas monitor = windowRecorder();
-            plot::drawMonitorPlot(monitor, korvel::monitorInput(*w, source));
+        for (auto [name, source] : {std::pair{"main.monitor", windows::main::calc::MonitorSource::Calculation},
+                                    std::pair{"main.monitor-redraw", windows::main::calc::MonitorSource::Redraw}}) {
+            platform::RecordingCanvas monitor = windowRecorder();
+            present::plot::drawMonitorPlot(monitor, windows::main::calc::monitorInput(*w, source));
             keep(name, monitor);
         }
         keepChanges("main.monitor");
 
         // The printouts as BUTTON52 (all pairs) and BUTTON5 draw them.
-        const report::PrintTexts texts{korvel::filecmd::titleText(*w, "EDIT6"),
-                                       korvel::filecmd::titleText(*w, "EDIT11"), plat::now().date()};
+        const present::pages::PrintTexts texts{windows::main::filecmd::titleText(*w, "EDIT6"),
+                                       windows::main::filecmd::titleText(*w, "EDIT11"), platform::now().date()};
         const auto printout = [&](const std::string& name, auto draw) {
-            plat::RecordingCanvas page({2100, 2970}, plat::Unit::TenthMm);
+            platform::RecordingCanvas page({2100, 2970}, platform::Unit::TenthMm);
             int n = 1;
-            const report::NextPage next = [&] {
+            const present::pages::NextPage next = [&] {
                 keep(name + ".p" + std::to_string(n++), page);
                 page.clearRecord();
                 page.moveTo(0, 0);
@@ -282,45 +284,45 @@ protected:
             draw(page, next);
             keep(name + ".p" + std::to_string(n), page);
         };
-        printout("sheet", [&](plat::Canvas& p, const report::NextPage& next) {
-            report::drawResultsSheet(p, s, texts, true, next);
+        printout("sheet", [&](platform::Canvas& p, const present::pages::NextPage& next) {
+            present::pages::drawResultsSheet(p, s, texts, true, next);
         });
-        printout("listing", [&](plat::Canvas& p, const report::NextPage& next) {
-            report::drawDataListing(p, s.data, texts, next);
+        printout("listing", [&](platform::Canvas& p, const present::pages::NextPage& next) {
+            present::pages::drawDataListing(p, s.data, texts, next);
         });
         keepChanges("main.print");
     }
 
     // What the graph window's frame draws in a pass, as its redraws give it.
-    korvel::graph::FrameParts frameParts()
+    windows::graph::FrameParts frameParts()
     {
-        korvel::graph::FrameParts parts;
-        parts.boxHeadings = [](plat::Canvas& c) { plot::drawScaleHeadings(c); };
-        parts.guidanceLine = [](plat::Canvas& c) { plot::drawGuidanceLine(c); };
-        parts.precisionLabel = [this](plat::Canvas& c) { plot::drawPrecisionLabel(c, korvel::precisionLegendOf(s)); };
-        parts.precisionVerdict = [this](plat::Canvas& c) {
-            plot::drawPrecisionVerdictOf(c, korvel::precisionLegendOf(s));
+        windows::graph::FrameParts parts;
+        parts.boxHeadings = [](platform::Canvas& c) { present::plot::drawScaleHeadings(c); };
+        parts.guidanceLine = [](platform::Canvas& c) { present::plot::drawGuidanceLine(c); };
+        parts.precisionLabel = [this](platform::Canvas& c) { present::plot::drawPrecisionLabel(c, windows::graph::precisionLegendOf(s)); };
+        parts.precisionVerdict = [this](platform::Canvas& c) {
+            present::plot::drawPrecisionVerdictOf(c, windows::graph::precisionLegendOf(s));
         };
         return parts;
     }
 
     // The graph window's passes as its redraws make them, and its list.
-    korvel::GraphForm* graphWindow()
+    windows::graph::GraphForm* graphWindow()
     {
         click("BUTTON4");
         keepChanges("graph.open");
-        korvel::GraphForm* g = korvel::graphForm(*w);
+        windows::graph::GraphForm* g = windows::graph::graphForm(*w);
         if (!g) return nullptr;
-        const korvel::graph::FrameParts parts = frameParts();
-        for (auto [name, mode] : {std::pair{"graph.plain", korvel::graph::RedrawMode::Plain},
-                                  std::pair{"graph.recompute", korvel::graph::RedrawMode::Recompute}}) {
-            plat::RecordingCanvas c = windowRecorder();
-            if (!korvel::graph::renderGraphWindow(*g, s, mode, c, parts)) return nullptr;
+        const windows::graph::FrameParts parts = frameParts();
+        for (auto [name, mode] : {std::pair{"graph.plain", windows::graph::RedrawMode::Plain},
+                                  std::pair{"graph.recompute", windows::graph::RedrawMode::Recompute}}) {
+            platform::RecordingCanvas c = windowRecorder();
+            if (!windows::graph::renderGraphWindow(*g, s, mode, c, parts)) return nullptr;
             keep(name, c);
             keepChanges(name);
         }
         Lines list;
-        const plat::Control& l = g->control("LIST2");
+        const platform::Control& l = g->control("LIST2");
         for (int i = 0; i < l.count(); ++i) list.push_back(golden::quoted(l.item(i)));
         store->add("graph.list", list);
         return g;
@@ -344,10 +346,10 @@ protected:
                     const std::string name = "page" + std::to_string(page) + "." +
                                              (m == Medium::Preview ? "preview" : "paper") + ".o" +
                                              std::to_string(orientation) + "s" + std::to_string(scale);
-                    const report::PageDevice row = report::pageDevice(page, m, s.report);
-                    plat::RecordingCanvas c = m == Medium::Preview
+                    const present::pages::PageDevice row = present::pages::pageDevice(page, m, s.report);
+                    platform::RecordingCanvas c = m == Medium::Preview
                                                   ? windowRecorder()
-                                                  : plat::RecordingCanvas({827, 1169}, row.unit);
+                                                  : platform::RecordingCanvas({827, 1169}, row.unit);
                     c.keepFaceForTurnedText(true);
                     if (m == Medium::Preview)
                         preview(page, c);
@@ -368,73 +370,73 @@ protected:
         }
     }
 
-    void preview(int page, plat::RecordingCanvas& c)
+    void preview(int page, platform::RecordingCanvas& c)
     {
-        const report::PageRoutine own = report::pageSlot(page)->draw;
-        report::ScopedPageRoutine onRecorder(
-            page, [&c, own](plat::Canvas&, const report::PageDevice& row, korvel::Session& s) { own(c, row, s); });
-        report::previewPage(s, page);
+        const present::pages::PageRoutine own = present::pages::pageSlot(page)->draw;
+        present::pages::ScopedPageRoutine onRecorder(
+            page, [&c, own](platform::Canvas&, const present::pages::PageDevice& row, records::Session& s) { own(c, row, s); });
+        windows::preview::previewPage(s, page);
     }
 
     // Pages 1-6 draw their routine on the paper row; pages 7-11 hand the
     // record taken at the click to their module, which draws its page.
-    void paper(int page, plat::RecordingCanvas& c)
+    void paper(int page, platform::RecordingCanvas& c)
     {
         if (page <= 6) {
-            report::pageSlot(page)->draw(c, report::pageDevice(page, Medium::Paper, s.report), s);
+            present::pages::pageSlot(page)->draw(c, present::pages::pageDevice(page, Medium::Paper, s.report), s);
             return;
         }
-        report::PrintModules& modules = report::printModules();
-        const report::PrintModules kept = modules;
-        const auto accuracy = [&c](report::AccuracyLine line) {
-            return [&c, line](const report::AccuracyPageParams& p, QWidget*) {
-                const report::AccuracyPageInput in = report::accuracyInput(p, line);
-                const report::PageDevice row =
-                    report::pageDevice(line == report::AccuracyLine::Structural ? 7 : 8, Medium::Paper, 2, 1);
-                c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(report::TextRole::FileName));
-                report::drawAccuracyPage(c, row, report::accuracyPageModel(in, row));
+        present::pages::PrintModules& modules = present::pages::printModules();
+        const present::pages::PrintModules kept = modules;
+        const auto accuracy = [&c](present::pages::accuracy::AccuracyLine line) {
+            return [&c, line](const present::pages::AccuracyPageParams& p, QWidget*) {
+                const present::pages::accuracy::AccuracyPageInput in = present::pages::accuracy::accuracyInput(p, line);
+                const present::pages::PageDevice row =
+                    present::pages::pageDevice(line == present::pages::accuracy::AccuracyLine::Structural ? 7 : 8, Medium::Paper, 2, 1);
+                c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(present::pages::TextRole::FileName));
+                present::pages::accuracy::drawAccuracyPage(c, row, present::pages::accuracy::accuracyPageModel(in, row));
             };
         };
-        modules.SEIKAKU_KANKEI = accuracy(report::AccuracyLine::Structural);
-        modules.SEIKAKU_KAIKI = accuracy(report::AccuracyLine::Regression);
-        modules.SANO_PLOT = [&c](const report::DiffPageParams& p, QWidget*) {
-            report::drawEvalDifferencePage(
-                c, report::pageDevice(9, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE), report::inputFrom(p));
+        modules.SEIKAKU_KANKEI = accuracy(present::pages::accuracy::AccuracyLine::Structural);
+        modules.SEIKAKU_KAIKI = accuracy(present::pages::accuracy::AccuracyLine::Regression);
+        modules.SANO_PLOT = [&c](const present::pages::DiffPageParams& p, QWidget*) {
+            present::pages::accuracy::drawEvalDifferencePage(
+                c, present::pages::pageDevice(9, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE), present::pages::accuracy::inputFrom(p));
         };
-        modules.ZANSA_PLOT = [&c](const report::ResidPageParams& p, QWidget*) {
-            report::drawEvalResidualPage(
-                c, report::pageDevice(10, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE), report::inputFrom(p));
+        modules.ZANSA_PLOT = [&c](const present::pages::ResidPageParams& p, QWidget*) {
+            present::pages::accuracy::drawEvalResidualPage(
+                c, present::pages::pageDevice(10, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE), present::pages::accuracy::inputFrom(p));
         };
-        modules.SANPUZU = [&c](const report::ScatterPageParams& p, QWidget*) {
-            report::drawEvaluationScatterPage(c, report::pageDevice(11, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE),
-                                    report::inputFrom(p));
+        modules.SANPUZU = [&c](const present::pages::ScatterPageParams& p, QWidget*) {
+            present::pages::accuracy::drawEvaluationScatterPage(c, present::pages::pageDevice(11, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE),
+                                    present::pages::accuracy::inputFrom(p));
         };
-        report::printPage(s, page);
+        windows::preview::printPage(s, page);
         modules = kept;
     }
 
     // The evaluation window: its first run with the bootstrap, a redraw, the
     // accuracy windows it opens and its preview.
-    void evaluationWindow(korvel::GraphForm& g, const Case& c)
+    void evaluationWindow(windows::graph::GraphForm& g, const Case& c)
     {
-        plat::RecordingCanvas run = windowRecorder();
-        harness.runBoot([&run](korvel::EvalForm& f) {
+        platform::RecordingCanvas run = windowRecorder();
+        harness.runBoot([&run](windows::evaluation::EvalForm& f) {
             f.setText("EDIT35", "200");
-            return korvel::evaluationRun(f, run, korvel::RunSource::AllPairs);
+            return windows::evaluation::evaluationRun(f, run, windows::evaluation::RunSource::AllPairs);
         });
-        plat::dialogScript().answers = {Answer::Yes};
+        platform::dialogScript().answers = {Answer::Yes};
         press(g, "BUTTON20");
         keep("eval.run", run);
         keepChanges("eval.run");
-        korvel::EvalForm* f = korvel::openEvalForm(*w);
+        windows::evaluation::EvalForm* f = windows::evaluation::openEvalForm(*w);
         if (!f) return;
 
-        plat::RecordingCanvas again = windowRecorder();
+        platform::RecordingCanvas again = windowRecorder();
         s.evalWindow.EVAL_REDRAW_ONLY = 1;
-        korvel::evaluationRun(*f, again, korvel::RunSource::AllPairs);
+        windows::evaluation::evaluationRun(*f, again, windows::evaluation::RunSource::AllPairs);
         keep("eval.redraw", again);
         keepChanges("eval.redraw");
-        if (!(f = korvel::openEvalForm(*w))) return;
+        if (!(f = windows::evaluation::openEvalForm(*w))) return;
 
         // Each accuracy window as it opens and with a level entered.
         const std::tuple<const char*, const char*, const char*, const char*> levels[] = {
@@ -442,15 +444,15 @@ protected:
             {"accuracy.relation", "BUTTON36", "EDIT50", "BUTTON37"},
         };
         for (const auto& [name, opener, box, back] : levels) {
-            plat::RecordingCanvas acc = windowRecorder();
-            harness.drawOn(plat::CanvasStandIn::AccuracyWindows, &acc);
-            plat::dialogScript().answers = {Answer::Yes};
+            platform::RecordingCanvas acc = windowRecorder();
+            harness.drawOn(platform::CanvasStandIn::AccuracyWindows, &acc);
+            platform::dialogScript().answers = {Answer::Yes};
             static_cast<QAbstractButton*>(f->control(opener).widget())->click();
             settle();
-            plat::FormWindow* level = std::string(opener) == "BUTTON72" ? s.windows.FORM7_OBJECT.data()
+            platform::FormWindow* level = std::string(opener) == "BUTTON72" ? s.windows.FORM7_OBJECT.data()
                                                                          : s.windows.FORM8_OBJECT.data();
             if (level) type(*level, box, std::string(c.data->predictAt) + "\n");
-            harness.drawOn(plat::CanvasStandIn::AccuracyWindows, nullptr);
+            harness.drawOn(platform::CanvasStandIn::AccuracyWindows, nullptr);
             keep(name, acc);
             keepChanges(name);
             if (level) press(*level, back);
@@ -461,9 +463,9 @@ protected:
         if (s.windows.FORM14_OBJECT) pages(7, 11, *c.options);
 
         // The run on the pairs kept once the screened outliers are left out.
-        if (s.outliers.EVAL_OUTLIER_COUNT > 0 && (f = korvel::openEvalForm(*w))) {
-            plat::RecordingCanvas kept = windowRecorder();
-            korvel::evaluationRun(*f, kept, korvel::RunSource::KeptPairs);
+        if (s.outliers.EVAL_OUTLIER_COUNT > 0 && (f = windows::evaluation::openEvalForm(*w))) {
+            platform::RecordingCanvas kept = windowRecorder();
+            windows::evaluation::evaluationRun(*f, kept, windows::evaluation::RunSource::KeptPairs);
             keep("eval.kept", kept);
             keepChanges("eval.kept");
         }
@@ -471,13 +473,13 @@ protected:
 
     // The graph window's pass on the pairs kept without its outliers, then
     // the recomputed pass that leaves that view.
-    void reducedGraph(korvel::GraphForm& g)
+    void reducedGraph(windows::graph::GraphForm& g)
     {
         if (s.outliers.GRAPH_OUTLIER_COUNT == 0) return;
-        for (auto [name, mode] : {std::pair{"graph.reduced", korvel::graph::RedrawMode::Reduced},
-                                  std::pair{"graph.left-reduced", korvel::graph::RedrawMode::Recompute}}) {
-            plat::RecordingCanvas c = windowRecorder();
-            if (!korvel::graph::renderGraphWindow(g, s, mode, c, frameParts())) return;
+        for (auto [name, mode] : {std::pair{"graph.reduced", windows::graph::RedrawMode::Reduced},
+                                  std::pair{"graph.left-reduced", windows::graph::RedrawMode::Recompute}}) {
+            platform::RecordingCanvas c = windowRecorder();
+            if (!windows::graph::renderGraphWindow(g, s, mode, c, frameParts())) return;
             keep(name, c);
             keepChanges(name);
         }
@@ -486,14 +488,14 @@ protected:
     // The predicted-value window over the main window, a value entered.
     void predictionWindow(const Case& c)
     {
-        plat::RecordingCanvas pred = windowRecorder();
-        harness.drawOn(plat::CanvasStandIn::AccuracyWindows, &pred);
+        platform::RecordingCanvas pred = windowRecorder();
+        harness.drawOn(platform::CanvasStandIn::AccuracyWindows, &pred);
         click("BUTTON31");
-        if (plat::FormWindow* f = s.windows.FORM6_OBJECT.data()) {
+        if (platform::FormWindow* f = s.windows.FORM6_OBJECT.data()) {
             type(*f, "EDIT39", std::string(c.data->predictAt) + "\n");
             type(*f, "EDIT40", std::string(c.data->predictAt) + "\n");
         }
-        harness.drawOn(plat::CanvasStandIn::AccuracyWindows, nullptr);
+        harness.drawOn(platform::CanvasStandIn::AccuracyWindows, nullptr);
         keep("prediction", pred);
         keepChanges("prediction");
     }
@@ -514,10 +516,10 @@ TEST_P(Golden, EveryDrawingAsRecorded)
     writeInputs(c);
     open();
     records = golden::sessionLines(s);
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
 
     mainWindow(c);
-    if (korvel::GraphForm* g = graphWindow()) {
+    if (windows::graph::GraphForm* g = graphWindow()) {
         press(*g, "BUTTON19");
         keepChanges("form12.open");
         if (s.windows.FORM12_OBJECT) {
@@ -525,12 +527,12 @@ TEST_P(Golden, EveryDrawingAsRecorded)
             press(*s.windows.FORM12_OBJECT, "BUTTON53");
             keepChanges("form12.return");
         }
-        if ((g = korvel::graphForm(*w))) evaluationWindow(*g, c);
-        if ((g = korvel::graphForm(*w))) reducedGraph(*g);
+        if ((g = windows::graph::graphForm(*w))) evaluationWindow(*g, c);
+        if ((g = windows::graph::graphForm(*w))) reducedGraph(*g);
     }
     // Back on the main window for the predicted values.
     for (auto* f : {&s.windows.FORM14_OBJECT, &s.windows.FORM3_OBJECT, &s.windows.FORM2_OBJECT})
-        korvel::filecmd::unloadWindow(*f);
+        windows::main::filecmd::unloadWindow(*f);
     settle();
     w->setWindowEnabled(true);
     predictionWindow(c);

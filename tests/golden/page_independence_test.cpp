@@ -19,7 +19,7 @@
 
 namespace {
 
-using report::Medium;
+using present::pages::Medium;
 
 struct DataCase {
     const char* name;
@@ -34,13 +34,13 @@ std::vector<DataCase> dataCases()
     return {{"forty with outliers", forty, false}, {"forty, outliers removed", forty, true}};
 }
 
-korvel::Session session(const DataCase& d, const QTemporaryDir& dir)
+records::Session session(const DataCase& d, const QTemporaryDir& dir)
 {
-    korvel::Session s = korvel::testing::presets::everyPage(d.pairs, dir.filePath("PAGES").toStdString());
+    records::Session s = korvel::testing::presets::everyPage(d.pairs, dir.filePath("PAGES").toStdString());
     // The residual page's scale and the line it reads, as the calculation
     // and the graph window leave them.
     s.graphWindow.RESID_X_MIN = 0, s.graphWindow.RESID_X_MAX = 50;
-    korvel::CalcResult& calc = korvel::testing::calcRun(s);
+    records::CalcResult& calc = korvel::testing::calcRun(s);
     calc.LS_INTERCEPT = s.stats.LS_LINE_INTERCEPT = 0.5;
     calc.LS_SLOPE = s.stats.LS_LINE_SLOPE = 1.2;
     calc.LS_SYX = s.stats.RESIDUAL_SD = 6;
@@ -56,12 +56,12 @@ korvel::Session session(const DataCase& d, const QTemporaryDir& dir)
 }
 
 // One page drawn as the preview (or, pages 1 to 6, the paper) draws it.
-golden::Lines draw(korvel::Session& s, int page, Medium m)
+golden::Lines draw(records::Session& s, int page, Medium m)
 {
     s.report.PAGE_NO = page;
-    const report::PageDevice row = report::pageDevice(page, m, s.report);
-    plat::RecordingCanvas c(m == Medium::Preview ? QSizeF(1018, 740) : QSizeF(11692, 8267), row.unit);
-    report::pageSlot(page)->draw(c, row, s);
+    const present::pages::PageDevice row = present::pages::pageDevice(page, m, s.report);
+    platform::RecordingCanvas c(m == Medium::Preview ? QSizeF(1018, 740) : QSizeF(11692, 8267), row.unit);
+    present::pages::pageSlot(page)->draw(c, row, s);
     return golden::recordingLines(c);
 }
 
@@ -98,15 +98,15 @@ std::vector<Medium> mediaOf(int page)
 TEST_F(PageIndependence, APageDrawnAgainLeavesTheRecordsAndShowsTheSame)
 {
     for (const DataCase& d : dataCases())
-        for (const report::PageSpec& slot : report::pageSlots())
+        for (const present::pages::PageSpec& slot : present::pages::pageSlots())
             for (const Medium m : mediaOf(slot.page)) {
                 SCOPED_TRACE(testing::Message() << d.name << " page " << slot.page << " medium " << int(m));
-                korvel::Session s = session(d, dir);
+                records::Session s = session(d, dir);
                 {
                     // The drawing alone changes no record: only the page's write-back does.
                     const golden::Lines was = golden::sessionLines(s);
-                    plat::RecordingCanvas c;
-                    slot.drawing(c, report::pageDevice(slot.page, m, s.report), s);
+                    platform::RecordingCanvas c;
+                    slot.drawing(c, present::pages::pageDevice(slot.page, m, s.report), s);
                     EXPECT_EQ(golden::sessionLines(s), was);
                 }
                 const golden::Lines first = draw(s, slot.page, m);
@@ -123,14 +123,14 @@ TEST_F(PageIndependence, APageChangesWhatAnotherShowsOnlyWhereTheTableSaysItFeed
     std::set<std::tuple<int, int, Medium>> seen;
     std::set<std::tuple<int, int, Medium>> seenFromPaper;
     for (const DataCase& d : dataCases())
-        for (const report::PageSpec& shown : report::pageSlots())
+        for (const present::pages::PageSpec& shown : present::pages::pageSlots())
             for (const Medium m : mediaOf(shown.page)) {
-                korvel::Session alone = session(d, dir);
+                records::Session alone = session(d, dir);
                 const golden::Lines own = draw(alone, shown.page, m);
-                for (const report::PageSpec& before : report::pageSlots()) {
+                for (const present::pages::PageSpec& before : present::pages::pageSlots()) {
                     if (before.page == shown.page) continue;
                     for (const Medium beforeOn : mediaOf(before.page)) {
-                        korvel::Session s = session(d, dir);
+                        records::Session s = session(d, dir);
                         draw(s, before.page, beforeOn);
                         if (draw(s, shown.page, m) != own)
                             (beforeOn == Medium::Preview ? seen : seenFromPaper).insert({before.page, shown.page, m});
@@ -139,15 +139,15 @@ TEST_F(PageIndependence, APageChangesWhatAnotherShowsOnlyWhereTheTableSaysItFeed
             }
     // A page printed before another feeds it no more than its preview would.
     for (const auto& [before, shown, m] : seenFromPaper)
-        EXPECT_TRUE(report::feeds(before, shown, m))
+        EXPECT_TRUE(present::pages::feeds(before, shown, m))
             << "page " << before << " on paper changed page " << shown << " on "
             << (m == Medium::Preview ? "the preview" : "paper");
     // The table names exactly the channels seen, a page's own preview aside.
-    for (const report::PageSpec& shown : report::pageSlots())
+    for (const present::pages::PageSpec& shown : present::pages::pageSlots())
         for (const Medium m : mediaOf(shown.page))
             for (int before = 1; before <= 11; ++before) {
                 if (before == shown.page) continue;
-                EXPECT_EQ(seen.count({before, shown.page, m}) == 1, report::feeds(before, shown.page, m))
+                EXPECT_EQ(seen.count({before, shown.page, m}) == 1, present::pages::feeds(before, shown.page, m))
                     << "page " << before << " before page " << shown.page << " on "
                     << (m == Medium::Preview ? "the preview" : "paper");
             }

@@ -20,9 +20,9 @@ std::pair<std::string, std::string>& replacement()
     return r;
 }
 
-const char* kindName(plat::DrawOp::Kind k)
+const char* kindName(platform::DrawOp::Kind k)
 {
-    using K = plat::DrawOp::Kind;
+    using K = platform::DrawOp::Kind;
     switch (k) {
     case K::Point: return "point";
     case K::Line: return "line";
@@ -46,7 +46,7 @@ std::string hex(unsigned v)
 }
 
 // A colour as it was named and as it resolved.
-std::string colour(const plat::Colour& named, QRgb resolved)
+std::string colour(const platform::Colour& named, QRgb resolved)
 {
     return (named.isEntry() ? "e" + std::to_string(named.index()) + ":" : std::string()) + hex(resolved);
 }
@@ -66,14 +66,14 @@ std::string points(const std::vector<QPointF>& ps)
     return out;
 }
 
-std::string font(const plat::FontSetting& f)
+std::string font(const platform::FontSetting& f)
 {
     return quoted(f.face.toStdString()) + " " + number(f.size) + (f.bold ? " bold" : "") + (f.italic ? " italic" : "");
 }
 
-std::string opLine(const plat::DrawOp& op, const plat::DrawState& st)
+std::string opLine(const platform::DrawOp& op, const platform::DrawState& st)
 {
-    using K = plat::DrawOp::Kind;
+    using K = platform::DrawOp::Kind;
     std::string l = kindName(op.kind);
     l += " " + point(op.p1);
     switch (op.kind) {
@@ -86,7 +86,7 @@ std::string opLine(const plat::DrawOp& op, const plat::DrawState& st)
     case K::FillCircle:
         l += " r=" + number(op.radius);
         if (op.aspect != 1) l += " aspect=" + number(op.aspect);
-        if (op.kind == K::Circle && st.fillStyle == plat::FillStyle::Solid) l += " solid";
+        if (op.kind == K::Circle && st.fillStyle == platform::FillStyle::Solid) l += " solid";
         break;
     case K::Text:
     case K::TurnedText: l += " " + quoted(op.text.toStdString()) + " font=" + font(op.font); break;
@@ -97,11 +97,11 @@ std::string opLine(const plat::DrawOp& op, const plat::DrawState& st)
              std::to_string(op.magY);
     l += " c=" + colour(op.outline, op.outlineRgb);
     if (op.kind == K::FillBox || op.kind == K::FillCircle || op.kind == K::FillPolygon || op.kind == K::ClearArea ||
-        (op.kind == K::Circle && st.fillStyle == plat::FillStyle::Solid))
+        (op.kind == K::Circle && st.fillStyle == platform::FillStyle::Solid))
         l += " fill=" + colour(op.fill, op.fillRgb);
     if (op.kind != K::Text && op.kind != K::TurnedText && op.kind != K::ClearArea) {
         l += " w=" + number(op.width);
-        if (op.style != plat::PenStyle::Solid) l += " style=" + std::to_string(int(op.style));
+        if (op.style != platform::PenStyle::Solid) l += " style=" + std::to_string(int(op.style));
     }
     if (!op.centres.empty()) l += " discs" + points(op.centres);
     return l;
@@ -175,7 +175,7 @@ std::string number(double v)
 
 std::string quoted(const std::string& raw) { return inQuotes(anonymised(raw), false); }
 
-Lines recordingLines(const plat::RecordingCanvas& c)
+Lines recordingLines(const platform::RecordingCanvas& c)
 {
     Lines out;
     std::optional<QRectF> world, viewport;
@@ -192,7 +192,7 @@ Lines recordingLines(const plat::RecordingCanvas& c)
     return out;
 }
 
-Lines sessionLines(const korvel::Session& s)
+Lines sessionLines(const records::Session& s)
 {
     Lines out;
 #define F(group, field) out.push_back(#group "." #field " = " + value(s.group.field))
@@ -389,9 +389,9 @@ Lines sessionLines(const korvel::Session& s)
     F(app, COPY_SOURCE);
 #undef F
 #undef CALC
-    const korvel::WindowRegistry& w = s.windows;
+    const records::WindowRegistry& w = s.windows;
     std::string open = "windows.open =";
-    const std::pair<const char*, const QPointer<plat::FormWindow>*> windows[] = {
+    const std::pair<const char*, const QPointer<platform::FormWindow>*> windows[] = {
         {"MAINFORM", &w.MAINFORM_OBJECT}, {"FORM2", &w.FORM2_OBJECT},   {"FORM3", &w.FORM3_OBJECT},
         {"FORM4", &w.FORM4_OBJECT},       {"FORM6", &w.FORM6_OBJECT},   {"FORM7", &w.FORM7_OBJECT},
         {"FORM8", &w.FORM8_OBJECT},       {"FORM9", &w.FORM9_OBJECT},   {"FORM11", &w.FORM11_OBJECT},

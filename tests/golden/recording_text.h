@@ -22,10 +22,10 @@ std::string quoted(const std::string& t);
 // Every primitive in drawing order, one line each; a line "view ..." before
 // the first primitive drawn under a new logical window or clip, and the fill
 // style of circles where it decides what is painted.
-Lines recordingLines(const plat::RecordingCanvas& c);
+Lines recordingLines(const platform::RecordingCanvas& c);
 
 // Every field of the records, "group.FIELD = value" (arrays on one line).
-Lines sessionLines(const korvel::Session& s);
+Lines sessionLines(const records::Session& s);
 
 // The fields of `after` that differ from `before`: "group.FIELD: old -> new".
 Lines sessionChanges(const Lines& before, const Lines& after);

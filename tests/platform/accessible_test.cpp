@@ -162,11 +162,11 @@ TEST(Accessible, AWindowThatTakesNoInputRunsNoHandler) {
              return std::function<void()>([&f] { f.w->setWindowEnabled(true); });
          }},
         {"busy", [](TestForm& f) {
-             auto busy = std::make_shared<plat::BusyPointer>(*f.w);
+             auto busy = std::make_shared<platform::BusyPointer>(*f.w);
              return std::function<void()>([busy] { busy->release(); });
          }},
         {"long command", [](TestForm&) {
-             auto work = std::make_shared<std::optional<plat::LongWork>>(std::in_place);
+             auto work = std::make_shared<std::optional<platform::LongWork>>(std::in_place);
              return std::function<void()>([work] { work->reset(); });
          }},
     };

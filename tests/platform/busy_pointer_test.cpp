@@ -9,34 +9,36 @@
 #include <memory>
 #include <stdexcept>
 
+using platform::BusyPointer;
+
 namespace {
 
-bool busy(const plat::FormWindow& w) { return w.cursor().shape() == Qt::WaitCursor; }
+bool busy(const platform::FormWindow& w) { return w.cursor().shape() == Qt::WaitCursor; }
 
 TEST(BusyPointer, EveryWayOutOfTheWorkGivesTheArrowBack) {
     TestForm f;
-    plat::FormWindow& w = *f.w;
+    platform::FormWindow& w = *f.w;
     bool busyInside = false;
     struct Way {
         const char* name;
-        std::function<void(plat::BusyPointer&)> end;
+        std::function<void(platform::BusyPointer&)> end;
     };
     const Way ways[] = {
-        {"a return", [](plat::BusyPointer&) {}},
-        {"error", [](plat::BusyPointer&) { throw std::runtime_error("write failed"); }},
-        {"released before a message", [&](plat::BusyPointer& g) {
+        {"a return", [](platform::BusyPointer&) {}},
+        {"error", [](platform::BusyPointer&) { throw std::runtime_error("write failed"); }},
+        {"released before a message", [&](platform::BusyPointer& g) {
              g.release();
              busyInside = busy(w);
          }},
-        {"shared ending", [&](plat::BusyPointer&) {
-             plat::normalPointer(w);
+        {"shared ending", [&](platform::BusyPointer&) {
+             platform::normalPointer(w);
              busyInside = busy(w);
          }},
     };
     for (const Way& way : ways) {
         busyInside = true;
         try {
-            plat::BusyPointer guard(w);
+            platform::BusyPointer guard(w);
             EXPECT_TRUE(busy(w)) << way.name;
             way.end(guard);
         } catch (const std::runtime_error&) {
@@ -48,16 +50,16 @@ TEST(BusyPointer, EveryWayOutOfTheWorkGivesTheArrowBack) {
 
 TEST(BusyPointer, AnInnerGuardHasTheLastWordAsThePointerItselfDoes) {
     TestForm f;
-    plat::BusyPointer outer(*f.w);
+    platform::BusyPointer outer(*f.w);
     {
-        plat::BusyPointer inner(*f.w);
+        platform::BusyPointer inner(*f.w);
     }
     EXPECT_FALSE(busy(*f.w));
 }
 
 TEST(BusyPointer, AWindowClosedDuringTheWorkIsLeftAlone) {
     TestForm f;
-    auto guard = std::make_unique<plat::BusyPointer>(*f.w);
+    auto guard = std::make_unique<platform::BusyPointer>(*f.w);
     f.w.reset();
     guard.reset();  // must not touch the deleted window
     SUCCEED();

@@ -19,8 +19,12 @@
 #include <string>
 #include <vector>
 
-using plat::Event;
-using plat::Kind;
+using platform::FormWindow;
+using platform::Timer;
+using platform::now;
+
+using platform::Event;
+using platform::Kind;
 
 TEST(FormWindow, FindsEveryControlByNameAndKind) {
     TestForm f;
@@ -58,7 +62,7 @@ TEST(FormWindow, SurfaceIsClientSizedFilledWithBackColourAndShown) {
 
 // What the screen shows of the client area (the offscreen screen keeps what
 // the window last handed it).
-static QImage onScreen(plat::FormWindow& w) {
+static QImage onScreen(platform::FormWindow& w) {
     QWidget* c = w.clientWidget();
     const QPoint at = c->mapTo(&w, QPoint(0, 0));
     return QGuiApplication::primaryScreen()->grabWindow(w.winId(), at.x(), at.y(), c->width(), c->height()).toImage();
@@ -114,7 +118,7 @@ TEST(FormWindow, EnterCommitsEditWithCrLfSeenByChangeHandler) {
 
 TEST(FormWindow, ProgramTextKeepsCrLfAndBlanks) {
     TestForm f;
-    plat::Control& e = f.w->control("EDIT2");
+    platform::Control& e = f.w->control("EDIT2");
     for (const std::string s : {"a\r\nb", "  No.", "値 ", "\r\n", ""}) {
         e.setText(s);
         EXPECT_EQ(e.text(), s);
@@ -236,7 +240,7 @@ TEST(FormWindow, HandlersNeverNest) {
     f.record({"BUTTON2_ON", "EDIT1_SETFOCUS"});
     f.w->fire("BUTTON1_ON");
     EXPECT_EQ((std::vector<std::string>{"BUTTON1 begin", "BUTTON1 end", "BUTTON2_ON", "EDIT1_SETFOCUS"}), f.log);
-    EXPECT_FALSE(plat::handlerRunning());
+    EXPECT_FALSE(platform::handlerRunning());
 }
 
 TEST(FormWindow, FocusComingBackWithTheWindowIsNoFocusEvent) {
@@ -276,7 +280,7 @@ TEST(FormWindow, OpeningAWindowRunsItsStartAtOnce) {
 TEST(FormWindow, ErrorEndsOnlyTheHandler) {
     TestForm f;
     std::string reported;
-    f.harness.reportHandlerErrors([&](plat::FormWindow*, const std::string& m) { reported = m; });
+    f.harness.reportHandlerErrors([&](platform::FormWindow*, const std::string& m) { reported = m; });
     f.w->on("BUTTON1_ON", [&] {
         f.w->fire("BUTTON2_ON");
         throw std::runtime_error("disk full");
@@ -425,7 +429,6 @@ TEST(Timer, StartingARunningTimerDoesNotRestartIt) {
     EXPECT_LT(tickAt, startedAgainAt + 280);
     EXPECT_FALSE(t.enabled());
 }
-
 
 TEST(FormWindow, DisabledWindowTakesNoInputButItsOwnedWindowDoes) {
     TestForm owner, sub;

@@ -18,8 +18,8 @@ namespace {
 // Where a print job would go, read back without printing.
 std::string printerTarget()
 {
-    plat::PrinterJob job;
-    if (!job.choose(plat::Orientation::Portrait, "HARNESS")) return "cancelled";
+    platform::PrinterJob job;
+    if (!job.choose(platform::Orientation::Portrait, "HARNESS")) return "cancelled";
     const std::string path = job.pdfPath();
     job.abort();
     return path;
@@ -29,7 +29,7 @@ qint64 msOfPause(int ms)
 {
     QElapsedTimer t;
     t.start();
-    plat::pause(ms);
+    platform::pause(ms);
     return t.elapsed();
 }
 
@@ -42,80 +42,80 @@ TEST(PlatformHarness, SetsKnownValuesAndPutsBackWhatItFound)
     QTemporaryDir dir;
     const std::string outerPdf = dir.filePath("outer.pdf").toStdString();
     const QDateTime outerNow(QDate(2001, 2, 3), QTime(4, 5, 6));
-    plat::RecordingCanvas calc, accuracy;
+    platform::RecordingCanvas calc, accuracy;
     outer.setScreenSize(QSize(640, 480));
     outer.setPauseScale(0.5);
     outer.setClock(outerNow);
     outer.cancelWhen([] { return true; });
     outer.printToPdf(outerPdf);
     outer.assumePrinter(false);
-    plat::PrinterJob::setPdfFolder("/outer/pdf");
+    platform::PrinterJob::setPdfFolder("/outer/pdf");
     outer.setSystemFolder("/outer/sys");
     outer.setRuntimeLibraryFiles({"outer.so"});
     outer.setProgramFolders("/outer", "/outer86");
-    outer.drawOn(plat::CanvasStandIn::CalcTables, &calc);
-    outer.drawOn(plat::CanvasStandIn::AccuracyWindows, &accuracy);
-    plat::setClipboardText("outer");
-    plat::dialogScript().answers = {plat::Answer::No, plat::Answer::Cancel};
-    ASSERT_EQ(plat::msgBox(nullptr, "outer box", "OUTER", plat::Buttons::YesNo), plat::Answer::No);
+    outer.drawOn(platform::CanvasStandIn::CalcTables, &calc);
+    outer.drawOn(platform::CanvasStandIn::AccuracyWindows, &accuracy);
+    platform::setClipboardText("outer");
+    platform::dialogScript().answers = {platform::Answer::No, platform::Answer::Cancel};
+    ASSERT_EQ(platform::msgBox(nullptr, "outer box", "OUTER", platform::Buttons::YesNo), platform::Answer::No);
 
     {
         PlatformHarness inner;
         // The known values.
-        EXPECT_EQ(plat::screenSize(), PlatformHarness::kScreenSize);
+        EXPECT_EQ(platform::screenSize(), PlatformHarness::kScreenSize);
         EXPECT_LT(msOfPause(5000), 1000);
-        EXPECT_EQ(plat::now(), PlatformHarness::testNow());
-        EXPECT_FALSE(plat::pumpForCancel());
-        EXPECT_NE(plat::systemFolder(), "/outer/sys");
-        for (plat::CanvasStandIn d : plat::kCanvasStandIns) EXPECT_EQ(plat::canvasStandIn(d), nullptr);
-        EXPECT_FALSE(plat::clipboardHasText());
-        EXPECT_TRUE(plat::dialogScript().active);
-        EXPECT_TRUE(plat::dialogScript().shown.empty());
-        EXPECT_TRUE(plat::dialogScript().answers.empty());
+        EXPECT_EQ(platform::now(), PlatformHarness::testNow());
+        EXPECT_FALSE(platform::pumpForCancel());
+        EXPECT_NE(platform::systemFolder(), "/outer/sys");
+        for (platform::CanvasStandIn d : platform::kCanvasStandIns) EXPECT_EQ(platform::canvasStandIn(d), nullptr);
+        EXPECT_FALSE(platform::clipboardHasText());
+        EXPECT_TRUE(platform::dialogScript().active);
+        EXPECT_TRUE(platform::dialogScript().shown.empty());
+        EXPECT_TRUE(platform::dialogScript().answers.empty());
         EXPECT_NE(printerTarget(), outerPdf);
-        EXPECT_EQ(plat::dialogScript().shown.back().kind, "printer") << "no PDF set: the scripted printer box";
-        EXPECT_EQ(plat::PrinterJob::pdfFolder(), "");
+        EXPECT_EQ(platform::dialogScript().shown.back().kind, "printer") << "no PDF set: the scripted printer box";
+        EXPECT_EQ(platform::PrinterJob::pdfFolder(), "");
         inner.assumePrinter(false);
-        plat::PrinterJob::setPdfFolder("/inner/pdf");
+        platform::PrinterJob::setPdfFolder("/inner/pdf");
         // The host's own until asked.
-        EXPECT_EQ(plat::runtimeLibraryFiles(), std::vector<std::string>{"outer.so"});
-        EXPECT_EQ(plat::programFolder(), "/outer");
+        EXPECT_EQ(platform::runtimeLibraryFiles(), std::vector<std::string>{"outer.so"});
+        EXPECT_EQ(platform::programFolder(), "/outer");
 
         // A test asks for other values; they last as long as the harness.
-        plat::RecordingCanvas mine;
+        platform::RecordingCanvas mine;
         inner.setScreenSize(QSize(320, 200));
         inner.setClock(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
         inner.cancelWhen([] { return false; });
         inner.setRuntimeLibraryFiles({"inner.so"});
         inner.setProgramFolders("/inner", "");
-        inner.drawOn(plat::CanvasStandIn::CalcTables, &mine);
-        inner.reportHandlerErrors([](plat::FormWindow*, const std::string&) {});
-        plat::setClipboardText("inner");
+        inner.drawOn(platform::CanvasStandIn::CalcTables, &mine);
+        inner.reportHandlerErrors([](platform::FormWindow*, const std::string&) {});
+        platform::setClipboardText("inner");
         inner.stopDialogs();
-        EXPECT_EQ(plat::screenSize(), QSize(320, 200));
-        EXPECT_EQ(plat::canvasStandIn(plat::CanvasStandIn::CalcTables), &mine);
+        EXPECT_EQ(platform::screenSize(), QSize(320, 200));
+        EXPECT_EQ(platform::canvasStandIn(platform::CanvasStandIn::CalcTables), &mine);
     }
 
-    EXPECT_EQ(plat::screenSize(), QSize(640, 480));
+    EXPECT_EQ(platform::screenSize(), QSize(640, 480));
     EXPECT_GE(msOfPause(200), 90);
-    EXPECT_EQ(plat::now(), outerNow);
-    EXPECT_TRUE(plat::pumpForCancel());
-    EXPECT_EQ(plat::systemFolder(), "/outer/sys");
-    EXPECT_EQ(plat::runtimeLibraryFiles(), std::vector<std::string>{"outer.so"});
-    EXPECT_EQ(plat::programFolder(), "/outer");
-    EXPECT_EQ(plat::programFolderX86(), "/outer86");
-    EXPECT_EQ(plat::canvasStandIn(plat::CanvasStandIn::CalcTables), &calc);
-    EXPECT_EQ(plat::canvasStandIn(plat::CanvasStandIn::AccuracyWindows), &accuracy);
-    EXPECT_EQ(plat::clipboardText(), "outer");
-    const plat::DialogScript& script = plat::dialogScript();
+    EXPECT_EQ(platform::now(), outerNow);
+    EXPECT_TRUE(platform::pumpForCancel());
+    EXPECT_EQ(platform::systemFolder(), "/outer/sys");
+    EXPECT_EQ(platform::runtimeLibraryFiles(), std::vector<std::string>{"outer.so"});
+    EXPECT_EQ(platform::programFolder(), "/outer");
+    EXPECT_EQ(platform::programFolderX86(), "/outer86");
+    EXPECT_EQ(platform::canvasStandIn(platform::CanvasStandIn::CalcTables), &calc);
+    EXPECT_EQ(platform::canvasStandIn(platform::CanvasStandIn::AccuracyWindows), &accuracy);
+    EXPECT_EQ(platform::clipboardText(), "outer");
+    const platform::DialogScript& script = platform::dialogScript();
     EXPECT_TRUE(script.active);
     ASSERT_EQ(script.shown.size(), 1u);
     EXPECT_EQ(script.shown[0].title, "OUTER");
-    EXPECT_EQ(script.answers, std::deque<plat::Answer>{plat::Answer::Cancel});
+    EXPECT_EQ(script.answers, std::deque<platform::Answer>{platform::Answer::Cancel});
     EXPECT_EQ(printerTarget(), outerPdf);
     EXPECT_EQ(script.shown.size(), 1u) << "a set PDF asks nothing";
-    EXPECT_EQ(plat::PrinterJob::pdfFolder(), "/outer/pdf");
-    EXPECT_FALSE(plat::PrinterJob::printerAvailable());
+    EXPECT_EQ(platform::PrinterJob::pdfFolder(), "/outer/pdf");
+    EXPECT_FALSE(platform::PrinterJob::printerAvailable());
 }
 
 // A handler error reporter a test installs never outlives its harness: the
@@ -127,12 +127,12 @@ TEST(PlatformHarness, TheHandlerErrorReporterGoesWithIt)
     {
         PlatformHarness inner;
         std::string reported;
-        inner.reportHandlerErrors([&](plat::FormWindow*, const std::string& m) { reported = m; });
+        inner.reportHandlerErrors([&](platform::FormWindow*, const std::string& m) { reported = m; });
         f.w->fire("BUTTON1_ON");
         EXPECT_EQ(reported, "disk full");
-        EXPECT_TRUE(plat::dialogScript().shown.empty());
+        EXPECT_TRUE(platform::dialogScript().shown.empty());
     }
     f.w->fire("BUTTON1_ON");
-    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-    EXPECT_NE(plat::dialogScript().shown[0].text.find("disk full"), std::string::npos);
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    EXPECT_NE(platform::dialogScript().shown[0].text.find("disk full"), std::string::npos);
 }

@@ -22,20 +22,22 @@
 #include <cstdlib>
 #include <set>
 
-using plat::Answer;
-using plat::Buttons;
-using plat::Icon;
+using platform::LongWork;
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
 
 TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndBoxesRecorded) {
     testApp();
     korvel::testing::PlatformHarness harness;
-    plat::DialogScript& s = plat::dialogScript();
+    platform::DialogScript& s = platform::dialogScript();
     s.answers = {Answer::No, Answer::Cancel};
-    EXPECT_EQ(plat::msgBox(nullptr, "保存しますか？   ", "KORVEL", Buttons::YesNo, Icon::Question), Answer::No);
-    EXPECT_EQ(plat::msgBox(nullptr, "x", "t", Buttons::YesNoCancel, Icon::Question), Answer::Cancel);
+    EXPECT_EQ(platform::msgBox(nullptr, "保存しますか？   ", "KORVEL", Buttons::YesNo, Icon::Question), Answer::No);
+    EXPECT_EQ(platform::msgBox(nullptr, "x", "t", Buttons::YesNoCancel, Icon::Question), Answer::Cancel);
     // Nothing queued: the first button of the set.
-    EXPECT_EQ(plat::msgBox(nullptr, "BAD", "t", Buttons::YesNo, Icon::Warning), Answer::Yes);
-    EXPECT_EQ(plat::msgBox(nullptr, "BAD", "t"), Answer::OK);
+    EXPECT_EQ(platform::msgBox(nullptr, "BAD", "t", Buttons::YesNo, Icon::Warning), Answer::Yes);
+    EXPECT_EQ(platform::msgBox(nullptr, "BAD", "t"), Answer::OK);
     ASSERT_EQ(s.shown.size(), 4u);
     EXPECT_EQ(s.shown[0].text, "保存しますか？   ");  // trailing blanks kept
     EXPECT_EQ(s.shown[0].title, "KORVEL");
@@ -44,8 +46,8 @@ TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndBoxesRecorded) {
     EXPECT_EQ(s.shown[3].icon, Icon::Information);
 
     s.files = {std::string("/tmp/a.CSV")};
-    EXPECT_EQ(plat::openFileDialog(nullptr, "開く", "/tmp", "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)"), "/tmp/a.CSV");
-    EXPECT_EQ(plat::saveFileDialog(nullptr, "保存", "/tmp", "CSVﾌｧｲﾙ(*.CSV)"), std::nullopt);  // cancelled
+    EXPECT_EQ(platform::openFileDialog(nullptr, "開く", "/tmp", "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)"), "/tmp/a.CSV");
+    EXPECT_EQ(platform::saveFileDialog(nullptr, "保存", "/tmp", "CSVﾌｧｲﾙ(*.CSV)"), std::nullopt);  // cancelled
     EXPECT_EQ(s.shown[4].kind, "open");
     EXPECT_EQ(s.shown[5].kind, "save");
 }
@@ -57,7 +59,7 @@ TEST(Dialogs, ProgramFiltersBecomeQtFilters) {
         {"Text(*.txt;*.csv)", "Text (*.txt *.TXT *.csv *.CSV)"},
         {"All", "All (*)"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(plat::qtFilter(in), out) << in;
+    for (const auto& [in, out] : cases) EXPECT_EQ(platform::qtFilter(in), out) << in;
 }
 
 TEST(LongWork, HoldsInputBackExceptZ) {
@@ -65,22 +67,22 @@ TEST(LongWork, HoldsInputBackExceptZ) {
     f.record({"BUTTON1_ON", "EDIT1_CHANGE"});
     f.w->show();
     {
-        plat::LongWork busy;
-        EXPECT_TRUE(plat::inputHeldBack());
-        EXPECT_FALSE(plat::zPressed());
+        platform::LongWork busy;
+        EXPECT_TRUE(platform::inputHeldBack());
+        EXPECT_FALSE(platform::zPressed());
         TestForm::click(f.widget("BUTTON1"));
         TestForm::type(f.widget("EDIT1"), "ab");
-        EXPECT_FALSE(plat::zPressed());
+        EXPECT_FALSE(platform::zPressed());
         TestForm::type(f.widget("EDIT1"), "z");  // pressed and released before the poll
-        EXPECT_TRUE(plat::zPressed());
-        EXPECT_FALSE(plat::zPressed());  // the latch is read once
+        EXPECT_TRUE(platform::zPressed());
+        EXPECT_FALSE(platform::zPressed());  // the latch is read once
         EXPECT_TRUE(f.log.empty());
         EXPECT_EQ(f.w->control("EDIT1").text(), "");
         // Code still runs: program writes and closing from code go through.
         f.w->control("EDIT1").setText("42");
         EXPECT_EQ(f.w->control("EDIT1").text(), "42");
     }
-    EXPECT_FALSE(plat::inputHeldBack());
+    EXPECT_FALSE(platform::inputHeldBack());
     TestForm::click(f.widget("BUTTON1"));
     EXPECT_EQ(f.log, std::vector<std::string>{"BUTTON1_ON"});
 }
@@ -88,12 +90,12 @@ TEST(LongWork, HoldsInputBackExceptZ) {
 TEST(LongWork, PumpSeesAZPressWaitingInTheQueue) {
     TestForm f;
     f.w->show();
-    plat::LongWork busy;
+    platform::LongWork busy;
     QThread::msleep(20);
-    EXPECT_FALSE(plat::pumpForCancel());
+    EXPECT_FALSE(platform::pumpForCancel());
     QApplication::postEvent(f.widget("EDIT1"), new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z"));
     QThread::msleep(20);
-    EXPECT_TRUE(plat::pumpForCancel());
+    EXPECT_TRUE(platform::pumpForCancel());
     EXPECT_EQ(f.w->control("EDIT1").text(), "");
 }
 
@@ -101,7 +103,7 @@ TEST(LongWork, AModalBoxShownMeanwhileStillAnswers) {
     TestForm f;
     f.record({"BUTTON1_ON"});
     f.w->show();
-    plat::LongWork busy;
+    platform::LongWork busy;
     QDialog box(f.w.get());
     auto* ok = new QPushButton("OK", &box);
     bool answered = false;
@@ -120,9 +122,9 @@ TEST(LongWork, PumpForCancelUsesInjectedPredicate) {
     korvel::testing::PlatformHarness harness;
     int passes = 0;
     harness.cancelWhen([&] { return ++passes == 3; });
-    plat::LongWork busy;
+    platform::LongWork busy;
     int loops = 0;
-    while (!plat::pumpForCancel()) ++loops;
+    while (!platform::pumpForCancel()) ++loops;
     EXPECT_EQ(loops, 2);
 }
 
@@ -132,20 +134,20 @@ TEST(Printer, PagesMakeAWholePdfInMemory) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("page.pdf").toStdString();
     harness.printToPdf(path);
-    for (auto o : {plat::Orientation::Portrait, plat::Orientation::Landscape}) {
-        plat::PrinterJob job;
+    for (auto o : {platform::Orientation::Portrait, platform::Orientation::Landscape}) {
+        platform::PrinterJob job;
         ASSERT_TRUE(job.choose(o, "KORVEL"));
         EXPECT_TRUE(job.toPdf());
         ASSERT_TRUE(job.begin());
         QPainter& p = job.painter();
-        p.setFont(plat::printerFont("ＭＳ 明朝", 12));
+        p.setFont(platform::printerFont("ＭＳ 明朝", 12));
         p.drawText(QPointF(500, 500), "精度 12.5");
         p.drawLine(0, 0, 2000, 2000);
         job.newPage();
         p.drawText(QPointF(500, 500), "2");
         ASSERT_TRUE(job.end());
         const QSizeF mm = job.printer().pageLayout().fullRect(QPageLayout::Millimeter).size();
-        if (o == plat::Orientation::Portrait) EXPECT_NEAR(mm.width(), 210, 1);
+        if (o == platform::Orientation::Portrait) EXPECT_NEAR(mm.width(), 210, 1);
         else EXPECT_NEAR(mm.width(), 297, 1);
         // The document is whole in memory; the program writes it.
         const QByteArray& pdf = job.pdfDocument();
@@ -160,12 +162,12 @@ TEST(Printer, PagesMakeAWholePdfInMemory) {
 TEST(Printer, ScriptedPrinterDialogCanBeCancelled) {
     testApp();
     korvel::testing::PlatformHarness harness;
-    plat::DialogScript& s = plat::dialogScript();
+    platform::DialogScript& s = platform::dialogScript();
     s.answers = {Answer::Cancel, Answer::OK};
-    plat::PrinterJob cancelled;
-    EXPECT_FALSE(cancelled.choose(plat::Orientation::Portrait, "DATA"));
-    plat::PrinterJob printed;
-    ASSERT_TRUE(printed.choose(plat::Orientation::Portrait, "DATA"));
+    platform::PrinterJob cancelled;
+    EXPECT_FALSE(cancelled.choose(platform::Orientation::Portrait, "DATA"));
+    platform::PrinterJob printed;
+    ASSERT_TRUE(printed.choose(platform::Orientation::Portrait, "DATA"));
     EXPECT_TRUE(printed.toPdf());
     ASSERT_EQ(s.shown.size(), 2u);
     EXPECT_EQ(s.shown[1].kind, "printer");
@@ -173,7 +175,7 @@ TEST(Printer, ScriptedPrinterDialogCanBeCancelled) {
 }
 
 TEST(System, RandomIsUniformOnHalfOpenUnitAndSeedsCombineByXor) {
-    plat::Random a(12345), b(12345);
+    platform::Random a(12345), b(12345);
     b.seed(0);  // xor with 0 leaves the state
     EXPECT_EQ(a.next(), b.next());
     const std::uint32_t before = a.state();
@@ -182,7 +184,7 @@ TEST(System, RandomIsUniformOnHalfOpenUnitAndSeedsCombineByXor) {
     a.seed(3507);
     EXPECT_EQ(a.state(), before);  // not reset: combined
 
-    plat::Random r;
+    platform::Random r;
     int buckets[10] = {};
     std::set<double> distinct;
     for (int i = 0; i < 100000; ++i) {
@@ -201,24 +203,24 @@ TEST(System, OverridesForHeadlessRuns) {
     {
         korvel::testing::PlatformHarness harness;
         harness.setScreenSize(QSize(800, 600));
-        EXPECT_EQ(plat::screenSize(), QSize(800, 600));
+        EXPECT_EQ(platform::screenSize(), QSize(800, 600));
 
         const QDateTime fixed(QDate(2024, 5, 6), QTime(14, 7, 35));
         harness.setClock(fixed);
-        EXPECT_EQ(plat::now(), fixed);
+        EXPECT_EQ(platform::now(), fixed);
 
         harness.setPauseScale(0);
         QElapsedTimer t;
         t.start();
-        plat::pause(5000);
+        platform::pause(5000);
         EXPECT_LT(t.elapsed(), 100);
     }
     // The harness gone, the real screen and clock again.
-    EXPECT_TRUE(plat::screenSize().isValid());
-    EXPECT_LE(std::abs(plat::now().secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_TRUE(platform::screenSize().isValid());
+    EXPECT_LE(std::abs(platform::now().secsTo(QDateTime::currentDateTime())), 5);
 
-    EXPECT_FALSE(plat::userName().empty());
-    EXPECT_GT(plat::osMajorVersion(), 0);
+    EXPECT_FALSE(platform::userName().empty());
+    EXPECT_GT(platform::osMajorVersion(), 0);
 }
 
 // The same calls on the desktop's clipboard and on the test's own stand-in,
@@ -229,44 +231,44 @@ TEST(System, ClipboardTextRoundTripsAndTakesBitmaps) {
         SCOPED_TRACE(system ? "system clipboard" : "stand-in");
         korvel::testing::PlatformHarness harness;
         if (system) harness.useSystemClipboard();
-        EXPECT_FALSE(!system && plat::clipboardHasText()) << "the stand-in starts empty";
-        plat::setClipboardText("12.5\t13.0\r\n");
-        EXPECT_TRUE(plat::clipboardHasText());
-        EXPECT_EQ(plat::clipboardText(), "12.5\t13.0\r\n");
+        EXPECT_FALSE(!system && platform::clipboardHasText()) << "the stand-in starts empty";
+        platform::setClipboardText("12.5\t13.0\r\n");
+        EXPECT_TRUE(platform::clipboardHasText());
+        EXPECT_EQ(platform::clipboardText(), "12.5\t13.0\r\n");
 
         QImage img(40, 30, QImage::Format_RGB32);
         img.fill(QColor(236, 233, 216));
         img.setPixel(5, 7, qRgb(255, 0, 0));
-        plat::setClipboardImage(img);
-        const QImage back = plat::clipboardImage().convertToFormat(QImage::Format_RGB32);
+        platform::setClipboardImage(img);
+        const QImage back = platform::clipboardImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(back, img);
-        EXPECT_FALSE(plat::clipboardHasText());
-        EXPECT_EQ(plat::clipboardText(), "");
-        plat::setClipboardText("");
-        EXPECT_TRUE(plat::clipboardImage().isNull()) << "a text replaces the picture";
-        plat::clearClipboard();
-        EXPECT_TRUE(plat::clipboardImage().isNull());
-        EXPECT_EQ(plat::clipboardText(), "");
+        EXPECT_FALSE(platform::clipboardHasText());
+        EXPECT_EQ(platform::clipboardText(), "");
+        platform::setClipboardText("");
+        EXPECT_TRUE(platform::clipboardImage().isNull()) << "a text replaces the picture";
+        platform::clearClipboard();
+        EXPECT_TRUE(platform::clipboardImage().isNull());
+        EXPECT_EQ(platform::clipboardText(), "");
     }
 }
 
 TEST(System, InstanceLockIsHeldOnce) {
     testApp();
-    plat::InstanceLock first("KORVEL_TEST_LOCK");
+    platform::InstanceLock first("KORVEL_TEST_LOCK");
     EXPECT_TRUE(first.acquired());
-    plat::InstanceLock second("KORVEL_TEST_LOCK");
+    platform::InstanceLock second("KORVEL_TEST_LOCK");
     EXPECT_FALSE(second.acquired());
 }
 
 TEST(System, RunAndWaitGivesExitCodeWithoutAShell) {
     testApp();
-    EXPECT_EQ(plat::runProgramAndWait("/bin/sh", {"-c", "exit 3"}), 3);
-    EXPECT_EQ(plat::runProgramAndWait("/no/such/program"), -1);
-    EXPECT_EQ(plat::runProgramAndWait("/bin/echo", {"a;b", "$HOME"}), 0);
+    EXPECT_EQ(platform::runProgramAndWait("/bin/sh", {"-c", "exit 3"}), 3);
+    EXPECT_EQ(platform::runProgramAndWait("/no/such/program"), -1);
+    EXPECT_EQ(platform::runProgramAndWait("/bin/echo", {"a;b", "$HOME"}), 0);
     // Arguments arrive as they are: through a shell "x y" would split and the
     // comparison would fail.
-    EXPECT_EQ(plat::runProgramAndWait("test", {"x y;*", "=", "x y;*"}), 0);
-    EXPECT_EQ(plat::runProgramAndWait("/usr/bin/test", {"x y;*", "=", "x y;*"}), 0);
+    EXPECT_EQ(platform::runProgramAndWait("test", {"x y;*", "=", "x y;*"}), 0);
+    EXPECT_EQ(platform::runProgramAndWait("/usr/bin/test", {"x y;*", "=", "x y;*"}), 0);
 }
 
 TEST(System, StartedProgramRunsWithItsArgumentsAndIsNotWaitedFor) {
@@ -274,12 +276,12 @@ TEST(System, StartedProgramRunsWithItsArgumentsAndIsNotWaitedFor) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString target = dir.filePath(QStringLiteral("a b;c $HOME.txt"));
-    ASSERT_TRUE(plat::startProgram("/usr/bin/touch", {target.toStdString()}));
+    ASSERT_TRUE(platform::startProgram("/usr/bin/touch", {target.toStdString()}));
     QElapsedTimer t;
     t.start();
     while (!QFile::exists(target) && t.elapsed() < 5000) QThread::msleep(10);
     EXPECT_TRUE(QFile::exists(target));
-    EXPECT_FALSE(plat::startProgram("/no/such/program"));
+    EXPECT_FALSE(platform::startProgram("/no/such/program"));
 }
 
 TEST(Fonts, ProgramFacesMapToFixedPitchIpaFaces) {
@@ -287,18 +289,18 @@ TEST(Fonts, ProgramFacesMapToFixedPitchIpaFaces) {
     const std::pair<const char*, const char*> faces[] = {
         {"ＭＳ 明朝", "IPAMincho"}, {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"}};
     for (const auto& [face, family] : faces) {
-        const QFont f = plat::programFont(face, 16, true);
+        const QFont f = platform::programFont(face, 16, true);
         EXPECT_EQ(QFontInfo(f).family(), family) << face;
         EXPECT_EQ(f.pixelSize(), 16);
         EXPECT_TRUE(f.bold());
     }
     // Faces named in form descriptions resolve through the substitutions.
-    plat::registerFontFaces();
+    platform::registerFontFaces();
     for (const auto& [face, family] : faces) {
         QFont named(QString::fromUtf8(face));
         named.setPixelSize(18);
         EXPECT_EQ(QFontInfo(named).family(), family) << face;
     }
-    const QFontMetrics m(plat::programFont("ＭＳ ゴシック", 16));
+    const QFontMetrics m(platform::programFont("ＭＳ ゴシック", 16));
     EXPECT_EQ(m.horizontalAdvance(QStringLiteral("値")), 2 * m.horizontalAdvance(QStringLiteral("a")));
 }

@@ -46,22 +46,22 @@ TEST(SurfaceChanges, RepaintsTheChangedBandsOnlyAndThenShowsTheSurface) {
         SCOPED_TRACE(c.what);
         QImage surface = blank();
         QImage shown;
-        EXPECT_EQ(plat::takeSurfaceChanges(surface, shown), QRegion(surface.rect()));  // nothing shown yet
+        EXPECT_EQ(platform::takeSurfaceChanges(surface, shown), QRegion(surface.rect()));  // nothing shown yet
         c.draw(surface);
         QRegion expected;
         for (const QRect& b : c.bands) expected += b;
-        EXPECT_EQ(plat::takeSurfaceChanges(surface, shown), expected);
+        EXPECT_EQ(platform::takeSurfaceChanges(surface, shown), expected);
         EXPECT_EQ(shown, surface);
-        EXPECT_TRUE(plat::takeSurfaceChanges(surface, shown).isEmpty());
+        EXPECT_TRUE(platform::takeSurfaceChanges(surface, shown).isEmpty());
     }
 }
 
 TEST(SurfaceChanges, ASurfaceOfAnotherSizeIsShownWhole) {
     QImage shown;
-    plat::takeSurfaceChanges(blank(), shown);
+    platform::takeSurfaceChanges(blank(), shown);
     const QImage bigger = blank({80, 48});
-    EXPECT_EQ(plat::takeSurfaceChanges(bigger, shown), QRegion(0, 0, 80, 48));
+    EXPECT_EQ(platform::takeSurfaceChanges(bigger, shown), QRegion(0, 0, 80, 48));
     EXPECT_EQ(shown, bigger);
-    EXPECT_TRUE(plat::takeSurfaceChanges(QImage(), shown).isEmpty());
+    EXPECT_TRUE(platform::takeSurfaceChanges(QImage(), shown).isEmpty());
     EXPECT_TRUE(shown.isNull());
 }

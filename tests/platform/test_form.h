@@ -31,12 +31,12 @@ inline QApplication& testApp() {
 struct TestForm {
     // First in, last out: the window is gone before the seams go back.
     korvel::testing::PlatformHarness harness;
-    std::unique_ptr<plat::FormWindow> w;
+    std::unique_ptr<platform::FormWindow> w;
     std::vector<std::string> log;  // names of the events handled, in order
 
     TestForm() {
         testApp();
-        w = std::make_unique<plat::FormWindow>();
+        w = std::make_unique<platform::FormWindow>();
         QWidget* c = w->clientWidget();
         c->setObjectName("TESTFORM");
         c->setWindowTitle("TEST");

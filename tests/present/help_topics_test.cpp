@@ -213,7 +213,7 @@ TEST(HelpTopics, CorrelationTextNamesTheLabelsTheProgramShows)
     const auto& lines = helpTopicLines(2);
     for (stats::Verdict v : {stats::Verdict::P001, stats::Verdict::P01, stats::Verdict::P05,
                              stats::Verdict::NotSignificant}) {
-        const std::string label = plot::spacedLabel(v);
+        const std::string label = present::plot::spacedLabel(v);
         const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& s) {
             return s.find(label) != std::string::npos;
         });

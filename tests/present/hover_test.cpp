@@ -8,7 +8,7 @@
 #include "support/app_fixture.h"
 #include "support/record_writer.h"
 
-using korvel::HoverPopup;
+using present::HoverPopup;
 using korvel::testing::AppFixture;
 using korvel::testing::stubWindow;
 
@@ -20,7 +20,7 @@ const std::string kBlue = "blue";
 
 class HoverTest : public AppFixture {
 protected:
-    korvel::MainForm& openAt(QPoint corner)
+    windows::main::form::MainForm& openAt(QPoint corner)
     {
         auto& m = open();
         m.move(corner);
@@ -30,7 +30,7 @@ protected:
     }
     HoverPopup* popup() { return dynamic_cast<HoverPopup*>(w->s.windows.FORM11_OBJECT.data()); }
     std::string popupText() { return popup() ? popup()->shownText : std::string("<none>"); }
-    void move(double x, double y) { korvel::MAINFORM_MOUSEMOVE(*w, x, y); }
+    void move(double x, double y) { present::MAINFORM_MOUSEMOVE(*w, x, y); }
     QPoint corner() { return w->frameGeometry().topLeft(); }
 };
 
@@ -112,7 +112,7 @@ TEST_F(HoverTest, VerdictsFollowTheLabelAndTheCoefficient)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label + " " + std::to_string(c.r));
         for (const std::string who : {"Pearson", "Spearman"}) {
-            auto v = korvel::markVerdict(who, c.r, c.label);
+            auto v = present::markVerdict(who, c.r, c.label);
             if (c.verdict.empty()) EXPECT_FALSE(v.has_value());
             else EXPECT_EQ(v.value_or("<none>"), who + c.verdict);
         }
@@ -145,11 +145,11 @@ TEST_F(HoverTest, MarksShowTheVerdictOfTheResultsPearsonInBlue)
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popupText(), "");
 
-    plat::RecordingCanvas rec({230, 22});
-    korvel::drawHoverPopup(rec, 230, "Pearson：未計算です。", true);
-    auto texts = rec.of(plat::DrawOp::Kind::Text);
+    platform::RecordingCanvas rec({230, 22});
+    present::drawHoverPopup(rec, 230, "Pearson：未計算です。", true);
+    auto texts = rec.of(platform::DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].op.p1, QPointF(korvel::kHoverPopupFrame + 4, korvel::kHoverPopupFrame + 3));
+    EXPECT_EQ(texts[0].op.p1, QPointF(present::kHoverPopupFrame + 4, present::kHoverPopupFrame + 3));
     EXPECT_EQ(texts[0].op.outlineRgb, qRgb(0, 0, 255));
     EXPECT_EQ(texts[0].op.font.size, 12);
     EXPECT_EQ(texts[0].op.font.face, QStringLiteral("ＭＳ 明朝"));
@@ -166,7 +166,7 @@ TEST_F(HoverTest, APopupKeepsItsTextUntilRemovedAndResizeRemovesIt)
     move(985, 300);
     EXPECT_EQ(popupText(), "Pearson：未計算です。");
 
-    korvel::MAINFORM_RESIZE(m);
+    present::MAINFORM_RESIZE(m);
     EXPECT_FALSE(m.s.windows.FORM11_OBJECT);
     move(985, 300);
     EXPECT_EQ(popupText(), "Pearson：相関があります。");
@@ -176,7 +176,7 @@ TEST_F(HoverTest, APopupKeepsItsTextUntilRemovedAndResizeRemovesIt)
     EXPECT_FALSE(m.s.windows.FORM11_OBJECT);
 
     // The pointer events of the window reach the handler.
-    plat::Event ev;
+    platform::Event ev;
     ev.name = "MAINFORM_MOUSEMOVE";
     ev.x = 982;
     ev.y = 335;
@@ -188,8 +188,8 @@ TEST_F(HoverTest, GraphAndEvaluationWindows)
 {
     auto& m = openAt({20, 10});
     // Nothing happens while the windows are not open.
-    korvel::FORM2_MOUSEMOVE(m, 650, 710);
-    korvel::FORM3_MOUSEMOVE(m, 750, 710);
+    present::FORM2_MOUSEMOVE(m, 650, 710);
+    present::FORM3_MOUSEMOVE(m, 750, 710);
     EXPECT_FALSE(m.s.windows.FORM11_OBJECT);
 
     auto graph = stubWindow("FORM2", "BUTTON39", {640, 704, 32, 26});
@@ -202,30 +202,30 @@ TEST_F(HoverTest, GraphAndEvaluationWindows)
     m.s.windows.FORM3_OBJECT = eval.get();
 
     // The graph window's pop-up is placed from the main window's corner.
-    korvel::FORM2_MOUSEMOVE(m, 636, 700);
+    present::FORM2_MOUSEMOVE(m, 636, 700);
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popupText(), "説明：測定試料による精密さの評価について(ランダマイス２回測定)");
     EXPECT_EQ(popup()->frameGeometry(), QRect(corner() + QPoint(640 - 180, 704 - 3), QSize(385, 22)));
-    korvel::FORM2_MOUSEMOVE(m, 635, 700);
+    present::FORM2_MOUSEMOVE(m, 635, 700);
     EXPECT_FALSE(m.s.windows.FORM11_OBJECT);
     EXPECT_TRUE(graph->windowFlags() & Qt::WindowStaysOnTopHint);
 
-    korvel::FORM3_MOUSEMOVE(m, 780, 734);
+    present::FORM3_MOUSEMOVE(m, 780, 734);
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popupText(), "説明：測定試料による正確さの評価について");
     EXPECT_EQ(popup()->frameGeometry(),
               QRect(eval->frameGeometry().topLeft() + QPoint(744 - 180, 704 - 3), QSize(253, 22)));
 
     // While a bootstrap runs the evaluation window neither removes nor shows.
-    auto progress = std::make_unique<plat::FormWindow>();
+    auto progress = std::make_unique<platform::FormWindow>();
     m.s.windows.FORM4_OBJECT = progress.get();
-    korvel::FORM3_MOUSEMOVE(m, 10, 10);
+    present::FORM3_MOUSEMOVE(m, 10, 10);
     EXPECT_TRUE(m.s.windows.FORM11_OBJECT);
     m.s.windows.FORM4_OBJECT = nullptr;
-    korvel::FORM3_MOUSEMOVE(m, 781, 720);
+    present::FORM3_MOUSEMOVE(m, 781, 720);
     EXPECT_FALSE(m.s.windows.FORM11_OBJECT);
     m.s.windows.FORM4_OBJECT = progress.get();
-    korvel::FORM3_MOUSEMOVE(m, 750, 710);
+    present::FORM3_MOUSEMOVE(m, 750, 710);
     EXPECT_FALSE(m.s.windows.FORM11_OBJECT);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using korvel::ProgressPanel;
+using present::ProgressPanel;
 
 TEST(ProgressRule, BlocksForWorkDone)
 {
@@ -58,7 +58,7 @@ TEST_F(ProgressPanelTest, DrawsTheShareOfTheWorkAsBlocks)
 {
     auto& m = open();
     ProgressPanel panel(m);
-    panel.showText(korvel::Progress::Open);
+    panel.showText(present::Progress::Open);
     EXPECT_TRUE(panel.showShare(300, 1000));  // 30 %: six blocks
     EXPECT_EQ(block(6), kGreen);
     EXPECT_EQ(block(7), kBeige);
@@ -106,17 +106,17 @@ TEST_F(ProgressPanelTest, GivesInputAndPointersBackHoweverTheCommandEnds)
     auto windowBusy = [&] { return m.cursor().shape() == Qt::WaitCursor; };
     try {
         ProgressPanel panel(m, ProgressPanel::Pointer::ProgramAndWindow);
-        EXPECT_TRUE(plat::inputHeldBack());
+        EXPECT_TRUE(platform::inputHeldBack());
         EXPECT_TRUE(windowBusy());
         ASSERT_NE(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         panel.releasePointer();  // a refusal speaks with the arrow over the window
         EXPECT_FALSE(windowBusy());
-        EXPECT_TRUE(plat::inputHeldBack());
+        EXPECT_TRUE(platform::inputHeldBack());
         throw std::runtime_error("failed in the middle");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_FALSE(plat::inputHeldBack());
+    EXPECT_FALSE(platform::inputHeldBack());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(windowBusy());
 
@@ -124,7 +124,7 @@ TEST_F(ProgressPanelTest, GivesInputAndPointersBackHoweverTheCommandEnds)
         ProgressPanel panel(m, ProgressPanel::Pointer::ProgramAndWindow);
     }
     EXPECT_FALSE(windowBusy());
-    EXPECT_FALSE(plat::inputHeldBack());
+    EXPECT_FALSE(platform::inputHeldBack());
 }
 
 }  // namespace

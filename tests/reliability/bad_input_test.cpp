@@ -139,13 +139,13 @@ TEST(BadInput, RoundingHugeValuesGivesTheEndsOfTheRange)
 {
     constexpr long long lo = std::numeric_limits<long long>::min();
     constexpr long long hi = std::numeric_limits<long long>::max();
-    EXPECT_EQ(num::roundHalfEven(1e300), hi);
-    EXPECT_EQ(num::roundHalfEven(-1e300), lo);
-    EXPECT_EQ(num::roundHalfEven(std::numeric_limits<double>::infinity()), hi);
-    EXPECT_EQ(num::roundHalfEven(std::nan("")), lo);
-    EXPECT_EQ(num::roundHalfEven(-9223372036854775808.0), lo);
-    EXPECT_EQ(num::roundHalfEven(2.5), 2);
-    EXPECT_EQ(num::roundHalfEven(-3.5), -4);
+    EXPECT_EQ(numeric::roundHalfEven(1e300), hi);
+    EXPECT_EQ(numeric::roundHalfEven(-1e300), lo);
+    EXPECT_EQ(numeric::roundHalfEven(std::numeric_limits<double>::infinity()), hi);
+    EXPECT_EQ(numeric::roundHalfEven(std::nan("")), lo);
+    EXPECT_EQ(numeric::roundHalfEven(-9223372036854775808.0), lo);
+    EXPECT_EQ(numeric::roundHalfEven(2.5), 2);
+    EXPECT_EQ(numeric::roundHalfEven(-3.5), -4);
 }
 
 TEST(BadInput, ACalculationThatOverflowsIsNoCompletedOne)

@@ -31,20 +31,20 @@ protected:
     {
         FileFixture::SetUp();
         open();
-        korvel::installGlobalErrorHandler(*w);
+        shell::installGlobalErrorHandler(*w);
     }
 
     // abc.CSV opened and calculated, then worked on (not saved).
     void openAndWork()
     {
         writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
-        plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
         openFile(csv);
-        plat::dialogScript().answers.clear();
+        platform::dialogScript().answers.clear();
         ASSERT_EQ(s.data.DATA_BASE_PATH, stem);
         setRows({{"1", "2"}, {"3", "4"}, {"5", "7"}, {"8", "9"}});
         s.app.CHANGE_COUNT = 2;
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
     }
 
     // Every file of the working folder with its bytes.
@@ -59,7 +59,7 @@ protected:
 
 struct Command {
     const char* name;
-    std::vector<plat::Answer> answers;
+    std::vector<platform::Answer> answers;
     std::function<void()> run;
 };
 
@@ -70,15 +70,15 @@ TEST_F(Reliability, AFailedWriteEndsOnlyItsCommand)
 {
     harness.openExportsWith([](const std::string&) { return true; });
     const std::vector<Command> commands = {
-        {"calculate", {plat::Answer::Yes}, [this] { click("BUTTON1"); }},
+        {"calculate", {platform::Answer::Yes}, [this] { click("BUTTON1"); }},
         {"save as", {}, [this] {
-             plat::dialogScript().files.push_back(path("DATA_F/new.CSV"));
+             platform::dialogScript().files.push_back(path("DATA_F/new.CSV"));
              click("BUTTON3");
          }},
         {"decimals", {}, [this] { click("RADIO4"); }},
         {"spearman option", {}, [this] { click("CHECK2"); }},
-        {"new keyboard entry", {plat::Answer::Yes}, [this] { click("BUTTON11"); }},
-        {"export", {plat::Answer::Yes}, [this] { click("BUTTON28"); }},
+        {"new keyboard entry", {platform::Answer::Yes}, [this] { click("BUTTON11"); }},
+        {"export", {platform::Answer::Yes}, [this] { click("BUTTON28"); }},
     };
     for (const Command& c : commands) {
         for (const Step step : {Step::Create, Step::Write, Step::Close, Step::Rename}) {
@@ -90,24 +90,24 @@ TEST_F(Reliability, AFailedWriteEndsOnlyItsCommand)
             const int changes = s.app.CHANGE_COUNT;
             const std::string basePath = s.data.DATA_BASE_PATH;
 
-            plat::dialogScript().answers.assign(c.answers.begin(), c.answers.end());
+            platform::dialogScript().answers.assign(c.answers.begin(), c.answers.end());
             harness.failNth(step, 1);
             c.run();
             harness.clearFaults();
 
-            EXPECT_FALSE(korvel::programEnded());
+            EXPECT_FALSE(shell::programEnded());
             // The command's own report: the export reads a refused file as
             // one the spreadsheet holds open.
-            const plat::ShownBox* box = message("FILE ERROR");
+            const platform::ShownBox* box = message("FILE ERROR");
             if (box) EXPECT_NE(box->text.find(path("")), std::string::npos) << box->text;  // names the file
-            else box = message(korvel::filetext::FILE_ALREADY_OPEN);
+            else box = message(present::filetext::FILE_ALREADY_OPEN);
             ASSERT_TRUE(box);
             EXPECT_FALSE(message("エラー"));
             EXPECT_EQ(rows(), rowsBefore);
             EXPECT_EQ(s.app.CHANGE_COUNT, changes);
             EXPECT_EQ(s.data.DATA_BASE_PATH, basePath);
             EXPECT_EQ(files(), filesBefore);  // nothing changed, no temporary file
-            plat::dialogScript().shown.clear();
+            platform::dialogScript().shown.clear();
         }
     }
 }
@@ -125,14 +125,14 @@ TEST_F(Reliability, DecliningToSaveRestoresTheOpenedBytes)
     for (F::Id k : F::range(F::MAIN_X_MIN, F::PRECISION_LIMIT)) side += k == F::MAIN_DIVISIONS ? ", 1" : ",";
     side += "\r\n";
     writeFile(stem + ".VSC", side);
-    plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
     openFile(csv);
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     click("BUTTON1");  // rewrites the side file
     ASSERT_NE(readFile(stem + ".VSC"), side);
 
-    plat::dialogScript().shown.clear();
-    ASSERT_TRUE(exitWith({plat::Answer::Yes, plat::Answer::No}));
+    platform::dialogScript().shown.clear();
+    ASSERT_TRUE(exitWith({platform::Answer::Yes, platform::Answer::No}));
     EXPECT_EQ(readFile(csv), saved);
     EXPECT_EQ(readFile(stem + ".VSC"), side);
 }
@@ -141,11 +141,11 @@ TEST_F(Reliability, DecliningAtOpenRestoresAnLfOnlyFileAsItWas)
 {
     const std::string lfOnly = " \"1\" , 2\n3,  4 \n5,6\n";
     writeFile(csv, lfOnly);
-    plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
     openFile(csv);
     s.app.CHANGE_COUNT = 1;
     writeFile(path("DATA_F/other.CSV"), "7,8\r\n9,1\r\n");
-    plat::dialogScript().answers = {plat::Answer::No};
+    platform::dialogScript().answers = {platform::Answer::No};
     openFile(path("DATA_F/other.CSV"));
     EXPECT_EQ(readFile(csv), lfOnly);
 }
@@ -153,8 +153,8 @@ TEST_F(Reliability, DecliningAtOpenRestoresAnLfOnlyFileAsItWas)
 TEST_F(Reliability, OverflowingValuesAreRefusedOrEndTheCalculationWithAMessage)
 {
     // Pasted: refused with the range message.
-    plat::setClipboardText("-1D308\t1\r\n1\t2\r\n2\t3\r\n3\t-1D308\r\n4\t4\r\n");
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::setClipboardText("-1D308\t1\r\n1\t2\r\n2\t3\r\n3\t-1D308\r\n4\t4\r\n");
+    platform::dialogScript().answers = {platform::Answer::Yes};
     click("BUTTON12");
     EXPECT_TRUE(rows().empty());
     ASSERT_TRUE(lastMessage());
@@ -162,35 +162,35 @@ TEST_F(Reliability, OverflowingValuesAreRefusedOrEndTheCalculationWithAMessage)
 
     // Opened: refused likewise.
     writeFile(csv, "-1D308,1\r\n1,2\r\n2,3\r\n");
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().answers.clear();
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().answers.clear();
     openFile(csv);
     EXPECT_TRUE(message("bad data"));
     EXPECT_TRUE(rows().empty());
 
     // Whatever slips through, a calculation that overflows is no success.
     setRows({{"-1D308", "1"}, {"1", "2"}, {"2", "3"}, {"3", "-1D308"}, {"4", "4"}});
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().answers = {platform::Answer::Yes};
     click("BUTTON1");
     EXPECT_TRUE(message("BAD DATA"));
     EXPECT_EQ(rows().size(), 5u);  // kept for the user to correct
-    EXPECT_FALSE(korvel::programEnded());
+    EXPECT_FALSE(shell::programEnded());
 }
 
 TEST_F(Reliability, PastingAndOpeningSkipAByteOrderMark)
 {
-    plat::setClipboardText("\xEF\xBB\xBF" "7\t8\r\n9\t1\r\n");
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::setClipboardText("\xEF\xBB\xBF" "7\t8\r\n9\t1\r\n");
+    platform::dialogScript().answers = {platform::Answer::Yes};
     click("BUTTON12");
     ASSERT_EQ(rows().size(), 2u);
-    EXPECT_EQ(korvel::filecmd::listRowTexts(rows()[0]).x, "7");
+    EXPECT_EQ(windows::main::filecmd::listRowTexts(rows()[0]).x, "7");
 
     writeFile(csv, "\xEF\xBB\xBF" "1,2\r\n3,4\r\n5,6\r\n");
-    plat::dialogScript().answers = {plat::Answer::No};  // the pasted data are not saved
+    platform::dialogScript().answers = {platform::Answer::No};  // the pasted data are not saved
     openFile(csv);
     ASSERT_EQ(rows().size(), 3u);
-    EXPECT_EQ(korvel::filecmd::listRowTexts(rows()[0]).x, "1");
+    EXPECT_EQ(windows::main::filecmd::listRowTexts(rows()[0]).x, "1");
     EXPECT_EQ(s.data.PAIR_COUNT, 3);
 }
 
@@ -201,13 +201,13 @@ TEST_F(Reliability, UnreadableChoicesSayTheFileCannotBeRead)
     fs::create_directories(path("DATA_F/folder.CSV"));
     for (const std::string& chosen : {pipe, path("DATA_F/gone.CSV"), path("DATA_F/folder.CSV")}) {
         SCOPED_TRACE(chosen);
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
         const auto started = std::chrono::steady_clock::now();
         openFile(chosen);
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
-        const plat::ShownBox* box = message(korvel::filetext::CAN_NOT_USE);
+        const platform::ShownBox* box = message(present::filetext::CAN_NOT_USE);
         ASSERT_TRUE(box);
-        EXPECT_TRUE(box->text.starts_with(korvel::filetext::CANNOT_READ));
+        EXPECT_TRUE(box->text.starts_with(present::filetext::CANNOT_READ));
         EXPECT_EQ(s.data.DATA_FILE_PATH, "");
     }
 }
@@ -216,8 +216,8 @@ TEST_F(Reliability, AVanishedRememberedFolderFallsBackToTheDataFolder)
 {
     EXPECT_TRUE(files::FolderFile::write(s.sysFile("F_BASYO"), path("fold?/")));
     click("BUTTON2");  // the dialog is cancelled
-    ASSERT_FALSE(plat::dialogScript().shown.empty());
-    EXPECT_EQ(plat::dialogScript().shown.front().folder, s.dataFolder() + "/");
+    ASSERT_FALSE(platform::dialogScript().shown.empty());
+    EXPECT_EQ(platform::dialogScript().shown.front().folder, s.dataFolder() + "/");
 }
 
 TEST_F(Reliability, HugeNumbersInSideAndOptionFilesReadAsTheirDefaults)
@@ -226,13 +226,13 @@ TEST_F(Reliability, HugeNumbersInSideAndOptionFilesReadAsTheirDefaults)
     files::SettingsFields f{};
     f[files::VscField::MAIN_DIVISIONS] = "1D300";
     EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
-    plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
     openFile(csv);
     EXPECT_EQ(rows().size(), 3u);
-    EXPECT_FALSE(korvel::programEnded());
+    EXPECT_FALSE(shell::programEnded());
 
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("SYOSUU"), "-1D300"));
-    EXPECT_EQ(korvel::readDecimalsChoice(s), 1);
+    EXPECT_EQ(windows::main::params::readDecimalsChoice(s), 1);
 }
 
 // A side file of any shape is given back after a declined save, one of fewer
@@ -243,14 +243,14 @@ TEST_F(Reliability, DecliningToSaveRestoresASideFileOfAnyFieldCount)
         SCOPED_TRACE(side);
         writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
         writeFile(stem + ".VSC", side);
-        plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
         openFile(csv);
         ASSERT_EQ(s.data.DATA_BASE_PATH, stem);
-        plat::dialogScript().answers = {plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes};
         click("BUTTON1");  // rewrites the side file
         ASSERT_NE(readFile(stem + ".VSC"), side);
         s.app.CHANGE_COUNT = 1;
-        plat::dialogScript().answers = {plat::Answer::No};  // not saved: the next open restores
+        platform::dialogScript().answers = {platform::Answer::No};  // not saved: the next open restores
         writeFile(path("DATA_F/other.CSV"), "7,8\r\n9,1\r\n");
         openFile(path("DATA_F/other.CSV"));
         EXPECT_EQ(readFile(stem + ".VSC"), side);
@@ -263,9 +263,9 @@ TEST_F(Reliability, AFailedWriteOfTheRememberedFolderIsTold)
 {
     writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
     harness.failNth(Step::Create, 1, "F_BASYO");
-    plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
     openFile(csv);
-    const plat::ShownBox* box = message("FILE ERROR");
+    const platform::ShownBox* box = message("FILE ERROR");
     ASSERT_TRUE(box);
     EXPECT_NE(box->text.find(s.sysFile("F_BASYO")), std::string::npos) << box->text;
     EXPECT_EQ(rows().size(), 3u);
@@ -282,12 +282,12 @@ TEST_F(Reliability, TheExportTellsTheRealCause)
     for (const Step step : {Step::Create, Step::Write, Step::Rename}) {
         SCOPED_TRACE(int(step));
         harness.restartDialogs();
-        plat::dialogScript().answers = {plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes};
         harness.failNth(step, 1);
         click("BUTTON28");
         harness.clearFaults();
-        EXPECT_FALSE(message(korvel::filetext::FILE_ALREADY_OPEN));
-        const plat::ShownBox* box = message("FILE ERROR");
+        EXPECT_FALSE(message(present::filetext::FILE_ALREADY_OPEN));
+        const platform::ShownBox* box = message("FILE ERROR");
         ASSERT_TRUE(box);
         EXPECT_NE(box->text.find(s.exportFolder()), std::string::npos) << box->text;
         EXPECT_TRUE(fs::is_empty(s.exportFolder()));
@@ -307,22 +307,22 @@ TEST_F(Reliability, ANameTooLongIsRefusedAndTheDialogComesBack)
         {"SAVE", [this] { click("BUTTON3"); }},
         {"reduced save",
          [this] {
-             plat::dialogScript().answers = {plat::Answer::Yes};
-             korvel::SAVE_REDUCED_DATA(s, *w, "_JK", 1);
+             platform::dialogScript().answers = {platform::Answer::Yes};
+             windows::main::filecmd::SAVE_REDUCED_DATA(s, *w, "_JK", 1);
          }},
     };
     for (const auto& [name, run] : saves) {
         SCOPED_TRACE(name);
         harness.restartDialogs();
-        plat::dialogScript().files = {longName, std::nullopt};
+        platform::dialogScript().files = {longName, std::nullopt};
         run();
         const std::vector<std::string> t = titles();
         ASSERT_GE(t.size(), 3u);
         EXPECT_EQ(std::vector<std::string>(t.end() - 3, t.end()),
-                  (std::vector<std::string>{"<save>", korvel::filetext::BAD_FILE_NAME, "<save>"}));
-        const plat::ShownBox* box = message(korvel::filetext::BAD_FILE_NAME);
+                  (std::vector<std::string>{"<save>", present::filetext::BAD_FILE_NAME, "<save>"}));
+        const platform::ShownBox* box = message(present::filetext::BAD_FILE_NAME);
         ASSERT_TRUE(box);
-        EXPECT_EQ(box->text, std::string(korvel::filetext::TOO_LONG_1) + "\r\n" + korvel::filetext::DOT_3);
-        EXPECT_FALSE(korvel::programEnded());
+        EXPECT_EQ(box->text, std::string(present::filetext::TOO_LONG_1) + "\r\n" + present::filetext::DOT_3);
+        EXPECT_FALSE(shell::programEnded());
     }
 }

@@ -72,20 +72,20 @@ public:
     {
         FileFixture::SetUp();
         open();
-        korvel::installGlobalErrorHandler(*w);
+        shell::installGlobalErrorHandler(*w);
         harness.openExportsWith([](const std::string&) { return true; });
         harness.assumePrinter(false);
         // Eleven pairs on a line, the last an outlier of the difference plot.
         writeFile(csv(), "1,1.1\r\n2,2\r\n3,3.1\r\n4,3.9\r\n5,5.2\r\n6,6\r\n7,6.9\r\n8,8.1\r\n9,9\r\n"
                          "10,10.1\r\n5,8\r\n");
         writeFile(other(), "7,8\r\n9,1\r\n4,4\r\n");
-        plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
         openFile(csv());
         harness.restartDialogs();
     }
 
     // A click on a control of any window, as the mouse gives it.
-    void clickOn(plat::FormWindow& window, const std::string& name)
+    void clickOn(platform::FormWindow& window, const std::string& name)
     {
         QWidget* t = window.control(name).widget();
         const QPointF lp(5, 5), gp(t->mapToGlobal(QPoint(5, 5)));
@@ -99,19 +99,19 @@ public:
     // A main-window command whose question is answered Yes.
     void clickYes(const std::string& name)
     {
-        plat::dialogScript().answers = {plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes};
         click(name);
     }
 
-    using Slot = QPointer<plat::FormWindow> korvel::WindowRegistry::*;
-    plat::FormWindow& window(Slot which)
+    using Slot = QPointer<platform::FormWindow> records::WindowRegistry::*;
+    platform::FormWindow& window(Slot which)
     {
         if (!(s.windows.*which)) throw std::runtime_error("a window did not open");
         return *(s.windows.*which);
     }
-    plat::FormWindow& graph() { return window(&korvel::WindowRegistry::FORM2_OBJECT); }
-    plat::FormWindow& preview12() { return window(&korvel::WindowRegistry::FORM12_OBJECT); }
-    plat::FormWindow& eval() { return window(&korvel::WindowRegistry::FORM3_OBJECT); }
+    platform::FormWindow& graph() { return window(&records::WindowRegistry::FORM2_OBJECT); }
+    platform::FormWindow& preview12() { return window(&records::WindowRegistry::FORM12_OBJECT); }
+    platform::FormWindow& eval() { return window(&records::WindowRegistry::FORM3_OBJECT); }
     void openGraph()
     {
         click("BUTTON4");
@@ -121,12 +121,12 @@ public:
     void openFromGraph(const char* button, Slot which)
     {
         openGraph();
-        plat::dialogScript().answers = {plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes};
         clickOn(graph(), button);
         window(which);
     }
-    void openPreview() { openFromGraph("BUTTON19", &korvel::WindowRegistry::FORM12_OBJECT); }
-    void openEval() { openFromGraph("BUTTON20", &korvel::WindowRegistry::FORM3_OBJECT); }
+    void openPreview() { openFromGraph("BUTTON19", &records::WindowRegistry::FORM12_OBJECT); }
+    void openEval() { openFromGraph("BUTTON20", &records::WindowRegistry::FORM3_OBJECT); }
     // The evaluation window with the accuracy evaluation switched on.
     void openAccuracy()
     {
@@ -137,21 +137,21 @@ public:
     void openLevelWindow(const char* button)
     {
         openAccuracy();
-        plat::dialogScript().answers = {plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes};
         clickOn(eval(), button);
     }
     // The outlier rejection, its save question answered Yes, saved as `name`.
-    void rejectAndSave(plat::FormWindow& window, const char* button, const std::string& name)
+    void rejectAndSave(platform::FormWindow& window, const char* button, const std::string& name)
     {
-        plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
-        plat::dialogScript().files.push_back(path("DATA_F/" + name));
+        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
+        platform::dialogScript().files.push_back(path("DATA_F/" + name));
         clickOn(window, button);
     }
     // The no-printer dialog answers with this PDF in the export folder.
     void printTo(const std::string& name)
     {
         writeFile(path("EXPORT_F/" + name), "earlier pdf");
-        plat::dialogScript().files.push_back(path("EXPORT_F/" + name));
+        platform::dialogScript().files.push_back(path("EXPORT_F/" + name));
     }
 
     DataState state() const
@@ -183,13 +183,13 @@ CommandRow clickIn(const char* name, void (EveryWrite::*open)(), EveryWrite::Slo
 
 const std::vector<CommandRow>& commands()
 {
-    using R = korvel::WindowRegistry;
+    using R = records::WindowRegistry;
     static const std::vector<CommandRow> rows = {
         // ---- the main window
         {"calculate", 1, 1, {}, [](EveryWrite& t) { t.clickYes("BUTTON1"); }},
         {"save as", 9, 3, {},
          [](EveryWrite& t) {
-             plat::dialogScript().files.push_back(t.path("DATA_F/new.CSV"));
+             platform::dialogScript().files.push_back(t.path("DATA_F/new.CSV"));
              t.clickMain("BUTTON3");
          }},
         {"decimals", 3, 3, {}, [](EveryWrite& t) { t.clickMain("RADIO4"); }},
@@ -198,12 +198,12 @@ const std::vector<CommandRow>& commands()
         {"export", 1, 1, {}, [](EveryWrite& t) { t.clickYes("BUTTON28"); }},
         {"open", 6, 0, {},
          [](EveryWrite& t) {
-             plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+             platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
              t.openFile(t.other());
          }},
         {"open, saving the changed data first", 14, 2, [](EveryWrite& t) { t.s.app.CHANGE_COUNT = 1; },
          [](EveryWrite& t) {
-             plat::dialogScript().answers = {plat::Answer::Yes};
+             platform::dialogScript().answers = {platform::Answer::Yes};
              t.openFile(t.other());
          },
          8},
@@ -213,18 +213,18 @@ const std::vector<CommandRow>& commands()
              t.writeFile(t.csv(), "1,1\r\n");  // the restore gives the opened bytes back
          },
          [](EveryWrite& t) {
-             plat::dialogScript().answers = {plat::Answer::No, plat::Answer::Yes, plat::Answer::Yes, plat::Answer::Yes};
+             platform::dialogScript().answers = {platform::Answer::No, platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
              t.openFile(t.other());
          }},
         {"paste", 6, 0, {},
          [](EveryWrite& t) {
-             plat::setClipboardText("1\t2\r\n3\t4\r\n5\t7\r\n");
-             plat::dialogScript().answers = {plat::Answer::Yes, plat::Answer::Yes};
+             platform::setClipboardText("1\t2\r\n3\t4\r\n5\t7\r\n");
+             platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
              t.clickMain("BUTTON12");
          }},
         {"results sheet print", 1, 1, {},
          [](EveryWrite& t) {
-             plat::dialogScript().answers = {plat::Answer::Yes};
+             platform::dialogScript().answers = {platform::Answer::Yes};
              t.printTo("sheet.pdf");
              t.clickMain("BUTTON52");
          }},
@@ -302,9 +302,9 @@ TEST_P(EachWrite, FailsAloneAndIsTold)
     if (c.prepare) c.prepare(*this);
     harness.restartDialogs();
     const DataState before = state();
-    std::vector<std::pair<QPointer<plat::FormWindow>, bool>> enabledBefore;
-    const korvel::WindowRegistry& r = s.windows;
-    for (plat::FormWindow* f : {static_cast<plat::FormWindow*>(w.get()), r.FORM2_OBJECT.data(), r.FORM3_OBJECT.data(),
+    std::vector<std::pair<QPointer<platform::FormWindow>, bool>> enabledBefore;
+    const records::WindowRegistry& r = s.windows;
+    for (platform::FormWindow* f : {static_cast<platform::FormWindow*>(w.get()), r.FORM2_OBJECT.data(), r.FORM3_OBJECT.data(),
                                 r.FORM7_OBJECT.data(), r.FORM8_OBJECT.data(), r.FORM9_OBJECT.data(),
                                 r.FORM12_OBJECT.data(), r.FORM14_OBJECT.data()})
         if (f) enabledBefore.push_back({f, f->windowEnabled()});
@@ -325,11 +325,11 @@ TEST_P(EachWrite, FailsAloneAndIsTold)
     SCOPED_TRACE(std::string(c.name) + ", write " + std::to_string(nth) + ": " + failed.string());
 
     ASSERT_FALSE(failed.empty()) << "the write was never made";
-    const plat::ShownBox* box = message("FILE ERROR");
+    const platform::ShownBox* box = message("FILE ERROR");
     ASSERT_TRUE(box) << "no box";
     EXPECT_NE(box->text.find(failed.string()), std::string::npos) << box->text;
     EXPECT_FALSE(message("エラー"));
-    EXPECT_FALSE(korvel::programEnded());
+    EXPECT_FALSE(shell::programEnded());
 
     // The file keeps the bytes it had when its write began (an earlier write
     // of the same command may have given them).

@@ -139,9 +139,9 @@ TEST(ProgramHarness, APendingFaultAndTheEndingDoNotOutliveIt)
         korvel::testing::ProgramHarness harness;
         harness.failNth(Step::Create, 2);
         EXPECT_TRUE(files::replaceFile(dir / "a", "1"));
-        korvel::endProgram();
-        EXPECT_TRUE(korvel::programEnded()) << "the ending is only noted";
+        shell::endProgram();
+        EXPECT_TRUE(shell::programEnded()) << "the ending is only noted";
     }
     EXPECT_TRUE(files::replaceFile(dir / "b", "2"));
-    EXPECT_FALSE(korvel::programEnded());
+    EXPECT_FALSE(shell::programEnded());
 }

@@ -7,7 +7,10 @@
 #include "core/files/side_files.h"
 #include "shell_fixture.h"
 
-using namespace korvel;
+using shell::CLEANUP_PROGRAM;
+using shell::collectOrphanedSideFiles;
+using shell::programEnded;
+using shell::resetProgramEnded;
 using korvel::testing::ShellFixture;
 namespace fs = std::filesystem;
 
@@ -36,14 +39,14 @@ TEST_F(ExitTest, NoToTheConfirmationKeepsEverything)
     open();
     rows(2);
     s.app.CHANGE_COUNT = 1;
-    answer(plat::Answer::No);
+    answer(platform::Answer::No);
     EXPECT_FALSE(requestClose());
-    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-    const auto& b = plat::dialogScript().shown[0];
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    const auto& b = platform::dialogScript().shown[0];
     EXPECT_EQ(b.title, kConfirmTitle);
     EXPECT_EQ(b.text, "  プログラムを終了します。　よろしいですか？  　　　     ");
-    EXPECT_EQ(b.buttons, plat::Buttons::YesNo);
-    EXPECT_EQ(b.icon, plat::Icon::Question);
+    EXPECT_EQ(b.buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(b.icon, platform::Icon::Question);
     EXPECT_FALSE(exists(path(".HDI")));
     EXPECT_FALSE(exists(path(".VSC")));
     EXPECT_FALSE(programEnded());
@@ -54,7 +57,7 @@ TEST_F(ExitTest, ConfirmedExitEmptiesTheUnnamedSideFilesAndEnds)
     open();
     writeFile(path(".VSC"), "\"a\"\r\n");
     s.settings.MAIN_DIVISIONS = "7";
-    answer(plat::Answer::Yes);
+    answer(platform::Answer::Yes);
     EXPECT_TRUE(requestClose());
     EXPECT_EQ(titles(), std::vector<std::string>{kConfirmTitle});
     EXPECT_EQ(fs::file_size(path(".HDI")), 122u);
@@ -71,12 +74,12 @@ TEST_F(ExitTest, AnUnnamedSideFileThatCannotBeEmptiedIsToldAndTheProgramEnds)
     open();
     writeFile(path(".HDI"), "\"old title\"\r\n");
     writeFile(path(".VSC"), "\"old setting\"\r\n");
-    answer(plat::Answer::Yes);
+    answer(platform::Answer::Yes);
     harness.failNth(files::fault::Step::Rename, 1, ".HDI");
     EXPECT_TRUE(requestClose());
     harness.clearFaults();
     ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "FILE ERROR"}));
-    EXPECT_NE(plat::dialogScript().shown[1].text.find(path(".HDI")), std::string::npos);
+    EXPECT_NE(platform::dialogScript().shown[1].text.find(path(".HDI")), std::string::npos);
     EXPECT_EQ(readFile(path(".HDI")), "\"old title\"\r\n");
     EXPECT_EQ(fs::file_size(path(".VSC")), 86u);
     EXPECT_TRUE(programEnded());
@@ -106,11 +109,11 @@ TEST_F(ExitTest, WhichSaveQuestionIsAsked)
         s.app.CHANGE_COUNT = c.changes;
         s.data.DATA_FILE_PATH = c.dataFile;
         forgetBoxes();
-        plat::dialogScript().answers.clear();
-        answer(plat::Answer::Yes);
-        answer(plat::Answer::Cancel);
+        platform::dialogScript().answers.clear();
+        answer(platform::Answer::Yes);
+        answer(platform::Answer::Cancel);
         requestClose();
-        const auto& shown = plat::dialogScript().shown;
+        const auto& shown = platform::dialogScript().shown;
         if (!c.title) {
             EXPECT_EQ(shown.size(), 1u) << c.rows << c.pasted << c.changes;
             continue;
@@ -118,8 +121,8 @@ TEST_F(ExitTest, WhichSaveQuestionIsAsked)
         ASSERT_EQ(shown.size(), 2u) << c.title;
         EXPECT_EQ(shown[1].title, c.title);
         EXPECT_EQ(shown[1].text, c.text);
-        EXPECT_EQ(shown[1].buttons, plat::Buttons::YesNoCancel);
-        EXPECT_EQ(shown[1].icon, plat::Icon::Question);
+        EXPECT_EQ(shown[1].buttons, platform::Buttons::YesNoCancel);
+        EXPECT_EQ(shown[1].icon, platform::Icon::Question);
     }
 }
 
@@ -131,8 +134,8 @@ TEST_F(ExitTest, CancelToASaveQuestionKeepsTheWindowAndTheSettings)
     s.data.DATA_FILE_PATH = path("DATA_F/A.CSV");
     s.settings.MAIN_DIVISIONS = "7";
     writeFile(path(".VSC"), "\"kept\"\r\n");
-    answer(plat::Answer::Yes);
-    answer(plat::Answer::Cancel);
+    answer(platform::Answer::Yes);
+    answer(platform::Answer::Cancel);
     EXPECT_FALSE(requestClose());
     EXPECT_EQ(readFile(path(".VSC")), "\"kept\"\r\n");
     EXPECT_FALSE(exists(path(".HDI")));
@@ -141,7 +144,7 @@ TEST_F(ExitTest, CancelToASaveQuestionKeepsTheWindowAndTheSettings)
 
     // A second request asks again from the confirmation on.
     forgetBoxes();
-    answer(plat::Answer::No);
+    answer(platform::Answer::No);
     EXPECT_FALSE(requestClose());
     EXPECT_EQ(titles(), std::vector<std::string>{kConfirmTitle});
 }
@@ -151,8 +154,8 @@ TEST_F(ExitTest, YesWithACancelledSaveDialogKeepsTheProgramOpen)
     open();
     rows(2);
     s.data.PASTED_DATA_FLAG = 1;
-    answer(plat::Answer::Yes);
-    answer(plat::Answer::Yes);
+    answer(platform::Answer::Yes);
+    answer(platform::Answer::Yes);
     // The save dialog, if any, is cancelled: nothing was saved.
     EXPECT_FALSE(requestClose());
     EXPECT_FALSE(programEnded());
@@ -162,8 +165,8 @@ TEST_F(ExitTest, YesWithACancelledSaveDialogKeepsTheProgramOpen)
 TEST_F(ExitTest, NoOrAnOverwriteSaveGoesOnToTheEnd)
 {
     for (const std::string& dataFile : {std::string(), path("DATA_F/A.CSV")}) {
-        for (plat::Answer a : {plat::Answer::No, plat::Answer::Yes}) {
-            if (a == plat::Answer::Yes && dataFile.empty()) continue;  // a save as, covered above
+        for (platform::Answer a : {platform::Answer::No, platform::Answer::Yes}) {
+            if (a == platform::Answer::Yes && dataFile.empty()) continue;  // a save as, covered above
             resetProgramEnded();
             fs::remove(path(".HDI"));
             open();
@@ -171,12 +174,12 @@ TEST_F(ExitTest, NoOrAnOverwriteSaveGoesOnToTheEnd)
             s.app.CHANGE_COUNT = 2;
             s.data.DATA_FILE_PATH = dataFile;
             s.data.DATA_BASE_PATH = dataFile.empty() ? "" : path("DATA_F/A");
-            answer(plat::Answer::Yes);
+            answer(platform::Answer::Yes);
             answer(a);
             EXPECT_TRUE(requestClose()) << dataFile;
             EXPECT_TRUE(programEnded()) << dataFile;
             EXPECT_EQ(fs::file_size(path(".HDI")), 122u);
-            if (a == plat::Answer::Yes) {
+            if (a == platform::Answer::Yes) {
                 EXPECT_TRUE(exists(dataFile));
             }
         }
@@ -192,8 +195,8 @@ TEST_F(ExitTest, AnOverwriteSaveThatCannotBeWrittenKeepsTheProgramOpen)
     writeFile(path("gone"), "x");
     s.data.DATA_FILE_PATH = path("gone/A.CSV");
     s.data.DATA_BASE_PATH = path("gone/A");
-    answer(plat::Answer::Yes);
-    answer(plat::Answer::Yes);
+    answer(platform::Answer::Yes);
+    answer(platform::Answer::Yes);
     EXPECT_FALSE(requestClose());
     EXPECT_FALSE(programEnded());
     // The user has been told, and the unnamed data set's files are untouched.
@@ -211,8 +214,8 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     f[files::VscField::MAIN_DIVISIONS] = "2";
     f[files::VscField::DECIMAL_PLACES_SETTING] = " 2";
     EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/three.VSC"), f));
-    plat::dialogScript().files.push_back(csv);
-    for (int i = 0; i < 4; ++i) answer(plat::Answer::Yes);  // whatever the open asks
+    platform::dialogScript().files.push_back(csv);
+    for (int i = 0; i < 4; ++i) answer(platform::Answer::Yes);  // whatever the open asks
     click("BUTTON2");
     ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
     ASSERT_EQ(w->control("LIST1").count(), 3);
@@ -225,12 +228,12 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     s.app.CHANGE_COUNT = 1;
 
     forgetBoxes();
-    plat::dialogScript().answers.clear();
-    answer(plat::Answer::Yes);
-    answer(plat::Answer::No);
+    platform::dialogScript().answers.clear();
+    answer(platform::Answer::Yes);
+    answer(platform::Answer::No);
     EXPECT_TRUE(requestClose());
     ASSERT_EQ(titles().size(), 2u);
-    EXPECT_EQ(plat::dialogScript().shown[1].text,
+    EXPECT_EQ(platform::dialogScript().shown[1].text,
               "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
     EXPECT_EQ(readFile(csv), " 1.5 , 2 \r\n3,4\r\n\"5\",\"6.25\"\r\n");  // byte for byte as opened
     const files::SettingsRead back = files::readSettingsFile(path("DATA_F/three.VSC"));
@@ -290,7 +293,7 @@ TEST_F(ExitTest, FortyEntriesOrFewerAskNothing)
     orphans(path("DATA_F"), 20);
     s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
     fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
-    answer(plat::Answer::Yes);
+    answer(platform::Answer::Yes);
     EXPECT_TRUE(requestClose());
     EXPECT_EQ(titles(), std::vector<std::string>{kConfirmTitle});
     EXPECT_FALSE(exists(path("DELETE_1")));
@@ -304,17 +307,17 @@ TEST_F(ExitTest, MoreThanFortyEntriesAskAndNoLeavesThemAlone)
     orphans(path("DATA_F"), 21);
     s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
     fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
-    plat::setClipboardText("user's");
-    answer(plat::Answer::Yes);
-    answer(plat::Answer::No);
+    platform::setClipboardText("user's");
+    answer(platform::Answer::Yes);
+    answer(platform::Answer::No);
     EXPECT_TRUE(requestClose());
     ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, kTidyTitle}));
-    const auto& b = plat::dialogScript().shown[1];
+    const auto& b = platform::dialogScript().shown[1];
     EXPECT_EQ(b.text, "　プログラム終了に際して、データ・フォルダ内の\r\n　ファイルを整理します。\r\n\r\n　よろしいですか？ ");
-    EXPECT_EQ(b.buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(b.buttons, platform::Buttons::YesNo);
     EXPECT_FALSE(exists(path("DELETE_1")));
     EXPECT_FALSE(exists(path("cleanup.log")));
-    EXPECT_EQ(plat::clipboardText(), "user's");
+    EXPECT_EQ(platform::clipboardText(), "user's");
     EXPECT_TRUE(programEnded());
 }
 
@@ -324,8 +327,8 @@ TEST_F(ExitTest, YesWritesTheListAndRunsTheCleanUpProgram)
     orphans(path("DATA_F"), 21);
     s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
     fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
-    answer(plat::Answer::Yes);
-    answer(plat::Answer::Yes);
+    answer(platform::Answer::Yes);
+    answer(platform::Answer::Yes);
     EXPECT_TRUE(requestClose());
     const auto records = files::readAllRecords(path("DELETE_1"), 1);
     ASSERT_TRUE(records);
@@ -336,7 +339,7 @@ TEST_F(ExitTest, YesWritesTheListAndRunsTheCleanUpProgram)
     const std::string bytes(files::withoutTrailingEof(readFile(path("DELETE_1"))));
     EXPECT_EQ(bytes.substr(0, 1), "\"");
     EXPECT_EQ(bytes.substr(bytes.size() - 3), "\"\r\n");
-    EXPECT_EQ(plat::clipboardText(), std::string(CLEANUP_TOKEN));
+    EXPECT_EQ(platform::clipboardText(), std::string(CLEANUP_TOKEN));
     // Started from the program's folder, in the current folder, and waited for.
     EXPECT_EQ(readFile(path("cleanup.log")), "ran\n");
     EXPECT_TRUE(programEnded());
@@ -349,8 +352,8 @@ TEST_F(ExitTest, AListThatCannotBeWrittenRunsNoCleanUp)
     s.data.DATA_FILE_PATH = path("DATA_F/X.CSV");
     writeFile(path("DELETE_1"), "\"" + path("DATA_F/kept.VSC") + "\"\r\n\x1A");  // an older run's list
     fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
-    answer(plat::Answer::Yes);
-    answer(plat::Answer::Yes);
+    answer(platform::Answer::Yes);
+    answer(platform::Answer::Yes);
     harness.failNth(files::fault::Step::Rename, 1, "DELETE_1");
     EXPECT_TRUE(requestClose());
     harness.clearFaults();

@@ -4,7 +4,13 @@
 #include "core/files/side_files.h"
 #include "shell_fixture.h"
 
-using namespace korvel;
+using shell::InstallVerdict;
+using shell::SETUP_CLIPBOARD_TEXT;
+using shell::SETUP_PROGRAM;
+using shell::installFolderVerdict;
+using shell::programEnded;
+using shell::resetProgramEnded;
+using shell::shellSettings;
 using korvel::testing::ShellFixture;
 namespace fs = std::filesystem;
 
@@ -57,7 +63,7 @@ TEST_F(MainStartTest, FirstStartWithoutOptionFiles)
     EXPECT_EQ(s.app.INPUT_MODE, 0);
     EXPECT_EQ(s.app.SKIP_SPEARMAN, 0);
     EXPECT_TRUE(s.graphWindow.PRECISION_LIMIT.empty());
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
 }
 
 TEST_F(MainStartTest, ControlsAfterTheStart)
@@ -69,7 +75,7 @@ TEST_F(MainStartTest, ControlsAfterTheStart)
         EXPECT_FALSE(m.control(n).enabled()) << n;
     for (const char* n : {"BUTTON1", "BUTTON2", "BUTTON3", "BUTTON11", "BUTTON16", "CHECK2", "CHECK4", "LIST1"})
         EXPECT_TRUE(m.control(n).enabled()) << n;
-    plat::Control& combo = m.control("COMBO1");
+    platform::Control& combo = m.control("COMBO1");
     ASSERT_EQ(combo.count(), 7);
     EXPECT_EQ(combo.item(0), " 4");
     EXPECT_EQ(combo.item(6), "10");
@@ -202,13 +208,13 @@ TEST_F(MainStartTest, WrongInstallFolderEndsTheProgramFromVersionSix)
 
     s.app.OS_VERSION_TEXT = "     5.1";
     open();
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
     EXPECT_FALSE(programEnded());
 
     s.app.OS_VERSION_TEXT = "     6.1";
     open();
     EXPECT_EQ(titles(), (std::vector<std::string>{"BAD INSTALL!", "END!"}));
-    EXPECT_EQ(plat::dialogScript().shown[1].text, "プログラムを終了します。   ");
+    EXPECT_EQ(platform::dialogScript().shown[1].text, "プログラムを終了します。   ");
     EXPECT_TRUE(programEnded());
 }
 
@@ -223,11 +229,11 @@ TEST_F(MainStartTest, MissingRuntimeFilesStartTheSetUpProgramOnce)
 
     auto& m = open();
     ASSERT_EQ(titles(), std::vector<std::string>{"システムの初期設定"});
-    EXPECT_EQ(plat::dialogScript().shown[0].text,
+    EXPECT_EQ(platform::dialogScript().shown[0].text,
               "本プログラムを良好に稼動するためにシステムの初期設定を\r\n行います。\r\n"
               "(この操作は１度実施すれば次回から必要ありません) ");
     EXPECT_EQ(readFile(path("setup.log")), "ran\n");
-    EXPECT_EQ(plat::clipboardText(), SETUP_CLIPBOARD_TEXT);
+    EXPECT_EQ(platform::clipboardText(), SETUP_CLIPBOARD_TEXT);
     EXPECT_EQ(std::string(SETUP_CLIPBOARD_TEXT).size(), 9u);
     EXPECT_TRUE(m.windowEnabled());
 }
@@ -237,10 +243,10 @@ TEST_F(MainStartTest, RuntimeFilesPresentOrSetUpProgramMissing)
     writeFile(path("sys/lib1"));
     harness.setSystemFolder(path("sys"));
     harness.setRuntimeLibraryFiles({"lib1"});
-    plat::setClipboardText("mine");
+    platform::setClipboardText("mine");
     open();
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
-    EXPECT_EQ(plat::clipboardText(), "mine");
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
+    EXPECT_EQ(platform::clipboardText(), "mine");
 
     // A set-up program that cannot be started is passed over.
     harness.setRuntimeLibraryFiles({"lib1", "gone"});
@@ -255,17 +261,17 @@ TEST_F(MainStartTest, ASecondInstanceEnds)
     const std::string name = "KORVEL_SHELL_TEST_" + std::to_string(QCoreApplication::applicationPid());
     shellSettings().instanceName = name;
     {
-        plat::InstanceLock first(name);
+        platform::InstanceLock first(name);
         ASSERT_TRUE(first.acquired());
         open();
         EXPECT_EQ(titles(), std::vector<std::string>{"PREVINSTANCE !"});
-        EXPECT_EQ(plat::dialogScript().shown[0].text, "既に同じアプリケ－ションが起動されています。");
+        EXPECT_EQ(platform::dialogScript().shown[0].text, "既に同じアプリケ－ションが起動されています。");
         EXPECT_TRUE(programEnded());
     }
     // Once the first has ended, a start passes.
     resetProgramEnded();
     forgetBoxes();
     open();
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
     EXPECT_FALSE(programEnded());
 }

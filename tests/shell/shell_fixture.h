@@ -18,6 +18,9 @@
 
 namespace korvel::testing {
 
+using shell::ShellSettings;
+using shell::shellSettings;
+
 namespace fs = std::filesystem;
 
 class ShellFixture : public AppFixture {
@@ -63,11 +66,11 @@ protected:
     static std::vector<std::string> titles()
     {
         std::vector<std::string> t;
-        for (const auto& b : plat::dialogScript().shown) t.push_back(b.title);
+        for (const auto& b : platform::dialogScript().shown) t.push_back(b.title);
         return t;
     }
-    static void answer(plat::Answer a) { plat::dialogScript().answers.push_back(a); }
-    static void forgetBoxes() { plat::dialogScript().shown.clear(); }
+    static void answer(platform::Answer a) { platform::dialogScript().answers.push_back(a); }
+    static void forgetBoxes() { platform::dialogScript().shown.clear(); }
 };
 
 }  // namespace korvel::testing

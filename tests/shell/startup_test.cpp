@@ -4,7 +4,22 @@
 #include "core/numeric/rounding.h"
 #include "shell_fixture.h"
 
-using namespace korvel;
+using present::ERR_BAD_DATA_FILE;
+using present::ERR_FILE;
+using present::ERR_MEMORY;
+using present::ERR_OTHER;
+using present::ERR_OVERFLOW;
+using present::ERR_SYSTEM;
+using present::ProgramError;
+using shell::StartupEnvironment;
+using shell::errorCode;
+using shell::handleProgramError;
+using shell::installGlobalErrorHandler;
+using shell::osVersionField;
+using shell::programEnded;
+using shell::resetProgramEnded;
+using shell::startUp;
+using windows::main::form::MainForm;
 using korvel::testing::ShellFixture;
 namespace fs = std::filesystem;
 
@@ -47,7 +62,7 @@ TEST_F(StartupTest, CreatesTheWorkingFoldersAndGivesFirstValues)
     EXPECT_EQ(s.app.USER_NAME, " bob ");
     EXPECT_EQ(s.app.VSTORE_DATA_DIR, "/home/bob/AppData/Local/VirtualStore/Program Files/KORVEL/DATA_F");
     EXPECT_EQ(s.app.VSTORE_DATA_DIR_X86, "/home/bob/AppData/Local/VirtualStore/Program Files (x86)/KORVEL/DATA_F");
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
     EXPECT_FALSE(programEnded());
 }
 
@@ -72,14 +87,14 @@ TEST_F(StartupTest, ScreenCheck)
         // The folders are made before the check.
         EXPECT_TRUE(fs::is_directory(path("inst/SYS_F")));
         if (c.runs) {
-            EXPECT_TRUE(plat::dialogScript().shown.empty());
+            EXPECT_TRUE(platform::dialogScript().shown.empty());
         } else {
-            ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-            const auto& b = plat::dialogScript().shown[0];
+            ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+            const auto& b = platform::dialogScript().shown[0];
             EXPECT_EQ(b.title, "caution");
             EXPECT_EQ(b.text, "本プログラムは、ディスプレイの解像度は1024X768ドット以上でお使い下さい。       ");
-            EXPECT_EQ(b.buttons, plat::Buttons::OK);
-            EXPECT_EQ(b.icon, plat::Icon::Information);
+            EXPECT_EQ(b.buttons, platform::Buttons::OK);
+            EXPECT_EQ(b.icon, platform::Icon::Information);
         }
     }
 }
@@ -100,7 +115,7 @@ protected:
     // Opens a window that stands for the graph window.
     void loadGraphWindow(MainForm& m)
     {
-        auto* f = new plat::FormWindow;
+        auto* f = new platform::FormWindow;
         f->clientWidget()->setObjectName("FORM2");
         f->adoptForm();
         f->show();
@@ -111,7 +126,7 @@ protected:
 TEST_F(ErrorHandlerTest, ErrorCodesFollowTheKindOfError)
 {
     auto code = [](auto ex) { return errorCode(std::make_exception_ptr(ex)); };
-    EXPECT_EQ(code(num::OverflowError()), ERR_OVERFLOW);
+    EXPECT_EQ(code(numeric::OverflowError()), ERR_OVERFLOW);
     EXPECT_EQ(code(std::bad_alloc()), ERR_MEMORY);
     EXPECT_EQ(code(fs::filesystem_error("x", std::make_error_code(std::errc::permission_denied))), ERR_FILE);
     EXPECT_EQ(code(ProgramError(ERR_BAD_DATA_FILE, "bad")), ERR_BAD_DATA_FILE);
@@ -124,7 +139,7 @@ TEST_F(ErrorHandlerTest, OverflowWithoutTheGraphWindowSaysNothing)
     auto& m = open();
     forgetBoxes();
     EXPECT_TRUE(handleProgramError(&m, ERR_OVERFLOW, "overflow"));
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
     EXPECT_FALSE(programEnded());
 }
 
@@ -140,7 +155,7 @@ TEST_F(ErrorHandlerTest, OverflowUnloadsTheGraphWindowAndGivesTheMainWindowBack)
     EXPECT_TRUE(m.windowEnabled());
     EXPECT_TRUE(m.isVisible());
     ASSERT_EQ(titles(), std::vector<std::string>{"不正なデータ"});
-    EXPECT_EQ(plat::dialogScript().shown[0].text,
+    EXPECT_EQ(platform::dialogScript().shown[0].text,
               "計算上、不適切なデータです。          \r\n\r\n"
               "データまたはグラフの目盛り設定などを見直して下さい。　          \r\n"
               "または、再計算を行って下さい。　　　　          \r\n ");
@@ -152,8 +167,8 @@ TEST_F(ErrorHandlerTest, BadDataFileTellsFirstThenTheCalculationMessage)
     auto& m = open();
     forgetBoxes();
     EXPECT_TRUE(handleProgramError(&m, ERR_BAD_DATA_FILE, "bad"));
-    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-    EXPECT_EQ(plat::dialogScript().shown[0].text,
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown[0].text,
               "このファイルにデータがないか、取り扱い不可能なデータが存在しています。       ");
 
     loadGraphWindow(m);
@@ -180,9 +195,9 @@ TEST_F(ErrorHandlerTest, UnexpectedErrorsEndTheProgramAfterTheirMessage)
         forgetBoxes();
         resetProgramEnded();
         EXPECT_FALSE(handleProgramError(&m, c.code, "x"));
-        ASSERT_EQ(plat::dialogScript().shown.size(), 1u) << c.code;
-        EXPECT_EQ(plat::dialogScript().shown[0].title, c.title);
-        EXPECT_EQ(plat::dialogScript().shown[0].text, c.text);
+        ASSERT_EQ(platform::dialogScript().shown.size(), 1u) << c.code;
+        EXPECT_EQ(platform::dialogScript().shown[0].title, c.title);
+        EXPECT_EQ(platform::dialogScript().shown[0].text, c.text);
         EXPECT_TRUE(programEnded()) << c.code;
     }
 }
@@ -193,9 +208,9 @@ TEST_F(ErrorHandlerTest, APrinterOrNetworkFailureEndsOnlyTheCommand)
     forgetBoxes();
     resetProgramEnded();
     EXPECT_TRUE(handleProgramError(&m, ERR_SYSTEM, "printer"));
-    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-    EXPECT_EQ(plat::dialogScript().shown[0].title, "システムエラー");
-    EXPECT_EQ(plat::dialogScript().shown[0].text,
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown[0].title, "システムエラー");
+    EXPECT_EQ(platform::dialogScript().shown[0].text,
               "システムに問題があるか、ネットワークが切断されています。       \r\n確認して下さい。     ");
     EXPECT_FALSE(programEnded());
 }

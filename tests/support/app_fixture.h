@@ -22,6 +22,10 @@
 
 namespace korvel::testing {
 
+using records::Session;
+using shell::buildMainForm;
+using windows::main::form::MainForm;
+
 inline QApplication& app()
 {
     static int argc = 1;
@@ -66,7 +70,7 @@ protected:
     // Types text into a control as the user would; "\n" presses Enter.
     void type(const std::string& name, const std::string& text) { type(*w, name, text); }
     // The same on a control of any window.
-    void type(plat::FormWindow& window, const std::string& name, const std::string& text)
+    void type(platform::FormWindow& window, const std::string& name, const std::string& text)
     {
         QWidget* t = window.control(name).widget();
         for (QChar ch : QString::fromStdString(text)) {

@@ -29,6 +29,12 @@
 
 namespace korvel::testing {
 
+using platform::setClock;
+using platform::setPauseScale;
+using platform::setProgramFolders;
+using platform::setRuntimeLibraryFiles;
+using platform::setSystemFolder;
+
 class PlatformHarness {
 public:
     // The values every test starts from.
@@ -41,44 +47,44 @@ public:
     // cancellation, the printer and the system's folders keep the platform's
     // own behaviour until a test asks otherwise.
     PlatformHarness()
-        : screen_(plat::setScreenSizeOverride(kScreenSize)),
-          pauseScale_(plat::setPauseScale(kPauseScale)),
-          dialogs_(std::exchange(plat::dialogScript(), plat::DialogScript{})),
-          clock_(plat::setClock(testNow)),
-          clipboard_(plat::setClipboardStandIn(&ownClipboard_)),
-          cancel_(plat::setCancelPredicate({})),
-          pdf_(plat::PrinterJob::setPdfOverride({})),
-          pdfFolder_(plat::PrinterJob::setPdfFolder({})),
-          printerPresence_(plat::PrinterJob::setPrinterPresence({})),
-          systemFolder_(plat::setSystemFolder({})),
-          runtimeFiles_(plat::runtimeLibraryFiles()),
-          programFolder_(plat::programFolder()),
-          programFolderX86_(plat::programFolderX86())
+        : screen_(platform::setScreenSizeOverride(kScreenSize)),
+          pauseScale_(platform::setPauseScale(kPauseScale)),
+          dialogs_(std::exchange(platform::dialogScript(), platform::DialogScript{})),
+          clock_(platform::setClock(testNow)),
+          clipboard_(platform::setClipboardStandIn(&ownClipboard_)),
+          cancel_(platform::setCancelPredicate({})),
+          pdf_(platform::PrinterJob::setPdfOverride({})),
+          pdfFolder_(platform::PrinterJob::setPdfFolder({})),
+          printerPresence_(platform::PrinterJob::setPrinterPresence({})),
+          systemFolder_(platform::setSystemFolder({})),
+          runtimeFiles_(platform::runtimeLibraryFiles()),
+          programFolder_(platform::programFolder()),
+          programFolderX86_(platform::programFolderX86())
     {
-        plat::dialogScript().start();
-        for (std::size_t i = 0; i < plat::kCanvasStandIns.size(); ++i)
-            canvases_[i] = plat::setCanvasStandIn(plat::kCanvasStandIns[i], nullptr);
+        platform::dialogScript().start();
+        for (std::size_t i = 0; i < platform::kCanvasStandIns.size(); ++i)
+            canvases_[i] = platform::setCanvasStandIn(platform::kCanvasStandIns[i], nullptr);
     }
 
     ~PlatformHarness()
     {
-        if (random_) plat::rng() = *random_;
-        for (std::size_t i = 0; i < plat::kCanvasStandIns.size(); ++i) plat::setCanvasStandIn(plat::kCanvasStandIns[i], canvases_[i]);
+        if (random_) platform::rng() = *random_;
+        for (std::size_t i = 0; i < platform::kCanvasStandIns.size(); ++i) platform::setCanvasStandIn(platform::kCanvasStandIns[i], canvases_[i]);
         // The program installs its reporter with the main window; it must not
         // outlive the window, and the platform's default is none.
-        plat::setHandlerErrorReporter({});
-        plat::setProgramFolders(programFolder_, programFolderX86_);
-        plat::setRuntimeLibraryFiles(runtimeFiles_);
-        plat::setSystemFolder(systemFolder_);
-        plat::PrinterJob::setPrinterPresence(printerPresence_);
-        plat::PrinterJob::setPdfFolder(pdfFolder_);
-        plat::PrinterJob::setPdfOverride(pdf_);
-        plat::setCancelPredicate(std::move(cancel_));
-        plat::setClipboardStandIn(clipboard_);
-        plat::setClock(std::move(clock_));
-        plat::dialogScript() = std::move(dialogs_);
-        plat::setPauseScale(pauseScale_);
-        plat::setScreenSizeOverride(screen_);
+        platform::setHandlerErrorReporter({});
+        platform::setProgramFolders(programFolder_, programFolderX86_);
+        platform::setRuntimeLibraryFiles(runtimeFiles_);
+        platform::setSystemFolder(systemFolder_);
+        platform::PrinterJob::setPrinterPresence(printerPresence_);
+        platform::PrinterJob::setPdfFolder(pdfFolder_);
+        platform::PrinterJob::setPdfOverride(pdf_);
+        platform::setCancelPredicate(std::move(cancel_));
+        platform::setClipboardStandIn(clipboard_);
+        platform::setClock(std::move(clock_));
+        platform::dialogScript() = std::move(dialogs_);
+        platform::setPauseScale(pauseScale_);
+        platform::setScreenSizeOverride(screen_);
     }
 
     PlatformHarness(const PlatformHarness&) = delete;
@@ -86,55 +92,55 @@ public:
 
     // ---- other values for one test; the destructor still restores ----
 
-    void setScreenSize(QSize s) { plat::setScreenSizeOverride(s); }
-    void setPauseScale(double scale) { plat::setPauseScale(scale); }
+    void setScreenSize(QSize s) { platform::setScreenSizeOverride(s); }
+    void setPauseScale(double scale) { platform::setPauseScale(scale); }
     void setClock(QDateTime at)
     {
-        plat::setClock([at] { return at; });
+        platform::setClock([at] { return at; });
     }
     // Cancellation decided by the test (the Z key is never pressed here).
-    void cancelWhen(std::function<bool()> fn) { plat::setCancelPredicate(std::move(fn)); }
+    void cancelWhen(std::function<bool()> fn) { platform::setCancelPredicate(std::move(fn)); }
     // Every print job writes this PDF without a dialog; empty: the printer.
-    void printToPdf(const std::string& path) { plat::PrinterJob::setPdfOverride(path); }
+    void printToPdf(const std::string& path) { platform::PrinterJob::setPdfOverride(path); }
     // No printer installed (false) or one (true): without one a print job
     // asks for its PDF with the save dialog.
-    void assumePrinter(bool present) { plat::PrinterJob::setPrinterPresence(present); }
-    void setSystemFolder(const std::string& path) { plat::setSystemFolder(path); }
-    void setRuntimeLibraryFiles(std::vector<std::string> names) { plat::setRuntimeLibraryFiles(std::move(names)); }
+    void assumePrinter(bool present) { platform::PrinterJob::setPrinterPresence(present); }
+    void setSystemFolder(const std::string& path) { platform::setSystemFolder(path); }
+    void setRuntimeLibraryFiles(std::vector<std::string> names) { platform::setRuntimeLibraryFiles(std::move(names)); }
     void setProgramFolders(const std::string& folder, const std::string& folderX86)
     {
-        plat::setProgramFolders(folder, folderX86);
+        platform::setProgramFolders(folder, folderX86);
     }
-    void reportHandlerErrors(std::function<void(plat::FormWindow*, const std::string&)> fn)
+    void reportHandlerErrors(std::function<void(platform::FormWindow*, const std::string&)> fn)
     {
-        plat::setHandlerErrorReporter(std::move(fn));
+        platform::setHandlerErrorReporter(std::move(fn));
     }
     // The drawing goes to `canvas` (null: the window's surface again).
-    void drawOn(plat::CanvasStandIn drawing, plat::Canvas* canvas) { plat::setCanvasStandIn(drawing, canvas); }
+    void drawOn(platform::CanvasStandIn drawing, platform::Canvas* canvas) { platform::setCanvasStandIn(drawing, canvas); }
     // The desktop's clipboard instead of the test's own.
-    void useSystemClipboard() { plat::setClipboardStandIn(nullptr); }
+    void useSystemClipboard() { platform::setClipboardStandIn(nullptr); }
     // Forgets the boxes shown and the answers queued so far.
-    void restartDialogs() { plat::dialogScript().start(); }
+    void restartDialogs() { platform::dialogScript().start(); }
     // Runs `fn` with each scripted box as it is shown, while the command
     // that asked waits for its answer.
-    void whileBoxShown(std::function<void(const plat::ShownBox&)> fn) { plat::dialogScript().whileShown = std::move(fn); }
+    void whileBoxShown(std::function<void(const platform::ShownBox&)> fn) { platform::dialogScript().whileShown = std::move(fn); }
     // Real boxes from here on.
-    void stopDialogs() { plat::dialogScript().stop(); }
+    void stopDialogs() { platform::dialogScript().stop(); }
     // The program's random generator in the state a fresh run starts it in,
     // whatever drew from it before.
     void freshRandom()
     {
-        if (!random_) random_ = plat::rng();
-        plat::rng() = plat::Random();
+        if (!random_) random_ = platform::rng();
+        platform::rng() = platform::Random();
     }
 
 private:
-    plat::ClipboardStandIn ownClipboard_;
+    platform::ClipboardStandIn ownClipboard_;
     QSize screen_;
     double pauseScale_;
-    plat::DialogScript dialogs_;
+    platform::DialogScript dialogs_;
     std::function<QDateTime()> clock_;
-    plat::ClipboardStandIn* clipboard_;
+    platform::ClipboardStandIn* clipboard_;
     std::function<bool()> cancel_;
     std::string pdf_;
     std::string pdfFolder_;
@@ -142,8 +148,8 @@ private:
     std::string systemFolder_;
     std::vector<std::string> runtimeFiles_;
     std::string programFolder_, programFolderX86_;
-    std::array<plat::Canvas*, plat::kCanvasStandIns.size()> canvases_{};
-    std::optional<plat::Random> random_;  // the generator as found, once a test asked for a fresh one
+    std::array<platform::Canvas*, platform::kCanvasStandIns.size()> canvases_{};
+    std::optional<platform::Random> random_;  // the generator as found, once a test asked for a fresh one
 };
 
 }  // namespace korvel::testing

@@ -16,22 +16,25 @@
 
 namespace korvel::testing {
 
+using windows::evaluation::EvalForm;
+using windows::evaluation::runBoot;
+
 class ProgramHarness : public PlatformHarness {
 public:
     ProgramHarness()
     {
         files::fault::clear();
-        korvel::setBootForTests({});
-        korvel::setExportOpener({});
-        korvel::resetProgramEnded();
-        korvel::setProgramEndHook([] {});
+        windows::evaluation::setBootForTests({});
+        windows::main::filecmd::setExportOpener({});
+        shell::resetProgramEnded();
+        shell::setProgramEndHook([] {});
     }
     ~ProgramHarness()
     {
-        korvel::setProgramEndHook({});
-        korvel::resetProgramEnded();
-        korvel::setExportOpener({});
-        korvel::setBootForTests({});
+        shell::setProgramEndHook({});
+        shell::resetProgramEnded();
+        windows::main::filecmd::setExportOpener({});
+        windows::evaluation::setBootForTests({});
         files::fault::clear();
     }
 
@@ -43,9 +46,9 @@ public:
     }
     void clearFaults() { files::fault::clear(); }
     // A scripted run in place of BOOT.
-    void runBoot(std::function<bool(EvalForm&)> run) { korvel::setBootForTests(std::move(run)); }
+    void runBoot(std::function<bool(EvalForm&)> run) { windows::evaluation::setBootForTests(std::move(run)); }
     // What the export hands its file to instead of the desktop.
-    void openExportsWith(std::function<bool(const std::string&)> fn) { korvel::setExportOpener(std::move(fn)); }
+    void openExportsWith(std::function<bool(const std::string&)> fn) { windows::main::filecmd::setExportOpener(std::move(fn)); }
 };
 
 }  // namespace korvel::testing

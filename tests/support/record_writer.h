@@ -5,6 +5,13 @@
 
 namespace korvel::testing {
 
+using records::BootResults;
+using records::CalcResult;
+using records::Session;
+using records::WriteKey;
+using windows::evaluation::BootstrapRun;
+using windows::main::calc::CalculationRun;
+
 struct RecordWriter {
     template <class Producer>
     static auto& of(Session& s)

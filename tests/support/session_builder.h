@@ -18,6 +18,12 @@
 
 namespace korvel::testing {
 
+using records::CalcResult;
+using records::MainGraphSettings;
+using records::ReportOptions;
+using records::Session;
+using records::StatResults;
+
 using Pairs = std::vector<std::array<double, 2>>;
 
 class SessionBuilder {
@@ -326,7 +332,7 @@ inline Session everyPage(const Pairs& pairs, const std::string& basePath)
             ReportOptions& o = s.report;
             o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
             o.PRINT_RESID_X_MIN = "0.0", o.PRINT_RESID_X_MAX = "50.0", o.PRINT_RESID_X_DIVISIONS = "5";
-            korvel::BootResults& boot = korvel::testing::bootRun(s);
+            records::BootResults& boot = korvel::testing::bootRun(s);
             boot.REPLICATIONS = 2;
             boot.BOOT_SLOPES = {0, 1.0, 1.1};
             boot.BOOT_INTERCEPTS = {0, 0.5, -0.5};

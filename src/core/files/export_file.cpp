@@ -45,7 +45,7 @@ bool plainNumber(std::string_view t)
 
 std::string exportCell(std::string_view text)
 {
-    std::string cell = num::trim(text);
+    std::string cell = numeric::trim(text);
     // A text the spreadsheet would run as a formula is shown as text.
     if (!cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos && !plainNumber(cell))
         cell.insert(cell.begin(), '\'');

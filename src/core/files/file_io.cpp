@@ -348,7 +348,7 @@ fs::path resolveNoCase(const fs::path& path)
 
 fs::path sideFilePath(std::string_view stem, std::string_view ext)
 {
-    return resolveNoCase(fs::path(num::trim(stem) + std::string(ext)));
+    return resolveNoCase(fs::path(numeric::trim(stem) + std::string(ext)));
 }
 
 std::string encodeText(std::string_view utf8)

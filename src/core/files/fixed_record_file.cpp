@@ -26,7 +26,7 @@ FixedRead readFixedRecord(const fs::path& path, FixedRecordLayout layout, std::s
             r.status = FixedReadStatus::Short;
         } else {
             r.status = FixedReadStatus::Value;
-            r.value = num::trim(decodeText(std::string_view(*bytes).substr(0, layout.valueLength)));
+            r.value = numeric::trim(decodeText(std::string_view(*bytes).substr(0, layout.valueLength)));
         }
     } catch (...) {
         r = FixedRead{};

@@ -24,7 +24,7 @@ std::string_view nextLine(std::string_view bytes, size_t& pos)
 
 std::string padTo(std::string_view text, int columns)
 {
-    std::string s = cp932::leftBytes(num::trim(text), columns);
+    std::string s = cp932::leftBytes(numeric::trim(text), columns);
     s.append(static_cast<size_t>(std::max(0, columns - cp932::byteLength(s))), ' ');
     return s;
 }
@@ -64,7 +64,7 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     }
     r.opened = true;
     r.fileBytes = raw->size();
-    const std::string_view bytes = withoutTrailingEof(num::withoutByteOrderMark(*raw));
+    const std::string_view bytes = withoutTrailingEof(numeric::withoutByteOrderMark(*raw));
     // A pair takes two bytes at least ("1" and a line end).
     r.pairs.reserve(std::min<size_t>(bytes.size() / 2 + 1, static_cast<size_t>(MAX_PAIRS)));
 
@@ -80,9 +80,9 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         std::string decoded;
         std::string_view text;
         if (cp932::isAscii(line)) {
-            text = num::trimmed(line);
+            text = numeric::trimmed(line);
         } else {
-            decoded = num::trim(decodeText(line));
+            decoded = numeric::trim(decodeText(line));
             text = decoded;
         }
         if (r.limitReached) {  // the rest of the file is not read; any pair in it is lost
@@ -105,12 +105,12 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         PairText p;
         if (text.find('"') == std::string_view::npos) {
             // No quotes: the fields are what lies around the comma.
-            p.x = num::trimmed(text.substr(0, comma));
-            if (comma != std::string_view::npos) p.y = num::trimmed(text.substr(comma + 1));
+            p.x = numeric::trimmed(text.substr(0, comma));
+            if (comma != std::string_view::npos) p.y = numeric::trimmed(text.substr(comma + 1));
         } else {
             const std::vector<std::string> f = splitFields(text);
-            if (!f.empty()) p.x = num::trim(f[0]);
-            if (f.size() > 1) p.y = num::trim(f[1]);
+            if (!f.empty()) p.x = numeric::trim(f[0]);
+            if (f.size() > 1) p.y = numeric::trim(f[1]);
         }
         r.pairs.push_back(std::move(p));
 
@@ -156,9 +156,9 @@ std::string paddedPairLine(std::string_view x, std::string_view y)
 
 std::string plainPairLine(std::string_view x, std::string_view y)
 {
-    std::string line = num::trim(x);
+    std::string line = numeric::trim(x);
     line += ',';
-    line += num::trim(y);
+    line += numeric::trim(y);
     line += CRLF;
     return line;
 }

@@ -40,11 +40,11 @@ SettingsFields SettingsRecord::toFields(std::string_view lambdaText, std::string
     SettingsFields f{};
     for (VscField::Id field : VscField::mirrored()) {
         const std::string& v = SETTINGS[settingsEntryOf(field)];
-        f[field] = (field == VscField::DECIMAL_PLACES_SETTING && !trimDecimalPlaces) ? v : num::trim(v);
+        f[field] = (field == VscField::DECIMAL_PLACES_SETTING && !trimDecimalPlaces) ? v : numeric::trim(v);
     }
-    f[VscField::MAIN_DIVISIONS] = num::trim(MAIN_DIVISIONS);
-    f[VscField::LAMBDA_TEXT] = num::trim(lambdaText);
-    f[VscField::PRECISION_LIMIT] = num::trim(precisionLimit);
+    f[VscField::MAIN_DIVISIONS] = numeric::trim(MAIN_DIVISIONS);
+    f[VscField::LAMBDA_TEXT] = numeric::trim(lambdaText);
+    f[VscField::PRECISION_LIMIT] = numeric::trim(precisionLimit);
     return f;
 }
 
@@ -116,10 +116,10 @@ TitleTripleFields titleTripleFields(int page)
 
 std::string titleLine(std::string_view text, bool retrim)
 {
-    std::string t = num::trimRight(text);
+    std::string t = numeric::trimRight(text);
     const auto cr = t.find('\r');
     if (cr != std::string::npos) t.erase(cr);
-    return retrim ? num::trimRight(t) : t;
+    return retrim ? numeric::trimRight(t) : t;
 }
 
 std::string storedLevelText(std::string_view boxText) { return titleLine(boxText, false); }

@@ -72,7 +72,7 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
 {
     try {
         SnapshotOrigin o;
-        o.stem = num::trim(stem);
+        o.stem = numeric::trim(stem);
         o.dataFilePath = dataFilePath.string();
 
         // The snapshots as they will stand, the files' own bytes being what a
@@ -127,10 +127,10 @@ std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
     RecordRead r = readLastRecord(originFile(sysFolder), 4);
     if (!r.found || r.records == 0) return std::nullopt;
     SnapshotOrigin o;
-    o.stem = num::trim(r.fields[0]);
+    o.stem = numeric::trim(r.fields[0]);
     o.dataFilePath = r.fields[1];
-    o.pairsRestorable = num::trim(r.fields[2]) == "1";
-    o.settingsRestorable = num::trim(r.fields[3]) == "1";
+    o.pairsRestorable = numeric::trim(r.fields[2]) == "1";
+    o.settingsRestorable = numeric::trim(r.fields[3]) == "1";
     return o;
 }
 
@@ -142,7 +142,7 @@ std::optional<std::vector<PairText>> readPairSnapshot(const fs::path& sysFolder)
         std::vector<PairText> pairs;
         pairs.reserve(records->size());
         for (const Record& rec : *records) {
-            PairText p{num::trim(rec[0]), num::trim(rec[1])};
+            PairText p{numeric::trim(rec[0]), numeric::trim(rec[1])};
             if (p.x.empty()) return std::nullopt;  // void, or a row without X: the file is left alone
             pairs.push_back(std::move(p));
         }
@@ -188,7 +188,7 @@ RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view 
     std::optional<SnapshotOrigin> origin;
     std::string stem;
     try {
-        stem = num::trim(currentStem);
+        stem = numeric::trim(currentStem);
         origin = readSnapshotOrigin(sysFolder);
     } catch (const std::exception& e) {
         stopped(sysFolder, e.what());

@@ -5,7 +5,7 @@
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 
-namespace num {
+namespace numeric {
 
 LambdaCheck checkLambda(std::string_view text) {
     LambdaCheck r{trim(text), false};
@@ -31,4 +31,4 @@ double lambdaValue(std::string_view lambdaText) {
     }
 }
 
-}  // namespace num
+}  // namespace numeric

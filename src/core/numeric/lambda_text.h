@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace num {
+namespace numeric {
 
 // The trimmed text is kept when 0 < value <= 1000 and at most 9 bytes long
 // (code page 932), otherwise it is refused and becomes "1.00"; ".00" is
@@ -21,4 +21,4 @@ std::string checkLambdaText(std::string_view text);
 // number too large to read).
 double lambdaValue(std::string_view lambdaText);
 
-}  // namespace num
+}  // namespace numeric

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-namespace num {
+namespace numeric {
 namespace {
 
 // A non-negative number as decimal digits: value = 0.digits × 10^point, i.e.
@@ -279,4 +279,4 @@ std::string expFormSingle(float v)
     return (x < 0 ? "-" : "") + exponentForm(g, e, 'E', 2);
 }
 
-}  // namespace num
+}  // namespace numeric

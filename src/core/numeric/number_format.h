@@ -45,7 +45,7 @@
 #include <string>
 #include <string_view>
 
-namespace num {
+namespace numeric {
 
 std::string formatPicture(double v, std::string_view picture);
 std::string formatPictureSingle(float v, std::string_view picture);
@@ -73,4 +73,4 @@ std::string numberText(double v);
 // show them: "1.23457E+08", "1E+08", "-1.5E-03" (no leading blank).
 std::string expFormSingle(float v);
 
-}  // namespace num
+}  // namespace numeric

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-namespace num {
+namespace numeric {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -221,4 +221,4 @@ double readValue(std::string_view text, Overflow overflow, Digits digits)
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
-}  // namespace num
+}  // namespace numeric

@@ -28,7 +28,7 @@
 #include <optional>
 #include <string_view>
 
-namespace num {
+namespace numeric {
 
 enum class Precision { Whole, Single, Double };
 
@@ -72,4 +72,4 @@ double readValue(std::string_view text, Overflow overflow, Digits digits = Digit
 // treats such a text as no value at all (or as a choice of its own).
 std::optional<double> readValueInRange(std::string_view text, Digits digits = Digits::Nearest);
 
-}  // namespace num
+}  // namespace numeric

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace num {
+namespace numeric {
 
 double roundR(double v, int d)
 {
@@ -72,4 +72,4 @@ T checkedRound(double v)
 short toInt16(double v) { return checkedRound<short, -32768, 32767>(v); }
 int toInt32(double v) { return checkedRound<int, -2147483648LL, 2147483647LL>(v); }
 
-}  // namespace num
+}  // namespace numeric

@@ -19,7 +19,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-namespace num {
+namespace numeric {
 
 // v rounded to the nearest single (ties to even), in a float the optimiser
 // has to keep. A narrowing written as a plain cast can be lost: GCC 12 at -O2
@@ -70,4 +70,4 @@ long long roundHalfEven(double v);
 short toInt16(double v);
 int toInt32(double v);
 
-}  // namespace num
+}  // namespace numeric

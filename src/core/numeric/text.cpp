@@ -2,7 +2,7 @@
 
 #include "core/numeric/cp932.h"
 
-namespace num {
+namespace numeric {
 namespace {
 
 constexpr std::string_view kIdeographicBlank = "\xE3\x80\x80";  // U+3000
@@ -64,4 +64,4 @@ std::string withoutLineBreaks(std::string_view text)
     return out;
 }
 
-}  // namespace num
+}  // namespace numeric

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace num {
+namespace numeric {
 
 // Removes blanks at both ends / at the start only / at the end only.
 std::string trim(std::string_view text);
@@ -31,4 +31,4 @@ std::string_view withoutByteOrderMark(std::string_view text);
 // A box's text as shown: an unconfirmed line break (CR, LF) is not part of it.
 std::string withoutLineBreaks(std::string_view text);
 
-}  // namespace num
+}  // namespace numeric

@@ -7,7 +7,7 @@
 
 #include "core/records/session.h"
 
-namespace korvel {
+namespace records {
 
 // The box texts and the selected division items as the window shows them.
 struct PrintAxisBoxes {
@@ -26,4 +26,4 @@ struct PrintCopyBoxes {
 // before it is formatted; divisions are the trimmed item text.
 void takePrintCopies(ReportOptions& r, const PrintCopyBoxes& boxes, int d);
 
-}  // namespace korvel
+}  // namespace records

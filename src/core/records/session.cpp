@@ -8,7 +8,7 @@
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 
-namespace korvel {
+namespace records {
 namespace {
 
 std::string under(const std::string& folder, const std::string& name)
@@ -45,7 +45,7 @@ std::string Session::sidePathOf(const std::string& stemText, const std::string& 
 
 std::string sideFilePath(const std::string& stemText, const std::string& folder, const std::string& ext)
 {
-    const std::string stem = num::trim(stemText);
+    const std::string stem = numeric::trim(stemText);
     return files::resolveNoCase(stem.empty() ? under(folder, ext) : stem + ext).string();
 }
 
@@ -54,7 +54,7 @@ std::string Session::hdiPath() const { return sidePath(".HDI"); }
 
 double optionFlag(std::string_view text)
 {
-    return num::readValueInRange(text).value_or(std::numeric_limits<double>::infinity());
+    return numeric::readValueInRange(text).value_or(std::numeric_limits<double>::infinity());
 }
 
 void Session::forgetCorrelation()
@@ -69,9 +69,9 @@ bool spearmanSwitchedOff(const Session& s) { return s.app.SKIP_SPEARMAN > 0; }
 
 bool rsValueShown(const Session& s) { return s.app.SKIP_SPEARMAN == 0; }
 
-}  // namespace korvel
+}  // namespace records
 
-namespace korvel {
+namespace records {
 
 void fillReducedSet(Session& s, std::span<const int> kept)
 {
@@ -81,7 +81,7 @@ void fillReducedSet(Session& s, std::span<const int> kept)
     o.REDUCED_PAIR_TABLE.assign(n + 1, {0.0, 0.0});
     o.REDUCED_TEXT.assign(n + 1, std::string());
     const auto text = [](const std::vector<std::string>& col, size_t i) {
-        return i < col.size() ? num::trim(col[i]) : std::string();
+        return i < col.size() ? numeric::trim(col[i]) : std::string();
     };
     size_t k = 0;
     for (const int i : kept) {
@@ -103,4 +103,4 @@ void leaveReducedView(Session& s)
     o.GRAPH_OUTLIERS_REMOVED = false;
 }
 
-}  // namespace korvel
+}  // namespace records

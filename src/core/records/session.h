@@ -14,7 +14,21 @@
 #include "core/files/side_files.h"
 #include "core/records/window_registry.h"
 
-namespace korvel {
+namespace windows::main::calc {
+class CalculationRun;  // calc/: the calculation of all pairs
+}  // namespace windows::main::calc
+namespace windows::evaluation {
+class BootstrapRun;    // evaluation/: the bootstrap of the evaluation window
+}  // namespace windows::evaluation
+
+namespace korvel::testing {
+struct RecordWriter;  // tests set records up as their producers leave them
+}
+
+namespace records {
+
+using windows::evaluation::BootstrapRun;
+using windows::main::calc::CalculationRun;
 
 constexpr int MAX_PAIRS = 40000;
 
@@ -236,12 +250,6 @@ struct AppState {
     int COPY_SOURCE = 0;
 };
 
-class CalculationRun;  // calc/: the calculation of all pairs
-class BootstrapRun;    // evaluation/: the bootstrap of the evaluation window
-namespace testing {
-struct RecordWriter;  // tests set records up as their producers leave them
-}
-
 // The key to a record that has one writer: only its producer (and the tests'
 // RecordWriter) can make one, and the Session hands that record out for
 // writing only against it. Everyone else reads the record through the
@@ -249,7 +257,7 @@ struct RecordWriter;  // tests set records up as their producers leave them
 template <class Producer>
 class WriteKey {
     friend Producer;
-    friend testing::RecordWriter;
+    friend korvel::testing::RecordWriter;
     WriteKey() = default;
 };
 
@@ -339,4 +347,4 @@ bool rsValueShown(const Session& s);
 // The calculation skips rs (unless r has no test) while the switch reads above 0.
 bool spearmanSwitchedOff(const Session& s);
 
-}  // namespace korvel
+}  // namespace records

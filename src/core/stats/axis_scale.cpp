@@ -19,7 +19,7 @@ void fillTicks(AxisScale& s) {
 }  // namespace
 
 AxisScale autoAxisScale(double largest, int d, int divisions) {
-    using num::roundR;
+    using numeric::roundR;
     const double n = static_cast<double>(divisions);
     const double m = 0.0;  // the axis always starts at 0
     // Intervals of 1 or more are whole numbers.
@@ -44,7 +44,7 @@ AxisScale autoAxisScale(double largest, int d, int divisions) {
 }
 
 AxisScale givenAxisScale(double min, double step, int d, int divisions) {
-    using num::roundR;
+    using numeric::roundR;
     AxisScale s;
     s.min = roundR(min, d);
     s.step = nonZeroStep(roundR(step, d), d);

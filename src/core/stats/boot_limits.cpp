@@ -8,9 +8,9 @@
 namespace stats {
 
 namespace {
-constexpr double kTailSwitch = num::sng(2.2);
-constexpr double kInterval95 = num::sng(1.96);
-constexpr double kStepTolerance = num::sng(0.0001);
+constexpr double kTailSwitch = numeric::sng(2.2);
+constexpr double kInterval95 = numeric::sng(1.96);
+constexpr double kStepTolerance = numeric::sng(0.0001);
 constexpr int kTerms = 12;
 constexpr int kMaxSteps = 10;
 }  // namespace

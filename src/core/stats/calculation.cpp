@@ -61,7 +61,7 @@ Calculation calculate(std::span<const double> x, std::span<const double> y,
     c.reached = CalcPhase::Spearman;
 
     c.leastSquares = leastSquares(x, y, c.moments);
-    c.lambda = num::lambdaValue(lambdaText);
+    c.lambda = numeric::lambdaValue(lambdaText);
     c.structural = structuralRelation(c.moments, c.lambda);
     // The poll of the passes over the pairs for the two lines: a cancel here
     // comes before the structural line's flag is settled.

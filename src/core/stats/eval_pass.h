@@ -20,7 +20,6 @@
 
 namespace stats {
 
-
 // Stores v in the storage type. A float store beyond the single range keeps
 // +-infinity rather than failing: a page goes on with what it can place.
 template <class Real, class Eval>
@@ -34,7 +33,7 @@ Real storeAs(Eval v)
         const long double lv = static_cast<long double>(v);
         if (lv >= limit) return std::numeric_limits<float>::infinity();
         if (lv <= -limit) return -std::numeric_limits<float>::infinity();
-        return num::keepSingle(v);
+        return numeric::keepSingle(v);
     } else {
         return static_cast<Real>(v);
     }

@@ -9,8 +9,8 @@
 
 namespace stats {
 
-using num::roundR;
-using num::sng;
+using numeric::roundR;
+using numeric::sng;
 
 namespace {
 

@@ -5,8 +5,8 @@
 // measurements, the standardized residuals with their scale, the recomputed
 // lines and the confidence ellipse.
 //
-// Every rounding is num::roundR (0.501 in single precision) and every decimal
-// constant the program holds in single precision goes through num::sng, so the
+// Every rounding is numeric::roundR (0.501 in single precision) and every decimal
+// constant the program holds in single precision goes through numeric::sng, so the
 // figures agree with the program's own to the last digit.
 #include <array>
 #include <optional>

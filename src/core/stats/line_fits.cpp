@@ -36,7 +36,7 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
     constexpr bool single = std::is_same_v<Real, float>;
     const auto hold = [](double v) {
         if constexpr (single)
-            return num::heldSingle(v);
+            return numeric::heldSingle(v);
         else
             return v;
     };
@@ -132,7 +132,7 @@ LineTests lineTests(const LineFit& fit)
     if (fit.COUNT < 3 || !fit.LS_LINE_AVAILABLE || !(fit.LS_SYX > 0.0) || !(fit.SUM_X2 > 0.0)) return t;
     t.available = true;
     t.df = static_cast<double>(fit.COUNT) - 2.0;
-    t.t = criticalT<double>(num::sng(0.025), t.df);
+    t.t = criticalT<double>(numeric::sng(0.025), t.df);
     t.tb = std::fabs(fit.LS_SLOPE - 1.0) * std::sqrt(fit.SXX) / fit.LS_SYX;
     t.ta = (std::fabs(fit.LS_INTERCEPT) / fit.LS_SYX) *
            std::sqrt(static_cast<double>(fit.COUNT) * fit.SXX / fit.SUM_X2);
@@ -141,7 +141,7 @@ LineTests lineTests(const LineFit& fit)
     return t;
 }
 
-bool correlationWarning(double r) { return r < num::sng(0.975); }
+bool correlationWarning(double r) { return r < numeric::sng(0.975); }
 
 std::optional<double> biasPercent(double intercept, double slope, double level)
 {
@@ -153,7 +153,7 @@ std::optional<double> biasPercent(double intercept, double slope, double level)
 
 BiasCriterion biasCriterionOf(std::string_view field)
 {
-    const double v = num::readValue(field, num::Overflow::Zero);
+    const double v = numeric::readValue(field, numeric::Overflow::Zero);
     return v == 2.0 ? BiasCriterion::TwoPercent : BiasCriterion::FivePercent;
 }
 

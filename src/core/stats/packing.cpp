@@ -15,7 +15,7 @@ bool isZeroText(std::string_view text) {
 }
 
 std::optional<double> packValue(std::string_view text) {
-    return num::readValueInRange(text);  // a number beyond any range is no usable value
+    return numeric::readValueInRange(text);  // a number beyond any range is no usable value
 }
 
 void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out) {
@@ -49,11 +49,11 @@ PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::
     const std::size_t n = std::min(xTexts.size(), yTexts.size());
     reservePacked(out, n);
     for (std::size_t i = 0; i < n; ++i)
-        packPair(i, num::trimmed(xTexts[i]), num::trimmed(yTexts[i]), out);
+        packPair(i, numeric::trimmed(xTexts[i]), numeric::trimmed(yTexts[i]), out);
     return out;
 }
 
-int decimalPlacesOf(std::string_view t) { return num::decimalCount(t); }
+int decimalPlacesOf(std::string_view t) { return numeric::decimalCount(t); }
 
 int dataDecimalPlaces(std::span<const std::string> xTexts, std::span<const std::string> yTexts) {
     int d = -1;

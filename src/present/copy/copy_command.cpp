@@ -8,7 +8,10 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 
-namespace korvel::copy {
+namespace present::copy {
+
+using records::ReportOptions;
+using records::Session;
 
 namespace {
 
@@ -36,23 +39,23 @@ const CopyRow* copyRow(int row)
     return &kRows[size_t(row - 1)];
 }
 
-void copyCommand(plat::FormWindow& w, plat::Canvas* canvas, Session& s, int row, const CopyCheck& check)
+void copyCommand(platform::FormWindow& w, platform::Canvas* canvas, Session& s, int row, const CopyCheck& check)
 {
     const CopyRow* r = copyRow(row);
     if (!r) return;
     if (check && !check()) return;
     const std::string question = std::string(r->firstLine) + std::string(6, ' ') + "\r\nよろしいですか？";
-    if (plat::msgBox(&w, question, "COPY", plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
+    if (platform::msgBox(&w, question, "COPY", platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
         return;
-    plat::clearClipboard();
+    platform::clearClipboard();
     if (r->storesTitle)
-        s.graphWindow.GRAPH_TITLE_TEXT = num::trim(num::withoutLineBreaks(w.control("EDIT17").text()));
+        s.graphWindow.GRAPH_TITLE_TEXT = numeric::trim(numeric::withoutLineBreaks(w.control("EDIT17").text()));
     w.setTopMost(true);
     s.app.COPY_SOURCE = r->source;
     FORM10_START(s, w, canvas);
 }
 
-void FORM10_START(Session& s, plat::FormWindow& source, plat::Canvas* canvas)
+void FORM10_START(Session& s, platform::FormWindow& source, platform::Canvas* canvas)
 {
     const CopySource* row = copySource(s.app.COPY_SOURCE);
     if (!row) return;
@@ -64,11 +67,11 @@ void FORM10_START(Session& s, plat::FormWindow& source, plat::Canvas* canvas)
         from.content = previewContent(o.PAGE_FRAME_LEFT, o.PAGE_FRAME_TOP, o.PAGE_FRAME_RIGHT, o.PAGE_FRAME_BOTTOM);
     }
     const QImage picture = copyPicture(from, source.surface(), s.graphWindow.GRAPH_TITLE_TEXT);
-    plat::setClipboardImage(clipboardBitmap(picture, plat::screenSize()));
+    platform::setClipboardImage(clipboardBitmap(picture, platform::screenSize()));
 }
 
-void installCopyButton(plat::FormWindow& w, Session& s, int row, CopyCheck check,
-                       std::function<plat::Canvas*()> canvas)
+void installCopyButton(platform::FormWindow& w, Session& s, int row, CopyCheck check,
+                       std::function<platform::Canvas*()> canvas)
 {
     const CopyRow* r = copyRow(row);
     if (!r) return;
@@ -77,4 +80,4 @@ void installCopyButton(plat::FormWindow& w, Session& s, int row, CopyCheck check
     });
 }
 
-}  // namespace korvel::copy
+}  // namespace present::copy

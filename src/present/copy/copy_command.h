@@ -9,7 +9,9 @@
 #include "platform/form_window.h"
 #include "core/records/session.h"
 
-namespace korvel::copy {
+namespace present::copy {
+
+using records::Session;
 
 struct CopyRow {
     int row;                // 1..8
@@ -29,14 +31,14 @@ using CopyCheck = std::function<bool()>;
 // brings the window to the top, sets COPY_SOURCE and puts the picture on the
 // clipboard. `canvas` is the window's drawing canvas, flushed before its
 // image is copied (null: nothing to flush).
-void copyCommand(plat::FormWindow& w, plat::Canvas* canvas, Session& s, int row, const CopyCheck& check);
+void copyCommand(platform::FormWindow& w, platform::Canvas* canvas, Session& s, int row, const CopyCheck& check);
 
 // The picture of COPY_SOURCE from `source`'s persistent image, put on the
 // clipboard as a white screen-sized bitmap. Nothing for a source outside 1..8.
-void FORM10_START(Session& s, plat::FormWindow& source, plat::Canvas* canvas);
+void FORM10_START(Session& s, platform::FormWindow& source, platform::Canvas* canvas);
 
 // Registers BUTTON<n>_ON of `row` on `w`.
-void installCopyButton(plat::FormWindow& w, Session& s, int row, CopyCheck check,
-                       std::function<plat::Canvas*()> canvas = {});
+void installCopyButton(platform::FormWindow& w, Session& s, int row, CopyCheck check,
+                       std::function<platform::Canvas*()> canvas = {});
 
-}  // namespace korvel::copy
+}  // namespace present::copy

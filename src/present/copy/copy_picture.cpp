@@ -10,11 +10,11 @@
 #include "platform/canvas.h"
 #include "present/plot/palette.h"
 
-namespace korvel::copy {
+namespace present::copy {
 
 namespace {
 
-using plat::Colour;
+using platform::Colour;
 
 const std::array<CopySource, 8> kSources{{
     {1, QRect(0, 150, 430, 195), QPoint(0, 20), QSize(430, 245)},
@@ -30,10 +30,10 @@ const std::array<CopySource, 8> kSources{{
 // White runs that round the panel's corners, by row from the edge.
 constexpr std::array<int, 18> kCornerRuns{20, 17, 14, 11, 9, 7, 7, 6, 5, 4, 4, 3, 3, 2, 2, 1, 1, 1};
 
-void drawPanel(plat::Canvas& c, QSize panel)
+void drawPanel(platform::Canvas& c, QSize panel)
 {
     const int w = panel.width(), h = panel.height();
-    const Colour white = plot::rgb::white();
+    const Colour white = present::plot::rgb::white();
     c.clearArea(0, 0, w, h, Colour::fromRgb(kPanelColour));
     for (int k = 0; k < int(kCornerRuns.size()); ++k) {
         const int s = kCornerRuns[size_t(k)];
@@ -43,7 +43,7 @@ void drawPanel(plat::Canvas& c, QSize panel)
         }
     }
     c.setDrawWidth(1);
-    c.setDrawStyle(plat::PenStyle::Solid);
+    c.setDrawStyle(platform::PenStyle::Solid);
     c.box(0, 0, w, h, white);
 }
 
@@ -72,7 +72,7 @@ QRect previewContent(int left, int top, int right, int bottom)
 
 std::string copyTitle(const std::string& stored)
 {
-    return num::trimRight(cp932::leftBytes(num::trim(stored), 45));
+    return numeric::trimRight(cp932::leftBytes(numeric::trim(stored), 45));
 }
 
 int copyTitleX(int panelWidth, int bytes)
@@ -88,21 +88,21 @@ QImage copyPicture(const CopySource& row, const QImage& window, const std::strin
     picture.fill(Qt::white);
     const bool panelled = !row.panel.isEmpty();
     if (panelled) {
-        plat::SurfaceCanvas c(picture);
+        platform::SurfaceCanvas c(picture);
         drawPanel(c, row.panel);
         c.flush();
     }
     copyContent(picture, row, window);
     if (!panelled) return picture;
 
-    plat::SurfaceCanvas c(picture);
+    platform::SurfaceCanvas c(picture);
     if (row.coversOptionFrames) {
         c.clearArea(0, 460, 15, 480, Colour::fromRgb(kPanelColour));
         c.clearArea(370, 490, 510, 635, Colour::fromRgb(kPanelColour));
     }
     const std::string t = copyTitle(title);
     if (!t.empty()) {
-        c.setFont(plot::mincho(), 18, true);
+        c.setFont(present::plot::mincho(), 18, true);
         c.setTextColour(Colour::fromRgb(kTitleColour));
         c.text(copyTitleX(row.panel.width(), cp932::byteLength(t)), row.panel.height() + 20,
                QString::fromStdString(t));
@@ -120,4 +120,4 @@ QImage clipboardBitmap(const QImage& picture, QSize screen)
     return bitmap;
 }
 
-}  // namespace korvel::copy
+}  // namespace present::copy

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace korvel::copy {
+namespace present::copy {
 
 // The picture's size; white where nothing is drawn.
 inline constexpr QSize kPictureSize{894, 726};
@@ -49,4 +49,4 @@ QImage copyPicture(const CopySource& row, const QImage& window, const std::strin
 // its top-left corner.
 QImage clipboardBitmap(const QImage& picture, QSize screen);
 
-}  // namespace korvel::copy
+}  // namespace present::copy

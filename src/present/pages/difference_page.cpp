@@ -10,11 +10,11 @@
 #include "present/pages/title_block.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
-using plat::Colour;
+using platform::Colour;
 
 struct Page3Layout {
     DiffPanelRow panel;
@@ -59,7 +59,7 @@ Page3Layout layoutFor(const PageDevice& dev, int pageScale)
 
 }  // namespace
 
-PageWriteBack drawDifferencePage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s)
+PageWriteBack drawDifferencePage(platform::Canvas& c, const PageDevice& dev, const records::Session& s)
 {
     const Page3Layout l = layoutFor(dev, s.report.PAGE_SCALE);
 
@@ -75,9 +75,9 @@ PageWriteBack drawDifferencePage(plat::Canvas& c, const PageDevice& dev, const k
     const DiffPanelResult panel = drawDifferencePanel(c, dev, s, l.panel, pairs, out);
 
     const bool duplicates = s.graphWindow.PRECISION_MODE > 0;
-    const plot::PlotBox& b = l.panel.box;
-    const Colour black = plot::palette::black();
-    c.setFont(plot::mincho(), l.titleSize);
+    const present::plot::PlotBox& b = l.panel.box;
+    const Colour black = present::plot::palette::black();
+    c.setFont(present::plot::mincho(), l.titleSize);
     c.setTextColour(black);
     c.turnedText(b.left - l.titlePerByte * panel.keptLabelBytes + l.titleDx,
                  b.zeroY() + (duplicates ? l.titleDyDuplicates : l.titleDyPlain),
@@ -86,4 +86,4 @@ PageWriteBack drawDifferencePage(plat::Canvas& c, const PageDevice& dev, const k
     return out;
 }
 
-}  // namespace report
+}  // namespace present::pages

@@ -13,36 +13,36 @@
 #include "present/pages/page_numbers.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using platform::Colour;
+namespace pal = platform::pal;
 
 bool isPaper(const PageDevice& d) { return d.medium == Medium::Paper; }
 
 // Zero line and outline in the page's order, the X ticks (a usable X range
 // only), grid and Y ticks, the outline again; then the points, cut at the
 // frame on a preview.
-plot::symmetric::PlotRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int yDivisions,
-                                 const korvel::Session& s, bool xUsable, bool points)
+present::plot::symmetric::PlotRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int yDivisions,
+                                 const records::Session& s, bool xUsable, bool points)
 {
-    using plot::symmetric::Step;
+    using present::plot::symmetric::Step;
     const double thin = isPaper(dev) ? 1 : 0;
-    plot::symmetric::PlotRow r;
+    present::plot::symmetric::PlotRow r;
     r.box = row.box;
     r.bottomTick = 4;
     r.crossTick = 2;
     r.leftTick = row.yTickLength;
-    r.precision = plot::Precision::Double;
+    r.precision = present::plot::Precision::Double;
     r.zeroLimitOnLine = true;
     r.grid = s.report.PRINT_GRID > 0;
-    r.gridStyle = plat::PenStyle::Dotted;
+    r.gridStyle = platform::PenStyle::Dotted;
     r.gridPen = 0;
     r.tickPen = thin;
     r.skipOddYTicks = row.thinYTicks && (yDivisions == 10 || dev.scale == 2) && yDivisions != 4;
-    r.pointRule = isPaper(dev) ? plot::symmetric::PointRule::CentreInBox : plot::symmetric::PointRule::Touching;
+    r.pointRule = isPaper(dev) ? present::plot::symmetric::PointRule::CentreInBox : present::plot::symmetric::PointRule::Touching;
     if (row.outlineFirst)
         r.steps = {{Step::Frame, 2}, {Step::Zero, thin}};
     else
@@ -58,59 +58,59 @@ plot::symmetric::PlotRow plotRow(const PageDevice& dev, const DiffPanelRow& row,
 
 }  // namespace
 
-void drawSymmetricPanel(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const DiffPanelRow& row,
+void drawSymmetricPanel(platform::Canvas& c, const PageDevice& dev, const records::Session& s, const DiffPanelRow& row,
                         const PanelData& d)
 {
     // No usable X range draws no X tick and no point.
     const bool xUsable = d.xDivisions >= 1 && d.xMax != d.xMin && std::isfinite(d.xMax - d.xMin);
-    const plot::MarkerStyle marker = plot::reportMarker(s.report.POINT_MARKER, dev.marker);
-    plot::symmetric::Input in;
+    const present::plot::MarkerStyle marker = present::plot::reportMarker(s.report.POINT_MARKER, dev.marker);
+    present::plot::symmetric::Input in;
     in.x = d.x;
     in.y = d.y;
     in.scale = {d.xMin, d.xMax, d.xDivisions, d.step, d.limit, d.yDivisions};
     in.flagged = d.flagged;
-    in.markers = {marker, plot::asOutlier(marker)};
-    plot::symmetric::draw(c, plot::symmetric::build(in, plotRow(dev, row, d.yDivisions, s, xUsable,
-                                                                xUsable && marker.kind != plot::MarkerKind::None)));
+    in.markers = {marker, present::plot::asOutlier(marker)};
+    present::plot::symmetric::draw(c, present::plot::symmetric::build(in, plotRow(dev, row, d.yDivisions, s, xUsable,
+                                                                xUsable && marker.kind != present::plot::MarkerKind::None)));
 }
 
-void drawPanelXLabels(plat::Canvas& c, const DiffPanelRow& row, const std::vector<QString>& texts, int divisions)
+void drawPanelXLabels(platform::Canvas& c, const DiffPanelRow& row, const std::vector<QString>& texts, int divisions)
 {
     const int every = xLabelEvery(divisions, row.xLabelScale);
     if (every == 0 || texts.size() < std::size_t(divisions + 1)) return;
     drawXLabelRow(c, row.box, divisions, every, texts, {row.xLabelSize, row.xShiftPoint, row.xShiftPlain, row.xLabelDy});
 }
 
-int drawPanelYLabels(plat::Canvas& c, const DiffPanelRow& row, double step, int divisions, int decimals)
+int drawPanelYLabels(platform::Canvas& c, const DiffPanelRow& row, double step, int divisions, int decimals)
 {
     if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10) return 0;
-    plot::SymmetricRow r;
+    present::plot::SymmetricRow r;
     r.box = row.box;
     r.labels.size = row.yLabelSize;
     r.labels.yDx = row.yLabelDx;
     r.labels.yDy = row.yLabelDy;
-    const std::vector<QString> texts = plot::symmetricYTexts(step, divisions, decimals);
-    plot::drawSymmetricYLabels(c, r, divisions, texts, row.yLabelEvery);
+    const std::vector<QString> texts = present::plot::symmetricYTexts(step, divisions, decimals);
+    present::plot::drawSymmetricYLabels(c, r, divisions, texts, row.yLabelEvery);
     if (row.kept == KeptLabel::None || texts.empty()) return 0;
     const QString& t = row.kept == KeptLabel::Top ? texts.back() : texts.front();
-    return cp932::byteLength(num::trim(t.toStdString()));
+    return cp932::byteLength(numeric::trim(t.toStdString()));
 }
 
-DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s,
+DiffPanelResult drawDifferencePanel(platform::Canvas& c, const PageDevice& dev, const records::Session& s,
                                     const DiffPanelRow& row, const PairFigures& pairs, PageWriteBack& writes)
 {
-    const korvel::ReportOptions& o = s.report;
+    const records::ReportOptions& o = s.report;
     const int d = s.data.DECIMAL_PLACES;
     const std::size_t n = pairs.diff.size();
     PanelData data;
     data.x = pairs.mean;
     data.y = pairs.diff;
-    data.xMin = num::roundR(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
-    data.xMax = num::roundR(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
+    data.xMin = numeric::roundR(numeric::readValue(o.PRINT_DIFF_X_MIN, numeric::Overflow::Zero), d);
+    data.xMax = numeric::roundR(numeric::readValue(o.PRINT_DIFF_X_MAX, numeric::Overflow::Zero), d);
     data.xDivisions = divisionCount(o.PRINT_DIFF_X_DIVISIONS);
     data.yDivisions = divisionCount(o.PRINT_DIFF_Y_DIVISIONS);
-    data.step = num::readValue(o.PRINT_DIFF_Y_STEP, num::Overflow::Zero);
-    data.limit = data.step * num::readValue(o.PRINT_DIFF_Y_DIVISIONS, num::Overflow::Zero);
+    data.step = numeric::readValue(o.PRINT_DIFF_Y_STEP, numeric::Overflow::Zero);
+    data.limit = data.step * numeric::readValue(o.PRINT_DIFF_Y_DIVISIONS, numeric::Overflow::Zero);
 
     // Every outlier is counted whether drawn or not.
     DiffPanelResult out;
@@ -125,16 +125,16 @@ DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, cons
     writes.outliersFound = int(out.screen.pairs.size());
 
     // X labels from the printed scale ends, Y labels of the step.
-    const double xDivText = num::readValue(o.PRINT_DIFF_X_DIVISIONS, num::Overflow::Zero);
+    const double xDivText = numeric::readValue(o.PRINT_DIFF_X_DIVISIONS, numeric::Overflow::Zero);
     if (xDivText == std::floor(xDivText) && xDivText >= 4 && xDivText <= 10)
         drawPanelXLabels(c, row, diffXLabelTexts(o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, data.xDivisions, d),
                          data.xDivisions);
     out.keptLabelBytes = drawPanelYLabels(c, row, data.step, data.yDivisions, d);
-    c.setTextColour(plot::palette::black());
+    c.setTextColour(present::plot::palette::black());
     return out;
 }
 
-TitleBlockRow fullPageTitleRow(const PageDevice& dev, const plot::PlotBox& box, bool landscape, bool half)
+TitleBlockRow fullPageTitleRow(const PageDevice& dev, const present::plot::PlotBox& box, bool landscape, bool half)
 {
     if (dev.medium == Medium::Preview)
         return {TitleBlockRow::Anchor::Centre, dev.sheet.center().x(), box.bottom + 60, {8, 7, 6}, {17, 15, 13}};
@@ -142,9 +142,9 @@ TitleBlockRow fullPageTitleRow(const PageDevice& dev, const plot::PlotBox& box, 
     return {TitleBlockRow::Anchor::Centre, x, box.bottom + 80, {12, 11, 10}, {22, 20, 20}};
 }
 
-bool marksOutliers(const korvel::Session& s)
+bool marksOutliers(const records::Session& s)
 {
     return s.graphWindow.PRECISION_MODE != 0 && !s.outliers.GRAPH_OUTLIERS_REMOVED && s.report.MARK_OUTLIERS > 0;
 }
 
-}  // namespace report
+}  // namespace present::pages

@@ -18,7 +18,7 @@
 #include "core/stats/graph_figures.h"
 #include "core/stats/page_stats.h"
 
-namespace report {
+namespace present::pages {
 
 // Which Y label's byte length places the turned axis title.
 enum class KeptLabel { None, Top, Bottom };
@@ -26,7 +26,7 @@ enum class KeptLabel { None, Top, Bottom };
 // What a page sets apart on its symmetric panel; widths, grid and clipping
 // follow the medium.
 struct DiffPanelRow {
-    plot::PlotBox box;
+    present::plot::PlotBox box;
     double yTickLength = 3;
     bool thinYTicks = false;              // odd Y ticks left out for 10 divisions or half size
     bool outlineFirst = false;            // the outline before the zero line
@@ -50,14 +50,14 @@ struct PanelData {
 
 // Zero line and outline, X ticks, grid and Y ticks, the points. A usable X
 // range is needed for X ticks and points.
-void drawSymmetricPanel(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const DiffPanelRow& row,
+void drawSymmetricPanel(platform::Canvas& c, const PageDevice& dev, const records::Session& s, const DiffPanelRow& row,
                         const PanelData& d);
 
 // X labels (fields k = 0..N) by the row's label set; nothing for N outside
 // 4..10. Y labels of `step` by the row's sets for 4, 6, 8, 10 divisions;
 // gives the byte length of the kept label, 0 when none was printed.
-void drawPanelXLabels(plat::Canvas& c, const DiffPanelRow& row, const std::vector<QString>& texts, int divisions);
-int drawPanelYLabels(plat::Canvas& c, const DiffPanelRow& row, double step, int divisions, int decimals);
+void drawPanelXLabels(platform::Canvas& c, const DiffPanelRow& row, const std::vector<QString>& texts, int divisions);
+int drawPanelYLabels(platform::Canvas& c, const DiffPanelRow& row, double step, int divisions, int decimals);
 
 // The difference plot of the shown pairs' means and differences, scaled by
 // the print copies; outliers against four times the rounded mean absolute
@@ -67,14 +67,14 @@ struct DiffPanelResult {
     stats::OutlierScreen screen;
     int keptLabelBytes = 0;
 };
-DiffPanelResult drawDifferencePanel(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s,
+DiffPanelResult drawDifferencePanel(platform::Canvas& c, const PageDevice& dev, const records::Session& s,
                                     const DiffPanelRow& row, const PairFigures& pairs, PageWriteBack& writes);
 
 // The title lines of the full-page plots (pages 3 and 4), centred below the
 // box.
-TitleBlockRow fullPageTitleRow(const PageDevice& dev, const plot::PlotBox& box, bool landscape, bool half);
+TitleBlockRow fullPageTitleRow(const PageDevice& dev, const present::plot::PlotBox& box, bool landscape, bool half);
 
 // Whether the outliers of the shown pairs are drawn red.
-bool marksOutliers(const korvel::Session& s);
+bool marksOutliers(const records::Session& s);
 
-}  // namespace report
+}  // namespace present::pages

@@ -28,16 +28,15 @@
 #include "core/stats/graph_figures.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using platform::Colour;
+namespace pal = platform::pal;
 
-
-using plot::palette::black;
-using plot::q;
+using present::plot::palette::black;
+using present::plot::q;
 
 // Everything of a graph page (1, the whole screen; 6, all graphs) that
 // differs between the pages and between the preview and paper: places, sizes
@@ -45,7 +44,7 @@ using plot::q;
 // paper in 1/1000 inch with fonts in points.
 struct Rect4 {
     double left = 0, top = 0, right = 0, bottom = 0;
-    plot::PlotBox box() const { return {left, top, right, bottom}; }
+    present::plot::PlotBox box() const { return {left, top, right, bottom}; }
 };
 
 struct GraphPageLayout {
@@ -86,12 +85,12 @@ struct GraphPageLayout {
     double ellipseWidth = 0, ellipseStep = 0.05;
     int ellipsePoints = 129;
     // Scatter grid and ticks.
-    plot::GridKind scatterGrid = plot::GridKind::Dots;
-    plot::Placement scatterPlacement = plot::Placement::Fractional;
+    present::plot::GridKind scatterGrid = present::plot::GridKind::Dots;
+    present::plot::Placement scatterPlacement = present::plot::Placement::Fractional;
     bool gridColumnsFirst = false, ticksToFarCorner = true;
     double scatterTickWidth = 2, scatterTickLength = 3;
     double lsWidth = 1, structuralWidth = 1;
-    plat::PenStyle structuralStyle = plat::PenStyle::Dotted;
+    platform::PenStyle structuralStyle = platform::PenStyle::Dotted;
     // Scatter numbers: X turned at (x_k + xNumberDx, B + xNumberDy), Y at
     // (L + yNumberDx, y_k + yNumberDy), the top one at + topNumberDy.
     double numberSize = 12, xNumberDx = -6, xNumberDy = 125, yNumberDx = -82, yNumberDy = -6, topNumberDy = -6;
@@ -116,7 +115,7 @@ struct GraphPageLayout {
     // Ellipse legend from R and B.
     QPointF ellipseLegendCentre{55, -4}, ellipseLegendText{80, -9};
     double ellipseLegendRadius = 25;
-    Colour ellipseColour = plot::palette::teal();
+    Colour ellipseColour = present::plot::palette::teal();
     // Title lines: at (titleX, bottom + titleMaxBytes m + titleDy).
     TitleBlockRow title{TitleBlockRow::Anchor::Left, 300, 0, {}, {17, 15, 13}};
     double titleDy = 92, titleMaxBytes = 0;
@@ -181,15 +180,15 @@ GraphPageLayout page1Paper()
     l.ellipseWidth = 1;
     l.ellipseStep = 0.005;
     l.ellipsePoints = 1281;
-    l.scatterGrid = plot::GridKind::Line;
-    l.scatterPlacement = plot::Placement::FlooredScale;
+    l.scatterGrid = present::plot::GridKind::Line;
+    l.scatterPlacement = present::plot::Placement::FlooredScale;
     l.gridColumnsFirst = true;
     l.ticksToFarCorner = false;
     l.scatterTickWidth = 10;
     l.scatterTickLength = 50;
     l.lsWidth = 10;
     l.structuralWidth = 0;
-    l.structuralStyle = plat::PenStyle::Dashed;
+    l.structuralStyle = platform::PenStyle::Dashed;
     l.numberSize = 10;
     l.xNumberDx = -70;
     l.xNumberDy = 1450;
@@ -209,7 +208,7 @@ GraphPageLayout page1Paper()
     l.ellipseLegendCentre = {550, -30};
     l.ellipseLegendText = {800, -90};
     l.ellipseLegendRadius = 250;
-    l.ellipseColour = plot::palette::black();
+    l.ellipseColour = present::plot::palette::black();
     l.title = {TitleBlockRow::Anchor::Left, 400, 0, {}, {200, 200, 200}};
     l.titleDy = 800;
     l.titleMaxBytes = 60;
@@ -316,17 +315,17 @@ GraphPageLayout page6(const PageDevice& dev)
     return l;
 }
 
-int bytes(const std::string& s) { return cp932::byteLength(num::trim(s)); }
+int bytes(const std::string& s) { return cp932::byteLength(numeric::trim(s)); }
 
 // Everything the drawing steps share.
 struct GraphPage {
-    GraphPage(plat::Canvas& canvas, const PageDevice& device, const korvel::Session& session, GraphPageLayout layout)
+    GraphPage(platform::Canvas& canvas, const PageDevice& device, const records::Session& session, GraphPageLayout layout)
         : c(canvas), dev(device), s(session), L(std::move(layout))
     {
     }
-    plat::Canvas& c;
+    platform::Canvas& c;
     const PageDevice& dev;
-    const korvel::Session& s;
+    const records::Session& s;
     const GraphPageLayout L;
     PageWriteBack out;  // what the page leaves in the records
     stats::PageStatistics st;
@@ -335,7 +334,7 @@ struct GraphPage {
     bool sameX = false;
     bool duplicates = false;
     bool markRed = false;  // outliers shown in red
-    plot::MarkerStyle marker;
+    present::plot::MarkerStyle marker;
     double anchor = 0;     // A
     int indent = 0;        // paper: room of the lowest difference label
 
@@ -344,9 +343,9 @@ struct GraphPage {
     // The plot itself: the page's pens, the dotted grid when printed, the
     // points cut at the frame or, where the page does not cut, those whose
     // centre lies in the box.
-    plot::symmetric::PlotRow plotRow(const Rect4& box, int divisions, std::vector<plot::symmetric::StepAt> steps) const
+    present::plot::symmetric::PlotRow plotRow(const Rect4& box, int divisions, std::vector<present::plot::symmetric::StepAt> steps) const
     {
-        plot::symmetric::PlotRow r;
+        present::plot::symmetric::PlotRow r;
         r.box = box.box();
         r.steps = std::move(steps);
         r.bottomTick = L.xTickLength;
@@ -355,27 +354,27 @@ struct GraphPage {
         r.tickPen = L.tickWidth;
         r.gridPen = 0;
         r.grid = s.report.PRINT_GRID > 0;
-        r.gridStyle = plat::PenStyle::Dotted;
+        r.gridStyle = platform::PenStyle::Dotted;
         // Page 6 thins its Y ticks to the even levels at 10 divisions and at
         // half size (4 divisions keep every tick).
         r.skipOddYTicks = L.page6Labels && (divisions == 10 || dev.scale == 2) && divisions != 4;
         r.zeroLimitOnLine = true;
-        r.pointRule = L.clip ? plot::symmetric::PointRule::Touching : plot::symmetric::PointRule::CentreInBox;
+        r.pointRule = L.clip ? present::plot::symmetric::PointRule::Touching : present::plot::symmetric::PointRule::CentreInBox;
         return r;
     }
 
-    plot::SymmetricRow symmetricRow(const Rect4& box) const
+    present::plot::SymmetricRow symmetricRow(const Rect4& box) const
     {
         const double top = box.top, bottom = box.bottom;
-        plot::SymmetricRow r;
+        present::plot::SymmetricRow r;
         r.box = box.box();
-        r.labels.face = plot::gothic();
+        r.labels.face = present::plot::gothic();
         r.labels.size = L.labelSize;
         r.labels.yDx = L.labelDx;
         r.labels.yDy = L.labelDy;
         r.labelSet = labelSet();
-        plot::SymmetricTexts& t = r.texts;
-        t.face = plot::mincho();
+        present::plot::SymmetricTexts& t = r.texts;
+        t.face = present::plot::mincho();
         t.textSize = L.blockSize;
         t.figuresAt = {x0(), top};
         t.figureStep = L.pitch;
@@ -392,19 +391,19 @@ struct GraphPage {
         t.legendTextAt = QPointF(anchor, from) + L.legendText;
         t.legendRadius = L.legendRadius;
         t.legendSize = 10;
-        t.legendOutline = plot::palette::red();
+        t.legendOutline = present::plot::palette::red();
         return r;
     }
 
     void prologue();
-    plot::scatter::PlotRow scatterRow(std::vector<plot::scatter::StepAt> steps) const;
-    plot::scatter::Input scatterInput() const;
+    present::plot::scatter::PlotRow scatterRow(std::vector<present::plot::scatter::StepAt> steps) const;
+    present::plot::scatter::Input scatterInput() const;
     void ellipse();
-    plot::SymmetricRow differencePlot();
-    void differenceTitle(const plot::SymmetricRow& row);
-    void precisionBlock(const plot::SymmetricRow& row);
-    void differencePoints(const plot::SymmetricRow& row, const plot::symmetric::Model& model);
-    void differenceLabels(const plot::SymmetricRow& row, double step, int divisions);
+    present::plot::SymmetricRow differencePlot();
+    void differenceTitle(const present::plot::SymmetricRow& row);
+    void precisionBlock(const present::plot::SymmetricRow& row);
+    void differencePoints(const present::plot::SymmetricRow& row, const present::plot::symmetric::Model& model);
+    void differenceLabels(const present::plot::SymmetricRow& row, double step, int divisions);
     void summary(double top);
     void residualPlot();
     void scatter();
@@ -413,30 +412,30 @@ struct GraphPage {
     void legends();
     void titleLines(const TitleTriple& titles);
 
-    plot::PlotBox scatterBox() const { return L.scatter.box(); }
-    plot::LevelLabels labelSet() const
+    present::plot::PlotBox scatterBox() const { return L.scatter.box(); }
+    present::plot::LevelLabels labelSet() const
     {
         if (!L.page6Labels)
-            return plot::LevelLabels::Page1;
-        return dev.scale == 1 ? plot::LevelLabels::Page6Full
-                              : dev.scale == 2 ? plot::LevelLabels::Page6Half : plot::LevelLabels::Page6Other;
+            return present::plot::LevelLabels::Page1;
+        return dev.scale == 1 ? present::plot::LevelLabels::Page6Full
+                              : dev.scale == 2 ? present::plot::LevelLabels::Page6Half : present::plot::LevelLabels::Page6Other;
     }
-    plot::ScatterScale scatterScale() const
+    present::plot::ScatterScale scatterScale() const
     {
-        const korvel::MainGraphSettings& g = s.mainGraph;
+        const records::MainGraphSettings& g = s.mainGraph;
         return {g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
     }
-    std::array<plot::MarkerStyle, 2> markers() const { return {marker, plot::asOutlier(marker)}; }
+    std::array<present::plot::MarkerStyle, 2> markers() const { return {marker, present::plot::asOutlier(marker)}; }
     // The points in the thinnest pen, cut at the frame where the page cuts
     // (`clip`: the cut starts here).
-    std::vector<plot::symmetric::StepAt> pointSteps(bool clip) const
+    std::vector<present::plot::symmetric::StepAt> pointSteps(bool clip) const
     {
-        using plot::symmetric::Step;
-        std::vector<plot::symmetric::StepAt> steps;
+        using present::plot::symmetric::Step;
+        std::vector<present::plot::symmetric::StepAt> steps;
         if (clip)
             steps.push_back(Step::Clip);
         steps.push_back({Step::Pen, 0});
-        if (marker.kind != plot::MarkerKind::None)
+        if (marker.kind != present::plot::MarkerKind::None)
             steps.push_back(Step::Points);
         if (L.clip)
             steps.push_back(Step::FullView);
@@ -456,7 +455,7 @@ void GraphPage::prologue()
     sameX = diffScaleIsMain(s);
     duplicates = s.graphWindow.PRECISION_MODE > 0;
     markRed = duplicates && !s.outliers.GRAPH_OUTLIERS_REMOVED && s.report.MARK_OUTLIERS > 0;
-    marker = plot::reportMarker(s.report.POINT_MARKER, dev.marker);
+    marker = present::plot::reportMarker(s.report.POINT_MARKER, dev.marker);
     anchor = L.scatter.right + (L.scatter.right - L.scatter.left) / 2 - L.anchorBack;
 }
 
@@ -464,54 +463,54 @@ void GraphPage::prologue()
 // two lines, the frame again and the points whose centre lies in the box.
 // Preview: the ellipse in teal, cut at the frame, before all of it; paper:
 // black inside the box and white outside, uncut, at the start of the page.
-plot::scatter::PlotRow GraphPage::scatterRow(std::vector<plot::scatter::StepAt> steps) const
+present::plot::scatter::PlotRow GraphPage::scatterRow(std::vector<present::plot::scatter::StepAt> steps) const
 {
-    const korvel::ReportOptions& o = s.report;
-    plot::scatter::PlotRow row;
+    const records::ReportOptions& o = s.report;
+    present::plot::scatter::PlotRow row;
     row.box = scatterBox();
     row.steps = std::move(steps);
     row.frameWidth = L.frameWidth;
-    plot::AxesStyle& a = row.axes;
+    present::plot::AxesStyle& a = row.axes;
     a.placement = L.scatterPlacement;
     a.drawFrame = false;
-    a.grid = o.PRINT_GRID > 0 ? L.scatterGrid : plot::GridKind::None;
-    a.gridStyle = plat::PenStyle::Dotted;
+    a.grid = o.PRINT_GRID > 0 ? L.scatterGrid : present::plot::GridKind::None;
+    a.gridStyle = platform::PenStyle::Dotted;
     a.gridWidth = 0;
     a.gridColumnsFirst = L.gridColumnsFirst;
     a.ticks = true;
     a.tickTo = L.scatterTickLength;
     a.tickWidth = L.scatterTickWidth;
     a.ticksToFarCorner = L.ticksToFarCorner;
-    row.lineRule = plot::scatter::LineRule::EdgeMoved;
-    row.leastSquares = {black(), plat::PenStyle::Solid, L.lsWidth};
+    row.lineRule = present::plot::scatter::LineRule::EdgeMoved;
+    row.leastSquares = {black(), platform::PenStyle::Solid, L.lsWidth};
     row.structural = {black(), L.structuralStyle, L.structuralWidth};
-    row.pointRule = plot::scatter::PointRule::FlooredInBox;
+    row.pointRule = present::plot::scatter::PointRule::FlooredInBox;
     row.pointWidth = 0;
-    row.ellipse.inside = L.ellipseFirst ? black() : plot::palette::teal();
+    row.ellipse.inside = L.ellipseFirst ? black() : present::plot::palette::teal();
     if (L.ellipseFirst)
-        row.ellipse.outside = plot::palette::white();
+        row.ellipse.outside = present::plot::palette::white();
     row.ellipseWidth = L.ellipseWidth;
     return row;
 }
 
 // The Mahalanobis ellipse of the page's pairs, placed by the main graph's
 // scale texts, when the options print it; the lines and points of the pairs.
-plot::scatter::Input GraphPage::scatterInput() const
+present::plot::scatter::Input GraphPage::scatterInput() const
 {
-    const korvel::ReportOptions& o = s.report;
-    const korvel::MainGraphSettings& g = s.mainGraph;
-    plot::scatter::Input in;
+    const records::ReportOptions& o = s.report;
+    const records::MainGraphSettings& g = s.mainGraph;
+    present::plot::scatter::Input in;
     in.scale = scatterScale();
     if (o.PRINT_ELLIPSE > 0 && in.scale.xMin != in.scale.xMax && in.scale.yMin != in.scale.yMax) {
         in.ellipse = stats::ellipsePath(st.x.mean, st.y.mean, st.x.sd, st.y.sd, st.r, L.ellipsePoints, L.ellipseStep);
-        in.ellipseXMin = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero);
-        in.ellipseXMax = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
-        in.ellipseYMin = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero);
-        in.ellipseYMax = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
+        in.ellipseXMin = numeric::readValue(g.X_MIN_TEXT, numeric::Overflow::Zero);
+        in.ellipseXMax = numeric::readValue(g.X_MAX_TEXT, numeric::Overflow::Zero);
+        in.ellipseYMin = numeric::readValue(g.Y_MIN_TEXT, numeric::Overflow::Zero);
+        in.ellipseYMax = numeric::readValue(g.Y_MAX_TEXT, numeric::Overflow::Zero);
     }
     in.leastSquares = {st.lsIntercept, st.lsSlope, st.lsAvailable};
     in.structural = {st.structuralIntercept, st.structuralSlope, o.PRINT_EQUATION > 0 && st.structuralAvailable};
-    if (marker.kind != plot::MarkerKind::None)
+    if (marker.kind != present::plot::MarkerKind::None)
         in.pairs = st.pairs;
     in.flagged = redFlags();
     in.markers = markers();
@@ -520,45 +519,45 @@ plot::scatter::Input GraphPage::scatterInput() const
 
 void GraphPage::ellipse()
 {
-    plot::scatter::draw(c, plot::scatter::build(scatterInput(), scatterRow({plot::scatter::Step::Ellipse})));
+    present::plot::scatter::draw(c, present::plot::scatter::build(scatterInput(), scatterRow({present::plot::scatter::Step::Ellipse})));
 }
 
-plot::SymmetricRow GraphPage::differencePlot()
+present::plot::SymmetricRow GraphPage::differencePlot()
 {
-    const korvel::ReportOptions& o = s.report;
+    const records::ReportOptions& o = s.report;
     const int ny = divisionCount(o.PRINT_DIFF_Y_DIVISIONS);
-    using plot::symmetric::Step;
-    using Steps = std::vector<plot::symmetric::StepAt>;
+    using present::plot::symmetric::Step;
+    using Steps = std::vector<present::plot::symmetric::StepAt>;
     const Rect4& box = sameX ? L.diffSame : L.diffOther;
-    const plot::SymmetricRow row = symmetricRow(box);
-    const plot::PlotBox& b = row.box;
+    const present::plot::SymmetricRow row = symmetricRow(box);
+    const present::plot::PlotBox& b = row.box;
     if (!sameX) {
         // The max text alone decides the shift of both end labels.
-        const double shift = num::trim(o.PRINT_DIFF_X_MAX).find('.') != std::string::npos ? L.endShiftPoint
+        const double shift = numeric::trim(o.PRINT_DIFF_X_MAX).find('.') != std::string::npos ? L.endShiftPoint
                                                                                            : L.endShiftPlain;
-        c.setFont(plot::gothic(), L.endSize);
+        c.setFont(present::plot::gothic(), L.endSize);
         c.setTextColour(black());
-        const auto lo = num::formatX(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
-        const auto hi = num::formatX(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
+        const auto lo = numeric::formatX(numeric::readValue(o.PRINT_DIFF_X_MIN, numeric::Overflow::Zero), d);
+        const auto hi = numeric::formatX(numeric::readValue(o.PRINT_DIFF_X_MAX, numeric::Overflow::Zero), d);
         c.text(b.left - shift, b.bottom + L.endDy, lo ? q(*lo) : QString());
         c.text(b.right - shift, b.bottom + L.endDy, hi ? q(*hi) : QString());
     }
-    plot::symmetric::draw(c, plot::symmetric::build({}, plotRow(box, ny, {{Step::Zero, L.zeroWidth}, {Step::Frame, L.frameWidth}})));
+    present::plot::symmetric::draw(c, present::plot::symmetric::build({}, plotRow(box, ny, {{Step::Zero, L.zeroWidth}, {Step::Frame, L.frameWidth}})));
 
     dw = differencePass(s, st.pairs, out);
 
-    const double xlo = num::roundR(num::readValue(o.PRINT_DIFF_X_MIN, num::Overflow::Zero), d);
-    const double xhi = num::roundR(num::readValue(o.PRINT_DIFF_X_MAX, num::Overflow::Zero), d);
+    const double xlo = numeric::roundR(numeric::readValue(o.PRINT_DIFF_X_MIN, numeric::Overflow::Zero), d);
+    const double xhi = numeric::roundR(numeric::readValue(o.PRINT_DIFF_X_MAX, numeric::Overflow::Zero), d);
     const int nx = divisionCount(o.PRINT_DIFF_X_DIVISIONS);
-    const double step = num::readValue(o.PRINT_DIFF_Y_STEP, num::Overflow::Zero);
-    plot::symmetric::Input in;
+    const double step = numeric::readValue(o.PRINT_DIFF_Y_STEP, numeric::Overflow::Zero);
+    present::plot::symmetric::Input in;
     in.x = dw.pairs.mean;
     in.y = dw.pairs.diff;
     in.scale = {xlo, xhi, nx, step, step * ny, ny};
     in.flagged = redFlags();
     in.markers = markers();
-    const plot::symmetric::Model model = plot::symmetric::build(in, plotRow(box, ny, {}));
-    plot::symmetric::draw(c, model, Steps{{Step::XTicks, L.tickWidth}, Step::YMarks, {Step::Frame, L.frameWidth}});
+    const present::plot::symmetric::Model model = present::plot::symmetric::build(in, plotRow(box, ny, {}));
+    present::plot::symmetric::draw(c, model, Steps{{Step::XTicks, L.tickWidth}, Step::YMarks, {Step::Frame, L.frameWidth}});
 
     if (!L.titleAfterLabels)
         differenceTitle(row);
@@ -571,63 +570,63 @@ plot::SymmetricRow GraphPage::differencePlot()
     return row;
 }
 
-void GraphPage::differenceTitle(const plot::SymmetricRow& row)
+void GraphPage::differenceTitle(const present::plot::SymmetricRow& row)
 {
-    const plot::PlotBox& b = row.box;
+    const present::plot::PlotBox& b = row.box;
     const double y = (L.titleFromMiddle ? b.zeroY() : b.top) +
                      (duplicates ? L.diffTitleDyDuplicates : L.diffTitleDyPlain);
-    c.setFont(plot::mincho(), L.plotTitleSize);
+    c.setFont(present::plot::mincho(), L.plotTitleSize);
     c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0), y, duplicates ? L.diffTitleDuplicates : L.diffTitlePlain,
                  black());
 }
 
-void GraphPage::precisionBlock(const plot::SymmetricRow& row)
+void GraphPage::precisionBlock(const present::plot::SymmetricRow& row)
 {
     const DifferenceWork& w = dw;
-    plot::drawMeanAbsDiffLine(c, row, w.meanAbsDiff);
-    plot::drawPrecisionFigures(c, row, {w.meanAbsDiff, w.figures.s, w.figures.v, w.figures.sigma});
+    present::plot::drawMeanAbsDiffLine(c, row, w.meanAbsDiff);
+    present::plot::drawPrecisionFigures(c, row, {w.meanAbsDiff, w.figures.s, w.figures.v, w.figures.sigma});
 
-    const korvel::ReportOptions& o = s.report;
-    const double limit = num::readValue(o.PRINT_PRECISION_LIMIT, num::Overflow::Zero);
+    const records::ReportOptions& o = s.report;
+    const double limit = numeric::readValue(o.PRINT_PRECISION_LIMIT, numeric::Overflow::Zero);
     if (!duplicates || limit == 0 || !std::isfinite(limit))
         return;
     const double top = row.box.top;
-    c.setFont(plot::mincho(), L.blockSize);
+    c.setFont(present::plot::mincho(), L.blockSize);
     c.setTextColour(black());
     c.text(x0(), top + 4 * L.pitch, QStringLiteral("許容誤差限界値：") + q(o.PRINT_PRECISION_LIMIT));
     // The verdict compares the sigma as printed.
     c.setFontSize(L.verdictSize);
-    const bool reliable = num::readValue(plot::figureText(w.figures.sigma), num::Overflow::Zero) < limit;
+    const bool reliable = numeric::readValue(present::plot::figureText(w.figures.sigma), numeric::Overflow::Zero) < limit;
     c.setTextColour(Colour::entry(reliable ? pal::Blue : pal::Red));
     c.text(x0(), top + 5 * L.pitch,
            reliable ? QStringLiteral(" ***  精密さは信頼できます！ ***") : QStringLiteral("***  精密さは信頼できません！ ***"));
     c.setTextColour(black());
 }
 
-void GraphPage::differencePoints(const plot::SymmetricRow& row, const plot::symmetric::Model& model)
+void GraphPage::differencePoints(const present::plot::SymmetricRow& row, const present::plot::symmetric::Model& model)
 {
-    plot::symmetric::draw(c, model, pointSteps(L.clip));
+    present::plot::symmetric::draw(c, model, pointSteps(L.clip));
     if (L.textBlocks && markRed && dw.outlierCount > 0) {
         c.setDrawWidth(0);
-        plot::drawOutlierLegend(c, row);
-        c.setFontFace(plot::mincho());
+        present::plot::drawOutlierLegend(c, row);
+        c.setFontFace(present::plot::mincho());
     }
 }
 
-void GraphPage::differenceLabels(const plot::SymmetricRow& row, double step, int divisions)
+void GraphPage::differenceLabels(const present::plot::SymmetricRow& row, double step, int divisions)
 {
-    const std::vector<QString> texts = plot::symmetricYTexts(step, divisions, d);
-    plot::drawSymmetricYLabels(c, row, divisions, texts);
+    const std::vector<QString> texts = present::plot::symmetricYTexts(step, divisions, d);
+    present::plot::drawSymmetricYLabels(c, row, divisions, texts);
     indent = 0;
     if (L.roomFromBottomLevel) {
         // The level -D label whether printed or not.
-        if (plot::levelLabelled(plot::LevelLabels::ByStep, divisions, 0) && !texts.empty())
+        if (present::plot::levelLabelled(present::plot::LevelLabels::ByStep, divisions, 0) && !texts.empty())
             indent = 100 * bytes(texts.front().toStdString());
         return;
     }
     for (int k = -divisions; k <= divisions; ++k) {
         const std::size_t j = std::size_t(k + divisions);
-        if (plot::levelLabelled(row.labelSet, divisions, k) && j < texts.size() && !texts[j].isEmpty()) {
+        if (present::plot::levelLabelled(row.labelSet, divisions, k) && j < texts.size() && !texts[j].isEmpty()) {
             indent = 100 * bytes(texts[j].toStdString());
             break;
         }
@@ -638,14 +637,14 @@ void GraphPage::differenceLabels(const plot::SymmetricRow& row, double step, int
 // the data list's entries at the first smallest and first largest value.
 void GraphPage::summary(double top)
 {
-    c.setFont(plot::mincho(), L.blockSize);
+    c.setFont(present::plot::mincho(), L.blockSize);
     c.setTextColour(black());
     const stats::DuplicateSummary m = stats::duplicateSummary(st.pairs);
-    auto value = [](double v) { return num::trim(num::formatPicture(v, "########.####")); };
+    auto value = [](double v) { return numeric::trim(numeric::formatPicture(v, "########.####")); };
     // The data list's entry of a shown pair's row.
     auto entry = [&](const std::vector<std::string>& texts, int i) {
         const std::size_t row = i >= 0 ? std::size_t(st.rows[std::size_t(i)]) : texts.size();
-        return row < texts.size() ? num::trim(texts[row]) : std::string();
+        return row < texts.size() ? numeric::trim(texts[row]) : std::string();
     };
     auto range = [&](const std::vector<std::string>& texts, int lo, int hi) {
         return lo < 0 ? std::string() : entry(texts, lo) + " ～ " + entry(texts, hi);
@@ -664,30 +663,30 @@ void GraphPage::summary(double top)
 
 void GraphPage::residualPlot()
 {
-    const korvel::ReportOptions& o = s.report;
+    const records::ReportOptions& o = s.report;
     // The line and Syx the page's own statistics leave, or those it found.
-    const korvel::StatResults& r = s.stats;
+    const records::StatResults& r = s.stats;
     const LinePair line = out.lsLine.value_or(LinePair{r.LS_LINE_INTERCEPT, r.LS_LINE_SLOPE});
     const double residualSd = out.residualSd.value_or(r.RESIDUAL_SD);
     const int ny = divisionCount(o.PRINT_RESID_Y_DIVISIONS);
-    using plot::symmetric::Step;
-    using Steps = std::vector<plot::symmetric::StepAt>;
+    using present::plot::symmetric::Step;
+    using Steps = std::vector<present::plot::symmetric::StepAt>;
     const Rect4& box = sameX ? L.residSame : L.residOther;
-    const plot::SymmetricRow row = symmetricRow(box);
-    const plot::PlotBox& b = row.box;
+    const present::plot::SymmetricRow row = symmetricRow(box);
+    const present::plot::PlotBox& b = row.box;
     if (L.textBlocks)
         summary(b.top);
 
-    plot::symmetric::Input in;
-    const plot::symmetric::PlotRow plotted = plotRow(box, ny, {});
-    plot::symmetric::draw(c, plot::symmetric::build(in, plotted), Steps{{Step::Frame, L.frameWidth}, {Step::Zero, L.zeroWidth}});
-    c.setFont(plot::mincho(), L.plotTitleSize);
+    present::plot::symmetric::Input in;
+    const present::plot::symmetric::PlotRow plotted = plotRow(box, ny, {});
+    present::plot::symmetric::draw(c, present::plot::symmetric::build(in, plotted), Steps{{Step::Frame, L.frameWidth}, {Step::Zero, L.zeroWidth}});
+    c.setFont(present::plot::mincho(), L.plotTitleSize);
     c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0), (L.titleFromMiddle ? b.zeroY() : b.top) + L.residTitleDy,
                  L.residTitle, black());
     const int m = s.mainGraph.AXIS_DIVISIONS >= 4 && s.mainGraph.AXIS_DIVISIONS <= 10 ? s.mainGraph.AXIS_DIVISIONS : 0;
-    const double s0 = num::readValue(o.PRINT_RESID_Y_STEP, num::Overflow::Zero);
+    const double s0 = numeric::readValue(o.PRINT_RESID_Y_STEP, numeric::Overflow::Zero);
     const double limit = s0 * ny;
-    const double step = num::roundR(s0, d);
+    const double step = numeric::roundR(s0, d);
     std::vector<double> xs(st.pairs.size()), ys(st.pairs.size());
     for (std::size_t i = 0; i < st.pairs.size(); ++i) {
         xs[i] = st.pairs[i][0];
@@ -698,18 +697,18 @@ void GraphPage::residualPlot()
     in.scale = {s.graphWindow.RESID_X_MIN, s.graphWindow.RESID_X_MAX, m, step, limit, ny};
     in.flagged = redFlags();
     in.markers = markers();
-    const plot::symmetric::Model model = plot::symmetric::build(in, plotted);
+    const present::plot::symmetric::Model model = present::plot::symmetric::build(in, plotted);
     if (L.clip)
-        plot::symmetric::draw(c, model, Steps{Step::Clip});
-    plot::symmetric::draw(c, model, Steps{{Step::XTicks, L.tickWidth}, Step::YMarks});
-    plot::symmetric::draw(c, model, pointSteps(false));
-    plot::drawSymmetricYLabels(c, row, ny, plot::symmetricYTexts(step, ny, d));
+        present::plot::symmetric::draw(c, model, Steps{Step::Clip});
+    present::plot::symmetric::draw(c, model, Steps{{Step::XTicks, L.tickWidth}, Step::YMarks});
+    present::plot::symmetric::draw(c, model, pointSteps(false));
+    present::plot::drawSymmetricYLabels(c, row, ny, present::plot::symmetricYTexts(step, ny, d));
 }
 
 void GraphPage::scatter()
 {
-    using Step = plot::scatter::Step;
-    std::vector<plot::scatter::StepAt> steps;
+    using Step = present::plot::scatter::Step;
+    std::vector<present::plot::scatter::StepAt> steps;
     if (!L.ellipseFirst)
         steps = {Step::Clip, Step::Ellipse, Step::FullView};
     steps.push_back(Step::Frame);
@@ -717,17 +716,17 @@ void GraphPage::scatter()
         steps.push_back(Step::Axes);
     for (const Step k : {Step::LeastSquares, Step::Structural, Step::Frame, Step::Points})
         steps.push_back(k);
-    plot::scatter::draw(c, plot::scatter::build(scatterInput(), scatterRow(std::move(steps))));
+    present::plot::scatter::draw(c, present::plot::scatter::build(scatterInput(), scatterRow(std::move(steps))));
 }
 
 void GraphPage::scatterTexts()
 {
-    const korvel::MainGraphSettings& g = s.mainGraph;
-    const plot::PlotBox b = scatterBox();
+    const records::MainGraphSettings& g = s.mainGraph;
+    const present::plot::PlotBox b = scatterBox();
     const int n = g.AXIS_DIVISIONS;
     c.setDrawWidth(0);
     if (n >= 4 && n <= 10) {
-        plot::AxesStyle a;
+        present::plot::AxesStyle a;
         a.left = b.left;
         a.top = b.top;
         a.right = b.right;
@@ -741,25 +740,25 @@ void GraphPage::scatterTexts()
             xs.push_back(labelField(x));
             ys.push_back(q(y));
         }
-        plot::TickLabelStyle l;
-        l.face = plot::gothic();
+        present::plot::TickLabelStyle l;
+        l.face = present::plot::gothic();
         l.size = L.numberSize;
         l.every = n <= 7 ? 1 : n == 9 ? 3 : 2;
         l.turned = true;
         l.dx = L.xNumberDx;
         l.dy = L.xNumberDy;
-        plot::drawTickLabels(c, a, plot::Axis::X, l, xs);
+        present::plot::drawTickLabels(c, a, present::plot::Axis::X, l, xs);
         l.turned = false;
         l.dx = L.yNumberDx;
         l.dy = L.yNumberDy;
         l.lastOffset = QPointF(L.yNumberDx, L.topNumberDy);
-        plot::drawTickLabels(c, a, plot::Axis::Y, l, ys);
+        present::plot::drawTickLabels(c, a, present::plot::Axis::Y, l, ys);
     }
 
     // Axis titles, centred by their byte lengths.
-    c.setFont(plot::mincho(), L.scatterTitleSize);
+    c.setFont(present::plot::mincho(), L.scatterTitleSize);
     c.setTextColour(black());
-    const std::string yTitle = num::trim(g.Y_AXIS_TITLE), xTitle = num::trim(g.X_AXIS_TITLE);
+    const std::string yTitle = numeric::trim(g.Y_AXIS_TITLE), xTitle = numeric::trim(g.X_AXIS_TITLE);
     const double cx = b.left + (b.right - b.left) / 2, cy = b.top + (b.bottom - b.top) / 2;
     if (!yTitle.empty())
         c.turnedText(b.left - L.yTitleDx - L.yTitleMaxBytes * bytes(g.Y_MAX_TEXT) - (L.yTitleAfterRoom ? indent : 0),
@@ -771,15 +770,15 @@ void GraphPage::scatterTexts()
 
 void GraphPage::statistics()
 {
-    const korvel::ReportOptions& o = s.report;
-    const plot::PlotBox b = scatterBox();
-    plot::ReportStatistics t;
+    const records::ReportOptions& o = s.report;
+    const present::plot::PlotBox b = scatterBox();
+    present::plot::ReportStatistics t;
     t.n = st.n();
     t.r = st.r;
     t.rs = st.rs;
     // The calculation's labels as stored, or from the kept pairs' tests.
-    t.rLabel = st.reduced ? plot::compactLabel(st.rVerdict) : s.calc.PEARSON_SIGNIF_SHORT;
-    t.rsLabel = st.reduced ? plot::compactLabel(st.rsVerdict) : s.calc.SPEARMAN_SIGNIF_SHORT;
+    t.rLabel = st.reduced ? present::plot::compactLabel(st.rVerdict) : s.calc.PEARSON_SIGNIF_SHORT;
+    t.rsLabel = st.reduced ? present::plot::compactLabel(st.rsVerdict) : s.calc.SPEARMAN_SIGNIF_SHORT;
     t.lsLine = st.lsAvailable;
     t.lsIntercept = st.lsIntercept;
     t.lsSlope = st.lsSlope;
@@ -790,9 +789,9 @@ void GraphPage::statistics()
     t.structuralSlope = st.structuralSlope;
     t.structuralSyx = st.structuralSyx;
     t.lambdaText = s.stats.LAMBDA_TEXT;
-    c.setFont(plot::mincho(), L.blockSize);
+    c.setFont(present::plot::mincho(), L.blockSize);
     c.setTextColour(black());
-    const std::vector<std::string> lines = plot::reportStatisticsLines(t, L.syx2Caption);
+    const std::vector<std::string> lines = present::plot::reportStatisticsLines(t, L.syx2Caption);
     for (std::size_t k = 0; k < lines.size(); ++k)
         c.text(x0(), b.top + double(k) * L.pitch, q(lines[k]));
 
@@ -802,19 +801,19 @@ void GraphPage::statistics()
 // option and a structural line) and page 1's ellipse legend.
 void GraphPage::legends()
 {
-    const korvel::ReportOptions& o = s.report;
-    const plot::PlotBox b = scatterBox();
+    const records::ReportOptions& o = s.report;
+    const present::plot::PlotBox b = scatterBox();
     const double R = b.right, B = b.bottom;
     const double base = B + L.legendMaxBytes * bytes(s.mainGraph.X_MAX_TEXT);
     const bool lineLegend = o.PRINT_EQUATION > 0 &&
                             (!L.legendNeedsOption || (o.PRINT_LINE_LEGEND > 0 && st.structuralAvailable));
     if (lineLegend) {
-        c.setFont(plot::mincho(), L.legendSize);
+        c.setFont(present::plot::mincho(), L.legendSize);
         c.setTextColour(black());
         for (const GraphPageLayout::Sample& m : L.samples) {
             c.setDrawWidth(m.width);
             c.line(R + m.from, base + m.dy, R + m.to, base + m.dy, black(),
-                   m.structural ? L.structuralStyle : plat::PenStyle::Solid);
+                   m.structural ? L.structuralStyle : platform::PenStyle::Solid);
         }
         for (const GraphPageLayout::Sample& m : L.samples)
             c.text(R + m.textDx, base + m.textDy,
@@ -822,7 +821,7 @@ void GraphPage::legends()
     }
     if (L.textBlocks && o.PRINT_ELLIPSE_LEGEND > 0 && o.PRINT_ELLIPSE > 0) {
         c.setDrawWidth(0);
-        c.setFillStyle(plat::FillStyle::Transparent);
+        c.setFillStyle(platform::FillStyle::Transparent);
         c.circle(R + L.ellipseLegendCentre.x(), B + L.ellipseLegendCentre.y(), L.ellipseLegendRadius,
                  L.ellipseColour, 0.2058823);
         c.text(R + L.ellipseLegendText.x(), B + L.ellipseLegendText.y(), QStringLiteral(" ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"));
@@ -840,18 +839,18 @@ void GraphPage::titleLines(const TitleTriple& titles)
 // The one sequence of both graph pages on either device.
 PageWriteBack drawGraphPage(GraphPage& p)
 {
-    plat::Canvas& c = p.c;
-    const korvel::Session& s = p.s;
+    platform::Canvas& c = p.c;
+    const records::Session& s = p.s;
     const bool preview = p.dev.medium == Medium::Preview;
     c.fullView();
     c.setDrawWidth(0);
-    c.setDrawStyle(plat::PenStyle::Solid);
+    c.setDrawStyle(platform::PenStyle::Solid);
     // The shown pairs come with the page's statistics; on paper the file-name
     // line follows the ellipse, and the title lines end the page.
     p.prologue();
     const PrologueRow& prologue = pageSlot(p.L.page)->prologue;
     const PageStart start = startPage(c, p.dev, s, prologue, p.out);
-    if (!preview) c.setFontFace(plot::mincho());
+    if (!preview) c.setFontFace(present::plot::mincho());
     if (!start.titleOnly) {
         if (!preview) {
             p.ellipse();
@@ -872,16 +871,16 @@ PageWriteBack drawGraphPage(GraphPage& p)
 
 }  // namespace
 
-PageWriteBack drawPage1(plat::Canvas& c, const PageDevice& device, const korvel::Session& s)
+PageWriteBack drawPage1(platform::Canvas& c, const PageDevice& device, const records::Session& s)
 {
     GraphPage p(c, device, s, device.medium == Medium::Preview ? page1Preview() : page1Paper());
     return drawGraphPage(p);
 }
 
-PageWriteBack drawPage6(plat::Canvas& c, const PageDevice& device, const korvel::Session& s)
+PageWriteBack drawPage6(platform::Canvas& c, const PageDevice& device, const records::Session& s)
 {
     GraphPage p(c, device, s, page6(device));
     return drawGraphPage(p);
 }
 
-}  // namespace report
+}  // namespace present::pages

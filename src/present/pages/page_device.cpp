@@ -2,7 +2,7 @@
 
 #include "platform/printer.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
@@ -23,22 +23,22 @@ DeviceTable makeTable()
         PageDevice& v = t.preview[p];
         v.page = p;
         v.medium = Medium::Preview;
-        v.unit = plat::Unit::Pixel;
+        v.unit = platform::Unit::Pixel;
         v.font[std::size_t(TextRole::FileName)] = 10;
-        v.marker = plot::WINDOW_MARKER_SIZES;
+        v.marker = present::plot::WINDOW_MARKER_SIZES;
 
         PageDevice& d = t.paper[p];
         d.page = p;
         d.medium = Medium::Paper;
-        d.unit = paperInThousandths(p) ? plat::Unit::ThousandthInch : plat::Unit::HundredthInch;
+        d.unit = paperInThousandths(p) ? platform::Unit::ThousandthInch : platform::Unit::HundredthInch;
         d.fileNameAt = (p == 1 || p == 5 || p == 6) ? QPointF(100, 50) : QPointF(10, 5);
         d.font[std::size_t(TextRole::FileName)] = 10;
     }
     // Each page's own fields follow, page by page.
-    t.paper[1].marker = plot::PAPER_MARKER_SIZES;
-    for (int p = 2; p <= 4; ++p) t.paper[p].marker = plot::PAPER_HUNDREDTHS_MARKER_SIZES;
-    t.paper[5].marker = plot::PAPER_MARKER_SIZES;
-    t.paper[6].marker = plot::PAPER_MARKER_SIZES;
+    t.paper[1].marker = present::plot::PAPER_MARKER_SIZES;
+    for (int p = 2; p <= 4; ++p) t.paper[p].marker = present::plot::PAPER_HUNDREDTHS_MARKER_SIZES;
+    t.paper[5].marker = present::plot::PAPER_MARKER_SIZES;
+    t.paper[6].marker = present::plot::PAPER_MARKER_SIZES;
     t.paper[6].marker.openDisc = 35;
     // The accuracy pages: tick labels 12 px / 10 pt, titles, panel and legends.
     for (int p : {7, 8}) {
@@ -49,7 +49,7 @@ DeviceTable makeTable()
             d->font[std::size_t(TextRole::PanelText)] = 10;
             d->font[std::size_t(TextRole::Legend)] = paper ? 10 : 8;
         }
-        t.paper[p].marker = plot::PAPER_HUNDREDTHS_MARKER_SIZES;
+        t.paper[p].marker = present::plot::PAPER_HUNDREDTHS_MARKER_SIZES;
     }
     // The accuracy report's plots: difference (9), residuals (10), scatter (11).
     for (int p : {9, 10}) {
@@ -61,7 +61,7 @@ DeviceTable makeTable()
         d.font[std::size_t(TextRole::TickLabel)] = 10;
         d.font[std::size_t(TextRole::AxisTitle)] = 10;
         d.thinPen = 1, d.framePen = 2, d.tickPen = 1, d.tickLength = 3;
-        d.marker = plot::PAPER_HUNDREDTHS_MARKER_SIZES;
+        d.marker = present::plot::PAPER_HUNDREDTHS_MARKER_SIZES;
         d.numbers = Numbers::Single;
     }
     {
@@ -77,7 +77,7 @@ DeviceTable makeTable()
         d.font[std::size_t(TextRole::PanelText)] = 12;
         d.font[std::size_t(TextRole::Legend)] = 10;
         d.thinPen = 0, d.framePen = 20, d.tickPen = 10, d.tickLength = 60;
-        d.marker = plot::PAPER_MARKER_SIZES;
+        d.marker = present::plot::PAPER_MARKER_SIZES;
         d.numbers = Numbers::Single;
     }
     return t;
@@ -122,7 +122,7 @@ PageDevice pageDevice(int page, Medium m, int orientation, int scale)
     return row;
 }
 
-PageDevice pageDevice(int page, Medium m, const korvel::ReportOptions& o)
+PageDevice pageDevice(int page, Medium m, const records::ReportOptions& o)
 {
     return pageDevice(page, m, o.ORIENTATION, o.PAGE_SCALE);
 }
@@ -130,7 +130,7 @@ PageDevice pageDevice(int page, Medium m, const korvel::ReportOptions& o)
 PaperSetup paperSetup(const PageDevice& row)
 {
     PaperSetup p;
-    p.unit = row.medium == Medium::Paper ? row.unit : plat::Unit::HundredthInch;
+    p.unit = row.medium == Medium::Paper ? row.unit : platform::Unit::HundredthInch;
     p.orientation = row.orientation == 0   ? PaperOrientation::PrinterOwn
                     : row.orientation == 1 ? PaperOrientation::Portrait
                                            : PaperOrientation::Landscape;
@@ -140,8 +140,8 @@ PaperSetup paperSetup(const PageDevice& row)
 PaperSetup paperSetup(const PageDevice& row, std::string_view dataName)
 {
     PaperSetup p = paperSetup(row);
-    p.pdfName = plat::pdfFileName(dataName, "page" + std::to_string(row.page));
+    p.pdfName = platform::pdfFileName(dataName, "page" + std::to_string(row.page));
     return p;
 }
 
-}  // namespace report
+}  // namespace present::pages

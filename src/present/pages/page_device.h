@@ -15,7 +15,7 @@
 #include "present/plot/markers.h"
 #include "core/records/session.h"
 
-namespace report {
+namespace present::pages {
 
 enum class Medium { Preview, Paper };
 
@@ -30,7 +30,7 @@ enum class Numbers { Double, Single };
 struct PageDevice {
     int page = 0;                         // 1..11
     Medium medium = Medium::Preview;
-    plat::Unit unit = plat::Unit::Pixel;  // Pixel; HundredthInch or ThousandthInch on paper
+    platform::Unit unit = platform::Unit::Pixel;  // Pixel; HundredthInch or ThousandthInch on paper
     int orientation = 1;                  // as the page draws: 1 portrait, 2 landscape; 0 = printer's own
     int scale = 1;                        // as the page draws: 1 full size, 2 half size
     QRectF sheet;                         // preview: sheet outline on the window; paper: empty
@@ -39,7 +39,7 @@ struct PageDevice {
     std::array<double, std::size_t(TextRole::Count)> font{};
     double thinPen = 0;                   // 0: the thinnest line the device draws
     double framePen = 0, tickPen = 0, tickLength = 0;
-    plot::MarkerSizes marker;             // POINT_MARKER 1..4
+    present::plot::MarkerSizes marker;             // POINT_MARKER 1..4
     Numbers numbers = Numbers::Double;
 
     double fontOf(TextRole r) const { return font[std::size_t(r)]; }
@@ -49,14 +49,14 @@ struct PageDevice {
 // the given values (pages that read no orientation or scale ignore them).
 // A page outside 1..11 gives a row of page 0 with nothing to draw.
 PageDevice pageDevice(int page, Medium m, int orientation, int scale);
-PageDevice pageDevice(int page, Medium m, const korvel::ReportOptions& o);
+PageDevice pageDevice(int page, Medium m, const records::ReportOptions& o);
 
 // What the print job needs of a paper row: the A4 orientation to offer and
 // the unit the page draws in.
 enum class PaperOrientation { PrinterOwn, Portrait, Landscape };
 struct PaperSetup {
     PaperOrientation orientation = PaperOrientation::Portrait;
-    plat::Unit unit = plat::Unit::HundredthInch;
+    platform::Unit unit = platform::Unit::HundredthInch;
     // Coordinates from the paper's corner rather than the printable area's.
     bool fromPaperCorner = false;
     // The file name proposed when the page goes to a PDF (no printer).
@@ -67,4 +67,4 @@ PaperSetup paperSetup(const PageDevice& row);
 // The same proposing "<data name>_page<N>.pdf" for a PDF.
 PaperSetup paperSetup(const PageDevice& row, std::string_view dataName);
 
-}  // namespace report
+}  // namespace present::pages

@@ -6,18 +6,18 @@
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages {
 
-std::optional<PageFrame> drawPreviewSurround(plat::Canvas& c, const PageDevice& row)
+std::optional<PageFrame> drawPreviewSurround(platform::Canvas& c, const PageDevice& row)
 {
     if (row.medium != Medium::Preview) return std::nullopt;
-    using plat::Colour;
-    const Colour black = plot::palette::black();
+    using platform::Colour;
+    const Colour black = present::plot::palette::black();
     const double width = c.state().drawWidth;
     c.setDrawWidth(1);
 
-    c.fillBox(20, 15, 1000, 610, black, plot::palette::white());
-    plot::bevelRings(c, 20, 15, 1000, 610, 3);
+    c.fillBox(20, 15, 1000, 610, black, present::plot::palette::white());
+    present::plot::bevelRings(c, 20, 15, 1000, 610, 3);
 
     const double L = row.sheet.left(), T = row.sheet.top(), R = row.sheet.right(), B = row.sheet.bottom();
     c.box(L, T, R, B, black);
@@ -25,24 +25,24 @@ std::optional<PageFrame> drawPreviewSurround(plat::Canvas& c, const PageDevice& 
     for (int i = 1; i <= 3; ++i) c.line(L + 3, B + i, R + 3, B + i, black);
     c.setDrawWidth(width);
 
-    return PageFrame{int(num::roundHalfEven(L)), int(num::roundHalfEven(T)), int(num::roundHalfEven(R)),
-                     int(num::roundHalfEven(B))};
+    return PageFrame{int(numeric::roundHalfEven(L)), int(numeric::roundHalfEven(T)), int(numeric::roundHalfEven(R)),
+                     int(numeric::roundHalfEven(B))};
 }
 
-void drawFileNameLine(plat::Canvas& c, const PageDevice& row, int printFileName, const std::string& dataName)
+void drawFileNameLine(platform::Canvas& c, const PageDevice& row, int printFileName, const std::string& dataName)
 {
-    if (printFileName <= 0 || num::trim(dataName).empty()) return;
-    c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
-    c.setTextColour(plot::palette::black());
+    if (printFileName <= 0 || numeric::trim(dataName).empty()) return;
+    c.setFont(present::plot::mincho(), row.fontOf(TextRole::FileName));
+    c.setTextColour(present::plot::palette::black());
     c.text(row.fileNameAt.x(), row.fileNameAt.y(),
               QStringLiteral("FILE NAME ： ") + QString::fromStdString(dataName) + QStringLiteral(".CSV"));
 }
 
-std::optional<std::string> mainDivisionsReadAgain(const korvel::Session& s)
+std::optional<std::string> mainDivisionsReadAgain(const records::Session& s)
 {
     const files::SettingsRead r = s.store.settings(s.vscPath());
     if (r.records > 0) return r.fields[files::VscField::MAIN_DIVISIONS];
     return std::nullopt;
 }
 
-}  // namespace report
+}  // namespace present::pages

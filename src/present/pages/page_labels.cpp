@@ -7,11 +7,11 @@
 #include "core/numeric/text.h"
 #include "present/plot/axes.h"
 
-namespace report {
+namespace present::pages {
 
 QString labelField(const std::string& text)
 {
-    const QString t = QString::fromStdString(num::trim(text));
+    const QString t = QString::fromStdString(numeric::trim(text));
     if (t.isEmpty()) return {};
     const QString padded = QString(20, QLatin1Char(' ')) + t;
     return padded.right(20);
@@ -31,36 +31,36 @@ std::vector<QString> diffXLabelTexts(const std::string& minText, const std::stri
 {
     std::vector<QString> out(std::size_t(std::max(0, divisions) + 1));
     if (divisions <= 0) return out;
-    const auto lo = num::formatX(num::valTyped(minText), d);
-    const auto hi = num::formatX(num::valTyped(maxText), d);
+    const auto lo = numeric::formatX(numeric::valTyped(minText), d);
+    const auto hi = numeric::formatX(numeric::valTyped(maxText), d);
     if (!lo || !hi) return out;
-    const double min = num::valTyped(*lo);
-    const double step = (num::valTyped(*hi) - min) / divisions;
+    const double min = numeric::valTyped(*lo);
+    const double step = (numeric::valTyped(*hi) - min) / divisions;
     out[0] = labelField(*lo);
     for (int k = 1; k < divisions; ++k)
-        if (const auto t = num::formatX(step * k + min, d)) out[std::size_t(k)] = labelField(*t);
+        if (const auto t = numeric::formatX(step * k + min, d)) out[std::size_t(k)] = labelField(*t);
     out[std::size_t(divisions)] = labelField(*hi);
     return out;
 }
 
 bool hasPoint(const QString& minField) { return minField.contains(QLatin1Char('.')); }
 
-void drawXLabelRow(plat::Canvas& c, const plot::PlotBox& box, int divisions, int every,
+void drawXLabelRow(platform::Canvas& c, const present::plot::PlotBox& box, int divisions, int every,
                    const std::vector<QString>& fields, const XLabelRow& row)
 {
     if (every <= 0 || fields.empty()) return;
-    plot::AxesStyle a;
+    present::plot::AxesStyle a;
     a.left = box.left;
     a.top = box.top;
     a.right = box.right;
     a.bottom = box.bottom;
     a.xDivisions = divisions;
-    plot::TickLabelStyle l;
+    present::plot::TickLabelStyle l;
     l.size = row.size;
     l.every = every;
     l.dx = -(hasPoint(fields.front()) ? row.shiftPoint : row.shiftPlain);
     l.dy = row.drop;
-    plot::drawTickLabels(c, a, plot::Axis::X, l, fields);
+    present::plot::drawTickLabels(c, a, present::plot::Axis::X, l, fields);
 }
 
-}  // namespace report
+}  // namespace present::pages

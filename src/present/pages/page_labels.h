@@ -6,11 +6,11 @@
 
 #include "present/plot/graph_plots.h"
 
-namespace plat {
+namespace platform {
 class Canvas;
 }
 
-namespace report {
+namespace present::pages {
 
 // A label as the pages print it: the last 20 characters of 20 blanks and
 // the trimmed text, so right-aligned in a field of 20; empty for an empty
@@ -43,7 +43,7 @@ struct XLabelRow {
 // The X labels of divisions 0..N of a plot box, every `every` divisions (none
 // for 0), from their fields (labelField): each ends the row's shift left of
 // its division, the minimum's field choosing the shift for all.
-void drawXLabelRow(plat::Canvas& c, const plot::PlotBox& box, int divisions, int every,
+void drawXLabelRow(platform::Canvas& c, const present::plot::PlotBox& box, int divisions, int every,
                    const std::vector<QString>& fields, const XLabelRow& row);
 
-}  // namespace report
+}  // namespace present::pages

@@ -4,12 +4,12 @@
 
 #include "core/numeric/number_read.h"
 
-namespace report {
+namespace present::pages {
 
 int divisionCount(std::string_view text)
 {
-    const double v = num::readValue(text, num::Overflow::Zero);
+    const double v = numeric::readValue(text, numeric::Overflow::Zero);
     return v >= 1 && v <= 1000 && v == std::floor(v) ? int(v) : 0;
 }
 
-}  // namespace report
+}  // namespace present::pages

@@ -9,7 +9,7 @@
 #include "present/scale_rules.h"
 #include "present/pages/page_frame.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
@@ -21,7 +21,7 @@ bool on(OnMedia m, const PageDevice& dev)
 
 }  // namespace
 
-PageStart startPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const PrologueRow& row,
+PageStart startPage(platform::Canvas& c, const PageDevice& dev, const records::Session& s, const PrologueRow& row,
                     PageWriteBack& out)
 {
     PageStart start;
@@ -35,7 +35,7 @@ PageStart startPage(plat::Canvas& c, const PageDevice& dev, const korvel::Sessio
     return start;
 }
 
-bool endsWithTitles(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const PrologueRow& row,
+bool endsWithTitles(platform::Canvas& c, const PageDevice& dev, const records::Session& s, const PrologueRow& row,
                     const PageStart& start, const TitleBlockRow& titles)
 {
     if (start.titleOnly) {
@@ -46,16 +46,16 @@ bool endsWithTitles(plat::Canvas& c, const PageDevice& dev, const korvel::Sessio
     return false;
 }
 
-stats::PageSelection preparePage(const korvel::Session& s, PageWriteBack& out)
+stats::PageSelection preparePage(const records::Session& s, PageWriteBack& out)
 {
     const int n = std::clamp(s.data.PAIR_COUNT, 0, int(s.data.PAIR_TABLE.size()) - 1);
     const std::span<const stats::PagePair> all(s.data.PAIR_TABLE.data() + 1, std::size_t(n));
-    const korvel::OutlierSet& o = s.outliers;
+    const records::OutlierSet& o = s.outliers;
     const int listed = std::clamp(o.GRAPH_OUTLIER_COUNT, 0, std::max(0, int(o.GRAPH_OUTLIER_LIST.size()) - 1));
     const std::span<const int> list = listed > 0 ? std::span<const int>(o.GRAPH_OUTLIER_LIST.data() + 1, std::size_t(listed))
                                                  : std::span<const int>();
     stats::PageSelection sel = stats::pageSelection(all, o.GRAPH_OUTLIERS_REMOVED, list);
-    if (sel.reduced) keepSyxFlags(out, stats::keptPairFlags(sel.pairs, num::lambdaValue(s.stats.LAMBDA_TEXT)));
+    if (sel.reduced) keepSyxFlags(out, stats::keptPairFlags(sel.pairs, numeric::lambdaValue(s.stats.LAMBDA_TEXT)));
     return sel;
 }
 
@@ -76,17 +76,17 @@ void keepPairFigures(PageWriteBack& out, const PairFigures& f, bool means)
 
 void keepDiffGuides(PageWriteBack& out, int decimals, const stats::PairPass& pass, std::size_t n)
 {
-    const auto mask = num::guideMask(decimals);
+    const auto mask = numeric::guideMask(decimals);
     if (!mask || n == 0) return;
     const stats::DiffGuides g = stats::diffGuides(pass, decimals);
-    out.diffXGuide = num::readValue(num::formatPicture(g.meanMax, *mask), num::Overflow::Zero);
-    out.diffYGuide = num::readValue(num::formatPicture(g.absDiffMax, *mask), num::Overflow::Zero);
+    out.diffXGuide = numeric::readValue(numeric::formatPicture(g.meanMax, *mask), numeric::Overflow::Zero);
+    out.diffYGuide = numeric::readValue(numeric::formatPicture(g.absDiffMax, *mask), numeric::Overflow::Zero);
 }
 
-stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection)
+stats::PageStatistics pageStatistics(const records::Session& s, stats::PageSelection selection)
 {
-    const korvel::StatResults& r = s.stats;
-    const korvel::CalcResult& calc = s.calc;
+    const records::StatResults& r = s.stats;
+    const records::CalcResult& calc = s.calc;
     stats::StoredResults stored;
     stored.r = calc.PEARSON_R;
     stored.rs = calc.SPEARMAN_RS;
@@ -102,7 +102,7 @@ stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelect
     return stats::pageStatistics(std::move(selection), r.LAMBDA_TEXT, stored);
 }
 
-void keepPageStatistics(const korvel::Session& s, const stats::PageStatistics& p, PrologueWrites w,
+void keepPageStatistics(const records::Session& s, const stats::PageStatistics& p, PrologueWrites w,
                         PageWriteBack& out)
 {
     if (w.lines) {
@@ -113,7 +113,7 @@ void keepPageStatistics(const korvel::Session& s, const stats::PageStatistics& p
         out.residualSd = p.reduced ? p.syx : s.calc.LS_SYX;
 }
 
-DifferenceWork differencePass(const korvel::Session& s, std::span<const stats::PagePair> pairs, PageWriteBack& out)
+DifferenceWork differencePass(const records::Session& s, std::span<const stats::PagePair> pairs, PageWriteBack& out)
 {
     DifferenceWork w;
     out.outliersFound = 0;
@@ -134,10 +134,10 @@ DifferenceWork differencePass(const korvel::Session& s, std::span<const stats::P
     return w;
 }
 
-bool diffScaleIsMain(const korvel::Session& s)
+bool diffScaleIsMain(const records::Session& s)
 {
-    return num::readValue(s.report.PRINT_DIFF_X_MAX, num::Overflow::SignedInfinity) == s.mainGraph.SCALE_X[3] &&
-           num::readValue(s.report.PRINT_DIFF_X_MIN, num::Overflow::SignedInfinity) == s.mainGraph.SCALE_X[1];
+    return numeric::readValue(s.report.PRINT_DIFF_X_MAX, numeric::Overflow::SignedInfinity) == s.mainGraph.SCALE_X[3] &&
+           numeric::readValue(s.report.PRINT_DIFF_X_MIN, numeric::Overflow::SignedInfinity) == s.mainGraph.SCALE_X[1];
 }
 
-}  // namespace report
+}  // namespace present::pages

@@ -17,7 +17,7 @@
 #include "core/stats/page_stats.h"
 #include "core/stats/page_statistics.h"
 
-namespace report {
+namespace present::pages {
 
 // On which media a prologue step is taken.
 enum class OnMedia { Neither, Preview, Paper, Both };
@@ -44,19 +44,19 @@ struct PageStart {
 
 // The prologue drawn from the records as they stand; what it leaves in them
 // (the sheet, the divisions read again, the shown pairs' flags) goes to `out`.
-PageStart startPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const PrologueRow& row,
+PageStart startPage(platform::Canvas& c, const PageDevice& dev, const records::Session& s, const PrologueRow& row,
                     PageWriteBack& out);
 
 // The title-only ending: with `start.titleOnly` the title lines at `titles`
 // and true (the page ends there); otherwise the file-name line the row
 // draws past the check, and false.
-bool endsWithTitles(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s, const PrologueRow& row,
+bool endsWithTitles(platform::Canvas& c, const PageDevice& dev, const records::Session& s, const PrologueRow& row,
                     const PageStart& start, const TitleBlockRow& titles);
 
 // The shown pairs. When the graph window's outliers are removed, the two
 // availability flags go to `out` as the calculation would set them for the
 // shown pairs; with every pair shown the flags stay as they are.
-stats::PageSelection preparePage(const korvel::Session& s, PageWriteBack& out);
+stats::PageSelection preparePage(const records::Session& s, PageWriteBack& out);
 
 // Per-pair means and X - Y differences of the shown pairs (rows 1..n, held
 // from 0) with the extremes and sums.
@@ -78,14 +78,14 @@ void keepDiffGuides(PageWriteBack& out, int decimals, const stats::PairPass& pas
 
 // The statistics of the shown pairs (preparePage's selection): on all pairs
 // as the calculation left them, on the kept pairs fitted again.
-stats::PageStatistics pageStatistics(const korvel::Session& s, stats::PageSelection selection);
+stats::PageStatistics pageStatistics(const records::Session& s, stats::PageSelection selection);
 
 // Which shared fields a page leaves from its statistics.
 struct PrologueWrites {
     bool lines = true;       // LS_LINE_*, DEMING_LINE_* (when there is a line)
     bool residualSd = true;  // RESIDUAL_SD: Syx of the shown pairs, 0 when not available
 };
-void keepPageStatistics(const korvel::Session& s, const stats::PageStatistics& p, PrologueWrites w,
+void keepPageStatistics(const records::Session& s, const stats::PageStatistics& p, PrologueWrites w,
                         PageWriteBack& out);
 
 // The pass over the shown pairs that the difference plot and the outlier
@@ -100,10 +100,10 @@ struct DifferenceWork {
     int outlierCount = 0;
     stats::PrecisionFigures figures;
 };
-DifferenceWork differencePass(const korvel::Session& s, std::span<const stats::PagePair> pairs, PageWriteBack& out);
+DifferenceWork differencePass(const records::Session& s, std::span<const stats::PagePair> pairs, PageWriteBack& out);
 
 // Whether the difference plot's X scale copies are the main graph's X
 // scale (compared exactly, as numbers read from the copies).
-bool diffScaleIsMain(const korvel::Session& s);
+bool diffScaleIsMain(const records::Session& s);
 
-}  // namespace report
+}  // namespace present::pages

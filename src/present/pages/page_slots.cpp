@@ -8,8 +8,18 @@
 #include <initializer_list>
 #include <utility>
 
+namespace present::pages {
 
-namespace report {
+using present::pages::accuracy::AccuracyLine;
+using present::pages::accuracy::PRIN_PRE_10;
+using present::pages::accuracy::PRIN_PRE_11;
+using present::pages::accuracy::PRIN_PRE_9;
+using present::pages::accuracy::SANO_PLOT;
+using present::pages::accuracy::SANPUZU;
+using present::pages::accuracy::SEIKAKU_KAIKI;
+using present::pages::accuracy::SEIKAKU_KANKEI;
+using present::pages::accuracy::ZANSA_PLOT;
+using present::pages::accuracy::drawAccuracyPreview;
 
 namespace {
 
@@ -37,12 +47,12 @@ constexpr PrologueRow kAllGraphsPage{.prepare = false, .reread = OnMedia::Both, 
 constexpr PrologueRow kModulePage{.prepare = false, .fileName = OnMedia::Neither};
 constexpr PrologueRow kDifferenceModulePage{.prepare = false, .reread = OnMedia::Preview, .fileName = OnMedia::Neither};
 
-PageWriteBack accuracyStructural(plat::Canvas& c, const PageDevice& row, const korvel::Session& s)
+PageWriteBack accuracyStructural(platform::Canvas& c, const PageDevice& row, const records::Session& s)
 {
     return drawAccuracyPreview(c, row, s, AccuracyLine::Structural);
 }
 
-PageWriteBack accuracyRegression(plat::Canvas& c, const PageDevice& row, const korvel::Session& s)
+PageWriteBack accuracyRegression(platform::Canvas& c, const PageDevice& row, const records::Session& s)
 {
     return drawAccuracyPreview(c, row, s, AccuracyLine::Regression);
 }
@@ -80,8 +90,8 @@ std::array<PageSpec, 11> makeTable()
     // A page is drawn from the records, then its write-back step, and only
     // that, changes them.
     for (PageSpec& spec : table)
-        spec.draw = [drawing = spec.drawing, step = spec.writeBack](plat::Canvas& c, const PageDevice& dev,
-                                                                   korvel::Session& s) { step(s, drawing(c, dev, s)); };
+        spec.draw = [drawing = spec.drawing, step = spec.writeBack](platform::Canvas& c, const PageDevice& dev,
+                                                                   records::Session& s) { step(s, drawing(c, dev, s)); };
     return table;
 }
 
@@ -126,4 +136,4 @@ ScopedPageRoutine::~ScopedPageRoutine()
     if (page_ >= 1 && page_ <= 11) slotTable()[std::size_t(page_ - 1)].draw = std::move(saved_);
 }
 
-}  // namespace report
+}  // namespace present::pages

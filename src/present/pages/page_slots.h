@@ -13,20 +13,20 @@
 #include "present/pages/page_write_back.h"
 #include "core/records/session.h"
 
-namespace report {
+namespace present::pages {
 
 // A report page drawn on a canvas through a device row, from the Session,
 // and what it leaves written back. It never changes PAGE_NO or an option,
 // touches no control or window, shows no message and does not throw on any
 // data.
-using PageRoutine = std::function<void(plat::Canvas&, const PageDevice&, korvel::Session&)>;
+using PageRoutine = std::function<void(platform::Canvas&, const PageDevice&, records::Session&)>;
 
 // The drawing of a page: a function of the records, which it only reads;
 // what the page leaves in them is given back.
-using PageDrawing = PageWriteBack (*)(plat::Canvas&, const PageDevice&, const korvel::Session&);
+using PageDrawing = PageWriteBack (*)(platform::Canvas&, const PageDevice&, const records::Session&);
 
 // The step that writes back what a drawing gave.
-using WriteBackStep = void (*)(korvel::Session&, const PageWriteBack&);
+using WriteBackStep = void (*)(records::Session&, const PageWriteBack&);
 
 enum class PreviewWindow { Form12, Form14 };
 
@@ -77,4 +77,4 @@ private:
     PageRoutine saved_;
 };
 
-}  // namespace report
+}  // namespace present::pages

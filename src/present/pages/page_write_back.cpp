@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
@@ -27,11 +27,11 @@ void keepSyxFlags(PageWriteBack& out, const stats::SyxFlags& f)
     out.demingSyxUnavailable = f.demingUnavailable;
 }
 
-void writeBack(korvel::Session& s, const PageWriteBack& w)
+void writeBack(records::Session& s, const PageWriteBack& w)
 {
-    korvel::StatResults& r = s.stats;
+    records::StatResults& r = s.stats;
     if (w.frame) {
-        korvel::ReportOptions& o = s.report;
+        records::ReportOptions& o = s.report;
         o.PAGE_FRAME_LEFT = w.frame->left;
         o.PAGE_FRAME_RIGHT = w.frame->right;
         o.PAGE_FRAME_TOP = w.frame->top;
@@ -52,4 +52,4 @@ void writeBack(korvel::Session& s, const PageWriteBack& w)
     put(s.outliers.GRAPH_OUTLIERS_FOUND, w.outliersFound);
 }
 
-}  // namespace report
+}  // namespace present::pages

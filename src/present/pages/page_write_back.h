@@ -11,7 +11,7 @@
 #include "core/records/session.h"
 #include "core/stats/page_stats.h"
 
-namespace report {
+namespace present::pages {
 
 // The sheet a preview shows, rounded to whole pixels.
 struct PageFrame {
@@ -40,6 +40,6 @@ struct PageWriteBack {
 void keepSyxFlags(PageWriteBack& out, const stats::SyxFlags& f);
 
 // The write-back step of every page: the only place a page changes a record.
-void writeBack(korvel::Session& s, const PageWriteBack& w);
+void writeBack(records::Session& s, const PageWriteBack& w);
 
-}  // namespace report
+}  // namespace present::pages

@@ -7,15 +7,15 @@
 #include "core/numeric/text.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
-using plat::Colour;
+using platform::Colour;
 
 constexpr double kFramePen = 2;
 
-using plot::q;
+using present::plot::q;
 
 // Leading blanks up to `width` columns (a full-width character takes two);
 // a longer text is kept whole.
@@ -33,9 +33,9 @@ const std::string kPageHeading = "   No.     X_axis   Y_axis     No.     X_axis 
 
 const ListingVariant& listingVariant(ListingKind k)
 {
-    static const ListingVariant sheet{ListingKind::ResultsSheet, plot::gothic(),
+    static const ListingVariant sheet{ListingKind::ResultsSheet, present::plot::gothic(),
                                       kResultsPagePairs + 1, 2, QPointF(30, 2550), true};
-    static const ListingVariant listing{ListingKind::DataListing, plot::mincho(), 1, 1,
+    static const ListingVariant listing{ListingKind::DataListing, present::plot::mincho(), 1, 1,
                                         QPointF(50, 2550), false};
     return k == ListingKind::ResultsSheet ? sheet : listing;
 }
@@ -66,7 +66,7 @@ std::string pairRowText(int i, const std::string& x, const std::string& y)
     return " " + rightAligned(std::to_string(i), 5) + " " + rightAligned(x, 8) + " " + rightAligned(y, 8);
 }
 
-std::string pairRowText(const korvel::DataSet& d, int i)
+std::string pairRowText(const records::DataSet& d, int i)
 {
     // Entries past the count may hold what a larger earlier data set left:
     // they are not pairs of this one.
@@ -82,31 +82,31 @@ std::string correlationTitleLine(const PrintTexts& t)
     return " 相 関 性 ： " + t.xTitle + " vs " + t.yTitle;
 }
 
-void drawFileNameLines(plat::Canvas& c, const ListingVariant& v, const korvel::DataSet& d, const QDate& today)
+void drawFileNameLines(platform::Canvas& c, const ListingVariant& v, const records::DataSet& d, const QDate& today)
 {
-    if (num::trim(d.DATA_NAME).empty()) return;
+    if (numeric::trim(d.DATA_NAME).empty()) return;
     c.text(v.fileNameAt.x(), v.fileNameAt.y(), q("FILE NAME ： " + d.DATA_NAME + ".CSV"));
     if (v.dateLine)
         c.text(v.fileNameAt.x(), v.fileNameAt.y() + 40,
                q("DATE      ： ") + today.toString(QStringLiteral("yyyy/MM/dd")));
 }
 
-void drawListingPage(plat::Canvas& c, const ListingVariant& v, const ListingPage& p, const korvel::DataSet& d,
+void drawListingPage(platform::Canvas& c, const ListingVariant& v, const ListingPage& p, const records::DataSet& d,
                      const PrintTexts& t)
 {
     c.setFont(v.face, kListingFontSize);
-    c.setTextColour(plot::rgb::black());
+    c.setTextColour(present::plot::rgb::black());
     c.text(50, 50, q(correlationTitleLine(t)));
     c.text(50, 95, q("    Ｎ    ： " + std::to_string(d.PAIR_COUNT)));
     c.text(1750, 105, q("( PAGE : " + std::to_string(p.number) + " )"));
     c.text(10, 174, q(kPageHeading));
 
     c.setDrawWidth(kFramePen);
-    c.setDrawStyle(plat::PenStyle::Solid);
-    c.box(10, 156, 2026, 2540, plot::rgb::black());
-    c.line(10, 224, 2025, 224, plot::rgb::black());
-    for (int k = 1; k <= 3; ++k) c.line(10 + 503.75 * k, 156, 10 + 503.75 * k, 2540, plot::rgb::black());
-    for (int k = 0; k <= 3; ++k) c.line(160 + 503.75 * k, 156, 160 + 503.75 * k, 2540, plot::rgb::black());
+    c.setDrawStyle(platform::PenStyle::Solid);
+    c.box(10, 156, 2026, 2540, present::plot::rgb::black());
+    c.line(10, 224, 2025, 224, present::plot::rgb::black());
+    for (int k = 1; k <= 3; ++k) c.line(10 + 503.75 * k, 156, 10 + 503.75 * k, 2540, present::plot::rgb::black());
+    for (int k = 0; k <= 3; ++k) c.line(160 + 503.75 * k, 156, 160 + 503.75 * k, 2540, present::plot::rgb::black());
 
     for (int i = p.first; i <= p.last; ++i) {
         const QPointF at = listingCell(i - p.first + 1);
@@ -115,25 +115,25 @@ void drawListingPage(plat::Canvas& c, const ListingVariant& v, const ListingPage
     drawFileNameLines(c, v, d, t.today);
 }
 
-void drawFirstListing(plat::Canvas& c, const korvel::DataSet& d, const PrintTexts& t)
+void drawFirstListing(platform::Canvas& c, const records::DataSet& d, const PrintTexts& t)
 {
     const ListingVariant& v = listingVariant(ListingKind::ResultsSheet);
     c.setFont(v.face, kListingFontSize);
-    c.setTextColour(plot::rgb::black());
+    c.setTextColour(present::plot::rgb::black());
     c.text(10, 174, q(kColumnHeading));
     for (int i = 1; i <= kResultsPagePairs; ++i) {
         const QPointF at = listingCell(i);
         c.text(at.x(), at.y(), q(pairRowText(d, i)));
     }
     c.setDrawWidth(kFramePen);
-    c.setDrawStyle(plat::PenStyle::Solid);
-    c.box(10, 156, 513.75, 2540, plot::rgb::black());
-    c.line(10, 224, 513.75, 224, plot::rgb::black());
-    c.line(160, 156, 160, 2540, plot::rgb::black());
+    c.setDrawStyle(platform::PenStyle::Solid);
+    c.box(10, 156, 513.75, 2540, present::plot::rgb::black());
+    c.line(10, 224, 513.75, 224, present::plot::rgb::black());
+    c.line(160, 156, 160, 2540, present::plot::rgb::black());
     drawFileNameLines(c, v, d, t.today);
 }
 
-void drawDataListing(plat::Canvas& c, const korvel::DataSet& d, const PrintTexts& t, const NextPage& next)
+void drawDataListing(platform::Canvas& c, const records::DataSet& d, const PrintTexts& t, const NextPage& next)
 {
     const ListingVariant& v = listingVariant(ListingKind::DataListing);
     bool first = true;
@@ -144,4 +144,4 @@ void drawDataListing(plat::Canvas& c, const korvel::DataSet& d, const PrintTexts
     }
 }
 
-}  // namespace report
+}  // namespace present::pages

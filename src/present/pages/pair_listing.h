@@ -14,7 +14,7 @@
 #include "platform/canvas.h"
 #include "core/records/session.h"
 
-namespace report {
+namespace present::pages {
 
 enum class ListingKind { ResultsSheet, DataListing };
 
@@ -58,7 +58,7 @@ QPointF listingCell(int k);
 // the data set) the cells stay blank.
 std::string pairRowText(int i, const std::string& x, const std::string& y);
 // The row of pair i of the data set: blank cells past its count.
-std::string pairRowText(const korvel::DataSet& d, int i);
+std::string pairRowText(const records::DataSet& d, int i);
 
 // What the printouts take from outside the records: the axis titles as the
 // main window's boxes hold them and the day printed on the sheet.
@@ -72,21 +72,21 @@ std::string correlationTitleLine(const PrintTexts& t);
 
 // The file-name line (and the sheet's date line) of a page, when the data
 // set has a name.
-void drawFileNameLines(plat::Canvas& c, const ListingVariant& v, const korvel::DataSet& d, const QDate& today);
+void drawFileNameLines(platform::Canvas& c, const ListingVariant& v, const records::DataSet& d, const QDate& today);
 
 // One listing page: header with its number, frame and rules, the pairs of
 // the page in their cells, the file-name lines. Leaves the listing's font set.
-void drawListingPage(plat::Canvas& c, const ListingVariant& v, const ListingPage& p, const korvel::DataSet& d,
+void drawListingPage(platform::Canvas& c, const ListingVariant& v, const ListingPage& p, const records::DataSet& d,
                      const PrintTexts& t);
 
 // The first listing on the results page: its column heading, rows 1..60
 // whatever the count, its frame and the file-name lines.
-void drawFirstListing(plat::Canvas& c, const korvel::DataSet& d, const PrintTexts& t);
+void drawFirstListing(platform::Canvas& c, const records::DataSet& d, const PrintTexts& t);
 
 // Starts the next page of the document; throws when the printer refuses.
 using NextPage = std::function<void()>;
 
 // The whole data listing, its first page already begun on `c`.
-void drawDataListing(plat::Canvas& c, const korvel::DataSet& d, const PrintTexts& t, const NextPage& next);
+void drawDataListing(platform::Canvas& c, const records::DataSet& d, const PrintTexts& t, const NextPage& next);
 
-}  // namespace report
+}  // namespace present::pages

@@ -1,13 +1,13 @@
 #include "present/pages/plot_box.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
 // Per shape and medium: portrait ×1, ×1/2, landscape ×1, ×1/2.
 struct ShapeRow {
-    plot::PlotBox preview[4];
-    plot::PlotBox paper[4];
+    present::plot::PlotBox preview[4];
+    present::plot::PlotBox paper[4];
     // The box FromSheet takes on a preview: offset from the sheet's corner, size.
     double sheetDx, sheetDy, width, height;
 };
@@ -25,10 +25,10 @@ constexpr ShapeRow kShapes[] = {
 
 }  // namespace
 
-plot::PlotBox plotBox(const PlotBoxKey& k)
+present::plot::PlotBox plotBox(const PlotBoxKey& k)
 {
     const ShapeRow& row = kShapes[k.shape == PlotShape::Symmetric ? 0 : 1];
-    const plot::PlotBox* boxes = k.medium == Medium::Preview ? row.preview : row.paper;
+    const present::plot::PlotBox* boxes = k.medium == Medium::Preview ? row.preview : row.paper;
     const bool known = (k.orientation == 1 || k.orientation == 2) && (k.scale == 1 || k.scale == 2);
     if (known) return boxes[(k.orientation - 1) * 2 + (k.scale - 1)];
     if (k.odd == OddOptions::FromSheet && k.medium == Medium::Preview) {
@@ -40,8 +40,8 @@ plot::PlotBox plotBox(const PlotBoxKey& k)
 
 QRectF plotRect(const PlotBoxKey& k)
 {
-    const plot::PlotBox b = plotBox(k);
+    const present::plot::PlotBox b = plotBox(k);
     return QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
 }
 
-}  // namespace report
+}  // namespace present::pages

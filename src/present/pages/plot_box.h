@@ -7,7 +7,7 @@
 #include "present/plot/graph_plots.h"
 #include "present/pages/page_device.h"
 
-namespace report {
+namespace present::pages {
 
 enum class PlotShape {
     Symmetric,  // the difference and residual plots (pages 3, 4, 9, 10)
@@ -28,7 +28,7 @@ struct PlotBoxKey {
     QRectF sheet{};   // the preview's sheet, for FromSheet
 };
 
-plot::PlotBox plotBox(const PlotBoxKey& k);
+present::plot::PlotBox plotBox(const PlotBoxKey& k);
 QRectF plotRect(const PlotBoxKey& k);
 
-}  // namespace report
+}  // namespace present::pages

@@ -19,12 +19,12 @@
 #include "core/stats/graph_figures.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using platform::Colour;
+namespace pal = platform::pal;
 
 struct Page2Layout {
     DiffPanelRow panel;
@@ -119,9 +119,9 @@ constexpr ReportRow kRows[] = {
     {13, 2, "許容誤差限界値(SDw／2)"},
 };
 
-using plot::q;
+using present::plot::q;
 
-std::string picture(double v, const char* pic) { return num::trim(num::formatPicture(v, pic)); }
+std::string picture(double v, const char* pic) { return numeric::trim(numeric::formatPicture(v, pic)); }
 
 // "smallest ～ largest" from the shown pairs' texts as entered.
 std::string rangeText(const std::vector<std::string>& texts, const stats::PageSelection& sel, int minRow, int maxRow)
@@ -129,18 +129,18 @@ std::string rangeText(const std::vector<std::string>& texts, const stats::PageSe
     auto at = [&](int row) -> std::string {
         if (row < 0) return {};
         const std::size_t k = std::size_t(sel.numbers[std::size_t(row)]);
-        return k < texts.size() ? num::trim(texts[k]) : std::string();
+        return k < texts.size() ? numeric::trim(texts[k]) : std::string();
     };
     return at(minRow) + " ～ " + at(maxRow);
 }
 
 }  // namespace
 
-PageWriteBack drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s)
+PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, const records::Session& s)
 {
     const Page2Layout l = layoutFor(dev.medium);
-    const korvel::ReportOptions& o = s.report;
-    const Colour black = plot::palette::black();
+    const records::ReportOptions& o = s.report;
+    const Colour black = present::plot::palette::black();
 
     PageWriteBack out;
     // Page 2 always shows its figures; its remarks are the title file's triple 2.
@@ -158,12 +158,12 @@ PageWriteBack drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, const ko
     const stats::OutlierScreen& screen = panel.screen;
 
     // Heading and the vertical axis title.
-    const QString mincho = plot::mincho();
+    const QString mincho = present::plot::mincho();
     c.setFont(mincho, 14);
     c.setTextColour(black);
     c.text(l.headingAt.x(), l.headingAt.y(), QStringLiteral("測定試料の二重測定(ランダマイズ２回測定)による精密さの評価"));
     c.setFontSize(12);
-    const plot::PlotBox& b = l.panel.box;
+    const present::plot::PlotBox& b = l.panel.box;
     const double quarter = (b.bottom - b.top) / 4;
     const double titleX = dev.medium == Medium::Preview ? b.left - 80 : b.left - 12.0 * panel.keptLabelBytes - 30;
     const double titleY = dev.medium == Medium::Preview ? b.bottom - quarter : b.bottom - quarter - 20;
@@ -180,10 +180,10 @@ PageWriteBack drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, const ko
         picture(sum.sdX2, "#########.####"),
         rangeText(s.data.Y_TEXT, sel, sum.minRowX2, sum.maxRowX2),
         "",
-        plot::figureText(screen.meanAbsDiff),
-        plot::figureText(fig.s),
-        plot::figureText(fig.v),
-        plot::figureText(fig.sigma),
+        present::plot::figureText(screen.meanAbsDiff),
+        present::plot::figureText(fig.s),
+        present::plot::figureText(fig.v),
+        present::plot::figureText(fig.sigma),
         o.PRINT_PRECISION_LIMIT,
     };
     for (const ReportRow& r : kRows) {
@@ -204,9 +204,9 @@ PageWriteBack drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, const ko
     c.setFontSize(12);
 
     // The verdict compares the printed figure with the limit.
-    const double limit = num::readValue(o.PRINT_PRECISION_LIMIT, num::Overflow::Zero);
+    const double limit = numeric::readValue(o.PRINT_PRECISION_LIMIT, numeric::Overflow::Zero);
     if (s.graphWindow.PRECISION_MODE > 0 && limit != 0) {
-        const bool good = num::readValue(plot::figureText(fig.sigma), num::Overflow::Zero) < limit;
+        const bool good = numeric::readValue(present::plot::figureText(fig.sigma), numeric::Overflow::Zero) < limit;
         c.setTextColour(good ? 1 : 2, true);
         c.text(l.verdictAt.x(), l.verdictAt.y(), good ? l.verdictGood : l.verdictBad);
         c.setTextColour(black);
@@ -215,10 +215,10 @@ PageWriteBack drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, const ko
     // The outlier note with the listed pairs, ten to a row.
     const int count = int(screen.pairs.size());
     if (o.MARK_OUTLIERS > 0 && !s.outliers.GRAPH_OUTLIERS_REMOVED && count != 0) {
-        const plot::MarkerStyle m = plot::asOutlier(plot::reportMarker(o.POINT_MARKER, dev.marker));
+        const present::plot::MarkerStyle m = present::plot::asOutlier(present::plot::reportMarker(o.POINT_MARKER, dev.marker));
         const QPointF at = o.POINT_MARKER == 4 ? l.noteMarker4At : l.noteMarkerAt;
         c.setDrawWidth(0);
-        plot::drawMarker(c, at.x(), at.y(), m);
+        present::plot::drawMarker(c, at.x(), at.y(), m);
         c.setTextColour(black);
         c.text(l.noteCountAt.x(), l.noteCountAt.y(),
                QStringLiteral("外れ値があります ( ") + QString::number(count) + QStringLiteral(" 例 ) ："));
@@ -242,4 +242,4 @@ PageWriteBack drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, const ko
     return out;
 }
 
-}  // namespace report
+}  // namespace present::pages

@@ -10,48 +10,48 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
-plat::Orientation printerOrientation(PaperOrientation o)
+platform::Orientation printerOrientation(PaperOrientation o)
 {
     switch (o) {
-    case PaperOrientation::PrinterOwn: return plat::Orientation::PrinterOwn;
-    case PaperOrientation::Landscape: return plat::Orientation::Landscape;
+    case PaperOrientation::PrinterOwn: return platform::Orientation::PrinterOwn;
+    case PaperOrientation::Landscape: return platform::Orientation::Landscape;
     case PaperOrientation::Portrait: break;
     }
-    return plat::Orientation::Portrait;
+    return platform::Orientation::Portrait;
 }
 
 }  // namespace
 
-bool runPrintJob(QWidget* owner, const PaperSetup& setup, const std::function<void(plat::Canvas&)>& draw)
+bool runPrintJob(QWidget* owner, const PaperSetup& setup, const std::function<void(platform::Canvas&)>& draw)
 {
-    return runPrintDocument(owner, setup, [&draw](plat::Canvas& c, const StartNextPage&) { draw(c); });
+    return runPrintDocument(owner, setup, [&draw](platform::Canvas& c, const StartNextPage&) { draw(c); });
 }
 
 bool runPrintDocument(QWidget* owner, const PaperSetup& setup,
-                      const std::function<void(plat::Canvas&, const StartNextPage&)>& draw)
+                      const std::function<void(platform::Canvas&, const StartNextPage&)>& draw)
 {
-    plat::PrinterJob job(owner);
+    platform::PrinterJob job(owner);
     if (!job.choose(printerOrientation(setup.orientation), "PRINTER", setup.pdfName)) return false;
-    if (!job.begin()) korvel::printerFault("The printer cannot be opened.");
-    std::optional<plat::BusyPointer> busy;
-    if (auto* form = dynamic_cast<plat::FormWindow*>(owner)) busy.emplace(*form);
+    if (!job.begin()) present::printerFault("The printer cannot be opened.");
+    std::optional<platform::BusyPointer> busy;
+    if (auto* form = dynamic_cast<platform::FormWindow*>(owner)) busy.emplace(*form);
 
     // Report pages measure from the printable area's corner.
     if (!setup.fromPaperCorner) job.painter().translate(job.printableOrigin());
     bool drawn = false;
     {
-        plat::PageCanvas page(job.painter(), setup.unit);
+        platform::PageCanvas page(job.painter(), setup.unit);
         const StartNextPage next = [&page] {
-            if (!page.newPage()) korvel::printerFault("The printer refused a new page.");
+            if (!page.newPage()) present::printerFault("The printer refused a new page.");
         };
         try {
             draw(page, next);
             drawn = true;
-        } catch (const korvel::ProgramError&) {
+        } catch (const present::ProgramError&) {
             job.abort();
             throw;
         } catch (...) {
@@ -59,11 +59,11 @@ bool runPrintDocument(QWidget* owner, const PaperSetup& setup,
     }
     if (!drawn) {
         job.abort();
-        plat::msgBox(owner, korvel::badDataMessage(), korvel::BAD_DATA_TITLE, plat::Buttons::OK,
-                     plat::Icon::Information);
+        platform::msgBox(owner, present::badDataMessage(), present::BAD_DATA_TITLE, platform::Buttons::OK,
+                     platform::Icon::Information);
         return false;
     }
-    return korvel::finishPrintJob(job, owner);
+    return present::finishPrintJob(job, owner);
 }
 
-}  // namespace report
+}  // namespace present::pages

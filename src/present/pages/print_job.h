@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace report {
+namespace present::pages {
 
 // Runs one printed page. A cancelled dialog prints nothing, shows nothing and
 // gives false. A printer that cannot be opened, or a document that cannot be
@@ -18,7 +18,7 @@ namespace report {
 // file only once the whole document is complete; a write that fails leaves
 // the file as it was and is told with the write-failure box (false). True
 // when the page was sent.
-bool runPrintJob(QWidget* owner, const PaperSetup& setup, const std::function<void(plat::Canvas&)>& draw);
+bool runPrintJob(QWidget* owner, const PaperSetup& setup, const std::function<void(platform::Canvas&)>& draw);
 
 // The same for a document of several pages: `draw` starts each page after
 // the first through the call it is given. A page the printer refuses is a
@@ -26,6 +26,6 @@ bool runPrintJob(QWidget* owner, const PaperSetup& setup, const std::function<vo
 // form window shows the busy pointer while the document is drawn.
 using StartNextPage = std::function<void()>;
 bool runPrintDocument(QWidget* owner, const PaperSetup& setup,
-                      const std::function<void(plat::Canvas&, const StartNextPage&)>& draw);
+                      const std::function<void(platform::Canvas&, const StartNextPage&)>& draw);
 
-}  // namespace report
+}  // namespace present::pages

@@ -5,7 +5,7 @@
 
 #include "core/numeric/number_format.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 std::int16_t i16(bool v) { return v ? 1 : 0; }
 
-int pairCount(const korvel::Session& s) { return std::max(0, s.data.PAIR_COUNT); }
+int pairCount(const records::Session& s) { return std::max(0, s.data.PAIR_COUNT); }
 
 // Copies entries 1..count of a 1-based source into a fresh array of `bound`,
 // leaving the rest empty or zero; the source is never read past its end.
@@ -33,7 +33,7 @@ std::vector<std::string> textCopy(const std::vector<std::string>& texts, int n)
 
 // The module reads entries 1..N of the list, so its bound follows N;
 // only the C entries in use are copied.
-std::vector<std::int32_t> outlierCopy(const korvel::Session& s)
+std::vector<std::int32_t> outlierCopy(const records::Session& s)
 {
     const int n = pairCount(s);
     return copyUpTo<std::int32_t>(s.outliers.EVAL_OUTLIER_LIST, s.outliers.EVAL_OUTLIER_COUNT, n + 5);
@@ -47,9 +47,9 @@ std::vector<double> bootCopy(const std::vector<double>& replicates, int r)
 
 }  // namespace
 
-std::string limitText(double v) { return num::formatPicture(v, "+######.###"); }
+std::string limitText(double v) { return numeric::formatPicture(v, "+######.###"); }
 
-PrintSnapshot takePrintSnapshot(const korvel::Session& s)
+PrintSnapshot takePrintSnapshot(const records::Session& s)
 {
     const auto& d = s.data;
     const auto& o = s.report;
@@ -135,4 +135,4 @@ KORVEL_RECORD_FROM(ScatterPageParams, KORVEL_SCATTER_PAGE_PARAMS)
 #undef KORVEL_TAKE_COPY
 #undef KORVEL_TAKE_REF
 
-}  // namespace report
+}  // namespace present::pages

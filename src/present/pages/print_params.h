@@ -17,7 +17,7 @@
 
 class QWidget;
 
-namespace report {
+namespace present::pages {
 
 using PairRows = std::vector<std::array<double, 2>>;
 using Scale = std::array<double, 4>;  // 1 minimum, 2 tick step, 3 maximum
@@ -90,7 +90,7 @@ struct PrintSnapshot {
     std::string INTERCEPT_UPPER_TEXT;
 };
 
-PrintSnapshot takePrintSnapshot(const korvel::Session& s);
+PrintSnapshot takePrintSnapshot(const records::Session& s);
 
 // The parameter list of each module, in its order: REF(name) passes the
 // snapshot's shared field itself, COPY(name) a copy of the snapshot's member.
@@ -166,7 +166,7 @@ Record recordFrom(PrintSnapshot&& snapshot);
 
 // The record of a module as the Session holds it now.
 template <class Record>
-Record takeRecord(const korvel::Session& s)
+Record takeRecord(const records::Session& s)
 {
     return recordFrom<Record>(takePrintSnapshot(s));
 }
@@ -204,4 +204,4 @@ private:
     PrintModules saved_;
 };
 
-}  // namespace report
+}  // namespace present::pages

@@ -7,24 +7,24 @@
 #include "core/records/session.h"
 #include "present/pages/page_write_back.h"
 
-namespace report {
+namespace present::pages {
 
 // The whole screen: the difference plot with its precision figures and
 // verdict, the X/Y summary, the residual plot, the scatter plot with its
 // lines and ellipse, the statistics text and the title lines.
-PageWriteBack drawPage1(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s);
+PageWriteBack drawPage1(platform::Canvas& c, const PageDevice& dev, const records::Session& s);
 // All graphs: the difference and residual plots stacked above the scatter
 // plot with its lines and ellipse, by orientation and scale.
-PageWriteBack drawPage6(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s);
+PageWriteBack drawPage6(platform::Canvas& c, const PageDevice& dev, const records::Session& s);
 // Precision of duplicate measurements: the X1 - X2 difference plot with the
 // precision report, its verdict and the outlier note.
-PageWriteBack drawPrecisionPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s);
+PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, const records::Session& s);
 // The difference plot alone, by orientation and scale.
-PageWriteBack drawDifferencePage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s);
+PageWriteBack drawDifferencePage(platform::Canvas& c, const PageDevice& dev, const records::Session& s);
 // The standardized residuals of the least-squares line against X.
-PageWriteBack drawResidualPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s);
+PageWriteBack drawResidualPage(platform::Canvas& c, const PageDevice& dev, const records::Session& s);
 // The scatter plot with the fitted lines, the 95 % ellipse, the statistics
 // and the legend.
-PageWriteBack drawScatterPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s);
+PageWriteBack drawScatterPage(platform::Canvas& c, const PageDevice& dev, const records::Session& s);
 
-}  // namespace report
+}  // namespace present::pages

@@ -19,11 +19,11 @@
 #include "core/stats/graph_figures.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
-using plat::Colour;
+using platform::Colour;
 
 struct Page4Layout {
     DiffPanelRow panel;
@@ -34,7 +34,7 @@ struct Page4Layout {
 // The box and title rows by the options as stored: the four known pairs
 // take their rows; any other pair keeps the full-size box, on the preview
 // hung from the sheet it shows, on paper in portrait.
-Page4Layout layoutFor(const PageDevice& dev, const korvel::ReportOptions& o)
+Page4Layout layoutFor(const PageDevice& dev, const records::ReportOptions& o)
 {
     Page4Layout l;
     DiffPanelRow& p = l.panel;
@@ -64,9 +64,9 @@ Page4Layout layoutFor(const PageDevice& dev, const korvel::ReportOptions& o)
 
 }  // namespace
 
-PageWriteBack drawResidualPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s)
+PageWriteBack drawResidualPage(platform::Canvas& c, const PageDevice& dev, const records::Session& s)
 {
-    const korvel::ReportOptions& o = s.report;
+    const records::ReportOptions& o = s.report;
     const bool preview = dev.medium == Medium::Preview;
     const Page4Layout l = layoutFor(dev, o);
 
@@ -86,7 +86,7 @@ PageWriteBack drawResidualPage(plat::Canvas& c, const PageDevice& dev, const kor
     // Residuals of the line as found, never refitted here: the line and Syx
     // the last drawing of the pairs left (the calculation, the graph window,
     // or the write-back of pages 1, 5, 6 or 8, as the page table lists).
-    const korvel::StatResults& st = s.stats;
+    const records::StatResults& st = s.stats;
     std::vector<double> x(n), e(n);
     for (std::size_t i = 0; i < n; ++i) {
         x[i] = sel.pairs[i][0];
@@ -100,8 +100,8 @@ PageWriteBack drawResidualPage(plat::Canvas& c, const PageDevice& dev, const kor
     }
 
     const int d = s.data.DECIMAL_PLACES;
-    const double rawStep = num::readValue(o.PRINT_RESID_Y_STEP, num::Overflow::Zero);
-    const double yDivText = num::readValue(o.PRINT_RESID_Y_DIVISIONS, num::Overflow::Zero);
+    const double rawStep = numeric::readValue(o.PRINT_RESID_Y_STEP, numeric::Overflow::Zero);
+    const double yDivText = numeric::readValue(o.PRINT_RESID_Y_DIVISIONS, numeric::Overflow::Zero);
     int axisDivisions = s.mainGraph.AXIS_DIVISIONS;
     if (!preview && (axisDivisions < 4 || axisDivisions > 10)) axisDivisions = 0;
     PanelData data;
@@ -110,14 +110,14 @@ PageWriteBack drawResidualPage(plat::Canvas& c, const PageDevice& dev, const kor
     data.xMin = s.graphWindow.RESID_X_MIN;
     data.xMax = s.graphWindow.RESID_X_MAX;
     data.xDivisions = std::max(0, axisDivisions);
-    data.step = num::roundR(rawStep, d);
+    data.step = numeric::roundR(rawStep, d);
     data.limit = rawStep * yDivText;
     data.yDivisions = yDivText == std::floor(yDivText) && yDivText >= 1 && yDivText <= 1000 ? int(yDivText) : 0;
     data.flagged = flags;
     drawSymmetricPanel(c, dev, s, l.panel, data);
 
     // X labels are the main graph's texts, whatever scale the points take.
-    const korvel::MainGraphSettings& g = s.mainGraph;
+    const records::MainGraphSettings& g = s.mainGraph;
     const int nx = g.AXIS_DIVISIONS;
     if (nx >= 4 && nx <= 10) {
         std::vector<QString> texts(std::size_t(nx + 1));
@@ -131,10 +131,10 @@ PageWriteBack drawResidualPage(plat::Canvas& c, const PageDevice& dev, const kor
 
     // The turned axis title, placed by the bottom label on a preview and by
     // the main graph's Y maximum on paper.
-    const int bytes = preview ? kept : cp932::byteLength(num::trim(g.Y_MAX_TEXT));
-    const Colour black = plot::palette::black();
-    const plot::PlotBox& b = l.panel.box;
-    c.setFont(plot::mincho(), l.titleSize);
+    const int bytes = preview ? kept : cp932::byteLength(numeric::trim(g.Y_MAX_TEXT));
+    const Colour black = present::plot::palette::black();
+    const present::plot::PlotBox& b = l.panel.box;
+    c.setFont(present::plot::mincho(), l.titleSize);
     c.setTextColour(black);
     c.turnedText(b.left - l.titlePerByte * bytes + l.titleDx, b.zeroY() + l.titleDy,
                  QStringLiteral("残差(標準化残差)"), black);
@@ -142,4 +142,4 @@ PageWriteBack drawResidualPage(plat::Canvas& c, const PageDevice& dev, const kor
     return out;
 }
 
-}  // namespace report
+}  // namespace present::pages

@@ -16,32 +16,32 @@
 #include "present/plot/scatter_plot.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
-using plat::Colour;
-using plat::PenStyle;
+using platform::Colour;
+using platform::PenStyle;
 
 // More divisions than the frame has units cannot be told apart.
 constexpr int kMostGridDivisions = 1100;
 
-using plot::q;
+using present::plot::q;
 
-plot::ScatterScale sheetScale(const korvel::MainGraphSettings& g)
+present::plot::ScatterScale sheetScale(const records::MainGraphSettings& g)
 {
     return {g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
 }
 
 // The frame as an axes row: divisions placed by their floored offsets.
-plot::AxesStyle sheetAxes(const plot::ScatterScale& sc)
+present::plot::AxesStyle sheetAxes(const present::plot::ScatterScale& sc)
 {
-    plot::AxesStyle a;
+    present::plot::AxesStyle a;
     a.left = kSheetLeft;
     a.top = kSheetTop;
     a.right = kSheetRight;
     a.bottom = kSheetBottom;
-    a.placement = plot::Placement::FlooredScale;
+    a.placement = present::plot::Placement::FlooredScale;
     a.xMin = sc.xMin;
     a.xMax = sc.xMax;
     a.yMin = sc.yMin;
@@ -54,32 +54,32 @@ plot::AxesStyle sheetAxes(const plot::ScatterScale& sc)
 // The sheet's scatter: the ruled dotted grid where the divisions can be
 // told apart, ticks at the labelled divisions, both lines, the frame in its
 // heavy pen and the pairs whose centre lies in the frame.
-plot::scatter::PlotRow sheetRow(const plot::ScatterScale& sc, int step)
+present::plot::scatter::PlotRow sheetRow(const present::plot::ScatterScale& sc, int step)
 {
-    using Step = plot::scatter::Step;
-    plot::scatter::PlotRow r;
+    using Step = present::plot::scatter::Step;
+    present::plot::scatter::PlotRow r;
     r.box = {kSheetLeft, kSheetTop, kSheetRight, kSheetBottom};
     if (sc.divisions >= 2 && sc.divisions <= kMostGridDivisions) r.steps.push_back(Step::Grid);
     if (step > 0) r.steps.push_back(Step::Ticks);
     r.steps.insert(r.steps.end(), {Step::LeastSquares, Step::Structural, Step::Frame, Step::Points});
     r.axes = sheetAxes(sc);
-    r.axes.grid = plot::GridKind::Line;
-    r.axes.gridColour = plot::rgb::gray();
+    r.axes.grid = present::plot::GridKind::Line;
+    r.axes.gridColour = present::plot::rgb::gray();
     r.axes.gridStyle = PenStyle::Dotted;
     r.axes.gridWidth = 0;
     r.axes.ticks = true;
-    r.axes.tickColour = plot::rgb::black();
+    r.axes.tickColour = present::plot::rgb::black();
     r.axes.tickFrom = 0;
     r.axes.tickTo = 20;
     r.axes.tickEveryX = r.axes.tickEveryY = std::max(1, step);
     r.axes.tickAtLast = true;
     r.axes.tickWidth = 2;
     r.frameWidth = 4;
-    r.frameColour = plot::rgb::black();
-    r.lineRule = plot::scatter::LineRule::PlacedCrossings;
-    r.leastSquares = {plot::rgb::black(), PenStyle::Solid, 2};
-    r.structural = {plot::rgb::green(), PenStyle::Dotted, 2};
-    r.pointRule = plot::scatter::PointRule::FlooredInBox;
+    r.frameColour = present::plot::rgb::black();
+    r.lineRule = present::plot::scatter::LineRule::PlacedCrossings;
+    r.leastSquares = {present::plot::rgb::black(), PenStyle::Solid, 2};
+    r.structural = {present::plot::rgb::green(), PenStyle::Dotted, 2};
+    r.pointRule = present::plot::scatter::PointRule::FlooredInBox;
     r.pointWidth = 1;
     r.oneMarker = true;
     return r;
@@ -94,7 +94,7 @@ std::vector<QString> labelTexts(const std::string& min, const std::array<std::st
     for (int k = 0; k <= n; ++k) {
         std::string t = k == 0 ? min : (k == n ? max : ticks[size_t(std::min(k, 9))]);
         if (padded) {
-            t = num::trim(t);
+            t = numeric::trim(t);
             const int len = cp932::byteLength(t);
             if (len < 20) t = std::string(size_t(20 - len), ' ') + t;
         }
@@ -103,32 +103,32 @@ std::vector<QString> labelTexts(const std::string& min, const std::array<std::st
     return texts;
 }
 
-void drawSheetLabels(plat::Canvas& c, const korvel::MainGraphSettings& g, const plot::ScatterScale& sc, int step)
+void drawSheetLabels(platform::Canvas& c, const records::MainGraphSettings& g, const present::plot::ScatterScale& sc, int step)
 {
     if (step <= 0) return;
     const int n = sc.divisions;
-    plot::AxesStyle a = sheetAxes(sc);
+    present::plot::AxesStyle a = sheetAxes(sc);
     // Labels stand at the exact fraction of the frame, not at the floored
     // divisions the marks take.
-    a.placement = plot::Placement::Fractional;
+    a.placement = present::plot::Placement::Fractional;
 
-    plot::TickLabelStyle x;
-    x.face = plot::gothic();
+    present::plot::TickLabelStyle x;
+    x.face = present::plot::gothic();
     x.size = 12;
-    x.colour = plot::rgb::black();
+    x.colour = present::plot::rgb::black();
     x.every = step;
     x.turned = true;
     x.dx = -19;
     x.dy = 2803 - kSheetBottom;
-    plot::drawTickLabels(c, a, plot::Axis::X, x, labelTexts(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT, n, true));
+    present::plot::drawTickLabels(c, a, present::plot::Axis::X, x, labelTexts(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT, n, true));
 
-    plot::TickLabelStyle y = x;
+    present::plot::TickLabelStyle y = x;
     y.turned = false;
     y.dx = 555 - kSheetLeft;
     y.dy = -20;
     y.firstOffset = QPointF(y.dx, 2326 - kSheetBottom);  // the minimum
     y.lastOffset = QPointF(y.dx, 1235 - kSheetTop);      // the maximum
-    plot::drawTickLabels(c, a, plot::Axis::Y, y, labelTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, n, false));
+    present::plot::drawTickLabels(c, a, present::plot::Axis::Y, y, labelTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, n, false));
 }
 
 stats::Descriptive summary(double n, double max, double min, double mean, double sd)
@@ -144,85 +144,85 @@ stats::Descriptive summary(double n, double max, double min, double mean, double
 
 }  // namespace
 
-void drawSheetDiagram(plat::Canvas& c, const korvel::Session& s, const PrintTexts& t)
+void drawSheetDiagram(platform::Canvas& c, const records::Session& s, const PrintTexts& t)
 {
-    const korvel::MainGraphSettings& g = s.mainGraph;
-    const plot::ScatterScale sc = sheetScale(g);
-    const int step = plot::monitorLabelStep(sc.divisions);
+    const records::MainGraphSettings& g = s.mainGraph;
+    const present::plot::ScatterScale sc = sheetScale(g);
+    const int step = present::plot::monitorLabelStep(sc.divisions);
 
-    c.setFont(plot::mincho(), 14);
-    c.setTextColour(plot::rgb::black());
+    c.setFont(present::plot::mincho(), 14);
+    c.setTextColour(present::plot::rgb::black());
     c.setDrawStyle(PenStyle::Solid);
     c.setDrawWidth(4);
-    c.box(kSheetLeft, kSheetTop, kSheetRight, kSheetBottom, plot::rgb::black());
+    c.box(kSheetLeft, kSheetTop, kSheetRight, kSheetBottom, present::plot::rgb::black());
     c.text(985, 1050, QStringLiteral("******   Scatter Diagram   ******"));
 
     c.setFontSize(10);
     c.setDrawWidth(2);
-    c.line(1000, 1165, 1200, 1165, plot::rgb::black(), PenStyle::Solid);
+    c.line(1000, 1165, 1200, 1165, present::plot::rgb::black(), PenStyle::Solid);
     c.text(1200, 1145, QStringLiteral(" 直線回帰式"));
-    c.line(1500, 1165, 1700, 1165, plot::rgb::green(), PenStyle::Solid);
+    c.line(1500, 1165, 1700, 1165, present::plot::rgb::green(), PenStyle::Solid);
     c.text(1700, 1145, QStringLiteral(" 直線関係式"));
 
-    const korvel::StatResults& r = s.stats;
+    const records::StatResults& r = s.stats;
     const int n = std::clamp(s.data.PAIR_COUNT, 0, int(s.data.PAIR_TABLE.size()) - 1);
-    plot::scatter::Input in;
+    present::plot::scatter::Input in;
     in.scale = sc;
     in.leastSquares = {r.LS_LINE_INTERCEPT, r.LS_LINE_SLOPE, true};
     in.structural = {r.DEMING_LINE_INTERCEPT, r.DEMING_LINE_SLOPE, !r.DEMING_LINE_UNAVAILABLE};
     // Every pair, screened outliers too.
-    if (n > 0) in.pairs = std::span<const plot::DataPair>(s.data.PAIR_TABLE).subspan(1, size_t(n));
-    in.markers = {plot::sheetMarker(s.graphWindow.PLOT_COLOR), plot::sheetMarker(s.graphWindow.PLOT_COLOR)};
-    plot::scatter::draw(c, plot::scatter::build(in, sheetRow(sc, step)));
+    if (n > 0) in.pairs = std::span<const present::plot::DataPair>(s.data.PAIR_TABLE).subspan(1, size_t(n));
+    in.markers = {present::plot::sheetMarker(s.graphWindow.PLOT_COLOR), present::plot::sheetMarker(s.graphWindow.PLOT_COLOR)};
+    present::plot::scatter::draw(c, present::plot::scatter::build(in, sheetRow(sc, step)));
 
-    c.setFont(plot::gothic(), 12);
-    c.setTextColour(plot::rgb::black());
-    c.turnedText(1954, 2349, q(plot::monitorTitle("X : ", t.xTitle)), plot::rgb::black());
-    c.text(851, 1201, q(plot::monitorTitle("Y : ", t.yTitle)));
+    c.setFont(present::plot::gothic(), 12);
+    c.setTextColour(present::plot::rgb::black());
+    c.turnedText(1954, 2349, q(present::plot::monitorTitle("X : ", t.xTitle)), present::plot::rgb::black());
+    c.text(851, 1201, q(present::plot::monitorTitle("Y : ", t.yTitle)));
     drawSheetLabels(c, g, sc, step);
 }
 
-void drawSheetTexts(plat::Canvas& c, const korvel::Session& s, const PrintTexts& t)
+void drawSheetTexts(platform::Canvas& c, const records::Session& s, const PrintTexts& t)
 {
-    c.setFont(plot::gothic(), 16);
-    c.setTextColour(plot::rgb::black());
+    c.setFont(present::plot::gothic(), 16);
+    c.setTextColour(present::plot::rgb::black());
     c.text(50, 50, q(correlationTitleLine(t)));
 
-    const korvel::CalcResult& r = s.calc;
+    const records::CalcResult& r = s.calc;
     c.setFontSize(12);
     c.text(580, 165, QStringLiteral("* 各標本の統計値："));
     c.setFontSize(11);
     c.text(630, 250, QStringLiteral("ITEM          N       MAX         MIN         MEAN        S  D  "));
     c.text(580, 330,
-           q(plot::sampleRowText("  X-axis   ",
+           q(present::plot::sampleRowText("  X-axis   ",
                                  summary(r.SUMMARY_N_X, r.SUMMARY_MAX_X, r.SUMMARY_MIN_X, r.SUMMARY_MEAN_X, r.SUMMARY_SD_X),
                                  "")));
     c.text(580, 410,
-           q(plot::sampleRowText("  Y-axis   ",
+           q(present::plot::sampleRowText("  Y-axis   ",
                                  summary(r.SUMMARY_N_Y, r.SUMMARY_MAX_Y, r.SUMMARY_MIN_Y, r.SUMMARY_MEAN_Y, r.SUMMARY_SD_Y),
                                  "")));
     c.setDrawWidth(2);
     c.setDrawStyle(PenStyle::Solid);
-    c.box(575, 230, 1940, 470, plot::rgb::black());
-    c.line(575, 315, 1939, 315, plot::rgb::black());
+    c.box(575, 230, 1940, 470, present::plot::rgb::black());
+    c.line(575, 315, 1939, 315, present::plot::rgb::black());
 
-    plot::ResultsText results = korvel::sessionResultsText(s);
+    present::plot::ResultsText results = present::sessionResultsText(s);
     // Syx' follows its own flag, with or without the relationship's line.
     results.showStructuralSyx = !s.stats.DEMING_SYX_UNAVAILABLE;
-    for (const plot::ResultsLine& line : plot::composeResults(results, plot::sheetResultsRows())) {
+    for (const present::plot::ResultsLine& line : present::plot::composeResults(results, present::plot::sheetResultsRows())) {
         c.setFontSize(line.size);
-        c.text(plot::kSheetResultsX, line.y, q(line.text));
+        c.text(present::plot::kSheetResultsX, line.y, q(line.text));
     }
 }
 
-void drawResultsPage(plat::Canvas& c, const korvel::Session& s, const PrintTexts& t)
+void drawResultsPage(platform::Canvas& c, const records::Session& s, const PrintTexts& t)
 {
     drawSheetDiagram(c, s, t);
     drawSheetTexts(c, s, t);
     drawFirstListing(c, s.data, t);
 }
 
-void drawResultsSheet(plat::Canvas& c, const korvel::Session& s, const PrintTexts& t, bool allPairs,
+void drawResultsSheet(platform::Canvas& c, const records::Session& s, const PrintTexts& t, bool allPairs,
                       const NextPage& next)
 {
     const ListingVariant& v = listingVariant(ListingKind::ResultsSheet);
@@ -236,4 +236,4 @@ void drawResultsSheet(plat::Canvas& c, const korvel::Session& s, const PrintText
     }
 }
 
-}  // namespace report
+}  // namespace present::pages

@@ -8,20 +8,20 @@
 #include "present/pages/pair_listing.h"
 #include "core/records/session.h"
 
-namespace report {
+namespace present::pages {
 
 // The diagram's frame, 1100 units a side.
 inline constexpr double kSheetLeft = 850, kSheetTop = 1250, kSheetRight = 1950, kSheetBottom = 2350;
 
 // The scatter diagram in the lower right of the first page.
-void drawSheetDiagram(plat::Canvas& c, const korvel::Session& s, const PrintTexts& t);
+void drawSheetDiagram(platform::Canvas& c, const records::Session& s, const PrintTexts& t);
 // Title line, statistics table and the correlation and regression block.
-void drawSheetTexts(plat::Canvas& c, const korvel::Session& s, const PrintTexts& t);
+void drawSheetTexts(platform::Canvas& c, const records::Session& s, const PrintTexts& t);
 // The whole first page: diagram, texts, first listing.
-void drawResultsPage(plat::Canvas& c, const korvel::Session& s, const PrintTexts& t);
+void drawResultsPage(platform::Canvas& c, const records::Session& s, const PrintTexts& t);
 // The whole sheet, its first page already begun on `c`: the results page,
 // then listing pages from pair 61 when `allPairs`.
-void drawResultsSheet(plat::Canvas& c, const korvel::Session& s, const PrintTexts& t, bool allPairs,
+void drawResultsSheet(platform::Canvas& c, const records::Session& s, const PrintTexts& t, bool allPairs,
                       const NextPage& next);
 
-}  // namespace report
+}  // namespace present::pages

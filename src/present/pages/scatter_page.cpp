@@ -33,12 +33,12 @@
 #include "present/plot/palette.h"
 #include "present/plot/scatter_plot.h"
 
-namespace report {
+namespace present::pages {
 
 namespace {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using platform::Colour;
+namespace pal = platform::pal;
 
 // The sizes that differ between the preview and the paper row of the page.
 struct Page5Sizes {
@@ -49,7 +49,7 @@ struct Page5Sizes {
     double axisWidth, tickWidth, tickLength;
     bool yTickAtZero;
     double lsWidth, structuralWidth, structuralSolidWidth;
-    plat::PenStyle structuralStyle;
+    platform::PenStyle structuralStyle;
     double xLabelSize, xShiftPoint, xShiftPlain, xLabelDy;
     double yLabelSize, yLabelDx, yLabelDy;
     double axisTitleSize;
@@ -68,27 +68,27 @@ struct Page5Row : Page5Sizes {
 };
 
 constexpr Page5Row kPreviewRow{
-    {129, 0.05, 1, 2, 4, false, 1, 1, 1, plat::PenStyle::Dotted, 14, 128, 134, 6, 14, -95, -7, 14},
+    {129, 0.05, 1, 2, 4, false, 1, 1, 1, platform::PenStyle::Dotted, 14, 128, 134, 6, 14, -95, -7, 14},
     {12, 10}, {13, 11}, 15, {0, 0}, {-60, -60}, 5, 5,
     0, {0, 0}, 60, 0, {8, 7, 6}, {17, 15, 13}};
 constexpr Page5Row kPaperRow{
-    {1281, 0.005, 20, 10, 60, true, 10, 2, 10, plat::PenStyle::Dashed, 10, 1280, 1360, 80, 10, -950, -60, 12},
+    {1281, 0.005, 20, 10, 60, true, 10, 2, 10, platform::PenStyle::Dashed, 10, 1280, 1360, 80, 10, -950, -60, 12},
     {12, 10}, {160, 140}, 150, {0, -10}, {-850, -700}, 50, 5,
     4350, {1300, 1400}, 900, 30, {100, 90, 80}, {220, 200, 200}};
 
 // The page's layout on one device: its row's sizes with the box and the
 // positions taken from it.
 struct Page5Layout : Page5Sizes {
-    plot::PlotBox box;
+    present::plot::PlotBox box;
     bool full = true;  // PAGE_SCALE 1
     double statsSize, statsPitch, statsDx;
     QPointF statsPos1, statsPos2;
     TitleBlockRow titles;
 };
 
-Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
+Page5Layout layoutFor(const PageDevice& dev, const records::Session& s)
 {
-    const korvel::ReportOptions& o = s.report;
+    const records::ReportOptions& o = s.report;
     const bool known = (o.ORIENTATION == 1 || o.ORIENTATION == 2) && (o.PAGE_SCALE == 1 || o.PAGE_SCALE == 2);
     const bool landscape = known && o.ORIENTATION == 2, half = known && o.PAGE_SCALE == 2;
     const bool preview = dev.medium == Medium::Preview;
@@ -96,7 +96,7 @@ Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
     Page5Layout l;
     l.full = o.PAGE_SCALE == 1;
     l.box = plotBox({PlotShape::Square, dev.medium, o.ORIENTATION, o.PAGE_SCALE, OddOptions::FromSheet, dev.sheet});
-    const plot::PlotBox& b = l.box;
+    const present::plot::PlotBox& b = l.box;
     const double w = b.right - b.left;
     const std::size_t size = l.full ? 0 : 1;
     static_cast<Page5Sizes&>(l) = r;
@@ -105,7 +105,7 @@ Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
     l.statsPos2 = {b.left + r.stats2Dx, b.top + r.stats2Dy};
     const double titleX = preview ? dev.sheet.center().x()
                                   : r.titleX + (landscape ? r.titleXLandscape[half ? 1 : 0] : 0);
-    const int nx = preview ? 0 : cp932::byteLength(num::trim(s.mainGraph.X_MAX_TEXT));
+    const int nx = preview ? 0 : cp932::byteLength(numeric::trim(s.mainGraph.X_MAX_TEXT));
     l.titles = {TitleBlockRow::Anchor::Centre, titleX, b.bottom + r.titleDyPerByte * nx + r.titleDy, r.titlePerByte,
                 r.titleGap};
     return l;
@@ -113,7 +113,7 @@ Page5Layout layoutFor(const PageDevice& dev, const korvel::Session& s)
 
 // The page's statistics: recomputed for the kept pairs, or the calculation's
 // own figures when every pair is shown.
-stats::ScatterStats pageStats(const korvel::Session& s, const stats::PageSelection& sel)
+stats::ScatterStats pageStats(const records::Session& s, const stats::PageSelection& sel)
 {
     if (sel.reduced) return stats::scatterStats(sel.pairs, s.stats.LAMBDA_TEXT);
     stats::ScatterStats st;
@@ -123,8 +123,8 @@ stats::ScatterStats pageStats(const korvel::Session& s, const stats::PageSelecti
         y.push_back(p[1]);
     }
     const stats::Descriptive dx = stats::describe(x), dy = stats::describe(y);
-    const korvel::StatResults& r = s.stats;
-    const korvel::CalcResult& calc = s.calc;
+    const records::StatResults& r = s.stats;
+    const records::CalcResult& calc = s.calc;
     st.n = sel.pairs.size();
     st.meanX = dx.mean, st.meanY = dy.mean, st.sdX = dx.sd, st.sdY = dy.sd;
     st.r = calc.PEARSON_R;
@@ -138,39 +138,38 @@ stats::ScatterStats pageStats(const korvel::Session& s, const stats::PageSelecti
 }
 
 struct Frame {
-    const plot::PlotBox& b;
+    const present::plot::PlotBox& b;
     double w, h;
-    plot::ScatterScale sc;
+    present::plot::ScatterScale sc;
 };
-
 
 // The page's scatter row: the ellipse (preview: teal, cut at the frame;
 // paper: black inside the box and white outside), the left and bottom axis
 // lines, grid and ticks in double, the lines, the points whose centre lies
 // in the box.
-plot::scatter::PlotRow scatterRow(const PageDevice& dev, const Page5Layout& l, const korvel::ReportOptions& o,
-                                  std::vector<plot::scatter::StepAt> steps)
+present::plot::scatter::PlotRow scatterRow(const PageDevice& dev, const Page5Layout& l, const records::ReportOptions& o,
+                                  std::vector<present::plot::scatter::StepAt> steps)
 {
     const bool preview = dev.medium == Medium::Preview;
-    plot::scatter::PlotRow row =
-        plot::scatter::axisLinesRow(l.box, o.PRINT_GRID > 0, l.tickLength, l.tickWidth, l.yTickAtZero);
+    present::plot::scatter::PlotRow row =
+        present::plot::scatter::axisLinesRow(l.box, o.PRINT_GRID > 0, l.tickLength, l.tickWidth, l.yTickAtZero);
     row.steps = std::move(steps);
     row.axisLineWidth = l.axisWidth;
     row.doubledAxisLines = preview;
-    row.axes.precision = plot::Precision::Double;
-    row.leastSquares = {plot::palette::black(), plat::PenStyle::Solid, l.lsWidth};
+    row.axes.precision = present::plot::Precision::Double;
+    row.leastSquares = {present::plot::palette::black(), platform::PenStyle::Solid, l.lsWidth};
     const bool structuralOnly = o.SCATTER_LINES_OPTION == 2;
-    row.structural = {plot::palette::black(), structuralOnly ? plat::PenStyle::Solid : l.structuralStyle,
+    row.structural = {present::plot::palette::black(), structuralOnly ? platform::PenStyle::Solid : l.structuralStyle,
                       structuralOnly ? l.structuralSolidWidth : l.structuralWidth};
     if (!preview) {
-        row.ellipse.inside = plot::palette::black();
-        row.ellipse.outside = plot::palette::white();
+        row.ellipse.inside = present::plot::palette::black();
+        row.ellipse.outside = present::plot::palette::white();
     }
     row.ellipseWidth = 0;
     return row;
 }
 
-void drawLegend(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, const korvel::ReportOptions& o)
+void drawLegend(platform::Canvas& c, const PageDevice& dev, const present::plot::PlotBox& b, const records::ReportOptions& o)
 {
     const int option = o.SCATTER_LINES_OPTION;
     if (o.PRINT_LINE_LEGEND != 0 && o.PRINT_LINE_LEGEND != 1) return;
@@ -181,19 +180,19 @@ void drawLegend(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, 
     const double d = preview && !full ? 10 : 0;
     const double e = preview ? (full ? 0 : -30) : (full ? 200 : -300);
     const double f = preview ? 0 : (full ? 0 : -200);
-    const Colour black = plot::palette::black();
-    c.setFont(plot::mincho(), preview ? (full ? 12 : 10) : 10);
+    const Colour black = present::plot::palette::black();
+    c.setFont(present::plot::mincho(), preview ? (full ? 12 : 10) : 10);
     c.setTextColour(black);
     const bool ellipse = o.PRINT_ELLIPSE_LEGEND > 0 && o.PRINT_ELLIPSE > 0;
     // An unfilled flat ellipse left of its text.
     auto ellipseRow = [&](double textX, double textY, double centreX, double centreY, double r) {
         if (!ellipse) return;
         c.setDrawWidth(0);
-        c.setFillStyle(plat::FillStyle::Transparent);
+        c.setFillStyle(platform::FillStyle::Transparent);
         c.circle(centreX, centreY, r, Colour::entry(preview ? pal::Teal : pal::Black), 0.20588231);
         c.text(textX, textY, QStringLiteral(" ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"));
     };
-    auto sample = [&](double x1, double x2, double y, double width, plat::PenStyle style, double textY, const QString& t) {
+    auto sample = [&](double x1, double x2, double y, double width, platform::PenStyle style, double textY, const QString& t) {
         c.setDrawWidth(width);
         c.line(x1, y, x2, y, black, style);
         c.text(x2, textY, t);
@@ -206,16 +205,16 @@ void drawLegend(plat::Canvas& c, const PageDevice& dev, const plot::PlotBox& b, 
         const double tx = C + W / 4.5;
         ellipseRow(tx, textY, preview ? tx - r + 1 : tx - r, preview ? T - 21 + d : T - 200, r);
     } else if (option == 1 || option == 2) {
-        sample(C, C + W / 4.5, lineY, sampleWidth, plat::PenStyle::Solid, textY, option == 1 ? lsText : structuralText);
+        sample(C, C + W / 4.5, lineY, sampleWidth, platform::PenStyle::Solid, textY, option == 1 ? lsText : structuralText);
         const double r = preview ? (full ? 29 : 18) : (full ? 440 : 260);
         const double tx = C + W / 4.5;
         ellipseRow(tx, preview ? T - 40 + d : T - 470, tx - r, preview ? T - 34 + d : T - 400, r);
     } else {
-        const double lsFrom = preview ? L + W / num::sng(6.3) : L + W / 6.5 + f;
-        sample(lsFrom, lsFrom + W / 6, lineY, sampleWidth, plat::PenStyle::Solid, textY, lsText);
+        const double lsFrom = preview ? L + W / numeric::sng(6.3) : L + W / 6.5 + f;
+        sample(lsFrom, lsFrom + W / 6, lineY, sampleWidth, platform::PenStyle::Solid, textY, lsText);
         const double sFrom = preview ? L + W / 6 + 120 + e : L + W / 6 + 1450 + e;
         const double sTo = preview ? L + 2 * W / 6 + 120 + e : sFrom + W / 6.5;
-        sample(sFrom, sTo, lineY, preview ? 0 : 2, preview ? plat::PenStyle::Dotted : plat::PenStyle::Dashed, textY,
+        sample(sFrom, sTo, lineY, preview ? 0 : 2, preview ? platform::PenStyle::Dotted : platform::PenStyle::Dashed, textY,
                structuralText);
         const double r = preview ? (full ? 23 : 15) : (full ? 330 : 200);
         const double tx = preview ? L + W / 6.3 + W / 6 : L + W / 6.5 + W / 6 + f;
@@ -238,11 +237,11 @@ void keepPageLines(PageWriteBack& out, const stats::ScatterStats& st, bool reduc
 }
 
 // Labels: the main graph's texts.
-void drawScaleLabels(plat::Canvas& c, const Frame& f, const Page5Layout& l, const korvel::MainGraphSettings& g,
+void drawScaleLabels(platform::Canvas& c, const Frame& f, const Page5Layout& l, const records::MainGraphSettings& g,
                      int divisions, int pageScale)
 {
-    const plot::PlotBox& b = f.b;
-    plot::AxesStyle a;
+    const present::plot::PlotBox& b = f.b;
+    present::plot::AxesStyle a;
     a.left = b.left, a.top = b.top, a.right = b.right, a.bottom = b.bottom;
     a.xDivisions = a.yDivisions = divisions;
     std::vector<QString> xs(std::size_t(divisions + 1)), ys(std::size_t(divisions + 1));
@@ -254,27 +253,27 @@ void drawScaleLabels(plat::Canvas& c, const Frame& f, const Page5Layout& l, cons
     }
     drawXLabelRow(c, b, divisions, xLabelEvery(divisions, pageScale), xs,
                   {l.xLabelSize, l.xShiftPoint, l.xShiftPlain, l.xLabelDy});
-    plot::TickLabelStyle ly;
+    present::plot::TickLabelStyle ly;
     ly.size = l.yLabelSize;
-    ly.every = plot::monitorLabelStep(divisions);
+    ly.every = present::plot::monitorLabelStep(divisions);
     ly.dx = l.yLabelDx;
     ly.dy = l.yLabelDy;
-    plot::drawTickLabels(c, a, plot::Axis::Y, ly, ys);
+    present::plot::drawTickLabels(c, a, present::plot::Axis::Y, ly, ys);
 }
 
 // Axis titles, placed by the lengths of the titles and of the maxima.
-void drawAxisTitles(plat::Canvas& c, const Frame& f, const Page5Layout& l, const korvel::MainGraphSettings& g,
+void drawAxisTitles(platform::Canvas& c, const Frame& f, const Page5Layout& l, const records::MainGraphSettings& g,
                     bool preview)
 {
-    const plot::PlotBox& b = f.b;
-    const int t = cp932::byteLength(num::trim(g.X_AXIS_TITLE)), m = cp932::byteLength(num::trim(g.Y_AXIS_TITLE));
-    const int ny = cp932::byteLength(num::trim(g.Y_MAX_TEXT)), nx = cp932::byteLength(num::trim(g.X_MAX_TEXT));
+    const present::plot::PlotBox& b = f.b;
+    const int t = cp932::byteLength(numeric::trim(g.X_AXIS_TITLE)), m = cp932::byteLength(numeric::trim(g.Y_AXIS_TITLE));
+    const int ny = cp932::byteLength(numeric::trim(g.Y_MAX_TEXT)), nx = cp932::byteLength(numeric::trim(g.X_MAX_TEXT));
     const double w = f.w, h = b.bottom - b.top;
-    const Colour black = plot::palette::black();
-    c.setFont(plot::mincho(), l.axisTitleSize);
+    const Colour black = present::plot::palette::black();
+    c.setFont(present::plot::mincho(), l.axisTitleSize);
     c.setTextColour(black);
-    const QString xTitle = QString::fromStdString(num::trim(g.X_AXIS_TITLE));
-    const QString yTitle = QString::fromStdString(num::trim(g.Y_AXIS_TITLE));
+    const QString xTitle = QString::fromStdString(numeric::trim(g.X_AXIS_TITLE));
+    const QString yTitle = QString::fromStdString(numeric::trim(g.Y_AXIS_TITLE));
     if (preview) {
         c.text(b.left + w / 2 - 3.5 * t, b.bottom + 30, xTitle);
         c.turnedText(b.left - (14.0 * ny + 14) - 5, b.top + h / 2 + 3.5 * m, yTitle, black);
@@ -286,9 +285,9 @@ void drawAxisTitles(plat::Canvas& c, const Frame& f, const Page5Layout& l, const
 
 }  // namespace
 
-PageWriteBack drawScatterPage(plat::Canvas& c, const PageDevice& dev, const korvel::Session& s)
+PageWriteBack drawScatterPage(platform::Canvas& c, const PageDevice& dev, const records::Session& s)
 {
-    const korvel::ReportOptions& o = s.report;
+    const records::ReportOptions& o = s.report;
     const bool preview = dev.medium == Medium::Preview;
     const Page5Layout l = layoutFor(dev, s);
 
@@ -298,7 +297,7 @@ PageWriteBack drawScatterPage(plat::Canvas& c, const PageDevice& dev, const korv
     const stats::PageSelection& sel = start.sel;
     const stats::ScatterStats st = pageStats(s, sel);
     // r's label as the calculation stored it, or from the kept pairs' test.
-    const std::string rLabel = sel.reduced ? plot::compactLabel(st.rVerdict) : s.calc.PEARSON_SIGNIF_SHORT;
+    const std::string rLabel = sel.reduced ? present::plot::compactLabel(st.rVerdict) : s.calc.PEARSON_SIGNIF_SHORT;
     keepPageLines(out, st, sel.reduced, preview);
     const std::size_t n = sel.pairs.size();
     const PairFigures pairs = pairFigures(sel.pairs);
@@ -308,24 +307,24 @@ PageWriteBack drawScatterPage(plat::Canvas& c, const PageDevice& dev, const korv
 
     if (endsWithTitles(c, dev, s, prologue, start, l.titles)) return out;
 
-    const korvel::MainGraphSettings& g = s.mainGraph;
-    const plot::PlotBox& b = l.box;
+    const records::MainGraphSettings& g = s.mainGraph;
+    const present::plot::PlotBox& b = l.box;
     const Frame f{b, b.right - b.left, b.right - b.left, {g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS}};
     const int divisions = std::max(0, g.AXIS_DIVISIONS);
 
     // The lines: the page's own on a preview, those the preview left on paper.
     const int option = o.SCATTER_LINES_OPTION;
-    plot::scatter::Input in;
+    present::plot::scatter::Input in;
     in.scale = f.sc;
-    const double x0 = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero), x1 = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
-    const double y0 = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero), y1 = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
+    const double x0 = numeric::readValue(g.X_MIN_TEXT, numeric::Overflow::Zero), x1 = numeric::readValue(g.X_MAX_TEXT, numeric::Overflow::Zero);
+    const double y0 = numeric::readValue(g.Y_MIN_TEXT, numeric::Overflow::Zero), y1 = numeric::readValue(g.Y_MAX_TEXT, numeric::Overflow::Zero);
     if (o.PRINT_ELLIPSE > 0 && x1 != x0 && y1 != y0) {
         in.ellipse = stats::ellipsePath(st.meanX, st.meanY, st.sdX, st.sdY, st.r, l.ellipseCount, l.ellipseStep);
         in.ellipseXMin = x0, in.ellipseXMax = x1, in.ellipseYMin = y0, in.ellipseYMax = y1;
     }
-    using Step = plot::scatter::Step;
-    using StepAt = plot::scatter::StepAt;
-    plot::scatter::draw(c, plot::scatter::build(in, scatterRow(dev, l, o, preview ? std::vector<StepAt>{Step::Clip, Step::Ellipse, Step::FullView}
+    using Step = present::plot::scatter::Step;
+    using StepAt = present::plot::scatter::StepAt;
+    present::plot::scatter::draw(c, present::plot::scatter::build(in, scatterRow(dev, l, o, preview ? std::vector<StepAt>{Step::Clip, Step::Ellipse, Step::FullView}
                                                                                   : std::vector<StepAt>{Step::Ellipse})));
     if (!preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
 
@@ -335,9 +334,9 @@ PageWriteBack drawScatterPage(plat::Canvas& c, const PageDevice& dev, const korv
     in.structural = {preview ? st.a2 : s.stats.DEMING_LINE_INTERCEPT, preview ? st.b2 : s.stats.DEMING_LINE_SLOPE,
                      option != 1 && st.structuralLine && (preview || !s.stats.DEMING_LINE_UNAVAILABLE)};
     // The pairs; a centre outside the box is left out, red or not.
-    const plot::MarkerStyle marker = plot::reportMarker(o.POINT_MARKER, dev.marker);
+    const present::plot::MarkerStyle marker = present::plot::reportMarker(o.POINT_MARKER, dev.marker);
     std::vector<char> flags;
-    if (marker.kind != plot::MarkerKind::None) {
+    if (marker.kind != present::plot::MarkerKind::None) {
         const bool mark = marksOutliers(s);
         const double threshold = 4 * pass.meanAbsDiff;
         flags.resize(n);
@@ -345,20 +344,20 @@ PageWriteBack drawScatterPage(plat::Canvas& c, const PageDevice& dev, const korv
         in.pairs = sel.pairs;
         in.flagged = flags;
     }
-    in.markers = {marker, plot::asOutlier(marker)};
+    in.markers = {marker, present::plot::asOutlier(marker)};
     const std::vector<StepAt> steps = preview
         ? std::vector<StepAt>{Step::AxisLines, Step::Axes, Step::LeastSquares, Step::Structural, {Step::AxisLines, 0}, Step::Points}
         : std::vector<StepAt>{Step::AxisLines, Step::Axes, Step::LeastSquares, Step::AxisLines, Step::Structural, Step::Points};
-    plot::scatter::draw(c, plot::scatter::build(in, scatterRow(dev, l, o, steps)));
+    present::plot::scatter::draw(c, present::plot::scatter::build(in, scatterRow(dev, l, o, steps)));
 
     if (divisions >= 4 && divisions <= 10) drawScaleLabels(c, f, l, g, divisions, o.PAGE_SCALE);
 
     // The statistics block.
     if (o.STATS_POSITION != 3) {
         const QPointF base = o.STATS_POSITION == 2 ? l.statsPos2 : l.statsPos1;
-        c.setFont(plot::mincho(), l.statsSize);
-        c.setTextColour(plot::palette::black());
-        for (const plot::StatsRow& r : plot::scatterStatsRows(st, rLabel, option))
+        c.setFont(present::plot::mincho(), l.statsSize);
+        c.setTextColour(present::plot::palette::black());
+        for (const present::plot::StatsRow& r : present::plot::scatterStatsRows(st, rLabel, option))
             c.text(base.x() + l.statsDx, base.y() + r.row * l.statsPitch, QString::fromStdString(r.text));
     }
 
@@ -368,4 +367,4 @@ PageWriteBack drawScatterPage(plat::Canvas& c, const PageDevice& dev, const korv
     return out;
 }
 
-}  // namespace report
+}  // namespace present::pages

@@ -9,7 +9,7 @@
 #include "core/numeric/text.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages {
 
 files::TitleRead readTitles(files::SettingsStore* store, const std::filesystem::path& hdi)
 {
@@ -32,7 +32,7 @@ namespace {
 // Index of the stored size in a row's per-size columns, or -1.
 int sizeIndex(const std::string& sizeText)
 {
-    const double v = num::readValue(sizeText, num::Overflow::Zero);
+    const double v = numeric::readValue(sizeText, numeric::Overflow::Zero);
     if (v == 18) return 0;
     if (v == 16) return 1;
     if (v == 14) return 2;
@@ -50,19 +50,19 @@ std::optional<double> titleFontSize(const std::string& sizeText)
     return PRINTED_SIZE[std::size_t(i)];
 }
 
-void drawTitleBlock(plat::Canvas& c, const TitleTriple& t, const TitleBlockRow& row)
+void drawTitleBlock(platform::Canvas& c, const TitleTriple& t, const TitleBlockRow& row)
 {
     const int i = sizeIndex(t.sizeText);
     if (i < 0) return;
-    c.setFont(plot::mincho(), PRINTED_SIZE[std::size_t(i)]);
-    c.setTextColour(plot::palette::black());
+    c.setFont(present::plot::mincho(), PRINTED_SIZE[std::size_t(i)]);
+    c.setTextColour(present::plot::palette::black());
     double x = row.x;
     if (row.anchor == TitleBlockRow::Anchor::Centre) {
-        const int longest = std::max(cp932::byteLength(num::trim(t.line1)), cp932::byteLength(num::trim(t.line2)));
+        const int longest = std::max(cp932::byteLength(numeric::trim(t.line1)), cp932::byteLength(numeric::trim(t.line2)));
         x -= longest / 2.0 * row.perByte[std::size_t(i)];
     }
-    c.text(x, row.y, QString::fromStdString(num::trimRight(t.line1)));
-    c.text(x, row.y + row.gap[std::size_t(i)], QString::fromStdString(num::trimRight(t.line2)));
+    c.text(x, row.y, QString::fromStdString(numeric::trimRight(t.line1)));
+    c.text(x, row.y + row.gap[std::size_t(i)], QString::fromStdString(numeric::trimRight(t.line2)));
 }
 
-}  // namespace report
+}  // namespace present::pages

@@ -9,7 +9,7 @@
 #include "core/files/settings_store.h"
 #include "platform/canvas.h"
 
-namespace report {
+namespace present::pages {
 
 struct TitleTriple {
     std::string line1, line2, sizeText;
@@ -41,6 +41,6 @@ struct TitleBlockRow {
 // of x by half the longer line's byte length (blanks at both ends not
 // counted) times perByte; lines are printed right-trimmed. With no valid
 // size nothing is drawn and the font is left alone.
-void drawTitleBlock(plat::Canvas& c, const TitleTriple& t, const TitleBlockRow& row);
+void drawTitleBlock(platform::Canvas& c, const TitleTriple& t, const TitleBlockRow& row);
 
-}  // namespace report
+}  // namespace present::pages

@@ -5,20 +5,19 @@
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
 
-namespace plot {
+namespace present::plot {
 
 namespace {
 
 using Row = LayoutRow;
 using Kind = LayoutRow::Kind;
 
+using present::plot::rgb::black;
+using present::plot::rgb::gray;
+using present::plot::rgb::blue;
+using present::plot::rgb::white;
 
-using plot::rgb::black;
-using plot::rgb::gray;
-using plot::rgb::blue;
-using plot::rgb::white;
-
-Row text(double x, double y, double size, plat::Colour colour, std::string s, bool engraved = false,
+Row text(double x, double y, double size, platform::Colour colour, std::string s, bool engraved = false,
          const char* face = nullptr)
 {
     Row r;
@@ -32,7 +31,7 @@ Row text(double x, double y, double size, plat::Colour colour, std::string s, bo
     return r;
 }
 
-Row frame(double x1, double y1, double x2, double y2, plat::Colour shadow = gray())
+Row frame(double x1, double y1, double x2, double y2, platform::Colour shadow = gray())
 {
     Row r;
     r.kind = Kind::Frame;
@@ -44,20 +43,20 @@ Row frame(double x1, double y1, double x2, double y2, plat::Colour shadow = gray
     return r;
 }
 
-Row box(double x1, double y1, double x2, double y2, plat::Colour outline)
+Row box(double x1, double y1, double x2, double y2, platform::Colour outline)
 {
     Row r = frame(x1, y1, x2, y2, outline);
     r.kind = Kind::Box;
     return r;
 }
 
-std::string pic(double v, std::string_view picture) { return num::formatPicture(v, picture); }
-std::string trimmedPic(double v, std::string_view picture) { return num::trim(pic(v, picture)); }
+std::string pic(double v, std::string_view picture) { return numeric::formatPicture(v, picture); }
+std::string trimmedPic(double v, std::string_view picture) { return numeric::trim(pic(v, picture)); }
 
 // "* 相関係数 r  ：       0.9820  " and the significance label as stored.
 Row correlationRow(double y, double r, std::string_view signif)
 {
-    return text(20, y, 16, blue(), pic(r, "* 相関係数 r  ：  ######.####  ") + std::string(signif), false, plot::kMinchoFace);
+    return text(20, y, 16, blue(), pic(r, "* 相関係数 r  ：  ######.####  ") + std::string(signif), false, present::plot::kMinchoFace);
 }
 
 std::string equation(std::string_view head, double a, double b, std::string_view tail)
@@ -65,7 +64,7 @@ std::string equation(std::string_view head, double a, double b, std::string_view
     return std::string(head) + pic(a, "#######.####") + pic(b, "+#######.####") + std::string(tail);
 }
 
-std::string countText(int n) { return "( N = " + num::numberText(n) + " )"; }
+std::string countText(int n) { return "( N = " + numeric::numberText(n) + " )"; }
 
 // The label of a prediction row; the input box sits in its first gap and the
 // display box after the arrow.
@@ -77,7 +76,7 @@ std::string predictionRowLabel()
 
 }  // namespace
 
-void paintRows(plat::Canvas& c, std::span<const LayoutRow> rows)
+void paintRows(platform::Canvas& c, std::span<const LayoutRow> rows)
 {
     for (const Row& r : rows) {
         switch (r.kind) {
@@ -109,7 +108,7 @@ std::vector<LayoutRow> predictionRows(const stats::LineFit& fit, std::string_vie
     const std::string label = predictionRowLabel();
     return {
         frame(10, 4, 209, 32, black()),
-        text(50, 10, 20, black(), "予測値の計算", true, plot::kMinchoFace),
+        text(50, 10, 20, black(), "予測値の計算", true, present::plot::kMinchoFace),
         correlationRow(62, fit.PEARSON_R, signif),
         text(20, 94, 16, black(), "* 直線回帰式( linear regression ) ："),
         frame(40, 121, 350, 146),
@@ -127,7 +126,7 @@ std::vector<LayoutRow> predictionRows(const stats::LineFit& fit, std::string_vie
 
 std::vector<LayoutRow> headerRows(AccuracyForm form)
 {
-    std::vector<Row> rows{text(290, 703, 18, black(), "基準値： ", true, plot::kMinchoFace)};
+    std::vector<Row> rows{text(290, 703, 18, black(), "基準値： ", true, present::plot::kMinchoFace)};
     if (form == AccuracyForm::Regression) {
         rows.push_back(text(10, 5, 18, black(), "     定量検査の正確さ評価( 直線回帰式による評価 ) ", true));
     } else {
@@ -141,7 +140,7 @@ std::vector<LayoutRow> headerRows(AccuracyForm form)
 
 std::vector<LayoutRow> keptPairsMarkRows()
 {
-    return {text(370, 44, 14, gray(), "* 外れ値棄却データ", true, plot::kMinchoFace)};
+    return {text(370, 44, 14, gray(), "* 外れ値棄却データ", true, present::plot::kMinchoFace)};
 }
 
 std::vector<LayoutRow> regressionStatRows(const stats::LineFit& fit, const stats::LineTests& tests,
@@ -194,7 +193,7 @@ std::vector<LayoutRow> relationStatRows(const stats::LineFit& fit, std::string_v
         frame(40, 84, 350, 109),
         text(20, 89, 16, black(), equation("     y'  = ", fit.DEMING_INTERCEPT, fit.DEMING_SLOPE, " x' ")),
         text(20, 116, 16, black(),
-             "* 残渣標準偏差 Syx' ：" + pic(fit.DEMING_SYX, "#######.####") + "  ( λ = " + num::trim(lambdaText) +
+             "* 残渣標準偏差 Syx' ：" + pic(fit.DEMING_SYX, "#######.####") + "  ( λ = " + numeric::trim(lambdaText) +
                  " )"),
         frame(20, 150, 508, 305),
     };
@@ -213,7 +212,7 @@ std::vector<LayoutRow> bootstrapRows(const BootFigures& b)
         {b.interceptLower, b.interceptUpper, b.interceptSe, b.interceptIncludesZero, b.interceptVerdict, 262},
     };
     std::vector<Row> rows{
-        text(35, 157, 16, gray(), "BOOTSTRAP Replications ： ", true, plot::kMinchoFace),
+        text(35, 157, 16, gray(), "BOOTSTRAP Replications ： ", true, present::plot::kMinchoFace),
         text(35, 178, 16, gray(), "BOOTSTRAP estimates for slope (傾き：b')", true),
         text(35, 241, 16, gray(), "BOOTSTRAP estimates for intercept (切片：ａ')", true),
         text(235, 157, 16, gray(), pic(b.replications, "#####"), true),
@@ -225,7 +224,7 @@ std::vector<LayoutRow> bootstrapRows(const BootFigures& b)
                             true));
         rows.push_back(text(35, e.y + 21, 16, gray(), "  S.E. ： " + trimmedPic(e.se, "######.###"), true));
         rows.push_back(text(255, e.y + 21, 16, e.includes ? gray() : blue(),
-                            num::trim(e.verdict), true));
+                            numeric::trim(e.verdict), true));
     }
     return rows;
 }
@@ -236,7 +235,7 @@ std::vector<LayoutRow> panelRows(AccuracyForm form)
     std::vector<Row> rows{
         frame(20, 310, 508, 545),
         text(30, 318, 16, black(),
-             reg ? "* 医学的意思決定濃度における評価 ： " : "* 医学的意思決定濃度における評価 ：", false, plot::kMinchoFace),
+             reg ? "* 医学的意思決定濃度における評価 ： " : "* 医学的意思決定濃度における評価 ：", false, present::plot::kMinchoFace),
         text(320, 321, 12, black(), " ( 電解質＝血清Na,Cl測定 )"),
     };
     const char* const why[2][3] = {
@@ -265,7 +264,7 @@ std::vector<LayoutRow> explanationRows(AccuracyForm form)
     const bool reg = form == AccuracyForm::Regression;
     std::vector<Row> rows{
         frame(20, 550, 508, 685),
-        text(30, 559, 12, black(), "               ( 比較対照法との比較実験による「正確さ」の評価 )", false, plot::kGothicFace),
+        text(30, 559, 12, black(), "               ( 比較対照法との比較実験による「正確さ」の評価 )", false, present::plot::kGothicFace),
         text(30, 579, 12, black(), "* 測定：用意した50例以上の測定試料の全部を１日で測定せず、比較対照法と被検法"),
         text(30, 593, 12, black(), "　　　　の両方で毎日5～10例ずつ５日以上測定する。"),
     };
@@ -286,9 +285,9 @@ std::vector<LayoutRow> explanationRows(AccuracyForm form)
     // The window's own face again for whatever is printed after.
     Row back;
     back.kind = Kind::Text;
-    back.face = plot::kMinchoFace;
+    back.face = present::plot::kMinchoFace;
     rows.push_back(back);
     return rows;
 }
 
-}  // namespace plot
+}  // namespace present::plot

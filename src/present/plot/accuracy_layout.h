@@ -10,7 +10,7 @@
 #include "platform/canvas.h"
 #include "core/stats/line_fits.h"
 
-namespace plot {
+namespace present::plot {
 
 struct LayoutRow {
     enum class Kind { Text, Frame, Box };
@@ -19,7 +19,7 @@ struct LayoutRow {
     double x2 = 0, y2 = 0;    // second corner of a frame or box
     const char* face = nullptr;  // nullptr: the face stays as it is
     double size = 0;             // 0: the size stays as it is
-    plat::Colour colour;         // text, box outline, or frame shadow
+    platform::Colour colour;         // text, box outline, or frame shadow
     bool engraved = false;       // a white copy one pixel right and below first
     std::string text;
     std::string whiteText;       // the white copy's own text, when it differs
@@ -27,7 +27,7 @@ struct LayoutRow {
 
 // Draws the rows in order. Frames are sunken boxes (outline, then the right
 // and bottom edges again in white); boxes are plain outlines.
-void paintRows(plat::Canvas& c, std::span<const LayoutRow> rows);
+void paintRows(platform::Canvas& c, std::span<const LayoutRow> rows);
 
 // The accuracy windows that share the decision-level panel.
 enum class AccuracyForm { Regression, Relation };
@@ -64,4 +64,4 @@ std::vector<LayoutRow> bootstrapRows(const BootFigures& b);
 std::vector<LayoutRow> panelRows(AccuracyForm form);
 std::vector<LayoutRow> explanationRows(AccuracyForm form);
 
-}  // namespace plot
+}  // namespace present::plot

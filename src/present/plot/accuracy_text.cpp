@@ -5,25 +5,25 @@
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 
-namespace plot {
+namespace present::plot {
 
 const char* biasCriterionText(stats::BiasCriterion c) { return c == stats::BiasCriterion::TwoPercent ? "2.0" : "5.0"; }
 
 std::string biasResultText(double bias, std::string_view criterion)
 {
-    const std::string shown = num::trim(num::formatPicture(bias, "######.##"));
+    const std::string shown = numeric::trim(numeric::formatPicture(bias, "######.##"));
     const std::string_view digits =
         !shown.empty() && shown.front() == '%' ? std::string_view(shown).substr(1) : std::string_view(shown);
-    const bool above = num::readValue(digits, num::Overflow::Zero) > num::readValue(criterion, num::Overflow::Zero);
+    const bool above = numeric::readValue(digits, numeric::Overflow::Zero) > numeric::readValue(criterion, numeric::Overflow::Zero);
     return above ? shown + " ↑" : shown;
 }
 
 std::string predictionText(double v, double slope, double intercept, std::string_view typed)
 {
-    if (slope == 1.0 && intercept == 0.0) return num::trim(typed);
+    if (slope == 1.0 && intercept == 0.0) return numeric::trim(typed);
     const double y = v * slope + intercept;
     const char* picture = (y > -99.9 && y < 99.9) ? "###.########" : "###########.####";
-    return num::trim(num::formatPicture(y, picture));
+    return numeric::trim(numeric::formatPicture(y, picture));
 }
 
-}  // namespace plot
+}  // namespace present::plot

@@ -6,7 +6,7 @@
 
 #include "core/stats/line_fits.h"
 
-namespace plot {
+namespace present::plot {
 
 // The criterion as the windows show it and the title file stores it: "2.0"
 // or "5.0".
@@ -22,4 +22,4 @@ std::string biasResultText(double bias, std::string_view criterion);
 // text, trimmed, rather than reformatting it.
 std::string predictionText(double v, double slope, double intercept, std::string_view typed);
 
-}  // namespace plot
+}  // namespace present::plot

@@ -5,7 +5,7 @@
 
 #include "present/plot/placement.h"
 
-namespace plot {
+namespace present::plot {
 
 double divisionPos(const AxesStyle &s, Axis axis, int k)
 {
@@ -42,7 +42,7 @@ double divisionPos(const AxesStyle &s, Axis axis, int k)
 namespace {
 
 // Grid line at division k of `axis`: across the box, or a row of points.
-void gridLine(plat::Canvas &c, const AxesStyle &s, Axis axis, int k)
+void gridLine(platform::Canvas &c, const AxesStyle &s, Axis axis, int k)
 {
     const double at = divisionPos(s, axis, k);
     if (!std::isfinite(at))
@@ -64,20 +64,20 @@ void gridLine(plat::Canvas &c, const AxesStyle &s, Axis axis, int k)
     }
 }
 
-void tickMark(plat::Canvas &c, const AxesStyle &s, Axis axis, int k)
+void tickMark(platform::Canvas &c, const AxesStyle &s, Axis axis, int k)
 {
     const double at = divisionPos(s, axis, k);
     if (!std::isfinite(at))
         return;
     if (axis == Axis::X)
-        c.line(at, s.bottom - s.tickFrom, at, s.bottom - s.tickTo, s.tickColour, plat::PenStyle::Solid);
+        c.line(at, s.bottom - s.tickFrom, at, s.bottom - s.tickTo, s.tickColour, platform::PenStyle::Solid);
     else
-        c.line(s.left + s.tickFrom, at, s.left + s.tickTo, at, s.tickColour, plat::PenStyle::Solid);
+        c.line(s.left + s.tickFrom, at, s.left + s.tickTo, at, s.tickColour, platform::PenStyle::Solid);
 }
 
 }  // namespace
 
-void drawAxes(plat::Canvas &c, const AxesStyle &s)
+void drawAxes(platform::Canvas &c, const AxesStyle &s)
 {
     if (s.drawFrame)
         c.box(s.left, s.top, s.right, s.bottom, s.frameColour);
@@ -143,7 +143,7 @@ void drawAxes(plat::Canvas &c, const AxesStyle &s)
     }
 }
 
-void drawTickLabels(plat::Canvas &c, const AxesStyle &s, Axis axis, const TickLabelStyle &l,
+void drawTickLabels(platform::Canvas &c, const AxesStyle &s, Axis axis, const TickLabelStyle &l,
                     const std::vector<QString> &texts)
 {
     const int n = axis == Axis::X ? s.xDivisions : s.yDivisions;
@@ -207,4 +207,4 @@ void drawTickLabels(plat::Canvas &c, const AxesStyle &s, Axis axis, const TickLa
     }
 }
 
-}  // namespace plot
+}  // namespace present::plot

@@ -12,7 +12,7 @@
 #include "present/plot/placement.h"
 #include "present/plot/palette.h"
 
-namespace plot {
+namespace present::plot {
 
 enum class Axis { X, Y };
 
@@ -50,11 +50,11 @@ struct AxesStyle {
     Precision precision = Precision::Extended;      // of the FlooredScale floors
 
     bool drawFrame = true;
-    plat::Colour frameColour = plot::palette::black();
+    platform::Colour frameColour = present::plot::palette::black();
 
     GridKind grid = GridKind::None;
-    plat::Colour gridColour = plot::palette::gray();
-    plat::PenStyle gridStyle = plat::PenStyle::Dotted;
+    platform::Colour gridColour = present::plot::palette::gray();
+    platform::PenStyle gridStyle = platform::PenStyle::Dotted;
     double dotStep = 3;
     int gridEvery = 1;  // grid at divisions gridEvery, 2*gridEvery, ... below N
     bool gridColumnsFirst = false;  // the X divisions' lines before the rows
@@ -64,7 +64,7 @@ struct AxesStyle {
     // Tick marks go inward from the bottom (X) and left (Y) edges, from
     // `tickFrom` to `tickTo` units inside the edge, both ends drawn.
     bool ticks = false;
-    plat::Colour tickColour = plot::palette::black();
+    platform::Colour tickColour = present::plot::palette::black();
     double tickFrom = 0;
     double tickTo = 3;
     int tickEveryX = 1;  // ticks at divisions k = s, 2s, ... below N
@@ -88,16 +88,16 @@ double divisionPos(const AxesStyle &s, Axis axis, int k);
 
 // Frame, grid and tick marks, in that order. Leaves the canvas's fore colour
 // and pen style as they were.
-void drawAxes(plat::Canvas &c, const AxesStyle &s);
+void drawAxes(platform::Canvas &c, const AxesStyle &s);
 
 enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TickLabelStyle {
     // Font and colour the labels are printed in; the canvas keeps them.
-    QString face = plot::gothic();
+    QString face = present::plot::gothic();
     double size = 12;
-    plat::Colour colour = plot::palette::black();
+    platform::Colour colour = present::plot::palette::black();
 
     // Labels at divisions k = 0, every, 2*every, ... up to N.
     int every = 1;
@@ -122,7 +122,7 @@ struct TickLabelStyle {
 
 // Prints `texts[k]` at division k of `axis` (k = 0..N; X from the left,
 // Y from the bottom). Empty texts are skipped but still count as a row.
-void drawTickLabels(plat::Canvas &c, const AxesStyle &s, Axis axis, const TickLabelStyle &l,
+void drawTickLabels(platform::Canvas &c, const AxesStyle &s, Axis axis, const TickLabelStyle &l,
                     const std::vector<QString> &texts);
 
-}  // namespace plot
+}  // namespace present::plot

@@ -7,17 +7,16 @@
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
 
-namespace plot {
+namespace present::plot {
 namespace {
 
 constexpr std::string_view kValue = "#######.####";
 constexpr std::string_view kSigned = "+#######.####";
 constexpr std::string_view kCount = "#######";
 
+using present::plot::q;
 
-using plot::q;
-
-std::string value(double v) { return num::formatPicture(v, kValue); }
+std::string value(double v) { return numeric::formatPicture(v, kValue); }
 
 // Captions of the results text; each puts its "=" in column 53 (a full-width
 // character is two columns), the equation titles fill 46 columns.
@@ -33,7 +32,7 @@ const std::string kCaptionSyx2 = "直線関係式の残差標準偏差" + std::s
 
 std::string equation(std::string_view head, double intercept, double slope, std::string_view tail)
 {
-    return std::string(head) + value(intercept) + num::formatPicture(slope, kSigned) + std::string(tail);
+    return std::string(head) + value(intercept) + numeric::formatPicture(slope, kSigned) + std::string(tail);
 }
 
 }  // namespace
@@ -42,31 +41,31 @@ std::string sampleRowText(std::string_view label, const stats::Descriptive& d, s
 {
     std::string row(label);
     if (d.n == 0) return row;
-    row += num::formatPicture(static_cast<double>(d.n), kCount);
+    row += numeric::formatPicture(static_cast<double>(d.n), kCount);
     for (double v : {d.max, d.min, d.mean, d.sd}) row += std::string(separator) + value(v);
     return row;
 }
 
-void drawSampleHeading(plat::Canvas& c)
+void drawSampleHeading(platform::Canvas& c)
 {
-    c.setFont(plot::mincho(), 16);
-    etchedText(c, 320, 72, QStringLiteral("各標本の統計値："), plot::rgb::black());
-    c.setTextColour(plot::rgb::black());
+    c.setFont(present::plot::mincho(), 16);
+    etchedText(c, 320, 72, QStringLiteral("各標本の統計値："), present::plot::rgb::black());
+    c.setTextColour(present::plot::rgb::black());
     c.text(323, 97,
            QStringLiteral("   ITEM       N          MAX            MIN            MEAN           S  D  "));
 }
 
-void drawLambdaCaption(plat::Canvas& c)
+void drawLambdaCaption(platform::Canvas& c)
 {
-    c.setFont(plot::mincho(), 16);
-    c.setTextColour(plot::rgb::black());
+    c.setFont(present::plot::mincho(), 16);
+    c.setTextColour(present::plot::rgb::black());
     c.text(765, 172, QStringLiteral("誤差分散比 λ："));
 }
 
-void drawSampleRows(plat::Canvas& c, const stats::Descriptive& x, const stats::Descriptive& y)
+void drawSampleRows(platform::Canvas& c, const stats::Descriptive& x, const stats::Descriptive& y)
 {
-    c.setFont(plot::mincho(), 16);
-    c.setTextColour(plot::rgb::black());
+    c.setFont(present::plot::mincho(), 16);
+    c.setTextColour(present::plot::rgb::black());
     c.text(320, 120, q(sampleRowText("  X-axis   ", x)));
     c.text(320, 139, q(sampleRowText("  Y-axis   ", y)));
 }
@@ -99,7 +98,7 @@ std::vector<ResultsLine> composeResults(const ResultsText& t, std::span<const Re
         std::string v;
         switch (row.value) {
         case ResultsValue::None: break;
-        case ResultsValue::Count: v = num::formatPicture(static_cast<double>(t.n), kCount); break;
+        case ResultsValue::Count: v = numeric::formatPicture(static_cast<double>(t.n), kCount); break;
         case ResultsValue::MeanX: v = value(t.meanX); break;
         case ResultsValue::MeanY: v = value(t.meanY); break;
         case ResultsValue::R: v = value(t.r) + " " + t.pearsonLabel; break;
@@ -164,17 +163,17 @@ std::span<const ResultsRow> sheetResultsRows()
     return rows;
 }
 
-void drawResultsText(plat::Canvas& c, const ResultsText& t, const ResultsLayout& layout)
+void drawResultsText(platform::Canvas& c, const ResultsText& t, const ResultsLayout& layout)
 {
-    c.setFont(plot::mincho(), layout.fontSize);
+    c.setFont(present::plot::mincho(), layout.fontSize);
     for (const ResultsLine& line : resultsLines(t, layout)) {
-        c.setTextColour(line.blue ? plot::rgb::blue() : plot::rgb::black());
+        c.setTextColour(line.blue ? present::plot::rgb::blue() : present::plot::rgb::black());
         c.text(layout.x, line.y, q(line.text));
     }
-    c.setTextColour(plot::rgb::black());
+    c.setTextColour(present::plot::rgb::black());
 }
 
-void drawResultsPanel(plat::Canvas& c, const ResultsText& t, const ResultsLayout& layout)
+void drawResultsPanel(platform::Canvas& c, const ResultsText& t, const ResultsLayout& layout)
 {
     const auto& [x1, y1, x2, y2] = layout.panel;
     if (x1 != x2) {
@@ -185,7 +184,7 @@ void drawResultsPanel(plat::Canvas& c, const ResultsText& t, const ResultsLayout
         sunkenBox(c, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
     }
     drawResultsText(c, t, layout);
-    c.setFontFace(plot::gothic());
+    c.setFontFace(present::plot::gothic());
 }
 
 namespace {
@@ -193,7 +192,7 @@ namespace {
 // A figure that could not be computed leaves its place empty.
 std::string pictured(double v, const char* picture)
 {
-    return std::isfinite(v) ? num::trim(num::formatPicture(v, picture)) : std::string();
+    return std::isfinite(v) ? numeric::trim(numeric::formatPicture(v, picture)) : std::string();
 }
 
 std::string equation(bool available, double a, double b, const char* tail)
@@ -210,7 +209,7 @@ std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, std::strin
     const std::string structural = "y'＝ " + equation(st.structuralLine, st.a2, st.b2, " x'");
     std::vector<StatsRow> rows{
         {0, "n ＝ " + pictured(double(st.n), "########")},
-        {1, "r ＝ " + pictured(st.r, "######.####") + " " + num::trim(rLabel)},
+        {1, "r ＝ " + pictured(st.r, "######.####") + " " + numeric::trim(rLabel)},
     };
     if (linesOption == 1) {
         rows.push_back({2, ls});
@@ -238,10 +237,10 @@ std::vector<std::string> reportStatisticsLines(const ReportStatistics& t, std::s
         lines.push_back("y' ＝ " + equation(t.structuralLine, t.structuralIntercept, t.structuralSlope, " x'"));
         lines.push_back(std::string(syx2Caption) +
                         (t.structuralLine ? pictured(t.structuralSyx, "#######.####") + " (λ=" +
-                                                num::trim(t.lambdaText) + ")"
+                                                numeric::trim(t.lambdaText) + ")"
                                           : std::string()));
     }
     return lines;
 }
 
-}  // namespace plot
+}  // namespace present::plot

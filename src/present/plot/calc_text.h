@@ -14,7 +14,7 @@
 #include "core/stats/correlation.h"
 #include "core/stats/page_stats.h"
 
-namespace plot {
+namespace present::plot {
 
 // One row of the per-sample table: the 11-character label, n in "#######",
 // then largest, smallest, mean and standard deviation in "#######.####",
@@ -25,12 +25,12 @@ std::string sampleRowText(std::string_view label, const stats::Descriptive& d,
 
 // Heading and column header of the per-sample table (the static layout and
 // the calculation's repaint).
-void drawSampleHeading(plat::Canvas& c);
+void drawSampleHeading(platform::Canvas& c);
 // The caption of the lambda box, "誤差分散比 λ：" in black "ＭＳ 明朝" 16 at
 // (765,172), painted again by every command that repaints the layout under it.
-void drawLambdaCaption(plat::Canvas& c);
+void drawLambdaCaption(platform::Canvas& c);
 // The X and Y rows of the table.
-void drawSampleRows(plat::Canvas& c, const stats::Descriptive& x, const stats::Descriptive& y);
+void drawSampleRows(platform::Canvas& c, const stats::Descriptive& x, const stats::Descriptive& y);
 
 // One printed line of the results text.
 struct ResultsLine {
@@ -98,13 +98,13 @@ const ResultsLayout& graphPanelLayout();
 std::vector<ResultsLine> resultsLines(const ResultsText& t,
                                       const ResultsLayout& layout = mainResultsLayout());
 
-void drawResultsText(plat::Canvas& c, const ResultsText& t,
+void drawResultsText(platform::Canvas& c, const ResultsText& t,
                      const ResultsLayout& layout = mainResultsLayout());
 
 // A results panel: the layout's sunken face-coloured frame (two gray rings
 // with white right and bottom edges), then the lines in "ＭＳ 明朝"; the face
 // "ＭＳ ゴシック" is left set.
-void drawResultsPanel(plat::Canvas& c, const ResultsText& t, const ResultsLayout& layout);
+void drawResultsPanel(platform::Canvas& c, const ResultsText& t, const ResultsLayout& layout);
 
 // The statistics block of the scatter page: four rows by the lines option
 // (1 least squares with Syx, 2 structural with Syx', anything else both
@@ -138,4 +138,4 @@ struct ReportStatistics {
 // `syx2Caption` is the caption of the Syx' line (it differs by device).
 std::vector<std::string> reportStatisticsLines(const ReportStatistics& t, std::string_view syx2Caption);
 
-}  // namespace plot
+}  // namespace present::plot

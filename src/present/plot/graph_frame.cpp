@@ -4,18 +4,17 @@
 #include "present/plot/markers.h"
 #include "present/plot/palette.h"
 
-namespace plot {
+namespace present::plot {
 namespace {
 
-using plat::Colour;
+using platform::Colour;
 
-
-using plot::rgb::white;
-using plot::rgb::silver;
-using plot::rgb::gray;
-using plot::rgb::black;
-using plot::rgb::blue;
-using plot::rgb::red;
+using present::plot::rgb::white;
+using present::plot::rgb::silver;
+using present::plot::rgb::gray;
+using present::plot::rgb::black;
+using present::plot::rgb::blue;
+using present::plot::rgb::red;
 
 struct Label {
     const char* text;
@@ -28,17 +27,17 @@ struct Label {
 };
 
 const Label kLabels[] = {
-    {"* 上記のリストを参照して｢差のプロット｣のグラフの目盛りを調整して下さい", plot::mincho(), 13, false, 25, 447, gray, white},
-    {"File：", plot::mincho(), 20, true, 645, 12, gray, silver},
-    {"直線回帰式", plot::gothic(), 12, false, 790, 675, gray, white},
-    {"直線関係式", plot::gothic(), 12, false, 935, 675, gray, white},
-    {"*** Scatter Diagram ***", plot::mincho(), 16, false, 698, 40, black, white},
+    {"* 上記のリストを参照して｢差のプロット｣のグラフの目盛りを調整して下さい", present::plot::mincho(), 13, false, 25, 447, gray, white},
+    {"File：", present::plot::mincho(), 20, true, 645, 12, gray, silver},
+    {"直線回帰式", present::plot::gothic(), 12, false, 790, 675, gray, white},
+    {"直線関係式", present::plot::gothic(), 12, false, 935, 675, gray, white},
+    {"*** Scatter Diagram ***", present::plot::mincho(), 16, false, 698, 40, black, white},
 };
 
-const Label kReducedNote{"* 棄却前ボタン、または更新ボタンにより、外れ値棄却前のデータに初期化されます", plot::mincho(), 12,
+const Label kReducedNote{"* 棄却前ボタン、または更新ボタンにより、外れ値棄却前のデータに初期化されます", present::plot::mincho(), 12,
                          false, 8, 691, gray, white};
 
-void drawLabel(plat::Canvas& c, const Label& l)
+void drawLabel(platform::Canvas& c, const Label& l)
 {
     c.setFont(l.face, l.size, l.italicBold, l.italicBold);
     etchedText(c, l.x, l.y, QString::fromUtf8(l.text), l.face_(), l.light());
@@ -69,16 +68,16 @@ const Heading kHeadings[] = {
 
 }  // namespace
 
-void drawGraphFrame(plat::Canvas& c)
+void drawGraphFrame(platform::Canvas& c)
 {
     for (const Label& l : kLabels) drawLabel(c, l);
     c.setBold(false);
     c.setItalic(false);
     c.setDrawWidth(1);
-    c.line(730, 680, 780, 680, gray(), plat::PenStyle::Solid);
-    c.line(875, 680, 925, 680, plot::rgb::green(), plat::PenStyle::Dotted);
+    c.line(730, 680, 780, 680, gray(), platform::PenStyle::Solid);
+    c.line(875, 680, 925, 680, present::plot::rgb::green(), platform::PenStyle::Dotted);
 
-    c.setFont(plot::mincho(), 12);
+    c.setFont(present::plot::mincho(), 12);
     for (const OptionFrame& f : kFrames) {
         c.box(f.x1 + 1, f.y1 + 1, f.x2 + 1, f.y2 + 1, white());
         c.box(f.x1, f.y1, f.x2, f.y2, gray());
@@ -90,50 +89,50 @@ void drawGraphFrame(plat::Canvas& c)
     for (int choice = 1; choice <= 3; ++choice) drawMarker(c, 935, sampleY[choice - 1], windowMarker(choice));
 }
 
-void drawScaleHeadings(plat::Canvas& c)
+void drawScaleHeadings(platform::Canvas& c)
 {
-    c.setFont(plot::mincho(), 12);
+    c.setFont(present::plot::mincho(), 12);
     for (const Heading& h : kHeadings) {
         c.setTextColour(h.colour());
         c.text(h.x, h.y, QString::fromUtf8(h.text));
     }
 }
 
-void drawPrecisionVerdict(plat::Canvas& c, bool reliable)
+void drawPrecisionVerdict(platform::Canvas& c, bool reliable)
 {
     c.clearArea(90, 136, 345, 150, windowColour());
-    c.setFont(plot::gothic(), 12);
+    c.setFont(present::plot::gothic(), 12);
     if (reliable)
         etchedText(c, 100, 137, QStringLiteral(" ***  精密さは信頼できます！ ***"), blue(), white());
     else
         etchedText(c, 100, 137, QStringLiteral("***  精密さは信頼できません！ ***"), red(), white());
 }
 
-void drawPrecisionLegend(plat::Canvas& c, const PrecisionLegend& legend)
+void drawPrecisionLegend(platform::Canvas& c, const PrecisionLegend& legend)
 {
     drawPrecisionLabel(c, legend);
     drawPrecisionVerdictOf(c, legend);
 }
 
-void drawPrecisionVerdictOf(plat::Canvas& c, const PrecisionLegend& legend)
+void drawPrecisionVerdictOf(platform::Canvas& c, const PrecisionLegend& legend)
 {
     if (legend.hasVerdict) drawPrecisionVerdict(c, legend.reliable);
 }
 
-void drawGuidanceLine(plat::Canvas& c) { drawLabel(c, kLabels[0]); }
+void drawGuidanceLine(platform::Canvas& c) { drawLabel(c, kLabels[0]); }
 
-void drawReducedNote(plat::Canvas& c) { drawLabel(c, kReducedNote); }
+void drawReducedNote(platform::Canvas& c) { drawLabel(c, kReducedNote); }
 
-void drawPrecisionLabel(plat::Canvas& c, const PrecisionLegend& legend)
+void drawPrecisionLabel(platform::Canvas& c, const PrecisionLegend& legend)
 {
     c.setDrawWidth(1);
     if (legend.modeOn) {
         sunkenBox(c, 353, 74, 422, 93, gray(), white());
-        c.setFont(plot::gothic(), 14);
+        c.setFont(present::plot::gothic(), 14);
         etchedText(c, 356, 77, QStringLiteral("ＳＤw／２"), gray(), white());
     } else {
         c.fillBox(353, 74, 422, 93, windowColour(), windowColour());
     }
 }
 
-}  // namespace plot
+}  // namespace present::plot

@@ -5,19 +5,19 @@
 // precision label and verdict.
 #include "platform/canvas.h"
 
-namespace plot {
+namespace present::plot {
 
 // Labels, legend lines, option frames and point samples (the start-up's
 // drawing, done once per window).
-void drawGraphFrame(plat::Canvas& c);
+void drawGraphFrame(platform::Canvas& c);
 
 // The headings above the difference-plot scale boxes; the redraw paints them
 // again after it clears the area.
-void drawScaleHeadings(plat::Canvas& c);
+void drawScaleHeadings(platform::Canvas& c);
 
 // The precision verdict strip: cleared, then the verdict in blue (reliable)
 // or red.
-void drawPrecisionVerdict(plat::Canvas& c, bool reliable);
+void drawPrecisionVerdict(platform::Canvas& c, bool reliable);
 
 // The label box "SDw/2" above the limit box when the precision evaluation is
 // on (blanked otherwise), then the verdict strip when there is a verdict.
@@ -26,17 +26,17 @@ struct PrecisionLegend {
     bool hasVerdict = false;  // mode on and a limit given
     bool reliable = false;
 };
-void drawPrecisionLegend(plat::Canvas& c, const PrecisionLegend& legend);
+void drawPrecisionLegend(platform::Canvas& c, const PrecisionLegend& legend);
 // Its two halves, which a redraw can draw apart: the label box, and the
 // verdict strip when there is a verdict.
-void drawPrecisionLabel(plat::Canvas& c, const PrecisionLegend& legend);
-void drawPrecisionVerdictOf(plat::Canvas& c, const PrecisionLegend& legend);
+void drawPrecisionLabel(platform::Canvas& c, const PrecisionLegend& legend);
+void drawPrecisionVerdictOf(platform::Canvas& c, const PrecisionLegend& legend);
 
 // The guidance line under the outlier list, which a recomputing redraw paints
 // again after clearing the left column.
-void drawGuidanceLine(plat::Canvas& c);
+void drawGuidanceLine(platform::Canvas& c);
 // The note under the residual plot while the window shows the pairs without
 // their outliers: the way back to all pairs.
-void drawReducedNote(plat::Canvas& c);
+void drawReducedNote(platform::Canvas& c);
 
-}  // namespace plot
+}  // namespace present::plot

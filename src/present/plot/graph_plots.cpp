@@ -10,16 +10,16 @@
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
 
-namespace plot {
+namespace present::plot {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using platform::Colour;
+namespace pal = platform::pal;
 
 namespace {
 
-using plot::palette::black;
+using present::plot::palette::black;
 
-using plot::q;
+using present::plot::q;
 
 AxesStyle boxStyle(const PlotBox &b)
 {
@@ -39,7 +39,7 @@ Colour plotBackground(int choice)
     switch (choice) {
     case 1: return Colour::rgb(236, 233, 216);
     case 2: return Colour::rgb(235, 235, 235);
-    case 3: return plot::rgb::white();
+    case 3: return present::plot::rgb::white();
     default: return windowColour();
     }
 }
@@ -49,9 +49,9 @@ MarkerStyle plotMarker(int plotColour, bool flagged)
     MarkerStyle m = windowMarker(plotColour);
     if (!flagged)
         return m;
-    m.fill = plot::palette::red();
+    m.fill = present::plot::palette::red();
     if (plotColour != 1 && plotColour != 2)
-        m.outline = plot::palette::red();
+        m.outline = present::plot::palette::red();
     return m;
 }
 
@@ -60,29 +60,29 @@ double LabelRow::dropFor(int decimals) const
     return decimals >= 0 && decimals < int(drop.size()) ? drop[size_t(decimals)] : 0;
 }
 
-void drawPlotFrame(plat::Canvas &c, const PlotBox &b, Colour background, int rings)
+void drawPlotFrame(platform::Canvas &c, const PlotBox &b, Colour background, int rings)
 {
     c.fillBox(b.left - rings, b.top - rings, b.right + rings, b.bottom + rings, background, background);
-    bevelRings(c, b.left, b.top, b.right, b.bottom, rings, plot::palette::silver(), plot::palette::white());
+    bevelRings(c, b.left, b.top, b.right, b.bottom, rings, present::plot::palette::silver(), present::plot::palette::white());
     drawFrameLine(c, b);
 }
 
-void drawFrameLine(plat::Canvas &c, const PlotBox &b) { c.box(b.left, b.top, b.right, b.bottom, black()); }
+void drawFrameLine(platform::Canvas &c, const PlotBox &b) { c.box(b.left, b.top, b.right, b.bottom, black()); }
 
-void clipInside(plat::Canvas &c, const PlotBox &b)
+void clipInside(platform::Canvas &c, const PlotBox &b)
 {
     const Rect r = b.inside();
     c.clipTo(r.x1, r.y1, r.x2, r.y2);
 }
 
-void clearToFace(plat::Canvas &c, const Rect &r)
+void clearToFace(platform::Canvas &c, const Rect &r)
 {
     c.setForeColour(windowColour());
     c.setFillColour(windowColour());
     c.fillBox(r.x1, r.y1, r.x2, r.y2, windowColour(), windowColour());
 }
 
-void drawXLabels(plat::Canvas &c, const PlotBox &box, const LabelRow &row, int divisions,
+void drawXLabels(platform::Canvas &c, const PlotBox &box, const LabelRow &row, int divisions,
                  const std::vector<QString> &texts, int decimals)
 {
     if (divisions < 4 || divisions > 10)
@@ -114,21 +114,21 @@ const ScatterRow kGraphScatter = [] {
     return r;
 }();
 
-void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown)
+void drawEllipseLegend(platform::Canvas &c, const ScatterRow &row, bool shown)
 {
     if (!shown) {
         clearToFace(c, row.legendErase);
         return;
     }
-    c.setFillStyle(plat::FillStyle::Transparent);
-    c.circle(row.legendCentre.x(), row.legendCentre.y(), row.legendRadius, plot::palette::teal(),
+    c.setFillStyle(platform::FillStyle::Transparent);
+    c.circle(row.legendCentre.x(), row.legendCentre.y(), row.legendRadius, present::plot::palette::teal(),
              row.legendAspect);
     c.setFont(row.legendFace, row.legendSize);
     etchedText(c, row.legendTextAt.x(), row.legendTextAt.y(), QStringLiteral("ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"),
-               plot::palette::gray(), plot::palette::white());
+               present::plot::palette::gray(), present::plot::palette::white());
 }
 
-void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string &xTitle, const std::string &yTitle,
+void drawScatterTitles(platform::Canvas &c, const ScatterRow &row, const std::string &xTitle, const std::string &yTitle,
                        bool duplicates)
 {
     c.setFont(row.titleFace, row.titleSize);
@@ -141,7 +141,7 @@ void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string
     c.text(row.yTitleAt.x(), row.yTitleAt.y(), q(y));
 }
 
-void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
+void drawScatterLabels(platform::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
                        const std::vector<QString> &yTexts, int decimals)
 {
     if (divisions < 4 || divisions > 10)
@@ -203,7 +203,7 @@ std::vector<QString> symmetricYTexts(double interval, int divisions, int decimal
     texts.reserve(size_t(2 * divisions + 1));
     for (int k = -divisions; k <= divisions; ++k) {
         const double v = k == 0 ? 0.0 : (k > 0 ? 0 + interval * k : 0 - interval * -k);
-        const auto t = num::formatY(v, decimals);
+        const auto t = numeric::formatY(v, decimals);
         texts.push_back(t ? q(*t) : QString());
     }
     return texts;
@@ -213,7 +213,7 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
 {
     std::vector<QString> texts;
     for (int k = 0; k <= std::max(0, divisions); ++k) {
-        const auto t = num::formatX(k == 0 ? min : min + step * k, decimals);
+        const auto t = numeric::formatX(k == 0 ? min : min + step * k, decimals);
         texts.push_back(t ? q(*t) : QString());
     }
     return texts;
@@ -243,7 +243,7 @@ bool levelLabelled(LevelLabels set, int divisions, int k)
     return false;
 }
 
-void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts,
+void drawSymmetricYLabels(platform::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts,
                           std::optional<std::array<int, 4>> every)
 {
     if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
@@ -273,13 +273,13 @@ void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int division
 
 std::string figureText(double v)
 {
-    std::string t = num::numberText(v);
+    std::string t = numeric::numberText(v);
     if (!t.empty() && t.front() == '.')
         t.insert(t.begin(), '0');
     return t;
 }
 
-void drawMeanAbsDiffLine(plat::Canvas &c, const SymmetricRow &row, double meanAbsDiff)
+void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, double meanAbsDiff)
 {
     const SymmetricTexts &t = row.texts;
     c.setFont(t.face, t.textSize);
@@ -287,7 +287,7 @@ void drawMeanAbsDiffLine(plat::Canvas &c, const SymmetricRow &row, double meanAb
     c.text(t.figuresAt.x(), t.figuresAt.y(), t.figureCaptions[0] + q(figureText(meanAbsDiff)));
 }
 
-void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f)
+void drawPrecisionFigures(platform::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f)
 {
     const SymmetricTexts &t = row.texts;
     const double x = t.figuresAt.x(), y = t.figuresAt.y(), step = t.figureStep;
@@ -308,16 +308,16 @@ void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const Differ
     c.setTextColour(black());
 }
 
-void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row)
+void drawOutlierLegend(platform::Canvas &c, const SymmetricRow &row)
 {
     const SymmetricTexts &t = row.texts;
-    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline, plot::palette::red());
+    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline, present::plot::palette::red());
     c.setFont(t.face, t.legendSize);
     c.setTextColour(black());
     c.text(t.legendTextAt.x(), t.legendTextAt.y(), QStringLiteral("外れ値"));
 }
 
-void drawResidualCaptions(plat::Canvas &c, const SymmetricRow &row, double sizeAfter)
+void drawResidualCaptions(platform::Canvas &c, const SymmetricRow &row, double sizeAfter)
 {
     const SymmetricTexts &t = row.texts;
     c.setFont(t.face, t.captionSize);
@@ -329,4 +329,4 @@ void drawResidualCaptions(plat::Canvas &c, const SymmetricRow &row, double sizeA
     c.setFontSize(sizeAfter);
 }
 
-}  // namespace plot
+}  // namespace present::plot

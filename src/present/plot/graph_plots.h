@@ -21,13 +21,13 @@
 #include "present/plot/placement.h"
 #include "present/plot/palette.h"
 
-namespace plot {
+namespace present::plot {
 
 using DataPair = std::array<double, 2>;  // {X, Y}
 
 // The background of the plot areas by the background choice 1..3; any other
 // choice keeps the window's face colour.
-plat::Colour plotBackground(int choice);
+platform::Colour plotBackground(int choice);
 
 // The point marker by the point-colour choice, and the same marker for a
 // flagged pair: red fill, red outline only where the choice is neither 1 nor
@@ -48,17 +48,17 @@ struct LabelRow {
     double xDx = -5, xDy = 53;
     std::array<double, 5> drop{0, 12, 17, 23, 28};  // by decimals 0..4, else 0
     double yDx = -82, yDy = -5;
-    QString face = plot::gothic();
+    QString face = present::plot::gothic();
     double size = 12;
     double dropFor(int decimals) const;
 };
 
 // Background fill reaching `rings` outside the box, the sunken silver/white
 // rings, and the black frame.
-void drawPlotFrame(plat::Canvas &c, const PlotBox &box, plat::Colour background, int rings = 2);
+void drawPlotFrame(platform::Canvas &c, const PlotBox &box, platform::Colour background, int rings = 2);
 
 // Turned X labels k = 0..N (texts[k], drawn whole); none for N outside 4..10.
-void drawXLabels(plat::Canvas &c, const PlotBox &box, const LabelRow &row, int divisions,
+void drawXLabels(platform::Canvas &c, const PlotBox &box, const LabelRow &row, int divisions,
                  const std::vector<QString> &texts, int decimals);
 
 // ---------------------------------------------------------------- scatter --
@@ -70,7 +70,7 @@ struct ScatterRow {
     // clears the start of an earlier title first.
     QPointF xTitleAt, yTitleAt;
     Rect xTitleErase, yTitleErase;
-    QString titleFace = plot::gothic();
+    QString titleFace = present::plot::gothic();
     double titleSize = 12;
     int titleBytes = 62;
     // Ellipse legend, or the box that erases it.
@@ -78,7 +78,7 @@ struct ScatterRow {
     double legendRadius = 30, legendAspect = 0.20588231;
     QPointF legendTextAt;
     Rect legendErase;
-    QString legendFace = plot::gothic();
+    QString legendFace = present::plot::gothic();
     double legendSize = 12;
 };
 extern const ScatterRow kGraphScatter;
@@ -94,21 +94,21 @@ struct ScatterScale {
 };
 
 // The ellipse legend when shown, else its erase box in the face colour.
-void drawEllipseLegend(plat::Canvas &c, const ScatterRow &row, bool shown);
+void drawEllipseLegend(platform::Canvas &c, const ScatterRow &row, bool shown);
 // The two axis titles with "X : "/"Y : " or, for duplicate measurements,
 // "X1: "/"X2: ".
-void drawScatterTitles(plat::Canvas &c, const ScatterRow &row, const std::string &xTitle,
+void drawScatterTitles(platform::Canvas &c, const ScatterRow &row, const std::string &xTitle,
                        const std::string &yTitle, bool duplicates);
 // X labels turned and Y labels level; texts by division from the minimum
 // (k = 0) to the maximum (k = N). None for N outside 4..10.
-void drawScatterLabels(plat::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
+void drawScatterLabels(platform::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
                        const std::vector<QString> &yTexts, int decimals);
 
 // The confidence ellipse's colours: `inside`, or `outside` (when given) for
 // a point off the box.
 struct EllipseStyle {
-    plat::Colour inside = plot::palette::teal();
-    std::optional<plat::Colour> outside;
+    platform::Colour inside = present::plot::palette::teal();
+    std::optional<platform::Colour> outside;
 };
 
 // ------------------------------------------------- difference and residual --
@@ -116,7 +116,7 @@ struct EllipseStyle {
 // The fixed texts around a symmetric plot: where they stand and their sizes.
 // A row fills what its plot prints.
 struct SymmetricTexts {
-    QString face = plot::mincho();
+    QString face = present::plot::mincho();
     double textSize = 14, titleSize = 16;
     // The turned Y title (two anchors: the duplicate-measurement title is
     // longer) and the plot title.
@@ -132,11 +132,11 @@ struct SymmetricTexts {
     std::array<QString, 4> figureCaptions{
         QStringLiteral("差の絶対値の平均値  ： "), QStringLiteral("群内平方和(Ｓ )     ： "),
         QStringLiteral("誤差分散(Ｖ )       ： "), QStringLiteral("標準偏差(精密度:σ) ： ")};
-    plat::Colour sigmaColour = plot::palette::blue();
+    platform::Colour sigmaColour = present::plot::palette::blue();
     // Outlier legend: marker and text.
     QPointF legendMarkerAt, legendTextAt;
     double legendRadius = 3, legendSize = 12;
-    plat::Colour legendOutline = plot::palette::black();
+    platform::Colour legendOutline = present::plot::palette::black();
     // Residual plot: the captions of its three scale boxes.
     std::array<QPointF, 3> captionsAt{};
     double captionSize = 12;
@@ -164,9 +164,9 @@ struct SymmetricRow {
 extern const SymmetricRow kGraphDifference;
 extern const SymmetricRow kGraphResidual;
 
-void drawFrameLine(plat::Canvas &c, const PlotBox &box);
+void drawFrameLine(platform::Canvas &c, const PlotBox &box);
 // Clip to the inside of the frame.
-void clipInside(plat::Canvas &c, const PlotBox &box);
+void clipInside(platform::Canvas &c, const PlotBox &box);
 
 // Y label texts of a symmetric axis by division from the bottom: 2D + 1
 // texts for -D..D intervals, "0" the constant 0, others 0 +- k * interval,
@@ -181,7 +181,7 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
 // (or, where given, every `every[0..3]`-th for D = 4, 6, 8, 10 counted
 // from the bottom, or the levels of the row's label set), nothing for
 // another D.
-void drawSymmetricYLabels(plat::Canvas &c, const SymmetricRow &row, int divisions,
+void drawSymmetricYLabels(platform::Canvas &c, const SymmetricRow &row, int divisions,
                           const std::vector<QString> &texts,
                           std::optional<std::array<int, 4>> every = std::nullopt);
 
@@ -196,17 +196,17 @@ struct DifferenceFigures {
     double s = 0, v = 0, sigma = 0;
 };
 // The mean absolute difference line.
-void drawMeanAbsDiffLine(plat::Canvas &c, const SymmetricRow &row, double meanAbsDiff);
+void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, double meanAbsDiff);
 // The S, V and sigma lines with their "E" and "^" marks.
-void drawPrecisionFigures(plat::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f);
+void drawPrecisionFigures(platform::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f);
 // The red marker and "外れ値" of the outlier legend.
-void drawOutlierLegend(plat::Canvas &c, const SymmetricRow &row);
+void drawOutlierLegend(platform::Canvas &c, const SymmetricRow &row);
 
 // The captions of the three residual scale boxes; `sizeAfter` is the font
 // size left set.
-void drawResidualCaptions(plat::Canvas &c, const SymmetricRow &row, double sizeAfter);
+void drawResidualCaptions(platform::Canvas &c, const SymmetricRow &row, double sizeAfter);
 
 // Fills a rectangle in the face colour (strips and erase boxes).
-void clearToFace(plat::Canvas &c, const Rect &r);
+void clearToFace(platform::Canvas &c, const Rect &r);
 
-}  // namespace plot
+}  // namespace present::plot

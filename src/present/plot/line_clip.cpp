@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-namespace plot {
+namespace present::plot {
 
 std::vector<QPointF> lineCandidates(double a, double b, const ScatterScale &s)
 {
@@ -81,4 +81,4 @@ std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b,
     return std::make_pair(QPointF(box.left + *px0, box.bottom - *py0), QPointF(box.left + *px1, box.bottom - *py1));
 }
 
-}  // namespace plot
+}  // namespace present::plot

@@ -8,7 +8,7 @@
 
 #include "present/plot/graph_plots.h"
 
-namespace plot {
+namespace present::plot {
 
 // The crossings of y = a + b x with the bounds of the scale box, in data
 // units and in this order, each kept when it lies on the box (bounds
@@ -36,4 +36,4 @@ std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double intercept, d
                                                              bool inclusive = false,
                                                              Precision precision = Precision::Extended);
 
-}  // namespace plot
+}  // namespace present::plot

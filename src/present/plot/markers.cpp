@@ -9,9 +9,9 @@
 #include "core/numeric/rounding.h"
 #include "present/plot/palette.h"
 
-namespace plot {
+namespace present::plot {
 
-void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m)
+void drawMarker(platform::Canvas &c, double x, double y, const MarkerStyle &m)
 {
     const double s = m.size;
     switch (m.kind) {
@@ -27,13 +27,13 @@ void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m)
         const double before = c.state().drawWidth;
         c.setDrawWidth(m.strokeWidth);
         const int h = int(std::lround(s));
-        c.line(x - h, y, x - h, y, m.outline, plat::PenStyle::Solid);
+        c.line(x - h, y, x - h, y, m.outline, platform::PenStyle::Solid);
         for (int dx = 1 - h; dx < h; ++dx) {
             const double half = h - std::abs(dx);
-            c.line(x + dx, y - half, x + dx, y + half, m.outline, plat::PenStyle::Solid);
+            c.line(x + dx, y - half, x + dx, y + half, m.outline, platform::PenStyle::Solid);
         }
         // The right corner's stroke stops short of the corner, as printed.
-        c.line(x + h, y, x + num::sng(h - 0.6), y, m.outline, plat::PenStyle::Solid);
+        c.line(x + h, y, x + numeric::sng(h - 0.6), y, m.outline, platform::PenStyle::Solid);
         c.setDrawWidth(before);
         return;
     }
@@ -47,7 +47,7 @@ void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m)
             const int h = int(std::lround(s));
             for (int dy = -h; dy <= h; ++dy) {
                 const double half = h - std::abs(dy);
-                c.line(x - half, y + dy, x + half, y + dy, m.outline, plat::PenStyle::Solid);
+                c.line(x - half, y + dy, x + half, y + dy, m.outline, platform::PenStyle::Solid);
             }
         } else {
             // On paper its hatching strokes lie closer than the printer's
@@ -70,7 +70,7 @@ constexpr double kLargestStamp = 40;
 
 // Whether the canvas sets stamps down and the shape looks the same at every
 // pixel it is drawn on.
-bool stampable(const plat::Canvas &c, const MarkerStyle &m)
+bool stampable(const platform::Canvas &c, const MarkerStyle &m)
 {
     if (!c.stampsPixels())
         return false;
@@ -153,13 +153,13 @@ namespace {
 
 // The shape once, on a transparent picture, in the canvas's pen and
 // palette, with its centre.
-plat::Canvas::Stamp markerStamp(const plat::Canvas &c, const MarkerStyle &m)
+platform::Canvas::Stamp markerStamp(const platform::Canvas &c, const MarkerStyle &m)
 {
     const int reach = int(m.size) + int(std::ceil(std::max(c.state().drawWidth, m.strokeWidth))) + 2;
     QImage picture(2 * reach + 1, 2 * reach + 1, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     {
-        plat::SurfaceCanvas shape(picture);
+        platform::SurfaceCanvas shape(picture);
         shape.setDrawWidth(c.state().drawWidth);
         shape.setDrawStyle(c.state().drawStyle);
         for (int i = 0; i < 16; ++i)
@@ -171,7 +171,7 @@ plat::Canvas::Stamp markerStamp(const plat::Canvas &c, const MarkerStyle &m)
 
 }  // namespace
 
-void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const MarkerStyle> styles,
+void drawMarkers(platform::Canvas &c, std::span<const QPointF> at, std::span<const MarkerStyle> styles,
                  std::span<const std::uint8_t> styleOf)
 {
     if (at.empty() || styles.empty())
@@ -184,10 +184,10 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const M
         stamps = stamps && k < styles.size();
     if (!stamps) {
         if (!styleOf.empty() && styleOf.size() != at.size())
-            throw plat::CanvasError("markers: one style number per point");
+            throw platform::CanvasError("markers: one style number per point");
         for (const std::uint8_t k : styleOf)
             if (k >= styles.size())
-                throw plat::CanvasError("markers: a point names no style");
+                throw platform::CanvasError("markers: a point names no style");
         // Only the markers that stay in sight.
         std::vector<QPointF> seenAt;
         std::vector<std::uint8_t> seenStyle;
@@ -198,7 +198,7 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const M
         // Consecutive discs of one style go to the canvas as one run (one
         // record on a recorder); other shapes one by one, in data order. A
         // device may put the primitives of the batch together.
-        const plat::Canvas::Batch batch(c);
+        const platform::Canvas::Batch batch(c);
         for (size_t i = 0; i < at.size();) {
             const MarkerStyle &m = styleAt(i);
             size_t end = i + 1;
@@ -214,7 +214,7 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const M
         }
         return;
     }
-    std::vector<plat::Canvas::Stamp> pictures;
+    std::vector<platform::Canvas::Stamp> pictures;
     pictures.reserve(styles.size());
     for (const MarkerStyle &m : styles)
         pictures.push_back(markerStamp(c, m));
@@ -229,52 +229,52 @@ void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const M
     case MarkerKind::Square: c.moveTo(p.x() + m.size, p.y() + m.size); break;
     case MarkerKind::Diamond: c.moveTo(p.x(), p.y() + h); break;
     case MarkerKind::HatchedDiamond: break;  // a filled shape moves nothing
-    case MarkerKind::StrokedDiamond: c.moveTo(p.x() + num::sng(h - 0.6), p.y()); break;
+    case MarkerKind::StrokedDiamond: c.moveTo(p.x() + numeric::sng(h - 0.6), p.y()); break;
     case MarkerKind::Circle: c.moveTo(p.x(), p.y()); break;
     }
 }
 
-void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m)
+void drawMarkers(platform::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m)
 {
     drawMarkers(c, at, std::span<const MarkerStyle>(&m, 1), {});
 }
 
 MarkerStyle sheetMarker(int plotColour)
 {
-    using plat::Colour;
+    using platform::Colour;
     MarkerStyle m;
     m.kind = MarkerKind::Circle;
-    m.outline = plot::rgb::black();
+    m.outline = present::plot::rgb::black();
     switch (plotColour) {
-    case 1: m.size = 8; m.fill = plot::rgb::gray(); break;
-    case 2: m.size = 8; m.fill = plot::rgb::white(); break;
-    case 3: m.size = 6; m.fill = plot::rgb::black(); break;
-    default: m.size = 10; m.fill = plot::rgb::black(); break;
+    case 1: m.size = 8; m.fill = present::plot::rgb::gray(); break;
+    case 2: m.size = 8; m.fill = present::plot::rgb::white(); break;
+    case 3: m.size = 6; m.fill = present::plot::rgb::black(); break;
+    default: m.size = 10; m.fill = present::plot::rgb::black(); break;
     }
     return m;
 }
 
 MarkerStyle windowMarker(int plotColour)
 {
-    using plat::Colour;
-    namespace pal = plat::pal;
+    using platform::Colour;
+    namespace pal = platform::pal;
     switch (plotColour) {
-    case 1: return {MarkerKind::Circle, 3, plot::palette::black(), plot::palette::gray()};
-    case 2: return {MarkerKind::Circle, 3, plot::palette::black(), plot::palette::white()};
-    default: return {MarkerKind::Circle, 2, plot::palette::black(), plot::palette::black()};
+    case 1: return {MarkerKind::Circle, 3, present::plot::palette::black(), present::plot::palette::gray()};
+    case 2: return {MarkerKind::Circle, 3, present::plot::palette::black(), present::plot::palette::white()};
+    default: return {MarkerKind::Circle, 2, present::plot::palette::black(), present::plot::palette::black()};
     }
 }
 
 MarkerStyle reportMarker(int choice, const MarkerSizes &sizes)
 {
-    using plat::Colour;
-    namespace pal = plat::pal;
-    const Colour black = plot::palette::black();
+    using platform::Colour;
+    namespace pal = platform::pal;
+    const Colour black = present::plot::palette::black();
     switch (choice) {
     case 1: return {MarkerKind::Circle, sizes.disc, black, black};
     case 2: return {MarkerKind::Square, sizes.square, black, black};
     case 3: return {sizes.diamondKind, sizes.diamond, black, black};
-    case 4: return {MarkerKind::Circle, sizes.openDisc, black, plot::palette::white()};
+    case 4: return {MarkerKind::Circle, sizes.openDisc, black, present::plot::palette::white()};
     default: return {MarkerKind::None, 0, black, black};
     }
 }
@@ -286,8 +286,8 @@ MarkerStyle reportMarker(int choice, bool paper)
 
 MarkerStyle asOutlier(MarkerStyle m)
 {
-    m.outline = m.fill = plot::palette::red();
+    m.outline = m.fill = present::plot::palette::red();
     return m;
 }
 
-}  // namespace plot
+}  // namespace present::plot

@@ -6,7 +6,7 @@
 #include "platform/canvas.h"
 #include "present/plot/palette.h"
 
-namespace plot {
+namespace present::plot {
 
 enum class MarkerKind {
     None,            // draws nothing (marker choices outside the known ones)
@@ -23,15 +23,15 @@ enum class MarkerKind {
 struct MarkerStyle {
     MarkerKind kind = MarkerKind::Circle;
     double size = 2;
-    plat::Colour outline = plot::palette::black();
-    plat::Colour fill = plot::palette::black();
+    platform::Colour outline = present::plot::palette::black();
+    platform::Colour fill = present::plot::palette::black();
     // Pen width for the strokes of the diamonds; other markers use the
     // canvas's width. The canvas's width is left as it was.
     double strokeWidth = 1;
 };
 
 // The marker centred on (x, y). Diamonds are drawn in the outline colour.
-void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m);
+void drawMarker(platform::Canvas &c, double x, double y, const MarkerStyle &m);
 
 // The marker on every point, in order: what drawMarker() on each would
 // draw. Plots draw their pairs through here. On a window surface the shape
@@ -40,9 +40,9 @@ void drawMarker(plat::Canvas &c, double x, double y, const MarkerStyle &m);
 // is left out where a later one of the same kind, size and stroke lies on
 // the same point (it covers it whatever the colours), and the rest go down
 // in one batch, which a printed page draws in runs of one colour.
-void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m);
+void drawMarkers(platform::Canvas &c, std::span<const QPointF> at, const MarkerStyle &m);
 // The same with a style per point: point i in styles[styleOf[i]].
-void drawMarkers(plat::Canvas &c, std::span<const QPointF> at, std::span<const MarkerStyle> styles,
+void drawMarkers(platform::Canvas &c, std::span<const QPointF> at, std::span<const MarkerStyle> styles,
                  std::span<const std::uint8_t> styleOf);
 
 // The circle marker styles of the windows' plots by the point-colour choice
@@ -76,4 +76,4 @@ MarkerStyle reportMarker(int choice, bool paper);
 // The same marker in the outlier colour: outline and fill red.
 MarkerStyle asOutlier(MarkerStyle m);
 
-}  // namespace plot
+}  // namespace present::plot

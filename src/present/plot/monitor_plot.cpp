@@ -11,10 +11,10 @@
 #include "present/plot/palette.h"
 #include "present/plot/placement.h"
 
-namespace plot {
+namespace present::plot {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using platform::Colour;
+namespace pal = platform::pal;
 namespace mon = monitor;
 
 namespace {
@@ -27,12 +27,12 @@ AxesStyle frameStyle(int divisions, int labelStep, double tickInset)
     s.right = mon::Right;
     s.bottom = mon::Bottom;
     s.xDivisions = s.yDivisions = std::max(0, divisions);
-    s.frameColour = plot::palette::black();
+    s.frameColour = present::plot::palette::black();
     s.grid = divisions >= 2 ? GridKind::Dots : GridKind::None;
-    s.gridColour = plot::palette::gray();
+    s.gridColour = present::plot::palette::gray();
     s.dotStep = 3;
     s.ticks = labelStep > 0 && divisions >= 2;
-    s.tickColour = plot::palette::black();
+    s.tickColour = present::plot::palette::black();
     s.tickFrom = tickInset;
     s.tickTo = 3;
     s.tickEveryX = s.tickEveryY = std::max(1, labelStep);
@@ -40,10 +40,10 @@ AxesStyle frameStyle(int divisions, int labelStep, double tickInset)
 }
 
 // Two silver rings, their right and bottom edges white: a sunken border.
-void monitorBorder(plat::Canvas &c)
+void monitorBorder(platform::Canvas &c)
 {
-    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, plot::palette::silver(),
-               plot::palette::white());
+    bevelRings(c, mon::Left, mon::Top, mon::Right, mon::Bottom, 2, present::plot::palette::silver(),
+               present::plot::palette::white());
 }
 
 // A line y = a + b*x across the whole X range, its ends brought near the
@@ -111,7 +111,7 @@ std::string monitorTitle(const std::string &prefix, const std::string &title)
     return axisTitle(prefix, title, 26);
 }
 
-void drawMonitorFrame(plat::Canvas &c, int divisions, int labelStep, double tickInset)
+void drawMonitorFrame(platform::Canvas &c, int divisions, int labelStep, double tickInset)
 {
     monitorBorder(c);
     drawAxes(c, frameStyle(divisions, labelStep, tickInset));
@@ -157,7 +157,7 @@ MonitorModel buildMonitor(const MonitorInput &in)
     return m;
 }
 
-void drawMonitor(plat::Canvas &c, const MonitorModel &m, const std::function<void(MonitorStage)> &progress)
+void drawMonitor(platform::Canvas &c, const MonitorModel &m, const std::function<void(MonitorStage)> &progress)
 {
     auto stage = [&](MonitorStage s) {
         if (progress)
@@ -214,10 +214,10 @@ void drawMonitor(plat::Canvas &c, const MonitorModel &m, const std::function<voi
     stage(MonitorStage::Clipped);
     if (m.leastSquares)
         c.line(m.leastSquares->first.x(), m.leastSquares->first.y(), m.leastSquares->second.x(),
-               m.leastSquares->second.y(), palette::gray(), plat::PenStyle::Solid);
+               m.leastSquares->second.y(), palette::gray(), platform::PenStyle::Solid);
     if (m.structural)
         c.line(m.structural->first.x(), m.structural->first.y(), m.structural->second.x(), m.structural->second.y(),
-               palette::green(), plat::PenStyle::Dotted);
+               palette::green(), platform::PenStyle::Dotted);
     // The canvas is handed the markers in one batch.
     drawMarkers(c, m.points, m.marker);
     c.fullView();
@@ -257,23 +257,23 @@ void drawMonitor(plat::Canvas &c, const MonitorModel &m, const std::function<voi
     stage(MonitorStage::YLabels);
 }
 
-MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in)
+MonitorResult drawMonitorPlot(platform::Canvas &c, const MonitorInput &in)
 {
     const MonitorModel m = buildMonitor(in);
     drawMonitor(c, m, in.progress);
     return m.result;
 }
 
-void drawEmptyMonitor(plat::Canvas &c)
+void drawEmptyMonitor(platform::Canvas &c)
 {
     const Colour bg = windowColour();
     c.fillBox(818, 498, 972, 652, bg, bg);
     drawMonitorFrame(c, 6, 1, 1);
-    c.setFont(plot::mincho(), 32, true, true);
-    c.setTextColour(plot::palette::white());
+    c.setFont(present::plot::mincho(), 32, true, true);
+    c.setTextColour(present::plot::palette::white());
     c.text(834, 556, QStringLiteral("MONITOR"));
-    c.setTextColour(plot::palette::silver());
+    c.setTextColour(present::plot::palette::silver());
     c.text(833, 555, QStringLiteral("MONITOR"));
 }
 
-}  // namespace plot
+}  // namespace present::plot

@@ -21,7 +21,7 @@
 #include "present/plot/markers.h"
 #include "present/plot/placement.h"
 
-namespace plot {
+namespace present::plot {
 
 // Fixed geometry of the monitor, in client pixels.
 namespace monitor {
@@ -98,7 +98,7 @@ std::string monitorTitle(const std::string &prefix, const std::string &title);
 // Border, black box, dotted grid at every inner division and tick marks at
 // every `labelStep`-th division (none for 0). `tickInset` 0 puts the ticks on
 // the frame (from the edge to 3 pixels in), 1 keeps them inside it (1 to 3).
-void drawMonitorFrame(plat::Canvas &c, int divisions, int labelStep, double tickInset);
+void drawMonitorFrame(platform::Canvas &c, int divisions, int labelStep, double tickInset);
 
 struct MonitorResult {
     int skipped = 0;  // lines and markers that could not be placed (overflow)
@@ -122,14 +122,14 @@ struct MonitorModel {
 MonitorModel buildMonitor(const MonitorInput &in);
 // Leaves the canvas without clip, in the tick-label font, text colour black;
 // `progress` is told each stage as the drawing passes it.
-void drawMonitor(plat::Canvas &c, const MonitorModel &m,
+void drawMonitor(platform::Canvas &c, const MonitorModel &m,
                  const std::function<void(MonitorStage)> &progress = {});
 
 // Both: the input's model drawn with the input's progress.
-MonitorResult drawMonitorPlot(plat::Canvas &c, const MonitorInput &in);
+MonitorResult drawMonitorPlot(platform::Canvas &c, const MonitorInput &in);
 
 // The empty monitor of the static layout: cleared frame area, border, box,
 // six-part grid with ticks inside the frame, and the "MONITOR" watermark.
-void drawEmptyMonitor(plat::Canvas &c);
+void drawEmptyMonitor(platform::Canvas &c);
 
-}  // namespace plot
+}  // namespace present::plot

@@ -11,30 +11,30 @@
 
 #include "platform/canvas.h"
 
-namespace plot {
+namespace present::plot {
 
 // Palette entries.
 namespace palette {
-inline plat::Colour black() { return plat::Colour::entry(plat::pal::Black); }
-inline plat::Colour gray() { return plat::Colour::entry(plat::pal::Gray); }
-inline plat::Colour silver() { return plat::Colour::entry(plat::pal::Silver); }
-inline plat::Colour white() { return plat::Colour::entry(plat::pal::White); }
-inline plat::Colour red() { return plat::Colour::entry(plat::pal::Red); }
-inline plat::Colour blue() { return plat::Colour::entry(plat::pal::Blue); }
-inline plat::Colour green() { return plat::Colour::entry(plat::pal::Green); }
-inline plat::Colour teal() { return plat::Colour::entry(plat::pal::Teal); }
-inline plat::Colour lime() { return plat::Colour::entry(plat::pal::Lime); }
+inline platform::Colour black() { return platform::Colour::entry(platform::pal::Black); }
+inline platform::Colour gray() { return platform::Colour::entry(platform::pal::Gray); }
+inline platform::Colour silver() { return platform::Colour::entry(platform::pal::Silver); }
+inline platform::Colour white() { return platform::Colour::entry(platform::pal::White); }
+inline platform::Colour red() { return platform::Colour::entry(platform::pal::Red); }
+inline platform::Colour blue() { return platform::Colour::entry(platform::pal::Blue); }
+inline platform::Colour green() { return platform::Colour::entry(platform::pal::Green); }
+inline platform::Colour teal() { return platform::Colour::entry(platform::pal::Teal); }
+inline platform::Colour lime() { return platform::Colour::entry(platform::pal::Lime); }
 }  // namespace palette
 
 // Fixed RGB values.
 namespace rgb {
-inline plat::Colour black() { return plat::Colour::rgb(0, 0, 0); }
-inline plat::Colour gray() { return plat::Colour::rgb(128, 128, 128); }
-inline plat::Colour silver() { return plat::Colour::rgb(192, 192, 192); }
-inline plat::Colour white() { return plat::Colour::rgb(255, 255, 255); }
-inline plat::Colour red() { return plat::Colour::rgb(255, 0, 0); }
-inline plat::Colour blue() { return plat::Colour::rgb(0, 0, 255); }
-inline plat::Colour green() { return plat::Colour::rgb(0, 128, 0); }
+inline platform::Colour black() { return platform::Colour::rgb(0, 0, 0); }
+inline platform::Colour gray() { return platform::Colour::rgb(128, 128, 128); }
+inline platform::Colour silver() { return platform::Colour::rgb(192, 192, 192); }
+inline platform::Colour white() { return platform::Colour::rgb(255, 255, 255); }
+inline platform::Colour red() { return platform::Colour::rgb(255, 0, 0); }
+inline platform::Colour blue() { return platform::Colour::rgb(0, 0, 255); }
+inline platform::Colour green() { return platform::Colour::rgb(0, 128, 0); }
 }  // namespace rgb
 
 // The two faces the program names; the platform maps them onto the
@@ -48,4 +48,4 @@ inline QString gothic() { return QStringLiteral("ＭＳ ゴシック"); }
 // A text of the program (UTF-8) as the canvas takes it.
 inline QString q(const std::string &s) { return QString::fromStdString(s); }
 
-}  // namespace plot
+}  // namespace present::plot

@@ -6,7 +6,7 @@
 #include "core/numeric/cp932.h"
 #include "core/numeric/text.h"
 
-namespace plot {
+namespace present::plot {
 
 namespace {
 
@@ -102,7 +102,7 @@ bool tameLineEnds(double &x1, double &y1, double &x2, double &y2, const Rect &ne
 
 std::string axisTitle(const std::string &prefix, const std::string &title, int bytes)
 {
-    return prefix + cp932::leftBytes(num::trim(title), bytes);
+    return prefix + cp932::leftBytes(numeric::trim(title), bytes);
 }
 
 double scaleOffset(double v, double lo, double hi, double span)
@@ -112,4 +112,4 @@ double scaleOffset(double v, double lo, double hi, double span)
     return std::floor((v - lo) / (hi - lo) * span);
 }
 
-}  // namespace plot
+}  // namespace present::plot

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace plot {
+namespace present::plot {
 
 struct Rect {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // corners, both included
@@ -116,4 +116,4 @@ inline bool markerTouches(double x, double y, double reach, const Rect &clip)
 // a double-byte character the cut would split left out.
 std::string axisTitle(const std::string &prefix, const std::string &title, int bytes);
 
-}  // namespace plot
+}  // namespace present::plot

@@ -3,7 +3,7 @@
 #include "core/numeric/text.h"
 #include "present/plot/significance_text.h"
 
-namespace plot {
+namespace present::plot {
 
 ResultsText resultsText(const stats::Calculation& c, std::string_view lambdaText, bool skipSpearman)
 {
@@ -25,7 +25,7 @@ ResultsText resultsText(const stats::Calculation& c, std::string_view lambdaText
     t.structuralSlope = c.structural.slope;
     t.showStructuralSyx = c.structural.syxAvailable;
     t.structuralSyx = c.structural.syx;
-    t.lambdaText = num::trim(lambdaText);
+    t.lambdaText = numeric::trim(lambdaText);
     return t;
 }
 
@@ -40,4 +40,4 @@ ResultsText keptResultsText(const stats::ReducedStatistics& r, std::string_view 
     return t;
 }
 
-}  // namespace plot
+}  // namespace present::plot

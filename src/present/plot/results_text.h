@@ -9,7 +9,7 @@
 #include "core/stats/calculation.h"
 #include "core/stats/reduced_stats.h"
 
-namespace plot {
+namespace present::plot {
 
 struct ResultsText {
     std::size_t n = 0;
@@ -39,4 +39,4 @@ ResultsText resultsText(const stats::Calculation& c, std::string_view lambdaText
 // Syx' where the reduced view has none. Empty for a refused set.
 ResultsText keptResultsText(const stats::ReducedStatistics& r, std::string_view lambdaText, bool skipSpearman);
 
-}  // namespace plot
+}  // namespace present::plot

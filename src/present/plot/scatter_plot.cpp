@@ -7,7 +7,7 @@
 #include "core/stats/eval_pass.h"
 #include "present/plot/palette.h"
 
-namespace plot::scatter {
+namespace present::plot::scatter {
 
 namespace {
 
@@ -116,16 +116,16 @@ void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
     }
 }
 
-void setWidth(plat::Canvas &c, const std::optional<double> &w)
+void setWidth(platform::Canvas &c, const std::optional<double> &w)
 {
     if (w)
         c.setDrawWidth(*w);
 }
 
-void drawAxisLines(plat::Canvas &c, const Model &m, double width)
+void drawAxisLines(platform::Canvas &c, const Model &m, double width)
 {
     const PlotBox &b = m.box;
-    const plat::Colour black = plot::palette::black();
+    const platform::Colour black = present::plot::palette::black();
     c.setDrawWidth(width);
     c.line(b.left, b.top - 1, b.left, b.bottom, black);
     if (m.doubledAxisLines)
@@ -135,7 +135,7 @@ void drawAxisLines(plat::Canvas &c, const Model &m, double width)
         c.line(b.left, b.bottom + 1, b.right, b.bottom + 1, black);
 }
 
-void drawSegment(plat::Canvas &c, const std::optional<Segment> &s, const std::optional<double> &width)
+void drawSegment(platform::Canvas &c, const std::optional<Segment> &s, const std::optional<double> &width)
 {
     setWidth(c, width);
     if (s)
@@ -205,7 +205,7 @@ PlotRow axisLinesRow(const PlotBox &box, bool grid, double tickLength, double ti
     a.placement = Placement::FlooredScale;
     a.drawFrame = false;
     a.grid = grid ? GridKind::Line : GridKind::None;
-    a.gridStyle = plat::PenStyle::Dotted;
+    a.gridStyle = platform::PenStyle::Dotted;
     a.gridWidth = 0;
     a.ticks = true;
     a.tickTo = tickLength;
@@ -232,7 +232,7 @@ const PlotRow &evaluationWindowRow()
         r.axes.ticksWithGrid = true;
         r.axes.tickTo = 4;
         r.lineRule = LineRule::Crossings;
-        r.structural = {plat::Colour::entry(plat::pal::Green), plat::PenStyle::Solid, std::nullopt};
+        r.structural = {platform::Colour::entry(platform::pal::Green), platform::PenStyle::Solid, std::nullopt};
         r.pointRule = PointRule::OffsetPlusOne;
         return r;
     }();
@@ -291,7 +291,7 @@ Model build(const Input &in, const PlotRow &row, Numbers numbers)
     return m;
 }
 
-void draw(plat::Canvas &c, const Model &m)
+void draw(platform::Canvas &c, const Model &m)
 {
     for (const StepAt &at : m.steps) {
         switch (at.step) {
@@ -320,7 +320,7 @@ void draw(plat::Canvas &c, const Model &m)
             if (m.ellipseStart)
                 c.pset(m.ellipseStart->from.x(), m.ellipseStart->from.y(), m.ellipseStart->colour);
             for (const Segment &e : m.ellipse)
-                c.line(e.from.x(), e.from.y(), e.to.x(), e.to.y(), e.colour, plat::PenStyle::Solid);
+                c.line(e.from.x(), e.from.y(), e.to.x(), e.to.y(), e.colour, platform::PenStyle::Solid);
             break;
         case Step::LeastSquares: drawSegment(c, m.leastSquares, m.leastSquaresWidth); break;
         case Step::Structural: drawSegment(c, m.structural, m.structuralWidth); break;
@@ -338,4 +338,4 @@ void draw(plat::Canvas &c, const Model &m)
     }
 }
 
-}  // namespace plot::scatter
+}  // namespace present::plot::scatter

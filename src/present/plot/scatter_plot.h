@@ -23,7 +23,7 @@
 #include "present/plot/placement.h"
 #include "present/plot/palette.h"
 
-namespace plot {
+namespace present::plot {
 
 namespace scatter {
 
@@ -76,8 +76,8 @@ struct StepAt {
 };
 
 struct LineStyle {
-    plat::Colour colour = plot::palette::black();
-    plat::PenStyle style = plat::PenStyle::Solid;
+    platform::Colour colour = present::plot::palette::black();
+    platform::PenStyle style = platform::PenStyle::Solid;
     std::optional<double> width;  // unset: the canvas's
 };
 
@@ -86,7 +86,7 @@ struct PlotRow {
     int rings = 2;
     std::vector<StepAt> steps;  // a part not listed is not drawn
     std::optional<double> frameWidth;
-    plat::Colour frameColour = plot::palette::black();
+    platform::Colour frameColour = present::plot::palette::black();
     double axisLineWidth = 0;
     bool doubledAxisLines = false;
     // The grid and ticks; box, scale and divisions are filled in by build().
@@ -94,9 +94,9 @@ struct PlotRow {
     LineRule lineRule = LineRule::ScaleEnds;
     Precision linePrecision = Precision::Extended;
     bool lineInclusive = false;  // EdgeMoved: an end on the edge is moved too
-    LineStyle leastSquares{plot::palette::gray(), plat::PenStyle::Solid, std::nullopt};
-    LineStyle structural{plot::palette::green(), plat::PenStyle::Dotted, std::nullopt};
-    LineStyle replicate{plot::palette::silver(), plat::PenStyle::Dotted, std::nullopt};
+    LineStyle leastSquares{present::plot::palette::gray(), platform::PenStyle::Solid, std::nullopt};
+    LineStyle structural{present::plot::palette::green(), platform::PenStyle::Dotted, std::nullopt};
+    LineStyle replicate{present::plot::palette::silver(), platform::PenStyle::Dotted, std::nullopt};
     PointRule pointRule = PointRule::Floored;
     Precision pointPrecision = Precision::Extended;
     std::optional<double> pointWidth;
@@ -110,7 +110,7 @@ struct PlotRow {
 
 struct Input {
     ScatterScale scale;
-    plat::Colour background = plot::palette::white();
+    platform::Colour background = present::plot::palette::white();
     std::span<const DataPair> pairs;
     std::span<const char> flagged;  // flagged[i] != 0: the outlier marker
     std::array<MarkerStyle, 2> markers{};  // {normal, flagged}
@@ -124,18 +124,18 @@ struct Input {
 
 struct Segment {
     QPointF from, to;
-    plat::Colour colour;
-    plat::PenStyle style = plat::PenStyle::Solid;
+    platform::Colour colour;
+    platform::PenStyle style = platform::PenStyle::Solid;
 };
 
 // Everything placed, ready to be drawn.
 struct Model {
     PlotBox box;
     int rings = 2;
-    plat::Colour background;
+    platform::Colour background;
     std::vector<StepAt> steps;
     std::optional<double> frameWidth;
-    plat::Colour frameColour;
+    platform::Colour frameColour;
     double axisLineWidth = 0;
     bool doubledAxisLines = false;
     AxesStyle axes;
@@ -169,7 +169,7 @@ const PlotRow &graphWindowRow();
 const PlotRow &evaluationWindowRow();
 
 Model build(const Input &in, const PlotRow &row, Numbers numbers = Numbers::Double);
-void draw(plat::Canvas &c, const Model &m);
+void draw(platform::Canvas &c, const Model &m);
 
 // The ellipse of `path` placed on the given scale (unrounded positions): its
 // first point and a line to each later point, in `inside`, or in `outside`
@@ -178,4 +178,4 @@ void placeEllipse(Model &m, const PlotBox &box, std::span<const DataPair> path, 
                   double yMin, double yMax, const EllipseStyle &style);
 
 }  // namespace scatter
-}  // namespace plot
+}  // namespace present::plot

@@ -3,7 +3,7 @@
 #include "core/numeric/number_format.h"
 #include "core/numeric/text.h"
 
-namespace plot {
+namespace present::plot {
 
 namespace {
 
@@ -28,7 +28,7 @@ const LabelForms& formsOf(stats::Verdict v)
 
 }  // namespace
 
-std::string tStatisticText(double t) { return num::trim(num::formatPicture(t, "######.###")); }
+std::string tStatisticText(double t) { return numeric::trim(numeric::formatPicture(t, "######.###")); }
 
 std::string tTestLabel(const stats::Significance& s)
 {
@@ -40,4 +40,4 @@ std::string spacedLabel(stats::Verdict v) { return formsOf(v).spaced; }
 
 std::string compactLabel(stats::Verdict v) { return formsOf(v).compact; }
 
-}  // namespace plot
+}  // namespace present::plot

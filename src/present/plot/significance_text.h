@@ -5,7 +5,7 @@
 
 #include "core/stats/correlation.h"
 
-namespace plot {
+namespace present::plot {
 
 // t in the picture "######.###", trimmed ("%" leads when it overflows).
 std::string tStatisticText(double t);
@@ -18,4 +18,4 @@ std::string spacedLabel(stats::Verdict v);
 std::string compactLabel(stats::Verdict v);
 // Each is empty when no test was made.
 
-}  // namespace plot
+}  // namespace present::plot

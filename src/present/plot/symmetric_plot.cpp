@@ -5,11 +5,11 @@
 
 #include "core/stats/eval_pass.h"
 
-namespace plot::symmetric {
+namespace present::plot::symmetric {
 
 namespace {
 
-using plot::palette::black;
+using present::plot::palette::black;
 
 // What a stored variable of the number model keeps of v.
 double held(double v, Numbers n) { return n == Numbers::Single ? double(stats::storeAs<float>(v)) : v; }
@@ -89,7 +89,7 @@ void placeYMarks(Model &m, const Input &in, const PlotRow &row)
     const YPlacer place{row, in.scale.limit};
     auto gridAt = [&](int i) { return row.grid && (n == 4 || i % 2 == 0); };
     auto tickAt = [&](int i) { return !(row.skipOddYTicks && i % 2 != 0); };
-    auto gridLine = [&](double y) { return Segment{{b.left, y}, {b.right, y}, plot::palette::silver(), row.gridStyle}; };
+    auto gridLine = [&](double y) { return Segment{{b.left, y}, {b.right, y}, present::plot::palette::silver(), row.gridStyle}; };
     auto tickLine = [&](double y) { return Segment{{b.left, y}, {b.left + row.leftTick, y}, black(), row.lineStyle}; };
     if (row.order == MarkOrder::Upward) {
         PenRun run;
@@ -158,7 +158,7 @@ void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
     }
 }
 
-void line(plat::Canvas &c, const Segment &s)
+void line(platform::Canvas &c, const Segment &s)
 {
     c.line(s.from.x(), s.from.y(), s.to.x(), s.to.y(), s.colour, s.style);
 }
@@ -203,9 +203,9 @@ Model build(const Input &in, const PlotRow &row, Numbers numbers)
     return m;
 }
 
-void draw(plat::Canvas &c, const Model &m) { draw(c, m, m.steps); }
+void draw(platform::Canvas &c, const Model &m) { draw(c, m, m.steps); }
 
-void draw(plat::Canvas &c, const Model &m, std::span<const StepAt> steps)
+void draw(platform::Canvas &c, const Model &m, std::span<const StepAt> steps)
 {
     for (const StepAt &at : steps) {
         if (at.pen)
@@ -241,7 +241,7 @@ void draw(plat::Canvas &c, const Model &m, std::span<const StepAt> steps)
     }
 }
 
-void drawTitles(plat::Canvas &c, const SymmetricTexts &t, Member member, bool duplicates)
+void drawTitles(platform::Canvas &c, const SymmetricTexts &t, Member member, bool duplicates)
 {
     const MemberRow &row = memberRow(member);
     c.setFont(t.face, t.textSize);
@@ -254,4 +254,4 @@ void drawTitles(plat::Canvas &c, const SymmetricTexts &t, Member member, bool du
         c.setFontSize(t.textSize);
 }
 
-}  // namespace plot::symmetric
+}  // namespace present::plot::symmetric

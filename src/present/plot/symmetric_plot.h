@@ -26,7 +26,7 @@
 #include "present/plot/placement.h"
 #include "present/plot/palette.h"
 
-namespace plot::symmetric {
+namespace present::plot::symmetric {
 
 // The two members of the kind. They are placed and drawn alike (what the
 // points are is the caller's); they differ in the titles the windows print.
@@ -109,8 +109,8 @@ struct PlotRow {
     std::optional<double> tickPen, gridPen;
     bool grid = true;
     // Styles of the grid lines and of the other lines; unset: the canvas's.
-    std::optional<plat::PenStyle> gridStyle = plat::PenStyle::Solid;
-    std::optional<plat::PenStyle> lineStyle = plat::PenStyle::Solid;
+    std::optional<platform::PenStyle> gridStyle = platform::PenStyle::Solid;
+    std::optional<platform::PenStyle> lineStyle = platform::PenStyle::Solid;
     // A grid line at every level for 4 divisions, at the even levels
     // otherwise; a tick at every level unless the odd ones are left out.
     bool skipOddYTicks = false;
@@ -128,7 +128,7 @@ struct Scale {
 };
 
 struct Input {
-    plat::Colour background = plot::palette::white();
+    platform::Colour background = present::plot::palette::white();
     // The points: x on the scale's X range, y in the units of its limit.
     std::span<const double> x, y;
     Scale scale;
@@ -139,8 +139,8 @@ struct Input {
 
 struct Segment {
     QPointF from, to;
-    plat::Colour colour;
-    std::optional<plat::PenStyle> style;
+    platform::Colour colour;
+    std::optional<platform::PenStyle> style;
 };
 
 // Lines drawn in one pen (unset: the pen the step found).
@@ -153,7 +153,7 @@ struct PenRun {
 struct Model {
     PlotBox box;
     int rings = 2;
-    plat::Colour background;
+    platform::Colour background;
     std::vector<StepAt> steps;
     Segment zero;
     std::optional<double> tickPen;
@@ -172,10 +172,10 @@ const PlotRow &graphWindowRow(Member member);
 // holds their values.
 Model build(const Input &in, const PlotRow &row, Numbers numbers = Numbers::Double);
 // The model's steps, or the given ones in their place.
-void draw(plat::Canvas &c, const Model &m);
-void draw(plat::Canvas &c, const Model &m, std::span<const StepAt> steps);
+void draw(platform::Canvas &c, const Model &m);
+void draw(platform::Canvas &c, const Model &m, std::span<const StepAt> steps);
 
 // The member's turned Y title and plot title in the row's texts.
-void drawTitles(plat::Canvas &c, const SymmetricTexts &t, Member member, bool duplicates);
+void drawTitles(platform::Canvas &c, const SymmetricTexts &t, Member member, bool duplicates);
 
-}  // namespace plot::symmetric
+}  // namespace present::plot::symmetric

@@ -3,29 +3,28 @@
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
 
-namespace plot {
+namespace present::plot {
 
 namespace {
 
-
 }  // namespace
 
-void drawUpdateHint(plat::Canvas& c)
+void drawUpdateHint(platform::Canvas& c)
 {
-    sunkenBox(c, 401, 665, 777, 685, plot::rgb::gray(), plot::rgb::white());
-    c.setFont(plot::mincho(), 16);
-    etchedText(c, 407, 668, kUpdateHintText, plot::rgb::gray(), plot::rgb::white());
+    sunkenBox(c, 401, 665, 777, 685, present::plot::rgb::gray(), present::plot::rgb::white());
+    c.setFont(present::plot::mincho(), 16);
+    etchedText(c, 407, 668, kUpdateHintText, present::plot::rgb::gray(), present::plot::rgb::white());
 }
 
-void drawHelpMarks(plat::Canvas& c)
+void drawHelpMarks(platform::Canvas& c)
 {
-    c.setFont(plot::mincho(), 16, true, true);
+    c.setFont(present::plot::mincho(), 16, true, true);
     for (const double top : {295.0, 325.0}) {
-        sunkenBox(c, 972, top, 992, top + 20, plot::rgb::gray(), plot::rgb::white());
-        etchedText(c, 976, top + 3, QStringLiteral("?"), plot::rgb::gray(), plot::rgb::white());
+        sunkenBox(c, 972, top, 992, top + 20, present::plot::rgb::gray(), present::plot::rgb::white());
+        etchedText(c, 976, top + 3, QStringLiteral("?"), present::plot::rgb::gray(), present::plot::rgb::white());
     }
     c.setBold(false);
     c.setItalic(false);
 }
 
-}  // namespace plot
+}  // namespace present::plot

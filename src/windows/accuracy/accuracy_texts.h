@@ -2,7 +2,7 @@
 // The messages of the accuracy windows, exactly as the program shows them.
 #include <string>
 
-namespace korvel::acctext {
+namespace windows::accuracy::acctext {
 
 inline const std::string BAD_DATA = "BAD DATA";
 inline const std::string CAUTION = "caution";
@@ -30,4 +30,4 @@ inline const std::string LOW_R = std::string(" ") + "\r\n" + "相関係数が �
 inline const std::string CLEAR_TITLE = "clear";
 inline const std::string CLEAR_QUESTION = "入力値を消去します。　よろしいですか？　　　　　";
 
-}  // namespace korvel::acctext
+}  // namespace windows::accuracy::acctext

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-
 #include "windows/accuracy/accuracy_texts.h"
 #include "windows/accuracy/decision_panel.h"
 #include "windows/accuracy/fit_lines.h"
@@ -23,7 +22,18 @@
 #include "present/plot/significance_text.h"
 #include "core/records/session.h"
 
-namespace korvel {
+namespace windows::accuracy {
+
+using platform::CommitBlanks;
+using platform::splitCommit;
+using present::CALC_NO_SPREAD;
+using present::CALC_TOO_FEW_PAIRS;
+using present::Command;
+using present::MainWindow;
+using present::installFocusRedirects;
+using present::unloadHoverPopup;
+using records::BootResults;
+using records::Session;
 
 namespace {
 
@@ -34,7 +44,7 @@ constexpr QPoint kPredictionCorner{352, 253};
 
 // Brings `child` up over `parent`: the parent leaves the top-most layer and
 // takes no input until the child's RETURN gives it back.
-void coverParent(plat::FormWindow& parent, plat::FormWindow& child)
+void coverParent(platform::FormWindow& parent, platform::FormWindow& child)
 {
     parent.setTopMost(false);
     parent.setWindowEnabled(false);
@@ -45,7 +55,7 @@ void coverParent(plat::FormWindow& parent, plat::FormWindow& child)
 // Creates the window unless `slot` holds one; its START runs as an event of
 // its own after the opening handler.
 template <class W>
-void openOver(MainWindow& m, plat::FormWindow& parent, QPointer<plat::FormWindow>& slot)
+void openOver(MainWindow& m, platform::FormWindow& parent, QPointer<platform::FormWindow>& slot)
 {
     if (!slot) {
         auto* w = new W(m, parent);
@@ -55,7 +65,7 @@ void openOver(MainWindow& m, plat::FormWindow& parent, QPointer<plat::FormWindow
     coverParent(parent, *slot);
 }
 
-void returnTo(plat::FormWindow* parent, QPointer<plat::FormWindow>& slot)
+void returnTo(platform::FormWindow* parent, QPointer<platform::FormWindow>& slot)
 {
     if (slot) {
         slot->unload();
@@ -71,12 +81,11 @@ void returnTo(plat::FormWindow* parent, QPointer<plat::FormWindow>& slot)
 
 // Clears the selections of the window's boxes and gives the focus to the
 // window itself; no text changes.
-void tidyWindow(plat::FormWindow& w, std::initializer_list<const char*> boxes)
+void tidyWindow(platform::FormWindow& w, std::initializer_list<const char*> boxes)
 {
     for (const char* b : boxes) w.control(b).clearSelection();
     w.takeFocus();
 }
-
 
 // ---------------------------------------------------------------- predicted values
 
@@ -93,35 +102,35 @@ const PredictionRow kPredictionRows[] = {
 
 void FORM6_START(PredictionWindow& w)
 {
-    plat::Canvas& c = w.canvas();
-    c.clear(plot::windowColour());
+    platform::Canvas& c = w.canvas();
+    c.clear(present::plot::windowColour());
     w.control("EDIT39").setFocus();
     const stats::LineFit fit = FIT_LINES(w.s, FitSource::AllPairs);
-    plot::paintRows(c, plot::predictionRows(fit, w.s.calc.PEARSON_SIGNIF));
+    present::plot::paintRows(c, present::plot::predictionRows(fit, w.s.calc.PEARSON_SIGNIF));
     w.markDirty();
 }
 
 // YOSOKU_1 / YOSOKU_2: the prediction of one row from its input box.
 void YOSOKU(PredictionWindow& w, const PredictionRow& r)
 {
-    plat::Control& in = w.control(r.input);
-    plat::Control& out = w.control(r.output);
+    platform::Control& in = w.control(r.input);
+    platform::Control& out = w.control(r.output);
     const std::string typed = in.text();
-    const double v = num::readValue(typed, num::Overflow::SignedInfinity);
+    const double v = numeric::readValue(typed, numeric::Overflow::SignedInfinity);
     auto refuse = [&] {
         in.setText("");
         out.setText("");
         in.setFocus();
     };
     if (!stats::predictionInRange(v)) {
-        plat::msgBox(&w, acctext::OUT_OF_RANGE, acctext::BAD_DATA, plat::Buttons::OK, plat::Icon::Information);
+        platform::msgBox(&w, windows::accuracy::acctext::OUT_OF_RANGE, windows::accuracy::acctext::BAD_DATA, platform::Buttons::OK, platform::Icon::Information);
         refuse();
         return;
     }
-    const std::string t = num::trim(typed);
+    const std::string t = numeric::trim(typed);
     if (t.empty() || (t != "0" && v == 0.0)) {
         refuse();
-        plat::beep();
+        platform::beep();
         return;
     }
     const stats::LineFit fit = FIT_LINES(w.s, FitSource::AllPairs);
@@ -132,7 +141,7 @@ void YOSOKU(PredictionWindow& w, const PredictionRow& r)
     }
     const double slope = r.structural ? fit.DEMING_SLOPE : fit.LS_SLOPE;
     const double intercept = r.structural ? fit.DEMING_INTERCEPT : fit.LS_INTERCEPT;
-    out.setText(plot::predictionText(v, slope, intercept, typed));
+    out.setText(present::plot::predictionText(v, slope, intercept, typed));
 }
 
 void predictionChanged(PredictionWindow& w, const PredictionRow& r)
@@ -147,28 +156,28 @@ void predictionChanged(PredictionWindow& w, const PredictionRow& r)
 
 // ---------------------------------------------------------------- levels windows
 
-QPointer<plat::FormWindow>& slotOf(MainWindow& m, plot::AccuracyForm form)
+QPointer<platform::FormWindow>& slotOf(MainWindow& m, present::plot::AccuracyForm form)
 {
-    return form == plot::AccuracyForm::Regression ? m.s.windows.FORM7_OBJECT : m.s.windows.FORM8_OBJECT;
+    return form == present::plot::AccuracyForm::Regression ? m.s.windows.FORM7_OBJECT : m.s.windows.FORM8_OBJECT;
 }
 
-void caution(plat::FormWindow& owner, const std::string& text, const std::string& title)
+void caution(platform::FormWindow& owner, const std::string& text, const std::string& title)
 {
-    plat::msgBox(&owner, text, title, plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&owner, text, title, platform::Buttons::OK, platform::Icon::Information);
 }
 
 // The regression window's question and refusals; false ends the opening.
-bool regressionMayOpen(MainWindow& m, plat::FormWindow& form3)
+bool regressionMayOpen(MainWindow& m, platform::FormWindow& form3)
 {
-    if (plat::msgBox(&form3, acctext::REGRESSION_QUESTION, acctext::REGRESSION_TITLE, plat::Buttons::YesNo,
-                     plat::Icon::Question) != plat::Answer::Yes)
+    if (platform::msgBox(&form3, windows::accuracy::acctext::REGRESSION_QUESTION, windows::accuracy::acctext::REGRESSION_TITLE, platform::Buttons::YesNo,
+                     platform::Icon::Question) != platform::Answer::Yes)
         return false;
-    if (num::trim(m.s.calc.PEARSON_SIGNIF) == plot::spacedLabel(stats::Verdict::NotSignificant)) {
-        caution(form3, acctext::NOT_SIGNIFICANT, acctext::CAUTION);
+    if (numeric::trim(m.s.calc.PEARSON_SIGNIF) == present::plot::spacedLabel(stats::Verdict::NotSignificant)) {
+        caution(form3, windows::accuracy::acctext::NOT_SIGNIFICANT, windows::accuracy::acctext::CAUTION);
         return false;
     }
     if (m.s.calc.PEARSON_R == 1.0) {
-        caution(form3, acctext::NO_TEST_POSSIBLE, acctext::CAUTION);
+        caution(form3, windows::accuracy::acctext::NO_TEST_POSSIBLE, windows::accuracy::acctext::CAUTION);
         return false;
     }
     return true;
@@ -176,28 +185,28 @@ bool regressionMayOpen(MainWindow& m, plat::FormWindow& form3)
 
 // Data the window's figures cannot be computed from are refused before it
 // opens: no test divides by zero, no line is drawn that does not exist.
-bool fitAllows(MainWindow& m, plat::FormWindow& form3, plot::AccuracyForm form)
+bool fitAllows(MainWindow& m, platform::FormWindow& form3, present::plot::AccuracyForm form)
 {
     const stats::LineFit fit = FIT_LINES(m.s, evaluationSource(m.s));
-    if (form == plot::AccuracyForm::Regression) {
+    if (form == present::plot::AccuracyForm::Regression) {
         if (stats::lineTests(fit).available) return true;
-        caution(form3, acctext::NO_TEST_POSSIBLE, acctext::CAUTION);
+        caution(form3, windows::accuracy::acctext::NO_TEST_POSSIBLE, windows::accuracy::acctext::CAUTION);
         return false;
     }
     if (fit.COUNT < 2) {
-        caution(form3, CALC_TOO_FEW_PAIRS, acctext::BAD_DATA);
+        caution(form3, CALC_TOO_FEW_PAIRS, windows::accuracy::acctext::BAD_DATA);
         return false;
     }
     if (!fit.DEMING_LINE_AVAILABLE) {
-        caution(form3, CALC_NO_SPREAD, acctext::BAD_DATA);
+        caution(form3, CALC_NO_SPREAD, windows::accuracy::acctext::BAD_DATA);
         return false;
     }
     return true;
 }
 
-plot::BootFigures bootFigures(const BootResults& b)
+present::plot::BootFigures bootFigures(const BootResults& b)
 {
-    plot::BootFigures f;
+    present::plot::BootFigures f;
     f.replications = b.REPLICATIONS;
     f.slopeLower = b.SLOPE_LOWER;
     f.slopeUpper = b.SLOPE_UPPER;
@@ -216,39 +225,39 @@ plot::BootFigures bootFigures(const BootResults& b)
 void LEVEL_WINDOW_START(LevelWindow& w)
 {
     Session& s = w.s;
-    const bool regression = w.form == plot::AccuracyForm::Regression;
+    const bool regression = w.form == present::plot::AccuracyForm::Regression;
     w.hide();
     s.evalWindow.EVAL_REDRAW_ONLY = 0;
-    plat::Canvas& c = w.canvas();
-    c.clear(plot::windowColour());
+    platform::Canvas& c = w.canvas();
+    c.clear(present::plot::windowColour());
     if (w.parentWindow) {
         const QPoint corner = w.parentWindow->pos();
         w.move(std::max(corner.x(), 0), std::max(corner.y(), 0));
     }
     w.show();
-    plot::paintRows(c, plot::headerRows(w.form));
+    present::plot::paintRows(c, present::plot::headerRows(w.form));
 
     const FitSource source = evaluationSource(s);
     const stats::LineFit fit = FIT_LINES(s, source);
     if (regression) {
-        if (source == FitSource::KeptPairs) plot::paintRows(c, plot::keptPairsMarkRows());
-        plot::paintRows(c, plot::regressionStatRows(fit, stats::lineTests(fit), s.calc.PEARSON_SIGNIF));
+        if (source == FitSource::KeptPairs) present::plot::paintRows(c, present::plot::keptPairsMarkRows());
+        present::plot::paintRows(c, present::plot::regressionStatRows(fit, stats::lineTests(fit), s.calc.PEARSON_SIGNIF));
     } else {
         s.stats.LS_SYX_UNAVAILABLE = fit.COUNT < 3;
         s.stats.DEMING_SYX_UNAVAILABLE = !fit.DEMING_SYX_AVAILABLE;
-        if (source == FitSource::KeptPairs) plot::paintRows(c, plot::keptPairsMarkRows());
-        plot::paintRows(c, plot::relationStatRows(fit, s.calc.PEARSON_SIGNIF, s.stats.LAMBDA_TEXT));
-        plot::paintRows(c, plot::bootstrapRows(bootFigures(s.boot)));
+        if (source == FitSource::KeptPairs) present::plot::paintRows(c, present::plot::keptPairsMarkRows());
+        present::plot::paintRows(c, present::plot::relationStatRows(fit, s.calc.PEARSON_SIGNIF, s.stats.LAMBDA_TEXT));
+        present::plot::paintRows(c, present::plot::bootstrapRows(bootFigures(s.boot)));
     }
-    plot::paintRows(c, plot::panelRows(w.form));
-    plot::paintRows(c, plot::explanationRows(w.form));
+    present::plot::paintRows(c, present::plot::panelRows(w.form));
+    present::plot::paintRows(c, present::plot::explanationRows(w.form));
     w.markDirty();
 
     restoreLevels(w);
 
     if (regression && stats::correlationWarning(fit.PEARSON_R)) {
-        plat::pause(400);
-        plat::msgBox(&w, acctext::LOW_R, acctext::LOW_R_TITLE, plat::Buttons::OK, plat::Icon::Information);
+        platform::pause(400);
+        platform::msgBox(&w, windows::accuracy::acctext::LOW_R, windows::accuracy::acctext::LOW_R_TITLE, platform::Buttons::OK, platform::Icon::Information);
     }
 }
 
@@ -256,29 +265,29 @@ void LEVEL_WINDOW_START(LevelWindow& w)
 
 // ---------------------------------------------------------------- windows
 
-AccuracyWindow::AccuracyWindow(MainWindow& main, plat::FormWindow& parent)
-    : plat::FormWindow(&parent), m(main), s(main.s), parentWindow(&parent)
+AccuracyWindow::AccuracyWindow(MainWindow& main, platform::FormWindow& parent)
+    : platform::FormWindow(&parent), m(main), s(main.s), parentWindow(&parent)
 {
 }
 
 AccuracyWindow::~AccuracyWindow() = default;
 
-plat::Canvas& AccuracyWindow::canvas()
+platform::Canvas& AccuracyWindow::canvas()
 {
-    if (plat::Canvas* standIn = plat::canvasStandIn(plat::CanvasStandIn::AccuracyWindows)) return *standIn;
-    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
+    if (platform::Canvas* standIn = platform::canvasStandIn(platform::CanvasStandIn::AccuracyWindows)) return *standIn;
+    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<platform::SurfaceCanvas>(surface());
     return *canvas_;
 }
 
 // The windows are left only through RETURN, which gives the covered window
 // back; a close request from outside would leave it disabled.
-static void refuseClosing(plat::FormWindow& w)
+static void refuseClosing(platform::FormWindow& w)
 {
     w.setCloseBoxEnabled(false);
-    w.on(w.formName() + "_QUERYCLOSE", [](plat::Event& e) { e.cancel = true; });
+    w.on(w.formName() + "_QUERYCLOSE", [](platform::Event& e) { e.cancel = true; });
 }
 
-PredictionWindow::PredictionWindow(MainWindow& main, plat::FormWindow& parent) : AccuracyWindow(main, parent)
+PredictionWindow::PredictionWindow(MainWindow& main, platform::FormWindow& parent) : AccuracyWindow(main, parent)
 {
     setupForm(ui);
     move(kPredictionCorner);
@@ -294,13 +303,13 @@ PredictionWindow::PredictionWindow(MainWindow& main, plat::FormWindow& parent) :
     on("BUTTON32_ON", [this] { returnTo(&m, m.s.windows.FORM6_OBJECT); });
 }
 
-LevelWindow::LevelWindow(MainWindow& main, plat::FormWindow& parent, plot::AccuracyForm f)
+LevelWindow::LevelWindow(MainWindow& main, platform::FormWindow& parent, present::plot::AccuracyForm f)
     : AccuracyWindow(main, parent), form(f)
 {
 }
 
-RegressionAccuracyWindow::RegressionAccuracyWindow(MainWindow& main, plat::FormWindow& parent)
-    : LevelWindow(main, parent, plot::AccuracyForm::Regression)
+RegressionAccuracyWindow::RegressionAccuracyWindow(MainWindow& main, platform::FormWindow& parent)
+    : LevelWindow(main, parent, present::plot::AccuracyForm::Regression)
 {
     setupForm(ui);
     refuseClosing(*this);
@@ -310,8 +319,8 @@ RegressionAccuracyWindow::RegressionAccuracyWindow(MainWindow& main, plat::FormW
         on(e, [this] { tidyWindow(*this, {"EDIT43", "EDIT44", "EDIT46", "EDIT47", "EDIT48", "EDIT49"}); });
 }
 
-RelationAccuracyWindow::RelationAccuracyWindow(MainWindow& main, plat::FormWindow& parent)
-    : LevelWindow(main, parent, plot::AccuracyForm::Relation)
+RelationAccuracyWindow::RelationAccuracyWindow(MainWindow& main, platform::FormWindow& parent)
+    : LevelWindow(main, parent, present::plot::AccuracyForm::Relation)
 {
     setupForm(ui);
     refuseClosing(*this);
@@ -320,7 +329,7 @@ RelationAccuracyWindow::RelationAccuracyWindow(MainWindow& main, plat::FormWindo
     on("FORM8_CLICK", [this] { tidyWindow(*this, {"EDIT50", "EDIT51", "EDIT52", "EDIT53", "EDIT54", "EDIT55"}); });
 }
 
-void entryBoxFocus(plat::FormWindow& w, const char* box)
+void entryBoxFocus(platform::FormWindow& w, const char* box)
 {
     w.control(box).setInputMethod(false);
     w.control(box).selectAll();
@@ -333,14 +342,14 @@ void BUTTON31_ON(MainWindow& m)
     unloadHoverPopup(m);
     m.nav().run(Command::mainScaleCheckIfDivided, m);
     if (m.s.data.PAIR_COUNT == 0) {
-        plat::msgBox(&m,
-                     std::string(filetext::NOTCALC_1) + "\r\n\r\n" + filetext::NOTCALC_2_PREDICT + "\r\n\r\n",
-                     filetext::NOTCALC_TITLE, plat::Buttons::OK, plat::Icon::Information);
+        platform::msgBox(&m,
+                     std::string(present::filetext::NOTCALC_1) + "\r\n\r\n" + present::filetext::NOTCALC_2_PREDICT + "\r\n\r\n",
+                     present::filetext::NOTCALC_TITLE, platform::Buttons::OK, platform::Icon::Information);
         return;
     }
     const stats::LineFit fit = FIT_LINES(m.s, FitSource::AllPairs);
     if (fit.COUNT < 2 || !fit.DEMING_LINE_AVAILABLE) {
-        caution(m, fit.COUNT < 2 ? CALC_TOO_FEW_PAIRS : CALC_NO_SPREAD, acctext::BAD_DATA);
+        caution(m, fit.COUNT < 2 ? CALC_TOO_FEW_PAIRS : CALC_NO_SPREAD, windows::accuracy::acctext::BAD_DATA);
         return;
     }
     openOver<PredictionWindow>(m, m, m.s.windows.FORM6_OBJECT);
@@ -349,14 +358,14 @@ void BUTTON31_ON(MainWindow& m)
 
 void installAccuracyHandlers(MainWindow& m) { m.on("BUTTON31_ON", [&m] { BUTTON31_ON(m); }); }
 
-void openLevelWindow(MainWindow& m, plat::FormWindow& form3, const EvalWindowHooks& hooks, plot::AccuracyForm form)
+void openLevelWindow(MainWindow& m, platform::FormWindow& form3, const EvalWindowHooks& hooks, present::plot::AccuracyForm form)
 {
     unloadHoverPopup(m);
     if (hooks.scaleCheck) hooks.scaleCheck();
-    if (form == plot::AccuracyForm::Regression && !regressionMayOpen(m, form3)) return;
+    if (form == present::plot::AccuracyForm::Regression && !regressionMayOpen(m, form3)) return;
     if (!fitAllows(m, form3, form)) return;
     if (hooks.tidy) hooks.tidy();
-    if (form == plot::AccuracyForm::Regression)
+    if (form == present::plot::AccuracyForm::Regression)
         openOver<RegressionAccuracyWindow>(m, form3, m.s.windows.FORM7_OBJECT);
     else
         openOver<RelationAccuracyWindow>(m, form3, m.s.windows.FORM8_OBJECT);
@@ -368,4 +377,4 @@ void returnFromLevelWindow(LevelWindow& w)
     returnTo(w.parentWindow, slotOf(w.m, w.form));
 }
 
-}  // namespace korvel
+}  // namespace windows::accuracy

@@ -14,51 +14,58 @@
 #include "ui_FORM7.h"
 #include "ui_FORM8.h"
 
-namespace korvel {
-
+namespace present {
 class MainWindow;
+}  // namespace present
+namespace records {
 struct Session;
+}  // namespace records
+
+namespace windows::accuracy {
+
+using present::MainWindow;
+using records::Session;
 
 // What the three windows share: the main window and its session, the window
 // they cover, and the drawing surface.
-class AccuracyWindow : public plat::FormWindow {
+class AccuracyWindow : public platform::FormWindow {
 public:
-    AccuracyWindow(MainWindow& main, plat::FormWindow& parent);
+    AccuracyWindow(MainWindow& main, platform::FormWindow& parent);
     ~AccuracyWindow() override;
 
     MainWindow& m;
     Session& s;
     // The window this one covers while it is open.
-    QPointer<plat::FormWindow> parentWindow;
+    QPointer<platform::FormWindow> parentWindow;
 
-    plat::Canvas& canvas();
+    platform::Canvas& canvas();
 
 private:
-    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+    std::unique_ptr<platform::SurfaceCanvas> canvas_;
 };
 
 class PredictionWindow : public AccuracyWindow {
 public:
-    PredictionWindow(MainWindow& main, plat::FormWindow& parent);
+    PredictionWindow(MainWindow& main, platform::FormWindow& parent);
     Ui::FORM6 ui;
 };
 
 // FORM7 and FORM8: one class per form, one behaviour chosen by `form`.
 class LevelWindow : public AccuracyWindow {
 public:
-    LevelWindow(MainWindow& main, plat::FormWindow& parent, plot::AccuracyForm form);
-    const plot::AccuracyForm form;
+    LevelWindow(MainWindow& main, platform::FormWindow& parent, present::plot::AccuracyForm form);
+    const present::plot::AccuracyForm form;
 };
 
 class RegressionAccuracyWindow : public LevelWindow {
 public:
-    RegressionAccuracyWindow(MainWindow& main, plat::FormWindow& parent);
+    RegressionAccuracyWindow(MainWindow& main, platform::FormWindow& parent);
     Ui::FORM7 ui;
 };
 
 class RelationAccuracyWindow : public LevelWindow {
 public:
-    RelationAccuracyWindow(MainWindow& main, plat::FormWindow& parent);
+    RelationAccuracyWindow(MainWindow& main, platform::FormWindow& parent);
     Ui::FORM8 ui;
 };
 
@@ -73,11 +80,11 @@ struct EvalWindowHooks {
     std::function<void()> scaleCheck;
     std::function<void()> tidy;
 };
-void openLevelWindow(MainWindow& m, plat::FormWindow& form3, const EvalWindowHooks& hooks, plot::AccuracyForm form);
+void openLevelWindow(MainWindow& m, platform::FormWindow& form3, const EvalWindowHooks& hooks, present::plot::AccuracyForm form);
 
 // An entry box that gets the focus: input method off, its whole text selected.
-void entryBoxFocus(plat::FormWindow& w, const char* box);
+void entryBoxFocus(platform::FormWindow& w, const char* box);
 // Unloads FORM7 or FORM8 and gives the evaluation window back.
 void returnFromLevelWindow(LevelWindow& w);
 
-}  // namespace korvel
+}  // namespace windows::accuracy

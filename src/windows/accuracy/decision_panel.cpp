@@ -21,11 +21,16 @@
 #include "present/plot/accuracy_text.h"
 #include "core/records/session.h"
 
-namespace korvel {
+namespace windows::accuracy {
+
+using platform::CommitBlanks;
+using platform::splitCommit;
+using present::installFocusRedirects;
+using present::reportWriteFailure;
 
 namespace {
 
-using plot::AccuracyForm;
+using present::plot::AccuracyForm;
 
 struct LevelRow {
     AccuracyForm form;
@@ -69,13 +74,13 @@ std::vector<const LevelRow*> levelsOf(AccuracyForm form)
 // A level as the panel reads it: a number beyond a double counts as none.
 double levelValue(std::string_view text)
 {
-    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     return std::isfinite(v) ? v : 0.0;
 }
 
 void evaluate(LevelWindow& w, const LevelRow& r)
 {
-    plat::Control& result = w.control(r.resultBox);
+    platform::Control& result = w.control(r.resultBox);
     const double x0 = levelValue(w.control(r.levelBox).text());
     if (x0 == 0.0) {
         result.setText("");
@@ -90,13 +95,13 @@ void evaluate(LevelWindow& w, const LevelRow& r)
     const auto bias = regression ? stats::biasPercent(fit.LS_INTERCEPT, fit.LS_SLOPE, x0)
                                  : stats::biasPercent(fit.DEMING_INTERCEPT, fit.DEMING_SLOPE, x0);
     // A bias too wide for the box is shown smaller, never cut.
-    result.setTextWhole(bias ? plot::biasResultText(*bias, w.s.decision.BIAS_LIMIT_TEXT) : std::string());
+    result.setTextWhole(bias ? present::plot::biasResultText(*bias, w.s.decision.BIAS_LIMIT_TEXT) : std::string());
 }
 
 void levelChanged(LevelWindow& w, const LevelRow& r)
 {
     w.control(r.resultBox).setText("");
-    plat::Control& box = w.control(r.levelBox);
+    platform::Control& box = w.control(r.levelBox);
     const auto committed = splitCommit(box.text(), CommitBlanks::Keep);
     if (!committed) return;
     box.setText(*committed);
@@ -106,15 +111,15 @@ void levelChanged(LevelWindow& w, const LevelRow& r)
         w.control(r.nextBox).setFocus();
         ++w.s.app.CHANGE_COUNT;
     } else {
-        plat::beep();
+        platform::beep();
         box.setText("");
     }
 }
 
 void clearPanel(LevelWindow& w)
 {
-    if (plat::msgBox(&w, acctext::CLEAR_QUESTION, acctext::CLEAR_TITLE, plat::Buttons::YesNo,
-                     plat::Icon::Question) != plat::Answer::Yes)
+    if (platform::msgBox(&w, windows::accuracy::acctext::CLEAR_QUESTION, windows::accuracy::acctext::CLEAR_TITLE, platform::Buttons::YesNo,
+                     platform::Icon::Question) != platform::Answer::Yes)
         return;
     const auto rows = levelsOf(w.form);
     for (const LevelRow* r : rows) {
@@ -131,7 +136,7 @@ void showCriterion(LevelWindow& w, stats::BiasCriterion criterion)
     const bool two = criterion == stats::BiasCriterion::TwoPercent;
     w.control(two ? p.radio2 : p.radio5).setChecked(true);
     w.control(two ? p.radio5 : p.radio2).setChecked(false);
-    w.s.decision.BIAS_LIMIT_TEXT = plot::biasCriterionText(criterion);
+    w.s.decision.BIAS_LIMIT_TEXT = present::plot::biasCriterionText(criterion);
 }
 
 void criterionClicked(LevelWindow& w, bool two)
@@ -141,13 +146,13 @@ void criterionClicked(LevelWindow& w, bool two)
     const stats::BiasCriterion criterion = two ? stats::BiasCriterion::TwoPercent : stats::BiasCriterion::FivePercent;
     showCriterion(w, criterion);
     const files::TitleUpdate u =
-        w.s.store.updateTitles(w.s.hdiPath(), {{files::BIAS_LIMIT, plot::biasCriterionText(criterion)}});
+        w.s.store.updateTitles(w.s.hdiPath(), {{files::BIAS_LIMIT, present::plot::biasCriterionText(criterion)}});
     // The choice holds for the rest of the run even when it could not be kept.
     if (!u.write) reportWriteFailure(w, u.write);
     // Stored levels are judged again, and so is every result on show, so that
     // no result stays judged against the old criterion.
     for (const LevelRow* r : levelsOf(w.form))
-        if (!num::isBlank(u.fields[static_cast<std::size_t>(r->field - 1)]) ||
+        if (!numeric::isBlank(u.fields[static_cast<std::size_t>(r->field - 1)]) ||
             !w.control(r->resultBox).text().empty())
             evaluate(w, *r);
 }
@@ -175,7 +180,7 @@ void restoreLevels(LevelWindow& w)
     const files::TitleFields stored = w.s.store.titles(w.s.hdiPath()).fields;
     showCriterion(w, stats::biasCriterionOf(stored[files::BIAS_LIMIT - 1]));
     for (const LevelRow* r : levelsOf(w.form)) {
-        const std::string level = num::trim(stored[static_cast<std::size_t>(r->field - 1)]);
+        const std::string level = numeric::trim(stored[static_cast<std::size_t>(r->field - 1)]);
         if (level.empty()) continue;
         // The box gets its text before the result is written.
         w.control(r->levelBox).setText(level);
@@ -199,4 +204,4 @@ void installLevelPanel(LevelWindow& w)
     w.on(std::string(p.returnButton) + "_ON", [win] { returnClicked(*win); });
 }
 
-}  // namespace korvel
+}  // namespace windows::accuracy

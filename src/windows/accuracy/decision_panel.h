@@ -1,7 +1,7 @@
 #pragma once
 // The decision-level panel of FORM7 and FORM8: the level boxes, their bias
 // verdicts, the criterion, clear and RETURN.
-namespace korvel {
+namespace windows::accuracy {
 
 class LevelWindow;
 
@@ -15,4 +15,4 @@ void ISIKETTEI(LevelWindow& w, int level);
 void installLevelPanel(LevelWindow& w);
 void restoreLevels(LevelWindow& w);
 
-}  // namespace korvel
+}  // namespace windows::accuracy

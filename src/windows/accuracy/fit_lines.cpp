@@ -8,7 +8,10 @@
 #include "core/records/session.h"
 #include "core/stats/kept_pairs.h"
 
-namespace korvel {
+namespace windows::accuracy {
+
+using records::OutlierSet;
+using records::Session;
 
 FitSource evaluationSource(const Session& s)
 {
@@ -50,7 +53,7 @@ stats::LineFit FIT_LINES(Session& s, FitSource source)
         }
         o.REDUCED_COUNT = static_cast<int>(kept.size());
     }
-    return stats::fitLines(x, y, num::lambdaValue(s.stats.LAMBDA_TEXT));
+    return stats::fitLines(x, y, numeric::lambdaValue(s.stats.LAMBDA_TEXT));
 }
 
-}  // namespace korvel
+}  // namespace windows::accuracy

@@ -2,9 +2,13 @@
 // The refit of both lines for the accuracy windows, from the session's pairs.
 #include "core/stats/line_fits.h"
 
-namespace korvel {
-
+namespace records {
 struct Session;
+}  // namespace records
+
+namespace windows::accuracy {
+
+using records::Session;
 
 enum class FitSource { AllPairs, KeptPairs };
 
@@ -18,4 +22,4 @@ FitSource evaluationSource(const Session& s);
 // table does not hold count as (0, 0).
 stats::LineFit FIT_LINES(Session& s, FitSource source);
 
-}  // namespace korvel
+}  // namespace windows::accuracy

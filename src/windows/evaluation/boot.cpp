@@ -4,7 +4,7 @@
 #include "present/main_window.h"
 #include "windows/evaluation/eval_form.h"
 
-namespace korvel {
+namespace windows::evaluation {
 
 namespace {
 
@@ -25,4 +25,4 @@ bool runBoot(EvalForm& form3, BootMode mode)
 
 void setBootForTests(std::function<bool(EvalForm&)> run) { bootOverride() = std::move(run); }
 
-}  // namespace korvel
+}  // namespace windows::evaluation

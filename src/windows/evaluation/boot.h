@@ -5,7 +5,7 @@
 // still open.
 #include <functional>
 
-namespace korvel {
+namespace windows::evaluation {
 
 class EvalForm;
 
@@ -16,4 +16,4 @@ bool runBoot(EvalForm& form3, BootMode mode);
 // Window tests put a scripted run in place of BOOT (empty: BOOT again).
 void setBootForTests(std::function<bool(EvalForm&)> run);
 
-}  // namespace korvel
+}  // namespace windows::evaluation

@@ -38,7 +38,19 @@
 #include "ui_FORM4.h"
 #include "present/plot/palette.h"
 
-namespace korvel {
+namespace windows::evaluation {
+
+using platform::now;
+
+using present::MainWindow;
+using present::ProgressPanel;
+using present::unloadHoverPopup;
+using present::unloadWindow;
+using records::BootResults;
+using records::MainGraphSettings;
+using records::Session;
+using records::WriteKey;
+using records::fillReducedSet;
 
 // The one writer of BootResults: a completed run hands its results over here.
 class BootstrapRun {
@@ -48,16 +60,16 @@ public:
 
 namespace {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using platform::Colour;
+namespace pal = platform::pal;
 
 const char* const kErrorText = "このパラメータではブートストラップ法を実施できません。    ";
 const char* const kRefusalText = "この標本では外れ値の除外を実施できません。   ";
 
-using plot::palette::black;
-using plot::palette::gray;
-using plot::palette::white;
-using plot::q;
+using present::plot::palette::black;
+using present::plot::palette::gray;
+using present::plot::palette::white;
+using present::plot::q;
 
 // A failure the run reports on its error path, with the number of its title.
 struct RunError : std::runtime_error {
@@ -66,48 +78,48 @@ struct RunError : std::runtime_error {
 };
 
 // ---- the geometry of the window's three plots ----
-const plot::PlotBox kDiffBox{100, 70, 420, 210};
-const plot::PlotBox kScatterBox{590, 70, 990, 470};
-const plot::PlotBox kResidBox{100, 420, 420, 560};
+const present::plot::PlotBox kDiffBox{100, 70, 420, 210};
+const present::plot::PlotBox kScatterBox{590, 70, 990, 470};
+const present::plot::PlotBox kResidBox{100, 420, 420, 560};
 
-plot::SymmetricRow symmetricRow(const plot::PlotBox& box)
+present::plot::SymmetricRow symmetricRow(const present::plot::PlotBox& box)
 {
-    plot::SymmetricRow r;
+    present::plot::SymmetricRow r;
     r.box = box;
     return r;
 }
-const plot::SymmetricRow kEvalDifference = symmetricRow(kDiffBox);
+const present::plot::SymmetricRow kEvalDifference = symmetricRow(kDiffBox);
 
 // The difference plot as the graph window draws it; the residual plot
 // placed from the bottom edge, its marks level by level, every point drawn.
-const plot::symmetric::PlotRow& differenceRow()
+const present::plot::symmetric::PlotRow& differenceRow()
 {
-    static const plot::symmetric::PlotRow row = [] {
-        plot::symmetric::PlotRow r;
+    static const present::plot::symmetric::PlotRow row = [] {
+        present::plot::symmetric::PlotRow r;
         r.box = kDiffBox;
         return r;
     }();
     return row;
 }
 
-const plot::symmetric::PlotRow& residualRow()
+const present::plot::symmetric::PlotRow& residualRow()
 {
-    using plot::symmetric::Step;
-    static const plot::symmetric::PlotRow row = [] {
-        plot::symmetric::PlotRow r;
+    using present::plot::symmetric::Step;
+    static const present::plot::symmetric::PlotRow row = [] {
+        present::plot::symmetric::PlotRow r;
         r.box = kResidBox;
         r.steps = {Step::Background, Step::XTicks, Step::YMarks, Step::Zero,   Step::Frame,
                    Step::Clip,       Step::Points, Step::FullView};
-        r.placement = plot::symmetric::Placement::FromBottom;
-        r.order = plot::symmetric::MarkOrder::Upward;
+        r.placement = present::plot::symmetric::Placement::FromBottom;
+        r.order = present::plot::symmetric::MarkOrder::Upward;
         r.gridStyle = std::nullopt;
         r.lineStyle = std::nullopt;
-        r.pointRule = plot::symmetric::PointRule::All;
+        r.pointRule = present::plot::symmetric::PointRule::All;
         return r;
     }();
     return row;
 }
-const plot::LabelRow kLabels{};
+const present::plot::LabelRow kLabels{};
 
 // Result-panel captions, in the order they are written.
 struct Caption {
@@ -138,32 +150,32 @@ constexpr RunRow kAllPairsRow{{586, 602, 618, {780, 619}}, {634, 650, 666, {780,
 constexpr RunRow kKeptPairsRow{{586, 602, 618, {780, 618}}, {634, 650, 666, {780, 667}}, true};
 
 // ---- the progress window ----
-class ProgressForm : public plat::FormWindow {
+class ProgressForm : public platform::FormWindow {
 public:
-    explicit ProgressForm(QWidget* owner) : plat::FormWindow(owner) { setupForm(ui); }
-    plat::SurfaceCanvas& canvas()
+    explicit ProgressForm(QWidget* owner) : platform::FormWindow(owner) { setupForm(ui); }
+    platform::SurfaceCanvas& canvas()
     {
         if (!canvas_ || &canvas_->surface() != &surface())
-            canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
+            canvas_ = std::make_unique<platform::SurfaceCanvas>(surface());
         return *canvas_;
     }
     Ui::FORM4 ui;
 
 private:
-    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+    std::unique_ptr<platform::SurfaceCanvas> canvas_;
 };
 
 // The heading, the sunken gauge, its scale line and eleven ticks.
-void drawProgressFrame(plat::Canvas& c)
+void drawProgressFrame(platform::Canvas& c)
 {
-    c.clear(plot::windowColour());
-    c.setFont(plot::mincho(), 16, true);
-    plot::etchedText(c, 33, 8, QStringLiteral("ブートストラップ中 ( ｢Z｣･key でキャンセル )"), gray());
+    c.clear(present::plot::windowColour());
+    c.setFont(present::plot::mincho(), 16, true);
+    present::plot::etchedText(c, 33, 8, QStringLiteral("ブートストラップ中 ( ｢Z｣･key でキャンセル )"), gray());
     c.setBold(false);
-    plot::sunkenBox(c, 18, 38, 421, 76);
-    plot::etchedLine(c, 24, 71, 415, 71);
+    present::plot::sunkenBox(c, 18, 38, 421, 76);
+    present::plot::etchedLine(c, 24, 71, 415, 71);
     for (int t = 0; t <= 10; ++t) {
-        const double x = 24 + num::sng(39.1) * t;
+        const double x = 24 + numeric::sng(39.1) * t;
         const double h = (t % 5 == 0) ? 4 : 2;
         c.line(x + 1, 70, x + 1, 70 - h, white());
         c.line(x, 71, x, 71 - h, gray());
@@ -172,14 +184,14 @@ void drawProgressFrame(plat::Canvas& c)
 }
 
 // The bar and the count after replicate n of r; `full` draws the whole bar.
-void drawProgress(plat::Canvas& c, int n, int r, bool full)
+void drawProgress(platform::Canvas& c, int n, int r, bool full)
 {
-    c.setFont(plot::mincho(), 16);
-    if (!full) c.fillBox(24, 42, 416, 63, plot::windowColour(), plot::windowColour());
+    c.setFont(present::plot::mincho(), 16);
+    if (!full) c.fillBox(24, 42, 416, 63, present::plot::windowColour(), present::plot::windowColour());
     const double right = full ? 415 : 24 + 391.0 * n / r;
-    c.fillBox(24, 42, right, 63, plot::palette::lime(), plot::palette::lime());
+    c.fillBox(24, 42, right, 63, present::plot::palette::lime(), present::plot::palette::lime());
     c.setTextColour(gray());
-    c.text(150, 45, q("counts : " + num::formatPicture(n, "####") + "/" + num::numberText(r)));
+    c.text(150, 45, q("counts : " + numeric::formatPicture(n, "####") + "/" + numeric::numberText(r)));
     c.setTextColour(black());
 }
 
@@ -188,7 +200,7 @@ struct Run {
     EvalForm& f;
     MainWindow& m;
     Session& s;
-    plat::Canvas& c;
+    platform::Canvas& c;
     RunSource source;
     RunRow row;
 
@@ -200,12 +212,12 @@ struct Run {
     double unit = 0;
     files::SettingsFields fields;
     int diffXDivisions = 0, diffYDivisions = 0;
-    std::vector<eval::Pair> pairs;  // 0-based
+    std::vector<windows::evaluation::Pair> pairs;  // 0-based
     std::vector<char> flagged;      // outlier marks where the switch shows them
     std::vector<std::string> listRows;
     stats::StructuralFit fit;
-    plot::ScatterScale scatter;
-    Colour background = plot::windowColour();
+    present::plot::ScatterScale scatter;
+    Colour background = present::plot::windowColour();
 
     const std::string& field(files::VscField::Id k) const { return fields[k]; }
     bool form3Open() const { return m.s.windows.FORM3_OBJECT; }
@@ -229,58 +241,58 @@ void closeEvaluation(MainWindow& m)
 void errorPath(EvalForm& f, int number)
 {
     MainWindow& m = f.m;
-    plat::msgBox(&f, kErrorText, "ERR:" + num::str(number), plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&f, kErrorText, "ERR:" + numeric::str(number), platform::Buttons::OK, platform::Icon::Information);
     closeEvaluation(m);
 }
 
 int optionNumber(Session& s, const files::OptionRow& row)
 {
     const std::string t = s.option(row);
-    const double v = num::val(num::trim(t));
-    return std::isfinite(v) ? static_cast<int>(num::roundHalfEven(v)) : 1;
+    const double v = numeric::val(numeric::trim(t));
+    return std::isfinite(v) ? static_cast<int>(numeric::roundHalfEven(v)) : 1;
 }
 
 // A division count: the stored index names an item of the list.
 int divisionsFrom(EvalForm& f, const char* list, int current, const std::string& stored)
 {
-    const std::string t = num::trim(stored);
+    const std::string t = numeric::trim(stored);
     if (t.empty()) return current;
-    const long long i = num::roundHalfEven(num::val(t));
-    plat::Control& c = f.control(list);
+    const long long i = numeric::roundHalfEven(numeric::val(t));
+    platform::Control& c = f.control(list);
     if (i < 0 || i >= c.count()) return 0;
-    return static_cast<int>(num::val(num::trim(c.item(static_cast<int>(i)))));
+    return static_cast<int>(numeric::val(numeric::trim(c.item(static_cast<int>(i)))));
 }
 
 void setUp(Run& r)
 {
     Session& s = r.s;
-    plat::Canvas& c = r.c;
+    platform::Canvas& c = r.c;
     if (r.reduced()) {
         s.outliers.EVAL_OUTLIERS_REMOVED = true;
-        c.setFont(plot::mincho(), 12);
-        plot::etchedText(c, 8, 690,
+        c.setFont(present::plot::mincho(), 12);
+        present::plot::etchedText(c, 8, 690,
                          QStringLiteral("* 再計算ボタン、または更新ボタンで、外れ値棄却前のデータでBootstrap法を再実行します。"),
                          gray());
     } else {
         if (s.outliers.EVAL_OUTLIERS_REMOVED) s.evalWindow.EVAL_REDRAW_ONLY = 0;
         s.outliers.EVAL_OUTLIERS_REMOVED = false;
-        c.fillBox(248, 689, 988, 705, plot::windowColour(), plot::windowColour());
+        c.fillBox(248, 689, 988, 705, present::plot::windowColour(), present::plot::windowColour());
     }
     r.redrawOnly = !r.reduced() && s.evalWindow.EVAL_REDRAW_ONLY > 0;
-    r.lambda = num::lambdaValue(s.stats.LAMBDA_TEXT);
+    r.lambda = numeric::lambdaValue(s.stats.LAMBDA_TEXT);
     s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked();
     r.f.control("LIST3").clear();
-    c.setFont(plot::mincho(), 16);
+    c.setFont(present::plot::mincho(), 16);
 
     if (!r.redrawOnly) {
         r.f.control("BUTTON21").setEnabled(false);
-        c.fillBox(520, 556, 990, 684, plot::windowColour(), plot::windowColour());
-        plot::sunkenBox(c, 519, 555, 991, 685);
-        plot::sunkenBox(c, 520, 556, 990, 684);
+        c.fillBox(520, 556, 990, 684, present::plot::windowColour(), present::plot::windowColour());
+        present::plot::sunkenBox(c, 519, 555, 991, 685);
+        present::plot::sunkenBox(c, 520, 556, 990, 684);
         c.setTextColour(black());
         for (const Caption& cap : kPanelCaptions) c.text(535, cap.y, QString::fromUtf8(cap.text));
-        c.setFont(plot::mincho(), 13);
-        plot::etchedText(c, 25, 375,
+        c.setFont(present::plot::mincho(), 13);
+        present::plot::etchedText(c, 25, 375,
                          QStringLiteral("* 上記のリストを参照して｢残差プロット｣のグラフの目盛りを調整して下さい"), gray());
         c.setTextColour(black());
     }
@@ -290,14 +302,14 @@ void setUp(Run& r)
     s.evalWindow.ACCURACY_SWITCH = accuracyOn(s.option(files::ACCURACY_OPTION_OF_RUN));
     r.accuracy = s.evalWindow.ACCURACY_SWITCH;
     r.fields = readEvalSettings(s);
-    r.background = plot::plotBackground(s.graphWindow.BACKGROUND_CHOICE);
+    r.background = present::plot::plotBackground(s.graphWindow.BACKGROUND_CHOICE);
 
     {
-        using plot::symmetric::Step;
-        plot::symmetric::Input in;
+        using present::plot::symmetric::Step;
+        present::plot::symmetric::Input in;
         in.background = r.background;
-        plot::symmetric::draw(c, plot::symmetric::build(in, differenceRow()),
-                              std::vector<plot::symmetric::StepAt>{Step::Background, Step::Zero, Step::Frame});
+        present::plot::symmetric::draw(c, present::plot::symmetric::build(in, differenceRow()),
+                              std::vector<present::plot::symmetric::StepAt>{Step::Background, Step::Zero, Step::Frame});
     }
 
     r.diffXDivisions = divisionsFrom(r.f, "COMBO5", s.graphWindow.DIFF_X_DIVISIONS, r.field(files::VscField::EVAL_DIFF_X_DIVISIONS));
@@ -331,83 +343,83 @@ void gatherPairs(Run& r)
 void keepDifferenceOutliers(Run& r, const std::vector<int>& outliers)
 {
     Session& s = r.s;
-    plat::Canvas& c = r.c;
-    plat::Control& reject = r.f.control("BUTTON27");
+    platform::Canvas& c = r.c;
+    platform::Control& reject = r.f.control("BUTTON27");
     if (r.reduced()) {
         reject.setEnabled(false);
         s.outliers.EVAL_OUTLIERS_FOUND = 0;
-        plot::clearToFace(c, {20, 286, 200, 320});
+        present::plot::clearToFace(c, {20, 286, 200, 320});
     } else {
         s.outliers.EVAL_OUTLIER_LIST.assign(1, 0);
         s.outliers.EVAL_OUTLIER_LIST.insert(s.outliers.EVAL_OUTLIER_LIST.end(), outliers.begin(), outliers.end());
         s.outliers.EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIERS_FOUND = static_cast<int>(outliers.size());
         if (r.accuracy) {
             int k = 0;
-            for (int i : outliers) r.listRows.push_back(eval::outlierRow(++k, i, s.outliers.REL_DIFF[static_cast<std::size_t>(i)]));
-            if (outliers.empty()) r.listRows.push_back(eval::noOutlierRow());
+            for (int i : outliers) r.listRows.push_back(windows::evaluation::outlierRow(++k, i, s.outliers.REL_DIFF[static_cast<std::size_t>(i)]));
+            if (outliers.empty()) r.listRows.push_back(windows::evaluation::noOutlierRow());
         }
         reject.setEnabled(r.accuracy && !outliers.empty());
         if (r.accuracy && !outliers.empty()) {
-            c.fillCircle(30, 294, 3, black(), plot::palette::red());
-            c.setFont(plot::mincho(), 12);
+            c.fillCircle(30, 294, 3, black(), present::plot::palette::red());
+            c.setFont(present::plot::mincho(), 12);
             c.setTextColour(black());
             c.text(40, 289, QStringLiteral("外れ値"));
         } else if (!r.accuracy) {
-            plot::clearToFace(c, {20, 286, 200, 320});
+            present::plot::clearToFace(c, {20, 286, 200, 320});
         }
     }
 }
 
-void differenceLabels(Run& r, const eval::DiffScales& sc)
+void differenceLabels(Run& r, const windows::evaluation::DiffScales& sc)
 {
-    plat::Canvas& c = r.c;
-    c.setFont(plot::gothic(), 12);
+    platform::Canvas& c = r.c;
+    c.setFont(present::plot::gothic(), 12);
     c.setTextColour(black());
-    plot::clearToFace(c, {95, 213, 426, 333});
-    plot::clearToFace(c, {18, 65, 95, 215});
-    plot::drawXLabels(c, kDiffBox, kLabels, r.diffXDivisions,
-                      plot::linearXTexts(sc.xMin, sc.xStep, r.diffXDivisions, r.d), r.d);
-    plot::drawSymmetricYLabels(c, kEvalDifference, r.diffYDivisions,
-                               plot::symmetricYTexts(sc.yStep, r.diffYDivisions, r.d));
+    present::plot::clearToFace(c, {95, 213, 426, 333});
+    present::plot::clearToFace(c, {18, 65, 95, 215});
+    present::plot::drawXLabels(c, kDiffBox, kLabels, r.diffXDivisions,
+                      present::plot::linearXTexts(sc.xMin, sc.xStep, r.diffXDivisions, r.d), r.d);
+    present::plot::drawSymmetricYLabels(c, kEvalDifference, r.diffYDivisions,
+                               present::plot::symmetricYTexts(sc.yStep, r.diffYDivisions, r.d));
 }
 
 void differencePlot(Run& r)
 {
     Session& s = r.s;
-    plat::Canvas& c = r.c;
+    platform::Canvas& c = r.c;
     const std::size_t n = r.pairs.size();
     s.stats.PAIR_MEAN.assign(n + 1, 0.0);
     s.stats.PAIR_DIFF.assign(n + 1, 0.0);
     s.outliers.REL_DIFF.assign(n + 1, 0.0);
-    const eval::DiffPass pass =
-        eval::differencePass(r.pairs, std::span(s.stats.PAIR_MEAN).subspan(1), std::span(s.stats.PAIR_DIFF).subspan(1),
+    const windows::evaluation::DiffPass pass =
+        windows::evaluation::differencePass(r.pairs, std::span(s.stats.PAIR_MEAN).subspan(1), std::span(s.stats.PAIR_DIFF).subspan(1),
                              std::span(s.outliers.REL_DIFF).subspan(1));
-    s.graphWindow.DIFF_X_MAX_GUIDE = num::val(eval::diffXMaxGuide(pass));
-    r.listRows = {eval::fourMeanRow(pass.meanRel)};
+    s.graphWindow.DIFF_X_MAX_GUIDE = numeric::val(windows::evaluation::diffXMaxGuide(pass));
+    r.listRows = {windows::evaluation::fourMeanRow(pass.meanRel)};
 
     using F = files::VscField;
-    eval::DiffStored stored{r.field(F::GRAPH_DIFF_X_MIN),      r.field(F::EVAL_DIFF_X_MIN),
+    windows::evaluation::DiffStored stored{r.field(F::GRAPH_DIFF_X_MIN),      r.field(F::EVAL_DIFF_X_MIN),
                             r.field(F::GRAPH_DIFF_X_INTERVAL), r.field(F::EVAL_DIFF_X_INTERVAL),
                             r.field(F::GRAPH_DIFF_Y_INTERVAL), r.field(F::EVAL_DIFF_Y_INTERVAL)};
-    const eval::DiffScales sc = eval::differenceScales(pass, r.d, r.unit, r.diffXDivisions, r.diffYDivisions, stored);
+    const windows::evaluation::DiffScales sc = windows::evaluation::differenceScales(pass, r.d, r.unit, r.diffXDivisions, r.diffYDivisions, stored);
 
-    using plot::symmetric::Step;
-    using Steps = std::vector<plot::symmetric::StepAt>;
-    plot::symmetric::Input in;
+    using present::plot::symmetric::Step;
+    using Steps = std::vector<present::plot::symmetric::StepAt>;
+    present::plot::symmetric::Input in;
     in.scale = {sc.xMin, sc.xMax, r.diffXDivisions, sc.yStep, sc.halfRange, r.diffYDivisions};
-    plot::symmetric::draw(c, plot::symmetric::build(in, differenceRow()),
+    present::plot::symmetric::draw(c, present::plot::symmetric::build(in, differenceRow()),
                           sc.halfRange != 0 ? Steps{Step::XTicks, Step::YMarks, Step::Frame}
                                             : Steps{Step::XTicks, Step::Frame});
-    c.setFont(plot::mincho(), 14);
+    c.setFont(present::plot::mincho(), 14);
     c.setTextColour(black());
     c.turnedText(3, 175, QStringLiteral("差(Ｙ－Ｘ)"), black());
-    c.setFont(plot::mincho(), 16);
+    c.setFont(present::plot::mincho(), 16);
     c.text(30, 40, QStringLiteral("差(Ｙ－Ｘ)のプロット図"));
-    c.setFont(plot::mincho(), 14);
+    c.setFont(present::plot::mincho(), 14);
 
     // The screen: the full run lists and marks; the kept-pair run has none.
     std::vector<int> outliers;
-    if (!r.reduced()) outliers = eval::relDiffOutliers(std::span(s.outliers.REL_DIFF).subspan(1), pass.meanRel);
+    if (!r.reduced()) outliers = windows::evaluation::relDiffOutliers(std::span(s.outliers.REL_DIFF).subspan(1), pass.meanRel);
     r.flagged.assign(n, 0);
     if (r.accuracy && !r.reduced())
         for (int k : outliers) r.flagged[static_cast<std::size_t>(k - 1)] = 1;
@@ -415,8 +427,8 @@ void differencePlot(Run& r)
     in.x = std::span(s.stats.PAIR_MEAN).subspan(1);
     in.y = std::span(s.stats.PAIR_DIFF).subspan(1);
     in.flagged = r.flagged;
-    in.markers = {plot::plotMarker(s.graphWindow.PLOT_COLOR, false), plot::plotMarker(s.graphWindow.PLOT_COLOR, true)};
-    plot::symmetric::draw(c, plot::symmetric::build(in, differenceRow()),
+    in.markers = {present::plot::plotMarker(s.graphWindow.PLOT_COLOR, false), present::plot::plotMarker(s.graphWindow.PLOT_COLOR, true)};
+    present::plot::symmetric::draw(c, present::plot::symmetric::build(in, differenceRow()),
                           sc.halfRange != 0 ? Steps{Step::Clip, Step::Points, Step::FullView}
                                             : Steps{Step::Clip, Step::FullView});
 
@@ -441,9 +453,9 @@ void scatterLabels(Run& r)
         xs.push_back(pick(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT));
         ys.push_back(pick(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT));
     }
-    plot::ScatterRow row = plot::kGraphScatter;
+    present::plot::ScatterRow row = present::plot::kGraphScatter;
     row.box = kScatterBox;
-    plot::drawScatterLabels(r.c, row, dv, xs, ys, r.d);
+    present::plot::drawScatterLabels(r.c, row, dv, xs, ys, r.d);
 }
 
 // The scatter box: in full mode background, rings and frame first; then the
@@ -453,15 +465,15 @@ enum class ScatterMode { Full, Overdraw };
 // The window's scatter rows by what a run draws.
 enum class ScatterRows { Full, Overdraw, ReplicateFirst, ReplicateNext };
 
-const plot::scatter::PlotRow& scatterRow(ScatterRows which)
+const present::plot::scatter::PlotRow& scatterRow(ScatterRows which)
 {
-    using Step = plot::scatter::Step;
-    auto row = [](std::vector<plot::scatter::StepAt> steps) {
-        plot::scatter::PlotRow r = plot::scatter::evaluationWindowRow();
+    using Step = present::plot::scatter::Step;
+    auto row = [](std::vector<present::plot::scatter::StepAt> steps) {
+        present::plot::scatter::PlotRow r = present::plot::scatter::evaluationWindowRow();
         r.steps = std::move(steps);
         return r;
     };
-    static const plot::scatter::PlotRow rows[] = {
+    static const present::plot::scatter::PlotRow rows[] = {
         row({Step::Background, Step::Axes, Step::Structural, Step::Frame, Step::Clip, Step::Points, Step::FullView}),
         row({Step::Axes, Step::Structural, Step::Frame, Step::Clip, Step::Points, Step::FullView}),
         // The first replicate clears the box and puts every pair in once, unmarked.
@@ -471,22 +483,22 @@ const plot::scatter::PlotRow& scatterRow(ScatterRows which)
     return rows[static_cast<int>(which)];
 }
 
-plot::scatter::Input scatterInput(const Run& r)
+present::plot::scatter::Input scatterInput(const Run& r)
 {
-    plot::scatter::Input in;
+    present::plot::scatter::Input in;
     in.scale = r.scatter;
     in.background = r.background;
     in.pairs = r.pairs;
-    in.markers = {plot::plotMarker(r.s.graphWindow.PLOT_COLOR, false), plot::plotMarker(r.s.graphWindow.PLOT_COLOR, true)};
+    in.markers = {present::plot::plotMarker(r.s.graphWindow.PLOT_COLOR, false), present::plot::plotMarker(r.s.graphWindow.PLOT_COLOR, true)};
     return in;
 }
 
 void drawScatter(Run& r, ScatterMode mode)
 {
-    plot::scatter::Input in = scatterInput(r);
+    present::plot::scatter::Input in = scatterInput(r);
     in.flagged = r.flagged;
     in.structural = {r.fit.intercept, r.fit.slope, true};
-    plot::scatter::draw(r.c, plot::scatter::build(in, scatterRow(mode == ScatterMode::Full ? ScatterRows::Full : ScatterRows::Overdraw)));
+    present::plot::scatter::draw(r.c, present::plot::scatter::build(in, scatterRow(mode == ScatterMode::Full ? ScatterRows::Full : ScatterRows::Overdraw)));
 }
 
 // Replicate view: the first replicate clears the box and puts every pair in
@@ -495,25 +507,25 @@ void drawScatter(Run& r, ScatterMode mode)
 // repainted (replicateFrame), not after every line.
 void replicateView(Run& r, int n, double slope, double intercept)
 {
-    plot::scatter::Input in;
+    present::plot::scatter::Input in;
     in.scale = r.scatter;
     if (n == 1) in = scatterInput(r);
     in.replicate = {intercept, slope, true};
-    plot::scatter::draw(r.c, plot::scatter::build(in, scatterRow(n == 1 ? ScatterRows::ReplicateFirst : ScatterRows::ReplicateNext)));
+    present::plot::scatter::draw(r.c, present::plot::scatter::build(in, scatterRow(n == 1 ? ScatterRows::ReplicateFirst : ScatterRows::ReplicateNext)));
 }
 
 void replicateFrame(Run& r, int replicatesDrawn)
 {
-    if (replicatesDrawn > 0) plot::drawFrameLine(r.c, kScatterBox);
+    if (replicatesDrawn > 0) present::plot::drawFrameLine(r.c, kScatterBox);
 }
 
 // Y scale from the window's interval box and division list; values that
 // cannot be drawn take 0.5 and 4.
 std::pair<double, int> residualYScale(Run& r)
 {
-    double interval = num::val(num::trim(r.f.text("EDIT33")));
-    plat::Control& combo8 = r.f.control("COMBO8");
-    int yDiv = combo8.index() >= 0 ? static_cast<int>(std::floor(num::val(num::trim(combo8.item(combo8.index()))))) : 0;
+    double interval = numeric::val(numeric::trim(r.f.text("EDIT33")));
+    platform::Control& combo8 = r.f.control("COMBO8");
+    int yDiv = combo8.index() >= 0 ? static_cast<int>(std::floor(numeric::val(numeric::trim(combo8.item(combo8.index()))))) : 0;
     if (!(interval > 0) || yDiv <= 0) {
         interval = 0.5;
         yDiv = 4;
@@ -525,88 +537,88 @@ std::pair<double, int> residualYScale(Run& r)
 // the switch shows them) in the marked style.
 
 // The residual plot's box: frame, ticks, grid, zero line and the points.
-void residualBody(Run& r, const eval::ResidualXScale& xs, const stats::ResidualPoints& rp, double interval, int yDiv)
+void residualBody(Run& r, const windows::evaluation::ResidualXScale& xs, const stats::ResidualPoints& rp, double interval, int yDiv)
 {
-    plot::symmetric::Input in;
+    present::plot::symmetric::Input in;
     in.background = r.background;
     in.x = rp.xi;
     in.y = rp.e;
     in.scale = {xs.min, xs.max, xs.divisions, interval, interval * yDiv, yDiv};
     in.flagged = r.flagged;
     const int colour = r.s.graphWindow.PLOT_COLOR;
-    in.markers = {plot::plotMarker(colour, false), plot::plotMarker(colour, true)};
-    plot::symmetric::draw(r.c, plot::symmetric::build(in, residualRow()));
+    in.markers = {present::plot::plotMarker(colour, false), present::plot::plotMarker(colour, true)};
+    present::plot::symmetric::draw(r.c, present::plot::symmetric::build(in, residualRow()));
 }
 
 void residualPlot(Run& r)
 {
     Session& s = r.s;
-    plat::Canvas& c = r.c;
-    const plot::PlotBox& b = kResidBox;
+    platform::Canvas& c = r.c;
+    const present::plot::PlotBox& b = kResidBox;
     const stats::ResidualPoints rp = stats::residualPoints(r.pairs, r.fit, r.lambda);
 
     std::vector<std::string> items;
-    plat::Control& combo7 = r.f.control("COMBO7");
+    platform::Control& combo7 = r.f.control("COMBO7");
     for (int i = 0; i < combo7.count(); ++i) items.push_back(combo7.item(i));
-    const eval::ResidualXScale xs =
-        eval::residualXScale(s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS, r.field(files::VscField::EVAL_RESID_X_MIN),
+    const windows::evaluation::ResidualXScale xs =
+        windows::evaluation::residualXScale(s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS, r.field(files::VscField::EVAL_RESID_X_MIN),
                              r.field(files::VscField::EVAL_RESID_X_INTERVAL), r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items);
 
-    const eval::ResidualGuides g = eval::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
+    const windows::evaluation::ResidualGuides g = windows::evaluation::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
     for (const std::string& row : g.rows) r.listRows.push_back(row);
     r.f.control("LIST3").setItems(r.listRows);
-    s.evalWindow.RESID_X_MAX_GUIDE = num::val(g.xiMax);
-    s.evalWindow.RESID_Y_MAX_GUIDE = num::val(g.eExtreme);
+    s.evalWindow.RESID_X_MAX_GUIDE = numeric::val(g.xiMax);
+    s.evalWindow.RESID_Y_MAX_GUIDE = numeric::val(g.eExtreme);
 
     const auto [interval, yDiv] = residualYScale(r);
 
     // Labels.
-    c.setFont(plot::gothic(), 12);
+    c.setFont(present::plot::gothic(), 12);
     c.setTextColour(black());
-    plot::clearToFace(c, {95, 563, 426, 643});
+    present::plot::clearToFace(c, {95, 563, 426, 643});
     const double xStep = xs.divisions > 0 ? (xs.max - xs.min) / xs.divisions : 0;
-    plot::drawXLabels(c, b, kLabels, xs.divisions, plot::linearXTexts(xs.min, xStep, xs.divisions, r.d), r.d);
-    plot::clearToFace(c, {18, 415, 95, 565});
-    plot::drawSymmetricYLabels(c, symmetricRow(b), yDiv, plot::symmetricYTexts(interval, yDiv, r.d));
-    c.setFont(plot::mincho(), 16);
+    present::plot::drawXLabels(c, b, kLabels, xs.divisions, present::plot::linearXTexts(xs.min, xStep, xs.divisions, r.d), r.d);
+    present::plot::clearToFace(c, {18, 415, 95, 565});
+    present::plot::drawSymmetricYLabels(c, symmetricRow(b), yDiv, present::plot::symmetricYTexts(interval, yDiv, r.d));
+    c.setFont(present::plot::mincho(), 16);
 
     residualBody(r, xs, rp, interval, yDiv);
 }
 
 void header(Run& r)
 {
-    plat::Canvas& c = r.c;
-    c.fillBox(24, 625, 420, 684, plot::windowColour(), plot::windowColour());
-    plot::sunkenBox(c, 23, 624, 421, 685);
-    plot::sunkenBox(c, 24, 625, 420, 684);
-    const eval::HeaderTexts h = eval::headerTexts(r.fit.r, r.s.calc.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
+    platform::Canvas& c = r.c;
+    c.fillBox(24, 625, 420, 684, present::plot::windowColour(), present::plot::windowColour());
+    present::plot::sunkenBox(c, 23, 624, 421, 685);
+    present::plot::sunkenBox(c, 24, 625, 420, 684);
+    const windows::evaluation::HeaderTexts h = windows::evaluation::headerTexts(r.fit.r, r.s.calc.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
                                                   r.s.stats.LAMBDA_TEXT, r.fit.intercept, r.fit.slope);
-    c.setFont(plot::mincho(), 14);
-    c.setTextColour(plot::rgb::blue());
+    c.setFont(present::plot::mincho(), 14);
+    c.setTextColour(present::plot::rgb::blue());
     c.text(35, 632, q(h.r));
     c.setTextColour(black());
     c.print(q(h.n));
     c.text(35, 648, q(h.lambda));
-    c.setFont(plot::mincho(), 16);
+    c.setFont(present::plot::mincho(), 16);
     c.text(35, 664, q(h.line));
 }
 
 // The panel lines and verdict of one parameter.
 void panelLimits(Run& r, const PanelRow& row, const char* heading, const stats::BootLimits& lim,
-                 const eval::Verdict& verdict)
+                 const windows::evaluation::Verdict& verdict)
 {
-    plat::Canvas& c = r.c;
-    c.setFont(plot::mincho(), 16);
+    platform::Canvas& c = r.c;
+    c.setFont(present::plot::mincho(), 16);
     c.setTextColour(black());
     c.text(535, row.headingY, QString::fromUtf8(heading));
-    const eval::LimitTexts t = eval::limitTexts(lim.se, lim.lower, lim.upper);
+    const windows::evaluation::LimitTexts t = windows::evaluation::limitTexts(lim.se, lim.lower, lim.upper);
     c.text(535, row.intervalY, q(t.interval));
     c.text(535, row.seY, q(t.se));
     if (r.accuracy) {
-        c.setFont(plot::mincho(), 14);
-        plot::etchedText(c, row.verdictAt.x(), row.verdictAt.y(), q(verdict.text),
-                         verdict.error ? plot::rgb::blue() : gray());
-        c.setFont(plot::mincho(), 16);
+        c.setFont(present::plot::mincho(), 14);
+        present::plot::etchedText(c, row.verdictAt.x(), row.verdictAt.y(), q(verdict.text),
+                         verdict.error ? present::plot::rgb::blue() : gray());
+        c.setFont(present::plot::mincho(), 16);
         c.setTextColour(black());
     }
 }
@@ -623,18 +635,18 @@ bool bootstrap(Run& r)
     form4->setWindowEnabled(true);
     form4->setTopMost(true);
     form4->show();
-    plat::SurfaceCanvas& pc = form4->canvas();
-    pc.clear(plot::windowColour());
+    platform::SurfaceCanvas& pc = form4->canvas();
+    pc.clear(present::plot::windowColour());
     r.f.setWindowEnabled(false);
     drawProgressFrame(pc);
     form4->markDirty();
 
-    const Replications count = checkReplications(num::trim(r.f.text("EDIT35")), num::trim(r.f.text("EDIT35")));
+    const Replications count = checkReplications(numeric::trim(r.f.text("EDIT35")), numeric::trim(r.f.text("EDIT35")));
     r.f.setText("EDIT35", count.text);
     const int replications = count.count;
 
-    const QTime now = plat::now().time();
-    plat::rng().seed(eval::bootSeed(now.minute(), now.second(), r.row.seedMinutesFirst));
+    const QTime now = platform::now().time();
+    platform::rng().seed(windows::evaluation::bootSeed(now.minute(), now.second(), r.row.seedMinutesFirst));
 
     int accepted = 0;
     const auto showProgress = [&] {
@@ -650,10 +662,10 @@ bool bootstrap(Run& r)
         ProgressPanel work(m);
         // One painter on the window's surface for the whole fan of replicate
         // lines rather than one per line.
-        std::optional<plat::SurfaceCanvas::Hold> hold;
-        if (auto* surface = dynamic_cast<plat::SurfaceCanvas*>(&r.c)) hold.emplace(*surface);
+        std::optional<platform::SurfaceCanvas::Hold> hold;
+        if (auto* surface = dynamic_cast<platform::SurfaceCanvas*>(&r.c)) hold.emplace(*surface);
         out = stats::bootstrapStructural(
-            r.pairs, r.lambda, replications, plat::rng(), [&] { return work.cancelRequested(showProgress); },
+            r.pairs, r.lambda, replications, platform::rng(), [&] { return work.cancelRequested(showProgress); },
             [&](int n, double slope, double intercept) {
                 accepted = n;
                 replicateView(r, n, slope, intercept);
@@ -670,8 +682,8 @@ bool bootstrap(Run& r)
     std::vector<double> slopes = out.slopes, intercepts = out.intercepts;
     const stats::BootLimits sl = stats::bootLimits(slopes, r.fit.slope);
     const stats::BootLimits il = stats::bootLimits(intercepts, r.fit.intercept);
-    const eval::Verdict sv = eval::slopeVerdict(sl.lower, sl.upper);
-    const eval::Verdict iv = eval::interceptVerdict(il.lower, il.upper);
+    const windows::evaluation::Verdict sv = windows::evaluation::slopeVerdict(sl.lower, sl.upper);
+    const windows::evaluation::Verdict iv = windows::evaluation::interceptVerdict(il.lower, il.upper);
 
     BootResults& b = BootstrapRun::results(r.s);
     b.REPLICATIONS = replications;
@@ -688,10 +700,10 @@ bool bootstrap(Run& r)
     b.BOOT_INTERCEPTS.assign(1, 0.0);
     b.BOOT_INTERCEPTS.insert(b.BOOT_INTERCEPTS.end(), out.intercepts.begin(), out.intercepts.end());
 
-    plat::Canvas& c = r.c;
-    c.setFont(plot::mincho(), 16);
+    platform::Canvas& c = r.c;
+    c.setFont(present::plot::mincho(), 16);
     c.setTextColour(black());
-    c.text(535, 565, q(eval::replicationsText(replications)));
+    c.text(535, 565, q(windows::evaluation::replicationsText(replications)));
     panelLimits(r, r.row.slope, "BOOTSTRAP estimates for slope (傾き：b')", sl, sv);
     panelLimits(r, r.row.intercept, "BOOTSTRAP estimates for intercept (切片：ａ')", il, iv);
 
@@ -705,7 +717,7 @@ bool bootstrap(Run& r)
 void endRun(Run& r)
 {
     MainWindow& m = r.m;
-    if (m.s.windows.FORM4_OBJECT) plat::pause(50);
+    if (m.s.windows.FORM4_OBJECT) platform::pause(50);
     if (m.s.windows.FORM4_OBJECT) {
         m.s.windows.FORM4_OBJECT->setTopMost(false);
         m.s.windows.FORM4_OBJECT->hide();
@@ -713,30 +725,30 @@ void endRun(Run& r)
     unloadWindow(m.s.windows.FORM4_OBJECT);
     r.f.setWindowEnabled(true);
     r.f.setTopMost(true);
-    if (eval::correlationCaution(r.accuracy, r.fit.r)) {
-        plat::pause(400);
-        plat::msgBox(&r.f,
+    if (windows::evaluation::correlationCaution(r.accuracy, r.fit.r)) {
+        platform::pause(400);
+        platform::msgBox(&r.f,
                      " \r\n" + std::string("相関係数が 「 0.975 以上 」 です !") + std::string(14, ' ') + " \r\n\r\n" +
                          "正確さの評価を行う場合、相関係数「 0.975 以上 」では、「 直線回帰式 」による評価を行って下さい !  ",
-                     "caution !", plat::Buttons::OK, plat::Icon::Information);
+                     "caution !", platform::Buttons::OK, platform::Icon::Information);
     }
-    plat::Control& back = r.f.control("BUTTON21");
+    platform::Control& back = r.f.control("BUTTON21");
     back.setText("RETURN");
     back.setEnabled(true);
-    if (!r.reduced()) r.c.fillBox(248, 689, 988, 705, plot::windowColour(), plot::windowColour());
+    if (!r.reduced()) r.c.fillBox(248, 689, 988, 705, present::plot::windowColour(), present::plot::windowColour());
 }
 
 // The kept pairs cannot be evaluated: say so and go back to the graph window.
 void refuse(Run& r)
 {
     MainWindow& m = r.m;
-    plat::msgBox(&r.f, kRefusalText, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&r.f, kRefusalText, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
     r.s.outliers.EVAL_OUTLIERS_REMOVED = false;
     unloadWindow(m.s.windows.FORM3_OBJECT);
     unloadWindow(m.s.windows.FORM4_OBJECT);
     if (m.s.windows.FORM2_OBJECT) {
         m.s.windows.FORM2_OBJECT->show();
-        plat::pause(20);
+        platform::pause(20);
         m.s.windows.FORM2_OBJECT->setWindowEnabled(true);
         m.s.windows.FORM2_OBJECT->setTopMost(true);
     }
@@ -748,7 +760,7 @@ bool runStages(Run& r)
     gatherPairs(r);
     differencePlot(r);
     scatterLabels(r);
-    r.c.setFont(plot::mincho(), 16);
+    r.c.setFont(present::plot::mincho(), 16);
     r.c.setTextColour(black());
     r.c.text(30, 394, QStringLiteral("直線関係式の残差プロット図"));
 
@@ -761,8 +773,8 @@ bool runStages(Run& r)
         throw RunError(5);
     }
     const MainGraphSettings& g = r.s.mainGraph;
-    r.scatter = {num::val(num::trim(g.X_MIN_TEXT)), num::val(num::trim(g.X_MAX_TEXT)),
-                 num::val(num::trim(g.Y_MIN_TEXT)), num::val(num::trim(g.Y_MAX_TEXT)), g.AXIS_DIVISIONS};
+    r.scatter = {numeric::val(numeric::trim(g.X_MIN_TEXT)), numeric::val(numeric::trim(g.X_MAX_TEXT)),
+                 numeric::val(numeric::trim(g.Y_MIN_TEXT)), numeric::val(numeric::trim(g.Y_MAX_TEXT)), g.AXIS_DIVISIONS};
     drawScatter(r, r.redrawOnly ? ScatterMode::Overdraw : ScatterMode::Full);
     residualPlot(r);
     header(r);
@@ -775,7 +787,7 @@ bool runStages(Run& r)
 
 }  // namespace
 
-bool evaluationRun(EvalForm& form3, plat::Canvas& c, RunSource source)
+bool evaluationRun(EvalForm& form3, platform::Canvas& c, RunSource source)
 {
     Run r{form3, form3.m, form3.m.s, c, source, source == RunSource::KeptPairs ? kKeptPairsRow : kAllPairsRow};
     try {
@@ -798,10 +810,10 @@ void BUTTON27_ON(EvalForm& form3)
 {
     unloadHoverPopup(form3.m);
     FORM3_SCALE_CHECK(form3, EvalClosing::AllSix);
-    const plat::Answer a = plat::msgBox(&form3,
+    const platform::Answer a = platform::msgBox(&form3,
                                         "  外れ値を棄却して、再計算、再描画します。    \r\n\r\n  よろしいですか？     ",
-                                        "外れ値棄却", plat::Buttons::YesNo, plat::Icon::Question);
-    if (a == plat::Answer::Yes) BOOT_HAZU(form3);
+                                        "外れ値棄却", platform::Buttons::YesNo, platform::Icon::Question);
+    if (a == platform::Answer::Yes) BOOT_HAZU(form3);
 }
 
-}  // namespace korvel
+}  // namespace windows::evaluation

@@ -7,7 +7,7 @@
 // out (BOOT_HAZU).
 #include "platform/canvas.h"
 
-namespace korvel {
+namespace windows::evaluation {
 
 class EvalForm;
 
@@ -16,7 +16,7 @@ enum class RunSource { AllPairs, KeptPairs };
 // Runs on `form3`, drawing on `c` (the window's surface, or a recording
 // canvas in tests). True while FORM3 is still open afterwards: a cancel, the
 // error path and the refusal close it.
-bool evaluationRun(EvalForm& form3, plat::Canvas& c, RunSource source);
+bool evaluationRun(EvalForm& form3, platform::Canvas& c, RunSource source);
 
 // The evaluation run on the window, in the mode EvalWindowSettings.EVAL_REDRAW_ONLY
 // holds; true while the window is still open afterwards (cancel, error path
@@ -29,4 +29,4 @@ bool BOOT_HAZU(EvalForm& form3);
 // The outlier-rejection button: asks, then runs on the kept pairs.
 void BUTTON27_ON(EvalForm& form3);
 
-}  // namespace korvel
+}  // namespace windows::evaluation

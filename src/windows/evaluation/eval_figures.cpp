@@ -8,31 +8,31 @@
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 
-namespace korvel::eval {
+namespace windows::evaluation {
 
 namespace {
 
-using num::roundR;
+using numeric::roundR;
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 std::string trimmedPicture(double v, std::string_view picture)
 {
-    return num::trim(num::formatPicture(v, picture));
+    return numeric::trim(numeric::formatPicture(v, picture));
 }
 
 // A stored text overrides the computed scale when it is not blank; `nonZero`
 // also refuses a 0. A number too large ends the run, as it always has.
 std::optional<double> storedOverride(const std::string& text, bool nonZero)
 {
-    const std::string t = num::trim(text);
+    const std::string t = numeric::trim(text);
     if (t.empty()) return std::nullopt;
-    const double v = num::readValue(t, num::Overflow::Throw);
+    const double v = numeric::readValue(t, numeric::Overflow::Throw);
     if (nonZero && v == 0.0) return std::nullopt;
     return v;
 }
 
-double stepOrDefault(double step, int d) { return step != 0.0 ? step : (d == 0 ? 1.0 : num::sng(0.1)); }
+double stepOrDefault(double step, int d) { return step != 0.0 ? step : (d == 0 ? 1.0 : numeric::sng(0.1)); }
 
 }  // namespace
 
@@ -72,7 +72,7 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
 
 std::string diffXMaxGuide(const DiffPass& p)
 {
-    std::string t = num::numberText(roundR(p.meanMax, 4));
+    std::string t = numeric::numberText(roundR(p.meanMax, 4));
     if (!t.empty() && t[0] == '.') t.insert(t.begin(), '0');
     return t;
 }
@@ -84,8 +84,8 @@ std::string fourMeanRow(double meanRel)
 
 std::string outlierRow(int k, int pairNo, double rel)
 {
-    return cp932::leftBytes("外れ値 " + num::numberText(k) + blanks(25), 19) + " |  " + "sample No." +
-           num::str(pairNo) + " ( 差の割合：" + trimmedPicture(roundR(rel, 3), "######.###") + " )" +
+    return cp932::leftBytes("外れ値 " + numeric::numberText(k) + blanks(25), 19) + " |  " + "sample No." +
+           numeric::str(pairNo) + " ( 差の割合：" + trimmedPicture(roundR(rel, 3), "######.###") + " )" +
            blanks(44);
 }
 
@@ -97,16 +97,16 @@ ResidualXScale residualXScale(const std::string& mainXMin, const std::string& ma
                               std::span<const std::string> divisionItems)
 {
     ResidualXScale s;
-    s.min = num::val(num::trim(mainXMin));
-    s.max = num::val(num::trim(mainXMax));
+    s.min = numeric::val(numeric::trim(mainXMin));
+    s.max = numeric::val(numeric::trim(mainXMax));
     s.divisions = mainDivisions;
     if (auto v = storedOverride(storedMin, false)) s.min = *v;
     bool indexStored = false;
     if (auto v = storedOverride(storedIndex, false)) {
-        const long long i = num::roundHalfEven(*v);
+        const long long i = numeric::roundHalfEven(*v);
         // An index that names no item counts as not stored.
         if (i >= 0 && i < static_cast<long long>(divisionItems.size())) {
-            s.divisions = static_cast<int>(num::val(num::trim(divisionItems[static_cast<std::size_t>(i)])));
+            s.divisions = static_cast<int>(numeric::val(numeric::trim(divisionItems[static_cast<std::size_t>(i)])));
             indexStored = true;
         }
     }
@@ -121,8 +121,8 @@ ResidualGuides residualGuides(double xiMin, double xiMax, double eExtreme, int d
     ResidualGuides g;
     const auto xiText = [d](double v) {
         const double once = roundR(v, 1);
-        const auto text = num::formatPicture(roundR(once, d + 1), num::guideMask(d).value_or("########.#"));
-        return num::trim(text);
+        const auto text = numeric::formatPicture(roundR(once, d + 1), numeric::guideMask(d).value_or("########.#"));
+        return numeric::trim(text);
     };
     g.xiMin = xiText(xiMin);
     g.xiMax = xiText(xiMax);
@@ -138,17 +138,17 @@ HeaderTexts headerTexts(double r, const std::string& signif, int n, const std::s
                         double intercept, double slope)
 {
     HeaderTexts h;
-    h.r = num::formatPicture(r, "相関係数 ：###.####") + " " + signif;
-    h.n = "        N =" + num::str(n);
-    h.lambda = "直線関係式 ( λ= " + num::trim(lambdaText) + " ) ：";
-    h.line = "       y' = " + num::formatPicture(intercept, "#######.####") +
-             num::formatPicture(slope, "+#######.####") + " x'";
+    h.r = numeric::formatPicture(r, "相関係数 ：###.####") + " " + signif;
+    h.n = "        N =" + numeric::str(n);
+    h.lambda = "直線関係式 ( λ= " + numeric::trim(lambdaText) + " ) ：";
+    h.line = "       y' = " + numeric::formatPicture(intercept, "#######.####") +
+             numeric::formatPicture(slope, "+#######.####") + " x'";
     return h;
 }
 
 std::string replicationsText(int replications)
 {
-    return num::formatPicture(replications, "BOOTSTRAP Replications ： #####");
+    return numeric::formatPicture(replications, "BOOTSTRAP Replications ： #####");
 }
 
 LimitTexts limitTexts(double se, double lower, double upper)
@@ -172,6 +172,6 @@ Verdict interceptVerdict(double lower, double upper)
     return {inside ? "( 一定系統誤差：誤差なし )" : "( 一定系統誤差：誤差あり )", !inside};
 }
 
-bool correlationCaution(bool accuracyOn, double r) { return accuracyOn && r >= num::sng(0.975); }
+bool correlationCaution(bool accuracyOn, double r) { return accuracyOn && r >= numeric::sng(0.975); }
 
-}  // namespace korvel::eval
+}  // namespace windows::evaluation

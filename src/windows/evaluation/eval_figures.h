@@ -11,7 +11,7 @@
 
 #include "core/stats/relative_difference.h"
 
-namespace korvel::eval {
+namespace windows::evaluation {
 
 using Pair = std::array<double, 2>;  // {X, Y}
 
@@ -107,4 +107,4 @@ Verdict interceptVerdict(double lower, double upper);
 // single precision.
 bool correlationCaution(bool accuracyOn, double r);
 
-}  // namespace korvel::eval
+}  // namespace windows::evaluation

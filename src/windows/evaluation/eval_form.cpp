@@ -17,16 +17,22 @@
 #include "present/scale_rules.h"
 #include "platform/dialogs.h"
 
-namespace korvel {
+namespace windows::evaluation {
+
+using present::MainWindow;
+using present::ResultWindow;
+using present::kBadDataTitle;
+using present::kOutOfRangeText;
+using records::Session;
 
 namespace {
 
 constexpr QSize kOuterSize{1024, 768};
 
-scale::Reference referenceOf(double g) { return scale::referenceOf(g); }
+present::scale::Reference referenceOf(double g) { return present::scale::referenceOf(g); }
 void makeAbsolute(double& g) { g = std::fabs(g); }
 
-scale::Reference guideReference(Session& s, EvalGuide g)
+present::scale::Reference guideReference(Session& s, EvalGuide g)
 {
     switch (g) {
     case EvalGuide::DiffX: return referenceOf(s.graphWindow.DIFF_X_MAX_GUIDE);
@@ -43,29 +49,29 @@ constexpr bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Inte
 // with its place in kEvalBoxes. A box is refused at most once and gets its
 // start-up text back; the check goes on.
 constexpr auto kEvalRows = [] {
-    std::array<scale::BoxRow, kEvalBoxes.size()> rows{};
+    std::array<present::scale::BoxRow, kEvalBoxes.size()> rows{};
     for (size_t i = 0; i < kEvalBoxes.size(); ++i)
         rows[i] = {kEvalBoxes[i].name,
-                   isInterval(kEvalBoxes[i]) ? scale::BoxKind::Interval : scale::BoxKind::Minimum, int(i)};
+                   isInterval(kEvalBoxes[i]) ? present::scale::BoxKind::Interval : present::scale::BoxKind::Minimum, int(i)};
     return rows;
 }();
-constexpr scale::CheckRow kEvalRow{kEvalRows, scale::MinimumTest::Both, scale::ZeroTest::AnyText, true};
+constexpr present::scale::CheckRow kEvalRow{kEvalRows, present::scale::MinimumTest::Both, present::scale::ZeroTest::AnyText, true};
 
-const scale::BoxRow& rowOf(const EvalBox& b) { return kEvalRows[size_t(&b - kEvalBoxes.data())]; }
+const present::scale::BoxRow& rowOf(const EvalBox& b) { return kEvalRows[size_t(&b - kEvalBoxes.data())]; }
 
-class EvalCheck : public scale::CheckWindow {
+class EvalCheck : public present::scale::CheckWindow {
 public:
     explicit EvalCheck(EvalForm& f) : f_(f) {}
-    std::optional<scale::Reference> reference(const scale::BoxRow& b) override
+    std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
         return guideReference(f_.m.s, kEvalBoxes[size_t(b.tag)].guide);
     }
-    scale::AfterRefusal refuse(const scale::BoxRow& b) override
+    present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
     {
         Session& s = f_.m.s;
-        plat::msgBox(&f_, kOutOfRangeText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
-        f_.control(b.box).setText(num::trim(s.evalWindow.LAST_SCALE_TEXT[size_t(kEvalBoxes[size_t(b.tag)].copy)]));
-        return scale::AfterRefusal::GoOn;
+        platform::msgBox(&f_, kOutOfRangeText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
+        f_.control(b.box).setText(numeric::trim(s.evalWindow.LAST_SCALE_TEXT[size_t(kEvalBoxes[size_t(b.tag)].copy)]));
+        return present::scale::AfterRefusal::GoOn;
     }
 
 protected:
@@ -77,11 +83,11 @@ protected:
 class EvalBoxesCheck final : public EvalCheck {
 public:
     using EvalCheck::EvalCheck;
-    void accepted(const scale::BoxRow& row, const std::string& t) override
+    void accepted(const present::scale::BoxRow& row, const std::string& t) override
     {
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];
         const int d = f_.m.s.data.DECIMAL_PLACES;
-        if (!isInterval(b) || !scale::intervalTooSmall(num::readValue(t, num::Overflow::SignedInfinity), d)) return;
+        if (!isInterval(b) || !present::scale::intervalTooSmall(numeric::readValue(t, numeric::Overflow::SignedInfinity), d)) return;
         if (auto half = halfInterval(d)) {
             f_.setText(b.name, *half);
             f_.m.s.settings.SETTINGS[b.entry] = *half;
@@ -91,7 +97,7 @@ public:
 
 }  // namespace
 
-EvalForm::EvalForm(MainWindow& main) : plat::FormWindow(&main), m(main)
+EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)
 {
     setupForm(ui);
     // A fixed window with a minimise box only.
@@ -107,14 +113,13 @@ EvalForm::EvalForm(MainWindow& main) : plat::FormWindow(&main), m(main)
 
 EvalForm::~EvalForm() = default;
 
-plat::SurfaceCanvas& EvalForm::canvas()
+platform::SurfaceCanvas& EvalForm::canvas()
 {
-    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
+    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<platform::SurfaceCanvas>(surface());
     return *canvas_;
 }
 
 EvalForm* openEvalForm(MainWindow& m) { return dynamic_cast<EvalForm*>(m.s.windows.FORM3_OBJECT.data()); }
-
 
 // ---------------------------------------------------------------- check
 
@@ -122,27 +127,27 @@ std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t)
 {
     EvalCheck window(f);
     // The evaluation window's refusals never end the check.
-    return scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
+    return present::scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
 }
 
 std::optional<std::string> halfInterval(int d)
 {
-    if (auto t = num::formatX(0.5, d)) return num::trim(*t);
+    if (auto t = numeric::formatX(0.5, d)) return numeric::trim(*t);
     return std::nullopt;
 }
 
 void checkEvalBoxes(EvalForm& f)
 {
     EvalBoxesCheck window(f);
-    scale::checkBoxes(f, kEvalRow, window);
+    present::scale::checkBoxes(f, kEvalRow, window);
 }
 
 void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
 {
-    std::vector<scale::RewriteRow> boxes;
+    std::vector<present::scale::RewriteRow> boxes;
     for (const EvalBox& b : kEvalBoxes)
         if (closing == EvalClosing::AllSix || isInterval(b)) boxes.push_back({b.name, isInterval(b)});
-    scale::rewriteBoxes(f, boxes, f.m.s.data.DECIMAL_PLACES, scale::ZeroInterval::Avoided);
+    present::scale::rewriteBoxes(f, boxes, f.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
 }
 
 void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
@@ -159,7 +164,7 @@ void FOC_3(MainWindow& m)
     if (!f) return;
     for (const char* name : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33", "EDIT35", "EDIT45"})
         f->control(name).clearSelection();
-    plat::Control& list = f->control("LIST3");
+    platform::Control& list = f->control("LIST3");
     if (list.count() > 0) list.setIndex(-1);
     f->setInputMethod(false);
     f->takeFocus();
@@ -173,4 +178,4 @@ bool evalHelpScaleCheck(MainWindow& m)
     return true;
 }
 
-}  // namespace korvel
+}  // namespace windows::evaluation

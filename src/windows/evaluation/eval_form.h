@@ -13,12 +13,19 @@
 #include "platform/form_window.h"
 #include "ui_FORM3.h"
 
-namespace korvel {
-
+namespace present {
 class MainWindow;
+}  // namespace present
+namespace records {
 struct Session;
+}  // namespace records
 
-class EvalForm : public plat::FormWindow {
+namespace windows::evaluation {
+
+using present::MainWindow;
+using records::Session;
+
+class EvalForm : public platform::FormWindow {
 public:
     // Owned by the main window; handlers registered, START left to the opener.
     explicit EvalForm(MainWindow& m);
@@ -27,12 +34,12 @@ public:
     MainWindow& m;
     Ui::FORM3 ui;
 
-    plat::SurfaceCanvas& canvas();
+    platform::SurfaceCanvas& canvas();
     std::string text(const std::string& name) { return control(name).text(); }
     void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
 
 private:
-    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+    std::unique_ptr<platform::SurfaceCanvas> canvas_;
 };
 
 // The open evaluation window, or null.
@@ -109,7 +116,7 @@ std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text);
 // 0.5 in the mask of d decimals, trimmed; none without a mask.
 std::optional<std::string> halfInterval(int d);
 
-using scale::accuracyOn;
+using present::scale::accuracyOn;
 
 // ---- procedures of the window ----
 // Tidies the open evaluation window (nothing when it is gone).
@@ -120,5 +127,4 @@ bool KIOKU_3(EvalForm& form3);
 // The help button's check on the open window; a refusal never stops the help.
 bool evalHelpScaleCheck(MainWindow& m);
 
-
-}  // namespace korvel
+}  // namespace windows::evaluation

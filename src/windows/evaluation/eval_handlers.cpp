@@ -25,7 +25,23 @@
 #include "platform/system.h"
 #include "core/records/print_copies.h"
 
-namespace korvel {
+namespace windows::evaluation {
+
+using platform::splitCommit;
+using present::FORM3_MOUSEMOVE;
+using present::MainWindow;
+using present::ResultWindow;
+using present::Window;
+using present::installFocusRedirects;
+using present::kBadDataTitle;
+using present::kTooSmallText;
+using present::reportWriteFailure;
+using present::unloadHoverPopup;
+using present::unloadWindow;
+using records::PrintAxisBoxes;
+using records::PrintCopyBoxes;
+using records::Session;
+using records::takePrintCopies;
 
 namespace {
 
@@ -36,7 +52,7 @@ bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Interval; }
 
 void badData(EvalForm& f, const char* text)
 {
-    plat::msgBox(&f, text, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&f, text, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
 }
 
 std::string recalcQuestion(const std::string& count)
@@ -88,20 +104,20 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
     std::string work = judgeEvalBox(f, b, *committed);
-    const double typed = num::readValue(work, num::Overflow::SignedInfinity);
-    double v = num::roundR(typed, d);
-    if (isInterval(b) && scale::intervalTooSmall(typed, d)) {
+    const double typed = numeric::readValue(work, numeric::Overflow::SignedInfinity);
+    double v = numeric::roundR(typed, d);
+    if (isInterval(b) && present::scale::intervalTooSmall(typed, d)) {
         badData(f, kTooSmallText);
         v = 0.5;
     }
     if (std::isfinite(v))
-        if (auto t = num::formatX(v, d)) work = num::trim(*t);
+        if (auto t = numeric::formatX(v, d)) work = numeric::trim(*t);
     f.setText(b.name, work);
     s.settings.SETTINGS[b.entry] = work;
     if (isInterval(b))
         for (const EvalBox& other : kEvalBoxes)
             if (isInterval(other) && &other != &b)
-                if (auto t = scale::reformatted(f.text(other.name), d, true, scale::ZeroInterval::Avoided))
+                if (auto t = present::scale::reformatted(f.text(other.name), d, true, present::scale::ZeroInterval::Avoided))
                     f.setText(other.name, *t);
     applyEvalScales(f);
 }
@@ -120,7 +136,7 @@ void COMBO_DIVISIONS_CHANGE(EvalForm& f, const EvalList& l)
 void BUTTON23_ON(EvalForm& f)
 {
     FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
-    plat::BusyPointer busy(f);
+    platform::BusyPointer busy(f);
     applyEvalScales(f);
 }
 
@@ -148,13 +164,13 @@ void recalculate(EvalForm& f, CountFrom from)
         countText = valueText = *committed;
     } else {
         valueText = f.text("EDIT35");
-        countText = num::trim(valueText);
+        countText = numeric::trim(valueText);
     }
     const Replications r = checkReplications(countText, valueText);
     if (r.refused) badData(f, kCountRefusedText);
     f.setText("EDIT35", r.text);
-    if (plat::msgBox(&f, recalcQuestion(r.text), kRecalcTitle, plat::Buttons::YesNo, plat::Icon::Question) !=
-        plat::Answer::Yes)
+    if (platform::msgBox(&f, recalcQuestion(r.text), kRecalcTitle, platform::Buttons::YesNo, platform::Icon::Question) !=
+        platform::Answer::Yes)
         return;
     if (from == CountFrom::Button) {
         FOC_3(m);
@@ -177,8 +193,8 @@ void CHECK3_ON(EvalForm& f)
     MainWindow& m = f.m;
     Session& s = m.s;
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
-    plat::BusyPointer busy(f);
-    plat::Control& box = f.control("CHECK3");
+    platform::BusyPointer busy(f);
+    platform::Control& box = f.control("CHECK3");
     const std::string choice = box.checked() ? "1" : "0";
     const files::WriteResult written = s.writeOption(files::ACCURACY_OPTION, choice);
     if (!written) {
@@ -213,9 +229,9 @@ void BUTTON21_ON(EvalForm& f)
     KIOKU_3(f);
     s.outliers.EVAL_OUTLIERS_REMOVED = false;
     unloadWindow(m.s.windows.FORM3_OBJECT);
-    if (plat::FormWindow* form2 = m.s.windows.FORM2_OBJECT.data()) {
+    if (platform::FormWindow* form2 = m.s.windows.FORM2_OBJECT.data()) {
         form2->show();
-        plat::pause(20);
+        platform::pause(20);
         form2->setWindowEnabled(true);
         form2->setTopMost(true);
     }
@@ -271,8 +287,8 @@ void installEvalHandlers(EvalForm& f)
     f.on("CHECK3_ON", [w] { CHECK3_ON(*w); });
     f.on("FORM3_START", [w] { FORM3_START(*w); });
     f.on("FORM3_QUERYCLOSE",
-         [&m, w](plat::Event& e) { m.nav().queryClose(ResultWindow::Evaluation, m, *w, e); });
-    f.on("FORM3_MOUSEMOVE", [&m](plat::Event& e) { FORM3_MOUSEMOVE(m, e.x, e.y); });
+         [&m, w](platform::Event& e) { m.nav().queryClose(ResultWindow::Evaluation, m, *w, e); });
+    f.on("FORM3_MOUSEMOVE", [&m](platform::Event& e) { FORM3_MOUSEMOVE(m, e.x, e.y); });
     installFocusRedirects(f);
     f.on("BUTTON44_ON", [&m] { m.nav().open(Window::EvaluationHelp, m); });
     // The accuracy windows open over this window after its own scale check
@@ -281,7 +297,7 @@ void installEvalHandlers(EvalForm& f)
     f.on("BUTTON36_ON", [&m, w] { m.nav().open(Window::RelationAccuracy, m, w); });
     // COPY of its three plots: the check never ends the command.
     for (int row = 4; row <= 6; ++row)
-        copy::installCopyButton(
+        present::copy::installCopyButton(
             f, m.s, row,
             [w] {
                 FORM3_SCALE_CHECK(*w, EvalClosing::AllSix);
@@ -290,4 +306,4 @@ void installEvalHandlers(EvalForm& f)
             [w] { return &w->canvas(); });
 }
 
-}  // namespace korvel
+}  // namespace windows::evaluation

@@ -4,7 +4,7 @@
 
 #include "windows/evaluation/eval_form.h"
 
-namespace korvel {
+namespace windows::evaluation {
 
 // Registers every handler the window answers (START excepted: the opener
 // runs it).
@@ -28,4 +28,4 @@ void FORM3_CLICK(EvalForm& form3);
 // The three buttons that lead on from the result follow the accuracy switch.
 void setAccuracyButtons(EvalForm& form3, bool on);
 
-}  // namespace korvel
+}  // namespace windows::evaluation

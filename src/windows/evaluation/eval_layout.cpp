@@ -8,23 +8,22 @@
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
 
-namespace korvel {
+namespace windows::evaluation {
 
 namespace {
 
+using present::plot::q;
 
-using plot::q;
-
-using plot::rgb::white;
-using plot::rgb::black;
-using plot::rgb::gray;
-using plot::rgb::blue;
+using present::plot::rgb::white;
+using present::plot::rgb::black;
+using present::plot::rgb::gray;
+using present::plot::rgb::blue;
 
 constexpr int kTitleBytes = 62;
 
 QString axisTitle(const char* prefix, const std::string& title)
 {
-    return QString::fromUtf8(prefix) + q(cp932::leftBytes(num::trim(title), kTitleBytes));
+    return QString::fromUtf8(prefix) + q(cp932::leftBytes(numeric::trim(title), kTitleBytes));
 }
 
 struct PanelLabel {
@@ -71,29 +70,29 @@ constexpr double kBlankX1 = 769, kBlankX2 = 979, kBlankAbove = 1, kBlankBelow = 
 
 }  // namespace
 
-void drawEvalPanel(plat::Canvas& c, double x1, double y1, double x2, double y2)
+void drawEvalPanel(platform::Canvas& c, double x1, double y1, double x2, double y2)
 {
-    const plat::Colour back = plot::windowColour();
+    const platform::Colour back = present::plot::windowColour();
     c.setFillColour(back);
     c.setForeColour(back);
     c.fillBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, back, back);
-    plot::sunkenBox(c, x1, y1, x2, y2, gray(), white());
-    plot::sunkenBox(c, x1 + 1, y1 + 1, x2 - 1, y2 - 1, gray(), white());
+    present::plot::sunkenBox(c, x1, y1, x2, y2, gray(), white());
+    present::plot::sunkenBox(c, x1 + 1, y1 + 1, x2 - 1, y2 - 1, gray(), white());
 }
 
-void drawEvalResultLabels(plat::Canvas& c)
+void drawEvalResultLabels(platform::Canvas& c)
 {
-    c.setFont(plot::mincho(), 16);
+    c.setFont(present::plot::mincho(), 16);
     c.setTextColour(black());
     for (const ResultLabel& l : kResultLabels) c.text(kResultLabelX, l.y, QString::fromUtf8(l.text));
 }
 
-void drawEvalVerdicts(plat::Canvas& c, const std::string& slopeText, const std::string& interceptText, bool on,
+void drawEvalVerdicts(platform::Canvas& c, const std::string& slopeText, const std::string& interceptText, bool on,
                       double slopeY)
 {
     const std::string* texts[] = {&slopeText, &interceptText};
     if (!on) {
-        const plat::Colour back = plot::windowColour();
+        const platform::Colour back = present::plot::windowColour();
         c.setFillColour(back);
         c.setForeColour(back);
         for (int i = 0; i < 2; ++i) {
@@ -106,52 +105,52 @@ void drawEvalVerdicts(plat::Canvas& c, const std::string& slopeText, const std::
     for (int i = 0; i < 2; ++i) {
         const std::string& t = *texts[i];
         const bool error = t.find("あり") != std::string::npos;
-        plot::etchedText(c, kVerdictX, slopeY + i * kInterceptBelow, q(t), error ? blue() : gray(), white());
+        present::plot::etchedText(c, kVerdictX, slopeY + i * kInterceptBelow, q(t), error ? blue() : gray(), white());
     }
     c.setFontSize(16);
     c.setTextColour(black());
 }
 
-void drawEvalLayout(plat::Canvas& c, const std::string& xTitle, const std::string& yTitle)
+void drawEvalLayout(platform::Canvas& c, const std::string& xTitle, const std::string& yTitle)
 {
-    c.setFont(plot::mincho(), 16);
-    plot::etchedText(c, 698, 40, QStringLiteral("*** Scatter Diagram ***"), black(), white());
+    c.setFont(present::plot::mincho(), 16);
+    present::plot::etchedText(c, 698, 40, QStringLiteral("*** Scatter Diagram ***"), black(), white());
 
-    c.setFont(plot::gothic(), 12);
+    c.setFont(present::plot::gothic(), 12);
     c.setTextColour(black());
     c.turnedText(994, 469, axisTitle("X : ", xTitle), black());
     c.text(591, 55, axisTitle("Y : ", yTitle));
 
-    c.setFont(plot::mincho(), 12);
+    c.setFont(present::plot::mincho(), 12);
     for (double shift : {0.0, kResidualLabelShift})
         for (const PanelLabel& l : kPanelLabels) {
             c.setTextColour(l.xRow ? blue() : black());
             c.text(kPanelLabelX, l.y + shift, QString::fromUtf8(l.text));
         }
 
-    c.setFont(plot::mincho(), 14);
+    c.setFont(present::plot::mincho(), 14);
     c.setTextColour(black());
     c.turnedText(3, 545, QStringLiteral("残差(標準化残差)"), black());
 
-    c.setFont(plot::mincho(), 20, true, true);
-    plot::etchedText(c, 645, 12, QStringLiteral("File："), gray(), plot::rgb::silver());
+    c.setFont(present::plot::mincho(), 20, true, true);
+    present::plot::etchedText(c, 645, 12, QStringLiteral("File："), gray(), present::plot::rgb::silver());
     c.setBold(false);
     c.setItalic(false);
 
-    c.setFont(plot::mincho(), 16);
-    plot::etchedText(c, 10, 5, QStringLiteral("測定法の比較実験評価(定量検査の正確さ評価)：Bootstrap法"), black(), white());
+    c.setFont(present::plot::mincho(), 16);
+    present::plot::etchedText(c, 10, 5, QStringLiteral("測定法の比較実験評価(定量検査の正確さ評価)：Bootstrap法"), black(), white());
 
     for (const Panel& p : kPanels) drawEvalPanel(c, p.x1, p.y1, p.x2, p.y2);
     drawEvalResultLabels(c);
 
-    c.setFont(plot::mincho(), 12);
-    plot::etchedText(c, 720, 539, QStringLiteral("直線関係式"), gray(), white());
-    c.line(660, 544, 710, 544, plot::rgb::green(), plat::PenStyle::Solid);
-    plot::etchedText(c, 880, 539, QStringLiteral("ﾌﾞｰﾄｽﾄﾗｯﾌﾟ･ｻﾝﾌﾟﾙ"), gray(), white());
-    c.line(820, 544, 870, 544, gray(), plat::PenStyle::Dotted);
+    c.setFont(present::plot::mincho(), 12);
+    present::plot::etchedText(c, 720, 539, QStringLiteral("直線関係式"), gray(), white());
+    c.line(660, 544, 710, 544, present::plot::rgb::green(), platform::PenStyle::Solid);
+    present::plot::etchedText(c, 880, 539, QStringLiteral("ﾌﾞｰﾄｽﾄﾗｯﾌﾟ･ｻﾝﾌﾟﾙ"), gray(), white());
+    c.line(820, 544, 870, 544, gray(), platform::PenStyle::Dotted);
 
-    c.setFont(plot::mincho(), 16);
+    c.setFont(present::plot::mincho(), 16);
     c.setTextColour(black());
 }
 
-}  // namespace korvel
+}  // namespace windows::evaluation

@@ -3,9 +3,11 @@
 #include "present/main_window.h"
 #include "windows/evaluation/eval_form.h"
 
-namespace korvel {
+namespace windows::evaluation {
 
-void openEvaluationWindow(MainWindow& m, plat::FormWindow& form2)
+using present::MainWindow;
+
+void openEvaluationWindow(MainWindow& m, platform::FormWindow& form2)
 {
     form2.hide();
     auto* form3 = new EvalForm(m);
@@ -17,4 +19,4 @@ void openEvaluationWindow(MainWindow& m, plat::FormWindow& form2)
     form3->show();
 }
 
-}  // namespace korvel
+}  // namespace windows::evaluation

@@ -18,10 +18,15 @@
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
 
-namespace korvel {
+namespace windows::evaluation {
+
+using present::MainWindow;
+using present::SETID;
+using records::DataSet;
+using records::Session;
+using records::SettingsRecord;
 
 namespace {
-
 
 struct Caption {
     const char* control;
@@ -49,20 +54,20 @@ const std::vector<std::string> kFourItems = {" 4", " 6", " 8", "10"};
 
 // A stored index selects its item; -1 selects none; an index the list does
 // not have (a hand-edited file) is passed over.
-void selectStored(plat::Control& list, const std::string& text)
+void selectStored(platform::Control& list, const std::string& text)
 {
-    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return;
-    const long long i = num::roundHalfEven(v);
+    const long long i = numeric::roundHalfEven(v);
     if (i == -1 || (i >= 0 && i < list.count())) list.setIndex(static_cast<int>(i));
 }
 
 // The data file as named on disk when known, else the stem with ".CSV".
 std::string dataFileText(const DataSet& d)
 {
-    if (num::isBlank(d.DATA_BASE_PATH)) return {};
-    if (!num::isBlank(d.DATA_FILE_PATH)) return num::trim(d.DATA_FILE_PATH);
-    return num::trim(d.DATA_BASE_PATH) + ".CSV";
+    if (numeric::isBlank(d.DATA_BASE_PATH)) return {};
+    if (!numeric::isBlank(d.DATA_FILE_PATH)) return numeric::trim(d.DATA_FILE_PATH);
+    return numeric::trim(d.DATA_BASE_PATH) + ".CSV";
 }
 
 void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
@@ -70,16 +75,16 @@ void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
     for (const EvalBox& b : kEvalBoxes) {
-        std::string text = num::trim(fields[b.fallbackField]);
-        const std::string stored = num::trim(fields[b.storedField]);
+        std::string text = numeric::trim(fields[b.fallbackField]);
+        const std::string stored = numeric::trim(fields[b.storedField]);
         if (!stored.empty())
-            if (auto t = num::formatX(num::roundR(num::readValue(stored, num::Overflow::SignedInfinity), d), d)) text = num::trim(*t);
+            if (auto t = numeric::formatX(numeric::roundR(numeric::readValue(stored, numeric::Overflow::SignedInfinity), d), d)) text = numeric::trim(*t);
         f.setText(b.name, text);
         s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = text;
     }
     // An empty or zero residual Y interval cannot be drawn.
     const EvalBox& residY = kEvalBoxes.back();
-    if (num::readValue(f.text(residY.name), num::Overflow::SignedInfinity) <= 0)
+    if (numeric::readValue(f.text(residY.name), numeric::Overflow::SignedInfinity) <= 0)
         if (auto half = halfInterval(d)) {
             f.setText(residY.name, *half);
             s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(residY.copy)] = *half;
@@ -90,11 +95,11 @@ void fillLists(EvalForm& f, const files::SettingsFields& fields)
 {
     const SettingsRecord& rec = f.m.s.settings;
     for (const EvalList& l : kEvalLists) {
-        plat::Control& list = f.control(l.name);
-        list.setFont(plot::kGothicFace, 16);
+        platform::Control& list = f.control(l.name);
+        list.setFont(present::plot::kGothicFace, 16);
         list.setItems(l.sevenItems ? kSevenItems : kFourItems);
         selectStored(list, l.fallbackField == files::VscField::MAIN_DIVISIONS ? rec.MAIN_DIVISIONS : fields[l.fallbackField]);
-        const std::string stored = num::trim(fields[l.storedField]);
+        const std::string stored = numeric::trim(fields[l.storedField]);
         if (!stored.empty()) selectStored(list, stored);
     }
 }
@@ -105,7 +110,7 @@ files::SettingsFields readEvalSettings(Session& s)
 {
     const files::SettingsRead read = s.store.settings(s.vscPath());
     if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
-    s.graphWindow.PRECISION_LIMIT = num::trim(read.fields[files::VscField::PRECISION_LIMIT]);
+    s.graphWindow.PRECISION_LIMIT = numeric::trim(read.fields[files::VscField::PRECISION_LIMIT]);
     return read.fields;
 }
 
@@ -115,32 +120,32 @@ void FORM3_START(EvalForm& f)
     Session& s = m.s;
     s.outliers.EVAL_OUTLIERS_REMOVED = false;
     s.evalWindow.EVAL_REDRAW_ONLY = 0;
-    plat::SurfaceCanvas& c = f.canvas();
-    c.clear(plot::windowColour());
+    platform::SurfaceCanvas& c = f.canvas();
+    c.clear(present::plot::windowColour());
     SETID(f, false);
 
     for (const Caption& b : kButtons) {
-        plat::Control& button = f.control(b.control);
-        button.setFont(plot::kMinchoFace, b.size);
+        platform::Control& button = f.control(b.control);
+        button.setFont(present::plot::kMinchoFace, b.size);
         button.setText(b.text);
     }
 
     for (const char* e : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33", "EDIT35"})
-        f.control(e).setFont(plot::kGothicFace, 16);
+        f.control(e).setFont(present::plot::kGothicFace, 16);
     f.setText("EDIT35", "500");
-    f.control("EDIT45").setFont(plot::kGothicFace, 10);
+    f.control("EDIT45").setFont(present::plot::kGothicFace, 10);
     f.setText("EDIT45", dataFileText(s.data));
 
     const files::SettingsFields fields = readEvalSettings(s);
     fillBoxes(f, fields);
     fillLists(f, fields);
 
-    plat::Control& list = f.control("LIST3");
-    list.setFont(plot::kGothicFace, 13);
+    platform::Control& list = f.control("LIST3");
+    list.setFont(present::plot::kGothicFace, 13);
     list.widget()->resize(480, 69);
 
-    plat::Control& check = f.control("CHECK3");
-    check.setFont(plot::kGothicFace, 12);
+    platform::Control& check = f.control("CHECK3");
+    check.setFont(present::plot::kGothicFace, 12);
     check.setText(" 正確さを評価する");
     const bool on = accuracyOn(s.option(files::ACCURACY_OPTION));
     s.evalWindow.ACCURACY_SWITCH = on;
@@ -151,8 +156,8 @@ void FORM3_START(EvalForm& f)
     c.flush();
     f.markDirty();
 
-    plat::pause(20);
+    platform::pause(20);
     runBoot(f, BootMode::NewSamples);
 }
 
-}  // namespace korvel
+}  // namespace windows::evaluation

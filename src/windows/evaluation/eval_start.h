@@ -3,10 +3,15 @@
 // side file, then the first run on new samples.
 #include "core/files/side_files.h"
 
-namespace korvel {
+namespace records {
+struct Session;
+}  // namespace records
+
+namespace windows::evaluation {
+
+using records::Session;
 
 class EvalForm;
-struct Session;
 
 // The settings side file as the window and its run read it: MAIN_DIVISIONS
 // from its field when the file is there, the precision limit likewise (empty
@@ -15,4 +20,4 @@ files::SettingsFields readEvalSettings(Session& s);
 
 void FORM3_START(EvalForm& form3);
 
-}  // namespace korvel
+}  // namespace windows::evaluation

@@ -7,11 +7,11 @@
 #include "core/numeric/number_read.h"
 #include "present/scale_rules.h"
 
-namespace korvel {
+namespace windows::evaluation {
 
 Replications checkReplications(std::string_view countText, std::string_view valueText)
 {
-    const double value = std::floor(num::readValue(valueText, num::Overflow::SignedInfinity));
+    const double value = std::floor(numeric::readValue(valueText, numeric::Overflow::SignedInfinity));
     Replications r;
     r.text = std::string(countText);
     r.refused = !(value >= kReplicationMin && value <= kReplicationMax) ||
@@ -22,8 +22,8 @@ Replications checkReplications(std::string_view countText, std::string_view valu
     } else {
         r.count = static_cast<int>(value);
     }
-    r.text = num::trim(r.text);
+    r.text = numeric::trim(r.text);
     return r;
 }
 
-}  // namespace korvel
+}  // namespace windows::evaluation

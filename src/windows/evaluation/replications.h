@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace korvel {
+namespace windows::evaluation {
 
 inline constexpr const char* kReplicationDefault = "500";
 inline constexpr int kReplicationMin = 20;
@@ -22,4 +22,4 @@ struct Replications {
 // anywhere gives "500" silently; anything after the number ("250abc") stays.
 Replications checkReplications(std::string_view countText, std::string_view valueText);
 
-}  // namespace korvel
+}  // namespace windows::evaluation

@@ -10,7 +10,13 @@
 #include "platform/dialogs.h"
 #include "present/plot/significance_text.h"
 
-namespace korvel {
+namespace windows::graph {
+
+using present::MainWindow;
+using present::ResultWindow;
+using present::Window;
+using present::unloadHoverPopup;
+using records::Session;
 
 namespace {
 
@@ -41,7 +47,7 @@ std::string question()
 
 void caution(GraphForm& g, const char* text)
 {
-    plat::msgBox(&g, text, kCautionTitle, plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&g, text, kCautionTitle, platform::Buttons::OK, platform::Icon::Information);
 }
 
 }  // namespace
@@ -51,14 +57,14 @@ void BUTTON20_ON(GraphForm& g)
     MainWindow& m = g.m;
     Session& s = m.s;
     unloadHoverPopup(m);
-    s.graphWindow.GRAPH_TITLE_TEXT = num::trim(g.text("EDIT17"));
+    s.graphWindow.GRAPH_TITLE_TEXT = numeric::trim(g.text("EDIT17"));
     // Passing empties the stored difference-plot settings of the evaluation
     // window, so every opening starts from the graph window's scales.
     if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
-    if (plat::msgBox(&g, question(), kQuestionTitle, plat::Buttons::YesNo, plat::Icon::Question) !=
-        plat::Answer::Yes)
+    if (platform::msgBox(&g, question(), kQuestionTitle, platform::Buttons::YesNo, platform::Icon::Question) !=
+        platform::Answer::Yes)
         return;
-    if (num::trim(s.calc.PEARSON_SIGNIF) == plot::spacedLabel(stats::Verdict::NotSignificant)) {
+    if (numeric::trim(s.calc.PEARSON_SIGNIF) == present::plot::spacedLabel(stats::Verdict::NotSignificant)) {
         caution(g, kNotSignificantText);
         return;
     }
@@ -72,4 +78,4 @@ void BUTTON20_ON(GraphForm& g)
     m.nav().open(Window::Evaluation, m, &g);
 }
 
-}  // namespace korvel
+}  // namespace windows::graph

@@ -17,7 +17,18 @@
 #include "platform/system.h"
 #include "core/records/print_copies.h"
 
-namespace korvel {
+namespace windows::graph {
+
+using present::Command;
+using present::MainWindow;
+using present::ResultWindow;
+using present::Window;
+using present::unloadHoverPopup;
+using present::unloadWindow;
+using records::PrintCopyBoxes;
+using records::Session;
+using records::leaveReducedView;
+using records::takePrintCopies;
 
 namespace {
 
@@ -54,16 +65,16 @@ void showGraphWindow(MainWindow& m, bool recreate)
 void BUTTON4_ON(MainWindow& m)
 {
     Session& s = m.s;
-    if (num::isBlank(s.data.DATA_BASE_PATH)) {
-        plat::msgBox(&m, kSaveFirstText, kSaveFirstTitle, plat::Buttons::OK, plat::Icon::Information);
+    if (numeric::isBlank(s.data.DATA_BASE_PATH)) {
+        platform::msgBox(&m, kSaveFirstText, kSaveFirstTitle, platform::Buttons::OK, platform::Icon::Information);
         return;
     }
     unloadHoverPopup(m);
     m.nav().run(Command::MAIN_SCALE_CHECK, m);
     // Compared as texts: the calculation writes its own text back into the box.
-    const std::string lambdaBox = num::trim(m.text("EDIT34"));
-    if (num::trim(s.stats.LAMBDA_TEXT) != lambdaBox) {
-        plat::msgBox(&m, kLambdaChangedText, kLambdaChangedTitle, plat::Buttons::OK, plat::Icon::Information);
+    const std::string lambdaBox = numeric::trim(m.text("EDIT34"));
+    if (numeric::trim(s.stats.LAMBDA_TEXT) != lambdaBox) {
+        platform::msgBox(&m, kLambdaChangedText, kLambdaChangedTitle, platform::Buttons::OK, platform::Icon::Information);
         s.stats.LAMBDA_TEXT = lambdaBox;
         m.control("BUTTON4").setEnabled(false);
         return;
@@ -94,7 +105,7 @@ void BUTTON7_ON(GraphForm& g)
     leaveReducedView(s);
     if (reduced) unloadGraphWindow(m);
     s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
-    plat::pause(20);
+    platform::pause(20);
     m.show();
     if (!m.windowEnabled()) m.setWindowEnabled(true);
     m.setTopMost(true);
@@ -126,8 +137,8 @@ void BUTTON19_ON(GraphForm& g)
     boxes.residYDivisions = g.control("COMBO4").text();
     boxes.residYStep = g.text("EDIT22");
     takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
-    s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = num::trim(g.text("EDIT22"));
-    s.report.PRINT_PRECISION_LIMIT = num::trim(g.text("EDIT56"));
+    s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = numeric::trim(g.text("EDIT22"));
+    s.report.PRINT_PRECISION_LIMIT = numeric::trim(g.text("EDIT56"));
     g.m.nav().open(Window::PagesPreview, g.m, &g);
 }
 
@@ -136,4 +147,4 @@ void installGraphWindowHandlers(MainWindow& m)
     m.on("BUTTON4_ON", [&m] { BUTTON4_ON(m); });
 }
 
-}  // namespace korvel
+}  // namespace windows::graph

@@ -1,9 +1,13 @@
 #pragma once
 // The way into the graph window from the main window (GRAPH and the redraw's
 // storing step) and the hand-over between the two windows.
-namespace korvel {
-
+namespace present {
 class MainWindow;
+}  // namespace present
+
+namespace windows::graph {
+
+using present::MainWindow;
 
 // GRAPH on the main window.
 void installGraphWindowHandlers(MainWindow& m);
@@ -15,4 +19,4 @@ void showGraphWindow(MainWindow& m, bool recreate);
 // Unloads the graph window (deleted once its handler has returned).
 void unloadGraphWindow(MainWindow& m);
 
-}  // namespace korvel
+}  // namespace windows::graph

@@ -12,7 +12,12 @@
 #include "present/plot/bevel.h"
 #include "present/plot/graph_frame.h"
 
-namespace korvel {
+namespace windows::graph {
+
+using platform::splitCommit;
+using present::reportWriteFailure;
+using records::GraphWindowSettings;
+using records::Session;
 namespace {
 
 // ---- the option buttons ----
@@ -59,7 +64,7 @@ bool optionWritten(GraphForm& g, const files::OptionRow& file, const std::string
 bool storeCheckOption(GraphForm& g, const CheckOption& o)
 {
     Session& s = g.m.s;
-    plat::Control& box = g.control(o.check);
+    platform::Control& box = g.control(o.check);
     const bool on = box.checked();
     if (!optionWritten(g, o.file, on ? "1" : "0", [&] { box.setChecked(s.graphWindow.*o.field > 0); }))
         return false;
@@ -86,11 +91,11 @@ void EDIT56_CHANGE(GraphForm& g)
     s.graphWindow.PRECISION_LIMIT = w;
     g.setText("EDIT56", w);
     g.takeFocus();
-    plat::SurfaceCanvas& c = g.canvas();
-    if (num::isBlank(w))
-        c.clearArea(90, 136, 345, 150, plot::windowColour());
+    platform::SurfaceCanvas& c = g.canvas();
+    if (numeric::isBlank(w))
+        c.clearArea(90, 136, 345, 150, present::plot::windowColour());
     else
-        plot::drawPrecisionVerdict(c, precisionReliable(s, w));
+        present::plot::drawPrecisionVerdict(c, precisionReliable(s, w));
     c.flush();
     g.markDirty();
 }
@@ -113,7 +118,7 @@ void CHECK1_ON(GraphForm& g)
 {
     if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
     if (!storeCheckOption(g, kPrecisionOption)) return;
-    plat::BusyPointer busy(g);
+    platform::BusyPointer busy(g);
     const bool on = g.m.s.graphWindow.PRECISION_MODE > 0;
     g.control("BUTTON26").setEnabled(on);
     g.control("EDIT56").setVisible(on);
@@ -126,9 +131,9 @@ void CHECK18_ON(GraphForm& g)
 {
     if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
     if (!storeCheckOption(g, kEllipseOption)) return;
-    plat::BusyPointer busy(g);
+    platform::BusyPointer busy(g);
     MONITA_2(g);
     FOC_2(g);
 }
 
-}  // namespace korvel
+}  // namespace windows::graph

@@ -8,16 +8,19 @@
 #include "windows/graph/graph_window.h"
 #include "present/plot/graph_frame.h"
 
-namespace korvel {
+namespace windows::graph {
+
+using present::MainWindow;
+using records::Session;
 namespace {
 
-graph::FrameParts frameParts(GraphForm& g)
+windows::graph::FrameParts frameParts(GraphForm& g)
 {
-    graph::FrameParts f;
-    f.boxHeadings = [](plat::Canvas& c) { plot::drawScaleHeadings(c); };
-    f.guidanceLine = [](plat::Canvas& c) { plot::drawGuidanceLine(c); };
-    f.precisionLabel = [&g](plat::Canvas& c) { plot::drawPrecisionLabel(c, precisionLegendOf(g.m.s)); };
-    f.precisionVerdict = [&g](plat::Canvas& c) { plot::drawPrecisionVerdictOf(c, precisionLegendOf(g.m.s)); };
+    windows::graph::FrameParts f;
+    f.boxHeadings = [](platform::Canvas& c) { present::plot::drawScaleHeadings(c); };
+    f.guidanceLine = [](platform::Canvas& c) { present::plot::drawGuidanceLine(c); };
+    f.precisionLabel = [&g](platform::Canvas& c) { present::plot::drawPrecisionLabel(c, precisionLegendOf(g.m.s)); };
+    f.precisionVerdict = [&g](platform::Canvas& c) { present::plot::drawPrecisionVerdictOf(c, precisionLegendOf(g.m.s)); };
     f.closeWindow = [&g] {
         MainWindow& m = g.m;
         unloadGraphWindow(m);
@@ -28,13 +31,13 @@ graph::FrameParts frameParts(GraphForm& g)
     return f;
 }
 
-bool redraw(GraphForm& g, graph::RedrawMode mode)
+bool redraw(GraphForm& g, windows::graph::RedrawMode mode)
 {
-    plat::SurfaceCanvas& c = g.canvas();
+    platform::SurfaceCanvas& c = g.canvas();
     bool drawn = false;
     {
-        plat::SurfaceCanvas::Hold hold(c);
-        drawn = graph::renderGraphWindow(g, g.m.s, mode, c, frameParts(g));
+        platform::SurfaceCanvas::Hold hold(c);
+        drawn = windows::graph::renderGraphWindow(g, g.m.s, mode, c, frameParts(g));
     }
     // A bad scale has unloaded the window; nothing more to show on it.
     if (drawn) g.markDirty();
@@ -43,16 +46,16 @@ bool redraw(GraphForm& g, graph::RedrawMode mode)
 
 }  // namespace
 
-void GAMEN_2(GraphForm& g) { redraw(g, graph::RedrawMode::Plain); }
+void GAMEN_2(GraphForm& g) { redraw(g, windows::graph::RedrawMode::Plain); }
 
-void MONITA_2(GraphForm& g) { redraw(g, graph::RedrawMode::Recompute); }
+void MONITA_2(GraphForm& g) { redraw(g, windows::graph::RedrawMode::Recompute); }
 
 bool GAMEN_2_HAZU(GraphForm& g)
 {
-    if (!redraw(g, graph::RedrawMode::Reduced)) return false;
+    if (!redraw(g, windows::graph::RedrawMode::Reduced)) return false;
     Session& s = g.m.s;
     g.m.nav().saveReduced(g.m, g, "_JK", s.outliers.GRAPH_OUTLIER_COUNT);
     return true;
 }
 
-}  // namespace korvel
+}  // namespace windows::graph

@@ -2,7 +2,7 @@
 // The graph window's two redraws, the boundary between the window frame and
 // the renderer. Both run on FORM2 and may unload it (a bad scale hands the
 // user back to the main window): callers test m.s.windows.FORM2_OBJECT afterwards.
-namespace korvel {
+namespace windows::graph {
 
 class GraphForm;
 
@@ -20,4 +20,4 @@ void MONITA_2(GraphForm& g);
 // the kept pairs were refused (after the message; nothing drawn or stored).
 bool GAMEN_2_HAZU(GraphForm& g);
 
-}  // namespace korvel
+}  // namespace windows::graph

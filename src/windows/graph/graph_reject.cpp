@@ -8,23 +8,25 @@
 #include "present/main_window.h"
 #include "platform/dialogs.h"
 
-namespace korvel {
+namespace windows::graph {
+
+using present::unloadHoverPopup;
 
 void BUTTON26_ON(GraphForm& g)
 {
     if (!g.control("BUTTON26").enabled()) return;
     unloadHoverPopup(g.m);
     if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
-    const plat::Answer go = plat::msgBox(&g,
+    const platform::Answer go = platform::msgBox(&g,
                                          "  外れ値を棄却して、再計算、再描画します。    \r\n\r\n"
                                          "  よろしいですか？     ",
-                                         "外れ値棄却", plat::Buttons::YesNo, plat::Icon::Question);
-    if (go != plat::Answer::Yes) return;
+                                         "外れ値棄却", platform::Buttons::YesNo, platform::Icon::Question);
+    if (go != platform::Answer::Yes) return;
     {
-        plat::BusyPointer busy(g);
+        platform::BusyPointer busy(g);
         if (!GAMEN_2_HAZU(g)) return;
     }
     if (loaded(g)) g.control("BUTTON43").setEnabled(true);
 }
 
-}  // namespace korvel
+}  // namespace windows::graph

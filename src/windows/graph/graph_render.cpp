@@ -30,10 +30,25 @@
 #include "core/stats/reduced_stats.h"
 #include "present/program_error.h"
 
-namespace korvel::graph {
+namespace windows::graph {
+
+using present::CALC_NO_SPREAD;
+using present::CALC_TOO_FEW_PAIRS;
+using present::sessionResultsText;
+using records::CalcResult;
+using records::DataSet;
+using records::GraphWindowSettings;
+using records::MainGraphSettings;
+using records::OutlierSet;
+using records::Session;
+using records::StatResults;
+using records::fillReducedSet;
+using records::leaveReducedView;
+using records::rsValueShown;
+using records::spearmanSwitchedOff;
 namespace {
 
-namespace sym = plot::symmetric;
+namespace sym = present::plot::symmetric;
 
 // Where the lines, the ellipse and the panel come from.
 enum class Figures {
@@ -59,14 +74,14 @@ struct ModeRow {
     bool roundResidualInterval;  // L = I * D, then I rounded to d
     bool residualCaptionsLate;   // after the points (else after the title)
     bool residualOutlineFirst;   // outline, then zero line
-    std::optional<plot::Rect> strip;  // cleared before the legend
+    std::optional<present::plot::Rect> strip;  // cleared before the legend
     bool checkBeforeVerdict;
 };
 
 const ModeRow kPlain{false, Figures::Stored, true, true, true, false, false, false, true, kPlainTails, true, false,
-                     true, true, true, plot::Rect{248, 727, 798, 743}, false};
+                     true, true, true, present::plot::Rect{248, 727, 798, 743}, false};
 const ModeRow kRecompute{true, Figures::AllPairs, true, true, true, false, true, true, false, kRecomputeTails, false,
-                         true, false, false, false, plot::Rect{220, 689, 770, 705}, true};
+                         true, false, false, false, present::plot::Rect{220, 689, 770, 705}, true};
 const ModeRow kReduced{true, Figures::Kept, false, false, false, true, true, true, false, kRecomputeTails, false,
                        true, false, false, false, std::nullopt, true};
 
@@ -90,12 +105,12 @@ bool switchOn(int v) { return v > 0; }
 
 // Selects the item a stored index names (VAL, halves to even) or, when it
 // names none, the list's default item; program selections raise no event.
-void selectStored(plat::Control& combo, const std::string& stored, int fallback)
+void selectStored(platform::Control& combo, const std::string& stored, int fallback)
 {
-    if (num::isBlank(stored))
+    if (numeric::isBlank(stored))
         return;
-    const double v = num::readValue(stored, num::Overflow::SignedInfinity);
-    long long i = std::isfinite(v) && std::abs(v) < 1e9 ? num::roundHalfEven(v) : -1;
+    const double v = numeric::readValue(stored, numeric::Overflow::SignedInfinity);
+    long long i = std::isfinite(v) && std::abs(v) < 1e9 ? numeric::roundHalfEven(v) : -1;
     if (i < 0 || i >= combo.count())
         i = fallback < combo.count() ? fallback : -1;
     if (i >= 0)
@@ -103,17 +118,17 @@ void selectStored(plat::Control& combo, const std::string& stored, int fallback)
 }
 
 // The number of the selected item (" 4" is 4); 0 without a selection.
-int selectedDivisions(plat::Control& combo)
+int selectedDivisions(platform::Control& combo)
 {
     const int i = combo.index();
     if (i < 0)
         return 0;
-    return int(std::floor(num::readValue(combo.item(i), num::Overflow::Zero)));
+    return int(std::floor(numeric::readValue(combo.item(i), numeric::Overflow::Zero)));
 }
 
 // The colour options: an empty file is 1; the value is rounded half to even;
 // 1..3 turn on the matching radio button of each group.
-void readColourOptions(plat::FormWindow& w, Session& s)
+void readColourOptions(platform::FormWindow& w, Session& s)
 {
     struct Option {
         files::OptionRow file;
@@ -124,8 +139,8 @@ void readColourOptions(plat::FormWindow& w, Session& s)
                               {files::PLOT_COLOUR_OPTION, &GraphWindowSettings::PLOT_COLOR, 9}};
     for (const Option& o : options) {
         const std::string text = s.option(o.file);
-        const double v = num::isBlank(text) ? 1 : num::readValue(text, num::Overflow::SignedInfinity);
-        const int c = std::isfinite(v) && std::abs(v) < 32768 ? int(num::roundHalfEven(v)) : 0;
+        const double v = numeric::isBlank(text) ? 1 : numeric::readValue(text, numeric::Overflow::SignedInfinity);
+        const int c = std::isfinite(v) && std::abs(v) < 32768 ? int(numeric::roundHalfEven(v)) : 0;
         s.graphWindow.*o.field = c;
         if (c >= 1 && c <= 3)
             for (int k = 1; k <= 3; ++k)
@@ -133,7 +148,7 @@ void readColourOptions(plat::FormWindow& w, Session& s)
     }
 }
 
-void setBoxText(plat::FormWindow& w, const char* box, double v, int d)
+void setBoxText(platform::FormWindow& w, const char* box, double v, int d)
 {
     if (const auto t = scaleBoxText(v, d))
         w.control(box).setText(*t);
@@ -155,12 +170,12 @@ std::vector<QString> mainXTexts(const MainGraphSettings& g, int n)
     return axisTexts(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT, n);
 }
 
-plot::ResultsText panelText(const Session& s) { return sessionResultsText(s); }
+present::plot::ResultsText panelText(const Session& s) { return sessionResultsText(s); }
 
 // One pass: the values handed from block to block.
 class Pass {
 public:
-    Pass(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c, const FrameParts& frame,
+    Pass(platform::FormWindow& w, Session& s, RedrawMode mode, platform::Canvas& c, const FrameParts& frame,
          const stats::ReducedStatistics* kept = nullptr)
         : w_(w), s_(s), row_(rowOf(mode)), c_(c), frame_(frame), kept_(kept)
     {
@@ -184,7 +199,7 @@ private:
     void preamble();
     void scatter();
     void fitLines();
-    plot::scatter::Input scatterInput(const plot::ScatterScale& scale) const;
+    present::plot::scatter::Input scatterInput(const present::plot::ScatterScale& scale) const;
     bool difference();
     std::pair<int, int> differenceDivisions();
     void differenceScales(int xDivs, int yDivs);
@@ -195,8 +210,8 @@ private:
     stats::SymmetricScale residualScale(const stats::ResidualExtremes& e, int yDivs);
     void residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale);
     enum class Guide { X, Y, Residual };
-    bool shows(double v, scale::BoxKind kind, Guide guide);
-    std::optional<double> storedFor(const std::string& text, scale::BoxKind kind, Guide guide);
+    bool shows(double v, present::scale::BoxKind kind, Guide guide);
+    std::optional<double> storedFor(const std::string& text, present::scale::BoxKind kind, Guide guide);
     bool shows(const stats::LinearScale& x);
     stats::LinearScale automaticDiffX(int xDivs);
     void endBlocks();
@@ -209,10 +224,10 @@ private:
     std::span<double> diffSpan() { return std::span<double>(s_.stats.PAIR_DIFF).subspan(1, pairs_.size()); }
     std::string stored(files::VscField::Id field) const { return stored_[field]; }
 
-    plat::FormWindow& w_;
+    platform::FormWindow& w_;
     Session& s_;
     const ModeRow& row_;
-    plat::Canvas& c_;
+    platform::Canvas& c_;
     const FrameParts& frame_;
     const stats::ReducedStatistics* kept_;  // the kept pairs' figures (Reduced)
     std::span<const stats::Pair> pairs_;
@@ -259,18 +274,18 @@ void Pass::preamble()
 
 void Pass::drawPanel()
 {
-    plot::ResultsText t = kept_ ? plot::keptResultsText(*kept_, s_.stats.LAMBDA_TEXT, spearmanSwitchedOff(s_))
+    present::plot::ResultsText t = kept_ ? present::plot::keptResultsText(*kept_, s_.stats.LAMBDA_TEXT, spearmanSwitchedOff(s_))
                                 : panelText(s_);
     if (kept_)
         t.showRs = rsValueShown(s_);
-    plot::drawResultsPanel(c_, t, plot::graphPanelLayout());
+    present::plot::drawResultsPanel(c_, t, present::plot::graphPanelLayout());
 }
 
 void Pass::scatter()
 {
     const MainGraphSettings& g = s_.mainGraph;
     GraphWindowSettings& gw = s_.graphWindow;
-    const plot::ScatterScale scale{g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
+    const present::plot::ScatterScale scale{g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS};
 
     // The per-pair values are refilled every pass: other windows keep their
     // own values in the same arrays.
@@ -284,7 +299,7 @@ void Pass::scatter()
     if (row_.figures == Figures::AllPairs)
         fitLines();
 
-    plot::scatter::Input in = scatterInput(scale);
+    present::plot::scatter::Input in = scatterInput(scale);
     gw.RESID_X_MIN = g.SCALE_X[1];
     gw.RESID_X_MAX = g.SCALE_X[3];
     // The scatter flags with the unrounded mean, the lists with the rounded.
@@ -296,13 +311,13 @@ void Pass::scatter()
             flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
         in.flagged = flags;
     }
-    in.background = plot::plotBackground(gw.BACKGROUND_CHOICE);
-    in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
-    plot::scatter::draw(c_, plot::scatter::build(in, plot::scatter::graphWindowRow()));
+    in.background = present::plot::plotBackground(gw.BACKGROUND_CHOICE);
+    in.markers = {present::plot::plotMarker(gw.PLOT_COLOR, false), present::plot::plotMarker(gw.PLOT_COLOR, true)};
+    present::plot::scatter::draw(c_, present::plot::scatter::build(in, present::plot::scatter::graphWindowRow()));
     if (row_.ellipseLegend)
-        plot::drawEllipseLegend(c_, plot::kGraphScatter, switchOn(gw.ELLIPSE_SHOW));
-    plot::drawScatterTitles(c_, plot::kGraphScatter, g.X_AXIS_TITLE, g.Y_AXIS_TITLE, duplicates_);
-    plot::drawScatterLabels(c_, plot::kGraphScatter, g.AXIS_DIVISIONS, mainXTexts(g, g.AXIS_DIVISIONS),
+        present::plot::drawEllipseLegend(c_, present::plot::kGraphScatter, switchOn(gw.ELLIPSE_SHOW));
+    present::plot::drawScatterTitles(c_, present::plot::kGraphScatter, g.X_AXIS_TITLE, g.Y_AXIS_TITLE, duplicates_);
+    present::plot::drawScatterLabels(c_, present::plot::kGraphScatter, g.AXIS_DIVISIONS, mainXTexts(g, g.AXIS_DIVISIONS),
                             axisTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, g.AXIS_DIVISIONS), d_);
 
     if (row_.recompute) {
@@ -317,7 +332,7 @@ void Pass::scatter()
 void Pass::fitLines()
 {
     StatResults& out = s_.stats;
-    lines_ = stats::graphLines(pairs_, num::lambdaValue(out.LAMBDA_TEXT));
+    lines_ = stats::graphLines(pairs_, numeric::lambdaValue(out.LAMBDA_TEXT));
     out.DEMING_LINE_UNAVAILABLE = !lines_.structuralAvailable;
     if (lines_.structuralAvailable) {
         out.DEMING_LINE_SLOPE = lines_.structuralSlope;
@@ -329,11 +344,11 @@ void Pass::fitLines()
 
 // The ellipse and the lines of the scatter plot, from the kept pairs'
 // figures or the results.
-plot::scatter::Input Pass::scatterInput(const plot::ScatterScale& scale) const
+present::plot::scatter::Input Pass::scatterInput(const present::plot::ScatterScale& scale) const
 {
     const MainGraphSettings& g = s_.mainGraph;
     const StatResults& r = s_.stats;
-    plot::scatter::Input in;
+    present::plot::scatter::Input in;
     in.scale = scale;
     if (switchOn(s_.graphWindow.ELLIPSE_SHOW)) {
         if (kept_) {
@@ -343,10 +358,10 @@ plot::scatter::Input Pass::scatterInput(const plot::ScatterScale& scale) const
             const CalcResult& all = s_.calc;
             in.ellipse = stats::ellipsePath(all.MEAN_X, all.MEAN_Y, all.SD_X, all.SD_Y, all.PEARSON_R);
         }
-        in.ellipseXMin = num::readValue(g.X_MIN_TEXT, num::Overflow::Zero);
-        in.ellipseXMax = num::readValue(g.X_MAX_TEXT, num::Overflow::Zero);
-        in.ellipseYMin = num::readValue(g.Y_MIN_TEXT, num::Overflow::Zero);
-        in.ellipseYMax = num::readValue(g.Y_MAX_TEXT, num::Overflow::Zero);
+        in.ellipseXMin = numeric::readValue(g.X_MIN_TEXT, numeric::Overflow::Zero);
+        in.ellipseXMax = numeric::readValue(g.X_MAX_TEXT, numeric::Overflow::Zero);
+        in.ellipseYMin = numeric::readValue(g.Y_MIN_TEXT, numeric::Overflow::Zero);
+        in.ellipseYMax = numeric::readValue(g.Y_MAX_TEXT, numeric::Overflow::Zero);
     }
     if (kept_) {
         const stats::Calculation& k = kept_->calc;
@@ -366,9 +381,9 @@ bool Pass::difference()
     const MainGraphSettings& g = s_.mainGraph;
     using sym::Step;
     if (row_.clearLeftColumn)
-        plot::clearToFace(c_, {0, 0, 430, 745});
+        present::plot::clearToFace(c_, {0, 0, 430, 745});
     sym::Input frameIn;
-    frameIn.background = plot::plotBackground(gw.BACKGROUND_CHOICE);
+    frameIn.background = present::plot::plotBackground(gw.BACKGROUND_CHOICE);
     const sym::Model frame = sym::build(frameIn, sym::graphWindowRow(sym::Member::Difference));
     sym::draw(c_, frame, std::array<sym::StepAt, 1>{Step::Background});
 
@@ -384,9 +399,9 @@ bool Pass::difference()
     // Guides: the checks read the numbers of the texts.
     const stats::DiffGuides guides = stats::diffGuides(pass_, d_);
     if (const auto t = guideText(guides.meanMax, d_))
-        gw.DIFF_X_MAX_GUIDE = num::readValue(*t, num::Overflow::Zero);
+        gw.DIFF_X_MAX_GUIDE = numeric::readValue(*t, numeric::Overflow::Zero);
     if (const auto t = guideText(guides.absDiffMax, d_))
-        gw.DIFF_Y_MAX_GUIDE = num::readValue(*t, num::Overflow::Zero);
+        gw.DIFF_Y_MAX_GUIDE = numeric::readValue(*t, numeric::Overflow::Zero);
     listRows_ = guideRows(guides, d_, duplicates_, row_.tails);
     w_.control("LIST2").setItems(listRows_);
 
@@ -399,8 +414,8 @@ bool Pass::difference()
 
     if (row_.badScaleExit && !diffY_.usable()) {
         c_.flush();
-        plat::msgBox(&w_, "目盛り設定が不正です。　目盛りの設定を見直して下さい。      ", "bad data",
-                     plat::Buttons::OK, plat::Icon::Information);
+        platform::msgBox(&w_, "目盛り設定が不正です。　目盛りの設定を見直して下さい。      ", "bad data",
+                     platform::Buttons::OK, platform::Icon::Information);
         if (frame_.closeWindow)
             frame_.closeWindow();
         return false;
@@ -426,7 +441,7 @@ std::pair<int, int> Pass::differenceDivisions()
         xDivs = g.AXIS_DIVISIONS;
         yDivs = 10;
         const std::string& entry = s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS];
-        if (!num::isBlank(entry)) {
+        if (!numeric::isBlank(entry)) {
             selectStored(w_.control("COMBO3"), entry, kDefaultDiffY);
             yDivs = selectedDivisions(w_.control("COMBO3"));
         }
@@ -436,7 +451,7 @@ std::pair<int, int> Pass::differenceDivisions()
 
 // A value as its box shows it passes the window's check against the guide as
 // this pass has set it.
-bool Pass::shows(double v, scale::BoxKind kind, Guide guide)
+bool Pass::shows(double v, present::scale::BoxKind kind, Guide guide)
 {
     if (!std::isfinite(v))
         return false;
@@ -446,29 +461,29 @@ bool Pass::shows(double v, scale::BoxKind kind, Guide guide)
     const GraphWindowSettings& gw = s_.graphWindow;
     const double g = guide == Guide::X   ? gw.DIFF_X_MAX_GUIDE
                      : guide == Guide::Y ? gw.DIFF_Y_MAX_GUIDE
-                                         : std::fabs(num::readValue(w_.control("EDIT21").text(), num::Overflow::Zero));
+                                         : std::fabs(numeric::readValue(w_.control("EDIT21").text(), numeric::Overflow::Zero));
     return text->find('%') == std::string::npos &&
-           scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X));
+           present::scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X));
 }
 
 // A scale value of the side file or the settings as this pass may take it:
 // one the window's check would refuse, or the box could not show, is not
 // stored.
-std::optional<double> Pass::storedFor(const std::string& text, scale::BoxKind kind, Guide guide)
+std::optional<double> Pass::storedFor(const std::string& text, present::scale::BoxKind kind, Guide guide)
 {
-    const std::optional<double> v = scale::storedValue(text, d_);
+    const std::optional<double> v = present::scale::storedValue(text, d_);
     if (!v || !shows(*v, kind, guide))
         return std::nullopt;
     // An interval too small to show counts as a stored 0 (the box's value).
-    if (kind == scale::BoxKind::Interval && num::roundR(*v, d_) == 0)
+    if (kind == present::scale::BoxKind::Interval && numeric::roundR(*v, d_) == 0)
         return std::nullopt;
     return v;
 }
 
 bool Pass::shows(const stats::LinearScale& x)
 {
-    return shows(x.min, scale::BoxKind::Minimum, Guide::X) &&
-           (x.divisions == 0 || shows(x.interval, scale::BoxKind::Interval, Guide::X));
+    return shows(x.min, present::scale::BoxKind::Minimum, Guide::X) &&
+           (x.divisions == 0 || shows(x.interval, present::scale::BoxKind::Interval, Guide::X));
 }
 
 // The difference plot's X scale when the boxes' would be refused: the
@@ -492,17 +507,17 @@ stats::LinearScale Pass::automaticDiffX(int xDivs)
 // before, with guides that moved since) gives way to the automatic scale.
 void Pass::differenceScales(int xDivs, int yDivs)
 {
-    using scale::BoxKind;
+    using present::scale::BoxKind;
     using files::VscField;
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     if (row_.recompute) {
-        diffX_ = stats::givenDiffXScale(num::readValue(w_.control("EDIT20").text(), num::Overflow::Zero), num::readValue(w_.control("EDIT18").text(), num::Overflow::Zero),
+        diffX_ = stats::givenDiffXScale(numeric::readValue(w_.control("EDIT20").text(), numeric::Overflow::Zero), numeric::readValue(w_.control("EDIT18").text(), numeric::Overflow::Zero),
                                         storedFor(stored(VscField::GRAPH_DIFF_X_MIN), BoxKind::Minimum, Guide::X),
                                         storedFor(stored(VscField::GRAPH_DIFF_X_INTERVAL), BoxKind::Interval, Guide::X),
                                         d_, xDivs);
         if (!shows(diffX_))
             diffX_ = automaticDiffX(xDivs);
-        diffY_ = stats::givenSymmetricScale(num::readValue(w_.control("EDIT19").text(), num::Overflow::Zero),
+        diffY_ = stats::givenSymmetricScale(numeric::readValue(w_.control("EDIT19").text(), numeric::Overflow::Zero),
                                             storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y),
                                             d_, yDivs);
     } else {
@@ -521,7 +536,7 @@ void Pass::differenceScales(int xDivs, int yDivs)
 void Pass::differenceDrawing()
 {
     GraphWindowSettings& gw = s_.graphWindow;
-    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    const present::plot::SymmetricRow& plotRow = present::plot::kGraphDifference;
     if (!row_.recompute)
         setBoxText(w_, "EDIT19", diffY_.interval, d_);
     sym::drawTitles(c_, plotRow.texts, sym::Member::Difference, duplicates_);
@@ -529,7 +544,7 @@ void Pass::differenceDrawing()
     const stats::OutlierScreen screen =
         stats::outlierScreen(std::span<const double>(diffSpan().data(), pairs_.size()), pass_.meanAbsDiff);
     roundedMean_ = screen.meanAbsDiff;
-    plot::drawMeanAbsDiffLine(c_, plotRow, screen.meanAbsDiff);
+    present::plot::drawMeanAbsDiffLine(c_, plotRow, screen.meanAbsDiff);
 
     std::vector<char> flags;
     if (flagOutliers_) {
@@ -543,7 +558,7 @@ void Pass::differenceDrawing()
     in.y = diffSpan();
     in.scale = {.xMin = diffX_.min, .xMax = diffX_.max, .limit = diffY_.limit};
     in.flagged = flags;
-    in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
+    in.markers = {present::plot::plotMarker(gw.PLOT_COLOR, false), present::plot::plotMarker(gw.PLOT_COLOR, true)};
     sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Difference)),
                           std::array<sym::StepAt, 3>{Step::Clip, Step::Points, Step::FullView});
 
@@ -554,7 +569,7 @@ void Pass::differenceDrawing()
 
     const stats::PrecisionFigures f = stats::precisionFigures(pass_.halfSqDiffSum, pairs_.size());
     s_.stats.PRECISION_SD = f.sigma;
-    plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, f.sigma});
+    present::plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, f.sigma});
     if (row_.captions && frame_.guidanceLine)
         frame_.guidanceLine(c_);
 }
@@ -569,7 +584,7 @@ void Pass::keepNoScreen()
 
 void Pass::keepScreen(const stats::OutlierScreen& screen)
 {
-    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    const present::plot::SymmetricRow& plotRow = present::plot::kGraphDifference;
     // Every outlier is kept; the list rows only in precision mode.
     OutlierSet& o = s_.outliers;
     o.GRAPH_OUTLIER_LIST.assign(1, 0);
@@ -585,7 +600,7 @@ void Pass::keepScreen(const stats::OutlierScreen& screen)
             listRows_.push_back(noOutlierRow(row_.tails));
         w_.control("LIST2").setItems(listRows_);
     }
-    plat::Control& button = w_.control("BUTTON26");
+    platform::Control& button = w_.control("BUTTON26");
     const bool found = o.GRAPH_OUTLIERS_FOUND > 0 && duplicates_;
     if (row_.recompute)
         button.setEnabled(found);
@@ -593,22 +608,22 @@ void Pass::keepScreen(const stats::OutlierScreen& screen)
         button.setEnabled(false);
 
     if (!screen.pairs.empty() && duplicates_)
-        plot::drawOutlierLegend(c_, plotRow);
+        present::plot::drawOutlierLegend(c_, plotRow);
 }
 
 void Pass::differenceLabels()
 {
-    const plot::SymmetricRow& plotRow = plot::kGraphDifference;
+    const present::plot::SymmetricRow& plotRow = present::plot::kGraphDifference;
     if (row_.recompute) {
         setBoxText(w_, "EDIT18", diffX_.interval, d_);
         setBoxText(w_, "EDIT20", diffX_.min, d_);
     }
-    plot::drawXLabels(c_, plotRow.box, plotRow.labels, diffX_.divisions,
-                      plot::linearXTexts(diffX_.min, diffX_.interval, diffX_.divisions, d_), d_);
+    present::plot::drawXLabels(c_, plotRow.box, plotRow.labels, diffX_.divisions,
+                      present::plot::linearXTexts(diffX_.min, diffX_.interval, diffX_.divisions, d_), d_);
     if (row_.recompute)
         setBoxText(w_, "EDIT19", diffY_.interval, d_);
-    plot::drawSymmetricYLabels(c_, plotRow, diffY_.divisions,
-                               plot::symmetricYTexts(diffY_.interval, diffY_.divisions, d_));
+    present::plot::drawSymmetricYLabels(c_, plotRow, diffY_.divisions,
+                               present::plot::symmetricYTexts(diffY_.interval, diffY_.divisions, d_));
 }
 
 void Pass::residual()
@@ -618,14 +633,14 @@ void Pass::residual()
     StatResults& r = s_.stats;
     using sym::Step;
     using Steps = std::vector<sym::StepAt>;
-    const plot::SymmetricRow& plotRow = plot::kGraphResidual;
+    const present::plot::SymmetricRow& plotRow = present::plot::kGraphResidual;
     sym::Input frameIn;
-    frameIn.background = plot::plotBackground(gw.BACKGROUND_CHOICE);
+    frameIn.background = present::plot::plotBackground(gw.BACKGROUND_CHOICE);
     const sym::Model frame = sym::build(frameIn, sym::graphWindowRow(sym::Member::Residual));
     sym::draw(c_, frame, Steps{Step::Background});
     sym::drawTitles(c_, plotRow.texts, sym::Member::Residual, false);
     if (!row_.residualCaptionsLate)
-        plot::drawResidualCaptions(c_, plotRow, 16);
+        present::plot::drawResidualCaptions(c_, plotRow, 16);
 
     const int xDivs = g.AXIS_DIVISIONS >= 4 && g.AXIS_DIVISIONS <= 10 ? g.AXIS_DIVISIONS : 0;
     const int yDivs = residualDivisions();
@@ -659,23 +674,23 @@ void Pass::residual()
 
     residualPoints(a, b, sd, scale);
     if (row_.residualCaptionsLate)
-        plot::drawResidualCaptions(c_, plotRow, 14);
+        present::plot::drawResidualCaptions(c_, plotRow, 14);
 
-    plot::drawXLabels(c_, plotRow.box, plotRow.labels, xDivs, mainXTexts(g, xDivs), d_);
+    present::plot::drawXLabels(c_, plotRow.box, plotRow.labels, xDivs, mainXTexts(g, xDivs), d_);
     if (row_.recompute)
         setBoxText(w_, "EDIT22", scale.interval, d_);
-    plot::drawSymmetricYLabels(c_, plotRow, scale.divisions, plot::symmetricYTexts(scale.interval, scale.divisions, d_));
+    present::plot::drawSymmetricYLabels(c_, plotRow, scale.divisions, present::plot::symmetricYTexts(scale.interval, scale.divisions, d_));
 }
 
 // Divisions of the residual plot's Y axis: the stored choice, else four.
 int Pass::residualDivisions()
 {
-    plat::Control& combo = w_.control("COMBO4");
+    platform::Control& combo = w_.control("COMBO4");
     int yDivs = 4;
     const std::string field14 = row_.recompute ? stored(files::VscField::GRAPH_RESID_Y_DIVISIONS) : s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_DIVISIONS];
-    if (!num::isBlank(field14))
+    if (!numeric::isBlank(field14))
         selectStored(combo, field14, kDefaultResidY);
-    if (row_.recompute || !num::isBlank(field14))
+    if (row_.recompute || !numeric::isBlank(field14))
         yDivs = selectedDivisions(combo);
     return yDivs;
 }
@@ -684,12 +699,12 @@ int Pass::residualDivisions()
 // this pass refuses gives way to the automatic one.
 stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int yDivs)
 {
-    using scale::BoxKind;
+    using present::scale::BoxKind;
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     const stats::ResidualInterval auto_ = stats::autoResidualInterval(e.max, e.min, unit, d_);
     if (row_.recompute) {
         const stats::SymmetricScale given = stats::givenSymmetricScale(
-            num::readValue(w_.control("EDIT22").text(), num::Overflow::Zero),
+            numeric::readValue(w_.control("EDIT22").text(), numeric::Overflow::Zero),
             storedFor(stored(files::VscField::GRAPH_RESID_Y_INTERVAL), BoxKind::Interval, Guide::Residual), d_, yDivs);
         if (shows(given.interval, BoxKind::Interval, Guide::Residual))
             return given;
@@ -701,8 +716,8 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
         d_, yDivs);
     if (!shows(scale.interval, BoxKind::Interval, Guide::Residual))
         scale = stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
-    if (const auto t = num::formatY(scale.interval, d_))
-        w_.control("EDIT22").setText(num::trim(*t));
+    if (const auto t = numeric::formatY(scale.interval, d_))
+        w_.control("EDIT22").setText(numeric::trim(*t));
     return scale;
 }
 
@@ -728,7 +743,7 @@ void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricS
     in.y = ys;
     in.scale = {.xMin = gw.RESID_X_MIN, .xMax = gw.RESID_X_MAX, .limit = scale.limit};
     in.flagged = flags;
-    in.markers = {plot::plotMarker(gw.PLOT_COLOR, false), plot::plotMarker(gw.PLOT_COLOR, true)};
+    in.markers = {present::plot::plotMarker(gw.PLOT_COLOR, false), present::plot::plotMarker(gw.PLOT_COLOR, true)};
     sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Residual)),
                           std::array<sym::StepAt, 2>{Step::Points, Step::FullView});
 }
@@ -738,10 +753,10 @@ void Pass::endBlocks()
     if (!row_.panelFirst)
         drawPanel();
     if (row_.strip)
-        plot::clearToFace(c_, *row_.strip);
+        present::plot::clearToFace(c_, *row_.strip);
     c_.setDrawWidth(0);
     if (row_.reducedNote)
-        plot::drawReducedNote(c_);
+        present::plot::drawReducedNote(c_);
     if (frame_.precisionLabel)
         frame_.precisionLabel(c_);
     if (row_.checkBeforeVerdict && !row_.reducedNote)
@@ -757,17 +772,17 @@ void Pass::canNotCalculate()
     if (!(s_.calc.PEARSON_R == 1 && s_.calc.SPEARMAN_RS == 1))
         return;
     c_.flush();
-    plat::msgBox(&w_, "  この標本は、これ以上評価することはできません。     ", "CAN'T CALCULATE", plat::Buttons::OK,
-                 plat::Icon::Information);
+    platform::msgBox(&w_, "  この標本は、これ以上評価することはできません。     ", "CAN'T CALCULATE", platform::Buttons::OK,
+                 platform::Icon::Information);
     s_.outliers.GRAPH_OUTLIERS_REMOVED = false;
-    plat::pause(20);
+    platform::pause(20);
 }
 
 // The opening of the reduced view: the pairs not listed by the last screen,
 // their statistics, and the three shared fields the view may set. A kept set
 // the correlation cannot be computed from is refused with the calculation's
 // message before anything is drawn or stored.
-std::optional<stats::ReducedStatistics> openReducedView(plat::FormWindow& w, Session& s, plat::Canvas& c)
+std::optional<stats::ReducedStatistics> openReducedView(platform::FormWindow& w, Session& s, platform::Canvas& c)
 {
     OutlierSet& o = s.outliers;
     const DataSet& data = s.data;
@@ -789,7 +804,7 @@ std::optional<stats::ReducedStatistics> openReducedView(plat::FormWindow& w, Ses
         c.flush();
         const std::string& text =
             r.calc.outcome == stats::CalcOutcome::TooFewPairs ? CALC_TOO_FEW_PAIRS : CALC_NO_SPREAD;
-        plat::msgBox(&w, text, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+        platform::msgBox(&w, text, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
         return std::nullopt;
     }
     // The all-pairs values come back when the view is left.
@@ -809,14 +824,14 @@ std::optional<stats::ReducedStatistics> openReducedView(plat::FormWindow& w, Ses
 
 }  // namespace
 
-std::optional<scale::Reference> scaleBoxReference(double guide, bool xGuide)
+std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide)
 {
     if (guide == 0)
-        return xGuide ? std::optional<scale::Reference>(scale::Reference{}) : std::nullopt;
-    return scale::referenceOf(guide);
+        return xGuide ? std::optional<present::scale::Reference>(present::scale::Reference{}) : std::nullopt;
+    return present::scale::referenceOf(guide);
 }
 
-bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c, const FrameParts& frame)
+bool renderGraphWindow(platform::FormWindow& w, Session& s, RedrawMode mode, platform::Canvas& c, const FrameParts& frame)
 {
     if (mode == RedrawMode::Plain) {
         // Scales stored by the window for unchanged decimals: the pass is a
@@ -824,7 +839,7 @@ bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::C
         const files::SettingsRead read = s.store.settings(s.vscPath());
         if (read.found)
             s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
-        if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 && !num::isBlank(read.fields[files::VscField::GRAPH_DIFF_X_MIN]))
+        if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 && !numeric::isBlank(read.fields[files::VscField::GRAPH_DIFF_X_MIN]))
             mode = RedrawMode::Recompute;
     }
     if (mode == RedrawMode::Reduced) {
@@ -838,4 +853,4 @@ bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::C
     return pass.run();
 }
 
-}  // namespace korvel::graph
+}  // namespace windows::graph

@@ -21,7 +21,9 @@
 #include "core/records/session.h"
 #include "core/stats/graph_figures.h"
 
-namespace korvel::graph {
+namespace windows::graph {
+
+using records::Session;
 
 enum class RedrawMode { Plain, Recompute, Reduced };
 
@@ -29,12 +31,12 @@ enum class RedrawMode { Plain, Recompute, Reduced };
 struct FrameParts {
     // The five captions of the scale boxes at x = 430 and the guidance line
     // under LIST2 (Recompute draws them; the window's start-up does for Plain).
-    std::function<void(plat::Canvas&)> boxHeadings;
-    std::function<void(plat::Canvas&)> guidanceLine;
+    std::function<void(platform::Canvas&)> boxHeadings;
+    std::function<void(platform::Canvas&)> guidanceLine;
     // The two halves of the precision legend: the "ＳＤw／２" label box, and
     // the verdict.
-    std::function<void(plat::Canvas&)> precisionLabel;
-    std::function<void(plat::Canvas&)> precisionVerdict;
+    std::function<void(platform::Canvas&)> precisionLabel;
+    std::function<void(platform::Canvas&)> precisionVerdict;
     // The bad-scale exit: unload the window and bring the main window back.
     std::function<void()> closeWindow;
 };
@@ -44,12 +46,12 @@ struct FrameParts {
 // absolute difference for EDIT19 and the largest residual for EDIT22 (0: the
 // box is not tested). The check and every pass ask alike, so that a pass
 // never shows a value the check refuses.
-std::optional<scale::Reference> scaleBoxReference(double guide, bool xGuide);
+std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide);
 
 // One pass on `w` (controls by name) drawing on `c`. False when the pass
 // ended at the bad-scale message (the window is gone then) or, in Reduced,
 // when the kept pairs were refused (nothing drawn or stored).
-bool renderGraphWindow(plat::FormWindow& w, Session& s, RedrawMode mode, plat::Canvas& c,
+bool renderGraphWindow(platform::FormWindow& w, Session& s, RedrawMode mode, platform::Canvas& c,
                        const FrameParts& frame);
 
-}  // namespace korvel::graph
+}  // namespace windows::graph

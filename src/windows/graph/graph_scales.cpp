@@ -19,7 +19,15 @@
 #include "core/numeric/numeric.h"
 #include "platform/dialogs.h"
 
-namespace korvel {
+namespace windows::graph {
+
+using platform::splitCommit;
+using present::MainWindow;
+using present::kBadDataTitle;
+using present::kOutOfRangeText;
+using present::kTooSmallText;
+using present::unloadHoverPopup;
+using records::Session;
 namespace {
 
 // ---- the scale boxes and their guides ----
@@ -31,26 +39,26 @@ double guideValue(GraphForm& g, Guide guide)
     switch (guide) {
     case Guide::X: return g.m.s.graphWindow.DIFF_X_MAX_GUIDE;
     case Guide::Y: return g.m.s.graphWindow.DIFF_Y_MAX_GUIDE;
-    case Guide::Residual: return std::fabs(num::readValue(g.text("EDIT21"), num::Overflow::SignedInfinity));
+    case Guide::Residual: return std::fabs(numeric::readValue(g.text("EDIT21"), numeric::Overflow::SignedInfinity));
     }
     return 0;
 }
 
 // In the order the check tests them; the tag is the box's guide.
-constexpr scale::BoxRow kScaleBoxes[] = {
-    {"EDIT20", scale::BoxKind::Minimum, int(Guide::X)},
-    {"EDIT18", scale::BoxKind::Interval, int(Guide::X)},
-    {"EDIT19", scale::BoxKind::Interval, int(Guide::Y)},
-    {"EDIT22", scale::BoxKind::Interval, int(Guide::Residual)},
+constexpr present::scale::BoxRow kScaleBoxes[] = {
+    {"EDIT20", present::scale::BoxKind::Minimum, int(Guide::X)},
+    {"EDIT18", present::scale::BoxKind::Interval, int(Guide::X)},
+    {"EDIT19", present::scale::BoxKind::Interval, int(Guide::Y)},
+    {"EDIT22", present::scale::BoxKind::Interval, int(Guide::Residual)},
 };
 
 // In the order a pass rewrites them; an interval of 0 stays 0 (not set).
-constexpr scale::RewriteRow kRewriteOrder[] = {
+constexpr present::scale::RewriteRow kRewriteOrder[] = {
     {"EDIT18", false}, {"EDIT19", false}, {"EDIT20", false}, {"EDIT22", false}};
 
-const scale::BoxRow& scaleBox(const std::string& name)
+const present::scale::BoxRow& scaleBox(const std::string& name)
 {
-    for (const scale::BoxRow& b : kScaleBoxes)
+    for (const present::scale::BoxRow& b : kScaleBoxes)
         if (name == b.box) return b;
     throw std::invalid_argument("no scale box " + name);
 }
@@ -62,28 +70,28 @@ void refuseScale(GraphForm& g);
 // X = Y in every pair, or a largest residual of 0 would otherwise refuse
 // every value and lock the user in the window); an X interval is still held
 // to its zero test. The first refusal ends the check.
-class GraphCheckWindow final : public scale::CheckWindow {
+class GraphCheckWindow final : public present::scale::CheckWindow {
 public:
     explicit GraphCheckWindow(GraphForm& g) : g_(g) {}
-    std::optional<scale::Reference> reference(const scale::BoxRow& b) override
+    std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
         const Guide guide = Guide(b.tag);
-        return graph::scaleBoxReference(guideValue(g_, guide), guide == Guide::X);
+        return windows::graph::scaleBoxReference(guideValue(g_, guide), guide == Guide::X);
     }
-    scale::AfterRefusal refuse(const scale::BoxRow&) override
+    present::scale::AfterRefusal refuse(const present::scale::BoxRow&) override
     {
         refuseScale(g_);
-        return scale::AfterRefusal::Stop;
+        return present::scale::AfterRefusal::Stop;
     }
 
 private:
     GraphForm& g_;
 };
 
-bool boxesPass(GraphForm& g, std::span<const scale::BoxRow> boxes)
+bool boxesPass(GraphForm& g, std::span<const present::scale::BoxRow> boxes)
 {
     GraphCheckWindow window(g);
-    return scale::checkBoxes(g, {boxes}, window);
+    return present::scale::checkBoxes(g, {boxes}, window);
 }
 
 void emptyEntries(Session& s, EmptiedEntries which)
@@ -101,7 +109,7 @@ void emptyEntries(Session& s, EmptiedEntries which)
 void refuseScale(GraphForm& g)
 {
     MainWindow& m = g.m;
-    plat::msgBox(&g, kOutOfRangeText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&g, kOutOfRangeText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
     GAMEN_2(g);
     FOC_2(g);
     m.s.app.CHANGE_COUNT += 1;
@@ -116,7 +124,7 @@ bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
     if (options.deselectLimit) g.control("EDIT56").clearSelection();
     if (!boxesPass(g, kScaleBoxes)) return false;
     if (!options.closing) return true;
-    scale::rewriteBoxes(g, kRewriteOrder, g.m.s.data.DECIMAL_PLACES, scale::ZeroInterval::Kept);
+    present::scale::rewriteBoxes(g, kRewriteOrder, g.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept);
     emptyEntries(g.m.s, options.emptied);
     return true;
 }
@@ -126,22 +134,22 @@ bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
 void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
 {
     Session& s = g.m.s;
-    const scale::BoxRow& b = scaleBox(name);
+    const present::scale::BoxRow& b = scaleBox(name);
     const auto committed = splitCommit(g.text(b.box));
     if (!committed) return;
     g.setText(b.box, *committed);
     if (!boxesPass(g, std::span(&b, 1))) return;
     const std::string text = g.text(b.box);
-    const bool interval = b.kind == scale::BoxKind::Interval;
+    const bool interval = b.kind == present::scale::BoxKind::Interval;
     const int d = s.data.DECIMAL_PLACES;
-    double a = num::roundR(num::readValue(text, num::Overflow::SignedInfinity), d);
-    if (interval && scale::intervalTooSmall(num::readValue(text, num::Overflow::SignedInfinity), d)) {
-        plat::msgBox(&g, kTooSmallText, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
+    double a = numeric::roundR(numeric::readValue(text, numeric::Overflow::SignedInfinity), d);
+    if (interval && present::scale::intervalTooSmall(numeric::readValue(text, numeric::Overflow::SignedInfinity), d)) {
+        platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
         a = 0.5;
     }
     g.setText(b.box, displayForm(a, d));
-    for (const scale::RewriteRow& other : kRewriteOrder)
-        if (name != other.box) scale::rewriteBoxes(g, std::span(&other, 1), d, scale::ZeroInterval::Kept);
+    for (const present::scale::RewriteRow& other : kRewriteOrder)
+        if (name != other.box) present::scale::rewriteBoxes(g, std::span(&other, 1), d, present::scale::ZeroInterval::Kept);
     emptyEntries(s, b.box == std::string("EDIT22") ? EmptiedEntries::Residual : EmptiedEntries::Difference);
     storeAndRedraw(g);
     s.app.CHANGE_COUNT += 1;
@@ -164,7 +172,7 @@ void updateButton(GraphForm& g, EmptiedEntries emptied)
     Session& s = g.m.s;
     if (!FORM2_SCALE_CHECK(g, {false, true, emptied})) return;
     s.app.CHANGE_COUNT += 1;
-    plat::BusyPointer busy(g);
+    platform::BusyPointer busy(g);
     s.mainGraph.GRAPH_UPDATE_COUNT += 1;
     storeAndRedraw(g);
 }
@@ -182,7 +190,7 @@ void BUTTON43_ON(GraphForm& g)
     if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
     s.app.CHANGE_COUNT += 1;
     {
-        plat::BusyPointer busy(g);
+        platform::BusyPointer busy(g);
         s.mainGraph.GRAPH_UPDATE_COUNT += 1;
         storeAndRedraw(g);
     }
@@ -191,4 +199,4 @@ void BUTTON43_ON(GraphForm& g)
     g.control("BUTTON43").setEnabled(false);
 }
 
-}  // namespace korvel
+}  // namespace windows::graph

@@ -6,7 +6,9 @@
 #include "windows/graph/graph_window.h"
 #include "core/records/session.h"
 
-namespace korvel {
+namespace windows::graph {
+
+using records::Session;
 
 // True while `g` is still the loaded graph window (a redraw may unload it).
 bool loaded(GraphForm& g);
@@ -28,4 +30,4 @@ std::string displayForm(double v, int d);
 // A side file that cannot be written ends it after the message.
 void storeAndRedraw(GraphForm& g);
 
-}  // namespace korvel
+}  // namespace windows::graph

@@ -5,7 +5,7 @@
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 
-namespace korvel::graph {
+namespace windows::graph {
 
 namespace {
 
@@ -15,10 +15,10 @@ std::string blanks(int n) { return std::string(size_t(std::max(0, n)), ' '); }
 
 std::optional<std::string> guideText(double v, int decimals)
 {
-    const auto mask = num::guideMask(decimals);
+    const auto mask = numeric::guideMask(decimals);
     if (!mask)
         return std::nullopt;
-    return num::formatPicture(v, *mask);
+    return numeric::formatPicture(v, *mask);
 }
 
 std::vector<std::string> guideRows(const stats::DiffGuides& g, int decimals, bool duplicates,
@@ -43,16 +43,16 @@ std::vector<std::string> guideRows(const stats::DiffGuides& g, int decimals, boo
         const auto text = guideText(rows[i].value, decimals);
         if (!text)
             return {};
-        out.push_back(std::string(rows[i].head) + num::trim(*text) + rows[i].tail + blanks(tails.guide[size_t(i)]));
+        out.push_back(std::string(rows[i].head) + numeric::trim(*text) + rows[i].tail + blanks(tails.guide[size_t(i)]));
     }
     return out;
 }
 
 std::string outlierRow(int k, int pair, double diff, int decimals, const ListTails& tails)
 {
-    const std::string label = cp932::leftBytes("外れ値 " + num::numberText(double(k)) + blanks(19), 19);
-    const auto value = guideText(num::roundR(diff, decimals + 1), decimals);
-    return label + "   |  " + "sample No." + num::str(pair) + " ( 差：" + (value ? num::trim(*value) : "") +
+    const std::string label = cp932::leftBytes("外れ値 " + numeric::numberText(double(k)) + blanks(19), 19);
+    const auto value = guideText(numeric::roundR(diff, decimals + 1), decimals);
+    return label + "   |  " + "sample No." + numeric::str(pair) + " ( 差：" + (value ? numeric::trim(*value) : "") +
            " )" + blanks(tails.outlier);
 }
 
@@ -60,15 +60,15 @@ std::string noOutlierRow(const ListTails& tails) { return "外れ値はありま
 
 std::optional<std::string> scaleBoxText(double v, int decimals)
 {
-    const auto t = num::formatX(v, decimals);
+    const auto t = numeric::formatX(v, decimals);
     if (!t)
         return std::nullopt;
-    return num::trim(*t);
+    return numeric::trim(*t);
 }
 
 std::string largestResidualText(double largest)
 {
-    return num::trim(num::formatPicture(num::roundR(largest, 3), "########.### "));
+    return numeric::trim(numeric::formatPicture(numeric::roundR(largest, 3), "########.### "));
 }
 
-}  // namespace korvel::graph
+}  // namespace windows::graph

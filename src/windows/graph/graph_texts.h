@@ -10,7 +10,7 @@
 
 #include "core/stats/graph_figures.h"
 
-namespace korvel::graph {
+namespace windows::graph {
 
 // Trailing blanks of the list rows, which the two redraws write differently.
 struct ListTails {
@@ -43,4 +43,4 @@ std::optional<std::string> scaleBoxText(double v, int decimals);
 // The largest residual, rounded to 3 decimals, in "########.### ", trimmed.
 std::string largestResidualText(double largest);
 
-}  // namespace korvel::graph
+}  // namespace windows::graph

@@ -21,42 +21,51 @@
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
 
-namespace korvel {
+namespace windows::graph {
+
+using present::FORM2_MOUSEMOVE;
+using present::MainWindow;
+using present::ResultWindow;
+using present::SETID;
+using present::Window;
+using present::installFocusRedirects;
+using records::MainGraphSettings;
+using records::Session;
+using records::leaveReducedView;
 namespace {
 
-
 // Fonts and captions the start gives the controls, in its order.
-const plat::Caption kStartCaptions[] = {
-    {"CHECK1", plot::kGothicFace, 12, " 精密さを評価する(ﾗﾝﾀﾞﾏｲｽﾞ２回測定)"},
-    {"CHECK18", plot::kGothicFace, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を表示する"},
-    {"EDIT56", plot::kGothicFace, 16, nullptr},
-    {"EDIT18", plot::kGothicFace, 16, nullptr},
-    {"EDIT19", plot::kGothicFace, 16, nullptr},
-    {"EDIT20", plot::kGothicFace, 16, nullptr},
-    {"EDIT21", plot::kGothicFace, 16, nullptr},
-    {"EDIT22", plot::kGothicFace, 16, nullptr},
-    {"EDIT23", plot::kGothicFace, 10, nullptr},
-    {"COMBO2", plot::kGothicFace, 16, nullptr},
-    {"COMBO3", plot::kGothicFace, 16, nullptr},
-    {"COMBO4", plot::kGothicFace, 16, nullptr},
-    {"RADIO6", plot::kMinchoFace, 16, "beige"},
-    {"RADIO7", plot::kMinchoFace, 16, "gray"},
-    {"RADIO8", plot::kMinchoFace, 16, "white"},
-    {"RADIO9", plot::kMinchoFace, 16, nullptr},
-    {"RADIO10", plot::kMinchoFace, 16, nullptr},
-    {"RADIO11", plot::kMinchoFace, 16, nullptr},
-    {"LIST2", plot::kGothicFace, 13, nullptr},
-    {"BUTTON7", plot::kMinchoFace, 20, "RETURN"},
-    {"BUTTON9", plot::kMinchoFace, 12, "更 新"},
-    {"BUTTON10", plot::kMinchoFace, 12, "更 新"},
-    {"BUTTON19", plot::kMinchoFace, 16, "印 刷"},
-    {"BUTTON20", plot::kMinchoFace, 14, "測定法の比較実験評価(定量検査の正確さ評価)"},
-    {"BUTTON26", plot::kMinchoFace, 16, "外れ値の棄却"},
-    {"BUTTON39", plot::kMinchoFace, 16, "？"},
-    {"BUTTON43", plot::kMinchoFace, 16, "棄却前"},
-    {"BUTTON46", plot::kMinchoFace, 16, "COPY"},
-    {"BUTTON47", plot::kMinchoFace, 16, "COPY"},
-    {"BUTTON48", plot::kMinchoFace, 16, "COPY"},
+const platform::Caption kStartCaptions[] = {
+    {"CHECK1", present::plot::kGothicFace, 12, " 精密さを評価する(ﾗﾝﾀﾞﾏｲｽﾞ２回測定)"},
+    {"CHECK18", present::plot::kGothicFace, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を表示する"},
+    {"EDIT56", present::plot::kGothicFace, 16, nullptr},
+    {"EDIT18", present::plot::kGothicFace, 16, nullptr},
+    {"EDIT19", present::plot::kGothicFace, 16, nullptr},
+    {"EDIT20", present::plot::kGothicFace, 16, nullptr},
+    {"EDIT21", present::plot::kGothicFace, 16, nullptr},
+    {"EDIT22", present::plot::kGothicFace, 16, nullptr},
+    {"EDIT23", present::plot::kGothicFace, 10, nullptr},
+    {"COMBO2", present::plot::kGothicFace, 16, nullptr},
+    {"COMBO3", present::plot::kGothicFace, 16, nullptr},
+    {"COMBO4", present::plot::kGothicFace, 16, nullptr},
+    {"RADIO6", present::plot::kMinchoFace, 16, "beige"},
+    {"RADIO7", present::plot::kMinchoFace, 16, "gray"},
+    {"RADIO8", present::plot::kMinchoFace, 16, "white"},
+    {"RADIO9", present::plot::kMinchoFace, 16, nullptr},
+    {"RADIO10", present::plot::kMinchoFace, 16, nullptr},
+    {"RADIO11", present::plot::kMinchoFace, 16, nullptr},
+    {"LIST2", present::plot::kGothicFace, 13, nullptr},
+    {"BUTTON7", present::plot::kMinchoFace, 20, "RETURN"},
+    {"BUTTON9", present::plot::kMinchoFace, 12, "更 新"},
+    {"BUTTON10", present::plot::kMinchoFace, 12, "更 新"},
+    {"BUTTON19", present::plot::kMinchoFace, 16, "印 刷"},
+    {"BUTTON20", present::plot::kMinchoFace, 14, "測定法の比較実験評価(定量検査の正確さ評価)"},
+    {"BUTTON26", present::plot::kMinchoFace, 16, "外れ値の棄却"},
+    {"BUTTON39", present::plot::kMinchoFace, 16, "？"},
+    {"BUTTON43", present::plot::kMinchoFace, 16, "棄却前"},
+    {"BUTTON46", present::plot::kMinchoFace, 16, "COPY"},
+    {"BUTTON47", present::plot::kMinchoFace, 16, "COPY"},
+    {"BUTTON48", present::plot::kMinchoFace, 16, "COPY"},
 };
 
 const char* const kSelectableBoxes[] = {"EDIT17", "EDIT18", "EDIT19", "EDIT20",
@@ -105,26 +114,26 @@ void focusCheck(GraphForm& g, const FocusCheck& row)
 void showChartTitle(GraphForm& g, const std::string& stored)
 {
     const MainGraphSettings& mg = g.m.s.mainGraph;
-    plat::Control& title = g.control("EDIT17");
-    plat::setControlFont(title, plot::kMinchoFace, 18);
-    if (!num::isBlank(stored)) {
-        title.setText(num::trim(stored));
+    platform::Control& title = g.control("EDIT17");
+    platform::setControlFont(title, present::plot::kMinchoFace, 18);
+    if (!numeric::isBlank(stored)) {
+        title.setText(numeric::trim(stored));
         return;
     }
-    plat::setControlFont(title, plot::kGothicFace, 18);
-    const std::string xMark = num::trim(mg.X_AXIS_TITLE) == "X-axis" ? "" : "(X)";
-    const std::string yMark = num::trim(mg.Y_AXIS_TITLE) == "Y-axis" ? "" : "(Y)";
+    platform::setControlFont(title, present::plot::kGothicFace, 18);
+    const std::string xMark = numeric::trim(mg.X_AXIS_TITLE) == "X-axis" ? "" : "(X)";
+    const std::string yMark = numeric::trim(mg.Y_AXIS_TITLE) == "Y-axis" ? "" : "(Y)";
     title.setText("相関性：" + mg.X_AXIS_TITLE + xMark + " vs " + mg.Y_AXIS_TITLE + yMark);
 }
 
 // A division list set to a stored index; one that names no item keeps the
 // item it shows.
-void selectStoredIndex(plat::Control& combo, const std::string& stored)
+void selectStoredIndex(platform::Control& combo, const std::string& stored)
 {
-    if (num::isBlank(stored)) return;
-    const double v = num::readValue(stored, num::Overflow::SignedInfinity);
+    if (numeric::isBlank(stored)) return;
+    const double v = numeric::readValue(stored, numeric::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return;
-    const long long i = num::roundHalfEven(v);
+    const long long i = numeric::roundHalfEven(v);
     if (i >= 0 && i < combo.count()) combo.setIndex(int(i));
 }
 
@@ -132,7 +141,7 @@ void selectStoredIndex(plat::Control& combo, const std::string& stored)
 
 // ---------------------------------------------------------------- the window
 
-GraphForm::GraphForm(MainWindow& main) : plat::FormWindow(&main), m(main)
+GraphForm::GraphForm(MainWindow& main) : platform::FormWindow(&main), m(main)
 {
     setupForm(ui);
     setWindowTitle(QStringLiteral("The KORVEL_SUITE"));
@@ -141,9 +150,9 @@ GraphForm::GraphForm(MainWindow& main) : plat::FormWindow(&main), m(main)
 
 GraphForm::~GraphForm() = default;
 
-plat::SurfaceCanvas& GraphForm::canvas()
+platform::SurfaceCanvas& GraphForm::canvas()
 {
-    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
+    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<platform::SurfaceCanvas>(surface());
     return *canvas_;
 }
 
@@ -156,20 +165,20 @@ void FORM2_START(GraphForm& g)
     Session& s = g.m.s;
     s.graphWindow.PRECISION_LIMIT.clear();
     g.m.hide();
-    plat::SurfaceCanvas& c = g.canvas();
-    c.clear(plot::windowColour());
+    platform::SurfaceCanvas& c = g.canvas();
+    c.clear(present::plot::windowColour());
     g.setTopMost(true);
     leaveReducedView(s);
     SETID(g, false);
 
-    plot::drawGraphFrame(c);
+    present::plot::drawGraphFrame(c);
 
     const files::SettingsRead read = s.store.settings(s.vscPath());
     if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
-    s.graphWindow.PRECISION_LIMIT = num::trim(read.fields[files::VscField::PRECISION_LIMIT]);
+    s.graphWindow.PRECISION_LIMIT = numeric::trim(read.fields[files::VscField::PRECISION_LIMIT]);
     showChartTitle(g, read.fields[files::VscField::GRAPH_TITLE]);
 
-    plat::setCaptions(g, kStartCaptions);
+    platform::setCaptions(g, kStartCaptions);
     g.setText("EDIT56", s.graphWindow.PRECISION_LIMIT);
 
     s.graphWindow.PRECISION_MODE = optionOn(s.option(files::PRECISION_OPTION)) ? 1 : 0;
@@ -178,21 +187,21 @@ void FORM2_START(GraphForm& g)
     s.graphWindow.ELLIPSE_SHOW = optionOn(s.option(files::ELLIPSE_OPTION)) ? 1 : 0;
     g.control("CHECK18").setChecked(s.graphWindow.ELLIPSE_SHOW > 0);
 
-    if (!num::isBlank(s.data.DATA_BASE_PATH)) g.setText("EDIT23", num::trim(s.data.DATA_BASE_PATH) + ".CSV");
+    if (!numeric::isBlank(s.data.DATA_BASE_PATH)) g.setText("EDIT23", numeric::trim(s.data.DATA_BASE_PATH) + ".CSV");
 
-    plat::Control& divX = g.control("COMBO2");
+    platform::Control& divX = g.control("COMBO2");
     divX.setIndex(0);
     selectStoredIndex(divX, s.settings.MAIN_DIVISIONS);
-    plat::Control& divY = g.control("COMBO3");
+    platform::Control& divY = g.control("COMBO3");
     divY.setIndex(3);
     selectStoredIndex(divY, s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS]);
     g.control("COMBO4").setIndex(0);
 
     g.control("LIST2").widget()->resize(480, 86);
     g.control("BUTTON43").setEnabled(false);
-    plot::drawScaleHeadings(c);
-    c.setFont(QString::fromUtf8(plot::kMinchoFace), 14);
-    c.setTextColour(plot::rgb::black());
+    present::plot::drawScaleHeadings(c);
+    c.setFont(QString::fromUtf8(present::plot::kMinchoFace), 14);
+    c.setTextColour(present::plot::rgb::black());
     c.flush();
     g.markDirty();
 
@@ -207,7 +216,7 @@ void FOC_2(GraphForm& g)
 {
     if (!loaded(g)) return;
     for (const char* box : kSelectableBoxes) g.control(box).clearSelection();
-    plat::Control& list = g.control("LIST2");
+    platform::Control& list = g.control("LIST2");
     if (list.count() > 0) list.clearSelection();
     g.setInputMethod(false);
     g.takeFocus();
@@ -217,19 +226,19 @@ void FOC_2(GraphForm& g)
 
 bool KIOKU_2(GraphForm& g) { return g.m.nav().storeSettings(ResultWindow::Graph, g.m, g, false); }
 
-plot::PrecisionLegend precisionLegendOf(const Session& s)
+present::plot::PrecisionLegend precisionLegendOf(const Session& s)
 {
-    plot::PrecisionLegend legend;
+    present::plot::PrecisionLegend legend;
     legend.modeOn = s.graphWindow.PRECISION_MODE > 0;
-    legend.hasVerdict = legend.modeOn && !num::isBlank(s.graphWindow.PRECISION_LIMIT);
+    legend.hasVerdict = legend.modeOn && !numeric::isBlank(s.graphWindow.PRECISION_LIMIT);
     legend.reliable = precisionReliable(s, s.graphWindow.PRECISION_LIMIT);
     return legend;
 }
 
 void FORM2_PRECISION_LEGEND(GraphForm& g)
 {
-    plat::SurfaceCanvas& c = g.canvas();
-    plot::drawPrecisionLegend(c, precisionLegendOf(g.m.s));
+    platform::SurfaceCanvas& c = g.canvas();
+    present::plot::drawPrecisionLegend(c, precisionLegendOf(g.m.s));
     c.flush();
     g.markDirty();
 }
@@ -262,14 +271,14 @@ void installGraphFormHandlers(GraphForm& g)
     g.on("BUTTON43_ON", [w] { BUTTON43_ON(*w); });
     g.on("BUTTON26_ON", [w] { BUTTON26_ON(*w); });
     g.on("FORM2_START", [w] { FORM2_START(*w); });
-    g.on("FORM2_QUERYCLOSE", [w, &m](plat::Event& e) { m.nav().queryClose(ResultWindow::Graph, m, *w, e); });
-    g.on("FORM2_MOUSEMOVE", [&m](plat::Event& e) { FORM2_MOUSEMOVE(m, e.x, e.y); });
+    g.on("FORM2_QUERYCLOSE", [w, &m](platform::Event& e) { m.nav().queryClose(ResultWindow::Graph, m, *w, e); });
+    g.on("FORM2_MOUSEMOVE", [&m](platform::Event& e) { FORM2_MOUSEMOVE(m, e.x, e.y); });
     installFocusRedirects(g);
     g.on("BUTTON39_ON", [&m] { m.nav().open(Window::GraphHelp, m); });
     // COPY of the difference, residual and scatter plots: a refused scale
     // box ends the command.
     for (int row = 1; row <= 3; ++row)
-        copy::installCopyButton(
+        present::copy::installCopyButton(
             g, m.s, row, [w] { return FORM2_SCALE_CHECK(*w, GraphCheck{}); }, [w] { return &w->canvas(); });
 }
 
@@ -277,18 +286,18 @@ void installGraphFormHandlers(GraphForm& g)
 
 bool loaded(GraphForm& g) { return graphForm(g.m) == &g; }
 
-bool optionOn(const std::string& text) { return num::readValue(num::trim(text), num::Overflow::SignedInfinity) > 0; }
+bool optionOn(const std::string& text) { return numeric::readValue(numeric::trim(text), numeric::Overflow::SignedInfinity) > 0; }
 
 std::string limitText(std::string_view text)
 {
-    std::string w = num::trimRight(text);
+    std::string w = numeric::trimRight(text);
     if (const size_t cr = w.find('\r'); cr != std::string::npos) w.erase(cr);
-    return num::trim(w);
+    return numeric::trim(w);
 }
 
 bool precisionReliable(const Session& s, const std::string& limit)
 {
-    return s.graphWindow.PRECISION_MODE > 0 && s.stats.PRECISION_SD < num::readValue(limit, num::Overflow::SignedInfinity);
+    return s.graphWindow.PRECISION_MODE > 0 && s.stats.PRECISION_SD < numeric::readValue(limit, numeric::Overflow::SignedInfinity);
 }
 
 void storeAndRedraw(GraphForm& g)
@@ -300,8 +309,8 @@ void storeAndRedraw(GraphForm& g)
 
 std::string displayForm(double v, int d)
 {
-    const auto t = num::formatX(v, d);
-    return t ? num::trim(*t) : std::string();
+    const auto t = numeric::formatX(v, d);
+    return t ? numeric::trim(*t) : std::string();
 }
 
-}  // namespace korvel
+}  // namespace windows::graph

@@ -11,11 +11,16 @@
 #include "core/records/session.h"
 #include "ui_FORM2.h"
 
-namespace korvel {
-
+namespace present {
 class MainWindow;
+}  // namespace present
 
-class GraphForm : public plat::FormWindow {
+namespace windows::graph {
+
+using present::MainWindow;
+using records::Session;
+
+class GraphForm : public platform::FormWindow {
 public:
     // Owned by the main window, kept in m.s.windows.FORM2_OBJECT; FORM2_START runs
     // when whoever creates it says so (showGraphWindow).
@@ -26,13 +31,13 @@ public:
     Ui::FORM2 ui;
 
     // Drawing on the window's persistent surface, in client pixels.
-    plat::SurfaceCanvas& canvas();
+    platform::SurfaceCanvas& canvas();
 
     std::string text(const std::string& name) { return control(name).text(); }
     void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
 
 private:
-    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+    std::unique_ptr<platform::SurfaceCanvas> canvas_;
 };
 
 // The loaded graph window, or null.
@@ -63,7 +68,7 @@ bool KIOKU_2(GraphForm& g);
 // The precision label box and verdict, drawn last by the start and every redraw.
 void FORM2_PRECISION_LEGEND(GraphForm& g);
 // What the legend shows for the session's mode, limit and precision.
-plot::PrecisionLegend precisionLegendOf(const Session& s);
+present::plot::PrecisionLegend precisionLegendOf(const Session& s);
 
 // ---- handlers ----
 void BUTTON7_ON(GraphForm& g);
@@ -89,4 +94,4 @@ void EDIT56_CHANGE(GraphForm& g);
 bool graphHelpCheck(MainWindow& m);
 void graphHelpTidy(MainWindow& m);
 
-}  // namespace korvel
+}  // namespace windows::graph

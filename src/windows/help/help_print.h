@@ -7,7 +7,7 @@
 #include <vector>
 
 inline constexpr const char* kHelpPrintDocumentName = "PRINTER";
-inline constexpr const char* kHelpPrintFontFace = plot::kMinchoFace;
+inline constexpr const char* kHelpPrintFontFace = present::plot::kMinchoFace;
 inline constexpr int kHelpPrintFontPoints = 12;
 inline constexpr const char* kHelpPrintLinePrefix = "     ";  // five blanks
 // Every multiple of this line number opens a new page (except the last line).

@@ -17,20 +17,29 @@
 #include "platform/printer.h"
 #include "present/plot/bevel.h"
 
-namespace korvel {
+namespace windows::help {
+
+using present::Check;
+using present::Command;
+using present::MAINFORM_MOUSEMOVE;
+using present::MAINFORM_RESIZE;
+using present::MainWindow;
+using present::finishPrintJob;
+using present::printerFault;
+using present::unloadHoverPopup;
 
 namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-plat::Colour rgb(HelpRgb c) { return plat::Colour::rgb(c.r, c.g, c.b); }
+platform::Colour rgb(HelpRgb c) { return platform::Colour::rgb(c.r, c.g, c.b); }
 
 // Where the help window stands on the screen (its outer corner).
 constexpr QPoint kHelpWindowCorner{152, 19};
 
-plat::FormWindow* mainWindow(MainWindow& m) { return &m; }
-plat::FormWindow* graphWindow(MainWindow& m) { return m.s.windows.FORM2_OBJECT.data(); }
-plat::FormWindow* evalWindow(MainWindow& m) { return m.s.windows.FORM3_OBJECT.data(); }
+platform::FormWindow* mainWindow(MainWindow& m) { return &m; }
+platform::FormWindow* graphWindow(MainWindow& m) { return m.s.windows.FORM2_OBJECT.data(); }
+platform::FormWindow* evalWindow(MainWindow& m) { return m.s.windows.FORM3_OBJECT.data(); }
 
 bool graphScaleCheck(MainWindow& m) { return m.nav().check(Check::graphHelp, m); }
 void graphTidy(MainWindow& m) { m.nav().run(Command::graphHelpTidy, m); }
@@ -76,19 +85,19 @@ void HELP_BUTTON_ON(MainWindow& m, const HelpOpener& o)
     unloadHoverPopup(m);
     if (o.scaleCheck && !o.scaleCheck(m)) return;
     if (o.tidy) o.tidy(m);
-    plat::FormWindow* w = o.window(m);
+    platform::FormWindow* w = o.window(m);
     if (!w) return;
     openHelp(m, *w, o.topic);
 }
 
-void installHelpOpener(MainWindow& m, plat::FormWindow& window, const std::string& button)
+void installHelpOpener(MainWindow& m, platform::FormWindow& window, const std::string& button)
 {
     const HelpOpener* o = findHelpOpener(button);
     if (!o) throw std::invalid_argument("no help opener " + button);
     window.on(button + "_ON", [&m, o] { HELP_BUTTON_ON(m, *o); });
 }
 
-void openHelp(MainWindow& m, plat::FormWindow& owner, int topic)
+void openHelp(MainWindow& m, platform::FormWindow& owner, int topic)
 {
     // The opener's window is disabled while the help is open, so a second
     // opening means the program lost track of the first.
@@ -106,7 +115,7 @@ void openHelp(MainWindow& m, plat::FormWindow& owner, int topic)
 
 // ---------------------------------------------------------------- the window
 
-HelpWindow::HelpWindow(MainWindow& main) : plat::FormWindow(&main), m(main)
+HelpWindow::HelpWindow(MainWindow& main) : platform::FormWindow(&main), m(main)
 {
     setupForm(ui);
     // The form's menu belongs above the client area: rebuild it on the
@@ -127,31 +136,31 @@ HelpWindow::HelpWindow(MainWindow& main) : plat::FormWindow(&main), m(main)
     move(kHelpWindowCorner);
 
     on("FORM9_START", [this] { FORM9_START(*this); });
-    on("FORM9_QUERYCLOSE", [this](plat::Event& e) { FORM9_QUERYCLOSE(*this, e); });
+    on("FORM9_QUERYCLOSE", [this](platform::Event& e) { FORM9_QUERYCLOSE(*this, e); });
     on("LIST4_SETFOCUS", [this] { LIST4_SETFOCUS(*this); });
     on("MODORU_ON", [this] { MODORU_ON(*this); });
     on("INSATU_1_ON", [this] { INSATU_1_ON(*this); });
 }
 
-void drawHelpNote(plat::Canvas& c)
+void drawHelpNote(platform::Canvas& c)
 {
     c.setFont(q(kHelpFontFace), kHelpFontPixelSize);
     // etchedText puts its light copy one pixel right and below the face.
     static_assert(kHelpNoteShadowX == kHelpNoteX + 1 && kHelpNoteShadowY == kHelpNoteY + 1);
-    plot::etchedText(c, kHelpNoteX, kHelpNoteY, q(kHelpNoteText), rgb(kHelpNoteColour),
+    present::plot::etchedText(c, kHelpNoteX, kHelpNoteY, q(kHelpNoteText), rgb(kHelpNoteColour),
                      rgb(kHelpNoteShadowColour));
 }
 
 void FORM9_START(HelpWindow& w)
 {
-    plat::SurfaceCanvas c(w.surface());
+    platform::SurfaceCanvas c(w.surface());
     c.clear(rgb(kHelpBackColour));
     w.setTopMost(true);
 
     QWidget* list = w.control("LIST4").widget();
-    list->setFont(plat::programFont(kHelpFontFace, kHelpFontPixelSize));
+    list->setFont(platform::programFont(kHelpFontFace, kHelpFontPixelSize));
     list->resize(kHelpListWidth, kHelpListHeight);
-    w.setFont(plat::programFont(kHelpFontFace, kHelpFontPixelSize));
+    w.setFont(platform::programFont(kHelpFontFace, kHelpFontPixelSize));
 
     drawHelpNote(c);
     c.flush();
@@ -159,7 +168,7 @@ void FORM9_START(HelpWindow& w)
 
     const int topic = helpTopicNumber(w.m.s.app.HELP_TOPIC);
     w.setWindowTitle(QString::fromStdString(helpTopicCaption(topic)));
-    plat::Control& lines = w.control("LIST4");
+    platform::Control& lines = w.control("LIST4");
     for (const std::string& line : helpTopicLines(topic)) lines.addItem(line);
 }
 
@@ -171,13 +180,13 @@ void MODORU_ON(HelpWindow& w)
     if (m.s.windows.FORM9_OBJECT == &w) m.s.windows.FORM9_OBJECT = nullptr;
     // The opener's window cannot close while it is disabled, but the graph
     // and evaluation windows are reached through pointers: skip a gone one.
-    plat::FormWindow* owner = helpOpenerOfTopic(m.s.app.HELP_TOPIC).window(m);
+    platform::FormWindow* owner = helpOpenerOfTopic(m.s.app.HELP_TOPIC).window(m);
     if (!owner) return;
     if (!owner->windowEnabled()) owner->setWindowEnabled(true);
     owner->setTopMost(true);
 }
 
-void FORM9_QUERYCLOSE(HelpWindow& w, plat::Event& e)
+void FORM9_QUERYCLOSE(HelpWindow& w, platform::Event& e)
 {
     // The close box never closes the window by itself: the back command does.
     e.cancel = true;
@@ -190,7 +199,7 @@ void LIST4_SETFOCUS(HelpWindow& w)
     w.takeFocus();
 }
 
-void drawHelpPrint(plat::Canvas& c, const std::vector<std::string>& items,
+void drawHelpPrint(platform::Canvas& c, const std::vector<std::string>& items,
                    const std::function<void()>& nextPage)
 {
     c.setFont(q(kHelpPrintFontFace), kHelpPrintFontPoints);
@@ -218,17 +227,17 @@ void INSATU_1_ON(HelpWindow& w)
         }
     } restore{w};
 
-    plat::PrinterJob job(&w);
-    if (!job.choose(plat::Orientation::Portrait, kHelpPrintDocumentName, plat::pdfFileName("KORVEL", "help")))
+    platform::PrinterJob job(&w);
+    if (!job.choose(platform::Orientation::Portrait, kHelpPrintDocumentName, platform::pdfFileName("KORVEL", "help")))
         return;
     if (!job.begin()) printerFault("The printer cannot be opened.");
 
-    plat::Control& list = w.control("LIST4");
+    platform::Control& list = w.control("LIST4");
     std::vector<std::string> items;
     items.reserve(static_cast<size_t>(list.count()));
     for (int i = 0; i < list.count(); ++i) items.push_back(list.item(i));
 
-    plat::PageCanvas page(job.painter(), plat::Unit::TenthMm);
+    platform::PageCanvas page(job.painter(), platform::Unit::TenthMm);
     drawHelpPrint(page, items, [&page] {
         if (!page.newPage()) printerFault("The printer refused a new page.");
     });
@@ -239,8 +248,8 @@ void installHelpHandlers(MainWindow& m)
 {
     installHelpOpener(m, m, "BUTTON16");
     installHelpOpener(m, m, "BUTTON45");
-    m.on("MAINFORM_MOUSEMOVE", [&m](plat::Event& e) { MAINFORM_MOUSEMOVE(m, e.x, e.y); });
+    m.on("MAINFORM_MOUSEMOVE", [&m](platform::Event& e) { MAINFORM_MOUSEMOVE(m, e.x, e.y); });
     m.on("MAINFORM_RESIZE", [&m] { MAINFORM_RESIZE(m); });
 }
 
-}  // namespace korvel
+}  // namespace windows::help

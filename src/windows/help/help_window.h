@@ -11,15 +11,19 @@
 #include "platform/form_window.h"
 #include "ui_FORM9.h"
 
-namespace plat {
+namespace platform {
 class Canvas;
 }
 
-namespace korvel {
-
+namespace present {
 class MainWindow;
+}  // namespace present
 
-class HelpWindow : public plat::FormWindow {
+namespace windows::help {
+
+using present::MainWindow;
+
+class HelpWindow : public platform::FormWindow {
 public:
     // Owned by the main window whichever window opened it.
     explicit HelpWindow(MainWindow& m);
@@ -33,7 +37,7 @@ public:
 struct HelpOpener {
     const char* button;                        // e.g. "BUTTON16"; the click is <button>_ON
     int topic;                                 // 1..4
-    plat::FormWindow* (*window)(MainWindow&);    // the button's window (null while not open)
+    platform::FormWindow* (*window)(MainWindow&);    // the button's window (null while not open)
     bool (*scaleCheck)(MainWindow&);             // false: a refused value ends the opener
     void (*tidy)(MainWindow&);                   // the window's tidy-up after the check
 };
@@ -46,27 +50,27 @@ const HelpOpener& helpOpenerOfTopic(int topic);
 void HELP_BUTTON_ON(MainWindow&, const HelpOpener&);
 // Registers <button>_ON on the button's window; windows built later call it
 // for their own "？" button when they are created.
-void installHelpOpener(MainWindow&, plat::FormWindow& window, const std::string& button);
+void installHelpOpener(MainWindow&, platform::FormWindow& window, const std::string& button);
 
 // Handlers of the help window.
 void FORM9_START(HelpWindow&);
 void MODORU_ON(HelpWindow&);
-void FORM9_QUERYCLOSE(HelpWindow&, plat::Event&);
+void FORM9_QUERYCLOSE(HelpWindow&, platform::Event&);
 void LIST4_SETFOCUS(HelpWindow&);
 void INSATU_1_ON(HelpWindow&);
 
 // The look that FORM9_START draws on the window: the engraved note under
 // the list, in the window's font.
-void drawHelpNote(plat::Canvas&);
+void drawHelpNote(platform::Canvas&);
 
 // Prints list items as the help printout lays them out (0.1 mm units);
 // `nextPage` ends the page and starts the next one.
-void drawHelpPrint(plat::Canvas&, const std::vector<std::string>& items,
+void drawHelpPrint(platform::Canvas&, const std::vector<std::string>& items,
                    const std::function<void()>& nextPage);
 
 // Help openers and the hover pop-up of the main window.
 void installHelpHandlers(MainWindow&);
 // Opens the help window on a topic (1..4), owned by `owner`.
-void openHelp(MainWindow&, plat::FormWindow& owner, int topic);
+void openHelp(MainWindow&, platform::FormWindow& owner, int topic);
 
-}  // namespace korvel
+}  // namespace windows::help

@@ -16,41 +16,44 @@
 #include "ui_FORM14.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace windows::preview {
+
+using present::pages::PageSpec;
+using present::pages::pageSlot;
+using present::pages::pageSlots;
 
 namespace {
 
-
 // ---- FORM12: the graph window's pages 1 to 6 ----
 
-const plat::Caption kGraphCaptions[] = {
-    {"BUTTON53", plot::kMinchoFace, 20, "RETURN"},       {"BUTTON54", plot::kMinchoFace, 20, "印 刷"},
-    {"BUTTON55", plot::kMinchoFace, 16, "画面全体の印刷"}, {"BUTTON59", plot::kMinchoFace, 16, "精密さの評価"},
-    {"BUTTON56", plot::kMinchoFace, 16, "差のプロット"},   {"BUTTON57", plot::kMinchoFace, 16, "残差プロット"},
-    {"BUTTON58", plot::kMinchoFace, 16, "散 布 図"},       {"BUTTON61", plot::kMinchoFace, 16, "全てのグラフ"},
-    {"BUTTON62", plot::kMinchoFace, 16, "ＣＯＰＹ"},       {"BUTTON60", plot::kMinchoFace, 14, "備考入力"},
-    {"RADIO12", plot::kMinchoFace, 10, "  ●"},
-    {"RADIO13", plot::kMinchoFace, 10, "  ■"},
-    {"RADIO14", plot::kMinchoFace, 10, "  ◆"},
-    {"RADIO15", plot::kMinchoFace, 10, "  〇"},
-    {"CHECK6", plot::kMinchoFace, 12, " グリッドを印刷する"},
-    {"CHECK7", plot::kMinchoFace, 12, " 直線の説明を印刷する"},
-    {"CHECK8", plot::kMinchoFace, 12, " 直線関係式を印刷する"},
-    {"CHECK9", plot::kMinchoFace, 12, " 外れ値を識別する"},
-    {"CHECK10", plot::kMinchoFace, 12, " タイトルのみ印刷する"},
-    {"CHECK11", plot::kMinchoFace, 12, " ファイル名を印刷する"},
-    {"CHECK19", plot::kMinchoFace, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を印刷する"},
-    {"CHECK20", plot::kMinchoFace, 12, " 信頼楕円の説明を印刷する"},
-    {"RADIO16", plot::kMinchoFace, 12, " 右下に印刷"},
-    {"RADIO17", plot::kMinchoFace, 12, " 左上に印刷"},
-    {"RADIO18", plot::kMinchoFace, 12, " 印刷しない"},
-    {"RADIO19", plot::kMinchoFace, 12, " 回帰式のみ印刷"},
-    {"RADIO20", plot::kMinchoFace, 12, " 関係式のみ印刷"},
-    {"RADIO21", plot::kMinchoFace, 12, " 両方を印刷"},
-    {"RADIO25", plot::kMinchoFace, 14, " ×1/1"},
-    {"RADIO26", plot::kMinchoFace, 14, " ×1/2"},
-    {"RADIO27", plot::kMinchoFace, 12, " 縦"},
-    {"RADIO28", plot::kMinchoFace, 12, " 横"},
+const platform::Caption kGraphCaptions[] = {
+    {"BUTTON53", present::plot::kMinchoFace, 20, "RETURN"},       {"BUTTON54", present::plot::kMinchoFace, 20, "印 刷"},
+    {"BUTTON55", present::plot::kMinchoFace, 16, "画面全体の印刷"}, {"BUTTON59", present::plot::kMinchoFace, 16, "精密さの評価"},
+    {"BUTTON56", present::plot::kMinchoFace, 16, "差のプロット"},   {"BUTTON57", present::plot::kMinchoFace, 16, "残差プロット"},
+    {"BUTTON58", present::plot::kMinchoFace, 16, "散 布 図"},       {"BUTTON61", present::plot::kMinchoFace, 16, "全てのグラフ"},
+    {"BUTTON62", present::plot::kMinchoFace, 16, "ＣＯＰＹ"},       {"BUTTON60", present::plot::kMinchoFace, 14, "備考入力"},
+    {"RADIO12", present::plot::kMinchoFace, 10, "  ●"},
+    {"RADIO13", present::plot::kMinchoFace, 10, "  ■"},
+    {"RADIO14", present::plot::kMinchoFace, 10, "  ◆"},
+    {"RADIO15", present::plot::kMinchoFace, 10, "  〇"},
+    {"CHECK6", present::plot::kMinchoFace, 12, " グリッドを印刷する"},
+    {"CHECK7", present::plot::kMinchoFace, 12, " 直線の説明を印刷する"},
+    {"CHECK8", present::plot::kMinchoFace, 12, " 直線関係式を印刷する"},
+    {"CHECK9", present::plot::kMinchoFace, 12, " 外れ値を識別する"},
+    {"CHECK10", present::plot::kMinchoFace, 12, " タイトルのみ印刷する"},
+    {"CHECK11", present::plot::kMinchoFace, 12, " ファイル名を印刷する"},
+    {"CHECK19", present::plot::kMinchoFace, 12, " ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円を印刷する"},
+    {"CHECK20", present::plot::kMinchoFace, 12, " 信頼楕円の説明を印刷する"},
+    {"RADIO16", present::plot::kMinchoFace, 12, " 右下に印刷"},
+    {"RADIO17", present::plot::kMinchoFace, 12, " 左上に印刷"},
+    {"RADIO18", present::plot::kMinchoFace, 12, " 印刷しない"},
+    {"RADIO19", present::plot::kMinchoFace, 12, " 回帰式のみ印刷"},
+    {"RADIO20", present::plot::kMinchoFace, 12, " 関係式のみ印刷"},
+    {"RADIO21", present::plot::kMinchoFace, 12, " 両方を印刷"},
+    {"RADIO25", present::plot::kMinchoFace, 14, " ×1/1"},
+    {"RADIO26", present::plot::kMinchoFace, 14, " ×1/2"},
+    {"RADIO27", present::plot::kMinchoFace, 12, " 縦"},
+    {"RADIO28", present::plot::kMinchoFace, 12, " 横"},
 };
 
 // Which option controls each page offers (pages 1 to 6). The marker radios
@@ -81,7 +84,7 @@ void offerControls(PreviewForm& w, int page)
     for (const Offer& o : kAfterOutliers) setEnabled(w, o.controls, o.onPage[std::size_t(page - 1)]);
 }
 
-bool precisionMode(const korvel::Session& s) { return s.graphWindow.PRECISION_MODE != 0; }
+bool precisionMode(const records::Session& s) { return s.graphWindow.PRECISION_MODE != 0; }
 
 int startGraphPreview(PreviewForm& w)
 {
@@ -100,7 +103,7 @@ void beforeGraphPage(PreviewForm& w, int page)
     for (const PageSpec& p : pageSlots())
         if (p.window == w.row.which && p.page != page)
             w.control(p.pageButton).setEnabled(p.page != 2 || precisionMode(w.s));
-    plat::Control& title = w.control("BUTTON60");
+    platform::Control& title = w.control("BUTTON60");
     title.setEnabled(true);
     title.setText(pageSlot(page)->remarks ? "備考入力" : "タイトル入力");
 }
@@ -109,35 +112,35 @@ void afterGraphPage(PreviewForm& w, int page) { w.control(pageSlot(page)->pageBu
 
 // ---- FORM14: the evaluation window's pages 7 to 11 ----
 
-const plat::Caption kEvaluationCaptions[] = {
-    {"BUTTON64", plot::kMinchoFace, 14, "直線関係式による正確さの評価"},
-    {"BUTTON71", plot::kMinchoFace, 14, "直線回帰式による正確さの評価"},
-    {"BUTTON65", plot::kMinchoFace, 14, "差のプロット"},
-    {"BUTTON66", plot::kMinchoFace, 14, "残差プロット"},
-    {"BUTTON67", plot::kMinchoFace, 14, "散布図"},
-    {"RADIO29", plot::kMinchoFace, 10, "  ●"},
-    {"RADIO30", plot::kMinchoFace, 10, "  ■"},
-    {"RADIO31", plot::kMinchoFace, 10, "  ◆"},
-    {"RADIO32", plot::kMinchoFace, 10, "  〇"},
-    {"RADIO33", plot::kMinchoFace, 12, " 右下に印刷"},
-    {"RADIO34", plot::kMinchoFace, 12, " 左上に印刷"},
-    {"RADIO35", plot::kMinchoFace, 12, " 印刷しない"},
-    {"RADIO36", plot::kMinchoFace, 12, " 直線関係式のみ印刷"},
-    {"RADIO37", plot::kMinchoFace, 12, " ブートストラップ・サンプルも印刷"},
-    {"RADIO38", plot::kMinchoFace, 14, " ×1/1"},
-    {"RADIO39", plot::kMinchoFace, 14, " ×1/2"},
-    {"RADIO40", plot::kMinchoFace, 12, " 縦"},
-    {"RADIO41", plot::kMinchoFace, 12, " 横"},
-    {"CHECK12", plot::kMinchoFace, 12, " グリッドを印刷する"},
-    {"CHECK13", plot::kMinchoFace, 12, " 外れ値を識別する"},
-    {"CHECK14", plot::kMinchoFace, 12, " ファイル名を印刷する"},
-    {"CHECK15", plot::kMinchoFace, 12, " タイトルのみ印刷する"},
-    {"CHECK17", plot::kMinchoFace, 12, " 直線の説明を印刷する"},
-    {"CHECK16", plot::kMinchoFace, 12, " ブートストラップ・サンプルの説明"},
-    {"BUTTON68", plot::kMinchoFace, 20, "印 刷"},
-    {"BUTTON69", plot::kMinchoFace, 14, "タイトル入力"},
-    {"BUTTON70", plot::kMinchoFace, 16, "ＣＯＰＹ"},
-    {"BUTTON63", plot::kMinchoFace, 20, "RETURN"},
+const platform::Caption kEvaluationCaptions[] = {
+    {"BUTTON64", present::plot::kMinchoFace, 14, "直線関係式による正確さの評価"},
+    {"BUTTON71", present::plot::kMinchoFace, 14, "直線回帰式による正確さの評価"},
+    {"BUTTON65", present::plot::kMinchoFace, 14, "差のプロット"},
+    {"BUTTON66", present::plot::kMinchoFace, 14, "残差プロット"},
+    {"BUTTON67", present::plot::kMinchoFace, 14, "散布図"},
+    {"RADIO29", present::plot::kMinchoFace, 10, "  ●"},
+    {"RADIO30", present::plot::kMinchoFace, 10, "  ■"},
+    {"RADIO31", present::plot::kMinchoFace, 10, "  ◆"},
+    {"RADIO32", present::plot::kMinchoFace, 10, "  〇"},
+    {"RADIO33", present::plot::kMinchoFace, 12, " 右下に印刷"},
+    {"RADIO34", present::plot::kMinchoFace, 12, " 左上に印刷"},
+    {"RADIO35", present::plot::kMinchoFace, 12, " 印刷しない"},
+    {"RADIO36", present::plot::kMinchoFace, 12, " 直線関係式のみ印刷"},
+    {"RADIO37", present::plot::kMinchoFace, 12, " ブートストラップ・サンプルも印刷"},
+    {"RADIO38", present::plot::kMinchoFace, 14, " ×1/1"},
+    {"RADIO39", present::plot::kMinchoFace, 14, " ×1/2"},
+    {"RADIO40", present::plot::kMinchoFace, 12, " 縦"},
+    {"RADIO41", present::plot::kMinchoFace, 12, " 横"},
+    {"CHECK12", present::plot::kMinchoFace, 12, " グリッドを印刷する"},
+    {"CHECK13", present::plot::kMinchoFace, 12, " 外れ値を識別する"},
+    {"CHECK14", present::plot::kMinchoFace, 12, " ファイル名を印刷する"},
+    {"CHECK15", present::plot::kMinchoFace, 12, " タイトルのみ印刷する"},
+    {"CHECK17", present::plot::kMinchoFace, 12, " 直線の説明を印刷する"},
+    {"CHECK16", present::plot::kMinchoFace, 12, " ブートストラップ・サンプルの説明"},
+    {"BUTTON68", present::plot::kMinchoFace, 20, "印 刷"},
+    {"BUTTON69", present::plot::kMinchoFace, 14, "タイトル入力"},
+    {"BUTTON70", present::plot::kMinchoFace, 16, "ＣＯＰＹ"},
+    {"BUTTON63", present::plot::kMinchoFace, 20, "RETURN"},
 };
 
 const std::initializer_list<const char*> kStatsRadios = {"RADIO33", "RADIO34", "RADIO35"};
@@ -158,7 +161,7 @@ const EvaluationPageOffer kEvaluationOffers[] = {
 };
 const EvaluationPageOffer& offerOf(int page) { return kEvaluationOffers[page - 7]; }
 
-bool accuracyOn(const korvel::Session& s) { return s.evalWindow.ACCURACY_SWITCH; }
+bool accuracyOn(const records::Session& s) { return s.evalWindow.ACCURACY_SWITCH; }
 
 // The page buttons usable on `page`: all but its own, and pages 7 and 8
 // only while the accuracy switch is on.
@@ -174,11 +177,11 @@ void setPageButtons(PreviewForm& w, int page)
 void setBootLegendEnabled(PreviewForm& w, bool on)
 {
     w.control("CHECK16").setEnabled(on);
-    plat::SurfaceCanvas& c = w.canvas();
-    c.setFont(QString::fromUtf8(plot::kMinchoFace), 12);
+    platform::SurfaceCanvas& c = w.canvas();
+    c.setFont(QString::fromUtf8(present::plot::kMinchoFace), 12);
     const QString text = QStringLiteral("を印刷する");
-    c.clearArea(539, 712, 539 + c.textWidth(text), 712 + c.textHeight(text), plot::windowColour());
-    c.setTextColour(on ? plot::rgb::black() : plot::rgb::gray());
+    c.clearArea(539, 712, 539 + c.textWidth(text), 712 + c.textHeight(text), present::plot::windowColour());
+    c.setTextColour(on ? present::plot::rgb::black() : present::plot::rgb::gray());
     c.text(539, 712, text);
     c.flush();
     w.markDirty();
@@ -186,9 +189,9 @@ void setBootLegendEnabled(PreviewForm& w, bool on)
 
 int startEvaluationPreview(PreviewForm& w)
 {
-    korvel::Session& s = w.s;
+    records::Session& s = w.s;
     // An empty switch file reads as off.
-    s.evalWindow.ACCURACY_SWITCH = korvel::scale::accuracyOn(s.option(files::ACCURACY_OPTION));
+    s.evalWindow.ACCURACY_SWITCH = present::scale::accuracyOn(s.option(files::ACCURACY_OPTION));
     applyOutlierRule(w);
 
     const bool onPage7 = accuracyOn(s);
@@ -209,7 +212,7 @@ int startEvaluationPreview(PreviewForm& w)
 // 8 are forced, the others keep the window's choice.
 void beforeEvaluationPage(PreviewForm& w, int page)
 {
-    korvel::Session& s = w.s;
+    records::Session& s = w.s;
     const EvaluationPageOffer& p = offerOf(page);
     setEnabled(w, kStatsRadios, p.stats);
     setEnabled(w, kScaleRadios, p.scaleAndOrientation);
@@ -224,7 +227,7 @@ void beforeEvaluationPage(PreviewForm& w, int page)
 }  // namespace
 
 const PreviewPages GRAPH_PREVIEW_PAGES = {
-    [](plat::FormWindow& w) {
+    [](platform::FormWindow& w) {
         Ui::FORM12 ui;
         w.setupForm(ui);
     },
@@ -232,11 +235,11 @@ const PreviewPages GRAPH_PREVIEW_PAGES = {
 };
 
 const PreviewPages EVALUATION_PREVIEW_PAGES = {
-    [](plat::FormWindow& w) {
+    [](platform::FormWindow& w) {
         Ui::FORM14 ui;
         w.setupForm(ui);
     },
     kEvaluationCaptions, startEvaluationPreview, beforeEvaluationPage, setPageButtons,
 };
 
-}  // namespace report
+}  // namespace windows::preview

@@ -11,14 +11,18 @@
 #include "windows/preview/title_window.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace windows::preview {
+
+using present::pages::PageSpec;
+using present::pages::PreviewWindow;
+using present::pages::pageSlot;
+using present::pages::pageSlots;
 
 namespace {
 
-using korvel::ReportOptions;
-using korvel::Session;
-using korvel::WindowRegistry;
-
+using records::ReportOptions;
+using records::Session;
+using records::WindowRegistry;
 
 bool precisionMode(const Session& s) { return s.graphWindow.PRECISION_MODE != 0; }
 bool graphOutliersRemoved(const Session& s) { return s.outliers.GRAPH_OUTLIERS_REMOVED; }
@@ -127,7 +131,7 @@ void printClicked(PreviewForm& w)
 
 void titleClicked(PreviewForm& w)
 {
-    plat::FormWindow* title = openTitleWindow(w.s);
+    platform::FormWindow* title = openTitleWindow(w.s);
     w.setTopMost(false);
     w.setWindowEnabled(false);
     title->setTopMost(true);
@@ -137,14 +141,14 @@ void titleClicked(PreviewForm& w)
 void returnClicked(PreviewForm& w)
 {
     Session& s = w.s;
-    QPointer<plat::FormWindow>& slot = s.windows.*w.row.slot;
+    QPointer<platform::FormWindow>& slot = s.windows.*w.row.slot;
     w.unload();
     w.deleteLater();
     if (slot == &w) slot = nullptr;
-    plat::pause(20);
+    platform::pause(20);
     // Back to the result window that opened the preview; should it be gone,
     // the main window rather than nothing.
-    plat::FormWindow* back = (s.windows.*w.row.opener).data();
+    platform::FormWindow* back = (s.windows.*w.row.opener).data();
     if (!back) back = s.windows.MAINFORM_OBJECT.data();
     if (!back) return;
     back->show();
@@ -157,21 +161,21 @@ void returnClicked(PreviewForm& w)
 // out).
 void startPreview(PreviewForm& w)
 {
-    w.canvas().clear(plot::windowColour());
+    w.canvas().clear(present::plot::windowColour());
     w.setTopMost(true);
     w.show();
-    korvel::SETID(w, false);
+    present::SETID(w, false);
 }
 
 // The five group labels beside the option rows, engraved in the row's colour.
 void paintGroupLabels(PreviewForm& w)
 {
     static const char* const kLabels[] = {" Plot ：", "統計値：", "直  線：", "倍  率：", "方  向："};
-    plat::SurfaceCanvas& c = w.canvas();
-    c.setFont(plot::mincho(), 14);
+    platform::SurfaceCanvas& c = w.canvas();
+    c.setFont(present::plot::mincho(), 14);
     double y = 625;
     for (const char* label : kLabels) {
-        plot::etchedText(c, 305, y, QString::fromUtf8(label), plat::Colour::fromRgb(w.row.labelColour));
+        present::plot::etchedText(c, 305, y, QString::fromUtf8(label), platform::Colour::fromRgb(w.row.labelColour));
         y += 18;
     }
     c.flush();
@@ -182,7 +186,7 @@ void paintGroupLabels(PreviewForm& w)
 void startPreviewWindow(PreviewForm& w)
 {
     startPreview(w);
-    plat::setCaptions(w, w.row.pages->captions);
+    platform::setCaptions(w, w.row.pages->captions);
     paintGroupLabels(w);
     const int page = w.row.pages->start(w);
     w.s.report.PAGE_NO = page;
@@ -198,10 +202,10 @@ void installPreviewHandlers(PreviewForm& w)
         if (r.window == w.row.which) w.on(std::string(r.control) + "_ON", [p, &r] { optionClicked(*p, r); });
     w.on(std::string(w.row.printButton) + "_ON", [p] { printClicked(*p); });
     w.on(std::string(w.row.titleButton) + "_ON", [p] { titleClicked(*p); });
-    korvel::copy::installCopyButton(w, w.s, w.row.copySource, {}, [p]() -> plat::Canvas* { return &p->canvas(); });
+    present::copy::installCopyButton(w, w.s, w.row.copySource, {}, [p]() -> platform::Canvas* { return &p->canvas(); });
     w.on(std::string(w.row.returnButton) + "_ON", [p] { returnClicked(*p); });
     // RETURN is the only way out.
-    w.on(std::string(w.row.form) + "_QUERYCLOSE", [](plat::Event& e) { e.cancel = true; });
+    w.on(std::string(w.row.form) + "_QUERYCLOSE", [](platform::Event& e) { e.cancel = true; });
 }
 
 }  // namespace
@@ -209,7 +213,7 @@ void installPreviewHandlers(PreviewForm& w)
 const PreviewRow& previewRow(PreviewWindow w) { return kRows[w == PreviewWindow::Form12 ? 0 : 1]; }
 
 PreviewForm::PreviewForm(Session& session, const PreviewRow& r, QWidget* owner)
-    : plat::FormWindow(owner), s(session), row(r)
+    : platform::FormWindow(owner), s(session), row(r)
 {
     row.pages->build(*this);
     setWindowTitle(QStringLiteral("The KORVEL_SUITE ( 印刷プレビュー )"));
@@ -240,9 +244,9 @@ void showPreviewPage(PreviewForm& w, int page)
 
 PreviewForm::~PreviewForm() = default;
 
-plat::SurfaceCanvas& PreviewForm::canvas()
+platform::SurfaceCanvas& PreviewForm::canvas()
 {
-    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
+    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<platform::SurfaceCanvas>(surface());
     return *canvas_;
 }
 
@@ -251,7 +255,7 @@ PreviewForm* previewForm(Session& s, PreviewWindow w)
     return dynamic_cast<PreviewForm*>((s.windows.*previewRow(w).slot).data());
 }
 
-void showPreviewOver(PreviewForm& preview, plat::FormWindow& opener)
+void showPreviewOver(PreviewForm& preview, platform::FormWindow& opener)
 {
     preview.setTopMost(true);
     preview.show();
@@ -263,7 +267,7 @@ void showPreviewOver(PreviewForm& preview, plat::FormWindow& opener)
 void applyOutlierRule(PreviewForm& w)
 {
     const OutlierRule& rule = w.row.outliers;
-    plat::Control& box = w.control(rule.check);
+    platform::Control& box = w.control(rule.check);
     const bool mode = rule.modeOn(w.s);
     box.setChecked(mode);
     box.setEnabled(mode);
@@ -279,4 +283,4 @@ void setEnabled(PreviewForm& w, std::initializer_list<const char*> controls, boo
     for (const char* c : controls) w.control(c).setEnabled(on);
 }
 
-}  // namespace report
+}  // namespace windows::preview

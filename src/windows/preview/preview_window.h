@@ -17,7 +17,9 @@
 #include "present/pages/page_slots.h"
 #include "core/records/session.h"
 
-namespace report {
+namespace windows::preview {
+
+using present::pages::PreviewWindow;
 
 class PreviewForm;
 
@@ -26,8 +28,8 @@ class PreviewForm;
 // outliers.
 struct OutlierRule {
     const char* check;
-    bool (*modeOn)(const korvel::Session&);
-    bool (*removed)(const korvel::Session&);
+    bool (*modeOn)(const records::Session&);
+    bool (*removed)(const records::Session&);
 };
 
 // What one preview builds and does on its own: its form, the captions its
@@ -35,8 +37,8 @@ struct OutlierRule {
 // that page), and the steps each page button takes before and after the page
 // is drawn.
 struct PreviewPages {
-    void (*build)(plat::FormWindow& w);
-    std::span<const plat::Caption> captions;
+    void (*build)(platform::FormWindow& w);
+    std::span<const platform::Caption> captions;
     int (*start)(PreviewForm& w);
     void (*beforePage)(PreviewForm& w, int page);
     void (*afterPage)(PreviewForm& w, int page);
@@ -49,8 +51,8 @@ extern const PreviewPages EVALUATION_PREVIEW_PAGES;  // FORM14
 struct PreviewRow {
     PreviewWindow which;
     const char* form;  // "FORM12"
-    QPointer<plat::FormWindow> korvel::WindowRegistry::*slot;
-    QPointer<plat::FormWindow> korvel::WindowRegistry::*opener;  // the result window it came from
+    QPointer<platform::FormWindow> records::WindowRegistry::*slot;
+    QPointer<platform::FormWindow> records::WindowRegistry::*opener;  // the result window it came from
     const char* printButton;
     const char* titleButton;
     const char* returnButton;
@@ -62,38 +64,38 @@ struct PreviewRow {
 
 const PreviewRow& previewRow(PreviewWindow w);
 
-class PreviewForm : public plat::FormWindow {
+class PreviewForm : public platform::FormWindow {
 public:
-    PreviewForm(korvel::Session& session, const PreviewRow& row, QWidget* owner);
+    PreviewForm(records::Session& session, const PreviewRow& row, QWidget* owner);
     ~PreviewForm() override;
 
-    korvel::Session& s;
+    records::Session& s;
     const PreviewRow& row;
 
-    plat::SurfaceCanvas& canvas();
+    platform::SurfaceCanvas& canvas();
 
 private:
-    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+    std::unique_ptr<platform::SurfaceCanvas> canvas_;
 };
 
 // Opens the preview `w` when it is not open; its start runs at creation
 // (FORM12_START / FORM14_START): the window's steps, its first page drawn.
 // The opener then makes it top-most and visible and puts itself aside.
-PreviewForm& openPreview(korvel::Session& s, PreviewWindow w);
+PreviewForm& openPreview(records::Session& s, PreviewWindow w);
 
 // A page button: what the page offers, PAGE_NO, the page drawn.
 void showPreviewPage(PreviewForm& w, int page);
 
 // The open preview of `w`, or null.
-PreviewForm* previewForm(korvel::Session& s, PreviewWindow w);
+PreviewForm* previewForm(records::Session& s, PreviewWindow w);
 
 // The opener's last steps: the preview top-most and visible, the result
 // window that opened it out of the top-most layer, disabled and hidden.
-void showPreviewOver(PreviewForm& preview, plat::FormWindow& opener);
+void showPreviewOver(PreviewForm& preview, platform::FormWindow& opener);
 
 // The outlier-marking rule: check box tick and enabled state, MARK_OUTLIERS.
 void applyOutlierRule(PreviewForm& w);
 // Enables or disables each named control.
 void setEnabled(PreviewForm& w, std::initializer_list<const char*> controls, bool on);
 
-}  // namespace report
+}  // namespace windows::preview

@@ -2,11 +2,11 @@
 
 #include "windows/preview/preview_window.h"
 
-namespace report {
+namespace windows::preview {
 
 namespace {
 
-using R = korvel::ReportOptions;
+using R = records::ReportOptions;
 
 // A start's value for a field, and the control that shows it: a check box
 // ticked for 1, or the radio of the value. No control: the field alone.
@@ -61,10 +61,10 @@ void applyStartDefaults(PreviewForm& w, StartColumn column)
         if (!cell.set) continue;
         w.s.report.*r.field = cell.value;
         if (!cell.control) continue;
-        plat::Control& c = w.control(cell.control);
+        platform::Control& c = w.control(cell.control);
         // A radio is on for its value; a check box ticked for 1.
-        c.setChecked(c.kind() == plat::Kind::Radio || cell.value != 0);
+        c.setChecked(c.kind() == platform::Kind::Radio || cell.value != 0);
     }
 }
 
-}  // namespace report
+}  // namespace windows::preview

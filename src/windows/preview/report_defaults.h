@@ -4,7 +4,7 @@
 #include "platform/form_window.h"
 #include "core/records/session.h"
 
-namespace report {
+namespace windows::preview {
 
 class PreviewForm;
 
@@ -14,4 +14,4 @@ enum class StartColumn { Form12, Form14Page7, Form14Page9 };
 // outlier rule's, PAGE_NO the start's).
 void applyStartDefaults(PreviewForm& w, StartColumn column);
 
-}  // namespace report
+}  // namespace windows::preview

@@ -16,14 +16,18 @@
 #include "present/pages/title_block.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace windows::preview {
+
+using present::pages::PageSpec;
+using present::pages::TitleTriple;
+using present::pages::pageSlot;
+using present::pages::readTitleTriple;
 
 namespace {
 
-
-const plat::Caption kCaptions[] = {
-    {"BUTTON73", plot::kMinchoFace, 16, "CLEAR"}, {"BUTTON74", plot::kMinchoFace, 16, "CLEAR"}, {"RADIO22", plot::kMinchoFace, 14, "大"},
-    {"RADIO23", plot::kMinchoFace, 14, "中"},     {"RADIO24", plot::kMinchoFace, 14, "小"},
+const platform::Caption kCaptions[] = {
+    {"BUTTON73", present::plot::kMinchoFace, 16, "CLEAR"}, {"BUTTON74", present::plot::kMinchoFace, 16, "CLEAR"}, {"RADIO22", present::plot::kMinchoFace, 14, "大"},
+    {"RADIO23", present::plot::kMinchoFace, 14, "中"},     {"RADIO24", present::plot::kMinchoFace, 14, "小"},
 };
 
 // The two line boxes as a family: each hands the focus to the other, and
@@ -56,14 +60,14 @@ const Wording kTitles{"タイトル入力", "タイトル：", "  * 上記にグ
 
 void setBoxSize(TitleWindow& w, int size)
 {
-    for (const LineBox& b : kBoxes) w.control(b.box).setFont(plot::kMinchoFace, size);
+    for (const LineBox& b : kBoxes) w.control(b.box).setFont(present::plot::kMinchoFace, size);
 }
 
 void etched(TitleWindow& w, double x, double y, int size, const char* text)
 {
-    plat::SurfaceCanvas& c = w.canvas();
-    c.setFont(QString::fromUtf8(plot::kMinchoFace), size);
-    plot::etchedText(c, x, y, QString::fromUtf8(text), plot::palette::black());
+    platform::SurfaceCanvas& c = w.canvas();
+    c.setFont(QString::fromUtf8(present::plot::kMinchoFace), size);
+    present::plot::etchedText(c, x, y, QString::fromUtf8(text), present::plot::palette::black());
     c.flush();
     w.markDirty();
 }
@@ -72,16 +76,16 @@ void etched(TitleWindow& w, double x, double y, int size, const char* text)
 // box; a line with nothing in it keeps its break and the focus.
 void lineEntered(TitleWindow& w, const LineBox& b)
 {
-    plat::Control& box = w.control(b.box);
-    const auto line = korvel::splitCommit(box.text(), korvel::CommitBlanks::TrimRight);
-    if (!line || num::isBlank(*line)) return;
+    platform::Control& box = w.control(b.box);
+    const auto line = platform::splitCommit(box.text(), platform::CommitBlanks::TrimRight);
+    if (!line || numeric::isBlank(*line)) return;
     box.setText(*line);
     w.control(b.other).setFocus();
 }
 
 void clearClicked(TitleWindow& w, const LineBox& b)
 {
-    if (plat::msgBox(&w, b.clearQuestion, "CLEAR", plat::Buttons::YesNo, plat::Icon::Question) == plat::Answer::Yes)
+    if (platform::msgBox(&w, b.clearQuestion, "CLEAR", platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes)
         w.control(b.box).setText("");
 }
 
@@ -91,14 +95,14 @@ void sizeClicked(TitleWindow& w, const SizeRadio& r)
     setBoxSize(w, r.size);
 }
 
-plat::FormWindow* previewOf(korvel::Session& s, int page)
+platform::FormWindow* previewOf(records::Session& s, int page)
 {
     return page < 7 ? s.windows.FORM12_OBJECT.data() : s.windows.FORM14_OBJECT.data();
 }
 
 }  // namespace
 
-TitleWindow::TitleWindow(korvel::Session& session, QWidget* owner) : plat::FormWindow(owner), s(session)
+TitleWindow::TitleWindow(records::Session& session, QWidget* owner) : platform::FormWindow(owner), s(session)
 {
     setupForm(ui);
     setWindowTitle(QStringLiteral("タイトル入力"));
@@ -115,13 +119,13 @@ TitleWindow::TitleWindow(korvel::Session& session, QWidget* owner) : plat::FormW
 
 TitleWindow::~TitleWindow() = default;
 
-plat::SurfaceCanvas& TitleWindow::canvas()
+platform::SurfaceCanvas& TitleWindow::canvas()
 {
-    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<plat::SurfaceCanvas>(surface());
+    if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<platform::SurfaceCanvas>(surface());
     return *canvas_;
 }
 
-TitleWindow* openTitleWindow(korvel::Session& s)
+TitleWindow* openTitleWindow(records::Session& s)
 {
     if (auto* open = dynamic_cast<TitleWindow*>(s.windows.FORM13_OBJECT.data())) return open;
     auto* w = new TitleWindow(s, previewOf(s, s.report.PAGE_NO));
@@ -132,21 +136,21 @@ TitleWindow* openTitleWindow(korvel::Session& s)
 
 int titleSizeOf(const std::string& sizeText)
 {
-    const double v = num::val(num::trim(sizeText));
+    const double v = numeric::val(numeric::trim(sizeText));
     if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<std::int16_t>::max()) return 0;
-    return int(num::roundHalfEven(v));
+    return int(numeric::roundHalfEven(v));
 }
 
 void FORM13_START(TitleWindow& w)
 {
-    korvel::Session& s = w.s;
+    records::Session& s = w.s;
     const int page = s.report.PAGE_NO;
-    w.canvas().clear(plot::windowColour());
+    w.canvas().clear(present::plot::windowColour());
     w.setTopMost(true);
     setBoxSize(w, 18);
     w.control("EDIT57").setFocus();
     etched(w, 483, 86, 14, "フォントサイズ：");
-    plat::setCaptions(w, kCaptions);
+    platform::setCaptions(w, kCaptions);
     w.control("RADIO22").setChecked(true);
 
     const PageSpec* slot = pageSlot(page);
@@ -162,13 +166,13 @@ void FORM13_START(TitleWindow& w)
         if (r.size == size) w.control(r.radio).setChecked(true);
     s.report.TITLE_FONT_SIZE = size;
     setBoxSize(w, size);
-    w.control("EDIT57").setText(num::trimRight(t.line1));
-    w.control("EDIT58").setText(num::trimRight(t.line2));
+    w.control("EDIT57").setText(numeric::trimRight(t.line1));
+    w.control("EDIT58").setText(numeric::trimRight(t.line2));
 }
 
 void FORM13_QUERYCLOSE(TitleWindow& w)
 {
-    korvel::Session& s = w.s;
+    records::Session& s = w.s;
     const int page = s.report.PAGE_NO;
     const files::TitleTripleFields f = files::titleTripleFields(page);
     if (f.LINE1 > 0) {
@@ -177,13 +181,13 @@ void FORM13_QUERYCLOSE(TitleWindow& w)
                           {f.LINE2, files::titleLine(w.control("EDIT58").text(), true)},
                           {f.FONT_SIZE, std::to_string(s.report.TITLE_FONT_SIZE)}});
         // The window closes all the same: the preview must not stay disabled.
-        if (!u.write) korvel::reportWriteFailure(w, u.write);
+        if (!u.write) present::reportWriteFailure(w, u.write);
     }
     previewPage(s, page);
-    if (plat::FormWindow* preview = previewOf(s, page)) preview->setWindowEnabled(true);
+    if (platform::FormWindow* preview = previewOf(s, page)) preview->setWindowEnabled(true);
     w.setInputMethod(false);
     if (s.windows.FORM13_OBJECT == &w) s.windows.FORM13_OBJECT = nullptr;
     w.deleteLater();
 }
 
-}  // namespace report
+}  // namespace windows::preview

@@ -8,23 +8,23 @@
 #include "core/records/session.h"
 #include "ui_FORM13.h"
 
-namespace report {
+namespace windows::preview {
 
-class TitleWindow : public plat::FormWindow {
+class TitleWindow : public platform::FormWindow {
 public:
-    TitleWindow(korvel::Session& s, QWidget* owner);
+    TitleWindow(records::Session& s, QWidget* owner);
     ~TitleWindow() override;
-    korvel::Session& s;
+    records::Session& s;
     Ui::FORM13 ui;
-    plat::SurfaceCanvas& canvas();
+    platform::SurfaceCanvas& canvas();
 
 private:
-    std::unique_ptr<plat::SurfaceCanvas> canvas_;
+    std::unique_ptr<platform::SurfaceCanvas> canvas_;
 };
 
 // FORM13 for the page on show (PAGE_NO), created when it is not open; its
 // start runs at creation. The caller makes it top-most and visible.
-TitleWindow* openTitleWindow(korvel::Session& s);
+TitleWindow* openTitleWindow(records::Session& s);
 
 // The size as the title window takes it from the stored size text: the
 // number it starts with, halves to even; 0 for none or beyond 16 bits.
@@ -35,4 +35,4 @@ void FORM13_START(TitleWindow& w);
 // back to the preview; the window then closes.
 void FORM13_QUERYCLOSE(TitleWindow& w);
 
-}  // namespace report
+}  // namespace windows::preview

@@ -90,7 +90,7 @@ TEST(Snapshot, ARestoreThatStopsHalfWayNamesWhatItDidNotGiveBack)
         Opened o;
         o.take();
         unknown = testutil::allocationsOf([&] {
-            (void)num::trim(o.stem);
+            (void)numeric::trim(o.stem);
             (void)files::readSnapshotOrigin(o.sys);
         });
     }

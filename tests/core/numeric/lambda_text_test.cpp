@@ -7,8 +7,8 @@
 
 namespace {
 
-using num::checkLambdaText;
-using num::lambdaValue;
+using numeric::checkLambdaText;
+using numeric::lambdaValue;
 
 TEST(LambdaText, Checks) {
     const std::pair<const char*, const char*> cases[] = {

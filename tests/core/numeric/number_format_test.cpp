@@ -42,60 +42,60 @@ TEST(Picture, ResultsTextAndPerSampleTable)
         {1234567, "+#######.####", "+1234567.0000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(num::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
+        EXPECT_EQ(numeric::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
 }
 
 TEST(Picture, ScaleMasks)
 {
-    EXPECT_EQ(*num::xMask(0), "########     ");
-    EXPECT_EQ(*num::xMask(3), "########.### ");
-    EXPECT_EQ(*num::yMask(0), "     ########");
-    EXPECT_EQ(*num::yMask(2), "  ########.##");
-    EXPECT_EQ(*num::xMask(4), *num::yMask(4));
-    EXPECT_EQ(*num::plainMask(0), "########");
-    EXPECT_EQ(*num::plainMask(4), "########.####");
-    EXPECT_EQ(*num::guideMask(0), "########.#");
-    EXPECT_EQ(*num::guideMask(4), "########.#####");
+    EXPECT_EQ(*numeric::xMask(0), "########     ");
+    EXPECT_EQ(*numeric::xMask(3), "########.### ");
+    EXPECT_EQ(*numeric::yMask(0), "     ########");
+    EXPECT_EQ(*numeric::yMask(2), "  ########.##");
+    EXPECT_EQ(*numeric::xMask(4), *numeric::yMask(4));
+    EXPECT_EQ(*numeric::plainMask(0), "########");
+    EXPECT_EQ(*numeric::plainMask(4), "########.####");
+    EXPECT_EQ(*numeric::guideMask(0), "########.#");
+    EXPECT_EQ(*numeric::guideMask(4), "########.#####");
     for (int d = 0; d <= 4; ++d) {
-        EXPECT_EQ(num::xMask(d)->size(), 13u);
-        EXPECT_EQ(num::yMask(d)->size(), 13u);
-        EXPECT_EQ(num::formatX(-123.4567, d)->size(), 13u);
-        EXPECT_EQ(num::formatY(-123.4567, d)->size(), 13u);
+        EXPECT_EQ(numeric::xMask(d)->size(), 13u);
+        EXPECT_EQ(numeric::yMask(d)->size(), 13u);
+        EXPECT_EQ(numeric::formatX(-123.4567, d)->size(), 13u);
+        EXPECT_EQ(numeric::formatY(-123.4567, d)->size(), 13u);
     }
     // No mask outside 0..4: callers keep the texts they have.
     for (int d : {-1, 5, 99}) {
-        EXPECT_FALSE(num::xMask(d));
-        EXPECT_FALSE(num::yMask(d));
-        EXPECT_FALSE(num::plainMask(d));
-        EXPECT_FALSE(num::guideMask(d));
-        EXPECT_FALSE(num::formatX(1.5, d));
-        EXPECT_FALSE(num::formatY(1.5, d));
-        EXPECT_FALSE(num::formatPlain(1.5, d));
+        EXPECT_FALSE(numeric::xMask(d));
+        EXPECT_FALSE(numeric::yMask(d));
+        EXPECT_FALSE(numeric::plainMask(d));
+        EXPECT_FALSE(numeric::guideMask(d));
+        EXPECT_FALSE(numeric::formatX(1.5, d));
+        EXPECT_FALSE(numeric::formatY(1.5, d));
+        EXPECT_FALSE(numeric::formatPlain(1.5, d));
     }
 }
 
 TEST(Picture, MonitorScaleAndTickTexts)
 {
     // Minimum 10, step 2.5, 4 divisions, one decimal: the maximum 20.
-    EXPECT_EQ(*num::formatX(20, 1), blanks(6) + "20.0" + blanks(3));
-    EXPECT_EQ(num::trim(*num::formatX(20, 1)), "20.0");
+    EXPECT_EQ(*numeric::formatX(20, 1), blanks(6) + "20.0" + blanks(3));
+    EXPECT_EQ(numeric::trim(*numeric::formatX(20, 1)), "20.0");
     // Minimum 0, step 25, no decimals: ticks 1 and 9.
-    EXPECT_EQ(*num::formatX(25, 0), blanks(6) + "25" + blanks(5));
-    EXPECT_EQ(*num::formatX(225, 0), blanks(5) + "225" + blanks(5));
-    EXPECT_EQ(*num::formatY(25, 0), blanks(11) + "25");
+    EXPECT_EQ(*numeric::formatX(25, 0), blanks(6) + "25" + blanks(5));
+    EXPECT_EQ(*numeric::formatX(225, 0), blanks(5) + "225" + blanks(5));
+    EXPECT_EQ(*numeric::formatY(25, 0), blanks(11) + "25");
     // Largest X 87.3 with one decimal: step 21, ticks 21.0 .. 189.0.
-    EXPECT_EQ(*num::formatX(21, 1), blanks(6) + "21.0" + blanks(3));
-    EXPECT_EQ(*num::formatY(21, 1), blanks(9) + "21.0");
+    EXPECT_EQ(*numeric::formatX(21, 1), blanks(6) + "21.0" + blanks(3));
+    EXPECT_EQ(*numeric::formatY(21, 1), blanks(9) + "21.0");
     const char* ticks[] = {"21.0", "42.0", "63.0", "84.0", "105.0", "126.0", "147.0", "168.0", "189.0"};
     for (int k = 1; k <= 9; ++k) {
-        const std::string t = *num::formatX(0 + k * 21.0, 1);
+        const std::string t = *numeric::formatX(0 + k * 21.0, 1);
         EXPECT_EQ(t.size(), 13u);
-        EXPECT_EQ(num::trim(t), ticks[k - 1]);
+        EXPECT_EQ(numeric::trim(t), ticks[k - 1]);
     }
     // Negative axis: boxes show 0, -1 and -5.
-    EXPECT_EQ(num::trim(*num::formatX(-5, 0)), "-5");
-    EXPECT_EQ(*num::formatX(-12.3, 1), blanks(5) + "-12.3" + blanks(3));
-    EXPECT_EQ(*num::formatY(0.5, 4), blanks(7) + "0.5000");
+    EXPECT_EQ(numeric::trim(*numeric::formatX(-5, 0)), "-5");
+    EXPECT_EQ(*numeric::formatX(-12.3, 1), blanks(5) + "-12.3" + blanks(3));
+    EXPECT_EQ(*numeric::formatY(0.5, 4), blanks(7) + "0.5000");
 }
 
 TEST(Picture, RoundsHalfAwayOnTheStoredValue)
@@ -123,17 +123,17 @@ TEST(Picture, RoundsHalfAwayOnTheStoredValue)
         {1e-300, "########.####", blanks(7) + "0.0000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(num::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
+        EXPECT_EQ(numeric::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
 }
 
 TEST(Picture, SingleValuesFormatFromTheirOwnValue)
 {
     // The single nearest 0.15 lies above it, the one nearest 0.35 below.
-    EXPECT_EQ(num::formatPictureSingle(0.15f, "########.#"), blanks(7) + "0.2");
-    EXPECT_EQ(num::formatPicture(num::valTyped("0.15"), "########.#"), blanks(7) + "0.2");
-    EXPECT_EQ(num::formatPictureSingle(0.35f, "########.#"), blanks(7) + "0.3");
-    EXPECT_EQ(num::formatPictureSingle(0.25f, "   ########.#"), blanks(10) + "0.3");
-    EXPECT_EQ(num::formatPictureSingle(-0.04f, "########.#   "), blanks(6) + "-0.0" + blanks(3));
+    EXPECT_EQ(numeric::formatPictureSingle(0.15f, "########.#"), blanks(7) + "0.2");
+    EXPECT_EQ(numeric::formatPicture(numeric::valTyped("0.15"), "########.#"), blanks(7) + "0.2");
+    EXPECT_EQ(numeric::formatPictureSingle(0.35f, "########.#"), blanks(7) + "0.3");
+    EXPECT_EQ(numeric::formatPictureSingle(0.25f, "   ########.#"), blanks(10) + "0.3");
+    EXPECT_EQ(numeric::formatPictureSingle(-0.04f, "########.#   "), blanks(6) + "-0.0" + blanks(3));
 }
 
 TEST(Picture, OverflowComesOutWholeBehindPercent)
@@ -154,19 +154,19 @@ TEST(Picture, OverflowComesOutWholeBehindPercent)
         {123456, "#####", "% 123456"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(num::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
+        EXPECT_EQ(numeric::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
     // The trimmed text of an overflow reads back as 0.
-    EXPECT_EQ(num::val(num::trim(num::formatPicture(1e9, "########"))), 0);
+    EXPECT_EQ(numeric::val(numeric::trim(numeric::formatPicture(1e9, "########"))), 0);
 }
 
 TEST(Picture, SingleOverflowUsesSixDigitExponentForm)
 {
-    EXPECT_EQ(num::formatPictureSingle(1e8f, "     ########"), "     % 1E+08");
-    EXPECT_EQ(num::formatPictureSingle(1.5e8f, "     ########"), "     % 1.5E+08");
-    EXPECT_EQ(num::formatPictureSingle(123456789.f, "########"), "% 1.23457E+08");
-    EXPECT_EQ(num::formatPictureSingle(-2e7f, "########.#   "), "%-2E+07   ");
-    EXPECT_EQ(num::expFormSingle(0.0015f), "1.5E-03");
-    EXPECT_EQ(num::expFormSingle(-3.0f), "-3E+00");
+    EXPECT_EQ(numeric::formatPictureSingle(1e8f, "     ########"), "     % 1E+08");
+    EXPECT_EQ(numeric::formatPictureSingle(1.5e8f, "     ########"), "     % 1.5E+08");
+    EXPECT_EQ(numeric::formatPictureSingle(123456789.f, "########"), "% 1.23457E+08");
+    EXPECT_EQ(numeric::formatPictureSingle(-2e7f, "########.#   "), "%-2E+07   ");
+    EXPECT_EQ(numeric::expFormSingle(0.0015f), "1.5E-03");
+    EXPECT_EQ(numeric::expFormSingle(-3.0f), "-3E+00");
 }
 
 TEST(Picture, OtherPicturesOfThePages)
@@ -184,7 +184,7 @@ TEST(Picture, OtherPicturesOfThePages)
         {7, "abc", "abc"},  // no digit field: the picture as it stands
     };
     for (const auto& c : cases)
-        EXPECT_EQ(num::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
+        EXPECT_EQ(numeric::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
 }
 
 TEST(NumberText, PlainForm)
@@ -203,7 +203,7 @@ TEST(NumberText, PlainForm)
         {1e15, " 1D+015"},
         {1e21, " 1D+021"},
         {123456789012345678.0, " 1.23456789012346D+017"},
-        {num::sng(0.1), " .100000001490116"},
+        {numeric::sng(0.1), " .100000001490116"},
         {1.0 / 3, " .333333333333333"},
         {2.0 / 3, " .666666666666667"},
         {0.1, " .1"},
@@ -216,21 +216,21 @@ TEST(NumberText, PlainForm)
         {99999999.6, " 99999999.6"},
         {std::nextafter(10.0, 0.0), " 10"},
     };
-    for (auto [v, e] : cases) EXPECT_EQ(num::str(v), e) << v;
+    for (auto [v, e] : cases) EXPECT_EQ(numeric::str(v), e) << v;
 
-    EXPECT_EQ(num::str(17LL), " 17");
-    EXPECT_EQ(num::str(0), " 0");
-    EXPECT_EQ(num::str(-1), "-1");
-    EXPECT_EQ(num::str(static_cast<short>(-32768)), "-32768");
-    EXPECT_EQ(num::numberText(17), "17");
-    EXPECT_EQ(num::numberText(0.5), ".5");
-    EXPECT_EQ(num::numberText(-0.5), "-.5");
+    EXPECT_EQ(numeric::str(17LL), " 17");
+    EXPECT_EQ(numeric::str(0), " 0");
+    EXPECT_EQ(numeric::str(-1), "-1");
+    EXPECT_EQ(numeric::str(static_cast<short>(-32768)), "-32768");
+    EXPECT_EQ(numeric::numberText(17), "17");
+    EXPECT_EQ(numeric::numberText(0.5), ".5");
+    EXPECT_EQ(numeric::numberText(-0.5), "-.5");
 }
 
 TEST(NumberText, PlainFormReadsBack)
 {
     for (double v : {0.1, 1.0 / 7, -123.456, 98765.4321, 3e-7, 5e20, -7.25e-12}) {
-        const double back = num::val(num::str(v));
+        const double back = numeric::val(numeric::str(v));
         EXPECT_NEAR(back, v, std::abs(v) * 1e-14) << v;
     }
 }

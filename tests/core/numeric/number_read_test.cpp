@@ -20,7 +20,7 @@ TEST(Val, ReadsTheLeadingNumber)
         {"&hff", 255},    {"&O17", 15},     {"&o", 0},       {"12\r\n", 12},
         {"0.15", 0.15},   {"123456.7891", 123456.7891},
     };
-    for (auto [t, v] : cases) EXPECT_EQ(num::val(t), v) << '"' << t << '"';
+    for (auto [t, v] : cases) EXPECT_EQ(numeric::val(t), v) << '"' << t << '"';
 }
 
 TEST(Val, TextsWithoutALeadingNumberReadZero)
@@ -29,28 +29,28 @@ TEST(Val, TextsWithoutALeadingNumberReadZero)
                           "\t5", "\xE3\x80\x80" "5",  // full-width blank
                           "\xEF\xBC\x91\xEF\xBC\x92",   // full-width "12"
                           "&", "&X12", "E5"}) {
-        EXPECT_EQ(num::val(t), 0) << '"' << t << '"';
-        EXPECT_EQ(num::valTyped(t), 0) << '"' << t << '"';
-        EXPECT_EQ(num::readNumber(t).used, 0u) << '"' << t << '"';
+        EXPECT_EQ(numeric::val(t), 0) << '"' << t << '"';
+        EXPECT_EQ(numeric::valTyped(t), 0) << '"' << t << '"';
+        EXPECT_EQ(numeric::readNumber(t).used, 0u) << '"' << t << '"';
     }
-    EXPECT_FALSE(std::signbit(num::val("-0")));
-    EXPECT_FALSE(std::signbit(num::valTyped("-0.0")));
+    EXPECT_FALSE(std::signbit(numeric::val("-0")));
+    EXPECT_FALSE(std::signbit(numeric::valTyped("-0.0")));
 }
 
 TEST(Val, OverflowAndUnderflow)
 {
-    EXPECT_THROW(num::val("1D309"), num::OverflowError);
-    EXPECT_THROW(num::val("-1E400"), num::OverflowError);
-    EXPECT_EQ(num::val("1E39"), 1e39);
-    EXPECT_EQ(num::val("1E-400"), 0);
-    EXPECT_THROW(num::valTyped("1E39"), num::OverflowError);
-    EXPECT_THROW(num::valTyped("1D309"), num::OverflowError);
-    EXPECT_EQ(num::valTyped("1D39"), 1e39);
-    EXPECT_EQ(num::valTyped("1E-50"), 0);
+    EXPECT_THROW(numeric::val("1D309"), numeric::OverflowError);
+    EXPECT_THROW(numeric::val("-1E400"), numeric::OverflowError);
+    EXPECT_EQ(numeric::val("1E39"), 1e39);
+    EXPECT_EQ(numeric::val("1E-400"), 0);
+    EXPECT_THROW(numeric::valTyped("1E39"), numeric::OverflowError);
+    EXPECT_THROW(numeric::valTyped("1D309"), numeric::OverflowError);
+    EXPECT_EQ(numeric::valTyped("1D39"), 1e39);
+    EXPECT_EQ(numeric::valTyped("1E-50"), 0);
     // Hexadecimal and octal digits enough to pass beyond a double (found by fuzzing).
-    EXPECT_THROW(num::val("&H" + std::string(300, 'F')), num::OverflowError);
-    EXPECT_THROW(num::valTyped("&O" + std::string(400, '7')), num::OverflowError);
-    EXPECT_DOUBLE_EQ(num::val("&H" + std::string(200, 'F')), std::ldexp(1.0, 800));
+    EXPECT_THROW(numeric::val("&H" + std::string(300, 'F')), numeric::OverflowError);
+    EXPECT_THROW(numeric::valTyped("&O" + std::string(400, '7')), numeric::OverflowError);
+    EXPECT_DOUBLE_EQ(numeric::val("&H" + std::string(200, 'F')), std::ldexp(1.0, 800));
 }
 
 TEST(Val, TypedReadingFollowsThePrecisionOfTheText)
@@ -58,9 +58,9 @@ TEST(Val, TypedReadingFollowsThePrecisionOfTheText)
     struct Case {
         const char* text;
         double value;
-        num::Precision precision;
+        numeric::Precision precision;
     };
-    using P = num::Precision;
+    using P = numeric::Precision;
     const Case cases[] = {
         {"0.15", 0.1500000059604644775390625, P::Single},
         {"0.3", 0.300000011920928955078125, P::Single},
@@ -76,26 +76,26 @@ TEST(Val, TypedReadingFollowsThePrecisionOfTheText)
         {"2147483648", 2147483648.0, P::Double},
         {"3000000000", 3e9, P::Double},
         {"1.5E0", 1.5, P::Single},
-        {"0.1E0", num::sng(0.1), P::Single},
+        {"0.1E0", numeric::sng(0.1), P::Single},
         {"0.1D0", 0.1, P::Double},
         {"&H10", 16, P::Whole},
         {"7 8", 7, P::Whole},
     };
     for (const auto& c : cases) {
-        const num::NumberReading r = num::readNumber(c.text);
+        const numeric::NumberReading r = numeric::readNumber(c.text);
         EXPECT_EQ(r.value, c.value) << c.text;
         EXPECT_EQ(r.precision, c.precision) << c.text;
-        EXPECT_EQ(num::valTyped(c.text), c.value) << c.text;
+        EXPECT_EQ(numeric::valTyped(c.text), c.value) << c.text;
     }
-    EXPECT_EQ(num::readNumber("  -1.5e3x").used, 8u);
+    EXPECT_EQ(numeric::readNumber("  -1.5e3x").used, 8u);
 }
 
 // One table for every policy: the policies differ only where the number is
 // too large for its precision; everything else reads as val()/valTyped().
 TEST(ReadValue, EachPolicyOnOneTable)
 {
-    using num::Digits;
-    using num::Overflow;
+    using numeric::Digits;
+    using numeric::Overflow;
     const double inf = std::numeric_limits<double>::infinity();
     constexpr double kThrows = -12345.678;  // marks "throws OverflowError"
     struct Case {
@@ -125,20 +125,20 @@ TEST(ReadValue, EachPolicyOnOneTable)
         {"1E39", Digits::Nearest, 1e39, 1e39, 1e39, 1e39},
         {"1E39", Digits::Implied, kThrows, inf, 0, std::nullopt},
         {"-1E39", Digits::Implied, kThrows, -inf, 0, std::nullopt},
-        {"0.15", Digits::Implied, num::sng(0.15), num::sng(0.15), num::sng(0.15), num::sng(0.15)},
+        {"0.15", Digits::Implied, numeric::sng(0.15), numeric::sng(0.15), numeric::sng(0.15), numeric::sng(0.15)},
         {"0.15", Digits::Nearest, 0.15, 0.15, 0.15, 0.15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << (c.digits == Digits::Implied ? "implied" : "nearest"));
         if (c.thrown == kThrows)
-            EXPECT_THROW(num::readValue(c.text, Overflow::Throw, c.digits), num::OverflowError);
+            EXPECT_THROW(numeric::readValue(c.text, Overflow::Throw, c.digits), numeric::OverflowError);
         else
-            EXPECT_EQ(num::readValue(c.text, Overflow::Throw, c.digits), c.thrown);
-        EXPECT_EQ(num::readValue(c.text, Overflow::SignedInfinity, c.digits), c.signedInfinity);
-        EXPECT_EQ(num::readValue(c.text, Overflow::Zero, c.digits), c.zero);
-        EXPECT_EQ(num::readValueInRange(c.text, c.digits), c.inRange);
+            EXPECT_EQ(numeric::readValue(c.text, Overflow::Throw, c.digits), c.thrown);
+        EXPECT_EQ(numeric::readValue(c.text, Overflow::SignedInfinity, c.digits), c.signedInfinity);
+        EXPECT_EQ(numeric::readValue(c.text, Overflow::Zero, c.digits), c.zero);
+        EXPECT_EQ(numeric::readValueInRange(c.text, c.digits), c.inRange);
     }
-    EXPECT_FALSE(std::signbit(num::readValue("-0.0", Overflow::SignedInfinity)));
+    EXPECT_FALSE(std::signbit(numeric::readValue("-0.0", Overflow::SignedInfinity)));
 }
 
 }  // namespace

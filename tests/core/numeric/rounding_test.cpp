@@ -12,10 +12,10 @@ namespace {
 
 TEST(Rounding, SinglePrecisionConstants)
 {
-    EXPECT_EQ(num::kRoundAddend, 0.500999987125396728515625);
-    EXPECT_LT(num::kRoundAddend, 0.501);
-    EXPECT_EQ(num::sng(0.1), 0.100000001490116119384765625);
-    EXPECT_EQ(num::sng(2.06118), 2.0611801147460938);
+    EXPECT_EQ(numeric::kRoundAddend, 0.500999987125396728515625);
+    EXPECT_LT(numeric::kRoundAddend, 0.501);
+    EXPECT_EQ(numeric::sng(0.1), 0.100000001490116119384765625);
+    EXPECT_EQ(numeric::sng(2.06118), 2.0611801147460938);
 }
 
 struct RCase {
@@ -39,15 +39,15 @@ TEST(Rounding, RoundRTable)
         {93138.349900001282, 1, 93138.3},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(num::roundR(c.v, c.d), c.expected) << c.v << " at d=" << c.d;
+        EXPECT_EQ(numeric::roundR(c.v, c.d), c.expected) << c.v << " at d=" << c.d;
 }
 
 TEST(Rounding, RoundRFollowsThePrecisionOfTheTextRead)
 {
     // "2.499" reads as a single a little above 2.499, so the addend just tips it.
-    EXPECT_EQ(num::roundR(num::valTyped("2.499"), 0), 3);
-    EXPECT_EQ(num::roundR(num::valTyped("2.4990000"), 0), 2);
-    EXPECT_EQ(num::roundR(num::valTyped("2.498"), 0), 2);
+    EXPECT_EQ(numeric::roundR(numeric::valTyped("2.499"), 0), 3);
+    EXPECT_EQ(numeric::roundR(numeric::valTyped("2.4990000"), 0), 2);
+    EXPECT_EQ(numeric::roundR(numeric::valTyped("2.498"), 0), 2);
 }
 
 // The automatic axis of the monitor plot, as the calculation builds it: a
@@ -61,14 +61,14 @@ Axis autoAxis(double largest, int d, int divisions)
 {
     const double m = 0;
     Axis a{};
-    const double mn = num::roundR(m, d);
-    a.max = num::roundR(largest, d);
-    a.first = num::roundR((a.max - mn) / divisions, d);
-    a.widened = num::roundR((a.max + a.first - mn) / divisions, d);
+    const double mn = numeric::roundR(m, d);
+    a.max = numeric::roundR(largest, d);
+    a.first = numeric::roundR((a.max - mn) / divisions, d);
+    a.widened = numeric::roundR((a.max + a.first - mn) / divisions, d);
     a.step = a.widened;
     if (a.step >= 1) a.step = std::floor(a.step);
-    if (a.step == 0) a.step = d == 0 ? 1 : num::sng(0.1);
-    a.max = num::roundR(a.step * divisions + m, d);
+    if (a.step == 0) a.step = d == 0 ? 1 : numeric::sng(0.1);
+    a.max = numeric::roundR(a.step * divisions + m, d);
     return a;
 }
 
@@ -87,7 +87,7 @@ TEST(Rounding, AutomaticAxisWorkedTable)
         {7.9, 1, 1.6, 1.9, 1, 5, "0.0", "1.0", "5.0"},
         {0.87, 2, 0.17, 0.21, 0.21, 1.05, "0.00", "0.21", "1.05"},
         {2, 0, 0, 0, 1, 5, "0", "1", "5"},
-        {0.01, 2, 0, 0, num::sng(0.1), 0.5, "0.00", "0.10", "0.50"},
+        {0.01, 2, 0, 0, numeric::sng(0.1), 0.5, "0.00", "0.10", "0.50"},
         {-3, 0, -1, -1, -1, -5, "0", "-1", "-5"},
     };
     for (const auto& r : rows) {
@@ -97,21 +97,21 @@ TEST(Rounding, AutomaticAxisWorkedTable)
         EXPECT_EQ(a.widened, r.widened);
         EXPECT_EQ(a.step, r.step);
         EXPECT_EQ(a.max, r.max);
-        EXPECT_EQ(num::trim(*num::formatX(0, r.d)), r.minText);
-        EXPECT_EQ(num::trim(*num::formatX(a.step, r.d)), r.stepText);
-        EXPECT_EQ(num::trim(*num::formatX(a.max, r.d)), r.maxText);
+        EXPECT_EQ(numeric::trim(*numeric::formatX(0, r.d)), r.minText);
+        EXPECT_EQ(numeric::trim(*numeric::formatX(a.step, r.d)), r.stepText);
+        EXPECT_EQ(numeric::trim(*numeric::formatX(a.max, r.d)), r.maxText);
     }
 }
 
 TEST(Rounding, StoringIntoSinglePrecision)
 {
-    EXPECT_EQ(num::toSingle(123456.7891), 123456.7890625);
-    EXPECT_EQ(num::toSingle(12345.6789), 12345.6787109375);
-    EXPECT_EQ(num::toSingle(0.1), 0.100000001490116119384765625);
-    EXPECT_EQ(num::toSingle(3.4028235e38), static_cast<double>(std::numeric_limits<float>::max()));
-    EXPECT_THROW(num::toSingle(1e39), num::OverflowError);
-    EXPECT_THROW(num::toSingle(-1e39), num::OverflowError);
-    EXPECT_EQ(num::toSingle(1e-50), 0);
+    EXPECT_EQ(numeric::toSingle(123456.7891), 123456.7890625);
+    EXPECT_EQ(numeric::toSingle(12345.6789), 12345.6787109375);
+    EXPECT_EQ(numeric::toSingle(0.1), 0.100000001490116119384765625);
+    EXPECT_EQ(numeric::toSingle(3.4028235e38), static_cast<double>(std::numeric_limits<float>::max()));
+    EXPECT_THROW(numeric::toSingle(1e39), numeric::OverflowError);
+    EXPECT_THROW(numeric::toSingle(-1e39), numeric::OverflowError);
+    EXPECT_EQ(numeric::toSingle(1e-50), 0);
 }
 
 TEST(Rounding, HalvesToEven)
@@ -120,20 +120,20 @@ TEST(Rounding, HalvesToEven)
         {2.5, 2}, {3.5, 4}, {0.5, 0}, {1.5, 2}, {-2.5, -2}, {-3.5, -4},
         {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {7, 7}, {-1.6, -2},
     };
-    for (auto [v, e] : cases) EXPECT_EQ(num::roundHalfEven(v), e) << v;
+    for (auto [v, e] : cases) EXPECT_EQ(numeric::roundHalfEven(v), e) << v;
 }
 
 TEST(Rounding, IntegerFieldsOverflow)
 {
-    EXPECT_EQ(num::toInt16(32767.4), 32767);
-    EXPECT_EQ(num::toInt16(-32768.5), -32768);  // the even neighbour fits
-    EXPECT_EQ(num::toInt16(-1), -1);
-    EXPECT_THROW(num::toInt16(32767.5), num::OverflowError);
-    EXPECT_THROW(num::toInt16(-32769), num::OverflowError);
-    EXPECT_THROW(num::toInt16(std::numeric_limits<double>::quiet_NaN()), num::OverflowError);
-    EXPECT_EQ(num::toInt32(2147483647.0), 2147483647);
-    EXPECT_THROW(num::toInt32(2147483648.0), num::OverflowError);
-    EXPECT_THROW(num::toInt32(1e300), num::OverflowError);
+    EXPECT_EQ(numeric::toInt16(32767.4), 32767);
+    EXPECT_EQ(numeric::toInt16(-32768.5), -32768);  // the even neighbour fits
+    EXPECT_EQ(numeric::toInt16(-1), -1);
+    EXPECT_THROW(numeric::toInt16(32767.5), numeric::OverflowError);
+    EXPECT_THROW(numeric::toInt16(-32769), numeric::OverflowError);
+    EXPECT_THROW(numeric::toInt16(std::numeric_limits<double>::quiet_NaN()), numeric::OverflowError);
+    EXPECT_EQ(numeric::toInt32(2147483647.0), 2147483647);
+    EXPECT_THROW(numeric::toInt32(2147483648.0), numeric::OverflowError);
+    EXPECT_THROW(numeric::toInt32(1e300), numeric::OverflowError);
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ TEST(Trim, OnlyHalfAndFullWidthBlanks)
         {"計算 " + kWide, "計算"},
         {"a" + kWide + "b", "a" + kWide + "b"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(num::trim(in), out) << '"' << in << '"';
-    EXPECT_EQ(num::trimLeft(" " + kWide + "a "), "a ");
-    EXPECT_EQ(num::trimRight(" a" + kWide + " "), " a");
-    EXPECT_TRUE(num::isBlank(kWide + " "));
-    EXPECT_TRUE(num::isBlank(""));
-    EXPECT_FALSE(num::isBlank(" \t"));
+    for (const auto& [in, out] : cases) EXPECT_EQ(numeric::trim(in), out) << '"' << in << '"';
+    EXPECT_EQ(numeric::trimLeft(" " + kWide + "a "), "a ");
+    EXPECT_EQ(numeric::trimRight(" a" + kWide + " "), " a");
+    EXPECT_TRUE(numeric::isBlank(kWide + " "));
+    EXPECT_TRUE(numeric::isBlank(""));
+    EXPECT_FALSE(numeric::isBlank(" \t"));
 }
 
 TEST(Trim, DecimalsOfATypedValue)
@@ -34,7 +34,7 @@ TEST(Trim, DecimalsOfATypedValue)
         {"12.50", 2}, {"3", 0}, {"100.", 0}, {"-0.125", 3}, {" 1.5 ", 1},
         {"1.2.34", 2}, {".5", 1}, {"", 0}, {"0.0000", 4},
     };
-    for (auto [t, d] : cases) EXPECT_EQ(num::decimalCount(t), d) << '"' << t << '"';
+    for (auto [t, d] : cases) EXPECT_EQ(numeric::decimalCount(t), d) << '"' << t << '"';
 }
 
 }  // namespace

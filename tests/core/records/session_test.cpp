@@ -10,9 +10,11 @@
 #include "core/records/session.h"
 #include "support/record_writer.h"
 
+using records::SessionRecords;
+
 namespace {
 
-using korvel::Session;
+using records::Session;
 
 // Nothing but their producers (and the tests' writer) write these records.
 static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<Session&>().calc)>>);
@@ -49,7 +51,7 @@ TEST(SessionRecords, ACopyReadsItsOwnRecords)
 TEST(SessionRecords, ForgettingTheCorrelationKeepsTheLines)
 {
     Session s;
-    korvel::CalcResult& calc = korvel::testing::calcRun(s);
+    records::CalcResult& calc = korvel::testing::calcRun(s);
     calc.PEARSON_R = 0.9, calc.SPEARMAN_RS = 0.8;
     calc.PEARSON_SIGNIF = calc.SPEARMAN_SIGNIF = "( p<0.001 )";
     calc.LS_SLOPE = 1.1;
@@ -75,10 +77,10 @@ TEST(SessionRecords, OptionFlagsReadAsNumbers)
     };
     for (const Case& c : cases) {
         Session s;
-        s.app.SKIP_SPEARMAN = korvel::optionFlag(c.text);
+        s.app.SKIP_SPEARMAN = records::optionFlag(c.text);
         EXPECT_EQ(s.app.SKIP_SPEARMAN, c.value) << c.text;
-        EXPECT_EQ(korvel::spearmanSwitchedOff(s), c.skipped) << c.text;
-        EXPECT_EQ(korvel::rsValueShown(s), c.shown) << c.text;
+        EXPECT_EQ(records::spearmanSwitchedOff(s), c.skipped) << c.text;
+        EXPECT_EQ(records::rsValueShown(s), c.shown) << c.text;
     }
 }
 

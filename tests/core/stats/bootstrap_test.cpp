@@ -28,8 +28,8 @@ TEST(NormalTail, ReferenceValues) {
         double z, q, tol;
     } rows[] = {
         {0.0, 0.5, 0.0},
-        {num::sng(1.96), 0.0249978930, 1e-10},
-        {-num::sng(1.96), 0.9750021070, 1e-10},
+        {numeric::sng(1.96), 0.0249978930, 1e-10},
+        {-numeric::sng(1.96), 0.9750021070, 1e-10},
         {1.0, 0.1586553, 1e-7},
         {3.0, 0.001349898, 1e-9},
     };
@@ -394,7 +394,7 @@ TEST(Bootstrap, TheSameGeneratorStateGivesTheSameReplicates) {
 // The replicates as they were made before the sums were taken while drawing:
 // the drawn pairs gathered, their means, then the sums of squared deviations
 // in a second pass.
-BootstrapOutcome gatheredTwoPass(std::span<const PairRow> pairs, double lambda, int replications, plat::Random& g)
+BootstrapOutcome gatheredTwoPass(std::span<const PairRow> pairs, double lambda, int replications, platform::Random& g)
 {
     BootstrapOutcome out;
     const std::size_t n = pairs.size();
@@ -468,7 +468,7 @@ std::optional<ExactLine> exactLine(std::span<const PairRow> pairs, std::span<con
 }
 
 // The slopes of the resamples the generator draws, in long double.
-std::vector<long double> exactSlopes(std::span<const PairRow> pairs, double lambda, int replications, plat::Random& g)
+std::vector<long double> exactSlopes(std::span<const PairRow> pairs, double lambda, int replications, platform::Random& g)
 {
     std::vector<long double> out;
     const std::size_t n = pairs.size();
@@ -549,7 +549,7 @@ std::vector<Set> referenceSets()
 TEST(Bootstrap, OnePassSlopesAreTheTwoPassSlopesWithinAFewUlps) {
     for (const Set& set : referenceSets()) {
         for (const double lambda : {1.0, 2.5}) {
-            plat::Random a(20261216u), b(20261216u);
+            platform::Random a(20261216u), b(20261216u);
             const auto before = gatheredTwoPass(set.pairs, lambda, set.replications, a);
             const auto now = bootstrapStructural(set.pairs, lambda, set.replications, b, kNever, kIgnore);
             SCOPED_TRACE(testing::Message() << set.name << ", lambda " << lambda);
@@ -572,7 +572,7 @@ TEST(Bootstrap, OnePassSlopesAreTheTwoPassSlopesWithinAFewUlps) {
             EXPECT_LE(worstIntercept, 1e-13);
             // Where they part, the one pass is the nearer to the slopes of
             // the same resamples in long double.
-            plat::Random c(20261216u);
+            platform::Random c(20261216u);
             const auto exact = exactSlopes(set.pairs, lambda, set.replications, c);
             double offNow = 0, offBefore = 0;
             for (std::size_t i = 0; i < now.slopes.size(); ++i) {
@@ -586,10 +586,10 @@ TEST(Bootstrap, OnePassSlopesAreTheTwoPassSlopesWithinAFewUlps) {
 
 // next() one draw after the other: a generator the engine cannot jump.
 struct OneByOne {
-    plat::Random r;
+    platform::Random r;
     double next() { return r.next(); }
 };
-static_assert(JumpableUniform<plat::Random>);
+static_assert(JumpableUniform<platform::Random>);
 static_assert(!JumpableUniform<OneByOne>);
 
 bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
@@ -607,12 +607,12 @@ TEST(BootstrapThreads, EveryThreadCountMakesTheRunOfOneDrawAfterTheOther) {
     for (const Set& set : referenceSets()) {
         if (set.pairs.size() > 1000) continue;
         for (const std::uint32_t seed : seeds) {
-            OneByOne plain{plat::Random(seed)};
+            OneByOne plain{platform::Random(seed)};
             const auto one = bootstrapStructural(set.pairs, 1.0, set.replications, plain, kNever, kIgnore);
             ASSERT_EQ(one.end, BootEnd::Completed);
             for (const unsigned threads : {1u, 2u, 3u, 8u, cores}) {
                 SCOPED_TRACE(testing::Message() << set.name << ", seed " << seed << ", " << threads << " threads");
-                plat::Random g(seed);
+                platform::Random g(seed);
                 std::vector<int> told;
                 const std::thread::id caller = std::this_thread::get_id();
                 bool elsewhere = false;
@@ -639,23 +639,23 @@ TEST(BootstrapThreads, EveryThreadCountMakesTheRunOfOneDrawAfterTheOther) {
 
 TEST(BootstrapThreads, TheGeneratorEndsWhereTheDrawsOfEveryPassLeaveIt) {
     const auto pairs = mostlyOneX(300, 3);
-    plat::Random g(99u);
+    platform::Random g(99u);
     const auto out = bootstrapStructural(pairs, 1.0, 500, g, kNever, kIgnore, BootThreads{4});
     ASSERT_GT(out.passes, 500);
-    EXPECT_EQ(g.state(), plat::Random::jumpOf(static_cast<std::uint64_t>(out.passes) * pairs.size())(99u));
-    plat::Random stepped(99u);
+    EXPECT_EQ(g.state(), platform::Random::jumpOf(static_cast<std::uint64_t>(out.passes) * pairs.size())(99u));
+    platform::Random stepped(99u);
     for (long i = 0; i < out.passes * 300; ++i) stepped.next();
     EXPECT_EQ(g.state(), stepped.state());
 }
 
 TEST(BootstrapThreads, ACancelStopsTheWorkersAndKeepsWhatCameBeforeInOrder) {
     const auto pairs = comparison(2000, 5.0, 3);
-    plat::Random whole(7u);
+    platform::Random whole(7u);
     const auto all = bootstrapStructural(pairs, 1.0, 3000, whole, kNever, kIgnore, BootThreads{1});
     // Z at the first look, and Z once ten replicates are shown (or at the
     // first look after, should the workers be that far already).
     for (const int shownBeforeZ : {0, 10}) {
-        plat::Random g(7u);
+        platform::Random g(7u);
         int polls = 0, told = 0;
         const auto out = bootstrapStructural(
             pairs, 1.0, 3000, g, [&] { return ++polls, told >= shownBeforeZ; },
@@ -665,7 +665,7 @@ TEST(BootstrapThreads, ACancelStopsTheWorkersAndKeepsWhatCameBeforeInOrder) {
         EXPECT_GE(told, shownBeforeZ);
         EXPECT_EQ(static_cast<int>(out.slopes.size()), told);
         EXPECT_TRUE(std::equal(out.slopes.begin(), out.slopes.end(), all.slopes.begin()));
-        EXPECT_EQ(g.state(), plat::Random::jumpOf(out.slopes.size() * pairs.size())(7u));
+        EXPECT_EQ(g.state(), platform::Random::jumpOf(out.slopes.size() * pairs.size())(7u));
         EXPECT_GE(polls, 1);
     }
 }
@@ -673,11 +673,11 @@ TEST(BootstrapThreads, ACancelStopsTheWorkersAndKeepsWhatCameBeforeInOrder) {
 TEST(BootstrapThreads, AThousandResamplesWithoutASlopeEndTheRunOnAnyThreadCount) {
     const auto same = rows({{2, 3}, {2, 3}, {2, 3}});
     for (const unsigned threads : {1u, 4u}) {
-        plat::Random g(5u);
+        platform::Random g(5u);
         const auto out = bootstrapStructural(same, 1.0, 20, g, kNever, kIgnore, BootThreads{threads});
         EXPECT_EQ(out.end, BootEnd::NoUsableResample);
         EXPECT_EQ(out.passes, kMaxDiscardsInARow);
-        EXPECT_EQ(g.state(), plat::Random::jumpOf(3 * kMaxDiscardsInARow)(5u));
+        EXPECT_EQ(g.state(), platform::Random::jumpOf(3 * kMaxDiscardsInARow)(5u));
     }
 }
 

@@ -79,7 +79,7 @@ TEST(GraphFigures, StoredDifferenceIntervalOverridesUnlessZero)
 
     // The given scale: box value, fallback for 0, stored value other than 0.
     EXPECT_EQ(stats::givenSymmetricScale(0, {}, 0, 4).interval, 1);
-    EXPECT_EQ(stats::givenSymmetricScale(0, {}, 2, 4).interval, num::sng(0.1));
+    EXPECT_EQ(stats::givenSymmetricScale(0, {}, 2, 4).interval, numeric::sng(0.1));
     EXPECT_EQ(stats::givenSymmetricScale(0.5, 0.0, 2, 4).interval, 0.5);
     EXPECT_EQ(stats::givenSymmetricScale(0.5, 0.25, 2, 8).limit, 2);
 }
@@ -93,7 +93,7 @@ TEST(GraphFigures, GivenDifferenceXScale)
     // A stored minimum is taken unrounded; a stored interval of 0 is not set.
     s = stats::givenDiffXScale(3, 0, 1.234, 0.0, 1, 4);
     EXPECT_EQ(s.min, 1.234);
-    EXPECT_EQ(s.interval, num::sng(0.1));
+    EXPECT_EQ(s.interval, numeric::sng(0.1));
     EXPECT_NEAR(s.max, 1.6, 1e-12);
     s = stats::givenDiffXScale(3, 7, {}, 5.0, 0, 4);
     EXPECT_EQ(s.interval, 5);
@@ -143,7 +143,7 @@ TEST(GraphFigures, PrecisionFigures)
         std::vector<double> mean(c.pairs.size()), diff(c.pairs.size());
         const auto p = stats::pairPass(c.pairs, mean, diff);
         const auto f = stats::precisionFigures(p.halfSqDiffSum, c.pairs.size());
-        EXPECT_DOUBLE_EQ(num::roundR(p.meanAbsDiff, 4), c.m);
+        EXPECT_DOUBLE_EQ(numeric::roundR(p.meanAbsDiff, 4), c.m);
         EXPECT_DOUBLE_EQ(f.s, c.s);
         EXPECT_DOUBLE_EQ(f.v, c.v);
         EXPECT_DOUBLE_EQ(f.sigma, c.sigma);
@@ -229,7 +229,7 @@ TEST(GraphFigures, EllipsePath)
 {
     const auto path = stats::ellipsePath(10, 20, 2, 3, 0);
     ASSERT_EQ(path.size(), 129u);
-    const double c = std::sqrt(num::sng(5.991));
+    const double c = std::sqrt(numeric::sng(5.991));
     // r = 0: axis-parallel, starting on the X semi-axis.
     EXPECT_NEAR(path[0][0], 10 + c * 2, 1e-12);
     EXPECT_NEAR(path[0][1], 20, 1e-12);
@@ -238,7 +238,7 @@ TEST(GraphFigures, EllipsePath)
         EXPECT_NEAR(u * u + v * v, 1, 1e-9);
     }
     // The last point is t = 128 * 0.05 (single), past a full turn.
-    EXPECT_NEAR(path[128][0], 10 + c * 2 * std::cos(128 * num::sng(0.05)), 1e-12);
+    EXPECT_NEAR(path[128][0], 10 + c * 2 * std::cos(128 * numeric::sng(0.05)), 1e-12);
     EXPECT_TRUE(stats::ellipsePath(10, 20, 2, 3, 1).empty());
     EXPECT_TRUE(stats::ellipsePath(10, 20, 2, 3, -1).empty());
     EXPECT_TRUE(stats::ellipsePath(10, 20, 0, 3, 0.5).empty());

@@ -28,7 +28,7 @@ TEST(Packing, ZeroTextsDecideFirst) {
         const std::vector<std::string> xs{c.x}, ys{c.y};
         EXPECT_EQ(packPairs(xs, ys).size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
         // One pair at a time, and with its values read beforehand, alike.
-        const std::string_view x = num::trimmed(c.x), y = num::trimmed(c.y);
+        const std::string_view x = numeric::trimmed(c.x), y = numeric::trimmed(c.y);
         PackedPairs one, read;
         packPair(0, x, y, one);
         packReadPair(0, x, y, packValue(x), packValue(y), read);

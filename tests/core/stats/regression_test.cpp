@@ -55,7 +55,7 @@ TEST(Lines, AgreeWithIndependentComputation) {
     for (const DataSetRef& s : kSets) {
         const PackedPairs p = packPairs(s.x, s.y);
         ASSERT_EQ(p.size(), s.x.size());
-        const std::string lambda = num::checkLambdaText(s.lambda);
+        const std::string lambda = numeric::checkLambdaText(s.lambda);
         const Calculation c = calculate(p.x, p.y, lambda, false);
         ASSERT_EQ(c.outcome, CalcOutcome::Completed);
         expectRel(c.r, s.r, "r", s.name);

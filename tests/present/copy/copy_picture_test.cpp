@@ -15,7 +15,20 @@
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
 
-using namespace korvel::copy;
+using present::copy::CopyRow;
+using present::copy::CopySource;
+using present::copy::clipboardBitmap;
+using present::copy::copyPicture;
+using present::copy::copyRow;
+using present::copy::copySource;
+using present::copy::copyTitle;
+using present::copy::copyTitleX;
+using present::copy::installCopyButton;
+using present::copy::kPanelColour;
+using present::copy::kTitleColour;
+using present::copy::previewContent;
+
+using namespace present::copy;
 
 namespace {
 
@@ -174,7 +187,7 @@ TEST(CopyRows, QuestionsAndSourcesByRow)
 TEST(CopyRows, PreviewButtonsCopyTheShownPageWithoutCheckOrTitle)
 {
     korvel::testing::PlatformHarness harness;
-    korvel::Session s;
+    records::Session s;
     s.report.PAGE_FRAME_LEFT = 20;
     s.report.PAGE_FRAME_TOP = 30;
     s.report.PAGE_FRAME_RIGHT = 420;
@@ -183,18 +196,18 @@ TEST(CopyRows, PreviewButtonsCopyTheShownPageWithoutCheckOrTitle)
     for (const auto& [row, name] : {std::pair{7, "FORM12"}, std::pair{8, "FORM14"}}) {
         SCOPED_TRACE(row);
         auto window = korvel::testing::stubWindow(name, copyRow(row)->button, {600, 700, 60, 26});
-        plat::FormWindow& preview = *window;
+        platform::FormWindow& preview = *window;
         preview.setClientSize(QSize(1018, 740));
         preview.surface() = namedImage(1018, 740);
         installCopyButton(preview, s, row, {});
-        plat::dialogScript().answers = {plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes};
         preview.fire(std::string(copyRow(row)->button) + "_ON");
-        ASSERT_EQ(plat::dialogScript().shown.size(), size_t(row - 6));
-        EXPECT_EQ(plat::dialogScript().shown.back().text,
+        ASSERT_EQ(platform::dialogScript().shown.size(), size_t(row - 6));
+        EXPECT_EQ(platform::dialogScript().shown.back().text,
                   "現在表示されている印刷プレビューをクリップ・ボードにコピーします。      \r\nよろしいですか？");
         EXPECT_EQ(s.app.COPY_SOURCE, row);
         EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "not printed");
-        const QImage bmp = plat::clipboardImage();
+        const QImage bmp = platform::clipboardImage();
         ASSERT_EQ(bmp.size(), QSize(1280, 1024));
         EXPECT_EQ(at(bmp, 0, 0), origin(21, 31));
         EXPECT_EQ(at(bmp, 397, 597), origin(418, 628));

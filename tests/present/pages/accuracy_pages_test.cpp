@@ -33,9 +33,11 @@
 #include "support/session_builder.h"
 #include "support/record_writer.h"
 
-using plat::DrawOp;
-using report::AccuracyLine;
-using report::Medium;
+using present::pages::accuracy::AccuracyPanel;
+
+using platform::DrawOp;
+using present::pages::accuracy::AccuracyLine;
+using present::pages::Medium;
 
 namespace {
 
@@ -47,7 +49,7 @@ const QRgb RED_RGB = qRgb(255, 0, 0);
 // side file in a folder of its own.
 struct PageSession {
     QTemporaryDir dir;
-    korvel::Session s;
+    records::Session s;
     files::TitleFields title{};
 
     explicit PageSession(const std::vector<std::array<double, 2>>& pairs)
@@ -59,7 +61,7 @@ struct PageSession {
     void scales(double lo, double hi, int yDivisions, double step)
     {
         const auto text = [](double v) { return std::to_string(int(v)); };
-        korvel::ReportOptions& o = s.report;
+        records::ReportOptions& o = s.report;
         o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = text(lo);
         o.PRINT_DIFF_X_MAX = o.PRINT_RESID_X_MAX = text(hi);
         o.PRINT_DIFF_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS = "5";
@@ -72,20 +74,20 @@ struct PageSession {
     }
     void writeTitle() { ASSERT_TRUE(files::writeTitleFile(s.hdiPath(), title).ok); }
 
-    report::AccuracyPageModel model(AccuracyLine line, Medium m) const
+    present::pages::accuracy::AccuracyPageModel model(AccuracyLine line, Medium m) const
     {
-        const report::PageDevice row = report::pageDevice(line == AccuracyLine::Structural ? 7 : 8, m, 2, 1);
-        return report::accuracyPageModel(report::accuracyInput(s, line), row);
+        const present::pages::PageDevice row = present::pages::pageDevice(line == AccuracyLine::Structural ? 7 : 8, m, 2, 1);
+        return present::pages::accuracy::accuracyPageModel(present::pages::accuracy::accuracyInput(s, line), row);
     }
-    plat::RecordingCanvas& record(AccuracyLine line, Medium m)
+    platform::RecordingCanvas& record(AccuracyLine line, Medium m)
     {
-        const report::PageDevice row = report::pageDevice(line == AccuracyLine::Structural ? 7 : 8, m, 2, 1);
-        canvas = std::make_unique<plat::RecordingCanvas>(
-            QSizeF(1100, 800), m == Medium::Paper ? plat::Unit::HundredthInch : plat::Unit::Pixel);
-        report::drawAccuracyPage(*canvas, row, report::accuracyPageModel(report::accuracyInput(s, line), row));
+        const present::pages::PageDevice row = present::pages::pageDevice(line == AccuracyLine::Structural ? 7 : 8, m, 2, 1);
+        canvas = std::make_unique<platform::RecordingCanvas>(
+            QSizeF(1100, 800), m == Medium::Paper ? platform::Unit::HundredthInch : platform::Unit::Pixel);
+        present::pages::accuracy::drawAccuracyPage(*canvas, row, present::pages::accuracy::accuracyPageModel(present::pages::accuracy::accuracyInput(s, line), row));
         return *canvas;
     }
-    std::unique_ptr<plat::RecordingCanvas> canvas;
+    std::unique_ptr<platform::RecordingCanvas> canvas;
 };
 
 // The fixture of the structural page's panel: four pairs, the bootstrap's
@@ -95,7 +97,7 @@ PageSession fixtureF()
     PageSession f({{1, 1.2}, {2, 1.9}, {3, 3.2}, {4, 3.9}});
     f.s.data.DECIMAL_PLACES = 1;
     korvel::testing::calcRun(f.s).PEARSON_R = 0.9919498;
-    korvel::BootResults& boot = korvel::testing::bootRun(f.s);
+    records::BootResults& boot = korvel::testing::bootRun(f.s);
     boot.SLOPE_LOWER = 0.95, boot.SLOPE_UPPER = 1.0;
     boot.INTERCEPT_LOWER = 0.1, boot.INTERCEPT_UPPER = 0.3;
     boot.SLOPE_SE = 0.0123, boot.INTERCEPT_SE = 0.0456;
@@ -103,15 +105,14 @@ PageSession fixtureF()
     return f;
 }
 
-
-bool drewText(const plat::RecordingCanvas& c, double x, double y, const QString& t)
+bool drewText(const platform::RecordingCanvas& c, double x, double y, const QString& t)
 {
     for (const QString& s : textsAt(c, x, y))
         if (s == t) return true;
     return false;
 }
 
-std::vector<QPointF> centres(const plat::RecordingCanvas& c, double l, double t, double r, double b)
+std::vector<QPointF> centres(const platform::RecordingCanvas& c, double l, double t, double r, double b)
 {
     std::vector<QPointF> out;
     for (const auto& e : c.of(DrawOp::Kind::FillCircle))
@@ -119,7 +120,7 @@ std::vector<QPointF> centres(const plat::RecordingCanvas& c, double l, double t,
     return out;
 }
 
-bool allFinite(const plat::RecordingCanvas& c)
+bool allFinite(const platform::RecordingCanvas& c)
 {
     for (const auto& e : c.entries()) {
         for (double v : {e.op.p1.x(), e.op.p1.y(), e.op.p2.x(), e.op.p2.y(), e.op.radius, e.op.width})
@@ -131,7 +132,7 @@ bool allFinite(const plat::RecordingCanvas& c)
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string num_trim(const std::string& s) { return num::trim(s); }
+std::string num_trim(const std::string& s) { return numeric::trim(s); }
 std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
 
 }  // namespace
@@ -297,8 +298,8 @@ TEST(AccuracyPlots, DifferencePlotOnBothRows)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.m == Medium::Preview ? "preview" : "paper");
-        const report::AccuracyPageModel m = f.model(AccuracyLine::Structural, r.m);
-        const report::SymmetricPlot& p = m.difference;
+        const present::pages::accuracy::AccuracyPageModel m = f.model(AccuracyLine::Structural, r.m);
+        const present::pages::accuracy::SymmetricPlot& p = m.difference;
         EXPECT_FALSE(p.raised);
         EXPECT_EQ(QRectF(QPointF(p.left, p.top), QPointF(p.right, p.bottom)),
                   QRectF(QPointF(290, r.top), QPointF(r.right, r.bottom)));
@@ -379,7 +380,7 @@ TEST(AccuracyPlots, RaisedBoxesAndEndLabels)
     for (Medium m : {Medium::Preview, Medium::Paper}) {
         SCOPED_TRACE(m == Medium::Preview ? "preview" : "paper");
         const bool preview = m == Medium::Preview;
-        const report::AccuracyPageModel md = f.model(AccuracyLine::Structural, m);
+        const present::pages::accuracy::AccuracyPageModel md = f.model(AccuracyLine::Structural, m);
         EXPECT_TRUE(md.difference.raised);
         EXPECT_TRUE(md.residual.raised);
         EXPECT_EQ(md.difference.top, preview ? 179 : 212);
@@ -470,9 +471,9 @@ TEST(AccuracyPlots, ScatterGridLabelsTitlesAndLegends)
         SCOPED_TRACE(r.m == Medium::Preview ? "preview" : "paper");
         const auto md = f.model(AccuracyLine::Structural, r.m);
         EXPECT_EQ(md.scatter.plot.points, std::vector<QPointF>{r.point});
-        plat::RecordingCanvas drawn;
-        plot::scatter::draw(drawn, md.scatter.plot);
-        EXPECT_EQ(drawn.of(plat::DrawOp::Kind::Point).size(), r.dots);
+        platform::RecordingCanvas drawn;
+        present::plot::scatter::draw(drawn, md.scatter.plot);
+        EXPECT_EQ(drawn.of(platform::DrawOp::Kind::Point).size(), r.dots);
         ASSERT_TRUE(md.lineSample && md.bootSample);
         EXPECT_EQ(*md.lineSample, r.lineSample);
         EXPECT_EQ(*md.bootSample, r.bootSample);
@@ -552,14 +553,14 @@ TEST(AccuracyPlots, RelativeDifferenceOutliersAreRedOnlyWhenMarked)
     f.s.report.POINT_MARKER = 4;
     struct Case {
         const char* what;
-        std::function<void(korvel::Session&)> set;
+        std::function<void(records::Session&)> set;
         bool red;
     };
     const std::vector<Case> cases = {
-        {"marked", [](korvel::Session&) {}, true},
-        {"switch off", [](korvel::Session& s) { s.evalWindow.ACCURACY_SWITCH = false; }, false},
-        {"marks off", [](korvel::Session& s) { s.report.MARK_OUTLIERS = 0; }, false},
-        {"removed", [](korvel::Session& s) { s.outliers.EVAL_OUTLIERS_REMOVED = true; }, false},
+        {"marked", [](records::Session&) {}, true},
+        {"switch off", [](records::Session& s) { s.evalWindow.ACCURACY_SWITCH = false; }, false},
+        {"marks off", [](records::Session& s) { s.report.MARK_OUTLIERS = 0; }, false},
+        {"removed", [](records::Session& s) { s.outliers.EVAL_OUTLIERS_REMOVED = true; }, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -619,9 +620,9 @@ TEST(AccuracyPreview, LeavesThePageFiguresInTheSession)
     PageSession f({{95, 105}, {52.5, 47.5}, {10, 11}});
     f.s.data.DECIMAL_PLACES = 2;
     f.s.stats.PAIR_MEAN.assign(10, 7.0);  // rows above the page's stay
-    plat::RecordingCanvas c;
-    const report::PageDevice row = report::pageDevice(7, Medium::Preview, f.s.report);
-    report::pageSlot(7)->draw(c, row, f.s);
+    platform::RecordingCanvas c;
+    const present::pages::PageDevice row = present::pages::pageDevice(7, Medium::Preview, f.s.report);
+    present::pages::pageSlot(7)->draw(c, row, f.s);
     EXPECT_EQ(f.s.stats.PAIR_MEAN, (std::vector<double>{7, 100, 50, 10.5, 7, 7, 7, 7, 7, 7}));
     EXPECT_EQ(f.s.stats.PAIR_DIFF, (std::vector<double>{0, 10, -5, 1}));
     EXPECT_DOUBLE_EQ(f.s.outliers.REL_DIFF[2], -5 / 52.5 * -1);
@@ -640,7 +641,7 @@ TEST(AccuracyPreview, LeavesThePageFiguresInTheSession)
     k.s.outliers.EVAL_OUTLIER_COUNT = 1;
     k.s.stats.LS_SYX_UNAVAILABLE = k.s.stats.DEMING_SYX_UNAVAILABLE = true;
     k.s.report.TITLE_ONLY = 1;
-    report::pageSlot(8)->draw(c, report::pageDevice(8, Medium::Preview, k.s.report), k.s);
+    present::pages::pageSlot(8)->draw(c, present::pages::pageDevice(8, Medium::Preview, k.s.report), k.s);
     EXPECT_FALSE(k.s.stats.LS_SYX_UNAVAILABLE);
     EXPECT_FALSE(k.s.stats.DEMING_SYX_UNAVAILABLE);
     EXPECT_EQ(k.s.stats.PAIR_MEAN.size(), 1u);
@@ -648,7 +649,7 @@ TEST(AccuracyPreview, LeavesThePageFiguresInTheSession)
 
     k.s.outliers.EVAL_OUTLIER_LIST = {0, 4, 3};
     k.s.outliers.EVAL_OUTLIER_COUNT = 2;
-    report::pageSlot(8)->draw(c, report::pageDevice(8, Medium::Preview, k.s.report), k.s);
+    present::pages::pageSlot(8)->draw(c, present::pages::pageDevice(8, Medium::Preview, k.s.report), k.s);
     EXPECT_TRUE(k.s.stats.LS_SYX_UNAVAILABLE);
     EXPECT_TRUE(k.s.stats.DEMING_SYX_UNAVAILABLE);
 }
@@ -657,11 +658,11 @@ TEST(AccuracyPreview, SlotsSevenAndEightDrawThePages)
 {
     for (int page : {7, 8}) {
         SCOPED_TRACE(page);
-        const report::PageSpec* slot = report::pageSlot(page);
+        const present::pages::PageSpec* slot = present::pages::pageSlot(page);
         ASSERT_TRUE(slot && slot->draw);
         PageSession f({{1, 1.2}, {2, 1.9}, {3, 3.2}, {4, 3.9}});
-        plat::RecordingCanvas c;
-        slot->draw(c, report::pageDevice(page, Medium::Preview, f.s.report), f.s);
+        platform::RecordingCanvas c;
+        slot->draw(c, present::pages::pageDevice(page, Medium::Preview, f.s.report), f.s);
         const auto texts = c.texts();
         const QString line = page == 7 ? QStringLiteral("系統誤差の検定 　直線関係式 y = a' + b'x")
                                        : QStringLiteral("系統誤差の検定 　直線回帰式 y = a + b x");
@@ -707,7 +708,7 @@ TEST(AccuracyPages, DegenerateDataDrawWhatTheyCan)
         {"replicates beyond the arrays", {{1, 2}, {2, 3}, {3, 3}},
          [](PageSession& f) {
              f.s.report.BOOT_LINES_OPTION = 2;
-             korvel::BootResults& boot = korvel::testing::bootRun(f.s);
+             records::BootResults& boot = korvel::testing::bootRun(f.s);
              boot.REPLICATIONS = 3000;
              boot.BOOT_SLOPES = {0, 1, 2};
              boot.BOOT_INTERCEPTS = {0, 0};
@@ -728,8 +729,8 @@ TEST(AccuracyPages, DegenerateDataDrawWhatTheyCan)
                 ASSERT_NO_THROW(f.record(line, m));
                 EXPECT_TRUE(allFinite(*f.canvas));
             }
-        plat::RecordingCanvas c;
-        EXPECT_NO_THROW(report::drawAccuracyPreview(c, report::pageDevice(7, Medium::Preview, f.s.report), f.s,
+        platform::RecordingCanvas c;
+        EXPECT_NO_THROW(present::pages::accuracy::drawAccuracyPreview(c, present::pages::pageDevice(7, Medium::Preview, f.s.report), f.s,
                                                     AccuracyLine::Structural));
     }
 }
@@ -786,13 +787,13 @@ SingleFigures singleFigures(const std::vector<std::array<double, 2>>& pairs, dou
     return f;
 }
 
-std::string figure(float v) { return num::formatPictureSingle(v, " ########.####"); }
+std::string figure(float v) { return numeric::formatPictureSingle(v, " ########.####"); }
 
 // The value texts of row i of a printed page's panel, left to right.
-std::vector<std::string> panelValues(const report::AccuracyPageModel& md, int i)
+std::vector<std::string> panelValues(const present::pages::accuracy::AccuracyPageModel& md, int i)
 {
     std::vector<std::pair<double, std::string>> at;
-    for (const report::PlacedText& t : md.panel.rows)
+    for (const present::pages::accuracy::PlacedText& t : md.panel.rows)
         if (std::fabs(t.y - (md.panel.top + 3 + 18 * i)) < 0.01 && t.x > md.panel.left + 80) at.emplace_back(t.x, t.text);
     std::sort(at.begin(), at.end());
     std::vector<std::string> out;
@@ -823,12 +824,12 @@ TEST(AccuracyPrecision, PrintedPagesHoldTheirFiguresInSinglePrecision)
     const SingleFigures want = singleFigures(pairs, 1.0);
     const std::string mean = "   ########.##";
 
-    const report::AccuracyPageModel page7 = f.model(AccuracyLine::Structural, Medium::Paper);
-    const report::AccuracyPageModel page8 = f.model(AccuracyLine::Regression, Medium::Paper);
-    for (const report::AccuracyPageModel* md : {&page7, &page8}) {
+    const present::pages::accuracy::AccuracyPageModel page7 = f.model(AccuracyLine::Structural, Medium::Paper);
+    const present::pages::accuracy::AccuracyPageModel page8 = f.model(AccuracyLine::Regression, Medium::Paper);
+    for (const present::pages::accuracy::AccuracyPageModel* md : {&page7, &page8}) {
         SCOPED_TRACE(md == &page7 ? "page 7" : "page 8");
-        EXPECT_EQ(panelValues(*md, 1), (std::vector<std::string>{num::formatPictureSingle(want.meanX, mean),
-                                                                  num::formatPictureSingle(want.meanY, mean)}));
+        EXPECT_EQ(panelValues(*md, 1), (std::vector<std::string>{numeric::formatPictureSingle(want.meanX, mean),
+                                                                  numeric::formatPictureSingle(want.meanY, mean)}));
         EXPECT_EQ(panelValues(*md, 2), (std::vector<std::string>{figure(want.sdX), figure(want.sdY)}));
         EXPECT_EQ(panelValues(*md, 4), std::vector<std::string>{figure(want.r)});
     }
@@ -841,19 +842,19 @@ TEST(AccuracyPrecision, PrintedPagesHoldTheirFiguresInSinglePrecision)
     EXPECT_EQ(panelValues(page8, 6), std::vector<std::string>{figure(want.lsSlope)});
     EXPECT_EQ(panelValues(page8, 10), std::vector<std::string>{figure(want.lsIntercept)});
     // The set tells single from double: the preview's a' differs in its decimals.
-    const report::AccuracyPageModel preview = f.model(AccuracyLine::Structural, Medium::Preview);
+    const present::pages::accuracy::AccuracyPageModel preview = f.model(AccuracyLine::Structural, Medium::Preview);
     EXPECT_NE(std::lround(preview.figures.intercept * 1e4), std::lround(double(want.intercept) * 1e4));
 
     // The print modules print the same figures.
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("page.pdf").toStdString();
     harness.printToPdf(pdf);
-    const report::AccuracyPageParams record = report::takeRecord<report::AccuracyPageParams>(f.s);
-    report::printModules().SEIKAKU_KANKEI(record, nullptr);
-    EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(num::trim(figure(want.intercept)))));
-    report::printModules().SEIKAKU_KAIKI(record, nullptr);
-    EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(num::trim(figure(want.lsIntercept)))));
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    const present::pages::AccuracyPageParams record = present::pages::takeRecord<present::pages::AccuracyPageParams>(f.s);
+    present::pages::printModules().SEIKAKU_KANKEI(record, nullptr);
+    EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(numeric::trim(figure(want.intercept)))));
+    present::pages::printModules().SEIKAKU_KAIKI(record, nullptr);
+    EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(numeric::trim(figure(want.lsIntercept)))));
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
 }
 
 // Pairs without covariance have no structural line: the printed page
@@ -864,8 +865,8 @@ TEST(AccuracyPrecision, NoCovarianceGivesNoStructuralLineOnPaper)
     f.s.data.DECIMAL_PLACES = 1;
     for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
         SCOPED_TRACE(line == AccuracyLine::Structural ? "page 7" : "page 8");
-        const report::AccuracyPageModel paper = f.model(line, Medium::Paper);
-        const report::AccuracyPageModel preview = f.model(line, Medium::Preview);
+        const present::pages::accuracy::AccuracyPageModel paper = f.model(line, Medium::Paper);
+        const present::pages::accuracy::AccuracyPageModel preview = f.model(line, Medium::Preview);
         if (line == AccuracyLine::Structural) {
             EXPECT_FALSE(paper.figures.lineAvailable);
             EXPECT_FALSE(paper.scatter.plot.structural.has_value());
@@ -913,7 +914,7 @@ PageSession lookFixture()
         f.s.mainGraph.X_TICK_TEXT[std::size_t(j)] = std::to_string(25 * j) + ".0";
         f.s.mainGraph.Y_TICK_TEXT[std::size_t(j)] = "         " + std::to_string(25 * j) + ".0";
     }
-    korvel::BootResults& boot = korvel::testing::bootRun(f.s);
+    records::BootResults& boot = korvel::testing::bootRun(f.s);
     boot.REPLICATIONS = 20;
     boot.BOOT_SLOPES.assign(21, 0), boot.BOOT_INTERCEPTS.assign(21, 0);
     for (int k = 1; k <= 20; ++k) boot.BOOT_SLOPES[std::size_t(k)] = 0.95 + k * 0.005, boot.BOOT_INTERCEPTS[std::size_t(k)] = 2 - 0.2 * k;
@@ -939,20 +940,20 @@ TEST(AccuracyPages, PreviewAsAUserSeesIt)
     QImage surface(1018, 740, QImage::Format_RGB32);
     surface.fill(Qt::lightGray);
     {
-        plat::SurfaceCanvas c(surface);
-        plat::SurfaceCanvas::Hold hold(c);
-        report::pageSlot(7)->draw(c, report::pageDevice(7, Medium::Preview, f.s.report), f.s);
+        platform::SurfaceCanvas c(surface);
+        platform::SurfaceCanvas::Hold hold(c);
+        present::pages::pageSlot(7)->draw(c, present::pages::pageDevice(7, Medium::Preview, f.s.report), f.s);
     }
     const QString out = QString::fromLocal8Bit(qgetenv("KORVEL_LOOK_DIR"));
     if (!out.isEmpty()) {
         surface.save(out + QStringLiteral("/page7_preview.png"));
         QImage regression(1018, 740, QImage::Format_RGB32);
         regression.fill(Qt::lightGray);
-        korvel::Session s = f.s;
+        records::Session s = f.s;
         {
-            plat::SurfaceCanvas c(regression);
-            plat::SurfaceCanvas::Hold hold(c);
-            report::pageSlot(8)->draw(c, report::pageDevice(8, Medium::Preview, s.report), s);
+            platform::SurfaceCanvas c(regression);
+            platform::SurfaceCanvas::Hold hold(c);
+            present::pages::pageSlot(8)->draw(c, present::pages::pageDevice(8, Medium::Preview, s.report), s);
         }
         regression.save(out + QStringLiteral("/page8_preview.png"));
     }
@@ -975,16 +976,16 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("page7.pdf").toStdString();
     harness.printToPdf(pdf);
-    const korvel::Session before = [&] {
-        korvel::Session copy;
+    const records::Session before = [&] {
+        records::Session copy;
         copy.stats = f.s.stats, copy.report = f.s.report, copy.outliers = f.s.outliers, copy.graphWindow = f.s.graphWindow;
         return copy;
     }();
     for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
         QFile::remove(QString::fromStdString(pdf));
-        const report::AccuracyPageParams record = report::takeRecord<report::AccuracyPageParams>(f.s);
-        const auto& module = line == AccuracyLine::Structural ? report::printModules().SEIKAKU_KANKEI
-                                                              : report::printModules().SEIKAKU_KAIKI;
+        const present::pages::AccuracyPageParams record = present::pages::takeRecord<present::pages::AccuracyPageParams>(f.s);
+        const auto& module = line == AccuracyLine::Structural ? present::pages::printModules().SEIKAKU_KANKEI
+                                                              : present::pages::printModules().SEIKAKU_KAIKI;
         ASSERT_TRUE(module);
         module(record, nullptr);
         ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
@@ -997,7 +998,7 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
             EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
         EXPECT_TRUE(text.contains(line == AccuracyLine::Structural ? QStringLiteral("直線関係式") : QStringLiteral("直線回帰式")));
     }
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
     // Printing leaves the session as it was.
     EXPECT_EQ(f.s.report, before.report);
     EXPECT_EQ(f.s.stats.PAIR_MEAN, before.stats.PAIR_MEAN);
@@ -1023,7 +1024,7 @@ TEST(AccuracyWindow, PreviewAndPrintThroughTheDispatch)
         SCOPED_TRACE(page);
         f.s.report.PAGE_NO = page;
         f.s.stats.PAIR_MEAN.assign(1, 0);
-        report::previewPage(f.s, page);
+        windows::preview::previewPage(f.s, page);
         const QImage& img = window->surface();
         EXPECT_EQ(img.pixel(90, 45), qRgb(0, 0, 0));    // the sheet
         EXPECT_EQ(img.pixel(480, 300), qRgb(0, 0, 0));  // the panel's left rule
@@ -1031,12 +1032,12 @@ TEST(AccuracyWindow, PreviewAndPrintThroughTheDispatch)
         EXPECT_EQ(f.s.stats.PAIR_MEAN.size(), f.s.data.PAIR_TABLE.size());
 
         // Printing: the module prints from its record; the Session is not touched.
-        const korvel::ReportOptions report = f.s.report;
+        const records::ReportOptions report = f.s.report;
         const std::vector<double> means = f.s.stats.PAIR_MEAN;
         QFile::remove(pdf);
-        report::printPage(f.s, page);
+        windows::preview::printPage(f.s, page);
         EXPECT_TRUE(QFile::exists(pdf));
-        EXPECT_TRUE(plat::dialogScript().shown.empty());
+        EXPECT_TRUE(platform::dialogScript().shown.empty());
         EXPECT_EQ(f.s.report, report);
         EXPECT_EQ(f.s.stats.PAIR_MEAN, means);
         EXPECT_TRUE(window->windowEnabled());
@@ -1044,13 +1045,13 @@ TEST(AccuracyWindow, PreviewAndPrintThroughTheDispatch)
         // A cancelled printer dialog prints nothing and says nothing more.
         QFile::remove(pdf);
         harness.printToPdf({});
-        plat::dialogScript().answers.push_back(plat::Answer::Cancel);
-        report::printPage(f.s, page);
+        platform::dialogScript().answers.push_back(platform::Answer::Cancel);
+        windows::preview::printPage(f.s, page);
         harness.printToPdf(pdf.toStdString());
         EXPECT_FALSE(QFile::exists(pdf));
-        ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-        EXPECT_EQ(plat::dialogScript().shown[0].kind, "printer");
-        plat::dialogScript().shown.clear();
+        ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+        EXPECT_EQ(platform::dialogScript().shown[0].kind, "printer");
+        platform::dialogScript().shown.clear();
         EXPECT_TRUE(window->windowEnabled());
     }
 }

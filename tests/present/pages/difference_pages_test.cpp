@@ -22,13 +22,12 @@
 #include "support/recorded_canvas.h"
 #include "support/session_builder.h"
 
-using plat::DrawOp;
-using report::Medium;
+using platform::DrawOp;
+using present::pages::Medium;
 
 namespace {
 
 using namespace korvel::testing;
-
 
 // A data set whose side files live in a folder of its own.
 struct Fixture : PresetSession {
@@ -43,10 +42,7 @@ const std::vector<std::array<double, 2>> kPoints{
     {9.9375, 10.0625},    // mean 10, difference -0.125
 };
 
-
-
-
-report::PageDevice row(int page, Medium m, const korvel::Session& s) { return report::pageDevice(page, m, s.report); }
+present::pages::PageDevice row(int page, Medium m, const records::Session& s) { return present::pages::pageDevice(page, m, s.report); }
 
 }  // namespace
 
@@ -54,11 +50,11 @@ report::PageDevice row(int page, Medium m, const korvel::Session& s) { return re
 // minimum's field, the labels every `every` divisions, none without fields.
 TEST(PageLabels, XLabelRowShiftsAllLabelsByTheMinimumsPoint)
 {
-    const plot::PlotBox box{100, 50, 500, 450};
-    const report::XLabelRow place{12, 30, 20, 9};
+    const present::plot::PlotBox box{100, 50, 500, 450};
+    const present::pages::XLabelRow place{12, 30, 20, 9};
     const auto fields = [](std::vector<const char*> texts) {
         std::vector<QString> out;
-        for (const char* t : texts) out.push_back(report::labelField(t));
+        for (const char* t : texts) out.push_back(present::pages::labelField(t));
         return out;
     };
     struct Case {
@@ -77,8 +73,8 @@ TEST(PageLabels, XLabelRowShiftsAllLabelsByTheMinimumsPoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        plat::RecordingCanvas canvas({1018, 740}, plat::Unit::Pixel);
-        report::drawXLabelRow(canvas, box, 4, c.every, c.fields, place);
+        platform::RecordingCanvas canvas({1018, 740}, platform::Unit::Pixel);
+        present::pages::drawXLabelRow(canvas, box, 4, c.every, c.fields, place);
         const auto texts = canvas.of(DrawOp::Kind::Text);
         ASSERT_EQ(texts.size(), c.drawn.size());
         for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -93,19 +89,19 @@ TEST(PageLabels, XLabelRowShiftsAllLabelsByTheMinimumsPoint)
 
 TEST(PageLabels, FieldsSetsAndDifferenceTexts)
 {
-    EXPECT_EQ(report::labelField("  12.5 "), QString(16, ' ') + "12.5");
-    EXPECT_EQ(report::labelField("abcdefghijklmnopqrstuvwxyz"), QString("ghijklmnopqrstuvwxyz"));
-    EXPECT_TRUE(report::labelField("   ").isEmpty());
+    EXPECT_EQ(present::pages::labelField("  12.5 "), QString(16, ' ') + "12.5");
+    EXPECT_EQ(present::pages::labelField("abcdefghijklmnopqrstuvwxyz"), QString("ghijklmnopqrstuvwxyz"));
+    EXPECT_TRUE(present::pages::labelField("   ").isEmpty());
 
     // divisions 4..10 at full size, half size and any other scale
     const int full[] = {1, 1, 2, 2, 2, 2, 2}, half[] = {2, 2, 3, 3, 4, 4, 5}, both[] = {2, 2, 6, 6, 4, 4, 10};
     for (int n = 4; n <= 10; ++n) {
-        EXPECT_EQ(report::xLabelEvery(n, 1), full[n - 4]);
-        EXPECT_EQ(report::xLabelEvery(n, 2), half[n - 4]);
-        EXPECT_EQ(report::xLabelEvery(n, 0), both[n - 4]);
+        EXPECT_EQ(present::pages::xLabelEvery(n, 1), full[n - 4]);
+        EXPECT_EQ(present::pages::xLabelEvery(n, 2), half[n - 4]);
+        EXPECT_EQ(present::pages::xLabelEvery(n, 0), both[n - 4]);
     }
-    EXPECT_EQ(report::xLabelEvery(3, 1), 0);
-    EXPECT_EQ(report::xLabelEvery(11, 1), 0);
+    EXPECT_EQ(present::pages::xLabelEvery(3, 1), 0);
+    EXPECT_EQ(present::pages::xLabelEvery(11, 1), 0);
 
     struct Case {
         const char *min, *max;
@@ -121,21 +117,21 @@ TEST(PageLabels, FieldsSetsAndDifferenceTexts)
         {"12.34", "22.36", 5, 1, {"12.3", "14.3", "16.3", "18.4", "20.4", "22.4"}},
     };
     for (const Case& c : cases) {
-        const auto t = report::diffXLabelTexts(c.min, c.max, c.n, c.d);
+        const auto t = present::pages::diffXLabelTexts(c.min, c.max, c.n, c.d);
         ASSERT_EQ(t.size(), c.want.size()) << c.min;
         for (std::size_t k = 0; k < t.size(); ++k) {
             EXPECT_EQ(t[k].trimmed(), QString(c.want[k])) << c.min << ".." << c.max << " k " << k;
             EXPECT_EQ(t[k].size(), 20);
         }
     }
-    EXPECT_EQ(report::diffXLabelTexts("-0.6", "0.2", 4, 1)[3].trimmed(), QString("-0.0"));
+    EXPECT_EQ(present::pages::diffXLabelTexts("-0.6", "0.2", 4, 1)[3].trimmed(), QString("-0.0"));
 }
 
 TEST(Page2, PreviewPanelAtTheWorkedPositions)
 {
     Fixture f(kPoints);
     auto c = pageRecorder(Medium::Preview);
-    report::pageSlot(2)->draw(c, row(2, Medium::Preview, f.s), f.s);
+    present::pages::pageSlot(2)->draw(c, row(2, Medium::Preview, f.s), f.s);
 
     EXPECT_TRUE(hasExactLine(c, 400, 412, 690, 412, 0));  // zero line, thin
     bool frame = false;
@@ -147,9 +143,9 @@ TEST(Page2, PreviewPanelAtTheWorkedPositions)
         EXPECT_TRUE(hasExactLine(c, x, 410, x, 414)) << x;
     }
     // 4 divisions: grid and marks at every division, three each side.
-    const std::vector<double> grid = yOfLinesFrom(c, 400, 690, plat::pal::Silver);
+    const std::vector<double> grid = yOfLinesFrom(c, 400, 690, platform::pal::Silver);
     EXPECT_EQ(grid, (std::vector<double>{392, 372, 352, 432, 452, 472}));
-    const std::vector<double> marks = yOfLinesFrom(c, 400, 403, plat::pal::Black);
+    const std::vector<double> marks = yOfLinesFrom(c, 400, 403, platform::pal::Black);
     EXPECT_EQ(marks, (std::vector<double>{392, 372, 352, 432, 452, 472}));
 
     std::vector<QPointF> centres;
@@ -196,8 +192,8 @@ TEST(Page2, YMarksByDivisionsAndStep)
         f.s.report.PRINT_DIFF_Y_DIVISIONS = k.divisions;
         f.s.report.PRINT_DIFF_Y_STEP = k.step;
         auto c = pageRecorder(Medium::Preview);
-        report::pageSlot(2)->draw(c, row(2, Medium::Preview, f.s), f.s);
-        EXPECT_EQ(yOfLinesFrom(c, 400, 403, plat::pal::Black), k.marks) << k.divisions << " / " << k.step;
+        present::pages::pageSlot(2)->draw(c, row(2, Medium::Preview, f.s), f.s);
+        EXPECT_EQ(yOfLinesFrom(c, 400, 403, platform::pal::Black), k.marks) << k.divisions << " / " << k.step;
     }
 }
 
@@ -211,7 +207,7 @@ TEST(Page2, ReportVerdictAndOutlierNoteOnBothRows)
     for (const Medium m : {Medium::Preview, Medium::Paper}) {
         Fixture f(pairs);
         auto c = pageRecorder(m);
-        report::pageSlot(2)->draw(c, row(2, m, f.s), f.s);
+        present::pages::pageSlot(2)->draw(c, row(2, m, f.s), f.s);
         const bool p = m == Medium::Preview;
         EXPECT_EQ(f.s.outliers.GRAPH_OUTLIERS_FOUND, 2);
         const auto count = textAt(c, QStringLiteral("外れ値があります ( 2 例 ) ："));
@@ -223,7 +219,7 @@ TEST(Page2, ReportVerdictAndOutlierNoteOnBothRows)
         // The note's red sample marker.
         bool red = false;
         for (const auto& e : c.of(DrawOp::Kind::FillCircle))
-            red = red || (e.op.p1 == (p ? QPointF(320, 279) : QPointF(50, 430)) && e.op.fill.index() == plat::pal::Red);
+            red = red || (e.op.p1 == (p ? QPointF(320, 279) : QPointF(50, 430)) && e.op.fill.index() == platform::pal::Red);
         EXPECT_TRUE(red);
 
         // Report rows: label and value.
@@ -258,7 +254,7 @@ TEST(Page2, VerdictIsBlueBelowTheLimitOnly)
         f.s.report.PRINT_PRECISION_LIMIT = k.limit;
         f.s.graphWindow.PRECISION_MODE = k.mode;
         auto c = pageRecorder(Medium::Preview);
-        report::pageSlot(2)->draw(c, row(2, Medium::Preview, f.s), f.s);
+        present::pages::pageSlot(2)->draw(c, row(2, Medium::Preview, f.s), f.s);
         std::optional<QRgb> got;
         for (const auto& e : c.of(DrawOp::Kind::Text))
             if (e.op.text.contains(QStringLiteral("精密さは信頼"))) got = e.op.outlineRgb & 0xFFFFFF;
@@ -277,13 +273,13 @@ TEST(Page2, PaperRowPositions)
     f.s.report.PRINT_FILE_NAME = 1;
     f.s.data.DECIMAL_PLACES = 1;
     auto c = pageRecorder(Medium::Paper);
-    report::pageSlot(2)->draw(c, row(2, Medium::Paper, f.s), f.s);
+    present::pages::pageSlot(2)->draw(c, row(2, Medium::Paper, f.s), f.s);
     EXPECT_TRUE(hasExactLine(c, 220, 750, 700, 750, 1));
     // 6 divisions on a 160 half height: marks 26/27 and 53/54 from the zero
     // line, the grid at the even ones.
-    const std::vector<double> grid = yOfLinesFrom(c, 220, 700, plat::pal::Silver);
+    const std::vector<double> grid = yOfLinesFrom(c, 220, 700, platform::pal::Silver);
     EXPECT_EQ(grid, (std::vector<double>{697, 644, 804, 857}));
-    const std::vector<double> marks = yOfLinesFrom(c, 220, 224, plat::pal::Black);
+    const std::vector<double> marks = yOfLinesFrom(c, 220, 224, platform::pal::Black);
     EXPECT_EQ(marks, (std::vector<double>{724, 697, 670, 644, 617, 777, 804, 830, 857, 884}));
     // X labels every second of six: shift 127 with a point, at bottom + 9.
     for (const double x : {93.0, 253.0, 413.0, 573.0}) {
@@ -326,7 +322,7 @@ TEST(Page3, BoxesByOrientationAndScale)
         f.s.report.ORIENTATION = k.orientation;
         f.s.report.PAGE_SCALE = k.scale;
         auto c = pageRecorder(k.m);
-        report::pageSlot(3)->draw(c, row(3, k.m, f.s), f.s);
+        present::pages::pageSlot(3)->draw(c, row(3, k.m, f.s), f.s);
         bool frame = false;
         for (const auto& e : c.of(DrawOp::Kind::Box))
             frame = frame || (e.op.p1 == QPointF(k.l, k.t) && e.op.p2 == QPointF(k.r, k.b));
@@ -343,7 +339,7 @@ TEST(Page3, TicksLabelsAndPointsOfThePaperRow)
     f.s.report.PRINT_DIFF_Y_DIVISIONS = "8";
     f.s.report.PRINT_DIFF_Y_STEP = "1.25";
     auto c = pageRecorder(Medium::Paper);
-    report::pageSlot(3)->draw(c, row(3, Medium::Paper, f.s), f.s);
+    present::pages::pageSlot(3)->draw(c, row(3, Medium::Paper, f.s), f.s);
     for (const double x : {345, 460, 575}) EXPECT_TRUE(hasExactLine(c, x, 660, x, 656, 1)) << x;
     // The Y labels of 8 divisions: every fourth, x = 135, from 354 down to 654.
     const auto& c0 = c;
@@ -370,9 +366,9 @@ TEST(Page3, HalfSizePaperThinsOddYTicks)
         f.s.report.PAGE_SCALE = scale;
         auto c = pageRecorder(Medium::Paper);
         const auto dev = row(3, Medium::Paper, f.s);
-        report::pageSlot(3)->draw(c, dev, f.s);
+        present::pages::pageSlot(3)->draw(c, dev, f.s);
         const double left = scale == 1 ? 230 : 260;
-        EXPECT_EQ(yOfLinesFrom(c, left, left + 3, plat::pal::Black).size(), scale == 1 ? 10u : 4u);
+        EXPECT_EQ(yOfLinesFrom(c, left, left + 3, platform::pal::Black).size(), scale == 1 ? 10u : 4u);
     }
 }
 
@@ -384,7 +380,7 @@ TEST(Page3, MiddleTickAndAxisTitleOfThePreview)
     f.s.report.PRINT_DIFF_X_DIVISIONS = "6";
     f.s.data.DECIMAL_PLACES = 1;
     auto c = pageRecorder(Medium::Preview);
-    report::pageSlot(3)->draw(c, row(3, Medium::Preview, f.s), f.s);
+    present::pages::pageSlot(3)->draw(c, row(3, Medium::Preview, f.s), f.s);
     // (0.5 - 0.2) / 0.6 comes to just under a half in double: 544, not 545.
     EXPECT_TRUE(hasExactLine(c, 544, 355, 544, 351));
     EXPECT_FALSE(hasExactLine(c, 545, 355, 545, 351));
@@ -392,7 +388,7 @@ TEST(Page3, MiddleTickAndAxisTitleOfThePreview)
     EXPECT_EQ(textAt(c, "差(Ｘ1-Ｘ2)"), QPointF(332, 310));
     f.s.graphWindow.PRECISION_MODE = 0;
     auto c2 = pageRecorder(Medium::Paper);
-    report::pageSlot(3)->draw(c2, row(3, Medium::Paper, f.s), f.s);
+    present::pages::pageSlot(3)->draw(c2, row(3, Medium::Paper, f.s), f.s);
     // Bottom label "-50.0" 5 bytes at 10 points: 230 - 50 - 40, mid + 35.
     EXPECT_EQ(textAt(c2, "差(Ｘ－Ｙ)"), QPointF(140, 545));
 }
@@ -409,7 +405,7 @@ TEST(Page3, TitleOnlyDrawsTheTitlesAndWritesNothingOfThePlot)
         vsc[files::VscField::MAIN_DIVISIONS] = "8";
         ASSERT_TRUE(files::writeSettingsFile(f.s.vscPath(), vsc).ok);
         auto c = pageRecorder(m);
-        report::pageSlot(3)->draw(c, row(3, m, f.s), f.s);
+        present::pages::pageSlot(3)->draw(c, row(3, m, f.s), f.s);
         EXPECT_EQ(f.s.graphWindow.DIFF_X_MAX_GUIDE, 7);
         EXPECT_EQ(f.s.stats.PAIR_DIFF.size(), 1u);
         EXPECT_EQ(f.s.settings.MAIN_DIVISIONS, "8");
@@ -432,7 +428,7 @@ TEST(DifferencePages, ReducedPathRewritesFlagsAndAllPairsPathLeavesThem)
         f.s.outliers.GRAPH_OUTLIER_COUNT = 1;
         f.s.outliers.GRAPH_OUTLIER_LIST = {0, 5};
         auto c = pageRecorder(Medium::Preview);
-        report::pageSlot(3)->draw(c, row(3, Medium::Preview, f.s), f.s);
+        present::pages::pageSlot(3)->draw(c, row(3, Medium::Preview, f.s), f.s);
         EXPECT_EQ(f.s.stats.LS_SYX_UNAVAILABLE, !removed);
         EXPECT_EQ(f.s.stats.DEMING_SYX_UNAVAILABLE, !removed);
         EXPECT_EQ(f.s.stats.PAIR_DIFF.size(), removed ? 5u : 6u);
@@ -467,7 +463,7 @@ TEST(DifferencePages, DegenerateDataDrawWithoutThrowing)
                 f.s.data.DECIMAL_PLACES = k.decimals;
                 f.s.graphWindow.DIFF_X_MAX_GUIDE = 3;
                 auto c = pageRecorder(m);
-                const auto draw = report::pageSlot(page)->draw;
+                const auto draw = present::pages::pageSlot(page)->draw;
                 ASSERT_TRUE(draw);
                 EXPECT_NO_THROW(draw(c, row(page, m, f.s), f.s)) << k.what << " page " << page;
                 if (k.pairs.empty() || k.decimals > 4) EXPECT_EQ(f.s.graphWindow.DIFF_X_MAX_GUIDE, 3) << k.what;

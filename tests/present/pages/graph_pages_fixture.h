@@ -26,12 +26,12 @@ namespace graph_pages_testing {
 
 using namespace korvel::testing;
 
-using plat::DrawOp;
-using report::Medium;
+using platform::DrawOp;
+using present::pages::Medium;
 
 // A session as the graph window leaves it: pairs on 0..100, the scale copies
 // of its print button, precision mode, every option of the page on.
-inline korvel::Session session(const std::vector<std::array<double, 2>>& pairs, const std::string& folder)
+inline records::Session session(const std::vector<std::array<double, 2>>& pairs, const std::string& folder)
 {
     return presets::graphWindowPrint(pairs, folder);
 }
@@ -39,18 +39,18 @@ inline korvel::Session session(const std::vector<std::array<double, 2>>& pairs, 
 inline std::vector<std::array<double, 2>> fourPairs() { return {{20, 19}, {40, 40}, {60, 60}, {80, 80}}; }
 
 struct Drawn {
-    plat::RecordingCanvas canvas;
-    explicit Drawn(Medium m) : canvas(korvel::testing::pageRecorder(m, plat::Unit::ThousandthInch))
+    platform::RecordingCanvas canvas;
+    explicit Drawn(Medium m) : canvas(korvel::testing::pageRecorder(m, platform::Unit::ThousandthInch))
     {
         canvas.keepFaceForTurnedText(true);
     }
 };
 
 // Draws one page routine through the page's row of the medium.
-inline std::unique_ptr<Drawn> drawWith(const report::PageRoutine& routine, int page, korvel::Session& s, Medium m)
+inline std::unique_ptr<Drawn> drawWith(const present::pages::PageRoutine& routine, int page, records::Session& s, Medium m)
 {
     auto d = std::make_unique<Drawn>(m);
-    routine(d->canvas, report::pageDevice(page, m, s.report), s);
+    routine(d->canvas, present::pages::pageDevice(page, m, s.report), s);
     return d;
 }
 

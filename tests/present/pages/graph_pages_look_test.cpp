@@ -22,18 +22,18 @@ using korvel::testing::presets::twoHundredDuplicates;
 
 QRgb pixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 
-QImage preview(int page, korvel::Session& s)
+QImage preview(int page, records::Session& s)
 {
     QImage img(1018, 740, QImage::Format_RGB32);
     img.fill(Qt::gray);
     {
-        plat::SurfaceCanvas c(img);
+        platform::SurfaceCanvas c(img);
         c.keepFaceForTurnedText(true);
-        const report::PageDevice row = report::pageDevice(page, report::Medium::Preview, s.report);
+        const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Preview, s.report);
         if (page == 1)
-            report::pageSlot(1)->draw(c, row, s);
+            present::pages::pageSlot(1)->draw(c, row, s);
         else
-            report::pageSlot(6)->draw(c, row, s);
+            present::pages::pageSlot(6)->draw(c, row, s);
         c.flush();
     }
     if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
@@ -55,7 +55,7 @@ TEST(GraphPagesLook, PageOnePreviewPixels)
 {
     korvel::testing::app();
     QTemporaryDir dir;
-    korvel::Session s = twoHundredDuplicates(dir.path().toStdString());
+    records::Session s = twoHundredDuplicates(dir.path().toStdString());
     const QImage img = preview(1, s);
     EXPECT_EQ(pixel(img, 300, 580), 0xFFFFFFu);      // paper inside the sheet
     EXPECT_EQ(pixel(img, 752, 400), 0x000000u);      // the shadow
@@ -79,7 +79,7 @@ TEST(GraphPagesLook, PageSixPreviewPixels)
 {
     korvel::testing::app();
     QTemporaryDir dir;
-    korvel::Session s = twoHundredDuplicates(dir.path().toStdString());
+    records::Session s = twoHundredDuplicates(dir.path().toStdString());
     const QImage img = preview(6, s);
     EXPECT_EQ(pixel(img, 300, 580), 0xFFFFFFu);
     EXPECT_EQ(pixel(img, 540, 220), 0x000000u);  // on the zero line

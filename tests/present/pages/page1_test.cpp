@@ -27,15 +27,15 @@
 #include "graph_pages_fixture.h"
 #include "support/record_writer.h"
 
-using plat::DrawOp;
-using report::Medium;
+using platform::DrawOp;
+using present::pages::Medium;
 
 namespace {
 
 using namespace graph_pages_testing;
 
 // Draws page 1 on a recording canvas of the medium.
-std::unique_ptr<Drawn> draw(korvel::Session& s, Medium m) { return drawWith(report::pageSlot(1)->draw, 1, s, m); }
+std::unique_ptr<Drawn> draw(records::Session& s, Medium m) { return drawWith(present::pages::pageSlot(1)->draw, 1, s, m); }
 
 using Page1 = PageTest;
 
@@ -60,14 +60,14 @@ TEST_F(Page1, DifferenceBoxStandsInTheBandOfItsScale)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.max);
-        korvel::Session s = session(fourPairs(), folder());
+        records::Session s = session(fourPairs(), folder());
         s.report.PRINT_DIFF_X_MAX = k.max;
         auto d = draw(s, k.m);
         const bool paper = k.m == Medium::Paper;
         const double L = paper ? 1700 : 360, R = paper ? 5100 : 530;
         EXPECT_TRUE(hasBox(d->canvas, L, k.T, R, k.B, paper ? 20 : 2));
         EXPECT_TRUE(hasLine(d->canvas, L, k.zero, R, k.zero));
-        const QString low = QString::fromStdString(*num::formatX(0, 1));
+        const QString low = QString::fromStdString(*numeric::formatX(0, 1));
         EXPECT_EQ(textStarting(d->canvas, low) != nullptr, k.endLabels);
         if (k.endLabels) {
             EXPECT_TRUE(textAt(d->canvas, low, k.labelLeft, k.labelY));
@@ -80,7 +80,7 @@ TEST_F(Page1, DifferenceBoxStandsInTheBandOfItsScale)
 
 TEST_F(Page1, DifferenceTicksAndGridStandAtFlooredOffsets)
 {
-    korvel::Session s = session(fourPairs(), folder());
+    records::Session s = session(fourPairs(), folder());
     s.report.PRINT_DIFF_X_MAX = "40";
     s.mainGraph.SCALE_X[3] = 40;
     auto d = draw(s, Medium::Preview);
@@ -88,8 +88,8 @@ TEST_F(Page1, DifferenceTicksAndGridStandAtFlooredOffsets)
         EXPECT_TRUE(hasLine(d->canvas, x, 250, x, 246)) << x;
         EXPECT_TRUE(hasLine(d->canvas, x, 203, x, 207)) << x;
     }
-    auto silverDotted = [](const plat::RecordingCanvas::Entry& e) {
-        return e.op.style == plat::PenStyle::Dotted && e.op.outline == plat::Colour::entry(plat::pal::Silver);
+    auto silverDotted = [](const platform::RecordingCanvas::Entry& e) {
+        return e.op.style == platform::PenStyle::Dotted && e.op.outline == platform::Colour::entry(platform::pal::Silver);
     };
     for (double y : {194.0, 183.0, 172.0, 217.0, 228.0, 239.0}) {
         EXPECT_TRUE(hasLine(d->canvas, 360, y, 363, y)) << y;
@@ -112,14 +112,14 @@ TEST_F(Page1, DifferenceTicksAndGridStandAtFlooredOffsets)
     s.report.PRINT_DIFF_Y_DIVISIONS = "4";
     s.report.PRINT_DIFF_Y_STEP = "5";
     d = draw(s, Medium::Paper);
-    auto width10 = [](const plat::RecordingCanvas::Entry& e) { return e.op.width == 10; };
+    auto width10 = [](const platform::RecordingCanvas::Entry& e) { return e.op.width == 10; };
     EXPECT_TRUE(hasLine(d->canvas, 1700 + 850, 5000, 1700 + 850, 4950, width10));
     EXPECT_TRUE(hasLine(d->canvas, 1700, 4100 - 225, 1750, 4100 - 225, width10));
 }
 
 TEST_F(Page1, PrecisionBlockRowsMarksAndVerdict)
 {
-    korvel::Session s = session({{20, 20.1}, {40, 39.9}}, folder());
+    records::Session s = session({{20, 20.1}, {40, 39.9}}, folder());
     auto d = draw(s, Medium::Preview);
     // d = -0.1, 0.1: m 0.1, S 0.01, V 0.005, sigma 0.0707.
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("差の絶対値の平均値：0.1"), 560, 160));
@@ -141,7 +141,7 @@ TEST_F(Page1, PrecisionBlockRowsMarksAndVerdict)
         std::optional<int> colour;  // none: no verdict
     };
     const Case cases[] = {
-        {"0.0708", 1, plat::pal::Blue}, {"0.0707", 1, plat::pal::Red}, {"-1", 1, plat::pal::Red},
+        {"0.0708", 1, platform::pal::Blue}, {"0.0707", 1, platform::pal::Red}, {"-1", 1, platform::pal::Red},
         {"0", 1, std::nullopt},         {"", 1, std::nullopt},          {"0.0708", 0, std::nullopt},
     };
     for (const Case& k : cases) {
@@ -156,9 +156,9 @@ TEST_F(Page1, PrecisionBlockRowsMarksAndVerdict)
                 EXPECT_FALSE(good || bad);
                 continue;
             }
-            const auto* verdict = *k.colour == plat::pal::Blue ? good : bad;
+            const auto* verdict = *k.colour == platform::pal::Blue ? good : bad;
             ASSERT_TRUE(verdict);
-            EXPECT_EQ(verdict->state.textColour, plat::Colour::entry(*k.colour));
+            EXPECT_EQ(verdict->state.textColour, platform::Colour::entry(*k.colour));
             EXPECT_EQ(verdict->op.font.size, 10);
         }
     }
@@ -167,11 +167,11 @@ TEST_F(Page1, PrecisionBlockRowsMarksAndVerdict)
 TEST_F(Page1, OutliersAreCountedAndMarkedRedWithTheirLegend)
 {
     // Differences 1, 0, 0, 0: m4 0.25, pair 1 at |d| = 1 = 4 m4.
-    korvel::Session s = session(fourPairs(), folder());
-    auto countRed = [](const plat::RecordingCanvas& c) {
+    records::Session s = session(fourPairs(), folder());
+    auto countRed = [](const platform::RecordingCanvas& c) {
         int n = 0;
         for (const auto& e : c.of(DrawOp::Kind::FillCircle))
-            if (e.op.fill == plat::Colour::entry(plat::pal::Red))
+            if (e.op.fill == platform::Colour::entry(platform::pal::Red))
                 ++n;
         return n;
     };
@@ -185,19 +185,19 @@ TEST_F(Page1, OutliersAreCountedAndMarkedRedWithTheirLegend)
 
     struct Case {
         const char* what;
-        std::function<void(korvel::Session&)> set;
+        std::function<void(records::Session&)> set;
         int red;
         bool legend;
     };
     const Case cases[] = {
-        {"mode off", [](korvel::Session& x) { x.graphWindow.PRECISION_MODE = 0; }, 0, false},
-        {"marking off", [](korvel::Session& x) { x.report.MARK_OUTLIERS = 0; }, 0, false},
-        {"removed", [](korvel::Session& x) { x.outliers.GRAPH_OUTLIERS_REMOVED = true; }, 0, false},
-        {"no marker", [](korvel::Session& x) { x.report.POINT_MARKER = 7; }, 1, true},
+        {"mode off", [](records::Session& x) { x.graphWindow.PRECISION_MODE = 0; }, 0, false},
+        {"marking off", [](records::Session& x) { x.report.MARK_OUTLIERS = 0; }, 0, false},
+        {"removed", [](records::Session& x) { x.outliers.GRAPH_OUTLIERS_REMOVED = true; }, 0, false},
+        {"no marker", [](records::Session& x) { x.report.POINT_MARKER = 7; }, 1, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        korvel::Session t = session(fourPairs(), folder());
+        records::Session t = session(fourPairs(), folder());
         k.set(t);
         d = draw(t, Medium::Preview);
         EXPECT_EQ(t.outliers.GRAPH_OUTLIERS_FOUND, 1);
@@ -209,9 +209,9 @@ TEST_F(Page1, OutliersAreCountedAndMarkedRedWithTheirLegend)
 TEST_F(Page1, PaperSkipsPointsOutsideAndThePreviewClipsThem)
 {
     // Pair 2's mean lies on the left edge of the difference box.
-    korvel::Session s = session({{-0.5, 0.5}, {40, 40}, {60, 60}}, folder());
+    records::Session s = session({{-0.5, 0.5}, {40, 40}, {60, 60}}, folder());
     s.graphWindow.PRECISION_MODE = 0;
-    auto discsAt = [](const plat::RecordingCanvas& c, double y) {
+    auto discsAt = [](const platform::RecordingCanvas& c, double y) {
         int n = 0;
         for (const auto& e : c.of(DrawOp::Kind::FillCircle))
             if (e.op.p1.y() == y)
@@ -231,7 +231,7 @@ TEST_F(Page1, PaperSkipsPointsOutsideAndThePreviewClipsThem)
 
 TEST_F(Page1, ScatterNumbersTitlesStatisticsAndLegends)
 {
-    korvel::Session s = session(fourPairs(), folder());
+    records::Session s = session(fourPairs(), folder());
     auto d = draw(s, Medium::Paper);
     // X numbers turned in a 20-character field, at (L + k W/N - 70, B + 1450).
     for (int k = 0; k <= 4; ++k) {
@@ -262,7 +262,7 @@ TEST_F(Page1, ScatterNumbersTitlesStatisticsAndLegends)
     // Line legend and ellipse legend.
     EXPECT_TRUE(hasLine(d->canvas, 5400, 8350, 5900, 8350, [](const auto& e) { return e.op.width == 10; }));
     EXPECT_TRUE(hasLine(d->canvas, 5400, 8510, 5900, 8510,
-                        [](const auto& e) { return e.op.style == plat::PenStyle::Dashed; }));
+                        [](const auto& e) { return e.op.style == platform::PenStyle::Dashed; }));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral(" 直線回帰式"), 5900, 8280));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral(" 直線関係式"), 5900, 8440));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral(" ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"), 5900, 8610));
@@ -271,7 +271,7 @@ TEST_F(Page1, ScatterNumbersTitlesStatisticsAndLegends)
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("Syx'＝ 2.5000 (λ=1.5)"), 560, 265 + 6 * 16));
     EXPECT_TRUE(hasLine(d->canvas, 560, 400, 610, 400));
     EXPECT_TRUE(hasLine(d->canvas, 560, 416, 610, 416,
-                        [](const auto& e) { return e.op.style == plat::PenStyle::Dotted; }));
+                        [](const auto& e) { return e.op.style == platform::PenStyle::Dotted; }));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral(" ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"), 610, 426));
     // Y number at (L - 82, y - 6), X numbers turned at (x - 6, B + 125).
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("     75.0"), 278, 301.5));
@@ -288,7 +288,7 @@ TEST_F(Page1, CorrelationLabelsAsStoredOrOfTheKeptPairs)
     // Five pairs with two rank swaps (r 0.8470, rs 0.8, neither significant)
     // and a sixth far off.
     const std::vector<std::array<double, 2>> pairs{{10, 19}, {20, 11}, {30, 39}, {40, 32}, {50, 51}, {60, 5}};
-    korvel::Session s = session(pairs, folder());
+    records::Session s = session(pairs, folder());
     korvel::testing::calcRun(s).PEARSON_SIGNIF_SHORT = "(p<0.001)";
     korvel::testing::calcRun(s).SPEARMAN_SIGNIF_SHORT = "(p<0.01)";
     auto lineOf = [](const Drawn& d, const char* start) {
@@ -312,14 +312,14 @@ TEST_F(Page1, CorrelationLabelsAsStoredOrOfTheKeptPairs)
 
 TEST_F(Page1, ScatterLinesEllipseAndGridFollowTheRows)
 {
-    korvel::Session s = session(fourPairs(), folder());
+    records::Session s = session(fourPairs(), folder());
     korvel::testing::calcRun(s).LS_SLOPE = 2;
     korvel::testing::calcRun(s).LS_INTERCEPT = 0;
     auto d = draw(s, Medium::Paper);
     // b = 2 on 0..100: the right end moves to the top at X 50.
     EXPECT_TRUE(hasLine(d->canvas, 1700, 8700, 3400, 5300, [](const auto& e) { return e.op.width == 10; }));
     // Grid lines at the floored divisions, columns then rows.
-    auto grid = [](const plat::RecordingCanvas::Entry& e) { return e.op.style == plat::PenStyle::Dotted; };
+    auto grid = [](const platform::RecordingCanvas::Entry& e) { return e.op.style == platform::PenStyle::Dotted; };
     for (double x : {2550.0, 3400.0, 4250.0})
         EXPECT_TRUE(hasLine(d->canvas, x, 5300, x, 8700, grid)) << x;
     for (double y : {7850.0, 7000.0, 6150.0})
@@ -338,12 +338,12 @@ TEST_F(Page1, ScatterLinesEllipseAndGridFollowTheRows)
     // Preview grid: 57 dots on each of the 3 rows and 3 columns; 4 ticks per axis.
     int dots = 0;
     for (const auto& e : d->canvas.of(DrawOp::Kind::Point))
-        if (e.op.outline == plat::Colour::entry(plat::pal::Gray))
+        if (e.op.outline == platform::Colour::entry(platform::pal::Gray))
             ++dots;
     EXPECT_EQ(dots, 6 * 57);
     int teal = 0;
     for (const auto& e : d->canvas.of(DrawOp::Kind::Line))
-        if (e.op.outline == plat::Colour::entry(plat::pal::Teal))
+        if (e.op.outline == platform::Colour::entry(platform::pal::Teal))
             ++teal;
     EXPECT_EQ(teal, 128 + 0);
     for (double x : {402.5, 445.0, 487.5, 530.0})
@@ -352,7 +352,7 @@ TEST_F(Page1, ScatterLinesEllipseAndGridFollowTheRows)
 
 TEST_F(Page1, TitleLinesAndFileName)
 {
-    korvel::Session s = session(fourPairs(), folder());
+    records::Session s = session(fourPairs(), folder());
     files::TitleFields t{};
     t[12] = "FIRST TITLE   ";
     t[13] = "  SECOND";
@@ -373,8 +373,8 @@ TEST_F(Page1, TitleLinesAndFileName)
 
 TEST_F(Page1, PreviewAndPaperAgree)
 {
-    korvel::Session a = session(fourPairs(), folder());
-    korvel::Session b = session(fourPairs(), folder());
+    records::Session a = session(fourPairs(), folder());
+    records::Session b = session(fourPairs(), folder());
     a.outliers.GRAPH_OUTLIERS_REMOVED = b.outliers.GRAPH_OUTLIERS_REMOVED = true;
     a.outliers.GRAPH_OUTLIER_LIST = b.outliers.GRAPH_OUTLIER_LIST = {0, 4};
     a.outliers.GRAPH_OUTLIER_COUNT = b.outliers.GRAPH_OUTLIER_COUNT = 1;
@@ -401,31 +401,31 @@ TEST_F(Page1, DegenerateInputsDrawWhatTheyCan)
 {
     struct Case {
         const char* what;
-        std::function<void(korvel::Session&)> set;
+        std::function<void(records::Session&)> set;
     };
     const Case cases[] = {
-        {"step 0", [](korvel::Session& s) { s.report.PRINT_DIFF_Y_STEP = "0"; s.report.PRINT_RESID_Y_STEP = "0"; }},
-        {"X range 0", [](korvel::Session& s) { s.report.PRINT_DIFF_X_MAX = "0"; s.graphWindow.RESID_X_MAX = 0; }},
-        {"divisions empty", [](korvel::Session& s) { s.report.PRINT_DIFF_X_DIVISIONS = ""; s.report.PRINT_DIFF_Y_DIVISIONS = ""; }},
-        {"divisions 5", [](korvel::Session& s) { s.report.PRINT_DIFF_Y_DIVISIONS = "5"; s.report.PRINT_RESID_Y_DIVISIONS = "5"; }},
-        {"no pairs", [](korvel::Session& s) { s.data.PAIR_COUNT = 0; }},
-        {"limit -1", [](korvel::Session& s) { s.report.PRINT_PRECISION_LIMIT = "-1"; }},
-        {"decimals 5", [](korvel::Session& s) { s.data.DECIMAL_PLACES = 5; }},
-        {"scale empty", [](korvel::Session& s) { s.mainGraph.SCALE_X = {}; s.mainGraph.SCALE_Y = {}; s.mainGraph.AXIS_DIVISIONS = 0; }},
-        {"huge step", [](korvel::Session& s) { s.report.PRINT_DIFF_Y_STEP = "1E300"; }},
-        {"kept X all equal", [](korvel::Session& s) {
+        {"step 0", [](records::Session& s) { s.report.PRINT_DIFF_Y_STEP = "0"; s.report.PRINT_RESID_Y_STEP = "0"; }},
+        {"X range 0", [](records::Session& s) { s.report.PRINT_DIFF_X_MAX = "0"; s.graphWindow.RESID_X_MAX = 0; }},
+        {"divisions empty", [](records::Session& s) { s.report.PRINT_DIFF_X_DIVISIONS = ""; s.report.PRINT_DIFF_Y_DIVISIONS = ""; }},
+        {"divisions 5", [](records::Session& s) { s.report.PRINT_DIFF_Y_DIVISIONS = "5"; s.report.PRINT_RESID_Y_DIVISIONS = "5"; }},
+        {"no pairs", [](records::Session& s) { s.data.PAIR_COUNT = 0; }},
+        {"limit -1", [](records::Session& s) { s.report.PRINT_PRECISION_LIMIT = "-1"; }},
+        {"decimals 5", [](records::Session& s) { s.data.DECIMAL_PLACES = 5; }},
+        {"scale empty", [](records::Session& s) { s.mainGraph.SCALE_X = {}; s.mainGraph.SCALE_Y = {}; s.mainGraph.AXIS_DIVISIONS = 0; }},
+        {"huge step", [](records::Session& s) { s.report.PRINT_DIFF_Y_STEP = "1E300"; }},
+        {"kept X all equal", [](records::Session& s) {
              s.data.PAIR_TABLE = {{0, 0}, {5, 1}, {5, 2}, {5, 3}, {9, 9}};
              s.data.PAIR_COUNT = 4;
              s.outliers.GRAPH_OUTLIERS_REMOVED = true;
              s.outliers.GRAPH_OUTLIER_LIST = {0, 4};
              s.outliers.GRAPH_OUTLIER_COUNT = 1;
          }},
-        {"overflowing texts", [](korvel::Session& s) { s.report.PRINT_DIFF_X_MIN = "1E999"; s.mainGraph.X_MIN_TEXT = "9E999"; }},
+        {"overflowing texts", [](records::Session& s) { s.report.PRINT_DIFF_X_MIN = "1E999"; s.mainGraph.X_MIN_TEXT = "9E999"; }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         for (Medium m : {Medium::Preview, Medium::Paper}) {
-            korvel::Session s = session(fourPairs(), folder());
+            records::Session s = session(fourPairs(), folder());
             k.set(s);
             std::unique_ptr<Drawn> d;
             ASSERT_NO_THROW(d = draw(s, m));
@@ -442,11 +442,11 @@ TEST_F(Page1, SlotOnePrintsThePageToPdf)
 {
     const std::string pdf = dir.filePath("page1.pdf").toStdString();
     harness.printToPdf(pdf);
-    korvel::Session s = session(fourPairs(), folder());
-    const report::PageSpec* slot = report::pageSlot(1);
+    records::Session s = session(fourPairs(), folder());
+    const present::pages::PageSpec* slot = present::pages::pageSlot(1);
     ASSERT_TRUE(slot && slot->draw);
-    const report::PageDevice row = report::pageDevice(1, Medium::Paper, s.report);
-    EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) { slot->draw(c, row, s); }));
+    const present::pages::PageDevice row = present::pages::pageDevice(1, Medium::Paper, s.report);
+    EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row), [&](platform::Canvas& c) { slot->draw(c, row, s); }));
     ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
     korvel::testing::keepFileForLooking(QString::fromStdString(pdf), QStringLiteral("page1.pdf"));
     const QString text = korvel::testing::pdfText(pdf);

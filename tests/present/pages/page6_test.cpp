@@ -26,15 +26,15 @@
 #include "support/look.h"
 #include "graph_pages_fixture.h"
 
-using plat::DrawOp;
-using report::Medium;
+using platform::DrawOp;
+using present::pages::Medium;
 
 namespace {
 
 using namespace graph_pages_testing;
 
 // Draws page 6 on a recording canvas of the medium.
-std::unique_ptr<Drawn> draw(korvel::Session& s, Medium m) { return drawWith(report::pageSlot(6)->draw, 6, s, m); }
+std::unique_ptr<Drawn> draw(records::Session& s, Medium m) { return drawWith(present::pages::pageSlot(6)->draw, 6, s, m); }
 
 using Page6 = PageTest;
 
@@ -62,7 +62,7 @@ TEST_F(Page6, BoxesFollowOrientationScaleAndTheRangeTest)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << int(k.m) << " " << k.orientation << " " << k.scale << " " << k.same);
-        korvel::Session s = session(fourPairs(), folder());
+        records::Session s = session(fourPairs(), folder());
         s.report.ORIENTATION = k.orientation;
         s.report.PAGE_SCALE = k.scale;
         if (!k.same)
@@ -79,7 +79,7 @@ TEST_F(Page6, BoxesFollowOrientationScaleAndTheRangeTest)
 // initial pen: width 0, the thinnest line (page 1 draws its own at width 1).
 TEST_F(Page6, PaperEllipseIsDrawnWithTheThinnestPen)
 {
-    korvel::Session s = session(fourPairs(), folder());
+    records::Session s = session(fourPairs(), folder());
     auto d = draw(s, Medium::Paper);
     const auto& entries = d->canvas.entries();
     ASSERT_GE(entries.size(), 1281u);
@@ -88,16 +88,16 @@ TEST_F(Page6, PaperEllipseIsDrawnWithTheThinnestPen)
         const auto& e = entries[i];
         ASSERT_TRUE(e.op.kind == (i == 0 ? DrawOp::Kind::Point : DrawOp::Kind::Line)) << i;
         EXPECT_EQ(e.op.width, 0) << i;
-        EXPECT_TRUE(e.op.outline == plat::Colour::entry(plat::pal::Black) ||
-                    e.op.outline == plat::Colour::entry(plat::pal::White)) << i;
+        EXPECT_TRUE(e.op.outline == platform::Colour::entry(platform::pal::Black) ||
+                    e.op.outline == platform::Colour::entry(platform::pal::White)) << i;
     }
-    const auto page1 = drawWith(report::pageSlot(1)->draw, 1, s, Medium::Paper);
+    const auto page1 = drawWith(present::pages::pageSlot(1)->draw, 1, s, Medium::Paper);
     EXPECT_EQ(page1->canvas.entries().front().op.width, 1);
 }
 
 TEST_F(Page6, DifferencePanelMarksLabelsAndTitles)
 {
-    korvel::Session s = session(fourPairs(), folder());
+    records::Session s = session(fourPairs(), folder());
     auto d = draw(s, Medium::Preview);
     // 0..100 in 4 divisions on 460..620 x 185..255.
     for (double x : {500.0, 540.0, 580.0}) {
@@ -132,7 +132,7 @@ TEST_F(Page6, DifferencePanelMarksLabelsAndTitles)
 
 TEST_F(Page6, ScatterLabelsClosingBlockAndTitleLines)
 {
-    korvel::Session s = session(fourPairs(), folder());
+    records::Session s = session(fourPairs(), folder());
     s.mainGraph.X_MAX_TEXT = "100";
     s.mainGraph.Y_AXIS_TITLE = "YTITLE";
     s.mainGraph.X_AXIS_TITLE = "XTITLE";
@@ -152,7 +152,7 @@ TEST_F(Page6, ScatterLabelsClosingBlockAndTitleLines)
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("     75.0"), 378, 301.5));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("YTITLE"), 390, 363));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("XTITLE"), 522, 459));
-    EXPECT_TRUE(hasLine(d->canvas, 530, 481, 570, 481, [](const auto& e) { return e.op.style == plat::PenStyle::Dotted; }));
+    EXPECT_TRUE(hasLine(d->canvas, 530, 481, 570, 481, [](const auto& e) { return e.op.style == platform::PenStyle::Dotted; }));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral(" 直線関係式"), 580, 475));
     EXPECT_FALSE(textStarting(d->canvas, QStringLiteral(" 直線回帰式")));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("ABCDEFGH"), 478, 499));
@@ -164,7 +164,7 @@ TEST_F(Page6, ScatterLabelsClosingBlockAndTitleLines)
     ASSERT_TRUE(files::writeTitleFile(s.hdiPath(), t).ok);
     d = draw(s, Medium::Paper);
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("XTITLE"), 4460, 8875));
-    EXPECT_TRUE(hasLine(d->canvas, 5420, 9155, 5910, 9155, [](const auto& e) { return e.op.style == plat::PenStyle::Dashed; }));
+    EXPECT_TRUE(hasLine(d->canvas, 5420, 9155, 5910, 9155, [](const auto& e) { return e.op.style == platform::PenStyle::Dashed; }));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral(" 直線関係式"), 5900, 9085));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("ABCDEFGHIJKLMNOPQR"), 3450, 9315));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("SECOND"), 3450, 9315 + 220));  // size 18: 220 below
@@ -181,7 +181,7 @@ TEST_F(Page6, ScatterLabelsClosingBlockAndTitleLines)
 
 TEST_F(Page6, TitleOnlyDrawsTheFrameNameAndTitleLines)
 {
-    korvel::Session s = session(fourPairs(), folder());
+    records::Session s = session(fourPairs(), folder());
     s.report.TITLE_ONLY = 1;
     files::TitleFields t{};
     t[0] = "ONLY";
@@ -201,7 +201,7 @@ TEST_F(Page6, TitleOnlyDrawsTheFrameNameAndTitleLines)
 
 TEST_F(Page6, WritesOfPreviewAndPaper)
 {
-    korvel::Session s = session(fourPairs(), folder());
+    records::Session s = session(fourPairs(), folder());
     s.outliers.GRAPH_OUTLIERS_REMOVED = true;
     s.outliers.GRAPH_OUTLIER_LIST = {0, 1};
     s.outliers.GRAPH_OUTLIER_COUNT = 1;
@@ -221,22 +221,22 @@ TEST_F(Page6, DegenerateInputsDrawWhatTheyCan)
 {
     struct Case {
         const char* what;
-        std::function<void(korvel::Session&)> set;
+        std::function<void(records::Session&)> set;
     };
     const Case cases[] = {
-        {"no pairs", [](korvel::Session& s) { s.data.PAIR_COUNT = 0; }},
-        {"one pair", [](korvel::Session& s) { s.data.PAIR_COUNT = 1; }},
-        {"difference range 0", [](korvel::Session& s) { s.report.PRINT_DIFF_X_MAX = "0.0"; }},
-        {"divisions empty", [](korvel::Session& s) { s.report.PRINT_DIFF_Y_DIVISIONS = ""; s.report.PRINT_DIFF_X_DIVISIONS = "0"; }},
-        {"step empty", [](korvel::Session& s) { s.report.PRINT_DIFF_Y_STEP = ""; }},
-        {"residual range 0", [](korvel::Session& s) { s.graphWindow.RESID_X_MAX = 0; }},
-        {"residual sd 0", [](korvel::Session& s) { s.stats.RESIDUAL_SD = 0; }},
-        {"scale empty", [](korvel::Session& s) { s.mainGraph.SCALE_X = {}; }},
-        {"text span 0", [](korvel::Session& s) { s.mainGraph.X_MAX_TEXT = "0.0"; }},
-        {"decimals 5", [](korvel::Session& s) { s.data.DECIMAL_PLACES = 5; }},
-        {"huge step", [](korvel::Session& s) { s.report.PRINT_DIFF_Y_STEP = "1E300"; }},
-        {"marker 7", [](korvel::Session& s) { s.report.POINT_MARKER = 7; }},
-        {"kept Sxy 0", [](korvel::Session& s) {
+        {"no pairs", [](records::Session& s) { s.data.PAIR_COUNT = 0; }},
+        {"one pair", [](records::Session& s) { s.data.PAIR_COUNT = 1; }},
+        {"difference range 0", [](records::Session& s) { s.report.PRINT_DIFF_X_MAX = "0.0"; }},
+        {"divisions empty", [](records::Session& s) { s.report.PRINT_DIFF_Y_DIVISIONS = ""; s.report.PRINT_DIFF_X_DIVISIONS = "0"; }},
+        {"step empty", [](records::Session& s) { s.report.PRINT_DIFF_Y_STEP = ""; }},
+        {"residual range 0", [](records::Session& s) { s.graphWindow.RESID_X_MAX = 0; }},
+        {"residual sd 0", [](records::Session& s) { s.stats.RESIDUAL_SD = 0; }},
+        {"scale empty", [](records::Session& s) { s.mainGraph.SCALE_X = {}; }},
+        {"text span 0", [](records::Session& s) { s.mainGraph.X_MAX_TEXT = "0.0"; }},
+        {"decimals 5", [](records::Session& s) { s.data.DECIMAL_PLACES = 5; }},
+        {"huge step", [](records::Session& s) { s.report.PRINT_DIFF_Y_STEP = "1E300"; }},
+        {"marker 7", [](records::Session& s) { s.report.POINT_MARKER = 7; }},
+        {"kept Sxy 0", [](records::Session& s) {
              s.data.PAIR_TABLE = {{0, 0}, {1, 1}, {2, 3}, {3, 1}, {9, 9}};
              s.outliers.GRAPH_OUTLIERS_REMOVED = true;
              s.outliers.GRAPH_OUTLIER_LIST = {0, 4};
@@ -246,7 +246,7 @@ TEST_F(Page6, DegenerateInputsDrawWhatTheyCan)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         for (Medium m : {Medium::Preview, Medium::Paper}) {
-            korvel::Session s = session(fourPairs(), folder());
+            records::Session s = session(fourPairs(), folder());
             k.set(s);
             std::unique_ptr<Drawn> d;
             ASSERT_NO_THROW(d = draw(s, m));
@@ -262,15 +262,15 @@ TEST_F(Page6, SlotSixPrintsThePageToPdf)
 {
     const std::string pdf = dir.filePath("page6.pdf").toStdString();
     harness.printToPdf(pdf);
-    korvel::Session s = session(fourPairs(), folder());
+    records::Session s = session(fourPairs(), folder());
     files::TitleFields t{};
     t[0] = "PAGESIX";
     t[2] = "14";
     ASSERT_TRUE(files::writeTitleFile(s.hdiPath(), t).ok);
-    const report::PageSpec* slot = report::pageSlot(6);
+    const present::pages::PageSpec* slot = present::pages::pageSlot(6);
     ASSERT_TRUE(slot && slot->draw);
-    const report::PageDevice row = report::pageDevice(6, Medium::Paper, s.report);
-    EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) { slot->draw(c, row, s); }));
+    const present::pages::PageDevice row = present::pages::pageDevice(6, Medium::Paper, s.report);
+    EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row), [&](platform::Canvas& c) { slot->draw(c, row, s); }));
     ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
     korvel::testing::keepFileForLooking(QString::fromStdString(pdf), QStringLiteral("page6.pdf"));
     const QString text = korvel::testing::pdfText(pdf);

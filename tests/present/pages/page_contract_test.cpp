@@ -36,12 +36,12 @@ std::vector<Fixture> fixtures()
     };
 }
 
-korvel::Session session(const Fixture& f, const QTemporaryDir& dir)
+records::Session session(const Fixture& f, const QTemporaryDir& dir)
 {
     return korvel::testing::presets::everyPage(f.pairs, dir.filePath("CONTRACT").toStdString());
 }
 
-bool finite(const plat::RecordingCanvas& c)
+bool finite(const platform::RecordingCanvas& c)
 {
     for (const auto& e : c.entries()) {
         for (double v : {e.op.p1.x(), e.op.p1.y(), e.op.p2.x(), e.op.p2.y(), e.op.radius, e.op.width,
@@ -53,14 +53,13 @@ bool finite(const plat::RecordingCanvas& c)
     return true;
 }
 
-
 // Sessions no window would leave behind: nothing at all, one pair with every
 // option on and empty copies, and one with overflowing texts.
-std::vector<std::function<void(korvel::Session&)>> oddSessions()
+std::vector<std::function<void(records::Session&)>> oddSessions()
 {
     return {
-        [](korvel::Session&) {},
-        [](korvel::Session& s) {
+        [](records::Session&) {},
+        [](records::Session& s) {
             s.data.PAIR_COUNT = 1;
             s.data.PAIR_TABLE.push_back({1, 1});
             s.data.X_TEXT.push_back("1");
@@ -71,7 +70,7 @@ std::vector<std::function<void(korvel::Session&)>> oddSessions()
             s.graphWindow.PRECISION_MODE = 1;
             s.mainGraph.AXIS_DIVISIONS = 4;
         },
-        [](korvel::Session& s) {
+        [](records::Session& s) {
             s.data.PAIR_COUNT = 3;
             for (int i = 1; i <= 3; ++i) {
                 s.data.PAIR_TABLE.push_back({double(i), double(i * i)});
@@ -100,33 +99,33 @@ TEST(PageContract, EveryPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
     korvel::testing::app();
     QTemporaryDir dir;
     struct Row {
-        report::Medium medium;
+        present::pages::Medium medium;
         int orientation, scale;
     };
-    const std::vector<Row> rows = {{report::Medium::Preview, 1, 1}, {report::Medium::Preview, 2, 1},
-                                   {report::Medium::Preview, 1, 2}, {report::Medium::Preview, 2, 2},
-                                   {report::Medium::Paper, 2, 1}};
-    ASSERT_EQ(report::pageSlots().size(), 11u);
-    for (const report::PageSpec& slot : report::pageSlots()) {
+    const std::vector<Row> rows = {{present::pages::Medium::Preview, 1, 1}, {present::pages::Medium::Preview, 2, 1},
+                                   {present::pages::Medium::Preview, 1, 2}, {present::pages::Medium::Preview, 2, 2},
+                                   {present::pages::Medium::Paper, 2, 1}};
+    ASSERT_EQ(present::pages::pageSlots().size(), 11u);
+    for (const present::pages::PageSpec& slot : present::pages::pageSlots()) {
         ASSERT_TRUE(slot.draw) << "page " << slot.page;
         for (const Fixture& f : fixtures())
             for (const Row& r : rows) {
                 SCOPED_TRACE(std::string(slot.previewName) + " / " + f.name + " / " +
-                             (r.medium == report::Medium::Preview ? "preview " : "paper ") +
+                             (r.medium == present::pages::Medium::Preview ? "preview " : "paper ") +
                              std::to_string(r.orientation) + "x" + std::to_string(r.scale));
-                korvel::Session s = session(f, dir);
+                records::Session s = session(f, dir);
                 s.report.PAGE_NO = slot.page;
                 s.report.ORIENTATION = r.orientation;
                 s.report.PAGE_SCALE = r.scale;
-                const korvel::ReportOptions before = s.report;
-                const report::PageDevice row = report::pageDevice(slot.page, r.medium, s.report);
-                plat::RecordingCanvas c(QSizeF(1100, 800), r.medium == report::Medium::Preview
-                                                               ? plat::Unit::Pixel
+                const records::ReportOptions before = s.report;
+                const present::pages::PageDevice row = present::pages::pageDevice(slot.page, r.medium, s.report);
+                platform::RecordingCanvas c(QSizeF(1100, 800), r.medium == present::pages::Medium::Preview
+                                                               ? platform::Unit::Pixel
                                                                : row.unit);
                 ASSERT_NO_THROW(slot.draw(c, row, s));
                 EXPECT_TRUE(finite(c));
-                korvel::ReportOptions after = s.report;
-                if (r.medium == report::Medium::Preview) {
+                records::ReportOptions after = s.report;
+                if (r.medium == present::pages::Medium::Preview) {
                     after.PAGE_FRAME_LEFT = before.PAGE_FRAME_LEFT, after.PAGE_FRAME_RIGHT = before.PAGE_FRAME_RIGHT;
                     after.PAGE_FRAME_TOP = before.PAGE_FRAME_TOP, after.PAGE_FRAME_BOTTOM = before.PAGE_FRAME_BOTTOM;
                 }
@@ -141,28 +140,28 @@ TEST(PageContract, EveryMainReportPageDrawsOddOptionTextsOnBothRows)
     QTemporaryDir dir;
     // The pages of the main report (1-6); the accuracy pages read their own
     // option texts.
-    for (const report::PageSpec& slot : report::pageSlots()) {
+    for (const present::pages::PageSpec& slot : present::pages::pageSlots()) {
         if (slot.page > 6) continue;
         ASSERT_TRUE(slot.draw) << "page " << slot.page;
         for (const auto& set : oddSessions()) {
-            for (report::Medium m : {report::Medium::Preview, report::Medium::Paper}) {
+            for (present::pages::Medium m : {present::pages::Medium::Preview, present::pages::Medium::Paper}) {
                 SCOPED_TRACE(testing::Message() << "page " << slot.page << " medium " << int(m));
-                korvel::Session s;
+                records::Session s;
                 s.app.CURRENT_FOLDER = dir.path().toStdString();
                 set(s);
                 s.report.PAGE_NO = slot.page;
-                const korvel::ReportOptions before = s.report;
-                const report::PageDevice row = report::pageDevice(slot.page, m, s.report);
-                plat::RecordingCanvas c(m == report::Medium::Preview ? QSizeF(1018, 740) : QSizeF(8267, 11692),
+                const records::ReportOptions before = s.report;
+                const present::pages::PageDevice row = present::pages::pageDevice(slot.page, m, s.report);
+                platform::RecordingCanvas c(m == present::pages::Medium::Preview ? QSizeF(1018, 740) : QSizeF(8267, 11692),
                                         row.unit);
                 ASSERT_NO_THROW(slot.draw(c, row, s));
-                korvel::ReportOptions after = s.report;
+                records::ReportOptions after = s.report;
                 after.PAGE_FRAME_LEFT = before.PAGE_FRAME_LEFT;
                 after.PAGE_FRAME_RIGHT = before.PAGE_FRAME_RIGHT;
                 after.PAGE_FRAME_TOP = before.PAGE_FRAME_TOP;
                 after.PAGE_FRAME_BOTTOM = before.PAGE_FRAME_BOTTOM;
                 EXPECT_EQ(after, before);
-                if (m == report::Medium::Paper)
+                if (m == present::pages::Medium::Paper)
                     EXPECT_EQ(s.report.PAGE_FRAME_RIGHT, before.PAGE_FRAME_RIGHT);
                 for (const auto& e : c.entries()) {
                     ASSERT_TRUE(std::isfinite(e.op.p1.x()) && std::isfinite(e.op.p1.y()));

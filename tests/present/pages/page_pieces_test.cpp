@@ -15,15 +15,18 @@
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
 
-using plat::DrawOp;
-using report::Medium;
+using present::pages::PageDevice;
+using records::ReportOptions;
+
+using platform::DrawOp;
+using present::pages::Medium;
 
 namespace {
 
 // Texts are measured with real fonts: one application for the executable.
-korvel::ReportOptions options(int orientation, int scale)
+records::ReportOptions options(int orientation, int scale)
 {
-    korvel::ReportOptions o;
+    records::ReportOptions o;
     o.ORIENTATION = orientation;
     o.PAGE_SCALE = scale;
     return o;
@@ -33,8 +36,8 @@ korvel::ReportOptions options(int orientation, int scale)
 
 TEST(ReportOptions, StartsAllZeroAndEmpty)
 {
-    const korvel::ReportOptions o;
-    korvel::ReportOptions zero;
+    const records::ReportOptions o;
+    records::ReportOptions zero;
     zero.PAGE_NO = 0;
     EXPECT_EQ(o, zero);
     EXPECT_EQ(o.PAGE_NO, 0);
@@ -48,14 +51,14 @@ TEST(PageDevice, RowsFollowPageAndOptions)
         int page;
         Medium m;
         int orientation, scale;
-        plat::Unit unit;
+        platform::Unit unit;
         int wantOrientation, wantScale;
         QRectF sheet;
         QPointF fileAt;
     };
     const QRectF portrait(QPointF(270, 25), QPointF(750, 600));
     const QRectF landscape(QPointF(90, 45), QPointF(905, 580));
-    using U = plat::Unit;
+    using U = platform::Unit;
     const Case cases[] = {
         {1, Medium::Preview, 2, 2, U::Pixel, 1, 1, portrait, {280, 30}},      // page 1 reads neither
         {3, Medium::Preview, 2, 2, U::Pixel, 2, 2, landscape, {100, 50}},
@@ -75,66 +78,66 @@ TEST(PageDevice, RowsFollowPageAndOptions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << (c.m == Medium::Paper ? " paper" : " preview"));
-        const report::PageDevice d = report::pageDevice(c.page, c.m, options(c.orientation, c.scale));
+        const present::pages::PageDevice d = present::pages::pageDevice(c.page, c.m, options(c.orientation, c.scale));
         EXPECT_EQ(d.page, c.page);
         EXPECT_EQ(d.unit, c.unit);
         EXPECT_EQ(d.orientation, c.wantOrientation);
         EXPECT_EQ(d.scale, c.wantScale);
         EXPECT_EQ(d.sheet, c.sheet);
         EXPECT_EQ(d.fileNameAt, c.fileAt);
-        EXPECT_EQ(d.fontOf(report::TextRole::FileName), 10);
+        EXPECT_EQ(d.fontOf(present::pages::TextRole::FileName), 10);
     }
-    EXPECT_EQ(report::pageDevice(0, Medium::Preview, 1, 1).page, 0);
-    EXPECT_EQ(report::pageDevice(12, Medium::Paper, 1, 1).page, 0);
+    EXPECT_EQ(present::pages::pageDevice(0, Medium::Preview, 1, 1).page, 0);
+    EXPECT_EQ(present::pages::pageDevice(12, Medium::Paper, 1, 1).page, 0);
 }
 
 TEST(PageDevice, MarkersAndPaperSetup)
 {
-    const auto previewDiamond = plot::reportMarker(3, report::pageDevice(3, Medium::Preview, 1, 1).marker);
-    EXPECT_EQ(previewDiamond.kind, plot::MarkerKind::Diamond);
+    const auto previewDiamond = present::plot::reportMarker(3, present::pages::pageDevice(3, Medium::Preview, 1, 1).marker);
+    EXPECT_EQ(previewDiamond.kind, present::plot::MarkerKind::Diamond);
     EXPECT_EQ(previewDiamond.size, 3);
-    const auto paper1 = report::pageDevice(1, Medium::Paper, 1, 1).marker;
-    EXPECT_EQ(plot::reportMarker(1, paper1).size, 25);
-    EXPECT_EQ(plot::reportMarker(3, paper1).kind, plot::MarkerKind::HatchedDiamond);
-    EXPECT_EQ(plot::reportMarker(4, paper1).size, 30);
-    EXPECT_EQ(plot::reportMarker(4, report::pageDevice(6, Medium::Paper, 1, 1).marker).size, 35);
+    const auto paper1 = present::pages::pageDevice(1, Medium::Paper, 1, 1).marker;
+    EXPECT_EQ(present::plot::reportMarker(1, paper1).size, 25);
+    EXPECT_EQ(present::plot::reportMarker(3, paper1).kind, present::plot::MarkerKind::HatchedDiamond);
+    EXPECT_EQ(present::plot::reportMarker(4, paper1).size, 30);
+    EXPECT_EQ(present::plot::reportMarker(4, present::pages::pageDevice(6, Medium::Paper, 1, 1).marker).size, 35);
 
-    using PO = report::PaperOrientation;
-    EXPECT_EQ(report::paperSetup(report::pageDevice(1, Medium::Paper, 2, 1)),
-              (report::PaperSetup{PO::PrinterOwn, plat::Unit::ThousandthInch}));
-    EXPECT_EQ(report::paperSetup(report::pageDevice(3, Medium::Paper, 2, 1)),
-              (report::PaperSetup{PO::Landscape, plat::Unit::HundredthInch}));
-    EXPECT_EQ(report::paperSetup(report::pageDevice(9, Medium::Paper, 1, 1)),
-              (report::PaperSetup{PO::Portrait, plat::Unit::HundredthInch}));
+    using PO = present::pages::PaperOrientation;
+    EXPECT_EQ(present::pages::paperSetup(present::pages::pageDevice(1, Medium::Paper, 2, 1)),
+              (present::pages::PaperSetup{PO::PrinterOwn, platform::Unit::ThousandthInch}));
+    EXPECT_EQ(present::pages::paperSetup(present::pages::pageDevice(3, Medium::Paper, 2, 1)),
+              (present::pages::PaperSetup{PO::Landscape, platform::Unit::HundredthInch}));
+    EXPECT_EQ(present::pages::paperSetup(present::pages::pageDevice(9, Medium::Paper, 1, 1)),
+              (present::pages::PaperSetup{PO::Portrait, platform::Unit::HundredthInch}));
 }
 
 TEST(PageSlots, TableAndScopedOverride)
 {
-    ASSERT_EQ(report::pageSlots().size(), 11u);
+    ASSERT_EQ(present::pages::pageSlots().size(), 11u);
     for (int p = 1; p <= 11; ++p) {
-        const report::PageSpec* s = report::pageSlot(p);
+        const present::pages::PageSpec* s = present::pages::pageSlot(p);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->page, p);
-        EXPECT_EQ(s->window, p <= 6 ? report::PreviewWindow::Form12 : report::PreviewWindow::Form14);
+        EXPECT_EQ(s->window, p <= 6 ? present::pages::PreviewWindow::Form12 : present::pages::PreviewWindow::Form14);
         EXPECT_EQ(std::string(s->moduleName).empty(), p <= 6);
         EXPECT_EQ(s->remarks, p <= 2);
     }
-    EXPECT_STREQ(report::pageSlot(6)->printName, "PRI_SUBETE_3");
-    EXPECT_STREQ(report::pageSlot(8)->pageButton, "BUTTON71");
-    EXPECT_EQ(report::pageSlot(0), nullptr);
+    EXPECT_STREQ(present::pages::pageSlot(6)->printName, "PRI_SUBETE_3");
+    EXPECT_STREQ(present::pages::pageSlot(8)->pageButton, "BUTTON71");
+    EXPECT_EQ(present::pages::pageSlot(0), nullptr);
 
     // A stand-in replaces a page's routine for its scope only (pages above the
     // report folder may have theirs from an earlier start-up in this run).
-    const bool installed = bool(report::pageSlot(9)->draw);
+    const bool installed = bool(present::pages::pageSlot(9)->draw);
     int calls = 0;
     {
-        report::ScopedPageRoutine stand(9, [&](plat::Canvas&, const report::PageDevice&, korvel::Session&) { ++calls; });
-        plat::RecordingCanvas c;
-        korvel::Session s;
-        report::pageSlot(9)->draw(c, report::pageDevice(9, Medium::Preview, 1, 1), s);
+        present::pages::ScopedPageRoutine stand(9, [&](platform::Canvas&, const present::pages::PageDevice&, records::Session&) { ++calls; });
+        platform::RecordingCanvas c;
+        records::Session s;
+        present::pages::pageSlot(9)->draw(c, present::pages::pageDevice(9, Medium::Preview, 1, 1), s);
         EXPECT_EQ(calls, 1);
     }
-    EXPECT_EQ(bool(report::pageSlot(9)->draw), installed);
+    EXPECT_EQ(bool(present::pages::pageSlot(9)->draw), installed);
 }
 
 TEST(PreviewSurround, FrameRingsSheetShadowAndPageFrame)
@@ -146,18 +149,18 @@ TEST(PreviewSurround, FrameRingsSheetShadowAndPageFrame)
     const Case cases[] = {{3, 1, 270, 25, 750, 600}, {3, 2, 90, 45, 905, 580}, {6, 2, 90, 45, 900, 580}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.page * 10 + k.orientation);
-        plat::RecordingCanvas c;
+        platform::RecordingCanvas c;
         c.setDrawWidth(5);
-        korvel::ReportOptions o = options(k.orientation, 1);
-        const std::optional<report::PageFrame> frame = report::drawPreviewSurround(c, report::pageDevice(k.page, Medium::Preview, o));
+        records::ReportOptions o = options(k.orientation, 1);
+        const std::optional<present::pages::PageFrame> frame = present::pages::drawPreviewSurround(c, present::pages::pageDevice(k.page, Medium::Preview, o));
         EXPECT_EQ(c.state().drawWidth, 5);
 
         const auto fills = c.of(DrawOp::Kind::FillBox);
         ASSERT_EQ(fills.size(), 1u);
         EXPECT_EQ(fills[0].op.p1, QPointF(20, 15));
         EXPECT_EQ(fills[0].op.p2, QPointF(1000, 610));
-        EXPECT_EQ(fills[0].op.fillRgb, plat::defaultPaletteRgb(plat::pal::White));
-        EXPECT_EQ(fills[0].op.outlineRgb, plat::defaultPaletteRgb(plat::pal::Black));
+        EXPECT_EQ(fills[0].op.fillRgb, platform::defaultPaletteRgb(platform::pal::White));
+        EXPECT_EQ(fills[0].op.outlineRgb, platform::defaultPaletteRgb(platform::pal::Black));
 
         const auto boxes = c.of(DrawOp::Kind::Box);
         ASSERT_FALSE(boxes.empty());
@@ -175,7 +178,7 @@ TEST(PreviewSurround, FrameRingsSheetShadowAndPageFrame)
             const DrawOp& h = lines[lines.size() - 3 + i].op;
             EXPECT_EQ(h.p1, QPointF(k.L + 3, k.B + 1 + i));
             EXPECT_EQ(h.p2, QPointF(k.R + 3, k.B + 1 + i));
-            EXPECT_EQ(h.outlineRgb, plat::defaultPaletteRgb(plat::pal::Black));
+            EXPECT_EQ(h.outlineRgb, platform::defaultPaletteRgb(platform::pal::Black));
             EXPECT_EQ(h.width, 1);
         }
         ASSERT_TRUE(frame);
@@ -185,51 +188,51 @@ TEST(PreviewSurround, FrameRingsSheetShadowAndPageFrame)
         EXPECT_EQ(frame->bottom, k.B);
     }
 
-    plat::RecordingCanvas paper({8000, 11000}, plat::Unit::HundredthInch);
-    korvel::ReportOptions o;
-    EXPECT_FALSE(report::drawPreviewSurround(paper, report::pageDevice(3, Medium::Paper, o)));
+    platform::RecordingCanvas paper({8000, 11000}, platform::Unit::HundredthInch);
+    records::ReportOptions o;
+    EXPECT_FALSE(present::pages::drawPreviewSurround(paper, present::pages::pageDevice(3, Medium::Paper, o)));
     EXPECT_TRUE(paper.entries().empty());
 }
 
 TEST(FileNameLine, DrawsOnlyWhenAskedAndNamed)
 {
-    const auto portrait = report::pageDevice(1, Medium::Preview, 1, 1);
-    const auto landscape = report::pageDevice(4, Medium::Preview, 2, 1);
+    const auto portrait = present::pages::pageDevice(1, Medium::Preview, 1, 1);
+    const auto landscape = present::pages::pageDevice(4, Medium::Preview, 2, 1);
     {
-        plat::RecordingCanvas c;
-        report::drawFileNameLine(c, portrait, 1, "ABC");
-        report::drawFileNameLine(c, landscape, 1, " ABC ");
+        platform::RecordingCanvas c;
+        present::pages::drawFileNameLine(c, portrait, 1, "ABC");
+        present::pages::drawFileNameLine(c, landscape, 1, " ABC ");
         const auto t = c.of(DrawOp::Kind::Text);
         ASSERT_EQ(t.size(), 2u);
         EXPECT_EQ(t[0].op.text, QStringLiteral("FILE NAME ： ABC.CSV"));
         EXPECT_EQ(t[0].op.p1, QPointF(280, 30));
         EXPECT_EQ(t[0].op.font.face, QStringLiteral("ＭＳ 明朝"));
         EXPECT_EQ(t[0].op.font.size, 10);
-        EXPECT_EQ(t[0].op.outlineRgb, plat::defaultPaletteRgb(plat::pal::Black));
+        EXPECT_EQ(t[0].op.outlineRgb, platform::defaultPaletteRgb(platform::pal::Black));
         EXPECT_EQ(t[1].op.text, QStringLiteral("FILE NAME ：  ABC .CSV"));
         EXPECT_EQ(t[1].op.p1, QPointF(100, 50));
         EXPECT_EQ(c.state().font.size, 10);
     }
     for (const auto& [flag, name] : {std::pair{0, "ABC"}, {-1, "ABC"}, {1, "   "}, {1, ""}}) {
-        plat::RecordingCanvas c;
+        platform::RecordingCanvas c;
         c.setFont(QStringLiteral("ＭＳ ゴシック"), 7);
-        c.setTextColour(plat::Colour::entry(plat::pal::Red));
-        report::drawFileNameLine(c, portrait, flag, name);
+        c.setTextColour(platform::Colour::entry(platform::pal::Red));
+        present::pages::drawFileNameLine(c, portrait, flag, name);
         EXPECT_TRUE(c.entries().empty());
         EXPECT_EQ(c.state().font.size, 7);
         EXPECT_EQ(c.state().font.face, QStringLiteral("ＭＳ ゴシック"));
-        EXPECT_EQ(c.state().textColour, plat::Colour::entry(plat::pal::Red));
+        EXPECT_EQ(c.state().textColour, platform::Colour::entry(platform::pal::Red));
     }
 }
 
 TEST(TitleBlock, SizesAndCentredPositions)
 {
     for (const auto& [text, size] : {std::pair{"18", 16.0}, {"16", 14.0}, {"14", 12.0}, {"16.0", 14.0}, {" 18", 16.0}})
-        EXPECT_EQ(report::titleFontSize(text), size) << text;
-    for (const char* none : {"12", "17.5", "", "abc", "0"}) EXPECT_FALSE(report::titleFontSize(none)) << none;
+        EXPECT_EQ(present::pages::titleFontSize(text), size) << text;
+    for (const char* none : {"12", "17.5", "", "abc", "0"}) EXPECT_FALSE(present::pages::titleFontSize(none)) << none;
 
     // The page-3 preview row, portrait: centred on the sheet's middle.
-    const report::TitleBlockRow page3{report::TitleBlockRow::Anchor::Centre, 510, 415, {8, 7, 6}, {17, 15, 13}};
+    const present::pages::TitleBlockRow page3{present::pages::TitleBlockRow::Anchor::Centre, 510, 415, {8, 7, 6}, {17, 15, 13}};
     struct Case {
         std::string line1, line2, size;
         double x, y2, font;
@@ -244,8 +247,8 @@ TEST(TitleBlock, SizesAndCentredPositions)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.line1 + "/" + k.size);
-        plat::RecordingCanvas c;
-        report::drawTitleBlock(c, {k.line1, k.line2, k.size}, page3);
+        platform::RecordingCanvas c;
+        present::pages::drawTitleBlock(c, {k.line1, k.line2, k.size}, page3);
         const auto t = c.of(DrawOp::Kind::Text);
         // An empty second line leaves no mark.
         ASSERT_EQ(t.size(), k.line2.empty() ? 1u : 2u);
@@ -258,29 +261,29 @@ TEST(TitleBlock, SizesAndCentredPositions)
             EXPECT_EQ(c.state().current.y(), 415 + k.y2 - 415);
         }
         EXPECT_EQ(t[0].op.font.size, k.font);
-        EXPECT_EQ(t[0].op.text.toStdString(), num::trimRight(k.line1));
+        EXPECT_EQ(t[0].op.text.toStdString(), numeric::trimRight(k.line1));
     }
     // Landscape: the middle of (90..905) is not a whole pixel.
     {
-        plat::RecordingCanvas c;
-        const report::TitleBlockRow wide{report::TitleBlockRow::Anchor::Centre, 497.5, 435, {8, 7, 6}, {17, 15, 13}};
-        report::drawTitleBlock(c, {"AB", "", "18"}, wide);
+        platform::RecordingCanvas c;
+        const present::pages::TitleBlockRow wide{present::pages::TitleBlockRow::Anchor::Centre, 497.5, 435, {8, 7, 6}, {17, 15, 13}};
+        present::pages::drawTitleBlock(c, {"AB", "", "18"}, wide);
         EXPECT_DOUBLE_EQ(c.of(DrawOp::Kind::Text)[0].op.p1.x(), 489.5);
     }
     // Left-anchored paper row of page 1 (L = 5 lines above).
     {
-        plat::RecordingCanvas c({8000, 11000}, plat::Unit::ThousandthInch);
-        const report::TitleBlockRow page1{report::TitleBlockRow::Anchor::Left, 400, 9500 + 60 * 5, {}, {200, 200, 200}};
-        report::drawTitleBlock(c, {"備考", "二行目", "14"}, page1);
+        platform::RecordingCanvas c({8000, 11000}, platform::Unit::ThousandthInch);
+        const present::pages::TitleBlockRow page1{present::pages::TitleBlockRow::Anchor::Left, 400, 9500 + 60 * 5, {}, {200, 200, 200}};
+        present::pages::drawTitleBlock(c, {"備考", "二行目", "14"}, page1);
         const auto t = c.of(DrawOp::Kind::Text);
         ASSERT_EQ(t.size(), 2u);
         EXPECT_EQ(t[0].op.p1, QPointF(400, 9800));
         EXPECT_EQ(t[1].op.p1, QPointF(400, 10000));
     }
     // No size: nothing drawn, font untouched.
-    plat::RecordingCanvas c;
+    platform::RecordingCanvas c;
     c.setFont(QStringLiteral("ＭＳ ゴシック"), 9);
-    report::drawTitleBlock(c, {"A", "B", "12"}, page3);
+    present::pages::drawTitleBlock(c, {"A", "B", "12"}, page3);
     EXPECT_TRUE(c.entries().empty());
     EXPECT_EQ(c.state().font.size, 9);
 }
@@ -303,24 +306,24 @@ TEST(TitleSideFile, TriplesLineCutAndReading)
 
     QTemporaryDir dir;
     const std::filesystem::path hdi = dir.filePath("D.HDI").toStdString();
-    EXPECT_TRUE(report::readTitleTriple(nullptr, hdi, 4).line1.empty());
+    EXPECT_TRUE(present::pages::readTitleTriple(nullptr, hdi, 4).line1.empty());
     ASSERT_TRUE(files::updateTitleFields(hdi, {{7, "Title, with comma"}, {8, "two"}, {9, "16"}}).write.ok);
-    const report::TitleTriple t = report::readTitleTriple(nullptr, hdi, 4);
+    const present::pages::TitleTriple t = present::pages::readTitleTriple(nullptr, hdi, 4);
     EXPECT_EQ(t.line1, "Title, with comma");
     EXPECT_EQ(t.line2, "two");
     EXPECT_EQ(t.sizeText, "16");
-    EXPECT_TRUE(report::readTitleTriple(nullptr, hdi, 3).line1.empty());
+    EXPECT_TRUE(present::pages::readTitleTriple(nullptr, hdi, 3).line1.empty());
 }
 
 TEST(MainDivisions, ReadAgainFromTheSettingsFile)
 {
     QTemporaryDir dir;
-    korvel::Session s;
+    records::Session s;
     s.data.DATA_BASE_PATH = dir.filePath("D").toStdString();
-    EXPECT_EQ(report::mainDivisionsReadAgain(s), std::nullopt);  // no file
+    EXPECT_EQ(present::pages::mainDivisionsReadAgain(s), std::nullopt);  // no file
 
     files::SettingsFields f{};
     f[files::VscField::MAIN_DIVISIONS] = "8";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f).ok);
-    EXPECT_EQ(report::mainDivisionsReadAgain(s), "8");
+    EXPECT_EQ(present::pages::mainDivisionsReadAgain(s), "8");
 }

@@ -36,13 +36,13 @@ TEST(DifferencePagesLook, PreviewPixels)
 {
     korvel::testing::app();
     QTemporaryDir dir;
-    korvel::Session s = precisionDuplicates();
+    records::Session s = precisionDuplicates();
     s.app.CURRENT_FOLDER = dir.path().toStdString();
     QImage img(1018, 740, QImage::Format_RGB32);
     img.fill(Qt::gray);
     {
-        plat::SurfaceCanvas c(img);
-        report::pageSlot(2)->draw(c, report::pageDevice(2, report::Medium::Preview, s.report), s);
+        platform::SurfaceCanvas c(img);
+        present::pages::pageSlot(2)->draw(c, present::pages::pageDevice(2, present::pages::Medium::Preview, s.report), s);
         c.flush();
     }
     if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty()) img.save(out + "/page2.png");
@@ -70,14 +70,14 @@ TEST(DifferencePagesLook, ScatterAndResidualPreviews)
     korvel::testing::app();
     QTemporaryDir dir;
     for (const int page : {4, 5}) {
-        korvel::Session s = methodComparison();
+        records::Session s = methodComparison();
         s.app.CURRENT_FOLDER = dir.path().toStdString();
         QImage img(1018, 740, QImage::Format_RGB32);
         img.fill(Qt::gray);
         {
-            plat::SurfaceCanvas c(img);
-            const auto row = report::pageDevice(page, report::Medium::Preview, s.report);
-            page == 4 ? report::pageSlot(4)->draw(c, row, s) : report::pageSlot(5)->draw(c, row, s);
+            platform::SurfaceCanvas c(img);
+            const auto row = present::pages::pageDevice(page, present::pages::Medium::Preview, s.report);
+            page == 4 ? present::pages::pageSlot(4)->draw(c, row, s) : present::pages::pageSlot(5)->draw(c, row, s);
             c.flush();
         }
         if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
@@ -107,14 +107,14 @@ TEST(DifferencePagesLook, PrintedToPdf)
     for (const int page : {2, 3, 4, 5}) {
         for (const int orientation : {1, 2}) {
             if (page == 2 && orientation == 2) continue;
-            korvel::Session s = page <= 3 ? precisionDuplicates() : methodComparison();
+            records::Session s = page <= 3 ? precisionDuplicates() : methodComparison();
             s.app.CURRENT_FOLDER = dir.path().toStdString();
             s.report.ORIENTATION = orientation;
             const QString pdf = dir.filePath(QStringLiteral("page%1_%2.pdf").arg(page).arg(orientation));
             harness.printToPdf(pdf.toStdString());
-            const report::PageDevice row = report::pageDevice(page, report::Medium::Paper, s.report);
-            EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row), [&](plat::Canvas& c) {
-                report::pageSlot(page)->draw(c, row, s);
+            const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Paper, s.report);
+            EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row), [&](platform::Canvas& c) {
+                present::pages::pageSlot(page)->draw(c, row, s);
             }));
             ASSERT_TRUE(QFile::exists(pdf));
             korvel::testing::keepFileForLooking(pdf, QStringLiteral("page%1_%2.pdf").arg(page).arg(orientation));

@@ -4,9 +4,9 @@
 
 #include "present/pages/plot_box.h"
 
-using report::Medium;
-using report::OddOptions;
-using report::PlotShape;
+using present::pages::Medium;
+using present::pages::OddOptions;
+using present::pages::PlotShape;
 
 namespace {
 
@@ -14,7 +14,7 @@ struct Box {
     double l, t, r, b;
 };
 
-void expectBox(const plot::PlotBox& got, Box want)
+void expectBox(const present::plot::PlotBox& got, Box want)
 {
     EXPECT_EQ(got.left, want.l);
     EXPECT_EQ(got.top, want.t);
@@ -55,9 +55,9 @@ TEST(PlotBox, KnownOptionsTakeTheirRowOddOptionsFollowThePageRule)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << int(k.shape) << " " << int(k.medium) << " " << k.orientation << " "
                                         << k.scale << " " << int(k.odd));
-        const report::PlotBoxKey key{k.shape, k.medium, k.orientation, k.scale, k.odd, k.sheet};
-        expectBox(report::plotBox(key), k.want);
-        const QRectF r = report::plotRect(key);
+        const present::pages::PlotBoxKey key{k.shape, k.medium, k.orientation, k.scale, k.odd, k.sheet};
+        expectBox(present::pages::plotBox(key), k.want);
+        const QRectF r = present::pages::plotRect(key);
         EXPECT_EQ(r.left(), k.want.l);
         EXPECT_EQ(r.bottom(), k.want.b);
     }

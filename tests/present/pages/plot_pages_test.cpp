@@ -28,22 +28,22 @@
 #include "support/session_builder.h"
 #include "support/record_writer.h"
 
-using plat::DrawOp;
-using plat::RecordingCanvas;
-using report::Medium;
+using platform::DrawOp;
+using platform::RecordingCanvas;
+using present::pages::Medium;
 
 namespace {
 
 using namespace korvel::testing;
 
-void setPairs(korvel::Session& s, const std::vector<std::array<double, 2>>& pairs)
+void setPairs(records::Session& s, const std::vector<std::array<double, 2>>& pairs)
 {
     SessionBuilder::putPairs(s, pairs);
 }
 
 // A session with the options a preview sets and the scale texts of the
 // evaluation window's print button.
-korvel::Session session() { return presets::evaluationPrint(); }
+records::Session session() { return presets::evaluationPrint(); }
 
 std::vector<DrawOp> ops(const RecordingCanvas& c, DrawOp::Kind k)
 {
@@ -66,13 +66,13 @@ void expectNear(const std::vector<double>& got, const std::vector<double>& want)
     for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.01) << i;
 }
 
-report::PageDevice previewRow(int page, const korvel::Session& s)
+present::pages::PageDevice previewRow(int page, const records::Session& s)
 {
-    return report::pageDevice(page, Medium::Preview, s.report);
+    return present::pages::pageDevice(page, Medium::Preview, s.report);
 }
-report::PageDevice paperRow(int page, const korvel::Session& s)
+present::pages::PageDevice paperRow(int page, const records::Session& s)
 {
-    return report::pageDevice(page, Medium::Paper, s.report);
+    return present::pages::pageDevice(page, Medium::Paper, s.report);
 }
 
 bool allFinite(const RecordingCanvas& c)
@@ -90,11 +90,11 @@ bool allFinite(const RecordingCanvas& c)
 
 TEST(DifferencePage, PreviewTicksGridLabelsAndBox)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     s.report.PRINT_DIFF_Y_DIVISIONS = "6";
     setPairs(s, {{40, 41}, {50, 52}, {60, 59}});
     RecordingCanvas c;
-    report::pageSlot(9)->draw(c, previewRow(9, s), s);
+    present::pages::pageSlot(9)->draw(c, previewRow(9, s), s);
 
     // Box (400,195)-(690,355): zero line at 275, frame, X ticks at 72.5-pixel steps floored.
     EXPECT_TRUE(hasLine(c, 400, 275, 690, 275, 0));
@@ -106,9 +106,9 @@ TEST(DifferencePage, PreviewTicksGridLabelsAndBox)
     // D 6, step 1: grid lines at the even multiples only, dotted silver.
     int grid = 0;
     for (const auto& e : c.of(DrawOp::Kind::Line))
-        if (e.op.style == plat::PenStyle::Dotted) {
+        if (e.op.style == platform::PenStyle::Dotted) {
             ++grid;
-            EXPECT_EQ(e.op.outline, plat::Colour::entry(plat::pal::Silver));
+            EXPECT_EQ(e.op.outline, platform::Colour::entry(platform::pal::Silver));
         }
     EXPECT_EQ(grid, 4);
     // X labels of D 4 at d 0 stand 115 left of the division, 9 below the box.
@@ -128,11 +128,11 @@ TEST(DifferencePage, PreviewTicksGridLabelsAndBox)
 
 TEST(DifferencePage, PreviewLeavesFiguresGuidesAndCount)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{10, 10}, {10, 10}, {10, 10}, {10, 14}, {20, 21}});
     s.stats.PAIR_DIFF.assign(9, 7.0);  // longer than the pairs: rows above n keep their values
     RecordingCanvas c;
-    report::pageSlot(9)->draw(c, previewRow(9, s), s);
+    present::pages::pageSlot(9)->draw(c, previewRow(9, s), s);
     EXPECT_EQ(s.stats.PAIR_DIFF, (std::vector<double>{7, 0, 0, 0, 4, 1, 7, 7, 7}));
     EXPECT_DOUBLE_EQ(s.outliers.REL_DIFF[4], 0.4);
     EXPECT_DOUBLE_EQ(s.stats.PAIR_MEAN[5], 20.5);
@@ -145,13 +145,13 @@ TEST(DifferencePage, PreviewLeavesFiguresGuidesAndCount)
     // one place only the last disc is in sight.
     const auto discs = c.of(DrawOp::Kind::FillCircle);
     ASSERT_EQ(discs.size(), 3u);
-    EXPECT_EQ(discs[1].op.fill, plat::Colour::entry(plat::pal::Red));
-    EXPECT_EQ(discs[0].op.fill, plat::Colour::entry(plat::pal::Black));
+    EXPECT_EQ(discs[1].op.fill, platform::Colour::entry(platform::pal::Red));
+    EXPECT_EQ(discs[0].op.fill, platform::Colour::entry(platform::pal::Black));
 }
 
 TEST(DifferencePage, ReducedSetRewritesTheFlagsTitleOnlyKeepsTheFigures)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{10, 11}, {20, 19}, {30, 33}, {40, 40}});
     s.outliers.EVAL_OUTLIERS_REMOVED = true;
     s.outliers.EVAL_OUTLIER_LIST = {0, 2, 3};
@@ -159,7 +159,7 @@ TEST(DifferencePage, ReducedSetRewritesTheFlagsTitleOnlyKeepsTheFigures)
     s.report.TITLE_ONLY = 1;
     s.outliers.GRAPH_OUTLIERS_FOUND = 9;
     RecordingCanvas c;
-    report::pageSlot(9)->draw(c, previewRow(9, s), s);
+    present::pages::pageSlot(9)->draw(c, previewRow(9, s), s);
     EXPECT_TRUE(s.stats.LS_SYX_UNAVAILABLE);
     EXPECT_TRUE(s.stats.DEMING_SYX_UNAVAILABLE);
     EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 9);
@@ -170,17 +170,17 @@ TEST(DifferencePage, ReducedSetRewritesTheFlagsTitleOnlyKeepsTheFigures)
 
     s.report.TITLE_ONLY = 0;
     RecordingCanvas c2;
-    report::pageSlot(9)->draw(c2, previewRow(9, s), s);
+    present::pages::pageSlot(9)->draw(c2, previewRow(9, s), s);
     EXPECT_EQ(s.stats.PAIR_DIFF, (std::vector<double>{0, 1, 0}));  // pairs 1 and 4, packed
 }
 
 TEST(DifferencePage, PaperTicksSkipAndFloors)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{50, 50}, {100.1, 100.1}, {100.3, 100.3}});
-    RecordingCanvas c(QSizeF(827, 1169), plat::Unit::HundredthInch);
-    const report::EvalPageInput in = report::diffPageInput(s);
-    report::drawEvalDifferencePage(c, paperRow(9, s), in);
+    RecordingCanvas c(QSizeF(827, 1169), platform::Unit::HundredthInch);
+    const present::pages::accuracy::EvalPageInput in = present::pages::accuracy::diffPageInput(s);
+    present::pages::accuracy::drawEvalDifferencePage(c, paperRow(9, s), in);
     // Box (230,360)-(690,660): zero line width 1 at 510; X ticks at 345, 460, 575.
     EXPECT_TRUE(hasLine(c, 230, 510, 690, 510, 1));
     for (double x : {345, 460, 575}) EXPECT_TRUE(hasLine(c, x, 660, x, 656, 1)) << x;
@@ -198,11 +198,11 @@ TEST(DifferencePage, PaperTicksSkipAndFloors)
 
 TEST(DifferencePage, PaperLeavesOddTicksOutAtTenDivisions)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     s.report.PRINT_DIFF_Y_DIVISIONS = "10";
     setPairs(s, {{50, 50}});
-    RecordingCanvas c(QSizeF(827, 1169), plat::Unit::HundredthInch);
-    report::drawEvalDifferencePage(c, paperRow(9, s), report::diffPageInput(s));
+    RecordingCanvas c(QSizeF(827, 1169), platform::Unit::HundredthInch);
+    present::pages::accuracy::drawEvalDifferencePage(c, paperRow(9, s), present::pages::accuracy::diffPageInput(s));
     int ticks = 0;
     for (const auto& e : c.of(DrawOp::Kind::Line))
         if (e.op.p1.x() == 230 && e.op.p2.x() == 233) ++ticks;
@@ -213,10 +213,10 @@ TEST(DifferencePage, PaperLeavesOddTicksOutAtTenDivisions)
 
 TEST(ResidualPage, PreviewPointsAtFittedXPlusOneAndTheLineLeftBehind)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{10, 11}, {20, 19}, {30, 32}, {40, 41}, {15, 14}});
     RecordingCanvas c;
-    report::pageSlot(10)->draw(c, previewRow(10, s), s);
+    present::pages::pageSlot(10)->draw(c, previewRow(10, s), s);
     EXPECT_FALSE(s.stats.DEMING_LINE_UNAVAILABLE);
     EXPECT_NEAR(s.stats.DEMING_LINE_SLOPE, 1.0, 0.1);
     // The frame comes before the zero line on the preview.
@@ -235,11 +235,11 @@ TEST(ResidualPage, PreviewPointsAtFittedXPlusOneAndTheLineLeftBehind)
 
 TEST(ResidualPage, NoLineWithoutCovarianceLeavesTheOldLine)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{1, 1}, {2, 2}, {3, 1}});
     s.stats.DEMING_LINE_SLOPE = 3;
     RecordingCanvas c;
-    report::pageSlot(10)->draw(c, previewRow(10, s), s);
+    present::pages::pageSlot(10)->draw(c, previewRow(10, s), s);
     EXPECT_TRUE(s.stats.DEMING_LINE_UNAVAILABLE);
     EXPECT_EQ(s.stats.DEMING_LINE_SLOPE, 3);
     EXPECT_TRUE(c.of(DrawOp::Kind::FillCircle).empty());
@@ -249,15 +249,15 @@ TEST(ResidualPage, NoLineWithoutCovarianceLeavesTheOldLine)
 
 TEST(ScatterPage, PreviewPanelLinesPointsAndLabels)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{50, 50}, {0, 0}, {100, 100}, {-0.1, 50}, {50, 100.5}});
     korvel::testing::calcRun(s).DEMING_INTERCEPT = 10, korvel::testing::calcRun(s).DEMING_SLOPE = 2;
     korvel::testing::calcRun(s).PEARSON_R = 0.75, korvel::testing::calcRun(s).PEARSON_SIGNIF_SHORT = "(p<0.05)";
     RecordingCanvas c;
-    report::ScatterPageInput in = report::scatterPageInput(s);
+    present::pages::accuracy::ScatterPageInput in = present::pages::accuracy::scatterPageInput(s);
     in.printed->a2 = 10, in.printed->b2 = 2;
-    const report::PageDevice row = previewRow(11, s);
-    report::drawEvaluationScatterPage(c, row, in);
+    const present::pages::PageDevice row = previewRow(11, s);
+    present::pages::accuracy::drawEvaluationScatterPage(c, row, in);
 
     for (auto [x1, y1, x2, y2] : {std::array<double, 4>{400, 154, 400, 415}, {399, 154, 399, 415},
                                   {400, 415, 660, 415}, {400, 416, 660, 416}})
@@ -301,16 +301,16 @@ TEST(ScatterPage, StructuralAndBootstrapLinesEndOnTheBox)
         {150, 1, false, {}, {}},
     };
     for (const Case& k : cases) {
-        korvel::Session s = session();
+        records::Session s = session();
         // Two pairs on the line give the page exactly that line of its own.
         setPairs(s, {{0, k.a}, {100, k.a + 100 * k.b}});
-        report::ScatterPageInput in = report::scatterPageInput(s);
+        present::pages::accuracy::ScatterPageInput in = present::pages::accuracy::scatterPageInput(s);
         in.pointMarker = 0;
         RecordingCanvas c;
-        report::drawEvaluationScatterPage(c, previewRow(11, s), in);
+        present::pages::accuracy::drawEvaluationScatterPage(c, previewRow(11, s), in);
         bool found = false;
         for (const auto& e : c.of(DrawOp::Kind::Line))
-            if (e.op.width == 1 && e.op.style == plat::PenStyle::Solid) {
+            if (e.op.width == 1 && e.op.style == platform::PenStyle::Solid) {
                 found = true;
                 EXPECT_NEAR(e.op.p1.x(), k.p1.x(), 0.01) << k.a;
                 EXPECT_NEAR(e.op.p1.y(), k.p1.y(), 0.01) << k.a;
@@ -320,18 +320,18 @@ TEST(ScatterPage, StructuralAndBootstrapLinesEndOnTheBox)
         EXPECT_EQ(found, k.drawn) << k.a << " " << k.b;
     }
 
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{10, 11}, {20, 19}, {30, 32}});
     s.report.BOOT_LINES_OPTION = 2;
-    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    records::BootResults& boot = korvel::testing::bootRun(s);
     boot.REPLICATIONS = 5;  // more than the stored slopes: only those drawn
     boot.BOOT_SLOPES = {0, 0.5};
     boot.BOOT_INTERCEPTS = {0, 0};
     RecordingCanvas c;
-    report::drawEvaluationScatterPage(c, previewRow(11, s), report::scatterPageInput(s));
+    present::pages::accuracy::drawEvaluationScatterPage(c, previewRow(11, s), present::pages::accuracy::scatterPageInput(s));
     int samples = 0;
     for (const auto& e : c.of(DrawOp::Kind::Line))
-        if (e.op.outline == plat::Colour::entry(plat::pal::Silver)) {
+        if (e.op.outline == platform::Colour::entry(platform::pal::Silver)) {
             ++samples;
             EXPECT_TRUE(e.op.p1 == QPointF(400, 415) && e.op.p2 == QPointF(660, 285));
         }
@@ -340,7 +340,7 @@ TEST(ScatterPage, StructuralAndBootstrapLinesEndOnTheBox)
 
 TEST(ScatterPage, PaperLabelsRowsTitlesAndLegend)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{1, 1.1}, {2, 1.9}, {3, 3.2}, {4, 3.9}, {5, 5.1}});
     s.mainGraph.SCALE_X = {0, 0.1, 0.225, 1.0};
     s.mainGraph.SCALE_Y = {0, 0, 25, 100};
@@ -348,10 +348,10 @@ TEST(ScatterPage, PaperLabelsRowsTitlesAndLegend)
     s.data.DECIMAL_PLACES = 2;
     s.report.PRINT_LINE_LEGEND = 1;
     s.report.BOOT_LEGEND = 1;
-    const report::ScatterPageParams p = report::takeRecord<report::ScatterPageParams>(s);
-    const report::ScatterPageInput in = report::inputFrom(p);
-    RecordingCanvas c(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
-    report::drawEvaluationScatterPage(c, paperRow(11, s), in);
+    const present::pages::ScatterPageParams p = present::pages::takeRecord<present::pages::ScatterPageParams>(s);
+    const present::pages::accuracy::ScatterPageInput in = present::pages::accuracy::inputFrom(p);
+    RecordingCanvas c(QSizeF(8270, 11690), platform::Unit::ThousandthInch);
+    present::pages::accuracy::drawEvaluationScatterPage(c, paperRow(11, s), in);
 
     // Inner X labels from single-precision values: 0.32 and 0.77.
     std::vector<QString> xs;
@@ -372,19 +372,19 @@ TEST(ScatterPage, PaperLabelsRowsTitlesAndLegend)
 
 TEST(ScatterPage, PaperLinesAxesAndTitlePositions)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{16, 0}, {32, 32}, {48, 64}});  // y = -32 + 2x
     s.mainGraph.SCALE_X = {0, 0, 8, 64};
     s.mainGraph.SCALE_Y = {0, 0, 8, 64};
     s.mainGraph.AXIS_DIVISIONS = 8;
     s.report.BOOT_LINES_OPTION = 2;
-    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    records::BootResults& boot = korvel::testing::bootRun(s);
     boot.REPLICATIONS = 1;
     boot.BOOT_SLOPES = {0, 0.5};
     boot.BOOT_INTERCEPTS = {0, 0};
-    RecordingCanvas c(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
-    const report::ScatterPageResult r =
-        report::drawEvaluationScatterPage(c, paperRow(11, s), report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
+    RecordingCanvas c(QSizeF(8270, 11690), platform::Unit::ThousandthInch);
+    const present::pages::accuracy::ScatterPageResult r =
+        present::pages::accuracy::drawEvaluationScatterPage(c, paperRow(11, s), present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
     ASSERT_TRUE(r.own.structuralLine);
     EXPECT_TRUE(hasLine(c, 3300, 7500, 5300, 3500, 10));
     EXPECT_TRUE(hasLine(c, 2300, 7500, 6300, 5500, 0));
@@ -392,7 +392,7 @@ TEST(ScatterPage, PaperLinesAxesAndTitlePositions)
     EXPECT_TRUE(hasLine(c, 2300, 7500, 6300, 7500, 20));
     // The bootstrap line comes first, dashed gray.
     const auto lines = c.of(DrawOp::Kind::Line);
-    EXPECT_EQ(lines.front().op.style, plat::PenStyle::Dashed);
+    EXPECT_EQ(lines.front().op.style, platform::PenStyle::Dashed);
     // No Y tick at the origin on paper; eight each.
     int yTicks = 0;
     for (const auto& e : lines)
@@ -403,7 +403,7 @@ TEST(ScatterPage, PaperLinesAxesAndTitlePositions)
 TEST(ScatterPage, TitleOnlyOnPaperAndPreviewWrites)
 {
     QTemporaryDir dir;
-    korvel::Session s = session();
+    records::Session s = session();
     s.data.DATA_BASE_PATH = dir.filePath("D").toStdString();
     files::TitleFields f{};
     const files::TitleTripleFields t = files::titleTripleFields(11);
@@ -412,14 +412,14 @@ TEST(ScatterPage, TitleOnlyOnPaperAndPreviewWrites)
     ASSERT_TRUE(files::writeTitleFile(s.hdiPath(), f).ok);
     s.report.TITLE_ONLY = 1;
     setPairs(s, {{10, 12}, {20, 19}});
-    RecordingCanvas paper(QSizeF(8270, 11690), plat::Unit::ThousandthInch);
-    report::drawEvaluationScatterPage(paper, paperRow(11, s), report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
+    RecordingCanvas paper(QSizeF(8270, 11690), platform::Unit::ThousandthInch);
+    present::pages::accuracy::drawEvaluationScatterPage(paper, paperRow(11, s), present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
     EXPECT_EQ(textAt(paper, QStringLiteral("abc")), QPointF(4200, 8400));
     EXPECT_EQ(paper.of(DrawOp::Kind::Line).size(), 0u);
 
     // The preview writes its figures even in title-only.
     RecordingCanvas c;
-    report::pageSlot(11)->draw(c, previewRow(11, s), s);
+    present::pages::pageSlot(11)->draw(c, previewRow(11, s), s);
     EXPECT_EQ(s.stats.PAIR_DIFF, (std::vector<double>{0, 2, -1}));
     EXPECT_FALSE(s.stats.DEMING_LINE_UNAVAILABLE);
     EXPECT_EQ(textAt(c, QStringLiteral("abc")), QPointF(510 - 12, 500));
@@ -448,7 +448,7 @@ TEST(PlotPages, DegenerateDataDrawOnEveryRowWithoutThrowing)
         {"huge values", {{1e300, -1e300}, {1e-300, 1e300}, {3, 4}}, "0", "1E300", "4", "1E300", 2, 5},
     };
     for (const Case& k : cases) {
-        korvel::Session s = session();
+        records::Session s = session();
         setPairs(s, k.pairs);
         auto& o = s.report;
         o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = k.xMin;
@@ -462,18 +462,18 @@ TEST(PlotPages, DegenerateDataDrawOnEveryRowWithoutThrowing)
         korvel::testing::bootRun(s).REPLICATIONS = 3;
         for (const Medium m : {Medium::Preview, Medium::Paper}) {
             for (int page : {9, 10, 11}) {
-                RecordingCanvas c(QSizeF(10000, 10000), m == Medium::Paper ? plat::Unit::HundredthInch : plat::Unit::Pixel);
-                const report::PageDevice row = report::pageDevice(page, m, s.report);
+                RecordingCanvas c(QSizeF(10000, 10000), m == Medium::Paper ? platform::Unit::HundredthInch : platform::Unit::Pixel);
+                const present::pages::PageDevice row = present::pages::pageDevice(page, m, s.report);
                 EXPECT_NO_THROW({
                     if (m == Medium::Preview) {
-                        korvel::Session copy = s;
-                        report::pageSlot(page)->draw(c, row, copy);
+                        records::Session copy = s;
+                        present::pages::pageSlot(page)->draw(c, row, copy);
                     } else if (page == 9) {
-                        report::drawEvalDifferencePage(c, row, report::inputFrom(report::takeRecord<report::DiffPageParams>(s)));
+                        present::pages::accuracy::drawEvalDifferencePage(c, row, present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::DiffPageParams>(s)));
                     } else if (page == 10) {
-                        report::drawEvalResidualPage(c, row, report::inputFrom(report::takeRecord<report::ResidPageParams>(s)));
+                        present::pages::accuracy::drawEvalResidualPage(c, row, present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ResidPageParams>(s)));
                     } else {
-                        report::drawEvaluationScatterPage(c, row, report::inputFrom(report::takeRecord<report::ScatterPageParams>(s)));
+                        present::pages::accuracy::drawEvaluationScatterPage(c, row, present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
                     }
                 }) << k.what << " page " << page;
                 EXPECT_TRUE(allFinite(c)) << k.what << " page " << page;
@@ -484,15 +484,15 @@ TEST(PlotPages, DegenerateDataDrawOnEveryRowWithoutThrowing)
 
 TEST(PlotPages, RecordsGiveThePreviewsInputButForTheNumbers)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{10, 11}, {20, 19}, {30, 32}});
     s.outliers.EVAL_OUTLIERS_REMOVED = true;
     s.outliers.EVAL_OUTLIER_LIST = {0, 2};
     s.outliers.EVAL_OUTLIER_COUNT = 1;
     for (int page : {9, 10}) {
-        const report::EvalPageInput a = page == 9 ? report::diffPageInput(s) : report::residPageInput(s);
-        const report::EvalPageInput b = page == 9 ? report::inputFrom(report::takeRecord<report::DiffPageParams>(s))
-                                                  : report::inputFrom(report::takeRecord<report::ResidPageParams>(s));
+        const present::pages::accuracy::EvalPageInput a = page == 9 ? present::pages::accuracy::diffPageInput(s) : present::pages::accuracy::residPageInput(s);
+        const present::pages::accuracy::EvalPageInput b = page == 9 ? present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::DiffPageParams>(s))
+                                                  : present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ResidPageParams>(s));
         EXPECT_EQ(a.pairCount, b.pairCount);
         EXPECT_EQ(a.outlierCount, b.outlierCount);
         EXPECT_EQ(a.outliersRemoved, b.outliersRemoved);
@@ -520,20 +520,20 @@ protected:
 
 TEST_F(PlotPagePrint, ModulesPrintTheirPagesAndLeaveTheSessionAlone)
 {
-    korvel::Session s = session();
+    records::Session s = session();
     setPairs(s, {{1, 1.1}, {2, 1.9}, {3, 3.2}, {4, 3.9}, {5, 5.1}});
     s.mainGraph.SCALE_X = {0, 0, 1, 5};
     s.mainGraph.SCALE_Y = {0, 0, 1, 5};
-    const korvel::Session before = s;
+    const records::Session before = s;
     struct Case {
         const char* what;
         std::function<void()> print;
         QString expect;
     };
     const Case cases[] = {
-        {"9", [&] { report::SANO_PLOT(report::takeRecord<report::DiffPageParams>(s), nullptr); }, QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
-        {"10", [&] { report::ZANSA_PLOT(report::takeRecord<report::ResidPageParams>(s), nullptr); }, QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
-        {"11", [&] { report::SANPUZU(report::takeRecord<report::ScatterPageParams>(s), nullptr); }, QStringLiteral("r ＝ 0.9964 (p<0.001)")},
+        {"9", [&] { present::pages::accuracy::SANO_PLOT(present::pages::takeRecord<present::pages::DiffPageParams>(s), nullptr); }, QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
+        {"10", [&] { present::pages::accuracy::ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s), nullptr); }, QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
+        {"11", [&] { present::pages::accuracy::SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s), nullptr); }, QStringLiteral("r ＝ 0.9964 (p<0.001)")},
     };
     for (const Case& k : cases) {
         QFile::remove(QString::fromStdString(pdf()));

@@ -72,20 +72,20 @@ bool wholePdf(const std::string& bytes)
     return b.startsWith("%PDF-") && b.trimmed().endsWith("%%EOF");
 }
 
-const plat::ShownBox* fileErrorBox()
+const platform::ShownBox* fileErrorBox()
 {
-    for (const plat::ShownBox& b : plat::dialogScript().shown)
+    for (const platform::ShownBox& b : platform::dialogScript().shown)
         if (b.kind == "message" && b.title == "FILE ERROR") return &b;
     return nullptr;
 }
 
 // A stand-in page: the file-name line and a title block.
-void standInPage(plat::Canvas& c, const report::PageDevice& row)
+void standInPage(platform::Canvas& c, const present::pages::PageDevice& row)
 {
-    report::drawFileNameLine(c, row, 1, "ABC");
-    const report::TitleBlockRow title{report::TitleBlockRow::Anchor::Left, row.fileNameAt.x(),
+    present::pages::drawFileNameLine(c, row, 1, "ABC");
+    const present::pages::TitleBlockRow title{present::pages::TitleBlockRow::Anchor::Left, row.fileNameAt.x(),
                                       row.fileNameAt.y() * 20, {}, {200, 200, 200}};
-    report::drawTitleBlock(c, {"TITLEWORD", "", "18"}, title);
+    present::pages::drawTitleBlock(c, {"TITLEWORD", "", "18"}, title);
 }
 
 }  // namespace
@@ -100,9 +100,9 @@ TEST_F(PrintJob, PagesReachThePdfInTheirOrientationAndUnit)
         SCOPED_TRACE(k.page);
         harness.printToPdf(pdf());
         QFile::remove(QString::fromStdString(pdf()));
-        const report::PageDevice row = report::pageDevice(k.page, report::Medium::Paper, k.orientation, 1);
-        EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row),
-                                        [&](plat::Canvas& c) { standInPage(c, row); }));
+        const present::pages::PageDevice row = present::pages::pageDevice(k.page, present::pages::Medium::Paper, k.orientation, 1);
+        EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row),
+                                        [&](platform::Canvas& c) { standInPage(c, row); }));
         const QSizeF size = mediaBox(pdf());
         EXPECT_NEAR(size.width(), k.points.width(), 1);
         EXPECT_NEAR(size.height(), k.points.height(), 1);
@@ -118,35 +118,35 @@ TEST_F(PrintJob, PagesReachThePdfInTheirOrientationAndUnit)
         EXPECT_TRUE(html.contains(QStringLiteral("ABC.CSV")));
         EXPECT_TRUE(html.contains(QStringLiteral("TITLEWORD")));
     }
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
 }
 
 TEST_F(PrintJob, CancelPrintsNothingAndSaysNothing)
 {
-    plat::dialogScript().answers.push_back(plat::Answer::Cancel);
+    platform::dialogScript().answers.push_back(platform::Answer::Cancel);
     int calls = 0;
-    EXPECT_FALSE(report::runPrintJob(nullptr, {}, [&](plat::Canvas&) { ++calls; }));
+    EXPECT_FALSE(present::pages::runPrintJob(nullptr, {}, [&](platform::Canvas&) { ++calls; }));
     EXPECT_EQ(calls, 0);
-    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-    EXPECT_EQ(plat::dialogScript().shown[0].kind, "printer");
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown[0].kind, "printer");
 }
 
 TEST_F(PrintJob, AnErrorWhileDrawingDropsTheJobAndShowsTheBadDataBox)
 {
     harness.printToPdf(pdf());
-    EXPECT_FALSE(report::runPrintJob(nullptr, {}, [](plat::Canvas& c) {
+    EXPECT_FALSE(present::pages::runPrintJob(nullptr, {}, [](platform::Canvas& c) {
         c.line(0, 0, 100, 100);
         throw std::runtime_error("division by zero");
     }));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf())));
     // An earlier PDF of the same name stays as it was.
     writeBytes(pdf(), "earlier");
-    EXPECT_FALSE(report::runPrintJob(nullptr, {}, [](plat::Canvas&) { throw std::runtime_error("bad"); }));
+    EXPECT_FALSE(present::pages::runPrintJob(nullptr, {}, [](platform::Canvas&) { throw std::runtime_error("bad"); }));
     EXPECT_EQ(readBytes(pdf()), "earlier");
-    plat::dialogScript().shown.resize(1);
-    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-    EXPECT_EQ(plat::dialogScript().shown[0].title, "不正なデータ");
-    EXPECT_EQ(plat::dialogScript().shown[0].text.rfind("計算上、不適切なデータです。          \r\n", 0), 0u);
+    platform::dialogScript().shown.resize(1);
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown[0].title, "不正なデータ");
+    EXPECT_EQ(platform::dialogScript().shown[0].text.rfind("計算上、不適切なデータです。          \r\n", 0), 0u);
 }
 
 // A PDF reaches its file whole or not at all: a disk that fails at any step
@@ -161,19 +161,19 @@ TEST_F(PrintJob, APdfIsWrittenWholeOrNotAtAll)
         writeBytes(pdf(), "earlier");
         harness.restartDialogs();
         harness.failNth(step, 1);
-        EXPECT_FALSE(report::runPrintJob(nullptr, {}, [](plat::Canvas& c) { c.line(0, 0, 100, 100); }));
+        EXPECT_FALSE(present::pages::runPrintJob(nullptr, {}, [](platform::Canvas& c) { c.line(0, 0, 100, 100); }));
         harness.clearFaults();
         EXPECT_EQ(readBytes(pdf()), "earlier");
         EXPECT_EQ(namesIn(dir.path()), QStringList{"page.pdf"});
-        const plat::ShownBox* box = fileErrorBox();
+        const platform::ShownBox* box = fileErrorBox();
         ASSERT_TRUE(box);
         EXPECT_NE(box->text.find(pdf()), std::string::npos) << box->text;
         EXPECT_NE(box->text.find("("), std::string::npos) << "the reason: " << box->text;
     }
     harness.restartDialogs();
-    EXPECT_TRUE(report::runPrintJob(nullptr, {}, [](plat::Canvas& c) { c.line(0, 0, 100, 100); }));
+    EXPECT_TRUE(present::pages::runPrintJob(nullptr, {}, [](platform::Canvas& c) { c.line(0, 0, 100, 100); }));
     EXPECT_TRUE(wholePdf(readBytes(pdf())));
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
 }
 
 // A PDF that cannot be created is told with its name and the reason, not as
@@ -193,9 +193,9 @@ TEST_F(PrintJob, APdfThatCannotBeCreatedIsToldWithItsNameAndReason)
         SCOPED_TRACE(target);
         harness.printToPdf(target);
         harness.restartDialogs();
-        EXPECT_FALSE(report::runPrintJob(nullptr, {}, [](plat::Canvas& c) { c.line(0, 0, 100, 100); }));
-        ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-        const plat::ShownBox* box = fileErrorBox();
+        EXPECT_FALSE(present::pages::runPrintJob(nullptr, {}, [](platform::Canvas& c) { c.line(0, 0, 100, 100); }));
+        ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+        const platform::ShownBox* box = fileErrorBox();
         ASSERT_TRUE(box);
         EXPECT_NE(box->text.find(target), std::string::npos) << box->text;
         EXPECT_NE(box->text.find("("), std::string::npos) << box->text;
@@ -212,22 +212,22 @@ TEST_F(PrintJob, WithoutAPrinterTheSaveDialogSaysSoAndRemembersTheFolder)
     const QString exports = dir.filePath("EXPORT_F"), other = dir.filePath("other");
     QDir().mkpath(exports);
     QDir().mkpath(other);
-    plat::PrinterJob::setPdfFolder(exports.toStdString());
-    const report::PageDevice row = report::pageDevice(3, report::Medium::Paper, 1, 1);
-    const auto draw = [](plat::Canvas& c) { c.line(0, 0, 100, 100); };
+    platform::PrinterJob::setPdfFolder(exports.toStdString());
+    const present::pages::PageDevice row = present::pages::pageDevice(3, present::pages::Medium::Paper, 1, 1);
+    const auto draw = [](platform::Canvas& c) { c.line(0, 0, 100, 100); };
 
     // Cancelled: nothing printed, nothing remembered.
-    EXPECT_FALSE(report::runPrintJob(nullptr, report::paperSetup(row, "ABC"), draw));
-    plat::dialogScript().files.push_back((other + "/mine.pdf").toStdString());
-    EXPECT_TRUE(report::runPrintJob(nullptr, report::paperSetup(row, "ABC"), draw));
+    EXPECT_FALSE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row, "ABC"), draw));
+    platform::dialogScript().files.push_back((other + "/mine.pdf").toStdString());
+    EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row, "ABC"), draw));
     EXPECT_TRUE(wholePdf(readBytes((other + "/mine.pdf").toStdString())));
-    EXPECT_FALSE(report::runPrintJob(nullptr, report::paperSetup(row, ""), draw));
+    EXPECT_FALSE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row, ""), draw));
 
-    const auto& shown = plat::dialogScript().shown;
+    const auto& shown = platform::dialogScript().shown;
     ASSERT_EQ(shown.size(), 3u);
-    for (const plat::ShownBox& b : shown) {
+    for (const platform::ShownBox& b : shown) {
         EXPECT_EQ(b.kind, "save");
-        EXPECT_EQ(b.title, plat::NO_PRINTER_TITLE);
+        EXPECT_EQ(b.title, platform::NO_PRINTER_TITLE);
     }
     EXPECT_EQ(shown[0].folder, exports.toStdString());
     EXPECT_EQ(shown[0].name, "ABC_page3.pdf");

@@ -47,7 +47,7 @@ std::vector<Fixture> fixtures()
 
 // A session as the windows leave it for the previews: pairs, texts, the
 // main scales, the print copies and the options of a window start.
-void load(korvel::Session& s, const Fixture& f)
+void load(records::Session& s, const Fixture& f)
 {
     const int n = int(f.pairs.size());
     s.data.PAIR_COUNT = n;
@@ -70,7 +70,7 @@ void load(korvel::Session& s, const Fixture& f)
     for (int o : f.outliers) s.outliers.EVAL_OUTLIER_LIST.push_back(o);
     s.outliers.GRAPH_OUTLIER_COUNT = int(f.outliers.size());
     s.outliers.GRAPH_OUTLIER_LIST.assign(f.outliers.begin(), f.outliers.end());
-    korvel::ReportOptions& o = s.report;
+    records::ReportOptions& o = s.report;
     o.POINT_MARKER = 1;
     o.PRINT_GRID = o.MARK_OUTLIERS = o.PRINT_FILE_NAME = o.PRINT_LINE_LEGEND = o.PRINT_EQUATION = 1;
     o.PRINT_ELLIPSE = o.PRINT_ELLIPSE_LEGEND = o.STATS_POSITION = o.SCATTER_LINES_OPTION = o.BOOT_LEGEND = 1;
@@ -104,25 +104,25 @@ TEST_F(ModuleContract, EveryPrintModuleReturnsOnEveryFixture)
 {
     QTemporaryDir dir;
     harness.printToPdf(dir.filePath("page.pdf").toStdString());
-    const report::PrintModules& m = report::printModules();
-    const std::vector<std::pair<int, std::function<void(const korvel::Session&)>>> modules = {
-        {7, [&](const korvel::Session& s) { m.SEIKAKU_KANKEI(report::takeRecord<report::AccuracyPageParams>(s), nullptr); }},
-        {8, [&](const korvel::Session& s) { m.SEIKAKU_KAIKI(report::takeRecord<report::AccuracyPageParams>(s), nullptr); }},
-        {9, [&](const korvel::Session& s) { m.SANO_PLOT(report::takeRecord<report::DiffPageParams>(s), nullptr); }},
-        {10, [&](const korvel::Session& s) { m.ZANSA_PLOT(report::takeRecord<report::ResidPageParams>(s), nullptr); }},
-        {11, [&](const korvel::Session& s) { m.SANPUZU(report::takeRecord<report::ScatterPageParams>(s), nullptr); }},
+    const present::pages::PrintModules& m = present::pages::printModules();
+    const std::vector<std::pair<int, std::function<void(const records::Session&)>>> modules = {
+        {7, [&](const records::Session& s) { m.SEIKAKU_KANKEI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr); }},
+        {8, [&](const records::Session& s) { m.SEIKAKU_KAIKI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr); }},
+        {9, [&](const records::Session& s) { m.SANO_PLOT(present::pages::takeRecord<present::pages::DiffPageParams>(s), nullptr); }},
+        {10, [&](const records::Session& s) { m.ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s), nullptr); }},
+        {11, [&](const records::Session& s) { m.SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s), nullptr); }},
     };
     for (const auto& [page, print] : modules) {
         for (const Fixture& f : fixtures()) {
             SCOPED_TRACE(testing::Message() << "page " << page << ", " << f.name);
             load(s, f);
             s.report.ORIENTATION = 2;
-            const korvel::ReportOptions before = s.report;
+            const records::ReportOptions before = s.report;
             harness.restartDialogs();
             QFile::remove(dir.filePath("page.pdf"));
             // A missing module cannot be called.
             EXPECT_NO_THROW(print(s));
-            EXPECT_TRUE(plat::dialogScript().shown.empty());  // no bad-data box
+            EXPECT_TRUE(platform::dialogScript().shown.empty());  // no bad-data box
             EXPECT_TRUE(QFile::exists(dir.filePath("page.pdf")));
             EXPECT_TRUE(s.report == before);
         }
@@ -132,11 +132,11 @@ TEST_F(ModuleContract, EveryPrintModuleReturnsOnEveryFixture)
 namespace {
 
 // The words a page shows, from a recording.
-QString shownText(const plat::RecordingCanvas& c)
+QString shownText(const platform::RecordingCanvas& c)
 {
     QString all;
     for (const auto& e : c.entries())
-        if (e.op.kind == plat::DrawOp::Kind::Text || e.op.kind == plat::DrawOp::Kind::TurnedText)
+        if (e.op.kind == platform::DrawOp::Kind::Text || e.op.kind == platform::DrawOp::Kind::TurnedText)
             all += e.op.text + QLatin1Char('\n');
     return all;
 }
@@ -165,51 +165,51 @@ TEST_F(ModuleContract, NoPageShowsNaNOrInfWhateverItsFigures)
     struct Case {
         const char* name;
         Fixture data;
-        std::function<void(korvel::Session&)> set;
+        std::function<void(records::Session&)> set;
     };
-    const auto none = [](korvel::Session&) {};
+    const auto none = [](records::Session&) {};
     const std::vector<Case> cases = {
         {"values near 1E30", scaled(1e30), none},
         {"values beyond single", scaled(1e39), none},
         {"decision levels 1E39 and 1E-45", fixtures().back(),
-         [](korvel::Session& s) {
+         [](records::Session& s) {
              files::TitleFields t{};
              t[files::REGRESSION_LEVEL1 - 1] = t[files::RELATION_LEVEL1 - 1] = "1E39";
              t[files::REGRESSION_LEVEL2 - 1] = t[files::RELATION_LEVEL2 - 1] = "1E-45";
              ASSERT_TRUE(files::writeTitleFile(s.hdiPath(), t).ok);
          }},
         {"steps beyond single", fixtures().back(),
-         [](korvel::Session& s) { s.report.PRINT_DIFF_Y_STEP = s.report.PRINT_RESID_Y_STEP = "1E39"; }},
+         [](records::Session& s) { s.report.PRINT_DIFF_Y_STEP = s.report.PRINT_RESID_Y_STEP = "1E39"; }},
     };
-    const report::PrintModules& m = report::printModules();
-    const std::function<void(const korvel::Session&)> modules[5] = {
-        [&](const korvel::Session& s) { m.SEIKAKU_KANKEI(report::takeRecord<report::AccuracyPageParams>(s), nullptr); },
-        [&](const korvel::Session& s) { m.SEIKAKU_KAIKI(report::takeRecord<report::AccuracyPageParams>(s), nullptr); },
-        [&](const korvel::Session& s) { m.SANO_PLOT(report::takeRecord<report::DiffPageParams>(s), nullptr); },
-        [&](const korvel::Session& s) { m.ZANSA_PLOT(report::takeRecord<report::ResidPageParams>(s), nullptr); },
-        [&](const korvel::Session& s) { m.SANPUZU(report::takeRecord<report::ScatterPageParams>(s), nullptr); },
+    const present::pages::PrintModules& m = present::pages::printModules();
+    const std::function<void(const records::Session&)> modules[5] = {
+        [&](const records::Session& s) { m.SEIKAKU_KANKEI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr); },
+        [&](const records::Session& s) { m.SEIKAKU_KAIKI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr); },
+        [&](const records::Session& s) { m.SANO_PLOT(present::pages::takeRecord<present::pages::DiffPageParams>(s), nullptr); },
+        [&](const records::Session& s) { m.ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s), nullptr); },
+        [&](const records::Session& s) { m.SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s), nullptr); },
     };
     for (const Case& k : cases) {
         load(s, k.data);
         k.set(s);
-        for (const report::PageSpec& slot : report::pageSlots()) {
+        for (const present::pages::PageSpec& slot : present::pages::pageSlots()) {
             ASSERT_TRUE(slot.draw) << "page " << slot.page;
-            for (report::Medium medium : {report::Medium::Preview, report::Medium::Paper}) {
+            for (present::pages::Medium medium : {present::pages::Medium::Preview, present::pages::Medium::Paper}) {
                 SCOPED_TRACE(testing::Message() << k.name << ", page " << slot.page << ", "
-                                                << (medium == report::Medium::Paper ? "paper" : "preview"));
-                korvel::Session copy = s;
+                                                << (medium == present::pages::Medium::Paper ? "paper" : "preview"));
+                records::Session copy = s;
                 copy.report.PAGE_NO = slot.page;
                 harness.restartDialogs();
                 QString text;
-                if (medium == report::Medium::Paper && slot.page >= 7) {
+                if (medium == present::pages::Medium::Paper && slot.page >= 7) {
                     QFile::remove(pdf);
                     ASSERT_NO_THROW(modules[slot.page - 7](copy));
                     EXPECT_TRUE(QFile::exists(pdf));  // a page is printed
-                    EXPECT_TRUE(plat::dialogScript().shown.empty());
+                    EXPECT_TRUE(platform::dialogScript().shown.empty());
                     text = korvel::testing::pdfText(pdf);
                 } else {
-                    const report::PageDevice row = report::pageDevice(slot.page, medium, copy.report);
-                    plat::RecordingCanvas c(medium == report::Medium::Preview ? QSizeF(1018, 740) : QSizeF(8267, 11692),
+                    const present::pages::PageDevice row = present::pages::pageDevice(slot.page, medium, copy.report);
+                    platform::RecordingCanvas c(medium == present::pages::Medium::Preview ? QSizeF(1018, 740) : QSizeF(8267, 11692),
                                             row.unit);
                     ASSERT_NO_THROW(slot.draw(c, row, copy));
                     text = shownText(c);
@@ -223,9 +223,9 @@ TEST_F(ModuleContract, NoPageShowsNaNOrInfWhateverItsFigures)
 // Every page has its routine and its module before any window is built.
 TEST(ProgramTables, EveryPageAndEveryModuleIsThereFromTheStart)
 {
-    ASSERT_EQ(report::pageSlots().size(), 11u);
-    for (const report::PageSpec& slot : report::pageSlots()) EXPECT_TRUE(slot.draw) << "page " << slot.page;
-    const report::PrintModules& m = report::printModules();
+    ASSERT_EQ(present::pages::pageSlots().size(), 11u);
+    for (const present::pages::PageSpec& slot : present::pages::pageSlots()) EXPECT_TRUE(slot.draw) << "page " << slot.page;
+    const present::pages::PrintModules& m = present::pages::printModules();
     EXPECT_TRUE(m.SEIKAKU_KANKEI) << "page 7";
     EXPECT_TRUE(m.SEIKAKU_KAIKI) << "page 8";
     EXPECT_TRUE(m.SANO_PLOT) << "page 9";

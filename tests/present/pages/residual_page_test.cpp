@@ -17,23 +17,19 @@
 #include "support/recorded_canvas.h"
 #include "support/session_builder.h"
 
-using plat::DrawOp;
-using report::Medium;
+using platform::DrawOp;
+using present::pages::Medium;
 
 namespace {
 
 using namespace korvel::testing;
-
 
 // Pairs on the line y = x with residuals e = Y - X (RESIDUAL_SD 1), X on 0..100.
 struct Fixture : PresetSession {
     explicit Fixture(const Pairs& pairs) : PresetSession(presets::residualPage, pairs) {}
 };
 
-
-
-
-std::vector<QPointF> discs(const plat::RecordingCanvas& c, std::optional<int> fill = {})
+std::vector<QPointF> discs(const platform::RecordingCanvas& c, std::optional<int> fill = {})
 {
     std::vector<QPointF> at;
     for (const auto& e : c.of(DrawOp::Kind::FillCircle))
@@ -41,7 +37,7 @@ std::vector<QPointF> discs(const plat::RecordingCanvas& c, std::optional<int> fi
     return at;
 }
 
-report::PageDevice row(Medium m, const korvel::Session& s) { return report::pageDevice(4, m, s.report); }
+present::pages::PageDevice row(Medium m, const records::Session& s) { return present::pages::pageDevice(4, m, s.report); }
 
 }  // namespace
 
@@ -50,12 +46,12 @@ TEST(ResidualPage, PreviewPanelLabelsAndTitle)
     // e = +1.5 -> 1 above; -1.5 -> 2 below; X 10.9 -> offset 31 (floor of 31.6)
     Fixture f({{50, 51.5}, {50, 48.5}, {10.9, 10.9}, {0, 0}});
     auto c = pageRecorder(Medium::Preview);
-    report::pageSlot(4)->draw(c, row(Medium::Preview, f.s), f.s);
+    present::pages::pageSlot(4)->draw(c, row(Medium::Preview, f.s), f.s);
     EXPECT_EQ(f.s.report.PAGE_FRAME_RIGHT, 750);
     EXPECT_TRUE(hasExactLine(c, 400, 275, 690, 275));
     for (const double x : {472, 545, 617}) EXPECT_TRUE(hasExactLine(c, x, 355, x, 351)) << x;
     // h = 0.5 * 4 = 2: levels of 4 divisions 20 apart.
-    EXPECT_EQ(yOfLinesFrom(c, 400, 690, plat::pal::Silver), (std::vector<double>{255, 235, 215, 295, 315, 335}));
+    EXPECT_EQ(yOfLinesFrom(c, 400, 690, platform::pal::Silver), (std::vector<double>{255, 235, 215, 295, 315, 335}));
     const double h = 2;
     EXPECT_EQ(discs(c), (std::vector<QPointF>{{545, 275 - std::floor(1.5 / h * 80)},
                                               {545, 275 - std::floor(-1.5 / h * 80)},
@@ -77,13 +73,13 @@ TEST(ResidualPage, OutliersAreRedByTheUnroundedMean)
 {
     Fixture f({{10, 10}, {20, 20}, {30, 30}, {40, 39}});
     auto c = pageRecorder(Medium::Preview);
-    report::pageSlot(4)->draw(c, row(Medium::Preview, f.s), f.s);
+    present::pages::pageSlot(4)->draw(c, row(Medium::Preview, f.s), f.s);
     // m = 0.25: the fourth pair's |d| = 1 reaches 4m.
-    EXPECT_EQ(discs(c, plat::pal::Red).size(), 1u);
+    EXPECT_EQ(discs(c, platform::pal::Red).size(), 1u);
     f.s.report.MARK_OUTLIERS = 0;
     auto c2 = pageRecorder(Medium::Preview);
-    report::pageSlot(4)->draw(c2, row(Medium::Preview, f.s), f.s);
-    EXPECT_TRUE(discs(c2, plat::pal::Red).empty());
+    present::pages::pageSlot(4)->draw(c2, row(Medium::Preview, f.s), f.s);
+    EXPECT_TRUE(discs(c2, platform::pal::Red).empty());
 }
 
 TEST(ResidualPage, PaperRowPositions)
@@ -94,7 +90,7 @@ TEST(ResidualPage, PaperRowPositions)
     f.s.graphWindow.RESID_X_MAX = 8;
     f.s.report.PRINT_FILE_NAME = 1;
     auto c = pageRecorder(Medium::Paper);
-    report::pageSlot(4)->draw(c, row(Medium::Paper, f.s), f.s);
+    present::pages::pageSlot(4)->draw(c, row(Medium::Paper, f.s), f.s);
     EXPECT_TRUE(hasExactLine(c, 230, 510, 690, 510));
     for (const double x : {345, 460, 575}) EXPECT_TRUE(hasExactLine(c, x, 660, x, 656)) << x;
     EXPECT_EQ(textAt(c, "FILE NAME ： SAMPLE1.CSV"), QPointF(10, 5));
@@ -130,14 +126,14 @@ TEST(ResidualPage, BoxesTitlesAndTitleOnly)
         f.s.report.TITLE_ONLY = 1;
         ASSERT_TRUE(files::updateTitleFields(f.s.hdiPath(), {{7, "ABCDEFGHIJ"}, {8, "xy"}, {9, "18"}}).write.ok);
         auto c = pageRecorder(k.m);
-        report::pageSlot(4)->draw(c, row(k.m, f.s), f.s);
+        present::pages::pageSlot(4)->draw(c, row(k.m, f.s), f.s);
         EXPECT_EQ(f.s.stats.PAIR_DIFF.size(), 1u);
         const auto at = textAt(c, "ABCDEFGHIJ");
         ASSERT_TRUE(at);
         EXPECT_EQ(at->y(), k.b + (k.m == Medium::Preview ? 60 : 80)) << k.orientation << "/" << k.scale;
         f.s.report.TITLE_ONLY = 0;
         auto c2 = pageRecorder(k.m);
-        report::pageSlot(4)->draw(c2, row(k.m, f.s), f.s);
+        present::pages::pageSlot(4)->draw(c2, row(k.m, f.s), f.s);
         bool frame = false;
         for (const auto& e : c2.of(DrawOp::Kind::Box))
             frame = frame || (e.op.p1 == QPointF(k.l, k.t) && e.op.p2 == QPointF(k.r, k.b));
@@ -172,7 +168,7 @@ TEST(ResidualPage, DegenerateDataDrawWithoutThrowing)
             f.s.report.PRINT_RESID_Y_STEP = k.step;
             f.s.mainGraph.AXIS_DIVISIONS = k.divisions;
             auto c = pageRecorder(m);
-            EXPECT_NO_THROW(report::pageSlot(4)->draw(c, row(m, f.s), f.s)) << k.what;
+            EXPECT_NO_THROW(present::pages::pageSlot(4)->draw(c, row(m, f.s), f.s)) << k.what;
         }
     }
 }

@@ -23,19 +23,18 @@
 #include "support/session_builder.h"
 #include "support/record_writer.h"
 
-using plat::DrawOp;
-using report::Medium;
+using platform::DrawOp;
+using present::pages::Medium;
 
 namespace {
 
 using namespace korvel::testing;
 
-
 struct Fixture : PresetSession {
     explicit Fixture(const Pairs& pairs) : PresetSession(presets::scatterPage, pairs) {}
 };
 
-std::vector<std::pair<QPointF, QPointF>> lines(const plat::RecordingCanvas& c, double width)
+std::vector<std::pair<QPointF, QPointF>> lines(const platform::RecordingCanvas& c, double width)
 {
     std::vector<std::pair<QPointF, QPointF>> out;
     for (const auto& e : c.of(DrawOp::Kind::Line))
@@ -43,9 +42,7 @@ std::vector<std::pair<QPointF, QPointF>> lines(const plat::RecordingCanvas& c, d
     return out;
 }
 
-
-
-report::PageDevice row(Medium m, const korvel::Session& s) { return report::pageDevice(5, m, s.report); }
+present::pages::PageDevice row(Medium m, const records::Session& s) { return present::pages::pageDevice(5, m, s.report); }
 
 }  // namespace
 
@@ -105,7 +102,7 @@ TEST(ScatterStats, RowsByLinesOption)
     st.syx2Available = false;
     auto texts = [&](int option) {
         std::vector<std::string> t;
-        for (const auto& r : plot::scatterStatsRows(st, rLabel, option)) t.push_back(std::to_string(r.row) + ":" + r.text);
+        for (const auto& r : present::plot::scatterStatsRows(st, rLabel, option)) t.push_back(std::to_string(r.row) + ":" + r.text);
         return t;
     };
     EXPECT_EQ(texts(1), (std::vector<std::string>{"0:n ＝ 120", "1:r ＝ 0.9876 (p<0.001)", "2:y ＝ 1.2000 +0.9500 x",
@@ -121,8 +118,8 @@ TEST(ScatterStats, RowsByLinesOption)
 
 TEST(ScatterLines, EndsMovedToTheEdges)
 {
-    const plot::ScatterScale sc{0, 100, 0, 100, 4};
-    const plot::PlotBox box{400, 155, 660, 415};
+    const present::plot::ScatterScale sc{0, 100, 0, 100, 4};
+    const present::plot::PlotBox box{400, 155, 660, 415};
     struct Case {
         double a, b;
         std::optional<std::pair<QPointF, QPointF>> want;
@@ -134,16 +131,16 @@ TEST(ScatterLines, EndsMovedToTheEdges)
         {-5, 0, std::nullopt},   // level, below
         {50, 0, std::pair{QPointF(400, 285), QPointF(660, 285)}},
     };
-    const auto dbl = plot::Precision::Double;
-    for (const Case& k : cases) EXPECT_EQ(plot::fittedLineSegment(k.a, k.b, sc, box, false, dbl), k.want) << k.a;
-    EXPECT_FALSE(plot::fittedLineSegment(1, 1, {5, 5, 0, 100, 4}, box, false, dbl));
+    const auto dbl = present::plot::Precision::Double;
+    for (const Case& k : cases) EXPECT_EQ(present::plot::fittedLineSegment(k.a, k.b, sc, box, false, dbl), k.want) << k.a;
+    EXPECT_FALSE(present::plot::fittedLineSegment(1, 1, {5, 5, 0, 100, 4}, box, false, dbl));
 }
 
 TEST(ScatterPage, PreviewPlotLabelsStatisticsAndLegend)
 {
     Fixture f({{50, 50}, {100, 100}, {-1, 20}, {0, 0}});
     auto c = pageRecorder(Medium::Preview);
-    report::pageSlot(5)->draw(c, row(Medium::Preview, f.s), f.s);
+    present::pages::pageSlot(5)->draw(c, row(Medium::Preview, f.s), f.s);
     // The worked lines of the box (400,155)-(660,415), axes 0..100.
     const auto wide = lines(c, 1);
     auto has = [&](QPointF a, QPointF b) {
@@ -183,7 +180,7 @@ TEST(ScatterPage, PreviewPlotLabelsStatisticsAndLegend)
     for (const auto& e : c.of(DrawOp::Kind::Line)) {
         lsSample = lsSample || (near(e.op.p1, {441.27, 135}) && near(e.op.p2, {484.60, 135}));
         structuralSample = structuralSample || (near(e.op.p1, {563.33, 135}) && near(e.op.p2, {606.67, 135}) &&
-                                                e.op.style == plat::PenStyle::Dotted);
+                                                e.op.style == platform::PenStyle::Dotted);
     }
     EXPECT_TRUE(lsSample);
     EXPECT_TRUE(structuralSample);
@@ -213,7 +210,7 @@ TEST(ScatterPage, LegendCasesOfThePreview)
         f.s.report.PRINT_ELLIPSE_LEGEND = k.ellipseLegend;
         f.s.report.PRINT_ELLIPSE = 1;
         auto c = pageRecorder(Medium::Preview);
-        report::pageSlot(5)->draw(c, row(Medium::Preview, f.s), f.s);
+        present::pages::pageSlot(5)->draw(c, row(Medium::Preview, f.s), f.s);
         std::optional<QPointF> from, centre;
         for (const auto& e : c.of(DrawOp::Kind::Line))
             if (e.op.p1.y() == 135 && e.op.p2.y() == 135 && near(e.op.p2, {587.78, 135})) from = e.op.p1;
@@ -231,17 +228,17 @@ TEST(ScatterPage, PaperRowPositions)
     // The paper draws the lines the preview left.
     f.s.stats.LS_LINE_INTERCEPT = 12, f.s.stats.LS_LINE_SLOPE = 1.2;
     f.s.stats.DEMING_LINE_INTERCEPT = 93, f.s.stats.DEMING_LINE_SLOPE = -1.5;
-    auto c = pageRecorder(Medium::Paper, plat::Unit::ThousandthInch);
-    report::pageSlot(5)->draw(c, row(Medium::Paper, f.s), f.s);
+    auto c = pageRecorder(Medium::Paper, platform::Unit::ThousandthInch);
+    present::pages::pageSlot(5)->draw(c, row(Medium::Paper, f.s), f.s);
     EXPECT_EQ(textAt(c, "FILE NAME ： SAMPLE1.CSV"), QPointF(100, 50));
-    auto has = [&](double width, QPointF a, QPointF b, std::optional<plat::PenStyle> style = {}) {
+    auto has = [&](double width, QPointF a, QPointF b, std::optional<platform::PenStyle> style = {}) {
         for (const auto& e : c.of(DrawOp::Kind::Line))
             if (e.op.width == width && e.op.p1 == a && e.op.p2 == b && (!style || e.op.style == *style)) return true;
         return false;
     };
     EXPECT_TRUE(has(20, {2300, 3499}, {2300, 7500}));
     EXPECT_TRUE(has(10, {2300, 7020}, {5233, 3500}));
-    EXPECT_TRUE(has(2, {2300, 3780}, {4780, 7500}, plat::PenStyle::Dashed));
+    EXPECT_TRUE(has(2, {2300, 3780}, {4780, 7500}, platform::PenStyle::Dashed));
     // Grid at +1000, 2000, 3000; Y ticks from division 0.
     EXPECT_TRUE(has(0, {3300, 3500}, {3300, 7500}));
     EXPECT_TRUE(has(10, {2300, 7500}, {2360, 7500}));
@@ -266,7 +263,7 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         f.s.stats.LS_SYX_UNAVAILABLE = true;
         korvel::testing::calcRun(f.s).PEARSON_SIGNIF_SHORT = "(p<0.001)";
         auto c = pageRecorder(Medium::Preview);
-        report::pageSlot(5)->draw(c, row(Medium::Preview, f.s), f.s);
+        present::pages::pageSlot(5)->draw(c, row(Medium::Preview, f.s), f.s);
         EXPECT_FALSE(f.s.stats.LS_SYX_UNAVAILABLE);
         EXPECT_FALSE(f.s.stats.DEMING_SYX_UNAVAILABLE);
         EXPECT_DOUBLE_EQ(f.s.stats.LS_LINE_SLOPE, 0.5);
@@ -279,8 +276,8 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
         // Every pair shown: r and its label as the calculation stored them.
         Fixture f({{1, 1}, {2, 3}, {3, 2}, {4, 4}, {100, 0}});
         korvel::testing::calcRun(f.s).PEARSON_SIGNIF_SHORT = "(p<0.001)";
-        auto c = pageRecorder(Medium::Paper, plat::Unit::ThousandthInch);
-        report::pageSlot(5)->draw(c, row(Medium::Paper, f.s), f.s);
+        auto c = pageRecorder(Medium::Paper, platform::Unit::ThousandthInch);
+        present::pages::pageSlot(5)->draw(c, row(Medium::Paper, f.s), f.s);
         EXPECT_TRUE(textAt(c, "r ＝ 0.5000 (p<0.001)"));
     }
     struct Case {
@@ -308,8 +305,8 @@ TEST(ScatterPage, ReducedPathAndDegenerateData)
                 f.s.outliers.GRAPH_OUTLIERS_REMOVED = removed;
                 f.s.report.PRINT_ELLIPSE = 1;
                 f.s.report.PRINT_ELLIPSE_LEGEND = 1;
-                auto c = pageRecorder(m, plat::Unit::ThousandthInch);
-                EXPECT_NO_THROW(report::pageSlot(5)->draw(c, row(m, f.s), f.s)) << k.what;
+                auto c = pageRecorder(m, platform::Unit::ThousandthInch);
+                EXPECT_NO_THROW(present::pages::pageSlot(5)->draw(c, row(m, f.s), f.s)) << k.what;
             }
         }
     }
@@ -320,11 +317,11 @@ TEST(ScatterPage, PaperDiamondIsOneFilledShape)
     Fixture f({{50, 50}, {100, 100}});
     f.s.report.POINT_MARKER = 3;
     f.s.report.PRINT_LINE_LEGEND = 2;  // no legend samples among the lines
-    auto c = pageRecorder(Medium::Paper, plat::Unit::ThousandthInch);
-    report::pageSlot(5)->draw(c, row(Medium::Paper, f.s), f.s);
+    auto c = pageRecorder(Medium::Paper, platform::Unit::ThousandthInch);
+    present::pages::pageSlot(5)->draw(c, row(Medium::Paper, f.s), f.s);
     const auto shapes = c.of(DrawOp::Kind::FillPolygon);
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0].op.points,
               (std::vector<QPointF>{{4265, 5500}, {4300, 5465}, {4334, 5500}, {4300, 5535}}));
-    EXPECT_EQ(shapes[0].op.fill.index(), plat::pal::Black);
+    EXPECT_EQ(shapes[0].op.fill.index(), platform::pal::Black);
 }

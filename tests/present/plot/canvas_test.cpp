@@ -12,7 +12,26 @@
 #include "gui_app.h"
 #include "support/platform_harness.h"
 
-using namespace plat;
+using platform::CanvasError;
+using platform::Colour;
+using platform::DrawOp;
+using platform::FillStyle;
+using platform::FontUnit;
+using platform::PageCanvas;
+using platform::PageOrientation;
+using platform::PenStyle;
+using platform::RecordingCanvas;
+using platform::SurfaceCanvas;
+using platform::Unit;
+using platform::defaultPaletteRgb;
+using platform::installFaceSubstitutions;
+using platform::mapFace;
+using platform::penStyleFromNumber;
+using platform::programFont;
+using platform::textColourRgb;
+using platform::writePdf;
+
+using namespace platform;
 using K = DrawOp::Kind;
 
 namespace {
@@ -479,7 +498,7 @@ TEST_F(CanvasTest, RunOfDiscsIsOneRecordAndTheSamePixels)
         EXPECT_TRUE(discs[i].op.centres.empty());
     }
     EXPECT_EQ(r.state().current, QPointF(30, 20));
-    EXPECT_THROW(r.fillCircles(centres, -1), plat::CanvasError);
+    EXPECT_THROW(r.fillCircles(centres, -1), platform::CanvasError);
 
     // On a surface the run paints what the discs one by one paint.
     QImage one = beigeSurface(), run = beigeSurface();

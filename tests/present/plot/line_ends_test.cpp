@@ -13,10 +13,10 @@ struct Case {
     std::optional<std::array<double, 4>> ends;  // x1, y1, x2, y2
 };
 
-std::optional<std::array<double, 4>> ends(double a, double b, bool inclusive, const plot::PlotBox& box)
+std::optional<std::array<double, 4>> ends(double a, double b, bool inclusive, const present::plot::PlotBox& box)
 {
-    const plot::ScatterScale scale{0, 100, 0, 100, 4};
-    const auto seg = plot::fittedLineSegment(a, b, scale, box, inclusive);
+    const present::plot::ScatterScale scale{0, 100, 0, 100, 4};
+    const auto seg = present::plot::fittedLineSegment(a, b, scale, box, inclusive);
     if (!seg) return std::nullopt;
     return std::array<double, 4>{seg->first.x(), seg->first.y(), seg->second.x(), seg->second.y()};
 }
@@ -25,7 +25,7 @@ std::optional<std::array<double, 4>> ends(double a, double b, bool inclusive, co
 
 TEST(FittedLineSegment, EndsMoveOntoTheEdgeTheyLeave)
 {
-    const plot::PlotBox preview{290, 270, 450, 420};  // 160 x 150
+    const present::plot::PlotBox preview{290, 270, 450, 420};  // 160 x 150
     const std::vector<Case> cases = {
         {"inside", 0, 1, false, std::array<double, 4>{290, 420, 450, 270}},
         {"shallow", 20, 0.5, false, std::array<double, 4>{290, 390, 450, 315}},
@@ -45,5 +45,5 @@ TEST(FittedLineSegment, EndsMoveOntoTheEdgeTheyLeave)
     // Paper's 240 x 240 box.
     EXPECT_EQ(ends(-20, 2, false, {290, 340, 530, 580}), (std::array<double, 4>{314, 580, 434, 340}));
     // A scale without span draws nothing.
-    EXPECT_FALSE(plot::fittedLineSegment(0, 1, {5, 5, 0, 100, 4}, preview));
+    EXPECT_FALSE(present::plot::fittedLineSegment(0, 1, {5, 5, 0, 100, 4}, preview));
 }

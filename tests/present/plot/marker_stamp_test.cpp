@@ -15,12 +15,18 @@
 #include "platform/canvas.h"
 #include "present/plot/markers.h"
 
-using namespace plat;
+using platform::CanvasError;
+using platform::DrawOp;
+using platform::PenStyle;
+using platform::RecordingCanvas;
+using platform::SurfaceCanvas;
+
+using namespace platform;
 
 namespace {
 
 struct Batch {
-    plot::MarkerStyle style;
+    present::plot::MarkerStyle style;
     std::vector<QPointF> at;
 };
 
@@ -70,9 +76,9 @@ void drawBoth(const Scene &s, QImage &plain, QImage &stamped)
         for (const Batch &b : s.batches) {
             if (pass == 0)
                 for (QPointF p : b.at)
-                    plot::drawMarker(c, p.x(), p.y(), b.style);
+                    present::plot::drawMarker(c, p.x(), p.y(), b.style);
             else
-                plot::drawMarkers(c, b.at, b.style);
+                present::plot::drawMarkers(c, b.at, b.style);
         }
         c.flush();
     }
@@ -82,10 +88,10 @@ TEST(MarkerStamps, SurfaceMatchesMarkerByMarkerDrawing)
 {
     guiApp();
     const QRectF box(-4, -4, 98, 78);  // a little past every edge
-    const plot::MarkerStyle gray = plot::windowMarker(1), white = plot::windowMarker(2), black = plot::windowMarker(3);
-    const plot::MarkerStyle square = plot::reportMarker(2, false), diamond = plot::reportMarker(3, false);
-    const plot::MarkerStyle open = plot::reportMarker(4, false), red = plot::asOutlier(plot::reportMarker(1, false));
-    plot::MarkerStyle wideDiamond = diamond;
+    const present::plot::MarkerStyle gray = present::plot::windowMarker(1), white = present::plot::windowMarker(2), black = present::plot::windowMarker(3);
+    const present::plot::MarkerStyle square = present::plot::reportMarker(2, false), diamond = present::plot::reportMarker(3, false);
+    const present::plot::MarkerStyle open = present::plot::reportMarker(4, false), red = present::plot::asOutlier(present::plot::reportMarker(1, false));
+    present::plot::MarkerStyle wideDiamond = diamond;
     wideDiamond.strokeWidth = 3;
 
     const std::vector<Scene> scenes = {
@@ -115,8 +121,8 @@ TEST(MarkerStamps, MixedStylesKeepTheOrderOfTheData)
     guiApp();
     // Pairs drawn in data order, each in its own style: an outlier between
     // two ordinary markers on one pixel must stay under the later one.
-    const plot::MarkerStyle styles[] = {plot::windowMarker(1), plot::asOutlier(plot::windowMarker(1)),
-                                        plot::reportMarker(3, false), plot::reportMarker(5, false)};
+    const present::plot::MarkerStyle styles[] = {present::plot::windowMarker(1), present::plot::asOutlier(present::plot::windowMarker(1)),
+                                        present::plot::reportMarker(3, false), present::plot::reportMarker(5, false)};
     std::vector<QPointF> at = crowd(21, 600, QRectF(-4, -4, 98, 78));
     at.insert(at.begin() + 10, {at[5], at[5], at[5]});
     std::vector<std::uint8_t> styleOf;
@@ -135,9 +141,9 @@ TEST(MarkerStamps, MixedStylesKeepTheOrderOfTheData)
         c.clipTo(6, 4, 80, 60);
         if (img == &plain)
             for (size_t i = 0; i < at.size(); ++i)
-                plot::drawMarker(c, at[i].x(), at[i].y(), styles[styleOf[i]]);
+                present::plot::drawMarker(c, at[i].x(), at[i].y(), styles[styleOf[i]]);
         else
-            plot::drawMarkers(c, at, styles, styleOf);
+            present::plot::drawMarkers(c, at, styles, styleOf);
         c.flush();
     }
     EXPECT_TRUE(plain == stamped) << "differs " << firstDifference(plain, stamped);
@@ -151,7 +157,7 @@ TEST(MarkerStamps, OtherCanvasesDrawEveryMarkerInSight)
     // A recording keeps every marker in sight as a shape; a repeat on one
     // place covers the one before, which is left out.
     RecordingCanvas rec;
-    plot::drawMarkers(rec, at, plot::reportMarker(2, false));
+    present::plot::drawMarkers(rec, at, present::plot::reportMarker(2, false));
     EXPECT_EQ(rec.of(DrawOp::Kind::FillBox).size(), 2u);
     EXPECT_EQ(rec.state().current, QPointF(22, 32));
 
@@ -166,9 +172,9 @@ TEST(MarkerStamps, OtherCanvasesDrawEveryMarkerInSight)
         EXPECT_THROW(c.stamp(QImage(3, 3, QImage::Format_ARGB32), QPoint(1, 1), at), CanvasError);
         if (img == &a)
             for (QPointF p : at)
-                plot::drawMarker(c, p.x(), p.y(), plot::windowMarker(1));
+                present::plot::drawMarker(c, p.x(), p.y(), present::plot::windowMarker(1));
         else
-            plot::drawMarkers(c, at, plot::windowMarker(1));
+            present::plot::drawMarkers(c, at, present::plot::windowMarker(1));
     }
     EXPECT_TRUE(a == b);
 }

@@ -18,6 +18,8 @@
 #include "present/plot/placement.h"
 #include "support/platform_harness.h"
 
+using platform::SurfaceCanvas;
+
 namespace {
 
 // Values crowded at and around whole offsets: exact divisions of the
@@ -64,15 +66,15 @@ TEST(FlooredScale, PlacesEveryValueAsTheExtendedFloorDoes)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     unsigned seed = 1;
     for (const Scale &s : scales) {
-        for (const plot::Precision p : {plot::Precision::Extended, plot::Precision::Double}) {
-            const plot::FlooredScale scale(s.min, s.max, s.span, p);
+        for (const present::plot::Precision p : {present::plot::Precision::Extended, present::plot::Precision::Double}) {
+            const present::plot::FlooredScale scale(s.min, s.max, s.span, p);
             std::vector<double> values = valuesAround(s.min, s.max, s.span, seed++);
             for (const double far : {inf, -inf, nan, 0.0, -0.0, 1e308, -1e308, s.min + (s.max - s.min) * 1e8,
                                      std::nextafter(s.min, -INFINITY), 4.9e-324, -4.9e-324})
                 values.push_back(far);
             int differing = 0;
             for (const double v : values) {
-                const auto expected = plot::flooredOffset(v, s.min, s.max, s.span, p);
+                const auto expected = present::plot::flooredOffset(v, s.min, s.max, s.span, p);
                 const auto got = scale(v);
                 const bool same = expected.has_value() == got.has_value() &&
                                   (!expected || (*expected == *got && std::signbit(*expected) == std::signbit(*got)));
@@ -85,7 +87,7 @@ TEST(FlooredScale, PlacesEveryValueAsTheExtendedFloorDoes)
     // No range, or none that is finite: nothing is placed.
     const std::pair<double, double> unplaced[] = {{3.0, 3.0}, {0.0, inf}, {nan, 1.0}, {-inf, inf}};
     for (const auto &[min, max] : unplaced) {
-        const plot::FlooredScale none(min, max, 150);
+        const present::plot::FlooredScale none(min, max, 150);
         EXPECT_FALSE(none.placesValues()) << min << ".." << max;
         EXPECT_FALSE(none(1.0).has_value()) << min << ".." << max;
     }
@@ -93,7 +95,7 @@ TEST(FlooredScale, PlacesEveryValueAsTheExtendedFloorDoes)
 
 // A window surface that draws every disc instead of stamping: the drawing
 // the stamps must match.
-class PlainSurface : public plat::SurfaceCanvas {
+class PlainSurface : public platform::SurfaceCanvas {
 public:
     using SurfaceCanvas::SurfaceCanvas;
     bool stampsPixels() const override { return false; }
@@ -134,8 +136,8 @@ TEST(MonitorPixels, StampedMonitorMatchesTheDiscByDiscDrawing)
         {"black discs, reversed Y", 3, 0, 100, 100, 0},
     };
     for (const Case &k : cases) {
-        plot::MonitorInput in;
-        in.clearArea = plot::Rect{818, 498, 972, 652};
+        present::plot::MonitorInput in;
+        in.clearArea = present::plot::Rect{818, 498, 972, 652};
         in.xMin = k.xMin;
         in.xMax = k.xMax;
         in.yMin = k.yMin;
@@ -154,21 +156,21 @@ TEST(MonitorPixels, StampedMonitorMatchesTheDiscByDiscDrawing)
         QImage stamped(1016, 745, QImage::Format_RGB32);
         stamped.fill(QColor(236, 233, 216));
         QImage plain = stamped.copy(), without = stamped.copy();
-        plot::MonitorResult a, b;
+        present::plot::MonitorResult a, b;
         {
-            plot::MonitorInput none = in;
+            present::plot::MonitorInput none = in;
             none.pairs = {};
-            plat::SurfaceCanvas c(without);
-            plot::drawMonitorPlot(c, none);
+            platform::SurfaceCanvas c(without);
+            present::plot::drawMonitorPlot(c, none);
         }
         {
-            plat::SurfaceCanvas c(stamped);
-            plat::SurfaceCanvas::Hold hold(c);  // as the calculation draws it
-            a = plot::drawMonitorPlot(c, in);
+            platform::SurfaceCanvas c(stamped);
+            platform::SurfaceCanvas::Hold hold(c);  // as the calculation draws it
+            a = present::plot::drawMonitorPlot(c, in);
         }
         {
             PlainSurface c(plain);
-            b = plot::drawMonitorPlot(c, in);
+            b = present::plot::drawMonitorPlot(c, in);
         }
         EXPECT_EQ(a.skipped, 2) << k.name;
         EXPECT_EQ(b.skipped, 2) << k.name;

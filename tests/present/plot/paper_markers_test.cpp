@@ -18,17 +18,23 @@
 #include "platform/canvas.h"
 #include "present/plot/markers.h"
 
-using namespace plat;
+using platform::CanvasError;
+using platform::DrawOp;
+using platform::PageCanvas;
+using platform::RecordingCanvas;
+using platform::Unit;
+
+using namespace platform;
 
 namespace {
 
-const plot::MarkerStyle kDisc = plot::reportMarker(1, plot::PAPER_HUNDREDTHS_MARKER_SIZES);
-const plot::MarkerStyle kSquare = plot::reportMarker(2, plot::PAPER_HUNDREDTHS_MARKER_SIZES);
-const plot::MarkerStyle kStroked = plot::reportMarker(3, plot::PAPER_HUNDREDTHS_MARKER_SIZES);
-const plot::MarkerStyle kOpen = plot::reportMarker(4, plot::PAPER_HUNDREDTHS_MARKER_SIZES);
-const plot::MarkerStyle kHatched = plot::reportMarker(3, plot::PAPER_MARKER_SIZES);
-const plot::MarkerStyle kWideDisc = plot::reportMarker(1, plot::PAPER_MARKER_SIZES);
-const plot::MarkerStyle kNone = plot::reportMarker(9, plot::PAPER_HUNDREDTHS_MARKER_SIZES);
+const present::plot::MarkerStyle kDisc = present::plot::reportMarker(1, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
+const present::plot::MarkerStyle kSquare = present::plot::reportMarker(2, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
+const present::plot::MarkerStyle kStroked = present::plot::reportMarker(3, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
+const present::plot::MarkerStyle kOpen = present::plot::reportMarker(4, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
+const present::plot::MarkerStyle kHatched = present::plot::reportMarker(3, present::plot::PAPER_MARKER_SIZES);
+const present::plot::MarkerStyle kWideDisc = present::plot::reportMarker(1, present::plot::PAPER_MARKER_SIZES);
+const present::plot::MarkerStyle kNone = present::plot::reportMarker(9, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
 
 // A recorded marker: its centre, its kind of record and its colour.
 struct Seen {
@@ -57,12 +63,12 @@ std::vector<Seen> seen(const RecordingCanvas &c)
 TEST(PaperMarkers, RecordingKeepsEveryMarkerInSight)
 {
     const QPointF a(40, 30), b(60, 30);
-    const plot::MarkerStyle red = plot::asOutlier(kSquare), redDisc = plot::asOutlier(kDisc);
-    plot::MarkerStyle bigDisc = kDisc;
+    const present::plot::MarkerStyle red = present::plot::asOutlier(kSquare), redDisc = present::plot::asOutlier(kDisc);
+    present::plot::MarkerStyle bigDisc = kDisc;
     bigDisc.size = 3;
     struct Case {
         const char *name;
-        std::vector<plot::MarkerStyle> styles;
+        std::vector<present::plot::MarkerStyle> styles;
         std::vector<QPointF> at;
         std::vector<std::uint8_t> styleOf;
         std::vector<size_t> inSight;  // indices of the markers left to draw, in order
@@ -81,12 +87,12 @@ TEST(PaperMarkers, RecordingKeepsEveryMarkerInSight)
     };
     for (const Case &t : cases) {
         RecordingCanvas c(QSizeF(1169, 827), Unit::HundredthInch);
-        plot::drawMarkers(c, t.at, t.styles, t.styleOf);
+        present::plot::drawMarkers(c, t.at, t.styles, t.styleOf);
         std::vector<Seen> want;
         for (size_t i : t.inSight) {
-            const plot::MarkerStyle &m = t.styles[t.styleOf.empty() ? 0 : t.styleOf[i]];
+            const present::plot::MarkerStyle &m = t.styles[t.styleOf.empty() ? 0 : t.styleOf[i]];
             const QRgb rgb = c.resolve(m.fill);
-            want.push_back({t.at[i], m.kind == plot::MarkerKind::Square ? DrawOp::Kind::FillBox : DrawOp::Kind::FillCircle,
+            want.push_back({t.at[i], m.kind == present::plot::MarkerKind::Square ? DrawOp::Kind::FillBox : DrawOp::Kind::FillCircle,
                             rgb});
         }
         EXPECT_EQ(seen(c), want) << t.name;
@@ -95,15 +101,15 @@ TEST(PaperMarkers, RecordingKeepsEveryMarkerInSight)
     // The current point is where the last marker leaves it, as before.
     RecordingCanvas c(QSizeF(1169, 827), Unit::HundredthInch);
     const std::vector<QPointF> at = {b, a, b};
-    plot::drawMarkers(c, at, kSquare);
+    present::plot::drawMarkers(c, at, kSquare);
     EXPECT_EQ(c.state().current, b + QPointF(2, 2));
 
     // A style number per point, and one that names a style: else an error.
     const std::vector<std::uint8_t> shortList = {0};
     const std::vector<std::uint8_t> noStyle = {0, 0, 2};
-    const std::vector<plot::MarkerStyle> two = {kSquare, red};
-    EXPECT_THROW(plot::drawMarkers(c, at, two, shortList), CanvasError);
-    EXPECT_THROW(plot::drawMarkers(c, at, two, noStyle), CanvasError);
+    const std::vector<present::plot::MarkerStyle> two = {kSquare, red};
+    EXPECT_THROW(present::plot::drawMarkers(c, at, two, shortList), CanvasError);
+    EXPECT_THROW(present::plot::drawMarkers(c, at, two, noStyle), CanvasError);
 }
 
 // A page of `units` at `dpi`, white, drawn through a page canvas.
@@ -120,7 +126,7 @@ struct Page {
 struct PaperScene {
     const char *name;
     Unit unit;
-    plot::MarkerStyle style;
+    present::plot::MarkerStyle style;
     double drawWidth;
     std::optional<QRectF> clip;
     double spacing;  // between markers of one colour, more than a marker's width
@@ -161,7 +167,7 @@ TEST(PaperMarkers, PageLooksAsMarkerByMarker)
         std::vector<QPointF> at;
         std::vector<std::uint8_t> styleOf;
         crossedGrids(s, at, styleOf);
-        const std::vector<plot::MarkerStyle> styles = {s.style, plot::asOutlier(s.style)};
+        const std::vector<present::plot::MarkerStyle> styles = {s.style, present::plot::asOutlier(s.style)};
         Page plain(QSize(640, 460), 600), batched(QSize(640, 460), 600);
         for (Page *page : {&plain, &batched}) {
             QPainter painter(&page->image);
@@ -172,14 +178,14 @@ TEST(PaperMarkers, PageLooksAsMarkerByMarker)
             if (page == &plain)
                 for (size_t i = 0; i < at.size(); ++i) {
                     // Discs on paper are round dots, one disc at a time.
-                    const plot::MarkerStyle &m = styles[styleOf[i]];
-                    if (m.kind == plot::MarkerKind::Circle)
+                    const present::plot::MarkerStyle &m = styles[styleOf[i]];
+                    if (m.kind == present::plot::MarkerKind::Circle)
                         c.fillCircles(std::span<const QPointF>(&at[i], 1), m.size, m.outline, m.fill);
                     else
-                        plot::drawMarker(c, at[i].x(), at[i].y(), m);
+                        present::plot::drawMarker(c, at[i].x(), at[i].y(), m);
                 }
             else
-                plot::drawMarkers(c, at, styles, styleOf);
+                present::plot::drawMarkers(c, at, styles, styleOf);
             painter.end();
         }
         EXPECT_TRUE(plain.image == batched.image) << s.name << ": differs " << firstDifference(plain.image, batched.image);

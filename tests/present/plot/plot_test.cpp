@@ -9,7 +9,14 @@
 #include "present/plot/markers.h"
 #include "support/platform_harness.h"
 
-using namespace plat;
+using platform::Colour;
+using platform::DrawOp;
+using platform::PenStyle;
+using platform::RecordingCanvas;
+using platform::SurfaceCanvas;
+using platform::Unit;
+
+using namespace platform;
 using K = DrawOp::Kind;
 
 namespace {
@@ -22,15 +29,15 @@ protected:
 
 // The small monitor plot of the main window: a 150-pixel box, dotted grid
 // every third pixel, 4-pixel tick marks at the labelled divisions.
-plot::AxesStyle monitorAxes(int n, int every)
+present::plot::AxesStyle monitorAxes(int n, int every)
 {
-    plot::AxesStyle s;
+    present::plot::AxesStyle s;
     s.left = 820;
     s.top = 500;
     s.right = 970;
     s.bottom = 650;
     s.xDivisions = s.yDivisions = n;
-    s.grid = plot::GridKind::Dots;
+    s.grid = present::plot::GridKind::Dots;
     s.gridColour = Colour::entry(pal::Gray);
     s.ticks = true;
     s.tickFrom = 0;
@@ -46,7 +53,7 @@ TEST_F(PlotTest, MonitorFrameGridAndTicks)
     RecordingCanvas c;
     c.setForeColour(Colour::rgb(236, 233, 216));
     c.setDrawStyle(PenStyle::Dotted);
-    plot::drawAxes(c, monitorAxes(8, 2));
+    present::plot::drawAxes(c, monitorAxes(8, 2));
 
     const auto boxes = c.of(K::Box);
     ASSERT_EQ(boxes.size(), 1u);
@@ -91,7 +98,7 @@ TEST_F(PlotTest, MonitorFrameGridAndTicks)
 TEST_F(PlotTest, GridLinesInAPenStyle)
 {
     RecordingCanvas c({2100, 2970}, Unit::TenthMm);
-    plot::AxesStyle s;
+    present::plot::AxesStyle s;
     s.left = 400;
     s.top = 1000;
     s.right = 1600;
@@ -99,10 +106,10 @@ TEST_F(PlotTest, GridLinesInAPenStyle)
     s.xDivisions = 4;
     s.yDivisions = 5;
     s.drawFrame = false;
-    s.grid = plot::GridKind::Line;
+    s.grid = present::plot::GridKind::Line;
     s.gridColour = Colour::entry(pal::Silver);
     s.gridStyle = PenStyle::Dotted;
-    plot::drawAxes(c, s);
+    present::plot::drawAxes(c, s);
     const auto lines = c.of(K::Line);
     ASSERT_EQ(lines.size(), 4u + 3u);
     EXPECT_EQ(lines[0].op.p1, QPointF(400, 1800));  // rows first, from the bottom
@@ -126,8 +133,8 @@ TEST_F(PlotTest, MonitorTickLabelsRowsAndEnds)
     };
     for (const Case &cs : cases) {
         RecordingCanvas c;
-        const plot::AxesStyle s = monitorAxes(cs.n, cs.every);
-        plot::TickLabelStyle x;
+        const present::plot::AxesStyle s = monitorAxes(cs.n, cs.every);
+        present::plot::TickLabelStyle x;
         x.every = cs.every;
         x.dx = -44;
         x.dy = 3;
@@ -136,7 +143,7 @@ TEST_F(PlotTest, MonitorTickLabelsRowsAndEnds)
         std::vector<QString> texts;
         for (int k = 0; k <= cs.n; ++k)
             texts.push_back(QString("%1      ").arg(k));
-        plot::drawTickLabels(c, s, plot::Axis::X, x, texts);
+        present::plot::drawTickLabels(c, s, present::plot::Axis::X, x, texts);
 
         const auto t = c.of(K::Text);
         ASSERT_EQ(t.size(), cs.rowsY.size()) << cs.n;
@@ -154,13 +161,13 @@ TEST_F(PlotTest, MonitorTickLabelsRowsAndEnds)
     // Y labels: the maximum at the top edge, the minimum 9 above the bottom,
     // the others 5 above their division; all at x = 740.
     RecordingCanvas c;
-    const plot::AxesStyle s = monitorAxes(6, 1);
-    plot::TickLabelStyle y;
+    const present::plot::AxesStyle s = monitorAxes(6, 1);
+    present::plot::TickLabelStyle y;
     y.dx = -80;
     y.dy = -5;
     y.firstOffset = QPointF(-80, -9);
     y.lastOffset = QPointF(-80, 0);
-    plot::drawTickLabels(c, s, plot::Axis::Y, y, {"min", "t1", "t2", "t3", "t4", "t5", "max"});
+    present::plot::drawTickLabels(c, s, present::plot::Axis::Y, y, {"min", "t1", "t2", "t3", "t4", "t5", "max"});
     const auto t = c.of(K::Text);
     ASSERT_EQ(t.size(), 7u);
     EXPECT_EQ(t[0].op.p1, QPointF(740, 641));
@@ -172,7 +179,7 @@ TEST_F(PlotTest, MonitorTickLabelsRowsAndEnds)
 TEST_F(PlotTest, LabelAlignmentLevelAndTurned)
 {
     RecordingCanvas c;
-    plot::AxesStyle s;
+    present::plot::AxesStyle s;
     s.left = 100;
     s.top = 100;
     s.right = 420;
@@ -180,11 +187,11 @@ TEST_F(PlotTest, LabelAlignmentLevelAndTurned)
     s.xDivisions = 4;
     s.yDivisions = 2;
 
-    plot::TickLabelStyle right;
-    right.hAlign = plot::HAlign::Right;
-    right.vAlign = plot::VAlign::Middle;
+    present::plot::TickLabelStyle right;
+    right.hAlign = present::plot::HAlign::Right;
+    right.vAlign = present::plot::VAlign::Middle;
     right.dx = -4;
-    plot::drawTickLabels(c, s, plot::Axis::Y, right, {"0", "", "10.5"});  // empty: skipped
+    present::plot::drawTickLabels(c, s, present::plot::Axis::Y, right, {"0", "", "10.5"});  // empty: skipped
     auto t = c.of(K::Text);
     ASSERT_EQ(t.size(), 2u);
     EXPECT_DOUBLE_EQ(t[0].op.p1.x(), 100 - 4 - 6);        // one 6-pixel cell
@@ -195,13 +202,13 @@ TEST_F(PlotTest, LabelAlignmentLevelAndTurned)
     // Turned X labels at their anchors (the window rule: x - 5, y below the box),
     // and right-aligned ones ending at the anchor.
     c.clearRecord();
-    plot::TickLabelStyle turned;
+    present::plot::TickLabelStyle turned;
     turned.turned = true;
     turned.dx = -5;
     turned.dy = 53;
-    plot::drawTickLabels(c, s, plot::Axis::X, turned, {"a", "b", "c", "d", "e"});
-    turned.hAlign = plot::HAlign::Right;
-    plot::drawTickLabels(c, s, plot::Axis::X, turned, {"abcd"});
+    present::plot::drawTickLabels(c, s, present::plot::Axis::X, turned, {"a", "b", "c", "d", "e"});
+    turned.hAlign = present::plot::HAlign::Right;
+    present::plot::drawTickLabels(c, s, present::plot::Axis::X, turned, {"abcd"});
     t = c.of(K::TurnedText);
     ASSERT_EQ(t.size(), 6u);
     EXPECT_EQ(t[0].op.p1, QPointF(95, 353));
@@ -215,18 +222,18 @@ TEST_F(PlotTest, MarkerShapes)
     RecordingCanvas c;
     c.setDrawWidth(0);
 
-    plot::drawMarker(c, 50, 60, plot::windowMarker(2));
+    present::plot::drawMarker(c, 50, 60, present::plot::windowMarker(2));
     auto circles = c.of(K::FillCircle);
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_EQ(circles[0].op.radius, 3);
     EXPECT_EQ(circles[0].op.outlineRgb, qRgb(0, 0, 0));
     EXPECT_EQ(circles[0].op.fillRgb, qRgb(255, 255, 255));
-    EXPECT_EQ(plot::windowMarker(1).fill, Colour::entry(pal::Gray));
-    EXPECT_EQ(plot::windowMarker(7).size, 2);  // any other choice: black, radius 2
-    EXPECT_EQ(plot::windowMarker(7).fill, Colour::entry(pal::Black));
+    EXPECT_EQ(present::plot::windowMarker(1).fill, Colour::entry(pal::Gray));
+    EXPECT_EQ(present::plot::windowMarker(7).size, 2);  // any other choice: black, radius 2
+    EXPECT_EQ(present::plot::windowMarker(7).fill, Colour::entry(pal::Black));
 
     c.clearRecord();
-    plot::drawMarker(c, 50, 60, plot::reportMarker(2, false));
+    present::plot::drawMarker(c, 50, 60, present::plot::reportMarker(2, false));
     auto boxes = c.of(K::FillBox);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].op.p1, QPointF(48, 58));
@@ -234,7 +241,7 @@ TEST_F(PlotTest, MarkerShapes)
 
     // Preview diamond: seven horizontal strokes 1, 3, 5, 7, 5, 3, 1 wide.
     c.clearRecord();
-    plot::drawMarker(c, 50, 60, plot::asOutlier(plot::reportMarker(3, false)));
+    present::plot::drawMarker(c, 50, 60, present::plot::asOutlier(present::plot::reportMarker(3, false)));
     auto lines = c.of(K::Line);
     ASSERT_EQ(lines.size(), 7u);
     const int widths[] = {0, 2, 4, 6, 4, 2, 0};
@@ -249,7 +256,7 @@ TEST_F(PlotTest, MarkerShapes)
     // Paper diamond: one filled shape of the hatching's corners, the right
     // corner one unit short.
     c.clearRecord();
-    plot::drawMarker(c, 1000, 2000, plot::reportMarker(3, true));
+    present::plot::drawMarker(c, 1000, 2000, present::plot::reportMarker(3, true));
     EXPECT_TRUE(c.of(K::Line).empty());
     const auto shapes = c.of(K::FillPolygon);
     ASSERT_EQ(shapes.size(), 1u);
@@ -259,7 +266,7 @@ TEST_F(PlotTest, MarkerShapes)
     // 1/100-inch paper diamond: a point at the left corner, vertical strokes,
     // and a short stroke back from the right corner to x + 2.4.
     c.clearRecord();
-    plot::drawMarker(c, 100, 200, plot::reportMarker(3, plot::PAPER_HUNDREDTHS_MARKER_SIZES));
+    present::plot::drawMarker(c, 100, 200, present::plot::reportMarker(3, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES));
     lines = c.of(K::Line);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0].op.p1, QPointF(97, 200));
@@ -270,9 +277,9 @@ TEST_F(PlotTest, MarkerShapes)
     EXPECT_EQ(lines[6].op.p2.x(), 100 + double(2.4f));
 
     c.clearRecord();
-    plot::drawMarker(c, 1, 1, plot::reportMarker(5, false));
+    present::plot::drawMarker(c, 1, 1, present::plot::reportMarker(5, false));
     EXPECT_TRUE(c.entries().empty());
-    const plot::MarkerStyle open = plot::asOutlier(plot::reportMarker(4, true));
+    const present::plot::MarkerStyle open = present::plot::asOutlier(present::plot::reportMarker(4, true));
     EXPECT_EQ(open.size, 30);
     EXPECT_EQ(open.fill, Colour::entry(pal::Red));  // a red disc, not a ring
 }
@@ -282,15 +289,15 @@ TEST_F(PlotTest, MarkersOnASurfaceStayInsideTheClip)
     QImage img(200, 200, QImage::Format_RGB32);
     img.fill(Qt::white);
     SurfaceCanvas c(img);
-    plot::AxesStyle s = monitorAxes(6, 1);
+    present::plot::AxesStyle s = monitorAxes(6, 1);
     s.left = 20;
     s.top = 20;
     s.right = 170;
     s.bottom = 170;
-    plot::drawAxes(c, s);
+    present::plot::drawAxes(c, s);
     c.clipTo(21, 21, 169, 169);
     for (QPointF p : {QPointF(20, 170), QPointF(100, 100), QPointF(300, 300)})
-        plot::drawMarker(c, p.x(), p.y(), plot::windowMarker(1));
+        present::plot::drawMarker(c, p.x(), p.y(), present::plot::windowMarker(1));
     c.fullView();
     c.flush();
     EXPECT_EQ(img.pixel(100, 100) | 0xFF000000u, qRgb(128, 128, 128));
@@ -308,7 +315,7 @@ TEST_F(PlotTest, BevelsDrawInTheirOrder)
 {
     RecordingCanvas c;
     // The monitor frame: two silver rings, white right and bottom edges.
-    plot::bevelRings(c, 820, 500, 970, 650, 2);
+    present::plot::bevelRings(c, 820, 500, 970, 650, 2);
     struct Shape { K kind; QPointF a, b; QRgb rgb; };
     const QRgb silver = qRgb(192, 192, 192), white = qRgb(255, 255, 255), gray = qRgb(128, 128, 128);
     const QRgb beige = qRgb(236, 233, 216);
@@ -318,16 +325,16 @@ TEST_F(PlotTest, BevelsDrawInTheirOrder)
         {K::Line, {971, 499}, {971, 651}, white},  {K::Line, {819, 651}, {971, 651}, white},
     };
     // A sunken panel, then an etched caption in it.
-    plot::sunkenPanel(c, 300, 41, 580, 61, Colour::fromRgb(beige));
+    present::plot::sunkenPanel(c, 300, 41, 580, 61, Colour::fromRgb(beige));
     want.push_back({K::FillBox, {300, 41}, {580, 61}, beige});
     want.push_back({K::Box, {300, 41}, {580, 61}, gray});
     want.push_back({K::Line, {580, 41}, {580, 61}, white});
     want.push_back({K::Line, {300, 61}, {580, 61}, white});
-    plot::etchedLine(c, 320, 116, 960, 116);
+    present::plot::etchedLine(c, 320, 116, 960, 116);
     want.push_back({K::Line, {320, 117}, {960, 117}, white});
     want.push_back({K::Line, {320, 116}, {960, 116}, gray});
     c.setFont(QStringLiteral("ＭＳ 明朝"), 16, false, true);
-    plot::etchedText(c, 374, 43, QStringLiteral("*** indicator ***"), Colour::fromRgb(gray));
+    present::plot::etchedText(c, 374, 43, QStringLiteral("*** indicator ***"), Colour::fromRgb(gray));
     want.push_back({K::Text, {375, 44}, {}, white});
     want.push_back({K::Text, {374, 43}, {}, gray});
 

@@ -39,28 +39,28 @@ TEST(SignificanceText, EveryVerdictInItsThreeForms)
         Significance s;
         s.verdict = c.verdict;
         s.t = c.t;
-        EXPECT_EQ(plot::tTestLabel(s), c.tLabel);
-        EXPECT_EQ(plot::spacedLabel(c.verdict), c.spaced);
-        EXPECT_EQ(plot::compactLabel(c.verdict), c.compact);
+        EXPECT_EQ(present::plot::tTestLabel(s), c.tLabel);
+        EXPECT_EQ(present::plot::spacedLabel(c.verdict), c.spaced);
+        EXPECT_EQ(present::plot::compactLabel(c.verdict), c.compact);
     }
 }
 
 TEST(SignificanceText, FromTheTestOfACoefficient)
 {
-    EXPECT_EQ(plot::tTestLabel(stats::testCoefficient(0.8, 10)), "(p<0.01:t=3.771)");
-    EXPECT_EQ(plot::tTestLabel(stats::testCoefficient(-0.99, 20)), "(p<0.001:t=29.775)");
+    EXPECT_EQ(present::plot::tTestLabel(stats::testCoefficient(0.8, 10)), "(p<0.01:t=3.771)");
+    EXPECT_EQ(present::plot::tTestLabel(stats::testCoefficient(-0.99, 20)), "(p<0.001:t=29.775)");
     // A t too wide for its picture goes behind "%".
     const Significance wide = stats::testCoefficient(1.0 - 1e-14, 40000);
-    const std::string t = plot::tStatisticText(wide.t);
+    const std::string t = present::plot::tStatisticText(wide.t);
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.front(), '%');
-    EXPECT_EQ(plot::tTestLabel(wide), "(p<0.001:t=" + t + ")");
+    EXPECT_EQ(present::plot::tTestLabel(wide), "(p<0.001:t=" + t + ")");
 }
 
 TEST(ResultsText, FromACalculation)
 {
     const std::vector<double> x5{1, 2, 3, 4, 5}, y5{2, 1, 4, 3, 5};
-    const plot::ResultsText ranked = plot::resultsText(stats::calculate(x5, y5, "1.00", false), "1.00", false);
+    const present::plot::ResultsText ranked = present::plot::resultsText(stats::calculate(x5, y5, "1.00", false), "1.00", false);
     EXPECT_TRUE(ranked.showRs);
     EXPECT_DOUBLE_EQ(ranked.r, 0.8);
     EXPECT_EQ(ranked.pearsonLabel, "(N.S.:t=2.309)");
@@ -71,7 +71,7 @@ TEST(ResultsText, FromACalculation)
 
     // Two pairs: no test, no Syx of either line; the lambda text trimmed.
     const std::vector<double> x{1, 3}, y{8, 2};
-    const plot::ResultsText two = plot::resultsText(stats::calculate(x, y, "1.00", true), " 1.00 ", true);
+    const present::plot::ResultsText two = present::plot::resultsText(stats::calculate(x, y, "1.00", true), " 1.00 ", true);
     EXPECT_EQ(two.n, 2u);
     EXPECT_FALSE(two.showRs);
     EXPECT_FALSE(two.showSyx);
@@ -83,7 +83,7 @@ TEST(ResultsText, FromACalculation)
 
     // No covariance: no structural line to show.
     const std::vector<double> x3{1, 2, 3}, y3{1, 3, 1};
-    const plot::ResultsText flat = plot::resultsText(stats::calculate(x3, y3, "1.00", false), "1.00", false);
+    const present::plot::ResultsText flat = present::plot::resultsText(stats::calculate(x3, y3, "1.00", false), "1.00", false);
     EXPECT_EQ(flat.pearsonLabel, "(N.S.:t=0.000)");
     EXPECT_FALSE(flat.showStructuralLine);
     EXPECT_FALSE(flat.showStructuralSyx);
@@ -93,7 +93,7 @@ TEST(ResultsText, KeptPairsPanel)
 {
     // The graph window's panel: the spaced labels, none for a perfect rs.
     const std::vector<double> x{10.0, 12.0, 9.5, 11.0}, y{10.2, 11.9, 9.5, 11.3};
-    const plot::ResultsText t = plot::keptResultsText(stats::reducedStatistics(x, y, "1.00", false), "1.00", false);
+    const present::plot::ResultsText t = present::plot::keptResultsText(stats::reducedStatistics(x, y, "1.00", false), "1.00", false);
     EXPECT_EQ(t.n, 4u);
     EXPECT_NEAR(t.meanX, 10.625, 1e-12);
     EXPECT_NEAR(t.r, 0.9864, 0.00005);
@@ -119,8 +119,8 @@ TEST(ResultsText, KeptPairsPanel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const plot::ResultsText k =
-            plot::keptResultsText(stats::reducedStatistics(c.x, c.y, "1.00", c.skipSpearman), "1.00", c.skipSpearman);
+        const present::plot::ResultsText k =
+            present::plot::keptResultsText(stats::reducedStatistics(c.x, c.y, "1.00", c.skipSpearman), "1.00", c.skipSpearman);
         EXPECT_EQ(k.showSyx, c.showSyx);
         EXPECT_EQ(k.showStructuralSyx, c.showStructuralSyx);
         EXPECT_EQ(k.showStructuralLine, c.showStructuralLine);
@@ -129,8 +129,8 @@ TEST(ResultsText, KeptPairsPanel)
 
     // A refused set shows nothing.
     const std::vector<double> same{4, 4, 4}, spread{1, 2, 3};
-    const plot::ResultsText refused =
-        plot::keptResultsText(stats::reducedStatistics(same, spread, "1.00", false), "1.00", false);
+    const present::plot::ResultsText refused =
+        present::plot::keptResultsText(stats::reducedStatistics(same, spread, "1.00", false), "1.00", false);
     EXPECT_EQ(refused.n, 0u);
     EXPECT_EQ(refused.pearsonLabel, "");
 }

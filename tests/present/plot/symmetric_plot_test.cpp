@@ -14,9 +14,9 @@
 
 namespace {
 
-using plat::RecordingCanvas;
-using Kind = plat::DrawOp::Kind;
-namespace sym = plot::symmetric;
+using platform::RecordingCanvas;
+using Kind = platform::DrawOp::Kind;
+namespace sym = present::plot::symmetric;
 using sym::Step;
 
 constexpr QRgb kSilver = 0xFFC0C0C0, kRed = 0xFFFF0000;
@@ -27,8 +27,7 @@ protected:
     void SetUp() override { guiApp(); }
 };
 
-
-void drawSteps(plat::Canvas &c, const sym::Input &in, const sym::PlotRow &row, std::vector<sym::StepAt> steps)
+void drawSteps(platform::Canvas &c, const sym::Input &in, const sym::PlotRow &row, std::vector<sym::StepAt> steps)
 {
     sym::draw(c, sym::build(in, row), steps);
 }
@@ -158,7 +157,7 @@ TEST_F(SymmetricPlot, PointsKeptByRule)
     in.y = y;
     in.scale = {.xMin = 0, .xMax = 100, .limit = 1};
     in.flagged = flagged;
-    in.markers = {plot::plotMarker(3, false), plot::plotMarker(3, true)};
+    in.markers = {present::plot::plotMarker(3, false), present::plot::plotMarker(3, true)};
     struct Case {
         sym::PointRule rule;
         std::vector<QPointF> at;
@@ -195,8 +194,8 @@ TEST_F(SymmetricPlot, SingleNumbersPlaceTheValueHeld)
     in.scale = {.xMin = 0, .xMax = 1, .limit = 1};
     sym::PlotRow row = sym::graphWindowRow(sym::Member::Difference);
     row.pointRule = sym::PointRule::All;
-    EXPECT_EQ(sym::build(in, row, plot::Numbers::Double).points, (std::vector<QPointF>{{179, 191}}));
-    EXPECT_EQ(sym::build(in, row, plot::Numbers::Single).points, (std::vector<QPointF>{{180, 190}}));
+    EXPECT_EQ(sym::build(in, row, present::plot::Numbers::Double).points, (std::vector<QPointF>{{179, 191}}));
+    EXPECT_EQ(sym::build(in, row, present::plot::Numbers::Single).points, (std::vector<QPointF>{{180, 190}}));
 }
 
 // The steps in the row's order, each in its pen; the marks put back the pen
@@ -208,13 +207,13 @@ TEST_F(SymmetricPlot, StepsInOrderWithTheirPens)
                  Step::Points,    Step::FullView};
     row.tickPen = 3;
     row.gridPen = 0.5;
-    row.gridStyle = plat::PenStyle::Dotted;
+    row.gridStyle = platform::PenStyle::Dotted;
     const std::vector<double> x{50}, y{0};
     sym::Input in;
     in.x = x;
     in.y = y;
     in.scale = {0, 100, 2, 1, 4, 4};
-    in.markers = {plot::plotMarker(3, false), plot::plotMarker(3, true)};
+    in.markers = {present::plot::plotMarker(3, false), present::plot::plotMarker(3, true)};
     RecordingCanvas c;
     sym::draw(c, sym::build(in, row));
     std::vector<std::pair<Kind, double>> got;
@@ -236,7 +235,7 @@ TEST_F(SymmetricPlot, StepsInOrderWithTheirPens)
         EXPECT_EQ(got[i].second, want[i].second) << i;
     }
     const auto lines = c.of(Kind::Line);
-    EXPECT_EQ(lines[4].op.style, plat::PenStyle::Dotted);
+    EXPECT_EQ(lines[4].op.style, platform::PenStyle::Dotted);
     EXPECT_EQ(lines[0].op.p1, QPointF(100, 225));
     EXPECT_EQ(lines[0].op.p2, QPointF(420, 225));
     EXPECT_EQ(c.state().drawWidth, 0);
@@ -245,7 +244,7 @@ TEST_F(SymmetricPlot, StepsInOrderWithTheirPens)
 
 TEST_F(SymmetricPlot, MemberTitles)
 {
-    const plot::SymmetricTexts &t = plot::kGraphDifference.texts;
+    const present::plot::SymmetricTexts &t = present::plot::kGraphDifference.texts;
     struct Case {
         sym::Member member;
         bool duplicates;

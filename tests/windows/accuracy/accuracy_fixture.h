@@ -20,12 +20,17 @@
 
 namespace korvel::testing {
 
+using windows::accuracy::EvalWindowHooks;
+using windows::accuracy::LevelWindow;
+using windows::accuracy::openLevelWindow;
+using windows::main::form::MainForm;
+
 class AccuracyFixture : public AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        harness.drawOn(plat::CanvasStandIn::AccuracyWindows, &drawn);
+        harness.drawOn(platform::CanvasStandIn::AccuracyWindows, &drawn);
     }
     void TearDown() override
     {
@@ -44,7 +49,7 @@ protected:
     MainForm& openWithEvaluation()
     {
         MainForm& m = open();
-        form3 = std::make_unique<plat::FormWindow>();
+        form3 = std::make_unique<platform::FormWindow>();
         QWidget* c = form3->clientWidget();
         c->setObjectName("FORM3");
         c->resize(1018, 740);
@@ -59,39 +64,39 @@ protected:
         // A stand-in evaluation window: counted hooks in place of its scale
         // check and tidy-up.
         const EvalWindowHooks hooks{[this] { ++scaleChecks; }, [this] { ++tidyUps; }};
-        plat::FormWindow& f3 = *form3;
-        form3->on("BUTTON72_ON", [&m, &f3, hooks] { openLevelWindow(m, f3, hooks, plot::AccuracyForm::Regression); });
-        form3->on("BUTTON36_ON", [&m, &f3, hooks] { openLevelWindow(m, f3, hooks, plot::AccuracyForm::Relation); });
+        platform::FormWindow& f3 = *form3;
+        form3->on("BUTTON72_ON", [&m, &f3, hooks] { openLevelWindow(m, f3, hooks, present::plot::AccuracyForm::Regression); });
+        form3->on("BUTTON36_ON", [&m, &f3, hooks] { openLevelWindow(m, f3, hooks, present::plot::AccuracyForm::Relation); });
         return m;
     }
 
     // Clicks a button of any window, as the user would.
-    void press(plat::FormWindow& win, const std::string& name)
+    void press(platform::FormWindow& win, const std::string& name)
     {
         static_cast<QAbstractButton*>(win.control(name).widget())->click();
         settle();
     }
 
     // Pastes text at the caret as the user would (a change event follows).
-    void pasteInto(plat::FormWindow& win, const std::string& name, const std::string& text)
+    void pasteInto(platform::FormWindow& win, const std::string& name, const std::string& text)
     {
         static_cast<QPlainTextEdit*>(win.control(name).widget())->insertPlainText(QString::fromStdString(text));
         settle();
     }
 
-    std::string text(plat::FormWindow& win, const std::string& name) { return win.control(name).text(); }
-    bool focusedOn(plat::FormWindow& win, const std::string& name)
+    std::string text(platform::FormWindow& win, const std::string& name) { return win.control(name).text(); }
+    bool focusedOn(platform::FormWindow& win, const std::string& name)
     {
         return win.focusWidget() == win.control(name).widget();
     }
-    bool windowHasFocus(plat::FormWindow& win) { return win.focusWidget() == win.clientWidget(); }
+    bool windowHasFocus(platform::FormWindow& win) { return win.focusWidget() == win.clientWidget(); }
 
-    plat::FormWindow* form6() { return s.windows.FORM6_OBJECT.data(); }
+    platform::FormWindow* form6() { return s.windows.FORM6_OBJECT.data(); }
     LevelWindow* form7() { return dynamic_cast<LevelWindow*>(s.windows.FORM7_OBJECT.data()); }
     LevelWindow* form8() { return dynamic_cast<LevelWindow*>(s.windows.FORM8_OBJECT.data()); }
 
     // The last text drawn at (x, y), or nullptr.
-    const plat::RecordingCanvas::Entry* textAt(double x, double y) const { return lastTextAt(drawn, x, y); }
+    const platform::RecordingCanvas::Entry* textAt(double x, double y) const { return lastTextAt(drawn, x, y); }
     std::string textAtStr(double x, double y) const
     {
         const auto* e = textAt(x, y);
@@ -110,11 +115,11 @@ protected:
     std::vector<std::string> shownTitles() const
     {
         std::vector<std::string> out;
-        for (const auto& b : plat::dialogScript().shown) out.push_back(b.title);
+        for (const auto& b : platform::dialogScript().shown) out.push_back(b.title);
         return out;
     }
-    const plat::ShownBox& lastBox() const { return plat::dialogScript().shown.back(); }
-    int beeps() const { return plat::dialogScript().beeps; }
+    const platform::ShownBox& lastBox() const { return platform::dialogScript().shown.back(); }
+    int beeps() const { return platform::dialogScript().beeps; }
 
     files::TitleFields storedTitles() { return files::readTitleFile(s.hdiPath()).fields; }
     void storeTitles(const std::vector<files::TitleField>& f) { ASSERT_TRUE(files::updateTitleFields(s.hdiPath(), f).write); }
@@ -123,8 +128,8 @@ protected:
     static constexpr QRgb kGray = 0xff808080u;
     static constexpr QRgb kBlack = 0xff000000u;
 
-    plat::RecordingCanvas drawn;
-    std::unique_ptr<plat::FormWindow> form3;
+    platform::RecordingCanvas drawn;
+    std::unique_ptr<platform::FormWindow> form3;
     int scaleChecks = 0;
     int tidyUps = 0;
 };

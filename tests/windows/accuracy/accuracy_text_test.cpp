@@ -9,8 +9,8 @@
 
 namespace {
 
-using plot::biasResultText;
-using plot::predictionText;
+using present::plot::biasResultText;
+using present::plot::predictionText;
 
 const std::vector<double> kSixX{10, 20, 30, 40, 50, 60};
 const std::vector<double> kSixY{10.5, 20.1, 31.2, 39.5, 50.9, 60.2};
@@ -61,10 +61,10 @@ TEST(AccuracyText, BiasAtALevelMarkedAgainstTheCriterion)
 // file keeps it: the texts the bias marks are compared with above.
 TEST(AccuracyText, CriterionTexts)
 {
-    EXPECT_STREQ(plot::biasCriterionText(stats::BiasCriterion::TwoPercent), "2.0");
-    EXPECT_STREQ(plot::biasCriterionText(stats::BiasCriterion::FivePercent), "5.0");
-    EXPECT_STREQ(plot::biasCriterionText(stats::biasCriterionOf(" 2.00")), "2.0");
-    EXPECT_STREQ(plot::biasCriterionText(stats::biasCriterionOf("")), "5.0");
+    EXPECT_STREQ(present::plot::biasCriterionText(stats::BiasCriterion::TwoPercent), "2.0");
+    EXPECT_STREQ(present::plot::biasCriterionText(stats::BiasCriterion::FivePercent), "5.0");
+    EXPECT_STREQ(present::plot::biasCriterionText(stats::biasCriterionOf(" 2.00")), "2.0");
+    EXPECT_STREQ(present::plot::biasCriterionText(stats::biasCriterionOf("")), "5.0");
 }
 
 TEST(AccuracyText, PredictedValues)
@@ -93,13 +93,13 @@ TEST(AccuracyText, PredictedValues)
 
 TEST(AccuracyFit, KeptPairsRebuildTheReducedTable)
 {
-    korvel::Session s;
+    records::Session s;
     s.data.PAIR_COUNT = 6;
     for (int i = 1; i <= 6; ++i) s.data.PAIR_TABLE.push_back({double(i), 2.0 * i + (i % 2)});
     s.outliers.EVAL_OUTLIER_LIST = {0, 5, 2};
     s.outliers.EVAL_OUTLIER_COUNT = 2;
 
-    const stats::LineFit kept = korvel::FIT_LINES(s, korvel::FitSource::KeptPairs);
+    const stats::LineFit kept = windows::accuracy::FIT_LINES(s, windows::accuracy::FitSource::KeptPairs);
     EXPECT_EQ(kept.COUNT, 4);
     EXPECT_EQ(s.outliers.REDUCED_COUNT, 4);
     ASSERT_EQ(s.outliers.REDUCED_PAIR_TABLE.size(), 7u);
@@ -111,17 +111,17 @@ TEST(AccuracyFit, KeptPairsRebuildTheReducedTable)
 
     // An empty list keeps every pair: the same fit as all pairs.
     s.outliers.EVAL_OUTLIER_COUNT = 0;
-    const stats::LineFit all = korvel::FIT_LINES(s, korvel::FitSource::AllPairs);
-    const stats::LineFit none = korvel::FIT_LINES(s, korvel::FitSource::KeptPairs);
+    const stats::LineFit all = windows::accuracy::FIT_LINES(s, windows::accuracy::FitSource::AllPairs);
+    const stats::LineFit none = windows::accuracy::FIT_LINES(s, windows::accuracy::FitSource::KeptPairs);
     EXPECT_EQ(none.COUNT, 6);
     EXPECT_EQ(none.LS_SLOPE, all.LS_SLOPE);
     EXPECT_EQ(none.DEMING_INTERCEPT, all.DEMING_INTERCEPT);
 
     // Lambda is read afresh; rows the table does not hold count as (0, 0).
     s.stats.LAMBDA_TEXT = "4.00";
-    EXPECT_EQ(korvel::FIT_LINES(s, korvel::FitSource::AllPairs).LAMBDA, 4.0);
+    EXPECT_EQ(windows::accuracy::FIT_LINES(s, windows::accuracy::FitSource::AllPairs).LAMBDA, 4.0);
     s.data.PAIR_COUNT = 8;
-    const stats::LineFit longer = korvel::FIT_LINES(s, korvel::FitSource::AllPairs);
+    const stats::LineFit longer = windows::accuracy::FIT_LINES(s, windows::accuracy::FitSource::AllPairs);
     EXPECT_EQ(longer.COUNT, 8);
     EXPECT_EQ(longer.MEAN_X, 21.0 / 8);
 }

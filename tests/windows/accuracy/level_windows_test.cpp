@@ -11,8 +11,8 @@
 #include "support/record_writer.h"
 
 using korvel::testing::AccuracyFixture;
-using plat::Answer;
-using plot::AccuracyForm;
+using platform::Answer;
+using present::plot::AccuracyForm;
 
 namespace {
 
@@ -49,9 +49,9 @@ protected:
         korvel::testing::calcRun(s).PEARSON_R = 0.99;
     }
     // Opens the window of the panel (the regression window after Yes).
-    korvel::LevelWindow* openPanel(const Panel& p)
+    windows::accuracy::LevelWindow* openPanel(const Panel& p)
     {
-        if (p.form == AccuracyForm::Regression) plat::dialogScript().answers.push_back(Answer::Yes);
+        if (p.form == AccuracyForm::Regression) platform::dialogScript().answers.push_back(Answer::Yes);
         press(*form3, p.opener);
         return p.form == AccuracyForm::Regression ? form7() : form8();
     }
@@ -80,8 +80,8 @@ TEST_F(LevelWindowsTest, RegressionOpenerAsksThenRefusesWhatCannotBeTested)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        plat::dialogScript().shown.clear();
-        plat::dialogScript().answers = {c.answer};
+        platform::dialogScript().shown.clear();
+        platform::dialogScript().answers = {c.answer};
         korvel::testing::calcRun(s).PEARSON_SIGNIF = c.signif;
         korvel::testing::calcRun(s).PEARSON_R = c.r;
         press(*form3, "BUTTON72");
@@ -91,9 +91,9 @@ TEST_F(LevelWindowsTest, RegressionOpenerAsksThenRefusesWhatCannotBeTested)
         EXPECT_TRUE(form3->windowEnabled());
         EXPECT_EQ(tidyUps, 0);
     }
-    const auto& question = plat::dialogScript().shown.front();
-    EXPECT_EQ(question.buttons, plat::Buttons::YesNo);
-    EXPECT_EQ(question.icon, plat::Icon::Question);
+    const auto& question = platform::dialogScript().shown.front();
+    EXPECT_EQ(question.buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(question.icon, platform::Icon::Question);
     EXPECT_EQ(scaleChecks, 4);
 
     // Two kept pairs leave no degrees of freedom: refused like r = 1.
@@ -102,15 +102,15 @@ TEST_F(LevelWindowsTest, RegressionOpenerAsksThenRefusesWhatCannotBeTested)
     s.outliers.EVAL_OUTLIERS_REMOVED = true;
     s.outliers.EVAL_OUTLIER_LIST = {0, 1, 2, 3, 4};
     s.outliers.EVAL_OUTLIER_COUNT = 4;
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().answers = {Answer::Yes};
     press(*form3, "BUTTON72");
     ASSERT_EQ(shownTitles().size(), 2u);
     EXPECT_EQ(lastBox().text, noTest);
     EXPECT_EQ(form7(), nullptr);
 
     s.outliers.EVAL_OUTLIERS_REMOVED = false;
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     press(*form3, "BUTTON72");
     ASSERT_NE(form7(), nullptr);
     EXPECT_FALSE(form3->windowEnabled());
@@ -174,7 +174,7 @@ TEST_F(LevelWindowsTest, KeptPairsAndTheLowCorrelationWarning)
     // r below 0.975: the warning comes after the levels are restored.
     s.outliers.EVAL_OUTLIERS_REMOVED = false;
     putPairs({{1, 1}, {2, 3}, {3, 2}, {4, 5}, {5, 4}});
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
     openPanel(kPanels[0]);
     ASSERT_EQ(shownTitles(), (std::vector<std::string>{"直線回帰式による正確さの評価", "caution !"}));
     EXPECT_EQ(lastBox().text,
@@ -252,13 +252,13 @@ TEST_F(LevelWindowsTest, PanelOfBothWindows)
         EXPECT_FALSE(focusedOn(*f, p.result[2]));
 
         // Clear: No keeps everything, Yes empties the six boxes.
-        plat::dialogScript().answers = {Answer::No};
+        platform::dialogScript().answers = {Answer::No};
         press(*f, p.clear);
         EXPECT_EQ(lastBox().title, "clear");
         EXPECT_EQ(lastBox().text, "入力値を消去します。　よろしいですか？　　　　　");
-        EXPECT_EQ(lastBox().buttons, plat::Buttons::YesNo);
+        EXPECT_EQ(lastBox().buttons, platform::Buttons::YesNo);
         EXPECT_EQ(text(*f, p.level[2]), "12abc");
-        plat::dialogScript().answers = {Answer::Yes};
+        platform::dialogScript().answers = {Answer::Yes};
         press(*f, p.clear);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(text(*f, p.level[k]), "");
@@ -361,7 +361,7 @@ TEST_F(LevelWindowsTest, RelationWindowShowsTheLineAndTheBootstrapLimits)
     openWithEvaluation();
     putPairs(kFour);
     s.stats.LAMBDA_TEXT = "1.00";
-    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    records::BootResults& boot = korvel::testing::bootRun(s);
     boot.REPLICATIONS = 500;
     boot.SLOPE_LOWER = 0.95;
     boot.SLOPE_UPPER = 1.0;
@@ -413,7 +413,7 @@ TEST_F(LevelWindowsTest, RelationWindowShowsTheLineAndTheBootstrapLimits)
 
     // Data without a structural line are refused before the window opens.
     putPairs({{1, 4}, {2, 4}, {3, 4}});
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
     press(*form3, "BUTTON36");
     EXPECT_EQ(shownTitles(), (std::vector<std::string>{"BAD DATA"}));
     EXPECT_EQ(form8(), nullptr);

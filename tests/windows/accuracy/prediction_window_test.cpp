@@ -12,7 +12,7 @@ namespace {
 
 class PredictionWindowTest : public AccuracyFixture {
 protected:
-    korvel::MainForm& openPrediction()
+    windows::main::form::MainForm& openPrediction()
     {
         auto& m = open();
         putPairs({{1, 2}, {2, 3}, {3, 5}});
@@ -42,7 +42,7 @@ TEST_F(PredictionWindowTest, RefusesDataWithoutBothLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
         putPairs(c.pairs);
         click("BUTTON31");
         ASSERT_EQ(shownTitles(), (std::vector<std::string>{"BAD DATA"}));
@@ -92,8 +92,8 @@ TEST_F(PredictionWindowTest, EnterPredictsAndMovesToTheOtherBox)
     f.control("EDIT40").setText("");
     pasteInto(f, "EDIT40", "12\r\n5");
     EXPECT_EQ(text(f, "EDIT40"), "125");
-    const auto fit = korvel::FIT_LINES(s, korvel::FitSource::AllPairs);
-    EXPECT_EQ(text(f, "EDIT42"), plot::predictionText(125, fit.DEMING_SLOPE, fit.DEMING_INTERCEPT, ""));
+    const auto fit = windows::accuracy::FIT_LINES(s, windows::accuracy::FitSource::AllPairs);
+    EXPECT_EQ(text(f, "EDIT42"), present::plot::predictionText(125, fit.DEMING_SLOPE, fit.DEMING_INTERCEPT, ""));
     EXPECT_EQ(beeps(), 0);
 }
 
@@ -114,7 +114,7 @@ TEST_F(PredictionWindowTest, RefusalsEmptyBothBoxes)
         SCOPED_TRACE(c.typed);
         f.control("EDIT39").setText("");
         f.control("EDIT41").setText("old");
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
         const int before = beeps();
         type(f, "EDIT39", c.typed);
         EXPECT_EQ(text(f, "EDIT39"), "");

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         AccuracyFixture::SetUp();
-        harness.drawOn(plat::CanvasStandIn::AccuracyWindows, nullptr);  // paint on the windows themselves
+        harness.drawOn(platform::CanvasStandIn::AccuracyWindows, nullptr);  // paint on the windows themselves
     }
     void save(QWidget* w, const char* name)
     {
@@ -34,7 +34,7 @@ TEST_F(AccuracyRenderTest, SixPairsLevelsAndTheTwoPercentCriterion)
     putPairs({{10, 10.5}, {20, 20.1}, {30, 31.2}, {40, 39.5}, {50, 50.9}, {60, 60.2}});
     korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
     korvel::testing::calcRun(s).PEARSON_R = 0.9995;
-    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    records::BootResults& boot = korvel::testing::bootRun(s);
     boot.REPLICATIONS = 500;
     boot.SLOPE_LOWER = 0.975;
     boot.SLOPE_UPPER = 1.021;
@@ -55,7 +55,7 @@ TEST_F(AccuracyRenderTest, SixPairsLevelsAndTheTwoPercentCriterion)
     press(*form6(), "BUTTON32");
     ASSERT_TRUE(m.windowEnabled());
 
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     press(*form3, "BUTTON72");
     ASSERT_NE(form7(), nullptr);
     EXPECT_EQ(text(*form7(), "EDIT44"), "0.25");

@@ -12,7 +12,7 @@ namespace {
 
 class AccuracyOpeners : public EvalFixture {
 protected:
-    void press(plat::FormWindow& win, const char* button)
+    void press(platform::FormWindow& win, const char* button)
     {
         static_cast<QAbstractButton*>(win.control(button).widget())->click();
         settle();
@@ -26,7 +26,7 @@ TEST_F(AccuracyOpeners, BothButtonsOpenTheirWindowOverTheEvaluationWindow)
         s.data.PAIR_TABLE.push_back({x, y});
     korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
     korvel::testing::calcRun(s).PEARSON_R = 0.9995;
-    korvel::EvalForm& f = openEval();
+    windows::evaluation::EvalForm& f = openEval();
     for (const char* b : {"BUTTON36", "BUTTON72"}) f.control(b).setEnabled(true);
 
     // No: nothing opens and the boxes keep their selection.
@@ -34,8 +34,8 @@ TEST_F(AccuracyOpeners, BothButtonsOpenTheirWindowOverTheEvaluationWindow)
                           {"EDIT32", "5"}, {"EDIT33", "2"}})
         f.setText(box, t);
     f.control("EDIT28").selectAll();
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().answers = {plat::Answer::No};
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().answers = {platform::Answer::No};
     press(f, "BUTTON72");
     EXPECT_EQ(messageTitles(), (std::vector<std::string>{"直線回帰式による正確さの評価"}));
     EXPECT_EQ(s.windows.FORM7_OBJECT, nullptr);
@@ -57,7 +57,7 @@ TEST_F(AccuracyOpeners, BothButtonsOpenTheirWindowOverTheEvaluationWindow)
     EXPECT_EQ(s.windows.FORM8_OBJECT, nullptr);
     EXPECT_TRUE(f.windowEnabled());
 
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     press(f, "BUTTON72");
     ASSERT_NE(s.windows.FORM7_OBJECT, nullptr);
     EXPECT_FALSE(f.windowEnabled());

@@ -21,6 +21,19 @@
 #include "support/record_writer.h"
 
 namespace korvel {
+
+using records::BootResults;
+using records::MainGraphSettings;
+using windows::evaluation::BOOT;
+using windows::evaluation::BOOT_HAZU;
+using windows::evaluation::BootMode;
+using windows::evaluation::EvalForm;
+using windows::evaluation::openEvalForm;
+using windows::evaluation::openEvaluationWindow;
+using windows::evaluation::runBoot;
+using windows::main::filecmd::SAVE_REDUCED_DATA;
+using windows::main::filecmd::reducedFileName;
+using windows::main::form::MainForm;
 namespace {
 
 class BootWindow : public testing::AppFixture {
@@ -29,7 +42,7 @@ protected:
     {
         AppFixture::SetUp();
         open(false);
-        form2 = std::make_unique<plat::FormWindow>();
+        form2 = std::make_unique<platform::FormWindow>();
         form2->clientWidget()->setObjectName("FORM2");
         form2->adoptForm();
         w->s.windows.FORM2_OBJECT = form2.get();
@@ -53,8 +66,8 @@ protected:
         s.data.Y_TEXT.assign(1, "");
         for (const auto& p : pairs) {
             s.data.PAIR_TABLE.push_back(p);
-            s.data.X_TEXT.push_back(::num::trim(::num::str(p[0])));
-            s.data.Y_TEXT.push_back(::num::trim(::num::str(p[1])));
+            s.data.X_TEXT.push_back(::numeric::trim(::numeric::str(p[0])));
+            s.data.Y_TEXT.push_back(::numeric::trim(::numeric::str(p[1])));
         }
         s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING = decimals;
         s.stats.LAMBDA_TEXT = "1.00";
@@ -103,7 +116,7 @@ protected:
     std::vector<std::string> listRows(EvalForm& f)
     {
         std::vector<std::string> rows;
-        plat::Control& l = f.control("LIST3");
+        platform::Control& l = f.control("LIST3");
         for (int i = 0; i < l.count(); ++i) rows.push_back(l.item(i));
         return rows;
     }
@@ -111,11 +124,11 @@ protected:
     int boxesTitled(const std::string& title)
     {
         int n = 0;
-        for (const auto& b : plat::dialogScript().shown) n += b.title == title;
+        for (const auto& b : platform::dialogScript().shown) n += b.title == title;
         return n;
     }
 
-    std::unique_ptr<plat::FormWindow> form2;
+    std::unique_ptr<platform::FormWindow> form2;
     std::string pendingCount;
 };
 
@@ -229,15 +242,15 @@ TEST_F(BootWindow, ZClosesBothWindowsWithoutAMessageAndKeepsTheLastResults)
     int polls = 0;
     harness.cancelWhen([&] { return ++polls == 57; });
     f->setText("EDIT35", "500");
-    const std::size_t boxes = plat::dialogScript().shown.size();
+    const std::size_t boxes = platform::dialogScript().shown.size();
     EXPECT_FALSE(runBoot(*f, BootMode::NewSamples));
     testing::AppFixture::settle();
     EXPECT_EQ(w->s.windows.FORM3_OBJECT, nullptr);
     EXPECT_EQ(w->s.windows.FORM4_OBJECT, nullptr);
     EXPECT_TRUE(form2->isVisible());
     // Nothing from the run (the frame's own box checks aside).
-    for (std::size_t i = boxes; i < plat::dialogScript().shown.size(); ++i)
-        EXPECT_EQ(plat::dialogScript().shown[i].title, "BAD DATA");
+    for (std::size_t i = boxes; i < platform::dialogScript().shown.size(); ++i)
+        EXPECT_EQ(platform::dialogScript().shown[i].title, "BAD DATA");
     EXPECT_EQ(s.boot.REPLICATIONS, 30);
     EXPECT_EQ(s.boot.BOOT_SLOPES, before.BOOT_SLOPES);
     EXPECT_EQ(s.boot.SLOPE_UPPER, before.SLOPE_UPPER);
@@ -253,7 +266,7 @@ TEST_F(BootWindow, CautionForAHighCorrelationWithTheSwitchOnOnly)
     // A redraw shows it again.
     ASSERT_TRUE(runBoot(*f, BootMode::RedrawOnly));
     EXPECT_EQ(boxesTitled("caution !"), 2);
-    const auto& box = plat::dialogScript().shown.back();
+    const auto& box = platform::dialogScript().shown.back();
     EXPECT_EQ(box.text, " \r\n相関係数が 「 0.975 以上 」 です !               \r\n\r\n正確さの評価を行う場合、相関係数「 0.975 "
                         "以上 」では、「 直線回帰式 」による評価を行って下さい !  ");
     accuracySwitch("0");
@@ -268,7 +281,7 @@ TEST_F(BootWindow, PairsOnAFallingLineTakeTheErrorPath)
     EXPECT_EQ(f, nullptr);
     EXPECT_EQ(w->s.windows.FORM3_OBJECT, nullptr);
     ASSERT_EQ(boxesTitled("ERR: 5"), 1);
-    EXPECT_EQ(plat::dialogScript().shown.back().text, "このパラメータではブートストラップ法を実施できません。    ");
+    EXPECT_EQ(platform::dialogScript().shown.back().text, "このパラメータではブートストラップ法を実施できません。    ");
     EXPECT_TRUE(form2->isVisible());
 }
 
@@ -351,8 +364,8 @@ TEST_F(ReducedSave, WritesTheKeptPairsAndTheSideFileAfterRefusingABadName)
     s.outliers.REDUCED_COUNT = 2;
     s.mainGraph.X_AXIS_TITLE = "Old";
     s.mainGraph.Y_AXIS_TITLE = "New";
-    auto& script = plat::dialogScript();
-    script.answers = {plat::Answer::Yes};
+    auto& script = platform::dialogScript();
+    script.answers = {platform::Answer::Yes};
     script.files = {path("DATA_F/A.B.CSV"), path("DATA_F/ABC")};
     ASSERT_TRUE(SAVE_REDUCED_DATA(s, m, "_JB", 1));
     EXPECT_EQ(script.shown[1].kind, "save");

@@ -7,15 +7,17 @@
 #include "present/copy/copy_picture.h"
 #include "platform/system.h"
 
+using platform::clipboardImage;
+
 using korvel::testing::EvalFixture;
-using plat::Answer;
+using platform::Answer;
 using F = files::VscField;
 
 namespace {
 
 class EvalCopy : public EvalFixture {
 protected:
-    static QImage clipboardImage() { return plat::clipboardImage(); }
+    static QImage clipboardImage() { return platform::clipboardImage(); }
 };
 
 }  // namespace
@@ -32,27 +34,27 @@ TEST_F(EvalCopy, BadBoxesAreToldThenTheQuestionIsAsked)
                {F::GRAPH_DIFF_Y_DIVISIONS, "1"},
                {F::GRAPH_RESID_Y_INTERVAL, "1"},
                {F::GRAPH_RESID_Y_DIVISIONS, "2"}});
-    korvel::EvalForm& f = openEval();
+    windows::evaluation::EvalForm& f = openEval();
     harness.restartDialogs();
-    plat::setClipboardText("kept");
+    platform::setClipboardText("kept");
     f.setText("EDIT28", "500");
     f.setText("EDIT32", "-600");
-    plat::dialogScript().answers = {Answer::OK, Answer::OK, Answer::No};
+    platform::dialogScript().answers = {Answer::OK, Answer::OK, Answer::No};
     raise(f, "BUTTON49_ON");
     EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA", "COPY"}));
-    EXPECT_EQ(plat::dialogScript().shown.back().text,
+    EXPECT_EQ(platform::dialogScript().shown.back().text,
               "差のプロットのグラフをクリップ・ボードにコピーします。      \r\nよろしいですか？");
-    EXPECT_EQ(plat::clipboardText(), "kept");
+    EXPECT_EQ(platform::clipboardText(), "kept");
     EXPECT_EQ(s.app.COPY_SOURCE, 0);
 }
 
 TEST_F(EvalCopy, YesCopiesTheScatterWithTheTitleOfTheOpening)
 {
     s.graphWindow.GRAPH_TITLE_TEXT = "Opening title";
-    korvel::EvalForm& f = openEval();
+    windows::evaluation::EvalForm& f = openEval();
     harness.restartDialogs();
     f.surface().setPixel(514, 54, qRgb(4, 5, 6));
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     raise(f, "BUTTON51_ON");
     EXPECT_EQ(s.app.COPY_SOURCE, 6);
     EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "Opening title");
@@ -63,7 +65,7 @@ TEST_F(EvalCopy, YesCopiesTheScatterWithTheTitleOfTheOpening)
     // Navy ink in the title band under the panel.
     bool navy = false;
     for (int y = 695; y < 725 && !navy; ++y)
-        for (int x = 0; x < 508 && !navy; ++x) navy = (bmp.pixel(x, y) | 0xFF000000u) == korvel::copy::kTitleColour;
+        for (int x = 0; x < 508 && !navy; ++x) navy = (bmp.pixel(x, y) | 0xFF000000u) == present::copy::kTitleColour;
     EXPECT_TRUE(navy);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
 }

@@ -8,9 +8,32 @@
 #include "core/numeric/rounding.h"
 #include "core/stats/structural_fit.h"
 
+using windows::evaluation::DiffScales;
+using windows::evaluation::DiffStored;
+using windows::evaluation::HeaderTexts;
+using windows::evaluation::LimitTexts;
+using windows::evaluation::Pair;
+using windows::evaluation::ResidualGuides;
+using windows::evaluation::ResidualXScale;
+using windows::evaluation::Verdict;
+using windows::evaluation::bootSeed;
+using windows::evaluation::correlationCaution;
+using windows::evaluation::diffXMaxGuide;
+using windows::evaluation::differenceScales;
+using windows::evaluation::fourMeanRow;
+using windows::evaluation::headerTexts;
+using windows::evaluation::interceptVerdict;
+using windows::evaluation::limitTexts;
+using windows::evaluation::noOutlierRow;
+using windows::evaluation::outlierRow;
+using windows::evaluation::replicationsText;
+using windows::evaluation::residualGuides;
+using windows::evaluation::residualXScale;
+using windows::evaluation::slopeVerdict;
+
 namespace {
 
-using namespace korvel::eval;
+using namespace windows::evaluation;
 
 std::string blanks(int n) { return std::string(n, ' '); }
 
@@ -35,7 +58,7 @@ TEST(EvalDifference, WorkedExample) {
     EXPECT_EQ(fourMeanRow(p.meanRel), "差の割合の平均値×４|  0.333" + blanks(50));
     EXPECT_EQ(diffXMaxGuide(p), "31.5");
 
-    const DiffScales s = differenceScales(p, 1, num::sng(0.1), 4, 4, {});
+    const DiffScales s = differenceScales(p, 1, numeric::sng(0.1), 4, 4, {});
     EXPECT_DOUBLE_EQ(s.xMin, 10.5);
     EXPECT_NEAR(s.xStep, 6.6, 1e-12);
     EXPECT_NEAR(s.xMax, 36.9, 1e-12);
@@ -47,7 +70,7 @@ TEST(EvalDifference, StoredScalesOverrideInTheirOrder) {
     const std::vector<Pair> pairs = {{10, 11}, {20, 19}, {30, 33}};
     std::vector<double> m(3), d(3), r(3);
     const DiffPass p = differencePass(pairs, m, d, r);
-    const double u = num::sng(0.1);
+    const double u = numeric::sng(0.1);
     DiffStored st;
     st.graphXMin = "5";
     st.graphXStep = "10";
@@ -174,7 +197,7 @@ TEST(EvalPanel, LimitTextsAndVerdicts) {
 TEST(EvalPanel, CautionAtSinglePrecisionPoint975) {
     EXPECT_TRUE(correlationCaution(true, 0.98));
     EXPECT_FALSE(correlationCaution(true, 0.975));  // below 0.9750000238
-    EXPECT_TRUE(correlationCaution(true, num::sng(0.975)));
+    EXPECT_TRUE(correlationCaution(true, numeric::sng(0.975)));
     EXPECT_FALSE(correlationCaution(false, 0.99));
     EXPECT_FALSE(correlationCaution(true, -0.99));
 }

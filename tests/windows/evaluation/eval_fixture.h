@@ -20,6 +20,10 @@
 
 namespace korvel::testing {
 
+using windows::evaluation::EvalForm;
+using windows::evaluation::openEvalForm;
+using windows::evaluation::openEvaluationWindow;
+
 struct BootCall {
     int mode = -1;
     files::SettingsFields storedFields{};  // the side file as the run found it
@@ -41,7 +45,7 @@ protected:
         s.graphWindow.DIFF_Y_MAX_GUIDE = 10;
         s.evalWindow.RESID_X_MAX_GUIDE = 100;
         s.evalWindow.RESID_Y_MAX_GUIDE = 10;
-        form2 = std::make_unique<plat::FormWindow>();
+        form2 = std::make_unique<platform::FormWindow>();
         form2->clientWidget()->setObjectName("FORM2");
         form2->adoptForm();
         w->s.windows.FORM2_OBJECT = form2.get();
@@ -50,7 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
+        windows::main::filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
         settle();
         w->s.windows.FORM2_OBJECT = nullptr;
         form2.reset();
@@ -105,7 +109,7 @@ protected:
     std::vector<std::string> messageTitles() const
     {
         std::vector<std::string> t;
-        for (const auto& b : plat::dialogScript().shown)
+        for (const auto& b : platform::dialogScript().shown)
             if (b.kind == "message") t.push_back(b.title);
         return t;
     }
@@ -129,7 +133,7 @@ protected:
         runs.push_back(c);
         if (closeOnRun) {
             // As the Z key does: the window goes and the graph window comes back.
-            filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
+            windows::main::filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
             form2->setWindowEnabled(true);
             form2->setTopMost(true);
             form2->show();
@@ -146,13 +150,13 @@ protected:
         s.outliers.EVAL_OUTLIERS_REMOVED = false;
         f.setWindowEnabled(true);
         f.setTopMost(true);
-        plat::Control& back = f.control("BUTTON21");
+        platform::Control& back = f.control("BUTTON21");
         back.setText("RETURN");
         back.setEnabled(true);
         return true;
     }
 
-    std::unique_ptr<plat::FormWindow> form2;
+    std::unique_ptr<platform::FormWindow> form2;
     std::vector<BootCall> runs;
     bool closeOnRun = false;
 };

@@ -11,6 +11,10 @@
 using korvel::testing::EvalFixture;
 
 namespace korvel {
+
+using windows::evaluation::EvalForm;
+using windows::evaluation::openEvalForm;
+using windows::graph::GraphForm;
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,7 +52,7 @@ protected:
     }
 
     void press() { raise(*g, "BUTTON20_ON"); }
-    void raise(plat::FormWindow& f, const std::string& event)
+    void raise(platform::FormWindow& f, const std::string& event)
     {
         f.fire(event);
         settle();
@@ -60,13 +64,13 @@ protected:
 
 TEST_F(EvalOpener, NoAtTheQuestionWritesNothing)
 {
-    plat::dialogScript().answers = {plat::Answer::No};
+    platform::dialogScript().answers = {platform::Answer::No};
     press();
     ASSERT_EQ(messageTitles(), std::vector<std::string>{"測定法の比較実験評価( Bootstrap )"});
-    const plat::ShownBox& q = plat::dialogScript().shown[0];
+    const platform::ShownBox& q = platform::dialogScript().shown[0];
     EXPECT_EQ(q.text, kQuestion);
-    EXPECT_EQ(q.buttons, plat::Buttons::YesNo);
-    EXPECT_EQ(q.icon, plat::Icon::Question);
+    EXPECT_EQ(q.buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(q.icon, platform::Icon::Question);
     EXPECT_FALSE(fs::exists(vsc()));
     EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_TRUE(g->isVisible());
@@ -94,11 +98,11 @@ TEST_F(EvalOpener, SamplesTheBootstrapCannotJudgeAreRefusedAfterTheQuestion)
         SCOPED_TRACE(std::string(c.signif) + " r=" + std::to_string(c.r));
         korvel::testing::calcRun(s).PEARSON_SIGNIF = c.signif;
         korvel::testing::calcRun(s).PEARSON_R = c.r;
-        plat::dialogScript().shown.clear();
-        plat::dialogScript().answers = {plat::Answer::Yes};
+        platform::dialogScript().shown.clear();
+        platform::dialogScript().answers = {platform::Answer::Yes};
         press();
         ASSERT_EQ(messageTitles(), (std::vector<std::string>{"測定法の比較実験評価( Bootstrap )", "caution"}));
-        EXPECT_EQ(plat::dialogScript().shown[1].text, c.text);
+        EXPECT_EQ(platform::dialogScript().shown[1].text, c.text);
         EXPECT_FALSE(fs::exists(vsc()));
         EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     }
@@ -109,7 +113,7 @@ TEST_F(EvalOpener, OpeningStoresTheGraphWindowAndStartsFromItsScales)
 {
     s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "99";  // a difference-plot setting of an earlier opening
     s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN] = "3";   // residual-plot settings carry over
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     press();
 
     const files::SettingsRead read = files::readSettingsFile(vsc());
@@ -137,7 +141,7 @@ TEST_F(EvalOpener, OpeningStoresTheGraphWindowAndStartsFromItsScales)
     f->fire("BUTTON21_ON");
     settle();
     EXPECT_EQ(files::readSettingsFile(vsc()).fields[F::EVAL_DIFF_X_MIN], "20");
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     press();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[1].storedFields[F::EVAL_DIFF_X_MIN], "");
@@ -148,7 +152,7 @@ TEST_F(EvalOpener, OpeningStoresTheGraphWindowAndStartsFromItsScales)
 TEST_F(EvalOpener, WithoutAStemTheSideFileIsTheCurrentFoldersDotVsc)
 {
     s.data.DATA_BASE_PATH = "";
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     press();
     EXPECT_TRUE(fs::exists(s.vscPath()));
     EXPECT_EQ(fs::path(s.vscPath()).filename(), ".VSC");

@@ -9,6 +9,16 @@
 using korvel::testing::EvalFixture;
 
 namespace korvel {
+
+using windows::evaluation::EvalBox;
+using windows::evaluation::EvalClosing;
+using windows::evaluation::EvalForm;
+using windows::evaluation::FORM3_SCALE_CHECK;
+using windows::evaluation::Replications;
+using windows::evaluation::checkReplications;
+using windows::evaluation::drawEvalLayout;
+using windows::evaluation::drawEvalVerdicts;
+using windows::evaluation::kEvalBoxes;
 namespace {
 
 using F = files::VscField;
@@ -72,7 +82,7 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
                                            [&](const EvalBox& b) { return b.name == std::string(c.box); });
         s.settings.SETTINGS[box.entry] = "before";
         f.setText(c.box, c.typed);
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
 
         FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
 
@@ -119,16 +129,16 @@ TEST(Replications, CountRules)
 
 // ---------------------------------------------------------------- drawing
 
-using Kind = plat::DrawOp::Kind;
+using Kind = platform::DrawOp::Kind;
 
 using korvel::testing::textEntryAt;
 
-QRgb textRgb(const plat::RecordingCanvas::Entry* e) { return e->op.outlineRgb; }
+QRgb textRgb(const platform::RecordingCanvas::Entry* e) { return e->op.outlineRgb; }
 
 TEST(EvalLayout, CaptionsPanelsLabelsAndLegend)
 {
     testing::app();
-    plat::RecordingCanvas c;
+    platform::RecordingCanvas c;
     std::string full = "a";
     for (int i = 0; i < 40; ++i) full += "あ";
     drawEvalLayout(c, "  Method X ", full);
@@ -174,17 +184,17 @@ TEST(EvalLayout, CaptionsPanelsLabelsAndLegend)
             })) << "panel at " << a.x() << "," << a.y();
         }
     }
-    auto hasLine = [&](QPointF a, QPointF b, QRgb rgb, plat::PenStyle style) {
+    auto hasLine = [&](QPointF a, QPointF b, QRgb rgb, platform::PenStyle style) {
         return korvel::testing::hasExactLine(
             c, a, b, [&](const auto& e) { return e.op.outlineRgb == rgb && e.op.style == style; });
     };
-    EXPECT_TRUE(hasLine({991, 555}, {991, 685}, qRgb(255, 255, 255), plat::PenStyle::Solid));
-    EXPECT_TRUE(hasLine({24, 684}, {420, 684}, qRgb(255, 255, 255), plat::PenStyle::Solid));
+    EXPECT_TRUE(hasLine({991, 555}, {991, 685}, qRgb(255, 255, 255), platform::PenStyle::Solid));
+    EXPECT_TRUE(hasLine({24, 684}, {420, 684}, qRgb(255, 255, 255), platform::PenStyle::Solid));
 
     for (double ly : {565, 586, 602, 618, 634, 650, 666})
         EXPECT_TRUE(korvel::testing::lastTextAt(c, 535, ly)) << "result label at y " << ly;
-    EXPECT_TRUE(hasLine({660, 544}, {710, 544}, qRgb(0, 128, 0), plat::PenStyle::Solid));
-    EXPECT_TRUE(hasLine({820, 544}, {870, 544}, qRgb(128, 128, 128), plat::PenStyle::Dotted));
+    EXPECT_TRUE(hasLine({660, 544}, {710, 544}, qRgb(0, 128, 0), platform::PenStyle::Solid));
+    EXPECT_TRUE(hasLine({820, 544}, {870, 544}, qRgb(128, 128, 128), platform::PenStyle::Dotted));
     EXPECT_TRUE(textEntryAt(c, "直線関係式", 720, 539));
     EXPECT_EQ(c.state().font.face, "ＭＳ 明朝");
     EXPECT_EQ(c.state().font.size, 16);
@@ -193,7 +203,7 @@ TEST(EvalLayout, CaptionsPanelsLabelsAndLegend)
 TEST(EvalLayout, VerdictsEtchedOrBlanked)
 {
     testing::app();
-    plat::RecordingCanvas on;
+    platform::RecordingCanvas on;
     drawEvalVerdicts(on, "( 比例系統誤差：誤差あり )", "( 一定系統誤差：誤差なし )", true);
     const auto* slope = textEntryAt(on, "( 比例系統誤差：誤差あり )", 780, 619);
     const auto* slopeLight = textEntryAt(on, "( 比例系統誤差：誤差あり )", 781, 620);
@@ -205,7 +215,7 @@ TEST(EvalLayout, VerdictsEtchedOrBlanked)
     EXPECT_EQ(slope->state.font.size, 14);
     EXPECT_EQ(on.state().font.size, 16);
 
-    plat::RecordingCanvas off;
+    platform::RecordingCanvas off;
     drawEvalVerdicts(off, "x", "y", false);
     const auto fills = off.of(Kind::FillBox);
     ASSERT_EQ(fills.size(), 2u);

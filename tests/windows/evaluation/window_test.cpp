@@ -11,6 +11,15 @@
 using korvel::testing::EvalFixture;
 
 namespace korvel {
+
+using records::ReportOptions;
+using windows::evaluation::EvalBox;
+using windows::evaluation::EvalClosing;
+using windows::evaluation::EvalForm;
+using windows::evaluation::FOC_3;
+using windows::evaluation::FORM3_SCALE_CHECK;
+using windows::evaluation::kEvalBoxes;
+using windows::evaluation::openEvaluationWindow;
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,7 +39,7 @@ protected:
     {
         writeSide(kSide);
         EvalForm& f = openEval();
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
         runs.clear();
         return f;
     }
@@ -130,12 +139,12 @@ TEST_F(EvalWindow, EachRefusedBoxHasItsMessageAndGetsItsStartTextBack)
     ASSERT_EQ(f.text("EDIT28"), "3.00");
     f.setText("EDIT28", "500");   // bound 5 × 100
     f.setText("EDIT32", "-600");  // made positive, then refused
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
 
     raise(f, "FORM3_CLICK");
 
     EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA"}));
-    EXPECT_EQ(plat::dialogScript().shown[0].text, "値が許される範囲を超えています。   ");
+    EXPECT_EQ(platform::dialogScript().shown[0].text, "値が許される範囲を超えています。   ");
     EXPECT_EQ(f.text("EDIT28"), "10.00") << "the start text, not the last accepted 3";
     EXPECT_EQ(f.text("EDIT32"), "1.50");
 }
@@ -223,7 +232,7 @@ TEST_F(EvalWindow, EnterRoundsStoresAndRedrawsTheBox)
         s.data.DECIMAL_PLACES = c.d;
         const int count = s.app.CHANGE_COUNT;
         runs.clear();
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
 
         enter(f, c.box, c.typed);
 
@@ -238,7 +247,7 @@ TEST_F(EvalWindow, EnterRoundsStoresAndRedrawsTheBox)
             << "the run reads the new value from the side file";
         EXPECT_EQ(s.app.CHANGE_COUNT, count + 1);
     }
-    EXPECT_EQ(plat::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown.size(), 1u);
 }
 
 TEST_F(EvalWindow, EnterInsideTheTextJoinsItsHalvesAndRewritesTheOtherIntervals)
@@ -290,7 +299,7 @@ TEST_F(EvalWindow, OnlyTheResidualYListClosesTheHoverPopup)
     EvalForm& f = start();
     for (const auto& [list, closes] : {std::pair{"COMBO5", false}, std::pair{"COMBO8", true}}) {
         SCOPED_TRACE(list);
-        auto* popup = new plat::FormWindow(w.get());
+        auto* popup = new platform::FormWindow(w.get());
         w->s.windows.FORM11_OBJECT = popup;
         raise(f, std::string(list) + "_CHANGE");
         EXPECT_EQ(w->s.windows.FORM11_OBJECT.isNull(), closes);
@@ -340,31 +349,31 @@ TEST_F(EvalWindow, RecalculationAsksWithTheCountAndRunsOnNewSamples)
 {
     EvalForm& f = start();
     f.setText("EDIT35", "250abc");
-    plat::dialogScript().answers = {plat::Answer::No};
+    platform::dialogScript().answers = {platform::Answer::No};
     raise(f, "BUTTON25_ON");
     ASSERT_EQ(messageTitles(), std::vector<std::string>{"再計算"});
-    const plat::ShownBox& q = plat::dialogScript().shown[0];
+    const platform::ShownBox& q = platform::dialogScript().shown[0];
     EXPECT_EQ(q.text,
               "新しい初期値(シード)による一様乱数によって、再度ブートストラップ・サンプルを抽出します。        \r\n\r\n"
               "ブートストラップ・サンプル抽出回数：  250abc 回\r\n\r\nよろしいですか？      \r\n");
-    EXPECT_EQ(q.buttons, plat::Buttons::YesNo);
-    EXPECT_EQ(q.icon, plat::Icon::Question);
+    EXPECT_EQ(q.buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(q.icon, platform::Icon::Question);
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
 
     f.setText("EDIT35", "19");
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().answers = {plat::Answer::OK, plat::Answer::No};
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().answers = {platform::Answer::OK, platform::Answer::No};
     raise(f, "BUTTON25_ON");
     EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "再計算"}));
-    EXPECT_EQ(plat::dialogScript().shown[0].text, "指定した値が不適正な値です(20≦抽出回数≦3000)。      ");
+    EXPECT_EQ(platform::dialogScript().shown[0].text, "指定した値が不適正な値です(20≦抽出回数≦3000)。      ");
     EXPECT_EQ(f.text("EDIT35"), "500");
 
     for (bool byEnter : {false, true}) {
         SCOPED_TRACE(byEnter ? "Enter" : "button");
         runs.clear();
         f.control("EDIT28").selectAll();
-        plat::dialogScript().answers = {plat::Answer::Yes};
+        platform::dialogScript().answers = {platform::Answer::Yes};
         if (byEnter) enter(f, "EDIT35", " 1200 ");
         else raise(f, "BUTTON25_ON");
         ASSERT_EQ(runs.size(), 1u);
@@ -391,7 +400,7 @@ TEST_F(EvalWindow, ARunThatClosesTheWindowIsStillCounted)
 {
     EvalForm& f = start();
     closeOnRun = true;
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     enter(f, "EDIT35", "300");
     EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
@@ -505,7 +514,7 @@ TEST_F(EvalWindow, HelpChecksTheIntervalsThenOpensItsTopic)
     ASSERT_TRUE(w->s.windows.FORM9_OBJECT);
     EXPECT_EQ(s.app.HELP_TOPIC, 4);
     EXPECT_FALSE(f.windowEnabled());
-    filecmd::unloadWindow(w->s.windows.FORM9_OBJECT);
+    windows::main::filecmd::unloadWindow(w->s.windows.FORM9_OBJECT);
 }
 
 TEST_F(EvalWindow, PrintTakesTheTenCopiesAndOpensThePreview)
@@ -535,7 +544,7 @@ TEST_F(EvalWindow, PrintTakesTheTenCopiesAndOpensThePreview)
     EXPECT_TRUE(runs.empty());
     // The preview of the evaluation pages takes over; the window steps aside.
     ASSERT_TRUE(w->s.windows.FORM14_OBJECT);
-    plat::FormWindow& preview = *w->s.windows.FORM14_OBJECT;
+    platform::FormWindow& preview = *w->s.windows.FORM14_OBJECT;
     EXPECT_TRUE(preview.isVisible());
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.windowEnabled());
@@ -557,7 +566,7 @@ TEST_F(EvalWindow, TidyClearsSelectionsAndIsHarmlessTwiceOrWithoutTheWindow)
     EXPECT_EQ(f.control("LIST3").index(), -1);
     EXPECT_TRUE(f.control("EDIT35").selectedText().empty());
     EXPECT_EQ(f.text("EDIT35"), "500");
-    filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
+    windows::main::filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
     FOC_3(*w);
 }
 

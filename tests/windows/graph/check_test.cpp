@@ -5,7 +5,9 @@
 
 #include "windows/main/params/scale_check.h"
 
-using korvel::EmptiedEntries;
+using windows::graph::graphForm;
+
+using windows::graph::EmptiedEntries;
 using korvel::testing::GraphFixture;
 using E = files::VscEntry;
 
@@ -13,15 +15,15 @@ namespace {
 
 class GraphCheckTest : public GraphFixture {
 protected:
-    korvel::GraphForm& ready(double gx, double gy, const std::string& residual = "1.000")
+    windows::graph::GraphForm& ready(double gx, double gy, const std::string& residual = "1.000")
     {
-        korvel::GraphForm& g = graphWith(gx, gy, residual);
+        windows::graph::GraphForm& g = graphWith(gx, gy, residual);
         for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
         return g;
     }
-    bool check(korvel::GraphForm& g)
+    bool check(windows::graph::GraphForm& g)
     {
-        return korvel::FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
+        return windows::graph::FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
     }
 };
 
@@ -64,7 +66,7 @@ TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " '" + c.text + "' gx " + std::to_string(c.gx));
-        korvel::GraphForm& g = ready(c.gx, c.gy, c.residual);
+        windows::graph::GraphForm& g = ready(c.gx, c.gy, c.residual);
         g.setText(c.box, c.text);
         EXPECT_EQ(check(g), c.passes);
         EXPECT_EQ(messages(), c.passes ? 0 : 1);
@@ -77,7 +79,7 @@ TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
             EXPECT_EQ(lastMessage()->title, "BAD DATA");
             EXPECT_EQ(lastMessage()->text, "値が許される範囲を超えています。   ");
         }
-        korvel::BUTTON7_ON(g);
+        windows::graph::BUTTON7_ON(g);
         s.app.CHANGE_COUNT = 1;  // the next opening builds a fresh window
     }
 }
@@ -87,7 +89,7 @@ TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
 TEST_F(GraphCheckTest, TheFirstRefusalEndsTheCheck)
 {
     calculate(kTenGuidePairs);
-    korvel::GraphForm& g = ready(10, 10);
+    windows::graph::GraphForm& g = ready(10, 10);
     g.setText("EDIT19", "-2");
     g.setText("EDIT22", "99");  // refused after EDIT19's sign step
     g.setText("EDIT20", "3.14159");
@@ -102,7 +104,7 @@ TEST_F(GraphCheckTest, TheFirstRefusalEndsTheCheck)
 
 TEST_F(GraphCheckTest, AValueRoundedToZeroIsRefusedByTheNextCheck)
 {
-    korvel::GraphForm& g = ready(10, 10);
+    windows::graph::GraphForm& g = ready(10, 10);
     g.setText("EDIT18", "0.004");
     EXPECT_TRUE(check(g));
     EXPECT_EQ(g.text("EDIT18"), "0.00");
@@ -146,7 +148,7 @@ TEST_F(GraphCheckTest, EachHandlerRunsTheCheckAndPassesABoxWithoutGuide)
     calculate({{"5", "5.0001"}, {"7", "7"}, {"10", "10.0003"}});
     for (const Row& r : rows) {
         SCOPED_TRACE(r.event);
-        korvel::GraphForm& g = ready(10, 0);
+        windows::graph::GraphForm& g = ready(10, 0);
         g.setText("EDIT19", "0");
         g.setText("EDIT56", "0.5");
         g.control("EDIT56").selectAll();
@@ -166,7 +168,7 @@ TEST_F(GraphCheckTest, EachHandlerRunsTheCheckAndPassesABoxWithoutGuide)
             EXPECT_EQ(messages(), 1);
         }
         if (r.deselects) {
-            korvel::GraphForm& again = ready(10, 10);
+            windows::graph::GraphForm& again = ready(10, 10);
             again.setText("EDIT56", "0.5");
             again.control("EDIT56").selectAll();
             again.fire(r.event);
@@ -174,7 +176,7 @@ TEST_F(GraphCheckTest, EachHandlerRunsTheCheckAndPassesABoxWithoutGuide)
             EXPECT_EQ(again.control("EDIT56").selectedText().empty(), *r.deselects);
         }
         if (w->s.windows.FORM9_OBJECT) w->s.windows.FORM9_OBJECT->close();
-        if (graphForm(*w)) korvel::BUTTON7_ON(*graphForm(*w));
+        if (graphForm(*w)) windows::graph::BUTTON7_ON(*graphForm(*w));
         s.app.CHANGE_COUNT = 1;
     }
 }

@@ -12,13 +12,13 @@ namespace {
 class GraphCommitTest : public GraphFixture {
 protected:
     // Commits `typed` into `box` (the box's change event, as Enter raises it).
-    void commit(korvel::GraphForm& g, const char* box, const std::string& typed)
+    void commit(windows::graph::GraphForm& g, const char* box, const std::string& typed)
     {
         g.setText(box, typed);
-        korvel::SCALE_BOX_CHANGE(g, box);
+        windows::graph::SCALE_BOX_CHANGE(g, box);
     }
     // Pixels of the verdict strip near one pure colour (glyph edges blend).
-    static int stripPixels(korvel::GraphForm& g, QRgb colour)
+    static int stripPixels(windows::graph::GraphForm& g, QRgb colour)
     {
         int n = 0;
         for (int y = 136; y <= 150; ++y)
@@ -70,7 +70,7 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed + " d=" + std::to_string(c.d));
         s.data.DECIMAL_PLACES = c.d;
-        korvel::GraphForm& g = graphWith(c.gx, 10);
+        windows::graph::GraphForm& g = graphWith(c.gx, 10);
         g.setText("EDIT19", "3");
         for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
         commit(g, c.box, c.typed);
@@ -92,7 +92,7 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
                 EXPECT_EQ(f[k], "") << F::number(k);
             EXPECT_EQ(f[F::EVAL_RESID_X_MIN], "x");
         }
-        korvel::BUTTON7_ON(g);
+        windows::graph::BUTTON7_ON(g);
         s.app.CHANGE_COUNT = 1;
         for (E::Id e : E::range(E::GRAPH_DIFF_X_MIN, E::GRAPH_TITLE)) s.settings.SETTINGS[e].clear();
     }
@@ -100,7 +100,7 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
 
 TEST_F(GraphCommitTest, WithoutEnterNothingIsCommitted)
 {
-    korvel::GraphForm& g = graphWith(40, 10);
+    windows::graph::GraphForm& g = graphWith(40, 10);
     commit(g, "EDIT20", "12");
     EXPECT_EQ(g.text("EDIT20"), "12");
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
@@ -109,7 +109,7 @@ TEST_F(GraphCommitTest, WithoutEnterNothingIsCommitted)
 
 TEST_F(GraphCommitTest, TheResidualIntervalIsBoundByTheLargestResidual)
 {
-    korvel::GraphForm& g = graphWith(40, 10, "-2.000");
+    windows::graph::GraphForm& g = graphWith(40, 10, "-2.000");
     for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     commit(g, "EDIT22", "10\r\n");
     EXPECT_EQ(messages(), 1);
@@ -129,13 +129,13 @@ TEST_F(GraphCommitTest, TheResidualIntervalIsBoundByTheLargestResidual)
 
 TEST_F(GraphCommitTest, TheWindowsStoreWritesTheBoxesTrimmedAsOneRecord)
 {
-    korvel::GraphForm& g = graphWith(40, 10);
+    windows::graph::GraphForm& g = graphWith(40, 10);
     writeBytes(s.vscPath(), std::string("\"a\"") + std::string(27, ',') + "\r\n" + "\"b\"" + std::string(27, ',') +
                                 "\r\n");
     g.setText("EDIT18", "　0.50 ");
     g.setText("EDIT19", "0.00");  // stored as shown: the zero rule is RETURN's
     g.control("COMBO2").setIndex(-1);
-    ASSERT_TRUE(korvel::KIOKU_2(g));
+    ASSERT_TRUE(windows::graph::KIOKU_2(g));
     const std::string bytes = readBytes(s.vscPath());
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1);
     const auto f = vsc();
@@ -145,14 +145,14 @@ TEST_F(GraphCommitTest, TheWindowsStoreWritesTheBoxesTrimmedAsOneRecord)
     EXPECT_EQ(f[F::DECIMAL_PLACES_SETTING], "2");  // trimmed here, unlike GRAPH's " 2"
 
     s.data.DATA_BASE_PATH = "";
-    ASSERT_TRUE(korvel::KIOKU_2(g));
+    ASSERT_TRUE(windows::graph::KIOKU_2(g));
     EXPECT_TRUE(std::filesystem::exists(path(".VSC")));
 }
 
 TEST_F(GraphCommitTest, TheLimitBoxStoresWhatEnterEnds)
 {
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
-    korvel::GraphForm& g = graphWith(40, 10);
+    windows::graph::GraphForm& g = graphWith(40, 10);
     s.stats.PRECISION_SD = 0.4999;
     struct Case {
         const char* typed;
@@ -163,7 +163,7 @@ TEST_F(GraphCommitTest, TheLimitBoxStoresWhatEnterEnds)
         SCOPED_TRACE(c.typed);
         s.app.CHANGE_COUNT = 0;
         g.setText("EDIT56", c.typed);
-        korvel::EDIT56_CHANGE(g);
+        windows::graph::EDIT56_CHANGE(g);
         EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, c.limit);
         EXPECT_EQ(g.text("EDIT56"), c.limit);
         EXPECT_EQ(s.app.CHANGE_COUNT, 1);
@@ -173,7 +173,7 @@ TEST_F(GraphCommitTest, TheLimitBoxStoresWhatEnterEnds)
     }
     s.stats.PRECISION_SD = 0.5;
     g.setText("EDIT56", "0.5\r\n");
-    korvel::EDIT56_CHANGE(g);
+    windows::graph::EDIT56_CHANGE(g);
     EXPECT_GT(stripPixels(g, 0xFF0000), 0);
     EXPECT_EQ(stripPixels(g, 0x0000FF), 0);
 }
@@ -181,7 +181,7 @@ TEST_F(GraphCommitTest, TheLimitBoxStoresWhatEnterEnds)
 TEST_F(GraphCommitTest, EveryKeystrokeInTheLimitBoxCounts)
 {
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
-    korvel::GraphForm& g = graphWith(40, 10);
+    windows::graph::GraphForm& g = graphWith(40, 10);
     g.setText("EDIT56", "");
     typeInto(g, "EDIT56", "0.5\n");
     EXPECT_EQ(s.app.CHANGE_COUNT, 4);

@@ -8,52 +8,54 @@
 #include "platform/system.h"
 #include "support/look.h"
 
+using platform::clipboardImage;
+
 using korvel::testing::GraphFixture;
-using plat::Answer;
+using platform::Answer;
 using E = files::VscEntry;
 
 namespace {
 
 class GraphCopy : public GraphFixture {
 protected:
-    void press(korvel::GraphForm& g, const char* button)
+    void press(windows::graph::GraphForm& g, const char* button)
     {
         g.fire(std::string(button) + "_ON");
         settle();
     }
-    static QImage clipboardImage() { return plat::clipboardImage(); }
+    static QImage clipboardImage() { return platform::clipboardImage(); }
 };
 
 }  // namespace
 
 TEST_F(GraphCopy, ARefusedBoxEndsTheCommandBeforeTheQuestion)
 {
-    korvel::GraphForm& g = graphWith(10, 10);
-    plat::setClipboardText("kept");
+    windows::graph::GraphForm& g = graphWith(10, 10);
+    platform::setClipboardText("kept");
     g.setText("EDIT19", "50");
     press(g, "BUTTON46");
     ASSERT_EQ(messages(), 1);
     EXPECT_EQ(lastMessage()->title, "BAD DATA");
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
-    EXPECT_EQ(plat::clipboardText(), "kept");
+    EXPECT_EQ(platform::clipboardText(), "kept");
     EXPECT_EQ(s.app.COPY_SOURCE, 0);
 }
 
 TEST_F(GraphCopy, NoLeavesClipboardAndSourceButTheCheckHasDoneItsPart)
 {
-    korvel::GraphForm& g = graphWith(10, 10);
-    plat::setClipboardText("kept");
+    windows::graph::GraphForm& g = graphWith(10, 10);
+    platform::setClipboardText("kept");
     for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_DIFF_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     g.setText("EDIT17", "Chart");
-    plat::dialogScript().answers = {Answer::No};
+    platform::dialogScript().answers = {Answer::No};
     press(g, "BUTTON47");
     ASSERT_EQ(messages(), 1);
     const auto* box = lastMessage();
     EXPECT_EQ(box->title, "COPY");
     EXPECT_EQ(box->text, "残差プロットのグラフをクリップ・ボードにコピーします。      \r\nよろしいですか？");
-    EXPECT_EQ(box->buttons, plat::Buttons::YesNo);
-    EXPECT_EQ(box->icon, plat::Icon::Question);
-    EXPECT_EQ(plat::clipboardText(), "kept");
+    EXPECT_EQ(box->buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(box->icon, platform::Icon::Question);
+    EXPECT_EQ(platform::clipboardText(), "kept");
     EXPECT_EQ(s.app.COPY_SOURCE, 0);
     EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "");
     EXPECT_EQ(g.text("EDIT18"), "1.00");  // reformatted by the passing check
@@ -63,18 +65,18 @@ TEST_F(GraphCopy, NoLeavesClipboardAndSourceButTheCheckHasDoneItsPart)
 
 TEST_F(GraphCopy, YesStoresTheTitleAndCopiesTheScatterArea)
 {
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     g.setText("EDIT17", "　 Title 　");
     // Something to recognise in the scatter area.
     g.surface().setPixel(520, 54, qRgb(1, 2, 3));
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     press(g, "BUTTON48");
     EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "Title");
     EXPECT_EQ(s.app.COPY_SOURCE, 3);
     const QImage bmp = clipboardImage();
     ASSERT_EQ(bmp.size(), QSize(1280, 1024));
     EXPECT_EQ(bmp.pixel(0, 20) | 0xFF000000u, qRgb(1, 2, 3));
-    EXPECT_EQ(bmp.pixel(495, 100) | 0xFF000000u, korvel::copy::kPanelColour);
+    EXPECT_EQ(bmp.pixel(495, 100) | 0xFF000000u, present::copy::kPanelColour);
     EXPECT_EQ(bmp.pixel(1000, 800) | 0xFF000000u, qRgb(255, 255, 255));
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
     EXPECT_TRUE(g.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -85,29 +87,29 @@ TEST_F(GraphCopy, ScatterCopyOfADrawnWindowAsAUserSeesIt)
     // Pairs for the plots the opening draws.
     s.data.PAIR_COUNT = 3;
     s.data.PAIR_TABLE = {{0, 0}, {10, 12}, {20, 19}, {30, 33}};
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     g.setText("EDIT17", "Method comparison");
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     press(g, "BUTTON48");
     const QImage bmp = clipboardImage();
     ASSERT_FALSE(bmp.isNull());
     korvel::testing::keepForLooking(bmp.copy(0, 0, 894, 726), QStringLiteral("copy_scatter.png"));
-    EXPECT_EQ(bmp.pixel(505, 300) | 0xFF000000u, korvel::copy::kPanelColour);
+    EXPECT_EQ(bmp.pixel(505, 300) | 0xFF000000u, present::copy::kPanelColour);
     bool navy = false;
     for (int y = 695; y < 725 && !navy; ++y)
-        for (int x = 0; x < 520 && !navy; ++x) navy = (bmp.pixel(x, y) | 0xFF000000u) == korvel::copy::kTitleColour;
+        for (int x = 0; x < 520 && !navy; ++x) navy = (bmp.pixel(x, y) | 0xFF000000u) == present::copy::kTitleColour;
     EXPECT_TRUE(navy);
 }
 
 TEST_F(GraphCopy, EachButtonCopiesItsOwnArea)
 {
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     const std::pair<const char*, QPoint> rows[] = {{"BUTTON46", {0, 150}}, {"BUTTON47", {0, 485}}, {"BUTTON48", {520, 54}}};
     int source = 0;
     for (const auto& [button, corner] : rows) {
         ++source;
         g.surface().setPixel(corner, qRgb(9, source, 9));
-        plat::dialogScript().answers = {Answer::Yes};
+        platform::dialogScript().answers = {Answer::Yes};
         press(g, button);
         EXPECT_EQ(s.app.COPY_SOURCE, source);
         EXPECT_EQ(clipboardImage().pixel(0, 20) | 0xFF000000u, qRgb(9, source, 9)) << button;

@@ -29,6 +29,14 @@
 
 namespace korvel::testing {
 
+using windows::graph::BUTTON4_ON;
+using windows::graph::GraphForm;
+using windows::graph::graphForm;
+using windows::main::calc::CalcEnd;
+using windows::main::calc::CalcHooks;
+using windows::main::calc::applyAutoScales;
+using windows::main::calc::runCalculation;
+
 class GraphFixture : public AppFixture {
 protected:
     void SetUp() override
@@ -50,7 +58,7 @@ protected:
     {
         std::vector<std::string> rows;
         for (size_t i = 0; i < pairs.size(); ++i)
-            rows.push_back(data::DataListRow::make(int(i + 1), pairs[i].first, pairs[i].second));
+            rows.push_back(windows::main::entry::DataListRow::make(int(i + 1), pairs[i].first, pairs[i].second));
         CalcHooks hooks;
         if (runCalculation(s, rows, hooks).end != CalcEnd::Completed) throw std::runtime_error("not calculated");
         s.data.DECIMAL_PLACES_SETTING = decimals;
@@ -94,10 +102,10 @@ protected:
         return g;
     }
 
-    int messages() const { return int(plat::dialogScript().shown.size()); }
-    const plat::ShownBox* lastMessage() const
+    int messages() const { return int(platform::dialogScript().shown.size()); }
+    const platform::ShownBox* lastMessage() const
     {
-        const auto& shown = plat::dialogScript().shown;
+        const auto& shown = platform::dialogScript().shown;
         return shown.empty() ? nullptr : &shown.back();
     }
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-using plat::RecordingCanvas;
-using Kind = plat::DrawOp::Kind;
+using platform::RecordingCanvas;
+using Kind = platform::DrawOp::Kind;
 
 constexpr QRgb kBlack = 0xFF000000, kGray = 0xFF808080, kSilver = 0xFFC0C0C0, kRed = 0xFFFF0000,
                kTeal = 0xFF008080, kBeige = 0xFFECE9D8, kGreen = 0xFF008000;
@@ -26,33 +26,33 @@ protected:
     void SetUp() override { korvel::testing::app(); }
 };
 
-std::vector<plat::DrawOp> ops(const RecordingCanvas &c, Kind k)
+std::vector<platform::DrawOp> ops(const RecordingCanvas &c, Kind k)
 {
-    std::vector<plat::DrawOp> out;
+    std::vector<platform::DrawOp> out;
     for (const auto &e : c.of(k))
         out.push_back(e.op);
     return out;
 }
 
-using Step = plot::scatter::Step;
+using Step = present::plot::scatter::Step;
 
 // The graph window's scatter with only the given parts drawn.
-void drawWindowScatter(plat::Canvas &c, plot::scatter::Input in, std::vector<plot::scatter::StepAt> steps, int plotColour = 3)
+void drawWindowScatter(platform::Canvas &c, present::plot::scatter::Input in, std::vector<present::plot::scatter::StepAt> steps, int plotColour = 3)
 {
-    plot::scatter::PlotRow row = plot::scatter::graphWindowRow();
+    present::plot::scatter::PlotRow row = present::plot::scatter::graphWindowRow();
     row.steps = std::move(steps);
-    in.background = plot::plotBackground(2);
-    in.markers = {plot::plotMarker(plotColour, false), plot::plotMarker(plotColour, true)};
-    plot::scatter::draw(c, plot::scatter::build(in, row));
+    in.background = present::plot::plotBackground(2);
+    in.markers = {present::plot::plotMarker(plotColour, false), present::plot::plotMarker(plotColour, true)};
+    present::plot::scatter::draw(c, present::plot::scatter::build(in, row));
 }
 
-const std::vector<plot::scatter::StepAt> kFrameSteps{Step::Background, Step::Axes};
-const std::vector<plot::scatter::StepAt> kContentSteps{Step::Clip,       Step::Ellipse, Step::LeastSquares,
+const std::vector<present::plot::scatter::StepAt> kFrameSteps{Step::Background, Step::Axes};
+const std::vector<present::plot::scatter::StepAt> kContentSteps{Step::Clip,       Step::Ellipse, Step::LeastSquares,
                                       Step::Structural, Step::Points,  Step::FullView};
 
-plot::scatter::Input scaleOnly(double min, double max, int n)
+present::plot::scatter::Input scaleOnly(double min, double max, int n)
 {
-    plot::scatter::Input in;
+    present::plot::scatter::Input in;
     in.scale = {min, max, min, max, n};
     return in;
 }
@@ -115,7 +115,7 @@ TEST_F(GraphPlots, ScatterGridAtFlooredOffsets)
 
 TEST_F(GraphPlots, MarkersAndOutlierColours)
 {
-    const std::vector<plot::DataPair> pairs{{50, 50}, {0, 0}, {100, 100}, {500, 500}, {25, 75}};
+    const std::vector<present::plot::DataPair> pairs{{50, 50}, {0, 0}, {100, 100}, {500, 500}, {25, 75}};
     const std::vector<char> flagged{0, 1, 0, 1, 1};
     struct Case {
         int choice;
@@ -125,7 +125,7 @@ TEST_F(GraphPlots, MarkersAndOutlierColours)
     const Case cases[] = {{1, kGray, kBlack, 3}, {2, 0xFFFFFFFF, kBlack, 3}, {3, kBlack, kRed, 2}, {7, kBlack, kRed, 2}};
     for (const Case &k : cases) {
         RecordingCanvas c;
-        plot::scatter::Input in = scaleOnly(0, 100, 4);
+        present::plot::scatter::Input in = scaleOnly(0, 100, 4);
         in.pairs = pairs;
         in.flagged = flagged;
         drawWindowScatter(c, in, kContentSteps, k.choice);
@@ -150,7 +150,7 @@ TEST_F(GraphPlots, MarkersAndOutlierColours)
 TEST_F(GraphPlots, ScatterLinesAndEllipse)
 {
     RecordingCanvas c;
-    plot::scatter::Input in = scaleOnly(0, 100, 4);
+    present::plot::scatter::Input in = scaleOnly(0, 100, 4);
     in.leastSquares = {10, 0.5, true};
     in.structural = {0, 2, true};
     in.ellipse = {{50, 60}, {40, 50}, {30, 40}};
@@ -170,7 +170,7 @@ TEST_F(GraphPlots, ScatterLinesAndEllipse)
     EXPECT_EQ(lines[2].p1, QPointF(590, 430));
     EXPECT_EQ(lines[2].p2, QPointF(990, 230));
     EXPECT_EQ(lines[3].outlineRgb, kGreen);
-    EXPECT_EQ(lines[3].style, plat::PenStyle::Dotted);
+    EXPECT_EQ(lines[3].style, platform::PenStyle::Dotted);
 
     // No structural line: only the least-squares line.
     RecordingCanvas d;
@@ -184,7 +184,7 @@ TEST_F(GraphPlots, ScatterLinesAndEllipse)
 TEST_F(GraphPlots, EllipseLegendOrItsEraseBox)
 {
     RecordingCanvas on;
-    plot::drawEllipseLegend(on, plot::kGraphScatter, true);
+    present::plot::drawEllipseLegend(on, present::plot::kGraphScatter, true);
     const auto circles = ops(on, Kind::Circle);
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_EQ(circles[0].p1, QPointF(560, 680));
@@ -199,7 +199,7 @@ TEST_F(GraphPlots, EllipseLegendOrItsEraseBox)
     EXPECT_EQ(texts[1].outlineRgb, kGray);
 
     RecordingCanvas off;
-    plot::drawEllipseLegend(off, plot::kGraphScatter, false);
+    present::plot::drawEllipseLegend(off, present::plot::kGraphScatter, false);
     ASSERT_EQ(off.entries().size(), 1u);
     EXPECT_EQ(off.entries()[0].op.kind, Kind::FillBox);
     EXPECT_EQ(off.entries()[0].op.p1, QPointF(525, 672));
@@ -214,7 +214,7 @@ TEST_F(GraphPlots, AxisTitlesWithPrefixesAndByteCut)
     for (int i = 0; i < 35; ++i)
         longTitle += "測";
     RecordingCanvas c;
-    plot::drawScatterTitles(c, plot::kGraphScatter, "  　Glucose　 ", longTitle, false);
+    present::plot::drawScatterTitles(c, present::plot::kGraphScatter, "  　Glucose　 ", longTitle, false);
     const auto turned = ops(c, Kind::TurnedText);
     ASSERT_EQ(turned.size(), 1u);
     EXPECT_EQ(turned[0].text, QStringLiteral("X : Glucose"));
@@ -230,7 +230,7 @@ TEST_F(GraphPlots, AxisTitlesWithPrefixesAndByteCut)
 
     // A 61-byte cut point inside a character leaves the character out.
     RecordingCanvas d;
-    plot::drawScatterTitles(d, plot::kGraphScatter, "a" + longTitle, "", true);
+    present::plot::drawScatterTitles(d, present::plot::kGraphScatter, "a" + longTitle, "", true);
     EXPECT_EQ(cp932::byteLength(ops(d, Kind::TurnedText)[0].text.toStdString()), 4 + 61);
     EXPECT_TRUE(ops(d, Kind::TurnedText)[0].text.startsWith(QStringLiteral("X1: a")));
     EXPECT_EQ(ops(d, Kind::Text)[0].text, QStringLiteral("X2: "));
@@ -246,7 +246,7 @@ TEST_F(GraphPlots, TickLabelAnchors)
     {
         // Scatter, 4 divisions, 2 decimals.
         RecordingCanvas c;
-        plot::drawScatterLabels(c, plot::kGraphScatter, 4, xs, ys, 2);
+        present::plot::drawScatterLabels(c, present::plot::kGraphScatter, 4, xs, ys, 2);
         const auto turned = ops(c, Kind::TurnedText);
         ASSERT_EQ(turned.size(), 5u);
         for (int k = 0; k <= 4; ++k)
@@ -261,7 +261,7 @@ TEST_F(GraphPlots, TickLabelAnchors)
     {
         // Scatter, 7 divisions: fractional positions passed on unrounded.
         RecordingCanvas c;
-        plot::drawScatterLabels(c, plot::kGraphScatter, 7, xs, ys, 0);
+        present::plot::drawScatterLabels(c, present::plot::kGraphScatter, 7, xs, ys, 0);
         const auto turned = ops(c, Kind::TurnedText);
         ASSERT_EQ(turned.size(), 8u);
         EXPECT_NEAR(turned[1].p1.x(), 642.143, 1e-3);
@@ -271,14 +271,14 @@ TEST_F(GraphPlots, TickLabelAnchors)
     {
         // Outside 4..10 nothing at all.
         RecordingCanvas c;
-        plot::drawScatterLabels(c, plot::kGraphScatter, 3, xs, ys, 0);
-        plot::drawXLabels(c, plot::kGraphResidual.box, plot::kGraphResidual.labels, 11, xs, 0);
+        present::plot::drawScatterLabels(c, present::plot::kGraphScatter, 3, xs, ys, 0);
+        present::plot::drawXLabels(c, present::plot::kGraphResidual.box, present::plot::kGraphResidual.labels, 11, xs, 0);
         EXPECT_TRUE(c.entries().empty());
     }
     {
         // Residual X labels: 3 decimals drop them to y = 706.
         RecordingCanvas c;
-        plot::drawXLabels(c, plot::kGraphResidual.box, plot::kGraphResidual.labels, 10, xs, 3);
+        present::plot::drawXLabels(c, present::plot::kGraphResidual.box, present::plot::kGraphResidual.labels, 10, xs, 3);
         const auto turned = ops(c, Kind::TurnedText);
         ASSERT_EQ(turned.size(), 11u);
         EXPECT_EQ(turned[1].p1, QPointF(127, 706));
@@ -300,9 +300,9 @@ TEST_F(GraphPlots, SymmetricYLabelRowsAndTexts)
     };
     for (const Case &k : cases) {
         RecordingCanvas c;
-        const auto texts = plot::symmetricYTexts(0.5, k.d, 2);
+        const auto texts = present::plot::symmetricYTexts(0.5, k.d, 2);
         ASSERT_EQ(texts.size(), size_t(2 * k.d + 1));
-        plot::drawSymmetricYLabels(c, plot::kGraphDifference, k.d, texts);
+        present::plot::drawSymmetricYLabels(c, present::plot::kGraphDifference, k.d, texts);
         auto level = ops(c, Kind::Text);
         std::reverse(level.begin(), level.end());
         ASSERT_EQ(level.size(), k.ys.size()) << k.d;
@@ -315,24 +315,24 @@ TEST_F(GraphPlots, SymmetricYLabelRowsAndTexts)
     }
     // The zero label is the constant 0, the ones below it negatives of the
     // ones above; a d without a mask gives empty texts and prints nothing.
-    const auto t = plot::symmetricYTexts(0.1, 4, 1);
+    const auto t = present::plot::symmetricYTexts(0.1, 4, 1);
     EXPECT_EQ(t[4], QStringLiteral("          0.0"));
     EXPECT_EQ(t[3], QStringLiteral("         -0.1"));
     RecordingCanvas c;
-    plot::drawSymmetricYLabels(c, plot::kGraphDifference, 4, plot::symmetricYTexts(0.5, 4, 5));
-    plot::drawSymmetricYLabels(c, plot::kGraphDifference, 5, plot::symmetricYTexts(0.5, 5, 2));
+    present::plot::drawSymmetricYLabels(c, present::plot::kGraphDifference, 4, present::plot::symmetricYTexts(0.5, 4, 5));
+    present::plot::drawSymmetricYLabels(c, present::plot::kGraphDifference, 5, present::plot::symmetricYTexts(0.5, 5, 2));
     EXPECT_TRUE(ops(c, Kind::Text).empty());
 }
 
 TEST_F(GraphPlots, FigureTexts)
 {
-    EXPECT_EQ(plot::figureText(0.6667), "0.6667");
-    EXPECT_EQ(plot::figureText(2), "2");
-    EXPECT_EQ(plot::figureText(0.025), "0.025");
-    EXPECT_EQ(plot::figureText(0), "0");
+    EXPECT_EQ(present::plot::figureText(0.6667), "0.6667");
+    EXPECT_EQ(present::plot::figureText(2), "2");
+    EXPECT_EQ(present::plot::figureText(0.025), "0.025");
+    EXPECT_EQ(present::plot::figureText(0), "0");
 
     RecordingCanvas c;
-    plot::drawPrecisionFigures(c, plot::kGraphDifference, {0.6667, 1, 0.3333, 0.5774});
+    present::plot::drawPrecisionFigures(c, present::plot::kGraphDifference, {0.6667, 1, 0.3333, 0.5774});
     const auto texts = ops(c, Kind::Text);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0].text, QStringLiteral("群内平方和(Ｓ )     ： 1"));

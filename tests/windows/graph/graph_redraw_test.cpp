@@ -19,9 +19,9 @@
 
 namespace {
 
-using korvel::GraphForm;
-using korvel::graph::FrameParts;
-using korvel::graph::RedrawMode;
+using windows::graph::GraphForm;
+using windows::graph::FrameParts;
+using windows::graph::RedrawMode;
 using F = files::VscField;
 
 std::string blanks(int n) { return std::string(size_t(n), ' '); }
@@ -35,11 +35,11 @@ protected:
         open();
         std::vector<std::string> rows;
         for (size_t i = 0; i < pairs.size(); ++i)
-            rows.push_back(korvel::data::DataListRow::make(int(i + 1), pairs[i].first, pairs[i].second));
-        korvel::CalcHooks hooks;
-        ASSERT_EQ(korvel::runCalculation(s, rows, hooks).end, korvel::CalcEnd::Completed);
+            rows.push_back(windows::main::entry::DataListRow::make(int(i + 1), pairs[i].first, pairs[i].second));
+        windows::main::calc::CalcHooks hooks;
+        ASSERT_EQ(windows::main::calc::runCalculation(s, rows, hooks).end, windows::main::calc::CalcEnd::Completed);
         s.data.DECIMAL_PLACES_SETTING = decimals;
-        korvel::applyAutoScales(s, 5);
+        windows::main::calc::applyAutoScales(s, 5);
         s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
     }
 
@@ -57,8 +57,8 @@ protected:
 
     GraphForm& showGraph()
     {
-        korvel::showGraphWindow(*w, true);
-        GraphForm* g = korvel::graphForm(*w);
+        windows::graph::showGraphWindow(*w, true);
+        GraphForm* g = windows::graph::graphForm(*w);
         EXPECT_NE(g, nullptr);
         return *g;
     }
@@ -66,7 +66,7 @@ protected:
     std::vector<std::string> listRows(GraphForm& g)
     {
         std::vector<std::string> rows;
-        plat::Control& list = g.control("LIST2");
+        platform::Control& list = g.control("LIST2");
         for (int i = 0; i < list.count(); ++i)
             rows.push_back(list.item(i));
         return rows;
@@ -90,7 +90,7 @@ TEST_F(GraphRedrawTest, PlainAndRecomputeWriteTheirBoxesAndRows)
     EXPECT_DOUBLE_EQ(s.graphWindow.DIFF_X_MAX_GUIDE, 14.85);
     EXPECT_DOUBLE_EQ(s.graphWindow.DIFF_Y_MAX_GUIDE, 0.5);
     // Plain: the difference plot takes the scatter's X scale.
-    EXPECT_EQ(g.text("EDIT20"), korvel::graph::scaleBoxText(s.mainGraph.SCALE_X[1], 1));
+    EXPECT_EQ(g.text("EDIT20"), windows::graph::scaleBoxText(s.mainGraph.SCALE_X[1], 1));
     EXPECT_EQ(s.graphWindow.DIFF_X_DIVISIONS, 5);
     EXPECT_EQ(s.graphWindow.DIFF_Y_DIVISIONS, 10);
     EXPECT_EQ(s.graphWindow.RESID_Y_DIVISIONS_CHOICE, 4);
@@ -103,7 +103,7 @@ TEST_F(GraphRedrawTest, PlainAndRecomputeWriteTheirBoxesAndRows)
     g.setText("EDIT20", "10");
     g.setText("EDIT18", "1.5");
     g.setText("EDIT19", "0.25");
-    korvel::MONITA_2(g);
+    windows::graph::MONITA_2(g);
     rows = listRows(g);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_TRUE(rows[0].ends_with(")" + blanks(36)));
@@ -175,14 +175,14 @@ TEST_F(GraphRedrawTest, OutlierButtonByMode)
     EXPECT_EQ(rows[4], "外れ値 1" + blanks(11) + "   |  sample No. 4 ( 差：4.00 )" + blanks(46));
     // The plain pass never enables the button.
     g.control("BUTTON26").setEnabled(false);
-    korvel::GAMEN_2(g);
+    windows::graph::GAMEN_2(g);
     EXPECT_FALSE(g.control("BUTTON26").enabled());
     // The recomputing pass enables it exactly when outliers are found.
-    korvel::MONITA_2(g);
+    windows::graph::MONITA_2(g);
     EXPECT_TRUE(g.control("BUTTON26").enabled());
     EXPECT_TRUE(listRows(g)[4].ends_with(")" + blanks(45)));
     s.graphWindow.PRECISION_MODE = 0;
-    korvel::MONITA_2(g);
+    windows::graph::MONITA_2(g);
     EXPECT_FALSE(g.control("BUTTON26").enabled());
     EXPECT_EQ(listRows(g).size(), 4u);
     EXPECT_EQ(s.outliers.GRAPH_OUTLIER_COUNT, 1);  // still recorded
@@ -205,7 +205,7 @@ TEST_F(GraphRedrawTest, StoredZerosDrawNormally)
     s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL] = "0";
     s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = "0";
     GraphForm& g = showGraph();
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
     EXPECT_EQ(g.text("EDIT19"), "0.1");  // the automatic interval
     EXPECT_FALSE(g.text("EDIT22").empty());
     EXPECT_NE(g.text("EDIT22"), "0.0");
@@ -213,9 +213,9 @@ TEST_F(GraphRedrawTest, StoredZerosDrawNormally)
     // A stored X interval of 0: the box interval stays.
     storeSideFile(F::GRAPH_DIFF_X_INTERVAL, "0");
     g.setText("EDIT18", "2.5");
-    korvel::MONITA_2(g);
+    windows::graph::MONITA_2(g);
     EXPECT_EQ(g.text("EDIT18"), "2.5");
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
 }
 
 // A stored interval the window's check would refuse reads as not stored:
@@ -227,13 +227,13 @@ TEST_F(GraphRedrawTest, AStoredIntervalTheCheckRefusesReadsAsNotStored)
         SCOPED_TRACE(stored);
         s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL] = stored;
         s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = stored;
-        korvel::showGraphWindow(*w, true);
-        EXPECT_TRUE(plat::dialogScript().shown.empty());
-        GraphForm* g = korvel::graphForm(*w);
+        windows::graph::showGraphWindow(*w, true);
+        EXPECT_TRUE(platform::dialogScript().shown.empty());
+        GraphForm* g = windows::graph::graphForm(*w);
         ASSERT_TRUE(g);
         EXPECT_EQ(g->text("EDIT19"), "0.1");  // the automatic interval, as for a stored 0
-        EXPECT_TRUE(korvel::FORM2_SCALE_CHECK(*g, {false, false, korvel::EmptiedEntries::None}));
-        EXPECT_TRUE(plat::dialogScript().shown.empty());
+        EXPECT_TRUE(windows::graph::FORM2_SCALE_CHECK(*g, {false, false, windows::graph::EmptiedEntries::None}));
+        EXPECT_TRUE(platform::dialogScript().shown.empty());
     }
 }
 
@@ -244,29 +244,29 @@ TEST_F(GraphRedrawTest, PerfectCorrelationMessageComesBeforeTheRecomputedVerdict
     ASSERT_EQ(s.calc.PEARSON_R, 1);
     ASSERT_EQ(s.calc.SPEARMAN_RS, 1);
     GraphForm& g = showGraph();
-    ASSERT_GE(plat::dialogScript().shown.size(), 1u);
-    EXPECT_EQ(plat::dialogScript().shown[0].title, "CAN'T CALCULATE");
-    EXPECT_EQ(plat::dialogScript().shown[0].text, "  この標本は、これ以上評価することはできません。     ");
+    ASSERT_GE(platform::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown[0].title, "CAN'T CALCULATE");
+    EXPECT_EQ(platform::dialogScript().shown[0].text, "  この標本は、これ以上評価することはできません。     ");
 
     // The order of the end blocks in each mode.
     s.graphWindow.PRECISION_LIMIT = "0.5";
     for (RedrawMode mode : {RedrawMode::Plain, RedrawMode::Recompute}) {
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
         std::vector<std::string> order;
         FrameParts parts;
-        parts.precisionLabel = [&](plat::Canvas&) {
-            order.push_back("label" + std::to_string(plat::dialogScript().shown.size()));
+        parts.precisionLabel = [&](platform::Canvas&) {
+            order.push_back("label" + std::to_string(platform::dialogScript().shown.size()));
         };
-        parts.precisionVerdict = [&](plat::Canvas&) {
-            order.push_back("verdict" + std::to_string(plat::dialogScript().shown.size()));
+        parts.precisionVerdict = [&](platform::Canvas&) {
+            order.push_back("verdict" + std::to_string(platform::dialogScript().shown.size()));
         };
-        plat::RecordingCanvas c;
-        ASSERT_TRUE(korvel::graph::renderGraphWindow(g, s, mode, c, parts));
+        platform::RecordingCanvas c;
+        ASSERT_TRUE(windows::graph::renderGraphWindow(g, s, mode, c, parts));
         const std::vector<std::string> expected =
             mode == RedrawMode::Plain ? std::vector<std::string>{"label0", "verdict0"}
                                       : std::vector<std::string>{"label0", "verdict1"};
         EXPECT_EQ(order, expected);
-        EXPECT_EQ(plat::dialogScript().shown.size(), 1u);
+        EXPECT_EQ(platform::dialogScript().shown.size(), 1u);
     }
 }
 
@@ -300,7 +300,7 @@ TEST_F(GraphRedrawTest, LookAtTheRecomputedWindow)
     GraphForm& g = showGraph();
     g.setText("EDIT56", "0.5");
     s.graphWindow.PRECISION_LIMIT = "5";
-    korvel::MONITA_2(g);
+    windows::graph::MONITA_2(g);
     const QImage& img = g.surface();
     korvel::testing::keepForLooking(img, QStringLiteral("graph_redraw.png"));
 

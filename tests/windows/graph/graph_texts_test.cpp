@@ -8,9 +8,19 @@
 #include "present/plot/graph_plots.h"
 #include "support/app_fixture.h"
 
+using windows::graph::ListTails;
+using windows::graph::guideRows;
+using windows::graph::guideText;
+using windows::graph::kPlainTails;
+using windows::graph::kRecomputeTails;
+using windows::graph::largestResidualText;
+using windows::graph::noOutlierRow;
+using windows::graph::outlierRow;
+using windows::graph::scaleBoxText;
+
 namespace {
 
-using namespace korvel::graph;
+using namespace windows::graph;
 
 std::string blanks(int n) { return std::string(size_t(n), ' '); }
 
@@ -82,38 +92,38 @@ TEST(GraphTexts, TickTexts)
 {
     auto qs = [](const std::string &s) { return QString::fromStdString(s); };
     // X texts of the difference plot: unrounded multiples in the X mask.
-    auto x = plot::linearXTexts(0, 25, 4, 0);
+    auto x = present::plot::linearXTexts(0, 25, 4, 0);
     ASSERT_EQ(x.size(), 5u);
     EXPECT_EQ(x[0], qs(blanks(7) + "0" + blanks(5)));
     EXPECT_EQ(x[4], qs(blanks(5) + "100" + blanks(5)));
-    EXPECT_EQ(plot::linearXTexts(0, 0.1, 4, 1)[3], qs(blanks(7) + "0.3" + blanks(3)));
-    EXPECT_EQ(plot::linearXTexts(-50, 25, 4, 0)[0], qs(blanks(5) + "-50" + blanks(5)));
-    EXPECT_EQ(plot::linearXTexts(50, 12.5, 4, 1)[4], qs(blanks(5) + "100.0" + blanks(3)));
+    EXPECT_EQ(present::plot::linearXTexts(0, 0.1, 4, 1)[3], qs(blanks(7) + "0.3" + blanks(3)));
+    EXPECT_EQ(present::plot::linearXTexts(-50, 25, 4, 0)[0], qs(blanks(5) + "-50" + blanks(5)));
+    EXPECT_EQ(present::plot::linearXTexts(50, 12.5, 4, 1)[4], qs(blanks(5) + "100.0" + blanks(3)));
 
     // Y texts: index D is zero, D + k is +k steps.
-    auto y = plot::symmetricYTexts(5, 4, 0);
+    auto y = present::plot::symmetricYTexts(5, 4, 0);
     EXPECT_EQ(y[8], qs(blanks(11) + "20"));
     EXPECT_EQ(y[4], qs(blanks(12) + "0"));
     EXPECT_EQ(y[0], qs(blanks(10) + "-20"));
-    y = plot::symmetricYTexts(0.25, 4, 2);
+    y = present::plot::symmetricYTexts(0.25, 4, 2);
     EXPECT_EQ(y[5], qs(blanks(9) + "0.25"));
     EXPECT_EQ(y[3], qs(blanks(8) + "-0.25"));
     EXPECT_EQ(y[4], qs(blanks(9) + "0.00"));
-    EXPECT_EQ(plot::symmetricYTexts(0, 4, 4)[4], qs(blanks(7) + "0.0000"));
-    y = plot::symmetricYTexts(0.126, 4, 2);
+    EXPECT_EQ(present::plot::symmetricYTexts(0, 4, 4)[4], qs(blanks(7) + "0.0000"));
+    y = present::plot::symmetricYTexts(0.126, 4, 2);
     EXPECT_EQ(y[5].trimmed(), "0.13");
     EXPECT_EQ(y[6].trimmed(), "0.25");
     EXPECT_EQ(y[7].trimmed(), "0.38");
-    y = plot::symmetricYTexts(1.24, 4, 1);
+    y = present::plot::symmetricYTexts(1.24, 4, 1);
     EXPECT_EQ(y[7].trimmed(), "3.7");
-    EXPECT_EQ(plot::symmetricYTexts(1.5, 10, 2)[20], qs(blanks(8) + "15.00"));
+    EXPECT_EQ(present::plot::symmetricYTexts(1.5, 10, 2)[20], qs(blanks(8) + "15.00"));
     // A negative step is not made positive.
-    EXPECT_EQ(plot::symmetricYTexts(-1, 4, 0)[5].trimmed(), "-1");
+    EXPECT_EQ(present::plot::symmetricYTexts(-1, 4, 0)[5].trimmed(), "-1");
 }
 
-plot::ResultsText panelResults()
+present::plot::ResultsText panelResults()
 {
-    plot::ResultsText t;
+    present::plot::ResultsText t;
     t.n = 12;
     t.meanX = 10.5;
     t.meanY = 11.25;
@@ -137,9 +147,9 @@ plot::ResultsText panelResults()
 
 TEST(GraphTexts, StatisticsPanelLines)
 {
-    const auto &layout = plot::graphPanelLayout();
+    const auto &layout = present::plot::graphPanelLayout();
     auto t = panelResults();
-    auto lines = plot::resultsLines(t, layout);
+    auto lines = present::plot::resultsLines(t, layout);
     ASSERT_EQ(lines.size(), 9u);
     for (size_t k = 0; k < 9; ++k)
         EXPECT_EQ(lines[k].y, 540 + 14 * int(k));
@@ -155,7 +165,7 @@ TEST(GraphTexts, StatisticsPanelLines)
     t.showSyx = false;
     t.showStructuralLine = false;
     t.showStructuralSyx = false;
-    lines = plot::resultsLines(t, layout);
+    lines = present::plot::resultsLines(t, layout);
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[4].text, "Spearman順位相関係数 rs  = ");
     EXPECT_EQ(lines[6].text, "残渣標準偏差        Syx  = ");
@@ -166,13 +176,13 @@ TEST(GraphTexts, StatisticsPanelLines)
 TEST(GraphTexts, StatisticsPanelDrawing)
 {
     korvel::testing::app();
-    plat::RecordingCanvas c;
-    plot::drawResultsPanel(c, panelResults(), plot::graphPanelLayout());
-    const auto fills = c.of(plat::DrawOp::Kind::FillBox);
+    platform::RecordingCanvas c;
+    present::plot::drawResultsPanel(c, panelResults(), present::plot::graphPanelLayout());
+    const auto fills = c.of(platform::DrawOp::Kind::FillBox);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].op.p1, QPointF(524, 534));
     EXPECT_EQ(fills[0].op.fillRgb, 0xFFECE9D8u);
-    const auto texts = c.of(plat::DrawOp::Kind::Text);
+    const auto texts = c.of(platform::DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), 9u);
     EXPECT_EQ(texts[0].op.p1, QPointF(530, 540));
     EXPECT_EQ(texts[0].op.font.face, QStringLiteral("ＭＳ 明朝"));

@@ -5,6 +5,8 @@
 #include "present/file_texts.h"
 #include "windows/main/entry/list_row.h"
 
+using windows::graph::graphForm;
+
 using korvel::testing::GraphFixture;
 using F = files::VscField;
 
@@ -17,7 +19,7 @@ class GraphOpenTest : public GraphFixture {};
 TEST_F(GraphOpenTest, ABlankDataNameAsksForASaveAndOpensNothing)
 {
     s.data.DATA_BASE_PATH = "   ";
-    korvel::BUTTON4_ON(*w);
+    windows::graph::BUTTON4_ON(*w);
     ASSERT_EQ(messages(), 1);
     EXPECT_EQ(lastMessage()->title, "PLEASE SAVE FILE !");
     EXPECT_EQ(lastMessage()->text,
@@ -31,7 +33,7 @@ TEST_F(GraphOpenTest, ALambdaTypedSinceTheCalculationCautionsAndDisablesGraph)
     s.stats.LAMBDA_TEXT = "1.00";
     w->setText("EDIT34", " 1 ");  // the same value, another text
     w->control("BUTTON4").setEnabled(true);
-    korvel::BUTTON4_ON(*w);
+    windows::graph::BUTTON4_ON(*w);
     ASSERT_EQ(messages(), 1);
     EXPECT_EQ(lastMessage()->title, "CAUTION");
     EXPECT_EQ(lastMessage()->text,
@@ -55,7 +57,7 @@ TEST_F(GraphOpenTest, OpeningStoresTheMainSettingsAndHandsOverToTheGraphWindow)
     w->setText("EDIT7", "0.04");  // rounds to 0 at one decimal: the default step
     w->setText("EDIT12", "2");
     w->control("COMBO1").setIndex(2);
-    korvel::GraphForm& g = openGraph();
+    windows::graph::GraphForm& g = openGraph();
 
     const auto f = vsc();
     EXPECT_EQ(f[F::AXIS_X_TITLE], "Method A");
@@ -76,12 +78,12 @@ TEST_F(GraphOpenTest, OpeningStoresTheMainSettingsAndHandsOverToTheGraphWindow)
 
 TEST_F(GraphOpenTest, AHiddenWindowComesBackUnchangedUnlessSomethingChanged)
 {
-    w->control("LIST1").setItems({korvel::data::DataListRow::make(1, "1", "2"),
-                                  korvel::data::DataListRow::make(2, "3", "4")});
+    w->control("LIST1").setItems({windows::main::entry::DataListRow::make(1, "1", "2"),
+                                  windows::main::entry::DataListRow::make(2, "3", "4")});
     s.data.DATA_FILE_PATH = path("DATA_F/abc.CSV");
-    korvel::GraphForm* first = &openGraph();
+    windows::graph::GraphForm* first = &openGraph();
     first->setText("EDIT17", "kept");
-    korvel::BUTTON7_ON(*first);
+    windows::graph::BUTTON7_ON(*first);
     ASSERT_EQ(graphForm(*w), first);
     EXPECT_FALSE(first->isVisible());
     EXPECT_TRUE(w->isVisible());
@@ -92,14 +94,14 @@ TEST_F(GraphOpenTest, AHiddenWindowComesBackUnchangedUnlessSomethingChanged)
     EXPECT_EQ(first->text("EDIT17"), "kept");
 
     // One change: a new window.
-    korvel::BUTTON7_ON(*first);
+    windows::graph::BUTTON7_ON(*first);
     s.app.CHANGE_COUNT = 1;
-    korvel::GraphForm* second = &openGraph();
+    windows::graph::GraphForm* second = &openGraph();
     EXPECT_NE(second, first);
 
     // A save discards the hidden window although it leaves the count at 0.
-    korvel::BUTTON7_ON(*second);
-    korvel::KIOKU(*w);
+    windows::graph::BUTTON7_ON(*second);
+    windows::main::filecmd::KIOKU(*w);
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
     EXPECT_FALSE(w->s.windows.FORM2_OBJECT);
     EXPECT_NE(&openGraph(), second);
@@ -108,7 +110,7 @@ TEST_F(GraphOpenTest, AHiddenWindowComesBackUnchangedUnlessSomethingChanged)
 TEST_F(GraphOpenTest, AnUnwritableSideFileEndsGraphWithTheMainWindowStaying)
 {
     s.data.DATA_BASE_PATH = path("no_such_folder/abc");
-    EXPECT_THROW(korvel::BUTTON4_ON(*w), std::runtime_error);
+    EXPECT_THROW(windows::graph::BUTTON4_ON(*w), std::runtime_error);
     EXPECT_FALSE(w->s.windows.FORM2_OBJECT);
     EXPECT_TRUE(w->windowEnabled());
 }

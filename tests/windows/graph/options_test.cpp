@@ -4,26 +4,28 @@
 #include "platform/canvas.h"
 #include "present/plot/graph_frame.h"
 
+using platform::Kind;
+
 using korvel::testing::GraphFixture;
 
 namespace {
 
 class GraphOptionsTest : public GraphFixture {
 protected:
-    void clickOption(korvel::GraphForm& g, const std::string& name)
+    void clickOption(windows::graph::GraphForm& g, const std::string& name)
     {
-        g.control(name).setChecked(!g.control(name).checked() || g.control(name).kind() == plat::Kind::Radio);
+        g.control(name).setChecked(!g.control(name).checked() || g.control(name).kind() == platform::Kind::Radio);
         g.fire(name + "_ON");
         settle();
     }
-    QRgb pixel(korvel::GraphForm& g, int x, int y) { return g.surface().pixel(x, y) & 0xFFFFFFu; }
+    QRgb pixel(windows::graph::GraphForm& g, int x, int y) { return g.surface().pixel(x, y) & 0xFFFFFFu; }
 };
 
 }  // namespace
 
 TEST_F(GraphOptionsTest, AColourChoiceIsKeptInItsOptionFileWithoutCountingAsAChange)
 {
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     EXPECT_TRUE(g.control("RADIO6").checked());  // no option file: the first choice
     clickOption(g, "RADIO7");
     const std::string bytes = readBytes(s.sysFile("G_COL"));
@@ -44,7 +46,7 @@ TEST_F(GraphOptionsTest, AColourChoiceIsKeptInItsOptionFileWithoutCountingAsACha
 TEST_F(GraphOptionsTest, ARefusedChoiceLeavesTheFileAndSelectsTheStoredButtonAgain)
 {
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("G_COL"), "1"));
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     g.setText("EDIT20", "50");
     clickOption(g, "RADIO8");
     EXPECT_EQ(messages(), 1);
@@ -75,7 +77,7 @@ TEST_F(GraphOptionsTest, AChoiceThatCannotBeStoredPutsTheControlBack)
         SCOPED_TRACE(c.control);
         EXPECT_TRUE(files::OptionFile::write(s.sysFile(c.file), c.stored));
         s.app.CHANGE_COUNT = 1;  // a fresh window reads the options
-        korvel::GraphForm& g = graphWith(10, 10);
+        windows::graph::GraphForm& g = graphWith(10, 10);
         const int before[] = {s.graphWindow.BACKGROUND_CHOICE, s.graphWindow.PLOT_COLOR,
                               s.graphWindow.PRECISION_MODE, s.graphWindow.ELLIPSE_SHOW};
         const std::string bytes = readBytes(s.sysFile(c.file));
@@ -91,7 +93,7 @@ TEST_F(GraphOptionsTest, AChoiceThatCannotBeStoredPutsTheControlBack)
         EXPECT_EQ(g.control(c.control).checked(), c.clickedChecked);
         if (c.inForce) EXPECT_TRUE(g.control(c.inForce).checked());
         harness.clearFaults();
-        korvel::BUTTON7_ON(g);
+        windows::graph::BUTTON7_ON(g);
     }
 }
 
@@ -100,7 +102,7 @@ TEST_F(GraphOptionsTest, ThePrecisionOptionSwitchesItsBoxButtonAndLegend)
 {
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
     calculate(kTenGuidePairs);
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);
     EXPECT_FALSE(g.control("EDIT56").visible());
 
@@ -131,9 +133,9 @@ TEST_F(GraphOptionsTest, ThePrecisionOptionSwitchesItsBoxButtonAndLegend)
 
 TEST_F(GraphOptionsTest, TheLegendShowsTheVerdictOnlyInPrecisionModeWithALimit)
 {
-    using Kind = plat::DrawOp::Kind;
+    using Kind = platform::DrawOp::Kind;
     struct Case {
-        plot::PrecisionLegend legend;
+        present::plot::PrecisionLegend legend;
         const char* verdict;  // nullptr: no verdict drawn
         QRgb colour;
     };
@@ -145,8 +147,8 @@ TEST_F(GraphOptionsTest, TheLegendShowsTheVerdictOnlyInPrecisionModeWithALimit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verdict ? c.verdict : "none");
-        plat::RecordingCanvas canvas;
-        plot::drawPrecisionLegend(canvas, c.legend);
+        platform::RecordingCanvas canvas;
+        present::plot::drawPrecisionLegend(canvas, c.legend);
         const auto texts = canvas.of(Kind::Text);
         if (c.legend.modeOn) {
             ASSERT_GE(texts.size(), 2u);

@@ -13,10 +13,10 @@
 #include "present/plot/bevel.h"
 #include "support/look.h"
 
-using korvel::EmptiedEntries;
-using korvel::GraphForm;
+using windows::graph::EmptiedEntries;
+using windows::graph::GraphForm;
 using korvel::testing::GraphFixture;
-using Kind = plat::DrawOp::Kind;
+using Kind = platform::DrawOp::Kind;
 using F = files::VscField;
 using E = files::VscEntry;
 
@@ -39,27 +39,27 @@ protected:
     std::vector<std::string> listRows(GraphForm& g)
     {
         std::vector<std::string> rows;
-        plat::Control& list = g.control("LIST2");
+        platform::Control& list = g.control("LIST2");
         for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i));
         return rows;
     }
 
-    void reject(GraphForm& g, std::initializer_list<plat::Answer> answers)
+    void reject(GraphForm& g, std::initializer_list<platform::Answer> answers)
     {
-        plat::dialogScript().answers.assign(answers.begin(), answers.end());
+        platform::dialogScript().answers.assign(answers.begin(), answers.end());
         g.fire("BUTTON26_ON");
         settle();
     }
 
     // The kept pairs' pass on a recording canvas, without the save.
-    plat::RecordingCanvas& recordReduced(GraphForm& g)
+    platform::RecordingCanvas& recordReduced(GraphForm& g)
     {
-        rec_ = std::make_unique<plat::RecordingCanvas>();
-        EXPECT_TRUE(korvel::graph::renderGraphWindow(g, s, korvel::graph::RedrawMode::Reduced, *rec_, {}));
+        rec_ = std::make_unique<platform::RecordingCanvas>();
+        EXPECT_TRUE(windows::graph::renderGraphWindow(g, s, windows::graph::RedrawMode::Reduced, *rec_, {}));
         return *rec_;
     }
 
-    std::unique_ptr<plat::RecordingCanvas> rec_;
+    std::unique_ptr<platform::RecordingCanvas> rec_;
 };
 
 }  // namespace
@@ -71,22 +71,22 @@ TEST_F(GraphRejectTest, RejectionRedrawsTheWindowOnTheKeptPairs)
     EXPECT_EQ(s.outliers.GRAPH_OUTLIER_LIST, (std::vector<int>{0, 3}));
     ASSERT_EQ(listRows(g).size(), 5u);  // four guides, then pair 3
     EXPECT_TRUE(g.control("BUTTON26").enabled());
-    const korvel::StatResults before = s.stats;
-    const korvel::CalcResult calcBefore = s.calc;
+    const records::StatResults before = s.stats;
+    const records::CalcResult calcBefore = s.calc;
 
     g.setText("EDIT22", "0.5");
     g.control("COMBO4").setIndex(0);
-    reject(g, {plat::Answer::Yes, plat::Answer::No});
+    reject(g, {platform::Answer::Yes, platform::Answer::No});
 
-    const auto& shown = plat::dialogScript().shown;
+    const auto& shown = platform::dialogScript().shown;
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "外れ値棄却");
     EXPECT_EQ(shown[0].text, "  外れ値を棄却して、再計算、再描画します。    \r\n\r\n  よろしいですか？     ");
-    EXPECT_EQ(shown[0].buttons, plat::Buttons::YesNo);
-    EXPECT_EQ(shown[0].icon, plat::Icon::Question);
+    EXPECT_EQ(shown[0].buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(shown[0].icon, platform::Icon::Question);
     EXPECT_EQ(shown[1].title, "外れ値棄却データファイルの保存");
 
-    const korvel::OutlierSet& o = s.outliers;
+    const records::OutlierSet& o = s.outliers;
     ASSERT_EQ(o.REDUCED_COUNT, 4);
     EXPECT_EQ(std::vector<std::string>(o.REDUCED_TEXT.begin() + 1, o.REDUCED_TEXT.begin() + 5),
               (std::vector<std::string>{"10.0,10.2", "12.0,11.9", "9.5,9.5", "11.0,11.3"}));
@@ -127,7 +127,7 @@ TEST_F(GraphRejectTest, TheKeptPairsPassAsRecorded)
     g.control("COMBO4").setIndex(0);
     s.mainGraph.SCALE_X = {0, 8, 1, 13};  // every kept X inside the residual plot
     const auto& c = recordReduced(g);
-    std::vector<plat::DrawOp> ops;
+    std::vector<platform::DrawOp> ops;
     for (const auto& e : c.entries()) ops.push_back(e.op);
 
     // The panel with the kept pairs' values, before the scatter's frame and
@@ -188,7 +188,7 @@ TEST_F(GraphRejectTest, PerfectKeptPairsAreNotStoppedByTheEndCheck)
     GraphForm& g = ready({{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"10", "20"}});
     ASSERT_EQ(s.outliers.GRAPH_OUTLIER_COUNT, 1);
     recordReduced(g);
-    EXPECT_TRUE(plat::dialogScript().shown.empty());  // no "CAN'T CALCULATE"
+    EXPECT_TRUE(platform::dialogScript().shown.empty());  // no "CAN'T CALCULATE"
     EXPECT_TRUE(s.stats.LS_SYX_UNAVAILABLE == false);
     EXPECT_EQ(s.stats.RESIDUAL_SD, 0.0);
 }
@@ -212,7 +212,7 @@ TEST_F(GraphRejectTest, RefusalsAndNoEndTheCommand)
     g.setText("EDIT18", "-2.5");
     for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_DIFF_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     const auto rowsBefore = listRows(g);
-    reject(g, {plat::Answer::No});
+    reject(g, {platform::Answer::No});
     ASSERT_EQ(messages(), 1);
     EXPECT_EQ(lastMessage()->title, "外れ値棄却");
     EXPECT_EQ(g.text("EDIT18"), "2.5");
@@ -228,7 +228,7 @@ TEST_F(GraphRejectTest, RefusalsAndNoEndTheCommand)
         harness.restartDialogs();
         g.setText("EDIT21", "-2.500");
         g.setText("EDIT22", step);
-        reject(g, {plat::Answer::No});
+        reject(g, {platform::Answer::No});
         ASSERT_EQ(messages(), 1);
         EXPECT_EQ(lastMessage()->title, passes ? "外れ値棄却" : "BAD DATA");
     }
@@ -238,12 +238,12 @@ TEST_F(GraphRejectTest, KeptPairsWithoutSpreadAreRefusedBeforeAnythingChanges)
 {
     GraphForm& g = ready({{"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}, {"5", "3"}});
     ASSERT_EQ(s.outliers.GRAPH_OUTLIER_COUNT, 1);
-    const korvel::StatResults before = s.stats;
-    reject(g, {plat::Answer::Yes});
+    const records::StatResults before = s.stats;
+    reject(g, {platform::Answer::Yes});
     ASSERT_EQ(messages(), 2);
     EXPECT_EQ(lastMessage()->title, "BAD DATA");
     EXPECT_EQ(lastMessage()->text, "これらの標本では相関分析を実施できません。" + std::string(13, ' '));
-    EXPECT_EQ(lastMessage()->icon, plat::Icon::Information);
+    EXPECT_EQ(lastMessage()->icon, platform::Icon::Information);
     EXPECT_FALSE(s.outliers.GRAPH_OUTLIERS_REMOVED);
     EXPECT_FALSE(g.control("BUTTON43").enabled());
     EXPECT_TRUE(g.control("BUTTON26").enabled());
@@ -258,7 +258,7 @@ TEST_F(GraphRejectTest, LeavingTheReducedViewPutsTheAllPairsValuesBack)
     GraphForm& g = ready();
     const std::string residualBefore = g.text("EDIT21");
     const double sdBefore = s.stats.RESIDUAL_SD;
-    reject(g, {plat::Answer::Yes, plat::Answer::No});
+    reject(g, {platform::Answer::Yes, platform::Answer::No});
     ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
     EXPECT_NE(g.text("EDIT21"), residualBefore);
     harness.restartDialogs();
@@ -275,7 +275,7 @@ TEST_F(GraphRejectTest, BackToAllPairsUndoesTheRejection)
 {
     GraphForm& g = ready();
     const QColor face = g.surface().pixelColor(300, 698);
-    reject(g, {plat::Answer::Yes, plat::Answer::No});
+    reject(g, {platform::Answer::Yes, platform::Answer::No});
     ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
     g.fire("BUTTON43_ON");
     settle();
@@ -317,20 +317,20 @@ TEST_F(GraphRejectTest, TheKeptPairsRedrawLeavesBoxesTheirGuidesAccept)
         GraphForm& g = ready(c.pairs);
         ASSERT_EQ(s.outliers.GRAPH_OUTLIER_COUNT, 1);
         const std::string allPairs[] = {g.text("EDIT20"), g.text("EDIT18"), g.text("EDIT19"), g.text("EDIT22")};
-        reject(g, {plat::Answer::Yes, plat::Answer::No});
+        reject(g, {platform::Answer::Yes, platform::Answer::No});
         ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
         // A box the kept pairs' guides refuse was changed; one they accept kept.
         const std::string kept[] = {g.text("EDIT20"), g.text("EDIT18"), g.text("EDIT19"), g.text("EDIT22")};
         EXPECT_NE(std::vector(std::begin(kept), std::end(kept)), std::vector(std::begin(allPairs), std::end(allPairs)));
         harness.restartDialogs();
-        EXPECT_TRUE(korvel::FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None}));
+        EXPECT_TRUE(windows::graph::FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None}));
         EXPECT_EQ(messages(), 0);
         g.fire(c.command);
         settle();
-        for (const auto& b : plat::dialogScript().shown) EXPECT_NE(b.title, "BAD DATA") << b.text;
+        for (const auto& b : platform::dialogScript().shown) EXPECT_NE(b.title, "BAD DATA") << b.text;
         if (w->s.windows.FORM12_OBJECT) w->s.windows.FORM12_OBJECT->close();
         settle();
-        if (korvel::graphForm(*w)) korvel::BUTTON7_ON(*korvel::graphForm(*w));
+        if (windows::graph::graphForm(*w)) windows::graph::BUTTON7_ON(*windows::graph::graphForm(*w));
         s.app.CHANGE_COUNT = 1;  // the next opening builds a fresh window
     }
 }
@@ -342,7 +342,7 @@ TEST_F(GraphRejectTest, AStoredResidualDivisionThatNamesNoItemSelectsTheDefault)
     f[F::GRAPH_RESID_Y_DIVISIONS] = "-1";
     EXPECT_TRUE(files::writeSettingsFile(s.vscPath(), f));
     g.control("COMBO4").setIndex(2);
-    reject(g, {plat::Answer::Yes, plat::Answer::No});
+    reject(g, {platform::Answer::Yes, platform::Answer::No});
     ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
     EXPECT_EQ(g.control("COMBO4").text(), " 4");
     EXPECT_EQ(g.text("EDIT21"), "0.993");

@@ -4,6 +4,8 @@
 
 #include "core/records/print_copies.h"
 
+using windows::graph::graphForm;
+
 using korvel::testing::GraphFixture;
 using F = files::VscField;
 using E = files::VscEntry;
@@ -16,10 +18,10 @@ class GraphReturnTest : public GraphFixture {};
 
 TEST_F(GraphReturnTest, ARefusalKeepsTheWindowAndWritesNothing)
 {
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     const std::string before = readBytes(s.vscPath());
     g.setText("EDIT18", "50");
-    korvel::BUTTON7_ON(g);
+    windows::graph::BUTTON7_ON(g);
     EXPECT_EQ(messages(), 1);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(readBytes(s.vscPath()), before);
@@ -30,7 +32,7 @@ TEST_F(GraphReturnTest, ARefusalKeepsTheWindowAndWritesNothing)
 TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
 {
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     g.setText("EDIT20", " -3 ");
     g.setText("EDIT18", "0.003");  // passes, shows 0.00, is stored as 0.50
@@ -44,7 +46,7 @@ TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
     g.control("BUTTON26").setEnabled(false);
     s.outliers.GRAPH_OUTLIERS_FOUND = true;
     s.mainGraph.DECIMAL_PLACES_CHANGED = 1;
-    korvel::BUTTON7_ON(g);
+    windows::graph::BUTTON7_ON(g);
 
     const auto f = vsc();
     EXPECT_EQ(f[F::GRAPH_DIFF_X_MIN], "-3.00");
@@ -72,9 +74,9 @@ TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
 
 TEST_F(GraphReturnTest, AWindowWithoutItsOutliersIsDiscarded)
 {
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     s.outliers.GRAPH_OUTLIERS_REMOVED = true;
-    korvel::BUTTON7_ON(g);
+    windows::graph::BUTTON7_ON(g);
     EXPECT_FALSE(w->s.windows.FORM2_OBJECT);
     EXPECT_FALSE(s.outliers.GRAPH_OUTLIERS_REMOVED);
     EXPECT_TRUE(w->isVisible());
@@ -83,17 +85,17 @@ TEST_F(GraphReturnTest, AWindowWithoutItsOutliersIsDiscarded)
 TEST_F(GraphReturnTest, TheUserCanAlwaysLeave)
 {
     // Every pair mean at or below 0: the X boxes are bounded by the size of the guide.
-    korvel::GraphForm& g = graphWith(-3, 10);
+    windows::graph::GraphForm& g = graphWith(-3, 10);
     g.setText("EDIT20", "-2");
-    korvel::BUTTON7_ON(g);
+    windows::graph::BUTTON7_ON(g);
     EXPECT_EQ(messages(), 0);
     EXPECT_TRUE(w->isVisible());
 
     // The data folder vanished: the failure is told and the main window is back.
     s.app.CHANGE_COUNT = 1;
-    korvel::GraphForm& again = graphWith(0, 10);
+    windows::graph::GraphForm& again = graphWith(0, 10);
     s.data.DATA_BASE_PATH = path("gone/abc");
-    korvel::BUTTON7_ON(again);
+    windows::graph::BUTTON7_ON(again);
     EXPECT_EQ(messages(), 1);
     EXPECT_FALSE(again.isVisible());
     EXPECT_TRUE(w->isVisible());
@@ -110,7 +112,7 @@ TEST_F(GraphReturnTest, UpdateButtonsStoreRecomputeAndCount)
     for (const Case& c : {Case{"BUTTON9", F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_Y_DIVISIONS, F::EVAL_RESID_X_MIN},
                           Case{"BUTTON10", F::EVAL_RESID_X_MIN, F::EVAL_RESID_Y_DIVISIONS, F::EVAL_DIFF_X_MIN}}) {
         SCOPED_TRACE(c.button);
-        korvel::GraphForm& g = graphWith(10, 10);
+        windows::graph::GraphForm& g = graphWith(10, 10);
         for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
         const int updates = s.mainGraph.GRAPH_UPDATE_COUNT;
         g.setText("EDIT20", "4.5");
@@ -123,7 +125,7 @@ TEST_F(GraphReturnTest, UpdateButtonsStoreRecomputeAndCount)
         EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, updates + 1);
         EXPECT_EQ(s.app.CHANGE_COUNT, 1);
         EXPECT_EQ(g.cursor().shape(), Qt::ArrowCursor);
-        korvel::BUTTON7_ON(g);
+        windows::graph::BUTTON7_ON(g);
         s.app.CHANGE_COUNT = 1;
     }
 }
@@ -133,20 +135,20 @@ TEST_F(GraphReturnTest, BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisable
 {
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
     calculate(kTenGuidePairs);
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     // Outliers found in precision mode: the refusal's redraw leaves the button.
     EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);
     EXPECT_EQ(s.graphWindow.PRECISION_MODE, 1);
     g.control("BUTTON26").setEnabled(false);
     g.control("BUTTON43").setEnabled(true);
     g.setText("EDIT20", "50");
-    korvel::BUTTON43_ON(g);
+    windows::graph::BUTTON43_ON(g);
     EXPECT_EQ(messages(), 1);
     EXPECT_TRUE(g.control("BUTTON26").enabled());
 
     g.setText("EDIT20", "1");
     g.control("BUTTON43").setEnabled(true);
-    korvel::BUTTON43_ON(g);
+    windows::graph::BUTTON43_ON(g);
     EXPECT_EQ(messages(), 1);
     EXPECT_FALSE(g.control("BUTTON43").enabled());
     EXPECT_EQ(s.app.CHANGE_COUNT, 2);
@@ -154,7 +156,7 @@ TEST_F(GraphReturnTest, BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisable
 
 TEST_F(GraphReturnTest, HelpOpensOnlyAfterTheCheckAndGivesTheWindowBack)
 {
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     g.setText("EDIT20", "50");
     g.fire("BUTTON39_ON");
     settle();
@@ -174,7 +176,7 @@ TEST_F(GraphReturnTest, HelpOpensOnlyAfterTheCheckAndGivesTheWindowBack)
 
 TEST_F(GraphReturnTest, PrintCopiesTakeTheCheckedBoxes)
 {
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     g.setText("EDIT20", "10");
     g.setText("EDIT18", "-2.5");
     g.setText("EDIT19", "1");
@@ -183,8 +185,8 @@ TEST_F(GraphReturnTest, PrintCopiesTakeTheCheckedBoxes)
     g.control("COMBO2").setIndex(0);
     g.control("COMBO3").setIndex(2);
     g.control("COMBO4").setIndex(3);
-    korvel::BUTTON19_ON(g);
-    const korvel::ReportOptions& r = s.report;
+    windows::graph::BUTTON19_ON(g);
+    const records::ReportOptions& r = s.report;
     EXPECT_EQ(r.PRINT_DIFF_X_MIN, "      10.00");
     EXPECT_EQ(r.PRINT_DIFF_X_MAX, "      20.00");
     EXPECT_EQ(r.PRINT_DIFF_X_DIVISIONS, "4");
@@ -197,7 +199,7 @@ TEST_F(GraphReturnTest, PrintCopiesTakeTheCheckedBoxes)
     EXPECT_TRUE(r.PRINT_RESID_X_MIN.empty());
     // The preview takes over on page 1; the graph window steps aside.
     ASSERT_TRUE(s.windows.FORM12_OBJECT);
-    plat::FormWindow& preview = *s.windows.FORM12_OBJECT;
+    platform::FormWindow& preview = *s.windows.FORM12_OBJECT;
     EXPECT_EQ(r.PAGE_NO, 1);
     EXPECT_TRUE(preview.isVisible());
     EXPECT_TRUE(preview.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -225,12 +227,12 @@ TEST(PrintCopies, TheEvaluationRowCopiesBothAxesOfBothPlots)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.min);
-        korvel::ReportOptions r;
-        korvel::PrintCopyBoxes b;
+        records::ReportOptions r;
+        records::PrintCopyBoxes b;
         b.diffX = {c.min, c.step, c.item};
-        b.residX = korvel::PrintAxisBoxes{c.min, c.step, c.item};
+        b.residX = records::PrintAxisBoxes{c.min, c.step, c.item};
         b.diffYStep = c.step;
-        korvel::takePrintCopies(r, b, c.d);
+        records::takePrintCopies(r, b, c.d);
         EXPECT_EQ(r.PRINT_DIFF_X_MIN, c.minCopy);
         EXPECT_EQ(r.PRINT_DIFF_X_MAX, c.maxCopy);
         EXPECT_EQ(r.PRINT_RESID_X_MIN, c.minCopy);
@@ -241,9 +243,9 @@ TEST(PrintCopies, TheEvaluationRowCopiesBothAxesOfBothPlots)
 
 TEST_F(GraphReturnTest, AClosingRequestWithAVanishedFolderStillGivesTheMainWindowBack)
 {
-    korvel::GraphForm& g = graphWith(10, 10);
+    windows::graph::GraphForm& g = graphWith(10, 10);
     s.data.DATA_BASE_PATH = path("gone/abc");
-    plat::dialogScript().answers.push_back(plat::Answer::Yes);
+    platform::dialogScript().answers.push_back(platform::Answer::Yes);
     EXPECT_FALSE(g.close());
     settle();
     ASSERT_EQ(messages(), 2);  // the question, then the failed write

@@ -12,12 +12,12 @@
 
 namespace {
 
-using plot::scatter::Input;
-using plot::scatter::LineRule;
-using plot::scatter::PlotRow;
-using plot::scatter::PointRule;
-using plot::scatter::Step;
-using Kind = plat::DrawOp::Kind;
+using present::plot::scatter::Input;
+using present::plot::scatter::LineRule;
+using present::plot::scatter::PlotRow;
+using present::plot::scatter::PointRule;
+using present::plot::scatter::Step;
+using Kind = platform::DrawOp::Kind;
 
 class ScatterPlot : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
     void SetUp() override { korvel::testing::app(); }
 };
 
-PlotRow row(PointRule points, LineRule lines, std::vector<plot::scatter::StepAt> steps)
+PlotRow row(PointRule points, LineRule lines, std::vector<present::plot::scatter::StepAt> steps)
 {
     PlotRow r;
     r.box = {100, 100, 200, 200};
@@ -39,7 +39,7 @@ Input unitScale()
 {
     Input in;
     in.scale = {0, 10, 0, 10, 5};
-    in.markers = {plot::windowMarker(3), plot::asOutlier(plot::windowMarker(3))};
+    in.markers = {present::plot::windowMarker(3), present::plot::asOutlier(present::plot::windowMarker(3))};
     return in;
 }
 
@@ -48,7 +48,7 @@ TEST_F(ScatterPlot, PointRulesPlaceAndKeep)
     // {0,0} on the corner, {10,10} on the far corner, {10.25,5} just beyond
     // the right edge (its marker still reaches in), {13,5} well beyond, and
     // a pair that cannot be placed.
-    const std::vector<plot::DataPair> pairs{
+    const std::vector<present::plot::DataPair> pairs{
         {0, 0}, {10, 10}, {10.25, 5}, {13, 5}, {std::numeric_limits<double>::infinity(), 5}};
     const std::vector<char> flagged{0, 1, 0, 0, 1};
     struct Case {
@@ -64,15 +64,15 @@ TEST_F(ScatterPlot, PointRulesPlaceAndKeep)
         Input in = unitScale();
         in.pairs = pairs;
         in.flagged = flagged;
-        const auto m = plot::scatter::build(in, row(k.rule, LineRule::ScaleEnds, {Step::Points}));
+        const auto m = present::plot::scatter::build(in, row(k.rule, LineRule::ScaleEnds, {Step::Points}));
         EXPECT_EQ(m.points, k.at) << int(k.rule);
         EXPECT_EQ(m.styleOf, k.styleOf) << int(k.rule);
     }
     // One unit in from the floored offset, every pair kept for the clip to cut.
     Input in = unitScale();
-    const std::vector<plot::DataPair> two{{0, 0}, {5, 5}};
+    const std::vector<present::plot::DataPair> two{{0, 0}, {5, 5}};
     in.pairs = two;
-    const auto m = plot::scatter::build(in, row(PointRule::OffsetPlusOne, LineRule::Crossings, {Step::Points}));
+    const auto m = present::plot::scatter::build(in, row(PointRule::OffsetPlusOne, LineRule::Crossings, {Step::Points}));
     EXPECT_EQ(m.points, (std::vector<QPointF>{{101, 199}, {151, 149}}));
 }
 
@@ -95,7 +95,7 @@ TEST_F(ScatterPlot, LineRulesAndLinesLeftOut)
     for (const Case& k : cases) {
         Input in = unitScale();
         in.leastSquares = {k.a, k.b, true};
-        const auto m = plot::scatter::build(in, row(PointRule::Floored, k.rule, {Step::LeastSquares}));
+        const auto m = present::plot::scatter::build(in, row(PointRule::Floored, k.rule, {Step::LeastSquares}));
         ASSERT_EQ(m.leastSquares.has_value(), k.ends.has_value()) << int(k.rule);
         if (k.ends) {
             EXPECT_EQ(m.leastSquares->from, k.ends->first) << int(k.rule);
@@ -107,9 +107,9 @@ TEST_F(ScatterPlot, LineRulesAndLinesLeftOut)
     in.structural = {0, 1, false};
     PlotRow r = row(PointRule::Floored, LineRule::ScaleEnds, {Step::Structural});
     r.structural.width = 7;
-    plat::RecordingCanvas c;
+    platform::RecordingCanvas c;
     c.setDrawWidth(3);
-    plot::scatter::draw(c, plot::scatter::build(in, r));
+    present::plot::scatter::draw(c, present::plot::scatter::build(in, r));
     EXPECT_TRUE(c.entries().empty());
     EXPECT_EQ(c.state().drawWidth, 3);
 }
@@ -120,31 +120,31 @@ TEST_F(ScatterPlot, SingleNumbersPlaceByTheStoredValues)
     // further on a 100-unit box.
     Input in;
     in.scale = {0, 1, 0, 1, 4};
-    in.markers = {plot::windowMarker(3), plot::windowMarker(3)};
-    const std::vector<plot::DataPair> pairs{{0.4999999999, 0.4999999999}};
+    in.markers = {present::plot::windowMarker(3), present::plot::windowMarker(3)};
+    const std::vector<present::plot::DataPair> pairs{{0.4999999999, 0.4999999999}};
     in.pairs = pairs;
     const PlotRow r = row(PointRule::FlooredInBox, LineRule::EdgeMoved, {Step::Points});
-    EXPECT_EQ(plot::scatter::build(in, r, plot::Numbers::Double).points, (std::vector<QPointF>{{149, 151}}));
-    EXPECT_EQ(plot::scatter::build(in, r, plot::Numbers::Single).points, (std::vector<QPointF>{{150, 150}}));
+    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Double).points, (std::vector<QPointF>{{149, 151}}));
+    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Single).points, (std::vector<QPointF>{{150, 150}}));
     // A value beyond the single range is stored as infinity and not placed.
-    const std::vector<plot::DataPair> huge{{1e300, 0.05}};
+    const std::vector<present::plot::DataPair> huge{{1e300, 0.05}};
     in.pairs = huge;
     in.scale = {0, 1e301, 0, 0.1, 4};
-    EXPECT_EQ(plot::scatter::build(in, r, plot::Numbers::Double).points.size(), 1u);
-    EXPECT_EQ(plot::scatter::build(in, r, plot::Numbers::Single).points.size(), 0u);
+    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Double).points.size(), 1u);
+    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Single).points.size(), 0u);
 }
 
 TEST_F(ScatterPlot, StepsDrawInTheRowsOrder)
 {
     Input in = unitScale();
     in.leastSquares = {0, 1, true};
-    const std::vector<plot::DataPair> pairs{{5, 5}};
+    const std::vector<present::plot::DataPair> pairs{{5, 5}};
     in.pairs = pairs;
     PlotRow r = row(PointRule::Floored, LineRule::ScaleEnds,
                     {Step::Frame, Step::Clip, Step::Points, Step::LeastSquares, Step::FullView, Step::Frame});
     r.frameWidth = 4;
-    plat::RecordingCanvas c;
-    plot::scatter::draw(c, plot::scatter::build(in, r));
+    platform::RecordingCanvas c;
+    present::plot::scatter::draw(c, present::plot::scatter::build(in, r));
     std::vector<Kind> kinds;
     for (const auto& e : c.entries()) kinds.push_back(e.op.kind);
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Box, Kind::FillCircle, Kind::Line, Kind::Box}));
@@ -159,11 +159,11 @@ TEST_F(ScatterPlot, GridWithItsTicksDivisionByDivision)
     // one unit beyond the floored offset; rows first.
     Input in = unitScale();
     in.scale.divisions = 2;
-    PlotRow r = plot::scatter::evaluationWindowRow();
+    PlotRow r = present::plot::scatter::evaluationWindowRow();
     r.box = {100, 100, 200, 200};
     r.steps = {Step::Axes};
-    plat::RecordingCanvas c;
-    plot::scatter::draw(c, plot::scatter::build(in, r));
+    platform::RecordingCanvas c;
+    present::plot::scatter::draw(c, present::plot::scatter::build(in, r));
     const auto lines = c.of(Kind::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].op.p1, QPointF(100, 149));  // the row's tick at 200 - (50 + 1)

@@ -11,6 +11,10 @@
 #include "present/plot/graph_frame.h"
 #include "support/look.h"
 
+using platform::Kind;
+
+using windows::graph::graphForm;
+
 using korvel::testing::GraphFixture;
 using F = files::VscField;
 using E = files::VscEntry;
@@ -25,11 +29,11 @@ protected:
         f[field] = value;
         EXPECT_TRUE(files::writeSettingsFile(s.vscPath(), f));
     }
-    QString styleOf(korvel::GraphForm& g, const char* name)
+    QString styleOf(windows::graph::GraphForm& g, const char* name)
     {
         return g.control(name).widget()->styleSheet();
     }
-    QRgb pixel(korvel::GraphForm& g, int x, int y) { return g.surface().pixel(x, y) & 0xFFFFFFu; }
+    QRgb pixel(windows::graph::GraphForm& g, int x, int y) { return g.surface().pixel(x, y) & 0xFFFFFFu; }
 };
 
 }  // namespace
@@ -52,10 +56,10 @@ TEST_F(GraphStartTest, TheChartTitleIsStoredOrBuiltFromTheAxisTitles)
         w->setText("EDIT6", c.x);
         w->setText("EDIT11", c.y);
         s.app.CHANGE_COUNT = 1;
-        korvel::GraphForm& g = openGraph();
+        windows::graph::GraphForm& g = openGraph();
         EXPECT_EQ(g.text("EDIT17"), c.title);
         EXPECT_TRUE(styleOf(g, "EDIT17").contains(QString::fromUtf8(c.face)));
-        korvel::BUTTON7_ON(g);
+        windows::graph::BUTTON7_ON(g);
     }
 }
 
@@ -78,11 +82,11 @@ TEST_F(GraphStartTest, TheDivisionListsFollowTheStoredChoices)
         for (E::Id e : E::range(E::GRAPH_DIFF_X_MIN, E::GRAPH_TITLE)) s.settings.SETTINGS[e].clear();
         s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_DIVISIONS] = c.yDivisions;
         s.app.CHANGE_COUNT = 1;
-        korvel::GraphForm& g = openGraph();
+        windows::graph::GraphForm& g = openGraph();
         EXPECT_EQ(g.control("COMBO2").text(), c.x);
         EXPECT_EQ(g.control("COMBO3").text(), c.y);
         EXPECT_EQ(g.control("COMBO4").text(), " 4");
-        korvel::BUTTON7_ON(g);
+        windows::graph::BUTTON7_ON(g);
     }
 }
 
@@ -99,21 +103,21 @@ TEST_F(GraphStartTest, ThePrecisionOptionDrivesItsBoxAndLabel)
         std::filesystem::remove(s.sysFile("SEIMI"));
         if (c.seimi) EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), c.seimi));
         s.app.CHANGE_COUNT = 1;
-        korvel::GraphForm& g = openGraph();
+        windows::graph::GraphForm& g = openGraph();
         EXPECT_EQ(g.control("CHECK1").checked(), c.on);
         EXPECT_EQ(g.control("EDIT56").visible(), c.on);
         EXPECT_EQ(g.text("EDIT56"), "0.5");
         EXPECT_EQ(s.graphWindow.PRECISION_MODE, c.on ? 1 : 0);
         // The label box's gray edge, or the window colour when off.
         EXPECT_EQ(pixel(g, 353, 80), c.on ? 0x808080u : 0xECE9D8u);
-        korvel::BUTTON7_ON(g);
+        windows::graph::BUTTON7_ON(g);
     }
 }
 
 TEST_F(GraphStartTest, ControlsAndTheCloseBoxAfterTheStart)
 {
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("MAHA"), "2"));
-    korvel::GraphForm& g = openGraph();
+    windows::graph::GraphForm& g = openGraph();
     EXPECT_EQ(g.text("EDIT23"), path("DATA_F/abc") + ".CSV");
     EXPECT_EQ(g.control("LIST2").widget()->size(), QSize(480, 86));
     EXPECT_FALSE(g.control("BUTTON43").enabled());
@@ -123,19 +127,19 @@ TEST_F(GraphStartTest, ControlsAndTheCloseBoxAfterTheStart)
     EXPECT_FALSE(g.closeBoxEnabled());
 
     // A close request still asks; No keeps the window.
-    plat::dialogScript().answers.push_back(plat::Answer::No);
+    platform::dialogScript().answers.push_back(platform::Answer::No);
     EXPECT_FALSE(g.close());
     ASSERT_EQ(messages(), 1);
-    EXPECT_EQ(lastMessage()->title, korvel::filetext::CAN_NOT_END);
+    EXPECT_EQ(lastMessage()->title, present::filetext::CAN_NOT_END);
     EXPECT_EQ(graphForm(*w), &g);
 }
 
 TEST_F(GraphStartTest, TheFixedDrawingsStandWhereTheWindowExpectsThem)
 {
-    plat::RecordingCanvas c;
-    plot::drawGraphFrame(c);
-    plot::drawScaleHeadings(c);
-    using Kind = plat::DrawOp::Kind;
+    platform::RecordingCanvas c;
+    present::plot::drawGraphFrame(c);
+    present::plot::drawScaleHeadings(c);
+    using Kind = platform::DrawOp::Kind;
 
     struct TextAt {
         const char* text;
@@ -175,7 +179,7 @@ TEST_F(GraphStartTest, TheFixedDrawingsStandWhereTheWindowExpectsThem)
         return e.op.p1 == QPointF(875, 680) && e.op.p2 == QPointF(925, 680);
     });
     ASSERT_NE(green, lines.end());
-    EXPECT_EQ(green->op.style, plat::PenStyle::Dotted);
+    EXPECT_EQ(green->op.style, platform::PenStyle::Dotted);
     EXPECT_EQ(green->op.outlineRgb & 0xFFFFFFu, 0x008000u);
 
     const auto circles = c.of(Kind::FillCircle);
@@ -187,7 +191,7 @@ TEST_F(GraphStartTest, TheFixedDrawingsStandWhereTheWindowExpectsThem)
 
 TEST_F(GraphStartTest, TheStartedWindowLooksRight)
 {
-    korvel::GraphForm& g = openGraph();
+    windows::graph::GraphForm& g = openGraph();
     korvel::testing::keepForLooking(g.grab(), QStringLiteral("graph_window.png"));
     EXPECT_EQ(pixel(g, 935, 623), 0x808080u);
     EXPECT_EQ(pixel(g, 935, 638), 0xFFFFFFu);

@@ -34,23 +34,23 @@ protected:
 
     // Opens the data file through OPEN (its calculation goes on into the
     // graph window when the side file says so) and then GRAPH when needed.
-    korvel::GraphForm* openIntoGraph()
+    windows::graph::GraphForm* openIntoGraph()
     {
         s.app.CHANGE_COUNT = 0;
         s.data.SAVE_PROMPT_FLAG = 0;
-        plat::dialogScript().files.push_back(csv);
-        korvel::BUTTON2_ON(*w);
-        if (!korvel::graphForm(*w)) {
+        platform::dialogScript().files.push_back(csv);
+        windows::main::filecmd::BUTTON2_ON(*w);
+        if (!windows::graph::graphForm(*w)) {
             w->setText("EDIT34", s.stats.LAMBDA_TEXT);
-            korvel::BUTTON4_ON(*w);
+            windows::graph::BUTTON4_ON(*w);
         }
-        return korvel::graphForm(*w);
+        return windows::graph::graphForm(*w);
     }
 
     int badData() const
     {
         int n = 0;
-        for (const auto& b : plat::dialogScript().shown)
+        for (const auto& b : platform::dialogScript().shown)
             if (b.kind == "message" && b.title == "BAD DATA") ++n;
         return n;
     }
@@ -89,20 +89,20 @@ TEST_F(StoredScaleTest, ABadStoredScaleValueReadsAsNotStored)
             for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_RESID_Y_DIVISIONS)) f[k].clear();
         for (F::Id k : c.fields) f[k] = c.value;
         EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/abc.VSC"), f));
-        korvel::GraphForm* g = openIntoGraph();
+        windows::graph::GraphForm* g = openIntoGraph();
         ASSERT_TRUE(g);
         harness.restartDialogs();
         // No command is refused: what the window shows is what it drew.
-        korvel::BUTTON9_ON(*g);
-        ASSERT_TRUE(korvel::graphForm(*w));
-        korvel::BUTTON9_ON(*korvel::graphForm(*w));
-        korvel::BUTTON10_ON(*korvel::graphForm(*w));
+        windows::graph::BUTTON9_ON(*g);
+        ASSERT_TRUE(windows::graph::graphForm(*w));
+        windows::graph::BUTTON9_ON(*windows::graph::graphForm(*w));
+        windows::graph::BUTTON10_ON(*windows::graph::graphForm(*w));
         EXPECT_EQ(badData(), 0);
         for (const char* box : {"EDIT18", "EDIT19", "EDIT20", "EDIT22"})
-            EXPECT_EQ(korvel::graphForm(*w)->text(box).find('%'), std::string::npos) << box;
-        korvel::BUTTON7_ON(*korvel::graphForm(*w));
+            EXPECT_EQ(windows::graph::graphForm(*w)->text(box).find('%'), std::string::npos) << box;
+        windows::graph::BUTTON7_ON(*windows::graph::graphForm(*w));
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(badData(), 0);
-        korvel::unloadGraphWindow(*w);
+        windows::graph::unloadGraphWindow(*w);
     }
 }

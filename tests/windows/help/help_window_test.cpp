@@ -17,7 +17,7 @@
 #include "windows/help/stub_window.h"
 #include "support/app_fixture.h"
 
-using korvel::HelpWindow;
+using windows::help::HelpWindow;
 using korvel::testing::AppFixture;
 using korvel::testing::stubWindow;
 
@@ -90,9 +90,9 @@ TEST_F(HelpWindowTest, FormHasItsMenuAboveTheClientAndTheNoteBelowTheList)
     EXPECT_EQ(h->control("LIST4").widget()->geometry(), QRect(6, 12, 810, 636));
     EXPECT_EQ(h->pos(), QPoint(152, 19));
 
-    plat::RecordingCanvas rec;
-    korvel::drawHelpNote(rec);
-    auto texts = rec.of(plat::DrawOp::Kind::Text);
+    platform::RecordingCanvas rec;
+    windows::help::drawHelpNote(rec);
+    auto texts = rec.of(platform::DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].op.p1, QPointF(11, 661));
     EXPECT_EQ(texts[0].op.outlineRgb, qRgb(255, 255, 255));
@@ -116,13 +116,13 @@ TEST_F(HelpWindowTest, OtherWindowsTopicsReturnToTheirOwnWindow)
     m.s.windows.FORM2_OBJECT = graph.get();
     m.s.windows.FORM3_OBJECT = eval.get();
     struct Case {
-        plat::FormWindow* owner;
+        platform::FormWindow* owner;
         int topic;
         int lines;
     };
     for (const Case& c : {Case{graph.get(), 3, 57}, Case{eval.get(), 4, 98}}) {
         SCOPED_TRACE(c.topic);
-        korvel::openHelp(m, *c.owner, c.topic);
+        windows::help::openHelp(m, *c.owner, c.topic);
         ASSERT_NE(help(), nullptr);
         EXPECT_EQ(help()->windowTitle().toStdString(), helpTopicCaption(c.topic));
         EXPECT_EQ(help()->control("LIST4").count(), c.lines);
@@ -159,7 +159,7 @@ TEST_F(HelpWindowTest, HelpButtonRemovesTheHoverPopupFirst)
 {
     auto& m = open();
     m.show();
-    korvel::MAINFORM_MOUSEMOVE(m, 880, 20);  // on the margin of BUTTON16
+    present::MAINFORM_MOUSEMOVE(m, 880, 20);  // on the margin of BUTTON16
     ASSERT_TRUE(m.s.windows.FORM11_OBJECT);
     click("BUTTON16");
     EXPECT_FALSE(m.s.windows.FORM11_OBJECT);
@@ -207,13 +207,13 @@ TEST_F(HelpWindowTest, PrintingEachTopicGivesThePagesOfItsLayout)
     m.s.windows.FORM2_OBJECT = graph.get();
     m.s.windows.FORM3_OBJECT = eval.get();
     QTemporaryDir out;
-    plat::FormWindow* owners[] = {&m, &m, graph.get(), eval.get()};
+    platform::FormWindow* owners[] = {&m, &m, graph.get(), eval.get()};
     const int pages[] = {1, 4, 1, 2};
     for (int topic = 1; topic <= 4; ++topic) {
         SCOPED_TRACE(topic);
         const QString pdf = out.filePath(QStringLiteral("topic%1.pdf").arg(topic));
         harness.printToPdf(pdf.toStdString());
-        korvel::openHelp(m, *owners[topic - 1], topic);
+        windows::help::openHelp(m, *owners[topic - 1], topic);
         ASSERT_NE(help(), nullptr);
         choose("INSATU_1");
         EXPECT_EQ(pdfPageCount(pdf), pages[topic - 1]);
@@ -228,12 +228,12 @@ TEST_F(HelpWindowTest, CancelledPrintDialogPrintsNothingAndRestoresTheWindow)
     open();
     click("BUTTON45");
     ASSERT_NE(help(), nullptr);
-    plat::dialogScript().answers.push_back(plat::Answer::Cancel);
-    const size_t before = plat::dialogScript().shown.size();
+    platform::dialogScript().answers.push_back(platform::Answer::Cancel);
+    const size_t before = platform::dialogScript().shown.size();
     choose("INSATU_1");
-    ASSERT_EQ(plat::dialogScript().shown.size(), before + 1);
-    EXPECT_EQ(plat::dialogScript().shown.back().kind, "printer");
-    EXPECT_EQ(plat::dialogScript().shown.back().title, "PRINTER");
+    ASSERT_EQ(platform::dialogScript().shown.size(), before + 1);
+    EXPECT_EQ(platform::dialogScript().shown.back().kind, "printer");
+    EXPECT_EQ(platform::dialogScript().shown.back().title, "PRINTER");
     EXPECT_TRUE(help()->windowEnabled());
     EXPECT_TRUE(topMost(help()));
 }
@@ -243,19 +243,19 @@ TEST_F(HelpWindowTest, CancelledPrintDialogPrintsNothingAndRestoresTheWindow)
 TEST_F(HelpWindowTest, APdfThatCannotBeCreatedIsToldWithItsName)
 {
     auto& m = open();
-    korvel::installGlobalErrorHandler(m);
+    shell::installGlobalErrorHandler(m);
     QTemporaryDir out;
     const std::string target = out.filePath(QStringLiteral("missing/folder/help.pdf")).toStdString();
     harness.printToPdf(target);
     click("BUTTON45");
     ASSERT_NE(help(), nullptr);
-    const size_t before = plat::dialogScript().shown.size();
+    const size_t before = platform::dialogScript().shown.size();
     choose("INSATU_1");
-    ASSERT_EQ(plat::dialogScript().shown.size(), before + 1);
-    const auto& box = plat::dialogScript().shown.back();
+    ASSERT_EQ(platform::dialogScript().shown.size(), before + 1);
+    const auto& box = platform::dialogScript().shown.back();
     EXPECT_EQ(box.title, "FILE ERROR");
     EXPECT_NE(box.text.find(target), std::string::npos) << box.text;
-    EXPECT_FALSE(korvel::programEnded());
+    EXPECT_FALSE(shell::programEnded());
     EXPECT_TRUE(help()->windowEnabled());
 }
 
@@ -264,16 +264,16 @@ TEST(HelpPrintDrawing, LabelsAndLinesLandWhereThePageRulesPutThem)
     korvel::testing::app();
     std::vector<std::string> items;
     for (int i = 1; i <= 65; ++i) items.push_back("line " + std::to_string(i));
-    plat::RecordingCanvas rec({2100, 2970}, plat::Unit::TenthMm);
+    platform::RecordingCanvas rec({2100, 2970}, platform::Unit::TenthMm);
     int pageBreaks = 0;
     std::vector<size_t> breakAt;
-    korvel::drawHelpPrint(rec, items, [&] {
+    windows::help::drawHelpPrint(rec, items, [&] {
         ++pageBreaks;
-        breakAt.push_back(rec.of(plat::DrawOp::Kind::Text).size());
+        breakAt.push_back(rec.of(platform::DrawOp::Kind::Text).size());
         rec.moveTo(0, 0);
     });
     ASSERT_EQ(pageBreaks, 1);
-    const auto texts = rec.of(plat::DrawOp::Kind::Text);
+    const auto texts = rec.of(platform::DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), 65u + 2u);  // the lines and two labels
     const double h = rec.textHeight();
     EXPECT_EQ(texts[0].op.text, QStringLiteral("     line 1"));
@@ -311,7 +311,7 @@ TEST_F(HelpWindowTest, RendersToAnImage)
 namespace {
 int g_tidied = 0;
 bool g_refuse = false;
-plat::FormWindow* g_owner = nullptr;
+platform::FormWindow* g_owner = nullptr;
 }  // namespace
 
 // The opener family is one routine over its rows: a refusing check ends the
@@ -323,18 +323,18 @@ TEST_F(HelpWindowTest, AnOpenerRowStopsOnARefusalOrOpensItsTopic)
     auto graph = stubWindow("FORM2", "BUTTON39", {640, 704, 32, 26});
     m.s.windows.FORM2_OBJECT = graph.get();
     g_owner = graph.get();
-    const korvel::HelpOpener row{
-        "BUTTON39", 3, [](korvel::MainWindow&) { return g_owner; },
-        [](korvel::MainWindow&) { return !g_refuse; }, [](korvel::MainWindow&) { ++g_tidied; }};
+    const windows::help::HelpOpener row{
+        "BUTTON39", 3, [](present::MainWindow&) { return g_owner; },
+        [](present::MainWindow&) { return !g_refuse; }, [](present::MainWindow&) { ++g_tidied; }};
 
     g_refuse = true;
-    korvel::HELP_BUTTON_ON(m, row);
+    windows::help::HELP_BUTTON_ON(m, row);
     EXPECT_EQ(help(), nullptr);
     EXPECT_EQ(g_tidied, 0);
     EXPECT_TRUE(graph->windowEnabled());
 
     g_refuse = false;
-    korvel::HELP_BUTTON_ON(m, row);
+    windows::help::HELP_BUTTON_ON(m, row);
     ASSERT_NE(help(), nullptr);
     EXPECT_EQ(g_tidied, 1);
     EXPECT_EQ(m.s.app.HELP_TOPIC, 3);
@@ -343,7 +343,7 @@ TEST_F(HelpWindowTest, AnOpenerRowStopsOnARefusalOrOpensItsTopic)
     EXPECT_TRUE(m.windowEnabled());
 
     // The rows of the buttons of the later windows are there already.
-    ASSERT_NE(korvel::findHelpOpener("BUTTON44"), nullptr);
-    EXPECT_EQ(korvel::findHelpOpener("BUTTON44")->topic, 4);
-    EXPECT_EQ(&korvel::helpOpenerOfTopic(0), korvel::findHelpOpener("BUTTON16"));
+    ASSERT_NE(windows::help::findHelpOpener("BUTTON44"), nullptr);
+    EXPECT_EQ(windows::help::findHelpOpener("BUTTON44")->topic, 4);
+    EXPECT_EQ(&windows::help::helpOpenerOfTopic(0), windows::help::findHelpOpener("BUTTON16"));
 }

@@ -11,9 +11,9 @@ namespace korvel::testing {
 
 // A stand-in for a window built by another module: a client of the given
 // form name holding one "？" button.
-inline std::unique_ptr<plat::FormWindow> stubWindow(const char* form, const char* button, QRect rect)
+inline std::unique_ptr<platform::FormWindow> stubWindow(const char* form, const char* button, QRect rect)
 {
-    auto w = std::make_unique<plat::FormWindow>();
+    auto w = std::make_unique<platform::FormWindow>();
     QWidget* c = w->clientWidget();
     c->setObjectName(form);
     c->resize(1018, 740);

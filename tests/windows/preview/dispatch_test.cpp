@@ -15,11 +15,11 @@
 #include "support/app_fixture.h"
 #include "support/record_writer.h"
 
-using report::Medium;
+using present::pages::Medium;
 
 namespace {
 
-bool topMost(const plat::FormWindow& w) { return bool(w.windowFlags() & Qt::WindowStaysOnTopHint); }
+bool topMost(const platform::FormWindow& w) { return bool(w.windowFlags() & Qt::WindowStaysOnTopHint); }
 
 class Dispatch : public ::testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
         harness.printToPdf(dir.filePath("page.pdf").toStdString());
     }
     // A stand-in preview window in the registry slot of `form`.
-    plat::FormWindow& preview(const char* form)
+    platform::FormWindow& preview(const char* form)
     {
         window = korvel::testing::stubWindow(form, "BUTTON54", QRect(10, 10, 20, 20));
         window->setClientSize(QSize(1018, 740));
@@ -39,12 +39,12 @@ protected:
         (std::string(form) == "FORM12" ? s.windows.FORM12_OBJECT : s.windows.FORM14_OBJECT) = window.get();
         return *window;
     }
-    const std::vector<plat::ShownBox>& boxes() const { return plat::dialogScript().shown; }
+    const std::vector<platform::ShownBox>& boxes() const { return platform::dialogScript().shown; }
 
     korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
-    korvel::Session s;
-    std::unique_ptr<plat::FormWindow> window;
+    records::Session s;
+    std::unique_ptr<platform::FormWindow> window;
 };
 
 }  // namespace
@@ -53,17 +53,17 @@ TEST_F(Dispatch, APreviewDrawsItsPageOnlyOnTheWindowThatShowsIt)
 {
     preview("FORM12");
     s.report.ORIENTATION = 2;
-    std::vector<report::PageDevice> rows;
-    report::ScopedPageRoutine p3(3, [&](plat::Canvas&, const report::PageDevice& r, korvel::Session&) {
+    std::vector<present::pages::PageDevice> rows;
+    present::pages::ScopedPageRoutine p3(3, [&](platform::Canvas&, const present::pages::PageDevice& r, records::Session&) {
         rows.push_back(r);
     });
-    report::ScopedPageRoutine p9(9, [&](plat::Canvas&, const report::PageDevice& r, korvel::Session&) {
+    present::pages::ScopedPageRoutine p9(9, [&](platform::Canvas&, const present::pages::PageDevice& r, records::Session&) {
         rows.push_back(r);
     });
-    report::previewPage(s, 3);
-    report::previewPage(s, 9);   // a page of the other window
-    report::previewPage(s, 0);   // no page at all
-    report::previewPage(s, 12);
+    windows::preview::previewPage(s, 3);
+    windows::preview::previewPage(s, 9);   // a page of the other window
+    windows::preview::previewPage(s, 0);   // no page at all
+    windows::preview::previewPage(s, 12);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].page, 3);
     EXPECT_EQ(rows[0].medium, Medium::Preview);
@@ -73,18 +73,18 @@ TEST_F(Dispatch, APreviewDrawsItsPageOnlyOnTheWindowThatShowsIt)
 
 TEST_F(Dispatch, AnErrorInAPageIsReportedOnceAndEndsNothing)
 {
-    plat::FormWindow& w = preview("FORM12");
-    report::ScopedPageRoutine bad(1, [](plat::Canvas& c, const report::PageDevice&, korvel::Session&) {
+    platform::FormWindow& w = preview("FORM12");
+    present::pages::ScopedPageRoutine bad(1, [](platform::Canvas& c, const present::pages::PageDevice&, records::Session&) {
         c.line(0, 0, 50, 50);
         throw std::overflow_error("overflow");
     });
-    report::previewPage(s, 1);
+    windows::preview::previewPage(s, 1);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, "不正なデータ");
     EXPECT_TRUE(w.isVisible());
 
     harness.restartDialogs();
-    report::printPage(s, 1);
+    windows::preview::printPage(s, 1);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, "不正なデータ");
     EXPECT_FALSE(QFile::exists(dir.filePath("page.pdf")));
@@ -94,20 +94,20 @@ TEST_F(Dispatch, AnErrorInAPageIsReportedOnceAndEndsNothing)
 
 TEST_F(Dispatch, PrintingAPageRunsItsPaperRowWithThePreviewSetAside)
 {
-    plat::FormWindow& w = preview("FORM12");
+    platform::FormWindow& w = preview("FORM12");
     s.report.ORIENTATION = 2;
     s.report.PAGE_NO = 4;
     int calls = 0;
-    report::ScopedPageRoutine page(4, [&](plat::Canvas& c, const report::PageDevice& r, korvel::Session&) {
+    present::pages::ScopedPageRoutine page(4, [&](platform::Canvas& c, const present::pages::PageDevice& r, records::Session&) {
         ++calls;
         EXPECT_EQ(r.medium, Medium::Paper);
-        EXPECT_EQ(r.unit, plat::Unit::HundredthInch);
+        EXPECT_EQ(r.unit, platform::Unit::HundredthInch);
         EXPECT_EQ(r.orientation, 2);
         EXPECT_FALSE(w.windowEnabled());
         EXPECT_FALSE(topMost(w));
         c.line(100, 100, 200, 200);
     });
-    report::printPage(s, 4);
+    windows::preview::printPage(s, 4);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(w.windowEnabled());
     EXPECT_TRUE(topMost(w));
@@ -117,8 +117,8 @@ TEST_F(Dispatch, PrintingAPageRunsItsPaperRowWithThePreviewSetAside)
     // Cancelled: the page is not drawn, nothing is said, the window is back.
     harness.printToPdf({});
     harness.restartDialogs();
-    plat::dialogScript().answers.push_back(plat::Answer::Cancel);
-    report::printPage(s, 4);
+    platform::dialogScript().answers.push_back(platform::Answer::Cancel);
+    windows::preview::printPage(s, 4);
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].kind, "printer");
@@ -129,7 +129,7 @@ TEST_F(Dispatch, PrintingAPageRunsItsPaperRowWithThePreviewSetAside)
 namespace {
 
 // A session with N pairs, C outliers and R replicates.
-void fill(korvel::Session& s, int n, int c, int r)
+void fill(records::Session& s, int n, int c, int r)
 {
     s.data.PAIR_COUNT = n;
     s.data.PAIR_TABLE.assign(std::size_t(n) + 1, {0, 0});
@@ -143,7 +143,7 @@ void fill(korvel::Session& s, int n, int c, int r)
     s.outliers.EVAL_OUTLIER_COUNT = c;
     s.outliers.EVAL_OUTLIER_LIST.assign(std::size_t(c) + 1, 0);
     for (int i = 1; i <= c; ++i) s.outliers.EVAL_OUTLIER_LIST[std::size_t(i)] = i * 3;
-    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    records::BootResults& boot = korvel::testing::bootRun(s);
     boot.REPLICATIONS = r;
     boot.BOOT_SLOPES.assign(std::size_t(r) + 1, 0);
     boot.BOOT_INTERCEPTS.assign(std::size_t(r) + 1, 0);
@@ -157,11 +157,11 @@ void fill(korvel::Session& s, int n, int c, int r)
 
 TEST_F(Dispatch, EachAccuracyPagePrintsThroughItsOwnModuleWithTheSessionUntouched)
 {
-    plat::FormWindow& w = preview("FORM14");
+    platform::FormWindow& w = preview("FORM14");
     fill(s, 8, 3, 20);
     s.evalWindow.ACCURACY_SWITCH = true;
     s.report.PRINT_DIFF_X_MIN = "  1.0";
-    report::ScopedPrintModules modules;
+    present::pages::ScopedPrintModules modules;
     std::array<int, 12> calls{};
     auto check = [&](int page, QWidget* owner) {
         ++calls[std::size_t(page)];
@@ -169,27 +169,27 @@ TEST_F(Dispatch, EachAccuracyPagePrintsThroughItsOwnModuleWithTheSessionUntouche
         EXPECT_FALSE(w.windowEnabled());
         EXPECT_FALSE(topMost(w));
     };
-    std::vector<report::AccuracyPageParams> accuracy;
-    auto& m = report::printModules();
-    m.SEIKAKU_KANKEI = [&](const report::AccuracyPageParams& p, QWidget* o) { check(7, o); accuracy.push_back(p); };
-    m.SEIKAKU_KAIKI = [&](const report::AccuracyPageParams& p, QWidget* o) { check(8, o); accuracy.push_back(p); };
-    m.SANO_PLOT = [&](const report::DiffPageParams& p, QWidget* o) {
+    std::vector<present::pages::AccuracyPageParams> accuracy;
+    auto& m = present::pages::printModules();
+    m.SEIKAKU_KANKEI = [&](const present::pages::AccuracyPageParams& p, QWidget* o) { check(7, o); accuracy.push_back(p); };
+    m.SEIKAKU_KAIKI = [&](const present::pages::AccuracyPageParams& p, QWidget* o) { check(8, o); accuracy.push_back(p); };
+    m.SANO_PLOT = [&](const present::pages::DiffPageParams& p, QWidget* o) {
         check(9, o);
         EXPECT_EQ(&p.DATA_NAME, &s.data.DATA_NAME);  // passed itself
         EXPECT_EQ(p.PRINT_DIFF_X_MIN, "  1.0");
     };
-    m.ZANSA_PLOT = [&](const report::ResidPageParams& p, QWidget* o) {
+    m.ZANSA_PLOT = [&](const present::pages::ResidPageParams& p, QWidget* o) {
         check(10, o);
         EXPECT_EQ(&p.SCALE_X, &s.mainGraph.SCALE_X);
     };
-    m.SANPUZU = [&](const report::ScatterPageParams& p, QWidget* o) {
+    m.SANPUZU = [&](const present::pages::ScatterPageParams& p, QWidget* o) {
         check(11, o);
         EXPECT_EQ(p.BOOT_SLOPES.size(), 26u);  // bound 25
         EXPECT_EQ(p.X_TEXT[8], "8");
     };
 
-    const korvel::Session before = [&] {
-        korvel::Session copy;
+    const records::Session before = [&] {
+        records::Session copy;
         copy.data = s.data;
         copy.report = s.report;
         copy.outliers = s.outliers;
@@ -199,7 +199,7 @@ TEST_F(Dispatch, EachAccuracyPagePrintsThroughItsOwnModuleWithTheSessionUntouche
     }();
     for (int page = 7; page <= 11; ++page) {
         s.report.PAGE_NO = page;
-        report::printPage(s, page);
+        windows::preview::printPage(s, page);
     }
     for (int page = 7; page <= 11; ++page) EXPECT_EQ(calls[std::size_t(page)], 1) << page;
     EXPECT_TRUE(boxes().empty());
@@ -229,9 +229,9 @@ TEST(PrintRecords, ArraysTakeTheirBoundsFromThePairsAndTheReplicates)
     };
     for (const Case k : {Case{8, 3, 20}, Case{8, 0, 0}, Case{8000, 6000, 3}, Case{0, 0, 0}}) {
         SCOPED_TRACE(k.n);
-        korvel::Session s;
+        records::Session s;
         fill(s, k.n, k.c, k.r);
-        const report::ScatterPageParams p = report::takeRecord<report::ScatterPageParams>(s);
+        const present::pages::ScatterPageParams p = present::pages::takeRecord<present::pages::ScatterPageParams>(s);
         // Bound N + 5 (element 0 unused): entries 1..min(C, N + 5), then zeros.
         ASSERT_EQ(p.EVAL_OUTLIER_LIST.size(), std::size_t(k.n) + 6);
         const int kept = std::min(k.c, k.n + 5);
@@ -243,19 +243,19 @@ TEST(PrintRecords, ArraysTakeTheirBoundsFromThePairsAndTheReplicates)
         ASSERT_EQ(p.BOOT_INTERCEPTS.size(), std::size_t(k.r) + 6);
         for (int i = 1; i <= k.r + 5; ++i)
             ASSERT_EQ(p.BOOT_INTERCEPTS[std::size_t(i)], i <= k.r ? -i / 100.0 : 0) << i;
-        EXPECT_EQ(report::takeRecord<report::DiffPageParams>(s).EVAL_OUTLIER_LIST, p.EVAL_OUTLIER_LIST);
-        EXPECT_EQ(report::takeRecord<report::ResidPageParams>(s).EVAL_OUTLIER_LIST, p.EVAL_OUTLIER_LIST);
-        EXPECT_EQ(report::takeRecord<report::AccuracyPageParams>(s).BOOT_INTERCEPTS, p.BOOT_INTERCEPTS);
+        EXPECT_EQ(present::pages::takeRecord<present::pages::DiffPageParams>(s).EVAL_OUTLIER_LIST, p.EVAL_OUTLIER_LIST);
+        EXPECT_EQ(present::pages::takeRecord<present::pages::ResidPageParams>(s).EVAL_OUTLIER_LIST, p.EVAL_OUTLIER_LIST);
+        EXPECT_EQ(present::pages::takeRecord<present::pages::AccuracyPageParams>(s).BOOT_INTERCEPTS, p.BOOT_INTERCEPTS);
     }
 }
 
 TEST(PrintRecords, ACountBeyondTheListReadsNothingPastIt)
 {
-    korvel::Session s;
+    records::Session s;
     fill(s, 10, 4, 2);
     s.outliers.EVAL_OUTLIER_COUNT = 9;  // the list holds 4
     korvel::testing::bootRun(s).REPLICATIONS = 7;  // the replicates hold 2
-    const report::AccuracyPageParams p = report::takeRecord<report::AccuracyPageParams>(s);
+    const present::pages::AccuracyPageParams p = present::pages::takeRecord<present::pages::AccuracyPageParams>(s);
     EXPECT_EQ(p.EVAL_OUTLIER_LIST[4], 12);
     EXPECT_EQ(p.EVAL_OUTLIER_LIST[5], 0);
     EXPECT_EQ(p.BOOT_SLOPES.size(), 13u);
@@ -270,15 +270,15 @@ TEST(PrintRecords, LimitTextsOfTheScatterPage)
     };
     for (const Case k : {Case{0.95, "     +0.950"}, Case{1.05, "     +1.050"}, Case{-12.3456, "    -12.346"},
                          Case{123456.789, "+123456.789"}, Case{0, "     +0.000"}})
-        EXPECT_EQ(report::limitText(k.v), k.text) << k.v;
+        EXPECT_EQ(present::pages::limitText(k.v), k.text) << k.v;
 
-    korvel::Session s;
-    korvel::BootResults& boot = korvel::testing::bootRun(s);
+    records::Session s;
+    records::BootResults& boot = korvel::testing::bootRun(s);
     boot.SLOPE_LOWER = 0.95;
     boot.SLOPE_UPPER = 1.05;
     boot.INTERCEPT_LOWER = -12.3456;
     boot.INTERCEPT_UPPER = 0;
-    const report::ScatterPageParams p = report::takeRecord<report::ScatterPageParams>(s);
+    const present::pages::ScatterPageParams p = present::pages::takeRecord<present::pages::ScatterPageParams>(s);
     EXPECT_EQ(p.SLOPE_LOWER_TEXT, "     +0.950");
     EXPECT_EQ(p.SLOPE_UPPER_TEXT, "     +1.050");
     EXPECT_EQ(p.INTERCEPT_LOWER_TEXT, "    -12.346");
@@ -290,7 +290,7 @@ TEST(PrintRecords, LimitTextsOfTheScatterPage)
 // and the records of the five modules agree on every value they share.
 TEST(PrintRecords, SharedFieldsAreBoundAndCopiesAreTakenAtTheClick)
 {
-    korvel::Session s;
+    records::Session s;
     fill(s, 6, 2, 4);
     s.data.DATA_NAME = "A.CSV";
     s.data.DATA_BASE_PATH = "DATA_F\\A";
@@ -298,10 +298,10 @@ TEST(PrintRecords, SharedFieldsAreBoundAndCopiesAreTakenAtTheClick)
     s.report.ORIENTATION = 2;
     s.mainGraph.X_AXIS_TITLE = "X";
     s.stats.LAMBDA_TEXT = "2.50";
-    const auto acc = report::takeRecord<report::AccuracyPageParams>(s);
-    const auto diff = report::takeRecord<report::DiffPageParams>(s);
-    const auto resid = report::takeRecord<report::ResidPageParams>(s);
-    const auto scat = report::takeRecord<report::ScatterPageParams>(s);
+    const auto acc = present::pages::takeRecord<present::pages::AccuracyPageParams>(s);
+    const auto diff = present::pages::takeRecord<present::pages::DiffPageParams>(s);
+    const auto resid = present::pages::takeRecord<present::pages::ResidPageParams>(s);
+    const auto scat = present::pages::takeRecord<present::pages::ScatterPageParams>(s);
 
     EXPECT_EQ(&acc.PAIRS, &s.data.PAIR_TABLE);
     EXPECT_EQ(&acc.SCALE_Y, &s.mainGraph.SCALE_Y);

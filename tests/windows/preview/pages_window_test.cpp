@@ -15,7 +15,7 @@
 
 namespace {
 
-bool topMost(const plat::FormWindow& w) { return bool(w.windowFlags() & Qt::WindowStaysOnTopHint); }
+bool topMost(const platform::FormWindow& w) { return bool(w.windowFlags() & Qt::WindowStaysOnTopHint); }
 
 class PagesWindow : public ::testing::Test {
 protected:
@@ -41,26 +41,26 @@ protected:
 
     korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
-    korvel::Session s;
-    std::unique_ptr<plat::FormWindow> window;
+    records::Session s;
+    std::unique_ptr<platform::FormWindow> window;
 };
 
 }  // namespace
 
 TEST_F(PagesWindow, PreviewsLeaveTheirSharedRecords)
 {
-    report::previewPage(s, 2);
+    windows::preview::previewPage(s, 2);
     EXPECT_EQ(s.report.PAGE_FRAME_LEFT, 270);
     EXPECT_EQ(s.report.PAGE_FRAME_BOTTOM, 600);
     EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);  // pair 7
     EXPECT_DOUBLE_EQ(s.graphWindow.DIFF_Y_MAX_GUIDE, 9);
     EXPECT_DOUBLE_EQ(s.graphWindow.DIFF_X_MAX_GUIDE, 119.75);  // mean of pair 12, 2 decimals
-    EXPECT_TRUE(plat::dialogScript().shown.empty());
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
 
     s.report.ORIENTATION = 2;
-    report::previewPage(s, 3);
+    windows::preview::previewPage(s, 3);
     EXPECT_EQ(s.report.PAGE_FRAME_LEFT, 90);
-    report::previewPage(s, 5);
+    windows::preview::previewPage(s, 5);
     EXPECT_DOUBLE_EQ(s.stats.LS_LINE_SLOPE, s.calc.LS_SLOPE);  // the drawn line
 }
 
@@ -68,18 +68,18 @@ TEST_F(PagesWindow, GridOptionAndTitleOnly)
 {
     for (const int page : {2, 3, 4}) {
         s.report.PRINT_GRID = 1;
-        report::previewPage(s, page);
+        windows::preview::previewPage(s, page);
         const int withGrid = silverPixels();
         s.report.PRINT_GRID = 0;
-        report::previewPage(s, page);
+        windows::preview::previewPage(s, page);
         EXPECT_GT(withGrid, silverPixels() + 100) << page;  // the rings of the area stay
     }
     s.report.TITLE_ONLY = 1;
     s.graphWindow.DIFF_X_MAX_GUIDE = 5;
     s.outliers.GRAPH_OUTLIERS_FOUND = 3;
     s.stats.PAIR_DIFF.assign(1, 0);
-    report::previewPage(s, 3);
-    report::previewPage(s, 4);
+    windows::preview::previewPage(s, 3);
+    windows::preview::previewPage(s, 4);
     EXPECT_EQ(s.graphWindow.DIFF_X_MAX_GUIDE, 5);
     EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 3);
     EXPECT_EQ(s.stats.PAIR_DIFF.size(), 1u);
@@ -95,7 +95,7 @@ TEST_F(PagesWindow, PrintedOrCancelled)
         SCOPED_TRACE(page);
         const QString pdf = dir.filePath(QStringLiteral("p%1.pdf").arg(page));
         harness.printToPdf(pdf.toStdString());
-        report::printPage(s, page);
+        windows::preview::printPage(s, page);
         EXPECT_TRUE(QFile::exists(pdf));
         EXPECT_TRUE(window->windowEnabled());
         EXPECT_TRUE(topMost(*window));
@@ -105,11 +105,11 @@ TEST_F(PagesWindow, PrintedOrCancelled)
     harness.printToPdf({});
     for (const int page : {2, 3, 4, 5}) {
         harness.restartDialogs();
-        plat::dialogScript().answers.push_back(plat::Answer::Cancel);
-        const korvel::StatResults before = s.stats;
-        const korvel::GraphWindowSettings guides = s.graphWindow;
+        platform::dialogScript().answers.push_back(platform::Answer::Cancel);
+        const records::StatResults before = s.stats;
+        const records::GraphWindowSettings guides = s.graphWindow;
         s.settings.MAIN_DIVISIONS = "x";
-        report::printPage(s, page);
+        windows::preview::printPage(s, page);
         EXPECT_EQ(s.settings.MAIN_DIVISIONS, "x");
         EXPECT_EQ(s.stats.PAIR_DIFF, before.PAIR_DIFF);
         EXPECT_EQ(s.graphWindow.DIFF_X_MAX_GUIDE, guides.DIFF_X_MAX_GUIDE);

@@ -43,7 +43,7 @@ protected:
         g.AXIS_DIVISIONS = 5;
         g.X_MIN_TEXT = "0", g.X_MAX_TEXT = "100", g.Y_MIN_TEXT = "0", g.Y_MAX_TEXT = "100";
         for (int k = 1; k <= 4; ++k) g.X_TICK_TEXT[std::size_t(k)] = g.Y_TICK_TEXT[std::size_t(k)] = std::to_string(20 * k);
-        korvel::BootResults& boot = korvel::testing::bootRun(s);
+        records::BootResults& boot = korvel::testing::bootRun(s);
         boot.REPLICATIONS = 20;
         boot.BOOT_SLOPES.assign(21, 0);
         boot.BOOT_INTERCEPTS.assign(21, 0);
@@ -60,7 +60,7 @@ protected:
         settle();
         AppFixture::TearDown();
     }
-    void press(plat::FormWindow& f, const std::string& name)
+    void press(platform::FormWindow& f, const std::string& name)
     {
         static_cast<QAbstractButton*>(f.control(name).widget())->click();
         settle();
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(PlotPagesWindow, PagesNineToElevenShowTheirPlots)
 {
-    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form14);
+    windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form14);
     s.report.POINT_MARKER = 4;
     s.report.PRINT_GRID = 1;
     s.report.MARK_OUTLIERS = 1;
@@ -93,8 +93,8 @@ TEST_F(PlotPagesWindow, PagesNineToElevenShowTheirPlots)
     EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);
     EXPECT_EQ(at(p9, 300, 100), 0xFFFFFFu);  // white inside the sheet away from the drawing
     // The box of the orientation and scale the preview shows.
-    const QRectF b9 = report::plotRect(
-        {report::PlotShape::Symmetric, report::Medium::Preview, s.report.ORIENTATION, s.report.PAGE_SCALE});
+    const QRectF b9 = present::pages::plotRect(
+        {present::pages::PlotShape::Symmetric, present::pages::Medium::Preview, s.report.ORIENTATION, s.report.PAGE_SCALE});
     const double mid = b9.top() + b9.height() / 2;
     EXPECT_EQ(at(p9, int(b9.left()) + 100, int(mid)), 0x000000u);  // the zero line
     // Pair 40: mean 60, difference 20 of a half range of 30: a red disc.
@@ -105,8 +105,8 @@ TEST_F(PlotPagesWindow, PagesNineToElevenShowTheirPlots)
     const QImage p11 = w.surface();
     shot(p11, "page11");
     EXPECT_EQ(s.report.PAGE_NO, 11);
-    const QRectF b11 = report::plotRect(
-        {report::PlotShape::Square, report::Medium::Preview, s.report.ORIENTATION, s.report.PAGE_SCALE});
+    const QRectF b11 = present::pages::plotRect(
+        {present::pages::PlotShape::Square, present::pages::Medium::Preview, s.report.ORIENTATION, s.report.PAGE_SCALE});
     const int yMid = int(b11.top() + b11.height() / 2) + 3;
     EXPECT_EQ(at(p11, int(b11.left()) - 1, yMid), 0x000000u);  // both columns of the Y axis
     EXPECT_EQ(at(p11, int(b11.left()), yMid), 0x000000u);

@@ -20,17 +20,17 @@
 
 namespace {
 
-bool topMost(const plat::FormWindow& w) { return bool(w.windowFlags() & Qt::WindowStaysOnTopHint); }
+bool topMost(const platform::FormWindow& w) { return bool(w.windowFlags() & Qt::WindowStaysOnTopHint); }
 
 // The darkest and the lightest grey level on the window's surface inside r.
-int darkest(plat::FormWindow& w, QRect r)
+int darkest(platform::FormWindow& w, QRect r)
 {
     int v = 255;
     for (int x = r.left(); x <= r.right(); ++x)
         for (int y = r.top(); y <= r.bottom(); ++y) v = std::min(v, qGray(w.surface().pixel(x, y)));
     return v;
 }
-int lightest(plat::FormWindow& w, QRect r)
+int lightest(platform::FormWindow& w, QRect r)
 {
     int v = 0;
     for (int x = r.left(); x <= r.right(); ++x)
@@ -43,9 +43,9 @@ struct CountedPages {
     CountedPages()
     {
         for (int p = 1; p <= 11; ++p)
-            scopes.push_back(std::make_unique<report::ScopedPageRoutine>(
-                p, [this, p](plat::Canvas&, const report::PageDevice& row, korvel::Session&) {
-                    if (row.medium == report::Medium::Preview) ++draws[p];
+            scopes.push_back(std::make_unique<present::pages::ScopedPageRoutine>(
+                p, [this, p](platform::Canvas&, const present::pages::PageDevice& row, records::Session&) {
+                    if (row.medium == present::pages::Medium::Preview) ++draws[p];
                 }));
     }
     int total() const
@@ -55,7 +55,7 @@ struct CountedPages {
         return n;
     }
     std::map<int, int> draws;
-    std::vector<std::unique_ptr<report::ScopedPageRoutine>> scopes;
+    std::vector<std::unique_ptr<present::pages::ScopedPageRoutine>> scopes;
 };
 
 class Preview : public korvel::testing::AppFixture {
@@ -82,7 +82,7 @@ protected:
         AppFixture::TearDown();
     }
     // A click as the user makes it: the control changes, then its event.
-    void press(plat::FormWindow& f, const std::string& name)
+    void press(platform::FormWindow& f, const std::string& name)
     {
         static_cast<QAbstractButton*>(f.control(name).widget())->click();
         settle();
@@ -100,17 +100,17 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     // Saves what the window shows when KORVEL_SHOTS names a folder.
-    static void shot(plat::FormWindow& w, const char* name)
+    static void shot(platform::FormWindow& w, const char* name)
     {
         const QByteArray dir = qgetenv("KORVEL_SHOTS");
         if (!dir.isEmpty()) w.grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
     }
-    bool on(plat::FormWindow& f, const char* name) { return f.control(name).enabled(); }
-    bool ticked(plat::FormWindow& f, const char* name) { return f.control(name).checked(); }
+    bool on(platform::FormWindow& f, const char* name) { return f.control(name).enabled(); }
+    bool ticked(platform::FormWindow& f, const char* name) { return f.control(name).checked(); }
 
     std::optional<CountedPages> counted;
     CountedPages& pages() { return *counted; }
-    std::unique_ptr<plat::FormWindow> graph, eval;
+    std::unique_ptr<platform::FormWindow> graph, eval;
 };
 
 }  // namespace
@@ -119,7 +119,7 @@ TEST_F(Preview, Form12StartsOnPageOneWithItsDefaults)
 {
     s.graphWindow.PRECISION_MODE = 1;
     s.report.PRINT_DIFF_X_MIN = "  1.00";
-    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
+    windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form12);
     EXPECT_EQ(w.windowTitle().toStdString(), "The KORVEL_SUITE ( 印刷プレビュー )");
     EXPECT_EQ(s.report.PAGE_NO, 1);
     EXPECT_EQ(pages().draws[1], 1);
@@ -136,7 +136,7 @@ TEST_F(Preview, Form12StartsOnPageOneWithItsDefaults)
                           "RADIO19", "RADIO25", "RADIO27"})
         EXPECT_TRUE(ticked(w, c)) << c;
     EXPECT_FALSE(ticked(w, "CHECK10"));
-    const korvel::ReportOptions& o = s.report;
+    const records::ReportOptions& o = s.report;
     EXPECT_EQ(o.POINT_MARKER, 1);
     EXPECT_EQ(o.PRINT_GRID + o.PRINT_LINE_LEGEND + o.PRINT_EQUATION + o.PRINT_FILE_NAME + o.PRINT_ELLIPSE +
                   o.PRINT_ELLIPSE_LEGEND,
@@ -161,7 +161,7 @@ TEST_F(Preview, Form12StartsOnPageOneWithItsDefaults)
     s.graphWindow.PRECISION_MODE = 0;
     w.unload();
     delete &w;
-    EXPECT_FALSE(on(report::openPreview(s, report::PreviewWindow::Form12), "BUTTON59"));
+    EXPECT_FALSE(on(windows::preview::openPreview(s, present::pages::PreviewWindow::Form12), "BUTTON59"));
 }
 
 TEST_F(Preview, TheOutlierRuleOfBothWindows)
@@ -182,8 +182,8 @@ TEST_F(Preview, TheOutlierRuleOfBothWindows)
         for (int form : {12, 14}) {
             SCOPED_TRACE(form);
             s.report.MARK_OUTLIERS = 7;
-            plat::FormWindow& w =
-                report::openPreview(s, form == 12 ? report::PreviewWindow::Form12 : report::PreviewWindow::Form14);
+            platform::FormWindow& w =
+                windows::preview::openPreview(s, form == 12 ? present::pages::PreviewWindow::Form12 : present::pages::PreviewWindow::Form14);
             const char* box = form == 12 ? "CHECK9" : "CHECK13";
             EXPECT_EQ(ticked(w, box), k.ticked);
             EXPECT_EQ(on(w, box), k.enabled);
@@ -197,7 +197,7 @@ TEST_F(Preview, TheOutlierRuleOfBothWindows)
 TEST_F(Preview, Form12PageButtonsOfferWhatEachPageReads)
 {
     s.graphWindow.PRECISION_MODE = 1;
-    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
+    windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form12);
     struct Case {
         int page;
         const char* button;
@@ -220,7 +220,7 @@ TEST_F(Preview, Form12PageButtonsOfferWhatEachPageReads)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.page);
-        const korvel::ReportOptions before = s.report;
+        const records::ReportOptions before = s.report;
         pages().draws.clear();
         press(w, k.button);
         EXPECT_EQ(s.report.PAGE_NO, k.page);
@@ -236,7 +236,7 @@ TEST_F(Preview, Form12PageButtonsOfferWhatEachPageReads)
         EXPECT_EQ(w.control("BUTTON60").text(), k.title);
         for (const char* b : {"BUTTON55", "BUTTON59", "BUTTON56", "BUTTON57", "BUTTON58", "BUTTON61"})
             EXPECT_EQ(on(w, b), std::string(b) != k.button) << b;
-        korvel::ReportOptions after = s.report;
+        records::ReportOptions after = s.report;
         after.PAGE_NO = before.PAGE_NO;
         EXPECT_TRUE(after == before);  // no option changes with the page
     }
@@ -245,7 +245,7 @@ TEST_F(Preview, Form12PageButtonsOfferWhatEachPageReads)
 TEST_F(Preview, Form12ChoicesOutliveThePagesThatDoNotOfferThem)
 {
     s.graphWindow.PRECISION_MODE = 1;
-    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
+    windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form12);
     press(w, "BUTTON58");
     press(w, "RADIO17");
     press(w, "BUTTON55");
@@ -282,10 +282,10 @@ TEST_F(Preview, EveryOptionStoresItsValueAndRedrawsThePageOnce)
     struct Case {
         int form;
         const char* control;
-        int korvel::ReportOptions::*field;
+        int records::ReportOptions::*field;
         int value;  // -1: a check box
     };
-    using R = korvel::ReportOptions;
+    using R = records::ReportOptions;
     const Case cases[] = {
         {12, "RADIO13", &R::POINT_MARKER, 2}, {12, "RADIO14", &R::POINT_MARKER, 3},
         {12, "RADIO15", &R::POINT_MARKER, 4}, {12, "RADIO12", &R::POINT_MARKER, 1},
@@ -313,8 +313,8 @@ TEST_F(Preview, EveryOptionStoresItsValueAndRedrawsThePageOnce)
     s.graphWindow.PRECISION_MODE = 1;
     seika("1");
     for (int form : {12, 14}) {
-        plat::FormWindow& w =
-            report::openPreview(s, form == 12 ? report::PreviewWindow::Form12 : report::PreviewWindow::Form14);
+        platform::FormWindow& w =
+            windows::preview::openPreview(s, form == 12 ? present::pages::PreviewWindow::Form12 : present::pages::PreviewWindow::Form14);
         for (const Case& k : cases) {
             if (k.form != form) continue;
             SCOPED_TRACE(k.control);
@@ -355,7 +355,7 @@ TEST_F(Preview, Form14StartsOnPageSevenOrNineByTheAccuracySwitch)
         seika(k.seika);
         s.outliers.EVAL_OUTLIERS_REMOVED = k.removed;
         pages().draws.clear();
-        report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form14);
+        windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form14);
         const bool p7 = k.page == 7;
         EXPECT_EQ(s.evalWindow.ACCURACY_SWITCH, p7);
         EXPECT_EQ(s.report.PAGE_NO, k.page);
@@ -396,7 +396,7 @@ TEST_F(Preview, Form14StartsOnPageSevenOrNineByTheAccuracySwitch)
 TEST_F(Preview, Form14PagesForceOrKeepScaleAndOrientation)
 {
     seika("0");
-    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form14);
+    windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form14);
     press(w, "RADIO39");
     press(w, "RADIO40");
     EXPECT_EQ(s.report.PAGE_SCALE, 2);
@@ -434,7 +434,7 @@ TEST_F(Preview, ReturnBringsTheOpenerBackAndTheNextOpeningStartsAfresh)
     s.graphWindow.PRECISION_MODE = 1;
     graph->hide();
     graph->setWindowEnabled(false);
-    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
+    windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form12);
     press(w, "BUTTON56");
     press(w, "RADIO26");
     press(w, "BUTTON53");
@@ -442,14 +442,14 @@ TEST_F(Preview, ReturnBringsTheOpenerBackAndTheNextOpeningStartsAfresh)
     EXPECT_TRUE(graph->isVisible());
     EXPECT_TRUE(graph->windowEnabled());
     EXPECT_TRUE(topMost(*graph));
-    report::PreviewForm& again = report::openPreview(s, report::PreviewWindow::Form12);
+    windows::preview::PreviewForm& again = windows::preview::openPreview(s, present::pages::PreviewWindow::Form12);
     EXPECT_EQ(s.report.PAGE_NO, 1);
     EXPECT_EQ(s.report.PAGE_SCALE, 1);
     EXPECT_TRUE(ticked(again, "RADIO25"));
 
     // With the opener gone, the main window comes back.
     s.windows.FORM2_OBJECT = nullptr;
-    korvel::MainForm& main = *AppFixture::w;
+    windows::main::form::MainForm& main = *AppFixture::w;
     main.hide();
     press(again, "BUTTON53");
     EXPECT_TRUE(main.isVisible());
@@ -457,14 +457,14 @@ TEST_F(Preview, ReturnBringsTheOpenerBackAndTheNextOpeningStartsAfresh)
 
 TEST_F(Preview, ThePrintButtonPrintsThePageOnShow)
 {
-    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
+    windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form12);
     press(w, "BUTTON56");
     int printed = 0;
-    report::ScopedPageRoutine page3(3, [&](plat::Canvas&, const report::PageDevice& row, korvel::Session&) {
-        if (row.medium == report::Medium::Paper) ++printed;
+    present::pages::ScopedPageRoutine page3(3, [&](platform::Canvas&, const present::pages::PageDevice& row, records::Session&) {
+        if (row.medium == present::pages::Medium::Paper) ++printed;
         EXPECT_FALSE(w.windowEnabled());
     });
-    plat::dialogScript().answers.push_back(plat::Answer::Cancel);
+    platform::dialogScript().answers.push_back(platform::Answer::Cancel);
     press(w, "BUTTON54");
     EXPECT_EQ(printed, 0);
     EXPECT_TRUE(w.windowEnabled());
@@ -474,7 +474,7 @@ TEST_F(Preview, ThePrintButtonPrintsThePageOnShow)
 
 TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
 {
-    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form12);
+    windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form12);
     ASSERT_TRUE(on(w, "BUTTON62"));
     // The sheet of the page shown, as a page drawn on the preview leaves it.
     s.report.PAGE_FRAME_LEFT = 270;
@@ -483,24 +483,24 @@ TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
     s.report.PAGE_FRAME_BOTTOM = 600;
     w.surface().setPixel(281, 36, qRgb(7, 8, 9));
     const QImage shown = w.surface().copy();
-    plat::dialogScript().answers = {plat::Answer::No};
+    platform::dialogScript().answers = {platform::Answer::No};
     press(w, "BUTTON62");
     EXPECT_EQ(s.app.COPY_SOURCE, 0);
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     press(w, "BUTTON62");
     EXPECT_EQ(s.app.COPY_SOURCE, 7);
-    const QImage bmp = plat::clipboardImage();
-    ASSERT_EQ(bmp.size(), plat::screenSize());
+    const QImage bmp = platform::clipboardImage();
+    ASSERT_EQ(bmp.size(), platform::screenSize());
     const int l = s.report.PAGE_FRAME_LEFT, t = s.report.PAGE_FRAME_TOP;
     EXPECT_EQ(bmp.pixel(0, 0) | 0xFF000000u, shown.pixel(l + 1, t + 1) | 0xFF000000u);
     EXPECT_EQ(bmp.pixel(10, 10) | 0xFF000000u, qRgb(7, 8, 9));
     EXPECT_EQ(bmp.pixel(478, 0) | 0xFF000000u, qRgb(255, 255, 255));  // the last inner column left out
     EXPECT_TRUE(topMost(w));
-    plat::clearClipboard();
+    platform::clearClipboard();
 
-    report::PreviewForm& f = report::openPreview(s, report::PreviewWindow::Form14);
+    windows::preview::PreviewForm& f = windows::preview::openPreview(s, present::pages::PreviewWindow::Form14);
     ASSERT_TRUE(on(f, "BUTTON70"));
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     press(f, "BUTTON70");
     EXPECT_EQ(s.app.COPY_SOURCE, 8);
 }
@@ -508,16 +508,16 @@ TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
 TEST_F(Preview, CopyAsksAndNoLeavesEverythingAsItWas)
 {
     seika("1");
-    report::PreviewForm& w = report::openPreview(s, report::PreviewWindow::Form14);
+    windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form14);
     EXPECT_TRUE(on(w, "BUTTON70"));
-    plat::dialogScript().answers.push_back(plat::Answer::No);
+    platform::dialogScript().answers.push_back(platform::Answer::No);
     press(w, "BUTTON70");
-    ASSERT_EQ(plat::dialogScript().shown.size(), 1u);
-    EXPECT_EQ(plat::dialogScript().shown[0].title, "COPY");
-    EXPECT_EQ(plat::dialogScript().shown[0].text,
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown[0].title, "COPY");
+    EXPECT_EQ(platform::dialogScript().shown[0].text,
               "現在表示されている印刷プレビューをクリップ・ボードにコピーします。      \r\nよろしいですか？");
     EXPECT_EQ(s.app.COPY_SOURCE, 0);
-    plat::dialogScript().answers.push_back(plat::Answer::Yes);
+    platform::dialogScript().answers.push_back(platform::Answer::Yes);
     press(w, "BUTTON70");
     EXPECT_EQ(s.app.COPY_SOURCE, 8);
 }
@@ -527,7 +527,7 @@ TEST_F(Preview, WhatAUserSeesOfBothPreviewsAndTheTitleWindow)
     counted.reset();  // the pages as built
     s.graphWindow.PRECISION_MODE = 1;
     s.data.DATA_NAME = "ABC";
-    report::PreviewForm& twelve = report::openPreview(s, report::PreviewWindow::Form12);
+    windows::preview::PreviewForm& twelve = windows::preview::openPreview(s, present::pages::PreviewWindow::Form12);
     settle();
     shot(twelve, "form12");
     const QImage& a = twelve.surface();
@@ -536,7 +536,7 @@ TEST_F(Preview, WhatAUserSeesOfBothPreviewsAndTheTitleWindow)
     EXPECT_EQ(a.pixel(300, 602), qRgb(0, 0, 0));   // and below
     EXPECT_EQ(a.pixel(1001, 300), qRgb(255, 255, 255));  // the page area's bevel
     press(twelve, "BUTTON56");
-    report::TitleWindow* title = report::openTitleWindow(s);
+    windows::preview::TitleWindow* title = windows::preview::openTitleWindow(s);
     title->show();
     settle();
     shot(*title, "form13");
@@ -546,7 +546,7 @@ TEST_F(Preview, WhatAUserSeesOfBothPreviewsAndTheTitleWindow)
     delete &twelve;
 
     seika("1");
-    report::PreviewForm& fourteen = report::openPreview(s, report::PreviewWindow::Form14);
+    windows::preview::PreviewForm& fourteen = windows::preview::openPreview(s, present::pages::PreviewWindow::Form14);
     settle();
     shot(fourteen, "form14");
     EXPECT_EQ(fourteen.surface().pixel(90, 45), qRgb(0, 0, 0));  // the landscape sheet's corner

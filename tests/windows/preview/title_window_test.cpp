@@ -26,18 +26,18 @@ protected:
         s.windows.FORM12_OBJECT = previews[0].get();
         s.windows.FORM14_OBJECT = previews[1].get();
         for (int p = 1; p <= 11; ++p)
-            scopes.push_back(std::make_unique<report::ScopedPageRoutine>(
-                p, [this, p](plat::Canvas&, const report::PageDevice&, korvel::Session&) { ++draws[p]; }));
+            scopes.push_back(std::make_unique<present::pages::ScopedPageRoutine>(
+                p, [this, p](platform::Canvas&, const present::pages::PageDevice&, records::Session&) { ++draws[p]; }));
     }
     void TearDown() override
     {
         if (s.windows.FORM13_OBJECT) delete s.windows.FORM13_OBJECT.data();
         AppFixture::TearDown();
     }
-    report::TitleWindow& openOn(int page)
+    windows::preview::TitleWindow& openOn(int page)
     {
         s.report.PAGE_NO = page;
-        return *report::openTitleWindow(s);
+        return *windows::preview::openTitleWindow(s);
     }
     void store(int page, const std::string& l1, const std::string& l2, const std::string& size)
     {
@@ -45,14 +45,14 @@ protected:
         ASSERT_TRUE(files::updateTitleFields(s.hdiPath(), {{f.LINE1, l1}, {f.LINE2, l2}, {f.FONT_SIZE, size}}).write);
     }
     files::TitleFields stored() { return files::readTitleFile(s.hdiPath()).fields; }
-    void closeWindow(report::TitleWindow& w)
+    void closeWindow(windows::preview::TitleWindow& w)
     {
         w.close();
         settle();
     }
 
-    std::vector<std::unique_ptr<plat::FormWindow>> previews;
-    std::vector<std::unique_ptr<report::ScopedPageRoutine>> scopes;
+    std::vector<std::unique_ptr<platform::FormWindow>> previews;
+    std::vector<std::unique_ptr<present::pages::ScopedPageRoutine>> scopes;
     std::map<int, int> draws;
 };
 
@@ -61,7 +61,7 @@ protected:
 TEST_F(TitleWindowTest, TheCaptionSaysRemarksOrTitleByPage)
 {
     for (const auto& [page, caption] : {std::pair{2, "備考入力"}, std::pair{9, "タイトル入力"}}) {
-        report::TitleWindow& w = openOn(page);
+        windows::preview::TitleWindow& w = openOn(page);
         EXPECT_EQ(w.windowTitle().toStdString(), caption);
         delete &w;
     }
@@ -80,7 +80,7 @@ TEST_F(TitleWindowTest, TheStoredSizeChoosesTheRadioAndTheBoxSize)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.stored);
         store(3, "  Title  ", "Second", k.stored);
-        report::TitleWindow& w = openOn(3);
+        windows::preview::TitleWindow& w = openOn(3);
         EXPECT_TRUE(w.control(k.radio).checked());
         EXPECT_EQ(s.report.TITLE_FONT_SIZE, k.size);
         EXPECT_EQ(w.control("EDIT57").text(), "  Title");
@@ -94,7 +94,7 @@ TEST_F(TitleWindowTest, TheStoredSizeChoosesTheRadioAndTheBoxSize)
 
 TEST_F(TitleWindowTest, EnterCommitsALineAndMovesOn)
 {
-    report::TitleWindow& w = openOn(3);
+    windows::preview::TitleWindow& w = openOn(3);
     w.show();
     struct Case {
         const char* box;
@@ -122,22 +122,22 @@ TEST_F(TitleWindowTest, EnterCommitsALineAndMovesOn)
 
 TEST_F(TitleWindowTest, ClearAsksFirst)
 {
-    report::TitleWindow& w = openOn(4);
+    windows::preview::TitleWindow& w = openOn(4);
     w.control("EDIT57").setText("one");
     w.control("EDIT58").setText("two");
-    plat::dialogScript().answers = {plat::Answer::No, plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::No, platform::Answer::Yes};
     w.fire("BUTTON73_ON");
     w.fire("BUTTON74_ON");
     settle();
     EXPECT_EQ(w.control("EDIT57").text(), "one");
     EXPECT_EQ(w.control("EDIT58").text(), "");
-    const auto& shown = plat::dialogScript().shown;
+    const auto& shown = platform::dialogScript().shown;
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "CLEAR");
     EXPECT_EQ(shown[0].text, "１行目の入力内容を消去します。　よろしいですか？　　　　　");
     EXPECT_EQ(shown[1].text, "２行目の入力内容を消去します。　よろしいですか？　　　　　");
-    EXPECT_EQ(shown[0].buttons, plat::Buttons::YesNo);
-    EXPECT_EQ(shown[0].icon, plat::Icon::Question);
+    EXPECT_EQ(shown[0].buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(shown[0].icon, platform::Icon::Question);
 }
 
 TEST_F(TitleWindowTest, ClosingStoresThePageTripleRedrawsAndGivesThePreviewBack)
@@ -147,7 +147,7 @@ TEST_F(TitleWindowTest, ClosingStoresThePageTripleRedrawsAndGivesThePreviewBack)
     previews[0]->setWindowEnabled(false);
     previews[1]->setWindowEnabled(false);
 
-    report::TitleWindow& w = openOn(3);
+    windows::preview::TitleWindow& w = openOn(3);
     w.control("EDIT57").setText("Line \"one\", a  ");
     w.control("EDIT58").setText("Line two\r\nrest");
     static_cast<QAbstractButton*>(w.control("RADIO24").widget())->click();
@@ -164,7 +164,7 @@ TEST_F(TitleWindowTest, ClosingStoresThePageTripleRedrawsAndGivesThePreviewBack)
     EXPECT_FALSE(previews[1]->windowEnabled());
     EXPECT_FALSE(s.windows.FORM13_OBJECT);
 
-    report::TitleWindow& nine = openOn(9);
+    windows::preview::TitleWindow& nine = openOn(9);
     closeWindow(nine);
     EXPECT_TRUE(previews[1]->windowEnabled());
     EXPECT_EQ(draws[9], 1);
@@ -179,11 +179,11 @@ TEST_F(TitleWindowTest, AFailedWriteIsToldAndTheWindowStillCloses)
     store(5, "kept", "", "18");
     const files::TitleFields before = stored();
     previews[0]->setWindowEnabled(false);
-    report::TitleWindow& w = openOn(5);
+    windows::preview::TitleWindow& w = openOn(5);
     w.control("EDIT57").setText("lost");
     harness.failNth(files::fault::Step::Create, 1);
     closeWindow(w);
-    EXPECT_EQ(plat::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown.size(), 1u);
     EXPECT_EQ(stored(), before);
     EXPECT_FALSE(s.windows.FORM13_OBJECT);
     EXPECT_TRUE(previews[0]->windowEnabled());

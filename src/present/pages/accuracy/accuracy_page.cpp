@@ -27,13 +27,12 @@
 #include "core/stats/relative_difference.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages::accuracy {
 
 namespace {
 
 using Pair = std::array<double, 2>;
-using plat::Colour;
-
+using platform::Colour;
 
 // Divisions beyond any the windows offer are not drawn mark by mark.
 constexpr int kMostDivisions = 100;
@@ -70,19 +69,18 @@ struct Layout {
     bool scatterTicksToEdges;  // bottom 1..D and left 0..D
     bool lineEndInclusive;
     Colour replicateColour;
-    plat::PenStyle replicateStyle;
+    platform::PenStyle replicateStyle;
     double xLabelDx, xLabelDy, yLabelDx, yLabelDy, yTopDy;
     std::array<double, 3> yTitleDy;
     double depthPerByte, xTitleDx, xTitleDy;
     double legendSampleDy, legendTextDy, legendStep, legendFull, legendShort;
     Colour bootSampleColour;
-    plat::PenStyle bootSampleStyle;
+    platform::PenStyle bootSampleStyle;
     double titleCentre;
     std::array<double, 3> titlePerByte, titleGap;
     double titleBase, titleAdd;
     PanelColumns panel;
 };
-
 
 Layout previewLayout()
 {
@@ -100,12 +98,12 @@ Layout previewLayout()
     l.diffTitleDy = -5;
     l.residTitleDy = {-25, -15, -5, 5, 15};
     l.scatterTickWidth = 2;
-    l.replicateColour = plot::palette::silver(), l.replicateStyle = plat::PenStyle::Dotted;
+    l.replicateColour = present::plot::palette::silver(), l.replicateStyle = platform::PenStyle::Dotted;
     l.xLabelDx = -6, l.xLabelDy = 125, l.yLabelDx = -82, l.yLabelDy = -6, l.yTopDy = -5;
     l.yTitleDy = {-17, -5, 7};
     l.depthPerByte = 5, l.xTitleDx = -25, l.xTitleDy = 20;
     l.legendSampleDy = 40, l.legendTextDy = 36, l.legendStep = 10, l.legendFull = 140, l.legendShort = 90;
-    l.bootSampleColour = plot::palette::gray(), l.bootSampleStyle = plat::PenStyle::Dotted;
+    l.bootSampleColour = present::plot::palette::gray(), l.bootSampleStyle = platform::PenStyle::Dotted;
     l.titleCentre = 510, l.titlePerByte = {8, 7, 6}, l.titleGap = {17, 15, 13};
     l.titleBase = 420, l.titleAdd = 90;
     l.panel = {480, 105, 780, 14, 442, 499, 120, 210, 68, 140, -164, -75, -205, -80, 71, 3, 5, -90, 3, 0};
@@ -128,12 +126,12 @@ Layout paperLayout()
     l.diffTitleDy = -6;
     l.residTitleDy = {-34, -20, -6, 8, 22};
     l.scatterTickWidth = 1;
-    l.replicateColour = plot::palette::gray(), l.replicateStyle = plat::PenStyle::Dashed;
+    l.replicateColour = present::plot::palette::gray(), l.replicateStyle = platform::PenStyle::Dashed;
     l.xLabelDx = -7, l.xLabelDy = 145, l.yLabelDx = -95, l.yLabelDy = -6, l.yTopDy = -6;
     l.yTitleDy = {-24, -6, 12};
     l.depthPerByte = 2.5, l.xTitleDx = -35, l.xTitleDy = 35;
     l.legendSampleDy = 62, l.legendTextDy = 55, l.legendStep = 15, l.legendFull = 230, l.legendShort = 120;
-    l.bootSampleColour = plot::palette::black(), l.bootSampleStyle = plat::PenStyle::Dashed;
+    l.bootSampleColour = present::plot::palette::black(), l.bootSampleStyle = platform::PenStyle::Dashed;
     l.titleCentre = 565, l.titlePerByte = {10, 9, 8}, l.titleGap = {22, 20, 20};
     l.titleBase = 580, l.titleAdd = 90;
     l.panel = {570, 106, 950, 18, 538, 610, 170, 274, 68, 188, -214, -105, -287, -112, 71, 3, 5, -110, 5, 0};
@@ -169,14 +167,14 @@ Layout layoutOf(AccuracyLine line, Medium m)
 // A division count as read; counts no window offers draw no marks.
 int divisionsOf(const std::string& text)
 {
-    const double v = num::readValue(text, num::Overflow::SignedInfinity);
+    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     if (!(v >= 0) || v > kMostDivisions) return 0;
     return int(std::trunc(v));
 }
 
 // A value as the medium holds it: single precision on paper, where a value
 // no single holds stays as it is.
-double held(double v, Medium m) { return m == Medium::Paper ? num::heldSingle(v) : v; }
+double held(double v, Medium m) { return m == Medium::Paper ? numeric::heldSingle(v) : v; }
 
 // A figure in its picture: from its single value on paper, in the preview's
 // form when no single holds it; empty when it could not be computed.
@@ -184,18 +182,18 @@ std::string picture(double v, std::string_view pic, Medium m)
 {
     if (!std::isfinite(v)) return {};
     const bool single = m == Medium::Paper && std::fabs(v) <= double(std::numeric_limits<float>::max());
-    return single ? num::formatPictureSingle(float(v), pic) : num::formatPicture(v, pic);
+    return single ? numeric::formatPictureSingle(float(v), pic) : numeric::formatPicture(v, pic);
 }
 
 std::string yText(double v, int d, Medium m)
 {
-    const auto mask = num::yMask(d);
+    const auto mask = numeric::yMask(d);
     return mask ? picture(v, *mask, m) : std::string();
 }
 
 std::string xText(double v, int d, Medium m)
 {
-    const auto mask = num::xMask(d);
+    const auto mask = numeric::xMask(d);
     return mask ? picture(v, *mask, m) : std::string();
 }
 
@@ -208,7 +206,7 @@ std::string lastBytes(const std::string& s, int n)
 // The trimmed text right-aligned in a field of `bytes` bytes.
 std::string rightAligned(const std::string& text, int bytes)
 {
-    return lastBytes(std::string(std::size_t(bytes), ' ') + num::trim(text), bytes);
+    return lastBytes(std::string(std::size_t(bytes), ' ') + numeric::trim(text), bytes);
 }
 
 // The level texts k = -10..10 (index k + 10) of a step: 0 at k = 0.
@@ -236,7 +234,7 @@ std::vector<int> labelledLevels(int divisions)
     }
 }
 
-bool hasDot(const std::string& text) { return num::trim(text).find('.') != std::string::npos; }
+bool hasDot(const std::string& text) { return numeric::trim(text).find('.') != std::string::npos; }
 
 // ---------------------------------------------------------- the plots ------
 
@@ -256,19 +254,19 @@ void placePlot(SymmetricPlot& p, const AxisCopies& a, const Layout& l, const Pag
                int pointMarker, bool residual, std::span<const double> x, std::span<const double> y,
                std::span<const std::uint8_t> flagged, double xShift)
 {
-    using plot::symmetric::Step;
+    using present::plot::symmetric::Step;
     const bool preview = row.medium == Medium::Preview;
     const int d = std::min(a.yDivisions, kMostDivisions);
-    plot::symmetric::PlotRow r;
+    present::plot::symmetric::PlotRow r;
     r.box = {p.left, p.top, p.right, p.bottom};
-    r.placement = plot::symmetric::Placement::Ratio;
+    r.placement = present::plot::symmetric::Placement::Ratio;
     r.bottomTick = 4;
     r.tickPen = l.tickWidth;
     r.gridPen = 0;
     r.grid = printGrid > 0;
-    r.gridStyle = plat::PenStyle::Dotted;
+    r.gridStyle = platform::PenStyle::Dotted;
     r.skipOddYTicks = d == 10;
-    r.pointRule = l.clipPoints ? plot::symmetric::PointRule::All : plot::symmetric::PointRule::CentreInBox;
+    r.pointRule = l.clipPoints ? present::plot::symmetric::PointRule::All : present::plot::symmetric::PointRule::CentreInBox;
     if (residual) {
         r.steps = {{Step::Frame, 2}, {Step::Zero, l.zeroWidth}};
         if (preview) r.steps.push_back(Step::Clip);
@@ -279,19 +277,19 @@ void placePlot(SymmetricPlot& p, const AxisCopies& a, const Layout& l, const Pag
     if (!residual) r.steps.push_back({Step::Frame, 2});
     r.steps.push_back({Step::Pen, 0});
     if (preview && !residual) r.steps.push_back(Step::Clip);
-    const plot::MarkerStyle marker = plot::reportMarker(pointMarker, row.marker);
-    if (marker.kind != plot::MarkerKind::None) r.steps.push_back(Step::Points);
+    const present::plot::MarkerStyle marker = present::plot::reportMarker(pointMarker, row.marker);
+    if (marker.kind != present::plot::MarkerKind::None) r.steps.push_back(Step::Points);
     if (preview) r.steps.push_back(Step::FullView);
 
     const std::vector<char> red(flagged.begin(), flagged.end());
-    plot::symmetric::Input in;
+    present::plot::symmetric::Input in;
     in.x = x;
     in.y = y;
     in.scale = {a.xLo, a.xHi, a.xDivisions, a.markStep, a.halfRange, d};
     in.flagged = red;
-    in.markers = {marker, plot::asOutlier(marker)};
+    in.markers = {marker, present::plot::asOutlier(marker)};
     in.xShift = xShift;
-    p.plot = plot::symmetric::build(in, r);
+    p.plot = present::plot::symmetric::build(in, r);
 }
 
 // The level labels of a symmetric panel.
@@ -308,8 +306,8 @@ void placeEndLabels(SymmetricPlot& p, const std::string& minCopy, const std::str
 {
     if (!p.raised) return;
     const double shift = hasDot(maxCopy) ? l.endShiftDot : l.endShiftPlain;
-    p.endLabels.push_back({p.left - shift, p.bottom + gap, num::formatX(num::readValue(minCopy, num::Overflow::SignedInfinity), d).value_or("")});
-    p.endLabels.push_back({p.right - shift, p.bottom + gap, num::formatX(num::readValue(maxCopy, num::Overflow::SignedInfinity), d).value_or("")});
+    p.endLabels.push_back({p.left - shift, p.bottom + gap, numeric::formatX(numeric::readValue(minCopy, numeric::Overflow::SignedInfinity), d).value_or("")});
+    p.endLabels.push_back({p.right - shift, p.bottom + gap, numeric::formatX(numeric::readValue(maxCopy, numeric::Overflow::SignedInfinity), d).value_or("")});
 }
 
 void setBox(SymmetricPlot& p, const Box& b)
@@ -373,8 +371,8 @@ LevelRows levelRows(const std::string& level, bool line, double a, double b, con
 {
     LevelRows r;
     r.x0Text = rightAligned(level, 15);
-    if (num::isBlank(level) || !line) return r;
-    double x0 = num::readValue(level, num::Overflow::SignedInfinity);
+    if (numeric::isBlank(level) || !line) return r;
+    double x0 = numeric::readValue(level, numeric::Overflow::SignedInfinity);
     if (!std::isfinite(x0)) x0 = 0;
     x0 = held(x0, m);
     const double y0 = held(static_cast<double>(static_cast<long double>(b) * x0 + a), m);
@@ -385,7 +383,7 @@ LevelRows levelRows(const std::string& level, bool line, double a, double b, con
     if (bias) bias = held(*bias, m);
     if (!bias || !std::isfinite(*bias)) return r;
     r.biasText = picture(*bias, BIAS_PICTURE, m);
-    r.verdict = *bias > num::readValue(criterion, num::Overflow::SignedInfinity) ? "正確ではない" : "正確である";
+    r.verdict = *bias > numeric::readValue(criterion, numeric::Overflow::SignedInfinity) ? "正確ではない" : "正確である";
     return r;
 }
 
@@ -407,7 +405,7 @@ PageFit pageFit(std::span<const Pair> pairs, const AccuracyPageInput& in, Medium
     std::vector<double> x(pairs.size()), y(pairs.size());
     for (std::size_t i = 0; i < pairs.size(); ++i) x[i] = pairs[i][0], y[i] = pairs[i][1];
     PageFit f;
-    const double lambda = num::lambdaValue(in.lambdaText);
+    const double lambda = numeric::lambdaValue(in.lambdaText);
     f.fit = m == Medium::Paper ? stats::fitLines<float>(x, y, lambda) : stats::fitLines<double>(x, y, lambda);
     const stats::LineFit& g = f.fit;
     f.r = m == Medium::Preview && !in.reduced && in.engineR ? *in.engineR : g.PEARSON_R;
@@ -447,13 +445,13 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
     const int levelField = relation ? files::RELATION_LEVEL1 : files::REGRESSION_LEVEL1;
     const std::array<std::string, 3> levels = {title[std::size_t(levelField - 1)], title[std::size_t(levelField)],
                                                title[std::size_t(levelField + 1)]};
-    const bool level3 = !num::isBlank(levels[2]);
+    const bool level3 = !numeric::isBlank(levels[2]);
     const std::string criterion =
-        plot::biasCriterionText(stats::biasCriterionOf(title[std::size_t(files::BIAS_LIMIT - 1)]));
+        present::plot::biasCriterionText(stats::biasCriterionOf(title[std::size_t(files::BIAS_LIMIT - 1)]));
 
     p.left = c.left, p.top = c.top, p.right = c.right;
     p.bottom = level3 ? c.bottomLong : c.bottomShort;
-    p.note = {c.right + c.noteDx, p.bottom + c.noteDy, "( 基準値：" + num::trim(criterion) + "% )"};
+    p.note = {c.right + c.noteDx, p.bottom + c.noteDy, "( 基準値：" + numeric::trim(criterion) + "% )"};
 
     // The rows of the page, 0-based; a row of the page's table is drawn at
     // rowY of its index.
@@ -483,7 +481,7 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
     int next = 5;  // first row after the statistics
     if (relation) {
         label(5, "誤差分散比");
-        value(5, c.valuesDx, picture(held(num::lambdaValue(in.lambdaText), m), FIGURE, m));
+        value(5, c.valuesDx, picture(held(numeric::lambdaValue(in.lambdaText), m), FIGURE, m));
         label(6, "系統誤差の検定 　直線関係式 y = a' + b'x");
         const bool line = f.DEMING_LINE_AVAILABLE;
         const std::string blanksSe = paper ? "            " : "              ";
@@ -508,7 +506,7 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
             value(i + 1, c.valuesDx, picture(held(co.se, m), FIGURE, m));
             const double lo = held(co.lo, m), hi = held(co.hi, m);
             const std::string interval =
-                num::trim(picture(lo, LIMIT_PICTURE, m)) + " ～ " + num::trim(picture(hi, LIMIT_PICTURE, m));
+                numeric::trim(picture(lo, LIMIT_PICTURE, m)) + " ～ " + numeric::trim(picture(hi, LIMIT_PICTURE, m));
             value(i + 2, c.intervalDx, rightAligned(interval, 40));
             label(i + 3, verdict(stats::limitsInclude(lo, hi, co.hold), co.what), c.testVerdictDx);
         }
@@ -612,7 +610,7 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
 
 // ------------------------------------------------------------------ input --
 
-AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line)
+AccuracyPageInput accuracyInput(const records::Session& s, AccuracyLine line)
 {
     AccuracyPageInput in;
     in.line = line;
@@ -628,12 +626,12 @@ AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line)
         in.engineR = s.calc.PEARSON_R;
         in.engineLsLine = std::array<double, 2>{s.calc.LS_INTERCEPT, s.calc.LS_SLOPE};
     }
-    const korvel::ReportOptions& o = s.report;
+    const records::ReportOptions& o = s.report;
     in.diffCopies = {o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, o.PRINT_DIFF_X_DIVISIONS, o.PRINT_DIFF_Y_DIVISIONS,
                      o.PRINT_DIFF_Y_STEP};
     in.residCopies = {o.PRINT_RESID_X_MIN, o.PRINT_RESID_X_MAX, o.PRINT_RESID_X_DIVISIONS,
                       o.PRINT_RESID_Y_DIVISIONS, o.PRINT_RESID_Y_STEP};
-    const korvel::MainGraphSettings& g = s.mainGraph;
+    const records::MainGraphSettings& g = s.mainGraph;
     in.scaleX = g.SCALE_X;
     in.scaleY = g.SCALE_Y;
     in.axisDivisions = g.AXIS_DIVISIONS;
@@ -656,7 +654,7 @@ AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line)
     in.dataName = s.data.DATA_NAME;
     in.titleFile = s.hdiPath();
     in.titleStore = &s.store;
-    const korvel::BootResults& b = s.boot;
+    const records::BootResults& b = s.boot;
     in.replications = b.REPLICATIONS;
     in.bootSlopes = b.BOOT_SLOPES;
     in.bootIntercepts = b.BOOT_INTERCEPTS;
@@ -716,7 +714,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     // The bytes of the X maximum text, which set the depth of the scatter's labels.
     const std::array<std::string, 11> xTexts = scatterTexts(in.scatterXTexts, in.scaleX, d, true, m);
     const std::array<std::string, 11> yTexts = scatterTexts(in.scatterYTexts, in.scaleY, d, false, m);
-    const int maxBytes = (m == Medium::Paper && md.titleOnly) ? 0 : cp932::byteLength(num::trim(xTexts[10]));
+    const int maxBytes = (m == Medium::Paper && md.titleOnly) ? 0 : cp932::byteLength(numeric::trim(xTexts[10]));
     const double scatterBottom = l.scatter.b;
     const double depth = scatterBottom + l.depthPerByte * maxBytes;
 
@@ -747,7 +745,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     }
     if (n >= 1 && d >= 0 && d <= 4) {
         const auto guide = [&](double v) {
-            return num::readValue(num::formatPicture(num::roundR(v, d + 1), *num::guideMask(d)), num::Overflow::SignedInfinity);
+            return numeric::readValue(numeric::formatPicture(numeric::roundR(v, d + 1), *numeric::guideMask(d)), numeric::Overflow::SignedInfinity);
         };
         // The extremes start at 0.
         fig.xGuide = guide(std::max(0.0, pass.meanMax));
@@ -760,11 +758,11 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     const double sx1 = in.scaleX[1], sx3 = in.scaleX[3];
     const auto& dc = in.diffCopies;
     SymmetricPlot& da = md.difference;
-    da.raised = num::readValue(dc[1], num::Overflow::SignedInfinity) != sx3 || num::readValue(dc[0], num::Overflow::SignedInfinity) != sx1;
+    da.raised = numeric::readValue(dc[1], numeric::Overflow::SignedInfinity) != sx3 || numeric::readValue(dc[0], numeric::Overflow::SignedInfinity) != sx1;
     setBox(da, da.raised ? l.diffRaised : l.diffLower);
     placeEndLabels(da, dc[0], dc[1], d, l.diffEndGap, l);
-    const double diffStep = held(num::readValue(dc[4], num::Overflow::SignedInfinity), m);
-    const AxisCopies diffAxis{num::roundR(num::readValue(dc[0], num::Overflow::SignedInfinity), d), num::roundR(num::readValue(dc[1], num::Overflow::SignedInfinity), d), divisionsOf(dc[2]),
+    const double diffStep = held(numeric::readValue(dc[4], numeric::Overflow::SignedInfinity), m);
+    const AxisCopies diffAxis{numeric::roundR(numeric::readValue(dc[0], numeric::Overflow::SignedInfinity), d), numeric::roundR(numeric::readValue(dc[1], numeric::Overflow::SignedInfinity), d), divisionsOf(dc[2]),
                               divisionsOf(dc[3]), diffStep, diffStep * divisionsOf(dc[3])};
     const auto diffLabels = levelTexts(diffStep, d, m);
     placeLabels(da, diffAxis, l, diffLabels);
@@ -777,25 +775,25 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     const std::string gapLabel = !l.gapFromDivisions                            ? diffLabels[0]
                                  : (yDiv == 4 || yDiv == 6 || yDiv == 8 || yDiv == 10) ? diffLabels[std::size_t(10 - yDiv)]
                                                                                      : std::string();
-    const double gap = 10.0 * cp932::byteLength(num::trim(gapLabel)) + l.gapAdd;
+    const double gap = 10.0 * cp932::byteLength(numeric::trim(gapLabel)) + l.gapAdd;
     const double titleX = da.left - gap;
     da.title.push_back({titleX, da.top + (da.bottom - da.top) / 2 + l.diffTitleDy, "差"});
 
     // The standardized residuals.
     const auto& rc = in.residCopies;
     SymmetricPlot& rb = md.residual;
-    rb.raised = da.raised || num::readValue(rc[1], num::Overflow::SignedInfinity) != sx3 || num::readValue(rc[0], num::Overflow::SignedInfinity) != sx1;
+    rb.raised = da.raised || numeric::readValue(rc[1], numeric::Overflow::SignedInfinity) != sx3 || numeric::readValue(rc[0], numeric::Overflow::SignedInfinity) != sx1;
     setBox(rb, rb.raised ? l.residRaised : l.residLower);
     placeEndLabels(rb, rc[0], rc[1], d, l.residEndGap, l);
-    const double rawStep = held(num::readValue(rc[4], num::Overflow::SignedInfinity), m);
-    const double residStep = held(num::roundR(rawStep, d), m);
-    const AxisCopies residAxis{num::readValue(rc[0], num::Overflow::SignedInfinity), num::readValue(rc[1], num::Overflow::SignedInfinity), divisionsOf(rc[2]), divisionsOf(rc[3]), residStep,
+    const double rawStep = held(numeric::readValue(rc[4], numeric::Overflow::SignedInfinity), m);
+    const double residStep = held(numeric::roundR(rawStep, d), m);
+    const AxisCopies residAxis{numeric::readValue(rc[0], numeric::Overflow::SignedInfinity), numeric::readValue(rc[1], numeric::Overflow::SignedInfinity), divisionsOf(rc[2]), divisionsOf(rc[3]), residStep,
                                rawStep * divisionsOf(rc[3])};
     placeLabels(rb, residAxis, l, levelTexts(residStep, d, m));
     std::vector<double> residX, residY;
     if (fig.lineAvailable) {
         const double a = fig.intercept, b = fig.slope;
-        const long double lambda = num::lambdaValue(in.lambdaText);
+        const long double lambda = numeric::lambdaValue(in.lambdaText);
         const long double sd = (!relation && n >= 3 && f.LS_SYX_AVAILABLE) ? f.LS_SYX : in.residualSd;
         for (int i = 0; i < n; ++i) {
             const long double x = pairs[std::size_t(i)][0], y = pairs[std::size_t(i)][1];
@@ -825,8 +823,8 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     const int D = std::clamp(in.axisDivisions, 0, kMostDivisions);
     md.replicateLinesShown = relation && in.bootLinesOption == 2;
     {
-        using Step = plot::scatter::Step;
-        plot::scatter::PlotRow r;
+        using Step = present::plot::scatter::Step;
+        present::plot::scatter::PlotRow r;
         r.box = {sb.l, sb.t, sb.r, sb.b};
         r.steps = {{Step::Frame, 2.0}};
         if (D > 0) {
@@ -838,26 +836,26 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
             r.steps.insert(r.steps.end(), {Step::Replicate, {Step::Frame, l.scatterTickWidth}});
         }
         r.steps.insert(r.steps.end(), {Step::Structural, {Step::Frame, 2.0}});
-        r.frameColour = plot::palette::black();
-        plot::AxesStyle& a = r.axes;
-        a.placement = plot::Placement::Stepped;
+        r.frameColour = present::plot::palette::black();
+        present::plot::AxesStyle& a = r.axes;
+        a.placement = present::plot::Placement::Stepped;
         a.drawFrame = false;
-        a.grid = plot::GridKind::Dots;
-        a.gridColour = plot::palette::gray();
+        a.grid = present::plot::GridKind::Dots;
+        a.gridColour = present::plot::palette::gray();
         a.gridWidth = 0;
         a.rowsFromTop = true;
         a.ticks = true;
         a.tickTo = 3;
         a.tickWidth = l.scatterTickWidth;
         a.tickAtLast = a.yTickAtOrigin = l.scatterTicksToEdges;
-        r.lineRule = plot::scatter::LineRule::EdgeMoved;
+        r.lineRule = present::plot::scatter::LineRule::EdgeMoved;
         r.lineInclusive = l.lineEndInclusive;
-        r.structural = {plot::palette::black(), plat::PenStyle::Solid, 1.0};
+        r.structural = {present::plot::palette::black(), platform::PenStyle::Solid, 1.0};
         r.replicate = {l.replicateColour, l.replicateStyle, 0.0};
-        r.pointRule = plot::scatter::PointRule::FlooredInBox;
+        r.pointRule = present::plot::scatter::PointRule::FlooredInBox;
         r.pointWidth = 0;
 
-        plot::scatter::Input si;
+        present::plot::scatter::Input si;
         si.scale = {sx1, sx3, in.scaleY[1], in.scaleY[3], D};
         if (md.replicateLinesShown) {
             const int lines =
@@ -866,13 +864,13 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
                 si.replicates.push_back({in.bootIntercepts[std::size_t(k)], in.bootSlopes[std::size_t(k)], true});
         }
         si.structural = {fig.intercept, fig.slope, fig.lineAvailable};
-        si.pairs = std::span<const plot::DataPair>(pairs.data(), std::size_t(std::max(0, n)));
+        si.pairs = std::span<const present::plot::DataPair>(pairs.data(), std::size_t(std::max(0, n)));
         si.flagged = std::span<const char>(reinterpret_cast<const char*>(fig.flagged.data()),
                                            std::min(fig.flagged.size(), si.pairs.size()));
-        const plot::MarkerStyle plain = plot::reportMarker(in.pointMarker, row.marker);
-        si.markers = {plain, plot::asOutlier(plain)};
-        if (plain.kind != plot::MarkerKind::None) r.steps.push_back(Step::Points);
-        sc.plot = plot::scatter::build(si, r);
+        const present::plot::MarkerStyle plain = present::plot::reportMarker(in.pointMarker, row.marker);
+        si.markers = {plain, present::plot::asOutlier(plain)};
+        if (plain.kind != present::plot::MarkerKind::None) r.steps.push_back(Step::Points);
+        sc.plot = present::plot::scatter::build(si, r);
     }
     if (const int every = scatterLabelEvery(D)) {
         for (int j = 0; j <= D; j += every) {
@@ -937,57 +935,57 @@ void keepAccuracyWrites(PageWriteBack& out, const AccuracyPageModel& m)
 
 namespace {
 
-void drawTexts(plat::Canvas& c, const std::vector<PlacedText>& texts)
+void drawTexts(platform::Canvas& c, const std::vector<PlacedText>& texts)
 {
     for (const PlacedText& t : texts) c.text(t.x, t.y, QString::fromStdString(t.text));
 }
 
-void frame(plat::Canvas& c, double l, double t, double r, double b, double width)
+void frame(platform::Canvas& c, double l, double t, double r, double b, double width)
 {
     c.setDrawWidth(width);
-    c.box(l, t, r, b, plot::palette::black());
+    c.box(l, t, r, b, present::plot::palette::black());
 }
 
-void drawSymmetric(plat::Canvas& c, const PageDevice& row, const SymmetricPlot& p)
+void drawSymmetric(platform::Canvas& c, const PageDevice& row, const SymmetricPlot& p)
 {
     if (!p.endLabels.empty()) {
-        c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
-        c.setTextColour(plot::palette::black());
+        c.setFont(present::plot::gothic(), row.fontOf(TextRole::TickLabel));
+        c.setTextColour(present::plot::palette::black());
         drawTexts(c, p.endLabels);
     }
-    plot::symmetric::draw(c, p.plot);
+    present::plot::symmetric::draw(c, p.plot);
     if (!p.yLabels.empty()) {
-        c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
-        c.setTextColour(plot::palette::black());
+        c.setFont(present::plot::gothic(), row.fontOf(TextRole::TickLabel));
+        c.setTextColour(present::plot::palette::black());
         drawTexts(c, p.yLabels);
     }
-    c.setFont(plot::mincho(), row.fontOf(TextRole::AxisTitle));
-    c.setTextColour(plot::palette::black());
+    c.setFont(present::plot::mincho(), row.fontOf(TextRole::AxisTitle));
+    c.setTextColour(present::plot::palette::black());
     drawTexts(c, p.title);
     c.setDrawWidth(0);
 }
 
-void drawScatter(plat::Canvas& c, const PageDevice& row, const AccuracyPageModel& m)
+void drawScatter(platform::Canvas& c, const PageDevice& row, const AccuracyPageModel& m)
 {
     const ScatterPlot& s = m.scatter;
-    plot::scatter::draw(c, s.plot);
+    present::plot::scatter::draw(c, s.plot);
     if (!s.xLabels.empty() || !s.yLabels.empty()) {
-        c.setFont(plot::gothic(), row.fontOf(TextRole::TickLabel));
-        c.setTextColour(plot::palette::black());
-        for (const PlacedText& t : s.xLabels) c.turnedText(t.x, t.y, QString::fromStdString(t.text), plot::palette::black());
+        c.setFont(present::plot::gothic(), row.fontOf(TextRole::TickLabel));
+        c.setTextColour(present::plot::palette::black());
+        for (const PlacedText& t : s.xLabels) c.turnedText(t.x, t.y, QString::fromStdString(t.text), present::plot::palette::black());
         drawTexts(c, s.yLabels);
     }
 }
 
-void drawRules(plat::Canvas& c, const std::vector<PanelRule>& rules)
+void drawRules(platform::Canvas& c, const std::vector<PanelRule>& rules)
 {
-    for (const PanelRule& r : rules) c.line(r.x1, r.y1, r.x2, r.y2, plot::palette::black(), plat::PenStyle::Solid);
+    for (const PanelRule& r : rules) c.line(r.x1, r.y1, r.x2, r.y2, present::plot::palette::black(), platform::PenStyle::Solid);
 }
 
-void drawPanel(plat::Canvas& c, const PageDevice& row, const AccuracyPanel& p)
+void drawPanel(platform::Canvas& c, const PageDevice& row, const AccuracyPanel& p)
 {
-    c.setFont(plot::mincho(), row.fontOf(TextRole::PanelText));
-    c.setTextColour(plot::palette::black());
+    c.setFont(present::plot::mincho(), row.fontOf(TextRole::PanelText));
+    c.setTextColour(present::plot::palette::black());
     frame(c, p.left, p.top, p.right, p.bottom, 2);
     drawTexts(c, {p.note});
     c.setDrawWidth(0);
@@ -999,24 +997,24 @@ void drawPanel(plat::Canvas& c, const PageDevice& row, const AccuracyPanel& p)
 
 }  // namespace
 
-void drawAccuracyPage(plat::Canvas& c, const PageDevice& row, const AccuracyPageModel& m)
+void drawAccuracyPage(platform::Canvas& c, const PageDevice& row, const AccuracyPageModel& m)
 {
     const Layout l = layoutOf(m.line, m.medium);
     c.setDrawWidth(0);
-    c.setDrawStyle(plat::PenStyle::Solid);
-    if (m.medium == Medium::Paper) c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
+    c.setDrawStyle(platform::PenStyle::Solid);
+    if (m.medium == Medium::Paper) c.setFont(present::plot::mincho(), row.fontOf(TextRole::FileName));
     drawFileNameLine(c, row, m.printFileName, m.dataName);
     if (!m.titleOnly) {
         drawSymmetric(c, row, m.difference);
         drawSymmetric(c, row, m.residual);
         drawScatter(c, row, m);
-        c.setFont(plot::mincho(), row.fontOf(TextRole::AxisTitle));
-        c.setTextColour(plot::palette::black());
+        c.setFont(present::plot::mincho(), row.fontOf(TextRole::AxisTitle));
+        c.setTextColour(present::plot::palette::black());
         drawTexts(c, m.axisTitles);
         if (!m.legendTexts.empty()) {
-            c.setFont(plot::mincho(), row.fontOf(TextRole::Legend));
+            c.setFont(present::plot::mincho(), row.fontOf(TextRole::Legend));
             c.setDrawWidth(0);
-            if (const auto& t = m.lineSample) c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], plot::palette::black(), plat::PenStyle::Solid);
+            if (const auto& t = m.lineSample) c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], present::plot::palette::black(), platform::PenStyle::Solid);
             if (const auto& t = m.bootSample) c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], l.bootSampleColour, l.bootSampleStyle);
             drawTexts(c, m.legendTexts);
         }
@@ -1030,7 +1028,7 @@ void drawAccuracyPage(plat::Canvas& c, const PageDevice& row, const AccuracyPage
     c.setDrawWidth(0);
 }
 
-PageWriteBack drawAccuracyPreview(plat::Canvas& c, const PageDevice& row, const korvel::Session& s, AccuracyLine line)
+PageWriteBack drawAccuracyPreview(platform::Canvas& c, const PageDevice& row, const records::Session& s, AccuracyLine line)
 {
     c.fullView();
     c.setDrawWidth(0);
@@ -1048,10 +1046,10 @@ bool printAccuracyPage(const AccuracyPageInput& in, QWidget* dialogOwner)
 {
     const int page = in.line == AccuracyLine::Structural ? 7 : 8;
     const PageDevice row = pageDevice(page, Medium::Paper, 2, 1);
-    return runPrintJob(dialogOwner, paperSetup(row, in.dataName), [&](plat::Canvas& c) {
-        c.setFont(plot::mincho(), row.fontOf(TextRole::FileName));
+    return runPrintJob(dialogOwner, paperSetup(row, in.dataName), [&](platform::Canvas& c) {
+        c.setFont(present::plot::mincho(), row.fontOf(TextRole::FileName));
         drawAccuracyPage(c, row, accuracyPageModel(in, row));
     });
 }
 
-}  // namespace report
+}  // namespace present::pages::accuracy

@@ -28,7 +28,7 @@
 
 class QWidget;
 
-namespace report {
+namespace present::pages::accuracy {
 
 enum class AccuracyLine { Structural, Regression };  // page 7, page 8
 
@@ -67,7 +67,7 @@ struct AccuracyPageInput {
 
 // The preview's input: the pairs the evaluation window shows, the print
 // copies and options of the report, the engine's figures.
-AccuracyPageInput accuracyInput(const korvel::Session& s, AccuracyLine line);
+AccuracyPageInput accuracyInput(const records::Session& s, AccuracyLine line);
 // The print module's input: its record only. The view refers to the
 // record's arrays.
 AccuracyPageInput accuracyInput(const AccuracyPageParams& r, AccuracyLine line);
@@ -84,7 +84,7 @@ struct SymmetricPlot {
     bool raised = false;
     std::vector<PlacedText> endLabels;    // raised boxes only
     // Frame, zero line, marks and the points, placed.
-    plot::symmetric::Model plot;
+    present::plot::symmetric::Model plot;
     std::vector<PlacedText> yLabels;
     std::vector<PlacedText> title;        // one text per character
 };
@@ -92,7 +92,7 @@ struct SymmetricPlot {
 struct ScatterPlot {
     // Frame, grid, ticks, the replicate lines, the page's line and the
     // points, placed.
-    plot::scatter::Model plot;
+    present::plot::scatter::Model plot;
     std::vector<PlacedText> xLabels;  // turned
     std::vector<PlacedText> yLabels;
 };
@@ -156,10 +156,10 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
 void keepAccuracyWrites(PageWriteBack& out, const AccuracyPageModel& m);
 
 // The page on a canvas, in the order of the page.
-void drawAccuracyPage(plat::Canvas& c, const PageDevice& row, const AccuracyPageModel& m);
+void drawAccuracyPage(platform::Canvas& c, const PageDevice& row, const AccuracyPageModel& m);
 
 // The preview of an accuracy page (pages 7 and 8) and what it leaves.
-PageWriteBack drawAccuracyPreview(plat::Canvas& c, const PageDevice& row, const korvel::Session& s, AccuracyLine line);
+PageWriteBack drawAccuracyPreview(platform::Canvas& c, const PageDevice& row, const records::Session& s, AccuracyLine line);
 
 // Prints an accuracy page on one A4 landscape sheet from its input: the
 // model in single precision, through the one print job. True when the page
@@ -170,4 +170,4 @@ bool printAccuracyPage(const AccuracyPageInput& in, QWidget* dialogOwner);
 void SEIKAKU_KANKEI(const AccuracyPageParams& record, QWidget* dialogOwner);
 void SEIKAKU_KAIKI(const AccuracyPageParams& record, QWidget* dialogOwner);
 
-}  // namespace report
+}  // namespace present::pages::accuracy

@@ -4,7 +4,7 @@
 #include "present/scale_rules.h"
 #include "present/pages/accuracy/accuracy_page.h"
 
-namespace report {
+namespace present::pages::accuracy {
 
 AccuracyPageInput accuracyInput(const AccuracyPageParams& r, AccuracyLine line)
 {
@@ -36,7 +36,7 @@ AccuracyPageInput accuracyInput(const AccuracyPageParams& r, AccuracyLine line)
     in.accuracyOn = r.ACCURACY_SWITCH;
     in.dataName = r.DATA_NAME;
     // A never-saved data set names ".HDI" in the working folder.
-    in.titleFile = korvel::sideFilePath(r.DATA_BASE_PATH, "", ".HDI");
+    in.titleFile = records::sideFilePath(r.DATA_BASE_PATH, "", ".HDI");
     in.replications = r.REPLICATIONS;
     in.bootSlopes = r.BOOT_SLOPES;
     in.bootIntercepts = r.BOOT_INTERCEPTS;
@@ -56,4 +56,4 @@ void SEIKAKU_KAIKI(const AccuracyPageParams& record, QWidget* dialogOwner)
     printAccuracyPage(accuracyInput(record, AccuracyLine::Regression), dialogOwner);
 }
 
-}  // namespace report
+}  // namespace present::pages::accuracy

@@ -21,12 +21,12 @@
 #include "core/stats/structural_fit.h"
 #include "present/plot/palette.h"
 
-namespace report {
+namespace present::pages::accuracy {
 
 namespace {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using platform::Colour;
+namespace pal = platform::pal;
 
 enum class Plot { Difference, Residual };
 
@@ -74,10 +74,10 @@ int yEveryOf(const EvalPageLayout& l, int d)
 // A count read from a text: its value when it is a whole number in range.
 int wholeCount(double v, int lo, int hi) { return v == std::floor(v) && v >= lo && v <= hi ? int(v) : 0; }
 
-using plot::q;
+using present::plot::q;
 
 // The page's title block at its row's place.
-void drawTitleLines(plat::Canvas& c, const PageDevice& row, const EvalPageLayout& l, const QRectF& box,
+void drawTitleLines(platform::Canvas& c, const PageDevice& row, const EvalPageLayout& l, const QRectF& box,
                     const EvalPageInput& in, int page)
 {
     TitleBlockRow t;
@@ -98,11 +98,11 @@ void drawTitleLines(plat::Canvas& c, const PageDevice& row, const EvalPageLayout
 // the guide picture of d.
 void setGuides(EvalPageResult& res, const stats::DiffPass& pass, const NumberModel& m, int d)
 {
-    if (!num::guideMask(d)) return;
-    const auto mask = *num::guideMask(d);
+    if (!numeric::guideMask(d)) return;
+    const auto mask = *numeric::guideMask(d);
     const double largest = std::max(std::fabs(pass.diffMax), std::fabs(pass.diffMin));
-    res.xGuide = m.read(num::formatPicture(num::roundR(pass.meanMax, d + 1), mask));
-    res.yGuide = m.read(num::formatPicture(num::roundR(largest, d + 1), mask));
+    res.xGuide = m.read(numeric::formatPicture(numeric::roundR(pass.meanMax, d + 1), mask));
+    res.yGuide = m.read(numeric::formatPicture(numeric::roundR(largest, d + 1), mask));
     res.guidesSet = true;
 }
 
@@ -133,26 +133,26 @@ EvalScales evalScales(const NumberModel& m, const EvalPageInput& in, Plot plot)
 // (the difference plot's frame drawn again), then the points: a preview
 // cuts them at the frame (the residual plot from before its marks), paper
 // drops those whose centre lies outside the box.
-plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageLayout& l, const NumberModel& m,
-                                 const plot::PlotBox& box, int yDiv, int pageScale, bool difference, bool grid,
+present::plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageLayout& l, const NumberModel& m,
+                                 const present::plot::PlotBox& box, int yDiv, int pageScale, bool difference, bool grid,
                                  bool points)
 {
-    using plot::symmetric::Step;
+    using present::plot::symmetric::Step;
     const bool preview = row.medium == Medium::Preview;
     const bool clipBody = preview && !difference;
-    plot::symmetric::PlotRow r;
+    present::plot::symmetric::PlotRow r;
     r.box = box;
     r.bottomTick = 4;
     r.crossTick = 2;
     r.leftTick = row.tickLength;
     r.grid = grid;
-    r.gridStyle = plat::PenStyle::Dotted;
+    r.gridStyle = platform::PenStyle::Dotted;
     r.gridPen = 0;
     r.tickPen = row.tickPen;
     r.skipOddYTicks = !preview && (yDiv == 10 || pageScale == 2) && yDiv != 4;
-    r.precision = m.single() ? plot::Precision::Extended : plot::Precision::Double;
+    r.precision = m.single() ? present::plot::Precision::Extended : present::plot::Precision::Double;
     r.zeroLimitOnLine = true;
-    r.pointRule = preview ? plot::symmetric::PointRule::Touching : plot::symmetric::PointRule::CentreInBox;
+    r.pointRule = preview ? present::plot::symmetric::PointRule::Touching : present::plot::symmetric::PointRule::CentreInBox;
     if (l.frameFirst)
         r.steps = {{Step::Frame, row.framePen}, {Step::Zero, row.thinPen}};
     else
@@ -172,7 +172,7 @@ plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageLayout& l,
 void residualPagePoints(const std::vector<stats::PagePair>& pairs, const NumberModel& m, const std::string& lambdaText,
                         EvalPageResult& res, std::vector<double>& px, std::vector<double>& py)
 {
-    const double lambda = num::lambdaValue(lambdaText);
+    const double lambda = numeric::lambdaValue(lambdaText);
     const stats::StructuralFit fit = stats::structuralFit(pairs, lambda);
     if (fit.usable()) {
         res.lineAvailable = true;
@@ -190,10 +190,10 @@ void residualPagePoints(const std::vector<stats::PagePair>& pairs, const NumberM
 
 // Y labels and the axis title beside them, placed by the layout's
 // reference text.
-void drawYLabelsAndTitle(plat::Canvas& c, const PageDevice& row, const EvalPageLayout& l, plot::SymmetricRow& sym,
+void drawYLabelsAndTitle(platform::Canvas& c, const PageDevice& row, const EvalPageLayout& l, present::plot::SymmetricRow& sym,
                          const NumberModel& m, double step, int yDiv, int d, const std::string& yMaxText)
 {
-    const plot::PlotBox& b = sym.box;
+    const present::plot::PlotBox& b = sym.box;
     const int every = yEveryOf(l, yDiv);
     std::vector<QString> yTexts;
     if (every > 0) {
@@ -201,7 +201,7 @@ void drawYLabelsAndTitle(plat::Canvas& c, const PageDevice& row, const EvalPageL
         sym.labels.size = row.fontOf(TextRole::TickLabel);
         sym.labels.yDx = l.yDx;
         sym.labels.yDy = l.yDy;
-        plot::drawSymmetricYLabels(c, sym, yDiv, yTexts, l.yEvery);
+        present::plot::drawSymmetricYLabels(c, sym, yDiv, yTexts, l.yEvery);
     }
     std::string reference;
     switch (l.reference) {
@@ -214,13 +214,13 @@ void drawYLabelsAndTitle(plat::Canvas& c, const PageDevice& row, const EvalPageL
     case EvalPageLayout::Reference::YMaxText: reference = yMaxText; break;
     }
     const double size = row.fontOf(TextRole::AxisTitle);
-    const int bytes = cp932::byteLength(num::trim(reference));
-    c.setFont(plot::mincho(), size);
-    c.setTextColour(plot::palette::black());
-    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, plot::palette::black());
+    const int bytes = cp932::byteLength(numeric::trim(reference));
+    c.setFont(present::plot::mincho(), size);
+    c.setTextColour(present::plot::palette::black());
+    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, present::plot::palette::black());
 }
 
-EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in, Plot plot)
+EvalPageResult drawEvalPlotPage(platform::Canvas& c, const PageDevice& row, const EvalPageInput& in, Plot plot)
 {
     EvalPageResult res;
     const int page = plot == Plot::Difference ? 9 : 10;
@@ -229,9 +229,9 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
     const bool preview = row.medium == Medium::Preview;
     const QRectF boxRect =
         plotRect({PlotShape::Symmetric, row.medium, in.orientation, in.pageScale, OddOptions::FromSheet, row.sheet});
-    plot::SymmetricRow sym;
+    present::plot::SymmetricRow sym;
     sym.box = {boxRect.left(), boxRect.top(), boxRect.right(), boxRect.bottom()};
-    const plot::PlotBox& b = sym.box;
+    const present::plot::PlotBox& b = sym.box;
 
     c.setDrawWidth(row.thinPen);
     drawFileNameLine(c, row, in.printFileName, in.dataName);
@@ -263,11 +263,11 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
 
     // The plot and its points (the residual plot's at their fitted X + 1).
     std::vector<double> px, py;
-    plot::symmetric::Input points;
+    present::plot::symmetric::Input points;
     points.scale = {sc.xMin, sc.xMax, sc.xTicks, sc.step, sc.half, sc.yDiv};
     points.flagged = screen.flagged;
-    const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
-    points.markers = {marker, plot::asOutlier(marker)};
+    const present::plot::MarkerStyle marker = present::plot::reportMarker(in.pointMarker, row.marker);
+    points.markers = {marker, present::plot::asOutlier(marker)};
     if (plot == Plot::Difference) {
         points.x = res.mean;
         points.y = res.diff;
@@ -277,11 +277,11 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
         points.y = py;
         points.xShift = 1;
     }
-    plot::symmetric::draw(
-        c, plot::symmetric::build(points,
+    present::plot::symmetric::draw(
+        c, present::plot::symmetric::build(points,
                                   plotRow(row, l, m, b, sc.yDiv, in.pageScale, plot == Plot::Difference,
-                                          in.printGrid > 0, marker.kind != plot::MarkerKind::None),
-                                  m.single() ? plot::Numbers::Single : plot::Numbers::Double));
+                                          in.printGrid > 0, marker.kind != present::plot::MarkerKind::None),
+                                  m.single() ? present::plot::Numbers::Single : present::plot::Numbers::Double));
 
     // X labels: a field of 20 characters ending `shift` left of the division.
     const int xLabels = wholeCount(sc.xDiv, 4, 10);
@@ -301,14 +301,14 @@ EvalPageResult drawEvalPlotPage(plat::Canvas& c, const PageDevice& row, const Ev
 
 }  // namespace
 
-EvalPageResult drawEvalDifferencePage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in)
+EvalPageResult drawEvalDifferencePage(platform::Canvas& c, const PageDevice& row, const EvalPageInput& in)
 {
     return drawEvalPlotPage(c, row, in, Plot::Difference);
 }
 
-EvalPageResult drawEvalResidualPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in)
+EvalPageResult drawEvalResidualPage(platform::Canvas& c, const PageDevice& row, const EvalPageInput& in)
 {
     return drawEvalPlotPage(c, row, in, Plot::Residual);
 }
 
-}  // namespace report
+}  // namespace present::pages::accuracy

@@ -17,7 +17,7 @@ namespace files {
 class SettingsStore;
 }
 
-namespace report {
+namespace present::pages::accuracy {
 
 // Everything the two pages read.
 struct EvalPageInput {
@@ -50,8 +50,7 @@ struct EvalPageResult {
     double lineIntercept = 0, lineSlope = 0;
 };
 
-EvalPageResult drawEvalDifferencePage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in);
-EvalPageResult drawEvalResidualPage(plat::Canvas& c, const PageDevice& row, const EvalPageInput& in);
+EvalPageResult drawEvalDifferencePage(platform::Canvas& c, const PageDevice& row, const EvalPageInput& in);
+EvalPageResult drawEvalResidualPage(platform::Canvas& c, const PageDevice& row, const EvalPageInput& in);
 
-
-}  // namespace report
+}  // namespace present::pages::accuracy

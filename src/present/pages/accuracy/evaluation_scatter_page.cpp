@@ -23,20 +23,20 @@
 #include "present/plot/palette.h"
 #include "present/plot/scatter_plot.h"
 
-namespace report {
+namespace present::pages::accuracy {
 
 namespace {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using platform::Colour;
+namespace pal = platform::pal;
 
 // What the preview and the printed page do differently.
 struct ScatterLayout {
     bool axesTwice;                      // axes before the grid and again after the line (preview)
     bool doubleAxes;                     // two-unit axes of one-unit lines (preview)
     bool yTickAtOrigin;
-    plat::Colour bootColour;
-    plat::PenStyle bootStyle;
+    platform::Colour bootColour;
+    platform::PenStyle bootStyle;
     double lineWidth;                    // structural line and legend line sample
     double xShiftDot, xShiftPlain, xDrop;
     double yDx, yDy;
@@ -51,8 +51,8 @@ struct ScatterLayout {
     bool lengthsFromLabels;              // layout lengths from the built labels (paper)
     // Legend.
     double insetLarge, insetSmall, legendDrop, sampleLength, sampleY, textRise;
-    plat::Colour bootSampleColour;
-    plat::PenStyle bootSampleStyle;
+    platform::Colour bootSampleColour;
+    platform::PenStyle bootSampleStyle;
     // Title block.
     double titleY, titlePerLabelByte;
     std::array<double, 3> perByte, gap;
@@ -61,27 +61,27 @@ struct ScatterLayout {
 const ScatterLayout& layoutOf(Medium m)
 {
     static const ScatterLayout preview{
-        true, true, true, plot::palette::silver(), plat::PenStyle::Dotted, 1,
+        true, true, true, present::plot::palette::silver(), platform::PenStyle::Dotted, 1,
         128, 134, 6, -95, -7, 15, 0, false, 12, 13, 10, 11, 10, 8,
         3.5, 30, 0, 14, 19, 3.5, false,
-        140, 90, 12, 40, 55, 5, plot::palette::gray(), plat::PenStyle::Dotted,
+        140, 90, 12, 40, 55, 5, present::plot::palette::gray(), platform::PenStyle::Dotted,
         85, 0, {8, 7, 6}, {17, 15, 13}};
     static const ScatterLayout paper{
-        false, false, false, plot::palette::gray(), plat::PenStyle::Dashed, 10,
+        false, false, false, present::plot::palette::gray(), platform::PenStyle::Dashed, 10,
         1280, 1360, 80, -950, -60, 150, 30, true, 12, 160, 10, 140, 10, 8,
         40, 250, 25, 100, 400, 40, true,
-        2200, 1000, 150, 600, 650, 60, plot::palette::black(), plat::PenStyle::Dashed,
+        2200, 1000, 150, 600, 650, 60, present::plot::palette::black(), platform::PenStyle::Dashed,
         900, 30, {100, 90, 80}, {220, 200, 200}};
     return m == Medium::Preview ? preview : paper;
 }
 
-using plot::q;
+using present::plot::q;
 
-int trimmedBytes(const std::string& s) { return cp932::byteLength(num::trim(s)); }
+int trimmedBytes(const std::string& s) { return cp932::byteLength(numeric::trim(s)); }
 
 // The page's parts, drawn on one canvas with one layout and one box.
 struct ScatterFrame {
-    plat::Canvas& c;
+    platform::Canvas& c;
     const PageDevice& row;
     const ScatterLayout& l;
     const ScatterPageInput& in;
@@ -89,7 +89,7 @@ struct ScatterFrame {
     double L, T, R, B;
 
     void title(int nx) const;
-    plot::scatter::PlotRow scatterRow(bool bootLines) const;
+    present::plot::scatter::PlotRow scatterRow(bool bootLines) const;
     void tickLabels(int D) const;
     void statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n, bool bootLines) const;
     void axisTitles(const std::string& yMaxLabel, int nx) const;
@@ -116,11 +116,11 @@ void ScatterFrame::title(int nx) const
 // The panel: the left and bottom axis lines, the dotted grid and the scale
 // marks, the bootstrap lines, the structural line and the points whose
 // centre lies in the box, in the page's numbers.
-plot::scatter::PlotRow ScatterFrame::scatterRow(bool bootLines) const
+present::plot::scatter::PlotRow ScatterFrame::scatterRow(bool bootLines) const
 {
-    using Step = plot::scatter::Step;
-    plot::scatter::PlotRow r =
-        plot::scatter::axisLinesRow({L, T, R, B}, in.printGrid > 0, row.tickLength, row.tickPen, l.yTickAtOrigin);
+    using Step = present::plot::scatter::Step;
+    present::plot::scatter::PlotRow r =
+        present::plot::scatter::axisLinesRow({L, T, R, B}, in.printGrid > 0, row.tickLength, row.tickPen, l.yTickAtOrigin);
     if (l.axesTwice) {
         r.steps = {Step::AxisLines, Step::Grid, Step::Ticks};
         if (bootLines) r.steps.insert(r.steps.end(), {Step::Replicate, Step::Ticks});
@@ -132,7 +132,7 @@ plot::scatter::PlotRow ScatterFrame::scatterRow(bool bootLines) const
     r.axisLineWidth = row.framePen;
     r.doubledAxisLines = l.doubleAxes;
     r.axes.gridColumnsFirst = true;
-    r.structural = {plot::palette::black(), plat::PenStyle::Solid, l.lineWidth};
+    r.structural = {present::plot::palette::black(), platform::PenStyle::Solid, l.lineWidth};
     r.replicate = {l.bootColour, l.bootStyle, 0};
     return r;
 }
@@ -140,30 +140,30 @@ plot::scatter::PlotRow ScatterFrame::scatterRow(bool bootLines) const
 // The labels of the scale marks.
 void ScatterFrame::tickLabels(int D) const
 {
-    plot::AxesStyle s;
+    present::plot::AxesStyle s;
     s.left = L, s.top = T, s.right = R, s.bottom = B;
     s.xDivisions = s.yDivisions = D;
     std::vector<QString> xt = in.xTexts;
     xt.resize(std::size_t(D) + 1);
     for (QString& t : xt) t = labelField(t.toStdString());
     const double size = row.fontOf(TextRole::TickLabel);
-    drawXLabelRow(c, plot::PlotBox{L, T, R, B}, D, xLabelEvery(D, in.pageScale), xt,
+    drawXLabelRow(c, present::plot::PlotBox{L, T, R, B}, D, xLabelEvery(D, in.pageScale), xt,
                   {size, l.xShiftDot, l.xShiftPlain, l.xDrop});
     std::vector<QString> yt = in.yTexts;
     yt.resize(std::size_t(D) + 1);
-    plot::TickLabelStyle ys;
+    present::plot::TickLabelStyle ys;
     ys.size = size;
-    ys.every = plot::monitorLabelStep(D);
+    ys.every = present::plot::monitorLabelStep(D);
     ys.dx = l.yDx;
     ys.dy = l.yDy;
-    if (ys.every > 0) plot::drawTickLabels(c, s, plot::Axis::Y, ys, yt);
+    if (ys.every > 0) present::plot::drawTickLabels(c, s, present::plot::Axis::Y, ys, yt);
 }
 
 // The statistics rows at the chosen corner; the bootstrap option puts the
 // two intervals in place of Syx' or leaves it out.
 void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n, bool bootLines) const
 {
-    const Colour black = plot::palette::black();
+    const Colour black = present::plot::palette::black();
     const double W = R - L;
     QPointF anchor;
     if (in.statsPosition == 1) {
@@ -183,15 +183,15 @@ void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::S
     shown.structuralLine = own.structuralLine && printed.structuralLine;
     shown.syx2Available = own.syx2Available && printed.syx2Available;
     std::vector<std::string> rows;
-    const std::string rLabel = in.printed ? in.printedRLabel : plot::compactLabel(own.rVerdict);
-    for (const plot::StatsRow& r : plot::scatterStatsRows(shown, rLabel, 2)) rows.push_back(r.text);
+    const std::string rLabel = in.printed ? in.printedRLabel : present::plot::compactLabel(own.rVerdict);
+    for (const present::plot::StatsRow& r : present::plot::scatterStatsRows(shown, rLabel, 2)) rows.push_back(r.text);
     if (in.bootLinesOption != 1) rows.resize(3);
     if (bootLines) {
         const auto& t = in.limitTexts;
         rows.push_back("傾き(b')の信頼区間＝ " + t[0] + "～" + t[1]);
         rows.push_back("切片(a')の信頼区間＝ " + t[2] + "～" + t[3]);
     }
-    c.setFont(plot::mincho(), size);
+    c.setFont(present::plot::mincho(), size);
     c.setTextColour(black);
     const double x = anchor.x() + l.statsDx;
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -208,12 +208,12 @@ void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::S
 
 void ScatterFrame::axisTitles(const std::string& yMaxLabel, int nx) const
 {
-    const Colour black = plot::palette::black();
+    const Colour black = present::plot::palette::black();
     const double W = R - L, H = B - T;
-    const std::string xTitle = num::trim(in.xTitle), yTitle = num::trim(in.yTitle);
+    const std::string xTitle = numeric::trim(in.xTitle), yTitle = numeric::trim(in.yTitle);
     const int t = cp932::byteLength(xTitle), mb = cp932::byteLength(yTitle);
     const int ny = trimmedBytes(l.lengthsFromLabels ? yMaxLabel : in.yMaxText);
-    c.setFont(plot::mincho(), row.fontOf(TextRole::AxisTitle));
+    c.setFont(present::plot::mincho(), row.fontOf(TextRole::AxisTitle));
     c.setTextColour(black);
     c.text(L + W / 2 - l.xTitlePerByte * t, B + l.xTitleDrop + l.xTitlePerLabelByte * nx, q(xTitle));
     const double yPerLabel = preview ? row.fontOf(TextRole::AxisTitle) : l.yTitlePerLabelByte;
@@ -224,14 +224,14 @@ void ScatterFrame::axisTitles(const std::string& yMaxLabel, int nx) const
 // The line samples under the plot.
 void ScatterFrame::legend(bool bootLines) const
 {
-    const Colour black = plot::palette::black();
-    c.setFont(plot::mincho(), row.fontOf(TextRole::Legend));
+    const Colour black = present::plot::palette::black();
+    c.setFont(present::plot::mincho(), row.fontOf(TextRole::Legend));
     c.setTextColour(black);
     double inset = l.insetLarge, drop = 0;
     if (in.printLineLegend == 1) {
         if (in.bootLegend == 0 || in.bootLinesOption == 1) inset = l.insetSmall;
         c.setDrawWidth(l.lineWidth);
-        c.line(R - inset, B + l.sampleY, R - inset + l.sampleLength, B + l.sampleY, black, plat::PenStyle::Solid);
+        c.line(R - inset, B + l.sampleY, R - inset + l.sampleLength, B + l.sampleY, black, platform::PenStyle::Solid);
         c.text(R - inset + l.sampleLength, B + l.sampleY - l.textRise, QStringLiteral(" 直線関係式"));
         drop = l.legendDrop;
     }
@@ -250,7 +250,7 @@ std::vector<QString> scaleLabelTexts(double min, double step, double max, int di
 {
     std::vector<QString> out(std::size_t(std::clamp(divisions, 0, 100)) + 1);
     const NumberModel asDouble{Numbers::Double}, asSingle{Numbers::Single};
-    if (!(yAxis ? num::yMask(decimals) : num::xMask(decimals))) return out;
+    if (!(yAxis ? numeric::yMask(decimals) : numeric::xMask(decimals))) return out;
     const int n = int(out.size()) - 1;
     out.front() = asDouble.inMask(min, decimals, yAxis);
     if (n > 0) out.back() = asDouble.inMask(max, decimals, yAxis);
@@ -259,7 +259,7 @@ std::vector<QString> scaleLabelTexts(double min, double step, double max, int di
     return out;
 }
 
-ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in)
+ScatterPageResult drawEvaluationScatterPage(platform::Canvas& c, const PageDevice& row, const ScatterPageInput& in)
 {
     ScatterPageResult res;
     const ScatterLayout& l = layoutOf(row.medium);
@@ -276,7 +276,7 @@ ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& r
     res.mean.resize(n);
     res.diff.resize(n);
     res.rel.resize(n);
-    const double lambda = num::lambdaValue(in.lambdaText);
+    const double lambda = numeric::lambdaValue(in.lambdaText);
     const stats::DiffPass pass = m.single()
                                      ? stats::differencePassAs<float, double>(pairs, res.mean, res.diff, res.rel)
                                      : stats::differencePassAs<double, double>(pairs, res.mean, res.diff, res.rel);
@@ -306,9 +306,9 @@ ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& r
     // Points, outliers in red.
     stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.meanRel);
     if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);
-    const plot::MarkerStyle marker = plot::reportMarker(in.pointMarker, row.marker);
+    const present::plot::MarkerStyle marker = present::plot::reportMarker(in.pointMarker, row.marker);
 
-    plot::scatter::Input scatter;
+    present::plot::scatter::Input scatter;
     scatter.scale = {in.xMin, in.xMax, in.yMin, in.yMax, std::clamp(D, 0, 1000)};
     if (bootLines) {
         const int reps = std::min<int>(in.replications, int(std::min(in.bootSlopes1.size(), in.bootIntercepts1.size())) - 1);
@@ -316,13 +316,13 @@ ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& r
             scatter.replicates.push_back({in.bootIntercepts1[std::size_t(k)], in.bootSlopes1[std::size_t(k)], true});
     }
     scatter.structural = {drawn.a2, drawn.b2, drawn.structuralLine};
-    if (marker.kind != plot::MarkerKind::None) {
+    if (marker.kind != present::plot::MarkerKind::None) {
         scatter.pairs = pairs;
         scatter.flagged = screen.flagged;
     }
-    scatter.markers = {marker, plot::asOutlier(marker)};
-    plot::scatter::draw(c, plot::scatter::build(scatter, f.scatterRow(bootLines), m.single() ? plot::Numbers::Single
-                                                                                               : plot::Numbers::Double));
+    scatter.markers = {marker, present::plot::asOutlier(marker)};
+    present::plot::scatter::draw(c, present::plot::scatter::build(scatter, f.scatterRow(bootLines), m.single() ? present::plot::Numbers::Single
+                                                                                               : present::plot::Numbers::Double));
 
     if (labelled) f.tickLabels(D);
     if (in.statsPosition == 1 || in.statsPosition == 2) f.statsBlock(printed, res.own, n, bootLines);
@@ -333,4 +333,4 @@ ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& r
     return res;
 }
 
-}  // namespace report
+}  // namespace present::pages::accuracy

@@ -21,7 +21,7 @@ namespace files {
 class SettingsStore;
 }
 
-namespace report {
+namespace present::pages::accuracy {
 
 struct ScatterPageInput {
     std::span<const stats::PagePair> pairs1;  // 1-based, element 0 unused
@@ -57,12 +57,11 @@ struct ScatterPageResult {
     stats::ScatterStats own;              // the page's statistics of its pairs
 };
 
-ScatterPageResult drawEvaluationScatterPage(plat::Canvas& c, const PageDevice& row, const ScatterPageInput& in);
-
+ScatterPageResult drawEvaluationScatterPage(platform::Canvas& c, const PageDevice& row, const ScatterPageInput& in);
 
 // Label texts of a scale built from its values: the ends from the doubles in
 // the mask of d, the inner values min + k step stored in single precision
 // and formatted from that; all empty for d without a mask.
 std::vector<QString> scaleLabelTexts(double min, double step, double max, int divisions, int decimals, bool yAxis);
 
-}  // namespace report
+}  // namespace present::pages::accuracy

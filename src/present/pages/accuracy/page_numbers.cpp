@@ -8,11 +8,11 @@
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 
-namespace report {
+namespace present::pages::accuracy {
 
 double NumberModel::read(std::string_view text) const
 {
-    return num::readValue(text, num::Overflow::SignedInfinity, single() ? num::Digits::Implied : num::Digits::Nearest);
+    return numeric::readValue(text, numeric::Overflow::SignedInfinity, single() ? numeric::Digits::Implied : numeric::Digits::Nearest);
 }
 
 double NumberModel::store(long double v) const
@@ -30,15 +30,15 @@ std::vector<stats::PagePair> NumberModel::storePairs(std::vector<stats::PagePair
 double NumberModel::rounded(double v, int d) const
 {
     if (d < 0 || d > 4 || !std::isfinite(v)) return store(v);
-    return store(num::roundR(v, d));
+    return store(numeric::roundR(v, d));
 }
 
 QString NumberModel::inMask(double v, int d, bool y) const
 {
-    const auto mask = y ? num::yMask(d) : num::xMask(d);
+    const auto mask = y ? numeric::yMask(d) : numeric::xMask(d);
     // A value stored as an infinity after an overflow leaves its label empty.
     if (!mask || !std::isfinite(v)) return {};
-    const std::string t = single() ? num::formatPictureSingle(float(v), *mask) : num::formatPicture(v, *mask);
+    const std::string t = single() ? numeric::formatPictureSingle(float(v), *mask) : numeric::formatPicture(v, *mask);
     return QString::fromStdString(t);
 }
 
@@ -47,7 +47,7 @@ std::vector<QString> xLabelTexts(const NumberModel& m, std::string_view minText,
 {
     const int n = divisions >= 0 && divisions <= 100 ? int(divisions) : 0;
     std::vector<QString> out(std::size_t(n) + 1);
-    if (!num::xMask(decimals)) return out;
+    if (!numeric::xMask(decimals)) return out;
     // The ends are formatted from their double values on both media.
     const NumberModel asDouble{Numbers::Double};
     const QString lo = asDouble.inMask(m.read(minText), decimals, false);
@@ -71,4 +71,4 @@ std::vector<QString> symmetricLabelTexts(const NumberModel& m, double step, int 
     return out;
 }
 
-}  // namespace report
+}  // namespace present::pages::accuracy

@@ -11,7 +11,7 @@
 #include "present/pages/page_device.h"
 #include "core/stats/eval_pass.h"
 
-namespace report {
+namespace present::pages::accuracy {
 
 struct NumberModel {
     Numbers numbers = Numbers::Double;
@@ -44,4 +44,4 @@ std::vector<QString> xLabelTexts(const NumberModel& m, std::string_view minText,
 // in the Y mask of d.
 std::vector<QString> symmetricLabelTexts(const NumberModel& m, double step, int divisions, int decimals);
 
-}  // namespace report
+}  // namespace present::pages::accuracy

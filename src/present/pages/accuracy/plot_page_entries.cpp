@@ -10,11 +10,11 @@
 #include "present/pages/page_slots.h"
 #include "present/pages/print_job.h"
 
-namespace report {
+namespace present::pages::accuracy {
 
 namespace {
 
-using korvel::Session;
+using records::Session;
 
 void keepEvalFigures(PageWriteBack& out, const std::vector<double>& mean, const std::vector<double>& diff,
                      const std::vector<double>& rel)
@@ -79,7 +79,7 @@ void optionsFromRecord(Input& in, const Record& p)
     in.pageScale = p.PAGE_SCALE;
     in.titleOnly = p.TITLE_ONLY;
     in.dataName = p.DATA_NAME;
-    in.titleFile = korvel::sideFilePath(p.DATA_BASE_PATH, p.CURRENT_FOLDER, ".HDI");
+    in.titleFile = records::sideFilePath(p.DATA_BASE_PATH, p.CURRENT_FOLDER, ".HDI");
 }
 
 // One printed page: the paper row of the record's orientation and scale,
@@ -88,7 +88,7 @@ template <class Record, class Draw>
 void printOnPaper(int page, const Record& p, QWidget* owner, Draw draw)
 {
     const PageDevice row = pageDevice(page, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE);
-    runPrintJob(owner, paperSetup(row, p.DATA_NAME), [&](plat::Canvas& c) { draw(c, row); });
+    runPrintJob(owner, paperSetup(row, p.DATA_NAME), [&](platform::Canvas& c) { draw(c, row); });
 }
 
 }  // namespace
@@ -171,8 +171,8 @@ ScatterPageInput scatterPageInput(const Session& s)
     in.bootSlopes1 = b.BOOT_SLOPES;
     in.bootIntercepts1 = b.BOOT_INTERCEPTS;
     in.replications = b.REPLICATIONS;
-    in.limitTexts = {num::trim(limitText(b.SLOPE_LOWER)), num::trim(limitText(b.SLOPE_UPPER)),
-                     num::trim(limitText(b.INTERCEPT_LOWER)), num::trim(limitText(b.INTERCEPT_UPPER))};
+    in.limitTexts = {numeric::trim(limitText(b.SLOPE_LOWER)), numeric::trim(limitText(b.SLOPE_UPPER)),
+                     numeric::trim(limitText(b.INTERCEPT_LOWER)), numeric::trim(limitText(b.INTERCEPT_UPPER))};
     // A preview of all pairs prints the results of the calculation; whether
     // y' and Syx' can be given is still the page's own judgement.
     if (!s.outliers.EVAL_OUTLIERS_REMOVED) {
@@ -211,16 +211,16 @@ ScatterPageInput inputFrom(const ScatterPageParams& p)
     in.bootSlopes1 = p.BOOT_SLOPES;
     in.bootIntercepts1 = p.BOOT_INTERCEPTS;
     in.replications = p.REPLICATIONS;
-    in.limitTexts = {num::trim(p.SLOPE_LOWER_TEXT), num::trim(p.SLOPE_UPPER_TEXT), num::trim(p.INTERCEPT_LOWER_TEXT),
-                     num::trim(p.INTERCEPT_UPPER_TEXT)};
+    in.limitTexts = {numeric::trim(p.SLOPE_LOWER_TEXT), numeric::trim(p.SLOPE_UPPER_TEXT), numeric::trim(p.INTERCEPT_LOWER_TEXT),
+                     numeric::trim(p.INTERCEPT_UPPER_TEXT)};
     return in;
 }
 
-PageWriteBack PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, const Session& s)
+PageWriteBack PRIN_PRE_9(platform::Canvas& c, const PageDevice& row, const Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
     PageWriteBack out;
-    if (preview) keepReducedFlags(out, s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
+    if (preview) keepReducedFlags(out, s, stats::keptPairFlags(keptOf(s), numeric::lambdaValue(s.stats.LAMBDA_TEXT)));
     startPage(c, row, s, pageSlot(9)->prologue, out);
     const EvalPageResult r = drawEvalDifferencePage(c, row, diffPageInput(s));
     if (!preview || !r.plotted) return out;
@@ -233,11 +233,11 @@ PageWriteBack PRIN_PRE_9(plat::Canvas& c, const PageDevice& row, const Session& 
     return out;
 }
 
-PageWriteBack PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, const Session& s)
+PageWriteBack PRIN_PRE_10(platform::Canvas& c, const PageDevice& row, const Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
     PageWriteBack out;
-    if (preview) keepReducedFlags(out, s, stats::keptPairFlags(keptOf(s), num::lambdaValue(s.stats.LAMBDA_TEXT)));
+    if (preview) keepReducedFlags(out, s, stats::keptPairFlags(keptOf(s), numeric::lambdaValue(s.stats.LAMBDA_TEXT)));
     startPage(c, row, s, pageSlot(10)->prologue, out);
     const EvalPageResult r = drawEvalResidualPage(c, row, residPageInput(s));
     if (!preview || !r.plotted) return out;
@@ -247,7 +247,7 @@ PageWriteBack PRIN_PRE_10(plat::Canvas& c, const PageDevice& row, const Session&
     return out;
 }
 
-PageWriteBack PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, const Session& s)
+PageWriteBack PRIN_PRE_11(platform::Canvas& c, const PageDevice& row, const Session& s)
 {
     const bool preview = row.medium == Medium::Preview;
     PageWriteBack out;
@@ -264,19 +264,19 @@ PageWriteBack PRIN_PRE_11(plat::Canvas& c, const PageDevice& row, const Session&
 void SANO_PLOT(const DiffPageParams& p, QWidget* owner)
 {
     printOnPaper(9, p, owner,
-                 [&](plat::Canvas& c, const PageDevice& row) { drawEvalDifferencePage(c, row, inputFrom(p)); });
+                 [&](platform::Canvas& c, const PageDevice& row) { drawEvalDifferencePage(c, row, inputFrom(p)); });
 }
 
 void ZANSA_PLOT(const ResidPageParams& p, QWidget* owner)
 {
     printOnPaper(10, p, owner,
-                 [&](plat::Canvas& c, const PageDevice& row) { drawEvalResidualPage(c, row, inputFrom(p)); });
+                 [&](platform::Canvas& c, const PageDevice& row) { drawEvalResidualPage(c, row, inputFrom(p)); });
 }
 
 void SANPUZU(const ScatterPageParams& p, QWidget* owner)
 {
     printOnPaper(11, p, owner,
-                 [&](plat::Canvas& c, const PageDevice& row) { drawEvaluationScatterPage(c, row, inputFrom(p)); });
+                 [&](platform::Canvas& c, const PageDevice& row) { drawEvaluationScatterPage(c, row, inputFrom(p)); });
 }
 
-}  // namespace report
+}  // namespace present::pages::accuracy

@@ -7,7 +7,16 @@
 #include "core/numeric/numeric.h"
 #include "present/plot/significance_text.h"
 
-namespace korvel {
+namespace windows::main::calc {
+
+using records::CalcResult;
+using records::DataSet;
+using records::MainGraphSettings;
+using records::Session;
+using records::StatResults;
+using records::WriteKey;
+using records::rsValueShown;
+using records::spearmanSwitchedOff;
 
 // The one writer of CalcResult.
 class CalculationRun {
@@ -47,8 +56,8 @@ void handOver(CalcResult& r, StatResults& shown, const stats::Calculation& c)
     r.MEAN_Y = c.moments.meanY;
     r.PEARSON_R = c.r;
     r.SPEARMAN_RS = c.rs;
-    r.PEARSON_SIGNIF = plot::spacedLabel(c.pearson.verdict);
-    r.SPEARMAN_SIGNIF = plot::spacedLabel(c.spearman.verdict);
+    r.PEARSON_SIGNIF = present::plot::spacedLabel(c.pearson.verdict);
+    r.SPEARMAN_SIGNIF = present::plot::spacedLabel(c.spearman.verdict);
     r.LS_INTERCEPT = c.leastSquares.intercept;
     r.LS_SLOPE = c.leastSquares.slope;
     r.LS_SYX = c.leastSquares.syx;
@@ -74,7 +83,7 @@ stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& list
         stats::reservePacked(kept, listRows.size());
         std::string xScratch, yScratch;
         for (size_t i = 0; i < listRows.size(); ++i) {
-            const auto [x, y] = data::DataListRow::texts(listRows[i], xScratch, yScratch);
+            const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
             stats::packPair(i, x, y, kept);
         }
     }
@@ -94,7 +103,7 @@ std::vector<std::string> listRowsOf(const stats::PackedPairs& kept)
     std::vector<std::string> rows;
     rows.reserve(kept.size());
     for (size_t i = 0; i < kept.size(); ++i)
-        rows.push_back(data::DataListRow::make(static_cast<int>(i + 1), kept.xText[i], kept.yText[i]));
+        rows.push_back(windows::main::entry::DataListRow::make(static_cast<int>(i + 1), kept.xText[i], kept.yText[i]));
     return rows;
 }
 
@@ -147,9 +156,9 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     // The compact labels and the flags of every phase the statistics passed
     // are stored, also when the user stopped the run in a later one.
     using stats::CalcPhase;
-    if (c.reached >= CalcPhase::Pearson) figures.PEARSON_SIGNIF_SHORT = plot::compactLabel(c.pearson.verdict);
+    if (c.reached >= CalcPhase::Pearson) figures.PEARSON_SIGNIF_SHORT = present::plot::compactLabel(c.pearson.verdict);
     if (c.reached >= CalcPhase::Spearman) {
-        figures.SPEARMAN_SIGNIF_SHORT = plot::compactLabel(c.spearman.verdict);
+        figures.SPEARMAN_SIGNIF_SHORT = present::plot::compactLabel(c.spearman.verdict);
         r.LS_SYX_UNAVAILABLE = !c.leastSquares.syxAvailable;
     }
     if (c.reached >= CalcPhase::Lines) r.DEMING_SYX_UNAVAILABLE = !c.structural.syxAvailable;
@@ -171,7 +180,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     }
 
     r.RESIDUAL_SD = c.leastSquares.syx;
-    hooks.resultsText(plot::resultsText(c, r.LAMBDA_TEXT, !rsValueShown(s)));
+    hooks.resultsText(present::plot::resultsText(c, r.LAMBDA_TEXT, !rsValueShown(s)));
     handOver(figures, r, c);
     hooks.progress(15);
     return run;
@@ -191,8 +200,8 @@ void applyAutoScales(Session& s, int divisions)
         AxisTexts texts;
     };
     const Axis axes[] = {
-        {g.SCALE_X, s.calc.SUMMARY_MAX_X, num::formatX, xAxisTexts(g)},
-        {g.SCALE_Y, s.calc.SUMMARY_MAX_Y, num::formatY, yAxisTexts(g)},
+        {g.SCALE_X, s.calc.SUMMARY_MAX_X, numeric::formatX, xAxisTexts(g)},
+        {g.SCALE_Y, s.calc.SUMMARY_MAX_Y, numeric::formatY, yAxisTexts(g)},
     };
     for (const Axis& a : axes)
         storeAxisScale(stats::autoAxisScale(a.largest, d, g.AXIS_DIVISIONS), d, a.format, a.scale, a.texts);
@@ -216,4 +225,4 @@ void storeAxisScale(const stats::AxisScale& sc, int d, ScaleFormat format, std::
     for (int k = 1; k <= 9; ++k) put(texts.ticks[static_cast<size_t>(k)], sc.ticks[static_cast<size_t>(k - 1)]);
 }
 
-}  // namespace korvel
+}  // namespace windows::main::calc

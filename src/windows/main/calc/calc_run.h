@@ -14,7 +14,10 @@
 #include "core/records/session.h"
 #include "core/stats/stats.h"
 
-namespace korvel {
+namespace windows::main::calc {
+
+using records::MainGraphSettings;
+using records::Session;
 
 // What the run shows while it works. Every hook has a silent default.
 class CalcHooks {
@@ -30,7 +33,7 @@ public:
     // The result area is about to be filled afresh.
     virtual void repaint() {}
     virtual void sampleRows(const stats::Descriptive& x, const stats::Descriptive& y) {}
-    virtual void resultsText(const plot::ResultsText& t) {}
+    virtual void resultsText(const present::plot::ResultsText& t) {}
 };
 
 // The data list as the open filled it, its texts read already: the pairs a
@@ -90,4 +93,4 @@ using ScaleFormat = std::optional<std::string> (*)(double, int);
 void storeAxisScale(const stats::AxisScale& sc, int d, ScaleFormat format, std::array<double, 4>& scale,
                     const AxisTexts& texts);
 
-}  // namespace korvel
+}  // namespace windows::main::calc

@@ -25,12 +25,31 @@
 #include "platform/system.h"
 #include "present/plot/calc_text.h"
 
-namespace korvel {
+namespace windows::main::calc {
+
+using present::CALC_NO_SPREAD;
+using present::CALC_TOO_FEW_PAIRS;
+using present::PROGRESS_IDLE;
+using present::Progress;
+using present::ProgressPanel;
+using records::MainGraphSettings;
+using records::Session;
+using windows::main::entry::DAME_DESU;
+using windows::main::form::DRAW_HELP_MARKS;
+using windows::main::form::DRAW_UPDATE_HINT;
+using windows::main::form::FOC;
+using windows::main::form::MainForm;
+using windows::main::form::SAKUZU;
+using windows::main::form::showDecimals;
+using windows::main::params::MAIN_SCALE_CHECK;
+using windows::main::params::ScaleCheck;
+using windows::main::params::VscWriter;
+using windows::main::params::writeVsc;
 namespace {
 
-plat::Canvas& drawing(MainForm& m)
+platform::Canvas& drawing(MainForm& m)
 {
-    plat::Canvas* standIn = plat::canvasStandIn(plat::CanvasStandIn::CalcTables);
+    platform::Canvas* standIn = platform::canvasStandIn(platform::CanvasStandIn::CalcTables);
     return standIn ? *standIn : m.canvas();
 }
 
@@ -54,22 +73,22 @@ files::fs::path sideFile(const Session& s) { return s.vscPath(); }
 int plotColour(const Session& s)
 {
     const std::string v = s.option(files::PLOT_COLOUR_OPTION);
-    const std::optional<double> c = num::readValueInRange(v);
-    const long long whole = c ? num::roundHalfEven(*c) : 1;
+    const std::optional<double> c = numeric::readValueInRange(v);
+    const long long whole = c ? numeric::roundHalfEven(*c) : 1;
     return whole >= -32768 && whole <= 32767 ? static_cast<int>(whole) : 1;
 }
 
 // Non-empty stored titles go into the title boxes.
 void putStoredTitles(MainForm& m, const files::SettingsFields& f)
 {
-    if (const std::string t = num::trim(f[files::VscField::AXIS_X_TITLE]); !t.empty()) m.setText("EDIT6", t);
-    if (const std::string t = num::trim(f[files::VscField::AXIS_Y_TITLE]); !t.empty()) m.setText("EDIT11", t);
+    if (const std::string t = numeric::trim(f[files::VscField::AXIS_X_TITLE]); !t.empty()) m.setText("EDIT6", t);
+    if (const std::string t = numeric::trim(f[files::VscField::AXIS_Y_TITLE]); !t.empty()) m.setText("EDIT11", t);
 }
 
 // The number of divisions the combo shows (" 5"); 5 should it show none.
-int divisionsOf(const plat::Control& combo)
+int divisionsOf(const platform::Control& combo)
 {
-    const long long n = num::roundHalfEven(num::readValue(combo.text(), num::Overflow::Zero));
+    const long long n = numeric::roundHalfEven(numeric::readValue(combo.text(), numeric::Overflow::Zero));
     return n >= 1 && n <= 32767 ? static_cast<int>(n) : 5;
 }
 
@@ -83,7 +102,7 @@ public:
     void progress(int blocks) override { panel_.showBlocks(blocks); }
     void listRebuilt(const stats::PackedPairs& kept) override
     {
-        plat::Control& list = m_.control("LIST1");
+        platform::Control& list = m_.control("LIST1");
         // Rows that stand as they are rebuilt are kept; the list loses its
         // selected row all the same, as a list filled afresh does.
         if (listStands_) {
@@ -91,26 +110,26 @@ public:
             return;
         }
         list.setItems(kept.size(), [&](size_t k, std::string& row) {
-            data::DataListRow::assign(row, static_cast<int>(k) + 1, kept.xText[k], kept.yText[k]);
+            windows::main::entry::DataListRow::assign(row, static_cast<int>(k) + 1, kept.xText[k], kept.yText[k]);
         });
     }
     void decimalsFound(int d) override { showDecimals(m_, d); }
     void repaint() override
     {
-        plat::pause(20);
+        platform::pause(20);
         SAKUZU(m_);
-        plot::drawSampleHeading(drawing(m_));
-        plot::drawLambdaCaption(drawing(m_));
+        present::plot::drawSampleHeading(drawing(m_));
+        present::plot::drawLambdaCaption(drawing(m_));
         panel_.showText(Progress::Calculation);
     }
     void sampleRows(const stats::Descriptive& x, const stats::Descriptive& y) override
     {
-        plot::drawSampleRows(drawing(m_), x, y);
+        present::plot::drawSampleRows(drawing(m_), x, y);
         m_.markDirty();
     }
-    void resultsText(const plot::ResultsText& t) override
+    void resultsText(const present::plot::ResultsText& t) override
     {
-        plot::drawResultsText(drawing(m_), t);
+        present::plot::drawResultsText(drawing(m_), t);
         m_.markDirty();
     }
 
@@ -128,7 +147,7 @@ void refuseTooFewPairs(MainForm& m)
         m.control(box).setEnabled(false);
         m.setText(box, title);
     }
-    plat::msgBox(&m, CALC_TOO_FEW_PAIRS, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&m, CALC_TOO_FEW_PAIRS, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
     PROGRESS_IDLE(m);
     m.control("COMBO1").setIndex(-1);
     DAME_DESU(m);
@@ -150,7 +169,7 @@ void refuseTooFewPairs(MainForm& m)
 // No spread in X or in Y: the data stay for the user to correct.
 void refuseNoSpread(MainForm& m)
 {
-    plat::msgBox(&m, CALC_NO_SPREAD, "BAD DATA", plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&m, CALC_NO_SPREAD, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
     PROGRESS_IDLE(m);
     DAME_DESU(m);
 }
@@ -167,11 +186,11 @@ void scaleAxes(MainForm& m)
             // The graph window's settings as stored.
             using F = files::VscField;
             for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_TITLE)) s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
-            s.graphWindow.PRECISION_LIMIT = num::trim(f[files::VscField::PRECISION_LIMIT]);
+            s.graphWindow.PRECISION_LIMIT = numeric::trim(f[files::VscField::PRECISION_LIMIT]);
             putStoredTitles(m, f);
             // A stored minimum no box could show or hold reads as none.
-            if (scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING)) {
-                plat::pause(20);
+            if (present::scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING)) {
+                platform::pause(20);
                 s.app.CALC_PASS_COUNT = 0;
                 MONITA(m);
                 return;
@@ -183,7 +202,7 @@ void scaleAxes(MainForm& m)
         s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
         putStoredTitles(m, side.fields);
     }
-    plat::Control& combo = m.control("COMBO1");
+    platform::Control& combo = m.control("COMBO1");
     if (combo.index() != 1) combo.setIndex(1);
     applyAutoScales(s, divisionsOf(combo));
 
@@ -192,7 +211,7 @@ void scaleAxes(MainForm& m)
         {"EDIT7", &g.X_STEP_TEXT}, {"EDIT8", &g.X_MIN_TEXT}, {"EDIT10", &g.X_MAX_TEXT},
         {"EDIT12", &g.Y_STEP_TEXT}, {"EDIT13", &g.Y_MIN_TEXT}, {"EDIT15", &g.Y_MAX_TEXT},
     };
-    for (const auto& [box, text] : boxes) m.setText(box, num::trim(*text));
+    for (const auto& [box, text] : boxes) m.setText(box, numeric::trim(*text));
 
     DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
 }
@@ -220,23 +239,23 @@ void KEISAN(MainForm& m, ReadRows& readAlready)
     const files::SettingsRead side = s.store.settings(sideFile(s));
     if (side.found) {
         s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
-        m.setText("EDIT34", num::trim(side.fields[files::VscField::LAMBDA_TEXT]));
+        m.setText("EDIT34", numeric::trim(side.fields[files::VscField::LAMBDA_TEXT]));
     }
-    s.stats.LAMBDA_TEXT = num::trim(m.text("EDIT34"));
-    s.graphWindow.PRECISION_LIMIT = side.found ? num::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
+    s.stats.LAMBDA_TEXT = numeric::trim(m.text("EDIT34"));
+    s.graphWindow.PRECISION_LIMIT = side.found ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
     s.graphWindow.PLOT_COLOR = plotColour(s);
 
-    plat::Control& list = m.control("LIST1");
+    platform::Control& list = m.control("LIST1");
     s.data.LIST_ROW_COUNT = list.count();
     if (s.data.LIST_ROW_COUNT == 0) {
-        plat::msgBox(&m, kNoData, "NO DATA", plat::Buttons::OK, plat::Icon::Information);
+        platform::msgBox(&m, kNoData, "NO DATA", platform::Buttons::OK, platform::Icon::Information);
         return;
     }
 
     m.timer("TIMER1").setEnabled(true);
     m.control("EDIT34").setEnabled(true);
-    s.stats.LAMBDA_TEXT = num::checkLambdaText(m.text("EDIT34"));
-    m.setText("EDIT34", num::trim(s.stats.LAMBDA_TEXT));
+    s.stats.LAMBDA_TEXT = numeric::checkLambdaText(m.text("EDIT34"));
+    m.setText("EDIT34", numeric::trim(s.stats.LAMBDA_TEXT));
 
     for (const char* box : kParameterBoxes) m.setText(box, "");
     m.control("COMBO1").setIndex(-1);
@@ -275,14 +294,14 @@ void BUTTON1_ON(MainForm& m)
 
     s.data.LIST_ROW_COUNT = m.control("LIST1").count();
     if (s.data.LIST_ROW_COUNT == 0) {
-        plat::msgBox(&m, kNoData, "NOT EXIST DATA", plat::Buttons::OK, plat::Icon::Information);
+        platform::msgBox(&m, kNoData, "NOT EXIST DATA", platform::Buttons::OK, platform::Icon::Information);
         m.setText("EDIT3", "  No.");
         return;
     }
-    if (plat::msgBox(&m, kConfirm, "計算", plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
+    if (platform::msgBox(&m, kConfirm, "計算", platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
         return;
 
-    plat::BusyPointer busy(m);
+    platform::BusyPointer busy(m);
 
     // The side file keeps the titles, lambda and the precision limit; every
     // stored scale goes, so the run scales the axes itself. It is written
@@ -311,4 +330,4 @@ void installCalcHandlers(MainForm& m)
     m.on("BUTTON1_ON", [&m] { BUTTON1_ON(m); });
 }
 
-}  // namespace korvel
+}  // namespace windows::main::calc

@@ -5,9 +5,14 @@
 
 #include "present/program_error.h"
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+
+namespace windows::main::calc {
+
+using windows::main::form::MainForm;
+
 struct ReadRows;
 
 // The calculate button: scale check, confirmation, the side file put back to
@@ -24,4 +29,4 @@ void KEISAN(MainForm&);
 // empty).
 void KEISAN(MainForm&, ReadRows& readAlready);
 
-}  // namespace korvel
+}  // namespace windows::main::calc

@@ -5,9 +5,13 @@
 // out when the user holds Z.
 #include "present/plot/monitor_plot.h"
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+
+namespace windows::main::calc {
+
+using windows::main::form::MainForm;
 
 // TIMER1 and the monitor plot.
 void installMonitorHandlers(MainForm&);
@@ -23,7 +27,7 @@ void DRAW_MONITOR_PLOT(MainForm&, MonitorSource);
 // What the monitor plot is drawn from: scales, divisions, texts, titles,
 // the lines of `source` and the pairs, with the clear area of `source`.
 // The pairs are a view into the session's table.
-plot::MonitorInput monitorInput(MainForm&, MonitorSource source);
+present::plot::MonitorInput monitorInput(MainForm&, MonitorSource source);
 
 // The seven restore copies of the scale texts and the division choice.
 void takeRestoreCopies(MainForm&);
@@ -31,4 +35,4 @@ void takeRestoreCopies(MainForm&);
 // The end of a calculation cancelled with the Z key.
 void CALC_CANCEL(MainForm&);
 
-}  // namespace korvel
+}  // namespace windows::main::calc

@@ -21,21 +21,32 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 
-namespace korvel {
+namespace windows::main::calc {
+
+using present::PROGRESS_BLOCKS;
+using present::PROGRESS_COMPLETE;
+using present::PROGRESS_TEXT;
+using present::Progress;
+using present::TIMER1_TIMER;
+using present::Window;
+using records::MainGraphSettings;
+using records::Session;
+using windows::main::form::MainForm;
+using windows::main::form::showDecimals;
+using windows::main::params::storeMainSettingsForGraph;
 
 namespace {
-
 
 // The two callers of the plot, one row each: where it clears, which lines it
 // draws, how far the indicator has come at each stage, and the pause before
 // the completion text. Both end with all 20 blocks.
 struct PlotCaller {
     MonitorSource source;
-    plot::Rect clearArea;
+    present::plot::Rect clearArea;
     bool restoreCopies;  // the calculation takes them here; the redraw before
     int pauseMs;
     struct Step {
-        plot::MonitorStage stage;
+        present::plot::MonitorStage stage;
         int blocks;
     };
     std::vector<Step> blocks;
@@ -43,7 +54,7 @@ struct PlotCaller {
 
 const PlotCaller& plotCaller(MonitorSource source)
 {
-    using S = plot::MonitorStage;
+    using S = present::plot::MonitorStage;
     static const PlotCaller calc{MonitorSource::Calculation,
                                  {818, 498, 972, 652},
                                  true,
@@ -71,12 +82,12 @@ void guarded(F&& f)
 {
     try {
         f();
-    } catch (const num::OverflowError&) {
-        plat::beep();
+    } catch (const numeric::OverflowError&) {
+        platform::beep();
     }
 }
 
-std::string comboText(plat::Control& combo)
+std::string comboText(platform::Control& combo)
 {
     const int i = combo.index();
     return i < 0 ? std::string() : combo.item(i);
@@ -99,13 +110,13 @@ stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const A
     const int d = m.s.data.DECIMAL_PLACES;
     const auto& minText = f[a.minField];
     const auto& stepText = f[a.stepField];
-    if (scale::storedValue(minText, d))
+    if (present::scale::storedValue(minText, d))
         m.setText(a.minBox, minText);
     double lo = 0, step = 0;
-    guarded([&] { lo = num::val(m.text(a.minBox)); });
-    if (scale::storedValue(stepText, d))
+    guarded([&] { lo = numeric::val(m.text(a.minBox)); });
+    if (present::scale::storedValue(stepText, d))
         m.setText(a.stepBox, stepText);
-    guarded([&] { step = num::val(m.text(a.stepBox)); });
+    guarded([&] { step = numeric::val(m.text(a.stepBox)); });
     return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
 }
 
@@ -114,9 +125,9 @@ void showScale(MainForm& m, const AxisControls& a, const stats::AxisScale& sc, S
                std::array<double, 4>& scale, const AxisTexts& t)
 {
     storeAxisScale(sc, m.s.data.DECIMAL_PLACES, fmt, scale, t);
-    m.setText(a.stepBox, num::trim(t.stepText));
-    m.setText(a.minBox, num::trim(t.minText));
-    m.setText(a.maxBox, num::trim(t.maxText));
+    m.setText(a.stepBox, numeric::trim(t.stepText));
+    m.setText(a.minBox, numeric::trim(t.minText));
+    m.setText(a.maxBox, numeric::trim(t.maxText));
 }
 
 const AxisControls kXAxis{"EDIT8", "EDIT7", "EDIT10", files::VscField::MAIN_X_MIN, files::VscField::MAIN_X_INTERVAL};
@@ -134,7 +145,7 @@ void redrawOnce(MainForm& m)
 
     PROGRESS_TEXT(m, Progress::Calculation);
     PROGRESS_BLOCKS(m, 1);
-    plot::drawLambdaCaption(m.canvas());
+    present::plot::drawLambdaCaption(m.canvas());
     g.GRAPH_UPDATE_COUNT += 1;
 
     // The side file holds what the parameter handlers just accepted.
@@ -145,24 +156,24 @@ void redrawOnce(MainForm& m)
     // The evaluation window's settings as stored.
     using F = files::VscField;
     for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_RESID_Y_DIVISIONS))
-        s.settings.SETTINGS[files::settingsEntryOf(k)] = num::trim(f[k]);
-    s.graphWindow.PRECISION_LIMIT = num::trim(f[files::VscField::PRECISION_LIMIT]);
+        s.settings.SETTINGS[files::settingsEntryOf(k)] = numeric::trim(f[k]);
+    s.graphWindow.PRECISION_LIMIT = numeric::trim(f[files::VscField::PRECISION_LIMIT]);
     PROGRESS_BLOCKS(m, 2);
 
     // Divisions: " 5" unless the stored choice names an entry of the list.
-    plat::Control& combo = m.control("COMBO1");
+    platform::Control& combo = m.control("COMBO1");
     if (combo.index() != 1)
         combo.setIndex(1);
-    if (!num::trim(s.settings.MAIN_DIVISIONS).empty()) {
+    if (!numeric::trim(s.settings.MAIN_DIVISIONS).empty()) {
         guarded([&] {
-            const long long i = num::roundHalfEven(num::val(s.settings.MAIN_DIVISIONS));
+            const long long i = numeric::roundHalfEven(numeric::val(s.settings.MAIN_DIVISIONS));
             // A damaged side file may name an entry the list does not have:
             // taken as no stored choice.
             if (i >= -1 && i < combo.count())
                 combo.setIndex(int(i));
         });
     }
-    guarded([&] { g.AXIS_DIVISIONS = num::toInt16(num::val(num::trim(comboText(combo)))); });
+    guarded([&] { g.AXIS_DIVISIONS = numeric::toInt16(numeric::val(numeric::trim(comboText(combo)))); });
 
     // Titles.
     struct Title {
@@ -173,18 +184,18 @@ void redrawOnce(MainForm& m)
     };
     for (const Title& t : {Title{"EDIT6", "EDIT9", "X-axis", files::VscField::AXIS_X_TITLE}, Title{"EDIT11", "EDIT14", "Y-axis", files::VscField::AXIS_Y_TITLE}}) {
         const std::string& stored = f[t.field];
-        if (!num::trim(stored).empty())
+        if (!numeric::trim(stored).empty())
             m.setText(t.box, stored);
-        if (num::trim(m.text(t.box)).empty())
+        if (numeric::trim(m.text(t.box)).empty())
             m.setText(t.box, t.fallback);
-        m.setText(t.copy, num::trim(m.text(t.box)));
+        m.setText(t.copy, numeric::trim(m.text(t.box)));
     }
 
     // Decimals. A stored number of decimals no box has a picture for would
     // leave every scale box blank, which no check accepts: it reads as none.
-    if (!num::trim(f[files::VscField::DECIMAL_PLACES_SETTING]).empty())
+    if (!numeric::trim(f[files::VscField::DECIMAL_PLACES_SETTING]).empty())
         guarded([&] {
-            const short d = num::toInt16(num::val(f[files::VscField::DECIMAL_PLACES_SETTING]));
+            const short d = numeric::toInt16(numeric::val(f[files::VscField::DECIMAL_PLACES_SETTING]));
             if (d >= 0 && d <= 4) s.data.DECIMAL_PLACES_SETTING = d;
         });
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
@@ -193,8 +204,8 @@ void redrawOnce(MainForm& m)
 
     const stats::AxisScale x = givenScale(m, f, kXAxis);
     const stats::AxisScale y = givenScale(m, f, kYAxis);
-    showScale(m, kXAxis, x, &num::formatX, g.SCALE_X, xAxisTexts(g));
-    showScale(m, kYAxis, y, &num::formatY, g.SCALE_Y, yAxisTexts(g));
+    showScale(m, kXAxis, x, &numeric::formatX, g.SCALE_X, xAxisTexts(g));
+    showScale(m, kYAxis, y, &numeric::formatY, g.SCALE_Y, yAxisTexts(g));
 
     // The first redraw after a calculation or an opening sets what a refused
     // entry later goes back to.
@@ -206,7 +217,7 @@ void redrawOnce(MainForm& m)
 
     // Storing step: the first redraw after opening a data file whose side
     // file shows the graph window was used goes straight on to that window.
-    if (num::trim(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
+    if (numeric::trim(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
         return;
     storeMainSettingsForGraph(m, false);
     m.nav().open(Window::GraphAfresh, m);
@@ -226,11 +237,11 @@ void takeRestoreCopies(MainForm& m)
     g.LAST_DIVISIONS_INDEX = m.control("COMBO1").index();
 }
 
-plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
+present::plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
 {
     const Session& s = m.s;
     const MainGraphSettings& g = s.mainGraph;
-    plot::MonitorInput in;
+    present::plot::MonitorInput in;
     in.clearArea = plotCaller(source).clearArea;
     in.xMin = g.SCALE_X[1];
     in.xMax = g.SCALE_X[3];
@@ -267,21 +278,21 @@ void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
     if (caller.restoreCopies && m.s.app.CALC_PASS_COUNT <= 1)
         takeRestoreCopies(m);
 
-    const plot::MonitorModel model = plot::buildMonitor(monitorInput(m, source));
+    const present::plot::MonitorModel model = present::plot::buildMonitor(monitorInput(m, source));
     {
-        plat::SurfaceCanvas& c = m.canvas();
-        plat::SurfaceCanvas::Hold hold(c);
-        plot::drawMonitor(c, model, [&m, &caller](plot::MonitorStage st) {
+        platform::SurfaceCanvas& c = m.canvas();
+        platform::SurfaceCanvas::Hold hold(c);
+        present::plot::drawMonitor(c, model, [&m, &caller](present::plot::MonitorStage st) {
             for (const auto& step : caller.blocks)
                 if (step.stage == st)
                     PROGRESS_BLOCKS(m, step.blocks);
         });
     }
     if (model.result.skipped > 0)
-        plat::beep();
+        platform::beep();
     PROGRESS_BLOCKS(m, 20);
     if (caller.pauseMs > 0)
-        plat::pause(caller.pauseMs);
+        platform::pause(caller.pauseMs);
     PROGRESS_COMPLETE(m);
 }
 
@@ -303,7 +314,7 @@ void MONITA(MainForm& m)
     }
 }
 
-void CALC_CANCEL(MainForm& m) { data::zCancelEnding(m, data::CancelledWork::Calculation); }
+void CALC_CANCEL(MainForm& m) { windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Calculation); }
 
 void installMonitorHandlers(MainForm& m)
 {
@@ -313,14 +324,14 @@ void installMonitorHandlers(MainForm& m)
         const QStringList parts = entry.trimmed().split(QLatin1Char(':'));
         if (parts.size() < 2)
             continue;
-        plat::Timer& t = m.timer(parts[0].toStdString());
+        platform::Timer& t = m.timer(parts[0].toStdString());
         t.setInterval(parts[1].toInt());
         t.setEnabled(parts.size() < 3 || parts[2].toInt() != 0);
     }
-    plat::Timer& t1 = m.timer("TIMER1");
+    platform::Timer& t1 = m.timer("TIMER1");
     if (t1.interval() <= 0)
         t1.setInterval(800);
     m.on("TIMER1_TIMER", [&m] { TIMER1_TIMER(m); });
 }
 
-}  // namespace korvel
+}  // namespace windows::main::calc

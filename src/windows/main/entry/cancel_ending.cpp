@@ -11,7 +11,14 @@
 #include "platform/busy_pointer.h"
 #include "platform/system.h"
 
-namespace korvel::data {
+namespace windows::main::entry {
+
+using present::Command;
+using present::PROGRESS_IDLE;
+using windows::main::form::FOC;
+using windows::main::form::LOCK_MAIN_BOXES;
+using windows::main::form::MainForm;
+using windows::main::form::SAKUZU;
 namespace {
 
 void pasteReset(MainForm& m)
@@ -45,7 +52,7 @@ void openReset(MainForm& m) { m.nav().run(Command::abandonOpen, m); }
 void calculationReset(MainForm& m)
 {
     LOCK_MAIN_BOXES(m);
-    plat::pause(20);
+    platform::pause(20);
     SAKUZU(m);
 }
 
@@ -71,7 +78,7 @@ void zCancelEnding(MainForm& m, CancelledWork work)
 {
     for (const Member& k : MEMBERS) {
         if (k.work != work) continue;
-        plat::normalPointer(m);
+        platform::normalPointer(m);
         if (k.messageFirst) inform(m, k.text, k.title);
         k.reset(m);
         if (!k.messageFirst) inform(m, k.text, k.title);
@@ -80,4 +87,4 @@ void zCancelEnding(MainForm& m, CancelledWork work)
     }
 }
 
-}  // namespace korvel::data
+}  // namespace windows::main::entry

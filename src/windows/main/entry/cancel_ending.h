@@ -3,11 +3,16 @@
 // main window reset as the command needs, the window repainted and the user
 // told. One routine with a table of its members; they differ in the reset,
 // in whether the message comes before or after it, and in the message.
-namespace korvel {
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+
+namespace windows::main::entry {
+
+using windows::main::form::MainForm;
 }
 
-namespace korvel::data {
+namespace windows::main::entry {
 
 enum class CancelledWork {
     Paste,        // the clipboard pastes
@@ -18,4 +23,4 @@ enum class CancelledWork {
 // Call once the long work has stopped polling.
 void zCancelEnding(MainForm& m, CancelledWork work);
 
-}  // namespace korvel::data
+}  // namespace windows::main::entry

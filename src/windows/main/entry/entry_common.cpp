@@ -4,7 +4,12 @@
 #include "core/numeric/text.h"
 #include "platform/dialogs.h"
 
-namespace korvel::data {
+namespace windows::main::entry {
+
+using present::Command;
+using records::DataSet;
+using records::MAX_PAIRS;
+using windows::main::form::MainForm;
 
 const std::string& slot(const std::vector<std::string>& v, int i)
 {
@@ -24,7 +29,7 @@ void emptyColumn(std::vector<std::string>& v) { v.assign(static_cast<size_t>(MAX
 int leadingFilled(const std::vector<std::string>& v)
 {
     int n = 0;
-    while (n < MAX_PAIRS && !num::isBlank(slot(v, n + 1))) ++n;
+    while (n < MAX_PAIRS && !numeric::isBlank(slot(v, n + 1))) ++n;
     return n;
 }
 
@@ -38,13 +43,13 @@ void rebuildList(MainForm& m, int n)
 
 bool divisionChosen(MainForm& m)
 {
-    plat::Control& c = m.control("COMBO1");
-    return c.index() >= 0 && !num::isBlank(c.text());
+    platform::Control& c = m.control("COMBO1");
+    return c.index() >= 0 && !numeric::isBlank(c.text());
 }
 
 void startIndicatorTimer(MainForm& m)
 {
-    plat::Timer& t = m.timer("TIMER1");
+    platform::Timer& t = m.timer("TIMER1");
     if (t.interval() <= 0) t.setInterval(800);
     t.setEnabled(true);
 }
@@ -62,17 +67,17 @@ void forgetFileAndResults(MainForm& m)
 
 void inform(MainForm& m, std::string_view text, std::string_view title)
 {
-    plat::msgBox(&m, std::string(text), std::string(title), plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&m, std::string(text), std::string(title), platform::Buttons::OK, platform::Icon::Information);
 }
 
 bool offerToSave(MainForm& m)
 {
-    if (m.s.app.CHANGE_COUNT <= 0 || num::isBlank(m.s.data.DATA_FILE_PATH)) return true;
-    const plat::Answer a =
-        plat::msgBox(&m, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ", "保存",
-                     plat::Buttons::YesNoCancel, plat::Icon::Question);
-    if (a == plat::Answer::Cancel) return false;
-    if (a == plat::Answer::Yes) {
+    if (m.s.app.CHANGE_COUNT <= 0 || numeric::isBlank(m.s.data.DATA_FILE_PATH)) return true;
+    const platform::Answer a =
+        platform::msgBox(&m, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ", "保存",
+                     platform::Buttons::YesNoCancel, platform::Icon::Question);
+    if (a == platform::Answer::Cancel) return false;
+    if (a == platform::Answer::Yes) {
         m.nav().run(Command::KIOKU, m);
         // A save that could not write has said so and kept the change count:
         // the data in memory are not replaced.
@@ -84,4 +89,4 @@ bool offerToSave(MainForm& m)
     return true;
 }
 
-}  // namespace korvel::data
+}  // namespace windows::main::entry

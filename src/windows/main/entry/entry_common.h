@@ -7,7 +7,9 @@
 
 #include "windows/main/form/main_form.h"
 
-namespace korvel::data {
+namespace windows::main::entry {
+
+using windows::main::form::MainForm;
 
 // Slots 1..MAX_PAIRS (+1) of a text column; reading past the end gives "".
 const std::string& slot(const std::vector<std::string>& v, int i);
@@ -42,4 +44,4 @@ inline constexpr std::string_view AXIS_X = "X-axis";
 inline constexpr std::string_view AXIS_Y = "Y-axis";
 inline constexpr std::string_view LAMBDA_DEFAULT = "1.00";
 
-}  // namespace korvel::data
+}  // namespace windows::main::entry

@@ -1,9 +1,13 @@
 #pragma once
 // The data-entry handlers of the main window, for tests and for whoever
 // raises them directly.
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+
+namespace windows::main::entry {
+
+using windows::main::form::MainForm;
 
 void EDIT1_CHANGE(MainForm&);
 void EDIT2_CHANGE(MainForm&);
@@ -24,4 +28,4 @@ void CHECK5_ON(MainForm&);
 void installEntryHandlers(MainForm&);
 void DAME_DESU(MainForm&);  // reset after refused data
 
-}  // namespace korvel
+}  // namespace windows::main::entry

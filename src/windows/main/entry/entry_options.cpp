@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QWidget>
 
-
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/main_layout.h"
 #include "windows/main/form/window_helpers.h"
@@ -15,8 +14,15 @@
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
 
-namespace korvel {
+namespace windows::main::entry {
 
+using present::Command;
+using windows::main::form::DRAW_HELP_MARKS;
+using windows::main::form::DRAW_UPDATE_HINT;
+using windows::main::form::FOC;
+using windows::main::form::MainForm;
+using windows::main::params::MAIN_SCALE_CHECK;
+using windows::main::params::ScaleCheck;
 
 namespace {
 
@@ -46,10 +52,10 @@ constexpr ModeSwitch COLUMNS{"CHECK5", "CHECK4", "1", 1};
 void switchMode(MainForm& m, const ModeSwitch& t)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
-    plat::Control& own = m.control(t.own);
+    platform::Control& own = m.control(t.own);
     if (m.control("LIST1").count() > 0) {
         own.setChecked(!own.checked());
-        data::inform(m,
+        windows::main::entry::inform(m,
                      "\r\nデータが存在する場合は、入力方法を変更できません。      \r\n\r\n"
                      "( 変更する場合は、データ入力・新規ボタンによってデータをクリア\r\n"
                      "  してから変更して下さい )        \r\n",
@@ -77,9 +83,9 @@ void CHECK2_ON(MainForm& m)
 {
     // Without a division count there is nothing to check or recalculate; the
     // choice is stored all the same.
-    const bool calculable = data::divisionChosen(m);
+    const bool calculable = windows::main::entry::divisionChosen(m);
     if (calculable) MAIN_SCALE_CHECK(m, ScaleCheck::Always);
-    plat::BusyPointer busy(m);
+    platform::BusyPointer busy(m);
     const int rows = m.control("LIST1").count();
     const bool skip = m.control("CHECK2").checked();
     writeOption(m, files::SKIP_SPEARMAN_OPTION, skip ? "1" : "0");
@@ -115,4 +121,4 @@ void installEntryHandlers(MainForm& m)
     m.on("CHECK5_ON", [&m] { CHECK5_ON(m); });
 }
 
-}  // namespace korvel
+}  // namespace windows::main::entry

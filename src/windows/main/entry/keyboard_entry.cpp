@@ -20,11 +20,22 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 
-namespace korvel {
+namespace windows::main::entry {
+
+using platform::splitCommit;
+using records::DataSet;
+using records::MAX_PAIRS;
+using windows::main::form::FOC;
+using windows::main::form::LOCK_MAIN_BOXES;
+using windows::main::form::MainForm;
+using windows::main::form::SAKUZU;
+using windows::main::params::MAIN_SCALE_CHECK;
+using windows::main::params::ScaleCheck;
+using windows::main::params::refuse;
 namespace {
 
-using data::DataListRow;
-using data::slot;
+using windows::main::entry::DataListRow;
+using windows::main::entry::slot;
 
 // The twins EDIT1 (X) and EDIT2 (Y): what differs between them.
 struct EntryBox {
@@ -51,12 +62,12 @@ bool columnEntry(MainForm& m) { return m.s.app.INPUT_MODE > 0; }
 
 bool readsZero(std::string_view v)
 {
-    return num::readValue(v, num::Overflow::SignedInfinity) == 0;
+    return numeric::readValue(v, numeric::Overflow::SignedInfinity) == 0;
 }
 
 void refuseInBox(MainForm& m, const char* box, std::string_view text, std::string_view title)
 {
-    data::inform(m, text, title);
+    windows::main::entry::inform(m, text, title);
     m.setText(box, "");
     m.control(box).setFocus();
 }
@@ -64,16 +75,16 @@ void refuseInBox(MainForm& m, const char* box, std::string_view text, std::strin
 // The value checks of a typed text (the committed value or its partner):
 // a non-number becomes "0", then the caller's tests. On a refusal the box is
 // emptied and focused and false returned.
-bool acceptTyped(MainForm& m, std::string& v, data::ValueCaller caller, const char* box, int* decimals)
+bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller caller, const char* box, int* decimals)
 {
-    const auto refuse = [&](data::ValueFault f) {
-        const data::ValueMessage msg = data::valueMessage(caller, f);
+    const auto refuse = [&](windows::main::entry::ValueFault f) {
+        const windows::main::entry::ValueMessage msg = windows::main::entry::valueMessage(caller, f);
         refuseInBox(m, box, msg.text, msg.title);
         return false;
     };
-    if (data::holdsForbiddenCharacter(v)) return refuse(data::ValueFault::Characters);
+    if (windows::main::entry::holdsForbiddenCharacter(v)) return refuse(windows::main::entry::ValueFault::Characters);
     if (readsZero(v)) v.assign(1, '0');
-    const data::ValueCheck c = data::checkValue(v, caller);
+    const windows::main::entry::ValueCheck c = windows::main::entry::checkValue(v, caller);
     if (!c.ok()) return refuse(c.fault);
     if (decimals) *decimals = c.decimals;
     return true;
@@ -83,7 +94,7 @@ bool acceptTyped(MainForm& m, std::string& v, data::ValueCaller caller, const ch
 // first `before` rows) whose part of this box is blank come into view.
 void scrollAfterEntry(MainForm& m, const EntryBox& t, int before)
 {
-    plat::Control& list = m.control("LIST1");
+    platform::Control& list = m.control("LIST1");
     const int limit = std::max(before, 1);
     int k = limit;
     for (int r = 1; r <= limit; ++r) {
@@ -99,7 +110,7 @@ void scrollAfterEntry(MainForm& m, const EntryBox& t, int before)
 struct Typed {
     std::string v;
     int decimals = 0;
-    data::ValueCaller caller;
+    windows::main::entry::ValueCaller caller;
     int rows = 0;  // rows the list had
 };
 
@@ -108,8 +119,8 @@ struct Typed {
 // in its box.
 bool acceptPartner(MainForm& m, const EntryBox& t, const Typed& in, std::string& partner)
 {
-    partner = num::trim(m.text(t.partner));
-    if (num::isBlank(partner)) return true;
+    partner = numeric::trim(m.text(t.partner));
+    if (numeric::isBlank(partner)) return true;
     if (acceptTyped(m, partner, in.caller, t.partner, nullptr)) return true;
     m.setText(t.box, in.v);
     return false;
@@ -123,15 +134,15 @@ void storeCorrection(MainForm& m, const EntryBox& t, const Typed& in, int select
     if (!acceptPartner(m, t, in, partner)) return;
     d.DECIMAL_PLACES = in.decimals;
     const int p = selected + 1;
-    data::setSlot(ownTexts(d, t), p, in.v);
-    data::setSlot(partnerTexts(d, t), p, partner);
+    windows::main::entry::setSlot(ownTexts(d, t), p, in.v);
+    windows::main::entry::setSlot(partnerTexts(d, t), p, partner);
     int& count = ownCount(d, t);
     if (otherCount(d, t) > count) count = otherCount(d, t);
     // A correction never drops listed rows.
-    data::rebuildList(m, std::max(count, in.rows));
+    windows::main::entry::rebuildList(m, std::max(count, in.rows));
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");
-    m.setText("EDIT3", std::string(data::NO_TEXT));
+    m.setText("EDIT3", std::string(windows::main::entry::NO_TEXT));
     m.control("LIST1").setTopRow(selected);
     FOC(m);
     ++m.s.app.CHANGE_COUNT;
@@ -145,11 +156,11 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
     std::vector<std::string>& own = ownTexts(d, t);
     std::vector<std::string>& partnerSlots = partnerTexts(d, t);
     const int n = ownCount(d, t);
-    if (num::isBlank(slot(partnerSlots, n + 1))) {  // first half of the pair: it waits
+    if (numeric::isBlank(slot(partnerSlots, n + 1))) {  // first half of the pair: it waits
         d.DECIMAL_PLACES = in.decimals;
         ++d.KEYED_ENTRY_COUNT;
         m.setText(t.box, in.v);
-        data::setSlot(own, n + 1, in.v);
+        windows::main::entry::setSlot(own, n + 1, in.v);
         m.control(t.partner).setFocus();
         return;
     }
@@ -158,11 +169,11 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
     d.DECIMAL_PLACES = in.decimals;
     ++d.KEYED_ENTRY_COUNT;
     m.setText(t.box, in.v);
-    data::setSlot(own, n + 1, in.v);
-    data::setSlot(partnerSlots, n + 1, partner);
-    data::rebuildList(m, n + 1);
+    windows::main::entry::setSlot(own, n + 1, in.v);
+    windows::main::entry::setSlot(partnerSlots, n + 1, partner);
+    windows::main::entry::rebuildList(m, n + 1);
     if (!t.y) {
-        if (num::isBlank(partner)) {
+        if (numeric::isBlank(partner)) {
             m.setText("EDIT2", "");
             m.control("EDIT2").setFocus();
         } else {
@@ -188,8 +199,8 @@ void storeColumnEntry(MainForm& m, const EntryBox& t, const Typed& in, int c)
     d.DECIMAL_PLACES = in.decimals;
     ++d.KEYED_ENTRY_COUNT;
     m.setText(t.box, in.v);
-    data::setSlot(ownTexts(d, t), c + 1, in.v);
-    data::rebuildList(m, std::max(c + 1, in.rows));
+    windows::main::entry::setSlot(ownTexts(d, t), c + 1, in.v);
+    windows::main::entry::rebuildList(m, std::max(c + 1, in.rows));
     m.setText("EDIT2", "");
     m.setText("EDIT1", "");
     m.control(t.box).setFocus();
@@ -201,7 +212,7 @@ void storeColumnEntry(MainForm& m, const EntryBox& t, const Typed& in, int c)
 void entryChange(MainForm& m, const EntryBox& t)
 {
     DataSet& d = m.s.data;
-    plat::Control& list = m.control("LIST1");
+    platform::Control& list = m.control("LIST1");
     const int rows = list.count();
     int& count = ownCount(d, t);
     count = rows;
@@ -218,11 +229,11 @@ void entryChange(MainForm& m, const EntryBox& t)
     const auto committed = splitCommit(m.text(t.box));
     if (!committed) return;
     Typed in{*committed, 0,
-             correction ? data::ValueCaller::KeyboardCorrection : data::ValueCaller::Keyboard, rows};
+             correction ? windows::main::entry::ValueCaller::KeyboardCorrection : windows::main::entry::ValueCaller::Keyboard, rows};
 
     int c = 0;
     if (column) {
-        c = data::leadingFilled(ownTexts(d, t));
+        c = windows::main::entry::leadingFilled(ownTexts(d, t));
         count = c;
         // A column can be full while the list is shorter (a shorter paste of
         // the other column lists fewer rows): no value goes past slot 40,000.
@@ -234,7 +245,7 @@ void entryChange(MainForm& m, const EntryBox& t)
 
     if (in.v.empty()) {
         m.setText(t.box, "");
-        plat::beep();
+        platform::beep();
         return;
     }
     if (!acceptTyped(m, in.v, in.caller, t.box, &in.decimals)) return;
@@ -248,10 +259,10 @@ void entryFocus(MainForm& m, const EntryBox& t)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
     m.setInputMethod(false);
-    plat::Control& list = m.control("LIST1");
+    platform::Control& list = m.control("LIST1");
     if (list.index() >= 0) return;
     const int rows = list.count();
-    if (!t.y || num::isBlank(m.text("EDIT1"))) m.setText("EDIT3", std::to_string(rows + 1));
+    if (!t.y || numeric::isBlank(m.text("EDIT1"))) m.setText("EDIT3", std::to_string(rows + 1));
     int c = rows == 0 ? 1 : rows;
     for (int r = 1; r <= rows; ++r) {
         if (ownPartBlank(t, list.item(r - 1))) {
@@ -262,7 +273,7 @@ void entryFocus(MainForm& m, const EntryBox& t)
     list.setTopRow(c > 1 ? c - 2 : 0);
     if (columnEntry(m)) {
         m.setText(t.partner, "");
-        m.setText("EDIT3", std::to_string(data::leadingFilled(ownTexts(m.s.data, t)) + 1));
+        m.setText("EDIT3", std::to_string(windows::main::entry::leadingFilled(ownTexts(m.s.data, t)) + 1));
     }
 }
 
@@ -276,27 +287,27 @@ void EDIT2_SETFOCUS(MainForm& m) { entryFocus(m, Y_BOX); }
 void LIST1_CLICK(MainForm& m)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision);
-    plat::Control& list = m.control("LIST1");
+    platform::Control& list = m.control("LIST1");
     m.s.data.LIST_ROW_COUNT = list.count();
     const int k = list.index();
     m.setText("EDIT1", slot(m.s.data.X_TEXT, k + 1));
     m.setText("EDIT2", slot(m.s.data.Y_TEXT, k + 1));
-    m.setText("EDIT3", k < 0 ? std::string(data::NO_TEXT) : std::to_string(k + 1));
+    m.setText("EDIT3", k < 0 ? std::string(windows::main::entry::NO_TEXT) : std::to_string(k + 1));
 }
 
 void LIST1_DBLCLICK(MainForm& m)
 {
     DataSet& d = m.s.data;
-    plat::Control& list = m.control("LIST1");
+    platform::Control& list = m.control("LIST1");
     const int n = list.count();
     d.LIST_ROW_COUNT = n;
     const int s = list.index();
     if (s < 0) return;
-    const plat::Answer a = plat::msgBox(&m,
+    const platform::Answer a = platform::msgBox(&m,
                                         "選択されたデータを削除します。　　よろしいですか？                \r\n\r\n"
                                         "(データを削除した場合は必ず「計算ボタン」で再計算して下さい)          \r\n",
-                                        "delete", plat::Buttons::YesNo, plat::Icon::Question);
-    if (a != plat::Answer::Yes) {
+                                        "delete", platform::Buttons::YesNo, platform::Icon::Question);
+    if (a != platform::Answer::Yes) {
         m.setText("EDIT1", "");
         m.control("EDIT1").setFocus();
         m.setText("EDIT2", "");
@@ -307,8 +318,8 @@ void LIST1_DBLCLICK(MainForm& m)
         m.setText("EDIT1", "");
         m.control("EDIT1").setFocus();
         m.setText("EDIT2", "");
-        data::setSlot(d.X_TEXT, 1, "");
-        data::setSlot(d.Y_TEXT, 1, "");
+        windows::main::entry::setSlot(d.X_TEXT, 1, "");
+        windows::main::entry::setSlot(d.Y_TEXT, 1, "");
         d.LIST_ROW_COUNT = 0;
         list.clear();
         ++d.KEYED_ENTRY_COUNT;
@@ -320,14 +331,14 @@ void LIST1_DBLCLICK(MainForm& m)
         if (i == gone) continue;
         ++j;
         if (j != i) {
-            data::setSlot(d.X_TEXT, j, slot(d.X_TEXT, i));
-            data::setSlot(d.Y_TEXT, j, slot(d.Y_TEXT, i));
+            windows::main::entry::setSlot(d.X_TEXT, j, slot(d.X_TEXT, i));
+            windows::main::entry::setSlot(d.Y_TEXT, j, slot(d.Y_TEXT, i));
         }
     }
     d.LIST_ROW_COUNT = j;
-    data::setSlot(d.X_TEXT, n, "");
-    data::setSlot(d.Y_TEXT, n, "");
-    data::rebuildList(m, n - 1);
+    windows::main::entry::setSlot(d.X_TEXT, n, "");
+    windows::main::entry::setSlot(d.Y_TEXT, n, "");
+    windows::main::entry::rebuildList(m, n - 1);
     ++d.KEYED_ENTRY_COUNT;
     ++m.s.app.CHANGE_COUNT;
     list.setTopRow(n - 2);
@@ -339,8 +350,8 @@ void LIST1_DBLCLICK(MainForm& m)
 void DAME_DESU(MainForm& m)
 {
     for (const char* n : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15", "COMBO1"}) {
-        plat::Control& c = m.control(n);
-        if (c.kind() == plat::Kind::Combo) c.setIndex(-1);
+        platform::Control& c = m.control(n);
+        if (c.kind() == platform::Kind::Combo) c.setIndex(-1);
         else c.setText("");
     }
     LOCK_MAIN_BOXES(m);
@@ -352,15 +363,15 @@ namespace {
 void emptyDataSet(MainForm& m)
 {
     DataSet& d = m.s.data;
-    data::emptyColumn(d.PASTED_X_COLUMN);
-    data::emptyColumn(d.PASTED_Y_COLUMN);
+    windows::main::entry::emptyColumn(d.PASTED_X_COLUMN);
+    windows::main::entry::emptyColumn(d.PASTED_Y_COLUMN);
     d.PAIR_COUNT = 0;
     d.LIST_ROW_COUNT = 0;
     d.Y_ROW_COUNT = 0;
-    data::emptyColumn(d.X_TEXT);
-    data::emptyColumn(d.Y_TEXT);
+    windows::main::entry::emptyColumn(d.X_TEXT);
+    windows::main::entry::emptyColumn(d.Y_TEXT);
     m.control("LIST1").clear();
-    data::forgetFileAndResults(m);
+    windows::main::entry::forgetFileAndResults(m);
     m.s.settings.MAIN_DIVISIONS.clear();
 }
 
@@ -369,18 +380,18 @@ void emptyDataSet(MainForm& m)
 void resetMainBoxes(MainForm& m)
 {
     m.setText("EDIT4", "");
-    m.setText("EDIT34", std::string(data::LAMBDA_DEFAULT));
+    m.setText("EDIT34", std::string(windows::main::entry::LAMBDA_DEFAULT));
     m.control("EDIT34").setEnabled(false);
-    m.setText("EDIT6", std::string(data::AXIS_X));
+    m.setText("EDIT6", std::string(windows::main::entry::AXIS_X));
     m.control("EDIT6").setEnabled(false);
-    m.setText("EDIT9", std::string(data::AXIS_X));
+    m.setText("EDIT9", std::string(windows::main::entry::AXIS_X));
     for (const char* n : {"EDIT7", "EDIT8", "EDIT10"}) {
         m.setText(n, "");
         m.control(n).setEnabled(false);
     }
-    m.setText("EDIT11", std::string(data::AXIS_Y));
+    m.setText("EDIT11", std::string(windows::main::entry::AXIS_Y));
     m.control("EDIT11").setEnabled(false);
-    m.setText("EDIT14", std::string(data::AXIS_Y));
+    m.setText("EDIT14", std::string(windows::main::entry::AXIS_Y));
     for (const char* n : {"EDIT12", "EDIT13", "EDIT15"}) {
         m.setText(n, "");
         m.control(n).setEnabled(false);
@@ -396,24 +407,24 @@ void resetMainBoxes(MainForm& m)
 void BUTTON11_ON(MainForm& m)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
-    m.setText("EDIT3", std::string(data::NO_TEXT));
-    m.setText("EDIT9", std::string(data::AXIS_X));
-    m.setText("EDIT14", std::string(data::AXIS_Y));
+    m.setText("EDIT3", std::string(windows::main::entry::NO_TEXT));
+    m.setText("EDIT9", std::string(windows::main::entry::AXIS_X));
+    m.setText("EDIT14", std::string(windows::main::entry::AXIS_Y));
     DataSet& d = m.s.data;
     d.LIST_ROW_COUNT = m.control("LIST1").count();
     if (d.LIST_ROW_COUNT == 0) {
-        data::inform(m, " \r\nデータ入力を行います。         \r\n ", "データ入力・新規");
+        windows::main::entry::inform(m, " \r\nデータ入力を行います。         \r\n ", "データ入力・新規");
         m.control("EDIT1").setFocus();
         return;
     }
-    const plat::Answer a = plat::msgBox(&m,
+    const platform::Answer a = platform::msgBox(&m,
                                         "現在のデータを全て消去して、新規にデータ入力を行います。         \r\n"
                                         "( データのみ消去され、ファイルは消去されません )\r\n"
                                         "\r\n"
                                         "よろしいですか？            \r\n"
                                         " ",
-                                        "データ入力・新規", plat::Buttons::YesNo, plat::Icon::Question);
-    if (a != plat::Answer::Yes) return;
+                                        "データ入力・新規", platform::Buttons::YesNo, platform::Icon::Question);
+    if (a != platform::Answer::Yes) return;
 
     // The new data set's empty side files come first: when one cannot be
     // written the command ends with the current data untouched.
@@ -425,14 +436,14 @@ void BUTTON11_ON(MainForm& m)
     emptyDataSet(m);
     resetMainBoxes(m);
 
-    m.canvas().clear(plot::windowColour());
+    m.canvas().clear(present::plot::windowColour());
     SAKUZU(m);
-    data::drawEntryLabels(m.canvas());
+    windows::main::entry::drawEntryLabels(m.canvas());
     m.flushSurface();
 
     m.s.app.CHANGE_COUNT = 0;
-    m.s.stats.LAMBDA_TEXT = std::string(data::LAMBDA_DEFAULT);
+    m.s.stats.LAMBDA_TEXT = std::string(windows::main::entry::LAMBDA_DEFAULT);
     m.s.graphWindow.PRECISION_LIMIT.clear();
 }
 
-}  // namespace korvel
+}  // namespace windows::main::entry

@@ -5,7 +5,7 @@
 #include "core/numeric/cp932.h"
 #include "core/numeric/text.h"
 
-namespace korvel::data {
+namespace windows::main::entry {
 namespace {
 
 // Where the X and Y parts lie in a row: first byte (from 1) and length.
@@ -15,7 +15,7 @@ constexpr int Y_START = 22, Y_BYTES = 14;
 // The value trimmed, then cut or padded to exactly 10 bytes.
 void appendColumn(std::string& out, std::string_view value)
 {
-    const std::string_view t = num::trimmed(value);
+    const std::string_view t = numeric::trimmed(value);
     int bytes;
     if (cp932::isAscii(t)) {
         const size_t n = t.size() < VALUE_COLUMN_BYTES ? t.size() : VALUE_COLUMN_BYTES;
@@ -47,8 +47,8 @@ std::string part(std::string_view row, int start1, int count)
 // way, so a row of single-byte characters is cut and trimmed in place.
 std::string valueText(std::string_view row, int start1, int count)
 {
-    if (cp932::isAscii(row)) return std::string(num::trimmed(asciiPart(row, start1, count)));
-    return num::trim(cp932::midBytes(row, start1, count));
+    if (cp932::isAscii(row)) return std::string(numeric::trimmed(asciiPart(row, start1, count)));
+    return numeric::trim(cp932::midBytes(row, start1, count));
 }
 
 }  // namespace
@@ -91,12 +91,12 @@ std::pair<std::string_view, std::string_view> DataListRow::texts(std::string_vie
                                                                  std::string& yScratch)
 {
     if (cp932::isAscii(row))
-        return {num::trimmed(asciiPart(row, X_START, X_BYTES)), num::trimmed(asciiPart(row, Y_START, Y_BYTES))};
+        return {numeric::trimmed(asciiPart(row, X_START, X_BYTES)), numeric::trimmed(asciiPart(row, Y_START, Y_BYTES))};
     xScratch = xText(row);
     yScratch = yText(row);
     return {xScratch, yScratch};
 }
-bool DataListRow::xBlank(std::string_view row) { return num::isBlank(xPart(row)); }
-bool DataListRow::yBlank(std::string_view row) { return num::isBlank(yPart(row)); }
+bool DataListRow::xBlank(std::string_view row) { return numeric::isBlank(xPart(row)); }
+bool DataListRow::yBlank(std::string_view row) { return numeric::isBlank(yPart(row)); }
 
-}  // namespace korvel::data
+}  // namespace windows::main::entry

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-namespace korvel::data {
+namespace windows::main::entry {
 
 inline constexpr int LIST_ROW_BYTES = 60;
 inline constexpr int VALUE_COLUMN_BYTES = 10;
@@ -39,4 +39,4 @@ struct DataListRow {
     static bool yBlank(std::string_view row);
 };
 
-}  // namespace korvel::data
+}  // namespace windows::main::entry

@@ -16,10 +16,21 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 
-namespace korvel {
+namespace windows::main::entry {
+
+using present::Command;
+using present::PROGRESS_COMPLETE;
+using present::PROGRESS_IDLE;
+using present::Progress;
+using present::ProgressPanel;
+using records::DataSet;
+using windows::main::form::MainForm;
+using windows::main::form::SAKUZU;
+using windows::main::params::MAIN_SCALE_CHECK;
+using windows::main::params::ScaleCheck;
 namespace {
 
-using data::PasteKind;
+using windows::main::entry::PasteKind;
 
 struct PasteMember {
     PasteKind kind;
@@ -29,7 +40,7 @@ struct PasteMember {
     const char* shapeText;  // the refusal before its column note
     const char* shapeHint;
     Progress progress;
-    data::ValueCaller caller;
+    windows::main::entry::ValueCaller caller;
 };
 
 constexpr const char* ONE_COLUMN_CONFIRM =
@@ -63,15 +74,15 @@ constexpr const char* TWO_COLUMN_HINT = "２元配列のデータを貼り付け
 const PasteMember PASTE_X{PasteKind::OneColumn,  false,
                           "貼り付け(PASTE)：X-axis ( Ｘ軸：１元配列データ )",
                           ONE_COLUMN_CONFIRM, ONE_COLUMN_SHAPE, ONE_COLUMN_HINT,
-                          Progress::PasteOneColumn, data::ValueCaller::PasteOneColumn};
+                          Progress::PasteOneColumn, windows::main::entry::ValueCaller::PasteOneColumn};
 const PasteMember PASTE_Y{PasteKind::OneColumn,  true,
                           "貼り付け(PASTE)：Y-axis ( Ｙ軸：１元配列データ )",
                           ONE_COLUMN_CONFIRM, ONE_COLUMN_SHAPE, ONE_COLUMN_HINT,
-                          Progress::PasteOneColumn, data::ValueCaller::PasteOneColumn};
+                          Progress::PasteOneColumn, windows::main::entry::ValueCaller::PasteOneColumn};
 const PasteMember PASTE_XY{PasteKind::TwoColumns, false,
                            "貼り付け(PASTE)：DATA OF TWO DIMENSION ( 二元配列データ )",
                            TWO_COLUMN_CONFIRM, TWO_COLUMN_SHAPE, TWO_COLUMN_HINT,
-                           Progress::PasteTwoColumns, data::ValueCaller::PasteTwoColumns};
+                           Progress::PasteTwoColumns, windows::main::entry::ValueCaller::PasteTwoColumns};
 
 constexpr const char* NO_VALUE_TEXT =
     "デ－タが全く選択されていないか、または数値ではないデ－タが選択されています。       \r\n"
@@ -80,7 +91,7 @@ constexpr const char* CAP_TEXT = "デ－タ数が40,000件以上です。上位4
 
 std::string shapeMessage(const PasteMember& p, int separators)
 {
-    return std::string(p.shapeText) + "\r\n\r\n" + p.shapeHint + " " + data::columnNote(separators) + "        ";
+    return std::string(p.shapeText) + "\r\n\r\n" + p.shapeHint + " " + windows::main::entry::columnNote(separators) + "        ";
 }
 
 void valueRefusal(MainForm& m, ProgressPanel& panel, std::string_view text, std::string_view title)
@@ -88,32 +99,32 @@ void valueRefusal(MainForm& m, ProgressPanel& panel, std::string_view text, std:
     panel.releasePointer();
     m.s.data.PASTED_DATA_FLAG = 0;
     PROGRESS_IDLE(m);
-    data::inform(m, text, title);
+    windows::main::entry::inform(m, text, title);
 }
 
 // Storing: the pasted data set has no file and no results yet; the pasted
 // column(s) are emptied whole, so no earlier paste comes back.
 void clearForPaste(MainForm& m, bool fillX, bool fillY)
 {
-    data::forgetFileAndResults(m);
+    windows::main::entry::forgetFileAndResults(m);
     DataSet& d = m.s.data;
     if (fillX) {
-        data::emptyColumn(d.PASTED_X_COLUMN);
-        data::emptyColumn(d.X_TEXT);
+        windows::main::entry::emptyColumn(d.PASTED_X_COLUMN);
+        windows::main::entry::emptyColumn(d.X_TEXT);
     }
     if (fillY) {
-        data::emptyColumn(d.PASTED_Y_COLUMN);
-        data::emptyColumn(d.Y_TEXT);
+        windows::main::entry::emptyColumn(d.PASTED_Y_COLUMN);
+        windows::main::entry::emptyColumn(d.Y_TEXT);
     }
 }
 
 // Stores what the scan took: the pasted column(s), then the data list.
 // False when the Z key cancelled on the way.
-bool storePaste(MainForm& m, const PasteMember& p, const data::PasteScan& scan, ProgressPanel& panel,
-                const data::PastePoll& poll)
+bool storePaste(MainForm& m, const PasteMember& p, const windows::main::entry::PasteScan& scan, ProgressPanel& panel,
+                const windows::main::entry::PastePoll& poll)
 {
     DataSet& d = m.s.data;
-    if (scan.capped) data::inform(m, CAP_TEXT, "CAUTION");
+    if (scan.capped) windows::main::entry::inform(m, CAP_TEXT, "CAUTION");
     d.DECIMAL_PLACES = scan.decimals;
     const int n = static_cast<int>(scan.x.size());
 
@@ -131,12 +142,12 @@ bool storePaste(MainForm& m, const PasteMember& p, const data::PasteScan& scan, 
 
     // The data list, from both pasted columns.
     panel.empty();
-    std::vector<std::string> rows = data::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, n, poll);
+    std::vector<std::string> rows = windows::main::entry::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, n, poll);
     if (panel.cancelled()) return false;
     m.control("LIST1").setItems(rows);
     if (p.kind == PasteKind::TwoColumns) d.PAIR_COUNT = n;
     panel.full();
-    plat::pause(200);
+    platform::pause(200);
     return true;
 }
 
@@ -157,54 +168,54 @@ void pasteStored(MainForm& m)
 void runPaste(MainForm& m, const PasteMember& p)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
-    data::startIndicatorTimer(m);
-    if (!data::offerToSave(m)) return;
-    if (plat::msgBox(&m, p.confirmText, p.confirmTitle, plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
+    windows::main::entry::startIndicatorTimer(m);
+    if (!windows::main::entry::offerToSave(m)) return;
+    if (platform::msgBox(&m, p.confirmText, p.confirmTitle, platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
         return;
 
-    const data::PasteText text = data::pasteText(plat::clipboardHasText() ? plat::clipboardText() : std::string());
+    const windows::main::entry::PasteText text = windows::main::entry::pasteText(platform::clipboardHasText() ? platform::clipboardText() : std::string());
     if (text.blank) {
-        data::inform(m, "データがコピーされていません。          ", "DATA DOES NOT EXIST ON CB");
+        windows::main::entry::inform(m, "データがコピーされていません。          ", "DATA DOES NOT EXIST ON CB");
         return;
     }
-    m.s.stats.LAMBDA_TEXT = std::string(data::LAMBDA_DEFAULT);
-    m.setText("EDIT34", std::string(data::LAMBDA_DEFAULT));
-    const int separators = data::firstLineSeparators(text.text);
-    if (!data::shapeAccepted(p.kind, separators)) {
-        data::inform(m, shapeMessage(p, separators), "CAN NOT PASTE");
+    m.s.stats.LAMBDA_TEXT = std::string(windows::main::entry::LAMBDA_DEFAULT);
+    m.setText("EDIT34", std::string(windows::main::entry::LAMBDA_DEFAULT));
+    const int separators = windows::main::entry::firstLineSeparators(text.text);
+    if (!windows::main::entry::shapeAccepted(p.kind, separators)) {
+        windows::main::entry::inform(m, shapeMessage(p, separators), "CAN NOT PASTE");
         return;
     }
 
     bool stored = false;
     {
         ProgressPanel panel(m, ProgressPanel::Pointer::ProgramAndWindow);
-        const data::PastePoll poll = [&panel](int percent) { return panel.poll(percent); };
+        const windows::main::entry::PastePoll poll = [&panel](int percent) { return panel.poll(percent); };
         panel.showText(p.progress);
         panel.empty();
-        const data::PasteScan scan = data::scanPaste(text.text, p.kind, poll);
+        const windows::main::entry::PasteScan scan = windows::main::entry::scanPaste(text.text, p.kind, poll);
         switch (scan.end) {
-        case data::PasteEnd::Shape:
+        case windows::main::entry::PasteEnd::Shape:
             panel.releasePointer();
             PROGRESS_IDLE(m);
-            data::inform(m, shapeMessage(p, scan.separators), "CAN NOT PASTE");
+            windows::main::entry::inform(m, shapeMessage(p, scan.separators), "CAN NOT PASTE");
             return;
-        case data::PasteEnd::Refused: {
-            const data::ValueMessage msg = data::valueMessage(p.caller, scan.fault);
+        case windows::main::entry::PasteEnd::Refused: {
+            const windows::main::entry::ValueMessage msg = windows::main::entry::valueMessage(p.caller, scan.fault);
             valueRefusal(m, panel, msg.text, msg.title);
             return;
         }
-        case data::PasteEnd::NoValue:
+        case windows::main::entry::PasteEnd::NoValue:
             valueRefusal(m, panel, NO_VALUE_TEXT, "BAD DATA");
             return;
-        case data::PasteEnd::Cancelled:
+        case windows::main::entry::PasteEnd::Cancelled:
             break;
-        case data::PasteEnd::Taken:
+        case windows::main::entry::PasteEnd::Taken:
             stored = storePaste(m, p, scan, panel, poll);
             break;
         }
     }
     if (!stored) {
-        data::zCancelEnding(m, data::CancelledWork::Paste);
+        windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Paste);
         return;
     }
 
@@ -217,4 +228,4 @@ void BUTTON12_ON(MainForm& m) { runPaste(m, PASTE_XY); }
 void BUTTON13_ON(MainForm& m) { runPaste(m, PASTE_X); }
 void BUTTON14_ON(MainForm& m) { runPaste(m, PASTE_Y); }
 
-}  // namespace korvel
+}  // namespace windows::main::entry

@@ -3,7 +3,7 @@
 #include "windows/main/entry/list_row.h"
 #include "core/numeric/text.h"
 
-namespace korvel::data {
+namespace windows::main::entry {
 namespace {
 
 bool isSeparator(char c) { return c == '\t' || c == ' ' || c == ','; }
@@ -41,14 +41,14 @@ int percentOf(size_t i, size_t n) { return n == 0 ? 100 : static_cast<int>(100 *
 PasteText pasteText(std::string_view clipboard)
 {
     PasteText p;
-    p.text = num::trimLeft(num::withoutByteOrderMark(clipboard));
-    p.blank = num::isBlank(p.text);
+    p.text = numeric::trimLeft(numeric::withoutByteOrderMark(clipboard));
+    p.blank = numeric::isBlank(p.text);
     return p;
 }
 
 int firstLineSeparators(std::string_view text)
 {
-    const std::string t = num::trimRight(text);
+    const std::string t = numeric::trimRight(text);
     const size_t lf = t.find('\n');
     return separatorsIn(std::string_view(t).substr(0, lf));
 }
@@ -63,7 +63,7 @@ std::string columnNote(int separators) { return "（" + std::to_string(separator
 PasteScan scanPaste(std::string_view text, PasteKind kind, const PastePoll& poll)
 {
     PasteScan r;
-    const std::string t = num::trimRight(text);
+    const std::string t = numeric::trimRight(text);
     const std::vector<std::string_view> lines = cutLines(t);
     const ValueCaller caller = kind == PasteKind::OneColumn ? ValueCaller::PasteOneColumn : ValueCaller::PasteTwoColumns;
 
@@ -121,10 +121,10 @@ PasteScan scanPaste(std::string_view text, PasteKind kind, const PastePoll& poll
     const size_t kept = xs.size() > PASTE_MAX_VALUES ? PASTE_MAX_VALUES : xs.size();
     r.capped = xs.size() > PASTE_MAX_VALUES;
     r.x.reserve(kept);
-    for (size_t i = 0; i < kept; ++i) r.x.push_back(num::trim(xs[i]));
+    for (size_t i = 0; i < kept; ++i) r.x.push_back(numeric::trim(xs[i]));
     if (kind == PasteKind::TwoColumns) {
         r.y.reserve(kept);
-        for (size_t i = 0; i < kept; ++i) r.y.push_back(num::trim(ys[i]));
+        for (size_t i = 0; i < kept; ++i) r.y.push_back(numeric::trim(ys[i]));
     }
     r.end = PasteEnd::Taken;
     return r;
@@ -145,4 +145,4 @@ std::vector<std::string> buildListRows(const std::vector<std::string>& x, const 
     return rows;
 }
 
-}  // namespace korvel::data
+}  // namespace windows::main::entry

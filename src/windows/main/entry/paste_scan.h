@@ -13,7 +13,7 @@
 
 #include "windows/main/entry/value_check.h"
 
-namespace korvel::data {
+namespace windows::main::entry {
 
 inline constexpr int PASTE_MAX_VALUES = 40000;
 
@@ -66,4 +66,4 @@ PasteScan scanPaste(std::string_view text, PasteKind kind, const PastePoll& poll
 std::vector<std::string> buildListRows(const std::vector<std::string>& x, const std::vector<std::string>& y,
                                        int n, const PastePoll& poll = {});
 
-}  // namespace korvel::data
+}  // namespace windows::main::entry

@@ -10,7 +10,7 @@
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 
-namespace korvel::data {
+namespace windows::main::entry {
 namespace {
 
 using T = ValueTest;
@@ -83,7 +83,7 @@ namespace {
 // The value of a text within the limits; nothing beyond them.
 std::optional<double> valueWithinLimit(std::string_view text)
 {
-    const std::optional<double> v = num::readValueInRange(text);
+    const std::optional<double> v = numeric::readValueInRange(text);
     if (v && std::fabs(*v) > VALUE_MAX) return std::nullopt;
     return v;
 }
@@ -98,7 +98,7 @@ bool failsTest(std::string_view text, ValueTest test)
     case T::Characters: return holdsForbiddenCharacter(text);
     case T::Length: return cp932::byteLength(text) > VALUE_MAX_BYTES;
     case T::Range: return aboveValueLimit(text);
-    case T::Decimals: return num::decimalCount(text) > VALUE_MAX_DECIMALS;
+    case T::Decimals: return numeric::decimalCount(text) > VALUE_MAX_DECIMALS;
     }
     return false;
 }
@@ -106,7 +106,7 @@ bool failsTest(std::string_view text, ValueTest test)
 ValueCheck checkValue(std::string_view text, ValueCaller caller)
 {
     ValueCheck r;
-    r.decimals = num::decimalCount(text);
+    r.decimals = numeric::decimalCount(text);
     for (ValueTest t : valueTests(caller)) {
         if (failsTest(text, t)) {
             r.fault = faultOf(t);
@@ -119,8 +119,8 @@ ValueCheck checkValue(std::string_view text, ValueCaller caller)
 PairCheck checkOpenedPair(std::string_view x, std::string_view y)
 {
     PairCheck r;
-    r.xDecimals = num::decimalCount(x);
-    r.yDecimals = num::decimalCount(y);
+    r.xDecimals = numeric::decimalCount(x);
+    r.yDecimals = numeric::decimalCount(y);
     for (ValueTest t : OPEN) {
         for (bool onY : {false, true}) {
             const std::string_view text = onY ? y : x;
@@ -164,4 +164,4 @@ ValueMessage valueMessage(ValueCaller caller, ValueFault fault)
     return {};
 }
 
-}  // namespace korvel::data
+}  // namespace windows::main::entry

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace korvel::data {
+namespace windows::main::entry {
 
 inline constexpr int VALUE_MAX_BYTES = 10;
 inline constexpr double VALUE_MAX = 999999;
@@ -81,4 +81,4 @@ bool holdsForbiddenCharacter(std::string_view text);
 // a double counts as beyond).
 bool aboveValueLimit(std::string_view text);
 
-}  // namespace korvel::data
+}  // namespace windows::main::entry

@@ -17,7 +17,13 @@
 
 #include <span>
 
-namespace korvel {
+namespace windows::main::filecmd {
+
+using present::ResultWindow;
+using records::Session;
+using windows::main::form::MainForm;
+using windows::main::params::VscWriter;
+using windows::main::params::writeVscFile;
 
 namespace {
 
@@ -61,25 +67,25 @@ std::span<const StoredBox> boxesOf(ResultWindow w)
     return EVAL_BOXES;
 }
 
-std::string shownText(plat::Control& c) { return filecmd::withoutLineBreaks(c.text()); }
+std::string shownText(platform::Control& c) { return windows::main::filecmd::withoutLineBreaks(c.text()); }
 
 bool readsAsZero(const std::string& text)
 {
-    return num::readValue(text, num::Overflow::SignedInfinity) == 0;
+    return numeric::readValue(text, numeric::Overflow::SignedInfinity) == 0;
 }
 
-void queryClose(MainForm& m, ResultWindow which, plat::FormWindow& window, plat::Event& e)
+void queryClose(MainForm& m, ResultWindow which, platform::FormWindow& window, platform::Event& e)
 {
     e.cancel = true;  // the request itself never closes the window
-    const std::string text = std::string(filetext::CLOSE_1) + "\r\n" + filetext::CLOSE_2 + "\r\n\r\n" + filetext::CLOSE_3;
-    if (plat::msgBox(&window, text, filetext::CAN_NOT_END, plat::Buttons::YesNo, plat::Icon::Question) !=
-        plat::Answer::Yes)
+    const std::string text = std::string(present::filetext::CLOSE_1) + "\r\n" + present::filetext::CLOSE_2 + "\r\n\r\n" + present::filetext::CLOSE_3;
+    if (platform::msgBox(&window, text, present::filetext::CAN_NOT_END, platform::Buttons::YesNo, platform::Icon::Question) !=
+        platform::Answer::Yes)
         return;
     // A side file that cannot be written is reported; the user still gets
     // the main window back rather than being held in this one.
     storeResultWindowSettings(m, which, window);
-    filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
-    filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
+    windows::main::filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
+    windows::main::filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
     m.setWindowEnabled(true);
     m.setTopMost(true);
     m.show();
@@ -87,36 +93,36 @@ void queryClose(MainForm& m, ResultWindow which, plat::FormWindow& window, plat:
 
 }  // namespace
 
-bool storeResultWindowSettings(MainForm& m, ResultWindow which, plat::FormWindow& window, bool zeroRule)
+bool storeResultWindowSettings(MainForm& m, ResultWindow which, platform::FormWindow& window, bool zeroRule)
 {
     Session& s = m.s;
     for (const StoredBox& b : boxesOf(which)) {
-        plat::Control& c = window.control(b.name);
+        platform::Control& c = window.control(b.name);
         std::string value;
         if (b.form == BoxForm::Index) {
             value = std::to_string(c.index());
         } else {
             if (zeroRule && b.form == BoxForm::ZeroRuleText && readsAsZero(shownText(c))) {
                 // An interval of 0 would draw no ticks: the smallest step shown.
-                if (auto half = num::formatX(0.5, s.data.DECIMAL_PLACES)) c.setText(num::trim(*half));
+                if (auto half = numeric::formatX(0.5, s.data.DECIMAL_PLACES)) c.setText(numeric::trim(*half));
             }
-            value = num::trim(shownText(c));
+            value = numeric::trim(shownText(c));
         }
         s.settings.SETTINGS[b.entry] = value;
     }
-    const files::WriteResult r = writeVscFile(m, VscWriter::ResultWindow, filecmd::settingsFilePath(s));
+    const files::WriteResult r = writeVscFile(m, VscWriter::ResultWindow, windows::main::filecmd::settingsFilePath(s));
     if (!r) reportWriteFailure(m, r);
     return static_cast<bool>(r);
 }
 
-void FORM2_QUERYCLOSE(MainForm& m, plat::FormWindow& form2, plat::Event& e)
+void FORM2_QUERYCLOSE(MainForm& m, platform::FormWindow& form2, platform::Event& e)
 {
     queryClose(m, ResultWindow::Graph, form2, e);
 }
 
-void FORM3_QUERYCLOSE(MainForm& m, plat::FormWindow& form3, plat::Event& e)
+void FORM3_QUERYCLOSE(MainForm& m, platform::FormWindow& form3, platform::Event& e)
 {
     queryClose(m, ResultWindow::Evaluation, form3, e);
 }
 
-}  // namespace korvel
+}  // namespace windows::main::filecmd

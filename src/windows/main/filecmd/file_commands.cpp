@@ -3,7 +3,9 @@
 
 #include "windows/main/form/main_form.h"
 
-namespace korvel {
+namespace windows::main::filecmd {
+
+using windows::main::form::MainForm;
 
 void installFileHandlers(MainForm& m)
 {
@@ -12,4 +14,4 @@ void installFileHandlers(MainForm& m)
     m.on("BUTTON28_ON", [&m] { BUTTON28_ON(m); });
 }
 
-}  // namespace korvel
+}  // namespace windows::main::filecmd

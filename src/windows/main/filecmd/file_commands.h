@@ -12,14 +12,19 @@
 #include "core/files/side_files.h"
 #include "present/navigator.h"
 
-namespace plat {
+namespace platform {
 class FormWindow;
 struct Event;
-}  // namespace plat
+}  // namespace platform
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+
+namespace windows::main::filecmd {
+
+using present::ResultWindow;
+using windows::main::form::MainForm;
 
 // ---- the commands ----
 void BUTTON2_ON(MainForm&);   // OPEN
@@ -52,13 +57,13 @@ void setExportOpener(std::function<bool(const std::string& path)> fn);  // empty
 // showing 0.5 in the decimals in use; then MAIN_DIVISIONS from entry 7, and
 // rewrites <stem>.VSC.
 // False (after the message) when the side file could not be written.
-bool storeResultWindowSettings(MainForm&, ResultWindow, plat::FormWindow& window, bool zeroRule = true);
+bool storeResultWindowSettings(MainForm&, ResultWindow, platform::FormWindow& window, bool zeroRule = true);
 
 // The handlers: refuse the close, ask, and on Yes store, discard both result
 // windows and bring the main window back. The result windows reach these
 // and the store above through the navigator.
-void FORM2_QUERYCLOSE(MainForm&, plat::FormWindow& form2, plat::Event& e);
-void FORM3_QUERYCLOSE(MainForm&, plat::FormWindow& form3, plat::Event& e);
+void FORM2_QUERYCLOSE(MainForm&, platform::FormWindow& form2, platform::Event& e);
+void FORM3_QUERYCLOSE(MainForm&, platform::FormWindow& form3, platform::Event& e);
 
 // ---- the shared procedures of the data files ----
 void installFileHandlers(MainForm&);  // open, save, export
@@ -70,4 +75,4 @@ void DATA_1_KILL(MainForm&);
 void DATA_2_KILL(MainForm&);
 void DATA_RESTORE(MainForm&);
 
-}  // namespace korvel
+}  // namespace windows::main::filecmd

@@ -13,7 +13,12 @@
 
 #include <QDateTime>
 
-namespace korvel {
+namespace windows::main::filecmd {
+
+using records::Session;
+using windows::main::form::MainForm;
+using windows::main::params::MAIN_SCALE_CHECK;
+using windows::main::params::ScaleCheck;
 
 namespace {
 
@@ -26,7 +31,7 @@ std::function<bool(const std::string&)>& opener()
 // Handed over by URL, never through a shell, so no name can run a command.
 bool openExport(const std::string& path)
 {
-    return opener() ? opener()(path) : plat::openWithDefaultApp(path);
+    return opener() ? opener()(path) : platform::openWithDefaultApp(path);
 }
 
 files::ExportStamp stampOf(const QDateTime& t)
@@ -38,8 +43,8 @@ files::ExportStamp stampOf(const QDateTime& t)
 
 void fileAlreadyOpen(MainForm& m)
 {
-    plat::msgBox(&m, std::string(filetext::EXCEL_OPEN_1) + "\r\n" + filetext::EXCEL_OPEN_2,
-                 filetext::FILE_ALREADY_OPEN, plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&m, std::string(present::filetext::EXCEL_OPEN_1) + "\r\n" + present::filetext::EXCEL_OPEN_2,
+                 present::filetext::FILE_ALREADY_OPEN, platform::Buttons::OK, platform::Icon::Information);
 }
 
 }  // namespace
@@ -49,28 +54,28 @@ void setExportOpener(std::function<bool(const std::string&)> fn) { opener() = st
 void BUTTON28_ON(MainForm& m)
 {
     Session& s = m.s;
-    filecmd::unloadWindow(m.s.windows.FORM11_OBJECT);
+    windows::main::filecmd::unloadWindow(m.s.windows.FORM11_OBJECT);
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
 
-    const std::string xTitle = filecmd::titleText(m, "EDIT6");
-    const std::string yTitle = filecmd::titleText(m, "EDIT11");
+    const std::string xTitle = windows::main::filecmd::titleText(m, "EDIT6");
+    const std::string yTitle = windows::main::filecmd::titleText(m, "EDIT11");
     const int n = m.control("LIST1").count();
 
-    if (filecmd::refuseWithoutPairs(m)) return;
-    if (plat::msgBox(&m, std::string(filetext::EXPORT_Q1) + "\r\n\r\n" + filetext::EXPORT_Q2, filetext::EXPORT_TITLE,
-                     plat::Buttons::YesNo, plat::Icon::Question) != plat::Answer::Yes)
+    if (windows::main::filecmd::refuseWithoutPairs(m)) return;
+    if (platform::msgBox(&m, std::string(present::filetext::EXPORT_Q1) + "\r\n\r\n" + present::filetext::EXPORT_Q2, present::filetext::EXPORT_TITLE,
+                     platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
         return;
 
-    plat::BusyPointer busy(m);
+    platform::BusyPointer busy(m);
     std::vector<files::PairText> rows;
     rows.reserve(static_cast<size_t>(n));
     auto textAt = [](const std::vector<std::string>& v, int i) {
-        return static_cast<size_t>(i) < v.size() ? num::trim(v[static_cast<size_t>(i)]) : std::string();
+        return static_cast<size_t>(i) < v.size() ? numeric::trim(v[static_cast<size_t>(i)]) : std::string();
     };
     for (int i = 1; i <= n; ++i) rows.push_back({textAt(s.data.X_TEXT, i), textAt(s.data.Y_TEXT, i)});
 
     const files::WriteResult r =
-        files::writeExportFile(s.exportFolder(), stampOf(plat::now()), xTitle, yTitle, rows);
+        files::writeExportFile(s.exportFolder(), stampOf(platform::now()), xTitle, yTitle, rows);
     if (!r) {
         // Only a file in use is told as the spreadsheet holding it; a full
         // disk or a folder that refuses the file is told as it is.
@@ -78,7 +83,7 @@ void BUTTON28_ON(MainForm& m)
             busy.release();
             fileAlreadyOpen(m);
         } else
-            filecmd::reportWriteFailure(m, r);
+            windows::main::filecmd::reportWriteFailure(m, r);
         return;
     }
     std::error_code ec;
@@ -87,11 +92,11 @@ void BUTTON28_ON(MainForm& m)
     if (!openExport(written)) {
         // No program takes the file: it stays in the export folder, named.
         busy.release();
-        plat::msgBox(&m, "ファイルを開けませんでした。\r\n" + written, filetext::EXPORT_TITLE, plat::Buttons::OK,
-                     plat::Icon::Information);
+        platform::msgBox(&m, "ファイルを開けませんでした。\r\n" + written, present::filetext::EXPORT_TITLE, platform::Buttons::OK,
+                     platform::Icon::Information);
         return;
     }
     m.showMinimized();
 }
 
-}  // namespace korvel
+}  // namespace windows::main::filecmd

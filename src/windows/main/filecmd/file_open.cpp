@@ -27,7 +27,22 @@
 #include <array>
 #include <optional>
 
-namespace korvel {
+namespace windows::main::filecmd {
+
+using present::Progress;
+using present::ProgressPanel;
+using records::DataSet;
+using records::Session;
+using windows::main::calc::KEISAN;
+using windows::main::calc::ReadRows;
+using windows::main::form::CLEAR_MAIN_BOXES;
+using windows::main::form::DRAW_HELP_MARKS;
+using windows::main::form::DRAW_UPDATE_HINT;
+using windows::main::form::LOCK_MAIN_BOXES;
+using windows::main::form::MainForm;
+using windows::main::form::SAKUZU;
+using windows::main::params::MAIN_SCALE_CHECK;
+using windows::main::params::ScaleCheck;
 
 namespace {
 
@@ -58,21 +73,21 @@ std::optional<FirstLineColumns> firstLineColumns(const std::string& path)
     const std::optional<files::FirstLine> line = files::readFirstLine(path);
     if (!line) return std::nullopt;
     const std::string text =
-        num::trim(files::decodeText(files::withoutTrailingEof(num::withoutByteOrderMark(line->bytes))));
+        numeric::trim(files::decodeText(files::withoutTrailingEof(numeric::withoutByteOrderMark(line->bytes))));
     return FirstLineColumns{text.empty() ? 1 : files::countColumns(text), line->tooLong};
 }
 
 void refuseUnreadable(MainForm& m, const std::string& path)
 {
-    plat::msgBox(&m, std::string(filetext::CANNOT_READ) + "\r\n" + path, filetext::CAN_NOT_USE, plat::Buttons::OK,
-                 plat::Icon::Information);
+    platform::msgBox(&m, std::string(present::filetext::CANNOT_READ) + "\r\n" + path, present::filetext::CAN_NOT_USE, platform::Buttons::OK,
+                 platform::Icon::Information);
 }
 
 void refuseColumns(MainForm& m, int columns)
 {
-    plat::msgBox(&m,
-                 std::string(filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) + filetext::TWO_COL_3,
-                 filetext::CAN_NOT_USE, plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&m,
+                 std::string(present::filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) + present::filetext::TWO_COL_3,
+                 present::filetext::CAN_NOT_USE, platform::Buttons::OK, platform::Icon::Information);
 }
 
 // A data file has two values on its first line; else the user is told.
@@ -97,22 +112,22 @@ bool offerSave(MainForm& m)
     Session& s = m.s;
     if (s.app.CHANGE_COUNT <= 0 && s.data.SAVE_PROMPT_FLAG <= 0) return true;
     const bool pasted = s.data.PASTED_DATA_FLAG > 0;
-    const bool hasFile = !num::trim(s.data.DATA_FILE_PATH).empty();
+    const bool hasFile = !numeric::trim(s.data.DATA_FILE_PATH).empty();
     if (!pasted && !hasFile) {
         s.data.LIST_ROW_COUNT = m.control("LIST1").count();
         if (s.data.LIST_ROW_COUNT < 1) return true;
     }
-    const char* text = pasted ? filetext::SAVE_Q3 : hasFile ? filetext::SAVE_Q2 : filetext::SAVE_Q1;
-    const char* title = pasted ? filetext::SAVE_Q3_TITLE : filetext::SAVE_TITLE;
-    switch (plat::msgBox(&m, text, title, plat::Buttons::YesNoCancel, plat::Icon::Question)) {
-    case plat::Answer::Yes:
+    const char* text = pasted ? present::filetext::SAVE_Q3 : hasFile ? present::filetext::SAVE_Q2 : present::filetext::SAVE_Q1;
+    const char* title = pasted ? present::filetext::SAVE_Q3_TITLE : present::filetext::SAVE_TITLE;
+    switch (platform::msgBox(&m, text, title, platform::Buttons::YesNoCancel, platform::Icon::Question)) {
+    case platform::Answer::Yes:
         if (pasted) return saveAs(m) != SaveOutcome::Failed;
         if (hasFile) return saveOverwrite(m) != SaveOutcome::Failed;
         // Saved, cancelled or failed (a failure is told by the save itself),
         // the unnamed data stay in memory and no file is opened.
         (void)saveAs(m);
         return false;
-    case plat::Answer::No:
+    case platform::Answer::No:
         if (!pasted) DATA_RESTORE(m);
         return true;
     default:
@@ -130,17 +145,17 @@ struct PairValues {
 // emptied; a pair with both texts written must keep the limits, and its
 // values go to `values`. `decimals` ends with those of the last text whose
 // decimals were tested. Returns the first refusal.
-data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals, std::vector<PairValues>& values)
+windows::main::entry::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals, std::vector<PairValues>& values)
 {
     values.assign(pairs.size(), {});
     for (size_t i = 0; i < pairs.size(); ++i) {
         files::PairText& p = pairs[i];
         if (p.x.empty()) continue;
-        if (data::holdsDoubleByteCharacter(p.x)) p.x.clear();
+        if (windows::main::entry::holdsDoubleByteCharacter(p.x)) p.x.clear();
         if (p.y.empty()) continue;
-        if (data::holdsDoubleByteCharacter(p.y)) p.y.clear();
-        const data::PairCheck c = data::checkOpenedPair(p.x, p.y);
-        if (c.fault == data::ValueFault::Decimals) {
+        if (windows::main::entry::holdsDoubleByteCharacter(p.y)) p.y.clear();
+        const windows::main::entry::PairCheck c = windows::main::entry::checkOpenedPair(p.x, p.y);
+        if (c.fault == windows::main::entry::ValueFault::Decimals) {
             decimals = c.onY ? c.yDecimals : c.xDecimals;
             return c.fault;
         }
@@ -148,21 +163,21 @@ data::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals,
         decimals = c.yDecimals;
         values[i] = {c.xValue, c.yValue};
     }
-    return data::ValueFault::None;
+    return windows::main::entry::ValueFault::None;
 }
 
 // True when the list row shows the text whole, so that reading the row gives
 // the text back: trimmed single-byte characters that fit the column.
 bool rowShowsWhole(std::string_view text)
 {
-    return text.size() <= static_cast<size_t>(data::VALUE_COLUMN_BYTES) && cp932::isAscii(text) &&
-           num::trimmed(text).size() == text.size();
+    return text.size() <= static_cast<size_t>(windows::main::entry::VALUE_COLUMN_BYTES) && cp932::isAscii(text) &&
+           numeric::trimmed(text).size() == text.size();
 }
 
 // The file chosen to open and its parts.
 struct ChosenFile {
     std::string path;
-    filecmd::PathParts parts;
+    windows::main::filecmd::PathParts parts;
 };
 
 // The open dialog, started in the folder of the file opened last. Nothing
@@ -172,25 +187,25 @@ std::optional<ChosenFile> chooseDataFile(MainForm& m)
 {
     Session& s = m.s;
     // Nothing remembered (data pasted and saved, say): beside the data file.
-    std::string folder = filecmd::dialogFolder(s);
-    if (folder.empty()) folder = filecmd::dataFileFolder(s);
+    std::string folder = windows::main::filecmd::dialogFolder(s);
+    if (folder.empty()) folder = windows::main::filecmd::dataFileFolder(s);
     if (folder.empty()) folder = s.dataFolder() + "/";
     std::error_code ec;
     files::fs::create_directories(s.dataFolder(), ec);
-    const std::optional<std::string> answer = plat::openFileDialog(&m, filetext::OPEN_TITLE, folder, OPEN_FILTER);
+    const std::optional<std::string> answer = platform::openFileDialog(&m, present::filetext::OPEN_TITLE, folder, OPEN_FILTER);
     if (!answer) return std::nullopt;
 
-    ChosenFile f{num::trim(*answer), {}};
-    f.parts = filecmd::splitPath(f.path);
-    plat::pause(100);
+    ChosenFile f{numeric::trim(*answer), {}};
+    f.parts = windows::main::filecmd::splitPath(f.path);
+    platform::pause(100);
     s.data.PASTED_DATA_FLAG = 0;
-    if (refusedExtension(num::trim(f.parts.ext))) {
-        plat::beep();
+    if (refusedExtension(numeric::trim(f.parts.ext))) {
+        platform::beep();
         return std::nullopt;
     }
     // Only the next dialog's start is lost: told, and the open goes on.
-    if (const files::WriteResult r = s.store.writeFolder(filecmd::folderFilePath(s), num::trim(f.parts.folder)); !r)
-        filecmd::reportWriteFailure(m, r);
+    if (const files::WriteResult r = s.store.writeFolder(windows::main::filecmd::folderFilePath(s), numeric::trim(f.parts.folder)); !r)
+        windows::main::filecmd::reportWriteFailure(m, r);
     if (f.path.empty() || f.parts.ext.empty()) return std::nullopt;
     return f;
 }
@@ -201,10 +216,10 @@ void takeFile(MainForm& m, const ChosenFile& f)
     DataSet& d = m.s.data;
     d.DATA_FILE_PATH = f.path;
     d.DATA_NAME = f.parts.base;
-    d.DATA_BASE_PATH = num::trim(f.parts.folder + f.parts.base);
+    d.DATA_BASE_PATH = numeric::trim(f.parts.folder + f.parts.base);
     m.setText("EDIT4", d.DATA_FILE_PATH);
-    data::emptyColumn(d.X_TEXT);
-    data::emptyColumn(d.Y_TEXT);
+    windows::main::entry::emptyColumn(d.X_TEXT);
+    windows::main::entry::emptyColumn(d.Y_TEXT);
 }
 
 // The pairs read fill the texts and the data list. The pairs the calculation
@@ -229,9 +244,9 @@ void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairT
         whole = whole && rowShowsWhole(p.x) && rowShowsWhole(p.y);
         if (whole) stats::packReadPair(k, p.x, p.y, values[k].x, values[k].y, read.kept);
     }
-    plat::Control& list = m.control("LIST1");
+    platform::Control& list = m.control("LIST1");
     list.setItems(pairs.size(), [&](size_t k, std::string& row) {
-        data::DataListRow::assign(row, static_cast<int>(k) + 1, pairs[k].x, pairs[k].y);
+        windows::main::entry::DataListRow::assign(row, static_cast<int>(k) + 1, pairs[k].x, pairs[k].y);
     });
     if (whole) {
         read.listRevision = list.revision();
@@ -251,7 +266,7 @@ void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairT
 bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& path, std::vector<PairValues>& values)
 {
     if (read.status == files::PairReadStatus::Cancelled) {
-        data::zCancelEnding(m, data::CancelledWork::Open);
+        windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Open);
         return false;
     }
     if (!read.opened) {  // gone since its first line was read
@@ -265,12 +280,12 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
         return false;
     }
     if (read.limitReached)
-        plat::msgBox(&m, std::string(filetext::CAUTION_1) + "\r\n" + filetext::CAUTION_2, filetext::CAUTION_TITLE,
-                     plat::Buttons::OK, plat::Icon::Information);
+        platform::msgBox(&m, std::string(present::filetext::CAUTION_1) + "\r\n" + present::filetext::CAUTION_2, present::filetext::CAUTION_TITLE,
+                     platform::Buttons::OK, platform::Icon::Information);
 
-    if (const data::ValueFault fault = checkValues(read.pairs, m.s.data.DECIMAL_PLACES, values); fault != data::ValueFault::None) {
-        const data::ValueMessage msg = data::valueMessage(data::ValueCaller::FileOpen, fault);
-        plat::msgBox(&m, std::string(msg.text), std::string(msg.title), plat::Buttons::OK, plat::Icon::Information);
+    if (const windows::main::entry::ValueFault fault = checkValues(read.pairs, m.s.data.DECIMAL_PLACES, values); fault != windows::main::entry::ValueFault::None) {
+        const windows::main::entry::ValueMessage msg = windows::main::entry::valueMessage(windows::main::entry::ValueCaller::FileOpen, fault);
+        platform::msgBox(&m, std::string(msg.text), std::string(msg.title), platform::Buttons::OK, platform::Icon::Information);
         abandonOpen(m);
         return false;
     }
@@ -288,18 +303,17 @@ void calculateOpened(MainForm& m, ReadRows& read)
     s.stats.LAMBDA_TEXT = "1.00";
     SAKUZU(m);
     CLEAR_MAIN_BOXES(m);
-    plat::pause(20);
+    platform::pause(20);
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;
     s.settings.clearEntries();
 
     KEISAN(m, read);
-    plat::pause(20);
+    platform::pause(20);
     DRAW_UPDATE_HINT(m);
     DRAW_HELP_MARKS(m);
 }
 
 }  // namespace
-
 
 void abandonOpen(MainForm& m)
 {
@@ -321,8 +335,8 @@ void BUTTON2_ON(MainForm& m)
     Session& s = m.s;
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
     m.takeFocus();
-    filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
-    filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
+    windows::main::filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
+    windows::main::filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
 
     if (!offerSave(m)) return;
 
@@ -339,7 +353,7 @@ void BUTTON2_ON(MainForm& m)
     panel.showText(Progress::Open);
     panel.empty();
 
-    files::SettingsRead side = s.store.settings(filecmd::settingsFilePath(s));
+    files::SettingsRead side = s.store.settings(windows::main::filecmd::settingsFilePath(s));
     const bool haveSide = side.found && side.records > 0;
     if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
 
@@ -369,12 +383,12 @@ void BUTTON2_ON(MainForm& m)
     } else {
         listPairs(m, panel, pairs, values, rowsRead);
 
-        s.graphWindow.PRECISION_LIMIT = haveSide ? num::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
+        s.graphWindow.PRECISION_LIMIT = haveSide ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
         // A side file of any shape is kept, so a declined save gives it back.
         takeOpenSnapshots(m, pairs, side.found ? std::optional(side.fields) : std::nullopt, read.cut);
 
-        data::emptyColumn(s.data.PASTED_X_COLUMN);
-        data::emptyColumn(s.data.PASTED_Y_COLUMN);
+        windows::main::entry::emptyColumn(s.data.PASTED_X_COLUMN);
+        windows::main::entry::emptyColumn(s.data.PASTED_Y_COLUMN);
         s.app.CHANGE_COUNT = 0;
         s.data.SAVE_PROMPT_FLAG = 0;
         list.setTopRow(n - 1);
@@ -383,4 +397,4 @@ void BUTTON2_ON(MainForm& m)
     calculateOpened(m, rowsRead);
 }
 
-}  // namespace korvel
+}  // namespace windows::main::filecmd

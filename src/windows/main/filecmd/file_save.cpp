@@ -17,12 +17,20 @@
 
 #include <filesystem>
 
-namespace korvel {
+namespace windows::main::filecmd {
+
+using present::PROGRESS_IDLE;
+using records::Session;
+using windows::main::form::MainForm;
+using windows::main::params::KESU_VSC;
+using windows::main::params::MAIN_SCALE_CHECK;
+using windows::main::params::ScaleCheck;
+using windows::main::params::VscWriter;
+using windows::main::params::writeVscFile;
 
 namespace {
 
-using filecmd::PathParts;
-
+using windows::main::filecmd::PathParts;
 
 std::vector<files::PairText> collectRows(MainForm& m)
 {
@@ -31,7 +39,7 @@ std::vector<files::PairText> collectRows(MainForm& m)
     m.s.data.LIST_ROW_COUNT = n;
     std::vector<files::PairText> rows;
     rows.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) rows.push_back(filecmd::listRowTexts(list.item(i)));
+    for (int i = 0; i < n; ++i) rows.push_back(windows::main::filecmd::listRowTexts(list.item(i)));
     return rows;
 }
 
@@ -55,7 +63,7 @@ void afterSave(MainForm& m)
     DATA_SNAPSHOT(m);
     // A hidden graph window still shows the results from before the save,
     // and the count of changes no longer tells GRAPH to build it afresh.
-    if (m.s.windows.FORM2_OBJECT && !m.s.windows.FORM2_OBJECT->isVisible()) filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
+    if (m.s.windows.FORM2_OBJECT && !m.s.windows.FORM2_OBJECT->isVisible()) windows::main::filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
 }
 
 std::string stemName(const std::string& stem)
@@ -71,7 +79,7 @@ bool hasCsvTail(const std::string& path)
     return tail == ".csv" || tail == ".CSV";
 }
 
-const filecmd::SaveNameRule kSaveAsRule{
+const windows::main::filecmd::SaveNameRule kSaveAsRule{
     [](const std::string& stem) { return stemName(stem) + ".CSV"; },
     [](const std::string& answer) { return hasCsvTail(answer) ? answer : answer + ".CSV"; },
     false,
@@ -107,15 +115,15 @@ SaveOutcome saveAs(MainForm& m)
     const std::vector<files::PairText> rows = collectRows(m);
     const std::string oldName = s.data.DATA_NAME;
 
-    const std::optional<std::string> path = filecmd::askSaveName(m, s, kSaveAsRule);
+    const std::optional<std::string> path = windows::main::filecmd::askSaveName(m, s, kSaveAsRule);
     if (!path) {
         s.data.SAVE_PROMPT_FLAG = 0;
         return SaveOutcome::Cancelled;
     }
-    const PathParts parts = filecmd::splitPath(*path);
-    const std::string stem = num::trim(parts.folder + parts.base);
+    const PathParts parts = windows::main::filecmd::splitPath(*path);
+    const std::string stem = numeric::trim(parts.folder + parts.base);
 
-    plat::BusyPointer busy(m);
+    platform::BusyPointer busy(m);
     // Every file is written before the data set is bound to the new name, so a
     // failed write leaves the binding and the change count as they were.
     files::WriteResult r = files::writePaddedPairFile(*path, rows);
@@ -123,7 +131,7 @@ SaveOutcome saveAs(MainForm& m)
     if (r && !files::findFileNoCase(stem + ".HDI")) r = s.store.writeTitles(stem + ".HDI", {});
     if (!r) {
         s.data.DATA_NAME = oldName;
-        filecmd::reportWriteFailure(m, r);
+        windows::main::filecmd::reportWriteFailure(m, r);
         return SaveOutcome::Failed;
     }
 
@@ -139,70 +147,66 @@ SaveOutcome saveAs(MainForm& m)
 SaveOutcome saveOverwrite(MainForm& m)
 {
     Session& s = m.s;
-    const std::string stem = num::trim(s.data.DATA_BASE_PATH);
-    std::string target = num::trim(s.data.DATA_FILE_PATH);
+    const std::string stem = numeric::trim(s.data.DATA_BASE_PATH);
+    std::string target = numeric::trim(s.data.DATA_FILE_PATH);
     // The file that was opened or saved, whatever the case of its extension.
     if (target.empty() && !stem.empty()) target = files::resolveNoCase(stem + ".CSV").string();
     // A data set without a file has nothing to overwrite: ask for a name.
     if (target.empty() || stem.empty()) return saveAs(m);
 
     const std::vector<files::PairText> rows = collectRows(m);
-    plat::BusyPointer busy(m);
+    platform::BusyPointer busy(m);
     files::WriteResult r = files::writePaddedPairFile(target, rows);
     if (r) r = writeSavedSettings(m, stem);
     if (!r) {
-        filecmd::reportWriteFailure(m, r);
+        windows::main::filecmd::reportWriteFailure(m, r);
         return SaveOutcome::Failed;
     }
     afterSave(m);
     return SaveOutcome::Saved;
 }
 
-namespace filecmd {
-
-std::optional<std::string> askSaveName(plat::FormWindow& owner, Session& s, const SaveNameRule& rule)
+std::optional<std::string> askSaveName(platform::FormWindow& owner, Session& s, const SaveNameRule& rule)
 {
     for (;;) {
         const std::string folder = saveDialogFolder(s);
-        const std::string stem = num::trim(s.data.DATA_BASE_PATH);
+        const std::string stem = numeric::trim(s.data.DATA_BASE_PATH);
         const std::string proposed = stem.empty() ? "*.CSV" : rule.propose(stem);
-        const auto answer = plat::saveFileDialog(&owner, filetext::SAVE_TITLE_DLG, folder, filetext::SAVE_FILTER, proposed);
-        if (!answer || num::trim(*answer).empty()) return std::nullopt;
+        const auto answer = platform::saveFileDialog(&owner, present::filetext::SAVE_TITLE_DLG, folder, present::filetext::SAVE_FILTER, proposed);
+        if (!answer || numeric::trim(*answer).empty()) return std::nullopt;
 
-        const std::string typed = num::trim(*answer);
+        const std::string typed = numeric::trim(*answer);
         const std::string path = rule.complete(typed);
         if (nameDots(path) > 1) {
-            plat::msgBox(&owner, std::string(filetext::DOT_1) + "\r\n" + filetext::DOT_2 + "\r\n" + filetext::DOT_3,
-                         filetext::BAD_FILE_NAME, plat::Buttons::OK, plat::Icon::Information);
+            platform::msgBox(&owner, std::string(present::filetext::DOT_1) + "\r\n" + present::filetext::DOT_2 + "\r\n" + present::filetext::DOT_3,
+                         present::filetext::BAD_FILE_NAME, platform::Buttons::OK, platform::Icon::Information);
             continue;
         }
         const PathParts parts = splitPath(path);
-        if (num::trim(parts.base).empty()) {
-            plat::msgBox(&owner, std::string(filetext::NONAME_1) + "\r\n" + filetext::NONAME_2,
-                         filetext::NOT_FILE_NAME, plat::Buttons::OK, plat::Icon::Information);
+        if (numeric::trim(parts.base).empty()) {
+            platform::msgBox(&owner, std::string(present::filetext::NONAME_1) + "\r\n" + present::filetext::NONAME_2,
+                         present::filetext::NOT_FILE_NAME, platform::Buttons::OK, platform::Icon::Information);
             continue;
         }
         if (tooLongForTheSystem(path)) {
-            plat::msgBox(&owner, std::string(filetext::TOO_LONG_1) + "\r\n" + filetext::DOT_3, filetext::BAD_FILE_NAME,
-                         plat::Buttons::OK, plat::Icon::Information);
+            platform::msgBox(&owner, std::string(present::filetext::TOO_LONG_1) + "\r\n" + present::filetext::DOT_3, present::filetext::BAD_FILE_NAME,
+                         platform::Buttons::OK, platform::Icon::Information);
             continue;
         }
         // The dialog asked about the name it was given; a name changed since
         // then, or the open data file where that is guarded, is asked about here.
         std::error_code ec;
         const bool renamed = path != typed && std::filesystem::exists(path, ec);
-        const bool openFile = rule.guardOpenFile && sameFile(path, num::trim(s.data.DATA_FILE_PATH));
+        const bool openFile = rule.guardOpenFile && sameFile(path, numeric::trim(s.data.DATA_FILE_PATH));
         if (renamed || openFile) {
-            const plat::Answer replace =
-                plat::msgBox(&owner, parts.base + parts.ext + filetext::EXISTS_1 + "\r\n" + filetext::EXISTS_2,
-                             filetext::SAVE_TITLE_DLG, plat::Buttons::YesNo, plat::Icon::Question);
-            if (replace != plat::Answer::Yes) continue;
+            const platform::Answer replace =
+                platform::msgBox(&owner, parts.base + parts.ext + present::filetext::EXISTS_1 + "\r\n" + present::filetext::EXISTS_2,
+                             present::filetext::SAVE_TITLE_DLG, platform::Buttons::YesNo, platform::Icon::Question);
+            if (replace != platform::Answer::Yes) continue;
         }
         return path;
     }
 }
-
-}  // namespace filecmd
 
 bool NAMAE(MainForm& m) { return saveAs(m) == SaveOutcome::Saved; }
 
@@ -216,12 +220,12 @@ void BUTTON3_ON(MainForm& m)
     m.takeFocus();
     m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
     if (m.s.data.LIST_ROW_COUNT < 2) {
-        plat::msgBox(&m, std::string(filetext::SAVE_SHORT_1) + "\r\n" + filetext::SAVE_SHORT_2, filetext::BAD_DATA,
-                     plat::Buttons::OK, plat::Icon::Information);
+        platform::msgBox(&m, std::string(present::filetext::SAVE_SHORT_1) + "\r\n" + present::filetext::SAVE_SHORT_2, present::filetext::BAD_DATA,
+                     platform::Buttons::OK, platform::Icon::Information);
         PROGRESS_IDLE(m);
         return;
     }
     NAMAE(m);
 }
 
-}  // namespace korvel
+}  // namespace windows::main::filecmd

@@ -7,7 +7,10 @@
 #include "core/files/snapshot.h"
 #include "core/numeric/text.h"
 
-namespace korvel {
+namespace windows::main::filecmd {
+
+using records::Session;
+using windows::main::form::MainForm;
 
 namespace {
 
@@ -15,11 +18,11 @@ void take(MainForm& m, const std::vector<files::PairText>& pairs, const std::opt
           bool loadWasCut)
 {
     const Session& s = m.s;
-    files::WriteResult r = files::takeSnapshots(filecmd::sysFolder(s), num::trim(s.data.DATA_BASE_PATH),
-                                                num::trim(s.data.DATA_FILE_PATH), pairs, settings, loadWasCut);
+    files::WriteResult r = files::takeSnapshots(windows::main::filecmd::sysFolder(s), numeric::trim(s.data.DATA_BASE_PATH),
+                                                numeric::trim(s.data.DATA_FILE_PATH), pairs, settings, loadWasCut);
     // The data in memory are fine; only a later restore is lost, which the
     // origin record already rules out after a failed write.
-    if (!r) filecmd::reportWriteFailure(m, r);
+    if (!r) windows::main::filecmd::reportWriteFailure(m, r);
 }
 
 }  // namespace
@@ -30,7 +33,7 @@ void takeOpenSnapshots(MainForm& m, const std::vector<files::PairText>& pairs,
     std::optional<files::SettingsFields> record = settings;
     if (record) {
         (*record)[files::VscField::MAIN_DIVISIONS] = m.s.settings.MAIN_DIVISIONS;
-        (*record)[files::VscField::PRECISION_LIMIT] = num::trim(m.s.graphWindow.PRECISION_LIMIT);
+        (*record)[files::VscField::PRECISION_LIMIT] = numeric::trim(m.s.graphWindow.PRECISION_LIMIT);
     }
     take(m, pairs, record, loadWasCut);
 }
@@ -41,39 +44,39 @@ void takeOpenSnapshots(MainForm& m, const std::vector<files::PairText>& pairs,
 void DATA_SNAPSHOT(MainForm& m)
 {
     const Session& s = m.s;
-    if (num::trim(s.data.DATA_BASE_PATH).empty()) return;
+    if (numeric::trim(s.data.DATA_BASE_PATH).empty()) return;
     auto& list = m.control("LIST1");
     std::vector<files::PairText> pairs;
     const int n = list.count();
     pairs.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) pairs.push_back(filecmd::listRowTexts(list.item(i)));
+    for (int i = 0; i < n; ++i) pairs.push_back(windows::main::filecmd::listRowTexts(list.item(i)));
     std::optional<files::SettingsFields> settings;
-    files::SettingsRead r = s.store.settings(filecmd::settingsFilePath(s));
+    files::SettingsRead r = s.store.settings(windows::main::filecmd::settingsFilePath(s));
     if (r.found) settings = r.fields;
     take(m, pairs, settings, false);
 }
 
 void DATA_1_KILL(MainForm& m)
 {
-    const std::optional<files::WriteResult> r = files::voidPairSnapshot(filecmd::sysFolder(m.s));
-    if (r && !*r) filecmd::reportWriteFailure(m, *r);
+    const std::optional<files::WriteResult> r = files::voidPairSnapshot(windows::main::filecmd::sysFolder(m.s));
+    if (r && !*r) windows::main::filecmd::reportWriteFailure(m, *r);
 }
 
 void DATA_2_KILL(MainForm& m)
 {
-    const std::optional<files::WriteResult> r = files::voidSettingsSnapshot(filecmd::sysFolder(m.s));
+    const std::optional<files::WriteResult> r = files::voidSettingsSnapshot(windows::main::filecmd::sysFolder(m.s));
     if (!r) return;
     m.s.settings.MAIN_DIVISIONS = " ";
     m.s.graphWindow.PRECISION_LIMIT = " ";
-    if (!*r) filecmd::reportWriteFailure(m, *r);
+    if (!*r) windows::main::filecmd::reportWriteFailure(m, *r);
 }
 
 void DATA_RESTORE(MainForm& m)
 {
     Session& s = m.s;
-    files::RestoreOutcome r = files::restoreFromSnapshots(filecmd::sysFolder(s), num::trim(s.data.DATA_BASE_PATH));
+    files::RestoreOutcome r = files::restoreFromSnapshots(windows::main::filecmd::sysFolder(s), numeric::trim(s.data.DATA_BASE_PATH));
     if (r.mainDivisions) s.settings.MAIN_DIVISIONS = *r.mainDivisions;
-    for (const files::WriteResult& f : r.failures) filecmd::reportWriteFailure(m, f);
+    for (const files::WriteResult& f : r.failures) windows::main::filecmd::reportWriteFailure(m, f);
 }
 
-}  // namespace korvel
+}  // namespace windows::main::filecmd

@@ -11,11 +11,14 @@
 
 #include <algorithm>
 
-namespace korvel::filecmd {
+namespace windows::main::filecmd {
+
+using records::Session;
+using windows::main::form::MainForm;
 
 files::PairText listRowTexts(const std::string& row)
 {
-    return {data::DataListRow::xText(row), data::DataListRow::yText(row)};
+    return {windows::main::entry::DataListRow::xText(row), windows::main::entry::DataListRow::yText(row)};
 }
 
 PathParts splitPath(std::string_view path)
@@ -60,8 +63,8 @@ std::string dialogFolder(const Session& s)
 
 std::string dataFileFolder(const Session& s)
 {
-    std::string file = num::trim(s.data.DATA_FILE_PATH);
-    if (file.empty()) file = num::trim(s.data.DATA_BASE_PATH);
+    std::string file = numeric::trim(s.data.DATA_FILE_PATH);
+    if (file.empty()) file = numeric::trim(s.data.DATA_BASE_PATH);
     const std::string folder = splitPath(file).folder;
     std::error_code ec;
     if (folder.empty() || !files::fs::is_directory(folder, ec)) return {};
@@ -76,14 +79,14 @@ std::string saveDialogFolder(const Session& s)
 
 files::fs::path settingsFilePath(const Session& s) { return s.vscPath(); }
 
-std::string titleText(MainForm& m, const char* name) { return num::trim(withoutLineBreaks(m.text(name))); }
+std::string titleText(MainForm& m, const char* name) { return numeric::trim(withoutLineBreaks(m.text(name))); }
 
 bool refuseWithoutPairs(MainForm& m)
 {
     if (m.s.data.PAIR_COUNT != 0) return false;
-    plat::msgBox(&m, std::string(filetext::NOTCALC_1) + "\r\n\r\n" + filetext::NOTCALC_2 + "\r\n\r\n",
-                 filetext::NOTCALC_TITLE, plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&m, std::string(present::filetext::NOTCALC_1) + "\r\n\r\n" + present::filetext::NOTCALC_2 + "\r\n\r\n",
+                 present::filetext::NOTCALC_TITLE, platform::Buttons::OK, platform::Icon::Information);
     return true;
 }
 
-}  // namespace korvel::filecmd
+}  // namespace windows::main::filecmd

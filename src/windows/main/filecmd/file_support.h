@@ -16,18 +16,23 @@
 #include "present/window_chrome.h"
 #include "present/write_failure.h"
 
-namespace plat {
+namespace platform {
 class FormWindow;
 }
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+namespace records {
 struct Session;
+}  // namespace records
 
-namespace filecmd {
+namespace windows::main::filecmd {
 
-using num::withoutLineBreaks;
+using records::Session;
+using windows::main::form::MainForm;
+
+using numeric::withoutLineBreaks;
 
 // The trimmed X and Y texts a data-list row shows (read by DataListRow).
 files::PairText listRowTexts(const std::string& row);
@@ -59,7 +64,7 @@ std::string dataFileFolder(const Session& s);
 std::string saveDialogFolder(const Session& s);
 files::fs::path settingsFilePath(const Session& s);  // <stem>.VSC, found without regard to case
 
-using korvel::unloadWindow;
+using present::unloadWindow;
 
 // How a save dialog proposes a name and completes the name typed.
 struct SaveNameRule {
@@ -74,7 +79,7 @@ struct SaveNameRule {
 // The save dialog, owned by `owner`, until a name passes its checks (at most
 // one dot in the file name, a base name, a completed name that replaces an
 // existing file only when the user agrees); nothing when the user cancels.
-std::optional<std::string> askSaveName(plat::FormWindow& owner, Session& s, const SaveNameRule& rule);
+std::optional<std::string> askSaveName(platform::FormWindow& owner, Session& s, const SaveNameRule& rule);
 
 // A title box's current text, committed or not: trimmed, without line breaks.
 std::string titleText(MainForm& m, const char* name);
@@ -84,7 +89,6 @@ std::string titleText(MainForm& m, const char* name);
 bool refuseWithoutPairs(MainForm& m);
 
 // The one report of a failed write, under the name the file commands use.
-using korvel::reportWriteFailure;
+using present::reportWriteFailure;
 
-}  // namespace filecmd
-}  // namespace korvel
+}  // namespace windows::main::filecmd

@@ -12,7 +12,13 @@
 #include "platform/form_window.h"
 #include "core/records/session.h"
 
-namespace korvel {
+namespace windows::main::filecmd {
+
+using records::OutlierSet;
+using records::Session;
+using windows::main::params::VscWriter;
+using windows::main::params::vscInputs;
+using windows::main::params::vscRecord;
 
 namespace {
 
@@ -34,7 +40,7 @@ std::vector<files::PairText> keptRows(const Session& s, int outlierCount)
     for (int i = 1; i <= wanted; ++i) {
         const std::string& t = o.REDUCED_TEXT[std::size_t(i)];
         const std::size_t comma = t.find(',');
-        rows.push_back({num::trim(t.substr(0, comma)), comma == std::string::npos ? "" : num::trim(t.substr(comma + 1))});
+        rows.push_back({numeric::trim(t.substr(0, comma)), comma == std::string::npos ? "" : numeric::trim(t.substr(comma + 1))});
     }
     return rows;
 }
@@ -43,7 +49,7 @@ std::vector<files::PairText> keptRows(const Session& s, int outlierCount)
 
 std::string reducedFileProposal(const std::string& stem, const std::string& mark)
 {
-    const std::string name = filecmd::splitPath(stem).base + filecmd::splitPath(stem).ext;
+    const std::string name = windows::main::filecmd::splitPath(stem).base + windows::main::filecmd::splitPath(stem).ext;
     const std::string s = splitAtLastDot(name).first;
     if (s.find(mark) != std::string::npos) return s + ".CSV";
     const auto [base, ext] = splitAtLastDot(s);
@@ -52,44 +58,44 @@ std::string reducedFileProposal(const std::string& stem, const std::string& mark
 
 std::string reducedFileName(const std::string& chosen, const std::string& mark)
 {
-    std::string path = num::trim(chosen);
+    std::string path = numeric::trim(chosen);
     const std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
     if (tail != ".csv" && tail != ".CSV") path += mark + ".CSV";
     // Only the file name decides: a folder holding the mark or a dot does
     // not change what the file is called.
-    const filecmd::PathParts p = filecmd::splitPath(path);
+    const windows::main::filecmd::PathParts p = windows::main::filecmd::splitPath(path);
     if (p.base.find(mark) == std::string::npos) path = p.folder + p.base + mark + p.ext;
     return path;
 }
 
-bool SAVE_REDUCED_DATA(Session& s, plat::FormWindow& owner, const std::string& mark, int outlierCount)
+bool SAVE_REDUCED_DATA(Session& s, platform::FormWindow& owner, const std::string& mark, int outlierCount)
 {
-    const plat::Answer ask = plat::msgBox(&owner,
+    const platform::Answer ask = platform::msgBox(&owner,
                                           "  外れ値を棄却しました。   \r\n\r\n"
                                           "  ここで外れ値棄却後のデータをファイルに保存しますか？    \r\n",
-                                          "外れ値棄却データファイルの保存", plat::Buttons::YesNo, plat::Icon::Question);
-    if (ask != plat::Answer::Yes) return false;
+                                          "外れ値棄却データファイルの保存", platform::Buttons::YesNo, platform::Icon::Question);
+    if (ask != platform::Answer::Yes) return false;
 
-    const filecmd::SaveNameRule rule{
+    const windows::main::filecmd::SaveNameRule rule{
         [&mark](const std::string& stem) { return reducedFileProposal(stem, mark); },
         [&mark](const std::string& answer) { return reducedFileName(answer, mark); },
         true,
     };
-    const auto path = filecmd::askSaveName(owner, s, rule);
+    const auto path = windows::main::filecmd::askSaveName(owner, s, rule);
     if (!path) {
         s.data.SAVE_PROMPT_FLAG = 0;
         return false;
     }
 
-    const filecmd::PathParts parts = filecmd::splitPath(*path);
+    const windows::main::filecmd::PathParts parts = windows::main::filecmd::splitPath(*path);
     const files::SettingsFields f = vscRecord(s, VscWriter::ReducedSave, vscInputs(s));
     const files::WriteResult r = files::writeReducedDataFiles(
         *path, keptRows(s, outlierCount), files::sideFilePath(parts.folder + parts.base, ".VSC"), f);
     if (!r) {
-        filecmd::reportWriteFailure(owner, r);
+        windows::main::filecmd::reportWriteFailure(owner, r);
         return false;
     }
     return true;
 }
 
-}  // namespace korvel
+}  // namespace windows::main::filecmd

@@ -5,19 +5,23 @@
 // its own file.
 #include <string>
 
-namespace plat {
+namespace platform {
 class FormWindow;
 }
 
-namespace korvel {
-
+namespace records {
 struct Session;
+}  // namespace records
+
+namespace windows::main::filecmd {
+
+using records::Session;
 
 // Asks first, over `owner`; then the save dialog until a name passes or the
 // user cancels (which zeroes SAVE_PROMPT_FLAG). Writes N - outlierCount rows
 // of OutlierSet.REDUCED_TEXT, never more than REDUCED_COUNT. True when both
 // files were written; a failed write is told and ends the command.
-bool SAVE_REDUCED_DATA(Session& s, plat::FormWindow& owner, const std::string& mark, int outlierCount);
+bool SAVE_REDUCED_DATA(Session& s, platform::FormWindow& owner, const std::string& mark, int outlierCount);
 
 // The name the dialog proposes for the data set's stem: the file name
 // without its extension, the mark put before a remaining extension unless
@@ -29,4 +33,4 @@ std::string reducedFileProposal(const std::string& stem, const std::string& mark
 // name lacks it.
 std::string reducedFileName(const std::string& chosen, const std::string& mark);
 
-}  // namespace korvel
+}  // namespace windows::main::filecmd

@@ -2,17 +2,17 @@
 
 #include "platform/form_window.h"
 
-namespace korvel {
+namespace windows::main::form {
 
 std::string decimalsButton(int d) { return "RADIO" + std::to_string(d + 1); }
 
-void showDecimals(plat::FormWindow& form, int d)
+void showDecimals(platform::FormWindow& form, int d)
 {
     if (d < 0 || d > kMaxDecimals) return;
     for (int i = 0; i <= kMaxDecimals; ++i) form.control(decimalsButton(i)).setChecked(i == d);
 }
 
-std::optional<int> checkedDecimals(plat::FormWindow& form)
+std::optional<int> checkedDecimals(platform::FormWindow& form)
 {
     std::optional<int> d;
     for (int i = 0; i <= kMaxDecimals; ++i)
@@ -20,4 +20,4 @@ std::optional<int> checkedDecimals(plat::FormWindow& form)
     return d;
 }
 
-}  // namespace korvel
+}  // namespace windows::main::form

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-namespace plat {
+namespace platform {
 class FormWindow;
 }
 
-namespace korvel {
+namespace windows::main::form {
 
 inline constexpr int kMaxDecimals = 4;
 
@@ -16,8 +16,8 @@ inline constexpr int kMaxDecimals = 4;
 std::string decimalsButton(int d);
 // Checks the button of d decimals and clears the others; a d outside 0..4
 // leaves the buttons as they are.
-void showDecimals(plat::FormWindow& form, int d);
+void showDecimals(platform::FormWindow& form, int d);
 // The decimals of the checked button, or none while no button is checked.
-std::optional<int> checkedDecimals(plat::FormWindow& form);
+std::optional<int> checkedDecimals(platform::FormWindow& form);
 
-}  // namespace korvel
+}  // namespace windows::main::form

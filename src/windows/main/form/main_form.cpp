@@ -1,6 +1,9 @@
 #include "windows/main/form/main_form.h"
 
-namespace korvel {
+namespace windows::main::form {
+
+using present::MainWindow;
+using records::Session;
 
 MainForm::MainForm(Session& session) : MainWindow(session)
 {
@@ -11,4 +14,4 @@ MainForm::MainForm(Session& session) : MainWindow(session)
 
 MainForm::~MainForm() = default;
 
-}  // namespace korvel
+}  // namespace windows::main::form

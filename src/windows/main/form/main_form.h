@@ -11,7 +11,10 @@
 #include "present/main_window.h"
 #include "ui_MAINFORM.h"
 
-namespace korvel {
+namespace windows::main::form {
+
+using present::MainWindow;
+using records::Session;
 
 // What the main window's scale check keeps between its runs: a check already
 // running (so a focus move inside it does not start a second), the refusal
@@ -35,4 +38,4 @@ public:
     ScaleCheckState scaleCheck;
 };
 
-}  // namespace korvel
+}  // namespace windows::main::form

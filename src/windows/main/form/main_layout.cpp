@@ -13,18 +13,19 @@
 #include "present/plot/monitor_plot.h"
 #include "present/plot/palette.h"
 
-namespace korvel {
+namespace windows::main::form {
 
-using plat::Colour;
-namespace pal = plat::pal;
+using present::drawIdlePanels;
+
+using platform::Colour;
+namespace pal = platform::pal;
 
 namespace {
 
-
-using plot::palette::white;
-using plot::palette::gray;
-using plot::palette::silver;
-using plot::palette::black;
+using present::plot::palette::white;
+using present::plot::palette::gray;
+using present::plot::palette::silver;
+using present::plot::palette::black;
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString wideBlanks(int n) { return QString(n, QChar(0x3000)); }
@@ -60,28 +61,28 @@ std::vector<ResultLabel> resultLabels()
 // Text drawn over itself thickens its smoothed edges; the logo and the file
 // label stand outside every cleared panel, so their own place is cleared
 // first and a repeated layout looks exactly like the first.
-void clearBehind(plat::Canvas& c, double x, double y, const QString& text, double shadow)
+void clearBehind(platform::Canvas& c, double x, double y, const QString& text, double shadow)
 {
     const double size = c.state().font.size;
-    const Colour bg = plot::windowColour();
+    const Colour bg = present::plot::windowColour();
     c.fillBox(x, y, x + c.textWidth(text) + size / 3 + shadow, y + c.textHeight(text) + shadow, bg, bg);
 }
 
-void fileLabelAndLogo(plat::Canvas& c)
+void fileLabelAndLogo(platform::Canvas& c)
 {
-    c.setFont(plot::mincho(), 22, true, true);
+    c.setFont(present::plot::mincho(), 22, true, true);
     clearBehind(c, 292, 12, QStringLiteral("File"), 1);
-    c.setFont(plot::mincho(), 22, true, false);
+    c.setFont(present::plot::mincho(), 22, true, false);
     clearBehind(c, 283, 14, blanks(5) + QStringLiteral("："), 1);
-    c.setFont(plot::mincho(), 38, true, true);
+    c.setFont(present::plot::mincho(), 38, true, true);
     clearBehind(c, 8, 1, QStringLiteral("KORVEL"), 3);
 
-    c.setFont(plot::mincho(), 22, true, true);
-    plot::etchedText(c, 292, 12, QStringLiteral("File"), gray(), silver());
-    c.setFont(plot::mincho(), 22, true, false);
-    plot::etchedText(c, 283, 14, blanks(5) + QStringLiteral("："), gray(), silver());
+    c.setFont(present::plot::mincho(), 22, true, true);
+    present::plot::etchedText(c, 292, 12, QStringLiteral("File"), gray(), silver());
+    c.setFont(present::plot::mincho(), 22, true, false);
+    present::plot::etchedText(c, 283, 14, blanks(5) + QStringLiteral("："), gray(), silver());
 
-    c.setFont(plot::mincho(), 38, true, true);
+    c.setFont(present::plot::mincho(), 38, true, true);
     const QString logo = QStringLiteral("KORVEL");
     c.setTextColour(white());
     c.text(8, 1, logo);
@@ -91,7 +92,7 @@ void fileLabelAndLogo(plat::Canvas& c)
     c.text(10, 3, logo);
 }
 
-void statisticsTable(plat::Canvas& c)
+void statisticsTable(platform::Canvas& c)
 {
     const int columns[] = {405, 475, 595, 715, 835};
     // White copies first, then the gray lines over them.
@@ -104,16 +105,16 @@ void statisticsTable(plat::Canvas& c)
     for (int x : columns)
         c.line(x, 91, x, 158, gray());
 
-    plot::drawSampleHeading(c);
+    present::plot::drawSampleHeading(c);
     c.text(320, 120, blanks(2) + "X-axis" + blanks(3));
     c.text(320, 139, blanks(2) + "Y-axis" + blanks(3));
 }
 
-void resultsPanel(plat::Canvas& c)
+void resultsPanel(platform::Canvas& c)
 {
-    plot::sunkenBox(c, 320, 165, 720, 192);
-    c.setFont(plot::mincho(), 16);
-    plot::etchedText(c, 340, 172, QStringLiteral("相関分析 ( Correlation and Regression line )"), black());
+    present::plot::sunkenBox(c, 320, 165, 720, 192);
+    c.setFont(present::plot::mincho(), 16);
+    present::plot::etchedText(c, 340, 172, QStringLiteral("相関分析 ( Correlation and Regression line )"), black());
 
     // Nine rows, the last 33 pixels high; white copies first.
     c.box(321, 201, 961, 474, white());
@@ -125,22 +126,22 @@ void resultsPanel(plat::Canvas& c)
         c.line(320, 30 * i + 200, 960, 30 * i + 200, gray());
     c.line(630, 200, 630, 473, gray());
 
-    c.setFont(plot::mincho(), 14);
+    c.setFont(present::plot::mincho(), 14);
     const auto labels = resultLabels();
     for (size_t k = 0; k < labels.size(); ++k) {
-        c.setTextColour(labels[k].blue ? plot::rgb::blue() : black());
+        c.setTextColour(labels[k].blue ? present::plot::rgb::blue() : black());
         c.text(330, 210 + 30 * double(k), labels[k].text);
     }
 }
 
-void parameterLabels(plat::Canvas& c)
+void parameterLabels(platform::Canvas& c)
 {
-    plot::sunkenBox(c, 320, 485, 438, 506);
-    c.setFont(plot::mincho(), 18);
-    plot::etchedText(c, 340, 488, QStringLiteral("Parameter"), black());
-    plot::sunkenBox(c, 442, 485, 727, 506);
-    c.setFont(plot::mincho(), 14);
-    plot::etchedText(c, 448, 490, QStringLiteral("パラメータを設定後､GRAPHボタンをどうぞ。"), gray());
+    present::plot::sunkenBox(c, 320, 485, 438, 506);
+    c.setFont(present::plot::mincho(), 18);
+    present::plot::etchedText(c, 340, 488, QStringLiteral("Parameter"), black());
+    present::plot::sunkenBox(c, 442, 485, 727, 506);
+    c.setFont(present::plot::mincho(), 14);
+    present::plot::etchedText(c, 448, 490, QStringLiteral("パラメータを設定後､GRAPHボタンをどうぞ。"), gray());
 
     struct Label {
         const char* text;
@@ -154,8 +155,8 @@ void parameterLabels(plat::Canvas& c)
         {"目盛間隔：", 14, 540, 565},        {"最 大 値：", 14, 540, 589},
     };
     for (const Label& l : labels) {
-        c.setFont(plot::mincho(), l.size);
-        plot::etchedText(c, l.x, l.y, QString::fromUtf8(l.text), black());
+        c.setFont(present::plot::mincho(), l.size);
+        present::plot::etchedText(c, l.x, l.y, QString::fromUtf8(l.text), black());
     }
 }
 
@@ -169,39 +170,39 @@ std::vector<QString> resultLabelTexts()
     return v;
 }
 
-void drawMainLayout(plat::Canvas& c)
+void drawMainLayout(platform::Canvas& c)
 {
-    const Colour bg = plot::windowColour();
+    const Colour bg = present::plot::windowColour();
     fileLabelAndLogo(c);
 
     // The large panel first: it wipes every result painted inside it.
-    plot::sunkenPanel(c, 300, 65, 1007, 692, bg);
+    present::plot::sunkenPanel(c, 300, 65, 1007, 692, bg);
     drawIdlePanels(c);
 
     statisticsTable(c);
     resultsPanel(c);
     parameterLabels(c);
-    plot::drawEmptyMonitor(c);
+    present::plot::drawEmptyMonitor(c);
 
-    plot::drawUpdateHint(c);
-    plot::drawHelpMarks(c);
+    present::plot::drawUpdateHint(c);
+    present::plot::drawHelpMarks(c);
 
     // What callers that draw afterwards find.
     c.setForeColour(bg);
     c.setFillColour(bg);
-    c.setFont(plot::mincho(), 16);
+    c.setFont(present::plot::mincho(), 16);
     c.setTextColour(gray());
 }
 
 void DRAW_UPDATE_HINT(MainForm& m)
 {
-    plot::drawUpdateHint(m.canvas());
+    present::plot::drawUpdateHint(m.canvas());
     m.markDirty();
 }
 
 void DRAW_HELP_MARKS(MainForm& m)
 {
-    plot::drawHelpMarks(m.canvas());
+    present::plot::drawHelpMarks(m.canvas());
     m.markDirty();
 }
 
@@ -209,9 +210,9 @@ void SAKUZU_LOGO(MainForm& m) { fileLabelAndLogo(m.canvas()); }
 
 void SAKUZU(MainForm& m)
 {
-    plat::SurfaceCanvas& c = m.canvas();
+    platform::SurfaceCanvas& c = m.canvas();
     {
-        plat::SurfaceCanvas::Hold hold(c);
+        platform::SurfaceCanvas::Hold hold(c);
         drawMainLayout(c);
     }
     m.setProperty("korvelBlocksShown", 0);
@@ -239,4 +240,4 @@ void LOCK_MAIN_BOXES(MainForm& m)
         m.control(n).setEnabled(false);
 }
 
-}  // namespace korvel
+}  // namespace windows::main::form

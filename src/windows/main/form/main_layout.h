@@ -4,11 +4,11 @@
 #include <QString>
 #include <vector>
 
-namespace plat {
+namespace platform {
 class Canvas;
 }
 
-namespace korvel {
+namespace windows::main::form {
 
 class MainForm;
 
@@ -28,8 +28,8 @@ void LOCK_MAIN_BOXES(MainForm&);
 // The static layout on any canvas (what SAKUZU paints); its two items that
 // other commands repaint alone are plot::drawUpdateHint and
 // plot::drawHelpMarks.
-void drawMainLayout(plat::Canvas&);
+void drawMainLayout(platform::Canvas&);
 // The nine result labels of the static layout, in row order.
 std::vector<QString> resultLabelTexts();
 
-}  // namespace korvel
+}  // namespace windows::main::form

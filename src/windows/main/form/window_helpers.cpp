@@ -4,7 +4,7 @@
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/main_layout.h"
 
-namespace korvel {
+namespace windows::main::form {
 
 void FOC(MainForm& m)
 {
@@ -14,7 +14,7 @@ void FOC(MainForm& m)
     for (const char* name : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15",
                              "EDIT4", "EDIT5", "EDIT9", "EDIT14", "EDIT3"})
         m.control(name).clearSelection();
-    plat::Control& list = m.control("LIST1");
+    platform::Control& list = m.control("LIST1");
     if (list.count() > 0) list.setIndex(-1);
     // The hint and the help marks may have been painted over.
     DRAW_UPDATE_HINT(m);
@@ -23,4 +23,4 @@ void FOC(MainForm& m)
     m.takeFocus();
 }
 
-}  // namespace korvel
+}  // namespace windows::main::form

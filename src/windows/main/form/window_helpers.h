@@ -3,10 +3,10 @@
 // shares are in present/window_chrome.h.
 #include "present/window_chrome.h"
 
-namespace korvel {
+namespace windows::main::form {
 
 class MainForm;
 
 void FOC(MainForm&);  // tidy the main window after an action
 
-}  // namespace korvel
+}  // namespace windows::main::form

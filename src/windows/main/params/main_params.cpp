@@ -15,7 +15,18 @@
 #include "windows/main/params/settings_writers.h"
 #include "core/numeric/numeric.h"
 
-namespace korvel {
+namespace windows::main::params {
+
+using platform::splitCommit;
+using present::Command;
+using present::kTooSmallText;
+using records::MainGraphSettings;
+using records::Session;
+using windows::main::form::DRAW_UPDATE_HINT;
+using windows::main::form::FOC;
+using windows::main::form::MainForm;
+using windows::main::form::decimalsButton;
+using windows::main::form::kMaxDecimals;
 namespace {
 
 // The closing focus move of a committed entry. When the run has already shown
@@ -84,7 +95,7 @@ constexpr MinimumBox kYMinimum{"EDIT13", "EDIT15", &MainGraphSettings::LAST_Y_MI
 std::string shownValue(double v, int d, const std::string& fallback)
 {
     if (!std::isfinite(v)) return fallback;
-    if (auto t = num::formatX(v, d)) return num::trim(*t);
+    if (auto t = numeric::formatX(v, d)) return numeric::trim(*t);
     return fallback;
 }
 
@@ -94,15 +105,15 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     if (!committed) return;
     const int before = refusalCount(m);
     std::string t = *committed;
-    for (scale::Side side : {scale::Side::Upper, scale::Side::Lower}) {
-        if (scale::rangeRefused(t, scale::referenceOf(m.text(b.maxBox)), side)) {
+    for (present::scale::Side side : {present::scale::Side::Upper, present::scale::Side::Lower}) {
+        if (present::scale::rangeRefused(t, present::scale::referenceOf(m.text(b.maxBox)), side)) {
             refuse(m, b.box);
-            t = num::trim(m.s.mainGraph.*b.lastMin);
+            t = numeric::trim(m.s.mainGraph.*b.lastMin);
         }
     }
     const int d = m.s.data.DECIMAL_PLACES;
-    const double v = num::readValue(t, num::Overflow::SignedInfinity);
-    m.setText(b.box, shownValue(std::isfinite(v) ? num::roundR(v, d) : v, d, t));
+    const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
+    m.setText(b.box, shownValue(std::isfinite(v) ? numeric::roundR(v, d) : v, d, t));
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }
@@ -141,8 +152,8 @@ const IntervalBox& yInterval()
 int divisionCount(MainForm& m)
 {
     if (divisionsBlank(m)) return 0;
-    plat::Control& c = m.control("COMBO1");
-    const double n = num::readValue(c.item(c.index()), num::Overflow::SignedInfinity);
+    platform::Control& c = m.control("COMBO1");
+    const double n = numeric::readValue(c.item(c.index()), numeric::Overflow::SignedInfinity);
     return std::isfinite(n) && n > 0 ? static_cast<int>(n) : 0;
 }
 
@@ -152,29 +163,29 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     if (!committed) return;
     const int before = refusalCount(m);
     std::string t = *committed;
-    if (auto abs = scale::absoluteText(t)) {
+    if (auto abs = present::scale::absoluteText(t)) {
         t = *abs;
         m.setText(b.box, t);
     }
     // The zero test reads the committed text: an empty entry is refused too.
-    if (scale::rangeRefused(t, scale::referenceOf(m.text(b.maxBox)), scale::Side::Both) ||
-        num::readValue(t, num::Overflow::SignedInfinity) == 0) {
+    if (present::scale::rangeRefused(t, present::scale::referenceOf(m.text(b.maxBox)), present::scale::Side::Both) ||
+        numeric::readValue(t, numeric::Overflow::SignedInfinity) == 0) {
         refuse(m, b.box);
-        t = num::trim(m.s.mainGraph.*b.lastStep);
+        t = numeric::trim(m.s.mainGraph.*b.lastStep);
     }
     const int n = divisionCount(m);
     if (n > 0) m.s.mainGraph.AXIS_DIVISIONS = n;
     const int d = m.s.data.DECIMAL_PLACES;
-    const double v = num::readValue(t, num::Overflow::SignedInfinity);
+    const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
     std::string shown = t;
     if (std::isfinite(v)) {
         const IntervalLimit lim = limitInterval(v, d, n, m.s.mainGraph.*b.largest);
         if (lim.tooSmall) showBadData(m, kTooSmallText);
-        shown = shownValue(lim.interval, d, num::numberText(lim.interval));
+        shown = shownValue(lim.interval, d, numeric::numberText(lim.interval));
     }
     m.setText(b.box, shown);
     for (const Rewrite& r : b.others)
-        if (auto txt = scale::reformatted(m.text(r.box), d, r.interval)) m.setText(r.box, *txt);
+        if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval)) m.setText(r.box, *txt);
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }
@@ -187,7 +198,7 @@ void updateParameters(MainForm& m, bool fromButton)
     storeScaleRecord(m);
     MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
     ++m.s.app.CHANGE_COUNT;
-    std::optional<plat::BusyPointer> busy;
+    std::optional<platform::BusyPointer> busy;
     if (fromButton) {
         busy.emplace(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
@@ -207,12 +218,12 @@ void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
 
 IntervalLimit limitInterval(double value, int d, int divisions, double largest)
 {
-    IntervalLimit r{std::fabs(num::roundR(value, d)), false};
+    IntervalLimit r{std::fabs(numeric::roundR(value, d)), false};
     if (divisions <= 0) return r;
     if (r.interval * divisions < largest / 15) {
         r.tooSmall = true;
         r.interval = std::fabs(std::floor(largest / divisions));
-        if (r.interval == 0) r.interval = scale::unitOf(d);
+        if (r.interval == 0) r.interval = present::scale::unitOf(d);
     }
     return r;
 }
@@ -220,9 +231,9 @@ IntervalLimit limitInterval(double value, int d, int divisions, double largest)
 int readDecimalsChoice(const Session& s)
 {
     const std::string t = s.option(files::DECIMALS_OPTION);
-    const double v = num::readValue(t, num::Overflow::SignedInfinity);
+    const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return 1;
-    const long long d = num::roundHalfEven(v);
+    const long long d = numeric::roundHalfEven(v);
     return d >= 0 && d <= 4 ? static_cast<int>(d) : 1;
 }
 
@@ -261,14 +272,14 @@ void EDIT12_CHANGE(MainForm& m) { intervalCommitted(m, yInterval()); }
 void EDIT34_CHANGE(MainForm& m)
 {
     if (const auto committed = splitCommit(m.text("EDIT34"))) {
-        const num::LambdaCheck l = num::checkLambda(*committed);
+        const numeric::LambdaCheck l = numeric::checkLambda(*committed);
         if (l.refused) showBadData(m, kBadLambdaText);
         m.setText("EDIT34", l.text);
         m.s.stats.LAMBDA_TEXT = l.text;
         MAIN_SCALE_CHECK(m);
         SYOKIKA(m);
         ++m.s.app.CHANGE_COUNT;
-        plat::BusyPointer busy(m);
+        platform::BusyPointer busy(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
         KIOKU_1(m);
         m.nav().run(Command::KEISAN, m);
@@ -323,4 +334,4 @@ void installGraphParamHandlers(MainForm& m)
         m.on(std::string(box) + "_SETFOCUS", [&m, b = std::string(box)] { scaleBoxFocus(m, b); });
 }
 
-}  // namespace korvel
+}  // namespace windows::main::params

@@ -8,9 +8,14 @@
 #include "core/records/session.h"
 #include "present/program_error.h"
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+
+namespace windows::main::params {
+
+using records::Session;
+using windows::main::form::MainForm;
 
 inline constexpr const char* kBadLambdaText = "指定した値が不適正な値です。      ";
 
@@ -50,4 +55,4 @@ void scaleBoxFocus(MainForm& m, const std::string& box);
 // Scale boxes, titles, decimals, lambda.
 void installGraphParamHandlers(MainForm& m);
 
-}  // namespace korvel
+}  // namespace windows::main::params

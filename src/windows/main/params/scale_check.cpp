@@ -10,7 +10,13 @@
 #include "core/numeric/numeric.h"
 #include "platform/dialogs.h"
 
-namespace korvel {
+namespace windows::main::params {
+
+using present::kBadDataTitle;
+using present::kOutOfRangeText;
+using records::MainGraphSettings;
+using windows::main::form::MainForm;
+using windows::main::form::ScaleCheckState;
 
 namespace {
 
@@ -20,30 +26,30 @@ ScaleCheckState& guardOf(MainForm& m) { return m.scaleCheck; }
 // interval. The X minimum is judged twice as it was read (the lower test
 // reuses the text of the upper one); a refused Y minimum is judged again as
 // restored.
-constexpr scale::BoxRow kMainBoxes[] = {
-    {"EDIT8", scale::BoxKind::Minimum, 0, false},
-    {"EDIT7", scale::BoxKind::Interval, 0},
-    {"EDIT13", scale::BoxKind::Minimum, 1},
-    {"EDIT12", scale::BoxKind::Interval, 1},
+constexpr present::scale::BoxRow kMainBoxes[] = {
+    {"EDIT8", present::scale::BoxKind::Minimum, 0, false},
+    {"EDIT7", present::scale::BoxKind::Interval, 0},
+    {"EDIT13", present::scale::BoxKind::Minimum, 1},
+    {"EDIT12", present::scale::BoxKind::Interval, 1},
 };
 constexpr const char* kMaxBoxes[] = {"EDIT10", "EDIT15"};  // by tag
 
-constexpr scale::CheckRow kMainRow{kMainBoxes, scale::MinimumTest::UpperThenLower, scale::ZeroTest::NonBlank};
+constexpr present::scale::CheckRow kMainRow{kMainBoxes, present::scale::MinimumTest::UpperThenLower, present::scale::ZeroTest::NonBlank};
 
-constexpr scale::RewriteRow kMainRewrite[] = {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}, {"EDIT12", true}};
+constexpr present::scale::RewriteRow kMainRewrite[] = {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}, {"EDIT12", true}};
 
 // A refusal restores the whole scale and the check goes on.
-class MainCheck final : public scale::CheckWindow {
+class MainCheck final : public present::scale::CheckWindow {
 public:
     explicit MainCheck(MainForm& m) : m_(m) {}
-    std::optional<scale::Reference> reference(const scale::BoxRow& b) override
+    std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
-        return scale::referenceOf(m_.text(kMaxBoxes[b.tag]));
+        return present::scale::referenceOf(m_.text(kMaxBoxes[b.tag]));
     }
-    scale::AfterRefusal refuse(const scale::BoxRow& b) override
+    present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
     {
-        korvel::refuse(m_, b.box);
-        return scale::AfterRefusal::GoOn;
+        windows::main::params::refuse(m_, b.box);
+        return present::scale::AfterRefusal::GoOn;
     }
 
 private:
@@ -54,15 +60,15 @@ private:
 
 bool divisionsBlank(MainForm& m)
 {
-    plat::Control& c = m.control("COMBO1");
+    platform::Control& c = m.control("COMBO1");
     const int i = c.index();
-    return i < 0 || i >= c.count() || num::isBlank(c.item(i));
+    return i < 0 || i >= c.count() || numeric::isBlank(c.item(i));
 }
 
 void showBadData(MainForm& m, const std::string& text)
 {
     ++guardOf(m).messages;
-    plat::msgBox(&m, text, kBadDataTitle, plat::Buttons::OK, plat::Icon::Information);
+    platform::msgBox(&m, text, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
 }
 
 int refusalCount(MainForm& m) { return guardOf(m).messages; }
@@ -72,20 +78,20 @@ void refuse(MainForm& m, const std::string& box)
     showBadData(m, kOutOfRangeText);
     const MainGraphSettings& g = m.s.mainGraph;
     // A restore copy that names no item (-1 names none) leaves the choice as it is.
-    plat::Control& combo = m.control("COMBO1");
+    platform::Control& combo = m.control("COMBO1");
     if (g.LAST_DIVISIONS_INDEX >= -1 && g.LAST_DIVISIONS_INDEX < combo.count()) combo.setIndex(g.LAST_DIVISIONS_INDEX);
-    m.setText("EDIT7", num::trim(g.LAST_X_STEP_TEXT));
-    m.setText("EDIT12", num::trim(g.LAST_Y_STEP_TEXT));
-    m.setText("EDIT10", num::trim(g.LAST_X_MAX_TEXT));
-    m.setText("EDIT15", num::trim(g.LAST_Y_MAX_TEXT));
-    m.setText("EDIT8", num::trim(g.LAST_X_MIN_TEXT));
-    m.setText("EDIT13", num::trim(g.LAST_Y_MIN_TEXT));
+    m.setText("EDIT7", numeric::trim(g.LAST_X_STEP_TEXT));
+    m.setText("EDIT12", numeric::trim(g.LAST_Y_STEP_TEXT));
+    m.setText("EDIT10", numeric::trim(g.LAST_X_MAX_TEXT));
+    m.setText("EDIT15", numeric::trim(g.LAST_Y_MAX_TEXT));
+    m.setText("EDIT8", numeric::trim(g.LAST_X_MIN_TEXT));
+    m.setText("EDIT13", numeric::trim(g.LAST_Y_MIN_TEXT));
     moveFocus(m, box, true);
 }
 
 void moveFocus(MainForm& m, const std::string& box, bool quiet)
 {
-    plat::Control& c = m.control(box);
+    platform::Control& c = m.control(box);
     ScaleCheckState& g = guardOf(m);
     const bool had = c.hasFocus();
     // Only a box with a focus handler takes the mark, so none is left behind.
@@ -127,14 +133,14 @@ void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
         } leave{g};
         if (mode != ScaleCheck::RewriteOnly) {
             MainCheck window(m);
-            scale::checkBoxes(m, kMainRow, window);
+            present::scale::checkBoxes(m, kMainRow, window);
         }
         const bool rewriteGuarded =
             mode == ScaleCheck::SkipRewriteIfNoDivision || mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain;
         if (mode != ScaleCheck::TestsOnly && !(rewriteGuarded && divisionsBlank(m)))
-            scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES, scale::ZeroInterval::Kept);
+            present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept);
     }
     if (mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain) m.takeFocus();
 }
 
-}  // namespace korvel
+}  // namespace windows::main::params

@@ -7,9 +7,13 @@
 
 #include "present/scale_rules.h"
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+
+namespace windows::main::params {
+
+using windows::main::form::MainForm;
 
 // The refusal: message, COMBO1 and the six scale boxes back from their restore
 // copies, the focus into `box`.
@@ -46,4 +50,4 @@ enum class ScaleCheck {
 };
 void MAIN_SCALE_CHECK(MainForm&, ScaleCheck mode = ScaleCheck::Always);
 
-}  // namespace korvel
+}  // namespace windows::main::params

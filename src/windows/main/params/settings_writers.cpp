@@ -8,7 +8,11 @@
 #include "core/numeric/numeric.h"
 #include "present/scale_rules.h"
 
-namespace korvel {
+namespace windows::main::params {
+
+using records::Session;
+using windows::main::form::MainForm;
+using windows::main::form::checkedDecimals;
 namespace {
 
 using files::VscEntry;
@@ -84,7 +88,7 @@ const Policy& policyOf(VscWriter w)
 
 std::string& entry(MainForm& m, VscEntry::Id e) { return m.s.settings.SETTINGS[e]; }
 
-std::string trimmedBox(MainForm& m, const char* box) { return num::trim(m.text(box)); }
+std::string trimmedBox(MainForm& m, const char* box) { return numeric::trim(m.text(box)); }
 
 // How a main-window store treats a tick interval that reads as 0.
 enum class StepRule {
@@ -110,12 +114,12 @@ void storeMainEntries(MainForm& m, StepRule rule)
         entry(m, a.minEntry) = trimmedBox(m, a.minBox);
         if (rule != StepRule::AsTyped) applyDefaultStep(m, a.stepBox);
         entry(m, a.stepEntry) = trimmedBox(m, a.stepBox);
-        if (rule == StepRule::DefaultStepWithRange && num::isBlank(m.text(a.minBox)) && num::isBlank(m.text(a.maxBox)))
+        if (rule == StepRule::DefaultStepWithRange && numeric::isBlank(m.text(a.minBox)) && numeric::isBlank(m.text(a.maxBox)))
             m.setText(a.stepBox, "");
     }
     m.s.settings.MAIN_DIVISIONS = divisionsIndexText(m);
     entry(m, VscEntry::MAIN_DIVISIONS) = m.s.settings.MAIN_DIVISIONS;
-    entry(m, VscEntry::DECIMAL_PLACES_SETTING) = num::str(m.s.data.DECIMAL_PLACES_SETTING);
+    entry(m, VscEntry::DECIMAL_PLACES_SETTING) = numeric::str(m.s.data.DECIMAL_PLACES_SETTING);
 }
 
 void keepTypedTitles(MainForm& m)
@@ -136,7 +140,7 @@ std::string titleForRecord(std::string_view title)
         if (ch == '"') out += "＂";
         else out += ch;
     }
-    return num::trim(out);
+    return numeric::trim(out);
 }
 
 files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& record, const VscInputs& in)
@@ -189,7 +193,7 @@ VscInputs vscInputs(MainForm& m)
 files::SettingsFields vscRecord(Session& s, VscWriter writer, const VscInputs& in)
 {
     files::SettingsRecord& r = s.settings;
-    if (policyOf(writer).divisionsFromEntry) r.MAIN_DIVISIONS = num::trim(r.SETTINGS[VscEntry::MAIN_DIVISIONS]);
+    if (policyOf(writer).divisionsFromEntry) r.MAIN_DIVISIONS = numeric::trim(r.SETTINGS[VscEntry::MAIN_DIVISIONS]);
     return vscFields(writer, r, in);
 }
 
@@ -202,16 +206,16 @@ void writeVsc(MainForm& m, VscWriter writer) { files::throwIfFailed(writeVscFile
 
 std::string divisionsIndexText(MainForm& m)
 {
-    plat::Control& c = m.control("COMBO1");
+    platform::Control& c = m.control("COMBO1");
     const int i = c.index();
     return std::to_string(i >= 0 && i < c.count() ? i : -1);
 }
 
 void applyDefaultStep(MainForm& m, const std::string& box)
 {
-    if (num::readValue(m.text(box), num::Overflow::SignedInfinity) != 0) return;
+    if (numeric::readValue(m.text(box), numeric::Overflow::SignedInfinity) != 0) return;
     const int d = m.s.data.DECIMAL_PLACES;
-    if (auto t = num::formatX(d == 0 ? 1.0 : 0.1, d)) m.setText(box, num::trim(*t));
+    if (auto t = numeric::formatX(d == 0 ? 1.0 : 0.1, d)) m.setText(box, numeric::trim(*t));
 }
 
 void storeScaleRecord(MainForm& m)
@@ -277,4 +281,4 @@ void SYOKIKA(MainForm& m)
     writeVsc(m, VscWriter::Syokika);
 }
 
-}  // namespace korvel
+}  // namespace windows::main::params

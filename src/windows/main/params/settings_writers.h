@@ -8,10 +8,17 @@
 
 #include "core/files/side_files.h"
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+namespace records {
 struct Session;
+}  // namespace records
+
+namespace windows::main::params {
+
+using records::Session;
+using windows::main::form::MainForm;
 
 // Every writer of the settings side file. One routine writes them all
 // (`writeVsc`); a writer is a row of its table: where the titles and lambda
@@ -86,4 +93,4 @@ void KIOKU_1(MainForm&);    // store main-window settings into <stem>.VSC
 void MIDA_KESU(MainForm&);  // on every title edit: main-window settings, chart title (15) emptied
 void KESU_VSC(MainForm&);   // after saving typed data: keep only titles, chart title, lambda
 
-}  // namespace korvel
+}  // namespace windows::main::params

@@ -11,7 +11,12 @@
 #include "present/pages/print_job.h"
 #include "present/pages/results_sheet.h"
 
-namespace korvel {
+namespace windows::main::print {
+
+using present::unloadHoverPopup;
+using windows::main::form::MainForm;
+using windows::main::params::MAIN_SCALE_CHECK;
+using windows::main::params::ScaleCheck;
 
 namespace {
 
@@ -25,47 +30,47 @@ bool printHead(MainForm& m)
     unloadHoverPopup(m);
     // Its refusals put the boxes back; the printout uses the stored scales.
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
-    return !filecmd::refuseWithoutPairs(m);
+    return !windows::main::filecmd::refuseWithoutPairs(m);
 }
 
-report::PrintTexts printTexts(MainForm& m)
+present::pages::PrintTexts printTexts(MainForm& m)
 {
-    return {filecmd::titleText(m, "EDIT6"), filecmd::titleText(m, "EDIT11"), plat::now().date()};
+    return {windows::main::filecmd::titleText(m, "EDIT6"), windows::main::filecmd::titleText(m, "EDIT11"), platform::now().date()};
 }
 
 }  // namespace
 
-report::PaperSetup directPrintSetup()
+present::pages::PaperSetup directPrintSetup()
 {
-    return {report::PaperOrientation::Portrait, plat::Unit::TenthMm, true};
+    return {present::pages::PaperOrientation::Portrait, platform::Unit::TenthMm, true};
 }
 
-report::PaperSetup directPrintSetup(const MainForm& m, std::string_view part)
+present::pages::PaperSetup directPrintSetup(const MainForm& m, std::string_view part)
 {
-    report::PaperSetup p = directPrintSetup();
-    p.pdfName = plat::pdfFileName(m.s.data.DATA_NAME, part);
+    present::pages::PaperSetup p = directPrintSetup();
+    p.pdfName = platform::pdfFileName(m.s.data.DATA_NAME, part);
     return p;
 }
 
 void BUTTON52_ON(MainForm& m)
 {
     if (!printHead(m)) return;
-    const plat::Answer a =
-        plat::msgBox(&m, kAllPairsQuestion, kSheetTitle, plat::Buttons::YesNoCancel, plat::Icon::Question);
-    if (a != plat::Answer::Yes && a != plat::Answer::No) return;
-    const bool allPairs = a == plat::Answer::Yes;
-    const report::PrintTexts t = printTexts(m);
-    report::runPrintDocument(&m, directPrintSetup(m, "results"), [&](plat::Canvas& c, const report::StartNextPage& next) {
-        report::drawResultsSheet(c, m.s, t, allPairs, next);
+    const platform::Answer a =
+        platform::msgBox(&m, kAllPairsQuestion, kSheetTitle, platform::Buttons::YesNoCancel, platform::Icon::Question);
+    if (a != platform::Answer::Yes && a != platform::Answer::No) return;
+    const bool allPairs = a == platform::Answer::Yes;
+    const present::pages::PrintTexts t = printTexts(m);
+    present::pages::runPrintDocument(&m, directPrintSetup(m, "results"), [&](platform::Canvas& c, const present::pages::StartNextPage& next) {
+        present::pages::drawResultsSheet(c, m.s, t, allPairs, next);
     });
 }
 
 void BUTTON5_ON(MainForm& m)
 {
     if (!printHead(m)) return;
-    const report::PrintTexts t = printTexts(m);
-    report::runPrintDocument(&m, directPrintSetup(m, "data"), [&](plat::Canvas& c, const report::StartNextPage& next) {
-        report::drawDataListing(c, m.s.data, t, next);
+    const present::pages::PrintTexts t = printTexts(m);
+    present::pages::runPrintDocument(&m, directPrintSetup(m, "data"), [&](platform::Canvas& c, const present::pages::StartNextPage& next) {
+        present::pages::drawDataListing(c, m.s.data, t, next);
     });
 }
 
@@ -75,4 +80,4 @@ void installDirectPrintHandlers(MainForm& m)
     m.on("BUTTON5_ON", [&m] { BUTTON5_ON(m); });
 }
 
-}  // namespace korvel
+}  // namespace windows::main::print

@@ -6,17 +6,21 @@
 
 #include <string_view>
 
-namespace korvel {
-
+namespace windows::main::form {
 class MainForm;
+}  // namespace windows::main::form
+
+namespace windows::main::print {
+
+using windows::main::form::MainForm;
 
 // What both printouts ask of the print job.
-report::PaperSetup directPrintSetup();
+present::pages::PaperSetup directPrintSetup();
 // The same proposing "<data name>_<part>.pdf" for a PDF.
-report::PaperSetup directPrintSetup(const MainForm& m, std::string_view part);
+present::pages::PaperSetup directPrintSetup(const MainForm& m, std::string_view part);
 
 void BUTTON52_ON(MainForm& m);
 void BUTTON5_ON(MainForm& m);
 void installDirectPrintHandlers(MainForm& m);
 
-}  // namespace korvel
+}  // namespace windows::main::print

@@ -14,15 +14,15 @@
 
 namespace {
 
-using korvel::CalcEnd;
-using korvel::CalcHooks;
-using korvel::Session;
+using windows::main::calc::CalcEnd;
+using windows::main::calc::CalcHooks;
+using records::Session;
 
 std::vector<std::string> listOf(const std::vector<std::pair<std::string, std::string>>& pairs)
 {
     std::vector<std::string> rows;
     for (size_t i = 0; i < pairs.size(); ++i)
-        rows.push_back(korvel::data::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
+        rows.push_back(windows::main::entry::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
     return rows;
 }
 
@@ -34,17 +34,17 @@ struct Recorder : CalcHooks {
     int repaints = 0;
     int sampleRowCalls = 0;
     int resultCalls = 0;
-    plot::ResultsText text;
+    present::plot::ResultsText text;
     int cancelAt = -1;  // the poll that answers yes (0 = first)
     int polls = 0;
 
     bool cancelled() override { return polls++ == cancelAt; }
     void progress(int n) override { steps.push_back(n); }
-    void listRebuilt(const stats::PackedPairs& kept) override { rows = korvel::listRowsOf(kept); }
+    void listRebuilt(const stats::PackedPairs& kept) override { rows = windows::main::calc::listRowsOf(kept); }
     void decimalsFound(int d) override { decimals = d; }
     void repaint() override { ++repaints; }
     void sampleRows(const stats::Descriptive&, const stats::Descriptive&) override { ++sampleRowCalls; }
-    void resultsText(const plot::ResultsText& t) override
+    void resultsText(const present::plot::ResultsText& t) override
     {
         ++resultCalls;
         text = t;
@@ -58,9 +58,9 @@ TEST(PackDataList, RenumbersTheKeptPairs)
     s.data.X_TEXT = {"", "a", "b", "c", "d"};
     auto rows = listOf({{"1.5", "2"}, {"3", ""}, {"1234567890", "7"}, {"-0", "7"}, {"0", "0.0"}});
     rows.push_back(" short");  // a row cut short reads as empty texts
-    const auto rebuilt = korvel::listRowsOf(korvel::packDataList(s, rows));
+    const auto rebuilt = windows::main::calc::listRowsOf(windows::main::calc::packDataList(s, rows));
     ASSERT_EQ(rebuilt.size(), 3u);
-    EXPECT_EQ(rebuilt[1], korvel::data::DataListRow::make(2, "1234567890", "7"));
+    EXPECT_EQ(rebuilt[1], windows::main::entry::DataListRow::make(2, "1234567890", "7"));
     EXPECT_EQ(s.data.PAIR_COUNT, 3);
     EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 0);
     EXPECT_EQ(s.data.X_TEXT[2], "1234567890");
@@ -69,7 +69,7 @@ TEST(PackDataList, RenumbersTheKeptPairs)
     EXPECT_EQ(s.data.X_TEXT[4], "");  // kept rows end at 3, the rest emptied
     EXPECT_EQ(s.data.X_TEXT.size(), 7u);
     // packing a packed list changes nothing
-    EXPECT_EQ(korvel::listRowsOf(korvel::packDataList(s, rebuilt)), rebuilt);
+    EXPECT_EQ(windows::main::calc::listRowsOf(windows::main::calc::packDataList(s, rebuilt)), rebuilt);
 }
 
 TEST(RunCalculation, FiguresOfACompleteRun)
@@ -79,7 +79,7 @@ TEST(RunCalculation, FiguresOfACompleteRun)
     s.mainGraph.GRAPH_UPDATE_COUNT = 1;
     s.data.PAIR_TABLE.assign(10, {9.0, 9.0});
     Recorder h;
-    const auto run = korvel::runCalculation(
+    const auto run = windows::main::calc::runCalculation(
         s, listOf({{"1", "2"}, {"2", "1"}, {"3", "4.0"}, {"4", "3"}, {"5", "5"}, {"6", ""}}), h);
     ASSERT_EQ(run.end, CalcEnd::Completed);
     EXPECT_EQ(h.steps, (std::vector<int>{3, 4, 6, 8, 9, 10, 11, 14, 15}));
@@ -136,7 +136,7 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     s.app.SKIP_SPEARMAN = 1;
     korvel::testing::calcRun(s).SPEARMAN_SIGNIF_SHORT = "(p<0.05)";
     Recorder h;
-    auto run = korvel::runCalculation(s, listOf({{"1.25", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}}), h);
+    auto run = windows::main::calc::runCalculation(s, listOf({{"1.25", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}}), h);
     ASSERT_EQ(run.end, CalcEnd::Completed);
     EXPECT_EQ(h.decimals, -99);
     EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 3);
@@ -149,7 +149,7 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     neg.stats.LAMBDA_TEXT = "1.00";
     neg.app.SKIP_SPEARMAN = -1;
     Recorder hn;
-    run = korvel::runCalculation(neg, listOf({{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}}), hn);
+    run = windows::main::calc::runCalculation(neg, listOf({{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}}), hn);
     ASSERT_EQ(run.end, CalcEnd::Completed);
     EXPECT_DOUBLE_EQ(neg.calc.SPEARMAN_RS, 0.8);
     EXPECT_FALSE(hn.text.showRs);
@@ -158,7 +158,7 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     Session z;
     z.stats.LAMBDA_TEXT = "1.00";
     Recorder hz;
-    run = korvel::runCalculation(z, listOf({{"1", "1"}, {"2", "2"}, {"3", "1"}}), hz);
+    run = windows::main::calc::runCalculation(z, listOf({{"1", "1"}, {"2", "2"}, {"3", "1"}}), hz);
     ASSERT_EQ(run.end, CalcEnd::Completed);
     EXPECT_TRUE(z.stats.DEMING_LINE_UNAVAILABLE);
     EXPECT_TRUE(z.stats.DEMING_SYX_UNAVAILABLE);
@@ -171,7 +171,7 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     two.stats.LAMBDA_TEXT = "1.00";
     two.app.SKIP_SPEARMAN = 1;
     Recorder h2;
-    run = korvel::runCalculation(two, listOf({{"1", "3"}, {"2", "1"}}), h2);
+    run = windows::main::calc::runCalculation(two, listOf({{"1", "3"}, {"2", "1"}}), h2);
     ASSERT_EQ(run.end, CalcEnd::Completed);
     EXPECT_EQ(h2.steps, (std::vector<int>{3, 4, 6, 8, 9, 10, 14, 15}));
     EXPECT_EQ(two.calc.SPEARMAN_RS, -1);
@@ -202,7 +202,7 @@ TEST(RunCalculation, RefusalsAndCancel)
         korvel::testing::calcRun(s).PEARSON_R = 0.5;
         Recorder h;
         h.cancelAt = c.cancelAt;
-        const auto run = korvel::runCalculation(s, listOf(c.pairs), h);
+        const auto run = windows::main::calc::runCalculation(s, listOf(c.pairs), h);
         EXPECT_EQ(run.end, c.end) << c.cancelAt;
         EXPECT_EQ(h.sampleRowCalls, c.sampleRows) << c.cancelAt;
         EXPECT_EQ(h.resultCalls, 0);
@@ -239,7 +239,7 @@ TEST(RunCalculation, CancelKeepsTheLabelsOfThePhasesPassed)
         s.stats.DEMING_SYX_UNAVAILABLE = true;
         Recorder h;
         h.cancelAt = k.cancelAt;
-        const auto run = korvel::runCalculation(s, listOf({{"1", "2"}, {"2", "3"}, {"3", "5"}}), h);
+        const auto run = windows::main::calc::runCalculation(s, listOf({{"1", "2"}, {"2", "3"}, {"3", "5"}}), h);
         EXPECT_EQ(run.end, k.cancelAt < 0 ? CalcEnd::Completed : CalcEnd::Cancelled) << k.cancelAt;
         EXPECT_EQ(s.calc.PEARSON_SIGNIF_SHORT, k.pearson) << k.cancelAt;
         EXPECT_EQ(s.calc.SPEARMAN_SIGNIF_SHORT, k.spearman) << k.cancelAt;
@@ -254,7 +254,7 @@ TEST(AutoScales, TextsOfBothAxes)
     korvel::testing::calcRun(s).SUMMARY_MAX_X = 87.3;
     korvel::testing::calcRun(s).SUMMARY_MAX_Y = 87.3;
     s.data.DECIMAL_PLACES_SETTING = 1;
-    korvel::applyAutoScales(s);
+    windows::main::calc::applyAutoScales(s);
     const auto& g = s.mainGraph;
     EXPECT_EQ(g.AXIS_DIVISIONS, 5);
     EXPECT_EQ(s.data.DECIMAL_PLACES, 1);
@@ -277,7 +277,7 @@ TEST(AutoScales, TextsOfBothAxes)
     korvel::testing::calcRun(t).SUMMARY_MAX_X = 87;
     t.data.DECIMAL_PLACES_SETTING = -1;
     t.mainGraph.X_STEP_TEXT = "old";
-    korvel::applyAutoScales(t);
+    windows::main::calc::applyAutoScales(t);
     EXPECT_EQ(t.mainGraph.X_STEP_TEXT, "old");
     EXPECT_EQ(t.mainGraph.SCALE_X[3], 100);
 }

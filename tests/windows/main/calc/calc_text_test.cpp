@@ -12,8 +12,8 @@
 
 namespace {
 
-using plat::DrawOp;
-using plat::RecordingCanvas;
+using platform::DrawOp;
+using platform::RecordingCanvas;
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
@@ -26,30 +26,30 @@ protected:
 TEST_F(CalcText, SampleRowPictures)
 {
     const std::vector<double> x{1, 2, 3, 4};
-    const std::string row = plot::sampleRowText("  X-axis   ", stats::describe(x));
+    const std::string row = present::plot::sampleRowText("  X-axis   ", stats::describe(x));
     EXPECT_EQ(row, "  X-axis   " + blanks(6) + "4" + blanks(3) + blanks(6) + "4.0000" + blanks(3) + blanks(6) +
                        "1.0000" + blanks(3) + blanks(6) + "2.5000" + blanks(3) + blanks(6) + "1.2910");
     EXPECT_EQ(row.size(), 78u);
 
     // one value: sd 0; negative values carry their sign; no values: the label alone
     const std::vector<double> one{-12.5};
-    EXPECT_EQ(plot::sampleRowText("  Y-axis   ", stats::describe(one)),
+    EXPECT_EQ(present::plot::sampleRowText("  Y-axis   ", stats::describe(one)),
               "  Y-axis   " + blanks(6) + "1" + blanks(3) + blanks(4) + "-12.5000" + blanks(3) + blanks(4) +
                   "-12.5000" + blanks(3) + blanks(4) + "-12.5000" + blanks(3) + blanks(6) + "0.0000");
-    EXPECT_EQ(plot::sampleRowText("  Y-axis   ", stats::describe(std::vector<double>{})), "  Y-axis   ");
+    EXPECT_EQ(present::plot::sampleRowText("  Y-axis   ", stats::describe(std::vector<double>{})), "  Y-axis   ");
 
     // too wide for the picture: whole behind "%"
     const std::vector<double> wide{123456789, 1};
-    EXPECT_NE(plot::sampleRowText("  X-axis   ", stats::describe(wide)).find("% 123456789"), std::string::npos);
+    EXPECT_NE(present::plot::sampleRowText("  X-axis   ", stats::describe(wide)).find("% 123456789"), std::string::npos);
 }
 
 TEST_F(CalcText, SampleTableDrawnInPlace)
 {
     RecordingCanvas c;
-    plot::drawSampleHeading(c);
-    plot::drawLambdaCaption(c);
+    present::plot::drawSampleHeading(c);
+    present::plot::drawLambdaCaption(c);
     const std::vector<double> x{1, 2, 3, 4}, y{2, 4, 6, 8};
-    plot::drawSampleRows(c, stats::describe(x), stats::describe(y));
+    present::plot::drawSampleRows(c, stats::describe(x), stats::describe(y));
     const auto texts = c.of(DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), 6u);
     // heading with its white shadow, header, lambda caption, two rows
@@ -62,7 +62,7 @@ TEST_F(CalcText, SampleTableDrawnInPlace)
     EXPECT_EQ(texts[2].op.text.size(), 76);
     EXPECT_EQ(texts[3].op.p1, QPointF(765, 172));
     EXPECT_EQ(texts[4].op.p1, QPointF(320, 120));
-    EXPECT_EQ(texts[4].op.text.toStdString(), plot::sampleRowText("  X-axis   ", stats::describe(x)));
+    EXPECT_EQ(texts[4].op.text.toStdString(), present::plot::sampleRowText("  X-axis   ", stats::describe(x)));
     EXPECT_EQ(texts[5].op.p1, QPointF(320, 139));
     EXPECT_TRUE(texts[5].op.text.startsWith("  Y-axis         4"));
     for (const auto& e : texts) {
@@ -71,9 +71,9 @@ TEST_F(CalcText, SampleTableDrawnInPlace)
     }
 }
 
-plot::ResultsText sampleResults()
+present::plot::ResultsText sampleResults()
 {
-    plot::ResultsText t;
+    present::plot::ResultsText t;
     t.n = 25;
     t.meanX = 10;
     t.meanY = -12.5;
@@ -97,7 +97,7 @@ plot::ResultsText sampleResults()
 
 TEST_F(CalcText, ResultsTextPictures)
 {
-    const auto lines = plot::resultsLines(sampleResults());
+    const auto lines = present::plot::resultsLines(sampleResults());
     ASSERT_EQ(lines.size(), 9u);
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].y, 210 + 30 * static_cast<int>(i));
@@ -124,13 +124,13 @@ TEST_F(CalcText, ResultsTextPictures)
 
 TEST_F(CalcText, ResultsTextLeavesOutWhatIsNotAvailable)
 {
-    plot::ResultsText t = sampleResults();
+    present::plot::ResultsText t = sampleResults();
     t.pearsonLabel.clear();
     t.showRs = false;
     t.showSyx = false;
     t.showStructuralLine = false;
     t.showStructuralSyx = false;
-    const auto lines = plot::resultsLines(t);
+    const auto lines = present::plot::resultsLines(t);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_TRUE(lines[3].text.ends_with("r  = " + blanks(6) + "0.8000 "));  // no test: value and a blank
     EXPECT_TRUE(lines[4].text.ends_with("rs  = "));                        // caption alone
@@ -138,13 +138,13 @@ TEST_F(CalcText, ResultsTextLeavesOutWhatIsNotAvailable)
 
     // a slope or intercept too wide for its field
     t.lsSlope = 123456789;
-    EXPECT_NE(plot::resultsLines(t)[5].text.find("%+123456789 x "), std::string::npos);
+    EXPECT_NE(present::plot::resultsLines(t)[5].text.find("%+123456789 x "), std::string::npos);
 }
 
 TEST_F(CalcText, ResultsTextDrawnWithTheRLineBlue)
 {
     RecordingCanvas c;
-    plot::drawResultsText(c, sampleResults());
+    present::plot::drawResultsText(c, sampleResults());
     const auto texts = c.of(DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), 9u);
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -153,14 +153,14 @@ TEST_F(CalcText, ResultsTextDrawnWithTheRLineBlue)
         EXPECT_EQ(texts[i].op.font.size, 14);
         EXPECT_EQ(texts[i].op.font.face, QStringLiteral("ＭＳ 明朝"));
     }
-    EXPECT_EQ(c.state().textColour, plat::Colour::rgb(0, 0, 0));
+    EXPECT_EQ(c.state().textColour, platform::Colour::rgb(0, 0, 0));
 }
 
 TEST_F(CalcText, ParameterHint)
 {
     RecordingCanvas c;
-    plot::drawUpdateHint(c);
-    plot::drawHelpMarks(c);
+    present::plot::drawUpdateHint(c);
+    present::plot::drawHelpMarks(c);
     const auto texts = c.of(DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0].op.p1, QPointF(408, 669));

@@ -13,7 +13,7 @@
 namespace {
 
 using korvel::testing::AppFixture;
-using plat::Answer;
+using platform::Answer;
 using F = files::VscField;
 
 class KeisanWindow : public AppFixture {
@@ -21,14 +21,14 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        harness.drawOn(plat::CanvasStandIn::CalcTables, &drawn);
+        harness.drawOn(platform::CanvasStandIn::CalcTables, &drawn);
     }
 
     void putPairs(const std::vector<std::pair<std::string, std::string>>& pairs)
     {
         std::vector<std::string> rows;
         for (size_t i = 0; i < pairs.size(); ++i) {
-            rows.push_back(korvel::data::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
+            rows.push_back(windows::main::entry::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
             s.data.X_TEXT.push_back(pairs[i].first);
             s.data.Y_TEXT.push_back(pairs[i].second);
         }
@@ -53,11 +53,11 @@ protected:
     std::vector<std::string> shownTitles() const
     {
         std::vector<std::string> out;
-        for (const auto& b : plat::dialogScript().shown) out.push_back(b.title);
+        for (const auto& b : platform::dialogScript().shown) out.push_back(b.title);
         return out;
     }
 
-    plat::RecordingCanvas drawn;
+    platform::RecordingCanvas drawn;
 };
 
 TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
@@ -76,13 +76,13 @@ TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
     m.setText("EDIT1", "7");
     m.control("COMBO1").setIndex(4);
 
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON1");
 
     ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算"}));
-    const auto& box = plat::dialogScript().shown[0];
-    EXPECT_EQ(box.buttons, plat::Buttons::YesNo);
-    EXPECT_EQ(box.icon, plat::Icon::Question);
+    const auto& box = platform::dialogScript().shown[0];
+    EXPECT_EQ(box.buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(box.icon, platform::Icon::Question);
     EXPECT_TRUE(box.text.starts_with("上記の２元配列データによって相関分析の計算(再計算)を行います。\r\n"));
     EXPECT_TRUE(box.text.ends_with("\r\n\r\nよろしいですか？          "));
 
@@ -105,7 +105,7 @@ TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
 
     // the list rebuilt from the complete pairs, the figures drawn and kept
     EXPECT_EQ(m.control("LIST1").count(), 5);
-    EXPECT_EQ(m.control("LIST1").item(3), korvel::data::DataListRow::make(4, "4", "3"));
+    EXPECT_EQ(m.control("LIST1").item(3), windows::main::entry::DataListRow::make(4, "4", "3"));
     EXPECT_EQ(m.text("EDIT34"), "1.00");
     const std::string figures = "      5         5.0000         1.0000         3.0000         1.5811";
     EXPECT_TRUE(drew("  X-axis   " + figures));
@@ -145,14 +145,14 @@ TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
 TEST_F(KeisanWindow, PastedPairsShowTheTableAndTheResultsText)
 {
     auto& m = open();
-    plat::setClipboardText("1\t2\r\n2\t1\r\n3\t4\r\n4\t3\r\n5\t5\r\n");
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::setClipboardText("1\t2\r\n2\t1\r\n3\t4\r\n4\t3\r\n5\t5\r\n");
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON12");
     ASSERT_EQ(m.control("LIST1").count(), 5);
     drawn.clearRecord();
 
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON1");
     ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算"}));
 
@@ -180,7 +180,7 @@ TEST_F(KeisanWindow, PastedPairsShowTheTableAndTheResultsText)
         {330, 450, "直線関係式の残差標準偏差" + blank(23) + "Syx' = " + f + "0.8165 (λ= 1.00 )", black},
     };
     std::vector<Line> shown;
-    for (const auto& e : drawn.of(plat::DrawOp::Kind::Text))
+    for (const auto& e : drawn.of(platform::DrawOp::Kind::Text))
         if (e.op.p1.y() >= 120 && e.op.p1.x() <= 330)  // not the lambda caption
             shown.push_back({e.op.p1.x(), e.op.p1.y(), e.op.text.toStdString(), e.op.outlineRgb});
     ASSERT_EQ(shown.size(), expected.size());
@@ -197,13 +197,13 @@ TEST_F(KeisanWindow, EmptyListAndDeclinedConfirmation)
     auto& m = open();
     click("BUTTON1");
     ASSERT_EQ(shownTitles(), (std::vector<std::string>{"NOT EXIST DATA"}));
-    EXPECT_EQ(plat::dialogScript().shown[0].text, "データがありません。        ");
+    EXPECT_EQ(platform::dialogScript().shown[0].text, "データがありません。        ");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(s.vscPath())));
     EXPECT_EQ(m.text("EDIT3"), "  No.");
 
     putPairs({{"1", "2"}, {"2", "5"}, {"3", "4"}});
     s.app.CALC_PASS_COUNT = 3;
-    plat::dialogScript().answers = {Answer::No};
+    platform::dialogScript().answers = {Answer::No};
     click("BUTTON1");
     EXPECT_EQ(shownTitles().back(), "計算");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(s.vscPath())));
@@ -219,10 +219,10 @@ TEST_F(KeisanWindow, RefusalsOfUnusableData)
     putPairs({{"1", "2"}, {"3", ""}});
     s.data.DATA_NAME = "SAMPLE";
     s.data.DATA_BASE_PATH = path("DATA_F/SAMPLE");
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON1");
     ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算", "BAD DATA"}));
-    EXPECT_EQ(plat::dialogScript().shown[1].text,
+    EXPECT_EQ(platform::dialogScript().shown[1].text,
               "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' '));
     EXPECT_EQ(m.control("LIST1").count(), 0);
     EXPECT_EQ(s.data.DATA_NAME, "");
@@ -233,13 +233,13 @@ TEST_F(KeisanWindow, RefusalsOfUnusableData)
     EXPECT_EQ(m.control("COMBO1").index(), -1);
 
     // no spread: the data stay
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
     putPairs({{"7.5", "1"}, {"7.5", "2"}, {"7.5", "3"}});
     s.data.DATA_NAME = "SAMPLE";
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON1");
     ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算", "BAD DATA"}));
-    EXPECT_EQ(plat::dialogScript().shown[1].text, "これらの標本では相関分析を実施できません。" + std::string(13, ' '));
+    EXPECT_EQ(platform::dialogScript().shown[1].text, "これらの標本では相関分析を実施できません。" + std::string(13, ' '));
     EXPECT_EQ(m.control("LIST1").count(), 3);
     EXPECT_EQ(s.data.DATA_NAME, "SAMPLE");
 }
@@ -260,7 +260,7 @@ TEST_F(KeisanWindow, RunTakesLambdaFromTheSideFile)
         f[F::PRECISION_LIMIT] = " 3.5 ";
         ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));
         s.mainGraph.GRAPH_UPDATE_COUNT = 1;
-        korvel::KEISAN(m);
+        windows::main::calc::KEISAN(m);
         EXPECT_EQ(s.stats.LAMBDA_TEXT, c.lambda) << c.field;
         EXPECT_EQ(m.text("EDIT34"), c.lambda) << c.field;
         EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "3.5");
@@ -268,7 +268,7 @@ TEST_F(KeisanWindow, RunTakesLambdaFromTheSideFile)
     // without a side file the run starts from 1.00 whatever the box showed
     QFile::remove(QString::fromStdString(s.vscPath()));
     m.setText("EDIT34", "4.00");
-    korvel::KEISAN(m);
+    windows::main::calc::KEISAN(m);
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "");
 }
@@ -287,7 +287,7 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;
     s.mainGraph.SCALE_X = {0, 7, 7, 7};
     s.app.CALC_PASS_COUNT = 5;
-    korvel::KEISAN(m);
+    windows::main::calc::KEISAN(m);
     // Handed to the stored-scale redraw: the count set to 0 before it, which
     // the redraw raises to 1 (so it takes the restore copies); the scales
     // are the stored ones over the stored divisions (entry 2, " 6").
@@ -305,7 +305,7 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
     // an empty X minimum gives automatic scales
     f[F::MAIN_X_MIN] = "";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));
-    korvel::KEISAN(m);
+    windows::main::calc::KEISAN(m);
     EXPECT_EQ(s.mainGraph.SCALE_X[2], 1);
     EXPECT_EQ(m.control("COMBO1").index(), 1);
 }
@@ -320,7 +320,7 @@ TEST_F(KeisanWindow, DamagedSideFileAndEmptyList)
     vsc.close();
     putPairs({{"1", "2"}, {"2", "5"}, {"3", "4"}});
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;
-    korvel::KEISAN(m);
+    windows::main::calc::KEISAN(m);
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "99");
     EXPECT_EQ(m.control("COMBO1").index(), 1);
@@ -329,8 +329,8 @@ TEST_F(KeisanWindow, DamagedSideFileAndEmptyList)
     // an empty list: "NO DATA", the boxes keep their texts
     m.control("LIST1").clear();
     m.setText("EDIT7", "2.5");
-    plat::dialogScript().shown.clear();
-    korvel::KEISAN(m);
+    platform::dialogScript().shown.clear();
+    windows::main::calc::KEISAN(m);
     ASSERT_EQ(shownTitles(), (std::vector<std::string>{"NO DATA"}));
     EXPECT_EQ(m.text("EDIT7"), "2.5");
 }
@@ -341,7 +341,7 @@ TEST_F(KeisanWindow, ZKeyCancelsAfterTheRebuild)
     putPairs({{"1", "2"}, {"", "3"}, {"2", "5"}, {"3", "4"}});
     korvel::testing::calcRun(s).PEARSON_R = 0.25;
     harness.cancelWhen([] { return true; });
-    korvel::KEISAN(m);
+    windows::main::calc::KEISAN(m);
     EXPECT_EQ(m.control("LIST1").count(), 3);  // the packed list stays
     EXPECT_EQ(s.calc.PEARSON_R, 0.25);
     EXPECT_TRUE(drawn.entries().empty());

@@ -15,8 +15,8 @@
 
 namespace {
 
-using korvel::MainForm;
-using korvel::MonitorSource;
+using windows::main::form::MainForm;
+using windows::main::calc::MonitorSource;
 using F = files::VscField;
 
 std::string pad(int before, const std::string& s, int after)
@@ -75,10 +75,10 @@ TEST_F(MonitaTest, WorkedExamplesOfScalesMasksAndTickTexts)
         {"0", "25", 0, 0, 0, 25, 100, "100"},
         {"-12.35", "1", 1, 1, -12.3, 1, -7.3, "-7.3"},  // max from the unrounded minimum
         {"-12.36", "1", 1, 1, -12.4, 1, -7.4, "-7.4"},
-        {"0", "0.04", 1, 1, 0, num::sng(0.1), 0.5, "0.5"},
+        {"0", "0.04", 1, 1, 0, numeric::sng(0.1), 0.5, "0.5"},
         {"0", "0.05", 1, 1, 0, 0.1, 0.5, "0.5"},
         {"5", "", 1, 0, 5, 1, 10, "10"},
-        {"abc", "0", 1, 2, 0, num::sng(0.1), 0.5, "0.50"},
+        {"abc", "0", 1, 2, 0, numeric::sng(0.1), 0.5, "0.50"},
         {"1E400", "2", 1, 0, 0, 2, 10, "10"},  // overflow: beep, the minimum stays 0
     };
     for (const Case& k : cases) {
@@ -90,7 +90,7 @@ TEST_F(MonitaTest, WorkedExamplesOfScalesMasksAndTickTexts)
         m.setText("EDIT7", k.step);
         m.setText("EDIT13", k.min);
         m.setText("EDIT12", k.step);
-        korvel::MONITA(m);
+        windows::main::calc::MONITA(m);
         const auto& g = s.mainGraph;
         EXPECT_DOUBLE_EQ(g.SCALE_X[1], k.xMin);
         EXPECT_DOUBLE_EQ(g.SCALE_X[2], k.xStep);
@@ -111,7 +111,7 @@ TEST_F(MonitaTest, ThirteenCharacterTextsOfTheWorkedExamples)
     s.settings.MAIN_DIVISIONS = "0";
     m.setText("EDIT8", "10");
     m.setText("EDIT7", "2.5");
-    korvel::MONITA(m);
+    windows::main::calc::MONITA(m);
     EXPECT_EQ(s.mainGraph.X_MAX_TEXT, pad(6, "20.0", 3));
     EXPECT_EQ(s.mainGraph.X_MIN_TEXT, pad(6, "10.0", 3));
     EXPECT_EQ(m.text("EDIT8"), "10.0");
@@ -122,7 +122,7 @@ TEST_F(MonitaTest, ThirteenCharacterTextsOfTheWorkedExamples)
     m.setText("EDIT7", "25");
     m.setText("EDIT13", "0");
     m.setText("EDIT12", "25");
-    korvel::MONITA(m);
+    windows::main::calc::MONITA(m);
     const auto& g = s.mainGraph;
     EXPECT_EQ(g.X_TICK_TEXT[1], pad(6, "25", 5));
     EXPECT_EQ(g.X_TICK_TEXT[9], pad(5, "225", 5));  // although the axis ends at 100
@@ -147,7 +147,7 @@ TEST_F(MonitaTest, StoredFieldsFillTheBoxesAndTheLastRecordWins)
               {F::PRECISION_LIMIT, " 0.8 "}},
              3);
     m.setText("EDIT11", "   ");
-    korvel::MONITA(m);
+    windows::main::calc::MONITA(m);
     EXPECT_EQ(m.text("EDIT6"), "Method A");
     EXPECT_EQ(m.text("EDIT9"), "Method A");
     EXPECT_EQ(m.text("EDIT11"), "Y-axis");
@@ -183,7 +183,7 @@ TEST_F(MonitaTest, DivisionChoiceWithoutStoredIndexIsFiveAndStoredChoicesAreKept
         s.settings.MAIN_DIVISIONS = k.stored;
         m.setText("EDIT8", "3");
         m.setText("EDIT7", "2");
-        korvel::MONITA(m);
+        windows::main::calc::MONITA(m);
         EXPECT_EQ(m.control("COMBO1").index(), k.index);
         EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, k.divisions);
         EXPECT_EQ(s.mainGraph.SCALE_X[3], 3 + 2 * k.divisions);
@@ -195,7 +195,7 @@ TEST_F(MonitaTest, EmptyListDrawsNothingAndOnlyCountsThePass)
 {
     MainForm& m = ready(0);
     const QImage before = m.surface().copy();
-    korvel::MONITA(m);
+    windows::main::calc::MONITA(m);
     EXPECT_EQ(s.app.CALC_PASS_COUNT, 6);
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 0);
     EXPECT_EQ(m.surface(), before);
@@ -212,7 +212,7 @@ TEST_F(MonitaTest, StoredDecimalsWithoutAMaskReadAsNotStored)
     for (const char* stored : {"5", "-1"}) {
         SCOPED_TRACE(stored);
         sideFile({{F::DECIMAL_PLACES_SETTING, stored}, {F::MAIN_X_MIN, "1.123456"}, {F::MAIN_X_INTERVAL, "1"}});
-        korvel::MONITA(m);
+        windows::main::calc::MONITA(m);
         EXPECT_EQ(s.data.DECIMAL_PLACES, 1);
         EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[1], 1.1);
         EXPECT_EQ(m.text("EDIT8"), "1.1");
@@ -227,7 +227,7 @@ TEST_F(MonitaTest, RestoreCopiesOnlyOnTheFirstPass)
     m.setText("EDIT8", "1");
     m.setText("EDIT7", "3");
     s.app.CALC_PASS_COUNT = 0;  // as the calculation leaves it
-    korvel::MONITA(m);
+    windows::main::calc::MONITA(m);
     const auto& g = s.mainGraph;
     EXPECT_EQ(g.LAST_X_MIN_TEXT, g.X_MIN_TEXT);
     EXPECT_EQ(g.LAST_X_STEP_TEXT, g.X_STEP_TEXT);
@@ -237,7 +237,7 @@ TEST_F(MonitaTest, RestoreCopiesOnlyOnTheFirstPass)
     const auto copies = g.LAST_X_MIN_TEXT;
     m.setText("EDIT8", "4");
     s.settings.MAIN_DIVISIONS = "0";
-    korvel::MONITA(m);  // pass 2: a parameter change
+    windows::main::calc::MONITA(m);  // pass 2: a parameter change
     EXPECT_NE(g.X_MIN_TEXT, copies);
     EXPECT_EQ(g.LAST_X_MIN_TEXT, copies);
     EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 2);
@@ -255,7 +255,7 @@ TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)
     m.setText("EDIT6", "  Method A ");
     m.setText("EDIT8", "1");
     m.setText("EDIT7", "0.5");
-    korvel::MONITA(m);
+    windows::main::calc::MONITA(m);
     EXPECT_EQ(s.mainGraph.X_AXIS_TITLE, "  Method A ");
     const auto read = files::readSettingsFile(s.vscPath());
     ASSERT_TRUE(read.found);
@@ -275,7 +275,7 @@ TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)
 
     // The next redraw (count 2) stores nothing.
     std::remove(s.vscPath().c_str());
-    korvel::MONITA(m);
+    windows::main::calc::MONITA(m);
     EXPECT_FALSE(files::readSettingsFile(s.vscPath()).found);
 }
 
@@ -286,7 +286,7 @@ TEST_F(MonitaTest, NoStoringAfterAResetOrWithoutGraphSettings)
         s.mainGraph.GRAPH_UPDATE_COUNT = 0;
         s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN] = variant == 0 ? "12" : " ";
         s.mainGraph.SETTINGS_RESET_FLAG = variant == 0 ? 1 : 0;
-        korvel::MONITA(m);
+        windows::main::calc::MONITA(m);
         EXPECT_FALSE(files::readSettingsFile(s.vscPath()).found) << variant;
         w.reset();
     }
@@ -295,7 +295,7 @@ TEST_F(MonitaTest, NoStoringAfterAResetOrWithoutGraphSettings)
 TEST_F(MonitaTest, ThePlotReachesTheSurfaceAndTheTimerRuns)
 {
     MainForm& m = ready();
-    korvel::SAKUZU(m);
+    windows::main::form::SAKUZU(m);
     m.timer("TIMER1").setEnabled(false);
     s.data.DECIMAL_PLACES_SETTING = 0;
     s.settings.MAIN_DIVISIONS = "1";
@@ -309,7 +309,7 @@ TEST_F(MonitaTest, ThePlotReachesTheSurfaceAndTheTimerRuns)
     s.stats.LS_LINE_INTERCEPT = 0;
     s.stats.LS_LINE_SLOPE = 1;
     korvel::testing::calcRun(s).LS_INTERCEPT = 50;  // the calculation's own line is not this plot's
-    korvel::MONITA(m);
+    windows::main::calc::MONITA(m);
 
     EXPECT_EQ(pixel(895, 575), 0xFF808080u);   // gray disc of the pair (50, 50)
     EXPECT_EQ(pixel(865, 515), 0xFF808080u);   // (30, 90)
@@ -320,13 +320,13 @@ TEST_F(MonitaTest, ThePlotReachesTheSurfaceAndTheTimerRuns)
     EXPECT_EQ(pixel(588 + 13 * 19 + 5, 51), 0xFF008000u);  // all 20 blocks
     EXPECT_TRUE(m.timer("TIMER1").enabled());
 
-    const auto in = korvel::monitorInput(m, MonitorSource::Redraw);
+    const auto in = windows::main::calc::monitorInput(m, MonitorSource::Redraw);
     ASSERT_EQ(in.pairs.size(), 2u);
     EXPECT_EQ(in.leastSquares.slope, 1);
     EXPECT_EQ(in.xTicks[0], s.mainGraph.X_MIN_TEXT);
     EXPECT_EQ(in.xMaxText, s.mainGraph.X_MAX_TEXT);
     EXPECT_EQ(in.clearArea->x1, 730);
-    const auto calc = korvel::monitorInput(m, MonitorSource::Calculation);
+    const auto calc = windows::main::calc::monitorInput(m, MonitorSource::Calculation);
     EXPECT_EQ(calc.leastSquares.intercept, 50);
     EXPECT_EQ(calc.clearArea->x1, 818);
 }
@@ -341,12 +341,12 @@ TEST_F(MonitaTest, CalculationPlotTakesRestoreCopiesWhileThePassCountIsLow)
     g.X_MIN_TEXT = "calc";
     m.control("COMBO1").setIndex(1);
     s.app.CALC_PASS_COUNT = 1;
-    korvel::DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
+    windows::main::calc::DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
     EXPECT_EQ(g.LAST_X_MIN_TEXT, "calc");
     EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 1);
     g.X_MIN_TEXT = "later";
     s.app.CALC_PASS_COUNT = 2;
-    korvel::DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
+    windows::main::calc::DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
     EXPECT_EQ(g.LAST_X_MIN_TEXT, "calc");
 }
 
@@ -355,18 +355,18 @@ TEST_F(MonitaTest, CancelDisablesTheParameterControlsRepaintsAndReports)
     MainForm& m = ready();
     m.setText("EDIT6", "Method A");
     s.mainGraph.AXIS_DIVISIONS = 9;
-    korvel::CALC_CANCEL(m);
+    windows::main::calc::CALC_CANCEL(m);
     for (const char* n : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15",
                           "COMBO1", "BUTTON4", "BUTTON6"})
         EXPECT_FALSE(m.control(n).enabled()) << n;
     EXPECT_TRUE(m.control("BUTTON1").enabled());
     EXPECT_EQ(m.text("EDIT6"), "X-axis");
     EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, 6);
-    const auto& shown = plat::dialogScript().shown;
+    const auto& shown = platform::dialogScript().shown;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "cansel");
     EXPECT_EQ(shown[0].text, "計算がキャンセルされました。      ");
-    EXPECT_EQ(shown[0].icon, plat::Icon::Information);
+    EXPECT_EQ(shown[0].icon, platform::Icon::Information);
 }
 
 }  // namespace
@@ -381,7 +381,7 @@ TEST_F(MonitaTest, RenderForInspection)
     if (out.isEmpty()) GTEST_SKIP() << "set KORVEL_RENDER_PNG to write the picture";
     // KORVEL_RENDER_EMPTY leaves the data list empty: the layout alone.
     MainForm& m = ready(qEnvironmentVariableIsSet("KORVEL_RENDER_EMPTY") ? 0 : 12);
-    korvel::SAKUZU(m);
+    windows::main::form::SAKUZU(m);
     s.data.DECIMAL_PLACES_SETTING = 1;
     s.settings.MAIN_DIVISIONS = std::string(qgetenv("KORVEL_RENDER_DIV").isEmpty() ? "1" : qgetenv("KORVEL_RENDER_DIV").constData());
     m.setText("EDIT6", "Method A (mg/dL)");
@@ -398,10 +398,10 @@ TEST_F(MonitaTest, RenderForInspection)
     s.stats.LS_LINE_SLOPE = 1.01;
     s.stats.DEMING_LINE_INTERCEPT = -3;
     s.stats.DEMING_LINE_SLOPE = 1.08;
-    korvel::MONITA(m);
+    windows::main::calc::MONITA(m);
     settle();
-    korvel::DRAW_UPDATE_HINT(m);  // what FOC repaints after the parameter handlers
-    korvel::DRAW_HELP_MARKS(m);
+    windows::main::form::DRAW_UPDATE_HINT(m);  // what FOC repaints after the parameter handlers
+    windows::main::form::DRAW_HELP_MARKS(m);
     settle();
     const QPixmap shot = m.grab();
     ASSERT_TRUE(shot.save(QString::fromLocal8Bit(out)));
@@ -427,10 +427,10 @@ TEST_F(MonitaTest, RedrawPlotRecordedFromTheWindowsRecords)
     s.data.PAIR_COUNT = 1;
     s.data.PAIR_TABLE = {{0, 0}, {50, 25}};
     s.stats.LS_LINE_SLOPE = 1;
-    korvel::MONITA(m);
+    windows::main::calc::MONITA(m);
 
-    plat::RecordingCanvas c;
-    plot::drawMonitorPlot(c, korvel::monitorInput(m, MonitorSource::Redraw));
+    platform::RecordingCanvas c;
+    present::plot::drawMonitorPlot(c, windows::main::calc::monitorInput(m, MonitorSource::Redraw));
     auto at = [&](const std::string& t) -> std::optional<QPointF> {
         for (const auto& e : c.entries())
             if (e.op.text == QString::fromStdString(t)) return e.op.p1;
@@ -442,18 +442,18 @@ TEST_F(MonitaTest, RedrawPlotRecordedFromTheWindowsRecords)
     EXPECT_EQ(at(g.Y_TICK_TEXT[3]), QPointF(740, 532.5));
     EXPECT_EQ(at(g.Y_MIN_TEXT), QPointF(740, 641));
     EXPECT_EQ(at("X : Method A"), QPointF(974, 649));
-    const auto discs = c.of(plat::DrawOp::Kind::FillCircle);
+    const auto discs = c.of(platform::DrawOp::Kind::FillCircle);
     ASSERT_EQ(discs.size(), 1u);
     EXPECT_EQ(discs[0].op.p1, QPointF(895, 613));  // 650 - floor(37.5)
-    const auto fills = c.of(plat::DrawOp::Kind::FillBox);
+    const auto fills = c.of(platform::DrawOp::Kind::FillBox);
     EXPECT_EQ(fills[0].op.p1, QPointF(730, 482));
 
     // Both callers leave out a structural line the calculation found no value for.
-    EXPECT_TRUE(korvel::monitorInput(m, MonitorSource::Redraw).structural.available);
+    EXPECT_TRUE(windows::main::calc::monitorInput(m, MonitorSource::Redraw).structural.available);
     s.stats.DEMING_LINE_UNAVAILABLE = true;
-    EXPECT_FALSE(korvel::monitorInput(m, MonitorSource::Redraw).structural.available);
-    EXPECT_FALSE(korvel::monitorInput(m, MonitorSource::Calculation).structural.available);
-    EXPECT_TRUE(korvel::monitorInput(m, MonitorSource::Calculation).leastSquares.available);
+    EXPECT_FALSE(windows::main::calc::monitorInput(m, MonitorSource::Redraw).structural.available);
+    EXPECT_FALSE(windows::main::calc::monitorInput(m, MonitorSource::Calculation).structural.available);
+    EXPECT_TRUE(windows::main::calc::monitorInput(m, MonitorSource::Calculation).leastSquares.available);
 }
 
 }  // namespace
@@ -468,7 +468,7 @@ TEST_F(MonitaTest, StoringStepThatCannotWriteEndsTheCommand)
     s.data.DATA_BASE_PATH = path("no_such_folder/DATA");
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;
     s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN] = "12";
-    EXPECT_THROW(korvel::MONITA(m), std::runtime_error);
+    EXPECT_THROW(windows::main::calc::MONITA(m), std::runtime_error);
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
     EXPECT_EQ(s.app.CALC_PASS_COUNT, 6);
     EXPECT_EQ(pixel(588 + 13 * 19 + 5, 51), 0xFF008000u);

@@ -14,9 +14,9 @@
 
 namespace {
 
-using plat::DrawOp;
-using plat::RecordingCanvas;
-using Kind = plat::DrawOp::Kind;
+using platform::DrawOp;
+using platform::RecordingCanvas;
+using Kind = platform::DrawOp::Kind;
 
 constexpr QRgb kGray = 0xFF808080, kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kSilver = 0xFFC0C0C0,
                kGreen = 0xFF008000;
@@ -28,9 +28,9 @@ std::string pad(int before, const std::string& s, int after)
 
 // Texts named by division so a label shows where it came from: "x0" is the
 // minimum, "x3" tick text 3, "xM" the maximum.
-plot::MonitorInput input(int n)
+present::plot::MonitorInput input(int n)
 {
-    plot::MonitorInput in;
+    present::plot::MonitorInput in;
     in.xMin = 0;
     in.xMax = 100;
     in.yMin = 0;
@@ -64,7 +64,7 @@ protected:
 TEST_F(MonitorPlotTest, FrameIsASunkenDoubleBorderAroundTheBlackBox)
 {
     RecordingCanvas c;
-    plot::drawMonitorFrame(c, 6, 1, 0);
+    present::plot::drawMonitorFrame(c, 6, 1, 0);
     auto boxes = c.of(Kind::Box);
     ASSERT_GE(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].op.p1, QPointF(818, 498));
@@ -91,7 +91,7 @@ TEST_F(MonitorPlotTest, GridDotsAtEveryDivisionTicksOnlyAtLabelledOnes)
 {
     // N = 8: seven grid lines each way, ticks at divisions 2, 4, 6 only.
     RecordingCanvas c;
-    plot::drawMonitorPlot(c, input(8));
+    present::plot::drawMonitorPlot(c, input(8));
     std::map<double, int> rows, cols;
     for (const auto& e : c.of(Kind::Point)) {
         EXPECT_EQ(e.op.outlineRgb, kGray);
@@ -132,7 +132,7 @@ TEST_F(MonitorPlotTest, LinesAndMarkersAreDrawnInsideTheClipAndTheClipIsTakenOff
     in.pairs = pairs;
     in.plotColour = 2;
     RecordingCanvas c;
-    plot::drawMonitorPlot(c, in);
+    present::plot::drawMonitorPlot(c, in);
 
     std::vector<RecordingCanvas::Entry> lines;
     for (const auto& e : c.of(Kind::Line))
@@ -140,11 +140,11 @@ TEST_F(MonitorPlotTest, LinesAndMarkersAreDrawnInsideTheClipAndTheClipIsTakenOff
             lines.push_back(e);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].op.outlineRgb, kGray);
-    EXPECT_EQ(lines[0].op.style, plat::PenStyle::Solid);
+    EXPECT_EQ(lines[0].op.style, platform::PenStyle::Solid);
     EXPECT_EQ(lines[0].op.p1, QPointF(820, 650 - 15));
     EXPECT_EQ(lines[0].op.p2, QPointF(970, 650 - 90));
     EXPECT_EQ(lines[1].op.outlineRgb, kGreen);
-    EXPECT_EQ(lines[1].op.style, plat::PenStyle::Dotted);
+    EXPECT_EQ(lines[1].op.style, platform::PenStyle::Dotted);
     EXPECT_EQ(lines[1].op.p1, QPointF(820, 650 + 30));
     EXPECT_EQ(lines[1].op.p2, QPointF(970, 650 - 270));
 
@@ -171,10 +171,10 @@ TEST_F(MonitorPlotTest, LinesAndMarkersAreDrawnInsideTheClipAndTheClipIsTakenOff
     // A structural line without a value is left out; the other line stays.
     in.structural.available = false;
     RecordingCanvas without;
-    const plot::MonitorResult r = plot::drawMonitorPlot(without, in);
+    const present::plot::MonitorResult r = present::plot::drawMonitorPlot(without, in);
     int gray = 0, green = 0;
     for (const auto& e : without.of(Kind::Line)) {
-        gray += e.op.outlineRgb == kGray && e.op.style == plat::PenStyle::Solid && e.state.viewport.has_value();
+        gray += e.op.outlineRgb == kGray && e.op.style == platform::PenStyle::Solid && e.state.viewport.has_value();
         green += e.op.outlineRgb == kGreen;
     }
     EXPECT_EQ(gray, 1);
@@ -196,7 +196,7 @@ TEST_F(MonitorPlotTest, MarkerStylesByPlotColour)
         in.pairs = pairs;
         in.plotColour = k.colour;
         RecordingCanvas c;
-        plot::drawMonitorPlot(c, in);
+        present::plot::drawMonitorPlot(c, in);
         auto discs = c.of(Kind::FillCircle);
         ASSERT_EQ(discs.size(), 1u) << k.colour;
         EXPECT_EQ(discs[0].op.radius, k.radius) << k.colour;
@@ -211,7 +211,7 @@ TEST_F(MonitorPlotTest, TitlesAreTrimmedCutAndPlaced)
     in.xTitle = "  " + std::string(30, 'A') + "  ";
     in.yTitle = "A測定法Ｂによる測定値の長い題名";  // the cut falls inside a character
     RecordingCanvas c;
-    plot::drawMonitorPlot(c, in);
+    present::plot::drawMonitorPlot(c, in);
     const auto* x = textEntry(c, QString::fromStdString("X : " + std::string(26, 'A')));
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->op.kind, Kind::TurnedText);
@@ -226,7 +226,7 @@ TEST_F(MonitorPlotTest, TitlesAreTrimmedCutAndPlaced)
 
     in.xTitle = "";
     RecordingCanvas e;
-    plot::drawMonitorPlot(e, in);
+    present::plot::drawMonitorPlot(e, in);
     EXPECT_NE(textEntry(e, "X : "), nullptr);
 }
 
@@ -252,8 +252,8 @@ TEST_F(MonitorPlotTest, TickLabelsFollowTheTablesOfEachDivisionCount)
     };
     for (const Case& k : cases) {
         RecordingCanvas c;
-        plot::drawMonitorPlot(c, input(k.n));
-        const int s = plot::monitorLabelStep(k.n);
+        present::plot::drawMonitorPlot(c, input(k.n));
+        const int s = present::plot::monitorLabelStep(k.n);
         std::vector<std::string> xs, ys;
         for (const auto& e : c.of(Kind::Text)) {
             const std::string t = e.op.text.toStdString();
@@ -294,7 +294,7 @@ TEST_F(MonitorPlotTest, DegenerateInputDrawsTheFrameAndNeverFails)
     std::vector<std::array<double, 2>> pairs{{0, 0}};
     in.pairs = pairs;
     RecordingCanvas c;
-    plot::MonitorResult r = plot::drawMonitorPlot(c, in);
+    present::plot::MonitorResult r = present::plot::drawMonitorPlot(c, in);
     EXPECT_EQ(r.skipped, 0);
     EXPECT_TRUE(c.of(Kind::Point).empty());
     EXPECT_TRUE(c.of(Kind::FillCircle).empty());
@@ -303,7 +303,7 @@ TEST_F(MonitorPlotTest, DegenerateInputDrawsTheFrameAndNeverFails)
 
     // Divisions outside 4..10: grid lines still, no ticks, no labels.
     RecordingCanvas d;
-    plot::drawMonitorPlot(d, input(3));
+    present::plot::drawMonitorPlot(d, input(3));
     EXPECT_EQ(d.of(Kind::Point).size(), 2u * 2u * 50u);
     EXPECT_EQ(textEntry(d, "x0"), nullptr);
     for (const auto& e : d.of(Kind::Line))
@@ -315,7 +315,7 @@ TEST_F(MonitorPlotTest, DegenerateInputDrawsTheFrameAndNeverFails)
     big.pairs = far;
     big.leastSquares = {0, 1e305};
     RecordingCanvas e;
-    r = plot::drawMonitorPlot(e, big);
+    r = present::plot::drawMonitorPlot(e, big);
     EXPECT_EQ(r.skipped, 2);
     EXPECT_EQ(e.of(Kind::FillCircle).size(), 1u);
 }
@@ -325,7 +325,7 @@ TEST_F(MonitorPlotTest, SteepLineFarOutsideIsBroughtToTheBox)
     auto in = input(5);
     in.leastSquares = {-1e7, 1e6};  // ends millions of pixels away
     RecordingCanvas c;
-    plot::drawMonitorPlot(c, in);
+    present::plot::drawMonitorPlot(c, in);
     std::vector<RecordingCanvas::Entry> gray;
     for (const auto& e : c.of(Kind::Line))
         if (e.op.outlineRgb == kGray) gray.push_back(e);
@@ -341,12 +341,12 @@ TEST_F(MonitorPlotTest, SteepLineFarOutsideIsBroughtToTheBox)
 TEST_F(MonitorPlotTest, ProgressStagesComeInDrawingOrder)
 {
     auto in = input(6);
-    std::vector<plot::MonitorStage> seen;
-    in.progress = [&](plot::MonitorStage s) { seen.push_back(s); };
-    in.clearArea = plot::Rect{730, 482, 1005, 686};
+    std::vector<present::plot::MonitorStage> seen;
+    in.progress = [&](present::plot::MonitorStage s) { seen.push_back(s); };
+    in.clearArea = present::plot::Rect{730, 482, 1005, 686};
     RecordingCanvas c;
-    plot::drawMonitorPlot(c, in);
-    using S = plot::MonitorStage;
+    present::plot::drawMonitorPlot(c, in);
+    using S = present::plot::MonitorStage;
     EXPECT_EQ(seen, (std::vector<S>{S::Begin, S::Cleared, S::Framed, S::GridRows, S::Ticks, S::Clipped,
                                     S::FullView, S::Titles, S::XLabels, S::YLabels}));
     auto fills = c.of(Kind::FillBox);
@@ -359,7 +359,7 @@ TEST_F(MonitorPlotTest, ProgressStagesComeInDrawingOrder)
 TEST_F(MonitorPlotTest, EmptyMonitorHasSixDivisionsTicksInsideAndTheWatermark)
 {
     RecordingCanvas c;
-    plot::drawEmptyMonitor(c);
+    present::plot::drawEmptyMonitor(c);
     EXPECT_EQ(c.of(Kind::Point).size(), 2u * 5u * 50u);
     std::set<double> ys, xs;
     for (const auto& e : c.of(Kind::Line)) {

@@ -8,15 +8,15 @@
 TEST(EntryDrawing, PanelsOfANewDataSet)
 {
     korvel::testing::app();  // fonts need the application
-    plat::RecordingCanvas c;
-    korvel::data::drawEntryLabels(c);
+    platform::RecordingCanvas c;
+    windows::main::entry::drawEntryLabels(c);
     const std::vector<QString> want{"データの", "貼り付け", "(Paste)", "データの", "貼り付け", "(Paste)",
                                     "上記のリストをクリックによって訂正、ダ", "ブルクリックで削除。既存のデータがある",
                                     "場合は、データの追加も可能です。", "上記のリストをクリックによって訂正、ダ",
                                     "ブルクリックで削除。既存のデータがある", "場合は、データの追加も可能です。",
                                     "誤差分散比 λ："};
     EXPECT_EQ(c.texts(), want);
-    const auto texts = c.of(plat::DrawOp::Kind::Text);
+    const auto texts = c.of(platform::DrawOp::Kind::Text);
     ASSERT_EQ(texts.size(), want.size());
     EXPECT_EQ(texts[0].op.p1, QPointF(13, 67));  // white copy one pixel right and below
     EXPECT_EQ(texts[0].op.outlineRgb, qRgb(255, 255, 255));
@@ -26,7 +26,7 @@ TEST(EntryDrawing, PanelsOfANewDataSet)
     EXPECT_EQ(texts[12].op.p1, QPointF(765, 172));
     EXPECT_EQ(texts[12].op.outlineRgb, qRgb(0, 0, 0));
     EXPECT_EQ(texts[12].op.font.size, 16);
-    const auto boxes = c.of(plat::DrawOp::Kind::Box);
+    const auto boxes = c.of(platform::DrawOp::Kind::Box);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].op.p1, QPointF(8, 64));
     EXPECT_EQ(boxes[0].op.p2, QPointF(70, 109));

@@ -13,8 +13,16 @@
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
 
+using windows::main::entry::BUTTON11_ON;
+using windows::main::entry::CHECK2_ON;
+using windows::main::entry::CHECK4_ON;
+using windows::main::entry::CHECK5_ON;
+using windows::main::entry::EDIT1_SETFOCUS;
+using windows::main::entry::LIST1_CLICK;
+using windows::main::entry::LIST1_DBLCLICK;
+
 using korvel::testing::AppFixture;
-using plat::Answer;
+using platform::Answer;
 
 namespace {
 
@@ -32,14 +40,14 @@ protected:
     void listPairs(const std::vector<std::pair<std::string, std::string>>& pairs)
     {
         for (size_t i = 0; i < pairs.size(); ++i) {
-            korvel::data::setSlot(s.data.X_TEXT, static_cast<int>(i + 1), pairs[i].first);
-            korvel::data::setSlot(s.data.Y_TEXT, static_cast<int>(i + 1), pairs[i].second);
+            windows::main::entry::setSlot(s.data.X_TEXT, static_cast<int>(i + 1), pairs[i].first);
+            windows::main::entry::setSlot(s.data.Y_TEXT, static_cast<int>(i + 1), pairs[i].second);
         }
-        korvel::data::rebuildList(*w, static_cast<int>(pairs.size()));
+        windows::main::entry::rebuildList(*w, static_cast<int>(pairs.size()));
         s.data.LIST_ROW_COUNT = static_cast<int>(pairs.size());
     }
 
-    std::vector<plat::ShownBox>& shown() { return plat::dialogScript().shown; }
+    std::vector<platform::ShownBox>& shown() { return platform::dialogScript().shown; }
     bool shownTitle(const std::string& title)
     {
         for (const auto& b : shown())
@@ -49,14 +57,14 @@ protected:
 
     void paste(const char* button, const std::string& clip)
     {
-        plat::setClipboardText(clip);
+        platform::setClipboardText(clip);
         click(button);
         settle();
     }
 
     static std::string row(int i, const std::string& x, const std::string& y)
     {
-        return korvel::data::DataListRow::make(i, x, y);
+        return windows::main::entry::DataListRow::make(i, x, y);
     }
 
     static long long fileSize(const std::string& p)
@@ -90,8 +98,8 @@ TEST_F(EntryTest, TwoColumnWorkedExampleGivesItsFourRows)
     EXPECT_EQ(s.data.DECIMAL_PLACES, 0);
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
-    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 4), "abc");
-    EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, 2), "4.125");
+    EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 4), "abc");
+    EXPECT_EQ(windows::main::entry::slot(s.data.Y_TEXT, 2), "4.125");
     EXPECT_EQ(w->text("EDIT34"), "1.00");
     EXPECT_FALSE(w->control("BUTTON4").enabled());
     // Only the confirmation was shown.
@@ -146,7 +154,7 @@ TEST_F(EntryTest, FortyThousandPairsAndOneMore)
     EXPECT_TRUE(shownTitle("CAUTION"));
     EXPECT_EQ(w->control("LIST1").count(), 40000);
     EXPECT_EQ(w->control("LIST1").item(39999), row(40000, "40000", std::to_string(40000 % 97) + ".5"));
-    EXPECT_EQ(korvel::data::slot(s.data.PASTED_X_COLUMN, 40001), "");
+    EXPECT_EQ(windows::main::entry::slot(s.data.PASTED_X_COLUMN, 40001), "");
 }
 
 TEST_F(EntryTest, OneColumnPastesBuildPairs)
@@ -223,7 +231,7 @@ TEST_F(EntryTest, ZKeyCancelsThePaste)
     EXPECT_EQ(w->text("EDIT6"), "X-axis");
     EXPECT_EQ(w->control("COMBO1").index(), -1);
     // Cancelled during the scan: the value texts are as they were.
-    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), "8");
+    EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "8");
 }
 
 TEST_F(EntryTest, SaveOfferNoRestoresAndCancelEnds)
@@ -231,7 +239,7 @@ TEST_F(EntryTest, SaveOfferNoRestoresAndCancelEnds)
     open();
     s.app.CHANGE_COUNT = 2;
     s.data.DATA_FILE_PATH = path("DATA_F/A.CSV");
-    plat::dialogScript().answers = {Answer::Cancel};
+    platform::dialogScript().answers = {Answer::Cancel};
     paste("BUTTON13", "1\r\n");
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, "保存");
@@ -239,7 +247,7 @@ TEST_F(EntryTest, SaveOfferNoRestoresAndCancelEnds)
     EXPECT_EQ(w->control("LIST1").count(), 0);
 
     shown().clear();
-    plat::dialogScript().answers = {Answer::No, Answer::Yes};
+    platform::dialogScript().answers = {Answer::No, Answer::Yes};
     paste("BUTTON13", "1\r\n");
     EXPECT_EQ(shown().size(), 2u);
     EXPECT_EQ(w->control("LIST1").count(), 1);
@@ -277,12 +285,12 @@ TEST_F(EntryTest, KeyboardValueLimits)
         type("EDIT1", t.text);
         if (t.stored) {
             EXPECT_TRUE(shown().empty());
-            EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), t.stored);
+            EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), t.stored);
             EXPECT_EQ(w->text("EDIT1"), t.stored);
         } else {
             ASSERT_EQ(shown().size(), 1u);
             EXPECT_EQ(shown()[0].title, "bad data");
-            EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), "");
+            EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "");
             EXPECT_EQ(w->text("EDIT1"), "");
         }
         EXPECT_EQ(s.data.DECIMAL_PLACES, t.decimals);
@@ -291,11 +299,11 @@ TEST_F(EntryTest, KeyboardValueLimits)
     s.data.X_TEXT.assign(2, "");
     shown().clear();
     type("EDIT1", "12");
-    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), "");
+    EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "");
     w->setText("EDIT1", "");
     type("EDIT1", "  \n");
     EXPECT_TRUE(shown().empty());
-    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), "");
+    EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "");
 }
 
 TEST_F(EntryTest, PairEntryCycleAndCorrection)
@@ -303,7 +311,7 @@ TEST_F(EntryTest, PairEntryCycleAndCorrection)
     open();
     listPairs({{"1", "2"}, {"3", "4"}, {"5", "6"}});
     type("EDIT1", "7\n");
-    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 4), "7");
+    EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 4), "7");
     EXPECT_EQ(w->control("LIST1").count(), 3);
     EXPECT_TRUE(w->control("EDIT2").hasFocus() || !w->isActiveWindow());
     type("EDIT2", "8\n");
@@ -325,7 +333,7 @@ TEST_F(EntryTest, PairEntryCycleAndCorrection)
     type("EDIT1", "\n");
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].text, "入力できるデータは、小数点以下４桁までです。       ");
-    EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, 2), "4");
+    EXPECT_EQ(windows::main::entry::slot(s.data.Y_TEXT, 2), "4");
 
     w->control("LIST1").setIndex(1);
     w->setText("EDIT1", "-999999");
@@ -362,7 +370,7 @@ TEST_F(EntryTest, FocusShowsTheNextNumber)
     EDIT1_SETFOCUS(*w);
     EXPECT_EQ(w->text("EDIT3"), "51");
     s.app.INPUT_MODE = 1;
-    korvel::data::setSlot(s.data.X_TEXT, 6, "");
+    windows::main::entry::setSlot(s.data.X_TEXT, 6, "");
     w->setText("EDIT2", "5");
     EDIT1_SETFOCUS(*w);
     EXPECT_EQ(w->text("EDIT3"), "6");
@@ -374,15 +382,15 @@ TEST_F(EntryTest, DeletingPairThreeOfFive)
     open();
     listPairs({{"1", "10"}, {"2", "20"}, {"3", "30"}, {"4", "40"}, {"5", "50"}});
     w->control("LIST1").setIndex(2);
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     LIST1_DBLCLICK(*w);
     settle();
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, "delete");
     EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20"), row(3, "4", "40"),
                                                  row(4, "5", "50")}));
-    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 5), "");
-    EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, 5), "");
+    EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 5), "");
+    EXPECT_EQ(windows::main::entry::slot(s.data.Y_TEXT, 5), "");
     EXPECT_EQ(s.data.LIST_ROW_COUNT, 4);
     EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 1);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
@@ -390,7 +398,7 @@ TEST_F(EntryTest, DeletingPairThreeOfFive)
 
     // No keeps everything; no selection asks nothing.
     w->control("LIST1").setIndex(0);
-    plat::dialogScript().answers = {Answer::No};
+    platform::dialogScript().answers = {Answer::No};
     LIST1_DBLCLICK(*w);
     EXPECT_EQ(w->control("LIST1").count(), 4);
     EXPECT_EQ(w->control("LIST1").index(), -1);
@@ -412,13 +420,13 @@ TEST_F(EntryTest, NewDataSetWritesEmptySideFiles)
     s.data.DATA_BASE_PATH = path("DATA_F/A");
     s.stats.LAMBDA_TEXT = "2.00";
     s.app.CHANGE_COUNT = 3;
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     BUTTON11_ON(*w);
     EXPECT_EQ(fileSize(path(".HDI")), 122);
     EXPECT_EQ(fileSize(path(".VSC")), 86);
     EXPECT_EQ(fileBytes(path(".VSC")).back(), '\x1A');
     EXPECT_EQ(w->control("LIST1").count(), 0);
-    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 1), "");
+    EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "");
     EXPECT_TRUE(s.data.DATA_BASE_PATH.empty());
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
@@ -433,8 +441,8 @@ TEST_F(EntryTest, RefusedDataLockTheParameterBoxes)
     w->setText("EDIT7", "5");
     w->control("EDIT7").setEnabled(true);
     w->control("COMBO1").setIndex(2);
-    korvel::DAME_DESU(*w);
-    korvel::DAME_DESU(*w);
+    windows::main::entry::DAME_DESU(*w);
+    windows::main::entry::DAME_DESU(*w);
     EXPECT_EQ(w->text("EDIT7"), "");
     EXPECT_FALSE(w->control("EDIT7").enabled());
     EXPECT_EQ(w->control("COMBO1").index(), -1);
@@ -477,7 +485,7 @@ TEST_F(EntryTest, YFirstAndBlankPartnerCompletions)
     open();
     listPairs({{"1", "2"}});
     type("EDIT2", "20\n");  // the Y half waits in slot 2
-    EXPECT_EQ(korvel::data::slot(s.data.Y_TEXT, 2), "20");
+    EXPECT_EQ(windows::main::entry::slot(s.data.Y_TEXT, 2), "20");
     EXPECT_EQ(w->control("LIST1").count(), 1);
     w->setText("EDIT2", "20");
     type("EDIT1", "10\n");
@@ -515,11 +523,11 @@ TEST_F(EntryTest, AFullColumnRefusesColumnEntryUnderAShortList)
     open();
     s.app.INPUT_MODE = 1;
     listPairs(std::vector<std::pair<std::string, std::string>>(10, {"1", "2"}));
-    for (int i = 11; i <= 40000; ++i) korvel::data::setSlot(s.data.X_TEXT, i, "3");
+    for (int i = 11; i <= 40000; ++i) windows::main::entry::setSlot(s.data.X_TEXT, i, "3");
     type("EDIT1", "5\n");
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, "data full");
-    EXPECT_EQ(korvel::data::slot(s.data.X_TEXT, 40001), "");
+    EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 40001), "");
     EXPECT_EQ(w->control("LIST1").count(), 10);
     EXPECT_EQ(w->text("EDIT1"), "");
 }

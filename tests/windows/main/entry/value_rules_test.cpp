@@ -8,7 +8,25 @@
 #include "core/numeric/number_read.h"
 #include "core/numeric/cp932.h"
 
-using namespace korvel::data;
+using windows::main::entry::DataListRow;
+using windows::main::entry::PairCheck;
+using windows::main::entry::PasteEnd;
+using windows::main::entry::PasteKind;
+using windows::main::entry::PasteScan;
+using windows::main::entry::ValueCaller;
+using windows::main::entry::ValueCheck;
+using windows::main::entry::ValueFault;
+using windows::main::entry::checkOpenedPair;
+using windows::main::entry::checkValue;
+using windows::main::entry::columnNote;
+using windows::main::entry::firstLineSeparators;
+using windows::main::entry::holdsDoubleByteCharacter;
+using windows::main::entry::pasteText;
+using windows::main::entry::scanPaste;
+using windows::main::entry::shapeAccepted;
+using windows::main::entry::valueMessage;
+
+using namespace windows::main::entry;
 
 namespace {
 
@@ -96,7 +114,7 @@ TEST(ValueCheck, OpenedPairsAreTestedSideBySide)
     r = checkOpenedPair("-999999", "2e1x");
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.xValue, -999999);
-    EXPECT_EQ(r.yValue, num::val("2e1x"));
+    EXPECT_EQ(r.yValue, numeric::val("2e1x"));
     r = checkOpenedPair("1.23456", "2.123456");  // X decimals before Y decimals
     EXPECT_EQ(r.fault, ValueFault::Decimals);
     EXPECT_FALSE(r.onY);

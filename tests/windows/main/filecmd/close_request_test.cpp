@@ -22,10 +22,10 @@ std::vector<std::string> entries(const files::SettingsRecord& r, E::Id first, E:
 }
 
 // A stand-in for a result window: its scale boxes and combo boxes by name.
-plat::FormWindow* resultWindow(const char* form, std::initializer_list<const char*> edits,
+platform::FormWindow* resultWindow(const char* form, std::initializer_list<const char*> edits,
                                std::initializer_list<const char*> combos)
 {
-    auto* f = new plat::FormWindow();
+    auto* f = new platform::FormWindow();
     QWidget* c = f->clientWidget();
     c->setObjectName(form);
     c->resize(400, 300);
@@ -58,7 +58,7 @@ protected:
         w->hide();
     }
 
-    plat::FormWindow* form2 = nullptr;
+    platform::FormWindow* form2 = nullptr;
 };
 
 }  // namespace
@@ -77,9 +77,9 @@ TEST_F(CloseRequestTest, GraphWindowStoresItsBoxesWithTheZeroRuleAndGoesBackToTh
     auto* form3 = resultWindow("FORM3", {}, {});
     w->s.windows.FORM3_OBJECT = form3;
 
-    plat::dialogScript().answers = {plat::Answer::Yes};
-    plat::Event e;
-    korvel::FORM2_QUERYCLOSE(*w, f, e);
+    platform::dialogScript().answers = {platform::Answer::Yes};
+    platform::Event e;
+    windows::main::filecmd::FORM2_QUERYCLOSE(*w, f, e);
 
     EXPECT_TRUE(e.cancel);
     ASSERT_EQ(titles(), std::vector<std::string>{"can not end"});
@@ -109,9 +109,9 @@ TEST_F(CloseRequestTest, GraphWindowStoresItsBoxesWithTheZeroRuleAndGoesBackToTh
 TEST_F(CloseRequestTest, NoLeavesEverythingAsItWas)
 {
     form2->control("EDIT18").setText("");
-    plat::dialogScript().answers = {plat::Answer::No};
-    plat::Event e;
-    korvel::FORM2_QUERYCLOSE(*w, *form2, e);
+    platform::dialogScript().answers = {platform::Answer::No};
+    platform::Event e;
+    windows::main::filecmd::FORM2_QUERYCLOSE(*w, *form2, e);
     EXPECT_TRUE(e.cancel);
     EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_INTERVAL], "");
     EXPECT_EQ(form2->control("EDIT18").text(), "");
@@ -138,9 +138,9 @@ TEST_F(CloseRequestTest, EvaluationWindowStoresEntries31To40WithoutTheZeroRule)
     // Without a name the unnamed data set's side file takes the record.
     s.data.DATA_BASE_PATH.clear();
 
-    plat::dialogScript().answers = {plat::Answer::Yes};
-    plat::Event e;
-    korvel::FORM3_QUERYCLOSE(*w, *form3, e);
+    platform::dialogScript().answers = {platform::Answer::Yes};
+    platform::Event e;
+    windows::main::filecmd::FORM3_QUERYCLOSE(*w, *form3, e);
 
     const std::vector<std::string> stored = entries(s.settings, E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS);
     EXPECT_EQ(stored, (std::vector<std::string>{"1", "0", "0", "", "1", "4", "5", "-1", "6", "3"}));

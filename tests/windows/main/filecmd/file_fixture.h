@@ -17,6 +17,8 @@
 
 namespace korvel::testing {
 
+using windows::main::filecmd::BUTTON2_ON;
+
 // The program's end is only noted (the harness), so that the exit path can run.
 class FileFixture : public AppFixture {
 protected:
@@ -38,13 +40,13 @@ protected:
     static std::vector<std::string> titles()
     {
         std::vector<std::string> t;
-        for (const auto& b : plat::dialogScript().shown) t.push_back(b.kind == "message" ? b.title : "<" + b.kind + ">");
+        for (const auto& b : platform::dialogScript().shown) t.push_back(b.kind == "message" ? b.title : "<" + b.kind + ">");
         return t;
     }
     // The first message box with that title.
-    static const plat::ShownBox* message(const std::string& title)
+    static const platform::ShownBox* message(const std::string& title)
     {
-        for (const auto& b : plat::dialogScript().shown)
+        for (const auto& b : platform::dialogScript().shown)
             if (b.kind == "message" && b.title == title) return &b;
         return nullptr;
     }
@@ -55,25 +57,25 @@ protected:
         const auto t = titles();
         return t.size() >= expected.size() && std::equal(expected.begin(), expected.end(), t.begin());
     }
-    static const plat::ShownBox* lastMessage()
+    static const platform::ShownBox* lastMessage()
     {
-        const auto& shown = plat::dialogScript().shown;
+        const auto& shown = platform::dialogScript().shown;
         for (auto it = shown.rbegin(); it != shown.rend(); ++it)
             if (it->kind == "message") return &*it;
         return nullptr;
     }
 
     // Asks the main window to close with these answers; true when it closed.
-    bool exitWith(std::initializer_list<plat::Answer> answers)
+    bool exitWith(std::initializer_list<platform::Answer> answers)
     {
-        for (plat::Answer a : answers) plat::dialogScript().answers.push_back(a);
+        for (platform::Answer a : answers) platform::dialogScript().answers.push_back(a);
         return w->close();
     }
 
     // Opens `file` through the OPEN button with the dialog answering it.
     void openFile(const std::string& file)
     {
-        plat::dialogScript().files.push_back(file);
+        platform::dialogScript().files.push_back(file);
         BUTTON2_ON(*w);
     }
 
@@ -81,7 +83,7 @@ protected:
     {
         std::vector<std::string> items;
         int n = 0;
-        for (const auto& [x, y] : rows) items.push_back(data::DataListRow::make(++n, x, y));
+        for (const auto& [x, y] : rows) items.push_back(windows::main::entry::DataListRow::make(++n, x, y));
         w->control("LIST1").setItems(items);
     }
     std::vector<std::string> rows() const

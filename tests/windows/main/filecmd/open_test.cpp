@@ -7,6 +7,10 @@
 #include "core/numeric/cp932.h"
 #include "platform/canvas.h"
 
+using windows::main::calc::KEISAN;
+using windows::main::filecmd::BUTTON2_ON;
+using windows::main::filecmd::DATA_RESTORE;
+
 using korvel::testing::FileFixture;
 using F = files::VscField;
 
@@ -54,7 +58,7 @@ TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
     s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN] = "old";
     s.app.CHANGE_COUNT = 0;
 
-    plat::dialogScript().files.push_back(csv);
+    platform::dialogScript().files.push_back(csv);
     click("BUTTON2");  // the button is wired to the command
 
     // An empty line is skipped; a one-value line gives a pair without Y and
@@ -73,8 +77,8 @@ TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
 
     // The dialog lists the data files in both letter cases; the folder is remembered.
-    ASSERT_FALSE(plat::dialogScript().shown.empty());
-    const auto& dlg = plat::dialogScript().shown.front();
+    ASSERT_FALSE(platform::dialogScript().shown.empty());
+    const auto& dlg = platform::dialogScript().shown.front();
     EXPECT_EQ(dlg.kind, "open");
     EXPECT_EQ(dlg.title, "ファイルのオープン");
     EXPECT_NE(dlg.text.find("*.CSV"), std::string::npos);
@@ -139,7 +143,7 @@ TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
         setRows({{"1", "2"}});
         s.data.DATA_FILE_PATH = "old.CSV";
         s.app.CHANGE_COUNT = 0;
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
         writeFile(csv, c.file);
         openFile(csv);
         const auto* box = lastMessage();
@@ -241,7 +245,7 @@ TEST_F(OpenTest, AFirstLineLongerThanAnyDataLineIsRefusedAtOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        plat::dialogScript().shown.clear();
+        platform::dialogScript().shown.clear();
         writeFile(csv, c.bytes);
         openFile(csv);
         ASSERT_EQ(titles(), std::vector<std::string>({"<open>", "CAN NOT USE"}));
@@ -299,22 +303,22 @@ TEST_F(OpenTest, SaveQuestionsBeforeOpening)
     // Unnamed data, Yes: the save as runs and nothing is opened.
     setRows({{"8", "9"}});
     s.app.CHANGE_COUNT = 1;
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     BUTTON2_ON(*w);  // the save dialog is cancelled (nothing queued)
     EXPECT_EQ(titles(), (std::vector<std::string>{"保存", "<save>"}));  // and no open dialog
-    EXPECT_EQ(plat::dialogScript().shown[0].text, "この相関分析のデータをファイルに保存しますか ？  　　　     ");
+    EXPECT_EQ(platform::dialogScript().shown[0].text, "この相関分析のデータをファイルに保存しますか ？  　　　     ");
     EXPECT_EQ(s.data.X_TEXT.size(), 1u);
 
     // Cancel ends the command.
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().answers = {plat::Answer::Cancel};
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().answers = {platform::Answer::Cancel};
     BUTTON2_ON(*w);
     EXPECT_EQ(titles(), std::vector<std::string>{"保存"});
 
     // Pasted data, No: the open goes on.
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
     s.data.PASTED_DATA_FLAG = 1;
-    plat::dialogScript().answers = {plat::Answer::No};
+    platform::dialogScript().answers = {platform::Answer::No};
     openFile(csv);
     EXPECT_TRUE(titlesStartWith({"貼り付けデータの保存", "<open>"}));
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 0);
@@ -338,7 +342,7 @@ TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
 
     const std::string other = path("DATA_F/other.CSV");
     writeFile(other, "5,6\r\n7,9\r\n");
-    plat::dialogScript().answers = {plat::Answer::No};
+    platform::dialogScript().answers = {platform::Answer::No};
     openFile(other);
 
     ASSERT_TRUE(message("保存"));
@@ -367,11 +371,11 @@ TEST_F(OpenTest, TheSavePromptFlagAsksLikeUnsavedChanges)
     s.data.DATA_FILE_PATH = csv;
     s.app.CHANGE_COUNT = 0;
     s.data.SAVE_PROMPT_FLAG = 1;
-    plat::dialogScript().answers = {plat::Answer::Cancel};
+    platform::dialogScript().answers = {platform::Answer::Cancel};
     BUTTON2_ON(*w);
     EXPECT_EQ(titles(), std::vector<std::string>{"保存"});
 
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
     s.data.SAVE_PROMPT_FLAG = 0;
     BUTTON2_ON(*w);  // nothing to save: straight to the dialog, which is cancelled
     EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
@@ -395,12 +399,12 @@ TEST_F(OpenTest, AOnePairFileEndsInTheCalculationsRefusal)
 // window shows them to four decimals.
 TEST_F(OpenTest, ReferenceDataShowTheCertifiedLine)
 {
-    plat::RecordingCanvas drawn;
-    harness.drawOn(plat::CanvasStandIn::CalcTables, &drawn);
+    platform::RecordingCanvas drawn;
+    harness.drawOn(platform::CanvasStandIn::CalcTables, &drawn);
     open();
     writeFile(csv, readFile(KORVEL_TEST_DATA "/NORRIS.CSV"));
     openFile(csv);
-    harness.drawOn(plat::CanvasStandIn::CalcTables, nullptr);
+    harness.drawOn(platform::CanvasStandIn::CalcTables, nullptr);
 
     ASSERT_EQ(s.data.PAIR_COUNT, 36);
     EXPECT_NEAR(s.calc.LS_INTERCEPT, -0.262323073774029, 1e-9 * 0.262323073774029);

@@ -32,12 +32,12 @@ protected:
         harness.restartDialogs();
     }
 
-    bool save(std::initializer_list<plat::Answer> answers, std::initializer_list<std::string> files,
+    bool save(std::initializer_list<platform::Answer> answers, std::initializer_list<std::string> files,
               const std::string& mark = "_JK")
     {
-        plat::dialogScript().answers.assign(answers.begin(), answers.end());
-        for (const std::string& f : files) plat::dialogScript().files.push_back(f);
-        return korvel::SAVE_REDUCED_DATA(s, *w, mark, 1);
+        platform::dialogScript().answers.assign(answers.begin(), answers.end());
+        for (const std::string& f : files) platform::dialogScript().files.push_back(f);
+        return windows::main::filecmd::SAVE_REDUCED_DATA(s, *w, mark, 1);
     }
 };
 
@@ -54,8 +54,8 @@ TEST(ReducedSaveNames, ProposalsAndCompletions)
         {"/d/run.1", "run_JK.CSV"},
         {"/d/a.b.c", "a_JK.b.CSV"},
     };
-    for (const auto& p : proposals) EXPECT_EQ(korvel::reducedFileProposal(p.stem, "_JK"), p.proposed) << p.stem;
-    EXPECT_EQ(korvel::reducedFileProposal("/d/sample", "_JB"), "sample_JB.CSV");
+    for (const auto& p : proposals) EXPECT_EQ(windows::main::filecmd::reducedFileProposal(p.stem, "_JK"), p.proposed) << p.stem;
+    EXPECT_EQ(windows::main::filecmd::reducedFileProposal("/d/sample", "_JB"), "sample_JB.CSV");
 
     const struct {
         const char* typed;
@@ -72,15 +72,15 @@ TEST(ReducedSaveNames, ProposalsAndCompletions)
     };
     for (const auto& n : names) {
         const std::string mark = std::string(n.saved).find("_JB") != std::string::npos ? "_JB" : "_JK";
-        EXPECT_EQ(korvel::reducedFileName(n.typed, mark), n.saved) << n.typed;
+        EXPECT_EQ(windows::main::filecmd::reducedFileName(n.typed, mark), n.saved) << n.typed;
     }
 }
 
 TEST_F(ReducedSaveTest, WritesTheKeptPairsAndOneSideRecord)
 {
     keptFour();
-    ASSERT_TRUE(save({plat::Answer::Yes}, {path("DATA_F/sample_JK.CSV")}));
-    const auto& shown = plat::dialogScript().shown;
+    ASSERT_TRUE(save({platform::Answer::Yes}, {path("DATA_F/sample_JK.CSV")}));
+    const auto& shown = platform::dialogScript().shown;
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "外れ値棄却データファイルの保存");
     EXPECT_EQ(shown[0].text, "  外れ値を棄却しました。   \r\n\r\n  ここで外れ値棄却後のデータをファイルに保存しますか？    \r\n");
@@ -109,7 +109,7 @@ TEST_F(ReducedSaveTest, WritesTheKeptPairsAndOneSideRecord)
 TEST_F(ReducedSaveTest, BadNamesBringTheDialogBack)
 {
     keptFour();
-    ASSERT_TRUE(save({plat::Answer::Yes}, {path("DATA_F/out.Csv"), path("DATA_F/a.b"), path("DATA_F/out")}));
+    ASSERT_TRUE(save({platform::Answer::Yes}, {path("DATA_F/out.Csv"), path("DATA_F/a.b"), path("DATA_F/out")}));
     EXPECT_EQ(titles(), (std::vector<std::string>{"外れ値棄却データファイルの保存", "<save>", "BAD FILE NAME", "<save>",
                                                  "BAD FILE NAME", "<save>"}));
     EXPECT_TRUE(exists(path("DATA_F/out_JK.CSV")));
@@ -120,13 +120,13 @@ TEST_F(ReducedSaveTest, ACompletedNameThatExistsIsAskedAbout)
     keptFour();
     writeFile(path("DATA_F/out_JK.csv"), "old");
     // No brings the dialog back; Yes replaces the file.
-    ASSERT_TRUE(save({plat::Answer::Yes, plat::Answer::No, plat::Answer::Yes},
+    ASSERT_TRUE(save({platform::Answer::Yes, platform::Answer::No, platform::Answer::Yes},
                      {path("DATA_F/out.csv"), path("DATA_F/out.csv")}));
-    const auto& shown = plat::dialogScript().shown;
+    const auto& shown = platform::dialogScript().shown;
     ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown[2].title, "ファイルの保存");
     EXPECT_EQ(shown[2].text, "out_JK.csv は既に存在します。\r\n上書きしてもよろしいですか？");
-    EXPECT_EQ(shown[2].buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(shown[2].buttons, platform::Buttons::YesNo);
     EXPECT_EQ(shown[3].kind, "save");
     EXPECT_EQ(readFile(path("DATA_F/out_JK.csv")).substr(0, 10), "10.0,10.2\r");
 }
@@ -134,18 +134,18 @@ TEST_F(ReducedSaveTest, ACompletedNameThatExistsIsAskedAbout)
 TEST_F(ReducedSaveTest, NoCancelAndFailuresWriteNothing)
 {
     keptFour();
-    EXPECT_FALSE(save({plat::Answer::No}, {}));
-    EXPECT_EQ(plat::dialogScript().shown.size(), 1u);
+    EXPECT_FALSE(save({platform::Answer::No}, {}));
+    EXPECT_EQ(platform::dialogScript().shown.size(), 1u);
     EXPECT_EQ(s.data.SAVE_PROMPT_FLAG, 1);
 
-    EXPECT_FALSE(save({plat::Answer::Yes}, {}));  // the dialog cancelled
-    EXPECT_EQ(plat::dialogScript().shown.size(), 3u);
+    EXPECT_FALSE(save({platform::Answer::Yes}, {}));  // the dialog cancelled
+    EXPECT_EQ(platform::dialogScript().shown.size(), 3u);
     EXPECT_EQ(s.data.SAVE_PROMPT_FLAG, 0);
 
     // A data file that cannot be written: the message names it, nothing is left.
     harness.restartDialogs();
     harness.failNth(files::fault::Step::Write, 1);
-    EXPECT_FALSE(save({plat::Answer::Yes}, {path("DATA_F/out.CSV")}));
+    EXPECT_FALSE(save({platform::Answer::Yes}, {path("DATA_F/out.CSV")}));
     ASSERT_TRUE(lastMessage());
     EXPECT_EQ(lastMessage()->title, "FILE ERROR");
     EXPECT_NE(lastMessage()->text.find(path("DATA_F/out_JK.CSV")), std::string::npos);
@@ -155,7 +155,7 @@ TEST_F(ReducedSaveTest, NoCancelAndFailuresWriteNothing)
     // A side file that cannot be written: the data file is complete, the side file named.
     harness.restartDialogs();
     harness.failNth(files::fault::Step::Rename, 2);
-    EXPECT_FALSE(save({plat::Answer::Yes}, {path("DATA_F/out.CSV")}));
+    EXPECT_FALSE(save({platform::Answer::Yes}, {path("DATA_F/out.CSV")}));
     harness.clearFaults();
     EXPECT_NE(lastMessage()->text.find(path("DATA_F/out_JK.VSC")), std::string::npos);
     EXPECT_EQ(readFile(path("DATA_F/out_JK.CSV")), "10.0,10.2\r\n12.0,11.9\r\n9.5,9.5\r\n11.0,11.3\r\n");
@@ -184,8 +184,8 @@ TEST_F(ReducedSaveTest, TheDialogStartsBesideTheDataFile)
     for (const Case& c : cases) {
         EXPECT_TRUE(files::FolderFile::write(s.sysFile("F_BASYO"), *c.remembered ? path(c.remembered) : ""));
         harness.restartDialogs();
-        EXPECT_FALSE(save({plat::Answer::Yes}, {}));  // the dialog is cancelled
-        const auto& shown = plat::dialogScript().shown;
+        EXPECT_FALSE(save({platform::Answer::Yes}, {}));  // the dialog is cancelled
+        const auto& shown = platform::dialogScript().shown;
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[1].folder, c.expected) << c.remembered;
         EXPECT_EQ(shown[1].name, "sample_JK.CSV");
@@ -195,7 +195,7 @@ TEST_F(ReducedSaveTest, TheDialogStartsBesideTheDataFile)
     s.data.DATA_FILE_PATH.clear();
     EXPECT_TRUE(files::FolderFile::write(s.sysFile("F_BASYO"), path("opened/")));
     harness.restartDialogs();
-    EXPECT_FALSE(save({plat::Answer::Yes}, {}));
-    ASSERT_EQ(plat::dialogScript().shown.size(), 2u);
-    EXPECT_EQ(plat::dialogScript().shown[1].folder, path("opened/"));
+    EXPECT_FALSE(save({platform::Answer::Yes}, {}));
+    ASSERT_EQ(platform::dialogScript().shown.size(), 2u);
+    EXPECT_EQ(platform::dialogScript().shown[1].folder, path("opened/"));
 }

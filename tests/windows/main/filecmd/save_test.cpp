@@ -3,6 +3,9 @@
 #include "core/files/side_files.h"
 #include "core/files/snapshot.h"
 
+using windows::main::filecmd::KIOKU;
+using windows::main::filecmd::NAMAE;
+
 using korvel::testing::FileFixture;
 using F = files::VscField;
 
@@ -36,8 +39,8 @@ TEST_F(SaveTest, SaveAsAppliesTheNameRules)
         s.data.DATA_FILE_PATH.clear();
         s.data.DATA_BASE_PATH.clear();
         s.app.CHANGE_COUNT = 3;
-        plat::dialogScript().shown.clear();
-        plat::dialogScript().files = {path("DATA_F/" + c.typed)};  // then cancelled
+        platform::dialogScript().shown.clear();
+        platform::dialogScript().files = {path("DATA_F/" + c.typed)};  // then cancelled
         const bool saved = NAMAE(*w);
         EXPECT_EQ(titles(), c.titles);
         EXPECT_EQ(saved, !c.saved.empty());
@@ -61,9 +64,9 @@ TEST_F(SaveTest, NameRuleMessagesAreExact)
 {
     open();
     setRows({{"1", "2"}, {"3", "4"}});
-    plat::dialogScript().files = {path("DATA_F/a.b"), path("DATA_F/.CSV")};
+    platform::dialogScript().files = {path("DATA_F/a.b"), path("DATA_F/.CSV")};
     NAMAE(*w);
-    const auto& shown = plat::dialogScript().shown;
+    const auto& shown = platform::dialogScript().shown;
     ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown[1].text,
               "ファイル名中に「 . 」は使用できません。  \r\nまたは拡張子の設定に誤りがあります。     \r\n"
@@ -87,7 +90,7 @@ TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleF
     writeFile(path("DATA_F/kept.HDI"), "mine");
     s.data.PASTED_DATA_FLAG = 1;
 
-    plat::dialogScript().files = {path("DATA_F/kept")};
+    platform::dialogScript().files = {path("DATA_F/kept")};
     ASSERT_TRUE(NAMAE(m));
 
     const auto vsc = files::readSettingsFile(path("DATA_F/kept.VSC"));
@@ -115,9 +118,9 @@ TEST_F(SaveTest, SaveButtonRefusesFewerThanTwoRows)
     EXPECT_EQ(lastMessage()->text,
               "データ数が不足のため、保存できません。　\r\nまたは、データがありません。　　　　　　　  ");
 
-    plat::dialogScript().shown.clear();
+    platform::dialogScript().shown.clear();
     setRows({{"1", "2"}, {"3", ""}});
-    plat::dialogScript().files = {path("DATA_F/two")};
+    platform::dialogScript().files = {path("DATA_F/two")};
     click("BUTTON3");
     EXPECT_EQ(titles(), std::vector<std::string>{"<save>"});
     // A row still without Y is written with blanks in its column.
@@ -179,23 +182,23 @@ TEST_F(SaveTest, AFailedWriteNamesTheFileAndKeepsTheChanges)
     EXPECT_FALSE(exists(path("DATA_F/blocked.VSC")));
 
     // Neither the exit nor a paste lets the unsaved data go after such a save.
-    plat::dialogScript().shown.clear();
-    EXPECT_FALSE(exitWith({plat::Answer::Yes, plat::Answer::Yes}));
-    EXPECT_FALSE(korvel::programEnded());
+    platform::dialogScript().shown.clear();
+    EXPECT_FALSE(exitWith({platform::Answer::Yes, platform::Answer::Yes}));
+    EXPECT_FALSE(shell::programEnded());
     EXPECT_EQ(lastMessage()->title, "FILE ERROR");
-    plat::setClipboardText("5\t6\r\n7\t8\r\n");
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::setClipboardText("5\t6\r\n7\t8\r\n");
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().answers = {platform::Answer::Yes};
     click("BUTTON12");
     EXPECT_EQ(titles(), (std::vector<std::string>{"保存", "FILE ERROR"}));  // no paste confirmation
     EXPECT_EQ(s.app.CHANGE_COUNT, 5);
-    EXPECT_EQ(korvel::filecmd::listRowTexts(rows()[0]).x, "1");
+    EXPECT_EQ(windows::main::filecmd::listRowTexts(rows()[0]).x, "1");
 
     // Save as to such a name: nothing is bound to it.
-    plat::dialogScript().files = {path("DATA_F/blocked.CSV")};
+    platform::dialogScript().files = {path("DATA_F/blocked.CSV")};
     s.data.DATA_FILE_PATH.clear();
     s.data.DATA_BASE_PATH.clear();
-    EXPECT_EQ(korvel::saveAs(*w), korvel::SaveOutcome::Failed);
+    EXPECT_EQ(windows::main::filecmd::saveAs(*w), windows::main::filecmd::SaveOutcome::Failed);
     EXPECT_EQ(s.data.DATA_FILE_PATH, "");
     EXPECT_EQ(s.app.CHANGE_COUNT, 5);
 }
@@ -216,11 +219,11 @@ TEST_F(SaveTest, SaveAsAsksBeforeItsAddedExtensionReplacesAFile)
     writeFile(path("DATA_F/plain.CSV"), "old");
     s.data.DATA_FILE_PATH.clear();
     s.data.DATA_BASE_PATH.clear();
-    plat::dialogScript().shown.clear();
-    plat::dialogScript().answers = {plat::Answer::No};
-    plat::dialogScript().files = {path("DATA_F/plain")};  // then cancelled
+    platform::dialogScript().shown.clear();
+    platform::dialogScript().answers = {platform::Answer::No};
+    platform::dialogScript().files = {path("DATA_F/plain")};  // then cancelled
     EXPECT_FALSE(NAMAE(*w));
     EXPECT_EQ(titles(), (std::vector<std::string>{"<save>", "ファイルの保存", "<save>"}));
-    EXPECT_EQ(plat::dialogScript().shown[1].text, "plain.CSV は既に存在します。\r\n上書きしてもよろしいですか？");
+    EXPECT_EQ(platform::dialogScript().shown[1].text, "plain.CSV は既に存在します。\r\n上書きしてもよろしいですか？");
     EXPECT_EQ(readFile(path("DATA_F/plain.CSV")), "old");
 }

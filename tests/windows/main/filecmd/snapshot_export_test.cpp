@@ -5,6 +5,12 @@
 
 #include <QDateTime>
 
+using windows::main::filecmd::BUTTON28_ON;
+using windows::main::filecmd::DATA_1_KILL;
+using windows::main::filecmd::DATA_2_KILL;
+using windows::main::filecmd::DATA_RESTORE;
+using windows::main::filecmd::KIOKU;
+
 using korvel::testing::FileFixture;
 using F = files::VscField;
 
@@ -86,8 +92,8 @@ TEST_F(SnapshotTest, DeclinedSaveAtExitRestoresOnlyTheFilesThatWereOpened)
             s.data.DATA_BASE_PATH = other;
         }
 
-        ASSERT_TRUE(exitWith({plat::Answer::Yes, plat::Answer::No})) << renamed;
-        EXPECT_TRUE(korvel::programEnded());
+        ASSERT_TRUE(exitWith({platform::Answer::Yes, platform::Answer::No})) << renamed;
+        EXPECT_TRUE(shell::programEnded());
         EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], renamed ? "Changed" : "Opened");
         EXPECT_EQ(readFile(csv), renamed ? "9,9\r\n" : "1,2\r\n3,4\r\n");
         EXPECT_EQ(files::readSettingsFile(other + ".VSC").fields[F::AXIS_X_TITLE], "Other");
@@ -150,7 +156,7 @@ TEST_F(ExportTest, WritesTheStampedFileAndHandsItToTheDesktop)
     s.data.PAIR_COUNT = 2;
     m.setText("EDIT6", " Method, A ");
     m.setText("EDIT11", "");
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
 
     click("BUTTON28");
 
@@ -179,7 +185,7 @@ TEST_F(ExportTest, NothingCalculatedOrDeclinedWritesNothing)
     EXPECT_EQ(lastMessage()->text, "相関分析・未計算！！　           \r\n\r\n( データがありません )                \r\n\r\n");
 
     s.data.PAIR_COUNT = 1;
-    plat::dialogScript().answers = {plat::Answer::No};
+    platform::dialogScript().answers = {platform::Answer::No};
     BUTTON28_ON(*w);
     EXPECT_TRUE(std::filesystem::is_empty(path("EXPORT_F")));
     EXPECT_FALSE(handed);
@@ -197,7 +203,7 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndNothingIsHandedOver)
     writeFile(path("EXPORT_F"), "");
     setRows({{"1", "2"}});
     s.data.PAIR_COUNT = 1;
-    plat::dialogScript().answers = {plat::Answer::Yes};
+    platform::dialogScript().answers = {platform::Answer::Yes};
     BUTTON28_ON(*w);
     ASSERT_TRUE(lastMessage());
     EXPECT_NE(lastMessage()->text.find("THE_KORVEL_20240315093005.CSV"), std::string::npos);

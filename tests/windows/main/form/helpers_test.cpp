@@ -3,7 +3,9 @@
 #include "windows/main/form/window_helpers.h"
 #include "shell/shell_fixture.h"
 
-using namespace korvel;
+using present::SETID;
+using present::installFocusRedirects;
+using windows::main::form::FOC;
 using korvel::testing::ShellFixture;
 
 class HelpersTest : public ShellFixture {};
@@ -54,7 +56,7 @@ TEST_F(HelpersTest, DisplayOnlyBoxesHandTheFocusBack)
 TEST_F(HelpersTest, RedirectsOfOtherWindowsByTheirFormName)
 {
     open();
-    plat::FormWindow f;
+    platform::FormWindow f;
     f.clientWidget()->setObjectName("FORM6");
     for (const char* n : {"EDIT41", "EDIT42", "EDIT1"}) (new QPlainTextEdit(f.clientWidget()))->setObjectName(n);
     f.adoptForm();
@@ -66,7 +68,7 @@ TEST_F(HelpersTest, RedirectsOfOtherWindowsByTheirFormName)
 
 TEST_F(HelpersTest, SetidSwitchesTheCloseBox)
 {
-    plat::FormWindow f;
+    platform::FormWindow f;
     f.clientWidget()->setObjectName("FORM2");
     f.adoptForm();
     SETID(f, false);

@@ -12,8 +12,8 @@
 
 namespace {
 
-using plat::RecordingCanvas;
-using Kind = plat::DrawOp::Kind;
+using platform::RecordingCanvas;
+using Kind = platform::DrawOp::Kind;
 
 constexpr QRgb kGray = 0xFF808080, kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kBlue = 0xFF0000FF,
                kGreen = 0xFF008000, kBeige = 0xFFECE9D8;
@@ -26,7 +26,7 @@ protected:
 TEST_F(LayoutTest, KeyTextsOfTheStaticLayout)
 {
     RecordingCanvas c;
-    korvel::drawMainLayout(c);
+    windows::main::form::drawMainLayout(c);
     struct Expect {
         QString text;
         QPointF at;
@@ -86,7 +86,7 @@ TEST_F(LayoutTest, KeyTextsOfTheStaticLayout)
 
 TEST_F(LayoutTest, ResultLabelsPutEveryEqualsSignInCell53)
 {
-    const auto labels = korvel::resultLabelTexts();
+    const auto labels = windows::main::form::resultLabelTexts();
     ASSERT_EQ(labels.size(), 9u);
     for (const QString& l : labels) {
         const std::string before = l.left(l.indexOf('=')).toStdString();
@@ -96,7 +96,7 @@ TEST_F(LayoutTest, ResultLabelsPutEveryEqualsSignInCell53)
     EXPECT_TRUE(labels[6].endsWith("=     "));
 
     RecordingCanvas c;
-    korvel::drawMainLayout(c);
+    windows::main::form::drawMainLayout(c);
     for (int k = 0; k < 9; ++k) {
         const auto* t = korvel::testing::textEntryAt(c, labels[size_t(k)], 330, 210 + 30 * k);
         ASSERT_NE(t, nullptr) << k;
@@ -111,7 +111,7 @@ TEST_F(LayoutTest, SakuzuSetsTheTitlesAndSixDivisions)
     m.setText("EDIT6", "Method A");
     m.setText("EDIT11", "");
     s.mainGraph.AXIS_DIVISIONS = 9;
-    korvel::SAKUZU(m);
+    windows::main::form::SAKUZU(m);
     EXPECT_EQ(m.text("EDIT6"), "X-axis");
     EXPECT_EQ(m.text("EDIT11"), "Y-axis");
     EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, 6);
@@ -121,27 +121,27 @@ TEST_F(LayoutTest, SakuzuSetsTheTitlesAndSixDivisions)
 
     // Once more gives the same picture, logo and file label included.
     const QImage once = m.surface().copy();
-    korvel::SAKUZU(m);
+    windows::main::form::SAKUZU(m);
     EXPECT_EQ(m.surface(), once);
 }
 
 TEST_F(LayoutTest, ProgressTextOfEachCaller)
 {
     struct Case {
-        korvel::Progress who;
+        present::Progress who;
         QString text;
         double size;
         QPointF gray;
     };
     const Case cases[] = {
-        {korvel::Progress::Calculation, QStringLiteral(" 計算中です( [Ｚ]keyでキャンセル )"), 13, {302, 45}},
-        {korvel::Progress::PasteOneColumn, QStringLiteral("データを貼り付け中([Z]keyでキャンセル)"), 13, {305, 46}},
-        {korvel::Progress::PasteTwoColumns, QStringLiteral("データを貼り付け中([Z]keyでキャンセル)"), 12, {305, 46}},
-        {korvel::Progress::Open, QStringLiteral("ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。"), 13, {302, 45}},
+        {present::Progress::Calculation, QStringLiteral(" 計算中です( [Ｚ]keyでキャンセル )"), 13, {302, 45}},
+        {present::Progress::PasteOneColumn, QStringLiteral("データを貼り付け中([Z]keyでキャンセル)"), 13, {305, 46}},
+        {present::Progress::PasteTwoColumns, QStringLiteral("データを貼り付け中([Z]keyでキャンセル)"), 12, {305, 46}},
+        {present::Progress::Open, QStringLiteral("ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。"), 13, {302, 45}},
     };
     for (const Case& k : cases) {
         RecordingCanvas c;
-        korvel::drawProgressText(c, k.who);
+        present::drawProgressText(c, k.who);
         const auto texts = c.of(Kind::Text);
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0].op.text, k.text);
@@ -160,7 +160,7 @@ TEST_F(LayoutTest, ProgressTextOfEachCaller)
     }
 
     RecordingCanvas done;
-    korvel::drawCompletePanel(done);
+    present::drawCompletePanel(done);
     const auto t = done.of(Kind::Text);
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[1].op.text, QStringLiteral(" *** Complete ***"));
@@ -175,41 +175,41 @@ TEST_F(LayoutTest, IndicatorBlocksGrowAndSurvivePaintingOver)
 {
     auto& m = open();
     auto block = [&](int i) { return pixel(588 + 13 * (i - 1) + 5, 51); };
-    korvel::PROGRESS_TEXT(m, korvel::Progress::Open);
-    korvel::PROGRESS_BLOCKS(m, 3);
+    present::PROGRESS_TEXT(m, present::Progress::Open);
+    present::PROGRESS_BLOCKS(m, 3);
     EXPECT_EQ(block(1), kGreen);
     EXPECT_EQ(block(3), kGreen);
     EXPECT_EQ(block(4), kBeige);
     EXPECT_EQ(pixel(598 + 13 * 2, 58), kGreen);  // lower right corner of block 3
     EXPECT_EQ(pixel(599 + 13 * 2, 58), kBeige);
 
-    korvel::PROGRESS_BLOCKS(m, 2);  // fewer: nothing changes
+    present::PROGRESS_BLOCKS(m, 2);  // fewer: nothing changes
     EXPECT_EQ(block(3), kGreen);
 
     // Something else paints the panel empty: the next call draws from 1.
-    korvel::drawIndicatorPanel(m.canvas());
-    korvel::PROGRESS_BLOCKS(m, 2);
+    present::drawIndicatorPanel(m.canvas());
+    present::PROGRESS_BLOCKS(m, 2);
     EXPECT_EQ(block(1), kGreen);
     EXPECT_EQ(block(2), kGreen);
 
-    korvel::PROGRESS_BLOCKS(m, 25);
+    present::PROGRESS_BLOCKS(m, 25);
     EXPECT_EQ(block(20), kGreen);
     EXPECT_EQ(pixel(851, 50), kWhite);  // the panel's edge untouched
-    korvel::PROGRESS_BLOCKS(m, 0);
+    present::PROGRESS_BLOCKS(m, 0);
     EXPECT_EQ(block(1), kBeige);
 }
 
 TEST_F(LayoutTest, Timer1RestoresTheIdlePanelsOnceAndIsNotRestartedWhileRunning)
 {
     auto& m = open();
-    plat::Timer& t = m.timer("TIMER1");
+    platform::Timer& t = m.timer("TIMER1");
     EXPECT_EQ(t.interval(), 800);
     EXPECT_TRUE(t.enabled());  // running from the creation of the window
     t.setEnabled(false);
 
-    korvel::PROGRESS_TEXT(m, korvel::Progress::Calculation);
-    korvel::PROGRESS_BLOCKS(m, 20);
-    korvel::PROGRESS_COMPLETE(m);
+    present::PROGRESS_TEXT(m, present::Progress::Calculation);
+    present::PROGRESS_BLOCKS(m, 20);
+    present::PROGRESS_COMPLETE(m);
 
     // A second start late in the interval must not push the tick back: a
     // pushed-back tick comes a whole interval after the second start. The

@@ -9,8 +9,15 @@
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
 
-using namespace korvel;
-using scale::Side;
+using platform::CommitBlanks;
+using platform::splitCommit;
+using windows::main::params::IntervalLimit;
+using windows::main::params::VscInputs;
+using windows::main::params::VscWriter;
+using windows::main::params::limitInterval;
+using windows::main::params::titleForRecord;
+using windows::main::params::vscFields;
+using present::scale::Side;
 
 TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
 {
@@ -36,36 +43,36 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
         {"-1E400", "", Side::Lower, true},     {"1E400", "100", Side::Both, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scale::rangeRefused(c.value, scale::referenceOf(c.max), c.side), c.refused)
+        EXPECT_EQ(present::scale::rangeRefused(c.value, present::scale::referenceOf(c.max), c.side), c.refused)
             << c.value << " against " << c.max;
 }
 
 TEST(ScaleRules, ZeroIntervalAndSignStep)
 {
-    for (const char* t : {"0", "0.000", "-0", "abc", "　5"}) EXPECT_TRUE(scale::zeroRefused(t)) << t;
-    for (const char* t : {"", "  ", "　", "0.5", "2"}) EXPECT_FALSE(scale::zeroRefused(t)) << t;
+    for (const char* t : {"0", "0.000", "-0", "abc", "　5"}) EXPECT_TRUE(present::scale::zeroRefused(t)) << t;
+    for (const char* t : {"", "  ", "　", "0.5", "2"}) EXPECT_FALSE(present::scale::zeroRefused(t)) << t;
 
-    EXPECT_EQ(scale::absoluteText("-2.5"), "2.5");
-    EXPECT_EQ(scale::absoluteText("-0.5"), ".5");
-    EXPECT_EQ(scale::absoluteText("-500"), "500");
-    EXPECT_EQ(scale::absoluteText("-0"), std::nullopt);
-    EXPECT_EQ(scale::absoluteText("20"), std::nullopt);
+    EXPECT_EQ(present::scale::absoluteText("-2.5"), "2.5");
+    EXPECT_EQ(present::scale::absoluteText("-0.5"), ".5");
+    EXPECT_EQ(present::scale::absoluteText("-500"), "500");
+    EXPECT_EQ(present::scale::absoluteText("-0"), std::nullopt);
+    EXPECT_EQ(present::scale::absoluteText("20"), std::nullopt);
 }
 
 TEST(ScaleRules, RewriteInTheMaskOfTheDecimalsInUse)
 {
     const char* blankInterval[] = {"1", "0.5", "0.50", "0.500", "0.5000"};
     for (int d = 0; d <= 4; ++d) {
-        EXPECT_EQ(scale::reformatted("", d, true), blankInterval[d]) << d;
-        EXPECT_EQ(scale::reformatted("abc", d, true), blankInterval[d]) << d;
+        EXPECT_EQ(present::scale::reformatted("", d, true), blankInterval[d]) << d;
+        EXPECT_EQ(present::scale::reformatted("abc", d, true), blankInterval[d]) << d;
     }
-    EXPECT_EQ(scale::reformatted("", 2, false), "0.00");
-    EXPECT_EQ(scale::reformatted("20", 2, true), "20.00");
-    EXPECT_EQ(scale::reformatted("3.14159", 2, false), "3.14");
-    EXPECT_EQ(scale::reformatted("-0.4", 0, false), "-0");
+    EXPECT_EQ(present::scale::reformatted("", 2, false), "0.00");
+    EXPECT_EQ(present::scale::reformatted("20", 2, true), "20.00");
+    EXPECT_EQ(present::scale::reformatted("3.14159", 2, false), "3.14");
+    EXPECT_EQ(present::scale::reformatted("-0.4", 0, false), "-0");
     // Decimals without a mask leave the box as it is.
-    EXPECT_EQ(scale::reformatted("2.5", 5, true), std::nullopt);
-    EXPECT_EQ(scale::reformatted("2.5", -1, false), std::nullopt);
+    EXPECT_EQ(present::scale::reformatted("2.5", 5, true), std::nullopt);
+    EXPECT_EQ(present::scale::reformatted("2.5", -1, false), std::nullopt);
 }
 
 TEST(EnterCommit, FirstLineBreakRemovedHalvesJoinedAndTrimmed)
@@ -108,7 +115,7 @@ TEST(LambdaRule, ExamplesOfTheLambdaBox)
         {"12.345678", "12.345678", false},                         {"1.250", "1.250", false},
     };
     for (const Case& c : cases) {
-        const num::LambdaCheck l = num::checkLambda(c.typed);
+        const numeric::LambdaCheck l = numeric::checkLambda(c.typed);
         EXPECT_EQ(l.text, c.kept) << c.typed;
         EXPECT_EQ(l.refused, c.refused) << c.typed;
     }

@@ -13,7 +13,19 @@
 #include "present/plot/update_hint.h"
 #include "support/app_fixture.h"
 
-using namespace korvel;
+using present::kBadDataTitle;
+using present::kOutOfRangeText;
+using present::kTooSmallText;
+using records::MainGraphSettings;
+using windows::main::form::MainForm;
+using windows::main::params::KESU_VSC;
+using windows::main::params::KIOKU_1;
+using windows::main::params::MIDA_KESU;
+using windows::main::params::RADIO_ON;
+using windows::main::params::SYOKIKA;
+using windows::main::params::kBadLambdaText;
+using windows::main::params::readDecimalsChoice;
+using windows::main::params::storeScaleRecord;
 using korvel::testing::AppFixture;
 
 namespace {
@@ -62,10 +74,10 @@ protected:
 
     // The parameter area's own messages (the recalculation and the redraw,
     // once linked in, may show theirs).
-    static std::vector<plat::ShownBox> badData()
+    static std::vector<platform::ShownBox> badData()
     {
-        std::vector<plat::ShownBox> v;
-        for (const auto& b : plat::dialogScript().shown)
+        std::vector<platform::ShownBox> v;
+        for (const auto& b : platform::dialogScript().shown)
             if (b.title == kBadDataTitle) v.push_back(b);
         return v;
     }
@@ -578,9 +590,9 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
 TEST(UpdateHint, EngravedFrameAndText)
 {
     korvel::testing::app();  // fonts need the application
-    plat::RecordingCanvas rec;
-    plot::drawUpdateHint(rec);
-    using K = plat::DrawOp::Kind;
+    platform::RecordingCanvas rec;
+    present::plot::drawUpdateHint(rec);
+    using K = platform::DrawOp::Kind;
     const auto boxes = rec.of(K::Box);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].op.p1, QPointF(401, 665));

@@ -19,28 +19,28 @@
 #include "support/session_builder.h"
 #include "support/record_writer.h"
 
-using plat::DrawOp;
-using report::ListingKind;
+using platform::DrawOp;
+using present::pages::ListingKind;
 
 namespace {
 
-plat::RecordingCanvas paper() { return plat::RecordingCanvas(QSizeF(2100, 2970), plat::Unit::TenthMm); }
+platform::RecordingCanvas paper() { return platform::RecordingCanvas(QSizeF(2100, 2970), platform::Unit::TenthMm); }
 
 // A session on 0..100 both ways with D divisions and the given pairs.
-korvel::Session scatterSession(int divisions = 8, std::vector<std::array<double, 2>> pairs = {})
+records::Session scatterSession(int divisions = 8, std::vector<std::array<double, 2>> pairs = {})
 {
     return korvel::testing::presets::resultsSheet(divisions, pairs);
 }
 
-std::vector<plat::RecordingCanvas::Entry> linesOf(const plat::RecordingCanvas& c, std::optional<double> width = {})
+std::vector<platform::RecordingCanvas::Entry> linesOf(const platform::RecordingCanvas& c, std::optional<double> width = {})
 {
-    std::vector<plat::RecordingCanvas::Entry> out;
+    std::vector<platform::RecordingCanvas::Entry> out;
     for (const auto& e : c.of(DrawOp::Kind::Line))
         if (!width || e.op.width == *width) out.push_back(e);
     return out;
 }
 
-const plat::RecordingCanvas::Entry* textEntry(const plat::RecordingCanvas& c, const QString& t)
+const platform::RecordingCanvas::Entry* textEntry(const platform::RecordingCanvas& c, const QString& t)
 {
     for (const auto& e : c.entries())
         if ((e.op.kind == DrawOp::Kind::Text || e.op.kind == DrawOp::Kind::TurnedText) && e.op.text == t) return &e;
@@ -74,14 +74,14 @@ TEST(PairListing, PagesBreakAfterEvery240PairsListed)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.n);
-        const auto pages = report::listingPages(k.n, k.kind, k.all);
+        const auto pages = present::pages::listingPages(k.n, k.kind, k.all);
         ASSERT_EQ(int(pages.size()), k.pages);
         EXPECT_EQ(pages.back().number, k.pages);
         EXPECT_EQ(pages.back().first, k.lastFirst);
         EXPECT_EQ(pages.back().last, k.lastLast);
         EXPECT_EQ(pages.front().resultsPage, k.kind == ListingKind::ResultsSheet);
     }
-    EXPECT_TRUE(report::listingPages(0, ListingKind::DataListing, true).empty());
+    EXPECT_TRUE(present::pages::listingPages(0, ListingKind::DataListing, true).empty());
 }
 
 TEST(PairListing, CellsRunDownAColumnFirst)
@@ -91,24 +91,24 @@ TEST(PairListing, CellsRunDownAColumnFirst)
         {1, {30, 240}},   {60, {30, 2482}},  {61, {534, 240}},
         {240, {1542, 2482}}, {160, {1038, 1722}},  // pair 40,000 is the 160th of its page
     };
-    for (const auto& [k, at] : cases) EXPECT_EQ(report::listingCell(k), at) << k;
+    for (const auto& [k, at] : cases) EXPECT_EQ(present::pages::listingCell(k), at) << k;
 }
 
 TEST(PairListing, RowTextsAreRightAlignedAndKeepLongTexts)
 {
-    EXPECT_EQ(report::pairRowText(61, "12.5", "13"), "    61     12.5       13");
-    EXPECT_EQ(report::pairRowText(61, "12.5", "13").size(), 24u);
+    EXPECT_EQ(present::pages::pairRowText(61, "12.5", "13"), "    61     12.5       13");
+    EXPECT_EQ(present::pages::pairRowText(61, "12.5", "13").size(), 24u);
     // Ten characters are a valid value: kept whole, the field widens.
-    EXPECT_EQ(report::pairRowText(7, "1234567.89", "1"), "     7 1234567.89        1");
+    EXPECT_EQ(present::pages::pairRowText(7, "1234567.89", "1"), "     7 1234567.89        1");
 
-    korvel::DataSet d;
+    records::DataSet d;
     d.PAIR_COUNT = 1;
     d.X_TEXT = {"", "5", "STALE"};
     d.Y_TEXT = {"", "6", "STALE"};
-    EXPECT_EQ(report::pairRowText(d, 1), "     1        5        6");
+    EXPECT_EQ(present::pages::pairRowText(d, 1), "     1        5        6");
     // Past the count: the number and blank cells, whatever is stored there.
-    EXPECT_EQ(report::pairRowText(d, 2), "     2" + std::string(18, ' '));
-    EXPECT_EQ(report::pairRowText(d, 60), "    60" + std::string(18, ' '));
+    EXPECT_EQ(present::pages::pairRowText(d, 2), "     2" + std::string(18, ' '));
+    EXPECT_EQ(present::pages::pairRowText(d, 60), "    60" + std::string(18, ' '));
 }
 
 // ------------------------------------------------------------------ texts
@@ -121,14 +121,14 @@ TEST(SheetTexts, StatisticsRowsHaveNoSeparators)
     d.min = 1;
     d.mean = 2;
     d.sd = 1;
-    EXPECT_EQ(plot::sampleRowText("  X-axis   ", d, ""),
+    EXPECT_EQ(present::plot::sampleRowText("  X-axis   ", d, ""),
               "  X-axis         3      3.0000      1.0000      2.0000      1.0000");
-    EXPECT_EQ(plot::sampleRowText("  X-axis   ", stats::Descriptive{}, ""), "  X-axis   ");
+    EXPECT_EQ(present::plot::sampleRowText("  X-axis   ", stats::Descriptive{}, ""), "  X-axis   ");
 }
 
 TEST(SheetTexts, BlockRowsKeepTheirPlaceAndFollowTheFlags)
 {
-    plot::ResultsText t;
+    present::plot::ResultsText t;
     t.r = 0.98198;
     t.pearsonLabel = "( N.S. )";
     t.showRs = false;
@@ -141,7 +141,7 @@ TEST(SheetTexts, BlockRowsKeepTheirPlaceAndFollowTheFlags)
     t.showStructuralSyx = true;
     t.structuralSyx = 0.25;
     t.lambdaText = "1.00";
-    const auto lines = plot::composeResults(t, plot::sheetResultsRows());
+    const auto lines = present::plot::composeResults(t, present::plot::sheetResultsRows());
     auto at = [&](int y) -> std::string {
         for (const auto& l : lines)
             if (l.y == y) return l.text;
@@ -160,20 +160,20 @@ TEST(SheetTexts, BlockRowsKeepTheirPlaceAndFollowTheFlags)
     // No structural relationship: the equation's caption alone.
     t.showStructuralLine = false;
     t.showStructuralSyx = false;
-    const auto without = plot::composeResults(t, plot::sheetResultsRows());
-    EXPECT_TRUE(std::any_of(without.begin(), without.end(), [](const plot::ResultsLine& l) {
+    const auto without = present::plot::composeResults(t, present::plot::sheetResultsRows());
+    EXPECT_TRUE(std::any_of(without.begin(), without.end(), [](const present::plot::ResultsLine& l) {
         return l.y == 900 && l.text == std::string(25, ' ') + "y' = ";
     }));
-    EXPECT_FALSE(std::any_of(without.begin(), without.end(), [](const plot::ResultsLine& l) { return l.y == 950; }));
+    EXPECT_FALSE(std::any_of(without.begin(), without.end(), [](const present::plot::ResultsLine& l) { return l.y == 950; }));
 }
 
 TEST(SheetTexts, LambdaIsPrintedTrimmed)
 {
-    korvel::Session s = scatterSession();
+    records::Session s = scatterSession();
     s.stats.LAMBDA_TEXT = " 1.00 ";
     korvel::testing::calcRun(s).DEMING_SYX = 0.5;
     auto c = paper();
-    report::drawSheetTexts(c, s, {"X", "Y", {}});
+    present::pages::drawSheetTexts(c, s, {"X", "Y", {}});
     const auto texts = c.texts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                             [](const QString& t) { return t.endsWith(QStringLiteral(" (λ= 1.00 )")); }));
@@ -185,9 +185,9 @@ TEST(SheetTexts, LambdaIsPrintedTrimmed)
 
 TEST(SheetDiagram, FrameGridAndTicksSitOnTheFlooredDivisions)
 {
-    korvel::Session s = scatterSession(8);
+    records::Session s = scatterSession(8);
     auto c = paper();
-    report::drawSheetDiagram(c, s, {"X", "Y", {}});
+    present::pages::drawSheetDiagram(c, s, {"X", "Y", {}});
 
     // The frame, pen 4, before and after the lines.
     const auto boxes = c.of(DrawOp::Kind::Box);
@@ -203,7 +203,7 @@ TEST(SheetDiagram, FrameGridAndTicksSitOnTheFlooredDivisions)
 
     std::vector<double> gridX, gridY;
     for (const auto& e : linesOf(c, 0)) {
-        EXPECT_EQ(e.op.style, plat::PenStyle::Dotted);
+        EXPECT_EQ(e.op.style, platform::PenStyle::Dotted);
         EXPECT_EQ(e.op.outlineRgb, qRgb(128, 128, 128));
         if (e.op.p1.x() == e.op.p2.x()) gridX.push_back(e.op.p1.x());
         else gridY.push_back(e.op.p1.y());
@@ -219,9 +219,9 @@ TEST(SheetDiagram, FrameGridAndTicksSitOnTheFlooredDivisions)
 
 TEST(SheetDiagram, TicksFollowTheLabelStepAndExactGridOffsets)
 {
-    auto ticksOf = [](korvel::Session s) {
+    auto ticksOf = [](records::Session s) {
         auto c = paper();
-        report::drawSheetDiagram(c, s, {"X", "Y", {}});
+        present::pages::drawSheetDiagram(c, s, {"X", "Y", {}});
         std::vector<double> x, grid;
         for (const auto& e : linesOf(c, 2))
             if (e.op.p1.y() == 2350 && e.op.p2.y() == 2330) x.push_back(e.op.p1.x());
@@ -230,17 +230,17 @@ TEST(SheetDiagram, TicksFollowTheLabelStepAndExactGridOffsets)
         return std::make_pair(x, grid);
     };
     EXPECT_EQ(ticksOf(scatterSession(9)).first, (std::vector<double>{1216, 1583, 1950}));
-    korvel::Session s = scatterSession(4);
+    records::Session s = scatterSession(4);
     s.mainGraph.SCALE_X = {0, 0, 3.3, 13.2};
     EXPECT_EQ(ticksOf(s).second, (std::vector<double>{1125, 1400, 1675}));
 }
 
 TEST(SheetDiagram, LabelsStandAtUnroundedAnchors)
 {
-    korvel::Session s = scatterSession(8);
+    records::Session s = scatterSession(8);
     s.mainGraph.X_TICK_TEXT[2] = " 12.5 ";
     auto c = paper();
-    report::drawSheetDiagram(c, s, {"X", "Y", {}});
+    present::pages::drawSheetDiagram(c, s, {"X", "Y", {}});
     std::vector<QPointF> x;
     for (const auto& e : c.of(DrawOp::Kind::TurnedText))
         if (e.op.p1.y() == 2803) x.push_back(e.op.p1);
@@ -258,9 +258,9 @@ TEST(SheetDiagram, LabelsStandAtUnroundedAnchors)
                                                        {2055, "y2"},          {2326, "          0.0"}};
     EXPECT_EQ(y, want);
 
-    korvel::Session seven = scatterSession(7);
+    records::Session seven = scatterSession(7);
     auto c7 = paper();
-    report::drawSheetDiagram(c7, seven, {"X", "Y", {}});
+    present::pages::drawSheetDiagram(c7, seven, {"X", "Y", {}});
     const auto* t1 = textEntry(c7, QString(18, ' ') + "t1");
     ASSERT_TRUE(t1);
     EXPECT_DOUBLE_EQ(t1->op.p1.x(), 850 + 1100.0 / 7 - 19);
@@ -282,12 +282,12 @@ TEST(SheetDiagram, LinesJoinTheFirstTwoDistinctCandidates)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.a << ", " << k.b);
-        korvel::Session s = scatterSession(8);
+        records::Session s = scatterSession(8);
         s.stats.LS_LINE_INTERCEPT = k.a;
         s.stats.LS_LINE_SLOPE = k.b;
         auto c = paper();
-        report::drawSheetDiagram(c, s, {"X", "Y", {}});
-        std::vector<plat::RecordingCanvas::Entry> lines;
+        present::pages::drawSheetDiagram(c, s, {"X", "Y", {}});
+        std::vector<platform::RecordingCanvas::Entry> lines;
         for (const auto& e : linesOf(c, 2))
             if (e.op.outlineRgb == qRgb(0, 0, 0) && e.op.p1.y() != 1165 && e.op.p2.y() != 2330 &&
                 !(e.op.p1.x() == 850 && e.op.p2.x() == 870))
@@ -299,26 +299,26 @@ TEST(SheetDiagram, LinesJoinTheFirstTwoDistinctCandidates)
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].op.p1, k.ends->first);
         EXPECT_EQ(lines[0].op.p2, k.ends->second);
-        EXPECT_EQ(lines[0].op.style, plat::PenStyle::Solid);
+        EXPECT_EQ(lines[0].op.style, platform::PenStyle::Solid);
     }
 
     // The structural line: green and dotted, absent while unavailable.
-    korvel::Session s = scatterSession(8);
+    records::Session s = scatterSession(8);
     s.stats.DEMING_LINE_UNAVAILABLE = false;
     s.stats.DEMING_LINE_SLOPE = 1;
     auto c = paper();
-    report::drawSheetDiagram(c, s, {"X", "Y", {}});
+    present::pages::drawSheetDiagram(c, s, {"X", "Y", {}});
     const auto green = std::count_if(c.entries().begin(), c.entries().end(), [](const auto& e) {
-        return e.op.kind == DrawOp::Kind::Line && e.op.outlineRgb == qRgb(0, 128, 0) && e.op.style == plat::PenStyle::Dotted;
+        return e.op.kind == DrawOp::Kind::Line && e.op.outlineRgb == qRgb(0, 128, 0) && e.op.style == platform::PenStyle::Dotted;
     });
     EXPECT_EQ(green, 1);
 }
 
 TEST(SheetDiagram, PointsAreCulledByCentreAndStyledByPlotColour)
 {
-    korvel::Session s = scatterSession(8, {{100, 50}, {100.1, 50}, {50, 100}, {50, -0.05}, {0, 0}});
+    records::Session s = scatterSession(8, {{100, 50}, {100.1, 50}, {50, 100}, {50, -0.05}, {0, 0}});
     auto c = paper();
-    report::drawSheetDiagram(c, s, {"X", "Y", {}});
+    present::pages::drawSheetDiagram(c, s, {"X", "Y", {}});
     const auto discs = c.of(DrawOp::Kind::FillCircle);
     std::vector<QPointF> at;
     for (const auto& d : discs) at.push_back(d.op.p1);
@@ -334,7 +334,7 @@ TEST(SheetDiagram, PointsAreCulledByCentreAndStyledByPlotColour)
                            Style{3, 6, qRgb(0, 0, 0)}, Style{0, 10, qRgb(0, 0, 0)}}) {
         s.graphWindow.PLOT_COLOR = k.choice;
         auto pc = paper();
-        report::drawSheetDiagram(pc, s, {"X", "Y", {}});
+        present::pages::drawSheetDiagram(pc, s, {"X", "Y", {}});
         const auto d = pc.of(DrawOp::Kind::FillCircle).front().op;
         EXPECT_EQ(d.radius, k.r) << k.choice;
         EXPECT_EQ(d.fillRgb, k.fill) << k.choice;
@@ -344,22 +344,22 @@ TEST(SheetDiagram, PointsAreCulledByCentreAndStyledByPlotColour)
 
 TEST(SheetDiagram, TitlesAreCutAndDegenerateScalesDrawWhatTheyCan)
 {
-    korvel::Session s = scatterSession(8);
+    records::Session s = scatterSession(8);
     const std::string fourteen = "あいうえおかきくけこさしすせ";
     auto c = paper();
-    report::drawSheetDiagram(c, s, {fourteen, "Y", {}});
+    present::pages::drawSheetDiagram(c, s, {fourteen, "Y", {}});
     const auto* x = textEntry(c, QStringLiteral("X : あいうえおかきくけこさしす"));
     ASSERT_TRUE(x);
     EXPECT_EQ(x->op.kind, DrawOp::Kind::TurnedText);
     EXPECT_EQ(x->op.p1, QPointF(1954, 2349));
     EXPECT_EQ(textEntry(c, QStringLiteral("Y : Y"))->op.p1, QPointF(851, 1201));
 
-    korvel::Session flat = scatterSession(0, {{1, 1}});
+    records::Session flat = scatterSession(0, {{1, 1}});
     flat.mainGraph.SCALE_X = {0, 0, 0, 0};
     flat.stats.LS_LINE_INTERCEPT = 0;
     flat.stats.LS_LINE_SLOPE = 1;
     auto d = paper();
-    EXPECT_NO_THROW(report::drawSheetDiagram(d, flat, {"X", "Y", {}}));
+    EXPECT_NO_THROW(present::pages::drawSheetDiagram(d, flat, {"X", "Y", {}}));
     EXPECT_EQ(d.of(DrawOp::Kind::Box).size(), 2u);
     EXPECT_TRUE(d.of(DrawOp::Kind::FillCircle).empty());
     EXPECT_TRUE(linesOf(d, 0).empty());
@@ -370,7 +370,7 @@ TEST(SheetDiagram, TitlesAreCutAndDegenerateScalesDrawWhatTheyCan)
 
 TEST(PairListing, PagesCarryHeaderRowsAndFileLines)
 {
-    korvel::Session s;
+    records::Session s;
     s.data.PAIR_COUNT = 241;
     for (int i = 1; i <= 241; ++i) {
         s.data.X_TEXT.push_back(std::to_string(i));
@@ -379,13 +379,13 @@ TEST(PairListing, PagesCarryHeaderRowsAndFileLines)
     s.data.DATA_NAME = "RUN1";
     auto c = paper();
     int pages = 1;
-    report::drawDataListing(c, s.data, {"X", "Y", QDate(2024, 3, 9)}, [&] { ++pages; });
+    present::pages::drawDataListing(c, s.data, {"X", "Y", QDate(2024, 3, 9)}, [&] { ++pages; });
     EXPECT_EQ(pages, 2);
     const auto* p2 = textEntry(c, QStringLiteral("( PAGE : 2 )"));
     ASSERT_TRUE(p2);
     EXPECT_EQ(p2->op.p1, QPointF(1750, 105));
     EXPECT_EQ(p2->state.font.face, QStringLiteral("ＭＳ 明朝"));
-    const auto* last = textEntry(c, QString::fromStdString(report::pairRowText(241, "241", "1")));
+    const auto* last = textEntry(c, QString::fromStdString(present::pages::pairRowText(241, "241", "1")));
     ASSERT_TRUE(last);
     EXPECT_EQ(last->op.p1, QPointF(30, 240));
     const auto* name = textEntry(c, QStringLiteral("FILE NAME ： RUN1.CSV"));
@@ -397,18 +397,18 @@ TEST(PairListing, PagesCarryHeaderRowsAndFileLines)
     // The sheet's first page: 60 rows always, and its date line.
     s.data.PAIR_COUNT = 10;
     auto r = paper();
-    report::drawFirstListing(r, s.data, {"X", "Y", QDate(2024, 3, 9)});
-    EXPECT_TRUE(textEntry(r, QString::fromStdString(report::pairRowText(60, "", ""))));
+    present::pages::drawFirstListing(r, s.data, {"X", "Y", QDate(2024, 3, 9)});
+    EXPECT_TRUE(textEntry(r, QString::fromStdString(present::pages::pairRowText(60, "", ""))));
     EXPECT_EQ(textEntry(r, QStringLiteral("DATE      ： 2024/03/09"))->op.p1, QPointF(30, 2590));
     s.data.DATA_NAME = "  ";
     auto unnamed = paper();
-    report::drawFirstListing(unnamed, s.data, {"X", "Y", QDate(2024, 3, 9)});
+    present::pages::drawFirstListing(unnamed, s.data, {"X", "Y", QDate(2024, 3, 9)});
     for (const QString& t : unnamed.texts()) EXPECT_FALSE(t.startsWith("FILE NAME") || t.startsWith("DATE"));
 }
 
 TEST(SheetLook, ResultsPageRendersAt100Dpi)
 {
-    korvel::Session s = scatterSession(8, {{50, 50}, {20, 80}, {75, 30}});
+    records::Session s = scatterSession(8, {{50, 50}, {20, 80}, {75, 30}});
     s.graphWindow.PLOT_COLOR = 1;
     s.stats.LS_LINE_SLOPE = 1;
     s.stats.LS_LINE_INTERCEPT = 0;
@@ -423,8 +423,8 @@ TEST(SheetLook, ResultsPageRendersAt100Dpi)
     img.fill(Qt::white);
     {
         QPainter p(&img);
-        plat::PageCanvas c(p, plat::Unit::TenthMm);
-        report::drawResultsPage(c, s, {"Method A", "Method B", QDate(2024, 3, 9)});
+        platform::PageCanvas c(p, platform::Unit::TenthMm);
+        present::pages::drawResultsPage(c, s, {"Method A", "Method B", QDate(2024, 3, 9)});
     }
     korvel::testing::keepForLooking(img, QStringLiteral("results_page.png"));
     auto px = [&](double x, double y) { return img.pixel(int(x / 254.0 * dpi), int(y / 254.0 * dpi)); };

@@ -16,7 +16,7 @@
 namespace {
 
 using korvel::testing::AppFixture;
-using plat::Answer;
+using platform::Answer;
 
 const std::string kNotCalculated = std::string("相関分析・未計算！！　           ") + "\r\n\r\n" +
                                    "( データがありません )                " + "\r\n\r\n";
@@ -54,7 +54,7 @@ protected:
     {
         std::vector<std::string> rows;
         for (size_t i = 0; i < pairs.size(); ++i) {
-            rows.push_back(korvel::data::DataListRow::make(int(i + 1), pairs[i].first, pairs[i].second));
+            rows.push_back(windows::main::entry::DataListRow::make(int(i + 1), pairs[i].first, pairs[i].second));
             s.data.X_TEXT.push_back(pairs[i].first);
             s.data.Y_TEXT.push_back(pairs[i].second);
             s.data.PAIR_TABLE.push_back({std::stod(pairs[i].first), std::stod(pairs[i].second)});
@@ -66,7 +66,7 @@ protected:
     std::vector<std::string> titles() const
     {
         std::vector<std::string> t;
-        for (const auto& b : plat::dialogScript().shown) t.push_back(b.kind == "message" ? b.title : b.kind);
+        for (const auto& b : platform::dialogScript().shown) t.push_back(b.kind == "message" ? b.title : b.kind);
         return t;
     }
     // A scale box the check refuses (a minimum 5 times the maximum).
@@ -98,10 +98,10 @@ TEST_F(DirectPrint, NoPairsIsRefusedByBothCommands)
         harness.restartDialogs();
         click(button);
         ASSERT_EQ(titles(), (std::vector<std::string>{"NOT CALCULATE"})) << button;
-        const auto& box = plat::dialogScript().shown[0];
+        const auto& box = platform::dialogScript().shown[0];
         EXPECT_EQ(box.text, kNotCalculated);
-        EXPECT_EQ(box.buttons, plat::Buttons::OK);
-        EXPECT_EQ(box.icon, plat::Icon::Information);
+        EXPECT_EQ(box.buttons, platform::Buttons::OK);
+        EXPECT_EQ(box.icon, platform::Icon::Information);
     }
 }
 
@@ -112,26 +112,26 @@ TEST_F(DirectPrint, SheetAsksHowMuchThenPrintsOneOrMorePages)
     const int changes = s.app.CHANGE_COUNT;
 
     // Cancel: no printer box.
-    plat::dialogScript().answers = {Answer::Cancel};
+    platform::dialogScript().answers = {Answer::Cancel};
     click("BUTTON52");
     ASSERT_EQ(titles(), (std::vector<std::string>{"計算結果の印刷"}));
-    const auto& q = plat::dialogScript().shown[0];
+    const auto& q = platform::dialogScript().shown[0];
     EXPECT_EQ(q.text, kQuestion);
-    EXPECT_EQ(q.buttons, plat::Buttons::YesNoCancel);
-    EXPECT_EQ(q.icon, plat::Icon::Question);
+    EXPECT_EQ(q.buttons, platform::Buttons::YesNoCancel);
+    EXPECT_EQ(q.icon, platform::Icon::Question);
 
     // A cancelled printer box prints nothing.
     harness.restartDialogs();
-    plat::dialogScript().answers = {Answer::No, Answer::Cancel};
+    platform::dialogScript().answers = {Answer::No, Answer::Cancel};
     click("BUTTON52");
     EXPECT_EQ(titles(), (std::vector<std::string>{"計算結果の印刷", "printer"}));
 
     harness.printToPdf(pdf("first.pdf"));
-    plat::dialogScript().answers = {Answer::No};
+    platform::dialogScript().answers = {Answer::No};
     click("BUTTON52");
     EXPECT_EQ(pdfPageCount(pdf("first.pdf")), 1);
     harness.printToPdf(pdf("all.pdf"));
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON52");
     EXPECT_EQ(pdfPageCount(pdf("all.pdf")), 2);
     EXPECT_EQ(s.app.CHANGE_COUNT, changes);
@@ -144,7 +144,7 @@ TEST_F(DirectPrint, ARefusedScaleBoxIsToldAndTheSheetStillPrints)
     putPairs(3);
     refusedScaleBox();
     harness.printToPdf(pdf());
-    plat::dialogScript().answers = {Answer::OK, Answer::No};
+    platform::dialogScript().answers = {Answer::OK, Answer::No};
     click("BUTTON52");
     EXPECT_EQ(titles(), (std::vector<std::string>{"BAD DATA", "計算結果の印刷"}));
     EXPECT_EQ(pdfPageCount(pdf()), 1);
@@ -163,7 +163,7 @@ TEST_F(DirectPrint, ListingGivesAPageFor240PairsAndTakesARefusalAndACancel)
     QFile::remove(QString::fromStdString(pdf()));
     harness.restartDialogs();
     refusedScaleBox();
-    plat::dialogScript().answers = {Answer::OK, Answer::Cancel};
+    platform::dialogScript().answers = {Answer::OK, Answer::Cancel};
     click("BUTTON5");
     EXPECT_EQ(titles(), (std::vector<std::string>{"BAD DATA", "printer"}));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf())));
@@ -175,21 +175,21 @@ TEST_F(DirectPrint, APdfThatCannotBeCreatedIsToldAndTheProgramGoesOn)
 {
     auto& m = open();
     putPairs(3);
-    korvel::installGlobalErrorHandler(m);
+    shell::installGlobalErrorHandler(m);
     const std::string target = out.filePath("missing/folder/sheet.pdf").toStdString();
     harness.printToPdf(target);
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON52");
     EXPECT_EQ(titles(), (std::vector<std::string>{"計算結果の印刷", "FILE ERROR"}));
-    EXPECT_NE(plat::dialogScript().shown.back().text.find(target), std::string::npos);
-    EXPECT_FALSE(korvel::programEnded());
+    EXPECT_NE(platform::dialogScript().shown.back().text.find(target), std::string::npos);
+    EXPECT_FALSE(shell::programEnded());
 }
 
 TEST_F(DirectPrint, CalculatedSheetAndListingReadBackFromThePdf)
 {
     auto& m = open();
     putPairs({{"1", "2"}, {"2", "3"}, {"3", "5"}});
-    plat::dialogScript().answers = {Answer::Yes};
+    platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON1");  // calculate
     ASSERT_EQ(s.app.CALC_PASS_COUNT, 1);
     s.data.DATA_NAME = "TRIAL";
@@ -198,7 +198,7 @@ TEST_F(DirectPrint, CalculatedSheetAndListingReadBackFromThePdf)
 
     harness.restartDialogs();
     harness.printToPdf(pdf("sheet.pdf"));
-    plat::dialogScript().answers = {Answer::No};
+    platform::dialogScript().answers = {Answer::No};
     click("BUTTON52");
     korvel::testing::keepFileForLooking(QString::fromStdString(pdf("sheet.pdf")), QStringLiteral("results_sheet.pdf"));
     const QString sheet = pdfText(pdf("sheet.pdf"));
@@ -217,7 +217,7 @@ TEST_F(DirectPrint, CalculatedSheetAndListingReadBackFromThePdf)
     // A data set never saved: no file-name or date line.
     s.data.DATA_NAME.clear();
     harness.printToPdf(pdf("unsaved.pdf"));
-    plat::dialogScript().answers = {Answer::No};
+    platform::dialogScript().answers = {Answer::No};
     click("BUTTON52");
     const QString unsaved = pdfText(pdf("unsaved.pdf"));
     EXPECT_FALSE(unsaved.contains(QStringLiteral("FILE NAME")));
