@@ -92,9 +92,12 @@ void run(benchmark::State& state, bool stageOnly)
         s.evalWindow.EVAL_REDRAW_ONLY = 0;
         watch.shown.reset();
         const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(windows::evaluation::evaluationRun(*f, f->canvas(), windows::evaluation::RunSource::AllPairs));
+        benchmark::DoNotOptimize(
+            windows::evaluation::evaluationRun(*f, f->canvas(), windows::evaluation::RunSource::AllPairs));
         const Clock::time_point end = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(stageOnly ? watch.hidden - watch.shown.value_or(end) : end - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(stageOnly ? watch.hidden - watch.shown.value_or(end) : end - start)
+                .count());
         delete f;
     }
     qApp->removeEventFilter(&watch);
@@ -105,7 +108,17 @@ void BM_EvaluationRun(benchmark::State& state) { run(state, false); }
 void BM_BootstrapStage(benchmark::State& state) { run(state, true); }
 
 // range: pairs, replicates, windows shown
-BENCHMARK(BM_EvaluationRun)->Args({40000, 3000, 0})->Args({40000, 3000, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BootstrapStage)->Args({40000, 3000, 0})->Args({40000, 3000, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EvaluationRun)
+    ->Args({40000, 3000, 0})
+    ->Args({40000, 3000, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_BootstrapStage)
+    ->Args({40000, 3000, 0})
+    ->Args({40000, 3000, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

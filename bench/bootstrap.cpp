@@ -15,7 +15,8 @@
 
 namespace {
 
-std::vector<stats::PairRow> syntheticPairs(int n) {
+std::vector<stats::PairRow> syntheticPairs(int n)
+{
     std::mt19937_64 gen(20261216);
     std::gamma_distribution<double> truth(4.0, 25.0);
     std::normal_distribution<double> unit(0.0, 1.0);
@@ -32,7 +33,8 @@ std::vector<stats::PairRow> syntheticPairs(int n) {
     return pairs;
 }
 
-void BM_BootstrapEngine(benchmark::State& state) {
+void BM_BootstrapEngine(benchmark::State& state)
+{
     const auto pairs = syntheticPairs(static_cast<int>(state.range(0)));
     const int replications = static_cast<int>(state.range(1));
     const stats::BootThreads threads{static_cast<unsigned>(state.range(2))};
@@ -45,6 +47,10 @@ void BM_BootstrapEngine(benchmark::State& state) {
     }
 }
 // range(2): threads, 0 for one per core.
-BENCHMARK(BM_BootstrapEngine)->Args({40000, 3000, 0})->Args({40000, 3000, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BootstrapEngine)
+    ->Args({40000, 3000, 0})
+    ->Args({40000, 3000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

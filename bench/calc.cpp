@@ -16,7 +16,8 @@
 
 namespace {
 
-std::vector<std::string> makeListRows(int n) {
+std::vector<std::string> makeListRows(int n)
+{
     std::mt19937 gen(42);
     std::uniform_real_distribution<double> level(5.0, 900.0);
     std::normal_distribution<double> noise(0.0, 4.0);
@@ -35,7 +36,8 @@ std::vector<std::string> makeListRows(int n) {
     return rows;
 }
 
-void BM_Calculation40000(benchmark::State& state) {
+void BM_Calculation40000(benchmark::State& state)
+{
     const std::vector<std::string> rows = makeListRows(static_cast<int>(state.range(0)));
     const std::string lambda = numeric::checkLambdaText("1.00");
     for (auto _ : state) {
@@ -58,7 +60,8 @@ void BM_Calculation40000(benchmark::State& state) {
 }
 BENCHMARK(BM_Calculation40000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
-void BM_TieRanks40000(benchmark::State& state) {
+void BM_TieRanks40000(benchmark::State& state)
+{
     std::mt19937 gen(7);
     std::vector<double> v(static_cast<std::size_t>(state.range(0)));
     for (double& x : v) x = static_cast<double>(gen() % 20000) / 10.0;

@@ -23,12 +23,10 @@ void markers(benchmark::State &st, bool hold)
     for (auto _ : st) {
         c.clipTo(101, 156, 419, 294);
         std::optional<platform::SurfaceCanvas::Hold> h;
-        if (hold)
-            h.emplace(c);
+        if (hold) h.emplace(c);
         std::vector<QPointF> at;
         at.reserve(40000);
-        for (int i = 0; i < 40000; ++i)
-            at.emplace_back(100 + (i * 37) % 320, 155 + (i * 91) % 140);
+        for (int i = 0; i < 40000; ++i) at.emplace_back(100 + (i * 37) % 320, 155 + (i * 91) % 140);
         present::plot::drawMarkers(c, at, m);
         h.reset();
         c.fullView();

@@ -31,7 +31,8 @@ std::vector<files::PairText> fullDataSet()
     std::mt19937 gen(7);
     std::uniform_int_distribution<int> v(0, 9999999);
     for (int i = 0; i < files::MAX_PAIRS; ++i)
-        pairs.push_back({std::to_string(v(gen) / 10000.0).substr(0, 8), std::to_string(v(gen) / 10000.0).substr(0, 8)});
+        pairs.push_back(
+            {std::to_string(v(gen) / 10000.0).substr(0, 8), std::to_string(v(gen) / 10000.0).substr(0, 8)});
     return pairs;
 }
 

@@ -19,14 +19,12 @@ void BM_MonitorPlot40000(benchmark::State &st)
     img.fill(QColor(236, 233, 216));
     platform::SurfaceCanvas c(img);
     std::vector<std::array<double, 2>> pairs(40000);
-    for (size_t i = 0; i < pairs.size(); ++i)
-        pairs[i] = {double((i * 37) % 1000) / 10, double((i * 91) % 1000) / 10};
+    for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {double((i * 37) % 1000) / 10, double((i * 91) % 1000) / 10};
     present::plot::MonitorInput in;
     in.clearArea = present::plot::Rect{818, 498, 972, 652};
     in.xMax = in.yMax = 100;
     in.divisions = 5;
-    for (int k = 0; k <= 9; ++k)
-        in.xTicks[size_t(k)] = in.yTicks[size_t(k)] = "         " + std::to_string(k * 20);
+    for (int k = 0; k <= 9; ++k) in.xTicks[size_t(k)] = in.yTicks[size_t(k)] = "         " + std::to_string(k * 20);
     in.xMaxText = in.yMaxText = "      100    ";
     in.leastSquares = {1, 1};
     in.structural = {-1, 1.05};

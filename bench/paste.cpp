@@ -27,7 +27,8 @@ void BM_ScanAndRows(benchmark::State& state)
 {
     const std::string text = pairsText(40000);
     for (auto _ : state) {
-        windows::main::entry::PasteScan scan = windows::main::entry::scanPaste(text, windows::main::entry::PasteKind::TwoColumns);
+        windows::main::entry::PasteScan scan =
+            windows::main::entry::scanPaste(text, windows::main::entry::PasteKind::TwoColumns);
         // The rows come from 1-based columns, as the command stores them.
         scan.x.insert(scan.x.begin(), std::string());
         scan.y.insert(scan.y.begin(), std::string());

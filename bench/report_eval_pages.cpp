@@ -70,9 +70,11 @@ struct RealisticSession {
         s.evalWindow.ACCURACY_SWITCH = true;
 
         // The replicates of a bootstrap of these pairs, with their limits.
-        const std::vector<stats::PairRow> pairs(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + kPairs);
+        const std::vector<stats::PairRow> pairs(s.data.PAIR_TABLE.begin() + 1,
+                                                s.data.PAIR_TABLE.begin() + 1 + kPairs);
         platform::Random g(3507u);
-        auto out = stats::bootstrapStructural(pairs, 1.0, kReplicates, g, [] { return false; }, [](int, double, double) {});
+        auto out = stats::bootstrapStructural(
+            pairs, 1.0, kReplicates, g, [] { return false; }, [](int, double, double) {});
         records::BootResults& b = korvel::testing::bootRun(s);
         b.REPLICATIONS = kReplicates;
         b.BOOT_SLOPES.assign(1, 0.0);
@@ -113,7 +115,8 @@ void BM_EvalPagePreview(benchmark::State& st)
         return;
     }
     QImage surface(1018, 740, QImage::Format_RGB32);
-    const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Preview, s.report);
+    const present::pages::PageDevice row =
+        present::pages::pageDevice(page, present::pages::Medium::Preview, s.report);
     for (auto _ : st) {
         platform::SurfaceCanvas c(surface);
         platform::SurfaceCanvas::Hold hold(c);
@@ -135,9 +138,11 @@ void BM_EvalPagePrint(benchmark::State& st)
         case 10: modules.ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s), nullptr); break;
         case 11: modules.SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s), nullptr); break;
         default: {
-            const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Paper, s.report);
-            present::pages::runPrintJob(nullptr, present::pages::paperSetup(row),
-                                [&](platform::Canvas& c) { present::pages::pageSlot(page)->draw(c, row, s); });
+            const present::pages::PageDevice row =
+                present::pages::pageDevice(page, present::pages::Medium::Paper, s.report);
+            present::pages::runPrintJob(nullptr, present::pages::paperSetup(row), [&](platform::Canvas& c) {
+                present::pages::pageSlot(page)->draw(c, row, s);
+            });
         }
         }
     }

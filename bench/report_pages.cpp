@@ -79,7 +79,8 @@ void previewBench(benchmark::State& state, int page, int listed)
         return;
     }
     QImage surface(1018, 740, QImage::Format_RGB32);
-    const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Preview, b.s.report);
+    const present::pages::PageDevice row =
+        present::pages::pageDevice(page, present::pages::Medium::Preview, b.s.report);
     for (auto _ : state) {
         platform::SurfaceCanvas c(surface);
         platform::SurfaceCanvas::Hold hold(c);
@@ -92,7 +93,8 @@ void printBench(benchmark::State& state, int page, int listed, int marker = 1)
     PageBench b(listed, marker);
     platform::dialogScript().start();
     platform::PrinterJob::setPdfOverride(b.dir.filePath("page.pdf").toStdString());
-    const auto& module = page == 7 ? present::pages::printModules().SEIKAKU_KANKEI : present::pages::printModules().SEIKAKU_KAIKI;
+    const auto& module =
+        page == 7 ? present::pages::printModules().SEIKAKU_KANKEI : present::pages::printModules().SEIKAKU_KAIKI;
     for (auto _ : state) module(present::pages::takeRecord<present::pages::AccuracyPageParams>(b.s), nullptr);
     platform::PrinterJob::setPdfOverride({});
     platform::dialogScript().stop();

@@ -74,7 +74,8 @@ void BM_PagePreview(benchmark::State& st)
     records::Session s = bigSession(st.range(2) != 0, int(st.range(1)));
     QImage img(1018, 740, QImage::Format_RGB32);
     platform::SurfaceCanvas c(img);
-    const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Preview, s.report);
+    const present::pages::PageDevice row =
+        present::pages::pageDevice(page, present::pages::Medium::Preview, s.report);
     for (auto _ : st) {
         platform::SurfaceCanvas::Hold hold(c);
         present::pages::pageSlot(page)->draw(c, row, s);
@@ -90,7 +91,8 @@ void BM_PagePrint(benchmark::State& st)
     platform::PrinterJob::setPdfOverride(dir.filePath("page.pdf").toStdString());
     const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Paper, s.report);
     for (auto _ : st)
-        present::pages::runPrintJob(nullptr, present::pages::paperSetup(row), [&](platform::Canvas& c) { present::pages::pageSlot(page)->draw(c, row, s); });
+        present::pages::runPrintJob(nullptr, present::pages::paperSetup(row),
+                                    [&](platform::Canvas& c) { present::pages::pageSlot(page)->draw(c, row, s); });
     platform::PrinterJob::setPdfOverride({});
 }
 

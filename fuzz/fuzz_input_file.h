@@ -14,9 +14,9 @@ inline const std::filesystem::path& inputPath()
 {
     static const std::filesystem::path p = [] {
         std::error_code ec;
-        const std::filesystem::path dir =
-            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                          : std::filesystem::temp_directory_path();
+        const std::filesystem::path dir = std::filesystem::is_directory("/dev/shm", ec)
+                                              ? std::filesystem::path("/dev/shm")
+                                              : std::filesystem::temp_directory_path();
         return dir / ("korvel_fuzz_" + std::to_string(::getpid()));
     }();
     return p;

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (r.size() != 2) std::abort();
     // What is written reads back as the same fields.
     if (size < 200) {
-        const std::vector<std::string> fields = files::splitFields(std::string(reinterpret_cast<const char*>(data), size));
+        const std::vector<std::string> fields =
+            files::splitFields(std::string(reinterpret_cast<const char*>(data), size));
         (void)files::formatRecord(fields);
     }
     return 0;

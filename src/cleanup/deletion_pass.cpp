@@ -19,13 +19,15 @@ namespace {
 std::string nativePath(const std::string& path) { return cp932::toUtf8(path); }
 
 // `path` is a file-system name here.
-bool lookUp(const std::string& path, struct stat& st) {
+bool lookUp(const std::string& path, struct stat& st)
+{
     if (path.empty() || path.find_first_of("*?") != std::string::npos) return false;
     if (lstat(path.c_str(), &st) != 0) return false;
     return S_ISREG(st.st_mode);
 }
 
-bool endsWithSideExtension(const std::string& path) {
+bool endsWithSideExtension(const std::string& path)
+{
     if (path.size() < 4) return false;
     std::string ext = path.substr(path.size() - 4);
     for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -38,7 +40,8 @@ bool readOnly(const struct stat& st) { return (st.st_mode & 0222) == 0; }
 
 void removeFile(const std::string& path) { ::unlink(path.c_str()); }
 
-bool readWhole(const std::string& path, std::string& bytes) {
+bool readWhole(const std::string& path, std::string& bytes)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -47,17 +50,20 @@ bool readWhole(const std::string& path, std::string& bytes) {
 
 }  // namespace
 
-bool isRegularFile(const std::string& path) {
+bool isRegularFile(const std::string& path)
+{
     struct stat st {};
     return lookUp(path, st);
 }
 
-bool isListedSideFile(const std::string& entry) {
+bool isListedSideFile(const std::string& entry)
+{
     struct stat st {};
     return endsWithSideExtension(entry) && lookUp(nativePath(entry), st) && !readOnly(st);
 }
 
-void processListFile(const std::string& listPath, const std::function<void()>& pauseAfterEntry) {
+void processListFile(const std::string& listPath, const std::function<void()>& pauseAfterEntry)
+{
     if (!isRegularFile(listPath)) return;
     std::string bytes;
     if (!readWhole(listPath, bytes)) return;  // unreadable: left for a later run
@@ -72,7 +78,8 @@ void processListFile(const std::string& listPath, const std::function<void()>& p
     if (isRegularFile(listPath)) removeFile(listPath);
 }
 
-std::vector<std::string> listFiles(const std::string& userHome) {
+std::vector<std::string> listFiles(const std::string& userHome)
+{
     return {"DELETE_1", virtualStoreFolder(userHome, false) + "/DELETE_1",
             virtualStoreFolder(userHome, true) + "/DELETE_1"};
 }

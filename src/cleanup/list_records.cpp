@@ -8,7 +8,8 @@ bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0
 
 }  // namespace
 
-std::string trimBlanks(std::string_view text) {
+std::string trimBlanks(std::string_view text)
+{
     // Character boundaries, walking from the start.
     size_t begin = text.size();
     size_t end = 0;  // one past the last character that is not a blank
@@ -26,12 +27,14 @@ std::string trimBlanks(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
-bool beginsWithToken(std::string_view text, std::string_view token) {
+bool beginsWithToken(std::string_view text, std::string_view token)
+{
     const std::string t = trimBlanks(text);
     return std::string_view(t).substr(0, token.size()) == token;
 }
 
-std::vector<std::string> splitRecords(std::string_view file) {
+std::vector<std::string> splitRecords(std::string_view file)
+{
     if (!file.empty() && file.back() == '\x1A') file.remove_suffix(1);
     std::vector<std::string> records;
     size_t start = 0;
@@ -48,7 +51,8 @@ std::vector<std::string> splitRecords(std::string_view file) {
     return records;
 }
 
-std::string recordItem(std::string_view record) {
+std::string recordItem(std::string_view record)
+{
     const size_t first = record.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     record.remove_prefix(first);

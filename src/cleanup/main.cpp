@@ -21,20 +21,23 @@ namespace {
 
 // A box nobody can see cannot be closed: on a platform without a screen the
 // refusal is not shown (unless scripted), so the program still comes to its end.
-bool canShowBoxes() {
+bool canShowBoxes()
+{
     const QString p = QGuiApplication::platformName();
     return platform::dialogScript().active || (p != QLatin1String("offscreen") && p != QLatin1String("minimal"));
 }
 
-void refuse(platform::FormWindow& mainForm) {
+void refuse(platform::FormWindow& mainForm)
+{
     if (canShowBoxes())
-        platform::msgBox(&mainForm, "このプログラムは、単独では実行できません。       ", "SORRY !", platform::Buttons::OK,
-                     platform::Icon::Information);
+        platform::msgBox(&mainForm, "このプログラムは、単独では実行できません。       ", "SORRY !",
+                         platform::Buttons::OK, platform::Icon::Information);
     cleanup::writeDialogLog();
     cleanup::emptyClipboard();
 }
 
-void MAINFORM_START(platform::FormWindow& mainForm, const std::string& userHome) {
+void MAINFORM_START(platform::FormWindow& mainForm, const std::string& userHome)
+{
     const std::string text = cleanup::clipboardText();
     platform::pause(20);
     if (!cleanup::beginsWithToken(cp932::fromUtf8(text), CLEANUP_TOKEN)) {
@@ -52,12 +55,13 @@ void MAINFORM_START(platform::FormWindow& mainForm, const std::string& userHome)
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Without a reachable display the program must still come to its end
     // rather than abort: fall back to a platform without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen"
-                                                                                  : "wayland;xcb;offscreen");
+        qputenv("QT_QPA_PLATFORM",
+                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen" : "wayland;xcb;offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

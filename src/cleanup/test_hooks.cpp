@@ -11,12 +11,14 @@ namespace cleanup {
 
 namespace {
 
-const char* env(const char* name) {
+const char* env(const char* name)
+{
     const char* v = std::getenv(name);
     return v && *v ? v : nullptr;
 }
 
-const char* buttonsName(platform::Buttons b) {
+const char* buttonsName(platform::Buttons b)
+{
     switch (b) {
     case platform::Buttons::OK: return "OK";
     case platform::Buttons::OKCancel: return "OKCancel";
@@ -26,7 +28,8 @@ const char* buttonsName(platform::Buttons b) {
     return "";
 }
 
-const char* iconName(platform::Icon i) {
+const char* iconName(platform::Icon i)
+{
     switch (i) {
     case platform::Icon::None: return "None";
     case platform::Icon::Information: return "Information";
@@ -39,14 +42,16 @@ const char* iconName(platform::Icon i) {
 
 }  // namespace
 
-void installTestHooks() {
+void installTestHooks()
+{
     if (const char* s = env("KORVEL_DIALOG_SCRIPT"); s && std::string(s) == "ok") {
         platform::dialogScript().start();
         platform::dialogScript().answers.push_back(platform::Answer::OK);
     }
 }
 
-std::string clipboardText() {
+std::string clipboardText()
+{
     std::string text;
     if (const char* f = env("KORVEL_TEST_CLIPBOARD_FILE")) {
         std::ifstream in(f, std::ios::binary);
@@ -59,7 +64,8 @@ std::string clipboardText() {
     return text;
 }
 
-void emptyClipboard() {
+void emptyClipboard()
+{
     if (const char* f = env("KORVEL_TEST_CLIPBOARD_FILE")) {
         std::ofstream(f, std::ios::binary | std::ios::trunc);
         return;
@@ -67,7 +73,8 @@ void emptyClipboard() {
     platform::clearClipboard();
 }
 
-void writeDialogLog() {
+void writeDialogLog()
+{
     const char* f = env("KORVEL_DIALOG_LOG");
     if (!f) return;
     std::ofstream out(f, std::ios::binary | std::ios::app);

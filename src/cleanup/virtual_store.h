@@ -8,7 +8,8 @@
 namespace cleanup {
 
 // `userHome` is the user's profile folder, without a trailing separator.
-inline std::string virtualStoreFolder(const std::string& userHome, bool x86) {
+inline std::string virtualStoreFolder(const std::string& userHome, bool x86)
+{
     return userHome + (x86 ? "/AppData/Local/VirtualStore/Program Files (x86)/KORVEL"
                            : "/AppData/Local/VirtualStore/Program Files/KORVEL");
 }

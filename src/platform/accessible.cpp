@@ -25,7 +25,8 @@ class ControlAccess {
 public:
     // The form and kind of a control of a form's client area, also while the
     // form is still setting it up (Qt asks for interfaces that early).
-    static FormWindow* formOf(QObject* o, Kind* kind) {
+    static FormWindow* formOf(QObject* o, Kind* kind)
+    {
         if (!o || !o->isWidgetType()) return nullptr;
         auto* w = static_cast<QWidget*>(o);
         QWidget* client = w->parentWidget();
@@ -41,7 +42,8 @@ public:
 
 namespace {
 
-QAccessible::Role roleOf(Kind k) {
+QAccessible::Role roleOf(Kind k)
+{
     static const std::map<Kind, QAccessible::Role> kRoles = {
         {Kind::Button, QAccessible::PushButton}, {Kind::Edit, QAccessible::EditableText},
         {Kind::List, QAccessible::List},         {Kind::Combo, QAccessible::ComboBox},
@@ -52,7 +54,8 @@ QAccessible::Role roleOf(Kind k) {
 }
 
 // Captions name their access key with "&"; the name is the caption as read.
-QString withoutAccessKeys(QString s) {
+QString withoutAccessKeys(QString s)
+{
     for (int i = 0; i < s.size(); ++i)
         if (s[i] == QLatin1Char('&')) s.remove(i, 1);  // "&&" leaves one "&"
     return s;
@@ -60,7 +63,8 @@ QString withoutAccessKeys(QString s) {
 
 // Whether a user's action on `w` of `f` is taken now. A control out of sight
 // (its window hidden, say) cannot be reached by the mouse either.
-bool acting(const QPointer<FormWindow>& f, const QWidget* w) {
+bool acting(const QPointer<FormWindow>& f, const QWidget* w)
+{
     return f && w && w->isEnabled() && w->isVisible() && f->takesInput();
 }
 
@@ -68,7 +72,8 @@ bool acting(const QPointer<FormWindow>& f, const QWidget* w) {
 // would arrive, and only if the control still takes the user's action then:
 // a long command started by it does not keep the caller waiting.
 template <class Fn>
-void later(const QPointer<FormWindow>& f, QWidget* w, Fn fn) {
+void later(const QPointer<FormWindow>& f, QWidget* w, Fn fn)
+{
     QMetaObject::invokeMethod(
         w,
         [f, w = QPointer<QWidget>(w), fn] {
@@ -82,7 +87,10 @@ class ListAccess;
 // One row of a list box.
 class RowAccess : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    RowAccess(FormWindow* f, QListView* v, std::string name, int row) : form_(f), view_(v), name_(std::move(name)), row_(row) {}
+    RowAccess(FormWindow* f, QListView* v, std::string name, int row)
+        : form_(f), view_(v), name_(std::move(name)), row_(row)
+    {
+    }
 
     bool isValid() const override { return view_ && row_ < view_->model()->rowCount(); }
     QObject* object() const override { return nullptr; }
@@ -96,18 +104,21 @@ public:
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     void setText(QAccessible::Text, const QString&) override {}
 
-    QString text(QAccessible::Text t) const override {
+    QString text(QAccessible::Text t) const override
+    {
         if (t != QAccessible::Name || !isValid()) return {};
         return index().data(Qt::DisplayRole).toString();
     }
 
-    QRect rect() const override {
+    QRect rect() const override
+    {
         if (!isValid()) return {};
         const QRect r = view_->visualRect(index());
         return QRect(view_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
 
-    QAccessible::State state() const override {
+    QAccessible::State state() const override
+    {
         QAccessible::State st;
         if (!isValid()) return st;
         st.selectable = true;
@@ -119,17 +130,20 @@ public:
         return st;
     }
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
         return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
 
     // A press is a click on the row, "Activate" a double click.
-    QStringList actionNames() const override {
+    QStringList actionNames() const override
+    {
         if (!isValid() || !acting(form_, view_)) return {};
         return {pressAction(), activateAction()};
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
-    void doAction(const QString& action) override {
+    void doAction(const QString& action) override
+    {
         if (!isValid() || !acting(form_, view_)) return;
         const bool twice = action == activateAction();
         if (!twice && action != pressAction()) return;
@@ -138,15 +152,14 @@ public:
             const QModelIndex i = v->model()->index(row, 0);
             // A click on the selected row still counts as a click; moving the
             // selection raises the click through the list itself.
-            if (v->currentIndex() == i && v->selectionModel()->isSelected(i))
-                ControlAccess::raise(f, n + "_CLICK");
-            else
-                v->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+            if (v->currentIndex() == i && v->selectionModel()->isSelected(i)) ControlAccess::raise(f, n + "_CLICK");
+            else v->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
             if (twice && f && f->takesInput()) ControlAccess::raise(f, n + "_DBLCLICK");
         });
     }
 
-    static const QString& activateAction() {
+    static const QString& activateAction()
+    {
         static const QString name = QStringLiteral("Activate");
         return name;
     }
@@ -167,11 +180,13 @@ class ControlInterface : public QAccessibleWidget,
 public:
     ControlInterface(FormWindow* f, QWidget* w, Kind k) : QAccessibleWidget(w, roleOf(k)), form_(f), kind_(k) {}
 
-    ~ControlInterface() override {
+    ~ControlInterface() override
+    {
         for (const auto& [row, id] : rows_) QAccessible::deleteAccessibleInterface(id);
     }
 
-    QString text(QAccessible::Text t) const override {
+    QString text(QAccessible::Text t) const override
+    {
         QWidget* w = widget();
         if (t == QAccessible::Name && w->accessibleName().isEmpty()) {
             if (auto* b = qobject_cast<QAbstractButton*>(w)) return withoutAccessKeys(b->text());
@@ -184,12 +199,14 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    void setText(QAccessible::Text t, const QString& text) override {
+    void setText(QAccessible::Text t, const QString& text) override
+    {
         if (t == QAccessible::Value && edit()) replaceText(0, characterCount(), text);
         else if (t != QAccessible::Value) QAccessibleWidget::setText(t, text);
     }
 
-    QAccessible::State state() const override {
+    QAccessible::State state() const override
+    {
         QAccessible::State st = QAccessibleWidget::state();
         if (!acting(form_, widget())) st.disabled = true;
         QWidget* w = widget();
@@ -209,11 +226,8 @@ public:
             st.hasPopup = true;
             st.expanded = static_cast<QComboBox*>(w)->view()->isVisible();
             break;
-        case Kind::Label:
-            st.readOnly = true;
-            break;
-        default:
-            break;
+        case Kind::Label: st.readOnly = true; break;
+        default: break;
         }
         return st;
     }
@@ -221,32 +235,39 @@ public:
     // Rows are the children of a list; the other controls have none of
     // their own (scroll bars and viewports are the list's and the box's).
     int childCount() const override { return kind_ == Kind::List ? list()->model()->rowCount() : 0; }
-    QAccessibleInterface* child(int i) const override {
+    QAccessibleInterface* child(int i) const override
+    {
         if (kind_ != Kind::List || i < 0 || i >= childCount()) return nullptr;
         auto it = rows_.find(i);
         if (it == rows_.end())
-            it = rows_.emplace(i, QAccessible::registerAccessibleInterface(
-                                      new RowAccess(form_, list(), list()->objectName().toStdString(), i)))
+            it = rows_
+                     .emplace(i, QAccessible::registerAccessibleInterface(
+                                     new RowAccess(form_, list(), list()->objectName().toStdString(), i)))
                      .first;
         return QAccessible::accessibleInterface(it->second);
     }
-    int indexOfChild(const QAccessibleInterface* c) const override {
+    int indexOfChild(const QAccessibleInterface* c) const override
+    {
         for (const auto& [row, id] : rows_)
             if (QAccessible::accessibleInterface(id) == c) return row;
         return -1;
     }
-    QAccessibleInterface* focusChild() const override {
+    QAccessibleInterface* focusChild() const override
+    {
         if (kind_ != Kind::List || !list()->hasFocus() || !list()->currentIndex().isValid()) return nullptr;
         return child(list()->currentIndex().row());
     }
-    QAccessibleInterface* childAt(int x, int y) const override {
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
         if (kind_ != Kind::List) return nullptr;
         const QModelIndex i = list()->indexAt(list()->viewport()->mapFromGlobal(QPoint(x, y)));
         return i.isValid() ? child(i.row()) : nullptr;
     }
 
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (kind_ == Kind::Edit && t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (kind_ == Kind::Edit && t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         if (kind_ == Kind::Edit && t == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
@@ -255,27 +276,22 @@ public:
     // ---- actions: what a click or a key does, and nothing while the window
     // takes no input ----
 
-    QStringList actionNames() const override {
+    QStringList actionNames() const override
+    {
         if (!acting(form_, widget())) return {};
         QStringList names;
         switch (kind_) {
-        case Kind::Button:
-            names << pressAction();
-            break;
+        case Kind::Button: names << pressAction(); break;
         case Kind::Radio:
-        case Kind::Check:
-            names << toggleAction() << pressAction();
-            break;
-        case Kind::Combo:
-            names << showMenuAction() << pressAction() << increaseAction() << decreaseAction();
-            break;
-        default:
-            break;
+        case Kind::Check: names << toggleAction() << pressAction(); break;
+        case Kind::Combo: names << showMenuAction() << pressAction() << increaseAction() << decreaseAction(); break;
+        default: break;
         }
         return names + QAccessibleWidget::actionNames();
     }
 
-    void doAction(const QString& action) override {
+    void doAction(const QString& action) override
+    {
         QWidget* w = widget();
         if (!acting(form_, w) || !actionNames().contains(action)) return;
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && (action == pressAction() || action == toggleAction())) {
@@ -301,7 +317,8 @@ public:
 
     // ---- text of edit boxes ----
 
-    void selection(int i, int* start, int* end) const override {
+    void selection(int i, int* start, int* end) const override
+    {
         *start = *end = 0;
         const QTextCursor c = edit()->textCursor();
         if (i != 0 || !c.hasSelection()) return;
@@ -310,38 +327,45 @@ public:
     }
     int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int i) override {
+    void removeSelection(int i) override
+    {
         if (i != 0 || !acting(form_, widget())) return;
         QTextCursor c = edit()->textCursor();
         c.clearSelection();
         edit()->setTextCursor(c);
     }
-    void setSelection(int i, int start, int end) override {
+    void setSelection(int i, int start, int end) override
+    {
         if (i != 0 || !acting(form_, widget())) return;
         QTextCursor c = cursorAt(start);
         c.setPosition(clamp(end), QTextCursor::KeepAnchor);
         edit()->setTextCursor(c);
     }
     int cursorPosition() const override { return edit()->textCursor().position(); }
-    void setCursorPosition(int p) override {
+    void setCursorPosition(int p) override
+    {
         if (acting(form_, widget())) edit()->setTextCursor(cursorAt(p));
     }
-    QString text(int start, int end) const override {
+    QString text(int start, int end) const override
+    {
         const QString all = edit()->toPlainText();
         if (end < 0 || end > all.size()) end = all.size();
         start = std::clamp(start, 0, end);
         return all.mid(start, end - start);
     }
     int characterCount() const override { return edit()->toPlainText().size(); }
-    QRect characterRect(int offset) const override {
+    QRect characterRect(int offset) const override
+    {
         const QRect r = edit()->cursorRect(cursorAt(offset));
         return QRect(edit()->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
-    int offsetAtPoint(const QPoint& p) const override {
+    int offsetAtPoint(const QPoint& p) const override
+    {
         return edit()->cursorForPosition(edit()->viewport()->mapFromGlobal(p)).position();
     }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
+    QString attributes(int offset, int* start, int* end) const override
+    {
         *start = 0;
         *end = characterCount();
         (void)offset;
@@ -350,7 +374,8 @@ public:
 
     void deleteText(int start, int end) override { replaceText(start, end, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
-    void replaceText(int start, int end, const QString& text) override {
+    void replaceText(int start, int end, const QString& text) override
+    {
         // What a read-only box or a window that takes no input refuses from
         // the keyboard, it refuses here.
         if (!acting(form_, widget()) || edit()->isReadOnly()) return;
@@ -363,7 +388,8 @@ private:
     QPlainTextEdit* edit() const { return kind_ == Kind::Edit ? static_cast<QPlainTextEdit*>(widget()) : nullptr; }
     QListView* list() const { return static_cast<QListView*>(widget()); }
     int clamp(int p) const { return std::clamp(p, 0, characterCount()); }
-    QTextCursor cursorAt(int p) const {
+    QTextCursor cursorAt(int p) const
+    {
         QTextCursor c(edit()->document());
         c.setPosition(clamp(p));
         return c;
@@ -374,7 +400,8 @@ private:
     mutable std::map<int, QAccessible::Id> rows_;
 };
 
-QAccessibleInterface* controlFactory(const QString&, QObject* o) {
+QAccessibleInterface* controlFactory(const QString&, QObject* o)
+{
     Kind kind{};
     FormWindow* f = ControlAccess::formOf(o, &kind);
     return f ? new ControlInterface(f, static_cast<QWidget*>(o), kind) : nullptr;
@@ -382,11 +409,13 @@ QAccessibleInterface* controlFactory(const QString&, QObject* o) {
 
 }  // namespace
 
-void installControlAccessibility() {
+void installControlAccessibility()
+{
     QAccessible::installFactory(controlFactory);  // kept once, however often installed
 }
 
-void adoptAccessible(QWidget* control) {
+void adoptAccessible(QWidget* control)
+{
     // Qt asks for a widget's interface while the widget is still being set
     // up (a caption set, say), before it is one of a form's controls; that
     // one goes, and the next question gets the control's own.

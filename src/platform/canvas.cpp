@@ -17,8 +17,7 @@ double unitsPerInch(Unit u)
 
 PenStyle penStyleFromNumber(int n)
 {
-    if (n < 0 || n > 4)
-        throw CanvasError("pen style out of range: " + std::to_string(n));
+    if (n < 0 || n > 4) throw CanvasError("pen style out of range: " + std::to_string(n));
     return static_cast<PenStyle>(n);
 }
 
@@ -30,8 +29,7 @@ Canvas::Canvas(FontUnit fontUnit, std::optional<QString> turnedFace)
 
 void Canvas::setDrawWidth(double w)
 {
-    if (w < 0 || !std::isfinite(w))
-        throw CanvasError("negative draw width");
+    if (w < 0 || !std::isfinite(w)) throw CanvasError("negative draw width");
     state_.drawWidth = w;
 }
 
@@ -64,20 +62,13 @@ void Canvas::setPaletteEntry(int index, QRgb value)
     state_.palette[size_t(index)] = value | 0xFF000000u;
 }
 
-void Canvas::resetPalette()
-{
-    state_.palette = defaultPalette();
-}
+void Canvas::resetPalette() { state_.palette = defaultPalette(); }
 
-QRgb Canvas::resolve(Colour c) const
-{
-    return c.isEntry() ? state_.palette[size_t(c.index())] : c.value();
-}
+QRgb Canvas::resolve(Colour c) const { return c.isEntry() ? state_.palette[size_t(c.index())] : c.value(); }
 
 QPointF Canvas::toCanvas(QPointF p) const
 {
-    if (!state_.world || !state_.viewport || *state_.world == *state_.viewport)
-        return p;
+    if (!state_.world || !state_.viewport || *state_.world == *state_.viewport) return p;
     const QRectF &w = *state_.world;
     const QRectF &v = *state_.viewport;
     return {v.left() + (p.x() - w.left()) * scaleX(), v.top() + (p.y() - w.top()) * scaleY()};
@@ -85,15 +76,13 @@ QPointF Canvas::toCanvas(QPointF p) const
 
 double Canvas::scaleX() const
 {
-    if (!state_.world || !state_.viewport || state_.world->width() == 0)
-        return 1;
+    if (!state_.world || !state_.viewport || state_.world->width() == 0) return 1;
     return state_.viewport->width() / state_.world->width();
 }
 
 double Canvas::scaleY() const
 {
-    if (!state_.world || !state_.viewport || state_.world->height() == 0)
-        return 1;
+    if (!state_.world || !state_.viewport || state_.world->height() == 0) return 1;
     return state_.viewport->height() / state_.world->height();
 }
 
@@ -116,8 +105,7 @@ void Canvas::pset(double x, double y, std::optional<Colour> c)
     state_.current = op.p1;
 }
 
-void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Colour> c,
-                  std::optional<PenStyle> style)
+void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Colour> c, std::optional<PenStyle> style)
 {
     DrawOp op = stroke(DrawOp::Kind::Line, c, style);
     op.p1 = {x1, y1};
@@ -154,8 +142,7 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2, std::optional<C
 
 void Canvas::fillPolygon(std::span<const QPointF> corners, std::optional<Colour> outline, std::optional<Colour> fill)
 {
-    if (corners.size() < 3)
-        return;
+    if (corners.size() < 3) return;
     DrawOp op = stroke(DrawOp::Kind::FillPolygon, outline, PenStyle::Solid);
     op.p1 = op.p2 = corners.front();
     op.points.assign(corners.begin(), corners.end());
@@ -170,8 +157,7 @@ void Canvas::circle(double cx, double cy, double r, std::optional<Colour> outlin
         fillCircle(cx, cy, r, outline, {}, aspect);
         return;
     }
-    if (r < 0 || aspect < 0)
-        throw CanvasError("negative radius or aspect");
+    if (r < 0 || aspect < 0) throw CanvasError("negative radius or aspect");
     DrawOp op = stroke(DrawOp::Kind::Circle, outline, {});
     op.p1 = op.p2 = {cx, cy};
     op.radius = r;
@@ -180,11 +166,10 @@ void Canvas::circle(double cx, double cy, double r, std::optional<Colour> outlin
     state_.current = op.p1;
 }
 
-void Canvas::fillCircle(double cx, double cy, double r, std::optional<Colour> outline,
-                        std::optional<Colour> fill, double aspect)
+void Canvas::fillCircle(double cx, double cy, double r, std::optional<Colour> outline, std::optional<Colour> fill,
+                        double aspect)
 {
-    if (r < 0 || aspect < 0)
-        throw CanvasError("negative radius or aspect");
+    if (r < 0 || aspect < 0) throw CanvasError("negative radius or aspect");
     // Circles are outlined with a solid pen whatever style lines have.
     DrawOp op = stroke(DrawOp::Kind::FillCircle, outline, PenStyle::Solid);
     op.p1 = op.p2 = {cx, cy};
@@ -199,10 +184,8 @@ void Canvas::fillCircle(double cx, double cy, double r, std::optional<Colour> ou
 void Canvas::fillCircles(std::span<const QPointF> centres, double r, std::optional<Colour> outline,
                          std::optional<Colour> fill)
 {
-    if (r < 0)
-        throw CanvasError("negative radius or aspect");
-    if (centres.empty())
-        return;
+    if (r < 0) throw CanvasError("negative radius or aspect");
+    if (centres.empty()) return;
     DrawOp op = stroke(DrawOp::Kind::FillCircle, outline, PenStyle::Solid);
     op.radius = r;
     op.fill = fill.value_or(state_.fillColour);
@@ -258,12 +241,9 @@ void Canvas::print(const QString &s, bool lineBreak)
     op.font = state_.font;
     op.outline = state_.textColour;
     op.outlineRgb = resolve(op.outline);
-    if (!s.isEmpty())
-        render(op);
-    if (lineBreak)
-        newLine();
-    else
-        state_.current.rx() += textWidth(s);
+    if (!s.isEmpty()) render(op);
+    if (lineBreak) newLine();
+    else state_.current.rx() += textWidth(s);
 }
 
 void Canvas::newLine()
@@ -272,8 +252,8 @@ void Canvas::newLine()
     state_.current = {left, state_.current.y() + textHeight()};
 }
 
-void Canvas::turnedText(double x, double y, const QString &s, std::optional<Colour> c,
-                        int quarterTurns, int magX, int magY)
+void Canvas::turnedText(double x, double y, const QString &s, std::optional<Colour> c, int quarterTurns, int magX,
+                        int magY)
 {
     DrawOp op = stroke(DrawOp::Kind::TurnedText, c, {});
     op.p1 = op.p2 = {x, y};
@@ -282,21 +262,16 @@ void Canvas::turnedText(double x, double y, const QString &s, std::optional<Colo
     op.quarterTurns = ((quarterTurns % 4) + 4) % 4;
     op.magX = std::max(1, magX);
     op.magY = std::max(1, magY);
-    if (!s.isEmpty())
-        render(op);
+    if (!s.isEmpty()) render(op);
 }
 
 double Canvas::textWidth(const QString &s) const
 {
-    if (s.isEmpty())
-        return 0;
+    if (s.isEmpty()) return 0;
     return measureWidth(s, state_.font) / scaleX();
 }
 
-double Canvas::textHeight(const QString &) const
-{
-    return measureHeight(state_.font) / scaleY();
-}
+double Canvas::textHeight(const QString &) const { return measureHeight(state_.font) / scaleY(); }
 
 FontSetting Canvas::turnedTextFont() const
 {
@@ -309,10 +284,7 @@ FontSetting Canvas::turnedTextFont() const
     return f;
 }
 
-void Canvas::keepFaceForTurnedText(bool keep)
-{
-    turnedFace_ = keep ? std::nullopt : windowTurnedFace_;
-}
+void Canvas::keepFaceForTurnedText(bool keep) { turnedFace_ = keep ? std::nullopt : windowTurnedFace_; }
 
 void Canvas::stamp(std::span<const Stamp>, std::span<const QPointF>, std::span<const std::uint8_t>)
 {

@@ -73,8 +73,8 @@ public:
     static Colour text(int number, bool bright) { return fromRgb(textColourRgb(number, bright)); }
 
     bool isEntry() const { return entry_ >= 0; }
-    int index() const { return entry_; }      // -1 for RGB colours
-    QRgb value() const { return rgb_; }       // RGB colours only
+    int index() const { return entry_; }  // -1 for RGB colours
+    QRgb value() const { return rgb_; }   // RGB colours only
     bool operator==(const Colour &o) const { return entry_ == o.entry_ && (isEntry() || rgb_ == o.rgb_); }
 
 private:
@@ -84,8 +84,24 @@ private:
 
 // Named palette entries, for readable call sites.
 namespace pal {
-enum : int { Black = 0, Gray = 1, Navy = 2, Blue = 3, Maroon = 4, Red = 5, Purple = 6, Fuchsia = 7,
-             Green = 8, Lime = 9, Teal = 10, Aqua = 11, Olive = 12, Yellow = 13, Silver = 14, White = 15 };
+enum : int {
+    Black = 0,
+    Gray = 1,
+    Navy = 2,
+    Blue = 3,
+    Maroon = 4,
+    Red = 5,
+    Purple = 6,
+    Fuchsia = 7,
+    Green = 8,
+    Lime = 9,
+    Teal = 10,
+    Aqua = 11,
+    Olive = 12,
+    Yellow = 13,
+    Silver = 14,
+    White = 15
+};
 }
 
 struct FontSetting {
@@ -98,14 +114,14 @@ struct FontSetting {
 
 // Everything a procedure may set on a canvas and rely on afterwards.
 struct DrawState {
-    Colour foreColour;                  // lines, outlines and points that name no colour
-    Colour fillColour;                  // inside of filled shapes that name no fill
+    Colour foreColour;  // lines, outlines and points that name no colour
+    Colour fillColour;  // inside of filled shapes that name no fill
     FillStyle fillStyle = FillStyle::Transparent;
-    double drawWidth = 1;               // logical units; 0 is the thinnest line the device draws
+    double drawWidth = 1;  // logical units; 0 is the thinnest line the device draws
     PenStyle drawStyle = PenStyle::Solid;
     FontSetting font;
-    Colour textColour;                  // horizontal text
-    QPointF current;                    // current point and text position
+    Colour textColour;  // horizontal text
+    QPointF current;    // current point and text position
     // Logical window mapped onto the viewport, drawing clipped to the viewport
     // (corners included). Without one, logical units map straight onto the
     // canvas and nothing is clipped.
@@ -118,17 +134,17 @@ struct DrawState {
 struct DrawOp {
     enum class Kind { Point, Line, Box, FillBox, Circle, FillCircle, ClearArea, Text, TurnedText, FillPolygon };
     Kind kind = Kind::Point;
-    QPointF p1, p2;          // logical; p1 is the anchor, centre or first corner
+    QPointF p1, p2;  // logical; p1 is the anchor, centre or first corner
     double radius = 0;
-    double aspect = 1;       // vertical over horizontal radius
-    Colour outline;          // as named (or taken from the state)
-    QRgb outlineRgb = 0;     // resolved against the palette of that moment
+    double aspect = 1;    // vertical over horizontal radius
+    Colour outline;       // as named (or taken from the state)
+    QRgb outlineRgb = 0;  // resolved against the palette of that moment
     Colour fill;
     QRgb fillRgb = 0;
-    double width = 1;        // pen width in logical units (0: thinnest)
+    double width = 1;  // pen width in logical units (0: thinnest)
     PenStyle style = PenStyle::Solid;
     QString text;            // texts are drawn in the outline colour
-    FontSetting font;           // the font the text is drawn in
+    FontSetting font;        // the font the text is drawn in
     int quarterTurns = 0;    // turned text: counter-clockwise quarter turns
     int magX = 1, magY = 1;  // turned text: magnification along / across the text
     // A run of equal discs (FillCircle drawn by fillCircles): every centre in
@@ -228,8 +244,8 @@ public:
     // (x, y) is the corner that is the top-left of the text before turning,
     // so a text turned once runs upward from it with its characters to the
     // right. Transparent background.
-    void turnedText(double x, double y, const QString &s, std::optional<Colour> c = {},
-                    int quarterTurns = 1, int magX = 1, int magY = 1);
+    void turnedText(double x, double y, const QString &s, std::optional<Colour> c = {}, int quarterTurns = 1,
+                    int magX = 1, int magY = 1);
     // Size of a text in the current font, in logical units.
     double textWidth(const QString &s) const;
     double textHeight(const QString &s = QString()) const;
@@ -257,13 +273,11 @@ public:
     public:
         explicit Batch(Canvas &c) : c_(c)
         {
-            if (c_.batchDepth_++ == 0)
-                c_.beginBatch();
+            if (c_.batchDepth_++ == 0) c_.beginBatch();
         }
         ~Batch()
         {
-            if (--c_.batchDepth_ == 0)
-                c_.endBatch();
+            if (--c_.batchDepth_ == 0) c_.endBatch();
         }
         Batch(const Batch &) = delete;
         Batch &operator=(const Batch &) = delete;
@@ -341,8 +355,7 @@ protected:
     QPointF devOfCanvas(QPointF p) const
     {
         const QPointF c = p * unitScale_;
-        if (!snap_)
-            return c;
+        if (!snap_) return c;
         // Positions reach a pixel surface as whole pixels, halves rounded up.
         return {std::floor(c.x() + 0.5), std::floor(c.y() + 0.5)};
     }
@@ -410,9 +423,13 @@ public:
     class Hold {
     public:
         explicit Hold(SurfaceCanvas &c) : c_(c) { ++c_.holds_; }
-        ~Hold() { if (--c_.holds_ == 0) c_.flush(); }
+        ~Hold()
+        {
+            if (--c_.holds_ == 0) c_.flush();
+        }
         Hold(const Hold &) = delete;
         Hold &operator=(const Hold &) = delete;
+
     private:
         SurfaceCanvas &c_;
     };

@@ -21,13 +21,15 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s8(const QString& s) { return s.toStdString(); }
 
 // Edit boxes keep "\n" inside; the program sees and writes "\r\n".
-QString toWidgetText(const std::string& s) {
+QString toWidgetText(const std::string& s)
+{
     QString t = q(s);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QChar('\r'), QChar('\n'));
     return t;
 }
-std::string fromWidgetText(QString t) {
+std::string fromWidgetText(QString t)
+{
     t.replace(QChar(0x2029), QChar('\n'));  // paragraph / line separators
     t.replace(QChar(0x2028), QChar('\n'));
     t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -35,7 +37,8 @@ std::string fromWidgetText(QString t) {
 }
 
 // Selection changes from code leave the box where it was scrolled.
-void keepScroll(QPlainTextEdit* e, const std::function<void(QTextCursor&)>& change) {
+void keepScroll(QPlainTextEdit* e, const std::function<void(QTextCursor&)>& change)
+{
     const int h = e->horizontalScrollBar()->value();
     const int v = e->verticalScrollBar()->value();
     QTextCursor c = e->textCursor();
@@ -47,39 +50,38 @@ void keepScroll(QPlainTextEdit* e, const std::function<void(QTextCursor&)>& chan
 
 }  // namespace
 
-RowsModel* Control::rows() const {
+RowsModel* Control::rows() const
+{
     if (kind_ == Kind::List) return static_cast<RowsModel*>(static_cast<QListView*>(w_)->model());
     return nullptr;
 }
 
-std::string Control::selectedText() const {
+std::string Control::selectedText() const
+{
     if (kind_ != Kind::Edit) return {};
     return fromWidgetText(static_cast<QPlainTextEdit*>(w_)->textCursor().selectedText());
 }
 
-std::string Control::text() const {
+std::string Control::text() const
+{
     switch (kind_) {
-    case Kind::Edit:
-        return fromWidgetText(static_cast<QPlainTextEdit*>(w_)->toPlainText());
+    case Kind::Edit: return fromWidgetText(static_cast<QPlainTextEdit*>(w_)->toPlainText());
     case Kind::List: {
         const int i = index();
         return i < 0 ? std::string() : rows()->at(i);
     }
-    case Kind::Combo:
-        return s8(static_cast<QComboBox*>(w_)->currentText());
-    case Kind::Label:
-        return s8(static_cast<QLabel*>(w_)->text());
+    case Kind::Combo: return s8(static_cast<QComboBox*>(w_)->currentText());
+    case Kind::Label: return s8(static_cast<QLabel*>(w_)->text());
     case Kind::Button:
     case Kind::Radio:
-    case Kind::Check:
-        return s8(static_cast<QAbstractButton*>(w_)->text());
-    case Kind::Picture:
-        return {};
+    case Kind::Check: return s8(static_cast<QAbstractButton*>(w_)->text());
+    case Kind::Picture: return {};
     }
     return {};
 }
 
-void Control::setText(const std::string& s) {
+void Control::setText(const std::string& s)
+{
     switch (kind_) {
     case Kind::Edit: {
         auto* e = static_cast<QPlainTextEdit*>(w_);
@@ -88,14 +90,10 @@ void Control::setText(const std::string& s) {
         form_->silent_ = false;
         break;
     }
-    case Kind::Label:
-        static_cast<QLabel*>(w_)->setText(q(s));
-        break;
+    case Kind::Label: static_cast<QLabel*>(w_)->setText(q(s)); break;
     case Kind::Button:
     case Kind::Radio:
-    case Kind::Check:
-        static_cast<QAbstractButton*>(w_)->setText(q(s));
-        break;
+    case Kind::Check: static_cast<QAbstractButton*>(w_)->setText(q(s)); break;
     case Kind::Combo: {
         auto* c = static_cast<QComboBox*>(w_);
         const int i = c->findText(q(s), Qt::MatchExactly);
@@ -103,12 +101,12 @@ void Control::setText(const std::string& s) {
         break;
     }
     case Kind::List:
-    case Kind::Picture:
-        break;
+    case Kind::Picture: break;
     }
 }
 
-void Control::setTextWhole(const std::string& s) {
+void Control::setTextWhole(const std::string& s)
+{
     setText(s);
     if (kind_ != Kind::Edit) return;
     auto* e = static_cast<QPlainTextEdit*>(w_);
@@ -142,11 +140,14 @@ bool Control::visible() const { return w_->isVisibleTo(form_); }
 void Control::setFocus() { w_->setFocus(Qt::OtherFocusReason); }
 bool Control::hasFocus() const { return w_->hasFocus(); }
 
-void Control::selectAll() {
-    if (kind_ == Kind::Edit) keepScroll(static_cast<QPlainTextEdit*>(w_), [](QTextCursor& c) { c.select(QTextCursor::Document); });
+void Control::selectAll()
+{
+    if (kind_ == Kind::Edit)
+        keepScroll(static_cast<QPlainTextEdit*>(w_), [](QTextCursor& c) { c.select(QTextCursor::Document); });
 }
 
-void Control::clearSelection() {
+void Control::clearSelection()
+{
     if (kind_ == Kind::Edit) {
         keepScroll(static_cast<QPlainTextEdit*>(w_), [](QTextCursor& c) { c.clearSelection(); });
     } else if (kind_ == Kind::List) {
@@ -154,19 +155,20 @@ void Control::clearSelection() {
     }
 }
 
-void Control::setFont(const std::string& face, int pixels) {
+void Control::setFont(const std::string& face, int pixels)
+{
     // Fonts of controls live in their style sheets, as the form description
     // gives them: only the face and the size are replaced.
     QString sheet = w_->styleSheet();
     static const QRegularExpression kFontDecl(QStringLiteral("\\s*font-(family|size)\\s*:[^;]*;?"));
     sheet.remove(kFontDecl);
-    w_->setStyleSheet(QStringLiteral("font-family: \"%1\"; font-size: %2px;")
-                          .arg(QString::fromStdString(face))
-                          .arg(pixels) +
-                      (sheet.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + sheet.trimmed()));
+    w_->setStyleSheet(
+        QStringLiteral("font-family: \"%1\"; font-size: %2px;").arg(QString::fromStdString(face)).arg(pixels) +
+        (sheet.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + sheet.trimmed()));
 }
 
-void Control::setDisplayOnly(bool on) {
+void Control::setDisplayOnly(bool on)
+{
     if (kind_ == Kind::Edit) static_cast<QPlainTextEdit*>(w_)->setReadOnly(on);
     w_->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
     if (on && w_->hasFocus()) form_->takeFocus();
@@ -174,19 +176,22 @@ void Control::setDisplayOnly(bool on) {
 
 void Control::setInputMethod(bool on) { w_->setAttribute(Qt::WA_InputMethodEnabled, on); }
 
-int Control::count() const {
+int Control::count() const
+{
     if (kind_ == Kind::List) return rows()->size();
     if (kind_ == Kind::Combo) return static_cast<QComboBox*>(w_)->count();
     return 0;
 }
 
-std::string Control::item(int row) const {
+std::string Control::item(int row) const
+{
     if (row < 0 || row >= count()) return {};
     if (kind_ == Kind::List) return rows()->at(row);
     return s8(static_cast<QComboBox*>(w_)->itemText(row));
 }
 
-const std::vector<std::string>& Control::items() const {
+const std::vector<std::string>& Control::items() const
+{
     static const std::vector<std::string> none;
     return kind_ == Kind::List ? rows()->all() : none;
 }
@@ -195,28 +200,32 @@ std::uint64_t Control::revision() const { return kind_ == Kind::List ? rows()->r
 
 void Control::addItem(const std::string& s) { insertItem(count(), s); }
 
-void Control::insertItem(int row, const std::string& s) {
+void Control::insertItem(int row, const std::string& s)
+{
     form_->silent_ = true;
     if (kind_ == Kind::List) rows()->insert(row, s);
     else if (kind_ == Kind::Combo) static_cast<QComboBox*>(w_)->insertItem(row, q(s));
     form_->silent_ = false;
 }
 
-void Control::removeItem(int row) {
+void Control::removeItem(int row)
+{
     form_->silent_ = true;
     if (kind_ == Kind::List) rows()->remove(row);
     else if (kind_ == Kind::Combo) static_cast<QComboBox*>(w_)->removeItem(row);
     form_->silent_ = false;
 }
 
-void Control::setItem(int row, const std::string& s) {
+void Control::setItem(int row, const std::string& s)
+{
     if (kind_ == Kind::List) rows()->set(row, s);
     else if (kind_ == Kind::Combo && row >= 0 && row < count()) static_cast<QComboBox*>(w_)->setItemText(row, q(s));
 }
 
 void Control::setItems(const std::vector<std::string>& items) { setItems(std::vector<std::string>(items)); }
 
-void Control::setItems(std::vector<std::string>&& items) {
+void Control::setItems(std::vector<std::string>&& items)
+{
     form_->silent_ = true;
     if (kind_ == Kind::List) {
         rows()->setAll(std::move(items));
@@ -232,7 +241,8 @@ void Control::setItems(std::vector<std::string>&& items) {
     form_->silent_ = false;
 }
 
-void Control::setItems(std::size_t count, const std::function<void(std::size_t, std::string&)>& row) {
+void Control::setItems(std::size_t count, const std::function<void(std::size_t, std::string&)>& row)
+{
     if (kind_ != Kind::List) return;
     form_->silent_ = true;
     try {
@@ -246,7 +256,8 @@ void Control::setItems(std::size_t count, const std::function<void(std::size_t, 
 
 void Control::clear() { setItems({}); }
 
-int Control::index() const {
+int Control::index() const
+{
     if (kind_ == Kind::Combo) return static_cast<QComboBox*>(w_)->currentIndex();
     if (kind_ != Kind::List) return -1;
     auto* v = static_cast<QListView*>(w_);
@@ -254,7 +265,8 @@ int Control::index() const {
     return sel.isEmpty() ? -1 : sel.first().row();
 }
 
-void Control::setIndex(int row) {
+void Control::setIndex(int row)
+{
     form_->silent_ = true;
     if (kind_ == Kind::Combo) {
         auto* c = static_cast<QComboBox*>(w_);
@@ -273,25 +285,29 @@ void Control::setIndex(int row) {
     form_->silent_ = false;
 }
 
-int Control::topRow() const {
+int Control::topRow() const
+{
     if (kind_ != Kind::List) return 0;
     auto* v = static_cast<QListView*>(w_);
     const QModelIndex i = v->indexAt(QPoint(2, 2));
     return i.isValid() ? i.row() : 0;
 }
 
-void Control::setTopRow(int row) {
+void Control::setTopRow(int row)
+{
     if (kind_ != Kind::List || row < 0 || row >= count()) return;
     auto* v = static_cast<QListView*>(w_);
     v->scrollTo(rows()->index(row), QAbstractItemView::PositionAtTop);
 }
 
-bool Control::checked() const {
+bool Control::checked() const
+{
     if (kind_ == Kind::Radio || kind_ == Kind::Check) return static_cast<QAbstractButton*>(w_)->isChecked();
     return false;
 }
 
-void Control::setChecked(bool on) {
+void Control::setChecked(bool on)
+{
     if (kind_ != Kind::Radio && kind_ != Kind::Check) return;
     auto* b = static_cast<QAbstractButton*>(w_);
     // An exclusive radio button cannot be switched off by itself.

@@ -8,12 +8,14 @@
 
 namespace platform {
 
-DialogScript& dialogScript() {
+DialogScript& dialogScript()
+{
     static DialogScript s;
     return s;
 }
 
-Answer DialogScript::answer(ShownBox box, Answer whenNone) {
+Answer DialogScript::answer(ShownBox box, Answer whenNone)
+{
     shown.push_back(std::move(box));
     if (whileShown) whileShown(ShownBox(shown.back()));
     if (answers.empty()) return whenNone;
@@ -22,7 +24,8 @@ Answer DialogScript::answer(ShownBox box, Answer whenNone) {
     return a;
 }
 
-void flushOwner(QWidget* owner) {
+void flushOwner(QWidget* owner)
+{
     for (QWidget* w = owner; w; w = w->parentWidget())
         if (auto* f = qobject_cast<FormWindow*>(w)) {
             f->flushSurface();
@@ -32,12 +35,11 @@ void flushOwner(QWidget* owner) {
 
 namespace {
 
-Answer firstButton(Buttons b) {
-    return b == Buttons::YesNo || b == Buttons::YesNoCancel ? Answer::Yes : Answer::OK;
-}
+Answer firstButton(Buttons b) { return b == Buttons::YesNo || b == Buttons::YesNoCancel ? Answer::Yes : Answer::OK; }
 
 // "*.CSV" -> "*.CSV *.csv"; "*.*" -> "*".
-QString patterns(const QString& p) {
+QString patterns(const QString& p)
+{
     QStringList out;
     for (const QString& one : p.split(QRegularExpression("[;\\s]+"), Qt::SkipEmptyParts)) {
         if (one == QLatin1String("*.*") || one == QLatin1String("*")) {
@@ -52,7 +54,8 @@ QString patterns(const QString& p) {
 
 }  // namespace
 
-std::string qtFilter(const std::string& programFilter) {
+std::string qtFilter(const std::string& programFilter)
+{
     // Entries are "description(pattern)" separated by ";" outside parentheses.
     const QString f = QString::fromStdString(programFilter);
     QStringList entries;
@@ -83,7 +86,8 @@ std::string qtFilter(const std::string& programFilter) {
     return out.join(QStringLiteral(";;")).toStdString();
 }
 
-Answer msgBox(QWidget* owner, const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
+Answer msgBox(QWidget* owner, const std::string& text, const std::string& title, Buttons buttons, Icon icon)
+{
     DialogScript& s = dialogScript();
     if (s.active) return s.answer({"message", title, text, buttons, icon, {}}, firstButton(buttons));
     flushOwner(owner);
@@ -103,8 +107,14 @@ Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
     switch (buttons) {
     case Buttons::OK: set = QMessageBox::Ok; break;
     case Buttons::OKCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; def = QMessageBox::Yes; break;
-    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; def = QMessageBox::Yes; break;
+    case Buttons::YesNo:
+        set = QMessageBox::Yes | QMessageBox::No;
+        def = QMessageBox::Yes;
+        break;
+    case Buttons::YesNoCancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        def = QMessageBox::Yes;
+        break;
     }
     box.setStandardButtons(set);
     box.setDefaultButton(def);
@@ -126,7 +136,8 @@ Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
 namespace {
 
 std::optional<std::string> scriptedFile(const char* kind, const std::string& title, const std::string& filter,
-                                        const std::string& folder, const std::string& name = {}) {
+                                        const std::string& folder, const std::string& name = {})
+{
     DialogScript& s = dialogScript();
     s.shown.push_back({kind, title, filter, Buttons::OKCancel, Icon::None, folder, name});
     if (s.whileShown) s.whileShown(ShownBox(s.shown.back()));
@@ -139,17 +150,20 @@ std::optional<std::string> scriptedFile(const char* kind, const std::string& tit
 }  // namespace
 
 std::optional<std::string> openFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
-                                          const std::string& filter) {
+                                          const std::string& filter)
+{
     if (dialogScript().active) return scriptedFile("open", title, filter, folder);
     flushOwner(owner);
-    const QString p = QFileDialog::getOpenFileName(owner, QString::fromStdString(title), QString::fromStdString(folder),
-                                                   QString::fromStdString(qtFilter(filter)));
+    const QString p =
+        QFileDialog::getOpenFileName(owner, QString::fromStdString(title), QString::fromStdString(folder),
+                                     QString::fromStdString(qtFilter(filter)));
     if (p.isEmpty()) return std::nullopt;
     return p.toStdString();
 }
 
 std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
-                                          const std::string& filter, const std::string& fileName) {
+                                          const std::string& filter, const std::string& fileName)
+{
     if (dialogScript().active) return scriptedFile("save", title, filter, folder, fileName);
     flushOwner(owner);
     QString start = QString::fromStdString(folder);

@@ -17,17 +17,16 @@ enum class Answer { OK, Cancel, Yes, No };
 
 // Shows a modal box owned by `owner` (its drawing surface is flushed first).
 // Texts are shown exactly as given, trailing blanks included.
-Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
-              Buttons buttons = Buttons::OK, Icon icon = Icon::Information);
+Answer msgBox(QWidget* owner, const std::string& text, const std::string& title, Buttons buttons = Buttons::OK,
+              Icon icon = Icon::Information);
 
 // `filter` in the program's form: "description(pattern);description(pattern)",
 // e.g. "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)". Returns the chosen path, or
 // nothing when the user cancels. The save dialog asks before replacing a file.
-std::optional<std::string> openFileDialog(QWidget* owner, const std::string& title,
-                                          const std::string& folder, const std::string& filter);
-std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title,
-                                          const std::string& folder, const std::string& filter,
-                                          const std::string& fileName = {});
+std::optional<std::string> openFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
+                                          const std::string& filter);
+std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
+                                          const std::string& filter, const std::string& fileName = {});
 // The program's filter in Qt's form; patterns match either letter case.
 std::string qtFilter(const std::string& programFilter);
 
@@ -53,7 +52,11 @@ struct DialogScript {
     // Called with each box as it is shown, before its answer is taken: what
     // a test does here happens while the command that asked waits for it.
     std::function<void(const ShownBox&)> whileShown;
-    void start() { *this = DialogScript{}; active = true; }
+    void start()
+    {
+        *this = DialogScript{};
+        active = true;
+    }
     // Records `box` and takes the next queued answer, or `whenNone`.
     Answer answer(ShownBox box, Answer whenNone);
     void stop() { *this = DialogScript{}; }

@@ -11,7 +11,8 @@ namespace platform {
 
 namespace {
 
-FormWindow* formOf(QObject* o) {
+FormWindow* formOf(QObject* o)
+{
     if (auto* w = qobject_cast<QWidget*>(o)) return qobject_cast<FormWindow*>(w->window());
     for (FormWindow* f : FormWindow::allWindows())
         if (f->windowHandle() && static_cast<QObject*>(f->windowHandle()) == o) return f;
@@ -22,7 +23,8 @@ FormWindow* formOf(QObject* o) {
 // user, while its controls keep their look and the windows it owns stay usable.
 class DisabledInput : public QObject {
 public:
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
         const bool close = e->type() == QEvent::Close && e->spontaneous();
         if (!close && !isUserInputEvent(e)) return false;
         FormWindow* f = formOf(o);
@@ -34,7 +36,8 @@ public:
 
 }  // namespace
 
-void ensureDisabledInputFilter() {
+void ensureDisabledInputFilter()
+{
     static DisabledInput* filter = [] {
         auto* d = new DisabledInput;
         qApp->installEventFilter(d);

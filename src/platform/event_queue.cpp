@@ -20,7 +20,8 @@ bool g_running = false;
 std::deque<Pending> g_queue;
 std::function<void(FormWindow*, const std::string&)> g_reporter;
 
-void report(FormWindow* w, const std::string& what) {
+void report(FormWindow* w, const std::string& what)
+{
     if (g_reporter) {
         g_reporter(w, what);
         return;
@@ -30,12 +31,11 @@ void report(FormWindow* w, const std::string& what) {
 
 }  // namespace
 
-void setHandlerErrorReporter(std::function<void(FormWindow*, const std::string&)> fn) {
-    g_reporter = std::move(fn);
-}
+void setHandlerErrorReporter(std::function<void(FormWindow*, const std::string&)> fn) { g_reporter = std::move(fn); }
 bool handlerRunning() { return g_running; }
 
-void dispatchQueue() {
+void dispatchQueue()
+{
     g_running = true;
     while (!g_queue.empty()) {
         Pending p = std::move(g_queue.front());
@@ -59,7 +59,8 @@ void dispatchQueue() {
 
 namespace events {
 
-void post(FormWindow* form, Event ev, bool user) {
+void post(FormWindow* form, Event ev, bool user)
+{
     if (g_running) {
         // Ticks and pointer moves that are already waiting are not queued twice.
         const bool coalesce = ev.name.ends_with("_TIMER") || ev.name.ends_with("_MOUSEMOVE");
@@ -77,7 +78,8 @@ void post(FormWindow* form, Event ev, bool user) {
     dispatchQueue();
 }
 
-bool runHandler(FormWindow* form, const Handler& fn, Event& ev) {
+bool runHandler(FormWindow* form, const Handler& fn, Event& ev)
+{
     const bool outer = !g_running;
     g_running = true;
     bool ok = true;

@@ -14,19 +14,16 @@ QString foldFaceName(const QString &face)
     s.reserve(face.size());
     for (QChar c : face) {
         const char16_t u = c.unicode();
-        if (u >= 0xFF01 && u <= 0xFF5E)
-            c = QChar(char16_t(u - 0xFF01 + 0x21));  // full-width ASCII block
-        else if (u == 0x3000)
-            c = QLatin1Char(' ');
-        if (c.isSpace())
-            continue;
+        if (u >= 0xFF01 && u <= 0xFF5E) c = QChar(char16_t(u - 0xFF01 + 0x21));  // full-width ASCII block
+        else if (u == 0x3000) c = QLatin1Char(' ');
+        if (c.isSpace()) continue;
         s.append(c.toUpper());
     }
     return s;
 }
 
 struct FaceRow {
-    const char *folded;   // name after foldFaceName (UTF-8)
+    const char *folded;  // name after foldFaceName (UTF-8)
     const char *installed;
 };
 
@@ -49,8 +46,7 @@ QString mapFace(const QString &face)
 {
     const QString folded = foldFaceName(face);
     for (const FaceRow &row : kFaces)
-        if (folded == QString::fromUtf8(row.folded))
-            return QString::fromLatin1(row.installed);
+        if (folded == QString::fromUtf8(row.folded)) return QString::fromLatin1(row.installed);
     return face.trimmed();
 }
 
@@ -60,10 +56,8 @@ QFont programFont(const QString &face, double size, FontUnit unit, bool bold, bo
     // Stay on the named face: no synthetic substitutes that change the pitch.
     f.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
     f.setKerning(false);
-    if (unit == FontUnit::Pixels)
-        f.setPixelSize(size >= 1 ? qRound(size) : 1);
-    else
-        f.setPointSizeF(size > 0 ? size : 1);
+    if (unit == FontUnit::Pixels) f.setPixelSize(size >= 1 ? qRound(size) : 1);
+    else f.setPointSizeF(size > 0 ? size : 1);
     f.setBold(bold);
     f.setItalic(italic);
     return f;
@@ -74,7 +68,7 @@ void installFaceSubstitutions()
     // Both spellings the forms may carry, full-width and half-width letters.
     static const char *const kNames[] = {
         "ＭＳ 明朝", "ＭＳ Ｐ明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ ＵＩゴシック",
-        "MS Mincho", "MS PMincho", "MS Gothic", "MS PGothic", "MS UI Gothic",
+        "MS Mincho", "MS PMincho",  "MS Gothic",     "MS PGothic",      "MS UI Gothic",
     };
     for (const char *n : kNames) {
         const QString face = QString::fromUtf8(n);
@@ -84,8 +78,7 @@ void installFaceSubstitutions()
 
 double cellHeight(const QFont &f, double dpi)
 {
-    if (f.pixelSize() > 0)
-        return f.pixelSize();
+    if (f.pixelSize() > 0) return f.pixelSize();
     return f.pointSizeF() * dpi / 72.0;
 }
 
@@ -98,13 +91,13 @@ void registerFontFaces()
     (void)done;
 }
 
-QFont programFont(const std::string& face, int pixelHeight, bool bold, bool italic)
+QFont programFont(const std::string &face, int pixelHeight, bool bold, bool italic)
 {
     registerFontFaces();
     return programFont(QString::fromStdString(face), pixelHeight, FontUnit::Pixels, bold, italic);
 }
 
-QFont printerFont(const std::string& face, double points, bool bold, bool italic)
+QFont printerFont(const std::string &face, double points, bool bold, bool italic)
 {
     registerFontFaces();
     return programFont(QString::fromStdString(face), points, FontUnit::Points, bold, italic);

@@ -19,8 +19,7 @@ QString mapFace(const QString &face);
 
 // A font for a face the program names, at its size, counted in `unit`.
 // Sizes that are not positive fall back to 1 so the font stays valid.
-QFont programFont(const QString &face, double size, FontUnit unit,
-                  bool bold = false, bool italic = false);
+QFont programFont(const QString &face, double size, FontUnit unit, bool bold = false, bool italic = false);
 
 // Lets fonts named by the program's faces anywhere (form descriptions,
 // controls) resolve to the IPA faces. Call once after the application exists.
@@ -37,8 +36,8 @@ double cellHeight(const QFont &f, double dpi);
 // Registers the face substitutions once (safe to call often).
 void registerFontFaces();
 // A window font: the size is the character height in pixels.
-QFont programFont(const std::string& face, int pixelHeight, bool bold = false, bool italic = false);
+QFont programFont(const std::string &face, int pixelHeight, bool bold = false, bool italic = false);
 // A printer font: the size is in points.
-QFont printerFont(const std::string& face, double points, bool bold = false, bool italic = false);
+QFont printerFont(const std::string &face, double points, bool bold = false, bool italic = false);
 
 }  // namespace platform

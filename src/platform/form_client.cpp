@@ -8,13 +8,15 @@
 
 namespace platform {
 
-Client::Client(FormWindow* form) : QWidget(form), form_(form) {
+Client::Client(FormWindow* form) : QWidget(form), form_(form)
+{
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Client::paintEvent(QPaintEvent* e) {
+void Client::paintEvent(QPaintEvent* e)
+{
     QPainter p(this);
     p.drawImage(e->rect(), form_->surface_, e->rect());
 }

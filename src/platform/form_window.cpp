@@ -40,9 +40,11 @@ std::vector<FormWindow*> g_windows;
 
 }  // namespace
 
-std::optional<Kind> controlKind(const QWidget* w, const QWidget* client) {
+std::optional<Kind> controlKind(const QWidget* w, const QWidget* client)
+{
     if (qobject_cast<const QPlainTextEdit*>(w)) return Kind::Edit;
-    if (qobject_cast<const QListView*>(w)) return w->parentWidget() == client ? std::optional(Kind::List) : std::nullopt;
+    if (qobject_cast<const QListView*>(w))
+        return w->parentWidget() == client ? std::optional(Kind::List) : std::nullopt;
     if (qobject_cast<const QComboBox*>(w)) return Kind::Combo;
     if (qobject_cast<const QRadioButton*>(w)) return Kind::Radio;
     if (qobject_cast<const QCheckBox*>(w)) return Kind::Check;
@@ -52,7 +54,8 @@ std::optional<Kind> controlKind(const QWidget* w, const QWidget* client) {
     return std::nullopt;
 }
 
-FormWindow::FormWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+FormWindow::FormWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
     registerFontFaces();  // before any control resolves a face of the program
     installControlAccessibility();
     ensureDisabledInputFilter();
@@ -65,16 +68,15 @@ FormWindow::FormWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     g_windows.push_back(this);
 }
 
-FormWindow::~FormWindow() {
-    g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end());
-}
+FormWindow::~FormWindow() { g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end()); }
 
 std::vector<FormWindow*> FormWindow::allWindows() { return g_windows; }
 
 QWidget* FormWindow::clientWidget() const { return client_; }
 QSize FormWindow::clientSize() const { return client_->size(); }
 
-void FormWindow::setClientSize(QSize s) {
+void FormWindow::setClientSize(QSize s)
+{
     client_->setFixedSize(s);
     QImage img(s, QImage::Format_RGB32);
     img.fill(back_.isValid() ? back_ : QColor(Qt::white));
@@ -85,7 +87,8 @@ void FormWindow::setClientSize(QSize s) {
     surface_ = std::move(img);
 }
 
-void FormWindow::adoptForm() {
+void FormWindow::adoptForm()
+{
     formName_ = client_->objectName().toStdString();
     setObjectName(client_->objectName());
     if (!client_->windowTitle().isEmpty()) setWindowTitle(client_->windowTitle());
@@ -103,7 +106,8 @@ void FormWindow::adoptForm() {
     }
 }
 
-void FormWindow::wrap(QWidget* w, Kind kind) {
+void FormWindow::wrap(QWidget* w, Kind kind)
+{
     const std::string name = w->objectName().toStdString();
     controls_[name] = std::make_unique<Control>(this, w, kind, name);
     nameOf_[w] = name;
@@ -124,12 +128,8 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
         });
         break;
     }
-    case Kind::Edit:
-        wireEdit(static_cast<QPlainTextEdit*>(w), name);
-        break;
-    case Kind::List:
-        wireList(static_cast<QListView*>(w), name);
-        break;
+    case Kind::Edit: wireEdit(static_cast<QPlainTextEdit*>(w), name); break;
+    case Kind::List: wireList(static_cast<QListView*>(w), name); break;
     case Kind::Combo: {
         auto* c = static_cast<QComboBox*>(w);
         c->installEventFilter(this);
@@ -144,7 +144,8 @@ void FormWindow::wrap(QWidget* w, Kind kind) {
     }
 }
 
-void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name) {
+void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
+{
     e->setTabChangesFocus(true);
     // Edit boxes scroll by themselves and never show scroll bars.
     e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -163,7 +164,8 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name) {
     });
 }
 
-void FormWindow::wireList(QListView* v, const std::string& name) {
+void FormWindow::wireList(QListView* v, const std::string& name)
+{
     auto* m = new RowsModel(v);
     v->setModel(m);
     v->setUniformItemSizes(true);
@@ -187,7 +189,8 @@ void FormWindow::wireList(QListView* v, const std::string& name) {
     connect(v, &QAbstractItemView::doubleClicked, this, [this, name] { userEvent(name + "_DBLCLICK"); });
 }
 
-bool FormWindow::eventFilter(QObject* o, QEvent* e) {
+bool FormWindow::eventFilter(QObject* o, QEvent* e)
+{
     if (e->type() == QEvent::MouseButtonPress && o->parent()) {
         // Remember, before the list sees the press, whether it moves the selection.
         auto lv = nameOf_.find(o->parent());
@@ -204,10 +207,8 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-                return true;
-            default:
-                return false;
+            case QEvent::MouseMove: return true;
+            default: return false;
             }
         }
         if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
@@ -223,7 +224,8 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void FormWindow::clientMouse(QEvent* e) {
+void FormWindow::clientMouse(QEvent* e)
+{
     auto* me = static_cast<QMouseEvent*>(e);
     Event ev;
     const QPoint p = me->position().toPoint();
@@ -260,19 +262,22 @@ void FormWindow::clientMouse(QEvent* e) {
     }
 }
 
-void FormWindow::setWindowEnabled(bool on) {
+void FormWindow::setWindowEnabled(bool on)
+{
     ensureDisabledInputFilter();
     inputEnabled_ = on;
 }
 
-bool FormWindow::takesInput() const {
+bool FormWindow::takesInput() const
+{
     if (!inputEnabled_ || busy_ || inputHeldBack()) return false;
     // A modal box holds back every other window, whatever reaches it.
     const QWidget* modal = QApplication::activeModalWidget();
     return !modal || modal == this;
 }
 
-void FormWindow::rememberChoice(QAbstractButton* b) {
+void FormWindow::rememberChoice(QAbstractButton* b)
+{
     // The radio button of the group that is on before the click moves it.
     QString on;
     if (qobject_cast<QRadioButton*>(b) && b->autoExclusive() && b->parentWidget())
@@ -282,7 +287,8 @@ void FormWindow::rememberChoice(QAbstractButton* b) {
     b->setProperty("plat_prior", on);
 }
 
-void FormWindow::restoreChoice(QAbstractButton* b) {
+void FormWindow::restoreChoice(QAbstractButton* b)
+{
     const std::string prior = b->property("plat_prior").toString().toStdString();
     if (auto* r = qobject_cast<QRadioButton*>(b); r && r->autoExclusive()) {
         if (!prior.empty() && hasControl(prior)) control(prior).setChecked(true);
@@ -294,7 +300,8 @@ void FormWindow::restoreChoice(QAbstractButton* b) {
 
 void FormWindow::takeFocus() { client_->setFocus(Qt::OtherFocusReason); }
 
-void FormWindow::markDirty(const QRect& r) {
+void FormWindow::markDirty(const QRect& r)
+{
     if (!r.isNull()) {
         client_->update(r);
         return;
@@ -306,13 +313,15 @@ void FormWindow::markDirty(const QRect& r) {
     QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
-void FormWindow::showSurfaceChanges() {
+void FormWindow::showSurfaceChanges()
+{
     surfaceStale_ = false;
     const QRegion changed = takeSurfaceChanges(surface_, shown_);
     if (!changed.isEmpty()) client_->update(changed);
 }
 
-void FormWindow::flushSurface() {
+void FormWindow::flushSurface()
+{
     if (!isVisible()) return;
     showSurfaceChanges();
     // Everything waiting to be painted, the controls' own changes included.
@@ -320,7 +329,8 @@ void FormWindow::flushSurface() {
     QCoreApplication::sendEvent(this, &request);
 }
 
-void FormWindow::placeOverOwner() {
+void FormWindow::placeOverOwner()
+{
     placed_ = true;
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner || testAttribute(Qt::WA_Moved)) return;
@@ -335,7 +345,8 @@ void FormWindow::placeOverOwner() {
     move(at);
 }
 
-bool FormWindow::event(QEvent* e) {
+bool FormWindow::event(QEvent* e)
+{
     // Shown, not yet mapped: the place is taken before the window appears.
     if (e->type() == QEvent::Show && !placed_ && isWindow()) placeOverOwner();
     if (e->type() == QEvent::UpdateRequest && surfaceStale_) showSurfaceChanges();
@@ -345,18 +356,20 @@ bool FormWindow::event(QEvent* e) {
 namespace {
 
 // The events the platform raises, by what raises them.
-constexpr std::string_view kFormEvents[] = {"START", "QUERYCLOSE", "RESIZE", "CLICK", "DBLCLICK",
-                                            "MOUSEDOWN", "MOUSEUP", "MOUSEMOVE"};
+constexpr std::string_view kFormEvents[] = {"START",    "QUERYCLOSE", "RESIZE",  "CLICK",
+                                            "DBLCLICK", "MOUSEDOWN",  "MOUSEUP", "MOUSEMOVE"};
 constexpr std::string_view kControlEvents[] = {"ON", "CHANGE", "CLICK", "DBLCLICK", "SETFOCUS", "KILLFOCUS"};
 
-bool oneOf(std::string_view kind, std::span<const std::string_view> kinds) {
+bool oneOf(std::string_view kind, std::span<const std::string_view> kinds)
+{
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
 // A name this form can raise: <FORM>_<form event>, <CONTROL>_<control
 // event>, <TIMER>_TIMER (timers are made by name) or <MENU COMMAND>_ON.
 bool eventOfForm(const std::string& event, const std::string& formName,
-                 const std::function<bool(const std::string&)>& hasControl, const QMenuBar* menu) {
+                 const std::function<bool(const std::string&)>& hasControl, const QMenuBar* menu)
+{
     const std::size_t cut = event.rfind('_');
     if (cut == std::string::npos || cut == 0) return false;
     const std::string subject = event.substr(0, cut);
@@ -373,9 +386,11 @@ bool eventOfForm(const std::string& event, const std::string& formName,
 // Refuses a name the form cannot raise. A misspelt handler would otherwise be
 // a button that silently does nothing: checked builds stop at it; a release
 // build drops it with a warning.
-bool refuseUnknownEvent(const FormWindow& form, const std::string& event, const char* what) {
-    if (eventOfForm(event, form.formName(), [&form](const std::string& n) { return form.hasControl(n); },
-                    form.findChild<QMenuBar*>()))
+bool refuseUnknownEvent(const FormWindow& form, const std::string& event, const char* what)
+{
+    if (eventOfForm(
+            event, form.formName(), [&form](const std::string& n) { return form.hasControl(n); },
+            form.findChild<QMenuBar*>()))
         return false;
     const std::string text = std::string(what) + ": " + form.formName() + " has no event " + event;
 #ifndef NDEBUG
@@ -388,23 +403,27 @@ bool refuseUnknownEvent(const FormWindow& form, const std::string& event, const 
 
 }  // namespace
 
-void FormWindow::on(const std::string& event, Handler fn) {
+void FormWindow::on(const std::string& event, Handler fn)
+{
     if (refuseUnknownEvent(*this, event, "on")) return;
     handlers_[event] = std::move(fn);
 }
-void FormWindow::on(const std::string& event, std::function<void()> fn) {
+void FormWindow::on(const std::string& event, std::function<void()> fn)
+{
     if (refuseUnknownEvent(*this, event, "on")) return;
     handlers_[event] = [fn = std::move(fn)](Event&) { fn(); };
 }
 bool FormWindow::hasHandler(const std::string& event) const { return handlers_.count(event) != 0; }
 
-void FormWindow::fire(const std::string& event) {
+void FormWindow::fire(const std::string& event)
+{
     Event ev;
     ev.name = event;
     fire(std::move(ev));
 }
 
-void FormWindow::fire(Event ev) {
+void FormWindow::fire(Event ev)
+{
     if (!hasHandler(ev.name)) {
         refuseUnknownEvent(*this, ev.name, "fire");
         return;
@@ -412,13 +431,15 @@ void FormWindow::fire(Event ev) {
     events::post(this, std::move(ev));
 }
 
-void FormWindow::userEvent(const std::string& event) {
+void FormWindow::userEvent(const std::string& event)
+{
     Event ev;
     ev.name = event;
     userEvent(std::move(ev));
 }
 
-void FormWindow::userEvent(Event ev) {
+void FormWindow::userEvent(Event ev)
+{
     if (!takesInput()) return;
     if (!hasHandler(ev.name)) {
         refuseUnknownEvent(*this, ev.name, "fire");
@@ -427,7 +448,8 @@ void FormWindow::userEvent(Event ev) {
     events::post(this, std::move(ev), true);
 }
 
-void FormWindow::runNow(const std::string& event) {
+void FormWindow::runNow(const std::string& event)
+{
     auto h = handlers_.find(event);
     if (h == handlers_.end()) return;
     Event ev;
@@ -436,30 +458,35 @@ void FormWindow::runNow(const std::string& event) {
     events::runHandler(this, fn, ev);
 }
 
-void FormWindow::open() {
+void FormWindow::open()
+{
     runNow(formName_ + "_START");
     show();
 }
 
-Control& FormWindow::control(const std::string& name) {
+Control& FormWindow::control(const std::string& name)
+{
     auto it = controls_.find(name);
     if (it == controls_.end()) throw std::out_of_range("no control " + name + " on " + formName_);
     return *it->second;
 }
 bool FormWindow::hasControl(const std::string& name) const { return controls_.count(name) != 0; }
-std::vector<std::string> FormWindow::controlNames() const {
+std::vector<std::string> FormWindow::controlNames() const
+{
     std::vector<std::string> v;
     for (const auto& [n, c] : controls_) v.push_back(n);
     return v;
 }
 
-Timer& FormWindow::timer(const std::string& name) {
+Timer& FormWindow::timer(const std::string& name)
+{
     auto& t = timers_[name];
     if (!t) t = std::make_unique<Timer>(this, name);
     return *t;
 }
 
-void FormWindow::addMenuCommand(const std::string& name, const std::string& caption) {
+void FormWindow::addMenuCommand(const std::string& name, const std::string& caption)
+{
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         layout_->setMenuBar(menuBar_);
@@ -469,7 +496,8 @@ void FormWindow::addMenuCommand(const std::string& name, const std::string& capt
     connect(a, &QAction::triggered, this, [this, name] { userEvent(name + "_ON"); });
 }
 
-void FormWindow::setCloseBoxEnabled(bool on) {
+void FormWindow::setCloseBoxEnabled(bool on)
+{
     if (closeBox_ == on) return;
     closeBox_ = on;
     const bool shown = isVisible();
@@ -477,13 +505,15 @@ void FormWindow::setCloseBoxEnabled(bool on) {
     if (shown) show();  // changing the flags hides the window
 }
 
-void FormWindow::unload() {
+void FormWindow::unload()
+{
     unloading_ = true;
     close();
     unloading_ = false;
 }
 
-void FormWindow::closeEvent(QCloseEvent* e) {
+void FormWindow::closeEvent(QCloseEvent* e)
+{
     if (unloading_) {
         e->accept();
         return;
@@ -505,17 +535,20 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     else e->accept();
 }
 
-void FormWindow::resizeEvent(QResizeEvent* e) {
+void FormWindow::resizeEvent(QResizeEvent* e)
+{
     QWidget::resizeEvent(e);
     fire(formName_ + "_RESIZE");
 }
 
-void FormWindow::changeEvent(QEvent* e) {
+void FormWindow::changeEvent(QEvent* e)
+{
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) fire(formName_ + "_RESIZE");
 }
 
-void FormWindow::setTopMost(bool on) {
+void FormWindow::setTopMost(bool on)
+{
     const bool shown = isVisible();
     if (bool(windowFlags() & Qt::WindowStaysOnTopHint) != on) {
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
@@ -527,13 +560,15 @@ void FormWindow::setTopMost(bool on) {
     }
 }
 
-void FormWindow::setBusyCursor(bool on) {
+void FormWindow::setBusyCursor(bool on)
+{
     busy_ = on;
     if (on) setCursor(Qt::WaitCursor);
     else unsetCursor();
 }
 
-void FormWindow::setInputMethod(bool on) {
+void FormWindow::setInputMethod(bool on)
+{
     for (auto& [n, c] : controls_)
         if (c->kind() == Kind::Edit) c->setInputMethod(on);
 }

@@ -77,7 +77,9 @@ enum class Kind { Button, Edit, List, Combo, Radio, Check, Label, Picture };
 class Control {
 public:
     Control(FormWindow* form, QWidget* w, Kind kind, std::string name)
-        : form_(form), w_(w), kind_(kind), name_(std::move(name)) {}
+        : form_(form), w_(w), kind_(kind), name_(std::move(name))
+    {
+    }
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }
@@ -108,7 +110,7 @@ public:
     // Edit boxes.
     void selectAll();  // neither of these scrolls the box
     std::string selectedText() const;
-    void clearSelection();  // also: list with no selected row
+    void clearSelection();         // also: list with no selected row
     void setDisplayOnly(bool on);  // read-only and never takes the focus
     void setInputMethod(bool on);  // best effort: conversion mode is the IME's
 
@@ -173,7 +175,8 @@ public:
     // Builds the controls from a form description compiled from .ui:
     //   Ui::MAINFORM ui; window.setupForm(ui);
     template <class Ui>
-    void setupForm(Ui& ui) {
+    void setupForm(Ui& ui)
+    {
         ui.setupUi(clientWidget());
         adoptForm();
     }
@@ -290,7 +293,7 @@ private:
     bool closeBox_ = true;
     bool unloading_ = false;
     bool inputEnabled_ = true;
-    bool busy_ = false;  // the busy pointer shows
+    bool busy_ = false;    // the busy pointer shows
     bool placed_ = false;  // shown once: where it stands is the user's or the program's
     bool pressed_ = false;
     bool silent_ = false;  // program writes in progress

@@ -23,7 +23,8 @@ public:
     bool zDown = false;
     bool zLatch = false;
 
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
@@ -42,13 +43,13 @@ public:
                 return true;
             }
             return false;
-        default:
-            return isUserInputEvent(e) && !allowedForModal(o);
+        default: return isUserInputEvent(e) && !allowedForModal(o);
         }
     }
 
     // A message box shown in the middle of a long command must still answer.
-    static bool allowedForModal(QObject* o) {
+    static bool allowedForModal(QObject* o)
+    {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return false;
         auto* w = qobject_cast<QWidget*>(o);
@@ -60,7 +61,8 @@ public:
     }
 };
 
-Holder& holder() {
+Holder& holder()
+{
     static Holder* h = new Holder;  // lives as long as the application
     return *h;
 }
@@ -70,7 +72,8 @@ std::function<bool()> g_cancel;
 // Milliseconds of a monotonic clock. Long loops ask on every pass, tens of
 // thousands of times a second, so the cheap clock of the last tick (a few
 // milliseconds fine) serves where the system offers one.
-long long loopMilliseconds() {
+long long loopMilliseconds()
+{
 #ifdef CLOCK_MONOTONIC_COARSE
     timespec t{};
     if (::clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0)
@@ -81,7 +84,8 @@ long long loopMilliseconds() {
     return clock.elapsed();
 }
 
-void hold() {
+void hold()
+{
     Holder& h = holder();
     if (h.depth++ == 0) {
         h.zDown = false;
@@ -90,19 +94,22 @@ void hold() {
     }
 }
 
-void release() {
+void release()
+{
     Holder& h = holder();
     if (--h.depth == 0 && qApp) qApp->removeEventFilter(&h);
 }
 
 }  // namespace
 
-LongWork::LongWork() {
+LongWork::LongWork()
+{
     hold();
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-LongWork::~LongWork() {
+LongWork::~LongWork()
+{
     QApplication::restoreOverrideCursor();
     release();
 }
@@ -110,7 +117,8 @@ LongWork::~LongWork() {
 InputHold::InputHold() { hold(); }
 InputHold::~InputHold() { release(); }
 
-bool isUserInputEvent(const QEvent* e) {
+bool isUserInputEvent(const QEvent* e)
+{
     switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -127,16 +135,15 @@ bool isUserInputEvent(const QEvent* e) {
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-        return true;
-    default:
-        return false;
+    case QEvent::NonClientAreaMouseButtonDblClick: return true;
+    default: return false;
     }
 }
 
 bool inputHeldBack() { return holder().depth > 0; }
 
-bool zPressed() {
+bool zPressed()
+{
     Holder& h = holder();
     const bool r = h.zDown || h.zLatch;
     h.zLatch = false;
@@ -145,7 +152,8 @@ bool zPressed() {
 
 bool pumpForCancel() { return pumpForCancel({}); }
 
-bool pumpForCancel(const std::function<void()>& beforeEvents) {
+bool pumpForCancel(const std::function<void()>& beforeEvents)
+{
     // Events are let through a few dozen times a second: often enough for the
     // Z key and the progress display, rarely enough not to slow the loop.
     // The 15 ms run from the end of the last pass, so that a slow repaint

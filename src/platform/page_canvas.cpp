@@ -24,15 +24,11 @@ bool PageCanvas::newPage()
 {
     drawHeld();
     auto *paged = dynamic_cast<QPagedPaintDevice *>(painter_->device());
-    if (!paged || !paged->newPage())
-        return false;
+    if (!paged || !paged->newPage()) return false;
     moveTo(0, 0);
     return true;
 }
 
-const QPaintDevice *PageCanvas::device() const
-{
-    return painter_->device();
-}
+const QPaintDevice *PageCanvas::device() const { return painter_->device(); }
 
 }  // namespace platform

@@ -36,11 +36,9 @@ struct PainterCanvas::Held {
     Group &group(Way way, const QPen &pen)
     {
         for (Group &g : groups)
-            if (g.way == way && g.pen == pen)
-                return g;
+            if (g.way == way && g.pen == pen) return g;
         groups.push_back({way, pen, {}, {}, {}, {}});
-        if (way == Way::Shapes)
-            groups.back().shapes.setFillRule(Qt::WindingFill);
+        if (way == Way::Shapes) groups.back().shapes.setFillRule(Qt::WindingFill);
         return groups.back();
     }
 };
@@ -60,8 +58,7 @@ double PainterCanvas::devLength(double logicalWidth) const
 
 std::optional<QRect> PainterCanvas::pixelClip() const
 {
-    if (!state_.viewport)
-        return std::nullopt;
+    if (!state_.viewport) return std::nullopt;
     const QRectF v = state_.viewport->normalized();
     const QPoint a(int(std::floor(v.left() * unitScale_ + 0.5)), int(std::floor(v.top() * unitScale_ + 0.5)));
     const QPoint b(int(std::floor(v.right() * unitScale_ + 0.5)), int(std::floor(v.bottom() * unitScale_ + 0.5)));
@@ -94,8 +91,7 @@ QFont PainterCanvas::deviceFont(const FontSetting &f) const
 
 void PainterCanvas::render(const DrawOp &op)
 {
-    if (hold(op))
-        return;
+    if (hold(op)) return;
     drawHeld();
     QPainter *p = painter();
     if (!p || !p->isActive()) {
@@ -109,25 +105,15 @@ void PainterCanvas::render(const DrawOp &op)
     using K = DrawOp::Kind;
     switch (op.kind) {
     case K::Point:
-    case K::Line:
-        paintLine(*p, op);
-        break;
+    case K::Line: paintLine(*p, op); break;
     case K::ClearArea:
     case K::Box:
-    case K::FillBox:
-        paintBox(*p, op);
-        break;
+    case K::FillBox: paintBox(*p, op); break;
     case K::Circle:
-    case K::FillCircle:
-        paintEllipse(*p, op);
-        break;
-    case K::FillPolygon:
-        paintPolygon(*p, op);
-        break;
+    case K::FillCircle: paintEllipse(*p, op); break;
+    case K::FillPolygon: paintPolygon(*p, op); break;
     case K::Text:
-    case K::TurnedText:
-        paintText(*p, op);
-        break;
+    case K::TurnedText: paintText(*p, op); break;
     }
     p->restore();
     release();
@@ -154,8 +140,7 @@ QPen PainterCanvas::makePen(const QPainter &p, QRgb rgb, double logicalWidth, Pe
         // would be too fine to see, so a dot is made about 1/100 inch.
         if (thinnest && !snap_) {
             const double k = std::max(1.0, p.device()->logicalDpiX() / 100.0);
-            for (auto &v : pattern)
-                v *= k;
+            for (auto &v : pattern) v *= k;
         }
         pen.setCapStyle(Qt::FlatCap);
         pen.setDashPattern(pattern);
@@ -192,8 +177,7 @@ void PainterCanvas::paintLine(QPainter &p, const DrawOp &op) const
 QPen PainterCanvas::dotPen(const QPainter &p, QPen pen) const
 {
     pen.setCapStyle(Qt::RoundCap);
-    if (pen.widthF() == 0)
-        pen.setWidthF(std::max(1.0, p.device()->logicalDpiX() / 300.0));
+    if (pen.widthF() == 0) pen.setWidthF(std::max(1.0, p.device()->logicalDpiX() / 300.0));
     return pen;
 }
 
@@ -204,10 +188,8 @@ void PainterCanvas::paintBox(QPainter &p, const DrawOp &op) const
     const QRectF r = QRectF(dev(op.p1), dev(op.p2)).normalized();
     if (op.kind != K::Box) {
         const QColor fill(op.fillRgb);
-        if (snap_)
-            p.fillRect(QRect(r.topLeft().toPoint(), r.bottomRight().toPoint()), fill);
-        else
-            p.fillRect(r, fill);
+        if (snap_) p.fillRect(QRect(r.topLeft().toPoint(), r.bottomRight().toPoint()), fill);
+        else p.fillRect(r, fill);
     }
     if (op.kind != K::ClearArea) {
         p.setPen(makePen(p, op.outlineRgb, op.width, op.style));
@@ -219,10 +201,8 @@ void PainterCanvas::paintBox(QPainter &p, const DrawOp &op) const
 void PainterCanvas::paintEllipse(QPainter &p, const DrawOp &op) const
 {
     double rx = op.radius, ry = op.radius;
-    if (op.aspect < 1)
-        ry = op.radius * op.aspect;
-    else if (op.aspect > 1)
-        rx = op.radius / op.aspect;
+    if (op.aspect < 1) ry = op.radius * op.aspect;
+    else if (op.aspect > 1) rx = op.radius / op.aspect;
     rx = rx * unitScale_ * std::abs(scaleX());
     ry = ry * unitScale_ * std::abs(scaleY());
     if (snap_) {
@@ -237,8 +217,7 @@ void PainterCanvas::paintEllipse(QPainter &p, const DrawOp &op) const
 void PainterCanvas::paintPolygon(QPainter &p, const DrawOp &op) const
 {
     QPolygonF poly;
-    for (const QPointF &q : op.points)
-        poly << dev(q);
+    for (const QPointF &q : op.points) poly << dev(q);
     p.setPen(makePen(p, op.outlineRgb, op.width, PenStyle::Solid));
     p.setBrush(QColor(op.fillRgb));
     p.drawPolygon(poly);
@@ -287,8 +266,7 @@ void PainterCanvas::paintText(QPainter &p, const DrawOp &op) const
 
 void PainterCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
 {
-    if (!snap_)
-        drawHeld();
+    if (!snap_) drawHeld();
     QPainter *p = painter();
     if (snap_ || !p || !p->isActive()) {
         release();
@@ -312,8 +290,7 @@ void PainterCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
         const Batch batch(*this);
         heldFor(disc.outlineRgb);
         Held::Group &g = held_->group(Held::Way::Dots, outer);
-        for (const QPointF &c : centres)
-            g.dots.push_back(dev(c));
+        for (const QPointF &c : centres) g.dots.push_back(dev(c));
         return;
     }
     p->save();
@@ -345,26 +322,21 @@ double PainterCanvas::measureHeight(const FontSetting &f) const
 
 void PainterCanvas::heldFor(QRgb rgb)
 {
-    if (!held_)
-        held_ = std::make_unique<Held>();
-    if (!held_->groups.empty() && (held_->rgb != rgb || held_->viewport != state_.viewport))
-        drawHeld();
+    if (!held_) held_ = std::make_unique<Held>();
+    if (!held_->groups.empty() && (held_->rgb != rgb || held_->viewport != state_.viewport)) drawHeld();
     held_->rgb = rgb;
     held_->viewport = state_.viewport;
 }
 
 bool PainterCanvas::hold(const DrawOp &op)
 {
-    if (snap_ || !batching())
-        return false;
+    if (snap_ || !batching()) return false;
     QPainter *p = painter();
-    if (!p || !p->isActive())
-        return false;
+    if (!p || !p->isActive()) return false;
     using K = DrawOp::Kind;
     using Way = Held::Way;
     const bool oneColour = op.kind == K::Point || op.kind == K::Line || op.fillRgb == op.outlineRgb;
-    if (op.style != PenStyle::Solid || !oneColour)
-        return false;
+    if (op.style != PenStyle::Solid || !oneColour) return false;
     switch (op.kind) {
     case K::Point:
     case K::Line: {
@@ -372,10 +344,8 @@ bool PainterCanvas::hold(const DrawOp &op)
         const QPointF b = dev(op.p2);
         const QPen pen = makePen(*p, op.outlineRgb, op.width, PenStyle::Solid);
         heldFor(op.outlineRgb);
-        if (op.kind == K::Line && a != b)
-            held_->group(Way::Lines, pen).lines.emplace_back(a, b);
-        else
-            held_->group(Way::Dots, dotPen(*p, pen)).dots.push_back(a);
+        if (op.kind == K::Line && a != b) held_->group(Way::Lines, pen).lines.emplace_back(a, b);
+        else held_->group(Way::Dots, dotPen(*p, pen)).dots.push_back(a);
         break;
     }
     case K::FillBox: {
@@ -389,8 +359,7 @@ bool PainterCanvas::hold(const DrawOp &op)
     case K::FillPolygon: {
         QPolygonF poly;
         poly.reserve(qsizetype(op.points.size()));
-        for (const QPointF &q : op.points)
-            poly << dev(q);
+        for (const QPointF &q : op.points) poly << dev(q);
         const QPen pen = makePen(*p, op.outlineRgb, op.width, PenStyle::Solid);
         heldFor(op.outlineRgb);
         QPainterPath &shapes = held_->group(Way::Shapes, pen).shapes;
@@ -398,8 +367,7 @@ bool PainterCanvas::hold(const DrawOp &op)
         shapes.closeSubpath();
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     release();
     return true;
@@ -407,8 +375,7 @@ bool PainterCanvas::hold(const DrawOp &op)
 
 void PainterCanvas::drawHeld()
 {
-    if (!held_ || held_->groups.empty())
-        return;
+    if (!held_ || held_->groups.empty()) return;
     const std::vector<Held::Group> groups = std::exchange(held_->groups, {});
     QPainter *p = painter();
     if (!p || !p->isActive()) {
@@ -435,9 +402,6 @@ void PainterCanvas::drawHeld()
     release();
 }
 
-void PainterCanvas::endBatch()
-{
-    drawHeld();
-}
+void PainterCanvas::endBatch() { drawHeld(); }
 
 }  // namespace platform

@@ -14,14 +14,13 @@ bool writePdf(const QString &path, PageOrientation orientation, Unit unit,
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("KORVEL"));
     writer.setResolution(dotsPerInch);
-    const QPageLayout layout(QPageSize(QPageSize::A4),
-                             orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                       : QPageLayout::Portrait,
-                             QMarginsF(0, 0, 0, 0));
+    const QPageLayout layout(
+        QPageSize(QPageSize::A4),
+        orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0));
     writer.setPageLayout(layout);
     QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
+    if (!painter.begin(&writer)) return false;
     {
         PageCanvas canvas(painter, unit);
         draw(canvas);

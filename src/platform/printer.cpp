@@ -24,23 +24,27 @@ std::optional<bool> g_printerPresence;
 }  // namespace
 
 PrinterJob::PrinterJob(QWidget* owner) : owner_(owner) {}
-PrinterJob::~PrinterJob() {
+PrinterJob::~PrinterJob()
+{
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
 std::string PrinterJob::setPdfOverride(const std::string& path) { return std::exchange(g_pdfOverride, path); }
 std::string PrinterJob::setPdfFolder(const std::string& folder) { return std::exchange(g_pdfFolder, folder); }
 std::string PrinterJob::pdfFolder() { return g_pdfFolder; }
-std::optional<bool> PrinterJob::setPrinterPresence(std::optional<bool> present) {
+std::optional<bool> PrinterJob::setPrinterPresence(std::optional<bool> present)
+{
     return std::exchange(g_printerPresence, present);
 }
-bool PrinterJob::printerAvailable() {
+bool PrinterJob::printerAvailable()
+{
     if (g_printerPresence) return *g_printerPresence;
     if (dialogScript().active) return true;
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
-bool PrinterJob::choose(Orientation o, const std::string& documentName, const std::string& pdfName) {
+bool PrinterJob::choose(Orientation o, const std::string& documentName, const std::string& pdfName)
+{
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setDocName(QString::fromStdString(documentName));
     printer_->setPageSize(QPageSize(QPageSize::A4));
@@ -52,7 +56,8 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
     std::string pdf = g_pdfOverride;
     if (pdf.empty() && !printerAvailable()) {
         // Told in the dialog's title, so the user knows what the save is for.
-        const std::string name = !pdfName.empty() ? pdfName : pdfFileName({}, documentName.empty() ? "print" : documentName);
+        const std::string name =
+            !pdfName.empty() ? pdfName : pdfFileName({}, documentName.empty() ? "print" : documentName);
         auto p = saveFileDialog(owner_, NO_PRINTER_TITLE, g_pdfFolder, "PDF(*.pdf)", name);
         if (!p || p->empty()) return false;
         pdf = *p;
@@ -60,7 +65,8 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
         if (!folder.isEmpty()) g_pdfFolder = folder.toStdString();
     } else if (pdf.empty() && dialogScript().active) {
         // The printer dialog answers from the script; pages go to a PDF.
-        const Answer a = dialogScript().answer({"printer", documentName, {}, Buttons::OKCancel, Icon::None, {}}, Answer::OK);
+        const Answer a =
+            dialogScript().answer({"printer", documentName, {}, Buttons::OKCancel, Icon::None, {}}, Answer::OK);
         if (a == Answer::Cancel || a == Answer::No) return false;
         pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("korvel-print.pdf")).toStdString();
     } else if (pdf.empty()) {
@@ -78,7 +84,8 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
     return true;
 }
 
-bool PrinterJob::begin() {
+bool PrinterJob::begin()
+{
     if (!printer_) return false;
     painter_ = std::make_unique<QPainter>();
     if (!toPdf()) return painter_->begin(printer_.get());
@@ -94,16 +101,19 @@ bool PrinterJob::begin() {
     return painter_->begin(writer_.get());
 }
 
-QPagedPaintDevice& PrinterJob::device() {
+QPagedPaintDevice& PrinterJob::device()
+{
     if (writer_) return *writer_;
     return *printer_;
 }
 
-void PrinterJob::newPage() {
+void PrinterJob::newPage()
+{
     if (printer_) device().newPage();
 }
 
-bool PrinterJob::end() {
+bool PrinterJob::end()
+{
     if (!painter_ || !painter_->isActive()) return false;
     const bool ended = painter_->end();
     if (writer_) {
@@ -115,7 +125,8 @@ bool PrinterJob::end() {
     return ended && printer_->printerState() != QPrinter::Error;
 }
 
-void PrinterJob::abort() {
+void PrinterJob::abort()
+{
     if (!printer_) return;
     if (!toPdf()) printer_->abort();
     if (painter_ && painter_->isActive()) painter_->end();
@@ -124,7 +135,8 @@ void PrinterJob::abort() {
     pdf_.clear();
 }
 
-QPointF PrinterJob::printableOrigin() const {
+QPointF PrinterJob::printableOrigin() const
+{
     if (!printer_ || toPdf()) return {};
     return printer_->pageRect(QPrinter::DevicePixel).topLeft();
 }
@@ -134,7 +146,8 @@ QPrinter& PrinterJob::printer() { return *printer_; }
 bool PrinterJob::toPdf() const { return printer_ && !pdfPath_.empty(); }
 std::string PrinterJob::pdfPath() const { return pdfPath_; }
 
-std::string pdfFileName(std::string_view dataName, std::string_view part) {
+std::string pdfFileName(std::string_view dataName, std::string_view part)
+{
     const size_t b = dataName.find_first_not_of(' ');
     const size_t e = dataName.find_last_not_of(' ');
     const std::string name = b == std::string_view::npos ? std::string() : std::string(dataName.substr(b, e - b + 1));

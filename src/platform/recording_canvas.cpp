@@ -13,10 +13,7 @@ RecordingCanvas::RecordingCanvas(QSizeF area, Unit unit)
 {
 }
 
-void RecordingCanvas::render(const DrawOp &op)
-{
-    entries_.push_back({op, state_});
-}
+void RecordingCanvas::render(const DrawOp &op) { entries_.push_back({op, state_}); }
 
 void RecordingCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
 {
@@ -29,8 +26,7 @@ std::vector<RecordingCanvas::Entry> RecordingCanvas::of(DrawOp::Kind k) const
 {
     std::vector<Entry> out;
     for (const Entry &e : entries_) {
-        if (e.op.kind != k)
-            continue;
+        if (e.op.kind != k) continue;
         if (e.op.centres.empty()) {
             out.push_back(e);
             continue;
@@ -49,8 +45,7 @@ std::vector<QString> RecordingCanvas::texts() const
 {
     std::vector<QString> out;
     for (const Entry &e : entries_)
-        if (e.op.kind == DrawOp::Kind::Text || e.op.kind == DrawOp::Kind::TurnedText)
-            out.push_back(e.op.text);
+        if (e.op.kind == DrawOp::Kind::Text || e.op.kind == DrawOp::Kind::TurnedText) out.push_back(e.op.text);
     return out;
 }
 
@@ -70,9 +65,6 @@ double RecordingCanvas::measureWidth(const QString &s, const FontSetting &f) con
     return unit_ == Unit::Pixel ? std::round(w * 64) / 64 : w;
 }
 
-double RecordingCanvas::measureHeight(const FontSetting &f) const
-{
-    return emSize(f);
-}
+double RecordingCanvas::measureHeight(const FontSetting &f) const { return emSize(f); }
 
 }  // namespace platform

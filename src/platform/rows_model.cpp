@@ -4,49 +4,57 @@
 
 namespace platform {
 
-void RowsModel::changed() {
+void RowsModel::changed()
+{
     static std::uint64_t last = 0;  // the GUI thread alone changes lists
     revision_ = ++last;
 }
 
-int RowsModel::rowCount(const QModelIndex& parent) const {
+int RowsModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
-QVariant RowsModel::data(const QModelIndex& index, int role) const {
+QVariant RowsModel::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() >= size()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return QString::fromStdString(rows_[static_cast<size_t>(index.row())]);
     return {};
 }
 void RowsModel::append(std::string s) { insert(size(), std::move(s)); }
-void RowsModel::insert(int row, std::string s) {
+void RowsModel::insert(int row, std::string s)
+{
     row = std::clamp(row, 0, size());
     beginInsertRows({}, row, row);
     rows_.insert(rows_.begin() + row, std::move(s));
     changed();
     endInsertRows();
 }
-void RowsModel::remove(int row) {
+void RowsModel::remove(int row)
+{
     if (row < 0 || row >= size()) return;
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
     changed();
     endRemoveRows();
 }
-void RowsModel::set(int row, std::string s) {
+void RowsModel::set(int row, std::string s)
+{
     if (row < 0 || row >= size()) return;
     rows_[static_cast<size_t>(row)] = std::move(s);
     changed();
     const QModelIndex i = index(row);
     emit dataChanged(i, i);
 }
-void RowsModel::setAll(std::vector<std::string> rows) {
+void RowsModel::setAll(std::vector<std::string> rows)
+{
     beginResetModel();
     rows_ = std::move(rows);
     changed();
     endResetModel();
 }
-void RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill) {
+void RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill)
+{
     beginResetModel();
     try {
         rows_.resize(n);

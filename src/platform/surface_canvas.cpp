@@ -28,15 +28,13 @@ StampRuns stampRuns(const QImage &picture, QPoint centre)
         const auto *row = reinterpret_cast<const QRgb *>(p.constScanLine(y));
         for (int x = 0; x < p.width();) {
             const int a = qAlpha(row[x]);
-            if (a != 0 && a != 255)
-                throw CanvasError("a stamp has a pixel that is neither opaque nor transparent");
+            if (a != 0 && a != 255) throw CanvasError("a stamp has a pixel that is neither opaque nor transparent");
             if (a == 0) {
                 ++x;
                 continue;
             }
             StampRuns::Run r{y - centre.y(), x - centre.x(), 0, s.pixels.size()};
-            for (; x < p.width() && qAlpha(row[x]) == 255; ++x, ++r.length)
-                s.pixels.push_back(row[x]);
+            for (; x < p.width() && qAlpha(row[x]) == 255; ++x, ++r.length) s.pixels.push_back(row[x]);
             if (s.runs.empty()) {
                 s.left = r.dx;
                 s.top = r.dy;
@@ -60,8 +58,7 @@ Reach reachOf(const std::vector<StampRuns> &runs)
 {
     Reach r;
     for (const StampRuns &s : runs) {
-        if (s.runs.empty())
-            continue;
+        if (s.runs.empty()) continue;
         r.left = std::min(r.left, s.left);
         r.top = std::min(r.top, s.top);
         r.right = std::max(r.right, s.right);
@@ -99,8 +96,7 @@ StampCells placeCentres(std::span<const QPointF> at, size_t pictures, const QRec
     for (size_t i = 0; i < at.size(); ++i) {
         const QPointF p = dev(at[i]);
         const double cx = p.x() - s.x0, cy = p.y() - s.y0;
-        if (!(cx >= 0 && cx < s.w && cy >= 0 && cy < s.h))
-            continue;  // out of reach (or not a number)
+        if (!(cx >= 0 && cx < s.w && cy >= 0 && cy < s.h)) continue;  // out of reach (or not a number)
         s.cell[i] = uint32_t(cy) * uint32_t(s.w) + uint32_t(cx);
         s.last[s.cell[i] * pictures + pictureOf(i)] = uint32_t(i) + 1;
     }
@@ -113,12 +109,10 @@ void copyRuns(uchar *bits, qsizetype stride, const StampRuns &s, int cx, int cy,
 {
     for (const StampRuns::Run &r : s.runs) {
         const int y = cy + r.dy;
-        if (y < visible.top() || y > visible.bottom())
-            continue;
+        if (y < visible.top() || y > visible.bottom()) continue;
         const int from = std::max(cx + r.dx, visible.left());
         const int to = std::min(cx + r.dx + r.length - 1, visible.right());
-        if (from > to)
-            continue;
+        if (from > to) continue;
         auto *row = reinterpret_cast<QRgb *>(bits + stride * y);
         std::copy_n(s.pixels.data() + r.first + (from - cx - r.dx), to - from + 1, row + from);
     }
@@ -131,15 +125,9 @@ SurfaceCanvas::SurfaceCanvas(QImage &surface)
 {
 }
 
-SurfaceCanvas::~SurfaceCanvas()
-{
-    flush();
-}
+SurfaceCanvas::~SurfaceCanvas() { flush(); }
 
-QRectF SurfaceCanvas::area() const
-{
-    return QRectF(0, 0, image_->width() - 1, image_->height() - 1);
-}
+QRectF SurfaceCanvas::area() const { return QRectF(0, 0, image_->width() - 1, image_->height() - 1); }
 
 void SurfaceCanvas::flush()
 {
@@ -151,23 +139,17 @@ void SurfaceCanvas::flush()
 
 QPainter *SurfaceCanvas::painter()
 {
-    if (image_->isNull())
-        return nullptr;
-    if (!painter_)
-        painter_ = std::make_unique<QPainter>(image_);
+    if (image_->isNull()) return nullptr;
+    if (!painter_) painter_ = std::make_unique<QPainter>(image_);
     return painter_.get();
 }
 
 void SurfaceCanvas::release()
 {
-    if (holds_ == 0)
-        flush();
+    if (holds_ == 0) flush();
 }
 
-const QPaintDevice *SurfaceCanvas::device() const
-{
-    return image_;
-}
+const QPaintDevice *SurfaceCanvas::device() const { return image_; }
 
 bool SurfaceCanvas::stampsPixels() const
 {
@@ -180,33 +162,27 @@ void SurfaceCanvas::stamp(std::span<const Stamp> pictures, std::span<const QPoin
 {
     if (!stampsPixels())
         throw CanvasError("the logical window scales: a stamp would not match the shape it stands for");
-    if (!which.empty() && which.size() != at.size())
-        throw CanvasError("stamp: one picture number per point");
+    if (!which.empty() && which.size() != at.size()) throw CanvasError("stamp: one picture number per point");
     const size_t k = pictures.size();
     for (const std::uint8_t w : which)
-        if (w >= k)
-            throw CanvasError("stamp: a point names no picture");
-    if (k == 0 || at.empty())
-        return;
+        if (w >= k) throw CanvasError("stamp: a point names no picture");
+    if (k == 0 || at.empty()) return;
     std::vector<StampRuns> runs;
     runs.reserve(k);
-    for (const Stamp &p : pictures)
-        runs.push_back(stampRuns(p.picture, p.centre));
+    for (const Stamp &p : pictures) runs.push_back(stampRuns(p.picture, p.centre));
     QRect visible = image_->rect();
-    if (const auto clip = pixelClip())
-        visible &= *clip;
-    if (visible.isEmpty())
-        return;
+    if (const auto clip = pixelClip()) visible &= *clip;
+    if (visible.isEmpty()) return;
 
     auto pictureOf = [&](size_t i) -> size_t { return which.empty() ? 0 : which[i]; };
     // Stamping needs a logical window that maps nothing: canvas units are the points themselves.
-    const StampCells cells = placeCentres(at, k, visible, reachOf(runs),
-                                          [this](QPointF p) { return devOfCanvas(p); }, pictureOf);
+    const StampCells cells = placeCentres(
+        at, k, visible, reachOf(runs), [this](QPointF p) { return devOfCanvas(p); }, pictureOf);
 
     flush();  // the painter's work first; a held painter starts afresh after
     const QImage::Format f = image_->format();
-    const bool direct = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-                        f == QImage::Format_ARGB32_Premultiplied;
+    const bool direct =
+        f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
     std::unique_ptr<QPainter> other;
     if (!direct) {
         other = std::make_unique<QPainter>(image_);
@@ -216,8 +192,7 @@ void SurfaceCanvas::stamp(std::span<const Stamp> pictures, std::span<const QPoin
     const qsizetype stride = image_->bytesPerLine();
     for (size_t i = 0; i < at.size(); ++i) {
         const size_t pic = pictureOf(i);
-        if (!cells.setDown(i, pic, k))
-            continue;
+        if (!cells.setDown(i, pic, k)) continue;
         const int cx = cells.x0 + int(cells.cell[i] % uint32_t(cells.w));
         const int cy = cells.y0 + int(cells.cell[i] / uint32_t(cells.w));
         if (other) {

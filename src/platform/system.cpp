@@ -45,7 +45,8 @@ void keepFreedMemory()
 }
 
 namespace {
-QStringList qargs(const std::vector<std::string>& args) {
+QStringList qargs(const std::vector<std::string>& args)
+{
     QStringList l;
     for (const auto& a : args) l << QString::fromStdString(a);
     return l;
@@ -58,23 +59,27 @@ namespace {
 ClipboardStandIn* g_clipboard = nullptr;
 }  // namespace
 
-std::string clipboardText() {
+std::string clipboardText()
+{
     if (g_clipboard) return g_clipboard->text.value_or(std::string());
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
-bool clipboardHasText() {
+bool clipboardHasText()
+{
     if (g_clipboard) return g_clipboard->text.has_value();
     const QMimeData* m = QGuiApplication::clipboard()->mimeData();
     return m && m->hasText();
 }
 
-QImage clipboardImage() {
+QImage clipboardImage()
+{
     if (g_clipboard) return g_clipboard->image;
     return QGuiApplication::clipboard()->image();
 }
 
-void setClipboardText(const std::string& s) {
+void setClipboardText(const std::string& s)
+{
     if (g_clipboard) {
         *g_clipboard = {s, QImage()};
         return;
@@ -82,7 +87,8 @@ void setClipboardText(const std::string& s) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(s));
 }
 
-void setClipboardImage(const QImage& img) {
+void setClipboardImage(const QImage& img)
+{
     if (g_clipboard) {
         *g_clipboard = {std::nullopt, img};
         return;
@@ -90,7 +96,8 @@ void setClipboardImage(const QImage& img) {
     QGuiApplication::clipboard()->setImage(img);
 }
 
-void clearClipboard() {
+void clearClipboard()
+{
     if (g_clipboard) {
         *g_clipboard = {};
         return;
@@ -102,11 +109,13 @@ ClipboardStandIn* setClipboardStandIn(ClipboardStandIn* standIn) { return std::e
 
 // ---------------------------------------------------------------- programs
 
-bool startProgram(const std::string& program, const std::vector<std::string>& args) {
+bool startProgram(const std::string& program, const std::vector<std::string>& args)
+{
     return QProcess::startDetached(QString::fromStdString(program), qargs(args));
 }
 
-int runProgramAndWait(const std::string& program, const std::vector<std::string>& args) {
+int runProgramAndWait(const std::string& program, const std::vector<std::string>& args)
+{
     QProcess p;
     QEventLoop loop;
     QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -124,7 +133,8 @@ int runProgramAndWait(const std::string& program, const std::vector<std::string>
     return p.exitCode();
 }
 
-bool openWithDefaultApp(const std::string& path) {
+bool openWithDefaultApp(const std::string& path)
+{
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
@@ -136,7 +146,8 @@ std::string g_systemFolder;  // empty: where the run-time library is installed
 std::function<QDateTime()> g_clock;
 double g_pauseScale = 1.0;
 
-std::pair<int, int> kernelVersion() {
+std::pair<int, int> kernelVersion()
+{
     const QStringList parts = QSysInfo::kernelVersion().split('.');
     const int major = parts.size() > 0 ? parts[0].toInt() : 0;
     int minor = 0;
@@ -150,7 +161,8 @@ std::pair<int, int> kernelVersion() {
 }
 }  // namespace
 
-QSize screenSize() {
+QSize screenSize()
+{
     if (g_screenOverride.isValid()) return g_screenOverride;
     if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
     return {};
@@ -159,43 +171,50 @@ QSize setScreenSizeOverride(QSize s) { return std::exchange(g_screenOverride, s)
 
 int osMajorVersion() { return kernelVersion().first; }
 int osMinorVersion() { return kernelVersion().second; }
-std::string osVersionText() {
+std::string osVersionText()
+{
     const auto [a, b] = kernelVersion();
     return std::to_string(a) + "." + std::to_string(b);
 }
 
-std::string userName() {
+std::string userName()
+{
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return pw->pw_name;
     const QByteArray u = qgetenv("USER");
     return u.toStdString();
 }
 
-std::string systemFolder() {
+std::string systemFolder()
+{
     if (!g_systemFolder.empty()) return g_systemFolder;
     return QLibraryInfo::path(QLibraryInfo::LibrariesPath).toStdString();
 }
 std::string setSystemFolder(const std::string& path) { return std::exchange(g_systemFolder, path); }
 
-InstanceLock::InstanceLock(const std::string& programName) {
+InstanceLock::InstanceLock(const std::string& programName)
+{
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty()) dir = QDir::tempPath();
     lock_ = std::make_unique<QLockFile>(dir + '/' + QString::fromStdString(programName) + QStringLiteral(".lock"));
     lock_->setStaleLockTime(0);  // a lock left by a dead process is taken over
     acquired_ = lock_->tryLock(0);
 }
-InstanceLock::~InstanceLock() {
+InstanceLock::~InstanceLock()
+{
     if (acquired_) lock_->unlock();
 }
 
 QDateTime now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
 std::function<QDateTime()> setClock(std::function<QDateTime()> fn) { return std::exchange(g_clock, std::move(fn)); }
 
-Random& rng() {
+Random& rng()
+{
     static Random r;
     return r;
 }
 
-void pause(int ms) {
+void pause(int ms)
+{
     // What was drawn before the pause is what the user is meant to see.
     for (FormWindow* w : FormWindow::allWindows()) w->flushSurface();
     const int scaled = static_cast<int>(ms * g_pauseScale);

@@ -52,12 +52,12 @@ int runProgramAndWait(const std::string& program, const std::vector<std::string>
 bool openWithDefaultApp(const std::string& path);
 
 // System information.
-QSize screenSize();                     // of the primary screen
+QSize screenSize();  // of the primary screen
 // An invalid size removes the override; returns the override it replaces.
 QSize setScreenSizeOverride(QSize s);
 int osMajorVersion();
 int osMinorVersion();
-std::string osVersionText();            // "major.minor" of the kernel
+std::string osVersionText();  // "major.minor" of the kernel
 std::string userName();
 // The folder of the shared libraries the program runs on, unless set.
 std::string systemFolder();

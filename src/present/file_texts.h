@@ -9,7 +9,8 @@ inline constexpr const char* SAVE_TITLE = "保存";
 inline constexpr const char* SAVE_Q3 = "貼り付けたデータ及びこの相関分析の結果をファイルに保存しますか？       ";
 inline constexpr const char* SAVE_Q3_TITLE = "貼り付けデータの保存";
 inline constexpr const char* OPEN_TITLE = "ファイルのオープン";
-inline constexpr const char* TWO_COL_1 = "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       ";
+inline constexpr const char* TWO_COL_1 =
+    "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       ";
 inline constexpr const char* TWO_COL_3 = "元配列です） ";
 inline constexpr const char* CAN_NOT_USE = "CAN NOT USE";
 inline constexpr const char* CANNOT_READ = "ファイルを読み込めませんでした。ファイルがあるか確認して下さい。       ";

@@ -420,17 +420,8 @@ const HelpTopic kTopics[] = {
 
 }  // namespace
 
-int helpTopicNumber(int topic)
-{
-    return (topic >= 2 && topic <= 4) ? topic : 1;
-}
+int helpTopicNumber(int topic) { return (topic >= 2 && topic <= 4) ? topic : 1; }
 
-const std::vector<std::string>& helpTopicLines(int topic)
-{
-    return *kTopics[helpTopicNumber(topic) - 1].lines;
-}
+const std::vector<std::string>& helpTopicLines(int topic) { return *kTopics[helpTopicNumber(topic) - 1].lines; }
 
-std::string helpTopicCaption(int topic)
-{
-    return kTopics[helpTopicNumber(topic) - 1].caption;
-}
+std::string helpTopicCaption(int topic) { return kTopics[helpTopicNumber(topic) - 1].caption; }

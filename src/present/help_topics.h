@@ -26,14 +26,13 @@ struct HelpRgb {
 // Look of the help window while it shows a topic.
 inline constexpr HelpRgb kHelpBackColour{236, 233, 216};
 inline constexpr const char* kHelpFontFace = present::plot::kMinchoFace;
-inline constexpr int kHelpFontPixelSize = 18;   // character height in pixels
+inline constexpr int kHelpFontPixelSize = 18;  // character height in pixels
 inline constexpr int kHelpListWidth = 810;
 inline constexpr int kHelpListHeight = 636;
 
 // The engraved note under the list: white one pixel right and below, then
 // gray at its place, both without a background fill.
-inline constexpr const char* kHelpNoteText =
-    "* 次の操作を実行する場合は、このウィンドウを閉じてから行って下さい。";
+inline constexpr const char* kHelpNoteText = "* 次の操作を実行する場合は、このウィンドウを閉じてから行って下さい。";
 inline constexpr int kHelpNoteShadowX = 11;
 inline constexpr int kHelpNoteShadowY = 661;
 inline constexpr HelpRgb kHelpNoteShadowColour{255, 255, 255};

@@ -25,14 +25,14 @@ struct HoverArea {
     // from (null: none); with areaFollowsAnchor the area moves with it too.
     const char* anchor;
     bool areaFollowsAnchor;
-    int x1, y1, x2, y2;   // client pixels, exclusive
-    int width;            // outer width of the pop-up
+    int x1, y1, x2, y2;  // client pixels, exclusive
+    int width;           // outer width of the pop-up
     // The pop-up's corner: from the main window's outer corner or from the
     // window's own, plus the anchor's left and top, plus (dx, dy).
     bool cornerFromMain;
     int dx, dy;
     HoverText text;
-    int topic;            // HoverText::Topic
+    int topic;  // HoverText::Topic
 };
 
 // Tested in this order; the first area that holds the pointer is taken.
@@ -51,12 +51,12 @@ const HoverArea kAreas[] = {
 // How each window paces its pointer moves (milliseconds) and what guards it.
 struct HoverRule {
     HoverWindow window;
-    int startPause;     // at every event
-    int deadPause;      // the window is not open
-    int bootPause;      // a bootstrap runs (bootGuard only)
-    int outsidePause;   // before the pop-up is removed
-    int createPause;    // before a new pop-up is shown
-    bool bootGuard;     // no showing or removing while a bootstrap runs
+    int startPause;    // at every event
+    int deadPause;     // the window is not open
+    int bootPause;     // a bootstrap runs (bootGuard only)
+    int outsidePause;  // before the pop-up is removed
+    int createPause;   // before a new pop-up is shown
+    bool bootGuard;    // no showing or removing while a bootstrap runs
 };
 
 const HoverRule kRules[] = {
@@ -104,8 +104,7 @@ bool contains(const HoverArea& a, QPoint anchor, double x, double y)
 std::string textOf(MainWindow& m, const HoverArea& a)
 {
     switch (a.text) {
-    case HoverText::Pearson:
-        return markVerdict("Pearson", m.s.calc.PEARSON_R, m.s.calc.PEARSON_SIGNIF).value_or("");
+    case HoverText::Pearson: return markVerdict("Pearson", m.s.calc.PEARSON_R, m.s.calc.PEARSON_SIGNIF).value_or("");
     case HoverText::Spearman:
         return markVerdict("Spearman", m.s.calc.SPEARMAN_RS, m.s.calc.SPEARMAN_SIGNIF).value_or("");
     case HoverText::Topic: break;
@@ -152,12 +151,11 @@ HoverPopup::HoverPopup(MainWindow& m, int width) : platform::FormWindow(&m)
     setClientSize(QSize(width, kHoverPopupHeight));
 }
 
-std::optional<std::string> markVerdict(const std::string& who, double coefficient,
-                                       const std::string& label)
+std::optional<std::string> markVerdict(const std::string& who, double coefficient, const std::string& label)
 {
     if (!numeric::isBlank(label))
-        return who + (label.find("N.S.") != std::string::npos ? "：相関があるとはいえません。"
-                                                              : "：相関があります。");
+        return who +
+               (label.find("N.S.") != std::string::npos ? "：相関があるとはいえません。" : "：相関があります。");
     if (coefficient == 0) return who + "：未計算です。";
     // A perfect correlation carries no significance label; either sign is one.
     if (coefficient == 1 || coefficient == -1) return who + "：相関があります。";

@@ -44,8 +44,7 @@ void MAINFORM_RESIZE(MainWindow&);
 
 // The verdict line of a "?" mark ("Pearson" or "Spearman"), or none when the
 // pop-up stays empty.
-std::optional<std::string> markVerdict(const std::string& who, double coefficient,
-                                       const std::string& label);
+std::optional<std::string> markVerdict(const std::string& who, double coefficient, const std::string& label);
 
 // Background, frame and text of a pop-up of the given outer width.
 void drawHoverPopup(platform::Canvas&, int width, const std::string& text, bool blue);

@@ -26,8 +26,8 @@ enum class Command {
     // The graph and evaluation windows' tidy-up as their help button runs it.
     graphHelpTidy,
     evalHelpTidy,
-    FOC,                        // the main window's tidy-up after an action
-    MAIN_SCALE_CHECK,           // the main window's scale check, boxes rewritten
+    FOC,               // the main window's tidy-up after an action
+    MAIN_SCALE_CHECK,  // the main window's scale check, boxes rewritten
     // The same check as another window's opener runs it: the rewrite is
     // skipped while no division is chosen.
     mainScaleCheckIfDivided,

@@ -7,11 +7,11 @@
 namespace present {
 
 enum ErrorCode : int {
-    ERR_OVERFLOW = 6,         // arithmetic overflow in a calculation
-    ERR_SYSTEM = 27,          // system or network failure
-    ERR_BAD_DATA_FILE = 54,   // a file that cannot be read as data
-    ERR_FILE = 75,            // a file or folder that cannot be read or written
-    ERR_MEMORY = 1010,        // memory exhausted
+    ERR_OVERFLOW = 6,        // arithmetic overflow in a calculation
+    ERR_SYSTEM = 27,         // system or network failure
+    ERR_BAD_DATA_FILE = 54,  // a file that cannot be read as data
+    ERR_FILE = 75,           // a file or folder that cannot be read or written
+    ERR_MEMORY = 1010,       // memory exhausted
     ERR_OTHER = 63,
 };
 
@@ -40,7 +40,8 @@ inline constexpr const char* BAD_DATA_TITLE = "不正なデータ";
 
 // Refusals of data the correlation cannot be computed from: the calculation,
 // the graph window and the predicted-values window refuse such data alike.
-inline const std::string CALC_TOO_FEW_PAIRS = "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' ');
+inline const std::string CALC_TOO_FEW_PAIRS =
+    "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' ');
 inline const std::string CALC_NO_SPREAD = "これらの標本では相関分析を実施できません。" + std::string(13, ' ');
 
 // A scale interval below what the divisions allow, in every window's scale boxes.

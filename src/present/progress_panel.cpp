@@ -32,7 +32,10 @@ const ProgressRow kProgressRows[] = {
     {Progress::Open, "ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。", 13, 302, 45},
 };
 
-void messagePanel(platform::Canvas& c) { present::plot::sunkenPanel(c, 300, 41, 580, 61, present::plot::windowColour()); }
+void messagePanel(platform::Canvas& c)
+{
+    present::plot::sunkenPanel(c, 300, 41, 580, 61, present::plot::windowColour());
+}
 
 void indicatorPanel(MainWindow& m)
 {
@@ -65,15 +68,17 @@ void drawProgressText(platform::Canvas& c, Progress who)
 {
     const ProgressRow* row = &kProgressRows[0];
     for (const auto& r : kProgressRows)
-        if (r.who == who)
-            row = &r;
+        if (r.who == who) row = &r;
     messagePanel(c);
     c.setFont(present::plot::mincho(), row->size);
     present::plot::etchedText(c, row->x, row->y, QString::fromUtf8(row->text), present::plot::palette::gray());
     drawIndicatorPanel(c);
 }
 
-void drawIndicatorPanel(platform::Canvas& c) { present::plot::sunkenPanel(c, 583, 41, 851, 61, present::plot::windowColour()); }
+void drawIndicatorPanel(platform::Canvas& c)
+{
+    present::plot::sunkenPanel(c, 583, 41, 851, 61, present::plot::windowColour());
+}
 
 void drawCompletePanel(platform::Canvas& c)
 {
@@ -104,14 +109,11 @@ void PROGRESS_BLOCKS(MainWindow& m, int blocks)
     blocks = std::min(blocks, kBlocks);
     int shown = m.progressBlocksShown;
     // Long loops ask on every pass; only new blocks cost a drawing.
-    if (shown > 0 && !blockShown(m, shown))
-        shown = 0;
-    if (blocks <= shown)
-        return;
+    if (shown > 0 && !blockShown(m, shown)) shown = 0;
+    if (blocks <= shown) return;
     platform::Canvas& c = m.canvas();
     const Colour green = present::plot::palette::green();
-    for (int i = shown + 1; i <= blocks; ++i)
-        c.fillBox(blockLeft(i), 44, blockLeft(i) + 10, 58, green, green);
+    for (int i = shown + 1; i <= blocks; ++i) c.fillBox(blockLeft(i), 44, blockLeft(i) + 10, 58, green, green);
     m.progressBlocksShown = blocks;
 }
 
@@ -125,16 +127,13 @@ void PROGRESS_IDLE(MainWindow& m)
 
 ProgressPanel::ProgressPanel(MainWindow& m, Pointer pointer) : m_(m)
 {
-    if (pointer == Pointer::ProgramAndWindow)
-        windowPointer_.emplace(m);
+    if (pointer == Pointer::ProgramAndWindow) windowPointer_.emplace(m);
 }
 
 int ProgressPanel::blocksFor(long long done, long long total)
 {
-    if (total <= 0 || done <= 0)
-        return 0;
-    if (done >= total)
-        return kBlocks;
+    if (total <= 0 || done <= 0) return 0;
+    if (done >= total) return kBlocks;
     // Rounded up, in whole numbers so that a share on a block's edge never
     // lands on the wrong side of it.
     const __int128 scaled = static_cast<__int128>(done) * kBlocks;
@@ -150,8 +149,7 @@ void ProgressPanel::showText(Progress who)
 bool ProgressPanel::showBlocks(int blocks)
 {
     blocks = std::clamp(blocks, 0, kBlocks);
-    if (blocks == last_)
-        return false;
+    if (blocks == last_) return false;
     last_ = blocks;
     PROGRESS_BLOCKS(m_, blocks);
     return true;
@@ -171,16 +169,14 @@ void ProgressPanel::empty()
 
 bool ProgressPanel::cancelRequested(const std::function<void()>& beforeEvents)
 {
-    if (!cancelled_ && platform::pumpForCancel(beforeEvents))
-        cancelled_ = true;
+    if (!cancelled_ && platform::pumpForCancel(beforeEvents)) cancelled_ = true;
     return cancelled_;
 }
 
 bool ProgressPanel::poll(int percent)
 {
     const bool changed = showBlocks(blocksForPercent(percent));
-    if (changed || (++calls_ & 511u) == 0)
-        cancelRequested();
+    if (changed || (++calls_ & 511u) == 0) cancelRequested();
     return cancelled_;
 }
 

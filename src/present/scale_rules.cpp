@@ -9,7 +9,10 @@
 namespace present {
 namespace scale {
 
-bool accuracyOn(std::string_view switchText) { return numeric::readValue(switchText, numeric::Overflow::SignedInfinity) > 0; }
+bool accuracyOn(std::string_view switchText)
+{
+    return numeric::readValue(switchText, numeric::Overflow::SignedInfinity) > 0;
+}
 
 Reference referenceOf(std::string_view maxText)
 {
@@ -88,8 +91,8 @@ std::optional<double> storedValue(std::string_view text, int d)
     return v;
 }
 
-std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& b, CheckWindow& window,
-                                    std::string text)
+std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& b,
+                                    CheckWindow& window, std::string text)
 {
     const bool interval = b.kind == BoxKind::Interval;
     if (interval)
@@ -117,7 +120,9 @@ std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row
             return std::nullopt;
         }
         if (interval && ref) {
-            const bool zero = row.zero == ZeroTest::NonBlank ? zeroRefused(text) : numeric::readValue(text, numeric::Overflow::SignedInfinity) == 0;
+            const bool zero = row.zero == ZeroTest::NonBlank
+                                  ? zeroRefused(text)
+                                  : numeric::readValue(text, numeric::Overflow::SignedInfinity) == 0;
             if (!judge(zero)) return std::nullopt;
         }
     }

@@ -85,8 +85,8 @@ struct BoxRow {
 };
 
 enum class MinimumTest {
-    Both,             // one test of both sides
-    UpperThenLower,   // the upper side, then the lower, each its own refusal
+    Both,            // one test of both sides
+    UpperThenLower,  // the upper side, then the lower, each its own refusal
 };
 enum class ZeroTest {
     AnyText,   // an interval reading 0 is refused, a blank box included
@@ -132,8 +132,8 @@ std::optional<double> storedValue(std::string_view text, int d);
 // to it): the sign step of an interval, the range tests, the zero test of an
 // interval. The text judged to the end, or nothing when a refusal ended the
 // check.
-std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& box, CheckWindow& window,
-                                    std::string text);
+std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& box,
+                                    CheckWindow& window, std::string text);
 // Judges the row's boxes in order from their texts. False when a refusal
 // ended the check.
 bool checkBoxes(platform::FormWindow& w, const CheckRow& row, CheckWindow& window);

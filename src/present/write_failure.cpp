@@ -45,10 +45,8 @@ bool finishPrintJob(platform::PrinterJob& job, QWidget* owner)
     const files::fs::path target = job.pdfPath();
     const QByteArray& pdf = job.pdfDocument();
     files::WriteResult r;
-    if (!ended || !wholePdf(pdf))
-        r = files::writeFailed(target, "the PDF document could not be completed");
-    else
-        r = files::replaceFile(target, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
+    if (!ended || !wholePdf(pdf)) r = files::writeFailed(target, "the PDF document could not be completed");
+    else r = files::replaceFile(target, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
     if (r) return true;
     reportWriteFailure(owner, r);
     return false;

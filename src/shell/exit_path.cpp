@@ -90,16 +90,19 @@ void tidyDataFoldersAndEnd(MainForm& m)
 
     std::optional<platform::BusyPointer> busy;
     if (list.size() > 40) {
-        const platform::Answer a = platform::msgBox(&m,
-                                            "　プログラム終了に際して、データ・フォルダ内の\r\n"
-                                            "　ファイルを整理します。\r\n\r\n"
-                                            "　よろしいですか？ ",
-                                            "データ・フォルダの整理", platform::Buttons::YesNo, platform::Icon::Question);
+        const platform::Answer a =
+            platform::msgBox(&m,
+                             "　プログラム終了に際して、データ・フォルダ内の\r\n"
+                             "　ファイルを整理します。\r\n\r\n"
+                             "　よろしいですか？ ",
+                             "データ・フォルダの整理", platform::Buttons::YesNo, platform::Icon::Question);
         if (a == platform::Answer::Yes) {
             // Busy until the program has ended.
             busy.emplace(m);
             bool listWritten = false;
-            step([&] { listWritten = bool(files::writeDeleteList(inCurrentFolder(m.s, files::DELETE_LIST_NAME), list)); });
+            step([&] {
+                listWritten = bool(files::writeDeleteList(inCurrentFolder(m.s, files::DELETE_LIST_NAME), list));
+            });
             platform::pause(20);
             // A list that could not be written leaves an older one in its
             // place: the clean-up program must not act on that.
@@ -107,9 +110,7 @@ void tidyDataFoldersAndEnd(MainForm& m)
                 step([&] { platform::setClipboardText(std::string(CLEANUP_TOKEN)); });
                 // Started by its full path, never through a shell; windows keep
                 // repainting and the clipboard keeps being served while it runs.
-                step([&] {
-                    platform::runProgramAndWait((fs::path(helperProgramDir()) / CLEANUP_PROGRAM).string());
-                });
+                step([&] { platform::runProgramAndWait((fs::path(helperProgramDir()) / CLEANUP_PROGRAM).string()); });
             }
             platform::pause(20);
             platform::pause(100);
@@ -140,9 +141,9 @@ void MAINFORM_QUERYCLOSE(MainForm& m, platform::Event& ev)
     Session& s = m.s;
     step([&] { s.data.LIST_ROW_COUNT = m.control("LIST1").count(); });
 
-    const platform::Answer sure = platform::msgBox(&m, "  プログラムを終了します。　よろしいですか？  　　　     ",
-                                           "終了 ･･････ The KORVEL_SUITE", platform::Buttons::YesNo,
-                                           platform::Icon::Question);
+    const platform::Answer sure =
+        platform::msgBox(&m, "  プログラムを終了します。　よろしいですか？  　　　     ",
+                         "終了 ･･････ The KORVEL_SUITE", platform::Buttons::YesNo, platform::Icon::Question);
     if (sure != platform::Answer::Yes) {
         ev.cancel = true;
         return;
@@ -162,9 +163,7 @@ void MAINFORM_QUERYCLOSE(MainForm& m, platform::Event& ev)
             // written, keeps the program open: after a Yes the data are never
             // dropped unsaved.
             bool saved = false;
-            step([&] {
-                saved = q == SaveQuestion::Overwrite ? saveOverwrite(m) == SaveOutcome::Saved : NAMAE(m);
-            });
+            step([&] { saved = q == SaveQuestion::Overwrite ? saveOverwrite(m) == SaveOutcome::Saved : NAMAE(m); });
             if (!saved) {
                 ev.cancel = true;
                 return;

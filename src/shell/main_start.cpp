@@ -81,15 +81,19 @@ const Caption kButtons[] = {
 };
 
 const Caption kEdits[] = {
-    {"EDIT1", present::plot::kGothicFace, 20, nullptr},  {"EDIT2", present::plot::kGothicFace, 20, nullptr},  {"EDIT3", present::plot::kGothicFace, 20, "  No."},
-    {"EDIT4", present::plot::kGothicFace, 12, nullptr},  {"EDIT5", present::plot::kGothicFace, 18, "  No."},  {"EDIT6", present::plot::kGothicFace, 18, nullptr},
-    {"EDIT7", present::plot::kGothicFace, 18, nullptr},  {"EDIT8", present::plot::kGothicFace, 18, nullptr},  {"EDIT10", present::plot::kGothicFace, 18, nullptr},
-    {"EDIT11", present::plot::kGothicFace, 18, nullptr}, {"EDIT12", present::plot::kGothicFace, 18, nullptr}, {"EDIT13", present::plot::kGothicFace, 18, nullptr},
-    {"EDIT15", present::plot::kGothicFace, 18, nullptr}, {"EDIT9", present::plot::kGothicFace, 18, "X-axis"}, {"EDIT14", present::plot::kGothicFace, 18, "Y-axis"},
+    {"EDIT1", present::plot::kGothicFace, 20, nullptr},   {"EDIT2", present::plot::kGothicFace, 20, nullptr},
+    {"EDIT3", present::plot::kGothicFace, 20, "  No."},   {"EDIT4", present::plot::kGothicFace, 12, nullptr},
+    {"EDIT5", present::plot::kGothicFace, 18, "  No."},   {"EDIT6", present::plot::kGothicFace, 18, nullptr},
+    {"EDIT7", present::plot::kGothicFace, 18, nullptr},   {"EDIT8", present::plot::kGothicFace, 18, nullptr},
+    {"EDIT10", present::plot::kGothicFace, 18, nullptr},  {"EDIT11", present::plot::kGothicFace, 18, nullptr},
+    {"EDIT12", present::plot::kGothicFace, 18, nullptr},  {"EDIT13", present::plot::kGothicFace, 18, nullptr},
+    {"EDIT15", present::plot::kGothicFace, 18, nullptr},  {"EDIT9", present::plot::kGothicFace, 18, "X-axis"},
+    {"EDIT14", present::plot::kGothicFace, 18, "Y-axis"},
 };
 
 const Caption kChecks[] = {
-    {"CHECK2", present::plot::kGothicFace, 12, "spearman順位相関係数を計算しない（件数が大量の場合計算に時間を要します）"},
+    {"CHECK2", present::plot::kGothicFace, 12,
+     "spearman順位相関係数を計算しない（件数が大量の場合計算に時間を要します）"},
     {"CHECK4", present::plot::kMinchoFace, 12, "一組ずつ(交互に)入力"},
     {"CHECK5", present::plot::kMinchoFace, 12, "X,Y 毎に入力"},
 };
@@ -103,8 +107,14 @@ struct EtchedNote {
 const EtchedNote kNotes[] = {
     {8, 64, 70, 109, 12, 66, {"データの", "貼り付け", "(Paste)"}},
     // One sentence broken after a fixed number of characters.
-    {8, 641, 286, 688, 15, 644,
-     {"上記のリストをクリックによって訂正、ダ", "ブルクリックで削除。既存のデータがある", "場合は、データの追加も可能です。"}},
+    {8,
+     641,
+     286,
+     688,
+     15,
+     644,
+     {"上記のリストをクリックによって訂正、ダ", "ブルクリックで削除。既存のデータがある",
+      "場合は、データの追加も可能です。"}},
 };
 
 void paintNotes(platform::Canvas& c)
@@ -114,7 +124,7 @@ void paintNotes(platform::Canvas& c)
         c.setFont(QString::fromUtf8(present::plot::kMinchoFace), 14);
         for (int i = 0; i < 3; ++i)
             present::plot::etchedText(c, n.x, n.y + 14 * i, QString::fromUtf8(n.lines[i]),
-                             present::plot::palette::gray());
+                                      present::plot::palette::gray());
     }
 }
 
@@ -127,9 +137,9 @@ void runtimeLibraryCheck(MainForm& m)
 {
     if (missingRuntimeFiles(platform::systemFolder(), platform::runtimeLibraryFiles()) == 0) return;
     platform::msgBox(&m,
-                 std::string("本プログラムを良好に稼動するためにシステムの初期設定を") + CRLF + "行います。" + CRLF +
-                     "(この操作は１度実施すれば次回から必要ありません) ",
-                 "システムの初期設定", platform::Buttons::OK, platform::Icon::Information);
+                     std::string("本プログラムを良好に稼動するためにシステムの初期設定を") + CRLF + "行います。" +
+                         CRLF + "(この操作は１度実施すれば次回から必要ありません) ",
+                     "システムの初期設定", platform::Buttons::OK, platform::Icon::Information);
     step([&] { m.setTopMost(false); });
     step([&] { m.setWindowEnabled(false); });
     platform::pause(50);
@@ -190,7 +200,7 @@ void previousInstanceCheck(MainForm& m)
     if (g_instance->acquired()) return;
     platform::pause(10);
     platform::msgBox(&m, "既に同じアプリケ－ションが起動されています。", "PREVINSTANCE !", platform::Buttons::OK,
-                 platform::Icon::Information);
+                     platform::Icon::Information);
     endProgram();
 }
 
@@ -322,9 +332,7 @@ void setUpChoices(MainForm& m)
     // Decimal places: halves to the even neighbour; a stored value outside
     // 0..4 (or none) gives the default, as the decimals buttons read it.
     step([&] { s.data.DECIMAL_PLACES_SETTING = readDecimalsChoice(s); });
-    step([&] {
-        showDecimals(m, s.data.DECIMAL_PLACES_SETTING);
-    });
+    step([&] { showDecimals(m, s.data.DECIMAL_PLACES_SETTING); });
 }
 
 }  // namespace

@@ -82,11 +82,21 @@ void calculationErrorSteps(MainForm* m)
 bool isFileCode(int code)
 {
     switch (code) {
-    case 52: case 53: case 55: case 57: case 58: case 61: case 62: case 67:
-    case 68: case 70: case 71: case 74: case 75: case 76:
-        return true;
-    default:
-        return false;
+    case 52:
+    case 53:
+    case 55:
+    case 57:
+    case 58:
+    case 61:
+    case 62:
+    case 67:
+    case 68:
+    case 70:
+    case 71:
+    case 74:
+    case 75:
+    case 76: return true;
+    default: return false;
     }
 }
 
@@ -135,8 +145,7 @@ bool startUp(MainForm& m, const StartupEnvironment& env)
 
         // The message asks for 1024 x 768; a little less still passes.
         if (env.screen.width() < 1020 || env.screen.height() < 760) {
-            tell(&m, "本プログラムは、ディスプレイの解像度は1024X768ドット以上でお使い下さい。       ",
-                 "caution");
+            tell(&m, "本プログラムは、ディスプレイの解像度は1024X768ドット以上でお使い下さい。       ", "caution");
             return false;
         }
 
@@ -218,17 +227,18 @@ bool handleProgramError(MainForm* m, int code, const std::string& what)
         // program here would lose the user's unsaved data for a fault
         // outside it.
         defaultPointer();
-        tell(m, std::string("システムに問題があるか、ネットワークが切断されています。       ") + kCrLf +
-                    "確認して下さい。     ",
+        tell(m,
+             std::string("システムに問題があるか、ネットワークが切断されています。       ") + kCrLf +
+                 "確認して下さい。     ",
              "システムエラー");
         return true;
     }
     if (code == ERR_MEMORY)
-        tell(m, std::string("メモリー不足のエラーが発生しました。     ") + kCrLf +
-                    "メモリーは最低９６ＭＢ以上搭載してお使い下さい。       ",
+        tell(m,
+             std::string("メモリー不足のエラーが発生しました。     ") + kCrLf +
+                 "メモリーは最低９６ＭＢ以上搭載してお使い下さい。       ",
              "メモリー不足");
-    else
-        tell(m, std::string("エラーが発生しました。     ") + kCrLf + "発生原因を確認して下さい。    ", "エラー");
+    else tell(m, std::string("エラーが発生しました。     ") + kCrLf + "発生原因を確認して下さい。    ", "エラー");
     platform::pause(100);
     endProgram();
     return false;

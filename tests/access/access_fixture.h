@@ -77,11 +77,10 @@ private:
 // control and a click queued on it.
 inline void tryEveryWayIn(platform::FormWindow& f)
 {
-    const QString actions[] = {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction(),
-                               QAccessibleActionInterface::showMenuAction(),
-                               QAccessibleActionInterface::increaseAction(),
-                               QAccessibleActionInterface::decreaseAction(),
-                               QAccessibleActionInterface::setFocusAction()};
+    const QString actions[] = {
+        QAccessibleActionInterface::pressAction(),    QAccessibleActionInterface::toggleAction(),
+        QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::increaseAction(),
+        QAccessibleActionInterface::decreaseAction(), QAccessibleActionInterface::setFocusAction()};
     for (const std::string& name : f.controlNames()) {
         QWidget* w = f.control(name).widget();
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
@@ -90,10 +89,11 @@ inline void tryEveryWayIn(platform::FormWindow& f)
         if (auto* t = i ? i->editableTextInterface() : nullptr) t->insertText(0, QStringLiteral("9\n"));
         for (int row = 0; i && row < std::min(i->childCount(), 3); ++row)
             if (auto* a = i->child(row) ? i->child(row)->actionInterface() : nullptr)
-                for (const QString& action : a->actionNames() + QStringList{QStringLiteral("Press")}) a->doAction(action);
+                for (const QString& action : a->actionNames() + QStringList{QStringLiteral("Press")})
+                    a->doAction(action);
         const QPointF at(3, 3);
-        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                                                       Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, w->mapToGlobal(at),
+                                                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
         QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, w->mapToGlobal(at),
                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         if (auto* b = qobject_cast<QAbstractButton*>(w))

@@ -142,7 +142,8 @@ TEST_F(BusyWindows, PasteCalculationAndOpen)
         out << manyPairs(3000, ",");
     }
     platform::dialogScript().files = {path("DATA_F/many.CSV")};
-    platform::dialogScript().answers = {platform::Answer::No, platform::Answer::No};  // keep nothing of the pasted set
+    platform::dialogScript().answers = {platform::Answer::No,
+                                        platform::Answer::No};  // keep nothing of the pasted set
     m.on("BUTTON2_ON", [this] { BUTTON2_ON(*w); });
     whileLooping({"MAINFORM"});
     doAction(m, "BUTTON2", Action::pressAction());

@@ -24,7 +24,10 @@ struct Reach {
 
 class EveryControl : public AccessFixture, public ::testing::WithParamInterface<Reach> {
 public:
-    QPointer<platform::FormWindow>& slot(QPointer<platform::FormWindow> WindowRegistry::*which) { return s.windows.*which; }
+    QPointer<platform::FormWindow>& slot(QPointer<platform::FormWindow> WindowRegistry::*which)
+    {
+        return s.windows.*which;
+    }
     platform::FormWindow& main() { return *w; }
     platform::FormWindow& graph() { return openGraph(); }
     platform::FormWindow& preview()
@@ -65,10 +68,22 @@ const Reach kWindows[] = {
     {"FORM13", [](EveryControl& t) -> platform::FormWindow& { return t.titles(); }},
     {"FORM3", [](EveryControl& t) -> platform::FormWindow& { return t.evaluation(); }},
     {"FORM14", [](EveryControl& t) -> platform::FormWindow& { return t.evalPreview(); }},
-    {"FORM7", [](EveryControl& t) -> platform::FormWindow& { return t.accuracy("BUTTON72", t.slot(&WindowRegistry::FORM7_OBJECT)); }},
-    {"FORM8", [](EveryControl& t) -> platform::FormWindow& { return t.accuracy("BUTTON36", t.slot(&WindowRegistry::FORM8_OBJECT)); }},
-    {"FORM6", [](EveryControl& t) -> platform::FormWindow& { return t.fromMain("BUTTON31", t.slot(&WindowRegistry::FORM6_OBJECT)); }},
-    {"FORM9", [](EveryControl& t) -> platform::FormWindow& { return t.fromMain("BUTTON16", t.slot(&WindowRegistry::FORM9_OBJECT)); }},
+    {"FORM7",
+     [](EveryControl& t) -> platform::FormWindow& {
+         return t.accuracy("BUTTON72", t.slot(&WindowRegistry::FORM7_OBJECT));
+     }},
+    {"FORM8",
+     [](EveryControl& t) -> platform::FormWindow& {
+         return t.accuracy("BUTTON36", t.slot(&WindowRegistry::FORM8_OBJECT));
+     }},
+    {"FORM6",
+     [](EveryControl& t) -> platform::FormWindow& {
+         return t.fromMain("BUTTON31", t.slot(&WindowRegistry::FORM6_OBJECT));
+     }},
+    {"FORM9",
+     [](EveryControl& t) -> platform::FormWindow& {
+         return t.fromMain("BUTTON16", t.slot(&WindowRegistry::FORM9_OBJECT));
+     }},
 };
 
 // "\r\n" as the text interface shows a line break.
@@ -141,8 +156,7 @@ TEST_P(EveryControl, IsOperableThroughTheAccessibilityBus)
         case platform::Kind::Combo:
             EXPECT_EQ(i->text(QAccessible::Value), QString::fromStdString(c.text())) << name;
             break;
-        case platform::Kind::Picture:
-            break;
+        case platform::Kind::Picture: break;
         }
     }
     RecordProperty("buttons", buttons);

@@ -33,7 +33,8 @@ protected:
     fs::path home = scratch / "home";  // the user's profile folder
     fs::path hooks = scratch / "hooks";
 
-    void SetUp() override {
+    void SetUp() override
+    {
         fs::create_directories(work);
         fs::create_directories(home);
         fs::create_directories(hooks);
@@ -43,7 +44,8 @@ protected:
     bool exists(const std::string& name) const { return fs::exists(fs::symlink_status(work / name)); }
     void list(const std::string& bytes) { writeFile(work / "DELETE_1", bytes); }
 
-    Outcome run(const std::string& clipboard, const EnvChanges& more = {}) {
+    Outcome run(const std::string& clipboard, const EnvChanges& more = {})
+    {
         writeFile(hooks / "clipboard", clipboard);
         DeletionWatch watch(work);
         EnvChanges env = {{"QT_QPA_PLATFORM", "offscreen"},
@@ -65,8 +67,10 @@ protected:
 // A quoted record as the main program writes it.
 std::string rec(const std::string& path) { return "\"" + path + "\"\r\n"; }
 
-TEST_F(CleanupProgram, DeletesListedSideFilesInListOrderAndThenTheList) {
-    for (const char* f : {"b.VSC", "a.HDI", "c.vsc", "d.Hdi", "keep.txt", "keep.CSV", "ro.VSC", "target.VSC"}) touch(f);
+TEST_F(CleanupProgram, DeletesListedSideFilesInListOrderAndThenTheList)
+{
+    for (const char* f : {"b.VSC", "a.HDI", "c.vsc", "d.Hdi", "keep.txt", "keep.CSV", "ro.VSC", "target.VSC"})
+        touch(f);
     fs::create_directory(work / "folder.VSC");
     fs::create_symlink(work / "target.VSC", work / "link.VSC");
     fs::permissions(work / "ro.VSC", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -85,7 +89,8 @@ TEST_F(CleanupProgram, DeletesListedSideFilesInListOrderAndThenTheList) {
     EXPECT_EQ(o.clipboard, kToken) << "the start token stays on the clipboard";
 }
 
-TEST_F(CleanupProgram, StartTokenTest) {
+TEST_F(CleanupProgram, StartTokenTest)
+{
     const std::string fullBlank = "　";
     struct Case {
         std::string clipboard;
@@ -125,12 +130,13 @@ TEST_F(CleanupProgram, StartTokenTest) {
     }
 }
 
-TEST_F(CleanupProgram, RecordReading) {
+TEST_F(CleanupProgram, RecordReading)
+{
     const std::string kanji = cp932::fromUtf8("データ　票.VSC");
     struct Row {
-        std::string record;                  // as it stands in the list, record end included
-        std::vector<std::string> files;      // created before the run
-        std::vector<std::string> deleted;    // of those, the ones that must go
+        std::string record;                // as it stands in the list, record end included
+        std::vector<std::string> files;    // created before the run
+        std::vector<std::string> deleted;  // of those, the ones that must go
     };
     const std::vector<Row> rows = {
         {"\"q1.VSC\"\r\n", {"q1.VSC"}, {"q1.VSC"}},
@@ -169,7 +175,8 @@ TEST_F(CleanupProgram, RecordReading) {
     EXPECT_EQ(o.deleted, expected);
 }
 
-TEST_F(CleanupProgram, ListFileWithoutRecordsStays) {
+TEST_F(CleanupProgram, ListFileWithoutRecordsStays)
+{
     struct Case {
         std::string bytes;
         bool listStays;
@@ -184,8 +191,10 @@ TEST_F(CleanupProgram, ListFileWithoutRecordsStays) {
     }
 }
 
-TEST_F(CleanupProgram, WithoutAnyDisplayTheRefusalStillEnds) {
-    for (const std::optional<std::string>& display : {std::optional<std::string>(), std::optional<std::string>(":59999")}) {
+TEST_F(CleanupProgram, WithoutAnyDisplayTheRefusalStillEnds)
+{
+    for (const std::optional<std::string>& display :
+         {std::optional<std::string>(), std::optional<std::string>(":59999")}) {
         SCOPED_TRACE("DISPLAY=" + display.value_or("(unset)"));
         touch("a.VSC");
         list(rec("a.VSC"));
@@ -199,7 +208,8 @@ TEST_F(CleanupProgram, WithoutAnyDisplayTheRefusalStillEnds) {
     }
 }
 
-TEST_F(CleanupProgram, NoListAnywhereEndsQuietly) {
+TEST_F(CleanupProgram, NoListAnywhereEndsQuietly)
+{
     touch("a.VSC");
     const Outcome o = run(kToken + "\r\n");
     EXPECT_EQ(o.code, 0);
@@ -207,7 +217,8 @@ TEST_F(CleanupProgram, NoListAnywhereEndsQuietly) {
     EXPECT_THAT(o.boxes, IsEmpty());
 }
 
-TEST_F(CleanupProgram, ListsInThePerUserFoldersAreProcessedToo) {
+TEST_F(CleanupProgram, ListsInThePerUserFoldersAreProcessedToo)
+{
     const fs::path store = home / "AppData/Local/VirtualStore/Program Files/KORVEL";
     const fs::path store86 = home / "AppData/Local/VirtualStore/Program Files (x86)/KORVEL";
     touch("a.VSC");

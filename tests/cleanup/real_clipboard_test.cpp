@@ -28,7 +28,8 @@ namespace {
 // what the clipboard holds to KORVEL_TEST_CLIPBOARD_AFTER and ends with the
 // clean-up program's exit code.
 
-[[noreturn]] void actAsClipboardOwner(const char* text) {
+[[noreturn]] void actAsClipboardOwner(const char* text)
+{
     static int argc = 1;
     static char name[] = "clipboard_owner";
     static char* argv[] = {name, nullptr};
@@ -56,7 +57,8 @@ const bool ownerRole = [] {
 
 // --------------------------------------------------------------- test side
 
-std::string findInPath(const std::string& name) {
+std::string findInPath(const std::string& name)
+{
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
     size_t start = 0;
@@ -72,7 +74,8 @@ std::string findInPath(const std::string& name) {
 // An X server of our own for the tests of this suite.
 class XServer {
 public:
-    XServer() {
+    XServer()
+    {
         const std::string xvfb = findInPath("Xvfb");
         if (xvfb.empty()) return;
         int fds[2];
@@ -90,7 +93,8 @@ public:
         close(fds[0]);
         if (!number.empty()) display_ = ":" + number;
     }
-    ~XServer() {
+    ~XServer()
+    {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitFor(pid_, 5000);
@@ -114,7 +118,8 @@ protected:
     fs::path work = scratch / "work";
     fs::path hooks = scratch / "hooks";
 
-    void SetUp() override {
+    void SetUp() override
+    {
         if (findInPath("Xvfb").empty()) GTEST_SKIP() << "no Xvfb installed";
         ASSERT_FALSE(server->display().empty()) << "Xvfb did not start";
         fs::create_directories(work);
@@ -127,7 +132,8 @@ protected:
         std::string boxes;
     };
 
-    Outcome handOver(const std::string& clipboard) {
+    Outcome handOver(const std::string& clipboard)
+    {
         const pid_t pid = spawn("/proc/self/exe", {}, work.string(),
                                 {{"QT_QPA_PLATFORM", "xcb"},
                                  {"DISPLAY", server->display()},
@@ -147,7 +153,8 @@ protected:
 };
 std::unique_ptr<XServer> RealClipboard::server;
 
-TEST_F(RealClipboard, TokenFromTheWaitingMainProgramStartsTheDeletion) {
+TEST_F(RealClipboard, TokenFromTheWaitingMainProgramStartsTheDeletion)
+{
     writeFile(work / "a.VSC", "x");
     writeFile(work / "DELETE_1", "\"a.VSC\"\r\n");
 
@@ -160,7 +167,8 @@ TEST_F(RealClipboard, TokenFromTheWaitingMainProgramStartsTheDeletion) {
     EXPECT_EQ(o.clipboardAfter, std::string(CLEANUP_TOKEN));
 }
 
-TEST_F(RealClipboard, RefusalEmptiesTheClipboardOfAnotherProgram) {
+TEST_F(RealClipboard, RefusalEmptiesTheClipboardOfAnotherProgram)
+{
     writeFile(work / "a.VSC", "x");
     writeFile(work / "DELETE_1", "\"a.VSC\"\r\n");
 

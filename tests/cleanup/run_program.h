@@ -33,7 +33,8 @@ inline const std::string kProgram = KORVEL_BIN_DIR "/KORVEL_DEL_FIL";
 // nullopt removes the variable.
 using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
-inline std::vector<std::string> environmentWith(const EnvChanges& changes) {
+inline std::vector<std::string> environmentWith(const EnvChanges& changes)
+{
     std::vector<std::string> out;
     for (char** e = environ; *e; ++e) {
         const std::string kv = *e;
@@ -47,7 +48,8 @@ inline std::vector<std::string> environmentWith(const EnvChanges& changes) {
 
 // Starts `program` (never through a shell) and returns its process id.
 inline pid_t spawn(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
-                   const EnvChanges& env, int keepFd = -1) {
+                   const EnvChanges& env, int keepFd = -1)
+{
     std::vector<std::string> envs = environmentWith(env);
     std::vector<char*> envp;
     for (auto& s : envs) envp.push_back(s.data());
@@ -69,7 +71,8 @@ inline pid_t spawn(const std::string& program, const std::vector<std::string>& a
 
 // Waits for the process; kills it after `timeoutMs`. Returns its exit code,
 // or -1 when it was killed or crashed.
-inline int waitFor(pid_t pid, int timeoutMs) {
+inline int waitFor(pid_t pid, int timeoutMs)
+{
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -83,12 +86,14 @@ inline int waitFor(pid_t pid, int timeoutMs) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-inline void writeFile(const fs::path& p, const std::string& bytes) {
+inline void writeFile(const fs::path& p, const std::string& bytes)
+{
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-inline std::string readFile(const fs::path& p) {
+inline std::string readFile(const fs::path& p)
+{
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -96,11 +101,13 @@ inline std::string readFile(const fs::path& p) {
 // A scratch folder removed with its content at the end of the test.
 struct ScratchFolder {
     fs::path path;
-    ScratchFolder() {
+    ScratchFolder()
+    {
         std::string t = (fs::temp_directory_path() / "korvel_cleanup_XXXXXX").string();
         path = mkdtemp(t.data());
     }
-    ~ScratchFolder() {
+    ~ScratchFolder()
+    {
         std::error_code ec;
         for (auto& e : fs::recursive_directory_iterator(path, ec))
             fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
@@ -112,12 +119,14 @@ struct ScratchFolder {
 // Names removed from one folder, in the order they went.
 class DeletionWatch {
 public:
-    explicit DeletionWatch(const fs::path& folder) {
+    explicit DeletionWatch(const fs::path& folder)
+    {
         fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         inotify_add_watch(fd_, folder.c_str(), IN_DELETE);
     }
     ~DeletionWatch() { close(fd_); }
-    std::vector<std::string> deleted() {
+    std::vector<std::string> deleted()
+    {
         alignas(inotify_event) char buf[64 * 1024];
         for (;;) {
             const ssize_t n = read(fd_, buf, sizeof buf);

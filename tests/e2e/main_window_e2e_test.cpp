@@ -121,7 +121,8 @@ protected:
     std::vector<std::string> titles() const
     {
         std::vector<std::string> t;
-        for (const auto& b : platform::dialogScript().shown) t.push_back(b.kind == "message" ? b.title : "<" + b.kind + ">");
+        for (const auto& b : platform::dialogScript().shown)
+            t.push_back(b.kind == "message" ? b.title : "<" + b.kind + ">");
         return t;
     }
 };
@@ -180,12 +181,12 @@ TEST_F(MainWindowE2E, PasteCalculateSaveAndOpenAgain)
     const QImage after = picture();
     keep(after, "after_calculation.png");
     const QRect table(400, 115, 560, 40), figures(632, 205, 328, 265), plot(821, 501, 149, 149);
-    EXPECT_GT(changed(before, after, table), 1000);    // five figures per sample row
-    EXPECT_GT(changed(before, after, figures), 3000);  // N, means, r, rs, both lines and Syx
+    EXPECT_GT(changed(before, after, table), 1000);      // five figures per sample row
+    EXPECT_GT(changed(before, after, figures), 3000);    // N, means, r, rs, both lines and Syx
     EXPECT_GT(count(after, plot, qRgb(0, 128, 0)), 15);  // the dotted structural line
     EXPECT_EQ(count(before, plot, qRgb(0, 128, 0)), 0);
     EXPECT_GT(count(after, plot, qRgb(0, 0, 0)), count(before, plot, qRgb(0, 0, 0)) + 200);  // marker rims
-    EXPECT_GT(changed(before, after, QRect(740, 485, 270, 200)), 2000);  // tick labels and titles
+    EXPECT_GT(changed(before, after, QRect(740, 485, 270, 200)), 2000);                      // tick labels and titles
 
     // Save as: the file dialog answers a new name; the pasted state ends.
     platform::dialogScript().shown.clear();

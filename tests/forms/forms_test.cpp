@@ -65,7 +65,6 @@ void expectControls(QWidget& form, const Expect (&table)[N])
         EXPECT_EQ(w->font().family(), QString::fromUtf8(e.face));
         EXPECT_EQ(w->font().pixelSize(), e.pixels);
     }
-
 }
 
 }  // namespace
@@ -91,9 +90,13 @@ TEST(Forms, MainWindowControls)
         {"EDIT3", "QPlainTextEdit", {8, 528, 64, 25}, "  No.", false, "ＭＳ ゴシック", 20},
         {"EDIT34", "QPlainTextEdit", {888, 168, 72, 24}, "1.00", false, "ＭＳ 明朝", 16},
         {"RADIO5", "QRadioButton", {696, 640, 48, 16}, "4", true, "ＭＳ ゴシック", 16},
-        {"CHECK2", "QCheckBox", {552, 72, 448, 16},
-         "spearman順位相関係数を計算しない（件数が大量の場合計算に時間を要します）", true,
-         "ＭＳ ゴシック", 12},
+        {"CHECK2",
+         "QCheckBox",
+         {552, 72, 448, 16},
+         "spearman順位相関係数を計算しない（件数が大量の場合計算に時間を要します）",
+         true,
+         "ＭＳ ゴシック",
+         12},
         {"CHECK4", "QCheckBox", {8, 592, 160, 16}, "一組ずつ(交互に)入力", true, "ＭＳ 明朝", 12},
         {"LIST5", "QListView", {320, 200, 640, 202}, nullptr, true, "ＭＳ Ｐゴシック", 14},
     };
@@ -175,7 +178,13 @@ TEST(Forms, GraphWindowControls)
         {"BUTTON43", "QPushButton", {448, 704, 88, 26}, "棄却前", false, "ＭＳ 明朝", 16},
         {"BUTTON19", "QPushButton", {544, 704, 88, 26}, "印 刷", true, "ＭＳ 明朝", 16},
         {"BUTTON39", "QPushButton", {640, 704, 32, 26}, "？", true, "ＭＳ 明朝", 16},
-        {"BUTTON20", "QPushButton", {680, 704, 328, 26}, "測定法の比較実験評価(定量検査の正確さ評価)", true, "ＭＳ 明朝", 14},
+        {"BUTTON20",
+         "QPushButton",
+         {680, 704, 328, 26},
+         "測定法の比較実験評価(定量検査の正確さ評価)",
+         true,
+         "ＭＳ 明朝",
+         14},
     };
     expectControls(form, table);
     EXPECT_EQ(form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 31);

@@ -40,10 +40,7 @@ bool keptInFull(const Lines& lines) { return lines.size() <= kFullLines; }
 // The replicate view draws its scatter frame back over the fan whenever the
 // window can be repainted, and the worker threads decide how many lines lie
 // between two repaints: those drawings are compared by their records only.
-bool paceDependent(const std::string& section)
-{
-    return section == "eval.run" || section == "eval.kept";
-}
+bool paceDependent(const std::string& section) { return section == "eval.run" || section == "eval.kept"; }
 
 // A section as the file holds it: its lines, or the hashes of its chunks.
 struct Stored {
@@ -154,8 +151,8 @@ std::string Store::full() const
     }
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return ::testing::AssertionFailure() << "no recording " << path
-                                             << " (scripts/record_golden.sh records every case)";
+        return ::testing::AssertionFailure()
+               << "no recording " << path << " (scripts/record_golden.sh records every case)";
     const auto want = parse(in);
     std::map<std::string, const Stored*> byName;
     for (const auto& [n, s] : want) byName[n] = &s;
@@ -164,10 +161,8 @@ std::string Store::full() const
     for (const auto& [n, lines] : sections_) {
         seen[n] = true;
         const auto it = byName.find(n);
-        if (it == byName.end())
-            msg << "  " << n << ": not recorded (" << lines.size() << " lines now)\n";
-        else if (!paceDependent(n))
-            msg << difference(n, *it->second, lines);
+        if (it == byName.end()) msg << "  " << n << ": not recorded (" << lines.size() << " lines now)\n";
+        else if (!paceDependent(n)) msg << difference(n, *it->second, lines);
     }
     for (const auto& [n, s] : want)
         if (!seen.count(n)) msg << "  " << n << ": recorded, not drawn now\n";

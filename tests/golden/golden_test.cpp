@@ -112,8 +112,15 @@ const std::vector<DataSet>& dataSets()
         {"typical", typicalPairs(), "100"},
         {"outliers", withOutliers(), "100"},
         {"two", {{"10.0", "11.0"}, {"20.0", "19.5"}}, "15"},
-        {"identity", {{"1.25", "1.25"}, {"2.50", "2.50"}, {"3.75", "3.75"}, {"5.00", "5.00"}, {"6.25", "6.25"},
-                      {"7.50", "7.50"}, {"8.75", "8.75"}, {"10.00", "10.00"}},
+        {"identity",
+         {{"1.25", "1.25"},
+          {"2.50", "2.50"},
+          {"3.75", "3.75"},
+          {"5.00", "5.00"},
+          {"6.25", "6.25"},
+          {"7.50", "7.50"},
+          {"8.75", "8.75"},
+          {"10.00", "10.00"}},
          "5"},
         // Sxy = 0: no covariance, no structural line.
         {"nocov", {{"10", "30"}, {"20", "10"}, {"30", "50"}, {"40", "10"}, {"50", "30"}}, "30"},
@@ -137,12 +144,51 @@ const std::vector<Options>& optionSets()
 {
     static const std::vector<Options> sets = {
         {"defaults", {{"SEIKA", "1"}}},
-        {"all", {{"SEIMI", "1"}, {"MAHA", "1"}, {"G_COL", "2"}, {"P_COL", "2"}, {"SEIKA", "1"}},
-         2, 1, 1, 1, 0, 1, 1, 1, 1, 2, 2, 1, 1},
-        {"none", {{"SEIMI", "0"}, {"MAHA", "0"}, {"G_COL", "3"}, {"P_COL", "3"}, {"SEIKA", "0"}},
-         4, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 2, 0},
-        {"diamonds", {{"SEIMI", "1"}, {"G_COL", "1"}, {"P_COL", "1"}, {"SEIKA", "1"}},
-         3, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 0},
+        {"all",
+         {{"SEIMI", "1"}, {"MAHA", "1"}, {"G_COL", "2"}, {"P_COL", "2"}, {"SEIKA", "1"}},
+         2,
+         1,
+         1,
+         1,
+         0,
+         1,
+         1,
+         1,
+         1,
+         2,
+         2,
+         1,
+         1},
+        {"none",
+         {{"SEIMI", "0"}, {"MAHA", "0"}, {"G_COL", "3"}, {"P_COL", "3"}, {"SEIKA", "0"}},
+         4,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         3,
+         3,
+         2,
+         0},
+        {"diamonds",
+         {{"SEIMI", "1"}, {"G_COL", "1"}, {"P_COL", "1"}, {"SEIKA", "1"}},
+         3,
+         1,
+         1,
+         1,
+         1,
+         1,
+         0,
+         1,
+         0,
+         1,
+         1,
+         1,
+         0},
     };
     return sets;
 }
@@ -205,7 +251,10 @@ protected:
     }
 
     // A drawing, the records it changed and the boxes it showed.
-    void keep(const std::string& name, const platform::RecordingCanvas& c) { store->add(name, golden::recordingLines(c)); }
+    void keep(const std::string& name, const platform::RecordingCanvas& c)
+    {
+        store->add(name, golden::recordingLines(c));
+    }
     void keepChanges(const std::string& name)
     {
         const Lines now = golden::sessionLines(s);
@@ -235,12 +284,18 @@ protected:
     {
         records::ReportOptions& r = s.report;
         const std::pair<int, int*> rows[] = {
-            {o.marker, &r.POINT_MARKER},         {o.grid, &r.PRINT_GRID},
-            {o.outliers, &r.MARK_OUTLIERS},      {o.fileName, &r.PRINT_FILE_NAME},
-            {o.titleOnly, &r.TITLE_ONLY},        {o.lineLegend, &r.PRINT_LINE_LEGEND},
-            {o.equation, &r.PRINT_EQUATION},     {o.ellipse, &r.PRINT_ELLIPSE},
-            {o.ellipseLegend, &r.PRINT_ELLIPSE_LEGEND}, {o.statsPosition, &r.STATS_POSITION},
-            {o.scatterLines, &r.SCATTER_LINES_OPTION}, {o.bootLines, &r.BOOT_LINES_OPTION},
+            {o.marker, &r.POINT_MARKER},
+            {o.grid, &r.PRINT_GRID},
+            {o.outliers, &r.MARK_OUTLIERS},
+            {o.fileName, &r.PRINT_FILE_NAME},
+            {o.titleOnly, &r.TITLE_ONLY},
+            {o.lineLegend, &r.PRINT_LINE_LEGEND},
+            {o.equation, &r.PRINT_EQUATION},
+            {o.ellipse, &r.PRINT_ELLIPSE},
+            {o.ellipseLegend, &r.PRINT_ELLIPSE_LEGEND},
+            {o.statsPosition, &r.STATS_POSITION},
+            {o.scatterLines, &r.SCATTER_LINES_OPTION},
+            {o.bootLines, &r.BOOT_LINES_OPTION},
             {o.bootLegend, &r.BOOT_LEGEND},
         };
         for (const auto& [v, field] : rows)
@@ -272,7 +327,8 @@ protected:
 
         // The printouts as BUTTON52 (all pairs) and BUTTON5 draw them.
         const present::pages::PrintTexts texts{windows::main::filecmd::titleText(*w, "EDIT6"),
-                                       windows::main::filecmd::titleText(*w, "EDIT11"), platform::now().date()};
+                                               windows::main::filecmd::titleText(*w, "EDIT11"),
+                                               platform::now().date()};
         const auto printout = [&](const std::string& name, auto draw) {
             platform::RecordingCanvas page({2100, 2970}, platform::Unit::TenthMm);
             int n = 1;
@@ -299,7 +355,9 @@ protected:
         windows::graph::FrameParts parts;
         parts.boxHeadings = [](platform::Canvas& c) { present::plot::drawScaleHeadings(c); };
         parts.guidanceLine = [](platform::Canvas& c) { present::plot::drawGuidanceLine(c); };
-        parts.precisionLabel = [this](platform::Canvas& c) { present::plot::drawPrecisionLabel(c, windows::graph::precisionLegendOf(s)); };
+        parts.precisionLabel = [this](platform::Canvas& c) {
+            present::plot::drawPrecisionLabel(c, windows::graph::precisionLegendOf(s));
+        };
         parts.precisionVerdict = [this](platform::Canvas& c) {
             present::plot::drawPrecisionVerdictOf(c, windows::graph::precisionLegendOf(s));
         };
@@ -347,17 +405,14 @@ protected:
                                              (m == Medium::Preview ? "preview" : "paper") + ".o" +
                                              std::to_string(orientation) + "s" + std::to_string(scale);
                     const present::pages::PageDevice row = present::pages::pageDevice(page, m, s.report);
-                    platform::RecordingCanvas c = m == Medium::Preview
-                                                  ? windowRecorder()
-                                                  : platform::RecordingCanvas({827, 1169}, row.unit);
+                    platform::RecordingCanvas c =
+                        m == Medium::Preview ? windowRecorder() : platform::RecordingCanvas({827, 1169}, row.unit);
                     c.keepFaceForTurnedText(true);
-                    if (m == Medium::Preview)
-                        preview(page, c);
-                    else
-                        paper(page, c);
+                    if (m == Medium::Preview) preview(page, c);
+                    else paper(page, c);
                     Lines lines = golden::recordingLines(c);
-                    const auto same = std::find_if(drawn.begin(), drawn.end(),
-                                                   [&](const auto& d) { return d.first == lines; });
+                    const auto same =
+                        std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) { return d.first == lines; });
                     if (same != drawn.end()) {
                         store->add(name, {"as " + same->second});
                     } else {
@@ -374,7 +429,9 @@ protected:
     {
         const present::pages::PageRoutine own = present::pages::pageSlot(page)->draw;
         present::pages::ScopedPageRoutine onRecorder(
-            page, [&c, own](platform::Canvas&, const present::pages::PageDevice& row, records::Session& s) { own(c, row, s); });
+            page, [&c, own](platform::Canvas&, const present::pages::PageDevice& row, records::Session& s) {
+                own(c, row, s);
+            });
         windows::preview::previewPage(s, page);
     }
 
@@ -390,26 +447,31 @@ protected:
         const present::pages::PrintModules kept = modules;
         const auto accuracy = [&c](present::pages::accuracy::AccuracyLine line) {
             return [&c, line](const present::pages::AccuracyPageParams& p, QWidget*) {
-                const present::pages::accuracy::AccuracyPageInput in = present::pages::accuracy::accuracyInput(p, line);
-                const present::pages::PageDevice row =
-                    present::pages::pageDevice(line == present::pages::accuracy::AccuracyLine::Structural ? 7 : 8, Medium::Paper, 2, 1);
+                const present::pages::accuracy::AccuracyPageInput in =
+                    present::pages::accuracy::accuracyInput(p, line);
+                const present::pages::PageDevice row = present::pages::pageDevice(
+                    line == present::pages::accuracy::AccuracyLine::Structural ? 7 : 8, Medium::Paper, 2, 1);
                 c.setFont(QStringLiteral("ＭＳ 明朝"), row.fontOf(present::pages::TextRole::FileName));
-                present::pages::accuracy::drawAccuracyPage(c, row, present::pages::accuracy::accuracyPageModel(in, row));
+                present::pages::accuracy::drawAccuracyPage(c, row,
+                                                           present::pages::accuracy::accuracyPageModel(in, row));
             };
         };
         modules.SEIKAKU_KANKEI = accuracy(present::pages::accuracy::AccuracyLine::Structural);
         modules.SEIKAKU_KAIKI = accuracy(present::pages::accuracy::AccuracyLine::Regression);
         modules.SANO_PLOT = [&c](const present::pages::DiffPageParams& p, QWidget*) {
             present::pages::accuracy::drawEvalDifferencePage(
-                c, present::pages::pageDevice(9, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE), present::pages::accuracy::inputFrom(p));
+                c, present::pages::pageDevice(9, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE),
+                present::pages::accuracy::inputFrom(p));
         };
         modules.ZANSA_PLOT = [&c](const present::pages::ResidPageParams& p, QWidget*) {
             present::pages::accuracy::drawEvalResidualPage(
-                c, present::pages::pageDevice(10, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE), present::pages::accuracy::inputFrom(p));
+                c, present::pages::pageDevice(10, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE),
+                present::pages::accuracy::inputFrom(p));
         };
         modules.SANPUZU = [&c](const present::pages::ScatterPageParams& p, QWidget*) {
-            present::pages::accuracy::drawEvaluationScatterPage(c, present::pages::pageDevice(11, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE),
-                                    present::pages::accuracy::inputFrom(p));
+            present::pages::accuracy::drawEvaluationScatterPage(
+                c, present::pages::pageDevice(11, Medium::Paper, p.ORIENTATION, p.PAGE_SCALE),
+                present::pages::accuracy::inputFrom(p));
         };
         windows::preview::printPage(s, page);
         modules = kept;
@@ -449,8 +511,8 @@ protected:
             platform::dialogScript().answers = {Answer::Yes};
             static_cast<QAbstractButton*>(f->control(opener).widget())->click();
             settle();
-            platform::FormWindow* level = std::string(opener) == "BUTTON72" ? s.windows.FORM7_OBJECT.data()
-                                                                         : s.windows.FORM8_OBJECT.data();
+            platform::FormWindow* level =
+                std::string(opener) == "BUTTON72" ? s.windows.FORM7_OBJECT.data() : s.windows.FORM8_OBJECT.data();
             if (level) type(*level, box, std::string(c.data->predictAt) + "\n");
             harness.drawOn(platform::CanvasStandIn::AccuracyWindows, nullptr);
             keep(name, acc);

@@ -68,7 +68,8 @@ std::string points(const std::vector<QPointF>& ps)
 
 std::string font(const platform::FontSetting& f)
 {
-    return quoted(f.face.toStdString()) + " " + number(f.size) + (f.bold ? " bold" : "") + (f.italic ? " italic" : "");
+    return quoted(f.face.toStdString()) + " " + number(f.size) + (f.bold ? " bold" : "") +
+           (f.italic ? " italic" : "");
 }
 
 std::string opLine(const platform::DrawOp& op, const platform::DrawState& st)
@@ -144,7 +145,11 @@ std::string inQuotes(const std::string& t, bool fileBytes)
 {
     std::string out = "\"";
     for (unsigned char ch : t) {
-        const char* named = fileBytes ? nullptr : ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : ch == '\t' ? "\\t" : nullptr;
+        const char* named = fileBytes    ? nullptr
+                            : ch == '\r' ? "\\r"
+                            : ch == '\n' ? "\\n"
+                            : ch == '\t' ? "\\t"
+                                         : nullptr;
         if (ch == '"' || ch == '\\') {
             out += '\\';
             out += char(ch);
@@ -281,7 +286,8 @@ Lines sessionLines(const records::Session& s)
     F(mainGraph, LAST_DIVISIONS_INDEX);
 
     for (std::size_t i = 0; i < s.settings.SETTINGS.size(); ++i)
-        out.push_back("settings.SETTINGS[" + std::to_string(i) + "] = " + value(s.settings.SETTINGS.at(files::VscEntry::Id(i))));
+        out.push_back("settings.SETTINGS[" + std::to_string(i) +
+                      "] = " + value(s.settings.SETTINGS.at(files::VscEntry::Id(i))));
     F(settings, MAIN_DIVISIONS);
 
     F(graphWindow, PRECISION_LIMIT);

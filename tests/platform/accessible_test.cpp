@@ -14,28 +14,35 @@ namespace {
 
 using Action = QAccessibleActionInterface;
 
-QAccessibleInterface* acc(TestForm& f, const char* name) { return QAccessible::queryAccessibleInterface(f.widget(name)); }
+QAccessibleInterface* acc(TestForm& f, const char* name)
+{
+    return QAccessible::queryAccessibleInterface(f.widget(name));
+}
 QStringList actions(TestForm& f, const char* name) { return acc(f, name)->actionInterface()->actionNames(); }
 void act(TestForm& f, const char* name, const QString& action) { acc(f, name)->actionInterface()->doAction(action); }
-void settle() {
+void settle()
+{
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
 // Every control the form has, with the events its user actions raise.
-const char* const kRecorded[] = {"BUTTON1_ON", "BUTTON2_ON", "RADIO1_ON", "RADIO2_ON", "CHECK1_ON",
+const char* const kRecorded[] = {"BUTTON1_ON",   "BUTTON2_ON",    "RADIO1_ON",   "RADIO2_ON",     "CHECK1_ON",
                                  "EDIT1_CHANGE", "COMBO1_CHANGE", "LIST1_CLICK", "LIST1_DBLCLICK"};
 
-void recordAll(TestForm& f) {
+void recordAll(TestForm& f)
+{
     for (const char* e : kRecorded) f.w->on(e, [&f, n = std::string(e)] { f.log.push_back(n); });
 }
 
-void fill(TestForm& f) {
+void fill(TestForm& f)
+{
     f.w->control("LIST1").setItems({"row 1", "row 2", "row 3"});
     f.w->control("COMBO1").setItems({"a", "b", "c"});
     f.w->control("COMBO1").setIndex(0);
 }
 
-TEST(Accessible, ControlsShowTheirRoleCaptionAndText) {
+TEST(Accessible, ControlsShowTheirRoleCaptionAndText)
+{
     TestForm f;
     fill(f);
     f.w->show();
@@ -74,7 +81,8 @@ TEST(Accessible, ControlsShowTheirRoleCaptionAndText) {
 }
 
 // Each action does what a click or a key does, once, after the call returns.
-TEST(Accessible, ActionsRaiseTheEventsOfAClickOrAKey) {
+TEST(Accessible, ActionsRaiseTheEventsOfAClickOrAKey)
+{
     TestForm f;
     fill(f);
     recordAll(f);
@@ -152,20 +160,24 @@ TEST(Accessible, ActionsRaiseTheEventsOfAClickOrAKey) {
 // controls say so, offer no action, and nothing reaches a handler, neither
 // from the bus nor from clicks posted or queued meanwhile. Events the program
 // raises itself still run.
-TEST(Accessible, AWindowThatTakesNoInputRunsNoHandler) {
+TEST(Accessible, AWindowThatTakesNoInputRunsNoHandler)
+{
     struct Way {
         const char* what;
         std::function<std::function<void()>(TestForm&)> hold;  // returns the release
     } ways[] = {
-        {"disabled", [](TestForm& f) {
+        {"disabled",
+         [](TestForm& f) {
              f.w->setWindowEnabled(false);
              return std::function<void()>([&f] { f.w->setWindowEnabled(true); });
          }},
-        {"busy", [](TestForm& f) {
+        {"busy",
+         [](TestForm& f) {
              auto busy = std::make_shared<platform::BusyPointer>(*f.w);
              return std::function<void()>([busy] { busy->release(); });
          }},
-        {"long command", [](TestForm&) {
+        {"long command",
+         [](TestForm&) {
              auto work = std::make_shared<std::optional<platform::LongWork>>(std::in_place);
              return std::function<void()>([work] { work->reset(); });
          }},
@@ -188,7 +200,8 @@ TEST(Accessible, AWindowThatTakesNoInputRunsNoHandler) {
         acc(f, "EDIT1")->editableTextInterface()->insertText(0, "5");
         for (const char* n : {"BUTTON1", "RADIO2", "CHECK1"}) {
             QWidget* b = f.widget(n);
-            QMetaObject::invokeMethod(static_cast<QAbstractButton*>(b), &QAbstractButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(static_cast<QAbstractButton*>(b), &QAbstractButton::click,
+                                      Qt::QueuedConnection);
             const QPointF at(3, 3);
             QCoreApplication::postEvent(b, new QMouseEvent(QEvent::MouseButtonPress, at, b->mapToGlobal(at),
                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
@@ -218,7 +231,8 @@ TEST(Accessible, AWindowThatTakesNoInputRunsNoHandler) {
 
 // A click that waits behind a running handler finds the window as that
 // handler leaves it.
-TEST(Accessible, AClickWaitingBehindAHandlerThatDisablesTheWindowIsDropped) {
+TEST(Accessible, AClickWaitingBehindAHandlerThatDisablesTheWindowIsDropped)
+{
     TestForm f;
     f.record({"BUTTON2_ON", "EDIT1_SETFOCUS"});
     f.w->on("BUTTON1_ON", [&] {
@@ -230,7 +244,8 @@ TEST(Accessible, AClickWaitingBehindAHandlerThatDisablesTheWindowIsDropped) {
     EXPECT_EQ(f.log, std::vector<std::string>{"EDIT1_SETFOCUS"});
 }
 
-TEST(Accessible, AModalBoxHoldsBackTheWindowsBehindIt) {
+TEST(Accessible, AModalBoxHoldsBackTheWindowsBehindIt)
+{
     TestForm f;
     recordAll(f);
     f.w->show();

@@ -15,7 +15,8 @@ namespace {
 
 bool busy(const platform::FormWindow& w) { return w.cursor().shape() == Qt::WaitCursor; }
 
-TEST(BusyPointer, EveryWayOutOfTheWorkGivesTheArrowBack) {
+TEST(BusyPointer, EveryWayOutOfTheWorkGivesTheArrowBack)
+{
     TestForm f;
     platform::FormWindow& w = *f.w;
     bool busyInside = false;
@@ -26,11 +27,13 @@ TEST(BusyPointer, EveryWayOutOfTheWorkGivesTheArrowBack) {
     const Way ways[] = {
         {"a return", [](platform::BusyPointer&) {}},
         {"error", [](platform::BusyPointer&) { throw std::runtime_error("write failed"); }},
-        {"released before a message", [&](platform::BusyPointer& g) {
+        {"released before a message",
+         [&](platform::BusyPointer& g) {
              g.release();
              busyInside = busy(w);
          }},
-        {"shared ending", [&](platform::BusyPointer&) {
+        {"shared ending",
+         [&](platform::BusyPointer&) {
              platform::normalPointer(w);
              busyInside = busy(w);
          }},
@@ -48,7 +51,8 @@ TEST(BusyPointer, EveryWayOutOfTheWorkGivesTheArrowBack) {
     EXPECT_FALSE(busyInside);  // the early releases took effect at once
 }
 
-TEST(BusyPointer, AnInnerGuardHasTheLastWordAsThePointerItselfDoes) {
+TEST(BusyPointer, AnInnerGuardHasTheLastWordAsThePointerItselfDoes)
+{
     TestForm f;
     platform::BusyPointer outer(*f.w);
     {
@@ -57,7 +61,8 @@ TEST(BusyPointer, AnInnerGuardHasTheLastWordAsThePointerItselfDoes) {
     EXPECT_FALSE(busy(*f.w));
 }
 
-TEST(BusyPointer, AWindowClosedDuringTheWorkIsLeftAlone) {
+TEST(BusyPointer, AWindowClosedDuringTheWorkIsLeftAlone)
+{
     TestForm f;
     auto guard = std::make_unique<platform::BusyPointer>(*f.w);
     f.w.reset();

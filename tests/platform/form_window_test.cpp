@@ -26,13 +26,14 @@ using platform::now;
 using platform::Event;
 using platform::Kind;
 
-TEST(FormWindow, FindsEveryControlByNameAndKind) {
+TEST(FormWindow, FindsEveryControlByNameAndKind)
+{
     TestForm f;
     EXPECT_EQ(f.w->formName(), "TESTFORM");
     EXPECT_EQ(f.w->windowTitle(), "TEST");
     const std::pair<const char*, Kind> expected[] = {
-        {"BUTTON1", Kind::Button}, {"EDIT1", Kind::Edit},     {"LIST1", Kind::List},  {"COMBO1", Kind::Combo},
-        {"RADIO1", Kind::Radio},   {"CHECK1", Kind::Check},   {"LABEL1", Kind::Label}, {"PICTURE1", Kind::Picture},
+        {"BUTTON1", Kind::Button}, {"EDIT1", Kind::Edit},   {"LIST1", Kind::List},   {"COMBO1", Kind::Combo},
+        {"RADIO1", Kind::Radio},   {"CHECK1", Kind::Check}, {"LABEL1", Kind::Label}, {"PICTURE1", Kind::Picture},
     };
     for (const auto& [name, kind] : expected) {
         SCOPED_TRACE(name);
@@ -44,7 +45,8 @@ TEST(FormWindow, FindsEveryControlByNameAndKind) {
     EXPECT_THROW(f.w->control("EDIT99"), std::out_of_range);
 }
 
-TEST(FormWindow, SurfaceIsClientSizedFilledWithBackColourAndShown) {
+TEST(FormWindow, SurfaceIsClientSizedFilledWithBackColourAndShown)
+{
     TestForm f;
     QImage& s = f.w->surface();
     EXPECT_EQ(s.format(), QImage::Format_RGB32);
@@ -62,13 +64,15 @@ TEST(FormWindow, SurfaceIsClientSizedFilledWithBackColourAndShown) {
 
 // What the screen shows of the client area (the offscreen screen keeps what
 // the window last handed it).
-static QImage onScreen(platform::FormWindow& w) {
+static QImage onScreen(platform::FormWindow& w)
+{
     QWidget* c = w.clientWidget();
     const QPoint at = c->mapTo(&w, QPoint(0, 0));
     return QGuiApplication::primaryScreen()->grabWindow(w.winId(), at.x(), at.y(), c->width(), c->height()).toImage();
 }
 
-TEST(FormWindow, TheScreenGetsEveryChangeOfTheSurface) {
+TEST(FormWindow, TheScreenGetsEveryChangeOfTheSurface)
+{
     TestForm f;
     f.w->show();
     QCoreApplication::processEvents();
@@ -95,7 +99,8 @@ TEST(FormWindow, TheScreenGetsEveryChangeOfTheSurface) {
     EXPECT_EQ(shown.pixelColor(5, 250), QColor(Qt::blue));
 }
 
-TEST(FormWindow, EnterCommitsEditWithCrLfSeenByChangeHandler) {
+TEST(FormWindow, EnterCommitsEditWithCrLfSeenByChangeHandler)
+{
     TestForm f;
     std::vector<std::string> seen;
     std::string committed;
@@ -116,7 +121,8 @@ TEST(FormWindow, EnterCommitsEditWithCrLfSeenByChangeHandler) {
     EXPECT_EQ(f.w->control("EDIT1").text(), "");
 }
 
-TEST(FormWindow, ProgramTextKeepsCrLfAndBlanks) {
+TEST(FormWindow, ProgramTextKeepsCrLfAndBlanks)
+{
     TestForm f;
     platform::Control& e = f.w->control("EDIT2");
     for (const std::string s : {"a\r\nb", "  No.", "値 ", "\r\n", ""}) {
@@ -125,7 +131,8 @@ TEST(FormWindow, ProgramTextKeepsCrLfAndBlanks) {
     }
 }
 
-TEST(FormWindow, PastedLineBreaksReachTheHandlerAsCrLf) {
+TEST(FormWindow, PastedLineBreaksReachTheHandlerAsCrLf)
+{
     TestForm f;
     std::string seen;
     f.w->on("EDIT1_CHANGE", [&] { seen = f.w->control("EDIT1").text(); });
@@ -133,7 +140,8 @@ TEST(FormWindow, PastedLineBreaksReachTheHandlerAsCrLf) {
     EXPECT_EQ(seen, "1.5\r\n2.5\r\n");
 }
 
-TEST(FormWindow, FocusEventsFromCodeWaitForTheRunningHandler) {
+TEST(FormWindow, FocusEventsFromCodeWaitForTheRunningHandler)
+{
     TestForm f;
     f.w->show();
     f.w->activateWindow();
@@ -146,13 +154,15 @@ TEST(FormWindow, FocusEventsFromCodeWaitForTheRunningHandler) {
         f.log.push_back("BUTTON1 end");
     });
     f.w->fire("BUTTON1_ON");
-    EXPECT_EQ((std::vector<std::string>{"BUTTON1 end", "EDIT1_SETFOCUS", "EDIT1_KILLFOCUS", "EDIT2_SETFOCUS"}), f.log);
+    EXPECT_EQ((std::vector<std::string>{"BUTTON1 end", "EDIT1_SETFOCUS", "EDIT1_KILLFOCUS", "EDIT2_SETFOCUS"}),
+              f.log);
     EXPECT_TRUE(f.w->control("EDIT2").hasFocus());
     f.w->takeFocus();
     EXPECT_FALSE(f.w->control("EDIT2").hasFocus());
 }
 
-TEST(FormWindow, ProgramWritesRaiseNoEvents) {
+TEST(FormWindow, ProgramWritesRaiseNoEvents)
+{
     TestForm f;
     f.record({"EDIT1_CHANGE", "LIST1_CLICK", "COMBO1_CHANGE", "RADIO1_ON", "RADIO2_ON", "CHECK1_ON", "BUTTON1_ON"});
     f.w->control("EDIT1").setText("abc");
@@ -185,7 +195,8 @@ TEST(FormWindow, ProgramWritesRaiseNoEvents) {
     EXPECT_FALSE(f.w->control("RADIO2").checked());
 }
 
-TEST(FormWindow, UserActionsRaiseTheirEvents) {
+TEST(FormWindow, UserActionsRaiseTheirEvents)
+{
     TestForm f;
     bool stateInHandler = false;
     f.w->on("CHECK1_ON", [&] { stateInHandler = f.w->control("CHECK1").checked(); });
@@ -207,11 +218,13 @@ TEST(FormWindow, UserActionsRaiseTheirEvents) {
     TestForm::click(view->viewport(), r1.center());
     EXPECT_EQ(list.index(), 1);
     TestForm::click(view->viewport(), r1.center());  // the same row again
-    EXPECT_EQ((std::vector<std::string>{"BUTTON1_ON", "RADIO2_ON", "COMBO1_CHANGE", "LIST1_CLICK", "LIST1_CLICK"}), f.log);
+    EXPECT_EQ((std::vector<std::string>{"BUTTON1_ON", "RADIO2_ON", "COMBO1_CHANGE", "LIST1_CLICK", "LIST1_CLICK"}),
+              f.log);
     EXPECT_EQ(list.text(), "b");
 }
 
-TEST(FormWindow, DoubleClickOnARowIsOneClickAndOneDoubleClick) {
+TEST(FormWindow, DoubleClickOnARowIsOneClickAndOneDoubleClick)
+{
     TestForm f;
     f.record({"LIST1_CLICK", "LIST1_DBLCLICK"});
     f.w->control("LIST1").setItems({"a", "b"});
@@ -229,7 +242,8 @@ TEST(FormWindow, DoubleClickOnARowIsOneClickAndOneDoubleClick) {
     EXPECT_EQ((std::vector<std::string>{"LIST1_CLICK", "LIST1_DBLCLICK"}), f.log);
 }
 
-TEST(FormWindow, HandlersNeverNest) {
+TEST(FormWindow, HandlersNeverNest)
+{
     TestForm f;
     f.w->on("BUTTON1_ON", [&] {
         f.log.push_back("BUTTON1 begin");
@@ -243,13 +257,13 @@ TEST(FormWindow, HandlersNeverNest) {
     EXPECT_FALSE(platform::handlerRunning());
 }
 
-TEST(FormWindow, FocusComingBackWithTheWindowIsNoFocusEvent) {
+TEST(FormWindow, FocusComingBackWithTheWindowIsNoFocusEvent)
+{
     TestForm f;
     f.record({"EDIT1_SETFOCUS", "EDIT1_KILLFOCUS"});
     const std::pair<Qt::FocusReason, bool> cases[] = {
-        {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
-        {Qt::MouseFocusReason, true},         {Qt::TabFocusReason, true},
-        {Qt::OtherFocusReason, true},
+        {Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false}, {Qt::MouseFocusReason, true},
+        {Qt::TabFocusReason, true},           {Qt::OtherFocusReason, true},
     };
     for (const auto& [why, raised] : cases) {
         f.log.clear();
@@ -260,7 +274,8 @@ TEST(FormWindow, FocusComingBackWithTheWindowIsNoFocusEvent) {
     }
 }
 
-TEST(FormWindow, OpeningAWindowRunsItsStartAtOnce) {
+TEST(FormWindow, OpeningAWindowRunsItsStartAtOnce)
+{
     TestForm opener, sub;
     opener.w->on("BUTTON1_ON", [&] {
         opener.log.push_back("BUTTON1 begin");
@@ -273,11 +288,13 @@ TEST(FormWindow, OpeningAWindowRunsItsStartAtOnce) {
     });
     sub.w->on("BUTTON2_ON", [&] { opener.log.push_back("BUTTON2_ON"); });
     opener.w->fire("BUTTON1_ON");
-    EXPECT_EQ((std::vector<std::string>{"BUTTON1 begin", "START visible=0", "BUTTON1 end", "BUTTON2_ON"}), opener.log);
+    EXPECT_EQ((std::vector<std::string>{"BUTTON1 begin", "START visible=0", "BUTTON1 end", "BUTTON2_ON"}),
+              opener.log);
     EXPECT_TRUE(sub.w->isVisible());
 }
 
-TEST(FormWindow, ErrorEndsOnlyTheHandler) {
+TEST(FormWindow, ErrorEndsOnlyTheHandler)
+{
     TestForm f;
     std::string reported;
     f.harness.reportHandlerErrors([&](platform::FormWindow*, const std::string& m) { reported = m; });
@@ -291,7 +308,8 @@ TEST(FormWindow, ErrorEndsOnlyTheHandler) {
     EXPECT_EQ(f.log, std::vector<std::string>{"BUTTON2_ON"});
 }
 
-TEST(FormWindow, MouseOnTheWindowGivesClientCoordinates) {
+TEST(FormWindow, MouseOnTheWindowGivesClientCoordinates)
+{
     TestForm f;
     std::vector<std::string> got;
     for (const char* n : {"TESTFORM_MOUSEDOWN", "TESTFORM_CLICK", "TESTFORM_MOUSEMOVE"})
@@ -301,11 +319,13 @@ TEST(FormWindow, MouseOnTheWindowGivesClientCoordinates) {
     TestForm::click(f.widget("LABEL1"));  // a label's click is not the window's
     QMouseEvent move(QEvent::MouseMove, QPointF(12, 34), QPointF(12, 34), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(f.w->clientWidget(), &move);
-    EXPECT_EQ((std::vector<std::string>{"TESTFORM_MOUSEDOWN 300,290", "TESTFORM_CLICK 300,290", "TESTFORM_MOUSEMOVE 12,34"}),
+    EXPECT_EQ((std::vector<std::string>{"TESTFORM_MOUSEDOWN 300,290", "TESTFORM_CLICK 300,290",
+                                        "TESTFORM_MOUSEMOVE 12,34"}),
               got);
 }
 
-TEST(FormWindow, QueryCloseCanRefuseAndUnloadSkipsIt) {
+TEST(FormWindow, QueryCloseCanRefuseAndUnloadSkipsIt)
+{
     TestForm f;
     bool refuse = true;
     int asked = 0;
@@ -341,7 +361,8 @@ TEST(FormWindow, QueryCloseCanRefuseAndUnloadSkipsIt) {
     EXPECT_EQ(asked, 3);
 }
 
-TEST(FormWindow, ListOf40000RowsFillsQuickly) {
+TEST(FormWindow, ListOf40000RowsFillsQuickly)
+{
     TestForm f;
     f.w->show();
     auto& list = f.w->control("LIST1");
@@ -369,7 +390,8 @@ TEST(FormWindow, ListOf40000RowsFillsQuickly) {
     EXPECT_EQ(list.count(), 40000);
 }
 
-TEST(FormWindow, SelectionFromCodeKeepsTextAndRaisesNothing) {
+TEST(FormWindow, SelectionFromCodeKeepsTextAndRaisesNothing)
+{
     TestForm f;
     f.record({"EDIT1_CHANGE"});
     auto& e = f.w->control("EDIT1");
@@ -382,7 +404,8 @@ TEST(FormWindow, SelectionFromCodeKeepsTextAndRaisesNothing) {
     EXPECT_TRUE(f.log.empty());
 }
 
-TEST(FormWindow, DisplayOnlyBoxRefusesFocus) {
+TEST(FormWindow, DisplayOnlyBoxRefusesFocus)
+{
     TestForm f;
     auto& e = f.w->control("EDIT2");
     e.setText("7");
@@ -392,7 +415,8 @@ TEST(FormWindow, DisplayOnlyBoxRefusesFocus) {
     EXPECT_EQ(e.text(), "7");
 }
 
-TEST(FormWindow, MenuCommandRaisesItsOnEvent) {
+TEST(FormWindow, MenuCommandRaisesItsOnEvent)
+{
     TestForm f;
     f.w->addMenuCommand("MODORU", "　戻る　");
     f.record({"MODORU_ON"});
@@ -404,7 +428,8 @@ TEST(FormWindow, MenuCommandRaisesItsOnEvent) {
     EXPECT_EQ(f.w->clientSize(), QSize(420, 320));  // the bar sits above the client area
 }
 
-TEST(Timer, StartingARunningTimerDoesNotRestartIt) {
+TEST(Timer, StartingARunningTimerDoesNotRestartIt)
+{
     TestForm f;
     QElapsedTimer clock;
     qint64 tickAt = -1;
@@ -430,7 +455,8 @@ TEST(Timer, StartingARunningTimerDoesNotRestartIt) {
     EXPECT_FALSE(t.enabled());
 }
 
-TEST(FormWindow, DisabledWindowTakesNoInputButItsOwnedWindowDoes) {
+TEST(FormWindow, DisabledWindowTakesNoInputButItsOwnedWindowDoes)
+{
     TestForm owner, sub;
     sub.w->setParent(owner.w.get(), Qt::Window);
     owner.record({"BUTTON1_ON", "TESTFORM_CLICK", "EDIT1_CHANGE"});
@@ -458,7 +484,8 @@ TEST(FormWindow, DisabledWindowTakesNoInputButItsOwnedWindowDoes) {
 // A handler name the form cannot raise is refused where it is written, so a
 // misspelt name is no silent dead button; a known event without a handler
 // stays silent.
-TEST(FormWindow, UnknownEventNamesAreRefused) {
+TEST(FormWindow, UnknownEventNamesAreRefused)
+{
     TestForm f;
     f.w->addMenuCommand("PRINT", "Print");
     for (const char* known : {"BUTTON1_ON", "EDIT1_CHANGE", "EDIT1_SETFOCUS", "EDIT1_KILLFOCUS", "LIST1_CLICK",
@@ -486,9 +513,10 @@ TEST(FormWindow, UnknownEventNamesAreRefused) {
 #else
     static std::vector<std::string> warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
-        if (type == QtWarningMsg) warnings.push_back(m.toStdString());
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtWarningMsg) warnings.push_back(m.toStdString());
+        });
     for (const char* name : unknown) {
         bool ran = false;
         EXPECT_NO_THROW(f.w->on(name, [&ran] { ran = true; })) << name;
@@ -507,19 +535,26 @@ TEST(FormWindow, UnknownEventNamesAreRefused) {
 
 // Whatever changes a list's rows gives it a revision no state of any list
 // had before; reading the rows changes nothing.
-TEST(FormWindow, EveryChangeOfAListsRowsIsANewRevision) {
+TEST(FormWindow, EveryChangeOfAListsRowsIsANewRevision)
+{
     TestForm f, g;
     auto& list = f.w->control("LIST1");
     auto& other = g.w->control("LIST1");
     std::vector<std::uint64_t> seen{list.revision()};
     const std::function<void()> changes[] = {
-        [&] { list.setItems({"a", "b", "c"}); },
-        [&] { list.setItems({"a", "b", "c"}); },  // the same rows again
+        [&] {
+            list.setItems({"a", "b", "c"});
+        },
+        [&] {
+            list.setItems({"a", "b", "c"});
+        },  // the same rows again
         [&] { list.addItem("d"); },
         [&] { list.insertItem(0, "z"); },
         [&] { list.setItem(1, "A"); },
         [&] { list.removeItem(0); },
-        [&] { other.setItems({"a", "b", "c"}); },
+        [&] {
+            other.setItems({"a", "b", "c"});
+        },
         [&] { list.clear(); },
     };
     for (const auto& change : changes) {
@@ -541,7 +576,8 @@ TEST(FormWindow, EveryChangeOfAListsRowsIsANewRevision) {
 // Rows written in place are the list's rows whatever it held before: fewer,
 // more, longer; the selection goes as with any refill, and a writer that
 // fails leaves an empty list rather than half of one.
-TEST(FormWindow, RowsWrittenInPlaceReplaceWhatTheListHeld) {
+TEST(FormWindow, RowsWrittenInPlaceReplaceWhatTheListHeld)
+{
     TestForm f;
     auto& list = f.w->control("LIST1");
     list.setItems({"a long first row", "b", "c"});
@@ -557,10 +593,12 @@ TEST(FormWindow, RowsWrittenInPlaceReplaceWhatTheListHeld) {
     fill({"1", "2", "3", "4"});
     fill({});
     list.setItems({"kept?"});
-    EXPECT_THROW(list.setItems(3, [](std::size_t i, std::string& row) {
-        if (i == 1) throw std::runtime_error("no room");
-        row = "r";
-    }), std::runtime_error);
+    EXPECT_THROW(list.setItems(3,
+                               [](std::size_t i, std::string& row) {
+                                   if (i == 1) throw std::runtime_error("no room");
+                                   row = "r";
+                               }),
+                 std::runtime_error);
     EXPECT_EQ(list.count(), 0);
     f.w->control("COMBO1").setItems(2, [](std::size_t, std::string& row) { row = "never"; });
     EXPECT_EQ(f.w->control("COMBO1").count(), 0);

@@ -8,7 +8,8 @@
 
 namespace {
 
-TEST(Placement, AnOwnedWindowOpensCentredOnItsOwner) {
+TEST(Placement, AnOwnedWindowOpensCentredOnItsOwner)
+{
     TestForm owner, sub, placed;
     owner.w->move(100, 50);
     owner.w->show();

@@ -28,7 +28,8 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
-TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndBoxesRecorded) {
+TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndBoxesRecorded)
+{
     testApp();
     korvel::testing::PlatformHarness harness;
     platform::DialogScript& s = platform::dialogScript();
@@ -46,13 +47,15 @@ TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndBoxesRecorded) {
     EXPECT_EQ(s.shown[3].icon, Icon::Information);
 
     s.files = {std::string("/tmp/a.CSV")};
-    EXPECT_EQ(platform::openFileDialog(nullptr, "開く", "/tmp", "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)"), "/tmp/a.CSV");
+    EXPECT_EQ(platform::openFileDialog(nullptr, "開く", "/tmp", "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)"),
+              "/tmp/a.CSV");
     EXPECT_EQ(platform::saveFileDialog(nullptr, "保存", "/tmp", "CSVﾌｧｲﾙ(*.CSV)"), std::nullopt);  // cancelled
     EXPECT_EQ(s.shown[4].kind, "open");
     EXPECT_EQ(s.shown[5].kind, "save");
 }
 
-TEST(Dialogs, ProgramFiltersBecomeQtFilters) {
+TEST(Dialogs, ProgramFiltersBecomeQtFilters)
+{
     const std::pair<std::string, std::string> cases[] = {
         {"CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)", "CSVﾌｧｲﾙ (*.CSV *.csv);;すべてのファイル (*)"},
         {"PDF(*.pdf)", "PDF (*.pdf *.PDF)"},
@@ -62,7 +65,8 @@ TEST(Dialogs, ProgramFiltersBecomeQtFilters) {
     for (const auto& [in, out] : cases) EXPECT_EQ(platform::qtFilter(in), out) << in;
 }
 
-TEST(LongWork, HoldsInputBackExceptZ) {
+TEST(LongWork, HoldsInputBackExceptZ)
+{
     TestForm f;
     f.record({"BUTTON1_ON", "EDIT1_CHANGE"});
     f.w->show();
@@ -87,7 +91,8 @@ TEST(LongWork, HoldsInputBackExceptZ) {
     EXPECT_EQ(f.log, std::vector<std::string>{"BUTTON1_ON"});
 }
 
-TEST(LongWork, PumpSeesAZPressWaitingInTheQueue) {
+TEST(LongWork, PumpSeesAZPressWaitingInTheQueue)
+{
     TestForm f;
     f.w->show();
     platform::LongWork busy;
@@ -99,7 +104,8 @@ TEST(LongWork, PumpSeesAZPressWaitingInTheQueue) {
     EXPECT_EQ(f.w->control("EDIT1").text(), "");
 }
 
-TEST(LongWork, AModalBoxShownMeanwhileStillAnswers) {
+TEST(LongWork, AModalBoxShownMeanwhileStillAnswers)
+{
     TestForm f;
     f.record({"BUTTON1_ON"});
     f.w->show();
@@ -117,7 +123,8 @@ TEST(LongWork, AModalBoxShownMeanwhileStillAnswers) {
     EXPECT_TRUE(f.log.empty());
 }
 
-TEST(LongWork, PumpForCancelUsesInjectedPredicate) {
+TEST(LongWork, PumpForCancelUsesInjectedPredicate)
+{
     testApp();
     korvel::testing::PlatformHarness harness;
     int passes = 0;
@@ -128,7 +135,8 @@ TEST(LongWork, PumpForCancelUsesInjectedPredicate) {
     EXPECT_EQ(loops, 2);
 }
 
-TEST(Printer, PagesMakeAWholePdfInMemory) {
+TEST(Printer, PagesMakeAWholePdfInMemory)
+{
     testApp();
     korvel::testing::PlatformHarness harness;
     QTemporaryDir dir;
@@ -159,7 +167,8 @@ TEST(Printer, PagesMakeAWholePdfInMemory) {
     }
 }
 
-TEST(Printer, ScriptedPrinterDialogCanBeCancelled) {
+TEST(Printer, ScriptedPrinterDialogCanBeCancelled)
+{
     testApp();
     korvel::testing::PlatformHarness harness;
     platform::DialogScript& s = platform::dialogScript();
@@ -174,7 +183,8 @@ TEST(Printer, ScriptedPrinterDialogCanBeCancelled) {
     EXPECT_EQ(s.shown[1].title, "DATA");
 }
 
-TEST(System, RandomIsUniformOnHalfOpenUnitAndSeedsCombineByXor) {
+TEST(System, RandomIsUniformOnHalfOpenUnitAndSeedsCombineByXor)
+{
     platform::Random a(12345), b(12345);
     b.seed(0);  // xor with 0 leaves the state
     EXPECT_EQ(a.next(), b.next());
@@ -198,7 +208,8 @@ TEST(System, RandomIsUniformOnHalfOpenUnitAndSeedsCombineByXor) {
     EXPECT_GT(distinct.size(), 99000u);
 }
 
-TEST(System, OverridesForHeadlessRuns) {
+TEST(System, OverridesForHeadlessRuns)
+{
     testApp();
     {
         korvel::testing::PlatformHarness harness;
@@ -225,7 +236,8 @@ TEST(System, OverridesForHeadlessRuns) {
 
 // The same calls on the desktop's clipboard and on the test's own stand-in,
 // which must behave alike for the tests that use it to mean anything.
-TEST(System, ClipboardTextRoundTripsAndTakesBitmaps) {
+TEST(System, ClipboardTextRoundTripsAndTakesBitmaps)
+{
     testApp();
     for (const bool system : {true, false}) {
         SCOPED_TRACE(system ? "system clipboard" : "stand-in");
@@ -252,7 +264,8 @@ TEST(System, ClipboardTextRoundTripsAndTakesBitmaps) {
     }
 }
 
-TEST(System, InstanceLockIsHeldOnce) {
+TEST(System, InstanceLockIsHeldOnce)
+{
     testApp();
     platform::InstanceLock first("KORVEL_TEST_LOCK");
     EXPECT_TRUE(first.acquired());
@@ -260,7 +273,8 @@ TEST(System, InstanceLockIsHeldOnce) {
     EXPECT_FALSE(second.acquired());
 }
 
-TEST(System, RunAndWaitGivesExitCodeWithoutAShell) {
+TEST(System, RunAndWaitGivesExitCodeWithoutAShell)
+{
     testApp();
     EXPECT_EQ(platform::runProgramAndWait("/bin/sh", {"-c", "exit 3"}), 3);
     EXPECT_EQ(platform::runProgramAndWait("/no/such/program"), -1);
@@ -271,7 +285,8 @@ TEST(System, RunAndWaitGivesExitCodeWithoutAShell) {
     EXPECT_EQ(platform::runProgramAndWait("/usr/bin/test", {"x y;*", "=", "x y;*"}), 0);
 }
 
-TEST(System, StartedProgramRunsWithItsArgumentsAndIsNotWaitedFor) {
+TEST(System, StartedProgramRunsWithItsArgumentsAndIsNotWaitedFor)
+{
     testApp();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -284,7 +299,8 @@ TEST(System, StartedProgramRunsWithItsArgumentsAndIsNotWaitedFor) {
     EXPECT_FALSE(platform::startProgram("/no/such/program"));
 }
 
-TEST(Fonts, ProgramFacesMapToFixedPitchIpaFaces) {
+TEST(Fonts, ProgramFacesMapToFixedPitchIpaFaces)
+{
     testApp();
     const std::pair<const char*, const char*> faces[] = {
         {"ＭＳ 明朝", "IPAMincho"}, {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"}};

@@ -7,7 +7,8 @@
 
 namespace {
 
-QImage blank(QSize s = {64, 48}) {
+QImage blank(QSize s = {64, 48})
+{
     QImage img(s, QImage::Format_RGB32);
     img.fill(QColor(236, 233, 216));
     return img;
@@ -21,13 +22,13 @@ struct Case {
 
 }  // namespace
 
-TEST(SurfaceChanges, RepaintsTheChangedBandsOnlyAndThenShowsTheSurface) {
+TEST(SurfaceChanges, RepaintsTheChangedBandsOnlyAndThenShowsTheSurface)
+{
     const Case cases[] = {
         {"nothing drawn", [](QImage&) {}, {}},
         {"one pixel", [](QImage& s) { s.setPixel(5, 7, 0xff0000); }, {{5, 7, 1, 1}}},
         {"the right edge", [](QImage& s) { s.setPixel(63, 47, 0x00ff00); }, {{63, 47, 1, 1}}},
-        {"a pixel drawn over with its own colour",
-         [](QImage& s) { s.setPixel(3, 3, s.pixel(3, 3)); }, {}},
+        {"a pixel drawn over with its own colour", [](QImage& s) { s.setPixel(3, 3, s.pixel(3, 3)); }, {}},
         {"rows a few apart make one band",
          [](QImage& s) {
              s.setPixel(10, 2, 0xff);
@@ -56,7 +57,8 @@ TEST(SurfaceChanges, RepaintsTheChangedBandsOnlyAndThenShowsTheSurface) {
     }
 }
 
-TEST(SurfaceChanges, ASurfaceOfAnotherSizeIsShownWhole) {
+TEST(SurfaceChanges, ASurfaceOfAnotherSizeIsShownWhole)
+{
     QImage shown;
     platform::takeSurfaceChanges(blank(), shown);
     const QImage bigger = blank({80, 48});

@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-inline QApplication& testApp() {
+inline QApplication& testApp()
+{
     static int argc = 1;
     static char name[] = "test_platform";
     static char* argv[] = {name, nullptr};
@@ -34,7 +35,8 @@ struct TestForm {
     std::unique_ptr<platform::FormWindow> w;
     std::vector<std::string> log;  // names of the events handled, in order
 
-    TestForm() {
+    TestForm()
+    {
         testApp();
         w = std::make_unique<platform::FormWindow>();
         QWidget* c = w->clientWidget();
@@ -69,11 +71,13 @@ struct TestForm {
     }
 
     // Logs every event of the listed names.
-    void record(std::initializer_list<const char*> events) {
+    void record(std::initializer_list<const char*> events)
+    {
         for (const char* e : events) w->on(e, [this, n = std::string(e)] { log.push_back(n); });
     }
 
-    static void type(QWidget* target, const QString& s) {
+    static void type(QWidget* target, const QString& s)
+    {
         for (QChar ch : s) {
             int key = ch.toUpper().unicode();
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
@@ -82,13 +86,15 @@ struct TestForm {
             QApplication::sendEvent(target, &rel);
         }
     }
-    static void key(QWidget* target, int key, const QString& text = {}) {
+    static void key(QWidget* target, int key, const QString& text = {})
+    {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QKeyEvent rel(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &rel);
     }
-    static void click(QWidget* target, QPoint p = {5, 5}) {
+    static void click(QWidget* target, QPoint p = {5, 5})
+    {
         const QPointF lp(p), gp(target->mapToGlobal(p));
         QMouseEvent press(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent rel(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

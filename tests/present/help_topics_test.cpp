@@ -23,33 +23,38 @@ struct TopicLayout {
 const std::vector<TopicLayout>& layouts()
 {
     static const std::vector<TopicLayout> t = {
-        {1, 31, "「 The KORVEL ANALYSIS 」の使い方 ",
+        {1,
+         31,
+         "「 The KORVEL ANALYSIS 」の使い方 ",
          "                     << 「 The KORVEL ANALYSIS 」の使い方 >>",
-         {1, 3, 9, 18, 25, 31}, {}},
-        {2, 203, "２変量間の相関分析について",
-         "      　　　　           <<  ２変量間の相関分析について >>",
-         {1, 3, 4, 8, 9, 11, 17, 18, 20, 23, 27, 33, 37, 42, 45, 49, 50, 52, 57,
-          60, 66, 69, 74, 75, 77, 80, 83, 90, 93, 97, 98, 100, 106, 112, 114, 117,
-          122, 123, 125, 135, 145, 151, 152, 154, 160, 161, 163, 167, 169, 172,
-          174, 180, 181, 182, 184, 201, 202, 203},
+         {1, 3, 9, 18, 25, 31},
          {}},
-        {3, 57, "測定試料による精密さの評価について(ランダマイス２回測定)",
+        {2,
+         203,
+         "２変量間の相関分析について",
+         "      　　　　           <<  ２変量間の相関分析について >>",
+         {1,   3,   4,   8,   9,   11,  17,  18,  20,  23,  27,  33,  37,  42,  45,  49,  50,  52,  57,  60,
+          66,  69,  74,  75,  77,  80,  83,  90,  93,  97,  98,  100, 106, 112, 114, 117, 122, 123, 125, 135,
+          145, 151, 152, 154, 160, 161, 163, 167, 169, 172, 174, 180, 181, 182, 184, 201, 202, 203},
+         {}},
+        {3,
+         57,
+         "測定試料による精密さの評価について(ランダマイス２回測定)",
          "           <<  測定試料による精密さの評価について(ランダマイス２回測定) >>",
          {1, 3, 4, 8, 10, 17, 19, 21, 24, 27, 29, 34, 38, 40, 47, 49, 53, 56, 57},
          {}},
-        {4, 98, "測定試料による正確さの評価について",
+        {4,
+         98,
+         "測定試料による正確さの評価について",
          "                     <<  測定試料による正確さの評価について >>",
-         {1, 3, 4, 9, 11, 15, 17, 19, 26, 28, 30, 32, 34, 37, 39, 42, 44, 46, 48,
-          50, 55, 57, 62, 64, 66, 70, 72, 75, 78, 81, 85, 88},
+         {1,  3,  4,  9,  11, 15, 17, 19, 26, 28, 30, 32, 34, 37, 39, 42,
+          44, 46, 48, 50, 55, 57, 62, 64, 66, 70, 72, 75, 78, 81, 85, 88},
          {90, 92, 97, 98}},
     };
     return t;
 }
 
-bool isBlankText(const std::string& s)
-{
-    return s.find_first_not_of(' ') == std::string::npos;
-}
+bool isBlankText(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
 
@@ -65,14 +70,10 @@ TEST(HelpTopics, CountCaptionTitleAndBlankItems)
             const std::string& s = lines[i - 1];
             const int item = static_cast<int>(i);
             const bool one = std::count(l.blanks.begin(), l.blanks.end(), item) > 0;
-            const bool four =
-                std::count(l.wideBlanks.begin(), l.wideBlanks.end(), item) > 0;
-            if (one)
-                EXPECT_EQ(s, " ") << "item " << item;
-            else if (four)
-                EXPECT_EQ(s, "    ") << "item " << item;
-            else
-                EXPECT_FALSE(isBlankText(s)) << "item " << item << " should hold text";
+            const bool four = std::count(l.wideBlanks.begin(), l.wideBlanks.end(), item) > 0;
+            if (one) EXPECT_EQ(s, " ") << "item " << item;
+            else if (four) EXPECT_EQ(s, "    ") << "item " << item;
+            else EXPECT_FALSE(isBlankText(s)) << "item " << item << " should hold text";
         }
     }
 }
@@ -132,13 +133,11 @@ TEST(HelpTopics, HeadingsStandWhereTheLayoutPutsThem)
         {4, 65, " （３)「直線回帰式」による正確さの評価"},
     };
     for (const Heading& h : headings)
-        EXPECT_EQ(helpTopicLines(h.topic)[h.item - 1], h.text)
-            << "topic " << h.topic << " item " << h.item;
+        EXPECT_EQ(helpTopicLines(h.topic)[h.item - 1], h.text) << "topic " << h.topic << " item " << h.item;
 
     // Nine headings in topic 2 and no other line with the asterisk run.
     int runs = 0;
-    for (const std::string& s : helpTopicLines(2))
-        runs += s.find("************") != std::string::npos;
+    for (const std::string& s : helpTopicLines(2)) runs += s.find("************") != std::string::npos;
     EXPECT_EQ(runs, 9);
 }
 
@@ -169,9 +168,8 @@ TEST(HelpTopics, QuotedStatementsStayWholeOnOneLine)
     };
     for (const Quote& q : quotes) {
         const auto& lines = helpTopicLines(q.topic);
-        const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& s) {
-            return s.find(q.text) != std::string::npos;
-        });
+        const bool found = std::any_of(lines.begin(), lines.end(),
+                                       [&](const std::string& s) { return s.find(q.text) != std::string::npos; });
         EXPECT_TRUE(found) << "topic " << q.topic << ": " << q.text;
     }
 }
@@ -211,12 +209,11 @@ TEST(HelpTopics, BodyIndentsFollowTheLayout)
 TEST(HelpTopics, CorrelationTextNamesTheLabelsTheProgramShows)
 {
     const auto& lines = helpTopicLines(2);
-    for (stats::Verdict v : {stats::Verdict::P001, stats::Verdict::P01, stats::Verdict::P05,
-                             stats::Verdict::NotSignificant}) {
+    for (stats::Verdict v :
+         {stats::Verdict::P001, stats::Verdict::P01, stats::Verdict::P05, stats::Verdict::NotSignificant}) {
         const std::string label = present::plot::spacedLabel(v);
-        const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& s) {
-            return s.find(label) != std::string::npos;
-        });
+        const bool named = std::any_of(lines.begin(), lines.end(),
+                                       [&](const std::string& s) { return s.find(label) != std::string::npos; });
         EXPECT_TRUE(named) << label;
     }
 }

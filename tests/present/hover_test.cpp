@@ -42,14 +42,28 @@ TEST_F(HoverTest, MarkBoundsAreExclusive)
         bool inside;
     };
     const Case cases[] = {
-        {982, 305, true},  {973, 296, true},  {991, 314, true},
-        {972, 305, false}, {992, 305, false}, {982, 295, false}, {982, 315, false},
+        {982, 305, true},
+        {973, 296, true},
+        {991, 314, true},
+        {972, 305, false},
+        {992, 305, false},
+        {982, 295, false},
+        {982, 315, false},
         // the Spearman mark and its bounds
-        {982, 335, true},  {972, 335, false}, {982, 345, false},
+        {982, 335, true},
+        {972, 335, false},
+        {982, 345, false},
         // BUTTON16 grown by 5: 859 < X < 901, 3 < Y < 40
-        {860, 4, true},    {859, 20, false},  {901, 20, false}, {880, 3, false}, {880, 40, false},
+        {860, 4, true},
+        {859, 20, false},
+        {901, 20, false},
+        {880, 3, false},
+        {880, 40, false},
         // BUTTON45, fixed: 739 < X < 789, 691 < Y < 735
-        {740, 692, true},  {739, 700, false}, {789, 700, false}, {760, 735, false},
+        {740, 692, true},
+        {739, 700, false},
+        {789, 700, false},
+        {760, 735, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);

@@ -21,13 +21,27 @@ TEST(ProgressRule, BlocksForWorkDone)
         int blocks;
     };
     const Case cases[] = {
-        {0, 100, 0},   {1, 100, 1},     {5, 100, 1},    {6, 100, 2},     {50, 100, 10},
-        {95, 100, 19}, {96, 100, 20},   {100, 100, 20}, {150, 100, 20},  {-5, 100, 0},
-        {1, 0, 0},     {1, -3, 0},      {1, 80000, 1},  {79999, 80000, 20},
+        {0, 100, 0},
+        {1, 100, 1},
+        {5, 100, 1},
+        {6, 100, 2},
+        {50, 100, 10},
+        {95, 100, 19},
+        {96, 100, 20},
+        {100, 100, 20},
+        {150, 100, 20},
+        {-5, 100, 0},
+        {1, 0, 0},
+        {1, -3, 0},
+        {1, 80000, 1},
+        {79999, 80000, 20},
         // A block's edge on a share that is not a whole percentage.
-        {3, 60, 1},    {4, 60, 2},
+        {3, 60, 1},
+        {4, 60, 2},
         // Sizes far beyond any file: no overflow.
-        {LLONG_MAX / 2, LLONG_MAX, 10}, {LLONG_MAX / 2 + 1, LLONG_MAX, 11}, {LLONG_MAX - 1, LLONG_MAX, 20},
+        {LLONG_MAX / 2, LLONG_MAX, 10},
+        {LLONG_MAX / 2 + 1, LLONG_MAX, 11},
+        {LLONG_MAX - 1, LLONG_MAX, 20},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProgressPanel::blocksFor(c.done, c.total), c.blocks) << c.done << "/" << c.total;

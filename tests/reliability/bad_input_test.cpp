@@ -23,11 +23,15 @@ using testutil::writeBytes;
 TEST(BadInput, AByteOrderMarkIsNoPartOfTheFirstValue)
 {
     TempFolder dir;
-    writeBytes(dir / "bom.CSV", "\xEF\xBB\xBF" "1,2\r\n3,4\r\n5,6\r\n");
+    writeBytes(dir / "bom.CSV",
+               "\xEF\xBB\xBF"
+               "1,2\r\n3,4\r\n5,6\r\n");
     const files::PairReadResult r = files::readPairFile(dir / "bom.CSV");
     ASSERT_EQ(r.status, files::PairReadStatus::Ok);
     EXPECT_EQ(r.pairs, (std::vector<files::PairText>{{"1", "2"}, {"3", "4"}, {"5", "6"}}));
-    EXPECT_EQ(files::readFirstLine(dir / "bom.CSV")->bytes, "\xEF\xBB\xBF" "1,2");
+    EXPECT_EQ(files::readFirstLine(dir / "bom.CSV")->bytes,
+              "\xEF\xBB\xBF"
+              "1,2");
 }
 
 TEST(BadInput, APipeOrAMissingFileIsNeverWaitedOnAndReadsAsUnreadable)
@@ -80,8 +84,8 @@ TEST(BadInput, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
     TempFolder dir;
     fs::create_directories(dir / "real");
     writeBytes(dir / "real" / "d.CSV", "old\r\n");
-    fs::create_symlink("real/d.CSV", dir / "rel.CSV");             // relative
-    fs::create_symlink(dir / "rel.CSV", dir / "chain.CSV");         // a link to a link
+    fs::create_symlink("real/d.CSV", dir / "rel.CSV");       // relative
+    fs::create_symlink(dir / "rel.CSV", dir / "chain.CSV");  // a link to a link
     for (const char* link : {"rel.CSV", "chain.CSV"}) {
         SCOPED_TRACE(link);
         const files::WriteResult w = files::writePaddedPairFile(dir / link, {{"1", "2"}});

@@ -71,7 +71,9 @@ TEST_F(Reliability, AFailedWriteEndsOnlyItsCommand)
     harness.openExportsWith([](const std::string&) { return true; });
     const std::vector<Command> commands = {
         {"calculate", {platform::Answer::Yes}, [this] { click("BUTTON1"); }},
-        {"save as", {}, [this] {
+        {"save as",
+         {},
+         [this] {
              platform::dialogScript().files.push_back(path("DATA_F/new.CSV"));
              click("BUTTON3");
          }},
@@ -180,13 +182,17 @@ TEST_F(Reliability, OverflowingValuesAreRefusedOrEndTheCalculationWithAMessage)
 
 TEST_F(Reliability, PastingAndOpeningSkipAByteOrderMark)
 {
-    platform::setClipboardText("\xEF\xBB\xBF" "7\t8\r\n9\t1\r\n");
+    platform::setClipboardText(
+        "\xEF\xBB\xBF"
+        "7\t8\r\n9\t1\r\n");
     platform::dialogScript().answers = {platform::Answer::Yes};
     click("BUTTON12");
     ASSERT_EQ(rows().size(), 2u);
     EXPECT_EQ(windows::main::filecmd::listRowTexts(rows()[0]).x, "7");
 
-    writeFile(csv, "\xEF\xBB\xBF" "1,2\r\n3,4\r\n5,6\r\n");
+    writeFile(csv,
+              "\xEF\xBB\xBF"
+              "1,2\r\n3,4\r\n5,6\r\n");
     platform::dialogScript().answers = {platform::Answer::No};  // the pasted data are not saved
     openFile(csv);
     ASSERT_EQ(rows().size(), 3u);

@@ -76,8 +76,9 @@ public:
         harness.openExportsWith([](const std::string&) { return true; });
         harness.assumePrinter(false);
         // Eleven pairs on a line, the last an outlier of the difference plot.
-        writeFile(csv(), "1,1.1\r\n2,2\r\n3,3.1\r\n4,3.9\r\n5,5.2\r\n6,6\r\n7,6.9\r\n8,8.1\r\n9,9\r\n"
-                         "10,10.1\r\n5,8\r\n");
+        writeFile(csv(),
+                  "1,1.1\r\n2,2\r\n3,3.1\r\n4,3.9\r\n5,5.2\r\n6,6\r\n7,6.9\r\n8,8.1\r\n9,9\r\n"
+                  "10,10.1\r\n5,8\r\n");
         writeFile(other(), "7,8\r\n9,1\r\n4,4\r\n");
         platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
         openFile(csv());
@@ -187,7 +188,10 @@ const std::vector<CommandRow>& commands()
     static const std::vector<CommandRow> rows = {
         // ---- the main window
         {"calculate", 1, 1, {}, [](EveryWrite& t) { t.clickYes("BUTTON1"); }},
-        {"save as", 9, 3, {},
+        {"save as",
+         9,
+         3,
+         {},
          [](EveryWrite& t) {
              platform::dialogScript().files.push_back(t.path("DATA_F/new.CSV"));
              t.clickMain("BUTTON3");
@@ -196,7 +200,10 @@ const std::vector<CommandRow>& commands()
         {"spearman option", 1, 1, {}, [](EveryWrite& t) { t.clickMain("CHECK2"); }},
         {"new keyboard entry", 2, 2, {}, [](EveryWrite& t) { t.clickYes("BUTTON11"); }},
         {"export", 1, 1, {}, [](EveryWrite& t) { t.clickYes("BUTTON28"); }},
-        {"open", 6, 0, {},
+        {"open",
+         6,
+         0,
+         {},
          [](EveryWrite& t) {
              platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
              t.openFile(t.other());
@@ -213,22 +220,32 @@ const std::vector<CommandRow>& commands()
              t.writeFile(t.csv(), "1,1\r\n");  // the restore gives the opened bytes back
          },
          [](EveryWrite& t) {
-             platform::dialogScript().answers = {platform::Answer::No, platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
+             platform::dialogScript().answers = {platform::Answer::No, platform::Answer::Yes, platform::Answer::Yes,
+                                                 platform::Answer::Yes};
              t.openFile(t.other());
          }},
-        {"paste", 6, 0, {},
+        {"paste",
+         6,
+         0,
+         {},
          [](EveryWrite& t) {
              platform::setClipboardText("1\t2\r\n3\t4\r\n5\t7\r\n");
              platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
              t.clickMain("BUTTON12");
          }},
-        {"results sheet print", 1, 1, {},
+        {"results sheet print",
+         1,
+         1,
+         {},
          [](EveryWrite& t) {
              platform::dialogScript().answers = {platform::Answer::Yes};
              t.printTo("sheet.pdf");
              t.clickMain("BUTTON52");
          }},
-        {"pair listing print", 1, 1, {},
+        {"pair listing print",
+         1,
+         1,
+         {},
          [](EveryWrite& t) {
              t.printTo("listing.pdf");
              t.clickMain("BUTTON5");
@@ -304,9 +321,9 @@ TEST_P(EachWrite, FailsAloneAndIsTold)
     const DataState before = state();
     std::vector<std::pair<QPointer<platform::FormWindow>, bool>> enabledBefore;
     const records::WindowRegistry& r = s.windows;
-    for (platform::FormWindow* f : {static_cast<platform::FormWindow*>(w.get()), r.FORM2_OBJECT.data(), r.FORM3_OBJECT.data(),
-                                r.FORM7_OBJECT.data(), r.FORM8_OBJECT.data(), r.FORM9_OBJECT.data(),
-                                r.FORM12_OBJECT.data(), r.FORM14_OBJECT.data()})
+    for (platform::FormWindow* f : {static_cast<platform::FormWindow*>(w.get()), r.FORM2_OBJECT.data(),
+                                    r.FORM3_OBJECT.data(), r.FORM7_OBJECT.data(), r.FORM8_OBJECT.data(),
+                                    r.FORM9_OBJECT.data(), r.FORM12_OBJECT.data(), r.FORM14_OBJECT.data()})
         if (f) enabledBefore.push_back({f, f->windowEnabled()});
 
     if (nth == 0) {

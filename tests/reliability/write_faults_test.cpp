@@ -51,18 +51,28 @@ files::SettingsFields someSettings()
 const std::vector<Writer>& writers()
 {
     static const std::vector<Writer> w = {
-        {"padded data file", "d.CSV", 1, [](const fs::path& d) { return files::writePaddedPairFile(d / "d.CSV", {{"1", "2"}}); }},
+        {"padded data file", "d.CSV", 1,
+         [](const fs::path& d) {
+             return files::writePaddedPairFile(d / "d.CSV", {{"1", "2"}});
+         }},
         {"plain data file", "d.CSV", 1,
-         [](const fs::path& d) { return files::writePlainPairFile(d / "d.CSV", {{"1", "2"}}, true); }},
+         [](const fs::path& d) {
+             return files::writePlainPairFile(d / "d.CSV", {{"1", "2"}}, true);
+         }},
         {"settings side file", "d.VSC", 1,
          [](const fs::path& d) { return files::writeSettingsFile(d / "d.VSC", someSettings()); }},
-        {"empty settings side file", "d.VSC", 1, [](const fs::path& d) { return files::writeEmptySettingsFile(d / "d.VSC"); }},
+        {"empty settings side file", "d.VSC", 1,
+         [](const fs::path& d) { return files::writeEmptySettingsFile(d / "d.VSC"); }},
         {"title side file", "d.HDI", 1, [](const fs::path& d) { return files::writeTitleFile(d / "d.HDI", {}); }},
-        {"empty title side file", "d.HDI", 1, [](const fs::path& d) { return files::writeEmptyTitleFile(d / "d.HDI"); }},
+        {"empty title side file", "d.HDI", 1,
+         [](const fs::path& d) { return files::writeEmptyTitleFile(d / "d.HDI"); }},
         {"title field update", "d.HDI", 1,
-         [](const fs::path& d) { return files::updateTitleFields(d / "d.HDI", {{3, "t"}}).write; }},
+         [](const fs::path& d) {
+             return files::updateTitleFields(d / "d.HDI", {{3, "t"}}).write;
+         }},
         {"option file", "SYOSUU", 1, [](const fs::path& d) { return files::OptionFile::write(d / "SYOSUU", "2"); }},
-        {"folder file", "F_BASYO", 1, [](const fs::path& d) { return files::FolderFile::write(d / "F_BASYO", "/x/"); }},
+        {"folder file", "F_BASYO", 1,
+         [](const fs::path& d) { return files::FolderFile::write(d / "F_BASYO", "/x/"); }},
         {"deletion list", "DELETE_1", 1,
          [](const fs::path& d) { return files::writeDeleteList(d / "DELETE_1", {"/a/b.VSC"}); }},
         {"export", "THE_KORVEL_20260102030405.CSV", 1,

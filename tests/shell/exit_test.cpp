@@ -257,7 +257,8 @@ TEST_F(ExitTest, OrphansAreTheSettingsSideFilesWithoutData)
     const auto list = collectOrphanedSideFiles(s);
     ASSERT_EQ(list.size(), 4u);
     // The settings side files first, then their title side files in the same order.
-    EXPECT_EQ(std::set<std::string>(list.begin(), list.begin() + 2), (std::set<std::string>{d + "/B.VSC", d + "/C.VSC"}));
+    EXPECT_EQ(std::set<std::string>(list.begin(), list.begin() + 2),
+              (std::set<std::string>{d + "/B.VSC", d + "/C.VSC"}));
     for (int i = 0; i < 2; ++i) {
         std::string hdi = list[i].substr(0, list[i].size() - 4) + ".HDI";
         EXPECT_EQ(list[2 + i], hdi);
@@ -313,7 +314,9 @@ TEST_F(ExitTest, MoreThanFortyEntriesAskAndNoLeavesThemAlone)
     EXPECT_TRUE(requestClose());
     ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, kTidyTitle}));
     const auto& b = platform::dialogScript().shown[1];
-    EXPECT_EQ(b.text, "　プログラム終了に際して、データ・フォルダ内の\r\n　ファイルを整理します。\r\n\r\n　よろしいですか？ ");
+    EXPECT_EQ(
+        b.text,
+        "　プログラム終了に際して、データ・フォルダ内の\r\n　ファイルを整理します。\r\n\r\n　よろしいですか？ ");
     EXPECT_EQ(b.buttons, platform::Buttons::YesNo);
     EXPECT_FALSE(exists(path("DELETE_1")));
     EXPECT_FALSE(exists(path("cleanup.log")));
@@ -370,6 +373,5 @@ TEST_F(ExitTest, AFullListStopsAtItsLimits)
     const auto list = collectOrphanedSideFiles(s);
     ASSERT_EQ(list.size(), 1009u);
     EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const std::string& e) { return e.ends_with(".VSC"); }), 999);
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(list[999 + i], list[i].substr(0, list[i].size() - 4) + ".HDI");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(list[999 + i], list[i].substr(0, list[i].size() - 4) + ".HDI");
 }

@@ -40,7 +40,11 @@ protected:
         std::string r;
         for (F::Id k : F::all()) {
             if (k != F::AXIS_X_TITLE) r += ',';
-            r += '"' + (k == F::MAIN_DIVISIONS ? divisions : k == F::PRECISION_LIMIT ? precisionLimit : std::string()) + '"';
+            r += '"' +
+                 (k == F::MAIN_DIVISIONS    ? divisions
+                  : k == F::PRECISION_LIMIT ? precisionLimit
+                                            : std::string()) +
+                 '"';
         }
         return r + "\r\n";
     }
@@ -100,9 +104,17 @@ TEST_F(MainStartTest, DecimalPlacesFromTheOptionFile)
         const char* value;  // nullptr: no file
         int setting;
         int radio;  // -1: none checked
-    } cases[] = {{nullptr, 1, 1}, {"3", 3, 3}, {"2.5", 2, 2}, {"3.5", 4, 4}, {"2.6", 3, 3},
+    } cases[] = {{nullptr, 1, 1},
+                 {"3", 3, 3},
+                 {"2.5", 2, 2},
+                 {"3.5", 4, 4},
+                 {"2.6", 3, 3},
                  // outside 0..4, or beyond any decimals: the default
-                 {"7", 1, 1},      {"-1", 1, 1},   {"  0", 0, 0}, {"　4", 4, 4}, {"99999", 1, 1}};
+                 {"7", 1, 1},
+                 {"-1", 1, 1},
+                 {"  0", 0, 0},
+                 {"　4", 4, 4},
+                 {"99999", 1, 1}};
     for (const Case& c : cases) {
         fs::remove(path("SYS_F/SYOSUU"));
         if (c.value) option("SYOSUU", c.value);
@@ -121,8 +133,11 @@ TEST_F(MainStartTest, EntryModeAndSpearmanOptions)
         bool allXFirst;
         const char* spearman;
         bool skip;
-    } cases[] = {{"1", 1, true, "1", true},     {"2", 2, true, "0.5", true}, {"0.5", 0.5, true, "-1", false},
-                 {"abc", 0, false, "0", false}, {"0", 0, false, "", false}};
+    } cases[] = {{"1", 1, true, "1", true},
+                 {"2", 2, true, "0.5", true},
+                 {"0.5", 0.5, true, "-1", false},
+                 {"abc", 0, false, "0", false},
+                 {"0", 0, false, "", false}};
     for (const Case& c : cases) {
         option("NYUURYOKU", c.entry);
         option("SP_SINA", c.spearman);

@@ -69,7 +69,8 @@ public:
     ~PlatformHarness()
     {
         if (random_) platform::rng() = *random_;
-        for (std::size_t i = 0; i < platform::kCanvasStandIns.size(); ++i) platform::setCanvasStandIn(platform::kCanvasStandIns[i], canvases_[i]);
+        for (std::size_t i = 0; i < platform::kCanvasStandIns.size(); ++i)
+            platform::setCanvasStandIn(platform::kCanvasStandIns[i], canvases_[i]);
         // The program installs its reporter with the main window; it must not
         // outlive the window, and the platform's default is none.
         platform::setHandlerErrorReporter({});
@@ -106,7 +107,10 @@ public:
     // asks for its PDF with the save dialog.
     void assumePrinter(bool present) { platform::PrinterJob::setPrinterPresence(present); }
     void setSystemFolder(const std::string& path) { platform::setSystemFolder(path); }
-    void setRuntimeLibraryFiles(std::vector<std::string> names) { platform::setRuntimeLibraryFiles(std::move(names)); }
+    void setRuntimeLibraryFiles(std::vector<std::string> names)
+    {
+        platform::setRuntimeLibraryFiles(std::move(names));
+    }
     void setProgramFolders(const std::string& folder, const std::string& folderX86)
     {
         platform::setProgramFolders(folder, folderX86);
@@ -116,14 +120,20 @@ public:
         platform::setHandlerErrorReporter(std::move(fn));
     }
     // The drawing goes to `canvas` (null: the window's surface again).
-    void drawOn(platform::CanvasStandIn drawing, platform::Canvas* canvas) { platform::setCanvasStandIn(drawing, canvas); }
+    void drawOn(platform::CanvasStandIn drawing, platform::Canvas* canvas)
+    {
+        platform::setCanvasStandIn(drawing, canvas);
+    }
     // The desktop's clipboard instead of the test's own.
     void useSystemClipboard() { platform::setClipboardStandIn(nullptr); }
     // Forgets the boxes shown and the answers queued so far.
     void restartDialogs() { platform::dialogScript().start(); }
     // Runs `fn` with each scripted box as it is shown, while the command
     // that asked waits for its answer.
-    void whileBoxShown(std::function<void(const platform::ShownBox&)> fn) { platform::dialogScript().whileShown = std::move(fn); }
+    void whileBoxShown(std::function<void(const platform::ShownBox&)> fn)
+    {
+        platform::dialogScript().whileShown = std::move(fn);
+    }
     // Real boxes from here on.
     void stopDialogs() { platform::dialogScript().stop(); }
     // The program's random generator in the state a fresh run starts it in,

@@ -48,7 +48,10 @@ public:
     // A scripted run in place of BOOT.
     void runBoot(std::function<bool(EvalForm&)> run) { windows::evaluation::setBootForTests(std::move(run)); }
     // What the export hands its file to instead of the desktop.
-    void openExportsWith(std::function<bool(const std::string&)> fn) { windows::main::filecmd::setExportOpener(std::move(fn)); }
+    void openExportsWith(std::function<bool(const std::string&)> fn)
+    {
+        windows::main::filecmd::setExportOpener(std::move(fn));
+    }
 };
 
 }  // namespace korvel::testing

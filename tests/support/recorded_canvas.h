@@ -23,7 +23,8 @@ using RecordedEntry = platform::RecordingCanvas::Entry;
 
 // A recorder of a report page: the preview window's 1018 x 740 pixels, or an
 // A4 sheet in `paperUnit` (the size only bounds the area; no page reads it).
-inline platform::RecordingCanvas pageRecorder(present::pages::Medium m, platform::Unit paperUnit = platform::Unit::HundredthInch)
+inline platform::RecordingCanvas pageRecorder(present::pages::Medium m,
+                                              platform::Unit paperUnit = platform::Unit::HundredthInch)
 {
     if (m == present::pages::Medium::Preview) return platform::RecordingCanvas({1018, 740}, platform::Unit::Pixel);
     const double perInch = platform::unitsPerInch(paperUnit);

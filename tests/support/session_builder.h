@@ -82,7 +82,8 @@ public:
         return *this;
     }
     // The graph window's scale texts, the same on both axes; ticks 1.. in order.
-    SessionBuilder& scaleTexts(const std::string& min, const std::string& max, const std::vector<std::string>& ticks = {})
+    SessionBuilder& scaleTexts(const std::string& min, const std::string& max,
+                               const std::vector<std::string>& ticks = {})
     {
         MainGraphSettings& g = s_.mainGraph;
         g.X_MIN_TEXT = g.Y_MIN_TEXT = min;
@@ -251,7 +252,8 @@ inline Session methodComparison()
     return SessionBuilder(precisionDuplicates())
         .with([](Session& s) {
             for (int i = 1; i <= 30; ++i)
-                s.data.PAIR_TABLE[std::size_t(i)][1] = 3 + 0.95 * s.data.PAIR_TABLE[std::size_t(i)][0] + (i % 4 - 1.5);
+                s.data.PAIR_TABLE[std::size_t(i)][1] =
+                    3 + 0.95 * s.data.PAIR_TABLE[std::size_t(i)][0] + (i % 4 - 1.5);
             s.data.PAIR_TABLE[20][1] = 20;
             CalcResult& calc = calcRun(s);
             StatResults& r = s.stats;
@@ -291,7 +293,8 @@ inline Session evaluationPrint()
         .with([](Session& s) {
             MainGraphSettings& g = s.mainGraph;
             g.X_MIN_TEXT = "0", g.X_MAX_TEXT = "100", g.Y_MIN_TEXT = "0", g.Y_MAX_TEXT = "          100";
-            for (int k = 1; k <= 4; ++k) g.X_TICK_TEXT[std::size_t(k)] = g.Y_TICK_TEXT[std::size_t(k)] = std::to_string(20 * k);
+            for (int k = 1; k <= 4; ++k)
+                g.X_TICK_TEXT[std::size_t(k)] = g.Y_TICK_TEXT[std::size_t(k)] = std::to_string(20 * k);
         });
 }
 
@@ -343,14 +346,10 @@ inline Session everyPage(const Pairs& pairs, const std::string& basePath)
 // The accuracy pages 7 and 8 on landscape paper before their scales are set.
 inline Session accuracyPages(const Pairs& pairs, const std::string& basePath)
 {
-    return SessionBuilder()
-        .pairs(pairs)
-        .dataFile(basePath, "SAMPLE", 0)
-        .marks(1, 0, 1, 1, 2, 1)
-        .with([](Session& s) {
-            s.stats.LAMBDA_TEXT = "1.00";
-            s.evalWindow.ACCURACY_SWITCH = true;
-        });
+    return SessionBuilder().pairs(pairs).dataFile(basePath, "SAMPLE", 0).marks(1, 0, 1, 1, 2, 1).with([](Session& s) {
+        s.stats.LAMBDA_TEXT = "1.00";
+        s.evalWindow.ACCURACY_SWITCH = true;
+    });
 }
 
 // Page 2 in precision mode with the decimal texts of the pairs, each set

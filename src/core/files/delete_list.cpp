@@ -67,7 +67,10 @@ void appendOrphanSideFiles(const fs::path& folder, std::vector<std::string>& lis
             // The title side file as it is named on disk, or the usual name.
             std::string hdi = f->base + ".HDI";
             for (const std::string& n : allNames)
-                if (lowered(n) == lowered(hdi)) { hdi = n; break; }
+                if (lowered(n) == lowered(hdi)) {
+                    hdi = n;
+                    break;
+                }
             list.push_back(entry(hdi));
         }
     } catch (...) {

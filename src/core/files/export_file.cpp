@@ -9,8 +9,7 @@ namespace files {
 std::string exportFileName(const ExportStamp& s)
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", s.year, s.month, s.day, s.hour, s.minute,
-                  s.second);
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", s.year, s.month, s.day, s.hour, s.minute, s.second);
     return std::string("THE_KORVEL_") + buf + ".CSV";
 }
 

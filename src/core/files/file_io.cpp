@@ -95,7 +95,10 @@ bool writeAll(int fd, std::string_view bytes)
             if (errno == EINTR) continue;
             return false;
         }
-        if (n == 0) { errno = EIO; return false; }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         p += n;
         left -= static_cast<size_t>(n);
     }
@@ -184,8 +187,7 @@ WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Dur
 
         // A replaced file keeps the permissions it had.
         struct stat st {};
-        if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::fchmod(fd, st.st_mode & 07777);
+        if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
 
         bool ok = !injectedFault(fault::Step::Write, ENOSPC, target) && writeAll(fd, bytes) &&
                   (durability == Durability::ThisRun || ::fsync(fd) == 0);
@@ -195,7 +197,8 @@ WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Dur
             ok = false;
             err = errno;
         }
-        if (ok && (injectedFault(fault::Step::Rename, EACCES, target) || ::rename(temp.c_str(), target.c_str()) != 0)) {
+        if (ok &&
+            (injectedFault(fault::Step::Rename, EACCES, target) || ::rename(temp.c_str(), target.c_str()) != 0)) {
             ok = false;
             err = errno;
         }
@@ -259,7 +262,8 @@ std::optional<std::string> readFrom(const fs::path& path, size_t reserve, Stop s
     try {
         std::string bytes;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(std::min(static_cast<size_t>(st.st_size), reserve));
+        if (::fstat(fd, &st) == 0 && st.st_size > 0)
+            bytes.reserve(std::min(static_cast<size_t>(st.st_size), reserve));
         char buf[kReadChunk];
         for (;;) {
             const ssize_t n = ::read(fd, buf, sizeof buf);

@@ -22,8 +22,8 @@ inline constexpr std::string_view CRLF = "\r\n";
 struct [[nodiscard]] WriteResult {
     bool ok = false;
     fs::path path;
-    std::error_code error;   // empty when ok
-    std::string message;     // human-readable reason, empty when ok
+    std::error_code error;  // empty when ok
+    std::string message;    // human-readable reason, empty when ok
 
     explicit operator bool() const { return ok; }
 };
@@ -73,7 +73,6 @@ struct FirstLine {
 };
 // The file's first line, or nothing as for readAllBytes.
 std::optional<FirstLine> readFirstLine(const fs::path& path);
-
 
 // A failed write of `path` for a writer that failed before reaching the disk
 // (out of memory while building the content).

@@ -45,10 +45,7 @@ WriteResult writeLines(const fs::path& path, const std::vector<PairText>& pairs,
 
 }  // namespace
 
-int countColumns(std::string_view line)
-{
-    return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
-}
+int countColumns(std::string_view line) { return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1; }
 
 namespace {
 
@@ -173,8 +170,8 @@ WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>
     return writeLines(path, pairs, false, keepEofByte);
 }
 
-WriteResult writeReducedDataFiles(const fs::path& path, const std::vector<PairText>& pairs,
-                                  const fs::path& sidePath, const SettingsFields& fields)
+WriteResult writeReducedDataFiles(const fs::path& path, const std::vector<PairText>& pairs, const fs::path& sidePath,
+                                  const SettingsFields& fields)
 {
     WriteResult r = writePlainPairFile(path, pairs, false);
     if (r) r = writeSettingsFile(sidePath, fields);

@@ -31,18 +31,18 @@ enum class PairReadStatus {
 
 // Reported after every pair read; return false from the callback to cancel.
 struct PairReadProgress {
-    int pairs = 0;                // pairs read so far
-    std::uintmax_t bytesRead = 0; // bytes of the file consumed so far
-    std::uintmax_t fileBytes = 0; // length of the file
+    int pairs = 0;                 // pairs read so far
+    std::uintmax_t bytesRead = 0;  // bytes of the file consumed so far
+    std::uintmax_t fileBytes = 0;  // length of the file
 };
 
 struct [[nodiscard]] PairReadResult {
     PairReadStatus status = PairReadStatus::Ok;
-    bool opened = false;          // the file could be read at all
-    int columns = 0;              // columns of the refused line (commas + 1)
-    int refusedLine = 0;          // its line number, counted from 1
-    bool limitReached = false;    // MAX_PAIRS pairs were read
-    bool cut = false;             // ... and the file held more pairs after them
+    bool opened = false;        // the file could be read at all
+    int columns = 0;            // columns of the refused line (commas + 1)
+    int refusedLine = 0;        // its line number, counted from 1
+    bool limitReached = false;  // MAX_PAIRS pairs were read
+    bool cut = false;           // ... and the file held more pairs after them
     std::uintmax_t fileBytes = 0;
     std::vector<PairText> pairs;  // texts as read, trimmed; Y empty for a one-value line
 };
@@ -55,8 +55,7 @@ int countColumns(std::string_view line);
 // skipped, a one-value line gives a pair with an empty Y, and a line of more
 // than two columns refuses the file. Quotes around a value are accepted.
 // Stops after MAX_PAIRS pairs.
-PairReadResult readPairFile(const fs::path& path,
-                            const std::function<bool(const PairReadProgress&)>& onPair = {});
+PairReadResult readPairFile(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair = {});
 
 // " " + X in 10 columns + " , " + Y in 10 columns + "   " + CR LF, the texts
 // trimmed and cut to 10 bytes of code page 932 (UTF-8 in, UTF-8 out).
@@ -72,7 +71,7 @@ WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>
 // A reduced data set: its plain lines at `path`, then, only once they are
 // in place, its settings record at `sidePath`. The result names the file
 // that failed; a failed side file leaves the complete data file.
-WriteResult writeReducedDataFiles(const fs::path& path, const std::vector<PairText>& pairs,
-                                  const fs::path& sidePath, const SettingsFields& fields);
+WriteResult writeReducedDataFiles(const fs::path& path, const std::vector<PairText>& pairs, const fs::path& sidePath,
+                                  const SettingsFields& fields);
 
 }  // namespace files

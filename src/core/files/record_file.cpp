@@ -35,7 +35,10 @@ std::vector<std::string> splitFields(std::string_view t)
         size_t j = i;
         while (j < n && t[j] == ' ') ++j;
         if (j >= n) break;
-        if (isLineEnd(t[j])) { i = skipLineEnd(t, j); continue; }
+        if (isLineEnd(t[j])) {
+            i = skipLineEnd(t, j);
+            continue;
+        }
 
         // One line: fields until its end.
         i = j;
@@ -53,7 +56,10 @@ std::vector<std::string> splitFields(std::string_view t)
                 out.push_back(trimHalfWidth(t.substr(i, end - i)));
                 i = end;
             }
-            if (i < n && t[i] == ',') { ++i; continue; }  // a trailing comma gives one more (empty) field
+            if (i < n && t[i] == ',') {
+                ++i;
+                continue;
+            }  // a trailing comma gives one more (empty) field
             i = skipLineEnd(t, i);
             break;
         }
@@ -144,10 +150,7 @@ std::string formatRecord(const Record& fields)
     return line;
 }
 
-void appendRecord(std::string& text, std::initializer_list<std::string_view> fields)
-{
-    appendFields(text, fields);
-}
+void appendRecord(std::string& text, std::initializer_list<std::string_view> fields) { appendFields(text, fields); }
 
 std::string recordFileBytes(std::string_view lines)
 {

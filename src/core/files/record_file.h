@@ -24,9 +24,9 @@ std::vector<std::string> splitFields(std::string_view text);
 
 // What a reader found in a record file.
 struct [[nodiscard]] RecordRead {
-    bool found = false;   // the file exists and could be read
-    int records = 0;      // complete records of K fields in the file
-    Record fields;        // always exactly K fields (empty texts where nothing was read)
+    bool found = false;  // the file exists and could be read
+    int records = 0;     // complete records of K fields in the file
+    Record fields;       // always exactly K fields (empty texts where nothing was read)
 };
 
 // The last complete record of K fields; when the file holds no complete
@@ -64,6 +64,7 @@ WriteResult writeRecord(const fs::path& path, const Record& fields, Durability d
 // formatRecord): code page 932 and the end-of-file byte.
 std::string recordFileBytes(std::string_view lines);
 // Replaces the file with record lines made by appendRecord, and the end-of-file byte.
-WriteResult writeRecordText(const fs::path& path, std::string_view lines, Durability durability = Durability::Durable);
+WriteResult writeRecordText(const fs::path& path, std::string_view lines,
+                            Durability durability = Durability::Durable);
 
 }  // namespace files

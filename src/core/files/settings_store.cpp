@@ -110,8 +110,7 @@ TitleUpdate SettingsStore::updateTitles(const fs::path& path, const std::vector<
 std::string SettingsStore::option(const fs::path& path, std::string_view emptyValue)
 {
     // Kept as read, so that each reader's own empty value applies.
-    const FixedRead r =
-        cached(options_, path, [&] { return readFixedRecord(path, OPTION_FILE_LAYOUT, "", true); });
+    const FixedRead r = cached(options_, path, [&] { return readFixedRecord(path, OPTION_FILE_LAYOUT, "", true); });
     return r.status == FixedReadStatus::Empty ? std::string(emptyValue) : r.value;
 }
 

@@ -59,8 +59,8 @@ void SettingsRecord::clearEntries()
     for (auto& s : SETTINGS) s.clear();
 }
 
-WriteResult SettingsRecord::write(const fs::path& path, std::string_view lambdaText,
-                                  std::string_view precisionLimit, bool trimDecimalPlaces) const
+WriteResult SettingsRecord::write(const fs::path& path, std::string_view lambdaText, std::string_view precisionLimit,
+                                  bool trimDecimalPlaces) const
 {
     return writeSettingsFile(path, toFields(lambdaText, precisionLimit, trimDecimalPlaces));
 }
@@ -76,7 +76,10 @@ WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields
     return writeRecord(path, toRecord(fields), durability);
 }
 
-std::string settingsFileBytes(const SettingsFields& fields) { return recordFileBytes(formatRecord(toRecord(fields))); }
+std::string settingsFileBytes(const SettingsFields& fields)
+{
+    return recordFileBytes(formatRecord(toRecord(fields)));
+}
 
 TitleRead readTitleFile(const fs::path& path)
 {

@@ -50,34 +50,34 @@ struct NamedTexts : std::array<std::string, N> {
 // position in SettingsFields (field k at k-1), so `fields[VscField::LAMBDA_TEXT]`.
 struct VscField {
     enum Id : std::size_t {
-        AXIS_X_TITLE,            // main window EDIT6
-        AXIS_Y_TITLE,            // EDIT11
-        MAIN_X_MIN,              // EDIT8
-        MAIN_X_INTERVAL,         // EDIT7
-        MAIN_Y_MIN,              // EDIT13
-        MAIN_Y_INTERVAL,         // EDIT12
-        MAIN_DIVISIONS,          // COMBO1 index
-        GRAPH_DIFF_X_MIN,        // graph window EDIT20
-        GRAPH_DIFF_X_INTERVAL,   // EDIT18
-        GRAPH_DIFF_X_DIVISIONS,  // COMBO2 index
-        GRAPH_DIFF_Y_INTERVAL,   // EDIT19
-        GRAPH_DIFF_Y_DIVISIONS,  // COMBO3 index
-        GRAPH_RESID_Y_INTERVAL,  // EDIT22
-        GRAPH_RESID_Y_DIVISIONS, // COMBO4 index
-        GRAPH_TITLE,             // EDIT17
-        DECIMAL_PLACES_SETTING,  // 0 to 4 as number text
-        EVAL_DIFF_X_MIN,         // evaluation window EDIT28
-        EVAL_DIFF_X_INTERVAL,    // EDIT29
-        EVAL_DIFF_X_DIVISIONS,   // COMBO5 index
-        EVAL_DIFF_Y_INTERVAL,    // EDIT30
-        EVAL_DIFF_Y_DIVISIONS,   // COMBO6 index
-        EVAL_RESID_X_MIN,        // EDIT31
-        EVAL_RESID_X_INTERVAL,   // EDIT32
-        EVAL_RESID_X_DIVISIONS,  // COMBO7 index
-        EVAL_RESID_Y_INTERVAL,   // EDIT33
-        EVAL_RESID_Y_DIVISIONS,  // COMBO8 index
-        LAMBDA_TEXT,             // error-variance ratio
-        PRECISION_LIMIT,         // allowable precision SDw/2
+        AXIS_X_TITLE,             // main window EDIT6
+        AXIS_Y_TITLE,             // EDIT11
+        MAIN_X_MIN,               // EDIT8
+        MAIN_X_INTERVAL,          // EDIT7
+        MAIN_Y_MIN,               // EDIT13
+        MAIN_Y_INTERVAL,          // EDIT12
+        MAIN_DIVISIONS,           // COMBO1 index
+        GRAPH_DIFF_X_MIN,         // graph window EDIT20
+        GRAPH_DIFF_X_INTERVAL,    // EDIT18
+        GRAPH_DIFF_X_DIVISIONS,   // COMBO2 index
+        GRAPH_DIFF_Y_INTERVAL,    // EDIT19
+        GRAPH_DIFF_Y_DIVISIONS,   // COMBO3 index
+        GRAPH_RESID_Y_INTERVAL,   // EDIT22
+        GRAPH_RESID_Y_DIVISIONS,  // COMBO4 index
+        GRAPH_TITLE,              // EDIT17
+        DECIMAL_PLACES_SETTING,   // 0 to 4 as number text
+        EVAL_DIFF_X_MIN,          // evaluation window EDIT28
+        EVAL_DIFF_X_INTERVAL,     // EDIT29
+        EVAL_DIFF_X_DIVISIONS,    // COMBO5 index
+        EVAL_DIFF_Y_INTERVAL,     // EDIT30
+        EVAL_DIFF_Y_DIVISIONS,    // COMBO6 index
+        EVAL_RESID_X_MIN,         // EDIT31
+        EVAL_RESID_X_INTERVAL,    // EDIT32
+        EVAL_RESID_X_DIVISIONS,   // COMBO7 index
+        EVAL_RESID_Y_INTERVAL,    // EDIT33
+        EVAL_RESID_Y_DIVISIONS,   // COMBO8 index
+        LAMBDA_TEXT,              // error-variance ratio
+        PRECISION_LIMIT,          // allowable precision SDw/2
     };
     // The 1-based number of a field, as the record counts them.
     static constexpr int number(Id f) { return static_cast<int>(f) + 1; }
@@ -114,8 +114,20 @@ struct VscEntry {
         GRAPH_RESID_Y_DIVISIONS,
         GRAPH_TITLE,
         DECIMAL_PLACES_SETTING,
-        UNUSED_17, UNUSED_18, UNUSED_19, UNUSED_20, UNUSED_21, UNUSED_22, UNUSED_23,
-        UNUSED_24, UNUSED_25, UNUSED_26, UNUSED_27, UNUSED_28, UNUSED_29, UNUSED_30,
+        UNUSED_17,
+        UNUSED_18,
+        UNUSED_19,
+        UNUSED_20,
+        UNUSED_21,
+        UNUSED_22,
+        UNUSED_23,
+        UNUSED_24,
+        UNUSED_25,
+        UNUSED_26,
+        UNUSED_27,
+        UNUSED_28,
+        UNUSED_29,
+        UNUSED_30,
         EVAL_DIFF_X_MIN,  // 31
         EVAL_DIFF_X_INTERVAL,
         EVAL_DIFF_X_DIVISIONS,
@@ -126,7 +138,11 @@ struct VscEntry {
         EVAL_RESID_X_DIVISIONS,
         EVAL_RESID_Y_INTERVAL,
         EVAL_RESID_Y_DIVISIONS,  // 40
-        UNUSED_41, UNUSED_42, UNUSED_43, UNUSED_44, UNUSED_45,
+        UNUSED_41,
+        UNUSED_42,
+        UNUSED_43,
+        UNUSED_44,
+        UNUSED_45,
     };
     // The entries first..last in array order.
     static constexpr IdRange<Id> range(Id first, Id last) { return {first, last}; }
@@ -162,8 +178,8 @@ using TitleFields = std::array<std::string, TITLE_FIELD_COUNT>;
 
 // The settings of a data set as the program holds them.
 struct SettingsRecord {
-    SettingsEntries SETTINGS{};                                    // entries 1..45
-    std::string MAIN_DIVISIONS;                                    // field 7
+    SettingsEntries SETTINGS{};  // entries 1..45
+    std::string MAIN_DIVISIONS;  // field 7
 
     // The 28 fields a writer writes: entries trimmed (field 16 as held, or
     // trimmed too when `trimDecimalPlaces`), field 7 from MAIN_DIVISIONS,
@@ -181,8 +197,8 @@ struct SettingsRecord {
 };
 
 struct [[nodiscard]] SettingsRead {
-    bool found = false;   // a side file was there and could be read
-    int records = 0;      // complete records in it
+    bool found = false;  // a side file was there and could be read
+    int records = 0;     // complete records in it
     SettingsFields fields{};
 };
 

@@ -101,7 +101,8 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
         };
         // The same data set taken again (opened once more): the folder holds
         // every snapshot already, and nothing is written.
-        if (std::all_of(std::begin(parts), std::end(parts), [](const auto& f) { return holdsBytes(f.path, f.bytes); }))
+        if (std::all_of(std::begin(parts), std::end(parts),
+                        [](const auto& f) { return holdsBytes(f.path, f.bytes); }))
             return alreadyWritten(pairSnapshot(sysFolder));
 
         // The origin is marked unrestorable while the snapshots change, so a
@@ -206,7 +207,8 @@ RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view 
         out.settingsWritten = giveBack(SETTINGS_BYTES_NAME, [&] { return sideFilePath(stem, ".VSC"); });
         if (out.settingsWritten) {
             try {
-                if (auto fields = readSettingsSnapshot(sysFolder)) out.mainDivisions = (*fields)[VscField::MAIN_DIVISIONS];
+                if (auto fields = readSettingsSnapshot(sysFolder))
+                    out.mainDivisions = (*fields)[VscField::MAIN_DIVISIONS];
             } catch (const std::bad_alloc&) {
                 // The side file is back; the divisions held in memory stay as they were.
             }

@@ -23,8 +23,8 @@ inline constexpr const char* SETTINGS_BYTES_NAME = "DATA_04";
 
 // What a snapshot was taken for.
 struct SnapshotOrigin {
-    std::string stem;          // DATA_BASE_PATH at the time
-    std::string dataFilePath;  // the data file that was opened (its extension as it was)
+    std::string stem;                 // DATA_BASE_PATH at the time
+    std::string dataFilePath;         // the data file that was opened (its extension as it was)
     bool pairsRestorable = false;     // a complete load whose pair snapshot is live
     bool settingsRestorable = false;  // a side file was read and its snapshot is live
 };

@@ -45,10 +45,7 @@ std::string convert(const char* to, const char* from, std::string_view in, const
 }
 
 // Number of bytes of the UTF-8 sequence starting with c.
-size_t utf8Len(unsigned char c)
-{
-    return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-}
+size_t utf8Len(unsigned char c) { return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; }
 
 int charBytes(std::string_view ch)
 {
@@ -71,7 +68,11 @@ int byteLength(std::string_view utf8)
     int n = 0;
     for (size_t i = 0; i < utf8.size();) {
         size_t l = utf8Len(static_cast<unsigned char>(utf8[i]));
-        if (l == 1) { ++n; ++i; continue; }
+        if (l == 1) {
+            ++n;
+            ++i;
+            continue;
+        }
         n += charBytes(utf8.substr(i, l));
         i += l;
     }

@@ -7,7 +7,8 @@
 
 namespace numeric {
 
-LambdaCheck checkLambda(std::string_view text) {
+LambdaCheck checkLambda(std::string_view text)
+{
     LambdaCheck r{trim(text), false};
     // A number too large to read is as far out of range as any.
     double v = 0.0;
@@ -23,7 +24,8 @@ LambdaCheck checkLambda(std::string_view text) {
 
 std::string checkLambdaText(std::string_view text) { return checkLambda(text).text; }
 
-double lambdaValue(std::string_view lambdaText) {
+double lambdaValue(std::string_view lambdaText)
+{
     try {
         return val(lambdaText);
     } catch (const OverflowError&) {

@@ -122,8 +122,8 @@ struct Picture {
     std::string_view prefix, suffix;
     bool plus = false;
     bool point = false;
-    int integers = 0;   // "#" before the point
-    int decimals = 0;   // "#" after the point
+    int integers = 0;  // "#" before the point
+    int decimals = 0;  // "#" after the point
 };
 
 bool parsePicture(std::string_view p, Picture& out)
@@ -192,20 +192,19 @@ std::string format(double v, std::string_view picture, Kind kind)
         std::string whole;
         if (kind == Kind::Single && std::isfinite(v))
             whole = (negative ? "-" : " ") + expFormSingle(static_cast<float>(std::fabs(v)));
-        else
-            whole = str(v);
+        else whole = str(v);
         if (pic.plus && !negative) whole[0] = '+';
         field = "%" + whole;
     }
     return std::string(pic.prefix) + field + std::string(pic.suffix);
 }
 
-constexpr std::array<std::string_view, 5> kXMasks = {
-    "########     ", "########.#   ", "########.##  ", "########.### ", "########.####"};
-constexpr std::array<std::string_view, 5> kYMasks = {
-    "     ########", "   ########.#", "  ########.##", " ########.###", "########.####"};
-constexpr std::array<std::string_view, 6> kPlainMasks = {
-    "########", "########.#", "########.##", "########.###", "########.####", "########.#####"};
+constexpr std::array<std::string_view, 5> kXMasks = {"########     ", "########.#   ", "########.##  ",
+                                                     "########.### ", "########.####"};
+constexpr std::array<std::string_view, 5> kYMasks = {"     ########", "   ########.#", "  ########.##",
+                                                     " ########.###", "########.####"};
+constexpr std::array<std::string_view, 6> kPlainMasks = {"########",     "########.#",    "########.##",
+                                                         "########.###", "########.####", "########.#####"};
 
 std::optional<std::string> through(std::optional<std::string_view> mask, double v)
 {
@@ -250,10 +249,7 @@ std::optional<std::string> formatX(double v, int d) { return through(xMask(d), v
 std::optional<std::string> formatY(double v, int d) { return through(yMask(d), v); }
 std::optional<std::string> formatPlain(double v, int d) { return through(plainMask(d), v); }
 
-std::string str(double v)
-{
-    return (v < 0 ? "-" : " ") + unsignedPlain(v);
-}
+std::string str(double v) { return (v < 0 ? "-" : " ") + unsignedPlain(v); }
 
 std::string str(long long v)
 {

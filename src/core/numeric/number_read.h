@@ -33,9 +33,9 @@ namespace numeric {
 enum class Precision { Whole, Single, Double };
 
 struct NumberReading {
-    double value = 0;           // in the precision of `precision`, widened
+    double value = 0;  // in the precision of `precision`, widened
     Precision precision = Precision::Whole;
-    std::size_t used = 0;       // bytes of the text taken, leading blanks included; 0: no number
+    std::size_t used = 0;  // bytes of the text taken, leading blanks included; 0: no number
 };
 
 // The typed reading; throws OverflowError.

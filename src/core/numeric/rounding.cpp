@@ -46,12 +46,9 @@ long long roundHalfEven(double v)
     const double f = std::floor(v);
     const double diff = v - f;
     double r;
-    if (diff > 0.5)
-        r = f + 1.0;
-    else if (diff < 0.5)
-        r = f;
-    else
-        r = std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+    if (diff > 0.5) r = f + 1.0;
+    else if (diff < 0.5) r = f;
+    else r = std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
     return static_cast<long long>(r);
 }
 
@@ -60,8 +57,7 @@ namespace {
 template <typename T, long long Lo, long long Hi>
 T checkedRound(double v)
 {
-    if (!(v > static_cast<double>(Lo) - 1.0 && v < static_cast<double>(Hi) + 1.0))
-        throw OverflowError();
+    if (!(v > static_cast<double>(Lo) - 1.0 && v < static_cast<double>(Hi) + 1.0)) throw OverflowError();
     const long long r = roundHalfEven(v);
     if (r < Lo || r > Hi) throw OverflowError();
     return static_cast<T>(r);

@@ -10,24 +10,18 @@ constexpr std::string_view kIdeographicBlank = "\xE3\x80\x80";  // U+3000
 std::string_view dropFront(std::string_view s)
 {
     for (;;) {
-        if (!s.empty() && s.front() == ' ')
-            s.remove_prefix(1);
-        else if (s.substr(0, 3) == kIdeographicBlank)
-            s.remove_prefix(3);
-        else
-            return s;
+        if (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+        else if (s.substr(0, 3) == kIdeographicBlank) s.remove_prefix(3);
+        else return s;
     }
 }
 
 std::string_view dropBack(std::string_view s)
 {
     for (;;) {
-        if (!s.empty() && s.back() == ' ')
-            s.remove_suffix(1);
-        else if (s.size() >= 3 && s.substr(s.size() - 3) == kIdeographicBlank)
-            s.remove_suffix(3);
-        else
-            return s;
+        if (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        else if (s.size() >= 3 && s.substr(s.size() - 3) == kIdeographicBlank) s.remove_suffix(3);
+        else return s;
     }
 }
 

@@ -15,7 +15,9 @@ void copyAxis(const PrintAxisBoxes& a, int d, std::string& min, std::string& max
 {
     const double lo = numeric::readValue(a.min, numeric::Overflow::Zero);
     min = plain(lo, d);
-    max = plain(lo + numeric::readValue(a.step, numeric::Overflow::Zero) * numeric::readValue(a.divisions, numeric::Overflow::Zero), d);
+    max = plain(lo + numeric::readValue(a.step, numeric::Overflow::Zero) *
+                         numeric::readValue(a.divisions, numeric::Overflow::Zero),
+                d);
     divisions = numeric::trim(a.divisions);
 }
 

@@ -19,10 +19,7 @@ std::string under(const std::string& folder, const std::string& name)
 
 }  // namespace
 
-std::string Session::sysFile(const std::string& name) const
-{
-    return under(app.CURRENT_FOLDER, "SYS_F/" + name);
-}
+std::string Session::sysFile(const std::string& name) const { return under(app.CURRENT_FOLDER, "SYS_F/" + name); }
 std::string Session::option(const files::OptionRow& row) const
 {
     return store.option(sysFile(row.file), row.emptyValue);

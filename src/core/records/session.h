@@ -18,7 +18,7 @@ namespace windows::main::calc {
 class CalculationRun;  // calc/: the calculation of all pairs
 }  // namespace windows::main::calc
 namespace windows::evaluation {
-class BootstrapRun;    // evaluation/: the bootstrap of the evaluation window
+class BootstrapRun;  // evaluation/: the bootstrap of the evaluation window
 }  // namespace windows::evaluation
 
 namespace korvel::testing {
@@ -63,7 +63,7 @@ struct CalcResult {
     double DEMING_INTERCEPT = 0, DEMING_SLOPE = 0, DEMING_SYX = 0;
     // Per-sample summary (descriptive table), unrounded.
     double SUMMARY_N_X = 0, SUMMARY_N_Y = 0, SUMMARY_MAX_X = 0, SUMMARY_MAX_Y = 0, SUMMARY_MIN_X = 0,
-        SUMMARY_MIN_Y = 0, SUMMARY_MEAN_X = 0, SUMMARY_MEAN_Y = 0, SUMMARY_SD_X = 0, SUMMARY_SD_Y = 0;
+           SUMMARY_MIN_Y = 0, SUMMARY_MEAN_X = 0, SUMMARY_MEAN_Y = 0, SUMMARY_SD_X = 0, SUMMARY_SD_Y = 0;
 };
 
 // The figures of the pairs as last shown. Whoever shows the pairs last
@@ -199,7 +199,7 @@ struct ReportOptions {
     // The preview's current page (1..11); 0 until a preview opens.
     int PAGE_NO = 0;
     // The options of the previews, 0 until a preview window sets its defaults.
-    int POINT_MARKER = 0;          // 1 disc, 2 square, 3 diamond, 4 open disc
+    int POINT_MARKER = 0;  // 1 disc, 2 square, 3 diamond, 4 open disc
     int PRINT_GRID = 0;
     int MARK_OUTLIERS = 0;
     int PRINT_FILE_NAME = 0;
@@ -212,8 +212,8 @@ struct ReportOptions {
     int SCATTER_LINES_OPTION = 0;
     int BOOT_LINES_OPTION = 0;
     int BOOT_LEGEND = 0;
-    int PAGE_SCALE = 0;            // 1 full size, 2 half size
-    int ORIENTATION = 0;           // 1 portrait, any other value landscape
+    int PAGE_SCALE = 0;   // 1 full size, 2 half size
+    int ORIENTATION = 0;  // 1 portrait, any other value landscape
     int TITLE_FONT_SIZE = 0;
     // The scales of the window that opened the preview, as its print button
     // copied them: number texts in the plain picture of the decimals (leading
@@ -309,12 +309,12 @@ struct Session : SessionRecords {
     void forgetCorrelation();
 
     // Paths under the current folder.
-    std::string sysFile(const std::string& name) const;   // SYS_F/<name>
+    std::string sysFile(const std::string& name) const;  // SYS_F/<name>
     // An option file under SYS_F through the store.
     std::string option(const files::OptionRow& row) const;
     files::WriteResult writeOption(const files::OptionRow& row, std::string_view value);
-    std::string dataFolder() const;                       // DATA_F
-    std::string exportFolder() const;                     // EXPORT_F
+    std::string dataFolder() const;    // DATA_F
+    std::string exportFolder() const;  // EXPORT_F
     // "<stem>.VSC" / "<stem>.HDI" of the current data set (stem trimmed),
     // found whatever the case of the existing file's name.
     std::string vscPath() const;

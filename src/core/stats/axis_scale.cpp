@@ -12,13 +12,15 @@ namespace {
 // A zero interval would stack every tick on the minimum.
 double nonZeroStep(double step, int d) { return step == 0.0 ? (d == 0 ? 1.0 : static_cast<double>(0.1f)) : step; }
 
-void fillTicks(AxisScale& s) {
+void fillTicks(AxisScale& s)
+{
     for (int k = 1; k <= 9; ++k) s.ticks[k - 1] = s.min + k * s.step;
 }
 
 }  // namespace
 
-AxisScale autoAxisScale(double largest, int d, int divisions) {
+AxisScale autoAxisScale(double largest, int d, int divisions)
+{
     using numeric::roundR;
     const double n = static_cast<double>(divisions);
     const double m = 0.0;  // the axis always starts at 0
@@ -43,7 +45,8 @@ AxisScale autoAxisScale(double largest, int d, int divisions) {
     return s;
 }
 
-AxisScale givenAxisScale(double min, double step, int d, int divisions) {
+AxisScale givenAxisScale(double min, double step, int d, int divisions)
+{
     using numeric::roundR;
     AxisScale s;
     s.min = roundR(min, d);

@@ -15,7 +15,8 @@ constexpr int kTerms = 12;
 constexpr int kMaxSteps = 10;
 }  // namespace
 
-double normalTail(double z) {
+double normalTail(double z)
+{
     const double x = std::fabs(z);
     const double s = x * x;
     const double phi = std::exp(-s / 2.0) * 0.3989422804014329;
@@ -35,7 +36,8 @@ double normalTail(double z) {
     return z < 0.0 ? 1.0 - q : q;
 }
 
-double normalTailInverse(double p, int* steps) {
+double normalTailInverse(double p, int* steps)
+{
     if (steps) *steps = 0;
     if (p == 0.5) return 0.0;
     const double q = p < 0.5 ? p : 1.0 - p;
@@ -54,7 +56,8 @@ double normalTailInverse(double p, int* steps) {
     return p > 0.5 ? -u : u;
 }
 
-BootLimits bootLimits(std::span<double> a, double estimate) {
+BootLimits bootLimits(std::span<double> a, double estimate)
+{
     BootLimits lim;
     const std::size_t count = a.size();
     if (count == 0) return lim;

@@ -37,9 +37,9 @@
 namespace stats {
 
 enum class BootEnd {
-    Completed,           // R replicates accepted
-    Cancelled,           // the poll asked to stop
-    NoUsableResample,    // kMaxDiscardsInARow resamples in a row had no slope
+    Completed,         // R replicates accepted
+    Cancelled,         // the poll asked to stop
+    NoUsableResample,  // kMaxDiscardsInARow resamples in a row had no slope
 };
 
 // A resample without a slope (no covariance, or all X or all Y equal) is
@@ -57,13 +57,24 @@ struct [[nodiscard]] BootstrapOutcome {
 // (`G::jumpOf(k)`: state·mul + add) in O(log k); `G::mix` is its output
 // function in place, on a state or on a vector of them.
 template <class G>
-concept JumpableUniform = requires(G g, const G cg, std::uint32_t s, std::uint64_t k) {
-    { G::jumpOf(k)(s) } -> std::same_as<std::uint32_t>;
-    { G::jumpOf(k).mul } -> std::convertible_to<std::uint32_t>;
-    { G::jumpOf(k).add } -> std::convertible_to<std::uint32_t>;
-    { G::output(s) } -> std::same_as<std::uint32_t>;
+concept JumpableUniform = requires(G g, const G cg, std::uint32_t s, std::uint64_t k)
+{
+    {
+        G::jumpOf(k)(s)
+        } -> std::same_as<std::uint32_t>;
+    {
+        G::jumpOf(k).mul
+        } -> std::convertible_to<std::uint32_t>;
+    {
+        G::jumpOf(k).add
+        } -> std::convertible_to<std::uint32_t>;
+    {
+        G::output(s)
+        } -> std::same_as<std::uint32_t>;
     G::mix(s);
-    { cg.state() } -> std::same_as<std::uint32_t>;
+    {
+        cg.state()
+        } -> std::same_as<std::uint32_t>;
     g.setState(s);
 };
 
@@ -299,7 +310,8 @@ void jumpedSequential(const Sample& s, double lambda, int replications, G& g, st
     bool stopped = false;
     while (out.slopes.size() < static_cast<std::size_t>(replications)) {
         ++out.passes;
-        const Fit f = jumpedResample<G>(s, state, lambda, scratch, [] { return false; }, stopped);
+        const Fit f = jumpedResample<G>(
+            s, state, lambda, scratch, [] { return false; }, stopped);
         state = pass(state);
         if (cancelled()) {
             out.end = BootEnd::Cancelled;

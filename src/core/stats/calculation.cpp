@@ -12,18 +12,31 @@ namespace {
 
 // Every figure the results show is a number: values beyond the range the
 // entry checks allow can overflow the sums of squares into infinities.
-bool finiteResults(const Calculation& c) {
-    const double figures[] = {c.x.mean, c.x.sd, c.y.mean, c.y.sd, c.moments.sxx, c.moments.syy, c.moments.sxy,
-                              c.r, c.rs, c.leastSquares.intercept, c.leastSquares.slope, c.leastSquares.syx,
-                              c.structural.intercept, c.structural.slope, c.structural.syx};
+bool finiteResults(const Calculation& c)
+{
+    const double figures[] = {c.x.mean,
+                              c.x.sd,
+                              c.y.mean,
+                              c.y.sd,
+                              c.moments.sxx,
+                              c.moments.syy,
+                              c.moments.sxy,
+                              c.r,
+                              c.rs,
+                              c.leastSquares.intercept,
+                              c.leastSquares.slope,
+                              c.leastSquares.syx,
+                              c.structural.intercept,
+                              c.structural.slope,
+                              c.structural.syx};
     return std::all_of(std::begin(figures), std::end(figures), [](double v) { return std::isfinite(v); });
 }
 
 }  // namespace
 
-Calculation calculate(std::span<const double> x, std::span<const double> y,
-                      std::string_view lambdaText, bool skipSpearman,
-                      const CancelPoll& cancelled) {
+Calculation calculate(std::span<const double> x, std::span<const double> y, std::string_view lambdaText,
+                      bool skipSpearman, const CancelPoll& cancelled)
+{
     Calculation c;
     const std::size_t n = std::min(x.size(), y.size());
     x = x.first(n);

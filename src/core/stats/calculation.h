@@ -10,11 +10,11 @@
 
 namespace stats {
 
-enum class [[nodiscard]] CalcOutcome {
+enum class [[nodiscard]] CalcOutcome{
     Completed,
-    TooFewPairs,   // N <= 1
-    NoSpread,      // all X equal or all Y equal
-    NotFinite,     // a figure overflowed (values too large for their squares)
+    TooFewPairs,  // N <= 1
+    NoSpread,     // all X equal or all Y equal
+    NotFinite,    // a figure overflowed (values too large for their squares)
     Cancelled,
 };
 
@@ -30,11 +30,11 @@ enum class CalcPhase {
 struct Calculation {
     CalcOutcome outcome = CalcOutcome::Completed;
     CalcPhase reached = CalcPhase::None;
-    Descriptive x, y;                // always filled, also on a refusal
+    Descriptive x, y;  // always filled, also on a refusal
     Moments moments;
     double r = 0.0;
     Significance pearson;
-    bool spearmanComputed = false;   // false when skipped; rs then 0
+    bool spearmanComputed = false;  // false when skipped; rs then 0
     double rs = 0.0;
     Significance spearman;
     LeastSquares leastSquares;
@@ -46,8 +46,7 @@ struct Calculation {
 // checked lambda text. Spearman is skipped on request, but always computed
 // when r received no t test (N = 2, or a perfect r): the rank correlation is
 // then the only correlation worth showing.
-Calculation calculate(std::span<const double> x, std::span<const double> y,
-                      std::string_view lambdaText, bool skipSpearman,
-                      const CancelPoll& cancelled = {});
+Calculation calculate(std::span<const double> x, std::span<const double> y, std::string_view lambdaText,
+                      bool skipSpearman, const CancelPoll& cancelled = {});
 
 }  // namespace stats

@@ -9,7 +9,8 @@
 
 namespace stats {
 
-Descriptive describe(std::span<const double> values) {
+Descriptive describe(std::span<const double> values)
+{
     Descriptive d;
     double sum = 0.0;
     for (double v : values) {
@@ -26,7 +27,8 @@ Descriptive describe(std::span<const double> values) {
     return d;
 }
 
-Moments moments(std::span<const double> x, std::span<const double> y) {
+Moments moments(std::span<const double> x, std::span<const double> y)
+{
     Moments m;
     m.n = std::min(x.size(), y.size());
     if (m.n == 0) return m;
@@ -48,7 +50,8 @@ Moments moments(std::span<const double> x, std::span<const double> y) {
 
 double pearsonR(const Moments& m) { return m.sxy / std::sqrt(m.sxx * m.syy); }
 
-Significance testCoefficient(double c, std::size_t n) {
+Significance testCoefficient(double c, std::size_t n)
+{
     Significance s;
     if (n < 3 || c == 1.0 || c == -1.0) return s;
     const double oneMinus = 1.0 - c * c;
@@ -67,8 +70,8 @@ Significance testCoefficient(double c, std::size_t n) {
     return s;
 }
 
-std::optional<Spearman> spearman(std::span<const double> x, std::span<const double> y,
-                                 const CancelPoll& cancelled) {
+std::optional<Spearman> spearman(std::span<const double> x, std::span<const double> y, const CancelPoll& cancelled)
+{
     const std::size_t n = std::min(x.size(), y.size());
     Spearman s;
     if (n < 2) return s;  // no ranking order to compare

@@ -37,8 +37,8 @@ enum class Verdict { NotTested, P001, P01, P05, NotSignificant };
 
 struct Significance {
     Verdict verdict = Verdict::NotTested;
-    double t = 0.0;       // |c * sqrt((N - 2) / (1 - c^2))|
-    double df = 0.0;      // N - 2
+    double t = 0.0;   // |c * sqrt((N - 2) / (1 - c^2))|
+    double df = 0.0;  // N - 2
 };
 
 // Tests coefficient c of n pairs: no test for n < 3, for c = +-1 and for any

@@ -24,7 +24,8 @@ namespace stats {
 
 // The u with P(Z > u) = p: positive below p = 0.5, 0 at 0.5, negative above.
 template <class Real>
-Real normalUpperPoint(Real p) {
+Real normalUpperPoint(Real p)
+{
     if (!(p > Real(0) && p < Real(1))) return std::numeric_limits<Real>::quiet_NaN();
     const Real a = static_cast<Real>(2.06118f);
     const Real b = static_cast<Real>(5.72622f);
@@ -38,14 +39,14 @@ Real normalUpperPoint(Real p) {
 // The upper p point of Student's t with `df` degrees of freedom (df >= 1),
 // with the sign rule of normalUpperPoint.
 template <class Real>
-Real criticalT(Real p, Real df) {
+Real criticalT(Real p, Real df)
+{
     if (!(df >= Real(1))) return std::numeric_limits<Real>::quiet_NaN();
     const Real u = std::fabs(normalUpperPoint<Real>(p));
     const Real s = u * u;
     const Real g1 = (s + Real(1)) / df / Real(4);
     const Real g2 = ((Real(5) * s + Real(16)) * s + Real(3)) / Real(96) / df / df;
-    const Real g3 =
-        (((Real(3) * s + Real(19)) * s + Real(17)) * s - Real(15)) / Real(384) / df / df / df;
+    const Real g3 = (((Real(3) * s + Real(19)) * s + Real(17)) * s - Real(15)) / Real(384) / df / df / df;
     Real t = u * (Real(1) + g1 + g2 + g3);
     if (p > static_cast<Real>(0.5f)) t = -t;
     return t;
@@ -53,7 +54,7 @@ Real criticalT(Real p, Real df) {
 
 // The one-sided levels behind the two-sided significance at 0.001, 0.01 and
 // 0.05, as the single-precision decimals they have always been.
-inline constexpr double kSignificanceLevels[3] = {
-    static_cast<double>(0.0005f), static_cast<double>(0.005f), static_cast<double>(0.025f)};
+inline constexpr double kSignificanceLevels[3] = {static_cast<double>(0.0005f), static_cast<double>(0.005f),
+                                                  static_cast<double>(0.025f)};
 
 }  // namespace stats

@@ -21,10 +21,8 @@ double fallbackInterval(int decimals) { return decimals == 0 ? 1.0 : sng(0.1); }
 // An interval of 1 or more is made whole; none at all becomes the fallback.
 double tidyInterval(double i, int decimals)
 {
-    if (i >= 1)
-        i = roundR(i, 0);
-    if (i == 0)
-        i = fallbackInterval(decimals);
+    if (i >= 1) i = roundR(i, 0);
+    if (i == 0) i = fallbackInterval(decimals);
     return i;
 }
 
@@ -42,16 +40,12 @@ PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span
         const double d = x - y;
         mean[i] = m;
         diff[i] = d;
-        if (m > p.meanMax)
-            p.meanMax = m;
-        if (m < p.meanMin)
-            p.meanMin = m;
+        if (m > p.meanMax) p.meanMax = m;
+        if (m < p.meanMin) p.meanMin = m;
         sumAbs += std::abs(d);
         p.halfSqDiffSum += d * d / 2;
-        if (d > p.diffMax)
-            p.diffMax = d;
-        if (d < p.diffMin)
-            p.diffMin = d;
+        if (d > p.diffMax) p.diffMax = d;
+        if (d < p.diffMin) p.diffMin = d;
     }
     p.meanAbsDiff = pairs.empty() ? 0 : sumAbs / double(pairs.size());
     return p;
@@ -100,21 +94,18 @@ SymmetricScale autoDiffYScale(double diffMax, double diffMin, int decimals, doub
         i = roundR((a + std::abs(i) + std::abs(i)) / divisions, decimals);
     }
     i = tidyInterval(i, decimals);
-    if (isSet(stored))
-        i = *stored;
+    if (isSet(stored)) i = *stored;
     s.interval = i;
     s.limit = i * divisions;
     return s;
 }
 
-SymmetricScale givenSymmetricScale(double boxInterval, std::optional<double> stored, int decimals,
-                                   int divisions)
+SymmetricScale givenSymmetricScale(double boxInterval, std::optional<double> stored, int decimals, int divisions)
 {
     SymmetricScale s;
     s.divisions = divisions;
     s.interval = boxInterval == 0 ? fallbackInterval(decimals) : boxInterval;
-    if (isSet(stored))
-        s.interval = *stored;
+    if (isSet(stored)) s.interval = *stored;
     s.limit = s.interval * divisions;
     return s;
 }
@@ -127,8 +118,7 @@ LinearScale givenDiffXScale(double boxMin, double boxInterval, std::optional<dou
     s.min = storedMin ? *storedMin : roundR(boxMin, decimals);
     s.interval = boxInterval == 0 ? fallbackInterval(decimals) : boxInterval;
     // A stored interval of 0 would give an empty range: it counts as not set.
-    if (isSet(storedInterval))
-        s.interval = *storedInterval;
+    if (isSet(storedInterval)) s.interval = *storedInterval;
     s.max = roundR(s.min + s.interval * divisions, decimals);
     return s;
 }
@@ -141,8 +131,7 @@ OutlierScreen outlierScreen(std::span<const double> diff, double meanAbsDiff)
     o.meanAbsDiff = roundR(meanAbsDiff, 4);
     o.threshold = 4 * o.meanAbsDiff;
     for (std::size_t i = 0; i < diff.size(); ++i)
-        if (isOutlier(diff[i], o.threshold))
-            o.pairs.push_back(int(i) + 1);
+        if (isOutlier(diff[i], o.threshold)) o.pairs.push_back(int(i) + 1);
     return o;
 }
 
@@ -150,8 +139,7 @@ PrecisionFigures precisionFigures(double halfSqDiffSum, std::size_t n)
 {
     PrecisionFigures f;
     f.s = roundR(halfSqDiffSum, 4);
-    if (n == 0)
-        return f;
+    if (n == 0) return f;
     f.v = roundR(f.s / double(n), 4);
     f.sigma = roundR(std::sqrt(f.s / double(n)), 4);
     return f;
@@ -167,10 +155,8 @@ ResidualExtremes residualExtremes(std::span<const Pair> pairs, double a, double 
     ResidualExtremes e;
     for (const Pair &p : pairs) {
         const double r = standardizedResidual(p, a, b, s);
-        if (r > e.max)
-            e.max = r;
-        if (r < e.min)
-            e.min = r;
+        if (r > e.max) e.max = r;
+        if (r < e.min) e.min = r;
     }
     e.largest = roundR(std::abs(e.min) < std::abs(e.max) ? e.max : e.min, 3);
     return e;
@@ -188,8 +174,7 @@ ResidualInterval autoResidualInterval(double residMax, double residMin, double u
     return out;
 }
 
-SymmetricScale plainResidualScale(double autoInterval, std::optional<double> stored, int decimals,
-                                  int divisions)
+SymmetricScale plainResidualScale(double autoInterval, std::optional<double> stored, int decimals, int divisions)
 {
     SymmetricScale s;
     s.divisions = divisions;
@@ -225,8 +210,7 @@ std::vector<Pair> ellipsePath(double meanX, double meanY, double sdX, double sdY
                               double stepValue)
 {
     std::vector<Pair> path;
-    if (sdX == 0 || sdY == 0 || r == 1 || r == -1 || !(1 - r * r > 0) || count <= 0)
-        return path;
+    if (sdX == 0 || sdY == 0 || r == 1 || r == -1 || !(1 - r * r > 0) || count <= 0) return path;
     const double c = std::sqrt(sng(5.991));
     const double theta = std::atan(r / std::sqrt(1 - r * r));
     const double step = sng(stepValue);

@@ -60,8 +60,7 @@ SymmetricScale autoDiffYScale(double diffMax, double diffMin, int decimals, doub
 
 // The user's interval: the box value, 1 or 0.1 in place of 0; a stored
 // interval other than 0 replaces it.
-SymmetricScale givenSymmetricScale(double boxInterval, std::optional<double> stored, int decimals,
-                                   int divisions);
+SymmetricScale givenSymmetricScale(double boxInterval, std::optional<double> stored, int decimals, int divisions);
 
 // The difference plot's X scale from its boxes and the stored fields:
 // min = R(box) or the stored minimum unrounded; interval = box (1 or 0.1 in
@@ -113,8 +112,7 @@ ResidualInterval autoResidualInterval(double residMax, double residMin, double u
 // The residual plot's Y axis of the plain redraw: the automatic interval or a
 // stored one (0 counts as not set); the limit from the unrounded interval,
 // then the interval rounded to d.
-SymmetricScale plainResidualScale(double autoInterval, std::optional<double> stored, int decimals,
-                                  int divisions);
+SymmetricScale plainResidualScale(double autoInterval, std::optional<double> stored, int decimals, int divisions);
 
 // The lines of all pairs as the recomputing redraw fits them.
 struct GraphLines {

@@ -35,10 +35,8 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
 {
     constexpr bool single = std::is_same_v<Real, float>;
     const auto hold = [](double v) {
-        if constexpr (single)
-            return numeric::heldSingle(v);
-        else
-            return v;
+        if constexpr (single) return numeric::heldSingle(v);
+        else return v;
     };
     LineFit f;
     f.LAMBDA = hold(lambda);
@@ -107,8 +105,8 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
         f.DEMING_SLOPE = b;
         f.DEMING_INTERCEPT = a;
         if (n >= 3) {
-            const double t = (1.0 / (1.0 + f.LAMBDA * b * b)) *
-                             ((f.SYY - 2.0 * b * f.SXY + b * b * f.SXX) / (dn - 2.0));
+            const double t =
+                (1.0 / (1.0 + f.LAMBDA * b * b)) * ((f.SYY - 2.0 * b * f.SXY + b * b * f.SXX) / (dn - 2.0));
             if (t >= 0.0) {
                 f.DEMING_SYX = hold(std::sqrt(t));
                 f.DEMING_SYX_AVAILABLE = true;
@@ -134,8 +132,8 @@ LineTests lineTests(const LineFit& fit)
     t.df = static_cast<double>(fit.COUNT) - 2.0;
     t.t = criticalT<double>(numeric::sng(0.025), t.df);
     t.tb = std::fabs(fit.LS_SLOPE - 1.0) * std::sqrt(fit.SXX) / fit.LS_SYX;
-    t.ta = (std::fabs(fit.LS_INTERCEPT) / fit.LS_SYX) *
-           std::sqrt(static_cast<double>(fit.COUNT) * fit.SXX / fit.SUM_X2);
+    t.ta =
+        (std::fabs(fit.LS_INTERCEPT) / fit.LS_SYX) * std::sqrt(static_cast<double>(fit.COUNT) * fit.SXX / fit.SUM_X2);
     t.slopeNoError = t.tb <= t.t;
     t.interceptNoError = t.ta <= t.t;
     return t;

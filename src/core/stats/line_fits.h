@@ -12,23 +12,23 @@ namespace stats {
 struct LineFit {
     int COUNT = 0;
     double MEAN_X = 0, MEAN_Y = 0;
-    double SUM_X2 = 0;                 // raw sum of squares of X
-    double SXX = 0, SYY = 0, SXY = 0;  // about the means
+    double SUM_X2 = 0;                        // raw sum of squares of X
+    double SXX = 0, SYY = 0, SXY = 0;         // about the means
     double VAR_X = 0, VAR_Y = 0, COV_XY = 0;  // divisor n - 1
-    double PEARSON_R = 0;              // 0 while either column has no spread
+    double PEARSON_R = 0;                     // 0 while either column has no spread
     // n >= 2, X not all equal and finite coefficients; without it the
     // least-squares fields are 0.
     bool LS_LINE_AVAILABLE = false;
     double LS_SLOPE = 0, LS_INTERCEPT = 0;
     double LS_SYX = 0;
-    bool LS_SYX_AVAILABLE = false;     // n >= 3 and a line
+    bool LS_SYX_AVAILABLE = false;  // n >= 3 and a line
     double LAMBDA = 0;
     // n >= 2, neither column all equal, SXY != 0 and finite coefficients;
     // without it the structural fields are 0.
     bool DEMING_LINE_AVAILABLE = false;
     double DEMING_SLOPE = 0, DEMING_INTERCEPT = 0;
     double DEMING_SYX = 0;
-    bool DEMING_SYX_AVAILABLE = false; // n >= 3, a line and a square root that is not negative
+    bool DEMING_SYX_AVAILABLE = false;  // n >= 3, a line and a square root that is not negative
 };
 
 // Fits both lines to the pairs (x[i], y[i]), in the given order.
@@ -44,7 +44,7 @@ LineFit fitLines(std::span<const double> x, std::span<const double> y, double la
 struct LineTests {
     bool available = false;  // n >= 3, X spread and Syx > 0; otherwise nothing is tested
     double df = 0;
-    double t = 0;            // the critical value
+    double t = 0;  // the critical value
     double tb = 0, ta = 0;
     bool slopeNoError = false;      // tb <= t
     bool interceptNoError = false;  // ta <= t

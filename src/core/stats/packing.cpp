@@ -10,15 +10,18 @@
 
 namespace stats {
 
-bool isZeroText(std::string_view text) {
+bool isZeroText(std::string_view text)
+{
     return text == "0" || text == "0.0" || text == "0.00" || text == "0.000" || text == "0.0000";
 }
 
-std::optional<double> packValue(std::string_view text) {
+std::optional<double> packValue(std::string_view text)
+{
     return numeric::readValueInRange(text);  // a number beyond any range is no usable value
 }
 
-void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out) {
+void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out)
+{
     if (x.empty() || y.empty()) return;
     const std::optional<double> xv = packValue(x);
     if (!xv) return;
@@ -26,7 +29,8 @@ void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPai
 }
 
 void packReadPair(std::size_t row, std::string_view x, std::string_view y, std::optional<double> xv,
-                  std::optional<double> yv, PackedPairs& out) {
+                  std::optional<double> yv, PackedPairs& out)
+{
     if (x.empty() || y.empty() || !xv || !yv) return;
     if (!isZeroText(x) && !isZeroText(y) && (*xv == 0.0 || *yv == 0.0)) return;
     out.rows.push_back(row);
@@ -36,7 +40,8 @@ void packReadPair(std::size_t row, std::string_view x, std::string_view y, std::
     out.y.push_back(*yv);
 }
 
-void reservePacked(PackedPairs& p, std::size_t n) {
+void reservePacked(PackedPairs& p, std::size_t n)
+{
     p.rows.reserve(n);
     p.xText.reserve(n);
     p.yText.reserve(n);
@@ -44,18 +49,19 @@ void reservePacked(PackedPairs& p, std::size_t n) {
     p.y.reserve(n);
 }
 
-PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts) {
+PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts)
+{
     PackedPairs out;
     const std::size_t n = std::min(xTexts.size(), yTexts.size());
     reservePacked(out, n);
-    for (std::size_t i = 0; i < n; ++i)
-        packPair(i, numeric::trimmed(xTexts[i]), numeric::trimmed(yTexts[i]), out);
+    for (std::size_t i = 0; i < n; ++i) packPair(i, numeric::trimmed(xTexts[i]), numeric::trimmed(yTexts[i]), out);
     return out;
 }
 
 int decimalPlacesOf(std::string_view t) { return numeric::decimalCount(t); }
 
-int dataDecimalPlaces(std::span<const std::string> xTexts, std::span<const std::string> yTexts) {
+int dataDecimalPlaces(std::span<const std::string> xTexts, std::span<const std::string> yTexts)
+{
     int d = -1;
     for (const std::string& t : xTexts) d = std::max(d, decimalPlacesOf(t));
     for (const std::string& t : yTexts) d = std::max(d, decimalPlacesOf(t));

@@ -11,10 +11,10 @@ namespace stats {
 
 // The pairs kept from the list, in list order.
 struct PackedPairs {
-    std::vector<std::size_t> rows;    // 0-based index of each kept row in the input
-    std::vector<std::string> xText;   // trimmed texts as kept
+    std::vector<std::size_t> rows;   // 0-based index of each kept row in the input
+    std::vector<std::string> xText;  // trimmed texts as kept
     std::vector<std::string> yText;
-    std::vector<double> x;            // leading-number values of the texts
+    std::vector<double> x;  // leading-number values of the texts
     std::vector<double> y;
     std::size_t size() const { return rows.size(); }
 };

@@ -26,9 +26,9 @@ struct StoredResults {
 
 struct PageStatistics {
     bool reduced = false;
-    std::vector<int> rows;       // pair number of each shown pair, ascending
-    std::vector<PagePair> pairs; // the shown pairs in data order
-    Descriptive x, y;            // means and SDs (divisor n - 1; 0 below 2 pairs)
+    std::vector<int> rows;        // pair number of each shown pair, ascending
+    std::vector<PagePair> pairs;  // the shown pairs in data order
+    Descriptive x, y;             // means and SDs (divisor n - 1; 0 below 2 pairs)
     double r = 0, rs = 0;
     // The verdicts of r and rs on the kept pairs; NotTested with all pairs.
     Verdict rVerdict = Verdict::NotTested, rsVerdict = Verdict::NotTested;

@@ -18,7 +18,8 @@ struct Ranked {
 
 // An unsigned key that orders like the double (-0 taken as +0, which it
 // equals).
-std::uint64_t orderKey(double v) {
+std::uint64_t orderKey(double v)
+{
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(v + 0.0);
     constexpr std::uint64_t sign = std::uint64_t{1} << 63;
     return (bits & sign) ? ~bits : bits | sign;
@@ -28,7 +29,8 @@ std::uint64_t orderKey(double v) {
 // position. A stable radix sort on the keys: positions go in ascending, and
 // a stable sort keeps them so among equal keys. Digits that all values share
 // (the exponent bits of data of one magnitude) cost no pass.
-std::vector<Ranked> sortedByValue(std::span<const double> values) {
+std::vector<Ranked> sortedByValue(std::span<const double> values)
+{
     const std::size_t n = values.size();
     std::vector<Ranked> a(n), b(n);
     for (std::size_t i = 0; i < n; ++i) a[i] = {orderKey(values[i]), values[i], static_cast<std::uint32_t>(i)};
@@ -62,8 +64,8 @@ std::vector<Ranked> sortedByValue(std::span<const double> values) {
 
 }  // namespace
 
-bool tieRanks(std::span<const double> values, std::span<double> ranks,
-              const CancelPoll& cancelled) {
+bool tieRanks(std::span<const double> values, std::span<double> ranks, const CancelPoll& cancelled)
+{
     assert(ranks.size() >= values.size());
     const std::size_t n = values.size();
     if (cancelRequested(cancelled)) return false;
@@ -96,7 +98,8 @@ bool tieRanks(std::span<const double> values, std::span<double> ranks,
     return true;
 }
 
-std::vector<double> tieRanks(std::span<const double> values) {
+std::vector<double> tieRanks(std::span<const double> values)
+{
     std::vector<double> ranks(values.size());
     tieRanks(values, ranks);
     return ranks;

@@ -18,8 +18,7 @@ inline constexpr double kTieTolerance = static_cast<double>(0.00001f);
 
 // Ranks `values` into `ranks` (same size). Returns false, with the ranks
 // unusable, when the poll asked to stop. Values must lie below 1E10.
-bool tieRanks(std::span<const double> values, std::span<double> ranks,
-              const CancelPoll& cancelled = {});
+bool tieRanks(std::span<const double> values, std::span<double> ranks, const CancelPoll& cancelled = {});
 
 // Convenience form without cancel.
 std::vector<double> tieRanks(std::span<const double> values);

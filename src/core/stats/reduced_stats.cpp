@@ -2,8 +2,8 @@
 
 namespace stats {
 
-ReducedStatistics reducedStatistics(std::span<const double> x, std::span<const double> y,
-                                    std::string_view lambdaText, bool skipSpearman)
+ReducedStatistics reducedStatistics(std::span<const double> x, std::span<const double> y, std::string_view lambdaText,
+                                    bool skipSpearman)
 {
     ReducedStatistics r;
     r.calc = calculate(x, y, lambdaText, skipSpearman);

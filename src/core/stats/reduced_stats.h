@@ -19,7 +19,7 @@ struct ReducedStatistics {
     double syx = 0;                    // Syx of the least-squares line, 0 when unavailable
 };
 
-ReducedStatistics reducedStatistics(std::span<const double> x, std::span<const double> y,
-                                    std::string_view lambdaText, bool skipSpearman);
+ReducedStatistics reducedStatistics(std::span<const double> x, std::span<const double> y, std::string_view lambdaText,
+                                    bool skipSpearman);
 
 }  // namespace stats

@@ -5,7 +5,8 @@
 
 namespace stats {
 
-LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, const Moments& m) {
+LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, const Moments& m)
+{
     LeastSquares ls;
     ls.slope = m.sxy / m.sxx;
     ls.intercept = m.meanY - ls.slope * m.meanX;
@@ -20,7 +21,8 @@ LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, 
     return ls;
 }
 
-StructuralRelation structuralRelation(const Moments& m, double lambda) {
+StructuralRelation structuralRelation(const Moments& m, double lambda)
+{
     StructuralRelation sr;
     if (m.sxy == 0.0) return sr;
     const double b = demingSlope(m.sxx, m.syy, m.sxy, lambda);

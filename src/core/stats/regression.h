@@ -10,10 +10,10 @@
 namespace stats {
 
 struct LeastSquares {
-    double intercept = 0.0;       // a = mean Y - b mean X
-    double slope = 0.0;           // b = Sxy / Sxx
-    double syx = 0.0;             // sqrt(sum of squared residuals / (N - 2))
-    bool syxAvailable = false;    // false for N < 3, syx then 0
+    double intercept = 0.0;     // a = mean Y - b mean X
+    double slope = 0.0;         // b = Sxy / Sxx
+    double syx = 0.0;           // sqrt(sum of squared residuals / (N - 2))
+    bool syxAvailable = false;  // false for N < 3, syx then 0
 };
 
 // Needs Sxx > 0 (data with no X spread are refused before).
@@ -24,17 +24,18 @@ LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, 
 // plus sign of Sxy b^2 + (lambda Sxx - Syy) b - lambda Sxy = 0. Needs Sxy != 0;
 // the slope then has the sign of Sxy. Every Deming line of the program goes
 // through here.
-inline double demingSlope(double sxx, double syy, double sxy, double lambda) {
+inline double demingSlope(double sxx, double syy, double sxy, double lambda)
+{
     const double d = syy - lambda * sxx;
     return (d + std::sqrt(d * d + 4.0 * lambda * sxy * sxy)) / (2.0 * sxy);
 }
 
 struct StructuralRelation {
-    bool lineAvailable = false;   // false when Sxy = 0: the slope has no value
-    double intercept = 0.0;       // a' = mean Y - b' mean X
-    double slope = 0.0;           // b' = (D + sqrt(D^2 + 4 lambda Sxy^2)) / (2 Sxy), D = Syy - lambda Sxx
-    double syx = 0.0;             // sqrt(T)
-    bool syxAvailable = false;    // false for N < 3, for T < 0 and without a line
+    bool lineAvailable = false;  // false when Sxy = 0: the slope has no value
+    double intercept = 0.0;      // a' = mean Y - b' mean X
+    double slope = 0.0;          // b' = (D + sqrt(D^2 + 4 lambda Sxy^2)) / (2 Sxy), D = Syy - lambda Sxx
+    double syx = 0.0;            // sqrt(T)
+    bool syxAvailable = false;   // false for N < 3, for T < 0 and without a line
 };
 
 // T = (1 / (1 + lambda b'^2)) * ((Syy - 2 b' Sxy + b'^2 Sxx) / (N - 2)); a T

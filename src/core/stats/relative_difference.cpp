@@ -40,16 +40,13 @@ template DiffPass differencePassAs<float, long double>(std::span<const std::arra
 template DiffPass differencePassAs<float, double>(std::span<const std::array<double, 2>>, std::span<double>,
                                                   std::span<double>, std::span<double>);
 
-DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<double> mean,
-                        std::span<double> diff, std::span<double> rel)
+DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<double> mean, std::span<double> diff,
+                        std::span<double> rel)
 {
     return differencePassAs<double, double>(pairs, mean, diff, rel);
 }
 
-bool isRelDiffOutlier(double rel, double meanRel)
-{
-    return rel != 0.0 && std::fabs(rel) >= 4.0 * meanRel;
-}
+bool isRelDiffOutlier(double rel, double meanRel) { return rel != 0.0 && std::fabs(rel) >= 4.0 * meanRel; }
 
 std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel)
 {

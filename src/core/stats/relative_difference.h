@@ -15,12 +15,12 @@ namespace stats {
 struct DiffPass {
     double meanMin = 1e10, meanMax = -1e10;
     double diffMin = 1e10, diffMax = -1e10;
-    double relSum = 0;       // A: sum of |relative difference|
-    double halfSqSum = 0;    // S: sum (Y - X)^2 / 2
-    double meanRel = 0;      // A / N; pairs with X = 0 count in N; 0 for no pairs
+    double relSum = 0;     // A: sum of |relative difference|
+    double halfSqSum = 0;  // S: sum (Y - X)^2 / 2
+    double meanRel = 0;    // A / N; pairs with X = 0 count in N; 0 for no pairs
 };
-DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<double> mean,
-                        std::span<double> diff, std::span<double> rel);
+DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<double> mean, std::span<double> diff,
+                        std::span<double> rel);
 // The same pass with every per-pair value and running sum stored in `Real`
 // after each step and each formula evaluated in `Eval` (float and long double
 // on the printed pages, which hold their numbers in single precision); a
@@ -31,7 +31,8 @@ DiffPass differencePassAs(std::span<const std::array<double, 2>> pairs, std::spa
 extern template DiffPass differencePassAs<double, double>(std::span<const std::array<double, 2>>, std::span<double>,
                                                           std::span<double>, std::span<double>);
 extern template DiffPass differencePassAs<float, long double>(std::span<const std::array<double, 2>>,
-                                                              std::span<double>, std::span<double>, std::span<double>);
+                                                              std::span<double>, std::span<double>,
+                                                              std::span<double>);
 extern template DiffPass differencePassAs<float, double>(std::span<const std::array<double, 2>>, std::span<double>,
                                                          std::span<double>, std::span<double>);
 

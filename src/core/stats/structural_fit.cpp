@@ -7,7 +7,8 @@
 
 namespace stats {
 
-StructuralFit structuralFit(std::span<const PairRow> pairs, double lambda) {
+StructuralFit structuralFit(std::span<const PairRow> pairs, double lambda)
+{
     StructuralFit f;
     f.n = pairs.size();
     if (f.n < 2) {
@@ -48,8 +49,8 @@ StructuralFit structuralFit(std::span<const PairRow> pairs, double lambda) {
     return f;
 }
 
-ResidualPoints residualPoints(std::span<const PairRow> pairs, const StructuralFit& fit,
-                              double lambda) {
+ResidualPoints residualPoints(std::span<const PairRow> pairs, const StructuralFit& fit, double lambda)
+{
     ResidualPoints rp;
     const double b = fit.slope, a = fit.intercept;
     const double denom = lambda + b * b;

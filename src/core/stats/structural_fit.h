@@ -28,9 +28,7 @@ struct StructuralFit {
     bool xErrorVarUnusable = false;  // X error variance <= 1e-12 varX
 
     // The line exists and its residuals can be standardized.
-    bool usable() const {
-        return !tooFewPairs && !allXEqual && !allYEqual && !noCovariance && !xErrorVarUnusable;
-    }
+    bool usable() const { return !tooFewPairs && !allXEqual && !allYEqual && !noCovariance && !xErrorVarUnusable; }
 };
 
 StructuralFit structuralFit(std::span<const PairRow> pairs, double lambda);
@@ -47,7 +45,6 @@ struct ResidualPoints {
     double eExtreme = 0.0;
 };
 
-ResidualPoints residualPoints(std::span<const PairRow> pairs, const StructuralFit& fit,
-                              double lambda);
+ResidualPoints residualPoints(std::span<const PairRow> pairs, const StructuralFit& fit, double lambda);
 
 }  // namespace stats

@@ -45,7 +45,8 @@ void copyCommand(platform::FormWindow& w, platform::Canvas* canvas, Session& s, 
     if (!r) return;
     if (check && !check()) return;
     const std::string question = std::string(r->firstLine) + std::string(6, ' ') + "\r\nよろしいですか？";
-    if (platform::msgBox(&w, question, "COPY", platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
+    if (platform::msgBox(&w, question, "COPY", platform::Buttons::YesNo, platform::Icon::Question) !=
+        platform::Answer::Yes)
         return;
     platform::clearClipboard();
     if (r->storesTitle)

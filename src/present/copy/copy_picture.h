@@ -17,10 +17,10 @@ inline constexpr QRgb kTitleColour = 0xFF000080;  // navy
 
 // What one copy source takes from its window.
 struct CopySource {
-    int source = 0;       // 1..8
-    QRect content;        // in the window's image; sources 7 and 8 take it from the page frame
-    QPoint at;            // where the content goes in the picture
-    QSize panel;          // (W, H), the panel's far corner; empty: no panel and no title
+    int source = 0;                   // 1..8
+    QRect content;                    // in the window's image; sources 7 and 8 take it from the page frame
+    QPoint at;                        // where the content goes in the picture
+    QSize panel;                      // (W, H), the panel's far corner; empty: no panel and no title
     bool coversOptionFrames = false;  // the graph window's scatter shows two option frames
 };
 

@@ -26,7 +26,7 @@ bool isPaper(const PageDevice& d) { return d.medium == Medium::Paper; }
 // only), grid and Y ticks, the outline again; then the points, cut at the
 // frame on a preview.
 present::plot::symmetric::PlotRow plotRow(const PageDevice& dev, const DiffPanelRow& row, int yDivisions,
-                                 const records::Session& s, bool xUsable, bool points)
+                                          const records::Session& s, bool xUsable, bool points)
 {
     using present::plot::symmetric::Step;
     const double thin = isPaper(dev) ? 1 : 0;
@@ -42,11 +42,10 @@ present::plot::symmetric::PlotRow plotRow(const PageDevice& dev, const DiffPanel
     r.gridPen = 0;
     r.tickPen = thin;
     r.skipOddYTicks = row.thinYTicks && (yDivisions == 10 || dev.scale == 2) && yDivisions != 4;
-    r.pointRule = isPaper(dev) ? present::plot::symmetric::PointRule::CentreInBox : present::plot::symmetric::PointRule::Touching;
-    if (row.outlineFirst)
-        r.steps = {{Step::Frame, 2}, {Step::Zero, thin}};
-    else
-        r.steps = {{Step::Zero, thin}, {Step::Frame, 2}};
+    r.pointRule = isPaper(dev) ? present::plot::symmetric::PointRule::CentreInBox
+                               : present::plot::symmetric::PointRule::Touching;
+    if (row.outlineFirst) r.steps = {{Step::Frame, 2}, {Step::Zero, thin}};
+    else r.steps = {{Step::Zero, thin}, {Step::Frame, 2}};
     if (xUsable) r.steps.push_back(Step::XTicks);
     r.steps.insert(r.steps.end(), {Step::YMarks, {Step::Frame, 2}, {Step::Pen, 0}});
     if (points) {
@@ -58,8 +57,8 @@ present::plot::symmetric::PlotRow plotRow(const PageDevice& dev, const DiffPanel
 
 }  // namespace
 
-void drawSymmetricPanel(platform::Canvas& c, const PageDevice& dev, const records::Session& s, const DiffPanelRow& row,
-                        const PanelData& d)
+void drawSymmetricPanel(platform::Canvas& c, const PageDevice& dev, const records::Session& s,
+                        const DiffPanelRow& row, const PanelData& d)
 {
     // No usable X range draws no X tick and no point.
     const bool xUsable = d.xDivisions >= 1 && d.xMax != d.xMin && std::isfinite(d.xMax - d.xMin);
@@ -70,15 +69,17 @@ void drawSymmetricPanel(platform::Canvas& c, const PageDevice& dev, const record
     in.scale = {d.xMin, d.xMax, d.xDivisions, d.step, d.limit, d.yDivisions};
     in.flagged = d.flagged;
     in.markers = {marker, present::plot::asOutlier(marker)};
-    present::plot::symmetric::draw(c, present::plot::symmetric::build(in, plotRow(dev, row, d.yDivisions, s, xUsable,
-                                                                xUsable && marker.kind != present::plot::MarkerKind::None)));
+    present::plot::symmetric::draw(
+        c, present::plot::symmetric::build(in, plotRow(dev, row, d.yDivisions, s, xUsable,
+                                                       xUsable && marker.kind != present::plot::MarkerKind::None)));
 }
 
 void drawPanelXLabels(platform::Canvas& c, const DiffPanelRow& row, const std::vector<QString>& texts, int divisions)
 {
     const int every = xLabelEvery(divisions, row.xLabelScale);
     if (every == 0 || texts.size() < std::size_t(divisions + 1)) return;
-    drawXLabelRow(c, row.box, divisions, every, texts, {row.xLabelSize, row.xShiftPoint, row.xShiftPlain, row.xLabelDy});
+    drawXLabelRow(c, row.box, divisions, every, texts,
+                  {row.xLabelSize, row.xShiftPoint, row.xShiftPlain, row.xLabelDy});
 }
 
 int drawPanelYLabels(platform::Canvas& c, const DiffPanelRow& row, double step, int divisions, int decimals)

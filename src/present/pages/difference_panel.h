@@ -28,10 +28,10 @@ enum class KeptLabel { None, Top, Bottom };
 struct DiffPanelRow {
     present::plot::PlotBox box;
     double yTickLength = 3;
-    bool thinYTicks = false;              // odd Y ticks left out for 10 divisions or half size
-    bool outlineFirst = false;            // the outline before the zero line
+    bool thinYTicks = false;    // odd Y ticks left out for 10 divisions or half size
+    bool outlineFirst = false;  // the outline before the zero line
     double xLabelSize = 12, xShiftPoint = 108, xShiftPlain = 115, xLabelDy = 9;
-    int xLabelScale = 1;                  // the page scale the X label set follows
+    int xLabelScale = 1;  // the page scale the X label set follows
     double yLabelSize = 12, yLabelDx = -82, yLabelDy = -5;
     std::array<int, 4> yLabelEvery{1, 1, 2, 2};  // for 4, 6, 8, 10 divisions
     KeptLabel kept = KeptLabel::None;
@@ -50,8 +50,8 @@ struct PanelData {
 
 // Zero line and outline, X ticks, grid and Y ticks, the points. A usable X
 // range is needed for X ticks and points.
-void drawSymmetricPanel(platform::Canvas& c, const PageDevice& dev, const records::Session& s, const DiffPanelRow& row,
-                        const PanelData& d);
+void drawSymmetricPanel(platform::Canvas& c, const PageDevice& dev, const records::Session& s,
+                        const DiffPanelRow& row, const PanelData& d);
 
 // X labels (fields k = 0..N) by the row's label set; nothing for N outside
 // 4..10. Y labels of `step` by the row's sets for 4, 6, 8, 10 divisions;

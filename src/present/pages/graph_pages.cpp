@@ -57,7 +57,7 @@ struct GraphPageLayout {
     double zeroWidth = 0, frameWidth = 2;
     double tickWidth = 0, xTickLength = 4, crossTick = 2, yTickLength = 3;
     double labelSize = 12, labelDx = -82, labelDy = -5;  // level labels
-    bool page6Labels = false;  // page 6's label sets and tick thinning by scale
+    bool page6Labels = false;                            // page 6's label sets and tick thinning by scale
     // Turned titles of the small plots: x = L - titleDx (- the label room on
     // paper), y from the box top or its middle.
     double plotTitleSize = 12, titleDx = 70;
@@ -226,24 +226,45 @@ Page6Boxes page6Boxes(Medium m, int orientation, int scale)
     const bool landscape = orientation == 2, half = scale == 2;
     if (m == Medium::Preview) {
         if (half && landscape)
-            return {{470, 205, 610, 255}, {470, 135, 610, 185}, {470, 145, 610, 195}, {470, 205, 610, 255},
+            return {{470, 205, 610, 255},
+                    {470, 135, 610, 185},
+                    {470, 145, 610, 195},
+                    {470, 205, 610, 255},
                     {470, 265, 610, 395}};
         if (half)
-            return {{480, 205, 620, 255}, {480, 135, 620, 185}, {480, 145, 620, 195}, {480, 205, 620, 255},
+            return {{480, 205, 620, 255},
+                    {480, 135, 620, 185},
+                    {480, 145, 620, 195},
+                    {480, 205, 620, 255},
                     {480, 265, 620, 395}};
-        return {{460, 185, 620, 255}, {460, 95, 620, 165}, {460, 105, 620, 175}, {460, 185, 620, 255},
+        return {{460, 185, 620, 255},
+                {460, 95, 620, 165},
+                {460, 105, 620, 175},
+                {460, 185, 620, 255},
                 {460, 270, 620, 420}};
     }
     if (landscape && !half)
-        return {{4600, 2420, 7000, 3420}, {4600, 1180, 7000, 2180}, {4600, 1260, 7000, 2260}, {4600, 2440, 7000, 3440},
+        return {{4600, 2420, 7000, 3420},
+                {4600, 1180, 7000, 2180},
+                {4600, 1260, 7000, 2260},
+                {4600, 2440, 7000, 3440},
                 {4600, 3600, 7000, 6000}};
     if (landscape)
-        return {{4900, 2700, 6900, 3500}, {4900, 1630, 6900, 2430}, {4900, 1700, 6900, 2500}, {4900, 2700, 6900, 3500},
+        return {{4900, 2700, 6900, 3500},
+                {4900, 1630, 6900, 2430},
+                {4900, 1700, 6900, 2500},
+                {4900, 2700, 6900, 3500},
                 {4900, 3700, 6900, 5700}};
     if (half)
-        return {{3200, 3840, 5600, 4840}, {3200, 2540, 5600, 3540}, {3200, 2660, 5600, 3660}, {3200, 3820, 5600, 4820},
+        return {{3200, 3840, 5600, 4840},
+                {3200, 2540, 5600, 3540},
+                {3200, 2660, 5600, 3660},
+                {3200, 3820, 5600, 4820},
                 {3200, 5000, 5600, 7400}};
-    return {{3100, 3600, 6300, 5000}, {3100, 1900, 6300, 3300}, {3100, 2000, 6300, 3400}, {3100, 3600, 6300, 5000},
+    return {{3100, 3600, 6300, 5000},
+            {3100, 1900, 6300, 3300},
+            {3100, 2000, 6300, 3400},
+            {3100, 3600, 6300, 5000},
             {3100, 5200, 6300, 8400}};
 }
 
@@ -309,8 +330,7 @@ GraphPageLayout page6(const PageDevice& dev)
         l.title = {TitleBlockRow::Anchor::Centre, 4350 + shift, 0, {100, 90, 80}, {220, 200, 200}};
         l.titleDy = 900;
         l.titleMaxBytes = 3;
-        if (dev.orientation != 2 && dev.scale == 2)
-            l.titleReferenceBottom = 7600;
+        if (dev.orientation != 2 && dev.scale == 2) l.titleReferenceBottom = 7600;
     }
     return l;
 }
@@ -319,7 +339,8 @@ int bytes(const std::string& s) { return cp932::byteLength(numeric::trim(s)); }
 
 // Everything the drawing steps share.
 struct GraphPage {
-    GraphPage(platform::Canvas& canvas, const PageDevice& device, const records::Session& session, GraphPageLayout layout)
+    GraphPage(platform::Canvas& canvas, const PageDevice& device, const records::Session& session,
+              GraphPageLayout layout)
         : c(canvas), dev(device), s(session), L(std::move(layout))
     {
     }
@@ -335,15 +356,16 @@ struct GraphPage {
     bool duplicates = false;
     bool markRed = false;  // outliers shown in red
     present::plot::MarkerStyle marker;
-    double anchor = 0;     // A
-    int indent = 0;        // paper: room of the lowest difference label
+    double anchor = 0;  // A
+    int indent = 0;     // paper: room of the lowest difference label
 
     double x0() const { return anchor + L.lineIndent; }
 
     // The plot itself: the page's pens, the dotted grid when printed, the
     // points cut at the frame or, where the page does not cut, those whose
     // centre lies in the box.
-    present::plot::symmetric::PlotRow plotRow(const Rect4& box, int divisions, std::vector<present::plot::symmetric::StepAt> steps) const
+    present::plot::symmetric::PlotRow plotRow(const Rect4& box, int divisions,
+                                              std::vector<present::plot::symmetric::StepAt> steps) const
     {
         present::plot::symmetric::PlotRow r;
         r.box = box.box();
@@ -359,7 +381,8 @@ struct GraphPage {
         // half size (4 divisions keep every tick).
         r.skipOddYTicks = L.page6Labels && (divisions == 10 || dev.scale == 2) && divisions != 4;
         r.zeroLimitOnLine = true;
-        r.pointRule = L.clip ? present::plot::symmetric::PointRule::Touching : present::plot::symmetric::PointRule::CentreInBox;
+        r.pointRule =
+            L.clip ? present::plot::symmetric::PointRule::Touching : present::plot::symmetric::PointRule::CentreInBox;
         return r;
     }
 
@@ -415,10 +438,10 @@ struct GraphPage {
     present::plot::PlotBox scatterBox() const { return L.scatter.box(); }
     present::plot::LevelLabels labelSet() const
     {
-        if (!L.page6Labels)
-            return present::plot::LevelLabels::Page1;
-        return dev.scale == 1 ? present::plot::LevelLabels::Page6Full
-                              : dev.scale == 2 ? present::plot::LevelLabels::Page6Half : present::plot::LevelLabels::Page6Other;
+        if (!L.page6Labels) return present::plot::LevelLabels::Page1;
+        return dev.scale == 1   ? present::plot::LevelLabels::Page6Full
+               : dev.scale == 2 ? present::plot::LevelLabels::Page6Half
+                                : present::plot::LevelLabels::Page6Other;
     }
     present::plot::ScatterScale scatterScale() const
     {
@@ -432,13 +455,10 @@ struct GraphPage {
     {
         using present::plot::symmetric::Step;
         std::vector<present::plot::symmetric::StepAt> steps;
-        if (clip)
-            steps.push_back(Step::Clip);
+        if (clip) steps.push_back(Step::Clip);
         steps.push_back({Step::Pen, 0});
-        if (marker.kind != present::plot::MarkerKind::None)
-            steps.push_back(Step::Points);
-        if (L.clip)
-            steps.push_back(Step::FullView);
+        if (marker.kind != present::plot::MarkerKind::None) steps.push_back(Step::Points);
+        if (L.clip) steps.push_back(Step::FullView);
         return steps;
     }
     std::span<const char> redFlags() const
@@ -487,8 +507,7 @@ present::plot::scatter::PlotRow GraphPage::scatterRow(std::vector<present::plot:
     row.pointRule = present::plot::scatter::PointRule::FlooredInBox;
     row.pointWidth = 0;
     row.ellipse.inside = L.ellipseFirst ? black() : present::plot::palette::teal();
-    if (L.ellipseFirst)
-        row.ellipse.outside = present::plot::palette::white();
+    if (L.ellipseFirst) row.ellipse.outside = present::plot::palette::white();
     row.ellipseWidth = L.ellipseWidth;
     return row;
 }
@@ -510,8 +529,7 @@ present::plot::scatter::Input GraphPage::scatterInput() const
     }
     in.leastSquares = {st.lsIntercept, st.lsSlope, st.lsAvailable};
     in.structural = {st.structuralIntercept, st.structuralSlope, o.PRINT_EQUATION > 0 && st.structuralAvailable};
-    if (marker.kind != present::plot::MarkerKind::None)
-        in.pairs = st.pairs;
+    if (marker.kind != present::plot::MarkerKind::None) in.pairs = st.pairs;
     in.flagged = redFlags();
     in.markers = markers();
     return in;
@@ -519,7 +537,8 @@ present::plot::scatter::Input GraphPage::scatterInput() const
 
 void GraphPage::ellipse()
 {
-    present::plot::scatter::draw(c, present::plot::scatter::build(scatterInput(), scatterRow({present::plot::scatter::Step::Ellipse})));
+    present::plot::scatter::draw(
+        c, present::plot::scatter::build(scatterInput(), scatterRow({present::plot::scatter::Step::Ellipse})));
 }
 
 present::plot::SymmetricRow GraphPage::differencePlot()
@@ -533,8 +552,8 @@ present::plot::SymmetricRow GraphPage::differencePlot()
     const present::plot::PlotBox& b = row.box;
     if (!sameX) {
         // The max text alone decides the shift of both end labels.
-        const double shift = numeric::trim(o.PRINT_DIFF_X_MAX).find('.') != std::string::npos ? L.endShiftPoint
-                                                                                           : L.endShiftPlain;
+        const double shift =
+            numeric::trim(o.PRINT_DIFF_X_MAX).find('.') != std::string::npos ? L.endShiftPoint : L.endShiftPlain;
         c.setFont(present::plot::gothic(), L.endSize);
         c.setTextColour(black());
         const auto lo = numeric::formatX(numeric::readValue(o.PRINT_DIFF_X_MIN, numeric::Overflow::Zero), d);
@@ -542,7 +561,9 @@ present::plot::SymmetricRow GraphPage::differencePlot()
         c.text(b.left - shift, b.bottom + L.endDy, lo ? q(*lo) : QString());
         c.text(b.right - shift, b.bottom + L.endDy, hi ? q(*hi) : QString());
     }
-    present::plot::symmetric::draw(c, present::plot::symmetric::build({}, plotRow(box, ny, {{Step::Zero, L.zeroWidth}, {Step::Frame, L.frameWidth}})));
+    present::plot::symmetric::draw(
+        c, present::plot::symmetric::build(
+               {}, plotRow(box, ny, {{Step::Zero, L.zeroWidth}, {Step::Frame, L.frameWidth}})));
 
     dw = differencePass(s, st.pairs, out);
 
@@ -557,27 +578,25 @@ present::plot::SymmetricRow GraphPage::differencePlot()
     in.flagged = redFlags();
     in.markers = markers();
     const present::plot::symmetric::Model model = present::plot::symmetric::build(in, plotRow(box, ny, {}));
-    present::plot::symmetric::draw(c, model, Steps{{Step::XTicks, L.tickWidth}, Step::YMarks, {Step::Frame, L.frameWidth}});
+    present::plot::symmetric::draw(c, model,
+                                   Steps{{Step::XTicks, L.tickWidth}, Step::YMarks, {Step::Frame, L.frameWidth}});
 
-    if (!L.titleAfterLabels)
-        differenceTitle(row);
-    if (L.textBlocks)
-        precisionBlock(row);
+    if (!L.titleAfterLabels) differenceTitle(row);
+    if (L.textBlocks) precisionBlock(row);
     differencePoints(row, model);
     differenceLabels(row, step, ny);
-    if (L.titleAfterLabels)
-        differenceTitle(row);
+    if (L.titleAfterLabels) differenceTitle(row);
     return row;
 }
 
 void GraphPage::differenceTitle(const present::plot::SymmetricRow& row)
 {
     const present::plot::PlotBox& b = row.box;
-    const double y = (L.titleFromMiddle ? b.zeroY() : b.top) +
-                     (duplicates ? L.diffTitleDyDuplicates : L.diffTitleDyPlain);
+    const double y =
+        (L.titleFromMiddle ? b.zeroY() : b.top) + (duplicates ? L.diffTitleDyDuplicates : L.diffTitleDyPlain);
     c.setFont(present::plot::mincho(), L.plotTitleSize);
-    c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0), y, duplicates ? L.diffTitleDuplicates : L.diffTitlePlain,
-                 black());
+    c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0), y,
+                 duplicates ? L.diffTitleDuplicates : L.diffTitlePlain, black());
 }
 
 void GraphPage::precisionBlock(const present::plot::SymmetricRow& row)
@@ -588,18 +607,19 @@ void GraphPage::precisionBlock(const present::plot::SymmetricRow& row)
 
     const records::ReportOptions& o = s.report;
     const double limit = numeric::readValue(o.PRINT_PRECISION_LIMIT, numeric::Overflow::Zero);
-    if (!duplicates || limit == 0 || !std::isfinite(limit))
-        return;
+    if (!duplicates || limit == 0 || !std::isfinite(limit)) return;
     const double top = row.box.top;
     c.setFont(present::plot::mincho(), L.blockSize);
     c.setTextColour(black());
     c.text(x0(), top + 4 * L.pitch, QStringLiteral("許容誤差限界値：") + q(o.PRINT_PRECISION_LIMIT));
     // The verdict compares the sigma as printed.
     c.setFontSize(L.verdictSize);
-    const bool reliable = numeric::readValue(present::plot::figureText(w.figures.sigma), numeric::Overflow::Zero) < limit;
+    const bool reliable =
+        numeric::readValue(present::plot::figureText(w.figures.sigma), numeric::Overflow::Zero) < limit;
     c.setTextColour(Colour::entry(reliable ? pal::Blue : pal::Red));
     c.text(x0(), top + 5 * L.pitch,
-           reliable ? QStringLiteral(" ***  精密さは信頼できます！ ***") : QStringLiteral("***  精密さは信頼できません！ ***"));
+           reliable ? QStringLiteral(" ***  精密さは信頼できます！ ***")
+                    : QStringLiteral("***  精密さは信頼できません！ ***"));
     c.setTextColour(black());
 }
 
@@ -657,8 +677,7 @@ void GraphPage::summary(double top)
         "範　　囲(Ｘ)：" + range(s.data.X_TEXT, m.minRowX1, m.maxRowX1),
         "範　　囲(Ｙ)：" + range(s.data.Y_TEXT, m.minRowX2, m.maxRowX2),
     };
-    for (int k = 0; k < 6; ++k)
-        c.text(x0(), top + k * L.pitch, q(lines[k]));
+    for (int k = 0; k < 6; ++k) c.text(x0(), top + k * L.pitch, q(lines[k]));
 }
 
 void GraphPage::residualPlot()
@@ -674,16 +693,17 @@ void GraphPage::residualPlot()
     const Rect4& box = sameX ? L.residSame : L.residOther;
     const present::plot::SymmetricRow row = symmetricRow(box);
     const present::plot::PlotBox& b = row.box;
-    if (L.textBlocks)
-        summary(b.top);
+    if (L.textBlocks) summary(b.top);
 
     present::plot::symmetric::Input in;
     const present::plot::symmetric::PlotRow plotted = plotRow(box, ny, {});
-    present::plot::symmetric::draw(c, present::plot::symmetric::build(in, plotted), Steps{{Step::Frame, L.frameWidth}, {Step::Zero, L.zeroWidth}});
+    present::plot::symmetric::draw(c, present::plot::symmetric::build(in, plotted),
+                                   Steps{{Step::Frame, L.frameWidth}, {Step::Zero, L.zeroWidth}});
     c.setFont(present::plot::mincho(), L.plotTitleSize);
-    c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0), (L.titleFromMiddle ? b.zeroY() : b.top) + L.residTitleDy,
-                 L.residTitle, black());
-    const int m = s.mainGraph.AXIS_DIVISIONS >= 4 && s.mainGraph.AXIS_DIVISIONS <= 10 ? s.mainGraph.AXIS_DIVISIONS : 0;
+    c.turnedText(b.left - L.titleDx - (L.titleRoom ? indent : 0),
+                 (L.titleFromMiddle ? b.zeroY() : b.top) + L.residTitleDy, L.residTitle, black());
+    const int m =
+        s.mainGraph.AXIS_DIVISIONS >= 4 && s.mainGraph.AXIS_DIVISIONS <= 10 ? s.mainGraph.AXIS_DIVISIONS : 0;
     const double s0 = numeric::readValue(o.PRINT_RESID_Y_STEP, numeric::Overflow::Zero);
     const double limit = s0 * ny;
     const double step = numeric::roundR(s0, d);
@@ -698,8 +718,7 @@ void GraphPage::residualPlot()
     in.flagged = redFlags();
     in.markers = markers();
     const present::plot::symmetric::Model model = present::plot::symmetric::build(in, plotted);
-    if (L.clip)
-        present::plot::symmetric::draw(c, model, Steps{Step::Clip});
+    if (L.clip) present::plot::symmetric::draw(c, model, Steps{Step::Clip});
     present::plot::symmetric::draw(c, model, Steps{{Step::XTicks, L.tickWidth}, Step::YMarks});
     present::plot::symmetric::draw(c, model, pointSteps(false));
     present::plot::drawSymmetricYLabels(c, row, ny, present::plot::symmetricYTexts(step, ny, d));
@@ -709,13 +728,10 @@ void GraphPage::scatter()
 {
     using Step = present::plot::scatter::Step;
     std::vector<present::plot::scatter::StepAt> steps;
-    if (!L.ellipseFirst)
-        steps = {Step::Clip, Step::Ellipse, Step::FullView};
+    if (!L.ellipseFirst) steps = {Step::Clip, Step::Ellipse, Step::FullView};
     steps.push_back(Step::Frame);
-    if (scatterScale().divisions >= 1)
-        steps.push_back(Step::Axes);
-    for (const Step k : {Step::LeastSquares, Step::Structural, Step::Frame, Step::Points})
-        steps.push_back(k);
+    if (scatterScale().divisions >= 1) steps.push_back(Step::Axes);
+    for (const Step k : {Step::LeastSquares, Step::Structural, Step::Frame, Step::Points}) steps.push_back(k);
     present::plot::scatter::draw(c, present::plot::scatter::build(scatterInput(), scatterRow(std::move(steps))));
 }
 
@@ -734,8 +750,9 @@ void GraphPage::scatterTexts()
         a.xDivisions = a.yDivisions = n;
         std::vector<QString> xs, ys;
         for (int k = 0; k <= n; ++k) {
-            const std::string& x = k == 0 ? g.X_MIN_TEXT : k < n ? g.X_TICK_TEXT[std::size_t(k)]
-                                                      : (n == 4 ? g.X_TICK_TEXT[4] : g.X_MAX_TEXT);
+            const std::string& x = k == 0  ? g.X_MIN_TEXT
+                                   : k < n ? g.X_TICK_TEXT[std::size_t(k)]
+                                           : (n == 4 ? g.X_TICK_TEXT[4] : g.X_MAX_TEXT);
             const std::string& y = k == 0 ? g.Y_MIN_TEXT : k < n ? g.Y_TICK_TEXT[std::size_t(k)] : g.Y_MAX_TEXT;
             xs.push_back(labelField(x));
             ys.push_back(q(y));
@@ -792,9 +809,7 @@ void GraphPage::statistics()
     c.setFont(present::plot::mincho(), L.blockSize);
     c.setTextColour(black());
     const std::vector<std::string> lines = present::plot::reportStatisticsLines(t, L.syx2Caption);
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        c.text(x0(), b.top + double(k) * L.pitch, q(lines[k]));
-
+    for (std::size_t k = 0; k < lines.size(); ++k) c.text(x0(), b.top + double(k) * L.pitch, q(lines[k]));
 }
 
 // The line legend (page 1 with the equation; page 6 also needs its legend
@@ -805,8 +820,8 @@ void GraphPage::legends()
     const present::plot::PlotBox b = scatterBox();
     const double R = b.right, B = b.bottom;
     const double base = B + L.legendMaxBytes * bytes(s.mainGraph.X_MAX_TEXT);
-    const bool lineLegend = o.PRINT_EQUATION > 0 &&
-                            (!L.legendNeedsOption || (o.PRINT_LINE_LEGEND > 0 && st.structuralAvailable));
+    const bool lineLegend =
+        o.PRINT_EQUATION > 0 && (!L.legendNeedsOption || (o.PRINT_LINE_LEGEND > 0 && st.structuralAvailable));
     if (lineLegend) {
         c.setFont(present::plot::mincho(), L.legendSize);
         c.setTextColour(black());
@@ -822,8 +837,8 @@ void GraphPage::legends()
     if (L.textBlocks && o.PRINT_ELLIPSE_LEGEND > 0 && o.PRINT_ELLIPSE > 0) {
         c.setDrawWidth(0);
         c.setFillStyle(platform::FillStyle::Transparent);
-        c.circle(R + L.ellipseLegendCentre.x(), B + L.ellipseLegendCentre.y(), L.ellipseLegendRadius,
-                 L.ellipseColour, 0.2058823);
+        c.circle(R + L.ellipseLegendCentre.x(), B + L.ellipseLegendCentre.y(), L.ellipseLegendRadius, L.ellipseColour,
+                 0.2058823);
         c.text(R + L.ellipseLegendText.x(), B + L.ellipseLegendText.y(), QStringLiteral(" ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"));
     }
 }
@@ -860,8 +875,7 @@ PageWriteBack drawGraphPage(GraphPage& p)
         p.residualPlot();
         p.scatter();
         p.scatterTexts();
-        if (p.L.textBlocks)
-            p.statistics();
+        if (p.L.textBlocks) p.statistics();
         p.legends();
     }
     p.titleLines(start.titles);

@@ -28,18 +28,18 @@ enum class TextRole { FileName, TickLabel, AxisTitle, Caption, PanelText, Legend
 enum class Numbers { Double, Single };
 
 struct PageDevice {
-    int page = 0;                         // 1..11
+    int page = 0;  // 1..11
     Medium medium = Medium::Preview;
     platform::Unit unit = platform::Unit::Pixel;  // Pixel; HundredthInch or ThousandthInch on paper
-    int orientation = 1;                  // as the page draws: 1 portrait, 2 landscape; 0 = printer's own
-    int scale = 1;                        // as the page draws: 1 full size, 2 half size
-    QRectF sheet;                         // preview: sheet outline on the window; paper: empty
-    QRectF layout;                        // the corners the page's panels hang from
-    QPointF fileNameAt;                   // top-left of the file-name line
+    int orientation = 1;                          // as the page draws: 1 portrait, 2 landscape; 0 = printer's own
+    int scale = 1;                                // as the page draws: 1 full size, 2 half size
+    QRectF sheet;                                 // preview: sheet outline on the window; paper: empty
+    QRectF layout;                                // the corners the page's panels hang from
+    QPointF fileNameAt;                           // top-left of the file-name line
     std::array<double, std::size_t(TextRole::Count)> font{};
-    double thinPen = 0;                   // 0: the thinnest line the device draws
+    double thinPen = 0;  // 0: the thinnest line the device draws
     double framePen = 0, tickPen = 0, tickLength = 0;
-    present::plot::MarkerSizes marker;             // POINT_MARKER 1..4
+    present::plot::MarkerSizes marker;  // POINT_MARKER 1..4
     Numbers numbers = Numbers::Double;
 
     double fontOf(TextRole r) const { return font[std::size_t(r)]; }

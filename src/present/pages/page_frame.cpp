@@ -35,7 +35,7 @@ void drawFileNameLine(platform::Canvas& c, const PageDevice& row, int printFileN
     c.setFont(present::plot::mincho(), row.fontOf(TextRole::FileName));
     c.setTextColour(present::plot::palette::black());
     c.text(row.fileNameAt.x(), row.fileNameAt.y(),
-              QStringLiteral("FILE NAME ： ") + QString::fromStdString(dataName) + QStringLiteral(".CSV"));
+           QStringLiteral("FILE NAME ： ") + QString::fromStdString(dataName) + QStringLiteral(".CSV"));
 }
 
 std::optional<std::string> mainDivisionsReadAgain(const records::Session& s)

@@ -52,8 +52,9 @@ stats::PageSelection preparePage(const records::Session& s, PageWriteBack& out)
     const std::span<const stats::PagePair> all(s.data.PAIR_TABLE.data() + 1, std::size_t(n));
     const records::OutlierSet& o = s.outliers;
     const int listed = std::clamp(o.GRAPH_OUTLIER_COUNT, 0, std::max(0, int(o.GRAPH_OUTLIER_LIST.size()) - 1));
-    const std::span<const int> list = listed > 0 ? std::span<const int>(o.GRAPH_OUTLIER_LIST.data() + 1, std::size_t(listed))
-                                                 : std::span<const int>();
+    const std::span<const int> list = listed > 0
+                                          ? std::span<const int>(o.GRAPH_OUTLIER_LIST.data() + 1, std::size_t(listed))
+                                          : std::span<const int>();
     stats::PageSelection sel = stats::pageSelection(all, o.GRAPH_OUTLIERS_REMOVED, list);
     if (sel.reduced) keepSyxFlags(out, stats::keptPairFlags(sel.pairs, numeric::lambdaValue(s.stats.LAMBDA_TEXT)));
     return sel;
@@ -109,8 +110,7 @@ void keepPageStatistics(const records::Session& s, const stats::PageStatistics& 
         if (p.lsAvailable) out.lsLine = LinePair{p.lsIntercept, p.lsSlope};
         if (p.structuralAvailable) out.demingLine = LinePair{p.structuralIntercept, p.structuralSlope};
     }
-    if (w.residualSd)
-        out.residualSd = p.reduced ? p.syx : s.calc.LS_SYX;
+    if (w.residualSd) out.residualSd = p.reduced ? p.syx : s.calc.LS_SYX;
 }
 
 DifferenceWork differencePass(const records::Session& s, std::span<const stats::PagePair> pairs, PageWriteBack& out)
@@ -118,16 +118,14 @@ DifferenceWork differencePass(const records::Session& s, std::span<const stats::
     DifferenceWork w;
     out.outliersFound = 0;
     const std::size_t n = pairs.size();
-    if (n == 0)
-        return w;
+    if (n == 0) return w;
     w.pairs = pairFigures(pairs);
     keepPairFigures(out, w.pairs);
     keepDiffGuides(out, s.data.DECIMAL_PLACES, w.pairs.pass, n);
     const stats::OutlierScreen screen = stats::outlierScreen(w.pairs.diff, w.pairs.pass.meanAbsDiff);
     w.meanAbsDiff = screen.meanAbsDiff;
     w.outlier.assign(n, 0);
-    for (const int i : screen.pairs)
-        w.outlier[std::size_t(i - 1)] = 1;
+    for (const int i : screen.pairs) w.outlier[std::size_t(i - 1)] = 1;
     w.outlierCount = int(screen.pairs.size());
     out.outliersFound = w.outlierCount;
     w.figures = stats::precisionFigures(w.pairs.pass.halfSqDiffSum, n);
@@ -136,7 +134,8 @@ DifferenceWork differencePass(const records::Session& s, std::span<const stats::
 
 bool diffScaleIsMain(const records::Session& s)
 {
-    return numeric::readValue(s.report.PRINT_DIFF_X_MAX, numeric::Overflow::SignedInfinity) == s.mainGraph.SCALE_X[3] &&
+    return numeric::readValue(s.report.PRINT_DIFF_X_MAX, numeric::Overflow::SignedInfinity) ==
+               s.mainGraph.SCALE_X[3] &&
            numeric::readValue(s.report.PRINT_DIFF_X_MIN, numeric::Overflow::SignedInfinity) == s.mainGraph.SCALE_X[1];
 }
 

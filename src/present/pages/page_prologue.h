@@ -27,12 +27,12 @@ enum class OnMedia { Neither, Preview, Paper, Both };
 // the title lines read; a page that takes a step at another point (after
 // its figures, or after a drawing of its own) does it there itself.
 struct PrologueRow {
-    bool prepare = true;                      // preparePage
-    OnMedia reread = OnMedia::Neither;        // mainDivisionsReadAgain
-    OnMedia fileName = OnMedia::Preview;      // the file-name line before the title-only check
-    OnMedia fileNameAfter = OnMedia::Neither; // the file-name line once the page goes on past it
-    int titleTriple = 0;                      // the title file's triple shown (0: none read)
-    bool titleOnly = false;                   // TITLE_ONLY ends the page after its title lines
+    bool prepare = true;                       // preparePage
+    OnMedia reread = OnMedia::Neither;         // mainDivisionsReadAgain
+    OnMedia fileName = OnMedia::Preview;       // the file-name line before the title-only check
+    OnMedia fileNameAfter = OnMedia::Neither;  // the file-name line once the page goes on past it
+    int titleTriple = 0;                       // the title file's triple shown (0: none read)
+    bool titleOnly = false;                    // TITLE_ONLY ends the page after its title lines
 };
 
 // What the prologue leaves to the page.

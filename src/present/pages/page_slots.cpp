@@ -37,15 +37,16 @@ constexpr std::uint16_t pages(std::initializer_list<int> list)
 // their own input.
 constexpr PrologueRow kGraphPage{.prepare = false, .reread = OnMedia::Both, .titleTriple = 1};
 constexpr PrologueRow kPrecisionPage{.reread = OnMedia::Both, .fileName = OnMedia::Both, .titleTriple = 2};
-constexpr PrologueRow kDifferencePage{.reread = OnMedia::Both, .fileNameAfter = OnMedia::Paper, .titleTriple = 3,
-                                      .titleOnly = true};
-constexpr PrologueRow kResidualPage{.reread = OnMedia::Paper, .fileNameAfter = OnMedia::Paper, .titleTriple = 4,
-                                    .titleOnly = true};
+constexpr PrologueRow kDifferencePage{
+    .reread = OnMedia::Both, .fileNameAfter = OnMedia::Paper, .titleTriple = 3, .titleOnly = true};
+constexpr PrologueRow kResidualPage{
+    .reread = OnMedia::Paper, .fileNameAfter = OnMedia::Paper, .titleTriple = 4, .titleOnly = true};
 // The paper's file-name line follows the ellipse.
 constexpr PrologueRow kScatterPage{.reread = OnMedia::Paper, .titleTriple = 5, .titleOnly = true};
 constexpr PrologueRow kAllGraphsPage{.prepare = false, .reread = OnMedia::Both, .titleTriple = 6, .titleOnly = true};
 constexpr PrologueRow kModulePage{.prepare = false, .fileName = OnMedia::Neither};
-constexpr PrologueRow kDifferenceModulePage{.prepare = false, .reread = OnMedia::Preview, .fileName = OnMedia::Neither};
+constexpr PrologueRow kDifferenceModulePage{
+    .prepare = false, .reread = OnMedia::Preview, .fileName = OnMedia::Neither};
 
 PageWriteBack accuracyStructural(platform::Canvas& c, const PageDevice& row, const records::Session& s)
 {
@@ -65,14 +66,40 @@ std::array<PageSpec, 11> makeTable()
          writeBack},
         {3, W::Form12, "BUTTON56", "PRIN_PRE_3", "PRI_SANOPUROTTO", "", false, kDifferencePage, drawDifferencePage,
          writeBack},
-        {4, W::Form12, "BUTTON57", "PRIN_PRE_4", "PRI_ZANSANOPUROTTO", "", false, kResidualPage, drawResidualPage,
+        {4,
+         W::Form12,
+         "BUTTON57",
+         "PRIN_PRE_4",
+         "PRI_ZANSANOPUROTTO",
+         "",
+         false,
+         kResidualPage,
+         drawResidualPage,
          writeBack,
          {pages({1, 5, 6, 8}), pages({1, 5, 6, 8}), "StatResults.LS_LINE_INTERCEPT, LS_LINE_SLOPE, RESIDUAL_SD"}},
-        {5, W::Form12, "BUTTON58", "PRIN_PRE_5", "PRI_SANPUZU", "", false, kScatterPage, drawScatterPage, writeBack,
+        {5,
+         W::Form12,
+         "BUTTON58",
+         "PRIN_PRE_5",
+         "PRI_SANPUZU",
+         "",
+         false,
+         kScatterPage,
+         drawScatterPage,
+         writeBack,
          {0, pages({1, 5, 6, 7, 8, 10, 11}),
           "StatResults.LS_LINE_INTERCEPT, LS_LINE_SLOPE, DEMING_LINE_INTERCEPT, DEMING_LINE_SLOPE, "
           "DEMING_LINE_UNAVAILABLE"}},
-        {6, W::Form12, "BUTTON61", "PRIN_PRE_6", "PRI_SUBETE_3", "", false, kAllGraphsPage, drawPage6, writeBack,
+        {6,
+         W::Form12,
+         "BUTTON61",
+         "PRIN_PRE_6",
+         "PRI_SUBETE_3",
+         "",
+         false,
+         kAllGraphsPage,
+         drawPage6,
+         writeBack,
          {pages({1}), pages({1, 5, 6, 8}),
           "StatResults.RESIDUAL_SD; on paper also LS_LINE_INTERCEPT, LS_LINE_SLOPE, DEMING_LINE_INTERCEPT, "
           "DEMING_LINE_SLOPE"}},
@@ -91,7 +118,9 @@ std::array<PageSpec, 11> makeTable()
     // that, changes them.
     for (PageSpec& spec : table)
         spec.draw = [drawing = spec.drawing, step = spec.writeBack](platform::Canvas& c, const PageDevice& dev,
-                                                                   records::Session& s) { step(s, drawing(c, dev, s)); };
+                                                                    records::Session& s) {
+            step(s, drawing(c, dev, s));
+        };
     return table;
 }
 

@@ -41,18 +41,18 @@ struct PageInputs {
 };
 
 struct PageSpec {
-    int page;                   // 1..11
+    int page;  // 1..11
     PreviewWindow window;
-    const char* pageButton;     // "BUTTON55" ...
-    const char* previewName;    // "PRIN_PRE_1" ...
-    const char* printName;      // "PRI_ZENTAI" ...
-    const char* moduleName;     // "" on pages drawn by their own printer procedure
-    bool remarks;               // the two lines of the title window are remarks
-    PrologueRow prologue;       // the page's first steps (startPage)
-    PageDrawing drawing;        // the page (preview, and paper on pages 1-6)
-    WriteBackStep writeBack;    // what the drawing leaves, into the records
-    PageInputs inputs{};        // other pages' figures it shows
-    PageRoutine draw{};         // drawing, then writeBack (stand-ins replace it)
+    const char* pageButton;   // "BUTTON55" ...
+    const char* previewName;  // "PRIN_PRE_1" ...
+    const char* printName;    // "PRI_ZENTAI" ...
+    const char* moduleName;   // "" on pages drawn by their own printer procedure
+    bool remarks;             // the two lines of the title window are remarks
+    PrologueRow prologue;     // the page's first steps (startPage)
+    PageDrawing drawing;      // the page (preview, and paper on pages 1-6)
+    WriteBackStep writeBack;  // what the drawing leaves, into the records
+    PageInputs inputs{};      // other pages' figures it shows
+    PageRoutine draw{};       // drawing, then writeBack (stand-ins replace it)
 };
 
 // All eleven rows in page order.

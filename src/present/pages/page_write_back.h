@@ -21,14 +21,14 @@ struct PageFrame {
 using LinePair = std::array<double, 2>;  // intercept, slope
 
 struct PageWriteBack {
-    std::optional<PageFrame> frame;                // PAGE_FRAME_*
-    std::optional<std::string> mainDivisions;      // MAIN_DIVISIONS read again from the side file
-    std::optional<bool> lsSyxUnavailable;          // LS_SYX_UNAVAILABLE
-    std::optional<bool> demingSyxUnavailable;      // DEMING_SYX_UNAVAILABLE
-    std::optional<LinePair> lsLine;                // LS_LINE_INTERCEPT, LS_LINE_SLOPE
-    std::optional<LinePair> demingLine;            // DEMING_LINE_INTERCEPT, DEMING_LINE_SLOPE
-    std::optional<bool> demingLineUnavailable;     // DEMING_LINE_UNAVAILABLE
-    std::optional<double> residualSd;              // RESIDUAL_SD
+    std::optional<PageFrame> frame;             // PAGE_FRAME_*
+    std::optional<std::string> mainDivisions;   // MAIN_DIVISIONS read again from the side file
+    std::optional<bool> lsSyxUnavailable;       // LS_SYX_UNAVAILABLE
+    std::optional<bool> demingSyxUnavailable;   // DEMING_SYX_UNAVAILABLE
+    std::optional<LinePair> lsLine;             // LS_LINE_INTERCEPT, LS_LINE_SLOPE
+    std::optional<LinePair> demingLine;         // DEMING_LINE_INTERCEPT, DEMING_LINE_SLOPE
+    std::optional<bool> demingLineUnavailable;  // DEMING_LINE_UNAVAILABLE
+    std::optional<double> residualSd;           // RESIDUAL_SD
     // Rows 1..n of PAIR_MEAN, PAIR_DIFF and REL_DIFF (held here from 0): the
     // arrays grow to hold them and never shrink, rows above n keep theirs.
     std::optional<std::vector<double>> pairMean, pairDiff, relDiff;

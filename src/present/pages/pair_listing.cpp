@@ -27,16 +27,18 @@ std::string rightAligned(const std::string& s, int width)
 
 // The headings of the results page's one column and of a page's four.
 const std::string kColumnHeading = "   No.     X_axis   Y_axis     ";
-const std::string kPageHeading = "   No.     X_axis   Y_axis     No.     X_axis   Y_axis     No.     X_axis   Y_axis     No.     X_axis   Y_axis        ";
+const std::string kPageHeading =
+    "   No.     X_axis   Y_axis     No.     X_axis   Y_axis     No.     X_axis   Y_axis     No.     X_axis   Y_axis  "
+    "      ";
 
 }  // namespace
 
 const ListingVariant& listingVariant(ListingKind k)
 {
-    static const ListingVariant sheet{ListingKind::ResultsSheet, present::plot::gothic(),
-                                      kResultsPagePairs + 1, 2, QPointF(30, 2550), true};
-    static const ListingVariant listing{ListingKind::DataListing, present::plot::mincho(), 1, 1,
-                                        QPointF(50, 2550), false};
+    static const ListingVariant sheet{
+        ListingKind::ResultsSheet, present::plot::gothic(), kResultsPagePairs + 1, 2, QPointF(30, 2550), true};
+    static const ListingVariant listing{
+        ListingKind::DataListing, present::plot::mincho(), 1, 1, QPointF(50, 2550), false};
     return k == ListingKind::ResultsSheet ? sheet : listing;
 }
 
@@ -77,10 +79,7 @@ std::string pairRowText(const records::DataSet& d, int i)
     return pairRowText(i, at(d.X_TEXT), at(d.Y_TEXT));
 }
 
-std::string correlationTitleLine(const PrintTexts& t)
-{
-    return " 相 関 性 ： " + t.xTitle + " vs " + t.yTitle;
-}
+std::string correlationTitleLine(const PrintTexts& t) { return " 相 関 性 ： " + t.xTitle + " vs " + t.yTitle; }
 
 void drawFileNameLines(platform::Canvas& c, const ListingVariant& v, const records::DataSet& d, const QDate& today)
 {

@@ -25,7 +25,7 @@ struct PlotBoxKey {
     int orientation;  // 1 portrait, 2 landscape
     int scale;        // 1 full size, 2 half size
     OddOptions odd = OddOptions::FirstRow;
-    QRectF sheet{};   // the preview's sheet, for FromSheet
+    QRectF sheet{};  // the preview's sheet, for FromSheet
 };
 
 present::plot::PlotBox plotBox(const PlotBoxKey& k);

@@ -105,18 +105,10 @@ struct ReportRow {
     const char* label;
 };
 constexpr ReportRow kRows[] = {
-    {1, 18, "試料数"},
-    {2, 12, "Ｘ１の平均値"},
-    {3, 10, "Ｘ１の標準偏差"},
-    {4, 14, "Ｘ１の範囲"},
-    {5, 12, "Ｘ２の平均値"},
-    {6, 10, "Ｘ２の標準偏差"},
-    {7, 14, "Ｘ２の範囲"},
-    {9, 6, "差の絶対値の平均値"},
-    {10, 9, "群内平方和(Ｓ )"},
-    {11, 11, "誤差分散(Ｖ )"},
-    {12, 5, "標準偏差(精密度:σ)"},
-    {13, 2, "許容誤差限界値(SDw／2)"},
+    {1, 18, "試料数"},         {2, 12, "Ｘ１の平均値"},       {3, 10, "Ｘ１の標準偏差"},
+    {4, 14, "Ｘ１の範囲"},     {5, 12, "Ｘ２の平均値"},       {6, 10, "Ｘ２の標準偏差"},
+    {7, 14, "Ｘ２の範囲"},     {9, 6, "差の絶対値の平均値"},  {10, 9, "群内平方和(Ｓ )"},
+    {11, 11, "誤差分散(Ｖ )"}, {12, 5, "標準偏差(精密度:σ)"}, {13, 2, "許容誤差限界値(SDw／2)"},
 };
 
 using present::plot::q;
@@ -161,7 +153,8 @@ PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, cons
     const QString mincho = present::plot::mincho();
     c.setFont(mincho, 14);
     c.setTextColour(black);
-    c.text(l.headingAt.x(), l.headingAt.y(), QStringLiteral("測定試料の二重測定(ランダマイズ２回測定)による精密さの評価"));
+    c.text(l.headingAt.x(), l.headingAt.y(),
+           QStringLiteral("測定試料の二重測定(ランダマイズ２回測定)による精密さの評価"));
     c.setFontSize(12);
     const present::plot::PlotBox& b = l.panel.box;
     const double quarter = (b.bottom - b.top) / 4;
@@ -215,7 +208,8 @@ PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, cons
     // The outlier note with the listed pairs, ten to a row.
     const int count = int(screen.pairs.size());
     if (o.MARK_OUTLIERS > 0 && !s.outliers.GRAPH_OUTLIERS_REMOVED && count != 0) {
-        const present::plot::MarkerStyle m = present::plot::asOutlier(present::plot::reportMarker(o.POINT_MARKER, dev.marker));
+        const present::plot::MarkerStyle m =
+            present::plot::asOutlier(present::plot::reportMarker(o.POINT_MARKER, dev.marker));
         const QPointF at = o.POINT_MARKER == 4 ? l.noteMarker4At : l.noteMarkerAt;
         c.setDrawWidth(0);
         present::plot::drawMarker(c, at.x(), at.y(), m);

@@ -60,7 +60,7 @@ bool runPrintDocument(QWidget* owner, const PaperSetup& setup,
     if (!drawn) {
         job.abort();
         platform::msgBox(owner, present::badDataMessage(), present::BAD_DATA_TITLE, platform::Buttons::OK,
-                     platform::Icon::Information);
+                         platform::Icon::Information);
         return false;
     }
     return present::finishPrintJob(job, owner);

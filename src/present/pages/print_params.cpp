@@ -121,11 +121,11 @@ PrintSnapshot takePrintSnapshot(const records::Session& s)
 // listed twice in one record).
 #define KORVEL_TAKE_REF(name) snap.name,
 #define KORVEL_TAKE_COPY(name) std::move(snap.name),
-#define KORVEL_RECORD_FROM(Record, LIST)                                                                         \
-    template <>                                                                                                  \
-    Record recordFrom<Record>(PrintSnapshot && snap)                                                             \
-    {                                                                                                            \
-        return Record{LIST(KORVEL_TAKE_REF, KORVEL_TAKE_COPY)};                                                  \
+#define KORVEL_RECORD_FROM(Record, LIST)                        \
+    template <>                                                 \
+    Record recordFrom<Record>(PrintSnapshot && snap)            \
+    {                                                           \
+        return Record{LIST(KORVEL_TAKE_REF, KORVEL_TAKE_COPY)}; \
     }
 KORVEL_RECORD_FROM(AccuracyPageParams, KORVEL_ACCURACY_PAGE_PARAMS)
 KORVEL_RECORD_FROM(DiffPageParams, KORVEL_DIFF_PAGE_PARAMS)

@@ -40,7 +40,8 @@ Page4Layout layoutFor(const PageDevice& dev, const records::ReportOptions& o)
     DiffPanelRow& p = l.panel;
     const bool known = (o.ORIENTATION == 1 || o.ORIENTATION == 2) && (o.PAGE_SCALE == 1 || o.PAGE_SCALE == 2);
     const bool landscape = known && o.ORIENTATION == 2, half = known && o.PAGE_SCALE == 2;
-    p.box = plotBox({PlotShape::Symmetric, dev.medium, o.ORIENTATION, o.PAGE_SCALE, OddOptions::FromSheet, dev.sheet});
+    p.box =
+        plotBox({PlotShape::Symmetric, dev.medium, o.ORIENTATION, o.PAGE_SCALE, OddOptions::FromSheet, dev.sheet});
     l.titles = fullPageTitleRow(dev, p.box, landscape, half);
     p.xLabelScale = o.PAGE_SCALE;
     p.yTickLength = 3;
@@ -123,7 +124,8 @@ PageWriteBack drawResidualPage(platform::Canvas& c, const PageDevice& dev, const
         std::vector<QString> texts(std::size_t(nx + 1));
         texts[0] = labelField(g.X_MIN_TEXT);
         for (int k = 1; k < nx; ++k)
-            if (std::size_t(k) < g.X_TICK_TEXT.size()) texts[std::size_t(k)] = labelField(g.X_TICK_TEXT[std::size_t(k)]);
+            if (std::size_t(k) < g.X_TICK_TEXT.size())
+                texts[std::size_t(k)] = labelField(g.X_TICK_TEXT[std::size_t(k)]);
         texts[std::size_t(nx)] = labelField(g.X_MAX_TEXT);
         drawPanelXLabels(c, l.panel, texts, nx);
     }

@@ -103,7 +103,8 @@ std::vector<QString> labelTexts(const std::string& min, const std::array<std::st
     return texts;
 }
 
-void drawSheetLabels(platform::Canvas& c, const records::MainGraphSettings& g, const present::plot::ScatterScale& sc, int step)
+void drawSheetLabels(platform::Canvas& c, const records::MainGraphSettings& g, const present::plot::ScatterScale& sc,
+                     int step)
 {
     if (step <= 0) return;
     const int n = sc.divisions;
@@ -120,7 +121,8 @@ void drawSheetLabels(platform::Canvas& c, const records::MainGraphSettings& g, c
     x.turned = true;
     x.dx = -19;
     x.dy = 2803 - kSheetBottom;
-    present::plot::drawTickLabels(c, a, present::plot::Axis::X, x, labelTexts(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT, n, true));
+    present::plot::drawTickLabels(c, a, present::plot::Axis::X, x,
+                                  labelTexts(g.X_MIN_TEXT, g.X_TICK_TEXT, g.X_MAX_TEXT, n, true));
 
     present::plot::TickLabelStyle y = x;
     y.turned = false;
@@ -128,7 +130,8 @@ void drawSheetLabels(platform::Canvas& c, const records::MainGraphSettings& g, c
     y.dy = -20;
     y.firstOffset = QPointF(y.dx, 2326 - kSheetBottom);  // the minimum
     y.lastOffset = QPointF(y.dx, 1235 - kSheetTop);      // the maximum
-    present::plot::drawTickLabels(c, a, present::plot::Axis::Y, y, labelTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, n, false));
+    present::plot::drawTickLabels(c, a, present::plot::Axis::Y, y,
+                                  labelTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, n, false));
 }
 
 stats::Descriptive summary(double n, double max, double min, double mean, double sd)
@@ -172,7 +175,8 @@ void drawSheetDiagram(platform::Canvas& c, const records::Session& s, const Prin
     in.structural = {r.DEMING_LINE_INTERCEPT, r.DEMING_LINE_SLOPE, !r.DEMING_LINE_UNAVAILABLE};
     // Every pair, screened outliers too.
     if (n > 0) in.pairs = std::span<const present::plot::DataPair>(s.data.PAIR_TABLE).subspan(1, size_t(n));
-    in.markers = {present::plot::sheetMarker(s.graphWindow.PLOT_COLOR), present::plot::sheetMarker(s.graphWindow.PLOT_COLOR)};
+    in.markers = {present::plot::sheetMarker(s.graphWindow.PLOT_COLOR),
+                  present::plot::sheetMarker(s.graphWindow.PLOT_COLOR)};
     present::plot::scatter::draw(c, present::plot::scatter::build(in, sheetRow(sc, step)));
 
     c.setFont(present::plot::gothic(), 12);
@@ -194,13 +198,13 @@ void drawSheetTexts(platform::Canvas& c, const records::Session& s, const PrintT
     c.setFontSize(11);
     c.text(630, 250, QStringLiteral("ITEM          N       MAX         MIN         MEAN        S  D  "));
     c.text(580, 330,
-           q(present::plot::sampleRowText("  X-axis   ",
-                                 summary(r.SUMMARY_N_X, r.SUMMARY_MAX_X, r.SUMMARY_MIN_X, r.SUMMARY_MEAN_X, r.SUMMARY_SD_X),
-                                 "")));
+           q(present::plot::sampleRowText(
+               "  X-axis   ",
+               summary(r.SUMMARY_N_X, r.SUMMARY_MAX_X, r.SUMMARY_MIN_X, r.SUMMARY_MEAN_X, r.SUMMARY_SD_X), "")));
     c.text(580, 410,
-           q(present::plot::sampleRowText("  Y-axis   ",
-                                 summary(r.SUMMARY_N_Y, r.SUMMARY_MAX_Y, r.SUMMARY_MIN_Y, r.SUMMARY_MEAN_Y, r.SUMMARY_SD_Y),
-                                 "")));
+           q(present::plot::sampleRowText(
+               "  Y-axis   ",
+               summary(r.SUMMARY_N_Y, r.SUMMARY_MAX_Y, r.SUMMARY_MIN_Y, r.SUMMARY_MEAN_Y, r.SUMMARY_SD_Y), "")));
     c.setDrawWidth(2);
     c.setDrawStyle(PenStyle::Solid);
     c.box(575, 230, 1940, 470, present::plot::rgb::black());
@@ -209,7 +213,8 @@ void drawSheetTexts(platform::Canvas& c, const records::Session& s, const PrintT
     present::plot::ResultsText results = present::sessionResultsText(s);
     // Syx' follows its own flag, with or without the relationship's line.
     results.showStructuralSyx = !s.stats.DEMING_SYX_UNAVAILABLE;
-    for (const present::plot::ResultsLine& line : present::plot::composeResults(results, present::plot::sheetResultsRows())) {
+    for (const present::plot::ResultsLine& line :
+         present::plot::composeResults(results, present::plot::sheetResultsRows())) {
         c.setFontSize(line.size);
         c.text(present::plot::kSheetResultsX, line.y, q(line.text));
     }

@@ -69,12 +69,34 @@ struct Page5Row : Page5Sizes {
 
 constexpr Page5Row kPreviewRow{
     {129, 0.05, 1, 2, 4, false, 1, 1, 1, platform::PenStyle::Dotted, 14, 128, 134, 6, 14, -95, -7, 14},
-    {12, 10}, {13, 11}, 15, {0, 0}, {-60, -60}, 5, 5,
-    0, {0, 0}, 60, 0, {8, 7, 6}, {17, 15, 13}};
+    {12, 10},
+    {13, 11},
+    15,
+    {0, 0},
+    {-60, -60},
+    5,
+    5,
+    0,
+    {0, 0},
+    60,
+    0,
+    {8, 7, 6},
+    {17, 15, 13}};
 constexpr Page5Row kPaperRow{
     {1281, 0.005, 20, 10, 60, true, 10, 2, 10, platform::PenStyle::Dashed, 10, 1280, 1360, 80, 10, -950, -60, 12},
-    {12, 10}, {160, 140}, 150, {0, -10}, {-850, -700}, 50, 5,
-    4350, {1300, 1400}, 900, 30, {100, 90, 80}, {220, 200, 200}};
+    {12, 10},
+    {160, 140},
+    150,
+    {0, -10},
+    {-850, -700},
+    50,
+    5,
+    4350,
+    {1300, 1400},
+    900,
+    30,
+    {100, 90, 80},
+    {220, 200, 200}};
 
 // The page's layout on one device: its row's sizes with the box and the
 // positions taken from it.
@@ -103,8 +125,8 @@ Page5Layout layoutFor(const PageDevice& dev, const records::Session& s)
     l.statsSize = r.statsSize[size], l.statsPitch = r.statsPitch[size], l.statsDx = r.statsDx;
     l.statsPos1 = {b.left + w / 2 + r.stats1Dx[size], b.bottom + r.stats1Dy[size]};
     l.statsPos2 = {b.left + r.stats2Dx, b.top + r.stats2Dy};
-    const double titleX = preview ? dev.sheet.center().x()
-                                  : r.titleX + (landscape ? r.titleXLandscape[half ? 1 : 0] : 0);
+    const double titleX =
+        preview ? dev.sheet.center().x() : r.titleX + (landscape ? r.titleXLandscape[half ? 1 : 0] : 0);
     const int nx = preview ? 0 : cp932::byteLength(numeric::trim(s.mainGraph.X_MAX_TEXT));
     l.titles = {TitleBlockRow::Anchor::Centre, titleX, b.bottom + r.titleDyPerByte * nx + r.titleDy, r.titlePerByte,
                 r.titleGap};
@@ -147,8 +169,9 @@ struct Frame {
 // paper: black inside the box and white outside), the left and bottom axis
 // lines, grid and ticks in double, the lines, the points whose centre lies
 // in the box.
-present::plot::scatter::PlotRow scatterRow(const PageDevice& dev, const Page5Layout& l, const records::ReportOptions& o,
-                                  std::vector<present::plot::scatter::StepAt> steps)
+present::plot::scatter::PlotRow scatterRow(const PageDevice& dev, const Page5Layout& l,
+                                           const records::ReportOptions& o,
+                                           std::vector<present::plot::scatter::StepAt> steps)
 {
     const bool preview = dev.medium == Medium::Preview;
     present::plot::scatter::PlotRow row =
@@ -169,7 +192,8 @@ present::plot::scatter::PlotRow scatterRow(const PageDevice& dev, const Page5Lay
     return row;
 }
 
-void drawLegend(platform::Canvas& c, const PageDevice& dev, const present::plot::PlotBox& b, const records::ReportOptions& o)
+void drawLegend(platform::Canvas& c, const PageDevice& dev, const present::plot::PlotBox& b,
+                const records::ReportOptions& o)
 {
     const int option = o.SCATTER_LINES_OPTION;
     if (o.PRINT_LINE_LEGEND != 0 && o.PRINT_LINE_LEGEND != 1) return;
@@ -192,7 +216,8 @@ void drawLegend(platform::Canvas& c, const PageDevice& dev, const present::plot:
         c.circle(centreX, centreY, r, Colour::entry(preview ? pal::Teal : pal::Black), 0.20588231);
         c.text(textX, textY, QStringLiteral(" ﾏﾊﾗﾉﾋﾞｽ95%信頼楕円"));
     };
-    auto sample = [&](double x1, double x2, double y, double width, platform::PenStyle style, double textY, const QString& t) {
+    auto sample = [&](double x1, double x2, double y, double width, platform::PenStyle style, double textY,
+                      const QString& t) {
         c.setDrawWidth(width);
         c.line(x1, y, x2, y, black, style);
         c.text(x2, textY, t);
@@ -205,7 +230,8 @@ void drawLegend(platform::Canvas& c, const PageDevice& dev, const present::plot:
         const double tx = C + W / 4.5;
         ellipseRow(tx, textY, preview ? tx - r + 1 : tx - r, preview ? T - 21 + d : T - 200, r);
     } else if (option == 1 || option == 2) {
-        sample(C, C + W / 4.5, lineY, sampleWidth, platform::PenStyle::Solid, textY, option == 1 ? lsText : structuralText);
+        sample(C, C + W / 4.5, lineY, sampleWidth, platform::PenStyle::Solid, textY,
+               option == 1 ? lsText : structuralText);
         const double r = preview ? (full ? 29 : 18) : (full ? 440 : 260);
         const double tx = C + W / 4.5;
         ellipseRow(tx, preview ? T - 40 + d : T - 470, tx - r, preview ? T - 34 + d : T - 400, r);
@@ -214,11 +240,12 @@ void drawLegend(platform::Canvas& c, const PageDevice& dev, const present::plot:
         sample(lsFrom, lsFrom + W / 6, lineY, sampleWidth, platform::PenStyle::Solid, textY, lsText);
         const double sFrom = preview ? L + W / 6 + 120 + e : L + W / 6 + 1450 + e;
         const double sTo = preview ? L + 2 * W / 6 + 120 + e : sFrom + W / 6.5;
-        sample(sFrom, sTo, lineY, preview ? 0 : 2, preview ? platform::PenStyle::Dotted : platform::PenStyle::Dashed, textY,
-               structuralText);
+        sample(sFrom, sTo, lineY, preview ? 0 : 2, preview ? platform::PenStyle::Dotted : platform::PenStyle::Dashed,
+               textY, structuralText);
         const double r = preview ? (full ? 23 : 15) : (full ? 330 : 200);
         const double tx = preview ? L + W / 6.3 + W / 6 : L + W / 6.5 + W / 6 + f;
-        ellipseRow(tx, preview ? T - 41 + d : T - 475, preview ? tx - r + 1 : tx - r, preview ? T - 36 + d : T - 400, r);
+        ellipseRow(tx, preview ? T - 41 + d : T - 475, preview ? tx - r + 1 : tx - r, preview ? T - 36 + d : T - 400,
+                   r);
     }
     c.setDrawWidth(0);
 }
@@ -266,8 +293,10 @@ void drawAxisTitles(platform::Canvas& c, const Frame& f, const Page5Layout& l, c
                     bool preview)
 {
     const present::plot::PlotBox& b = f.b;
-    const int t = cp932::byteLength(numeric::trim(g.X_AXIS_TITLE)), m = cp932::byteLength(numeric::trim(g.Y_AXIS_TITLE));
-    const int ny = cp932::byteLength(numeric::trim(g.Y_MAX_TEXT)), nx = cp932::byteLength(numeric::trim(g.X_MAX_TEXT));
+    const int t = cp932::byteLength(numeric::trim(g.X_AXIS_TITLE)),
+              m = cp932::byteLength(numeric::trim(g.Y_AXIS_TITLE));
+    const int ny = cp932::byteLength(numeric::trim(g.Y_MAX_TEXT)),
+              nx = cp932::byteLength(numeric::trim(g.X_MAX_TEXT));
     const double w = f.w, h = b.bottom - b.top;
     const Colour black = present::plot::palette::black();
     c.setFont(present::plot::mincho(), l.axisTitleSize);
@@ -309,23 +338,31 @@ PageWriteBack drawScatterPage(platform::Canvas& c, const PageDevice& dev, const 
 
     const records::MainGraphSettings& g = s.mainGraph;
     const present::plot::PlotBox& b = l.box;
-    const Frame f{b, b.right - b.left, b.right - b.left, {g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS}};
+    const Frame f{b,
+                  b.right - b.left,
+                  b.right - b.left,
+                  {g.SCALE_X[1], g.SCALE_X[3], g.SCALE_Y[1], g.SCALE_Y[3], g.AXIS_DIVISIONS}};
     const int divisions = std::max(0, g.AXIS_DIVISIONS);
 
     // The lines: the page's own on a preview, those the preview left on paper.
     const int option = o.SCATTER_LINES_OPTION;
     present::plot::scatter::Input in;
     in.scale = f.sc;
-    const double x0 = numeric::readValue(g.X_MIN_TEXT, numeric::Overflow::Zero), x1 = numeric::readValue(g.X_MAX_TEXT, numeric::Overflow::Zero);
-    const double y0 = numeric::readValue(g.Y_MIN_TEXT, numeric::Overflow::Zero), y1 = numeric::readValue(g.Y_MAX_TEXT, numeric::Overflow::Zero);
+    const double x0 = numeric::readValue(g.X_MIN_TEXT, numeric::Overflow::Zero),
+                 x1 = numeric::readValue(g.X_MAX_TEXT, numeric::Overflow::Zero);
+    const double y0 = numeric::readValue(g.Y_MIN_TEXT, numeric::Overflow::Zero),
+                 y1 = numeric::readValue(g.Y_MAX_TEXT, numeric::Overflow::Zero);
     if (o.PRINT_ELLIPSE > 0 && x1 != x0 && y1 != y0) {
         in.ellipse = stats::ellipsePath(st.meanX, st.meanY, st.sdX, st.sdY, st.r, l.ellipseCount, l.ellipseStep);
         in.ellipseXMin = x0, in.ellipseXMax = x1, in.ellipseYMin = y0, in.ellipseYMax = y1;
     }
     using Step = present::plot::scatter::Step;
     using StepAt = present::plot::scatter::StepAt;
-    present::plot::scatter::draw(c, present::plot::scatter::build(in, scatterRow(dev, l, o, preview ? std::vector<StepAt>{Step::Clip, Step::Ellipse, Step::FullView}
-                                                                                  : std::vector<StepAt>{Step::Ellipse})));
+    present::plot::scatter::draw(
+        c, present::plot::scatter::build(
+               in, scatterRow(dev, l, o,
+                              preview ? std::vector<StepAt>{Step::Clip, Step::Ellipse, Step::FullView}
+                                      : std::vector<StepAt>{Step::Ellipse})));
     if (!preview) drawFileNameLine(c, dev, o.PRINT_FILE_NAME, s.data.DATA_NAME);
 
     in.ellipse.clear();
@@ -345,9 +382,11 @@ PageWriteBack drawScatterPage(platform::Canvas& c, const PageDevice& dev, const 
         in.flagged = flags;
     }
     in.markers = {marker, present::plot::asOutlier(marker)};
-    const std::vector<StepAt> steps = preview
-        ? std::vector<StepAt>{Step::AxisLines, Step::Axes, Step::LeastSquares, Step::Structural, {Step::AxisLines, 0}, Step::Points}
-        : std::vector<StepAt>{Step::AxisLines, Step::Axes, Step::LeastSquares, Step::AxisLines, Step::Structural, Step::Points};
+    const std::vector<StepAt> steps =
+        preview ? std::vector<StepAt>{Step::AxisLines,  Step::Axes,           Step::LeastSquares,
+                                      Step::Structural, {Step::AxisLines, 0}, Step::Points}
+                : std::vector<StepAt>{Step::AxisLines, Step::Axes,       Step::LeastSquares,
+                                      Step::AxisLines, Step::Structural, Step::Points};
     present::plot::scatter::draw(c, present::plot::scatter::build(in, scatterRow(dev, l, o, steps)));
 
     if (divisions >= 4 && divisions <= 10) drawScaleLabels(c, f, l, g, divisions, o.PAGE_SCALE);

@@ -58,7 +58,8 @@ void drawTitleBlock(platform::Canvas& c, const TitleTriple& t, const TitleBlockR
     c.setTextColour(present::plot::palette::black());
     double x = row.x;
     if (row.anchor == TitleBlockRow::Anchor::Centre) {
-        const int longest = std::max(cp932::byteLength(numeric::trim(t.line1)), cp932::byteLength(numeric::trim(t.line2)));
+        const int longest =
+            std::max(cp932::byteLength(numeric::trim(t.line1)), cp932::byteLength(numeric::trim(t.line2)));
         x -= longest / 2.0 * row.perByte[std::size_t(i)];
     }
     c.text(x, row.y, QString::fromStdString(numeric::trimRight(t.line1)));

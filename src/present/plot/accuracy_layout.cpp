@@ -56,7 +56,8 @@ std::string trimmedPic(double v, std::string_view picture) { return numeric::tri
 // "* 相関係数 r  ：       0.9820  " and the significance label as stored.
 Row correlationRow(double y, double r, std::string_view signif)
 {
-    return text(20, y, 16, blue(), pic(r, "* 相関係数 r  ：  ######.####  ") + std::string(signif), false, present::plot::kMinchoFace);
+    return text(20, y, 16, blue(), pic(r, "* 相関係数 r  ：  ######.####  ") + std::string(signif), false,
+                present::plot::kMinchoFace);
 }
 
 std::string equation(std::string_view head, double a, double b, std::string_view tail)
@@ -80,12 +81,8 @@ void paintRows(platform::Canvas& c, std::span<const LayoutRow> rows)
 {
     for (const Row& r : rows) {
         switch (r.kind) {
-        case Kind::Frame:
-            sunkenBox(c, r.x, r.y, r.x2, r.y2, r.colour);
-            break;
-        case Kind::Box:
-            c.box(r.x, r.y, r.x2, r.y2, r.colour);
-            break;
+        case Kind::Frame: sunkenBox(c, r.x, r.y, r.x2, r.y2, r.colour); break;
+        case Kind::Box: c.box(r.x, r.y, r.x2, r.y2, r.colour); break;
         case Kind::Text: {
             if (r.face) c.setFontFace(QString::fromUtf8(r.face));
             if (r.size > 0) c.setFontSize(r.size);
@@ -205,7 +202,7 @@ std::vector<LayoutRow> bootstrapRows(const BootFigures& b)
         double lower, upper, se;
         bool includes;  // the limits hold the value of no error
         const std::string& verdict;
-        double y;       // the interval line; S.E. and verdict 21 below
+        double y;  // the interval line; S.E. and verdict 21 below
     };
     const Estimate both[] = {
         {b.slopeLower, b.slopeUpper, b.slopeSe, b.slopeIncludesOne, b.slopeVerdict, 199},
@@ -223,8 +220,7 @@ std::vector<LayoutRow> bootstrapRows(const BootFigures& b)
                                 trimmedPic(e.upper, "+######.###"),
                             true));
         rows.push_back(text(35, e.y + 21, 16, gray(), "  S.E. ： " + trimmedPic(e.se, "######.###"), true));
-        rows.push_back(text(255, e.y + 21, 16, e.includes ? gray() : blue(),
-                            numeric::trim(e.verdict), true));
+        rows.push_back(text(255, e.y + 21, 16, e.includes ? gray() : blue(), numeric::trim(e.verdict), true));
     }
     return rows;
 }
@@ -235,7 +231,8 @@ std::vector<LayoutRow> panelRows(AccuracyForm form)
     std::vector<Row> rows{
         frame(20, 310, 508, 545),
         text(30, 318, 16, black(),
-             reg ? "* 医学的意思決定濃度における評価 ： " : "* 医学的意思決定濃度における評価 ：", false, present::plot::kMinchoFace),
+             reg ? "* 医学的意思決定濃度における評価 ： " : "* 医学的意思決定濃度における評価 ：", false,
+             present::plot::kMinchoFace),
         text(320, 321, 12, black(), " ( 電解質＝血清Na,Cl測定 )"),
     };
     const char* const why[2][3] = {
@@ -264,7 +261,8 @@ std::vector<LayoutRow> explanationRows(AccuracyForm form)
     const bool reg = form == AccuracyForm::Regression;
     std::vector<Row> rows{
         frame(20, 550, 508, 685),
-        text(30, 559, 12, black(), "               ( 比較対照法との比較実験による「正確さ」の評価 )", false, present::plot::kGothicFace),
+        text(30, 559, 12, black(), "               ( 比較対照法との比較実験による「正確さ」の評価 )", false,
+             present::plot::kGothicFace),
         text(30, 579, 12, black(), "* 測定：用意した50例以上の測定試料の全部を１日で測定せず、比較対照法と被検法"),
         text(30, 593, 12, black(), "　　　　の両方で毎日5～10例ずつ５日以上測定する。"),
     };

@@ -15,14 +15,14 @@ namespace present::plot {
 struct LayoutRow {
     enum class Kind { Text, Frame, Box };
     Kind kind = Kind::Text;
-    double x = 0, y = 0;      // top-left of a text, first corner of a frame or box
-    double x2 = 0, y2 = 0;    // second corner of a frame or box
+    double x = 0, y = 0;         // top-left of a text, first corner of a frame or box
+    double x2 = 0, y2 = 0;       // second corner of a frame or box
     const char* face = nullptr;  // nullptr: the face stays as it is
     double size = 0;             // 0: the size stays as it is
-    platform::Colour colour;         // text, box outline, or frame shadow
+    platform::Colour colour;     // text, box outline, or frame shadow
     bool engraved = false;       // a white copy one pixel right and below first
     std::string text;
-    std::string whiteText;       // the white copy's own text, when it differs
+    std::string whiteText;  // the white copy's own text, when it differs
 };
 
 // Draws the rows in order. Frames are sunken boxes (outline, then the right

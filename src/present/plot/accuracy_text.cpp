@@ -7,14 +7,18 @@
 
 namespace present::plot {
 
-const char* biasCriterionText(stats::BiasCriterion c) { return c == stats::BiasCriterion::TwoPercent ? "2.0" : "5.0"; }
+const char* biasCriterionText(stats::BiasCriterion c)
+{
+    return c == stats::BiasCriterion::TwoPercent ? "2.0" : "5.0";
+}
 
 std::string biasResultText(double bias, std::string_view criterion)
 {
     const std::string shown = numeric::trim(numeric::formatPicture(bias, "######.##"));
     const std::string_view digits =
         !shown.empty() && shown.front() == '%' ? std::string_view(shown).substr(1) : std::string_view(shown);
-    const bool above = numeric::readValue(digits, numeric::Overflow::Zero) > numeric::readValue(criterion, numeric::Overflow::Zero);
+    const bool above =
+        numeric::readValue(digits, numeric::Overflow::Zero) > numeric::readValue(criterion, numeric::Overflow::Zero);
     return above ? shown + " ↑" : shown;
 }
 

@@ -56,7 +56,7 @@ struct AxesStyle {
     platform::Colour gridColour = present::plot::palette::gray();
     platform::PenStyle gridStyle = platform::PenStyle::Dotted;
     double dotStep = 3;
-    int gridEvery = 1;  // grid at divisions gridEvery, 2*gridEvery, ... below N
+    int gridEvery = 1;              // grid at divisions gridEvery, 2*gridEvery, ... below N
     bool gridColumnsFirst = false;  // the X divisions' lines before the rows
     bool ticksWithGrid = false;     // each division's tick right after its grid line
     bool rowsFromTop = false;       // the Y divisions' grid lines and ticks from the top down

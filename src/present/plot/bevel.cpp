@@ -13,8 +13,8 @@ void sunkenBox(platform::Canvas &c, double x1, double y1, double x2, double y2, 
     c.line(x1, y2, x2, y2, light, platform::PenStyle::Solid);
 }
 
-void sunkenPanel(platform::Canvas &c, double x1, double y1, double x2, double y2, Colour background,
-                 Colour shadow, Colour light)
+void sunkenPanel(platform::Canvas &c, double x1, double y1, double x2, double y2, Colour background, Colour shadow,
+                 Colour light)
 {
     c.fillBox(x1, y1, x2, y2, background, background);
     sunkenBox(c, x1, y1, x2, y2, shadow, light);
@@ -23,8 +23,7 @@ void sunkenPanel(platform::Canvas &c, double x1, double y1, double x2, double y2
 void bevelRings(platform::Canvas &c, double x1, double y1, double x2, double y2, int rings, Colour shadow,
                 Colour light)
 {
-    for (int i = rings; i >= 1; --i)
-        c.box(x1 - i, y1 - i, x2 + i, y2 + i, shadow);
+    for (int i = rings; i >= 1; --i) c.box(x1 - i, y1 - i, x2 + i, y2 + i, shadow);
     for (int i = rings; i >= 1; --i) {
         c.line(x2 + i, y1 - i, x2 + i, y2 + i, light, platform::PenStyle::Solid);
         c.line(x1 - i, y2 + i, x2 + i, y2 + i, light, platform::PenStyle::Solid);
@@ -33,10 +32,8 @@ void bevelRings(platform::Canvas &c, double x1, double y1, double x2, double y2,
 
 void etchedLine(platform::Canvas &c, double x1, double y1, double x2, double y2, Colour face, Colour light)
 {
-    if (y1 == y2)
-        c.line(x1, y1 + 1, x2, y2 + 1, light, platform::PenStyle::Solid);
-    else
-        c.line(x1 + 1, y1, x2 + 1, y2, light, platform::PenStyle::Solid);
+    if (y1 == y2) c.line(x1, y1 + 1, x2, y2 + 1, light, platform::PenStyle::Solid);
+    else c.line(x1 + 1, y1, x2 + 1, y2, light, platform::PenStyle::Solid);
     c.line(x1, y1, x2, y2, face, platform::PenStyle::Solid);
 }
 

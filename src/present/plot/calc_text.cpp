@@ -51,8 +51,7 @@ void drawSampleHeading(platform::Canvas& c)
     c.setFont(present::plot::mincho(), 16);
     etchedText(c, 320, 72, QStringLiteral("各標本の統計値："), present::plot::rgb::black());
     c.setTextColour(present::plot::rgb::black());
-    c.text(323, 97,
-           QStringLiteral("   ITEM       N          MAX            MIN            MEAN           S  D  "));
+    c.text(323, 97, QStringLiteral("   ITEM       N          MAX            MIN            MEAN           S  D  "));
 }
 
 void drawLambdaCaption(platform::Canvas& c)
@@ -74,19 +73,27 @@ const ResultsLayout& mainResultsLayout()
 {
     static const ResultsLayout layout{{kCaptionN, kCaptionMeanX, kCaptionMeanY, kCaptionR, kCaptionRs,
                                        kCaptionLs + "   y  = ", kCaptionSyx, kCaptionSr + "   y' = ", kCaptionSyx2},
-                                      330, 210, 30, 14, false};
+                                      330,
+                                      210,
+                                      30,
+                                      14,
+                                      false};
     return layout;
 }
 
 const ResultsLayout& graphPanelLayout()
 {
     // Every caption is 27 columns (a full-width character counts two).
-    static const ResultsLayout layout{{"標本数                N  = ", "平均値(X)        MEAN_X  = ",
-                                       "平均値(Y)        MEAN_Y  = ", "相関係数(pearson)     r  = ",
-                                       "Spearman順位相関係数 rs  = ", "直線回帰式   　       y  = ",
-                                       "残渣標準偏差        Syx  = ", "直線関係式            y' = ",
-                                       "残渣標準偏差        Syx' = "},
-                                      530, 540, 14, 12, true, {524, 534, 881, 668}};
+    static const ResultsLayout layout{
+        {"標本数                N  = ", "平均値(X)        MEAN_X  = ", "平均値(Y)        MEAN_Y  = ",
+         "相関係数(pearson)     r  = ", "Spearman順位相関係数 rs  = ", "直線回帰式   　       y  = ",
+         "残渣標準偏差        Syx  = ", "直線関係式            y' = ", "残渣標準偏差        Syx' = "},
+        530,
+        540,
+        14,
+        12,
+        true,
+        {524, 534, 881, 668}};
     return layout;
 }
 
@@ -120,8 +127,7 @@ std::vector<ResultsLine> composeResults(const ResultsText& t, std::span<const Re
             v = value(t.structuralSyx) + " (λ= " + t.lambdaText + " )";
             break;
         }
-        if (available)
-            lines.push_back({row.y, row.caption + v, row.blue, row.size});
+        if (available) lines.push_back({row.y, row.caption + v, row.blue, row.size});
         else if (row.unavailable == WhenUnavailable::CaptionAlone)
             lines.push_back({row.y, row.caption, row.blue, row.size});
     }
@@ -131,9 +137,9 @@ std::vector<ResultsLine> composeResults(const ResultsText& t, std::span<const Re
 std::vector<ResultsLine> resultsLines(const ResultsText& t, const ResultsLayout& layout)
 {
     static constexpr std::array<ResultsValue, 9> kinds{
-        ResultsValue::Count,  ResultsValue::MeanX,    ResultsValue::MeanY,
-        ResultsValue::R,      ResultsValue::Rs,       ResultsValue::Equation,
-        ResultsValue::Syx,    ResultsValue::StructuralEquation, ResultsValue::StructuralSyx};
+        ResultsValue::Count,        ResultsValue::MeanX,    ResultsValue::MeanY, ResultsValue::R,
+        ResultsValue::Rs,           ResultsValue::Equation, ResultsValue::Syx,   ResultsValue::StructuralEquation,
+        ResultsValue::StructuralSyx};
     std::vector<ResultsRow> rows;
     for (size_t k = 0; k < kinds.size(); ++k) {
         // rs always keeps its caption.
@@ -235,10 +241,9 @@ std::vector<std::string> reportStatisticsLines(const ReportStatistics& t, std::s
     };
     if (t.equation) {
         lines.push_back("y' ＝ " + equation(t.structuralLine, t.structuralIntercept, t.structuralSlope, " x'"));
-        lines.push_back(std::string(syx2Caption) +
-                        (t.structuralLine ? pictured(t.structuralSyx, "#######.####") + " (λ=" +
-                                                numeric::trim(t.lambdaText) + ")"
-                                          : std::string()));
+        lines.push_back(std::string(syx2Caption) + (t.structuralLine ? pictured(t.structuralSyx, "#######.####") +
+                                                                           " (λ=" + numeric::trim(t.lambdaText) + ")"
+                                                                     : std::string()));
     }
     return lines;
 }

@@ -20,8 +20,7 @@ namespace present::plot {
 // then largest, smallest, mean and standard deviation in "#######.####",
 // `separator` (three blanks on the windows) before each of them. A column
 // without values shows its label alone.
-std::string sampleRowText(std::string_view label, const stats::Descriptive& d,
-                          std::string_view separator = "   ");
+std::string sampleRowText(std::string_view label, const stats::Descriptive& d, std::string_view separator = "   ");
 
 // Heading and column header of the per-sample table (the static layout and
 // the calculation's repaint).
@@ -34,19 +33,21 @@ void drawSampleRows(platform::Canvas& c, const stats::Descriptive& x, const stat
 
 // One printed line of the results text.
 struct ResultsLine {
-    int y = 0;            // top of the line; every line starts at the layout's x
-    std::string text;     // caption and value part
-    bool blue = false;    // the r line
-    double size = 0;      // font size of the line (the layout's size where it has one)
+    int y = 0;          // top of the line; every line starts at the layout's x
+    std::string text;   // caption and value part
+    bool blue = false;  // the r line
+    double size = 0;    // font size of the line (the layout's size where it has one)
 };
 
 // What a results row prints after its caption.
 enum class ResultsValue {
-    None,                // the caption alone (headings)
-    Count,               // n, "#######"
-    MeanX, MeanY,        // "#######.####"
-    R, Rs,               // the coefficient and its test label
-    Equation,            // least squares: intercept, signed slope, " x "
+    None,   // the caption alone (headings)
+    Count,  // n, "#######"
+    MeanX,
+    MeanY,  // "#######.####"
+    R,
+    Rs,        // the coefficient and its test label
+    Equation,  // least squares: intercept, signed slope, " x "
     Syx,
     StructuralEquation,  // intercept, signed slope, " x'"
     StructuralSyx,       // Syx' with the lambda remark
@@ -95,11 +96,9 @@ const ResultsLayout& graphPanelLayout();
 // two pairs, the structural relationship without covariance, ...) is left
 // out, or printed as its caption alone where the layout says so; the rs
 // caption is printed without its value while Spearman is switched off.
-std::vector<ResultsLine> resultsLines(const ResultsText& t,
-                                      const ResultsLayout& layout = mainResultsLayout());
+std::vector<ResultsLine> resultsLines(const ResultsText& t, const ResultsLayout& layout = mainResultsLayout());
 
-void drawResultsText(platform::Canvas& c, const ResultsText& t,
-                     const ResultsLayout& layout = mainResultsLayout());
+void drawResultsText(platform::Canvas& c, const ResultsText& t, const ResultsLayout& layout = mainResultsLayout());
 
 // A results panel: the layout's sunken face-coloured frame (two gray rings
 // with white right and bottom edges), then the lines in "ＭＳ 明朝"; the face

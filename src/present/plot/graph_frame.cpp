@@ -27,15 +27,22 @@ struct Label {
 };
 
 const Label kLabels[] = {
-    {"* 上記のリストを参照して｢差のプロット｣のグラフの目盛りを調整して下さい", present::plot::mincho(), 13, false, 25, 447, gray, white},
+    {"* 上記のリストを参照して｢差のプロット｣のグラフの目盛りを調整して下さい", present::plot::mincho(), 13, false, 25,
+     447, gray, white},
     {"File：", present::plot::mincho(), 20, true, 645, 12, gray, silver},
     {"直線回帰式", present::plot::gothic(), 12, false, 790, 675, gray, white},
     {"直線関係式", present::plot::gothic(), 12, false, 935, 675, gray, white},
     {"*** Scatter Diagram ***", present::plot::mincho(), 16, false, 698, 40, black, white},
 };
 
-const Label kReducedNote{"* 棄却前ボタン、または更新ボタンにより、外れ値棄却前のデータに初期化されます", present::plot::mincho(), 12,
-                         false, 8, 691, gray, white};
+const Label kReducedNote{"* 棄却前ボタン、または更新ボタンにより、外れ値棄却前のデータに初期化されます",
+                         present::plot::mincho(),
+                         12,
+                         false,
+                         8,
+                         691,
+                         gray,
+                         white};
 
 void drawLabel(platform::Canvas& c, const Label& l)
 {
@@ -44,8 +51,8 @@ void drawLabel(platform::Canvas& c, const Label& l)
 }
 
 struct OptionFrame {
-    double x1, y1, x2, y2;        // the gray box; the white one lies one pixel right and below
-    double blankRight;            // right edge of the blanked caption area
+    double x1, y1, x2, y2;  // the gray box; the white one lies one pixel right and below
+    double blankRight;      // right edge of the blanked caption area
     const char* caption;
 };
 
@@ -62,7 +69,7 @@ struct Heading {
 
 // X headings in blue, Y headings in black, each 14 pixels above its box.
 const Heading kHeadings[] = {
-    {"最小値(X)：", 430, 82, blue},    {"目盛間隔(X)：", 430, 130, blue}, {"分割数(X)：", 430, 178, blue},
+    {"最小値(X)：", 430, 82, blue},     {"目盛間隔(X)：", 430, 130, blue}, {"分割数(X)：", 430, 178, blue},
     {"目盛間隔(Y)：", 430, 226, black}, {"分割数(Y)：", 430, 274, black},
 };
 
@@ -102,10 +109,8 @@ void drawPrecisionVerdict(platform::Canvas& c, bool reliable)
 {
     c.clearArea(90, 136, 345, 150, windowColour());
     c.setFont(present::plot::gothic(), 12);
-    if (reliable)
-        etchedText(c, 100, 137, QStringLiteral(" ***  精密さは信頼できます！ ***"), blue(), white());
-    else
-        etchedText(c, 100, 137, QStringLiteral("***  精密さは信頼できません！ ***"), red(), white());
+    if (reliable) etchedText(c, 100, 137, QStringLiteral(" ***  精密さは信頼できます！ ***"), blue(), white());
+    else etchedText(c, 100, 137, QStringLiteral("***  精密さは信頼できません！ ***"), red(), white());
 }
 
 void drawPrecisionLegend(platform::Canvas& c, const PrecisionLegend& legend)

@@ -47,11 +47,9 @@ Colour plotBackground(int choice)
 MarkerStyle plotMarker(int plotColour, bool flagged)
 {
     MarkerStyle m = windowMarker(plotColour);
-    if (!flagged)
-        return m;
+    if (!flagged) return m;
     m.fill = present::plot::palette::red();
-    if (plotColour != 1 && plotColour != 2)
-        m.outline = present::plot::palette::red();
+    if (plotColour != 1 && plotColour != 2) m.outline = present::plot::palette::red();
     return m;
 }
 
@@ -63,7 +61,8 @@ double LabelRow::dropFor(int decimals) const
 void drawPlotFrame(platform::Canvas &c, const PlotBox &b, Colour background, int rings)
 {
     c.fillBox(b.left - rings, b.top - rings, b.right + rings, b.bottom + rings, background, background);
-    bevelRings(c, b.left, b.top, b.right, b.bottom, rings, present::plot::palette::silver(), present::plot::palette::white());
+    bevelRings(c, b.left, b.top, b.right, b.bottom, rings, present::plot::palette::silver(),
+               present::plot::palette::white());
     drawFrameLine(c, b);
 }
 
@@ -85,8 +84,7 @@ void clearToFace(platform::Canvas &c, const Rect &r)
 void drawXLabels(platform::Canvas &c, const PlotBox &box, const LabelRow &row, int divisions,
                  const std::vector<QString> &texts, int decimals)
 {
-    if (divisions < 4 || divisions > 10)
-        return;
+    if (divisions < 4 || divisions > 10) return;
     AxesStyle s = boxStyle(box);
     s.xDivisions = divisions;
     TickLabelStyle l;
@@ -128,8 +126,8 @@ void drawEllipseLegend(platform::Canvas &c, const ScatterRow &row, bool shown)
                present::plot::palette::gray(), present::plot::palette::white());
 }
 
-void drawScatterTitles(platform::Canvas &c, const ScatterRow &row, const std::string &xTitle, const std::string &yTitle,
-                       bool duplicates)
+void drawScatterTitles(platform::Canvas &c, const ScatterRow &row, const std::string &xTitle,
+                       const std::string &yTitle, bool duplicates)
 {
     c.setFont(row.titleFace, row.titleSize);
     c.setTextColour(black());
@@ -144,8 +142,7 @@ void drawScatterTitles(platform::Canvas &c, const ScatterRow &row, const std::st
 void drawScatterLabels(platform::Canvas &c, const ScatterRow &row, int divisions, const std::vector<QString> &xTexts,
                        const std::vector<QString> &yTexts, int decimals)
 {
-    if (divisions < 4 || divisions > 10)
-        return;
+    if (divisions < 4 || divisions > 10) return;
     drawXLabels(c, row.box, row.labels, divisions, xTexts, decimals);
     AxesStyle s = boxStyle(row.box);
     s.yDivisions = divisions;
@@ -198,8 +195,7 @@ const SymmetricRow kGraphResidual = residualRow();
 std::vector<QString> symmetricYTexts(double interval, int divisions, int decimals)
 {
     std::vector<QString> texts;
-    if (divisions <= 0)
-        return texts;
+    if (divisions <= 0) return texts;
     texts.reserve(size_t(2 * divisions + 1));
     for (int k = -divisions; k <= divisions; ++k) {
         const double v = k == 0 ? 0.0 : (k > 0 ? 0 + interval * k : 0 - interval * -k);
@@ -221,33 +217,25 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
 
 bool levelLabelled(LevelLabels set, int divisions, int k)
 {
-    if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
-        return false;
+    if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10) return false;
     const int a = std::abs(k);
-    if (a > divisions)
-        return false;
+    if (a > divisions) return false;
     switch (set) {
-    case LevelLabels::ByStep:
-        return divisions <= 6 || a % 2 == 0;
+    case LevelLabels::ByStep: return divisions <= 6 || a % 2 == 0;
     case LevelLabels::Page1:
-        if (divisions == 4)
-            return true;
+        if (divisions == 4) return true;
         return divisions == 10 ? a % 4 == 0 : a % 2 == 0;
-    case LevelLabels::Page6Full:
-        return divisions <= 6 ? a % 2 == 0 : a % 4 == 0;
-    case LevelLabels::Page6Half:
-        return a == 0 || a == divisions;
-    case LevelLabels::Page6Other:
-        return a == 0 || (a == divisions && divisions != 10);
+    case LevelLabels::Page6Full: return divisions <= 6 ? a % 2 == 0 : a % 4 == 0;
+    case LevelLabels::Page6Half: return a == 0 || a == divisions;
+    case LevelLabels::Page6Other: return a == 0 || (a == divisions && divisions != 10);
     }
     return false;
 }
 
-void drawSymmetricYLabels(platform::Canvas &c, const SymmetricRow &row, int divisions, const std::vector<QString> &texts,
-                          std::optional<std::array<int, 4>> every)
+void drawSymmetricYLabels(platform::Canvas &c, const SymmetricRow &row, int divisions,
+                          const std::vector<QString> &texts, std::optional<std::array<int, 4>> every)
 {
-    if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10)
-        return;
+    if (divisions != 4 && divisions != 6 && divisions != 8 && divisions != 10) return;
     AxesStyle s = boxStyle(row.box);
     s.yDivisions = 2 * divisions;
     TickLabelStyle l;
@@ -263,8 +251,7 @@ void drawSymmetricYLabels(platform::Canvas &c, const SymmetricRow &row, int divi
     }
     std::vector<QString> shown(texts);
     for (std::size_t j = 0; j < shown.size(); ++j)
-        if (!levelLabelled(row.labelSet, divisions, int(j) - divisions))
-            shown[j].clear();
+        if (!levelLabelled(row.labelSet, divisions, int(j) - divisions)) shown[j].clear();
     l.every = 1;
     drawTickLabels(c, s, Axis::Y, l, shown);
 }
@@ -274,8 +261,7 @@ void drawSymmetricYLabels(platform::Canvas &c, const SymmetricRow &row, int divi
 std::string figureText(double v)
 {
     std::string t = numeric::numberText(v);
-    if (!t.empty() && t.front() == '.')
-        t.insert(t.begin(), '0');
+    if (!t.empty() && t.front() == '.') t.insert(t.begin(), '0');
     return t;
 }
 
@@ -311,7 +297,8 @@ void drawPrecisionFigures(platform::Canvas &c, const SymmetricRow &row, const Di
 void drawOutlierLegend(platform::Canvas &c, const SymmetricRow &row)
 {
     const SymmetricTexts &t = row.texts;
-    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline, present::plot::palette::red());
+    c.fillCircle(t.legendMarkerAt.x(), t.legendMarkerAt.y(), t.legendRadius, t.legendOutline,
+                 present::plot::palette::red());
     c.setFont(t.face, t.legendSize);
     c.setTextColour(black());
     c.text(t.legendTextAt.x(), t.legendTextAt.y(), QStringLiteral("外れ値"));
@@ -324,8 +311,7 @@ void drawResidualCaptions(platform::Canvas &c, const SymmetricRow &row, double s
     c.setTextColour(black());
     const QString captions[3] = {QStringLiteral("残差の最大値(Y)："), QStringLiteral("目盛間隔(Y)："),
                                  QStringLiteral("分割数(Y)：")};
-    for (size_t k = 0; k < 3; ++k)
-        c.text(t.captionsAt[k].x(), t.captionsAt[k].y(), captions[k]);
+    for (size_t k = 0; k < 3; ++k) c.text(t.captionsAt[k].x(), t.captionsAt[k].y(), captions[k]);
     c.setFontSize(sizeAfter);
 }
 

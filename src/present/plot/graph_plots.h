@@ -145,11 +145,11 @@ struct SymmetricTexts {
 // Which level labels of a symmetric axis are printed where a page names
 // them level by level (levels k = -D..D; another D prints none).
 enum class LevelLabels {
-    ByStep,     // every label of the row's step (see drawSymmetricYLabels)
-    Page1,      // 4: every level; 6, 8: the even ones; 10: 0, +-4, +-8
-    Page6Full,  // 4, 6: the even levels; 8, 10: 0, +-4, +-8
-    Page6Half,  // 0 and +-D
-    Page6Other, // 0 and +-D, but 0 alone for 10
+    ByStep,      // every label of the row's step (see drawSymmetricYLabels)
+    Page1,       // 4: every level; 6, 8: the even ones; 10: 0, +-4, +-8
+    Page6Full,   // 4, 6: the even levels; 8, 10: 0, +-4, +-8
+    Page6Half,   // 0 and +-D
+    Page6Other,  // 0 and +-D, but 0 alone for 10
 };
 bool levelLabelled(LevelLabels set, int divisions, int k);
 
@@ -182,8 +182,7 @@ std::vector<QString> linearXTexts(double min, double step, int divisions, int de
 // from the bottom, or the levels of the row's label set), nothing for
 // another D.
 void drawSymmetricYLabels(platform::Canvas &c, const SymmetricRow &row, int divisions,
-                          const std::vector<QString> &texts,
-                          std::optional<std::array<int, 4>> every = std::nullopt);
+                          const std::vector<QString> &texts, std::optional<std::array<int, 4>> every = std::nullopt);
 
 // ----------------------------------------------------- fixed texts ---------
 

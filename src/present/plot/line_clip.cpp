@@ -19,8 +19,7 @@ std::vector<QPointF> lineCandidates(double a, double b, const ScatterScale &s)
     return pts;
 }
 
-std::optional<std::pair<QPointF, QPointF>> clippedLine(double a, double b, const ScatterScale &s,
-                                                       const PlotBox &box)
+std::optional<std::pair<QPointF, QPointF>> clippedLine(double a, double b, const ScatterScale &s, const PlotBox &box)
 {
     if (b == 0) return std::nullopt;
     std::vector<QPointF> pts;
@@ -50,16 +49,14 @@ std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b,
                                               : (static_cast<long double>(y) - la) / lb;
     };
     auto py0 = off(at(s.xMin), s.yMin, s.yMax, h), py1 = off(at(s.xMax), s.yMin, s.yMax, h);
-    if (!px0 || !px1 || !py0 || !py1)
-        return std::nullopt;
+    if (!px0 || !px1 || !py0 || !py1) return std::nullopt;
     const auto above = [&](double py) { return inclusive ? py >= h : py > h; };
     const auto below = [&](double py) { return inclusive ? py <= 0 : py < 0; };
     // Moves one end onto the edge at `edgeY`; a flat line keeps its X where
     // the inclusive rule allows it, else the line cannot be placed.
     const auto move = [&](std::optional<double> &px, std::optional<double> &py, double edgeY, double edgePy) {
         if (b == 0) {
-            if (!inclusive)
-                px.reset();
+            if (!inclusive) px.reset();
             py = edgePy;
             return;
         }
@@ -73,11 +70,9 @@ std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b,
         if (above(*py0)) move(px0, py0, s.yMax, h);
         if (px0 && below(*py1)) move(px1, py1, s.yMin, 0);
     }
-    if (!px0 || !px1)
-        return std::nullopt;
+    if (!px0 || !px1) return std::nullopt;
     const auto inside = [&](double px, double py) { return px >= 0 && px <= w && py >= 0 && py <= h; };
-    if (!inside(*px0, *py0) || !inside(*px1, *py1))
-        return std::nullopt;
+    if (!inside(*px0, *py0) || !inside(*px1, *py1)) return std::nullopt;
     return std::make_pair(QPointF(box.left + *px0, box.bottom - *py0), QPointF(box.left + *px1, box.bottom - *py1));
 }
 

@@ -20,8 +20,8 @@ std::vector<QPointF> lineCandidates(double intercept, double slope, const Scatte
 // (xB, Ymin), (xT, Ymax). The segment joins the first candidate and the next
 // one that lands on another pixel of the box; nothing with fewer than two
 // (a line that misses the box or only touches a corner, or a slope of 0).
-std::optional<std::pair<QPointF, QPointF>> clippedLine(double intercept, double slope,
-                                                       const ScatterScale &scale, const PlotBox &box);
+std::optional<std::pair<QPointF, QPointF>> clippedLine(double intercept, double slope, const ScatterScale &scale,
+                                                       const PlotBox &box);
 
 // A fitted line of a report scatter plot as its two ends in box units: the
 // line at Xmin and Xmax, then one end moved along the line onto the edge it

@@ -15,14 +15,9 @@ void drawMarker(platform::Canvas &c, double x, double y, const MarkerStyle &m)
 {
     const double s = m.size;
     switch (m.kind) {
-    case MarkerKind::None:
-        return;
-    case MarkerKind::Circle:
-        c.fillCircle(x, y, s, m.outline, m.fill);
-        return;
-    case MarkerKind::Square:
-        c.fillBox(x - s, y - s, x + s, y + s, m.outline, m.fill);
-        return;
+    case MarkerKind::None: return;
+    case MarkerKind::Circle: c.fillCircle(x, y, s, m.outline, m.fill); return;
+    case MarkerKind::Square: c.fillBox(x - s, y - s, x + s, y + s, m.outline, m.fill); return;
     case MarkerKind::StrokedDiamond: {
         const double before = c.state().drawWidth;
         c.setDrawWidth(m.strokeWidth);
@@ -72,8 +67,7 @@ constexpr double kLargestStamp = 40;
 // pixel it is drawn on.
 bool stampable(const platform::Canvas &c, const MarkerStyle &m)
 {
-    if (!c.stampsPixels())
-        return false;
+    if (!c.stampsPixels()) return false;
     // Square corners are centre +- size: only whole sizes keep the shape
     // the same at every pixel.
     const bool wholeSize = m.size == std::floor(m.size);
@@ -87,8 +81,7 @@ size_t outlineOf(std::span<const MarkerStyle> styles, size_t k)
 {
     for (size_t j = 0; j < k; ++j) {
         const MarkerStyle &a = styles[j], &b = styles[k];
-        if (a.kind == b.kind && a.size == b.size && a.strokeWidth == b.strokeWidth)
-            return j;
+        if (a.kind == b.kind && a.size == b.size && a.strokeWidth == b.strokeWidth) return j;
     }
     return k;
 }
@@ -118,31 +111,26 @@ bool dropCovered(std::span<const QPointF> at, std::span<const MarkerStyle> style
                  std::vector<std::uint8_t> &keptStyle)
 {
     std::vector<size_t> outline(styles.size());
-    for (size_t k = 0; k < styles.size(); ++k)
-        outline[k] = outlineOf(styles, k);
+    for (size_t k = 0; k < styles.size(); ++k) outline[k] = outlineOf(styles, k);
     std::unordered_set<Placed, PlacedHash> later;
     later.reserve(at.size());
     std::vector<bool> keep(at.size(), false);
     size_t kept = 0;
     for (size_t i = at.size(); i-- > 0;) {
         const size_t k = styleOf.empty() ? 0 : styleOf[i];
-        if (styles[k].kind == MarkerKind::None)
-            continue;
+        if (styles[k].kind == MarkerKind::None) continue;
         if (later.insert({at[i].x(), at[i].y(), outline[k]}).second) {
             keep[i] = true;
             ++kept;
         }
     }
-    if (kept == at.size())
-        return false;
+    if (kept == at.size()) return false;
     keptAt.reserve(kept);
     keptStyle.reserve(styleOf.empty() ? 0 : kept);
     for (size_t i = 0; i < at.size(); ++i) {
-        if (!keep[i])
-            continue;
+        if (!keep[i]) continue;
         keptAt.push_back(at[i]);
-        if (!styleOf.empty())
-            keptStyle.push_back(styleOf[i]);
+        if (!styleOf.empty()) keptStyle.push_back(styleOf[i]);
     }
     return true;
 }
@@ -162,8 +150,7 @@ platform::Canvas::Stamp markerStamp(const platform::Canvas &c, const MarkerStyle
         platform::SurfaceCanvas shape(picture);
         shape.setDrawWidth(c.state().drawWidth);
         shape.setDrawStyle(c.state().drawStyle);
-        for (int i = 0; i < 16; ++i)
-            shape.setPaletteEntry(i, c.state().palette[size_t(i)]);
+        for (int i = 0; i < 16; ++i) shape.setPaletteEntry(i, c.state().palette[size_t(i)]);
         drawMarker(shape, reach, reach, m);
     }
     return {picture, QPoint(reach, reach)};
@@ -174,20 +161,16 @@ platform::Canvas::Stamp markerStamp(const platform::Canvas &c, const MarkerStyle
 void drawMarkers(platform::Canvas &c, std::span<const QPointF> at, std::span<const MarkerStyle> styles,
                  std::span<const std::uint8_t> styleOf)
 {
-    if (at.empty() || styles.empty())
-        return;
+    if (at.empty() || styles.empty()) return;
     auto styleAt = [&](size_t i) -> const MarkerStyle & { return styles[styleOf.empty() ? 0 : styleOf[i]]; };
     bool stamps = styleOf.empty() || styleOf.size() == at.size();
-    for (const MarkerStyle &m : styles)
-        stamps = stamps && (m.kind == MarkerKind::None || stampable(c, m));
-    for (const std::uint8_t k : styleOf)
-        stamps = stamps && k < styles.size();
+    for (const MarkerStyle &m : styles) stamps = stamps && (m.kind == MarkerKind::None || stampable(c, m));
+    for (const std::uint8_t k : styleOf) stamps = stamps && k < styles.size();
     if (!stamps) {
         if (!styleOf.empty() && styleOf.size() != at.size())
             throw platform::CanvasError("markers: one style number per point");
         for (const std::uint8_t k : styleOf)
-            if (k >= styles.size())
-                throw platform::CanvasError("markers: a point names no style");
+            if (k >= styles.size()) throw platform::CanvasError("markers: a point names no style");
         // Only the markers that stay in sight.
         std::vector<QPointF> seenAt;
         std::vector<std::uint8_t> seenStyle;
@@ -202,13 +185,11 @@ void drawMarkers(platform::Canvas &c, std::span<const QPointF> at, std::span<con
         for (size_t i = 0; i < at.size();) {
             const MarkerStyle &m = styleAt(i);
             size_t end = i + 1;
-            while (end < at.size() && &styleAt(end) == &m)
-                ++end;
+            while (end < at.size() && &styleAt(end) == &m) ++end;
             if (m.kind == MarkerKind::Circle) {
                 c.fillCircles(at.subspan(i, end - i), m.size, m.outline, m.fill);
             } else {
-                for (size_t k = i; k < end; ++k)
-                    drawMarker(c, at[k].x(), at[k].y(), m);
+                for (size_t k = i; k < end; ++k) drawMarker(c, at[k].x(), at[k].y(), m);
             }
             i = end;
         }
@@ -216,8 +197,7 @@ void drawMarkers(platform::Canvas &c, std::span<const QPointF> at, std::span<con
     }
     std::vector<platform::Canvas::Stamp> pictures;
     pictures.reserve(styles.size());
-    for (const MarkerStyle &m : styles)
-        pictures.push_back(markerStamp(c, m));
+    for (const MarkerStyle &m : styles) pictures.push_back(markerStamp(c, m));
     c.stamp(pictures, at, styleOf);
 
     // The current point where drawing the last marker leaves it.
@@ -246,10 +226,22 @@ MarkerStyle sheetMarker(int plotColour)
     m.kind = MarkerKind::Circle;
     m.outline = present::plot::rgb::black();
     switch (plotColour) {
-    case 1: m.size = 8; m.fill = present::plot::rgb::gray(); break;
-    case 2: m.size = 8; m.fill = present::plot::rgb::white(); break;
-    case 3: m.size = 6; m.fill = present::plot::rgb::black(); break;
-    default: m.size = 10; m.fill = present::plot::rgb::black(); break;
+    case 1:
+        m.size = 8;
+        m.fill = present::plot::rgb::gray();
+        break;
+    case 2:
+        m.size = 8;
+        m.fill = present::plot::rgb::white();
+        break;
+    case 3:
+        m.size = 6;
+        m.fill = present::plot::rgb::black();
+        break;
+    default:
+        m.size = 10;
+        m.fill = present::plot::rgb::black();
+        break;
     }
     return m;
 }

@@ -51,8 +51,7 @@ void monitorBorder(platform::Canvas &c)
 // line is not shown or misses the box.
 std::optional<std::pair<QPointF, QPointF>> placeLine(const MonitorInput &in, const MonitorLine &l, int &skipped)
 {
-    if (!l.available)
-        return std::nullopt;  // nothing to draw, and nothing skipped
+    if (!l.available) return std::nullopt;  // nothing to draw, and nothing skipped
     const auto xa = monitorPixelX(in.xMin, in.xMin, in.xMax);
     const auto xb = monitorPixelX(in.xMax, in.xMin, in.xMax);
     const auto ya = monitorPixelY(l.intercept + l.slope * in.xMin, in.yMin, in.yMax);
@@ -63,8 +62,7 @@ std::optional<std::pair<QPointF, QPointF>> placeLine(const MonitorInput &in, con
     }
     double x1 = *xa, y1 = *ya, x2 = *xb, y2 = *yb;
     const Rect near{mon::ClipLeft - 2, mon::ClipTop - 2, mon::ClipRight + 2, mon::ClipBottom + 2};
-    if (!tameLineEnds(x1, y1, x2, y2, near))
-        return std::nullopt;  // wholly outside: nothing to see
+    if (!tameLineEnds(x1, y1, x2, y2, near)) return std::nullopt;  // wholly outside: nothing to see
     return std::pair{QPointF(x1, y1), QPointF(x2, y2)};
 }
 
@@ -83,8 +81,12 @@ std::vector<QString> labelTexts(const std::array<std::string, 10> &ticks, const 
 int monitorLabelStep(int divisions)
 {
     switch (divisions) {
-    case 4: case 5: case 6: case 7: return 1;
-    case 8: case 10: return 2;
+    case 4:
+    case 5:
+    case 6:
+    case 7: return 1;
+    case 8:
+    case 10: return 2;
     case 9: return 3;
     default: return 0;
     }
@@ -93,23 +95,18 @@ int monitorLabelStep(int divisions)
 std::optional<double> monitorPixelX(double v, double min, double max)
 {
     const auto p = FlooredScale(min, max, mon::Size)(v);
-    if (!p)
-        return std::nullopt;
+    if (!p) return std::nullopt;
     return mon::Left + *p;
 }
 
 std::optional<double> monitorPixelY(double w, double min, double max)
 {
     const auto p = FlooredScale(min, max, mon::Size)(w);
-    if (!p)
-        return std::nullopt;
+    if (!p) return std::nullopt;
     return mon::Bottom - *p;
 }
 
-std::string monitorTitle(const std::string &prefix, const std::string &title)
-{
-    return axisTitle(prefix, title, 26);
-}
+std::string monitorTitle(const std::string &prefix, const std::string &title) { return axisTitle(prefix, title, 26); }
 
 void drawMonitorFrame(platform::Canvas &c, int divisions, int labelStep, double tickInset)
 {
@@ -144,8 +141,7 @@ MonitorModel buildMonitor(const MonitorInput &in)
             }
             const double x = mon::Left + *ox, y = mon::Bottom - *oy;
             // A disc wholly outside the clip leaves no trace.
-            if (markerTouches(x, y, reach, clip))
-                m.points.emplace_back(x, y);
+            if (markerTouches(x, y, reach, clip)) m.points.emplace_back(x, y);
         }
     }
     m.xTitle = q(monitorTitle("X : ", in.xTitle));
@@ -160,8 +156,7 @@ MonitorModel buildMonitor(const MonitorInput &in)
 void drawMonitor(platform::Canvas &c, const MonitorModel &m, const std::function<void(MonitorStage)> &progress)
 {
     auto stage = [&](MonitorStage s) {
-        if (progress)
-            progress(s);
+        if (progress) progress(s);
     };
     const int n = m.divisions;
     const int step = m.labelStep;

@@ -33,16 +33,16 @@ inline constexpr double ClipLeft = 821, ClipTop = 501, ClipRight = 969, ClipBott
 
 // Where drawMonitorPlot() has got to; the caller shows its progress by these.
 enum class MonitorStage {
-    Begin,       // nothing drawn yet
-    Cleared,     // clear area filled
-    Framed,      // border and black box
-    GridRows,    // horizontal grid
-    Ticks,       // vertical grid and tick marks
-    Clipped,     // clip set, lines and markers next
-    FullView,    // lines and markers drawn, clip taken off
-    Titles,      // axis titles
-    XLabels,     // X tick texts
-    YLabels,     // Y tick texts, the last thing drawn
+    Begin,     // nothing drawn yet
+    Cleared,   // clear area filled
+    Framed,    // border and black box
+    GridRows,  // horizontal grid
+    Ticks,     // vertical grid and tick marks
+    Clipped,   // clip set, lines and markers next
+    FullView,  // lines and markers drawn, clip taken off
+    Titles,    // axis titles
+    XLabels,   // X tick texts
+    YLabels,   // Y tick texts, the last thing drawn
 };
 
 struct MonitorLine {
@@ -122,8 +122,7 @@ struct MonitorModel {
 MonitorModel buildMonitor(const MonitorInput &in);
 // Leaves the canvas without clip, in the tick-label font, text colour black;
 // `progress` is told each stage as the drawing passes it.
-void drawMonitor(platform::Canvas &c, const MonitorModel &m,
-                 const std::function<void(MonitorStage)> &progress = {});
+void drawMonitor(platform::Canvas &c, const MonitorModel &m, const std::function<void(MonitorStage)> &progress = {});
 
 // Both: the input's model drawn with the input's progress.
 MonitorResult drawMonitorPlot(platform::Canvas &c, const MonitorInput &in);

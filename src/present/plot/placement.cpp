@@ -20,13 +20,11 @@ std::optional<double> flooredOffset(long double v, long double min, long double 
 {
     if (precision == Precision::Double) {
         const double lo = double(min), range = double(max) - lo;
-        if (!(range != 0) || !std::isfinite(range))
-            return std::nullopt;
+        if (!(range != 0) || !std::isfinite(range)) return std::nullopt;
         return detail::usableFloor((double(v) - lo) / range * span);
     }
     const long double range = max - min;
-    if (!(range != 0) || !std::isfinite(range))
-        return std::nullopt;
+    if (!(range != 0) || !std::isfinite(range)) return std::nullopt;
     return detail::usableFloor((v - min) / range * span);
 }
 
@@ -54,8 +52,7 @@ std::optional<double> FlooredScale::extended(double v) const
 
 std::optional<double> divisionOffset(double min, double max, int n, int k, double span, Precision precision)
 {
-    if (n == 0)
-        return std::nullopt;
+    if (n == 0) return std::nullopt;
     if (precision == Precision::Double) {
         const double at = min + (max - min) / n * k;
         return flooredOffset(at, min, max, span, precision);
@@ -73,17 +70,13 @@ bool clipSegment(double &x1, double &y1, double &x2, double &y2, const Rect &r)
     const double q[4] = {x1 - r.x1, r.x2 - x1, y1 - r.y1, r.y2 - y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
+            if (q[i] < 0) return false;
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
     }
     const double ox = x1, oy = y1;
     x1 = ox + t0 * dx;
@@ -95,8 +88,7 @@ bool clipSegment(double &x1, double &y1, double &x2, double &y2, const Rect &r)
 
 bool tameLineEnds(double &x1, double &y1, double &x2, double &y2, const Rect &near)
 {
-    if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) <= kSafeCoordinate)
-        return true;
+    if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) <= kSafeCoordinate) return true;
     return clipSegment(x1, y1, x2, y2, near);
 }
 
@@ -107,8 +99,7 @@ std::string axisTitle(const std::string &prefix, const std::string &title, int b
 
 double scaleOffset(double v, double lo, double hi, double span)
 {
-    if (hi == lo)
-        return 0;
+    if (hi == lo) return 0;
     return std::floor((v - lo) / (hi - lo) * span);
 }
 

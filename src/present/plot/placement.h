@@ -40,12 +40,10 @@ namespace detail {
 inline std::optional<double> usableFloor(long double r)
 {
     constexpr long double kWhole = 4611686018427387904.0L;  // 2^62: any beyond is unusable
-    if (!(std::fabs(r) < kWhole))
-        return std::nullopt;  // also not a number
+    if (!(std::fabs(r) < kWhole)) return std::nullopt;      // also not a number
     const long long t = static_cast<long long>(r);
     const long double f = static_cast<long double>(t) - (r < static_cast<long double>(t) ? 1 : 0);
-    if (std::fabs(f) > kMaxOffset)
-        return std::nullopt;
+    if (std::fabs(f) > kMaxOffset) return std::nullopt;
     // floor keeps the sign of a zero: floor(-0.0) is -0.0.
     return f == 0 ? std::copysign(0.0, static_cast<double>(r)) : static_cast<double>(f);
 }
@@ -64,10 +62,8 @@ public:
     bool placesValues() const { return places_; }
     std::optional<double> operator()(double v) const
     {
-        if (!places_)
-            return std::nullopt;
-        if (precision_ == Precision::Double)
-            return detail::usableFloor((v - lo_) / range_ * span_);
+        if (!places_) return std::nullopt;
+        if (precision_ == Precision::Double) return detail::usableFloor((v - lo_) / range_ * span_);
         // A first estimate, three roundings of double precision from the
         // exact offset: within 2^-50 |r| of it, as the extended result is.
         // Farther than 2^-45 (|r| + 1) from a whole number both floor alike.
@@ -77,8 +73,7 @@ public:
             const double f = r < t ? t - 1 : t;
             const double margin = (std::fabs(r) + 1) * 0x1p-45;
             const double frac = r - f;
-            if (frac > margin && frac < 1 - margin)
-                return f;  // never a zero of the wrong sign: r is not zero here
+            if (frac > margin && frac < 1 - margin) return f;  // never a zero of the wrong sign: r is not zero here
         }
         return extended(v);
     }

@@ -16,8 +16,8 @@ struct ResultsText {
     double meanX = 0.0;
     double meanY = 0.0;
     double r = 0.0;
-    std::string pearsonLabel;        // t-test label, may be empty
-    bool showRs = false;             // the rs caption alone when false
+    std::string pearsonLabel;  // t-test label, may be empty
+    bool showRs = false;       // the rs caption alone when false
     double rs = 0.0;
     std::string spearmanLabel;
     double lsIntercept = 0.0;
@@ -27,9 +27,9 @@ struct ResultsText {
     bool showStructuralLine = false;  // no line without covariance
     double structuralIntercept = 0.0;
     double structuralSlope = 0.0;
-    bool showStructuralSyx = false;   // with the lambda remark
+    bool showStructuralSyx = false;  // with the lambda remark
     double structuralSyx = 0.0;
-    std::string lambdaText;           // trimmed
+    std::string lambdaText;  // trimmed
 };
 
 // The main window's text after a calculation: the labels with their t.

@@ -27,13 +27,11 @@ std::optional<std::pair<QPointF, QPointF>> scaleEnds(const PlotLine &l, const Sc
     const auto ya = flooredOffset(static_cast<long double>(l.slope) * sc.xMax + l.intercept, sc.yMin, sc.yMax, h);
     const auto xb = flooredOffset(sc.xMin, sc.xMin, sc.xMax, w);
     const auto yb = flooredOffset(static_cast<long double>(l.slope) * sc.xMin + l.intercept, sc.yMin, sc.yMax, h);
-    if (!xa || !ya || !xb || !yb)
-        return std::nullopt;
+    if (!xa || !ya || !xb || !yb) return std::nullopt;
     double x1 = b.left + *xb, y1 = b.bottom - *yb, x2 = b.left + *xa, y2 = b.bottom - *ya;
     const Rect clip = b.inside();
     const Rect near{clip.x1 - 2, clip.y1 - 2, clip.x2 + 2, clip.y2 + 2};
-    if (!tameLineEnds(x1, y1, x2, y2, near))
-        return std::nullopt;
+    if (!tameLineEnds(x1, y1, x2, y2, near)) return std::nullopt;
     return std::pair{QPointF(x1, y1), QPointF(x2, y2)};
 }
 
@@ -46,13 +44,10 @@ std::optional<std::pair<QPointF, QPointF>> placedCrossings(const PlotLine &l, co
     for (const QPointF &p : lineCandidates(l.intercept, l.slope, sc)) {
         const auto ox = flooredOffset(p.x(), sc.xMin, sc.xMax, w);
         const auto oy = flooredOffset(p.y(), sc.yMin, sc.yMax, h);
-        if (!ox || !oy)
-            continue;
+        if (!ox || !oy) continue;
         const QPointF at(b.left + *ox, b.bottom - *oy);
-        if (ends.empty() || at != ends.front())
-            ends.push_back(at);
-        if (ends.size() == 2)
-            return std::pair{ends[0], ends[1]};
+        if (ends.empty() || at != ends.front()) ends.push_back(at);
+        if (ends.size() == 2) return std::pair{ends[0], ends[1]};
     }
     return std::nullopt;
 }
@@ -60,8 +55,7 @@ std::optional<std::pair<QPointF, QPointF>> placedCrossings(const PlotLine &l, co
 std::optional<Segment> placeLine(const PlotLine &l, const LineStyle &style, const PlotRow &row,
                                  const ScatterScale &sc, Numbers numbers)
 {
-    if (!l.available)
-        return std::nullopt;
+    if (!l.available) return std::nullopt;
     const PlotLine v{held(l.intercept, numbers), held(l.slope, numbers), true};
     std::optional<std::pair<QPointF, QPointF>> ends;
     switch (row.lineRule) {
@@ -72,8 +66,7 @@ std::optional<Segment> placeLine(const PlotLine &l, const LineStyle &style, cons
         break;
     case LineRule::PlacedCrossings: ends = placedCrossings(v, sc, row.box); break;
     }
-    if (!ends)
-        return std::nullopt;
+    if (!ends) return std::nullopt;
     return Segment{ends->first, ends->second, style.colour, style.style};
 }
 
@@ -85,15 +78,13 @@ void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
     const std::size_t n = in.pairs.size();
     m.points.reserve(n);
     const bool styled = !row.oneMarker;
-    if (styled)
-        m.styleOf.reserve(n);
+    if (styled) m.styleOf.reserve(n);
     const Rect box{b.left, b.top, b.right, b.bottom};
     const Rect inside = b.inside();
     const double reach = in.markers[0].size + 1;
     auto keep = [&](std::size_t i, QPointF at) {
         m.points.push_back(at);
-        if (styled)
-            m.styleOf.push_back(flaggedAt(in.flagged, i) ? 1 : 0);
+        if (styled) m.styleOf.push_back(flaggedAt(in.flagged, i) ? 1 : 0);
     };
     if (row.pointRule == PointRule::OffsetPlusOne) {
         for (std::size_t i = 0; i < n; ++i)
@@ -105,21 +96,18 @@ void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
     for (std::size_t i = 0; i < n; ++i) {
         const auto ox = xs(held(in.pairs[i][0], numbers));
         const auto oy = ys(held(in.pairs[i][1], numbers));
-        if (!ox || !oy)
-            continue;
+        if (!ox || !oy) continue;
         const double x = b.left + *ox, y = b.bottom - *oy;
         const bool shown = row.pointRule == PointRule::FlooredInBox
                                ? !(x < box.x1 || x > box.x2 || y < box.y1 || y > box.y2)
                                : markerTouches(x, y, reach, inside);
-        if (shown)
-            keep(i, {x, y});
+        if (shown) keep(i, {x, y});
     }
 }
 
 void setWidth(platform::Canvas &c, const std::optional<double> &w)
 {
-    if (w)
-        c.setDrawWidth(*w);
+    if (w) c.setDrawWidth(*w);
 }
 
 void drawAxisLines(platform::Canvas &c, const Model &m, double width)
@@ -128,18 +116,15 @@ void drawAxisLines(platform::Canvas &c, const Model &m, double width)
     const platform::Colour black = present::plot::palette::black();
     c.setDrawWidth(width);
     c.line(b.left, b.top - 1, b.left, b.bottom, black);
-    if (m.doubledAxisLines)
-        c.line(b.left - 1, b.top - 1, b.left - 1, b.bottom, black);
+    if (m.doubledAxisLines) c.line(b.left - 1, b.top - 1, b.left - 1, b.bottom, black);
     c.line(b.left, b.bottom, b.right, b.bottom, black);
-    if (m.doubledAxisLines)
-        c.line(b.left, b.bottom + 1, b.right, b.bottom + 1, black);
+    if (m.doubledAxisLines) c.line(b.left, b.bottom + 1, b.right, b.bottom + 1, black);
 }
 
 void drawSegment(platform::Canvas &c, const std::optional<Segment> &s, const std::optional<double> &width)
 {
     setWidth(c, width);
-    if (s)
-        c.line(s->from.x(), s->from.y(), s->to.x(), s->to.y(), s->colour, s->style);
+    if (s) c.line(s->from.x(), s->from.y(), s->to.x(), s->to.y(), s->colour, s->style);
 }
 
 }  // namespace
@@ -149,12 +134,10 @@ void placeEllipse(Model &m, const PlotBox &b, std::span<const DataPair> path, do
 {
     m.ellipseStart.reset();
     m.ellipse.clear();
-    if (path.empty())
-        return;
+    if (path.empty()) return;
     const double kx = (b.right - b.left) / (xMax - xMin);
     const double ky = (b.bottom - b.top) / (yMax - yMin);
-    if (!std::isfinite(kx) || !std::isfinite(ky))
-        return;
+    if (!std::isfinite(kx) || !std::isfinite(ky)) return;
     // Uncut curves (paper) keep their ends; cut ones are brought near the
     // clip when far out.
     const Rect near = style.outside ? Rect{-kMaxOffset, -kMaxOffset, kMaxOffset, kMaxOffset} : b.inside();
@@ -252,14 +235,10 @@ Model build(const Input &in, const PlotRow &row, Numbers numbers)
     m.doubledAxisLines = row.doubledAxisLines;
     m.pointWidth = row.pointWidth;
     // A part left out sets no pen either.
-    if (!in.ellipse.empty())
-        m.ellipseWidth = row.ellipseWidth;
-    if (in.leastSquares.available)
-        m.leastSquaresWidth = row.leastSquares.width;
-    if (in.structural.available)
-        m.structuralWidth = row.structural.width;
-    if (in.replicate.available)
-        m.replicateWidth = row.replicate.width;
+    if (!in.ellipse.empty()) m.ellipseWidth = row.ellipseWidth;
+    if (in.leastSquares.available) m.leastSquaresWidth = row.leastSquares.width;
+    if (in.structural.available) m.structuralWidth = row.structural.width;
+    if (in.replicate.available) m.replicateWidth = row.replicate.width;
     const ScatterScale &sc = in.scale;
     AxesStyle &a = m.axes;
     a = row.axes;
@@ -279,14 +258,10 @@ Model build(const Input &in, const PlotRow &row, Numbers numbers)
     m.structural = placeLine(in.structural, row.structural, row, sc, numbers);
     m.replicate = placeLine(in.replicate, row.replicate, row, sc, numbers);
     for (const PlotLine &l : in.replicates)
-        if (const auto seg = placeLine(l, row.replicate, row, sc, numbers))
-            m.replicates.push_back(*seg);
-    if (!in.replicates.empty())
-        m.replicateWidth = row.replicate.width;
-    if (row.oneMarker)
-        m.markers = {in.markers[0]};
-    else
-        m.markers = {in.markers[0], in.markers[1]};
+        if (const auto seg = placeLine(l, row.replicate, row, sc, numbers)) m.replicates.push_back(*seg);
+    if (!in.replicates.empty()) m.replicateWidth = row.replicate.width;
+    if (row.oneMarker) m.markers = {in.markers[0]};
+    else m.markers = {in.markers[0], in.markers[1]};
     placePoints(m, in, row, numbers);
     return m;
 }
@@ -317,8 +292,7 @@ void draw(platform::Canvas &c, const Model &m)
         case Step::Clip: clipInside(c, m.box); break;
         case Step::Ellipse:
             setWidth(c, m.ellipseWidth);
-            if (m.ellipseStart)
-                c.pset(m.ellipseStart->from.x(), m.ellipseStart->from.y(), m.ellipseStart->colour);
+            if (m.ellipseStart) c.pset(m.ellipseStart->from.x(), m.ellipseStart->from.y(), m.ellipseStart->colour);
             for (const Segment &e : m.ellipse)
                 c.line(e.from.x(), e.from.y(), e.to.x(), e.to.y(), e.colour, platform::PenStyle::Solid);
             break;

@@ -61,9 +61,9 @@ enum class LineRule {
 
 // How a pair becomes a marker position.
 enum class PointRule {
-    Floored,       // floored offsets; drawn where the marker touches the inside of the frame
-    FlooredInBox,  // floored offsets; drawn where the centre lies in the box, edges included
-    OffsetPlusOne, // one unit beyond the floored offset; every pair drawn, the clip cuts
+    Floored,        // floored offsets; drawn where the marker touches the inside of the frame
+    FlooredInBox,   // floored offsets; drawn where the centre lies in the box, edges included
+    OffsetPlusOne,  // one unit beyond the floored offset; every pair drawn, the clip cuts
 };
 
 // A step, and the pen it takes where that differs from the row's for its
@@ -112,7 +112,7 @@ struct Input {
     ScatterScale scale;
     platform::Colour background = present::plot::palette::white();
     std::span<const DataPair> pairs;
-    std::span<const char> flagged;  // flagged[i] != 0: the outlier marker
+    std::span<const char> flagged;         // flagged[i] != 0: the outlier marker
     std::array<MarkerStyle, 2> markers{};  // {normal, flagged}
     // The ellipse in data units and the scale it is placed by; none when empty.
     std::vector<DataPair> ellipse;
@@ -174,8 +174,8 @@ void draw(platform::Canvas &c, const Model &m);
 // The ellipse of `path` placed on the given scale (unrounded positions): its
 // first point and a line to each later point, in `inside`, or in `outside`
 // (when given) for a point off the box.
-void placeEllipse(Model &m, const PlotBox &box, std::span<const DataPair> path, double xMin, double xMax,
-                  double yMin, double yMax, const EllipseStyle &style);
+void placeEllipse(Model &m, const PlotBox &box, std::span<const DataPair> path, double xMin, double xMax, double yMin,
+                  double yMax, const EllipseStyle &style);
 
 }  // namespace scatter
 }  // namespace present::plot

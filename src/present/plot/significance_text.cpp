@@ -8,7 +8,7 @@ namespace present::plot {
 namespace {
 
 struct LabelForms {
-    const char* head;     // t-test label before the t text
+    const char* head;  // t-test label before the t text
     const char* spaced;
     const char* compact;
 };

@@ -20,8 +20,7 @@ bool flaggedAt(std::span<const char> flags, std::size_t i) { return i < flags.si
 std::optional<double> floorOf(long double r)
 {
     const long double f = std::floor(r);
-    if (!std::isfinite(double(f)) || std::fabs(f) > kMaxOffset)
-        return std::nullopt;
+    if (!std::isfinite(double(f)) || std::fabs(f) > kMaxOffset) return std::nullopt;
     return double(f);
 }
 
@@ -38,15 +37,14 @@ struct YPlacer {
         const PlotBox &b = row.box;
         switch (row.placement) {
         case Placement::Floored: {
-            if (limit == 0 && row.zeroLimitOnLine)
-                return b.zeroY();
-            const auto o = row.precision == Precision::Double ? flooredOffset(plain, 0, limit, half(), Precision::Double)
-                                                              : flooredOffset(v, 0, limit, half());
+            if (limit == 0 && row.zeroLimitOnLine) return b.zeroY();
+            const auto o = row.precision == Precision::Double
+                               ? flooredOffset(plain, 0, limit, half(), Precision::Double)
+                               : flooredOffset(v, 0, limit, half());
             return o ? std::optional<double>(b.zeroY() - *o) : std::nullopt;
         }
         case Placement::Ratio: {
-            if (limit == 0)
-                return b.zeroY();
+            if (limit == 0) return b.zeroY();
             const auto o = floorOf(v / static_cast<long double>(limit) * half());
             return o ? std::optional<double>(b.zeroY() - *o) : std::nullopt;
         }
@@ -72,11 +70,9 @@ void placeXTicks(Model &m, const Input &in, const PlotRow &row)
             x = b.left + scaleOffset(sc.xMin + (sc.xMax - sc.xMin) / sc.xDivisions * k, sc.xMin, sc.xMax, w);
         } else {
             const Precision p = row.placement == Placement::Ratio ? Precision::Extended : row.precision;
-            if (const auto off = divisionOffset(sc.xMin, sc.xMax, sc.xDivisions, k, w, p))
-                x = b.left + *off;
+            if (const auto off = divisionOffset(sc.xMin, sc.xMax, sc.xDivisions, k, w, p)) x = b.left + *off;
         }
-        if (!x)
-            continue;
+        if (!x) continue;
         m.xTicks.push_back({{*x, b.bottom}, {*x, b.bottom - row.bottomTick}, black(), row.lineStyle});
         m.xTicks.push_back({{*x, z - row.crossTick}, {*x, z + row.crossTick}, black(), row.lineStyle});
     }
@@ -89,33 +85,31 @@ void placeYMarks(Model &m, const Input &in, const PlotRow &row)
     const YPlacer place{row, in.scale.limit};
     auto gridAt = [&](int i) { return row.grid && (n == 4 || i % 2 == 0); };
     auto tickAt = [&](int i) { return !(row.skipOddYTicks && i % 2 != 0); };
-    auto gridLine = [&](double y) { return Segment{{b.left, y}, {b.right, y}, present::plot::palette::silver(), row.gridStyle}; };
-    auto tickLine = [&](double y) { return Segment{{b.left, y}, {b.left + row.leftTick, y}, black(), row.lineStyle}; };
+    auto gridLine = [&](double y) {
+        return Segment{{b.left, y}, {b.right, y}, present::plot::palette::silver(), row.gridStyle};
+    };
+    auto tickLine = [&](double y) {
+        return Segment{{b.left, y}, {b.left + row.leftTick, y}, black(), row.lineStyle};
+    };
     if (row.order == MarkOrder::Upward) {
         PenRun run;
         for (int i = -(n - 1); i <= n - 1; ++i) {
-            if (i == 0)
-                continue;
+            if (i == 0) continue;
             const auto y = place.level(i, in.scale.interval);
-            if (!y)
-                continue;
-            if (gridAt(i))
-                run.lines.push_back(gridLine(*y));
-            if (tickAt(i))
-                run.lines.push_back(tickLine(*y));
+            if (!y) continue;
+            if (gridAt(i)) run.lines.push_back(gridLine(*y));
+            if (tickAt(i)) run.lines.push_back(tickLine(*y));
         }
         m.yMarks.push_back(std::move(run));
         return;
     }
     for (const int sign : {1, -1}) {
         for (const bool grid : {true, false}) {
-            if (grid && !row.grid)
-                continue;
+            if (grid && !row.grid) continue;
             PenRun run{grid ? row.gridPen : row.tickPen, {}};
             for (int k = 1; k < n; ++k) {
                 const int i = sign * k;
-                if (grid ? !gridAt(i) : !tickAt(i))
-                    continue;
+                if (grid ? !gridAt(i) : !tickAt(i)) continue;
                 if (const auto y = place.level(i, in.scale.interval))
                     run.lines.push_back(grid ? gridLine(*y) : tickLine(*y));
             }
@@ -145,14 +139,12 @@ void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
             x = b.left + (*o + in.xShift);
         }
         const auto y = place.at(yv, yv);
-        if (!x || !y)
-            continue;
+        if (!x || !y) continue;
         const bool shown = row.pointRule == PointRule::All ? true
                            : row.pointRule == PointRule::CentreInBox
                                ? !(*x < box.x1 || *x > box.x2 || *y < box.y1 || *y > box.y2)
                                : markerTouches(*x, *y, reach, inside);
-        if (!shown)
-            continue;
+        if (!shown) continue;
         m.points.emplace_back(*x, *y);
         m.styleOf.push_back(flaggedAt(in.flagged, i) ? 1 : 0);
     }
@@ -208,18 +200,15 @@ void draw(platform::Canvas &c, const Model &m) { draw(c, m, m.steps); }
 void draw(platform::Canvas &c, const Model &m, std::span<const StepAt> steps)
 {
     for (const StepAt &at : steps) {
-        if (at.pen)
-            c.setDrawWidth(*at.pen);
+        if (at.pen) c.setDrawWidth(*at.pen);
         switch (at.step) {
         case Step::Background: drawPlotFrame(c, m.box, m.background, m.rings); break;
         case Step::Frame: drawFrameLine(c, m.box); break;
         case Step::Zero: line(c, m.zero); break;
         case Step::XTicks: {
             const double width = c.state().drawWidth;
-            if (m.tickPen)
-                c.setDrawWidth(*m.tickPen);
-            for (const Segment &s : m.xTicks)
-                line(c, s);
+            if (m.tickPen) c.setDrawWidth(*m.tickPen);
+            for (const Segment &s : m.xTicks) line(c, s);
             c.setDrawWidth(width);
             break;
         }
@@ -227,8 +216,7 @@ void draw(platform::Canvas &c, const Model &m, std::span<const StepAt> steps)
             const double width = c.state().drawWidth;
             for (const PenRun &run : m.yMarks) {
                 c.setDrawWidth(run.pen.value_or(width));
-                for (const Segment &s : run.lines)
-                    line(c, s);
+                for (const Segment &s : run.lines) line(c, s);
             }
             c.setDrawWidth(width);
             break;
@@ -250,8 +238,7 @@ void drawTitles(platform::Canvas &c, const SymmetricTexts &t, Member member, boo
     c.turnedText(at.x(), at.y(), duplicates ? row.axisTitleDuplicates : row.axisTitle, black());
     c.setFontSize(t.titleSize);
     c.text(t.titleAt.x(), t.titleAt.y(), duplicates ? row.titleDuplicates : row.title);
-    if (row.restoresTextSize)
-        c.setFontSize(t.textSize);
+    if (row.restoresTextSize) c.setFontSize(t.textSize);
 }
 
 }  // namespace present::plot::symmetric

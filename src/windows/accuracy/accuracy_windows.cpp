@@ -123,7 +123,8 @@ void YOSOKU(PredictionWindow& w, const PredictionRow& r)
         in.setFocus();
     };
     if (!stats::predictionInRange(v)) {
-        platform::msgBox(&w, windows::accuracy::acctext::OUT_OF_RANGE, windows::accuracy::acctext::BAD_DATA, platform::Buttons::OK, platform::Icon::Information);
+        platform::msgBox(&w, windows::accuracy::acctext::OUT_OF_RANGE, windows::accuracy::acctext::BAD_DATA,
+                         platform::Buttons::OK, platform::Icon::Information);
         refuse();
         return;
     }
@@ -169,8 +170,9 @@ void caution(platform::FormWindow& owner, const std::string& text, const std::st
 // The regression window's question and refusals; false ends the opening.
 bool regressionMayOpen(MainWindow& m, platform::FormWindow& form3)
 {
-    if (platform::msgBox(&form3, windows::accuracy::acctext::REGRESSION_QUESTION, windows::accuracy::acctext::REGRESSION_TITLE, platform::Buttons::YesNo,
-                     platform::Icon::Question) != platform::Answer::Yes)
+    if (platform::msgBox(&form3, windows::accuracy::acctext::REGRESSION_QUESTION,
+                         windows::accuracy::acctext::REGRESSION_TITLE, platform::Buttons::YesNo,
+                         platform::Icon::Question) != platform::Answer::Yes)
         return false;
     if (numeric::trim(m.s.calc.PEARSON_SIGNIF) == present::plot::spacedLabel(stats::Verdict::NotSignificant)) {
         caution(form3, windows::accuracy::acctext::NOT_SIGNIFICANT, windows::accuracy::acctext::CAUTION);
@@ -241,7 +243,8 @@ void LEVEL_WINDOW_START(LevelWindow& w)
     const stats::LineFit fit = FIT_LINES(s, source);
     if (regression) {
         if (source == FitSource::KeptPairs) present::plot::paintRows(c, present::plot::keptPairsMarkRows());
-        present::plot::paintRows(c, present::plot::regressionStatRows(fit, stats::lineTests(fit), s.calc.PEARSON_SIGNIF));
+        present::plot::paintRows(
+            c, present::plot::regressionStatRows(fit, stats::lineTests(fit), s.calc.PEARSON_SIGNIF));
     } else {
         s.stats.LS_SYX_UNAVAILABLE = fit.COUNT < 3;
         s.stats.DEMING_SYX_UNAVAILABLE = !fit.DEMING_SYX_AVAILABLE;
@@ -257,7 +260,8 @@ void LEVEL_WINDOW_START(LevelWindow& w)
 
     if (regression && stats::correlationWarning(fit.PEARSON_R)) {
         platform::pause(400);
-        platform::msgBox(&w, windows::accuracy::acctext::LOW_R, windows::accuracy::acctext::LOW_R_TITLE, platform::Buttons::OK, platform::Icon::Information);
+        platform::msgBox(&w, windows::accuracy::acctext::LOW_R, windows::accuracy::acctext::LOW_R_TITLE,
+                         platform::Buttons::OK, platform::Icon::Information);
     }
 }
 
@@ -274,7 +278,8 @@ AccuracyWindow::~AccuracyWindow() = default;
 
 platform::Canvas& AccuracyWindow::canvas()
 {
-    if (platform::Canvas* standIn = platform::canvasStandIn(platform::CanvasStandIn::AccuracyWindows)) return *standIn;
+    if (platform::Canvas* standIn = platform::canvasStandIn(platform::CanvasStandIn::AccuracyWindows))
+        return *standIn;
     if (!canvas_ || &canvas_->surface() != &surface()) canvas_ = std::make_unique<platform::SurfaceCanvas>(surface());
     return *canvas_;
 }
@@ -343,8 +348,9 @@ void BUTTON31_ON(MainWindow& m)
     m.nav().run(Command::mainScaleCheckIfDivided, m);
     if (m.s.data.PAIR_COUNT == 0) {
         platform::msgBox(&m,
-                     std::string(present::filetext::NOTCALC_1) + "\r\n\r\n" + present::filetext::NOTCALC_2_PREDICT + "\r\n\r\n",
-                     present::filetext::NOTCALC_TITLE, platform::Buttons::OK, platform::Icon::Information);
+                         std::string(present::filetext::NOTCALC_1) + "\r\n\r\n" +
+                             present::filetext::NOTCALC_2_PREDICT + "\r\n\r\n",
+                         present::filetext::NOTCALC_TITLE, platform::Buttons::OK, platform::Icon::Information);
         return;
     }
     const stats::LineFit fit = FIT_LINES(m.s, FitSource::AllPairs);
@@ -356,9 +362,13 @@ void BUTTON31_ON(MainWindow& m)
     m.nav().run(Command::FOC, m);
 }
 
-void installAccuracyHandlers(MainWindow& m) { m.on("BUTTON31_ON", [&m] { BUTTON31_ON(m); }); }
+void installAccuracyHandlers(MainWindow& m)
+{
+    m.on("BUTTON31_ON", [&m] { BUTTON31_ON(m); });
+}
 
-void openLevelWindow(MainWindow& m, platform::FormWindow& form3, const EvalWindowHooks& hooks, present::plot::AccuracyForm form)
+void openLevelWindow(MainWindow& m, platform::FormWindow& form3, const EvalWindowHooks& hooks,
+                     present::plot::AccuracyForm form)
 {
     unloadHoverPopup(m);
     if (hooks.scaleCheck) hooks.scaleCheck();
@@ -367,14 +377,10 @@ void openLevelWindow(MainWindow& m, platform::FormWindow& form3, const EvalWindo
     if (hooks.tidy) hooks.tidy();
     if (form == present::plot::AccuracyForm::Regression)
         openOver<RegressionAccuracyWindow>(m, form3, m.s.windows.FORM7_OBJECT);
-    else
-        openOver<RelationAccuracyWindow>(m, form3, m.s.windows.FORM8_OBJECT);
+    else openOver<RelationAccuracyWindow>(m, form3, m.s.windows.FORM8_OBJECT);
 }
 
 // RETURN of FORM7/FORM8 (in the panel module) ends here.
-void returnFromLevelWindow(LevelWindow& w)
-{
-    returnTo(w.parentWindow, slotOf(w.m, w.form));
-}
+void returnFromLevelWindow(LevelWindow& w) { returnTo(w.parentWindow, slotOf(w.m, w.form)); }
 
 }  // namespace windows::accuracy

@@ -80,7 +80,8 @@ struct EvalWindowHooks {
     std::function<void()> scaleCheck;
     std::function<void()> tidy;
 };
-void openLevelWindow(MainWindow& m, platform::FormWindow& form3, const EvalWindowHooks& hooks, present::plot::AccuracyForm form);
+void openLevelWindow(MainWindow& m, platform::FormWindow& form3, const EvalWindowHooks& hooks,
+                     present::plot::AccuracyForm form);
 
 // An entry box that gets the focus: input method off, its whole text selected.
 void entryBoxFocus(platform::FormWindow& w, const char* box);

@@ -118,8 +118,8 @@ void levelChanged(LevelWindow& w, const LevelRow& r)
 
 void clearPanel(LevelWindow& w)
 {
-    if (platform::msgBox(&w, windows::accuracy::acctext::CLEAR_QUESTION, windows::accuracy::acctext::CLEAR_TITLE, platform::Buttons::YesNo,
-                     platform::Icon::Question) != platform::Answer::Yes)
+    if (platform::msgBox(&w, windows::accuracy::acctext::CLEAR_QUESTION, windows::accuracy::acctext::CLEAR_TITLE,
+                         platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
         return;
     const auto rows = levelsOf(w.form);
     for (const LevelRow* r : rows) {

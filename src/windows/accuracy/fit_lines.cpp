@@ -24,7 +24,7 @@ stats::LineFit FIT_LINES(Session& s, FitSource source)
     const auto& table = s.data.PAIR_TABLE;
     auto pair = [&](int i) -> std::array<double, 2> {
         return static_cast<std::size_t>(i) < table.size() ? table[static_cast<std::size_t>(i)]
-                                                           : std::array<double, 2>{0.0, 0.0};
+                                                          : std::array<double, 2>{0.0, 0.0};
     };
     std::vector<double> x, y;
     x.reserve(static_cast<std::size_t>(n));

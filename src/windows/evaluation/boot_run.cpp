@@ -108,8 +108,8 @@ const present::plot::symmetric::PlotRow& residualRow()
     static const present::plot::symmetric::PlotRow row = [] {
         present::plot::symmetric::PlotRow r;
         r.box = kResidBox;
-        r.steps = {Step::Background, Step::XTicks, Step::YMarks, Step::Zero,   Step::Frame,
-                   Step::Clip,       Step::Points, Step::FullView};
+        r.steps = {Step::Background, Step::XTicks, Step::YMarks, Step::Zero,
+                   Step::Frame,      Step::Clip,   Step::Points, Step::FullView};
         r.placement = present::plot::symmetric::Placement::FromBottom;
         r.order = present::plot::symmetric::MarkOrder::Upward;
         r.gridStyle = std::nullopt;
@@ -213,7 +213,7 @@ struct Run {
     files::SettingsFields fields;
     int diffXDivisions = 0, diffYDivisions = 0;
     std::vector<windows::evaluation::Pair> pairs;  // 0-based
-    std::vector<char> flagged;      // outlier marks where the switch shows them
+    std::vector<char> flagged;                     // outlier marks where the switch shows them
     std::vector<std::string> listRows;
     stats::StructuralFit fit;
     present::plot::ScatterScale scatter;
@@ -241,7 +241,8 @@ void closeEvaluation(MainWindow& m)
 void errorPath(EvalForm& f, int number)
 {
     MainWindow& m = f.m;
-    platform::msgBox(&f, kErrorText, "ERR:" + numeric::str(number), platform::Buttons::OK, platform::Icon::Information);
+    platform::msgBox(&f, kErrorText, "ERR:" + numeric::str(number), platform::Buttons::OK,
+                     platform::Icon::Information);
     closeEvaluation(m);
 }
 
@@ -270,9 +271,10 @@ void setUp(Run& r)
     if (r.reduced()) {
         s.outliers.EVAL_OUTLIERS_REMOVED = true;
         c.setFont(present::plot::mincho(), 12);
-        present::plot::etchedText(c, 8, 690,
-                         QStringLiteral("* 再計算ボタン、または更新ボタンで、外れ値棄却前のデータでBootstrap法を再実行します。"),
-                         gray());
+        present::plot::etchedText(
+            c, 8, 690,
+            QStringLiteral("* 再計算ボタン、または更新ボタンで、外れ値棄却前のデータでBootstrap法を再実行します。"),
+            gray());
     } else {
         if (s.outliers.EVAL_OUTLIERS_REMOVED) s.evalWindow.EVAL_REDRAW_ONLY = 0;
         s.outliers.EVAL_OUTLIERS_REMOVED = false;
@@ -292,8 +294,9 @@ void setUp(Run& r)
         c.setTextColour(black());
         for (const Caption& cap : kPanelCaptions) c.text(535, cap.y, QString::fromUtf8(cap.text));
         c.setFont(present::plot::mincho(), 13);
-        present::plot::etchedText(c, 25, 375,
-                         QStringLiteral("* 上記のリストを参照して｢残差プロット｣のグラフの目盛りを調整して下さい"), gray());
+        present::plot::etchedText(
+            c, 25, 375, QStringLiteral("* 上記のリストを参照して｢残差プロット｣のグラフの目盛りを調整して下さい"),
+            gray());
         c.setTextColour(black());
     }
 
@@ -308,12 +311,15 @@ void setUp(Run& r)
         using present::plot::symmetric::Step;
         present::plot::symmetric::Input in;
         in.background = r.background;
-        present::plot::symmetric::draw(c, present::plot::symmetric::build(in, differenceRow()),
-                              std::vector<present::plot::symmetric::StepAt>{Step::Background, Step::Zero, Step::Frame});
+        present::plot::symmetric::draw(
+            c, present::plot::symmetric::build(in, differenceRow()),
+            std::vector<present::plot::symmetric::StepAt>{Step::Background, Step::Zero, Step::Frame});
     }
 
-    r.diffXDivisions = divisionsFrom(r.f, "COMBO5", s.graphWindow.DIFF_X_DIVISIONS, r.field(files::VscField::EVAL_DIFF_X_DIVISIONS));
-    r.diffYDivisions = divisionsFrom(r.f, "COMBO6", s.graphWindow.DIFF_Y_DIVISIONS, r.field(files::VscField::EVAL_DIFF_Y_DIVISIONS));
+    r.diffXDivisions =
+        divisionsFrom(r.f, "COMBO5", s.graphWindow.DIFF_X_DIVISIONS, r.field(files::VscField::EVAL_DIFF_X_DIVISIONS));
+    r.diffYDivisions =
+        divisionsFrom(r.f, "COMBO6", s.graphWindow.DIFF_Y_DIVISIONS, r.field(files::VscField::EVAL_DIFF_Y_DIVISIONS));
     r.d = s.data.DECIMAL_PLACES;
     r.unit = stats::decimalUnit(s.data.DECIMAL_PLACES_SETTING);
 }
@@ -330,9 +336,10 @@ void gatherPairs(Run& r)
     }
     // Entries 1..EVAL_OUTLIER_COUNT of the list (element 0 unused).
     const auto& list = s.outliers.EVAL_OUTLIER_LIST;
-    const std::size_t listed = list.empty() ? 0
-                                            : std::min(list.size() - 1,
-                                                       static_cast<std::size_t>(std::max(0, s.outliers.EVAL_OUTLIER_COUNT)));
+    const std::size_t listed =
+        list.empty()
+            ? 0
+            : std::min(list.size() - 1, static_cast<std::size_t>(std::max(0, s.outliers.EVAL_OUTLIER_COUNT)));
     fillReducedSet(s, stats::keptPairNumbers(n, std::span(list.data() + (list.empty() ? 0 : 1), listed)));
     const auto& table = s.outliers.REDUCED_PAIR_TABLE;
     r.pairs.assign(table.begin() + 1, table.begin() + 1 + s.outliers.REDUCED_COUNT);
@@ -355,7 +362,9 @@ void keepDifferenceOutliers(Run& r, const std::vector<int>& outliers)
         s.outliers.EVAL_OUTLIER_COUNT = s.outliers.EVAL_OUTLIERS_FOUND = static_cast<int>(outliers.size());
         if (r.accuracy) {
             int k = 0;
-            for (int i : outliers) r.listRows.push_back(windows::evaluation::outlierRow(++k, i, s.outliers.REL_DIFF[static_cast<std::size_t>(i)]));
+            for (int i : outliers)
+                r.listRows.push_back(
+                    windows::evaluation::outlierRow(++k, i, s.outliers.REL_DIFF[static_cast<std::size_t>(i)]));
             if (outliers.empty()) r.listRows.push_back(windows::evaluation::noOutlierRow());
         }
         reject.setEnabled(r.accuracy && !outliers.empty());
@@ -378,9 +387,9 @@ void differenceLabels(Run& r, const windows::evaluation::DiffScales& sc)
     present::plot::clearToFace(c, {95, 213, 426, 333});
     present::plot::clearToFace(c, {18, 65, 95, 215});
     present::plot::drawXLabels(c, kDiffBox, kLabels, r.diffXDivisions,
-                      present::plot::linearXTexts(sc.xMin, sc.xStep, r.diffXDivisions, r.d), r.d);
+                               present::plot::linearXTexts(sc.xMin, sc.xStep, r.diffXDivisions, r.d), r.d);
     present::plot::drawSymmetricYLabels(c, kEvalDifference, r.diffYDivisions,
-                               present::plot::symmetricYTexts(sc.yStep, r.diffYDivisions, r.d));
+                                        present::plot::symmetricYTexts(sc.yStep, r.diffYDivisions, r.d));
 }
 
 void differencePlot(Run& r)
@@ -391,25 +400,26 @@ void differencePlot(Run& r)
     s.stats.PAIR_MEAN.assign(n + 1, 0.0);
     s.stats.PAIR_DIFF.assign(n + 1, 0.0);
     s.outliers.REL_DIFF.assign(n + 1, 0.0);
-    const windows::evaluation::DiffPass pass =
-        windows::evaluation::differencePass(r.pairs, std::span(s.stats.PAIR_MEAN).subspan(1), std::span(s.stats.PAIR_DIFF).subspan(1),
-                             std::span(s.outliers.REL_DIFF).subspan(1));
+    const windows::evaluation::DiffPass pass = windows::evaluation::differencePass(
+        r.pairs, std::span(s.stats.PAIR_MEAN).subspan(1), std::span(s.stats.PAIR_DIFF).subspan(1),
+        std::span(s.outliers.REL_DIFF).subspan(1));
     s.graphWindow.DIFF_X_MAX_GUIDE = numeric::val(windows::evaluation::diffXMaxGuide(pass));
     r.listRows = {windows::evaluation::fourMeanRow(pass.meanRel)};
 
     using F = files::VscField;
     windows::evaluation::DiffStored stored{r.field(F::GRAPH_DIFF_X_MIN),      r.field(F::EVAL_DIFF_X_MIN),
-                            r.field(F::GRAPH_DIFF_X_INTERVAL), r.field(F::EVAL_DIFF_X_INTERVAL),
-                            r.field(F::GRAPH_DIFF_Y_INTERVAL), r.field(F::EVAL_DIFF_Y_INTERVAL)};
-    const windows::evaluation::DiffScales sc = windows::evaluation::differenceScales(pass, r.d, r.unit, r.diffXDivisions, r.diffYDivisions, stored);
+                                           r.field(F::GRAPH_DIFF_X_INTERVAL), r.field(F::EVAL_DIFF_X_INTERVAL),
+                                           r.field(F::GRAPH_DIFF_Y_INTERVAL), r.field(F::EVAL_DIFF_Y_INTERVAL)};
+    const windows::evaluation::DiffScales sc =
+        windows::evaluation::differenceScales(pass, r.d, r.unit, r.diffXDivisions, r.diffYDivisions, stored);
 
     using present::plot::symmetric::Step;
     using Steps = std::vector<present::plot::symmetric::StepAt>;
     present::plot::symmetric::Input in;
     in.scale = {sc.xMin, sc.xMax, r.diffXDivisions, sc.yStep, sc.halfRange, r.diffYDivisions};
-    present::plot::symmetric::draw(c, present::plot::symmetric::build(in, differenceRow()),
-                          sc.halfRange != 0 ? Steps{Step::XTicks, Step::YMarks, Step::Frame}
-                                            : Steps{Step::XTicks, Step::Frame});
+    present::plot::symmetric::draw(
+        c, present::plot::symmetric::build(in, differenceRow()),
+        sc.halfRange != 0 ? Steps{Step::XTicks, Step::YMarks, Step::Frame} : Steps{Step::XTicks, Step::Frame});
     c.setFont(present::plot::mincho(), 14);
     c.setTextColour(black());
     c.turnedText(3, 175, QStringLiteral("差(Ｙ－Ｘ)"), black());
@@ -419,7 +429,8 @@ void differencePlot(Run& r)
 
     // The screen: the full run lists and marks; the kept-pair run has none.
     std::vector<int> outliers;
-    if (!r.reduced()) outliers = windows::evaluation::relDiffOutliers(std::span(s.outliers.REL_DIFF).subspan(1), pass.meanRel);
+    if (!r.reduced())
+        outliers = windows::evaluation::relDiffOutliers(std::span(s.outliers.REL_DIFF).subspan(1), pass.meanRel);
     r.flagged.assign(n, 0);
     if (r.accuracy && !r.reduced())
         for (int k : outliers) r.flagged[static_cast<std::size_t>(k - 1)] = 1;
@@ -427,10 +438,11 @@ void differencePlot(Run& r)
     in.x = std::span(s.stats.PAIR_MEAN).subspan(1);
     in.y = std::span(s.stats.PAIR_DIFF).subspan(1);
     in.flagged = r.flagged;
-    in.markers = {present::plot::plotMarker(s.graphWindow.PLOT_COLOR, false), present::plot::plotMarker(s.graphWindow.PLOT_COLOR, true)};
-    present::plot::symmetric::draw(c, present::plot::symmetric::build(in, differenceRow()),
-                          sc.halfRange != 0 ? Steps{Step::Clip, Step::Points, Step::FullView}
-                                            : Steps{Step::Clip, Step::FullView});
+    in.markers = {present::plot::plotMarker(s.graphWindow.PLOT_COLOR, false),
+                  present::plot::plotMarker(s.graphWindow.PLOT_COLOR, true)};
+    present::plot::symmetric::draw(
+        c, present::plot::symmetric::build(in, differenceRow()),
+        sc.halfRange != 0 ? Steps{Step::Clip, Step::Points, Step::FullView} : Steps{Step::Clip, Step::FullView});
 
     keepDifferenceOutliers(r, outliers);
     r.f.control("LIST3").setItems(r.listRows);
@@ -445,7 +457,8 @@ void scatterLabels(Run& r)
     const int dv = g.AXIS_DIVISIONS;
     std::vector<QString> xs, ys;
     for (int k = 0; k <= dv; ++k) {
-        const auto pick = [&](const std::string& min, const std::array<std::string, 10>& ticks, const std::string& max) {
+        const auto pick = [&](const std::string& min, const std::array<std::string, 10>& ticks,
+                              const std::string& max) {
             if (k == 0) return q(min);
             if (k == dv) return q(max);
             return k < 10 ? q(ticks[static_cast<std::size_t>(k)]) : QString();
@@ -489,7 +502,8 @@ present::plot::scatter::Input scatterInput(const Run& r)
     in.scale = r.scatter;
     in.background = r.background;
     in.pairs = r.pairs;
-    in.markers = {present::plot::plotMarker(r.s.graphWindow.PLOT_COLOR, false), present::plot::plotMarker(r.s.graphWindow.PLOT_COLOR, true)};
+    in.markers = {present::plot::plotMarker(r.s.graphWindow.PLOT_COLOR, false),
+                  present::plot::plotMarker(r.s.graphWindow.PLOT_COLOR, true)};
     return in;
 }
 
@@ -498,7 +512,9 @@ void drawScatter(Run& r, ScatterMode mode)
     present::plot::scatter::Input in = scatterInput(r);
     in.flagged = r.flagged;
     in.structural = {r.fit.intercept, r.fit.slope, true};
-    present::plot::scatter::draw(r.c, present::plot::scatter::build(in, scatterRow(mode == ScatterMode::Full ? ScatterRows::Full : ScatterRows::Overdraw)));
+    present::plot::scatter::draw(
+        r.c, present::plot::scatter::build(
+                 in, scatterRow(mode == ScatterMode::Full ? ScatterRows::Full : ScatterRows::Overdraw)));
 }
 
 // Replicate view: the first replicate clears the box and puts every pair in
@@ -511,7 +527,9 @@ void replicateView(Run& r, int n, double slope, double intercept)
     in.scale = r.scatter;
     if (n == 1) in = scatterInput(r);
     in.replicate = {intercept, slope, true};
-    present::plot::scatter::draw(r.c, present::plot::scatter::build(in, scatterRow(n == 1 ? ScatterRows::ReplicateFirst : ScatterRows::ReplicateNext)));
+    present::plot::scatter::draw(
+        r.c, present::plot::scatter::build(
+                 in, scatterRow(n == 1 ? ScatterRows::ReplicateFirst : ScatterRows::ReplicateNext)));
 }
 
 void replicateFrame(Run& r, int replicatesDrawn)
@@ -525,7 +543,9 @@ std::pair<double, int> residualYScale(Run& r)
 {
     double interval = numeric::val(numeric::trim(r.f.text("EDIT33")));
     platform::Control& combo8 = r.f.control("COMBO8");
-    int yDiv = combo8.index() >= 0 ? static_cast<int>(std::floor(numeric::val(numeric::trim(combo8.item(combo8.index()))))) : 0;
+    int yDiv = combo8.index() >= 0
+                   ? static_cast<int>(std::floor(numeric::val(numeric::trim(combo8.item(combo8.index())))))
+                   : 0;
     if (!(interval > 0) || yDiv <= 0) {
         interval = 0.5;
         yDiv = 4;
@@ -537,7 +557,8 @@ std::pair<double, int> residualYScale(Run& r)
 // the switch shows them) in the marked style.
 
 // The residual plot's box: frame, ticks, grid, zero line and the points.
-void residualBody(Run& r, const windows::evaluation::ResidualXScale& xs, const stats::ResidualPoints& rp, double interval, int yDiv)
+void residualBody(Run& r, const windows::evaluation::ResidualXScale& xs, const stats::ResidualPoints& rp,
+                  double interval, int yDiv)
 {
     present::plot::symmetric::Input in;
     in.background = r.background;
@@ -560,11 +581,13 @@ void residualPlot(Run& r)
     std::vector<std::string> items;
     platform::Control& combo7 = r.f.control("COMBO7");
     for (int i = 0; i < combo7.count(); ++i) items.push_back(combo7.item(i));
-    const windows::evaluation::ResidualXScale xs =
-        windows::evaluation::residualXScale(s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS, r.field(files::VscField::EVAL_RESID_X_MIN),
-                             r.field(files::VscField::EVAL_RESID_X_INTERVAL), r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items);
+    const windows::evaluation::ResidualXScale xs = windows::evaluation::residualXScale(
+        s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS,
+        r.field(files::VscField::EVAL_RESID_X_MIN), r.field(files::VscField::EVAL_RESID_X_INTERVAL),
+        r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items);
 
-    const windows::evaluation::ResidualGuides g = windows::evaluation::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
+    const windows::evaluation::ResidualGuides g =
+        windows::evaluation::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
     for (const std::string& row : g.rows) r.listRows.push_back(row);
     r.f.control("LIST3").setItems(r.listRows);
     s.evalWindow.RESID_X_MAX_GUIDE = numeric::val(g.xiMax);
@@ -577,9 +600,11 @@ void residualPlot(Run& r)
     c.setTextColour(black());
     present::plot::clearToFace(c, {95, 563, 426, 643});
     const double xStep = xs.divisions > 0 ? (xs.max - xs.min) / xs.divisions : 0;
-    present::plot::drawXLabels(c, b, kLabels, xs.divisions, present::plot::linearXTexts(xs.min, xStep, xs.divisions, r.d), r.d);
+    present::plot::drawXLabels(c, b, kLabels, xs.divisions,
+                               present::plot::linearXTexts(xs.min, xStep, xs.divisions, r.d), r.d);
     present::plot::clearToFace(c, {18, 415, 95, 565});
-    present::plot::drawSymmetricYLabels(c, symmetricRow(b), yDiv, present::plot::symmetricYTexts(interval, yDiv, r.d));
+    present::plot::drawSymmetricYLabels(c, symmetricRow(b), yDiv,
+                                        present::plot::symmetricYTexts(interval, yDiv, r.d));
     c.setFont(present::plot::mincho(), 16);
 
     residualBody(r, xs, rp, interval, yDiv);
@@ -591,8 +616,9 @@ void header(Run& r)
     c.fillBox(24, 625, 420, 684, present::plot::windowColour(), present::plot::windowColour());
     present::plot::sunkenBox(c, 23, 624, 421, 685);
     present::plot::sunkenBox(c, 24, 625, 420, 684);
-    const windows::evaluation::HeaderTexts h = windows::evaluation::headerTexts(r.fit.r, r.s.calc.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
-                                                  r.s.stats.LAMBDA_TEXT, r.fit.intercept, r.fit.slope);
+    const windows::evaluation::HeaderTexts h =
+        windows::evaluation::headerTexts(r.fit.r, r.s.calc.PEARSON_SIGNIF, static_cast<int>(r.pairs.size()),
+                                         r.s.stats.LAMBDA_TEXT, r.fit.intercept, r.fit.slope);
     c.setFont(present::plot::mincho(), 14);
     c.setTextColour(present::plot::rgb::blue());
     c.text(35, 632, q(h.r));
@@ -617,7 +643,7 @@ void panelLimits(Run& r, const PanelRow& row, const char* heading, const stats::
     if (r.accuracy) {
         c.setFont(present::plot::mincho(), 14);
         present::plot::etchedText(c, row.verdictAt.x(), row.verdictAt.y(), q(verdict.text),
-                         verdict.error ? present::plot::rgb::blue() : gray());
+                                  verdict.error ? present::plot::rgb::blue() : gray());
         c.setFont(present::plot::mincho(), 16);
         c.setTextColour(black());
     }
@@ -641,7 +667,8 @@ bool bootstrap(Run& r)
     drawProgressFrame(pc);
     form4->markDirty();
 
-    const Replications count = checkReplications(numeric::trim(r.f.text("EDIT35")), numeric::trim(r.f.text("EDIT35")));
+    const Replications count =
+        checkReplications(numeric::trim(r.f.text("EDIT35")), numeric::trim(r.f.text("EDIT35")));
     r.f.setText("EDIT35", count.text);
     const int replications = count.count;
 
@@ -727,10 +754,11 @@ void endRun(Run& r)
     r.f.setTopMost(true);
     if (windows::evaluation::correlationCaution(r.accuracy, r.fit.r)) {
         platform::pause(400);
-        platform::msgBox(&r.f,
-                     " \r\n" + std::string("相関係数が 「 0.975 以上 」 です !") + std::string(14, ' ') + " \r\n\r\n" +
-                         "正確さの評価を行う場合、相関係数「 0.975 以上 」では、「 直線回帰式 」による評価を行って下さい !  ",
-                     "caution !", platform::Buttons::OK, platform::Icon::Information);
+        platform::msgBox(
+            &r.f,
+            " \r\n" + std::string("相関係数が 「 0.975 以上 」 です !") + std::string(14, ' ') + " \r\n\r\n" +
+                "正確さの評価を行う場合、相関係数「 0.975 以上 」では、「 直線回帰式 」による評価を行って下さい !  ",
+            "caution !", platform::Buttons::OK, platform::Icon::Information);
     }
     platform::Control& back = r.f.control("BUTTON21");
     back.setText("RETURN");
@@ -774,7 +802,8 @@ bool runStages(Run& r)
     }
     const MainGraphSettings& g = r.s.mainGraph;
     r.scatter = {numeric::val(numeric::trim(g.X_MIN_TEXT)), numeric::val(numeric::trim(g.X_MAX_TEXT)),
-                 numeric::val(numeric::trim(g.Y_MIN_TEXT)), numeric::val(numeric::trim(g.Y_MAX_TEXT)), g.AXIS_DIVISIONS};
+                 numeric::val(numeric::trim(g.Y_MIN_TEXT)), numeric::val(numeric::trim(g.Y_MAX_TEXT)),
+                 g.AXIS_DIVISIONS};
     drawScatter(r, r.redrawOnly ? ScatterMode::Overdraw : ScatterMode::Full);
     residualPlot(r);
     header(r);
@@ -810,9 +839,9 @@ void BUTTON27_ON(EvalForm& form3)
 {
     unloadHoverPopup(form3.m);
     FORM3_SCALE_CHECK(form3, EvalClosing::AllSix);
-    const platform::Answer a = platform::msgBox(&form3,
-                                        "  外れ値を棄却して、再計算、再描画します。    \r\n\r\n  よろしいですか？     ",
-                                        "外れ値棄却", platform::Buttons::YesNo, platform::Icon::Question);
+    const platform::Answer a =
+        platform::msgBox(&form3, "  外れ値を棄却して、再計算、再描画します。    \r\n\r\n  よろしいですか？     ",
+                         "外れ値棄却", platform::Buttons::YesNo, platform::Icon::Question);
     if (a == platform::Answer::Yes) BOOT_HAZU(form3);
 }
 

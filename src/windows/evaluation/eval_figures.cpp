@@ -36,10 +36,7 @@ double stepOrDefault(double step, int d) { return step != 0.0 ? step : (d == 0 ?
 
 }  // namespace
 
-int bootSeed(int minute, int second, bool reduced)
-{
-    return reduced ? minute * 100 + second : second * 100 + minute;
-}
+int bootSeed(int minute, int second, bool reduced) { return reduced ? minute * 100 + second : second * 100 + minute; }
 
 DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivisions, int yDivisions,
                             const DiffStored& stored)
@@ -85,16 +82,14 @@ std::string fourMeanRow(double meanRel)
 std::string outlierRow(int k, int pairNo, double rel)
 {
     return cp932::leftBytes("外れ値 " + numeric::numberText(k) + blanks(25), 19) + " |  " + "sample No." +
-           numeric::str(pairNo) + " ( 差の割合：" + trimmedPicture(roundR(rel, 3), "######.###") + " )" +
-           blanks(44);
+           numeric::str(pairNo) + " ( 差の割合：" + trimmedPicture(roundR(rel, 3), "######.###") + " )" + blanks(44);
 }
 
 std::string noOutlierRow() { return "外れ値はありません" + blanks(58); }
 
-ResidualXScale residualXScale(const std::string& mainXMin, const std::string& mainXMax,
-                              int mainDivisions, const std::string& storedMin,
-                              const std::string& storedInterval, const std::string& storedIndex,
-                              std::span<const std::string> divisionItems)
+ResidualXScale residualXScale(const std::string& mainXMin, const std::string& mainXMax, int mainDivisions,
+                              const std::string& storedMin, const std::string& storedInterval,
+                              const std::string& storedIndex, std::span<const std::string> divisionItems)
 {
     ResidualXScale s;
     s.min = numeric::val(numeric::trim(mainXMin));
@@ -134,8 +129,8 @@ ResidualGuides residualGuides(double xiMin, double xiMax, double eExtreme, int d
     return g;
 }
 
-HeaderTexts headerTexts(double r, const std::string& signif, int n, const std::string& lambdaText,
-                        double intercept, double slope)
+HeaderTexts headerTexts(double r, const std::string& signif, int n, const std::string& lambdaText, double intercept,
+                        double slope)
 {
     HeaderTexts h;
     h.r = numeric::formatPicture(r, "相関係数 ：###.####") + " " + signif;

@@ -63,10 +63,9 @@ struct ResidualXScale {
 // (field 22) replaces the minimum, a stored division index (field 24) naming
 // one of `divisionItems` replaces the divisions, and with a stored interval
 // (field 23) other than 0 as well the maximum becomes min + interval * D.
-ResidualXScale residualXScale(const std::string& mainXMin, const std::string& mainXMax,
-                              int mainDivisions, const std::string& storedMin,
-                              const std::string& storedInterval, const std::string& storedIndex,
-                              std::span<const std::string> divisionItems);
+ResidualXScale residualXScale(const std::string& mainXMin, const std::string& mainXMax, int mainDivisions,
+                              const std::string& storedMin, const std::string& storedInterval,
+                              const std::string& storedIndex, std::span<const std::string> divisionItems);
 
 struct ResidualGuides {
     std::string xiMin, xiMax, eExtreme;  // trimmed texts
@@ -83,8 +82,8 @@ struct HeaderTexts {
     std::string lambda;  // "直線関係式 ( λ= 1.00 ) ："
     std::string line;    // "       y' =      -1.3005      +1.1150 x'"
 };
-HeaderTexts headerTexts(double r, const std::string& signif, int n, const std::string& lambdaText,
-                        double intercept, double slope);
+HeaderTexts headerTexts(double r, const std::string& signif, int n, const std::string& lambdaText, double intercept,
+                        double slope);
 
 // ---- results panel ----
 struct LimitTexts {

@@ -38,7 +38,9 @@ present::scale::Reference guideReference(Session& s, EvalGuide g)
     case EvalGuide::DiffX: return referenceOf(s.graphWindow.DIFF_X_MAX_GUIDE);
     case EvalGuide::DiffY: return referenceOf(s.graphWindow.DIFF_Y_MAX_GUIDE);
     case EvalGuide::ResidX: return referenceOf(s.evalWindow.RESID_X_MAX_GUIDE);
-    case EvalGuide::ResidY: makeAbsolute(s.evalWindow.RESID_Y_MAX_GUIDE); return referenceOf(s.evalWindow.RESID_Y_MAX_GUIDE);
+    case EvalGuide::ResidY:
+        makeAbsolute(s.evalWindow.RESID_Y_MAX_GUIDE);
+        return referenceOf(s.evalWindow.RESID_Y_MAX_GUIDE);
     }
     return {};
 }
@@ -52,10 +54,12 @@ constexpr auto kEvalRows = [] {
     std::array<present::scale::BoxRow, kEvalBoxes.size()> rows{};
     for (size_t i = 0; i < kEvalBoxes.size(); ++i)
         rows[i] = {kEvalBoxes[i].name,
-                   isInterval(kEvalBoxes[i]) ? present::scale::BoxKind::Interval : present::scale::BoxKind::Minimum, int(i)};
+                   isInterval(kEvalBoxes[i]) ? present::scale::BoxKind::Interval : present::scale::BoxKind::Minimum,
+                   int(i)};
     return rows;
 }();
-constexpr present::scale::CheckRow kEvalRow{kEvalRows, present::scale::MinimumTest::Both, present::scale::ZeroTest::AnyText, true};
+constexpr present::scale::CheckRow kEvalRow{kEvalRows, present::scale::MinimumTest::Both,
+                                            present::scale::ZeroTest::AnyText, true};
 
 const present::scale::BoxRow& rowOf(const EvalBox& b) { return kEvalRows[size_t(&b - kEvalBoxes.data())]; }
 
@@ -70,7 +74,8 @@ public:
     {
         Session& s = f_.m.s;
         platform::msgBox(&f_, kOutOfRangeText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
-        f_.control(b.box).setText(numeric::trim(s.evalWindow.LAST_SCALE_TEXT[size_t(kEvalBoxes[size_t(b.tag)].copy)]));
+        f_.control(b.box).setText(
+            numeric::trim(s.evalWindow.LAST_SCALE_TEXT[size_t(kEvalBoxes[size_t(b.tag)].copy)]));
         return present::scale::AfterRefusal::GoOn;
     }
 
@@ -87,7 +92,9 @@ public:
     {
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];
         const int d = f_.m.s.data.DECIMAL_PLACES;
-        if (!isInterval(b) || !present::scale::intervalTooSmall(numeric::readValue(t, numeric::Overflow::SignedInfinity), d)) return;
+        if (!isInterval(b) ||
+            !present::scale::intervalTooSmall(numeric::readValue(t, numeric::Overflow::SignedInfinity), d))
+            return;
         if (auto half = halfInterval(d)) {
             f_.setText(b.name, *half);
             f_.m.s.settings.SETTINGS[b.entry] = *half;
@@ -105,7 +112,8 @@ EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)
                    Qt::WindowCloseButtonHint);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.x() + (area.width() - kOuterSize.width()) / 2, area.y() + (area.height() - kOuterSize.height()) / 2);
+        move(area.x() + (area.width() - kOuterSize.width()) / 2,
+             area.y() + (area.height() - kOuterSize.height()) / 2);
     }
     setTopMost(true);
     installEvalHandlers(*this);

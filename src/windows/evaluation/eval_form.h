@@ -55,7 +55,7 @@ struct EvalBox {
     const char* name;
     EvalBoxKind kind;
     EvalGuide guide;
-    int copy;           // EvalWindowSettings.LAST_SCALE_TEXT[copy]
+    int copy;                           // EvalWindowSettings.LAST_SCALE_TEXT[copy]
     files::VscEntry::Id entry;          // SettingsRecord.SETTINGS[entry]
     files::VscField::Id storedField;    // side-file field of the window's own setting
     files::VscField::Id fallbackField;  // side-file field used while none is stored
@@ -80,11 +80,11 @@ inline constexpr std::array<EvalBox, 6> kEvalBoxes{{
 // SettingsRecord.MAIN_DIVISIONS, not the field as stored.
 struct EvalList {
     const char* name;
-    bool sevenItems;    // " 4" .. "10" by one, else " 4", " 6", " 8", "10"
+    bool sevenItems;            // " 4" .. "10" by one, else " 4", " 6", " 8", "10"
     files::VscEntry::Id entry;  // SettingsRecord.SETTINGS[entry]
     files::VscField::Id storedField;
     files::VscField::Id fallbackField;
-    bool closesPopup;   // its change handler removes the hover pop-up first
+    bool closesPopup;  // its change handler removes the hover pop-up first
 };
 
 inline constexpr std::array<EvalList, 4> kEvalLists{{

@@ -57,9 +57,10 @@ void badData(EvalForm& f, const char* text)
 
 std::string recalcQuestion(const std::string& count)
 {
-    return std::string("新しい初期値(シード)による一様乱数によって、再度ブートストラップ・サンプルを抽出します。        ") +
-           "\r\n\r\n" + "ブートストラップ・サンプル抽出回数：  " + count + " 回" + "\r\n\r\n" + "よろしいですか？      " +
-           "\r\n";
+    return std::string(
+               "新しい初期値(シード)による一様乱数によって、再度ブートストラップ・サンプルを抽出します。        ") +
+           "\r\n\r\n" + "ブートストラップ・サンプル抽出回数：  " + count + " 回" + "\r\n\r\n" +
+           "よろしいですか？      " + "\r\n";
 }
 
 void showSurface(EvalForm& f)
@@ -117,7 +118,8 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     if (isInterval(b))
         for (const EvalBox& other : kEvalBoxes)
             if (isInterval(other) && &other != &b)
-                if (auto t = present::scale::reformatted(f.text(other.name), d, true, present::scale::ZeroInterval::Avoided))
+                if (auto t = present::scale::reformatted(f.text(other.name), d, true,
+                                                         present::scale::ZeroInterval::Avoided))
                     f.setText(other.name, *t);
     applyEvalScales(f);
 }
@@ -169,8 +171,8 @@ void recalculate(EvalForm& f, CountFrom from)
     const Replications r = checkReplications(countText, valueText);
     if (r.refused) badData(f, kCountRefusedText);
     f.setText("EDIT35", r.text);
-    if (platform::msgBox(&f, recalcQuestion(r.text), kRecalcTitle, platform::Buttons::YesNo, platform::Icon::Question) !=
-        platform::Answer::Yes)
+    if (platform::msgBox(&f, recalcQuestion(r.text), kRecalcTitle, platform::Buttons::YesNo,
+                         platform::Icon::Question) != platform::Answer::Yes)
         return;
     if (from == CountFrom::Button) {
         FOC_3(m);
@@ -286,8 +288,7 @@ void installEvalHandlers(EvalForm& f)
     f.on("BUTTON27_ON", [w] { BUTTON27_ON(*w); });
     f.on("CHECK3_ON", [w] { CHECK3_ON(*w); });
     f.on("FORM3_START", [w] { FORM3_START(*w); });
-    f.on("FORM3_QUERYCLOSE",
-         [&m, w](platform::Event& e) { m.nav().queryClose(ResultWindow::Evaluation, m, *w, e); });
+    f.on("FORM3_QUERYCLOSE", [&m, w](platform::Event& e) { m.nav().queryClose(ResultWindow::Evaluation, m, *w, e); });
     f.on("FORM3_MOUSEMOVE", [&m](platform::Event& e) { FORM3_MOUSEMOVE(m, e.x, e.y); });
     installFocusRedirects(f);
     f.on("BUTTON44_ON", [&m] { m.nav().open(Window::EvaluationHelp, m); });

@@ -34,11 +34,8 @@ struct PanelLabel {
 // The scale labels beside the boxes of the difference plot; the residual
 // plot's stand 376 pixels lower.
 constexpr PanelLabel kPanelLabels[] = {
-    {66, "最小値(X)：", true},
-    {114, "目盛間隔(X)：", true},
-    {162, "分割数(X)：", true},
-    {210, "目盛間隔(Y)：", false},
-    {258, "分割数(Y)：", false},
+    {66, "最小値(X)：", true},     {114, "目盛間隔(X)：", true}, {162, "分割数(X)：", true},
+    {210, "目盛間隔(Y)：", false}, {258, "分割数(Y)：", false},
 };
 constexpr double kResidualLabelShift = 376;
 constexpr double kPanelLabelX = 430;
@@ -138,7 +135,8 @@ void drawEvalLayout(platform::Canvas& c, const std::string& xTitle, const std::s
     c.setItalic(false);
 
     c.setFont(present::plot::mincho(), 16);
-    present::plot::etchedText(c, 10, 5, QStringLiteral("測定法の比較実験評価(定量検査の正確さ評価)：Bootstrap法"), black(), white());
+    present::plot::etchedText(c, 10, 5, QStringLiteral("測定法の比較実験評価(定量検査の正確さ評価)：Bootstrap法"),
+                              black(), white());
 
     for (const Panel& p : kPanels) drawEvalPanel(c, p.x1, p.y1, p.x2, p.y2);
     drawEvalResultLabels(c);

@@ -22,7 +22,7 @@ void drawEvalResultLabels(platform::Canvas& c);
 // (etched, blue when the text reports an error, gray otherwise), or their
 // areas blanked when it is off. `slopeY` is the slope verdict's top; the
 // intercept verdict stands 48 pixels lower.
-void drawEvalVerdicts(platform::Canvas& c, const std::string& slopeText, const std::string& interceptText,
-                      bool on, double slopeY = 619);
+void drawEvalVerdicts(platform::Canvas& c, const std::string& slopeText, const std::string& interceptText, bool on,
+                      double slopeY = 619);
 
 }  // namespace windows::evaluation

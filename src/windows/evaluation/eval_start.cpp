@@ -78,7 +78,9 @@ void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
         std::string text = numeric::trim(fields[b.fallbackField]);
         const std::string stored = numeric::trim(fields[b.storedField]);
         if (!stored.empty())
-            if (auto t = numeric::formatX(numeric::roundR(numeric::readValue(stored, numeric::Overflow::SignedInfinity), d), d)) text = numeric::trim(*t);
+            if (auto t = numeric::formatX(
+                    numeric::roundR(numeric::readValue(stored, numeric::Overflow::SignedInfinity), d), d))
+                text = numeric::trim(*t);
         f.setText(b.name, text);
         s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = text;
     }
@@ -98,7 +100,8 @@ void fillLists(EvalForm& f, const files::SettingsFields& fields)
         platform::Control& list = f.control(l.name);
         list.setFont(present::plot::kGothicFace, 16);
         list.setItems(l.sevenItems ? kSevenItems : kFourItems);
-        selectStored(list, l.fallbackField == files::VscField::MAIN_DIVISIONS ? rec.MAIN_DIVISIONS : fields[l.fallbackField]);
+        selectStored(
+            list, l.fallbackField == files::VscField::MAIN_DIVISIONS ? rec.MAIN_DIVISIONS : fields[l.fallbackField]);
         const std::string stored = numeric::trim(fields[l.storedField]);
         if (!stored.empty()) selectStored(list, stored);
     }

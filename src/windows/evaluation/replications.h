@@ -11,8 +11,8 @@ inline constexpr int kReplicationMax = 3000;
 inline constexpr int kReplicationMaxBytes = 9;  // code page 932 bytes
 
 struct Replications {
-    std::string text;  // what the box is to show, trimmed
-    int count = 0;     // the replications that text asks for
+    std::string text;      // what the box is to show, trimmed
+    int count = 0;         // the replications that text asks for
     bool refused = false;  // out of range or too long: the user is told
 };
 

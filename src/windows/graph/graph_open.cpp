@@ -74,7 +74,8 @@ void BUTTON4_ON(MainWindow& m)
     // Compared as texts: the calculation writes its own text back into the box.
     const std::string lambdaBox = numeric::trim(m.text("EDIT34"));
     if (numeric::trim(s.stats.LAMBDA_TEXT) != lambdaBox) {
-        platform::msgBox(&m, kLambdaChangedText, kLambdaChangedTitle, platform::Buttons::OK, platform::Icon::Information);
+        platform::msgBox(&m, kLambdaChangedText, kLambdaChangedTitle, platform::Buttons::OK,
+                         platform::Icon::Information);
         s.stats.LAMBDA_TEXT = lambdaBox;
         m.control("BUTTON4").setEnabled(false);
         return;

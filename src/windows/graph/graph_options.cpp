@@ -66,8 +66,7 @@ bool storeCheckOption(GraphForm& g, const CheckOption& o)
     Session& s = g.m.s;
     platform::Control& box = g.control(o.check);
     const bool on = box.checked();
-    if (!optionWritten(g, o.file, on ? "1" : "0", [&] { box.setChecked(s.graphWindow.*o.field > 0); }))
-        return false;
+    if (!optionWritten(g, o.file, on ? "1" : "0", [&] { box.setChecked(s.graphWindow.*o.field > 0); })) return false;
     s.graphWindow.*o.field = on ? 1 : 0;
     return true;
 }
@@ -92,10 +91,8 @@ void EDIT56_CHANGE(GraphForm& g)
     g.setText("EDIT56", w);
     g.takeFocus();
     platform::SurfaceCanvas& c = g.canvas();
-    if (numeric::isBlank(w))
-        c.clearArea(90, 136, 345, 150, present::plot::windowColour());
-    else
-        present::plot::drawPrecisionVerdict(c, precisionReliable(s, w));
+    if (numeric::isBlank(w)) c.clearArea(90, 136, 345, 150, present::plot::windowColour());
+    else present::plot::drawPrecisionVerdict(c, precisionReliable(s, w));
     c.flush();
     g.markDirty();
 }

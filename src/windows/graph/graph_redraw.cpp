@@ -20,7 +20,9 @@ windows::graph::FrameParts frameParts(GraphForm& g)
     f.boxHeadings = [](platform::Canvas& c) { present::plot::drawScaleHeadings(c); };
     f.guidanceLine = [](platform::Canvas& c) { present::plot::drawGuidanceLine(c); };
     f.precisionLabel = [&g](platform::Canvas& c) { present::plot::drawPrecisionLabel(c, precisionLegendOf(g.m.s)); };
-    f.precisionVerdict = [&g](platform::Canvas& c) { present::plot::drawPrecisionVerdictOf(c, precisionLegendOf(g.m.s)); };
+    f.precisionVerdict = [&g](platform::Canvas& c) {
+        present::plot::drawPrecisionVerdictOf(c, precisionLegendOf(g.m.s));
+    };
     f.closeWindow = [&g] {
         MainWindow& m = g.m;
         unloadGraphWindow(m);

@@ -18,9 +18,9 @@ void BUTTON26_ON(GraphForm& g)
     unloadHoverPopup(g.m);
     if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
     const platform::Answer go = platform::msgBox(&g,
-                                         "  外れ値を棄却して、再計算、再描画します。    \r\n\r\n"
-                                         "  よろしいですか？     ",
-                                         "外れ値棄却", platform::Buttons::YesNo, platform::Icon::Question);
+                                                 "  外れ値を棄却して、再計算、再描画します。    \r\n\r\n"
+                                                 "  よろしいですか？     ",
+                                                 "外れ値棄却", platform::Buttons::YesNo, platform::Icon::Question);
     if (go != platform::Answer::Yes) return;
     {
         platform::BusyPointer busy(g);

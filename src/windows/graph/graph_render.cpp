@@ -59,31 +59,34 @@ enum class Figures {
 
 // Every difference between the redraws, one row per mode.
 struct ModeRow {
-    bool recompute;              // scales from the boxes and the side file
+    bool recompute;  // scales from the boxes and the side file
     Figures figures;
-    bool allPairsOpening;        // leaves the reduced view, BUTTON43 off, window top-most
-    bool screen;                 // outliers listed, counted, coloured red in precision mode
-    bool ellipseLegend;          // drawn or cleared with the scatter
-    bool reducedNote;            // the way-back note, no end check
-    bool panelFirst;             // statistics panel at the end of the preamble
-    bool clearLeftColumn;        // (0,0)-(430,745) before the difference plot
-    bool outlineBeforeZero;      // difference frame outline, then zero line
+    bool allPairsOpening;    // leaves the reduced view, BUTTON43 off, window top-most
+    bool screen;             // outliers listed, counted, coloured red in precision mode
+    bool ellipseLegend;      // drawn or cleared with the scatter
+    bool reducedNote;        // the way-back note, no end check
+    bool panelFirst;         // statistics panel at the end of the preamble
+    bool clearLeftColumn;    // (0,0)-(430,745) before the difference plot
+    bool outlineBeforeZero;  // difference frame outline, then zero line
     ListTails tails;
     bool badScaleExit;
-    bool captions;               // five captions at x = 430 and the guidance line
-    bool roundResidualInterval;  // L = I * D, then I rounded to d
-    bool residualCaptionsLate;   // after the points (else after the title)
-    bool residualOutlineFirst;   // outline, then zero line
+    bool captions;                             // five captions at x = 430 and the guidance line
+    bool roundResidualInterval;                // L = I * D, then I rounded to d
+    bool residualCaptionsLate;                 // after the points (else after the title)
+    bool residualOutlineFirst;                 // outline, then zero line
     std::optional<present::plot::Rect> strip;  // cleared before the legend
     bool checkBeforeVerdict;
 };
 
-const ModeRow kPlain{false, Figures::Stored, true, true, true, false, false, false, true, kPlainTails, true, false,
-                     true, true, true, present::plot::Rect{248, 727, 798, 743}, false};
-const ModeRow kRecompute{true, Figures::AllPairs, true, true, true, false, true, true, false, kRecomputeTails, false,
-                         true, false, false, false, present::plot::Rect{220, 689, 770, 705}, true};
-const ModeRow kReduced{true, Figures::Kept, false, false, false, true, true, true, false, kRecomputeTails, false,
-                       true, false, false, false, std::nullopt, true};
+const ModeRow kPlain{false, Figures::Stored, true, true,  true, false, false, false,
+                     true,  kPlainTails,     true, false, true, true,  true,  present::plot::Rect{248, 727, 798, 743},
+                     false};
+const ModeRow kRecompute{
+    true,  Figures::AllPairs, true,  true, true,  false, true,  true,
+    false, kRecomputeTails,   false, true, false, false, false, present::plot::Rect{220, 689, 770, 705},
+    true};
+const ModeRow kReduced{true,  Figures::Kept, false, false, false, true,         true, true, false, kRecomputeTails,
+                       false, true,          false, false, false, std::nullopt, true};
 
 const ModeRow& rowOf(RedrawMode m)
 {
@@ -97,8 +100,8 @@ const ModeRow& rowOf(RedrawMode m)
 
 // The default item of each division list, taken when a stored index names
 // no item.
-constexpr int kDefaultDiffX = 0;  // " 4"
-constexpr int kDefaultDiffY = 3;  // "10"
+constexpr int kDefaultDiffX = 0;   // " 4"
+constexpr int kDefaultDiffY = 3;   // "10"
 constexpr int kDefaultResidY = 0;  // " 4"
 
 bool switchOn(int v) { return v > 0; }
@@ -107,22 +110,18 @@ bool switchOn(int v) { return v > 0; }
 // names none, the list's default item; program selections raise no event.
 void selectStored(platform::Control& combo, const std::string& stored, int fallback)
 {
-    if (numeric::isBlank(stored))
-        return;
+    if (numeric::isBlank(stored)) return;
     const double v = numeric::readValue(stored, numeric::Overflow::SignedInfinity);
     long long i = std::isfinite(v) && std::abs(v) < 1e9 ? numeric::roundHalfEven(v) : -1;
-    if (i < 0 || i >= combo.count())
-        i = fallback < combo.count() ? fallback : -1;
-    if (i >= 0)
-        combo.setIndex(int(i));
+    if (i < 0 || i >= combo.count()) i = fallback < combo.count() ? fallback : -1;
+    if (i >= 0) combo.setIndex(int(i));
 }
 
 // The number of the selected item (" 4" is 4); 0 without a selection.
 int selectedDivisions(platform::Control& combo)
 {
     const int i = combo.index();
-    if (i < 0)
-        return 0;
+    if (i < 0) return 0;
     return int(std::floor(numeric::readValue(combo.item(i), numeric::Overflow::Zero)));
 }
 
@@ -143,15 +142,13 @@ void readColourOptions(platform::FormWindow& w, Session& s)
         const int c = std::isfinite(v) && std::abs(v) < 32768 ? int(numeric::roundHalfEven(v)) : 0;
         s.graphWindow.*o.field = c;
         if (c >= 1 && c <= 3)
-            for (int k = 1; k <= 3; ++k)
-                w.control("RADIO" + std::to_string(o.firstRadio + k - 1)).setChecked(k == c);
+            for (int k = 1; k <= 3; ++k) w.control("RADIO" + std::to_string(o.firstRadio + k - 1)).setChecked(k == c);
     }
 }
 
 void setBoxText(platform::FormWindow& w, const char* box, double v, int d)
 {
-    if (const auto t = scaleBoxText(v, d))
-        w.control(box).setText(*t);
+    if (const auto t = scaleBoxText(v, d)) w.control(box).setText(*t);
 }
 
 // The tick texts of a main-window axis by division: the minimum, tick texts
@@ -250,8 +247,7 @@ bool Pass::run()
 {
     preamble();
     scatter();
-    if (!difference())
-        return false;
+    if (!difference()) return false;
     differenceDrawing();
     differenceLabels();
     residual();
@@ -268,16 +264,14 @@ void Pass::preamble()
     }
     w_.control("LIST2").clear();
     readColourOptions(w_, s_);
-    if (row_.panelFirst)
-        drawPanel();
+    if (row_.panelFirst) drawPanel();
 }
 
 void Pass::drawPanel()
 {
-    present::plot::ResultsText t = kept_ ? present::plot::keptResultsText(*kept_, s_.stats.LAMBDA_TEXT, spearmanSwitchedOff(s_))
-                                : panelText(s_);
-    if (kept_)
-        t.showRs = rsValueShown(s_);
+    present::plot::ResultsText t =
+        kept_ ? present::plot::keptResultsText(*kept_, s_.stats.LAMBDA_TEXT, spearmanSwitchedOff(s_)) : panelText(s_);
+    if (kept_) t.showRs = rsValueShown(s_);
     present::plot::drawResultsPanel(c_, t, present::plot::graphPanelLayout());
 }
 
@@ -290,14 +284,11 @@ void Pass::scatter()
     // The per-pair values are refilled every pass: other windows keep their
     // own values in the same arrays.
     const size_t n = pairs_.size();
-    if (s_.stats.PAIR_MEAN.size() < n + 1)
-        s_.stats.PAIR_MEAN.resize(n + 1);
-    if (s_.stats.PAIR_DIFF.size() < n + 1)
-        s_.stats.PAIR_DIFF.resize(n + 1);
+    if (s_.stats.PAIR_MEAN.size() < n + 1) s_.stats.PAIR_MEAN.resize(n + 1);
+    if (s_.stats.PAIR_DIFF.size() < n + 1) s_.stats.PAIR_DIFF.resize(n + 1);
     pass_ = stats::pairPass(pairs_, meanSpan(), diffSpan());
 
-    if (row_.figures == Figures::AllPairs)
-        fitLines();
+    if (row_.figures == Figures::AllPairs) fitLines();
 
     present::plot::scatter::Input in = scatterInput(scale);
     gw.RESID_X_MIN = g.SCALE_X[1];
@@ -307,8 +298,7 @@ void Pass::scatter()
     if (flagOutliers_) {
         flags.resize(n);
         const double threshold = 4 * pass_.meanAbsDiff;
-        for (size_t i = 0; i < n; ++i)
-            flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
+        for (size_t i = 0; i < n; ++i) flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
         in.flagged = flags;
     }
     in.background = present::plot::plotBackground(gw.BACKGROUND_CHOICE);
@@ -317,14 +307,14 @@ void Pass::scatter()
     if (row_.ellipseLegend)
         present::plot::drawEllipseLegend(c_, present::plot::kGraphScatter, switchOn(gw.ELLIPSE_SHOW));
     present::plot::drawScatterTitles(c_, present::plot::kGraphScatter, g.X_AXIS_TITLE, g.Y_AXIS_TITLE, duplicates_);
-    present::plot::drawScatterLabels(c_, present::plot::kGraphScatter, g.AXIS_DIVISIONS, mainXTexts(g, g.AXIS_DIVISIONS),
-                            axisTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, g.AXIS_DIVISIONS), d_);
+    present::plot::drawScatterLabels(c_, present::plot::kGraphScatter, g.AXIS_DIVISIONS,
+                                     mainXTexts(g, g.AXIS_DIVISIONS),
+                                     axisTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, g.AXIS_DIVISIONS), d_);
 
     if (row_.recompute) {
         const files::SettingsRead read = s_.store.settings(s_.vscPath());
         stored_ = read.fields;
-        if (read.found)
-            s_.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
+        if (read.found) s_.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
     }
 }
 
@@ -380,8 +370,7 @@ bool Pass::difference()
     GraphWindowSettings& gw = s_.graphWindow;
     const MainGraphSettings& g = s_.mainGraph;
     using sym::Step;
-    if (row_.clearLeftColumn)
-        present::plot::clearToFace(c_, {0, 0, 430, 745});
+    if (row_.clearLeftColumn) present::plot::clearToFace(c_, {0, 0, 430, 745});
     sym::Input frameIn;
     frameIn.background = present::plot::plotBackground(gw.BACKGROUND_CHOICE);
     const sym::Model frame = sym::build(frameIn, sym::graphWindowRow(sym::Member::Difference));
@@ -391,10 +380,8 @@ bool Pass::difference()
     gw.DIFF_X_DIVISIONS = gw.DIFF_X_DIVISIONS_CHOICE = xDivs;
     gw.DIFF_Y_DIVISIONS = gw.DIFF_Y_DIVISIONS_CHOICE = yDivs;
 
-    if (row_.outlineBeforeZero)
-        sym::draw(c_, frame, std::array<sym::StepAt, 2>{Step::Frame, Step::Zero});
-    else
-        sym::draw(c_, frame, std::array<sym::StepAt, 2>{Step::Zero, Step::Frame});
+    if (row_.outlineBeforeZero) sym::draw(c_, frame, std::array<sym::StepAt, 2>{Step::Frame, Step::Zero});
+    else sym::draw(c_, frame, std::array<sym::StepAt, 2>{Step::Zero, Step::Frame});
 
     // Guides: the checks read the numbers of the texts.
     const stats::DiffGuides guides = stats::diffGuides(pass_, d_);
@@ -415,14 +402,12 @@ bool Pass::difference()
     if (row_.badScaleExit && !diffY_.usable()) {
         c_.flush();
         platform::msgBox(&w_, "目盛り設定が不正です。　目盛りの設定を見直して下さい。      ", "bad data",
-                     platform::Buttons::OK, platform::Icon::Information);
-        if (frame_.closeWindow)
-            frame_.closeWindow();
+                         platform::Buttons::OK, platform::Icon::Information);
+        if (frame_.closeWindow) frame_.closeWindow();
         return false;
     }
     sym::draw(c_, marks, std::array<sym::StepAt, 2>{Step::YMarks, Step::Frame});
-    if (row_.captions && frame_.boxHeadings)
-        frame_.boxHeadings(c_);
+    if (row_.captions && frame_.boxHeadings) frame_.boxHeadings(c_);
     return true;
 }
 
@@ -453,15 +438,14 @@ std::pair<int, int> Pass::differenceDivisions()
 // this pass has set it.
 bool Pass::shows(double v, present::scale::BoxKind kind, Guide guide)
 {
-    if (!std::isfinite(v))
-        return false;
+    if (!std::isfinite(v)) return false;
     const auto text = scaleBoxText(v, d_);
-    if (!text)
-        return true;  // no picture for d: the box is left as it is
+    if (!text) return true;  // no picture for d: the box is left as it is
     const GraphWindowSettings& gw = s_.graphWindow;
-    const double g = guide == Guide::X   ? gw.DIFF_X_MAX_GUIDE
-                     : guide == Guide::Y ? gw.DIFF_Y_MAX_GUIDE
-                                         : std::fabs(numeric::readValue(w_.control("EDIT21").text(), numeric::Overflow::Zero));
+    const double g = guide == Guide::X ? gw.DIFF_X_MAX_GUIDE
+                     : guide == Guide::Y
+                         ? gw.DIFF_Y_MAX_GUIDE
+                         : std::fabs(numeric::readValue(w_.control("EDIT21").text(), numeric::Overflow::Zero));
     return text->find('%') == std::string::npos &&
            present::scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X));
 }
@@ -472,11 +456,9 @@ bool Pass::shows(double v, present::scale::BoxKind kind, Guide guide)
 std::optional<double> Pass::storedFor(const std::string& text, present::scale::BoxKind kind, Guide guide)
 {
     const std::optional<double> v = present::scale::storedValue(text, d_);
-    if (!v || !shows(*v, kind, guide))
-        return std::nullopt;
+    if (!v || !shows(*v, kind, guide)) return std::nullopt;
     // An interval too small to show counts as a stored 0 (the box's value).
-    if (kind == present::scale::BoxKind::Interval && numeric::roundR(*v, d_) == 0)
-        return std::nullopt;
+    if (kind == present::scale::BoxKind::Interval && numeric::roundR(*v, d_) == 0) return std::nullopt;
     return v;
 }
 
@@ -494,10 +476,8 @@ stats::LinearScale Pass::automaticDiffX(int xDivs)
 {
     const MainGraphSettings& g = s_.mainGraph;
     stats::LinearScale x{g.SCALE_X[1], 0, g.SCALE_X[3], xDivs};
-    if (xDivs != 0)
-        x.interval = (g.SCALE_X[3] - g.SCALE_X[1]) / xDivs;
-    if (shows(x) || xDivs <= 0)
-        return x;
+    if (xDivs != 0) x.interval = (g.SCALE_X[3] - g.SCALE_X[1]) / xDivs;
+    if (shows(x) || xDivs <= 0) return x;
     const stats::AxisScale a = stats::autoAxisScale(pass_.meanMax, d_, xDivs);
     return {a.min, a.step, a.max, xDivs};
 }
@@ -511,20 +491,19 @@ void Pass::differenceScales(int xDivs, int yDivs)
     using files::VscField;
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     if (row_.recompute) {
-        diffX_ = stats::givenDiffXScale(numeric::readValue(w_.control("EDIT20").text(), numeric::Overflow::Zero), numeric::readValue(w_.control("EDIT18").text(), numeric::Overflow::Zero),
-                                        storedFor(stored(VscField::GRAPH_DIFF_X_MIN), BoxKind::Minimum, Guide::X),
-                                        storedFor(stored(VscField::GRAPH_DIFF_X_INTERVAL), BoxKind::Interval, Guide::X),
-                                        d_, xDivs);
-        if (!shows(diffX_))
-            diffX_ = automaticDiffX(xDivs);
-        diffY_ = stats::givenSymmetricScale(numeric::readValue(w_.control("EDIT19").text(), numeric::Overflow::Zero),
-                                            storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y),
-                                            d_, yDivs);
+        diffX_ = stats::givenDiffXScale(
+            numeric::readValue(w_.control("EDIT20").text(), numeric::Overflow::Zero),
+            numeric::readValue(w_.control("EDIT18").text(), numeric::Overflow::Zero),
+            storedFor(stored(VscField::GRAPH_DIFF_X_MIN), BoxKind::Minimum, Guide::X),
+            storedFor(stored(VscField::GRAPH_DIFF_X_INTERVAL), BoxKind::Interval, Guide::X), d_, xDivs);
+        if (!shows(diffX_)) diffX_ = automaticDiffX(xDivs);
+        diffY_ = stats::givenSymmetricScale(
+            numeric::readValue(w_.control("EDIT19").text(), numeric::Overflow::Zero),
+            storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y), d_, yDivs);
     } else {
         diffX_ = automaticDiffX(xDivs);
         setBoxText(w_, "EDIT20", diffX_.min, d_);
-        if (xDivs != 0)
-            setBoxText(w_, "EDIT18", diffX_.interval, d_);
+        if (xDivs != 0) setBoxText(w_, "EDIT18", diffX_.interval, d_);
         diffY_ = stats::autoDiffYScale(
             pass_.diffMax, pass_.diffMin, d_, unit, yDivs,
             storedFor(s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL], BoxKind::Interval, Guide::Y));
@@ -537,8 +516,7 @@ void Pass::differenceDrawing()
 {
     GraphWindowSettings& gw = s_.graphWindow;
     const present::plot::SymmetricRow& plotRow = present::plot::kGraphDifference;
-    if (!row_.recompute)
-        setBoxText(w_, "EDIT19", diffY_.interval, d_);
+    if (!row_.recompute) setBoxText(w_, "EDIT19", diffY_.interval, d_);
     sym::drawTitles(c_, plotRow.texts, sym::Member::Difference, duplicates_);
 
     const stats::OutlierScreen screen =
@@ -549,8 +527,7 @@ void Pass::differenceDrawing()
     std::vector<char> flags;
     if (flagOutliers_) {
         flags.assign(pairs_.size(), 0);
-        for (const int i : screen.pairs)
-            flags[size_t(i - 1)] = 1;
+        for (const int i : screen.pairs) flags[size_t(i - 1)] = 1;
     }
     using sym::Step;
     sym::Input in;
@@ -560,18 +537,15 @@ void Pass::differenceDrawing()
     in.flagged = flags;
     in.markers = {present::plot::plotMarker(gw.PLOT_COLOR, false), present::plot::plotMarker(gw.PLOT_COLOR, true)};
     sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Difference)),
-                          std::array<sym::StepAt, 3>{Step::Clip, Step::Points, Step::FullView});
+              std::array<sym::StepAt, 3>{Step::Clip, Step::Points, Step::FullView});
 
-    if (row_.screen)
-        keepScreen(screen);
-    else
-        keepNoScreen();
+    if (row_.screen) keepScreen(screen);
+    else keepNoScreen();
 
     const stats::PrecisionFigures f = stats::precisionFigures(pass_.halfSqDiffSum, pairs_.size());
     s_.stats.PRECISION_SD = f.sigma;
     present::plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, f.sigma});
-    if (row_.captions && frame_.guidanceLine)
-        frame_.guidanceLine(c_);
+    if (row_.captions && frame_.guidanceLine) frame_.guidanceLine(c_);
 }
 
 // The kept pairs are drawn unscreened: the list keeps the pairs taken out,
@@ -596,19 +570,15 @@ void Pass::keepScreen(const stats::OutlierScreen& screen)
         int k = 0;
         for (const int i : screen.pairs)
             listRows_.push_back(outlierRow(++k, i, s_.stats.PAIR_DIFF[size_t(i)], d_, row_.tails));
-        if (screen.pairs.empty())
-            listRows_.push_back(noOutlierRow(row_.tails));
+        if (screen.pairs.empty()) listRows_.push_back(noOutlierRow(row_.tails));
         w_.control("LIST2").setItems(listRows_);
     }
     platform::Control& button = w_.control("BUTTON26");
     const bool found = o.GRAPH_OUTLIERS_FOUND > 0 && duplicates_;
-    if (row_.recompute)
-        button.setEnabled(found);
-    else if (!found)
-        button.setEnabled(false);
+    if (row_.recompute) button.setEnabled(found);
+    else if (!found) button.setEnabled(false);
 
-    if (!screen.pairs.empty() && duplicates_)
-        present::plot::drawOutlierLegend(c_, plotRow);
+    if (!screen.pairs.empty() && duplicates_) present::plot::drawOutlierLegend(c_, plotRow);
 }
 
 void Pass::differenceLabels()
@@ -619,11 +589,10 @@ void Pass::differenceLabels()
         setBoxText(w_, "EDIT20", diffX_.min, d_);
     }
     present::plot::drawXLabels(c_, plotRow.box, plotRow.labels, diffX_.divisions,
-                      present::plot::linearXTexts(diffX_.min, diffX_.interval, diffX_.divisions, d_), d_);
-    if (row_.recompute)
-        setBoxText(w_, "EDIT19", diffY_.interval, d_);
+                               present::plot::linearXTexts(diffX_.min, diffX_.interval, diffX_.divisions, d_), d_);
+    if (row_.recompute) setBoxText(w_, "EDIT19", diffY_.interval, d_);
     present::plot::drawSymmetricYLabels(c_, plotRow, diffY_.divisions,
-                               present::plot::symmetricYTexts(diffY_.interval, diffY_.divisions, d_));
+                                        present::plot::symmetricYTexts(diffY_.interval, diffY_.divisions, d_));
 }
 
 void Pass::residual()
@@ -639,8 +608,7 @@ void Pass::residual()
     const sym::Model frame = sym::build(frameIn, sym::graphWindowRow(sym::Member::Residual));
     sym::draw(c_, frame, Steps{Step::Background});
     sym::drawTitles(c_, plotRow.texts, sym::Member::Residual, false);
-    if (!row_.residualCaptionsLate)
-        present::plot::drawResidualCaptions(c_, plotRow, 16);
+    if (!row_.residualCaptionsLate) present::plot::drawResidualCaptions(c_, plotRow, 16);
 
     const int xDivs = g.AXIS_DIVISIONS >= 4 && g.AXIS_DIVISIONS <= 10 ? g.AXIS_DIVISIONS : 0;
     const int yDivs = residualDivisions();
@@ -650,8 +618,7 @@ void Pass::residual()
         r.LS_LINE_SLOPE = lines_.lsSlope;
         r.LS_LINE_INTERCEPT = lines_.lsIntercept;
         r.LS_SYX_UNAVAILABLE = !lines_.residualSdAvailable;
-        if (lines_.residualSdAvailable)
-            r.RESIDUAL_SD = lines_.residualSd;
+        if (lines_.residualSdAvailable) r.RESIDUAL_SD = lines_.residualSd;
     }
     // The kept pairs' line over their own Syx (the opening stored it).
     const double a = kept_ ? kept_->calc.leastSquares.intercept : r.LS_LINE_INTERCEPT;
@@ -659,8 +626,8 @@ void Pass::residual()
     const double sd = r.RESIDUAL_SD;
 
     sym::draw(c_, frame,
-                          row_.residualOutlineFirst ? Steps{Step::Frame, Step::Zero, Step::Clip}
-                                                    : Steps{Step::Zero, Step::Frame, Step::Clip});
+              row_.residualOutlineFirst ? Steps{Step::Frame, Step::Zero, Step::Clip}
+                                        : Steps{Step::Zero, Step::Frame, Step::Clip});
 
     const stats::ResidualExtremes e = stats::residualExtremes(pairs_, a, b, sd);
     w_.control("EDIT21").setText(largestResidualText(e.largest));
@@ -670,16 +637,15 @@ void Pass::residual()
     sym::Input in;
     in.scale = {g.SCALE_X[1], g.SCALE_X[3], xDivs, scale.interval, scale.limit, scale.divisions};
     sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Residual)),
-                          Steps{Step::XTicks, Step::YMarks, Step::Frame});
+              Steps{Step::XTicks, Step::YMarks, Step::Frame});
 
     residualPoints(a, b, sd, scale);
-    if (row_.residualCaptionsLate)
-        present::plot::drawResidualCaptions(c_, plotRow, 14);
+    if (row_.residualCaptionsLate) present::plot::drawResidualCaptions(c_, plotRow, 14);
 
     present::plot::drawXLabels(c_, plotRow.box, plotRow.labels, xDivs, mainXTexts(g, xDivs), d_);
-    if (row_.recompute)
-        setBoxText(w_, "EDIT22", scale.interval, d_);
-    present::plot::drawSymmetricYLabels(c_, plotRow, scale.divisions, present::plot::symmetricYTexts(scale.interval, scale.divisions, d_));
+    if (row_.recompute) setBoxText(w_, "EDIT22", scale.interval, d_);
+    present::plot::drawSymmetricYLabels(c_, plotRow, scale.divisions,
+                                        present::plot::symmetricYTexts(scale.interval, scale.divisions, d_));
 }
 
 // Divisions of the residual plot's Y axis: the stored choice, else four.
@@ -687,11 +653,10 @@ int Pass::residualDivisions()
 {
     platform::Control& combo = w_.control("COMBO4");
     int yDivs = 4;
-    const std::string field14 = row_.recompute ? stored(files::VscField::GRAPH_RESID_Y_DIVISIONS) : s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_DIVISIONS];
-    if (!numeric::isBlank(field14))
-        selectStored(combo, field14, kDefaultResidY);
-    if (row_.recompute || !numeric::isBlank(field14))
-        yDivs = selectedDivisions(combo);
+    const std::string field14 = row_.recompute ? stored(files::VscField::GRAPH_RESID_Y_DIVISIONS)
+                                               : s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_DIVISIONS];
+    if (!numeric::isBlank(field14)) selectStored(combo, field14, kDefaultResidY);
+    if (row_.recompute || !numeric::isBlank(field14)) yDivs = selectedDivisions(combo);
     return yDivs;
 }
 
@@ -705,9 +670,9 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
     if (row_.recompute) {
         const stats::SymmetricScale given = stats::givenSymmetricScale(
             numeric::readValue(w_.control("EDIT22").text(), numeric::Overflow::Zero),
-            storedFor(stored(files::VscField::GRAPH_RESID_Y_INTERVAL), BoxKind::Interval, Guide::Residual), d_, yDivs);
-        if (shows(given.interval, BoxKind::Interval, Guide::Residual))
-            return given;
+            storedFor(stored(files::VscField::GRAPH_RESID_Y_INTERVAL), BoxKind::Interval, Guide::Residual), d_,
+            yDivs);
+        if (shows(given.interval, BoxKind::Interval, Guide::Residual)) return given;
         return stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
     }
     stats::SymmetricScale scale = stats::plainResidualScale(
@@ -716,8 +681,7 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
         d_, yDivs);
     if (!shows(scale.interval, BoxKind::Interval, Guide::Residual))
         scale = stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
-    if (const auto t = numeric::formatY(scale.interval, d_))
-        w_.control("EDIT22").setText(numeric::trim(*t));
+    if (const auto t = numeric::formatY(scale.interval, d_)) w_.control("EDIT22").setText(numeric::trim(*t));
     return scale;
 }
 
@@ -729,14 +693,12 @@ void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricS
     const GraphWindowSettings& gw = s_.graphWindow;
     std::vector<double> xs(pairs_.size()), ys(pairs_.size());
     std::vector<char> flags;
-    if (flagOutliers_)
-        flags.assign(pairs_.size(), 0);
+    if (flagOutliers_) flags.assign(pairs_.size(), 0);
     const double threshold = 4 * roundedMean_;
     for (size_t i = 0; i < pairs_.size(); ++i) {
         xs[i] = pairs_[i][0];
         ys[i] = stats::standardizedResidual(pairs_[i], a, b, sd);
-        if (flagOutliers_)
-            flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
+        if (flagOutliers_) flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
     }
     sym::Input in;
     in.x = xs;
@@ -745,35 +707,27 @@ void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricS
     in.flagged = flags;
     in.markers = {present::plot::plotMarker(gw.PLOT_COLOR, false), present::plot::plotMarker(gw.PLOT_COLOR, true)};
     sym::draw(c_, sym::build(in, sym::graphWindowRow(sym::Member::Residual)),
-                          std::array<sym::StepAt, 2>{Step::Points, Step::FullView});
+              std::array<sym::StepAt, 2>{Step::Points, Step::FullView});
 }
 
 void Pass::endBlocks()
 {
-    if (!row_.panelFirst)
-        drawPanel();
-    if (row_.strip)
-        present::plot::clearToFace(c_, *row_.strip);
+    if (!row_.panelFirst) drawPanel();
+    if (row_.strip) present::plot::clearToFace(c_, *row_.strip);
     c_.setDrawWidth(0);
-    if (row_.reducedNote)
-        present::plot::drawReducedNote(c_);
-    if (frame_.precisionLabel)
-        frame_.precisionLabel(c_);
-    if (row_.checkBeforeVerdict && !row_.reducedNote)
-        canNotCalculate();
-    if (frame_.precisionVerdict)
-        frame_.precisionVerdict(c_);
-    if (!row_.checkBeforeVerdict && !row_.reducedNote)
-        canNotCalculate();
+    if (row_.reducedNote) present::plot::drawReducedNote(c_);
+    if (frame_.precisionLabel) frame_.precisionLabel(c_);
+    if (row_.checkBeforeVerdict && !row_.reducedNote) canNotCalculate();
+    if (frame_.precisionVerdict) frame_.precisionVerdict(c_);
+    if (!row_.checkBeforeVerdict && !row_.reducedNote) canNotCalculate();
 }
 
 void Pass::canNotCalculate()
 {
-    if (!(s_.calc.PEARSON_R == 1 && s_.calc.SPEARMAN_RS == 1))
-        return;
+    if (!(s_.calc.PEARSON_R == 1 && s_.calc.SPEARMAN_RS == 1)) return;
     c_.flush();
-    platform::msgBox(&w_, "  この標本は、これ以上評価することはできません。     ", "CAN'T CALCULATE", platform::Buttons::OK,
-                 platform::Icon::Information);
+    platform::msgBox(&w_, "  この標本は、これ以上評価することはできません。     ", "CAN'T CALCULATE",
+                     platform::Buttons::OK, platform::Icon::Information);
     s_.outliers.GRAPH_OUTLIERS_REMOVED = false;
     platform::pause(20);
 }
@@ -831,21 +785,21 @@ std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xG
     return present::scale::referenceOf(guide);
 }
 
-bool renderGraphWindow(platform::FormWindow& w, Session& s, RedrawMode mode, platform::Canvas& c, const FrameParts& frame)
+bool renderGraphWindow(platform::FormWindow& w, Session& s, RedrawMode mode, platform::Canvas& c,
+                       const FrameParts& frame)
 {
     if (mode == RedrawMode::Plain) {
         // Scales stored by the window for unchanged decimals: the pass is a
         // recomputing one.
         const files::SettingsRead read = s.store.settings(s.vscPath());
-        if (read.found)
-            s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
-        if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 && !numeric::isBlank(read.fields[files::VscField::GRAPH_DIFF_X_MIN]))
+        if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
+        if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 &&
+            !numeric::isBlank(read.fields[files::VscField::GRAPH_DIFF_X_MIN]))
             mode = RedrawMode::Recompute;
     }
     if (mode == RedrawMode::Reduced) {
         const std::optional<stats::ReducedStatistics> kept = openReducedView(w, s, c);
-        if (!kept)
-            return false;
+        if (!kept) return false;
         Pass pass(w, s, mode, c, frame, &*kept);
         return pass.run();
     }

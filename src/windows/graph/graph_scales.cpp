@@ -143,13 +143,15 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const bool interval = b.kind == present::scale::BoxKind::Interval;
     const int d = s.data.DECIMAL_PLACES;
     double a = numeric::roundR(numeric::readValue(text, numeric::Overflow::SignedInfinity), d);
-    if (interval && present::scale::intervalTooSmall(numeric::readValue(text, numeric::Overflow::SignedInfinity), d)) {
+    if (interval &&
+        present::scale::intervalTooSmall(numeric::readValue(text, numeric::Overflow::SignedInfinity), d)) {
         platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
         a = 0.5;
     }
     g.setText(b.box, displayForm(a, d));
     for (const present::scale::RewriteRow& other : kRewriteOrder)
-        if (name != other.box) present::scale::rewriteBoxes(g, std::span(&other, 1), d, present::scale::ZeroInterval::Kept);
+        if (name != other.box)
+            present::scale::rewriteBoxes(g, std::span(&other, 1), d, present::scale::ZeroInterval::Kept);
     emptyEntries(s, b.box == std::string("EDIT22") ? EmptiedEntries::Residual : EmptiedEntries::Difference);
     storeAndRedraw(g);
     s.app.CHANGE_COUNT += 1;

@@ -16,13 +16,11 @@ std::string blanks(int n) { return std::string(size_t(std::max(0, n)), ' '); }
 std::optional<std::string> guideText(double v, int decimals)
 {
     const auto mask = numeric::guideMask(decimals);
-    if (!mask)
-        return std::nullopt;
+    if (!mask) return std::nullopt;
     return numeric::formatPicture(v, *mask);
 }
 
-std::vector<std::string> guideRows(const stats::DiffGuides& g, int decimals, bool duplicates,
-                                   const ListTails& tails)
+std::vector<std::string> guideRows(const stats::DiffGuides& g, int decimals, bool duplicates, const ListTails& tails)
 {
     struct Row {
         const char* head;
@@ -41,9 +39,9 @@ std::vector<std::string> guideRows(const stats::DiffGuides& g, int decimals, boo
     std::vector<std::string> out;
     for (int i = 0; i < 4; ++i) {
         const auto text = guideText(rows[i].value, decimals);
-        if (!text)
-            return {};
-        out.push_back(std::string(rows[i].head) + numeric::trim(*text) + rows[i].tail + blanks(tails.guide[size_t(i)]));
+        if (!text) return {};
+        out.push_back(std::string(rows[i].head) + numeric::trim(*text) + rows[i].tail +
+                      blanks(tails.guide[size_t(i)]));
     }
     return out;
 }
@@ -61,8 +59,7 @@ std::string noOutlierRow(const ListTails& tails) { return "外れ値はありま
 std::optional<std::string> scaleBoxText(double v, int decimals)
 {
     const auto t = numeric::formatX(v, decimals);
-    if (!t)
-        return std::nullopt;
+    if (!t) return std::nullopt;
     return numeric::trim(*t);
 }
 

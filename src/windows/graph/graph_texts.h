@@ -28,8 +28,7 @@ std::optional<std::string> guideText(double v, int decimals);
 // The four guide rows: smallest and largest mean ("Ｘ1とＸ2" heads for
 // duplicate measurements), largest absolute difference, four times the mean
 // absolute difference. Empty for a d outside 0..4.
-std::vector<std::string> guideRows(const stats::DiffGuides& g, int decimals, bool duplicates,
-                                   const ListTails& tails);
+std::vector<std::string> guideRows(const stats::DiffGuides& g, int decimals, bool duplicates, const ListTails& tails);
 
 // The row of the k-th outlier, pair `pair` with difference `diff` (shown
 // rounded to d + 1 decimals).

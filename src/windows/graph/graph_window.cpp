@@ -286,7 +286,10 @@ void installGraphFormHandlers(GraphForm& g)
 
 bool loaded(GraphForm& g) { return graphForm(g.m) == &g; }
 
-bool optionOn(const std::string& text) { return numeric::readValue(numeric::trim(text), numeric::Overflow::SignedInfinity) > 0; }
+bool optionOn(const std::string& text)
+{
+    return numeric::readValue(numeric::trim(text), numeric::Overflow::SignedInfinity) > 0;
+}
 
 std::string limitText(std::string_view text)
 {
@@ -297,7 +300,8 @@ std::string limitText(std::string_view text)
 
 bool precisionReliable(const Session& s, const std::string& limit)
 {
-    return s.graphWindow.PRECISION_MODE > 0 && s.stats.PRECISION_SD < numeric::readValue(limit, numeric::Overflow::SignedInfinity);
+    return s.graphWindow.PRECISION_MODE > 0 &&
+           s.stats.PRECISION_SD < numeric::readValue(limit, numeric::Overflow::SignedInfinity);
 }
 
 void storeAndRedraw(GraphForm& g)

@@ -1,9 +1,6 @@
 #include "windows/help/help_print.h"
 
-std::string helpPrintNumber(int n)
-{
-    return " " + std::to_string(n) + " ";
-}
+std::string helpPrintNumber(int n) { return " " + std::to_string(n) + " "; }
 
 std::vector<HelpPrintPage> layoutHelpPrint(const std::vector<std::string>& items)
 {
@@ -16,19 +13,16 @@ std::vector<HelpPrintPage> layoutHelpPrint(const std::vector<std::string>& items
             HelpPrintPage page;
             page.number = pages.back().number + 1;
             page.firstItem = i;
-            page.label = std::string(kHelpPrintLabelIndent, ' ') + "page:" +
-                         helpPrintNumber(page.number) + " ";
+            page.label = std::string(kHelpPrintLabelIndent, ' ') + "page:" + helpPrintNumber(page.number) + " ";
             page.steps.push_back({page.label});
             pages.push_back(std::move(page));
         }
         HelpPrintPage& page = pages.back();
         if (page.number == 1 && i == 2) {
             page.label = "page:" + helpPrintNumber(1);
-            page.steps.push_back(
-                {page.label, true, kHelpPrintFirstLabelX, kHelpPrintFirstLabelY});
+            page.steps.push_back({page.label, true, kHelpPrintFirstLabelX, kHelpPrintFirstLabelY});
         }
-        if (page.lastItem < page.firstItem)
-            page.firstItem = i;
+        if (page.lastItem < page.firstItem) page.firstItem = i;
         page.lastItem = i;
         page.steps.push_back({kHelpPrintLinePrefix + items[i - 1]});
     }

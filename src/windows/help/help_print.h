@@ -31,9 +31,9 @@ struct HelpPrintStep {
 
 struct HelpPrintPage {
     int number = 1;
-    int firstItem = 0;  // 1-based list items on the page; none when
-    int lastItem = -1;  // lastItem < firstItem
-    std::string label;  // the label as printed, empty when the page has none
+    int firstItem = 0;                 // 1-based list items on the page; none when
+    int lastItem = -1;                 // lastItem < firstItem
+    std::string label;                 // the label as printed, empty when the page has none
     std::vector<HelpPrintStep> steps;  // in print order
 };
 

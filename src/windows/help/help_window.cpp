@@ -148,7 +148,7 @@ void drawHelpNote(platform::Canvas& c)
     // etchedText puts its light copy one pixel right and below the face.
     static_assert(kHelpNoteShadowX == kHelpNoteX + 1 && kHelpNoteShadowY == kHelpNoteY + 1);
     present::plot::etchedText(c, kHelpNoteX, kHelpNoteY, q(kHelpNoteText), rgb(kHelpNoteColour),
-                     rgb(kHelpNoteShadowColour));
+                              rgb(kHelpNoteShadowColour));
 }
 
 void FORM9_START(HelpWindow& w)
@@ -199,8 +199,7 @@ void LIST4_SETFOCUS(HelpWindow& w)
     w.takeFocus();
 }
 
-void drawHelpPrint(platform::Canvas& c, const std::vector<std::string>& items,
-                   const std::function<void()>& nextPage)
+void drawHelpPrint(platform::Canvas& c, const std::vector<std::string>& items, const std::function<void()>& nextPage)
 {
     c.setFont(q(kHelpPrintFontFace), kHelpPrintFontPoints);
     const std::vector<HelpPrintPage> pages = layoutHelpPrint(items);

@@ -35,11 +35,11 @@ public:
 // One "？" button that opens the help. The buttons differ only in these
 // fields; a step left null is skipped.
 struct HelpOpener {
-    const char* button;                        // e.g. "BUTTON16"; the click is <button>_ON
-    int topic;                                 // 1..4
-    platform::FormWindow* (*window)(MainWindow&);    // the button's window (null while not open)
-    bool (*scaleCheck)(MainWindow&);             // false: a refused value ends the opener
-    void (*tidy)(MainWindow&);                   // the window's tidy-up after the check
+    const char* button;                            // e.g. "BUTTON16"; the click is <button>_ON
+    int topic;                                     // 1..4
+    platform::FormWindow* (*window)(MainWindow&);  // the button's window (null while not open)
+    bool (*scaleCheck)(MainWindow&);               // false: a refused value ends the opener
+    void (*tidy)(MainWindow&);                     // the window's tidy-up after the check
 };
 
 // The row of a button, or null.
@@ -65,8 +65,7 @@ void drawHelpNote(platform::Canvas&);
 
 // Prints list items as the help printout lays them out (0.1 mm units);
 // `nextPage` ends the page and starts the next one.
-void drawHelpPrint(platform::Canvas&, const std::vector<std::string>& items,
-                   const std::function<void()>& nextPage);
+void drawHelpPrint(platform::Canvas&, const std::vector<std::string>& items, const std::function<void()>& nextPage);
 
 // Help openers and the hover pop-up of the main window.
 void installHelpHandlers(MainWindow&);

@@ -34,7 +34,7 @@ platform::FormWindow* previewWindow(records::Session& s, PreviewWindow w)
 void showBadData(QWidget* owner)
 {
     platform::msgBox(owner, present::badDataMessage(), present::BAD_DATA_TITLE, platform::Buttons::OK,
-                 platform::Icon::Information);
+                     platform::Icon::Information);
 }
 
 // While a page prints, its preview stays visible but leaves the top-most
@@ -135,10 +135,8 @@ void printPage(records::Session& s, int page)
     if (!slot) return;
     platform::FormWindow* owner = previewWindow(s, slot->window);
     PreviewAside aside(owner);
-    if (slot->moduleName[0] == '\0')
-        printDrawnPage(s, *slot, owner);
-    else
-        printByModule(s, page, owner);
+    if (slot->moduleName[0] == '\0') printDrawnPage(s, *slot, owner);
+    else printByModule(s, page, owner);
 }
 
 }  // namespace windows::preview

@@ -27,11 +27,16 @@ namespace {
 // ---- FORM12: the graph window's pages 1 to 6 ----
 
 const platform::Caption kGraphCaptions[] = {
-    {"BUTTON53", present::plot::kMinchoFace, 20, "RETURN"},       {"BUTTON54", present::plot::kMinchoFace, 20, "印 刷"},
-    {"BUTTON55", present::plot::kMinchoFace, 16, "画面全体の印刷"}, {"BUTTON59", present::plot::kMinchoFace, 16, "精密さの評価"},
-    {"BUTTON56", present::plot::kMinchoFace, 16, "差のプロット"},   {"BUTTON57", present::plot::kMinchoFace, 16, "残差プロット"},
-    {"BUTTON58", present::plot::kMinchoFace, 16, "散 布 図"},       {"BUTTON61", present::plot::kMinchoFace, 16, "全てのグラフ"},
-    {"BUTTON62", present::plot::kMinchoFace, 16, "ＣＯＰＹ"},       {"BUTTON60", present::plot::kMinchoFace, 14, "備考入力"},
+    {"BUTTON53", present::plot::kMinchoFace, 20, "RETURN"},
+    {"BUTTON54", present::plot::kMinchoFace, 20, "印 刷"},
+    {"BUTTON55", present::plot::kMinchoFace, 16, "画面全体の印刷"},
+    {"BUTTON59", present::plot::kMinchoFace, 16, "精密さの評価"},
+    {"BUTTON56", present::plot::kMinchoFace, 16, "差のプロット"},
+    {"BUTTON57", present::plot::kMinchoFace, 16, "残差プロット"},
+    {"BUTTON58", present::plot::kMinchoFace, 16, "散 布 図"},
+    {"BUTTON61", present::plot::kMinchoFace, 16, "全てのグラフ"},
+    {"BUTTON62", present::plot::kMinchoFace, 16, "ＣＯＰＹ"},
+    {"BUTTON60", present::plot::kMinchoFace, 14, "備考入力"},
     {"RADIO12", present::plot::kMinchoFace, 10, "  ●"},
     {"RADIO13", present::plot::kMinchoFace, 10, "  ■"},
     {"RADIO14", present::plot::kMinchoFace, 10, "  ◆"},
@@ -156,7 +161,7 @@ struct EvaluationPageOffer {
     bool stats, scaleAndOrientation, bootLines, lineLegend;
 };
 const EvaluationPageOffer kEvaluationOffers[] = {
-    {7, false, false, true, true},  {8, false, false, false, true}, {9, false, true, false, false},
+    {7, false, false, true, true},   {8, false, false, false, true}, {9, false, true, false, false},
     {10, false, true, false, false}, {11, true, true, true, true},
 };
 const EvaluationPageOffer& offerOf(int page) { return kEvaluationOffers[page - 7]; }
@@ -231,7 +236,10 @@ const PreviewPages GRAPH_PREVIEW_PAGES = {
         Ui::FORM12 ui;
         w.setupForm(ui);
     },
-    kGraphCaptions, startGraphPreview, beforeGraphPage, afterGraphPage,
+    kGraphCaptions,
+    startGraphPreview,
+    beforeGraphPage,
+    afterGraphPage,
 };
 
 const PreviewPages EVALUATION_PREVIEW_PAGES = {
@@ -239,7 +247,10 @@ const PreviewPages EVALUATION_PREVIEW_PAGES = {
         Ui::FORM14 ui;
         w.setupForm(ui);
     },
-    kEvaluationCaptions, startEvaluationPreview, beforeEvaluationPage, setPageButtons,
+    kEvaluationCaptions,
+    startEvaluationPreview,
+    beforeEvaluationPage,
+    setPageButtons,
 };
 
 }  // namespace windows::preview

@@ -30,10 +30,28 @@ bool accuracySwitchOn(const Session& s) { return s.evalWindow.ACCURACY_SWITCH; }
 bool evalOutliersRemoved(const Session& s) { return s.outliers.EVAL_OUTLIERS_REMOVED; }
 
 const PreviewRow kRows[] = {
-    {PreviewWindow::Form12, "FORM12", &WindowRegistry::FORM12_OBJECT, &WindowRegistry::FORM2_OBJECT, "BUTTON54",
-     "BUTTON60", "BUTTON53", 7, qRgb(0, 0, 0), {"CHECK9", precisionMode, graphOutliersRemoved}, &GRAPH_PREVIEW_PAGES},
-    {PreviewWindow::Form14, "FORM14", &WindowRegistry::FORM14_OBJECT, &WindowRegistry::FORM3_OBJECT, "BUTTON68",
-     "BUTTON69", "BUTTON63", 8, qRgb(128, 128, 128), {"CHECK13", accuracySwitchOn, evalOutliersRemoved}, &EVALUATION_PREVIEW_PAGES},
+    {PreviewWindow::Form12,
+     "FORM12",
+     &WindowRegistry::FORM12_OBJECT,
+     &WindowRegistry::FORM2_OBJECT,
+     "BUTTON54",
+     "BUTTON60",
+     "BUTTON53",
+     7,
+     qRgb(0, 0, 0),
+     {"CHECK9", precisionMode, graphOutliersRemoved},
+     &GRAPH_PREVIEW_PAGES},
+    {PreviewWindow::Form14,
+     "FORM14",
+     &WindowRegistry::FORM14_OBJECT,
+     &WindowRegistry::FORM3_OBJECT,
+     "BUTTON68",
+     "BUTTON69",
+     "BUTTON63",
+     8,
+     qRgb(128, 128, 128),
+     {"CHECK13", accuracySwitchOn, evalOutliersRemoved},
+     &EVALUATION_PREVIEW_PAGES},
 };
 
 // ---- the 41 option controls ----
@@ -51,46 +69,26 @@ using W = PreviewWindow;
 using R = ReportOptions;
 
 const OptionRow kOptions[] = {
-    {W::Form12, "RADIO12", &R::POINT_MARKER, 1},
-    {W::Form12, "RADIO13", &R::POINT_MARKER, 2},
-    {W::Form12, "RADIO14", &R::POINT_MARKER, 3},
-    {W::Form12, "RADIO15", &R::POINT_MARKER, 4},
-    {W::Form12, "CHECK6", &R::PRINT_GRID, TICK},
-    {W::Form12, "CHECK7", &R::PRINT_LINE_LEGEND, TICK},
-    {W::Form12, "CHECK8", &R::PRINT_EQUATION, TICK},
-    {W::Form12, "CHECK9", &R::MARK_OUTLIERS, TICK},
-    {W::Form12, "CHECK10", &R::TITLE_ONLY, TICK},
-    {W::Form12, "CHECK11", &R::PRINT_FILE_NAME, TICK},
-    {W::Form12, "CHECK19", &R::PRINT_ELLIPSE, TICK},
-    {W::Form12, "CHECK20", &R::PRINT_ELLIPSE_LEGEND, TICK},
-    {W::Form12, "RADIO16", &R::STATS_POSITION, 1},
-    {W::Form12, "RADIO17", &R::STATS_POSITION, 2},
-    {W::Form12, "RADIO18", &R::STATS_POSITION, 3},
-    {W::Form12, "RADIO19", &R::SCATTER_LINES_OPTION, 1},
-    {W::Form12, "RADIO20", &R::SCATTER_LINES_OPTION, 2},
-    {W::Form12, "RADIO21", &R::SCATTER_LINES_OPTION, 3},
-    {W::Form12, "RADIO25", &R::PAGE_SCALE, 1},
-    {W::Form12, "RADIO26", &R::PAGE_SCALE, 2},
-    {W::Form12, "RADIO27", &R::ORIENTATION, 1},
-    {W::Form12, "RADIO28", &R::ORIENTATION, 2},
-    {W::Form14, "RADIO29", &R::POINT_MARKER, 1},
-    {W::Form14, "RADIO30", &R::POINT_MARKER, 2},
-    {W::Form14, "RADIO31", &R::POINT_MARKER, 3},
-    {W::Form14, "RADIO32", &R::POINT_MARKER, 4},
-    {W::Form14, "RADIO33", &R::STATS_POSITION, 1},
-    {W::Form14, "RADIO34", &R::STATS_POSITION, 2},
-    {W::Form14, "RADIO35", &R::STATS_POSITION, 3},
-    {W::Form14, "RADIO36", &R::BOOT_LINES_OPTION, 1},
-    {W::Form14, "RADIO37", &R::BOOT_LINES_OPTION, 2},
-    {W::Form14, "RADIO38", &R::PAGE_SCALE, 1},
-    {W::Form14, "RADIO39", &R::PAGE_SCALE, 2},
-    {W::Form14, "RADIO40", &R::ORIENTATION, 1},
-    {W::Form14, "RADIO41", &R::ORIENTATION, 2},
-    {W::Form14, "CHECK12", &R::PRINT_GRID, TICK},
-    {W::Form14, "CHECK13", &R::MARK_OUTLIERS, TICK},
-    {W::Form14, "CHECK14", &R::PRINT_FILE_NAME, TICK},
-    {W::Form14, "CHECK15", &R::TITLE_ONLY, TICK},
-    {W::Form14, "CHECK16", &R::BOOT_LEGEND, TICK},
+    {W::Form12, "RADIO12", &R::POINT_MARKER, 1},         {W::Form12, "RADIO13", &R::POINT_MARKER, 2},
+    {W::Form12, "RADIO14", &R::POINT_MARKER, 3},         {W::Form12, "RADIO15", &R::POINT_MARKER, 4},
+    {W::Form12, "CHECK6", &R::PRINT_GRID, TICK},         {W::Form12, "CHECK7", &R::PRINT_LINE_LEGEND, TICK},
+    {W::Form12, "CHECK8", &R::PRINT_EQUATION, TICK},     {W::Form12, "CHECK9", &R::MARK_OUTLIERS, TICK},
+    {W::Form12, "CHECK10", &R::TITLE_ONLY, TICK},        {W::Form12, "CHECK11", &R::PRINT_FILE_NAME, TICK},
+    {W::Form12, "CHECK19", &R::PRINT_ELLIPSE, TICK},     {W::Form12, "CHECK20", &R::PRINT_ELLIPSE_LEGEND, TICK},
+    {W::Form12, "RADIO16", &R::STATS_POSITION, 1},       {W::Form12, "RADIO17", &R::STATS_POSITION, 2},
+    {W::Form12, "RADIO18", &R::STATS_POSITION, 3},       {W::Form12, "RADIO19", &R::SCATTER_LINES_OPTION, 1},
+    {W::Form12, "RADIO20", &R::SCATTER_LINES_OPTION, 2}, {W::Form12, "RADIO21", &R::SCATTER_LINES_OPTION, 3},
+    {W::Form12, "RADIO25", &R::PAGE_SCALE, 1},           {W::Form12, "RADIO26", &R::PAGE_SCALE, 2},
+    {W::Form12, "RADIO27", &R::ORIENTATION, 1},          {W::Form12, "RADIO28", &R::ORIENTATION, 2},
+    {W::Form14, "RADIO29", &R::POINT_MARKER, 1},         {W::Form14, "RADIO30", &R::POINT_MARKER, 2},
+    {W::Form14, "RADIO31", &R::POINT_MARKER, 3},         {W::Form14, "RADIO32", &R::POINT_MARKER, 4},
+    {W::Form14, "RADIO33", &R::STATS_POSITION, 1},       {W::Form14, "RADIO34", &R::STATS_POSITION, 2},
+    {W::Form14, "RADIO35", &R::STATS_POSITION, 3},       {W::Form14, "RADIO36", &R::BOOT_LINES_OPTION, 1},
+    {W::Form14, "RADIO37", &R::BOOT_LINES_OPTION, 2},    {W::Form14, "RADIO38", &R::PAGE_SCALE, 1},
+    {W::Form14, "RADIO39", &R::PAGE_SCALE, 2},           {W::Form14, "RADIO40", &R::ORIENTATION, 1},
+    {W::Form14, "RADIO41", &R::ORIENTATION, 2},          {W::Form14, "CHECK12", &R::PRINT_GRID, TICK},
+    {W::Form14, "CHECK13", &R::MARK_OUTLIERS, TICK},     {W::Form14, "CHECK14", &R::PRINT_FILE_NAME, TICK},
+    {W::Form14, "CHECK15", &R::TITLE_ONLY, TICK},        {W::Form14, "CHECK16", &R::BOOT_LEGEND, TICK},
     {W::Form14, "CHECK17", &R::PRINT_LINE_LEGEND, TICK},
 };
 
@@ -113,10 +111,8 @@ void optionClicked(PreviewForm& w, const OptionRow& r)
 {
     const bool on = w.control(r.control).checked();
     int& field = w.s.report.*r.field;
-    if (r.value == TICK)
-        field = on ? 1 : 0;
-    else if (on)
-        field = r.value;
+    if (r.value == TICK) field = on ? 1 : 0;
+    else if (on) field = r.value;
     if (r.field == &R::PRINT_ELLIPSE) ellipseLegendStep(w, on);
     redrawCurrentPage(w);
 }
@@ -202,7 +198,8 @@ void installPreviewHandlers(PreviewForm& w)
         if (r.window == w.row.which) w.on(std::string(r.control) + "_ON", [p, &r] { optionClicked(*p, r); });
     w.on(std::string(w.row.printButton) + "_ON", [p] { printClicked(*p); });
     w.on(std::string(w.row.titleButton) + "_ON", [p] { titleClicked(*p); });
-    present::copy::installCopyButton(w, w.s, w.row.copySource, {}, [p]() -> platform::Canvas* { return &p->canvas(); });
+    present::copy::installCopyButton(w, w.s, w.row.copySource, {},
+                                     [p]() -> platform::Canvas* { return &p->canvas(); });
     w.on(std::string(w.row.returnButton) + "_ON", [p] { returnClicked(*p); });
     // RETURN is the only way out.
     w.on(std::string(w.row.form) + "_QUERYCLOSE", [](platform::Event& e) { e.cancel = true; });

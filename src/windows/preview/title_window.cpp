@@ -26,8 +26,9 @@ using present::pages::readTitleTriple;
 namespace {
 
 const platform::Caption kCaptions[] = {
-    {"BUTTON73", present::plot::kMinchoFace, 16, "CLEAR"}, {"BUTTON74", present::plot::kMinchoFace, 16, "CLEAR"}, {"RADIO22", present::plot::kMinchoFace, 14, "大"},
-    {"RADIO23", present::plot::kMinchoFace, 14, "中"},     {"RADIO24", present::plot::kMinchoFace, 14, "小"},
+    {"BUTTON73", present::plot::kMinchoFace, 16, "CLEAR"}, {"BUTTON74", present::plot::kMinchoFace, 16, "CLEAR"},
+    {"RADIO22", present::plot::kMinchoFace, 14, "大"},     {"RADIO23", present::plot::kMinchoFace, 14, "中"},
+    {"RADIO24", present::plot::kMinchoFace, 14, "小"},
 };
 
 // The two line boxes as a family: each hands the focus to the other, and
@@ -85,7 +86,8 @@ void lineEntered(TitleWindow& w, const LineBox& b)
 
 void clearClicked(TitleWindow& w, const LineBox& b)
 {
-    if (platform::msgBox(&w, b.clearQuestion, "CLEAR", platform::Buttons::YesNo, platform::Icon::Question) == platform::Answer::Yes)
+    if (platform::msgBox(&w, b.clearQuestion, "CLEAR", platform::Buttons::YesNo, platform::Icon::Question) ==
+        platform::Answer::Yes)
         w.control(b.box).setText("");
 }
 
@@ -176,10 +178,10 @@ void FORM13_QUERYCLOSE(TitleWindow& w)
     const int page = s.report.PAGE_NO;
     const files::TitleTripleFields f = files::titleTripleFields(page);
     if (f.LINE1 > 0) {
-        const files::TitleUpdate u = s.store.updateTitles(
-            s.hdiPath(), {{f.LINE1, files::titleLine(w.control("EDIT57").text(), true)},
-                          {f.LINE2, files::titleLine(w.control("EDIT58").text(), true)},
-                          {f.FONT_SIZE, std::to_string(s.report.TITLE_FONT_SIZE)}});
+        const files::TitleUpdate u =
+            s.store.updateTitles(s.hdiPath(), {{f.LINE1, files::titleLine(w.control("EDIT57").text(), true)},
+                                               {f.LINE2, files::titleLine(w.control("EDIT58").text(), true)},
+                                               {f.FONT_SIZE, std::to_string(s.report.TITLE_FONT_SIZE)}});
         // The window closes all the same: the preview must not stay disabled.
         if (!u.write) present::reportWriteFailure(w, u.write);
     }

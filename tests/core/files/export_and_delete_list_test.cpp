@@ -40,8 +40,7 @@ TEST(DeleteList, WrittenAsQuotedRecords)
 {
     TempFolder dir;
     ASSERT_TRUE(files::writeDeleteList(dir / "DELETE_1", {"/d/w/B.VSC", "/d/w/データ.HDI"}));
-    EXPECT_EQ(readBytes(dir / "DELETE_1"),
-              "\"/d/w/B.VSC\"\r\n\"/d/w/\x83\x66\x81\x5B\x83\x5E.HDI\"\r\n\x1A");
+    EXPECT_EQ(readBytes(dir / "DELETE_1"), "\"/d/w/B.VSC\"\r\n\"/d/w/\x83\x66\x81\x5B\x83\x5E.HDI\"\r\n\x1A");
     auto back = files::readAllRecords(dir / "DELETE_1", 1);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, (std::vector<files::Record>{{"/d/w/B.VSC"}, {"/d/w/データ.HDI"}}));
@@ -50,8 +49,8 @@ TEST(DeleteList, WrittenAsQuotedRecords)
 TEST(DeleteList, OrphanedSettingsFilesThenTheirTitleFiles)
 {
     TempFolder dir;
-    for (const char* n : {"A.CSV", "A.VSC", "B.VSC", "B.HDI", "C.VSC", "d.csv", "D.VSC", "e.CSV", "E.vsc",
-                          ".F.VSC", "G.HDI", "x.y.VSC", "x.y.hdi"})
+    for (const char* n : {"A.CSV", "A.VSC", "B.VSC", "B.HDI", "C.VSC", "d.csv", "D.VSC", "e.CSV", "E.vsc", ".F.VSC",
+                          "G.HDI", "x.y.VSC", "x.y.hdi"})
         writeBytes(dir / n, "");
     std::vector<std::string> list;
     files::appendOrphanSideFiles(dir.path(), list);
@@ -82,4 +81,3 @@ TEST(DeleteList, ListLimits)
     files::appendOrphanSideFiles(dir.path(), list);
     EXPECT_EQ(list.size(), 1008u);  // no settings file fits: nothing at all
 }
-

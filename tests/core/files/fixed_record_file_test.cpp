@@ -48,7 +48,11 @@ TEST(OptionFile, ReadingFollowsTheFileState)
         {"empty", std::string(), FixedReadStatus::Empty, "dflt"},
         {"short", std::string(100, '1'), FixedReadStatus::Short, ""},
         {"blanks", "  1" + std::string(17, ' ') + std::string(236, '\0'), FixedReadStatus::Value, "1"},
-        {"wide", "\x81\x40" "2" + std::string(17, ' ') + std::string(236, '\0'), FixedReadStatus::Value, "2"},
+        {"wide",
+         "\x81\x40"
+         "2" +
+             std::string(17, ' ') + std::string(236, '\0'),
+         FixedReadStatus::Value, "2"},
     };
     for (const Case& c : cases) {
         if (c.bytes) writeBytes(dir / c.name, *c.bytes);

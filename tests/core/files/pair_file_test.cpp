@@ -51,11 +51,12 @@ TEST(PairFile, ReadsLineByLine)
 {
     TempFolder dir;
     writeBytes(dir / "d.CSV",
-               "\"1\",\"2\"\r\n"       // quoted values
-               "\r\n"                  // empty line: skipped
-               "3\r\n"                 // one value: empty Y, nothing shifts
-               "  4 ,\x81\x40" "5\x81\x40\n"  // LF alone; full-width blanks trimmed
-               "6,7\x1A");             // no final line end, end-of-file byte
+               "\"1\",\"2\"\r\n"  // quoted values
+               "\r\n"             // empty line: skipped
+               "3\r\n"            // one value: empty Y, nothing shifts
+               "  4 ,\x81\x40"
+               "5\x81\x40\n"  // LF alone; full-width blanks trimmed
+               "6,7\x1A");    // no final line end, end-of-file byte
     auto r = files::readPairFile(dir / "d.CSV");
     ASSERT_EQ(r.status, PairReadStatus::Ok);
     EXPECT_EQ(r.pairs, (std::vector<PairText>{{"1", "2"}, {"3", ""}, {"4", "5"}, {"6", "7"}}));

@@ -16,16 +16,16 @@ TEST(RecordFields, SequentialInputRules)
         const char* text;
         std::vector<std::string> fields;
     } cases[] = {
-        {"\"a,b\",\"c\"\r\n", {"a,b", "c"}},              // a quoted field keeps its commas
-        {"  x  ,  y z  \r\n", {"x", "y z"}},               // unquoted fields trimmed, inner blank kept
-        {"\"  q  \",r", {"  q  ", "r"}},                   // quoted blanks stay
-        {"a\r\nb\r\n", {"a", "b"}},                        // a line end separates like a comma
-        {"a\r\n\r\n   \r\nb", {"a", "b"}},                 // empty and blank lines hold nothing
-        {"a,\r\nb", {"a", "", "b"}},                       // a trailing comma gives an empty field
+        {"\"a,b\",\"c\"\r\n", {"a,b", "c"}},  // a quoted field keeps its commas
+        {"  x  ,  y z  \r\n", {"x", "y z"}},  // unquoted fields trimmed, inner blank kept
+        {"\"  q  \",r", {"  q  ", "r"}},      // quoted blanks stay
+        {"a\r\nb\r\n", {"a", "b"}},           // a line end separates like a comma
+        {"a\r\n\r\n   \r\nb", {"a", "b"}},    // empty and blank lines hold nothing
+        {"a,\r\nb", {"a", "", "b"}},          // a trailing comma gives an empty field
         {"\"\",\"\"", {"", ""}},
-        {"\"open,x\r\ny", {"open,x", "y"}},                // an unclosed quote ends at the line end
-        {"\"a\"junk,b", {"a", "b"}},                       // stray text after the quote is ignored
-        {"a\rb\nc", {"a", "b", "c"}},                      // CR or LF alone end a line too
+        {"\"open,x\r\ny", {"open,x", "y"}},  // an unclosed quote ends at the line end
+        {"\"a\"junk,b", {"a", "b"}},         // stray text after the quote is ignored
+        {"a\rb\nc", {"a", "b", "c"}},        // CR or LF alone end a line too
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(files::splitFields(c.text), c.fields) << c.text;
@@ -81,9 +81,9 @@ TEST(RecordFile, DamagedFilesGiveEmptyFieldsNeverACrash)
     } cases[] = {
         {"", 0, {"", "", ""}},
         {"\x1A", 0, {"", "", ""}},
-        {"\"only\"", 0, {"only", "", ""}},                         // no complete record: what is there
-        {"\"1\",\"2\",\"3\"\r\n\"4\"\r\n", 1, {"1", "2", "3"}},    // a torn tail: the last complete record
-        {"\"\x82", 0, {"\xEF\xBF\xBD", "", ""}},                  // a cut double-byte character
+        {"\"only\"", 0, {"only", "", ""}},                       // no complete record: what is there
+        {"\"1\",\"2\",\"3\"\r\n\"4\"\r\n", 1, {"1", "2", "3"}},  // a torn tail: the last complete record
+        {"\"\x82", 0, {"\xEF\xBF\xBD", "", ""}},                 // a cut double-byte character
         {std::string("\0\0\0,\"x\"", 7), 0, {std::string("\0\0\0", 3), "x", ""}},
     };
     for (const Case& c : cases) {

@@ -46,7 +46,8 @@ TEST(SideFiles, FieldsMirrorEntries1To16And31To40)
 // Fields and entries are reached by name only: a raw number, or an entry
 // where a field is meant, does not compile.
 template <class A, class I>
-concept IndexedBy = requires(A a, I i) {
+concept IndexedBy = requires(A a, I i)
+{
     a[i];
     a.at(i);
 };
@@ -165,10 +166,13 @@ TEST(SideFiles, TitleMergeKeepsTheBytesOfFieldsItDoesNotChange)
     TempFolder dir;
     const auto hdi = dir / "D.HDI";
     std::vector<std::string> fields(40);
-    fields[0] = "\xE7\xB2\xBE\xE5\xBA\xA6";     // UTF-8 text
-    fields[1] = "a\x80" "b\xA0" "c\xFD";           // bytes that do not decode
-    fields[2] = "\x90\xB8\x93\x78";               // code page 932 text
-    fields[3] = "\x81";                            // a lead byte alone
+    fields[0] = "\xE7\xB2\xBE\xE5\xBA\xA6";  // UTF-8 text
+    fields[1] =
+        "a\x80"
+        "b\xA0"
+        "c\xFD";                     // bytes that do not decode
+    fields[2] = "\x90\xB8\x93\x78";  // code page 932 text
+    fields[3] = "\x81";              // a lead byte alone
     fields[36] = " lead";
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i) line += (i ? ",\"" : "\"") + fields[i] + "\"";

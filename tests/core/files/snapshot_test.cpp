@@ -276,7 +276,8 @@ TEST(Snapshot, TakenAgainUnchangedTheyAreLeftAloneAndOneChangeRetakesThemAll)
     };
     const auto leftAlone = [&] {
         int n = 0;
-        for (const auto& e : std::filesystem::directory_iterator(o.sys)) n += std::filesystem::hard_link_count(e.path()) > 1;
+        for (const auto& e : std::filesystem::directory_iterator(o.sys))
+            n += std::filesystem::hard_link_count(e.path()) > 1;
         return n;
     };
     take();

@@ -26,8 +26,8 @@ public:
     ~TempFolder()
     {
         std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ec);
         std::filesystem::remove_all(path_, ec);
     }
     TempFolder(const TempFolder&) = delete;
@@ -46,9 +46,6 @@ inline void writeBytes(const std::filesystem::path& p, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::string readBytes(const std::filesystem::path& p)
-{
-    return files::readAllBytes(p).value_or("<missing>");
-}
+inline std::string readBytes(const std::filesystem::path& p) { return files::readAllBytes(p).value_or("<missing>"); }
 
 }  // namespace testutil

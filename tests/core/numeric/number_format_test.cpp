@@ -105,9 +105,9 @@ TEST(Picture, RoundsHalfAwayOnTheStoredValue)
         {2.5, "########", blanks(7) + "3"},
         {-2.5, "########", blanks(6) + "-3"},
         {0.125, "########.##", blanks(7) + "0.13"},
-        {0.15, "########.#", blanks(7) + "0.1"},      // stored just below 0.15
-        {2.675, "########.##", blanks(7) + "2.67"},   // stored just below
-        {12.345, "########.##", blanks(6) + "12.35"}, // stored just above
+        {0.15, "########.#", blanks(7) + "0.1"},       // stored just below 0.15
+        {2.675, "########.##", blanks(7) + "2.67"},    // stored just below
+        {12.345, "########.##", blanks(6) + "12.35"},  // stored just above
         {1.25, "########.#", blanks(7) + "1.3"},
         {2.25, "########.#", blanks(7) + "2.3"},
         {0.96, "########.#", blanks(7) + "1.0"},

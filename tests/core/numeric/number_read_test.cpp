@@ -12,22 +12,29 @@ namespace {
 TEST(Val, ReadsTheLeadingNumber)
 {
     const std::pair<const char*, double> cases[] = {
-        {"12 5", 12},     {"1,000", 1},     {"3.5kg", 3.5},  {".5", 0.5},
-        {"-.5", -0.5},    {"+7", 7},        {"  42", 42},    {"  -42  ", -42},
-        {"1E3", 1000},    {"1e+3", 1000},   {"2D-2", 0.02},  {"2.5d1", 25},
-        {"1E", 1},        {"1.5E+", 1.5},   {"1.e2", 100},   {"5.", 5},
-        {"1.2.3", 1.2},   {"0012", 12},     {"12.50", 12.5}, {"&H1F", 31},
-        {"&hff", 255},    {"&O17", 15},     {"&o", 0},       {"12\r\n", 12},
-        {"0.15", 0.15},   {"123456.7891", 123456.7891},
+        {"12 5", 12},    {"1,000", 1},
+        {"3.5kg", 3.5},  {".5", 0.5},
+        {"-.5", -0.5},   {"+7", 7},
+        {"  42", 42},    {"  -42  ", -42},
+        {"1E3", 1000},   {"1e+3", 1000},
+        {"2D-2", 0.02},  {"2.5d1", 25},
+        {"1E", 1},       {"1.5E+", 1.5},
+        {"1.e2", 100},   {"5.", 5},
+        {"1.2.3", 1.2},  {"0012", 12},
+        {"12.50", 12.5}, {"&H1F", 31},
+        {"&hff", 255},   {"&O17", 15},
+        {"&o", 0},       {"12\r\n", 12},
+        {"0.15", 0.15},  {"123456.7891", 123456.7891},
     };
     for (auto [t, v] : cases) EXPECT_EQ(numeric::val(t), v) << '"' << t << '"';
 }
 
 TEST(Val, TextsWithoutALeadingNumberReadZero)
 {
-    for (const char* t : {"", "   ", "abc", "x12", "%123", "- 5", "+ 5", "-", ".", ".e5", "-.x",
-                          "\t5", "\xE3\x80\x80" "5",  // full-width blank
-                          "\xEF\xBC\x91\xEF\xBC\x92",   // full-width "12"
+    for (const char* t : {"", "   ", "abc", "x12", "%123", "- 5", "+ 5", "-", ".", ".e5", "-.x", "\t5",
+                          "\xE3\x80\x80"
+                          "5",                         // full-width blank
+                          "\xEF\xBC\x91\xEF\xBC\x92",  // full-width "12"
                           "&", "&X12", "E5"}) {
         EXPECT_EQ(numeric::val(t), 0) << '"' << t << '"';
         EXPECT_EQ(numeric::valTyped(t), 0) << '"' << t << '"';
@@ -117,8 +124,10 @@ TEST(ReadValue, EachPolicyOnOneTable)
         {"- 5", Digits::Nearest, 0, 0, 0, 0.0},
         {"1D309", Digits::Nearest, kThrows, inf, 0, std::nullopt},
         {"  -1E400", Digits::Nearest, kThrows, -inf, 0, std::nullopt},
-        {"&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
-         "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+        {"&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+         "FFFF"
+         "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+         "FFFFF"
          "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
          Digits::Nearest, kThrows, inf, 0, std::nullopt},
         // The typed reading: 1E39 is beyond single precision, 0.15 single.
@@ -129,11 +138,11 @@ TEST(ReadValue, EachPolicyOnOneTable)
         {"0.15", Digits::Nearest, 0.15, 0.15, 0.15, 0.15},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << (c.digits == Digits::Implied ? "implied" : "nearest"));
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" "
+                                        << (c.digits == Digits::Implied ? "implied" : "nearest"));
         if (c.thrown == kThrows)
             EXPECT_THROW(numeric::readValue(c.text, Overflow::Throw, c.digits), numeric::OverflowError);
-        else
-            EXPECT_EQ(numeric::readValue(c.text, Overflow::Throw, c.digits), c.thrown);
+        else EXPECT_EQ(numeric::readValue(c.text, Overflow::Throw, c.digits), c.thrown);
         EXPECT_EQ(numeric::readValue(c.text, Overflow::SignedInfinity, c.digits), c.signedInfinity);
         EXPECT_EQ(numeric::readValue(c.text, Overflow::Zero, c.digits), c.zero);
         EXPECT_EQ(numeric::readValueInRange(c.text, c.digits), c.inRange);

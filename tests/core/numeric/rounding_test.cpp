@@ -27,19 +27,33 @@ struct RCase {
 TEST(Rounding, RoundRTable)
 {
     const RCase cases[] = {
-        {2.5, 0, 3},      {-0.5, 0, 0},    {-0.8, 0, -1},     {-2.5, 0, -2},
-        {2.499, 0, 2},    {2.4991, 0, 3},  {0.0, 0, 0},       {-12.35, 1, -12.3},
-        {-12.36, 1, -12.4}, {0.04, 1, 0},  {0.05, 1, 0.1},    {17.46, 1, 17.5},
-        {0.174, 2, 0.17}, {0.208, 2, 0.21}, {1.05, 2, 1.05},   {123.45678, 4, 123.4568},
-        {123, -1, 120},   {125, -1, 130},  {1e9 + 0.5, 0, 1e9 + 1},
+        {2.5, 0, 3},
+        {-0.5, 0, 0},
+        {-0.8, 0, -1},
+        {-2.5, 0, -2},
+        {2.499, 0, 2},
+        {2.4991, 0, 3},
+        {0.0, 0, 0},
+        {-12.35, 1, -12.3},
+        {-12.36, 1, -12.4},
+        {0.04, 1, 0},
+        {0.05, 1, 0.1},
+        {17.46, 1, 17.5},
+        {0.174, 2, 0.17},
+        {0.208, 2, 0.21},
+        {1.05, 2, 1.05},
+        {123.45678, 4, 123.4568},
+        {123, -1, 120},
+        {125, -1, 130},
+        {1e9 + 0.5, 0, 1e9 + 1},
         // The addend lies just below the half: a fraction of .499 is enough.
-        {2.4999499, 4, 2.4999}, {2.49994991, 4, 2.5},
+        {2.4999499, 4, 2.4999},
+        {2.49994991, 4, 2.5},
         // v·10 + 0.501 lies 6e-11 below 931384: a sum rounded to double would
         // reach it, the extended sum does not.
         {93138.349900001282, 1, 93138.3},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(numeric::roundR(c.v, c.d), c.expected) << c.v << " at d=" << c.d;
+    for (const auto& c : cases) EXPECT_EQ(numeric::roundR(c.v, c.d), c.expected) << c.v << " at d=" << c.d;
 }
 
 TEST(Rounding, RoundRFollowsThePrecisionOfTheTextRead)
@@ -117,8 +131,8 @@ TEST(Rounding, StoringIntoSinglePrecision)
 TEST(Rounding, HalvesToEven)
 {
     const std::pair<double, long long> cases[] = {
-        {2.5, 2}, {3.5, 4}, {0.5, 0}, {1.5, 2}, {-2.5, -2}, {-3.5, -4},
-        {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {7, 7}, {-1.6, -2},
+        {2.5, 2},    {3.5, 4},    {0.5, 0},  {1.5, 2}, {-2.5, -2}, {-3.5, -4},
+        {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {7, 7},   {-1.6, -2},
     };
     for (auto [v, e] : cases) EXPECT_EQ(numeric::roundHalfEven(v), e) << v;
 }

@@ -31,8 +31,8 @@ TEST(Trim, OnlyHalfAndFullWidthBlanks)
 TEST(Trim, DecimalsOfATypedValue)
 {
     const std::pair<const char*, int> cases[] = {
-        {"12.50", 2}, {"3", 0}, {"100.", 0}, {"-0.125", 3}, {" 1.5 ", 1},
-        {"1.2.34", 2}, {".5", 1}, {"", 0}, {"0.0000", 4},
+        {"12.50", 2},  {"3", 0},  {"100.", 0}, {"-0.125", 3}, {" 1.5 ", 1},
+        {"1.2.34", 2}, {".5", 1}, {"", 0},     {"0.0000", 4},
     };
     for (auto [t, d] : cases) EXPECT_EQ(numeric::decimalCount(t), d) << '"' << t << '"';
 }

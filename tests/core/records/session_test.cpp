@@ -71,8 +71,8 @@ TEST(SessionRecords, OptionFlagsReadAsNumbers)
         double value;
         bool skipped, shown;  // the rank correlation's switch
     } cases[] = {
-        {"0", 0, false, true},      {"", 0, false, true},        {"abc", 0, false, true},
-        {"1", 1, true, false},      {" 0.5 ", 0.5, true, false}, {"-1", -1, false, false},
+        {"0", 0, false, true},       {"", 0, false, true},         {"abc", 0, false, true},
+        {"1", 1, true, false},       {" 0.5 ", 0.5, true, false},  {"-1", -1, false, false},
         {"1E400", inf, true, false}, {"-1E400", inf, true, false},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,8 @@ using namespace stats;
 
 // ---- normal tail and its inverse ------------------------------------------
 
-TEST(NormalTail, ReferenceValues) {
+TEST(NormalTail, ReferenceValues)
+{
     const struct {
         double z, q, tol;
     } rows[] = {
@@ -36,7 +37,8 @@ TEST(NormalTail, ReferenceValues) {
     for (const auto& r : rows) EXPECT_NEAR(normalTail(r.z), r.q, r.tol) << r.z;
 }
 
-TEST(NormalTail, WithinTenMillionthOfTheExactTailOverPlusMinusEight) {
+TEST(NormalTail, WithinTenMillionthOfTheExactTailOverPlusMinusEight)
+{
     for (double z = -8.0; z <= 8.0; z += 0.01) {
         const double exact = 0.5 * std::erfc(z / std::sqrt(2.0));
         ASSERT_LT(std::fabs(normalTail(z) - exact), 1e-7) << z;
@@ -45,16 +47,13 @@ TEST(NormalTail, WithinTenMillionthOfTheExactTailOverPlusMinusEight) {
     EXPECT_LT(std::fabs(normalTail(2.2) - 0.5 * std::erfc(2.2 / std::sqrt(2.0))), 1e-7);
 }
 
-TEST(NormalTailInverse, ReferenceValuesAndStepCounts) {
+TEST(NormalTailInverse, ReferenceValuesAndStepCounts)
+{
     const struct {
         double p, z;
         int steps;  // -1: not checked
     } rows[] = {
-        {0.025, 1.959963986, 2},
-        {0.975, -1.959963986, 2},
-        {0.3, 0.5244005, -1},
-        {0.7, -0.5244005, -1},
-        {0.5, 0.0, 0},
+        {0.025, 1.959963986, 2}, {0.975, -1.959963986, 2}, {0.3, 0.5244005, -1}, {0.7, -0.5244005, -1}, {0.5, 0.0, 0},
     };
     for (const auto& r : rows) {
         int steps = -1;
@@ -74,7 +73,8 @@ TEST(NormalTailInverse, ReferenceValuesAndStepCounts) {
 
 // Replicates 1, 2, ..., R (shuffled): the interpolated limit then equals its
 // position, and the estimate j - 0.5 puts the count at k = j.
-std::vector<double> shuffledRanks(int r) {
+std::vector<double> shuffledRanks(int r)
+{
     std::vector<double> a(static_cast<std::size_t>(r));
     std::iota(a.begin(), a.end(), 1.0);
     std::mt19937 g(7);
@@ -82,7 +82,8 @@ std::vector<double> shuffledRanks(int r) {
     return a;
 }
 
-TEST(BootLimits, PositionsAndBiasCorrectionAtFiveHundred) {
+TEST(BootLimits, PositionsAndBiasCorrectionAtFiveHundred)
+{
     const struct {
         int k;
         double z0, lower, upper, tol;
@@ -105,7 +106,8 @@ TEST(BootLimits, PositionsAndBiasCorrectionAtFiveHundred) {
     }
 }
 
-TEST(BootLimits, PositionsOutsideTheReplicatesTakeTheEndValues) {
+TEST(BootLimits, PositionsOutsideTheReplicatesTakeTheEndValues)
+{
     // R = 20 puts both unbiased positions (0.525, 20.475) outside 1..R.
     const struct {
         double estimate;
@@ -115,7 +117,7 @@ TEST(BootLimits, PositionsOutsideTheReplicatesTakeTheEndValues) {
         {9.5, 10, 1.0, 20.0},
         {20.0, 0, 20.0, 20.0},  // none above: p0 taken as 1, then kept finite
         {25.0, 0, 20.0, 20.0},
-        {0.5, 1, 1.0, -1.0},    // upper not checked
+        {0.5, 1, 1.0, -1.0},  // upper not checked
     };
     for (const auto& r : rows) {
         auto a = shuffledRanks(20);
@@ -130,14 +132,16 @@ TEST(BootLimits, PositionsOutsideTheReplicatesTakeTheEndValues) {
     }
 }
 
-TEST(BootLimits, ValuesEqualToTheEstimateDoNotExceedIt) {
+TEST(BootLimits, ValuesEqualToTheEstimateDoNotExceedIt)
+{
     std::vector<double> a;
     for (int i = 1; i <= 20; ++i) a.push_back(i >= 7 && i <= 9 ? 7.0 : i);
     std::reverse(a.begin(), a.end());
     EXPECT_EQ(bootLimits(a, 7.0).k, 10);
 }
 
-TEST(BootLimits, StandardErrorIgnoresTheOrderAndUsesRMinusOne) {
+TEST(BootLimits, StandardErrorIgnoresTheOrderAndUsesRMinusOne)
+{
     std::vector<double> a = {0.98, 1.01, 1.03, 0.97, 1.00, 1.02, 0.99, 1.04, 0.96, 1.00};
     double mean = std::accumulate(a.begin(), a.end(), 0.0) / a.size();
     double ss = 0;
@@ -149,7 +153,8 @@ TEST(BootLimits, StandardErrorIgnoresTheOrderAndUsesRMinusOne) {
     EXPECT_NEAR(bootLimits(b, 1.0).se, se, 1e-15);
 }
 
-TEST(BootLimits, AgreeWithSciPyOnFixedReplicates) {
+TEST(BootLimits, AgreeWithSciPyOnFixedReplicates)
+{
     // Replicates off + ((i * mul) mod m) / scale, i = 1..R; the expected values
     // come from SciPy 1.10 (scipy.stats.norm.ppf/cdf, numpy.std with ddof=1,
     // sorting and interpolating as the routine describes) on the same vectors.
@@ -187,7 +192,8 @@ TEST(BootLimits, AgreeWithSciPyOnFixedReplicates) {
 
 std::vector<PairRow> rows(std::initializer_list<PairRow> r) { return r; }
 
-TEST(StructuralFit, ReferenceLines) {
+TEST(StructuralFit, ReferenceLines)
+{
     const struct {
         std::vector<PairRow> pairs;
         double lambda, r, slope, intercept, xErr;
@@ -210,7 +216,8 @@ TEST(StructuralFit, ReferenceLines) {
     }
 }
 
-TEST(StructuralFit, FlagsEachDegenerateSet) {
+TEST(StructuralFit, FlagsEachDegenerateSet)
+{
     const struct {
         const char* name;
         std::vector<PairRow> pairs;
@@ -221,8 +228,7 @@ TEST(StructuralFit, FlagsEachDegenerateSet) {
         {"all Y equal", rows({{1, 4}, {2, 4}, {3, 4}}), false, false, true, true, true},
         {"no covariance", rows({{1, 1}, {2, 2}, {3, 1}}), false, false, false, true, true},
         // On a line: the X error variance is 0 up to rounding.
-        {"on a line", rows({{0.1, 0.3}, {0.2, 0.6}, {0.7, 2.1}, {1.3, 3.9}}), false, false, false,
-         false, true},
+        {"on a line", rows({{0.1, 0.3}, {0.2, 0.6}, {0.7, 2.1}, {1.3, 3.9}}), false, false, false, false, true},
         {"r = -1", rows({{1, 3}, {2, 2}, {3, 1}}), false, false, false, false, true},
     };
     for (const auto& c : cases) {
@@ -236,7 +242,8 @@ TEST(StructuralFit, FlagsEachDegenerateSet) {
     }
 }
 
-TEST(ResidualPoints, StandardizedResidualsAndTheirExtremes) {
+TEST(ResidualPoints, StandardizedResidualsAndTheirExtremes)
+{
     const auto pairs = rows({{1, 2}, {2, 3}, {3, 5}, {4, 5.5}, {5, 8}});
     for (double lambda : {0.25, 1.0, 4.0}) {
         const StructuralFit f = structuralFit(pairs, lambda);
@@ -293,7 +300,8 @@ struct Scripted {
 const auto kNever = [] { return false; };
 const auto kIgnore = [](int, double, double) {};
 
-TEST(Bootstrap, DrawsTheRowOfTheFloorOfUTimesNWithTheLastRowGuard) {
+TEST(Bootstrap, DrawsTheRowOfTheFloorOfUTimesNWithTheLastRowGuard)
+{
     const auto pairs = rows({{1, 2}, {2, 3.5}, {3, 3}, {4, 6}});
     // u = 1 would name row N + 1; it takes row N. Rows 1, 1, 4, 4 then 2, 3, 4, 1.
     Scripted g{{0.0, 0.2499, 1.0, 0.75, 0.25, 0.5, 0.99, 0.1}};
@@ -308,7 +316,8 @@ TEST(Bootstrap, DrawsTheRowOfTheFloorOfUTimesNWithTheLastRowGuard) {
     EXPECT_NEAR(out.intercepts[1], second.intercept, 1e-12);
 }
 
-TEST(Bootstrap, AnIdentityDrawReproducesTheFit) {
+TEST(Bootstrap, AnIdentityDrawReproducesTheFit)
+{
     std::vector<PairRow> pairs;
     std::mt19937 g(3);
     std::normal_distribution<double> noise(0, 2);
@@ -323,13 +332,14 @@ TEST(Bootstrap, AnIdentityDrawReproducesTheFit) {
     }
 }
 
-TEST(Bootstrap, TwoPairsDiscardTheResamplesOfOnePair) {
+TEST(Bootstrap, TwoPairsDiscardTheResamplesOfOnePair)
+{
     const auto pairs = rows({{1.0, 2.0}, {3.0, 3.5}});
     const StructuralFit fit = structuralFit(pairs, 1.0);
     Fixed g(12345u);
     std::vector<int> seen;
-    const auto out = bootstrapStructural(pairs, 1.0, 400, g, kNever,
-                                         [&](int n, double, double) { seen.push_back(n); });
+    const auto out =
+        bootstrapStructural(pairs, 1.0, 400, g, kNever, [&](int n, double, double) { seen.push_back(n); });
     ASSERT_EQ(out.end, BootEnd::Completed);
     ASSERT_EQ(out.slopes.size(), 400u);
     for (std::size_t n = 0; n < out.slopes.size(); ++n) {
@@ -342,12 +352,14 @@ TEST(Bootstrap, TwoPairsDiscardTheResamplesOfOnePair) {
     EXPECT_LT(out.passes, 900);
 }
 
-TEST(Bootstrap, ResamplesWithoutASlopeEndTheRunAfterAThousandInARow) {
+TEST(Bootstrap, ResamplesWithoutASlopeEndTheRunAfterAThousandInARow)
+{
     // Every row alike: no resample ever has a spread.
     const auto same = rows({{2, 3}, {2, 3}, {2, 3}});
     Fixed g;
     int polls = 0;
-    const auto out = bootstrapStructural(same, 1.0, 20, g, [&] { return ++polls, false; }, kIgnore);
+    const auto out = bootstrapStructural(
+        same, 1.0, 20, g, [&] { return ++polls, false; }, kIgnore);
     EXPECT_EQ(out.end, BootEnd::NoUsableResample);
     EXPECT_EQ(out.passes, kMaxDiscardsInARow);
     EXPECT_EQ(polls, kMaxDiscardsInARow);
@@ -358,26 +370,28 @@ TEST(Bootstrap, ResamplesWithoutASlopeEndTheRunAfterAThousandInARow) {
     EXPECT_EQ(out2.end, BootEnd::NoUsableResample);
 }
 
-TEST(Bootstrap, PollsOncePerPassAndStopsWhenAsked) {
+TEST(Bootstrap, PollsOncePerPassAndStopsWhenAsked)
+{
     const auto pairs = rows({{1.0, 2.0}, {3.0, 3.5}});
     Fixed g(99u);
     int polls = 0, accepted = 0;
-    const auto full = bootstrapStructural(pairs, 1.0, 50, g, [&] { return ++polls, false; },
-                                          [&](int, double, double) { ++accepted; });
+    const auto full = bootstrapStructural(
+        pairs, 1.0, 50, g, [&] { return ++polls, false; }, [&](int, double, double) { ++accepted; });
     EXPECT_EQ(polls, full.passes);
     EXPECT_GT(full.passes, 50);  // discarded passes are polled too
 
     polls = 0;
     accepted = 0;
-    const auto stopped = bootstrapStructural(pairs, 1.0, 50, g, [&] { return ++polls == 30; },
-                                             [&](int, double, double) { ++accepted; });
+    const auto stopped = bootstrapStructural(
+        pairs, 1.0, 50, g, [&] { return ++polls == 30; }, [&](int, double, double) { ++accepted; });
     EXPECT_EQ(stopped.end, BootEnd::Cancelled);
     EXPECT_EQ(stopped.passes, 30);
     EXPECT_EQ(static_cast<int>(stopped.slopes.size()), accepted);
     EXPECT_LT(accepted, 30);
 }
 
-TEST(Bootstrap, TheSameGeneratorStateGivesTheSameReplicates) {
+TEST(Bootstrap, TheSameGeneratorStateGivesTheSameReplicates)
+{
     std::vector<PairRow> pairs;
     for (int i = 0; i < 40; ++i) pairs.push_back({double(i), i * 1.1 + (i % 7) * 0.3});
     Fixed a(777u), b(777u), c(778u);
@@ -468,7 +482,8 @@ std::optional<ExactLine> exactLine(std::span<const PairRow> pairs, std::span<con
 }
 
 // The slopes of the resamples the generator draws, in long double.
-std::vector<long double> exactSlopes(std::span<const PairRow> pairs, double lambda, int replications, platform::Random& g)
+std::vector<long double> exactSlopes(std::span<const PairRow> pairs, double lambda, int replications,
+                                     platform::Random& g)
 {
     std::vector<long double> out;
     const std::size_t n = pairs.size();
@@ -546,7 +561,8 @@ std::vector<Set> referenceSets()
     };
 }
 
-TEST(Bootstrap, OnePassSlopesAreTheTwoPassSlopesWithinAFewUlps) {
+TEST(Bootstrap, OnePassSlopesAreTheTwoPassSlopesWithinAFewUlps)
+{
     for (const Set& set : referenceSets()) {
         for (const double lambda : {1.0, 2.5}) {
             platform::Random a(20261216u), b(20261216u);
@@ -566,7 +582,8 @@ TEST(Bootstrap, OnePassSlopesAreTheTwoPassSlopesWithinAFewUlps) {
                 // An intercept is a difference of values near the means: its
                 // ulps are those of the means.
                 const double scale = std::fabs(meanY) + std::fabs(before.intercepts[i]);
-                worstIntercept = std::max(worstIntercept, std::fabs(before.intercepts[i] - now.intercepts[i]) / scale);
+                worstIntercept =
+                    std::max(worstIntercept, std::fabs(before.intercepts[i] - now.intercepts[i]) / scale);
             }
             EXPECT_LE(worst, set.ulps);
             EXPECT_LE(worstIntercept, 1e-13);
@@ -594,12 +611,13 @@ static_assert(!JumpableUniform<OneByOne>);
 
 bool sameBits(const std::vector<double>& a, const std::vector<double>& b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](double u, double v) { return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](double u, double v) {
+               return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v);
+           });
 }
 
-TEST(BootstrapThreads, EveryThreadCountMakesTheRunOfOneDrawAfterTheOther) {
+TEST(BootstrapThreads, EveryThreadCountMakesTheRunOfOneDrawAfterTheOther)
+{
     std::vector<std::uint32_t> seeds = {0u, 1u, 0x80000000u, 0xFFFFFFFFu};
     std::mt19937 pick(38);
     for (int i = 0; i < 4; ++i) seeds.push_back(static_cast<std::uint32_t>(pick()));
@@ -637,7 +655,8 @@ TEST(BootstrapThreads, EveryThreadCountMakesTheRunOfOneDrawAfterTheOther) {
     }
 }
 
-TEST(BootstrapThreads, TheGeneratorEndsWhereTheDrawsOfEveryPassLeaveIt) {
+TEST(BootstrapThreads, TheGeneratorEndsWhereTheDrawsOfEveryPassLeaveIt)
+{
     const auto pairs = mostlyOneX(300, 3);
     platform::Random g(99u);
     const auto out = bootstrapStructural(pairs, 1.0, 500, g, kNever, kIgnore, BootThreads{4});
@@ -648,7 +667,8 @@ TEST(BootstrapThreads, TheGeneratorEndsWhereTheDrawsOfEveryPassLeaveIt) {
     EXPECT_EQ(g.state(), stepped.state());
 }
 
-TEST(BootstrapThreads, ACancelStopsTheWorkersAndKeepsWhatCameBeforeInOrder) {
+TEST(BootstrapThreads, ACancelStopsTheWorkersAndKeepsWhatCameBeforeInOrder)
+{
     const auto pairs = comparison(2000, 5.0, 3);
     platform::Random whole(7u);
     const auto all = bootstrapStructural(pairs, 1.0, 3000, whole, kNever, kIgnore, BootThreads{1});
@@ -670,7 +690,8 @@ TEST(BootstrapThreads, ACancelStopsTheWorkersAndKeepsWhatCameBeforeInOrder) {
     }
 }
 
-TEST(BootstrapThreads, AThousandResamplesWithoutASlopeEndTheRunOnAnyThreadCount) {
+TEST(BootstrapThreads, AThousandResamplesWithoutASlopeEndTheRunOnAnyThreadCount)
+{
     const auto same = rows({{2, 3}, {2, 3}, {2, 3}});
     for (const unsigned threads : {1u, 4u}) {
         platform::Random g(5u);
@@ -697,7 +718,8 @@ struct EveryResample {
     }
 };
 
-TEST(Bootstrap, TheEnumeratedResamplesGiveTheExactBootstrapStandardErrors) {
+TEST(Bootstrap, TheEnumeratedResamplesGiveTheExactBootstrapStandardErrors)
+{
     const std::vector<PairRow> pairs = {{1.2, 1.0}, {2.5, 2.8}, {2.9, 2.6}, {4.1, 4.5}, {5.6, 5.2}};
     const std::size_t n = pairs.size();
     for (const double lambda : {1.0, 1.7}) {

@@ -9,7 +9,8 @@ namespace {
 
 using namespace stats;
 
-TEST(Describe, TwoPassSampleStatistics) {
+TEST(Describe, TwoPassSampleStatistics)
+{
     const std::vector<double> x{1, 2, 3, 4};
     const Descriptive d = describe(x);
     EXPECT_EQ(d.n, 4u);
@@ -36,14 +37,16 @@ TEST(Describe, TwoPassSampleStatistics) {
     EXPECT_EQ(neg.max, -2.0);
 }
 
-TEST(Significance, TenPairsWithRPointEight) {
+TEST(Significance, TenPairsWithRPointEight)
+{
     const Significance s = testCoefficient(0.8, 10);
     EXPECT_NEAR(s.t, 3.7712, 0.00005);
     EXPECT_EQ(s.df, 8.0);
     EXPECT_EQ(s.verdict, Verdict::P01);
 }
 
-TEST(Significance, AllVerdicts) {
+TEST(Significance, AllVerdicts)
+{
     struct Case {
         double c;
         std::size_t n;
@@ -70,13 +73,15 @@ TEST(Significance, AllVerdicts) {
     }
 }
 
-TEST(Significance, HugeStatisticIsStillAVerdict) {
+TEST(Significance, HugeStatisticIsStillAVerdict)
+{
     const Significance s = testCoefficient(1.0 - 1e-14, 40000);
     EXPECT_GT(s.t, 1e6);
     EXPECT_EQ(s.verdict, Verdict::P001);
 }
 
-TEST(Spearman, FivePairsExample) {
+TEST(Spearman, FivePairsExample)
+{
     const std::vector<double> x{1, 2, 3, 4, 5}, y{2, 1, 4, 3, 5};
     const auto s = spearman(x, y);
     ASSERT_TRUE(s);
@@ -87,7 +92,8 @@ TEST(Spearman, FivePairsExample) {
     EXPECT_EQ(t.verdict, Verdict::NotSignificant);
 }
 
-TEST(Spearman, TiesAndCancel) {
+TEST(Spearman, TiesAndCancel)
+{
     // ranks X 1,2.5,2.5,4 and Y 2,2,2,4: D = 1 + 0.25 + 0.25 + 0 = 1.5
     const std::vector<double> x{10, 20, 20, 30}, y{5, 5, 5, 9};
     const auto s = spearman(x, y);

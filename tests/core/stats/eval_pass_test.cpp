@@ -47,16 +47,17 @@ TEST(KeptEvalPairs, LeavesOutListedPairsUpToTheCount)
     const Case cases[] = {
         {10, {0, 3, 7}, 2, true, {1, 2, 4, 5, 6, 8, 9, 10}},
         {10, {0, 3, 7}, 1, true, {1, 2, 4, 5, 6, 7, 8, 9, 10}},  // entries past the count ignored
-        {6, {0, 5, 2}, 2, true, {1, 3, 4, 6}},                     // any order
-        {6, {0, 0, 7, 2, 2}, 4, true, {1, 3, 4, 5, 6}},            // 0, N + 1 and repeats drop nothing more
+        {6, {0, 5, 2}, 2, true, {1, 3, 4, 6}},                   // any order
+        {6, {0, 0, 7, 2, 2}, 4, true, {1, 3, 4, 5, 6}},          // 0, N + 1 and repeats drop nothing more
         {6, {0, 2}, 0, true, {1, 2, 3, 4, 5, 6}},
-        {6, {0, 2}, 9, true, {1, 3, 4, 5, 6}},                     // count clamped to the list
-        {6, {0, 2, 3}, 2, false, {1, 2, 3, 4, 5, 6}},              // not removed: all pairs
+        {6, {0, 2}, 9, true, {1, 3, 4, 5, 6}},         // count clamped to the list
+        {6, {0, 2, 3}, 2, false, {1, 2, 3, 4, 5, 6}},  // not removed: all pairs
         {0, {0, 1}, 1, true, {}},
     };
     for (const Case& c : cases) {
         const auto t = table(c.n);
-        EXPECT_EQ(xsOf(stats::evalSelection(t, c.n, c.removed, c.list1, c.count).pairs), c.kept) << c.n << " " << c.count;
+        EXPECT_EQ(xsOf(stats::evalSelection(t, c.n, c.removed, c.list1, c.count).pairs), c.kept)
+            << c.n << " " << c.count;
     }
 }
 
@@ -76,12 +77,9 @@ TEST(RelativeDifference, KeepsXsSignAndCountsZeroX)
         double meanRel;
     };
     const Case cases[] = {
-        {{{2, 3}}, {0.5}, 0.5},
-        {{{-2, -3}}, {-0.5}, 0.5},
-        {{{4, 3}}, {0.25}, 0.25},
-        {{{0, 5}, {2, 3}}, {0, 0.5}, 0.25},
-        {{{-2, 1}}, {-1.5}, 1.5},
-        {{}, {}, 0},
+        {{{2, 3}}, {0.5}, 0.5},   {{{-2, -3}}, {-0.5}, 0.5},
+        {{{4, 3}}, {0.25}, 0.25}, {{{0, 5}, {2, 3}}, {0, 0.5}, 0.25},
+        {{{-2, 1}}, {-1.5}, 1.5}, {{}, {}, 0},
     };
     for (const Case& c : cases) {
         std::vector<double> m(c.pairs.size()), d(c.pairs.size()), r(c.pairs.size());
@@ -166,14 +164,14 @@ TEST(ScatterSummary, DegenerateSetsGiveNoLineOrNoTest)
     };
     const Case cases[] = {
         {{{1, 1}}, 0, V::NotTested, false, false},
-        {{{1, 1}, {2, 3}}, 1, V::NotTested, true, false},             // two pairs: r, no test, no Syx'
-        {{{1, 1}, {2, 2}, {3, 3}}, 1, V::NotTested, true, true},      // r exactly 1: no test
+        {{{1, 1}, {2, 3}}, 1, V::NotTested, true, false},                // two pairs: r, no test, no Syx'
+        {{{1, 1}, {2, 2}, {3, 3}}, 1, V::NotTested, true, true},         // r exactly 1: no test
         {{{1, 5}, {2, 5}, {3, 5}}, 0, V::NotSignificant, false, false},  // all Y equal
         {{{1, 1}, {2, 2}, {3, 1}}, 0, V::NotSignificant, false, false},  // Sxy = 0
     };
     for (const Case& c : cases)
-        for (const stats::ScatterStats& f : {stats::structuralSummary<float, double>(c.pairs, 1.0),
-                                             stats::scatterStats(c.pairs, "1.00")}) {
+        for (const stats::ScatterStats& f :
+             {stats::structuralSummary<float, double>(c.pairs, 1.0), stats::scatterStats(c.pairs, "1.00")}) {
             EXPECT_NEAR(f.r, c.r, 1e-6) << c.pairs.size();
             EXPECT_EQ(f.rVerdict, c.verdict) << c.pairs.size();
             EXPECT_EQ(f.structuralLine, c.line) << c.pairs.size();

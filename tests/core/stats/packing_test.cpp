@@ -10,19 +10,19 @@ namespace {
 
 using namespace stats;
 
-TEST(Packing, ZeroTextsDecideFirst) {
+TEST(Packing, ZeroTextsDecideFirst)
+{
     struct Case {
         const char* x;
         const char* y;
         bool kept;
     };
     const Case cases[] = {
-        {"0", "7", true},       {"0.0000", "7", true}, {"7", "0.0", true},
-        {"-0", "7", false},     {"00", "0.5", false},  {"-0", "0", true},
-        {".0", "3", false},     {"0.", "3", false},    {"3", "0.00000", false},
-        {"abc", "7", false},    {"1.5", "2.25", true}, {"-1.5", "-2", true},
-        {"", "7", false},       {"7", "", false},      {"  ", "7", false},
-        {" 12.5 ", " 3 ", true},  {"1e999", "7", false}, {"7", "-1e999", false},
+        {"0", "7", true},        {"0.0000", "7", true},  {"7", "0.0", true},    {"-0", "7", false},
+        {"00", "0.5", false},    {"-0", "0", true},      {".0", "3", false},    {"0.", "3", false},
+        {"3", "0.00000", false}, {"abc", "7", false},    {"1.5", "2.25", true}, {"-1.5", "-2", true},
+        {"", "7", false},        {"7", "", false},       {"  ", "7", false},    {" 12.5 ", " 3 ", true},
+        {"1e999", "7", false},   {"7", "-1e999", false},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> xs{c.x}, ys{c.y};
@@ -37,7 +37,8 @@ TEST(Packing, ZeroTextsDecideFirst) {
     }
 }
 
-TEST(Packing, KeepsOrderTextsAndValues) {
+TEST(Packing, KeepsOrderTextsAndValues)
+{
     const std::vector<std::string> xs{"1.5", "2", "abc", " 3", "4"};
     const std::vector<std::string> ys{"2.25", "", "7", "4.125 ", "0"};
     const PackedPairs p = packPairs(xs, ys);
@@ -49,7 +50,8 @@ TEST(Packing, KeepsOrderTextsAndValues) {
     EXPECT_EQ(p.y, (std::vector<double>{2.25, 4.125, 0}));
 }
 
-TEST(DecimalPlaces, OfTextsAndData) {
+TEST(DecimalPlaces, OfTextsAndData)
+{
     EXPECT_EQ(decimalPlacesOf("12.50"), 2);
     EXPECT_EQ(decimalPlacesOf("3"), 0);
     EXPECT_EQ(decimalPlacesOf("100."), 0);
@@ -68,7 +70,8 @@ namespace {
 
 // The values of the texts are read by the program-wide number rules: a text
 // too large for any number is no usable value and its row goes.
-TEST(Packing, ValuesReadByTheNumberRules) {
+TEST(Packing, ValuesReadByTheNumberRules)
+{
     const std::vector<std::string> xs{"1E400", "1.5e1", "&H10", "3.5kg", "7"};
     const std::vector<std::string> ys{"5", "2", "3", "4", "1D2"};
     const PackedPairs p = packPairs(xs, ys);

@@ -12,8 +12,7 @@ namespace {
 std::vector<stats::Pair> line(std::vector<double> x, std::vector<double> y)
 {
     std::vector<stats::Pair> p;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        p.push_back({x[i], y[i]});
+    for (std::size_t i = 0; i < x.size(); ++i) p.push_back({x[i], y[i]});
     return p;
 }
 
@@ -21,8 +20,7 @@ std::vector<stats::Pair> tenPairs()
 {
     std::vector<stats::Pair> p;
     const double y[] = {1.2, 1.9, 3.4, 3.8, 5.1, 6.3, 6.8, 8.2, 9.1, 9.7};
-    for (int i = 0; i < 10; ++i)
-        p.push_back({double(i + 1), y[i]});
+    for (int i = 0; i < 10; ++i) p.push_back({double(i + 1), y[i]});
     return p;
 }
 
@@ -121,4 +119,3 @@ TEST(PageStatistics, KeptSetsWithoutSpreadFitNothing)
         EXPECT_FALSE(p.structuralSyxAvailable);
     }
 }
-

@@ -32,9 +32,9 @@ TEST(PageSelection, KeepsUnlistedPairsInDataOrder)
         {10, true, {3, 7}, {1, 2, 4, 5, 6, 8, 9, 10}},
         {10, true, {7, 3}, {1, 2, 4, 5, 6, 8, 9, 10}},  // any order
         {10, true, {5, 5}, {1, 2, 3, 4, 6, 7, 8, 9, 10}},
-        {4, true, {0, -3, 11}, {1, 2, 3, 4}},           // entries outside 1..N drop nothing
+        {4, true, {0, -3, 11}, {1, 2, 3, 4}},  // entries outside 1..N drop nothing
         {6, true, {5, 2}, {1, 3, 4, 6}},
-        {4, false, {1, 2}, {1, 2, 3, 4}},               // not removed: every pair
+        {4, false, {1, 2}, {1, 2, 3, 4}},  // not removed: every pair
         {3, true, {1, 2, 3}, {}},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,8 @@ using stats::tieRanks;
 // The ranking as first defined: N selection rounds that each scan all values
 // for the smallest one not yet taken, provisional ranks, a count per
 // position, then the averaging. Quadratic, kept here to check the fast form.
-std::vector<double> quadraticTieRanks(const std::vector<double>& v) {
+std::vector<double> quadraticTieRanks(const std::vector<double>& v)
+{
     const int n = static_cast<int>(v.size());
     std::vector<double> taken(n + 1, 0.0), size(n + 1, 0.0), rank(n + 1, 0.0);
     const double tol = static_cast<double>(0.00001f);
@@ -55,7 +56,8 @@ struct RankCase {
     std::vector<double> ranks;
 };
 
-TEST(TieRanks, Examples) {
+TEST(TieRanks, Examples)
+{
     const RankCase cases[] = {
         {{3, 1, 2, 1}, {4, 1.5, 3, 1.5}},
         {{1, 2, 2, 3, 3, 3, 4}, {1, 2.5, 2.5, 5, 5, 5, 7}},
@@ -79,7 +81,8 @@ TEST(TieRanks, Examples) {
     }
 }
 
-TEST(TieRanks, FastEqualsQuadraticOnRandomDataWithTies) {
+TEST(TieRanks, FastEqualsQuadraticOnRandomDataWithTies)
+{
     std::mt19937 gen(20261216);
     for (int round = 0; round < 300; ++round) {
         const int n = 1 + static_cast<int>(gen() % 250);
@@ -90,10 +93,10 @@ TEST(TieRanks, FastEqualsQuadraticOnRandomDataWithTies) {
             // near-ties longer than the tolerance
             x = static_cast<int>(gen() % (2 * spread)) - spread;
             switch (gen() % 4) {
-                case 0: x += 0.000004 * (gen() % 6); break;
-                case 1: x += 0.0001 * (gen() % 3); break;
-                case 2: x = x * 0.5; break;
-                default: break;
+            case 0: x += 0.000004 * (gen() % 6); break;
+            case 1: x += 0.0001 * (gen() % 3); break;
+            case 2: x = x * 0.5; break;
+            default: break;
             }
             if (x == 0.0 && gen() % 2) x = -0.0;
         }
@@ -107,7 +110,8 @@ TEST(TieRanks, FastEqualsQuadraticOnRandomDataWithTies) {
     }
 }
 
-TEST(TieRanks, ValuesOfEveryMagnitudeAndSign) {
+TEST(TieRanks, ValuesOfEveryMagnitudeAndSign)
+{
     // Signs, exponents and mantissas all differ: every digit of the sort
     // takes part.
     std::mt19937 gen(77);
@@ -124,7 +128,8 @@ TEST(TieRanks, ValuesOfEveryMagnitudeAndSign) {
     EXPECT_EQ(tieRanks(v), quadraticTieRanks(v));
 }
 
-TEST(TieRanks, LargeInputRanksAndSums) {
+TEST(TieRanks, LargeInputRanksAndSums)
+{
     std::mt19937 gen(5);
     std::vector<double> v(40000);
     for (double& x : v) x = (gen() % 5000) / 100.0;
@@ -134,7 +139,8 @@ TEST(TieRanks, LargeInputRanksAndSums) {
     EXPECT_EQ(sum, 40000.0 * 40001.0 / 2.0);
 }
 
-TEST(TieRanks, CancelStopsTheRanking) {
+TEST(TieRanks, CancelStopsTheRanking)
+{
     std::vector<double> v(1000);
     for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<double>(i % 17);
     std::vector<double> r(v.size());
@@ -142,7 +148,10 @@ TEST(TieRanks, CancelStopsTheRanking) {
     EXPECT_FALSE(tieRanks(v, r, [&] { return ++polls > 10; }));
     EXPECT_EQ(polls, 11);
     polls = 0;
-    EXPECT_TRUE(tieRanks(v, r, [&] { ++polls; return false; }));
+    EXPECT_TRUE(tieRanks(v, r, [&] {
+        ++polls;
+        return false;
+    }));
     EXPECT_GT(polls, 1000);
     EXPECT_EQ(r, tieRanks(v));
 }

@@ -76,15 +76,19 @@ struct PageSession {
 
     present::pages::accuracy::AccuracyPageModel model(AccuracyLine line, Medium m) const
     {
-        const present::pages::PageDevice row = present::pages::pageDevice(line == AccuracyLine::Structural ? 7 : 8, m, 2, 1);
+        const present::pages::PageDevice row =
+            present::pages::pageDevice(line == AccuracyLine::Structural ? 7 : 8, m, 2, 1);
         return present::pages::accuracy::accuracyPageModel(present::pages::accuracy::accuracyInput(s, line), row);
     }
     platform::RecordingCanvas& record(AccuracyLine line, Medium m)
     {
-        const present::pages::PageDevice row = present::pages::pageDevice(line == AccuracyLine::Structural ? 7 : 8, m, 2, 1);
+        const present::pages::PageDevice row =
+            present::pages::pageDevice(line == AccuracyLine::Structural ? 7 : 8, m, 2, 1);
         canvas = std::make_unique<platform::RecordingCanvas>(
             QSizeF(1100, 800), m == Medium::Paper ? platform::Unit::HundredthInch : platform::Unit::Pixel);
-        present::pages::accuracy::drawAccuracyPage(*canvas, row, present::pages::accuracy::accuracyPageModel(present::pages::accuracy::accuracyInput(s, line), row));
+        present::pages::accuracy::drawAccuracyPage(
+            *canvas, row,
+            present::pages::accuracy::accuracyPageModel(present::pages::accuracy::accuracyInput(s, line), row));
         return *canvas;
     }
     std::unique_ptr<platform::RecordingCanvas> canvas;
@@ -269,8 +273,9 @@ TEST(AccuracyPanel, RegressionTestsAndLevels)
         EXPECT_TRUE(drewText(c, left + 3, y(22), QStringLiteral("正確ではない")));
         const double bottom = preview ? 428 : 520;
         EXPECT_TRUE(drewText(c, preview ? 690 : 840, bottom + (preview ? 3 : 5), QStringLiteral("( 基準値：5.0% )")));
-        EXPECT_TRUE(drewText(c, left + (preview ? 5 : 7), y(7),
-                             preview ? QStringLiteral("            t0.05(n-2) ") : QStringLiteral("          t0.05(n-2) ")));
+        EXPECT_TRUE(
+            drewText(c, left + (preview ? 5 : 7), y(7),
+                     preview ? QStringLiteral("            t0.05(n-2) ") : QStringLiteral("          t0.05(n-2) ")));
     }
 }
 
@@ -291,10 +296,26 @@ TEST(AccuracyPlots, DifferencePlotOnBothRows)
         double tickWidth;
     };
     const std::vector<Row> rows = {
-        {Medium::Preview, 187, 257, 450, {{370, 205}, {330, 231}}, {214, 205, 196, 231, 240, 249}, 208,
-         {182, 199.5, 217, 234.5, 252}, {250, 217}, 0},
-        {Medium::Paper, 222, 322, 530, {{410, 247}, {350, 285}}, {260, 247, 235, 285, 297, 310}, 195,
-         {216, 241, 266, 291, 316}, {220, 266}, 1},
+        {Medium::Preview,
+         187,
+         257,
+         450,
+         {{370, 205}, {330, 231}},
+         {214, 205, 196, 231, 240, 249},
+         208,
+         {182, 199.5, 217, 234.5, 252},
+         {250, 217},
+         0},
+        {Medium::Paper,
+         222,
+         322,
+         530,
+         {{410, 247}, {350, 285}},
+         {260, 247, 235, 285, 297, 310},
+         195,
+         {216, 241, 266, 291, 316},
+         {220, 266},
+         1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.m == Medium::Preview ? "preview" : "paper");
@@ -324,7 +345,8 @@ TEST(AccuracyPlots, DifferencePlotOnBothRows)
         const double mid = (r.top + r.bottom) / 2;
         bool zero = false;
         for (const auto& e : c.of(DrawOp::Kind::Line))
-            zero |= e.op.p1 == QPointF(290, mid) && e.op.p2 == QPointF(r.right, mid) && e.state.drawWidth == r.tickWidth;
+            zero |=
+                e.op.p1 == QPointF(290, mid) && e.op.p2 == QPointF(r.right, mid) && e.state.drawWidth == r.tickWidth;
         EXPECT_TRUE(zero);
     }
 }
@@ -464,10 +486,20 @@ TEST(AccuracyPlots, ScatterGridLabelsTitlesAndLegends)
         std::array<double, 4> lineSample, bootSample;
         std::vector<double> yTitle;
     };
-    for (const Row& r : {Row{Medium::Preview, {370, 345}, 3 * 53 + 3 * 50, {345, 455}, {310, 475, 350, 475},
-                             {310, 485, 350, 485}, {328, 340, 352}},
-                         Row{Medium::Paper, {410, 460}, 3 * 80 + 3 * 80, {375, 622.5}, {300, 649.5, 340, 649.5},
-                             {300, 664.5, 340, 664.5}, {436, 454, 472}}}) {
+    for (const Row& r : {Row{Medium::Preview,
+                             {370, 345},
+                             3 * 53 + 3 * 50,
+                             {345, 455},
+                             {310, 475, 350, 475},
+                             {310, 485, 350, 485},
+                             {328, 340, 352}},
+                         Row{Medium::Paper,
+                             {410, 460},
+                             3 * 80 + 3 * 80,
+                             {375, 622.5},
+                             {300, 649.5, 340, 649.5},
+                             {300, 664.5, 340, 664.5},
+                             {436, 454, 472}}}) {
         SCOPED_TRACE(r.m == Medium::Preview ? "preview" : "paper");
         const auto md = f.model(AccuracyLine::Structural, r.m);
         EXPECT_EQ(md.scatter.plot.points, std::vector<QPointF>{r.point});
@@ -486,7 +518,8 @@ TEST(AccuracyPlots, ScatterGridLabelsTitlesAndLegends)
     }
     // Without the bootstrap legend the line legend takes the short offset.
     f.s.report.BOOT_LEGEND = 0;
-    EXPECT_EQ(*f.model(AccuracyLine::Structural, Medium::Preview).lineSample, (std::array<double, 4>{360, 475, 400, 475}));
+    EXPECT_EQ(*f.model(AccuracyLine::Structural, Medium::Preview).lineSample,
+              (std::array<double, 4>{360, 475, 400, 475}));
     EXPECT_FALSE(f.model(AccuracyLine::Structural, Medium::Preview).bootSample);
 }
 
@@ -591,7 +624,8 @@ TEST(AccuracyPlots, PairsOnOnePlaceLeaveEveryMarkerInSight)
     for (const int marker : {1, 2}) {
         f.s.report.POINT_MARKER = marker;
         for (Medium m : {Medium::Preview, Medium::Paper}) {
-            SCOPED_TRACE(std::string(m == Medium::Preview ? "preview" : "paper") + ", marker " + std::to_string(marker));
+            SCOPED_TRACE(std::string(m == Medium::Preview ? "preview" : "paper") + ", marker " +
+                         std::to_string(marker));
             const auto md = f.model(AccuracyLine::Structural, m);
             // In sight: the last marker on each place of each graph, in its colour.
             std::vector<std::pair<QPointF, bool>> want;
@@ -687,25 +721,33 @@ TEST(AccuracyPages, DegenerateDataDrawWhatTheyCan)
         {"X all equal", {{3, 1}, {3, 2}, {3, 5}}, none},
         {"Y equal X", {{1, 1}, {2, 2}, {3, 3}}, none},
         {"no covariance", {{1, 1}, {2, 3}, {3, 1}}, none},
-        {"all listed", {{1, 1}, {2, 2}},
+        {"all listed",
+         {{1, 1}, {2, 2}},
          [](PageSession& f) {
              f.s.outliers.EVAL_OUTLIERS_REMOVED = true;
              f.s.outliers.EVAL_OUTLIER_LIST = {0, 1, 2};
              f.s.outliers.EVAL_OUTLIER_COUNT = 5;
          }},
-        {"copies round together", {{1, 2}, {2, 3}},
+        {"copies round together",
+         {{1, 2}, {2, 3}},
          [](PageSession& f) { f.s.report.PRINT_DIFF_X_MIN = "1.2", f.s.report.PRINT_DIFF_X_MAX = "1.4"; }},
-        {"odd steps", {{1, 2}, {2, 3}},
+        {"odd steps",
+         {{1, 2}, {2, 3}},
          [](PageSession& f) {
              f.s.report.PRINT_DIFF_Y_STEP = "";
              f.s.report.PRINT_RESID_Y_STEP = "%12";
              f.s.report.PRINT_DIFF_X_DIVISIONS = "0";
              f.s.report.PRINT_RESID_Y_DIVISIONS = "1E300";
          }},
-        {"flat scatter scale", {{1, 2}, {2, 3}}, [](PageSession& f) { f.s.mainGraph.SCALE_X = {0, 5, 0, 5}; }},
+        {"flat scatter scale",
+         {{1, 2}, {2, 3}},
+         [](PageSession& f) {
+             f.s.mainGraph.SCALE_X = {0, 5, 0, 5};
+         }},
         {"five decimals", {{1, 2}, {2, 3}}, [](PageSession& f) { f.s.data.DECIMAL_PLACES = 5; }},
         {"marker 7", {{1, 2}, {2, 3}}, [](PageSession& f) { f.s.report.POINT_MARKER = 7; }},
-        {"replicates beyond the arrays", {{1, 2}, {2, 3}, {3, 3}},
+        {"replicates beyond the arrays",
+         {{1, 2}, {2, 3}, {3, 3}},
          [](PageSession& f) {
              f.s.report.BOOT_LINES_OPTION = 2;
              records::BootResults& boot = korvel::testing::bootRun(f.s);
@@ -713,11 +755,14 @@ TEST(AccuracyPages, DegenerateDataDrawWhatTheyCan)
              boot.BOOT_SLOPES = {0, 1, 2};
              boot.BOOT_INTERCEPTS = {0, 0};
          }},
-        {"short title record", {{1, 2}, {2, 3}},
+        {"short title record",
+         {{1, 2}, {2, 3}},
          [](PageSession& f) {
              QFile h(QString::fromStdString(f.s.hdiPath()));
              ASSERT_TRUE(h.open(QIODevice::WriteOnly));
-             h.write("\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\",\"k\",\"l\",\"m\",\"n\",\"o\",\"p\",\"q\",\"r\",\"s\",\"t\"\r\n");
+             h.write(
+                 "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\",\"i\",\"j\",\"k\",\"l\",\"m\",\"n\",\"o\",\"p\","
+                 "\"q\",\"r\",\"s\",\"t\"\r\n");
          }},
     };
     for (const Case& k : cases) {
@@ -730,8 +775,8 @@ TEST(AccuracyPages, DegenerateDataDrawWhatTheyCan)
                 EXPECT_TRUE(allFinite(*f.canvas));
             }
         platform::RecordingCanvas c;
-        EXPECT_NO_THROW(present::pages::accuracy::drawAccuracyPreview(c, present::pages::pageDevice(7, Medium::Preview, f.s.report), f.s,
-                                                    AccuracyLine::Structural));
+        EXPECT_NO_THROW(present::pages::accuracy::drawAccuracyPreview(
+            c, present::pages::pageDevice(7, Medium::Preview, f.s.report), f.s, AccuracyLine::Structural));
     }
 }
 
@@ -794,7 +839,8 @@ std::vector<std::string> panelValues(const present::pages::accuracy::AccuracyPag
 {
     std::vector<std::pair<double, std::string>> at;
     for (const present::pages::accuracy::PlacedText& t : md.panel.rows)
-        if (std::fabs(t.y - (md.panel.top + 3 + 18 * i)) < 0.01 && t.x > md.panel.left + 80) at.emplace_back(t.x, t.text);
+        if (std::fabs(t.y - (md.panel.top + 3 + 18 * i)) < 0.01 && t.x > md.panel.left + 80)
+            at.emplace_back(t.x, t.text);
     std::sort(at.begin(), at.end());
     std::vector<std::string> out;
     for (const auto& [x, t] : at) out.push_back(t);
@@ -829,7 +875,7 @@ TEST(AccuracyPrecision, PrintedPagesHoldTheirFiguresInSinglePrecision)
     for (const present::pages::accuracy::AccuracyPageModel* md : {&page7, &page8}) {
         SCOPED_TRACE(md == &page7 ? "page 7" : "page 8");
         EXPECT_EQ(panelValues(*md, 1), (std::vector<std::string>{numeric::formatPictureSingle(want.meanX, mean),
-                                                                  numeric::formatPictureSingle(want.meanY, mean)}));
+                                                                 numeric::formatPictureSingle(want.meanY, mean)}));
         EXPECT_EQ(panelValues(*md, 2), (std::vector<std::string>{figure(want.sdX), figure(want.sdY)}));
         EXPECT_EQ(panelValues(*md, 4), std::vector<std::string>{figure(want.r)});
     }
@@ -849,7 +895,8 @@ TEST(AccuracyPrecision, PrintedPagesHoldTheirFiguresInSinglePrecision)
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("page.pdf").toStdString();
     harness.printToPdf(pdf);
-    const present::pages::AccuracyPageParams record = present::pages::takeRecord<present::pages::AccuracyPageParams>(f.s);
+    const present::pages::AccuracyPageParams record =
+        present::pages::takeRecord<present::pages::AccuracyPageParams>(f.s);
     present::pages::printModules().SEIKAKU_KANKEI(record, nullptr);
     EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(numeric::trim(figure(want.intercept)))));
     present::pages::printModules().SEIKAKU_KAIKI(record, nullptr);
@@ -901,7 +948,8 @@ PageSession lookFixture()
     PageSession f(pairs);
     f.s.data.DECIMAL_PLACES = 1;
     korvel::testing::calcRun(f.s).PEARSON_R = 0.97;
-    korvel::testing::calcRun(f.s).LS_INTERCEPT = 0.9266, korvel::testing::calcRun(f.s).LS_SLOPE = 1.0168;  // the engine's line
+    korvel::testing::calcRun(f.s).LS_INTERCEPT = 0.9266,
+    korvel::testing::calcRun(f.s).LS_SLOPE = 1.0168;  // the engine's line
     f.s.report.PRINT_GRID = 1;
     f.s.report.PRINT_LINE_LEGEND = 1;
     f.s.report.BOOT_LEGEND = 1;
@@ -917,7 +965,8 @@ PageSession lookFixture()
     records::BootResults& boot = korvel::testing::bootRun(f.s);
     boot.REPLICATIONS = 20;
     boot.BOOT_SLOPES.assign(21, 0), boot.BOOT_INTERCEPTS.assign(21, 0);
-    for (int k = 1; k <= 20; ++k) boot.BOOT_SLOPES[std::size_t(k)] = 0.95 + k * 0.005, boot.BOOT_INTERCEPTS[std::size_t(k)] = 2 - 0.2 * k;
+    for (int k = 1; k <= 20; ++k)
+        boot.BOOT_SLOPES[std::size_t(k)] = 0.95 + k * 0.005, boot.BOOT_INTERCEPTS[std::size_t(k)] = 2 - 0.2 * k;
     boot.SLOPE_LOWER = 0.96, boot.SLOPE_UPPER = 1.05, boot.SLOPE_SE = 0.02;
     boot.INTERCEPT_LOWER = -1.5, boot.INTERCEPT_UPPER = 1.2, boot.INTERCEPT_SE = 0.6;
     for (int page : {7, 8}) {
@@ -978,25 +1027,28 @@ TEST(AccuracyPages, PrintedSheetHoldsThePage)
     harness.printToPdf(pdf);
     const records::Session before = [&] {
         records::Session copy;
-        copy.stats = f.s.stats, copy.report = f.s.report, copy.outliers = f.s.outliers, copy.graphWindow = f.s.graphWindow;
+        copy.stats = f.s.stats, copy.report = f.s.report, copy.outliers = f.s.outliers,
+        copy.graphWindow = f.s.graphWindow;
         return copy;
     }();
     for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
         QFile::remove(QString::fromStdString(pdf));
-        const present::pages::AccuracyPageParams record = present::pages::takeRecord<present::pages::AccuracyPageParams>(f.s);
+        const present::pages::AccuracyPageParams record =
+            present::pages::takeRecord<present::pages::AccuracyPageParams>(f.s);
         const auto& module = line == AccuracyLine::Structural ? present::pages::printModules().SEIKAKU_KANKEI
                                                               : present::pages::printModules().SEIKAKU_KAIKI;
         ASSERT_TRUE(module);
         module(record, nullptr);
         ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
         korvel::testing::keepFileForLooking(QString::fromStdString(pdf), line == AccuracyLine::Structural
-                                                                              ? QStringLiteral("page7.pdf")
-                                                                              : QStringLiteral("page8.pdf"));
+                                                                             ? QStringLiteral("page7.pdf")
+                                                                             : QStringLiteral("page8.pdf"));
         const QString text = korvel::testing::pdfText(pdf, {QStringLiteral("-layout")});
-        for (const char* word : {"FILE NAME ： SAMPLE.CSV", "比較対照法", "医学的意思決定濃度による評価", "基準値：2.0%",
-                                 "正確さの評価"})
+        for (const char* word : {"FILE NAME ： SAMPLE.CSV", "比較対照法", "医学的意思決定濃度による評価",
+                                 "基準値：2.0%", "正確さの評価"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
-        EXPECT_TRUE(text.contains(line == AccuracyLine::Structural ? QStringLiteral("直線関係式") : QStringLiteral("直線回帰式")));
+        EXPECT_TRUE(text.contains(line == AccuracyLine::Structural ? QStringLiteral("直線関係式")
+                                                                   : QStringLiteral("直線回帰式")));
     }
     EXPECT_TRUE(platform::dialogScript().shown.empty());
     // Printing leaves the session as it was.

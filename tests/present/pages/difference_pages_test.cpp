@@ -36,13 +36,16 @@ struct Fixture : PresetSession {
 
 // Pairs with the means and differences of the worked points.
 const std::vector<std::array<double, 2>> kPoints{
-    {66.25, 53.75},       // mean 60, difference 12.5
-    {135, 85},            // mean 110, difference 50
-    {35.0625, 34.9375},   // mean 35, difference 0.125
-    {9.9375, 10.0625},    // mean 10, difference -0.125
+    {66.25, 53.75},      // mean 60, difference 12.5
+    {135, 85},           // mean 110, difference 50
+    {35.0625, 34.9375},  // mean 35, difference 0.125
+    {9.9375, 10.0625},   // mean 10, difference -0.125
 };
 
-present::pages::PageDevice row(int page, Medium m, const records::Session& s) { return present::pages::pageDevice(page, m, s.report); }
+present::pages::PageDevice row(int page, Medium m, const records::Session& s)
+{
+    return present::pages::pageDevice(page, m, s.report);
+}
 
 }  // namespace
 
@@ -219,7 +222,8 @@ TEST(Page2, ReportVerdictAndOutlierNoteOnBothRows)
         // The note's red sample marker.
         bool red = false;
         for (const auto& e : c.of(DrawOp::Kind::FillCircle))
-            red = red || (e.op.p1 == (p ? QPointF(320, 279) : QPointF(50, 430)) && e.op.fill.index() == platform::pal::Red);
+            red = red ||
+                  (e.op.p1 == (p ? QPointF(320, 279) : QPointF(50, 430)) && e.op.fill.index() == platform::pal::Red);
         EXPECT_TRUE(red);
 
         // Report rows: label and value.
@@ -248,7 +252,8 @@ TEST(Page2, VerdictIsBlueBelowTheLimitOnly)
         std::optional<QRgb> colour;
     };
     // sigma of (10.0, 10.2), (20.0, 19.7) is 0.1803
-    const Case cases[] = {{"0.2", 1, 0x0000FF}, {"0.1803", 1, 0xFF0000}, {"0.1", 1, 0xFF0000}, {"0", 1, {}}, {"0.2", 0, {}}};
+    const Case cases[] = {
+        {"0.2", 1, 0x0000FF}, {"0.1803", 1, 0xFF0000}, {"0.1", 1, 0xFF0000}, {"0", 1, {}}, {"0.2", 0, {}}};
     for (const Case& k : cases) {
         Fixture f({{10.0, 10.2}, {20.0, 19.7}});
         f.s.report.PRINT_PRECISION_LIMIT = k.limit;

@@ -47,7 +47,8 @@ struct Drawn {
 };
 
 // Draws one page routine through the page's row of the medium.
-inline std::unique_ptr<Drawn> drawWith(const present::pages::PageRoutine& routine, int page, records::Session& s, Medium m)
+inline std::unique_ptr<Drawn> drawWith(const present::pages::PageRoutine& routine, int page, records::Session& s,
+                                       Medium m)
 {
     auto d = std::make_unique<Drawn>(m);
     routine(d->canvas, present::pages::pageDevice(page, m, s.report), s);

@@ -29,11 +29,10 @@ QImage preview(int page, records::Session& s)
     {
         platform::SurfaceCanvas c(img);
         c.keepFaceForTurnedText(true);
-        const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Preview, s.report);
-        if (page == 1)
-            present::pages::pageSlot(1)->draw(c, row, s);
-        else
-            present::pages::pageSlot(6)->draw(c, row, s);
+        const present::pages::PageDevice row =
+            present::pages::pageDevice(page, present::pages::Medium::Preview, s.report);
+        if (page == 1) present::pages::pageSlot(1)->draw(c, row, s);
+        else present::pages::pageSlot(6)->draw(c, row, s);
         c.flush();
     }
     if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
@@ -57,8 +56,8 @@ TEST(GraphPagesLook, PageOnePreviewPixels)
     QTemporaryDir dir;
     records::Session s = twoHundredDuplicates(dir.path().toStdString());
     const QImage img = preview(1, s);
-    EXPECT_EQ(pixel(img, 300, 580), 0xFFFFFFu);      // paper inside the sheet
-    EXPECT_EQ(pixel(img, 752, 400), 0x000000u);      // the shadow
+    EXPECT_EQ(pixel(img, 300, 580), 0xFFFFFFu);  // paper inside the sheet
+    EXPECT_EQ(pixel(img, 752, 400), 0x000000u);  // the shadow
     const QPoint o = outlierCentre(360, 160, 250, 170, 10);
     EXPECT_EQ(pixel(img, o.x(), o.y()), 0xFF0000u);  // the outlier, red
     // The verdict in blue: some pixel of its line.
@@ -70,8 +69,7 @@ TEST(GraphPagesLook, PageOnePreviewPixels)
     // The ellipse, teal, inside the scatter box.
     bool teal = false;
     for (int x = 361; x < 530 && !teal; ++x)
-        for (int y = 266; y < 435 && !teal; ++y)
-            teal = pixel(img, x, y) == 0x008080u;
+        for (int y = 266; y < 435 && !teal; ++y) teal = pixel(img, x, y) == 0x008080u;
     EXPECT_TRUE(teal);
 }
 
@@ -87,7 +85,6 @@ TEST(GraphPagesLook, PageSixPreviewPixels)
     EXPECT_EQ(pixel(img, o.x(), o.y()), 0xFF0000u);
     bool teal = false;
     for (int x = 461; x < 620 && !teal; ++x)
-        for (int y = 271; y < 420 && !teal; ++y)
-            teal = pixel(img, x, y) == 0x008080u;
+        for (int y = 271; y < 420 && !teal; ++y) teal = pixel(img, x, y) == 0x008080u;
     EXPECT_TRUE(teal);
 }

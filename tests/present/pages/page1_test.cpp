@@ -35,7 +35,10 @@ namespace {
 using namespace graph_pages_testing;
 
 // Draws page 1 on a recording canvas of the medium.
-std::unique_ptr<Drawn> draw(records::Session& s, Medium m) { return drawWith(present::pages::pageSlot(1)->draw, 1, s, m); }
+std::unique_ptr<Drawn> draw(records::Session& s, Medium m)
+{
+    return drawWith(present::pages::pageSlot(1)->draw, 1, s, m);
+}
 
 using Page1 = PageTest;
 
@@ -74,7 +77,8 @@ TEST_F(Page1, DifferenceBoxStandsInTheBandOfItsScale)
         }
         // The residual box takes the other band.
         const double rT = paper ? (k.endLabels ? 3200 : 1100) : (k.endLabels ? 160 : 55);
-        EXPECT_TRUE(hasLine(d->canvas, L, rT, R, rT) || hasBox(d->canvas, L, rT, R, rT + (paper ? 1800 : 90), paper ? 20 : 2));
+        EXPECT_TRUE(hasLine(d->canvas, L, rT, R, rT) ||
+                    hasBox(d->canvas, L, rT, R, rT + (paper ? 1800 : 90), paper ? 20 : 2));
     }
 }
 
@@ -89,7 +93,8 @@ TEST_F(Page1, DifferenceTicksAndGridStandAtFlooredOffsets)
         EXPECT_TRUE(hasLine(d->canvas, x, 203, x, 207)) << x;
     }
     auto silverDotted = [](const platform::RecordingCanvas::Entry& e) {
-        return e.op.style == platform::PenStyle::Dotted && e.op.outline == platform::Colour::entry(platform::pal::Silver);
+        return e.op.style == platform::PenStyle::Dotted &&
+               e.op.outline == platform::Colour::entry(platform::pal::Silver);
     };
     for (double y : {194.0, 183.0, 172.0, 217.0, 228.0, 239.0}) {
         EXPECT_TRUE(hasLine(d->canvas, 360, y, 363, y)) << y;
@@ -141,8 +146,12 @@ TEST_F(Page1, PrecisionBlockRowsMarksAndVerdict)
         std::optional<int> colour;  // none: no verdict
     };
     const Case cases[] = {
-        {"0.0708", 1, platform::pal::Blue}, {"0.0707", 1, platform::pal::Red}, {"-1", 1, platform::pal::Red},
-        {"0", 1, std::nullopt},         {"", 1, std::nullopt},          {"0.0708", 0, std::nullopt},
+        {"0.0708", 1, platform::pal::Blue},
+        {"0.0707", 1, platform::pal::Red},
+        {"-1", 1, platform::pal::Red},
+        {"0", 1, std::nullopt},
+        {"", 1, std::nullopt},
+        {"0.0708", 0, std::nullopt},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.limit);
@@ -171,8 +180,7 @@ TEST_F(Page1, OutliersAreCountedAndMarkedRedWithTheirLegend)
     auto countRed = [](const platform::RecordingCanvas& c) {
         int n = 0;
         for (const auto& e : c.of(DrawOp::Kind::FillCircle))
-            if (e.op.fill == platform::Colour::entry(platform::pal::Red))
-                ++n;
+            if (e.op.fill == platform::Colour::entry(platform::pal::Red)) ++n;
         return n;
     };
     auto d = draw(s, Medium::Preview);
@@ -214,8 +222,7 @@ TEST_F(Page1, PaperSkipsPointsOutsideAndThePreviewClipsThem)
     auto discsAt = [](const platform::RecordingCanvas& c, double y) {
         int n = 0;
         for (const auto& e : c.of(DrawOp::Kind::FillCircle))
-            if (e.op.p1.y() == y)
-                ++n;
+            if (e.op.p1.y() == y) ++n;
         return n;
     };
     auto d = draw(s, Medium::Paper);
@@ -224,8 +231,7 @@ TEST_F(Page1, PaperSkipsPointsOutsideAndThePreviewClipsThem)
     // Pair 1 in the scatter lies left of the box (X -0.5): skipped.
     int inScatter = 0;
     for (const auto& e : d->canvas.of(DrawOp::Kind::FillCircle))
-        if (e.op.p1.y() > 5300 && e.op.p1.y() <= 8700)
-            ++inScatter;
+        if (e.op.p1.y() > 5300 && e.op.p1.y() <= 8700) ++inScatter;
     EXPECT_EQ(inScatter, 2);
 }
 
@@ -320,17 +326,14 @@ TEST_F(Page1, ScatterLinesEllipseAndGridFollowTheRows)
     EXPECT_TRUE(hasLine(d->canvas, 1700, 8700, 3400, 5300, [](const auto& e) { return e.op.width == 10; }));
     // Grid lines at the floored divisions, columns then rows.
     auto grid = [](const platform::RecordingCanvas::Entry& e) { return e.op.style == platform::PenStyle::Dotted; };
-    for (double x : {2550.0, 3400.0, 4250.0})
-        EXPECT_TRUE(hasLine(d->canvas, x, 5300, x, 8700, grid)) << x;
-    for (double y : {7850.0, 7000.0, 6150.0})
-        EXPECT_TRUE(hasLine(d->canvas, 1700, y, 5100, y, grid)) << y;
+    for (double x : {2550.0, 3400.0, 4250.0}) EXPECT_TRUE(hasLine(d->canvas, x, 5300, x, 8700, grid)) << x;
+    for (double y : {7850.0, 7000.0, 6150.0}) EXPECT_TRUE(hasLine(d->canvas, 1700, y, 5100, y, grid)) << y;
     // The ellipse is the first drawing of the printed page, 1,281 points.
     const auto& first = d->canvas.entries().front();
     EXPECT_EQ(first.op.kind, DrawOp::Kind::Point);
     int vertices = 0;
     for (const auto& e : d->canvas.entries())
-        if (e.op.kind == DrawOp::Kind::Point && e.op.width == 1)
-            ++vertices;
+        if (e.op.kind == DrawOp::Kind::Point && e.op.width == 1) ++vertices;
     EXPECT_EQ(vertices, 1);
 
     d = draw(s, Medium::Preview);
@@ -338,16 +341,13 @@ TEST_F(Page1, ScatterLinesEllipseAndGridFollowTheRows)
     // Preview grid: 57 dots on each of the 3 rows and 3 columns; 4 ticks per axis.
     int dots = 0;
     for (const auto& e : d->canvas.of(DrawOp::Kind::Point))
-        if (e.op.outline == platform::Colour::entry(platform::pal::Gray))
-            ++dots;
+        if (e.op.outline == platform::Colour::entry(platform::pal::Gray)) ++dots;
     EXPECT_EQ(dots, 6 * 57);
     int teal = 0;
     for (const auto& e : d->canvas.of(DrawOp::Kind::Line))
-        if (e.op.outline == platform::Colour::entry(platform::pal::Teal))
-            ++teal;
+        if (e.op.outline == platform::Colour::entry(platform::pal::Teal)) ++teal;
     EXPECT_EQ(teal, 128 + 0);
-    for (double x : {402.5, 445.0, 487.5, 530.0})
-        EXPECT_TRUE(hasLine(d->canvas, x, 435, x, 432)) << x;
+    for (double x : {402.5, 445.0, 487.5, 530.0}) EXPECT_TRUE(hasLine(d->canvas, x, 435, x, 432)) << x;
 }
 
 TEST_F(Page1, TitleLinesAndFileName)
@@ -382,11 +382,9 @@ TEST_F(Page1, PreviewAndPaperAgree)
     auto q = draw(b, Medium::Paper);
     std::multiset<QString> tp, tq;
     for (const QString& t : p->canvas.texts())
-        if (!t.startsWith(QStringLiteral("Syx'")))
-            tp.insert(t);
+        if (!t.startsWith(QStringLiteral("Syx'"))) tp.insert(t);
     for (const QString& t : q->canvas.texts())
-        if (!t.startsWith(QStringLiteral("Syx'")))
-            tq.insert(t);
+        if (!t.startsWith(QStringLiteral("Syx'"))) tq.insert(t);
     EXPECT_EQ(tp, tq);
     EXPECT_EQ(a.stats.LS_LINE_SLOPE, b.stats.LS_LINE_SLOPE);
     EXPECT_EQ(a.stats.RESIDUAL_SD, b.stats.RESIDUAL_SD);
@@ -404,23 +402,49 @@ TEST_F(Page1, DegenerateInputsDrawWhatTheyCan)
         std::function<void(records::Session&)> set;
     };
     const Case cases[] = {
-        {"step 0", [](records::Session& s) { s.report.PRINT_DIFF_Y_STEP = "0"; s.report.PRINT_RESID_Y_STEP = "0"; }},
-        {"X range 0", [](records::Session& s) { s.report.PRINT_DIFF_X_MAX = "0"; s.graphWindow.RESID_X_MAX = 0; }},
-        {"divisions empty", [](records::Session& s) { s.report.PRINT_DIFF_X_DIVISIONS = ""; s.report.PRINT_DIFF_Y_DIVISIONS = ""; }},
-        {"divisions 5", [](records::Session& s) { s.report.PRINT_DIFF_Y_DIVISIONS = "5"; s.report.PRINT_RESID_Y_DIVISIONS = "5"; }},
+        {"step 0",
+         [](records::Session& s) {
+             s.report.PRINT_DIFF_Y_STEP = "0";
+             s.report.PRINT_RESID_Y_STEP = "0";
+         }},
+        {"X range 0",
+         [](records::Session& s) {
+             s.report.PRINT_DIFF_X_MAX = "0";
+             s.graphWindow.RESID_X_MAX = 0;
+         }},
+        {"divisions empty",
+         [](records::Session& s) {
+             s.report.PRINT_DIFF_X_DIVISIONS = "";
+             s.report.PRINT_DIFF_Y_DIVISIONS = "";
+         }},
+        {"divisions 5",
+         [](records::Session& s) {
+             s.report.PRINT_DIFF_Y_DIVISIONS = "5";
+             s.report.PRINT_RESID_Y_DIVISIONS = "5";
+         }},
         {"no pairs", [](records::Session& s) { s.data.PAIR_COUNT = 0; }},
         {"limit -1", [](records::Session& s) { s.report.PRINT_PRECISION_LIMIT = "-1"; }},
         {"decimals 5", [](records::Session& s) { s.data.DECIMAL_PLACES = 5; }},
-        {"scale empty", [](records::Session& s) { s.mainGraph.SCALE_X = {}; s.mainGraph.SCALE_Y = {}; s.mainGraph.AXIS_DIVISIONS = 0; }},
+        {"scale empty",
+         [](records::Session& s) {
+             s.mainGraph.SCALE_X = {};
+             s.mainGraph.SCALE_Y = {};
+             s.mainGraph.AXIS_DIVISIONS = 0;
+         }},
         {"huge step", [](records::Session& s) { s.report.PRINT_DIFF_Y_STEP = "1E300"; }},
-        {"kept X all equal", [](records::Session& s) {
+        {"kept X all equal",
+         [](records::Session& s) {
              s.data.PAIR_TABLE = {{0, 0}, {5, 1}, {5, 2}, {5, 3}, {9, 9}};
              s.data.PAIR_COUNT = 4;
              s.outliers.GRAPH_OUTLIERS_REMOVED = true;
              s.outliers.GRAPH_OUTLIER_LIST = {0, 4};
              s.outliers.GRAPH_OUTLIER_COUNT = 1;
          }},
-        {"overflowing texts", [](records::Session& s) { s.report.PRINT_DIFF_X_MIN = "1E999"; s.mainGraph.X_MIN_TEXT = "9E999"; }},
+        {"overflowing texts",
+         [](records::Session& s) {
+             s.report.PRINT_DIFF_X_MIN = "1E999";
+             s.mainGraph.X_MIN_TEXT = "9E999";
+         }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -446,7 +470,8 @@ TEST_F(Page1, SlotOnePrintsThePageToPdf)
     const present::pages::PageSpec* slot = present::pages::pageSlot(1);
     ASSERT_TRUE(slot && slot->draw);
     const present::pages::PageDevice row = present::pages::pageDevice(1, Medium::Paper, s.report);
-    EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row), [&](platform::Canvas& c) { slot->draw(c, row, s); }));
+    EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row),
+                                            [&](platform::Canvas& c) { slot->draw(c, row, s); }));
     ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
     korvel::testing::keepFileForLooking(QString::fromStdString(pdf), QStringLiteral("page1.pdf"));
     const QString text = korvel::testing::pdfText(pdf);

@@ -34,7 +34,10 @@ namespace {
 using namespace graph_pages_testing;
 
 // Draws page 6 on a recording canvas of the medium.
-std::unique_ptr<Drawn> draw(records::Session& s, Medium m) { return drawWith(present::pages::pageSlot(6)->draw, 6, s, m); }
+std::unique_ptr<Drawn> draw(records::Session& s, Medium m)
+{
+    return drawWith(present::pages::pageSlot(6)->draw, 6, s, m);
+}
 
 using Page6 = PageTest;
 
@@ -65,8 +68,7 @@ TEST_F(Page6, BoxesFollowOrientationScaleAndTheRangeTest)
         records::Session s = session(fourPairs(), folder());
         s.report.ORIENTATION = k.orientation;
         s.report.PAGE_SCALE = k.scale;
-        if (!k.same)
-            s.report.PRINT_DIFF_X_MAX = "99.99";
+        if (!k.same) s.report.PRINT_DIFF_X_MAX = "99.99";
         auto d = draw(s, k.m);
         const double w = k.m == Medium::Paper ? 20 : 2;
         EXPECT_TRUE(hasBox(d->canvas, k.diff[0], k.diff[1], k.diff[2], k.diff[3], w));
@@ -89,7 +91,8 @@ TEST_F(Page6, PaperEllipseIsDrawnWithTheThinnestPen)
         ASSERT_TRUE(e.op.kind == (i == 0 ? DrawOp::Kind::Point : DrawOp::Kind::Line)) << i;
         EXPECT_EQ(e.op.width, 0) << i;
         EXPECT_TRUE(e.op.outline == platform::Colour::entry(platform::pal::Black) ||
-                    e.op.outline == platform::Colour::entry(platform::pal::White)) << i;
+                    e.op.outline == platform::Colour::entry(platform::pal::White))
+            << i;
     }
     const auto page1 = drawWith(present::pages::pageSlot(1)->draw, 1, s, Medium::Paper);
     EXPECT_EQ(page1->canvas.entries().front().op.width, 1);
@@ -152,7 +155,8 @@ TEST_F(Page6, ScatterLabelsClosingBlockAndTitleLines)
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("     75.0"), 378, 301.5));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("YTITLE"), 390, 363));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("XTITLE"), 522, 459));
-    EXPECT_TRUE(hasLine(d->canvas, 530, 481, 570, 481, [](const auto& e) { return e.op.style == platform::PenStyle::Dotted; }));
+    EXPECT_TRUE(hasLine(d->canvas, 530, 481, 570, 481,
+                        [](const auto& e) { return e.op.style == platform::PenStyle::Dotted; }));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral(" 直線関係式"), 580, 475));
     EXPECT_FALSE(textStarting(d->canvas, QStringLiteral(" 直線回帰式")));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("ABCDEFGH"), 478, 499));
@@ -164,7 +168,8 @@ TEST_F(Page6, ScatterLabelsClosingBlockAndTitleLines)
     ASSERT_TRUE(files::writeTitleFile(s.hdiPath(), t).ok);
     d = draw(s, Medium::Paper);
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("XTITLE"), 4460, 8875));
-    EXPECT_TRUE(hasLine(d->canvas, 5420, 9155, 5910, 9155, [](const auto& e) { return e.op.style == platform::PenStyle::Dashed; }));
+    EXPECT_TRUE(hasLine(d->canvas, 5420, 9155, 5910, 9155,
+                        [](const auto& e) { return e.op.style == platform::PenStyle::Dashed; }));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral(" 直線関係式"), 5900, 9085));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("ABCDEFGHIJKLMNOPQR"), 3450, 9315));
     EXPECT_TRUE(textAt(d->canvas, QStringLiteral("SECOND"), 3450, 9315 + 220));  // size 18: 220 below
@@ -227,7 +232,11 @@ TEST_F(Page6, DegenerateInputsDrawWhatTheyCan)
         {"no pairs", [](records::Session& s) { s.data.PAIR_COUNT = 0; }},
         {"one pair", [](records::Session& s) { s.data.PAIR_COUNT = 1; }},
         {"difference range 0", [](records::Session& s) { s.report.PRINT_DIFF_X_MAX = "0.0"; }},
-        {"divisions empty", [](records::Session& s) { s.report.PRINT_DIFF_Y_DIVISIONS = ""; s.report.PRINT_DIFF_X_DIVISIONS = "0"; }},
+        {"divisions empty",
+         [](records::Session& s) {
+             s.report.PRINT_DIFF_Y_DIVISIONS = "";
+             s.report.PRINT_DIFF_X_DIVISIONS = "0";
+         }},
         {"step empty", [](records::Session& s) { s.report.PRINT_DIFF_Y_STEP = ""; }},
         {"residual range 0", [](records::Session& s) { s.graphWindow.RESID_X_MAX = 0; }},
         {"residual sd 0", [](records::Session& s) { s.stats.RESIDUAL_SD = 0; }},
@@ -236,7 +245,8 @@ TEST_F(Page6, DegenerateInputsDrawWhatTheyCan)
         {"decimals 5", [](records::Session& s) { s.data.DECIMAL_PLACES = 5; }},
         {"huge step", [](records::Session& s) { s.report.PRINT_DIFF_Y_STEP = "1E300"; }},
         {"marker 7", [](records::Session& s) { s.report.POINT_MARKER = 7; }},
-        {"kept Sxy 0", [](records::Session& s) {
+        {"kept Sxy 0",
+         [](records::Session& s) {
              s.data.PAIR_TABLE = {{0, 0}, {1, 1}, {2, 3}, {3, 1}, {9, 9}};
              s.outliers.GRAPH_OUTLIERS_REMOVED = true;
              s.outliers.GRAPH_OUTLIER_LIST = {0, 4};
@@ -270,7 +280,8 @@ TEST_F(Page6, SlotSixPrintsThePageToPdf)
     const present::pages::PageSpec* slot = present::pages::pageSlot(6);
     ASSERT_TRUE(slot && slot->draw);
     const present::pages::PageDevice row = present::pages::pageDevice(6, Medium::Paper, s.report);
-    EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row), [&](platform::Canvas& c) { slot->draw(c, row, s); }));
+    EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row),
+                                            [&](platform::Canvas& c) { slot->draw(c, row, s); }));
     ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
     korvel::testing::keepFileForLooking(QString::fromStdString(pdf), QStringLiteral("page6.pdf"));
     const QString text = korvel::testing::pdfText(pdf);

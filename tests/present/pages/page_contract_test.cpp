@@ -44,8 +44,8 @@ records::Session session(const Fixture& f, const QTemporaryDir& dir)
 bool finite(const platform::RecordingCanvas& c)
 {
     for (const auto& e : c.entries()) {
-        for (double v : {e.op.p1.x(), e.op.p1.y(), e.op.p2.x(), e.op.p2.y(), e.op.radius, e.op.width,
-                         e.state.font.size})
+        for (double v :
+             {e.op.p1.x(), e.op.p1.y(), e.op.p2.x(), e.op.p2.y(), e.op.radius, e.op.width, e.state.font.size})
             if (!std::isfinite(v)) return false;
         for (const QPointF& p : e.op.centres)
             if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
@@ -102,8 +102,10 @@ TEST(PageContract, EveryPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
         present::pages::Medium medium;
         int orientation, scale;
     };
-    const std::vector<Row> rows = {{present::pages::Medium::Preview, 1, 1}, {present::pages::Medium::Preview, 2, 1},
-                                   {present::pages::Medium::Preview, 1, 2}, {present::pages::Medium::Preview, 2, 2},
+    const std::vector<Row> rows = {{present::pages::Medium::Preview, 1, 1},
+                                   {present::pages::Medium::Preview, 2, 1},
+                                   {present::pages::Medium::Preview, 1, 2},
+                                   {present::pages::Medium::Preview, 2, 2},
                                    {present::pages::Medium::Paper, 2, 1}};
     ASSERT_EQ(present::pages::pageSlots().size(), 11u);
     for (const present::pages::PageSpec& slot : present::pages::pageSlots()) {
@@ -120,8 +122,8 @@ TEST(PageContract, EveryPageDrawsAnyDataWithoutThrowingOrTouchingOptions)
                 const records::ReportOptions before = s.report;
                 const present::pages::PageDevice row = present::pages::pageDevice(slot.page, r.medium, s.report);
                 platform::RecordingCanvas c(QSizeF(1100, 800), r.medium == present::pages::Medium::Preview
-                                                               ? platform::Unit::Pixel
-                                                               : row.unit);
+                                                                   ? platform::Unit::Pixel
+                                                                   : row.unit);
                 ASSERT_NO_THROW(slot.draw(c, row, s));
                 EXPECT_TRUE(finite(c));
                 records::ReportOptions after = s.report;
@@ -152,8 +154,8 @@ TEST(PageContract, EveryMainReportPageDrawsOddOptionTextsOnBothRows)
                 s.report.PAGE_NO = slot.page;
                 const records::ReportOptions before = s.report;
                 const present::pages::PageDevice row = present::pages::pageDevice(slot.page, m, s.report);
-                platform::RecordingCanvas c(m == present::pages::Medium::Preview ? QSizeF(1018, 740) : QSizeF(8267, 11692),
-                                        row.unit);
+                platform::RecordingCanvas c(
+                    m == present::pages::Medium::Preview ? QSizeF(1018, 740) : QSizeF(8267, 11692), row.unit);
                 ASSERT_NO_THROW(slot.draw(c, row, s));
                 records::ReportOptions after = s.report;
                 after.PAGE_FRAME_LEFT = before.PAGE_FRAME_LEFT;
@@ -161,8 +163,7 @@ TEST(PageContract, EveryMainReportPageDrawsOddOptionTextsOnBothRows)
                 after.PAGE_FRAME_TOP = before.PAGE_FRAME_TOP;
                 after.PAGE_FRAME_BOTTOM = before.PAGE_FRAME_BOTTOM;
                 EXPECT_EQ(after, before);
-                if (m == present::pages::Medium::Paper)
-                    EXPECT_EQ(s.report.PAGE_FRAME_RIGHT, before.PAGE_FRAME_RIGHT);
+                if (m == present::pages::Medium::Paper) EXPECT_EQ(s.report.PAGE_FRAME_RIGHT, before.PAGE_FRAME_RIGHT);
                 for (const auto& e : c.entries()) {
                     ASSERT_TRUE(std::isfinite(e.op.p1.x()) && std::isfinite(e.op.p1.y()));
                     ASSERT_TRUE(std::isfinite(e.op.p2.x()) && std::isfinite(e.op.p2.y()));

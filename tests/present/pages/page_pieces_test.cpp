@@ -60,12 +60,12 @@ TEST(PageDevice, RowsFollowPageAndOptions)
     const QRectF landscape(QPointF(90, 45), QPointF(905, 580));
     using U = platform::Unit;
     const Case cases[] = {
-        {1, Medium::Preview, 2, 2, U::Pixel, 1, 1, portrait, {280, 30}},      // page 1 reads neither
+        {1, Medium::Preview, 2, 2, U::Pixel, 1, 1, portrait, {280, 30}},  // page 1 reads neither
         {3, Medium::Preview, 2, 2, U::Pixel, 2, 2, landscape, {100, 50}},
         {3, Medium::Preview, 1, 1, U::Pixel, 1, 1, portrait, {280, 30}},
-        {3, Medium::Preview, 0, 0, U::Pixel, 2, 1, landscape, {100, 50}},     // any other value: landscape
+        {3, Medium::Preview, 0, 0, U::Pixel, 2, 1, landscape, {100, 50}},  // any other value: landscape
         {6, Medium::Preview, 2, 1, U::Pixel, 2, 1, QRectF(QPointF(90, 45), QPointF(900, 580)), {100, 50}},
-        {7, Medium::Preview, 2, 2, U::Pixel, 2, 1, landscape, {100, 50}},     // no scale on 7
+        {7, Medium::Preview, 2, 2, U::Pixel, 2, 1, landscape, {100, 50}},  // no scale on 7
         {10, Medium::Preview, 1, 2, U::Pixel, 1, 2, portrait, {280, 30}},
         {1, Medium::Paper, 1, 1, U::ThousandthInch, 0, 1, QRectF(), {100, 50}},
         {2, Medium::Paper, 2, 2, U::HundredthInch, 0, 1, QRectF(), {10, 5}},
@@ -93,7 +93,8 @@ TEST(PageDevice, RowsFollowPageAndOptions)
 
 TEST(PageDevice, MarkersAndPaperSetup)
 {
-    const auto previewDiamond = present::plot::reportMarker(3, present::pages::pageDevice(3, Medium::Preview, 1, 1).marker);
+    const auto previewDiamond =
+        present::plot::reportMarker(3, present::pages::pageDevice(3, Medium::Preview, 1, 1).marker);
     EXPECT_EQ(previewDiamond.kind, present::plot::MarkerKind::Diamond);
     EXPECT_EQ(previewDiamond.size, 3);
     const auto paper1 = present::pages::pageDevice(1, Medium::Paper, 1, 1).marker;
@@ -131,7 +132,8 @@ TEST(PageSlots, TableAndScopedOverride)
     const bool installed = bool(present::pages::pageSlot(9)->draw);
     int calls = 0;
     {
-        present::pages::ScopedPageRoutine stand(9, [&](platform::Canvas&, const present::pages::PageDevice&, records::Session&) { ++calls; });
+        present::pages::ScopedPageRoutine stand(
+            9, [&](platform::Canvas&, const present::pages::PageDevice&, records::Session&) { ++calls; });
         platform::RecordingCanvas c;
         records::Session s;
         present::pages::pageSlot(9)->draw(c, present::pages::pageDevice(9, Medium::Preview, 1, 1), s);
@@ -152,7 +154,8 @@ TEST(PreviewSurround, FrameRingsSheetShadowAndPageFrame)
         platform::RecordingCanvas c;
         c.setDrawWidth(5);
         records::ReportOptions o = options(k.orientation, 1);
-        const std::optional<present::pages::PageFrame> frame = present::pages::drawPreviewSurround(c, present::pages::pageDevice(k.page, Medium::Preview, o));
+        const std::optional<present::pages::PageFrame> frame =
+            present::pages::drawPreviewSurround(c, present::pages::pageDevice(k.page, Medium::Preview, o));
         EXPECT_EQ(c.state().drawWidth, 5);
 
         const auto fills = c.of(DrawOp::Kind::FillBox);
@@ -227,23 +230,23 @@ TEST(FileNameLine, DrawsOnlyWhenAskedAndNamed)
 
 TEST(TitleBlock, SizesAndCentredPositions)
 {
-    for (const auto& [text, size] : {std::pair{"18", 16.0}, {"16", 14.0}, {"14", 12.0}, {"16.0", 14.0}, {" 18", 16.0}})
+    for (const auto& [text, size] :
+         {std::pair{"18", 16.0}, {"16", 14.0}, {"14", 12.0}, {"16.0", 14.0}, {" 18", 16.0}})
         EXPECT_EQ(present::pages::titleFontSize(text), size) << text;
     for (const char* none : {"12", "17.5", "", "abc", "0"}) EXPECT_FALSE(present::pages::titleFontSize(none)) << none;
 
     // The page-3 preview row, portrait: centred on the sheet's middle.
-    const present::pages::TitleBlockRow page3{present::pages::TitleBlockRow::Anchor::Centre, 510, 415, {8, 7, 6}, {17, 15, 13}};
+    const present::pages::TitleBlockRow page3{
+        present::pages::TitleBlockRow::Anchor::Centre, 510, 415, {8, 7, 6}, {17, 15, 13}};
     struct Case {
         std::string line1, line2, size;
         double x, y2, font;
     };
     const Case cases[] = {
-        {"ABCDEFGHIJ", "あいう", "18", 470, 432, 16},
-        {"ABCDEFGHIJ", "あいう", "16", 475, 430, 14},
-        {"ABCDEFGHIJ", "あいう", "14", 480, 428, 12},
-        {"ABCDEFG", "", "18", 482, 432, 16},
-        {"   ABCDEFG", "", "18", 482, 432, 16},      // leading blanks printed, not counted
-        {"ABCDEFG　　", "", "18", 482, 432, 16},    // trailing full-width blanks neither
+        {"ABCDEFGHIJ", "あいう", "18", 470, 432, 16}, {"ABCDEFGHIJ", "あいう", "16", 475, 430, 14},
+        {"ABCDEFGHIJ", "あいう", "14", 480, 428, 12}, {"ABCDEFG", "", "18", 482, 432, 16},
+        {"   ABCDEFG", "", "18", 482, 432, 16},   // leading blanks printed, not counted
+        {"ABCDEFG　　", "", "18", 482, 432, 16},  // trailing full-width blanks neither
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.line1 + "/" + k.size);
@@ -266,14 +269,16 @@ TEST(TitleBlock, SizesAndCentredPositions)
     // Landscape: the middle of (90..905) is not a whole pixel.
     {
         platform::RecordingCanvas c;
-        const present::pages::TitleBlockRow wide{present::pages::TitleBlockRow::Anchor::Centre, 497.5, 435, {8, 7, 6}, {17, 15, 13}};
+        const present::pages::TitleBlockRow wide{
+            present::pages::TitleBlockRow::Anchor::Centre, 497.5, 435, {8, 7, 6}, {17, 15, 13}};
         present::pages::drawTitleBlock(c, {"AB", "", "18"}, wide);
         EXPECT_DOUBLE_EQ(c.of(DrawOp::Kind::Text)[0].op.p1.x(), 489.5);
     }
     // Left-anchored paper row of page 1 (L = 5 lines above).
     {
         platform::RecordingCanvas c({8000, 11000}, platform::Unit::ThousandthInch);
-        const present::pages::TitleBlockRow page1{present::pages::TitleBlockRow::Anchor::Left, 400, 9500 + 60 * 5, {}, {200, 200, 200}};
+        const present::pages::TitleBlockRow page1{
+            present::pages::TitleBlockRow::Anchor::Left, 400, 9500 + 60 * 5, {}, {200, 200, 200}};
         present::pages::drawTitleBlock(c, {"備考", "二行目", "14"}, page1);
         const auto t = c.of(DrawOp::Kind::Text);
         ASSERT_EQ(t.size(), 2u);
@@ -290,7 +295,7 @@ TEST(TitleBlock, SizesAndCentredPositions)
 
 TEST(TitleSideFile, TriplesLineCutAndReading)
 {
-    const std::pair<int, int> firstField[] = {{6, 1}, {3, 4}, {4, 7}, {5, 10}, {1, 13}, {2, 16},
+    const std::pair<int, int> firstField[] = {{6, 1},  {3, 4},  {4, 7},  {5, 10},  {1, 13}, {2, 16},
                                               {7, 19}, {8, 22}, {9, 25}, {10, 28}, {11, 31}};
     for (const auto& [page, field] : firstField) {
         const files::TitleTripleFields f = files::titleTripleFields(page);

@@ -42,7 +42,8 @@ TEST(DifferencePagesLook, PreviewPixels)
     img.fill(Qt::gray);
     {
         platform::SurfaceCanvas c(img);
-        present::pages::pageSlot(2)->draw(c, present::pages::pageDevice(2, present::pages::Medium::Preview, s.report), s);
+        present::pages::pageSlot(2)->draw(c, present::pages::pageDevice(2, present::pages::Medium::Preview, s.report),
+                                          s);
         c.flush();
     }
     if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty()) img.save(out + "/page2.png");
@@ -112,10 +113,11 @@ TEST(DifferencePagesLook, PrintedToPdf)
             s.report.ORIENTATION = orientation;
             const QString pdf = dir.filePath(QStringLiteral("page%1_%2.pdf").arg(page).arg(orientation));
             harness.printToPdf(pdf.toStdString());
-            const present::pages::PageDevice row = present::pages::pageDevice(page, present::pages::Medium::Paper, s.report);
-            EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row), [&](platform::Canvas& c) {
-                present::pages::pageSlot(page)->draw(c, row, s);
-            }));
+            const present::pages::PageDevice row =
+                present::pages::pageDevice(page, present::pages::Medium::Paper, s.report);
+            EXPECT_TRUE(present::pages::runPrintJob(
+                nullptr, present::pages::paperSetup(row),
+                [&](platform::Canvas& c) { present::pages::pageSlot(page)->draw(c, row, s); }));
             ASSERT_TRUE(QFile::exists(pdf));
             korvel::testing::keepFileForLooking(pdf, QStringLiteral("page%1_%2.pdf").arg(page).arg(orientation));
             const QString text = korvel::testing::pdfText(pdf, {QStringLiteral("-layout")});

@@ -259,8 +259,10 @@ TEST(ScatterPage, PreviewPanelLinesPointsAndLabels)
     const present::pages::PageDevice row = previewRow(11, s);
     present::pages::accuracy::drawEvaluationScatterPage(c, row, in);
 
-    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{400, 154, 400, 415}, {399, 154, 399, 415},
-                                  {400, 415, 660, 415}, {400, 416, 660, 416}})
+    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{400, 154, 400, 415},
+                                  {399, 154, 399, 415},
+                                  {400, 415, 660, 415},
+                                  {400, 416, 660, 416}})
         EXPECT_TRUE(hasLine(c, x1, y1, x2, y2, 0));
     for (double x : {452, 504, 556, 608}) EXPECT_TRUE(hasLine(c, x, 155, x, 415, 0)) << x;
     for (double y : {363, 311, 259, 207}) EXPECT_TRUE(hasLine(c, 400, y, 660, y, 0)) << y;
@@ -328,7 +330,8 @@ TEST(ScatterPage, StructuralAndBootstrapLinesEndOnTheBox)
     boot.BOOT_SLOPES = {0, 0.5};
     boot.BOOT_INTERCEPTS = {0, 0};
     RecordingCanvas c;
-    present::pages::accuracy::drawEvaluationScatterPage(c, previewRow(11, s), present::pages::accuracy::scatterPageInput(s));
+    present::pages::accuracy::drawEvaluationScatterPage(c, previewRow(11, s),
+                                                        present::pages::accuracy::scatterPageInput(s));
     int samples = 0;
     for (const auto& e : c.of(DrawOp::Kind::Line))
         if (e.op.outline == platform::Colour::entry(platform::pal::Silver)) {
@@ -383,8 +386,9 @@ TEST(ScatterPage, PaperLinesAxesAndTitlePositions)
     boot.BOOT_SLOPES = {0, 0.5};
     boot.BOOT_INTERCEPTS = {0, 0};
     RecordingCanvas c(QSizeF(8270, 11690), platform::Unit::ThousandthInch);
-    const present::pages::accuracy::ScatterPageResult r =
-        present::pages::accuracy::drawEvaluationScatterPage(c, paperRow(11, s), present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
+    const present::pages::accuracy::ScatterPageResult r = present::pages::accuracy::drawEvaluationScatterPage(
+        c, paperRow(11, s),
+        present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
     ASSERT_TRUE(r.own.structuralLine);
     EXPECT_TRUE(hasLine(c, 3300, 7500, 5300, 3500, 10));
     EXPECT_TRUE(hasLine(c, 2300, 7500, 6300, 5500, 0));
@@ -413,7 +417,9 @@ TEST(ScatterPage, TitleOnlyOnPaperAndPreviewWrites)
     s.report.TITLE_ONLY = 1;
     setPairs(s, {{10, 12}, {20, 19}});
     RecordingCanvas paper(QSizeF(8270, 11690), platform::Unit::ThousandthInch);
-    present::pages::accuracy::drawEvaluationScatterPage(paper, paperRow(11, s), present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
+    present::pages::accuracy::drawEvaluationScatterPage(
+        paper, paperRow(11, s),
+        present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
     EXPECT_EQ(textAt(paper, QStringLiteral("abc")), QPointF(4200, 8400));
     EXPECT_EQ(paper.of(DrawOp::Kind::Line).size(), 0u);
 
@@ -462,20 +468,31 @@ TEST(PlotPages, DegenerateDataDrawOnEveryRowWithoutThrowing)
         korvel::testing::bootRun(s).REPLICATIONS = 3;
         for (const Medium m : {Medium::Preview, Medium::Paper}) {
             for (int page : {9, 10, 11}) {
-                RecordingCanvas c(QSizeF(10000, 10000), m == Medium::Paper ? platform::Unit::HundredthInch : platform::Unit::Pixel);
+                RecordingCanvas c(QSizeF(10000, 10000),
+                                  m == Medium::Paper ? platform::Unit::HundredthInch : platform::Unit::Pixel);
                 const present::pages::PageDevice row = present::pages::pageDevice(page, m, s.report);
                 EXPECT_NO_THROW({
                     if (m == Medium::Preview) {
                         records::Session copy = s;
                         present::pages::pageSlot(page)->draw(c, row, copy);
                     } else if (page == 9) {
-                        present::pages::accuracy::drawEvalDifferencePage(c, row, present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::DiffPageParams>(s)));
+                        present::pages::accuracy::drawEvalDifferencePage(
+                            c, row,
+                            present::pages::accuracy::inputFrom(
+                                present::pages::takeRecord<present::pages::DiffPageParams>(s)));
                     } else if (page == 10) {
-                        present::pages::accuracy::drawEvalResidualPage(c, row, present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ResidPageParams>(s)));
+                        present::pages::accuracy::drawEvalResidualPage(
+                            c, row,
+                            present::pages::accuracy::inputFrom(
+                                present::pages::takeRecord<present::pages::ResidPageParams>(s)));
                     } else {
-                        present::pages::accuracy::drawEvaluationScatterPage(c, row, present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
+                        present::pages::accuracy::drawEvaluationScatterPage(
+                            c, row,
+                            present::pages::accuracy::inputFrom(
+                                present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
                     }
-                }) << k.what << " page " << page;
+                }) << k.what
+                   << " page " << page;
                 EXPECT_TRUE(allFinite(c)) << k.what << " page " << page;
             }
         }
@@ -490,9 +507,12 @@ TEST(PlotPages, RecordsGiveThePreviewsInputButForTheNumbers)
     s.outliers.EVAL_OUTLIER_LIST = {0, 2};
     s.outliers.EVAL_OUTLIER_COUNT = 1;
     for (int page : {9, 10}) {
-        const present::pages::accuracy::EvalPageInput a = page == 9 ? present::pages::accuracy::diffPageInput(s) : present::pages::accuracy::residPageInput(s);
-        const present::pages::accuracy::EvalPageInput b = page == 9 ? present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::DiffPageParams>(s))
-                                                  : present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ResidPageParams>(s));
+        const present::pages::accuracy::EvalPageInput a =
+            page == 9 ? present::pages::accuracy::diffPageInput(s) : present::pages::accuracy::residPageInput(s);
+        const present::pages::accuracy::EvalPageInput b =
+            page == 9
+                ? present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::DiffPageParams>(s))
+                : present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ResidPageParams>(s));
         EXPECT_EQ(a.pairCount, b.pairCount);
         EXPECT_EQ(a.outlierCount, b.outlierCount);
         EXPECT_EQ(a.outliersRemoved, b.outliersRemoved);
@@ -531,9 +551,24 @@ TEST_F(PlotPagePrint, ModulesPrintTheirPagesAndLeaveTheSessionAlone)
         QString expect;
     };
     const Case cases[] = {
-        {"9", [&] { present::pages::accuracy::SANO_PLOT(present::pages::takeRecord<present::pages::DiffPageParams>(s), nullptr); }, QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
-        {"10", [&] { present::pages::accuracy::ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s), nullptr); }, QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
-        {"11", [&] { present::pages::accuracy::SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s), nullptr); }, QStringLiteral("r ＝ 0.9964 (p<0.001)")},
+        {"9",
+         [&] {
+             present::pages::accuracy::SANO_PLOT(present::pages::takeRecord<present::pages::DiffPageParams>(s),
+                                                 nullptr);
+         },
+         QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
+        {"10",
+         [&] {
+             present::pages::accuracy::ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s),
+                                                  nullptr);
+         },
+         QStringLiteral("FILE NAME ： SAMPLE1.CSV")},
+        {"11",
+         [&] {
+             present::pages::accuracy::SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s),
+                                               nullptr);
+         },
+         QStringLiteral("r ＝ 0.9964 (p<0.001)")},
     };
     for (const Case& k : cases) {
         QFile::remove(QString::fromStdString(pdf()));

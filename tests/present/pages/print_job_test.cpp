@@ -83,8 +83,11 @@ const platform::ShownBox* fileErrorBox()
 void standInPage(platform::Canvas& c, const present::pages::PageDevice& row)
 {
     present::pages::drawFileNameLine(c, row, 1, "ABC");
-    const present::pages::TitleBlockRow title{present::pages::TitleBlockRow::Anchor::Left, row.fileNameAt.x(),
-                                      row.fileNameAt.y() * 20, {}, {200, 200, 200}};
+    const present::pages::TitleBlockRow title{present::pages::TitleBlockRow::Anchor::Left,
+                                              row.fileNameAt.x(),
+                                              row.fileNameAt.y() * 20,
+                                              {},
+                                              {200, 200, 200}};
     present::pages::drawTitleBlock(c, {"TITLEWORD", "", "18"}, title);
 }
 
@@ -100,17 +103,18 @@ TEST_F(PrintJob, PagesReachThePdfInTheirOrientationAndUnit)
         SCOPED_TRACE(k.page);
         harness.printToPdf(pdf());
         QFile::remove(QString::fromStdString(pdf()));
-        const present::pages::PageDevice row = present::pages::pageDevice(k.page, present::pages::Medium::Paper, k.orientation, 1);
+        const present::pages::PageDevice row =
+            present::pages::pageDevice(k.page, present::pages::Medium::Paper, k.orientation, 1);
         EXPECT_TRUE(present::pages::runPrintJob(nullptr, present::pages::paperSetup(row),
-                                        [&](platform::Canvas& c) { standInPage(c, row); }));
+                                                [&](platform::Canvas& c) { standInPage(c, row); }));
         const QSizeF size = mediaBox(pdf());
         EXPECT_NEAR(size.width(), k.points.width(), 1);
         EXPECT_NEAR(size.height(), k.points.height(), 1);
 
         // Where the words landed.
         const QString html = korvel::testing::pdfText(pdf(), {QStringLiteral("-bbox")});
-        const auto m = QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>FILE<"))
-                           .match(html);
+        const auto m =
+            QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>FILE<")).match(html);
         ASSERT_TRUE(m.hasMatch()) << html.toStdString();
         // The file-name line at (10,5) in 1/100 inch or (100,50) in 1/1000 inch: 7.2 pt, 3.6 pt.
         EXPECT_NEAR(m.captured(1).toDouble(), 7.2, 2);
@@ -141,7 +145,8 @@ TEST_F(PrintJob, AnErrorWhileDrawingDropsTheJobAndShowsTheBadDataBox)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf())));
     // An earlier PDF of the same name stays as it was.
     writeBytes(pdf(), "earlier");
-    EXPECT_FALSE(present::pages::runPrintJob(nullptr, {}, [](platform::Canvas&) { throw std::runtime_error("bad"); }));
+    EXPECT_FALSE(
+        present::pages::runPrintJob(nullptr, {}, [](platform::Canvas&) { throw std::runtime_error("bad"); }));
     EXPECT_EQ(readBytes(pdf()), "earlier");
     platform::dialogScript().shown.resize(1);
     ASSERT_EQ(platform::dialogScript().shown.size(), 1u);

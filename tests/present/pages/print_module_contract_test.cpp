@@ -106,11 +106,26 @@ TEST_F(ModuleContract, EveryPrintModuleReturnsOnEveryFixture)
     harness.printToPdf(dir.filePath("page.pdf").toStdString());
     const present::pages::PrintModules& m = present::pages::printModules();
     const std::vector<std::pair<int, std::function<void(const records::Session&)>>> modules = {
-        {7, [&](const records::Session& s) { m.SEIKAKU_KANKEI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr); }},
-        {8, [&](const records::Session& s) { m.SEIKAKU_KAIKI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr); }},
-        {9, [&](const records::Session& s) { m.SANO_PLOT(present::pages::takeRecord<present::pages::DiffPageParams>(s), nullptr); }},
-        {10, [&](const records::Session& s) { m.ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s), nullptr); }},
-        {11, [&](const records::Session& s) { m.SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s), nullptr); }},
+        {7,
+         [&](const records::Session& s) {
+             m.SEIKAKU_KANKEI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr);
+         }},
+        {8,
+         [&](const records::Session& s) {
+             m.SEIKAKU_KAIKI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr);
+         }},
+        {9,
+         [&](const records::Session& s) {
+             m.SANO_PLOT(present::pages::takeRecord<present::pages::DiffPageParams>(s), nullptr);
+         }},
+        {10,
+         [&](const records::Session& s) {
+             m.ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s), nullptr);
+         }},
+        {11,
+         [&](const records::Session& s) {
+             m.SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s), nullptr);
+         }},
     };
     for (const auto& [page, print] : modules) {
         for (const Fixture& f : fixtures()) {
@@ -183,11 +198,21 @@ TEST_F(ModuleContract, NoPageShowsNaNOrInfWhateverItsFigures)
     };
     const present::pages::PrintModules& m = present::pages::printModules();
     const std::function<void(const records::Session&)> modules[5] = {
-        [&](const records::Session& s) { m.SEIKAKU_KANKEI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr); },
-        [&](const records::Session& s) { m.SEIKAKU_KAIKI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr); },
-        [&](const records::Session& s) { m.SANO_PLOT(present::pages::takeRecord<present::pages::DiffPageParams>(s), nullptr); },
-        [&](const records::Session& s) { m.ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s), nullptr); },
-        [&](const records::Session& s) { m.SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s), nullptr); },
+        [&](const records::Session& s) {
+            m.SEIKAKU_KANKEI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr);
+        },
+        [&](const records::Session& s) {
+            m.SEIKAKU_KAIKI(present::pages::takeRecord<present::pages::AccuracyPageParams>(s), nullptr);
+        },
+        [&](const records::Session& s) {
+            m.SANO_PLOT(present::pages::takeRecord<present::pages::DiffPageParams>(s), nullptr);
+        },
+        [&](const records::Session& s) {
+            m.ZANSA_PLOT(present::pages::takeRecord<present::pages::ResidPageParams>(s), nullptr);
+        },
+        [&](const records::Session& s) {
+            m.SANPUZU(present::pages::takeRecord<present::pages::ScatterPageParams>(s), nullptr);
+        },
     };
     for (const Case& k : cases) {
         load(s, k.data);
@@ -209,8 +234,9 @@ TEST_F(ModuleContract, NoPageShowsNaNOrInfWhateverItsFigures)
                     text = korvel::testing::pdfText(pdf);
                 } else {
                     const present::pages::PageDevice row = present::pages::pageDevice(slot.page, medium, copy.report);
-                    platform::RecordingCanvas c(medium == present::pages::Medium::Preview ? QSizeF(1018, 740) : QSizeF(8267, 11692),
-                                            row.unit);
+                    platform::RecordingCanvas c(
+                        medium == present::pages::Medium::Preview ? QSizeF(1018, 740) : QSizeF(8267, 11692),
+                        row.unit);
                     ASSERT_NO_THROW(slot.draw(c, row, copy));
                     text = shownText(c);
                 }
@@ -224,7 +250,8 @@ TEST_F(ModuleContract, NoPageShowsNaNOrInfWhateverItsFigures)
 TEST(ProgramTables, EveryPageAndEveryModuleIsThereFromTheStart)
 {
     ASSERT_EQ(present::pages::pageSlots().size(), 11u);
-    for (const present::pages::PageSpec& slot : present::pages::pageSlots()) EXPECT_TRUE(slot.draw) << "page " << slot.page;
+    for (const present::pages::PageSpec& slot : present::pages::pageSlots())
+        EXPECT_TRUE(slot.draw) << "page " << slot.page;
     const present::pages::PrintModules& m = present::pages::printModules();
     EXPECT_TRUE(m.SEIKAKU_KANKEI) << "page 7";
     EXPECT_TRUE(m.SEIKAKU_KAIKI) << "page 8";

@@ -37,7 +37,10 @@ std::vector<QPointF> discs(const platform::RecordingCanvas& c, std::optional<int
     return at;
 }
 
-present::pages::PageDevice row(Medium m, const records::Session& s) { return present::pages::pageDevice(4, m, s.report); }
+present::pages::PageDevice row(Medium m, const records::Session& s)
+{
+    return present::pages::pageDevice(4, m, s.report);
+}
 
 }  // namespace
 

@@ -42,7 +42,10 @@ std::vector<std::pair<QPointF, QPointF>> lines(const platform::RecordingCanvas& 
     return out;
 }
 
-present::pages::PageDevice row(Medium m, const records::Session& s) { return present::pages::pageDevice(5, m, s.report); }
+present::pages::PageDevice row(Medium m, const records::Session& s)
+{
+    return present::pages::pageDevice(5, m, s.report);
+}
 
 }  // namespace
 
@@ -76,7 +79,8 @@ TEST(ScatterStats, RecomputedForTheKeptPairs)
         EXPECT_DOUBLE_EQ(st.sdX, 1);
     }
     // Sxy = 0: no structural relationship, its flag set.
-    const stats::ScatterStats flat = stats::scatterStats(std::vector<stats::PagePair>{{1, 5}, {2, 4}, {3, 5}}, "1.00");
+    const stats::ScatterStats flat =
+        stats::scatterStats(std::vector<stats::PagePair>{{1, 5}, {2, 4}, {3, 5}}, "1.00");
     EXPECT_FALSE(flat.structuralLine);
     EXPECT_FALSE(flat.flags.lsUnavailable);
     EXPECT_TRUE(flat.flags.demingUnavailable);
@@ -85,7 +89,8 @@ TEST(ScatterStats, RecomputedForTheKeptPairs)
     EXPECT_TRUE(two.lsLine);
     EXPECT_EQ(two.rVerdict, V::NotTested);
     EXPECT_TRUE(two.flags.lsUnavailable && two.flags.demingUnavailable);
-    const stats::ScatterStats refused = stats::scatterStats(std::vector<stats::PagePair>{{1, 2}, {1, 3}, {1, 4}}, "1.00");
+    const stats::ScatterStats refused =
+        stats::scatterStats(std::vector<stats::PagePair>{{1, 2}, {1, 3}, {1, 4}}, "1.00");
     EXPECT_FALSE(refused.lsLine || refused.structuralLine);
     EXPECT_EQ(refused.rVerdict, V::NotSignificant);
     EXPECT_TRUE(refused.flags.lsUnavailable && refused.flags.demingUnavailable);
@@ -102,13 +107,15 @@ TEST(ScatterStats, RowsByLinesOption)
     st.syx2Available = false;
     auto texts = [&](int option) {
         std::vector<std::string> t;
-        for (const auto& r : present::plot::scatterStatsRows(st, rLabel, option)) t.push_back(std::to_string(r.row) + ":" + r.text);
+        for (const auto& r : present::plot::scatterStatsRows(st, rLabel, option))
+            t.push_back(std::to_string(r.row) + ":" + r.text);
         return t;
     };
     EXPECT_EQ(texts(1), (std::vector<std::string>{"0:n ＝ 120", "1:r ＝ 0.9876 (p<0.001)", "2:y ＝ 1.2000 +0.9500 x",
                                                   "3:Syx ＝ 3.1416"}));
-    EXPECT_EQ(texts(2), (std::vector<std::string>{"0:n ＝ 120", "1:r ＝ 0.9876 (p<0.001)", "2:y'＝ -0.5000 -1.0200 x'",
-                                                  "3:Syx'＝ "}));  // no Syx': its caption alone
+    EXPECT_EQ(texts(2),
+              (std::vector<std::string>{"0:n ＝ 120", "1:r ＝ 0.9876 (p<0.001)", "2:y'＝ -0.5000 -1.0200 x'",
+                                        "3:Syx'＝ "}));  // no Syx': its caption alone
     EXPECT_EQ(texts(7), texts(3));
     rLabel.clear();
     st.structuralLine = false;
@@ -132,7 +139,8 @@ TEST(ScatterLines, EndsMovedToTheEdges)
         {50, 0, std::pair{QPointF(400, 285), QPointF(660, 285)}},
     };
     const auto dbl = present::plot::Precision::Double;
-    for (const Case& k : cases) EXPECT_EQ(present::plot::fittedLineSegment(k.a, k.b, sc, box, false, dbl), k.want) << k.a;
+    for (const Case& k : cases)
+        EXPECT_EQ(present::plot::fittedLineSegment(k.a, k.b, sc, box, false, dbl), k.want) << k.a;
     EXPECT_FALSE(present::plot::fittedLineSegment(1, 1, {5, 5, 0, 100, 4}, box, false, dbl));
 }
 
@@ -321,7 +329,6 @@ TEST(ScatterPage, PaperDiamondIsOneFilledShape)
     present::pages::pageSlot(5)->draw(c, row(Medium::Paper, f.s), f.s);
     const auto shapes = c.of(DrawOp::Kind::FillPolygon);
     ASSERT_EQ(shapes.size(), 2u);
-    EXPECT_EQ(shapes[0].op.points,
-              (std::vector<QPointF>{{4265, 5500}, {4300, 5465}, {4334, 5500}, {4300, 5535}}));
+    EXPECT_EQ(shapes[0].op.points, (std::vector<QPointF>{{4265, 5500}, {4300, 5465}, {4334, 5500}, {4300, 5535}}));
     EXPECT_EQ(shapes[0].op.fill.index(), platform::pal::Black);
 }

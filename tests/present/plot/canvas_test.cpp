@@ -59,8 +59,7 @@ QRect inkBounds(const QImage &img, QRgb bg)
     QRect r;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (px(img, x, y) != bg)
-                r |= QRect(x, y, 1, 1);
+            if (px(img, x, y) != bg) r |= QRect(x, y, 1, 1);
     return r;
 }
 
@@ -70,15 +69,16 @@ QRect inkBounds(const QImage &img, QRgb bg)
 
 TEST_F(CanvasTest, PaletteAndTextColourTables)
 {
-    struct Row { int n; QRgb drawing; };
-    const Row rows[] = {{0, qRgb(0, 0, 0)},       {1, qRgb(128, 128, 128)}, {2, qRgb(0, 0, 128)},
-                        {3, qRgb(0, 0, 255)},     {4, qRgb(128, 0, 0)},     {5, qRgb(255, 0, 0)},
-                        {6, qRgb(128, 0, 128)},   {7, qRgb(255, 0, 255)},   {8, qRgb(0, 128, 0)},
-                        {9, qRgb(0, 255, 0)},     {10, qRgb(0, 128, 128)},  {11, qRgb(0, 255, 255)},
-                        {12, qRgb(128, 128, 0)},  {13, qRgb(255, 255, 0)},  {14, qRgb(192, 192, 192)},
-                        {15, qRgb(255, 255, 255)}};
-    for (const Row &r : rows)
-        EXPECT_EQ(defaultPaletteRgb(r.n), r.drawing) << r.n;
+    struct Row {
+        int n;
+        QRgb drawing;
+    };
+    const Row rows[] = {
+        {0, qRgb(0, 0, 0)},      {1, qRgb(128, 128, 128)}, {2, qRgb(0, 0, 128)},      {3, qRgb(0, 0, 255)},
+        {4, qRgb(128, 0, 0)},    {5, qRgb(255, 0, 0)},     {6, qRgb(128, 0, 128)},    {7, qRgb(255, 0, 255)},
+        {8, qRgb(0, 128, 0)},    {9, qRgb(0, 255, 0)},     {10, qRgb(0, 128, 128)},   {11, qRgb(0, 255, 255)},
+        {12, qRgb(128, 128, 0)}, {13, qRgb(255, 255, 0)},  {14, qRgb(192, 192, 192)}, {15, qRgb(255, 255, 255)}};
+    for (const Row &r : rows) EXPECT_EQ(defaultPaletteRgb(r.n), r.drawing) << r.n;
 
     // Bright: black blue red fuchsia lime aqua yellow white;
     // normal: gray navy maroon purple green teal olive silver.
@@ -123,9 +123,9 @@ TEST_F(CanvasTest, RecorderKeepsStateAndResolvesPaletteAtDrawTime)
     EXPECT_EQ(e[0].op.width, 2);
     EXPECT_EQ(e[1].op.fillRgb, kBeige);
     EXPECT_TRUE(e[1].op.fill == Colour::entry(pal::White));
-    EXPECT_EQ(e[2].op.style, PenStyle::Dotted);       // the state's style
+    EXPECT_EQ(e[2].op.style, PenStyle::Dotted);  // the state's style
     EXPECT_EQ(e[2].state.palette[15], qRgb(255, 255, 255));
-    EXPECT_EQ(e[3].op.p1, QPointF(5, 5));              // continued from the last point
+    EXPECT_EQ(e[3].op.p1, QPointF(5, 5));  // continued from the last point
     EXPECT_EQ(e[3].op.p2, QPointF(9, 1));
     EXPECT_EQ(e[3].op.style, PenStyle::Solid);
     EXPECT_EQ(e[3].op.outlineRgb, defaultPaletteRgb(pal::Green));
@@ -262,16 +262,16 @@ TEST_F(CanvasTest, SurfaceClipKeepsCoordinatesAndCutsAtTheEdges)
     c.pset(0, 0, Colour::entry(pal::Red));
     c.flush();
 
-    EXPECT_EQ(px(img, 20, 40), qRgb(0, 0, 0));     // frame untouched
+    EXPECT_EQ(px(img, 20, 40), qRgb(0, 0, 0));  // frame untouched
     EXPECT_EQ(px(img, 60, 40), qRgb(0, 0, 0));
     EXPECT_EQ(px(img, 21, 40), qRgb(128, 128, 128));
     EXPECT_EQ(px(img, 59, 40), qRgb(128, 128, 128));
     EXPECT_EQ(px(img, 61, 40), kBeige);
     EXPECT_EQ(px(img, 19, 40), kBeige);
-    EXPECT_EQ(px(img, 19, 19), kBeige);             // outside part of the marker
+    EXPECT_EQ(px(img, 19, 19), kBeige);  // outside part of the marker
     EXPECT_EQ(px(img, 20, 19), kBeige);
-    EXPECT_EQ(px(img, 22, 22), qRgb(0, 0, 0));      // inside part
-    EXPECT_EQ(px(img, 0, 0), qRgb(255, 0, 0));      // full view again
+    EXPECT_EQ(px(img, 22, 22), qRgb(0, 0, 0));  // inside part
+    EXPECT_EQ(px(img, 0, 0), qRgb(255, 0, 0));  // full view again
 }
 
 TEST_F(CanvasTest, SurfaceCirclesAndDottedLines)
@@ -291,12 +291,11 @@ TEST_F(CanvasTest, SurfaceCirclesAndDottedLines)
     EXPECT_EQ(px(img, 55, 50), kBeige);
     EXPECT_EQ(inkBounds(img.copy(40, 40, 21, 21), kBeige), QRect(7, 7, 7, 7));
 
-    EXPECT_EQ(px(img, 150, 50), kBeige);              // open circle
+    EXPECT_EQ(px(img, 150, 50), kBeige);  // open circle
     EXPECT_EQ(px(img, 160, 50), qRgb(0, 0, 255));
 
     int on = 0, off = 0;
-    for (int x = 10; x <= 70; ++x)
-        (px(img, x, 100) == qRgb(0, 128, 0) ? on : off)++;
+    for (int x = 10; x <= 70; ++x) (px(img, x, 100) == qRgb(0, 128, 0) ? on : off)++;
     EXPECT_GT(on, 10);
     EXPECT_GT(off, 10);  // gaps: dotted, not solid
 }
@@ -348,8 +347,7 @@ TEST_F(CanvasTest, SurfaceHoldKeepsOnePainterAndFlushesAtTheEnd)
     SurfaceCanvas c(img);
     {
         SurfaceCanvas::Hold hold(c);
-        for (int i = 0; i < 50; ++i)
-            c.pset(i, 5, Colour::entry(pal::Black));
+        for (int i = 0; i < 50; ++i) c.pset(i, 5, Colour::entry(pal::Black));
     }
     EXPECT_EQ(px(img, 0, 5), qRgb(0, 0, 0));
     EXPECT_EQ(px(img, 49, 5), qRgb(0, 0, 0));
@@ -400,7 +398,11 @@ TEST_F(CanvasTest, PageInTenthMillimetresPrintsTextToPdf)
 TEST_F(CanvasTest, PageUnitsScaleAndLandscape)
 {
     QTemporaryDir dir;
-    struct Row { Unit unit; PageOrientation o; double w, h; };
+    struct Row {
+        Unit unit;
+        PageOrientation o;
+        double w, h;
+    };
     const Row rows[] = {
         {Unit::HundredthInch, PageOrientation::Portrait, 826.8, 1169.3},
         {Unit::ThousandthInch, PageOrientation::Landscape, 11692.9, 8267.7},
@@ -414,27 +416,29 @@ TEST_F(CanvasTest, PageUnitsScaleAndLandscape)
             got = c.area().size();
             c.text(10, 10, QStringLiteral("1"));
             ++pages;
-            if (c.newPage())
-                ++pages;
+            if (c.newPage()) ++pages;
             c.text(10, 10, QStringLiteral("2"));
         }));
         EXPECT_NEAR(got.width(), r.w, r.w * 0.002);
         EXPECT_NEAR(got.height(), r.h, r.h * 0.002);
         EXPECT_EQ(pages, 2);
     }
-    EXPECT_FALSE(writePdf(QStringLiteral("/nonexistent-dir/x.pdf"), PageOrientation::Portrait,
-                          Unit::TenthMm, [](PageCanvas &) {}));
+    EXPECT_FALSE(writePdf(QStringLiteral("/nonexistent-dir/x.pdf"), PageOrientation::Portrait, Unit::TenthMm,
+                          [](PageCanvas &) {}));
 }
 
 // --------------------------------------------------------------- fonts
 
 TEST_F(CanvasTest, ProgramFacesMapToIpaFaces)
 {
-    struct Row { const char *face; const char *installed; };
+    struct Row {
+        const char *face;
+        const char *installed;
+    };
     const Row rows[] = {
-        {"ＭＳ 明朝", "IPAMincho"},      {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
-        {"ＭＳ Ｐ明朝", "IPAPMincho"},   {"MS Mincho", "IPAMincho"},    {"MS Gothic", "IPAGothic"},
-        {"MS ゴシック", "IPAGothic"},    {"ＭＳ　明朝", "IPAMincho"},
+        {"ＭＳ 明朝", "IPAMincho"},    {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"}, {"MS Mincho", "IPAMincho"},     {"MS Gothic", "IPAGothic"},
+        {"MS ゴシック", "IPAGothic"},  {"ＭＳ　明朝", "IPAMincho"},
     };
     for (const Row &r : rows) {
         const QString face = QString::fromUtf8(r.face);

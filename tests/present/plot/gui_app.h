@@ -9,8 +9,7 @@ inline QGuiApplication &guiApp()
     static char name[] = "test_canvas";
     static char *argv[] = {name, nullptr};
     static QGuiApplication *a = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QGuiApplication(argc, argv);
     }();
     return *a;

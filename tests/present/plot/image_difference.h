@@ -6,11 +6,9 @@
 
 inline std::string firstDifference(const QImage &a, const QImage &b)
 {
-    if (a.size() != b.size())
-        return "in size";
+    if (a.size() != b.size()) return "in size";
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return "at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if (a.pixel(x, y) != b.pixel(x, y)) return "at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return "nowhere";
 }

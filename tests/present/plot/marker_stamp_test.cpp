@@ -48,8 +48,7 @@ std::vector<QPointF> crowd(unsigned seed, int n, QRectF box)
     std::uniform_int_distribution<int> y(int(box.top()), int(box.bottom()));
     const double fractions[] = {0, 0, 0, 0.5, 0.49, -0.5, 0.51, 0.25};
     std::vector<QPointF> at;
-    for (int i = 0; i < n; ++i)
-        at.emplace_back(x(gen) + fractions[i % 8], y(gen) + fractions[(i / 8) % 8]);
+    for (int i = 0; i < n; ++i) at.emplace_back(x(gen) + fractions[i % 8], y(gen) + fractions[(i / 8) % 8]);
     at.emplace_back(-3000, 20);
     at.emplace_back(20, 1e7);
     at.push_back(at[3]);  // the same point again, last
@@ -70,15 +69,12 @@ void drawBoth(const Scene &s, QImage &plain, QImage &stamped)
         SurfaceCanvas c(pass == 0 ? plain : stamped);
         c.setDrawWidth(s.drawWidth);
         c.setDrawStyle(s.drawStyle);
-        if (s.clip)
-            c.clipTo(s.clip->left(), s.clip->top(), s.clip->right(), s.clip->bottom());
+        if (s.clip) c.clipTo(s.clip->left(), s.clip->top(), s.clip->right(), s.clip->bottom());
         ASSERT_TRUE(c.stampsPixels());
         for (const Batch &b : s.batches) {
             if (pass == 0)
-                for (QPointF p : b.at)
-                    present::plot::drawMarker(c, p.x(), p.y(), b.style);
-            else
-                present::plot::drawMarkers(c, b.at, b.style);
+                for (QPointF p : b.at) present::plot::drawMarker(c, p.x(), p.y(), b.style);
+            else present::plot::drawMarkers(c, b.at, b.style);
         }
         c.flush();
     }
@@ -88,25 +84,55 @@ TEST(MarkerStamps, SurfaceMatchesMarkerByMarkerDrawing)
 {
     guiApp();
     const QRectF box(-4, -4, 98, 78);  // a little past every edge
-    const present::plot::MarkerStyle gray = present::plot::windowMarker(1), white = present::plot::windowMarker(2), black = present::plot::windowMarker(3);
-    const present::plot::MarkerStyle square = present::plot::reportMarker(2, false), diamond = present::plot::reportMarker(3, false);
-    const present::plot::MarkerStyle open = present::plot::reportMarker(4, false), red = present::plot::asOutlier(present::plot::reportMarker(1, false));
+    const present::plot::MarkerStyle gray = present::plot::windowMarker(1), white = present::plot::windowMarker(2),
+                                     black = present::plot::windowMarker(3);
+    const present::plot::MarkerStyle square = present::plot::reportMarker(2, false),
+                                     diamond = present::plot::reportMarker(3, false);
+    const present::plot::MarkerStyle open = present::plot::reportMarker(4, false),
+                                     red = present::plot::asOutlier(present::plot::reportMarker(1, false));
     present::plot::MarkerStyle wideDiamond = diamond;
     wideDiamond.strokeWidth = 3;
 
     const std::vector<Scene> scenes = {
-        {"window markers", QImage::Format_RGB32, 1, PenStyle::Solid, std::nullopt,
+        {"window markers",
+         QImage::Format_RGB32,
+         1,
+         PenStyle::Solid,
+         std::nullopt,
          {{gray, crowd(1, 400, box)}, {white, crowd(2, 300, box)}, {black, crowd(3, 300, box)}}},
-        {"shapes over one another, clipped", QImage::Format_RGB32, 1, PenStyle::Solid, QRectF(10, 8, 70, 55),
-         {{square, crowd(4, 200, box)}, {diamond, crowd(5, 200, box)}, {open, crowd(6, 200, box)},
-          {red, crowd(7, 100, box)}, {square, crowd(8, 100, box)}}},
-        {"clip past the surface", QImage::Format_ARGB32_Premultiplied, 1, PenStyle::Solid,
-         QRectF(-20, 30, 200, 200), {{gray, crowd(9, 300, box)}, {square, crowd(10, 100, box)}}},
-        {"thinnest pen", QImage::Format_RGB32, 0, PenStyle::Solid, QRectF(5, 5, 60, 40),
+        {"shapes over one another, clipped",
+         QImage::Format_RGB32,
+         1,
+         PenStyle::Solid,
+         QRectF(10, 8, 70, 55),
+         {{square, crowd(4, 200, box)},
+          {diamond, crowd(5, 200, box)},
+          {open, crowd(6, 200, box)},
+          {red, crowd(7, 100, box)},
+          {square, crowd(8, 100, box)}}},
+        {"clip past the surface",
+         QImage::Format_ARGB32_Premultiplied,
+         1,
+         PenStyle::Solid,
+         QRectF(-20, 30, 200, 200),
+         {{gray, crowd(9, 300, box)}, {square, crowd(10, 100, box)}}},
+        {"thinnest pen",
+         QImage::Format_RGB32,
+         0,
+         PenStyle::Solid,
+         QRectF(5, 5, 60, 40),
          {{white, crowd(11, 200, box)}, {square, crowd(12, 200, box)}}},
-        {"wide pens, dashed lines", QImage::Format_RGB32, 3, PenStyle::Dashed, QRectF(12, 3, 84, 64),
+        {"wide pens, dashed lines",
+         QImage::Format_RGB32,
+         3,
+         PenStyle::Dashed,
+         QRectF(12, 3, 84, 64),
          {{open, crowd(13, 150, box)}, {square, crowd(14, 150, box)}, {wideDiamond, crowd(15, 150, box)}}},
-        {"a surface of another format", QImage::Format_RGB16, 1, PenStyle::Solid, QRectF(10, 10, 60, 60),
+        {"a surface of another format",
+         QImage::Format_RGB16,
+         1,
+         PenStyle::Solid,
+         QRectF(10, 10, 60, 60),
          {{gray, crowd(16, 200, box)}, {diamond, crowd(17, 100, box)}}},
     };
     for (const Scene &s : scenes) {
@@ -121,14 +147,14 @@ TEST(MarkerStamps, MixedStylesKeepTheOrderOfTheData)
     guiApp();
     // Pairs drawn in data order, each in its own style: an outlier between
     // two ordinary markers on one pixel must stay under the later one.
-    const present::plot::MarkerStyle styles[] = {present::plot::windowMarker(1), present::plot::asOutlier(present::plot::windowMarker(1)),
-                                        present::plot::reportMarker(3, false), present::plot::reportMarker(5, false)};
+    const present::plot::MarkerStyle styles[] = {
+        present::plot::windowMarker(1), present::plot::asOutlier(present::plot::windowMarker(1)),
+        present::plot::reportMarker(3, false), present::plot::reportMarker(5, false)};
     std::vector<QPointF> at = crowd(21, 600, QRectF(-4, -4, 98, 78));
     at.insert(at.begin() + 10, {at[5], at[5], at[5]});
     std::vector<std::uint8_t> styleOf;
     std::mt19937 gen(3);
-    for (size_t i = 0; i < at.size(); ++i)
-        styleOf.push_back(std::uint8_t(gen() % 4));
+    for (size_t i = 0; i < at.size(); ++i) styleOf.push_back(std::uint8_t(gen() % 4));
     styleOf[10] = 0;
     styleOf[11] = 1;
     styleOf[12] = 0;
@@ -142,8 +168,7 @@ TEST(MarkerStamps, MixedStylesKeepTheOrderOfTheData)
         if (img == &plain)
             for (size_t i = 0; i < at.size(); ++i)
                 present::plot::drawMarker(c, at[i].x(), at[i].y(), styles[styleOf[i]]);
-        else
-            present::plot::drawMarkers(c, at, styles, styleOf);
+        else present::plot::drawMarkers(c, at, styles, styleOf);
         c.flush();
     }
     EXPECT_TRUE(plain == stamped) << "differs " << firstDifference(plain, stamped);
@@ -171,10 +196,8 @@ TEST(MarkerStamps, OtherCanvasesDrawEveryMarkerInSight)
         EXPECT_FALSE(c.stampsPixels());
         EXPECT_THROW(c.stamp(QImage(3, 3, QImage::Format_ARGB32), QPoint(1, 1), at), CanvasError);
         if (img == &a)
-            for (QPointF p : at)
-                present::plot::drawMarker(c, p.x(), p.y(), present::plot::windowMarker(1));
-        else
-            present::plot::drawMarkers(c, at, present::plot::windowMarker(1));
+            for (QPointF p : at) present::plot::drawMarker(c, p.x(), p.y(), present::plot::windowMarker(1));
+        else present::plot::drawMarkers(c, at, present::plot::windowMarker(1));
     }
     EXPECT_TRUE(a == b);
 }

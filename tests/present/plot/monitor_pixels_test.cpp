@@ -38,11 +38,9 @@ std::vector<double> valuesAround(double min, double max, double span, unsigned s
     }
     std::mt19937_64 gen(seed);
     std::uniform_real_distribution<double> any(min - (max - min) * 0.1, max + (max - min) * 0.1);
-    for (int i = 0; i < 2000; ++i)
-        v.push_back(any(gen));
+    for (int i = 0; i < 2000; ++i) v.push_back(any(gen));
     // One-decimal data, as laboratories write them.
-    for (int i = 0; i < 2000; ++i)
-        v.push_back(std::round(any(gen) * 10) / 10);
+    for (int i = 0; i < 2000; ++i) v.push_back(std::round(any(gen) * 10) / 10);
     return v;
 }
 
@@ -57,16 +55,16 @@ TEST(FlooredScale, PlacesEveryValueAsTheExtendedFloorDoes)
         double min, max, span;
     };
     const Scale scales[] = {
-        {0, 100, 150},     {0, 13.2, 400},       {-5.5, 7.3, 150},       {0.1, 0.7, 150},
-        {100, 1e-9, 150},  {1e-300, 3e-300, 150}, {-1e12, 1e12, 1000},    {0, 1, 0.3},
-        {0, 0.3, 150},     {2.2, 2.2000000001, 150}, {-1e300, 1e300, 150}, {5, 1e15, 150},
-        {-1e308, 1e308, 150},  // a range only extended precision holds
+        {0, 100, 150},         {0, 13.2, 400},      {-5.5, 7.3, 150},     {0.1, 0.7, 150}, {100, 1e-9, 150},
+        {1e-300, 3e-300, 150}, {-1e12, 1e12, 1000}, {0, 1, 0.3},          {0, 0.3, 150},   {2.2, 2.2000000001, 150},
+        {-1e300, 1e300, 150},  {5, 1e15, 150},      {-1e308, 1e308, 150},  // a range only extended precision holds
     };
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     unsigned seed = 1;
     for (const Scale &s : scales) {
-        for (const present::plot::Precision p : {present::plot::Precision::Extended, present::plot::Precision::Double}) {
+        for (const present::plot::Precision p :
+             {present::plot::Precision::Extended, present::plot::Precision::Double}) {
             const present::plot::FlooredScale scale(s.min, s.max, s.span, p);
             std::vector<double> values = valuesAround(s.min, s.max, s.span, seed++);
             for (const double far : {inf, -inf, nan, 0.0, -0.0, 1e308, -1e308, s.min + (s.max - s.min) * 1e8,
@@ -79,8 +77,8 @@ TEST(FlooredScale, PlacesEveryValueAsTheExtendedFloorDoes)
                 const bool same = expected.has_value() == got.has_value() &&
                                   (!expected || (*expected == *got && std::signbit(*expected) == std::signbit(*got)));
                 if (!same && ++differing <= 5)
-                    ADD_FAILURE() << "scale " << s.min << ".." << s.max << " x " << s.span << ", value "
-                                  << v << ": expected " << show(expected) << ", got " << show(got);
+                    ADD_FAILURE() << "scale " << s.min << ".." << s.max << " x " << s.span << ", value " << v
+                                  << ": expected " << show(expected) << ", got " << show(got);
             }
         }
     }
@@ -110,8 +108,7 @@ TEST(MonitorPixels, StampedMonitorMatchesTheDiscByDiscDrawing)
     std::vector<std::array<double, 2>> pairs;
     std::mt19937 gen(7);
     std::uniform_real_distribution<double> inside(-8, 108);
-    for (int i = 0; i < 3000; ++i)
-        pairs.push_back({inside(gen), inside(gen)});
+    for (int i = 0; i < 3000; ++i) pairs.push_back({inside(gen), inside(gen)});
     for (int k = -4; k <= 154; ++k) {
         const double v = k * 100.0 / 150;
         pairs.push_back({v, 0});

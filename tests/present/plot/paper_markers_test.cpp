@@ -29,8 +29,10 @@ using namespace platform;
 namespace {
 
 const present::plot::MarkerStyle kDisc = present::plot::reportMarker(1, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
-const present::plot::MarkerStyle kSquare = present::plot::reportMarker(2, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
-const present::plot::MarkerStyle kStroked = present::plot::reportMarker(3, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
+const present::plot::MarkerStyle kSquare =
+    present::plot::reportMarker(2, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
+const present::plot::MarkerStyle kStroked =
+    present::plot::reportMarker(3, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
 const present::plot::MarkerStyle kOpen = present::plot::reportMarker(4, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES);
 const present::plot::MarkerStyle kHatched = present::plot::reportMarker(3, present::plot::PAPER_MARKER_SIZES);
 const present::plot::MarkerStyle kWideDisc = present::plot::reportMarker(1, present::plot::PAPER_MARKER_SIZES);
@@ -49,13 +51,11 @@ std::vector<Seen> seen(const RecordingCanvas &c)
     std::vector<Seen> out;
     for (const auto &e : c.entries()) {
         const DrawOp &op = e.op;
-        if (op.kind == DrawOp::Kind::FillBox)
-            out.push_back({(op.p1 + op.p2) / 2, op.kind, op.outlineRgb});
+        if (op.kind == DrawOp::Kind::FillBox) out.push_back({(op.p1 + op.p2) / 2, op.kind, op.outlineRgb});
         else if (op.kind == DrawOp::Kind::FillCircle && op.centres.empty())
             out.push_back({op.p1, op.kind, op.fillRgb});
         else if (op.kind == DrawOp::Kind::FillCircle)
-            for (const QPointF &p : op.centres)
-                out.push_back({p, op.kind, op.fillRgb});
+            for (const QPointF &p : op.centres) out.push_back({p, op.kind, op.fillRgb});
     }
     return out;
 }
@@ -63,7 +63,8 @@ std::vector<Seen> seen(const RecordingCanvas &c)
 TEST(PaperMarkers, RecordingKeepsEveryMarkerInSight)
 {
     const QPointF a(40, 30), b(60, 30);
-    const present::plot::MarkerStyle red = present::plot::asOutlier(kSquare), redDisc = present::plot::asOutlier(kDisc);
+    const present::plot::MarkerStyle red = present::plot::asOutlier(kSquare),
+                                     redDisc = present::plot::asOutlier(kDisc);
     present::plot::MarkerStyle bigDisc = kDisc;
     bigDisc.size = 3;
     struct Case {
@@ -77,12 +78,14 @@ TEST(PaperMarkers, RecordingKeepsEveryMarkerInSight)
         {"repeats on one place", {kSquare}, {a, a, b, a}, {}, {2, 3}},
         {"an outlier between two of one style", {kSquare, red}, {a, a, a, b}, {0, 1, 0, 1}, {2, 3}},
         {"a later outlier covers the plain one", {kSquare, red}, {a, b, a}, {0, 0, 1}, {1, 2}},
-        {"the last of many on one place stays, wherever it is", {kDisc, redDisc}, {a, a, b, a, b}, {1, 0, 0, 1, 0},
+        {"the last of many on one place stays, wherever it is",
+         {kDisc, redDisc},
+         {a, a, b, a, b},
+         {1, 0, 0, 1, 0},
          {3, 4}},
         {"other shapes on one place all stay", {kSquare, kDisc}, {a, a, a}, {1, 0, 1}, {1, 2}},
         {"other sizes on one place all stay", {kDisc, bigDisc}, {a, a, a}, {1, 0, 0}, {0, 2}},
-        {"a quarter unit apart all stay", {kSquare}, {a, a + QPointF(0.25, 0), a + QPointF(0, -0.25)}, {},
-         {0, 1, 2}},
+        {"a quarter unit apart all stay", {kSquare}, {a, a + QPointF(0.25, 0), a + QPointF(0, -0.25)}, {}, {0, 1, 2}},
         {"markers that draw nothing are left out", {kNone, kSquare}, {a, b, a}, {1, 0, 0}, {0}},
     };
     for (const Case &t : cases) {
@@ -92,8 +95,10 @@ TEST(PaperMarkers, RecordingKeepsEveryMarkerInSight)
         for (size_t i : t.inSight) {
             const present::plot::MarkerStyle &m = t.styles[t.styleOf.empty() ? 0 : t.styleOf[i]];
             const QRgb rgb = c.resolve(m.fill);
-            want.push_back({t.at[i], m.kind == present::plot::MarkerKind::Square ? DrawOp::Kind::FillBox : DrawOp::Kind::FillCircle,
-                            rgb});
+            want.push_back(
+                {t.at[i],
+                 m.kind == present::plot::MarkerKind::Square ? DrawOp::Kind::FillBox : DrawOp::Kind::FillCircle,
+                 rgb});
         }
         EXPECT_EQ(seen(c), want) << t.name;
     }
@@ -173,22 +178,20 @@ TEST(PaperMarkers, PageLooksAsMarkerByMarker)
             QPainter painter(&page->image);
             PageCanvas c(painter, s.unit);
             c.setDrawWidth(s.drawWidth);
-            if (s.clip)
-                c.clipTo(s.clip->left(), s.clip->top(), s.clip->right(), s.clip->bottom());
+            if (s.clip) c.clipTo(s.clip->left(), s.clip->top(), s.clip->right(), s.clip->bottom());
             if (page == &plain)
                 for (size_t i = 0; i < at.size(); ++i) {
                     // Discs on paper are round dots, one disc at a time.
                     const present::plot::MarkerStyle &m = styles[styleOf[i]];
                     if (m.kind == present::plot::MarkerKind::Circle)
                         c.fillCircles(std::span<const QPointF>(&at[i], 1), m.size, m.outline, m.fill);
-                    else
-                        present::plot::drawMarker(c, at[i].x(), at[i].y(), m);
+                    else present::plot::drawMarker(c, at[i].x(), at[i].y(), m);
                 }
-            else
-                present::plot::drawMarkers(c, at, styles, styleOf);
+            else present::plot::drawMarkers(c, at, styles, styleOf);
             painter.end();
         }
-        EXPECT_TRUE(plain.image == batched.image) << s.name << ": differs " << firstDifference(plain.image, batched.image);
+        EXPECT_TRUE(plain.image == batched.image)
+            << s.name << ": differs " << firstDifference(plain.image, batched.image);
     }
 }
 

@@ -67,8 +67,7 @@ TEST_F(PlotTest, MonitorFrameGridAndTicks)
     std::map<double, int> rows;
     for (const auto &p : points) {
         EXPECT_EQ(p.op.outlineRgb, qRgb(128, 128, 128));
-        if (p.op.p1.y() != 500 && p.op.p1.x() >= 821 && p.op.p1.x() <= 969 &&
-            std::fmod(p.op.p1.x() - 821, 3) == 0)
+        if (p.op.p1.y() != 500 && p.op.p1.x() >= 821 && p.op.p1.x() <= 969 && std::fmod(p.op.p1.x() - 821, 3) == 0)
             ++rows[p.op.p1.y()];
     }
     EXPECT_EQ(rows[518.75], 50);
@@ -125,7 +124,10 @@ TEST_F(PlotTest, GridLinesInAPenStyle)
 
 TEST_F(PlotTest, MonitorTickLabelsRowsAndEnds)
 {
-    struct Case { int n, every; std::vector<int> rowsY; };
+    struct Case {
+        int n, every;
+        std::vector<int> rowsY;
+    };
     const Case cases[] = {
         {4, 1, {653, 663, 653, 663, 653}},
         {10, 2, {653, 663, 674, 653, 663, 674}},
@@ -141,8 +143,7 @@ TEST_F(PlotTest, MonitorTickLabelsRowsAndEnds)
         const int printed = cs.n / cs.every + 1;
         x.rowOffsets = printed <= 5 ? std::vector<double>{0, 10} : std::vector<double>{0, 10, 21};
         std::vector<QString> texts;
-        for (int k = 0; k <= cs.n; ++k)
-            texts.push_back(QString("%1      ").arg(k));
+        for (int k = 0; k <= cs.n; ++k) texts.push_back(QString("%1      ").arg(k));
         present::plot::drawTickLabels(c, s, present::plot::Axis::X, x, texts);
 
         const auto t = c.of(K::Text);
@@ -194,8 +195,8 @@ TEST_F(PlotTest, LabelAlignmentLevelAndTurned)
     present::plot::drawTickLabels(c, s, present::plot::Axis::Y, right, {"0", "", "10.5"});  // empty: skipped
     auto t = c.of(K::Text);
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_DOUBLE_EQ(t[0].op.p1.x(), 100 - 4 - 6);        // one 6-pixel cell
-    EXPECT_DOUBLE_EQ(t[0].op.p1.y(), 300 - 6);            // half of a 12-pixel cell
+    EXPECT_DOUBLE_EQ(t[0].op.p1.x(), 100 - 4 - 6);  // one 6-pixel cell
+    EXPECT_DOUBLE_EQ(t[0].op.p1.y(), 300 - 6);      // half of a 12-pixel cell
     EXPECT_DOUBLE_EQ(t[1].op.p1.x(), 100 - 4 - 24);
     EXPECT_DOUBLE_EQ(t[1].op.p1.y(), 100 - 6);
 
@@ -266,7 +267,8 @@ TEST_F(PlotTest, MarkerShapes)
     // 1/100-inch paper diamond: a point at the left corner, vertical strokes,
     // and a short stroke back from the right corner to x + 2.4.
     c.clearRecord();
-    present::plot::drawMarker(c, 100, 200, present::plot::reportMarker(3, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES));
+    present::plot::drawMarker(c, 100, 200,
+                              present::plot::reportMarker(3, present::plot::PAPER_HUNDREDTHS_MARKER_SIZES));
     lines = c.of(K::Line);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0].op.p1, QPointF(97, 200));
@@ -306,8 +308,8 @@ TEST_F(PlotTest, MarkersOnASurfaceStayInsideTheClip)
     EXPECT_EQ(img.pixel(20, 170) | 0xFF000000u, qRgb(0, 0, 0));        // frame corner
     EXPECT_EQ(img.pixel(45, 168) | 0xFF000000u, qRgb(0, 0, 0));        // tick at the bottom
     EXPECT_EQ(img.pixel(45, 166) | 0xFF000000u, qRgb(255, 255, 255));
-    EXPECT_EQ(img.pixel(21, 45) | 0xFF000000u, qRgb(0, 0, 0));         // tick over the first dot
-    EXPECT_EQ(img.pixel(24, 45) | 0xFF000000u, qRgb(128, 128, 128));   // grid dot
+    EXPECT_EQ(img.pixel(21, 45) | 0xFF000000u, qRgb(0, 0, 0));        // tick over the first dot
+    EXPECT_EQ(img.pixel(24, 45) | 0xFF000000u, qRgb(128, 128, 128));  // grid dot
     EXPECT_EQ(img.pixel(25, 45) | 0xFF000000u, qRgb(255, 255, 255));
 }
 
@@ -316,13 +318,17 @@ TEST_F(PlotTest, BevelsDrawInTheirOrder)
     RecordingCanvas c;
     // The monitor frame: two silver rings, white right and bottom edges.
     present::plot::bevelRings(c, 820, 500, 970, 650, 2);
-    struct Shape { K kind; QPointF a, b; QRgb rgb; };
+    struct Shape {
+        K kind;
+        QPointF a, b;
+        QRgb rgb;
+    };
     const QRgb silver = qRgb(192, 192, 192), white = qRgb(255, 255, 255), gray = qRgb(128, 128, 128);
     const QRgb beige = qRgb(236, 233, 216);
     std::vector<Shape> want = {
-        {K::Box, {818, 498}, {972, 652}, silver},  {K::Box, {819, 499}, {971, 651}, silver},
-        {K::Line, {972, 498}, {972, 652}, white},  {K::Line, {818, 652}, {972, 652}, white},
-        {K::Line, {971, 499}, {971, 651}, white},  {K::Line, {819, 651}, {971, 651}, white},
+        {K::Box, {818, 498}, {972, 652}, silver}, {K::Box, {819, 499}, {971, 651}, silver},
+        {K::Line, {972, 498}, {972, 652}, white}, {K::Line, {818, 652}, {972, 652}, white},
+        {K::Line, {971, 499}, {971, 651}, white}, {K::Line, {819, 651}, {971, 651}, white},
     };
     // A sunken panel, then an etched caption in it.
     present::plot::sunkenPanel(c, 300, 41, 580, 61, Colour::fromRgb(beige));

@@ -60,7 +60,8 @@ TEST(SignificanceText, FromTheTestOfACoefficient)
 TEST(ResultsText, FromACalculation)
 {
     const std::vector<double> x5{1, 2, 3, 4, 5}, y5{2, 1, 4, 3, 5};
-    const present::plot::ResultsText ranked = present::plot::resultsText(stats::calculate(x5, y5, "1.00", false), "1.00", false);
+    const present::plot::ResultsText ranked =
+        present::plot::resultsText(stats::calculate(x5, y5, "1.00", false), "1.00", false);
     EXPECT_TRUE(ranked.showRs);
     EXPECT_DOUBLE_EQ(ranked.r, 0.8);
     EXPECT_EQ(ranked.pearsonLabel, "(N.S.:t=2.309)");
@@ -71,7 +72,8 @@ TEST(ResultsText, FromACalculation)
 
     // Two pairs: no test, no Syx of either line; the lambda text trimmed.
     const std::vector<double> x{1, 3}, y{8, 2};
-    const present::plot::ResultsText two = present::plot::resultsText(stats::calculate(x, y, "1.00", true), " 1.00 ", true);
+    const present::plot::ResultsText two =
+        present::plot::resultsText(stats::calculate(x, y, "1.00", true), " 1.00 ", true);
     EXPECT_EQ(two.n, 2u);
     EXPECT_FALSE(two.showRs);
     EXPECT_FALSE(two.showSyx);
@@ -83,7 +85,8 @@ TEST(ResultsText, FromACalculation)
 
     // No covariance: no structural line to show.
     const std::vector<double> x3{1, 2, 3}, y3{1, 3, 1};
-    const present::plot::ResultsText flat = present::plot::resultsText(stats::calculate(x3, y3, "1.00", false), "1.00", false);
+    const present::plot::ResultsText flat =
+        present::plot::resultsText(stats::calculate(x3, y3, "1.00", false), "1.00", false);
     EXPECT_EQ(flat.pearsonLabel, "(N.S.:t=0.000)");
     EXPECT_FALSE(flat.showStructuralLine);
     EXPECT_FALSE(flat.showStructuralSyx);
@@ -93,7 +96,8 @@ TEST(ResultsText, KeptPairsPanel)
 {
     // The graph window's panel: the spaced labels, none for a perfect rs.
     const std::vector<double> x{10.0, 12.0, 9.5, 11.0}, y{10.2, 11.9, 9.5, 11.3};
-    const present::plot::ResultsText t = present::plot::keptResultsText(stats::reducedStatistics(x, y, "1.00", false), "1.00", false);
+    const present::plot::ResultsText t =
+        present::plot::keptResultsText(stats::reducedStatistics(x, y, "1.00", false), "1.00", false);
     EXPECT_EQ(t.n, 4u);
     EXPECT_NEAR(t.meanX, 10.625, 1e-12);
     EXPECT_NEAR(t.r, 0.9864, 0.00005);
@@ -119,8 +123,8 @@ TEST(ResultsText, KeptPairsPanel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const present::plot::ResultsText k =
-            present::plot::keptResultsText(stats::reducedStatistics(c.x, c.y, "1.00", c.skipSpearman), "1.00", c.skipSpearman);
+        const present::plot::ResultsText k = present::plot::keptResultsText(
+            stats::reducedStatistics(c.x, c.y, "1.00", c.skipSpearman), "1.00", c.skipSpearman);
         EXPECT_EQ(k.showSyx, c.showSyx);
         EXPECT_EQ(k.showStructuralSyx, c.showStructuralSyx);
         EXPECT_EQ(k.showStructuralLine, c.showStructuralLine);

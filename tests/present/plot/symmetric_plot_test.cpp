@@ -36,8 +36,7 @@ void drawSteps(platform::Canvas &c, const sym::Input &in, const sym::PlotRow &ro
 std::pair<std::vector<double>, std::vector<double>> yMarks(const RecordingCanvas &c)
 {
     std::vector<double> grid, ticks;
-    for (const auto &e : c.of(Kind::Line))
-        (e.op.outlineRgb == kSilver ? grid : ticks).push_back(e.op.p1.y());
+    for (const auto &e : c.of(Kind::Line)) (e.op.outlineRgb == kSilver ? grid : ticks).push_back(e.op.p1.y());
     return {grid, ticks};
 }
 
@@ -72,12 +71,30 @@ TEST_F(SymmetricPlot, YMarksFloorBelowZero)
         std::vector<double> grid, ticks;
     };
     const Case cases[] = {
-        {&sym::graphWindowRow(sym::Member::Difference), 0.5, 2, 4, {208, 190, 173, 243, 260, 278}, {208, 190, 173, 243, 260, 278}},
-        {&sym::graphWindowRow(sym::Member::Difference), 0.5, 3, 6, {202, 179, 249, 272},
+        {&sym::graphWindowRow(sym::Member::Difference),
+         0.5,
+         2,
+         4,
+         {208, 190, 173, 243, 260, 278},
+         {208, 190, 173, 243, 260, 278}},
+        {&sym::graphWindowRow(sym::Member::Difference),
+         0.5,
+         3,
+         6,
+         {202, 179, 249, 272},
          {214, 202, 190, 179, 167, 237, 249, 260, 272, 284}},
-        {&sym::graphWindowRow(sym::Member::Difference), 0.5, 4, 8, {208, 190, 173, 243, 260, 278},
+        {&sym::graphWindowRow(sym::Member::Difference),
+         0.5,
+         4,
+         8,
+         {208, 190, 173, 243, 260, 278},
          {217, 208, 199, 190, 182, 173, 164, 234, 243, 252, 260, 269, 278, 287}},
-        {&sym::graphWindowRow(sym::Member::Residual), 0.73, 2.92, 4, {543, 525, 508, 578, 595, 613}, {543, 525, 508, 578, 595, 613}},
+        {&sym::graphWindowRow(sym::Member::Residual),
+         0.73,
+         2.92,
+         4,
+         {543, 525, 508, 578, 595, 613},
+         {543, 525, 508, 578, 595, 613}},
     };
     for (const Case &k : cases) {
         sym::Input in;
@@ -107,8 +124,8 @@ TEST_F(SymmetricPlot, PlacementRules)
         const char *name;
         sym::PlotRow row;
         double limit;
-        std::vector<double> ticks;  // Y ticks from the top level down
-        std::vector<double> points; // y of 0.5 and -0.5
+        std::vector<double> ticks;   // Y ticks from the top level down
+        std::vector<double> points;  // y of 0.5 and -0.5
     };
     const Case cases[] = {
         {"window, limit 0", row(sym::Placement::Floored, false), 0, {}, {}},
@@ -119,15 +136,17 @@ TEST_F(SymmetricPlot, PlacementRules)
         {"floored, infinite limit", row(sym::Placement::Floored, false), inf, {}, {}},
         {"ratio, infinite limit", row(sym::Placement::Ratio, false), inf, {225, 225, 225, 225, 225, 225}, {225, 225}},
         // bottom - (floor((v + 2) / 4 * 140) + 1): upward from the lowest level
-        {"from the bottom, limit 2", row(sym::Placement::FromBottom, false), 2, {277, 259, 242, 207, 189, 172},
+        {"from the bottom, limit 2",
+         row(sym::Placement::FromBottom, false),
+         2,
+         {277, 259, 242, 207, 189, 172},
          {207, 242}},
     };
     const std::vector<double> x{50, 50}, y{0.5, -0.5};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         sym::PlotRow r = k.row;
-        if (r.placement == sym::Placement::FromBottom)
-            r.order = sym::MarkOrder::Upward;
+        if (r.placement == sym::Placement::FromBottom) r.order = sym::MarkOrder::Upward;
         sym::Input in;
         in.x = x;
         in.y = y;
@@ -135,10 +154,8 @@ TEST_F(SymmetricPlot, PlacementRules)
         const sym::Model m = sym::build(in, r);
         std::vector<double> ticks, points;
         for (const sym::PenRun &run : m.yMarks)
-            for (const sym::Segment &s : run.lines)
-                ticks.push_back(s.from.y());
-        for (const QPointF &p : m.points)
-            points.push_back(p.y());
+            for (const sym::Segment &s : run.lines) ticks.push_back(s.from.y());
+        for (const QPointF &p : m.points) points.push_back(p.y());
         EXPECT_EQ(ticks, k.ticks);
         EXPECT_EQ(points, k.points);
     }
@@ -203,8 +220,8 @@ TEST_F(SymmetricPlot, SingleNumbersPlaceTheValueHeld)
 TEST_F(SymmetricPlot, StepsInOrderWithTheirPens)
 {
     sym::PlotRow row = sym::graphWindowRow(sym::Member::Difference);
-    row.steps = {{Step::Zero, 1}, {Step::Frame, 2}, Step::XTicks, Step::YMarks, {Step::Pen, 0}, Step::Clip,
-                 Step::Points,    Step::FullView};
+    row.steps = {{Step::Zero, 1}, {Step::Frame, 2}, Step::XTicks, Step::YMarks,
+                 {Step::Pen, 0},  Step::Clip,       Step::Points, Step::FullView};
     row.tickPen = 3;
     row.gridPen = 0.5;
     row.gridStyle = platform::PenStyle::Dotted;
@@ -217,12 +234,12 @@ TEST_F(SymmetricPlot, StepsInOrderWithTheirPens)
     RecordingCanvas c;
     sym::draw(c, sym::build(in, row));
     std::vector<std::pair<Kind, double>> got;
-    for (const auto &e : c.entries())
-        got.emplace_back(e.op.kind, e.state.drawWidth);
+    for (const auto &e : c.entries()) got.emplace_back(e.op.kind, e.state.drawWidth);
     std::vector<std::pair<Kind, double>> want{
-        {Kind::Line, 1},                   // zero line
-        {Kind::Box, 2},                    // frame
-        {Kind::Line, 3}, {Kind::Line, 3},  // X tick at the middle: bottom, across zero
+        {Kind::Line, 1},  // zero line
+        {Kind::Box, 2},   // frame
+        {Kind::Line, 3},
+        {Kind::Line, 3},  // X tick at the middle: bottom, across zero
     };
     for (int side = 0; side < 2; ++side) {  // above, then below: three grid lines, then three ticks
         want.insert(want.end(), 3, {Kind::Line, 0.5});
@@ -254,10 +271,24 @@ TEST_F(SymmetricPlot, MemberTitles)
         double sizeLeft;  // the difference title puts the text size back
     };
     const Case cases[] = {
-        {sym::Member::Difference, true, QStringLiteral("差(Ｘ1-Ｘ2)"), {3, 265}, QStringLiteral("差(Ｘ1－Ｘ2)のプロット図"), 14},
-        {sym::Member::Difference, false, QStringLiteral("差(Ｘ－Ｙ)"), {3, 260}, QStringLiteral("差(Ｘ－Ｙ)のプロット図"), 14},
-        {sym::Member::Residual, false, QStringLiteral("残差(標準化残差)"), {3, 260},
-         QStringLiteral("直線回帰式の残差プロット図"), 16},
+        {sym::Member::Difference,
+         true,
+         QStringLiteral("差(Ｘ1-Ｘ2)"),
+         {3, 265},
+         QStringLiteral("差(Ｘ1－Ｘ2)のプロット図"),
+         14},
+        {sym::Member::Difference,
+         false,
+         QStringLiteral("差(Ｘ－Ｙ)"),
+         {3, 260},
+         QStringLiteral("差(Ｘ－Ｙ)のプロット図"),
+         14},
+        {sym::Member::Residual,
+         false,
+         QStringLiteral("残差(標準化残差)"),
+         {3, 260},
+         QStringLiteral("直線回帰式の残差プロット図"),
+         16},
     };
     for (const Case &k : cases) {
         RecordingCanvas c;

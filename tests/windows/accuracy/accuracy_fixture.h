@@ -65,8 +65,10 @@ protected:
         // check and tidy-up.
         const EvalWindowHooks hooks{[this] { ++scaleChecks; }, [this] { ++tidyUps; }};
         platform::FormWindow& f3 = *form3;
-        form3->on("BUTTON72_ON", [&m, &f3, hooks] { openLevelWindow(m, f3, hooks, present::plot::AccuracyForm::Regression); });
-        form3->on("BUTTON36_ON", [&m, &f3, hooks] { openLevelWindow(m, f3, hooks, present::plot::AccuracyForm::Relation); });
+        form3->on("BUTTON72_ON",
+                  [&m, &f3, hooks] { openLevelWindow(m, f3, hooks, present::plot::AccuracyForm::Regression); });
+        form3->on("BUTTON36_ON",
+                  [&m, &f3, hooks] { openLevelWindow(m, f3, hooks, present::plot::AccuracyForm::Relation); });
         return m;
     }
 
@@ -122,7 +124,10 @@ protected:
     int beeps() const { return platform::dialogScript().beeps; }
 
     files::TitleFields storedTitles() { return files::readTitleFile(s.hdiPath()).fields; }
-    void storeTitles(const std::vector<files::TitleField>& f) { ASSERT_TRUE(files::updateTitleFields(s.hdiPath(), f).write); }
+    void storeTitles(const std::vector<files::TitleField>& f)
+    {
+        ASSERT_TRUE(files::updateTitleFields(s.hdiPath(), f).write);
+    }
 
     static constexpr QRgb kBlue = 0xff0000ffu;
     static constexpr QRgb kGray = 0xff808080u;

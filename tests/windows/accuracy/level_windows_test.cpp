@@ -17,7 +17,7 @@ using present::plot::AccuracyForm;
 namespace {
 
 const std::vector<std::pair<double, double>> kSix{{10, 10.5}, {20, 20.1}, {30, 31.2},
-                                                   {40, 39.5}, {50, 50.9}, {60, 60.2}};
+                                                  {40, 39.5}, {50, 50.9}, {60, 60.2}};
 const std::vector<std::pair<double, double>> kFive{{1, 2}, {2, 4}, {3, 6.1}, {4, 7.9}, {5, 10.2}};
 const std::vector<std::pair<double, double>> kFour{{1, 1.2}, {2, 1.9}, {3, 3.2}, {4, 3.9}};
 
@@ -34,10 +34,24 @@ struct Panel {
     const char* radio2;
 };
 const Panel kPanels[] = {
-    {AccuracyForm::Regression, "BUTTON72", {"EDIT43", "EDIT46", "EDIT48"}, {"EDIT44", "EDIT47", "EDIT49"},
-     {34, 35, 36}, "BUTTON40", "BUTTON34", "RADIO44", "RADIO45"},
-    {AccuracyForm::Relation, "BUTTON36", {"EDIT50", "EDIT51", "EDIT52"}, {"EDIT53", "EDIT54", "EDIT55"},
-     {37, 38, 39}, "BUTTON41", "BUTTON37", "RADIO42", "RADIO43"},
+    {AccuracyForm::Regression,
+     "BUTTON72",
+     {"EDIT43", "EDIT46", "EDIT48"},
+     {"EDIT44", "EDIT47", "EDIT49"},
+     {34, 35, 36},
+     "BUTTON40",
+     "BUTTON34",
+     "RADIO44",
+     "RADIO45"},
+    {AccuracyForm::Relation,
+     "BUTTON36",
+     {"EDIT50", "EDIT51", "EDIT52"},
+     {"EDIT53", "EDIT54", "EDIT55"},
+     {37, 38, 39},
+     "BUTTON41",
+     "BUTTON37",
+     "RADIO42",
+     "RADIO43"},
 };
 
 class LevelWindowsTest : public AccuracyFixture {
@@ -74,9 +88,19 @@ TEST_F(LevelWindowsTest, RegressionOpenerAsksThenRefusesWhatCannotBeTested)
     const std::string noTest = "この標本では、仮説検定による評価は実施できません。" + std::string(9, ' ');
     const Case cases[] = {
         {"No", "( p<0.001 )", 0.99, Answer::No, {"直線回帰式による正確さの評価"}, ""},
-        {"not significant", " ( N.S. ) ", 0.5, Answer::Yes, {"直線回帰式による正確さの評価", "caution"}, notSignificant},
+        {"not significant",
+         " ( N.S. ) ",
+         0.5,
+         Answer::Yes,
+         {"直線回帰式による正確さの評価", "caution"},
+         notSignificant},
         {"r = 1", "( p<0.001 )", 1.0, Answer::Yes, {"直線回帰式による正確さの評価", "caution"}, noTest},
-        {"both: only the first", "( N.S. )", 1.0, Answer::Yes, {"直線回帰式による正確さの評価", "caution"}, notSignificant},
+        {"both: only the first",
+         "( N.S. )",
+         1.0,
+         Answer::Yes,
+         {"直線回帰式による正確さの評価", "caution"},
+         notSignificant},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

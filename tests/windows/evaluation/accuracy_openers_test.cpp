@@ -30,8 +30,12 @@ TEST_F(AccuracyOpeners, BothButtonsOpenTheirWindowOverTheEvaluationWindow)
     for (const char* b : {"BUTTON36", "BUTTON72"}) f.control(b).setEnabled(true);
 
     // No: nothing opens and the boxes keep their selection.
-    for (auto [box, t] : {std::pair{"EDIT28", "10"}, {"EDIT29", "5"}, {"EDIT30", "2"}, {"EDIT31", "10"},
-                          {"EDIT32", "5"}, {"EDIT33", "2"}})
+    for (auto [box, t] : {std::pair{"EDIT28", "10"},
+                          {"EDIT29", "5"},
+                          {"EDIT30", "2"},
+                          {"EDIT31", "10"},
+                          {"EDIT32", "5"},
+                          {"EDIT33", "2"}})
         f.setText(box, t);
     f.control("EDIT28").selectAll();
     platform::dialogScript().shown.clear();

@@ -267,8 +267,10 @@ TEST_F(BootWindow, CautionForAHighCorrelationWithTheSwitchOnOnly)
     ASSERT_TRUE(runBoot(*f, BootMode::RedrawOnly));
     EXPECT_EQ(boxesTitled("caution !"), 2);
     const auto& box = platform::dialogScript().shown.back();
-    EXPECT_EQ(box.text, " \r\n相関係数が 「 0.975 以上 」 です !               \r\n\r\n正確さの評価を行う場合、相関係数「 0.975 "
-                        "以上 」では、「 直線回帰式 」による評価を行って下さい !  ");
+    EXPECT_EQ(
+        box.text,
+        " \r\n相関係数が 「 0.975 以上 」 です !               \r\n\r\n正確さの評価を行う場合、相関係数「 0.975 "
+        "以上 」では、「 直線回帰式 」による評価を行って下さい !  ");
     accuracySwitch("0");
     ASSERT_TRUE(runBoot(*f, BootMode::RedrawOnly));
     EXPECT_EQ(boxesTitled("caution !"), 2);
@@ -281,7 +283,8 @@ TEST_F(BootWindow, PairsOnAFallingLineTakeTheErrorPath)
     EXPECT_EQ(f, nullptr);
     EXPECT_EQ(w->s.windows.FORM3_OBJECT, nullptr);
     ASSERT_EQ(boxesTitled("ERR: 5"), 1);
-    EXPECT_EQ(platform::dialogScript().shown.back().text, "このパラメータではブートストラップ法を実施できません。    ");
+    EXPECT_EQ(platform::dialogScript().shown.back().text,
+              "このパラメータではブートストラップ法を実施できません。    ");
     EXPECT_TRUE(form2->isVisible());
 }
 
@@ -296,8 +299,7 @@ TEST_F(BootWindow, KeptPairsAreTheUnlistedOnesInPairOrder)
     ASSERT_TRUE(BOOT_HAZU(*f));
     ASSERT_GE(s.outliers.REDUCED_PAIR_TABLE.size(), 9u);
     const int kept[] = {1, 2, 4, 5, 6, 8, 9, 10};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(s.outliers.REDUCED_PAIR_TABLE[i + 1], s.data.PAIR_TABLE[kept[i]]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(s.outliers.REDUCED_PAIR_TABLE[i + 1], s.data.PAIR_TABLE[kept[i]]) << i;
     EXPECT_EQ(s.outliers.REDUCED_TEXT[1], s.data.X_TEXT[1] + "," + s.data.Y_TEXT[1]);
     EXPECT_EQ(s.outliers.REDUCED_COUNT, 8);
     EXPECT_TRUE(s.outliers.EVAL_OUTLIERS_REMOVED);

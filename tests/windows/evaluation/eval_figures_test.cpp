@@ -37,18 +37,20 @@ using namespace windows::evaluation;
 
 std::string blanks(int n) { return std::string(n, ' '); }
 
-TEST(EvalSeed, SecondsFirstInTheFullRunMinutesFirstInTheReduced) {
+TEST(EvalSeed, SecondsFirstInTheFullRunMinutesFirstInTheReduced)
+{
     const struct {
         int m, s;
         bool reduced;
         int seed;
-    } rows[] = {{7, 35, false, 3507}, {0, 5, false, 500}, {59, 59, false, 5959},
-                {0, 0, false, 0},     {23, 45, true, 2345}};
+    } rows[] = {
+        {7, 35, false, 3507}, {0, 5, false, 500}, {59, 59, false, 5959}, {0, 0, false, 0}, {23, 45, true, 2345}};
     for (const auto& r : rows) EXPECT_EQ(bootSeed(r.m, r.s, r.reduced), r.seed);
 }
 
 // The three pairs (10,11), (20,19), (30,33) with one decimal, 4 and 4 divisions.
-TEST(EvalDifference, WorkedExample) {
+TEST(EvalDifference, WorkedExample)
+{
     const std::vector<Pair> pairs = {{10, 11}, {20, 19}, {30, 33}};
     std::vector<double> mean(3), diff(3), rel(3);
     const DiffPass p = differencePass(pairs, mean, diff, rel);
@@ -66,7 +68,8 @@ TEST(EvalDifference, WorkedExample) {
     EXPECT_NEAR(s.halfRange, 4.8, 1e-12);
 }
 
-TEST(EvalDifference, StoredScalesOverrideInTheirOrder) {
+TEST(EvalDifference, StoredScalesOverrideInTheirOrder)
+{
     const std::vector<Pair> pairs = {{10, 11}, {20, 19}, {30, 33}};
     std::vector<double> m(3), d(3), r(3);
     const DiffPass p = differencePass(pairs, m, d, r);
@@ -90,7 +93,8 @@ TEST(EvalDifference, StoredScalesOverrideInTheirOrder) {
     EXPECT_EQ(s.halfRange, 0);
 }
 
-TEST(EvalDifference, RelativeDifferenceScreenAndRows) {
+TEST(EvalDifference, RelativeDifferenceScreenAndRows)
+{
     // Seven equal pairs and one 25 % apart: the mean relative difference is
     // 0.25 / 8, and the eighth pair reaches four times it.
     std::vector<Pair> pairs;
@@ -102,8 +106,7 @@ TEST(EvalDifference, RelativeDifferenceScreenAndRows) {
     EXPECT_EQ(relDiffOutliers(rel, p.meanRel), (std::vector<int>{8}));
     EXPECT_EQ(outlierRow(1, 8, rel[7]),
               "外れ値 1" + blanks(11) + " |  sample No. 8 ( 差の割合：0.250 )" + blanks(44));
-    EXPECT_EQ(outlierRow(12, 3, -0.5).substr(0, std::string("外れ値 12").size() + 10),
-              "外れ値 12" + blanks(10));
+    EXPECT_EQ(outlierRow(12, 3, -0.5).substr(0, std::string("外れ値 12").size() + 10), "外れ値 12" + blanks(10));
     EXPECT_NE(outlierRow(1, 3, -0.5).find("差の割合：-0.500 )"), std::string::npos);
     EXPECT_EQ(noOutlierRow(), "外れ値はありません" + blanks(58));
     // Equality is an outlier; 0 never is, nor a pair with X = 0.
@@ -118,7 +121,8 @@ TEST(EvalDifference, RelativeDifferenceScreenAndRows) {
     EXPECT_TRUE(relDiffOutliers(r2, pz.meanRel).empty());
 }
 
-TEST(EvalResidual, XScaleFromMainScaleAndStoredFields) {
+TEST(EvalResidual, XScaleFromMainScaleAndStoredFields)
+{
     const std::vector<std::string> items = {" 4", " 5", " 6", " 7", " 8", " 9", "10"};
     const struct {
         const char* storedMin;
@@ -127,11 +131,11 @@ TEST(EvalResidual, XScaleFromMainScaleAndStoredFields) {
         double min, max;
         int divisions;
     } rows[] = {
-        {"", "", "", 0, 10, 5},        // the main scatter's axis
-        {"10", "5", "2", 10, 40, 6},   // stored 10 / 5 / index 2 (" 6")
-        {"", "20", "1", 50, 150, 5},   // blank minimum keeps the main one
-        {"", "0", "1", 50, 10, 5},     // an interval of 0 is not stored
-        {"", "20", "9", 50, 10, 5},    // an index naming no item is not stored
+        {"", "", "", 0, 10, 5},       // the main scatter's axis
+        {"10", "5", "2", 10, 40, 6},  // stored 10 / 5 / index 2 (" 6")
+        {"", "20", "1", 50, 150, 5},  // blank minimum keeps the main one
+        {"", "0", "1", 50, 10, 5},    // an interval of 0 is not stored
+        {"", "20", "9", 50, 10, 5},   // an index naming no item is not stored
     };
     for (const auto& r : rows) {
         const std::string mainMin = r.min == 50 ? "50" : "0";
@@ -143,7 +147,8 @@ TEST(EvalResidual, XScaleFromMainScaleAndStoredFields) {
     }
 }
 
-TEST(EvalResidual, GuidesAreRoundedTwice) {
+TEST(EvalResidual, GuidesAreRoundedTwice)
+{
     const std::vector<stats::PairRow> pairs = {{1, 2}, {2, 3}, {3, 5}};
     const auto fit = stats::structuralFit(pairs, 1.0);
     const auto rp = stats::residualPoints(pairs, fit, 1.0);
@@ -157,7 +162,8 @@ TEST(EvalResidual, GuidesAreRoundedTwice) {
     EXPECT_EQ(residualGuides(0, 123.456, 0, 2).xiMax, "123.500");
 }
 
-TEST(EvalPanel, HeaderTexts) {
+TEST(EvalPanel, HeaderTexts)
+{
     const std::vector<stats::PairRow> pairs = {{10, 11}, {20, 19}, {30, 33}};
     const auto fit = stats::structuralFit(pairs, 1.0);
     const HeaderTexts h = headerTexts(fit.r, "( p<0.05 )", 3, " 1.00 ", fit.intercept, fit.slope);
@@ -167,7 +173,8 @@ TEST(EvalPanel, HeaderTexts) {
     EXPECT_EQ(h.line, "       y' =      -1.3005      +1.1150 x'");
 }
 
-TEST(EvalPanel, LimitTextsAndVerdicts) {
+TEST(EvalPanel, LimitTextsAndVerdicts)
+{
     EXPECT_EQ(replicationsText(500), "BOOTSTRAP Replications ：   500");
     const LimitTexts t = limitTexts(0.01834, 0.95, 1.02);
     EXPECT_EQ(t.interval, "  95% Confidence interval :  +0.950 ～ +1.020");
@@ -178,12 +185,8 @@ TEST(EvalPanel, LimitTextsAndVerdicts) {
         double lo, hi;
         bool slopeError, interceptError;
     } rows[] = {
-        {0.95, 1.0, false, true},
-        {0.9, 0.9999996, true, true},  // shown as 1.000, still an error
-        {1.0, 1.2, false, true},
-        {-2.5, -0.1, true, true},
-        {-0.1, 0.0, true, false},
-        {-0.5, 1.5, false, false},
+        {0.95, 1.0, false, true}, {0.9, 0.9999996, true, true},  // shown as 1.000, still an error
+        {1.0, 1.2, false, true},  {-2.5, -0.1, true, true},     {-0.1, 0.0, true, false}, {-0.5, 1.5, false, false},
     };
     for (const auto& r : rows) {
         const Verdict s = slopeVerdict(r.lo, r.hi), c = interceptVerdict(r.lo, r.hi);
@@ -194,7 +197,8 @@ TEST(EvalPanel, LimitTextsAndVerdicts) {
     }
 }
 
-TEST(EvalPanel, CautionAtSinglePrecisionPoint975) {
+TEST(EvalPanel, CautionAtSinglePrecisionPoint975)
+{
     EXPECT_TRUE(correlationCaution(true, 0.98));
     EXPECT_FALSE(correlationCaution(true, 0.975));  // below 0.9750000238
     EXPECT_TRUE(correlationCaution(true, numeric::sng(0.975)));

@@ -112,7 +112,7 @@ TEST_F(EvalOpener, SamplesTheBootstrapCannotJudgeAreRefusedAfterTheQuestion)
 TEST_F(EvalOpener, OpeningStoresTheGraphWindowAndStartsFromItsScales)
 {
     s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "99";  // a difference-plot setting of an earlier opening
-    s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN] = "3";   // residual-plot settings carry over
+    s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN] = "3";  // residual-plot settings carry over
     platform::dialogScript().answers = {platform::Answer::Yes};
     press();
 

@@ -28,9 +28,9 @@ struct BoxCase {
     double guide;  // of the box's guide
     int d;
     const char* typed;
-    const char* shown;   // after the check with the six-box closing
-    bool refused;        // one "BAD DATA" message and the start-up text back
-    const char* entry;   // the box's settings entry afterwards (nullptr: untouched)
+    const char* shown;  // after the check with the six-box closing
+    bool refused;       // one "BAD DATA" message and the start-up text back
+    const char* entry;  // the box's settings entry afterwards (nullptr: untouched)
 };
 
 class BoxRules : public EvalFixture {};
@@ -179,9 +179,11 @@ TEST(EvalLayout, CaptionsPanelsLabelsAndLegend)
     for (QRectF p : {QRectF(QPointF(23, 624), QPointF(421, 685)), QRectF(QPointF(519, 555), QPointF(991, 685))}) {
         for (int in : {0, 1}) {
             const QPointF a = p.topLeft() + QPointF(in, in), b = p.bottomRight() - QPointF(in, in);
-            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const auto& e) {
-                return e.op.p1 == a && e.op.p2 == b && e.op.outlineRgb == qRgb(128, 128, 128);
-            })) << "panel at " << a.x() << "," << a.y();
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                    [&](const auto& e) {
+                                        return e.op.p1 == a && e.op.p2 == b && e.op.outlineRgb == qRgb(128, 128, 128);
+                                    }))
+                << "panel at " << a.x() << "," << a.y();
         }
     }
     auto hasLine = [&](QPointF a, QPointF b, QRgb rgb, platform::PenStyle style) {

@@ -28,9 +28,9 @@ using E = files::VscEntry;
 
 // A side file whose fallbacks give every box and list a start.
 const std::vector<std::pair<F::Id, std::string>> kSide = {
-    {F::MAIN_X_INTERVAL, "1.5"},      {F::MAIN_DIVISIONS, "2"},          {F::GRAPH_DIFF_X_MIN, "10"},
-    {F::GRAPH_DIFF_X_INTERVAL, "5"},  {F::GRAPH_DIFF_X_DIVISIONS, "3"},  {F::GRAPH_DIFF_Y_INTERVAL, "2.5"},
-    {F::GRAPH_DIFF_Y_DIVISIONS, "1"}, {F::GRAPH_RESID_Y_INTERVAL, "1"},  {F::GRAPH_RESID_Y_DIVISIONS, "2"},
+    {F::MAIN_X_INTERVAL, "1.5"},      {F::MAIN_DIVISIONS, "2"},         {F::GRAPH_DIFF_X_MIN, "10"},
+    {F::GRAPH_DIFF_X_INTERVAL, "5"},  {F::GRAPH_DIFF_X_DIVISIONS, "3"}, {F::GRAPH_DIFF_Y_INTERVAL, "2.5"},
+    {F::GRAPH_DIFF_Y_DIVISIONS, "1"}, {F::GRAPH_RESID_Y_INTERVAL, "1"}, {F::GRAPH_RESID_Y_DIVISIONS, "2"},
     {F::PRECISION_LIMIT, " 0.2 "}};
 
 class EvalWindow : public EvalFixture {
@@ -243,8 +243,7 @@ TEST_F(EvalWindow, EnterRoundsStoresAndRedrawsTheBox)
         EXPECT_EQ(s.settings.SETTINGS[b.entry], c.shown);
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].mode, 1);
-        EXPECT_EQ(runs[0].storedFields[b.storedField], c.shown)
-            << "the run reads the new value from the side file";
+        EXPECT_EQ(runs[0].storedFields[b.storedField], c.shown) << "the run reads the new value from the side file";
         EXPECT_EQ(s.app.CHANGE_COUNT, count + 1);
     }
     EXPECT_EQ(platform::dialogScript().shown.size(), 1u);
@@ -353,9 +352,10 @@ TEST_F(EvalWindow, RecalculationAsksWithTheCountAndRunsOnNewSamples)
     raise(f, "BUTTON25_ON");
     ASSERT_EQ(messageTitles(), std::vector<std::string>{"再計算"});
     const platform::ShownBox& q = platform::dialogScript().shown[0];
-    EXPECT_EQ(q.text,
-              "新しい初期値(シード)による一様乱数によって、再度ブートストラップ・サンプルを抽出します。        \r\n\r\n"
-              "ブートストラップ・サンプル抽出回数：  250abc 回\r\n\r\nよろしいですか？      \r\n");
+    EXPECT_EQ(
+        q.text,
+        "新しい初期値(シード)による一様乱数によって、再度ブートストラップ・サンプルを抽出します。        \r\n\r\n"
+        "ブートストラップ・サンプル抽出回数：  250abc 回\r\n\r\nよろしいですか？      \r\n");
     EXPECT_EQ(q.buttons, platform::Buttons::YesNo);
     EXPECT_EQ(q.icon, platform::Icon::Question);
     EXPECT_TRUE(runs.empty());

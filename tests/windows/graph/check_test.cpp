@@ -156,8 +156,10 @@ TEST_F(GraphCheckTest, EachHandlerRunsTheCheckAndPassesABoxWithoutGuide)
         settle();
         EXPECT_EQ(messages(), 0);
         EXPECT_EQ(s.app.CHANGE_COUNT, r.countOnPass);
-        EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN].empty(), r.emptied == EmptiedEntries::Difference);
-        EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN].empty(), r.emptied == EmptiedEntries::Residual);
+        EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN].empty(),
+                  r.emptied == EmptiedEntries::Difference);
+        EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN].empty(),
+                  r.emptied == EmptiedEntries::Residual);
 
         // The same handler refuses an X minimum on its bound.
         if (graphForm(*w) == &g && g.isVisible()) {

@@ -130,8 +130,8 @@ TEST_F(GraphCommitTest, TheResidualIntervalIsBoundByTheLargestResidual)
 TEST_F(GraphCommitTest, TheWindowsStoreWritesTheBoxesTrimmedAsOneRecord)
 {
     windows::graph::GraphForm& g = graphWith(40, 10);
-    writeBytes(s.vscPath(), std::string("\"a\"") + std::string(27, ',') + "\r\n" + "\"b\"" + std::string(27, ',') +
-                                "\r\n");
+    writeBytes(s.vscPath(),
+               std::string("\"a\"") + std::string(27, ',') + "\r\n" + "\"b\"" + std::string(27, ',') + "\r\n");
     g.setText("EDIT18", "　0.50 ");
     g.setText("EDIT19", "0.00");  // stored as shown: the zero rule is RETURN's
     g.control("COMBO2").setIndex(-1);

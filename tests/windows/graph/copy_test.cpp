@@ -104,7 +104,8 @@ TEST_F(GraphCopy, ScatterCopyOfADrawnWindowAsAUserSeesIt)
 TEST_F(GraphCopy, EachButtonCopiesItsOwnArea)
 {
     windows::graph::GraphForm& g = graphWith(10, 10);
-    const std::pair<const char*, QPoint> rows[] = {{"BUTTON46", {0, 150}}, {"BUTTON47", {0, 485}}, {"BUTTON48", {520, 54}}};
+    const std::pair<const char*, QPoint> rows[] = {
+        {"BUTTON46", {0, 150}}, {"BUTTON47", {0, 485}}, {"BUTTON48", {520, 54}}};
     int source = 0;
     for (const auto& [button, corner] : rows) {
         ++source;

@@ -17,8 +17,8 @@ namespace {
 using platform::RecordingCanvas;
 using Kind = platform::DrawOp::Kind;
 
-constexpr QRgb kBlack = 0xFF000000, kGray = 0xFF808080, kSilver = 0xFFC0C0C0, kRed = 0xFFFF0000,
-               kTeal = 0xFF008080, kBeige = 0xFFECE9D8, kGreen = 0xFF008000;
+constexpr QRgb kBlack = 0xFF000000, kGray = 0xFF808080, kSilver = 0xFFC0C0C0, kRed = 0xFFFF0000, kTeal = 0xFF008080,
+               kBeige = 0xFFECE9D8, kGreen = 0xFF008000;
 
 class GraphPlots : public ::testing::Test {
 protected:
@@ -29,15 +29,15 @@ protected:
 std::vector<platform::DrawOp> ops(const RecordingCanvas &c, Kind k)
 {
     std::vector<platform::DrawOp> out;
-    for (const auto &e : c.of(k))
-        out.push_back(e.op);
+    for (const auto &e : c.of(k)) out.push_back(e.op);
     return out;
 }
 
 using Step = present::plot::scatter::Step;
 
 // The graph window's scatter with only the given parts drawn.
-void drawWindowScatter(platform::Canvas &c, present::plot::scatter::Input in, std::vector<present::plot::scatter::StepAt> steps, int plotColour = 3)
+void drawWindowScatter(platform::Canvas &c, present::plot::scatter::Input in,
+                       std::vector<present::plot::scatter::StepAt> steps, int plotColour = 3)
 {
     present::plot::scatter::PlotRow row = present::plot::scatter::graphWindowRow();
     row.steps = std::move(steps);
@@ -48,7 +48,7 @@ void drawWindowScatter(platform::Canvas &c, present::plot::scatter::Input in, st
 
 const std::vector<present::plot::scatter::StepAt> kFrameSteps{Step::Background, Step::Axes};
 const std::vector<present::plot::scatter::StepAt> kContentSteps{Step::Clip,       Step::Ellipse, Step::LeastSquares,
-                                      Step::Structural, Step::Points,  Step::FullView};
+                                                                Step::Structural, Step::Points,  Step::FullView};
 
 present::plot::scatter::Input scaleOnly(double min, double max, int n)
 {
@@ -63,10 +63,8 @@ std::pair<std::vector<double>, std::vector<double>> dotGrid(const RecordingCanva
 {
     std::set<double> xs, ys;
     for (const auto &op : ops(c, Kind::Point)) {
-        if (op.p1.y() == 71)
-            xs.insert(op.p1.x() - 590);
-        if (op.p1.x() == 591)
-            ys.insert(470 - op.p1.y());
+        if (op.p1.y() == 71) xs.insert(op.p1.x() - 590);
+        if (op.p1.x() == 591) ys.insert(470 - op.p1.y());
     }
     return {{xs.begin(), xs.end()}, {ys.begin(), ys.end()}};
 }
@@ -122,7 +120,8 @@ TEST_F(GraphPlots, MarkersAndOutlierColours)
         QRgb normalFill, flaggedOutline;
         double radius;
     };
-    const Case cases[] = {{1, kGray, kBlack, 3}, {2, 0xFFFFFFFF, kBlack, 3}, {3, kBlack, kRed, 2}, {7, kBlack, kRed, 2}};
+    const Case cases[] = {
+        {1, kGray, kBlack, 3}, {2, 0xFFFFFFFF, kBlack, 3}, {3, kBlack, kRed, 2}, {7, kBlack, kRed, 2}};
     for (const Case &k : cases) {
         RecordingCanvas c;
         present::plot::scatter::Input in = scaleOnly(0, 100, 4);
@@ -211,8 +210,7 @@ TEST_F(GraphPlots, AxisTitlesWithPrefixesAndByteCut)
 {
     // 35 full-width characters: 70 bytes, cut to 62 at a character boundary.
     std::string longTitle;
-    for (int i = 0; i < 35; ++i)
-        longTitle += "測";
+    for (int i = 0; i < 35; ++i) longTitle += "測";
     RecordingCanvas c;
     present::plot::drawScatterTitles(c, present::plot::kGraphScatter, "  　Glucose　 ", longTitle, false);
     const auto turned = ops(c, Kind::TurnedText);
@@ -249,8 +247,7 @@ TEST_F(GraphPlots, TickLabelAnchors)
         present::plot::drawScatterLabels(c, present::plot::kGraphScatter, 4, xs, ys, 2);
         const auto turned = ops(c, Kind::TurnedText);
         ASSERT_EQ(turned.size(), 5u);
-        for (int k = 0; k <= 4; ++k)
-            EXPECT_EQ(turned[size_t(k)].p1, QPointF(585 + 100 * k, 540));
+        for (int k = 0; k <= 4; ++k) EXPECT_EQ(turned[size_t(k)].p1, QPointF(585 + 100 * k, 540));
         const auto level = ops(c, Kind::Text);
         ASSERT_EQ(level.size(), 5u);
         EXPECT_EQ(level[4].text, QStringLiteral("y4"));  // the maximum on top
@@ -272,13 +269,15 @@ TEST_F(GraphPlots, TickLabelAnchors)
         // Outside 4..10 nothing at all.
         RecordingCanvas c;
         present::plot::drawScatterLabels(c, present::plot::kGraphScatter, 3, xs, ys, 0);
-        present::plot::drawXLabels(c, present::plot::kGraphResidual.box, present::plot::kGraphResidual.labels, 11, xs, 0);
+        present::plot::drawXLabels(c, present::plot::kGraphResidual.box, present::plot::kGraphResidual.labels, 11, xs,
+                                   0);
         EXPECT_TRUE(c.entries().empty());
     }
     {
         // Residual X labels: 3 decimals drop them to y = 706.
         RecordingCanvas c;
-        present::plot::drawXLabels(c, present::plot::kGraphResidual.box, present::plot::kGraphResidual.labels, 10, xs, 3);
+        present::plot::drawXLabels(c, present::plot::kGraphResidual.box, present::plot::kGraphResidual.labels, 10, xs,
+                                   3);
         const auto turned = ops(c, Kind::TurnedText);
         ASSERT_EQ(turned.size(), 11u);
         EXPECT_EQ(turned[1].p1, QPointF(127, 706));
@@ -294,9 +293,15 @@ TEST_F(GraphPlots, SymmetricYLabelRowsAndTexts)
         std::vector<std::string> values;  // top to bottom, trimmed
     };
     const Case cases[] = {
-        {4, {150, 167.5, 185, 202.5, 220, 237.5, 255, 272.5, 290}, {"2.00", "1.50", "1.00", "0.50", "0.00", "-0.50", "-1.00", "-1.50", "-2.00"}},
-        {8, {150, 167.5, 185, 202.5, 220, 237.5, 255, 272.5, 290}, {"4.00", "3.00", "2.00", "1.00", "0.00", "-1.00", "-2.00", "-3.00", "-4.00"}},
-        {10, {150, 164, 178, 192, 206, 220, 234, 248, 262, 276, 290}, {"5.00", "4.00", "3.00", "2.00", "1.00", "0.00", "-1.00", "-2.00", "-3.00", "-4.00", "-5.00"}},
+        {4,
+         {150, 167.5, 185, 202.5, 220, 237.5, 255, 272.5, 290},
+         {"2.00", "1.50", "1.00", "0.50", "0.00", "-0.50", "-1.00", "-1.50", "-2.00"}},
+        {8,
+         {150, 167.5, 185, 202.5, 220, 237.5, 255, 272.5, 290},
+         {"4.00", "3.00", "2.00", "1.00", "0.00", "-1.00", "-2.00", "-3.00", "-4.00"}},
+        {10,
+         {150, 164, 178, 192, 206, 220, 234, 248, 262, 276, 290},
+         {"5.00", "4.00", "3.00", "2.00", "1.00", "0.00", "-1.00", "-2.00", "-3.00", "-4.00", "-5.00"}},
     };
     for (const Case &k : cases) {
         RecordingCanvas c;
@@ -319,8 +324,10 @@ TEST_F(GraphPlots, SymmetricYLabelRowsAndTexts)
     EXPECT_EQ(t[4], QStringLiteral("          0.0"));
     EXPECT_EQ(t[3], QStringLiteral("         -0.1"));
     RecordingCanvas c;
-    present::plot::drawSymmetricYLabels(c, present::plot::kGraphDifference, 4, present::plot::symmetricYTexts(0.5, 4, 5));
-    present::plot::drawSymmetricYLabels(c, present::plot::kGraphDifference, 5, present::plot::symmetricYTexts(0.5, 5, 2));
+    present::plot::drawSymmetricYLabels(c, present::plot::kGraphDifference, 4,
+                                        present::plot::symmetricYTexts(0.5, 4, 5));
+    present::plot::drawSymmetricYLabels(c, present::plot::kGraphDifference, 5,
+                                        present::plot::symmetricYTexts(0.5, 5, 2));
     EXPECT_TRUE(ops(c, Kind::Text).empty());
 }
 

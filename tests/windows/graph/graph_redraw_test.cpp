@@ -67,8 +67,7 @@ protected:
     {
         std::vector<std::string> rows;
         platform::Control& list = g.control("LIST2");
-        for (int i = 0; i < list.count(); ++i)
-            rows.push_back(list.item(i));
+        for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i));
         return rows;
     }
 
@@ -131,8 +130,7 @@ TEST_F(GraphRedrawTest, HandOverToTheRecomputingPass)
     calculate(kGuidePairs);
     for (const Case& c : cases) {
         QFile::remove(QString::fromStdString(s.vscPath()));
-        if (c.sideFile)
-            storeSideFile(F::GRAPH_DIFF_X_MIN, c.storedMinimum);
+        if (c.sideFile) storeSideFile(F::GRAPH_DIFF_X_MIN, c.storedMinimum);
         s.mainGraph.DECIMAL_PLACES_CHANGED = c.decimalsChanged;
         GraphForm& g = showGraph();
         const auto rows = listRows(g);
@@ -262,9 +260,9 @@ TEST_F(GraphRedrawTest, PerfectCorrelationMessageComesBeforeTheRecomputedVerdict
         };
         platform::RecordingCanvas c;
         ASSERT_TRUE(windows::graph::renderGraphWindow(g, s, mode, c, parts));
-        const std::vector<std::string> expected =
-            mode == RedrawMode::Plain ? std::vector<std::string>{"label0", "verdict0"}
-                                      : std::vector<std::string>{"label0", "verdict1"};
+        const std::vector<std::string> expected = mode == RedrawMode::Plain
+                                                      ? std::vector<std::string>{"label0", "verdict0"}
+                                                      : std::vector<std::string>{"label0", "verdict1"};
         EXPECT_EQ(order, expected);
         EXPECT_EQ(platform::dialogScript().shown.size(), 1u);
     }
@@ -294,8 +292,16 @@ TEST_F(GraphRedrawTest, LookAtTheRecomputedWindow)
     option("SEIMI", "1");
     option("MAHA", "1");
     option("G_COL", "2");
-    calculate({{"10.2", "10.0"}, {"12.5", "12.9"}, {"15.1", "14.6"}, {"11.0", "11.1"}, {"13.3", "13.1"},
-               {"14.0", "14.2"}, {"9.8", "9.9"}, {"12.4", "8.0"}, {"12.2", "12.3"}, {"10.9", "11.0"}},
+    calculate({{"10.2", "10.0"},
+               {"12.5", "12.9"},
+               {"15.1", "14.6"},
+               {"11.0", "11.1"},
+               {"13.3", "13.1"},
+               {"14.0", "14.2"},
+               {"9.8", "9.9"},
+               {"12.4", "8.0"},
+               {"12.2", "12.3"},
+               {"10.9", "11.0"}},
               1);
     GraphForm& g = showGraph();
     g.setText("EDIT56", "0.5");
@@ -311,8 +317,7 @@ TEST_F(GraphRedrawTest, LookAtTheRecomputedWindow)
     ASSERT_EQ(s.outliers.GRAPH_OUTLIER_LIST[1], 8);
     bool red = false;
     for (int y = 156; y < 295 && !red; ++y)
-        for (int x = 101; x < 420 && !red; ++x)
-            red = pixel(g, x, y) == qRgb(255, 0, 0);
+        for (int x = 101; x < 420 && !red; ++x) red = pixel(g, x, y) == qRgb(255, 0, 0);
     EXPECT_TRUE(red);
     // The verdict is drawn in blue (sigma is below 5); glyph edges are
     // smoothed, so any strongly blue pixel counts.

@@ -36,8 +36,7 @@ TEST(GraphTexts, GuideRowsWithBothTailSets)
     EXPECT_EQ(rows[1], "ＸとＹの最大平均値    |  14.85 (差のﾌﾟﾛｯﾄ:Ｘ軸の最大値)" + blanks(31));
     EXPECT_EQ(rows[2], "差の絶対値の最大値    |  0.50 (差のﾌﾟﾛｯﾄ:Ｙ軸の最大値)" + blanks(28));
     EXPECT_EQ(rows[3], "差の平均値×４        |  1.47" + blanks(49));
-    for (const auto &r : rows)
-        EXPECT_EQ(cp932::leftBytes(r, 25).substr(r.find('|') - 2), "  |  ") << r;
+    for (const auto &r : rows) EXPECT_EQ(cp932::leftBytes(r, 25).substr(r.find('|') - 2), "  |  ") << r;
 
     rows = guideRows(g, 1, true, kRecomputeTails);
     EXPECT_EQ(rows[0], "Ｘ1とＸ2の最小平均値  |  10.10 (差のﾌﾟﾛｯﾄ:Ｘ軸の最小値)" + blanks(36));
@@ -66,12 +65,12 @@ TEST(GraphTexts, OutlierRows)
         {1, 4, 4, 1, &kPlainTails, "外れ値 1" + blanks(11) + "   |  sample No. 4 ( 差：4.00 )" + blanks(46)},
         {1, 17, -2.345, 1, &kRecomputeTails,
          "外れ値 1" + blanks(11) + "   |  sample No. 17 ( 差：-2.34 )" + blanks(45)},
-        {12, 3, 1.4 - 1.1, 1, &kPlainTails, "外れ値 12" + blanks(10) + "   |  sample No. 3 ( 差：0.30 )" + blanks(46)},
+        {12, 3, 1.4 - 1.1, 1, &kPlainTails,
+         "外れ値 12" + blanks(10) + "   |  sample No. 3 ( 差：0.30 )" + blanks(46)},
         {2, 5, 1.1 - 1.4, 1, &kPlainTails, "外れ値 2" + blanks(11) + "   |  sample No. 5 ( 差：-0.30 )" + blanks(46)},
         {3, 9, 3, 0, &kPlainTails, "外れ値 3" + blanks(11) + "   |  sample No. 9 ( 差：3.0 )" + blanks(46)},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(outlierRow(c.k, c.pair, c.diff, c.d, *c.tails), c.expected);
+    for (const Case &c : cases) EXPECT_EQ(outlierRow(c.k, c.pair, c.diff, c.d, *c.tails), c.expected);
     EXPECT_EQ(noOutlierRow(kPlainTails), "外れ値はありません" + blanks(71));
     EXPECT_EQ(noOutlierRow(kRecomputeTails), "外れ値はありません" + blanks(64));
 }
@@ -151,8 +150,7 @@ TEST(GraphTexts, StatisticsPanelLines)
     auto t = panelResults();
     auto lines = present::plot::resultsLines(t, layout);
     ASSERT_EQ(lines.size(), 9u);
-    for (size_t k = 0; k < 9; ++k)
-        EXPECT_EQ(lines[k].y, 540 + 14 * int(k));
+    for (size_t k = 0; k < 9; ++k) EXPECT_EQ(lines[k].y, 540 + 14 * int(k));
     EXPECT_EQ(lines[0].text, "標本数                N  =      12");
     EXPECT_TRUE(lines[3].blue);
     EXPECT_EQ(lines[3].text, "相関係数(pearson)     r  =       0.9877 ( p<0.001 )");

@@ -78,8 +78,8 @@ TEST_F(GraphOpenTest, OpeningStoresTheMainSettingsAndHandsOverToTheGraphWindow)
 
 TEST_F(GraphOpenTest, AHiddenWindowComesBackUnchangedUnlessSomethingChanged)
 {
-    w->control("LIST1").setItems({windows::main::entry::DataListRow::make(1, "1", "2"),
-                                  windows::main::entry::DataListRow::make(2, "3", "4")});
+    w->control("LIST1").setItems(
+        {windows::main::entry::DataListRow::make(1, "1", "2"), windows::main::entry::DataListRow::make(2, "3", "4")});
     s.data.DATA_FILE_PATH = path("DATA_F/abc.CSV");
     windows::graph::GraphForm* first = &openGraph();
     first->setText("EDIT17", "kept");

@@ -64,8 +64,8 @@ TEST_F(GraphOptionsTest, AChoiceThatCannotBeStoredPutsTheControlBack)
         const char* control;
         const char* file;
         const char* stored;
-        bool clickedChecked;   // the clicked control afterwards
-        const char* inForce;   // the radio button checked again
+        bool clickedChecked;  // the clicked control afterwards
+        const char* inForce;  // the radio button checked again
     };
     const Case cases[] = {
         {"RADIO8", "G_COL", "1", false, "RADIO6"},
@@ -78,8 +78,8 @@ TEST_F(GraphOptionsTest, AChoiceThatCannotBeStoredPutsTheControlBack)
         EXPECT_TRUE(files::OptionFile::write(s.sysFile(c.file), c.stored));
         s.app.CHANGE_COUNT = 1;  // a fresh window reads the options
         windows::graph::GraphForm& g = graphWith(10, 10);
-        const int before[] = {s.graphWindow.BACKGROUND_CHOICE, s.graphWindow.PLOT_COLOR,
-                              s.graphWindow.PRECISION_MODE, s.graphWindow.ELLIPSE_SHOW};
+        const int before[] = {s.graphWindow.BACKGROUND_CHOICE, s.graphWindow.PLOT_COLOR, s.graphWindow.PRECISION_MODE,
+                              s.graphWindow.ELLIPSE_SHOW};
         const std::string bytes = readBytes(s.sysFile(c.file));
         harness.failNth(files::fault::Step::Write, 1, c.file);
         clickOption(g, c.control);
@@ -87,8 +87,8 @@ TEST_F(GraphOptionsTest, AChoiceThatCannotBeStoredPutsTheControlBack)
         EXPECT_EQ(lastMessage()->title, "FILE ERROR");
         EXPECT_NE(lastMessage()->text.find(s.sysFile(c.file)), std::string::npos);
         EXPECT_EQ(readBytes(s.sysFile(c.file)), bytes);
-        const int after[] = {s.graphWindow.BACKGROUND_CHOICE, s.graphWindow.PLOT_COLOR,
-                             s.graphWindow.PRECISION_MODE, s.graphWindow.ELLIPSE_SHOW};
+        const int after[] = {s.graphWindow.BACKGROUND_CHOICE, s.graphWindow.PLOT_COLOR, s.graphWindow.PRECISION_MODE,
+                             s.graphWindow.ELLIPSE_SHOW};
         EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
         EXPECT_EQ(g.control(c.control).checked(), c.clickedChecked);
         if (c.inForce) EXPECT_TRUE(g.control(c.inForce).checked());

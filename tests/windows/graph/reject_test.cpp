@@ -135,9 +135,12 @@ TEST_F(GraphRejectTest, TheKeptPairsPassAsRecorded)
     size_t panel = ops.size(), opening = ops.size();
     for (size_t i = 0; i < ops.size(); ++i) {
         const auto& op = ops[i];
-        if (op.kind == Kind::FillBox && op.p1 == QPointF(524, 534) && op.p2 == QPointF(881, 668)) panel = std::min(panel, i);
-        if (op.kind == Kind::ClearArea && op.p1 == QPointF(0, 0) && op.p2 == QPointF(430, 745)) opening = std::min(opening, i);
-        if (op.kind == Kind::FillBox && op.p1 == QPointF(0, 0) && op.p2 == QPointF(430, 745)) opening = std::min(opening, i);
+        if (op.kind == Kind::FillBox && op.p1 == QPointF(524, 534) && op.p2 == QPointF(881, 668))
+            panel = std::min(panel, i);
+        if (op.kind == Kind::ClearArea && op.p1 == QPointF(0, 0) && op.p2 == QPointF(430, 745))
+            opening = std::min(opening, i);
+        if (op.kind == Kind::FillBox && op.p1 == QPointF(0, 0) && op.p2 == QPointF(430, 745))
+            opening = std::min(opening, i);
     }
     ASSERT_LT(panel, ops.size());
     ASSERT_LT(opening, ops.size());
@@ -151,8 +154,7 @@ TEST_F(GraphRejectTest, TheKeptPairsPassAsRecorded)
         const QRectF legend(QPointF(525, 672), QPointF(713, 688));
         EXPECT_FALSE(legend.contains(op.p1) && op.kind != Kind::Line) << i;
         EXPECT_FALSE(op.p1 == QPointF(220, 689) && op.p2 == QPointF(770, 705)) << i;
-        if (op.kind != Kind::Text && op.kind != Kind::ClearArea)
-            EXPECT_NE(op.outlineRgb & 0xFFFFFFu, 0xFF0000u) << i;
+        if (op.kind != Kind::Text && op.kind != Kind::ClearArea) EXPECT_NE(op.outlineRgb & 0xFFFFFFu, 0xFF0000u) << i;
         if (op.kind == Kind::FillCircle || op.kind == Kind::FillBox)
             EXPECT_NE(op.fillRgb & 0xFFFFFFu, 0xFF0000u) << i;
     }
@@ -165,7 +167,8 @@ TEST_F(GraphRejectTest, TheKeptPairsPassAsRecorded)
     EXPECT_EQ(note->op.p1, QPointF(9, 692));
     EXPECT_EQ(std::next(note)->op.p1, QPointF(8, 691));
     // Precision figures of the four pairs: the rows and their marks.
-    for (const char* t : {"0.15", "0.07", "0.0175", "0.1323"}) EXPECT_TRUE(korvel::testing::hasTextContaining(c, t)) << t;
+    for (const char* t : {"0.15", "0.07", "0.0175", "0.1323"})
+        EXPECT_TRUE(korvel::testing::hasTextContaining(c, t)) << t;
     for (double y : {70, 87, 104, 121}) EXPECT_TRUE(korvel::testing::lastTextAt(c, 44, y)) << y;
     EXPECT_TRUE(korvel::testing::lastTextAt(c, 134, 90));
     EXPECT_TRUE(korvel::testing::lastTextAt(c, 120, 107));
@@ -304,8 +307,8 @@ TEST_F(GraphRejectTest, TheKeptPairsRedrawLeavesBoxesTheirGuidesAccept)
     }
     many.push_back({"12.0", "400.0"});
     const std::vector<std::pair<std::string, std::string>> farPair{
-        {"10.1", "10.2"}, {"12.0", "11.9"}, {"9.5", "9.6"}, {"11.0", "11.3"}, {"10.4", "10.3"}, {"8.8", "8.7"},
-        {"999999", "999990"}};
+        {"10.1", "10.2"}, {"12.0", "11.9"}, {"9.5", "9.6"},      {"11.0", "11.3"},
+        {"10.4", "10.3"}, {"8.8", "8.7"},   {"999999", "999990"}};
     struct Case {
         const char* name;
         const std::vector<std::pair<std::string, std::string>>& pairs;
@@ -321,7 +324,8 @@ TEST_F(GraphRejectTest, TheKeptPairsRedrawLeavesBoxesTheirGuidesAccept)
         ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
         // A box the kept pairs' guides refuse was changed; one they accept kept.
         const std::string kept[] = {g.text("EDIT20"), g.text("EDIT18"), g.text("EDIT19"), g.text("EDIT22")};
-        EXPECT_NE(std::vector(std::begin(kept), std::end(kept)), std::vector(std::begin(allPairs), std::end(allPairs)));
+        EXPECT_NE(std::vector(std::begin(kept), std::end(kept)),
+                  std::vector(std::begin(allPairs), std::end(allPairs)));
         harness.restartDialogs();
         EXPECT_TRUE(windows::graph::FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None}));
         EXPECT_EQ(messages(), 0);

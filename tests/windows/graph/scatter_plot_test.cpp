@@ -72,7 +72,8 @@ TEST_F(ScatterPlot, PointRulesPlaceAndKeep)
     Input in = unitScale();
     const std::vector<present::plot::DataPair> two{{0, 0}, {5, 5}};
     in.pairs = two;
-    const auto m = present::plot::scatter::build(in, row(PointRule::OffsetPlusOne, LineRule::Crossings, {Step::Points}));
+    const auto m =
+        present::plot::scatter::build(in, row(PointRule::OffsetPlusOne, LineRule::Crossings, {Step::Points}));
     EXPECT_EQ(m.points, (std::vector<QPointF>{{101, 199}, {151, 149}}));
 }
 
@@ -124,8 +125,10 @@ TEST_F(ScatterPlot, SingleNumbersPlaceByTheStoredValues)
     const std::vector<present::plot::DataPair> pairs{{0.4999999999, 0.4999999999}};
     in.pairs = pairs;
     const PlotRow r = row(PointRule::FlooredInBox, LineRule::EdgeMoved, {Step::Points});
-    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Double).points, (std::vector<QPointF>{{149, 151}}));
-    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Single).points, (std::vector<QPointF>{{150, 150}}));
+    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Double).points,
+              (std::vector<QPointF>{{149, 151}}));
+    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Single).points,
+              (std::vector<QPointF>{{150, 150}}));
     // A value beyond the single range is stored as infinity and not placed.
     const std::vector<present::plot::DataPair> huge{{1e300, 0.05}};
     in.pairs = huge;

@@ -29,10 +29,7 @@ protected:
         f[field] = value;
         EXPECT_TRUE(files::writeSettingsFile(s.vscPath(), f));
     }
-    QString styleOf(windows::graph::GraphForm& g, const char* name)
-    {
-        return g.control(name).widget()->styleSheet();
-    }
+    QString styleOf(windows::graph::GraphForm& g, const char* name) { return g.control(name).widget()->styleSheet(); }
     QRgb pixel(windows::graph::GraphForm& g, int x, int y) { return g.surface().pixel(x, y) & 0xFFFFFFu; }
 };
 
@@ -66,7 +63,7 @@ TEST_F(GraphStartTest, TheChartTitleIsStoredOrBuiltFromTheAxisTitles)
 TEST_F(GraphStartTest, TheDivisionListsFollowTheStoredChoices)
 {
     struct Case {
-        int mainIndex;   // COMBO1 of the main window: stored as field 7
+        int mainIndex;           // COMBO1 of the main window: stored as field 7
         std::string yDivisions;  // entry 12
         const char *x, *y;
     };
@@ -171,7 +168,8 @@ TEST_F(GraphStartTest, TheFixedDrawingsStandWhereTheWindowExpectsThem)
     const auto file = std::find_if(drawn.begin(), drawn.end(), [](const auto& e) { return e.op.text == "File："; });
     EXPECT_TRUE(file->op.font.italic && file->op.font.bold);
     EXPECT_EQ(file->op.font.size, 20);
-    const auto after = std::find_if(drawn.begin(), drawn.end(), [](const auto& e) { return e.op.text == "直線回帰式"; });
+    const auto after =
+        std::find_if(drawn.begin(), drawn.end(), [](const auto& e) { return e.op.text == "直線回帰式"; });
     EXPECT_FALSE(after->op.font.italic || after->op.font.bold);
 
     const auto lines = c.of(Kind::Line);

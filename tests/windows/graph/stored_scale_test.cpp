@@ -26,8 +26,8 @@ protected:
     static files::SettingsFields goodSideFile()
     {
         files::SettingsFields f{};
-        const char* values[] = {"X", "Y", "0.0", "3.0", "0.0", "3.0", "1", "0.0", "3.0", "1", "1.0", "3", "1.0", "0",
-                                "", "1", "", "", "", "", "", "", "", "", "", "", "1.00", ""};
+        const char* values[] = {"X", "Y", "0.0", "3.0", "0.0", "3.0", "1", "0.0", "3.0", "1", "1.0", "3", "1.0",  "0",
+                                "",  "1", "",    "",    "",    "",    "",  "",    "",    "",  "",    "",  "1.00", ""};
         for (F::Id k : F::all()) f[k] = values[k];
         return f;
     }
@@ -56,8 +56,8 @@ protected:
     }
 };
 
-const std::vector<std::pair<std::string, std::string>> kPairs{
-    {"3.2", "3.4"}, {"5.1", "5.0"}, {"7.7", "7.9"}, {"9.0", "8.8"}, {"12.0", "12.0"}, {"10.4", "10.1"}};
+const std::vector<std::pair<std::string, std::string>> kPairs{{"3.2", "3.4"}, {"5.1", "5.0"},   {"7.7", "7.9"},
+                                                              {"9.0", "8.8"}, {"12.0", "12.0"}, {"10.4", "10.1"}};
 
 }  // namespace
 
@@ -70,7 +70,8 @@ TEST_F(StoredScaleTest, ABadStoredScaleValueReadsAsNotStored)
         bool graphScalesStored;  // else fields 8 to 14 are blank: the window draws from the main scales
     };
     std::vector<Case> cases;
-    for (F::Id f : {F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_RESID_Y_INTERVAL})
+    for (F::Id f :
+         {F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_RESID_Y_INTERVAL})
         for (const std::string& v : {std::string("1D300"), std::string("1E-300"), nines, std::string("-1D300")})
             cases.push_back({{f}, v, true});
     for (F::Id f : {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL})

@@ -12,16 +12,14 @@ namespace {
 std::vector<std::string> numberedLines(int n)
 {
     std::vector<std::string> v;
-    for (int i = 1; i <= n; ++i)
-        v.push_back("line " + std::to_string(i));
+    for (int i = 1; i <= n; ++i) v.push_back("line " + std::to_string(i));
     return v;
 }
 
 std::vector<std::pair<int, int>> ranges(const std::vector<HelpPrintPage>& pages)
 {
     std::vector<std::pair<int, int>> r;
-    for (const HelpPrintPage& p : pages)
-        r.emplace_back(p.firstItem, p.lastItem);
+    for (const HelpPrintPage& p : pages) r.emplace_back(p.firstItem, p.lastItem);
     return r;
 }
 
@@ -44,8 +42,7 @@ TEST(HelpPrint, PageBreaksAtMultiplesOf64ButNeverForTheLastLine)
     for (const auto& [n, expected] : cases) {
         const auto pages = layoutHelpPrint(numberedLines(n));
         EXPECT_EQ(ranges(pages), expected) << n << " lines";
-        for (size_t p = 0; p < pages.size(); ++p)
-            EXPECT_EQ(pages[p].number, static_cast<int>(p) + 1);
+        for (size_t p = 0; p < pages.size(); ++p) EXPECT_EQ(pages[p].number, static_cast<int>(p) + 1);
     }
 }
 
@@ -103,8 +100,7 @@ TEST(HelpPrint, HelpTopicsGiveOneFourOneAndTwoPages)
 {
     const size_t expected[] = {1, 4, 1, 2};
     for (int topic = 1; topic <= 4; ++topic)
-        EXPECT_EQ(layoutHelpPrint(helpTopicLines(topic)).size(), expected[topic - 1])
-            << "topic " << topic;
+        EXPECT_EQ(layoutHelpPrint(helpTopicLines(topic)).size(), expected[topic - 1]) << "topic " << topic;
 
     // The items are printed unchanged behind the prefix, blanks included.
     const auto pages = layoutHelpPrint(helpTopicLines(4));

@@ -185,10 +185,10 @@ TEST_F(HelpWindowTest, TheTextNeverKeepsTheFocusOrASelection)
 
     // A click on a line selects nothing.
     const QRect r = list->visualRect(list->model()->index(3, 0));
-    QMouseEvent press(QEvent::MouseButtonPress, r.center(), list->viewport()->mapToGlobal(r.center()),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent rel(QEvent::MouseButtonRelease, r.center(), list->viewport()->mapToGlobal(r.center()),
-                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, r.center(), list->viewport()->mapToGlobal(r.center()), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent rel(QEvent::MouseButtonRelease, r.center(), list->viewport()->mapToGlobal(r.center()), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &press);
     QApplication::sendEvent(list->viewport(), &rel);
     settle();
@@ -323,9 +323,9 @@ TEST_F(HelpWindowTest, AnOpenerRowStopsOnARefusalOrOpensItsTopic)
     auto graph = stubWindow("FORM2", "BUTTON39", {640, 704, 32, 26});
     m.s.windows.FORM2_OBJECT = graph.get();
     g_owner = graph.get();
-    const windows::help::HelpOpener row{
-        "BUTTON39", 3, [](present::MainWindow&) { return g_owner; },
-        [](present::MainWindow&) { return !g_refuse; }, [](present::MainWindow&) { ++g_tidied; }};
+    const windows::help::HelpOpener row{"BUTTON39", 3, [](present::MainWindow&) { return g_owner; },
+                                        [](present::MainWindow&) { return !g_refuse; },
+                                        [](present::MainWindow&) { ++g_tidied; }};
 
     g_refuse = true;
     windows::help::HELP_BUTTON_ON(m, row);

@@ -54,15 +54,13 @@ TEST_F(Dispatch, APreviewDrawsItsPageOnlyOnTheWindowThatShowsIt)
     preview("FORM12");
     s.report.ORIENTATION = 2;
     std::vector<present::pages::PageDevice> rows;
-    present::pages::ScopedPageRoutine p3(3, [&](platform::Canvas&, const present::pages::PageDevice& r, records::Session&) {
-        rows.push_back(r);
-    });
-    present::pages::ScopedPageRoutine p9(9, [&](platform::Canvas&, const present::pages::PageDevice& r, records::Session&) {
-        rows.push_back(r);
-    });
+    present::pages::ScopedPageRoutine p3(
+        3, [&](platform::Canvas&, const present::pages::PageDevice& r, records::Session&) { rows.push_back(r); });
+    present::pages::ScopedPageRoutine p9(
+        9, [&](platform::Canvas&, const present::pages::PageDevice& r, records::Session&) { rows.push_back(r); });
     windows::preview::previewPage(s, 3);
-    windows::preview::previewPage(s, 9);   // a page of the other window
-    windows::preview::previewPage(s, 0);   // no page at all
+    windows::preview::previewPage(s, 9);  // a page of the other window
+    windows::preview::previewPage(s, 0);  // no page at all
     windows::preview::previewPage(s, 12);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].page, 3);
@@ -74,10 +72,11 @@ TEST_F(Dispatch, APreviewDrawsItsPageOnlyOnTheWindowThatShowsIt)
 TEST_F(Dispatch, AnErrorInAPageIsReportedOnceAndEndsNothing)
 {
     platform::FormWindow& w = preview("FORM12");
-    present::pages::ScopedPageRoutine bad(1, [](platform::Canvas& c, const present::pages::PageDevice&, records::Session&) {
-        c.line(0, 0, 50, 50);
-        throw std::overflow_error("overflow");
-    });
+    present::pages::ScopedPageRoutine bad(
+        1, [](platform::Canvas& c, const present::pages::PageDevice&, records::Session&) {
+            c.line(0, 0, 50, 50);
+            throw std::overflow_error("overflow");
+        });
     windows::preview::previewPage(s, 1);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].title, "不正なデータ");
@@ -98,15 +97,16 @@ TEST_F(Dispatch, PrintingAPageRunsItsPaperRowWithThePreviewSetAside)
     s.report.ORIENTATION = 2;
     s.report.PAGE_NO = 4;
     int calls = 0;
-    present::pages::ScopedPageRoutine page(4, [&](platform::Canvas& c, const present::pages::PageDevice& r, records::Session&) {
-        ++calls;
-        EXPECT_EQ(r.medium, Medium::Paper);
-        EXPECT_EQ(r.unit, platform::Unit::HundredthInch);
-        EXPECT_EQ(r.orientation, 2);
-        EXPECT_FALSE(w.windowEnabled());
-        EXPECT_FALSE(topMost(w));
-        c.line(100, 100, 200, 200);
-    });
+    present::pages::ScopedPageRoutine page(
+        4, [&](platform::Canvas& c, const present::pages::PageDevice& r, records::Session&) {
+            ++calls;
+            EXPECT_EQ(r.medium, Medium::Paper);
+            EXPECT_EQ(r.unit, platform::Unit::HundredthInch);
+            EXPECT_EQ(r.orientation, 2);
+            EXPECT_FALSE(w.windowEnabled());
+            EXPECT_FALSE(topMost(w));
+            c.line(100, 100, 200, 200);
+        });
     windows::preview::printPage(s, 4);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(w.windowEnabled());
@@ -171,8 +171,14 @@ TEST_F(Dispatch, EachAccuracyPagePrintsThroughItsOwnModuleWithTheSessionUntouche
     };
     std::vector<present::pages::AccuracyPageParams> accuracy;
     auto& m = present::pages::printModules();
-    m.SEIKAKU_KANKEI = [&](const present::pages::AccuracyPageParams& p, QWidget* o) { check(7, o); accuracy.push_back(p); };
-    m.SEIKAKU_KAIKI = [&](const present::pages::AccuracyPageParams& p, QWidget* o) { check(8, o); accuracy.push_back(p); };
+    m.SEIKAKU_KANKEI = [&](const present::pages::AccuracyPageParams& p, QWidget* o) {
+        check(7, o);
+        accuracy.push_back(p);
+    };
+    m.SEIKAKU_KAIKI = [&](const present::pages::AccuracyPageParams& p, QWidget* o) {
+        check(8, o);
+        accuracy.push_back(p);
+    };
     m.SANO_PLOT = [&](const present::pages::DiffPageParams& p, QWidget* o) {
         check(9, o);
         EXPECT_EQ(&p.DATA_NAME, &s.data.DATA_NAME);  // passed itself
@@ -235,17 +241,19 @@ TEST(PrintRecords, ArraysTakeTheirBoundsFromThePairsAndTheReplicates)
         // Bound N + 5 (element 0 unused): entries 1..min(C, N + 5), then zeros.
         ASSERT_EQ(p.EVAL_OUTLIER_LIST.size(), std::size_t(k.n) + 6);
         const int kept = std::min(k.c, k.n + 5);
-        for (int i = 1; i <= k.n + 5; ++i)
-            ASSERT_EQ(p.EVAL_OUTLIER_LIST[std::size_t(i)], i <= kept ? i * 3 : 0) << i;
+        for (int i = 1; i <= k.n + 5; ++i) ASSERT_EQ(p.EVAL_OUTLIER_LIST[std::size_t(i)], i <= kept ? i * 3 : 0) << i;
         ASSERT_EQ(p.X_TEXT.size(), std::size_t(k.n) + 6);
         EXPECT_EQ(p.X_TEXT[std::size_t(k.n) + 1], "");
         // Bound R + 5: entries 1..R, then zeros.
         ASSERT_EQ(p.BOOT_INTERCEPTS.size(), std::size_t(k.r) + 6);
         for (int i = 1; i <= k.r + 5; ++i)
             ASSERT_EQ(p.BOOT_INTERCEPTS[std::size_t(i)], i <= k.r ? -i / 100.0 : 0) << i;
-        EXPECT_EQ(present::pages::takeRecord<present::pages::DiffPageParams>(s).EVAL_OUTLIER_LIST, p.EVAL_OUTLIER_LIST);
-        EXPECT_EQ(present::pages::takeRecord<present::pages::ResidPageParams>(s).EVAL_OUTLIER_LIST, p.EVAL_OUTLIER_LIST);
-        EXPECT_EQ(present::pages::takeRecord<present::pages::AccuracyPageParams>(s).BOOT_INTERCEPTS, p.BOOT_INTERCEPTS);
+        EXPECT_EQ(present::pages::takeRecord<present::pages::DiffPageParams>(s).EVAL_OUTLIER_LIST,
+                  p.EVAL_OUTLIER_LIST);
+        EXPECT_EQ(present::pages::takeRecord<present::pages::ResidPageParams>(s).EVAL_OUTLIER_LIST,
+                  p.EVAL_OUTLIER_LIST);
+        EXPECT_EQ(present::pages::takeRecord<present::pages::AccuracyPageParams>(s).BOOT_INTERCEPTS,
+                  p.BOOT_INTERCEPTS);
     }
 }
 
@@ -253,7 +261,7 @@ TEST(PrintRecords, ACountBeyondTheListReadsNothingPastIt)
 {
     records::Session s;
     fill(s, 10, 4, 2);
-    s.outliers.EVAL_OUTLIER_COUNT = 9;  // the list holds 4
+    s.outliers.EVAL_OUTLIER_COUNT = 9;             // the list holds 4
     korvel::testing::bootRun(s).REPLICATIONS = 7;  // the replicates hold 2
     const present::pages::AccuracyPageParams p = present::pages::takeRecord<present::pages::AccuracyPageParams>(s);
     EXPECT_EQ(p.EVAL_OUTLIER_LIST[4], 12);
@@ -315,7 +323,7 @@ TEST(PrintRecords, SharedFieldsAreBoundAndCopiesAreTakenAtTheClick)
     s.mainGraph.X_AXIS_TITLE = "changed";
     s.stats.LAMBDA_TEXT = "1.00";
     s.data.X_TEXT[1] = "changed";
-    EXPECT_EQ(acc.DATA_NAME, "A.CSV");  // a copy on pages 7 and 8
+    EXPECT_EQ(acc.DATA_NAME, "A.CSV");   // a copy on pages 7 and 8
     EXPECT_EQ(diff.DATA_NAME, "B.CSV");  // the field itself on pages 9-11
     EXPECT_EQ(acc.PRINT_RESID_X_MIN, "-3");
     EXPECT_EQ(resid.PRINT_RESID_X_MIN, "-3");

@@ -42,7 +42,8 @@ protected:
         g.SCALE_Y = {0, 0, 20, 100};
         g.AXIS_DIVISIONS = 5;
         g.X_MIN_TEXT = "0", g.X_MAX_TEXT = "100", g.Y_MIN_TEXT = "0", g.Y_MAX_TEXT = "100";
-        for (int k = 1; k <= 4; ++k) g.X_TICK_TEXT[std::size_t(k)] = g.Y_TICK_TEXT[std::size_t(k)] = std::to_string(20 * k);
+        for (int k = 1; k <= 4; ++k)
+            g.X_TICK_TEXT[std::size_t(k)] = g.Y_TICK_TEXT[std::size_t(k)] = std::to_string(20 * k);
         records::BootResults& boot = korvel::testing::bootRun(s);
         boot.REPLICATIONS = 20;
         boot.BOOT_SLOPES.assign(21, 0);
@@ -93,26 +94,28 @@ TEST_F(PlotPagesWindow, PagesNineToElevenShowTheirPlots)
     EXPECT_EQ(s.outliers.GRAPH_OUTLIERS_FOUND, 1);
     EXPECT_EQ(at(p9, 300, 100), 0xFFFFFFu);  // white inside the sheet away from the drawing
     // The box of the orientation and scale the preview shows.
-    const QRectF b9 = present::pages::plotRect(
-        {present::pages::PlotShape::Symmetric, present::pages::Medium::Preview, s.report.ORIENTATION, s.report.PAGE_SCALE});
+    const QRectF b9 = present::pages::plotRect({present::pages::PlotShape::Symmetric, present::pages::Medium::Preview,
+                                                s.report.ORIENTATION, s.report.PAGE_SCALE});
     const double mid = b9.top() + b9.height() / 2;
     EXPECT_EQ(at(p9, int(b9.left()) + 100, int(mid)), 0x000000u);  // the zero line
     // Pair 40: mean 60, difference 20 of a half range of 30: a red disc.
-    EXPECT_EQ(at(p9, int(b9.left() + std::floor(0.6 * b9.width())), int(mid - std::floor(20.0 / 30 * b9.height() / 2))),
-              0xFF0000u);
+    EXPECT_EQ(
+        at(p9, int(b9.left() + std::floor(0.6 * b9.width())), int(mid - std::floor(20.0 / 30 * b9.height() / 2))),
+        0xFF0000u);
 
     press(w, "BUTTON67");
     const QImage p11 = w.surface();
     shot(p11, "page11");
     EXPECT_EQ(s.report.PAGE_NO, 11);
-    const QRectF b11 = present::pages::plotRect(
-        {present::pages::PlotShape::Square, present::pages::Medium::Preview, s.report.ORIENTATION, s.report.PAGE_SCALE});
+    const QRectF b11 = present::pages::plotRect({present::pages::PlotShape::Square, present::pages::Medium::Preview,
+                                                 s.report.ORIENTATION, s.report.PAGE_SCALE});
     const int yMid = int(b11.top() + b11.height() / 2) + 3;
     EXPECT_EQ(at(p11, int(b11.left()) - 1, yMid), 0x000000u);  // both columns of the Y axis
     EXPECT_EQ(at(p11, int(b11.left()), yMid), 0x000000u);
     // Pair 40 at (50, 70): red.
-    EXPECT_EQ(at(p11, int(b11.left() + std::floor(0.5 * b11.width())), int(b11.bottom() - std::floor(0.7 * b11.height()))),
-              0xFF0000u);
+    EXPECT_EQ(
+        at(p11, int(b11.left() + std::floor(0.5 * b11.width())), int(b11.bottom() - std::floor(0.7 * b11.height()))),
+        0xFF0000u);
 
     press(w, "BUTTON66");
     shot(w.surface(), "page10");

@@ -171,8 +171,10 @@ TEST_F(Preview, TheOutlierRuleOfBothWindows)
         bool ticked, enabled;
         int mark;
     };
-    const Case cases[] = {{false, false, false, false, 0}, {false, true, false, false, 0},
-                          {true, false, true, true, 1},    {true, true, true, false, 0}};
+    const Case cases[] = {{false, false, false, false, 0},
+                          {false, true, false, false, 0},
+                          {true, false, true, true, 1},
+                          {true, true, true, false, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.mode << k.removed);
         s.graphWindow.PRECISION_MODE = k.mode ? 1 : 0;
@@ -182,8 +184,8 @@ TEST_F(Preview, TheOutlierRuleOfBothWindows)
         for (int form : {12, 14}) {
             SCOPED_TRACE(form);
             s.report.MARK_OUTLIERS = 7;
-            platform::FormWindow& w =
-                windows::preview::openPreview(s, form == 12 ? present::pages::PreviewWindow::Form12 : present::pages::PreviewWindow::Form14);
+            platform::FormWindow& w = windows::preview::openPreview(
+                s, form == 12 ? present::pages::PreviewWindow::Form12 : present::pages::PreviewWindow::Form14);
             const char* box = form == 12 ? "CHECK9" : "CHECK13";
             EXPECT_EQ(ticked(w, box), k.ticked);
             EXPECT_EQ(on(w, box), k.enabled);
@@ -204,16 +206,20 @@ TEST_F(Preview, Form12PageButtonsOfferWhatEachPageReads)
         const char* title;
         std::vector<const char*> offered;  // among the page-dependent controls
     };
-    const std::vector<const char*> dependent = {"CHECK7",  "CHECK8",  "CHECK10", "CHECK19", "CHECK20", "RADIO16",
-                                                "RADIO18", "RADIO19", "RADIO21", "RADIO25", "RADIO26", "RADIO27",
-                                                "RADIO28"};
+    const std::vector<const char*> dependent = {"CHECK7",  "CHECK8",  "CHECK10", "CHECK19", "CHECK20",
+                                                "RADIO16", "RADIO18", "RADIO19", "RADIO21", "RADIO25",
+                                                "RADIO26", "RADIO27", "RADIO28"};
     const Case cases[] = {
         {3, "BUTTON56", "タイトル入力", {"CHECK10", "RADIO25", "RADIO26", "RADIO27", "RADIO28"}},
         {2, "BUTTON59", "備考入力", {}},
-        {5, "BUTTON58", "タイトル入力",
+        {5,
+         "BUTTON58",
+         "タイトル入力",
          {"CHECK7", "CHECK10", "CHECK19", "CHECK20", "RADIO16", "RADIO18", "RADIO19", "RADIO21", "RADIO25", "RADIO26",
           "RADIO27", "RADIO28"}},
-        {6, "BUTTON61", "タイトル入力",
+        {6,
+         "BUTTON61",
+         "タイトル入力",
          {"CHECK7", "CHECK8", "CHECK10", "CHECK19", "RADIO25", "RADIO26", "RADIO27", "RADIO28"}},
         {4, "BUTTON57", "タイトル入力", {"CHECK10", "RADIO25", "RADIO26", "RADIO27", "RADIO28"}},
         {1, "BUTTON55", "備考入力", {"CHECK8", "CHECK19", "CHECK20"}},
@@ -227,12 +233,12 @@ TEST_F(Preview, Form12PageButtonsOfferWhatEachPageReads)
         EXPECT_EQ(pages().draws[k.page], 1);
         EXPECT_EQ(pages().total(), 1);
         for (const char* c : dependent) {
-            const bool offered = std::find_if(k.offered.begin(), k.offered.end(), [&](const char* o) {
-                                     return std::string(o) == c;
-                                 }) != k.offered.end();
+            const bool offered = std::find_if(k.offered.begin(), k.offered.end(),
+                                              [&](const char* o) { return std::string(o) == c; }) != k.offered.end();
             EXPECT_EQ(on(w, c), offered) << c;
         }
-        for (const char* c : {"RADIO12", "RADIO15", "CHECK6", "CHECK11", "CHECK9", "BUTTON60"}) EXPECT_TRUE(on(w, c)) << c;
+        for (const char* c : {"RADIO12", "RADIO15", "CHECK6", "CHECK11", "CHECK9", "BUTTON60"})
+            EXPECT_TRUE(on(w, c)) << c;
         EXPECT_EQ(w.control("BUTTON60").text(), k.title);
         for (const char* b : {"BUTTON55", "BUTTON59", "BUTTON56", "BUTTON57", "BUTTON58", "BUTTON61"})
             EXPECT_EQ(on(w, b), std::string(b) != k.button) << b;
@@ -287,34 +293,34 @@ TEST_F(Preview, EveryOptionStoresItsValueAndRedrawsThePageOnce)
     };
     using R = records::ReportOptions;
     const Case cases[] = {
-        {12, "RADIO13", &R::POINT_MARKER, 2}, {12, "RADIO14", &R::POINT_MARKER, 3},
-        {12, "RADIO15", &R::POINT_MARKER, 4}, {12, "RADIO12", &R::POINT_MARKER, 1},
-        {12, "CHECK6", &R::PRINT_GRID, -1},  {12, "CHECK7", &R::PRINT_LINE_LEGEND, -1},
-        {12, "CHECK8", &R::PRINT_EQUATION, -1}, {12, "CHECK9", &R::MARK_OUTLIERS, -1},
-        {12, "CHECK10", &R::TITLE_ONLY, -1}, {12, "CHECK11", &R::PRINT_FILE_NAME, -1},
-        {12, "CHECK19", &R::PRINT_ELLIPSE, -1}, {12, "CHECK20", &R::PRINT_ELLIPSE_LEGEND, -1},
-        {12, "RADIO17", &R::STATS_POSITION, 2}, {12, "RADIO18", &R::STATS_POSITION, 3},
-        {12, "RADIO16", &R::STATS_POSITION, 1}, {12, "RADIO20", &R::SCATTER_LINES_OPTION, 2},
+        {12, "RADIO13", &R::POINT_MARKER, 2},         {12, "RADIO14", &R::POINT_MARKER, 3},
+        {12, "RADIO15", &R::POINT_MARKER, 4},         {12, "RADIO12", &R::POINT_MARKER, 1},
+        {12, "CHECK6", &R::PRINT_GRID, -1},           {12, "CHECK7", &R::PRINT_LINE_LEGEND, -1},
+        {12, "CHECK8", &R::PRINT_EQUATION, -1},       {12, "CHECK9", &R::MARK_OUTLIERS, -1},
+        {12, "CHECK10", &R::TITLE_ONLY, -1},          {12, "CHECK11", &R::PRINT_FILE_NAME, -1},
+        {12, "CHECK19", &R::PRINT_ELLIPSE, -1},       {12, "CHECK20", &R::PRINT_ELLIPSE_LEGEND, -1},
+        {12, "RADIO17", &R::STATS_POSITION, 2},       {12, "RADIO18", &R::STATS_POSITION, 3},
+        {12, "RADIO16", &R::STATS_POSITION, 1},       {12, "RADIO20", &R::SCATTER_LINES_OPTION, 2},
         {12, "RADIO21", &R::SCATTER_LINES_OPTION, 3}, {12, "RADIO19", &R::SCATTER_LINES_OPTION, 1},
-        {12, "RADIO26", &R::PAGE_SCALE, 2},  {12, "RADIO25", &R::PAGE_SCALE, 1},
-        {12, "RADIO28", &R::ORIENTATION, 2}, {12, "RADIO27", &R::ORIENTATION, 1},
-        {14, "RADIO30", &R::POINT_MARKER, 2}, {14, "RADIO31", &R::POINT_MARKER, 3},
-        {14, "RADIO32", &R::POINT_MARKER, 4}, {14, "RADIO29", &R::POINT_MARKER, 1},
-        {14, "RADIO34", &R::STATS_POSITION, 2}, {14, "RADIO35", &R::STATS_POSITION, 3},
-        {14, "RADIO33", &R::STATS_POSITION, 1}, {14, "RADIO36", &R::BOOT_LINES_OPTION, 1},
-        {14, "RADIO37", &R::BOOT_LINES_OPTION, 2}, {14, "RADIO39", &R::PAGE_SCALE, 2},
-        {14, "RADIO38", &R::PAGE_SCALE, 1},  {14, "RADIO40", &R::ORIENTATION, 1},
-        {14, "RADIO41", &R::ORIENTATION, 2}, {14, "CHECK12", &R::PRINT_GRID, -1},
-        {14, "CHECK13", &R::MARK_OUTLIERS, -1}, {14, "CHECK14", &R::PRINT_FILE_NAME, -1},
-        {14, "CHECK15", &R::TITLE_ONLY, -1}, {14, "CHECK16", &R::BOOT_LEGEND, -1},
+        {12, "RADIO26", &R::PAGE_SCALE, 2},           {12, "RADIO25", &R::PAGE_SCALE, 1},
+        {12, "RADIO28", &R::ORIENTATION, 2},          {12, "RADIO27", &R::ORIENTATION, 1},
+        {14, "RADIO30", &R::POINT_MARKER, 2},         {14, "RADIO31", &R::POINT_MARKER, 3},
+        {14, "RADIO32", &R::POINT_MARKER, 4},         {14, "RADIO29", &R::POINT_MARKER, 1},
+        {14, "RADIO34", &R::STATS_POSITION, 2},       {14, "RADIO35", &R::STATS_POSITION, 3},
+        {14, "RADIO33", &R::STATS_POSITION, 1},       {14, "RADIO36", &R::BOOT_LINES_OPTION, 1},
+        {14, "RADIO37", &R::BOOT_LINES_OPTION, 2},    {14, "RADIO39", &R::PAGE_SCALE, 2},
+        {14, "RADIO38", &R::PAGE_SCALE, 1},           {14, "RADIO40", &R::ORIENTATION, 1},
+        {14, "RADIO41", &R::ORIENTATION, 2},          {14, "CHECK12", &R::PRINT_GRID, -1},
+        {14, "CHECK13", &R::MARK_OUTLIERS, -1},       {14, "CHECK14", &R::PRINT_FILE_NAME, -1},
+        {14, "CHECK15", &R::TITLE_ONLY, -1},          {14, "CHECK16", &R::BOOT_LEGEND, -1},
         {14, "CHECK17", &R::PRINT_LINE_LEGEND, -1},
     };
     ASSERT_EQ(std::size(cases), 41u);
     s.graphWindow.PRECISION_MODE = 1;
     seika("1");
     for (int form : {12, 14}) {
-        platform::FormWindow& w =
-            windows::preview::openPreview(s, form == 12 ? present::pages::PreviewWindow::Form12 : present::pages::PreviewWindow::Form14);
+        platform::FormWindow& w = windows::preview::openPreview(
+            s, form == 12 ? present::pages::PreviewWindow::Form12 : present::pages::PreviewWindow::Form14);
         for (const Case& k : cases) {
             if (k.form != form) continue;
             SCOPED_TRACE(k.control);
@@ -460,10 +466,11 @@ TEST_F(Preview, ThePrintButtonPrintsThePageOnShow)
     windows::preview::PreviewForm& w = windows::preview::openPreview(s, present::pages::PreviewWindow::Form12);
     press(w, "BUTTON56");
     int printed = 0;
-    present::pages::ScopedPageRoutine page3(3, [&](platform::Canvas&, const present::pages::PageDevice& row, records::Session&) {
-        if (row.medium == present::pages::Medium::Paper) ++printed;
-        EXPECT_FALSE(w.windowEnabled());
-    });
+    present::pages::ScopedPageRoutine page3(
+        3, [&](platform::Canvas&, const present::pages::PageDevice& row, records::Session&) {
+            if (row.medium == present::pages::Medium::Paper) ++printed;
+            EXPECT_FALSE(w.windowEnabled());
+        });
     platform::dialogScript().answers.push_back(platform::Answer::Cancel);
     press(w, "BUTTON54");
     EXPECT_EQ(printed, 0);
@@ -531,9 +538,9 @@ TEST_F(Preview, WhatAUserSeesOfBothPreviewsAndTheTitleWindow)
     settle();
     shot(twelve, "form12");
     const QImage& a = twelve.surface();
-    EXPECT_EQ(a.pixel(270, 25), qRgb(0, 0, 0));    // the portrait sheet's corner
-    EXPECT_EQ(a.pixel(752, 300), qRgb(0, 0, 0));   // its shadow on the right
-    EXPECT_EQ(a.pixel(300, 602), qRgb(0, 0, 0));   // and below
+    EXPECT_EQ(a.pixel(270, 25), qRgb(0, 0, 0));          // the portrait sheet's corner
+    EXPECT_EQ(a.pixel(752, 300), qRgb(0, 0, 0));         // its shadow on the right
+    EXPECT_EQ(a.pixel(300, 602), qRgb(0, 0, 0));         // and below
     EXPECT_EQ(a.pixel(1001, 300), qRgb(255, 255, 255));  // the page area's bevel
     press(twelve, "BUTTON56");
     windows::preview::TitleWindow* title = windows::preview::openTitleWindow(s);

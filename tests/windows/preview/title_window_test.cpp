@@ -27,7 +27,8 @@ protected:
         s.windows.FORM14_OBJECT = previews[1].get();
         for (int p = 1; p <= 11; ++p)
             scopes.push_back(std::make_unique<present::pages::ScopedPageRoutine>(
-                p, [this, p](platform::Canvas&, const present::pages::PageDevice&, records::Session&) { ++draws[p]; }));
+                p,
+                [this, p](platform::Canvas&, const present::pages::PageDevice&, records::Session&) { ++draws[p]; }));
     }
     void TearDown() override
     {
@@ -74,8 +75,8 @@ TEST_F(TitleWindowTest, TheStoredSizeChoosesTheRadioAndTheBoxSize)
         const char* radio;
         int size;
     };
-    const Case cases[] = {{"18", "RADIO22", 18}, {"16", "RADIO23", 16}, {"14", "RADIO24", 14},
-                          {"0", "RADIO22", 18},  {"", "RADIO22", 18},   {"12", "RADIO22", 12},
+    const Case cases[] = {{"18", "RADIO22", 18},   {"16", "RADIO23", 16},   {"14", "RADIO24", 14},
+                          {"0", "RADIO22", 18},    {"", "RADIO22", 18},     {"12", "RADIO22", 12},
                           {" 16 ", "RADIO23", 16}, {"15.5", "RADIO23", 16}, {"99999", "RADIO22", 18}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.stored);

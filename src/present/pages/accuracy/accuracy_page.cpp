@@ -241,8 +241,8 @@ bool hasDot(const std::string& text) { return numeric::trim(text).find('.') != s
 struct AxisCopies {
     double xLo, xHi;
     int xDivisions, yDivisions;
-    double markStep;  // the step the marks and labels use
-    double halfRange; // H
+    double markStep;   // the step the marks and labels use
+    double halfRange;  // H
 };
 
 // The plot of a symmetric panel: zero line and frame in the plot's order
@@ -266,7 +266,8 @@ void placePlot(SymmetricPlot& p, const AxisCopies& a, const Layout& l, const Pag
     r.grid = printGrid > 0;
     r.gridStyle = platform::PenStyle::Dotted;
     r.skipOddYTicks = d == 10;
-    r.pointRule = l.clipPoints ? present::plot::symmetric::PointRule::All : present::plot::symmetric::PointRule::CentreInBox;
+    r.pointRule =
+        l.clipPoints ? present::plot::symmetric::PointRule::All : present::plot::symmetric::PointRule::CentreInBox;
     if (residual) {
         r.steps = {{Step::Frame, 2}, {Step::Zero, l.zeroWidth}};
         if (preview) r.steps.push_back(Step::Clip);
@@ -306,14 +307,15 @@ void placeEndLabels(SymmetricPlot& p, const std::string& minCopy, const std::str
 {
     if (!p.raised) return;
     const double shift = hasDot(maxCopy) ? l.endShiftDot : l.endShiftPlain;
-    p.endLabels.push_back({p.left - shift, p.bottom + gap, numeric::formatX(numeric::readValue(minCopy, numeric::Overflow::SignedInfinity), d).value_or("")});
-    p.endLabels.push_back({p.right - shift, p.bottom + gap, numeric::formatX(numeric::readValue(maxCopy, numeric::Overflow::SignedInfinity), d).value_or("")});
+    p.endLabels.push_back(
+        {p.left - shift, p.bottom + gap,
+         numeric::formatX(numeric::readValue(minCopy, numeric::Overflow::SignedInfinity), d).value_or("")});
+    p.endLabels.push_back(
+        {p.right - shift, p.bottom + gap,
+         numeric::formatX(numeric::readValue(maxCopy, numeric::Overflow::SignedInfinity), d).value_or("")});
 }
 
-void setBox(SymmetricPlot& p, const Box& b)
-{
-    p.left = b.l, p.top = b.t, p.right = b.r, p.bottom = b.b;
-}
+void setBox(SymmetricPlot& p, const Box& b) { p.left = b.l, p.top = b.t, p.right = b.r, p.bottom = b.b; }
 
 // The scatter's tick texts: the main window's on a preview, made from the
 // scale on paper (or when none are given); index 0 the minimum, 1..9 the
@@ -366,8 +368,7 @@ struct LevelRows {
     std::string x0Text, y0Text, biasText, verdict;
 };
 
-LevelRows levelRows(const std::string& level, bool line, double a, double b, const std::string& criterion,
-                    Medium m)
+LevelRows levelRows(const std::string& level, bool line, double a, double b, const std::string& criterion, Medium m)
 {
     LevelRows r;
     r.x0Text = rightAligned(level, 15);
@@ -383,7 +384,8 @@ LevelRows levelRows(const std::string& level, bool line, double a, double b, con
     if (bias) bias = held(*bias, m);
     if (!bias || !std::isfinite(*bias)) return r;
     r.biasText = picture(*bias, BIAS_PICTURE, m);
-    r.verdict = *bias > numeric::readValue(criterion, numeric::Overflow::SignedInfinity) ? "正確ではない" : "正確である";
+    r.verdict =
+        *bias > numeric::readValue(criterion, numeric::Overflow::SignedInfinity) ? "正確ではない" : "正確である";
     return r;
 }
 
@@ -409,8 +411,7 @@ PageFit pageFit(std::span<const Pair> pairs, const AccuracyPageInput& in, Medium
     f.fit = m == Medium::Paper ? stats::fitLines<float>(x, y, lambda) : stats::fitLines<double>(x, y, lambda);
     const stats::LineFit& g = f.fit;
     f.r = m == Medium::Preview && !in.reduced && in.engineR ? *in.engineR : g.PEARSON_R;
-    if (g.DEMING_LINE_AVAILABLE && g.DEMING_SLOPE != 0)
-        f.xErrorVar = held(g.VAR_X - g.COV_XY / g.DEMING_SLOPE, m);
+    if (g.DEMING_LINE_AVAILABLE && g.DEMING_SLOPE != 0) f.xErrorVar = held(g.VAR_X - g.COV_XY / g.DEMING_SLOPE, m);
     return f;
 }
 
@@ -456,7 +457,9 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
     // The rows of the page, 0-based; a row of the page's table is drawn at
     // rowY of its index.
     std::vector<PlacedText>& rows = p.rows;
-    const auto label = [&](int i, const std::string& t, double dx = 5) { rows.push_back({c.left + dx, pb.rowY(i), t}); };
+    const auto label = [&](int i, const std::string& t, double dx = 5) {
+        rows.push_back({c.left + dx, pb.rowY(i), t});
+    };
     const auto value = [&](int i, double dx, const std::string& t) { rows.push_back({c.right + dx, pb.rowY(i), t}); };
     const int n = f.COUNT;
     const int d = in.decimals;
@@ -629,8 +632,8 @@ AccuracyPageInput accuracyInput(const records::Session& s, AccuracyLine line)
     const records::ReportOptions& o = s.report;
     in.diffCopies = {o.PRINT_DIFF_X_MIN, o.PRINT_DIFF_X_MAX, o.PRINT_DIFF_X_DIVISIONS, o.PRINT_DIFF_Y_DIVISIONS,
                      o.PRINT_DIFF_Y_STEP};
-    in.residCopies = {o.PRINT_RESID_X_MIN, o.PRINT_RESID_X_MAX, o.PRINT_RESID_X_DIVISIONS,
-                      o.PRINT_RESID_Y_DIVISIONS, o.PRINT_RESID_Y_STEP};
+    in.residCopies = {o.PRINT_RESID_X_MIN, o.PRINT_RESID_X_MAX, o.PRINT_RESID_X_DIVISIONS, o.PRINT_RESID_Y_DIVISIONS,
+                      o.PRINT_RESID_Y_STEP};
     const records::MainGraphSettings& g = s.mainGraph;
     in.scaleX = g.SCALE_X;
     in.scaleY = g.SCALE_Y;
@@ -638,7 +641,8 @@ AccuracyPageInput accuracyInput(const records::Session& s, AccuracyLine line)
     in.decimals = s.data.DECIMAL_PLACES;
     std::array<std::string, 11> xs, ys;
     xs[0] = g.X_MIN_TEXT, ys[0] = g.Y_MIN_TEXT;
-    for (int j = 1; j <= 9; ++j) xs[std::size_t(j)] = g.X_TICK_TEXT[std::size_t(j)], ys[std::size_t(j)] = g.Y_TICK_TEXT[std::size_t(j)];
+    for (int j = 1; j <= 9; ++j)
+        xs[std::size_t(j)] = g.X_TICK_TEXT[std::size_t(j)], ys[std::size_t(j)] = g.Y_TICK_TEXT[std::size_t(j)];
     xs[10] = g.X_MAX_TEXT, ys[10] = g.Y_MAX_TEXT;
     in.scatterXTexts = xs;
     in.scatterYTexts = ys;
@@ -745,36 +749,44 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     }
     if (n >= 1 && d >= 0 && d <= 4) {
         const auto guide = [&](double v) {
-            return numeric::readValue(numeric::formatPicture(numeric::roundR(v, d + 1), *numeric::guideMask(d)), numeric::Overflow::SignedInfinity);
+            return numeric::readValue(numeric::formatPicture(numeric::roundR(v, d + 1), *numeric::guideMask(d)),
+                                      numeric::Overflow::SignedInfinity);
         };
         // The extremes start at 0.
         fig.xGuide = guide(std::max(0.0, pass.meanMax));
         fig.yGuide = guide(std::max(std::fabs(std::max(0.0, pass.diffMax)), std::fabs(std::min(0.0, pass.diffMin))));
     }
     if (relation && fig.lineAvailable) fig.demingLine = std::array<double, 2>{fig.intercept, fig.slope};
-    if (!relation && f.DEMING_LINE_AVAILABLE) fig.demingLine = std::array<double, 2>{f.DEMING_INTERCEPT, f.DEMING_SLOPE};
+    if (!relation && f.DEMING_LINE_AVAILABLE)
+        fig.demingLine = std::array<double, 2>{f.DEMING_INTERCEPT, f.DEMING_SLOPE};
 
     // The difference plot.
     const double sx1 = in.scaleX[1], sx3 = in.scaleX[3];
     const auto& dc = in.diffCopies;
     SymmetricPlot& da = md.difference;
-    da.raised = numeric::readValue(dc[1], numeric::Overflow::SignedInfinity) != sx3 || numeric::readValue(dc[0], numeric::Overflow::SignedInfinity) != sx1;
+    da.raised = numeric::readValue(dc[1], numeric::Overflow::SignedInfinity) != sx3 ||
+                numeric::readValue(dc[0], numeric::Overflow::SignedInfinity) != sx1;
     setBox(da, da.raised ? l.diffRaised : l.diffLower);
     placeEndLabels(da, dc[0], dc[1], d, l.diffEndGap, l);
     const double diffStep = held(numeric::readValue(dc[4], numeric::Overflow::SignedInfinity), m);
-    const AxisCopies diffAxis{numeric::roundR(numeric::readValue(dc[0], numeric::Overflow::SignedInfinity), d), numeric::roundR(numeric::readValue(dc[1], numeric::Overflow::SignedInfinity), d), divisionsOf(dc[2]),
-                              divisionsOf(dc[3]), diffStep, diffStep * divisionsOf(dc[3])};
+    const AxisCopies diffAxis{numeric::roundR(numeric::readValue(dc[0], numeric::Overflow::SignedInfinity), d),
+                              numeric::roundR(numeric::readValue(dc[1], numeric::Overflow::SignedInfinity), d),
+                              divisionsOf(dc[2]),
+                              divisionsOf(dc[3]),
+                              diffStep,
+                              diffStep * divisionsOf(dc[3])};
     const auto diffLabels = levelTexts(diffStep, d, m);
     placeLabels(da, diffAxis, l, diffLabels);
     placePlot(da, diffAxis, l, row, in.printGrid, in.pointMarker, false,
-              std::span<const double>(fig.mean).first(std::size_t(n)), std::span<const double>(fig.diff).first(std::size_t(n)),
-              fig.flagged, 0);
+              std::span<const double>(fig.mean).first(std::size_t(n)),
+              std::span<const double>(fig.diff).first(std::size_t(n)), fig.flagged, 0);
     // The title gap, from the bottom label of ten divisions on a preview and
     // from the bottom label printed on paper.
     const int yDiv = diffAxis.yDivisions;
-    const std::string gapLabel = !l.gapFromDivisions                            ? diffLabels[0]
-                                 : (yDiv == 4 || yDiv == 6 || yDiv == 8 || yDiv == 10) ? diffLabels[std::size_t(10 - yDiv)]
-                                                                                     : std::string();
+    const std::string gapLabel = !l.gapFromDivisions ? diffLabels[0]
+                                 : (yDiv == 4 || yDiv == 6 || yDiv == 8 || yDiv == 10)
+                                     ? diffLabels[std::size_t(10 - yDiv)]
+                                     : std::string();
     const double gap = 10.0 * cp932::byteLength(numeric::trim(gapLabel)) + l.gapAdd;
     const double titleX = da.left - gap;
     da.title.push_back({titleX, da.top + (da.bottom - da.top) / 2 + l.diffTitleDy, "差"});
@@ -782,12 +794,17 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     // The standardized residuals.
     const auto& rc = in.residCopies;
     SymmetricPlot& rb = md.residual;
-    rb.raised = da.raised || numeric::readValue(rc[1], numeric::Overflow::SignedInfinity) != sx3 || numeric::readValue(rc[0], numeric::Overflow::SignedInfinity) != sx1;
+    rb.raised = da.raised || numeric::readValue(rc[1], numeric::Overflow::SignedInfinity) != sx3 ||
+                numeric::readValue(rc[0], numeric::Overflow::SignedInfinity) != sx1;
     setBox(rb, rb.raised ? l.residRaised : l.residLower);
     placeEndLabels(rb, rc[0], rc[1], d, l.residEndGap, l);
     const double rawStep = held(numeric::readValue(rc[4], numeric::Overflow::SignedInfinity), m);
     const double residStep = held(numeric::roundR(rawStep, d), m);
-    const AxisCopies residAxis{numeric::readValue(rc[0], numeric::Overflow::SignedInfinity), numeric::readValue(rc[1], numeric::Overflow::SignedInfinity), divisionsOf(rc[2]), divisionsOf(rc[3]), residStep,
+    const AxisCopies residAxis{numeric::readValue(rc[0], numeric::Overflow::SignedInfinity),
+                               numeric::readValue(rc[1], numeric::Overflow::SignedInfinity),
+                               divisionsOf(rc[2]),
+                               divisionsOf(rc[3]),
+                               residStep,
                                rawStep * divisionsOf(rc[3])};
     placeLabels(rb, residAxis, l, levelTexts(residStep, d, m));
     std::vector<double> residX, residY;
@@ -801,7 +818,8 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
             if (relation) {
                 const long double q = static_cast<long double>(b) * b + lambda;
                 px = (b * y + lambda * x - static_cast<long double>(b) * a) / q;
-                if (pf.xErrorVar > 0) e = ((y - a) - b * x) / std::sqrt(q) / std::sqrt(static_cast<long double>(pf.xErrorVar));
+                if (pf.xErrorVar > 0)
+                    e = ((y - a) - b * x) / std::sqrt(q) / std::sqrt(static_cast<long double>(pf.xErrorVar));
             } else if (sd != 0) {
                 e = (y - a - b * x) / sd;
             }
@@ -812,7 +830,8 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     placePlot(rb, residAxis, l, row, in.printGrid, in.pointMarker, true, residX, residY, fig.flagged, l.residXPlus);
     const char* residTitle[5] = {"標", "準", "化", "残", "差"};
     for (int k = 0; k < 5; ++k)
-        rb.title.push_back({titleX, rb.top + (rb.bottom - rb.top) / 2 + l.residTitleDy[std::size_t(k)], residTitle[k]});
+        rb.title.push_back(
+            {titleX, rb.top + (rb.bottom - rb.top) / 2 + l.residTitleDy[std::size_t(k)], residTitle[k]});
 
     // The scatter plot: the frame, the dotted grid and the ticks at whole
     // steps of the box, the replicate lines, the page's line, the frame
@@ -875,8 +894,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     if (const int every = scatterLabelEvery(D)) {
         for (int j = 0; j <= D; j += every) {
             const std::string& t = j == 0 ? xTexts[0] : (j == D && D != 4) ? xTexts[10] : xTexts[std::size_t(j)];
-            sc.xLabels.push_back({sb.l + j * w / D + l.xLabelDx, sb.b + l.xLabelDy,
-                                  labelField(t).toStdString()});
+            sc.xLabels.push_back({sb.l + j * w / D + l.xLabelDx, sb.b + l.xLabelDy, labelField(t).toStdString()});
         }
         for (int j = D; j >= 0; j -= every) {
             const std::string& t = j == 0 ? yTexts[0] : j == D ? yTexts[10] : yTexts[std::size_t(j)];
@@ -897,13 +915,15 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     if (in.lineLegend == 1) {
         const double y = depth + l.legendSampleDy;
         md.lineSample = std::array<double, 4>{sb.r - offset, y, sb.r - offset + 40, y};
-        md.legendTexts.push_back({sb.r - offset + 40, depth + l.legendTextDy, relation ? " 直線関係式" : " 直線回帰式"});
+        md.legendTexts.push_back(
+            {sb.r - offset + 40, depth + l.legendTextDy, relation ? " 直線関係式" : " 直線回帰式"});
         step = l.legendStep;
     }
     if (bootLegend) {
         const double y = depth + l.legendSampleDy + step;
         md.bootSample = std::array<double, 4>{sb.r - l.legendFull, y, sb.r - l.legendFull + 40, y};
-        md.legendTexts.push_back({sb.r - l.legendFull + 40, depth + l.legendTextDy + step, " ブートストラップ・サンプル"});
+        md.legendTexts.push_back(
+            {sb.r - l.legendFull + 40, depth + l.legendTextDy + step, " ブートストラップ・サンプル"});
     }
 
     buildPanel(md, in, l, pf, tests, title.fields);
@@ -972,14 +992,16 @@ void drawScatter(platform::Canvas& c, const PageDevice& row, const AccuracyPageM
     if (!s.xLabels.empty() || !s.yLabels.empty()) {
         c.setFont(present::plot::gothic(), row.fontOf(TextRole::TickLabel));
         c.setTextColour(present::plot::palette::black());
-        for (const PlacedText& t : s.xLabels) c.turnedText(t.x, t.y, QString::fromStdString(t.text), present::plot::palette::black());
+        for (const PlacedText& t : s.xLabels)
+            c.turnedText(t.x, t.y, QString::fromStdString(t.text), present::plot::palette::black());
         drawTexts(c, s.yLabels);
     }
 }
 
 void drawRules(platform::Canvas& c, const std::vector<PanelRule>& rules)
 {
-    for (const PanelRule& r : rules) c.line(r.x1, r.y1, r.x2, r.y2, present::plot::palette::black(), platform::PenStyle::Solid);
+    for (const PanelRule& r : rules)
+        c.line(r.x1, r.y1, r.x2, r.y2, present::plot::palette::black(), platform::PenStyle::Solid);
 }
 
 void drawPanel(platform::Canvas& c, const PageDevice& row, const AccuracyPanel& p)
@@ -1014,8 +1036,11 @@ void drawAccuracyPage(platform::Canvas& c, const PageDevice& row, const Accuracy
         if (!m.legendTexts.empty()) {
             c.setFont(present::plot::mincho(), row.fontOf(TextRole::Legend));
             c.setDrawWidth(0);
-            if (const auto& t = m.lineSample) c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], present::plot::palette::black(), platform::PenStyle::Solid);
-            if (const auto& t = m.bootSample) c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], l.bootSampleColour, l.bootSampleStyle);
+            if (const auto& t = m.lineSample)
+                c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], present::plot::palette::black(),
+                       platform::PenStyle::Solid);
+            if (const auto& t = m.bootSample)
+                c.line((*t)[0], (*t)[1], (*t)[2], (*t)[3], l.bootSampleColour, l.bootSampleStyle);
             drawTexts(c, m.legendTexts);
         }
         drawPanel(c, row, m.panel);
@@ -1028,7 +1053,8 @@ void drawAccuracyPage(platform::Canvas& c, const PageDevice& row, const Accuracy
     c.setDrawWidth(0);
 }
 
-PageWriteBack drawAccuracyPreview(platform::Canvas& c, const PageDevice& row, const records::Session& s, AccuracyLine line)
+PageWriteBack drawAccuracyPreview(platform::Canvas& c, const PageDevice& row, const records::Session& s,
+                                  AccuracyLine line)
 {
     c.fullView();
     c.setDrawWidth(0);

@@ -56,7 +56,7 @@ struct AccuracyPageInput {
     int lineLegend = 0, bootLegend = 0, bootLinesOption = 0;
     bool accuracyOn = false;
     std::string dataName;
-    std::filesystem::path titleFile;  // the data set's .HDI
+    std::filesystem::path titleFile;             // the data set's .HDI
     files::SettingsStore* titleStore = nullptr;  // the session's; none: the page's own
     // The bootstrap of the structural page.
     std::span<const double> bootSlopes, bootIntercepts;  // 1..replications (element 0 unused)
@@ -82,11 +82,11 @@ struct PlacedText {
 struct SymmetricPlot {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool raised = false;
-    std::vector<PlacedText> endLabels;    // raised boxes only
+    std::vector<PlacedText> endLabels;  // raised boxes only
     // Frame, zero line, marks and the points, placed.
     present::plot::symmetric::Model plot;
     std::vector<PlacedText> yLabels;
-    std::vector<PlacedText> title;        // one text per character
+    std::vector<PlacedText> title;  // one text per character
 };
 
 struct ScatterPlot {
@@ -105,7 +105,7 @@ struct PanelRule {
 struct AccuracyPanel {
     double left = 0, top = 0, right = 0, bottom = 0;
     PlacedText note;
-    std::vector<PanelRule> rules;        // the rules before the rows
+    std::vector<PanelRule> rules;  // the rules before the rows
     std::vector<PlacedText> rows;
     std::vector<PanelRule> level3Rules;  // drawn after the rows, level 3 only
     std::vector<PlacedText> level3Rows;
@@ -113,16 +113,16 @@ struct AccuracyPanel {
 
 // The figures the page shows and the preview keeps.
 struct AccuracyFigures {
-    int count = 0;                          // pairs on the page
-    std::vector<double> mean, diff, rel;    // per pair on the page
+    int count = 0;                        // pairs on the page
+    std::vector<double> mean, diff, rel;  // per pair on the page
     double meanRel = 0;
     int outliersFound = 0;
-    std::vector<std::uint8_t> flagged;      // per pair: red
-    std::optional<double> xGuide, yGuide;   // the difference plot's guides
-    bool lineAvailable = false;             // the page's line
+    std::vector<std::uint8_t> flagged;     // per pair: red
+    std::optional<double> xGuide, yGuide;  // the difference plot's guides
+    bool lineAvailable = false;            // the page's line
     double intercept = 0, slope = 0;
-    std::optional<std::array<double, 2>> demingLine;  // {intercept, slope} to keep
-    std::optional<std::array<double, 2>> lsLine;      // {intercept, slope} to keep
+    std::optional<std::array<double, 2>> demingLine;             // {intercept, slope} to keep
+    std::optional<std::array<double, 2>> lsLine;                 // {intercept, slope} to keep
     std::optional<bool> lsSyxUnavailable, demingSyxUnavailable;  // kept pairs only
 };
 
@@ -159,7 +159,8 @@ void keepAccuracyWrites(PageWriteBack& out, const AccuracyPageModel& m);
 void drawAccuracyPage(platform::Canvas& c, const PageDevice& row, const AccuracyPageModel& m);
 
 // The preview of an accuracy page (pages 7 and 8) and what it leaves.
-PageWriteBack drawAccuracyPreview(platform::Canvas& c, const PageDevice& row, const records::Session& s, AccuracyLine line);
+PageWriteBack drawAccuracyPreview(platform::Canvas& c, const PageDevice& row, const records::Session& s,
+                                  AccuracyLine line);
 
 // Prints an accuracy page on one A4 landscape sheet from its input: the
 // model in single precision, through the one print job. True when the page

@@ -19,8 +19,8 @@ AccuracyPageInput accuracyInput(const AccuracyPageParams& r, AccuracyLine line)
     in.residualSd = r.RESIDUAL_SD;
     in.diffCopies = {r.PRINT_DIFF_X_MIN, r.PRINT_DIFF_X_MAX, r.PRINT_DIFF_X_DIVISIONS, r.PRINT_DIFF_Y_DIVISIONS,
                      r.PRINT_DIFF_Y_STEP};
-    in.residCopies = {r.PRINT_RESID_X_MIN, r.PRINT_RESID_X_MAX, r.PRINT_RESID_X_DIVISIONS,
-                      r.PRINT_RESID_Y_DIVISIONS, r.PRINT_RESID_Y_STEP};
+    in.residCopies = {r.PRINT_RESID_X_MIN, r.PRINT_RESID_X_MAX, r.PRINT_RESID_X_DIVISIONS, r.PRINT_RESID_Y_DIVISIONS,
+                      r.PRINT_RESID_Y_STEP};
     in.scaleX = r.SCALE_X;
     in.scaleY = r.SCALE_Y;
     in.axisDivisions = r.AXIS_DIVISIONS;

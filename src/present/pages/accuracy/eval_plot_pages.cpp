@@ -33,29 +33,81 @@ enum class Plot { Difference, Residual };
 // What the two pages and their two media do differently.
 struct EvalPageLayout {
     QString axisTitle;
-    double titleDx;             // the axis title stands at L - size * bytes - titleDx
-    double titleDy;             // and mid + titleDy
+    double titleDx;                        // the axis title stands at L - size * bytes - titleDx
+    double titleDy;                        // and mid + titleDy
     double xShiftDot, xShiftPlain, xDrop;  // X label row
-    bool xLabelsFull;           // every labelled tick at any page scale
-    std::array<int, 4> yEvery;  // Y labels every ... for D = 4, 6, 8, 10
+    bool xLabelsFull;                      // every labelled tick at any page scale
+    std::array<int, 4> yEvery;             // Y labels every ... for D = 4, 6, 8, 10
     double yDx, yDy;
     enum class Reference { TopLabel, BottomLabel, YMaxText } reference;
-    bool frameFirst;            // the frame before the zero line
-    double titleY;              // line 1 of the title block at B + titleY
+    bool frameFirst;  // the frame before the zero line
+    double titleY;    // line 1 of the title block at B + titleY
     std::array<double, 3> perByte, gap;
 };
 
 const EvalPageLayout& layoutOf(Plot p, Medium m)
 {
     using R = EvalPageLayout::Reference;
-    static const EvalPageLayout diffPreview{QStringLiteral("差(Ｙ-Ｘ)"), 20, 30, 108, 115, 9, false, {1, 2, 2, 2},
-                                            -82, -5, R::TopLabel, false, 60, {8, 7, 6}, {17, 15, 13}};
-    static const EvalPageLayout diffPaper{QStringLiteral("差(Ｙ－Ｘ)"), 40, 35, 127, 137, 9, true, {2, 2, 4, 2},
-                                          -95, -6, R::BottomLabel, false, 80, {12, 11, 10}, {22, 20, 20}};
-    static const EvalPageLayout residPreview{QStringLiteral("残差(標準化残差)"), 20, 48, 108, 115, 9, false,
-                                             {1, 2, 2, 2}, -82, -5, R::BottomLabel, true, 60, {8, 7, 6}, {17, 15, 13}};
-    static const EvalPageLayout residPaper{QStringLiteral("残差(標準化残差)"), 40, 56, 128, 136, 8, false,
-                                           {2, 2, 4, 2}, -95, -6, R::YMaxText, false, 80, {12, 11, 10}, {22, 20, 20}};
+    static const EvalPageLayout diffPreview{QStringLiteral("差(Ｙ-Ｘ)"),
+                                            20,
+                                            30,
+                                            108,
+                                            115,
+                                            9,
+                                            false,
+                                            {1, 2, 2, 2},
+                                            -82,
+                                            -5,
+                                            R::TopLabel,
+                                            false,
+                                            60,
+                                            {8, 7, 6},
+                                            {17, 15, 13}};
+    static const EvalPageLayout diffPaper{QStringLiteral("差(Ｙ－Ｘ)"),
+                                          40,
+                                          35,
+                                          127,
+                                          137,
+                                          9,
+                                          true,
+                                          {2, 2, 4, 2},
+                                          -95,
+                                          -6,
+                                          R::BottomLabel,
+                                          false,
+                                          80,
+                                          {12, 11, 10},
+                                          {22, 20, 20}};
+    static const EvalPageLayout residPreview{QStringLiteral("残差(標準化残差)"),
+                                             20,
+                                             48,
+                                             108,
+                                             115,
+                                             9,
+                                             false,
+                                             {1, 2, 2, 2},
+                                             -82,
+                                             -5,
+                                             R::BottomLabel,
+                                             true,
+                                             60,
+                                             {8, 7, 6},
+                                             {17, 15, 13}};
+    static const EvalPageLayout residPaper{QStringLiteral("残差(標準化残差)"),
+                                           40,
+                                           56,
+                                           128,
+                                           136,
+                                           8,
+                                           false,
+                                           {2, 2, 4, 2},
+                                           -95,
+                                           -6,
+                                           R::YMaxText,
+                                           false,
+                                           80,
+                                           {12, 11, 10},
+                                           {22, 20, 20}};
     if (p == Plot::Difference) return m == Medium::Preview ? diffPreview : diffPaper;
     return m == Medium::Preview ? residPreview : residPaper;
 }
@@ -134,8 +186,8 @@ EvalScales evalScales(const NumberModel& m, const EvalPageInput& in, Plot plot)
 // cuts them at the frame (the residual plot from before its marks), paper
 // drops those whose centre lies outside the box.
 present::plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageLayout& l, const NumberModel& m,
-                                 const present::plot::PlotBox& box, int yDiv, int pageScale, bool difference, bool grid,
-                                 bool points)
+                                          const present::plot::PlotBox& box, int yDiv, int pageScale, bool difference,
+                                          bool grid, bool points)
 {
     using present::plot::symmetric::Step;
     const bool preview = row.medium == Medium::Preview;
@@ -152,11 +204,10 @@ present::plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageL
     r.skipOddYTicks = !preview && (yDiv == 10 || pageScale == 2) && yDiv != 4;
     r.precision = m.single() ? present::plot::Precision::Extended : present::plot::Precision::Double;
     r.zeroLimitOnLine = true;
-    r.pointRule = preview ? present::plot::symmetric::PointRule::Touching : present::plot::symmetric::PointRule::CentreInBox;
-    if (l.frameFirst)
-        r.steps = {{Step::Frame, row.framePen}, {Step::Zero, row.thinPen}};
-    else
-        r.steps = {{Step::Zero, row.thinPen}, {Step::Frame, row.framePen}};
+    r.pointRule =
+        preview ? present::plot::symmetric::PointRule::Touching : present::plot::symmetric::PointRule::CentreInBox;
+    if (l.frameFirst) r.steps = {{Step::Frame, row.framePen}, {Step::Zero, row.thinPen}};
+    else r.steps = {{Step::Zero, row.thinPen}, {Step::Frame, row.framePen}};
     if (clipBody) r.steps.push_back(Step::Clip);
     r.steps.insert(r.steps.end(), {{Step::XTicks, row.tickPen}, Step::YMarks});
     if (difference) r.steps.push_back({Step::Frame, row.framePen});
@@ -169,8 +220,9 @@ present::plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageL
 
 // The standardized residuals of the structural line through the pairs, in
 // the page's number model; the line is left in the result.
-void residualPagePoints(const std::vector<stats::PagePair>& pairs, const NumberModel& m, const std::string& lambdaText,
-                        EvalPageResult& res, std::vector<double>& px, std::vector<double>& py)
+void residualPagePoints(const std::vector<stats::PagePair>& pairs, const NumberModel& m,
+                        const std::string& lambdaText, EvalPageResult& res, std::vector<double>& px,
+                        std::vector<double>& py)
 {
     const double lambda = numeric::lambdaValue(lambdaText);
     const stats::StructuralFit fit = stats::structuralFit(pairs, lambda);
@@ -190,8 +242,9 @@ void residualPagePoints(const std::vector<stats::PagePair>& pairs, const NumberM
 
 // Y labels and the axis title beside them, placed by the layout's
 // reference text.
-void drawYLabelsAndTitle(platform::Canvas& c, const PageDevice& row, const EvalPageLayout& l, present::plot::SymmetricRow& sym,
-                         const NumberModel& m, double step, int yDiv, int d, const std::string& yMaxText)
+void drawYLabelsAndTitle(platform::Canvas& c, const PageDevice& row, const EvalPageLayout& l,
+                         present::plot::SymmetricRow& sym, const NumberModel& m, double step, int yDiv, int d,
+                         const std::string& yMaxText)
 {
     const present::plot::PlotBox& b = sym.box;
     const int every = yEveryOf(l, yDiv);
@@ -217,7 +270,8 @@ void drawYLabelsAndTitle(platform::Canvas& c, const PageDevice& row, const EvalP
     const int bytes = cp932::byteLength(numeric::trim(reference));
     c.setFont(present::plot::mincho(), size);
     c.setTextColour(present::plot::palette::black());
-    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle, present::plot::palette::black());
+    c.turnedText(b.left - size * bytes - l.titleDx, b.zeroY() + l.titleDy, l.axisTitle,
+                 present::plot::palette::black());
 }
 
 EvalPageResult drawEvalPlotPage(platform::Canvas& c, const PageDevice& row, const EvalPageInput& in, Plot plot)
@@ -278,10 +332,11 @@ EvalPageResult drawEvalPlotPage(platform::Canvas& c, const PageDevice& row, cons
         points.xShift = 1;
     }
     present::plot::symmetric::draw(
-        c, present::plot::symmetric::build(points,
-                                  plotRow(row, l, m, b, sc.yDiv, in.pageScale, plot == Plot::Difference,
-                                          in.printGrid > 0, marker.kind != present::plot::MarkerKind::None),
-                                  m.single() ? present::plot::Numbers::Single : present::plot::Numbers::Double));
+        c, present::plot::symmetric::build(
+               points,
+               plotRow(row, l, m, b, sc.yDiv, in.pageScale, plot == Plot::Difference, in.printGrid > 0,
+                       marker.kind != present::plot::MarkerKind::None),
+               m.single() ? present::plot::Numbers::Single : present::plot::Numbers::Double));
 
     // X labels: a field of 20 characters ending `shift` left of the division.
     const int xLabels = wholeCount(sc.xDiv, 4, 10);

@@ -23,7 +23,7 @@ namespace present::pages::accuracy {
 struct EvalPageInput {
     std::span<const stats::PagePair> pairs1;  // 1-based, element 0 unused
     int pairCount = 0;
-    std::span<const int> outlierList1;        // 1-based, element 0 unused
+    std::span<const int> outlierList1;  // 1-based, element 0 unused
     int outlierCount = 0;
     bool outliersRemoved = false;
     // Scale texts: X minimum, X maximum, X divisions, Y divisions, Y step.
@@ -36,12 +36,12 @@ struct EvalPageInput {
     std::string dataName;
     std::filesystem::path titleFile;
     files::SettingsStore* titleStore = nullptr;  // the session's; none: the page's own
-    std::string yMaxText;  // the main graph's Y maximum text (page 10 on paper)
+    std::string yMaxText;                        // the main graph's Y maximum text (page 10 on paper)
 };
 
 // What a drawing leaves for the preview to store.
 struct EvalPageResult {
-    bool plotted = false;  // false in title-only
+    bool plotted = false;                 // false in title-only
     std::vector<double> mean, diff, rel;  // per kept pair, in pair order
     int outlierCount = 0;
     bool guidesSet = false;  // page 9

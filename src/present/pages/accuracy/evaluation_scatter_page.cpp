@@ -32,23 +32,23 @@ namespace pal = platform::pal;
 
 // What the preview and the printed page do differently.
 struct ScatterLayout {
-    bool axesTwice;                      // axes before the grid and again after the line (preview)
-    bool doubleAxes;                     // two-unit axes of one-unit lines (preview)
+    bool axesTwice;   // axes before the grid and again after the line (preview)
+    bool doubleAxes;  // two-unit axes of one-unit lines (preview)
     bool yTickAtOrigin;
     platform::Colour bootColour;
     platform::PenStyle bootStyle;
-    double lineWidth;                    // structural line and legend line sample
+    double lineWidth;  // structural line and legend line sample
     double xShiftDot, xShiftPlain, xDrop;
     double yDx, yDy;
-    double statsDx;                      // rows start right of the anchor
-    double intervalDrop;                 // extra drop of the interval rows
-    bool syxOnFourthRow;                 // Syx' at anchor + 3S whatever the shift
+    double statsDx;       // rows start right of the anchor
+    double intervalDrop;  // extra drop of the interval rows
+    bool syxOnFourthRow;  // Syx' at anchor + 3S whatever the shift
     double statsSize, statsStep, smallSize, smallStep, intervalSize, smallIntervalSize;
     // Axis titles: X at mid - xPerByte t, B + xDrop + xPerLabelByte nx;
     // Y turned at L - yPerLabelByte ny - yGap, mid + yPerByte m.
     double xTitlePerByte, xTitleDrop, xTitlePerLabelByte;
     double yTitlePerLabelByte, yTitleGap, yTitlePerByte;
-    bool lengthsFromLabels;              // layout lengths from the built labels (paper)
+    bool lengthsFromLabels;  // layout lengths from the built labels (paper)
     // Legend.
     double insetLarge, insetSmall, legendDrop, sampleLength, sampleY, textRise;
     platform::Colour bootSampleColour;
@@ -60,18 +60,84 @@ struct ScatterLayout {
 
 const ScatterLayout& layoutOf(Medium m)
 {
-    static const ScatterLayout preview{
-        true, true, true, present::plot::palette::silver(), platform::PenStyle::Dotted, 1,
-        128, 134, 6, -95, -7, 15, 0, false, 12, 13, 10, 11, 10, 8,
-        3.5, 30, 0, 14, 19, 3.5, false,
-        140, 90, 12, 40, 55, 5, present::plot::palette::gray(), platform::PenStyle::Dotted,
-        85, 0, {8, 7, 6}, {17, 15, 13}};
-    static const ScatterLayout paper{
-        false, false, false, present::plot::palette::gray(), platform::PenStyle::Dashed, 10,
-        1280, 1360, 80, -950, -60, 150, 30, true, 12, 160, 10, 140, 10, 8,
-        40, 250, 25, 100, 400, 40, true,
-        2200, 1000, 150, 600, 650, 60, present::plot::palette::black(), platform::PenStyle::Dashed,
-        900, 30, {100, 90, 80}, {220, 200, 200}};
+    static const ScatterLayout preview{true,
+                                       true,
+                                       true,
+                                       present::plot::palette::silver(),
+                                       platform::PenStyle::Dotted,
+                                       1,
+                                       128,
+                                       134,
+                                       6,
+                                       -95,
+                                       -7,
+                                       15,
+                                       0,
+                                       false,
+                                       12,
+                                       13,
+                                       10,
+                                       11,
+                                       10,
+                                       8,
+                                       3.5,
+                                       30,
+                                       0,
+                                       14,
+                                       19,
+                                       3.5,
+                                       false,
+                                       140,
+                                       90,
+                                       12,
+                                       40,
+                                       55,
+                                       5,
+                                       present::plot::palette::gray(),
+                                       platform::PenStyle::Dotted,
+                                       85,
+                                       0,
+                                       {8, 7, 6},
+                                       {17, 15, 13}};
+    static const ScatterLayout paper{false,
+                                     false,
+                                     false,
+                                     present::plot::palette::gray(),
+                                     platform::PenStyle::Dashed,
+                                     10,
+                                     1280,
+                                     1360,
+                                     80,
+                                     -950,
+                                     -60,
+                                     150,
+                                     30,
+                                     true,
+                                     12,
+                                     160,
+                                     10,
+                                     140,
+                                     10,
+                                     8,
+                                     40,
+                                     250,
+                                     25,
+                                     100,
+                                     400,
+                                     40,
+                                     true,
+                                     2200,
+                                     1000,
+                                     150,
+                                     600,
+                                     650,
+                                     60,
+                                     present::plot::palette::black(),
+                                     platform::PenStyle::Dashed,
+                                     900,
+                                     30,
+                                     {100, 90, 80},
+                                     {220, 200, 200}};
     return m == Medium::Preview ? preview : paper;
 }
 
@@ -91,7 +157,8 @@ struct ScatterFrame {
     void title(int nx) const;
     present::plot::scatter::PlotRow scatterRow(bool bootLines) const;
     void tickLabels(int D) const;
-    void statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n, bool bootLines) const;
+    void statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n,
+                    bool bootLines) const;
     void axisTitles(const std::string& yMaxLabel, int nx) const;
     void legend(bool bootLines) const;
 };
@@ -119,8 +186,8 @@ void ScatterFrame::title(int nx) const
 present::plot::scatter::PlotRow ScatterFrame::scatterRow(bool bootLines) const
 {
     using Step = present::plot::scatter::Step;
-    present::plot::scatter::PlotRow r =
-        present::plot::scatter::axisLinesRow({L, T, R, B}, in.printGrid > 0, row.tickLength, row.tickPen, l.yTickAtOrigin);
+    present::plot::scatter::PlotRow r = present::plot::scatter::axisLinesRow(
+        {L, T, R, B}, in.printGrid > 0, row.tickLength, row.tickPen, l.yTickAtOrigin);
     if (l.axesTwice) {
         r.steps = {Step::AxisLines, Step::Grid, Step::Ticks};
         if (bootLines) r.steps.insert(r.steps.end(), {Step::Replicate, Step::Ticks});
@@ -161,7 +228,8 @@ void ScatterFrame::tickLabels(int D) const
 
 // The statistics rows at the chosen corner; the bootstrap option puts the
 // two intervals in place of Syx' or leaves it out.
-void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n, bool bootLines) const
+void ScatterFrame::statsBlock(const stats::ScatterStats& printed, const stats::ScatterStats& own, std::size_t n,
+                              bool bootLines) const
 {
     const Colour black = present::plot::palette::black();
     const double W = R - L;
@@ -255,7 +323,8 @@ std::vector<QString> scaleLabelTexts(double min, double step, double max, int di
     out.front() = asDouble.inMask(min, decimals, yAxis);
     if (n > 0) out.back() = asDouble.inMask(max, decimals, yAxis);
     for (int k = 1; k < n; ++k)
-        out[std::size_t(k)] = asSingle.inMask(asSingle.store((long double)min + (long double)k * step), decimals, yAxis);
+        out[std::size_t(k)] =
+            asSingle.inMask(asSingle.store((long double)min + (long double)k * step), decimals, yAxis);
     return out;
 }
 
@@ -311,7 +380,8 @@ ScatterPageResult drawEvaluationScatterPage(platform::Canvas& c, const PageDevic
     present::plot::scatter::Input scatter;
     scatter.scale = {in.xMin, in.xMax, in.yMin, in.yMax, std::clamp(D, 0, 1000)};
     if (bootLines) {
-        const int reps = std::min<int>(in.replications, int(std::min(in.bootSlopes1.size(), in.bootIntercepts1.size())) - 1);
+        const int reps =
+            std::min<int>(in.replications, int(std::min(in.bootSlopes1.size(), in.bootIntercepts1.size())) - 1);
         for (int k = 1; k <= reps; ++k)
             scatter.replicates.push_back({in.bootIntercepts1[std::size_t(k)], in.bootSlopes1[std::size_t(k)], true});
     }
@@ -321,8 +391,9 @@ ScatterPageResult drawEvaluationScatterPage(platform::Canvas& c, const PageDevic
         scatter.flagged = screen.flagged;
     }
     scatter.markers = {marker, present::plot::asOutlier(marker)};
-    present::plot::scatter::draw(c, present::plot::scatter::build(scatter, f.scatterRow(bootLines), m.single() ? present::plot::Numbers::Single
-                                                                                               : present::plot::Numbers::Double));
+    present::plot::scatter::draw(c, present::plot::scatter::build(scatter, f.scatterRow(bootLines),
+                                                                  m.single() ? present::plot::Numbers::Single
+                                                                             : present::plot::Numbers::Double));
 
     if (labelled) f.tickLabels(D);
     if (in.statsPosition == 1 || in.statsPosition == 2) f.statsBlock(printed, res.own, n, bootLines);

@@ -26,7 +26,7 @@ namespace present::pages::accuracy {
 struct ScatterPageInput {
     std::span<const stats::PagePair> pairs1;  // 1-based, element 0 unused
     int pairCount = 0;
-    std::span<const int> outlierList1;        // 1-based, element 0 unused
+    std::span<const int> outlierList1;  // 1-based, element 0 unused
     int outlierCount = 0;
     bool outliersRemoved = false;
     std::string lambdaText = "1.00";

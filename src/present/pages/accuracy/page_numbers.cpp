@@ -12,13 +12,11 @@ namespace present::pages::accuracy {
 
 double NumberModel::read(std::string_view text) const
 {
-    return numeric::readValue(text, numeric::Overflow::SignedInfinity, single() ? numeric::Digits::Implied : numeric::Digits::Nearest);
+    return numeric::readValue(text, numeric::Overflow::SignedInfinity,
+                              single() ? numeric::Digits::Implied : numeric::Digits::Nearest);
 }
 
-double NumberModel::store(long double v) const
-{
-    return single() ? double(stats::storeAs<float>(v)) : double(v);
-}
+double NumberModel::store(long double v) const { return single() ? double(stats::storeAs<float>(v)) : double(v); }
 
 std::vector<stats::PagePair> NumberModel::storePairs(std::vector<stats::PagePair> pairs) const
 {
@@ -56,7 +54,8 @@ std::vector<QString> xLabelTexts(const NumberModel& m, std::string_view minText,
     const double step = divisions != 0 ? m.store(((long double)hiBack - loBack) / divisions) : 0.0;
     out.front() = lo;
     if (n > 0) out.back() = hi;
-    for (int k = 1; k < n; ++k) out[std::size_t(k)] = m.inMask(m.store((long double)step * k + loBack), decimals, false);
+    for (int k = 1; k < n; ++k)
+        out[std::size_t(k)] = m.inMask(m.store((long double)step * k + loBack), decimals, false);
     return out;
 }
 

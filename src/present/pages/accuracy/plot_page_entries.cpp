@@ -211,8 +211,8 @@ ScatterPageInput inputFrom(const ScatterPageParams& p)
     in.bootSlopes1 = p.BOOT_SLOPES;
     in.bootIntercepts1 = p.BOOT_INTERCEPTS;
     in.replications = p.REPLICATIONS;
-    in.limitTexts = {numeric::trim(p.SLOPE_LOWER_TEXT), numeric::trim(p.SLOPE_UPPER_TEXT), numeric::trim(p.INTERCEPT_LOWER_TEXT),
-                     numeric::trim(p.INTERCEPT_UPPER_TEXT)};
+    in.limitTexts = {numeric::trim(p.SLOPE_LOWER_TEXT), numeric::trim(p.SLOPE_UPPER_TEXT),
+                     numeric::trim(p.INTERCEPT_LOWER_TEXT), numeric::trim(p.INTERCEPT_UPPER_TEXT)};
     return in;
 }
 
@@ -275,8 +275,9 @@ void ZANSA_PLOT(const ResidPageParams& p, QWidget* owner)
 
 void SANPUZU(const ScatterPageParams& p, QWidget* owner)
 {
-    printOnPaper(11, p, owner,
-                 [&](platform::Canvas& c, const PageDevice& row) { drawEvaluationScatterPage(c, row, inputFrom(p)); });
+    printOnPaper(11, p, owner, [&](platform::Canvas& c, const PageDevice& row) {
+        drawEvaluationScatterPage(c, row, inputFrom(p));
+    });
 }
 
 }  // namespace present::pages::accuracy

@@ -103,7 +103,8 @@ std::vector<std::string> listRowsOf(const stats::PackedPairs& kept)
     std::vector<std::string> rows;
     rows.reserve(kept.size());
     for (size_t i = 0; i < kept.size(); ++i)
-        rows.push_back(windows::main::entry::DataListRow::make(static_cast<int>(i + 1), kept.xText[i], kept.yText[i]));
+        rows.push_back(
+            windows::main::entry::DataListRow::make(static_cast<int>(i + 1), kept.xText[i], kept.yText[i]));
     return rows;
 }
 
@@ -156,7 +157,8 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     // The compact labels and the flags of every phase the statistics passed
     // are stored, also when the user stopped the run in a later one.
     using stats::CalcPhase;
-    if (c.reached >= CalcPhase::Pearson) figures.PEARSON_SIGNIF_SHORT = present::plot::compactLabel(c.pearson.verdict);
+    if (c.reached >= CalcPhase::Pearson)
+        figures.PEARSON_SIGNIF_SHORT = present::plot::compactLabel(c.pearson.verdict);
     if (c.reached >= CalcPhase::Spearman) {
         figures.SPEARMAN_SIGNIF_SHORT = present::plot::compactLabel(c.spearman.verdict);
         r.LS_SYX_UNAVAILABLE = !c.leastSquares.syxAvailable;

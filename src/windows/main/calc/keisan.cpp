@@ -60,12 +60,13 @@ const std::string kConfirm =
     "  は、必ずこの計算ボタンによって再計算を行って下さい。但し、\r\n"
     "  設定済みのグラフの目盛りなどのパラメーターは初期化されます。)\r\n"
     "\r\n"
-    "よろしいですか？" + std::string(10, ' ');
+    "よろしいですか？" +
+    std::string(10, ' ');
 
 // The scale boxes and buttons a run makes usable again.
 const char* const kParameterBoxes[] = {"EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"};
-const char* const kEnabledByRun[] = {"EDIT6", "EDIT7", "EDIT8", "EDIT11", "EDIT12", "EDIT13",
-                                     "COMBO1", "BUTTON4", "BUTTON6"};
+const char* const kEnabledByRun[] = {"EDIT6",  "EDIT7",  "EDIT8",   "EDIT11", "EDIT12",
+                                     "EDIT13", "COMBO1", "BUTTON4", "BUTTON6"};
 
 files::fs::path sideFile(const Session& s) { return s.vscPath(); }
 
@@ -95,8 +96,7 @@ int divisionsOf(const platform::Control& combo)
 class WindowHooks : public CalcHooks {
 public:
     // `listStands`: the list holds the very rows the kept pairs give.
-    WindowHooks(MainForm& m, ProgressPanel& panel, bool listStands)
-        : m_(m), panel_(panel), listStands_(listStands) {}
+    WindowHooks(MainForm& m, ProgressPanel& panel, bool listStands) : m_(m), panel_(panel), listStands_(listStands) {}
 
     bool cancelled() override { return panel_.cancelRequested(); }
     void progress(int blocks) override { panel_.showBlocks(blocks); }
@@ -185,7 +185,8 @@ void scaleAxes(MainForm& m)
             s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
             // The graph window's settings as stored.
             using F = files::VscField;
-            for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_TITLE)) s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
+            for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_TITLE))
+                s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
             s.graphWindow.PRECISION_LIMIT = numeric::trim(f[files::VscField::PRECISION_LIMIT]);
             putStoredTitles(m, f);
             // A stored minimum no box could show or hold reads as none.
@@ -208,7 +209,7 @@ void scaleAxes(MainForm& m)
 
     const MainGraphSettings& g = s.mainGraph;
     const std::pair<const char*, const std::string*> boxes[] = {
-        {"EDIT7", &g.X_STEP_TEXT}, {"EDIT8", &g.X_MIN_TEXT}, {"EDIT10", &g.X_MAX_TEXT},
+        {"EDIT7", &g.X_STEP_TEXT},  {"EDIT8", &g.X_MIN_TEXT},  {"EDIT10", &g.X_MAX_TEXT},
         {"EDIT12", &g.Y_STEP_TEXT}, {"EDIT13", &g.Y_MIN_TEXT}, {"EDIT15", &g.Y_MAX_TEXT},
     };
     for (const auto& [box, text] : boxes) m.setText(box, numeric::trim(*text));
@@ -242,7 +243,8 @@ void KEISAN(MainForm& m, ReadRows& readAlready)
         m.setText("EDIT34", numeric::trim(side.fields[files::VscField::LAMBDA_TEXT]));
     }
     s.stats.LAMBDA_TEXT = numeric::trim(m.text("EDIT34"));
-    s.graphWindow.PRECISION_LIMIT = side.found ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
+    s.graphWindow.PRECISION_LIMIT =
+        side.found ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
     s.graphWindow.PLOT_COLOR = plotColour(s);
 
     platform::Control& list = m.control("LIST1");
@@ -275,9 +277,7 @@ void KEISAN(MainForm& m, ReadRows& readAlready)
     }
 
     switch (run.end) {
-    case CalcEnd::Cancelled:
-        CALC_CANCEL(m);
-        return;
+    case CalcEnd::Cancelled: CALC_CANCEL(m); return;
     case CalcEnd::TooFewPairs: refuseTooFewPairs(m); return;
     case CalcEnd::NoSpread:
     case CalcEnd::NotFinite: refuseNoSpread(m); return;  // the data stay to be corrected
@@ -298,7 +298,8 @@ void BUTTON1_ON(MainForm& m)
         m.setText("EDIT3", "  No.");
         return;
     }
-    if (platform::msgBox(&m, kConfirm, "計算", platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
+    if (platform::msgBox(&m, kConfirm, "計算", platform::Buttons::YesNo, platform::Icon::Question) !=
+        platform::Answer::Yes)
         return;
 
     platform::BusyPointer busy(m);

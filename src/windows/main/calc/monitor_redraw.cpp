@@ -110,12 +110,10 @@ stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const A
     const int d = m.s.data.DECIMAL_PLACES;
     const auto& minText = f[a.minField];
     const auto& stepText = f[a.stepField];
-    if (present::scale::storedValue(minText, d))
-        m.setText(a.minBox, minText);
+    if (present::scale::storedValue(minText, d)) m.setText(a.minBox, minText);
     double lo = 0, step = 0;
     guarded([&] { lo = numeric::val(m.text(a.minBox)); });
-    if (present::scale::storedValue(stepText, d))
-        m.setText(a.stepBox, stepText);
+    if (present::scale::storedValue(stepText, d)) m.setText(a.stepBox, stepText);
     guarded([&] { step = numeric::val(m.text(a.stepBox)); });
     return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
 }
@@ -131,7 +129,8 @@ void showScale(MainForm& m, const AxisControls& a, const stats::AxisScale& sc, S
 }
 
 const AxisControls kXAxis{"EDIT8", "EDIT7", "EDIT10", files::VscField::MAIN_X_MIN, files::VscField::MAIN_X_INTERVAL};
-const AxisControls kYAxis{"EDIT13", "EDIT12", "EDIT15", files::VscField::MAIN_Y_MIN, files::VscField::MAIN_Y_INTERVAL};
+const AxisControls kYAxis{"EDIT13", "EDIT12", "EDIT15", files::VscField::MAIN_Y_MIN,
+                          files::VscField::MAIN_Y_INTERVAL};
 
 // The parameter stage and the drawing of one redraw, from the row count on.
 void redrawOnce(MainForm& m)
@@ -140,8 +139,7 @@ void redrawOnce(MainForm& m)
     MainGraphSettings& g = s.mainGraph;
 
     s.data.LIST_ROW_COUNT = m.control("LIST1").count();
-    if (s.data.LIST_ROW_COUNT == 0)
-        return;
+    if (s.data.LIST_ROW_COUNT == 0) return;
 
     PROGRESS_TEXT(m, Progress::Calculation);
     PROGRESS_BLOCKS(m, 1);
@@ -151,8 +149,7 @@ void redrawOnce(MainForm& m)
     // The side file holds what the parameter handlers just accepted.
     const files::SettingsRead read = s.store.settings(s.vscPath());
     const files::SettingsFields& f = read.fields;
-    if (read.found)
-        s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
+    if (read.found) s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
     // The evaluation window's settings as stored.
     using F = files::VscField;
     for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_RESID_Y_DIVISIONS))
@@ -162,15 +159,13 @@ void redrawOnce(MainForm& m)
 
     // Divisions: " 5" unless the stored choice names an entry of the list.
     platform::Control& combo = m.control("COMBO1");
-    if (combo.index() != 1)
-        combo.setIndex(1);
+    if (combo.index() != 1) combo.setIndex(1);
     if (!numeric::trim(s.settings.MAIN_DIVISIONS).empty()) {
         guarded([&] {
             const long long i = numeric::roundHalfEven(numeric::val(s.settings.MAIN_DIVISIONS));
             // A damaged side file may name an entry the list does not have:
             // taken as no stored choice.
-            if (i >= -1 && i < combo.count())
-                combo.setIndex(int(i));
+            if (i >= -1 && i < combo.count()) combo.setIndex(int(i));
         });
     }
     guarded([&] { g.AXIS_DIVISIONS = numeric::toInt16(numeric::val(numeric::trim(comboText(combo)))); });
@@ -182,12 +177,11 @@ void redrawOnce(MainForm& m)
         const char* fallback;
         files::VscField::Id field;
     };
-    for (const Title& t : {Title{"EDIT6", "EDIT9", "X-axis", files::VscField::AXIS_X_TITLE}, Title{"EDIT11", "EDIT14", "Y-axis", files::VscField::AXIS_Y_TITLE}}) {
+    for (const Title& t : {Title{"EDIT6", "EDIT9", "X-axis", files::VscField::AXIS_X_TITLE},
+                           Title{"EDIT11", "EDIT14", "Y-axis", files::VscField::AXIS_Y_TITLE}}) {
         const std::string& stored = f[t.field];
-        if (!numeric::trim(stored).empty())
-            m.setText(t.box, stored);
-        if (numeric::trim(m.text(t.box)).empty())
-            m.setText(t.box, t.fallback);
+        if (!numeric::trim(stored).empty()) m.setText(t.box, stored);
+        if (numeric::trim(m.text(t.box)).empty()) m.setText(t.box, t.fallback);
         m.setText(t.copy, numeric::trim(m.text(t.box)));
     }
 
@@ -209,15 +203,15 @@ void redrawOnce(MainForm& m)
 
     // The first redraw after a calculation or an opening sets what a refused
     // entry later goes back to.
-    if (s.app.CALC_PASS_COUNT <= 1)
-        takeRestoreCopies(m);
+    if (s.app.CALC_PASS_COUNT <= 1) takeRestoreCopies(m);
 
     DRAW_MONITOR_PLOT(m, MonitorSource::Redraw);
     m.timer("TIMER1").setEnabled(true);
 
     // Storing step: the first redraw after opening a data file whose side
     // file shows the graph window was used goes straight on to that window.
-    if (numeric::trim(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN]).empty() || g.SETTINGS_RESET_FLAG != 0 || g.GRAPH_UPDATE_COUNT != 1)
+    if (numeric::trim(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_MIN]).empty() || g.SETTINGS_RESET_FLAG != 0 ||
+        g.GRAPH_UPDATE_COUNT != 1)
         return;
     storeMainSettingsForGraph(m, false);
     m.nav().open(Window::GraphAfresh, m);
@@ -265,9 +259,9 @@ present::plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
     }
     in.structural.available = !s.stats.DEMING_LINE_UNAVAILABLE;
     const auto& table = s.data.PAIR_TABLE;
-    const size_t count = std::min<size_t>(size_t(std::max(0, s.data.PAIR_COUNT)), table.empty() ? 0 : table.size() - 1);
-    if (count > 0)
-        in.pairs = std::span<const std::array<double, 2>>(table.data() + 1, count);
+    const size_t count =
+        std::min<size_t>(size_t(std::max(0, s.data.PAIR_COUNT)), table.empty() ? 0 : table.size() - 1);
+    if (count > 0) in.pairs = std::span<const std::array<double, 2>>(table.data() + 1, count);
     in.plotColour = s.graphWindow.PLOT_COLOR;
     return in;
 }
@@ -275,8 +269,7 @@ present::plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
 void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
 {
     const PlotCaller& caller = plotCaller(source);
-    if (caller.restoreCopies && m.s.app.CALC_PASS_COUNT <= 1)
-        takeRestoreCopies(m);
+    if (caller.restoreCopies && m.s.app.CALC_PASS_COUNT <= 1) takeRestoreCopies(m);
 
     const present::plot::MonitorModel model = present::plot::buildMonitor(monitorInput(m, source));
     {
@@ -284,15 +277,12 @@ void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
         platform::SurfaceCanvas::Hold hold(c);
         present::plot::drawMonitor(c, model, [&m, &caller](present::plot::MonitorStage st) {
             for (const auto& step : caller.blocks)
-                if (step.stage == st)
-                    PROGRESS_BLOCKS(m, step.blocks);
+                if (step.stage == st) PROGRESS_BLOCKS(m, step.blocks);
         });
     }
-    if (model.result.skipped > 0)
-        platform::beep();
+    if (model.result.skipped > 0) platform::beep();
     PROGRESS_BLOCKS(m, 20);
-    if (caller.pauseMs > 0)
-        platform::pause(caller.pauseMs);
+    if (caller.pauseMs > 0) platform::pause(caller.pauseMs);
     PROGRESS_COMPLETE(m);
 }
 
@@ -308,13 +298,15 @@ void MONITA(MainForm& m)
         } catch (const files::WriteError&) {
             throw;  // a file that cannot be written ends the command: no second try
         } catch (const std::exception&) {
-            if (attempt >= 1)
-                throw;
+            if (attempt >= 1) throw;
         }
     }
 }
 
-void CALC_CANCEL(MainForm& m) { windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Calculation); }
+void CALC_CANCEL(MainForm& m)
+{
+    windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Calculation);
+}
 
 void installMonitorHandlers(MainForm& m)
 {
@@ -322,15 +314,13 @@ void installMonitorHandlers(MainForm& m)
     const QString timers = m.clientWidget()->property("timers").toString();
     for (const QString& entry : timers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList parts = entry.trimmed().split(QLatin1Char(':'));
-        if (parts.size() < 2)
-            continue;
+        if (parts.size() < 2) continue;
         platform::Timer& t = m.timer(parts[0].toStdString());
         t.setInterval(parts[1].toInt());
         t.setEnabled(parts.size() < 3 || parts[2].toInt() != 0);
     }
     platform::Timer& t1 = m.timer("TIMER1");
-    if (t1.interval() <= 0)
-        t1.setInterval(800);
+    if (t1.interval() <= 0) t1.setInterval(800);
     m.on("TIMER1_TIMER", [&m] { TIMER1_TIMER(m); });
 }
 

@@ -37,7 +37,8 @@ void rebuildList(MainForm& m, int n)
 {
     std::vector<std::string> rows;
     rows.reserve(static_cast<size_t>(n > 0 ? n : 0));
-    for (int i = 1; i <= n; ++i) rows.push_back(DataListRow::make(i, slot(m.s.data.X_TEXT, i), slot(m.s.data.Y_TEXT, i)));
+    for (int i = 1; i <= n; ++i)
+        rows.push_back(DataListRow::make(i, slot(m.s.data.X_TEXT, i), slot(m.s.data.Y_TEXT, i)));
     m.control("LIST1").setItems(rows);
 }
 
@@ -75,7 +76,7 @@ bool offerToSave(MainForm& m)
     if (m.s.app.CHANGE_COUNT <= 0 || numeric::isBlank(m.s.data.DATA_FILE_PATH)) return true;
     const platform::Answer a =
         platform::msgBox(&m, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ", "保存",
-                     platform::Buttons::YesNoCancel, platform::Icon::Question);
+                         platform::Buttons::YesNoCancel, platform::Icon::Question);
     if (a == platform::Answer::Cancel) return false;
     if (a == platform::Answer::Yes) {
         m.nav().run(Command::KIOKU, m);

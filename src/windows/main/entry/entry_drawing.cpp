@@ -21,7 +21,8 @@ struct Placed {
 };
 
 // A framed panel and its texts: every white copy first, then the gray ones.
-void engravedPanel(platform::Canvas& c, double x1, double y1, double x2, double y2, std::initializer_list<Placed> texts)
+void engravedPanel(platform::Canvas& c, double x1, double y1, double x2, double y2,
+                   std::initializer_list<Placed> texts)
 {
     present::plot::sunkenBox(c, x1, y1, x2, y2, gray(), white());
     c.setFont(present::plot::mincho(), 14);

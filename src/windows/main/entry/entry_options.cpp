@@ -56,10 +56,10 @@ void switchMode(MainForm& m, const ModeSwitch& t)
     if (m.control("LIST1").count() > 0) {
         own.setChecked(!own.checked());
         windows::main::entry::inform(m,
-                     "\r\nデータが存在する場合は、入力方法を変更できません。      \r\n\r\n"
-                     "( 変更する場合は、データ入力・新規ボタンによってデータをクリア\r\n"
-                     "  してから変更して下さい )        \r\n",
-                     "CAUTION");
+                                     "\r\nデータが存在する場合は、入力方法を変更できません。      \r\n\r\n"
+                                     "( 変更する場合は、データ入力・新規ボタンによってデータをクリア\r\n"
+                                     "  してから変更して下さい )        \r\n",
+                                     "CAUTION");
         return;
     }
     writeOption(m, files::INPUT_MODE_OPTION, t.mode);

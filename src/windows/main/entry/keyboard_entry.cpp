@@ -55,15 +55,13 @@ bool ownPartBlank(const EntryBox& t, std::string_view row)
     return t.y ? DataListRow::yBlank(row) : DataListRow::xBlank(row);
 }
 
-constexpr std::string_view DATA_FULL_TEXT = "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ";
+constexpr std::string_view DATA_FULL_TEXT =
+    "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ";
 constexpr std::string_view DATA_FULL_TITLE = "data full";
 
 bool columnEntry(MainForm& m) { return m.s.app.INPUT_MODE > 0; }
 
-bool readsZero(std::string_view v)
-{
-    return numeric::readValue(v, numeric::Overflow::SignedInfinity) == 0;
-}
+bool readsZero(std::string_view v) { return numeric::readValue(v, numeric::Overflow::SignedInfinity) == 0; }
 
 void refuseInBox(MainForm& m, const char* box, std::string_view text, std::string_view title)
 {
@@ -75,7 +73,8 @@ void refuseInBox(MainForm& m, const char* box, std::string_view text, std::strin
 // The value checks of a typed text (the committed value or its partner):
 // a non-number becomes "0", then the caller's tests. On a refusal the box is
 // emptied and focused and false returned.
-bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller caller, const char* box, int* decimals)
+bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller caller, const char* box,
+                 int* decimals)
 {
     const auto refuse = [&](windows::main::entry::ValueFault f) {
         const windows::main::entry::ValueMessage msg = windows::main::entry::valueMessage(caller, f);
@@ -229,7 +228,9 @@ void entryChange(MainForm& m, const EntryBox& t)
     const auto committed = splitCommit(m.text(t.box));
     if (!committed) return;
     Typed in{*committed, 0,
-             correction ? windows::main::entry::ValueCaller::KeyboardCorrection : windows::main::entry::ValueCaller::Keyboard, rows};
+             correction ? windows::main::entry::ValueCaller::KeyboardCorrection
+                        : windows::main::entry::ValueCaller::Keyboard,
+             rows};
 
     int c = 0;
     if (column) {
@@ -303,10 +304,11 @@ void LIST1_DBLCLICK(MainForm& m)
     d.LIST_ROW_COUNT = n;
     const int s = list.index();
     if (s < 0) return;
-    const platform::Answer a = platform::msgBox(&m,
-                                        "選択されたデータを削除します。　　よろしいですか？                \r\n\r\n"
-                                        "(データを削除した場合は必ず「計算ボタン」で再計算して下さい)          \r\n",
-                                        "delete", platform::Buttons::YesNo, platform::Icon::Question);
+    const platform::Answer a =
+        platform::msgBox(&m,
+                         "選択されたデータを削除します。　　よろしいですか？                \r\n\r\n"
+                         "(データを削除した場合は必ず「計算ボタン」で再計算して下さい)          \r\n",
+                         "delete", platform::Buttons::YesNo, platform::Icon::Question);
     if (a != platform::Answer::Yes) {
         m.setText("EDIT1", "");
         m.control("EDIT1").setFocus();
@@ -349,7 +351,8 @@ void LIST1_DBLCLICK(MainForm& m)
 
 void DAME_DESU(MainForm& m)
 {
-    for (const char* n : {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15", "COMBO1"}) {
+    for (const char* n :
+         {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15", "COMBO1"}) {
         platform::Control& c = m.control(n);
         if (c.kind() == platform::Kind::Combo) c.setIndex(-1);
         else c.setText("");
@@ -417,13 +420,14 @@ void BUTTON11_ON(MainForm& m)
         m.control("EDIT1").setFocus();
         return;
     }
-    const platform::Answer a = platform::msgBox(&m,
-                                        "現在のデータを全て消去して、新規にデータ入力を行います。         \r\n"
-                                        "( データのみ消去され、ファイルは消去されません )\r\n"
-                                        "\r\n"
-                                        "よろしいですか？            \r\n"
-                                        " ",
-                                        "データ入力・新規", platform::Buttons::YesNo, platform::Icon::Question);
+    const platform::Answer a =
+        platform::msgBox(&m,
+                         "現在のデータを全て消去して、新規にデータ入力を行います。         \r\n"
+                         "( データのみ消去され、ファイルは消去されません )\r\n"
+                         "\r\n"
+                         "よろしいですか？            \r\n"
+                         " ",
+                         "データ入力・新規", platform::Buttons::YesNo, platform::Icon::Question);
     if (a != platform::Answer::Yes) return;
 
     // The new data set's empty side files come first: when one cannot be

@@ -91,7 +91,8 @@ std::pair<std::string_view, std::string_view> DataListRow::texts(std::string_vie
                                                                  std::string& yScratch)
 {
     if (cp932::isAscii(row))
-        return {numeric::trimmed(asciiPart(row, X_START, X_BYTES)), numeric::trimmed(asciiPart(row, Y_START, Y_BYTES))};
+        return {numeric::trimmed(asciiPart(row, X_START, X_BYTES)),
+                numeric::trimmed(asciiPart(row, Y_START, Y_BYTES))};
     xScratch = xText(row);
     yScratch = yText(row);
     return {xScratch, yScratch};

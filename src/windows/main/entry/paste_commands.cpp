@@ -71,27 +71,41 @@ constexpr const char* TWO_COLUMN_SHAPE =
     "読み込んだデータは２元配列データではありません。この形式はここでは貼り付けることはできません。         ";
 constexpr const char* TWO_COLUMN_HINT = "２元配列のデータを貼り付けて下さい。";
 
-const PasteMember PASTE_X{PasteKind::OneColumn,  false,
+const PasteMember PASTE_X{PasteKind::OneColumn,
+                          false,
                           "貼り付け(PASTE)：X-axis ( Ｘ軸：１元配列データ )",
-                          ONE_COLUMN_CONFIRM, ONE_COLUMN_SHAPE, ONE_COLUMN_HINT,
-                          Progress::PasteOneColumn, windows::main::entry::ValueCaller::PasteOneColumn};
-const PasteMember PASTE_Y{PasteKind::OneColumn,  true,
+                          ONE_COLUMN_CONFIRM,
+                          ONE_COLUMN_SHAPE,
+                          ONE_COLUMN_HINT,
+                          Progress::PasteOneColumn,
+                          windows::main::entry::ValueCaller::PasteOneColumn};
+const PasteMember PASTE_Y{PasteKind::OneColumn,
+                          true,
                           "貼り付け(PASTE)：Y-axis ( Ｙ軸：１元配列データ )",
-                          ONE_COLUMN_CONFIRM, ONE_COLUMN_SHAPE, ONE_COLUMN_HINT,
-                          Progress::PasteOneColumn, windows::main::entry::ValueCaller::PasteOneColumn};
-const PasteMember PASTE_XY{PasteKind::TwoColumns, false,
+                          ONE_COLUMN_CONFIRM,
+                          ONE_COLUMN_SHAPE,
+                          ONE_COLUMN_HINT,
+                          Progress::PasteOneColumn,
+                          windows::main::entry::ValueCaller::PasteOneColumn};
+const PasteMember PASTE_XY{PasteKind::TwoColumns,
+                           false,
                            "貼り付け(PASTE)：DATA OF TWO DIMENSION ( 二元配列データ )",
-                           TWO_COLUMN_CONFIRM, TWO_COLUMN_SHAPE, TWO_COLUMN_HINT,
-                           Progress::PasteTwoColumns, windows::main::entry::ValueCaller::PasteTwoColumns};
+                           TWO_COLUMN_CONFIRM,
+                           TWO_COLUMN_SHAPE,
+                           TWO_COLUMN_HINT,
+                           Progress::PasteTwoColumns,
+                           windows::main::entry::ValueCaller::PasteTwoColumns};
 
 constexpr const char* NO_VALUE_TEXT =
     "デ－タが全く選択されていないか、または数値ではないデ－タが選択されています。       \r\n"
     "もう一度デ－タを確認して下さい！ ";
-constexpr const char* CAP_TEXT = "デ－タ数が40,000件以上です。上位40,000件のみここではデータとして取り込みます。　　　";
+constexpr const char* CAP_TEXT =
+    "デ－タ数が40,000件以上です。上位40,000件のみここではデータとして取り込みます。　　　";
 
 std::string shapeMessage(const PasteMember& p, int separators)
 {
-    return std::string(p.shapeText) + "\r\n\r\n" + p.shapeHint + " " + windows::main::entry::columnNote(separators) + "        ";
+    return std::string(p.shapeText) + "\r\n\r\n" + p.shapeHint + " " + windows::main::entry::columnNote(separators) +
+           "        ";
 }
 
 void valueRefusal(MainForm& m, ProgressPanel& panel, std::string_view text, std::string_view title)
@@ -142,7 +156,8 @@ bool storePaste(MainForm& m, const PasteMember& p, const windows::main::entry::P
 
     // The data list, from both pasted columns.
     panel.empty();
-    std::vector<std::string> rows = windows::main::entry::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, n, poll);
+    std::vector<std::string> rows =
+        windows::main::entry::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, n, poll);
     if (panel.cancelled()) return false;
     m.control("LIST1").setItems(rows);
     if (p.kind == PasteKind::TwoColumns) d.PAIR_COUNT = n;
@@ -170,10 +185,12 @@ void runPaste(MainForm& m, const PasteMember& p)
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
     windows::main::entry::startIndicatorTimer(m);
     if (!windows::main::entry::offerToSave(m)) return;
-    if (platform::msgBox(&m, p.confirmText, p.confirmTitle, platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
+    if (platform::msgBox(&m, p.confirmText, p.confirmTitle, platform::Buttons::YesNo, platform::Icon::Question) !=
+        platform::Answer::Yes)
         return;
 
-    const windows::main::entry::PasteText text = windows::main::entry::pasteText(platform::clipboardHasText() ? platform::clipboardText() : std::string());
+    const windows::main::entry::PasteText text =
+        windows::main::entry::pasteText(platform::clipboardHasText() ? platform::clipboardText() : std::string());
     if (text.blank) {
         windows::main::entry::inform(m, "データがコピーされていません。          ", "DATA DOES NOT EXIST ON CB");
         return;
@@ -204,14 +221,9 @@ void runPaste(MainForm& m, const PasteMember& p)
             valueRefusal(m, panel, msg.text, msg.title);
             return;
         }
-        case windows::main::entry::PasteEnd::NoValue:
-            valueRefusal(m, panel, NO_VALUE_TEXT, "BAD DATA");
-            return;
-        case windows::main::entry::PasteEnd::Cancelled:
-            break;
-        case windows::main::entry::PasteEnd::Taken:
-            stored = storePaste(m, p, scan, panel, poll);
-            break;
+        case windows::main::entry::PasteEnd::NoValue: valueRefusal(m, panel, NO_VALUE_TEXT, "BAD DATA"); return;
+        case windows::main::entry::PasteEnd::Cancelled: break;
+        case windows::main::entry::PasteEnd::Taken: stored = storePaste(m, p, scan, panel, poll); break;
         }
     }
     if (!stored) {

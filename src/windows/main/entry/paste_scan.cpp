@@ -65,7 +65,8 @@ PasteScan scanPaste(std::string_view text, PasteKind kind, const PastePoll& poll
     PasteScan r;
     const std::string t = numeric::trimRight(text);
     const std::vector<std::string_view> lines = cutLines(t);
-    const ValueCaller caller = kind == PasteKind::OneColumn ? ValueCaller::PasteOneColumn : ValueCaller::PasteTwoColumns;
+    const ValueCaller caller =
+        kind == PasteKind::OneColumn ? ValueCaller::PasteOneColumn : ValueCaller::PasteTwoColumns;
 
     // The values as entered: one per line, or the two sides of each line.
     std::vector<std::string_view> xs, ys;

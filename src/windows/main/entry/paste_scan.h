@@ -46,9 +46,9 @@ struct PasteScan {
     PasteEnd end = PasteEnd::NoValue;
     int separators = 0;  // Shape: separators of the refused line
     ValueFault fault = ValueFault::None;
-    int found = 0;     // values (one column) or pairs found before the cap
+    int found = 0;        // values (one column) or pairs found before the cap
     bool capped = false;  // more than 40,000 found: only the first 40,000 kept
-    int decimals = 0;  // decimals of the last value tested (Taken only)
+    int decimals = 0;     // decimals of the last value tested (Taken only)
     // Trimmed values, 0-based, at most 40,000 each; `y` is empty for one column.
     std::vector<std::string> x, y;
 };
@@ -63,7 +63,7 @@ using PastePoll = std::function<bool(int percent)>;
 PasteScan scanPaste(std::string_view text, PasteKind kind, const PastePoll& poll = {});
 
 // Data-list rows 1..n from two 1-based columns (a missing entry is empty).
-std::vector<std::string> buildListRows(const std::vector<std::string>& x, const std::vector<std::string>& y,
-                                       int n, const PastePoll& poll = {});
+std::vector<std::string> buildListRows(const std::vector<std::string>& x, const std::vector<std::string>& y, int n,
+                                       const PastePoll& poll = {});
 
 }  // namespace windows::main::entry

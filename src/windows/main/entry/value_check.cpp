@@ -69,7 +69,8 @@ bool holdsForbiddenCharacter(std::string_view text)
 bool holdsDoubleByteCharacter(std::string_view text)
 {
     // Only characters beyond ASCII can take two bytes; most texts are plain.
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool plain =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (plain) return false;
     const std::string bytes = cp932::fromUtf8(text);
     return std::any_of(bytes.begin(), bytes.end(), [](char ch) {

@@ -30,7 +30,7 @@ enum class ValueCaller {
     KeyboardCorrection,  // a typed correction
     PasteOneColumn,
     PasteTwoColumns,
-    FileOpen,            // a pair read from a data file (see checkOpenedPair)
+    FileOpen,  // a pair read from a data file (see checkOpenedPair)
 };
 
 struct ValueCheck {

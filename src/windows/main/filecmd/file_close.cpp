@@ -31,7 +31,7 @@ enum class BoxForm { Text, ZeroRuleText, Index };
 
 struct StoredBox {
     files::VscEntry::Id entry;  // entry of SettingsRecord.SETTINGS
-    const char* name;  // control of the window
+    const char* name;           // control of the window
     BoxForm form;
 };
 
@@ -49,16 +49,11 @@ constexpr StoredBox GRAPH_BOXES[] = {
 };
 
 constexpr StoredBox EVAL_BOXES[] = {
-    {E::EVAL_DIFF_X_MIN, "EDIT28", BoxForm::Text},
-    {E::EVAL_DIFF_X_INTERVAL, "EDIT29", BoxForm::Text},
-    {E::EVAL_DIFF_X_DIVISIONS, "COMBO5", BoxForm::Index},
-    {E::EVAL_DIFF_Y_INTERVAL, "EDIT30", BoxForm::Text},
-    {E::EVAL_DIFF_Y_DIVISIONS, "COMBO6", BoxForm::Index},
-    {E::EVAL_RESID_X_MIN, "EDIT31", BoxForm::Text},
-    {E::EVAL_RESID_X_INTERVAL, "EDIT32", BoxForm::Text},
-    {E::EVAL_RESID_X_DIVISIONS, "COMBO7", BoxForm::Index},
-    {E::EVAL_RESID_Y_INTERVAL, "EDIT33", BoxForm::Text},
-    {E::EVAL_RESID_Y_DIVISIONS, "COMBO8", BoxForm::Index},
+    {E::EVAL_DIFF_X_MIN, "EDIT28", BoxForm::Text},        {E::EVAL_DIFF_X_INTERVAL, "EDIT29", BoxForm::Text},
+    {E::EVAL_DIFF_X_DIVISIONS, "COMBO5", BoxForm::Index}, {E::EVAL_DIFF_Y_INTERVAL, "EDIT30", BoxForm::Text},
+    {E::EVAL_DIFF_Y_DIVISIONS, "COMBO6", BoxForm::Index}, {E::EVAL_RESID_X_MIN, "EDIT31", BoxForm::Text},
+    {E::EVAL_RESID_X_INTERVAL, "EDIT32", BoxForm::Text},  {E::EVAL_RESID_X_DIVISIONS, "COMBO7", BoxForm::Index},
+    {E::EVAL_RESID_Y_INTERVAL, "EDIT33", BoxForm::Text},  {E::EVAL_RESID_Y_DIVISIONS, "COMBO8", BoxForm::Index},
 };
 
 std::span<const StoredBox> boxesOf(ResultWindow w)
@@ -69,17 +64,15 @@ std::span<const StoredBox> boxesOf(ResultWindow w)
 
 std::string shownText(platform::Control& c) { return windows::main::filecmd::withoutLineBreaks(c.text()); }
 
-bool readsAsZero(const std::string& text)
-{
-    return numeric::readValue(text, numeric::Overflow::SignedInfinity) == 0;
-}
+bool readsAsZero(const std::string& text) { return numeric::readValue(text, numeric::Overflow::SignedInfinity) == 0; }
 
 void queryClose(MainForm& m, ResultWindow which, platform::FormWindow& window, platform::Event& e)
 {
     e.cancel = true;  // the request itself never closes the window
-    const std::string text = std::string(present::filetext::CLOSE_1) + "\r\n" + present::filetext::CLOSE_2 + "\r\n\r\n" + present::filetext::CLOSE_3;
-    if (platform::msgBox(&window, text, present::filetext::CAN_NOT_END, platform::Buttons::YesNo, platform::Icon::Question) !=
-        platform::Answer::Yes)
+    const std::string text = std::string(present::filetext::CLOSE_1) + "\r\n" + present::filetext::CLOSE_2 +
+                             "\r\n\r\n" + present::filetext::CLOSE_3;
+    if (platform::msgBox(&window, text, present::filetext::CAN_NOT_END, platform::Buttons::YesNo,
+                         platform::Icon::Question) != platform::Answer::Yes)
         return;
     // A side file that cannot be written is reported; the user still gets
     // the main window back rather than being held in this one.
@@ -110,7 +103,8 @@ bool storeResultWindowSettings(MainForm& m, ResultWindow which, platform::FormWi
         }
         s.settings.SETTINGS[b.entry] = value;
     }
-    const files::WriteResult r = writeVscFile(m, VscWriter::ResultWindow, windows::main::filecmd::settingsFilePath(s));
+    const files::WriteResult r =
+        writeVscFile(m, VscWriter::ResultWindow, windows::main::filecmd::settingsFilePath(s));
     if (!r) reportWriteFailure(m, r);
     return static_cast<bool>(r);
 }

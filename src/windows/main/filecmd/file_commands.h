@@ -37,7 +37,7 @@ void BUTTON28_ON(MainForm&);  // EXPORT TO EXCEL
 void abandonOpen(MainForm&);
 
 // ---- saving, with the outcome the open command needs ----
-enum class [[nodiscard]] SaveOutcome { Saved, Cancelled, Failed };
+enum class [[nodiscard]] SaveOutcome{Saved, Cancelled, Failed};
 SaveOutcome saveAs(MainForm&);         // NAMAE
 SaveOutcome saveOverwrite(MainForm&);  // KIOKU
 

@@ -29,10 +29,7 @@ std::function<bool(const std::string&)>& opener()
 }
 
 // Handed over by URL, never through a shell, so no name can run a command.
-bool openExport(const std::string& path)
-{
-    return opener() ? opener()(path) : platform::openWithDefaultApp(path);
-}
+bool openExport(const std::string& path) { return opener() ? opener()(path) : platform::openWithDefaultApp(path); }
 
 files::ExportStamp stampOf(const QDateTime& t)
 {
@@ -44,7 +41,7 @@ files::ExportStamp stampOf(const QDateTime& t)
 void fileAlreadyOpen(MainForm& m)
 {
     platform::msgBox(&m, std::string(present::filetext::EXCEL_OPEN_1) + "\r\n" + present::filetext::EXCEL_OPEN_2,
-                 present::filetext::FILE_ALREADY_OPEN, platform::Buttons::OK, platform::Icon::Information);
+                     present::filetext::FILE_ALREADY_OPEN, platform::Buttons::OK, platform::Icon::Information);
 }
 
 }  // namespace
@@ -62,8 +59,9 @@ void BUTTON28_ON(MainForm& m)
     const int n = m.control("LIST1").count();
 
     if (windows::main::filecmd::refuseWithoutPairs(m)) return;
-    if (platform::msgBox(&m, std::string(present::filetext::EXPORT_Q1) + "\r\n\r\n" + present::filetext::EXPORT_Q2, present::filetext::EXPORT_TITLE,
-                     platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
+    if (platform::msgBox(&m, std::string(present::filetext::EXPORT_Q1) + "\r\n\r\n" + present::filetext::EXPORT_Q2,
+                         present::filetext::EXPORT_TITLE, platform::Buttons::YesNo,
+                         platform::Icon::Question) != platform::Answer::Yes)
         return;
 
     platform::BusyPointer busy(m);
@@ -82,8 +80,7 @@ void BUTTON28_ON(MainForm& m)
         if (r.error == std::errc::text_file_busy || r.error == std::errc::device_or_resource_busy) {
             busy.release();
             fileAlreadyOpen(m);
-        } else
-            windows::main::filecmd::reportWriteFailure(m, r);
+        } else windows::main::filecmd::reportWriteFailure(m, r);
         return;
     }
     std::error_code ec;
@@ -92,8 +89,8 @@ void BUTTON28_ON(MainForm& m)
     if (!openExport(written)) {
         // No program takes the file: it stays in the export folder, named.
         busy.release();
-        platform::msgBox(&m, "ファイルを開けませんでした。\r\n" + written, present::filetext::EXPORT_TITLE, platform::Buttons::OK,
-                     platform::Icon::Information);
+        platform::msgBox(&m, "ファイルを開けませんでした。\r\n" + written, present::filetext::EXPORT_TITLE,
+                         platform::Buttons::OK, platform::Icon::Information);
         return;
     }
     m.showMinimized();

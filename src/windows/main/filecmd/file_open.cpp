@@ -51,13 +51,12 @@ constexpr const char* OPEN_FILTER = "CSVﾌｧｲﾙ(*.CSV;*.csv);すべての�
 // Extensions that are never data files; compared exactly as written.
 constexpr std::array<const char*, 22> REFUSED_EXTENSIONS = {
     ".WMA", ".wma", ".exe", ".EXE", ".LZH", ".lzh", ".mpg", ".MPG", ".mpeg", ".MPEG", ".JPG",
-    ".jpg", ".bmp", ".BMP", ".ZIP", ".zip", ".cab", ".CAB", ".WAV", ".wav", ".mid", ".MID",
+    ".jpg", ".bmp", ".BMP", ".ZIP", ".zip", ".cab", ".CAB", ".WAV", ".wav",  ".mid",  ".MID",
 };
 
 bool refusedExtension(const std::string& ext)
 {
-    return std::any_of(REFUSED_EXTENSIONS.begin(), REFUSED_EXTENSIONS.end(),
-                       [&](const char* e) { return ext == e; });
+    return std::any_of(REFUSED_EXTENSIONS.begin(), REFUSED_EXTENSIONS.end(), [&](const char* e) { return ext == e; });
 }
 
 // Columns of the file's first line; an empty file has one. Nothing when the
@@ -79,15 +78,16 @@ std::optional<FirstLineColumns> firstLineColumns(const std::string& path)
 
 void refuseUnreadable(MainForm& m, const std::string& path)
 {
-    platform::msgBox(&m, std::string(present::filetext::CANNOT_READ) + "\r\n" + path, present::filetext::CAN_NOT_USE, platform::Buttons::OK,
-                 platform::Icon::Information);
+    platform::msgBox(&m, std::string(present::filetext::CANNOT_READ) + "\r\n" + path, present::filetext::CAN_NOT_USE,
+                     platform::Buttons::OK, platform::Icon::Information);
 }
 
 void refuseColumns(MainForm& m, int columns)
 {
     platform::msgBox(&m,
-                 std::string(present::filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) + present::filetext::TWO_COL_3,
-                 present::filetext::CAN_NOT_USE, platform::Buttons::OK, platform::Icon::Information);
+                     std::string(present::filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) +
+                         present::filetext::TWO_COL_3,
+                     present::filetext::CAN_NOT_USE, platform::Buttons::OK, platform::Icon::Information);
 }
 
 // A data file has two values on its first line; else the user is told.
@@ -117,7 +117,9 @@ bool offerSave(MainForm& m)
         s.data.LIST_ROW_COUNT = m.control("LIST1").count();
         if (s.data.LIST_ROW_COUNT < 1) return true;
     }
-    const char* text = pasted ? present::filetext::SAVE_Q3 : hasFile ? present::filetext::SAVE_Q2 : present::filetext::SAVE_Q1;
+    const char* text = pasted    ? present::filetext::SAVE_Q3
+                       : hasFile ? present::filetext::SAVE_Q2
+                                 : present::filetext::SAVE_Q1;
     const char* title = pasted ? present::filetext::SAVE_Q3_TITLE : present::filetext::SAVE_TITLE;
     switch (platform::msgBox(&m, text, title, platform::Buttons::YesNoCancel, platform::Icon::Question)) {
     case platform::Answer::Yes:
@@ -130,8 +132,7 @@ bool offerSave(MainForm& m)
     case platform::Answer::No:
         if (!pasted) DATA_RESTORE(m);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -145,7 +146,8 @@ struct PairValues {
 // emptied; a pair with both texts written must keep the limits, and its
 // values go to `values`. `decimals` ends with those of the last text whose
 // decimals were tested. Returns the first refusal.
-windows::main::entry::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals, std::vector<PairValues>& values)
+windows::main::entry::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals,
+                                             std::vector<PairValues>& values)
 {
     values.assign(pairs.size(), {});
     for (size_t i = 0; i < pairs.size(); ++i) {
@@ -192,7 +194,8 @@ std::optional<ChosenFile> chooseDataFile(MainForm& m)
     if (folder.empty()) folder = s.dataFolder() + "/";
     std::error_code ec;
     files::fs::create_directories(s.dataFolder(), ec);
-    const std::optional<std::string> answer = platform::openFileDialog(&m, present::filetext::OPEN_TITLE, folder, OPEN_FILTER);
+    const std::optional<std::string> answer =
+        platform::openFileDialog(&m, present::filetext::OPEN_TITLE, folder, OPEN_FILTER);
     if (!answer) return std::nullopt;
 
     ChosenFile f{numeric::trim(*answer), {}};
@@ -204,7 +207,9 @@ std::optional<ChosenFile> chooseDataFile(MainForm& m)
         return std::nullopt;
     }
     // Only the next dialog's start is lost: told, and the open goes on.
-    if (const files::WriteResult r = s.store.writeFolder(windows::main::filecmd::folderFilePath(s), numeric::trim(f.parts.folder)); !r)
+    if (const files::WriteResult r =
+            s.store.writeFolder(windows::main::filecmd::folderFilePath(s), numeric::trim(f.parts.folder));
+        !r)
         windows::main::filecmd::reportWriteFailure(m, r);
     if (f.path.empty() || f.parts.ext.empty()) return std::nullopt;
     return f;
@@ -280,12 +285,15 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
         return false;
     }
     if (read.limitReached)
-        platform::msgBox(&m, std::string(present::filetext::CAUTION_1) + "\r\n" + present::filetext::CAUTION_2, present::filetext::CAUTION_TITLE,
-                     platform::Buttons::OK, platform::Icon::Information);
+        platform::msgBox(&m, std::string(present::filetext::CAUTION_1) + "\r\n" + present::filetext::CAUTION_2,
+                         present::filetext::CAUTION_TITLE, platform::Buttons::OK, platform::Icon::Information);
 
-    if (const windows::main::entry::ValueFault fault = checkValues(read.pairs, m.s.data.DECIMAL_PLACES, values); fault != windows::main::entry::ValueFault::None) {
-        const windows::main::entry::ValueMessage msg = windows::main::entry::valueMessage(windows::main::entry::ValueCaller::FileOpen, fault);
-        platform::msgBox(&m, std::string(msg.text), std::string(msg.title), platform::Buttons::OK, platform::Icon::Information);
+    if (const windows::main::entry::ValueFault fault = checkValues(read.pairs, m.s.data.DECIMAL_PLACES, values);
+        fault != windows::main::entry::ValueFault::None) {
+        const windows::main::entry::ValueMessage msg =
+            windows::main::entry::valueMessage(windows::main::entry::ValueCaller::FileOpen, fault);
+        platform::msgBox(&m, std::string(msg.text), std::string(msg.title), platform::Buttons::OK,
+                         platform::Icon::Information);
         abandonOpen(m);
         return false;
     }
@@ -383,7 +391,8 @@ void BUTTON2_ON(MainForm& m)
     } else {
         listPairs(m, panel, pairs, values, rowsRead);
 
-        s.graphWindow.PRECISION_LIMIT = haveSide ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
+        s.graphWindow.PRECISION_LIMIT =
+            haveSide ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
         // A side file of any shape is kept, so a declined save gives it back.
         takeOpenSnapshots(m, pairs, side.found ? std::optional(side.fields) : std::nullopt, read.cut);
 

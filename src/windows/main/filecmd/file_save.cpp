@@ -63,7 +63,8 @@ void afterSave(MainForm& m)
     DATA_SNAPSHOT(m);
     // A hidden graph window still shows the results from before the save,
     // and the count of changes no longer tells GRAPH to build it afresh.
-    if (m.s.windows.FORM2_OBJECT && !m.s.windows.FORM2_OBJECT->isVisible()) windows::main::filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
+    if (m.s.windows.FORM2_OBJECT && !m.s.windows.FORM2_OBJECT->isVisible())
+        windows::main::filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
 }
 
 std::string stemName(const std::string& stem)
@@ -172,25 +173,28 @@ std::optional<std::string> askSaveName(platform::FormWindow& owner, Session& s, 
         const std::string folder = saveDialogFolder(s);
         const std::string stem = numeric::trim(s.data.DATA_BASE_PATH);
         const std::string proposed = stem.empty() ? "*.CSV" : rule.propose(stem);
-        const auto answer = platform::saveFileDialog(&owner, present::filetext::SAVE_TITLE_DLG, folder, present::filetext::SAVE_FILTER, proposed);
+        const auto answer = platform::saveFileDialog(&owner, present::filetext::SAVE_TITLE_DLG, folder,
+                                                     present::filetext::SAVE_FILTER, proposed);
         if (!answer || numeric::trim(*answer).empty()) return std::nullopt;
 
         const std::string typed = numeric::trim(*answer);
         const std::string path = rule.complete(typed);
         if (nameDots(path) > 1) {
-            platform::msgBox(&owner, std::string(present::filetext::DOT_1) + "\r\n" + present::filetext::DOT_2 + "\r\n" + present::filetext::DOT_3,
-                         present::filetext::BAD_FILE_NAME, platform::Buttons::OK, platform::Icon::Information);
+            platform::msgBox(&owner,
+                             std::string(present::filetext::DOT_1) + "\r\n" + present::filetext::DOT_2 + "\r\n" +
+                                 present::filetext::DOT_3,
+                             present::filetext::BAD_FILE_NAME, platform::Buttons::OK, platform::Icon::Information);
             continue;
         }
         const PathParts parts = splitPath(path);
         if (numeric::trim(parts.base).empty()) {
             platform::msgBox(&owner, std::string(present::filetext::NONAME_1) + "\r\n" + present::filetext::NONAME_2,
-                         present::filetext::NOT_FILE_NAME, platform::Buttons::OK, platform::Icon::Information);
+                             present::filetext::NOT_FILE_NAME, platform::Buttons::OK, platform::Icon::Information);
             continue;
         }
         if (tooLongForTheSystem(path)) {
-            platform::msgBox(&owner, std::string(present::filetext::TOO_LONG_1) + "\r\n" + present::filetext::DOT_3, present::filetext::BAD_FILE_NAME,
-                         platform::Buttons::OK, platform::Icon::Information);
+            platform::msgBox(&owner, std::string(present::filetext::TOO_LONG_1) + "\r\n" + present::filetext::DOT_3,
+                             present::filetext::BAD_FILE_NAME, platform::Buttons::OK, platform::Icon::Information);
             continue;
         }
         // The dialog asked about the name it was given; a name changed since
@@ -199,9 +203,9 @@ std::optional<std::string> askSaveName(platform::FormWindow& owner, Session& s, 
         const bool renamed = path != typed && std::filesystem::exists(path, ec);
         const bool openFile = rule.guardOpenFile && sameFile(path, numeric::trim(s.data.DATA_FILE_PATH));
         if (renamed || openFile) {
-            const platform::Answer replace =
-                platform::msgBox(&owner, parts.base + parts.ext + present::filetext::EXISTS_1 + "\r\n" + present::filetext::EXISTS_2,
-                             present::filetext::SAVE_TITLE_DLG, platform::Buttons::YesNo, platform::Icon::Question);
+            const platform::Answer replace = platform::msgBox(
+                &owner, parts.base + parts.ext + present::filetext::EXISTS_1 + "\r\n" + present::filetext::EXISTS_2,
+                present::filetext::SAVE_TITLE_DLG, platform::Buttons::YesNo, platform::Icon::Question);
             if (replace != platform::Answer::Yes) continue;
         }
         return path;
@@ -220,8 +224,8 @@ void BUTTON3_ON(MainForm& m)
     m.takeFocus();
     m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
     if (m.s.data.LIST_ROW_COUNT < 2) {
-        platform::msgBox(&m, std::string(present::filetext::SAVE_SHORT_1) + "\r\n" + present::filetext::SAVE_SHORT_2, present::filetext::BAD_DATA,
-                     platform::Buttons::OK, platform::Icon::Information);
+        platform::msgBox(&m, std::string(present::filetext::SAVE_SHORT_1) + "\r\n" + present::filetext::SAVE_SHORT_2,
+                         present::filetext::BAD_DATA, platform::Buttons::OK, platform::Icon::Information);
         PROGRESS_IDLE(m);
         return;
     }

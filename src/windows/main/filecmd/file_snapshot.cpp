@@ -14,12 +14,13 @@ using windows::main::form::MainForm;
 
 namespace {
 
-void take(MainForm& m, const std::vector<files::PairText>& pairs, const std::optional<files::SettingsFields>& settings,
-          bool loadWasCut)
+void take(MainForm& m, const std::vector<files::PairText>& pairs,
+          const std::optional<files::SettingsFields>& settings, bool loadWasCut)
 {
     const Session& s = m.s;
-    files::WriteResult r = files::takeSnapshots(windows::main::filecmd::sysFolder(s), numeric::trim(s.data.DATA_BASE_PATH),
-                                                numeric::trim(s.data.DATA_FILE_PATH), pairs, settings, loadWasCut);
+    files::WriteResult r =
+        files::takeSnapshots(windows::main::filecmd::sysFolder(s), numeric::trim(s.data.DATA_BASE_PATH),
+                             numeric::trim(s.data.DATA_FILE_PATH), pairs, settings, loadWasCut);
     // The data in memory are fine; only a later restore is lost, which the
     // origin record already rules out after a failed write.
     if (!r) windows::main::filecmd::reportWriteFailure(m, r);
@@ -74,7 +75,8 @@ void DATA_2_KILL(MainForm& m)
 void DATA_RESTORE(MainForm& m)
 {
     Session& s = m.s;
-    files::RestoreOutcome r = files::restoreFromSnapshots(windows::main::filecmd::sysFolder(s), numeric::trim(s.data.DATA_BASE_PATH));
+    files::RestoreOutcome r =
+        files::restoreFromSnapshots(windows::main::filecmd::sysFolder(s), numeric::trim(s.data.DATA_BASE_PATH));
     if (r.mainDivisions) s.settings.MAIN_DIVISIONS = *r.mainDivisions;
     for (const files::WriteResult& f : r.failures) windows::main::filecmd::reportWriteFailure(m, f);
 }

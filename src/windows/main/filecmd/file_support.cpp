@@ -84,8 +84,9 @@ std::string titleText(MainForm& m, const char* name) { return numeric::trim(with
 bool refuseWithoutPairs(MainForm& m)
 {
     if (m.s.data.PAIR_COUNT != 0) return false;
-    platform::msgBox(&m, std::string(present::filetext::NOTCALC_1) + "\r\n\r\n" + present::filetext::NOTCALC_2 + "\r\n\r\n",
-                 present::filetext::NOTCALC_TITLE, platform::Buttons::OK, platform::Icon::Information);
+    platform::msgBox(
+        &m, std::string(present::filetext::NOTCALC_1) + "\r\n\r\n" + present::filetext::NOTCALC_2 + "\r\n\r\n",
+        present::filetext::NOTCALC_TITLE, platform::Buttons::OK, platform::Icon::Information);
     return true;
 }
 

@@ -33,14 +33,14 @@ std::pair<std::string, std::string> splitAtLastDot(const std::string& name)
 std::vector<files::PairText> keptRows(const Session& s, int outlierCount)
 {
     const OutlierSet& o = s.outliers;
-    const int wanted = std::min({s.data.PAIR_COUNT - outlierCount, o.REDUCED_COUNT,
-                                 int(o.REDUCED_TEXT.size()) - 1});
+    const int wanted = std::min({s.data.PAIR_COUNT - outlierCount, o.REDUCED_COUNT, int(o.REDUCED_TEXT.size()) - 1});
     std::vector<files::PairText> rows;
     rows.reserve(std::size_t(std::max(0, wanted)));
     for (int i = 1; i <= wanted; ++i) {
         const std::string& t = o.REDUCED_TEXT[std::size_t(i)];
         const std::size_t comma = t.find(',');
-        rows.push_back({numeric::trim(t.substr(0, comma)), comma == std::string::npos ? "" : numeric::trim(t.substr(comma + 1))});
+        rows.push_back({numeric::trim(t.substr(0, comma)),
+                        comma == std::string::npos ? "" : numeric::trim(t.substr(comma + 1))});
     }
     return rows;
 }
@@ -49,7 +49,8 @@ std::vector<files::PairText> keptRows(const Session& s, int outlierCount)
 
 std::string reducedFileProposal(const std::string& stem, const std::string& mark)
 {
-    const std::string name = windows::main::filecmd::splitPath(stem).base + windows::main::filecmd::splitPath(stem).ext;
+    const std::string name =
+        windows::main::filecmd::splitPath(stem).base + windows::main::filecmd::splitPath(stem).ext;
     const std::string s = splitAtLastDot(name).first;
     if (s.find(mark) != std::string::npos) return s + ".CSV";
     const auto [base, ext] = splitAtLastDot(s);
@@ -70,10 +71,11 @@ std::string reducedFileName(const std::string& chosen, const std::string& mark)
 
 bool SAVE_REDUCED_DATA(Session& s, platform::FormWindow& owner, const std::string& mark, int outlierCount)
 {
-    const platform::Answer ask = platform::msgBox(&owner,
-                                          "  外れ値を棄却しました。   \r\n\r\n"
-                                          "  ここで外れ値棄却後のデータをファイルに保存しますか？    \r\n",
-                                          "外れ値棄却データファイルの保存", platform::Buttons::YesNo, platform::Icon::Question);
+    const platform::Answer ask =
+        platform::msgBox(&owner,
+                         "  外れ値を棄却しました。   \r\n\r\n"
+                         "  ここで外れ値棄却後のデータをファイルに保存しますか？    \r\n",
+                         "外れ値棄却データファイルの保存", platform::Buttons::YesNo, platform::Icon::Question);
     if (ask != platform::Answer::Yes) return false;
 
     const windows::main::filecmd::SaveNameRule rule{

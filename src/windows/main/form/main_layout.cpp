@@ -98,12 +98,10 @@ void statisticsTable(platform::Canvas& c)
     // White copies first, then the gray lines over them.
     c.box(321, 92, 961, 159, white());
     c.line(320, 117, 960, 117, white());
-    for (int x : columns)
-        c.line(x + 1, 91, x + 1, 158, white());
+    for (int x : columns) c.line(x + 1, 91, x + 1, 158, white());
     c.box(320, 91, 960, 158, gray());
     c.line(320, 116, 960, 116, gray());
-    for (int x : columns)
-        c.line(x, 91, x, 158, gray());
+    for (int x : columns) c.line(x, 91, x, 158, gray());
 
     present::plot::drawSampleHeading(c);
     c.text(320, 120, blanks(2) + "X-axis" + blanks(3));
@@ -119,11 +117,9 @@ void resultsPanel(platform::Canvas& c)
     // Nine rows, the last 33 pixels high; white copies first.
     c.box(321, 201, 961, 474, white());
     c.line(631, 200, 631, 473, white());
-    for (int i = 1; i <= 8; ++i)
-        c.line(320, 30 * i + 201, 960, 30 * i + 201, white());
+    for (int i = 1; i <= 8; ++i) c.line(320, 30 * i + 201, 960, 30 * i + 201, white());
     c.box(320, 200, 960, 473, gray());
-    for (int i = 1; i <= 8; ++i)
-        c.line(320, 30 * i + 200, 960, 30 * i + 200, gray());
+    for (int i = 1; i <= 8; ++i) c.line(320, 30 * i + 200, 960, 30 * i + 200, gray());
     c.line(630, 200, 630, 473, gray());
 
     c.setFont(present::plot::mincho(), 14);
@@ -148,11 +144,10 @@ void parameterLabels(platform::Canvas& c)
         double size, x, y;
     };
     static const Label labels[] = {
-        {"X-axis ：", 16, 325, 516},        {"最 小 値：", 14, 325, 541},
-        {"目盛間隔：", 14, 325, 565},        {"最 大 値：", 14, 325, 589},
-        {"数値軸の分割数：", 14, 325, 614},  {"目盛の少数点以下の桁数：", 14, 325, 641},
-        {"Y-axis ：", 16, 540, 516},        {"最 小 値：", 14, 540, 541},
-        {"目盛間隔：", 14, 540, 565},        {"最 大 値：", 14, 540, 589},
+        {"X-axis ：", 16, 325, 516},  {"最 小 値：", 14, 325, 541},       {"目盛間隔：", 14, 325, 565},
+        {"最 大 値：", 14, 325, 589}, {"数値軸の分割数：", 14, 325, 614}, {"目盛の少数点以下の桁数：", 14, 325, 641},
+        {"Y-axis ：", 16, 540, 516},  {"最 小 値：", 14, 540, 541},       {"目盛間隔：", 14, 540, 565},
+        {"最 大 値：", 14, 540, 589},
     };
     for (const Label& l : labels) {
         c.setFont(present::plot::mincho(), l.size);
@@ -165,8 +160,7 @@ void parameterLabels(platform::Canvas& c)
 std::vector<QString> resultLabelTexts()
 {
     std::vector<QString> v;
-    for (const auto& l : resultLabels())
-        v.push_back(l.text);
+    for (const auto& l : resultLabels()) v.push_back(l.text);
     return v;
 }
 
@@ -228,7 +222,8 @@ void CLEAR_MAIN_BOXES(MainForm& m)
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");
     m.setText("EDIT3", "  No.");
-    for (const char* n : {"EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"}) m.setText(n, "");
+    for (const char* n : {"EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"})
+        m.setText(n, "");
     m.setText("EDIT9", "X-axis");
     m.setText("EDIT14", "Y-axis");
 }

@@ -136,15 +136,22 @@ struct IntervalBox {
 
 const IntervalBox& xInterval()
 {
-    static const IntervalBox b{"EDIT7", "EDIT10", &MainGraphSettings::LAST_X_STEP_TEXT,
-                               &MainGraphSettings::STEP_CHECK_X_MAX, {{"EDIT12", true}}, "EDIT12"};
+    static const IntervalBox b{"EDIT7",
+                               "EDIT10",
+                               &MainGraphSettings::LAST_X_STEP_TEXT,
+                               &MainGraphSettings::STEP_CHECK_X_MAX,
+                               {{"EDIT12", true}},
+                               "EDIT12"};
     return b;
 }
 const IntervalBox& yInterval()
 {
-    static const IntervalBox b{"EDIT12", "EDIT15", &MainGraphSettings::LAST_Y_STEP_TEXT,
+    static const IntervalBox b{"EDIT12",
+                               "EDIT15",
+                               &MainGraphSettings::LAST_Y_STEP_TEXT,
                                &MainGraphSettings::STEP_CHECK_Y_MAX,
-                               {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}}, "BUTTON4"};
+                               {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}},
+                               "BUTTON4"};
     return b;
 }
 

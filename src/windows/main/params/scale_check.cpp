@@ -34,9 +34,11 @@ constexpr present::scale::BoxRow kMainBoxes[] = {
 };
 constexpr const char* kMaxBoxes[] = {"EDIT10", "EDIT15"};  // by tag
 
-constexpr present::scale::CheckRow kMainRow{kMainBoxes, present::scale::MinimumTest::UpperThenLower, present::scale::ZeroTest::NonBlank};
+constexpr present::scale::CheckRow kMainRow{kMainBoxes, present::scale::MinimumTest::UpperThenLower,
+                                            present::scale::ZeroTest::NonBlank};
 
-constexpr present::scale::RewriteRow kMainRewrite[] = {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}, {"EDIT12", true}};
+constexpr present::scale::RewriteRow kMainRewrite[] = {
+    {"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}, {"EDIT12", true}};
 
 // A refusal restores the whole scale and the check goes on.
 class MainCheck final : public present::scale::CheckWindow {
@@ -79,7 +81,8 @@ void refuse(MainForm& m, const std::string& box)
     const MainGraphSettings& g = m.s.mainGraph;
     // A restore copy that names no item (-1 names none) leaves the choice as it is.
     platform::Control& combo = m.control("COMBO1");
-    if (g.LAST_DIVISIONS_INDEX >= -1 && g.LAST_DIVISIONS_INDEX < combo.count()) combo.setIndex(g.LAST_DIVISIONS_INDEX);
+    if (g.LAST_DIVISIONS_INDEX >= -1 && g.LAST_DIVISIONS_INDEX < combo.count())
+        combo.setIndex(g.LAST_DIVISIONS_INDEX);
     m.setText("EDIT7", numeric::trim(g.LAST_X_STEP_TEXT));
     m.setText("EDIT12", numeric::trim(g.LAST_Y_STEP_TEXT));
     m.setText("EDIT10", numeric::trim(g.LAST_X_MAX_TEXT));
@@ -138,7 +141,8 @@ void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
         const bool rewriteGuarded =
             mode == ScaleCheck::SkipRewriteIfNoDivision || mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain;
         if (mode != ScaleCheck::TestsOnly && !(rewriteGuarded && divisionsBlank(m)))
-            present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept);
+            present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES,
+                                         present::scale::ZeroInterval::Kept);
     }
     if (mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain) m.takeFocus();
 }

@@ -41,12 +41,12 @@ int refusalCount(MainForm& m);
 // The main window's check, one variant per kind of caller. Never ends its
 // caller; a refusal is reported, the scale restored and the check goes on.
 enum class ScaleCheck {
-    Always,                  // tests, then always rewrite the boxes
-    SkipRewriteIfNoDivision, // rewrite skipped when COMBO1 has no selected entry
-    SkipIfNoDivision,        // whole check skipped when COMBO1 has no selected entry
+    Always,                            // tests, then always rewrite the boxes
+    SkipRewriteIfNoDivision,           // rewrite skipped when COMBO1 has no selected entry
+    SkipIfNoDivision,                  // whole check skipped when COMBO1 has no selected entry
     SkipRewriteIfNoDivisionFocusMain,  // as SkipRewriteIfNoDivision, then the focus to the main window
-    TestsOnly,               // the tests without the rewrite
-    RewriteOnly,             // the rewrite of EDIT7, EDIT8, EDIT13, EDIT12 alone
+    TestsOnly,                         // the tests without the rewrite
+    RewriteOnly,                       // the rewrite of EDIT7, EDIT8, EDIT13, EDIT12 alone
 };
 void MAIN_SCALE_CHECK(MainForm&, ScaleCheck mode = ScaleCheck::Always);
 

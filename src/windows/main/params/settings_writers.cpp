@@ -114,7 +114,8 @@ void storeMainEntries(MainForm& m, StepRule rule)
         entry(m, a.minEntry) = trimmedBox(m, a.minBox);
         if (rule != StepRule::AsTyped) applyDefaultStep(m, a.stepBox);
         entry(m, a.stepEntry) = trimmedBox(m, a.stepBox);
-        if (rule == StepRule::DefaultStepWithRange && numeric::isBlank(m.text(a.minBox)) && numeric::isBlank(m.text(a.maxBox)))
+        if (rule == StepRule::DefaultStepWithRange && numeric::isBlank(m.text(a.minBox)) &&
+            numeric::isBlank(m.text(a.maxBox)))
             m.setText(a.stepBox, "");
     }
     m.s.settings.MAIN_DIVISIONS = divisionsIndexText(m);

@@ -35,7 +35,8 @@ bool printHead(MainForm& m)
 
 present::pages::PrintTexts printTexts(MainForm& m)
 {
-    return {windows::main::filecmd::titleText(m, "EDIT6"), windows::main::filecmd::titleText(m, "EDIT11"), platform::now().date()};
+    return {windows::main::filecmd::titleText(m, "EDIT6"), windows::main::filecmd::titleText(m, "EDIT11"),
+            platform::now().date()};
 }
 
 }  // namespace
@@ -55,23 +56,25 @@ present::pages::PaperSetup directPrintSetup(const MainForm& m, std::string_view 
 void BUTTON52_ON(MainForm& m)
 {
     if (!printHead(m)) return;
-    const platform::Answer a =
-        platform::msgBox(&m, kAllPairsQuestion, kSheetTitle, platform::Buttons::YesNoCancel, platform::Icon::Question);
+    const platform::Answer a = platform::msgBox(&m, kAllPairsQuestion, kSheetTitle, platform::Buttons::YesNoCancel,
+                                                platform::Icon::Question);
     if (a != platform::Answer::Yes && a != platform::Answer::No) return;
     const bool allPairs = a == platform::Answer::Yes;
     const present::pages::PrintTexts t = printTexts(m);
-    present::pages::runPrintDocument(&m, directPrintSetup(m, "results"), [&](platform::Canvas& c, const present::pages::StartNextPage& next) {
-        present::pages::drawResultsSheet(c, m.s, t, allPairs, next);
-    });
+    present::pages::runPrintDocument(&m, directPrintSetup(m, "results"),
+                                     [&](platform::Canvas& c, const present::pages::StartNextPage& next) {
+                                         present::pages::drawResultsSheet(c, m.s, t, allPairs, next);
+                                     });
 }
 
 void BUTTON5_ON(MainForm& m)
 {
     if (!printHead(m)) return;
     const present::pages::PrintTexts t = printTexts(m);
-    present::pages::runPrintDocument(&m, directPrintSetup(m, "data"), [&](platform::Canvas& c, const present::pages::StartNextPage& next) {
-        present::pages::drawDataListing(c, m.s.data, t, next);
-    });
+    present::pages::runPrintDocument(&m, directPrintSetup(m, "data"),
+                                     [&](platform::Canvas& c, const present::pages::StartNextPage& next) {
+                                         present::pages::drawDataListing(c, m.s.data, t, next);
+                                     });
 }
 
 void installDirectPrintHandlers(MainForm& m)

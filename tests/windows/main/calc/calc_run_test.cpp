@@ -22,7 +22,8 @@ std::vector<std::string> listOf(const std::vector<std::pair<std::string, std::st
 {
     std::vector<std::string> rows;
     for (size_t i = 0; i < pairs.size(); ++i)
-        rows.push_back(windows::main::entry::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
+        rows.push_back(
+            windows::main::entry::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
     return rows;
 }
 
@@ -149,7 +150,8 @@ TEST(RunCalculation, SwitchesAndSidePaths)
     neg.stats.LAMBDA_TEXT = "1.00";
     neg.app.SKIP_SPEARMAN = -1;
     Recorder hn;
-    run = windows::main::calc::runCalculation(neg, listOf({{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}}), hn);
+    run = windows::main::calc::runCalculation(
+        neg, listOf({{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}}), hn);
     ASSERT_EQ(run.end, CalcEnd::Completed);
     EXPECT_DOUBLE_EQ(neg.calc.SPEARMAN_RS, 0.8);
     EXPECT_FALSE(hn.text.showRs);
@@ -223,12 +225,8 @@ TEST(RunCalculation, CancelKeepsTheLabelsOfThePhasesPassed)
         bool lsFlag, demingFlag;
     };
     const Case cases[] = {
-        {2, "old", "old", true, true},
-        {3, "(N.S.)", "old", true, true},
-        {12, "(N.S.)", "old", true, true},
-        {13, "(N.S.)", "", false, true},
-        {14, "(N.S.)", "", false, false},
-        {-1, "(N.S.)", "", false, false},
+        {2, "old", "old", true, true},   {3, "(N.S.)", "old", true, true}, {12, "(N.S.)", "old", true, true},
+        {13, "(N.S.)", "", false, true}, {14, "(N.S.)", "", false, false}, {-1, "(N.S.)", "", false, false},
     };
     for (const Case& k : cases) {
         Session s;

@@ -40,7 +40,8 @@ TEST_F(CalcText, SampleRowPictures)
 
     // too wide for the picture: whole behind "%"
     const std::vector<double> wide{123456789, 1};
-    EXPECT_NE(present::plot::sampleRowText("  X-axis   ", stats::describe(wide)).find("% 123456789"), std::string::npos);
+    EXPECT_NE(present::plot::sampleRowText("  X-axis   ", stats::describe(wide)).find("% 123456789"),
+              std::string::npos);
 }
 
 TEST_F(CalcText, SampleTableDrawnInPlace)
@@ -133,7 +134,7 @@ TEST_F(CalcText, ResultsTextLeavesOutWhatIsNotAvailable)
     const auto lines = present::plot::resultsLines(t);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_TRUE(lines[3].text.ends_with("r  = " + blanks(6) + "0.8000 "));  // no test: value and a blank
-    EXPECT_TRUE(lines[4].text.ends_with("rs  = "));                        // caption alone
+    EXPECT_TRUE(lines[4].text.ends_with("rs  = "));                         // caption alone
     EXPECT_EQ(lines[5].y, 360);
 
     // a slope or intercept too wide for its field

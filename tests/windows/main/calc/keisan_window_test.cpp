@@ -28,7 +28,8 @@ protected:
     {
         std::vector<std::string> rows;
         for (size_t i = 0; i < pairs.size(); ++i) {
-            rows.push_back(windows::main::entry::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
+            rows.push_back(
+                windows::main::entry::DataListRow::make(static_cast<int>(i + 1), pairs[i].first, pairs[i].second));
             s.data.X_TEXT.push_back(pairs[i].first);
             s.data.Y_TEXT.push_back(pairs[i].second);
         }
@@ -172,11 +173,15 @@ TEST_F(KeisanWindow, PastedPairsShowTheTableAndTheResultsText)
         {330, 210, "標本数　　　" + blank(37) + "N  = " + blank(6) + "5", black},
         {330, 240, "平均値(X-axis)" + blank(30) + "MEAN_X  = " + f + "3.0000", black},
         {330, 270, "平均値(Y-axis)" + blank(30) + "MEAN_Y  = " + f + "3.0000", black},
-        {330, 300, "相関係数(pearson correlation coefficient)" + blank(8) + "r  = " + f + "0.8000 (N.S.:t=2.309)", blue},
+        {330, 300, "相関係数(pearson correlation coefficient)" + blank(8) + "r  = " + f + "0.8000 (N.S.:t=2.309)",
+         blue},
         {330, 330, "Spearman順位相関係数　　　　　　" + blank(16) + "rs  = " + f + "0.8000 (N.S.:t=2.309)", black},
-        {330, 360, "直線回帰式(linear regression)   　　" + blank(10) + "   y  = " + f + "0.6000" + f + "+0.8000 x ", black},
+        {330, 360, "直線回帰式(linear regression)   　　" + blank(10) + "   y  = " + f + "0.6000" + f + "+0.8000 x ",
+         black},
         {330, 390, "直線回帰式の残差標準偏差" + blank(23) + "Syx  = " + f + "1.0954", black},
-        {330, 420, "直線関係式(linear structural relationship)    " + std::string("   y' = ") + f + "0.0000" + f + "+1.0000 x'", black},
+        {330, 420,
+         "直線関係式(linear structural relationship)    " + std::string("   y' = ") + f + "0.0000" + f + "+1.0000 x'",
+         black},
         {330, 450, "直線関係式の残差標準偏差" + blank(23) + "Syx' = " + f + "0.8165 (λ= 1.00 )", black},
     };
     std::vector<Line> shown;
@@ -239,7 +244,8 @@ TEST_F(KeisanWindow, RefusalsOfUnusableData)
     platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON1");
     ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算", "BAD DATA"}));
-    EXPECT_EQ(platform::dialogScript().shown[1].text, "これらの標本では相関分析を実施できません。" + std::string(13, ' '));
+    EXPECT_EQ(platform::dialogScript().shown[1].text,
+              "これらの標本では相関分析を実施できません。" + std::string(13, ' '));
     EXPECT_EQ(m.control("LIST1").count(), 3);
     EXPECT_EQ(s.data.DATA_NAME, "SAMPLE");
 }
@@ -251,7 +257,7 @@ TEST_F(KeisanWindow, RunTakesLambdaFromTheSideFile)
         const char* field;
         const char* lambda;
     };
-    const Case cases[] = {{"abc", "1.00"}, {"0", "1.00"},     {"-1", "1.00"},    {"1000.5", "1.00"},
+    const Case cases[] = {{"abc", "1.00"},     {"0", "1.00"},      {"-1", "1.00"},         {"1000.5", "1.00"},
                           {"1000", "1000.00"}, {"0.001", "0.001"}, {"12.5000000", "1.00"}, {" 2 ", "2.00"}};
     putPairs({{"1", "2"}, {"2", "5"}, {"3", "4"}});
     for (const Case& c : cases) {

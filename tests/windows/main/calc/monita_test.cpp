@@ -311,12 +311,12 @@ TEST_F(MonitaTest, ThePlotReachesTheSurfaceAndTheTimerRuns)
     korvel::testing::calcRun(s).LS_INTERCEPT = 50;  // the calculation's own line is not this plot's
     windows::main::calc::MONITA(m);
 
-    EXPECT_EQ(pixel(895, 575), 0xFF808080u);   // gray disc of the pair (50, 50)
-    EXPECT_EQ(pixel(865, 515), 0xFF808080u);   // (30, 90)
-    EXPECT_EQ(pixel(820, 500), 0xFF000000u);   // black box
-    EXPECT_EQ(pixel(818, 498), 0xFFC0C0C0u);   // silver border
-    EXPECT_EQ(pixel(972, 652), 0xFFFFFFFFu);   // white lower right
-    EXPECT_EQ(pixel(760, 550), 0xFFECE9D8u);   // watermark area cleared
+    EXPECT_EQ(pixel(895, 575), 0xFF808080u);               // gray disc of the pair (50, 50)
+    EXPECT_EQ(pixel(865, 515), 0xFF808080u);               // (30, 90)
+    EXPECT_EQ(pixel(820, 500), 0xFF000000u);               // black box
+    EXPECT_EQ(pixel(818, 498), 0xFFC0C0C0u);               // silver border
+    EXPECT_EQ(pixel(972, 652), 0xFFFFFFFFu);               // white lower right
+    EXPECT_EQ(pixel(760, 550), 0xFFECE9D8u);               // watermark area cleared
     EXPECT_EQ(pixel(588 + 13 * 19 + 5, 51), 0xFF008000u);  // all 20 blocks
     EXPECT_TRUE(m.timer("TIMER1").enabled());
 
@@ -383,7 +383,8 @@ TEST_F(MonitaTest, RenderForInspection)
     MainForm& m = ready(qEnvironmentVariableIsSet("KORVEL_RENDER_EMPTY") ? 0 : 12);
     windows::main::form::SAKUZU(m);
     s.data.DECIMAL_PLACES_SETTING = 1;
-    s.settings.MAIN_DIVISIONS = std::string(qgetenv("KORVEL_RENDER_DIV").isEmpty() ? "1" : qgetenv("KORVEL_RENDER_DIV").constData());
+    s.settings.MAIN_DIVISIONS =
+        std::string(qgetenv("KORVEL_RENDER_DIV").isEmpty() ? "1" : qgetenv("KORVEL_RENDER_DIV").constData());
     m.setText("EDIT6", "Method A (mg/dL)");
     m.setText("EDIT11", "Method B (mg/dL)");
     m.setText("EDIT8", "0");
@@ -391,7 +392,7 @@ TEST_F(MonitaTest, RenderForInspection)
     m.setText("EDIT13", "0");
     m.setText("EDIT12", "20");
     s.data.PAIR_COUNT = 12;
-    s.data.PAIR_TABLE = {{0, 0}, {12, 15}, {20, 18}, {33, 35}, {41, 47}, {50, 49}, {57, 63},
+    s.data.PAIR_TABLE = {{0, 0},   {12, 15}, {20, 18}, {33, 35}, {41, 47},  {50, 49}, {57, 63},
                          {66, 62}, {72, 80}, {81, 79}, {90, 97}, {97, 101}, {0, 0}};
     s.graphWindow.PLOT_COLOR = 1;
     s.stats.LS_LINE_INTERCEPT = 1.2;

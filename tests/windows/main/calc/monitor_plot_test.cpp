@@ -50,8 +50,7 @@ present::plot::MonitorInput input(int n)
 const RecordingCanvas::Entry* textEntry(const RecordingCanvas& c, const QString& t)
 {
     for (const auto& e : c.entries())
-        if ((e.op.kind == Kind::Text || e.op.kind == Kind::TurnedText) && e.op.text == t)
-            return &e;
+        if ((e.op.kind == Kind::Text || e.op.kind == Kind::TurnedText) && e.op.text == t) return &e;
     return nullptr;
 }
 
@@ -78,8 +77,7 @@ TEST_F(MonitorPlotTest, FrameIsASunkenDoubleBorderAroundTheBlackBox)
     // The four white edges come before the black box.
     std::set<std::array<double, 4>> white;
     for (const auto& e : c.of(Kind::Line))
-        if (e.op.outlineRgb == kWhite)
-            white.insert({e.op.p1.x(), e.op.p1.y(), e.op.p2.x(), e.op.p2.y()});
+        if (e.op.outlineRgb == kWhite) white.insert({e.op.p1.x(), e.op.p1.y(), e.op.p2.x(), e.op.p2.y()});
     EXPECT_EQ(white.size(), 4u);
     EXPECT_TRUE(white.count({972, 498, 972, 652}));
     EXPECT_TRUE(white.count({818, 652, 972, 652}));
@@ -96,10 +94,8 @@ TEST_F(MonitorPlotTest, GridDotsAtEveryDivisionTicksOnlyAtLabelledOnes)
     for (const auto& e : c.of(Kind::Point)) {
         EXPECT_EQ(e.op.outlineRgb, kGray);
         const double x = e.op.p1.x(), y = e.op.p1.y();
-        if (std::fmod(x - 821, 3) == 0 && x >= 821 && x <= 969)
-            rows[y]++;
-        if (std::fmod(y - 501, 3) == 0 && y >= 501 && y <= 649)
-            cols[x]++;
+        if (std::fmod(x - 821, 3) == 0 && x >= 821 && x <= 969) rows[y]++;
+        if (std::fmod(y - 501, 3) == 0 && y >= 501 && y <= 649) cols[x]++;
     }
     for (int k = 1; k < 8; ++k) {
         EXPECT_EQ(rows[500 + 150.0 * k / 8], 50) << k;
@@ -107,12 +103,9 @@ TEST_F(MonitorPlotTest, GridDotsAtEveryDivisionTicksOnlyAtLabelledOnes)
     }
     std::vector<QPointF> xTicks, yTicks;
     for (const auto& e : c.of(Kind::Line)) {
-        if (e.op.outlineRgb != kBlack)
-            continue;
-        if (e.op.p1.y() == 650 && e.op.p2.y() == 647)
-            xTicks.push_back(e.op.p1);
-        if (e.op.p1.x() == 820 && e.op.p2.x() == 823)
-            yTicks.push_back(e.op.p1);
+        if (e.op.outlineRgb != kBlack) continue;
+        if (e.op.p1.y() == 650 && e.op.p2.y() == 647) xTicks.push_back(e.op.p1);
+        if (e.op.p1.x() == 820 && e.op.p2.x() == 823) yTicks.push_back(e.op.p1);
     }
     ASSERT_EQ(xTicks.size(), 3u);
     ASSERT_EQ(yTicks.size(), 3u);
@@ -126,8 +119,8 @@ TEST_F(MonitorPlotTest, GridDotsAtEveryDivisionTicksOnlyAtLabelledOnes)
 TEST_F(MonitorPlotTest, LinesAndMarkersAreDrawnInsideTheClipAndTheClipIsTakenOffAfter)
 {
     auto in = input(5);
-    in.leastSquares = {10, 0.5};   // 10 .. 60
-    in.structural = {-20, 2};      // -20 .. 180: cut by the clip
+    in.leastSquares = {10, 0.5};  // 10 .. 60
+    in.structural = {-20, 2};     // -20 .. 180: cut by the clip
     std::vector<std::array<double, 2>> pairs{{50, 50}, {0, 0}, {100, 30}, {500, 500}};
     in.pairs = pairs;
     in.plotColour = 2;
@@ -136,8 +129,7 @@ TEST_F(MonitorPlotTest, LinesAndMarkersAreDrawnInsideTheClipAndTheClipIsTakenOff
 
     std::vector<RecordingCanvas::Entry> lines;
     for (const auto& e : c.of(Kind::Line))
-        if (e.op.outlineRgb == kGray || e.op.outlineRgb == kGreen)
-            lines.push_back(e);
+        if (e.op.outlineRgb == kGray || e.op.outlineRgb == kGreen) lines.push_back(e);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].op.outlineRgb, kGray);
     EXPECT_EQ(lines[0].op.style, platform::PenStyle::Solid);
@@ -163,8 +155,7 @@ TEST_F(MonitorPlotTest, LinesAndMarkersAreDrawnInsideTheClipAndTheClipIsTakenOff
         ASSERT_TRUE(e.state.viewport.has_value());
         EXPECT_EQ(e.state.viewport->normalized(), QRectF(QPointF(821, 501), QPointF(969, 649)));
     }
-    for (const auto& d : discs)
-        EXPECT_TRUE(d.state.viewport.has_value());
+    for (const auto& d : discs) EXPECT_TRUE(d.state.viewport.has_value());
     EXPECT_FALSE(c.state().viewport.has_value());
     EXPECT_FALSE(textEntry(c, "xM")->state.viewport.has_value());
 
@@ -189,8 +180,8 @@ TEST_F(MonitorPlotTest, MarkerStylesByPlotColour)
         double radius;
         QRgb fill;
     };
-    for (const Case& k : {Case{1, 3, kGray}, Case{2, 3, kWhite}, Case{3, 2, kBlack}, Case{0, 2, kBlack},
-                          Case{7, 2, kBlack}}) {
+    for (const Case& k :
+         {Case{1, 3, kGray}, Case{2, 3, kWhite}, Case{3, 2, kBlack}, Case{0, 2, kBlack}, Case{7, 2, kBlack}}) {
         auto in = input(5);
         std::vector<std::array<double, 2>> pairs{{50, 50}};
         in.pairs = pairs;
@@ -306,8 +297,7 @@ TEST_F(MonitorPlotTest, DegenerateInputDrawsTheFrameAndNeverFails)
     present::plot::drawMonitorPlot(d, input(3));
     EXPECT_EQ(d.of(Kind::Point).size(), 2u * 2u * 50u);
     EXPECT_EQ(textEntry(d, "x0"), nullptr);
-    for (const auto& e : d.of(Kind::Line))
-        EXPECT_NE(e.op.outlineRgb, kBlack);
+    for (const auto& e : d.of(Kind::Line)) EXPECT_NE(e.op.outlineRgb, kBlack);
 
     // Values that cannot become pixels are skipped, the rest still drawn.
     auto big = input(5);
@@ -347,8 +337,8 @@ TEST_F(MonitorPlotTest, ProgressStagesComeInDrawingOrder)
     RecordingCanvas c;
     present::plot::drawMonitorPlot(c, in);
     using S = present::plot::MonitorStage;
-    EXPECT_EQ(seen, (std::vector<S>{S::Begin, S::Cleared, S::Framed, S::GridRows, S::Ticks, S::Clipped,
-                                    S::FullView, S::Titles, S::XLabels, S::YLabels}));
+    EXPECT_EQ(seen, (std::vector<S>{S::Begin, S::Cleared, S::Framed, S::GridRows, S::Ticks, S::Clipped, S::FullView,
+                                    S::Titles, S::XLabels, S::YLabels}));
     auto fills = c.of(Kind::FillBox);
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills[0].op.p1, QPointF(730, 482));

@@ -224,7 +224,8 @@ TEST_F(EntryTest, ZKeyCancelsThePaste)
     paste("BUTTON12", "1,2\r\n3,4\r\n");
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[1].title, "CAUTION");
-    EXPECT_EQ(shown()[1].text, "データの貼り付けがキャセルされました。     \r\n全ての処理を最初から行って下さい。    ");
+    EXPECT_EQ(shown()[1].text,
+              "データの貼り付けがキャセルされました。     \r\n全ての処理を最初から行って下さい。    ");
     EXPECT_EQ(w->control("LIST1").count(), 0);
     EXPECT_EQ(w->text("EDIT34"), "1.00");
     EXPECT_FALSE(w->control("EDIT34").enabled());
@@ -262,18 +263,10 @@ TEST_F(EntryTest, KeyboardValueLimits)
         const char* stored;  // nullptr: refused
         int decimals;
     } typed[] = {
-        {" 12.5 \n", "12.5", 1},
-        {"0.00000\n", "0", 0},
-        {"abc\n", "0", 0},
-        {"0.00001\n", nullptr, 0},
-        {"12345678901\n", nullptr, 0},
-        {"1000000\n", nullptr, 0},
-        {"999999\n", "999999", 0},
-        {"-999999\n", "-999999", 0},
-        {"-99999999\n", nullptr, 0},
-        {"-1D308\n", nullptr, 0},
-        {"1.2.3456\n", "1.2.3456", 4},
-        {"1E-5\n", "1E-5", 0},
+        {" 12.5 \n", "12.5", 1},   {"0.00000\n", "0", 0},         {"abc\n", "0", 0},
+        {"0.00001\n", nullptr, 0}, {"12345678901\n", nullptr, 0}, {"1000000\n", nullptr, 0},
+        {"999999\n", "999999", 0}, {"-999999\n", "-999999", 0},   {"-99999999\n", nullptr, 0},
+        {"-1D308\n", nullptr, 0},  {"1.2.3456\n", "1.2.3456", 4}, {"1E-5\n", "1E-5", 0},
         {"1,5\n", nullptr, 0},
     };
     for (const Typed& t : typed) {
@@ -387,8 +380,8 @@ TEST_F(EntryTest, DeletingPairThreeOfFive)
     settle();
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, "delete");
-    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20"), row(3, "4", "40"),
-                                                 row(4, "5", "50")}));
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20"), row(3, "4", "40"), row(4, "5", "50")}));
     EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 5), "");
     EXPECT_EQ(windows::main::entry::slot(s.data.Y_TEXT, 5), "");
     EXPECT_EQ(s.data.LIST_ROW_COUNT, 4);

@@ -23,7 +23,7 @@ std::vector<std::string> entries(const files::SettingsRecord& r, E::Id first, E:
 
 // A stand-in for a result window: its scale boxes and combo boxes by name.
 platform::FormWindow* resultWindow(const char* form, std::initializer_list<const char*> edits,
-                               std::initializer_list<const char*> combos)
+                                   std::initializer_list<const char*> combos)
 {
     auto* f = new platform::FormWindow();
     QWidget* c = f->clientWidget();
@@ -52,7 +52,8 @@ protected:
         s.stats.LAMBDA_TEXT = "1.50";
         s.graphWindow.PRECISION_LIMIT = " 0.2 ";
         s.data.DECIMAL_PLACES = 2;
-        form2 = resultWindow("FORM2", {"EDIT17", "EDIT18", "EDIT19", "EDIT20", "EDIT22"}, {"COMBO2", "COMBO3", "COMBO4"});
+        form2 =
+            resultWindow("FORM2", {"EDIT17", "EDIT18", "EDIT19", "EDIT20", "EDIT22"}, {"COMBO2", "COMBO3", "COMBO4"});
         w->s.windows.FORM2_OBJECT = form2;
         w->setWindowEnabled(false);
         w->hide();
@@ -67,9 +68,9 @@ TEST_F(CloseRequestTest, GraphWindowStoresItsBoxesWithTheZeroRuleAndGoesBackToTh
 {
     auto& f = *form2;
     f.control("EDIT20").setText(" 10 ");
-    f.control("EDIT18").setText("");         // zero rule: 0.5 in two decimals
-    f.control("EDIT19").setText("-2");       // a negative interval stays
-    f.control("EDIT22").setText("abc");      // reads as 0
+    f.control("EDIT18").setText("");     // zero rule: 0.5 in two decimals
+    f.control("EDIT19").setText("-2");   // a negative interval stays
+    f.control("EDIT22").setText("abc");  // reads as 0
     f.control("EDIT17").setText("　Chart title ");
     f.control("COMBO2").setIndex(2);
     f.control("COMBO3").setIndex(-1);
@@ -83,8 +84,9 @@ TEST_F(CloseRequestTest, GraphWindowStoresItsBoxesWithTheZeroRuleAndGoesBackToTh
 
     EXPECT_TRUE(e.cancel);
     ASSERT_EQ(titles(), std::vector<std::string>{"can not end"});
-    EXPECT_EQ(lastMessage()->text, "ここでは終了できません。  　     \r\n(メイン画面で終了して下さい。)　　　　　　\r\n\r\n"
-                                   "終了しますか？            ");
+    EXPECT_EQ(lastMessage()->text,
+              "ここでは終了できません。  　     \r\n(メイン画面で終了して下さい。)　　　　　　\r\n\r\n"
+              "終了しますか？            ");
     const std::vector<std::string> stored = entries(s.settings, E::GRAPH_DIFF_X_MIN, E::GRAPH_TITLE);
     EXPECT_EQ(stored, (std::vector<std::string>{"10", "0.50", "2", "-2", "-1", "0.50", "3", "Chart title"}));
     EXPECT_EQ(f.control("EDIT18").text(), "0.50");

@@ -40,7 +40,8 @@ protected:
     static std::vector<std::string> titles()
     {
         std::vector<std::string> t;
-        for (const auto& b : platform::dialogScript().shown) t.push_back(b.kind == "message" ? b.title : "<" + b.kind + ">");
+        for (const auto& b : platform::dialogScript().shown)
+            t.push_back(b.kind == "message" ? b.title : "<" + b.kind + ">");
         return t;
     }
     // The first message box with that title.

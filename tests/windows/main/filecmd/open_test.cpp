@@ -26,7 +26,8 @@ protected:
 std::string notTwoColumns(int n)
 {
     return "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       "
-           "\r\n （" + std::to_string(n) + "元配列です） ";
+           "\r\n （" +
+           std::to_string(n) + "元配列です） ";
 }
 
 std::string numberedPairs(int n)
@@ -63,7 +64,8 @@ TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
 
     // An empty line is skipped; a one-value line gives a pair without Y and
     // shifts no later pair.
-    EXPECT_EQ(loadedPairs(path("SYS_F")), (std::vector<files::Record>{{"1.5", "2"}, {"3", "4.25"}, {"7", ""}, {"5", "6"}}));
+    EXPECT_EQ(loadedPairs(path("SYS_F")),
+              (std::vector<files::Record>{{"1.5", "2"}, {"3", "4.25"}, {"7", ""}, {"5", "6"}}));
     ASSERT_GE(rows().size(), 3u);
     EXPECT_EQ(rows()[0], "     1 | 1.5        | 2                                     ");
     EXPECT_EQ(rows()[1], "     2 | 3          | 4.25                                  ");
@@ -104,7 +106,9 @@ TEST_F(OpenTest, FortyThousandAndOnePairsKeepFortyThousandWithTheCaution)
     EXPECT_EQ(s.data.X_TEXT[40000], "40000");
     const auto* box = message("caution");
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->text, "本プログラムで扱えるデータは４０,０００件までです。    \r\n４０,０００件までのデータを取り込みました。");
+    EXPECT_EQ(
+        box->text,
+        "本プログラムで扱えるデータは４０,０００件までです。    \r\n４０,０００件までのデータを取り込みました。");
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
 
     // The pairs of a cut load never go back over the file.
@@ -174,11 +178,11 @@ TEST_F(OpenTest, LimitsThemselvesPassAndUnwrittenOrDoubleByteTextsAreNotTested)
     EXPECT_TRUE(titlesStartWith({"<open>"}));
     EXPECT_FALSE(message("bad data"));
     EXPECT_EQ(loadedPairs(path("SYS_F")), (std::vector<files::Record>{
-                                               {"12345.6789", "999999"},
-                                               {"-12.3456", "0.0001"},
-                                               {"", "ABCDEFGHIJKLMN"},
-                                               {"", "5"},
-                                           }));
+                                              {"12345.6789", "999999"},
+                                              {"-12.3456", "0.0001"},
+                                              {"", "ABCDEFGHIJKLMN"},
+                                              {"", "5"},
+                                          }));
     EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
 }
 
@@ -346,8 +350,7 @@ TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
     openFile(other);
 
     ASSERT_TRUE(message("保存"));
-    EXPECT_EQ(message("保存")->text,
-              "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
+    EXPECT_EQ(message("保存")->text, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Method A");
     EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n");  // as it was opened
     EXPECT_EQ(s.data.DATA_BASE_PATH, path("DATA_F/other"));
@@ -448,7 +451,8 @@ TEST_F(OpenTest, TheCalculationEndingAnOpenLeavesWhatAFreshReadOfTheListLeaves)
         int rowsAfter;
     };
     std::string many;
-    for (int i = 1; i <= 60; ++i) many += std::to_string(i) + "." + std::to_string(i % 7) + "," + std::to_string(2 * i + 1) + "\r\n";
+    for (int i = 1; i <= 60; ++i)
+        many += std::to_string(i) + "." + std::to_string(i % 7) + "," + std::to_string(2 * i + 1) + "\r\n";
     const Case cases[] = {
         {"every pair kept", many, 60},
         {"ties, zero texts and exponents", "1.5,2\r\n1.5,0\r\n0,3.25\r\n2e1,2.0E1\r\n7, 8 \r\n\"9\",\"10.5\"\r\n", 6},

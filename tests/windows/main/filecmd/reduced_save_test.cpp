@@ -54,7 +54,8 @@ TEST(ReducedSaveNames, ProposalsAndCompletions)
         {"/d/run.1", "run_JK.CSV"},
         {"/d/a.b.c", "a_JK.b.CSV"},
     };
-    for (const auto& p : proposals) EXPECT_EQ(windows::main::filecmd::reducedFileProposal(p.stem, "_JK"), p.proposed) << p.stem;
+    for (const auto& p : proposals)
+        EXPECT_EQ(windows::main::filecmd::reducedFileProposal(p.stem, "_JK"), p.proposed) << p.stem;
     EXPECT_EQ(windows::main::filecmd::reducedFileProposal("/d/sample", "_JB"), "sample_JB.CSV");
 
     const struct {
@@ -83,7 +84,8 @@ TEST_F(ReducedSaveTest, WritesTheKeptPairsAndOneSideRecord)
     const auto& shown = platform::dialogScript().shown;
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "外れ値棄却データファイルの保存");
-    EXPECT_EQ(shown[0].text, "  外れ値を棄却しました。   \r\n\r\n  ここで外れ値棄却後のデータをファイルに保存しますか？    \r\n");
+    EXPECT_EQ(shown[0].text,
+              "  外れ値を棄却しました。   \r\n\r\n  ここで外れ値棄却後のデータをファイルに保存しますか？    \r\n");
     EXPECT_EQ(shown[1].kind, "save");
     EXPECT_EQ(shown[1].title, "ファイルの保存");
     EXPECT_EQ(shown[1].name, "sample_JK.CSV");
@@ -110,8 +112,8 @@ TEST_F(ReducedSaveTest, BadNamesBringTheDialogBack)
 {
     keptFour();
     ASSERT_TRUE(save({platform::Answer::Yes}, {path("DATA_F/out.Csv"), path("DATA_F/a.b"), path("DATA_F/out")}));
-    EXPECT_EQ(titles(), (std::vector<std::string>{"外れ値棄却データファイルの保存", "<save>", "BAD FILE NAME", "<save>",
-                                                 "BAD FILE NAME", "<save>"}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"外れ値棄却データファイルの保存", "<save>", "BAD FILE NAME",
+                                                  "<save>", "BAD FILE NAME", "<save>"}));
     EXPECT_TRUE(exists(path("DATA_F/out_JK.CSV")));
 }
 

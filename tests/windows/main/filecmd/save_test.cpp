@@ -18,9 +18,9 @@ class SaveTest : public FileFixture {};
 TEST_F(SaveTest, SaveAsAppliesTheNameRules)
 {
     struct Case {
-        std::string typed;                 // answers of the dialog, in turn
-        std::vector<std::string> titles;   // boxes shown
-        std::string saved;                 // file written ("" none)
+        std::string typed;                // answers of the dialog, in turn
+        std::vector<std::string> titles;  // boxes shown
+        std::string saved;                // file written ("" none)
     };
     const std::vector<Case> cases = {
         {"plain", {"<save>"}, "plain.CSV"},

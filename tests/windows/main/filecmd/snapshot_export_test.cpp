@@ -182,7 +182,8 @@ TEST_F(ExportTest, NothingCalculatedOrDeclinedWritesNothing)
     s.data.PAIR_COUNT = 0;
     BUTTON28_ON(*w);
     ASSERT_EQ(titles(), std::vector<std::string>{"NOT CALCULATE"});
-    EXPECT_EQ(lastMessage()->text, "相関分析・未計算！！　           \r\n\r\n( データがありません )                \r\n\r\n");
+    EXPECT_EQ(lastMessage()->text,
+              "相関分析・未計算！！　           \r\n\r\n( データがありません )                \r\n\r\n");
 
     s.data.PAIR_COUNT = 1;
     platform::dialogScript().answers = {platform::Answer::No};

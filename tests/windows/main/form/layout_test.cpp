@@ -15,8 +15,8 @@ namespace {
 using platform::RecordingCanvas;
 using Kind = platform::DrawOp::Kind;
 
-constexpr QRgb kGray = 0xFF808080, kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kBlue = 0xFF0000FF,
-               kGreen = 0xFF008000, kBeige = 0xFFECE9D8;
+constexpr QRgb kGray = 0xFF808080, kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kBlue = 0xFF0000FF, kGreen = 0xFF008000,
+               kBeige = 0xFFECE9D8;
 
 class LayoutTest : public korvel::testing::AppFixture {
 protected:

@@ -28,19 +28,28 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
         bool refused;
     };
     const Case cases[] = {
-        {"500", "100", Side::Upper, true},     {"499.99", "100", Side::Upper, false},
-        {"-500", "100", Side::Lower, true},    {"-499.99", "100", Side::Lower, false},
-        {"500", "100", Side::Both, true},      {"499", "100", Side::Both, false},
-        {"100", "20", Side::Both, true},       {"99.99", "20", Side::Both, false},
-        {"-100", "20", Side::Lower, true},     {"-99.99", "20", Side::Lower, false},
+        {"500", "100", Side::Upper, true},
+        {"499.99", "100", Side::Upper, false},
+        {"-500", "100", Side::Lower, true},
+        {"-499.99", "100", Side::Lower, false},
+        {"500", "100", Side::Both, true},
+        {"499", "100", Side::Both, false},
+        {"100", "20", Side::Both, true},
+        {"99.99", "20", Side::Both, false},
+        {"-100", "20", Side::Lower, true},
+        {"-99.99", "20", Side::Lower, false},
         // A blank maximum, or one of 0, sets no bounds.
-        {"1E30", "", Side::Both, false},       {"1E30", " 0 ", Side::Both, false},
+        {"1E30", "", Side::Both, false},
+        {"1E30", " 0 ", Side::Both, false},
         // Negative maxima bound by their magnitude instead of refusing everything.
-        {"50", "-20", Side::Both, false},      {"-100", "-20", Side::Lower, true},
+        {"50", "-20", Side::Both, false},
+        {"-100", "-20", Side::Lower, true},
         {"100", "-20", Side::Upper, true},
         // Beyond the range of a double: refused on its side, bounded or not.
-        {"1E400", "", Side::Upper, true},      {"1E400", "", Side::Lower, false},
-        {"-1E400", "", Side::Lower, true},     {"1E400", "100", Side::Both, true},
+        {"1E400", "", Side::Upper, true},
+        {"1E400", "", Side::Lower, false},
+        {"-1E400", "", Side::Lower, true},
+        {"1E400", "100", Side::Both, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(present::scale::rangeRefused(c.value, present::scale::referenceOf(c.max), c.side), c.refused)
@@ -82,16 +91,9 @@ TEST(EnterCommit, FirstLineBreakRemovedHalvesJoinedAndTrimmed)
         std::optional<std::string> committed;
     };
     const Case cases[] = {
-        {"12", std::nullopt},
-        {"12\n", std::nullopt},
-        {"12\r", std::nullopt},
-        {"12\r\n", "12"},
-        {"1\r\n2", "12"},
-        {"\r\n1.5", "1.5"},
-        {"\r\n", ""},
-        {"  x　\r\n", "x"},
-        {"a\r\nb\r\nc", "ab\r\nc"},
-        {"a\nb\r\n", "a\nb"},
+        {"12", std::nullopt},       {"12\n", std::nullopt}, {"12\r", std::nullopt}, {"12\r\n", "12"},
+        {"1\r\n2", "12"},           {"\r\n1.5", "1.5"},     {"\r\n", ""},           {"  x　\r\n", "x"},
+        {"a\r\nb\r\nc", "ab\r\nc"}, {"a\nb\r\n", "a\nb"},
     };
     for (const Case& c : cases) EXPECT_EQ(splitCommit(c.text), c.committed) << c.text;
     // Boxes that store what was typed keep the blanks around it.
@@ -107,12 +109,15 @@ TEST(LambdaRule, ExamplesOfTheLambdaBox)
         bool refused;
     };
     const Case cases[] = {
-        {"abc", "1.00", true},       {"0", "1.00", true},          {"-1", "1.00", true},
-        {"-3", "1.00", true},        {"1000.5", "1.00", true},     {"", "1.00", true},
-        {"５", "1.00", true},        {"12.3456789", "1.00", true}, {"1E400", "1.00", true},
-        {"1000", "1000.00", false},  {"2", "2.00", false},         {"1000.0", "1000.0", false},
-        {".5", ".5", false},         {"0.001", "0.001", false},    {" 5 ", "5.00", false},
-        {"12.345678", "12.345678", false},                         {"1.250", "1.250", false},
+        {"abc", "1.00", true},     {"0", "1.00", true},
+        {"-1", "1.00", true},      {"-3", "1.00", true},
+        {"1000.5", "1.00", true},  {"", "1.00", true},
+        {"５", "1.00", true},      {"12.3456789", "1.00", true},
+        {"1E400", "1.00", true},   {"1000", "1000.00", false},
+        {"2", "2.00", false},      {"1000.0", "1000.0", false},
+        {".5", ".5", false},       {"0.001", "0.001", false},
+        {" 5 ", "5.00", false},    {"12.345678", "12.345678", false},
+        {"1.250", "1.250", false},
     };
     for (const Case& c : cases) {
         const numeric::LambdaCheck l = numeric::checkLambda(c.typed);
@@ -130,17 +135,14 @@ TEST(IntervalRule, LowerLimitAndItsReplacement)
         bool tooSmall;
     };
     const Case cases[] = {
-        {0.9, 0, 10, 150, 1, false},   // 1 x 10 is not below 150 / 15
-        {0.4, 0, 10, 150, 15, true},   // rounds to 0, replaced by INT(150 / 10)
-        {3.9, 1, 5, 300, 60, true},    // 19.5 below 20
-        {4, 1, 5, 300, 4, false},
-        {-2.5, 1, 5, 0, 2.5, false},   // made absolute; no data yet: no limit
-        {0.3, 0, 5, 0, 0, false},      // no limit before the first calculation
-        {0.4, 0, 0, 150, 0, false},    // no divisions chosen: no limit, no division by 0
-        {0.01, 0, 10, 5, 1, true},     // INT(5 / 10) is 0: one unit instead
-        {0.01, 2, 10, 5, 0.01, true},
-        {2.499, 0, 5, 0, 2, false},
-        {2.4991, 0, 5, 0, 3, false},
+        {0.9, 0, 10, 150, 1, false},                                // 1 x 10 is not below 150 / 15
+        {0.4, 0, 10, 150, 15, true},                                // rounds to 0, replaced by INT(150 / 10)
+        {3.9, 1, 5, 300, 60, true},                                 // 19.5 below 20
+        {4, 1, 5, 300, 4, false},     {-2.5, 1, 5, 0, 2.5, false},  // made absolute; no data yet: no limit
+        {0.3, 0, 5, 0, 0, false},                                   // no limit before the first calculation
+        {0.4, 0, 0, 150, 0, false},                                 // no divisions chosen: no limit, no division by 0
+        {0.01, 0, 10, 5, 1, true},                                  // INT(5 / 10) is 0: one unit instead
+        {0.01, 2, 10, 5, 0.01, true}, {2.499, 0, 5, 0, 2, false},  {2.4991, 0, 5, 0, 3, false},
     };
     for (const Case& c : cases) {
         const IntervalLimit r = limitInterval(c.value, c.d, c.n, c.largest);
@@ -214,9 +216,15 @@ TEST(SettingsWriters, FieldPolicyOfEachWriter)
     };
     const Kept keeping[] = {
         {VscWriter::KesuVsc,
-         {{F::AXIS_X_TITLE, "Glucose"}, {F::AXIS_Y_TITLE, "Y ＂new＂"}, {F::GRAPH_TITLE, "e15"}, {F::LAMBDA_TEXT, "2.00"}}},
+         {{F::AXIS_X_TITLE, "Glucose"},
+          {F::AXIS_Y_TITLE, "Y ＂new＂"},
+          {F::GRAPH_TITLE, "e15"},
+          {F::LAMBDA_TEXT, "2.00"}}},
         {VscWriter::CalcStart,
-         {{F::AXIS_X_TITLE, "Glucose"}, {F::AXIS_Y_TITLE, "Y ＂new＂"}, {F::LAMBDA_TEXT, "2.00"}, {F::PRECISION_LIMIT, "0.5"}}},
+         {{F::AXIS_X_TITLE, "Glucose"},
+          {F::AXIS_Y_TITLE, "Y ＂new＂"},
+          {F::LAMBDA_TEXT, "2.00"},
+          {F::PRECISION_LIMIT, "0.5"}}},
     };
     for (const Kept& w : keeping) {
         f = vscFields(w.writer, r, inputs());

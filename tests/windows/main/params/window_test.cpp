@@ -42,14 +42,14 @@ protected:
         AppFixture::SetUp();
         open();
         // What the calculation enables.
-        for (const char* c : {"EDIT6", "EDIT7", "EDIT8", "EDIT11", "EDIT12", "EDIT13", "EDIT34", "COMBO1",
-                              "RADIO1", "RADIO2", "RADIO3", "RADIO4", "RADIO5", "BUTTON6"})
+        for (const char* c : {"EDIT6", "EDIT7", "EDIT8", "EDIT11", "EDIT12", "EDIT13", "EDIT34", "COMBO1", "RADIO1",
+                              "RADIO2", "RADIO3", "RADIO4", "RADIO5", "BUTTON6"})
             m().control(c).setEnabled(true);
     }
 
     // Restore copies that lie inside their bounds.
-    void restoreCopies(const char* xMin, const char* xStep, const char* xMax, const char* yMin,
-                       const char* yStep, const char* yMax, int divisions = 1)
+    void restoreCopies(const char* xMin, const char* xStep, const char* xMax, const char* yMin, const char* yStep,
+                       const char* yMax, int divisions = 1)
     {
         MainGraphSettings& g = s.mainGraph;
         g.LAST_X_MIN_TEXT = xMin;
@@ -125,12 +125,12 @@ TEST_F(ParamsWindow, CheckPassesOnlyStrictlyInsideTheBand)
         const char *shownMin, *shownStep;
     };
     const Case cases[] = {
-        {"500", "20", 1, "10.00", "20.00"},      {"499.99", "20", 0, "499.99", "20.00"},
-        {"-500", "20", 1, "10.00", "20.00"},     {"-499.99", "20", 0, "-499.99", "20.00"},
-        {"10", "499", 0, "10.00", "499.00"},     {"10", "500", 1, "10.00", "20.00"},
-        {"10", "-500", 1, "10.00", "20.00"},     {"10", "-20", 0, "10.00", "20.00"},
-        {"10", "0.000", 1, "10.00", "20.00"},    {"10", "abc", 1, "10.00", "20.00"},
-        {"10", "", 0, "10.00", "0.50"},          {"1E400", "20", 1, "10.00", "20.00"},
+        {"500", "20", 1, "10.00", "20.00"},   {"499.99", "20", 0, "499.99", "20.00"},
+        {"-500", "20", 1, "10.00", "20.00"},  {"-499.99", "20", 0, "-499.99", "20.00"},
+        {"10", "499", 0, "10.00", "499.00"},  {"10", "500", 1, "10.00", "20.00"},
+        {"10", "-500", 1, "10.00", "20.00"},  {"10", "-20", 0, "10.00", "20.00"},
+        {"10", "0.000", 1, "10.00", "20.00"}, {"10", "abc", 1, "10.00", "20.00"},
+        {"10", "", 0, "10.00", "0.50"},       {"1E400", "20", 1, "10.00", "20.00"},
     };
     for (const Case& c : cases) {
         boxes(c.xMin, c.xStep, "100", "10", "20", "100");
@@ -260,8 +260,9 @@ TEST_F(ParamsWindow, DecimalsButtonStoresItsChoice)
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 1);
     // The graph and evaluation window settings are given up.
-    EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"0\",\"1\",\"0\",\"1\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
-                                      "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\",\"\"\r\n\x1A"));
+    EXPECT_EQ(vscBytes(),
+              std::string("\"X\",\"Y\",\"0\",\"1\",\"0\",\"1\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+                          "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\",\"\"\r\n\x1A"));
 }
 
 TEST_F(ParamsWindow, DecimalsHandlerActsOnlyForTheCheckedButtonAndWithADivisionChoice)
@@ -291,8 +292,8 @@ TEST_F(ParamsWindow, LambdaExamples)
         bool refused;
     };
     const Case cases[] = {
-        {"abc", "1.00", true},   {"0", "1.00", true},      {"-1", "1.00", true}, {"1000.5", "1.00", true},
-        {"1000", "1000.00", false}, {"2", "2.00", false},
+        {"abc", "1.00", true},    {"0", "1.00", true},        {"-1", "1.00", true},
+        {"1000.5", "1.00", true}, {"1000", "1000.00", false}, {"2", "2.00", false},
     };
     int changes = 0;
     for (const Case& c : cases) {
@@ -321,9 +322,9 @@ TEST_F(ParamsWindow, LambdaExamples)
 struct Commit {
     const char* box;
     const char* typed;
-    const char* shown;    // the box afterwards
-    size_t messages;      // the parameter area's messages so far
-    std::string last{};   // the last of them ("": not checked)
+    const char* shown;                                          // the box afterwards
+    size_t messages;                                            // the parameter area's messages so far
+    std::string last{};                                         // the last of them ("": not checked)
     std::vector<std::pair<const char*, const char*>> others{};  // other boxes afterwards
     int axisDivisions = -1;                                     // AXIS_DIVISIONS afterwards (-1: not checked)
     int changes = -1;                                           // CHANGE_COUNT afterwards (-1: not checked)
@@ -336,36 +337,57 @@ struct CommitScenario {
     std::array<const char*, 6> boxes;   // EDIT8, EDIT7, EDIT10, EDIT13, EDIT12, EDIT15
     std::array<const char*, 6> copies;  // their restore copies, in the same order
     int decimals;
-    double xStepMax, yStepMax;                         // the interval checks' maxima
+    double xStepMax, yStepMax;                           // the interval checks' maxima
     std::vector<std::pair<E::Id, const char*>> entries;  // settings entries before
     std::vector<Commit> commits;
-    std::vector<std::pair<F::Id, const char*>> stored;   // side-file fields at the end
+    std::vector<std::pair<F::Id, const char*>> stored;  // side-file fields at the end
 };
 
 void PrintTo(const CommitScenario& c, std::ostream* os) { *os << c.name; }
 
 const CommitScenario kCommitScenarios[] = {
-    {"IntervalLowerLimitX", 6, {"0", "10", "150", "0", "10", "150"}, {"0", "10", "150", "0", "10", "150"}, 0,
-     150, 0, {},
-     {{"EDIT7", "0.9", "1", 0},
-      {"EDIT7", "0.4", "15", 1, kSmall, {}, 10}},
+    {"IntervalLowerLimitX",
+     6,
+     {"0", "10", "150", "0", "10", "150"},
+     {"0", "10", "150", "0", "10", "150"},
+     0,
+     150,
+     0,
+     {},
+     {{"EDIT7", "0.9", "1", 0}, {"EDIT7", "0.4", "15", 1, kSmall, {}, 10}},
      {}},
     // The X maximum as the X scenario leaves it; the Y box rewrites the X
     // boxes too, in the same mask.
-    {"IntervalLowerLimitY", 1, {"0", "10", "150", "0", "10", "300"}, {"0", "10", "150", "0", "10", "300"}, 1,
-     150, 300, {},
-     {{"EDIT12", "3.9", "60.0", 1},
-      {"EDIT12", "4", "4.0", 1, {}, {{"EDIT7", "10.0"}, {"EDIT8", "0.0"}}}},
+    {"IntervalLowerLimitY",
+     1,
+     {"0", "10", "150", "0", "10", "300"},
+     {"0", "10", "150", "0", "10", "300"},
+     1,
+     150,
+     300,
+     {},
+     {{"EDIT12", "3.9", "60.0", 1}, {"EDIT12", "4", "4.0", 1, {}, {{"EDIT7", "10.0"}, {"EDIT8", "0.0"}}}},
      {}},
-    {"RefusedIntervalGoesOnWithTheRestoreCopy", 1, {"0", "10", "20", "0", "10", "20"},
-     {"0", "3", "20", "0", "4", "20"}, 2, 0, 0, {},
+    {"RefusedIntervalGoesOnWithTheRestoreCopy",
+     1,
+     {"0", "10", "20", "0", "10", "20"},
+     {"0", "3", "20", "0", "4", "20"},
+     2,
+     0,
+     0,
+     {},
      {{"EDIT7", "100", "3.00", 1, kRange},
       {"EDIT7", "", "3.00", 2, kRange},
       {"EDIT7", "abc", "3.00", 3, kRange, {}, -1, 3},
       {"EDIT7", "-30", "30.00", 3}},
      {}},
-    {"MinimumCommitRoundsAndStoresTheScale", 6, {"0", "10", "100", "0", "10", "100"},
-     {"10", "20", "100", "10", "20", "100"}, 2, 0, 0,
+    {"MinimumCommitRoundsAndStoresTheScale",
+     6,
+     {"0", "10", "100", "0", "10", "100"},
+     {"10", "20", "100", "10", "20", "100"},
+     2,
+     0,
+     0,
      {{E::GRAPH_DIFF_X_MIN, "8"}, {E::GRAPH_DIFF_Y_INTERVAL, "11"}, {E::EVAL_DIFF_Y_INTERVAL, "34"}},
      {{"EDIT8", "1.235", "1.24", 0},
       {"EDIT8", "-1.235", "-1.23", 0},
@@ -382,14 +404,25 @@ const CommitScenario kCommitScenarios[] = {
       {F::EVAL_RESID_X_MIN, "10"},  // EDIT13 as shown
       {F::EVAL_RESID_X_DIVISIONS, "6"}}},
     // Restore copies whose maximum is negative and whose minimum lies below its lower bound.
-    {"MinimumRefusedByBothTestsShowsTwoMessages", 1, {"0", "1", "10", "0", "1", "10"},
-     {"-100", "1", "-10", "0", "1", "10"}, 0, 0, 0, {},
+    {"MinimumRefusedByBothTestsShowsTwoMessages",
+     1,
+     {"0", "1", "10", "0", "1", "10"},
+     {"-100", "1", "-10", "0", "1", "10"},
+     0,
+     0,
+     0,
+     {},
      {{"EDIT8", "60", "-100", 2, {}, {}, -1, 1}},
      {}},
-    {"NumbersBeyondADoubleAreRefusedAsOutOfRange", 1, {"0", "1", "", "0", "1", ""}, {"1", "2", "", "3", "4", ""}, 0,
-     0, 0, {},
-     {{"EDIT8", "1E400", "1", 1, kRange},
-      {"EDIT7", "-1D999", "2", 2, kRange}},
+    {"NumbersBeyondADoubleAreRefusedAsOutOfRange",
+     1,
+     {"0", "1", "", "0", "1", ""},
+     {"1", "2", "", "3", "4", ""},
+     0,
+     0,
+     0,
+     {},
+     {{"EDIT8", "1E400", "1", 1, kRange}, {"EDIT7", "-1D999", "2", 2, kRange}},
      {}},
 };
 
@@ -473,9 +506,10 @@ TEST_F(ParamsWindow, Kioku1Record)
     EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 2);
     EXPECT_EQ(s.settings.SETTINGS[E::DECIMAL_PLACES_SETTING], " 2");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "6");
-    EXPECT_EQ(vscBytes(), std::string("\"Glucose\",\"Y\",\"1.0\",\"0.5\",\"2.0\",\"0.5\",\"6\",\"\",\"\",\"\",\"x11\",\"\","
-                                      "\"\",\"\",\"Chart\",\" 2\",\"e31\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
-                                      "\"2.00\",\"0.25\"\r\n\x1A"));
+    EXPECT_EQ(vscBytes(),
+              std::string("\"Glucose\",\"Y\",\"1.0\",\"0.5\",\"2.0\",\"0.5\",\"6\",\"\",\"\",\"\",\"x11\",\"\","
+                          "\"\",\"\",\"Chart\",\" 2\",\"e31\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+                          "\"2.00\",\"0.25\"\r\n\x1A"));
     // No button checked: the setting keeps its value; no selection is -1.
     m().control("RADIO3").setChecked(false);
     m().control("COMBO1").setIndex(-1);
@@ -501,9 +535,10 @@ TEST_F(ParamsWindow, MidaKesuRecord)
     EXPECT_EQ(m().text("EDIT12"), "-5");
     EXPECT_EQ(s.mainGraph.X_AXIS_TITLE, " X title ");
     EXPECT_EQ(s.settings.SETTINGS[E::GRAPH_TITLE], "");
-    EXPECT_EQ(vscBytes(), std::string("\"X title\",\"Y\",\"1\",\"0.10\",\"2\",\"-5\",\"0\",\"\",\"\",\"\",\"\",\"\",\"\","
-                                      "\"14\",\"\",\" 2\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\","
-                                      "\"\"\r\n\x1A"));
+    EXPECT_EQ(vscBytes(),
+              std::string("\"X title\",\"Y\",\"1\",\"0.10\",\"2\",\"-5\",\"0\",\"\",\"\",\"\",\"\",\"\",\"\","
+                          "\"14\",\"\",\" 2\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\","
+                          "\"\"\r\n\x1A"));
 }
 
 TEST_F(ParamsWindow, KesuVscRecord)
@@ -517,8 +552,9 @@ TEST_F(ParamsWindow, KesuVscRecord)
     for (E::Id e : E::all()) s.settings.SETTINGS[e] = "e" + std::to_string(e);
     s.settings.MAIN_DIVISIONS = "3";
     KESU_VSC(m());
-    EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"e15\","
-                                      "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"2.00\",\"\"\r\n\x1A"));
+    EXPECT_EQ(vscBytes(),
+              std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"e15\","
+                          "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"2.00\",\"\"\r\n\x1A"));
     for (E::Id e : E::all()) EXPECT_EQ(s.settings.SETTINGS[e], "") << e;
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "");
 }
@@ -544,8 +580,9 @@ TEST_F(ParamsWindow, SyokikaRecord)
     EXPECT_EQ(m().text("EDIT12"), "1");
     EXPECT_EQ(s.settings.SETTINGS[E::MAIN_X_INTERVAL], "1");
     EXPECT_EQ(s.settings.SETTINGS[E::GRAPH_DIFF_X_INTERVAL], " 9 ");
-    EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"1\",\"3\",\"1\",\"-1\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\",\"\","
-                                      "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"3\",\"\"\r\n\x1A"));
+    EXPECT_EQ(vscBytes(),
+              std::string("\"X\",\"Y\",\"\",\"1\",\"3\",\"1\",\"-1\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\",\"\","
+                          "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"3\",\"\"\r\n\x1A"));
 }
 
 TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
@@ -561,9 +598,10 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
 
     // The own record, before the shared writer rewrites the file.
     storeScaleRecord(m());
-    EXPECT_EQ(vscBytes(), std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\" 12 \",\"\",\"\",\"\","
-                                      "\"\",\"12.345\",\"5\",\"0\",\"\",\"35\",\"0\",\"-20\",\"0\",\"\",\"\",\"1.00\","
-                                      "\"\"\r\n\x1A"));
+    EXPECT_EQ(vscBytes(),
+              std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\" 12 \",\"\",\"\",\"\","
+                          "\"\",\"12.345\",\"5\",\"0\",\"\",\"35\",\"0\",\"-20\",\"0\",\"\",\"\",\"1.00\","
+                          "\"\"\r\n\x1A"));
 
     w->fire("BUTTON6_ON");
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
@@ -573,8 +611,8 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "12");
     EXPECT_EQ(f[F::MAIN_Y_INTERVAL], "20.0");
     for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
-    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "12.345");       // as it stood before the reformat
-    EXPECT_EQ(f[F::EVAL_RESID_X_INTERVAL], "20");     // made positive by the check
+    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "12.345");    // as it stood before the reformat
+    EXPECT_EQ(f[F::EVAL_RESID_X_INTERVAL], "20");  // made positive by the check
     EXPECT_EQ(f[F::EVAL_DIFF_X_DIVISIONS], "0");
     EXPECT_EQ(f[F::EVAL_RESID_X_DIVISIONS], "0");
 

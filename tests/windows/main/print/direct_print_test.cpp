@@ -32,7 +32,8 @@ records::Session scatterSession(int divisions = 8, std::vector<std::array<double
     return korvel::testing::presets::resultsSheet(divisions, pairs);
 }
 
-std::vector<platform::RecordingCanvas::Entry> linesOf(const platform::RecordingCanvas& c, std::optional<double> width = {})
+std::vector<platform::RecordingCanvas::Entry> linesOf(const platform::RecordingCanvas& c,
+                                                      std::optional<double> width = {})
 {
     std::vector<platform::RecordingCanvas::Entry> out;
     for (const auto& e : c.of(DrawOp::Kind::Line))
@@ -88,7 +89,7 @@ TEST(PairListing, CellsRunDownAColumnFirst)
 {
     // k-th pair of a page -> its cell.
     const std::pair<int, QPointF> cases[] = {
-        {1, {30, 240}},   {60, {30, 2482}},  {61, {534, 240}},
+        {1, {30, 240}},      {60, {30, 2482}},    {61, {534, 240}},
         {240, {1542, 2482}}, {160, {1038, 1722}},  // pair 40,000 is the 160th of its page
     };
     for (const auto& [k, at] : cases) EXPECT_EQ(present::pages::listingCell(k), at) << k;
@@ -164,7 +165,8 @@ TEST(SheetTexts, BlockRowsKeepTheirPlaceAndFollowTheFlags)
     EXPECT_TRUE(std::any_of(without.begin(), without.end(), [](const present::plot::ResultsLine& l) {
         return l.y == 900 && l.text == std::string(25, ' ') + "y' = ";
     }));
-    EXPECT_FALSE(std::any_of(without.begin(), without.end(), [](const present::plot::ResultsLine& l) { return l.y == 950; }));
+    EXPECT_FALSE(
+        std::any_of(without.begin(), without.end(), [](const present::plot::ResultsLine& l) { return l.y == 950; }));
 }
 
 TEST(SheetTexts, LambdaIsPrintedTrimmed)
@@ -254,8 +256,8 @@ TEST(SheetDiagram, LabelsStandAtUnroundedAnchors)
     for (const auto& e : c.of(DrawOp::Kind::Text))
         if (e.op.p1.x() == 555) y.emplace_back(e.op.p1.y(), e.op.text);
     std::sort(y.begin(), y.end());
-    const std::vector<std::pair<double, QString>> want{{1235, "        100.0"}, {1505, "y6"}, {1780, "y4"},
-                                                       {2055, "y2"},          {2326, "          0.0"}};
+    const std::vector<std::pair<double, QString>> want{
+        {1235, "        100.0"}, {1505, "y6"}, {1780, "y4"}, {2055, "y2"}, {2326, "          0.0"}};
     EXPECT_EQ(y, want);
 
     records::Session seven = scatterSession(7);
@@ -309,7 +311,8 @@ TEST(SheetDiagram, LinesJoinTheFirstTwoDistinctCandidates)
     auto c = paper();
     present::pages::drawSheetDiagram(c, s, {"X", "Y", {}});
     const auto green = std::count_if(c.entries().begin(), c.entries().end(), [](const auto& e) {
-        return e.op.kind == DrawOp::Kind::Line && e.op.outlineRgb == qRgb(0, 128, 0) && e.op.style == platform::PenStyle::Dotted;
+        return e.op.kind == DrawOp::Kind::Line && e.op.outlineRgb == qRgb(0, 128, 0) &&
+               e.op.style == platform::PenStyle::Dotted;
     });
     EXPECT_EQ(green, 1);
 }
@@ -428,7 +431,7 @@ TEST(SheetLook, ResultsPageRendersAt100Dpi)
     }
     korvel::testing::keepForLooking(img, QStringLiteral("results_page.png"));
     auto px = [&](double x, double y) { return img.pixel(int(x / 254.0 * dpi), int(y / 254.0 * dpi)); };
-    EXPECT_LT(qGray(px(850, 1800)), 80);   // the frame's left edge
+    EXPECT_LT(qGray(px(850, 1800)), 80);          // the frame's left edge
     EXPECT_NEAR(qGray(px(1400, 1800)), 128, 40);  // the gray point at (50, 50)
     EXPECT_EQ(px(1600, 2700), qRgb(255, 255, 255));
     EXPECT_EQ(px(700, 1100), qRgb(255, 255, 255));

@@ -200,7 +200,8 @@ TEST_F(DirectPrint, CalculatedSheetAndListingReadBackFromThePdf)
     harness.printToPdf(pdf("sheet.pdf"));
     platform::dialogScript().answers = {Answer::No};
     click("BUTTON52");
-    korvel::testing::keepFileForLooking(QString::fromStdString(pdf("sheet.pdf")), QStringLiteral("results_sheet.pdf"));
+    korvel::testing::keepFileForLooking(QString::fromStdString(pdf("sheet.pdf")),
+                                        QStringLiteral("results_sheet.pdf"));
     const QString sheet = pdfText(pdf("sheet.pdf"));
     for (const char* want : {"Scatter Diagram", "Method A vs Method B", "0.9820", "0.3333", "+1.5000", "0.2558",
                              "+1.5388", "TRIAL.CSV", "2024/03/09"})
@@ -212,7 +213,8 @@ TEST_F(DirectPrint, CalculatedSheetAndListingReadBackFromThePdf)
     EXPECT_TRUE(list.contains(QStringLiteral("( PAGE : 1 )")));
     for (const char* row : {"^\\s*1\\s+1\\s+2\\s*$", "^\\s*2\\s+2\\s+3\\s*$", "^\\s*3\\s+3\\s+5\\s*$"})
         EXPECT_TRUE(list.contains(QRegularExpression(QString::fromLatin1(row), QRegularExpression::MultilineOption)))
-            << row << "\n" << list.toStdString();
+            << row << "\n"
+            << list.toStdString();
 
     // A data set never saved: no file-name or date line.
     s.data.DATA_NAME.clear();
