@@ -112,15 +112,11 @@ const std::vector<DataSet>& dataSets()
         {"typical", typicalPairs(), "100"},
         {"outliers", withOutliers(), "100"},
         {"two", {{"10.0", "11.0"}, {"20.0", "19.5"}}, "15"},
-        {"identity",
-         {{"1.25", "1.25"},
-          {"2.50", "2.50"},
-          {"3.75", "3.75"},
-          {"5.00", "5.00"},
-          {"6.25", "6.25"},
-          {"7.50", "7.50"},
-          {"8.75", "8.75"},
-          {"10.00", "10.00"}},
+        // A table laid out by hand.
+        // clang-format off
+        {"identity", {{"1.25", "1.25"}, {"2.50", "2.50"}, {"3.75", "3.75"}, {"5.00", "5.00"}, {"6.25", "6.25"},
+                      {"7.50", "7.50"}, {"8.75", "8.75"}, {"10.00", "10.00"}},
+         // clang-format on
          "5"},
         // Sxy = 0: no covariance, no structural line.
         {"nocov", {{"10", "30"}, {"20", "10"}, {"30", "50"}, {"40", "10"}, {"50", "30"}}, "30"},
@@ -144,51 +140,15 @@ const std::vector<Options>& optionSets()
 {
     static const std::vector<Options> sets = {
         {"defaults", {{"SEIKA", "1"}}},
-        {"all",
-         {{"SEIMI", "1"}, {"MAHA", "1"}, {"G_COL", "2"}, {"P_COL", "2"}, {"SEIKA", "1"}},
-         2,
-         1,
-         1,
-         1,
-         0,
-         1,
-         1,
-         1,
-         1,
-         2,
-         2,
-         1,
-         1},
-        {"none",
-         {{"SEIMI", "0"}, {"MAHA", "0"}, {"G_COL", "3"}, {"P_COL", "3"}, {"SEIKA", "0"}},
-         4,
-         0,
-         0,
-         0,
-         0,
-         0,
-         0,
-         0,
-         0,
-         3,
-         3,
-         2,
-         0},
-        {"diamonds",
-         {{"SEIMI", "1"}, {"G_COL", "1"}, {"P_COL", "1"}, {"SEIKA", "1"}},
-         3,
-         1,
-         1,
-         1,
-         1,
-         1,
-         0,
-         1,
-         0,
-         1,
-         1,
-         1,
-         0},
+        // A table laid out by hand.
+        // clang-format off
+        {"all", {{"SEIMI", "1"}, {"MAHA", "1"}, {"G_COL", "2"}, {"P_COL", "2"}, {"SEIKA", "1"}},
+         2, 1, 1, 1, 0, 1, 1, 1, 1, 2, 2, 1, 1},
+        {"none", {{"SEIMI", "0"}, {"MAHA", "0"}, {"G_COL", "3"}, {"P_COL", "3"}, {"SEIKA", "0"}},
+         4, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 2, 0},
+        {"diamonds", {{"SEIMI", "1"}, {"G_COL", "1"}, {"P_COL", "1"}, {"SEIKA", "1"}},
+         3, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 0},
+        // clang-format on
     };
     return sets;
 }
@@ -284,18 +244,15 @@ protected:
     {
         records::ReportOptions& r = s.report;
         const std::pair<int, int*> rows[] = {
-            {o.marker, &r.POINT_MARKER},
-            {o.grid, &r.PRINT_GRID},
-            {o.outliers, &r.MARK_OUTLIERS},
-            {o.fileName, &r.PRINT_FILE_NAME},
-            {o.titleOnly, &r.TITLE_ONLY},
-            {o.lineLegend, &r.PRINT_LINE_LEGEND},
-            {o.equation, &r.PRINT_EQUATION},
-            {o.ellipse, &r.PRINT_ELLIPSE},
-            {o.ellipseLegend, &r.PRINT_ELLIPSE_LEGEND},
-            {o.statsPosition, &r.STATS_POSITION},
-            {o.scatterLines, &r.SCATTER_LINES_OPTION},
-            {o.bootLines, &r.BOOT_LINES_OPTION},
+            // A table laid out by hand.
+            // clang-format off
+            {o.marker, &r.POINT_MARKER},         {o.grid, &r.PRINT_GRID},
+            {o.outliers, &r.MARK_OUTLIERS},      {o.fileName, &r.PRINT_FILE_NAME},
+            {o.titleOnly, &r.TITLE_ONLY},        {o.lineLegend, &r.PRINT_LINE_LEGEND},
+            {o.equation, &r.PRINT_EQUATION},     {o.ellipse, &r.PRINT_ELLIPSE},
+            {o.ellipseLegend, &r.PRINT_ELLIPSE_LEGEND}, {o.statsPosition, &r.STATS_POSITION},
+            {o.scatterLines, &r.SCATTER_LINES_OPTION}, {o.bootLines, &r.BOOT_LINES_OPTION},
+            // clang-format on
             {o.bootLegend, &r.BOOT_LEGEND},
         };
         for (const auto& [v, field] : rows)

@@ -42,13 +42,11 @@ TEST_F(HoverTest, MarkBoundsAreExclusive)
         bool inside;
     };
     const Case cases[] = {
-        {982, 305, true},
-        {973, 296, true},
-        {991, 314, true},
-        {972, 305, false},
-        {992, 305, false},
-        {982, 295, false},
-        {982, 315, false},
+        // A table laid out by hand.
+        // clang-format off
+        {982, 305, true},  {973, 296, true},  {991, 314, true},
+        {972, 305, false}, {992, 305, false}, {982, 295, false}, {982, 315, false},
+        // clang-format on
         // the Spearman mark and its bounds
         {982, 335, true},
         {972, 335, false},

@@ -69,34 +69,18 @@ struct Page5Row : Page5Sizes {
 
 constexpr Page5Row kPreviewRow{
     {129, 0.05, 1, 2, 4, false, 1, 1, 1, platform::PenStyle::Dotted, 14, 128, 134, 6, 14, -95, -7, 14},
-    {12, 10},
-    {13, 11},
-    15,
-    {0, 0},
-    {-60, -60},
-    5,
-    5,
-    0,
-    {0, 0},
-    60,
-    0,
-    {8, 7, 6},
-    {17, 15, 13}};
+    // A table laid out by hand.
+    // clang-format off
+    {12, 10}, {13, 11}, 15, {0, 0}, {-60, -60}, 5, 5,
+    0, {0, 0}, 60, 0, {8, 7, 6}, {17, 15, 13}};
+// clang-format on
 constexpr Page5Row kPaperRow{
     {1281, 0.005, 20, 10, 60, true, 10, 2, 10, platform::PenStyle::Dashed, 10, 1280, 1360, 80, 10, -950, -60, 12},
-    {12, 10},
-    {160, 140},
-    150,
-    {0, -10},
-    {-850, -700},
-    50,
-    5,
-    4350,
-    {1300, 1400},
-    900,
-    30,
-    {100, 90, 80},
-    {220, 200, 200}};
+    // A table laid out by hand.
+    // clang-format off
+    {12, 10}, {160, 140}, 150, {0, -10}, {-850, -700}, 50, 5,
+    4350, {1300, 1400}, 900, 30, {100, 90, 80}, {220, 200, 200}};
+// clang-format on
 
 // The page's layout on one device: its row's sizes with the box and the
 // positions taken from it.

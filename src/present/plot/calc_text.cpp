@@ -84,16 +84,15 @@ const ResultsLayout& mainResultsLayout()
 const ResultsLayout& graphPanelLayout()
 {
     // Every caption is 27 columns (a full-width character counts two).
-    static const ResultsLayout layout{
-        {"標本数                N  = ", "平均値(X)        MEAN_X  = ", "平均値(Y)        MEAN_Y  = ",
-         "相関係数(pearson)     r  = ", "Spearman順位相関係数 rs  = ", "直線回帰式   　       y  = ",
-         "残渣標準偏差        Syx  = ", "直線関係式            y' = ", "残渣標準偏差        Syx' = "},
-        530,
-        540,
-        14,
-        12,
-        true,
-        {524, 534, 881, 668}};
+    // A table laid out by hand.
+    // clang-format off
+    static const ResultsLayout layout{{"標本数                N  = ", "平均値(X)        MEAN_X  = ",
+                                       "平均値(Y)        MEAN_Y  = ", "相関係数(pearson)     r  = ",
+                                       "Spearman順位相関係数 rs  = ", "直線回帰式   　       y  = ",
+                                       "残渣標準偏差        Syx  = ", "直線関係式            y' = ",
+                                       "残渣標準偏差        Syx' = "},
+                                      530, 540, 14, 12, true, {524, 534, 881, 668}};
+    // clang-format on
     return layout;
 }
 

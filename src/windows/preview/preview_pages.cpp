@@ -27,16 +27,14 @@ namespace {
 // ---- FORM12: the graph window's pages 1 to 6 ----
 
 const platform::Caption kGraphCaptions[] = {
-    {"BUTTON53", present::plot::kMinchoFace, 20, "RETURN"},
-    {"BUTTON54", present::plot::kMinchoFace, 20, "印 刷"},
-    {"BUTTON55", present::plot::kMinchoFace, 16, "画面全体の印刷"},
-    {"BUTTON59", present::plot::kMinchoFace, 16, "精密さの評価"},
-    {"BUTTON56", present::plot::kMinchoFace, 16, "差のプロット"},
-    {"BUTTON57", present::plot::kMinchoFace, 16, "残差プロット"},
-    {"BUTTON58", present::plot::kMinchoFace, 16, "散 布 図"},
-    {"BUTTON61", present::plot::kMinchoFace, 16, "全てのグラフ"},
-    {"BUTTON62", present::plot::kMinchoFace, 16, "ＣＯＰＹ"},
-    {"BUTTON60", present::plot::kMinchoFace, 14, "備考入力"},
+    // A table laid out by hand.
+    // clang-format off
+    {"BUTTON53", present::plot::kMinchoFace, 20, "RETURN"},       {"BUTTON54", present::plot::kMinchoFace, 20, "印 刷"},
+    {"BUTTON55", present::plot::kMinchoFace, 16, "画面全体の印刷"}, {"BUTTON59", present::plot::kMinchoFace, 16, "精密さの評価"},
+    {"BUTTON56", present::plot::kMinchoFace, 16, "差のプロット"},   {"BUTTON57", present::plot::kMinchoFace, 16, "残差プロット"},
+    {"BUTTON58", present::plot::kMinchoFace, 16, "散 布 図"},       {"BUTTON61", present::plot::kMinchoFace, 16, "全てのグラフ"},
+    {"BUTTON62", present::plot::kMinchoFace, 16, "ＣＯＰＹ"},       {"BUTTON60", present::plot::kMinchoFace, 14, "備考入力"},
+    // clang-format on
     {"RADIO12", present::plot::kMinchoFace, 10, "  ●"},
     {"RADIO13", present::plot::kMinchoFace, 10, "  ■"},
     {"RADIO14", present::plot::kMinchoFace, 10, "  ◆"},

@@ -16,15 +16,13 @@ TEST(AxisScale, WorkedTableWithFiveDivisions)
         double step, max;
     };
     const Case cases[] = {
-        {87, 0, 21, 105},
-        {87.3, 1, 21, 105},
-        {45.6, 1, 10, 50},
-        {0.87, 2, 0.21, 1.05},
-        {2, 0, 1, 5},
-        {0.01, 2, static_cast<double>(0.1f), 0.5},
-        {-3, 0, -1, -5},
-        {1.0, 1, 0.2, 1.0},
-        {0.9, 1, 0.2, 1.0},
+        // A table laid out by hand.
+        // clang-format off
+        {87, 0, 21, 105},      {87.3, 1, 21, 105},     {45.6, 1, 10, 50},
+        {0.87, 2, 0.21, 1.05},  {2, 0, 1, 5},
+        {0.01, 2, static_cast<double>(0.1f), 0.5},     {-3, 0, -1, -5},
+        {1.0, 1, 0.2, 1.0},    {0.9, 1, 0.2, 1.0},
+        // clang-format on
         // d = -1 rounds to tens
         {87, -1, 20, 100},
     };

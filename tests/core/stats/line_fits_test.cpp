@@ -33,15 +33,10 @@ TEST(LineFits, BothLinesAndTheirResidualDeviations)
         {"three pairs", kThree, 1, 0.981981, 1.5, 0.333333, 0.408248, 1.538762, 0.255809, 0.224457},
         {"lambda 4 moves b' toward b", kThree, 4, 0.981981, 1.5, 0.333333, 0.408248, 1.520171, 0.292991, 0.127866},
         {"equal variances", {{1, 2, 3, 4}, {2, 3, 5, 4}}, 1, 0.8, 0.8, 1.5, 0.948683, 1, 1, 0.707107},
-        {"least squares exactly y = x",
-         {{1, 2, 3}, {1.5, 1, 3.5}},
-         1,
-         0.755929,
-         1,
-         0,
-         1.224745,
-         1.443000,
-         -0.886001,
+        // A table laid out by hand.
+        // clang-format off
+        {"least squares exactly y = x", {{1, 2, 3}, {1.5, 1, 3.5}}, 1, 0.755929, 1, 0, 1.224745, 1.443000, -0.886001,
+         // clang-format on
          0.783581},
     };
     for (const Case& c : cases) {

@@ -51,16 +51,10 @@ TEST(ReducedStatistics, SwitchesAndEdges)
         // Points on the line y = x: the variance term is exactly 0.
         {"V exactly 0", {0, 1, 2}, {0, 1, 2}, false, false, false, true, 0, Verdict::NotTested, 1},
         // Skipped rs reads 0 while r has its test.
-        {"skipped rs",
-         {1, 2, 3, 4, 5},
-         {2, 1, 4, 3, 6},
-         true,
-         false,
-         false,
-         true,
-         1.2649111,
-         Verdict::NotSignificant,
-         0},
+        // A table laid out by hand.
+        // clang-format off
+        {"skipped rs", {1, 2, 3, 4, 5}, {2, 1, 4, 3, 6}, true, false, false, true, 1.2649111, Verdict::NotSignificant, 0},
+        // clang-format on
         // Sxy = 0: no structural line and no Syx'.
         {"no covariance", {1, 2, 3}, {1, 3, 1}, false, false, true, false, 1.6329932, Verdict::NotSignificant, 0.125},
     };

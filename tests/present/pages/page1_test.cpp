@@ -146,12 +146,11 @@ TEST_F(Page1, PrecisionBlockRowsMarksAndVerdict)
         std::optional<int> colour;  // none: no verdict
     };
     const Case cases[] = {
-        {"0.0708", 1, platform::pal::Blue},
-        {"0.0707", 1, platform::pal::Red},
-        {"-1", 1, platform::pal::Red},
-        {"0", 1, std::nullopt},
-        {"", 1, std::nullopt},
-        {"0.0708", 0, std::nullopt},
+        // A table laid out by hand.
+        // clang-format off
+        {"0.0708", 1, platform::pal::Blue}, {"0.0707", 1, platform::pal::Red}, {"-1", 1, platform::pal::Red},
+        {"0", 1, std::nullopt},         {"", 1, std::nullopt},          {"0.0708", 0, std::nullopt},
+        // clang-format on
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.limit);

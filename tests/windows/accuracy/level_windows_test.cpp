@@ -34,24 +34,13 @@ struct Panel {
     const char* radio2;
 };
 const Panel kPanels[] = {
-    {AccuracyForm::Regression,
-     "BUTTON72",
-     {"EDIT43", "EDIT46", "EDIT48"},
-     {"EDIT44", "EDIT47", "EDIT49"},
-     {34, 35, 36},
-     "BUTTON40",
-     "BUTTON34",
-     "RADIO44",
-     "RADIO45"},
-    {AccuracyForm::Relation,
-     "BUTTON36",
-     {"EDIT50", "EDIT51", "EDIT52"},
-     {"EDIT53", "EDIT54", "EDIT55"},
-     {37, 38, 39},
-     "BUTTON41",
-     "BUTTON37",
-     "RADIO42",
-     "RADIO43"},
+    // A table laid out by hand.
+    // clang-format off
+    {AccuracyForm::Regression, "BUTTON72", {"EDIT43", "EDIT46", "EDIT48"}, {"EDIT44", "EDIT47", "EDIT49"},
+     {34, 35, 36}, "BUTTON40", "BUTTON34", "RADIO44", "RADIO45"},
+    {AccuracyForm::Relation, "BUTTON36", {"EDIT50", "EDIT51", "EDIT52"}, {"EDIT53", "EDIT54", "EDIT55"},
+     {37, 38, 39}, "BUTTON41", "BUTTON37", "RADIO42", "RADIO43"},
+    // clang-format on
 };
 
 class LevelWindowsTest : public AccuracyFixture {

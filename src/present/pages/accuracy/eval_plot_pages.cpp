@@ -48,66 +48,17 @@ struct EvalPageLayout {
 const EvalPageLayout& layoutOf(Plot p, Medium m)
 {
     using R = EvalPageLayout::Reference;
-    static const EvalPageLayout diffPreview{QStringLiteral("差(Ｙ-Ｘ)"),
-                                            20,
-                                            30,
-                                            108,
-                                            115,
-                                            9,
-                                            false,
-                                            {1, 2, 2, 2},
-                                            -82,
-                                            -5,
-                                            R::TopLabel,
-                                            false,
-                                            60,
-                                            {8, 7, 6},
-                                            {17, 15, 13}};
-    static const EvalPageLayout diffPaper{QStringLiteral("差(Ｙ－Ｘ)"),
-                                          40,
-                                          35,
-                                          127,
-                                          137,
-                                          9,
-                                          true,
-                                          {2, 2, 4, 2},
-                                          -95,
-                                          -6,
-                                          R::BottomLabel,
-                                          false,
-                                          80,
-                                          {12, 11, 10},
-                                          {22, 20, 20}};
-    static const EvalPageLayout residPreview{QStringLiteral("残差(標準化残差)"),
-                                             20,
-                                             48,
-                                             108,
-                                             115,
-                                             9,
-                                             false,
-                                             {1, 2, 2, 2},
-                                             -82,
-                                             -5,
-                                             R::BottomLabel,
-                                             true,
-                                             60,
-                                             {8, 7, 6},
-                                             {17, 15, 13}};
-    static const EvalPageLayout residPaper{QStringLiteral("残差(標準化残差)"),
-                                           40,
-                                           56,
-                                           128,
-                                           136,
-                                           8,
-                                           false,
-                                           {2, 2, 4, 2},
-                                           -95,
-                                           -6,
-                                           R::YMaxText,
-                                           false,
-                                           80,
-                                           {12, 11, 10},
-                                           {22, 20, 20}};
+    // A table laid out by hand.
+    // clang-format off
+    static const EvalPageLayout diffPreview{QStringLiteral("差(Ｙ-Ｘ)"), 20, 30, 108, 115, 9, false, {1, 2, 2, 2},
+                                            -82, -5, R::TopLabel, false, 60, {8, 7, 6}, {17, 15, 13}};
+    static const EvalPageLayout diffPaper{QStringLiteral("差(Ｙ－Ｘ)"), 40, 35, 127, 137, 9, true, {2, 2, 4, 2},
+                                          -95, -6, R::BottomLabel, false, 80, {12, 11, 10}, {22, 20, 20}};
+    static const EvalPageLayout residPreview{QStringLiteral("残差(標準化残差)"), 20, 48, 108, 115, 9, false,
+                                             {1, 2, 2, 2}, -82, -5, R::BottomLabel, true, 60, {8, 7, 6}, {17, 15, 13}};
+    static const EvalPageLayout residPaper{QStringLiteral("残差(標準化残差)"), 40, 56, 128, 136, 8, false,
+                                           {2, 2, 4, 2}, -95, -6, R::YMaxText, false, 80, {12, 11, 10}, {22, 20, 20}};
+    // clang-format on
     if (p == Plot::Difference) return m == Medium::Preview ? diffPreview : diffPaper;
     return m == Medium::Preview ? residPreview : residPaper;
 }

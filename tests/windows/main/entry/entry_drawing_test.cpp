@@ -10,18 +10,13 @@ TEST(EntryDrawing, PanelsOfANewDataSet)
     korvel::testing::app();  // fonts need the application
     platform::RecordingCanvas c;
     windows::main::entry::drawEntryLabels(c);
-    const std::vector<QString> want{"データの",
-                                    "貼り付け",
-                                    "(Paste)",
-                                    "データの",
-                                    "貼り付け",
-                                    "(Paste)",
-                                    "上記のリストをクリックによって訂正、ダ",
-                                    "ブルクリックで削除。既存のデータがある",
-                                    "場合は、データの追加も可能です。",
-                                    "上記のリストをクリックによって訂正、ダ",
-                                    "ブルクリックで削除。既存のデータがある",
-                                    "場合は、データの追加も可能です。",
+    // A table laid out by hand.
+    // clang-format off
+    const std::vector<QString> want{"データの", "貼り付け", "(Paste)", "データの", "貼り付け", "(Paste)",
+                                    "上記のリストをクリックによって訂正、ダ", "ブルクリックで削除。既存のデータがある",
+                                    "場合は、データの追加も可能です。", "上記のリストをクリックによって訂正、ダ",
+                                    "ブルクリックで削除。既存のデータがある", "場合は、データの追加も可能です。",
+                                    // clang-format on
                                     "誤差分散比 λ："};
     EXPECT_EQ(c.texts(), want);
     const auto texts = c.of(platform::DrawOp::Kind::Text);

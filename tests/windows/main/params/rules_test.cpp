@@ -28,16 +28,14 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
         bool refused;
     };
     const Case cases[] = {
-        {"500", "100", Side::Upper, true},
-        {"499.99", "100", Side::Upper, false},
-        {"-500", "100", Side::Lower, true},
-        {"-499.99", "100", Side::Lower, false},
-        {"500", "100", Side::Both, true},
-        {"499", "100", Side::Both, false},
-        {"100", "20", Side::Both, true},
-        {"99.99", "20", Side::Both, false},
-        {"-100", "20", Side::Lower, true},
-        {"-99.99", "20", Side::Lower, false},
+        // A table laid out by hand.
+        // clang-format off
+        {"500", "100", Side::Upper, true},     {"499.99", "100", Side::Upper, false},
+        {"-500", "100", Side::Lower, true},    {"-499.99", "100", Side::Lower, false},
+        {"500", "100", Side::Both, true},      {"499", "100", Side::Both, false},
+        {"100", "20", Side::Both, true},       {"99.99", "20", Side::Both, false},
+        {"-100", "20", Side::Lower, true},     {"-99.99", "20", Side::Lower, false},
+        // clang-format on
         // A blank maximum, or one of 0, sets no bounds.
         {"1E30", "", Side::Both, false},
         {"1E30", " 0 ", Side::Both, false},

@@ -346,48 +346,39 @@ struct CommitScenario {
 void PrintTo(const CommitScenario& c, std::ostream* os) { *os << c.name; }
 
 const CommitScenario kCommitScenarios[] = {
-    {"IntervalLowerLimitX",
-     6,
-     {"0", "10", "150", "0", "10", "150"},
-     {"0", "10", "150", "0", "10", "150"},
-     0,
-     150,
-     0,
-     {},
-     {{"EDIT7", "0.9", "1", 0}, {"EDIT7", "0.4", "15", 1, kSmall, {}, 10}},
+    // A table laid out by hand.
+    // clang-format off
+    {"IntervalLowerLimitX", 6, {"0", "10", "150", "0", "10", "150"}, {"0", "10", "150", "0", "10", "150"}, 0,
+     150, 0, {},
+     {{"EDIT7", "0.9", "1", 0},
+      {"EDIT7", "0.4", "15", 1, kSmall, {}, 10}},
+     // clang-format on
      {}},
     // The X maximum as the X scenario leaves it; the Y box rewrites the X
     // boxes too, in the same mask.
-    {"IntervalLowerLimitY",
-     1,
-     {"0", "10", "150", "0", "10", "300"},
-     {"0", "10", "150", "0", "10", "300"},
-     1,
-     150,
-     300,
-     {},
-     {{"EDIT12", "3.9", "60.0", 1}, {"EDIT12", "4", "4.0", 1, {}, {{"EDIT7", "10.0"}, {"EDIT8", "0.0"}}}},
+    // A table laid out by hand.
+    // clang-format off
+    {"IntervalLowerLimitY", 1, {"0", "10", "150", "0", "10", "300"}, {"0", "10", "150", "0", "10", "300"}, 1,
+     150, 300, {},
+     {{"EDIT12", "3.9", "60.0", 1},
+      {"EDIT12", "4", "4.0", 1, {}, {{"EDIT7", "10.0"}, {"EDIT8", "0.0"}}}},
+     // clang-format on
      {}},
-    {"RefusedIntervalGoesOnWithTheRestoreCopy",
-     1,
-     {"0", "10", "20", "0", "10", "20"},
-     {"0", "3", "20", "0", "4", "20"},
-     2,
-     0,
-     0,
-     {},
+    // A table laid out by hand.
+    // clang-format off
+    {"RefusedIntervalGoesOnWithTheRestoreCopy", 1, {"0", "10", "20", "0", "10", "20"},
+     {"0", "3", "20", "0", "4", "20"}, 2, 0, 0, {},
+     // clang-format on
      {{"EDIT7", "100", "3.00", 1, kRange},
       {"EDIT7", "", "3.00", 2, kRange},
       {"EDIT7", "abc", "3.00", 3, kRange, {}, -1, 3},
       {"EDIT7", "-30", "30.00", 3}},
      {}},
-    {"MinimumCommitRoundsAndStoresTheScale",
-     6,
-     {"0", "10", "100", "0", "10", "100"},
-     {"10", "20", "100", "10", "20", "100"},
-     2,
-     0,
-     0,
+    // A table laid out by hand.
+    // clang-format off
+    {"MinimumCommitRoundsAndStoresTheScale", 6, {"0", "10", "100", "0", "10", "100"},
+     {"10", "20", "100", "10", "20", "100"}, 2, 0, 0,
+     // clang-format on
      {{E::GRAPH_DIFF_X_MIN, "8"}, {E::GRAPH_DIFF_Y_INTERVAL, "11"}, {E::EVAL_DIFF_Y_INTERVAL, "34"}},
      {{"EDIT8", "1.235", "1.24", 0},
       {"EDIT8", "-1.235", "-1.23", 0},
@@ -404,25 +395,20 @@ const CommitScenario kCommitScenarios[] = {
       {F::EVAL_RESID_X_MIN, "10"},  // EDIT13 as shown
       {F::EVAL_RESID_X_DIVISIONS, "6"}}},
     // Restore copies whose maximum is negative and whose minimum lies below its lower bound.
-    {"MinimumRefusedByBothTestsShowsTwoMessages",
-     1,
-     {"0", "1", "10", "0", "1", "10"},
-     {"-100", "1", "-10", "0", "1", "10"},
-     0,
-     0,
-     0,
-     {},
+    // A table laid out by hand.
+    // clang-format off
+    {"MinimumRefusedByBothTestsShowsTwoMessages", 1, {"0", "1", "10", "0", "1", "10"},
+     {"-100", "1", "-10", "0", "1", "10"}, 0, 0, 0, {},
+     // clang-format on
      {{"EDIT8", "60", "-100", 2, {}, {}, -1, 1}},
      {}},
-    {"NumbersBeyondADoubleAreRefusedAsOutOfRange",
-     1,
-     {"0", "1", "", "0", "1", ""},
-     {"1", "2", "", "3", "4", ""},
-     0,
-     0,
-     0,
-     {},
-     {{"EDIT8", "1E400", "1", 1, kRange}, {"EDIT7", "-1D999", "2", 2, kRange}},
+    // A table laid out by hand.
+    // clang-format off
+    {"NumbersBeyondADoubleAreRefusedAsOutOfRange", 1, {"0", "1", "", "0", "1", ""}, {"1", "2", "", "3", "4", ""}, 0,
+     0, 0, {},
+     {{"EDIT8", "1E400", "1", 1, kRange},
+      {"EDIT7", "-1D999", "2", 2, kRange}},
+     // clang-format on
      {}},
 };
 
