@@ -1,5 +1,5 @@
 #pragma once
-// Where the program expects to find the pieces of the system it runs on: the
+// Where the program expects to find what it needs of the system it runs on: the
 // files of the run-time library (looked for in systemFolder()) and the
 // system's folders for installed programs.
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces every report page shares: the page area of a preview with its sheet
+// What every report page shares: the page area of a preview with its sheet
 // and shadow, the file-name line, and the settings the pages read again.
 #include <string>
 

@@ -116,8 +116,8 @@ std::array<PageSpec, 11> makeTable()
     }};
     // A page is drawn from the records, then its write-back step, and only
     // that, changes them.
-    for (PageSpec& spec : table)
-        spec.draw = [drawing = spec.drawing, step = spec.writeBack](platform::Canvas& c, const PageDevice& dev,
+    for (PageSpec& page : table)
+        page.draw = [drawing = page.drawing, step = page.writeBack](platform::Canvas& c, const PageDevice& dev,
                                                                     records::Session& s) {
             step(s, drawing(c, dev, s));
         };

@@ -1,4 +1,4 @@
-// The pieces every report page shares: device rows, slots, the preview
+// What every report page shares: device rows, slots, the preview
 // surround, the file-name line, the title block and the title side file.
 #include <gtest/gtest.h>
 
