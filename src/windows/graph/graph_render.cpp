@@ -208,7 +208,12 @@ private:
     void residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale);
     enum class Guide { X, Y, Residual };
     bool shows(double v, present::scale::BoxKind kind, Guide guide);
-    std::optional<double> storedFor(const std::string& text, present::scale::BoxKind kind, Guide guide);
+    // A stored scale value as this pass may take it.
+    struct StoredScale {
+        std::optional<double> value;  // nothing: not stored, the box's value stands
+        bool unusable = false;        // a number the window cannot use: the automatic scale stands
+    };
+    StoredScale storedFor(const std::string& text, present::scale::BoxKind kind, Guide guide);
     bool shows(const stats::LinearScale& x);
     stats::LinearScale automaticDiffX(int xDivs);
     void endBlocks();
@@ -450,16 +455,21 @@ bool Pass::shows(double v, present::scale::BoxKind kind, Guide guide)
            present::scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X));
 }
 
-// A scale value of the side file or the settings as this pass may take it:
-// one the window's check would refuse, or the box could not show, is not
-// stored.
-std::optional<double> Pass::storedFor(const std::string& text, present::scale::BoxKind kind, Guide guide)
+// A scale value of the side file or the settings as this pass may take it. A
+// blank field, or an interval of 0, is not stored: the box's value stands.
+// A number the window cannot use (beyond what the box can show, one the
+// window's check would refuse, or an interval too small to draw) is not
+// stored either, and its axis takes the automatic scale, which holds every
+// pair; the box's value would be 0 when the window has just opened.
+Pass::StoredScale Pass::storedFor(const std::string& text, present::scale::BoxKind kind, Guide guide)
 {
+    if (numeric::isBlank(text)) return {};
+    const bool interval = kind == present::scale::BoxKind::Interval;
     const std::optional<double> v = present::scale::storedValue(text, d_);
-    if (!v || !shows(*v, kind, guide)) return std::nullopt;
-    // An interval too small to show counts as a stored 0 (the box's value).
-    if (kind == present::scale::BoxKind::Interval && numeric::roundR(*v, d_) == 0) return std::nullopt;
-    return v;
+    if (!v) return {std::nullopt, true};
+    if (interval && *v == 0) return {};
+    if (!shows(*v, kind, guide) || (interval && numeric::roundR(*v, d_) == 0)) return {std::nullopt, true};
+    return {v};
 }
 
 bool Pass::shows(const stats::LinearScale& x)
@@ -491,22 +501,28 @@ void Pass::differenceScales(int xDivs, int yDivs)
     using files::VscField;
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     if (row_.recompute) {
-        diffX_ = stats::givenDiffXScale(
-            numeric::readValue(w_.control("EDIT20").text(), numeric::Overflow::Zero),
-            numeric::readValue(w_.control("EDIT18").text(), numeric::Overflow::Zero),
-            storedFor(stored(VscField::GRAPH_DIFF_X_MIN), BoxKind::Minimum, Guide::X),
-            storedFor(stored(VscField::GRAPH_DIFF_X_INTERVAL), BoxKind::Interval, Guide::X), d_, xDivs);
+        const StoredScale xMin = storedFor(stored(VscField::GRAPH_DIFF_X_MIN), BoxKind::Minimum, Guide::X);
+        const StoredScale xStep = storedFor(stored(VscField::GRAPH_DIFF_X_INTERVAL), BoxKind::Interval, Guide::X);
+        diffX_ =
+            xMin.unusable || xStep.unusable
+                ? automaticDiffX(xDivs)
+                : stats::givenDiffXScale(numeric::readValue(w_.control("EDIT20").text(), numeric::Overflow::Zero),
+                                         numeric::readValue(w_.control("EDIT18").text(), numeric::Overflow::Zero),
+                                         xMin.value, xStep.value, d_, xDivs);
         if (!shows(diffX_)) diffX_ = automaticDiffX(xDivs);
-        diffY_ = stats::givenSymmetricScale(
-            numeric::readValue(w_.control("EDIT19").text(), numeric::Overflow::Zero),
-            storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y), d_, yDivs);
+        const StoredScale yStep = storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y);
+        diffY_ = yStep.unusable ? stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs)
+                                : stats::givenSymmetricScale(
+                                      numeric::readValue(w_.control("EDIT19").text(), numeric::Overflow::Zero),
+                                      yStep.value, d_, yDivs);
     } else {
         diffX_ = automaticDiffX(xDivs);
         setBoxText(w_, "EDIT20", diffX_.min, d_);
         if (xDivs != 0) setBoxText(w_, "EDIT18", diffX_.interval, d_);
         diffY_ = stats::autoDiffYScale(
             pass_.diffMax, pass_.diffMin, d_, unit, yDivs,
-            storedFor(s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL], BoxKind::Interval, Guide::Y));
+            storedFor(s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL], BoxKind::Interval, Guide::Y)
+                .value);
     }
     if (!shows(diffY_.interval, BoxKind::Interval, Guide::Y))
         diffY_ = stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs);
@@ -668,16 +684,19 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     const stats::ResidualInterval auto_ = stats::autoResidualInterval(e.max, e.min, unit, d_);
     if (row_.recompute) {
-        const stats::SymmetricScale given = stats::givenSymmetricScale(
-            numeric::readValue(w_.control("EDIT22").text(), numeric::Overflow::Zero),
-            storedFor(stored(files::VscField::GRAPH_RESID_Y_INTERVAL), BoxKind::Interval, Guide::Residual), d_,
-            yDivs);
-        if (shows(given.interval, BoxKind::Interval, Guide::Residual)) return given;
+        const StoredScale step =
+            storedFor(stored(files::VscField::GRAPH_RESID_Y_INTERVAL), BoxKind::Interval, Guide::Residual);
+        if (!step.unusable) {
+            const stats::SymmetricScale given = stats::givenSymmetricScale(
+                numeric::readValue(w_.control("EDIT22").text(), numeric::Overflow::Zero), step.value, d_, yDivs);
+            if (shows(given.interval, BoxKind::Interval, Guide::Residual)) return given;
+        }
         return stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
     }
     stats::SymmetricScale scale = stats::plainResidualScale(
         auto_.interval,
-        storedFor(s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL], BoxKind::Interval, Guide::Residual),
+        storedFor(s_.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL], BoxKind::Interval, Guide::Residual)
+            .value,
         d_, yDivs);
     if (!shows(scale.interval, BoxKind::Interval, Guide::Residual))
         scale = stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);

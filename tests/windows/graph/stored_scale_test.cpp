@@ -107,3 +107,77 @@ TEST_F(StoredScaleTest, ABadStoredScaleValueReadsAsNotStored)
         windows::graph::unloadGraphWindow(*w);
     }
 }
+
+// A scale field the window cannot use reads as not stored: its axis is drawn
+// to the automatic scale the window draws with the graph fields blank, which
+// holds every pair. A stored 0 keeps its own reading: a minimum of 0, and an
+// interval taken from its box (empty at opening, so 0.1 at one decimal).
+TEST_F(StoredScaleTest, ABadStoredScaleDrawsTheAutomaticScale)
+{
+    // Differences up to 2.3 and a main X scale from 2.0: the automatic
+    // scales differ from what a box read as 0 gives.
+    const std::vector<std::pair<std::string, std::string>> pairs{{"3.2", "4.4"}, {"5.1", "3.0"},   {"7.7", "9.9"},
+                                                                 {"9.0", "6.8"}, {"12.0", "13.5"}, {"10.4", "8.1"}};
+    const char* const kBoxes[] = {"EDIT20", "EDIT18", "EDIT19", "EDIT22"};
+    using Boxes = std::array<std::string, 4>;
+    const auto open = [&](const std::vector<F::Id>& fields, const std::string& value, bool blankGraphFields) {
+        writePairs(csv, pairs);
+        files::SettingsFields f = goodSideFile();
+        f[F::MAIN_X_MIN] = "2.0";
+        if (blankGraphFields)
+            for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_RESID_Y_DIVISIONS)) f[k].clear();
+        for (F::Id k : fields) f[k] = value;
+        EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/abc.VSC"), f));
+        windows::graph::GraphForm* g = openIntoGraph();
+        Boxes shown;
+        if (g)
+            for (size_t i = 0; i < shown.size(); ++i) shown[i] = g->text(kBoxes[i]);
+        windows::graph::unloadGraphWindow(*w);
+        return shown;
+    };
+
+    // The automatic scales: X 2.0 by 3.0 over five divisions, Y 0.3 over
+    // ten: every mean (3.8 to 12.75) and difference (up to 2.3) inside.
+    const Boxes automatic = open({}, "", true);
+    ASSERT_EQ(automatic, (Boxes{"2.0", "3.0", "0.3", "0.4"}));
+    const Boxes good = open({}, "", false);
+    ASSERT_EQ(good, (Boxes{"0.0", "3.0", "1.0", "1.0"}));
+
+    const std::string nines(2000, '9');
+    struct Axis {
+        std::vector<F::Id> fields;
+        std::vector<size_t> boxes;  // the boxes of the axis the fields scale
+    };
+    const Axis axes[] = {
+        {{F::GRAPH_DIFF_X_MIN}, {0, 1}},
+        {{F::GRAPH_DIFF_X_INTERVAL}, {0, 1}},
+        {{F::GRAPH_DIFF_Y_INTERVAL}, {2}},
+        {{F::GRAPH_RESID_Y_INTERVAL}, {3}},
+        {{F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_RESID_Y_INTERVAL},
+         {0, 1, 2, 3}}};
+    // A nonzero interval too small to draw ("1E-300") is no interval either.
+    const std::vector<std::string> unusable{"1D300", "-1D300", nines, "1D309"};
+    for (const Axis& a : axes) {
+        std::vector<std::string> values = unusable;
+        if (a.fields.front() != F::GRAPH_DIFF_X_MIN || a.fields.size() > 1) values.push_back("1E-300");
+        for (const std::string& v : values) {
+            SCOPED_TRACE("field " + std::to_string(F::number(a.fields.front())) + " of " +
+                         std::to_string(a.fields.size()) + " '" + v.substr(0, 8) + "'");
+            const Boxes shown = open(a.fields, v, false);
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const bool onAxis = std::find(a.boxes.begin(), a.boxes.end(), i) != a.boxes.end();
+                EXPECT_EQ(shown[i], onAxis ? automatic[i] : good[i]) << kBoxes[i];
+            }
+        }
+    }
+    // As a minimum it is one of practically 0, as its box shows.
+    EXPECT_EQ(open({F::GRAPH_DIFF_X_MIN}, "1E-300", false), good);
+
+    // A stored 0 (a text that reads as 0 included).
+    for (const std::string& zero : {std::string("0"), std::string("abc")}) {
+        SCOPED_TRACE("'" + zero + "'");
+        EXPECT_EQ(open({F::GRAPH_DIFF_X_MIN}, zero, false), good);
+        EXPECT_EQ(open({F::GRAPH_DIFF_Y_INTERVAL}, zero, false), (Boxes{"0.0", "3.0", "0.1", "1.0"}));
+        EXPECT_EQ(open({F::GRAPH_RESID_Y_INTERVAL}, zero, false), (Boxes{"0.0", "3.0", "1.0", "0.1"}));
+    }
+}
