@@ -176,6 +176,7 @@ const char* const kWrongInstall[] = {
 // False when the program has been ended.
 bool installFolderCheck(MainForm& m)
 {
+    // The version text is the program's own (osVersionField): no overflow.
     if (numeric::val(m.s.app.OS_VERSION_TEXT) < 6) return true;
     const InstallVerdict v =
         installFolderVerdict(m.s.app.CURRENT_FOLDER, platform::programFolder(), platform::programFolderX86());

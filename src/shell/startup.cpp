@@ -117,6 +117,7 @@ StartupEnvironment systemEnvironment()
 
 std::string osVersionField(const std::string& majorMinor)
 {
+    // "major.minor" as the program writes it from the kernel's two numbers.
     return numeric::formatPicture(numeric::val(majorMinor), "######.#");
 }
 

@@ -31,11 +31,15 @@ std::vector<QString> diffXLabelTexts(const std::string& minText, const std::stri
 {
     std::vector<QString> out(std::size_t(std::max(0, divisions) + 1));
     if (divisions <= 0) return out;
-    const auto lo = numeric::formatX(numeric::valTyped(minText), d);
-    const auto hi = numeric::formatX(numeric::valTyped(maxText), d);
+    // Read as every page reads a field: a page never stops on what one holds.
+    const auto value = [](std::string_view t) {
+        return numeric::readValue(t, numeric::Overflow::Zero, numeric::Digits::Implied);
+    };
+    const auto lo = numeric::formatX(value(minText), d);
+    const auto hi = numeric::formatX(value(maxText), d);
     if (!lo || !hi) return out;
-    const double min = numeric::valTyped(*lo);
-    const double step = (numeric::valTyped(*hi) - min) / divisions;
+    const double min = value(*lo);
+    const double step = (value(*hi) - min) / divisions;
     out[0] = labelField(*lo);
     for (int k = 1; k < divisions; ++k)
         if (const auto t = numeric::formatX(step * k + min, d)) out[std::size_t(k)] = labelField(*t);

@@ -258,9 +258,11 @@ int divisionsFrom(EvalForm& f, const char* list, int current, const std::string&
 {
     const std::string t = numeric::trim(stored);
     if (t.empty()) return current;
-    const long long i = numeric::roundHalfEven(numeric::val(t));
+    // A stored number too large ends the run, as a stored scale does.
+    const long long i = numeric::roundHalfEven(numeric::readValue(t, numeric::Overflow::Throw));
     platform::Control& c = f.control(list);
     if (i < 0 || i >= c.count()) return 0;
+    // The list's own item (" 4" to "10").
     return static_cast<int>(numeric::val(numeric::trim(c.item(static_cast<int>(i)))));
 }
 
@@ -403,6 +405,7 @@ void differencePlot(Run& r)
     const windows::evaluation::DiffPass pass = windows::evaluation::differencePass(
         r.pairs, std::span(s.stats.PAIR_MEAN).subspan(1), std::span(s.stats.PAIR_DIFF).subspan(1),
         std::span(s.outliers.REL_DIFF).subspan(1));
+    // The guide text made just now.
     s.graphWindow.DIFF_X_MAX_GUIDE = numeric::val(windows::evaluation::diffXMaxGuide(pass));
     r.listRows = {windows::evaluation::fourMeanRow(pass.meanRel)};
 
@@ -541,8 +544,10 @@ void replicateFrame(Run& r, int replicatesDrawn)
 // cannot be drawn take 0.5 and 4.
 std::pair<double, int> residualYScale(Run& r)
 {
-    double interval = numeric::val(numeric::trim(r.f.text("EDIT33")));
+    // A number too large in the box ends the run with the overflow error.
+    double interval = numeric::readValue(numeric::trim(r.f.text("EDIT33")), numeric::Overflow::Throw);
     platform::Control& combo8 = r.f.control("COMBO8");
+    // The list's own item.
     int yDiv = combo8.index() >= 0
                    ? static_cast<int>(std::floor(numeric::val(numeric::trim(combo8.item(combo8.index())))))
                    : 0;
@@ -590,6 +595,7 @@ void residualPlot(Run& r)
         windows::evaluation::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
     for (const std::string& row : g.rows) r.listRows.push_back(row);
     r.f.control("LIST3").setItems(r.listRows);
+    // The guide texts made just now.
     s.evalWindow.RESID_X_MAX_GUIDE = numeric::val(g.xiMax);
     s.evalWindow.RESID_Y_MAX_GUIDE = numeric::val(g.eExtreme);
 
@@ -801,6 +807,7 @@ bool runStages(Run& r)
         throw RunError(5);
     }
     const MainGraphSettings& g = r.s.mainGraph;
+    // The scale texts the main window formatted.
     r.scatter = {numeric::val(numeric::trim(g.X_MIN_TEXT)), numeric::val(numeric::trim(g.X_MAX_TEXT)),
                  numeric::val(numeric::trim(g.Y_MIN_TEXT)), numeric::val(numeric::trim(g.Y_MAX_TEXT)),
                  g.AXIS_DIVISIONS};

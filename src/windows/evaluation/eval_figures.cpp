@@ -92,6 +92,7 @@ ResidualXScale residualXScale(const std::string& mainXMin, const std::string& ma
                               const std::string& storedIndex, std::span<const std::string> divisionItems)
 {
     ResidualXScale s;
+    // The scale texts the main window formatted.
     s.min = numeric::val(numeric::trim(mainXMin));
     s.max = numeric::val(numeric::trim(mainXMax));
     s.divisions = mainDivisions;
@@ -101,6 +102,7 @@ ResidualXScale residualXScale(const std::string& mainXMin, const std::string& ma
         const long long i = numeric::roundHalfEven(*v);
         // An index that names no item counts as not stored.
         if (i >= 0 && i < static_cast<long long>(divisionItems.size())) {
+            // The list's own item.
             s.divisions = static_cast<int>(numeric::val(numeric::trim(divisionItems[static_cast<std::size_t>(i)])));
             indexStored = true;
         }

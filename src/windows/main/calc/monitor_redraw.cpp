@@ -87,6 +87,10 @@ void guarded(F&& f)
     }
 }
 
+// The value of a box or stored text within guarded(): a number too large
+// throws, and the guard takes it.
+double guardedValue(std::string_view text) { return numeric::readValue(text, numeric::Overflow::Throw); }
+
 std::string comboText(platform::Control& combo)
 {
     const int i = combo.index();
@@ -112,9 +116,9 @@ stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const A
     const auto& stepText = f[a.stepField];
     if (present::scale::storedValue(minText, d)) m.setText(a.minBox, minText);
     double lo = 0, step = 0;
-    guarded([&] { lo = numeric::val(m.text(a.minBox)); });
+    guarded([&] { lo = guardedValue(m.text(a.minBox)); });
     if (present::scale::storedValue(stepText, d)) m.setText(a.stepBox, stepText);
-    guarded([&] { step = numeric::val(m.text(a.stepBox)); });
+    guarded([&] { step = guardedValue(m.text(a.stepBox)); });
     return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
 }
 
@@ -162,12 +166,13 @@ void redrawOnce(MainForm& m)
     if (combo.index() != 1) combo.setIndex(1);
     if (!numeric::trim(s.settings.MAIN_DIVISIONS).empty()) {
         guarded([&] {
-            const long long i = numeric::roundHalfEven(numeric::val(s.settings.MAIN_DIVISIONS));
+            const long long i = numeric::roundHalfEven(guardedValue(s.settings.MAIN_DIVISIONS));
             // A damaged side file may name an entry the list does not have:
             // taken as no stored choice.
             if (i >= -1 && i < combo.count()) combo.setIndex(int(i));
         });
     }
+    // The list's own item.
     guarded([&] { g.AXIS_DIVISIONS = numeric::toInt16(numeric::val(numeric::trim(comboText(combo)))); });
 
     // Titles.
@@ -189,7 +194,7 @@ void redrawOnce(MainForm& m)
     // leave every scale box blank, which no check accepts: it reads as none.
     if (!numeric::trim(f[files::VscField::DECIMAL_PLACES_SETTING]).empty())
         guarded([&] {
-            const short d = numeric::toInt16(numeric::val(f[files::VscField::DECIMAL_PLACES_SETTING]));
+            const short d = numeric::toInt16(guardedValue(f[files::VscField::DECIMAL_PLACES_SETTING]));
             if (d >= 0 && d <= 4) s.data.DECIMAL_PLACES_SETTING = d;
         });
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
