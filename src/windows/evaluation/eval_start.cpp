@@ -76,11 +76,10 @@ void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
     const int d = s.data.DECIMAL_PLACES;
     for (const EvalBox& b : kEvalBoxes) {
         std::string text = numeric::trim(fields[b.fallbackField]);
-        const std::string stored = numeric::trim(fields[b.storedField]);
-        if (!stored.empty())
-            if (auto t = numeric::formatX(
-                    numeric::roundR(numeric::readValue(stored, numeric::Overflow::SignedInfinity), d), d))
-                text = numeric::trim(*t);
+        // A stored value no box could show reads as not stored, as in the
+        // main and graph windows.
+        if (const auto v = present::scale::storedValue(fields[b.storedField], d))
+            if (auto t = numeric::formatX(numeric::roundR(*v, d), d)) text = numeric::trim(*t);
         f.setText(b.name, text);
         s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = text;
     }

@@ -3,8 +3,14 @@
 // redraw shows passes the check the window's commands run.
 #include "graph_fixture.h"
 
+#include <map>
+
 #include "core/files/side_files.h"
 #include "windows/main/filecmd/file_commands.h"
+#include "windows/evaluation/boot_run.h"
+#include "windows/evaluation/eval_form.h"
+#include "windows/evaluation/eval_open.h"
+#include "windows/main/filecmd/file_support.h"
 
 using korvel::testing::GraphFixture;
 using F = files::VscField;
@@ -180,4 +186,171 @@ TEST_F(StoredScaleTest, ABadStoredScaleDrawsTheAutomaticScale)
         EXPECT_EQ(open({F::GRAPH_DIFF_Y_INTERVAL}, zero, false), (Boxes{"0.0", "3.0", "0.1", "1.0"}));
         EXPECT_EQ(open({F::GRAPH_RESID_Y_INTERVAL}, zero, false), (Boxes{"0.0", "3.0", "1.0", "0.1"}));
     }
+}
+
+// Every stored number of the side file, damaged or hand-edited, reads by its
+// field's one rule in every window that reads it (OPEN into the main window,
+// the graph window, the evaluation window over it): each row names the text
+// it reads as, and the windows show what they show for that text. No box
+// comes up but the ones the program gives (an overflow in a 16-bit field
+// beeps; the evaluation run ends on a number too large for its stored
+// residual X scale), and OPEN alone writes nothing.
+TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
+{
+    const std::vector<std::pair<std::string, std::string>> pairs{{"3.2", "4.4"}, {"5.1", "3.0"},   {"7.7", "9.9"},
+                                                                 {"9.0", "6.8"}, {"12.0", "13.5"}, {"10.4", "8.1"}};
+    harness.runBoot([](windows::evaluation::EvalForm& f) {
+        f.setText("EDIT35", "40");
+        return windows::evaluation::BOOT(f);
+    });
+    const std::string vscPath = path("DATA_F/abc.VSC");
+    files::SettingsFields base = goodSideFile();
+    base[F::EVAL_RESID_Y_INTERVAL] = "1.0";
+
+    struct Seen {
+        std::string main, graph, eval;
+        std::vector<std::string> boxes;
+        int beeps = 0;
+        bool openWrote = false;
+        std::string fieldAfter;
+    };
+    // The evaluation window reads its residual scale fields from the file;
+    // the others reach it through the graph window's boxes.
+    const auto evalReads = [](F::Id f) { return f >= F::EVAL_RESID_X_MIN && f <= F::EVAL_RESID_Y_DIVISIONS; };
+    const auto run = [&](const files::SettingsFields& side, F::Id field) {
+        writePairs(csv, pairs);
+        EXPECT_TRUE(files::writeSettingsFile(vscPath, side));
+        const std::string before = readBytes(vscPath);
+        Seen seen;
+        s.app.CHANGE_COUNT = 0;
+        s.data.SAVE_PROMPT_FLAG = 0;
+        harness.restartDialogs();
+        platform::dialogScript().files.push_back(csv);
+        windows::main::filecmd::BUTTON2_ON(*w);
+        for (const char* b : {"EDIT8", "EDIT7", "EDIT13", "EDIT12", "EDIT34"}) seen.main += w->text(b) + "|";
+        seen.main += w->control("COMBO1").text() + "|" + std::to_string(s.data.DECIMAL_PLACES) + "|" +
+                     s.graphWindow.PRECISION_LIMIT;
+        // Going on into the graph window is the program's own storing step.
+        if (!windows::graph::graphForm(*w)) {
+            seen.openWrote = readBytes(vscPath) != before;
+            w->setText("EDIT34", s.stats.LAMBDA_TEXT);
+            windows::graph::BUTTON4_ON(*w);
+        }
+        if (windows::graph::GraphForm* g = windows::graph::graphForm(*w)) {
+            for (const char* b : {"EDIT20", "EDIT18", "EDIT19", "EDIT22", "EDIT56", "EDIT21"})
+                seen.graph += g->text(b) + "|";
+            for (const char* c : {"COMBO2", "COMBO3", "COMBO4"}) seen.graph += g->control(c).text() + "|";
+            if (evalReads(field)) {
+                platform::dialogScript().answers = {platform::Answer::Yes};
+                windows::graph::BUTTON20_ON(*g);
+            }
+            if (windows::evaluation::EvalForm* e = windows::evaluation::openEvalForm(*w)) {
+                for (const char* b : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"})
+                    seen.eval += e->text(b) + "|";
+                for (const char* c : {"COMBO5", "COMBO6", "COMBO7", "COMBO8"})
+                    seen.eval += e->control(c).text() + "|";
+            }
+        }
+        for (const auto& b : platform::dialogScript().shown)
+            if (b.kind == "message" && b.title != "測定法の比較実験評価( Bootstrap )") seen.boxes.push_back(b.title);
+        seen.beeps = platform::dialogScript().beeps;
+        seen.fieldAfter = files::readSettingsFile(vscPath).fields[field];
+        windows::main::filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
+        windows::graph::unloadGraphWindow(*w);
+        return seen;
+    };
+
+    // The automatic scales of the graph window, which its scale fields read
+    // as when they hold a number it cannot use.
+    files::SettingsFields blankGraph = base;
+    for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_RESID_Y_DIVISIONS)) blankGraph[k].clear();
+    const Seen automatic = run(blankGraph, F::GRAPH_DIFF_X_MIN);
+    const auto autoBox = [&](int k) {
+        std::string t = automatic.graph;
+        for (int i = 0; i < k; ++i) t.erase(0, t.find('|') + 1);
+        return t.substr(0, t.find('|'));
+    };
+
+    // How a field reads what no box can hold ("1D309", "-1D309", 2,000 nines),
+    // "1E39" and "40000"; "abc" reads as "0" and "" as itself in every field.
+    enum class Overflow { Quiet, Beeps, EndsRun };
+    struct Rule {
+        F::Id field;
+        std::string tooLarge, e39, forty;
+        Overflow overflow = Overflow::Quiet;
+        bool text = false;  // kept as the text it is, read as a number only where used
+    };
+    const std::string self = "\x01";  // the value as it is
+    const std::vector<Rule> rules{
+        {F::MAIN_X_MIN, "", "", self},
+        {F::MAIN_X_INTERVAL, "", "", self},
+        {F::MAIN_Y_MIN, "", "", self},
+        {F::MAIN_Y_INTERVAL, "", "", self},
+        {F::MAIN_DIVISIONS, "", "", "", Overflow::Beeps},  // an index the list lacks: none stored
+        {F::GRAPH_DIFF_X_MIN, autoBox(0), autoBox(0), autoBox(0)},
+        {F::GRAPH_DIFF_X_INTERVAL, autoBox(1), autoBox(1), autoBox(1)},
+        {F::GRAPH_DIFF_X_DIVISIONS, "0", "0", "0"},  // the list's default item
+        {F::GRAPH_DIFF_Y_INTERVAL, autoBox(2), autoBox(2), autoBox(2)},
+        {F::GRAPH_DIFF_Y_DIVISIONS, "3", "3", "3"},
+        {F::GRAPH_RESID_Y_INTERVAL, autoBox(3), autoBox(3), autoBox(3)},
+        {F::GRAPH_RESID_Y_DIVISIONS, "0", "0", "0"},
+        {F::DECIMAL_PLACES_SETTING, "", "", "", Overflow::Beeps},
+        {F::EVAL_DIFF_X_MIN, self, self, self},  // emptied on the way into the evaluation window
+        {F::EVAL_DIFF_X_INTERVAL, self, self, self},
+        {F::EVAL_DIFF_X_DIVISIONS, self, self, self},
+        {F::EVAL_DIFF_Y_INTERVAL, self, self, self},
+        {F::EVAL_DIFF_Y_DIVISIONS, self, self, self},
+        {F::EVAL_RESID_X_MIN, "", "", self, Overflow::EndsRun},
+        {F::EVAL_RESID_X_INTERVAL, "", "", self},
+        {F::EVAL_RESID_X_DIVISIONS, "", "", "", Overflow::EndsRun},
+        {F::EVAL_RESID_Y_INTERVAL, "", "", self},
+        {F::EVAL_RESID_Y_DIVISIONS, "", "", ""},
+        {F::LAMBDA_TEXT, self, self, self},
+        {F::PRECISION_LIMIT, self, self, self, Overflow::Quiet, true},
+    };
+
+    const std::string nines(2000, '9');
+    std::map<std::pair<F::Id, std::string>, Seen> references;
+    for (const Rule& rule : rules)
+        for (const std::string& v : {std::string("1D309"), std::string("-1D309"), nines, std::string("1E39"),
+                                     std::string("40000"), std::string("abc"), std::string("")}) {
+            SCOPED_TRACE("field " + std::to_string(F::number(rule.field)) + " '" + v.substr(0, 8) + "'");
+            const bool tooLarge = v == "1D309" || v == "-1D309" || v == nines;
+            std::string readsAs = tooLarge       ? rule.tooLarge
+                                  : v == "1E39"  ? rule.e39
+                                  : v == "40000" ? rule.forty
+                                  : v == "abc"   ? "0"
+                                                 : v;
+            if (readsAs == self || rule.text) readsAs = v;
+            files::SettingsFields side = base;
+            side[rule.field] = v;
+            const Seen seen = run(side, rule.field);
+            EXPECT_FALSE(seen.openWrote);
+            const bool endsRun = tooLarge && rule.overflow == Overflow::EndsRun;
+            if (endsRun) {
+                ASSERT_EQ(seen.boxes.size(), 1u);
+                EXPECT_EQ(seen.boxes[0].rfind("ERR:", 0), 0u);
+                EXPECT_EQ(seen.eval, "");
+                // The window that ends the run loses nothing stored.
+                EXPECT_EQ(seen.fieldAfter, v);
+            } else {
+                EXPECT_EQ(seen.boxes, std::vector<std::string>{});
+            }
+            const bool beeps = rule.overflow == Overflow::Beeps &&
+                               (tooLarge || (rule.field == F::DECIMAL_PLACES_SETTING && v != "abc" && v != ""));
+            EXPECT_EQ(seen.beeps, beeps ? 1 : 0);
+            for (const std::string& shown : {seen.main, seen.graph, seen.eval})
+                EXPECT_EQ(shown.find('%'), std::string::npos) << shown;
+            if (readsAs == v) continue;
+            const auto key = std::make_pair(rule.field, readsAs);
+            if (!references.count(key)) {
+                files::SettingsFields as = base;
+                as[rule.field] = readsAs;
+                references[key] = run(as, rule.field);
+            }
+            const Seen& reference = references[key];
+            EXPECT_EQ(seen.main, reference.main);
+            EXPECT_EQ(seen.graph, reference.graph);
+            if (!endsRun) EXPECT_EQ(seen.eval, reference.eval);
+        }
 }
