@@ -4,15 +4,13 @@
 #include <limits>
 
 #include "core/numeric/numeric.h"
+#include "core/records/session.h"
 #include "platform/form_window.h"
 
 namespace present {
 namespace scale {
 
-bool accuracyOn(std::string_view switchText)
-{
-    return numeric::readValue(switchText, numeric::Overflow::SignedInfinity) > 0;
-}
+bool accuracyOn(std::string_view switchText) { return records::optionOn(switchText); }
 
 Reference referenceOf(std::string_view maxText)
 {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -284,8 +283,6 @@ void startOptions(MainForm& m)
     Session& s = m.s;
     step([&] {
         s.app.INPUT_MODE = optionFlag(s.option(files::INPUT_MODE_OPTION));
-        // An unreadable mode leaves the boxes as they are.
-        if (std::isinf(s.app.INPUT_MODE)) return;
         const bool alternate = s.app.INPUT_MODE == 0;
         m.control("CHECK4").setChecked(alternate);
         platform::setControlFont(m.control("CHECK4"), present::plot::kMinchoFace, 12, alternate);
@@ -294,7 +291,7 @@ void startOptions(MainForm& m)
     });
     step([&] {
         s.app.SKIP_SPEARMAN = optionFlag(s.option(files::SKIP_SPEARMAN_OPTION));
-        if (!std::isinf(s.app.SKIP_SPEARMAN)) m.control("CHECK2").setChecked(s.app.SKIP_SPEARMAN > 0);
+        m.control("CHECK2").setChecked(s.app.SKIP_SPEARMAN > 0);
     });
 }
 

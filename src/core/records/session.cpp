@@ -1,7 +1,9 @@
 #include "core/records/session.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "core/files/file_io.h"
 #include "core/numeric/number_read.h"
@@ -49,9 +51,21 @@ std::string sideFilePath(const std::string& stemText, const std::string& folder,
 std::string Session::vscPath() const { return sidePath(".VSC"); }
 std::string Session::hdiPath() const { return sidePath(".HDI"); }
 
-double optionFlag(std::string_view text)
+double optionFlag(std::string_view text) { return numeric::readValue(text, numeric::Overflow::SignedInfinity); }
+
+bool optionOn(std::string_view text) { return optionFlag(text) > 0; }
+
+int optionChoice(const Session& s, const files::OptionRow& row)
 {
-    return numeric::readValueInRange(text).value_or(std::numeric_limits<double>::infinity());
+    const auto wholeOf = [](std::string_view text) -> std::optional<int> {
+        const std::optional<double> v = numeric::readValueInRange(text);
+        if (!v) return std::nullopt;
+        const long long whole = numeric::roundHalfEven(*v);
+        if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max())
+            return std::nullopt;
+        return static_cast<int>(whole);
+    };
+    return wholeOf(s.option(row)).value_or(wholeOf(row.emptyValue).value_or(0));
 }
 
 void Session::forgetCorrelation()

@@ -234,8 +234,7 @@ struct AppState {
     int CHANGE_COUNT = 0;
     int CALC_PASS_COUNT = 0;
     int HELP_TOPIC = 1;
-    // The numbers the option files' texts read as (an unreadable one, too
-    // large for a double, counts as above every number): the rank
+    // The numbers the option files' texts read as (optionFlag): the rank
     // correlation is skipped above 0 and shown at 0; the X values are keyed
     // first above 0 and in pairs at 0.
     double SKIP_SPEARMAN = 0;
@@ -338,8 +337,18 @@ void fillReducedSet(Session& s, std::span<const int> kept);
 // RESIDUAL_SD and the two Syx switches come back and the flag goes to 0.
 void leaveReducedView(Session& s);
 
-// The value of an option file's text, an unreadable one as +infinity.
+// The value of an option switch's text (SEIKA, SEIMI, MAHA, SP_SINA,
+// NYUURYOKU); every window asks whether it reads above 0. A number too large
+// to hold counts by its sign, so "1D309" is on and "-1D309" off, wherever it
+// is read.
 double optionFlag(std::string_view text);
+bool optionOn(std::string_view text);
+
+// The whole-number choice an option file holds (P_COL, G_COL, SYOSUU): its
+// number rounded half to even. A number beyond the 16-bit range the choice is
+// kept in, or too large to read at all, gives the file's default (what its
+// empty file gives), so a damaged file never ends a command.
+int optionChoice(const Session& s, const files::OptionRow& row);
 
 // The rs line of the results texts carries its value only while the Spearman
 // switch reads exactly 0.

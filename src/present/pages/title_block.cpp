@@ -27,12 +27,14 @@ TitleTriple readTitleTriple(files::SettingsStore* store, const std::filesystem::
             r.fields[std::size_t(f.FONT_SIZE - 1)]};
 }
 
+double storedTitleSize(std::string_view sizeText) { return numeric::readValue(sizeText, numeric::Overflow::Zero); }
+
 namespace {
 
 // Index of the stored size in a row's per-size columns, or -1.
 int sizeIndex(const std::string& sizeText)
 {
-    const double v = numeric::readValue(sizeText, numeric::Overflow::Zero);
+    const double v = storedTitleSize(sizeText);
     if (v == 18) return 0;
     if (v == 16) return 1;
     if (v == 14) return 2;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/files/settings_store.h"
 #include "platform/canvas.h"
@@ -22,6 +23,10 @@ files::TitleRead readTitles(files::SettingsStore* store, const std::filesystem::
 // The page's triple as the title side file holds it now (empty texts when
 // the file or the record is missing).
 TitleTriple readTitleTriple(files::SettingsStore* store, const std::filesystem::path& hdi, int page);
+
+// The number a stored size text reads as. A number too large to hold reads
+// as 0, no size: a damaged title file still prints and opens.
+double storedTitleSize(std::string_view sizeText);
 
 // The printed font size for the stored size: 18 -> 16, 16 -> 14, 14 -> 12;
 // any other size prints no title.

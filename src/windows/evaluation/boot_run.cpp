@@ -14,6 +14,7 @@
 #include "present/main_window.h"
 #include "present/progress_panel.h"
 #include "present/hover.h"
+#include "present/program_error.h"
 #include "windows/evaluation/eval_figures.h"
 #include "windows/evaluation/eval_form.h"
 #include "windows/evaluation/eval_start.h"
@@ -246,13 +247,6 @@ void errorPath(EvalForm& f, int number)
     closeEvaluation(m);
 }
 
-int optionNumber(Session& s, const files::OptionRow& row)
-{
-    const std::string t = s.option(row);
-    const double v = numeric::val(numeric::trim(t));
-    return std::isfinite(v) ? static_cast<int>(numeric::roundHalfEven(v)) : 1;
-}
-
 // A division count: the stored index names an item of the list.
 int divisionsFrom(EvalForm& f, const char* list, int current, const std::string& stored)
 {
@@ -302,8 +296,8 @@ void setUp(Run& r)
         c.setTextColour(black());
     }
 
-    s.graphWindow.PLOT_COLOR = optionNumber(s, files::PLOT_COLOUR_OPTION);
-    s.graphWindow.BACKGROUND_CHOICE = optionNumber(s, files::BACKGROUND_OPTION);
+    s.graphWindow.PLOT_COLOR = records::optionChoice(s, files::PLOT_COLOUR_OPTION);
+    s.graphWindow.BACKGROUND_CHOICE = records::optionChoice(s, files::BACKGROUND_OPTION);
     s.evalWindow.ACCURACY_SWITCH = accuracyOn(s.option(files::ACCURACY_OPTION_OF_RUN));
     r.accuracy = s.evalWindow.ACCURACY_SWITCH;
     r.fields = readEvalSettings(s);
@@ -832,6 +826,8 @@ bool evaluationRun(EvalForm& form3, platform::Canvas& c, RunSource source)
         return open;
     } catch (const RunError& e) {
         errorPath(form3, e.number);
+    } catch (const std::overflow_error&) {
+        errorPath(form3, present::ERR_OVERFLOW);
     } catch (const std::exception&) {
         errorPath(form3, 5);
     }

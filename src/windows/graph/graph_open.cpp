@@ -94,7 +94,7 @@ void BUTTON7_ON(GraphForm& g)
     Session& s = m.s;
     unloadHoverPopup(m);
     if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
-    s.graphWindow.PRECISION_MODE = optionOn(s.option(files::PRECISION_OPTION)) ? 1 : 0;
+    s.graphWindow.PRECISION_MODE = records::optionOn(s.option(files::PRECISION_OPTION)) ? 1 : 0;
     if (s.graphWindow.PRECISION_MODE > 0 && s.outliers.GRAPH_OUTLIERS_FOUND) g.control("BUTTON26").setEnabled(true);
     s.graphWindow.PRECISION_LIMIT = limitText(g.text("EDIT56"));
     // A side file that cannot be written is reported; the user still gets

@@ -125,7 +125,7 @@ int selectedDivisions(platform::Control& combo)
     return int(std::floor(numeric::readValue(combo.item(i), numeric::Overflow::Zero)));
 }
 
-// The colour options: an empty file is 1; the value is rounded half to even;
+// The colour options as every window reads them (records::optionChoice);
 // 1..3 turn on the matching radio button of each group.
 void readColourOptions(platform::FormWindow& w, Session& s)
 {
@@ -137,9 +137,7 @@ void readColourOptions(platform::FormWindow& w, Session& s)
     const Option options[] = {{files::BACKGROUND_OPTION, &GraphWindowSettings::BACKGROUND_CHOICE, 6},
                               {files::PLOT_COLOUR_OPTION, &GraphWindowSettings::PLOT_COLOR, 9}};
     for (const Option& o : options) {
-        const std::string text = s.option(o.file);
-        const double v = numeric::isBlank(text) ? 1 : numeric::readValue(text, numeric::Overflow::SignedInfinity);
-        const int c = std::isfinite(v) && std::abs(v) < 32768 ? int(numeric::roundHalfEven(v)) : 0;
+        const int c = records::optionChoice(s, o.file);
         s.graphWindow.*o.field = c;
         if (c >= 1 && c <= 3)
             for (int k = 1; k <= 3; ++k) w.control("RADIO" + std::to_string(o.firstRadio + k - 1)).setChecked(k == c);

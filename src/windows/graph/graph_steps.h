@@ -13,9 +13,6 @@ using records::Session;
 // True while `g` is still the loaded graph window (a redraw may unload it).
 bool loaded(GraphForm& g);
 
-// An option file's text: on when its value is above 0.
-bool optionOn(const std::string& text);
-
 // The precision limit as typed: trailing blanks off, cut at the first CR, trimmed.
 std::string limitText(std::string_view text);
 

@@ -181,10 +181,10 @@ void FORM2_START(GraphForm& g)
     platform::setCaptions(g, kStartCaptions);
     g.setText("EDIT56", s.graphWindow.PRECISION_LIMIT);
 
-    s.graphWindow.PRECISION_MODE = optionOn(s.option(files::PRECISION_OPTION)) ? 1 : 0;
+    s.graphWindow.PRECISION_MODE = records::optionOn(s.option(files::PRECISION_OPTION)) ? 1 : 0;
     g.control("CHECK1").setChecked(s.graphWindow.PRECISION_MODE > 0);
     g.control("EDIT56").setVisible(s.graphWindow.PRECISION_MODE > 0);
-    s.graphWindow.ELLIPSE_SHOW = optionOn(s.option(files::ELLIPSE_OPTION)) ? 1 : 0;
+    s.graphWindow.ELLIPSE_SHOW = records::optionOn(s.option(files::ELLIPSE_OPTION)) ? 1 : 0;
     g.control("CHECK18").setChecked(s.graphWindow.ELLIPSE_SHOW > 0);
 
     if (!numeric::isBlank(s.data.DATA_BASE_PATH)) g.setText("EDIT23", numeric::trim(s.data.DATA_BASE_PATH) + ".CSV");
@@ -285,11 +285,6 @@ void installGraphFormHandlers(GraphForm& g)
 // ---------------------------------------------------------------- shared steps
 
 bool loaded(GraphForm& g) { return graphForm(g.m) == &g; }
-
-bool optionOn(const std::string& text)
-{
-    return numeric::readValue(numeric::trim(text), numeric::Overflow::SignedInfinity) > 0;
-}
 
 std::string limitText(std::string_view text)
 {

@@ -5,7 +5,6 @@
 
 #include "present/write_failure.h"
 #include "core/files/side_files.h"
-#include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 #include "platform/captions.h"
@@ -138,8 +137,10 @@ TitleWindow* openTitleWindow(records::Session& s)
 
 int titleSizeOf(const std::string& sizeText)
 {
-    const double v = numeric::val(numeric::trim(sizeText));
-    if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<std::int16_t>::max()) return 0;
+    // Read as the printed page reads it, so a size too large to hold is no
+    // size here too: the window opens on 18 with the stored lines.
+    const double v = present::pages::storedTitleSize(numeric::trim(sizeText));
+    if (std::abs(v) > std::numeric_limits<std::int16_t>::max()) return 0;
     return int(numeric::roundHalfEven(v));
 }
 

@@ -27,7 +27,8 @@ private:
 TitleWindow* openTitleWindow(records::Session& s);
 
 // The size as the title window takes it from the stored size text: the
-// number it starts with, halves to even; 0 for none or beyond 16 bits.
+// number it starts with, halves to even; 0 for none, for one too large to
+// read and for one beyond 16 bits.
 int titleSizeOf(const std::string& sizeText);
 
 void FORM13_START(TitleWindow& w);

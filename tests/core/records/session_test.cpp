@@ -63,6 +63,7 @@ TEST(SessionRecords, ForgettingTheCorrelationKeepsTheLines)
     EXPECT_EQ(s.calc.LS_SLOPE, 1.1);
 }
 
+// A number too large to hold counts by its sign.
 TEST(SessionRecords, OptionFlagsReadAsNumbers)
 {
     const double inf = std::numeric_limits<double>::infinity();
@@ -71,9 +72,9 @@ TEST(SessionRecords, OptionFlagsReadAsNumbers)
         double value;
         bool skipped, shown;  // the rank correlation's switch
     } cases[] = {
-        {"0", 0, false, true},       {"", 0, false, true},         {"abc", 0, false, true},
-        {"1", 1, true, false},       {" 0.5 ", 0.5, true, false},  {"-1", -1, false, false},
-        {"1E400", inf, true, false}, {"-1E400", inf, true, false},
+        {"0", 0, false, true},       {"", 0, false, true},           {"abc", 0, false, true},
+        {"1", 1, true, false},       {" 0.5 ", 0.5, true, false},    {"-1", -1, false, false},
+        {"1E400", inf, true, false}, {"-1E400", -inf, false, false}, {"-1D309", -inf, false, false},
     };
     for (const Case& c : cases) {
         Session s;

@@ -288,6 +288,42 @@ TEST_F(BootWindow, PairsOnAFallingLineTakeTheErrorPath)
     EXPECT_TRUE(form2->isVisible());
 }
 
+// An overflow ends the run as the program's overflow, error 6.
+TEST_F(BootWindow, AnOverflowEndsTheRunAsError6)
+{
+    setPairs(noisyPairs(10, 1.0));
+    EvalForm* f = openWindow("20");
+    ASSERT_NE(f, nullptr);
+    f->setText("EDIT33", "1D309");
+    EXPECT_FALSE(runBoot(*f, BootMode::RedrawOnly));
+    EXPECT_EQ(w->s.windows.FORM3_OBJECT, nullptr);
+    ASSERT_EQ(boxesTitled("ERR: 6"), 1);
+    EXPECT_EQ(boxesTitled("ERR: 5"), 0);
+    EXPECT_EQ(platform::dialogScript().shown.back().text,
+              "このパラメータではブートストラップ法を実施できません。    ");
+    EXPECT_TRUE(form2->isVisible());
+}
+
+// Colour options that hold no usable choice read as their files' default:
+// the run goes on to its window, every time, and the files stay as they are.
+TEST_F(BootWindow, UnusableColourOptionsReadAsTheDefaultAndTheRunGoesOn)
+{
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("P_COL"), "1D309"));
+    EXPECT_TRUE(files::OptionFile::write(s.sysFile("G_COL"), "2147483648"));
+    const std::string pCol = files::OptionFile::read(s.sysFile("P_COL"), ""),
+                      gCol = files::OptionFile::read(s.sysFile("G_COL"), "");
+    setPairs(noisyPairs(10, 1.0));
+    EvalForm* f = openWindow("20");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(s.graphWindow.PLOT_COLOR, 1);
+    EXPECT_EQ(s.graphWindow.BACKGROUND_CHOICE, 1);
+    ASSERT_TRUE(runBoot(*f, BootMode::NewSamples));
+    EXPECT_EQ(s.graphWindow.PLOT_COLOR, 1);
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
+    EXPECT_EQ(files::OptionFile::read(s.sysFile("P_COL"), ""), pCol);
+    EXPECT_EQ(files::OptionFile::read(s.sysFile("G_COL"), ""), gCol);
+}
+
 TEST_F(BootWindow, KeptPairsAreTheUnlistedOnesInPairOrder)
 {
     accuracySwitch("1");

@@ -71,15 +71,18 @@ TEST_F(TitleWindowTest, TheCaptionSaysRemarksOrTitleByPage)
 TEST_F(TitleWindowTest, TheStoredSizeChoosesTheRadioAndTheBoxSize)
 {
     struct Case {
-        const char* stored;
+        std::string stored;
         const char* radio;
         int size;
     };
-    const Case cases[] = {{"18", "RADIO22", 18},   {"16", "RADIO23", 16},   {"14", "RADIO24", 14},
-                          {"0", "RADIO22", 18},    {"", "RADIO22", 18},     {"12", "RADIO22", 12},
-                          {" 16 ", "RADIO23", 16}, {"15.5", "RADIO23", 16}, {"99999", "RADIO22", 18}};
+    // A size too large to hold is no size, as the printed page reads it.
+    const Case cases[] = {
+        {"18", "RADIO22", 18},    {"16", "RADIO23", 16},     {"14", "RADIO24", 14},
+        {"0", "RADIO22", 18},     {"", "RADIO22", 18},       {"12", "RADIO22", 12},
+        {" 16 ", "RADIO23", 16},  {"15.5", "RADIO23", 16},   {"99999", "RADIO22", 18},
+        {"1D309", "RADIO22", 18}, {"-1D400", "RADIO22", 18}, {std::string(2000, '9'), "RADIO22", 18}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.stored);
+        SCOPED_TRACE(k.stored.substr(0, 12));
         store(3, "  Title  ", "Second", k.stored);
         windows::preview::TitleWindow& w = openOn(3);
         EXPECT_TRUE(w.control(k.radio).checked());

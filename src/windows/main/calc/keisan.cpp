@@ -70,15 +70,6 @@ const char* const kEnabledByRun[] = {"EDIT6",  "EDIT7",  "EDIT8",   "EDIT11", "E
 
 files::fs::path sideFile(const Session& s) { return s.vscPath(); }
 
-// The plot-colour option: 1 for an empty file, else its value as a whole number.
-int plotColour(const Session& s)
-{
-    const std::string v = s.option(files::PLOT_COLOUR_OPTION);
-    const std::optional<double> c = numeric::readValueInRange(v);
-    const long long whole = c ? numeric::roundHalfEven(*c) : 1;
-    return whole >= -32768 && whole <= 32767 ? static_cast<int>(whole) : 1;
-}
-
 // Non-empty stored titles go into the title boxes.
 void putStoredTitles(MainForm& m, const files::SettingsFields& f)
 {
@@ -245,7 +236,7 @@ void KEISAN(MainForm& m, ReadRows& readAlready)
     s.stats.LAMBDA_TEXT = numeric::trim(m.text("EDIT34"));
     s.graphWindow.PRECISION_LIMIT =
         side.found ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
-    s.graphWindow.PLOT_COLOR = plotColour(s);
+    s.graphWindow.PLOT_COLOR = records::optionChoice(s, files::PLOT_COLOUR_OPTION);
 
     platform::Control& list = m.control("LIST1");
     s.data.LIST_ROW_COUNT = list.count();

@@ -237,11 +237,8 @@ IntervalLimit limitInterval(double value, int d, int divisions, double largest)
 
 int readDecimalsChoice(const Session& s)
 {
-    const std::string t = s.option(files::DECIMALS_OPTION);
-    const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
-    if (!std::isfinite(v)) return 1;
-    const long long d = numeric::roundHalfEven(v);
-    return d >= 0 && d <= 4 ? static_cast<int>(d) : 1;
+    const int d = records::optionChoice(s, files::DECIMALS_OPTION);
+    return d >= 0 && d <= 4 ? d : 1;
 }
 
 // ---- handlers ----
