@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -21,7 +20,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
-#include <QUrl>
+#include <QTimer>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -114,29 +113,88 @@ bool startProgram(const std::string& program, const std::vector<std::string>& ar
     return QProcess::startDetached(QString::fromStdString(program), qargs(args));
 }
 
-int runProgramAndWait(const std::string& program, const std::vector<std::string>& args)
+namespace {
+
+// Waits for `p`, once started, to end, at most `limitMs` when that is not
+// negative, while windows keep repainting and the clipboard keeps being
+// served; user input is held back meanwhile. True when it is not running.
+bool waitForEnd(QProcess& p, int limitMs)
 {
-    QProcess p;
+    if (p.state() == QProcess::NotRunning) return true;
     QEventLoop loop;
     QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&p, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart || e == QProcess::Crashed) loop.quit();
     });
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QString::fromStdString(program), qargs(args));
-    if (p.state() == QProcess::NotRunning && p.error() == QProcess::FailedToStart) return -1;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (limitMs >= 0) limit.start(limitMs);
     {
         InputHold hold;
         if (p.state() != QProcess::NotRunning) loop.exec();
     }
+    return p.state() == QProcess::NotRunning;
+}
+
+// The exit code of an ended program, -1 when it could not start or crashed.
+int exitCodeOf(const QProcess& p)
+{
     if (p.error() == QProcess::FailedToStart || p.exitStatus() == QProcess::CrashExit) return -1;
     return p.exitCode();
 }
 
+DesktopOpener g_opener;
+
+DesktopOpener desktopOpener()
+{
+    if (!g_opener.program.empty()) return g_opener;
+    // It ends once the application has the file, or at once with an error
+    // when no application is there for the type.
+    return {"xdg-open", {}, 3000};
+}
+
+// Holds the openers still running after their wait: they end by themselves,
+// and the program's own end does not stop them.
+QObject& runningOpeners()
+{
+    static QObject* o = new QObject;  // lives as long as the process
+    return *o;
+}
+
+}  // namespace
+
+int runProgramAndWait(const std::string& program, const std::vector<std::string>& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QString::fromStdString(program), qargs(args));
+    if (p.state() == QProcess::NotRunning && p.error() == QProcess::FailedToStart) return -1;
+    waitForEnd(p, -1);
+    return exitCodeOf(p);
+}
+
 bool openWithDefaultApp(const std::string& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    // The desktop's URL service only tells that its opener started: whether
+    // a program took the file shows in the opener's exit status.
+    const DesktopOpener o = desktopOpener();
+    std::vector<std::string> args = o.args;
+    args.push_back(path);
+    auto* p = new QProcess(&runningOpeners());
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->start(QString::fromStdString(o.program), qargs(args));
+    if (!waitForEnd(*p, o.waitMs)) {
+        QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+        return true;
+    }
+    const int code = exitCodeOf(*p);
+    delete p;
+    return code == 0;
 }
+
+DesktopOpener setDesktopOpener(DesktopOpener opener) { return std::exchange(g_opener, std::move(opener)); }
 
 // ---------------------------------------------------------------- system
 

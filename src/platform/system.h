@@ -48,8 +48,22 @@ bool startProgram(const std::string& program, const std::vector<std::string>& ar
 // clipboard keeps being served; user input is held back meanwhile.
 // Returns the exit code, or -1 when it could not be started or crashed.
 int runProgramAndWait(const std::string& program, const std::vector<std::string>& args = {});
-// Opens a file with the desktop's application for its type, without waiting.
+// Opens a file with the desktop's application for its type: the desktop's
+// opener gets the path as one argument. True when a program took the file:
+// the opener ended without an error, or still runs after a short wait (it may
+// be the application itself, which is left running). While it is waited for,
+// windows keep repainting and user input is held back.
 bool openWithDefaultApp(const std::string& path);
+
+// The program that opens files for the desktop, the arguments put before the
+// path, and how long its end is waited for (milliseconds).
+struct DesktopOpener {
+    std::string program;
+    std::vector<std::string> args;
+    int waitMs = 0;
+};
+// An empty program puts the desktop's own back; returns the opener it replaces.
+DesktopOpener setDesktopOpener(DesktopOpener opener);
 
 // System information.
 QSize screenSize();  // of the primary screen

@@ -146,7 +146,10 @@ void showHoverPopup(MainWindow& m, platform::FormWindow& win, const HoverArea& a
 HoverPopup::HoverPopup(MainWindow& m, int width) : platform::FormWindow(&m)
 {
     setupForm(ui);
-    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Clicks pass through to the window beneath: the pop-up can stand over
+    // the button it explains (a window without a frame above its client), and
+    // a click on that button must open its help at once, not be swallowed.
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setClientSize(QSize(width, kHoverPopupHeight));
 }

@@ -3,8 +3,8 @@
 // life of one object and put back as they were when it goes: the screen
 // size, pauses, the dialog script, the clock, the clipboard, the canvases
 // that stand in for windows' surfaces, cancellation, the printer's PDF, the
-// system's folders, the handler error reporter and, once asked for a fresh
-// one, the random generator. A test that needs another
+// system's folders, the desktop's opener of files, the handler error reporter
+// and, once asked for a fresh one, the random generator. A test that needs another
 // value asks the harness, never the platform, so nothing outlives the test.
 // Only the platform is needed: test programs that link nothing more use it.
 #include <QDate>
@@ -44,8 +44,9 @@ public:
 
     // Starts a fresh dialog script, an empty clipboard of the test's own, no
     // canvas stand-ins, the fixed clock, no pauses and the test screen size;
-    // cancellation, the printer and the system's folders keep the platform's
-    // own behaviour until a test asks otherwise.
+    // cancellation, the printer, the system's folders and the desktop's
+    // opener of files keep the platform's own behaviour until a test asks
+    // otherwise.
     PlatformHarness()
         : screen_(platform::setScreenSizeOverride(kScreenSize)),
           pauseScale_(platform::setPauseScale(kPauseScale)),
@@ -59,7 +60,8 @@ public:
           systemFolder_(platform::setSystemFolder({})),
           runtimeFiles_(platform::runtimeLibraryFiles()),
           programFolder_(platform::programFolder()),
-          programFolderX86_(platform::programFolderX86())
+          programFolderX86_(platform::programFolderX86()),
+          desktopOpener_(platform::setDesktopOpener({}))
     {
         platform::dialogScript().start();
         for (std::size_t i = 0; i < platform::kCanvasStandIns.size(); ++i)
@@ -74,6 +76,7 @@ public:
         // The program installs its reporter with the main window; it must not
         // outlive the window, and the platform's default is none.
         platform::setHandlerErrorReporter({});
+        platform::setDesktopOpener(desktopOpener_);
         platform::setProgramFolders(programFolder_, programFolderX86_);
         platform::setRuntimeLibraryFiles(runtimeFiles_);
         platform::setSystemFolder(systemFolder_);
@@ -124,6 +127,25 @@ public:
     {
         platform::setCanvasStandIn(drawing, canvas);
     }
+    // What the desktop does with a file it is asked to open: a program takes
+    // it (the path must arrive as the opener's one argument), none does, the
+    // opener is still busy when the wait for it ends (it fails later), or
+    // there is no opener at all.
+    enum class Desktop { Opens, OpensNothing, StillOpening, NoOpener };
+    void desktopOpens(Desktop what)
+    {
+        switch (what) {
+        case Desktop::Opens:
+            platform::setDesktopOpener({"/bin/sh", {"-c", "test $# -eq 1 && test -f \"$1\"", "opener"}, 10000});
+            break;
+        case Desktop::OpensNothing: platform::setDesktopOpener({"/bin/sh", {"-c", "exit 3", "opener"}, 10000}); break;
+        case Desktop::StillOpening:
+            // Its output closed, so that nothing waits for it after the test.
+            platform::setDesktopOpener({"/bin/sh", {"-c", "exec >/dev/null 2>&1; sleep 5; exit 4", "opener"}, 200});
+            break;
+        case Desktop::NoOpener: platform::setDesktopOpener({"/no/such/opener", {}, 10000}); break;
+        }
+    }
     // The desktop's clipboard instead of the test's own.
     void useSystemClipboard() { platform::setClipboardStandIn(nullptr); }
     // Forgets the boxes shown and the answers queued so far.
@@ -158,6 +180,7 @@ private:
     std::string systemFolder_;
     std::vector<std::string> runtimeFiles_;
     std::string programFolder_, programFolderX86_;
+    platform::DesktopOpener desktopOpener_;
     std::array<platform::Canvas*, platform::kCanvasStandIns.size()> canvases_{};
     std::optional<platform::Random> random_;  // the generator as found, once a test asked for a fresh one
 };

@@ -3,7 +3,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <memory>
 
@@ -165,6 +167,45 @@ TEST_F(HelpWindowTest, HelpButtonRemovesTheHoverPopupFirst)
     EXPECT_FALSE(m.s.windows.FORM11_OBJECT);
     ASSERT_NE(help(), nullptr);
     EXPECT_EQ(help()->control("LIST4").count(), 31);
+}
+
+TEST_F(HelpWindowTest, AClickTheMomentThePointerArrivesOpensTheHelpAtOnce)
+{
+    // The pop-up of the lower button stands over the button's upper part
+    // when the window has no frame above its client (as here, or on a
+    // screen without a window manager).
+    auto& m = open();
+    m.move(0, 0);
+    m.show();
+    settle();
+    harness.setPauseScale(1);  // the hover's own pauses, as the user meets them
+    QWidget* button = m.control("BUTTON45").widget();
+    const QPoint target = button->mapToGlobal(QPoint(button->width() / 2, 10));
+
+    present::MAINFORM_MOUSEMOVE(m, 741, 713);  // the pointer arrives on the button's margin
+    ASSERT_TRUE(m.s.windows.FORM11_OBJECT);
+    ASSERT_TRUE(m.s.windows.FORM11_OBJECT->geometry().contains(target));
+
+    // The click goes where a window system sends it: to the newest shown
+    // window there that takes input (the offscreen screen does not tell).
+    // Nothing else comes after it.
+    QWindow* under = nullptr;
+    for (QWindow* x : QGuiApplication::topLevelWindows())
+        if (x->isVisible() && !(x->flags() & Qt::WindowTransparentForInput) && x->geometry().contains(target))
+            under = x;
+    ASSERT_NE(under, nullptr);
+    const QPointF at = under->mapFromGlobal(QPointF(target));
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, QPointF(target), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, QPointF(target), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(under, &press);
+    QCoreApplication::sendEvent(under, &release);
+    settle();
+
+    ASSERT_NE(help(), nullptr);
+    EXPECT_EQ(m.s.app.HELP_TOPIC, 2);
+    EXPECT_FALSE(m.s.windows.FORM11_OBJECT);
 }
 
 TEST_F(HelpWindowTest, TheTextNeverKeepsTheFocusOrASelection)

@@ -28,7 +28,8 @@ std::function<bool(const std::string&)>& opener()
     return fn;
 }
 
-// Handed over by URL, never through a shell, so no name can run a command.
+// Handed over as one argument, never through a shell, so no name can run a
+// command; true only when a program took the file.
 bool openExport(const std::string& path) { return opener() ? opener()(path) : platform::openWithDefaultApp(path); }
 
 files::ExportStamp stampOf(const QDateTime& t)

@@ -173,6 +173,53 @@ TEST_F(ExportTest, WritesTheStampedFileAndHandsItToTheDesktop)
               "現在のデータをCSVファイル形式でEXCELにEXPORTします。  \r\n\r\nよろしいですか？　          ");
 }
 
+TEST_F(ExportTest, TheUserIsToldWhenNoProgramOpensTheFile)
+{
+    using Desktop = korvel::testing::ProgramHarness::Desktop;
+    struct Case {
+        const char* what;
+        Desktop desktop;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"a program takes the file", Desktop::Opens, true},
+        {"the opener is still busy after the wait", Desktop::StillOpening, true},
+        {"no program for the type", Desktop::OpensNothing, false},
+        {"no opener at all", Desktop::NoOpener, false},
+    };
+    auto& m = open();
+    harness.setClock(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
+    setRows({{"1", "2"}});
+    s.data.X_TEXT = {"", "1"};
+    s.data.Y_TEXT = {"", "2"};
+    s.data.PAIR_COUNT = 1;
+    const std::string file = path("EXPORT_F/THE_KORVEL_20240315093005.CSV");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness.restartDialogs();
+        harness.desktopOpens(c.desktop);
+        m.showNormal();
+        platform::dialogScript().answers = {platform::Answer::Yes};
+
+        click("BUTTON28");
+
+        EXPECT_EQ(readFile(file),
+                  "     ,     ,        ,         , \r\n     , No. ,X-axis,Y-axis, \r\n     , 1 ,1,2, \r\n");
+        EXPECT_EQ(m.isMinimized(), c.opened);
+        if (c.opened) {
+            EXPECT_EQ(titles(), std::vector<std::string>{"EXPORT TO EXCEL"});
+            continue;
+        }
+        ASSERT_EQ(titles(), (std::vector<std::string>{"EXPORT TO EXCEL", "EXPORT TO EXCEL"}));
+        const std::string said = lastMessage()->text;
+        EXPECT_EQ(said.substr(0, said.find("\r\n")), "ファイルを開けませんでした。");
+        ASSERT_NE(said.find("\r\n"), std::string::npos);
+        EXPECT_EQ(std::filesystem::weakly_canonical(said.substr(said.find("\r\n") + 2)),
+                  std::filesystem::weakly_canonical(file));
+        EXPECT_EQ(lastMessage()->icon, platform::Icon::Information);
+    }
+}
+
 TEST_F(ExportTest, NothingCalculatedOrDeclinedWritesNothing)
 {
     open();
