@@ -16,11 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (auto all = files::readAllRecords(path, 2))
         for (const files::Record& r : *all)
             if (r.size() != 2) std::abort();
-    // What is written reads back as the same fields.
+    // What is written reads back as the same fields, a double quote in one
+    // (an unquoted field may hold it) as the full-width one it is written as.
     if (size < 200) {
         const std::vector<std::string> fields =
             files::splitFields(std::string(reinterpret_cast<const char*>(data), size));
-        (void)files::formatRecord(fields);
+        std::vector<std::string> written;
+        for (const std::string& f : fields) {
+            std::string w;
+            for (char c : f) w += c == '"' ? std::string("\xEF\xBC\x82") : std::string(1, c);
+            written.push_back(std::move(w));
+        }
+        if (files::splitFields(files::formatRecord(fields)) != written) std::abort();
     }
     return 0;
 }

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 BUILD=build-fuzz
 RUNS=${1:-1000000}
 [ $# -gt 0 ] && shift
-TARGETS=${*:-"fuzz_pair_file fuzz_record_file fuzz_fixed_record fuzz_paste_scan fuzz_number_read"}
+TARGETS=${*:-"fuzz_pair_file fuzz_record_file fuzz_title_update fuzz_fixed_record fuzz_paste_scan fuzz_number_read"}
 cmake -S . -B "$BUILD" -DKORVEL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-$(nproc)}"
 mkdir -p "$BUILD/findings"

@@ -43,6 +43,25 @@ WriteResult writeLines(const fs::path& path, const std::vector<PairText>& pairs,
     }
 }
 
+// The line from its first character that is no blank, the full-width one
+// (0x81 0x40) included: empty for a blank line; a quote there opens a quoted
+// value.
+std::string_view fromFirstNonBlank(std::string_view line)
+{
+    for (;;) {
+        if (line.starts_with(' ')) line.remove_prefix(1);
+        else if (line.starts_with("\x81\x40")) line.remove_prefix(2);
+        else return line;
+    }
+}
+
+// A value's bytes as its text, trimmed. Values of single-byte characters (all
+// but a few files) are taken as they stand.
+std::string valueText(std::string_view bytes)
+{
+    return cp932::isAscii(bytes) ? std::string(numeric::trimmed(bytes)) : numeric::trim(decodeText(bytes));
+}
+
 }  // namespace
 
 int countColumns(std::string_view line) { return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1; }
@@ -72,42 +91,38 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     while (pos < bytes.size() || lineNo == 0) {
         const std::string_view line = nextLine(bytes, pos);
         ++lineNo;
-        // Lines of single-byte characters (all but a few files) are read in
-        // place; others are converted first.
-        std::string decoded;
-        std::string_view text;
-        if (cp932::isAscii(line)) {
-            text = numeric::trimmed(line);
-        } else {
-            decoded = numeric::trim(decodeText(line));
-            text = decoded;
-        }
+        // The line is cut into its values on its bytes and each value decoded
+        // on its own: no comma or quote is ever the second byte of a
+        // double-byte character, while decoding the whole line first would
+        // let a stray byte that reads as the first of two take the comma or
+        // quote after it.
+        const bool blank = fromFirstNonBlank(line).empty();
         if (r.limitReached) {  // the rest of the file is not read; any pair in it is lost
-            if (text.empty()) continue;
+            if (blank) continue;
             r.cut = true;
             break;
         }
         // Columns are counted only for a line that is refused.
-        const size_t comma = text.find(',');
-        const bool beyondTwo = comma != std::string_view::npos && text.find(',', comma + 1) != std::string_view::npos;
+        const size_t comma = line.find(',');
+        const bool beyondTwo = comma != std::string_view::npos && line.find(',', comma + 1) != std::string_view::npos;
         if (lineNo == 1 ? comma == std::string_view::npos || beyondTwo : beyondTwo) {
             r.status = PairReadStatus::NotTwoColumns;
-            r.columns = text.empty() ? 1 : countColumns(text);
+            r.columns = countColumns(line);
             r.refusedLine = lineNo;
             r.pairs.clear();
             return r;
         }
-        if (text.empty()) continue;
+        if (blank) continue;
 
         PairText p;
-        if (text.find('"') == std::string_view::npos) {
+        if (line.find('"') == std::string_view::npos) {
             // No quotes: the fields are what lies around the comma.
-            p.x = numeric::trimmed(text.substr(0, comma));
-            if (comma != std::string_view::npos) p.y = numeric::trimmed(text.substr(comma + 1));
+            p.x = valueText(line.substr(0, comma));
+            if (comma != std::string_view::npos) p.y = valueText(line.substr(comma + 1));
         } else {
-            const std::vector<std::string> f = splitFields(text);
-            if (!f.empty()) p.x = numeric::trim(f[0]);
-            if (f.size() > 1) p.y = numeric::trim(f[1]);
+            const std::vector<std::string> f = splitFields(fromFirstNonBlank(line));
+            if (!f.empty()) p.x = valueText(f[0]);
+            if (f.size() > 1) p.y = valueText(f[1]);
         }
         r.pairs.push_back(std::move(p));
 

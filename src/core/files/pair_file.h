@@ -47,7 +47,8 @@ struct [[nodiscard]] PairReadResult {
     std::vector<PairText> pairs;  // texts as read, trimmed; Y empty for a one-value line
 };
 
-// Columns of one data line: its commas (quoted or not) plus one.
+// Columns of one data line: its commas (quoted or not) plus one, counted on
+// the line's bytes (no comma is ever part of a double-byte character).
 int countColumns(std::string_view line);
 
 // Reads the data file. The first line must hold exactly two columns (an empty

@@ -1,5 +1,7 @@
 #include "core/files/record_file.h"
 
+#include "core/numeric/cp932.h"
+
 #include <algorithm>
 
 namespace files {
@@ -69,8 +71,20 @@ std::vector<std::string> splitFields(std::string_view t)
 
 namespace {
 
-// The last complete record of K fields of a file's text, decoded or as its
-// bytes stand.
+// The fields of a record file's bytes. A file is cut into fields on its bytes
+// and each field decoded on its own: no quote, comma, blank or line end is
+// ever the second byte of a double-byte character, while decoding the whole
+// text first would let a field's last byte that reads as the first of two
+// (another editor's UTF-8, a stray byte) take the quote or comma after it,
+// and every later field would move.
+void decodeFields(std::vector<std::string>& fields)
+{
+    for (std::string& f : fields)
+        if (!cp932::isAscii(f)) f = decodeText(f);
+}
+
+// The last complete record of K fields of a file, decoded or as its bytes
+// stand.
 RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
 {
     RecordRead r;
@@ -79,11 +93,11 @@ RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
     try {
         auto bytes = readAllBytes(path);
         if (!bytes || k == 0) return r;
-        const std::string_view text = withoutTrailingEof(*bytes);
-        const std::vector<std::string> all = splitFields(decode ? std::string_view(decodeText(text)) : text);
+        const std::vector<std::string> all = splitFields(withoutTrailingEof(*bytes));
         const size_t complete = all.size() / k;
         const size_t first = complete > 0 ? (complete - 1) * k : 0;
         for (size_t f = 0; f < k && first + f < all.size(); ++f) r.fields[f] = all[first + f];
+        if (decode) decodeFields(r.fields);
         r.records = static_cast<int>(complete);
         r.found = true;
     } catch (...) {
@@ -105,7 +119,8 @@ std::optional<std::vector<Record>> readAllRecords(const fs::path& path, int fiel
         auto bytes = readAllBytes(path);
         if (!bytes || fieldCount <= 0) return std::nullopt;
         const size_t k = static_cast<size_t>(fieldCount);
-        std::vector<std::string> all = splitFields(decodeText(withoutTrailingEof(*bytes)));
+        std::vector<std::string> all = splitFields(withoutTrailingEof(*bytes));
+        decodeFields(all);
         std::vector<Record> out;
         out.reserve(all.size() / k);
         for (size_t i = 0; i + k <= all.size(); i += k)

@@ -16,7 +16,8 @@ namespace files {
 
 using Record = std::vector<std::string>;
 
-// The fields of a whole record-file text (already UTF-8), in file order.
+// The fields of a whole record-file text, in file order, cut on its bytes:
+// the readers cut a file's code page 932 bytes, then decode each field.
 // Empty lines hold no field; a trailing comma gives an empty last field; a
 // quoted field ends at its closing quote or, unclosed, at the line end;
 // anything between a closing quote and the next comma is ignored.
@@ -29,9 +30,10 @@ struct [[nodiscard]] RecordRead {
     Record fields;       // always exactly K fields (empty texts where nothing was read)
 };
 
-// The last complete record of K fields; when the file holds no complete
-// record, the fields it does hold padded with empty texts. A missing or
-// unreadable file gives K empty fields with found = false.
+// The last complete record of K fields, each field decoded on its own (bytes
+// that do not decode become U+FFFD in their own field); when the file holds
+// no complete record, the fields it does hold padded with empty texts. A
+// missing or unreadable file gives K empty fields with found = false.
 RecordRead readLastRecord(const fs::path& path, int fieldCount);
 // The same with each field's bytes as they stand in the file, not decoded:
 // what a writer that changes some fields keeps of the others.

@@ -64,6 +64,26 @@ TEST(PairFile, ReadsLineByLine)
     EXPECT_FALSE(r.cut);
 }
 
+// A stray byte that code page 932 reads as the first of two never takes the
+// comma or the quote after it: the values are cut on the line's bytes, then
+// each is decoded on its own.
+TEST(PairFile, AByteLeadingADoubleByteCharacterMovesNoValue)
+{
+    TempFolder dir;
+    writeBytes(dir / "d.CSV",
+               "0,0\r\n"
+               "1\x82,2\r\n"
+               "\"3\xE6\xB8\xAC\xE5\xAE\x9A\",\"4\"\r\n"  // UTF-8 text ending in a lead byte
+               "\x81\x40\"5\",6\xFC\r\n"                  // a full-width blank before the quote
+               "\x81\x40\r\n");                           // a blank line
+    auto r = files::readPairFile(dir / "d.CSV");
+    ASSERT_EQ(r.status, PairReadStatus::Ok);
+    EXPECT_EQ(r.pairs, (std::vector<PairText>{{"0", "0"},
+                                              {"1\uFFFD", "2"},
+                                              {"3" + files::decodeText("\xE6\xB8\xAC\xE5\xAE\x9A"), "4"},
+                                              {"5", "6\uFFFD"}}));
+}
+
 TEST(PairFile, RefusesFilesThatAreNotTwoColumns)
 {
     TempFolder dir;
@@ -75,6 +95,7 @@ TEST(PairFile, RefusesFilesThatAreNotTwoColumns)
         {"1,2,3\r\n4,5\r\n", 3, 1},         // first line with three values
         {"1,2\r\n3,4,5\r\n6,7\r\n", 3, 2},  // a later line with three
         {"\"1,5\",2\r\n", 3, 1},            // commas inside quotes count on the first line
+        {"1\x82,2,3\r\n", 3, 1},            // a byte that leads a double-byte character hides no comma
         {"1\r\n2,3\r\n", 1, 1},             // one column
         {"\r\n1,2\r\n", 1, 1},              // empty first line
         {"", 1, 1},                         // empty file

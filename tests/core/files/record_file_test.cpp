@@ -98,3 +98,43 @@ TEST(RecordFile, DamagedFilesGiveEmptyFieldsNeverACrash)
     EXPECT_EQ(missing.fields, (Record{"", "", ""}));
     EXPECT_FALSE(files::readAllRecords(dir / "none", 3));
 }
+
+// A field that ends in a byte code page 932 reads as the first of two (text
+// another editor wrote in UTF-8, a stray byte) keeps the comma, quote or line
+// end after it: the record is cut on its bytes, then each field is decoded on
+// its own, its undecodable bytes as they stand. No field moves.
+TEST(RecordFile, AFieldEndingInALeadByteMovesNoOtherField)
+{
+    TempFolder dir;
+    const std::string sokutei = "\xE6\xB8\xAC\xE5\xAE\x9A";  // "測定" in UTF-8: 0x9A leads a double-byte character
+    struct Case {
+        const char* name;
+        std::string bytes;  // two records of three fields
+        Record first;       // the first record's fields, as their bytes stand
+    } cases[] = {
+        {"UTF-8 before a quote", "\"" + sokutei + "\",\"b\",\"c\"\r\n", {sokutei, "b", "c"}},
+        {"lead byte alone", "\"\x81\",\"b\",\"c\"\r\n", {"\x81", "b", "c"}},
+        {"before a comma", "x\xFC,\"b\",\"c\"\r\n", {"x\xFC", "b", "c"}},
+        {"before a line end", "\"a\",\"b\",c\x9F\r", {"a", "b", "c\x9F"}},
+        {"last field", "\"a\",\"b\",\"" + sokutei + "\"\r\n", {"a", "b", sokutei}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(dir / "r", c.bytes + "\"d\",\"e\",\"f\"\r\n\x1A");
+        Record decoded;
+        for (const std::string& f : c.first) decoded.push_back(files::decodeText(f));
+
+        const auto all = files::readAllRecords(dir / "r", 3);
+        ASSERT_TRUE(all);
+        EXPECT_EQ(*all, (std::vector<Record>{decoded, {"d", "e", "f"}}));
+        const auto last = files::readLastRecord(dir / "r", 3);
+        EXPECT_EQ(last.records, 2);
+        EXPECT_EQ(last.fields, (Record{"d", "e", "f"}));
+        EXPECT_EQ(files::readLastRecordBytes(dir / "r", 3).records, 2);
+
+        // Alone in the file, the record reads the same.
+        writeBytes(dir / "r", c.bytes + "\x1A");
+        EXPECT_EQ(files::readLastRecord(dir / "r", 3).fields, decoded);
+        EXPECT_EQ(files::readLastRecordBytes(dir / "r", 3).fields, c.first);
+    }
+}

@@ -2,6 +2,9 @@
 
 #include "core/files/side_files.h"
 #include "temp_folder.h"
+#include "title_round_trip.h"
+
+#include <random>
 
 using testutil::readBytes;
 using testutil::TempFolder;
@@ -187,6 +190,81 @@ TEST(SideFiles, TitleMergeKeepsTheBytesOfFieldsItDoesNotChange)
     EXPECT_EQ(readBytes(hdi), want + "\r\n\x1A");
     EXPECT_EQ(u.fields[2], "精度");
     EXPECT_EQ(u.fields[4], "精度");
+
+    // Read back, every field is the one written or kept, in its place.
+    const auto back = files::readTitleFile(hdi);
+    EXPECT_EQ(back.records, 1);
+    EXPECT_EQ(back.fields, u.fields);
+    EXPECT_EQ(back.fields[3], "\xEF\xBF\xBD");  // the lone lead byte, and nothing after it
+    EXPECT_EQ(back.fields[36], " lead");
+    EXPECT_EQ(back.fields[39], "2.0");
+}
+
+// A title file another editor wrote in UTF-8: a field whose last byte code
+// page 932 reads as the first of two keeps the fields after it in place.
+TEST(SideFiles, TitleFieldsAfterUtf8TextReadAsWritten)
+{
+    TempFolder dir;
+    const auto hdi = dir / "p.HDI";
+    const std::string sokutei = "\xE6\xB8\xAC\xE5\xAE\x9A";  // "測定" in UTF-8
+    struct Case {
+        int textField;  // 1-based
+        int field;
+        const char* stored;
+    } cases[] = {
+        {12, 13, "Title A"},                    // the first remarks line of page 1 after page 5's size
+        {30, files::REGRESSION_LEVEL1, "120"},  // a decision level after page 10's lines
+        {30, 33, "16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::vector<std::string> fields(40);
+        fields[static_cast<size_t>(c.textField - 1)] = sokutei;
+        fields[static_cast<size_t>(c.field - 1)] = c.stored;
+        std::string line;
+        for (size_t i = 0; i < fields.size(); ++i) line += (i ? ",\"" : "\"") + fields[i] + "\"";
+        writeBytes(hdi, line + "\r\n\x1A");
+
+        const auto t = files::readTitleFile(hdi);
+        EXPECT_EQ(t.records, 1);
+        for (size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(t.fields[i], files::decodeText(fields[i])) << i + 1;
+        EXPECT_EQ(t.fields[static_cast<size_t>(c.field - 1)], c.stored);
+
+        // Written by the program around it, the record still reads the same.
+        const auto u = files::updateTitleFields(hdi, {{1, "x"}});
+        ASSERT_TRUE(u.write);
+        EXPECT_EQ(files::readTitleFile(hdi).fields, u.fields);
+        EXPECT_EQ(u.fields[static_cast<size_t>(c.field - 1)], c.stored);
+    }
+}
+
+// Any bytes in the fields kept, any text in the field changed: read back,
+// each field is what was written or kept, in its place.
+TEST(SideFiles, TitleUpdateReadsBackFieldByField)
+{
+    TempFolder dir;
+    std::mt19937 rng(45);
+    const auto below = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+    // Characters code page 932 holds: the text changed reads back as typed.
+    const char* const typed[] = {"a", "Z", "7", ",", " ", "　", "測", "定", "ｱ", "＂", "."};
+    for (int round = 0; round < 500; ++round) {
+        std::vector<std::string> fields(files::TITLE_FIELD_COUNT);
+        for (std::string& f : fields)
+            for (size_t n = below(6); n > 0; --n) {
+                char b;
+                do b = static_cast<char>(below(256));
+                while (b == '"' || b == '\r' || b == '\n');
+                f += b;
+            }
+        const int k = static_cast<int>(below(files::TITLE_FIELD_COUNT)) + 1;
+        std::string text;
+        for (size_t n = below(5); n > 0; --n) text += typed[below(std::size(typed))];
+
+        const auto trip = testutil::titleRoundTrip(dir / "r.HDI", fields, k, text);
+        EXPECT_EQ(trip.failures, "") << "round " << round << ", field " << k;
+        EXPECT_EQ(trip.back.fields[static_cast<size_t>(k - 1)], text);
+        if (!trip.failures.empty()) break;
+    }
 }
 
 TEST(SideFiles, StoredLevelTextKeepsLeadingBlanksAndStopsAtCarriageReturn)

@@ -300,3 +300,27 @@ TEST(Snapshot, TakenAgainUnchangedTheyAreLeftAloneAndOneChangeRetakesThemAll)
         EXPECT_EQ(readBytes(o.csv()), o.csvBytes);
     }
 }
+
+// Every reader of quoted records cuts the record on its bytes before it
+// decodes a field: a field ending in a byte code page 932 reads as the first
+// of two moves no other, in the side file as in the snapshots.
+TEST(Snapshot, AFieldEndingInALeadByteMovesNoOtherInAnyReader)
+{
+    TempFolder dir;
+    const std::string sokutei = "\xE6\xB8\xAC\xE5\xAE\x9A";  // "測定" in UTF-8: 0x9A leads a double-byte character
+    std::string record = "\"" + sokutei + "\"";
+    files::SettingsFields want{};
+    want[F::AXIS_X_TITLE] = files::decodeText(sokutei);
+    for (int k = 2; k <= files::SETTINGS_FIELD_COUNT; ++k) {
+        record += ",\"" + std::to_string(k) + "\"";
+        want[F::of(k)] = std::to_string(k);
+    }
+    writeBytes(dir / "d.VSC", record + "\r\n\x1A");
+    EXPECT_EQ(files::readSettingsFile(dir / "d.VSC").fields, want);
+    writeBytes(dir / files::SETTINGS_SNAPSHOT_NAME, record + "\r\n\x1A");
+    EXPECT_EQ(files::readSettingsSnapshot(dir.path()), want);
+
+    writeBytes(dir / files::PAIR_SNAPSHOT_NAME, "\"1" + sokutei + "\",\"2\"\r\n\"3\",\"4\"\r\n\x1A");
+    EXPECT_EQ(files::readPairSnapshot(dir.path()),
+              (std::vector<PairText>{{"1" + files::decodeText(sokutei), "2"}, {"3", "4"}}));
+}

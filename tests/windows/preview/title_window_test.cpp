@@ -10,6 +10,8 @@
 #include "windows/preview/title_window.h"
 #include "support/app_fixture.h"
 
+#include <fstream>
+
 namespace {
 
 class TitleWindowTest : public korvel::testing::AppFixture {
@@ -192,4 +194,25 @@ TEST_F(TitleWindowTest, AFailedWriteIsToldAndTheWindowStillCloses)
     EXPECT_FALSE(s.windows.FORM13_OBJECT);
     EXPECT_TRUE(previews[0]->windowEnabled());
     EXPECT_EQ(draws[5], 1);
+}
+
+// A title file another editor wrote in UTF-8, its text ending in a byte code
+// page 932 reads as the first of two: the remarks typed after it show again.
+TEST_F(TitleWindowTest, RemarksTypedAfterAnotherEditorsTextShowAgain)
+{
+    {
+        std::string record;
+        for (int k = 1; k <= files::TITLE_FIELD_COUNT; ++k)
+            record += std::string(k > 1 ? "," : "") + "\"" + (k == 12 ? "\xE6\xB8\xAC\xE5\xAE\x9A" : "") + "\"";
+        std::ofstream(s.hdiPath(), std::ios::binary) << record << "\r\n\x1A";
+    }
+    windows::preview::TitleWindow& w = openOn(1);
+    EXPECT_EQ(w.windowTitle().toStdString(), "備考入力");
+    w.control("EDIT57").setText("Title A");
+    closeWindow(w);
+
+    windows::preview::TitleWindow& again = openOn(1);
+    EXPECT_EQ(again.control("EDIT57").text(), "Title A");
+    closeWindow(again);
+    EXPECT_EQ(stored()[12], "Title A");
 }

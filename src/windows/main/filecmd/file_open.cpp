@@ -71,9 +71,8 @@ std::optional<FirstLineColumns> firstLineColumns(const std::string& path)
 {
     const std::optional<files::FirstLine> line = files::readFirstLine(path);
     if (!line) return std::nullopt;
-    const std::string text =
-        numeric::trim(files::decodeText(files::withoutTrailingEof(numeric::withoutByteOrderMark(line->bytes))));
-    return FirstLineColumns{text.empty() ? 1 : files::countColumns(text), line->tooLong};
+    return FirstLineColumns{
+        files::countColumns(files::withoutTrailingEof(numeric::withoutByteOrderMark(line->bytes))), line->tooLong};
 }
 
 void refuseUnreadable(MainForm& m, const std::string& path)

@@ -222,6 +222,14 @@ TEST_F(OpenTest, FilesNotOfTwoColumnsAreRefused)
     EXPECT_EQ(w->control("LIST1").count(), 2);
     EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
 
+    // A stray byte that leads a double-byte character hides no comma.
+    platform::dialogScript().shown.clear();
+    writeFile(csv, "1\x82,2,3\r\n4,5\r\n");
+    openFile(csv);
+    ASSERT_EQ(titles(), std::vector<std::string>({"<open>", "CAN NOT USE"}));
+    EXPECT_EQ(lastMessage()->text, notTwoColumns(3));
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
+
     // A later line of three values refuses the file too, once it is being read.
     writeFile(csv, "1,2\r\n4,5,6\r\n");
     openFile(csv);
