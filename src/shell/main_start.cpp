@@ -283,7 +283,9 @@ void startOptions(MainForm& m)
     Session& s = m.s;
     step([&] {
         s.app.INPUT_MODE = optionFlag(s.option(files::INPUT_MODE_OPTION));
-        const bool alternate = s.app.INPUT_MODE == 0;
+        // Entry goes by column only above 0 (a negative value included), so
+        // the boxes say the same.
+        const bool alternate = !(s.app.INPUT_MODE > 0);
         m.control("CHECK4").setChecked(alternate);
         platform::setControlFont(m.control("CHECK4"), present::plot::kMinchoFace, 12, alternate);
         m.control("CHECK5").setChecked(!alternate);

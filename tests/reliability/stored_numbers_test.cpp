@@ -137,8 +137,8 @@ TEST_F(StoredNumbers, EveryWindowReadsAStoredNumberAsItsFieldsOneReadingAndKeeps
         s.app.CURRENT_FOLDER = folder;
         open();
         EXPECT_EQ((s.app.INPUT_MODE > 0) - (s.app.INPUT_MODE < 0), row.sign);
-        EXPECT_EQ(w->control("CHECK4").checked(), row.sign == 0);
-        EXPECT_EQ(w->control("CHECK5").checked(), row.sign != 0);
+        EXPECT_EQ(w->control("CHECK4").checked(), row.sign <= 0);
+        EXPECT_EQ(w->control("CHECK5").checked(), row.sign > 0);
         EXPECT_EQ(records::spearmanSwitchedOff(s), on);
         EXPECT_EQ(w->control("CHECK2").checked(), on);
         EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, row.choice);

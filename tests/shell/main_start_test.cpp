@@ -137,6 +137,8 @@ TEST_F(MainStartTest, EntryModeAndSpearmanOptions)
                  {"2", 2, true, "0.5", true},
                  {"0.5", 0.5, true, "-1", false},
                  {"abc", 0, false, "0", false},
+                 // Entry is by pairs for a negative mode, and the boxes say so.
+                 {"-1", -1, false, "-1D309", false},
                  {"0", 0, false, "", false}};
     for (const Case& c : cases) {
         option("NYUURYOKU", c.entry);
