@@ -2,9 +2,9 @@
 // Every seam the platform keeps for tests, set to known test values for the
 // life of one object and put back as they were when it goes: the screen
 // size, pauses, the dialog script, the clock, the clipboard, the canvases
-// that stand in for windows' surfaces, cancellation, the printer's PDF and
-// the check of its file, the system's folders, the handler error reporter
-// and, once asked for a fresh one, the random generator. A test that needs another
+// that stand in for windows' surfaces, cancellation, the printer's PDF, the
+// system's folders, the handler error reporter and, once asked for a fresh
+// one, the random generator. A test that needs another
 // value asks the harness, never the platform, so nothing outlives the test.
 // Only the platform is needed: test programs that link nothing more use it.
 #include <QDate>
@@ -157,6 +157,7 @@ private:
     std::string pdf_;
     std::string pdfFolder_;
     std::optional<bool> printerPresence_;
+    // The check of the file a PDF goes to: none until a main window installs it.
     platform::PrinterJob::TargetCheck pdfTargetCheck_;
     std::string systemFolder_;
     std::vector<std::string> runtimeFiles_;
