@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # real X server (the other tests use the offscreen platform). ccache keeps
 # what one build compiled for the next build of the same configuration, in
 # this checkout or another.
-PKGS="cmake g++ make ccache clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb poppler-utils"
+PKGS="cmake g++ make ccache clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb poppler-utils qt6-translations-l10n"
 MISSING=""
 for p in $PKGS; do
   # A package removed with its configuration kept is still known to dpkg:

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
                 qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen" : "wayland;xcb;offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts in Japanese, as in the main program.
+    platform::installQtTranslations();
 
     // The main window only owns the refusal box; it is never shown.
     platform::FormWindow mainForm;

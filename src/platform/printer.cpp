@@ -21,6 +21,7 @@ namespace {
 std::string g_pdfOverride;
 std::string g_pdfFolder;
 std::optional<bool> g_printerPresence;
+PrinterJob::TargetCheck g_targetCheck;
 }  // namespace
 
 PrinterJob::PrinterJob(QWidget* owner) : owner_(owner) {}
@@ -35,6 +36,10 @@ std::string PrinterJob::pdfFolder() { return g_pdfFolder; }
 std::optional<bool> PrinterJob::setPrinterPresence(std::optional<bool> present)
 {
     return std::exchange(g_printerPresence, present);
+}
+PrinterJob::TargetCheck PrinterJob::setPdfTargetCheck(TargetCheck check)
+{
+    return std::exchange(g_targetCheck, std::move(check));
 }
 bool PrinterJob::printerAvailable()
 {
@@ -58,9 +63,14 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
         // Told in the dialog's title, so the user knows what the save is for.
         const std::string name =
             !pdfName.empty() ? pdfName : pdfFileName({}, documentName.empty() ? "print" : documentName);
-        auto p = saveFileDialog(owner_, NO_PRINTER_TITLE, g_pdfFolder, "PDF(*.pdf)", name);
-        if (!p || p->empty()) return false;
-        pdf = *p;
+        for (;;) {
+            auto p = saveFileDialog(owner_, NO_PRINTER_TITLE, g_pdfFolder, "PDF(*.pdf)", name);
+            if (!p || p->empty()) return false;
+            if (auto target = acceptedTarget(*p)) {
+                pdf = *target;
+                break;
+            }
+        }
         const QString folder = QFileInfo(QString::fromStdString(pdf)).absolutePath();
         if (!folder.isEmpty()) g_pdfFolder = folder.toStdString();
     } else if (pdf.empty() && dialogScript().active) {
@@ -70,18 +80,31 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
         if (a == Answer::Cancel || a == Answer::No) return false;
         pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("korvel-print.pdf")).toStdString();
     } else if (pdf.empty()) {
-        flushOwner(owner_);
-        QPrintDialog dlg(printer_.get(), owner_);
-        dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
-        if (dlg.exec() != QDialog::Accepted) return false;
-        // The dialog's own print to file is written like any other PDF.
-        if (printer_->outputFormat() != QPrinter::PdfFormat || printer_->outputFileName().isEmpty()) return true;
-        pdf = printer_->outputFileName().toStdString();
-        printer_->setOutputFileName({});
+        for (;;) {
+            flushOwner(owner_);
+            QPrintDialog dlg(printer_.get(), owner_);
+            dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
+            if (dlg.exec() != QDialog::Accepted) return false;
+            // The dialog's own print to file is written like any other PDF.
+            if (printer_->outputFormat() != QPrinter::PdfFormat || printer_->outputFileName().isEmpty()) return true;
+            const std::string chosen = printer_->outputFileName().toStdString();
+            printer_->setOutputFileName({});
+            if (auto target = acceptedTarget(chosen)) {
+                pdf = *target;
+                break;
+            }
+        }
     }
     printer_->setOutputFormat(QPrinter::PdfFormat);
     pdfPath_ = pdf;
     return true;
+}
+
+std::optional<std::string> PrinterJob::acceptedTarget(const std::string& chosen) const
+{
+    const std::string target = pdfTarget(chosen);
+    if (g_targetCheck && !g_targetCheck(owner_, chosen, target)) return std::nullopt;
+    return target;
 }
 
 bool PrinterJob::begin()
@@ -145,6 +168,12 @@ QPainter& PrinterJob::painter() { return *painter_; }
 QPrinter& PrinterJob::printer() { return *printer_; }
 bool PrinterJob::toPdf() const { return printer_ && !pdfPath_.empty(); }
 std::string PrinterJob::pdfPath() const { return pdfPath_; }
+
+std::string pdfTarget(const std::string& chosen)
+{
+    if (QString::fromStdString(chosen).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return chosen;
+    return chosen + ".pdf";
+}
 
 std::string pdfFileName(std::string_view dataName, std::string_view part)
 {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QPointF>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ public:
     // Asks for the printer or, where none is found, for the PDF file: a save
     // dialog whose title says so, proposing `pdfName` in the PDF folder (see
     // setPdfFolder). False when the user cancels; nothing is printed then.
+    // A file the user names (here or in the printer dialog) becomes a .pdf
+    // (see pdfTarget) and is put to the PDF target check; a name the check
+    // turns down brings the dialog back.
     // Under a dialog script the printer dialog is a recorded box ("printer")
     // answered OK or Cancel from the script, and the pages go to a PDF in the
     // temporary folder.
@@ -74,8 +78,19 @@ public:
     static std::optional<bool> setPrinterPresence(std::optional<bool> present);
     static bool printerAvailable();
 
+    // Asked before a PDF goes where the user chose: `chosen` as the dialog
+    // gave it, `target` the file the PDF would replace (pdfTarget(chosen)).
+    // True to write there; false to ask for another name, the check having
+    // told the user why. The program installs it where it knows its open
+    // files; none: every name passes. Returns the check it replaces.
+    using TargetCheck = std::function<bool(QWidget* owner, const std::string& chosen, const std::string& target)>;
+    static TargetCheck setPdfTargetCheck(TargetCheck check);
+
 private:
     QPagedPaintDevice& device();
+    // The PDF file for a name the user gave, or nothing when the check turned
+    // it down.
+    std::optional<std::string> acceptedTarget(const std::string& chosen) const;
 
     QWidget* owner_;
     std::unique_ptr<QPrinter> printer_;
@@ -85,6 +100,11 @@ private:
     QByteArray pdf_;
     std::unique_ptr<QPainter> painter_;
 };
+
+// The file a PDF is written to for the name the user chose: the name itself
+// when it ends in ".pdf" (any case), else the name with ".pdf" added, so a
+// print never lands on a file of another kind ("KNOWN.CSV" -> "KNOWN.CSV.pdf").
+std::string pdfTarget(const std::string& chosen);
 
 // The name proposed for a printout's PDF: "<data name>_<part>.pdf", or
 // "<part>.pdf" for data without a name.

@@ -35,6 +35,8 @@ inline constexpr const char* TOO_LONG_1 = "ファイル名が長すぎます。 
 inline constexpr const char* NONAME_1 = "ファイル名が未入力です。  ";
 inline constexpr const char* NONAME_2 = "ファイル名を指定して再度保存して下さい。  ";
 inline constexpr const char* NOT_FILE_NAME = "NOT FILE NAME";
+// A print's PDF refused on a data file: the file name, this line, then DOT_3.
+inline constexpr const char* PRINT_ON_DATA_1 = " はデータのファイルです。PDF ファイルで上書きできません。  ";
 inline constexpr const char* NOTCALC_1 = "相関分析・未計算！！　           ";
 inline constexpr const char* NOTCALC_2 = "( データがありません )                ";
 inline constexpr const char* NOTCALC_TITLE = "NOT CALCULATE";

@@ -1,5 +1,6 @@
 #include "present/write_failure.h"
 
+#include "present/file_texts.h"
 #include "present/program_error.h"
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
@@ -50,6 +51,39 @@ bool finishPrintJob(platform::PrinterJob& job, QWidget* owner)
     if (r) return true;
     reportWriteFailure(owner, r);
     return false;
+}
+
+namespace {
+
+// A data file under this name or behind it (a link named like a PDF).
+bool dataFileThere(const files::fs::path& p, const files::fs::path& dataFile)
+{
+    if (files::sameFile(p, dataFile)) return true;
+    if (!files::fileExists(p)) return false;
+    std::error_code ec;
+    const files::fs::path real = files::fs::canonical(p, ec);
+    return files::isDataFileName(p) || (!ec && files::isDataFileName(real));
+}
+
+}  // namespace
+
+bool acceptPdfTarget(QWidget* owner, const std::string& dataFile, const std::string& chosen,
+                     const std::string& target)
+{
+    // The name typed counts too: the dialog has just offered to replace it,
+    // and the user is told that it stays.
+    for (const std::string& p : {chosen, target}) {
+        if (!dataFileThere(p, dataFile)) continue;
+        platform::msgBox(
+            owner, files::fs::path(p).filename().string() + filetext::PRINT_ON_DATA_1 + "\r\n" + filetext::DOT_3,
+            filetext::BAD_FILE_NAME, platform::Buttons::OK, platform::Icon::Information);
+        return false;
+    }
+    if (target == chosen || !files::fileExists(target)) return true;
+    const platform::Answer replace = platform::msgBox(
+        owner, files::fs::path(target).filename().string() + filetext::EXISTS_1 + "\r\n" + filetext::EXISTS_2,
+        filetext::SAVE_TITLE_DLG, platform::Buttons::YesNo, platform::Icon::Question);
+    return replace == platform::Answer::Yes;
 }
 
 }  // namespace present

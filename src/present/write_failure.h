@@ -3,6 +3,8 @@
 // writing ends; what it had not yet changed stays as it was.
 #include "core/files/file_io.h"
 
+#include <string>
+
 class QWidget;
 
 namespace platform {
@@ -25,5 +27,14 @@ void reportWriteFailure(QWidget* owner, const files::WriteResult& r);
 // replaces one; a failure leaves the file as it was and is told over
 // `owner` with the file's name and the reason. True when the document went out.
 bool finishPrintJob(platform::PrinterJob& job, QWidget* owner);
+
+// Whether a print's PDF may go to `target`, the file made from the name
+// `chosen` in the dialog. The open data file (`dataFile`) and any existing
+// data file (.CSV, .VSC, .HDI) are refused under either name, with a box
+// naming the file; a `target` the dialog did not ask about (the ".pdf" was
+// added) that already exists is asked about before it is replaced. False:
+// the user is to choose another name.
+bool acceptPdfTarget(QWidget* owner, const std::string& dataFile, const std::string& chosen,
+                     const std::string& target);
 
 }  // namespace present

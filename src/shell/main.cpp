@@ -7,12 +7,14 @@
 #include "shell/startup.h"
 #include "platform/fonts.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "core/records/session.h"
 
 int main(int argc, char** argv)
 {
     platform::keepFreedMemory();
     QApplication app(argc, argv);
+    platform::installQtTranslations();
     platform::registerFontFaces();
     // A run without a real screen (offscreen platform) says which screen the
     // start-up check is to see: KORVEL_SCREEN_SIZE=1280x1024.

@@ -14,6 +14,11 @@
 #include "windows/main/form/window_helpers.h"
 #include "windows/main/params/main_params.h"
 #include "windows/main/print/direct_print.h"
+#include "core/numeric/text.h"
+#include "platform/printer.h"
+#include "present/write_failure.h"
+
+#include <QPointer>
 
 namespace shell {
 
@@ -39,6 +44,18 @@ void installShellHandlers(MainForm& m)
     installFocusRedirects(m);
 }
 
+// A print saved as a PDF never replaces the data the window holds, nor any
+// data file; the printer layer asks here, knowing no session.
+void installPdfTargetCheck(MainForm& m)
+{
+    QPointer<MainForm> main(&m);
+    platform::PrinterJob::setPdfTargetCheck(
+        [main](QWidget* owner, const std::string& chosen, const std::string& target) {
+            const std::string dataFile = main ? numeric::trim(main->s.data.DATA_FILE_PATH) : std::string();
+            return present::acceptPdfTarget(owner, dataFile, chosen, target);
+        });
+}
+
 }  // namespace
 
 std::unique_ptr<MainForm> buildMainForm(Session& session)
@@ -46,6 +63,7 @@ std::unique_ptr<MainForm> buildMainForm(Session& session)
     auto m = std::make_unique<MainForm>(session);
     m->navigator = makeNavigator();
     installShellHandlers(*m);
+    installPdfTargetCheck(*m);
     installMonitorHandlers(*m);
     installGraphParamHandlers(*m);
     installEntryHandlers(*m);

@@ -3,10 +3,16 @@
 #include "platform/long_work.h"
 #include "platform/printer.h"
 #include "platform/system.h"
+#include "platform/translations.h"
 #include "support/platform_harness.h"
 #include "test_form.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QImage>
 #include <QFile>
 #include <QThread>
@@ -15,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,6 +59,35 @@ TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndBoxesRecorded)
     EXPECT_EQ(platform::saveFileDialog(nullptr, "保存", "/tmp", "CSVﾌｧｲﾙ(*.CSV)"), std::nullopt);  // cancelled
     EXPECT_EQ(s.shown[4].kind, "open");
     EXPECT_EQ(s.shown[5].kind, "save");
+}
+
+// Qt's own texts, as the program starts with them: the standard buttons of
+// a box and the buttons and labels of the file dialog read in Japanese.
+TEST(Dialogs, QtsOwnButtonsAndDialogsSpeakJapanese)
+{
+    testApp();
+    ASSERT_TRUE(platform::installQtTranslations()) << "Qt's Japanese catalogue is not installed";
+    // Without the accelerator mark ("はい(&Y)"), as the button reads.
+    const auto shown = [](const QAbstractButton* b) {
+        if (!b) return std::string("<none>");
+        return b->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)$"))).remove('&').toStdString();
+    };
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok);
+    EXPECT_EQ(shown(box.button(QMessageBox::Yes)), "はい") << box.button(QMessageBox::Yes)->text().toStdString();
+    EXPECT_EQ(shown(box.button(QMessageBox::No)), "いいえ");
+    EXPECT_EQ(shown(box.button(QMessageBox::Cancel)), "キャンセル");
+
+    QFileDialog open(nullptr, QStringLiteral("ファイルのオープン"));
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    open.setAcceptMode(QFileDialog::AcceptOpen);
+    const auto* buttons = open.findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(buttons);
+    EXPECT_EQ(shown(buttons->button(QDialogButtonBox::Open)), "開く");
+    EXPECT_EQ(shown(buttons->button(QDialogButtonBox::Cancel)), "キャンセル");
+    const auto* lookIn = open.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    ASSERT_TRUE(lookIn);
+    EXPECT_NE(lookIn->text(), QStringLiteral("Look in:"));
 }
 
 TEST(Dialogs, ProgramFiltersBecomeQtFilters)

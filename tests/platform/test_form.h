@@ -3,6 +3,7 @@
 // under the platform harness, and helpers that act as the user would (events
 // sent through the application).
 #include "platform/form_window.h"
+#include "platform/translations.h"
 #include "support/platform_harness.h"
 
 #include <QApplication>
@@ -25,7 +26,12 @@ inline QApplication& testApp()
     static int argc = 1;
     static char name[] = "test_platform";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = [] {
+        auto* created = new QApplication(argc, argv);
+        // Qt's own texts as the program starts with them.
+        platform::installQtTranslations();
+        return created;
+    }();
     return *app;
 }
 

@@ -386,4 +386,71 @@ std::string caseName(const ::testing::TestParamInfo<std::pair<int, int>>& info)
 
 INSTANTIATE_TEST_SUITE_P(Commands, EachWrite, ::testing::ValuesIn(everyWrite()), caseName);
 
+// A page printed without a printer goes to a PDF the user names: whatever the
+// name, the open data file and every data file keep their bytes, the saved
+// file is a .pdf, and a refused name brings the save dialog back.
+TEST_F(EveryWrite, APrintSavedAsAPdfNeverReplacesADataFile)
+{
+    writeFile(path("DATA_F/notes.txt"), "notes");
+    writeFile(path("DATA_F/old.txt.pdf"), "earlier pdf");
+    writeFile(path("DATA_F/abc.hdi"), "titles");  // another data set's titles, in lower case
+    fs::create_symlink(csv(), path("DATA_F/link.pdf"));
+    openPreview();
+    const std::map<std::string, std::string> before = files();
+
+    struct Case {
+        const char* typed;
+        std::vector<platform::Answer> answers;  // to the boxes after the dialog
+        const char* refusedName;                // a refusal box naming this file
+        const char* written;                    // the PDF the print wrote, if any
+        int dialogs;                            // save dialogs shown
+    };
+    using A = platform::Answer;
+    const std::vector<Case> cases = {
+        {"DATA_F/abc.CSV", {}, "abc.CSV", nullptr, 2},      // the open data file
+        {"DATA_F/other.CSV", {}, "other.CSV", nullptr, 2},  // another data set
+        {"DATA_F/abc.hdi", {}, "abc.hdi", nullptr, 2},
+        {"DATA_F/link.pdf", {}, "link.pdf", nullptr, 2},  // a link to the data file
+        {"DATA_F/notes.txt", {}, nullptr, "DATA_F/notes.txt.pdf", 1},
+        {"DATA_F/fresh.CSV", {}, nullptr, "DATA_F/fresh.CSV.pdf", 1},
+        {"DATA_F/Mine.PDF", {}, nullptr, "DATA_F/Mine.PDF", 1},
+        // The file the ".pdf" leads to is asked about first.
+        {"DATA_F/old.txt", {A::No}, nullptr, nullptr, 2},
+        {"DATA_F/old.txt", {A::Yes}, nullptr, "DATA_F/old.txt.pdf", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        harness.restartDialogs();
+        platform::dialogScript().files.push_back(path(c.typed));  // the next dialog is cancelled
+        for (A a : c.answers) platform::dialogScript().answers.push_back(a);
+        clickOn(preview12(), "BUTTON54");
+
+        int dialogs = 0;
+        for (const platform::ShownBox& b : platform::dialogScript().shown) {
+            if (b.kind == "save") {
+                EXPECT_EQ(b.title, platform::NO_PRINTER_TITLE);
+                ++dialogs;
+            }
+        }
+        EXPECT_EQ(dialogs, c.dialogs);
+        const platform::ShownBox* refusal = message("BAD FILE NAME");
+        ASSERT_EQ(refusal != nullptr, c.refusedName != nullptr);
+        if (refusal) {
+            EXPECT_EQ(refusal->text, std::string(c.refusedName) +
+                                         " はデータのファイルです。PDF ファイルで上書きできません。  \r\n"
+                                         "ファイル名を変更して再度保存して下さい。  ");
+        }
+        EXPECT_EQ(message("ファイルの保存") != nullptr, !c.answers.empty());
+        if (c.written) {
+            const std::string pdf = path(c.written);
+            EXPECT_TRUE(readFile(pdf).starts_with("%PDF-"));
+            if (before.count(pdf)) writeFile(pdf, before.at(pdf));
+            else fs::remove(pdf);
+        }
+        EXPECT_EQ(files(), before);
+        EXPECT_TRUE(fs::is_symlink(path("DATA_F/link.pdf")));
+    }
+    EXPECT_EQ(s.data.DATA_FILE_PATH, csv());
+}
+
 }  // namespace

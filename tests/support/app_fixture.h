@@ -17,6 +17,7 @@
 #include "shell/main_window.h"
 #include "windows/main/form/main_form.h"
 #include "platform/dialogs.h"
+#include "platform/translations.h"
 #include "core/records/session.h"
 #include "support/program_harness.h"
 
@@ -33,7 +34,10 @@ inline QApplication& app()
     static char* argv[] = {name, nullptr};
     static QApplication* a = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        auto* created = new QApplication(argc, argv);
+        // Qt's own texts as the program starts with them.
+        platform::installQtTranslations();
+        return created;
     }();
     return *a;
 }

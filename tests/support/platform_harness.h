@@ -57,6 +57,7 @@ public:
           pdf_(platform::PrinterJob::setPdfOverride({})),
           pdfFolder_(platform::PrinterJob::setPdfFolder({})),
           printerPresence_(platform::PrinterJob::setPrinterPresence({})),
+          pdfTargetCheck_(platform::PrinterJob::setPdfTargetCheck({})),
           systemFolder_(platform::setSystemFolder({})),
           runtimeFiles_(platform::runtimeLibraryFiles()),
           programFolder_(platform::programFolder()),
@@ -80,6 +81,7 @@ public:
         platform::setProgramFolders(programFolder_, programFolderX86_);
         platform::setRuntimeLibraryFiles(runtimeFiles_);
         platform::setSystemFolder(systemFolder_);
+        platform::PrinterJob::setPdfTargetCheck(std::move(pdfTargetCheck_));
         platform::PrinterJob::setPrinterPresence(printerPresence_);
         platform::PrinterJob::setPdfFolder(pdfFolder_);
         platform::PrinterJob::setPdfOverride(pdf_);
@@ -177,6 +179,8 @@ private:
     std::string pdf_;
     std::string pdfFolder_;
     std::optional<bool> printerPresence_;
+    // The check of the file a PDF goes to: none until a main window installs it.
+    platform::PrinterJob::TargetCheck pdfTargetCheck_;
     std::string systemFolder_;
     std::vector<std::string> runtimeFiles_;
     std::string programFolder_, programFolderX86_;

@@ -80,6 +80,11 @@ WriteResult writeFailed(const fs::path& path, std::string_view reason);
 
 // True when a regular file of that name is there (a folder does not count).
 bool fileExists(const fs::path& path);
+// True when both name one existing file, links followed.
+bool sameFile(const fs::path& a, const fs::path& b);
+// True when the name ends in an extension of the program's data files,
+// ".CSV", ".VSC" or ".HDI", in any letter case.
+bool isDataFileName(const fs::path& path);
 // True when the file is there and holds exactly these bytes.
 bool holdsBytes(const fs::path& path, std::string_view bytes);
 

@@ -102,12 +102,6 @@ bool tooLongForTheSystem(const std::string& path)
     return false;
 }
 
-bool sameFile(const std::string& a, const std::string& b)
-{
-    std::error_code ec;
-    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec);
-}
-
 }  // namespace
 
 SaveOutcome saveAs(MainForm& m)
@@ -201,7 +195,7 @@ std::optional<std::string> askSaveName(platform::FormWindow& owner, Session& s, 
         // then, or the open data file where that is guarded, is asked about here.
         std::error_code ec;
         const bool renamed = path != typed && std::filesystem::exists(path, ec);
-        const bool openFile = rule.guardOpenFile && sameFile(path, numeric::trim(s.data.DATA_FILE_PATH));
+        const bool openFile = rule.guardOpenFile && files::sameFile(path, numeric::trim(s.data.DATA_FILE_PATH));
         if (renamed || openFile) {
             const platform::Answer replace = platform::msgBox(
                 &owner, parts.base + parts.ext + present::filetext::EXISTS_1 + "\r\n" + present::filetext::EXISTS_2,
