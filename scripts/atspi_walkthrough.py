@@ -4,7 +4,8 @@
 #   opens a data file, calculates, opens the graph window;
 #   ticks the precision box and reads the outliers listed;
 #   runs the bootstrap and fails to start anything else until it ends;
-#   opens the preview, shows page 1 and prints it to a PDF file.
+#   opens the preview, shows page 1, tries to print it over the data file
+#   (refused, the data file kept) and prints it to a PDF file.
 # Run by scripts/atspi_walkthrough.sh, which starts the X server, the buses and
 # the program. Arguments: the data file, the PDF to write.
 import sys
@@ -104,27 +105,31 @@ def press(window, name, role="push button"):
 
 
 def answer_box(button):
-    """Presses `button` of the message box the program shows."""
+    """Presses `button` of the message box the program shows. Qt's buttons
+    carry their mnemonic in the name ("はい(Y)"): the caption need only
+    start it."""
     def box_button():
         for i in range(program().childCount):
             w = program().getChildAtIndex(i)
             if w is not None and w.getRoleName() in ("alert", "dialog"):
-                b = find(w, "push button", button)
-                if b is not None:
+                b = find(w, "push button", contains=button)
+                if b is not None and b.name.startswith(button):
                     return b
         return None
     note(act(wait("a box with " + button, box_button)), "answered " + button)
 
 
-def file_dialog(path, accept):
-    """Types `path` into the file dialog shown and accepts it."""
+def file_dialog(path, accept, cancel="キャンセル"):
+    """Types `path` into the file dialog shown and accepts it; its buttons
+    must speak Japanese ("開く(O)", "キャンセル")."""
     def dialog():
         for i in range(program().childCount):
             w = program().getChildAtIndex(i)
-            if w is not None and w.getRoleName() in ("dialog", "file chooser") and find(w, "push button", accept):
+            if w is not None and w.getRoleName() in ("dialog", "file chooser") and find(w, "push button", contains=accept):
                 return w
         return None
     d = wait("a file dialog", dialog)
+    note(find(d, "push button", contains=cancel) is not None, "file dialog offers " + accept + " and " + cancel)
     for n in walk(d):
         if n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_EDITABLE):
             try:
@@ -133,17 +138,17 @@ def file_dialog(path, accept):
                 continue
             if n.queryText().getText(0, -1) == path:
                 break
-    note(act(find(d, "push button", accept)), "file dialog: " + path)
+    note(act(find(d, "push button", contains=accept)), "file dialog: " + path)
 
 
 # ---- the data, the calculation, the graph window
 
 main = wait("the main window", lambda: window_with("push button", "OPEN"))
 press(main, "OPEN")
-file_dialog(DATA, "Open")
+file_dialog(DATA, "開く")
 wait("the pairs listed", lambda: find(main, "list").childCount > 0)
 press(main, "計   算")
-answer_box("Yes")
+answer_box("はい")
 graph_button = wait("GRAPH enabled", lambda: (lambda b: b if b and sensitive(b) else None)(find(main, "push button", "GRAPH")))
 note(act(graph_button), "pressed GRAPH")
 graph = wait("the graph window", lambda: window_with("check box", contains="精密さを評価する"))
@@ -232,7 +237,7 @@ def during_run(nodes, what, must_catch=True):
 
 nodes = controls()
 press(graph, "測定法の比較実験評価(定量検査の正確さ評価)")
-answer_box("Yes")
+answer_box("はい")
 during_run(nodes, "first run", must_catch=False)
 evaluation = wait("the evaluation window after the run", lambda: window_with("push button", "再計算"))
 
@@ -244,7 +249,7 @@ for n in walk(evaluation):
         n.queryEditableText().setTextContents("3000")
 nodes = controls()
 press(evaluation, "再計算")
-answer_box("Yes")
+answer_box("はい")
 # The bootstrap of the optimised build can finish even this run between two
 # looks over the bus; the window tests hold what is refused meanwhile.
 during_run(nodes, "second run", must_catch=False)
@@ -264,6 +269,16 @@ wait("画面全体の印刷 enabled", lambda: sensitive(find(preview, "push butt
 press(preview, "画面全体の印刷")
 wait("page 1 shown", lambda: not sensitive(find(preview, "push button", "画面全体の印刷")))
 press(preview, "印 刷")
-file_dialog(PDF, "Save")
+# With no printer the page goes to a PDF. The data file's own name first,
+# saying yes to every question: the print is refused, the data file keeps
+# its bytes and the dialog comes back for another name.
+with open(DATA, "rb") as f:
+    data_bytes = f.read()
+file_dialog(DATA, "保存")
+answer_box("はい")
+answer_box("OK")
+file_dialog(PDF, "保存")
+with open(DATA, "rb") as f:
+    note(f.read() == data_bytes, "the data file kept its bytes")
 print("%d failure(s)" % len(failures))
 sys.exit(1 if failures else 0)
