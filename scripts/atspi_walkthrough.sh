@@ -17,6 +17,9 @@ fi
 WORK=$(mktemp -d /tmp/korvel_a11y.XXXXXX)
 echo "work folder: $WORK"
 mkdir -p "$WORK/DATA_F" "$WORK/EXPORT_F" "$WORK/SYS_F"
+# A plot-colour option no number can hold, as a damaged file leaves it: the
+# runs go on with the default colour.
+printf '1D309' >"$WORK/SYS_F/P_COL"
 # 20,000 pairs with a few outliers of the difference plot: a run long enough
 # to be caught in its middle.
 /usr/bin/python3 - "$WORK/DATA_F/SAMPLE.CSV" <<'EOF'
