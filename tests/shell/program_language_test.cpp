@@ -18,10 +18,14 @@ std::string languageAtStart(const std::string& program, const fs::path& scratch)
 {
     const fs::path work = scratch / "work";
     const fs::path log = scratch / "language";
+    const fs::path runtime = scratch / "runtime";  // the single-instance lock's folder
     fs::create_directories(work);
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
     const pid_t pid = spawn(program, {}, work.string(),
                             {{"QT_QPA_PLATFORM", "offscreen"},
                              {"HOME", scratch.string()},
+                             {"XDG_RUNTIME_DIR", runtime.string()},
                              {"LANG", "C.UTF-8"},
                              {"LC_ALL", std::nullopt},
                              {"LANGUAGE", std::nullopt},

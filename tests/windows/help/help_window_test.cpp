@@ -448,10 +448,14 @@ TEST(HelpWindowUnderX, TheCasesOnARealXServerPass)
     if (cleanup_test::findInPath("Xvfb").empty()) GTEST_SKIP() << "no Xvfb installed";
     cleanup_test::XServer server("1280x1024x24");
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    // Under the sanitizers, what the X libraries keep until the process ends
+    // is no finding of ours: the same windows are checked for leaks offscreen.
+    const std::string asan = qEnvironmentVariable("ASAN_OPTIONS").toStdString();
     const pid_t pid = cleanup_test::spawn("/proc/self/exe", {"--gtest_filter=HelpWindowOnX.*"}, {},
                                           {{"QT_QPA_PLATFORM", "xcb"},
                                            {"DISPLAY", server.display()},
                                            {"WAYLAND_DISPLAY", std::nullopt},
+                                           {"ASAN_OPTIONS", asan + (asan.empty() ? "" : ":") + "detect_leaks=0"},
                                            {kOnX, "1"}});
     EXPECT_EQ(cleanup_test::waitFor(pid, 120000), 0) << "see the HelpWindowOnX cases above";
 }
