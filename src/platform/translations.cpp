@@ -1,7 +1,9 @@
 #include "platform/translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -9,7 +11,9 @@
 
 namespace platform {
 
-bool installQtTranslations()
+namespace {
+
+bool loadCatalogue()
 {
     static QPointer<QTranslator> installed;
     if (installed) return true;
@@ -23,6 +27,27 @@ bool installQtTranslations()
     QCoreApplication::installTranslator(t.get());
     installed = t.release();
     return true;
+}
+
+void writeLanguageLog()
+{
+    const QString log = qEnvironmentVariable("KORVEL_LANGUAGE_LOG");
+    if (log.isEmpty()) return;
+    QFile f(log);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write((QLocale().name() + '\n' + QCoreApplication::translate("QPlatformTheme", "Cancel") + '\n').toUtf8());
+}
+
+}  // namespace
+
+bool installQtTranslations()
+{
+    // Whatever the desktop's language: the file dialog's sizes and file
+    // types read in the language of the rest of the program.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    const bool loaded = loadCatalogue();
+    writeLanguageLog();
+    return loaded;
 }
 
 }  // namespace platform

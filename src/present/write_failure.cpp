@@ -8,13 +8,46 @@
 
 #include <QByteArray>
 
+#include <cerrno>
+
 namespace present {
+
+namespace {
+
+struct WriteCause {
+    int error;
+    const char* text;
+};
+
+const WriteCause kWriteCauses[] = {
+    {ENOSPC, "ディスクの空き容量が足りません"},
+    {EDQUOT, "ディスクの空き容量が足りません"},
+    {EACCES, "書き込む権限がありません"},
+    {EPERM, "書き込む権限がありません"},
+    {EROFS, "読み取り専用のドライブです"},
+    {ENOENT, "保存先のフォルダが見つかりません"},
+    {ENOTDIR, "保存先のフォルダが見つかりません"},
+    {ENAMETOOLONG, "ファイル名が長すぎます"},
+};
+
+}  // namespace
+
+std::string writeFailureCause(const std::error_code& error)
+{
+    // Writes fail with the system's error numbers, whichever category holds them.
+    const bool systemNumber = error.category() == std::generic_category() || error.category() == std::system_category();
+    for (const WriteCause& c : kWriteCauses)
+        if (systemNumber && error.value() == c.error) return c.text;
+    return "エラー番号 " + std::to_string(error.value());
+}
 
 void reportWriteFailure(QWidget* owner, const files::WriteResult& r)
 {
     if (auto* form = dynamic_cast<platform::FormWindow*>(owner)) platform::normalPointer(*form);
     std::string text = "ファイルに書き込めませんでした。\r\n" + r.path.string();
-    if (!r.message.empty()) text += "\r\n(" + r.message + ")";
+    // The system's own wording is English: the user is told the cause in
+    // the program's language.
+    if (r.error) text += "\r\n(" + writeFailureCause(r.error) + ")";
     platform::msgBox(owner, text, "FILE ERROR", platform::Buttons::OK, platform::Icon::Information);
 }
 

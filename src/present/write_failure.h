@@ -4,6 +4,7 @@
 #include "core/files/file_io.h"
 
 #include <string>
+#include <system_error>
 
 class QWidget;
 
@@ -14,8 +15,13 @@ class PrinterJob;
 
 namespace present {
 
+// Why a write failed, in the user's words: the system's error as one of a
+// few causes (no space, no permission, a read-only drive, a folder not
+// found, a name too long), any other by its number.
+std::string writeFailureCause(const std::error_code& error);
+
 // Tells the user, over `owner`, that a file could not be written (the file's
-// path and the system's reason), with the normal pointer back.
+// path and the cause), with the normal pointer back.
 void reportWriteFailure(platform::FormWindow& owner, const files::WriteResult& r);
 // The same over any owner (none: no owner), the pointer of a form window
 // put back.

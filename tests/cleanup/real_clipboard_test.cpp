@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-
 using namespace cleanup_test;
 
 namespace {
@@ -56,56 +54,6 @@ const bool ownerRole = [] {
 }();
 
 // --------------------------------------------------------------- test side
-
-std::string findInPath(const std::string& name)
-{
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        const size_t end = std::min(dirs.find(':', start), dirs.size());
-        const fs::path p = fs::path(dirs.substr(start, end - start)) / name;
-        if (access(p.c_str(), X_OK) == 0) return p.string();
-        start = end + 1;
-    }
-    return {};
-}
-
-// An X server of our own for the tests of this suite.
-class XServer {
-public:
-    XServer()
-    {
-        const std::string xvfb = findInPath("Xvfb");
-        if (xvfb.empty()) return;
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) return;
-        pid_ = spawn(xvfb, {"-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", "800x600x24"},
-                     {}, {}, fds[1]);
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        while (poll(&p, 1, 10000) > 0) {
-            char c;
-            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
-        }
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~XServer()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitFor(pid_, 5000);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 class RealClipboard : public ::testing::Test {
 protected:

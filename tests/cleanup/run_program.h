@@ -1,14 +1,16 @@
 #pragma once
 // Running the clean-up program as a real process from the tests: a scratch
 // folder as its current folder, the environment adjusted per run, and the
-// order in which files vanish from a folder.
+// order in which files vanish from a folder; an X server of a test's own.
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -85,6 +87,60 @@ inline int waitFor(pid_t pid, int timeoutMs)
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// The program of that name on the PATH, or empty.
+inline std::string findInPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        const fs::path p = fs::path(dirs.substr(start, end - start)) / name;
+        if (access(p.c_str(), X_OK) == 0) return p.string();
+        start = end + 1;
+    }
+    return {};
+}
+
+// An X server of our own (Xvfb, no window manager) for the tests of a suite;
+// an empty display when Xvfb is missing or did not start.
+class XServer {
+public:
+    explicit XServer(const std::string& screen = "800x600x24")
+    {
+        const std::string xvfb = findInPath("Xvfb");
+        if (xvfb.empty()) return;
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) return;
+        pid_ = spawn(xvfb, {"-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", screen}, {}, {},
+                     fds[1]);
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (poll(&p, 1, 10000) > 0) {
+            char c;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~XServer()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitFor(pid_, 5000);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
 
 inline void writeFile(const fs::path& p, const std::string& bytes)
 {

@@ -279,23 +279,31 @@ TEST_F(Reliability, AFailedWriteOfTheRememberedFolderIsTold)
 }
 
 // The export tells why its file could not be written: a refused name or a
-// full disk is no spreadsheet holding the file.
+// full disk is no spreadsheet holding the file. The cause is told in
+// Japanese, as the rest of the box.
 TEST_F(Reliability, TheExportTellsTheRealCause)
 {
     harness.openExportsWith([](const std::string&) { return true; });
     setRows({{"1", "2"}, {"3", "4"}});
     s.data.PAIR_COUNT = 2;
-    for (const Step step : {Step::Create, Step::Write, Step::Rename}) {
-        SCOPED_TRACE(int(step));
+    struct Case {
+        Step step;
+        const char* cause;  // the box's last line
+    };
+    for (const Case& c : {Case{Step::Create, "(書き込む権限がありません)"},
+                          Case{Step::Write, "(ディスクの空き容量が足りません)"},
+                          Case{Step::Rename, "(書き込む権限がありません)"}}) {
+        SCOPED_TRACE(int(c.step));
         harness.restartDialogs();
         platform::dialogScript().answers = {platform::Answer::Yes};
-        harness.failNth(step, 1);
+        harness.failNth(c.step, 1);
         click("BUTTON28");
         harness.clearFaults();
         EXPECT_FALSE(message(present::filetext::FILE_ALREADY_OPEN));
         const platform::ShownBox* box = message("FILE ERROR");
         ASSERT_TRUE(box);
         EXPECT_NE(box->text.find(s.exportFolder()), std::string::npos) << box->text;
+        EXPECT_EQ(box->text.substr(box->text.rfind("\r\n") + 2), c.cause) << box->text;
         EXPECT_TRUE(fs::is_empty(s.exportFolder()));
     }
 }

@@ -103,13 +103,17 @@ void openHelp(MainWindow& m, platform::FormWindow& owner, int topic)
     // opening means the program lost track of the first.
     if (m.s.windows.FORM9_OBJECT) throw std::logic_error("FORM9 is already open");
     m.s.app.HELP_TOPIC = topic;
+    // Switching the owner's top-most flag makes its window anew, above every
+    // other where no window manager keeps the help over it: switch it first,
+    // then show the help on top.
+    owner.setTopMost(false);
     auto* help = new HelpWindow(m);
     m.s.windows.FORM9_OBJECT = help;
     help->open();
+    help->raise();
     // The window itself, not the list, takes the focus when it comes up: the
     // list would only hand it back (LIST4_SETFOCUS).
     help->takeFocus();
-    owner.setTopMost(false);
     owner.setWindowEnabled(false);
 }
 

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 
 #include <memory>
 
+#include "cleanup/run_program.h"
 #include "windows/help/help_print.h"
 #include "present/help_topics.h"
 #include "windows/help/help_window.h"
@@ -44,6 +46,40 @@ protected:
     {
         for (QAction* a : help()->menuBar()->actions())
             if (a->objectName() == QLatin1String(command)) a->trigger();
+        settle();
+    }
+    // The main window shown at the screen's corner, and the pointer come onto
+    // the margin of the lower help button: the point (on the screen) where the
+    // user's click lands, inside the pop-up of that button. The pop-up of the
+    // lower button stands over the button's upper part when the window has no
+    // frame above its client (as offscreen, or on a screen without a window
+    // manager).
+    QPoint arriveOnTheLowerButton()
+    {
+        platform::FormWindow& m = *w;
+        m.move(0, 0);
+        m.show();
+        settle();
+        harness.setPauseScale(1);  // the hover's own pauses, as the user meets them
+        QWidget* button = m.control("BUTTON45").widget();
+        const QPoint target = button->mapToGlobal(QPoint(button->width() / 2, 10));
+        present::MAINFORM_MOUSEMOVE(*w, 741, 713);  // the pointer arrives on the button's margin
+        EXPECT_TRUE(w->s.windows.FORM11_OBJECT);
+        if (w->s.windows.FORM11_OBJECT) EXPECT_TRUE(w->s.windows.FORM11_OBJECT->geometry().contains(target));
+        return target;
+    }
+    // A click at `target` (on the screen) received by `under`; nothing else
+    // comes after it.
+    void clickAt(QWindow* under, QPoint target)
+    {
+        ASSERT_NE(under, nullptr);
+        const QPointF at = under->mapFromGlobal(QPointF(target));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, QPointF(target), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, QPointF(target), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(under, &press);
+        QCoreApplication::sendEvent(under, &release);
         settle();
     }
 };
@@ -169,39 +205,21 @@ TEST_F(HelpWindowTest, HelpButtonRemovesTheHoverPopupFirst)
     EXPECT_EQ(help()->control("LIST4").count(), 31);
 }
 
+// The click at the moment the pointer arrives, as a window system hands it
+// out. Here it is simulated: the offscreen platform does not say which window
+// a point shows, so the click goes to the newest shown window there that
+// takes input. The X server's own choice is held by the case of the same
+// name under HelpWindowOnX below.
 TEST_F(HelpWindowTest, AClickTheMomentThePointerArrivesOpensTheHelpAtOnce)
 {
-    // The pop-up of the lower button stands over the button's upper part
-    // when the window has no frame above its client (as here, or on a
-    // screen without a window manager).
     auto& m = open();
-    m.move(0, 0);
-    m.show();
-    settle();
-    harness.setPauseScale(1);  // the hover's own pauses, as the user meets them
-    QWidget* button = m.control("BUTTON45").widget();
-    const QPoint target = button->mapToGlobal(QPoint(button->width() / 2, 10));
-
-    present::MAINFORM_MOUSEMOVE(m, 741, 713);  // the pointer arrives on the button's margin
+    const QPoint target = arriveOnTheLowerButton();
     ASSERT_TRUE(m.s.windows.FORM11_OBJECT);
-    ASSERT_TRUE(m.s.windows.FORM11_OBJECT->geometry().contains(target));
-
-    // The click goes where a window system sends it: to the newest shown
-    // window there that takes input (the offscreen screen does not tell).
-    // Nothing else comes after it.
     QWindow* under = nullptr;
     for (QWindow* x : QGuiApplication::topLevelWindows())
         if (x->isVisible() && !(x->flags() & Qt::WindowTransparentForInput) && x->geometry().contains(target))
             under = x;
-    ASSERT_NE(under, nullptr);
-    const QPointF at = under->mapFromGlobal(QPointF(target));
-    QMouseEvent press(QEvent::MouseButtonPress, at, at, QPointF(target), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, at, QPointF(target), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(under, &press);
-    QCoreApplication::sendEvent(under, &release);
-    settle();
+    clickAt(under, target);
 
     ASSERT_NE(help(), nullptr);
     EXPECT_EQ(m.s.app.HELP_TOPIC, 2);
@@ -387,4 +405,94 @@ TEST_F(HelpWindowTest, AnOpenerRowStopsOnARefusalOrOpensItsTopic)
     ASSERT_NE(windows::help::findHelpOpener("BUTTON44"), nullptr);
     EXPECT_EQ(windows::help::findHelpOpener("BUTTON44")->topic, 4);
     EXPECT_EQ(&windows::help::helpOpenerOfTopic(0), windows::help::findHelpOpener("BUTTON16"));
+}
+
+// ---------------------------------------------------------------- on a real X server
+//
+// Which window a point shows and which window a click reaches are the X
+// server's to say. This test program runs its HelpWindowOnX cases again in a
+// process of its own under an Xvfb of its own, with no window manager: no
+// one there keeps a window above its owner. Elsewhere those cases skip.
+
+namespace {
+constexpr const char* kOnX = "KORVEL_TEST_HELP_ON_X";
+}
+
+class HelpWindowOnX : public HelpWindowTest {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty(kOnX)) GTEST_SKIP() << "runs only under HelpWindowUnderX's X server";
+        HelpWindowTest::SetUp();
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    }
+    // Lets the X server and the program catch up until `done` holds (5 s at most).
+    template <class Done>
+    static bool waitUntil(Done done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > 5000) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    static bool exposed(QWidget* x) { return x && x->windowHandle() && x->windowHandle()->isExposed(); }
+    // The program's window that the X server shows at `p` on the screen.
+    static QWindow* shownAt(QPoint p) { return QGuiApplication::topLevelAt(p); }
+};
+
+TEST(HelpWindowUnderX, TheCasesOnARealXServerPass)
+{
+    if (cleanup_test::findInPath("Xvfb").empty()) GTEST_SKIP() << "no Xvfb installed";
+    cleanup_test::XServer server("1280x1024x24");
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    // Under the sanitizers, what the X libraries keep until the process ends
+    // is no finding of ours: the same windows are checked for leaks offscreen.
+    const std::string asan = qEnvironmentVariable("ASAN_OPTIONS").toStdString();
+    const pid_t pid = cleanup_test::spawn("/proc/self/exe", {"--gtest_filter=HelpWindowOnX.*"}, {},
+                                          {{"QT_QPA_PLATFORM", "xcb"},
+                                           {"DISPLAY", server.display()},
+                                           {"WAYLAND_DISPLAY", std::nullopt},
+                                           {"ASAN_OPTIONS", asan + (asan.empty() ? "" : ":") + "detect_leaks=0"},
+                                           {kOnX, "1"}});
+    EXPECT_EQ(cleanup_test::waitFor(pid, 120000), 0) << "see the HelpWindowOnX cases above";
+}
+
+// Each opening shows the help above the disabled window it belongs to, the
+// second and third as the first.
+TEST_F(HelpWindowOnX, TheHelpIsAboveItsOwnerAtEveryOpening)
+{
+    auto& m = open();
+    m.move(0, 0);
+    m.show();
+    ASSERT_TRUE(waitUntil([&] { return exposed(&m); }));
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        click("BUTTON45");
+        ASSERT_NE(help(), nullptr);
+        HelpWindow* h = help();
+        const QPoint middle = h->frameGeometry().center();
+        ASSERT_TRUE(m.frameGeometry().contains(middle));
+        EXPECT_TRUE(waitUntil([&] { return exposed(h) && shownAt(middle) == h->windowHandle(); }))
+            << "the X server shows " << (shownAt(middle) ? shownAt(middle)->objectName().toStdString() : "nothing");
+        choose("MODORU");
+        ASSERT_TRUE(waitUntil([&] { return shownAt(middle) == m.windowHandle(); }));
+    }
+}
+
+// The click at the moment the pointer arrives goes to the window the X
+// server finds at that point.
+TEST_F(HelpWindowOnX, AClickTheMomentThePointerArrivesOpensTheHelpAtOnce)
+{
+    auto& m = open();
+    const QPoint target = arriveOnTheLowerButton();
+    ASSERT_TRUE(m.s.windows.FORM11_OBJECT);
+    ASSERT_TRUE(waitUntil([&] { return exposed(m.s.windows.FORM11_OBJECT.data()) && exposed(&m); }));
+    clickAt(shownAt(target), target);
+
+    ASSERT_NE(help(), nullptr);
+    EXPECT_EQ(m.s.app.HELP_TOPIC, 2);
+    EXPECT_FALSE(m.s.windows.FORM11_OBJECT);
 }
