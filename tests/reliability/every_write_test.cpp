@@ -396,10 +396,10 @@ TEST_F(EveryWrite, APrintSavedAsAPdfNeverReplacesADataFile)
     writeFile(path("DATA_F/notes.txt"), "notes");
     writeFile(path("DATA_F/old.txt.pdf"), "earlier pdf");
     writeFile(path("DATA_F/abc.hdi"), "titles");  // another data set's titles, in lower case
-    if (!fs::exists(path("SYS_F/F_BASYO"))) writeFile(path("SYS_F/F_BASYO"), path("DATA_F"));
     fs::create_symlink(csv(), path("DATA_F/link.pdf"));
-    fs::create_symlink("../SYS_F/F_BASYO", path("DATA_F/p.pdf"));  // another editor's link to a setting
-    fs::create_symlink("NEW.CSV", path("DATA_F/new.pdf"));         // to a data file not yet there
+    // Another editor's link to the folder setting the open wrote.
+    fs::create_symlink("../SYS_F/F_BASYO", path("DATA_F/p.pdf"));
+    fs::create_symlink("NEW.CSV", path("DATA_F/new.pdf"));  // to a data file not yet there
     const std::vector<std::string> links = {"DATA_F/link.pdf", "DATA_F/p.pdf", "DATA_F/new.pdf"};
     openPreview();
     const std::map<std::string, std::string> before = files();
