@@ -4,10 +4,12 @@
 #   opens a data file, calculates, opens the graph window;
 #   ticks the precision box and reads the outliers listed;
 #   runs the bootstrap and fails to start anything else until it ends;
-#   opens the preview, shows page 1, tries to print it over the data file
-#   (refused, the data file kept) and prints it to a PDF file.
+#   opens the preview, shows page 1, tries to print it through a .pdf link to
+#   a setting, through one to a data file not yet there and over the data
+#   file (each refused, the files kept) and prints it to a PDF file.
 # Run by scripts/atspi_walkthrough.sh, which starts the X server, the buses and
 # the program. Arguments: the data file, the PDF to write.
+import os
 import sys
 import time
 
@@ -269,16 +271,30 @@ wait("画面全体の印刷 enabled", lambda: sensitive(find(preview, "push butt
 press(preview, "画面全体の印刷")
 wait("page 1 shown", lambda: not sensitive(find(preview, "push button", "画面全体の印刷")))
 press(preview, "印 刷")
-# With no printer the page goes to a PDF. The data file's own name first,
-# saying yes to every question: the print is refused, the data file keeps
-# its bytes and the dialog comes back for another name.
+# With no printer the page goes to a PDF. First names that lead elsewhere,
+# each refused with no question from the dialog (its box has no OK), the
+# dialog coming back for another name: a .pdf link to the folder setting, a
+# .pdf link to a data file not yet there, the data file's own name.
+work = os.path.dirname(os.path.abspath(PDF))
+setting = os.path.join(work, "SYS_F", "F_BASYO")
+to_setting = os.path.join(work, "EXPORT_F", "p.pdf")
+os.symlink("../SYS_F/F_BASYO", to_setting)
+new_data = os.path.join(os.path.dirname(DATA), "NEW.CSV")
+to_new_data = os.path.join(os.path.dirname(DATA), "new.pdf")
+os.symlink("NEW.CSV", to_new_data)
 with open(DATA, "rb") as f:
     data_bytes = f.read()
-file_dialog(DATA, "保存")
-answer_box("はい")
-answer_box("OK")
+with open(setting, "rb") as f:
+    setting_bytes = f.read()
+for name in (to_setting, to_new_data, DATA):
+    file_dialog(name, "保存")
+    answer_box("OK")
 file_dialog(PDF, "保存")
 with open(DATA, "rb") as f:
     note(f.read() == data_bytes, "the data file kept its bytes")
+with open(setting, "rb") as f:
+    note(f.read() == setting_bytes, "the setting behind p.pdf kept its bytes")
+note(os.path.islink(to_setting) and os.path.islink(to_new_data), "the links stay links")
+note(not os.path.lexists(new_data), "no NEW.CSV made through new.pdf")
 print("%d failure(s)" % len(failures))
 sys.exit(1 if failures else 0)

@@ -136,10 +136,11 @@ Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
 namespace {
 
 std::optional<std::string> scriptedFile(const char* kind, const std::string& title, const std::string& filter,
-                                        const std::string& folder, const std::string& name = {})
+                                        const std::string& folder, const std::string& name = {},
+                                        bool asksReplace = false)
 {
     DialogScript& s = dialogScript();
-    s.shown.push_back({kind, title, filter, Buttons::OKCancel, Icon::None, folder, name});
+    s.shown.push_back({kind, title, filter, Buttons::OKCancel, Icon::None, folder, name, asksReplace});
     if (s.whileShown) s.whileShown(ShownBox(s.shown.back()));
     if (s.files.empty()) return std::nullopt;
     auto f = s.files.front();
@@ -162,16 +163,19 @@ std::optional<std::string> openFileDialog(QWidget* owner, const std::string& tit
 }
 
 std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
-                                          const std::string& filter, const std::string& fileName)
+                                          const std::string& filter, const std::string& fileName,
+                                          ReplaceQuestion replace)
 {
-    if (dialogScript().active) return scriptedFile("save", title, filter, folder, fileName);
+    const bool dialogAsks = replace == ReplaceQuestion::Dialog;
+    if (dialogScript().active) return scriptedFile("save", title, filter, folder, fileName, dialogAsks);
     flushOwner(owner);
     QString start = QString::fromStdString(folder);
     if (!fileName.empty())
         start = start.isEmpty() ? QString::fromStdString(fileName)
                                 : start + (start.endsWith('/') ? "" : "/") + QString::fromStdString(fileName);
-    const QString p = QFileDialog::getSaveFileName(owner, QString::fromStdString(title), start,
-                                                   QString::fromStdString(qtFilter(filter)));
+    const QString p = QFileDialog::getSaveFileName(
+        owner, QString::fromStdString(title), start, QString::fromStdString(qtFilter(filter)), nullptr,
+        dialogAsks ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
     if (p.isEmpty()) return std::nullopt;
     return p.toStdString();
 }

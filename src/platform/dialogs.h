@@ -22,11 +22,15 @@ Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
 
 // `filter` in the program's form: "description(pattern);description(pattern)",
 // e.g. "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)". Returns the chosen path, or
-// nothing when the user cancels. The save dialog asks before replacing a file.
+// nothing when the user cancels. The save dialog asks before replacing the file
+// chosen, unless the caller asks itself (it may write another file than the one
+// named, and asks about that one).
+enum class ReplaceQuestion { Dialog, Caller };
 std::optional<std::string> openFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
                                           const std::string& filter);
 std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
-                                          const std::string& filter, const std::string& fileName = {});
+                                          const std::string& filter, const std::string& fileName = {},
+                                          ReplaceQuestion replace = ReplaceQuestion::Dialog);
 // The program's filter in Qt's form; patterns match either letter case.
 std::string qtFilter(const std::string& programFilter);
 
@@ -36,8 +40,9 @@ struct ShownBox {
     std::string text;  // message text, or the filter of a file dialog
     Buttons buttons = Buttons::OK;
     Icon icon = Icon::None;
-    std::string folder;  // the folder a file dialog starts in
-    std::string name;    // the file name a save dialog proposes
+    std::string folder;              // the folder a file dialog starts in
+    std::string name;                // the file name a save dialog proposes
+    bool dialogAsksReplace = false;  // a save dialog that asks itself before replacing the file chosen
 };
 
 // While active, no box is shown: each call takes the next queued answer

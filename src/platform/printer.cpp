@@ -56,23 +56,30 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
     printer_->setPageOrientation(o == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer_->setFullPage(true);  // coordinates from the paper's corner
     pdfPath_.clear();
+    chosen_.clear();
     pdf_.clear();
 
     std::string pdf = g_pdfOverride;
     if (pdf.empty() && !printerAvailable()) {
         // Told in the dialog's title, so the user knows what the save is for.
-        const std::string name =
+        std::string folder = g_pdfFolder;
+        std::string name =
             !pdfName.empty() ? pdfName : pdfFileName({}, documentName.empty() ? "print" : documentName);
         for (;;) {
-            auto p = saveFileDialog(owner_, NO_PRINTER_TITLE, g_pdfFolder, "PDF(*.pdf)", name);
+            auto p = saveFileDialog(owner_, NO_PRINTER_TITLE, folder, "PDF(*.pdf)", name, ReplaceQuestion::Caller);
             if (!p || p->empty()) return false;
-            if (auto target = acceptedTarget(*p)) {
+            if (auto target = acceptedTarget(*p, TargetStep::Chosen)) {
                 pdf = *target;
+                chosen_ = *p;
                 break;
             }
+            // Back where the user was, with what they typed, to change it.
+            const QFileInfo typed(QString::fromStdString(*p));
+            folder = typed.absolutePath().toStdString();
+            name = typed.fileName().toStdString();
         }
-        const QString folder = QFileInfo(QString::fromStdString(pdf)).absolutePath();
-        if (!folder.isEmpty()) g_pdfFolder = folder.toStdString();
+        const QString chosenFolder = QFileInfo(QString::fromStdString(pdf)).absolutePath();
+        if (!chosenFolder.isEmpty()) g_pdfFolder = chosenFolder.toStdString();
     } else if (pdf.empty() && dialogScript().active) {
         // The printer dialog answers from the script; pages go to a PDF.
         const Answer a =
@@ -89,8 +96,9 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
             if (printer_->outputFormat() != QPrinter::PdfFormat || printer_->outputFileName().isEmpty()) return true;
             const std::string chosen = printer_->outputFileName().toStdString();
             printer_->setOutputFileName({});
-            if (auto target = acceptedTarget(chosen)) {
+            if (auto target = acceptedTarget(chosen, TargetStep::ChosenAndAsked)) {
                 pdf = *target;
+                chosen_ = chosen;
                 break;
             }
         }
@@ -100,11 +108,17 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
     return true;
 }
 
-std::optional<std::string> PrinterJob::acceptedTarget(const std::string& chosen) const
+std::optional<std::string> PrinterJob::acceptedTarget(const std::string& chosen, TargetStep step) const
 {
     const std::string target = pdfTarget(chosen);
-    if (g_targetCheck && !g_targetCheck(owner_, chosen, target)) return std::nullopt;
+    if (g_targetCheck && !g_targetCheck(owner_, chosen, target, step)) return std::nullopt;
     return target;
+}
+
+bool PrinterJob::targetStillAccepted() const
+{
+    if (chosen_.empty() || !g_targetCheck) return true;
+    return g_targetCheck(owner_, chosen_, pdfPath_, TargetStep::Writing);
 }
 
 bool PrinterJob::begin()
@@ -169,11 +183,12 @@ QPrinter& PrinterJob::printer() { return *printer_; }
 bool PrinterJob::toPdf() const { return printer_ && !pdfPath_.empty(); }
 std::string PrinterJob::pdfPath() const { return pdfPath_; }
 
-std::string pdfTarget(const std::string& chosen)
+bool isPdfName(const std::string& name)
 {
-    if (QString::fromStdString(chosen).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return chosen;
-    return chosen + ".pdf";
+    return QString::fromStdString(name).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
 }
+
+std::string pdfTarget(const std::string& chosen) { return isPdfName(chosen) ? chosen : chosen + ".pdf"; }
 
 std::string pdfFileName(std::string_view dataName, std::string_view part)
 {

@@ -40,7 +40,9 @@ public:
     // setPdfFolder). False when the user cancels; nothing is printed then.
     // A file the user names (here or in the printer dialog) becomes a .pdf
     // (see pdfTarget) and is put to the PDF target check; a name the check
-    // turns down brings the dialog back.
+    // turns down brings the dialog back, in the folder of that name and
+    // proposing it. The save dialog leaves the replace question to the check,
+    // which knows the file that will be written.
     // Under a dialog script the printer dialog is a recorded box ("printer")
     // answered OK or Cancel from the script, and the pages go to a PDF in the
     // temporary folder.
@@ -63,6 +65,12 @@ public:
     bool toPdf() const;
     // The file the PDF is for, and its bytes once the job has ended.
     std::string pdfPath() const;
+    // Puts the file the user chose to the PDF target check once more, right
+    // before the PDF is written: meanwhile it may have become a link to a
+    // file of another kind. False when the check refuses it (it has told the
+    // user); a PDF no user named (setPdfOverride, the script's printer)
+    // always passes.
+    bool targetStillAccepted() const;
     const QByteArray& pdfDocument() const { return pdf_; }
 
     // Every job writes this PDF without a dialog (tests); empty restores.
@@ -79,28 +87,38 @@ public:
     static bool printerAvailable();
 
     // Asked before a PDF goes where the user chose: `chosen` as the dialog
-    // gave it, `target` the file the PDF would replace (pdfTarget(chosen)).
-    // True to write there; false to ask for another name, the check having
-    // told the user why. The program installs it where it knows its open
-    // files; none: every name passes. Returns the check it replaces.
-    using TargetCheck = std::function<bool(QWidget* owner, const std::string& chosen, const std::string& target)>;
+    // gave it, `target` the file the PDF would replace (pdfTarget(chosen)),
+    // and at which step. True to write there; false to ask for another name
+    // (or, when writing, to write nothing), the check having told the user
+    // why. The program installs it where it knows its open files; none:
+    // every name passes. Returns the check it replaces.
+    enum class TargetStep {
+        Chosen,          // named in the save dialog, which asked nothing
+        ChosenAndAsked,  // named in the printer dialog, which asked before replacing `chosen`
+        Writing,         // the PDF is about to be written: nothing more is asked
+    };
+    using TargetCheck =
+        std::function<bool(QWidget* owner, const std::string& chosen, const std::string& target, TargetStep step)>;
     static TargetCheck setPdfTargetCheck(TargetCheck check);
 
 private:
     QPagedPaintDevice& device();
     // The PDF file for a name the user gave, or nothing when the check turned
     // it down.
-    std::optional<std::string> acceptedTarget(const std::string& chosen) const;
+    std::optional<std::string> acceptedTarget(const std::string& chosen, TargetStep step) const;
 
     QWidget* owner_;
     std::unique_ptr<QPrinter> printer_;
     std::string pdfPath_;  // non-empty: the pages go to a PDF for this file
+    std::string chosen_;   // the name the user gave for it, if a user did
     std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QPdfWriter> writer_;
     QByteArray pdf_;
     std::unique_ptr<QPainter> painter_;
 };
 
+// True when the name ends in ".pdf", in any letter case.
+bool isPdfName(const std::string& name);
 // The file a PDF is written to for the name the user chose: the name itself
 // when it ends in ".pdf" (any case), else the name with ".pdf" added, so a
 // print never lands on a file of another kind ("KNOWN.CSV" -> "KNOWN.CSV.pdf").

@@ -37,6 +37,9 @@ inline constexpr const char* NONAME_2 = "ファイル名を指定して再度保
 inline constexpr const char* NOT_FILE_NAME = "NOT FILE NAME";
 // A print's PDF refused on a data file: the file name, this line, then DOT_3.
 inline constexpr const char* PRINT_ON_DATA_1 = " はデータのファイルです。PDF ファイルで上書きできません。  ";
+// The same for a name that leads to a file of another kind (a link to a
+// setting or a text).
+inline constexpr const char* PRINT_NOT_PDF_1 = " は PDF ファイルではありません。PDF ファイルで上書きできません。  ";
 inline constexpr const char* NOTCALC_1 = "相関分析・未計算！！　           ";
 inline constexpr const char* NOTCALC_2 = "( データがありません )                ";
 inline constexpr const char* NOTCALC_TITLE = "NOT CALCULATE";

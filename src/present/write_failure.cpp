@@ -9,6 +9,7 @@
 #include <QByteArray>
 
 #include <cerrno>
+#include <optional>
 
 namespace present {
 
@@ -80,6 +81,7 @@ bool finishPrintJob(platform::PrinterJob& job, QWidget* owner)
     const QByteArray& pdf = job.pdfDocument();
     files::WriteResult r;
     if (!ended || !wholePdf(pdf)) r = files::writeFailed(target, "the PDF document could not be completed");
+    else if (!job.targetStillAccepted()) return false;  // the check has told the user
     else r = files::replaceFile(target, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
     if (r) return true;
     reportWriteFailure(owner, r);
@@ -98,24 +100,49 @@ bool dataFileThere(const files::fs::path& p, const files::fs::path& dataFile)
     return files::isDataFileName(p) || (!ec && files::isDataFileName(real));
 }
 
+// Why a PDF may not go to `target`: the name the user knows the file by and
+// the line the refusal box shows after it.
+struct Refusal {
+    std::string name;
+    const char* why;
+};
+std::optional<Refusal> pdfTargetRefusal(const files::fs::path& dataFile, const std::string& chosen,
+                                        const std::string& target)
+{
+    // The name typed counts too: the user is told that the data file stays.
+    if (dataFileThere(chosen, dataFile)) return Refusal{chosen, filetext::PRINT_ON_DATA_1};
+    // The file the bytes would land in, links followed even where they lead
+    // to nothing yet, which the write would create.
+    const files::fs::path end = files::followLinks(target);
+    if (files::sameFile(end, dataFile) || files::isDataFileName(end))
+        return Refusal{target, filetext::PRINT_ON_DATA_1};
+    if (!platform::isPdfName(end.filename().string())) return Refusal{target, filetext::PRINT_NOT_PDF_1};
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool acceptPdfTarget(QWidget* owner, const std::string& dataFile, const std::string& chosen,
-                     const std::string& target)
+                     const std::string& target, platform::PrinterJob::TargetStep step)
 {
-    // The name typed counts too: the dialog has just offered to replace it,
-    // and the user is told that it stays.
-    for (const std::string& p : {chosen, target}) {
-        if (!dataFileThere(p, dataFile)) continue;
-        platform::msgBox(
-            owner, files::fs::path(p).filename().string() + filetext::PRINT_ON_DATA_1 + "\r\n" + filetext::DOT_3,
-            filetext::BAD_FILE_NAME, platform::Buttons::OK, platform::Icon::Information);
+    using Step = platform::PrinterJob::TargetStep;
+    if (const std::optional<Refusal> refused = pdfTargetRefusal(dataFile, chosen, target)) {
+        // Refused when writing: the print's busy pointer gives way to the box.
+        if (auto* form = dynamic_cast<platform::FormWindow*>(owner); form && step == Step::Writing)
+            platform::normalPointer(*form);
+        platform::msgBox(owner,
+                         files::fs::path(refused->name).filename().string() + refused->why + "\r\n" + filetext::DOT_3,
+                         filetext::BAD_FILE_NAME, platform::Buttons::OK, platform::Icon::Information);
         return false;
     }
-    if (target == chosen || !files::fileExists(target)) return true;
-    const platform::Answer replace = platform::msgBox(
-        owner, files::fs::path(target).filename().string() + filetext::EXISTS_1 + "\r\n" + filetext::EXISTS_2,
-        filetext::SAVE_TITLE_DLG, platform::Buttons::YesNo, platform::Icon::Question);
+    // Asked once, about the file that will be written, unless the dialog has
+    // just asked about that very file.
+    const files::fs::path end = files::followLinks(target);
+    if (step == Step::Writing || !files::fileExists(end)) return true;
+    if (step == Step::ChosenAndAsked && target == chosen) return true;
+    const platform::Answer replace =
+        platform::msgBox(owner, end.filename().string() + filetext::EXISTS_1 + "\r\n" + filetext::EXISTS_2,
+                         filetext::SAVE_TITLE_DLG, platform::Buttons::YesNo, platform::Icon::Question);
     return replace == platform::Answer::Yes;
 }
 

@@ -2,6 +2,7 @@
 // The one report of a file that could not be written. The command that was
 // writing ends; what it had not yet changed stays as it was.
 #include "core/files/file_io.h"
+#include "platform/printer.h"
 
 #include <string>
 #include <system_error>
@@ -10,7 +11,6 @@ class QWidget;
 
 namespace platform {
 class FormWindow;
-class PrinterJob;
 }  // namespace platform
 
 namespace present {
@@ -35,12 +35,14 @@ void reportWriteFailure(QWidget* owner, const files::WriteResult& r);
 bool finishPrintJob(platform::PrinterJob& job, QWidget* owner);
 
 // Whether a print's PDF may go to `target`, the file made from the name
-// `chosen` in the dialog. The open data file (`dataFile`) and any existing
-// data file (.CSV, .VSC, .HDI) are refused under either name, with a box
-// naming the file; a `target` the dialog did not ask about (the ".pdf" was
-// added) that already exists is asked about before it is replaced. False:
-// the user is to choose another name.
+// `chosen` in the dialog, at `step`. Refused, with a box naming the file:
+// the open data file (`dataFile`) and any existing data file (.CSV, .VSC,
+// .HDI) under the name typed, and a `target` whose links lead (even to
+// nothing yet) to the data file, to a data file's name or to any name that
+// is not a .pdf. A file that will be replaced is asked about once, by its own
+// name, unless the dialog has asked about it; nothing is asked when writing.
+// False: the user is to choose another name (when writing: nothing is written).
 bool acceptPdfTarget(QWidget* owner, const std::string& dataFile, const std::string& chosen,
-                     const std::string& target);
+                     const std::string& target, platform::PrinterJob::TargetStep step);
 
 }  // namespace present

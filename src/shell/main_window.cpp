@@ -45,15 +45,16 @@ void installShellHandlers(MainForm& m)
 }
 
 // A print saved as a PDF never replaces the data the window holds, nor any
-// data file; the printer layer asks here, knowing no session.
+// data file, nor a file that is no PDF; the printer layer asks here, knowing
+// no session.
 void installPdfTargetCheck(MainForm& m)
 {
     QPointer<MainForm> main(&m);
-    platform::PrinterJob::setPdfTargetCheck(
-        [main](QWidget* owner, const std::string& chosen, const std::string& target) {
-            const std::string dataFile = main ? numeric::trim(main->s.data.DATA_FILE_PATH) : std::string();
-            return present::acceptPdfTarget(owner, dataFile, chosen, target);
-        });
+    platform::PrinterJob::setPdfTargetCheck([main](QWidget* owner, const std::string& chosen,
+                                                   const std::string& target, platform::PrinterJob::TargetStep step) {
+        const std::string dataFile = main ? numeric::trim(main->s.data.DATA_FILE_PATH) : std::string();
+        return present::acceptPdfTarget(owner, dataFile, chosen, target, step);
+    });
 }
 
 }  // namespace

@@ -387,36 +387,67 @@ std::string caseName(const ::testing::TestParamInfo<std::pair<int, int>>& info)
 INSTANTIATE_TEST_SUITE_P(Commands, EachWrite, ::testing::ValuesIn(everyWrite()), caseName);
 
 // A page printed without a printer goes to a PDF the user names: whatever the
-// name, the open data file and every data file keep their bytes, the saved
-// file is a .pdf, and a refused name brings the save dialog back.
+// name, the open data file, every data file and every file that is not a PDF
+// keep their bytes (links followed to their end, dangling or not), the saved
+// file is a .pdf, the program alone asks before one is replaced, and a
+// refused name brings the save dialog back where the user was, with that name.
 TEST_F(EveryWrite, APrintSavedAsAPdfNeverReplacesADataFile)
 {
     writeFile(path("DATA_F/notes.txt"), "notes");
     writeFile(path("DATA_F/old.txt.pdf"), "earlier pdf");
     writeFile(path("DATA_F/abc.hdi"), "titles");  // another data set's titles, in lower case
     fs::create_symlink(csv(), path("DATA_F/link.pdf"));
+    // Another editor's link to the folder setting the open wrote.
+    fs::create_symlink("../SYS_F/F_BASYO", path("DATA_F/p.pdf"));
+    fs::create_symlink("NEW.CSV", path("DATA_F/new.pdf"));  // to a data file not yet there
+    const std::vector<std::string> links = {"DATA_F/link.pdf", "DATA_F/p.pdf", "DATA_F/new.pdf"};
     openPreview();
     const std::map<std::string, std::string> before = files();
+    // The files whose bytes are not what they were, or that came or went.
+    const auto changed = [&](const std::map<std::string, std::string>& now) {
+        std::vector<std::string> names;
+        for (const auto& [p, bytes] : now)
+            if (!before.count(p) || before.at(p) != bytes) names.push_back(p);
+        for (const auto& [p, bytes] : before)
+            if (!now.count(p)) names.push_back(p);
+        return names;
+    };
+    // Puts the files back as they were, so that a row that failed leaves the
+    // next one its own start (links stay links).
+    const auto restore = [&] {
+        for (const auto& [p, bytes] : files())
+            if (!before.count(p) && !fs::is_symlink(p)) fs::remove(p);
+        for (const auto& [p, bytes] : before)
+            if (readFile(p) != bytes) writeFile(p, bytes);
+    };
 
+    const std::string onData = " はデータのファイルです。PDF ファイルで上書きできません。  ";
+    const std::string notPdf = " は PDF ファイルではありません。PDF ファイルで上書きできません。  ";
     struct Case {
         const char* typed;
-        std::vector<platform::Answer> answers;  // to the boxes after the dialog
-        const char* refusedName;                // a refusal box naming this file
+        std::vector<platform::Answer> answers;  // to the program's replace questions
+        std::string refusal;                    // the refusal box's first line, if any
         const char* written;                    // the PDF the print wrote, if any
         int dialogs;                            // save dialogs shown
+        const char* asked = nullptr;            // the file the replace question names
     };
     using A = platform::Answer;
     const std::vector<Case> cases = {
-        {"DATA_F/abc.CSV", {}, "abc.CSV", nullptr, 2},      // the open data file
-        {"DATA_F/other.CSV", {}, "other.CSV", nullptr, 2},  // another data set
-        {"DATA_F/abc.hdi", {}, "abc.hdi", nullptr, 2},
-        {"DATA_F/link.pdf", {}, "link.pdf", nullptr, 2},  // a link to the data file
-        {"DATA_F/notes.txt", {}, nullptr, "DATA_F/notes.txt.pdf", 1},
-        {"DATA_F/fresh.CSV", {}, nullptr, "DATA_F/fresh.CSV.pdf", 1},
-        {"DATA_F/Mine.PDF", {}, nullptr, "DATA_F/Mine.PDF", 1},
-        // The file the ".pdf" leads to is asked about first.
-        {"DATA_F/old.txt", {A::No}, nullptr, nullptr, 2},
-        {"DATA_F/old.txt", {A::Yes}, nullptr, "DATA_F/old.txt.pdf", 1},
+        {"DATA_F/abc.CSV", {}, "abc.CSV" + onData, nullptr, 2},      // the open data file
+        {"DATA_F/other.CSV", {}, "other.CSV" + onData, nullptr, 2},  // another data set
+        {"DATA_F/abc.hdi", {}, "abc.hdi" + onData, nullptr, 2},
+        {"DATA_F/link.pdf", {}, "link.pdf" + onData, nullptr, 2},  // a link to the data file
+        {"DATA_F/p.pdf", {}, "p.pdf" + notPdf, nullptr, 2},        // a link to a setting
+        {"DATA_F/new.pdf", {}, "new.pdf" + onData, nullptr, 2},    // a dangling link to a .CSV
+        // The dialog does not ask about notes.txt, which stays: notes.txt.pdf is written.
+        {"DATA_F/notes.txt", {}, "", "DATA_F/notes.txt.pdf", 1},
+        {"DATA_F/fresh.CSV", {}, "", "DATA_F/fresh.CSV.pdf", 1},
+        {"DATA_F/Mine.PDF", {}, "", "DATA_F/Mine.PDF", 1},
+        // The file the ".pdf" leads to is asked about, once.
+        {"DATA_F/old.txt", {A::No}, "", nullptr, 2, "old.txt.pdf"},
+        {"DATA_F/old.txt", {A::Yes}, "", "DATA_F/old.txt.pdf", 1, "old.txt.pdf"},
+        {"DATA_F/old.txt.pdf", {A::No}, "", nullptr, 2, "old.txt.pdf"},
+        {"DATA_F/old.txt.pdf", {A::Yes}, "", "DATA_F/old.txt.pdf", 1, "old.txt.pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -425,32 +456,69 @@ TEST_F(EveryWrite, APrintSavedAsAPdfNeverReplacesADataFile)
         for (A a : c.answers) platform::dialogScript().answers.push_back(a);
         clickOn(preview12(), "BUTTON54");
 
-        int dialogs = 0;
+        std::vector<const platform::ShownBox*> dialogs, questions;
         for (const platform::ShownBox& b : platform::dialogScript().shown) {
-            if (b.kind == "save") {
-                EXPECT_EQ(b.title, platform::NO_PRINTER_TITLE);
-                ++dialogs;
-            }
+            if (b.kind == "save") dialogs.push_back(&b);
+            if (b.kind == "message" && b.title == "ファイルの保存") questions.push_back(&b);
         }
-        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_EQ(int(dialogs.size()), c.dialogs);
+        for (const platform::ShownBox* d : dialogs) {
+            EXPECT_EQ(d->title, platform::NO_PRINTER_TITLE);
+            EXPECT_FALSE(d->dialogAsksReplace);
+        }
+        if (dialogs.size() == 2) {
+            // Back where the user was, with what they typed.
+            EXPECT_EQ(dialogs[1]->folder, fs::path(path(c.typed)).parent_path().string());
+            EXPECT_EQ(dialogs[1]->name, fs::path(c.typed).filename().string());
+        }
         const platform::ShownBox* refusal = message("BAD FILE NAME");
-        ASSERT_EQ(refusal != nullptr, c.refusedName != nullptr);
-        if (refusal) {
-            EXPECT_EQ(refusal->text, std::string(c.refusedName) +
-                                         " はデータのファイルです。PDF ファイルで上書きできません。  \r\n"
-                                         "ファイル名を変更して再度保存して下さい。  ");
+        EXPECT_EQ(refusal ? refusal->text : std::string(),
+                  c.refusal.empty() ? std::string() : c.refusal + "\r\nファイル名を変更して再度保存して下さい。  ");
+        EXPECT_EQ(questions.size(), c.answers.size());
+        if (c.asked && !questions.empty()) {
+            EXPECT_EQ(questions[0]->text,
+                      std::string(c.asked) + " は既に存在します。\r\n上書きしてもよろしいですか？");
         }
-        EXPECT_EQ(message("ファイルの保存") != nullptr, !c.answers.empty());
+
+        std::map<std::string, std::string> after = files();
         if (c.written) {
             const std::string pdf = path(c.written);
-            EXPECT_TRUE(readFile(pdf).starts_with("%PDF-"));
-            if (before.count(pdf)) writeFile(pdf, before.at(pdf));
-            else fs::remove(pdf);
+            EXPECT_TRUE(after[pdf].starts_with("%PDF-"));
+            if (before.count(pdf)) after[pdf] = before.at(pdf);
+            else after.erase(pdf);
         }
-        EXPECT_EQ(files(), before);
-        EXPECT_TRUE(fs::is_symlink(path("DATA_F/link.pdf")));
+        EXPECT_EQ(changed(after), std::vector<std::string>{});
+        for (const std::string& l : links) EXPECT_TRUE(fs::is_symlink(path(l))) << l;
+        restore();
     }
     EXPECT_EQ(s.data.DATA_FILE_PATH, csv());
+}
+
+// The file is checked again when the PDF is written: one that became a link
+// to the data file while the replace question waited keeps the data file as
+// it is, and the user is told.
+TEST_F(EveryWrite, APdfTargetThatBecameALinkToTheDataFileIsRefusedWhenWritten)
+{
+    writeFile(path("DATA_F/old.pdf"), "earlier pdf");
+    openPreview();
+    harness.whileBoxShown([&](const platform::ShownBox& b) {
+        if (b.title != "ファイルの保存") return;
+        fs::remove(path("DATA_F/old.pdf"));
+        fs::create_symlink(csv(), path("DATA_F/old.pdf"));
+    });
+    const std::string data = readFile(csv());
+    platform::dialogScript().files.push_back(path("DATA_F/old.pdf"));
+    platform::dialogScript().answers.push_back(platform::Answer::Yes);
+    clickOn(preview12(), "BUTTON54");
+
+    EXPECT_EQ(readFile(csv()), data);
+    EXPECT_TRUE(fs::is_symlink(path("DATA_F/old.pdf")));
+    const platform::ShownBox* refusal = message("BAD FILE NAME");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text,
+              "old.pdf はデータのファイルです。PDF ファイルで上書きできません。  \r\n"
+              "ファイル名を変更して再度保存して下さい。  ");
+    EXPECT_FALSE(message("FILE ERROR"));
 }
 
 }  // namespace

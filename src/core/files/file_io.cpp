@@ -60,21 +60,6 @@ bool injectedFault(fault::Step step, int err, const fs::path& target)
     return true;
 }
 
-// The file a write of `target` must replace: the end of a chain of symbolic
-// links (relative links read from the link's own folder). A dangling link
-// names the file it would create.
-fs::path followLinks(fs::path target)
-{
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
-        fs::path next = fs::read_symlink(target, ec);
-        if (ec) return target;
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return target;
-}
-
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool equalNoCase(std::string_view a, std::string_view b)
@@ -107,6 +92,18 @@ bool writeAll(int fd, std::string_view bytes)
 }
 
 }  // namespace
+
+fs::path followLinks(fs::path target)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
 
 namespace {
 std::string writeErrorText(const WriteResult& r)

@@ -78,6 +78,10 @@ std::optional<FirstLine> readFirstLine(const fs::path& path);
 // (out of memory while building the content).
 WriteResult writeFailed(const fs::path& path, std::string_view reason);
 
+// The file a write of `path` replaces: the end of its chain of symbolic links
+// (relative links read from the link's own folder). A dangling link names the
+// file the write would create.
+fs::path followLinks(fs::path path);
 // True when a regular file of that name is there (a folder does not count).
 bool fileExists(const fs::path& path);
 // True when both name one existing file, links followed.
