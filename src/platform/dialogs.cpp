@@ -2,7 +2,11 @@
 
 #include "platform/form_window.h"
 
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -150,16 +154,53 @@ std::optional<std::string> scriptedFile(const char* kind, const std::string& tit
 
 }  // namespace
 
+namespace {
+
+// Qt's own file dialog writes its dates in the desktop's locale whatever the
+// program's is; its sizes and types already follow the program's. The dates
+// are written again in the program's locale.
+class DatesInProgramLocale : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == 3)
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+std::optional<std::string> runFileDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString p = dialog.selectedFiles().constFirst();
+    if (p.isEmpty()) return std::nullopt;
+    return p.toStdString();
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> fileDialog(QWidget* owner, const std::string& title, const std::string& start,
+                                        const std::string& filter, QFileDialog::AcceptMode mode,
+                                        QFileDialog::Options options)
+{
+    auto d = std::make_unique<QFileDialog>(owner, QString::fromStdString(title), QString::fromStdString(start),
+                                           QString::fromStdString(qtFilter(filter)));
+    d->setAcceptMode(mode);
+    d->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    d->setOptions(options);
+    // A desktop's own dialog (when the desktop offers one) keeps its dates.
+    d->setProxyModel(new DatesInProgramLocale(d.get()));
+    return d;
+}
+
 std::optional<std::string> openFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
                                           const std::string& filter)
 {
     if (dialogScript().active) return scriptedFile("open", title, filter, folder);
     flushOwner(owner);
-    const QString p =
-        QFileDialog::getOpenFileName(owner, QString::fromStdString(title), QString::fromStdString(folder),
-                                     QString::fromStdString(qtFilter(filter)));
-    if (p.isEmpty()) return std::nullopt;
-    return p.toStdString();
+    return runFileDialog(*fileDialog(owner, title, folder, filter, QFileDialog::AcceptOpen, {}));
 }
 
 std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
@@ -173,11 +214,8 @@ std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& tit
     if (!fileName.empty())
         start = start.isEmpty() ? QString::fromStdString(fileName)
                                 : start + (start.endsWith('/') ? "" : "/") + QString::fromStdString(fileName);
-    const QString p = QFileDialog::getSaveFileName(
-        owner, QString::fromStdString(title), start, QString::fromStdString(qtFilter(filter)), nullptr,
-        dialogAsks ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
-    if (p.isEmpty()) return std::nullopt;
-    return p.toStdString();
+    return runFileDialog(*fileDialog(owner, title, start.toStdString(), filter, QFileDialog::AcceptSave,
+                                     dialogAsks ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite));
 }
 
 }  // namespace platform

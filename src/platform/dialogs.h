@@ -1,8 +1,11 @@
 #pragma once
 // Message boxes and file dialogs behind single calls that tests can script:
 // answers are queued in advance and every box shown is recorded.
+#include <QFileDialog>
+
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +34,11 @@ std::optional<std::string> openFileDialog(QWidget* owner, const std::string& tit
 std::optional<std::string> saveFileDialog(QWidget* owner, const std::string& title, const std::string& folder,
                                           const std::string& filter, const std::string& fileName = {},
                                           ReplaceQuestion replace = ReplaceQuestion::Dialog);
+// The dialog the two above show when no script answers: Qt's file dialog on
+// `start` (a folder, or a folder and a file name), of the given kind.
+std::unique_ptr<QFileDialog> fileDialog(QWidget* owner, const std::string& title, const std::string& start,
+                                        const std::string& filter, QFileDialog::AcceptMode mode,
+                                        QFileDialog::Options options);
 // The program's filter in Qt's form; patterns match either letter case.
 std::string qtFilter(const std::string& programFilter);
 

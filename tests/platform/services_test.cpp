@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QAbstractProxyModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QImage>
@@ -88,6 +90,45 @@ TEST(Dialogs, QtsOwnButtonsAndDialogsSpeakJapanese)
     const auto* lookIn = open.findChild<QLabel*>(QStringLiteral("lookInLabel"));
     ASSERT_TRUE(lookIn);
     EXPECT_NE(lookIn->text(), QStringLiteral("Look in:"));
+}
+
+// Qt's dialog writes its dates in the desktop's locale unless told: the
+// program's dialog writes them as the rest of it, in Japanese.
+TEST(Dialogs, TheFileDialogWritesItsDatesInTheProgramsLocale)
+{
+    testApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("A.CSV"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1,2\r\n");
+    }
+    const QDateTime stamp(QDate(2026, 12, 3), QTime(9, 5));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        const auto dialog = platform::fileDialog(nullptr, "t", dir.path().toStdString(), "CSV(*.CSV)", mode, {});
+        const QAbstractProxyModel* shown = dialog->proxyModel();
+        ASSERT_TRUE(shown);
+        const auto* files = qobject_cast<const QFileSystemModel*>(shown->sourceModel());
+        ASSERT_TRUE(files);
+        const QModelIndex date = shown->mapFromSource(files->index(file, 3));
+        QString text;
+        for (QElapsedTimer t; !t.isValid() || t.elapsed() < 5000;) {
+            if (!t.isValid()) t.start();
+            text = date.data().toString();
+            if (!text.isEmpty()) break;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        EXPECT_EQ(text.toStdString(),
+                  QLocale(QLocale::Japanese, QLocale::Japan).toString(stamp, QLocale::ShortFormat).toStdString());
+        EXPECT_NE(text.toStdString(), QLocale(QLocale::English).toString(stamp, QLocale::ShortFormat).toStdString());
+    }
 }
 
 TEST(Dialogs, ProgramFiltersBecomeQtFilters)
