@@ -77,6 +77,8 @@ public:
 
     ~PlatformHarness()
     {
+        // No hand-over of this test is told in the next one.
+        if (platform::desktopHandOversPending() > 0) waitForDesktop();
         if (random_) platform::rng() = *random_;
         for (std::size_t i = 0; i < platform::kCanvasStandIns.size(); ++i)
             platform::setCanvasStandIn(platform::kCanvasStandIns[i], canvases_[i]);
@@ -150,9 +152,9 @@ public:
         std::filesystem::remove(got);
         switch (what) {
         case Desktop::Opens: platform::setDesktopOpener({"/bin/sh", {"-c", takes, got}}); break;
-        case Desktop::OpensLate: platform::setDesktopOpener({"/bin/sh", {"-c", "sleep 0.5; " + takes, got}}); break;
+        case Desktop::OpensLate: platform::setDesktopOpener({"/bin/sh", {"-c", "sleep 1; " + takes, got}}); break;
         case Desktop::OpensNothing: platform::setDesktopOpener({"/bin/sh", {"-c", "exit 3", got}}); break;
-        case Desktop::FailsLate: platform::setDesktopOpener({"/bin/sh", {"-c", "sleep 0.5; exit 4", got}}); break;
+        case Desktop::FailsLate: platform::setDesktopOpener({"/bin/sh", {"-c", "sleep 1; exit 4", got}}); break;
         case Desktop::StillOpening:
             // Its output closed, so that nothing waits for it after the test.
             platform::setDesktopOpener({"/bin/sh", {"-c", "exec >/dev/null 2>&1; sleep 5; exit 4", got}, 200});

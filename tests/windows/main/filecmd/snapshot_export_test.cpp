@@ -223,7 +223,9 @@ TEST_F(ExportTest, TheUserIsToldWhenNoProgramOpensTheFile)
         EXPECT_EQ(m.isMinimized(), c.opened);
         if (c.opened) {
             EXPECT_EQ(titles(), std::vector<std::string>{"EXPORT TO EXCEL"});
-            if (c.desktop != Desktop::StillOpening) EXPECT_EQ(harness.desktopGot(), file);
+            if (c.desktop != Desktop::StillOpening) {
+                EXPECT_EQ(harness.desktopGot(), file);
+            }
             continue;
         }
         ASSERT_EQ(titles(), (std::vector<std::string>{"EXPORT TO EXCEL", "EXPORT TO EXCEL"}));
