@@ -28,6 +28,8 @@
 #include <malloc.h>
 #endif
 
+#include <filesystem>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -145,21 +147,32 @@ int exitCodeOf(const QProcess& p)
 }
 
 DesktopOpener g_opener;
+int g_handOversPending = 0;
 
 DesktopOpener desktopOpener()
 {
     if (!g_opener.program.empty()) return g_opener;
-    // It ends once the application has the file, or at once with an error
-    // when no application is there for the type.
-    return {"xdg-open", {}, 3000};
+    // It ends once the application has the file, or with an error when no
+    // application is there for the type; through a desktop service that is
+    // slow to start, the error may come only when the service times out.
+    return {"xdg-open", {}, kDesktopWatchMs};
 }
 
-// Holds the openers still running after their wait: they end by themselves,
-// and the program's own end does not stop them.
+// Holds the openers while they run: they end by themselves, and the
+// program's own end does not stop them.
 QObject& runningOpeners()
 {
     static QObject* o = new QObject;  // lives as long as the process
     return *o;
+}
+
+std::string absolutePath(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec);
+    if (!ec && full.is_absolute()) return full.string();
+    // No current folder to resolve against: still never an option.
+    return path.empty() || path[0] == '/' ? path : "./" + path;
 }
 
 }  // namespace
@@ -174,25 +187,58 @@ int runProgramAndWait(const std::string& program, const std::vector<std::string>
     return exitCodeOf(p);
 }
 
-bool openWithDefaultApp(const std::string& path)
+void openWithDefaultApp(const std::string& path, std::function<void(const std::string&)> notOpened)
 {
     // The desktop's URL service only tells that its opener started: whether
-    // a program took the file shows in the opener's exit status.
+    // a program took the file shows in the opener's exit status. Nothing
+    // waits for it here, so the user's input is never held back or lost.
     const DesktopOpener o = desktopOpener();
+    const std::string full = absolutePath(path);
     std::vector<std::string> args = o.args;
-    args.push_back(path);
+    args.push_back(full);
+
+    // Decided once: by the opener's end while watched, or by the watch's end.
+    struct HandOver {
+        bool decided = false;
+        std::function<void(const std::string&)> notOpened;
+        std::string path;
+    };
+    auto h = std::make_shared<HandOver>(HandOver{false, std::move(notOpened), full});
+    ++g_handOversPending;
+    auto decide = [h](bool failed) {
+        if (h->decided) return;
+        h->decided = true;
+        if (!failed) {
+            --g_handOversPending;
+            return;
+        }
+        // After the command that asked has ended, whenever the opener fails.
+        QMetaObject::invokeMethod(
+            &runningOpeners(),
+            [h] {
+                --g_handOversPending;
+                if (h->notOpened) h->notOpened(h->path);
+            },
+            Qt::QueuedConnection);
+    };
+
     auto* p = new QProcess(&runningOpeners());
     p->setStandardInputFile(QProcess::nullDevice());
     p->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(p, &QProcess::finished, p, [p, decide](int code, QProcess::ExitStatus status) {
+        decide(status == QProcess::CrashExit || code != 0);
+        p->deleteLater();
+    });
+    QObject::connect(p, &QProcess::errorOccurred, p, [p, decide](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart) return;  // an end is told by finished
+        decide(true);
+        p->deleteLater();
+    });
+    QTimer::singleShot(o.watchMs, p, [decide] { decide(false); });
     p->start(QString::fromStdString(o.program), qargs(args));
-    if (!waitForEnd(*p, o.waitMs)) {
-        QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
-        return true;
-    }
-    const int code = exitCodeOf(*p);
-    delete p;
-    return code == 0;
 }
+
+int desktopHandOversPending() { return g_handOversPending; }
 
 DesktopOpener setDesktopOpener(DesktopOpener opener) { return std::exchange(g_opener, std::move(opener)); }
 

@@ -48,22 +48,30 @@ bool startProgram(const std::string& program, const std::vector<std::string>& ar
 // clipboard keeps being served; user input is held back meanwhile.
 // Returns the exit code, or -1 when it could not be started or crashed.
 int runProgramAndWait(const std::string& program, const std::vector<std::string>& args = {});
-// Opens a file with the desktop's application for its type: the desktop's
-// opener gets the path as one argument. True when a program took the file:
-// the opener ended without an error, or still runs after a short wait (it may
-// be the application itself, which is left running). While it is waited for,
-// windows keep repainting and user input is held back.
-bool openWithDefaultApp(const std::string& path);
+// Opens a file with the desktop's application for its type and returns at
+// once: the desktop's opener gets the absolute path as one argument (a name
+// beginning with "-" is no option to it) and is watched in the background,
+// user input going on meanwhile. When it reports that no program took the
+// file (it could not start, or it ended with a failure status while
+// watched), `notOpened` runs later on the event loop, never inside this call,
+// with the path handed over. Still running when the watch ends counts as
+// handed over (it may be the application itself, which is left running).
+void openWithDefaultApp(const std::string& path, std::function<void(const std::string& path)> notOpened);
 
+// Long enough for a desktop service's activation to time out (25 s).
+constexpr int kDesktopWatchMs = 30000;
 // The program that opens files for the desktop, the arguments put before the
-// path, and how long its end is waited for (milliseconds).
+// path, and how long its end is watched for (milliseconds).
 struct DesktopOpener {
     std::string program;
     std::vector<std::string> args;
-    int waitMs = 0;
+    int watchMs = kDesktopWatchMs;
 };
 // An empty program puts the desktop's own back; returns the opener it replaces.
 DesktopOpener setDesktopOpener(DesktopOpener opener);
+// Hand-overs not yet decided (watched, or their failure not yet told): tests
+// wait for them.
+int desktopHandOversPending();
 
 // System information.
 QSize screenSize();  // of the primary screen

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -374,6 +375,37 @@ TEST(System, StartedProgramRunsWithItsArgumentsAndIsNotWaitedFor)
     while (!QFile::exists(target) && t.elapsed() < 5000) QThread::msleep(10);
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_FALSE(platform::startProgram("/no/such/program"));
+}
+
+// A relative name beginning with "-" reaches the desktop's opener as the one
+// absolute path of the file, never as an option; a failure is told only
+// after the call has returned, with that path.
+TEST(System, TheDesktopGetsTheAbsolutePathAndTellsFailureLater)
+{
+    testApp();
+    korvel::testing::PlatformHarness harness;
+    using Desktop = korvel::testing::PlatformHarness::Desktop;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString oldCwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile file(dir.filePath(QStringLiteral("-a b.CSV")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const std::string full = file.fileName().toStdString();
+
+    for (const Desktop d : {Desktop::Opens, Desktop::OpensNothing}) {
+        harness.desktopOpens(d);
+        std::vector<std::string> told;
+        platform::openWithDefaultApp("-a b.CSV", [&](const std::string& p) { told.push_back(p); });
+        EXPECT_TRUE(told.empty());  // the caller ends its command first
+        harness.waitForDesktop();
+        if (d == Desktop::Opens) {
+            EXPECT_EQ(harness.desktopGot(), full);
+            EXPECT_TRUE(told.empty());
+        } else EXPECT_EQ(told, std::vector<std::string>{full});
+    }
+    QDir::setCurrent(oldCwd);
 }
 
 TEST(Fonts, ProgramFacesMapToFixedPitchIpaFaces)

@@ -68,7 +68,7 @@ struct Command {
 // Each command whose first write fails, at each step of the replacement.
 TEST_F(Reliability, AFailedWriteEndsOnlyItsCommand)
 {
-    harness.openExportsWith([](const std::string&) { return true; });
+    harness.desktopOpens(korvel::testing::ProgramHarness::Desktop::Opens);
     const std::vector<Command> commands = {
         {"calculate", {platform::Answer::Yes}, [this] { click("BUTTON1"); }},
         {"save as",
@@ -283,7 +283,7 @@ TEST_F(Reliability, AFailedWriteOfTheRememberedFolderIsTold)
 // Japanese, as the rest of the box.
 TEST_F(Reliability, TheExportTellsTheRealCause)
 {
-    harness.openExportsWith([](const std::string&) { return true; });
+    harness.desktopOpens(korvel::testing::ProgramHarness::Desktop::Opens);
     setRows({{"1", "2"}, {"3", "4"}});
     s.data.PAIR_COUNT = 2;
     struct Case {

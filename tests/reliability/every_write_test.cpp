@@ -73,7 +73,7 @@ public:
         FileFixture::SetUp();
         open();
         shell::installGlobalErrorHandler(*w);
-        harness.openExportsWith([](const std::string&) { return true; });
+        harness.desktopOpens(korvel::testing::ProgramHarness::Desktop::Opens);
         harness.assumePrinter(false);
         // Eleven pairs on a line, the last an outlier of the difference plot.
         writeFile(csv(),

@@ -7,13 +7,19 @@
 // and, once asked for a fresh one, the random generator. A test that needs another
 // value asks the harness, never the platform, so nothing outlives the test.
 // Only the platform is needed: test programs that link nothing more use it.
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,6 +77,8 @@ public:
 
     ~PlatformHarness()
     {
+        // No hand-over of this test is told in the next one.
+        if (platform::desktopHandOversPending() > 0) waitForDesktop();
         if (random_) platform::rng() = *random_;
         for (std::size_t i = 0; i < platform::kCanvasStandIns.size(); ++i)
             platform::setCanvasStandIn(platform::kCanvasStandIns[i], canvases_[i]);
@@ -129,24 +137,45 @@ public:
     {
         platform::setCanvasStandIn(drawing, canvas);
     }
-    // What the desktop does with a file it is asked to open: a program takes
-    // it (the path must arrive as the opener's one argument), none does, the
-    // opener is still busy when the wait for it ends (it fails later), or
-    // there is no opener at all.
-    enum class Desktop { Opens, OpensNothing, StillOpening, NoOpener };
+    // What the desktop does with a file it is asked to open, at once or
+    // after a while: a program takes it (only when the path arrives as the
+    // opener's one argument, absolute, naming a file), none does, the opener
+    // is still busy when its watch ends (it fails later), or there is no
+    // opener at all. The watch is the platform's own but for the busy one.
+    enum class Desktop { Opens, OpensLate, OpensNothing, FailsLate, StillOpening, NoOpener };
     void desktopOpens(Desktop what)
     {
+        // The path taken is written where desktopGot() reads it.
+        const std::string takes =
+            "test $# -eq 1 && case $1 in /*) ;; *) exit 5 ;; esac && test -f \"$1\" && printf %s \"$1\" >\"$0\"";
+        const std::string got = gotFile();
+        std::filesystem::remove(got);
         switch (what) {
-        case Desktop::Opens:
-            platform::setDesktopOpener({"/bin/sh", {"-c", "test $# -eq 1 && test -f \"$1\"", "opener"}, 10000});
-            break;
-        case Desktop::OpensNothing: platform::setDesktopOpener({"/bin/sh", {"-c", "exit 3", "opener"}, 10000}); break;
+        case Desktop::Opens: platform::setDesktopOpener({"/bin/sh", {"-c", takes, got}}); break;
+        case Desktop::OpensLate: platform::setDesktopOpener({"/bin/sh", {"-c", "sleep 1; " + takes, got}}); break;
+        case Desktop::OpensNothing: platform::setDesktopOpener({"/bin/sh", {"-c", "exit 3", got}}); break;
+        case Desktop::FailsLate: platform::setDesktopOpener({"/bin/sh", {"-c", "sleep 1; exit 4", got}}); break;
         case Desktop::StillOpening:
             // Its output closed, so that nothing waits for it after the test.
-            platform::setDesktopOpener({"/bin/sh", {"-c", "exec >/dev/null 2>&1; sleep 5; exit 4", "opener"}, 200});
+            platform::setDesktopOpener({"/bin/sh", {"-c", "exec >/dev/null 2>&1; sleep 5; exit 4", got}, 200});
             break;
-        case Desktop::NoOpener: platform::setDesktopOpener({"/no/such/opener", {}, 10000}); break;
+        case Desktop::NoOpener: platform::setDesktopOpener({"/no/such/opener", {}}); break;
         }
+    }
+    // The path the desktop's program took, empty while none did.
+    std::string desktopGot()
+    {
+        std::ifstream f(gotFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    // Lets events run until every hand-over to the desktop is decided and
+    // its failure, if any, told.
+    static void waitForDesktop()
+    {
+        QDeadlineTimer limit(60000);
+        while (platform::desktopHandOversPending() > 0 && !limit.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents();
     }
     // The desktop's clipboard instead of the test's own.
     void useSystemClipboard() { platform::setClipboardStandIn(nullptr); }
@@ -169,6 +198,12 @@ public:
     }
 
 private:
+    std::string gotFile()
+    {
+        if (!desktopDir_) desktopDir_.emplace();
+        return desktopDir_->filePath(QStringLiteral("got")).toStdString();
+    }
+
     platform::ClipboardStandIn ownClipboard_;
     QSize screen_;
     double pauseScale_;
@@ -185,6 +220,7 @@ private:
     std::vector<std::string> runtimeFiles_;
     std::string programFolder_, programFolderX86_;
     platform::DesktopOpener desktopOpener_;
+    std::optional<QTemporaryDir> desktopDir_;  // where the scripted desktop notes the path it took
     std::array<platform::Canvas*, platform::kCanvasStandIns.size()> canvases_{};
     std::optional<platform::Random> random_;  // the generator as found, once a test asked for a fresh one
 };

@@ -1,10 +1,10 @@
 #pragma once
 // The platform harness and the seams the program itself keeps for tests:
-// the files layer's write faults, the scripted bootstrap run, the export's
-// hand-over to the desktop and the program's ending. On construction no fault
-// is planned, the real bootstrap and desktop are in place and the ending is
-// only noted (programEnded()); on destruction all of them are back to the
-// program's own.
+// the files layer's write faults, the scripted bootstrap run and the
+// program's ending. On construction no fault is planned, the real bootstrap
+// is in place and the ending is only noted (programEnded()); on destruction
+// all of them are back to the program's own. The export's hand-over to the
+// desktop is the platform's opener (desktopOpens).
 #include <functional>
 #include <string>
 
@@ -25,7 +25,6 @@ public:
     {
         files::fault::clear();
         windows::evaluation::setBootForTests({});
-        windows::main::filecmd::setExportOpener({});
         shell::resetProgramEnded();
         shell::setProgramEndHook([] {});
     }
@@ -33,7 +32,6 @@ public:
     {
         shell::setProgramEndHook({});
         shell::resetProgramEnded();
-        windows::main::filecmd::setExportOpener({});
         windows::evaluation::setBootForTests({});
         files::fault::clear();
     }
@@ -47,11 +45,6 @@ public:
     void clearFaults() { files::fault::clear(); }
     // A scripted run in place of BOOT.
     void runBoot(std::function<bool(EvalForm&)> run) { windows::evaluation::setBootForTests(std::move(run)); }
-    // What the export hands its file to instead of the desktop.
-    void openExportsWith(std::function<bool(const std::string&)> fn)
-    {
-        windows::main::filecmd::setExportOpener(std::move(fn));
-    }
 };
 
 }  // namespace korvel::testing

@@ -48,9 +48,6 @@ SaveOutcome saveOverwrite(MainForm&);  // KIOKU
 void takeOpenSnapshots(MainForm&, const std::vector<files::PairText>& pairs,
                        const std::optional<files::SettingsFields>& settings, bool loadWasCut);
 
-// ---- the export hands its file to the desktop; tests replace this ----
-void setExportOpener(std::function<bool(const std::string& path)> fn);  // empty: the desktop
-
 // ---- close requests of the graph (FORM2) and evaluation (FORM3) windows ----
 // Stores the window's scale boxes into the settings entries (8-15 or 31-40),
 // with `zeroRule` an interval box of the graph window that reads as 0 first

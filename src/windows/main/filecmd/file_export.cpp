@@ -12,6 +12,7 @@
 #include "platform/system.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 namespace windows::main::filecmd {
 
@@ -21,16 +22,6 @@ using windows::main::params::MAIN_SCALE_CHECK;
 using windows::main::params::ScaleCheck;
 
 namespace {
-
-std::function<bool(const std::string&)>& opener()
-{
-    static std::function<bool(const std::string&)> fn;
-    return fn;
-}
-
-// Handed over as one argument, never through a shell, so no name can run a
-// command; true only when a program took the file.
-bool openExport(const std::string& path) { return opener() ? opener()(path) : platform::openWithDefaultApp(path); }
 
 files::ExportStamp stampOf(const QDateTime& t)
 {
@@ -46,8 +37,6 @@ void fileAlreadyOpen(MainForm& m)
 }
 
 }  // namespace
-
-void setExportOpener(std::function<bool(const std::string&)> fn) { opener() = std::move(fn); }
 
 void BUTTON28_ON(MainForm& m)
 {
@@ -84,16 +73,19 @@ void BUTTON28_ON(MainForm& m)
         } else windows::main::filecmd::reportWriteFailure(m, r);
         return;
     }
-    std::error_code ec;
-    const files::fs::path full = files::fs::absolute(r.path, ec);
-    const std::string written = ec ? r.path.string() : full.string();
-    if (!openExport(written)) {
-        // No program takes the file: it stays in the export folder, named.
-        busy.release();
-        platform::msgBox(&m, "ファイルを開けませんでした。\r\n" + written, present::filetext::EXPORT_TITLE,
+    // Handed over as one argument, never through a shell, so no name can run
+    // a command. The command ends here: when the desktop later says that no
+    // program took the file, the file stays in the export folder, named, and
+    // the window minimised for the spreadsheet comes back.
+    QPointer<MainForm> owner(&m);
+    platform::openWithDefaultApp(r.path.string(), [owner](const std::string& handed) {
+        if (!owner) return;
+        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+        owner->raise();
+        owner->activateWindow();
+        platform::msgBox(owner.data(), "ファイルを開けませんでした。\r\n" + handed, present::filetext::EXPORT_TITLE,
                          platform::Buttons::OK, platform::Icon::Information);
-        return;
-    }
+    });
     m.showMinimized();
 }
 

@@ -4,6 +4,7 @@
 #include "core/files/snapshot.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 using windows::main::filecmd::BUTTON28_ON;
 using windows::main::filecmd::DATA_1_KILL;
@@ -145,11 +146,7 @@ TEST_F(ExportTest, WritesTheStampedFileAndHandsItToTheDesktop)
 {
     auto& m = open();
     harness.setClock(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
-    std::string opened;
-    harness.openExportsWith([&](const std::string& p) {
-        opened = p;
-        return true;
-    });
+    harness.desktopOpens(korvel::testing::ProgramHarness::Desktop::Opens);
     setRows({{"1.5", "1.62"}, {"", "7"}});
     s.data.X_TEXT = {"", " 1.5", ""};
     s.data.Y_TEXT = {"", "1.62 ", "7"};
@@ -166,13 +163,17 @@ TEST_F(ExportTest, WritesTheStampedFileAndHandsItToTheDesktop)
               "     , No. ,\"Method, A\",, \r\n"  // quoted: the comma stays inside its cell
               "     , 1 ,1.5,1.62, \r\n"
               "     , 2 ,,7, \r\n");
-    EXPECT_EQ(std::filesystem::weakly_canonical(opened), std::filesystem::weakly_canonical(file));
+    harness.waitForDesktop();
+    EXPECT_EQ(harness.desktopGot(), file);
     EXPECT_TRUE(m.isMinimized());
     ASSERT_EQ(titles(), std::vector<std::string>{"EXPORT TO EXCEL"});
     EXPECT_EQ(lastMessage()->text,
               "現在のデータをCSVファイル形式でEXCELにEXPORTします。  \r\n\r\nよろしいですか？　          ");
 }
 
+// The command ends at once, minimised for the program that takes the file;
+// when the desktop says later that none took it, the window comes back with
+// the message naming the file.
 TEST_F(ExportTest, TheUserIsToldWhenNoProgramOpensTheFile)
 {
     using Desktop = korvel::testing::ProgramHarness::Desktop;
@@ -180,12 +181,17 @@ TEST_F(ExportTest, TheUserIsToldWhenNoProgramOpensTheFile)
         const char* what;
         Desktop desktop;
         bool opened;
+        bool late;                     // still undecided when the command has ended
+        const char* folder = nullptr;  // the current folder, relative; none: the test's own
     };
     const Case cases[] = {
-        {"a program takes the file", Desktop::Opens, true},
-        {"the opener is still busy after the wait", Desktop::StillOpening, true},
-        {"no program for the type", Desktop::OpensNothing, false},
-        {"no opener at all", Desktop::NoOpener, false},
+        {"a program takes the file", Desktop::Opens, true, false},
+        {"a program takes the file after a while", Desktop::OpensLate, true, true},
+        {"the opener is still busy after the watch", Desktop::StillOpening, true, true},
+        {"no program for the type", Desktop::OpensNothing, false, false},
+        {"the opener fails after a while", Desktop::FailsLate, false, true},
+        {"no opener at all", Desktop::NoOpener, false, false},
+        {"a folder with a blank whose name begins with -", Desktop::Opens, true, false, "-my data"},
     };
     auto& m = open();
     harness.setClock(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
@@ -193,9 +199,13 @@ TEST_F(ExportTest, TheUserIsToldWhenNoProgramOpensTheFile)
     s.data.X_TEXT = {"", "1"};
     s.data.Y_TEXT = {"", "2"};
     s.data.PAIR_COUNT = 1;
-    const std::string file = path("EXPORT_F/THE_KORVEL_20240315093005.CSV");
+    const std::string own = s.app.CURRENT_FOLDER;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.folder) std::filesystem::create_directories(path(c.folder) + "/EXPORT_F");
+        s.app.CURRENT_FOLDER = c.folder ? c.folder : own;
+        const std::string file = path(std::string(c.folder ? c.folder : "") + (c.folder ? "/" : "") +
+                                      "EXPORT_F/THE_KORVEL_20240315093005.CSV");
         harness.restartDialogs();
         harness.desktopOpens(c.desktop);
         m.showNormal();
@@ -205,26 +215,52 @@ TEST_F(ExportTest, TheUserIsToldWhenNoProgramOpensTheFile)
 
         EXPECT_EQ(readFile(file),
                   "     ,     ,        ,         , \r\n     , No. ,X-axis,Y-axis, \r\n     , 1 ,1,2, \r\n");
+        if (c.late) {
+            EXPECT_TRUE(m.isMinimized());
+            EXPECT_EQ(titles(), std::vector<std::string>{"EXPORT TO EXCEL"});
+        }
+        harness.waitForDesktop();
         EXPECT_EQ(m.isMinimized(), c.opened);
         if (c.opened) {
             EXPECT_EQ(titles(), std::vector<std::string>{"EXPORT TO EXCEL"});
+            if (c.desktop != Desktop::StillOpening) {
+                EXPECT_EQ(harness.desktopGot(), file);
+            }
             continue;
         }
         ASSERT_EQ(titles(), (std::vector<std::string>{"EXPORT TO EXCEL", "EXPORT TO EXCEL"}));
-        const std::string said = lastMessage()->text;
-        EXPECT_EQ(said.substr(0, said.find("\r\n")), "ファイルを開けませんでした。");
-        ASSERT_NE(said.find("\r\n"), std::string::npos);
-        EXPECT_EQ(std::filesystem::weakly_canonical(said.substr(said.find("\r\n") + 2)),
-                  std::filesystem::weakly_canonical(file));
+        EXPECT_EQ(lastMessage()->text, "ファイルを開けませんでした。\r\n" + file);
         EXPECT_EQ(lastMessage()->icon, platform::Icon::Information);
     }
+}
+
+// Nothing the user types while the desktop takes the file is lost.
+TEST_F(ExportTest, AKeyTypedDuringTheHandOverArrives)
+{
+    auto& m = open();
+    harness.desktopOpens(korvel::testing::ProgramHarness::Desktop::OpensLate);
+    setRows({{"1", "2"}});
+    s.data.PAIR_COUNT = 1;
+    m.control("EDIT6").setEnabled(true);  // as a calculation leaves it
+    m.setText("EDIT6", "");
+    QWidget* box = widget("EDIT6");
+    QTimer::singleShot(100, box, [box] {
+        QApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+        QApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a"));
+    });
+    platform::dialogScript().answers = {platform::Answer::Yes};
+
+    click("BUTTON28");
+    harness.waitForDesktop();
+
+    EXPECT_FALSE(harness.desktopGot().empty());
+    EXPECT_EQ(m.control("EDIT6").text(), "a");
 }
 
 TEST_F(ExportTest, NothingCalculatedOrDeclinedWritesNothing)
 {
     open();
-    bool handed = false;
-    harness.openExportsWith([&](const std::string&) { return handed = true; });
+    harness.desktopOpens(korvel::testing::ProgramHarness::Desktop::Opens);
     setRows({{"1", "2"}});
     s.data.PAIR_COUNT = 0;
     BUTTON28_ON(*w);
@@ -236,15 +272,15 @@ TEST_F(ExportTest, NothingCalculatedOrDeclinedWritesNothing)
     platform::dialogScript().answers = {platform::Answer::No};
     BUTTON28_ON(*w);
     EXPECT_TRUE(std::filesystem::is_empty(path("EXPORT_F")));
-    EXPECT_FALSE(handed);
+    harness.waitForDesktop();
+    EXPECT_EQ(harness.desktopGot(), "");
     EXPECT_FALSE(w->isMinimized());
 }
 
 TEST_F(ExportTest, AFailedWriteIsReportedAndNothingIsHandedOver)
 {
     open();
-    bool handed = false;
-    harness.openExportsWith([&](const std::string&) { return handed = true; });
+    harness.desktopOpens(korvel::testing::ProgramHarness::Desktop::Opens);
     harness.setClock(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
     // Something that is not a folder stands where the export folder should be.
     std::filesystem::remove_all(path("EXPORT_F"));
@@ -255,6 +291,7 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndNothingIsHandedOver)
     BUTTON28_ON(*w);
     ASSERT_TRUE(lastMessage());
     EXPECT_NE(lastMessage()->text.find("THE_KORVEL_20240315093005.CSV"), std::string::npos);
-    EXPECT_FALSE(handed);
+    harness.waitForDesktop();
+    EXPECT_EQ(harness.desktopGot(), "");
     EXPECT_FALSE(w->isMinimized());
 }
