@@ -583,7 +583,7 @@ void residualPlot(Run& r)
     const windows::evaluation::ResidualXScale xs = windows::evaluation::residualXScale(
         s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS,
         r.field(files::VscField::EVAL_RESID_X_MIN), r.field(files::VscField::EVAL_RESID_X_INTERVAL),
-        r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items);
+        r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items, r.d);
 
     const windows::evaluation::ResidualGuides g =
         windows::evaluation::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
