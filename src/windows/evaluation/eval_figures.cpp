@@ -35,19 +35,18 @@ std::optional<double> storedOverride(const std::string& text, int d, bool nonZer
     return v;
 }
 
-// A stored division index: a number too large to hold names no item, as an
-// index beyond the list does.
-std::optional<long long> storedItemIndex(const std::string& text)
-{
-    if (numeric::isBlank(text)) return std::nullopt;
-    const std::optional<double> v = numeric::readValueInRange(text);
-    if (!v) return std::nullopt;
-    return numeric::roundHalfEven(*v);
-}
-
 double stepOrDefault(double step, int d) { return step != 0.0 ? step : (d == 0 ? 1.0 : numeric::sng(0.1)); }
 
 }  // namespace
+
+std::optional<long long> storedItemIndex(const std::string& text)
+{
+    const std::string_view t = numeric::trimmed(text);
+    if (t.empty()) return std::nullopt;
+    const std::optional<double> v = numeric::readValueInRange(t);
+    if (!v) return std::nullopt;
+    return numeric::int16Of(*v);
+}
 
 int bootSeed(int minute, int second, bool reduced) { return reduced ? minute * 100 + second : second * 100 + minute; }
 

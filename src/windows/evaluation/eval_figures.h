@@ -15,6 +15,11 @@ namespace windows::evaluation {
 
 using Pair = std::array<double, 2>;  // {X, Y}
 
+// ---- stored scale fields ----
+// A stored division index as the run takes it: nothing (not stored) when the
+// text is blank or its number is too large for an index to hold.
+std::optional<long long> storedItemIndex(const std::string& text);
+
 // ---- seed ----
 // Seconds before minutes in the full run (14:07:35 -> 3507), minutes first in
 // the reduced one (10:23:45 -> 2345).

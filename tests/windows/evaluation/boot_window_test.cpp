@@ -306,21 +306,25 @@ TEST_F(BootWindow, AnOverflowEndsTheRunAsError6)
     EXPECT_TRUE(form2->isVisible());
 }
 
-// The residual plot's stored X scale (fields 22 to 24) read from a side file
-// another editor wrote: a value the run cannot use (beyond what a box can
-// show, or an interval too small to draw) reads as not stored, so every run
-// draws what it draws with that field blank; the window stays, no box comes
-// up, and the side file keeps its text.
-TEST_F(BootWindow, AnUnusableStoredResidualScaleReadsAsNotStored)
+// The scale fields the run reads from the side file (the residual plot's X
+// scale, fields 22 to 24, and the difference plot's divisions, 19 and 21) as
+// another editor wrote them: a value the run cannot use (beyond what a box
+// can show, an index too large to hold, an interval too small to draw) reads
+// as not stored, so every run draws what it draws with that field blank; the
+// window stays, no box comes up, and the side file keeps its text.
+TEST_F(BootWindow, AnUnusableStoredScaleReadsAsNotStored)
 {
     using F = files::VscField;
     setPairs(noisyPairs(10, 1.0));
     s.data.DATA_BASE_PATH = path("DATA_F/abc");
-    // A good stored scale: 10 by 20 over six divisions (index 2, " 6").
+    // A good stored scale: the residual X axis 10 by 20 over six divisions
+    // (index 2, " 6"), the difference plot in six by six.
     files::SettingsFields good{};
     good[F::EVAL_RESID_X_MIN] = "10";
     good[F::EVAL_RESID_X_INTERVAL] = "20";
     good[F::EVAL_RESID_X_DIVISIONS] = "2";
+    good[F::EVAL_DIFF_X_DIVISIONS] = "2";
+    good[F::EVAL_DIFF_Y_DIVISIONS] = "1";
     struct Drawn {
         QImage surface;
         std::vector<std::string> boxes;
@@ -356,7 +360,9 @@ TEST_F(BootWindow, AnUnusableStoredResidualScaleReadsAsNotStored)
     intervals.push_back("1E-300");
     const Field fields[] = {{F::EVAL_RESID_X_MIN, tooLarge},
                             {F::EVAL_RESID_X_INTERVAL, intervals},
-                            {F::EVAL_RESID_X_DIVISIONS, tooLarge}};
+                            {F::EVAL_RESID_X_DIVISIONS, tooLarge},
+                            {F::EVAL_DIFF_X_DIVISIONS, tooLarge},
+                            {F::EVAL_DIFF_Y_DIVISIONS, tooLarge}};
     for (const Field& k : fields) {
         files::SettingsFields blank = good;
         blank[k.field].clear();
