@@ -320,11 +320,12 @@ TEST_F(BootWindow, AnUnusableStoredScaleReadsAsNotStored)
     // A good stored scale: the residual X axis 10 by 20 over six divisions
     // (index 2, " 6"), the difference plot in six by six.
     files::SettingsFields good{};
-    good[F::EVAL_RESID_X_MIN] = "10";
-    good[F::EVAL_RESID_X_INTERVAL] = "20";
-    good[F::EVAL_RESID_X_DIVISIONS] = "2";
-    good[F::EVAL_DIFF_X_DIVISIONS] = "2";
-    good[F::EVAL_DIFF_Y_DIVISIONS] = "1";
+    for (const auto& [k, v] : {std::pair{F::EVAL_RESID_X_MIN, "10"},
+                               {F::EVAL_RESID_X_INTERVAL, "20"},
+                               {F::EVAL_RESID_X_DIVISIONS, "2"},
+                               {F::EVAL_DIFF_X_DIVISIONS, "2"},
+                               {F::EVAL_DIFF_Y_DIVISIONS, "1"}})
+        good[k] = v;
     struct Drawn {
         QImage surface;
         std::vector<std::string> boxes;
