@@ -55,16 +55,24 @@ long long roundHalfEven(double v)
 namespace {
 
 template <typename T, long long Lo, long long Hi>
+std::optional<T> roundedWithin(double v)
+{
+    if (!(v > static_cast<double>(Lo) - 1.0 && v < static_cast<double>(Hi) + 1.0)) return std::nullopt;
+    const long long r = roundHalfEven(v);
+    if (r < Lo || r > Hi) return std::nullopt;
+    return static_cast<T>(r);
+}
+
+template <typename T, long long Lo, long long Hi>
 T checkedRound(double v)
 {
-    if (!(v > static_cast<double>(Lo) - 1.0 && v < static_cast<double>(Hi) + 1.0)) throw OverflowError();
-    const long long r = roundHalfEven(v);
-    if (r < Lo || r > Hi) throw OverflowError();
-    return static_cast<T>(r);
+    if (const std::optional<T> r = roundedWithin<T, Lo, Hi>(v)) return *r;
+    throw OverflowError();
 }
 
 }  // namespace
 
+std::optional<short> int16Of(double v) { return roundedWithin<short, -32768, 32767>(v); }
 short toInt16(double v) { return checkedRound<short, -32768, 32767>(v); }
 int toInt32(double v) { return checkedRound<int, -2147483648LL, 2147483647LL>(v); }
 

@@ -15,7 +15,9 @@
 // Where a value becomes a whole number for a list index, a colour or option
 // choice or a 16/32-bit field, it is rounded half to even (2.5 -> 2, 3.5 -> 4).
 // toInt16/toInt32 add the range check of such fields and throw OverflowError
-// (the program's run-time error 6) when the value does not fit.
+// (the program's run-time error 6) when the value does not fit; int16Of is
+// the same check for a reader that takes such a value as none.
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -69,5 +71,8 @@ long long roundHalfEven(double v);
 // throws OverflowError outside it (and for NaN).
 short toInt16(double v);
 int toInt32(double v);
+// roundHalfEven with the range of a 16-bit signed integer field; nothing
+// outside it (and for NaN).
+std::optional<short> int16Of(double v);
 
 }  // namespace numeric

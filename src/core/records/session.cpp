@@ -1,8 +1,6 @@
 #include "core/records/session.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "core/files/file_io.h"
@@ -60,10 +58,7 @@ int optionChoice(const Session& s, const files::OptionRow& row)
     const auto wholeOf = [](std::string_view text) -> std::optional<int> {
         const std::optional<double> v = numeric::readValueInRange(text);
         if (!v) return std::nullopt;
-        const long long whole = numeric::roundHalfEven(*v);
-        if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max())
-            return std::nullopt;
-        return static_cast<int>(whole);
+        return numeric::int16Of(*v);
     };
     return wholeOf(s.option(row)).value_or(wholeOf(row.emptyValue).value_or(0));
 }

@@ -6,6 +6,7 @@
 #include "core/files/side_files.h"
 #include "core/numeric/cp932.h"
 #include "core/numeric/number_read.h"
+#include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 #include "present/plot/palette.h"
 
@@ -27,18 +28,25 @@ TitleTriple readTitleTriple(files::SettingsStore* store, const std::filesystem::
             r.fields[std::size_t(f.FONT_SIZE - 1)]};
 }
 
-double storedTitleSize(std::string_view sizeText) { return numeric::readValue(sizeText, numeric::Overflow::Zero); }
+std::optional<int> storedTitleSize(std::string_view sizeText)
+{
+    const std::string_view text = numeric::trimmed(sizeText);
+    if (text.empty()) return std::nullopt;
+    const std::optional<double> v = numeric::readValueInRange(text);
+    const std::optional<short> whole = v ? numeric::int16Of(*v) : std::nullopt;
+    for (const int size : kTitleSizes)
+        if (whole == size) return size;
+    return kTitleSizes[0];
+}
 
 namespace {
 
 // Index of the stored size in a row's per-size columns, or -1.
 int sizeIndex(const std::string& sizeText)
 {
-    const double v = storedTitleSize(sizeText);
-    if (v == 18) return 0;
-    if (v == 16) return 1;
-    if (v == 14) return 2;
-    return -1;
+    const std::optional<int> size = storedTitleSize(sizeText);
+    if (!size) return -1;
+    return int(std::find(kTitleSizes.begin(), kTitleSizes.end(), *size) - kTitleSizes.begin());
 }
 
 constexpr std::array<double, 3> PRINTED_SIZE{16, 14, 12};

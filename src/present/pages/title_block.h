@@ -24,12 +24,19 @@ files::TitleRead readTitles(files::SettingsStore* store, const std::filesystem::
 // the file or the record is missing).
 TitleTriple readTitleTriple(files::SettingsStore* store, const std::filesystem::path& hdi, int page);
 
-// The number a stored size text reads as. A number too large to hold reads
-// as 0, no size: a damaged title file still prints and opens.
-double storedTitleSize(std::string_view sizeText);
+// The sizes the title window offers, largest first.
+inline constexpr std::array<int, 3> kTitleSizes{18, 16, 14};
+
+// The size a stored size text stands for, by the one rule of the title window
+// and the printed page: the number it starts with as a 16-bit whole number
+// (halves to even) when that is a size the window offers; any other text,
+// a number too large to hold included, reads as 18, so a hand-edited title
+// file opens and prints as it shows. A blank text is no size: the window
+// opens on 18 and the page prints no title.
+std::optional<int> storedTitleSize(std::string_view sizeText);
 
 // The printed font size for the stored size: 18 -> 16, 16 -> 14, 14 -> 12;
-// any other size prints no title.
+// a blank size prints no title.
 std::optional<double> titleFontSize(const std::string& sizeText);
 
 // Where a page's title goes. Per-size values are indexed by the stored size

@@ -250,14 +250,14 @@ void errorPath(EvalForm& f, int number)
 // A division count: the stored index names an item of the list.
 int divisionsFrom(EvalForm& f, const char* list, int current, const std::string& stored)
 {
-    const std::string t = numeric::trim(stored);
-    if (t.empty()) return current;
-    // A stored number too large ends the run, as a stored scale does.
-    const long long i = numeric::roundHalfEven(numeric::readValue(t, numeric::Overflow::Throw));
+    // A blank index, or one too large to hold, is not stored, as a stored
+    // scale value the run cannot use is not.
+    const std::optional<long long> i = windows::evaluation::storedItemIndex(stored);
+    if (!i) return current;
     platform::Control& c = f.control(list);
-    if (i < 0 || i >= c.count()) return 0;
+    if (*i < 0 || *i >= c.count()) return 0;
     // The list's own item (" 4" to "10").
-    return static_cast<int>(numeric::val(numeric::trim(c.item(static_cast<int>(i)))));
+    return static_cast<int>(numeric::val(numeric::trim(c.item(static_cast<int>(*i)))));
 }
 
 void setUp(Run& r)
@@ -583,7 +583,7 @@ void residualPlot(Run& r)
     const windows::evaluation::ResidualXScale xs = windows::evaluation::residualXScale(
         s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS,
         r.field(files::VscField::EVAL_RESID_X_MIN), r.field(files::VscField::EVAL_RESID_X_INTERVAL),
-        r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items);
+        r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items, r.d);
 
     const windows::evaluation::ResidualGuides g =
         windows::evaluation::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);

@@ -7,6 +7,7 @@
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
+#include "present/scale_rules.h"
 
 namespace windows::evaluation {
 
@@ -22,19 +23,30 @@ std::string trimmedPicture(double v, std::string_view picture)
 }
 
 // A stored text overrides the computed scale when it is not blank; `nonZero`
-// also refuses a 0. A number too large ends the run, as it always has.
-std::optional<double> storedOverride(const std::string& text, bool nonZero)
+// also refuses a 0. A value the run cannot use reads as not stored, as the
+// window's boxes and the graph window read it: a number no box of d decimals
+// can show (one too large to hold included), and an interval d decimals show
+// as 0. Such a text comes from a side file another editor wrote and must not
+// end every run; an overflow in the run's own figures still does.
+std::optional<double> storedOverride(const std::string& text, int d, bool nonZero)
 {
-    const std::string t = numeric::trim(text);
-    if (t.empty()) return std::nullopt;
-    const double v = numeric::readValue(t, numeric::Overflow::Throw);
-    if (nonZero && v == 0.0) return std::nullopt;
+    const std::optional<double> v = present::scale::storedValue(text, d);
+    if (!v || (nonZero && roundR(*v, d) == 0.0)) return std::nullopt;
     return v;
 }
 
 double stepOrDefault(double step, int d) { return step != 0.0 ? step : (d == 0 ? 1.0 : numeric::sng(0.1)); }
 
 }  // namespace
+
+std::optional<long long> storedItemIndex(const std::string& text)
+{
+    const std::string_view t = numeric::trimmed(text);
+    if (t.empty()) return std::nullopt;
+    const std::optional<double> v = numeric::readValueInRange(t);
+    if (!v) return std::nullopt;
+    return numeric::int16Of(*v);
+}
 
 int bootSeed(int minute, int second, bool reduced) { return reduced ? minute * 100 + second : second * 100 + minute; }
 
@@ -45,14 +57,14 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
     const double meanMin = roundR(p.meanMin, 4), meanMax = roundR(p.meanMax, 4);
     const double c = xDivisions;
     s.xMin = roundR(meanMin, d);
-    if (auto v = storedOverride(stored.graphXMin, false)) s.xMin = *v;
-    if (auto v = storedOverride(stored.evalXMin, false)) s.xMin = *v;
+    if (auto v = storedOverride(stored.graphXMin, d, false)) s.xMin = *v;
+    if (auto v = storedOverride(stored.evalXMin, d, false)) s.xMin = *v;
     const double e = roundR(meanMax + unit, d);
     const double first = roundR((e - s.xMin) / c, d);
     s.xStep = stepOrDefault(roundR((e + first - s.xMin) / c, d), d);
     // A stored interval of 0 would collapse the axis: it counts as not stored.
-    if (auto v = storedOverride(stored.graphXStep, true)) s.xStep = *v;
-    if (auto v = storedOverride(stored.evalXStep, true)) s.xStep = *v;
+    if (auto v = storedOverride(stored.graphXStep, d, true)) s.xStep = *v;
+    if (auto v = storedOverride(stored.evalXStep, d, true)) s.xStep = *v;
     s.xMax = roundR(s.xMin + s.xStep * c, d);
 
     const double dd = yDivisions;
@@ -61,8 +73,8 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
     const double h0 = std::fabs(hi) > std::fabs(lo) ? std::fabs(hi) : std::fabs(lo);
     const double t0 = std::fabs(roundR(h0 / dd, d));
     s.yStep = stepOrDefault(roundR((h0 + t0 + t0) / dd, d), d);
-    if (auto v = storedOverride(stored.graphYStep, true)) s.yStep = *v;
-    if (auto v = storedOverride(stored.evalYStep, false)) s.yStep = *v;
+    if (auto v = storedOverride(stored.graphYStep, d, true)) s.yStep = *v;
+    if (auto v = storedOverride(stored.evalYStep, d, false)) s.yStep = *v;
     s.halfRange = s.yStep * dd;
     return s;
 }
@@ -89,26 +101,25 @@ std::string noOutlierRow() { return "外れ値はありません" + blanks(58); 
 
 ResidualXScale residualXScale(const std::string& mainXMin, const std::string& mainXMax, int mainDivisions,
                               const std::string& storedMin, const std::string& storedInterval,
-                              const std::string& storedIndex, std::span<const std::string> divisionItems)
+                              const std::string& storedIndex, std::span<const std::string> divisionItems, int d)
 {
     ResidualXScale s;
     // The scale texts the main window formatted.
     s.min = numeric::val(numeric::trim(mainXMin));
     s.max = numeric::val(numeric::trim(mainXMax));
     s.divisions = mainDivisions;
-    if (auto v = storedOverride(storedMin, false)) s.min = *v;
+    if (auto v = storedOverride(storedMin, d, false)) s.min = *v;
     bool indexStored = false;
-    if (auto v = storedOverride(storedIndex, false)) {
-        const long long i = numeric::roundHalfEven(*v);
+    if (auto i = storedItemIndex(storedIndex)) {
         // An index that names no item counts as not stored.
-        if (i >= 0 && i < static_cast<long long>(divisionItems.size())) {
+        if (*i >= 0 && *i < static_cast<long long>(divisionItems.size())) {
             // The list's own item.
-            s.divisions = static_cast<int>(numeric::val(numeric::trim(divisionItems[static_cast<std::size_t>(i)])));
+            s.divisions = static_cast<int>(numeric::val(numeric::trim(divisionItems[static_cast<std::size_t>(*i)])));
             indexStored = true;
         }
     }
     if (indexStored) {
-        if (auto v = storedOverride(storedInterval, true)) s.max = s.min + *v * s.divisions;
+        if (auto v = storedOverride(storedInterval, d, true)) s.max = s.min + *v * s.divisions;
     }
     return s;
 }

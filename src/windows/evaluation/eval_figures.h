@@ -15,6 +15,11 @@ namespace windows::evaluation {
 
 using Pair = std::array<double, 2>;  // {X, Y}
 
+// ---- stored scale fields ----
+// A stored division index as the run takes it: nothing (not stored) when the
+// text is blank or its number is too large for an index to hold.
+std::optional<long long> storedItemIndex(const std::string& text);
+
 // ---- seed ----
 // Seconds before minutes in the full run (14:07:35 -> 3507), minutes first in
 // the reduced one (10:23:45 -> 2345).
@@ -38,7 +43,8 @@ struct DiffScales {
 };
 // `unit` is one unit of the decimals d (decimalUnit). A stored X step that
 // reads 0 counts as not stored; the graph window's Y step only when not 0,
-// the evaluation window's whenever it is there.
+// the evaluation window's whenever it is there. A stored value no box of d
+// decimals can show, or a step they show as 0, counts as not stored.
 DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivisions, int yDivisions,
                             const DiffStored& stored);
 
@@ -63,9 +69,11 @@ struct ResidualXScale {
 // (field 22) replaces the minimum, a stored division index (field 24) naming
 // one of `divisionItems` replaces the divisions, and with a stored interval
 // (field 23) other than 0 as well the maximum becomes min + interval * D.
+// A stored value the run cannot use (one no box of d decimals can show, an
+// interval they show as 0, an index too large to hold) counts as not stored.
 ResidualXScale residualXScale(const std::string& mainXMin, const std::string& mainXMax, int mainDivisions,
                               const std::string& storedMin, const std::string& storedInterval,
-                              const std::string& storedIndex, std::span<const std::string> divisionItems);
+                              const std::string& storedIndex, std::span<const std::string> divisionItems, int d);
 
 struct ResidualGuides {
     std::string xiMin, xiMax, eExtreme;  // trimmed texts

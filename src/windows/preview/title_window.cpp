@@ -1,11 +1,7 @@
 #include "windows/preview/title_window.h"
 
-#include <cmath>
-#include <limits>
-
 #include "present/write_failure.h"
 #include "core/files/side_files.h"
-#include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 #include "platform/captions.h"
 #include "platform/commit.h"
@@ -135,15 +131,6 @@ TitleWindow* openTitleWindow(records::Session& s)
     return w;
 }
 
-int titleSizeOf(const std::string& sizeText)
-{
-    // Read as the printed page reads it, so a size too large to hold is no
-    // size here too: the window opens on 18 with the stored lines.
-    const double v = present::pages::storedTitleSize(numeric::trim(sizeText));
-    if (std::abs(v) > std::numeric_limits<std::int16_t>::max()) return 0;
-    return int(numeric::roundHalfEven(v));
-}
-
 void FORM13_START(TitleWindow& w)
 {
     records::Session& s = w.s;
@@ -163,8 +150,9 @@ void FORM13_START(TitleWindow& w)
     w.setWindowTitle(QString::fromUtf8(words.caption));
 
     const TitleTriple t = readTitleTriple(&s.store, s.hdiPath(), page);
-    int size = titleSizeOf(t.sizeText);
-    if (size == 0) size = 18;
+    // The size read as the printed page reads it, so the window shows the
+    // size the page prints; a blank size opens on 18.
+    const int size = present::pages::storedTitleSize(t.sizeText).value_or(18);
     for (const SizeRadio& r : kSizes)
         if (r.size == size) w.control(r.radio).setChecked(true);
     s.report.TITLE_FONT_SIZE = size;

@@ -26,11 +26,6 @@ private:
 // start runs at creation. The caller makes it top-most and visible.
 TitleWindow* openTitleWindow(records::Session& s);
 
-// The size as the title window takes it from the stored size text: the
-// number it starts with, halves to even; 0 for none, for one too large to
-// read and for one beyond 16 bits.
-int titleSizeOf(const std::string& sizeText);
-
 void FORM13_START(TitleWindow& w);
 // Stores the page's lines and size, redraws the page and gives the input
 // back to the preview; the window then closes.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/numeric/number_format.h"
 #include "core/numeric/number_read.h"
@@ -128,12 +129,23 @@ TEST(Rounding, HalvesToEven)
 
 TEST(Rounding, IntegerFieldsOverflow)
 {
-    EXPECT_EQ(numeric::toInt16(32767.4), 32767);
-    EXPECT_EQ(numeric::toInt16(-32768.5), -32768);  // the even neighbour fits
-    EXPECT_EQ(numeric::toInt16(-1), -1);
-    EXPECT_THROW(numeric::toInt16(32767.5), numeric::OverflowError);
-    EXPECT_THROW(numeric::toInt16(-32769), numeric::OverflowError);
-    EXPECT_THROW(numeric::toInt16(std::numeric_limits<double>::quiet_NaN()), numeric::OverflowError);
+    // The throwing and the non-throwing 16-bit check agree on every value.
+    const std::pair<double, std::optional<short>> int16Cases[] = {
+        {32767.4, 32767},
+        {-32768.5, -32768},  // the even neighbour fits
+        {-1, -1},
+        {2.5, 2},
+        {32767.5, std::nullopt},
+        {-32769, std::nullopt},
+        {1e300, std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& [v, e] : int16Cases) {
+        EXPECT_EQ(numeric::int16Of(v), e) << v;
+        if (e) EXPECT_EQ(numeric::toInt16(v), *e) << v;
+        else EXPECT_THROW(numeric::toInt16(v), numeric::OverflowError) << v;
+    }
     EXPECT_EQ(numeric::toInt32(2147483647.0), 2147483647);
     EXPECT_THROW(numeric::toInt32(2147483648.0), numeric::OverflowError);
     EXPECT_THROW(numeric::toInt32(1e300), numeric::OverflowError);

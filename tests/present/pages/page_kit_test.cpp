@@ -230,10 +230,12 @@ TEST(FileNameLine, DrawsOnlyWhenAskedAndNamed)
 
 TEST(TitleBlock, SizesAndCentredPositions)
 {
-    for (const auto& [text, size] :
-         {std::pair{"18", 16.0}, {"16", 14.0}, {"14", 12.0}, {"16.0", 14.0}, {" 18", 16.0}})
-        EXPECT_EQ(present::pages::titleFontSize(text), size) << text;
-    for (const char* none : {"12", "17.5", "", "abc", "0"}) EXPECT_FALSE(present::pages::titleFontSize(none)) << none;
+    // A size the title window does not offer prints as its 18 does.
+    const std::pair<const char*, double> printed[] = {{"18", 16.0},   {"16", 14.0},  {"14", 12.0},
+                                                      {"16.0", 14.0}, {" 18", 16.0}, {"12", 16.0},
+                                                      {"17.5", 16.0}, {"abc", 16.0}, {"0", 16.0}};
+    for (const auto& [text, size] : printed) EXPECT_EQ(present::pages::titleFontSize(text), size) << text;
+    for (const char* none : {"", "  "}) EXPECT_FALSE(present::pages::titleFontSize(none)) << none;
 
     // The page-3 preview row, portrait: centred on the sheet's middle.
     const present::pages::TitleBlockRow page3{
@@ -288,7 +290,7 @@ TEST(TitleBlock, SizesAndCentredPositions)
     // No size: nothing drawn, font untouched.
     platform::RecordingCanvas c;
     c.setFont(QStringLiteral("ＭＳ ゴシック"), 9);
-    present::pages::drawTitleBlock(c, {"A", "B", "12"}, page3);
+    present::pages::drawTitleBlock(c, {"A", "B", ""}, page3);
     EXPECT_TRUE(c.entries().empty());
     EXPECT_EQ(c.state().font.size, 9);
 }

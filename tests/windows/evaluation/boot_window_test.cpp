@@ -12,8 +12,10 @@
 #include "windows/evaluation/boot_run.h"
 #include "windows/evaluation/eval_form.h"
 #include "windows/evaluation/eval_open.h"
+#include "windows/main/filecmd/file_support.h"
 #include "windows/main/filecmd/reduced_save.h"
 #include "core/files/fixed_record_file.h"
+#include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
@@ -302,6 +304,85 @@ TEST_F(BootWindow, AnOverflowEndsTheRunAsError6)
     EXPECT_EQ(platform::dialogScript().shown.back().text,
               "このパラメータではブートストラップ法を実施できません。    ");
     EXPECT_TRUE(form2->isVisible());
+}
+
+// The scale fields the run reads from the side file (the residual plot's X
+// scale, fields 22 to 24, and the difference plot's divisions, 19 and 21) as
+// another editor wrote them: a value the run cannot use (beyond what a box
+// can show, an index too large to hold, an interval too small to draw) reads
+// as not stored, so every run draws what it draws with that field blank; the
+// window stays, no box comes up, and the side file keeps its text.
+TEST_F(BootWindow, AnUnusableStoredScaleReadsAsNotStored)
+{
+    using F = files::VscField;
+    setPairs(noisyPairs(10, 1.0));
+    s.data.DATA_BASE_PATH = path("DATA_F/abc");
+    // A good stored scale: the residual X axis 10 by 20 over six divisions
+    // (index 2, " 6"), the difference plot in six by six.
+    files::SettingsFields good{};
+    for (const auto& [k, v] : {std::pair{F::EVAL_RESID_X_MIN, "10"},
+                               {F::EVAL_RESID_X_INTERVAL, "20"},
+                               {F::EVAL_RESID_X_DIVISIONS, "2"},
+                               {F::EVAL_DIFF_X_DIVISIONS, "2"},
+                               {F::EVAL_DIFF_Y_DIVISIONS, "1"}})
+        good[k] = v;
+    struct Drawn {
+        QImage surface;
+        std::vector<std::string> boxes;
+        std::string fieldAfter;
+    };
+    const auto run = [&](const files::SettingsFields& side, F::Id field) {
+        EXPECT_TRUE(files::writeSettingsFile(s.vscPath(), side));
+        platform::dialogScript().shown.clear();
+        // Every run from the same generator state: the panels agree.
+        harness.freshRandom();
+        Drawn d;
+        if (EvalForm* f = openWindow("20")) {
+            // A second run (the window's own redraw) reads the field again.
+            EXPECT_TRUE(runBoot(*f, BootMode::RedrawOnly));
+            d.surface = f->surface().copy();
+        }
+        for (const auto& b : platform::dialogScript().shown) d.boxes.push_back(b.title);
+        d.fieldAfter = files::readSettingsFile(s.vscPath()).fields[field];
+        windows::main::filecmd::unloadWindow(w->s.windows.FORM3_OBJECT);
+        windows::main::filecmd::unloadWindow(w->s.windows.FORM4_OBJECT);
+        return d;
+    };
+    const Drawn stored = run(good, F::EVAL_RESID_X_MIN);
+    ASSERT_FALSE(stored.surface.isNull());
+
+    const std::string nines(2000, '9');
+    const std::vector<std::string> tooLarge{"1D309", "-1D309", nines, "1E39"};
+    struct Field {
+        F::Id field;
+        std::vector<std::string> values;
+    };
+    std::vector<std::string> intervals = tooLarge;
+    intervals.push_back("1E-300");
+    const Field fields[] = {{F::EVAL_RESID_X_MIN, tooLarge},
+                            {F::EVAL_RESID_X_INTERVAL, intervals},
+                            {F::EVAL_RESID_X_DIVISIONS, tooLarge},
+                            {F::EVAL_DIFF_X_DIVISIONS, tooLarge},
+                            {F::EVAL_DIFF_Y_DIVISIONS, tooLarge}};
+    for (const Field& k : fields) {
+        files::SettingsFields blank = good;
+        blank[k.field].clear();
+        const Drawn notStored = run(blank, k.field);
+        SCOPED_TRACE("field " + std::to_string(F::number(k.field)));
+        ASSERT_FALSE(notStored.surface.isNull());
+        // The field tells on the drawing.
+        EXPECT_NE(notStored.surface, stored.surface);
+        for (const std::string& v : k.values) {
+            SCOPED_TRACE("field " + std::to_string(F::number(k.field)) + " '" + v.substr(0, 8) + "'");
+            files::SettingsFields side = good;
+            side[k.field] = v;
+            const Drawn d = run(side, k.field);
+            EXPECT_EQ(d.boxes, std::vector<std::string>{});
+            EXPECT_FALSE(d.surface.isNull());
+            EXPECT_TRUE(d.surface == notStored.surface);
+            EXPECT_EQ(d.fieldAfter, v);
+        }
+    }
 }
 
 // Colour options that hold no usable choice read as their files' default:

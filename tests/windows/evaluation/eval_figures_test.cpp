@@ -136,11 +136,17 @@ TEST(EvalResidual, XScaleFromMainScaleAndStoredFields)
         {"", "20", "1", 50, 150, 5},  // blank minimum keeps the main one
         {"", "0", "1", 50, 10, 5},    // an interval of 0 is not stored
         {"", "20", "9", 50, 10, 5},   // an index naming no item is not stored
+        // What the run cannot use is not stored either.
+        {"1D309", "20", "1", 50, 150, 5},      // beyond any number
+        {"123456789", "20", "1", 50, 150, 5},  // beyond what the box shows
+        {"", "1D309", "1", 50, 10, 5},
+        {"", "0.04", "1", 50, 10, 5},  // shown as 0.0
+        {"", "20", "-1D309", 50, 10, 5},
     };
     for (const auto& r : rows) {
         const std::string mainMin = r.min == 50 ? "50" : "0";
         const ResidualXScale s =
-            residualXScale(mainMin, "10", 5, r.storedMin, r.storedInterval, r.storedIndex, items);
+            residualXScale(mainMin, "10", 5, r.storedMin, r.storedInterval, r.storedIndex, items, 1);
         EXPECT_EQ(s.min, r.min) << r.storedMin << "/" << r.storedInterval << "/" << r.storedIndex;
         EXPECT_EQ(s.max, r.max) << r.storedMin << "/" << r.storedInterval << "/" << r.storedIndex;
         EXPECT_EQ(s.divisions, r.divisions);

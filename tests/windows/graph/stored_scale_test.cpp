@@ -192,9 +192,8 @@ TEST_F(StoredScaleTest, ABadStoredScaleDrawsTheAutomaticScale)
 // field's one rule in every window that reads it (OPEN into the main window,
 // the graph window, the evaluation window over it): each row names the text
 // it reads as, and the windows show what they show for that text. No box
-// comes up but the ones the program gives (an overflow in a 16-bit field
-// beeps; the evaluation run ends on a number too large for its stored
-// residual X scale), and OPEN alone writes nothing.
+// comes up (an overflow in a 16-bit field beeps), no run ends on what a field
+// holds, and OPEN alone writes nothing.
 TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
 {
     const std::vector<std::pair<std::string, std::string>> pairs{{"3.2", "4.4"}, {"5.1", "3.0"},   {"7.7", "9.9"},
@@ -273,7 +272,7 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
 
     // How a field reads what no box can hold ("1D309", "-1D309", 2,000 nines),
     // "1E39" and "40000"; "abc" reads as "0" and "" as itself in every field.
-    enum class Overflow { Quiet, Beeps, EndsRun };
+    enum class Overflow { Quiet, Beeps };
     struct Rule {
         F::Id field;
         std::string tooLarge, e39, forty;
@@ -300,9 +299,9 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
         {F::EVAL_DIFF_X_DIVISIONS, self, self, self},
         {F::EVAL_DIFF_Y_INTERVAL, self, self, self},
         {F::EVAL_DIFF_Y_DIVISIONS, self, self, self},
-        {F::EVAL_RESID_X_MIN, "", "", self, Overflow::EndsRun},
+        {F::EVAL_RESID_X_MIN, "", "", self},
         {F::EVAL_RESID_X_INTERVAL, "", "", self},
-        {F::EVAL_RESID_X_DIVISIONS, "", "", "", Overflow::EndsRun},
+        {F::EVAL_RESID_X_DIVISIONS, "", "", ""},
         {F::EVAL_RESID_Y_INTERVAL, "", "", self},
         {F::EVAL_RESID_Y_DIVISIONS, "", "", ""},
         {F::LAMBDA_TEXT, self, self, self},
@@ -326,16 +325,9 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
             side[rule.field] = v;
             const Seen seen = run(side, rule.field);
             EXPECT_FALSE(seen.openWrote);
-            const bool endsRun = tooLarge && rule.overflow == Overflow::EndsRun;
-            if (endsRun) {
-                ASSERT_EQ(seen.boxes.size(), 1u);
-                EXPECT_EQ(seen.boxes[0].rfind("ERR:", 0), 0u);
-                EXPECT_EQ(seen.eval, "");
-                // The window that ends the run loses nothing stored.
-                EXPECT_EQ(seen.fieldAfter, v);
-            } else {
-                EXPECT_EQ(seen.boxes, std::vector<std::string>{});
-            }
+            EXPECT_EQ(seen.boxes, std::vector<std::string>{});
+            // The evaluation window's runs lose nothing stored.
+            if (evalReads(rule.field)) EXPECT_EQ(seen.fieldAfter, v);
             const bool beeps = rule.overflow == Overflow::Beeps &&
                                (tooLarge || (rule.field == F::DECIMAL_PLACES_SETTING && v != "abc" && v != ""));
             EXPECT_EQ(seen.beeps, beeps ? 1 : 0);
@@ -351,6 +343,6 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
             const Seen& reference = references[key];
             EXPECT_EQ(seen.main, reference.main);
             EXPECT_EQ(seen.graph, reference.graph);
-            if (!endsRun) EXPECT_EQ(seen.eval, reference.eval);
+            EXPECT_EQ(seen.eval, reference.eval);
         }
 }

@@ -5,7 +5,9 @@
 #include "core/files/file_io.h"
 #include "core/files/side_files.h"
 #include "windows/help/stub_window.h"
+#include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "present/pages/title_block.h"
 #include "windows/preview/page_dispatch.h"
 #include "windows/preview/title_window.h"
 #include "support/app_fixture.h"
@@ -70,30 +72,53 @@ TEST_F(TitleWindowTest, TheCaptionSaysRemarksOrTitleByPage)
     }
 }
 
-TEST_F(TitleWindowTest, TheStoredSizeChoosesTheRadioAndTheBoxSize)
+// The stored size by one rule in the window and on the printed page: a size
+// the window offers is itself, any other, an overflow included, is 18 in
+// both; a blank size opens the window on 18 and prints no title.
+TEST_F(TitleWindowTest, TheWindowAndThePageReadTheStoredSizeAlike)
 {
     struct Case {
         std::string stored;
         const char* radio;
         int size;
+        bool printed = true;
     };
-    // A size too large to hold is no size, as the printed page reads it.
     const Case cases[] = {
-        {"18", "RADIO22", 18},    {"16", "RADIO23", 16},     {"14", "RADIO24", 14},
-        {"0", "RADIO22", 18},     {"", "RADIO22", 18},       {"12", "RADIO22", 12},
-        {" 16 ", "RADIO23", 16},  {"15.5", "RADIO23", 16},   {"99999", "RADIO22", 18},
-        {"1D309", "RADIO22", 18}, {"-1D400", "RADIO22", 18}, {std::string(2000, '9'), "RADIO22", 18}};
+        {"18", "RADIO22", 18},      {"16", "RADIO23", 16},       {"14", "RADIO24", 14},
+        {" 16 ", "RADIO23", 16},    {"16.0", "RADIO23", 16},     {"15.5", "RADIO23", 16},  // halves to even
+        {"18.4", "RADIO22", 18},    {"14.5", "RADIO24", 14},     {"1", "RADIO22", 18},
+        {"12", "RADIO22", 18},      {"0", "RADIO22", 18},        {"abc", "RADIO22", 18},
+        {"-16", "RADIO22", 18},     {"99999", "RADIO22", 18},    {"65552", "RADIO22", 18},
+        {"1D309", "RADIO22", 18},   {"-1D400", "RADIO22", 18},   {std::string(2000, '9'), "RADIO22", 18},
+        {"", "RADIO22", 18, false}, {"  ", "RADIO22", 18, false}};
+    // The page-3 preview row of the difference plot.
+    const present::pages::TitleBlockRow page3{
+        present::pages::TitleBlockRow::Anchor::Centre, 510, 415, {8, 7, 6}, {17, 15, 13}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.stored.substr(0, 12));
+        SCOPED_TRACE("'" + k.stored.substr(0, 12) + "'");
         store(3, "  Title  ", "Second", k.stored);
+
+        // The page, from the file as it is now: two points below the size.
+        platform::RecordingCanvas c;
+        present::pages::drawTitleBlock(c, present::pages::readTitleTriple(&s.store, s.hdiPath(), 3), page3);
+        const auto lines = c.of(platform::DrawOp::Kind::Text);
+        if (k.printed) {
+            EXPECT_EQ(lines.size(), 2u);
+            for (const auto& line : lines) EXPECT_EQ(line.op.font.size, k.size - 2);
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+
+        // The window.
         windows::preview::TitleWindow& w = openOn(3);
-        EXPECT_TRUE(w.control(k.radio).checked());
+        for (const char* radio : {"RADIO22", "RADIO23", "RADIO24"})
+            EXPECT_EQ(w.control(radio).checked(), std::string(radio) == k.radio) << radio;
         EXPECT_EQ(s.report.TITLE_FONT_SIZE, k.size);
         EXPECT_EQ(w.control("EDIT57").text(), "  Title");
         EXPECT_EQ(w.control("EDIT58").text(), "Second");
         EXPECT_EQ(w.control("EDIT57").widget()->font().pixelSize(), k.size);
         closeWindow(w);
-        // An odd size such as 12 is written back as it was read.
+        // Closing stores the size the window showed.
         EXPECT_EQ(stored()[5], std::to_string(k.size));
     }
 }
