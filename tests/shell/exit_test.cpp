@@ -291,8 +291,8 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsBothFilesBackWhateverTheFolderIsCal
 
 // A declined save whose files cannot be put back says so, naming the files
 // that keep the session's work: snapshots that could not be taken when the
-// file was opened (the user was told then), or that an earlier run took
-// for this folder under a name code page 932 could not hold.
+// file was opened (the user was told then), or whose origin names another
+// folder (the name as code page 932 used to turn it, "r?sultats").
 TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhichFilesKeepTheSessionWhenNothingCanBePutBack)
 {
     const std::string csv = path("résultats/three.CSV"), vsc = path("résultats/three.VSC");
@@ -307,7 +307,8 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhichFilesKeepTheSessionWhenNothin
         writeFile(vsc, "\"Changed\"\r\n");
         s.app.CHANGE_COUNT = 1;
     };
-    const std::string oldOrigin = files::encodeText("\"" + path("résultats/three") + "\",\"" + csv + "\",\"1\",\"1\"\r\n") + "\x1A";
+    const std::string oldOrigin =
+        files::encodeText("\"" + path("résultats/three") + "\",\"" + csv + "\",\"1\",\"1\"\r\n") + "\x1A";
     const std::function<void()> cases[] = {
         [&] {  // the origin of the snapshots cannot be written at the open
             harness.failNth(files::fault::Step::Rename, 1, files::SNAPSHOT_ORIGIN_NAME);
@@ -319,7 +320,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhichFilesKeepTheSessionWhenNothin
             openAndChange();
             harness.clearFaults();
         },
-        [&] {  // the origin as an earlier run wrote it
+        [&] {  // the origin as the folder's name used to be written
             openAndChange();
             writeFile(path("SYS_F/DATA_00"), oldOrigin);
         },
@@ -337,8 +338,9 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhichFilesKeepTheSessionWhenNothin
         EXPECT_TRUE(requestClose());
         ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "保存", "NOT RESTORED"}));
         const auto& told = platform::dialogScript().shown[2];
-        EXPECT_EQ(told.text, "開いた時の状態に戻せませんでした。  \r\nこの作業での変更は次のファイルに残っています。  \r\n\r\n" +
-                                 csv + "\r\n" + vsc);
+        EXPECT_EQ(told.text,
+                  "開いた時の状態に戻せませんでした。  \r\nこの作業での変更は次のファイルに残っています。  \r\n\r\n" +
+                      csv + "\r\n" + vsc);
         EXPECT_EQ(told.buttons, platform::Buttons::OK);
         EXPECT_EQ(readFile(csv), "9,9\r\n");
         EXPECT_EQ(readFile(vsc), "\"Changed\"\r\n");

@@ -34,7 +34,8 @@ void tellNotRestored(MainForm& m, const std::string& stem)
 {
     const Session& s = m.s;
     const std::string dataFile = numeric::trim(s.data.DATA_FILE_PATH);
-    std::string text = std::string(present::filetext::NOT_RESTORED_1) + "\r\n" + present::filetext::NOT_RESTORED_2 + "\r\n";
+    std::string text =
+        std::string(present::filetext::NOT_RESTORED_1) + "\r\n" + present::filetext::NOT_RESTORED_2 + "\r\n";
     bool any = false;
     for (const files::fs::path& f : {files::resolveNoCase(dataFile.empty() ? stem + ".CSV" : dataFile),
                                      windows::main::filecmd::settingsFilePath(s)}) {
