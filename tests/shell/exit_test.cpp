@@ -30,6 +30,22 @@ protected:
     {
         for (int i = 0; i < n; ++i) w->control("LIST1").addItem("  " + std::to_string(i + 1));
     }
+    // Opens the data file through the OPEN button, the dialog choosing it.
+    void openThroughTheDialog(const std::string& file)
+    {
+        platform::dialogScript().files.push_back(file);
+        for (int i = 0; i < 4; ++i) answer(platform::Answer::Yes);  // whatever the open asks
+        click("BUTTON2");
+    }
+    // Asks to end and answers No to the save question; true when it closed.
+    bool exitDecliningTheSave()
+    {
+        forgetBoxes();
+        platform::dialogScript().answers.clear();
+        answer(platform::Answer::Yes);
+        answer(platform::Answer::No);
+        return requestClose();
+    }
     void orphans(const std::string& folder, int n)
     {
         for (int i = 0; i < n; ++i) writeFile(folder + "/O" + std::to_string(i) + ".VSC", "x");
@@ -216,9 +232,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     f[files::VscField::MAIN_DIVISIONS] = "2";
     f[files::VscField::DECIMAL_PLACES_SETTING] = " 2";
     EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/three.VSC"), f));
-    platform::dialogScript().files.push_back(csv);
-    for (int i = 0; i < 4; ++i) answer(platform::Answer::Yes);  // whatever the open asks
-    click("BUTTON2");
+    openThroughTheDialog(csv);
     ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
     ASSERT_EQ(w->control("LIST1").count(), 3);
 
@@ -229,11 +243,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/three.VSC"), changed));
     s.app.CHANGE_COUNT = 1;
 
-    forgetBoxes();
-    platform::dialogScript().answers.clear();
-    answer(platform::Answer::Yes);
-    answer(platform::Answer::No);
-    EXPECT_TRUE(requestClose());
+    EXPECT_TRUE(exitDecliningTheSave());
     ASSERT_EQ(titles().size(), 2u);
     EXPECT_EQ(platform::dialogScript().shown[1].text,
               "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
@@ -265,9 +275,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsBothFilesBackWhateverTheFolderIsCal
         vscBytes += "\n";
         writeFile(csv, csvBytes);
         writeFile(vsc, vscBytes);
-        platform::dialogScript().files.push_back(csv);
-        for (int i = 0; i < 4; ++i) answer(platform::Answer::Yes);  // whatever the open asks
-        click("BUTTON2");
+        openThroughTheDialog(csv);
         ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
         ASSERT_EQ(w->control("LIST1").count(), 3);
 
@@ -277,11 +285,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsBothFilesBackWhateverTheFolderIsCal
         writeFile(csv, "9,9\r\n");
         s.app.CHANGE_COUNT = 1;
 
-        forgetBoxes();
-        platform::dialogScript().answers.clear();
-        answer(platform::Answer::Yes);
-        answer(platform::Answer::No);
-        EXPECT_TRUE(requestClose());
+        EXPECT_TRUE(exitDecliningTheSave());
         EXPECT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "保存"}));
         EXPECT_EQ(readFile(csv), csvBytes);
         EXPECT_EQ(readFile(vsc), vscBytes);
@@ -299,9 +303,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhichFilesKeepTheSessionWhenNothin
     const auto openAndChange = [&] {
         writeFile(csv, "1,2\r\n3,4\r\n");
         writeFile(vsc, "\"Method A\"\r\n");
-        platform::dialogScript().files.push_back(csv);
-        for (int i = 0; i < 4; ++i) answer(platform::Answer::Yes);
-        click("BUTTON2");
+        openThroughTheDialog(csv);
         ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
         writeFile(csv, "9,9\r\n");
         writeFile(vsc, "\"Changed\"\r\n");
@@ -331,11 +333,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhichFilesKeepTheSessionWhenNothin
         s.app.CHANGE_COUNT = 0;
         open();
         cases[k]();
-        forgetBoxes();
-        platform::dialogScript().answers.clear();
-        answer(platform::Answer::Yes);
-        answer(platform::Answer::No);
-        EXPECT_TRUE(requestClose());
+        EXPECT_TRUE(exitDecliningTheSave());
         ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "保存", "NOT RESTORED"}));
         const auto& told = platform::dialogScript().shown[2];
         EXPECT_EQ(told.text,
