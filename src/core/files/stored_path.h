@@ -3,8 +3,8 @@
 // data set the snapshots were taken for, and the folder file F_BASYO.
 //
 // A path is kept as its file has always kept a text (code page 932) whenever
-// that form reads back as the same path: every name of ASCII and Japanese
-// characters. Any other path (a letter code page 932 lacks, as in
+// that form reads back as the same path: every name of ASCII and of the
+// Japanese characters code page 932 holds. Any other path (a letter code page 932 lacks, as in
 // "résultats"; a character it keeps only as a look-alike, as the wave dash
 // another system writes; bytes that are no UTF-8 at all; or a character the
 // file's form itself changes) is kept as its own bytes instead: a lead byte
