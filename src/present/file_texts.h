@@ -40,6 +40,12 @@ inline constexpr const char* PRINT_ON_DATA_1 = " はデータのファイルで�
 // The same for a name that leads to a file of another kind (a link to a
 // setting or a text).
 inline constexpr const char* PRINT_NOT_PDF_1 = " は PDF ファイルではありません。PDF ファイルで上書きできません。  ";
+// A declined save that could not put the data set's files back as they
+// were opened: these two lines, then each of its files, which stay as the
+// session left them.
+inline constexpr const char* NOT_RESTORED_1 = "開いた時の状態に戻せませんでした。  ";
+inline constexpr const char* NOT_RESTORED_2 = "この作業での変更は次のファイルに残っています。  ";
+inline constexpr const char* NOT_RESTORED = "NOT RESTORED";
 inline constexpr const char* NOTCALC_1 = "相関分析・未計算！！　           ";
 inline constexpr const char* NOTCALC_2 = "( データがありません )                ";
 inline constexpr const char* NOTCALC_TITLE = "NOT CALCULATE";

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "cleanup/cleanup_token.h"
 #include "core/files/delete_list.h"
 #include "core/files/record_file.h"
 #include "core/files/side_files.h"
+#include "core/files/snapshot.h"
 #include "shell_fixture.h"
 
 using shell::CLEANUP_PROGRAM;
@@ -27,6 +29,22 @@ protected:
     void rows(int n)
     {
         for (int i = 0; i < n; ++i) w->control("LIST1").addItem("  " + std::to_string(i + 1));
+    }
+    // Opens the data file through the OPEN button, the dialog choosing it.
+    void openThroughTheDialog(const std::string& file)
+    {
+        platform::dialogScript().files.push_back(file);
+        for (int i = 0; i < 4; ++i) answer(platform::Answer::Yes);  // whatever the open asks
+        click("BUTTON2");
+    }
+    // Asks to end and answers No to the save question; true when it closed.
+    bool exitDecliningTheSave()
+    {
+        forgetBoxes();
+        platform::dialogScript().answers.clear();
+        answer(platform::Answer::Yes);
+        answer(platform::Answer::No);
+        return requestClose();
     }
     void orphans(const std::string& folder, int n)
     {
@@ -214,9 +232,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     f[files::VscField::MAIN_DIVISIONS] = "2";
     f[files::VscField::DECIMAL_PLACES_SETTING] = " 2";
     EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/three.VSC"), f));
-    platform::dialogScript().files.push_back(csv);
-    for (int i = 0; i < 4; ++i) answer(platform::Answer::Yes);  // whatever the open asks
-    click("BUTTON2");
+    openThroughTheDialog(csv);
     ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
     ASSERT_EQ(w->control("LIST1").count(), 3);
 
@@ -227,11 +243,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/three.VSC"), changed));
     s.app.CHANGE_COUNT = 1;
 
-    forgetBoxes();
-    platform::dialogScript().answers.clear();
-    answer(platform::Answer::Yes);
-    answer(platform::Answer::No);
-    EXPECT_TRUE(requestClose());
+    EXPECT_TRUE(exitDecliningTheSave());
     ASSERT_EQ(titles().size(), 2u);
     EXPECT_EQ(platform::dialogScript().shown[1].text,
               "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
@@ -243,6 +255,95 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     EXPECT_EQ(files::readAllRecords(path("SYS_F/DATA_01"), 2).value_or(std::vector<files::Record>{}),
               (std::vector<files::Record>{{" ", " "}}));
     EXPECT_TRUE(programEnded());
+}
+
+// A declined save gives the opened files back byte for byte wherever they
+// live: in a folder whose name code page 932 cannot hold, in a Japanese one
+// with a blank, in a plain one. Both were written by another editor (LF line
+// ends, no end-of-file byte), and both changed in the session.
+TEST_F(ExitTest, NoToTheOverwriteQuestionPutsBothFilesBackWhateverTheFolderIsCalled)
+{
+    for (const std::string folder : {"résultats", "測定 data", "plain"}) {
+        SCOPED_TRACE(folder);
+        resetProgramEnded();
+        s.app.CHANGE_COUNT = 0;
+        open();
+        const std::string csv = path(folder + "/three.CSV"), vsc = path(folder + "/three.VSC");
+        const std::string csvBytes = " 1.5 , 2 \n3,4\n\"5\",\"6.25\"\n";
+        std::string vscBytes;
+        for (int k = 1; k <= files::SETTINGS_FIELD_COUNT; ++k) vscBytes += k == 1 ? "\"Method A\"" : ",\"\"";
+        vscBytes += "\n";
+        writeFile(csv, csvBytes);
+        writeFile(vsc, vscBytes);
+        openThroughTheDialog(csv);
+        ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
+        ASSERT_EQ(w->control("LIST1").count(), 3);
+
+        files::SettingsFields changed{};
+        changed[files::VscField::AXIS_X_TITLE] = "Changed";
+        EXPECT_TRUE(s.store.writeSettings(vsc, changed));
+        writeFile(csv, "9,9\r\n");
+        s.app.CHANGE_COUNT = 1;
+
+        EXPECT_TRUE(exitDecliningTheSave());
+        EXPECT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "保存"}));
+        EXPECT_EQ(readFile(csv), csvBytes);
+        EXPECT_EQ(readFile(vsc), vscBytes);
+        EXPECT_TRUE(programEnded());
+    }
+}
+
+// A declined save whose files cannot be put back says so, naming the files
+// that keep the session's work: snapshots that could not be taken when the
+// file was opened (the user was told then), or whose origin names another
+// folder (the name as code page 932 used to turn it, "r?sultats").
+TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhichFilesKeepTheSessionWhenNothingCanBePutBack)
+{
+    const std::string csv = path("résultats/three.CSV"), vsc = path("résultats/three.VSC");
+    const auto openAndChange = [&] {
+        writeFile(csv, "1,2\r\n3,4\r\n");
+        writeFile(vsc, "\"Method A\"\r\n");
+        openThroughTheDialog(csv);
+        ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
+        writeFile(csv, "9,9\r\n");
+        writeFile(vsc, "\"Changed\"\r\n");
+        s.app.CHANGE_COUNT = 1;
+    };
+    const std::string oldOrigin =
+        files::encodeText("\"" + path("résultats/three") + "\",\"" + csv + "\",\"1\",\"1\"\r\n") + "\x1A";
+    const std::function<void()> cases[] = {
+        [&] {  // the origin of the snapshots cannot be written at the open
+            harness.failNth(files::fault::Step::Rename, 1, files::SNAPSHOT_ORIGIN_NAME);
+            openAndChange();
+            harness.clearFaults();
+        },
+        [&] {  // the bytes of the data file cannot be kept at the open
+            harness.failNth(files::fault::Step::Rename, 1, files::PAIR_BYTES_NAME);
+            openAndChange();
+            harness.clearFaults();
+        },
+        [&] {  // the origin as the folder's name used to be written
+            openAndChange();
+            writeFile(path("SYS_F/DATA_00"), oldOrigin);
+        },
+    };
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(k);
+        resetProgramEnded();
+        s.app.CHANGE_COUNT = 0;
+        open();
+        cases[k]();
+        EXPECT_TRUE(exitDecliningTheSave());
+        ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "保存", "NOT RESTORED"}));
+        const auto& told = platform::dialogScript().shown[2];
+        EXPECT_EQ(told.text,
+                  "開いた時の状態に戻せませんでした。  \r\nこの作業での変更は次のファイルに残っています。  \r\n\r\n" +
+                      csv + "\r\n" + vsc);
+        EXPECT_EQ(told.buttons, platform::Buttons::OK);
+        EXPECT_EQ(readFile(csv), "9,9\r\n");
+        EXPECT_EQ(readFile(vsc), "\"Changed\"\r\n");
+        EXPECT_TRUE(programEnded());
+    }
 }
 
 // ---------------------------------------------------------------- clean-up

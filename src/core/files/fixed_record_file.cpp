@@ -1,5 +1,6 @@
 #include "core/files/fixed_record_file.h"
 
+#include "core/files/stored_path.h"
 #include "core/numeric/cp932.h"
 #include "core/numeric/text.h"
 
@@ -26,7 +27,8 @@ FixedRead readFixedRecord(const fs::path& path, FixedRecordLayout layout, std::s
             r.status = FixedReadStatus::Short;
         } else {
             r.status = FixedReadStatus::Value;
-            r.value = numeric::trim(decodeText(std::string_view(*bytes).substr(0, layout.valueLength)));
+            const std::string_view field = std::string_view(*bytes).substr(0, layout.valueLength);
+            r.value = layout.holdsPath ? storedPathFromBytes(field) : numeric::trim(decodeText(field));
         }
     } catch (...) {
         r = FixedRead{};
@@ -37,7 +39,8 @@ FixedRead readFixedRecord(const fs::path& path, FixedRecordLayout layout, std::s
 WriteResult writeFixedRecord(const fs::path& path, FixedRecordLayout layout, std::string_view value)
 {
     try {
-        std::string field = encodeText(cp932::leftBytes(value, static_cast<int>(layout.valueLength)));
+        const std::string cut = cp932::leftBytes(value, static_cast<int>(layout.valueLength));
+        std::string field = layout.holdsPath ? storedPathBytes(cut, encodeText(cut)) : encodeText(cut);
         field.resize(layout.valueLength, ' ');
         std::string bytes(layout.recordLength, '\0');
         bytes.replace(0, field.size(), field);

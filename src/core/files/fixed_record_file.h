@@ -14,10 +14,11 @@ namespace files {
 struct FixedRecordLayout {
     std::size_t recordLength;  // bytes of record 1
     std::size_t valueLength;   // leading bytes that hold the value; the rest are zero bytes
+    bool holdsPath = false;    // the value is a path, kept as storedPathBytes keeps one
 };
 
 inline constexpr FixedRecordLayout OPTION_FILE_LAYOUT{256, 20};
-inline constexpr FixedRecordLayout FOLDER_FILE_LAYOUT{2000, 2000};
+inline constexpr FixedRecordLayout FOLDER_FILE_LAYOUT{2000, 2000, true};
 
 // How a read went; the value is what the program takes in each case.
 enum class FixedReadStatus {
@@ -38,7 +39,8 @@ FixedRead readFixedRecord(const fs::path& path, FixedRecordLayout layout, std::s
                           bool createIfMissing);
 
 // Replaces record 1 with the value (code page 932, cut to the value length
-// without splitting a character, padded with blanks, zero bytes after it).
+// without splitting a character, padded with blanks, zero bytes after it; a
+// path code page 932 cannot give back is kept in its own bytes instead).
 // Bytes of the file beyond record 1 are kept.
 WriteResult writeFixedRecord(const fs::path& path, FixedRecordLayout layout, std::string_view value);
 

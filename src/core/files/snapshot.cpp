@@ -1,5 +1,6 @@
 #include "core/files/snapshot.h"
 
+#include "core/files/stored_path.h"
 #include "core/numeric/text.h"
 
 #include <algorithm>
@@ -31,14 +32,28 @@ const char* flag(bool b) { return b ? "1" : "0"; }
 // replaced whole, but not waited onto the disk.
 constexpr Durability kWorkFile = Durability::ThisRun;
 
-Record originRecord(const SnapshotOrigin& o)
+// The origin file's bytes: one record of four quoted fields, the two paths
+// kept so that they read back as the same paths whatever their folders are
+// called.
+std::string originFileBytes(const SnapshotOrigin& o)
 {
-    return {o.stem, o.dataFilePath, flag(o.pairsRestorable), flag(o.settingsRestorable)};
+    const auto kept = [](const std::string& path) { return storedPathBytes(path, fieldBytes(path)); };
+    const std::string fields[] = {kept(o.stem), kept(o.dataFilePath), flag(o.pairsRestorable),
+                                  flag(o.settingsRestorable)};
+    std::string bytes;
+    for (const std::string& f : fields) bytes += (bytes.empty() ? "\"" : ",\"") + f + '"';
+    bytes += CRLF;
+    bytes += EOF_BYTE;
+    return bytes;
 }
 
 WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
 {
-    return writeRecord(originFile(sys), originRecord(o), kWorkFile);
+    try {
+        return replaceFile(originFile(sys), originFileBytes(o), kWorkFile);
+    } catch (const std::exception& e) {
+        return writeFailed(originFile(sys), e.what());
+    }
 }
 
 // Marks one half of the origin as no longer restorable, first, so that a
@@ -87,7 +102,7 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
         SnapshotOrigin taken = o;
         taken.pairsRestorable = !loadWasCut && !pairs.empty() && dataBytes.has_value();
         taken.settingsRestorable = sideBytes.has_value();
-        const std::string takenOrigin = recordFileBytes(formatRecord(originRecord(taken)));
+        const std::string takenOrigin = originFileBytes(taken);
 
         const struct {
             fs::path path;
@@ -105,10 +120,11 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
                         [](const auto& f) { return holdsBytes(f.path, f.bytes); }))
             return alreadyWritten(pairSnapshot(sysFolder));
 
-        // The origin is marked unrestorable while the snapshots change, so a
-        // write that fails half way can never pair one data set's snapshot with
-        // another data set's files.
-        WriteResult r = writeOrigin(sysFolder, o);
+        // The origin names no data set while the snapshots change, so a write
+        // that fails half way can never pair one data set's snapshot with
+        // another data set's files, and a restore asked of this one then
+        // knows that it has nothing to give back.
+        WriteResult r = writeOrigin(sysFolder, SnapshotOrigin{});
         for (const auto& f : parts) {
             if (!r) return r;
             r = replaceFile(f.path, f.bytes, kWorkFile);
@@ -125,11 +141,11 @@ std::optional<WriteResult> voidSettingsSnapshot(const fs::path& sysFolder) { ret
 
 std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
 {
-    RecordRead r = readLastRecord(originFile(sysFolder), 4);
+    RecordRead r = readLastRecordBytes(originFile(sysFolder), 4);
     if (!r.found || r.records == 0) return std::nullopt;
     SnapshotOrigin o;
-    o.stem = numeric::trim(r.fields[0]);
-    o.dataFilePath = r.fields[1];
+    o.stem = storedPathFromBytes(r.fields[0]);
+    o.dataFilePath = storedPathFromBytes(r.fields[1]);
     o.pairsRestorable = numeric::trim(r.fields[2]) == "1";
     o.settingsRestorable = numeric::trim(r.fields[3]) == "1";
     return o;
@@ -195,7 +211,11 @@ RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view 
         stopped(sysFolder, e.what());
         return out;
     }
-    if (stem.empty() || !origin || origin->stem != stem) return out;
+    if (stem.empty()) return out;
+    if (!origin || origin->stem != stem) {
+        out.notTaken = true;
+        return out;
+    }
 
     if (origin->pairsRestorable) {
         out.pairsWritten = giveBack(PAIR_BYTES_NAME, [&] {

@@ -2,8 +2,10 @@
 // The work snapshots of the data set last opened, kept in the system folder:
 // DATA_01 holds the pairs as loaded (one record of two fields per pair),
 // DATA_02 the settings record as read (one record of 28 fields). A third
-// record file, DATA_00, remembers which data set they were taken for, so
-// they are only ever written back into the files they came from. DATA_03 and
+// record file, DATA_00, remembers which data set they were taken for (its
+// paths kept as stored_path.h keeps a path, so that they read back as the
+// same paths whatever the folders are called), so they are only ever
+// written back into the files they came from. DATA_03 and
 // DATA_04 keep the data file's and the side file's own bytes: a restore gives
 // the files back exactly as they were, whatever the reading made of them.
 #include "core/files/pair_file.h"
@@ -32,7 +34,8 @@ struct SnapshotOrigin {
 // Takes both snapshots. `settings` is the record read from the side file, or
 // nothing when the data file had none; the bytes of the data file and of the
 // side file are copied as they now are on disk. Pairs of a load cut at
-// MAX_PAIRS are kept but never restored. Stops at the first failing write.
+// MAX_PAIRS are kept but never restored. Stops at the first failing write,
+// the origin then naming no data set.
 WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, const fs::path& dataFilePath,
                           const std::vector<PairText>& pairs, const std::optional<SettingsFields>& settings,
                           bool loadWasCut);
@@ -46,6 +49,10 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
 [[nodiscard]] std::optional<WriteResult> voidSettingsSnapshot(const fs::path& sysFolder);
 
 struct [[nodiscard]] RestoreOutcome {
+    // The snapshots were not taken for this data set (or their taking did
+    // not complete): nothing could be given back, and its files stay as the
+    // session left them.
+    bool notTaken = false;
     bool pairsWritten = false;
     bool settingsWritten = false;
     std::optional<std::string> mainDivisions;  // field 7 of the restored settings
@@ -54,8 +61,8 @@ struct [[nodiscard]] RestoreOutcome {
 
 // Puts the data file and the settings side file of `currentStem` back as
 // their bytes were when the snapshots were taken, only when they were taken
-// for that same, non-empty stem. A file that still holds those bytes is not
-// written at all.
+// for that same, non-empty stem (else `notTaken`). A file that still holds
+// those bytes is not written at all.
 RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view currentStem);
 
 // Readers, for the restore and for tests.

@@ -83,3 +83,37 @@ TEST(FolderFile, RecordIs2000BlankPaddedBytes)
     ASSERT_TRUE(FolderFile::write(dir / "F_BASYO", std::string(2100, 'a')));
     EXPECT_EQ(readBytes(dir / "F_BASYO"), std::string(2000, 'a'));
 }
+
+// Every folder name reads back as it was stored: the names code page 932
+// holds in its bytes, as the folder file has always held them, any other
+// (a letter it lacks, the wave dash another system writes, a name in another
+// code page's bytes) as its own bytes.
+TEST(FolderFile, EveryFolderNameReadsBackAsItWasStored)
+{
+    TempFolder dir;
+    const struct {
+        std::string folder;
+        bool codePage932;  // stored as code page 932 text, as always
+    } cases[] = {
+        {"/home/user/plain/", true},
+        {"/home/user/測定 data/", true},
+        {"/home/user/ﾃﾞｰﾀ/", true},
+        {"/home/user/résultats/", false},
+        {"/home/user/Übung/", false},
+        {"/home/user/\xE3\x80\x9C波/", false},  // U+301C: code page 932 reads its bytes back as U+FF5E
+        {"/home/user/r\xE9sultats/", false},    // Latin-1 bytes, no UTF-8
+        {"/home/user/a\"b/", false},
+        {"/home/user/end \xE3\x80\x80", false},  // ends in a full-width blank
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ASSERT_TRUE(FolderFile::write(dir / "F_BASYO", c.folder));
+        const std::string bytes = readBytes(dir / "F_BASYO");
+        EXPECT_EQ(bytes.size(), 2000u);
+        if (c.codePage932) {
+            const std::string text = files::encodeText(c.folder);
+            EXPECT_EQ(bytes, text + std::string(2000 - text.size(), ' '));
+        }
+        EXPECT_EQ(FolderFile::read(dir / "F_BASYO"), c.folder);
+    }
+}

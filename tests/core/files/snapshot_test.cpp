@@ -20,14 +20,14 @@ namespace {
 struct Opened {
     TempFolder dir;
     std::filesystem::path sys = dir / "SYS_F";
-    std::string stem = (dir / "DATA_F" / "abc").string();
+    std::string stem;
     std::vector<PairText> pairs = {{"1.5", "2"}, {"3", "4"}};
     files::SettingsFields settings{};
 
-    Opened()
+    explicit Opened(const std::string& folder = "DATA_F") : stem((dir / folder / "abc").string())
     {
         std::filesystem::create_directories(sys);
-        std::filesystem::create_directories(dir / "DATA_F");
+        std::filesystem::create_directories(dir / folder);
         settings[F::AXIS_X_TITLE] = "X title";
         settings[F::MAIN_DIVISIONS] = "2";
         settings[F::PRECISION_LIMIT] = "0.5";
@@ -77,6 +77,29 @@ TEST(Snapshot, RestoreWritesBothFilesBackForTheSameStem)
     EXPECT_EQ(readBytes(o.vsc()), o.vscBytes);
     // The snapshots are only read.
     EXPECT_TRUE(files::readPairSnapshot(o.sys));
+}
+
+// The snapshots know their data set by its path whatever its folder is
+// called; a path code page 932 holds is kept in the origin as it always was.
+TEST(Snapshot, RestoreWritesBothFilesBackWhateverTheFolderIsCalled)
+{
+    for (const std::string folder : {"résultats", "Übung", "測定 data", "\xE3\x80\x9C", "r\xE9sultats", "plain"}) {
+        SCOPED_TRACE(folder);
+        Opened o(folder);
+        o.take();
+        const auto origin = files::readSnapshotOrigin(o.sys);
+        ASSERT_TRUE(origin);
+        EXPECT_EQ(origin->stem, o.stem);
+        EXPECT_EQ(origin->dataFilePath, o.csv().string());
+        if (folder == "測定 data" || folder == "plain") {
+            EXPECT_EQ(readBytes(o.sys / files::SNAPSHOT_ORIGIN_NAME),
+                      files::encodeText("\"" + o.stem + "\",\"" + o.csv().string() + "\",\"1\",\"1\"\r\n") + "\x1A");
+        }
+        const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem);
+        EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
+        EXPECT_EQ(readBytes(o.csv()), o.csvBytes);
+        EXPECT_EQ(readBytes(o.vsc()), o.vscBytes);
+    }
 }
 
 // Memory running out at any point of a restore: every file that was not

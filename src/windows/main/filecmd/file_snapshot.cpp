@@ -4,8 +4,10 @@
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/main/filecmd/file_support.h"
 #include "windows/main/form/main_form.h"
+#include "present/file_texts.h"
 #include "core/files/snapshot.h"
 #include "core/numeric/text.h"
+#include "platform/dialogs.h"
 
 namespace windows::main::filecmd {
 
@@ -24,6 +26,26 @@ void take(MainForm& m, const std::vector<files::PairText>& pairs,
     // The data in memory are fine; only a later restore is lost, which the
     // origin record already rules out after a failed write.
     if (!r) windows::main::filecmd::reportWriteFailure(m, r);
+}
+
+// The user declined to save and the snapshots cannot give this data set's
+// files back: the user learns which of them keep what the session did.
+void tellNotRestored(MainForm& m, const std::string& stem)
+{
+    const Session& s = m.s;
+    const std::string dataFile = numeric::trim(s.data.DATA_FILE_PATH);
+    std::string text =
+        std::string(present::filetext::NOT_RESTORED_1) + "\r\n" + present::filetext::NOT_RESTORED_2 + "\r\n";
+    bool any = false;
+    for (const files::fs::path& f : {files::resolveNoCase(dataFile.empty() ? stem + ".CSV" : dataFile),
+                                     windows::main::filecmd::settingsFilePath(s)}) {
+        if (!files::fileExists(f)) continue;
+        text += "\r\n" + f.string();
+        any = true;
+    }
+    if (any)
+        platform::msgBox(&m, text, present::filetext::NOT_RESTORED, platform::Buttons::OK,
+                         platform::Icon::Information);
 }
 
 }  // namespace
@@ -75,10 +97,11 @@ void DATA_2_KILL(MainForm& m)
 void DATA_RESTORE(MainForm& m)
 {
     Session& s = m.s;
-    files::RestoreOutcome r =
-        files::restoreFromSnapshots(windows::main::filecmd::sysFolder(s), numeric::trim(s.data.DATA_BASE_PATH));
+    const std::string stem = numeric::trim(s.data.DATA_BASE_PATH);
+    files::RestoreOutcome r = files::restoreFromSnapshots(windows::main::filecmd::sysFolder(s), stem);
     if (r.mainDivisions) s.settings.MAIN_DIVISIONS = *r.mainDivisions;
     for (const files::WriteResult& f : r.failures) windows::main::filecmd::reportWriteFailure(m, f);
+    if (r.notTaken) tellNotRestored(m, stem);
 }
 
 }  // namespace windows::main::filecmd

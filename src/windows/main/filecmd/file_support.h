@@ -53,8 +53,8 @@ int nameDots(std::string_view path);
 files::fs::path sysFolder(const Session& s);
 files::fs::path folderFilePath(const Session& s);
 // The folder the file dialogs start in: the one remembered in the folder
-// file, or DATA_F when that no longer exists (or never could: a name the
-// folder file cannot hold comes back changed). Empty when none is remembered.
+// file, or DATA_F when that no longer exists (or never could: a folder too
+// long for the folder file comes back cut). Empty when none is remembered.
 std::string dialogFolder(const Session& s);
 // The folder of the current data file when there is one and it exists
 // (opened, or saved after a paste), else empty.

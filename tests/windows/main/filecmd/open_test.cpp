@@ -95,6 +95,32 @@ TEST_F(OpenTest, LoadsPairsIntoTheListWithNamesSnapshotsAndEmptySettings)
     EXPECT_FALSE(message("bad data"));
 }
 
+// The next open starts in the folder of the file opened last, whatever that
+// folder is called: the folder file gives back every name it was given.
+TEST_F(OpenTest, TheNextOpenStartsInTheFolderOpenedLastWhateverItIsCalled)
+{
+    open();
+    for (const std::string folder : {"résultats/", "Übung/", "測定 data/", "r\xE9sultats/", "plain/"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directories(path(folder));
+        const std::string file = path(folder + "abc.CSV");
+        writeFile(file, "1,2\r\n3,4\r\n5,7\r\n");
+        s.app.CHANGE_COUNT = 0;
+        for (int i = 0; i < 4; ++i) platform::dialogScript().answers.push_back(platform::Answer::Yes);
+        openFile(file);
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+
+        s.app.CHANGE_COUNT = 0;
+        platform::dialogScript().shown.clear();
+        platform::dialogScript().answers.clear();
+        click("BUTTON2");  // the dialog is cancelled
+        const auto& shown = platform::dialogScript().shown;
+        const auto dialog = std::find_if(shown.begin(), shown.end(), [](const auto& b) { return b.kind == "open"; });
+        ASSERT_NE(dialog, shown.end());
+        EXPECT_EQ(dialog->folder, path(folder));
+    }
+}
+
 TEST_F(OpenTest, FortyThousandAndOnePairsKeepFortyThousandWithTheCaution)
 {
     open();
