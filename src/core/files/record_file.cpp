@@ -42,6 +42,10 @@ void FieldCutter::feed(std::string_view t)
         case State::FieldStart:
             if (c == ' ') {
                 ++i;
+            } else if (c == ',') {
+                // An empty field, at once: a damaged file may be nothing else.
+                sink_.field({});
+                ++i;
             } else if (c == '"') {
                 state_ = State::Quoted;
                 ++i;
