@@ -8,26 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
+#include "core/files/temp_folder.h"
 #include "program_memory.h"
 
 namespace {
-
-struct Folder {
-    std::filesystem::path path;
-    Folder()
-    {
-        path = std::filesystem::temp_directory_path() / ("korvel_bench_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(path);
-    }
-    ~Folder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 // A line of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
 long statusKb(const std::string& key)
@@ -71,8 +57,8 @@ void readEach(benchmark::State& state, const std::filesystem::path& file, Read r
 
 void BM_ReadSideFileOfCommas(benchmark::State& state)
 {
-    Folder dir;
-    const auto file = dir.path / "d.VSC";
+    testutil::TempFolder dir;
+    const auto file = dir / "d.VSC";
     {
         std::ofstream out(file, std::ios::binary);
         const std::string commas(1 << 20, ',');
@@ -89,8 +75,8 @@ BENCHMARK(BM_ReadSideFileOfCommas)
 
 void BM_ReadSettingsFile(benchmark::State& state)
 {
-    Folder dir;
-    const auto file = dir.path / "d.VSC";
+    testutil::TempFolder dir;
+    const auto file = dir / "d.VSC";
     files::SettingsFields f{};
     const char* values[] = {"測定法Ｘ", "測定法Ｙ", "0.0", "3.0", "0.0", "3.0", "1", "0.0", "3.0", "1",
                             "1.0",      "3",        "1.0", "0",   "表題", "1",   "",  "",    "",    "",

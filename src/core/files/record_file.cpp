@@ -53,31 +53,24 @@ void FieldCutter::feed(std::string_view t)
                 state_ = State::Unquoted;  // a comma or line end here ends an empty field
             }
             break;
-        case State::Unquoted: {
-            const size_t end = runEnd(i, ',');
+        case State::Unquoted:
+        case State::Quoted: {
+            // A quoted field ends at its closing quote or, unclosed, at the
+            // line end; an unquoted one at a comma or the line end.
+            const bool quoted = state_ == State::Quoted;
+            const size_t end = runEnd(i, quoted ? '"' : ',');
             field_.append(t.data() + i, end - i);
             i = end;
-            if (i < n) {
-                endField(true);
-                // A trailing comma gives one more (empty) field.
-                state_ = t[i] == ',' ? State::FieldStart : State::LineStart;
+            if (i == n) break;
+            endField(!quoted);
+            if (t[i] == '"') {
+                state_ = State::AfterQuote;
                 ++i;
-            }
-            break;
-        }
-        case State::Quoted: {
-            // Ends at its closing quote or, unclosed, at the line end.
-            const size_t close = runEnd(i, '"');
-            field_.append(t.data() + i, close - i);
-            i = close;
-            if (i < n) {
-                endField(false);
-                if (t[i] == '"') {
-                    state_ = State::AfterQuote;
-                    ++i;
-                } else {
-                    state_ = State::LineStart;
-                }
+            } else if (t[i] == ',') {
+                state_ = State::FieldStart;  // a trailing comma gives one more (empty) field
+                ++i;
+            } else {
+                state_ = State::LineStart;  // which skips the line end
             }
             break;
         }

@@ -207,9 +207,11 @@ struct [[nodiscard]] SettingsRead {
 SettingsRead readSettingsFile(const fs::path& path);
 // Replaces the side file with the fields as its one record. A field whose
 // text is what the file's field reads as now keeps that field's bytes (see
-// keptFieldBytes); the others are written from their text.
+// keptFieldBytes); the others are written from their text. `keptFrom` names
+// the side file the fields were read from when it is another (a data set
+// saved under a new name): the bytes kept are then its.
 WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields,
-                              Durability durability = Durability::Durable);
+                              Durability durability = Durability::Durable, const fs::path& keptFrom = {});
 // The bytes writeSettingsFile writes where no file was, every field from its text.
 std::string settingsFileBytes(const SettingsFields& fields);
 
