@@ -43,9 +43,8 @@ void FieldCutter::feed(std::string_view t)
             if (c == ' ') {
                 ++i;
             } else if (c == ',') {
-                // An empty field, at once: a damaged file may be nothing else.
-                sink_.field({});
-                ++i;
+                // Empty fields, at once: a damaged file may be nothing else.
+                for (; i < n && t[i] == ','; ++i) sink_.field({});
             } else if (c == '"') {
                 state_ = State::Quoted;
                 ++i;
@@ -134,7 +133,9 @@ RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
         size_t held = 0, complete = 0;
         void field(std::string_view bytes) override
         {
-            current[held].assign(bytes);
+            std::string& f = current[held];
+            f.clear();  // an empty field (megabytes of commas) costs no more
+            if (!bytes.empty()) f.append(bytes);
             if (++held < current.size()) return;
             last.swap(current);
             held = 0;
