@@ -3,6 +3,7 @@
 #include "core/numeric/cp932.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace files {
 namespace {
@@ -170,7 +171,7 @@ RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
         else
             for (size_t f = 0; f < last.held; ++f) r.fields[f] = std::move(last.current[f]);
         if (decode) decodeFields(r.fields);
-        r.records = static_cast<int>(last.complete);
+        r.records = static_cast<int>(std::min<size_t>(last.complete, std::numeric_limits<int>::max()));
         r.found = true;
     } catch (...) {
         r.fields.assign(k, std::string());
