@@ -248,6 +248,35 @@ int openRegularFile(const fs::path& path)
 
 constexpr size_t kReadChunk = 65536;
 
+// Gives the file's bytes to `take` chunk by chunk, until `take` says that is
+// enough or the file ends; false when it cannot be opened or read. `size`
+// gets the file's size as the system gives it before the first chunk.
+template <class Take>
+bool eachChunk(const fs::path& path, size_t& size, Take take)
+{
+    const int fd = openRegularFile(path);
+    if (fd < 0) return false;
+    try {
+        struct stat st {};
+        size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+        char buf[kReadChunk];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ::close(fd);
+                return false;
+            }
+            if (n == 0 || take(std::string_view(buf, static_cast<size_t>(n)))) break;
+        }
+        ::close(fd);
+        return true;
+    } catch (...) {
+        ::close(fd);
+        return false;
+    }
+}
+
 // Reads until `stop` says the bytes so far are enough, or to the end. `stop`
 // is given the bytes so far and where the chunk just read begins, so that a
 // search never goes over the same bytes twice. At most `reserve` bytes are
@@ -255,30 +284,18 @@ constexpr size_t kReadChunk = 65536;
 template <class Stop>
 std::optional<std::string> readFrom(const fs::path& path, size_t reserve, Stop stop)
 {
-    const int fd = openRegularFile(path);
-    if (fd < 0) return std::nullopt;
     try {
         std::string bytes;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && st.st_size > 0)
-            bytes.reserve(std::min(static_cast<size_t>(st.st_size), reserve));
-        char buf[kReadChunk];
-        for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ::close(fd);
-                return std::nullopt;
-            }
-            if (n == 0) break;
+        size_t size = 0;
+        const bool read = eachChunk(path, size, [&](std::string_view chunk) {
+            if (bytes.empty()) bytes.reserve(std::min(size, reserve));
             const size_t from = bytes.size();
-            bytes.append(buf, static_cast<size_t>(n));
-            if (stop(bytes, from)) break;
-        }
-        ::close(fd);
+            bytes.append(chunk);
+            return stop(bytes, from);
+        });
+        if (!read) return std::nullopt;
         return bytes;
     } catch (...) {
-        ::close(fd);
         return std::nullopt;
     }
 }
@@ -288,6 +305,15 @@ std::optional<std::string> readFrom(const fs::path& path, size_t reserve, Stop s
 std::optional<std::string> readAllBytes(const fs::path& path)
 {
     return readFrom(path, std::numeric_limits<size_t>::max(), [](const std::string&, size_t) { return false; });
+}
+
+bool readInChunks(const fs::path& path, const std::function<void(std::string_view)>& take)
+{
+    size_t size = 0;
+    return eachChunk(path, size, [&take](std::string_view chunk) {
+        take(chunk);
+        return false;
+    });
 }
 
 std::optional<FirstLine> readFirstLine(const fs::path& path)

@@ -3,6 +3,7 @@
 // file without ever leaving it half written, the end-of-file
 // byte, and finding a file whatever the case of its name.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,10 @@ void throwIfFailed(const WriteResult& r);
 // The whole file as bytes, or nothing when it cannot be opened or read or is
 // no regular file (a pipe or a device is never waited on).
 std::optional<std::string> readAllBytes(const fs::path& path);
+// The same bytes handed to `take` piece by piece as they are read, so that a
+// reader that keeps little of a file holds little of it; false when the file
+// cannot be opened or read (what `take` was given so far is not all of it).
+bool readInChunks(const fs::path& path, const std::function<void(std::string_view)>& take);
 // No data line comes near this length: a first line longer than this is
 // not read to its end (a file without line ends is read no further).
 inline constexpr size_t FIRST_LINE_LIMIT = 4096;

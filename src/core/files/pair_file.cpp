@@ -186,10 +186,10 @@ WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>
 }
 
 WriteResult writeReducedDataFiles(const fs::path& path, const std::vector<PairText>& pairs, const fs::path& sidePath,
-                                  const SettingsFields& fields)
+                                  const SettingsFields& fields, const fs::path& keptFrom)
 {
     WriteResult r = writePlainPairFile(path, pairs, false);
-    if (r) r = writeSettingsFile(sidePath, fields);
+    if (r) r = writeSettingsFile(sidePath, fields, Durability::Durable, keptFrom);
     return r;
 }
 

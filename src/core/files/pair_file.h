@@ -70,9 +70,11 @@ WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText
 // the reduced-data writers do not.
 WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>& pairs, bool keepEofByte);
 // A reduced data set: its plain lines at `path`, then, only once they are
-// in place, its settings record at `sidePath`. The result names the file
-// that failed; a failed side file leaves the complete data file.
+// in place, its settings record at `sidePath`, keeping the bytes of the side
+// file `keptFrom` the fields were read from (see writeSettingsFile). The
+// result names the file that failed; a failed side file leaves the complete
+// data file.
 WriteResult writeReducedDataFiles(const fs::path& path, const std::vector<PairText>& pairs, const fs::path& sidePath,
-                                  const SettingsFields& fields);
+                                  const SettingsFields& fields, const fs::path& keptFrom);
 
 }  // namespace files

@@ -3,70 +3,106 @@
 #include "core/numeric/cp932.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace files {
 namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// Skips one line end (CR LF, CR or LF) at i.
-size_t skipLineEnd(std::string_view t, size_t i)
-{
-    if (i < t.size() && t[i] == '\r') ++i;
-    if (i < t.size() && t[i] == '\n') ++i;
-    return i;
-}
-
-std::string trimHalfWidth(std::string_view s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
 }  // namespace
 
-std::vector<std::string> splitFields(std::string_view t)
+void FieldCutter::endField(bool trim)
 {
-    std::vector<std::string> out;
-    size_t i = 0;
-    const size_t n = t.size();
-    while (i < n) {
-        // Blank or empty lines hold no field.
-        size_t j = i;
-        while (j < n && t[j] == ' ') ++j;
-        if (j >= n) break;
-        if (isLineEnd(t[j])) {
-            i = skipLineEnd(t, j);
-            continue;
-        }
+    std::string_view f = field_;
+    if (trim) {
+        const size_t b = f.find_first_not_of(' ');
+        f = b == std::string_view::npos ? std::string_view() : f.substr(b, f.find_last_not_of(' ') - b + 1);
+    }
+    sink_.field(f);
+    field_.clear();
+}
 
-        // One line: fields until its end.
-        i = j;
-        for (;;) {
-            while (i < n && t[i] == ' ') ++i;
-            if (i < n && t[i] == '"') {
-                size_t close = i + 1;
-                while (close < n && t[close] != '"' && !isLineEnd(t[close])) ++close;
-                out.emplace_back(t.substr(i + 1, close - i - 1));
-                i = close < n && t[close] == '"' ? close + 1 : close;
-                while (i < n && t[i] != ',' && !isLineEnd(t[i])) ++i;  // stray text after the quote
-            } else {
-                size_t end = i;
-                while (end < n && t[end] != ',' && !isLineEnd(t[end])) ++end;
-                out.push_back(trimHalfWidth(t.substr(i, end - i)));
-                i = end;
-            }
-            if (i < n && t[i] == ',') {
+void FieldCutter::feed(std::string_view t)
+{
+    const size_t n = t.size();
+    // Where the current state's run of bytes ends in t, from i.
+    const auto runEnd = [&t, n](size_t i, char stop) {
+        while (i < n && t[i] != stop && !isLineEnd(t[i])) ++i;
+        return i;
+    };
+    size_t i = 0;
+    while (i < n) {
+        const char c = t[i];
+        switch (state_) {
+        case State::LineStart:
+            // Blank or empty lines hold no field.
+            if (c == ' ' || isLineEnd(c)) ++i;
+            else state_ = State::FieldStart;
+            break;
+        case State::FieldStart:
+            if (c == ' ') {
                 ++i;
-                continue;
-            }  // a trailing comma gives one more (empty) field
-            i = skipLineEnd(t, i);
+            } else if (c == ',') {
+                // Empty fields, at once: a damaged file may be nothing else.
+                for (; i < n && t[i] == ','; ++i) sink_.field({});
+            } else if (c == '"') {
+                state_ = State::Quoted;
+                ++i;
+            } else {
+                state_ = State::Unquoted;  // a comma or line end here ends an empty field
+            }
+            break;
+        case State::Unquoted:
+        case State::Quoted: {
+            // A quoted field ends at its closing quote or, unclosed, at the
+            // line end; an unquoted one at a comma or the line end.
+            const bool quoted = state_ == State::Quoted;
+            const size_t end = runEnd(i, quoted ? '"' : ',');
+            field_.append(t.data() + i, end - i);
+            i = end;
+            if (i == n) break;
+            endField(!quoted);
+            if (t[i] == '"') {
+                state_ = State::AfterQuote;
+                ++i;
+            } else if (t[i] == ',') {
+                state_ = State::FieldStart;  // a trailing comma gives one more (empty) field
+                ++i;
+            } else {
+                state_ = State::LineStart;  // which skips the line end
+            }
+            break;
+        }
+        case State::AfterQuote:
+            // Stray text after the quote is ignored.
+            i = runEnd(i, ',');
+            if (i < n) {
+                state_ = t[i] == ',' ? State::FieldStart : State::LineStart;
+                ++i;
+            }
             break;
         }
     }
-    return out;
+}
+
+void FieldCutter::finish()
+{
+    if (state_ == State::FieldStart || state_ == State::Unquoted) endField(true);
+    else if (state_ == State::Quoted) endField(false);
+    state_ = State::LineStart;
+}
+
+std::vector<std::string> splitFields(std::string_view t)
+{
+    struct All final : FieldCutter::Sink {
+        std::vector<std::string> fields;
+        void field(std::string_view bytes) override { fields.emplace_back(bytes); }
+    } all;
+    FieldCutter cut(all);
+    cut.feed(t);
+    cut.finish();
+    return std::move(all.fields);
 }
 
 namespace {
@@ -84,21 +120,58 @@ void decodeFields(std::vector<std::string>& fields)
 }
 
 // The last complete record of K fields of a file, decoded or as its bytes
-// stand.
+// stand. The file is cut as it is read and only the record being read and
+// the last complete one are kept: a damaged file of any length (megabytes of
+// commas) is read in one pass with little memory.
 RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
 {
     RecordRead r;
     const size_t k = fieldCount > 0 ? static_cast<size_t>(fieldCount) : 0;
     r.fields.assign(k, std::string());
+    if (k == 0) return r;
+    struct Last final : FieldCutter::Sink {
+        Record current, last;
+        size_t held = 0, complete = 0;
+        void field(std::string_view bytes) override
+        {
+            std::string& f = current[held];
+            f.clear();  // an empty field (megabytes of commas) costs no more
+            if (!bytes.empty()) f.append(bytes);
+            if (++held < current.size()) return;
+            last.swap(current);
+            held = 0;
+            ++complete;
+        }
+    };
     try {
-        auto bytes = readAllBytes(path);
-        if (!bytes || k == 0) return r;
-        const std::vector<std::string> all = splitFields(withoutTrailingEof(*bytes));
-        const size_t complete = all.size() / k;
-        const size_t first = complete > 0 ? (complete - 1) * k : 0;
-        for (size_t f = 0; f < k && first + f < all.size(); ++f) r.fields[f] = all[first + f];
+        Last last;
+        last.current.assign(k, std::string());
+        last.last.assign(k, std::string());
+        FieldCutter cut(last);
+        // End-of-file bytes are held back until a byte follows them: those at
+        // the very end are no part of the text.
+        size_t eofHeld = 0;
+        const bool read = readInChunks(path, [&](std::string_view chunk) {
+            const size_t keep = chunk.find_last_not_of(EOF_BYTE);
+            if (keep == std::string_view::npos) {
+                eofHeld += chunk.size();
+                return;
+            }
+            static const std::string eofRun(256, EOF_BYTE);
+            for (size_t m; eofHeld > 0; eofHeld -= m) {
+                m = std::min(eofHeld, eofRun.size());
+                cut.feed(std::string_view(eofRun).substr(0, m));
+            }
+            cut.feed(chunk.substr(0, keep + 1));
+            eofHeld = chunk.size() - keep - 1;
+        });
+        if (!read) return r;
+        cut.finish();
+        if (last.complete > 0) r.fields = std::move(last.last);
+        else
+            for (size_t f = 0; f < last.held; ++f) r.fields[f] = std::move(last.current[f]);
         if (decode) decodeFields(r.fields);
-        r.records = static_cast<int>(complete);
+        r.records = static_cast<int>(std::min<size_t>(last.complete, std::numeric_limits<int>::max()));
         r.found = true;
     } catch (...) {
         r.fields.assign(k, std::string());
@@ -199,12 +272,28 @@ WriteResult writeRecord(const fs::path& path, const Record& fields, Durability d
     return writeRecords(path, std::vector<Record>{fields}, durability);
 }
 
-std::string fieldBytes(std::string_view text)
+namespace {
+
+// A field's text as a record stores it: quote and line breaks replaced as
+// formatRecord does, still UTF-8.
+std::string storedText(std::string_view text)
 {
     std::string line;
     appendFields(line, std::initializer_list<std::string_view>{text});
     // Only the field's own text: without its quotes and the line end.
-    return encodeText(std::string_view(line).substr(1, line.size() - 1 - 1 - CRLF.size()));
+    return line.substr(1, line.size() - 1 - 1 - CRLF.size());
+}
+
+}  // namespace
+
+std::string fieldBytes(std::string_view text) { return encodeText(storedText(text)); }
+
+std::string keptFieldBytes(std::string_view kept, std::string_view text)
+{
+    const std::string reads = decodeText(kept);
+    if (text == reads) return std::string(kept);
+    if (reads.find('"') != std::string::npos && storedText(reads) == text) return std::string(kept);
+    return fieldBytes(text);
 }
 
 WriteResult writeRecordBytes(const fs::path& path, const Record& byteFields, Durability durability)
@@ -213,9 +302,10 @@ WriteResult writeRecordBytes(const fs::path& path, const Record& byteFields, Dur
         std::string bytes;
         for (size_t i = 0; i < byteFields.size(); ++i) {
             if (i > 0) bytes += ',';
-            bytes += '"';
+            const bool quoted = byteFields[i].find('"') == std::string::npos;
+            if (quoted) bytes += '"';
             bytes += byteFields[i];
-            bytes += '"';
+            if (quoted) bytes += '"';
         }
         bytes += CRLF;
         bytes += EOF_BYTE;

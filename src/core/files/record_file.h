@@ -23,6 +23,31 @@ using Record = std::vector<std::string>;
 // anything between a closing quote and the next comma is ignored.
 std::vector<std::string> splitFields(std::string_view text);
 
+// The same cut made on bytes as they arrive, piece by piece: each field goes
+// to the sink as soon as it ends, so a reader keeps only what it wants of a
+// file however long it is. A field may run over any number of pieces.
+class FieldCutter {
+public:
+    struct Sink {
+        // The field's bytes, valid during the call only.
+        virtual void field(std::string_view bytes) = 0;
+
+    protected:
+        ~Sink() = default;
+    };
+    explicit FieldCutter(Sink& sink) : sink_(sink) {}
+    void feed(std::string_view bytes);
+    // The end of the text: a field still open ends here.
+    void finish();
+
+private:
+    enum class State { LineStart, FieldStart, Unquoted, Quoted, AfterQuote };
+    void endField(bool trim);
+    Sink& sink_;
+    State state_ = State::LineStart;
+    std::string field_;
+};
+
 // What a reader found in a record file.
 struct [[nodiscard]] RecordRead {
     bool found = false;  // the file exists and could be read
@@ -53,8 +78,16 @@ void appendRecord(std::string& text, std::initializer_list<std::string_view> fie
 // A field's text (UTF-8) as the bytes a record file keeps: quote and line
 // breaks replaced as formatRecord does, then code page 932.
 std::string fieldBytes(std::string_view text);
+// The bytes to write for `text` in a field whose bytes in the file are
+// `kept`: `kept` itself when `text` is what they read as (or that with its
+// double quotes made full-width, as every writer stores a quote), so that a
+// field the program did not change reads back byte for byte, even where it
+// is not code page 932; fieldBytes(text) otherwise.
+std::string keptFieldBytes(std::string_view kept, std::string_view text);
 // Replaces the file with one record whose fields are file bytes already
-// (from readLastRecordBytes or fieldBytes), written as they are.
+// (from readLastRecordBytes, fieldBytes or keptFieldBytes), written as they
+// are, each between quotes; a field holding a double quote was read without
+// them (a quoted field ends at its quote) and is written without them again.
 WriteResult writeRecordBytes(const fs::path& path, const Record& byteFields,
                              Durability durability = Durability::Durable);
 

@@ -81,9 +81,10 @@ SettingsRead SettingsStore::settings(const fs::path& path)
     return cached(settings_, path, [&] { return readSettingsFile(path); });
 }
 
-WriteResult SettingsStore::writeSettings(const fs::path& path, const SettingsFields& fields, Durability durability)
+WriteResult SettingsStore::writeSettings(const fs::path& path, const SettingsFields& fields, Durability durability,
+                                         const fs::path& keptFrom)
 {
-    WriteResult r = writeSettingsFile(path, fields, durability);
+    WriteResult r = writeSettingsFile(path, fields, durability, keptFrom);
     if (r) forget(path);
     return r;
 }

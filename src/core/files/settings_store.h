@@ -51,8 +51,9 @@ public:
 
     // The settings side file as readSettingsFile reads it.
     SettingsRead settings(const fs::path& path);
+    // `keptFrom` as writeSettingsFile takes it.
     WriteResult writeSettings(const fs::path& path, const SettingsFields& fields,
-                              Durability durability = Durability::Durable);
+                              Durability durability = Durability::Durable, const fs::path& keptFrom = {});
 
     // The title file as readTitleFile reads it.
     TitleRead titles(const fs::path& path);

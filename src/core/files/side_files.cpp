@@ -71,9 +71,16 @@ SettingsRead readSettingsFile(const fs::path& path)
     return {r.found, r.records, SettingsFields{toArray<SETTINGS_FIELD_COUNT>(r.fields)}};
 }
 
-WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields, Durability durability)
+WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields, Durability durability,
+                              const fs::path& keptFrom)
 {
-    return writeRecord(path, toRecord(fields), durability);
+    // The writers build every field from the texts the program holds, which
+    // were decoded from the file: a field whose text is what the file holds
+    // keeps the file's bytes, even where they are not code page 932 (another
+    // editor's UTF-8, a stray byte), so that only what changed changes.
+    Record bytes = readLastRecordBytes(keptFrom.empty() ? path : keptFrom, SETTINGS_FIELD_COUNT).fields;
+    for (VscField::Id f : VscField::all()) bytes[f] = keptFieldBytes(bytes[f], fields[f]);
+    return writeRecordBytes(path, bytes, durability);
 }
 
 std::string settingsFileBytes(const SettingsFields& fields)
@@ -103,7 +110,7 @@ TitleUpdate updateTitleFields(const fs::path& path, const std::vector<TitleField
         if (c.field < 1 || c.field > TITLE_FIELD_COUNT) continue;
         const auto i = static_cast<std::size_t>(c.field - 1);
         u.fields[i] = c.text;
-        bytes[i] = fieldBytes(c.text);
+        bytes[i] = keptFieldBytes(bytes[i], c.text);
     }
     u.write = writeRecordBytes(path, bytes);
     return u;

@@ -205,9 +205,14 @@ struct [[nodiscard]] SettingsRead {
 // Tolerant: a missing file gives found = false and empty fields; a damaged one
 // gives what could be read; several records give the last.
 SettingsRead readSettingsFile(const fs::path& path);
+// Replaces the side file with the fields as its one record. A field whose
+// text is what the file's field reads as now keeps that field's bytes (see
+// keptFieldBytes); the others are written from their text. `keptFrom` names
+// the side file the fields were read from when it is another (a data set
+// saved under a new name): the bytes kept are then its.
 WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields,
-                              Durability durability = Durability::Durable);
-// The bytes writeSettingsFile writes.
+                              Durability durability = Durability::Durable, const fs::path& keptFrom = {});
+// The bytes writeSettingsFile writes where no file was, every field from its text.
 std::string settingsFileBytes(const SettingsFields& fields);
 
 struct [[nodiscard]] TitleRead {
@@ -245,7 +250,8 @@ struct TitleField {
 
 // Reads the record (missing or short: empty fields), replaces only the given
 // fields and writes the file back as that one record, even when nothing
-// changed; a missing file is created. Returns the record as written (or as
+// changed; a missing file is created. Every other field keeps its bytes, and
+// so does a given field whose new text is what it reads as (keptFieldBytes). Returns the record as written (or as
 // it would have been) with the outcome of the write.
 struct TitleUpdate {
     WriteResult write;

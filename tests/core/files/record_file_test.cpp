@@ -3,7 +3,10 @@
 #include "core/files/record_file.h"
 #include "core/files/side_files.h"
 #include "core/numeric/cp932.h"
+#include "record_reference.h"
 #include "temp_folder.h"
+
+#include <random>
 
 using files::Record;
 using testutil::readBytes;
@@ -137,4 +140,73 @@ TEST(RecordFile, AFieldEndingInALeadByteMovesNoOtherField)
         EXPECT_EQ(files::readLastRecord(dir / "r", 3).fields, decoded);
         EXPECT_EQ(files::readLastRecordBytes(dir / "r", 3).fields, c.first);
     }
+}
+
+// The reader cuts a file as it reads it, in pieces, keeping only the record
+// it is in: over every kind of damage it reads what cutting the whole text at
+// once read, however the pieces fall.
+TEST(RecordFile, StreamedReadAgreesWithCuttingTheWholeText)
+{
+    TempFolder dir;
+    std::mt19937 rng(7);
+    const auto below = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+    const std::string alphabet = std::string("\",,  \r\n\x1A\x81\xE6") + "ab";
+    const auto randomText = [&](size_t length) {
+        std::string t;
+        for (size_t i = 0; i < length; ++i) t += alphabet[below(alphabet.size())];
+        return t;
+    };
+    const auto check = [&](const std::string& bytes, const std::string& what) {
+        writeBytes(dir / "r", bytes);
+        for (size_t k : {1u, 3u, 28u}) {
+            const files::RecordRead want = testutil::reference::lastRecordBytes(bytes, k);
+            const files::RecordRead got = files::readLastRecordBytes(dir / "r", static_cast<int>(k));
+            EXPECT_TRUE(got.found);
+            EXPECT_EQ(got.records, want.records) << what << ", K " << k;
+            EXPECT_EQ(got.fields, want.fields) << what << ", K " << k;
+            if (got.fields != want.fields) return false;
+        }
+        return true;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const std::string text = randomText(below(60));
+        const std::vector<std::string> want = testutil::reference::splitFields(text);
+        EXPECT_EQ(files::splitFields(text), want) << round;
+        // The same text fed in pieces of any length.
+        struct All final : files::FieldCutter::Sink {
+            std::vector<std::string> fields;
+            void field(std::string_view b) override { fields.emplace_back(b); }
+        } all;
+        files::FieldCutter cut(all);
+        for (size_t at = 0; at < text.size();) {
+            const size_t piece = std::min(text.size() - at, below(5));
+            cut.feed(std::string_view(text).substr(at, piece));
+            at += piece;
+        }
+        cut.finish();
+        EXPECT_EQ(all.fields, want) << round;
+        if (!check(text, "round " + std::to_string(round)) || all.fields != want) break;
+    }
+    // Files longer than the pieces they are read in, fields and runs of
+    // end-of-file bytes across the pieces' ends.
+    for (int round = 0; round < 6; ++round) {
+        std::string bytes = randomText(150'000 + below(100'000));
+        if (round % 2) bytes.insert(below(bytes.size()), std::string(70'000 + below(70'000), '\x1A'));
+        if (round % 3) bytes += std::string(below(140'000), '\x1A');
+        if (!check(bytes, "long file " + std::to_string(round))) break;
+    }
+}
+
+// A side file of megabytes of commas (a damaged file, a hand edit gone wrong)
+// is read to its last record like any other.
+TEST(RecordFile, MegabytesOfCommasReadToTheLastRecord)
+{
+    TempFolder dir;
+    std::string bytes(8'000'000, ',');
+    bytes += "\r\n\"a\",\"b\",\"c\"\r\n\x1A";
+    writeBytes(dir / "r", bytes);
+    const files::RecordRead r = files::readLastRecord(dir / "r", 3);
+    EXPECT_TRUE(r.found);
+    EXPECT_EQ(r.records, (8'000'001 + 3) / 3);
+    EXPECT_EQ(r.fields, (Record{"a", "b", "c"}));
 }

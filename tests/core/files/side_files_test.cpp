@@ -2,7 +2,7 @@
 
 #include "core/files/side_files.h"
 #include "temp_folder.h"
-#include "title_round_trip.h"
+#include "side_round_trip.h"
 
 #include <random>
 
@@ -238,32 +238,91 @@ TEST(SideFiles, TitleFieldsAfterUtf8TextReadAsWritten)
     }
 }
 
-// Any bytes in the fields kept, any text in the field changed: read back,
-// each field is what was written or kept, in its place.
-TEST(SideFiles, TitleUpdateReadsBackFieldByField)
+// Any bytes in the fields kept, quoted or not, any text in the field
+// changed, in either side file: read back, every other field holds its bytes
+// and the changed one reads as typed.
+TEST(SideFiles, ChangingOneFieldKeepsTheBytesOfEveryOther)
 {
     TempFolder dir;
     std::mt19937 rng(45);
     const auto below = [&](size_t n) { return static_cast<size_t>(rng() % n); };
     // Characters code page 932 holds: the text changed reads back as typed.
     const char* const typed[] = {"a", "Z", "7", ",", " ", "　", "測", "定", "ｱ", "＂", "."};
-    for (int round = 0; round < 500; ++round) {
-        std::vector<std::string> fields(files::TITLE_FIELD_COUNT);
-        for (std::string& f : fields)
-            for (size_t n = below(6); n > 0; --n) {
-                char b;
-                do b = static_cast<char>(below(256));
-                while (b == '"' || b == '\r' || b == '\n');
-                f += b;
+    for (testutil::SideFile kind : {testutil::SideFile::Title, testutil::SideFile::Settings}) {
+        const size_t count = static_cast<size_t>(testutil::fieldCountOf(kind));
+        for (int round = 0; round < 500; ++round) {
+            std::vector<testutil::StoredField> fields(count);
+            for (testutil::StoredField& f : fields) {
+                f.quoted = below(3) != 0;
+                for (size_t n = below(6); n > 0; --n) {
+                    // Bytes another editor may leave; a quote only where no
+                    // quotes surround the field, a comma only where they do.
+                    const char* const odd = f.quoted ? "\"\r\n" : ",\r\n";
+                    char b;
+                    do b = static_cast<char>(below(4) == 0 ? "\" ,a"[below(4)] : below(256));
+                    while (std::string_view(odd, 3).find(b) != std::string_view::npos);
+                    f.bytes += b;
+                }
             }
-        const int k = static_cast<int>(below(files::TITLE_FIELD_COUNT)) + 1;
-        std::string text;
-        for (size_t n = below(5); n > 0; --n) text += typed[below(std::size(typed))];
+            const int k = static_cast<int>(below(count)) + 1;
+            std::string text;
+            for (size_t n = below(5); n > 0; --n) text += typed[below(std::size(typed))];
 
-        const auto trip = testutil::titleRoundTrip(dir / "r.HDI", fields, k, text);
-        EXPECT_EQ(trip.failures, "") << "round " << round << ", field " << k;
-        EXPECT_EQ(trip.back.fields[static_cast<size_t>(k - 1)], text);
-        if (!trip.failures.empty()) break;
+            const auto trip = testutil::sideRoundTrip(kind, dir / "r", fields, k, text);
+            EXPECT_EQ(trip.failures, "") << "round " << round << ", field " << k;
+            EXPECT_EQ(files::decodeText(trip.after.fields[static_cast<size_t>(k - 1)]), text);
+            if (!trip.failures.empty()) return;
+        }
+    }
+}
+
+// What other editors leave, kept through the program's own rewrites: UTF-8,
+// a stray byte, a double quote in a field written without quotes.
+TEST(SideFiles, FieldsTheProgramDidNotChangeKeepTheirBytes)
+{
+    TempFolder dir;
+    const std::string sokutei = "\xE6\xB8\xAC\xE5\xAE\x9A";  // "測定" in UTF-8: its last byte leads a pair
+    struct Case {
+        const char* name;
+        testutil::SideFile kind;
+        std::vector<testutil::StoredField> fields;
+        int changed;
+        const char* text;
+        std::string line;  // the record written back
+    } cases[] = {
+        {"settings: UTF-8 and a stray byte",
+         testutil::SideFile::Settings,
+         {{sokutei}, {"Y\x81"}},
+         3,
+         "0.5",
+         "\"" + sokutei + "\",\"Y\x81\",\"0.5\"" + std::string(25 * 3, ' ')},
+        {"settings: a quote in an unquoted field",
+         testutil::SideFile::Settings,
+         {{"Sample 3.5\" FD", false}},
+         28,
+         "2",
+         "Sample 3.5\" FD" + std::string(26 * 3, ' ') + ",\"2\""},
+        {"title: a quote in an unquoted field",
+         testutil::SideFile::Title,
+         {{"Sample 3.5\" FD", false}, {" 2nd ", false}},
+         4,
+         "x",
+         "Sample 3.5\" FD,\"2nd\",\"\",\"x\"" + std::string(36 * 3, ' ')},
+        {"title: the same text given again",
+         testutil::SideFile::Title,
+         {{"Y\x81"}, {"3.5\"", false}},
+         1,
+         "Y\xEF\xBF\xBD",
+         "\"Y\x81\",3.5\"" + std::string(38 * 3, ' ')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto trip = testutil::sideRoundTrip(c.kind, dir / "r", c.fields, c.changed, c.text);
+        EXPECT_EQ(trip.failures, "");
+        // The empty fields the record ends in, each "" after its comma.
+        std::string want = c.line;
+        for (size_t at; (at = want.find("   ")) != std::string::npos;) want.replace(at, 3, ",\"\"");
+        EXPECT_EQ(readBytes(dir / "r"), want + "\r\n\x1A");
     }
 }
 

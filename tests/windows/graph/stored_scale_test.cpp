@@ -346,3 +346,36 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
             EXPECT_EQ(seen.eval, reference.eval);
         }
 }
+
+// What another editor wrote in the side file survives the program's own
+// rewrite on the way into the graph window: the axis titles in UTF-8 and
+// with a stray byte, the chart title written without quotes around a double
+// quote, and every number it stores again as it was read.
+TEST_F(StoredScaleTest, TheWayIntoTheGraphWindowKeepsTheBytesOfEveryField)
+{
+    const std::string vscPath = path("DATA_F/abc.VSC");
+    writePairs(csv, kPairs);
+    const std::string sokutei = "\xE6\xB8\xAC\xE5\xAE\x9A";  // "測定" in UTF-8
+    const files::SettingsFields good = goodSideFile();
+    std::string record = "\"" + sokutei + "\",\"Y\x81\"";
+    for (F::Id k : F::range(F::MAIN_X_MIN, F::PRECISION_LIMIT))
+        record += k == F::GRAPH_TITLE ? std::string(",Sample 3.5\" FD") : ",\"" + good[k] + "\"";
+    writeBytes(vscPath, record + "\r\n\x1A");
+    const files::RecordRead before = files::readLastRecordBytes(vscPath, files::SETTINGS_FIELD_COUNT);
+    ASSERT_EQ(before.fields[F::GRAPH_TITLE], "Sample 3.5\" FD");
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(vscPath, anHourAgo);
+
+    ASSERT_TRUE(openIntoGraph());
+    EXPECT_EQ(w->text("EDIT6"), files::decodeText(sokutei));
+    EXPECT_EQ(windows::graph::graphForm(*w)->text("EDIT17"), "Sample 3.5\" FD");
+    // The side file was written again on the way, and reads back byte for byte.
+    EXPECT_GT(std::filesystem::last_write_time(vscPath), anHourAgo);
+    const files::RecordRead after = files::readLastRecordBytes(vscPath, files::SETTINGS_FIELD_COUNT);
+    EXPECT_EQ(after.records, 1);
+    // The decimal places alone are written in the program's own number form.
+    for (F::Id k : F::all())
+        if (k != F::DECIMAL_PLACES_SETTING) EXPECT_EQ(after.fields[k], before.fields[k]) << "field " << F::number(k);
+    EXPECT_EQ(after.fields[F::DECIMAL_PLACES_SETTING], " 1");
+    windows::graph::unloadGraphWindow(*w);
+}

@@ -92,7 +92,7 @@ bool SAVE_REDUCED_DATA(Session& s, platform::FormWindow& owner, const std::strin
     const windows::main::filecmd::PathParts parts = windows::main::filecmd::splitPath(*path);
     const files::SettingsFields f = vscRecord(s, VscWriter::ReducedSave, vscInputs(s));
     const files::WriteResult r = files::writeReducedDataFiles(
-        *path, keptRows(s, outlierCount), files::sideFilePath(parts.folder + parts.base, ".VSC"), f);
+        *path, keptRows(s, outlierCount), files::sideFilePath(parts.folder + parts.base, ".VSC"), f, s.vscPath());
     if (!r) {
         windows::main::filecmd::reportWriteFailure(owner, r);
         return false;

@@ -200,7 +200,10 @@ files::SettingsFields vscRecord(Session& s, VscWriter writer, const VscInputs& i
 
 files::WriteResult writeVscFile(MainForm& m, VscWriter writer, const files::fs::path& path)
 {
-    return m.s.store.writeSettings(path, vscRecord(m.s, writer, vscInputs(m)));
+    // The fields were read from the current data set's side file, also when
+    // the save commands write them under a new name.
+    return m.s.store.writeSettings(path, vscRecord(m.s, writer, vscInputs(m)), files::Durability::Durable,
+                                   m.s.vscPath());
 }
 
 void writeVsc(MainForm& m, VscWriter writer) { files::throwIfFailed(writeVscFile(m, writer, m.s.vscPath())); }

@@ -109,6 +109,39 @@ TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleF
     EXPECT_EQ(s.data.DATA_NAME, "kept");
 }
 
+// Saved under a new name, the side file keeps what another editor wrote in
+// the one it was read from: the chart title in UTF-8, the Y axis title with a
+// stray byte, a number written without quotes around a double quote.
+TEST_F(SaveTest, SaveAsKeepsTheBytesOfTheSideFileItWasReadFrom)
+{
+    auto& m = open();
+    setRows({{"1", "2"}, {"3", "4"}});
+    const std::string sokutei = "\xE6\xB8\xAC\xE5\xAE\x9A";  // "測定" in UTF-8
+    std::string record;
+    for (F::Id k : F::all()) {
+        if (k > 0) record += ',';
+        record += k == F::AXIS_Y_TITLE   ? std::string("\"Y\x81\"")
+                  : k == F::GRAPH_TITLE  ? "\"" + sokutei + "\""
+                  : k == F::LAMBDA_TEXT  ? std::string("1.5\"")
+                                         : std::string("\"\"");
+    }
+    writeFile(path("DATA_F/from.VSC"), record + "\r\n\x1A");
+    s.data.DATA_BASE_PATH = path("DATA_F/from");
+    const files::SettingsRead read = files::readSettingsFile(path("DATA_F/from.VSC"));
+    s.settings.setFromFields(read.fields);
+    s.stats.LAMBDA_TEXT = read.fields[F::LAMBDA_TEXT];
+    m.setText("EDIT11", read.fields[F::AXIS_Y_TITLE]);
+    m.setText("EDIT34", read.fields[F::LAMBDA_TEXT]);
+
+    platform::dialogScript().files = {path("DATA_F/copy")};
+    ASSERT_TRUE(NAMAE(m));
+    const files::RecordRead from = files::readLastRecordBytes(path("DATA_F/from.VSC"), files::SETTINGS_FIELD_COUNT);
+    const files::RecordRead copy = files::readLastRecordBytes(path("DATA_F/copy.VSC"), files::SETTINGS_FIELD_COUNT);
+    for (F::Id k : {F::AXIS_Y_TITLE, F::GRAPH_TITLE, F::LAMBDA_TEXT})
+        EXPECT_EQ(copy.fields[k], from.fields[k]) << "field " << F::number(k);
+    EXPECT_EQ(copy.fields[F::AXIS_Y_TITLE], "Y\x81");
+}
+
 TEST_F(SaveTest, SaveButtonRefusesFewerThanTwoRows)
 {
     open();

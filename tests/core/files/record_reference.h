@@ -1,0 +1,76 @@
+#pragma once
+// The record reader as it was before it streamed, kept as the reference the
+// streaming one must agree with: the whole text cut into fields at once, the
+// last complete record taken from them.
+#include "core/files/record_file.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testutil::reference {
+
+inline std::vector<std::string> splitFields(std::string_view t)
+{
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    const auto skipLineEnd = [&t](size_t i) {
+        if (i < t.size() && t[i] == '\r') ++i;
+        if (i < t.size() && t[i] == '\n') ++i;
+        return i;
+    };
+    const auto trim = [](std::string_view s) {
+        const size_t b = s.find_first_not_of(' ');
+        return b == std::string_view::npos ? std::string() : std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
+    };
+    std::vector<std::string> out;
+    size_t i = 0;
+    const size_t n = t.size();
+    while (i < n) {
+        size_t j = i;
+        while (j < n && t[j] == ' ') ++j;
+        if (j >= n) break;
+        if (isLineEnd(t[j])) {
+            i = skipLineEnd(j);
+            continue;
+        }
+        i = j;
+        for (;;) {
+            while (i < n && t[i] == ' ') ++i;
+            if (i < n && t[i] == '"') {
+                size_t close = i + 1;
+                while (close < n && t[close] != '"' && !isLineEnd(t[close])) ++close;
+                out.emplace_back(t.substr(i + 1, close - i - 1));
+                i = close < n && t[close] == '"' ? close + 1 : close;
+                while (i < n && t[i] != ',' && !isLineEnd(t[i])) ++i;
+            } else {
+                size_t end = i;
+                while (end < n && t[end] != ',' && !isLineEnd(t[end])) ++end;
+                out.push_back(trim(t.substr(i, end - i)));
+                i = end;
+            }
+            if (i < n && t[i] == ',') {
+                ++i;
+                continue;
+            }
+            i = skipLineEnd(i);
+            break;
+        }
+    }
+    return out;
+}
+
+// The last complete record of K fields of a file's bytes, as they stand.
+inline files::RecordRead lastRecordBytes(std::string_view fileBytes, size_t k)
+{
+    files::RecordRead r;
+    r.found = true;
+    r.fields.assign(k, std::string());
+    const std::vector<std::string> all = splitFields(files::withoutTrailingEof(fileBytes));
+    const size_t complete = all.size() / k;
+    const size_t first = complete > 0 ? (complete - 1) * k : 0;
+    for (size_t f = 0; f < k && first + f < all.size(); ++f) r.fields[f] = all[first + f];
+    r.records = static_cast<int>(complete);
+    return r;
+}
+
+}  // namespace testutil::reference
