@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include "platform/dialogs.h"
+#include "platform/event_queue.h"
 
 #include "platform/form_window.h"
 #include "platform/long_work.h"
@@ -187,6 +188,25 @@ int runProgramAndWait(const std::string& program, const std::vector<std::string>
     return exitCodeOf(p);
 }
 
+namespace {
+
+// Runs `tell` later, as a command of its own once no other runs: a command
+// that lets events through (a long run repainting, a box waiting for its
+// answer) is never interrupted by it, and no handler starts while it waits
+// on its box. The hand-over counts as pending until it has been told.
+void tellLater(std::function<void()> tell, int afterMs = 0)
+{
+    QTimer::singleShot(afterMs, &runningOpeners(), [tell = std::move(tell)]() mutable {
+        if (handlerRunning() || inputHeldBack()) return tellLater(std::move(tell), 50);
+        Event ev;
+        ev.name = "DESKTOP_NOT_OPENED";
+        events::runHandler(nullptr, [&tell](Event&) { tell(); }, ev);
+        --g_handOversPending;
+    });
+}
+
+}  // namespace
+
 void openWithDefaultApp(const std::string& path, std::function<void(const std::string&)> notOpened)
 {
     // The desktop's URL service only tells that its opener started: whether
@@ -213,13 +233,9 @@ void openWithDefaultApp(const std::string& path, std::function<void(const std::s
             return;
         }
         // After the command that asked has ended, whenever the opener fails.
-        QMetaObject::invokeMethod(
-            &runningOpeners(),
-            [h] {
-                --g_handOversPending;
-                if (h->notOpened) h->notOpened(h->path);
-            },
-            Qt::QueuedConnection);
+        tellLater([h] {
+            if (h->notOpened) h->notOpened(h->path);
+        });
     };
 
     auto* p = new QProcess(&runningOpeners());

@@ -53,8 +53,9 @@ int runProgramAndWait(const std::string& program, const std::vector<std::string>
 // beginning with "-" is no option to it) and is watched in the background,
 // user input going on meanwhile. When it reports that no program took the
 // file (it could not start, or it ended with a failure status while
-// watched), `notOpened` runs later on the event loop, never inside this call,
-// with the path handed over. Still running when the watch ends counts as
+// watched), `notOpened` runs later with the path handed over, as a command
+// of its own: never inside this call, nor inside another command that is
+// running then (a long one letting events through, a box awaiting its answer). Still running when the watch ends counts as
 // handed over (it may be the application itself, which is left running).
 void openWithDefaultApp(const std::string& path, std::function<void(const std::string& path)> notOpened);
 

@@ -3,7 +3,12 @@
 #include "core/files/side_files.h"
 #include "core/files/snapshot.h"
 
+#include "platform/event_queue.h"
+#include "platform/long_work.h"
+
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 using windows::main::filecmd::BUTTON28_ON;
@@ -255,6 +260,45 @@ TEST_F(ExportTest, AKeyTypedDuringTheHandOverArrives)
 
     EXPECT_FALSE(harness.desktopGot().empty());
     EXPECT_EQ(m.control("EDIT6").text(), "a");
+}
+
+// A failure the desktop tells while another command runs (a long one lets
+// events through to repaint) waits for that command to end: no box opens in
+// the middle of it.
+TEST_F(ExportTest, ALateFailureIsToldOnlyOnceTheRunningCommandHasEnded)
+{
+    auto& m = open();
+    harness.desktopOpens(korvel::testing::ProgramHarness::Desktop::FailsLate);
+    setRows({{"1", "2"}});
+    s.data.PAIR_COUNT = 1;
+    platform::dialogScript().answers = {platform::Answer::Yes};
+    click("BUTTON28");
+
+    bool longCommandRunning = false, toldInsideIt = false;
+    platform::dialogScript().whileShown = [&](const platform::ShownBox&) {
+        toldInsideIt = toldInsideIt || longCommandRunning;
+    };
+    platform::Event ev;
+    ev.name = "MAINFORM_LONG";
+    platform::events::runHandler(
+        &m,
+        [&](platform::Event&) {
+            longCommandRunning = true;
+            platform::LongWork busy;
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 2500) {
+                platform::pumpForCancel();
+                QThread::msleep(5);
+            }
+            longCommandRunning = false;
+        },
+        ev);
+    EXPECT_EQ(titles(), std::vector<std::string>{"EXPORT TO EXCEL"});  // not yet
+    harness.waitForDesktop();
+    EXPECT_FALSE(toldInsideIt);
+    ASSERT_EQ(titles(), (std::vector<std::string>{"EXPORT TO EXCEL", "EXPORT TO EXCEL"}));
+    EXPECT_EQ(lastMessage()->text.substr(0, std::string("ファイルを開けませんでした。").size()), "ファイルを開けませんでした。");
 }
 
 TEST_F(ExportTest, NothingCalculatedOrDeclinedWritesNothing)
