@@ -296,20 +296,25 @@ std::string keptFieldBytes(std::string_view kept, std::string_view text)
     return fieldBytes(text);
 }
 
+std::string recordBytesFile(const Record& byteFields)
+{
+    std::string bytes;
+    for (size_t i = 0; i < byteFields.size(); ++i) {
+        if (i > 0) bytes += ',';
+        const bool quoted = byteFields[i].find('"') == std::string::npos;
+        if (quoted) bytes += '"';
+        bytes += byteFields[i];
+        if (quoted) bytes += '"';
+    }
+    bytes += CRLF;
+    bytes += EOF_BYTE;
+    return bytes;
+}
+
 WriteResult writeRecordBytes(const fs::path& path, const Record& byteFields, Durability durability)
 {
     try {
-        std::string bytes;
-        for (size_t i = 0; i < byteFields.size(); ++i) {
-            if (i > 0) bytes += ',';
-            const bool quoted = byteFields[i].find('"') == std::string::npos;
-            if (quoted) bytes += '"';
-            bytes += byteFields[i];
-            if (quoted) bytes += '"';
-        }
-        bytes += CRLF;
-        bytes += EOF_BYTE;
-        return replaceFile(path, bytes, durability);
+        return replaceFile(path, recordBytesFile(byteFields), durability);
     } catch (const std::exception& e) {
         return writeFailed(path, e.what());
     }

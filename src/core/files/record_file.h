@@ -90,6 +90,8 @@ std::string keptFieldBytes(std::string_view kept, std::string_view text);
 // them (a quoted field ends at its quote) and is written without them again.
 WriteResult writeRecordBytes(const fs::path& path, const Record& byteFields,
                              Durability durability = Durability::Durable);
+// The bytes writeRecordBytes writes.
+std::string recordBytesFile(const Record& byteFields);
 
 // Replaces the file with the records, one line each, and the end-of-file byte.
 WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records,

@@ -32,28 +32,17 @@ const char* flag(bool b) { return b ? "1" : "0"; }
 // replaced whole, but not waited onto the disk.
 constexpr Durability kWorkFile = Durability::ThisRun;
 
-// The origin file's bytes: one record of four quoted fields, the two paths
-// kept so that they read back as the same paths whatever their folders are
-// called.
-std::string originFileBytes(const SnapshotOrigin& o)
+// The origin record as the file's bytes: the two paths kept so that they
+// read back as the same paths whatever their folders are called.
+Record originFields(const SnapshotOrigin& o)
 {
     const auto kept = [](const std::string& path) { return storedPathBytes(path, fieldBytes(path)); };
-    const std::string fields[] = {kept(o.stem), kept(o.dataFilePath), flag(o.pairsRestorable),
-                                  flag(o.settingsRestorable)};
-    std::string bytes;
-    for (const std::string& f : fields) bytes += (bytes.empty() ? "\"" : ",\"") + f + '"';
-    bytes += CRLF;
-    bytes += EOF_BYTE;
-    return bytes;
+    return {kept(o.stem), kept(o.dataFilePath), flag(o.pairsRestorable), flag(o.settingsRestorable)};
 }
 
 WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
 {
-    try {
-        return replaceFile(originFile(sys), originFileBytes(o), kWorkFile);
-    } catch (const std::exception& e) {
-        return writeFailed(originFile(sys), e.what());
-    }
+    return writeRecordBytes(originFile(sys), originFields(o), kWorkFile);
 }
 
 // Marks one half of the origin as no longer restorable, first, so that a
@@ -102,7 +91,7 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
         SnapshotOrigin taken = o;
         taken.pairsRestorable = !loadWasCut && !pairs.empty() && dataBytes.has_value();
         taken.settingsRestorable = sideBytes.has_value();
-        const std::string takenOrigin = originFileBytes(taken);
+        const std::string takenOrigin = recordBytesFile(originFields(taken));
 
         const struct {
             fs::path path;
