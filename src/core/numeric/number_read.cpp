@@ -221,4 +221,10 @@ double readValue(std::string_view text, Overflow overflow, Digits digits)
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
+std::optional<short> readInt16(std::string_view text)
+{
+    const std::optional<double> v = readValueInRange(text);
+    return v ? int16Of(*v) : std::nullopt;
+}
+
 }  // namespace numeric

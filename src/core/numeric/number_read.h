@@ -72,4 +72,9 @@ double readValue(std::string_view text, Overflow overflow, Digits digits = Digit
 // treats such a text as no value at all (or as a choice of its own).
 std::optional<double> readValueInRange(std::string_view text, Digits digits = Digits::Nearest);
 
+// The 16-bit whole number a text reads as (halves to even), or nothing when
+// its number does not fit one: a stored choice, list index or size that
+// cannot be one is taken as none.
+std::optional<short> readInt16(std::string_view text);
+
 }  // namespace numeric

@@ -55,12 +55,7 @@ bool optionOn(std::string_view text) { return optionFlag(text) > 0; }
 
 int optionChoice(const Session& s, const files::OptionRow& row)
 {
-    const auto wholeOf = [](std::string_view text) -> std::optional<int> {
-        const std::optional<double> v = numeric::readValueInRange(text);
-        if (!v) return std::nullopt;
-        return numeric::int16Of(*v);
-    };
-    return wholeOf(s.option(row)).value_or(wholeOf(row.emptyValue).value_or(0));
+    return numeric::readInt16(s.option(row)).value_or(numeric::readInt16(row.emptyValue).value_or(0));
 }
 
 void Session::forgetCorrelation()

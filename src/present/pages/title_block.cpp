@@ -6,7 +6,6 @@
 #include "core/files/side_files.h"
 #include "core/numeric/cp932.h"
 #include "core/numeric/number_read.h"
-#include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 #include "present/plot/palette.h"
 
@@ -32,8 +31,7 @@ std::optional<int> storedTitleSize(std::string_view sizeText)
 {
     const std::string_view text = numeric::trimmed(sizeText);
     if (text.empty()) return std::nullopt;
-    const std::optional<double> v = numeric::readValueInRange(text);
-    const std::optional<short> whole = v ? numeric::int16Of(*v) : std::nullopt;
+    const std::optional<short> whole = numeric::readInt16(text);
     for (const int size : kTitleSizes)
         if (whole == size) return size;
     return kTitleSizes[0];

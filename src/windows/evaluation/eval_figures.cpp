@@ -43,9 +43,7 @@ std::optional<long long> storedItemIndex(const std::string& text)
 {
     const std::string_view t = numeric::trimmed(text);
     if (t.empty()) return std::nullopt;
-    const std::optional<double> v = numeric::readValueInRange(t);
-    if (!v) return std::nullopt;
-    return numeric::int16Of(*v);
+    return numeric::readInt16(t);
 }
 
 int bootSeed(int minute, int second, bool reduced) { return reduced ? minute * 100 + second : second * 100 + minute; }

@@ -150,4 +150,15 @@ TEST(ReadValue, EachPolicyOnOneTable)
     EXPECT_FALSE(std::signbit(numeric::readValue("-0.0", Overflow::SignedInfinity)));
 }
 
+// A stored choice, index or size: a whole 16-bit number, or none.
+TEST(NumberRead, Int16OfAText)
+{
+    const std::pair<const char*, std::optional<short>> cases[] = {
+        {"18", 18},          {" 2.5", 2},           {"3.5abc", 4},         {"-32768", -32768},
+        {"32767.4", 32767},  {"32767.5", std::nullopt}, {"-32769", std::nullopt}, {"1D309", std::nullopt},
+        {"abc", 0},          {"", 0},
+    };
+    for (const auto& [text, whole] : cases) EXPECT_EQ(numeric::readInt16(text), whole) << '"' << text << '"';
+}
+
 }  // namespace
