@@ -152,7 +152,7 @@ void FORM13_START(TitleWindow& w)
     const TitleTriple t = readTitleTriple(&s.store, s.hdiPath(), page);
     // The size read as the printed page reads it, so the window shows the
     // size the page prints; a blank size opens on 18.
-    const int size = present::pages::storedTitleSize(t.sizeText).value_or(18);
+    const int size = present::pages::storedTitleSize(t.sizeText).value_or(present::pages::kTitleSizes[0]);
     for (const SizeRadio& r : kSizes)
         if (r.size == size) w.control(r.radio).setChecked(true);
     s.report.TITLE_FONT_SIZE = size;
