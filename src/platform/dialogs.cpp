@@ -156,17 +156,22 @@ std::optional<std::string> scriptedFile(const char* kind, const std::string& tit
 
 namespace {
 
-// Qt's own file dialog writes its dates in the desktop's locale whatever the
-// program's is; its sizes and types already follow the program's. The dates
-// are written again in the program's locale.
-class DatesInProgramLocale : public QIdentityProxyModel {
+// Qt's own file dialog writes its sizes and dates in the desktop's locale
+// whatever the program's is (only its types follow the program's). Both are
+// written again in the program's locale.
+class InProgramLocale : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role == Qt::DisplayRole && index.column() == 3)
-            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
-                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        if (role == Qt::DisplayRole)
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QModelIndex source = mapToSource(index);
+                // A folder has no size to show.
+                if (index.column() == 1 && !files->isDir(source))
+                    return QLocale().formattedDataSize(files->size(source));
+                if (index.column() == 3) return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+            }
         return QIdentityProxyModel::data(index, role);
     }
 };
@@ -190,8 +195,9 @@ std::unique_ptr<QFileDialog> fileDialog(QWidget* owner, const std::string& title
     d->setAcceptMode(mode);
     d->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     d->setOptions(options);
-    // A desktop's own dialog (when the desktop offers one) keeps its dates.
-    d->setProxyModel(new DatesInProgramLocale(d.get()));
+    // A desktop's own dialog (when the desktop offers one) keeps its sizes and
+    // dates.
+    d->setProxyModel(new InProgramLocale(d.get()));
     return d;
 }
 

@@ -42,8 +42,9 @@ void writeLanguageLog()
 
 bool installQtTranslations()
 {
-    // Whatever the desktop's language: the file dialog's sizes and file
-    // types read in the language of the rest of the program.
+    // Whatever the desktop's language: the file dialog's types, and the
+    // sizes and dates its proxy writes again, read in the language of the
+    // rest of the program.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     const bool loaded = loadCatalogue();
     writeLanguageLog();

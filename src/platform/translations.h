@@ -1,7 +1,9 @@
 #pragma once
 // Qt's own texts (the standard buttons of the boxes, the file and print
-// dialogs and their questions) and Qt's own formats (sizes and file types in
-// the file dialog) in the program's language.
+// dialogs and their questions, the file types of the file dialog) in the
+// program's language. The file dialog's sizes and dates follow the default
+// locale set here through the program's own dialog (platform/dialogs.cpp),
+// since Qt writes them in the desktop's.
 
 namespace platform {
 

@@ -93,6 +93,33 @@ TEST(Dialogs, QtsOwnButtonsAndDialogsSpeakJapanese)
     EXPECT_NE(lookIn->text(), QStringLiteral("Look in:"));
 }
 
+namespace {
+// What each dialog of the program shows in `column` for `file`, once Qt's
+// model has read the folder (it reads it on a thread of its own).
+std::vector<std::string> shownInEveryDialog(const QTemporaryDir& dir, const QString& file, int column)
+{
+    std::vector<std::string> texts;
+    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        const auto dialog = platform::fileDialog(nullptr, "t", dir.path().toStdString(), "CSV(*.CSV)", mode, {});
+        const QAbstractProxyModel* shown = dialog->proxyModel();
+        const auto* files = shown ? qobject_cast<const QFileSystemModel*>(shown->sourceModel()) : nullptr;
+        if (!files) {
+            ADD_FAILURE() << "the dialog shows no file model of its own";
+            return texts;
+        }
+        // The row is read once its type is known: a folder's size stays empty.
+        const QModelIndex type = shown->mapFromSource(files->index(file, 2));
+        for (QElapsedTimer t; !t.isValid() || t.elapsed() < 5000;) {
+            if (!t.isValid()) t.start();
+            if (!type.data().toString().isEmpty()) break;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        texts.push_back(shown->mapFromSource(files->index(file, column)).data().toString().toStdString());
+    }
+    return texts;
+}
+}  // namespace
+
 // Qt's dialog writes its dates in the desktop's locale unless told: the
 // program's dialog writes them as the rest of it, in Japanese.
 TEST(Dialogs, TheFileDialogWritesItsDatesInTheProgramsLocale)
@@ -112,24 +139,36 @@ TEST(Dialogs, TheFileDialogWritesItsDatesInTheProgramsLocale)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
     }
-    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-        const auto dialog = platform::fileDialog(nullptr, "t", dir.path().toStdString(), "CSV(*.CSV)", mode, {});
-        const QAbstractProxyModel* shown = dialog->proxyModel();
-        ASSERT_TRUE(shown);
-        const auto* files = qobject_cast<const QFileSystemModel*>(shown->sourceModel());
-        ASSERT_TRUE(files);
-        const QModelIndex date = shown->mapFromSource(files->index(file, 3));
-        QString text;
-        for (QElapsedTimer t; !t.isValid() || t.elapsed() < 5000;) {
-            if (!t.isValid()) t.start();
-            text = date.data().toString();
-            if (!text.isEmpty()) break;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        EXPECT_EQ(text.toStdString(),
+    for (const std::string& text : shownInEveryDialog(dir, file, 3)) {
+        EXPECT_EQ(text,
                   QLocale(QLocale::Japanese, QLocale::Japan).toString(stamp, QLocale::ShortFormat).toStdString());
-        EXPECT_NE(text.toStdString(), QLocale(QLocale::English).toString(stamp, QLocale::ShortFormat).toStdString());
+        EXPECT_NE(text, QLocale(QLocale::English).toString(stamp, QLocale::ShortFormat).toStdString());
     }
+}
+
+// Sizes likewise: Qt's model writes them in the desktop's locale, whatever
+// the program's default is. A folder shows no size.
+TEST(Dialogs, TheFileDialogWritesItsSizesInTheProgramsLocale)
+{
+    testApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    for (const qint64 size : {qint64(330), qint64(5000), qint64(3000000)}) {
+        SCOPED_TRACE(size);
+        const QString file = dir.filePath(QStringLiteral("S%1.CSV").arg(size));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(size));
+        f.close();
+        for (const std::string& text : shownInEveryDialog(dir, file, 1))
+            EXPECT_EQ(text, japanese.formattedDataSize(size).toStdString());
+    }
+    // The bytes are where the desktop's English shows through.
+    EXPECT_NE(japanese.formattedDataSize(330), QLocale(QLocale::English).formattedDataSize(330));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("SUB")));
+    for (const std::string& text : shownInEveryDialog(dir, dir.filePath(QStringLiteral("SUB")), 1))
+        EXPECT_EQ(text, "");
 }
 
 TEST(Dialogs, ProgramFiltersBecomeQtFilters)
