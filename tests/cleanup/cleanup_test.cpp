@@ -162,7 +162,7 @@ TEST_F(CleanupProgram, RecordReading)
         {"\"\xFFr%C3%A9s.VSC\"\r\n", {"rés.VSC"}, {"rés.VSC"}},
         {"\"\xFF%E6%B8%AC%E5%AE%9A%20x%22y.HDI\"\r\n", {"測定 x\"y.HDI"}, {"測定 x\"y.HDI"}},
         {"\"\xFFz?.VSC\"\r\n", {"z?.VSC", "z1.VSC"}, {}},
-        {"\"r?s2.VSC\"\r\n", {"rés2.VSC"}, {}},  // an older list's look-alike of that name
+        {"\"r?s2.VSC\"\r\n", {"rés2.VSC"}, {}},            // an older list's look-alike of that name
         {"\"last.VSC\"\x1A", {"last.VSC"}, {"last.VSC"}},  // no record end, then the end-of-file mark
     };
     std::string bytes;

@@ -60,9 +60,11 @@ protected:
         writeFile(hooks + "/clipboard", std::string(CLEANUP_TOKEN));
         fs::create_directories(hooks + "/home");
         const std::string p = path("bin/" + std::string(CLEANUP_PROGRAM));
-        writeFile(p, "#!/bin/sh\n"
-                     "KORVEL_TEST_CLIPBOARD_FILE='" + hooks + "/clipboard' KORVEL_DIALOG_SCRIPT=ok HOME='" + hooks +
-                         "/home' QT_QPA_PLATFORM=offscreen exec '" KORVEL_BIN_DIR "/KORVEL_DEL_FIL'\n");
+        writeFile(p,
+                  "#!/bin/sh\n"
+                  "KORVEL_TEST_CLIPBOARD_FILE='" +
+                      hooks + "/clipboard' KORVEL_DIALOG_SCRIPT=ok HOME='" + hooks +
+                      "/home' QT_QPA_PLATFORM=offscreen exec '" KORVEL_BIN_DIR "/KORVEL_DEL_FIL'\n");
         fs::permissions(p, fs::perms::owner_all);
     }
 };
@@ -529,9 +531,10 @@ TEST_F(ExitTest, YesDeletesTheOrphansWhateverTheFolderIsCalled)
 // delete nothing; the orphans of the other folders are still offered alone.
 TEST_F(ExitTest, AFolderTheCleanUpProgramCannotServeIsToldInsteadOfOffered)
 {
-    const std::string text = "　次のフォルダ内のファイルは、名前に「＊」か「？」が\r\n"
-                             "　あるため整理できません。\r\n\r\n　" +
-                             path("DATA_F/a?b") + " ";
+    const std::string text =
+        "　次のフォルダ内のファイルは、名前に「＊」か「？」が\r\n"
+        "　あるため整理できません。\r\n\r\n　" +
+        path("DATA_F/a?b") + " ";
     struct Case {
         int plainOrphans;  // in a per-user folder beside
         std::vector<std::string> titles;
