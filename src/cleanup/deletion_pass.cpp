@@ -2,7 +2,7 @@
 
 #include "cleanup/list_records.h"
 #include "cleanup/virtual_store.h"
-#include "core/numeric/cp932.h"
+#include "core/files/delete_list.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,13 +15,10 @@ namespace cleanup {
 
 namespace {
 
-// File names on this system are UTF-8; the list holds code page 932.
-std::string nativePath(const std::string& path) { return cp932::toUtf8(path); }
-
 // `path` is a file-system name here.
 bool lookUp(const std::string& path, struct stat& st)
 {
-    if (path.empty() || path.find_first_of("*?") != std::string::npos) return false;
+    if (!files::deletableThroughList(path)) return false;
     if (lstat(path.c_str(), &st) != 0) return false;
     return S_ISREG(st.st_mode);
 }
@@ -56,10 +53,10 @@ bool isRegularFile(const std::string& path)
     return lookUp(path, st);
 }
 
-bool isListedSideFile(const std::string& entry)
+bool isListedSideFile(const std::string& name)
 {
     struct stat st {};
-    return endsWithSideExtension(entry) && lookUp(nativePath(entry), st) && !readOnly(st);
+    return endsWithSideExtension(name) && lookUp(name, st) && !readOnly(st);
 }
 
 void processListFile(const std::string& listPath, const std::function<void()>& pauseAfterEntry)
@@ -72,7 +69,8 @@ void processListFile(const std::string& listPath, const std::function<void()>& p
     if (entries.empty()) return;  // a list without any record stays
 
     for (const std::string& entry : entries) {
-        if (isListedSideFile(entry)) removeFile(nativePath(entry));
+        const std::string name = files::deleteListEntryName(entry);
+        if (isListedSideFile(name)) removeFile(name);
         if (pauseAfterEntry) pauseAfterEntry();
     }
     if (isRegularFile(listPath)) removeFile(listPath);

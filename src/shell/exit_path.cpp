@@ -3,6 +3,7 @@
 // data folders by the clean-up program.
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -87,6 +88,23 @@ void tidyDataFoldersAndEnd(MainForm& m)
         platform::BusyPointer busy(m);
         step([&] { list = collectOrphanedSideFiles(m.s); });
     }
+
+    // What the clean-up program would pass over is not offered: a Yes would
+    // delete none of it, and the same question would come at every exit. A
+    // single box says which folder cannot be tidied, at the exit where the
+    // question would otherwise have come.
+    const auto served = std::stable_partition(list.begin(), list.end(), files::deletableThroughList);
+    if (served != list.end() && list.size() > 40) {
+        const std::string folder = fs::path(*served).parent_path().string();
+        step([&] {
+            platform::msgBox(&m,
+                             "　次のフォルダ内のファイルは、名前に「＊」か「？」が\r\n"
+                             "　あるため整理できません。\r\n\r\n　" +
+                                 (folder.empty() ? m.s.app.CURRENT_FOLDER : folder) + " ",
+                             "データ・フォルダの整理", platform::Buttons::OK, platform::Icon::Information);
+        });
+    }
+    list.erase(served, list.end());
 
     std::optional<platform::BusyPointer> busy;
     if (list.size() > 40) {

@@ -157,6 +157,12 @@ TEST_F(CleanupProgram, RecordReading)
         {"\"l1.VSC\"\n\"l2.VSC\"\r\n", {"l1.VSC", "l2.VSC"}, {}},  // a lone LF ends no record
         {"\"cr1.VSC\"\r\"cr2.VSC\"\r\n", {"cr1.VSC", "cr2.VSC"}, {"cr1.VSC", "cr2.VSC"}},
         {"\"" + kanji + "\"\r\n", {cp932::toUtf8(kanji)}, {cp932::toUtf8(kanji)}},
+        // A path kept as its own bytes: escapes undone, the bytes used as the
+        // file's name; a "?" it holds is still never looked up.
+        {"\"\xFFr%C3%A9s.VSC\"\r\n", {"rés.VSC"}, {"rés.VSC"}},
+        {"\"\xFF%E6%B8%AC%E5%AE%9A%20x%22y.HDI\"\r\n", {"測定 x\"y.HDI"}, {"測定 x\"y.HDI"}},
+        {"\"\xFFz?.VSC\"\r\n", {"z?.VSC", "z1.VSC"}, {}},
+        {"\"r?s2.VSC\"\r\n", {"rés2.VSC"}, {}},            // an older list's look-alike of that name
         {"\"last.VSC\"\x1A", {"last.VSC"}, {"last.VSC"}},  // no record end, then the end-of-file mark
     };
     std::string bytes;

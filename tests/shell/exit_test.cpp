@@ -50,6 +50,23 @@ protected:
     {
         for (int i = 0; i < n; ++i) writeFile(folder + "/O" + std::to_string(i) + ".VSC", "x");
     }
+    // The real clean-up program in place of the one the exit starts, run as
+    // its own tests run it: the start token on a clipboard file of its own
+    // (the main program's clipboard is the test's), boxes answered unseen and
+    // a profile folder without lists.
+    void realCleanUpProgram()
+    {
+        const std::string hooks = path("hooks");
+        writeFile(hooks + "/clipboard", std::string(CLEANUP_TOKEN));
+        fs::create_directories(hooks + "/home");
+        const std::string p = path("bin/" + std::string(CLEANUP_PROGRAM));
+        writeFile(p,
+                  "#!/bin/sh\n"
+                  "KORVEL_TEST_CLIPBOARD_FILE='" +
+                      hooks + "/clipboard' KORVEL_DIALOG_SCRIPT=ok HOME='" + hooks +
+                      "/home' QT_QPA_PLATFORM=offscreen exec '" KORVEL_BIN_DIR "/KORVEL_DEL_FIL'\n");
+        fs::permissions(p, fs::perms::owner_all);
+    }
 };
 
 TEST_F(ExitTest, NoToTheConfirmationKeepsEverything)
@@ -475,4 +492,86 @@ TEST_F(ExitTest, AFullListStopsAtItsLimits)
     ASSERT_EQ(list.size(), 1009u);
     EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const std::string& e) { return e.ends_with(".VSC"); }), 999);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(list[999 + i], list[i].substr(0, list[i].size() - 4) + ".HDI");
+}
+
+// Yes to the tidying deletes the orphans through the real clean-up program
+// wherever the data set lives: in a folder whose name code page 932 cannot
+// hold, in a Japanese one with a blank, in a plain one. The data set's own
+// side files stay.
+TEST_F(ExitTest, YesDeletesTheOrphansWhateverTheFolderIsCalled)
+{
+    for (const std::string folder : {"DATA_F/résultats", "DATA_F/測定 data", "DATA_F/plain"}) {
+        SCOPED_TRACE(folder);
+        resetProgramEnded();
+        open();
+        for (const char* own : {"/X.CSV", "/X.VSC", "/X.HDI"}) writeFile(path(folder + own), "1,2\r\n");
+        for (int i = 0; i < 25; ++i) {
+            writeFile(path(folder + "/O" + std::to_string(i) + ".VSC"), "x");
+            writeFile(path(folder + "/O" + std::to_string(i) + ".HDI"), "x");
+        }
+        s.data.DATA_FILE_PATH = path(folder + "/X.CSV");
+        realCleanUpProgram();
+        forgetBoxes();
+        platform::dialogScript().answers.clear();
+        answer(platform::Answer::Yes);
+        answer(platform::Answer::Yes);
+        EXPECT_TRUE(requestClose());
+        EXPECT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, kTidyTitle}));
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(path(folder))) left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"X.CSV", "X.HDI", "X.VSC"}));
+        EXPECT_FALSE(exists(path("DELETE_1")));
+        EXPECT_TRUE(programEnded());
+    }
+}
+
+// Orphans in a folder whose name the clean-up program never looks up are not
+// offered: one box names the folder instead of a question whose Yes would
+// delete nothing; the orphans of the other folders are still offered alone.
+TEST_F(ExitTest, AFolderTheCleanUpProgramCannotServeIsToldInsteadOfOffered)
+{
+    const std::string text =
+        "　次のフォルダ内のファイルは、名前に「＊」か「？」が\r\n"
+        "　あるため整理できません。\r\n\r\n　" +
+        path("DATA_F/a?b") + " ";
+    struct Case {
+        int plainOrphans;  // in a per-user folder beside
+        std::vector<std::string> titles;
+    };
+    for (const Case& c : {Case{0, {kConfirmTitle, kTidyTitle}}, Case{21, {kConfirmTitle, kTidyTitle, kTidyTitle}}}) {
+        SCOPED_TRACE(c.plainOrphans);
+        resetProgramEnded();
+        open();
+        orphans(path("DATA_F/a?b"), 21);
+        s.data.DATA_FILE_PATH = path("DATA_F/a?b/X.CSV");
+        fs::create_directories(path("vs"));
+        orphans(path("vs"), c.plainOrphans);
+        s.app.VSTORE_DATA_DIR = path("vs");
+        fakeProgram(CLEANUP_PROGRAM, path("cleanup.log"));
+        forgetBoxes();
+        platform::dialogScript().answers.clear();
+        answer(platform::Answer::Yes);
+        answer(platform::Answer::OK);
+        answer(platform::Answer::Yes);
+        EXPECT_TRUE(requestClose());
+        ASSERT_EQ(titles(), c.titles);
+        const auto& told = platform::dialogScript().shown[1];
+        EXPECT_EQ(told.text, text);
+        EXPECT_EQ(told.buttons, platform::Buttons::OK);
+        EXPECT_EQ(told.icon, platform::Icon::Information);
+        if (c.plainOrphans == 0) {
+            EXPECT_FALSE(exists(path("DELETE_1")));
+            EXPECT_FALSE(exists(path("cleanup.log")));
+        } else {
+            const auto records = files::readAllRecords(path("DELETE_1"), 1);
+            ASSERT_TRUE(records);
+            ASSERT_EQ(records->size(), 42u);
+            for (const files::Record& r : *records) EXPECT_EQ(fs::path(r[0]).parent_path(), fs::path(path("vs")));
+            EXPECT_EQ(readFile(path("cleanup.log")), "ran\n");
+        }
+        EXPECT_TRUE(programEnded());
+        fs::remove(path("DELETE_1"));
+        fs::remove(path("cleanup.log"));
+    }
 }

@@ -1,6 +1,8 @@
 #include "core/files/delete_list.h"
 
 #include "core/files/record_file.h"
+#include "core/files/stored_path.h"
+#include "core/numeric/cp932.h"
 
 #include <algorithm>
 
@@ -8,10 +10,31 @@ namespace files {
 
 WriteResult writeDeleteList(const fs::path& listFile, const std::vector<std::string>& paths)
 {
-    std::vector<Record> records;
-    records.reserve(paths.size());
-    for (const std::string& p : paths) records.push_back({p});
-    return writeRecords(listFile, records);
+    try {
+        // Neither form holds a double quote, so every record is quoted.
+        std::string bytes;
+        for (const std::string& p : paths) {
+            bytes += '"';
+            bytes += storedPathBytes(p, fieldBytes(p));
+            bytes += '"';
+            bytes += CRLF;
+        }
+        bytes += EOF_BYTE;
+        return replaceFile(listFile, bytes);
+    } catch (const std::exception& e) {
+        return writeFailed(listFile, e.what());
+    }
+}
+
+std::string deleteListEntryName(std::string_view item)
+{
+    if (!item.empty() && item.front() == STORED_PATH_LEAD) return storedPathFromBytes(item);
+    return cp932::toUtf8(item);
+}
+
+bool deletableThroughList(std::string_view fileSystemName)
+{
+    return !fileSystemName.empty() && fileSystemName.find_first_of("*?") == std::string_view::npos;
 }
 
 }  // namespace files

@@ -2,17 +2,34 @@
 // The deletion list DELETE_1 that the main program hands to the clean-up
 // program at exit: one record per file to delete, the full path between
 // double quotes, CR LF. The clean-up program reads it with its own reader.
+// Both programs include this header, so they agree on what a record holds
+// and on which names the clean-up program leaves alone.
 #include "core/files/file_io.h"
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace files {
 
 inline constexpr const char* DELETE_LIST_NAME = "DELETE_1";
-// Replaces the list file with one quoted record per path, in order.
+// Replaces the list file with one quoted record per path, in order, each path
+// kept as stored_path.h keeps one: code page 932 where that gives the path
+// back, the path's own bytes otherwise, so that a folder whose name code page
+// 932 cannot hold is listed as itself and not as a look-alike.
 WriteResult writeDeleteList(const fs::path& listFile, const std::vector<std::string>& paths);
+
+// The file-system name a record of the list stands for, given the record's
+// item as it stands in the file (trimmed, without its quotes): a path kept as
+// its own bytes gives them back; any other is code page 932, as every list
+// has always been written.
+std::string deleteListEntryName(std::string_view item);
+
+// Whether the clean-up program acts on a file of that file-system name: it
+// never looks up a name holding a wildcard, so such a file is never deleted
+// through the list.
+bool deletableThroughList(std::string_view fileSystemName);
 
 }  // namespace files
 
