@@ -7,6 +7,7 @@
 // and, once asked for a fresh one, the random generator. A test that needs another
 // value asks the harness, never the platform, so nothing outlives the test.
 // Only the platform is needed: test programs that link nothing more use it.
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -86,6 +87,7 @@ public:
         // outlive the window, and the platform's default is none.
         platform::setHandlerErrorReporter({});
         platform::setDesktopOpener(desktopOpener_);
+        if (searchPath_) qputenv("PATH", *searchPath_);
         platform::setProgramFolders(programFolder_, programFolderX86_);
         platform::setRuntimeLibraryFiles(runtimeFiles_);
         platform::setSystemFolder(systemFolder_);
@@ -142,7 +144,9 @@ public:
     // opener's one argument, absolute, naming a file), none does, the opener
     // is still busy when its watch ends (it fails later), or there is no
     // opener at all. The watch is the platform's own but for the busy one.
-    enum class Desktop { Opens, OpensLate, OpensNothing, FailsLate, StillOpening, NoOpener };
+    // FailsSlowly is the platform's own opener, found first on the search
+    // path, failing after longer than a watch of a few seconds would wait.
+    enum class Desktop { Opens, OpensLate, OpensNothing, FailsLate, FailsSlowly, StillOpening, NoOpener };
     void desktopOpens(Desktop what)
     {
         // The path taken is written where desktopGot() reads it.
@@ -150,11 +154,21 @@ public:
             "test $# -eq 1 && case $1 in /*) ;; *) exit 5 ;; esac && test -f \"$1\" && printf %s \"$1\" >\"$0\"";
         const std::string got = gotFile();
         std::filesystem::remove(got);
+        if (searchPath_) qputenv("PATH", *std::exchange(searchPath_, std::nullopt));
         switch (what) {
         case Desktop::Opens: platform::setDesktopOpener({"/bin/sh", {"-c", takes, got}}); break;
         case Desktop::OpensLate: platform::setDesktopOpener({"/bin/sh", {"-c", "sleep 1; " + takes, got}}); break;
         case Desktop::OpensNothing: platform::setDesktopOpener({"/bin/sh", {"-c", "exit 3", got}}); break;
         case Desktop::FailsLate: platform::setDesktopOpener({"/bin/sh", {"-c", "sleep 1; exit 4", got}}); break;
+        case Desktop::FailsSlowly: {
+            const std::filesystem::path opener = std::filesystem::path(got).parent_path() / "xdg-open";
+            std::ofstream(opener, std::ios::trunc) << "#!/bin/sh\nexec >/dev/null 2>&1\nsleep 4\nexit 4\n";
+            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+            searchPath_ = qgetenv("PATH");
+            qputenv("PATH", QByteArray::fromStdString(opener.parent_path().string()) + ':' + *searchPath_);
+            platform::setDesktopOpener({});
+            break;
+        }
         case Desktop::StillOpening:
             // Its output closed, so that nothing waits for it after the test.
             platform::setDesktopOpener({"/bin/sh", {"-c", "exec >/dev/null 2>&1; sleep 5; exit 4", got}, 200});
@@ -221,6 +235,7 @@ private:
     std::string programFolder_, programFolderX86_;
     platform::DesktopOpener desktopOpener_;
     std::optional<QTemporaryDir> desktopDir_;  // where the scripted desktop notes the path it took
+    std::optional<QByteArray> searchPath_;     // the search path as found, while the test's opener leads it
     std::array<platform::Canvas*, platform::kCanvasStandIns.size()> canvases_{};
     std::optional<platform::Random> random_;  // the generator as found, once a test asked for a fresh one
 };

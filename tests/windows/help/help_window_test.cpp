@@ -10,7 +10,6 @@
 
 #include <memory>
 
-#include "cleanup/run_program.h"
 #include "windows/help/help_print.h"
 #include "present/help_topics.h"
 #include "windows/help/help_window.h"
@@ -20,10 +19,16 @@
 #include "platform/printer.h"
 #include "windows/help/stub_window.h"
 #include "support/app_fixture.h"
+#include "support/on_x.h"
 
 using windows::help::HelpWindow;
 using korvel::testing::AppFixture;
 using korvel::testing::stubWindow;
+using korvel::testing::onx::clickAt;
+using korvel::testing::onx::exposed;
+using korvel::testing::onx::shownAt;
+using korvel::testing::onx::waitUntil;
+namespace onx = korvel::testing::onx;
 
 namespace {
 
@@ -67,20 +72,6 @@ protected:
         EXPECT_TRUE(w->s.windows.FORM11_OBJECT);
         if (w->s.windows.FORM11_OBJECT) EXPECT_TRUE(w->s.windows.FORM11_OBJECT->geometry().contains(target));
         return target;
-    }
-    // A click at `target` (on the screen) received by `under`; nothing else
-    // comes after it.
-    void clickAt(QWindow* under, QPoint target)
-    {
-        ASSERT_NE(under, nullptr);
-        const QPointF at = under->mapFromGlobal(QPointF(target));
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, QPointF(target), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, at, QPointF(target), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(under, &press);
-        QCoreApplication::sendEvent(under, &release);
-        settle();
     }
 };
 
@@ -408,57 +399,18 @@ TEST_F(HelpWindowTest, AnOpenerRowStopsOnARefusalOrOpensItsTopic)
 }
 
 // ---------------------------------------------------------------- on a real X server
-//
-// Which window a point shows and which window a click reaches are the X
-// server's to say. This test program runs its HelpWindowOnX cases again in a
-// process of its own under an Xvfb of its own, with no window manager: no
-// one there keeps a window above its owner. Elsewhere those cases skip.
-
-namespace {
-constexpr const char* kOnX = "KORVEL_TEST_HELP_ON_X";
-}
 
 class HelpWindowOnX : public HelpWindowTest {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty(kOnX)) GTEST_SKIP() << "runs only under HelpWindowUnderX's X server";
+        if (!onx::underX()) GTEST_SKIP() << "runs only under HelpWindowUnderX's X server";
         HelpWindowTest::SetUp();
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     }
-    // Lets the X server and the program catch up until `done` holds (5 s at most).
-    template <class Done>
-    static bool waitUntil(Done done)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > 5000) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
-    static bool exposed(QWidget* x) { return x && x->windowHandle() && x->windowHandle()->isExposed(); }
-    // The program's window that the X server shows at `p` on the screen.
-    static QWindow* shownAt(QPoint p) { return QGuiApplication::topLevelAt(p); }
 };
 
-TEST(HelpWindowUnderX, TheCasesOnARealXServerPass)
-{
-    if (cleanup_test::findInPath("Xvfb").empty()) GTEST_SKIP() << "no Xvfb installed";
-    cleanup_test::XServer server("1280x1024x24");
-    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    // Under the sanitizers, what the X libraries keep until the process ends
-    // is no finding of ours: the same windows are checked for leaks offscreen.
-    const std::string asan = qEnvironmentVariable("ASAN_OPTIONS").toStdString();
-    const pid_t pid = cleanup_test::spawn("/proc/self/exe", {"--gtest_filter=HelpWindowOnX.*"}, {},
-                                          {{"QT_QPA_PLATFORM", "xcb"},
-                                           {"DISPLAY", server.display()},
-                                           {"WAYLAND_DISPLAY", std::nullopt},
-                                           {"ASAN_OPTIONS", asan + (asan.empty() ? "" : ":") + "detect_leaks=0"},
-                                           {kOnX, "1"}});
-    EXPECT_EQ(cleanup_test::waitFor(pid, 120000), 0) << "see the HelpWindowOnX cases above";
-}
+TEST(HelpWindowUnderX, TheCasesOnARealXServerPass) { onx::runUnderX("HelpWindowOnX.*"); }
 
 // Each opening shows the help above the disabled window it belongs to, the
 // second and third as the first.

@@ -9,8 +9,10 @@
 #include "core/numeric/text.h"
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
+#include "platform/form_window.h"
 #include "platform/system.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QPointer>
 
@@ -34,6 +36,20 @@ void fileAlreadyOpen(MainForm& m)
 {
     platform::msgBox(&m, std::string(present::filetext::EXCEL_OPEN_1) + "\r\n" + present::filetext::EXCEL_OPEN_2,
                      present::filetext::FILE_ALREADY_OPEN, platform::Buttons::OK, platform::Icon::Information);
+}
+
+// Another of the program's windows shown over the main window (graph, help,
+// evaluation, preview): the active one, else the newest; null when the main
+// window is the one shown.
+QWidget* ownWindowInFront(const MainForm& m)
+{
+    QWidget* inFront = nullptr;
+    for (platform::FormWindow* w : platform::FormWindow::allWindows()) {
+        if (w == &m || w->windowType() != Qt::Window || !w->isVisible() || w->isMinimized()) continue;
+        if (w == QApplication::activeWindow()) return w;
+        inFront = w;
+    }
+    return inFront;
 }
 
 }  // namespace
@@ -75,16 +91,22 @@ void BUTTON28_ON(MainForm& m)
     }
     // Handed over as one argument, never through a shell, so no name can run
     // a command. The command ends here: when the desktop later says that no
-    // program took the file, the file stays in the export folder, named, and
-    // the window minimised for the spreadsheet comes back.
+    // program took the file, the file stays in the export folder, named, over
+    // the window the user is in by then. The main window minimised for the
+    // spreadsheet comes back only when no other window of the program is up:
+    // taking the minimised state off a hidden window would map it, unpainted,
+    // over the graph window, and raising it would cover the help.
     QPointer<MainForm> owner(&m);
     platform::openWithDefaultApp(r.path.string(), [owner](const std::string& handed) {
         if (!owner) return;
-        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
-        owner->raise();
-        owner->activateWindow();
-        platform::msgBox(owner.data(), "ファイルを開けませんでした。\r\n" + handed, present::filetext::EXPORT_TITLE,
-                         platform::Buttons::OK, platform::Icon::Information);
+        QWidget* over = ownWindowInFront(*owner);
+        if (!over && owner->isVisible()) {
+            if (owner->isMinimized()) owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+            owner->raise();
+            owner->activateWindow();
+        }
+        platform::msgBox(over ? over : owner.data(), "ファイルを開けませんでした。\r\n" + handed,
+                         present::filetext::EXPORT_TITLE, platform::Buttons::OK, platform::Icon::Information);
     });
     m.showMinimized();
 }

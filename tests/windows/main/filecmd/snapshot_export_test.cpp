@@ -195,6 +195,7 @@ TEST_F(ExportTest, TheUserIsToldWhenNoProgramOpensTheFile)
         {"the opener is still busy after the watch", Desktop::StillOpening, true, true},
         {"no program for the type", Desktop::OpensNothing, false, false},
         {"the opener fails after a while", Desktop::FailsLate, false, true},
+        {"the desktop's own opener fails after longer than a short watch", Desktop::FailsSlowly, false, true},
         {"no opener at all", Desktop::NoOpener, false, false},
         {"a folder with a blank whose name begins with -", Desktop::Opens, true, false, "-my data"},
     };
