@@ -18,6 +18,8 @@ namespace {
 struct WriteCause {
     int error;
     const char* text;
+    // A failure the program found itself (files::WriteFault), not the system.
+    bool own = false;
 };
 
 const WriteCause kWriteCauses[] = {
@@ -29,16 +31,22 @@ const WriteCause kWriteCauses[] = {
     {ENOENT, "保存先のフォルダが見つかりません"},
     {ENOTDIR, "保存先のフォルダが見つかりません"},
     {ENAMETOOLONG, "ファイル名が長すぎます"},
+    {ELOOP, "リンクがどのファイルにも行き着きません"},
+    {int(files::WriteFault::PdfUnfinished), "PDF ファイルを完成できませんでした", true},
+    {int(files::WriteFault::KeptCopyUnreadable), "開いた時に取っておいた控えを読み込めませんでした", true},
+    {int(files::WriteFault::OutOfMemory), "メモリが足りません", true},
 };
 
 }  // namespace
 
 std::string writeFailureCause(const std::error_code& error)
 {
-    // Writes fail with the system's error numbers, whichever category holds them.
+    // Writes fail with the system's error numbers, whichever category holds
+    // them, or with a fault the program found itself, which has no number.
     const bool systemNumber = error.category() == std::generic_category() || error.category() == std::system_category();
+    const bool own = error.category() == files::writeFaultCategory();
     for (const WriteCause& c : kWriteCauses)
-        if (systemNumber && error.value() == c.error) return c.text;
+        if ((c.own ? own : systemNumber) && error.value() == c.error) return c.text;
     return "エラー番号 " + std::to_string(error.value());
 }
 
@@ -80,7 +88,8 @@ bool finishPrintJob(platform::PrinterJob& job, QWidget* owner)
     const files::fs::path target = job.pdfPath();
     const QByteArray& pdf = job.pdfDocument();
     files::WriteResult r;
-    if (!ended || !wholePdf(pdf)) r = files::writeFailed(target, "the PDF document could not be completed");
+    if (!ended || !wholePdf(pdf))
+        r = files::writeFailed(target, files::WriteFault::PdfUnfinished, "the PDF document could not be completed");
     else if (!job.targetStillAccepted()) return false;  // the check has told the user
     else r = files::replaceFile(target, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
     if (r) return true;
@@ -112,11 +121,13 @@ std::optional<Refusal> pdfTargetRefusal(const files::fs::path& dataFile, const s
     // The name typed counts too: the user is told that the data file stays.
     if (dataFileThere(chosen, dataFile)) return Refusal{chosen, filetext::PRINT_ON_DATA_1};
     // The file the bytes would land in, links followed even where they lead
-    // to nothing yet, which the write would create.
-    const files::fs::path end = files::followLinks(target);
-    if (files::sameFile(end, dataFile) || files::isDataFileName(end))
+    // to nothing yet, which the write would create. Links that never end
+    // lead to no PDF.
+    const std::optional<files::fs::path> end = files::followLinks(target);
+    if (!end) return Refusal{target, filetext::PRINT_NOT_PDF_1};
+    if (files::sameFile(*end, dataFile) || files::isDataFileName(*end))
         return Refusal{target, filetext::PRINT_ON_DATA_1};
-    if (!platform::isPdfName(end.filename().string())) return Refusal{target, filetext::PRINT_NOT_PDF_1};
+    if (!platform::isPdfName(end->filename().string())) return Refusal{target, filetext::PRINT_NOT_PDF_1};
     return std::nullopt;
 }
 
@@ -137,11 +148,11 @@ bool acceptPdfTarget(QWidget* owner, const std::string& dataFile, const std::str
     }
     // Asked once, about the file that will be written, unless the dialog has
     // just asked about that very file.
-    const files::fs::path end = files::followLinks(target);
-    if (step == Step::Writing || !files::fileExists(end)) return true;
+    const std::optional<files::fs::path> end = files::followLinks(target);
+    if (step == Step::Writing || !end || !files::fileExists(*end)) return true;
     if (step == Step::ChosenAndAsked && target == chosen) return true;
     const platform::Answer replace =
-        platform::msgBox(owner, end.filename().string() + filetext::EXISTS_1 + "\r\n" + filetext::EXISTS_2,
+        platform::msgBox(owner, end->filename().string() + filetext::EXISTS_1 + "\r\n" + filetext::EXISTS_2,
                          filetext::SAVE_TITLE_DLG, platform::Buttons::YesNo, platform::Icon::Question);
     return replace == platform::Answer::Yes;
 }

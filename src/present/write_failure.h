@@ -17,7 +17,8 @@ namespace present {
 
 // Why a write failed, in the user's words: the system's error as one of a
 // few causes (no space, no permission, a read-only drive, a folder not
-// found, a name too long), any other by its number.
+// found, a name too long, links that lead nowhere), any other by its number;
+// a failure the program found itself (files::WriteFault) by its own cause.
 std::string writeFailureCause(const std::error_code& error);
 
 // Tells the user, over `owner`, that a file could not be written (the file's
@@ -39,7 +40,7 @@ bool finishPrintJob(platform::PrinterJob& job, QWidget* owner);
 // the open data file (`dataFile`) and any existing data file (.CSV, .VSC,
 // .HDI) under the name typed, and a `target` whose links lead (even to
 // nothing yet) to the data file, to a data file's name or to any name that
-// is not a .pdf. A file that will be replaced is asked about once, by its own
+// is not a .pdf, or never end. A file that will be replaced is asked about once, by its own
 // name, unless the dialog has asked about it; nothing is asked when writing.
 // False: the user is to choose another name (when writing: nothing is written).
 bool acceptPdfTarget(QWidget* owner, const std::string& dataFile, const std::string& chosen,

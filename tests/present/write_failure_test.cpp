@@ -1,5 +1,8 @@
 // The report of a failed write tells its cause in the program's language.
 #include <cerrno>
+#include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -26,6 +29,7 @@ TEST(WriteFailureCause, EachCauseIsToldInJapaneseAndAnyOtherByItsNumber)
         {ENOENT, noFolder},
         {ENOTDIR, noFolder},
         {ENAMETOOLONG, "ファイル名が長すぎます"},
+        {ELOOP, "リンクがどのファイルにも行き着きません"},
         {EIO, "エラー番号 5"},
         {EMFILE, "エラー番号 24"},
     };
@@ -34,6 +38,47 @@ TEST(WriteFailureCause, EachCauseIsToldInJapaneseAndAnyOtherByItsNumber)
         EXPECT_EQ(present::writeFailureCause(std::error_code(c.error, std::generic_category())), c.cause);
         // The system's own category names the same causes.
         EXPECT_EQ(present::writeFailureCause(std::error_code(c.error, std::system_category())), c.cause);
+    }
+}
+
+// A failure the program finds itself is told by a cause of its own, never
+// as a number the system did not give; a write that fails while an exception
+// is handled takes the cause that the exception carries.
+TEST(WriteFailureCause, AFailureWithoutASystemErrorIsToldByItsOwnCause)
+{
+    const files::fs::path target = "d.CSV";
+    const auto whileHandling = [&](auto thrown) {
+        try {
+            throw thrown;
+        } catch (const std::exception& e) {
+            return files::writeFailed(target, e.what());
+        }
+    };
+    struct Case {
+        const char* name;
+        files::WriteResult r;
+        std::string cause;  // the box's last line; empty: none
+    };
+    const Case cases[] = {
+        {"unfinished PDF", files::writeFailed(target, files::WriteFault::PdfUnfinished, "ended early"),
+         "(PDF ファイルを完成できませんでした)"},
+        {"copy kept at the open", files::writeFailed(target, files::WriteFault::KeptCopyUnreadable, "gone"),
+         "(開いた時に取っておいた控えを読み込めませんでした)"},
+        {"memory", whileHandling(std::bad_alloc()), "(メモリが足りません)"},
+        {"the system's error",
+         whileHandling(std::filesystem::filesystem_error("full", std::make_error_code(std::errc::no_space_on_device))),
+         "(ディスクの空き容量が足りません)"},
+        {"no known cause", whileHandling(std::out_of_range("index")), ""},
+    };
+    korvel::testing::app();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.r);
+        korvel::testing::ProgramHarness harness;
+        present::reportWriteFailure(static_cast<QWidget*>(nullptr), c.r);
+        ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+        EXPECT_EQ(platform::dialogScript().shown[0].text,
+                  "ファイルに書き込めませんでした。\r\nd.CSV" + (c.cause.empty() ? "" : "\r\n" + c.cause));
     }
 }
 

@@ -100,6 +100,45 @@ TEST(BadInput, WritingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
 }
 
+// Links that never end (a loop, or a chain longer than the system follows)
+// lead to no file: the write fails as opening the name would, and every link
+// stays. A chain as long as the system follows still reaches its file.
+TEST(BadInput, WritingThroughLinksThatNeverEndFailsAndKeepsTheLinks)
+{
+    TempFolder dir;
+    writeBytes(dir / "d.CSV", "old\r\n");
+    // A chain of `links` links from "<name>0.CSV" to d.CSV.
+    const auto chain = [&](const std::string& name, int links) {
+        for (int i = 0; i < links; ++i)
+            fs::create_symlink(i + 1 == links ? "d.CSV" : name + std::to_string(i + 1) + ".CSV",
+                               dir / (name + std::to_string(i) + ".CSV"));
+        return name + "0.CSV";
+    };
+    fs::create_symlink("loop2.CSV", dir / "loop.CSV");
+    fs::create_symlink("loop.CSV", dir / "loop2.CSV");
+    struct Case {
+        std::string name;
+        bool written;
+    };
+    const Case cases[] = {
+        {"loop.CSV", false},
+        {chain("long", 41), false},
+        {chain("known", 40), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const files::WriteResult w = files::writePaddedPairFile(dir / c.name, {{"1", "2"}});
+        EXPECT_EQ(bool(w), c.written);
+        EXPECT_EQ(w.error, c.written ? std::error_code() : std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        EXPECT_EQ(readBytes(dir / "d.CSV"), c.written ? files::paddedPairLine("1", "2") : "old\r\n");
+        writeBytes(dir / "d.CSV", "old\r\n");
+    }
+    // Every link is still a link, and no temporary file is left.
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(fs::is_symlink(e.symlink_status()), e.path().filename() != "d.CSV") << e.path();
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2 + 41 + 40 + 1);
+}
+
 TEST(BadInput, NamesUpToTheSystemsLimitCanBeWritten)
 {
     TempFolder dir;

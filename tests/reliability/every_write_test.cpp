@@ -165,7 +165,7 @@ public:
     {
         std::map<std::string, std::string> m;
         for (const auto& e : fs::recursive_directory_iterator(path("")))
-            if (e.is_regular_file()) m[e.path().string()] = readFile(e.path().string());
+            if (std::error_code ec; e.is_regular_file(ec)) m[e.path().string()] = readFile(e.path().string());
         return m;
     }
     static bool temporary(const std::string& p)
@@ -400,7 +400,16 @@ TEST_F(EveryWrite, APrintSavedAsAPdfNeverReplacesADataFile)
     // Another editor's link to the folder setting the open wrote.
     fs::create_symlink("../SYS_F/F_BASYO", path("DATA_F/p.pdf"));
     fs::create_symlink("NEW.CSV", path("DATA_F/new.pdf"));  // to a data file not yet there
-    const std::vector<std::string> links = {"DATA_F/link.pdf", "DATA_F/p.pdf", "DATA_F/new.pdf"};
+    std::vector<std::string> links = {"DATA_F/link.pdf", "DATA_F/p.pdf", "DATA_F/new.pdf", "DATA_F/loop.pdf",
+                                      "DATA_F/loop2.pdf"};
+    // Links that never end: a loop, and a chain longer than the system
+    // follows to that setting.
+    fs::create_symlink("loop2.pdf", path("DATA_F/loop.pdf"));
+    fs::create_symlink("loop.pdf", path("DATA_F/loop2.pdf"));
+    for (int i = 0; i <= 45; ++i) {
+        links.push_back("DATA_F/a" + std::to_string(i) + ".pdf");
+        fs::create_symlink(i == 45 ? "../SYS_F/F_BASYO" : "a" + std::to_string(i + 1) + ".pdf", path(links.back()));
+    }
     openPreview();
     const std::map<std::string, std::string> before = files();
     // The files whose bytes are not what they were, or that came or went.
@@ -439,6 +448,8 @@ TEST_F(EveryWrite, APrintSavedAsAPdfNeverReplacesADataFile)
         {"DATA_F/link.pdf", {}, "link.pdf" + onData, nullptr, 2},  // a link to the data file
         {"DATA_F/p.pdf", {}, "p.pdf" + notPdf, nullptr, 2},        // a link to a setting
         {"DATA_F/new.pdf", {}, "new.pdf" + onData, nullptr, 2},    // a dangling link to a .CSV
+        {"DATA_F/loop.pdf", {}, "loop.pdf" + notPdf, nullptr, 2},  // links that never end
+        {"DATA_F/a0.pdf", {}, "a0.pdf" + notPdf, nullptr, 2},
         // The dialog does not ask about notes.txt, which stays: notes.txt.pdf is written.
         {"DATA_F/notes.txt", {}, "", "DATA_F/notes.txt.pdf", 1},
         {"DATA_F/fresh.CSV", {}, "", "DATA_F/fresh.CSV.pdf", 1},
@@ -495,30 +506,46 @@ TEST_F(EveryWrite, APrintSavedAsAPdfNeverReplacesADataFile)
 }
 
 // The file is checked again when the PDF is written: one that became a link
-// to the data file while the replace question waited keeps the data file as
-// it is, and the user is told.
+// to the data file, or a link that never ends, while the replace question
+// waited keeps every file as it is, and the user is told.
 TEST_F(EveryWrite, APdfTargetThatBecameALinkToTheDataFileIsRefusedWhenWritten)
 {
     writeFile(path("DATA_F/old.pdf"), "earlier pdf");
     openPreview();
-    harness.whileBoxShown([&](const platform::ShownBox& b) {
-        if (b.title != "ファイルの保存") return;
-        fs::remove(path("DATA_F/old.pdf"));
-        fs::create_symlink(csv(), path("DATA_F/old.pdf"));
-    });
     const std::string data = readFile(csv());
-    platform::dialogScript().files.push_back(path("DATA_F/old.pdf"));
-    platform::dialogScript().answers.push_back(platform::Answer::Yes);
-    clickOn(preview12(), "BUTTON54");
+    struct Case {
+        const char* becomes;  // where old.pdf then leads
+        std::string refusal;  // the refusal box's first line
+    };
+    const Case cases[] = {
+        {"abc.CSV", "old.pdf はデータのファイルです。PDF ファイルで上書きできません。  "},
+        {"old2.pdf", "old.pdf は PDF ファイルではありません。PDF ファイルで上書きできません。  "},  // and back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.becomes);
+        harness.restartDialogs();
+        harness.whileBoxShown([&](const platform::ShownBox& b) {
+            if (b.title != "ファイルの保存") return;
+            fs::remove(path("DATA_F/old.pdf"));
+            fs::create_symlink(c.becomes, path("DATA_F/old.pdf"));
+            fs::create_symlink("old.pdf", path("DATA_F/old2.pdf"));
+        });
+        platform::dialogScript().files.push_back(path("DATA_F/old.pdf"));
+        platform::dialogScript().answers.push_back(platform::Answer::Yes);
+        clickOn(preview12(), "BUTTON54");
 
-    EXPECT_EQ(readFile(csv()), data);
-    EXPECT_TRUE(fs::is_symlink(path("DATA_F/old.pdf")));
-    const platform::ShownBox* refusal = message("BAD FILE NAME");
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->text,
-              "old.pdf はデータのファイルです。PDF ファイルで上書きできません。  \r\n"
-              "ファイル名を変更して再度保存して下さい。  ");
-    EXPECT_FALSE(message("FILE ERROR"));
+        EXPECT_EQ(readFile(csv()), data);
+        EXPECT_TRUE(fs::is_symlink(path("DATA_F/old.pdf")));
+        EXPECT_TRUE(fs::is_symlink(path("DATA_F/old2.pdf")));
+        for (const auto& [p, bytes] : files()) EXPECT_FALSE(bytes.starts_with("%PDF-")) << p;
+        const platform::ShownBox* refusal = message("BAD FILE NAME");
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->text, c.refusal + "\r\nファイル名を変更して再度保存して下さい。  ");
+        EXPECT_FALSE(message("FILE ERROR"));
+        fs::remove(path("DATA_F/old.pdf"));
+        fs::remove(path("DATA_F/old2.pdf"));
+        writeFile(path("DATA_F/old.pdf"), "earlier pdf");
+    }
 }
 
 }  // namespace

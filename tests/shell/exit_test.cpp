@@ -363,6 +363,28 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhichFilesKeepTheSessionWhenNothin
     }
 }
 
+// A declined save whose copy of the opened file cannot be read back tells
+// that cause, in Japanese and without a number, over the main window; the
+// file keeps the session's work.
+TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhenTheCopyKeptAtTheOpenCannotBeRead)
+{
+    open();
+    const std::string csv = path("DATA_F/three.CSV");
+    writeFile(csv, "1,2\r\n3,4\r\n");
+    openThroughTheDialog(csv);
+    ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
+    writeFile(csv, "9,9\r\n");
+    s.app.CHANGE_COUNT = 1;
+    fs::remove(path(std::string("SYS_F/") + files::PAIR_BYTES_NAME));
+
+    EXPECT_TRUE(exitDecliningTheSave());
+    ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "保存", "FILE ERROR"}));
+    EXPECT_EQ(platform::dialogScript().shown[2].text,
+              "ファイルに書き込めませんでした。\r\n" + csv + "\r\n(開いた時に取っておいた控えを読み込めませんでした)");
+    EXPECT_EQ(readFile(csv), "9,9\r\n");
+    EXPECT_TRUE(programEnded());
+}
+
 // ---------------------------------------------------------------- clean-up
 
 TEST_F(ExitTest, OrphansAreTheSettingsSideFilesWithoutData)

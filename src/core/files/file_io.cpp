@@ -8,10 +8,12 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,16 +95,20 @@ bool writeAll(int fd, std::string_view bytes)
 
 }  // namespace
 
-fs::path followLinks(fs::path target)
+std::optional<fs::path> followLinks(fs::path target)
 {
-    for (int hops = 0; hops < 40; ++hops) {
+    // The system follows at most this many links in one name and refuses
+    // the name beyond: a chain that has not ended by then, a loop among
+    // them, never will.
+    constexpr int kLinksFollowed = 40;
+    for (int hops = 0;; ++hops) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
+        if (hops == kLinksFollowed) return std::nullopt;
         fs::path next = fs::read_symlink(target, ec);
-        if (ec) return target;
+        if (ec) return std::nullopt;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return target;
 }
 
 namespace {
@@ -161,7 +167,11 @@ WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Dur
     ++faultPlan().replacements;
     try {
         // Messages name the file the user chose; the bytes go where it leads.
-        const fs::path target = followLinks(shownTarget);
+        const std::optional<fs::path> end = followLinks(shownTarget);
+        // Renaming onto a link that leads nowhere would put the bytes in the
+        // link's place; the system itself would not open that name.
+        if (!end) return failure(shownTarget, ELOOP, "cannot write " + shownTarget.string());
+        const fs::path& target = *end;
         // A file the user made read-only stays as it is, as it would if it
         // were written in place.
         if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
@@ -221,13 +231,67 @@ WriteResult alreadyWritten(const fs::path& path)
     return r;
 }
 
-WriteResult writeFailed(const fs::path& path, std::string_view reason)
+namespace {
+
+class WriteFaultCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "write fault"; }
+    std::string message(int fault) const override
+    {
+        switch (static_cast<WriteFault>(fault)) {
+        case WriteFault::PdfUnfinished: return "the PDF document could not be completed";
+        case WriteFault::KeptCopyUnreadable: return "the copy kept at the open cannot be read";
+        case WriteFault::OutOfMemory: return "not enough memory";
+        }
+        return "write fault " + std::to_string(fault);
+    }
+};
+
+// The cause of a failure met while an exception is handled: memory running
+// out, or the system's error that the exception carries. Any other
+// exception, or none, tells no cause.
+std::error_code causeBeingHandled()
+{
+    const std::exception_ptr handled = std::current_exception();
+    if (!handled) return {};
+    try {
+        std::rethrow_exception(handled);
+    } catch (const std::bad_alloc&) {
+        return WriteFault::OutOfMemory;
+    } catch (const std::system_error& e) {
+        return e.code();
+    } catch (...) {
+    }
+    return {};
+}
+
+WriteResult failedWith(const fs::path& path, std::error_code cause, std::string_view reason)
 {
     WriteResult r;
     r.path = path;
-    r.error = std::make_error_code(std::errc::io_error);
+    r.error = cause;
     r.message = "cannot write " + path.string() + ": " + std::string(reason);
     return r;
+}
+
+}  // namespace
+
+const std::error_category& writeFaultCategory()
+{
+    static const WriteFaultCategory category;
+    return category;
+}
+
+std::error_code make_error_code(WriteFault fault) { return {static_cast<int>(fault), writeFaultCategory()}; }
+
+WriteResult writeFailed(const fs::path& path, std::string_view reason)
+{
+    return failedWith(path, causeBeingHandled(), reason);
+}
+
+WriteResult writeFailed(const fs::path& path, WriteFault cause, std::string_view reason)
+{
+    return failedWith(path, cause, reason);
 }
 
 namespace {

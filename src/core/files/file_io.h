@@ -79,14 +79,28 @@ struct FirstLine {
 // The file's first line, or nothing as for readAllBytes.
 std::optional<FirstLine> readFirstLine(const fs::path& path);
 
-// A failed write of `path` for a writer that failed before reaching the disk
-// (out of memory while building the content).
+// Why a write failed that no error of the system explains: the program found
+// the failure itself.
+enum class WriteFault {
+    PdfUnfinished = 1,   // the PDF drawn in memory is not a whole document
+    KeptCopyUnreadable,  // the copy of a file kept at the open cannot be read back
+    OutOfMemory,
+};
+const std::error_category& writeFaultCategory();
+std::error_code make_error_code(WriteFault fault);
+
+// A failed write of `path` for a writer that failed before reaching the disk.
+// Called while an exception is handled, the exception gives the cause: memory
+// running out, or the system's error it carries; any other gives none.
 WriteResult writeFailed(const fs::path& path, std::string_view reason);
+// The same for a failure the program found itself.
+WriteResult writeFailed(const fs::path& path, WriteFault cause, std::string_view reason);
 
 // The file a write of `path` replaces: the end of its chain of symbolic links
 // (relative links read from the link's own folder). A dangling link names the
-// file the write would create.
-fs::path followLinks(fs::path path);
+// file the write would create. Nothing when the chain never ends (a loop, or
+// more links than the system follows): the system would open no file there.
+std::optional<fs::path> followLinks(fs::path path);
 // True when a regular file of that name is there (a folder does not count).
 bool fileExists(const fs::path& path);
 // True when both name one existing file, links followed.
@@ -132,3 +146,6 @@ std::optional<std::string> lastFailedBytes();
 }  // namespace fault
 
 }  // namespace files
+
+template <>
+struct std::is_error_code_enum<files::WriteFault> : std::true_type {};

@@ -20,7 +20,9 @@ fs::path settingsBytes(const fs::path& sys) { return sys / SETTINGS_BYTES_NAME; 
 WriteResult putBack(const fs::path& copy, const fs::path& target)
 {
     const auto bytes = readAllBytes(copy);
-    if (!bytes) return writeFailed(target, "the snapshot " + copy.string() + " cannot be read");
+    if (!bytes)
+        return writeFailed(target, WriteFault::KeptCopyUnreadable,
+                           "the snapshot " + copy.string() + " cannot be read");
     if (readAllBytes(target) == bytes) return alreadyWritten(target);
     return replaceFile(target, *bytes);
 }
