@@ -2,8 +2,6 @@
 #include <functional>
 #include <set>
 
-#include <QMouseEvent>
-
 #include "cleanup/cleanup_token.h"
 #include "core/files/delete_list.h"
 #include "core/files/record_file.h"
@@ -361,15 +359,6 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionRemovesTheSettingsFileTheSessionMade)
         csvBytes += std::to_string(20 + 7 * i % 50) + "." + std::to_string(i % 10) + "," +
                     std::to_string(21 + 7 * i % 50) + ".0\r\n";
     writeFile(csv, csvBytes);
-    const auto clickOn = [](platform::FormWindow& window, const std::string& name) {
-        QWidget* t = window.control(name).widget();
-        const QPointF p(5, 5), g(t->mapToGlobal(QPoint(5, 5)));
-        QMouseEvent press(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(t, &press);
-        QApplication::sendEvent(t, &release);
-        settle();
-    };
     // What the main window shows of the data set's settings.
     const auto shown = [this] {
         std::vector<std::string> t;
@@ -384,17 +373,17 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionRemovesTheSettingsFileTheSessionMade)
     const std::vector<std::string> asNew = shown();
     ASSERT_FALSE(exists(vsc));
 
-    clickOn(*w, "RADIO3");
+    click("RADIO3");
     ASSERT_TRUE(exists(vsc));
     w->setText("EDIT6", "");
     type("EDIT6", "Method A\n");
     w->setText("EDIT7", "");
     type("EDIT7", "5\n");
-    clickOn(*w, "BUTTON4");
+    click("BUTTON4");
     windows::graph::GraphForm* g = windows::graph::graphForm(*w);
     ASSERT_TRUE(g);
     ASSERT_TRUE(g->isVisible());
-    clickOn(*g, "BUTTON7");
+    click(*g, "BUTTON7");
     ASSERT_TRUE(w->isVisible());
     ASSERT_GT(s.app.CHANGE_COUNT, 0);
     ASSERT_NE(shown(), asNew);
