@@ -30,12 +30,12 @@ void take(MainForm& m, const std::vector<files::PairText>& pairs,
 
 // The user declined to save and the snapshots cannot give this data set's
 // files back: the user learns which of them keep what the session did.
-void tellNotRestored(MainForm& m, std::initializer_list<files::fs::path> files)
+void tellNotRestored(MainForm& m, std::initializer_list<files::fs::path> keeping)
 {
     std::string text =
         std::string(present::filetext::NOT_RESTORED_1) + "\r\n" + present::filetext::NOT_RESTORED_2 + "\r\n";
     bool any = false;
-    for (const files::fs::path& f : files) {
+    for (const files::fs::path& f : keeping) {
         if (!files::fileExists(f)) continue;
         text += "\r\n" + f.string();
         any = true;
