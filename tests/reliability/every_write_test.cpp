@@ -36,8 +36,9 @@ struct CommandRow {
     std::function<void(EveryWrite&)> prepare;  // brings the windows up
     std::function<void(EveryWrite&)> run;      // the command, its answers queued
     // Writes endsUpTo+1..supersededUpTo are replaced afresh later in the same
-    // command (the save's snapshots, taken again by the open that follows):
-    // their files need not keep the bytes they had.
+    // command (the save's snapshots, taken again by the open that follows;
+    // the snapshots' origin, written again by the second void): their files
+    // need not keep the bytes they had.
     int supersededUpTo = 0;
 };
 
@@ -232,7 +233,8 @@ const std::vector<CommandRow>& commands()
              platform::setClipboardText("1\t2\r\n3\t4\r\n5\t7\r\n");
              platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
              t.clickMain("BUTTON12");
-         }},
+         },
+         1},
         {"results sheet print",
          1,
          1,

@@ -7,6 +7,7 @@
 #include "core/files/record_file.h"
 #include "core/files/side_files.h"
 #include "core/files/snapshot.h"
+#include "windows/graph/graph_window.h"
 #include "shell_fixture.h"
 
 using shell::CLEANUP_PROGRAM;
@@ -327,7 +328,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhichFilesKeepTheSessionWhenNothin
         s.app.CHANGE_COUNT = 1;
     };
     const std::string oldOrigin =
-        files::encodeText("\"" + path("résultats/three") + "\",\"" + csv + "\",\"1\",\"1\"\r\n") + "\x1A";
+        files::encodeText("\"" + path("résultats/three") + "\",\"" + csv + "\",\"1\",\"1\",\"0\"\r\n") + "\x1A";
     const std::function<void()> cases[] = {
         [&] {  // the origin of the snapshots cannot be written at the open
             harness.failNth(files::fault::Step::Rename, 1, files::SNAPSHOT_ORIGIN_NAME);
@@ -382,6 +383,95 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionTellsWhenTheCopyKeptAtTheOpenCannotBeRe
     EXPECT_EQ(platform::dialogScript().shown[2].text,
               "ファイルに書き込めませんでした。\r\n" + csv + "\r\n(開いた時に取っておいた控えを読み込めませんでした)");
     EXPECT_EQ(readFile(csv), "9,9\r\n");
+    EXPECT_TRUE(programEnded());
+}
+
+// The commonest first session: a folder holding only the analyser's data
+// file, opened, a decimals choice (which makes the side file), titles and a
+// scale, the graph window and back, then No at the exit. The side file the
+// session made goes, and the next open starts as the first one did.
+TEST_F(ExitTest, NoToTheOverwriteQuestionRemovesTheSettingsFileTheSessionMade)
+{
+    const std::string csv = path("DATA_F/TD41.CSV"), vsc = path("DATA_F/TD41.VSC");
+    std::string csvBytes;
+    for (int i = 1; i <= 12; ++i)
+        csvBytes += std::to_string(20 + 7 * i % 50) + "." + std::to_string(i % 10) + "," +
+                    std::to_string(21 + 7 * i % 50) + ".0\r\n";
+    writeFile(csv, csvBytes);
+    // What the main window shows of the data set's settings.
+    const auto shown = [this] {
+        std::vector<std::string> t;
+        for (const char* box : {"EDIT6", "EDIT11", "EDIT7", "EDIT8", "EDIT12", "EDIT13", "COMBO1"})
+            t.push_back(w->control(box).text());
+        return t;
+    };
+
+    open();
+    openThroughTheDialog(csv);
+    ASSERT_EQ(w->control("LIST1").count(), 12);
+    const std::vector<std::string> asNew = shown();
+    ASSERT_FALSE(exists(vsc));
+
+    click("RADIO3");
+    ASSERT_TRUE(exists(vsc));
+    w->setText("EDIT6", "");
+    type("EDIT6", "Method A\n");
+    w->setText("EDIT7", "");
+    type("EDIT7", "5\n");
+    click("BUTTON4");
+    windows::graph::GraphForm* g = windows::graph::graphForm(*w);
+    ASSERT_TRUE(g);
+    ASSERT_TRUE(g->isVisible());
+    click(*g, "BUTTON7");
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_GT(s.app.CHANGE_COUNT, 0);
+    ASSERT_NE(shown(), asNew);
+    ASSERT_NE(files::readSettingsFile(vsc).fields[files::VscField::AXIS_X_TITLE], "");
+
+    EXPECT_TRUE(exitDecliningTheSave());
+    EXPECT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "保存"}));
+    EXPECT_EQ(readFile(csv), csvBytes);
+    EXPECT_FALSE(exists(vsc));
+    EXPECT_TRUE(programEnded());
+
+    // The program started again opens the file as it opened it the first time.
+    resetProgramEnded();
+    w.reset();
+    const std::string folder = s.app.CURRENT_FOLDER;
+    s = records::Session{};
+    s.app.CURRENT_FOLDER = folder;
+    open();
+    forgetBoxes();
+    openThroughTheDialog(csv);
+    ASSERT_EQ(w->control("LIST1").count(), 12);
+    EXPECT_EQ(shown(), asNew);
+    EXPECT_FALSE(windows::graph::graphForm(*w));
+    EXPECT_FALSE(exists(vsc));
+}
+
+// The side file the session made that cannot be removed is named in the box
+// that tells what keeps the session's work; the data file is back.
+TEST_F(ExitTest, NoToTheOverwriteQuestionTellsASettingsFileThatCannotBeRemoved)
+{
+    const std::string csv = path("DATA_F/TD41.CSV"), vsc = path("DATA_F/TD41.VSC");
+    writeFile(csv, "1.5,2\r\n3,4\r\n5,7\r\n");
+    open();
+    openThroughTheDialog(csv);
+    ASSERT_EQ(w->control("LIST1").count(), 3);
+    click("RADIO3");
+    ASSERT_TRUE(exists(vsc));
+    const std::string made = readFile(vsc);
+    writeFile(csv, "9,9\r\n");
+
+    harness.failNth(files::fault::Step::Remove, 1, "TD41.VSC");
+    EXPECT_TRUE(exitDecliningTheSave());
+    harness.clearFaults();
+    ASSERT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "保存", "NOT RESTORED"}));
+    EXPECT_EQ(platform::dialogScript().shown[2].text,
+              "開いた時の状態に戻せませんでした。  \r\nこの作業での変更は次のファイルに残っています。  \r\n\r\n" +
+                  vsc);
+    EXPECT_EQ(readFile(vsc), made);
+    EXPECT_EQ(readFile(csv), "1.5,2\r\n3,4\r\n5,7\r\n");
     EXPECT_TRUE(programEnded());
 }
 

@@ -88,9 +88,11 @@ protected:
         settle();
     }
 
-    void click(const std::string& name, QPoint p = {5, 5})
+    void click(const std::string& name, QPoint p = {5, 5}) { click(*w, name, p); }
+    // The same on a control of any window.
+    void click(platform::FormWindow& window, const std::string& name, QPoint p = {5, 5})
     {
-        QWidget* t = widget(name);
+        QWidget* t = window.control(name).widget();
         const QPointF lp(p), gp(t->mapToGlobal(p));
         QMouseEvent press(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent rel(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

@@ -36,7 +36,8 @@ public:
         files::fault::clear();
     }
 
-    // The n-th step of the kind inside a file replacement fails (see
+    // The n-th step of the kind inside a file replacement, or the n-th
+    // removal of a file, fails (see
     // files::fault::failNth); the destructor clears what is left of the plan.
     void failNth(files::fault::Step step, int n, const std::string& onlyName = {})
     {

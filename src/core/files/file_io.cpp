@@ -32,8 +32,9 @@ WriteResult failure(const fs::path& target, int err, const std::string& what)
 
 struct FaultPlan {
     std::mutex lock;
-    int countdown[4] = {0, 0, 0, 0};
-    std::string onlyName[4];
+    static constexpr int kSteps = static_cast<int>(fault::Step::Remove) + 1;
+    int countdown[kSteps] = {};
+    std::string onlyName[kSteps];
     std::atomic<bool> armed{false};
     std::atomic<int> replacements{0};
     fs::path lastFailed;
@@ -138,7 +139,7 @@ void clear()
 {
     FaultPlan& plan = faultPlan();
     std::lock_guard<std::mutex> hold(plan.lock);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < FaultPlan::kSteps; ++k) {
         plan.countdown[k] = 0;
         plan.onlyName[k].clear();
     }
@@ -221,6 +222,13 @@ WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Dur
     } catch (const std::exception& e) {
         return writeFailed(shownTarget, e.what());
     }
+}
+
+WriteResult removeFile(const fs::path& path)
+{
+    if (injectedFault(fault::Step::Remove, EACCES, path) || (::unlink(path.c_str()) != 0 && errno != ENOENT))
+        return failure(path, errno, "cannot remove " + path.string());
+    return alreadyWritten(path);
 }
 
 WriteResult alreadyWritten(const fs::path& path)

@@ -43,6 +43,11 @@ enum class Durability { Durable, ThisRun };
 // link is followed: its target is replaced and the link stays.
 WriteResult replaceFile(const fs::path& target, std::string_view bytes, Durability durability = Durability::Durable);
 
+// Removes the file of that name (a symbolic link itself, never what it leads
+// to); a name with no file behind it is already removed. A failure names the
+// file and leaves it as it was.
+WriteResult removeFile(const fs::path& path);
+
 // A write that found the file already holding the bytes it would write, and
 // so left it alone.
 WriteResult alreadyWritten(const fs::path& path);
@@ -131,10 +136,10 @@ std::string decodeText(std::string_view cp932Bytes);
 std::string_view withoutTrailingEof(std::string_view bytes);
 
 // Test seam: makes the n-th (1-based, counted from this call) step of the
-// given kind inside replaceFile fail as the disk would; with `onlyName`, only
-// replacements of files of that name count. n = 0 clears it.
+// given kind inside replaceFile, or the n-th removeFile, fail as the disk
+// would; with `onlyName`, only files of that name count. n = 0 clears it.
 namespace fault {
-enum class Step { Create, Write, Close, Rename };
+enum class Step { Create, Write, Close, Rename, Remove };
 void failNth(Step step, int n, const std::string& onlyName = {});
 void clear();
 // Replacements begun since the last clear(); the file whose replacement the

@@ -39,7 +39,8 @@ constexpr Durability kWorkFile = Durability::ThisRun;
 Record originFields(const SnapshotOrigin& o)
 {
     const auto kept = [](const std::string& path) { return storedPathBytes(path, fieldBytes(path)); };
-    return {kept(o.stem), kept(o.dataFilePath), flag(o.pairsRestorable), flag(o.settingsRestorable)};
+    return {kept(o.stem), kept(o.dataFilePath), flag(o.pairsRestorable), flag(o.settingsRestorable),
+            flag(o.settingsAbsent)};
 }
 
 WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
@@ -54,6 +55,7 @@ WriteResult forgetOrigin(const fs::path& sys, bool pairs)
     auto o = readSnapshotOrigin(sys);
     if (!o) return alreadyWritten(originFile(sys));
     (pairs ? o->pairsRestorable : o->settingsRestorable) = false;
+    if (!pairs) o->settingsAbsent = false;
     return writeOrigin(sys, *o);
 }
 
@@ -93,6 +95,7 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
         SnapshotOrigin taken = o;
         taken.pairsRestorable = !loadWasCut && !pairs.empty() && dataBytes.has_value();
         taken.settingsRestorable = sideBytes.has_value();
+        taken.settingsAbsent = !settings && !fileExists(sideFilePath(o.stem, ".VSC"));
         const std::string takenOrigin = recordBytesFile(originFields(taken));
 
         const struct {
@@ -132,13 +135,14 @@ std::optional<WriteResult> voidSettingsSnapshot(const fs::path& sysFolder) { ret
 
 std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
 {
-    RecordRead r = readLastRecordBytes(originFile(sysFolder), 4);
+    RecordRead r = readLastRecordBytes(originFile(sysFolder), 5);
     if (!r.found || r.records == 0) return std::nullopt;
     SnapshotOrigin o;
     o.stem = storedPathFromBytes(r.fields[0]);
     o.dataFilePath = storedPathFromBytes(r.fields[1]);
     o.pairsRestorable = numeric::trim(r.fields[2]) == "1";
     o.settingsRestorable = numeric::trim(r.fields[3]) == "1";
+    o.settingsAbsent = numeric::trim(r.fields[4]) == "1";
     return o;
 }
 
@@ -223,6 +227,18 @@ RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view 
             } catch (const std::bad_alloc&) {
                 // The side file is back; the divisions held in memory stay as they were.
             }
+        }
+    } else if (origin->settingsAbsent) {
+        // Made since the open (a decimals choice, a title, a scale): without
+        // it the data set opens again as it first did.
+        try {
+            const fs::path side = sideFilePath(stem, ".VSC");
+            if (fileExists(side)) {
+                out.settingsRemoved = bool(removeFile(side));
+                out.settingsNotRemoved = !out.settingsRemoved;
+            }
+        } catch (const std::exception&) {
+            out.settingsNotRemoved = true;
         }
     }
     return out;

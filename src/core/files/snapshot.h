@@ -5,7 +5,8 @@
 // record file, DATA_00, remembers which data set they were taken for (its
 // paths kept as stored_path.h keeps a path, so that they read back as the
 // same paths whatever the folders are called), so they are only ever
-// written back into the files they came from. DATA_03 and
+// written back into the files they came from, and whether that data set had
+// a side file at all. DATA_03 and
 // DATA_04 keep the data file's and the side file's own bytes: a restore gives
 // the files back exactly as they were, whatever the reading made of them.
 #include "core/files/pair_file.h"
@@ -29,6 +30,7 @@ struct SnapshotOrigin {
     std::string dataFilePath;         // the data file that was opened (its extension as it was)
     bool pairsRestorable = false;     // a complete load whose pair snapshot is live
     bool settingsRestorable = false;  // a side file was read and its snapshot is live
+    bool settingsAbsent = false;      // the data set had no side file, and the snapshot is live
 };
 
 // Takes both snapshots. `settings` is the record read from the side file, or
@@ -55,6 +57,10 @@ struct [[nodiscard]] RestoreOutcome {
     bool notTaken = false;
     bool pairsWritten = false;
     bool settingsWritten = false;
+    // A side file made since the data set was taken without one: removed, or
+    // left with the session's settings when the removal failed.
+    bool settingsRemoved = false;
+    bool settingsNotRemoved = false;
     std::optional<std::string> mainDivisions;  // field 7 of the restored settings
     std::vector<WriteResult> failures;         // writes that were tried and failed
 };
@@ -62,7 +68,8 @@ struct [[nodiscard]] RestoreOutcome {
 // Puts the data file and the settings side file of `currentStem` back as
 // their bytes were when the snapshots were taken, only when they were taken
 // for that same, non-empty stem (else `notTaken`). A file that still holds
-// those bytes is not written at all.
+// those bytes is not written at all; a side file the data set did not have
+// then is removed.
 RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view currentStem);
 
 // Readers, for the restore and for tests.

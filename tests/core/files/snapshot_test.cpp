@@ -93,7 +93,8 @@ TEST(Snapshot, RestoreWritesBothFilesBackWhateverTheFolderIsCalled)
         EXPECT_EQ(origin->dataFilePath, o.csv().string());
         if (folder == "測定 data" || folder == "plain") {
             EXPECT_EQ(readBytes(o.sys / files::SNAPSHOT_ORIGIN_NAME),
-                      files::encodeText("\"" + o.stem + "\",\"" + o.csv().string() + "\",\"1\",\"1\"\r\n") + "\x1A");
+                      files::encodeText("\"" + o.stem + "\",\"" + o.csv().string() + "\",\"1\",\"1\",\"0\"\r\n") +
+                          "\x1A");
         }
         const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem);
         EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
@@ -198,19 +199,46 @@ TEST(Snapshot, WhatIsNeverWrittenBack)
         EXPECT_EQ(std::filesystem::hard_link_count(o.csv()), 2u);
         EXPECT_EQ(std::filesystem::hard_link_count(o.vsc()), 2u);
     }
-    {  // opened without a side file: the side file written since stays
-        Opened o;
-        o.take(false);
-        auto r = files::restoreFromSnapshots(o.sys, o.stem);
-        EXPECT_TRUE(r.pairsWritten);
-        EXPECT_FALSE(r.settingsWritten);
-        EXPECT_EQ(readBytes(o.vsc()), "\"changed\"\r\n\x1A");
-    }
     {  // a side file whose X title was empty is still restored
         Opened o;
         o.settings[F::AXIS_X_TITLE] = "";
         o.take();
         EXPECT_TRUE(files::restoreFromSnapshots(o.sys, o.stem).settingsWritten);
+    }
+}
+
+// A data set opened without a side file loses the one the session made, and
+// only then: not when a side file was there unread, nor once the snapshots
+// are void; a removal that fails leaves the file and says so.
+TEST(Snapshot, ASideFileMadeSinceAnOpenWithoutOneIsRemoved)
+{
+    const struct {
+        const char* what;
+        bool thereUnread;  // a side file was there that the open could not read
+        bool voided;
+        bool removalFails;
+        bool removed;
+    } cases[] = {
+        {"made since the open", false, false, false, true},
+        {"there, unread, at the open", true, false, false, false},
+        {"voided snapshots", false, true, false, false},
+        {"a removal that fails", false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Opened o;
+        if (c.thereUnread) writeBytes(o.vsc(), "\"unread\"\r\n");
+        o.take(false);
+        if (c.voided) ASSERT_TRUE(files::voidSettingsSnapshot(o.sys));
+        if (c.removalFails) files::fault::failNth(files::fault::Step::Remove, 1);
+        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        files::fault::clear();
+        EXPECT_TRUE(r.pairsWritten);
+        EXPECT_FALSE(r.settingsWritten);
+        EXPECT_EQ(r.settingsRemoved, c.removed);
+        EXPECT_EQ(r.settingsNotRemoved, c.removalFails);
+        EXPECT_EQ(std::filesystem::exists(o.vsc()), !c.removed);
+        if (!c.removed) EXPECT_EQ(readBytes(o.vsc()), "\"changed\"\r\n\x1A");
     }
 }
 

@@ -30,15 +30,12 @@ void take(MainForm& m, const std::vector<files::PairText>& pairs,
 
 // The user declined to save and the snapshots cannot give this data set's
 // files back: the user learns which of them keep what the session did.
-void tellNotRestored(MainForm& m, const std::string& stem)
+void tellNotRestored(MainForm& m, std::initializer_list<files::fs::path> keeping)
 {
-    const Session& s = m.s;
-    const std::string dataFile = numeric::trim(s.data.DATA_FILE_PATH);
     std::string text =
         std::string(present::filetext::NOT_RESTORED_1) + "\r\n" + present::filetext::NOT_RESTORED_2 + "\r\n";
     bool any = false;
-    for (const files::fs::path& f : {files::resolveNoCase(dataFile.empty() ? stem + ".CSV" : dataFile),
-                                     windows::main::filecmd::settingsFilePath(s)}) {
+    for (const files::fs::path& f : keeping) {
         if (!files::fileExists(f)) continue;
         text += "\r\n" + f.string();
         any = true;
@@ -101,7 +98,12 @@ void DATA_RESTORE(MainForm& m)
     files::RestoreOutcome r = files::restoreFromSnapshots(windows::main::filecmd::sysFolder(s), stem);
     if (r.mainDivisions) s.settings.MAIN_DIVISIONS = *r.mainDivisions;
     for (const files::WriteResult& f : r.failures) windows::main::filecmd::reportWriteFailure(m, f);
-    if (r.notTaken) tellNotRestored(m, stem);
+    const std::string dataFile = numeric::trim(s.data.DATA_FILE_PATH);
+    if (r.notTaken)
+        tellNotRestored(m, {files::resolveNoCase(dataFile.empty() ? stem + ".CSV" : dataFile),
+                            windows::main::filecmd::settingsFilePath(s)});
+    else if (r.settingsNotRemoved)
+        tellNotRestored(m, {windows::main::filecmd::settingsFilePath(s)});
 }
 
 }  // namespace windows::main::filecmd

@@ -1,5 +1,8 @@
 #include "file_fixture.h"
 
+#include <functional>
+
+#include "windows/main/filecmd/reduced_save.h"
 #include "core/files/side_files.h"
 #include "core/files/snapshot.h"
 
@@ -109,13 +112,12 @@ TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleF
     EXPECT_EQ(s.data.DATA_NAME, "kept");
 }
 
-// Saved under a new name, the side file keeps what another editor wrote in
-// the one it was read from: the chart title in UTF-8, the Y axis title with a
-// stray byte, a number written without quotes around a double quote.
+// Saved under a new name, with or without the outliers, the side file keeps
+// what another editor wrote in the one it was read from: the chart title in
+// UTF-8, the Y axis title with a stray byte, a number written without quotes
+// around a double quote.
 TEST_F(SaveTest, SaveAsKeepsTheBytesOfTheSideFileItWasReadFrom)
 {
-    auto& m = open();
-    setRows({{"1", "2"}, {"3", "4"}});
     const std::string sokutei = "\xE6\xB8\xAC\xE5\xAE\x9A";  // "測定" in UTF-8
     std::string record;
     for (F::Id k : F::all()) {
@@ -125,21 +127,47 @@ TEST_F(SaveTest, SaveAsKeepsTheBytesOfTheSideFileItWasReadFrom)
                   : k == F::LAMBDA_TEXT  ? std::string("1.5\"")
                                          : std::string("\"\"");
     }
-    writeFile(path("DATA_F/from.VSC"), record + "\r\n\x1A");
-    s.data.DATA_BASE_PATH = path("DATA_F/from");
-    const files::SettingsRead read = files::readSettingsFile(path("DATA_F/from.VSC"));
-    s.settings.setFromFields(read.fields);
-    s.stats.LAMBDA_TEXT = read.fields[F::LAMBDA_TEXT];
-    m.setText("EDIT11", read.fields[F::AXIS_Y_TITLE]);
-    m.setText("EDIT34", read.fields[F::LAMBDA_TEXT]);
+    const struct {
+        const char* save;
+        const char* written;  // the side file the save writes
+        std::function<bool(windows::main::form::MainForm&)> run;
+    } saves[] = {
+        {"save as", "DATA_F/copy.VSC",
+         [&](windows::main::form::MainForm& m) {
+             platform::dialogScript().files = {path("DATA_F/copy")};
+             return NAMAE(m);
+         }},
+        {"outliers removed", "DATA_F/copy_JK.VSC",
+         [&](windows::main::form::MainForm& m) {
+             s.data.PAIR_COUNT = 2;
+             s.outliers.REDUCED_TEXT = {"", "1,2", ""};
+             s.outliers.REDUCED_COUNT = 1;
+             platform::dialogScript().answers = {platform::Answer::Yes};
+             platform::dialogScript().files = {path("DATA_F/copy")};
+             return windows::main::filecmd::SAVE_REDUCED_DATA(s, m, "_JK", 1);
+         }},
+    };
+    for (const auto& c : saves) {
+        SCOPED_TRACE(c.save);
+        auto& m = open();
+        setRows({{"1", "2"}, {"3", "4"}});
+        writeFile(path("DATA_F/from.VSC"), record + "\r\n\x1A");
+        s.data.DATA_BASE_PATH = path("DATA_F/from");
+        const files::SettingsRead read = files::readSettingsFile(path("DATA_F/from.VSC"));
+        s.settings.setFromFields(read.fields);
+        s.stats.LAMBDA_TEXT = read.fields[F::LAMBDA_TEXT];
+        s.mainGraph.Y_AXIS_TITLE = read.fields[F::AXIS_Y_TITLE];
+        m.setText("EDIT11", read.fields[F::AXIS_Y_TITLE]);
+        m.setText("EDIT34", read.fields[F::LAMBDA_TEXT]);
 
-    platform::dialogScript().files = {path("DATA_F/copy")};
-    ASSERT_TRUE(NAMAE(m));
-    const files::RecordRead from = files::readLastRecordBytes(path("DATA_F/from.VSC"), files::SETTINGS_FIELD_COUNT);
-    const files::RecordRead copy = files::readLastRecordBytes(path("DATA_F/copy.VSC"), files::SETTINGS_FIELD_COUNT);
-    for (F::Id k : {F::AXIS_Y_TITLE, F::GRAPH_TITLE, F::LAMBDA_TEXT})
-        EXPECT_EQ(copy.fields[k], from.fields[k]) << "field " << F::number(k);
-    EXPECT_EQ(copy.fields[F::AXIS_Y_TITLE], "Y\x81");
+        ASSERT_TRUE(c.run(m));
+        const files::RecordRead from =
+            files::readLastRecordBytes(path("DATA_F/from.VSC"), files::SETTINGS_FIELD_COUNT);
+        const files::RecordRead copy = files::readLastRecordBytes(path(c.written), files::SETTINGS_FIELD_COUNT);
+        for (F::Id k : {F::AXIS_Y_TITLE, F::GRAPH_TITLE, F::LAMBDA_TEXT})
+            EXPECT_EQ(copy.fields[k], from.fields[k]) << "field " << F::number(k);
+        EXPECT_EQ(copy.fields[F::AXIS_Y_TITLE], "Y\x81");
+    }
 }
 
 TEST_F(SaveTest, SaveButtonRefusesFewerThanTwoRows)
