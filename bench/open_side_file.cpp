@@ -1,5 +1,5 @@
-// OPEN of a data set whose settings side file is damaged: 50 MB of commas
-// beside 1,000 pairs, opened through the command as the user does (the
+// OPEN of a data set whose settings side file is damaged: 50 MB (and 400 MB)
+// of commas beside 1,000 pairs, opened through the command as the user does (the
 // calculation it ends in included). `peak_extra_MB` is the most memory the
 // process held during the open beyond what it held before it;
 // `plain_scan_ms` a plain one-pass scan of the side file (plain_scan.h)
@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kPairs = 1000;
 
-void writeDataSet(const std::string& stem)
+void writeDataSet(const std::string& stem, int sideMegabytes)
 {
     std::ofstream data(stem + ".CSV", std::ios::binary);
     char line[64];
@@ -41,7 +41,7 @@ void writeDataSet(const std::string& stem)
     }
     std::ofstream side(stem + ".VSC", std::ios::binary);
     const std::string commas(1 << 20, ',');
-    for (int i = 0; i < 50; ++i) side << commas;
+    for (int i = 0; i < sideMegabytes; ++i) side << commas;
 }
 
 bool noMessage()
@@ -59,7 +59,7 @@ void BM_OpenWithSideFileOfCommas(benchmark::State& state)
     QDir::setCurrent(dir.path());
     for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(dir.path()).mkpath(f);
     const std::string stem = dir.path().toStdString() + "/DATA_F/commas";
-    writeDataSet(stem);
+    writeDataSet(stem, static_cast<int>(state.range(0)));
 
     platform::dialogScript().start();
     platform::setPauseScale(0);
@@ -100,6 +100,6 @@ void BM_OpenWithSideFileOfCommas(benchmark::State& state)
     platform::dialogScript().stop();
     QDir::setCurrent(old);
 }
-BENCHMARK(BM_OpenWithSideFileOfCommas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenWithSideFileOfCommas)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

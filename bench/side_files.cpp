@@ -67,6 +67,24 @@ BENCHMARK(BM_ReadSideFileOfCommas)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// The same length of whole records as the program writes them, one after
+// another (a side file appended to by another tool): the reader keeps the
+// last.
+void BM_ReadSideFileOfRecords(benchmark::State& state)
+{
+    testutil::TempFolder dir;
+    const auto file = dir / "d.VSC";
+    {
+        std::string record = files::formatRecord(files::Record(files::SETTINGS_FIELD_COUNT, "1.0"));
+        std::string block;
+        while (block.size() < (1 << 20)) block += record;
+        std::ofstream out(file, std::ios::binary);
+        for (size_t written = 0; written < 50u << 20; written += block.size()) out << block;
+    }
+    readEach(state, file, files::readSettingsFile);
+}
+BENCHMARK(BM_ReadSideFileOfRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_ReadSettingsFile(benchmark::State& state)
 {
     testutil::TempFolder dir;
