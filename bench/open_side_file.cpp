@@ -10,20 +10,12 @@
 // message was shown, so a figure is only reported for a complete open.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 
 #include "windows/main/filecmd/file_commands.h"
-#include "windows/main/form/main_form.h"
-#include "shell/main_window.h"
-#include "platform/dialogs.h"
-#include "platform/system.h"
-#include "core/records/session.h"
-#include "gui_app.h"
+#include "folder_window.h"
 #include "peak_memory.h"
 #include "plain_scan.h"
 
@@ -44,31 +36,13 @@ void writeDataSet(const std::string& stem, int sideMegabytes)
     for (int i = 0; i < sideMegabytes; ++i) side << commas;
 }
 
-bool noMessage()
-{
-    for (const platform::ShownBox& b : platform::dialogScript().shown)
-        if (b.kind == "message") return false;
-    return true;
-}
-
 void BM_OpenWithSideFileOfCommas(benchmark::State& state)
 {
-    benchApp();
-    QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(dir.path()).mkpath(f);
-    const std::string stem = dir.path().toStdString() + "/DATA_F/commas";
+    FolderWindow folder;
+    records::Session& s = folder.s;
+    const std::string stem = folder.path("DATA_F/commas");
     writeDataSet(stem, static_cast<int>(state.range(0)));
-
-    platform::dialogScript().start();
-    platform::setPauseScale(0);
-    platform::setScreenSizeOverride(QSize(1280, 1024));
-    records::Session s;
-    s.app.CURRENT_FOLDER = dir.path().toStdString();
-    std::unique_ptr<windows::main::form::MainForm> window = shell::buildMainForm(s);
-    windows::main::form::MainForm& m = *window;
-    m.open();
+    windows::main::form::MainForm& m = folder.open();
     long peakExtraKb = 0;
     double openSeconds = 0, scanSeconds = 0;
     for (auto _ : state) {
@@ -86,7 +60,7 @@ void BM_OpenWithSideFileOfCommas(benchmark::State& state)
         openSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         scanSeconds += scan;
         peakExtraKb = std::max(peakExtraKb, statusKb("VmHWM") - before);
-        const bool complete = s.data.PAIR_COUNT == kPairs && noMessage();
+        const bool complete = s.data.PAIR_COUNT == kPairs && FolderWindow::noMessageBut({});
         state.ResumeTiming();
         if (!peak || scan < 0 || !complete) {
             state.SkipWithError("the open did not complete without a message, or no peak to measure");
@@ -97,8 +71,6 @@ void BM_OpenWithSideFileOfCommas(benchmark::State& state)
     const double n = double(state.iterations());
     state.counters["plain_scan_ms"] = scanSeconds * 1e3 / n;
     state.counters["x_plain_scan"] = scanSeconds > 0 ? openSeconds / scanSeconds : 0;
-    platform::dialogScript().stop();
-    QDir::setCurrent(old);
 }
 BENCHMARK(BM_OpenWithSideFileOfCommas)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -20,6 +20,19 @@ class OpenTest : public FileFixture {
 protected:
     std::string csv = path("DATA_F/abc.CSV");
     std::string stem = path("DATA_F/abc");
+
+    // The opened data set worked on (its side file rewritten from `f`, a
+    // title changed), then another one opened and the save declined.
+    void openOtherDecliningTheSave(files::SettingsFields f)
+    {
+        f[F::AXIS_X_TITLE] = "Changed";
+        EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+        s.app.CHANGE_COUNT = 2;
+        const std::string other = path("DATA_F/other.CSV");
+        writeFile(other, "5,6\r\n7,9\r\n");
+        platform::dialogScript().answers = {platform::Answer::No};
+        openFile(other);
+    }
 };
 
 // The refusal of a file that is not of two columns, with its count of n.
@@ -374,14 +387,7 @@ TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
     openFile(csv);
 
     // Work on it: the side file is rewritten by a settings store.
-    f[F::AXIS_X_TITLE] = "Changed";
-    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
-    s.app.CHANGE_COUNT = 2;
-
-    const std::string other = path("DATA_F/other.CSV");
-    writeFile(other, "5,6\r\n7,9\r\n");
-    platform::dialogScript().answers = {platform::Answer::No};
-    openFile(other);
+    openOtherDecliningTheSave(f);
 
     ASSERT_TRUE(message("保存"));
     EXPECT_EQ(message("保存")->text, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
@@ -417,13 +423,7 @@ TEST_F(OpenTest, AFreshSideFileIsReadOnceAndALongOneComesBackWhole)
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.8");
     EXPECT_EQ(readFile(path("SYS_F/DATA_04")), side);
 
-    f[F::AXIS_X_TITLE] = "Changed";
-    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
-    s.app.CHANGE_COUNT = 2;
-    const std::string other = path("DATA_F/other.CSV");
-    writeFile(other, "5,6\r\n7,9\r\n");
-    platform::dialogScript().answers = {platform::Answer::No};
-    openFile(other);
+    openOtherDecliningTheSave(f);
     EXPECT_EQ(readFile(stem + ".VSC"), side);
 }
 
