@@ -413,7 +413,8 @@ bool sameBytes(const fs::path& a, const fs::path& b)
     const int fa = openRegularFile(a);
     const int fb = fa < 0 ? -1 : openRegularFile(b);
     bool same = fb >= 0;
-    struct stat sa {}, sb {};
+    struct stat sa {};
+    struct stat sb {};
     // Files of other lengths are told apart without reading them.
     same = same && ::fstat(fa, &sa) == 0 && ::fstat(fb, &sb) == 0 && sa.st_size == sb.st_size;
     try {

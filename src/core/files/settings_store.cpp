@@ -53,11 +53,12 @@ T SettingsStore::cached(std::map<std::string, Entry<T>>& kept, const fs::path& p
     // next look.
     const Stamp now = stampOf(path);
     const std::string key = keyOf(path);
+    // Settled, or read already in the command running now.
     const unsigned command = commandDepth_ > 0 ? command_ : 0;
-    if (const auto it = kept.find(key);
-        it != kept.end() && it->second.stamp == now &&
-        (it->second.stamp.settled || (command != 0 && it->second.command == command)))
-        return it->second.value;
+    const auto known = kept.find(key);
+    if (known != kept.end() && known->second.stamp == now &&
+        (known->second.stamp.settled || (command != 0 && known->second.command == command)))
+        return known->second.value;
     ++diskReads_;
     ++readsOf_[key];
     Entry<T>& e = kept[key];

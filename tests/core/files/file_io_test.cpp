@@ -108,8 +108,7 @@ TEST(FileIo, FilesAreComparedAndCopiedInPieces)
         std::string a, b;
         bool same;
     } pairs[] = {
-        {big, big, true},           {"", "", true},
-        {big, lastDiffers, false},  {big, big.substr(0, big.size() - 1), false},
+        {big, big, true}, {"", "", true}, {big, lastDiffers, false}, {big, big.substr(0, big.size() - 1), false},
         {"x", "", false},
     };
     for (const auto& p : pairs) {
