@@ -14,6 +14,8 @@ namespace {
 // A clock a minute ahead: every file on the disk is then settled, as a file
 // written a while ago is in use.
 std::int64_t minuteAhead() { return SettingsStore::wallClock() + 60'000'000'000LL; }
+// A clock a minute behind: every file stays fresh, however slow the run.
+std::int64_t minuteBehind() { return SettingsStore::wallClock() - 60'000'000'000LL; }
 
 files::SettingsFields settingsWithTitle(const std::string& title)
 {
@@ -72,7 +74,7 @@ TEST(SettingsStore, ACommandReadsAFreshFileOnce)
     TempFolder dir;
     const auto vsc = dir / "A.VSC";
     ASSERT_TRUE(files::writeSettingsFile(vsc, settingsWithTitle("one")));
-    SettingsStore store;
+    SettingsStore store(minuteBehind);
     EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "one");  // before the command
     {
         SettingsStore::CommandReads command(store);
