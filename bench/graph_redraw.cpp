@@ -3,9 +3,6 @@
 // on the window's surface.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <string>
 #include <vector>
 
@@ -16,10 +13,7 @@
 #include "core/files/fixed_record_file.h"
 #include "windows/graph/graph_render.h"
 #include "windows/graph/graph_window.h"
-#include "platform/dialogs.h"
-#include "platform/system.h"
-#include "core/records/session.h"
-#include "gui_app.h"
+#include "folder_window.h"
 
 namespace {
 
@@ -27,26 +21,15 @@ using windows::graph::RedrawMode;
 
 // A calculated data set of 40,000 pairs, one in 50 far off, and the graph
 // window open on it.
-struct GraphBench {
-    QTemporaryDir dir;
-    QString old = QDir::currentPath();
-    records::Session s;
-    std::unique_ptr<windows::main::form::MainForm> m;
+struct GraphBench : FolderWindow {
     windows::graph::GraphForm* g = nullptr;
 
     GraphBench()
     {
-        benchApp();
-        QDir::setCurrent(dir.path());
-        for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(dir.path()).mkpath(f);
-        platform::dialogScript().start();
-        platform::setPauseScale(0);
-        platform::setScreenSizeOverride(QSize(1280, 1024));
-        s.app.CURRENT_FOLDER = dir.path().toStdString();
         files::throwIfFailed(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
         files::throwIfFailed(files::OptionFile::write(s.sysFile("MAHA"), "1"));
-        m = std::make_unique<windows::main::form::MainForm>(s);
-        m->open();
+        window = std::make_unique<windows::main::form::MainForm>(s);
+        window->open();
         std::vector<std::string> rows;
         for (int i = 1; i <= records::MAX_PAIRS; ++i) {
             const double x = 50 + (i * 37) % 500 / 10.0;
@@ -57,14 +40,8 @@ struct GraphBench {
         windows::main::calc::runCalculation(s, rows, hooks);
         s.data.DECIMAL_PLACES_SETTING = 1;
         windows::main::calc::applyAutoScales(s, 5);
-        windows::graph::showGraphWindow(*m, true);
-        g = windows::graph::graphForm(*m);
-    }
-    ~GraphBench()
-    {
-        m.reset();
-        platform::dialogScript().stop();
-        QDir::setCurrent(old);
+        windows::graph::showGraphWindow(*window, true);
+        g = windows::graph::graphForm(*window);
     }
 };
 

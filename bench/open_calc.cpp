@@ -10,21 +10,14 @@
 // is only reported for a complete open and calculation.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <fstream>
 #include <random>
 
 #include "windows/main/filecmd/file_commands.h"
-#include "windows/main/form/main_form.h"
-#include "shell/main_window.h"
-#include "platform/dialogs.h"
-#include "platform/system.h"
-#include "core/records/session.h"
-#include "gui_app.h"
+#include "folder_window.h"
 
 namespace {
 
@@ -45,22 +38,11 @@ void writeFullDataFile(const std::string& path)
     }
 }
 
-// True when every message shown was the caution of a file at the pair limit.
-bool onlyTheCaution()
-{
-    for (const platform::ShownBox& b : platform::dialogScript().shown)
-        if (b.kind == "message" && b.title != "caution") return false;
-    return true;
-}
-
 void BM_OpenAndCalculate40000(benchmark::State& state)
 {
-    benchApp();
-    QTemporaryDir dir;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(dir.path()).mkpath(f);
-    const std::string file = dir.path().toStdString() + "/DATA_F/full.CSV";
+    FolderWindow folder;
+    records::Session& s = folder.s;
+    const std::string file = folder.path("DATA_F/full.CSV");
     // KORVEL_BENCH_PAIRS names another file of 40,000 pairs to open, for a
     // comparison on the very file another tool reads.
     if (const QString given = qEnvironmentVariable("KORVEL_BENCH_PAIRS"); !given.isEmpty()) {
@@ -72,21 +54,15 @@ void BM_OpenAndCalculate40000(benchmark::State& state)
         writeFullDataFile(file);
     }
 
-    platform::dialogScript().start();
-    platform::setPauseScale(0);
-    platform::setScreenSizeOverride(QSize(1280, 1024));
-    records::Session s;
-    s.app.CURRENT_FOLDER = dir.path().toStdString();
-    std::unique_ptr<windows::main::form::MainForm> window = shell::buildMainForm(s);
-    windows::main::form::MainForm& m = *window;
-    m.open();
+    windows::main::form::MainForm& m = folder.open();
     platform::dialogScript().shown.clear();
     for (auto _ : state) {
         platform::dialogScript().files = {file};
         platform::dialogScript().shown.clear();
         s.data.PAIR_COUNT = 0;
         windows::main::filecmd::BUTTON2_ON(m);
-        if (s.data.PAIR_COUNT != records::MAX_PAIRS || !onlyTheCaution()) {
+        // Only the caution of a file at the pair limit.
+        if (s.data.PAIR_COUNT != records::MAX_PAIRS || !FolderWindow::noMessageBut("caution")) {
             state.SkipWithError("the open or the calculation did not complete on all 40,000 pairs");
             break;
         }
@@ -94,8 +70,6 @@ void BM_OpenAndCalculate40000(benchmark::State& state)
     }
     state.counters["pairs"] = s.data.PAIR_COUNT;
     state.counters["rows"] = m.control("LIST1").count();
-    platform::dialogScript().stop();
-    QDir::setCurrent(old);
 }
 BENCHMARK(BM_OpenAndCalculate40000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

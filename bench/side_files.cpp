@@ -1,38 +1,24 @@
 // Reading a side file's last record, as the title window, the report pages
 // and OPEN do on the window's thread: a damaged file of 50 MB of commas, and
 // the one record the program writes. `peak_extra_MB` is the most memory the
-// process held during a read beyond what it held before it.
+// process held during a read beyond what it held before it; `plain_scan_ms`
+// a plain one-pass scan of the same file (plain_scan.h) taken in each
+// iteration beside the read, and `x_plain_scan` the read's time over it.
 #include <benchmark/benchmark.h>
 
 #include "core/files/side_files.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "core/files/temp_folder.h"
+#include "peak_memory.h"
+#include "plain_scan.h"
 #include "program_memory.h"
 
 namespace {
-
-// A line of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
-long statusKb(const std::string& key)
-{
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-    return -1;
-}
-
-// Starts the peak anew at what the process holds now; false where the
-// system cannot.
-bool resetPeak()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
-}
 
 // Reads `file` as `read` does on every iteration, with the peak memory above
 // the start of each read.
@@ -40,19 +26,27 @@ template <class Read>
 void readEach(benchmark::State& state, const std::filesystem::path& file, Read read)
 {
     long peakExtraKb = 0;
+    double readSeconds = 0, scanSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        const double scan = plainScanSeconds(file);
         const bool peak = resetPeak();
         const long before = statusKb("VmRSS");
+        const auto t0 = std::chrono::steady_clock::now();
         state.ResumeTiming();
         auto r = read(file);
         benchmark::DoNotOptimize(r.fields.data());
         state.PauseTiming();
-        if (!peak || r.records < 1) state.SkipWithError("no record read, or no peak to measure");
+        readSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        scanSeconds += scan;
+        if (!peak || scan < 0 || r.records < 1) state.SkipWithError("no record read, or no peak to measure");
         peakExtraKb = std::max(peakExtraKb, statusKb("VmHWM") - before);
         state.ResumeTiming();
     }
     state.counters["peak_extra_MB"] = double(peakExtraKb) / 1024.0;
+    const double n = double(state.iterations());
+    state.counters["plain_scan_ms"] = scanSeconds * 1e3 / n;
+    state.counters["x_plain_scan"] = scanSeconds > 0 ? readSeconds / scanSeconds : 0;
 }
 
 void BM_ReadSideFileOfCommas(benchmark::State& state)
@@ -72,6 +66,24 @@ BENCHMARK(BM_ReadSideFileOfCommas)
     ->Arg(files::TITLE_FIELD_COUNT)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The same length of whole records as the program writes them, one after
+// another (a side file appended to by another tool): the reader keeps the
+// last.
+void BM_ReadSideFileOfRecords(benchmark::State& state)
+{
+    testutil::TempFolder dir;
+    const auto file = dir / "d.VSC";
+    {
+        std::string record = files::formatRecord(files::Record(files::SETTINGS_FIELD_COUNT, "1.0"));
+        std::string block;
+        while (block.size() < (1 << 20)) block += record;
+        std::ofstream out(file, std::ios::binary);
+        for (size_t written = 0; written < 50u << 20; written += block.size()) out << block;
+    }
+    readEach(state, file, files::readSettingsFile);
+}
+BENCHMARK(BM_ReadSideFileOfRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReadSettingsFile(benchmark::State& state)
 {

@@ -163,7 +163,12 @@ std::optional<std::string> lastFailedBytes()
 }
 }  // namespace fault
 
-WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Durability durability)
+namespace {
+
+// Replaces `shownTarget` by what `write` writes to the temporary file's
+// descriptor (false with errno set when it cannot), as replaceFile says.
+template <class Write>
+WriteResult replaceBy(const fs::path& shownTarget, Durability durability, Write write)
 {
     ++faultPlan().replacements;
     try {
@@ -198,7 +203,7 @@ WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Dur
         struct stat st {};
         if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
 
-        bool ok = !injectedFault(fault::Step::Write, ENOSPC, target) && writeAll(fd, bytes) &&
+        bool ok = !injectedFault(fault::Step::Write, ENOSPC, target) && write(fd) &&
                   (durability == Durability::ThisRun || ::fsync(fd) == 0);
         int err = errno;
         const bool closed = ::close(fd) == 0;
@@ -222,6 +227,13 @@ WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Dur
     } catch (const std::exception& e) {
         return writeFailed(shownTarget, e.what());
     }
+}
+
+}  // namespace
+
+WriteResult replaceFile(const fs::path& shownTarget, std::string_view bytes, Durability durability)
+{
+    return replaceBy(shownTarget, durability, [bytes](int fd) { return writeAll(fd, bytes); });
 }
 
 WriteResult removeFile(const fs::path& path)
@@ -424,6 +436,73 @@ bool isDataFileName(const fs::path& path)
     std::string ext = path.extension().string();
     for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return ext == ".CSV" || ext == ".VSC" || ext == ".HDI";
+}
+
+bool canReadFile(const fs::path& path)
+{
+    const int fd = openRegularFile(path);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+WriteResult copyFile(const fs::path& source, const fs::path& target, Durability durability)
+{
+    return replaceBy(target, durability, [&source](int fd) {
+        int err = 0;
+        size_t size = 0;
+        const bool read = eachChunk(source, size, [fd, &err](std::string_view chunk) {
+            if (writeAll(fd, chunk)) return false;
+            err = errno;
+            return true;
+        });
+        if (err == 0 && !read) err = EIO;
+        errno = err;
+        return err == 0;
+    });
+}
+
+namespace {
+
+// Reads up to `n` bytes, fewer only at the end of the file; -1 on failure.
+ssize_t readUpTo(int fd, char* buf, size_t n)
+{
+    size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::read(fd, buf + got, n - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return -1;
+        if (r == 0) break;
+        got += static_cast<size_t>(r);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+}  // namespace
+
+bool sameBytes(const fs::path& a, const fs::path& b)
+{
+    const int fa = openRegularFile(a);
+    const int fb = fa < 0 ? -1 : openRegularFile(b);
+    bool same = fb >= 0;
+    struct stat sa {};
+    struct stat sb {};
+    // Files of other lengths are told apart without reading them.
+    same = same && ::fstat(fa, &sa) == 0 && ::fstat(fb, &sb) == 0 && sa.st_size == sb.st_size;
+    try {
+        std::string pa(kReadChunk, '\0'), pb(kReadChunk, '\0');
+        while (same) {
+            const ssize_t na = readUpTo(fa, pa.data(), pa.size());
+            const ssize_t nb = readUpTo(fb, pb.data(), pb.size());
+            same = na >= 0 && na == nb && std::memcmp(pa.data(), pb.data(), static_cast<size_t>(na)) == 0;
+            if (na == 0) break;
+        }
+    } catch (...) {
+        same = false;
+    }
+    if (fa >= 0) ::close(fa);
+    if (fb >= 0) ::close(fb);
+    return same;
 }
 
 bool holdsBytes(const fs::path& path, std::string_view bytes)

@@ -115,6 +115,16 @@ bool sameFile(const fs::path& a, const fs::path& b);
 bool isDataFileName(const fs::path& path);
 // True when the file is there and holds exactly these bytes.
 bool holdsBytes(const fs::path& path, std::string_view bytes);
+// True when both files are there and hold the same bytes, compared piece by
+// piece: neither is ever held whole.
+bool sameBytes(const fs::path& a, const fs::path& b);
+// True when the file is there and can be opened for reading, as readAllBytes
+// opens it.
+bool canReadFile(const fs::path& path);
+// Replaces `target` by the bytes of `source` as replaceFile does, copied
+// piece by piece so that a file of any length costs little memory. A source
+// that cannot be read to its end fails the write, `target` left as it was.
+WriteResult copyFile(const fs::path& source, const fs::path& target, Durability durability = Durability::Durable);
 
 // The file whose name equals `path`'s name without regard to letter case, in
 // `path`'s folder; the exact name is preferred. Nothing when no file matches.

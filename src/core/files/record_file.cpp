@@ -45,7 +45,9 @@ void FieldCutter::feed(std::string_view t)
                 ++i;
             } else if (c == ',') {
                 // Empty fields, at once: a damaged file may be nothing else.
-                for (; i < n && t[i] == ','; ++i) sink_.field({});
+                const size_t from = i;
+                while (i < n && t[i] == ',') ++i;
+                sink_.emptyFields(i - from);
             } else if (c == '"') {
                 state_ = State::Quoted;
                 ++i;
@@ -134,13 +136,24 @@ RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
         size_t held = 0, complete = 0;
         void field(std::string_view bytes) override
         {
-            std::string& f = current[held];
-            f.clear();  // an empty field (megabytes of commas) costs no more
-            if (!bytes.empty()) f.append(bytes);
+            current[held].assign(bytes);
             if (++held < current.size()) return;
             last.swap(current);
             held = 0;
             ++complete;
+        }
+        // A run of commas of any length costs no more than one record: the
+        // whole records it holds are all empty, and only the last one counts.
+        void emptyFields(size_t count) override
+        {
+            for (; count > 0 && held > 0; --count) field({});
+            const size_t k = current.size();
+            if (const size_t whole = count / k; whole > 0) {
+                for (std::string& f : last) f.clear();
+                complete += whole;
+                count -= whole * k;
+            }
+            for (; count > 0; --count) field({});
         }
     };
     try {

@@ -31,6 +31,12 @@ public:
     struct Sink {
         // The field's bytes, valid during the call only.
         virtual void field(std::string_view bytes) = 0;
+        // `count` empty fields in a row (a run of commas): as many calls of
+        // field({}), which a sink that keeps few fields can take at once.
+        virtual void emptyFields(size_t count)
+        {
+            while (count-- > 0) field({});
+        }
 
     protected:
         ~Sink() = default;

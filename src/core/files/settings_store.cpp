@@ -53,18 +53,30 @@ T SettingsStore::cached(std::map<std::string, Entry<T>>& kept, const fs::path& p
     // next look.
     const Stamp now = stampOf(path);
     const std::string key = keyOf(path);
-    if (const auto it = kept.find(key); it != kept.end() && it->second.stamp.settled && it->second.stamp == now)
-        return it->second.value;
+    // Settled, or read already in the command running now.
+    const unsigned command = commandDepth_ > 0 ? command_ : 0;
+    const auto known = kept.find(key);
+    if (known != kept.end() && known->second.stamp == now &&
+        (known->second.stamp.settled || (command != 0 && known->second.command == command)))
+        return known->second.value;
     ++diskReads_;
+    ++readsOf_[key];
     Entry<T>& e = kept[key];
     e.value = read();
     e.stamp = now;
+    e.command = command;
     // A reader that makes a missing file (an option file starts with its
     // default), or any change while the file was read, leaves a file the look
     // before it did not see: it is looked at again at the next use, so that a
     // later removal or change shows.
     if (!(stampOf(path) == now)) e.stamp.settled = false;
     return e.value;
+}
+
+int SettingsStore::diskReads(const fs::path& path) const
+{
+    const auto it = readsOf_.find(keyOf(path));
+    return it == readsOf_.end() ? 0 : it->second;
 }
 
 void SettingsStore::forget(const fs::path& path)

@@ -72,6 +72,28 @@ public:
 
     // Files read from the disk so far (every kind together).
     int diskReads() const { return diskReads_; }
+    // Times this one file was read from the disk so far.
+    int diskReads(const fs::path& path) const;
+
+    // While one is held, a file read in its time is read again only when a
+    // look shows that it changed, settled or not: a command reads each file
+    // once, however many of its steps need it, even one written moments
+    // before (another editor's, a file just copied in). What the command
+    // reads is then one state of the file; a change in the same clock step
+    // shows at the next command.
+    class CommandReads {
+    public:
+        explicit CommandReads(SettingsStore& store) : store_(store)
+        {
+            if (store_.commandDepth_++ == 0) ++store_.command_;
+        }
+        ~CommandReads() { --store_.commandDepth_; }
+        CommandReads(const CommandReads&) = delete;
+        CommandReads& operator=(const CommandReads&) = delete;
+
+    private:
+        SettingsStore& store_;
+    };
 
     // What the store knows of a file on the disk; equal stamps mean the file
     // has not changed since (unless `settled` is false).
@@ -94,6 +116,7 @@ private:
     struct Entry {
         Stamp stamp;
         T value;
+        unsigned command = 0;  // the command it was read in; 0: none
     };
     template <class T, class Read>
     T cached(std::map<std::string, Entry<T>>& kept, const fs::path& path, Read read);
@@ -105,6 +128,9 @@ private:
     std::map<std::string, Entry<FixedRead>> options_;
     std::map<std::string, Entry<FixedRead>> folders_;
     int diskReads_ = 0;
+    std::map<std::string, int> readsOf_;
+    int commandDepth_ = 0;
+    unsigned command_ = 0;  // the command held now, or last
     Clock clock_;
 };
 

@@ -16,15 +16,14 @@ fs::path pairBytes(const fs::path& sys) { return sys / PAIR_BYTES_NAME; }
 fs::path settingsBytes(const fs::path& sys) { return sys / SETTINGS_BYTES_NAME; }
 
 // Gives `target` the bytes kept in `copy`; a file that already holds them is
-// left alone.
+// left alone. Both are read in pieces, whatever their length.
 WriteResult putBack(const fs::path& copy, const fs::path& target)
 {
-    const auto bytes = readAllBytes(copy);
-    if (!bytes)
+    if (!canReadFile(copy))
         return writeFailed(target, WriteFault::KeptCopyUnreadable,
                            "the snapshot " + copy.string() + " cannot be read");
-    if (readAllBytes(target) == bytes) return alreadyWritten(target);
-    return replaceFile(target, *bytes);
+    if (sameBytes(copy, target)) return alreadyWritten(target);
+    return copyFile(copy, target);
 }
 
 const char* flag(bool b) { return b ? "1" : "0"; }
@@ -90,28 +89,34 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
         for (const PairText& p : pairs) appendRecord(lines, {p.x, p.y});
         const std::string pairRecords = recordFileBytes(lines);
         const std::string settingsRecord = settingsFileBytes(settings.value_or(SettingsFields{}));
-        const auto dataBytes = readAllBytes(resolveNoCase(dataFilePath));
-        const auto sideBytes = settings ? readAllBytes(sideFilePath(o.stem, ".VSC")) : std::nullopt;
+        // The files' own bytes are copied in pieces, never held whole: a
+        // side file may be megabytes of damage.
+        const fs::path dataFile = resolveNoCase(dataFilePath);
+        const fs::path sideFile = sideFilePath(o.stem, ".VSC");
+        const bool dataRead = canReadFile(dataFile);
+        const bool sideRead = settings && canReadFile(sideFile);
         SnapshotOrigin taken = o;
-        taken.pairsRestorable = !loadWasCut && !pairs.empty() && dataBytes.has_value();
-        taken.settingsRestorable = sideBytes.has_value();
-        taken.settingsAbsent = !settings && !fileExists(sideFilePath(o.stem, ".VSC"));
+        taken.pairsRestorable = !loadWasCut && !pairs.empty() && dataRead;
+        taken.settingsRestorable = sideRead;
+        taken.settingsAbsent = !settings && !fileExists(sideFile);
         const std::string takenOrigin = recordBytesFile(originFields(taken));
 
         const struct {
             fs::path path;
             std::string_view bytes;
+            const fs::path* from;  // the file whose bytes these are, when there is one
         } parts[] = {
-            {pairSnapshot(sysFolder), pairRecords},
-            {settingsSnapshot(sysFolder), settingsRecord},
-            {pairBytes(sysFolder), dataBytes ? std::string_view(*dataBytes) : std::string_view()},
-            {settingsBytes(sysFolder), sideBytes ? std::string_view(*sideBytes) : std::string_view()},
-            {originFile(sysFolder), takenOrigin},
+            {pairSnapshot(sysFolder), pairRecords, nullptr},
+            {settingsSnapshot(sysFolder), settingsRecord, nullptr},
+            {pairBytes(sysFolder), {}, dataRead ? &dataFile : nullptr},
+            {settingsBytes(sysFolder), {}, sideRead ? &sideFile : nullptr},
+            {originFile(sysFolder), takenOrigin, nullptr},
         };
         // The same data set taken again (opened once more): the folder holds
         // every snapshot already, and nothing is written.
-        if (std::all_of(std::begin(parts), std::end(parts),
-                        [](const auto& f) { return holdsBytes(f.path, f.bytes); }))
+        if (std::all_of(std::begin(parts), std::end(parts), [](const auto& f) {
+                return f.from ? sameBytes(*f.from, f.path) : holdsBytes(f.path, f.bytes);
+            }))
             return alreadyWritten(pairSnapshot(sysFolder));
 
         // The origin names no data set while the snapshots change, so a write
@@ -121,7 +126,7 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
         WriteResult r = writeOrigin(sysFolder, SnapshotOrigin{});
         for (const auto& f : parts) {
             if (!r) return r;
-            r = replaceFile(f.path, f.bytes, kWorkFile);
+            r = f.from ? copyFile(*f.from, f.path, kWorkFile) : replaceFile(f.path, f.bytes, kWorkFile);
         }
         return r;
     } catch (const std::exception& e) {

@@ -93,3 +93,47 @@ TEST(FileIo, WritingIntoAMissingFolderFails)
     EXPECT_FALSE(w);
     EXPECT_TRUE(w.error);
 }
+
+// Files compared and copied piece by piece: a difference in any piece, the
+// last one too, tells them apart, and a copy is byte for byte however many
+// pieces it takes. A source that cannot be read leaves the target as it was.
+TEST(FileIo, FilesAreComparedAndCopiedInPieces)
+{
+    TempFolder dir;
+    std::string big(200'001, ',');
+    for (size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>(i % 251);
+    std::string lastDiffers = big;
+    lastDiffers.back() = '"';
+    const struct {
+        std::string a, b;
+        bool same;
+    } pairs[] = {
+        {big, big, true}, {"", "", true}, {big, lastDiffers, false}, {big, big.substr(0, big.size() - 1), false},
+        {"x", "", false},
+    };
+    for (const auto& p : pairs) {
+        writeBytes(dir / "a", p.a);
+        writeBytes(dir / "b", p.b);
+        EXPECT_EQ(files::sameBytes(dir / "a", dir / "b"), p.same) << p.a.size() << " / " << p.b.size();
+    }
+    EXPECT_FALSE(files::sameBytes(dir / "a", dir / "missing"));
+    EXPECT_FALSE(files::sameBytes(dir / "missing", dir / "missing"));
+    EXPECT_FALSE(files::sameBytes(dir.path(), dir.path()));  // a folder is no file
+
+    writeBytes(dir / "a", big);
+    writeBytes(dir / "b", "old");
+    ASSERT_TRUE(files::copyFile(dir / "a", dir / "b"));
+    EXPECT_EQ(readBytes(dir / "b"), big);
+    EXPECT_TRUE(files::canReadFile(dir / "b"));
+
+    EXPECT_FALSE(files::canReadFile(dir / "missing"));
+    const files::WriteResult failed = files::copyFile(dir / "missing", dir / "b");
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.path, dir / "b");
+    EXPECT_EQ(readBytes(dir / "b"), big);
+    files::fault::failNth(files::fault::Step::Write, 1);
+    EXPECT_FALSE(files::copyFile(dir / "a", dir / "c"));
+    files::fault::clear();
+    EXPECT_FALSE(fs::exists(dir / "c"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);  // no temp left
+}

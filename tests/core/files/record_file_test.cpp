@@ -156,6 +156,12 @@ TEST(RecordFile, StreamedReadAgreesWithCuttingTheWholeText)
         for (size_t i = 0; i < length; ++i) t += alphabet[below(alphabet.size())];
         return t;
     };
+    // Runs of commas, of less than a record up to several records of any
+    // width, starting anywhere in a record.
+    const auto withCommaRuns = [&](std::string t, size_t runs, size_t longest) {
+        for (size_t r = 0; r < runs; ++r) t.insert(below(t.size() + 1), std::string(below(longest + 1), ','));
+        return t;
+    };
     const auto check = [&](const std::string& bytes, const std::string& what) {
         writeBytes(dir / "r", bytes);
         for (size_t k : {1u, 3u, 28u}) {
@@ -169,7 +175,7 @@ TEST(RecordFile, StreamedReadAgreesWithCuttingTheWholeText)
         return true;
     };
     for (int round = 0; round < 2000; ++round) {
-        const std::string text = randomText(below(60));
+        const std::string text = withCommaRuns(randomText(below(60)), below(3), 90);
         const std::vector<std::string> want = testutil::reference::splitFields(text);
         EXPECT_EQ(files::splitFields(text), want) << round;
         // The same text fed in pieces of any length.
@@ -190,7 +196,7 @@ TEST(RecordFile, StreamedReadAgreesWithCuttingTheWholeText)
     // Files longer than the pieces they are read in, fields and runs of
     // end-of-file bytes across the pieces' ends.
     for (int round = 0; round < 6; ++round) {
-        std::string bytes = randomText(150'000 + below(100'000));
+        std::string bytes = withCommaRuns(randomText(150'000 + below(100'000)), 40, 300);
         if (round % 2) bytes.insert(below(bytes.size()), std::string(70'000 + below(70'000), '\x1A'));
         if (round % 3) bytes += std::string(below(140'000), '\x1A');
         if (!check(bytes, "long file " + std::to_string(round))) break;

@@ -14,6 +14,8 @@ namespace {
 // A clock a minute ahead: every file on the disk is then settled, as a file
 // written a while ago is in use.
 std::int64_t minuteAhead() { return SettingsStore::wallClock() + 60'000'000'000LL; }
+// A clock a minute behind: every file stays fresh, however slow the run.
+std::int64_t minuteBehind() { return SettingsStore::wallClock() - 60'000'000'000LL; }
 
 files::SettingsFields settingsWithTitle(const std::string& title)
 {
@@ -62,6 +64,38 @@ TEST(SettingsStore, AFreshFileIsReadOnEveryUse)
     ASSERT_TRUE(files::writeSettingsFile(vsc, settingsWithTitle("two")));
     EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "two");
     EXPECT_EQ(store.diskReads(), 2);
+}
+
+// A command reads a fresh file once, however many of its steps need it; a
+// replacement during the command still shows, and the next command reads
+// the file afresh.
+TEST(SettingsStore, ACommandReadsAFreshFileOnce)
+{
+    TempFolder dir;
+    const auto vsc = dir / "A.VSC";
+    ASSERT_TRUE(files::writeSettingsFile(vsc, settingsWithTitle("one")));
+    SettingsStore store(minuteBehind);
+    EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "one");  // before the command
+    {
+        SettingsStore::CommandReads command(store);
+        EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "one");
+        {
+            SettingsStore::CommandReads inner(store);  // a command run inside another
+            EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "one");
+        }
+        EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "one");
+        EXPECT_EQ(store.diskReads(vsc), 2);
+
+        ASSERT_TRUE(files::writeSettingsFile(vsc, settingsWithTitle("two")));
+        EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "two");
+        ASSERT_TRUE(store.writeSettings(vsc, settingsWithTitle("three")));
+        EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "three");
+        EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "three");
+        EXPECT_EQ(store.diskReads(vsc), 4);
+    }
+    EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "three");
+    EXPECT_EQ(store.diskReads(vsc), 5);
+    EXPECT_EQ(store.diskReads(), 5);
 }
 
 TEST(SettingsStore, OwnWritersAreSeenAndAFailedWriteKeepsWhatWasThere)

@@ -17,6 +17,7 @@
 #include "windows/main/entry/value_check.h"
 #include "core/files/fixed_record_file.h"
 #include "core/files/pair_file.h"
+#include "core/files/settings_store.h"
 #include "core/files/side_files.h"
 #include "core/numeric/cp932.h"
 #include "core/numeric/text.h"
@@ -340,6 +341,9 @@ void abandonOpen(MainForm& m)
 void BUTTON2_ON(MainForm& m)
 {
     Session& s = m.s;
+    // The side file is read once for the whole command, the calculation's
+    // steps included, even when it was written moments ago.
+    files::SettingsStore::CommandReads readOnce(s.store);
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
     m.takeFocus();
     windows::main::filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);

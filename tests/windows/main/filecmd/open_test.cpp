@@ -20,6 +20,19 @@ class OpenTest : public FileFixture {
 protected:
     std::string csv = path("DATA_F/abc.CSV");
     std::string stem = path("DATA_F/abc");
+
+    // The opened data set worked on (its side file rewritten from `f`, a
+    // title changed), then another one opened and the save declined.
+    void openOtherDecliningTheSave(files::SettingsFields f)
+    {
+        f[F::AXIS_X_TITLE] = "Changed";
+        EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+        s.app.CHANGE_COUNT = 2;
+        const std::string other = path("DATA_F/other.CSV");
+        writeFile(other, "5,6\r\n7,9\r\n");
+        platform::dialogScript().answers = {platform::Answer::No};
+        openFile(other);
+    }
 };
 
 // The refusal of a file that is not of two columns, with its count of n.
@@ -374,20 +387,44 @@ TEST_F(OpenTest, NoToTheOverwriteQuestionPutsTheOpenedFilesBack)
     openFile(csv);
 
     // Work on it: the side file is rewritten by a settings store.
-    f[F::AXIS_X_TITLE] = "Changed";
-    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
-    s.app.CHANGE_COUNT = 2;
-
-    const std::string other = path("DATA_F/other.CSV");
-    writeFile(other, "5,6\r\n7,9\r\n");
-    platform::dialogScript().answers = {platform::Answer::No};
-    openFile(other);
+    openOtherDecliningTheSave(f);
 
     ASSERT_TRUE(message("保存"));
     EXPECT_EQ(message("保存")->text, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Method A");
     EXPECT_EQ(readFile(csv), "1,2\r\n3,4\r\n");  // as it was opened
     EXPECT_EQ(s.data.DATA_BASE_PATH, path("DATA_F/other"));
+}
+
+// A side file written moments before the open (copied in, another editor's
+// work) is read once for the whole command, the calculation that ends it
+// included. Its bytes are kept for a declined save however long the file
+// is, and given back as they were.
+TEST_F(OpenTest, AFreshSideFileIsReadOnceAndALongOneComesBackWhole)
+{
+    auto& m = open();
+    writeFile(csv, "1,2\r\n3,4.5\r\n5,5.5\r\n");
+    // Empty fields over many pieces of a read, whole records of them, then
+    // the record the program wrote.
+    std::string side(28 * 10'715 - 1, ',');
+    side += "\r\n";
+    files::SettingsFields f{};
+    f[F::AXIS_X_TITLE] = "Method A";
+    f[F::LAMBDA_TEXT] = "2.5";
+    f[F::PRECISION_LIMIT] = "0.8";
+    side += files::settingsFileBytes(f);
+    writeFile(stem + ".VSC", side);
+    s.app.CHANGE_COUNT = 0;
+
+    openFile(csv);
+    EXPECT_EQ(s.store.diskReads(stem + ".VSC"), 1);
+    EXPECT_EQ(m.text("EDIT34"), "2.5");
+    EXPECT_EQ(m.text("EDIT6"), "Method A");
+    EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.8");
+    EXPECT_EQ(readFile(path("SYS_F/DATA_04")), side);
+
+    openOtherDecliningTheSave(f);
+    EXPECT_EQ(readFile(stem + ".VSC"), side);
 }
 
 TEST_F(OpenTest, AFileWithoutXTextsLeavesNoNameBehind)

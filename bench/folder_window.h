@@ -1,0 +1,63 @@
+#pragma once
+// The main window of a fresh session, working in a folder of its own with
+// the program's folders in it: what the benchmarks of the file commands run
+// a command in. Its dialogs are scripted and the program's display pauses
+// (the short waits it makes so the user sees a step) are skipped; all is
+// put back when it goes.
+#include <QDir>
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "core/records/session.h"
+#include "gui_app.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+#include "shell/main_window.h"
+#include "windows/main/form/main_form.h"
+
+struct FolderWindow {
+    QTemporaryDir dir;
+    QString old = QDir::currentPath();
+    records::Session s;
+    std::unique_ptr<windows::main::form::MainForm> window;
+
+    FolderWindow()
+    {
+        benchApp();
+        QDir::setCurrent(dir.path());
+        for (const char* f : {"DATA_F", "EXPORT_F", "SYS_F"}) QDir(dir.path()).mkpath(f);
+        platform::dialogScript().start();
+        platform::setPauseScale(0);
+        platform::setScreenSizeOverride(QSize(1280, 1024));
+        s.app.CURRENT_FOLDER = dir.path().toStdString();
+    }
+    ~FolderWindow()
+    {
+        window.reset();
+        platform::dialogScript().stop();
+        QDir::setCurrent(old);
+    }
+    FolderWindow(const FolderWindow&) = delete;
+    FolderWindow& operator=(const FolderWindow&) = delete;
+
+    // A path in the folder ("DATA_F/d.CSV").
+    std::string path(const std::string& relative) const { return dir.path().toStdString() + "/" + relative; }
+    // True when no message was shown since the script's record was last
+    // emptied, but those of this title.
+    static bool noMessageBut(const std::string& title)
+    {
+        for (const platform::ShownBox& b : platform::dialogScript().shown)
+            if (b.kind == "message" && b.title != title) return false;
+        return true;
+    }
+    // The main window, built and opened.
+    windows::main::form::MainForm& open()
+    {
+        window = shell::buildMainForm(s);
+        window->open();
+        return *window;
+    }
+};
