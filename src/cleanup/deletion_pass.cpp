@@ -3,6 +3,7 @@
 #include "cleanup/list_records.h"
 #include "cleanup/virtual_store.h"
 #include "core/files/delete_list.h"
+#include "core/files/stored_path.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,7 +70,7 @@ void processListFile(const std::string& listPath, const std::function<void()>& p
     if (entries.empty()) return;  // a list without any record stays
 
     for (const std::string& entry : entries) {
-        const std::string name = files::deleteListEntryName(entry);
+        const std::string name = files::storedPathFromBytes(entry);
         if (isListedSideFile(name)) removeFile(name);
         if (pauseAfterEntry) pauseAfterEntry();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The deletion pass over the deletion lists. List entries are read as the
-// main program writes them (files::deleteListEntryName); the name is used
+// main program writes them (files::storedPathFromBytes); the name is used
 // unchanged otherwise (a relative one is relative to the current folder) and
 // never goes through a shell. The paths of the list files themselves are
 // file-system names.

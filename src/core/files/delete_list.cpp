@@ -2,7 +2,6 @@
 
 #include "core/files/record_file.h"
 #include "core/files/stored_path.h"
-#include "core/numeric/cp932.h"
 
 #include <algorithm>
 
@@ -11,25 +10,13 @@ namespace files {
 WriteResult writeDeleteList(const fs::path& listFile, const std::vector<std::string>& paths)
 {
     try {
-        // Neither form holds a double quote, so every record is quoted.
         std::string bytes;
-        for (const std::string& p : paths) {
-            bytes += '"';
-            bytes += storedPathBytes(p, fieldBytes(p));
-            bytes += '"';
-            bytes += CRLF;
-        }
+        for (const std::string& p : paths) appendRecordBytes(bytes, {storedPathBytes(p, fieldBytes(p))});
         bytes += EOF_BYTE;
         return replaceFile(listFile, bytes);
     } catch (const std::exception& e) {
         return writeFailed(listFile, e.what());
     }
-}
-
-std::string deleteListEntryName(std::string_view item)
-{
-    if (!item.empty() && item.front() == STORED_PATH_LEAD) return storedPathFromBytes(item);
-    return cp932::toUtf8(item);
 }
 
 bool deletableThroughList(std::string_view fileSystemName)

@@ -17,14 +17,10 @@ inline constexpr const char* DELETE_LIST_NAME = "DELETE_1";
 // Replaces the list file with one quoted record per path, in order, each path
 // kept as stored_path.h keeps one: code page 932 where that gives the path
 // back, the path's own bytes otherwise, so that a folder whose name code page
-// 932 cannot hold is listed as itself and not as a look-alike.
+// 932 cannot hold is listed as itself and not as a look-alike. A record's
+// item (trimmed, without its quotes) reads back with storedPathFromBytes, as
+// every list written before reads.
 WriteResult writeDeleteList(const fs::path& listFile, const std::vector<std::string>& paths);
-
-// The file-system name a record of the list stands for, given the record's
-// item as it stands in the file (trimmed, without its quotes): a path kept as
-// its own bytes gives them back; any other is code page 932, as every list
-// has always been written.
-std::string deleteListEntryName(std::string_view item);
 
 // Whether the clean-up program acts on a file of that file-system name: it
 // never looks up a name holding a wildcard, so such a file is never deleted

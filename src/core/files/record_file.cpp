@@ -309,9 +309,8 @@ std::string keptFieldBytes(std::string_view kept, std::string_view text)
     return fieldBytes(text);
 }
 
-std::string recordBytesFile(const Record& byteFields)
+void appendRecordBytes(std::string& bytes, const Record& byteFields)
 {
-    std::string bytes;
     for (size_t i = 0; i < byteFields.size(); ++i) {
         if (i > 0) bytes += ',';
         const bool quoted = byteFields[i].find('"') == std::string::npos;
@@ -320,6 +319,12 @@ std::string recordBytesFile(const Record& byteFields)
         if (quoted) bytes += '"';
     }
     bytes += CRLF;
+}
+
+std::string recordBytesFile(const Record& byteFields)
+{
+    std::string bytes;
+    appendRecordBytes(bytes, byteFields);
     bytes += EOF_BYTE;
     return bytes;
 }

@@ -98,6 +98,8 @@ WriteResult writeRecordBytes(const fs::path& path, const Record& byteFields,
                              Durability durability = Durability::Durable);
 // The bytes writeRecordBytes writes.
 std::string recordBytesFile(const Record& byteFields);
+// That record's line appended to `bytes`, for files of many such records.
+void appendRecordBytes(std::string& bytes, const Record& byteFields);
 
 // Replaces the file with the records, one line each, and the end-of-file byte.
 WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records,

@@ -3,6 +3,7 @@
 #include "core/files/delete_list.h"
 #include "core/files/record_file.h"
 #include "core/files/export_file.h"
+#include "core/files/stored_path.h"
 #include "temp_folder.h"
 
 #include <algorithm>
@@ -46,11 +47,11 @@ TEST(DeleteList, WrittenAsQuotedRecords)
     EXPECT_EQ(*back, (std::vector<files::Record>{{"/d/w/B.VSC"}, {"/d/w/データ.HDI"}}));
 
     // A name code page 932 cannot give back is listed as its own bytes, and
-    // read back as itself.
+    // read back as itself by the reader of every stored path.
     ASSERT_TRUE(files::writeDeleteList(dir / "DELETE_1", {"/d/résultats/B.VSC", "/d/w/B.HDI"}));
     EXPECT_EQ(readBytes(dir / "DELETE_1"), "\"\xFF/d/r%C3%A9sultats/B.VSC\"\r\n\"/d/w/B.HDI\"\r\n\x1A");
-    EXPECT_EQ(files::deleteListEntryName("\xFF/d/r%C3%A9sultats/B.VSC"), "/d/résultats/B.VSC");
-    EXPECT_EQ(files::deleteListEntryName("/d/w/\x83\x66\x81\x5B\x83\x5E.HDI"), "/d/w/データ.HDI");
+    EXPECT_EQ(files::storedPathFromBytes("\xFF/d/r%C3%A9sultats/B.VSC"), "/d/résultats/B.VSC");
+    EXPECT_EQ(files::storedPathFromBytes("/d/w/\x83\x66\x81\x5B\x83\x5E.HDI"), "/d/w/データ.HDI");
 }
 
 TEST(DeleteList, OrphanedSettingsFilesThenTheirTitleFiles)
