@@ -71,7 +71,7 @@ void BM_TakeAndRestoreSnapshots(benchmark::State& state)
     const std::string stem = (dir.path / "d").string();
     for (auto _ : state) {
         if (!files::takeSnapshots(dir.path, stem, stem + ".CSV", pairs, files::SettingsFields{}, false) ||
-            !files::restoreFromSnapshots(dir.path, stem).failures.empty()) {
+            !files::restoreFromSnapshots(dir.path, stem, {}).failures.empty()) {
             state.SkipWithError("the snapshots cannot be taken or put back");
             break;
         }

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace cleanup {
 
@@ -26,7 +27,9 @@ bool lookUp(const std::string& path, struct stat& st)
 
 bool endsWithSideExtension(const std::string& path)
 {
-    if (path.size() < 4) return false;
+    // The system reads a name only up to a zero byte: its ending would not
+    // be the ending of the file it names.
+    if (path.size() < 4 || path.find('\0') != std::string::npos) return false;
     std::string ext = path.substr(path.size() - 4);
     for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return ext == ".VSC" || ext == ".HDI";
@@ -70,8 +73,8 @@ void processListFile(const std::string& listPath, const std::function<void()>& p
     if (entries.empty()) return;  // a list without any record stays
 
     for (const std::string& entry : entries) {
-        const std::string name = files::storedPathFromBytes(entry);
-        if (isListedSideFile(name)) removeFile(name);
+        const std::optional<std::string> name = files::storedPathFromBytes(entry);
+        if (name && isListedSideFile(*name)) removeFile(*name);
         if (pauseAfterEntry) pauseAfterEntry();
     }
     if (isRegularFile(listPath)) removeFile(listPath);

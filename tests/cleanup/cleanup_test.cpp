@@ -163,6 +163,11 @@ TEST_F(CleanupProgram, RecordReading)
         {"\"\xFF%E6%B8%AC%E5%AE%9A%20x%22y.HDI\"\r\n", {"測定 x\"y.HDI"}, {"測定 x\"y.HDI"}},
         {"\"\xFFz?.VSC\"\r\n", {"z?.VSC", "z1.VSC"}, {}},
         {"\"r?s2.VSC\"\r\n", {"rés2.VSC"}, {}},            // an older list's look-alike of that name
+        // A name through a zero byte names no file: the system would read
+        // it only up to that byte, a data file.
+        {"\"\xFFa.CSV%00.VSC\"\r\n", {"a.CSV"}, {}},
+        {std::string("\"b.CSV\0.VSC\"\r\n", 14), {"b.CSV"}, {}},
+        {"\"c.VSC\"\r\n", {"c.VSC"}, {"c.VSC"}},
         {"\"last.VSC\"\x1A", {"last.VSC"}, {"last.VSC"}},  // no record end, then the end-of-file mark
     };
     std::string bytes;

@@ -5,6 +5,7 @@
 #include "cleanup/cleanup_token.h"
 #include "core/files/delete_list.h"
 #include "core/files/record_file.h"
+#include "core/files/settings_store.h"
 #include "core/files/side_files.h"
 #include "core/files/snapshot.h"
 #include "windows/graph/graph_window.h"
@@ -447,6 +448,61 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionRemovesTheSettingsFileTheSessionMade)
     EXPECT_EQ(shown(), asNew);
     EXPECT_FALSE(windows::graph::graphForm(*w));
     EXPECT_FALSE(exists(vsc));
+}
+
+// No at the exit takes back only what this session wrote: a side file that
+// another copy of the program saved, or that the user copied in, after the
+// session's last write or while it wrote none, stays byte for byte.
+TEST_F(ExitTest, NoToTheOverwriteQuestionLeavesASettingsFileSomeoneElseWrote)
+{
+    const std::string csv = path("DATA_F/TD41.CSV"), vsc = path("DATA_F/TD41.VSC");
+    const std::string td40 = path("DATA_F/TD40.VSC");
+    const struct {
+        const char* what;
+        bool sessionWrites;  // a decimals choice, which writes the side file
+        bool anotherCopy;    // else the user copies TD40.VSC over it
+    } cases[] = {
+        {"another copy saves after the session's write", true, true},
+        {"copied in after the session's write", true, false},
+        {"copied in while the session wrote none", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetProgramEnded();
+        s.app.CHANGE_COUNT = 0;
+        fs::remove(vsc);
+        writeFile(csv, "1.5,2\r\n3,4\r\n5,7\r\n");
+        open();
+        openThroughTheDialog(csv);
+        ASSERT_EQ(w->control("LIST1").count(), 3);
+        ASSERT_FALSE(exists(vsc));
+        if (c.sessionWrites) {
+            click("RADIO3");
+            ASSERT_TRUE(exists(vsc));
+        } else {
+            s.app.CHANGE_COUNT = 1;  // a pair edited
+        }
+        if (c.anotherCopy) {
+            // The second copy, with a runtime of its own, saves its work.
+            files::SettingsStore theirs;
+            files::SettingsFields f = files::readSettingsFile(vsc).fields;
+            f[files::VscField::AXIS_X_TITLE] = "B's title";
+            ASSERT_TRUE(theirs.writeSettings(vsc, f));
+        } else {
+            std::string record = "\"TD40 X\",\"TD40 Y\"";
+            for (int k = 3; k <= files::SETTINGS_FIELD_COUNT; ++k) record += ",\"\"";
+            writeFile(td40, record + "\r\n\x1A");
+            fs::copy_file(td40, vsc, fs::copy_options::overwrite_existing);
+        }
+        const std::string kept = readFile(vsc);
+
+        EXPECT_TRUE(exitDecliningTheSave());
+        EXPECT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "保存"}));
+        EXPECT_EQ(readFile(csv), "1.5,2\r\n3,4\r\n5,7\r\n");
+        EXPECT_TRUE(exists(vsc));
+        EXPECT_EQ(readFile(vsc), kept);
+        EXPECT_TRUE(programEnded());
+    }
 }
 
 // The side file the session made that cannot be removed is named in the box

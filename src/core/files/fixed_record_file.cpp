@@ -28,7 +28,8 @@ FixedRead readFixedRecord(const fs::path& path, FixedRecordLayout layout, std::s
         } else {
             r.status = FixedReadStatus::Value;
             const std::string_view field = std::string_view(*bytes).substr(0, layout.valueLength);
-            r.value = layout.holdsPath ? storedPathFromBytes(field) : numeric::trim(decodeText(field));
+            // A path that names no file remembers none.
+            r.value = layout.holdsPath ? storedPathFromBytes(field).value_or("") : numeric::trim(decodeText(field));
         }
     } catch (...) {
         r = FixedRead{};

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <optional>
 
 namespace files {
 namespace {
@@ -15,6 +16,20 @@ constexpr std::int64_t kSettleNs = 2'000'000'000;
 std::int64_t nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
 std::string keyOf(const fs::path& path) { return path.lexically_normal().string(); }
+
+// FNV-1a over the file's bytes, read in pieces; nothing when it cannot be read.
+std::optional<std::uint64_t> digestOf(const fs::path& path)
+{
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    const bool read = readInChunks(path, [&h](std::string_view piece) {
+        for (const char c : piece) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 0x100000001b3ULL;
+        }
+    });
+    if (!read) return std::nullopt;
+    return h;
+}
 
 }  // namespace
 
@@ -97,8 +112,28 @@ WriteResult SettingsStore::writeSettings(const fs::path& path, const SettingsFie
                                          const fs::path& keptFrom)
 {
     WriteResult r = writeSettingsFile(path, fields, durability, keptFrom);
-    if (r) forget(path);
+    if (r) {
+        forget(path);
+        // Known only when nothing changed the file while it was looked at.
+        const Stamp stamp = stampOf(path);
+        const std::optional<std::uint64_t> digest = digestOf(path);
+        if (digest && stampOf(path) == stamp) settingsWritten_[keyOf(path)] = {stamp, *digest};
+        else settingsWritten_.erase(keyOf(path));
+    }
     return r;
+}
+
+bool SettingsStore::settingsWrittenHere(const fs::path& path) const
+{
+    // By the file, not its name: the one who asks may spell the path apart.
+    const Stamp now = stampOf(path);
+    if (!now.exists) return false;
+    for (const auto& [key, written] : settingsWritten_) {
+        if (!(written.stamp == now)) continue;
+        const std::optional<std::uint64_t> digest = digestOf(path);
+        return digest && *digest == written.digest;
+    }
+    return false;
 }
 
 TitleRead SettingsStore::titles(const fs::path& path)

@@ -70,6 +70,12 @@ public:
     std::string folder(const fs::path& path);
     WriteResult writeFolder(const fs::path& path, std::string_view folder);
 
+    // Whether `path` is still a settings file as one of this store's own
+    // writes left it: the same file (device and inode), with the size, the
+    // times and the bytes that write gave it. Another writer's file, one
+    // copied in or edited since, is not.
+    bool settingsWrittenHere(const fs::path& path) const;
+
     // Files read from the disk so far (every kind together).
     int diskReads() const { return diskReads_; }
     // Times this one file was read from the disk so far.
@@ -127,6 +133,15 @@ private:
     std::map<std::string, Entry<TitleRead>> titles_;
     std::map<std::string, Entry<FixedRead>> options_;
     std::map<std::string, Entry<FixedRead>> folders_;
+    // The settings files as the last write of each left them: what a look
+    // saw, and a digest of the bytes, which a copy over the file in place
+    // within the file system's clock step changes where the look cannot see
+    // it.
+    struct Written {
+        Stamp stamp;
+        std::uint64_t digest = 0;
+    };
+    std::map<std::string, Written> settingsWritten_;
     int diskReads_ = 0;
     std::map<std::string, int> readsOf_;
     int commandDepth_ = 0;

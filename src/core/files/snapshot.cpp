@@ -142,9 +142,13 @@ std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
 {
     RecordRead r = readLastRecordBytes(originFile(sysFolder), 5);
     if (!r.found || r.records == 0) return std::nullopt;
+    // A path that names no file binds the snapshots to no data set.
+    std::optional<std::string> stem = storedPathFromBytes(r.fields[0]);
+    std::optional<std::string> dataFilePath = storedPathFromBytes(r.fields[1]);
+    if (!stem || !dataFilePath) return std::nullopt;
     SnapshotOrigin o;
-    o.stem = storedPathFromBytes(r.fields[0]);
-    o.dataFilePath = storedPathFromBytes(r.fields[1]);
+    o.stem = std::move(*stem);
+    o.dataFilePath = std::move(*dataFilePath);
     o.pairsRestorable = numeric::trim(r.fields[2]) == "1";
     o.settingsRestorable = numeric::trim(r.fields[3]) == "1";
     o.settingsAbsent = numeric::trim(r.fields[4]) == "1";
@@ -180,7 +184,8 @@ std::optional<SettingsFields> readSettingsSnapshot(const fs::path& sysFolder)
     return fields;
 }
 
-RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view currentStem)
+RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view currentStem,
+                                    const WrittenThisSession& writtenThisSession)
 {
     RestoreOutcome out;
     // A failure beyond the writes' own reports (memory running out) is told
@@ -235,10 +240,12 @@ RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view 
         }
     } else if (origin->settingsAbsent) {
         // Made since the open (a decimals choice, a title, a scale): without
-        // it the data set opens again as it first did.
+        // it the data set opens again as it first did. Only this session's
+        // own file is taken back: one that another copy of the program saved
+        // or the user copied in holds none of this session's work.
         try {
             const fs::path side = sideFilePath(stem, ".VSC");
-            if (fileExists(side)) {
+            if (fileExists(side) && writtenThisSession && writtenThisSession(side)) {
                 out.settingsRemoved = bool(removeFile(side));
                 out.settingsNotRemoved = !out.settingsRemoved;
             }

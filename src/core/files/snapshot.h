@@ -12,6 +12,7 @@
 #include "core/files/pair_file.h"
 #include "core/files/side_files.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,12 +66,18 @@ struct [[nodiscard]] RestoreOutcome {
     std::vector<WriteResult> failures;         // writes that were tried and failed
 };
 
+// Whether a side file is still as this session's own last write of it left
+// it (SettingsStore::settingsWrittenHere).
+using WrittenThisSession = std::function<bool(const fs::path&)>;
+
 // Puts the data file and the settings side file of `currentStem` back as
 // their bytes were when the snapshots were taken, only when they were taken
 // for that same, non-empty stem (else `notTaken`). A file that still holds
 // those bytes is not written at all; a side file the data set did not have
-// then is removed.
-RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view currentStem);
+// then is removed when it is the one this session wrote, and left as it is
+// when anyone else has written it since.
+RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view currentStem,
+                                    const WrittenThisSession& writtenThisSession);
 
 // Readers, for the restore and for tests.
 std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder);

@@ -39,10 +39,14 @@ std::string storedPathBytes(std::string_view path, std::string_view ordinary)
     return out;
 }
 
-std::string storedPathFromBytes(std::string_view bytes)
+std::optional<std::string> storedPathFromBytes(std::string_view bytes)
 {
+    const auto named = [](std::string path) -> std::optional<std::string> {
+        if (path.find('\0') != std::string::npos) return std::nullopt;
+        return path;
+    };
     const std::string_view kept = numeric::trimmed(bytes);
-    if (kept.empty() || kept.front() != STORED_PATH_LEAD) return numeric::trim(decodeText(bytes));
+    if (kept.empty() || kept.front() != STORED_PATH_LEAD) return named(numeric::trim(decodeText(bytes)));
     std::string path;
     path.reserve(kept.size());
     for (size_t i = 1; i < kept.size(); ++i) {
@@ -57,7 +61,7 @@ std::string storedPathFromBytes(std::string_view bytes)
         path += static_cast<char>(hi * 16 + lo);
         i += 2;
     }
-    return path;
+    return named(std::move(path));
 }
 
 }  // namespace files

@@ -11,6 +11,7 @@
 // that code page 932 never writes, then the bytes, each blank, control, "%",
 // double quote and non-ASCII byte as %XX. Older files never hold that lead
 // byte, so each reads as it always did.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,9 @@ std::string storedPathBytes(std::string_view path, std::string_view ordinary);
 
 // The path kept in `bytes` as they stand in the file (blanks around them
 // allowed): the escaped form gives its bytes back; any other is code page
-// 932, decoded and trimmed as the file has always been read.
-std::string storedPathFromBytes(std::string_view bytes);
+// 932, decoded and trimmed as the file has always been read. A path holding
+// a zero byte, escaped or raw, names no file (the system would read it only
+// up to that byte, a shorter name than the one kept): nothing is given.
+std::optional<std::string> storedPathFromBytes(std::string_view bytes);
 
 }  // namespace files

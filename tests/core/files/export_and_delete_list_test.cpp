@@ -4,6 +4,8 @@
 #include "core/files/record_file.h"
 #include "core/files/export_file.h"
 #include "core/files/stored_path.h"
+
+#include <optional>
 #include "temp_folder.h"
 
 #include <algorithm>
@@ -51,7 +53,31 @@ TEST(DeleteList, WrittenAsQuotedRecords)
     ASSERT_TRUE(files::writeDeleteList(dir / "DELETE_1", {"/d/résultats/B.VSC", "/d/w/B.HDI"}));
     EXPECT_EQ(readBytes(dir / "DELETE_1"), "\"\xFF/d/r%C3%A9sultats/B.VSC\"\r\n\"/d/w/B.HDI\"\r\n\x1A");
     EXPECT_EQ(files::storedPathFromBytes("\xFF/d/r%C3%A9sultats/B.VSC"), "/d/résultats/B.VSC");
-    EXPECT_EQ(files::storedPathFromBytes("/d/w/\x83\x66\x81\x5B\x83\x5E.HDI"), "/d/w/データ.HDI");
+}
+
+// The reader of every stored path (the deletion list, the snapshots' origin,
+// the folder file): what it gives for the bytes a file holds, and nothing
+// for a name the system would read only up to a zero byte.
+TEST(StoredPath, ReadsEachFormAndNamesNoFileThroughAZeroByte)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string bytes;
+        std::optional<std::string> path;
+    } cases[] = {
+        {"\xFF/d/r%C3%A9sultats/B.VSC", "/d/résultats/B.VSC"},
+        {"/d/w/\x83\x66\x81\x5B\x83\x5E.HDI", "/d/w/データ.HDI"},
+        {"  \xFF/d/a%20b.VSC  ", "/d/a b.VSC"},
+        {"\xFF/d/a%2", "/d/a"},  // an escape cut short ends the path
+        {"\xFF/d/a.CSV%00.VSC", std::nullopt},
+        {"/d/b.CSV\0.VSC"s, std::nullopt},
+        {"\xFF/d/c.CSV\0.VSC"s, std::nullopt},
+        {"\xFF%00", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(files::storedPathFromBytes(c.bytes), c.path);
+    }
 }
 
 TEST(DeleteList, OrphanedSettingsFilesThenTheirTitleFiles)

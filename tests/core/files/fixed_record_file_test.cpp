@@ -82,6 +82,12 @@ TEST(FolderFile, RecordIs2000BlankPaddedBytes)
 
     ASSERT_TRUE(FolderFile::write(dir / "F_BASYO", std::string(2100, 'a')));
     EXPECT_EQ(readBytes(dir / "F_BASYO"), std::string(2000, 'a'));
+
+    // A folder kept through a zero byte names none: none is remembered.
+    std::string zero = "\xFF/home/a%00b/";
+    zero.resize(2000, ' ');
+    testutil::writeBytes(dir / "F_BASYO", zero);
+    EXPECT_EQ(FolderFile::read(dir / "F_BASYO"), "");
 }
 
 // Every folder name reads back as it was stored: the names code page 932

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "failing_allocation.h"
+#include "core/files/settings_store.h"
 #include "core/files/snapshot.h"
 #include "core/numeric/text.h"
 #include "temp_folder.h"
@@ -51,6 +52,10 @@ struct Opened {
     }
 };
 
+// Where a side file the data set did not have is not the question: any file
+// there counts as the session's own.
+const files::WrittenThisSession ownEveryWrite = [](const std::filesystem::path&) { return true; };
+
 }  // namespace
 
 TEST(Snapshot, TakenFormsAreOneRecordPerPairAndOneSettingsRecord)
@@ -67,7 +72,7 @@ TEST(Snapshot, RestoreWritesBothFilesBackForTheSameStem)
 {
     Opened o;
     o.take();
-    auto r = files::restoreFromSnapshots(o.sys, "  " + o.stem + " ");
+    auto r = files::restoreFromSnapshots(o.sys, "  " + o.stem + " ", ownEveryWrite);
     EXPECT_TRUE(r.pairsWritten);
     EXPECT_TRUE(r.settingsWritten);
     EXPECT_EQ(r.mainDivisions, "2");
@@ -96,11 +101,26 @@ TEST(Snapshot, RestoreWritesBothFilesBackWhateverTheFolderIsCalled)
                       files::encodeText("\"" + o.stem + "\",\"" + o.csv().string() + "\",\"1\",\"1\",\"0\"\r\n") +
                           "\x1A");
         }
-        const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem);
+        const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite);
         EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
         EXPECT_EQ(readBytes(o.csv()), o.csvBytes);
         EXPECT_EQ(readBytes(o.vsc()), o.vscBytes);
     }
+}
+
+// An origin whose data file path holds a zero byte names no data file: the
+// system would read the name only up to it. Nothing is given back.
+TEST(Snapshot, AnOriginPathThroughAZeroByteBindsNoDataSet)
+{
+    Opened o;
+    o.take();
+    writeBytes(o.sys / files::SNAPSHOT_ORIGIN_NAME,
+               "\"" + o.stem + "\",\"\xFF" + o.stem + ".CSV%00.VSC\",\"1\",\"1\",\"0\"\r\n\x1A");
+    EXPECT_FALSE(files::readSnapshotOrigin(o.sys));
+    const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite);
+    EXPECT_TRUE(r.notTaken);
+    EXPECT_FALSE(r.pairsWritten || r.settingsWritten);
+    EXPECT_EQ(readBytes(o.csv()), " changed    , 1            \r\n");
 }
 
 // Memory running out at any point of a restore: every file that was not
@@ -123,7 +143,7 @@ TEST(Snapshot, ARestoreThatStopsHalfWayNamesWhatItDidNotGiveBack)
         o.take();
         const std::string csvChanged = readBytes(o.csv()), vscChanged = readBytes(o.vsc());
         testutil::failAllocation(n);
-        const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem);
+        const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite);
         const bool failed = testutil::allocationFailed();
         const std::string csv = readBytes(o.csv()), vsc = readBytes(o.vsc());
         if (!failed) {  // past the restore's last allocation
@@ -162,7 +182,7 @@ TEST(Snapshot, RestoreTouchesNothingForAnotherOrEmptyStem)
     Opened o;
     o.take();
     for (std::string stem : {std::string(), o.stem + "2", (o.dir / "abc").string()}) {
-        auto r = files::restoreFromSnapshots(o.sys, stem);
+        auto r = files::restoreFromSnapshots(o.sys, stem, ownEveryWrite);
         EXPECT_FALSE(r.pairsWritten);
         EXPECT_FALSE(r.settingsWritten);
     }
@@ -174,7 +194,7 @@ TEST(Snapshot, WhatIsNeverWrittenBack)
     {  // a load cut at the limit: the settings come back, the pairs do not
         Opened o;
         o.take(true, true);
-        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        auto r = files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite);
         EXPECT_FALSE(r.pairsWritten);
         EXPECT_TRUE(r.settingsWritten);
     }
@@ -182,7 +202,7 @@ TEST(Snapshot, WhatIsNeverWrittenBack)
         Opened o;
         ASSERT_TRUE(files::takeSnapshots(o.sys, o.stem, o.csv(), o.pairs, std::nullopt, false));
         writeBytes(o.csv(), "9,9\r\n");
-        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        auto r = files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite);
         EXPECT_FALSE(r.pairsWritten);
         EXPECT_EQ(readBytes(o.csv()), "9,9\r\n");
     }
@@ -194,7 +214,7 @@ TEST(Snapshot, WhatIsNeverWrittenBack)
         // A second name for each: a replaced file would no longer share it.
         std::filesystem::create_hard_link(o.csv(), o.dir / "csv.link");
         std::filesystem::create_hard_link(o.vsc(), o.dir / "vsc.link");
-        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        auto r = files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite);
         EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
         EXPECT_EQ(std::filesystem::hard_link_count(o.csv()), 2u);
         EXPECT_EQ(std::filesystem::hard_link_count(o.vsc()), 2u);
@@ -203,42 +223,76 @@ TEST(Snapshot, WhatIsNeverWrittenBack)
         Opened o;
         o.settings[F::AXIS_X_TITLE] = "";
         o.take();
-        EXPECT_TRUE(files::restoreFromSnapshots(o.sys, o.stem).settingsWritten);
+        EXPECT_TRUE(files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite).settingsWritten);
     }
 }
 
 // A data set opened without a side file loses the one the session made, and
 // only then: not when a side file was there unread, nor once the snapshots
-// are void; a removal that fails leaves the file and says so.
+// are void, nor when anyone else has written the file since the session's
+// last write (another copy of the program saving its work, the user copying
+// a file in) or the session wrote none; a removal that fails leaves the file
+// and says so.
 TEST(Snapshot, ASideFileMadeSinceAnOpenWithoutOneIsRemoved)
 {
+    enum class Since { Nothing, AnotherCopySaves, CopiedIn };
     const struct {
         const char* what;
-        bool thereUnread;  // a side file was there that the open could not read
+        bool thereUnread;    // a side file was there that the open could not read
+        bool sessionWrites;  // the session writes the side file after the open
+        Since since;         // what becomes of it after the session's last write
         bool voided;
         bool removalFails;
         bool removed;
     } cases[] = {
-        {"made since the open", false, false, false, true},
-        {"there, unread, at the open", true, false, false, false},
-        {"voided snapshots", false, true, false, false},
-        {"a removal that fails", false, false, true, false},
+        {"made since the open", false, true, Since::Nothing, false, false, true},
+        {"there, unread, at the open", true, true, Since::Nothing, false, false, false},
+        {"voided snapshots", false, true, Since::Nothing, true, false, false},
+        {"a removal that fails", false, true, Since::Nothing, false, true, false},
+        {"another copy saves after the session", false, true, Since::AnotherCopySaves, false, false, false},
+        {"copied in after the session's write", false, true, Since::CopiedIn, false, false, false},
+        {"copied in while the session wrote none", false, false, Since::CopiedIn, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Opened o;
+        files::SettingsStore store;
         if (c.thereUnread) writeBytes(o.vsc(), "\"unread\"\r\n");
         o.take(false);
-        if (c.voided) ASSERT_TRUE(files::voidSettingsSnapshot(o.sys));
+        std::filesystem::remove(o.vsc());
+        if (c.sessionWrites) {
+            ASSERT_TRUE(store.writeSettings(o.vsc(), o.settings));
+        }
+        if (c.since == Since::AnotherCopySaves) {
+            files::SettingsStore other;
+            files::SettingsFields theirs = o.settings;
+            theirs[F::AXIS_X_TITLE] = "their title";
+            ASSERT_TRUE(other.writeSettings(o.vsc(), theirs));
+        } else if (c.since == Since::CopiedIn) {
+            // Copied over the file in place, as a copy command does: the same
+            // file, and even the same length.
+            const std::string own = std::filesystem::exists(o.vsc()) ? readBytes(o.vsc()) : "\"TD40\"\r\n";
+            const std::filesystem::path from = o.dir / "TD40.VSC";
+            writeBytes(from, std::string(own.size(), 'c'));
+            std::filesystem::copy_file(from, o.vsc(), std::filesystem::copy_options::overwrite_existing);
+        }
+        const std::string before = readBytes(o.vsc());
+        if (c.voided) {
+            ASSERT_TRUE(files::voidSettingsSnapshot(o.sys));
+        }
         if (c.removalFails) files::fault::failNth(files::fault::Step::Remove, 1);
-        auto r = files::restoreFromSnapshots(o.sys, o.stem);
+        auto r = files::restoreFromSnapshots(o.sys, o.stem, [&store](const std::filesystem::path& p) {
+            return store.settingsWrittenHere(p);
+        });
         files::fault::clear();
         EXPECT_TRUE(r.pairsWritten);
         EXPECT_FALSE(r.settingsWritten);
         EXPECT_EQ(r.settingsRemoved, c.removed);
         EXPECT_EQ(r.settingsNotRemoved, c.removalFails);
         EXPECT_EQ(std::filesystem::exists(o.vsc()), !c.removed);
-        if (!c.removed) EXPECT_EQ(readBytes(o.vsc()), "\"changed\"\r\n\x1A");
+        if (!c.removed) {
+            EXPECT_EQ(readBytes(o.vsc()), before);
+        }
     }
 }
 
@@ -253,7 +307,7 @@ TEST(Snapshot, VoidedSnapshotsRestoreNothing)
     for (int i = 0; i < 28; ++i) voidSettings += i ? ",\" \"" : "\" \"";
     EXPECT_EQ(readBytes(o.sys / "DATA_02"), voidSettings + "\r\n\x1A");
 
-    auto r = files::restoreFromSnapshots(o.sys, o.stem);
+    auto r = files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite);
     EXPECT_FALSE(r.pairsWritten);
     EXPECT_FALSE(r.settingsWritten);
     EXPECT_EQ(readBytes(o.csv()), " changed    , 1            \r\n");
@@ -265,7 +319,7 @@ TEST(Snapshot, VoidingMissingSnapshotsCreatesNothing)
     EXPECT_FALSE(files::voidPairSnapshot(dir.path()));
     EXPECT_FALSE(files::voidSettingsSnapshot(dir.path()));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-    auto r = files::restoreFromSnapshots(dir.path(), "anything");
+    auto r = files::restoreFromSnapshots(dir.path(), "anything", ownEveryWrite);
     EXPECT_FALSE(r.pairsWritten || r.settingsWritten);
 }
 
@@ -279,7 +333,7 @@ TEST(Snapshot, RestoreGoesBackIntoTheFileThatWasOpened)
     ASSERT_TRUE(files::takeSnapshots(o.sys, o.stem, lower, o.pairs, o.settings, false));
     writeBytes(lower, "changed\r\n");
     writeBytes(lowerVsc, "\"changed\"\r\n");
-    auto r = files::restoreFromSnapshots(o.sys, o.stem);
+    auto r = files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite);
     EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
     EXPECT_EQ(readBytes(lower), "1,2\r\n");
     EXPECT_FALSE(files::fileExists(o.csv()));
@@ -300,7 +354,7 @@ TEST(Snapshot, AFailedSnapshotNeverRestoresIntoTheWrongDataSet)
     const std::string other = (o.dir / "DATA_F" / "other").string();
     EXPECT_FALSE(files::takeSnapshots(o.sys, other, other + ".CSV", {{"9", "9"}}, o.settings, false));
     for (const std::string& stem : {o.stem, other}) {
-        auto r = files::restoreFromSnapshots(o.sys, stem);
+        auto r = files::restoreFromSnapshots(o.sys, stem, ownEveryWrite);
         EXPECT_FALSE(r.pairsWritten || r.settingsWritten) << stem;
     }
 }
@@ -347,7 +401,7 @@ TEST(Snapshot, TakenAgainUnchangedTheyAreLeftAloneAndOneChangeRetakesThemAll)
         take();
         EXPECT_EQ(leftAlone(), 0);
         writeBytes(o.csv(), "x\r\n");
-        EXPECT_TRUE(files::restoreFromSnapshots(o.sys, o.stem).pairsWritten);
+        EXPECT_TRUE(files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite).pairsWritten);
         EXPECT_EQ(readBytes(o.csv()), o.csvBytes);
     }
 }

@@ -95,7 +95,9 @@ void DATA_RESTORE(MainForm& m)
 {
     Session& s = m.s;
     const std::string stem = numeric::trim(s.data.DATA_BASE_PATH);
-    files::RestoreOutcome r = files::restoreFromSnapshots(windows::main::filecmd::sysFolder(s), stem);
+    files::RestoreOutcome r = files::restoreFromSnapshots(
+        windows::main::filecmd::sysFolder(s), stem,
+        [&s](const files::fs::path& side) { return s.store.settingsWrittenHere(side); });
     if (r.mainDivisions) s.settings.MAIN_DIVISIONS = *r.mainDivisions;
     for (const files::WriteResult& f : r.failures) windows::main::filecmd::reportWriteFailure(m, f);
     const std::string dataFile = numeric::trim(s.data.DATA_FILE_PATH);
