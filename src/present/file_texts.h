@@ -17,6 +17,18 @@ inline constexpr const char* CANNOT_READ = "ファイルを読み込めません
 inline constexpr const char* CAUTION_1 = "本プログラムで扱えるデータは４０,０００件までです。    ";
 inline constexpr const char* CAUTION_2 = "４０,０００件までのデータを取り込みました。";
 inline constexpr const char* CAUTION_TITLE = "caution";
+// Lines of an opened file that give no pair: LEFT_OUT_1 after their count,
+// LEFT_OUT_2, then their line numbers after LEFT_OUT_NUMBERS (the rest
+// counted after LEFT_OUT_MORE and before LEFT_OUT_MORE_END) and the first
+// few lines, each after its number and LEFT_OUT_LINE.
+inline constexpr const char* LEFT_OUT_0 = "このファイルの ";
+inline constexpr const char* LEFT_OUT_1 = " 行は数値の組として読めないため、計算から除きました。  ";
+inline constexpr const char* LEFT_OUT_2 = "これらの行はファイルに残り、保存しても消えません。  ";
+inline constexpr const char* LEFT_OUT_NUMBERS = "行番号 : ";
+inline constexpr const char* LEFT_OUT_MORE = " ほか ";
+inline constexpr const char* LEFT_OUT_MORE_END = " 行";
+inline constexpr const char* LEFT_OUT_LINE = " 行目 : ";
+inline constexpr const char* LEFT_OUT_TITLE = "LEFT OUT";
 inline constexpr const char* SAVE_SHORT_1 = "データ数が不足のため、保存できません。　";
 inline constexpr const char* SAVE_SHORT_2 = "または、データがありません。　　　　　　　  ";
 inline constexpr const char* BAD_DATA = "BAD DATA";

@@ -29,13 +29,23 @@ std::string padTo(std::string_view text, int columns)
     return s;
 }
 
-WriteResult writeLines(const fs::path& path, const std::vector<PairText>& pairs, bool padded, bool eofByte)
+WriteResult writeLines(const fs::path& path, const std::vector<PairText>& pairs, bool padded, bool eofByte,
+                       const KeptLines& kept = {})
 {
     try {
         std::string text;
         text.reserve(pairs.size() * 29 + 1);
         for (const PairText& p : pairs) text += padded ? paddedPairLine(p.x, p.y) : plainPairLine(p.x, p.y);
-        std::string bytes = encodeText(text);
+        std::string bytes;
+        if (kept.heading) {
+            bytes = *kept.heading;
+            bytes += CRLF;
+        }
+        bytes += encodeText(text);
+        for (const std::string& line : kept.others) {
+            bytes += line;
+            bytes += CRLF;
+        }
         if (eofByte) bytes += EOF_BYTE;
         return replaceFile(path, bytes);
     } catch (const std::exception& e) {
@@ -80,9 +90,11 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     }
     r.opened = true;
     r.fileBytes = raw->size();
-    const std::string_view bytes = withoutTrailingEof(numeric::withoutByteOrderMark(*raw));
+    r.bytes = std::move(*raw);
+    const std::string_view bytes = withoutTrailingEof(numeric::withoutByteOrderMark(r.bytes));
     // A pair takes two bytes at least ("1" and a line end).
     r.pairs.reserve(std::min<size_t>(bytes.size() / 2 + 1, static_cast<size_t>(MAX_PAIRS)));
+    r.lines.reserve(r.pairs.capacity());
 
     size_t pos = 0;
     int lineNo = 0;
@@ -125,6 +137,7 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
             if (f.size() > 1) p.y = valueText(f[1]);
         }
         r.pairs.push_back(std::move(p));
+        r.lines.push_back({lineNo, static_cast<size_t>(line.data() - r.bytes.data()), line.size()});
 
         progress.pairs = static_cast<int>(r.pairs.size());
         progress.bytesRead = pos;
@@ -175,9 +188,18 @@ std::string plainPairLine(std::string_view x, std::string_view y)
     return line;
 }
 
-WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs)
+WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs, const KeptLines& kept)
 {
-    return writeLines(path, pairs, true, false);
+    return writeLines(path, pairs, true, false, kept);
+}
+
+bool isHeadingLine(std::string_view lineBytes)
+{
+    if (std::any_of(lineBytes.begin(), lineBytes.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    const std::string text = decodeText(lineBytes);
+    for (const char* digit : {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"})
+        if (text.find(digit) != std::string::npos) return false;
+    return true;
 }
 
 WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>& pairs, bool keepEofByte)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,15 @@ struct PairReadProgress {
     std::uintmax_t fileBytes = 0;  // length of the file
 };
 
+// Where a pair stands in the file: the line it was read from (counted from
+// 1, blank lines included) and that line's bytes without its line end, as
+// an offset into PairReadResult::bytes.
+struct PairLine {
+    int number = 0;
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
 struct [[nodiscard]] PairReadResult {
     PairReadStatus status = PairReadStatus::Ok;
     bool opened = false;        // the file could be read at all
@@ -45,6 +55,13 @@ struct [[nodiscard]] PairReadResult {
     bool cut = false;           // ... and the file held more pairs after them
     std::uintmax_t fileBytes = 0;
     std::vector<PairText> pairs;  // texts as read, trimmed; Y empty for a one-value line
+    std::vector<PairLine> lines;  // the line of each pair
+    std::string bytes;            // the file as read, which `lines` point into
+    // The bytes of the line pair `i` was read from.
+    std::string_view lineBytes(std::size_t i) const
+    {
+        return std::string_view(bytes).substr(lines[i].start, lines[i].length);
+    }
 };
 
 // Columns of one data line: its commas (quoted or not) plus one, counted on
@@ -58,14 +75,30 @@ int countColumns(std::string_view line);
 // Stops after MAX_PAIRS pairs.
 PairReadResult readPairFile(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair = {});
 
+// Lines of a data file that give the data set no pair (a heading, a value
+// below a detection limit, a pair missing one of its values), as their
+// bytes without line ends: a save writes them back as they were.
+struct KeptLines {
+    std::optional<std::string> heading;  // a first line that holds no digit at all
+    std::vector<std::string> others;     // in file order
+    bool empty() const { return !heading && others.empty(); }
+};
+
+// True for a line that names the columns rather than holding values: it
+// holds no digit, half-width or full-width.
+bool isHeadingLine(std::string_view lineBytes);
+
 // " " + X in 10 columns + " , " + Y in 10 columns + "   " + CR LF, the texts
 // trimmed and cut to 10 bytes of code page 932 (UTF-8 in, UTF-8 out).
 std::string paddedPairLine(std::string_view x, std::string_view y);
 // Trimmed X + "," + trimmed Y + CR LF.
 std::string plainPairLine(std::string_view x, std::string_view y);
 
-// The save commands' form: padded lines, no end-of-file byte.
-WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs);
+// The save commands' form: padded lines, no end-of-file byte. The kept lines
+// go back as their bytes, each ended by CR LF: the heading before the pairs,
+// the others after them.
+WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs,
+                                const KeptLines& kept = {});
 // Unpadded lines; the restore from the snapshot keeps the end-of-file byte,
 // the reduced-data writers do not.
 WriteResult writePlainPairFile(const fs::path& path, const std::vector<PairText>& pairs, bool keepEofByte);

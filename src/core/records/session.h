@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/pair_file.h"
 #include "core/files/settings_store.h"
 #include "core/files/side_files.h"
 #include "core/records/window_registry.h"
@@ -50,6 +51,10 @@ struct DataSet {
     int KEYED_ENTRY_COUNT = 0;
     int PASTED_DATA_FLAG = 0;
     int SAVE_PROMPT_FLAG = 0;
+    // Lines of the opened data file that gave no pair: the saves of this
+    // data set write them back. They go with the file: another file, a paste
+    // or a new entry replaces them.
+    files::KeptLines keptLines;
 };
 
 // The figures of the last calculation of all pairs, written only by the

@@ -155,6 +155,7 @@ void refuseTooFewPairs(MainForm& m)
     s.data.DATA_FILE_PATH.clear();
     s.data.DATA_NAME.clear();
     s.data.DATA_BASE_PATH.clear();
+    s.data.keptLines = {};
 }
 
 // No spread in X or in Y: the data stay for the user to correct.

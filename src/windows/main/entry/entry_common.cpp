@@ -61,6 +61,7 @@ void forgetFileAndResults(MainForm& m)
     d.DATA_FILE_PATH.clear();
     d.DATA_BASE_PATH.clear();
     d.DATA_NAME.clear();
+    d.keptLines = {};
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");
     m.s.forgetCorrelation();

@@ -1,7 +1,8 @@
 // The OPEN command: offers to save the current data, lets the user choose a
 // data file, reads at most 40,000 pairs with a progress bar and the Z-key
-// cancel, checks every value, fills the data list, takes the work snapshots
-// and runs the calculation.
+// cancel, checks every value, fills the data list, takes the work snapshots,
+// runs the calculation and tells the lines of the file it left out, which
+// the data set keeps for its saves.
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/main/filecmd/file_support.h"
 #include "present/file_texts.h"
@@ -220,6 +221,7 @@ void takeFile(MainForm& m, const ChosenFile& f)
 {
     DataSet& d = m.s.data;
     d.DATA_FILE_PATH = f.path;
+    d.keptLines = {};
     d.DATA_NAME = f.parts.base;
     d.DATA_BASE_PATH = numeric::trim(f.parts.folder + f.parts.base);
     m.setText("EDIT4", d.DATA_FILE_PATH);
@@ -263,6 +265,83 @@ void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairT
     d.LIST_ROW_COUNT = n;
     panel.empty();
     panel.full();
+}
+
+// The pairs the calculation leaves out of the list as it packs it: from the
+// pairs packed already when the open packed them, else from the rows as the
+// calculation reads them.
+std::vector<size_t> leftOutPairs(const platform::Control& list, const ReadRows& read, size_t n)
+{
+    std::vector<bool> kept(n, false);
+    if (read.listRevision != 0) {
+        for (const size_t row : read.kept.rows) kept[row] = true;
+    } else {
+        stats::PackedPairs packed;
+        std::string xScratch, yScratch;
+        const std::vector<std::string>& rows = list.items();
+        for (size_t i = 0; i < rows.size() && i < n; ++i) {
+            const auto [x, y] = windows::main::entry::DataListRow::texts(rows[i], xScratch, yScratch);
+            const size_t before = packed.size();
+            stats::packPair(i, x, y, packed);
+            kept[i] = packed.size() > before;
+        }
+    }
+    std::vector<size_t> out;
+    for (size_t i = 0; i < n; ++i)
+        if (!kept[i]) out.push_back(i);
+    return out;
+}
+
+// A line of the file told as left out.
+struct LeftOutLine {
+    int number;
+    std::string bytes;
+};
+
+// The lines of the pairs left out are kept with the data set, for its saves
+// to write back; all but a heading are told.
+std::vector<LeftOutLine> keepLeftOutLines(DataSet& d, const files::PairReadResult& read,
+                                          const std::vector<size_t>& leftOut)
+{
+    std::vector<LeftOutLine> told;
+    files::KeptLines kept;
+    for (const size_t i : leftOut) {
+        const std::string_view bytes = read.lineBytes(i);
+        if (read.lines[i].number == 1 && files::isHeadingLine(bytes)) {
+            kept.heading = std::string(bytes);
+            continue;
+        }
+        kept.others.emplace_back(bytes);
+        told.push_back({read.lines[i].number, std::string(bytes)});
+    }
+    d.keptLines = std::move(kept);
+    return told;
+}
+
+// One box names the lines left out by their numbers in the file and shows
+// the first few as they stand there.
+void tellLeftOut(MainForm& m, const std::vector<LeftOutLine>& told)
+{
+    constexpr size_t kNumbersShown = 20, kLinesShown = 5;
+    constexpr int kLineBytesShown = 60;
+    namespace t = present::filetext;
+    std::string text = t::LEFT_OUT_0 + std::to_string(told.size()) + t::LEFT_OUT_1 + "\r\n" + t::LEFT_OUT_2 +
+                       "\r\n\r\n" + t::LEFT_OUT_NUMBERS;
+    for (size_t i = 0; i < told.size() && i < kNumbersShown; ++i)
+        text += (i ? ", " : "") + std::to_string(told[i].number);
+    if (told.size() > kNumbersShown)
+        text += t::LEFT_OUT_MORE + std::to_string(told.size() - kNumbersShown) + t::LEFT_OUT_MORE_END;
+    text += "\r\n";
+    for (size_t i = 0; i < told.size() && i < kLinesShown; ++i) {
+        // A tab or another control byte would show as nothing in the box.
+        std::string line = files::decodeText(told[i].bytes);
+        for (char& c : line)
+            if (static_cast<unsigned char>(c) < ' ') c = ' ';
+        std::string shown = cp932::leftBytes(line, kLineBytesShown);
+        if (shown.size() < line.size()) shown += "...";
+        text += "\r\n" + std::to_string(told[i].number) + t::LEFT_OUT_LINE + shown;
+    }
+    platform::msgBox(&m, text, t::LEFT_OUT_TITLE, platform::Buttons::OK, platform::Icon::Information);
 }
 
 // The reading's outcome: false when the command ends here, the user told
@@ -334,6 +413,7 @@ void abandonOpen(MainForm& m)
     s.data.DATA_BASE_PATH.clear();
     s.data.DATA_FILE_PATH.clear();
     s.data.DATA_NAME.clear();
+    s.data.keptLines = {};
     s.data.LIST_ROW_COUNT = 0;
     s.data.PAIR_COUNT = 0;
 }
@@ -383,6 +463,7 @@ void BUTTON2_ON(MainForm& m)
     auto& list = m.control("LIST1");
     const int n = static_cast<int>(pairs.size());
     ReadRows rowsRead;
+    std::vector<LeftOutLine> leftOut;
     if (!anyX) {
         // Nothing to calculate: the calculation below says so. No name stays
         // bound to a file that gave no data.
@@ -393,6 +474,7 @@ void BUTTON2_ON(MainForm& m)
         s.data.DATA_NAME.clear();
     } else {
         listPairs(m, panel, pairs, values, rowsRead);
+        leftOut = keepLeftOutLines(s.data, read, leftOutPairs(list, rowsRead, pairs.size()));
 
         s.graphWindow.PRECISION_LIMIT =
             haveSide ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
@@ -407,6 +489,7 @@ void BUTTON2_ON(MainForm& m)
     }
 
     calculateOpened(m, rowsRead);
+    if (!leftOut.empty()) tellLeftOut(m, leftOut);
 }
 
 }  // namespace windows::main::filecmd

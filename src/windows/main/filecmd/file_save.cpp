@@ -1,6 +1,7 @@
 // Saving the data set: the SAVE button, save as (NAMAE) and the overwrite
 // save (KIOKU). The pairs come from the rows of the data list, so the file
-// holds what the list shows.
+// holds what the list shows, and the lines of the opened file that gave no
+// pair go back with them: no line of the user's file is lost by a save.
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/main/filecmd/file_support.h"
 #include "present/file_texts.h"
@@ -121,7 +122,7 @@ SaveOutcome saveAs(MainForm& m)
     platform::BusyPointer busy(m);
     // Every file is written before the data set is bound to the new name, so a
     // failed write leaves the binding and the change count as they were.
-    files::WriteResult r = files::writePaddedPairFile(*path, rows);
+    files::WriteResult r = files::writePaddedPairFile(*path, rows, s.data.keptLines);
     if (r) r = writeSavedSettings(m, stem);
     if (r && !files::findFileNoCase(stem + ".HDI")) r = s.store.writeTitles(stem + ".HDI", {});
     if (!r) {
@@ -151,7 +152,7 @@ SaveOutcome saveOverwrite(MainForm& m)
 
     const std::vector<files::PairText> rows = collectRows(m);
     platform::BusyPointer busy(m);
-    files::WriteResult r = files::writePaddedPairFile(target, rows);
+    files::WriteResult r = files::writePaddedPairFile(target, rows, s.data.keptLines);
     if (r) r = writeSavedSettings(m, stem);
     if (!r) {
         windows::main::filecmd::reportWriteFailure(m, r);

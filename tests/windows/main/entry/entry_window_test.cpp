@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "windows/main/entry/entry_common.h"
@@ -426,6 +427,30 @@ TEST_F(EntryTest, NewDataSetWritesEmptySideFiles)
     EXPECT_EQ(w->text("EDIT34"), "1.00");
     EXPECT_FALSE(w->control("EDIT34").enabled());
     EXPECT_FALSE(w->control("BUTTON6").enabled());
+}
+
+// The lines an opened file kept for its saves go with that file: a paste
+// or a new entry that replaces the whole data set drops them.
+TEST_F(EntryTest, APasteOrANewEntryDropsTheLinesTheOpenedFileKept)
+{
+    const std::function<void()> replacements[] = {
+        [this] { paste("BUTTON13", "1\r\n2\r\n"); },
+        [this] {
+            platform::dialogScript().answers = {Answer::Yes};
+            BUTTON11_ON(*w);
+        },
+    };
+    open();
+    for (const auto& replace : replacements) {
+        listPairs({{"1", "2"}, {"3", "4"}});
+        s.data.DATA_FILE_PATH = path("DATA_F/A.CSV");
+        s.data.DATA_BASE_PATH = path("DATA_F/A");
+        s.data.keptLines.heading = "Sample,Glucose";
+        s.data.keptLines.others = {"3,<0.5"};
+        replace();
+        EXPECT_TRUE(s.data.DATA_BASE_PATH.empty());
+        EXPECT_TRUE(s.data.keptLines.empty());
+    }
 }
 
 TEST_F(EntryTest, RefusedDataLockTheParameterBoxes)

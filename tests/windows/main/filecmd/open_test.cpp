@@ -225,6 +225,74 @@ TEST_F(OpenTest, LimitsThemselvesPassAndUnwrittenOrDoubleByteTextsAreNotTested)
     EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
 }
 
+// Lines of the file that give no pair are told in one box, by their line
+// numbers in the file (blank lines counted), the first few with their text;
+// a first line without any digit is the file's heading and is not told. The
+// list and the statistics count the pairs alone, as they always have.
+TEST_F(OpenTest, LinesThatGiveNoPairAreToldByTheirLineNumbersButAHeadingIsNot)
+{
+    open();
+    writeFile(csv, "Sample,Glucose\r\n1.5,2\r\n\r\n3,<0.5\r\n4,5\r\nn.d.,6\r\n7,8.5\r\n");
+    openFile(csv);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
+    EXPECT_EQ(lastMessage()->text,
+              "このファイルの 2 行は数値の組として読めないため、計算から除きました。  \r\n"
+              "これらの行はファイルに残り、保存しても消えません。  \r\n\r\n"
+              "行番号 : 4, 6\r\n\r\n"
+              "4 行目 : 3,<0.5\r\n"
+              "6 行目 : n.d.,6");
+    EXPECT_EQ(lastMessage()->buttons, platform::Buttons::OK);
+    ASSERT_EQ(rows().size(), 3u);
+    EXPECT_EQ(rows()[0].substr(0, 8), "     1 |");
+    EXPECT_EQ(rows()[2].substr(0, 20), "     3 | 7          ");
+    EXPECT_EQ(s.data.PAIR_COUNT, 3);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+
+    // Every kind of line a laboratory's file holds that gives no pair, as
+    // the third line of a file: told with its text, a tab shown as a blank.
+    const struct {
+        std::string line;   // as the file holds it (code page 932)
+        std::string shown;  // after the line number in the box
+    } kinds[] = {
+        {"7.5,", "7.5,"},
+        {"-,4", "-,4"},
+        {"2,-", "2,-"},
+        {cp932::fromUtf8("７,5"), "７,5"},
+        {"\t5,6", " 5,6"},
+        {"<0.5,2", "<0.5,2"},
+        {"2,n.d.", "2,n.d."},
+        {",9", ",9"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.shown);
+        platform::dialogScript().shown.clear();
+        writeFile(csv, "1,2\r\n3,4.5\r\n" + k.line + "\r\n5,7\r\n");
+        openFile(csv);
+        EXPECT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
+        ASSERT_TRUE(lastMessage());
+        const std::string& text = lastMessage()->text;
+        EXPECT_NE(text.find("このファイルの 1 行は"), std::string::npos);
+        EXPECT_NE(text.find("行番号 : 3\r\n\r\n3 行目 : " + k.shown), std::string::npos) << text;
+        EXPECT_EQ(s.data.PAIR_COUNT, 3);
+    }
+
+    // Many such lines: twenty numbers, the rest counted, five texts.
+    std::string many = "1,2\r\n";
+    for (int i = 2; i <= 26; ++i) many += "n.d.," + std::to_string(i) + "\r\n";
+    many += "3,4.5\r\n5,7\r\n";
+    writeFile(csv, many);
+    platform::dialogScript().shown.clear();
+    openFile(csv);
+    ASSERT_TRUE(message("LEFT OUT"));
+    const std::string& text = message("LEFT OUT")->text;
+    EXPECT_NE(text.find("このファイルの 25 行は"), std::string::npos);
+    EXPECT_NE(text.find("行番号 : 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 ほか 5 行\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("6 行目 : n.d.,6"), std::string::npos);
+    EXPECT_EQ(text.find("7 行目"), std::string::npos);
+}
+
 TEST_F(OpenTest, ZKeyCancelsTheReading)
 {
     auto& m = open();

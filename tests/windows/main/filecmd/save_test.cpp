@@ -201,6 +201,7 @@ TEST_F(SaveTest, OverwriteSaveWritesTheOpenedFileWhateverItsExtensionCase)
 
     KIOKU(*w);
 
+    EXPECT_FALSE(message("LEFT OUT"));  // every line a pair: nothing to tell
     EXPECT_EQ(readFile(file), " 1.5        , 2            \r\n");  // exact bytes, no 0x1A
     EXPECT_FALSE(exists(path("DATA_F/lower.CSV")));
     EXPECT_TRUE(exists(path("DATA_F/lower.VSC")));
@@ -208,6 +209,43 @@ TEST_F(SaveTest, OverwriteSaveWritesTheOpenedFileWhateverItsExtensionCase)
     EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 0);
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);  // only a save as ends the pasted state
     EXPECT_EQ(s.data.DATA_FILE_PATH, file);
+}
+
+// A save never loses a line the open left out: the heading goes back first,
+// the other lines after the pairs, each byte for byte, whether the file is
+// overwritten or saved under a new name. The open reads the saved file back
+// to the same pairs and leaves the same lines out, telling them again.
+TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
+{
+    open();
+    const std::string file = path("DATA_F/TD41.CSV"), copy = path("DATA_F/TD42.CSV");
+    const std::string heading = "Sample,Glucose", below = "3,<0.5", notDone = " n.d. ,\t6 ";
+    // Another editor's file: LF line ends.
+    writeFile(file, heading + "\n1.5,2\n" + below + "\n4,5\n" + notDone + "\n7,8.5\n");
+    openFile(file);
+    ASSERT_TRUE(message("LEFT OUT"));
+    const std::string saved = heading + "\r\n" + " 1.5        , 2            \r\n" +
+                              " 4          , 5            \r\n" + " 7          , 8.5          \r\n" + below +
+                              "\r\n" + notDone + "\r\n";
+
+    s.app.CHANGE_COUNT = 1;
+    KIOKU(*w);
+    EXPECT_EQ(readFile(file), saved);
+
+    platform::dialogScript().files = {copy};
+    ASSERT_TRUE(NAMAE(*w));
+    EXPECT_EQ(readFile(copy), saved);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, copy);
+
+    platform::dialogScript().shown.clear();
+    openFile(copy);
+    ASSERT_TRUE(message("LEFT OUT"));
+    EXPECT_NE(message("LEFT OUT")->text.find("行番号 : 5, 6\r\n"), std::string::npos);
+    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_EQ(s.data.PAIR_COUNT, 3);
+    s.app.CHANGE_COUNT = 1;
+    KIOKU(*w);
+    EXPECT_EQ(readFile(copy), saved);
 }
 
 TEST_F(SaveTest, OverwriteSaveFindsTheSideFileWhateverItsCase)
