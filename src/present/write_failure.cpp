@@ -113,7 +113,7 @@ bool dataFileThere(const files::fs::path& p, const files::fs::path& dataFile)
 // the line the refusal box shows after it.
 struct Refusal {
     std::string name;
-    const char* why;
+    std::string why;
 };
 std::optional<Refusal> pdfTargetRefusal(const files::fs::path& dataFile, const std::string& chosen,
                                         const std::string& target)
@@ -122,9 +122,13 @@ std::optional<Refusal> pdfTargetRefusal(const files::fs::path& dataFile, const s
     if (dataFileThere(chosen, dataFile)) return Refusal{chosen, filetext::PRINT_ON_DATA_1};
     // The file the bytes would land in, links followed even where they lead
     // to nothing yet, which the write would create. Links that never end
-    // lead to no PDF.
+    // lead to no file at all, which the user is told in the words a failed
+    // write would use: the name itself may well end in .pdf.
     const std::optional<files::fs::path> end = files::followLinks(target);
-    if (!end) return Refusal{target, filetext::PRINT_NOT_PDF_1};
+    if (!end) {
+        const std::string cause = writeFailureCause(std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        return Refusal{target, " は" + cause + "。  "};
+    }
     if (files::sameFile(*end, dataFile) || files::isDataFileName(*end))
         return Refusal{target, filetext::PRINT_ON_DATA_1};
     if (!platform::isPdfName(end->filename().string())) return Refusal{target, filetext::PRINT_NOT_PDF_1};
