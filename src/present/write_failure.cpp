@@ -1,6 +1,7 @@
 #include "present/write_failure.h"
 
 #include "present/file_texts.h"
+#include "present/main_window.h"
 #include "present/program_error.h"
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
@@ -63,6 +64,23 @@ void reportWriteFailure(QWidget* owner, const files::WriteResult& r)
 void reportWriteFailure(platform::FormWindow& m, const files::WriteResult& r)
 {
     reportWriteFailure(static_cast<QWidget*>(&m), r);
+}
+
+bool SideFileFailuresTold::toTell(const files::WriteResult& r, int writes)
+{
+    const auto [told, first] = told_.try_emplace({r.path.lexically_normal().string(), r.error}, writes);
+    if (!first && told->second == writes) return false;
+    told->second = writes;
+    return true;
+}
+
+void reportHandlerWriteFailure(MainWindow& m, const files::WriteResult& r)
+{
+    const files::fs::path failed = r.path.lexically_normal();
+    const bool sideFile = failed == files::fs::path(m.s.vscPath()).lexically_normal() ||
+                          failed == files::fs::path(m.s.hdiPath()).lexically_normal();
+    if (!sideFile || m.sideFileFailuresTold.toTell(r, m.s.store.writes(r.path))) reportWriteFailure(m, r);
+    else platform::normalPointer(m);
 }
 
 namespace {
