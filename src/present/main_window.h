@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/form_window.h"
 #include "present/navigator.h"
+#include "present/write_failure.h"
 
 namespace present {
 
@@ -33,6 +34,9 @@ public:
     // Blocks the indicator panel shows; only the progress panel's routines
     // change it.
     int progressBlocksShown = 0;
+
+    // The side-file failures told over this window, each told once.
+    SideFileFailuresTold sideFileFailuresTold;
 
     // Text of a control, as the handlers read it ("\r\n" for line breaks).
     std::string text(const std::string& name) { return control(name).text(); }

@@ -1,6 +1,7 @@
 #include "present/write_failure.h"
 
 #include "present/file_texts.h"
+#include "present/main_window.h"
 #include "present/program_error.h"
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
@@ -65,6 +66,23 @@ void reportWriteFailure(platform::FormWindow& m, const files::WriteResult& r)
     reportWriteFailure(static_cast<QWidget*>(&m), r);
 }
 
+bool SideFileFailuresTold::toTell(const files::WriteResult& r, int writes)
+{
+    const auto [told, first] = told_.try_emplace({r.path.lexically_normal().string(), r.error}, writes);
+    if (!first && told->second == writes) return false;
+    told->second = writes;
+    return true;
+}
+
+void reportHandlerWriteFailure(MainWindow& m, const files::WriteResult& r)
+{
+    const files::fs::path failed = r.path.lexically_normal();
+    const bool sideFile = failed == files::fs::path(m.s.vscPath()).lexically_normal() ||
+                          failed == files::fs::path(m.s.hdiPath()).lexically_normal();
+    if (!sideFile || m.sideFileFailuresTold.toTell(r, m.s.store.writes(r.path))) reportWriteFailure(m, r);
+    else platform::normalPointer(m);
+}
+
 namespace {
 
 // A whole PDF: its header first and its end-of-file trailer last (line ends
@@ -113,7 +131,7 @@ bool dataFileThere(const files::fs::path& p, const files::fs::path& dataFile)
 // the line the refusal box shows after it.
 struct Refusal {
     std::string name;
-    const char* why;
+    std::string why;
 };
 std::optional<Refusal> pdfTargetRefusal(const files::fs::path& dataFile, const std::string& chosen,
                                         const std::string& target)
@@ -122,9 +140,13 @@ std::optional<Refusal> pdfTargetRefusal(const files::fs::path& dataFile, const s
     if (dataFileThere(chosen, dataFile)) return Refusal{chosen, filetext::PRINT_ON_DATA_1};
     // The file the bytes would land in, links followed even where they lead
     // to nothing yet, which the write would create. Links that never end
-    // lead to no PDF.
+    // lead to no file at all, which the user is told in the words a failed
+    // write would use: the name itself may well end in .pdf.
     const std::optional<files::fs::path> end = files::followLinks(target);
-    if (!end) return Refusal{target, filetext::PRINT_NOT_PDF_1};
+    if (!end) {
+        const std::string cause = writeFailureCause(std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        return Refusal{target, " は" + cause + "。  "};
+    }
     if (files::sameFile(*end, dataFile) || files::isDataFileName(*end))
         return Refusal{target, filetext::PRINT_ON_DATA_1};
     if (!platform::isPdfName(end->filename().string())) return Refusal{target, filetext::PRINT_NOT_PDF_1};

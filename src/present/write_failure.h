@@ -4,8 +4,10 @@
 #include "core/files/file_io.h"
 #include "platform/printer.h"
 
+#include <map>
 #include <string>
 #include <system_error>
+#include <utility>
 
 class QWidget;
 
@@ -14,6 +16,8 @@ class FormWindow;
 }  // namespace platform
 
 namespace present {
+
+class MainWindow;
 
 // Why a write failed, in the user's words: the system's error as one of a
 // few causes (no space, no permission, a read-only drive, a folder not
@@ -27,6 +31,30 @@ void reportWriteFailure(platform::FormWindow& owner, const files::WriteResult& r
 // The same over any owner (none: no owner), the pointer of a form window
 // put back.
 void reportWriteFailure(QWidget* owner, const files::WriteResult& r);
+
+// The failures of the data set's side files told so far. The side files are
+// written as the user works (every key in a title box writes the settings
+// file), and a box at each key would take the keys that follow: a file that
+// keeps failing for the same cause is told once.
+class SideFileFailuresTold {
+public:
+    // Whether the failure `r` of a file written `writes` times so far is to
+    // be told: not when that file has been told failing for the same cause
+    // and has not been written since. Noted as told when it is.
+    bool toTell(const files::WriteResult& r, int writes);
+    // Every failure is told afresh (another data set is opened).
+    void forget() { told_.clear(); }
+
+private:
+    // A file and a cause told, with the file's writes when it was told.
+    std::map<std::pair<std::string, std::error_code>, int> told_;
+};
+
+// The report of a write that ended a handler, over the main window: a
+// failure of the open data set's side file (.VSC, .HDI) that was told
+// already (SideFileFailuresTold) only puts the normal pointer back; any other
+// is told as reportWriteFailure tells it.
+void reportHandlerWriteFailure(MainWindow& m, const files::WriteResult& r);
 
 // Ends a print job that has drawn its pages. A printer that cannot end the
 // document is a system fault. A PDF is checked whole (its header and its

@@ -10,8 +10,8 @@
 #include <new>
 #include <system_error>
 
-#include "windows/main/filecmd/file_support.h"
 #include "core/files/file_io.h"
+#include "present/write_failure.h"
 #include "windows/main/form/main_form.h"
 #include "present/plot/bevel.h"
 #include "cleanup/virtual_store.h"
@@ -251,12 +251,13 @@ void installGlobalErrorHandler(MainForm& m)
     // Called from inside the platform's catch: the escaped error is current.
     platform::setHandlerErrorReporter([main](platform::FormWindow*, const std::string& what) {
         // A write that failed gets the file commands' own report, which names
-        // the file; the command ends and the program goes on.
+        // the file, once for a side file that keeps failing the same way; the
+        // command ends and the program goes on.
         try {
             std::rethrow_exception(std::current_exception());
         } catch (const files::WriteError& e) {
             if (main) {
-                windows::main::filecmd::reportWriteFailure(*main, e.result());
+                present::reportHandlerWriteFailure(*main, e.result());
                 return;
             }
         } catch (...) {

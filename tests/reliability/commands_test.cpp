@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 
 using korvel::testing::FileFixture;
@@ -276,6 +277,72 @@ TEST_F(Reliability, AFailedWriteOfTheRememberedFolderIsTold)
     EXPECT_NE(box->text.find(s.sysFile("F_BASYO")), std::string::npos) << box->text;
     EXPECT_EQ(rows().size(), 3u);
     EXPECT_EQ(s.data.DATA_BASE_PATH, stem);
+}
+
+// The side file is written at every key typed into a title box: one that
+// cannot be written is told once for its cause, and again only after a write
+// of it succeeded or after an open. (The seam fails the write before each
+// key, as a read-only file would, whoever runs the tests: file permissions
+// do not bind the superuser.)
+TEST_F(Reliability, ASideFileThatCannotBeWrittenIsToldOnceForItsCause)
+{
+    writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
+    writeFile(path("DATA_F/other.CSV"), "7,8\r\n9,1\r\n");
+    const std::string readOnly = "(書き込む権限がありません)", full = "(ディスクの空き容量が足りません)";
+    struct Key {
+        const char* box;
+        const char* text;
+        // How the side file's write fails (Create: a read-only file, Write: a
+        // full disk); nothing: it is written.
+        std::optional<Step> fails = Step::Create;
+        bool openedBefore = false;  // another data set opened, then this one again
+    };
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        std::vector<std::string> told;  // the causes of the boxes shown
+    };
+    const Case cases[] = {
+        {"three keys", {{"EDIT6", "C"}, {"EDIT6", "R"}, {"EDIT6", "E"}}, {readOnly}},
+        {"both titles write the one file", {{"EDIT6", "C"}, {"EDIT11", "R"}}, {readOnly}},
+        {"a write succeeded between",
+         {{"EDIT6", "C"}, {"EDIT6", "R", std::nullopt}, {"EDIT6", "E"}, {"EDIT6", "X"}},
+         {readOnly, readOnly}},
+        {"another cause",
+         {{"EDIT6", "C"}, {"EDIT6", "R", Step::Write}, {"EDIT6", "E"}, {"EDIT11", "X", Step::Write}},
+         {readOnly, full}},
+        {"another data set opened between",
+         {{"EDIT6", "C"}, {"EDIT6", "R", Step::Create, true}},
+         {readOnly, readOnly}},
+    };
+    const auto open = [&](const std::string& file) {
+        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
+        openFile(file);
+        platform::dialogScript().answers.clear();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(csv);
+        harness.restartDialogs();
+        for (const Key& k : c.keys) {
+            if (k.openedBefore) {
+                open(path("DATA_F/other.CSV"));
+                open(csv);
+            }
+            if (k.fails) harness.failNth(*k.fails, 1, "abc.VSC");
+            type(k.box, k.text);
+            harness.clearFaults();
+        }
+        std::vector<std::string> told;
+        for (const platform::ShownBox& b : platform::dialogScript().shown) {
+            if (b.kind != "message") continue;
+            EXPECT_EQ(b.title, "FILE ERROR") << b.text;
+            EXPECT_EQ(b.text.substr(0, b.text.rfind("\r\n")), "ファイルに書き込めませんでした。\r\n" + stem + ".VSC");
+            told.push_back(b.text.substr(b.text.rfind("\r\n") + 2));
+        }
+        EXPECT_EQ(told, c.told);
+        EXPECT_FALSE(shell::programEnded());
+    }
 }
 
 // The export tells why its file could not be written: a refused name or a

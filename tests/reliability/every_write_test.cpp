@@ -434,6 +434,7 @@ TEST_F(EveryWrite, APrintSavedAsAPdfNeverReplacesADataFile)
 
     const std::string onData = " はデータのファイルです。PDF ファイルで上書きできません。  ";
     const std::string notPdf = " は PDF ファイルではありません。PDF ファイルで上書きできません。  ";
+    const std::string noEnd = " はリンクがどのファイルにも行き着きません。  ";
     struct Case {
         const char* typed;
         std::vector<platform::Answer> answers;  // to the program's replace questions
@@ -450,8 +451,8 @@ TEST_F(EveryWrite, APrintSavedAsAPdfNeverReplacesADataFile)
         {"DATA_F/link.pdf", {}, "link.pdf" + onData, nullptr, 2},  // a link to the data file
         {"DATA_F/p.pdf", {}, "p.pdf" + notPdf, nullptr, 2},        // a link to a setting
         {"DATA_F/new.pdf", {}, "new.pdf" + onData, nullptr, 2},    // a dangling link to a .CSV
-        {"DATA_F/loop.pdf", {}, "loop.pdf" + notPdf, nullptr, 2},  // links that never end
-        {"DATA_F/a0.pdf", {}, "a0.pdf" + notPdf, nullptr, 2},
+        {"DATA_F/loop.pdf", {}, "loop.pdf" + noEnd, nullptr, 2},  // links that never end
+        {"DATA_F/a0.pdf", {}, "a0.pdf" + noEnd, nullptr, 2},
         // The dialog does not ask about notes.txt, which stays: notes.txt.pdf is written.
         {"DATA_F/notes.txt", {}, "", "DATA_F/notes.txt.pdf", 1},
         {"DATA_F/fresh.CSV", {}, "", "DATA_F/fresh.CSV.pdf", 1},
@@ -521,7 +522,7 @@ TEST_F(EveryWrite, APdfTargetThatBecameALinkToTheDataFileIsRefusedWhenWritten)
     };
     const Case cases[] = {
         {"abc.CSV", "old.pdf はデータのファイルです。PDF ファイルで上書きできません。  "},
-        {"old2.pdf", "old.pdf は PDF ファイルではありません。PDF ファイルで上書きできません。  "},  // and back
+        {"old2.pdf", "old.pdf はリンクがどのファイルにも行き着きません。  "},  // and back
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.becomes);

@@ -94,9 +94,16 @@ int SettingsStore::diskReads(const fs::path& path) const
     return it == readsOf_.end() ? 0 : it->second;
 }
 
+int SettingsStore::writes(const fs::path& path) const
+{
+    const auto it = writesOf_.find(keyOf(path));
+    return it == writesOf_.end() ? 0 : it->second;
+}
+
 void SettingsStore::forget(const fs::path& path)
 {
     const std::string key = keyOf(path);
+    ++writesOf_[key];
     settings_.erase(key);
     titles_.erase(key);
     options_.erase(key);

@@ -80,6 +80,9 @@ public:
     int diskReads() const { return diskReads_; }
     // Times this one file was read from the disk so far.
     int diskReads(const fs::path& path) const;
+    // Times this one file was written through the store so far (writes that
+    // succeeded, one that found the bytes already there included).
+    int writes(const fs::path& path) const;
 
     // While one is held, a file read in its time is read again only when a
     // look shows that it changed, settled or not: a command reads each file
@@ -126,6 +129,7 @@ private:
     };
     template <class T, class Read>
     T cached(std::map<std::string, Entry<T>>& kept, const fs::path& path, Read read);
+    // After a write of that file succeeded.
     void forget(const fs::path& path);
     Stamp stampOf(const fs::path& path) const;
 
@@ -144,6 +148,7 @@ private:
     std::map<std::string, Written> settingsWritten_;
     int diskReads_ = 0;
     std::map<std::string, int> readsOf_;
+    std::map<std::string, int> writesOf_;
     int commandDepth_ = 0;
     unsigned command_ = 0;  // the command held now, or last
     Clock clock_;

@@ -440,6 +440,7 @@ void BUTTON2_ON(MainForm& m)
     if (!firstLineAccepted(m, path)) return;
 
     takeFile(m, *chosen);
+    m.sideFileFailuresTold.forget();
 
     panel.showText(Progress::Open);
     panel.empty();
