@@ -5,10 +5,12 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace platform {
 
@@ -198,6 +200,16 @@ std::unique_ptr<QFileDialog> fileDialog(QWidget* owner, const std::string& title
     // A desktop's own dialog (when the desktop offers one) keeps its sizes and
     // dates.
     d->setProxyModel(new InProgramLocale(d.get()));
+    // Qt sizes the detail view's columns once, for English texts; written in
+    // Japanese they were cut short. Each column follows its longest text as
+    // the model fills it in (on a thread of its own, folder after folder) and
+    // the name has what is left. Set after the proxy, which lays the columns
+    // out afresh.
+    if (auto* view = d->findChild<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     return d;
 }
 

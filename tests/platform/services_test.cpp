@@ -26,6 +26,11 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +174,127 @@ TEST(Dialogs, TheFileDialogWritesItsSizesInTheProgramsLocale)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("SUB")));
     for (const std::string& text : shownInEveryDialog(dir, dir.filePath(QStringLiteral("SUB")), 1))
         EXPECT_EQ(text, "");
+}
+
+namespace {
+// A file of `size` bytes last changed at `stamp`.
+void writeFile(const QString& path, qint64 size, const QDateTime& stamp)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(size));
+    ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+}
+
+// Waits until the detail view shows every entry of `folder` with its type
+// known (Qt's model reads a folder and then its files' details on a thread
+// of its own), then lets the view settle as it would before the user looks.
+void waitUntilShown(QTreeView& view, const QString& folder)
+{
+    const int entries = int(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+    const auto shown = [&] {
+        const QModelIndex root = view.rootIndex();
+        if (view.model()->rowCount(root) < entries) return false;
+        for (int row = 0; row < view.model()->rowCount(root); ++row)
+            if (view.model()->index(row, 2, root).data().toString().isEmpty()) return false;
+        return true;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (!shown() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(shown()) << folder.toStdString();
+    for (QElapsedTimer settle; !settle.isValid() || settle.elapsed() < 200;) {
+        if (!settle.isValid()) settle.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+// Qt keeps its file dialog's state, the columns' widths and sizing among it,
+// for every Qt program of the user and brings it back in the next dialog: a
+// test that looks at the columns starts from none and leaves the user's alone.
+class QtSettingsOfItsOwn {
+public:
+    QtSettingsOfItsOwn() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path()); }
+    ~QtSettingsOfItsOwn()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Every text of the detail view's rows, and each column's title, fits its
+// column as the view draws it: the text, the view's margins on both sides and,
+// in the name column, the file's icon.
+void expectEveryTextFits(const QTreeView& view, const std::string& look)
+{
+    const QFontMetrics fm(view.font());
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const QHeaderView* header = view.header();
+    const QModelIndex root = view.rootIndex();
+    // The name column has what the others leave: the columns fill the view.
+    EXPECT_EQ(header->length(), view.viewport()->width());
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column)) continue;
+        const int width = header->sectionSize(column);
+        const QString title = view.model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_LE(fm.horizontalAdvance(title) + 2 * margin, width) << title.toStdString();
+        for (int row = 0; row < view.model()->rowCount(root); ++row) {
+            const QString text = view.model()->index(row, column, root).data().toString();
+            const int icon = column == 0 ? view.iconSize().width() + 2 * margin : 0;
+            EXPECT_LE(fm.horizontalAdvance(text) + 2 * margin + icon, width)
+                << "column " << column << ": " << text.toStdString();
+        }
+    }
+    if (const QByteArray out = qgetenv("KORVEL_LOOK_DIR"); !out.isEmpty())
+        view.window()->grab().save(QString::fromLocal8Bit(out) + '/' + QString::fromStdString(look) + ".png");
+}
+}  // namespace
+
+// The sizes, types and dates are written in Japanese, wider than Qt's own
+// widths for them: each column of the detail view is as wide as its longest
+// text, and the name has the rest, in the folder the dialog opens on and in
+// the one the user goes to.
+TEST(Dialogs, TheFileDialogShowsEveryColumnWhole)
+{
+    testApp();
+    const QtSettingsOfItsOwn settings;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDateTime stamp(QDate(2026, 11, 23), QTime(17, 25));
+    const QString first = dir.filePath(QStringLiteral("FIRST"));
+    const QString second = dir.filePath(QStringLiteral("SECOND"));
+    ASSERT_TRUE(QDir().mkpath(first));
+    ASSERT_TRUE(QDir().mkpath(second + QStringLiteral("/SUB")));
+    writeFile(first + QStringLiteral("/A.CSV"), 330, stamp);
+    // Wider than any text of the first folder: the columns widen on the way in.
+    writeFile(second + QStringLiteral("/B.CSV"), 27000, stamp);
+    writeFile(second + QStringLiteral("/C.CSV"), 852, stamp);
+    writeFile(second + QStringLiteral("/D.TXT"), 2900000, stamp.addDays(-300));
+
+    const struct {
+        QFileDialog::AcceptMode mode;
+        const char* look;
+    } dialogs[] = {{QFileDialog::AcceptOpen, "file-dialog-open"}, {QFileDialog::AcceptSave, "file-dialog-save"}};
+    for (const auto& [mode, look] : dialogs) {
+        SCOPED_TRACE(look);
+        const auto dialog =
+            platform::fileDialog(nullptr, "開く", first.toStdString(), "すべてのファイル(*.*)", mode, {});
+        auto* view = dialog->findChild<QTreeView*>();
+        ASSERT_TRUE(view) << "the dialog has no detail view";
+        dialog->show();
+        waitUntilShown(*view, first);
+        const QModelIndex a = view->model()->index(0, 1, view->rootIndex());
+        EXPECT_EQ(a.data().toString(), QStringLiteral("330 バイト"));
+        expectEveryTextFits(*view, look + std::string("-first"));
+
+        dialog->setDirectory(second);
+        waitUntilShown(*view, second);
+        expectEveryTextFits(*view, look + std::string("-second"));
+        dialog->hide();
+    }
 }
 
 TEST(Dialogs, ProgramFiltersBecomeQtFilters)
