@@ -46,6 +46,7 @@ WriteResult writeLines(const fs::path& path, const std::vector<PairText>& pairs,
             bytes += line;
             bytes += CRLF;
         }
+        bytes += kept.rest;
         if (eofByte) bytes += EOF_BYTE;
         return replaceFile(path, bytes);
     } catch (const std::exception& e) {
@@ -112,6 +113,8 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         if (r.limitReached) {  // the rest of the file is not read; any pair in it is lost
             if (blank) continue;
             r.cut = true;
+            r.restStart = static_cast<size_t>(line.data() - r.bytes.data());
+            r.restLength = static_cast<size_t>(bytes.data() + bytes.size() - line.data());
             break;
         }
         // Columns are counted only for a line that is refused.

@@ -57,6 +57,10 @@ struct [[nodiscard]] PairReadResult {
     std::vector<PairText> pairs;  // texts as read, trimmed; Y empty for a one-value line
     std::vector<PairLine> lines;  // the line of each pair
     std::string bytes;            // the file as read, which `lines` point into
+    // When `cut`: the lines not read, as they stand in `bytes` (from the
+    // first of them to the end of the data, line ends included).
+    std::size_t restStart = 0;
+    std::size_t restLength = 0;
     // The bytes of the line pair `i` was read from.
     std::string_view lineBytes(std::size_t i) const
     {
@@ -76,12 +80,13 @@ int countColumns(std::string_view line);
 PairReadResult readPairFile(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair = {});
 
 // Lines of a data file that give the data set no pair (a heading, a value
-// below a detection limit, a pair missing one of its values), as their
-// bytes without line ends: a save writes them back as they were.
+// below a detection limit, a pair missing one of its values, the lines
+// beyond MAX_PAIRS), as their bytes: a save writes them back as they were.
 struct KeptLines {
-    std::optional<std::string> heading;  // a first line that holds no digit at all
-    std::vector<std::string> others;     // in file order
-    bool empty() const { return !heading && others.empty(); }
+    std::optional<std::string> heading;  // a first line that holds no digit at all, without its line end
+    std::vector<std::string> others;     // in file order, without line ends
+    std::string rest;                    // the lines a cut load did not read, line ends included
+    bool empty() const { return !heading && others.empty() && rest.empty(); }
 };
 
 // True for a line that names the columns rather than holding values: it
@@ -96,7 +101,7 @@ std::string plainPairLine(std::string_view x, std::string_view y);
 
 // The save commands' form: padded lines, no end-of-file byte. The kept lines
 // go back as their bytes, each ended by CR LF: the heading before the pairs,
-// the others after them.
+// the others after them, and last the rest of a cut load as it stood.
 WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs,
                                 const KeptLines& kept = {});
 // Unpadded lines; the restore from the snapshot keeps the end-of-file byte,

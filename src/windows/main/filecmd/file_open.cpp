@@ -298,8 +298,9 @@ struct LeftOutLine {
     std::string bytes;
 };
 
-// The lines of the pairs left out are kept with the data set, for its saves
-// to write back; all but a heading are told.
+// The lines of the pairs left out, and those a cut load did not read, are
+// kept with the data set, for its saves to write back; the left-out lines
+// but a heading are told.
 std::vector<LeftOutLine> keepLeftOutLines(DataSet& d, const files::PairReadResult& read,
                                           const std::vector<size_t>& leftOut)
 {
@@ -314,6 +315,8 @@ std::vector<LeftOutLine> keepLeftOutLines(DataSet& d, const files::PairReadResul
         kept.others.emplace_back(bytes);
         told.push_back({read.lines[i].number, std::string(bytes)});
     }
+    // Told by the caution of the limit already.
+    if (read.cut) kept.rest = read.bytes.substr(read.restStart, read.restLength);
     d.keptLines = std::move(kept);
     return told;
 }

@@ -155,6 +155,11 @@ TEST_F(OpenTest, FortyThousandAndOnePairsKeepFortyThousandWithTheCaution)
     s.app.CHANGE_COUNT = 1;
     DATA_RESTORE(*w);
     EXPECT_EQ(readFile(csv), before);
+
+    // A save keeps the pair the load did not read, after the others.
+    windows::main::filecmd::KIOKU(*w);
+    const std::string saved = readFile(csv);
+    EXPECT_TRUE(saved.ends_with(" 40000      , 36.5         \r\n40001,37.5\r\n")) << saved.substr(saved.size() - 60);
 }
 
 TEST_F(OpenTest, ExactlyFortyThousandPairsStillShowTheCaution)
