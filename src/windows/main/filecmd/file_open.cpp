@@ -479,6 +479,7 @@ void BUTTON2_ON(MainForm& m)
     } else {
         listPairs(m, panel, pairs, values, rowsRead);
         leftOut = keepLeftOutLines(s.data, read, leftOutPairs(list, rowsRead, pairs.size()));
+        std::string().swap(read.bytes);  // what the data set keeps of the file is kept now
 
         s.graphWindow.PRECISION_LIMIT =
             haveSide ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
