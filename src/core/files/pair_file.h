@@ -83,7 +83,8 @@ PairReadResult readPairFile(const fs::path& path, const std::function<bool(const
 // below a detection limit, a pair missing one of its values, the lines
 // beyond MAX_PAIRS), as their bytes: a save writes them back as they were.
 struct KeptLines {
-    std::optional<std::string> heading;  // a first line that holds no digit at all, without its line end
+    std::optional<std::string> heading;  // a first line that holds no digit at all, from the file's first byte
+                                         // (a byte order mark included) to its line end
     std::vector<std::string> others;     // in file order, without line ends
     std::string rest;                    // the lines a cut load did not read, line ends included
     bool empty() const { return !heading && others.empty() && rest.empty(); }

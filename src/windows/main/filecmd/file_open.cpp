@@ -309,7 +309,8 @@ std::vector<LeftOutLine> keepLeftOutLines(DataSet& d, const files::PairReadResul
     for (const size_t i : leftOut) {
         const std::string_view bytes = read.lineBytes(i);
         if (read.lines[i].number == 1 && files::isHeadingLine(bytes)) {
-            kept.heading = std::string(bytes);
+            // From the file's first byte: a byte order mark before it stays.
+            kept.heading = read.bytes.substr(0, read.lines[i].start + read.lines[i].length);
             continue;
         }
         kept.others.emplace_back(bytes);

@@ -246,6 +246,14 @@ TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
     s.app.CHANGE_COUNT = 1;
     KIOKU(*w);
     EXPECT_EQ(readFile(copy), saved);
+
+    // A heading after a byte order mark keeps it.
+    writeFile(file, "\xEF\xBB\xBF" + heading + "\r\n1.5,2\r\n4,5\r\n");
+    openFile(file);
+    EXPECT_EQ(rows().size(), 2u);
+    s.app.CHANGE_COUNT = 1;
+    KIOKU(*w);
+    EXPECT_EQ(readFile(file), "\xEF\xBB\xBF" + heading + "\r\n 1.5        , 2            \r\n 4          , 5            \r\n");
 }
 
 TEST_F(SaveTest, OverwriteSaveFindsTheSideFileWhateverItsCase)
