@@ -165,7 +165,7 @@ TEST_F(CleanupProgram, RecordReading)
         {"\"r?s2.VSC\"\r\n", {"rés2.VSC"}, {}},            // an older list's look-alike of that name
         // A name through a zero byte names no file: the system would read
         // it only up to that byte, a data file.
-        {"\"\xFFa.CSV%00.VSC\"\r\n", {"a.CSV"}, {}},
+        {"\"\xFF" "a.CSV%00.VSC\"\r\n", {"a.CSV"}, {}},
         {std::string("\"b.CSV\0.VSC\"\r\n", 14), {"b.CSV"}, {}},
         {"\"c.VSC\"\r\n", {"c.VSC"}, {"c.VSC"}},
         {"\"last.VSC\"\x1A", {"last.VSC"}, {"last.VSC"}},  // no record end, then the end-of-file mark
