@@ -73,20 +73,22 @@ void handOver(CalcResult& r, StatResults& shown, const stats::Calculation& c)
 
 }  // namespace
 
+stats::PackedPairs packListRows(const std::vector<std::string>& listRows)
+{
+    stats::PackedPairs kept;
+    stats::reservePacked(kept, listRows.size());
+    std::string xScratch, yScratch;
+    for (size_t i = 0; i < listRows.size(); ++i) {
+        const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
+        stats::packPair(i, x, y, kept);
+    }
+    return kept;
+}
+
 stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows, stats::PackedPairs* known)
 {
     DataSet& d = s.data;
-    stats::PackedPairs kept;
-    if (known) {
-        kept = std::move(*known);
-    } else {
-        stats::reservePacked(kept, listRows.size());
-        std::string xScratch, yScratch;
-        for (size_t i = 0; i < listRows.size(); ++i) {
-            const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
-            stats::packPair(i, x, y, kept);
-        }
-    }
+    stats::PackedPairs kept = known ? std::move(*known) : packListRows(listRows);
     blankEntries(d.X_TEXT, listRows.size());
     blankEntries(d.Y_TEXT, listRows.size());
     for (size_t i = 0; i < kept.size(); ++i) {

@@ -53,6 +53,9 @@ struct CalcRun {
     stats::Calculation calc;
 };
 
+// The pairs kept from the rows of the data list, as the calculation packs them.
+stats::PackedPairs packListRows(const std::vector<std::string>& listRows);
+
 // Packs the list rows into the data set (texts, PAIR_COUNT, no keyed entries
 // pending) and returns the pairs kept. `known`, when given, holds the pairs
 // packed from these very rows already (ReadRows): they are taken over

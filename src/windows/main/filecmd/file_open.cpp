@@ -273,19 +273,10 @@ void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairT
 std::vector<size_t> leftOutPairs(const platform::Control& list, const ReadRows& read, size_t n)
 {
     std::vector<bool> kept(n, false);
-    if (read.listRevision != 0) {
-        for (const size_t row : read.kept.rows) kept[row] = true;
-    } else {
-        stats::PackedPairs packed;
-        std::string xScratch, yScratch;
-        const std::vector<std::string>& rows = list.items();
-        for (size_t i = 0; i < rows.size() && i < n; ++i) {
-            const auto [x, y] = windows::main::entry::DataListRow::texts(rows[i], xScratch, yScratch);
-            const size_t before = packed.size();
-            stats::packPair(i, x, y, packed);
-            kept[i] = packed.size() > before;
-        }
-    }
+    const std::vector<size_t> keptRows =
+        read.listRevision != 0 ? read.kept.rows : windows::main::calc::packListRows(list.items()).rows;
+    for (const size_t row : keptRows)
+        if (row < n) kept[row] = true;
     std::vector<size_t> out;
     for (size_t i = 0; i < n; ++i)
         if (!kept[i]) out.push_back(i);
