@@ -96,18 +96,36 @@ int SettingsStore::diskReads(const fs::path& path) const
 
 int SettingsStore::writes(const fs::path& path) const
 {
-    const auto it = writesOf_.find(keyOf(path));
-    return it == writesOf_.end() ? 0 : it->second;
+    const auto it = written_.find(keyOf(path));
+    return it == written_.end() ? 0 : it->second.count;
 }
 
-void SettingsStore::forget(const fs::path& path)
+bool SettingsStore::writtenHere(const fs::path& path) const
+{
+    // By the file, not its name: the one who asks may spell the path apart.
+    const Stamp now = stampOf(path);
+    if (!now.exists) return false;
+    for (const auto& [key, w] : written_) {
+        if (!w.known || !(w.stamp == now)) continue;
+        const std::optional<std::uint64_t> digest = digestOf(path);
+        return digest && *digest == w.digest;
+    }
+    return false;
+}
+
+void SettingsStore::afterOwnWrite(const fs::path& path)
 {
     const std::string key = keyOf(path);
-    ++writesOf_[key];
     settings_.erase(key);
     titles_.erase(key);
     options_.erase(key);
     folders_.erase(key);
+    Written& w = written_[key];
+    ++w.count;
+    w.stamp = stampOf(path);
+    const std::optional<std::uint64_t> digest = digestOf(path);
+    w.known = digest && stampOf(path) == w.stamp;
+    w.digest = digest.value_or(0);
 }
 
 SettingsRead SettingsStore::settings(const fs::path& path)
@@ -119,28 +137,8 @@ WriteResult SettingsStore::writeSettings(const fs::path& path, const SettingsFie
                                          const fs::path& keptFrom)
 {
     WriteResult r = writeSettingsFile(path, fields, durability, keptFrom);
-    if (r) {
-        forget(path);
-        // Known only when nothing changed the file while it was looked at.
-        const Stamp stamp = stampOf(path);
-        const std::optional<std::uint64_t> digest = digestOf(path);
-        if (digest && stampOf(path) == stamp) settingsWritten_[keyOf(path)] = {stamp, *digest};
-        else settingsWritten_.erase(keyOf(path));
-    }
+    if (r) afterOwnWrite(path);
     return r;
-}
-
-bool SettingsStore::settingsWrittenHere(const fs::path& path) const
-{
-    // By the file, not its name: the one who asks may spell the path apart.
-    const Stamp now = stampOf(path);
-    if (!now.exists) return false;
-    for (const auto& [key, written] : settingsWritten_) {
-        if (!(written.stamp == now)) continue;
-        const std::optional<std::uint64_t> digest = digestOf(path);
-        return digest && *digest == written.digest;
-    }
-    return false;
 }
 
 TitleRead SettingsStore::titles(const fs::path& path)
@@ -151,14 +149,14 @@ TitleRead SettingsStore::titles(const fs::path& path)
 WriteResult SettingsStore::writeTitles(const fs::path& path, const TitleFields& fields)
 {
     WriteResult r = writeTitleFile(path, fields);
-    if (r) forget(path);
+    if (r) afterOwnWrite(path);
     return r;
 }
 
 TitleUpdate SettingsStore::updateTitles(const fs::path& path, const std::vector<TitleField>& changes)
 {
     TitleUpdate u = updateTitleFields(path, changes);
-    if (u.write) forget(path);
+    if (u.write) afterOwnWrite(path);
     return u;
 }
 
@@ -172,7 +170,7 @@ std::string SettingsStore::option(const fs::path& path, std::string_view emptyVa
 WriteResult SettingsStore::writeOption(const fs::path& path, std::string_view value)
 {
     WriteResult r = OptionFile::write(path, value);
-    if (r) forget(path);
+    if (r) afterOwnWrite(path);
     return r;
 }
 
@@ -184,7 +182,7 @@ std::string SettingsStore::folder(const fs::path& path)
 WriteResult SettingsStore::writeFolder(const fs::path& path, std::string_view folder)
 {
     WriteResult r = FolderFile::write(path, folder);
-    if (r) forget(path);
+    if (r) afterOwnWrite(path);
     return r;
 }
 

@@ -70,11 +70,11 @@ public:
     std::string folder(const fs::path& path);
     WriteResult writeFolder(const fs::path& path, std::string_view folder);
 
-    // Whether `path` is still a settings file as one of this store's own
-    // writes left it: the same file (device and inode), with the size, the
-    // times and the bytes that write gave it. Another writer's file, one
-    // copied in or edited since, is not.
-    bool settingsWrittenHere(const fs::path& path) const;
+    // Whether `path` is still a file as one of this store's own writes left
+    // it: the same file (device and inode), with the size, the times and the
+    // bytes that write gave it. Another writer's file, one copied in or
+    // edited since, is not.
+    bool writtenHere(const fs::path& path) const;
 
     // Files read from the disk so far (every kind together).
     int diskReads() const { return diskReads_; }
@@ -129,26 +129,28 @@ private:
     };
     template <class T, class Read>
     T cached(std::map<std::string, Entry<T>>& kept, const fs::path& path, Read read);
-    // After a write of that file succeeded.
-    void forget(const fs::path& path);
+    // After a write of that file succeeded: what was read of it is read
+    // again, and the write is noted as the store's own.
+    void afterOwnWrite(const fs::path& path);
     Stamp stampOf(const fs::path& path) const;
 
     std::map<std::string, Entry<SettingsRead>> settings_;
     std::map<std::string, Entry<TitleRead>> titles_;
     std::map<std::string, Entry<FixedRead>> options_;
     std::map<std::string, Entry<FixedRead>> folders_;
-    // The settings files as the last write of each left them: what a look
-    // saw, and a digest of the bytes, which a copy over the file in place
-    // within the file system's clock step changes where the look cannot see
-    // it.
+    // The store's own writes of each file: how many, and the file as the
+    // last of them left it (what a look saw, and a digest of the bytes, which
+    // a copy over the file in place within the file system's clock step
+    // changes where the look cannot see it).
     struct Written {
+        int count = 0;
+        bool known = false;  // nothing changed the file while it was looked at
         Stamp stamp;
         std::uint64_t digest = 0;
     };
-    std::map<std::string, Written> settingsWritten_;
+    std::map<std::string, Written> written_;
     int diskReads_ = 0;
     std::map<std::string, int> readsOf_;
-    std::map<std::string, int> writesOf_;
     int commandDepth_ = 0;
     unsigned command_ = 0;  // the command held now, or last
     Clock clock_;

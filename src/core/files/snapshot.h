@@ -67,7 +67,7 @@ struct [[nodiscard]] RestoreOutcome {
 };
 
 // Whether a side file is still as this session's own last write of it left
-// it (SettingsStore::settingsWrittenHere).
+// it (SettingsStore::writtenHere).
 using WrittenThisSession = std::function<bool(const fs::path&)>;
 
 // Puts the data file and the settings side file of `currentStem` back as

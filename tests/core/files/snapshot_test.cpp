@@ -282,7 +282,7 @@ TEST(Snapshot, ASideFileMadeSinceAnOpenWithoutOneIsRemoved)
         }
         if (c.removalFails) files::fault::failNth(files::fault::Step::Remove, 1);
         auto r = files::restoreFromSnapshots(o.sys, o.stem, [&store](const std::filesystem::path& p) {
-            return store.settingsWrittenHere(p);
+            return store.writtenHere(p);
         });
         files::fault::clear();
         EXPECT_TRUE(r.pairsWritten);

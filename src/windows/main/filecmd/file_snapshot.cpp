@@ -97,7 +97,7 @@ void DATA_RESTORE(MainForm& m)
     const std::string stem = numeric::trim(s.data.DATA_BASE_PATH);
     files::RestoreOutcome r = files::restoreFromSnapshots(
         windows::main::filecmd::sysFolder(s), stem,
-        [&s](const files::fs::path& side) { return s.store.settingsWrittenHere(side); });
+        [&s](const files::fs::path& side) { return s.store.writtenHere(side); });
     if (r.mainDivisions) s.settings.MAIN_DIVISIONS = *r.mainDivisions;
     for (const files::WriteResult& f : r.failures) windows::main::filecmd::reportWriteFailure(m, f);
     const std::string dataFile = numeric::trim(s.data.DATA_FILE_PATH);
