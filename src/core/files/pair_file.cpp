@@ -33,19 +33,25 @@ WriteResult writeLines(const fs::path& path, const std::vector<PairText>& pairs,
                        const KeptLines& kept = {})
 {
     try {
-        std::string text;
+        std::string bytes = kept.byteOrderMark;
+        std::string text;  // the pairs since the last kept line, encoded together
         text.reserve(pairs.size() * 29 + 1);
-        for (const PairText& p : pairs) text += padded ? paddedPairLine(p.x, p.y) : plainPairLine(p.x, p.y);
-        std::string bytes;
-        if (kept.heading) {
-            bytes = *kept.heading;
-            bytes += CRLF;
+        size_t next = 0;
+        const auto keptUpTo = [&](size_t pairsWritten) {
+            if (next >= kept.lines.size() || kept.lines[next].pairsBefore > pairsWritten) return;
+            bytes += encodeText(text);
+            text.clear();
+            for (; next < kept.lines.size() && kept.lines[next].pairsBefore <= pairsWritten; ++next)
+                bytes += kept.lines[next].bytes;
+        };
+        keptUpTo(0);
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            text += padded ? paddedPairLine(pairs[i].x, pairs[i].y) : plainPairLine(pairs[i].x, pairs[i].y);
+            keptUpTo(i + 1);
         }
         bytes += encodeText(text);
-        for (const std::string& line : kept.others) {
-            bytes += line;
-            bytes += CRLF;
-        }
+        // Lines whose place went with pairs deleted since: after the last pair.
+        for (; next < kept.lines.size(); ++next) bytes += kept.lines[next].bytes;
         bytes += kept.rest;
         if (eofByte) bytes += EOF_BYTE;
         return replaceFile(path, bytes);
@@ -54,9 +60,8 @@ WriteResult writeLines(const fs::path& path, const std::vector<PairText>& pairs,
     }
 }
 
-// The line from its first character that is no blank, the full-width one
-// (0x81 0x40) included: empty for a blank line; a quote there opens a quoted
-// value.
+// The line from its first character that is no space, the full-width one
+// (0x81 0x40) included: a quote there opens a quoted value.
 std::string_view fromFirstNonBlank(std::string_view line)
 {
     for (;;) {
@@ -93,6 +98,7 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     r.fileBytes = raw->size();
     r.bytes = std::move(*raw);
     const std::string_view bytes = withoutTrailingEof(numeric::withoutByteOrderMark(r.bytes));
+    r.byteOrderMark = static_cast<size_t>(bytes.data() - r.bytes.data());
     // A pair takes two bytes at least ("1" and a line end).
     r.pairs.reserve(std::min<size_t>(bytes.size() / 2 + 1, static_cast<size_t>(MAX_PAIRS)));
     r.lines.reserve(r.pairs.capacity());
@@ -109,7 +115,18 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         // double-byte character, while decoding the whole line first would
         // let a stray byte that reads as the first of two take the comma or
         // quote after it.
-        const bool blank = fromFirstNonBlank(line).empty();
+        const bool blank = isBlankLine(line);
+        if (blank) {
+            // A run is kept as one: a file of blank lines costs no more than its bytes.
+            const size_t start = static_cast<size_t>(line.data() - r.bytes.data());
+            const size_t length = static_cast<size_t>(bytes.data() + pos - line.data());
+            if (!r.blanks.empty() && r.blanks.back().start + r.blanks.back().length == start) {
+                ++r.blanks.back().count;
+                r.blanks.back().length += length;
+            } else {
+                r.blanks.push_back({lineNo, 1, start, length, r.pairs.size()});
+            }
+        }
         if (r.limitReached) {  // the rest of the file is not read; any pair in it is lost
             if (blank) continue;
             r.cut = true;
@@ -194,6 +211,45 @@ std::string plainPairLine(std::string_view x, std::string_view y)
 WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs, const KeptLines& kept)
 {
     return writeLines(path, pairs, true, false, kept);
+}
+
+bool isBlankLine(std::string_view lineBytes)
+{
+    for (;;) {
+        if (lineBytes.starts_with(' ') || lineBytes.starts_with('\t')) lineBytes.remove_prefix(1);
+        else if (lineBytes.starts_with("\x81\x40")) lineBytes.remove_prefix(2);
+        else return lineBytes.empty();
+    }
+}
+
+KeptLines keptLinesOf(const PairReadResult& read, const std::vector<size_t>& leftOut)
+{
+    KeptLines kept;
+    kept.byteOrderMark = read.bytes.substr(0, read.byteOrderMark);
+    // The left-out pairs and the blank runs, merged in file order; a line
+    // stands after the pairs above it that the data set kept.
+    size_t out = 0;  // left-out pairs passed
+    auto run = read.blanks.begin();
+    const auto keepRun = [&] {
+        KeptLine k{run->beforePair - out, {}};
+        const std::string_view span = std::string_view(read.bytes).substr(run->start, run->length);
+        for (size_t pos = 0; pos < span.size();) {
+            k.bytes += nextLine(span, pos);
+            k.bytes += CRLF;
+        }
+        kept.lines.push_back(std::move(k));
+        ++run;
+    };
+    for (const size_t i : leftOut) {
+        while (run != read.blanks.end() && run->beforePair <= i) keepRun();
+        KeptLine k{i - out, std::string(read.lineBytes(i))};
+        k.bytes += CRLF;
+        kept.lines.push_back(std::move(k));
+        ++out;
+    }
+    while (run != read.blanks.end()) keepRun();
+    if (read.cut) kept.rest = read.bytes.substr(read.restStart, read.restLength);
+    return kept;
 }
 
 bool isHeadingLine(std::string_view lineBytes)

@@ -57,6 +57,19 @@ struct [[nodiscard]] PairReadResult {
     std::vector<PairText> pairs;  // texts as read, trimmed; Y empty for a one-value line
     std::vector<PairLine> lines;  // the line of each pair
     std::string bytes;            // the file as read, which `lines` point into
+    std::size_t byteOrderMark = 0;  // bytes of the byte order mark `bytes` begins with
+    // Lines that hold only blanks (spaces, tabs, full-width spaces) or
+    // nothing, a run of them at a time: `count` lines from line `number`,
+    // their bytes from `start`, line ends included, standing before pair
+    // `beforePair` (pairs.size() after the last pair).
+    struct BlankRun {
+        int number = 0;
+        int count = 0;
+        std::size_t start = 0;
+        std::size_t length = 0;
+        std::size_t beforePair = 0;
+    };
+    std::vector<BlankRun> blanks;
     // When `cut`: the lines not read, as they stand in `bytes` (from the
     // first of them to the end of the data, line ends included).
     std::size_t restStart = 0;
@@ -80,15 +93,28 @@ int countColumns(std::string_view line);
 PairReadResult readPairFile(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair = {});
 
 // Lines of a data file that give the data set no pair (a heading, a value
-// below a detection limit, a pair missing one of its values, the lines
-// beyond MAX_PAIRS), as their bytes: a save writes them back as they were.
-struct KeptLines {
-    std::optional<std::string> heading;  // a first line that holds no digit at all, from the file's first byte
-                                         // (a byte order mark included) to its line end
-    std::vector<std::string> others;     // in file order, without line ends
-    std::string rest;                    // the lines a cut load did not read, line ends included
-    bool empty() const { return !heading && others.empty() && rest.empty(); }
+// below a detection limit, a pair missing one of its values, a blank line,
+// the lines beyond MAX_PAIRS), as their bytes: a save writes each back where
+// it stood, after the pairs that stood above it.
+struct KeptLine {
+    std::size_t pairsBefore = 0;  // the pairs kept from the lines above it
+    std::string bytes;            // its line or lines, each ended by CR LF
 };
+struct KeptLines {
+    std::string byteOrderMark;     // the file's, first whatever line 1 holds
+    std::vector<KeptLine> lines;   // in file order
+    std::string rest;              // the lines a cut load did not read, line ends included
+    bool empty() const { return byteOrderMark.empty() && lines.empty() && rest.empty(); }
+};
+
+// What the data set keeps of the file `read`: its byte order mark, the lines
+// of the pairs `leftOut` (indexes into read.pairs, ascending), its blank
+// lines and the rest of a cut load.
+KeptLines keptLinesOf(const PairReadResult& read, const std::vector<std::size_t>& leftOut);
+
+// True for a line that holds nothing but blanks: spaces, tabs and full-width
+// spaces, or nothing at all.
+bool isBlankLine(std::string_view lineBytes);
 
 // True for a line that names the columns rather than holding values: it
 // holds no digit, half-width or full-width.
@@ -101,8 +127,9 @@ std::string paddedPairLine(std::string_view x, std::string_view y);
 std::string plainPairLine(std::string_view x, std::string_view y);
 
 // The save commands' form: padded lines, no end-of-file byte. The kept lines
-// go back as their bytes, each ended by CR LF: the heading before the pairs,
-// the others after them, and last the rest of a cut load as it stood.
+// go back as their bytes, the byte order mark first, each line after as
+// many pairs as stood above it in the file (after the last pair when fewer
+// are left), and last the rest of a cut load as it stood.
 WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs,
                                 const KeptLines& kept = {});
 // Unpadded lines; the restore from the snapshot keeps the end-of-file byte,

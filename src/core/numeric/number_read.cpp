@@ -188,6 +188,16 @@ NumberReading readNumber(std::string_view text)
     return out;
 }
 
+bool startsNumber(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    const std::string_view t = text.substr(first);
+    if (t.size() >= 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h' || t[1] == 'O' || t[1] == 'o')) return true;
+    Scan s;
+    return scan(t, s);
+}
+
 double val(std::string_view text)
 {
     NumberReading based;

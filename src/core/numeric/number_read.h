@@ -68,6 +68,11 @@ enum class Digits {
 // The value of a text under the given policy.
 double readValue(std::string_view text, Overflow overflow, Digits digits = Digits::Nearest);
 
+// Whether a text starts a number as the rules above read one ("-0", ".5",
+// "3.5kg" do; "n.d.", "<0.5", "NA", "-" and the empty text do not): a text
+// that reads as 0 only because it holds no number is no value at all.
+bool startsNumber(std::string_view text);
+
 // The value of a text, or nothing for a number too large: for a reader that
 // treats such a text as no value at all (or as a choice of its own).
 std::optional<double> readValueInRange(std::string_view text, Digits digits = Digits::Nearest);

@@ -32,6 +32,9 @@ void packReadPair(std::size_t row, std::string_view x, std::string_view y, std::
                   std::optional<double> yv, PackedPairs& out)
 {
     if (x.empty() || y.empty() || !xv || !yv) return;
+    // A missing value ("n.d.", "<0.5") reads as 0 like any text without a
+    // number; beside a zero written as one it would make a pair of (0, 0).
+    if (!numeric::startsNumber(x) || !numeric::startsNumber(y)) return;
     if (!isZeroText(x) && !isZeroText(y) && (*xv == 0.0 || *yv == 0.0)) return;
     out.rows.push_back(row);
     out.xText.emplace_back(x);

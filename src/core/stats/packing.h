@@ -22,9 +22,10 @@ struct PackedPairs {
 // "0", "0.0", "0.00", "0.000" and "0.0000": a zero the user meant to enter.
 bool isZeroText(std::string_view text);
 
-// Keeps a pair when both texts are non-empty after trimming and either the
-// first zero text decides (X, then Y), or neither value is 0. Any other zero
-// (-0, 00, .0, "0.") and any text that is not a number drop the row.
+// Keeps a pair when both texts start a number and either the first zero
+// text decides (X, then Y), or neither value is 0. Any other zero (-0, 00,
+// .0, "0.") and any text that is not a number drop the row, whatever the
+// other text holds.
 PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts);
 
 // The same rule one pair of trimmed texts at a time, for readers that hold

@@ -26,7 +26,11 @@ TEST(Val, ReadsTheLeadingNumber)
         {"&o", 0},       {"12\r\n", 12},
         {"0.15", 0.15},  {"123456.7891", 123456.7891},
     };
-    for (auto [t, v] : cases) EXPECT_EQ(numeric::val(t), v) << '"' << t << '"';
+    for (auto [t, v] : cases) {
+        EXPECT_EQ(numeric::val(t), v) << '"' << t << '"';
+        EXPECT_TRUE(numeric::startsNumber(t)) << '"' << t << '"';
+    }
+    for (const char* zero : {"0", "-0", "00", ".0", "0.", "0.0000"}) EXPECT_TRUE(numeric::startsNumber(zero)) << zero;
 }
 
 TEST(Val, TextsWithoutALeadingNumberReadZero)
@@ -39,6 +43,7 @@ TEST(Val, TextsWithoutALeadingNumberReadZero)
         EXPECT_EQ(numeric::val(t), 0) << '"' << t << '"';
         EXPECT_EQ(numeric::valTyped(t), 0) << '"' << t << '"';
         EXPECT_EQ(numeric::readNumber(t).used, 0u) << '"' << t << '"';
+        EXPECT_FALSE(numeric::startsNumber(t)) << '"' << t << '"';
     }
     EXPECT_FALSE(std::signbit(numeric::val("-0")));
     EXPECT_FALSE(std::signbit(numeric::valTyped("-0.0")));

@@ -37,6 +37,30 @@ TEST(Packing, ZeroTextsDecideFirst)
     }
 }
 
+// A value not measured (below a limit, not done, a dash) is no zero: beside a
+// zero written as one it gives no pair, and the pairs of two numbers keep
+// the zero-text rule.
+TEST(Packing, AMissingValueBesideAWrittenZeroGivesNoPair)
+{
+    struct Case {
+        const char* x;
+        const char* y;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"0", "n.d.", false}, {"0.0", "<0.5", false}, {"NA", "0", false},   {"0", "-", false},
+        {"0", "", false},     {"0", "7", true},       {"0.0000", "7", true}, {"7", "0.0", true},
+        {"-0", "0", true},    {"-0", "7", false},     {"00", "0.5", false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> xs{c.x}, ys{c.y};
+        EXPECT_EQ(packPairs(xs, ys).size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+        PackedPairs read;
+        packReadPair(0, c.x, c.y, packValue(c.x), packValue(c.y), read);
+        EXPECT_EQ(read.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+    }
+}
+
 TEST(Packing, KeepsOrderTextsAndValues)
 {
     const std::vector<std::string> xs{"1.5", "2", "abc", " 3", "4"};

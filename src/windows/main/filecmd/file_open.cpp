@@ -137,6 +137,13 @@ bool offerSave(MainForm& m)
     }
 }
 
+// Pair `i` was read from the file's first line, which holds no digit: the
+// names of the columns, no values.
+bool isHeading(const files::PairReadResult& read, size_t i)
+{
+    return read.lines[i].number == 1 && files::isHeadingLine(read.lineBytes(i));
+}
+
 // The values of a pair as its check read them (both texts written).
 struct PairValues {
     double x = 0;
@@ -145,11 +152,13 @@ struct PairValues {
 
 // Checks the pairs as loaded: a text holding a double-byte character is
 // emptied; a pair with both texts written must keep the limits, and its
-// values go to `values`. `decimals` ends with those of the last text whose
+// values go to `values`. A heading is no pair: its names are not held to the
+// limits of a value. `decimals` ends with those of the last text whose
 // decimals were tested. Returns the first refusal.
-windows::main::entry::ValueFault checkValues(std::vector<files::PairText>& pairs, int& decimals,
+windows::main::entry::ValueFault checkValues(files::PairReadResult& read, int& decimals,
                                              std::vector<PairValues>& values)
 {
+    std::vector<files::PairText>& pairs = read.pairs;
     values.assign(pairs.size(), {});
     for (size_t i = 0; i < pairs.size(); ++i) {
         files::PairText& p = pairs[i];
@@ -157,6 +166,7 @@ windows::main::entry::ValueFault checkValues(std::vector<files::PairText>& pairs
         if (windows::main::entry::holdsDoubleByteCharacter(p.x)) p.x.clear();
         if (p.y.empty()) continue;
         if (windows::main::entry::holdsDoubleByteCharacter(p.y)) p.y.clear();
+        if (i == 0 && isHeading(read, i)) continue;
         const windows::main::entry::PairCheck c = windows::main::entry::checkOpenedPair(p.x, p.y);
         if (c.fault == windows::main::entry::ValueFault::Decimals) {
             decimals = c.onY ? c.yDecimals : c.xDecimals;
@@ -289,27 +299,17 @@ struct LeftOutLine {
     std::string bytes;
 };
 
-// The lines of the pairs left out, and those a cut load did not read, are
-// kept with the data set, for its saves to write back; the left-out lines
-// but a heading are told.
+// The lines of the pairs left out, the blank lines and those a cut load did
+// not read are kept with the data set, for its saves to write back in their
+// places; the left-out lines but a heading are told.
 std::vector<LeftOutLine> keepLeftOutLines(DataSet& d, const files::PairReadResult& read,
                                           const std::vector<size_t>& leftOut)
 {
     std::vector<LeftOutLine> told;
-    files::KeptLines kept;
-    for (const size_t i : leftOut) {
-        const std::string_view bytes = read.lineBytes(i);
-        if (read.lines[i].number == 1 && files::isHeadingLine(bytes)) {
-            // From the file's first byte: a byte order mark before it stays.
-            kept.heading = read.bytes.substr(0, read.lines[i].start + read.lines[i].length);
-            continue;
-        }
-        kept.others.emplace_back(bytes);
-        told.push_back({read.lines[i].number, std::string(bytes)});
-    }
-    // Told by the caution of the limit already.
-    if (read.cut) kept.rest = read.bytes.substr(read.restStart, read.restLength);
-    d.keptLines = std::move(kept);
+    for (const size_t i : leftOut)
+        if (!isHeading(read, i)) told.push_back({read.lines[i].number, std::string(read.lineBytes(i))});
+    // The rest of a cut load is told by the caution of the limit already.
+    d.keptLines = files::keptLinesOf(read, leftOut);
     return told;
 }
 
@@ -362,7 +362,7 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
         platform::msgBox(&m, std::string(present::filetext::CAUTION_1) + "\r\n" + present::filetext::CAUTION_2,
                          present::filetext::CAUTION_TITLE, platform::Buttons::OK, platform::Icon::Information);
 
-    if (const windows::main::entry::ValueFault fault = checkValues(read.pairs, m.s.data.DECIMAL_PLACES, values);
+    if (const windows::main::entry::ValueFault fault = checkValues(read, m.s.data.DECIMAL_PLACES, values);
         fault != windows::main::entry::ValueFault::None) {
         const windows::main::entry::ValueMessage msg =
             windows::main::entry::valueMessage(windows::main::entry::ValueCaller::FileOpen, fault);
@@ -486,7 +486,9 @@ void BUTTON2_ON(MainForm& m)
     }
 
     calculateOpened(m, rowsRead);
-    if (!leftOut.empty()) tellLeftOut(m, leftOut);
+    // A data set the calculation refused is no longer bound to the file:
+    // nothing is kept of it to promise.
+    if (!leftOut.empty() && !numeric::trim(s.data.DATA_FILE_PATH).empty()) tellLeftOut(m, leftOut);
 }
 
 }  // namespace windows::main::filecmd

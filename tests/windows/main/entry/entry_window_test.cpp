@@ -11,6 +11,7 @@
 #include "windows/main/entry/entry_common.h"
 #include "windows/main/entry/entry_handlers.h"
 #include "windows/main/entry/list_row.h"
+#include "windows/main/filecmd/file_commands.h"
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
 
@@ -429,8 +430,9 @@ TEST_F(EntryTest, NewDataSetWritesEmptySideFiles)
     EXPECT_FALSE(w->control("BUTTON6").enabled());
 }
 
-// The lines an opened file kept for its saves go with that file: a paste
-// or a new entry that replaces the whole data set drops them.
+// The lines an opened file kept for its saves go with that file: after a
+// paste or a new entry that replaces the whole data set, a save under a new
+// name writes the new pairs alone.
 TEST_F(EntryTest, APasteOrANewEntryDropsTheLinesTheOpenedFileKept)
 {
     const std::function<void()> replacements[] = {
@@ -441,15 +443,21 @@ TEST_F(EntryTest, APasteOrANewEntryDropsTheLinesTheOpenedFileKept)
         },
     };
     open();
+    const std::string opened = path("DATA_F/A.CSV"), saved = path("DATA_F/B.CSV");
     for (const auto& replace : replacements) {
-        listPairs({{"1", "2"}, {"3", "4"}});
-        s.data.DATA_FILE_PATH = path("DATA_F/A.CSV");
-        s.data.DATA_BASE_PATH = path("DATA_F/A");
-        s.data.keptLines.heading = "Sample,Glucose";
-        s.data.keptLines.others = {"3,<0.5"};
+        {
+            std::ofstream f(opened, std::ios::binary | std::ios::trunc);
+            f << "\xEF\xBB\xBFSample,Glucose\r\n1,2\r\n3,<0.5\r\n\r\n4,5\r\n6,7\r\n";
+        }
+        platform::dialogScript().files = {opened};
+        windows::main::filecmd::BUTTON2_ON(*w);
+        ASSERT_EQ(s.data.DATA_FILE_PATH, opened);
         replace();
         EXPECT_TRUE(s.data.DATA_BASE_PATH.empty());
-        EXPECT_TRUE(s.data.keptLines.empty());
+        listPairs({{"8", "9"}, {"10", "11"}});
+        platform::dialogScript().files = {saved};
+        ASSERT_TRUE(windows::main::filecmd::NAMAE(*w));
+        EXPECT_EQ(fileBytes(saved), " 8          , 9            \r\n 10         , 11           \r\n");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "windows/main/calc/keisan.h"
 #include "core/files/fixed_record_file.h"
+#include "core/files/pair_file.h"
 #include "core/files/side_files.h"
 #include "core/files/snapshot.h"
 #include "core/numeric/cp932.h"
@@ -184,6 +185,9 @@ TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
         {"1,2\r\n3,1.12345\r\n", "小数点以下４桁以上のデータがあります。   　    ", 5},
         // Y too long loses to X out of range? No: lengths of both come first.
         {"9999999,12345678901\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
+        // Only the first line can be the heading.
+        {"1,2\r\nCreatinine (Jaffe),Creatinine (enzymatic)\r\n3,4\r\n",
+         "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
     };
     auto& m = open();
     for (const Case& c : cases) {
@@ -239,7 +243,7 @@ TEST_F(OpenTest, LinesThatGiveNoPairAreToldByTheirLineNumbersButAHeadingIsNot)
     open();
     writeFile(csv, "Sample,Glucose\r\n1.5,2\r\n\r\n3,<0.5\r\n4,5\r\nn.d.,6\r\n7,8.5\r\n");
     openFile(csv);
-    EXPECT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
+    ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
     EXPECT_EQ(lastMessage()->text,
               "このファイルの 2 行は数値の組として読めないため、計算から除きました。  \r\n"
               "これらの行はファイルに残り、保存しても消えません。  \r\n\r\n"
@@ -273,8 +277,7 @@ TEST_F(OpenTest, LinesThatGiveNoPairAreToldByTheirLineNumbersButAHeadingIsNot)
         platform::dialogScript().shown.clear();
         writeFile(csv, "1,2\r\n3,4.5\r\n" + k.line + "\r\n5,7\r\n");
         openFile(csv);
-        EXPECT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
-        ASSERT_TRUE(lastMessage());
+        ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
         const std::string& text = lastMessage()->text;
         EXPECT_NE(text.find("このファイルの 1 行は"), std::string::npos);
         EXPECT_NE(text.find("行番号 : 3\r\n\r\n3 行目 : " + k.shown), std::string::npos) << text;
@@ -528,17 +531,93 @@ TEST_F(OpenTest, TheSavePromptFlagAsksLikeUnsavedChanges)
     EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
 }
 
+// The refusal drops the data set: nothing of the file is kept, so the lines
+// it left out are not told as kept.
 TEST_F(OpenTest, AOnePairFileEndsInTheCalculationsRefusal)
 {
     open();
-    writeFile(csv, "5,6\r\n");
+    for (const char* file : {"5,6\r\n", "Sample,Glucose\r\n5,6\r\nn.d.,7\r\n<0.5,8\r\n"}) {
+        SCOPED_TRACE(file);
+        platform::dialogScript().shown.clear();
+        writeFile(csv, file);
+        openFile(csv);
+        ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", "BAD DATA"}));
+        EXPECT_EQ(lastMessage()->text, "データ数が不足のため、相関分析を実施できません。             ");
+        EXPECT_EQ(w->control("LIST1").count(), 0);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+        EXPECT_EQ(s.data.DATA_BASE_PATH, "");
+        EXPECT_EQ(readFile(csv), file);
+    }
+}
+
+// What a file kept for its saves goes with its data set: an open that ends
+// with no data set bound to a file (too few pairs, no X at all) leaves
+// nothing of the file before it for a later save of typed pairs.
+TEST_F(OpenTest, AnOpenThatGivesNoDataSetLeavesNoLinesToLaterSaves)
+{
+    open();
+    const std::string second = path("DATA_F/second.CSV"), typed = path("DATA_F/typed.CSV");
+    for (const char* refused : {"Sample,Glucose\r\n5,6\r\nn.d.,7\r\n", ",1\r\n,2\r\n"}) {
+        SCOPED_TRACE(refused);
+        writeFile(csv, "\xEF\xBB\xBFSample,Glucose\r\n1,2\r\nn.d.,3\r\n\r\n4,5\r\n");
+        openFile(csv);
+        ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
+        writeFile(second, refused);
+        openFile(second);
+        ASSERT_EQ(s.data.DATA_FILE_PATH, "");
+        setRows({{"8", "9"}, {"10", "11"}});
+        platform::dialogScript().files = {typed};
+        ASSERT_TRUE(windows::main::filecmd::NAMAE(*w));
+        EXPECT_EQ(readFile(typed), files::paddedPairLine("8", "9") + files::paddedPairLine("10", "11"));
+    }
+}
+
+// A value not measured beside a zero written as one (a blank measured by one
+// method, below the detection limit by the other) makes no pair of zeros:
+// its line is told and kept, and every figure is that of the measured pairs.
+TEST_F(OpenTest, AMissingValueBesideAWrittenZeroIsNoPair)
+{
+    open();
+    std::string measured;
+    for (int i = 1; i <= 27; ++i)
+        measured += std::to_string(i * 3 % 29 + 1) + "." + std::to_string(i % 10) + "," +
+                    std::to_string(i * 7 % 31 + 2) + ".5\r\n";
+    writeFile(csv, measured);
     openFile(csv);
-    const auto* box = message("BAD DATA");
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->text, "データ数が不足のため、相関分析を実施できません。             ");
-    EXPECT_EQ(w->control("LIST1").count(), 0);
-    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
-    EXPECT_EQ(s.data.DATA_BASE_PATH, "");
+    ASSERT_EQ(s.data.PAIR_COUNT, 27);
+    const records::CalcResult alone = s.calc;
+
+    platform::dialogScript().shown.clear();
+    writeFile(csv, "0,n.d.\r\n0.0,<0.5\r\nNA,0\r\n" + measured);
+    openFile(csv);
+    ASSERT_TRUE(message("LEFT OUT"));
+    EXPECT_NE(message("LEFT OUT")->text.find("行番号 : 1, 2, 3\r\n"), std::string::npos) << message("LEFT OUT")->text;
+    EXPECT_EQ(rows().size(), 27u);
+    EXPECT_EQ(s.data.PAIR_COUNT, 27);
+    using C = records::CalcResult;
+    for (double C::*figure : {&C::MEAN_X, &C::MEAN_Y, &C::SD_X, &C::SD_Y, &C::PEARSON_R, &C::SPEARMAN_RS,
+                              &C::LS_INTERCEPT, &C::LS_SLOPE, &C::LS_SYX, &C::DEMING_INTERCEPT, &C::DEMING_SLOPE,
+                              &C::DEMING_SYX, &C::SUMMARY_N_X, &C::SUMMARY_N_Y, &C::SUMMARY_MIN_X, &C::SUMMARY_MIN_Y,
+                              &C::SUMMARY_MAX_X, &C::SUMMARY_MAX_Y})
+        EXPECT_EQ(s.calc.*figure, alone.*figure);
+}
+
+// A heading names the columns: however long its names, they are no values
+// and are not held to a value's limits; a save keeps it first.
+TEST_F(OpenTest, AHeadingIsNotData)
+{
+    open();
+    const std::string heading = "Creatinine (Jaffe),Creatinine (enzymatic)";
+    writeFile(csv, heading + "\r\n0.82,0.79\r\n1.15,1.08\r\n2.4,2.31\r\n");
+    openFile(csv);
+    EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_EQ(s.data.PAIR_COUNT, 3);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+    s.app.CHANGE_COUNT = 1;
+    windows::main::filecmd::KIOKU(*w);
+    EXPECT_EQ(readFile(csv), heading + "\r\n" + files::paddedPairLine("0.82", "0.79") +
+                                 files::paddedPairLine("1.15", "1.08") + files::paddedPairLine("2.4", "2.31"));
 }
 
 // The certified reference data set opened as a user would: the calculation

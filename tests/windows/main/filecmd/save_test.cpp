@@ -5,6 +5,8 @@
 #include "windows/main/filecmd/reduced_save.h"
 #include "core/files/side_files.h"
 #include "core/files/snapshot.h"
+#include "core/files/pair_file.h"
+#include "core/numeric/cp932.h"
 
 using windows::main::filecmd::KIOKU;
 using windows::main::filecmd::NAMAE;
@@ -211,49 +213,91 @@ TEST_F(SaveTest, OverwriteSaveWritesTheOpenedFileWhateverItsExtensionCase)
     EXPECT_EQ(s.data.DATA_FILE_PATH, file);
 }
 
-// A save never loses a line the open left out: the heading goes back first,
-// the other lines after the pairs, each byte for byte, whether the file is
-// overwritten or saved under a new name. The open reads the saved file back
-// to the same pairs and leaves the same lines out, telling them again.
+// A save never loses a line the open left out, and each goes back where it
+// stood: after as many pairs as stood above it in the file, byte for byte,
+// whether the file is overwritten or saved under a new name; the byte order
+// mark stays first. The open reads the saved file back to the same pairs and
+// tells the same lines at the same numbers.
 TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
 {
     open();
     const std::string file = path("DATA_F/TD41.CSV"), copy = path("DATA_F/TD42.CSV");
-    const std::string heading = "Sample,Glucose", below = "3,<0.5", notDone = " n.d. ,\t6 ";
-    // Another editor's file: LF line ends.
-    writeFile(file, heading + "\n1.5,2\n" + below + "\n4,5\n" + notDone + "\n7,8.5\n");
+    const auto pad = [](const char* x, const char* y) { return files::paddedPairLine(x, y); };
+    std::string tenPairs, tenPadded, nextTen, nextTenPadded;
+    for (int i = 1; i <= 10; ++i) {
+        const std::string x = std::to_string(i), y = std::to_string(i + 100);
+        tenPairs += x + "," + y + "\r\n";
+        tenPadded += pad(x.c_str(), y.c_str());
+        const std::string x2 = std::to_string(i + 10), y2 = std::to_string(i + 110);
+        nextTen += x2 + "," + y2 + "\r\n";
+        nextTenPadded += pad(x2.c_str(), y2.c_str());
+    }
+    const std::string comment = cp932::fromUtf8("検体番号 1006 再検");
+    struct Case {
+        const char* name;
+        std::string opened;
+        std::string saved;
+        const char* told;  // the line numbers the open tells; "" none
+    };
+    const Case cases[] = {
+        {"another editor's file, lines between pairs",
+         "Sample,Glucose\n1.5,2\n3,<0.5\n4,5\n n.d. ,\t6 \n7,8.5\n",
+         "Sample,Glucose\r\n" + pad("1.5", "2") + "3,<0.5\r\n" + pad("4", "5") + " n.d. ,\t6 \r\n" + pad("7", "8.5"),
+         "3, 5"},
+        {"a byte order mark before a heading with a digit",
+         "\xEF\xBB\xBFSample 1,Sample 2\r\n1.5,2\r\n4,5\r\n",
+         "\xEF\xBB\xBFSample 1,Sample 2\r\n" + pad("1.5", "2") + pad("4", "5"), "1"},
+        {"a byte order mark before a pair", "\xEF\xBB\xBF" "1.5,2\r\n4,5\r\n",
+         "\xEF\xBB\xBF" + pad("1.5", "2") + pad("4", "5"), ""},
+        {"a heading of two lines", "Analyte,Method\r\nLot 24,mg/dL\r\n1.5,2\r\n4,5\r\n",
+         "Analyte,Method\r\nLot 24,mg/dL\r\n" + pad("1.5", "2") + pad("4", "5"), "2"},
+        {"a comment between pairs 10 and 11", tenPairs + comment + "\r\n" + nextTen,
+         tenPadded + comment + "\r\n" + nextTenPadded, "11"},
+        {"blank lines between blocks", "1,2\r\n3,4\r\n\r\n5,6\r\n   \r\n\t\r\n" + cp932::fromUtf8("　") + "\r\n7,8\r\n\r\n",
+         pad("1", "2") + pad("3", "4") + "\r\n" + pad("5", "6") + "   \r\n\t\r\n" + cp932::fromUtf8("　") + "\r\n" +
+             pad("7", "8") + "\r\n",
+         ""},
+    };
+    // The box of the lines left out, from its line numbers on; "" none.
+    const auto toldLines = [this]() -> std::string {
+        const platform::ShownBox* box = message("LEFT OUT");
+        return box ? box->text.substr(box->text.find("行番号")) : "";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.opened);
+        platform::dialogScript().shown.clear();
+        openFile(file);
+        const std::string told = toldLines();
+        EXPECT_EQ(told.empty(), std::string(c.told).empty()) << told;
+        if (*c.told) EXPECT_EQ(told.substr(0, told.find("\r\n")), std::string("行番号 : ") + c.told);
+        const std::vector<std::string> pairs = rows();
+
+        s.app.CHANGE_COUNT = 1;
+        KIOKU(*w);
+        EXPECT_EQ(readFile(file), c.saved);
+        platform::dialogScript().files = {copy};
+        ASSERT_TRUE(NAMAE(*w));
+        EXPECT_EQ(readFile(copy), c.saved);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, copy);
+
+        platform::dialogScript().shown.clear();
+        openFile(copy);
+        EXPECT_EQ(rows(), pairs);
+        EXPECT_EQ(toldLines(), told);
+        s.app.CHANGE_COUNT = 1;
+        KIOKU(*w);
+        EXPECT_EQ(readFile(copy), c.saved);
+    }
+
+    // Pairs deleted since the open: a line whose place is gone goes after the
+    // last pair, and none is dropped.
+    writeFile(file, "1,2\r\nn.d.,3\r\n4,5\r\n6,7\r\n<0.5,8\r\n9,10\r\n");
     openFile(file);
-    ASSERT_TRUE(message("LEFT OUT"));
-    const std::string saved = heading + "\r\n" + " 1.5        , 2            \r\n" +
-                              " 4          , 5            \r\n" + " 7          , 8.5          \r\n" + below +
-                              "\r\n" + notDone + "\r\n";
-
+    setRows({{"1", "2"}, {"4", "5"}});
     s.app.CHANGE_COUNT = 1;
     KIOKU(*w);
-    EXPECT_EQ(readFile(file), saved);
-
-    platform::dialogScript().files = {copy};
-    ASSERT_TRUE(NAMAE(*w));
-    EXPECT_EQ(readFile(copy), saved);
-    EXPECT_EQ(s.data.DATA_FILE_PATH, copy);
-
-    platform::dialogScript().shown.clear();
-    openFile(copy);
-    ASSERT_TRUE(message("LEFT OUT"));
-    EXPECT_NE(message("LEFT OUT")->text.find("行番号 : 5, 6\r\n"), std::string::npos);
-    EXPECT_EQ(rows().size(), 3u);
-    EXPECT_EQ(s.data.PAIR_COUNT, 3);
-    s.app.CHANGE_COUNT = 1;
-    KIOKU(*w);
-    EXPECT_EQ(readFile(copy), saved);
-
-    // A heading after a byte order mark keeps it.
-    writeFile(file, "\xEF\xBB\xBF" + heading + "\r\n1.5,2\r\n4,5\r\n");
-    openFile(file);
-    EXPECT_EQ(rows().size(), 2u);
-    s.app.CHANGE_COUNT = 1;
-    KIOKU(*w);
-    EXPECT_EQ(readFile(file), "\xEF\xBB\xBF" + heading + "\r\n 1.5        , 2            \r\n 4          , 5            \r\n");
+    EXPECT_EQ(readFile(file), pad("1", "2") + "n.d.,3\r\n" + pad("4", "5") + "<0.5,8\r\n");
 }
 
 TEST_F(SaveTest, OverwriteSaveFindsTheSideFileWhateverItsCase)
