@@ -35,7 +35,8 @@ public:
     // change it.
     int progressBlocksShown = 0;
 
-    // The side-file failures told over this window, each told once.
+    // The side-file failures told over this window as keys were typed, each
+    // told once.
     SideFileFailuresTold sideFileFailuresTold;
 
     // Text of a control, as the handlers read it ("\r\n" for line breaks).

@@ -74,7 +74,7 @@ bool SideFileFailuresTold::toTell(const files::WriteResult& r, int writes)
     return true;
 }
 
-void reportHandlerWriteFailure(MainWindow& m, const files::WriteResult& r)
+void reportTypedWriteFailure(MainWindow& m, const files::WriteResult& r)
 {
     const files::fs::path failed = r.path.lexically_normal();
     const bool sideFile = failed == files::fs::path(m.s.vscPath()).lexically_normal() ||

@@ -32,10 +32,11 @@ void reportWriteFailure(platform::FormWindow& owner, const files::WriteResult& r
 // put back.
 void reportWriteFailure(QWidget* owner, const files::WriteResult& r);
 
-// The failures of the data set's side files told so far. The side files are
-// written as the user works (every key in a title box writes the settings
-// file), and a box at each key would take the keys that follow: a file that
-// keeps failing for the same cause is told once.
+// The failures of the data set's side files told so far while a box is typed
+// into. Every key in a title box writes the settings file, and a box at each
+// key would take the keys that follow: a file that keeps failing for the same
+// cause is told once. A command the user gives (a button, a choice, Enter)
+// is no key: its failure is told every time, and never noted here.
 class SideFileFailuresTold {
 public:
     // Whether the failure `r` of a file written `writes` times so far is to
@@ -50,11 +51,11 @@ private:
     std::map<std::pair<std::string, std::error_code>, int> told_;
 };
 
-// The report of a write that ended a handler, over the main window: a
-// failure of the open data set's side file (.VSC, .HDI) that was told
-// already (SideFileFailuresTold) only puts the normal pointer back; any other
-// is told as reportWriteFailure tells it.
-void reportHandlerWriteFailure(MainWindow& m, const files::WriteResult& r);
+// The report of a write made by a key typed into a box (not yet committed),
+// over the main window: a failure of the open data set's side file (.VSC,
+// .HDI) that was told already (SideFileFailuresTold) only puts the normal
+// pointer back; any other is told as reportWriteFailure tells it.
+void reportTypedWriteFailure(MainWindow& m, const files::WriteResult& r);
 
 // Ends a print job that has drawn its pages. A printer that cannot end the
 // document is a system fault. A PDF is checked whole (its header and its

@@ -251,13 +251,14 @@ void installGlobalErrorHandler(MainForm& m)
     // Called from inside the platform's catch: the escaped error is current.
     platform::setHandlerErrorReporter([main](platform::FormWindow*, const std::string& what) {
         // A write that failed gets the file commands' own report, which names
-        // the file, once for a side file that keeps failing the same way; the
-        // command ends and the program goes on.
+        // the file, every time: what ends here is a command the user gave
+        // (keys typed into a title box report their own writes). The command
+        // ends and the program goes on.
         try {
             std::rethrow_exception(std::current_exception());
         } catch (const files::WriteError& e) {
             if (main) {
-                present::reportHandlerWriteFailure(*main, e.result());
+                present::reportWriteFailure(*main, e.result());
                 return;
             }
         } catch (...) {

@@ -281,9 +281,10 @@ TEST_F(Reliability, AFailedWriteOfTheRememberedFolderIsTold)
 
 // The side file is written at every key typed into a title box: one that
 // cannot be written is told once for its cause, and again only after a write
-// of it succeeded or after an open. (The seam fails the write before each
-// key, as a read-only file would, whoever runs the tests: file permissions
-// do not bind the superuser.)
+// of it succeeded or after an open. A command (a click, Enter in a box) that
+// fails on it is told every time, whatever the keys before it were told.
+// (The seam fails the write before each key or command, as a read-only file
+// would, whoever runs the tests: file permissions do not bind the superuser.)
 TEST_F(Reliability, ASideFileThatCannotBeWrittenIsToldOnceForItsCause)
 {
     writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
@@ -291,6 +292,8 @@ TEST_F(Reliability, ASideFileThatCannotBeWrittenIsToldOnceForItsCause)
     const std::string readOnly = "(書き込む権限がありません)", full = "(ディスクの空き容量が足りません)";
     struct Key {
         const char* box;
+        // What is typed into the box ("\n": Enter); none: the control is
+        // clicked, and what the click asks is answered はい.
         const char* text;
         // How the side file's write fails (Create: a read-only file, Write: a
         // full disk); nothing: it is written.
@@ -314,6 +317,13 @@ TEST_F(Reliability, ASideFileThatCannotBeWrittenIsToldOnceForItsCause)
         {"another data set opened between",
          {{"EDIT6", "C"}, {"EDIT6", "R", Step::Create, true}},
          {readOnly, readOnly}},
+        {"Enter in the title box", {{"EDIT6", "C"}, {"EDIT6", "\n"}}, {readOnly, readOnly}},
+        {"GRAPH", {{"EDIT6", "C"}, {"BUTTON4", nullptr}}, {readOnly, readOnly}},
+        {"calculate", {{"EDIT11", "C"}, {"BUTTON1", nullptr}}, {readOnly, readOnly}},
+        {"a decimals choice", {{"EDIT6", "C"}, {"RADIO4", nullptr}}, {readOnly, readOnly}},
+        {"update", {{"EDIT6", "C"}, {"BUTTON6", nullptr}}, {readOnly, readOnly}},
+        {"lambda", {{"EDIT6", "C"}, {"EDIT34", "2\n"}}, {readOnly, readOnly}},
+        {"the same command twice", {{"BUTTON6", nullptr}, {"BUTTON6", nullptr}}, {readOnly, readOnly}},
     };
     const auto open = [&](const std::string& file) {
         platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
@@ -330,12 +340,21 @@ TEST_F(Reliability, ASideFileThatCannotBeWrittenIsToldOnceForItsCause)
                 open(csv);
             }
             if (k.fails) harness.failNth(*k.fails, 1, "abc.VSC");
-            type(k.box, k.text);
+            if (k.text) {
+                // A new value replaces the box's (λ holds one already).
+                if (k.box == std::string("EDIT34")) w->control(k.box).selectAll();
+                type(k.box, k.text);
+            } else {
+                platform::dialogScript().answers = {platform::Answer::Yes};
+                click(k.box);
+                platform::dialogScript().answers.clear();
+            }
             harness.clearFaults();
         }
         std::vector<std::string> told;
         for (const platform::ShownBox& b : platform::dialogScript().shown) {
-            if (b.kind != "message") continue;
+            // The question a click asks (計算's) is no report.
+            if (b.kind != "message" || b.buttons == platform::Buttons::YesNo) continue;
             EXPECT_EQ(b.title, "FILE ERROR") << b.text;
             EXPECT_EQ(b.text.substr(0, b.text.rfind("\r\n")), "ファイルに書き込めませんでした。\r\n" + stem + ".VSC");
             told.push_back(b.text.substr(b.text.rfind("\r\n") + 2));

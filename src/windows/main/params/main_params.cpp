@@ -3,9 +3,11 @@
 #include <cmath>
 #include <optional>
 
+#include "core/files/file_io.h"
 #include "core/numeric/lambda_text.h"
 #include "platform/busy_pointer.h"
 #include "platform/commit.h"
+#include "present/write_failure.h"
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/decimals_buttons.h"
 #include "windows/main/form/main_layout.h"
@@ -65,13 +67,29 @@ struct TitleBox {
 constexpr TitleBox kXTitle{"EDIT6", "EDIT9", "X-axis", "EDIT11"};
 constexpr TitleBox kYTitle{"EDIT11", "EDIT14", "Y-axis", "EDIT8"};
 
+// The settings file written for a key typed into a title box, before Enter.
+// A file that cannot be written is told once for its cause, not at every key:
+// a box at each key would take the keys that follow.
+void writeAsTyped(MainForm& m)
+{
+    try {
+        MIDA_KESU(m);
+    } catch (const files::WriteError& e) {
+        present::reportTypedWriteFailure(m, e.result());
+    }
+}
+
 void titleChanged(MainForm& m, const TitleBox& b)
 {
     const int before = refusalCount(m);
     MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
-    MIDA_KESU(m);
     const auto committed = splitCommit(m.text(b.box));
-    if (!committed) return;
+    if (!committed) {
+        writeAsTyped(m);
+        return;
+    }
+    // Enter is a command: a write that fails ends it and is told every time.
+    MIDA_KESU(m);
     std::string title = titleForRecord(*committed);
     if (title.empty()) title = b.defaultTitle;
     m.setText(b.box, title);
