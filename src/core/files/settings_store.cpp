@@ -54,8 +54,8 @@ SettingsStore::Stamp SettingsStore::stampOf(const fs::path& path) const
     s.device = std::uint64_t(st.st_dev);
     s.inode = std::uint64_t(st.st_ino);
     s.size = std::uint64_t(st.st_size);
-    s.modified = nanoseconds(st.st_mtim);
-    s.changed = nanoseconds(st.st_ctim);
+    s.modified = nanoseconds(st.st_mtim) / timeStep_ * timeStep_;
+    s.changed = nanoseconds(st.st_ctim) / timeStep_ * timeStep_;
     const std::int64_t latest = s.modified > s.changed ? s.modified : s.changed;
     s.settled = latest + kSettleNs < now;
     return s;

@@ -46,8 +46,14 @@ public:
     // The wall clock in nanoseconds, as the file system stamps its files.
     using Clock = std::int64_t (*)();
     static std::int64_t wallClock();
-    // Tests set a clock far ahead to see fresh files as settled.
-    explicit SettingsStore(Clock clock = wallClock) : clock_(clock) {}
+    // Tests set a clock far ahead to see fresh files as settled, and a step
+    // for the file system's clock coarser than the disk's own (a file's times
+    // taken down to whole steps, as a disk with a two-second clock stamps
+    // them) to see two changes within one step leave the same times.
+    explicit SettingsStore(Clock clock = wallClock, std::int64_t timeStepNs = 1)
+        : clock_(clock), timeStep_(timeStepNs)
+    {
+    }
 
     // The settings side file as readSettingsFile reads it.
     SettingsRead settings(const fs::path& path);
@@ -154,6 +160,7 @@ private:
     int commandDepth_ = 0;
     unsigned command_ = 0;  // the command held now, or last
     Clock clock_;
+    std::int64_t timeStep_;
 };
 
 }  // namespace files

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 #include "failing_allocation.h"
 #include "core/files/settings_store.h"
@@ -233,9 +235,16 @@ TEST(Snapshot, WhatIsNeverWrittenBack)
 // last write (another copy of the program saving its work, the user copying
 // a file in) or the session wrote none; a removal that fails leaves the file
 // and says so.
+//
+// Someone else's write is told by either of two things. A look at the file
+// (which file it is, its size and times) tells a file written again with the
+// very bytes the session left: another copy saving the same settings, the
+// user copying back a file the session's write matched. The bytes tell a
+// copy over the file in place, same length, on a disk whose clock did not
+// move between the session's write and the copy, where the look sees nothing.
 TEST(Snapshot, ASideFileMadeSinceAnOpenWithoutOneIsRemoved)
 {
-    enum class Since { Nothing, AnotherCopySaves, CopiedIn };
+    enum class Since { Nothing, AnotherCopySaves, AnotherCopySavesTheSame, CopiedIn, CopiedInTheSameKeepingItsTime };
     const struct {
         const char* what;
         bool thereUnread;    // a side file was there that the open could not read
@@ -244,6 +253,10 @@ TEST(Snapshot, ASideFileMadeSinceAnOpenWithoutOneIsRemoved)
         bool voided;
         bool removalFails;
         bool removed;
+        // The disk's clock stands still through the test: a look sees the
+        // same times after any write, and only the file, its size and its
+        // bytes can tell one write from another.
+        bool stoppedClock = false;
     } cases[] = {
         {"made since the open", false, true, Since::Nothing, false, false, true},
         {"there, unread, at the open", true, true, Since::Nothing, false, false, false},
@@ -252,11 +265,18 @@ TEST(Snapshot, ASideFileMadeSinceAnOpenWithoutOneIsRemoved)
         {"another copy saves after the session", false, true, Since::AnotherCopySaves, false, false, false},
         {"copied in after the session's write", false, true, Since::CopiedIn, false, false, false},
         {"copied in while the session wrote none", false, false, Since::CopiedIn, false, false, false},
+        {"another copy saves the same settings", false, true, Since::AnotherCopySavesTheSame, false, false, false},
+        {"the same bytes copied in, keeping an older time", false, true, Since::CopiedInTheSameKeepingItsTime, false,
+         false, false},
+        {"made since the open, the clock stopped", false, true, Since::Nothing, false, false, true, true},
+        {"copied in after the session's write, the clock stopped", false, true, Since::CopiedIn, false, false, false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Opened o;
-        files::SettingsStore store;
+        files::SettingsStore store(files::SettingsStore::wallClock,
+                                   c.stoppedClock ? std::numeric_limits<std::int64_t>::max() : 1);
         if (c.thereUnread) writeBytes(o.vsc(), "\"unread\"\r\n");
         o.take(false);
         std::filesystem::remove(o.vsc());
@@ -268,6 +288,20 @@ TEST(Snapshot, ASideFileMadeSinceAnOpenWithoutOneIsRemoved)
             files::SettingsFields theirs = o.settings;
             theirs[F::AXIS_X_TITLE] = "their title";
             ASSERT_TRUE(other.writeSettings(o.vsc(), theirs));
+        } else if (c.since == Since::AnotherCopySavesTheSame) {
+            const std::string own = readBytes(o.vsc());
+            files::SettingsStore other;
+            ASSERT_TRUE(other.writeSettings(o.vsc(), o.settings));
+            ASSERT_EQ(readBytes(o.vsc()), own);
+        } else if (c.since == Since::CopiedInTheSameKeepingItsTime) {
+            // The session's bytes kept aside an hour ago and copied back over
+            // the file in place, their time kept with them.
+            const auto own = std::filesystem::last_write_time(o.vsc());
+            const std::filesystem::path from = o.dir / "KEPT.VSC";
+            writeBytes(from, readBytes(o.vsc()));
+            std::filesystem::copy_file(from, o.vsc(), std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::last_write_time(o.vsc(), own - std::chrono::hours(1));
+            ASSERT_EQ(readBytes(o.vsc()), readBytes(from));
         } else if (c.since == Since::CopiedIn) {
             // Copied over the file in place, as a copy command does: the same
             // file, and even the same length.
