@@ -505,23 +505,29 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionLeavesASettingsFileSomeoneElseWrote)
     }
 }
 
-// Yes at the exit after a working day on an analyser's file: the heading and
-// the lines the open left out (a value below the detection limit, a sample
-// not done) are still in the file, byte for byte, with every pair.
+// Yes at the exit after a working day on an analyser's file: the byte order
+// mark, the heading and the lines the open left out (a value below the
+// detection limit, a sample not done) are still in the file, byte for byte,
+// each on its own line number among the pairs.
 TEST_F(ExitTest, YesToTheOverwriteQuestionKeepsTheLinesTheOpenLeftOut)
 {
     const std::string csv = path("DATA_F/TD41.CSV");
-    const std::string heading = "Sample,Glucose", below = "12.5,<0.5", notDone = "n.d.,31.2";
-    std::string bytes = heading + "\r\n";
+    // A byte order mark and a heading of two lines that both hold digits.
+    const std::string heading = "\xEF\xBB\xBFSample 1,Sample 2\r\nLot 24,mg/dL\r\n", below = "12.5,<0.5",
+                      notDone = "n.d.,31.2";
+    std::string bytes = heading, saved = heading;
     std::vector<files::PairText> pairs;
-    for (int i = 2; i <= 50; ++i) {
+    for (int i = 3; i <= 51; ++i) {
         if (i == 10) {
             bytes += below + "\r\n";
+            saved += below + "\r\n";
         } else if (i == 20) {
             bytes += notDone + "\r\n";
+            saved += notDone + "\r\n";
         } else {
             pairs.push_back({std::to_string(i) + ".5", std::to_string(i + 1) + ".25"});
             bytes += pairs.back().x + "," + pairs.back().y + "\r\n";
+            saved += files::paddedPairLine(pairs.back().x, pairs.back().y);
         }
     }
     writeFile(csv, bytes);
@@ -531,16 +537,13 @@ TEST_F(ExitTest, YesToTheOverwriteQuestionKeepsTheLinesTheOpenLeftOut)
     const auto& shown = platform::dialogScript().shown;
     const auto told = std::find_if(shown.begin(), shown.end(), [](const auto& b) { return b.title == "LEFT OUT"; });
     ASSERT_NE(told, shown.end());
-    EXPECT_NE(told->text.find("行番号 : 10, 20\r\n"), std::string::npos);
+    EXPECT_NE(told->text.find("行番号 : 1, 2, 10, 20\r\n"), std::string::npos);
     click("RADIO3");  // a decimals choice
 
     forgetBoxes();
     platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
     EXPECT_TRUE(requestClose());
     EXPECT_EQ(titles(), (std::vector<std::string>{kConfirmTitle, "保存"}));
-    std::string saved = heading + "\r\n";
-    for (const files::PairText& p : pairs) saved += files::paddedPairLine(p.x, p.y);
-    saved += below + "\r\n" + notDone + "\r\n";
     EXPECT_EQ(readFile(csv), saved);
     EXPECT_TRUE(programEnded());
 }

@@ -10,7 +10,7 @@ namespace {
 
 using namespace stats;
 
-TEST(Packing, ZeroTextsDecideFirst)
+TEST(Packing, ZeroTextsDecideFirstBetweenTwoNumbers)
 {
     struct Case {
         const char* x;
@@ -23,6 +23,10 @@ TEST(Packing, ZeroTextsDecideFirst)
         {"3", "0.00000", false}, {"abc", "7", false},    {"1.5", "2.25", true}, {"-1.5", "-2", true},
         {"", "7", false},        {"7", "", false},       {"  ", "7", false},    {" 12.5 ", " 3 ", true},
         {"1e999", "7", false},   {"7", "-1e999", false},
+        // A value not measured (not done, below a limit, a dash) is no zero:
+        // beside a zero written as one it makes no pair.
+        {"0", "n.d.", false},    {"0.0", "<0.5", false}, {"NA", "0", false},    {"0", "-", false},
+        {"0", "", false},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> xs{c.x}, ys{c.y};
@@ -33,30 +37,6 @@ TEST(Packing, ZeroTextsDecideFirst)
         packPair(0, x, y, one);
         packReadPair(0, x, y, packValue(x), packValue(y), read);
         EXPECT_EQ(one.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
-        EXPECT_EQ(read.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
-    }
-}
-
-// A value not measured (below a limit, not done, a dash) is no zero: beside a
-// zero written as one it gives no pair, and the pairs of two numbers keep
-// the zero-text rule.
-TEST(Packing, AMissingValueBesideAWrittenZeroGivesNoPair)
-{
-    struct Case {
-        const char* x;
-        const char* y;
-        bool kept;
-    };
-    const Case cases[] = {
-        {"0", "n.d.", false}, {"0.0", "<0.5", false}, {"NA", "0", false},   {"0", "-", false},
-        {"0", "", false},     {"0", "7", true},       {"0.0000", "7", true}, {"7", "0.0", true},
-        {"-0", "0", true},    {"-0", "7", false},     {"00", "0.5", false},
-    };
-    for (const Case& c : cases) {
-        const std::vector<std::string> xs{c.x}, ys{c.y};
-        EXPECT_EQ(packPairs(xs, ys).size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
-        PackedPairs read;
-        packReadPair(0, c.x, c.y, packValue(c.x), packValue(c.y), read);
         EXPECT_EQ(read.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
     }
 }
