@@ -216,9 +216,9 @@ WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText
 bool isBlankLine(std::string_view lineBytes)
 {
     for (;;) {
-        if (lineBytes.starts_with(' ') || lineBytes.starts_with('\t')) lineBytes.remove_prefix(1);
-        else if (lineBytes.starts_with("\x81\x40")) lineBytes.remove_prefix(2);
-        else return lineBytes.empty();
+        lineBytes = fromFirstNonBlank(lineBytes);
+        if (!lineBytes.starts_with('\t')) return lineBytes.empty();
+        lineBytes.remove_prefix(1);
     }
 }
 

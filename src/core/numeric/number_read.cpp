@@ -190,12 +190,11 @@ NumberReading readNumber(std::string_view text)
 
 bool startsNumber(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    const std::string_view t = text.substr(first);
-    if (t.size() >= 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h' || t[1] == 'O' || t[1] == 'o')) return true;
-    Scan s;
-    return scan(t, s);
+    try {
+        return readNumber(text).used > 0;
+    } catch (const OverflowError&) {
+        return true;  // only a number can be too large
+    }
 }
 
 double val(std::string_view text)
