@@ -112,6 +112,12 @@ struct KeptLines {
 // lines and the rest of a cut load.
 KeptLines keptLinesOf(const PairReadResult& read, const std::vector<std::size_t>& leftOut);
 
+// Pair `index` (counted from 0 among the pairs the data set keeps) is
+// deleted: each kept line stays between the pairs it stood between, so the
+// lines below it stand one pair fewer down, and a line right below it
+// follows the pair above it.
+void forgetPair(KeptLines& kept, std::size_t index);
+
 // True for a line that holds nothing but blanks: spaces, tabs and full-width
 // spaces, or nothing at all.
 bool isBlankLine(std::string_view lineBytes);
