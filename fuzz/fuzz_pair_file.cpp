@@ -1,13 +1,68 @@
 // The data-file reader: any bytes give a result, the pairs keep their limits
-// and the lines they were read from, and a data set that keeps every line
-// (no pair kept) keeps every byte of the file but its line ends.
+// and the lines they were read from, a data set that keeps every line (no
+// pair kept) keeps every byte of the file but its line ends, and a save after
+// a pair is deleted writes the file without that pair's line: every other
+// line where it stood, the pairs in their saved form.
 #include "core/files/pair_file.h"
 #include "fuzz_input_file.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace {
+
+// Some of the pairs left out (as the calculation leaves out a pair it cannot
+// use), one of the others deleted, the rest saved: the file written is the
+// file read, line by line, without the deleted pair's line.
+void deleteAndSave(const files::PairReadResult& r, unsigned seed)
+{
+    std::vector<size_t> leftOut, kept;
+    for (size_t i = 0; i < r.pairs.size(); ++i) ((i + seed) % 3 == 0 ? leftOut : kept).push_back(i);
+    if (kept.empty()) return;
+    const size_t deleted = kept[(seed * 7 + r.pairs.size()) % kept.size()];
+    files::KeptLines lines = files::keptLinesOf(r, leftOut);
+    files::forgetPair(lines, static_cast<size_t>(std::find(kept.begin(), kept.end(), deleted) - kept.begin()));
+    std::vector<files::PairText> saved;
+    for (const size_t i : kept)
+        if (i != deleted) saved.push_back(r.pairs[i]);
+
+    // What the save must write, from the lines of the file as they stand.
+    std::map<int, size_t> pairOfLine;
+    for (size_t i = 0; i < r.lines.size(); ++i) pairOfLine[r.lines[i].number] = i;
+    std::string expected(r.bytes, 0, r.byteOrderMark);
+    try {
+        const std::string_view text = files::withoutTrailingEof(std::string_view(r.bytes).substr(r.byteOrderMark));
+        int number = 0;
+        for (size_t pos = 0; pos < text.size();) {
+            size_t end = pos;
+            while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+            const std::string_view line = text.substr(pos, end - pos);
+            pos = end;
+            if (pos < text.size() && text[pos] == '\r') ++pos;
+            if (pos < text.size() && text[pos] == '\n' && (pos == end || text[pos - 1] == '\r')) ++pos;
+            ++number;
+            const auto pair = pairOfLine.find(number);
+            if (pair == pairOfLine.end() || std::binary_search(leftOut.begin(), leftOut.end(), pair->second)) {
+                expected.append(line);
+                expected += "\r\n";
+            } else if (pair->second != deleted) {
+                const files::PairText& p = r.pairs[pair->second];
+                expected += files::encodeText(files::paddedPairLine(p.x, p.y));
+            }
+        }
+    } catch (const std::exception&) {
+        return;  // a text that cannot be written back: the save refuses it
+    }
+    const std::filesystem::path out = fuzzing::inputPath().string() + ".saved";
+    if (!files::writePaddedPairFile(out, saved, lines)) return;
+    if (files::readAllBytes(out) != expected) std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -48,5 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     keptBytes += kept.rest;
     // The end-of-file bytes are no line of the file.
     if (withoutLineEnds(keptBytes) != withoutLineEnds(files::withoutTrailingEof(r.bytes))) std::abort();
+    if (r.limitReached || r.pairs.empty()) return 0;
+    deleteAndSave(r, size ? data[size - 1] : 0);
     return 0;
 }

@@ -146,6 +146,11 @@ void Control::selectAll()
         keepScroll(static_cast<QPlainTextEdit*>(w_), [](QTextCursor& c) { c.select(QTextCursor::Document); });
 }
 
+void Control::caretToEnd()
+{
+    if (kind_ == Kind::Edit) static_cast<QPlainTextEdit*>(w_)->moveCursor(QTextCursor::End);
+}
+
 void Control::clearSelection()
 {
     if (kind_ == Kind::Edit) {

@@ -111,6 +111,7 @@ public:
     void selectAll();  // neither of these scrolls the box
     std::string selectedText() const;
     void clearSelection();         // also: list with no selected row
+    void caretToEnd();             // the caret after the last character, nothing selected
     void setDisplayOnly(bool on);  // read-only and never takes the focus
     void setInputMethod(bool on);  // best effort: conversion mode is the IME's
 

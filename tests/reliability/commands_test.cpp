@@ -364,6 +364,53 @@ TEST_F(Reliability, ASideFileThatCannotBeWrittenIsToldOnceForItsCause)
     }
 }
 
+// Enter in a title box whose side file cannot be written is told, and the
+// box is left as it was before Enter: the keys after it are typing, told
+// once for their cause, and only Enter commits the title once the file can
+// be written again.
+TEST_F(Reliability, TheKeysAfterAFailedEnterInATitleBoxAreTyping)
+{
+    writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
+    struct Box {
+        const char* box;
+        const char* display;
+        const char* title;
+    };
+    for (const Box& b : {Box{"EDIT6", "EDIT9", "X-axis"}, Box{"EDIT11", "EDIT14", "Y-axis"}}) {
+        SCOPED_TRACE(b.box);
+        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
+        openFile(csv);
+        platform::dialogScript().answers.clear();
+        ASSERT_EQ(w->text(b.box), b.title);
+        harness.restartDialogs();
+        const auto told = [] {
+            size_t n = 0;
+            for (const platform::ShownBox& shown : platform::dialogScript().shown) n += shown.kind == "message";
+            return n;
+        };
+        harness.failEvery(Step::Create, "abc.VSC");
+        w->control(b.box).caretToEnd();
+        type(b.box, "C");
+        EXPECT_EQ(told(), 1u);
+        type(b.box, "\n");
+        EXPECT_EQ(told(), 2u);
+        type(b.box, "QRS");
+        EXPECT_EQ(told(), 2u);
+        EXPECT_EQ(w->text(b.box), std::string(b.title) + "CQRS");
+        EXPECT_EQ(w->text(b.display), b.title);
+
+        harness.clearFaults();
+        type(b.box, "T");
+        EXPECT_EQ(w->text(b.box), std::string(b.title) + "CQRST");
+        EXPECT_EQ(w->text(b.display), b.title);  // not committed
+        type(b.box, "\n");
+        EXPECT_EQ(told(), 2u);
+        EXPECT_EQ(w->text(b.box), std::string(b.title) + "CQRST");
+        EXPECT_EQ(w->text(b.display), std::string(b.title) + "CQRST");
+        EXPECT_FALSE(shell::programEnded());
+    }
+}
+
 // The export tells why its file could not be written: a refused name or a
 // full disk is no spreadsheet holding the file. The cause is told in
 // Japanese, as the rest of the box.

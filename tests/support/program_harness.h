@@ -43,6 +43,11 @@ public:
     {
         files::fault::failNth(step, n, onlyName);
     }
+    // Every step of the kind fails until clearFaults().
+    void failEvery(files::fault::Step step, const std::string& onlyName = {})
+    {
+        files::fault::failEvery(step, onlyName);
+    }
     void clearFaults() { files::fault::clear(); }
     // A scripted run in place of BOOT.
     void runBoot(std::function<bool(EvalForm&)> run) { windows::evaluation::setBootForTests(std::move(run)); }

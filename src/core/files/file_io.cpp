@@ -34,6 +34,7 @@ struct FaultPlan {
     std::mutex lock;
     static constexpr int kSteps = static_cast<int>(fault::Step::Remove) + 1;
     int countdown[kSteps] = {};
+    bool every[kSteps] = {};
     std::string onlyName[kSteps];
     std::atomic<bool> armed{false};
     std::atomic<int> replacements{0};
@@ -54,9 +55,9 @@ bool injectedFault(fault::Step step, int err, const fs::path& target)
     if (!plan.armed) return false;
     std::lock_guard<std::mutex> hold(plan.lock);
     const int k = static_cast<int>(step);
-    if (plan.countdown[k] <= 0) return false;
+    if (plan.countdown[k] <= 0 && !plan.every[k]) return false;
     if (!plan.onlyName[k].empty() && target.filename() != plan.onlyName[k]) return false;
-    if (--plan.countdown[k] != 0) return false;
+    if (!plan.every[k] && --plan.countdown[k] != 0) return false;
     plan.lastFailed = target;
     plan.lastFailedBytes = readAllBytes(target);
     errno = err;
@@ -132,6 +133,16 @@ void failNth(Step step, int n, const std::string& onlyName)
     FaultPlan& plan = faultPlan();
     std::lock_guard<std::mutex> hold(plan.lock);
     plan.countdown[static_cast<int>(step)] = n < 0 ? 0 : n;
+    plan.every[static_cast<int>(step)] = false;
+    plan.onlyName[static_cast<int>(step)] = onlyName;
+    plan.armed = true;
+}
+void failEvery(Step step, const std::string& onlyName)
+{
+    FaultPlan& plan = faultPlan();
+    std::lock_guard<std::mutex> hold(plan.lock);
+    plan.countdown[static_cast<int>(step)] = 0;
+    plan.every[static_cast<int>(step)] = true;
     plan.onlyName[static_cast<int>(step)] = onlyName;
     plan.armed = true;
 }
@@ -141,6 +152,7 @@ void clear()
     std::lock_guard<std::mutex> hold(plan.lock);
     for (int k = 0; k < FaultPlan::kSteps; ++k) {
         plan.countdown[k] = 0;
+        plan.every[k] = false;
         plan.onlyName[k].clear();
     }
     plan.armed = false;

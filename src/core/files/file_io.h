@@ -151,6 +151,9 @@ std::string_view withoutTrailingEof(std::string_view bytes);
 namespace fault {
 enum class Step { Create, Write, Close, Rename, Remove };
 void failNth(Step step, int n, const std::string& onlyName = {});
+// Every step of the kind fails from now on, as on a read-only folder or a
+// full disk, until clear().
+void failEvery(Step step, const std::string& onlyName = {});
 void clear();
 // Replacements begun since the last clear(); the file whose replacement the
 // seam last failed (empty when none) and its bytes when that replacement

@@ -50,7 +50,7 @@ WriteResult writeLines(const fs::path& path, const std::vector<PairText>& pairs,
             keptUpTo(i + 1);
         }
         bytes += encodeText(text);
-        // Lines whose place went with pairs deleted since: after the last pair.
+        // Lines whose place is beyond the pairs there are now: after the last pair.
         for (; next < kept.lines.size(); ++next) bytes += kept.lines[next].bytes;
         bytes += kept.rest;
         if (eofByte) bytes += EOF_BYTE;
@@ -250,6 +250,12 @@ KeptLines keptLinesOf(const PairReadResult& read, const std::vector<size_t>& lef
     while (run != read.blanks.end()) keepRun();
     if (read.cut) kept.rest = read.bytes.substr(read.restStart, read.restLength);
     return kept;
+}
+
+void forgetPair(KeptLines& kept, std::size_t index)
+{
+    for (KeptLine& line : kept.lines)
+        if (line.pairsBefore > index) --line.pairsBefore;
 }
 
 bool isHeadingLine(std::string_view lineBytes)

@@ -97,7 +97,7 @@ PairReadResult readPairFile(const fs::path& path, const std::function<bool(const
 // the lines beyond MAX_PAIRS), as their bytes: a save writes each back where
 // it stood, after the pairs that stood above it.
 struct KeptLine {
-    std::size_t pairsBefore = 0;  // the pairs kept from the lines above it
+    std::size_t pairsBefore = 0;  // the pairs kept from the lines above it, less those deleted since
     std::string bytes;            // its line or lines, each ended by CR LF
 };
 struct KeptLines {
@@ -111,6 +111,12 @@ struct KeptLines {
 // of the pairs `leftOut` (indexes into read.pairs, ascending), its blank
 // lines and the rest of a cut load.
 KeptLines keptLinesOf(const PairReadResult& read, const std::vector<std::size_t>& leftOut);
+
+// Pair `index` (counted from 0 among the pairs the data set keeps) is
+// deleted: each kept line stays between the pairs it stood between, so the
+// lines below it stand one pair fewer down, and a line right below it
+// follows the pair above it.
+void forgetPair(KeptLines& kept, std::size_t index);
 
 // True for a line that holds nothing but blanks: spaces, tabs and full-width
 // spaces, or nothing at all.
@@ -128,7 +134,7 @@ std::string plainPairLine(std::string_view x, std::string_view y);
 
 // The save commands' form: padded lines, no end-of-file byte. The kept lines
 // go back as their bytes, the byte order mark first, each line after as
-// many pairs as stood above it in the file (after the last pair when fewer
+// many pairs as the data set keeps above it (after the last pair when fewer
 // are left), and last the rest of a cut load as it stood.
 WriteResult writePaddedPairFile(const fs::path& path, const std::vector<PairText>& pairs,
                                 const KeptLines& kept = {});

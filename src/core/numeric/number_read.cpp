@@ -133,6 +133,8 @@ bool readBased(std::string_view text, NumberReading& out)
     else if (k == 'O' || k == 'o') base = 8;
     else return false;
     std::size_t j = i + 2;
+    // The prefix alone is no number, as a sign alone is none.
+    if (j >= text.size() || digitValue(text[j], base) < 0) return false;
     double v = 0;
     while (j < text.size() && digitValue(text[j], base) >= 0) v = v * base + digitValue(text[j++], base);
     // Enough digits pass beyond a double like any other number too large.

@@ -6,7 +6,8 @@
 //   tab, a full-width blank or a full-width digit reads as 0).
 // - A number starts with a digit, with "+" or "-" directly followed by a digit
 //   or a point, with a point followed by a digit, or with "&H" / "&O" (either
-//   case) for hexadecimal / octal digits.
+//   case) followed by at least one hexadecimal / octal digit: a number needs
+//   a digit, and "&H" alone is none.
 // - It may hold one decimal point and an exponent "E" or "D" (either case) with
 //   an optional sign and at least one digit.
 // - Reading stops at the first character that cannot continue the number, a
@@ -69,7 +70,7 @@ enum class Digits {
 double readValue(std::string_view text, Overflow overflow, Digits digits = Digits::Nearest);
 
 // Whether a text starts a number as the rules above read one ("-0", ".5",
-// "3.5kg" do; "n.d.", "<0.5", "NA", "-" and the empty text do not): a text
+// "3.5kg", "&H1F" do; "n.d.", "<0.5", "NA", "-", "&H" and the empty text do not): a text
 // that reads as 0 only because it holds no number is no value at all.
 bool startsNumber(std::string_view text);
 

@@ -23,7 +23,7 @@ TEST(Val, ReadsTheLeadingNumber)
         {"1.2.3", 1.2},  {"0012", 12},
         {"12.50", 12.5}, {"&H1F", 31},
         {"&hff", 255},   {"&O17", 15},
-        {"&o", 0},       {"12\r\n", 12},
+        {"&o7", 7},      {"12\r\n", 12},
         {"0.15", 0.15},  {"123456.7891", 123456.7891},
     };
     for (auto [t, v] : cases) {
@@ -39,7 +39,7 @@ TEST(Val, TextsWithoutALeadingNumberReadZero)
                           "\xE3\x80\x80"
                           "5",                         // full-width blank
                           "\xEF\xBC\x91\xEF\xBC\x92",  // full-width "12"
-                          "&", "&X12", "E5"}) {
+                          "&", "&X12", "E5", "&H", "&o", " &h", "&HG1", "&O8"}) {
         EXPECT_EQ(numeric::val(t), 0) << '"' << t << '"';
         EXPECT_EQ(numeric::valTyped(t), 0) << '"' << t << '"';
         EXPECT_EQ(numeric::readNumber(t).used, 0u) << '"' << t << '"';

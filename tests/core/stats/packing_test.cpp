@@ -27,6 +27,8 @@ TEST(Packing, ZeroTextsDecideFirstBetweenTwoNumbers)
         // beside a zero written as one it makes no pair.
         {"0", "n.d.", false},    {"0.0", "<0.5", false}, {"NA", "0", false},    {"0", "-", false},
         {"0", "", false},
+        // A prefix with no digit after it begins no number.
+        {"0", "&H", false},      {"&o", "0.0", false},   {"0", "&H1F", true},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> xs{c.x}, ys{c.y};

@@ -13,6 +13,7 @@
 #include "windows/main/entry/entry_handlers.h"
 #include "windows/main/entry/list_row.h"
 #include "windows/main/entry/value_check.h"
+#include "core/files/pair_file.h"
 #include "core/files/side_files.h"
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
@@ -71,8 +72,9 @@ void refuseInBox(MainForm& m, const char* box, std::string_view text, std::strin
 }
 
 // The value checks of a typed text (the committed value or its partner):
-// a non-number becomes "0", then the caller's tests. On a refusal the box is
-// emptied and focused and false returned.
+// a zero however written becomes "0", then the caller's tests, which refuse a
+// text that begins no number. On a refusal the box is emptied and focused and
+// false returned.
 bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller caller, const char* box,
                  int* decimals)
 {
@@ -82,7 +84,9 @@ bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller 
         return false;
     };
     if (windows::main::entry::holdsForbiddenCharacter(v)) return refuse(windows::main::entry::ValueFault::Characters);
-    if (readsZero(v)) v.assign(1, '0');
+    // Only a number is a zero: a typing mistake ("n.d.", "O.5") reads as 0
+    // too, and is refused below.
+    if (numeric::startsNumber(v) && readsZero(v)) v.assign(1, '0');
     const windows::main::entry::ValueCheck c = windows::main::entry::checkValue(v, caller);
     if (!c.ok()) return refuse(c.fault);
     if (decimals) *decimals = c.decimals;
@@ -316,6 +320,9 @@ void LIST1_DBLCLICK(MainForm& m)
         list.clearSelection();
         return;
     }
+    // The lines of the opened file that gave no pair stay where they stood
+    // among the pairs left.
+    files::forgetPair(d.keptLines, static_cast<size_t>(s));
     if (n == 1) {
         m.setText("EDIT1", "");
         m.control("EDIT1").setFocus();

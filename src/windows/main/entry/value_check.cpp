@@ -16,11 +16,12 @@ namespace {
 using T = ValueTest;
 
 // A forbidden character is refused before anything else: the value could not
-// be saved as it stands.
-constexpr std::array KEYBOARD{T::Characters, T::Length, T::Range, T::Decimals};
+// be saved as it stands. A typed text that begins no number would read as 0,
+// a measured zero no one measured.
+constexpr std::array KEYBOARD{T::Characters, T::Number, T::Length, T::Range, T::Decimals};
 // A correction is held to the same range as a new value: a value far beyond
 // it (below about -1.3e154) overflows the sums of squares of the calculation.
-constexpr std::array CORRECTION{T::Characters, T::Length, T::Range, T::Decimals};
+constexpr std::array CORRECTION{T::Characters, T::Number, T::Length, T::Range, T::Decimals};
 // Pastes keep their order (range, length, decimals); the character test
 // comes last so that every other refusal reads as it always has.
 constexpr std::array PASTE{T::Range, T::Length, T::Decimals, T::Characters};
@@ -30,6 +31,7 @@ ValueFault faultOf(ValueTest t)
 {
     switch (t) {
     case T::Characters: return ValueFault::Characters;
+    case T::Number: return ValueFault::NotNumber;
     case T::Length: return ValueFault::Length;
     case T::Range: return ValueFault::Range;
     case T::Decimals: return ValueFault::Decimals;
@@ -39,6 +41,7 @@ ValueFault faultOf(ValueTest t)
 
 constexpr std::string_view KEYBOARD_RANGE = "本プログラムで扱えるデータの範囲を超えています。         ";
 constexpr std::string_view KEYBOARD_DECIMALS = "入力できるデータは、小数点以下４桁までです。       ";
+constexpr std::string_view KEYBOARD_NOT_NUMBER = "入力されたデータは数値ではありません。       ";
 constexpr std::string_view PASTE_RANGE =
     "本ﾌﾟﾛｸﾞﾗﾑで扱える範囲を越えたデ－タが存在しています。もう一度デ－タを確認して下さい！    ";
 constexpr std::string_view PASTE_DECIMALS =
@@ -97,6 +100,7 @@ bool failsTest(std::string_view text, ValueTest test)
 {
     switch (test) {
     case T::Characters: return holdsForbiddenCharacter(text);
+    case T::Number: return !numeric::startsNumber(text);
     case T::Length: return cp932::byteLength(text) > VALUE_MAX_BYTES;
     case T::Range: return aboveValueLimit(text);
     case T::Decimals: return numeric::decimalCount(text) > VALUE_MAX_DECIMALS;
@@ -152,7 +156,10 @@ ValueMessage valueMessage(ValueCaller caller, ValueFault fault)
     switch (caller) {
     case ValueCaller::Keyboard:
     case ValueCaller::KeyboardCorrection:
-        return {fault == ValueFault::Decimals ? KEYBOARD_DECIMALS : KEYBOARD_RANGE, "bad data"};
+        return {fault == ValueFault::Decimals    ? KEYBOARD_DECIMALS
+                : fault == ValueFault::NotNumber ? KEYBOARD_NOT_NUMBER
+                                                 : KEYBOARD_RANGE,
+                "bad data"};
     case ValueCaller::PasteOneColumn:
     case ValueCaller::PasteTwoColumns:
         return {fault == ValueFault::Decimals ? PASTE_DECIMALS : PASTE_RANGE, "BAD DATA"};

@@ -16,13 +16,14 @@ inline constexpr int VALUE_MAX_DECIMALS = 4;
 
 enum class ValueTest {
     Characters,  // comma, double quote, tab, CR or LF inside the value
+    Number,      // the text begins no number
     Length,      // more than 10 bytes, as given (blanks included)
     Range,       // the number the text begins with is beyond ±999,999
     Decimals,    // more than 4 bytes after the last "." of the trimmed text
 };
 
 // Why a value was refused; None when it passed.
-enum class ValueFault { None, Characters, Length, Range, Decimals };
+enum class ValueFault { None, Characters, NotNumber, Length, Range, Decimals };
 
 // The members of the family, each with its order of tests and its messages.
 enum class ValueCaller {

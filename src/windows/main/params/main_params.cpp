@@ -89,6 +89,10 @@ void titleChanged(MainForm& m, const TitleBox& b)
         return;
     }
     // Enter is a command: a write that fails ends it and is told every time.
+    // The line break is out of the box first: left in, it would make every
+    // key after a failed write another Enter.
+    m.setText(b.box, *splitCommit(m.text(b.box), platform::CommitBlanks::Keep));
+    m.control(b.box).caretToEnd();
     MIDA_KESU(m);
     std::string title = titleForRecord(*committed);
     if (title.empty()) title = b.defaultTitle;

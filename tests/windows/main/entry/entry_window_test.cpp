@@ -265,7 +265,7 @@ TEST_F(EntryTest, KeyboardValueLimits)
         const char* stored;  // nullptr: refused
         int decimals;
     } typed[] = {
-        {" 12.5 \n", "12.5", 1},   {"0.00000\n", "0", 0},         {"abc\n", "0", 0},
+        {" 12.5 \n", "12.5", 1},   {"0.00000\n", "0", 0},         {"abc\n", nullptr, 0},
         {"0.00001\n", nullptr, 0}, {"12345678901\n", nullptr, 0}, {"1000000\n", nullptr, 0},
         {"999999\n", "999999", 0}, {"-999999\n", "-999999", 0},   {"-99999999\n", nullptr, 0},
         {"-1D308\n", nullptr, 0},  {"1.2.3456\n", "1.2.3456", 4}, {"1E-5\n", "1E-5", 0},
@@ -299,6 +299,72 @@ TEST_F(EntryTest, KeyboardValueLimits)
     type("EDIT1", "  \n");
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "");
+}
+
+// A typed text that begins no number is a typing mistake, not a measured
+// zero: refused in every way a value is typed, with nothing stored. A zero
+// however written is stored as "0".
+TEST_F(EntryTest, ATypedTextThatBeginsNoNumberIsRefused)
+{
+    open();
+    const std::string notNumber = "入力されたデータは数値ではありません。       ";
+    enum class Way { Pair, Column, Correction };
+    for (const Way way : {Way::Pair, Way::Column, Way::Correction}) {
+        SCOPED_TRACE(int(way));
+        for (const char* text : {"n.d.", "O.5", "１２．３", "-", ".", "abc", "&H", "&o"}) {
+            SCOPED_TRACE(text);
+            w->control("LIST1").clear();
+            s.data.X_TEXT.assign(2, "");
+            s.data.Y_TEXT.assign(2, "");
+            listPairs({{"1", "2"}});
+            s.app.INPUT_MODE = way == Way::Column ? 1 : 0;
+            s.data.KEYED_ENTRY_COUNT = 0;
+            if (way == Way::Correction) {
+                w->control("LIST1").setIndex(0);
+                LIST1_CLICK(*w);
+            }
+            w->setText("EDIT1", "");
+            shown().clear();
+            type("EDIT1", std::string(text) + "\n");
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_EQ(shown()[0].title, "bad data");
+            EXPECT_EQ(shown()[0].text, notNumber);
+            EXPECT_EQ(w->text("EDIT1"), "");
+            EXPECT_EQ(rows(), std::vector<std::string>{row(1, "1", "2")});
+            EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "1");
+            EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 2), "");
+            EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 0);
+        }
+    }
+    s.app.INPUT_MODE = 0;
+    w->control("LIST1").setIndex(-1);
+
+    for (const char* zero : {"0", "0.00", "-0", "00"}) {
+        SCOPED_TRACE(zero);
+        w->control("LIST1").clear();
+        s.data.X_TEXT.assign(2, "");
+        s.data.Y_TEXT.assign(2, "");
+        s.data.LIST_ROW_COUNT = 0;
+        w->setText("EDIT1", "");
+        shown().clear();
+        type("EDIT1", std::string(zero) + "\n");
+        EXPECT_TRUE(shown().empty());
+        EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "0");
+    }
+
+    // The refusals leave the new data set as it was: 5 and 6 make its one pair.
+    w->control("LIST1").clear();
+    s.data.X_TEXT.assign(2, "");
+    s.data.Y_TEXT.assign(2, "");
+    s.data.LIST_ROW_COUNT = 0;
+    w->setText("EDIT1", "");
+    shown().clear();
+    type("EDIT1", "n.d.\n");
+    type("EDIT2", "O.5\n");
+    type("EDIT1", "5\n");
+    type("EDIT2", "6\n");
+    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_EQ(rows(), std::vector<std::string>{row(1, "5", "6")});
 }
 
 TEST_F(EntryTest, PairEntryCycleAndCorrection)

@@ -63,8 +63,12 @@ TEST(ValueCheck, LimitsOfEveryCaller)
         {"1\"5", C::KeyboardCorrection, F::Characters, 0},
         {"1E999", C::Keyboard, F::Range, 0},
         {"1E999", C::KeyboardCorrection, F::Range, 0},
-        {"１２", C::Keyboard, F::None, 0},            // full-width digits: 4 bytes, reads 0
-        {"１２３４５６", C::Keyboard, F::Length, 0},  // 12 bytes
+        // Full-width digits begin no number, however long.
+        {"１２", C::Keyboard, F::NotNumber, 0},
+        {"１２３４５６", C::KeyboardCorrection, F::NotNumber, 0},
+        {"n.d.", C::Keyboard, F::NotNumber, 0},
+        {"&H", C::KeyboardCorrection, F::NotNumber, 0},
+        {"0", C::Keyboard, F::None, 0},
         // One-column paste: range before length, length as cut, decimals trimmed.
         {"999999", C::PasteOneColumn, F::None, 0},
         {"999999.5", C::PasteOneColumn, F::Range, 1},

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "windows/main/entry/entry_handlers.h"
 #include "windows/main/filecmd/reduced_save.h"
 #include "core/files/side_files.h"
 #include "core/files/snapshot.h"
@@ -298,6 +299,81 @@ TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
     s.app.CHANGE_COUNT = 1;
     KIOKU(*w);
     EXPECT_EQ(readFile(file), pad("1", "2") + "n.d.,3\r\n" + pad("4", "5") + "<0.5,8\r\n");
+}
+
+// A pair deleted in the list takes its own line with it and no other: each
+// line the open kept stays between the pairs it stood between, and follows
+// the pair above the deleted one when that was the pair just above it. The
+// saved file opens to the pairs left.
+TEST_F(SaveTest, ADeletedPairTakesNoOtherLineWithIt)
+{
+    open();
+    const std::string file = path("DATA_F/QC.CSV");
+    struct Line {
+        const char* text;
+        int pair;  // the pair it holds (1-6); 0: a line the open keeps
+    };
+    const Line lines[] = {
+        {"Sample,Glucose", 0}, {"1,11", 1}, {"2,12", 2}, {"QC L1", 0},     {"3,13", 3},
+        {"4,14", 4},           {"QC end", 0}, {"", 0},     {"5,15", 5},     {"n.d.,7.10", 0},
+        {"6,16", 6},           {"<0.5,0.41", 0},
+    };
+    std::string opened;
+    for (const Line& l : lines) opened += std::string(l.text) + "\r\n";
+    struct Case {
+        const char* name;
+        std::vector<int> deleted;  // pairs, in the order they are deleted
+    };
+    const Case cases[] = {
+        {"the first pair", {1}},
+        {"the pair just above a kept line", {2}},
+        {"the pair just below a kept line", {3}},
+        {"a pair between two kept lines", {5}},
+        {"the last pair", {6}},
+        {"two pairs in a row", {3, 4}},
+        {"every pair", {2, 6, 1, 5, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, opened);
+        openFile(file);
+        ASSERT_EQ(rows().size(), 6u);
+        std::vector<int> left{1, 2, 3, 4, 5, 6};
+        for (const int pair : c.deleted) {
+            const auto at = std::find(left.begin(), left.end(), pair);
+            w->control("LIST1").setIndex(static_cast<int>(at - left.begin()));
+            platform::dialogScript().answers = {platform::Answer::Yes};
+            windows::main::entry::LIST1_DBLCLICK(*w);
+            left.erase(at);
+        }
+        if (left.size() >= 2) {
+            platform::dialogScript().answers = {platform::Answer::Yes};
+            click("BUTTON1");
+            ASSERT_EQ(rows().size(), left.size());
+        }
+        s.app.CHANGE_COUNT = 1;
+        KIOKU(*w);
+
+        std::string saved;
+        std::vector<std::string> pairsLeft;
+        for (const Line& l : lines) {
+            if (!l.pair) {
+                saved += std::string(l.text) + "\r\n";
+            } else if (std::find(left.begin(), left.end(), l.pair) != left.end()) {
+                const std::string t = l.text;
+                const std::string x = t.substr(0, t.find(',')), y = t.substr(t.find(',') + 1);
+                saved += files::paddedPairLine(x, y);
+                pairsLeft.push_back(windows::main::entry::DataListRow::make(int(pairsLeft.size()) + 1, x, y));
+            }
+        }
+        EXPECT_EQ(readFile(file), saved);
+        if (left.size() < 2) continue;
+        openFile(file);
+        EXPECT_EQ(rows(), pairsLeft);
+        s.app.CHANGE_COUNT = 1;
+        KIOKU(*w);
+        EXPECT_EQ(readFile(file), saved);
+    }
 }
 
 TEST_F(SaveTest, OverwriteSaveFindsTheSideFileWhateverItsCase)
