@@ -25,6 +25,7 @@ void deleteAndSave(const files::PairReadResult& r, unsigned seed)
     if (kept.empty()) return;
     const size_t deleted = kept[(seed * 7 + r.pairs.size()) % kept.size()];
     files::KeptLines lines = files::keptLinesOf(r, leftOut);
+    files::keepRows(lines, kept);
     files::forgetPair(lines, static_cast<size_t>(std::find(kept.begin(), kept.end(), deleted) - kept.begin()));
     std::vector<files::PairText> saved;
     for (const size_t i : kept)
@@ -88,7 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (r.status != files::PairReadStatus::Ok) return 0;
     std::vector<size_t> all(r.pairs.size());
     for (size_t i = 0; i < all.size(); ++i) all[i] = i;
-    const files::KeptLines kept = files::keptLinesOf(r, all);
+    // The calculation takes every row out of the list.
+    files::KeptLines kept = files::keptLinesOf(r, all);
+    files::keepRows(kept, {});
     const auto withoutLineEnds = [](std::string_view b) {
         std::string out;
         for (char c : b)

@@ -226,12 +226,10 @@ KeptLines keptLinesOf(const PairReadResult& read, const std::vector<size_t>& lef
 {
     KeptLines kept;
     kept.byteOrderMark = read.bytes.substr(0, read.byteOrderMark);
-    // The left-out pairs and the blank runs, merged in file order; a line
-    // stands after the pairs above it that the data set kept.
-    size_t out = 0;  // left-out pairs passed
+    // The left-out pairs and the blank runs, merged in file order.
     auto run = read.blanks.begin();
     const auto keepRun = [&] {
-        KeptLine k{run->beforePair - out, {}};
+        KeptLine k{run->beforePair, {}};
         const std::string_view span = std::string_view(read.bytes).substr(run->start, run->length);
         for (size_t pos = 0; pos < span.size();) {
             k.bytes += nextLine(span, pos);
@@ -242,19 +240,28 @@ KeptLines keptLinesOf(const PairReadResult& read, const std::vector<size_t>& lef
     };
     for (const size_t i : leftOut) {
         while (run != read.blanks.end() && run->beforePair <= i) keepRun();
-        KeptLine k{i - out, std::string(read.lineBytes(i))};
+        KeptLine k{i, std::string(read.lineBytes(i))};
         k.bytes += CRLF;
         kept.lines.push_back(std::move(k));
-        ++out;
     }
     while (run != read.blanks.end()) keepRun();
     if (read.cut) kept.rest = read.bytes.substr(read.restStart, read.restLength);
     return kept;
 }
 
-void forgetPair(KeptLines& kept, std::size_t index)
+void keepRows(KeptLines& lines, const std::vector<std::size_t>& kept)
 {
-    for (KeptLine& line : kept.lines)
+    // The lines stand in file order: one pass over both.
+    size_t above = 0;  // kept rows above the line
+    for (KeptLine& line : lines.lines) {
+        while (above < kept.size() && kept[above] < line.pairsBefore) ++above;
+        line.pairsBefore = above;
+    }
+}
+
+void forgetPair(KeptLines& lines, std::size_t index)
+{
+    for (KeptLine& line : lines.lines)
         if (line.pairsBefore > index) --line.pairsBefore;
 }
 

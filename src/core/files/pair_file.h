@@ -97,7 +97,7 @@ PairReadResult readPairFile(const fs::path& path, const std::function<bool(const
 // the lines beyond MAX_PAIRS), as their bytes: a save writes each back where
 // it stood, after the pairs that stood above it.
 struct KeptLine {
-    std::size_t pairsBefore = 0;  // the pairs kept from the lines above it, less those deleted since
+    std::size_t pairsBefore = 0;  // the rows of the data list above it
     std::string bytes;            // its line or lines, each ended by CR LF
 };
 struct KeptLines {
@@ -109,14 +109,16 @@ struct KeptLines {
 
 // What the data set keeps of the file `read`: its byte order mark, the lines
 // of the pairs `leftOut` (indexes into read.pairs, ascending), its blank
-// lines and the rest of a cut load.
+// lines and the rest of a cut load. Each line stands after the pairs read
+// above it, `leftOut` included, as the data list holds them all until the
+// calculation takes the left-out rows out (keepRows).
 KeptLines keptLinesOf(const PairReadResult& read, const std::vector<std::size_t>& leftOut);
 
-// Pair `index` (counted from 0 among the pairs the data set keeps) is
-// deleted: each kept line stays between the pairs it stood between, so the
-// lines below it stand one pair fewer down, and a line right below it
-// follows the pair above it.
-void forgetPair(KeptLines& kept, std::size_t index);
+// Rows leave the data list: only the rows `kept` (indexes, ascending) stay,
+// or row `index` is deleted. Each kept line stays between the rows it stood
+// between, and a line right below a row that left follows the row above it.
+void keepRows(KeptLines& lines, const std::vector<std::size_t>& kept);
+void forgetPair(KeptLines& lines, std::size_t index);
 
 // True for a line that holds nothing but blanks: spaces, tabs and full-width
 // spaces, or nothing at all.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "windows/main/entry/list_row.h"
+#include "core/files/pair_file.h"
 #include "core/numeric/numeric.h"
 #include "present/plot/significance_text.h"
 
@@ -89,6 +90,9 @@ stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& list
 {
     DataSet& d = s.data;
     stats::PackedPairs kept = known ? std::move(*known) : packListRows(listRows);
+    // The rows left out leave the list: the opened file's other lines stay
+    // between the pairs they stood between.
+    if (kept.size() != listRows.size()) files::keepRows(d.keptLines, kept.rows);
     blankEntries(d.X_TEXT, listRows.size());
     blankEntries(d.Y_TEXT, listRows.size());
     for (size_t i = 0; i < kept.size(); ++i) {

@@ -308,14 +308,20 @@ TEST_F(EntryTest, ATypedTextThatBeginsNoNumberIsRefused)
 {
     open();
     const std::string notNumber = "入力されたデータは数値ではありません。       ";
+    // A new data set: no rows, nothing typed.
+    const auto emptyList = [this] {
+        w->control("LIST1").clear();
+        s.data.X_TEXT.assign(2, "");
+        s.data.Y_TEXT.assign(2, "");
+        s.data.LIST_ROW_COUNT = 0;
+        w->setText("EDIT1", "");
+    };
     enum class Way { Pair, Column, Correction };
     for (const Way way : {Way::Pair, Way::Column, Way::Correction}) {
         SCOPED_TRACE(int(way));
         for (const char* text : {"n.d.", "O.5", "１２．３", "-", ".", "abc", "&H", "&o"}) {
             SCOPED_TRACE(text);
-            w->control("LIST1").clear();
-            s.data.X_TEXT.assign(2, "");
-            s.data.Y_TEXT.assign(2, "");
+            emptyList();
             listPairs({{"1", "2"}});
             s.app.INPUT_MODE = way == Way::Column ? 1 : 0;
             s.data.KEYED_ENTRY_COUNT = 0;
@@ -341,11 +347,7 @@ TEST_F(EntryTest, ATypedTextThatBeginsNoNumberIsRefused)
 
     for (const char* zero : {"0", "0.00", "-0", "00"}) {
         SCOPED_TRACE(zero);
-        w->control("LIST1").clear();
-        s.data.X_TEXT.assign(2, "");
-        s.data.Y_TEXT.assign(2, "");
-        s.data.LIST_ROW_COUNT = 0;
-        w->setText("EDIT1", "");
+        emptyList();
         shown().clear();
         type("EDIT1", std::string(zero) + "\n");
         EXPECT_TRUE(shown().empty());
@@ -353,11 +355,7 @@ TEST_F(EntryTest, ATypedTextThatBeginsNoNumberIsRefused)
     }
 
     // The refusals leave the new data set as it was: 5 and 6 make its one pair.
-    w->control("LIST1").clear();
-    s.data.X_TEXT.assign(2, "");
-    s.data.Y_TEXT.assign(2, "");
-    s.data.LIST_ROW_COUNT = 0;
-    w->setText("EDIT1", "");
+    emptyList();
     shown().clear();
     type("EDIT1", "n.d.\n");
     type("EDIT2", "O.5\n");

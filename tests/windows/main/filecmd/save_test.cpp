@@ -303,8 +303,9 @@ TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
 
 // A pair deleted in the list takes its own line with it and no other: each
 // line the open kept stays between the pairs it stood between, and follows
-// the pair above the deleted one when that was the pair just above it. The
-// saved file opens to the pairs left.
+// the pair above the deleted one when that was the pair just above it. So
+// does a pair the calculation leaves out after a correction took its Y away.
+// The saved file opens to the pairs left.
 TEST_F(SaveTest, ADeletedPairTakesNoOtherLineWithIt)
 {
     open();
@@ -323,6 +324,7 @@ TEST_F(SaveTest, ADeletedPairTakesNoOtherLineWithIt)
     struct Case {
         const char* name;
         std::vector<int> deleted;  // pairs, in the order they are deleted
+        bool byCorrection = false;  // its Y corrected away, not deleted
     };
     const Case cases[] = {
         {"the first pair", {1}},
@@ -332,6 +334,7 @@ TEST_F(SaveTest, ADeletedPairTakesNoOtherLineWithIt)
         {"the last pair", {6}},
         {"two pairs in a row", {3, 4}},
         {"every pair", {2, 6, 1, 5, 3, 4}},
+        {"a pair left without Y below a kept line", {3}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,14 +345,20 @@ TEST_F(SaveTest, ADeletedPairTakesNoOtherLineWithIt)
         for (const int pair : c.deleted) {
             const auto at = std::find(left.begin(), left.end(), pair);
             w->control("LIST1").setIndex(static_cast<int>(at - left.begin()));
-            platform::dialogScript().answers = {platform::Answer::Yes};
-            windows::main::entry::LIST1_DBLCLICK(*w);
+            if (c.byCorrection) {
+                windows::main::entry::LIST1_CLICK(*w);
+                w->setText("EDIT2", "");
+                type("EDIT1", "\n");
+            } else {
+                platform::dialogScript().answers = {platform::Answer::Yes};
+                windows::main::entry::LIST1_DBLCLICK(*w);
+            }
             left.erase(at);
         }
         if (left.size() >= 2) {
             platform::dialogScript().answers = {platform::Answer::Yes};
             click("BUTTON1");
-            ASSERT_EQ(rows().size(), left.size());
+            ASSERT_EQ(rows().size(), left.size());  // a pair without Y is no row of the calculation
         }
         s.app.CHANGE_COUNT = 1;
         KIOKU(*w);
