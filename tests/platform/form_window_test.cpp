@@ -242,6 +242,43 @@ TEST(FormWindow, DoubleClickOnARowIsOneClickAndOneDoubleClick)
     EXPECT_EQ((std::vector<std::string>{"LIST1_CLICK", "LIST1_DBLCLICK"}), f.log);
 }
 
+// The click handler reads the row the user went to, however the list got
+// there: the mouse moves the current row before it selects it.
+TEST(FormWindow, AClickHandlerReadsTheRowClicked)
+{
+    struct Case {
+        const char* name;
+        int before;  // selected before, -1 none
+        int to;
+        bool byKey;  // the Down key from `before`, not the mouse
+    };
+    const Case cases[] = {
+        {"row 2 after row 5", 5, 2, false},
+        {"no row selected before", -1, 3, false},
+        {"the same row again", 4, 4, false},
+        {"the Down key", 1, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestForm f;
+        auto& list = f.w->control("LIST1");
+        std::vector<int> seen;
+        f.w->on("LIST1_CLICK", [&] { seen.push_back(list.index()); });
+        list.setItems({"a", "b", "c", "d", "e", "f", "g"});
+        f.w->show();
+        auto* view = static_cast<QListView*>(f.widget("LIST1"));
+        list.setIndex(c.before);
+        if (c.byKey) {
+            view->setFocus();
+            TestForm::key(view, Qt::Key_Down);
+        } else {
+            TestForm::click(view->viewport(), view->visualRect(view->model()->index(c.to, 0)).center());
+        }
+        EXPECT_EQ(seen, std::vector<int>{c.to});
+        EXPECT_EQ(list.index(), c.to);
+    }
+}
+
 TEST(FormWindow, HandlersNeverNest)
 {
     TestForm f;

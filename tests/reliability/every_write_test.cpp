@@ -388,6 +388,55 @@ std::string caseName(const ::testing::TestParamInfo<std::pair<int, int>>& info)
 
 INSTANTIATE_TEST_SUITE_P(Commands, EachWrite, ::testing::ValuesIn(everyWrite()), caseName);
 
+// Enter in a box whose every write fails is told, and the box is left with its
+// text and the caret at its end: the keys that follow go after the text,
+// never in front of the value.
+TEST_F(EveryWrite, TheKeysAfterAFailedEnterGoAtTheEndOfTheBox)
+{
+    using R = records::WindowRegistry;
+    struct Box {
+        Slot window;  // none: the main window
+        const char* box;
+    };
+    const Box boxes[] = {
+        {nullptr, "EDIT6"},  {nullptr, "EDIT11"},        // the titles
+        {nullptr, "EDIT34"},                             // lambda
+        {nullptr, "EDIT8"},  {nullptr, "EDIT7"},         // X minimum and interval
+        {nullptr, "EDIT13"}, {nullptr, "EDIT12"},        // Y minimum and interval
+        {&R::FORM2_OBJECT, "EDIT20"}, {&R::FORM2_OBJECT, "EDIT18"},
+        {&R::FORM2_OBJECT, "EDIT19"}, {&R::FORM2_OBJECT, "EDIT22"},
+        {&R::FORM3_OBJECT, "EDIT28"}, {&R::FORM3_OBJECT, "EDIT29"}, {&R::FORM3_OBJECT, "EDIT30"},
+        {&R::FORM3_OBJECT, "EDIT31"}, {&R::FORM3_OBJECT, "EDIT32"}, {&R::FORM3_OBJECT, "EDIT33"},
+    };
+    const auto told = [] {
+        size_t n = 0;
+        for (const platform::ShownBox& b : platform::dialogScript().shown) n += b.title == "FILE ERROR";
+        return n;
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.box);
+        if (b.window == &R::FORM2_OBJECT && !s.windows.FORM2_OBJECT) openGraph();
+        if (b.window == &R::FORM3_OBJECT && !s.windows.FORM3_OBJECT) {
+            platform::dialogScript().answers = {platform::Answer::Yes};
+            clickOn(graph(), "BUTTON20");
+            eval();
+        }
+        platform::FormWindow& f = b.window ? window(b.window) : *w;
+        platform::dialogScript().answers.clear();
+        harness.restartDialogs();
+        harness.failEvery(Step::Create);
+        f.control(b.box).setFocus();
+        f.control(b.box).caretToEnd();
+        type(f, b.box, "2\n");
+        EXPECT_GE(told(), 1u);
+        const std::string after = f.control(b.box).text();
+        type(f, b.box, "345");
+        EXPECT_EQ(f.control(b.box).text(), after + "345");
+        harness.clearFaults();
+        f.control(b.box).setText(after);
+    }
+}
+
 // A page printed without a printer goes to a PDF the user names: whatever the
 // name, the open data file, every data file and every file that is not a PDF
 // keep their bytes (links followed to their end, dangling or not), the saved

@@ -122,19 +122,28 @@ double parseAs(const Scan& s)
     return s.negative ? -d : d;
 }
 
-bool readBased(std::string_view text, NumberReading& out)
+// Where the digits of a number written "&H..." or "&O..." begin, and its
+// base; 0 when the text starts no such number.
+std::size_t basedDigits(std::string_view text, int& base)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
-    if (i + 1 >= text.size() || text[i] != '&') return false;
+    if (i + 1 >= text.size() || text[i] != '&') return 0;
     const char k = text[i + 1];
-    int base = 0;
     if (k == 'H' || k == 'h') base = 16;
     else if (k == 'O' || k == 'o') base = 8;
-    else return false;
-    std::size_t j = i + 2;
+    else return 0;
+    const std::size_t j = i + 2;
     // The prefix alone is no number, as a sign alone is none.
-    if (j >= text.size() || digitValue(text[j], base) < 0) return false;
+    if (j >= text.size() || digitValue(text[j], base) < 0) return 0;
+    return j;
+}
+
+bool readBased(std::string_view text, NumberReading& out)
+{
+    int base = 0;
+    std::size_t j = basedDigits(text, base);
+    if (j == 0) return false;
     double v = 0;
     while (j < text.size() && digitValue(text[j], base) >= 0) v = v * base + digitValue(text[j++], base);
     // Enough digits pass beyond a double like any other number too large.
@@ -197,6 +206,21 @@ bool startsNumber(std::string_view text)
     } catch (const OverflowError&) {
         return true;  // only a number can be too large
     }
+}
+
+bool isWholeNumber(std::string_view text)
+{
+    // Only where the number ends counts: no value is worked out, so a
+    // number too large is still one number.
+    std::size_t end = 0;
+    int base = 0;
+    if (std::size_t j = basedDigits(text, base)) {
+        while (j < text.size() && digitValue(text[j], base) >= 0) ++j;
+        end = j;
+    } else if (Scan s; scan(text, s)) {
+        end = s.used;
+    }
+    return end > 0 && text.find_first_not_of(' ', end) == std::string_view::npos;
 }
 
 double val(std::string_view text)

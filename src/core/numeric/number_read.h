@@ -74,6 +74,12 @@ double readValue(std::string_view text, Overflow overflow, Digits digits = Digit
 // that reads as 0 only because it holds no number is no value at all.
 bool startsNumber(std::string_view text);
 
+// Whether the whole text is one number as the rules above read one, half-width
+// blanks before and after it aside: " 5 ", "&H1F", "1.5E3" and ".0" are;
+// "0.O5", "12.3.4", "0 5", "0x10", "5 mg", "1E" and "12,5" are not, though
+// each starts a number. A value typed by hand is a number to its end.
+bool isWholeNumber(std::string_view text);
+
 // The value of a text, or nothing for a number too large: for a reader that
 // treats such a text as no value at all (or as a choice of its own).
 std::optional<double> readValueInRange(std::string_view text, Digits digits = Digits::Nearest);

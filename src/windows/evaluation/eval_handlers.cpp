@@ -114,6 +114,8 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     if (std::isfinite(v))
         if (auto t = numeric::formatX(v, d)) work = numeric::trim(*t);
     f.setText(b.name, work);
+    // Should the write below fail, the keys that follow go after the value.
+    f.control(b.name).caretToEnd();
     s.settings.SETTINGS[b.entry] = work;
     if (isInterval(b))
         for (const EvalBox& other : kEvalBoxes)

@@ -149,6 +149,8 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
         a = 0.5;
     }
     g.setText(b.box, displayForm(a, d));
+    // Should the write below fail, the keys that follow go after the value.
+    g.control(b.box).caretToEnd();
     for (const present::scale::RewriteRow& other : kRewriteOrder)
         if (name != other.box)
             present::scale::rewriteBoxes(g, std::span(&other, 1), d, present::scale::ZeroInterval::Kept);

@@ -33,6 +33,22 @@ TEST(Val, ReadsTheLeadingNumber)
     for (const char* zero : {"0", "-0", "00", ".0", "0.", "0.0000"}) EXPECT_TRUE(numeric::startsNumber(zero)) << zero;
 }
 
+// A text is a whole number when nothing but blanks follows the number it
+// starts; a number too large for any precision still is one.
+TEST(Val, WholeNumbers)
+{
+    for (const char* t : {"0", "0.00", "-0", "00", "+0", ".0", "0.", " 5 ", "&H1F", "&o17", "1.5E3", "1D5", ".5",
+                          "+3", "-999999", "1E999", "&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+                          "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+                          "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"})
+        EXPECT_TRUE(numeric::isWholeNumber(t)) << '"' << t << '"';
+    for (const char* t : {"0.O5", "0..5", "0 5", "0x10", "1O.5", "12.3.4", "5 mg", "1e", "1.5E+", "12,5", "5\t",
+                          "\t5", "&H1G", "&H", "", "   ", "n.d.", "-", ".", "5\r\n",
+                          "\xEF\xBC\x91\xEF\xBC\x92",  // full-width "12"
+                          "5\xE3\x80\x80"})                 // a full-width blank after it
+        EXPECT_FALSE(numeric::isWholeNumber(t)) << '"' << t << '"';
+}
+
 TEST(Val, TextsWithoutALeadingNumberReadZero)
 {
     for (const char* t : {"", "   ", "abc", "x12", "%123", "- 5", "+ 5", "-", ".", ".e5", "-.x", "\t5",

@@ -36,9 +36,11 @@ void pasteReset(MainForm& m)
     }
     m.setText("EDIT11", std::string(AXIS_Y));
     m.control("EDIT11").setEnabled(false);
-    m.setText("EDIT1", "");
-    m.setText("EDIT2", "");
-    m.control("LIST1").clear();
+    // Whatever the paste had reached, the window holds a new, empty data set:
+    // the file open before it is no longer this data set's, and nothing is
+    // left to save over it.
+    emptyDataSet(m);
+    m.s.app.CHANGE_COUNT = 0;
     m.control("COMBO1").setEnabled(true);
     m.control("COMBO1").setIndex(-1);
     m.control("COMBO1").setEnabled(false);

@@ -67,6 +67,21 @@ void forgetFileAndResults(MainForm& m)
     m.s.forgetCorrelation();
 }
 
+void emptyDataSet(MainForm& m)
+{
+    DataSet& d = m.s.data;
+    emptyColumn(d.PASTED_X_COLUMN);
+    emptyColumn(d.PASTED_Y_COLUMN);
+    d.PAIR_COUNT = 0;
+    d.LIST_ROW_COUNT = 0;
+    d.Y_ROW_COUNT = 0;
+    emptyColumn(d.X_TEXT);
+    emptyColumn(d.Y_TEXT);
+    m.control("LIST1").clear();
+    forgetFileAndResults(m);
+    m.s.settings.MAIN_DIVISIONS.clear();
+}
+
 void inform(MainForm& m, std::string_view text, std::string_view title)
 {
     platform::msgBox(&m, std::string(text), std::string(title), platform::Buttons::OK, platform::Icon::Information);

@@ -26,6 +26,10 @@ void rebuildList(MainForm& m, int n);
 // results are gone and the entry boxes EDIT1 and EDIT2 are empty.
 void forgetFileAndResults(MainForm& m);
 
+// The new data set: no pairs, no file (nor the lines it kept), no
+// correlation, an empty list.
+void emptyDataSet(MainForm& m);
+
 // The COMBO1 entry shown, trimmed, is not empty.
 bool divisionChosen(MainForm& m);
 

@@ -84,9 +84,9 @@ bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller 
         return false;
     };
     if (windows::main::entry::holdsForbiddenCharacter(v)) return refuse(windows::main::entry::ValueFault::Characters);
-    // Only a number is a zero: a typing mistake ("n.d.", "O.5") reads as 0
+    // Only a number is a zero: a typing mistake ("n.d.", "0.O5") reads as 0
     // too, and is refused below.
-    if (numeric::startsNumber(v) && readsZero(v)) v.assign(1, '0');
+    if (numeric::isWholeNumber(v) && readsZero(v)) v.assign(1, '0');
     const windows::main::entry::ValueCheck c = windows::main::entry::checkValue(v, caller);
     if (!c.ok()) return refuse(c.fault);
     if (decimals) *decimals = c.decimals;
@@ -369,22 +369,6 @@ void DAME_DESU(MainForm& m)
 
 namespace {
 
-// The new data set: no pairs, no file, no correlation.
-void emptyDataSet(MainForm& m)
-{
-    DataSet& d = m.s.data;
-    windows::main::entry::emptyColumn(d.PASTED_X_COLUMN);
-    windows::main::entry::emptyColumn(d.PASTED_Y_COLUMN);
-    d.PAIR_COUNT = 0;
-    d.LIST_ROW_COUNT = 0;
-    d.Y_ROW_COUNT = 0;
-    windows::main::entry::emptyColumn(d.X_TEXT);
-    windows::main::entry::emptyColumn(d.Y_TEXT);
-    m.control("LIST1").clear();
-    windows::main::entry::forgetFileAndResults(m);
-    m.s.settings.MAIN_DIVISIONS.clear();
-}
-
 // The main window's boxes as a new data set leaves them: axis names back,
 // scale boxes empty and locked until the next calculation.
 void resetMainBoxes(MainForm& m)
@@ -444,7 +428,7 @@ void BUTTON11_ON(MainForm& m)
 
     m.setText("EDIT1", "");
     m.control("EDIT1").setFocus();
-    emptyDataSet(m);
+    windows::main::entry::emptyDataSet(m);
     resetMainBoxes(m);
 
     m.canvas().clear(present::plot::windowColour());

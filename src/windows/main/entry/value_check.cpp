@@ -16,8 +16,9 @@ namespace {
 using T = ValueTest;
 
 // A forbidden character is refused before anything else: the value could not
-// be saved as it stands. A typed text that begins no number would read as 0,
-// a measured zero no one measured.
+// be saved as it stands. A typed text that is not a number to its end would
+// be stored as typed and computed as the number it begins with, or as 0: a
+// measured value no one measured.
 constexpr std::array KEYBOARD{T::Characters, T::Number, T::Length, T::Range, T::Decimals};
 // A correction is held to the same range as a new value: a value far beyond
 // it (below about -1.3e154) overflows the sums of squares of the calculation.
@@ -100,7 +101,7 @@ bool failsTest(std::string_view text, ValueTest test)
 {
     switch (test) {
     case T::Characters: return holdsForbiddenCharacter(text);
-    case T::Number: return !numeric::startsNumber(text);
+    case T::Number: return !numeric::isWholeNumber(text);
     case T::Length: return cp932::byteLength(text) > VALUE_MAX_BYTES;
     case T::Range: return aboveValueLimit(text);
     case T::Decimals: return numeric::decimalCount(text) > VALUE_MAX_DECIMALS;
@@ -156,9 +157,11 @@ ValueMessage valueMessage(ValueCaller caller, ValueFault fault)
     switch (caller) {
     case ValueCaller::Keyboard:
     case ValueCaller::KeyboardCorrection:
-        return {fault == ValueFault::Decimals    ? KEYBOARD_DECIMALS
-                : fault == ValueFault::NotNumber ? KEYBOARD_NOT_NUMBER
-                                                 : KEYBOARD_RANGE,
+        // A comma or a tab typed into a value makes it no number; it is
+        // within the range all the same.
+        return {fault == ValueFault::Decimals                                              ? KEYBOARD_DECIMALS
+                : fault == ValueFault::NotNumber || fault == ValueFault::Characters ? KEYBOARD_NOT_NUMBER
+                                                                                    : KEYBOARD_RANGE,
                 "bad data"};
     case ValueCaller::PasteOneColumn:
     case ValueCaller::PasteTwoColumns:

@@ -16,7 +16,7 @@ inline constexpr int VALUE_MAX_DECIMALS = 4;
 
 enum class ValueTest {
     Characters,  // comma, double quote, tab, CR or LF inside the value
-    Number,      // the text begins no number
+    Number,      // the text is not one number to its end (blanks around it aside)
     Length,      // more than 10 bytes, as given (blanks included)
     Range,       // the number the text begins with is beyond ±999,999
     Decimals,    // more than 4 bytes after the last "." of the trimmed text

@@ -136,6 +136,8 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     const int d = m.s.data.DECIMAL_PLACES;
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
     m.setText(b.box, shownValue(std::isfinite(v) ? numeric::roundR(v, d) : v, d, t));
+    // Should the write below fail, the keys that follow go after the value.
+    m.control(b.box).caretToEnd();
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }
@@ -213,6 +215,8 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         shown = shownValue(lim.interval, d, numeric::numberText(lim.interval));
     }
     m.setText(b.box, shown);
+    // Should the write below fail, the keys that follow go after the value.
+    m.control(b.box).caretToEnd();
     for (const Rewrite& r : b.others)
         if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval)) m.setText(r.box, *txt);
     storeScaleRecord(m);
@@ -301,6 +305,8 @@ void EDIT34_CHANGE(MainForm& m)
         const numeric::LambdaCheck l = numeric::checkLambda(*committed);
         if (l.refused) showBadData(m, kBadLambdaText);
         m.setText("EDIT34", l.text);
+        // Should the write below fail, the keys that follow go after the value.
+        m.control("EDIT34").caretToEnd();
         m.s.stats.LAMBDA_TEXT = l.text;
         MAIN_SCALE_CHECK(m);
         SYOKIKA(m);

@@ -1,6 +1,7 @@
 // The data-entry handlers on the main window: keyboard entry, list edits, the
 // new data set, the pastes and the option switches.
 #include <QFile>
+#include <QAbstractItemView>
 #include <QFont>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "windows/main/entry/list_row.h"
 #include "windows/main/filecmd/file_commands.h"
 #include "platform/long_work.h"
+#include "core/numeric/text.h"
 #include "support/app_fixture.h"
 
 using windows::main::entry::BUTTON11_ON;
@@ -63,6 +65,27 @@ protected:
         click(button);
         settle();
     }
+
+    // A click on row i of the list with the mouse, as the user gives it; a
+    // double-click after it when `twice`.
+    void clickRow(int i, bool twice = false)
+    {
+        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+        QWidget* port = view->viewport();
+        const QPointF p = view->visualRect(view->model()->index(i, 0)).center();
+        const auto send = [&](QEvent::Type t, Qt::MouseButtons held) {
+            QMouseEvent e(t, p, port->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(port, &e);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        if (twice) {
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+        }
+        settle();
+    }
+    std::vector<std::string> boxes() { return {w->text("EDIT3"), w->text("EDIT1"), w->text("EDIT2")}; }
 
     static std::string row(int i, const std::string& x, const std::string& y)
     {
@@ -233,8 +256,101 @@ TEST_F(EntryTest, ZKeyCancelsThePaste)
     EXPECT_FALSE(w->control("EDIT34").enabled());
     EXPECT_EQ(w->text("EDIT6"), "X-axis");
     EXPECT_EQ(w->control("COMBO1").index(), -1);
-    // Cancelled during the scan: the value texts are as they were.
-    EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "8");
+    // Cancelled during the scan: the window holds a new, empty data set.
+    EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "");
+    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+}
+
+// A paste cancelled at any point leaves a new data set bound to no file: the
+// file open before it stays as the answer to the offer to save left it,
+// whatever is typed, saved, opened or answered after.
+TEST_F(EntryTest, ACancelledPasteLeavesNoFileToOverwrite)
+{
+    open();
+    const std::string first = path("DATA_F/A.CSV"), other = path("DATA_F/B.CSV");
+    const std::string opened = "Sample,Glucose\r\n1,2\r\nn.d.,3\r\n4,5\r\n6,7\r\n<0.5,8\r\n9,10\r\n";
+    {
+        std::ofstream f(other, std::ios::binary | std::ios::trunc);
+        f << "7,8\r\n9,1\r\n4,4\r\n";
+    }
+    constexpr int kPasted = 3000;
+    std::string clip;
+    for (int i = 1; i <= kPasted; ++i) clip += std::to_string(i) + "," + std::to_string(i + 1) + "\r\n";
+    const auto pastedLast = [this] { return windows::main::entry::slot(s.data.X_TEXT, kPasted); };
+    struct Point {
+        const char* name;
+        std::function<bool()> now;  // the Z key is down from the first look that finds this true
+    };
+    const Point points[] = {
+        {"the scan", [this] { return !s.data.DATA_FILE_PATH.empty(); }},
+        {"the store", [&] { return s.data.DATA_FILE_PATH.empty() && pastedLast().empty(); }},
+        {"the list fill", [&] { return !pastedLast().empty(); }},
+    };
+    const auto answer = [](std::initializer_list<Answer> a) { platform::dialogScript().answers = a; };
+    // OPEN of `file`; `unsaved`: the typed data set is not saved.
+    const auto openFile = [&](const std::string& file, bool unsaved) {
+        answer({Answer::Yes, Answer::Yes, Answer::Yes});
+        if (unsaved) platform::dialogScript().answers.push_front(Answer::No);
+        platform::dialogScript().files = {file};
+        windows::main::filecmd::BUTTON2_ON(*w);
+        settle();
+        platform::dialogScript().answers.clear();
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    };
+    // The first file opened, a pair deleted, and the paste cancelled at `p`.
+    const auto cancelAt = [&](const Point& p, bool unsaved) {
+        {
+            std::ofstream f(first, std::ios::binary | std::ios::trunc);
+            f << opened;
+        }
+        openFile(first, unsaved);
+        w->control("LIST1").setIndex(1);
+        answer({Answer::Yes});
+        LIST1_DBLCLICK(*w);
+        ASSERT_EQ(rows().size(), 3u);
+        bool reached = false;
+        harness.cancelWhen([&] { return reached = reached || p.now(); });
+        shown().clear();
+        answer({Answer::No, Answer::Yes});  // no save, then the paste
+        paste("BUTTON12", clip);
+        harness.cancelWhen([] { return false; });
+        platform::dialogScript().answers.clear();
+        ASSERT_TRUE(reached);
+        ASSERT_TRUE(shownTitle("CAUTION"));
+        EXPECT_EQ(fileBytes(first), opened);
+        EXPECT_TRUE(s.data.DATA_FILE_PATH.empty());
+        EXPECT_TRUE(s.data.DATA_BASE_PATH.empty());
+        EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+        EXPECT_TRUE(rows().empty());
+        EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "");
+    };
+    bool unsaved = false;
+    for (const Point& p : points) {
+        SCOPED_TRACE(p.name);
+        // A pair typed, then the exit with Yes to both questions: the save
+        // asks for a name (none given), and nothing goes over the file.
+        cancelAt(p, unsaved);
+        type("EDIT1", "5\n");
+        type("EDIT2", "6\n");
+        EXPECT_EQ(rows(), std::vector<std::string>{row(1, "5", "6")});
+        shown().clear();
+        answer({Answer::Yes, Answer::Yes});
+        EXPECT_FALSE(w->close());
+        platform::dialogScript().answers.clear();
+        bool askedForNewData = false;
+        for (const auto& b : shown()) askedForNewData |= b.text.starts_with("この相関分析のデータをファイルに保存しますか");
+        EXPECT_TRUE(askedForNewData);
+        EXPECT_EQ(fileBytes(first), opened);
+        unsaved = true;
+
+        // OPEN of another file right after the cancel asks nothing to save.
+        cancelAt(p, unsaved);
+        shown().clear();
+        openFile(other, false);
+        EXPECT_FALSE(shownTitle("保存"));
+        EXPECT_EQ(fileBytes(first), opened);
+        unsaved = false;
+    }
 }
 
 TEST_F(EntryTest, SaveOfferNoRestoresAndCancelEnds)
@@ -268,7 +384,7 @@ TEST_F(EntryTest, KeyboardValueLimits)
         {" 12.5 \n", "12.5", 1},   {"0.00000\n", "0", 0},         {"abc\n", nullptr, 0},
         {"0.00001\n", nullptr, 0}, {"12345678901\n", nullptr, 0}, {"1000000\n", nullptr, 0},
         {"999999\n", "999999", 0}, {"-999999\n", "-999999", 0},   {"-99999999\n", nullptr, 0},
-        {"-1D308\n", nullptr, 0},  {"1.2.3456\n", "1.2.3456", 4}, {"1E-5\n", "1E-5", 0},
+        {"-1D308\n", nullptr, 0},  {"1.2.3456\n", nullptr, 0}, {"1E-5\n", "1E-5", 0},
         {"1,5\n", nullptr, 0},
     };
     for (const Typed& t : typed) {
@@ -319,7 +435,10 @@ TEST_F(EntryTest, ATypedTextThatBeginsNoNumberIsRefused)
     enum class Way { Pair, Column, Correction };
     for (const Way way : {Way::Pair, Way::Column, Way::Correction}) {
         SCOPED_TRACE(int(way));
-        for (const char* text : {"n.d.", "O.5", "１２．３", "-", ".", "abc", "&H", "&o"}) {
+        // A text that begins no number, and one that begins a number and
+        // then goes wrong; a tab cannot be typed, only pasted into the box.
+        for (const char* text : {"n.d.", "O.5", "１２．３", "-", ".", "abc", "&H", "&o", "0.O5", "0..5", "0 5", "0x10",
+                                 "1O.5", "12.3.4", "5 mg", "1e", "12,5", "1\t2"}) {
             SCOPED_TRACE(text);
             emptyList();
             listPairs({{"1", "2"}});
@@ -331,7 +450,13 @@ TEST_F(EntryTest, ATypedTextThatBeginsNoNumberIsRefused)
             }
             w->setText("EDIT1", "");
             shown().clear();
-            type("EDIT1", std::string(text) + "\n");
+            if (std::string_view(text).find('\t') != std::string_view::npos) {
+                w->setText("EDIT1", text);
+                w->control("EDIT1").caretToEnd();
+                type("EDIT1", "\n");
+            } else {
+                type("EDIT1", std::string(text) + "\n");
+            }
             ASSERT_EQ(shown().size(), 1u);
             EXPECT_EQ(shown()[0].title, "bad data");
             EXPECT_EQ(shown()[0].text, notNumber);
@@ -342,10 +467,30 @@ TEST_F(EntryTest, ATypedTextThatBeginsNoNumberIsRefused)
             EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 0);
         }
     }
+    // Numbers written in every way the reader takes are stored as typed.
+    for (const Way way : {Way::Pair, Way::Column, Way::Correction}) {
+        SCOPED_TRACE(int(way));
+        for (const char* text : {"&H1F", "1.5E3", ".5", "+3", " 5 "}) {
+            SCOPED_TRACE(text);
+            emptyList();
+            listPairs({{"1", "2"}});
+            s.app.INPUT_MODE = way == Way::Column ? 1 : 0;
+            if (way == Way::Correction) {
+                w->control("LIST1").setIndex(0);
+                LIST1_CLICK(*w);
+            }
+            w->setText("EDIT1", "");
+            shown().clear();
+            type("EDIT1", std::string(text) + "\n");
+            EXPECT_TRUE(shown().empty());
+            EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, way == Way::Correction ? 1 : 2),
+                      numeric::trim(text));
+        }
+    }
     s.app.INPUT_MODE = 0;
     w->control("LIST1").setIndex(-1);
 
-    for (const char* zero : {"0", "0.00", "-0", "00"}) {
+    for (const char* zero : {"0", "0.00", "-0", "00", "+0", ".0"}) {
         SCOPED_TRACE(zero);
         emptyList();
         shown().clear();
@@ -405,6 +550,42 @@ TEST_F(EntryTest, PairEntryCycleAndCorrection)
     EXPECT_EQ(w->text("EDIT3"), "  No.");
     EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 2);
     EXPECT_EQ(s.app.CHANGE_COUNT, 2);
+}
+
+// The boxes below the list show the row the mouse clicked, whatever was
+// selected before, and a correction pairs the typed value with that row's
+// own other value.
+TEST_F(EntryTest, AMouseClickOnARowShowsThatRow)
+{
+    open();
+    w->show();
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"1", "10"}, {"2", "20"}, {"3", "30"}, {"4", "40"}, {"5", "50"}};
+    listPairs(pairs);
+    clickRow(4);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"5", "5", "50"}));
+    clickRow(1);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"2", "2", "20"}));
+
+    // Correct its X: it keeps its own Y, and no other row changes.
+    w->control("EDIT1").setFocus();
+    w->control("EDIT1").selectAll();
+    type("EDIT1", "7.77\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "7.77", "20"), row(3, "3", "30"),
+                                                row(4, "4", "40"), row(5, "5", "50")}));
+
+    // After the correction (and after a deletion) the first click fills the boxes.
+    clickRow(3);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"4", "4", "40"}));
+    shown().clear();
+    platform::dialogScript().answers = {Answer::Yes};
+    clickRow(2, true);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "delete");
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "7.77", "20"), row(3, "4", "40"),
+                                                row(4, "5", "50")}));
+    clickRow(0);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"1", "1", "10"}));
 }
 
 TEST_F(EntryTest, ColumnEntryFillsTheFirstEmptySlot)

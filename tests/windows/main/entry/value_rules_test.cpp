@@ -56,7 +56,13 @@ TEST(ValueCheck, LimitsOfEveryCaller)
         {"-1D308", C::KeyboardCorrection, F::Range, 0},
         {"12345678901", C::Keyboard, F::Length, 0},
         {"0.00001", C::Keyboard, F::Decimals, 5},
-        {"1.2.3456", C::Keyboard, F::None, 4},
+        // A typed value is a number to its end.
+        {"1.2.3456", C::Keyboard, F::NotNumber, 4},
+        {"0.O5", C::Keyboard, F::NotNumber, 2},
+        {"5 mg", C::KeyboardCorrection, F::NotNumber, 0},
+        {"1e", C::KeyboardCorrection, F::NotNumber, 0},
+        {"&H1F", C::Keyboard, F::None, 0},
+        {"1.5E3", C::KeyboardCorrection, F::None, 3},
         {"1E-5", C::Keyboard, F::None, 0},
         {"5.", C::Keyboard, F::None, 0},
         {"1,5", C::Keyboard, F::Characters, 0},
@@ -138,6 +144,11 @@ TEST(ValueCheck, MessagesOfEachCaller)
     EXPECT_EQ(valueMessage(ValueCaller::Keyboard, ValueFault::Range).text,
               "本プログラムで扱えるデータの範囲を超えています。         ");
     EXPECT_EQ(valueMessage(ValueCaller::Keyboard, ValueFault::Decimals).title, "bad data");
+    // A comma or a tab typed into a value makes it no number, whatever its range.
+    for (ValueCaller c : {ValueCaller::Keyboard, ValueCaller::KeyboardCorrection})
+        EXPECT_EQ(valueMessage(c, ValueFault::Characters).text, valueMessage(c, ValueFault::NotNumber).text);
+    EXPECT_EQ(valueMessage(ValueCaller::PasteOneColumn, ValueFault::Characters).text,
+              valueMessage(ValueCaller::PasteOneColumn, ValueFault::Range).text);
     EXPECT_EQ(valueMessage(ValueCaller::PasteTwoColumns, ValueFault::Length).title, "BAD DATA");
     EXPECT_EQ(valueMessage(ValueCaller::PasteOneColumn, ValueFault::Decimals).text,
               "少数点以下４桁以上のデータが存在しています。もう一度デ－タを確認して下さい！    ");

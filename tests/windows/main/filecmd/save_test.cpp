@@ -291,12 +291,16 @@ TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
         EXPECT_EQ(readFile(copy), c.saved);
     }
 
-    // Pairs deleted since the open: a line whose place is gone goes after the
-    // last pair, and none is dropped.
+    // The last two pairs deleted in the list: the line between them goes
+    // after the last pair left, and none is dropped.
     writeFile(file, "1,2\r\nn.d.,3\r\n4,5\r\n6,7\r\n<0.5,8\r\n9,10\r\n");
     openFile(file);
-    setRows({{"1", "2"}, {"4", "5"}});
-    s.app.CHANGE_COUNT = 1;
+    for (int i = 0; i < 2; ++i) {
+        w->control("LIST1").setIndex(2);
+        platform::dialogScript().answers = {platform::Answer::Yes};
+        windows::main::entry::LIST1_DBLCLICK(*w);
+    }
+    ASSERT_EQ(rows().size(), 2u);
     KIOKU(*w);
     EXPECT_EQ(readFile(file), pad("1", "2") + "n.d.,3\r\n" + pad("4", "5") + "<0.5,8\r\n");
 }
