@@ -177,17 +177,15 @@ void FormWindow::wireList(QListView* v, const std::string& name)
     v->installEventFilter(this);
     // A click on the selected row still counts as a click; a change of the
     // selected row by keyboard counts as one too. Code changes raise none.
-    connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, v, name](const QModelIndex& cur) {
+    QItemSelectionModel* sm = v->selectionModel();
+    connect(sm, &QItemSelectionModel::currentRowChanged, this, [this, v, sm, name](const QModelIndex& cur) {
         if (silent_ || !cur.isValid()) return;
         ++listEventGen_;
         // A mouse press moves the current row before it selects it: the
         // handler reads the selection, which is to be the row clicked (a
         // list that selects nothing stays so).
-        if (v->selectionMode() != QAbstractItemView::NoSelection && !v->selectionModel()->isSelected(cur)) {
-            silent_ = true;
-            v->selectionModel()->select(cur, QItemSelectionModel::ClearAndSelect);
-            silent_ = false;
-        }
+        if (v->selectionMode() != QAbstractItemView::NoSelection && !sm->isSelected(cur))
+            sm->select(cur, QItemSelectionModel::ClearAndSelect);
         userEvent(name + "_CLICK");
     });
     v->viewport()->installEventFilter(this);

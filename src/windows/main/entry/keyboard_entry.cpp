@@ -73,7 +73,7 @@ void refuseInBox(MainForm& m, const char* box, std::string_view text, std::strin
 
 // The value checks of a typed text (the committed value or its partner):
 // a zero however written becomes "0", then the caller's tests, which refuse a
-// text that begins no number. On a refusal the box is emptied and focused and
+// text that is not a number to its end. On a refusal the box is emptied and focused and
 // false returned.
 bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller caller, const char* box,
                  int* decimals)

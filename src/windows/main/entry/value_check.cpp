@@ -156,13 +156,14 @@ ValueMessage valueMessage(ValueCaller caller, ValueFault fault)
     if (fault == ValueFault::None) return {};
     switch (caller) {
     case ValueCaller::Keyboard:
-    case ValueCaller::KeyboardCorrection:
-        // A comma or a tab typed into a value makes it no number; it is
-        // within the range all the same.
-        return {fault == ValueFault::Decimals                                              ? KEYBOARD_DECIMALS
-                : fault == ValueFault::NotNumber || fault == ValueFault::Characters ? KEYBOARD_NOT_NUMBER
-                                                                                    : KEYBOARD_RANGE,
-                "bad data"};
+    case ValueCaller::KeyboardCorrection: {
+        // A comma or a tab typed into a value makes it no number, whatever
+        // its range.
+        std::string_view text = KEYBOARD_RANGE;
+        if (fault == ValueFault::Decimals) text = KEYBOARD_DECIMALS;
+        else if (fault == ValueFault::NotNumber || fault == ValueFault::Characters) text = KEYBOARD_NOT_NUMBER;
+        return {text, "bad data"};
+    }
     case ValueCaller::PasteOneColumn:
     case ValueCaller::PasteTwoColumns:
         return {fault == ValueFault::Decimals ? PASTE_DECIMALS : PASTE_RANGE, "BAD DATA"};

@@ -338,7 +338,8 @@ TEST_F(EntryTest, ACancelledPasteLeavesNoFileToOverwrite)
         EXPECT_FALSE(w->close());
         platform::dialogScript().answers.clear();
         bool askedForNewData = false;
-        for (const auto& b : shown()) askedForNewData |= b.text.starts_with("この相関分析のデータをファイルに保存しますか");
+        for (const auto& b : shown())
+            askedForNewData |= b.text.starts_with("この相関分析のデータをファイルに保存しますか");
         EXPECT_TRUE(askedForNewData);
         EXPECT_EQ(fileBytes(first), opened);
         unsaved = true;
