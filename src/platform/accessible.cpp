@@ -150,10 +150,11 @@ public:
         later(form_, view_, [f = form_, v = view_, n = name_, row = row_, twice] {
             if (!v || row >= v->model()->rowCount()) return;
             const QModelIndex i = v->model()->index(row, 0);
-            // A click on the selected row still counts as a click; moving the
-            // selection raises the click through the list itself.
-            if (v->currentIndex() == i && v->selectionModel()->isSelected(i)) ControlAccess::raise(f, n + "_CLICK");
-            else v->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+            // Moving the selection raises the click through the list itself;
+            // a press on the row already selected still counts as a click.
+            const bool already = v->selectionModel()->isSelected(i);
+            v->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+            if (already) ControlAccess::raise(f, n + "_CLICK");
             if (twice && f && f->takesInput()) ControlAccess::raise(f, n + "_DBLCLICK");
         });
     }

@@ -175,19 +175,21 @@ void FormWindow::wireList(QListView* v, const std::string& name)
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->installEventFilter(this);
-    // A click on the selected row still counts as a click; a change of the
-    // selected row by keyboard counts as one too. Code changes raise none.
+    // Only the user's acts select a row: a press on a row, a key that moves
+    // or toggles the selection, a drag, a press below the last row that
+    // clears it. Each raises the click once the selection is what it made,
+    // also when it leaves no row selected. The focus arriving in the list
+    // (Tab, a press on its scroll bar, the window coming back) only makes a
+    // row current, which selects nothing and raises nothing; code changes
+    // raise nothing either.
     QItemSelectionModel* sm = v->selectionModel();
-    connect(sm, &QItemSelectionModel::currentRowChanged, this, [this, v, sm, name](const QModelIndex& cur) {
-        if (silent_ || !cur.isValid()) return;
+    connect(sm, &QItemSelectionModel::selectionChanged, this, [this, name] {
+        if (silent_) return;
         ++listEventGen_;
-        // A mouse press moves the current row before it selects it: the
-        // handler reads the selection, which is to be the row clicked (a
-        // list that selects nothing stays so).
-        if (v->selectionMode() != QAbstractItemView::NoSelection && !sm->isSelected(cur))
-            sm->select(cur, QItemSelectionModel::ClearAndSelect);
         userEvent(name + "_CLICK");
     });
+    // A click on the row already selected changes no selection and still
+    // counts as a click.
     v->viewport()->installEventFilter(this);
     connect(v, &QAbstractItemView::clicked, this, [this, v, name] {
         if (v->property("plat_gen").toInt() == listEventGen_) userEvent(name + "_CLICK");

@@ -9,12 +9,14 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -242,21 +244,75 @@ TEST(FormWindow, DoubleClickOnARowIsOneClickAndOneDoubleClick)
     EXPECT_EQ((std::vector<std::string>{"LIST1_CLICK", "LIST1_DBLCLICK"}), f.log);
 }
 
-// The click handler reads the row the user went to, however the list got
-// there: the mouse moves the current row before it selects it.
-TEST(FormWindow, AClickHandlerReadsTheRowClicked)
+// Only the user's acts select a row and raise the click, and the click
+// handler reads the selection the act left: the row the user went to, or none
+// when the act cleared it. The focus arriving in the list selects nothing.
+TEST(FormWindow, AClickHandlerReadsTheSelectionTheUserMade)
 {
+    using Act = std::function<void(TestForm&, QListView*)>;
+    const auto rowAt = [](QListView* v, int row) { return v->visualRect(v->model()->index(row, 0)).center(); };
+    const auto press = [](QWidget* target, QPoint p, Qt::KeyboardModifiers mods) {
+        const QPointF lp(p), gp(target->mapToGlobal(p));
+        QMouseEvent down(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton, mods);
+        QMouseEvent up(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, mods);
+        QApplication::sendEvent(target, &down);
+        QApplication::sendEvent(target, &up);
+    };
+    // Tab from the box before the list, as the keyboard moves the focus.
+    const auto tabIn = [](TestForm& f, QListView* v) {
+        f.widget("EDIT2")->setFocus(Qt::OtherFocusReason);
+        TestForm::key(f.widget("EDIT2"), Qt::Key_Tab);
+        ASSERT_TRUE(v->hasFocus());
+    };
     struct Case {
         const char* name;
         int before;  // selected before, -1 none
-        int to;
-        bool byKey;  // the Down key from `before`, not the mouse
+        Act act;
+        std::vector<int> seen;  // the selection each click event found
+        int after;
     };
     const Case cases[] = {
-        {"row 2 after row 5", 5, 2, false},
-        {"no row selected before", -1, 3, false},
-        {"the same row again", 4, 4, false},
-        {"the Down key", 1, 2, true},
+        {"row 2 after row 5", 5, [&](TestForm&, QListView* v) { TestForm::click(v->viewport(), rowAt(v, 2)); }, {2}, 2},
+        {"no row selected before", -1, [&](TestForm&, QListView* v) { TestForm::click(v->viewport(), rowAt(v, 3)); },
+         {3}, 3},
+        {"the same row again", 4, [&](TestForm&, QListView* v) { TestForm::click(v->viewport(), rowAt(v, 4)); }, {4}, 4},
+        {"the Down key", 1,
+         [](TestForm&, QListView* v) {
+             v->setFocus();
+             TestForm::key(v, Qt::Key_Down);
+         },
+         {2}, 2},
+        {"Tab into the list", -1, tabIn, {}, -1},
+        {"Space after Tab", -1,
+         [&](TestForm& f, QListView* v) {
+             tabIn(f, v);
+             TestForm::key(v, Qt::Key_Space, " ");
+         },
+         {0}, 0},
+        {"a press on the scroll bar's down arrow", -1,
+         [](TestForm& f, QListView* v) {
+             QScrollBar* bar = v->verticalScrollBar();
+             ASSERT_TRUE(bar->isVisible());
+             // The list kept the focus of a window behind another; the press
+             // brings the window to the front, then the bar takes it.
+             v->setFocus(Qt::MouseFocusReason);
+             QApplication::setActiveWindow(nullptr);
+             QApplication::setActiveWindow(f.w.get());
+             TestForm::click(bar, QPoint(bar->width() / 2, bar->height() - 4));
+             ASSERT_GT(bar->value(), 0);
+         },
+         {}, -1},
+        {"the window coming back to the front", -1,
+         [](TestForm&, QListView* v) {
+             QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+             QApplication::sendEvent(v, &in);
+         },
+         {}, -1},
+        {"a press below the last row", 1,
+         [&](TestForm&, QListView* v) { press(v->viewport(), QPoint(20, v->viewport()->height() - 3), {}); }, {-1},
+         -1},
+        {"a Ctrl+press on the selected row", 1,
+         [&](TestForm&, QListView* v) { press(v->viewport(), rowAt(v, 1), Qt::ControlModifier); }, {-1}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,18 +320,20 @@ TEST(FormWindow, AClickHandlerReadsTheRowClicked)
         auto& list = f.w->control("LIST1");
         std::vector<int> seen;
         f.w->on("LIST1_CLICK", [&] { seen.push_back(list.index()); });
-        list.setItems({"a", "b", "c", "d", "e", "f", "g"});
+        // Enough rows to scroll, except where a press falls below the last.
+        const bool below = std::string_view(c.name) == "a press below the last row";
+        std::vector<std::string> rows;
+        for (int i = 0; i < (below ? 5 : 40); ++i) rows.push_back(std::string(1, char('a' + i % 26)) + std::to_string(i));
+        list.setItems(rows);
         f.w->show();
+        f.w->activateWindow();
+        QApplication::setActiveWindow(f.w.get());
         auto* view = static_cast<QListView*>(f.widget("LIST1"));
         list.setIndex(c.before);
-        if (c.byKey) {
-            view->setFocus();
-            TestForm::key(view, Qt::Key_Down);
-        } else {
-            TestForm::click(view->viewport(), view->visualRect(view->model()->index(c.to, 0)).center());
-        }
-        EXPECT_EQ(seen, std::vector<int>{c.to});
-        EXPECT_EQ(list.index(), c.to);
+        list.setTopRow(0);
+        c.act(f, view);
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(list.index(), c.after);
     }
 }
 

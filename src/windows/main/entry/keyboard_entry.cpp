@@ -48,7 +48,6 @@ constexpr EntryBox X_BOX{"EDIT1", "EDIT2", false};
 constexpr EntryBox Y_BOX{"EDIT2", "EDIT1", true};
 
 int& ownCount(DataSet& d, const EntryBox& t) { return t.y ? d.Y_ROW_COUNT : d.LIST_ROW_COUNT; }
-int& otherCount(DataSet& d, const EntryBox& t) { return t.y ? d.LIST_ROW_COUNT : d.Y_ROW_COUNT; }
 std::vector<std::string>& ownTexts(DataSet& d, const EntryBox& t) { return t.y ? d.Y_TEXT : d.X_TEXT; }
 std::vector<std::string>& partnerTexts(DataSet& d, const EntryBox& t) { return t.y ? d.X_TEXT : d.Y_TEXT; }
 bool ownPartBlank(const EntryBox& t, std::string_view row)
@@ -137,12 +136,16 @@ void storeCorrection(MainForm& m, const EntryBox& t, const Typed& in, int select
     if (!acceptPartner(m, t, in, partner)) return;
     d.DECIMAL_PLACES = in.decimals;
     const int p = selected + 1;
+    // An empty partner box leaves the row's other value as it is: a refused
+    // value empties its box while the row stays selected, and a pair is never
+    // stored with one value.
+    if (numeric::isBlank(partner)) partner = slot(partnerTexts(d, t), p);
     windows::main::entry::setSlot(ownTexts(d, t), p, in.v);
     windows::main::entry::setSlot(partnerTexts(d, t), p, partner);
-    int& count = ownCount(d, t);
-    if (otherCount(d, t) > count) count = otherCount(d, t);
-    // A correction never drops listed rows.
-    windows::main::entry::rebuildList(m, std::max(count, in.rows));
+    // Exactly the rows the list held: a count the other box kept from before
+    // a deletion, an opening or a paste would list rows that hold no pair,
+    // and a save would write them.
+    windows::main::entry::rebuildList(m, in.rows);
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");
     m.setText("EDIT3", std::string(windows::main::entry::NO_TEXT));
@@ -300,6 +303,19 @@ void LIST1_CLICK(MainForm& m)
     m.setText("EDIT3", k < 0 ? std::string(windows::main::entry::NO_TEXT) : std::to_string(k + 1));
 }
 
+namespace {
+
+// The deletion hands the focus to the X box right after its question, when
+// the window is not in front again yet: the focus comes back with the window,
+// which raises no focus event. The box's focus handler runs all the same, once
+// the handler that moved the focus has ended.
+void handFocusToXBox(MainForm& m)
+{
+    if (windows::main::params::focusPending(m, "EDIT1")) m.fire("EDIT1_SETFOCUS");
+}
+
+}  // namespace
+
 void LIST1_DBLCLICK(MainForm& m)
 {
     DataSet& d = m.s.data;
@@ -318,6 +334,7 @@ void LIST1_DBLCLICK(MainForm& m)
         m.control("EDIT1").setFocus();
         m.setText("EDIT2", "");
         list.clearSelection();
+        handFocusToXBox(m);
         return;
     }
     // The lines of the opened file that gave no pair stay where they stood
@@ -332,6 +349,7 @@ void LIST1_DBLCLICK(MainForm& m)
         d.LIST_ROW_COUNT = 0;
         list.clear();
         ++d.KEYED_ENTRY_COUNT;
+        handFocusToXBox(m);
         return;
     }
     const int gone = s + 1;
@@ -354,6 +372,7 @@ void LIST1_DBLCLICK(MainForm& m)
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");
     m.control("EDIT1").setFocus();
+    handFocusToXBox(m);
 }
 
 void DAME_DESU(MainForm& m)

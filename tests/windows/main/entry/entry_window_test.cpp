@@ -2,6 +2,7 @@
 // new data set, the pastes and the option switches.
 #include <QFile>
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QFont>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "windows/main/entry/entry_handlers.h"
 #include "windows/main/entry/list_row.h"
 #include "windows/main/filecmd/file_commands.h"
+#include "core/files/pair_file.h"
 #include "platform/long_work.h"
 #include "core/numeric/text.h"
 #include "support/app_fixture.h"
@@ -86,6 +88,66 @@ protected:
         settle();
     }
     std::vector<std::string> boxes() { return {w->text("EDIT3"), w->text("EDIT1"), w->text("EDIT2")}; }
+
+    // The main window shown and in front, so that the focus moves as it does
+    // for the user.
+    void showInFront()
+    {
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        settle();
+    }
+    // A mouse press and release on the data list at `p` (viewport pixels).
+    void pressList(QPoint p, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget* port = static_cast<QAbstractItemView*>(widget("LIST1"))->viewport();
+        const QPointF lp(p), gp(port->mapToGlobal(p));
+        QMouseEvent down(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton, mods);
+        QMouseEvent up(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, mods);
+        QApplication::sendEvent(port, &down);
+        QApplication::sendEvent(port, &up);
+        settle();
+    }
+    // Row i brought into view, then clicked (twice: a double-click).
+    void clickListedRow(int i, bool twice = false)
+    {
+        w->control("LIST1").setTopRow(i);
+        clickRow(i, twice);
+    }
+    // A box given the focus by a click into it, its text selected, and the
+    // keys typed.
+    void retype(const std::string& box, const std::string& keys)
+    {
+        widget(box)->setFocus(Qt::MouseFocusReason);
+        settle();
+        w->control(box).selectAll();
+        type(box, keys);
+    }
+    // OPEN of `file`, the questions answered as given.
+    void openData(const std::string& file, std::initializer_list<Answer> answers = {})
+    {
+        platform::dialogScript().answers = answers;
+        platform::dialogScript().files = {file};
+        windows::main::filecmd::BUTTON2_ON(*w);
+        settle();
+        platform::dialogScript().answers.clear();
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    }
+    // A data file of n pairs: pair i is X = i, Y = 10 i.
+    std::string dataFile(const std::string& name, int n)
+    {
+        const std::string file = path("DATA_F/" + name);
+        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        for (int i = 1; i <= n; ++i) f << i << "," << i * 10 << "\r\n";
+        return file;
+    }
+    static std::vector<std::pair<std::string, std::string>> pairsOf(const files::PairReadResult& r)
+    {
+        std::vector<std::pair<std::string, std::string>> v;
+        for (const files::PairText& p : r.pairs) v.emplace_back(p.x, p.y);
+        return v;
+    }
 
     static std::string row(int i, const std::string& x, const std::string& y)
     {
@@ -587,6 +649,201 @@ TEST_F(EntryTest, AMouseClickOnARowShowsThatRow)
                                                 row(4, "5", "50")}));
     clickRow(0);
     EXPECT_EQ(boxes(), (std::vector<std::string>{"1", "1", "10"}));
+}
+
+// The focus arriving in the list selects no row: the pair typed next is a
+// new pair at the end, whichever way the focus came.
+TEST_F(EntryTest, TheFocusArrivingInTheListSelectsNoRow)
+{
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Way ways[] = {
+        {"a press on the scroll bar of a window coming to the front",
+         [this] {
+             auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+             QScrollBar* bar = view->verticalScrollBar();
+             view->setFocus(Qt::MouseFocusReason);
+             QApplication::setActiveWindow(nullptr);
+             QApplication::setActiveWindow(w.get());
+             const QPointF p(bar->width() / 2, 4), gp(bar->mapToGlobal(QPoint(bar->width() / 2, 4)));
+             QMouseEvent down(QEvent::MouseButtonPress, p, gp, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QMouseEvent up(QEvent::MouseButtonRelease, p, gp, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(bar, &down);
+             QApplication::sendEvent(bar, &up);
+             settle();
+         }},
+        {"Shift+Tab from the X box",
+         [this] {
+             widget("EDIT1")->setFocus(Qt::MouseFocusReason);
+             settle();
+             QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+             QApplication::sendEvent(widget("EDIT1"), &back);
+             settle();
+             ASSERT_TRUE(widget("LIST1")->hasFocus());
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        open();
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (int i = 1; i <= 50; ++i) pairs.push_back({std::to_string(i), std::to_string(i * 10)});
+        listPairs(pairs);
+        showInFront();
+        w->control("LIST1").setTopRow(49);
+        way.act();
+        EXPECT_EQ(w->control("LIST1").index(), -1);
+        EXPECT_EQ(w->text("EDIT1"), "");
+        EXPECT_EQ(w->text("EDIT2"), "");
+        retype("EDIT1", "88\n");
+        type("EDIT2", "90\n");
+        const std::vector<std::string> now = rows();
+        ASSERT_EQ(now.size(), 51u);
+        EXPECT_EQ(now.front(), row(1, "1", "10"));
+        EXPECT_EQ(now.back(), row(51, "88", "90"));
+        w.reset();
+    }
+}
+
+// The boxes follow every selection the user makes: a press below the last
+// row or a Ctrl+click on the selected row leaves none, and the boxes say so.
+TEST_F(EntryTest, TheBoxesShowTheSelectionTheUserLeft)
+{
+    open();
+    listPairs({{"1", "10"}, {"2", "20"}, {"3", "30"}, {"4", "40"}, {"5", "50"}});
+    showInFront();
+    auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+    const QPoint below(20, view->viewport()->height() - 3);
+    ASSERT_FALSE(view->indexAt(below).isValid());
+
+    clickRow(1);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"2", "2", "20"}));
+    pressList(below);
+    EXPECT_EQ(w->control("LIST1").index(), -1);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"  No.", "", ""}));
+
+    clickRow(3);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"4", "4", "40"}));
+    pressList(view->visualRect(view->model()->index(3, 0)).center(), Qt::ControlModifier);
+    EXPECT_EQ(w->control("LIST1").index(), -1);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"  No.", "", ""}));
+
+    // What is typed next is a new pair, not a correction of the row left.
+    pressList(below);
+    retype("EDIT1", "7.77\n");
+    type("EDIT2", "20\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20"), row(3, "3", "30"),
+                                                row(4, "4", "40"), row(5, "5", "50"), row(6, "7.77", "20")}));
+}
+
+// A correction lists exactly the pairs there are, whatever count a box kept
+// from before a deletion or an opening, and the save writes those pairs.
+TEST_F(EntryTest, ACorrectionListsExactlyThePairsThereAre)
+{
+    open();
+    showInFront();
+    const std::string fifty = dataFile("FIFTY.CSV", 50), five = dataFile("FIVE.CSV", 5);
+    openData(fifty);
+    ASSERT_EQ(rows().size(), 50u);
+
+    // A Y corrected, two pairs deleted, an X corrected.
+    clickListedRow(9);
+    retype("EDIT2", "9.9\n");
+    platform::dialogScript().answers = {Answer::Yes, Answer::Yes};
+    clickListedRow(19, true);
+    clickListedRow(29, true);
+    clickListedRow(4);
+    retype("EDIT1", "4.4\n");
+    std::vector<std::string> now = rows();
+    ASSERT_EQ(now.size(), 48u);
+    for (int i = 0; i < 48; ++i) EXPECT_FALSE(windows::main::entry::DataListRow::xBlank(now[size_t(i)])) << i;
+    EXPECT_EQ(now[4], row(5, "4.4", "50"));
+    EXPECT_EQ(now[9], row(10, "10", "9.9"));
+    EXPECT_EQ(now.back(), row(48, "50", "500"));
+
+    // A pair typed next is listed, and the save holds it after the others.
+    retype("EDIT1", "7.4\n");
+    type("EDIT2", "7.6\n");
+    now = rows();
+    ASSERT_EQ(now.size(), 49u);
+    EXPECT_EQ(now.back(), row(49, "7.4", "7.6"));
+    windows::main::filecmd::KIOKU(*w);
+    files::PairReadResult back = files::readPairFile(fifty);
+    ASSERT_EQ(back.pairs.size(), 49u);
+    EXPECT_EQ(pairsOf(back).back(), (std::pair<std::string, std::string>{"7.4", "7.6"}));
+    EXPECT_EQ(pairsOf(back)[4], (std::pair<std::string, std::string>{"4.4", "50"}));
+    EXPECT_TRUE(back.blanks.empty());
+
+    // Across an OPEN of a shorter file: a Y corrected in the long one, the
+    // short one opened (Yes to saving the first), an X corrected there.
+    clickListedRow(2);
+    retype("EDIT2", "3.3\n");
+    openData(five, {Answer::Yes, Answer::Yes});
+    clickListedRow(1);
+    retype("EDIT1", "2.2\n");
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2.2", "20"), row(3, "3", "30"),
+                                                row(4, "4", "40"), row(5, "5", "50")}));
+    // Yes at the exit writes the five pairs, and nothing else, into their file.
+    platform::dialogScript().answers = {Answer::Yes, Answer::Yes};
+    w->close();
+    platform::dialogScript().answers.clear();
+    back = files::readPairFile(five);
+    EXPECT_EQ(pairsOf(back), (std::vector<std::pair<std::string, std::string>>{
+                                 {"1", "10"}, {"2.2", "20"}, {"3", "30"}, {"4", "40"}, {"5", "50"}}));
+    EXPECT_TRUE(back.blanks.empty());
+    EXPECT_EQ(std::count(back.bytes.begin(), back.bytes.end(), '\n'), 5);
+    EXPECT_EQ(files::readPairFile(fifty).pairs[2].y, "3.3");
+}
+
+// A value refused during a correction leaves its box empty; the other half
+// corrected next keeps the row's own value there: never a pair of one value.
+TEST_F(EntryTest, ARefusedHalfOfACorrectionLeavesTheRowsOwnValue)
+{
+    open();
+    listPairs({{"1", "10"}, {"25.9", "26.4"}, {"3", "30"}});
+    showInFront();
+    for (const char* refusedBox : {"EDIT2", "EDIT1"}) {
+        SCOPED_TRACE(refusedBox);
+        const bool y = std::string_view(refusedBox) == "EDIT2";
+        clickRow(1);
+        shown().clear();
+        retype(refusedBox, "3.2O\n");
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].text, "入力されたデータは数値ではありません。       ");
+        EXPECT_EQ(w->control("LIST1").index(), 1);
+        retype(y ? "EDIT1" : "EDIT2", "12.5\n");
+        EXPECT_EQ(rows()[1], y ? row(2, "12.5", "26.4") : row(2, "25.9", "12.5"));
+        listPairs({{"1", "10"}, {"25.9", "26.4"}, {"3", "30"}});
+    }
+}
+
+// After the delete question the X box takes the focus, and its focus handler
+// shows the next number, also when the window comes back to the front only
+// after the question (as it does from a real message box).
+TEST_F(EntryTest, TheNumberBoxAfterTheDeleteQuestionShowsTheNextPair)
+{
+    for (const Answer a : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(a == Answer::Yes ? "Yes" : "No");
+        open();
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (int i = 1; i <= 20; ++i) pairs.push_back({std::to_string(i), std::to_string(i * 10)});
+        listPairs(pairs);
+        showInFront();
+        platform::dialogScript().whileShown = [](const platform::ShownBox&) {
+            QApplication::setActiveWindow(nullptr);
+        };
+        platform::dialogScript().answers = {a};
+        clickListedRow(11, true);
+        platform::dialogScript().whileShown = nullptr;
+        ASSERT_EQ(shown().size(), 1u);
+        QApplication::setActiveWindow(w.get());
+        settle();
+        EXPECT_TRUE(widget("EDIT1")->hasFocus());
+        EXPECT_EQ(w->text("EDIT3"), a == Answer::Yes ? "20" : "21");
+        shown().clear();
+        w.reset();
+    }
 }
 
 TEST_F(EntryTest, ColumnEntryFillsTheFirstEmptySlot)

@@ -307,9 +307,9 @@ TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
 
 // A pair deleted in the list takes its own line with it and no other: each
 // line the open kept stays between the pairs it stood between, and follows
-// the pair above the deleted one when that was the pair just above it. So
-// does a pair the calculation leaves out after a correction took its Y away.
-// The saved file opens to the pairs left.
+// the pair above the deleted one when that was the pair just above it. A
+// correction committed with the Y box emptied keeps the pair's Y, so the pair
+// and its line stay. The saved file opens to the pairs left.
 TEST_F(SaveTest, ADeletedPairTakesNoOtherLineWithIt)
 {
     open();
@@ -328,7 +328,7 @@ TEST_F(SaveTest, ADeletedPairTakesNoOtherLineWithIt)
     struct Case {
         const char* name;
         std::vector<int> deleted;  // pairs, in the order they are deleted
-        bool byCorrection = false;  // its Y corrected away, not deleted
+        bool byCorrection = false;  // corrected with its Y box emptied, not deleted
     };
     const Case cases[] = {
         {"the first pair", {1}},
@@ -338,7 +338,7 @@ TEST_F(SaveTest, ADeletedPairTakesNoOtherLineWithIt)
         {"the last pair", {6}},
         {"two pairs in a row", {3, 4}},
         {"every pair", {2, 6, 1, 5, 3, 4}},
-        {"a pair left without Y below a kept line", {3}, true},
+        {"a pair corrected with its Y box emptied below a kept line", {3}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -357,12 +357,12 @@ TEST_F(SaveTest, ADeletedPairTakesNoOtherLineWithIt)
                 platform::dialogScript().answers = {platform::Answer::Yes};
                 windows::main::entry::LIST1_DBLCLICK(*w);
             }
-            left.erase(at);
+            if (!c.byCorrection) left.erase(at);
         }
         if (left.size() >= 2) {
             platform::dialogScript().answers = {platform::Answer::Yes};
             click("BUTTON1");
-            ASSERT_EQ(rows().size(), left.size());  // a pair without Y is no row of the calculation
+            ASSERT_EQ(rows().size(), left.size());
         }
         s.app.CHANGE_COUNT = 1;
         KIOKU(*w);
