@@ -183,6 +183,12 @@ void scaleAxes(MainForm& m)
             putStoredTitles(m, f);
             // A stored minimum no box could show or hold reads as none.
             if (present::scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING)) {
+                // The window now uses the stored main-window settings, and the
+                // saves write them from the entries: without this a save
+                // right after OPEN would empty them in the side file.
+                for (F::Id k : F::range(F::MAIN_X_MIN, F::MAIN_DIVISIONS))
+                    s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
+                s.settings.SETTINGS[files::settingsEntryOf(F::DECIMAL_PLACES_SETTING)] = f[F::DECIMAL_PLACES_SETTING];
                 platform::pause(20);
                 s.app.CALC_PASS_COUNT = 0;
                 MONITA(m);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "windows/main/entry/entry_handlers.h"
+#include "windows/main/form/decimals_buttons.h"
 #include "windows/main/filecmd/reduced_save.h"
 #include "core/files/side_files.h"
 #include "core/files/snapshot.h"
@@ -466,4 +467,90 @@ TEST_F(SaveTest, SaveAsAsksBeforeItsAddedExtensionReplacesAFile)
     EXPECT_EQ(titles(), (std::vector<std::string>{"<save>", "ファイルの保存", "<save>"}));
     EXPECT_EQ(platform::dialogScript().shown[1].text, "plain.CSV は既に存在します。\r\n上書きしてもよろしいですか？");
     EXPECT_EQ(readFile(path("DATA_F/plain.CSV")), "old");
+}
+
+// Right after OPEN the window uses the scales, divisions and decimals of the
+// side file (which holds no graph-window settings); a save with no pair
+// typed or deleted writes them back as they were, and the next OPEN shows
+// them again. A typed pair makes the stored scales go with the save.
+TEST_F(SaveTest, ASaveRightAfterOpenKeepsTheStoredScales)
+{
+    const std::string csv = path("DATA_F/scaled.CSV"), stem = path("DATA_F/scaled");
+    const F::Id mainFields[] = {F::MAIN_X_MIN,      F::MAIN_X_INTERVAL, F::MAIN_Y_MIN,
+                                F::MAIN_Y_INTERVAL, F::MAIN_DIVISIONS,  F::DECIMAL_PLACES_SETTING};
+    files::SettingsFields stored{};
+    stored[F::AXIS_X_TITLE] = "Method A";
+    stored[F::MAIN_X_MIN] = "0";
+    stored[F::MAIN_X_INTERVAL] = "5";
+    stored[F::MAIN_Y_MIN] = "0";
+    stored[F::MAIN_Y_INTERVAL] = "6";
+    stored[F::MAIN_DIVISIONS] = "2";  // " 6"
+    stored[F::DECIMAL_PLACES_SETTING] = "0";
+    stored[F::LAMBDA_TEXT] = "1.00";
+    // The boxes EDIT8, EDIT7, EDIT13, EDIT12, the COMBO1 index and the
+    // decimals the stored settings show.
+    const std::vector<std::string> storedBoxes{"0", "5", "0", "6", "2", "0"};
+    const auto boxes = [this] {
+        std::vector<std::string> shown;
+        for (const char* box : {"EDIT8", "EDIT7", "EDIT13", "EDIT12"}) shown.push_back(w->text(box));
+        shown.push_back(std::to_string(w->control("COMBO1").index()));
+        const std::optional<int> d = windows::main::form::checkedDecimals(*w);
+        shown.push_back(d ? std::to_string(*d) : "none");
+        return shown;
+    };
+    const auto saveUnderTheSameName = [&] {
+        platform::dialogScript().files = {csv};
+        click("BUTTON3");
+    };
+    const struct {
+        const char* name;
+        std::function<void()> save;
+        bool keepsStored;
+    } cases[] = {
+        {"SAVE under the same name", saveUnderTheSameName, true},
+        {"the exit's overwrite",
+         [&] {
+             s.app.CHANGE_COUNT = 1;
+             ASSERT_TRUE(exitWith({platform::Answer::Yes, platform::Answer::Yes}));
+         },
+         true},
+        {"the paste offer's overwrite",
+         [&] {
+             s.app.CHANGE_COUNT = 1;
+             platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::No};  // save, no paste
+             click("BUTTON12");
+             EXPECT_TRUE(titlesStartWith({"保存"}));
+         },
+         true},
+        {"a typed pair, then SAVE under the same name",
+         [&] {
+             type("EDIT1", "20.3\n");
+             type("EDIT2", "24.6\n");
+             ASSERT_GT(s.data.KEYED_ENTRY_COUNT, 0);
+             saveUnderTheSameName();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        writeFile(csv, "2.5,3.1\r\n10.2,12.4\r\n18.7,21.9\r\n24.1,28.3\r\n");
+        ASSERT_TRUE(files::writeSettingsFile(stem + ".VSC", stored));
+        openFile(csv);
+        ASSERT_EQ(boxes(), storedBoxes);
+
+        platform::dialogScript().shown.clear();
+        c.save();
+        EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+        const files::SettingsRead saved = files::readSettingsFile(stem + ".VSC");
+        ASSERT_TRUE(saved.found);
+        for (F::Id k : mainFields)
+            EXPECT_EQ(saved.fields[k], c.keepsStored ? stored[k] : "") << "field " << F::number(k);
+        EXPECT_EQ(saved.fields[F::AXIS_X_TITLE], "Method A");
+
+        open();
+        openFile(csv);
+        if (c.keepsStored) EXPECT_EQ(boxes(), storedBoxes);
+        else EXPECT_NE(boxes(), storedBoxes);
+    }
 }
