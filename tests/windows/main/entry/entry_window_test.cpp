@@ -404,6 +404,17 @@ TEST_F(EntryTest, ACancelledPasteLeavesNoFileToOverwrite)
             askedForNewData |= b.text.starts_with("この相関分析のデータをファイルに保存しますか");
         EXPECT_TRUE(askedForNewData);
         EXPECT_EQ(fileBytes(first), opened);
+        // Saved under a new name, the pairs typed after the cancel stand
+        // alone: no heading, comment or other line of the file open before.
+        const std::string fresh = path("DATA_F/NEW.CSV");
+        std::filesystem::remove(fresh);
+        platform::dialogScript().files = {fresh};
+        ASSERT_TRUE(windows::main::filecmd::NAMAE(*w));
+        EXPECT_EQ(fileBytes(fresh), files::paddedPairLine("5", "6"));
+        EXPECT_EQ(files::readPairFile(fresh).pairs.size(), 1u);
+        // A pair typed after the save leaves the data set unsaved again.
+        type("EDIT1", "7\n");
+        type("EDIT2", "8\n");
         unsaved = true;
 
         // OPEN of another file right after the cancel asks nothing to save.
