@@ -223,9 +223,15 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e)
             // A window coming back to the front (after a message box, say) or a
             // closed drop-down gives the focus back to the control that had it:
             // that is no move of the focus. Raising the event then would let a
-            // focus handler that shows a box run again and again.
+            // focus handler that shows a box run again and again. A control
+            // that came to hold the focus while the window was behind (a
+            // click into a window not yet in front again, a move the program
+            // made behind a box) did take it: that focus arrives only now.
             const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+            const bool movedBehind =
+                e->type() == QEvent::FocusIn && why == Qt::ActiveWindowFocusReason && behind_ && o != behindFocus_.data();
+            if (e->type() == QEvent::FocusIn && why == Qt::ActiveWindowFocusReason) behind_ = false;
+            if (movedBehind || (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason))
                 fire(it->second + (e->type() == QEvent::FocusIn ? "_SETFOCUS" : "_KILLFOCUS"));
         }
     }
@@ -432,6 +438,13 @@ void FormWindow::fire(const std::string& event)
 
 void FormWindow::fire(Event ev)
 {
+    // The program raising the focus event of the control that holds the
+    // focus of a window behind: its handler is told now, so the focus coming
+    // back with the window is no move any more.
+    if (!isActiveWindow() && ev.name.ends_with("_SETFOCUS") && focusWidget()) {
+        const auto held = nameOf_.find(focusWidget());
+        if (held != nameOf_.end() && held->second + "_SETFOCUS" == ev.name) behindFocus_ = focusWidget();
+    }
     if (!hasHandler(ev.name)) {
         refuseUnknownEvent(*this, ev.name, "fire");
         return;
@@ -553,6 +566,12 @@ void FormWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) fire(formName_ + "_RESIZE");
+    // Going behind another window: the control that has the focus now gets
+    // it back with the window, and that is no move.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        behind_ = true;
+        behindFocus_ = focusWidget();
+    }
 }
 
 void FormWindow::setTopMost(bool on)

@@ -369,6 +369,51 @@ TEST(FormWindow, FocusComingBackWithTheWindowIsNoFocusEvent)
     }
 }
 
+// The focus a control takes while its window is behind another (a click
+// into a window not yet in front again, a move the program made behind a
+// box) arrives with the window's return: that is a move, raised once. The
+// control that had the focus getting it back is none.
+TEST(FormWindow, AFocusTakenWhileTheWindowWasBehindArrivesWithTheWindow)
+{
+    struct Case {
+        const char* name;
+        const char* behind;      // the control given the focus while behind, or none
+        bool programTellsIt;     // the program raises its focus event itself meanwhile
+        std::vector<std::string> raised;
+    };
+    const Case cases[] = {
+        {"the control that had it", nullptr, false, {}},
+        {"another control", "EDIT2", false, {"EDIT2_SETFOCUS"}},
+        {"another control, already told", "EDIT2", true, {"EDIT2_SETFOCUS"}},
+        {"the list", "LIST1", false, {"LIST1_SETFOCUS"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestForm f;
+        f.w->show();
+        f.w->activateWindow();
+        QApplication::setActiveWindow(f.w.get());
+        f.widget("EDIT1")->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(f.widget("EDIT1")->hasFocus());
+        f.record({"EDIT1_SETFOCUS", "EDIT2_SETFOCUS", "LIST1_SETFOCUS"});
+        QApplication::setActiveWindow(nullptr);
+        if (c.behind) {
+            f.widget(c.behind)->setFocus(Qt::MouseFocusReason);
+            if (c.programTellsIt) f.w->fire(std::string(c.behind) + "_SETFOCUS");
+        }
+        QApplication::setActiveWindow(f.w.get());
+        QApplication::processEvents();
+        EXPECT_TRUE(f.widget(c.behind ? c.behind : "EDIT1")->hasFocus());
+        EXPECT_EQ(f.log, c.raised);
+        // Behind and back again with no move: nothing more.
+        f.log.clear();
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(f.w.get());
+        QApplication::processEvents();
+        EXPECT_TRUE(f.log.empty());
+    }
+}
+
 TEST(FormWindow, OpeningAWindowRunsItsStartAtOnce)
 {
     TestForm opener, sub;

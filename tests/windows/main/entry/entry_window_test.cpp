@@ -831,7 +831,8 @@ TEST_F(EntryTest, ARefusedHalfOfACorrectionLeavesTheRowsOwnValue)
 
 // After the delete question the X box takes the focus, and its focus handler
 // shows the next number, also when the window comes back to the front only
-// after the question (as it does from a real message box).
+// after the question (as it does from a real message box); so does a click
+// into the X box of a window still behind after a cancelled paste.
 TEST_F(EntryTest, TheNumberBoxAfterTheDeleteQuestionShowsTheNextPair)
 {
     for (const Answer a : {Answer::Yes, Answer::No}) {
@@ -855,6 +856,27 @@ TEST_F(EntryTest, TheNumberBoxAfterTheDeleteQuestionShowsTheNextPair)
         shown().clear();
         w.reset();
     }
+
+    // After a cancelled paste the window stays behind until the user comes
+    // back to it: a click into the X box then shows the first number.
+    open();
+    listPairs({{"1", "10"}, {"2", "20"}});
+    showInFront();
+    std::string clip;
+    for (int i = 1; i <= 3000; ++i) clip += std::to_string(i) + "," + std::to_string(i + 1) + "\r\n";
+    harness.cancelWhen([] { return true; });
+    platform::dialogScript().whileShown = [](const platform::ShownBox&) { QApplication::setActiveWindow(nullptr); };
+    platform::dialogScript().answers = {Answer::Yes};
+    paste("BUTTON12", clip);
+    harness.cancelWhen([] { return false; });
+    platform::dialogScript().whileShown = nullptr;
+    ASSERT_TRUE(shownTitle("CAUTION"));
+    ASSERT_TRUE(rows().empty());
+    widget("EDIT1")->setFocus(Qt::MouseFocusReason);  // the click lands before the window is in front
+    QApplication::setActiveWindow(w.get());
+    settle();
+    EXPECT_TRUE(widget("EDIT1")->hasFocus());
+    EXPECT_EQ(w->text("EDIT3"), "1");
 }
 
 TEST_F(EntryTest, ColumnEntryFillsTheFirstEmptySlot)
