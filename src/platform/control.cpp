@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <functional>
 
 namespace platform {
@@ -149,6 +150,23 @@ void Control::selectAll()
 void Control::caretToEnd()
 {
     if (kind_ == Kind::Edit) static_cast<QPlainTextEdit*>(w_)->moveCursor(QTextCursor::End);
+}
+
+std::size_t Control::caret() const
+{
+    if (kind_ != Kind::Edit) return 0;
+    auto* e = static_cast<QPlainTextEdit*>(w_);
+    return fromWidgetText(e->toPlainText().left(e->textCursor().position())).size();
+}
+
+void Control::setCaret(std::size_t at)
+{
+    if (kind_ != Kind::Edit) return;
+    auto* e = static_cast<QPlainTextEdit*>(w_);
+    const std::string t = text();
+    QTextCursor c = e->textCursor();
+    c.setPosition(int(toWidgetText(t.substr(0, std::min(at, t.size()))).size()));
+    e->setTextCursor(c);
 }
 
 void Control::clearSelection()

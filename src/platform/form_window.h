@@ -114,6 +114,10 @@ public:
     void caretToEnd();             // the caret after the last character, nothing selected
     void setDisplayOnly(bool on);  // read-only and never takes the focus
     void setInputMethod(bool on);  // best effort: conversion mode is the IME's
+    // Where the caret stands, as an offset into text() (a line break counts
+    // its CR and LF); setCaret puts it there, nothing selected.
+    std::size_t caret() const;
+    void setCaret(std::size_t at);
 
     // Lists and combos (one family: rows of text with a selected index).
     int count() const;

@@ -388,9 +388,9 @@ std::string caseName(const ::testing::TestParamInfo<std::pair<int, int>>& info)
 
 INSTANTIATE_TEST_SUITE_P(Commands, EachWrite, ::testing::ValuesIn(everyWrite()), caseName);
 
-// Enter in a box whose every write fails is told, and the box is left with its
-// text and the caret at its end: the keys that follow go after the text,
-// never in front of the value.
+// Enter in a box whose every write fails is told once, and the box is left
+// with its text, the focus and the caret at its end: the keys that follow go
+// after the text, never in front of the value nor to another control.
 TEST_F(EveryWrite, TheKeysAfterAFailedEnterGoAtTheEndOfTheBox)
 {
     using R = records::WindowRegistry;
@@ -422,15 +422,24 @@ TEST_F(EveryWrite, TheKeysAfterAFailedEnterGoAtTheEndOfTheBox)
             eval();
         }
         platform::FormWindow& f = b.window ? window(b.window) : *w;
+        // The focus moves only in the active window.
+        ASSERT_TRUE(f.isVisible());
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        settle();
         platform::dialogScript().answers.clear();
         harness.restartDialogs();
         harness.failEvery(Step::Create);
         f.control(b.box).setFocus();
+        settle();
         f.control(b.box).caretToEnd();
-        type(f, b.box, "2\n");
-        EXPECT_GE(told(), 1u);
+        type(f, b.box, "2");  // a title box writes at every key: that is no Enter
+        const size_t toldBefore = told();
+        type(f, b.box, "\n");
+        EXPECT_EQ(told() - toldBefore, 1u);
         const std::string after = f.control(b.box).text();
-        type(f, b.box, "345");
+        EXPECT_EQ(QApplication::focusWidget(), f.control(b.box).widget());
+        EXPECT_TRUE(typeAtFocus("345"));
         EXPECT_EQ(f.control(b.box).text(), after + "345");
         harness.clearFaults();
         f.control(b.box).setText(after);

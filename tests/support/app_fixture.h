@@ -76,7 +76,19 @@ protected:
     // The same on a control of any window.
     void type(platform::FormWindow& window, const std::string& name, const std::string& text)
     {
-        QWidget* t = window.control(name).widget();
+        typeTo(window.control(name).widget(), text);
+    }
+    // The same to whatever has the focus, where a user's keys go; false
+    // (nothing typed) when nothing has it.
+    static bool typeAtFocus(const std::string& text)
+    {
+        QWidget* t = QApplication::focusWidget();
+        if (!t) return false;
+        typeTo(t, text);
+        return true;
+    }
+    static void typeTo(QWidget* t, const std::string& text)
+    {
         for (QChar ch : QString::fromStdString(text)) {
             int key = ch == QLatin1Char('\n') ? int(Qt::Key_Return) : int(ch.toUpper().unicode());
             QString txt = ch == '\n' ? QString("\r") : QString(ch);

@@ -4,6 +4,7 @@
 #include "present/copy/copy_command.h"
 #include "windows/graph/graph_open.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/commit.h"
@@ -124,6 +125,26 @@ void showChartTitle(GraphForm& g, const std::string& stored)
     const std::string xMark = numeric::trim(mg.X_AXIS_TITLE) == "X-axis" ? "" : "(X)";
     const std::string yMark = numeric::trim(mg.Y_AXIS_TITLE) == "Y-axis" ? "" : "(Y)";
     title.setText("相関性：" + mg.X_AXIS_TITLE + xMark + " vs " + mg.Y_AXIS_TITLE + yMark);
+}
+
+// The chart title is one line: Enter, which the box takes as a line break,
+// adds nothing to it, and the keys after it go where the break was. Left in,
+// the break would hide what follows it while the stored title kept it.
+void EDIT17_CHANGE(GraphForm& g)
+{
+    platform::Control& box = g.control("EDIT17");
+    std::string text = box.text();
+    std::size_t caret = box.caret();
+    bool broken = false;
+    while (const auto joined = platform::splitCommit(text, platform::CommitBlanks::Keep)) {
+        const std::size_t at = text.find("\r\n");
+        if (caret > at) caret -= std::min<std::size_t>(caret - at, 2);
+        text = *joined;
+        broken = true;
+    }
+    if (!broken) return;
+    box.setText(text);
+    box.setCaret(caret);
 }
 
 // A division list set to a stored index; one that names no item keeps the
@@ -259,6 +280,7 @@ void installGraphFormHandlers(GraphForm& g)
         g.on(radio + "_ON", [w, radio] { RADIO_OPTION_ON(*w, radio); });
     }
     g.on("EDIT56_CHANGE", [w] { EDIT56_CHANGE(*w); });
+    g.on("EDIT17_CHANGE", [w] { EDIT17_CHANGE(*w); });
     g.on("BUTTON20_ON", [w, &m] {
         if (m.navigator) BUTTON20_ON(*w);
     });

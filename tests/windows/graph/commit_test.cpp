@@ -1,7 +1,11 @@
 // A scale value typed with Enter, the limit box, and what the window stores.
 #include "graph_fixture.h"
 
+#include "core/numeric/numeric.h"
+
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 using korvel::testing::GraphFixture;
 using F = files::VscField;
@@ -186,4 +190,45 @@ TEST_F(GraphCommitTest, EveryKeystrokeInTheLimitBoxCounts)
     typeInto(g, "EDIT56", "0.5\n");
     EXPECT_EQ(s.app.CHANGE_COUNT, 4);
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.5");
+}
+
+// The chart title is one line: Enter adds nothing to it and the keys after it
+// go where the caret stood, so what is stored is the title the box shows.
+TEST_F(GraphCommitTest, EnterInTheChartTitleAddsNothingToIt)
+{
+    struct Case {
+        const char* title;
+        int caret;  // characters before the caret; -1: at the end
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Chart", -1, "ABC\nDEF", "ChartABCDEF"},
+        {"Method  comparison", 7, "\nX", "Method X comparison"},  // blanks stay as typed
+        {" Title ", -1, "\n\n", " Title "},
+        {"相関性：X-axis vs Y-axis", -1, "A\nB", "相関性：X-axis vs Y-axisAB"},
+        {"Title", 0, "A\nB", "ABTitle"},
+    };
+    windows::graph::GraphForm& g = graphWith(10, 10);
+    auto* box = static_cast<QPlainTextEdit*>(g.control("EDIT17").widget());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        g.setText("EDIT17", c.title);
+        QTextCursor caret = box->textCursor();
+        caret.setPosition(c.caret < 0 ? int(box->toPlainText().size()) : c.caret);
+        box->setTextCursor(caret);
+        const std::string before = readBytes(s.vscPath());
+        typeInto(g, "EDIT17", c.typed);
+        EXPECT_EQ(g.text("EDIT17"), c.shown);
+        EXPECT_EQ(box->blockCount(), 1);
+        EXPECT_EQ(readBytes(s.vscPath()), before);  // typing writes nothing
+        EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+
+        ASSERT_TRUE(windows::graph::KIOKU_2(g));
+        EXPECT_EQ(vsc()[F::GRAPH_TITLE], numeric::trim(c.shown));
+        platform::dialogScript().answers = {platform::Answer::No};
+        windows::graph::BUTTON20_ON(g);
+        EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, numeric::trim(c.shown));
+        EXPECT_EQ(g.text("EDIT17"), c.shown);
+    }
 }
