@@ -251,13 +251,6 @@ TEST(FormWindow, AClickHandlerReadsTheSelectionTheUserMade)
 {
     using Act = std::function<void(TestForm&, QListView*)>;
     const auto rowAt = [](QListView* v, int row) { return v->visualRect(v->model()->index(row, 0)).center(); };
-    const auto press = [](QWidget* target, QPoint p, Qt::KeyboardModifiers mods) {
-        const QPointF lp(p), gp(target->mapToGlobal(p));
-        QMouseEvent down(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton, mods);
-        QMouseEvent up(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, mods);
-        QApplication::sendEvent(target, &down);
-        QApplication::sendEvent(target, &up);
-    };
     // Tab from the box before the list, as the keyboard moves the focus.
     const auto tabIn = [](TestForm& f, QListView* v) {
         f.widget("EDIT2")->setFocus(Qt::OtherFocusReason);
@@ -309,10 +302,10 @@ TEST(FormWindow, AClickHandlerReadsTheSelectionTheUserMade)
          },
          {}, -1},
         {"a press below the last row", 1,
-         [&](TestForm&, QListView* v) { press(v->viewport(), QPoint(20, v->viewport()->height() - 3), {}); }, {-1},
+         [&](TestForm&, QListView* v) { TestForm::click(v->viewport(), QPoint(20, v->viewport()->height() - 3)); }, {-1},
          -1},
         {"a Ctrl+press on the selected row", 1,
-         [&](TestForm&, QListView* v) { press(v->viewport(), rowAt(v, 1), Qt::ControlModifier); }, {-1}, -1},
+         [&](TestForm&, QListView* v) { TestForm::click(v->viewport(), rowAt(v, 1), Qt::ControlModifier); }, {-1}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

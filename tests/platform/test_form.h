@@ -99,11 +99,11 @@ struct TestForm {
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &rel);
     }
-    static void click(QWidget* target, QPoint p = {5, 5})
+    static void click(QWidget* target, QPoint p = {5, 5}, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         const QPointF lp(p), gp(target->mapToGlobal(p));
-        QMouseEvent press(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent rel(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton, mods);
+        QMouseEvent rel(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, mods);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &rel);
     }

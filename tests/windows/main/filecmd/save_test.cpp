@@ -272,7 +272,9 @@ TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
         openFile(file);
         const std::string told = toldLines();
         EXPECT_EQ(told.empty(), std::string(c.told).empty()) << told;
-        if (*c.told) EXPECT_EQ(told.substr(0, told.find("\r\n")), std::string("行番号 : ") + c.told);
+        if (*c.told) {
+            EXPECT_EQ(told.substr(0, told.find("\r\n")), std::string("行番号 : ") + c.told);
+        }
         const std::vector<std::string> pairs = rows();
 
         s.app.CHANGE_COUNT = 1;
