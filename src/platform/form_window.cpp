@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
@@ -197,6 +198,31 @@ void FormWindow::wireList(QListView* v, const std::string& name)
     connect(v, &QAbstractItemView::doubleClicked, this, [this, name] { userEvent(name + "_DBLCLICK"); });
 }
 
+// Space selects the row that has the focus and Ctrl+Space clears it, as a
+// list box does. The view would also search the rows for the blank typed and
+// move on to the next row beginning with one (every row of the data list
+// does), so no typed character searches the rows' texts.
+bool FormWindow::listKey(QListView* v, QKeyEvent* k)
+{
+    const bool ctrl = k->modifiers() & Qt::ControlModifier;
+    if (k->key() == Qt::Key_Space || k->key() == Qt::Key_Select) {
+        const QModelIndex row = v->currentIndex();
+        QItemSelectionModel* sm = v->selectionModel();
+        if (row.isValid() && v->selectionMode() != QAbstractItemView::NoSelection) {
+            if (!ctrl) sm->select(row, QItemSelectionModel::ClearAndSelect);
+            else if (sm->isSelected(row)) sm->select(row, QItemSelectionModel::Deselect);
+        }
+        k->accept();
+        return true;
+    }
+    const QString text = k->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !ctrl && !(k->modifiers() & Qt::AltModifier)) {
+        k->accept();
+        return true;
+    }
+    return false;
+}
+
 bool FormWindow::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress && o->parent()) {
@@ -210,6 +236,8 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e)
     auto it = nameOf_.find(o);
     if (it != nameOf_.end()) {
         const Control& c = *controls_[it->second];
+        if (c.kind() == Kind::List && e->type() == QEvent::KeyPress)
+            return listKey(static_cast<QListView*>(o), static_cast<QKeyEvent*>(e));
         if (c.kind() == Kind::Label || c.kind() == Kind::Picture) {
             switch (e->type()) {
             case QEvent::MouseButtonPress:

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QKeyEvent;
 class QListView;
 class QMenuBar;
 class QPlainTextEdit;
@@ -280,6 +281,7 @@ private:
     void wrap(QWidget* w, Kind kind);
     void wireEdit(QPlainTextEdit* e, const std::string& name);
     void wireList(QListView* v, const std::string& name);
+    bool listKey(QListView* v, QKeyEvent* k);
     void showSurfaceChanges();
     void placeOverOwner();
 

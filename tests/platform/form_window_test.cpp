@@ -276,12 +276,35 @@ TEST(FormWindow, AClickHandlerReadsTheSelectionTheUserMade)
          },
          {2}, 2},
         {"Tab into the list", -1, tabIn, {}, -1},
+        // Rows as the data list shows them, each beginning with a blank:
+        // Space selects the row that has the focus, not the next row that
+        // begins with the blank typed.
         {"Space after Tab", -1,
          [&](TestForm& f, QListView* v) {
              tabIn(f, v);
              TestForm::key(v, Qt::Key_Space, " ");
          },
          {0}, 0},
+        {"Space, then Ctrl+Space", -1,
+         [&](TestForm& f, QListView* v) {
+             tabIn(f, v);
+             TestForm::key(v, Qt::Key_Space, " ");
+             TestForm::key(v, Qt::Key_Space, " ", Qt::ControlModifier);
+         },
+         {0, -1}, -1},
+        {"Space on the selected row", 3,
+         [&](TestForm&, QListView* v) {
+             v->setFocus();
+             TestForm::key(v, Qt::Key_Space, " ");
+             TestForm::key(v, Qt::Key_Space, " ");
+         },
+         {}, 3},
+        {"a letter key", -1,
+         [&](TestForm& f, QListView* v) {
+             tabIn(f, v);
+             TestForm::key(v, Qt::Key_C, "c");
+         },
+         {}, -1},
         {"a press on the scroll bar's down arrow", -1,
          [](TestForm& f, QListView* v) {
              QScrollBar* bar = v->verticalScrollBar();
@@ -313,10 +336,16 @@ TEST(FormWindow, AClickHandlerReadsTheSelectionTheUserMade)
         auto& list = f.w->control("LIST1");
         std::vector<int> seen;
         f.w->on("LIST1_CLICK", [&] { seen.push_back(list.index()); });
-        // Enough rows to scroll, except where a press falls below the last.
+        // Enough rows to scroll, except where a press falls below the last;
+        // rows begin with a letter (a0, b1, ...) where a key could search
+        // for it, and with a blank, as the data list's do, where Space is
+        // pressed.
         const bool below = std::string_view(c.name) == "a press below the last row";
+        const bool blankLed = std::string_view(c.name).find("Space") != std::string_view::npos;
         std::vector<std::string> rows;
-        for (int i = 0; i < (below ? 5 : 40); ++i) rows.push_back(std::string(1, char('a' + i % 26)) + std::to_string(i));
+        for (int i = 0; i < (below ? 5 : 40); ++i)
+            rows.push_back(blankLed ? "    " + std::to_string(i + 1) + " | " + std::to_string(i * 10)
+                                    : std::string(1, char('a' + i % 26)) + std::to_string(i));
         list.setItems(rows);
         f.w->show();
         f.w->activateWindow();

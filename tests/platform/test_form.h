@@ -92,10 +92,10 @@ struct TestForm {
             QApplication::sendEvent(target, &rel);
         }
     }
-    static void key(QWidget* target, int key, const QString& text = {})
+    static void key(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QKeyEvent rel(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QKeyEvent rel(QEvent::KeyRelease, key, mods, text);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &rel);
     }

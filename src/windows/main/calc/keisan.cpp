@@ -175,10 +175,14 @@ void scaleAxes(MainForm& m)
         if (side.found) {
             const files::SettingsFields& f = side.fields;
             s.settings.MAIN_DIVISIONS = f[files::VscField::MAIN_DIVISIONS];
-            // The graph window's settings as stored.
+            // The graph and evaluation windows' settings as stored, whatever
+            // the main window's scales: the saves write them from the entries,
+            // so without them a save right after OPEN would empty them.
             using F = files::VscField;
             for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_TITLE))
                 s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
+            for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_RESID_Y_DIVISIONS))
+                s.settings.SETTINGS[files::settingsEntryOf(k)] = numeric::trim(f[k]);
             s.graphWindow.PRECISION_LIMIT = numeric::trim(f[files::VscField::PRECISION_LIMIT]);
             putStoredTitles(m, f);
             // A stored minimum no box could show or hold reads as none.

@@ -154,15 +154,18 @@ void storeCorrection(MainForm& m, const EntryBox& t, const Typed& in, int select
     ++m.s.app.CHANGE_COUNT;
 }
 
-// Pair entry: the value goes to the row after the last; without a partner
-// value it waits for one, with one the pair is listed.
+// Pair entry: the value goes to the row after the last; while the partner
+// box is empty it waits for its partner, else the pair is listed. The boxes
+// show the pair being typed: a half a slot still holds from before (the boxes
+// emptied by 計算, a deletion, a paste or by hand) is no partner, and a pair
+// is never listed with one value.
 void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
 {
     DataSet& d = m.s.data;
     std::vector<std::string>& own = ownTexts(d, t);
     std::vector<std::string>& partnerSlots = partnerTexts(d, t);
     const int n = ownCount(d, t);
-    if (numeric::isBlank(slot(partnerSlots, n + 1))) {  // first half of the pair: it waits
+    if (numeric::isBlank(m.text(t.partner))) {  // first half of the pair: it waits
         d.DECIMAL_PLACES = in.decimals;
         ++d.KEYED_ENTRY_COUNT;
         m.setText(t.box, in.v);
@@ -179,14 +182,9 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
     windows::main::entry::setSlot(partnerSlots, n + 1, partner);
     windows::main::entry::rebuildList(m, n + 1);
     if (!t.y) {
-        if (numeric::isBlank(partner)) {
-            m.setText("EDIT2", "");
-            m.control("EDIT2").setFocus();
-        } else {
-            m.setText("EDIT1", "");
-            m.setText("EDIT2", "");
-            m.setText("EDIT3", std::to_string(n + 2));
-        }
+        m.setText("EDIT1", "");
+        m.setText("EDIT2", "");
+        m.setText("EDIT3", std::to_string(n + 2));
     } else {
         m.setText("EDIT2", "");
         m.setText("EDIT1", "");
@@ -285,6 +283,15 @@ void entryFocus(MainForm& m, const EntryBox& t)
     }
 }
 
+// The deletion and the new data set hand the focus to the X box right after
+// their question, when the window is not in front again yet: the focus comes
+// back with the window, which raises no focus event. The box's focus handler
+// runs all the same, once the handler that moved the focus has ended.
+void handFocusToXBox(MainForm& m)
+{
+    if (windows::main::params::focusPending(m, "EDIT1")) m.fire("EDIT1_SETFOCUS");
+}
+
 }  // namespace
 
 void EDIT1_CHANGE(MainForm& m) { entryChange(m, X_BOX); }
@@ -302,19 +309,6 @@ void LIST1_CLICK(MainForm& m)
     m.setText("EDIT2", slot(m.s.data.Y_TEXT, k + 1));
     m.setText("EDIT3", k < 0 ? std::string(windows::main::entry::NO_TEXT) : std::to_string(k + 1));
 }
-
-namespace {
-
-// The deletion hands the focus to the X box right after its question, when
-// the window is not in front again yet: the focus comes back with the window,
-// which raises no focus event. The box's focus handler runs all the same, once
-// the handler that moved the focus has ended.
-void handFocusToXBox(MainForm& m)
-{
-    if (windows::main::params::focusPending(m, "EDIT1")) m.fire("EDIT1_SETFOCUS");
-}
-
-}  // namespace
 
 void LIST1_DBLCLICK(MainForm& m)
 {
@@ -428,6 +422,7 @@ void BUTTON11_ON(MainForm& m)
     if (d.LIST_ROW_COUNT == 0) {
         windows::main::entry::inform(m, " \r\nデータ入力を行います。         \r\n ", "データ入力・新規");
         m.control("EDIT1").setFocus();
+        handFocusToXBox(m);
         return;
     }
     const platform::Answer a =
@@ -458,6 +453,7 @@ void BUTTON11_ON(MainForm& m)
     m.s.app.CHANGE_COUNT = 0;
     m.s.stats.LAMBDA_TEXT = std::string(windows::main::entry::LAMBDA_DEFAULT);
     m.s.graphWindow.PRECISION_LIMIT.clear();
+    handFocusToXBox(m);
 }
 
 }  // namespace windows::main::entry

@@ -1054,16 +1054,147 @@ TEST_F(EntryTest, YFirstAndBlankPartnerCompletions)
     EXPECT_EQ(w->control("LIST1").item(1), row(2, "10", "20"));
     EXPECT_EQ(w->text("EDIT3"), "3");
 
-    // X completes a pair whose Y box was emptied by hand: listed with a blank
-    // Y, and the next Y value completes the same pair.
+    // The Y half's box emptied by hand: the X typed next is no completion of
+    // a pair with a blank Y but waits in turn, and the next Y value completes
+    // the pair with it.
     type("EDIT2", "30\n");
     w->setText("EDIT2", "");
     w->setText("EDIT1", "");
     type("EDIT1", "31\n");
-    EXPECT_EQ(w->control("LIST1").item(2), row(3, "31", ""));
+    EXPECT_EQ(w->control("LIST1").count(), 2);
+    EXPECT_EQ(w->text("EDIT1"), "31");
     type("EDIT2", "32\n");
     EXPECT_EQ(w->control("LIST1").count(), 3);
     EXPECT_EQ(w->control("LIST1").item(2), row(3, "31", "32"));
+}
+
+// A value typed while the partner box is empty waits for its partner,
+// whatever a slot still holds from the half typed before an act that emptied
+// the boxes; the value typed after it completes the pair with the two values
+// the user typed last. No row is listed with a value missing at any point,
+// and the save holds the completed pair once.
+TEST_F(EntryTest, AValueTypedAloneWaitsForItsPartner)
+{
+    struct Act {
+        const char* name;
+        std::function<void(const char* waitingBox)> run;
+        int rowsAfter;  // rows the list holds after the act
+    };
+    const Act acts[] = {
+        {"計算",
+         [this](const char*) {
+             platform::dialogScript().answers = {Answer::Yes};
+             click("BUTTON1");
+         },
+         50},
+        {"a deletion",
+         [this](const char*) {
+             platform::dialogScript().answers = {Answer::Yes};
+             clickListedRow(9, true);
+         },
+         49},
+        {"a paste cancelled",
+         [this](const char*) {
+             std::string clip;
+             for (int i = 1; i <= 3000; ++i) clip += std::to_string(i) + "," + std::to_string(i + 1) + "\r\n";
+             harness.cancelWhen([] { return true; });
+             platform::dialogScript().answers = {Answer::Yes};
+             paste("BUTTON12", clip);
+             harness.cancelWhen([] { return false; });
+             ASSERT_TRUE(shownTitle("CAUTION"));
+         },
+         0},
+        {"a refused value",
+         [this](const char* waitingBox) {
+             retype(waitingBox, "3.2O\n");
+             ASSERT_EQ(shown().size(), 1u);
+         },
+         50},
+    };
+    const auto noValueMissing = [this] {
+        for (const std::string& r : rows())
+            if (windows::main::entry::DataListRow::xBlank(r) || windows::main::entry::DataListRow::yBlank(r))
+                return ::testing::AssertionFailure() << "listed with a value missing: " << r;
+        return ::testing::AssertionSuccess();
+    };
+    for (const Act& act : acts) {
+        for (const bool xFirst : {true, false}) {
+            SCOPED_TRACE(std::string(act.name) + (xFirst ? ", X first" : ", Y first"));
+            const char* first = xFirst ? "EDIT1" : "EDIT2";
+            const char* second = xFirst ? "EDIT2" : "EDIT1";
+            open();
+            showInFront();
+            const std::string fifty = dataFile("FIFTY.CSV", 50);
+            openData(fifty);
+            shown().clear();
+
+            retype(first, "5.5\n");
+            ASSERT_EQ(rows().size(), 50u);
+            act.run(first);
+            EXPECT_EQ(w->text("EDIT1"), "");
+            EXPECT_EQ(w->text("EDIT2"), "");
+            ASSERT_EQ(rows().size(), size_t(act.rowsAfter));
+
+            // The other half typed alone waits.
+            retype(second, "7.7\n");
+            EXPECT_EQ(rows().size(), size_t(act.rowsAfter));
+            EXPECT_TRUE(noValueMissing());
+            EXPECT_EQ(w->text(second), "7.7");
+
+            // The value typed next completes the pair.
+            retype(first, "6.6\n");
+            const std::vector<std::string> now = rows();
+            ASSERT_EQ(now.size(), size_t(act.rowsAfter + 1));
+            const std::pair<std::string, std::string> typed =
+                xFirst ? std::pair<std::string, std::string>{"6.6", "7.7"} : std::pair<std::string, std::string>{"7.7", "6.6"};
+            EXPECT_EQ(now.back(), row(act.rowsAfter + 1, typed.first, typed.second));
+            EXPECT_TRUE(noValueMissing());
+
+            // The save writes that pair once and no line of one value.
+            std::string saved = fifty;
+            if (s.data.DATA_FILE_PATH.empty()) {
+                saved = path("DATA_F/TYPED.CSV");
+                platform::dialogScript().files = {saved};
+                ASSERT_TRUE(windows::main::filecmd::NAMAE(*w));
+            } else {
+                windows::main::filecmd::KIOKU(*w);
+            }
+            const files::PairReadResult back = files::readPairFile(saved);
+            const auto pairs = pairsOf(back);
+            ASSERT_EQ(pairs.size(), size_t(act.rowsAfter + 1));
+            EXPECT_EQ(pairs.back(), typed);
+            EXPECT_EQ(std::count(pairs.begin(), pairs.end(), typed), 1);
+            for (const auto& [x, y] : pairs) EXPECT_FALSE(x.empty() || y.empty()) << x << " | " << y;
+            EXPECT_EQ(std::count(back.bytes.begin(), back.bytes.end(), '\n'), act.rowsAfter + 1);
+            w.reset();
+        }
+    }
+}
+
+// The new data set hands the X box the focus behind its question: the
+// number box shows 1 for the first pair typed, then 2.
+TEST_F(EntryTest, TheNumberBoxAfterNewDataShowsTheFirstPair)
+{
+    open();
+    listPairs({{"1", "10"}, {"2", "20"}});
+    showInFront();
+    widget("EDIT1")->setFocus(Qt::MouseFocusReason);
+    settle();
+    platform::dialogScript().whileShown = [](const platform::ShownBox&) { QApplication::setActiveWindow(nullptr); };
+    platform::dialogScript().answers = {Answer::Yes};
+    click("BUTTON11");
+    platform::dialogScript().whileShown = nullptr;
+    ASSERT_TRUE(shownTitle("データ入力・新規"));
+    ASSERT_TRUE(rows().empty());
+    QApplication::setActiveWindow(w.get());
+    settle();
+    ASSERT_TRUE(widget("EDIT1")->hasFocus());
+    EXPECT_EQ(w->text("EDIT3"), "1");
+    ASSERT_TRUE(typeAtFocus("5\n"));
+    EXPECT_EQ(w->text("EDIT3"), "1");
+    ASSERT_TRUE(typeAtFocus("6\n"));
+    EXPECT_EQ(rows(), std::vector<std::string>{row(1, "5", "6")});
+    EXPECT_EQ(w->text("EDIT3"), "2");
 }
 
 TEST_F(EntryTest, AFullListRefusesEveryKeystroke)

@@ -471,26 +471,54 @@ TEST_F(SaveTest, SaveAsAsksBeforeItsAddedExtensionReplacesAFile)
     EXPECT_EQ(readFile(path("DATA_F/plain.CSV")), "old");
 }
 
-// Right after OPEN the window uses the scales, divisions and decimals of the
-// side file (which holds no graph-window settings); a save with no pair
-// typed or deleted writes them back as they were, and the next OPEN shows
-// them again. A typed pair makes the stored scales go with the save.
-TEST_F(SaveTest, ASaveRightAfterOpenKeepsTheStoredScales)
+// Right after OPEN the window uses the settings of the side file: the main
+// window's scales, divisions and decimals when it stores them (or automatic
+// scales when it does not), the graph and evaluation windows' settings, lambda
+// and the precision limit. A save with no pair typed or deleted writes every
+// field back as it was, and the next OPEN shows them again. A typed pair makes
+// the stored scales go with the save.
+TEST_F(SaveTest, ASaveRightAfterOpenKeepsTheStoredSettings)
 {
     const std::string csv = path("DATA_F/scaled.CSV"), stem = path("DATA_F/scaled");
-    const F::Id mainFields[] = {F::MAIN_X_MIN,      F::MAIN_X_INTERVAL, F::MAIN_Y_MIN,
-                                F::MAIN_Y_INTERVAL, F::MAIN_DIVISIONS,  F::DECIMAL_PLACES_SETTING};
-    files::SettingsFields stored{};
-    stored[F::AXIS_X_TITLE] = "Method A";
-    stored[F::MAIN_X_MIN] = "0";
-    stored[F::MAIN_X_INTERVAL] = "5";
-    stored[F::MAIN_Y_MIN] = "0";
-    stored[F::MAIN_Y_INTERVAL] = "6";
-    stored[F::MAIN_DIVISIONS] = "2";  // " 6"
-    stored[F::DECIMAL_PLACES_SETTING] = "0";
-    stored[F::LAMBDA_TEXT] = "1.00";
+    const std::string other = path("DATA_F/renamed.CSV"), otherStem = path("DATA_F/renamed");
+    // A side file as the program leaves it once the graph and evaluation
+    // windows stored their scales.
+    files::SettingsFields automatic{};
+    automatic[F::AXIS_X_TITLE] = "Method A";
+    automatic[F::AXIS_Y_TITLE] = "Method B";
+    automatic[F::GRAPH_DIFF_X_MIN] = "0";
+    automatic[F::GRAPH_DIFF_X_INTERVAL] = "10";
+    automatic[F::GRAPH_DIFF_X_DIVISIONS] = "1";
+    automatic[F::GRAPH_DIFF_Y_INTERVAL] = "2";
+    automatic[F::GRAPH_DIFF_Y_DIVISIONS] = "3";
+    automatic[F::GRAPH_RESID_Y_INTERVAL] = "2";
+    automatic[F::GRAPH_RESID_Y_DIVISIONS] = "2";
+    automatic[F::GRAPH_TITLE] = "Glucose";
+    automatic[F::EVAL_DIFF_X_MIN] = "0";
+    automatic[F::EVAL_DIFF_X_INTERVAL] = "8";
+    automatic[F::EVAL_DIFF_X_DIVISIONS] = "2";
+    automatic[F::EVAL_DIFF_Y_INTERVAL] = "3";
+    automatic[F::EVAL_DIFF_Y_DIVISIONS] = "1";
+    automatic[F::EVAL_RESID_X_MIN] = "2";
+    automatic[F::EVAL_RESID_X_INTERVAL] = "6";
+    automatic[F::EVAL_RESID_X_DIVISIONS] = "2";
+    automatic[F::EVAL_RESID_Y_INTERVAL] = "1";
+    automatic[F::EVAL_RESID_Y_DIVISIONS] = "3";
+    automatic[F::LAMBDA_TEXT] = "1.50";
+    automatic[F::PRECISION_LIMIT] = "0.8";
+    // Stored main-window scales with a stored difference-plot X minimum
+    // open the graph window (whose RETURN stores its own settings): here the
+    // graph window left that minimum automatic, and the main window stays.
+    files::SettingsFields mainScales = automatic;
+    mainScales[F::GRAPH_DIFF_X_MIN] = "";
+    mainScales[F::MAIN_X_MIN] = "0";
+    mainScales[F::MAIN_X_INTERVAL] = "5";
+    mainScales[F::MAIN_Y_MIN] = "0";
+    mainScales[F::MAIN_Y_INTERVAL] = "6";
+    mainScales[F::MAIN_DIVISIONS] = "2";  // " 6"
+    mainScales[F::DECIMAL_PLACES_SETTING] = "0";
     // The boxes EDIT8, EDIT7, EDIT13, EDIT12, the COMBO1 index and the
-    // decimals the stored settings show.
+    // decimals the stored main-window settings show.
     const std::vector<std::string> storedBoxes{"0", "5", "0", "6", "2", "0"};
     const auto boxes = [this] {
         std::vector<std::string> shown;
@@ -500,22 +528,30 @@ TEST_F(SaveTest, ASaveRightAfterOpenKeepsTheStoredScales)
         shown.push_back(d ? std::to_string(*d) : "none");
         return shown;
     };
-    const auto saveUnderTheSameName = [&] {
-        platform::dialogScript().files = {csv};
+    const auto saveUnder = [&](const std::string& file) {
+        platform::dialogScript().files = {file};
         click("BUTTON3");
+    };
+    // What a save leaves of each field when pairs were typed: the scales go.
+    const auto afterTyping = [](files::SettingsFields f) {
+        for (F::Id k : F::all())
+            if (k != F::AXIS_X_TITLE && k != F::AXIS_Y_TITLE && k != F::GRAPH_TITLE && k != F::LAMBDA_TEXT) f[k].clear();
+        return f;
     };
     const struct {
         const char* name;
         std::function<void()> save;
         bool keepsStored;
+        bool renames;
     } cases[] = {
-        {"SAVE under the same name", saveUnderTheSameName, true},
+        {"SAVE under the same name", [&] { saveUnder(csv); }, true, false},
+        {"SAVE AS a new name", [&] { saveUnder(other); }, true, true},
         {"the exit's overwrite",
          [&] {
              s.app.CHANGE_COUNT = 1;
              ASSERT_TRUE(exitWith({platform::Answer::Yes, platform::Answer::Yes}));
          },
-         true},
+         true, false},
         {"the paste offer's overwrite",
          [&] {
              s.app.CHANGE_COUNT = 1;
@@ -523,36 +559,53 @@ TEST_F(SaveTest, ASaveRightAfterOpenKeepsTheStoredScales)
              click("BUTTON12");
              EXPECT_TRUE(titlesStartWith({"保存"}));
          },
-         true},
+         true, false},
         {"a typed pair, then SAVE under the same name",
          [&] {
              type("EDIT1", "20.3\n");
              type("EDIT2", "24.6\n");
              ASSERT_GT(s.data.KEYED_ENTRY_COUNT, 0);
-             saveUnderTheSameName();
+             saveUnder(csv);
          },
-         false},
+         false, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        open();
-        writeFile(csv, "2.5,3.1\r\n10.2,12.4\r\n18.7,21.9\r\n24.1,28.3\r\n");
-        ASSERT_TRUE(files::writeSettingsFile(stem + ".VSC", stored));
-        openFile(csv);
-        ASSERT_EQ(boxes(), storedBoxes);
+    for (const bool withMain : {true, false}) {
+        const files::SettingsFields& stored = withMain ? mainScales : automatic;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (withMain ? ", stored main scales" : ", automatic main scales"));
+            open();
+            writeFile(csv, "2.5,3.1\r\n10.2,12.4\r\n18.7,21.9\r\n24.1,28.3\r\n");
+            std::filesystem::remove(other);
+            std::filesystem::remove(otherStem + ".VSC");
+            ASSERT_TRUE(files::writeSettingsFile(stem + ".VSC", stored));
+            openFile(csv);
+            ASSERT_FALSE(s.windows.FORM2_OBJECT);
+            if (withMain) ASSERT_EQ(boxes(), storedBoxes);
+            else ASSERT_NE(boxes(), storedBoxes);
 
-        platform::dialogScript().shown.clear();
-        c.save();
-        EXPECT_EQ(s.app.CHANGE_COUNT, 0);
-        const files::SettingsRead saved = files::readSettingsFile(stem + ".VSC");
-        ASSERT_TRUE(saved.found);
-        for (F::Id k : mainFields)
-            EXPECT_EQ(saved.fields[k], c.keepsStored ? stored[k] : "") << "field " << F::number(k);
-        EXPECT_EQ(saved.fields[F::AXIS_X_TITLE], "Method A");
+            platform::dialogScript().shown.clear();
+            c.save();
+            EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+            const std::string savedStem = c.renames ? otherStem : stem;
+            const files::SettingsRead saved = files::readSettingsFile(savedStem + ".VSC");
+            ASSERT_TRUE(saved.found) << ::testing::PrintToString(titles());
+            const files::SettingsFields expected = c.keepsStored ? stored : afterTyping(stored);
+            for (F::Id k : F::all()) EXPECT_EQ(saved.fields[k], expected[k]) << "field " << F::number(k);
+            if (c.renames) {
+                const files::SettingsRead old = files::readSettingsFile(stem + ".VSC");
+                for (F::Id k : F::all()) EXPECT_EQ(old.fields[k], stored[k]) << "old file, field " << F::number(k);
+            }
 
-        open();
-        openFile(csv);
-        if (c.keepsStored) EXPECT_EQ(boxes(), storedBoxes);
-        else EXPECT_NE(boxes(), storedBoxes);
+            // The next OPEN of what was saved uses the settings stored.
+            open();
+            openFile(c.renames ? other : csv);
+            if (c.keepsStored && withMain) EXPECT_EQ(boxes(), storedBoxes);
+            else EXPECT_NE(boxes(), storedBoxes);
+            if (c.keepsStored)
+                for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::EVAL_RESID_Y_DIVISIONS))
+                    if (files::settingsEntryOf(k) != files::VscEntry::DECIMAL_PLACES_SETTING)
+                        EXPECT_EQ(s.settings.SETTINGS[files::settingsEntryOf(k)], stored[k])
+                            << "entry of field " << F::number(k);
+        }
     }
 }
