@@ -391,6 +391,13 @@ bool FormWindow::event(QEvent* e)
 {
     // Shown, not yet mapped: the place is taken before the window appears.
     if (e->type() == QEvent::Show && !placed_ && isWindow()) placeOverOwner();
+    // Shown but not in front (without a window manager nothing activates a
+    // new window): a click straight into one of its boxes gives that box the
+    // focus only when the window comes to the front, and that is a move.
+    if (e->type() == QEvent::Show && !isActiveWindow() && !behind_) {
+        behind_ = true;
+        behindFocus_ = focusWidget();
+    }
     if (e->type() == QEvent::UpdateRequest && surfaceStale_) showSurfaceChanges();
     return QWidget::event(e);
 }
@@ -600,6 +607,9 @@ void FormWindow::changeEvent(QEvent* e)
         behind_ = true;
         behindFocus_ = focusWidget();
     }
+    // Coming to the front with no control holding the focus: the window
+    // gives it to its first control itself, which is no move of the user's.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget()) behind_ = false;
 }
 
 void FormWindow::setTopMost(bool on)

@@ -305,8 +305,9 @@ private:
     bool pressed_ = false;
     bool silent_ = false;  // program writes in progress
     int listEventGen_ = 0;
-    // Set when the window goes behind another: the control that then held
-    // its focus, which gets it back with the window without moving it.
+    // Set when the window goes behind another, or is shown without coming
+    // to the front: the control that then held its focus, which gets it back
+    // with the window without moving it.
     bool behind_ = false;
     QPointer<QWidget> behindFocus_;
 };

@@ -436,6 +436,40 @@ TEST(FormWindow, AFocusTakenWhileTheWindowWasBehindArrivesWithTheWindow)
     }
 }
 
+// A window shown without coming to the front (no window manager activates
+// it): a click straight into one of its boxes gives that box the focus only
+// when the window comes to the front, and that is a move, raised once. With
+// no click the window gives its first control the focus itself: no move.
+TEST(FormWindow, AClickIntoAWindowNotYetInFrontArrivesWithTheWindow)
+{
+    struct Case {
+        const char* name;
+        const char* clicked;
+        std::vector<std::string> raised;
+    };
+    const Case cases[] = {
+        {"a click into a box", "EDIT2", {"EDIT2_SETFOCUS"}},
+        {"a click into the list", "LIST1", {"LIST1_SETFOCUS"}},
+        {"no click", nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestForm f;
+        QApplication::setActiveWindow(nullptr);
+        // Offscreen, the window comes to the front only once the events
+        // after its showing are handled.
+        f.w->show();
+        ASSERT_FALSE(f.w->isActiveWindow());
+        f.record({"EDIT1_SETFOCUS", "EDIT2_SETFOCUS", "LIST1_SETFOCUS"});
+        // The focus a press gives (a press sent to a widget gives none).
+        if (c.clicked) f.widget(c.clicked)->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(f.log.empty());
+        QApplication::setActiveWindow(f.w.get());
+        QApplication::processEvents();
+        EXPECT_EQ(f.log, c.raised);
+    }
+}
+
 TEST(FormWindow, OpeningAWindowRunsItsStartAtOnce)
 {
     TestForm opener, sub;

@@ -63,6 +63,18 @@ bool columnEntry(MainForm& m) { return m.s.app.INPUT_MODE > 0; }
 
 bool readsZero(std::string_view v) { return numeric::readValue(v, numeric::Overflow::SignedInfinity) == 0; }
 
+// Gives an entry box the focus and runs its focus handler. Right after a
+// message box (the deletion's or the new data set's question, the calculation's)
+// the window is not in front again yet, and without a window manager it stays
+// behind while the user types on: the box only becomes the window's focus
+// control, and the focus coming back with the window raises no event. The
+// handler then runs all the same, once the running handler has ended.
+void handFocusTo(MainForm& m, const std::string& box)
+{
+    m.control(box).setFocus();
+    if (windows::main::params::focusPending(m, box)) m.fire(box + "_SETFOCUS");
+}
+
 void refuseInBox(MainForm& m, const char* box, std::string_view text, std::string_view title)
 {
     windows::main::entry::inform(m, text, title);
@@ -170,7 +182,7 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
         ++d.KEYED_ENTRY_COUNT;
         m.setText(t.box, in.v);
         windows::main::entry::setSlot(own, n + 1, in.v);
-        m.control(t.partner).setFocus();
+        handFocusTo(m, t.partner);
         return;
     }
     std::string partner;
@@ -188,7 +200,7 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
     } else {
         m.setText("EDIT2", "");
         m.setText("EDIT1", "");
-        m.control("EDIT1").setFocus();
+        handFocusTo(m, "EDIT1");
     }
     ++m.s.app.CHANGE_COUNT;
     scrollAfterEntry(m, t, in.rows);
@@ -283,15 +295,6 @@ void entryFocus(MainForm& m, const EntryBox& t)
     }
 }
 
-// The deletion and the new data set hand the focus to the X box right after
-// their question, when the window is not in front again yet: the focus comes
-// back with the window, which raises no focus event. The box's focus handler
-// runs all the same, once the handler that moved the focus has ended.
-void handFocusToXBox(MainForm& m)
-{
-    if (windows::main::params::focusPending(m, "EDIT1")) m.fire("EDIT1_SETFOCUS");
-}
-
 }  // namespace
 
 void EDIT1_CHANGE(MainForm& m) { entryChange(m, X_BOX); }
@@ -325,10 +328,9 @@ void LIST1_DBLCLICK(MainForm& m)
                          "delete", platform::Buttons::YesNo, platform::Icon::Question);
     if (a != platform::Answer::Yes) {
         m.setText("EDIT1", "");
-        m.control("EDIT1").setFocus();
+        handFocusTo(m, "EDIT1");
         m.setText("EDIT2", "");
         list.clearSelection();
-        handFocusToXBox(m);
         return;
     }
     // The lines of the opened file that gave no pair stay where they stood
@@ -336,14 +338,13 @@ void LIST1_DBLCLICK(MainForm& m)
     files::forgetPair(d.keptLines, static_cast<size_t>(s));
     if (n == 1) {
         m.setText("EDIT1", "");
-        m.control("EDIT1").setFocus();
+        handFocusTo(m, "EDIT1");
         m.setText("EDIT2", "");
         windows::main::entry::setSlot(d.X_TEXT, 1, "");
         windows::main::entry::setSlot(d.Y_TEXT, 1, "");
         d.LIST_ROW_COUNT = 0;
         list.clear();
         ++d.KEYED_ENTRY_COUNT;
-        handFocusToXBox(m);
         return;
     }
     const int gone = s + 1;
@@ -365,8 +366,7 @@ void LIST1_DBLCLICK(MainForm& m)
     list.setTopRow(n - 2);
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");
-    m.control("EDIT1").setFocus();
-    handFocusToXBox(m);
+    handFocusTo(m, "EDIT1");
 }
 
 void DAME_DESU(MainForm& m)
@@ -421,8 +421,7 @@ void BUTTON11_ON(MainForm& m)
     d.LIST_ROW_COUNT = m.control("LIST1").count();
     if (d.LIST_ROW_COUNT == 0) {
         windows::main::entry::inform(m, " \r\nデータ入力を行います。         \r\n ", "データ入力・新規");
-        m.control("EDIT1").setFocus();
-        handFocusToXBox(m);
+        handFocusTo(m, "EDIT1");
         return;
     }
     const platform::Answer a =
@@ -441,7 +440,7 @@ void BUTTON11_ON(MainForm& m)
     files::throwIfFailed(m.s.store.writeSettings(m.s.sidePathOf("", ".VSC"), {}));
 
     m.setText("EDIT1", "");
-    m.control("EDIT1").setFocus();
+    handFocusTo(m, "EDIT1");
     windows::main::entry::emptyDataSet(m);
     resetMainBoxes(m);
 
@@ -453,7 +452,6 @@ void BUTTON11_ON(MainForm& m)
     m.s.app.CHANGE_COUNT = 0;
     m.s.stats.LAMBDA_TEXT = std::string(windows::main::entry::LAMBDA_DEFAULT);
     m.s.graphWindow.PRECISION_LIMIT.clear();
-    handFocusToXBox(m);
 }
 
 }  // namespace windows::main::entry

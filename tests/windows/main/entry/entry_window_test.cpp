@@ -1,5 +1,6 @@
 // The data-entry handlers on the main window: keyboard entry, list edits, the
 // new data set, the pastes and the option switches.
+#include <QAccessible>
 #include <QFile>
 #include <QAbstractItemView>
 #include <QScrollBar>
@@ -831,30 +832,50 @@ TEST_F(EntryTest, ARefusedHalfOfACorrectionLeavesTheRowsOwnValue)
 
 // After the delete question the X box takes the focus, and its focus handler
 // shows the next number, also when the window comes back to the front only
-// after the question (as it does from a real message box); so does a click
-// into the X box of a window still behind after a cancelled paste.
+// after the question (as it does from a real message box): whether the list
+// had the focus (a double-click) or the X box itself (a row activated through
+// assistive technology, which moves no focus). So does a click into the X box
+// of a window still behind after a cancelled paste.
 TEST_F(EntryTest, TheNumberBoxAfterTheDeleteQuestionShowsTheNextPair)
 {
-    for (const Answer a : {Answer::Yes, Answer::No}) {
-        SCOPED_TRACE(a == Answer::Yes ? "Yes" : "No");
-        open();
-        std::vector<std::pair<std::string, std::string>> pairs;
-        for (int i = 1; i <= 20; ++i) pairs.push_back({std::to_string(i), std::to_string(i * 10)});
-        listPairs(pairs);
-        showInFront();
-        platform::dialogScript().whileShown = [](const platform::ShownBox&) {
-            QApplication::setActiveWindow(nullptr);
-        };
-        platform::dialogScript().answers = {a};
-        clickListedRow(11, true);
-        platform::dialogScript().whileShown = nullptr;
-        ASSERT_EQ(shown().size(), 1u);
-        QApplication::setActiveWindow(w.get());
-        settle();
-        EXPECT_TRUE(widget("EDIT1")->hasFocus());
-        EXPECT_EQ(w->text("EDIT3"), a == Answer::Yes ? "20" : "21");
-        shown().clear();
-        w.reset();
+    const struct {
+        const char* name;
+        std::function<void()> remove;
+    } ways[] = {
+        {"a double-click on the row", [this] { clickListedRow(11, true); }},
+        {"the row activated while the X box has the focus",
+         [this] {
+             widget("EDIT1")->setFocus(Qt::MouseFocusReason);
+             settle();
+             QAccessibleInterface* list = QAccessible::queryAccessibleInterface(widget("LIST1"));
+             list->child(11)->actionInterface()->doAction(QStringLiteral("Activate"));
+             settle();
+         }},
+    };
+    for (const auto& way : ways) {
+        for (const Answer a : {Answer::Yes, Answer::No}) {
+            SCOPED_TRACE(std::string(way.name) + (a == Answer::Yes ? ", Yes" : ", No"));
+            open();
+            std::vector<std::pair<std::string, std::string>> pairs;
+            for (int i = 1; i <= 20; ++i) pairs.push_back({std::to_string(i), std::to_string(i * 10)});
+            listPairs(pairs);
+            showInFront();
+            w->control("LIST1").setTopRow(11);
+            platform::dialogScript().whileShown = [](const platform::ShownBox&) {
+                QApplication::setActiveWindow(nullptr);
+            };
+            platform::dialogScript().answers = {a};
+            way.remove();
+            platform::dialogScript().whileShown = nullptr;
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_EQ(shown()[0].title, "delete");
+            QApplication::setActiveWindow(w.get());
+            settle();
+            EXPECT_TRUE(widget("EDIT1")->hasFocus());
+            EXPECT_EQ(w->text("EDIT3"), a == Answer::Yes ? "20" : "21");
+            shown().clear();
+            w.reset();
+        }
     }
 
     // After a cancelled paste the window stays behind until the user comes
@@ -873,6 +894,23 @@ TEST_F(EntryTest, TheNumberBoxAfterTheDeleteQuestionShowsTheNextPair)
     ASSERT_TRUE(shownTitle("CAUTION"));
     ASSERT_TRUE(rows().empty());
     widget("EDIT1")->setFocus(Qt::MouseFocusReason);  // the click lands before the window is in front
+    QApplication::setActiveWindow(w.get());
+    settle();
+    EXPECT_TRUE(widget("EDIT1")->hasFocus());
+    EXPECT_EQ(w->text("EDIT3"), "1");
+}
+
+// Started and shown, the main window is not in front until the system
+// brings it there (without a window manager, the click does): the first
+// click straight into the X box shows the number of the first pair.
+TEST_F(EntryTest, TheFirstClickIntoTheXBoxAfterStartUpShowsTheNextNumber)
+{
+    open();
+    QApplication::setActiveWindow(nullptr);
+    w->show();  // offscreen, in front only once the events after it are handled
+    ASSERT_FALSE(w->isActiveWindow());
+    EXPECT_EQ(w->text("EDIT3"), "  No.");
+    widget("EDIT1")->setFocus(Qt::MouseFocusReason);  // the press, before the window is in front
     QApplication::setActiveWindow(w.get());
     settle();
     EXPECT_TRUE(widget("EDIT1")->hasFocus());
@@ -1172,29 +1210,51 @@ TEST_F(EntryTest, AValueTypedAloneWaitsForItsPartner)
 }
 
 // The new data set hands the X box the focus behind its question: the
-// number box shows 1 for the first pair typed, then 2.
+// number box shows 1 for the first pair typed, then 2, whether the window
+// comes back to the front after the question or (without a window manager)
+// stays behind while the user types on, the keys reaching its focus control.
 TEST_F(EntryTest, TheNumberBoxAfterNewDataShowsTheFirstPair)
 {
-    open();
-    listPairs({{"1", "10"}, {"2", "20"}});
-    showInFront();
-    widget("EDIT1")->setFocus(Qt::MouseFocusReason);
-    settle();
-    platform::dialogScript().whileShown = [](const platform::ShownBox&) { QApplication::setActiveWindow(nullptr); };
-    platform::dialogScript().answers = {Answer::Yes};
-    click("BUTTON11");
-    platform::dialogScript().whileShown = nullptr;
-    ASSERT_TRUE(shownTitle("データ入力・新規"));
-    ASSERT_TRUE(rows().empty());
-    QApplication::setActiveWindow(w.get());
-    settle();
-    ASSERT_TRUE(widget("EDIT1")->hasFocus());
-    EXPECT_EQ(w->text("EDIT3"), "1");
-    ASSERT_TRUE(typeAtFocus("5\n"));
-    EXPECT_EQ(w->text("EDIT3"), "1");
-    ASSERT_TRUE(typeAtFocus("6\n"));
-    EXPECT_EQ(rows(), std::vector<std::string>{row(1, "5", "6")});
-    EXPECT_EQ(w->text("EDIT3"), "2");
+    for (const bool backInFront : {true, false}) {
+        SCOPED_TRACE(backInFront ? "the window back in front" : "the window left behind");
+        open();
+        listPairs({{"1", "10"}, {"2", "20"}});
+        showInFront();
+        widget("EDIT1")->setFocus(Qt::MouseFocusReason);
+        settle();
+        platform::dialogScript().whileShown = [](const platform::ShownBox&) {
+            QApplication::setActiveWindow(nullptr);
+        };
+        platform::dialogScript().answers = {Answer::Yes};
+        click("BUTTON11");
+        platform::dialogScript().whileShown = nullptr;
+        ASSERT_TRUE(shownTitle("データ入力・新規"));
+        ASSERT_TRUE(rows().empty());
+        if (backInFront) QApplication::setActiveWindow(w.get());
+        settle();
+        ASSERT_EQ(w->isActiveWindow(), backInFront);
+        // Where the keys go: the window's focus control.
+        const auto typeKeys = [this](const std::string& keys) {
+            ASSERT_TRUE(w->focusWidget());
+            typeTo(w->focusWidget(), keys);
+        };
+        EXPECT_EQ(w->focusWidget(), widget("EDIT1"));
+        EXPECT_EQ(w->text("EDIT3"), "1");
+        typeKeys("5\n");
+        EXPECT_EQ(w->focusWidget(), widget("EDIT2"));
+        EXPECT_EQ(w->text("EDIT3"), "1");
+        typeKeys("6\n");
+        EXPECT_EQ(rows(), std::vector<std::string>{row(1, "5", "6")});
+        EXPECT_EQ(w->focusWidget(), widget("EDIT1"));
+        EXPECT_EQ(w->text("EDIT3"), "2");
+        // And the pair after it.
+        typeKeys("7\n");
+        typeKeys("8\n");
+        EXPECT_EQ(rows().back(), row(2, "7", "8"));
+        EXPECT_EQ(w->text("EDIT3"), "3");
+        shown().clear();
+        w.reset();
+    }
 }
 
 TEST_F(EntryTest, AFullListRefusesEveryKeystroke)
