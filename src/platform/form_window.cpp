@@ -211,6 +211,8 @@ bool FormWindow::listKey(QListView* v, QKeyEvent* k)
         if (row.isValid() && v->selectionMode() != QAbstractItemView::NoSelection) {
             if (!ctrl) sm->select(row, QItemSelectionModel::ClearAndSelect);
             else if (sm->isSelected(row)) sm->select(row, QItemSelectionModel::Deselect);
+            // The row the focus came to after a Tab may lie out of view.
+            v->scrollTo(row);
         }
         k->accept();
         return true;

@@ -281,8 +281,14 @@ TEST(FormWindow, AClickHandlerReadsTheSelectionTheUserMade)
         // begins with the blank typed.
         {"Space after Tab", -1,
          [&](TestForm& f, QListView* v) {
+             // The focus row stays where it was while the list scrolls away.
+             v->selectionModel()->setCurrentIndex(v->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+             v->scrollToBottom();
              tabIn(f, v);
+             ASSERT_FALSE(v->viewport()->rect().contains(v->visualRect(v->model()->index(0, 0))));
              TestForm::key(v, Qt::Key_Space, " ");
+             // The row selected comes into view.
+             EXPECT_TRUE(v->viewport()->rect().contains(v->visualRect(v->model()->index(0, 0))));
          },
          {0}, 0},
         {"Space, then Ctrl+Space", -1,
