@@ -170,13 +170,15 @@ void storeCorrection(MainForm& m, const EntryBox& t, const Typed& in, int select
 // box is empty it waits for its partner, else the pair is listed. The boxes
 // show the pair being typed: a half a slot still holds from before (the boxes
 // emptied by 計算, a deletion, a paste or by hand) is no partner, and a pair
-// is never listed with one value.
+// is never listed with one value. Both halves belong to the row after the
+// last, for the Y box too: a listed row without Y (a one-column paste) keeps
+// its X, and no half waits in a listed row's slot.
 void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
 {
     DataSet& d = m.s.data;
     std::vector<std::string>& own = ownTexts(d, t);
     std::vector<std::string>& partnerSlots = partnerTexts(d, t);
-    const int n = ownCount(d, t);
+    const int n = in.rows;
     if (numeric::isBlank(m.text(t.partner))) {  // first half of the pair: it waits
         d.DECIMAL_PLACES = in.decimals;
         ++d.KEYED_ENTRY_COUNT;
@@ -233,14 +235,16 @@ void entryChange(MainForm& m, const EntryBox& t)
     int& count = ownCount(d, t);
     count = rows;
     if (t.y && count > 0 && DataListRow::yBlank(list.item(count - 1))) --count;
-
-    if (count >= MAX_PAIRS) {
-        refuseInBox(m, t.box, DATA_FULL_TEXT, DATA_FULL_TITLE);
-        return;
-    }
     const int selected = list.index();
     const bool correction = selected >= 0;
     const bool column = !correction && columnEntry(m);
+
+    // A pair typed goes after the last row, also below a row without Y (a
+    // one-column paste lists such rows): no room is left once the list is full.
+    if ((correction || column ? count : rows) >= MAX_PAIRS) {
+        refuseInBox(m, t.box, DATA_FULL_TEXT, DATA_FULL_TITLE);
+        return;
+    }
 
     const auto committed = splitCommit(m.text(t.box));
     if (!committed) return;

@@ -125,6 +125,15 @@ protected:
         w->control(box).selectAll();
         type(box, keys);
     }
+    // A click into `box` of a window not in front: the press gives the box
+    // the focus, then the window comes to the front.
+    void clickBeforeTheWindowIsInFront(const std::string& box)
+    {
+        widget(box)->setFocus(Qt::MouseFocusReason);
+        QApplication::setActiveWindow(w.get());
+        settle();
+        EXPECT_TRUE(widget(box)->hasFocus());
+    }
     // OPEN of `file`, the questions answered as given.
     void openData(const std::string& file, std::initializer_list<Answer> answers = {})
     {
@@ -893,10 +902,7 @@ TEST_F(EntryTest, TheNumberBoxAfterTheDeleteQuestionShowsTheNextPair)
     platform::dialogScript().whileShown = nullptr;
     ASSERT_TRUE(shownTitle("CAUTION"));
     ASSERT_TRUE(rows().empty());
-    widget("EDIT1")->setFocus(Qt::MouseFocusReason);  // the click lands before the window is in front
-    QApplication::setActiveWindow(w.get());
-    settle();
-    EXPECT_TRUE(widget("EDIT1")->hasFocus());
+    clickBeforeTheWindowIsInFront("EDIT1");
     EXPECT_EQ(w->text("EDIT3"), "1");
 }
 
@@ -910,10 +916,7 @@ TEST_F(EntryTest, TheFirstClickIntoTheXBoxAfterStartUpShowsTheNextNumber)
     w->show();  // offscreen, in front only once the events after it are handled
     ASSERT_FALSE(w->isActiveWindow());
     EXPECT_EQ(w->text("EDIT3"), "  No.");
-    widget("EDIT1")->setFocus(Qt::MouseFocusReason);  // the press, before the window is in front
-    QApplication::setActiveWindow(w.get());
-    settle();
-    EXPECT_TRUE(widget("EDIT1")->hasFocus());
+    clickBeforeTheWindowIsInFront("EDIT1");
     EXPECT_EQ(w->text("EDIT3"), "1");
 }
 
@@ -1209,6 +1212,28 @@ TEST_F(EntryTest, AValueTypedAloneWaitsForItsPartner)
     }
 }
 
+// A one-column paste lists rows without Y. A pair typed then goes after
+// them in either order: no row keeps a half the user typed for the new pair,
+// and the rows pasted keep their values.
+TEST_F(EntryTest, APairTypedBelowRowsWithoutYIsANewPair)
+{
+    for (const bool xFirst : {true, false}) {
+        SCOPED_TRACE(xFirst ? "X first" : "Y first");
+        open();
+        showInFront();
+        paste("BUTTON13", "1\r\n2\r\n3\r\n");
+        const std::vector<std::string> pasted{row(1, "1", ""), row(2, "2", ""), row(3, "3", "")};
+        ASSERT_EQ(rows(), pasted);
+        retype(xFirst ? "EDIT1" : "EDIT2", xFirst ? "5\n" : "10\n");
+        EXPECT_EQ(rows(), pasted);
+        retype(xFirst ? "EDIT2" : "EDIT1", xFirst ? "10\n" : "5\n");
+        std::vector<std::string> after = pasted;
+        after.push_back(row(4, "5", "10"));
+        EXPECT_EQ(rows(), after);
+        w.reset();
+    }
+}
+
 // The new data set hands the X box the focus behind its question: the
 // number box shows 1 for the first pair typed, then 2, whether the window
 // comes back to the front after the question or (without a window manager)
@@ -1267,6 +1292,15 @@ TEST_F(EntryTest, AFullListRefusesEveryKeystroke)
     EXPECT_EQ(shown()[0].title, "data full");
     EXPECT_EQ(shown()[0].text, "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ");
     EXPECT_EQ(w->text("EDIT1"), "");
+    EXPECT_EQ(w->control("LIST1").count(), 40000);
+
+    // A last row without Y leaves no room for a pair either.
+    windows::main::entry::setSlot(s.data.Y_TEXT, 40000, "");
+    windows::main::entry::rebuildList(*w, 40000);
+    shown().clear();
+    type("EDIT2", "6");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "data full");
     EXPECT_EQ(w->control("LIST1").count(), 40000);
 }
 
