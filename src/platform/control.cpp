@@ -89,6 +89,11 @@ void Control::setText(const std::string& s)
         form_->silent_ = true;
         e->setPlainText(toWidgetText(s));
         form_->silent_ = false;
+        // A text given by the program shows from its start: the box keeps the
+        // scroll of the text it replaces, which after an Enter stands on a
+        // line that is gone, and a long one-line text would show nothing.
+        e->verticalScrollBar()->setValue(0);
+        e->horizontalScrollBar()->setValue(0);
         break;
     }
     case Kind::Label: static_cast<QLabel*>(w_)->setText(q(s)); break;
@@ -149,7 +154,8 @@ void Control::selectAll()
 
 void Control::caretToEnd()
 {
-    if (kind_ == Kind::Edit) static_cast<QPlainTextEdit*>(w_)->moveCursor(QTextCursor::End);
+    if (kind_ == Kind::Edit)
+        keepScroll(static_cast<QPlainTextEdit*>(w_), [](QTextCursor& c) { c.movePosition(QTextCursor::End); });
 }
 
 std::size_t Control::caret() const

@@ -87,7 +87,8 @@ public:
     QWidget* widget() const { return w_; }
 
     // Edit boxes: the text as the program sees it, line breaks as "\r\n".
-    // Lists and combos: the selected row's text. Others: the caption.
+    // Lists and combos: the selected row's text. Others: the caption. An
+    // edit box shows a text set from its start.
     std::string text() const;
     void setText(const std::string& s);
 
@@ -112,7 +113,7 @@ public:
     void selectAll();  // neither of these scrolls the box
     std::string selectedText() const;
     void clearSelection();         // also: list with no selected row
-    void caretToEnd();             // the caret after the last character, nothing selected
+    void caretToEnd();             // the caret after the last character, nothing selected, not scrolled
     void setDisplayOnly(bool on);  // read-only and never takes the focus
     void setInputMethod(bool on);  // best effort: conversion mode is the IME's
     // Where the caret stands, as an offset into text() (a line break counts

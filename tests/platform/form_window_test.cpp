@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QMenuBar>
 #include <QThread>
 #include <QTimer>
@@ -604,6 +606,50 @@ TEST(FormWindow, SelectionFromCodeKeepsTextAndRaisesNothing)
     EXPECT_EQ(e.selectedText(), "");
     EXPECT_EQ(e.text(), "12.5");
     EXPECT_TRUE(f.log.empty());
+}
+
+// A text the program sets shows from its start, wherever the box was
+// scrolled: the caret typed to the end of a long text, or the line an Enter
+// opened, whose commit replaces the text inside the change handler. The
+// caret put after the text for the keys to come (should a command fail)
+// moves no view.
+TEST(FormWindow, ATextSetShowsFromItsStart)
+{
+    TestForm f;
+    f.w->show();
+    auto* e = static_cast<QPlainTextEdit*>(f.widget("EDIT1"));
+    const auto startInView = [e] {
+        const QRect first = e->cursorRect(QTextCursor(e->document()));
+        return e->viewport()->rect().contains(first.center()) && e->verticalScrollBar()->value() == 0;
+    };
+    const std::string longText = "Creatinine enzymatic method, mg/dL, serum";
+    auto& box = f.w->control("EDIT1");
+    std::string committed;  // what Enter puts back, as the program's commit does
+    f.w->on("EDIT1_CHANGE", [&] {
+        const std::string t = box.text();
+        if (t.find("\r\n") == std::string::npos) return;
+        box.setText(committed);
+    });
+    f.widget("EDIT1")->setFocus();
+    for (const std::string& t : {longText, std::string("7")}) {
+        SCOPED_TRACE(t);
+        committed = t;
+        box.setText("");
+        TestForm::type(f.widget("EDIT1"), QString::fromStdString(longText));
+        ASSERT_FALSE(startInView());
+        box.setText(t);
+        EXPECT_TRUE(startInView());
+        box.caretToEnd();
+        EXPECT_EQ(box.caret(), t.size());
+        EXPECT_TRUE(startInView());
+
+        box.setText("");
+        TestForm::type(f.widget("EDIT1"), QString::fromStdString(longText));
+        TestForm::key(f.widget("EDIT1"), Qt::Key_Return, "\r");
+        EXPECT_EQ(box.text(), t);
+        QApplication::processEvents();
+        EXPECT_TRUE(startInView());
+    }
 }
 
 TEST(FormWindow, DisplayOnlyBoxRefusesFocus)

@@ -1,6 +1,9 @@
 // The parameter area driven through the main window as the user drives it.
 #include <QFile>
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 
 #include <fstream>
 #include <sstream>
@@ -716,4 +719,33 @@ TEST_F(ParamsWindow, RefusedEntryStillSettlesTheNextBoxWhileTheWindowComesBackFr
     EXPECT_EQ(m().text("EDIT8"), "10.0");
     EXPECT_EQ(m().control("EDIT13").selectedText(), "10");
     EXPECT_TRUE(m().control("EDIT8").selectedText().empty());
+}
+
+// A title wider than its box shows from its start after Enter, as after an
+// opening: the view is not left on the line the Enter opened.
+TEST_F(ParamsWindow, ALongTitleShowsFromItsStartAfterEnter)
+{
+    m().show();
+    QApplication::setActiveWindow(w.get());
+    m().control("COMBO1").setIndex(1);
+    const auto showsItsStart = [](QPlainTextEdit* e) {
+        const QRect first = e->cursorRect(QTextCursor(e->document()));
+        return e->viewport()->rect().contains(first.center()) && e->verticalScrollBar()->value() == 0 &&
+               e->horizontalScrollBar()->value() == 0;
+    };
+    for (const char* box : {"EDIT6", "EDIT11"}) {
+        for (const std::string title : {"Creatinine Jaffe mg/dL", "クレアチニン酵素法（mg/dL）", "Na"}) {
+            SCOPED_TRACE(std::string(box) + " " + title);
+            auto* e = static_cast<QPlainTextEdit*>(widget(box));
+            widget(box)->setFocus(Qt::MouseFocusReason);
+            m().control(box).selectAll();
+            type(box, title);
+            type(box, "\n");
+            EXPECT_EQ(m().text(box), title);
+            EXPECT_TRUE(showsItsStart(e));
+            // And so it stays once the focus has gone on.
+            QApplication::processEvents();
+            EXPECT_TRUE(showsItsStart(e));
+        }
+    }
 }
