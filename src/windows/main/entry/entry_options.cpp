@@ -64,6 +64,11 @@ void switchMode(MainForm& m, const ModeSwitch& t)
     }
     writeOption(m, files::INPUT_MODE_OPTION, t.mode);
     m.s.app.INPUT_MODE = t.value;
+    // The list is empty: a value still in a slot is a half that waited for
+    // its partner, and FOC below empties the box that showed it. Column
+    // entry would count it as typed and shift its whole column by it.
+    windows::main::entry::emptyColumn(m.s.data.X_TEXT);
+    windows::main::entry::emptyColumn(m.s.data.Y_TEXT);
     own.setChecked(true);
     m.control(t.other).setChecked(false);
     setBold(m, t.own, true);

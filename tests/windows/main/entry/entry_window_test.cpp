@@ -1234,6 +1234,103 @@ TEST_F(EntryTest, APairTypedBelowRowsWithoutYIsANewPair)
     }
 }
 
+// A half that waited for its partner in pair entry goes with a switch of
+// the entry mode, which empties its box: the columns typed after the switch
+// pair their values as typed, whichever half waited, whichever column comes
+// first, with or without the new data set before the switch, and after a
+// switch back to pair entry the pairs are those typed. Nothing a box no
+// longer shows is listed, calculated or saved.
+TEST_F(EntryTest, ASwitchOfTheEntryModeDropsTheHalfThatWaited)
+{
+    for (const bool backToPairs : {false, true})
+        for (const bool xWaits : {true, false})
+            for (const bool xFirst : {true, false})
+                for (const bool newDataFirst : {false, true}) {
+                    SCOPED_TRACE(std::string(backToPairs ? "to columns and back" : "to columns") +
+                                 (xWaits ? ", X waits" : ", Y waits") + (xFirst ? ", X first" : ", Y first") +
+                                 (newDataFirst ? ", the new data set before" : ""));
+                    // Each case starts in pair entry, whatever the last one left stored.
+                    std::filesystem::remove(path("SYS_F/NYUURYOKU"));
+                    s.app.INPUT_MODE = 0;
+                    open();
+                    ASSERT_EQ(s.app.INPUT_MODE, 0);
+                    showInFront();
+                    retype(xWaits ? "EDIT1" : "EDIT2", "5.5\n");
+                    ASSERT_TRUE(rows().empty());
+                    if (newDataFirst) click("BUTTON11");
+                    const auto switchTo = [this](const char* check) {
+                        widget(check)->setFocus(Qt::MouseFocusReason);
+                        click(check);
+                        EXPECT_EQ(w->text("EDIT1"), "");
+                        EXPECT_EQ(w->text("EDIT2"), "");
+                    };
+                    switchTo("CHECK5");
+                    ASSERT_EQ(s.app.INPUT_MODE, 1);
+                    if (backToPairs) {
+                        switchTo("CHECK4");
+                        ASSERT_EQ(s.app.INPUT_MODE, 0);
+                        for (const auto& [x, y] : {std::pair{"1", "10"}, std::pair{"2", "20"}}) {
+                            retype(xFirst ? "EDIT1" : "EDIT2", std::string(xFirst ? x : y) + "\n");
+                            retype(xFirst ? "EDIT2" : "EDIT1", std::string(xFirst ? y : x) + "\n");
+                        }
+                    } else {
+                        for (const char* box : {xFirst ? "EDIT1" : "EDIT2", xFirst ? "EDIT2" : "EDIT1"})
+                            for (const char* v : {"1", "2"})
+                                retype(box, std::string(v) + (box == std::string("EDIT2") ? "0" : "") + "\n");
+                    }
+                    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
+                    EXPECT_TRUE(shown().size() == (newDataFirst ? 1u : 0u));
+
+                    platform::dialogScript().answers = {Answer::Yes};
+                    click("BUTTON1");
+                    EXPECT_EQ(s.data.PAIR_COUNT, 2);
+                    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
+                    const std::string saved = path("DATA_F/TYPED.CSV");
+                    platform::dialogScript().files = {saved};
+                    ASSERT_TRUE(windows::main::filecmd::NAMAE(*w));
+                    EXPECT_EQ(pairsOf(files::readPairFile(saved)),
+                              (std::vector<std::pair<std::string, std::string>>{{"1", "10"}, {"2", "20"}}));
+                    shown().clear();
+                    w.reset();
+                }
+}
+
+// The pointer crossing the window on its way to the switch of the entry
+// mode leaves the window in front: the number box shows the number of the
+// next value at every click into an entry box after the switch.
+TEST_F(EntryTest, TheNumberBoxAfterASwitchOfTheEntryMode)
+{
+    open();
+    showInFront();
+    const auto pointerOverTheWindow = [this] {
+        QWidget* client = w->clientWidget();
+        const QPointF at(500, 420);  // on no control and no explained spot
+        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(client, &move);
+        settle();
+    };
+    const auto clickBox = [this](const char* box) {
+        widget(box)->setFocus(Qt::MouseFocusReason);
+        settle();
+    };
+    clickBox("EDIT1");
+    EXPECT_EQ(w->text("EDIT3"), "1");
+    pointerOverTheWindow();
+    widget("CHECK5")->setFocus(Qt::MouseFocusReason);
+    click("CHECK5");
+    ASSERT_EQ(s.app.INPUT_MODE, 1);
+    EXPECT_EQ(w->text("EDIT3"), std::string(windows::main::entry::NO_TEXT));
+    EXPECT_TRUE(w->isActiveWindow());
+    clickBox("EDIT1");
+    EXPECT_EQ(w->text("EDIT3"), "1");
+    typeTo(w->focusWidget(), "1\n2\n");
+    EXPECT_EQ(w->text("EDIT3"), "3");
+    pointerOverTheWindow();
+    clickBox("EDIT2");
+    EXPECT_EQ(w->text("EDIT3"), "1");
+}
+
 // The new data set hands the X box the focus behind its question: the
 // number box shows 1 for the first pair typed, then 2, whether the window
 // comes back to the front after the question or (without a window manager)
