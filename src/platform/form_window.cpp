@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <span>
@@ -558,9 +559,24 @@ void FormWindow::setCloseBoxEnabled(bool on)
 {
     if (closeBox_ == on) return;
     closeBox_ = on;
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowCloseButtonHint, on);
-    if (shown) show();  // changing the flags hides the window
+    changeWindowFlag(Qt::WindowCloseButtonHint, on);
+}
+
+void FormWindow::changeWindowFlag(Qt::WindowType flag, bool on)
+{
+    const Qt::WindowFlags flags = on ? windowFlags() | flag : windowFlags() & ~flag;
+    if (flags == windowFlags()) return;
+    // QWidget::setWindowFlags hides a shown window and makes its native
+    // window anew: the new one is not the active window, and without a window
+    // manager nothing makes it active again, so its controls would take
+    // the keys but raise no focus events. The native window takes the new
+    // flags as it stands.
+    if (QWindow* native = windowHandle()) {
+        overrideWindowFlags(flags);
+        native->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
 }
 
 void FormWindow::unload()
@@ -617,10 +633,7 @@ void FormWindow::changeEvent(QEvent* e)
 void FormWindow::setTopMost(bool on)
 {
     const bool shown = isVisible();
-    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) != on) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        if (shown) show();
-    }
+    changeWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (on && shown) {
         raise();
         activateWindow();

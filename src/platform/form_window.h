@@ -285,6 +285,8 @@ private:
     bool listKey(QListView* v, QKeyEvent* k);
     void showSurfaceChanges();
     void placeOverOwner();
+    // One window flag on or off, a shown window kept as it is.
+    void changeWindowFlag(Qt::WindowType flag, bool on);
 
     Client* client_ = nullptr;
     QVBoxLayout* layout_ = nullptr;

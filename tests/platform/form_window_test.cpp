@@ -528,6 +528,43 @@ TEST(FormWindow, MouseOnTheWindowGivesClientCoordinates)
               got);
 }
 
+// Switching the close box or keeping the window on top leaves a shown
+// window as it is: the same native window, still in front, the focus where it
+// was, and no focus event raised. A new native window would not be in front,
+// and without a window manager nothing would bring it back.
+TEST(FormWindow, AFlagSwitchedKeepsTheShownWindowInFront)
+{
+    struct Case {
+        const char* name;
+        std::function<void(platform::FormWindow&, bool)> set;
+        Qt::WindowType flag;
+    };
+    const Case cases[] = {
+        {"top-most", [](platform::FormWindow& w, bool on) { w.setTopMost(on); }, Qt::WindowStaysOnTopHint},
+        {"close box", [](platform::FormWindow& w, bool on) { w.setCloseBoxEnabled(on); }, Qt::WindowCloseButtonHint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestForm f;
+        f.w->show();
+        QApplication::setActiveWindow(f.w.get());
+        f.widget("EDIT1")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        const WId native = f.w->winId();
+        f.record({"EDIT1_SETFOCUS", "EDIT1_KILLFOCUS", "BUTTON1_SETFOCUS"});
+        for (const bool on : {true, false, true}) {
+            c.set(*f.w, on);
+            QApplication::processEvents();
+            EXPECT_EQ(bool(f.w->windowFlags() & c.flag), on);
+            EXPECT_EQ(f.w->winId(), native);
+            EXPECT_TRUE(f.w->isVisible());
+            EXPECT_TRUE(f.w->isActiveWindow());
+            EXPECT_TRUE(f.widget("EDIT1")->hasFocus());
+        }
+        EXPECT_TRUE(f.log.empty());
+    }
+}
+
 TEST(FormWindow, QueryCloseCanRefuseAndUnloadSkipsIt)
 {
     TestForm f;
