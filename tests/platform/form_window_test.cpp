@@ -468,12 +468,16 @@ TEST(FormWindow, AClickIntoAWindowNotYetInFrontArrivesWithTheWindow)
         // after its showing are handled.
         f.w->show();
         ASSERT_FALSE(f.w->isActiveWindow());
+        // The box EDIT1 is the first control that takes the focus: the one
+        // the window gives it to itself.
+        for (const char* b : {"BUTTON1", "BUTTON2"}) f.widget(b)->setFocusPolicy(Qt::NoFocus);
         f.record({"EDIT1_SETFOCUS", "EDIT2_SETFOCUS", "LIST1_SETFOCUS"});
         // The focus a press gives (a press sent to a widget gives none).
         if (c.clicked) f.widget(c.clicked)->setFocus(Qt::MouseFocusReason);
         EXPECT_TRUE(f.log.empty());
         QApplication::setActiveWindow(f.w.get());
         QApplication::processEvents();
+        EXPECT_TRUE(f.widget(c.clicked ? c.clicked : "EDIT1")->hasFocus());
         EXPECT_EQ(f.log, c.raised);
     }
 }

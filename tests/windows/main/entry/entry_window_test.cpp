@@ -1119,7 +1119,8 @@ TEST_F(EntryTest, AValueTypedAloneWaitsForItsPartner)
     struct Act {
         const char* name;
         std::function<void(const char* waitingBox)> run;
-        int rowsAfter;  // rows the list holds after the act
+        int rowsAfter;           // rows the list holds after the act
+        bool halfShown = false;  // the waiting half's box still shows it
     };
     const Act acts[] = {
         {"計算",
@@ -1151,6 +1152,21 @@ TEST_F(EntryTest, AValueTypedAloneWaitsForItsPartner)
              ASSERT_EQ(shown().size(), 1u);
          },
          50},
+        {"OPEN", [this](const char*) { openData(dataFile("TEN.CSV", 10)); }, 10},
+        {"the new data set",
+         [this](const char*) {
+             platform::dialogScript().answers = {Answer::Yes};
+             click("BUTTON11");
+             ASSERT_TRUE(shownTitle("データ入力・新規"));
+         },
+         0},
+        // The half stays in its box: the value typed next completes the pair.
+        {"a refused value in the other box",
+         [this](const char* waitingBox) {
+             retype(waitingBox == std::string("EDIT1") ? "EDIT2" : "EDIT1", "3.2O\n");
+             ASSERT_EQ(shown().size(), 1u);
+         },
+         50, true},
     };
     const auto noValueMissing = [this] {
         for (const std::string& r : rows())
@@ -1172,27 +1188,31 @@ TEST_F(EntryTest, AValueTypedAloneWaitsForItsPartner)
             retype(first, "5.5\n");
             ASSERT_EQ(rows().size(), 50u);
             act.run(first);
-            EXPECT_EQ(w->text("EDIT1"), "");
-            EXPECT_EQ(w->text("EDIT2"), "");
+            EXPECT_EQ(w->text(first), act.halfShown ? "5.5" : "");
+            EXPECT_EQ(w->text(second), "");
             ASSERT_EQ(rows().size(), size_t(act.rowsAfter));
 
             // The other half typed alone waits.
             retype(second, "7.7\n");
-            EXPECT_EQ(rows().size(), size_t(act.rowsAfter));
-            EXPECT_TRUE(noValueMissing());
-            EXPECT_EQ(w->text(second), "7.7");
+            if (!act.halfShown) {
+                EXPECT_EQ(rows().size(), size_t(act.rowsAfter));
+                EXPECT_TRUE(noValueMissing());
+                EXPECT_EQ(w->text(second), "7.7");
 
-            // The value typed next completes the pair.
-            retype(first, "6.6\n");
+                // The value typed next completes the pair.
+                retype(first, "6.6\n");
+            }
             const std::vector<std::string> now = rows();
             ASSERT_EQ(now.size(), size_t(act.rowsAfter + 1));
+            const std::string firstValue = act.halfShown ? "5.5" : "6.6";
             const std::pair<std::string, std::string> typed =
-                xFirst ? std::pair<std::string, std::string>{"6.6", "7.7"} : std::pair<std::string, std::string>{"7.7", "6.6"};
+                xFirst ? std::pair<std::string, std::string>{firstValue, "7.7"}
+                       : std::pair<std::string, std::string>{"7.7", firstValue};
             EXPECT_EQ(now.back(), row(act.rowsAfter + 1, typed.first, typed.second));
             EXPECT_TRUE(noValueMissing());
 
             // The save writes that pair once and no line of one value.
-            std::string saved = fifty;
+            std::string saved = s.data.DATA_FILE_PATH;
             if (s.data.DATA_FILE_PATH.empty()) {
                 saved = path("DATA_F/TYPED.CSV");
                 platform::dialogScript().files = {saved};
@@ -1331,23 +1351,26 @@ TEST_F(EntryTest, TheNumberBoxAfterASwitchOfTheEntryMode)
     EXPECT_EQ(w->text("EDIT3"), "1");
 }
 
-// The new data set hands the X box the focus behind its question: the
-// number box shows 1 for the first pair typed, then 2, whether the window
-// comes back to the front after the question or (without a window manager)
-// stays behind while the user types on, the keys reaching its focus control.
+// The new data set hands the X box the focus behind its question (or, on
+// an empty list, its word that entry begins): the number box shows 1 for the
+// first pair typed, then 2, whether the window comes back to the front after
+// the box or (without a window manager) stays behind while the user types
+// on, the keys reaching its focus control.
 TEST_F(EntryTest, TheNumberBoxAfterNewDataShowsTheFirstPair)
 {
+    for (const bool listed : {true, false})
     for (const bool backInFront : {true, false}) {
-        SCOPED_TRACE(backInFront ? "the window back in front" : "the window left behind");
+        SCOPED_TRACE(std::string(listed ? "pairs listed, " : "an empty list, ") +
+                     (backInFront ? "the window back in front" : "the window left behind"));
         open();
-        listPairs({{"1", "10"}, {"2", "20"}});
+        if (listed) listPairs({{"1", "10"}, {"2", "20"}});
         showInFront();
         widget("EDIT1")->setFocus(Qt::MouseFocusReason);
         settle();
         platform::dialogScript().whileShown = [](const platform::ShownBox&) {
             QApplication::setActiveWindow(nullptr);
         };
-        platform::dialogScript().answers = {Answer::Yes};
+        if (listed) platform::dialogScript().answers = {Answer::Yes};
         click("BUTTON11");
         platform::dialogScript().whileShown = nullptr;
         ASSERT_TRUE(shownTitle("データ入力・新規"));
@@ -1376,6 +1399,61 @@ TEST_F(EntryTest, TheNumberBoxAfterNewDataShowsTheFirstPair)
         EXPECT_EQ(w->text("EDIT3"), "3");
         shown().clear();
         w.reset();
+    }
+}
+
+// An entry box the program hands the focus while the window is behind a
+// message box (without a window manager it stays behind while the user types
+// on) has its focus handler run all the same: after the deletion of the only
+// row the X box takes digits with the input method off, as the handler leaves
+// it, whatever a title box left; after the first half of a pair the list shows
+// the rows from the first one whose Y the Y box would fill.
+TEST_F(EntryTest, AFocusHandedOverBehindABoxRunsTheBoxsHandler)
+{
+    const auto leftBehindByEveryBox = [] {
+        platform::dialogScript().whileShown = [](const platform::ShownBox&) {
+            QApplication::setActiveWindow(nullptr);
+        };
+    };
+    {
+        SCOPED_TRACE("the deletion of the only row");
+        open();
+        listPairs({{"1", "10"}});
+        showInFront();
+        w->setInputMethod(true);  // as a title box leaves it
+        leftBehindByEveryBox();
+        platform::dialogScript().answers = {Answer::Yes};
+        clickListedRow(0, true);
+        ASSERT_TRUE(shownTitle("delete"));
+        ASSERT_TRUE(rows().empty());
+        EXPECT_FALSE(w->isActiveWindow());
+        EXPECT_EQ(w->focusWidget(), widget("EDIT1"));
+        EXPECT_FALSE(widget("EDIT1")->testAttribute(Qt::WA_InputMethodEnabled));
+        platform::dialogScript().whileShown = nullptr;
+        shown().clear();
+        w.reset();
+    }
+    {
+        SCOPED_TRACE("the first half of a pair");
+        open();
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (int i = 1; i <= 50; ++i) pairs.emplace_back(std::to_string(i), i < 10 ? std::to_string(10 * i) : "");
+        listPairs(pairs);
+        showInFront();
+        widget("EDIT1")->setFocus(Qt::MouseFocusReason);
+        settle();
+        platform::Control& list = w->control("LIST1");
+        ASSERT_GT(list.topRow(), 8);
+        leftBehindByEveryBox();
+        typeTo(widget("EDIT1"), "3.2O\n");
+        ASSERT_EQ(shown().size(), 1u);
+        ASSERT_FALSE(w->isActiveWindow());
+        ASSERT_EQ(w->focusWidget(), widget("EDIT1"));
+        typeTo(w->focusWidget(), "5\n");
+        EXPECT_EQ(w->text("EDIT1"), "5");
+        EXPECT_EQ(w->focusWidget(), widget("EDIT2"));
+        EXPECT_EQ(list.topRow(), 8);
+        platform::dialogScript().whileShown = nullptr;
     }
 }
 
