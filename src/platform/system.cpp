@@ -149,6 +149,7 @@ int exitCodeOf(const QProcess& p)
 
 DesktopOpener g_opener;
 int g_handOversPending = 0;
+int g_failuresUntold = 0;  // of the pending ones
 
 DesktopOpener desktopOpener()
 {
@@ -201,6 +202,7 @@ void tellLater(std::function<void()> tell, int afterMs = 0)
         Event ev;
         ev.name = "DESKTOP_NOT_OPENED";
         events::runHandler(nullptr, [&tell](Event&) { tell(); }, ev);
+        --g_failuresUntold;
         --g_handOversPending;
     });
 }
@@ -233,6 +235,7 @@ void openWithDefaultApp(const std::string& path, std::function<void(const std::s
             return;
         }
         // After the command that asked has ended, whenever the opener fails.
+        ++g_failuresUntold;
         tellLater([h] {
             if (h->notOpened) h->notOpened(h->path);
         });
@@ -255,6 +258,7 @@ void openWithDefaultApp(const std::string& path, std::function<void(const std::s
 }
 
 int desktopHandOversPending() { return g_handOversPending; }
+int desktopFailuresUntold() { return g_failuresUntold; }
 
 DesktopOpener setDesktopOpener(DesktopOpener opener) { return std::exchange(g_opener, std::move(opener)); }
 

@@ -73,6 +73,9 @@ DesktopOpener setDesktopOpener(DesktopOpener opener);
 // Hand-overs not yet decided (watched, or their failure not yet told): tests
 // wait for them.
 int desktopHandOversPending();
+// Of those, the ones decided as failed whose failure waits to be told: tests
+// see a failure decided while a command runs.
+int desktopFailuresUntold();
 
 // System information.
 QSize screenSize();  // of the primary screen

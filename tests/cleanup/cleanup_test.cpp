@@ -56,7 +56,7 @@ protected:
         for (const auto& [k, v] : more) env[k] = v;
         const pid_t pid = spawn(kProgram, {}, work.string(), env);
         Outcome o;
-        o.code = waitFor(pid, 30000);
+        o.code = waitFor(pid, korvel::testing::kLastResortMs);
         o.clipboard = readFile(hooks / "clipboard");
         o.boxes = readFile(hooks / "boxes");
         o.deleted = watch.deleted();

@@ -93,7 +93,7 @@ protected:
                                  {"KORVEL_DIALOG_SCRIPT", "ok"},
                                  {"KORVEL_DIALOG_LOG", (hooks / "boxes").string()}});
         Outcome o;
-        o.code = waitFor(pid, 60000);
+        o.code = waitFor(pid, korvel::testing::kLastResortMs);
         o.clipboardAfter = readFile(hooks / "after");
         o.boxes = readFile(hooks / "boxes");
         return o;

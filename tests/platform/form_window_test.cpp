@@ -4,8 +4,6 @@
 #include "test_form.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,7 +12,6 @@
 #include <QTextCursor>
 #include <QMenuBar>
 #include <QThread>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -606,16 +603,14 @@ TEST(FormWindow, QueryCloseCanRefuseAndUnloadSkipsIt)
     EXPECT_EQ(asked, 3);
 }
 
-TEST(FormWindow, ListOf40000RowsFillsQuickly)
+// How fast it fills is bench_list_rows's to say.
+TEST(FormWindow, ListTakes40000Rows)
 {
     TestForm f;
     f.w->show();
     auto& list = f.w->control("LIST1");
-    QElapsedTimer t;
-    t.start();
     for (int i = 1; i <= 40000; ++i) list.addItem(std::to_string(i) + "  12.5  13.0");
     QApplication::processEvents();
-    EXPECT_LT(t.elapsed(), 2000);
     EXPECT_EQ(list.count(), 40000);
     EXPECT_EQ(list.item(39999), "40000  12.5  13.0");
 
@@ -628,10 +623,8 @@ TEST(FormWindow, ListOf40000RowsFillsQuickly)
     EXPECT_EQ(list.index(), -1);
 
     std::vector<std::string> rows(40000, "x");
-    t.restart();
     list.setItems(rows);
     QApplication::processEvents();
-    EXPECT_LT(t.elapsed(), 500);
     EXPECT_EQ(list.count(), 40000);
 }
 
@@ -720,27 +713,20 @@ TEST(FormWindow, MenuCommandRaisesItsOnEvent)
 TEST(Timer, StartingARunningTimerDoesNotRestartIt)
 {
     TestForm f;
-    QElapsedTimer clock;
-    qint64 tickAt = -1;
-    QEventLoop loop;
+    int ticks = 0;
     f.w->on("TIMER1_TIMER", [&] {
-        if (tickAt < 0) tickAt = clock.elapsed();
+        ++ticks;
         f.w->timer("TIMER1").setEnabled(false);
-        loop.quit();
     });
     auto& t = f.w->timer("TIMER1");
     t.setInterval(300);
-    clock.start();
     t.setEnabled(true);
-    QThread::msleep(250);  // blocking: a busy machine only makes it longer
+    QThread::msleep(400);  // blocking, past the interval: the tick is due
     t.setEnabled(true);
-    const qint64 startedAgainAt = clock.elapsed();
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-    loop.exec();
-    ASSERT_GE(tickAt, 0);
-    // The due tick comes as soon as the loop runs; a restart would hold it
-    // back a whole interval after the second start.
-    EXPECT_LT(tickAt, startedAgainAt + 280);
+    // The due tick comes in the next passes of events; a restart would hold
+    // it back a whole interval.
+    for (int pass = 0; pass < 10 && ticks == 0; ++pass) QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(t.enabled());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/system.h"
 #include "platform/translations.h"
 #include "support/platform_harness.h"
+#include "support/wait.h"
 #include "test_form.h"
 
 #include <QAbstractButton>
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 using platform::LongWork;
@@ -114,11 +116,7 @@ std::vector<std::string> shownInEveryDialog(const QTemporaryDir& dir, const QStr
         }
         // The row is read once its type is known: a folder's size stays empty.
         const QModelIndex type = shown->mapFromSource(files->index(file, 2));
-        for (QElapsedTimer t; !t.isValid() || t.elapsed() < 5000;) {
-            if (!t.isValid()) t.start();
-            if (!type.data().toString().isEmpty()) break;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
+        EXPECT_TRUE(korvel::testing::waitUntil([&] { return !type.data().toString().isEmpty(); }));
         texts.push_back(shown->mapFromSource(files->index(file, column)).data().toString().toStdString());
     }
     return texts;
@@ -199,14 +197,13 @@ void waitUntilShown(QTreeView& view, const QString& folder)
             if (view.model()->index(row, 2, root).data().toString().isEmpty()) return false;
         return true;
     };
-    QElapsedTimer t;
-    t.start();
-    while (!shown() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(shown()) << folder.toStdString();
-    for (QElapsedTimer settle; !settle.isValid() || settle.elapsed() < 200;) {
-        if (!settle.isValid()) settle.start();
+    ASSERT_TRUE(korvel::testing::waitUntil(shown)) << folder.toStdString();
+    // The view's own delayed work (the sorting, the columns' widths) takes a
+    // few passes of events, however long each pass takes.
+    QElapsedTimer settle;
+    settle.start();
+    for (int pass = 0; pass < 10 || settle.elapsed() < 200; ++pass)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
 }
 
 // Qt keeps its file dialog's state, the columns' widths and sizing among it,
@@ -463,11 +460,9 @@ TEST(System, OverridesForHeadlessRuns)
         harness.setClock(fixed);
         EXPECT_EQ(platform::now(), fixed);
 
+        // A pause kept would outlast any test's time limit.
         harness.setPauseScale(0);
-        QElapsedTimer t;
-        t.start();
-        platform::pause(5000);
-        EXPECT_LT(t.elapsed(), 100);
+        platform::pause(std::numeric_limits<int>::max());
     }
     // The harness gone, the real screen and clock again.
     EXPECT_TRUE(platform::screenSize().isValid());
@@ -535,10 +530,7 @@ TEST(System, StartedProgramRunsWithItsArgumentsAndIsNotWaitedFor)
     ASSERT_TRUE(dir.isValid());
     const QString target = dir.filePath(QStringLiteral("a b;c $HOME.txt"));
     ASSERT_TRUE(platform::startProgram("/usr/bin/touch", {target.toStdString()}));
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(target) && t.elapsed() < 5000) QThread::msleep(10);
-    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_TRUE(korvel::testing::waitUntil([&] { return QFile::exists(target); }));
     EXPECT_FALSE(platform::startProgram("/no/such/program"));
 }
 

@@ -9,9 +9,7 @@
 #include "core/numeric/rounding.h"
 #include "core/stats/calculation.h"
 
-#include <chrono>
 #include <cmath>
-#include <future>
 #include <limits>
 #include <sys/stat.h>
 
@@ -38,14 +36,11 @@ TEST(BadInput, APipeOrAMissingFileIsNeverWaitedOnAndReadsAsUnreadable)
 {
     TempFolder dir;
     ASSERT_EQ(::mkfifo((dir / "pipe.CSV").c_str(), 0600), 0);
-    // Without a writer, a blocking open would never return.
-    auto reading = std::async(std::launch::async, [&] {
-        return std::make_tuple(files::readAllBytes(dir / "pipe.CSV").has_value(),
-                               files::readFirstLine(dir / "pipe.CSV").has_value(),
-                               files::readPairFile(dir / "pipe.CSV").opened);
-    });
-    ASSERT_EQ(reading.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_EQ(reading.get(), std::make_tuple(false, false, false));
+    // Without a writer, a blocking open would never return: returning at all
+    // is the proof.
+    EXPECT_FALSE(files::readAllBytes(dir / "pipe.CSV").has_value());
+    EXPECT_FALSE(files::readFirstLine(dir / "pipe.CSV").has_value());
+    EXPECT_FALSE(files::readPairFile(dir / "pipe.CSV").opened);
     EXPECT_FALSE(files::readPairFile(dir / "gone.CSV").opened);
     EXPECT_FALSE(files::readFirstLine(dir.path()));  // a folder
 }

@@ -11,7 +11,6 @@
 #include "core/numeric/cp932.h"
 #include "windows/main/params/main_params.h"
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -209,9 +208,7 @@ TEST_F(Reliability, UnreadableChoicesSayTheFileCannotBeRead)
     for (const std::string& chosen : {pipe, path("DATA_F/gone.CSV"), path("DATA_F/folder.CSV")}) {
         SCOPED_TRACE(chosen);
         platform::dialogScript().shown.clear();
-        const auto started = std::chrono::steady_clock::now();
-        openFile(chosen);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        openFile(chosen);  // a wait on the pipe, which has no writer, would never end
         const platform::ShownBox* box = message(present::filetext::CAN_NOT_USE);
         ASSERT_TRUE(box);
         EXPECT_TRUE(box->text.starts_with(present::filetext::CANNOT_READ));

@@ -13,7 +13,7 @@ using namespace cleanup_test;
 namespace {
 
 // Runs `program` until it has written its language log (or has ended, or
-// 30 s have passed), then ends it; the log's content.
+// the last resort has come), then ends it; the log's content.
 std::string languageAtStart(const std::string& program, const fs::path& scratch)
 {
     const fs::path work = scratch / "work";
@@ -33,7 +33,7 @@ std::string languageAtStart(const std::string& program, const fs::path& scratch)
                              {"KORVEL_TEST_CLIPBOARD_FILE", (scratch / "clipboard").string()},
                              {"KORVEL_DIALOG_SCRIPT", "ok"},
                              {"KORVEL_LANGUAGE_LOG", log.string()}});
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(korvel::testing::kLastResortMs);
     int status = 0;
     bool ended = false;
     while (std::chrono::steady_clock::now() < end) {

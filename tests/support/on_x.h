@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "cleanup/run_program.h"
+#include "support/wait.h"
 
 namespace korvel::testing::onx {
 
@@ -39,21 +39,13 @@ inline void runUnderX(const std::string& filter)
                                            {"WAYLAND_DISPLAY", std::nullopt},
                                            {"ASAN_OPTIONS", asan + (asan.empty() ? "" : ":") + "detect_leaks=0"},
                                            {kUnderX, "1"}});
-    EXPECT_EQ(cleanup_test::waitFor(pid, 120000), 0) << "see the cases " << filter << " above";
+    // Each case's waits have their own last resort; this one only ends a run
+    // that hangs.
+    EXPECT_EQ(cleanup_test::waitFor(pid, 10 * kLastResortMs), 0) << "see the cases " << filter << " above";
 }
 
-// Lets the X server and the program catch up until `done` holds (5 s at most).
-template <class Done>
-bool waitUntil(Done done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > 5000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+// Lets the X server and the program catch up until `done` holds.
+using korvel::testing::waitUntil;
 
 inline bool exposed(QWidget* x) { return x && x->windowHandle() && x->windowHandle()->isExposed(); }
 

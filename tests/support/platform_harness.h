@@ -33,6 +33,7 @@
 #include "platform/long_work.h"
 #include "platform/printer.h"
 #include "platform/system.h"
+#include "support/wait.h"
 
 namespace korvel::testing {
 
@@ -78,7 +79,9 @@ public:
 
     ~PlatformHarness()
     {
-        // No hand-over of this test is told in the next one.
+        // No hand-over of this test is told in the next one, and no opener
+        // it left waiting outlives it.
+        for (int gate = 1; gate <= gates_; ++gate) releaseGate(gate);
         if (platform::desktopHandOversPending() > 0) waitForDesktop();
         if (random_) platform::rng() = *random_;
         for (std::size_t i = 0; i < platform::kCanvasStandIns.size(); ++i)
@@ -140,12 +143,17 @@ public:
         platform::setCanvasStandIn(drawing, canvas);
     }
     // What the desktop does with a file it is asked to open, at once or
-    // after a while: a program takes it (only when the path arrives as the
-    // opener's one argument, absolute, naming a file), none does, the opener
-    // is still busy when its watch ends (it fails later), or there is no
-    // opener at all. The watch is the platform's own but for the busy one.
+    // late: a program takes it (only when the path arrives as the opener's
+    // one argument, absolute, naming a file), none does, the opener is still
+    // busy when its watch ends (it fails later), or there is no opener at
+    // all. The watch is the platform's own but for the busy one.
     // FailsSlowly is the platform's own opener, found first on the search
-    // path, failing after longer than a watch of a few seconds would wait.
+    // path, failing four seconds after its release: later than a watch of a
+    // few seconds would wait.
+    // A late opener does nothing before the test releases it
+    // (releaseDesktop()), however slow or fast the machine: the test decides
+    // what the program has done by then. Each call makes a new gate, so that
+    // the release of one opener never lets the next one go.
     enum class Desktop { Opens, OpensLate, OpensNothing, FailsLate, FailsSlowly, StillOpening, NoOpener };
     void desktopOpens(Desktop what)
     {
@@ -155,14 +163,21 @@ public:
         const std::string got = gotFile();
         std::filesystem::remove(got);
         if (searchPath_) qputenv("PATH", *std::exchange(searchPath_, std::nullopt));
+        // Its output closed, so that nothing waits for an opener after the
+        // test; the gate lies beside the file it writes, or beside itself.
+        // A gate never released (the test crashed) still lets it end, after
+        // some minutes, and so does its folder going with the harness.
+        const std::string released = "exec >/dev/null 2>&1; d=${0%/*}; i=0; while [ ! -e \"$d/gate" +
+                                     std::to_string(++gates_) + "\" ] && [ -d \"$d\" ] && [ $i -lt 6000 ]; " +
+                                     "do sleep 0.05; i=$((i+1)); done; ";
         switch (what) {
         case Desktop::Opens: platform::setDesktopOpener({"/bin/sh", {"-c", takes, got}}); break;
-        case Desktop::OpensLate: platform::setDesktopOpener({"/bin/sh", {"-c", "sleep 1; " + takes, got}}); break;
+        case Desktop::OpensLate: platform::setDesktopOpener({"/bin/sh", {"-c", released + takes, got}}); break;
         case Desktop::OpensNothing: platform::setDesktopOpener({"/bin/sh", {"-c", "exit 3", got}}); break;
-        case Desktop::FailsLate: platform::setDesktopOpener({"/bin/sh", {"-c", "sleep 1; exit 4", got}}); break;
+        case Desktop::FailsLate: platform::setDesktopOpener({"/bin/sh", {"-c", released + "exit 4", got}}); break;
         case Desktop::FailsSlowly: {
             const std::filesystem::path opener = std::filesystem::path(got).parent_path() / "xdg-open";
-            std::ofstream(opener, std::ios::trunc) << "#!/bin/sh\nexec >/dev/null 2>&1\nsleep 4\nexit 4\n";
+            std::ofstream(opener, std::ios::trunc) << "#!/bin/sh\n" << released << "sleep 4; exit 4\n";
             std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
             searchPath_ = qgetenv("PATH");
             qputenv("PATH", QByteArray::fromStdString(opener.parent_path().string()) + ':' + *searchPath_);
@@ -170,12 +185,14 @@ public:
             break;
         }
         case Desktop::StillOpening:
-            // Its output closed, so that nothing waits for it after the test.
-            platform::setDesktopOpener({"/bin/sh", {"-c", "exec >/dev/null 2>&1; sleep 5; exit 4", got}, 200});
+            // Released only once its watch has decided, it fails after it.
+            platform::setDesktopOpener({"/bin/sh", {"-c", released + "exit 4", got}, 200});
             break;
         case Desktop::NoOpener: platform::setDesktopOpener({"/no/such/opener", {}}); break;
         }
     }
+    // The opener of the last desktopOpens() goes on, if it is a late one.
+    void releaseDesktop() { releaseGate(gates_); }
     // The path the desktop's program took, empty while none did.
     std::string desktopGot()
     {
@@ -186,7 +203,7 @@ public:
     // its failure, if any, told.
     static void waitForDesktop()
     {
-        QDeadlineTimer limit(60000);
+        QDeadlineTimer limit(kLastResortMs);
         while (platform::desktopHandOversPending() > 0 && !limit.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         QCoreApplication::processEvents();
@@ -217,6 +234,10 @@ private:
         if (!desktopDir_) desktopDir_.emplace();
         return desktopDir_->filePath(QStringLiteral("got")).toStdString();
     }
+    void releaseGate(int gate)
+    {
+        if (desktopDir_) std::ofstream(desktopDir_->filePath(QStringLiteral("gate%1").arg(gate)).toStdString());
+    }
 
     platform::ClipboardStandIn ownClipboard_;
     QSize screen_;
@@ -236,6 +257,7 @@ private:
     platform::DesktopOpener desktopOpener_;
     std::optional<QTemporaryDir> desktopDir_;  // where the scripted desktop notes the path it took
     std::optional<QByteArray> searchPath_;     // the search path as found, while the test's opener leads it
+    int gates_ = 0;                            // the gates of the late openers made so far, numbered from 1
     std::array<platform::Canvas*, platform::kCanvasStandIns.size()> canvases_{};
     std::optional<platform::Random> random_;  // the generator as found, once a test asked for a fresh one
 };

@@ -21,7 +21,7 @@ namespace {
 using Desktop = korvel::testing::ProgramHarness::Desktop;
 
 // Each case runs with an opener that fails, and with one whose program takes
-// the file at the same moment.
+// the file at the same moment: once the case lets it go.
 class ExportOnX : public FileFixture, public ::testing::WithParamInterface<Desktop> {
 protected:
     void SetUp() override
@@ -49,9 +49,9 @@ protected:
         return m;
     }
 
-    // Lets the desktop's word come with the program's own box, answered OK
-    // by a click where the X server shows its button; the box's owner, null
-    // when no box came.
+    // Lets the desktop's word come, now that the other window is up, with
+    // the program's own box, answered OK by a click where the X server shows
+    // its button; the box's owner, null when no box came.
     QWidget* boxAnsweredOk()
     {
         harness.stopDialogs();
@@ -69,6 +69,7 @@ protected:
             clickAt(shownAt(at), at);
         });
         answer.start(20);
+        harness.releaseDesktop();
         harness.waitForDesktop();
         return owner;
     }

@@ -7,7 +7,7 @@
 #include "platform/long_work.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -225,6 +225,8 @@ TEST_F(ExportTest, TheUserIsToldWhenNoProgramOpensTheFile)
             EXPECT_TRUE(m.isMinimized());
             EXPECT_EQ(titles(), std::vector<std::string>{"EXPORT TO EXCEL"});
         }
+        // The busy opener is let go only with the harness: its watch decides.
+        if (c.desktop != Desktop::StillOpening) harness.releaseDesktop();
         harness.waitForDesktop();
         EXPECT_EQ(m.isMinimized(), c.opened);
         if (c.opened) {
@@ -250,9 +252,11 @@ TEST_F(ExportTest, AKeyTypedDuringTheHandOverArrives)
     m.control("EDIT6").setEnabled(true);  // as a calculation leaves it
     m.setText("EDIT6", "");
     QWidget* box = widget("EDIT6");
-    QTimer::singleShot(100, box, [box] {
+    QTimer::singleShot(100, box, [&, box] {
+        EXPECT_EQ(platform::desktopHandOversPending(), 1);
         QApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
         QApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a"));
+        harness.releaseDesktop();
     });
     platform::dialogScript().answers = {platform::Answer::Yes};
 
@@ -286,11 +290,19 @@ TEST_F(ExportTest, ALateFailureIsToldOnlyOnceTheRunningCommandHasEnded)
         [&](platform::Event&) {
             longCommandRunning = true;
             platform::LongWork busy;
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < 2500) {
+            harness.releaseDesktop();
+            // Until the failure is decided (a failure never decided shows
+            // below), then a few more passes of events, where a failure told
+            // at once would be.
+            QDeadlineTimer limit(korvel::testing::kLastResortMs);
+            while (platform::desktopFailuresUntold() == 0 && !limit.hasExpired()) {
                 platform::pumpForCancel();
                 QThread::msleep(5);
+            }
+            EXPECT_EQ(platform::desktopFailuresUntold(), 1);
+            for (int pass = 0; pass < 5; ++pass) {
+                QThread::msleep(20);  // each call lets events through
+                platform::pumpForCancel();
             }
             longCommandRunning = false;
         },

@@ -1,6 +1,6 @@
 // The static layout of the main window, the progress panels of each long
 // command, and TIMER1 that brings back the idle panels.
-#include <QElapsedTimer>
+#include <QThread>
 
 #include "windows/main/calc/monitor.h"
 #include "windows/main/form/main_layout.h"
@@ -211,22 +211,15 @@ TEST_F(LayoutTest, Timer1RestoresTheIdlePanelsOnceAndIsNotRestartedWhileRunning)
     present::PROGRESS_BLOCKS(m, 20);
     present::PROGRESS_COMPLETE(m);
 
-    // A second start late in the interval must not push the tick back: a
-    // pushed-back tick comes a whole interval after the second start. The
-    // bound leaves room for a slow, loaded machine.
-    QElapsedTimer clock;
-    clock.start();
+    // A second start once the tick is due must not push it back: it comes in
+    // the next passes of events, where a restarted timer's would come a
+    // whole interval later.
     t.setEnabled(true);
-    while (t.enabled() && clock.elapsed() < 600) settle();
-    const bool runningAtSecondStart = t.enabled();
-    const qint64 secondStart = clock.elapsed();
-    if (runningAtSecondStart) {
-        EXPECT_EQ(pixel(593, 51), kGreen);
-        t.setEnabled(true);
-    }
-    while (t.enabled() && clock.elapsed() < 10000) settle();
+    QThread::msleep(900);  // blocking, past the interval
+    EXPECT_EQ(pixel(593, 51), kGreen);
+    t.setEnabled(true);
+    for (int pass = 0; pass < 10 && t.enabled(); ++pass) settle();
     EXPECT_FALSE(t.enabled());
-    if (runningAtSecondStart) EXPECT_LT(clock.elapsed(), secondStart + 800);
     EXPECT_EQ(pixel(593, 51), kBeige);  // blocks gone
 }
 

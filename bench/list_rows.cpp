@@ -1,0 +1,41 @@
+// A list control (offscreen) filled with 40,000 rows: row by row, as the
+// help window fills its list, and all at once, as OPEN and the pastes fill
+// the data list; each shown once events have run.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/test_form.h"
+
+namespace {
+
+void BM_ListAddRows(benchmark::State& state)
+{
+    TestForm f;
+    f.w->show();
+    auto& list = f.w->control("LIST1");
+    for (auto _ : state) {
+        list.clear();
+        for (int i = 1; i <= 40000; ++i) list.addItem(std::to_string(i) + "  12.5  13.0");
+        QApplication::processEvents();
+    }
+    if (list.count() != 40000) state.SkipWithError("the rows were not taken");
+}
+BENCHMARK(BM_ListAddRows)->Unit(benchmark::kMillisecond);
+
+void BM_ListSetRows(benchmark::State& state)
+{
+    TestForm f;
+    f.w->show();
+    auto& list = f.w->control("LIST1");
+    const std::vector<std::string> rows(40000, "x");
+    for (auto _ : state) {
+        list.setItems(rows);
+        QApplication::processEvents();
+    }
+    if (list.count() != 40000) state.SkipWithError("the rows were not taken");
+}
+BENCHMARK(BM_ListSetRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
