@@ -1299,7 +1299,7 @@ TEST_F(EntryTest, ASwitchOfTheEntryModeDropsTheHalfThatWaited)
                                 retype(box, std::string(v) + (box == std::string("EDIT2") ? "0" : "") + "\n");
                     }
                     EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
-                    EXPECT_TRUE(shown().size() == (newDataFirst ? 1u : 0u));
+                    EXPECT_EQ(shown().size(), newDataFirst ? 1u : 0u);
 
                     platform::dialogScript().answers = {Answer::Yes};
                     click("BUTTON1");
