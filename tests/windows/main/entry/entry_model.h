@@ -114,7 +114,8 @@ struct DataFile {
     std::string path;
 };
 
-// A file the user can open: its pairs, in order.
+// A file the user can open: each line holding a value, in order (a line of
+// one value is no pair, and OPEN leaves it out).
 using FileRows = std::vector<Row>;
 
 struct Model {
@@ -125,6 +126,9 @@ struct Model {
     Focus focus = Focus::Unknown;
     DataFile file;
     std::map<std::string, FileRows> files;  // every file as the user last saved or wrote it
+    // The lines of one value of the file opened, left out and kept: every
+    // save of the data set writes them back where they stood.
+    std::vector<Row> kept;
     int lastN = -1;                         // the pairs of the last calculation that completed
 
     std::string& box(Box b) { return b == Box::X ? xbox : ybox; }
@@ -289,6 +293,7 @@ struct Model {
         }
         if (!yes) return;
         rows.clear();
+        kept.clear();
         xbox.clear();
         ybox.clear();
         sel = -1;
@@ -309,6 +314,7 @@ struct Model {
         rows = completeRows();
         if (rows.size() <= 1) {
             rows.clear();
+            kept.clear();
             file = {};
         } else if (!allEqual(rows, Box::X) && !allEqual(rows, Box::Y)) {
             lastN = static_cast<int>(rows.size());
@@ -320,15 +326,26 @@ struct Model {
     void saved(const std::string& path)
     {
         files[path] = rows;
+        files[path].insert(files[path].end(), kept.begin(), kept.end());
         file = {DataFile::Named, path};
     }
 
-    // OPEN of a file: its pairs; a row with one value was no pair.
+    // OPEN of a file: its pairs; a line with one value was no pair, and is
+    // kept. With fewer than two pairs nothing stays (OPEN calculates).
     void opened(const std::string& path)
     {
         rows.clear();
-        for (const Row& r : files.at(path))
-            if (r.complete()) rows.push_back(r);
+        kept.clear();
+        for (const Row& r : files.at(path)) (r.complete() ? rows : kept).push_back(r);
+        if (rows.size() <= 1) {
+            rows.clear();
+            kept.clear();
+            xbox.clear();
+            ybox.clear();
+            sel = -1;
+            file = {};
+            return;
+        }
         xbox.clear();
         ybox.clear();
         sel = -1;
@@ -339,6 +356,7 @@ struct Model {
     void pasteCancelled()
     {
         rows.clear();
+        kept.clear();
         tidy();
         file = {};
     }
@@ -346,6 +364,7 @@ struct Model {
     void pastedPairs(const std::vector<Row>& pairs)
     {
         rows = pairs;
+        kept.clear();
         xbox.clear();
         ybox.clear();
         sel = -1;
@@ -361,6 +380,7 @@ struct Model {
         rows.resize(n);
         for (size_t i = 0; i < n; ++i) part(rows[i], b) = i < values.size() ? values[i] : std::string();
         while (!rows.empty() && rows.back().x.empty() && rows.back().y.empty()) rows.pop_back();
+        kept.clear();
         xbox.clear();
         ybox.clear();
         sel = -1;

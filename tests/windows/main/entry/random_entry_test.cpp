@@ -9,8 +9,11 @@
 //   KORVEL_ENTRY_SEED=s       replays the one sequence of seed s, printing every act
 //   KORVEL_ENTRY_FROM=s       the first seed of block 0 (other seeds than the suite's)
 //   KORVEL_ENTRY_KEEP_GOING=1 every failing seed of a block is shrunk and printed
-//   KORVEL_ENTRY_LEAVE_OUT=a,b acts left out: one-column-paste, two-column-paste,
-//                             paste-zeros, open, save, calculate, new-data, mode
+//   KORVEL_ENTRY_LEAVE_OUT=a,b acts left out (one-column-paste, two-column-paste,
+//                             paste-zeros, open, save, calculate, new-data, mode)
+//                             or checks left out (scale, number), or a long text
+//                             typed and left without Enter (long-text), or the window
+//                             left behind by the boxes (behind)
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -181,15 +184,25 @@ std::string describe(const Act& a)
 struct LeaveOut {
     std::set<std::string> groups;
     bool has(const char* g) const { return groups.count(g) > 0; }
-    static LeaveOut fromEnvironment()
+    static const LeaveOut& fromEnvironment()
     {
-        LeaveOut l;
-        std::stringstream in(qEnvironmentVariable("KORVEL_ENTRY_LEAVE_OUT").toStdString());
-        for (std::string g; std::getline(in, g, ',');)
-            if (!g.empty()) l.groups.insert(g);
+        static const LeaveOut l = [] {
+            LeaveOut o;
+            std::stringstream in(qEnvironmentVariable("KORVEL_ENTRY_LEAVE_OUT").toStdString());
+            for (std::string g; std::getline(in, g, ',');)
+                if (!g.empty()) o.groups.insert(g);
+            return o;
+        }();
         return l;
     }
 };
+
+// A box the scale check shows for a value of a scale box.
+bool scaleRefusal(const std::string& box)
+{
+    return box.find("値が許される範囲を超えています") != std::string::npos ||
+           box.find("設定した値が小さすぎます") != std::string::npos;
+}
 
 // ---- the fixture files, shaped like an analyser's or a spreadsheet's ----
 
@@ -376,7 +389,10 @@ struct Outcome {
 
 class Run {
 public:
-    explicit Run(bool verbose) : verbose_(verbose)
+    // `behind`: every box takes the window's place in front, as it does with
+    // no window manager, and the window comes back only when the user clicks
+    // on it; the keys typed meanwhile still reach the control that had the focus.
+    Run(bool verbose, bool behind) : verbose_(verbose), behind_(behind)
     {
         korvel::testing::app();
         oldCwd_ = QDir::currentPath();
@@ -485,6 +501,12 @@ private:
             deliver(target, e);
         };
         send(QEvent::MouseButtonPress, Qt::LeftButton);
+        // A window behind comes to the front with the press, after the press
+        // gave its control the focus.
+        if (!w_->isActiveWindow()) {
+            QApplication::setActiveWindow(w_.get());
+            settle();
+        }
         send(QEvent::MouseButtonRelease, Qt::NoButton);
         if (twice) {
             send(QEvent::MouseButtonDblClick, Qt::LeftButton);
@@ -497,10 +519,17 @@ private:
         QWidget* c = widget(name);
         clickAt(c, QPoint(c->width() / 2, c->height() / 2));
     }
-    // One key to whatever has the focus; false when nothing has it.
-    static bool key(int k, Qt::KeyboardModifiers mods, const QString& text)
+    // The control the keys go to: the focus, or with the window behind the
+    // control that holds the window's focus.
+    QWidget* keyTarget() const
     {
-        QWidget* t = QApplication::focusWidget();
+        if (QWidget* f = QApplication::focusWidget()) return f;
+        return w_->isActiveWindow() ? nullptr : w_->focusWidget();
+    }
+    // One key to whatever has the focus; false when nothing has it.
+    bool key(int k, Qt::KeyboardModifiers mods, const QString& text)
+    {
+        QWidget* t = keyTarget();
         if (!t) return false;
         QKeyEvent press(QEvent::KeyPress, k, mods, text), release(QEvent::KeyRelease, k, mods, text);
         deliver(t, press);
@@ -508,7 +537,7 @@ private:
         settle();
         return true;
     }
-    static bool typeKey(char c)
+    bool typeKey(char c)
     {
         switch (c) {
         case kEnter: return key(Qt::Key_Return, Qt::NoModifier, "\r");
@@ -523,17 +552,19 @@ private:
         }
     }
 
-    // Brings row i into view with the scroll bar's arrows, as a user would.
+    // Brings row i into view with the scroll bar's arrows, as a user would;
+    // false when it cannot be. A press on the bar gives the list the focus.
     bool bringIntoView(int i)
     {
         QListView* v = list();
         QScrollBar* bar = v->verticalScrollBar();
         for (int tries = 0; tries < 60; ++tries) {
             const QRect r = v->visualRect(v->model()->index(i, 0));
-            if (r.isValid() && r.top() >= 0 && r.bottom() < v->viewport()->height()) return true;
+            const int h = v->viewport()->height();
+            if (r.isValid() && r.top() >= 0 && r.bottom() < h) return true;
             if (!bar->isVisible()) return false;
-            const bool down = r.top() >= v->viewport()->height();
-            clickAt(bar, QPoint(bar->width() / 2, down ? bar->height() - 3 : 3));
+            clickAt(bar, QPoint(bar->width() / 2, r.bottom() >= h ? bar->height() - 3 : 3));
+            model_.focus = Focus::List;
         }
         return false;
     }
@@ -546,6 +577,7 @@ private:
     // The boxes answered as the act says.
     void respond(const platform::ShownBox& b)
     {
+        if (behind_) QApplication::setActiveWindow(nullptr);
         boxes_.push_back(b.kind == "message" ? b.title + ": " + firstLine(b.text) : b.kind + " dialog: " + b.title);
         auto& script = platform::dialogScript();
         const auto answer = [&](Answer a) { script.answers.push_front(a); };
@@ -559,6 +591,7 @@ private:
             return;
         }
         if (b.kind == "open") {
+            openDialog_ = true;
             file(current_.file);
             return;
         }
@@ -583,7 +616,7 @@ private:
         step.act = a;
         current_ = a;
         boxes_.clear();
-        offerAsked_ = saveDialog_ = false;
+        offerAsked_ = saveDialog_ = openDialog_ = false;
         unexpected_.clear();
         expectedBoxes_ = -1;
         scalesBefore_ = scales();
@@ -626,6 +659,7 @@ private:
                     all = false;
                     break;
                 case kEnter: {
+                    if (all) t.clear();  // the line break takes the place of the text selected
                     const Model::Commit r = m.enter(b);
                     if (r == Model::Commit::Refused || r == Model::Commit::PartnerRefused) ++expectedBoxes_;
                     all = false;
@@ -660,7 +694,9 @@ private:
         }
         case Act::ClickRow:
         case Act::DoubleClickRow: {
-            if (a.row < 0 || a.row >= static_cast<int>(m.rows.size()) || !bringIntoView(a.row)) return false;
+            if (a.row < 0 || a.row >= static_cast<int>(m.rows.size())) return false;
+            expectedBoxes_ = 0;
+            if (!bringIntoView(a.row)) return true;  // only the scrolling was done
             QListView* v = list();
             clickAt(v->viewport(), v->visualRect(v->model()->index(a.row, 0)).center(), a.kind == Act::DoubleClickRow);
             if (a.kind == Act::ClickRow) {
@@ -755,17 +791,16 @@ private:
     }
 
     // What the offer to save did, when it came: false when the command ends there.
+    // A data set without a file is saved under the name the dialog is given.
     bool offerTaken(const Act& a)
     {
         Model& m = model_;
         if (!offerAsked_) return true;
         if (a.offer == Answer::Cancel) return false;
         if (a.offer != Answer::Yes) return true;
-        const entry_model::DataFile before = m.file;
-        if (before.kind == entry_model::DataFile::Named) m.saved(before.path);
-        else if (!a.offerFile.empty()) m.saved(dataPath(a.offerFile));
-        // Typed data with no file: the save is all the command does.
-        return before.kind != entry_model::DataFile::None;
+        if (m.file.kind == entry_model::DataFile::Named) m.saved(m.file.path);
+        else if (saveDialog_ && !a.offerFile.empty()) m.saved(dataPath(a.offerFile));
+        return true;
     }
 
     void pasted(const Act& a, bool cancelled)
@@ -790,13 +825,10 @@ private:
     {
         Model& m = model_;
         m.focus = Focus::Unknown;
-        if (!offerTaken(a) || a.file.empty()) return;
+        // Typed data with no file: once saved, no file is opened (the open
+        // dialog does not come).
+        if (!offerTaken(a) || !openDialog_ || a.file.empty()) return;
         m.opened(dataPath(a.file));
-        // OPEN calculates: fewer than two pairs leave nothing.
-        if (m.rows.size() <= 1) {
-            m.rows.clear();
-            m.file = {};
-        }
     }
 
     // What the sequence ends with: the data set saved, read back, opened
@@ -823,7 +855,7 @@ private:
 
     Focus focusOfProgram() const
     {
-        QWidget* f = QApplication::focusWidget();
+        QWidget* f = keyTarget();
         if (!f) return Focus::Unknown;
         const QString n = f->objectName();
         if (n == "EDIT1") return Focus::X;
@@ -854,8 +886,8 @@ private:
         s.y = w_->text("EDIT2");
         s.number = w_->text("EDIT3");
         s.sel = l.index();
-        QWidget* f = QApplication::focusWidget();
-        s.focus = f ? f->objectName().toStdString() : "";
+        QWidget* f = keyTarget();
+        s.focus = f ? f->objectName().toStdString() + (w_->isActiveWindow() ? "" : " (window behind)") : "";
         s.pairMode = w_->control("CHECK4").checked();
         s.file = s_->data.DATA_FILE_PATH;
         s.scales = scales();
@@ -887,12 +919,20 @@ private:
     {
         const Seen s = seen();
         const Model& m = model_;
+        const LeaveOut& leave = LeaveOut::fromEnvironment();
         step.seen = seenText(s);
         step.expected = modelText();
-        for (const std::string& b : boxes_)
-            if (b.find("値が許される範囲を超えています") != std::string::npos ||
-                b.find("設定した値が小さすぎます") != std::string::npos)
-                return "scale: a scale box was refused though nothing was typed into one: " + b;
+        const bool scalesHeld = !leave.has("scale");
+        int shown = 0;
+        for (const std::string& b : boxes_) {
+            if (!scaleRefusal(b)) {
+                ++shown;
+                continue;
+            }
+            if (scalesHeld) return "scale: a scale box was refused though nothing was typed into one: " + b;
+            // Left out: the refusal has put the focus into a scale box.
+            model_.focus = Focus::Unknown;
+        }
         if (!unexpected_.empty()) return "question: an unexpected question: " + unexpected_;
         if (s.rows != modelRows(m)) return "rows: the list is " + rowsText(s.rows) + ", the model " + rowsText(modelRows(m));
         if (s.x != m.xbox || s.y != m.ybox)
@@ -906,27 +946,32 @@ private:
                    focusName(m.focus);
         if (m.focus == Focus::Window && (f == Focus::X || f == Focus::Y))
             return "focus: an entry box took the focus: " + s.focus;
-        if (f == Focus::X || f == Focus::Y) {
+        if ((f == Focus::X || f == Focus::Y) && !leave.has("number")) {
             const std::string want = std::to_string(m.nextRow(f == Focus::X ? Box::X : Box::Y));
             if (s.number != want)
                 return "number: the number box reads " + inQuotes(s.number) + " with the focus in " + s.focus +
                        ", the next value there goes to row " + want;
         }
-        if (expectedBoxes_ >= 0 && static_cast<int>(boxes_.size()) != expectedBoxes_)
-            return "boxes shown: " + std::to_string(boxes_.size()) + " boxes, the model " + std::to_string(expectedBoxes_);
+        if (expectedBoxes_ >= 0 && shown != expectedBoxes_)
+            return "boxes shown: " + std::to_string(shown) + " boxes, the model " + std::to_string(expectedBoxes_);
         const bool mayRescale = a.kind == Act::Calculate || a.kind == Act::Open || a.kind == Act::NewData ||
                                 a.kind == Act::PasteTwo || a.kind == Act::PasteX || a.kind == Act::PasteY;
-        if (!mayRescale) {
+        if (!mayRescale && scalesHeld) {
             const std::vector<std::string> now = s.scales;
             for (size_t i = 0; i < now.size(); ++i)
                 if (scaleValue(now[i]) != scaleValue(scalesBefore_[i]))
                     return "scale: a scale box changed from " + inQuotes(scalesBefore_[i]) + " to " + inQuotes(now[i]);
         }
         if (a.kind == Act::Save && !savedTo_.empty()) {
-            const ReadBack r = readBack(savedTo_);
-            if (r.valueLines != m.files.at(savedTo_))
-                return "file: " + baseName(savedTo_) + " holds " + pairsText(r.valueLines) + ", the list was " +
-                       pairsText(m.files.at(savedTo_));
+            // The rows in their order; the kept lines of the file opened
+            // anywhere among them.
+            std::vector<Row> lines = readBack(savedTo_).valueLines, rows;
+            for (const Row& k : m.kept)
+                if (auto it = std::find(lines.begin(), lines.end(), k); it != lines.end()) lines.erase(it);
+            if (lines != m.rows)
+                return "file: " + baseName(savedTo_) + " holds " + pairsText(readBack(savedTo_).valueLines) +
+                       ", the list was " + pairsText(m.rows) +
+                       (m.kept.empty() ? std::string() : ", the lines kept " + pairsText(m.kept));
             if (s.file != savedTo_) return "file: the data set is not bound to the file saved";
         }
         if (a.kind == Act::Calculate && calculated_ && s_->data.PAIR_COUNT != m.lastN)
@@ -935,7 +980,7 @@ private:
         return {};
     }
 
-    bool verbose_;
+    bool verbose_, behind_;
     QTemporaryDir dir_;
     QString oldCwd_;
     ProgramHarness harness_;
@@ -944,7 +989,7 @@ private:
     Model model_;
     Act current_ = make(Act::ClickX);
     std::vector<std::string> boxes_;
-    bool offerAsked_ = false, saveDialog_ = false, calculated_ = false, closing_ = false;
+    bool offerAsked_ = false, saveDialog_ = false, openDialog_ = false, calculated_ = false, closing_ = false;
     std::string unexpected_, savedTo_;
     int expectedBoxes_ = -1;
     std::vector<std::string> scalesBefore_;
@@ -1007,7 +1052,9 @@ private:
         if (k < 75) return std::string(1, kEnter);
         if (k < 83) return std::string(1, kSelectAll) + kBackspace;
         if (k < 88) return std::string(1, kHome) + kEnter;
-        return std::string(1, kSelectAll) + typedValue();
+        std::string v;
+        while (v.empty() || entry_model::trim(v).empty() || (leave_.has("long-text") && v.size() >= 10)) v = typedValue();
+        return std::string(1, kSelectAll) + v;
     }
 
     std::string pastedValue(bool first)
@@ -1062,8 +1109,8 @@ private:
         };
         std::vector<Choice> c = {
             {typing ? 70 : 0, [&] { return make(Act::Keys, keys()); }},
-            {12, [] { return make(Act::ClickX); }},
-            {10, [] { return make(Act::ClickY); }},
+            {m.sel >= 0 ? 25 : 12, [] { return make(Act::ClickX); }},
+            {m.sel >= 0 ? 25 : 10, [] { return make(Act::ClickY); }},
             {rows ? 8 : 0, [&] { return make(Act::ClickRow, {}, aRow()); }},
             {rows ? 3 : 0, [&] { return make(Act::DoubleClickRow, {}, aRow(), chance(0.7) ? Answer::Yes : Answer::No); }},
             {rows ? 2 : 0, [] { return make(Act::ClickBelow); }},
@@ -1077,7 +1124,8 @@ private:
             c.push_back({3, [&] { return paste(chance(0.5) ? Act::PasteX : Act::PasteY); }});
         if (!leave_.has("new-data"))
             c.push_back({2, [&] { return make(Act::NewData, {}, -1, chance(0.6) ? Answer::Yes : Answer::No); }});
-        if (!leave_.has("mode")) c.push_back({2, [&] { return make(chance(0.5) ? Act::PairMode : Act::ColumnMode); }});
+        if (!leave_.has("mode"))
+            c.push_back({rows ? 1 : 6, [&] { return make(chance(0.5) ? Act::PairMode : Act::ColumnMode); }});
         if (!leave_.has("calculate"))
             c.push_back({2, [&] { return make(Act::Calculate, {}, -1, chance(0.8) ? Answer::Yes : Answer::No); }});
         if (!leave_.has("save"))
@@ -1114,15 +1162,18 @@ private:
 
 // ---- running, shrinking, telling ----
 
-Outcome playFresh(const std::vector<Act>& acts, bool verbose = false)
+// Half the sequences are played with every box leaving the window behind.
+bool behindFor(uint64_t seed) { return seed % 2 == 1 && !LeaveOut::fromEnvironment().has("behind"); }
+
+Outcome playFresh(const std::vector<Act>& acts, bool behind, bool verbose = false)
 {
-    Run run(verbose);
+    Run run(verbose, behind);
     return run.play(acts);
 }
 
 Outcome playSeed(uint64_t seed, const LeaveOut& leave, bool verbose = false)
 {
-    Run run(verbose);
+    Run run(verbose, behindFor(seed));
     Generator g(seed, leave);
     return run.play([&](const Model& m) { return g(m); });
 }
@@ -1138,10 +1189,10 @@ std::vector<Act> ranActs(const Outcome& o, size_t upTo)
 
 // The shortest sequence found that still fails the same way: chunks, then
 // single acts, taken out while the failure stays.
-std::vector<Act> shrink(std::vector<Act> acts, const std::string& kind)
+std::vector<Act> shrink(std::vector<Act> acts, const std::string& kind, bool behind)
 {
     const auto fails = [&](const std::vector<Act>& a, std::vector<Act>& kept) {
-        const Outcome o = playFresh(a);
+        const Outcome o = playFresh(a, behind);
         if (o.failure.empty() || o.kind != kind) return false;
         kept = ranActs(o, o.failedAt);
         return true;
@@ -1167,8 +1218,9 @@ std::vector<Act> shrink(std::vector<Act> acts, const std::string& kind)
 std::string told(uint64_t seed, const std::vector<Act>& acts)
 {
     std::ostringstream o;
-    o << "seed " << seed << " (replay: KORVEL_ENTRY_SEED=" << seed << "), shortest failing sequence:\n";
-    Run run(false);
+    o << "seed " << seed << " (replay: KORVEL_ENTRY_SEED=" << seed << "), shortest failing sequence"
+      << (behindFor(seed) ? ", every box leaving the window behind" : "") << ":\n";
+    Run run(false, behindFor(seed));
     const Outcome out = run.play(acts);
     for (size_t i = 0; i < out.steps.size(); ++i) {
         const Step& s = out.steps[i];
@@ -1208,13 +1260,13 @@ class RandomEntry : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomEntry, EveryActAgreesWithTheModel)
 {
-    const LeaveOut leave = LeaveOut::fromEnvironment();
+    const LeaveOut& leave = LeaveOut::fromEnvironment();
     const QByteArray one = qgetenv("KORVEL_ENTRY_SEED");
     if (!one.isEmpty()) {
         if (GetParam() != 0) GTEST_SKIP() << "one seed replayed in block 0";
         const uint64_t seed = one.toULongLong();
         const Outcome o = playSeed(seed, leave, true);
-        if (!o.failure.empty()) ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind));
+        if (!o.failure.empty()) ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind, behindFor(seed)));
         return;
     }
     const int runs = envInt("KORVEL_ENTRY_RUNS", kRunsPerBlock);
@@ -1229,7 +1281,7 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
             continue;
         }
         ++failed;
-        ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind));
+        ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind, behindFor(seed)));
         if (!keepGoing) break;
     }
     std::printf("[ random entry ] block %d: %d sequences held, %d failed\n", GetParam(), passed, failed);
