@@ -415,7 +415,7 @@ inline std::optional<std::string> pastedValue(std::string_view cut)
     return v;
 }
 
-// Lines ended by CR LF; a last line without its line end is not taken.
+// Lines ended by CR LF or LF; a last line without its line end is a line too.
 inline std::vector<std::string> pastedLines(std::string_view text)
 {
     std::vector<std::string> lines;
@@ -425,6 +425,7 @@ inline std::vector<std::string> pastedLines(std::string_view text)
         if (line.ends_with('\r')) line.remove_suffix(1);
         lines.emplace_back(line);
     }
+    if (from < text.size()) lines.emplace_back(text.substr(from));
     return lines;
 }
 

@@ -357,8 +357,9 @@ ReadBack readBack(const std::string& path)
         const size_t comma = line.find(',');
         if (comma == std::string::npos) continue;
         const std::string x = entry_model::trim(line.substr(0, comma)), y = entry_model::trim(line.substr(comma + 1));
-        const bool xv = entry_model::isNumber(x), yv = entry_model::isNumber(y);
-        if ((xv && yv) || (xv && y.empty()) || (yv && x.empty())) r.valueLines.push_back({x, y});
+        // A row of the list is a value line, also one holding no value (x , y both blank).
+        const bool xv = entry_model::isNumber(x) || x.empty(), yv = entry_model::isNumber(y) || y.empty();
+        if (xv && yv) r.valueLines.push_back({x, y});
     }
     return r;
 }
