@@ -65,7 +65,11 @@ struct Act {
         Tab,
         Backtab,
         ClickRow,
+        CtrlClickRow,
         DoubleClickRow,
+        ListDown,
+        ListUp,
+        ClickWindow,
         ClickBelow,
         ScrollDown,
         ScrollUp,
@@ -158,6 +162,10 @@ std::string describe(const Act& a)
     case Act::Tab: return "Tab";
     case Act::Backtab: return "Shift+Tab";
     case Act::ClickRow: return "click row " + std::to_string(a.row + 1);
+    case Act::CtrlClickRow: return "Ctrl+click row " + std::to_string(a.row + 1);
+    case Act::ListDown: return "Down (in the list)";
+    case Act::ListUp: return "Up (in the list)";
+    case Act::ClickWindow: return "click the window beside the controls";
     case Act::DoubleClickRow: return "double-click row " + std::to_string(a.row + 1) + ", " + answerText(a.answer);
     case Act::ClickBelow: return "click below the last row";
     case Act::ScrollDown: return "scroll bar: down arrow";
@@ -491,14 +499,14 @@ private:
 
     // A press and release where the pointer is, at `p` of `on`: the control
     // under the pointer takes them, and the focus, as it does for a click.
-    void clickAt(QWidget* on, QPoint p, bool twice = false)
+    void clickAt(QWidget* on, QPoint p, bool twice = false, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         const QPoint inWindow = on->mapTo(w_.get(), p);
         QWidget* target = w_->childAt(inWindow);
         if (!target) target = w_.get();
         const QPointF local = target->mapFrom(w_.get(), inWindow), global = w_->mapToGlobal(inWindow);
         const auto send = [&](QEvent::Type t, Qt::MouseButtons held) {
-            QMouseEvent e(t, local, global, Qt::LeftButton, held, Qt::NoModifier);
+            QMouseEvent e(t, local, global, Qt::LeftButton, held, mods);
             deliver(target, e);
         };
         send(QEvent::MouseButtonPress, Qt::LeftButton);
@@ -694,19 +702,41 @@ private:
             return true;
         }
         case Act::ClickRow:
+        case Act::CtrlClickRow:
         case Act::DoubleClickRow: {
             if (a.row < 0 || a.row >= static_cast<int>(m.rows.size())) return false;
             expectedBoxes_ = 0;
             if (!bringIntoView(a.row)) return true;  // only the scrolling was done
             QListView* v = list();
-            clickAt(v->viewport(), v->visualRect(v->model()->index(a.row, 0)).center(), a.kind == Act::DoubleClickRow);
-            if (a.kind == Act::ClickRow) {
+            const bool ctrl = a.kind == Act::CtrlClickRow;
+            clickAt(v->viewport(), v->visualRect(v->model()->index(a.row, 0)).center(), a.kind == Act::DoubleClickRow,
+                    ctrl ? Qt::ControlModifier : Qt::NoModifier);
+            if (ctrl && a.row == m.sel) {
+                m.clickBelow();  // the selected row clicked with Ctrl: none is selected
+            } else if (a.kind != Act::DoubleClickRow) {
                 m.clickRow(a.row);
-                expectedBoxes_ = 0;
             } else {
                 m.deleteRow(a.row, a.answer == Answer::Yes);
                 expectedBoxes_ = 1;
             }
+            return true;
+        }
+        case Act::ListDown:
+        case Act::ListUp: {
+            // The arrows move the selection from the row selected.
+            if (m.focus != Focus::List || m.sel < 0) return false;
+            key(a.kind == Act::ListDown ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, {});
+            const int to = std::clamp(m.sel + (a.kind == Act::ListDown ? 1 : -1), 0, static_cast<int>(m.rows.size()) - 1);
+            if (to != m.sel) m.clickRow(to);
+            expectedBoxes_ = 0;
+            return true;
+        }
+        case Act::ClickWindow: {
+            // The results panel: painted on the window, no control there. A
+            // click on the window tidies it as 選択解除 does.
+            clickAt(w_.get(), QPoint(640, 330));
+            m.tidy();
+            expectedBoxes_ = 0;
             return true;
         }
         case Act::ClickBelow: {
@@ -1086,14 +1116,19 @@ private:
         return t;
     }
     Answer offer() { return pick<Answer>({Answer::Yes, Answer::No, Answer::No, Answer::Cancel}); }
-    std::string saveName() { return chance(0.1) ? "" : pick<std::string>({"A.CSV", "B.CSV", "C.CSV"}); }
+    std::string saveName(const Model& m)
+    {
+        // Now and then the name of the data set's own file.
+        if (m.file.kind == entry_model::DataFile::Named && chance(0.2)) return m.file.path.substr(m.file.path.rfind('/') + 1);
+        return chance(0.1) ? "" : pick<std::string>({"A.CSV", "B.CSV", "C.CSV"});
+    }
 
-    Act paste(Act::Kind k)
+    Act paste(Act::Kind k, const Model& m)
     {
         Act a = make(k);
         a.text = k == Act::PasteTwo ? twoColumns() : oneColumn();
         a.offer = offer();
-        a.offerFile = saveName();
+        a.offerFile = saveName(m);
         a.answer = chance(0.85) ? Answer::Yes : Answer::No;
         if (chance(0.12)) a.cancelAt = chance(0.5) ? 1 : between(2, 300);
         return a;
@@ -1114,15 +1149,19 @@ private:
             {m.sel >= 0 ? 25 : 10, [] { return make(Act::ClickY); }},
             {rows ? 8 : 0, [&] { return make(Act::ClickRow, {}, aRow()); }},
             {rows ? 3 : 0, [&] { return make(Act::DoubleClickRow, {}, aRow(), chance(0.7) ? Answer::Yes : Answer::No); }},
+            {rows ? 1 : 0, [&] { return make(Act::CtrlClickRow, {}, m.sel >= 0 && chance(0.6) ? m.sel : aRow()); }},
+            {m.focus == Focus::List && m.sel >= 0 ? 8 : 0,
+             [&] { return make(chance(0.5) ? Act::ListDown : Act::ListUp); }},
+            {1, [] { return make(Act::ClickWindow); }},
             {rows ? 2 : 0, [] { return make(Act::ClickBelow); }},
             {rows > 18 ? 3 : 0,
              [&] { return make(pick<Act::Kind>({Act::ScrollDown, Act::ScrollUp, Act::PageDown, Act::PageUp})); }},
             {typing || m.focus == Focus::List ? 6 : 0, [&] { return make(chance(0.5) ? Act::Tab : Act::Backtab); }},
             {2, [] { return make(Act::Deselect); }},
         };
-        if (!leave_.has("two-column-paste")) c.push_back({2, [&] { return paste(Act::PasteTwo); }});
+        if (!leave_.has("two-column-paste")) c.push_back({2, [&] { return paste(Act::PasteTwo, m); }});
         if (!leave_.has("one-column-paste"))
-            c.push_back({3, [&] { return paste(chance(0.5) ? Act::PasteX : Act::PasteY); }});
+            c.push_back({3, [&] { return paste(chance(0.5) ? Act::PasteX : Act::PasteY, m); }});
         if (!leave_.has("new-data"))
             c.push_back({2, [&] { return make(Act::NewData, {}, -1, chance(0.6) ? Answer::Yes : Answer::No); }});
         if (!leave_.has("mode"))
@@ -1132,7 +1171,7 @@ private:
         if (!leave_.has("save"))
             c.push_back({2, [&] {
                              Act a = make(Act::Save);
-                             a.file = saveName();
+                             a.file = saveName(m);
                              return a;
                          }});
         if (!leave_.has("open"))
@@ -1143,7 +1182,7 @@ private:
                                                                      "B.CSV",     "C.CSV",        ""};
                              a.file = pick(named);
                              a.offer = offer();
-                             a.offerFile = saveName();
+                             a.offerFile = saveName(m);
                              return a;
                          }});
         int total = 0;
