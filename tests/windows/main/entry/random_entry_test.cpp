@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +39,7 @@
 #include <vector>
 
 #include "support/app_fixture.h"
+#include "support/user_input.h"
 #include "windows/main/entry/entry_model.h"
 
 namespace {
@@ -486,14 +486,6 @@ private:
     {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
-    // An event as the window system delivers it: the application gives the
-    // focus on a press, as it does for the user's (a sent event it treats as
-    // the program's own and moves no focus).
-    static void deliver(QWidget* to, QEvent& e)
-    {
-        QSpontaneKeyEvent::setSpontaneous(&e);
-        QApplication::instance()->notify(to, &e);
-    }
     QWidget* widget(const char* name) { return w_->control(name).widget(); }
     QListView* list() { return static_cast<QListView*>(widget("LIST1")); }
 
@@ -501,27 +493,7 @@ private:
     // under the pointer takes them, and the focus, as it does for a click.
     void clickAt(QWidget* on, QPoint p, bool twice = false, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        const QPoint inWindow = on->mapTo(w_.get(), p);
-        QWidget* target = w_->childAt(inWindow);
-        if (!target) target = w_.get();
-        const QPointF local = target->mapFrom(w_.get(), inWindow), global = w_->mapToGlobal(inWindow);
-        const auto send = [&](QEvent::Type t, Qt::MouseButtons held) {
-            QMouseEvent e(t, local, global, Qt::LeftButton, held, mods);
-            deliver(target, e);
-        };
-        send(QEvent::MouseButtonPress, Qt::LeftButton);
-        // A window behind comes to the front with the press, after the press
-        // gave its control the focus.
-        if (!w_->isActiveWindow()) {
-            QApplication::setActiveWindow(w_.get());
-            settle();
-        }
-        send(QEvent::MouseButtonRelease, Qt::NoButton);
-        if (twice) {
-            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-            send(QEvent::MouseButtonRelease, Qt::NoButton);
-        }
-        settle();
+        korvel::testing::userClick(on, p, twice, mods);
     }
     void clickControl(const char* name)
     {
@@ -540,10 +512,7 @@ private:
     {
         QWidget* t = keyTarget();
         if (!t) return false;
-        QKeyEvent press(QEvent::KeyPress, k, mods, text), release(QEvent::KeyRelease, k, mods, text);
-        deliver(t, press);
-        deliver(t, release);
-        settle();
+        korvel::testing::userKey(t, k, mods, text);
         return true;
     }
     bool typeKey(char c)
@@ -1289,10 +1258,12 @@ int envInt(const char* name, int fallback)
 #define KORVEL_ENTRY_SANITIZED 1
 #endif
 
+// 400 sequences in all, a few seconds a block; the sanitizers slow each act
+// several times over.
 #ifdef KORVEL_ENTRY_SANITIZED
-constexpr int kRunsPerBlock = 8;
+constexpr int kRunsPerBlock = 12;
 #else
-constexpr int kRunsPerBlock = 40;
+constexpr int kRunsPerBlock = 50;
 #endif
 constexpr int kBlocks = 8;
 
