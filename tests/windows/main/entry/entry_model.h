@@ -129,7 +129,7 @@ struct Model {
     // The lines of one value of the file opened, left out and kept: every
     // save of the data set writes them back where they stood.
     std::vector<Row> kept;
-    int lastN = -1;                         // the pairs of the last calculation that completed
+    int lastN = -1;  // the pairs of the last calculation that completed
 
     std::string& box(Box b) { return b == Box::X ? xbox : ybox; }
     static std::string& part(Row& r, Box b) { return b == Box::X ? r.x : r.y; }
@@ -393,7 +393,7 @@ struct Model {
 // The outcome of a clipboard text: refused (nothing changes), or the values.
 struct Pasted {
     bool refused = true;
-    std::vector<Row> pairs;            // two columns
+    std::vector<Row> pairs;           // two columns
     std::vector<std::string> column;  // one column
 };
 
@@ -432,8 +432,8 @@ inline std::vector<std::string> pastedLines(std::string_view text)
 inline size_t separatorsInFirstLine(std::string_view t)
 {
     const std::string_view first = t.substr(0, t.find('\n'));
-    return static_cast<size_t>(std::count_if(first.begin(), first.end(),
-                                             [](char c) { return c == '\t' || c == ' ' || c == ','; }));
+    return static_cast<size_t>(
+        std::count_if(first.begin(), first.end(), [](char c) { return c == '\t' || c == ' ' || c == ','; }));
 }
 
 inline Pasted pasteOneColumn(std::string_view clip)
@@ -476,8 +476,8 @@ inline std::string listRow(int number, const Row& r)
         return t;
     };
     std::string n = std::to_string(number);
-    return " " + std::string(5 - std::min<size_t>(5, n.size()), ' ') + n + " | " + column(r.x) + " | " +
-           column(r.y) + std::string(28, ' ');
+    return " " + std::string(5 - std::min<size_t>(5, n.size()), ' ') + n + " | " + column(r.x) + " | " + column(r.y) +
+           std::string(28, ' ');
 }
 
 }  // namespace entry_model

@@ -86,8 +86,8 @@ struct Act {
         Save,
         Open,
     } kind;
-    std::string text;           // the keys, or the clipboard of a paste
-    int row = -1;               // the row clicked
+    std::string text;             // the keys, or the clipboard of a paste
+    int row = -1;                 // the row clicked
     Answer answer = Answer::Yes;  // the act's own question (confirmation, deletion, new data, 計算)
     Answer offer = Answer::No;    // the offer to save first, when it comes
     std::string file;             // SAVE's name, OPEN's file; empty: the dialog cancelled
@@ -121,8 +121,15 @@ std::string keysText(const std::string& keys)
         chars.clear();
     };
     for (char c : keys) {
-        const char* name = c == kEnter ? "Enter" : c == kSelectAll ? "Ctrl+A" : c == kEnd ? "End" : c == kHome ? "Home"
-                                                   : c == kBackspace ? "Backspace" : nullptr;
+        const char* name = nullptr;
+        switch (c) {
+        case kEnter: name = "Enter"; break;
+        case kSelectAll: name = "Ctrl+A"; break;
+        case kEnd: name = "End"; break;
+        case kHome: name = "Home"; break;
+        case kBackspace: name = "Backspace"; break;
+        default: break;
+        }
         if (!name) {
             chars += c;
             continue;
@@ -181,8 +188,7 @@ std::string describe(const Act& a)
     case Act::Deselect: return "click 選択解除";
     case Act::Calculate: return std::string("計算, ") + answerText(a.answer);
     case Act::Save: return "SAVE as " + (a.file.empty() ? std::string("(cancelled)") : a.file);
-    case Act::Open:
-        return "OPEN " + (a.file.empty() ? std::string("(cancelled)") : a.file) + offer();
+    case Act::Open: return "OPEN " + (a.file.empty() ? std::string("(cancelled)") : a.file) + offer();
     }
     return "?";
 }
@@ -236,8 +242,8 @@ std::vector<Fixture> fixtures()
     {
         // A heading, units, comments, a value not measured and a blank line.
         Fixture p{"ANALYSER.CSV", "\xEF\xBB\xBFSample,Glucose\r\nU/L,U/L\r\n", {}};
-        const char* rows[][2] = {{"95", "97"}, {"102", "99"}, {"87", "90"}, {"130", "127"}, {"76", "80"},
-                                 {"110", "114"}, {"99", "101"}};
+        const char* rows[][2] = {{"95", "97"}, {"102", "99"},  {"87", "90"}, {"130", "127"},
+                                 {"76", "80"}, {"110", "114"}, {"99", "101"}};
         int i = 0;
         for (const auto& r : rows) {
             p.bytes += std::string(r[0]) + "," + r[1] + "\r\n";
@@ -284,7 +290,9 @@ struct Seen {
 // A list row read back: number | X | Y.
 std::string shortRow(const std::string& r)
 {
-    const auto part = [&](size_t from, size_t n) { return entry_model::trim(r.size() > from ? r.substr(from, n) : ""); };
+    const auto part = [&](size_t from, size_t n) {
+        return entry_model::trim(r.size() > from ? r.substr(from, n) : "");
+    };
     return part(1, 5) + "|" + part(9, 10) + "|" + part(22, 10);
 }
 
@@ -384,7 +392,7 @@ std::string pairsText(const std::vector<Row>& rows)
 struct Step {
     Act act;
     bool skipped = false;
-    bool closing = false;  // one of the acts every sequence ends with
+    bool closing = false;            // one of the acts every sequence ends with
     std::vector<std::string> boxes;  // title: text of each box shown
     std::string seen, expected;      // the states after the act
 };
@@ -695,7 +703,8 @@ private:
             // The arrows move the selection from the row selected.
             if (m.focus != Focus::List || m.sel < 0) return false;
             key(a.kind == Act::ListDown ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, {});
-            const int to = std::clamp(m.sel + (a.kind == Act::ListDown ? 1 : -1), 0, static_cast<int>(m.rows.size()) - 1);
+            const int to =
+                std::clamp(m.sel + (a.kind == Act::ListDown ? 1 : -1), 0, static_cast<int>(m.rows.size()) - 1);
             if (to != m.sel) m.clickRow(to);
             expectedBoxes_ = 0;
             return true;
@@ -723,9 +732,10 @@ private:
             QScrollBar* bar = list()->verticalScrollBar();
             if (!bar->isVisible()) return false;
             const int h = bar->height(), arrow = std::min(bar->width(), h / 4);
-            const int y = a.kind == Act::ScrollDown ? h - 3 : a.kind == Act::ScrollUp ? 3
-                          : a.kind == Act::PageDown  ? h - arrow - 2
-                                                     : arrow + 2;
+            const int y = a.kind == Act::ScrollDown ? h - 3
+                          : a.kind == Act::ScrollUp ? 3
+                          : a.kind == Act::PageDown ? h - arrow - 2
+                                                    : arrow + 2;
             clickAt(bar, QPoint(bar->width() / 2, y));
             m.focus = Focus::List;
             expectedBoxes_ = 0;
@@ -898,17 +908,18 @@ private:
     {
         std::string scalesText;
         for (const std::string& t : s.scales) scalesText += (scalesText.empty() ? "" : "/") + t;
-        return "rows " + rowsText(s.rows) + " | X " + inQuotes(s.x) + " Y " + inQuotes(s.y) + " No " + inQuotes(s.number) +
-               " | selected " + (s.sel < 0 ? std::string("none") : std::to_string(s.sel + 1)) + " | focus " +
-               (s.focus.empty() ? std::string("(none)") : s.focus) + " | " + (s.pairMode ? "pairs" : "columns") +
-               " | file " + (s.file.empty() ? std::string("(none)") : baseName(s.file)) + " | scales " + scalesText;
+        return "rows " + rowsText(s.rows) + " | X " + inQuotes(s.x) + " Y " + inQuotes(s.y) + " No " +
+               inQuotes(s.number) + " | selected " + (s.sel < 0 ? std::string("none") : std::to_string(s.sel + 1)) +
+               " | focus " + (s.focus.empty() ? std::string("(none)") : s.focus) + " | " +
+               (s.pairMode ? "pairs" : "columns") + " | file " +
+               (s.file.empty() ? std::string("(none)") : baseName(s.file)) + " | scales " + scalesText;
     }
     std::string modelText() const
     {
         const Model& m = model_;
         const Box b = m.focus == Focus::Y ? Box::Y : Box::X;
-        return "rows " + rowsText(modelRows(m)) + " | X " + inQuotes(m.xbox) + " Y " + inQuotes(m.ybox) + " next No " +
-               inQuotes(std::to_string(m.nextRow(b))) + " | selected " +
+        return "rows " + rowsText(modelRows(m)) + " | X " + inQuotes(m.xbox) + " Y " + inQuotes(m.ybox) +
+               " next No " + inQuotes(std::to_string(m.nextRow(b))) + " | selected " +
                (m.sel < 0 ? std::string("none") : std::to_string(m.sel + 1)) + " | focus " + focusName(m.focus) +
                " | " + (m.mode == Mode::Pair ? "pairs" : "columns") + " | file " +
                (m.file.kind == entry_model::DataFile::Named ? baseName(m.file.path) : fileText(m.file));
@@ -934,11 +945,14 @@ private:
             model_.focus = Focus::Unknown;
         }
         if (!unexpected_.empty()) return "question: an unexpected question: " + unexpected_;
-        if (s.rows != modelRows(m)) return "rows: the list is " + rowsText(s.rows) + ", the model " + rowsText(modelRows(m));
+        if (s.rows != modelRows(m))
+            return "rows: the list is " + rowsText(s.rows) + ", the model " + rowsText(modelRows(m));
         if (s.x != m.xbox || s.y != m.ybox)
-            return "boxes: the boxes read X " + inQuotes(s.x) + " Y " + inQuotes(s.y) + ", the model X " + inQuotes(m.xbox) +
-                   " Y " + inQuotes(m.ybox);
-        if (s.sel != m.sel) return "selection: row " + std::to_string(s.sel + 1) + " selected, the model " + std::to_string(m.sel + 1);
+            return "boxes: the boxes read X " + inQuotes(s.x) + " Y " + inQuotes(s.y) + ", the model X " +
+                   inQuotes(m.xbox) + " Y " + inQuotes(m.ybox);
+        if (s.sel != m.sel)
+            return "selection: row " + std::to_string(s.sel + 1) + " selected, the model " +
+                   std::to_string(m.sel + 1);
         if (s.pairMode != (m.mode == Mode::Pair)) return "mode: the entry mode differs";
         const Focus f = focusOfProgram();
         if ((m.focus == Focus::X || m.focus == Focus::Y || m.focus == Focus::List) && f != m.focus)
@@ -960,7 +974,8 @@ private:
             const std::vector<std::string> now = s.scales;
             for (size_t i = 0; i < now.size(); ++i)
                 if (scaleValue(now[i]) != scaleValue(scalesBefore_[i]))
-                    return "scale: a scale box changed from " + inQuotes(scalesBefore_[i]) + " to " + inQuotes(now[i]);
+                    return "scale: a scale box changed from " + inQuotes(scalesBefore_[i]) + " to " +
+                           inQuotes(now[i]);
         }
         if (a.kind == Act::Save && !savedTo_.empty()) {
             // The rows in their order; the kept lines of the file opened
@@ -1036,8 +1051,9 @@ private:
     {
         const int k = between(0, 99);
         if (k < 55) return measured();
-        if (k < 63) return pick<std::string>({".5", "+3", "5.", "1.5E3", "1E-5", "999999", "-999999", "12345.6789",
-                                              " 12.5 ", "  7 "});
+        if (k < 63)
+            return pick<std::string>(
+                {".5", "+3", "5.", "1.5E3", "1E-5", "999999", "-999999", "12345.6789", " 12.5 ", "  7 "});
         if (k < 71) return zero();
         if (k < 95)
             return pick<std::string>({"abc", "1.2.3", "1,5", "12345678901", "1000000", "1.23456", "999999.5", "1E6",
@@ -1053,7 +1069,8 @@ private:
         if (k < 83) return std::string(1, kSelectAll) + kBackspace;
         if (k < 88) return std::string(1, kHome) + kEnter;
         std::string v;
-        while (v.empty() || entry_model::trim(v).empty() || (leave_.has("long-text") && v.size() >= 10)) v = typedValue();
+        while (v.empty() || entry_model::trim(v).empty() || (leave_.has("long-text") && v.size() >= 10))
+            v = typedValue();
         return std::string(1, kSelectAll) + v;
     }
 
@@ -1088,7 +1105,8 @@ private:
     std::string saveName(const Model& m)
     {
         // Now and then the name of the data set's own file.
-        if (m.file.kind == entry_model::DataFile::Named && chance(0.2)) return m.file.path.substr(m.file.path.rfind('/') + 1);
+        if (m.file.kind == entry_model::DataFile::Named && chance(0.2))
+            return m.file.path.substr(m.file.path.rfind('/') + 1);
         return chance(0.1) ? "" : pick<std::string>({"A.CSV", "B.CSV", "C.CSV"});
     }
 
@@ -1117,14 +1135,17 @@ private:
             {m.sel >= 0 ? 25 : 12, [] { return make(Act::ClickX); }},
             {m.sel >= 0 ? 25 : 10, [] { return make(Act::ClickY); }},
             {rows ? 8 : 0, [&] { return make(Act::ClickRow, {}, aRow()); }},
-            {rows ? 3 : 0, [&] { return make(Act::DoubleClickRow, {}, aRow(), chance(0.7) ? Answer::Yes : Answer::No); }},
+            {rows ? 3 : 0,
+             [&] { return make(Act::DoubleClickRow, {}, aRow(), chance(0.7) ? Answer::Yes : Answer::No); }},
             {rows ? 1 : 0, [&] { return make(Act::CtrlClickRow, {}, m.sel >= 0 && chance(0.6) ? m.sel : aRow()); }},
             {m.focus == Focus::List && m.sel >= 0 ? 8 : 0,
              [&] { return make(chance(0.5) ? Act::ListDown : Act::ListUp); }},
             {1, [] { return make(Act::ClickWindow); }},
             {rows ? 2 : 0, [] { return make(Act::ClickBelow); }},
             {rows > 18 ? 3 : 0,
-             [&] { return make(pick<Act::Kind>({Act::ScrollDown, Act::ScrollUp, Act::PageDown, Act::PageUp})); }},
+             [&] {
+                 return make(pick<Act::Kind>({Act::ScrollDown, Act::ScrollUp, Act::PageDown, Act::PageUp}));
+             }},
             {typing || m.focus == Focus::List ? 6 : 0, [&] { return make(chance(0.5) ? Act::Tab : Act::Backtab); }},
             {2, [] { return make(Act::Deselect); }},
         };
@@ -1277,7 +1298,8 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
         if (GetParam() != 0) GTEST_SKIP() << "one seed replayed in block 0";
         const uint64_t seed = one.toULongLong();
         const Outcome o = playSeed(seed, leave, true);
-        if (!o.failure.empty()) ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind, behindFor(seed)));
+        if (!o.failure.empty())
+            ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind, behindFor(seed)));
         return;
     }
     const int runs = envInt("KORVEL_ENTRY_RUNS", kRunsPerBlock);
