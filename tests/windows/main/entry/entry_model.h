@@ -129,7 +129,6 @@ struct Model {
     // The lines of one value of the file opened, left out and kept: every
     // save of the data set writes them back where they stood.
     std::vector<Row> kept;
-    int lastN = -1;  // the pairs of the last calculation that completed
 
     std::string& box(Box b) { return b == Box::X ? xbox : ybox; }
     static std::string& part(Row& r, Box b) { return b == Box::X ? r.x : r.y; }
@@ -307,19 +306,27 @@ struct Model {
             if (valueOf(b == Box::X ? row.x : row.y) != valueOf(b == Box::X ? r[0].x : r[0].y)) return false;
         return true;
     }
+    // Whether the rows are pairs the calculation takes: two or more, with a
+    // spread in X and in Y.
+    bool calculable() const
+    {
+        return rows.size() >= 2 && completeRows().size() == rows.size() && !allEqual(rows, Box::X) &&
+               !allEqual(rows, Box::Y);
+    }
     // 計算 answered はい: the complete pairs stay, in order; fewer than two
     // leave nothing (and no file), no spread leaves the pairs to correct.
-    void calculate()
+    // True when the pairs were calculated.
+    bool calculate()
     {
         rows = completeRows();
+        const bool done = calculable();
         if (rows.size() <= 1) {
             rows.clear();
             kept.clear();
             file = {};
-        } else if (!allEqual(rows, Box::X) && !allEqual(rows, Box::Y)) {
-            lastN = static_cast<int>(rows.size());
         }
         tidy();
+        return done;
     }
 
     // A save writes the rows as the list shows them.

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -605,6 +606,7 @@ private:
         offerAsked_ = saveDialog_ = openDialog_ = false;
         unexpected_.clear();
         expectedBoxes_ = -1;
+        calculated_ = false;
         scalesBefore_ = scales();
         const bool done = send(a);
         step.skipped = !done;
@@ -772,16 +774,11 @@ private:
             return true;
         case Act::Calculate: {
             clickControl("BUTTON1");
-            calculated_ = false;
             if (m.rows.empty() || a.answer != Answer::Yes) {
                 m.focus = Focus::Unknown;
                 return true;
             }
-            const int before = m.lastN;
-            m.lastN = -1;
-            m.calculate();
-            calculated_ = m.lastN >= 0;
-            if (!calculated_) m.lastN = before;
+            calculated_ = m.calculate();
             return true;
         }
         case Act::Save:
@@ -839,6 +836,7 @@ private:
         // dialog does not come).
         if (!offerTaken(a) || !openDialog_ || a.file.empty()) return;
         m.opened(dataPath(a.file));
+        calculated_ = m.calculable();  // OPEN calculates the pairs it lists
     }
 
     // What the sequence ends with: the data set saved, read back, opened
@@ -989,9 +987,22 @@ private:
                        (m.kept.empty() ? std::string() : ", the lines kept " + pairsText(m.kept));
             if (s.file != savedTo_) return "file: the data set is not bound to the file saved";
         }
-        if (a.kind == Act::Calculate && calculated_ && s_->data.PAIR_COUNT != m.lastN)
-            return "calculation: N = " + std::to_string(s_->data.PAIR_COUNT) + ", the complete rows " +
-                   std::to_string(m.lastN);
+        if (calculated_) {
+            // The pairs calculated are the rows listed, value for value.
+            const auto& t = s_->data.PAIR_TABLE;
+            if (s_->data.PAIR_COUNT != static_cast<int>(m.rows.size()))
+                return "calculation: N = " + std::to_string(s_->data.PAIR_COUNT) + ", the complete rows " +
+                       std::to_string(m.rows.size());
+            const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b)); };
+            for (size_t i = 0; i < m.rows.size(); ++i) {
+                const double x = entry_model::valueOf(m.rows[i].x), y = entry_model::valueOf(m.rows[i].y);
+                if (i + 1 >= t.size() || !near(t[i + 1][0], x) || !near(t[i + 1][1], y))
+                    return "calculation: pair " + std::to_string(i + 1) + " was calculated as " +
+                           (i + 1 < t.size() ? std::to_string(t[i + 1][0]) + " | " + std::to_string(t[i + 1][1])
+                                             : std::string("nothing")) +
+                           ", the row reads " + m.rows[i].x + " | " + m.rows[i].y;
+            }
+        }
         return {};
     }
 
