@@ -1290,10 +1290,10 @@ int envInt(const char* name, int fallback)
 #define KORVEL_ENTRY_SANITIZED 1
 #endif
 
-// 400 sequences in all, a few seconds a block; the sanitizers slow each act
-// several times over.
+// 400 sequences in all, some ten seconds a block unoptimised; the
+// sanitizers slow each act about twice over.
 #ifdef KORVEL_ENTRY_SANITIZED
-constexpr int kRunsPerBlock = 12;
+constexpr int kRunsPerBlock = 30;
 #else
 constexpr int kRunsPerBlock = 50;
 #endif
