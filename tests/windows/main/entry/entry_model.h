@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,6 +130,7 @@ struct Model {
     // The lines of one value of the file opened, left out and kept: every
     // save of the data set writes them back where they stood.
     std::vector<Row> kept;
+    std::set<std::string> badFiles;  // files OPEN refuses: a value beyond the limits, one column
 
     std::string& box(Box b) { return b == Box::X ? xbox : ybox; }
     static std::string& part(Row& r, Box b) { return b == Box::X ? r.x : r.y; }
@@ -341,6 +343,8 @@ struct Model {
     // kept. With fewer than two pairs nothing stays (OPEN calculates).
     void opened(const std::string& path)
     {
+        // A bad file ends only the command: the data stay as they were.
+        if (badFiles.count(path)) return;
         rows.clear();
         kept.clear();
         for (const Row& r : files.at(path)) (r.complete() ? rows : kept).push_back(r);

@@ -10,7 +10,8 @@
 //   KORVEL_ENTRY_FROM=s       the first seed of block 0 (other seeds than the suite's)
 //   KORVEL_ENTRY_KEEP_GOING=1 every failing seed of a block is shrunk and printed
 //   KORVEL_ENTRY_LEAVE_OUT=a,b acts left out (one-column-paste, two-column-paste,
-//                             paste-zeros, open, save, calculate, new-data, mode)
+//                             paste-zeros, open, bad-file, save, calculate, new-data,
+//                             mode)
 //                             or checks left out (scale, number), or a long text
 //                             typed and left without Enter (long-text), or the window
 //                             left behind by the boxes (behind)
@@ -225,6 +226,7 @@ struct Fixture {
     const char* name;
     std::string bytes;
     std::vector<Row> pairs;
+    bool bad = false;  // OPEN refuses it
 };
 
 std::vector<Fixture> fixtures()
@@ -273,6 +275,12 @@ std::vector<Fixture> fixtures()
     f.push_back({"ZEROS.CSV",
                  "0,5\r\n0.0,3.5\r\n7,0.00\r\n  4.5 , 6 \r\n9,11\r\n",
                  {{"0", "5"}, {"0.0", "3.5"}, {"7", "0.00"}, {"4.5", "6"}, {"9", "11"}}});
+    // One pair (too few to calculate), and no spread in X.
+    f.push_back({"ONE.CSV", "5,6\r\n", {{"5", "6"}}});
+    f.push_back({"FLAT.CSV", "7,1\r\n7,2\r\n7,3\r\n", {{"7", "1"}, {"7", "2"}, {"7", "3"}}});
+    // Refused: five decimals on a later line, and a single column.
+    f.push_back({"BAD.CSV", "1.5,2.5\r\n1.23456,3\r\n2,4\r\n", {}, true});
+    f.push_back({"ONECOL.CSV", "12.5\r\n13\r\n", {}, true});
     return f;
 }
 
@@ -421,6 +429,7 @@ public:
         for (const Fixture& f : fixtures()) {
             std::ofstream(dataPath(f.name), std::ios::binary | std::ios::trunc) << f.bytes;
             model_.files[dataPath(f.name)] = f.pairs;
+            if (f.bad) model_.badFiles.insert(dataPath(f.name));
         }
         w_ = korvel::testing::buildMainForm(*s_);
         w_->open();
@@ -836,7 +845,7 @@ private:
         // dialog does not come).
         if (!offerTaken(a) || !openDialog_ || a.file.empty()) return;
         m.opened(dataPath(a.file));
-        calculated_ = m.calculable();  // OPEN calculates the pairs it lists
+        calculated_ = !m.badFiles.count(dataPath(a.file)) && m.calculable();  // OPEN calculates the pairs it lists
     }
 
     // What the sequence ends with: the data set saved, read back, opened
@@ -993,7 +1002,9 @@ private:
             if (s_->data.PAIR_COUNT != static_cast<int>(m.rows.size()))
                 return "calculation: N = " + std::to_string(s_->data.PAIR_COUNT) + ", the complete rows " +
                        std::to_string(m.rows.size());
-            const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b)); };
+            const auto near = [](double a, double b) {
+                return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b));
+            };
             for (size_t i = 0; i < m.rows.size(); ++i) {
                 const double x = entry_model::valueOf(m.rows[i].x), y = entry_model::valueOf(m.rows[i].y);
                 if (i + 1 >= t.size() || !near(t[i + 1][0], x) || !near(t[i + 1][1], y))
@@ -1178,10 +1189,13 @@ private:
         if (!leave_.has("open"))
             c.push_back({2, [&] {
                              Act a = make(Act::Open);
-                             const std::vector<std::string> named = {"PLAIN.CSV", "ANALYSER.CSV", "SMALL.CSV",
-                                                                     "LONG.CSV",  "ZEROS.CSV",    "A.CSV",
-                                                                     "B.CSV",     "C.CSV",        ""};
-                             a.file = pick(named);
+                             const std::vector<std::string> named = {
+                                 "PLAIN.CSV", "ANALYSER.CSV", "SMALL.CSV", "LONG.CSV", "ZEROS.CSV",
+                                 "PLAIN.CSV", "ANALYSER.CSV", "LONG.CSV",  "ONE.CSV",  "FLAT.CSV",
+                                 "BAD.CSV",   "ONECOL.CSV",   "A.CSV",     "B.CSV",    "C.CSV",
+                                 "A.CSV",     "B.CSV",        "C.CSV",     ""};
+                             do a.file = pick(named);
+                             while (a.file == "BAD.CSV" && leave_.has("bad-file"));
                              a.offer = offer();
                              a.offerFile = saveName(m);
                              return a;
