@@ -9,6 +9,7 @@
 //   KORVEL_ENTRY_SEED=s       replays the one sequence of seed s, printing every act
 //   KORVEL_ENTRY_FROM=s       the first seed of block 0 (other seeds than the suite's)
 //   KORVEL_ENTRY_KEEP_GOING=1 every failing seed of a block is shrunk and printed
+//   KORVEL_ENTRY_NO_SHRINK=1  a failure is told by its seed and first disagreement only
 //   KORVEL_ENTRY_LEAVE_OUT=a,b acts left out (one-column-paste, two-column-paste,
 //                             paste-zeros, open, bad-file, save, calculate, new-data,
 //                             mode)
@@ -1330,6 +1331,7 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
     const int runs = envInt("KORVEL_ENTRY_RUNS", kRunsPerBlock);
     const uint64_t from = static_cast<uint64_t>(envInt("KORVEL_ENTRY_FROM", 1)) + uint64_t(GetParam()) * 1000000u;
     const bool keepGoing = envInt("KORVEL_ENTRY_KEEP_GOING", 0) != 0;
+    const bool noShrink = envInt("KORVEL_ENTRY_NO_SHRINK", 0) != 0;
     int passed = 0, failed = 0;
     for (int i = 0; i < runs; ++i) {
         const uint64_t seed = from + static_cast<uint64_t>(i);
@@ -1339,7 +1341,8 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
             continue;
         }
         ++failed;
-        ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind, behindFor(seed)));
+        if (noShrink) ADD_FAILURE() << "seed " << seed << ": " << o.failure;
+        else ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind, behindFor(seed)));
         if (!keepGoing) break;
     }
     std::printf("[ random entry ] block %d: %d sequences held, %d failed\n", GetParam(), passed, failed);
