@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,25 +51,8 @@ inline std::string trim(std::string_view s)
 // keep to this; hexadecimal and the D exponent are not typed.
 inline bool isNumber(std::string_view t)
 {
-    size_t i = 0;
-    const auto digits = [&] {
-        const size_t from = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
-        return i - from;
-    };
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    size_t mantissa = digits();
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0) return false;
-    if (i < t.size() && t[i] == 'E') {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        if (digits() == 0) return false;
-    }
-    return i == t.size();
+    static const std::regex number(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)(E[+-]?[0-9]+)?)");
+    return std::regex_match(t.begin(), t.end(), number);
 }
 
 inline double valueOf(const std::string& t) { return std::strtod(t.c_str(), nullptr); }
@@ -267,6 +251,18 @@ struct Model {
 
     // ---- commands ----
 
+    // No data and no file: what the new data set, a cancelled paste and too
+    // few pairs to calculate leave.
+    void emptyDataSet()
+    {
+        rows.clear();
+        kept.clear();
+        xbox.clear();
+        ybox.clear();
+        sel = -1;
+        file = {};
+    }
+
     // What FOC leaves: empty boxes, no selection, the focus on the window.
     void tidy()
     {
@@ -293,12 +289,7 @@ struct Model {
             return;
         }
         if (!yes) return;
-        rows.clear();
-        kept.clear();
-        xbox.clear();
-        ybox.clear();
-        sel = -1;
-        file = {};
+        emptyDataSet();
         focusArrives(Box::X);
     }
 
@@ -322,11 +313,7 @@ struct Model {
     {
         rows = completeRows();
         const bool done = calculable();
-        if (rows.size() <= 1) {
-            rows.clear();
-            kept.clear();
-            file = {};
-        }
+        if (rows.size() <= 1) emptyDataSet();
         tidy();
         return done;
     }
@@ -349,12 +336,7 @@ struct Model {
         kept.clear();
         for (const Row& r : files.at(path)) (r.complete() ? rows : kept).push_back(r);
         if (rows.size() <= 1) {
-            rows.clear();
-            kept.clear();
-            xbox.clear();
-            ybox.clear();
-            sel = -1;
-            file = {};
+            emptyDataSet();
             return;
         }
         xbox.clear();
@@ -366,10 +348,8 @@ struct Model {
     // A paste cancelled with the Z key leaves a new, empty data set.
     void pasteCancelled()
     {
-        rows.clear();
-        kept.clear();
+        emptyDataSet();
         tidy();
-        file = {};
     }
 
     void pastedPairs(const std::vector<Row>& pairs)
