@@ -4,6 +4,7 @@
 // sent through the application).
 #include "platform/form_window.h"
 #include "platform/translations.h"
+#include "support/on_x.h"
 #include "support/platform_harness.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -106,6 +108,22 @@ struct TestForm {
         QMouseEvent rel(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, mods);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &rel);
+    }
+    // A click as the window system hands it in: to the window, at the point
+    // of `target`, so the press gives the focus as a user's does and goes
+    // where Qt sends it from there.
+    static void clickInWindow(QWidget* target, QPoint p = {5, 5})
+    {
+        korvel::testing::onx::clickAt(target->window()->windowHandle(), target->mapToGlobal(p));
+    }
+    // Keys typed where the focus is, as a user's go.
+    static void typeAtFocus(const QString& s)
+    {
+        if (QWidget* t = QApplication::focusWidget()) type(t, s);
+    }
+    static void keyAtFocus(int k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        if (QWidget* t = QApplication::focusWidget()) key(t, k, text, mods);
     }
     QWidget* widget(const char* n) { return w->control(n).widget(); }
 };
