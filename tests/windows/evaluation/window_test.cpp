@@ -6,7 +6,9 @@
 
 #include "windows/main/form/main_form.h"
 #include "core/files/fixed_record_file.h"
+#include "support/box_view.h"
 #include "support/look.h"
+#include "support/on_x.h"
 
 using korvel::testing::EvalFixture;
 
@@ -267,6 +269,44 @@ TEST_F(EvalWindow, EnterInsideTheTextJoinsItsHalvesAndRewritesTheOtherIntervals)
     EXPECT_EQ(f.text("EDIT30"), "2.40");
     EXPECT_EQ(f.text("EDIT31"), "12.3456");
     EXPECT_EQ(runs.size(), 1u);
+}
+
+// A value committed by Enter shows from its first digit, whole: the box
+// rounds and rewrites it inside its change handler, while the editor is
+// still handling the key that would scroll it to the caret after it.
+TEST_F(EvalWindow, AScaleBoxShowsTheValueEnterCommittedFromItsFirstDigit)
+{
+    s.data.DECIMAL_PLACES = 4;
+    s.graphWindow.DIFF_X_MAX_GUIDE = 60000;
+    s.graphWindow.DIFF_Y_MAX_GUIDE = 60000;
+    s.evalWindow.RESID_X_MAX_GUIDE = 60000;
+    s.evalWindow.RESID_Y_MAX_GUIDE = 60000;
+    EvalForm& f = start();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    settle();
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"EDIT28", "12345.678912", "12345.6789"},  {"EDIT31", "34567.891234", "34567.8912"},
+        {"EDIT29", "4567.891234", "4567.8912"},    {"EDIT33", "123.45", "123.4500"},
+        {"EDIT32", "12345.678912", "12345.6789"},  {"EDIT30", "5000.5", "5000.5000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* e = static_cast<QPlainTextEdit*>(f.control(c.box).widget());
+        testing::onx::clickAt(f.windowHandle(), e->mapToGlobal(QPoint(5, 5)));
+        ASSERT_TRUE(e->hasFocus());
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
+        QApplication::sendEvent(QApplication::focusWidget(), &all);
+        ASSERT_TRUE(typeAtFocus(std::string(c.typed) + "\n"));
+        EXPECT_EQ(f.text(c.box), c.shown);
+        EXPECT_TRUE(testing::showsItWhole(e)) << e->horizontalScrollBar()->value();
+        settle();
+        EXPECT_TRUE(testing::showsItWhole(e));
+    }
 }
 
 // ---------------------------------------------------------------- lists and updates

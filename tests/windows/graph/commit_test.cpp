@@ -2,6 +2,8 @@
 #include "graph_fixture.h"
 
 #include "core/numeric/numeric.h"
+#include "support/box_view.h"
+#include "support/on_x.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -230,5 +232,36 @@ TEST_F(GraphCommitTest, EnterInTheChartTitleAddsNothingToIt)
         windows::graph::BUTTON20_ON(g);
         EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, numeric::trim(c.shown));
         EXPECT_EQ(g.text("EDIT17"), c.shown);
+    }
+}
+
+// A value committed by Enter shows whole from its first digit, also where it
+// is wider than the box in the box's own size.
+TEST_F(GraphCommitTest, AScaleValueEnterCommittedShowsWhole)
+{
+    s.data.DECIMAL_PLACES = 4;
+    windows::graph::GraphForm& g = graphWith(60000, 60000);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    settle();
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"EDIT20", "12345.678912", "12345.6789"}, {"EDIT18", "4567.891234", "4567.8912"},
+        {"EDIT22", "34567.891234", "34567.8912"},  {"EDIT19", "2.5", "2.5000"},
+        {"EDIT20", "-34567.891234", "-34567.8912"}, {"EDIT20", "7", "7.0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* e = static_cast<QPlainTextEdit*>(g.control(c.box).widget());
+        korvel::testing::onx::clickAt(g.windowHandle(), e->mapToGlobal(QPoint(5, 5)));
+        ASSERT_TRUE(e->hasFocus());
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
+        QApplication::sendEvent(QApplication::focusWidget(), &all);
+        ASSERT_TRUE(typeAtFocus(std::string(c.typed) + "\n"));
+        EXPECT_EQ(g.text(c.box), c.shown);
+        EXPECT_TRUE(korvel::testing::showsItWhole(e));
     }
 }

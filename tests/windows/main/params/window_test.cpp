@@ -15,6 +15,8 @@
 #include "windows/main/params/settings_writers.h"
 #include "present/plot/update_hint.h"
 #include "support/app_fixture.h"
+#include "support/box_view.h"
+#include "support/on_x.h"
 
 using present::kBadDataTitle;
 using present::kOutOfRangeText;
@@ -747,5 +749,30 @@ TEST_F(ParamsWindow, ALongTitleShowsFromItsStartAfterEnter)
             QApplication::processEvents();
             EXPECT_TRUE(showsItsStart(e));
         }
+    }
+}
+
+// The λ box holds every λ it accepts whole on its one line (nine characters
+// are wider than the box in its own size), from its first character, after
+// a click into it, the keys and Enter.
+TEST_F(ParamsWindow, EveryLambdaTheBoxAcceptsShowsWhole)
+{
+    m().show();
+    QApplication::setActiveWindow(w.get());
+    settle();
+    auto* e = static_cast<QPlainTextEdit*>(widget("EDIT34"));
+    const int own = e->font().pixelSize();
+    for (const std::string lambda : {"0.1234567", "999.99999", "1.5", "0.1234567"}) {
+        SCOPED_TRACE(lambda);
+        korvel::testing::onx::clickAt(w->windowHandle(), e->mapToGlobal(QPoint(5, 5)));
+        ASSERT_TRUE(e->hasFocus());
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
+        QApplication::sendEvent(QApplication::focusWidget(), &all);
+        ASSERT_TRUE(typeAtFocus(lambda + "\n"));
+        EXPECT_EQ(m().text("EDIT34"), lambda);
+        EXPECT_EQ(s.stats.LAMBDA_TEXT, lambda);
+        EXPECT_TRUE(korvel::testing::showsItWhole(e));
+        // A λ that fits keeps the box's own size.
+        if (lambda.size() <= 4) EXPECT_EQ(e->font().pixelSize(), own);
     }
 }
