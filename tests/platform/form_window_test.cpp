@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QMenuBar>
 #include <QThread>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -740,8 +741,9 @@ TEST(FormWindow, AOneLineBoxShowsItsTextFromItsStartAfterEnterAndAfterAClickElse
 }
 
 // A click gives a box the focus wherever in the box it lands: on its text,
-// below the text line, on its frame, and in a box whose long text was typed
-// and deleted; the keys typed next go into the box.
+// below the text line, on its frame; also after the box was scrolled (a long
+// text or a line break typed and deleted, the wheel turned over it), whose
+// view still stands on its line. The keys typed next go into the box.
 TEST(FormWindow, AClickAnywhereInABoxGivesItTheFocus)
 {
     TestForm f;
@@ -751,19 +753,43 @@ TEST(FormWindow, AClickAnywhereInABoxGivesItTheFocus)
     QWidget* edit = f.widget("EDIT1");
     auto* e = static_cast<QPlainTextEdit*>(edit);
     auto& box = f.w->control("EDIT1");
+    // A line a little taller than the box's inside, as in the program's
+    // boxes: the editor would let such a line scroll out at the top.
+    edit->setStyleSheet(QStringLiteral("font-size: 21px;"));
+    const auto typedAndDeleted = [&](const QString& before, const QString& after) {
+        TestForm::clickInWindow(edit);
+        TestForm::typeAtFocus(before);
+        if (!after.isEmpty()) {
+            TestForm::keyAtFocus(Qt::Key_Return, "\r");
+            TestForm::typeAtFocus(after);
+            ASSERT_EQ(e->document()->lineCount(), 2);
+            ASSERT_EQ(e->verticalScrollBar()->value(), 1);  // the line the caret is on
+        }
+        TestForm::keyAtFocus(Qt::Key_A, "\x01", Qt::ControlModifier);
+        TestForm::keyAtFocus(Qt::Key_Delete);
+    };
+    const std::pair<const char*, std::function<void()>> before[] = {
+        {"nothing", [] {}},
+        {"a long text typed and deleted", [&] { typedAndDeleted(QStringLiteral("12345678901234567890123456789"), {}); }},
+        {"a line break typed and deleted", [&] { typedAndDeleted(QStringLiteral("1"), QStringLiteral("2")); }},
+        {"the wheel turned", [&] {
+             box.setText("12.5");
+             const QPointF at(edit->mapTo(f.w.get(), QPoint(20, 8))), gp(edit->mapToGlobal(QPoint(20, 8)));
+             QWheelEvent wheel(at, gp, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                               false);
+             QApplication::sendEvent(f.w->windowHandle(), &wheel);
+             QApplication::processEvents();
+             box.setText("");
+         }},
+    };
     const QPoint points[] = {{20, edit->height() / 2}, {20, edit->height() - 3}, {0, 0}, {edit->width() - 1, 5}};
     for (const QPoint p : points) {
-        for (const bool longTextDeleted : {false, true}) {
-            SCOPED_TRACE(std::to_string(p.x()) + "," + std::to_string(p.y()) + (longTextDeleted ? " deleted" : ""));
+        for (const auto& [what, act] : before) {
+            SCOPED_TRACE(std::to_string(p.x()) + "," + std::to_string(p.y()) + ", before: " + what);
             box.setText("");
-            if (longTextDeleted) {
-                TestForm::clickInWindow(edit);
-                TestForm::typeAtFocus(QStringLiteral("12345678901234567890123456789"));
-                TestForm::keyAtFocus(Qt::Key_A, "\x01", Qt::ControlModifier);
-                TestForm::keyAtFocus(Qt::Key_Delete);
-                ASSERT_EQ(box.text(), "");
-                EXPECT_TRUE(showsItsStart(e));
-            }
+            act();
+            ASSERT_EQ(box.text(), "");
+            EXPECT_TRUE(showsItsStart(e));
             TestForm::clickInWindow(f.widget("EDIT2"));
             ASSERT_TRUE(f.widget("EDIT2")->hasFocus());
             f.log.clear();
@@ -772,6 +798,7 @@ TEST(FormWindow, AClickAnywhereInABoxGivesItTheFocus)
             EXPECT_EQ(f.log, std::vector<std::string>{"EDIT1_SETFOCUS"});
             TestForm::typeAtFocus(QStringLiteral("338"));
             EXPECT_EQ(box.text(), "338");
+            EXPECT_TRUE(showsItsStart(e));
         }
     }
     // A click on the window beside the boxes is still the window's.
