@@ -3,6 +3,7 @@
 #include "platform/commit.h"
 #include "platform/dialogs.h"
 #include "support/box_view.h"
+#include "support/user_input.h"
 #include "test_form.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QThread>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@ using platform::now;
 using platform::Event;
 using platform::Kind;
 using korvel::testing::showsItsStart;
+using korvel::testing::userClick;
 
 TEST(FormWindow, FindsEveryControlByNameAndKind)
 {
@@ -712,7 +715,7 @@ TEST(FormWindow, AOneLineBoxShowsItsTextFromItsStartAfterEnterAndAfterAClickElse
     const std::string longText = "Creatinine enzymatic method, mg/dL, serum";
     for (const std::string& t : {longText, std::string("12345.6789"), std::string("7")}) {
         SCOPED_TRACE(t);
-        TestForm::clickInWindow(f.widget("EDIT1"));
+        userClick(f.widget("EDIT1"));
         ASSERT_TRUE(e->hasFocus());
         TestForm::keyAtFocus(Qt::Key_A, "\x01", Qt::ControlModifier);
         TestForm::typeAtFocus(QString::fromStdString(t));
@@ -727,12 +730,12 @@ TEST(FormWindow, AOneLineBoxShowsItsTextFromItsStartAfterEnterAndAfterAClickElse
         // other box brings the start back.
         TestForm::typeAtFocus(QString::fromStdString(longText));
         ASSERT_FALSE(showsItsStart(e));
-        TestForm::clickInWindow(f.widget("EDIT2"));
+        userClick(f.widget("EDIT2"));
         EXPECT_TRUE(f.widget("EDIT2")->hasFocus());
         EXPECT_TRUE(showsItsStart(e));
         EXPECT_EQ(e->document()->lineCount(), 1);
         // And the keys that come next follow the caret again.
-        TestForm::clickInWindow(f.widget("EDIT1"));
+        userClick(f.widget("EDIT1"));
         TestForm::keyAtFocus(Qt::Key_End);
         EXPECT_GT(e->horizontalScrollBar()->value(), 0);
         EXPECT_EQ(e->horizontalScrollBar()->value(), e->horizontalScrollBar()->maximum());
@@ -757,7 +760,7 @@ TEST(FormWindow, AClickAnywhereInABoxGivesItTheFocus)
     // boxes: the editor would let such a line scroll out at the top.
     edit->setStyleSheet(QStringLiteral("font-size: 21px;"));
     const auto typedAndDeleted = [&](const QString& before, const QString& after) {
-        TestForm::clickInWindow(edit);
+        userClick(edit);
         TestForm::typeAtFocus(before);
         if (!after.isEmpty()) {
             TestForm::keyAtFocus(Qt::Key_Return, "\r");
@@ -790,10 +793,10 @@ TEST(FormWindow, AClickAnywhereInABoxGivesItTheFocus)
             act();
             ASSERT_EQ(box.text(), "");
             EXPECT_TRUE(showsItsStart(e));
-            TestForm::clickInWindow(f.widget("EDIT2"));
+            userClick(f.widget("EDIT2"));
             ASSERT_TRUE(f.widget("EDIT2")->hasFocus());
             f.log.clear();
-            TestForm::clickInWindow(edit, p);
+            userClick(edit, p);
             EXPECT_TRUE(edit->hasFocus());
             EXPECT_EQ(f.log, std::vector<std::string>{"EDIT1_SETFOCUS"});
             TestForm::typeAtFocus(QStringLiteral("338"));
@@ -803,7 +806,7 @@ TEST(FormWindow, AClickAnywhereInABoxGivesItTheFocus)
     }
     // A click on the window beside the boxes is still the window's.
     f.log.clear();
-    TestForm::clickInWindow(f.w->clientWidget(), {300, 300});
+    userClick(f.w->clientWidget(), {300, 300});
     EXPECT_EQ(f.log, std::vector<std::string>{"TESTFORM_MOUSEDOWN"});
     EXPECT_FALSE(edit->hasFocus());
 }

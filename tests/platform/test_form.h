@@ -4,7 +4,6 @@
 // sent through the application).
 #include "platform/form_window.h"
 #include "platform/translations.h"
-#include "support/on_x.h"
 #include "support/platform_harness.h"
 
 #include <QApplication>
@@ -17,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -108,13 +106,6 @@ struct TestForm {
         QMouseEvent rel(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton, mods);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &rel);
-    }
-    // A click as the window system hands it in: to the window, at the point
-    // of `target`, so the press gives the focus as a user's does and goes
-    // where Qt sends it from there.
-    static void clickInWindow(QWidget* target, QPoint p = {5, 5})
-    {
-        korvel::testing::onx::clickAt(target->window()->windowHandle(), target->mapToGlobal(p));
     }
     // Keys typed where the focus is, as a user's go.
     static void typeAtFocus(const QString& s)

@@ -8,7 +8,7 @@
 #include "core/files/fixed_record_file.h"
 #include "support/box_view.h"
 #include "support/look.h"
-#include "support/on_x.h"
+#include "support/user_input.h"
 
 using korvel::testing::EvalFixture;
 
@@ -297,7 +297,7 @@ TEST_F(EvalWindow, AScaleBoxShowsTheValueEnterCommittedFromItsFirstDigit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         auto* e = static_cast<QPlainTextEdit*>(f.control(c.box).widget());
-        testing::onx::clickAt(f.windowHandle(), e->mapToGlobal(QPoint(5, 5)));
+        korvel::testing::userClick(e, QPoint(5, 5));
         ASSERT_TRUE(e->hasFocus());
         QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
         QApplication::sendEvent(QApplication::focusWidget(), &all);

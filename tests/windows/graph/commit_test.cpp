@@ -3,7 +3,7 @@
 
 #include "core/numeric/numeric.h"
 #include "support/box_view.h"
-#include "support/on_x.h"
+#include "support/user_input.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -256,7 +256,7 @@ TEST_F(GraphCommitTest, AScaleValueEnterCommittedShowsWhole)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         auto* e = static_cast<QPlainTextEdit*>(g.control(c.box).widget());
-        korvel::testing::onx::clickAt(g.windowHandle(), e->mapToGlobal(QPoint(5, 5)));
+        korvel::testing::userClick(e, QPoint(5, 5));
         ASSERT_TRUE(e->hasFocus());
         QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
         QApplication::sendEvent(QApplication::focusWidget(), &all);

@@ -5,7 +5,7 @@
 
 #include "support/app_fixture.h"
 #include "support/box_view.h"
-#include "support/on_x.h"
+#include "support/user_input.h"
 
 using korvel::testing::AppFixture;
 
@@ -24,8 +24,7 @@ protected:
     QPlainTextEdit* box(const char* name) { return static_cast<QPlainTextEdit*>(widget(name)); }
     void clickInto(const char* name)
     {
-        korvel::testing::onx::clickAt(w->windowHandle(), widget(name)->mapToGlobal(QPoint(20, 12)));
-        settle();
+        korvel::testing::userClick(widget(name), QPoint(20, 12));
     }
     static void keyAtFocus(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})
     {

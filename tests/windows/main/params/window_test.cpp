@@ -16,7 +16,7 @@
 #include "present/plot/update_hint.h"
 #include "support/app_fixture.h"
 #include "support/box_view.h"
-#include "support/on_x.h"
+#include "support/user_input.h"
 
 using present::kBadDataTitle;
 using present::kOutOfRangeText;
@@ -764,7 +764,7 @@ TEST_F(ParamsWindow, EveryLambdaTheBoxAcceptsShowsWhole)
     const int own = e->font().pixelSize();
     for (const std::string lambda : {"0.1234567", "999.99999", "1.5", "0.1234567"}) {
         SCOPED_TRACE(lambda);
-        korvel::testing::onx::clickAt(w->windowHandle(), e->mapToGlobal(QPoint(5, 5)));
+        korvel::testing::userClick(e, QPoint(5, 5));
         ASSERT_TRUE(e->hasFocus());
         QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
         QApplication::sendEvent(QApplication::focusWidget(), &all);
