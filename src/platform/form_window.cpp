@@ -247,8 +247,8 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e)
         }
         // A press, a double click or the wheel in a box's text: the view
         // follows what the user does there.
-        if (kind == Kind::Edit && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
-                                   e->type() == QEvent::Wheel))
+        if (kind == Kind::Edit && (e->type() == QEvent::MouseButtonPress ||
+                                   e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::Wheel))
             viewFollowsUser(static_cast<QPlainTextEdit*>(o->parent()));
     }
     auto it = nameOf_.find(o);

@@ -773,9 +773,11 @@ TEST(FormWindow, AClickAnywhereInABoxGivesItTheFocus)
     };
     const std::pair<const char*, std::function<void()>> before[] = {
         {"nothing", [] {}},
-        {"a long text typed and deleted", [&] { typedAndDeleted(QStringLiteral("12345678901234567890123456789"), {}); }},
+        {"a long text typed and deleted",
+         [&] { typedAndDeleted(QStringLiteral("12345678901234567890123456789"), {}); }},
         {"a line break typed and deleted", [&] { typedAndDeleted(QStringLiteral("1"), QStringLiteral("2")); }},
-        {"the wheel turned", [&] {
+        {"the wheel turned",
+         [&] {
              box.setText("12.5");
              const QPointF at(edit->mapTo(f.w.get(), QPoint(20, 8))), gp(edit->mapToGlobal(QPoint(20, 8)));
              QWheelEvent wheel(at, gp, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,

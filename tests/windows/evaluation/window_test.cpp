@@ -6,9 +6,7 @@
 
 #include "windows/main/form/main_form.h"
 #include "core/files/fixed_record_file.h"
-#include "support/box_view.h"
 #include "support/look.h"
-#include "support/user_input.h"
 
 using korvel::testing::EvalFixture;
 
@@ -285,28 +283,14 @@ TEST_F(EvalWindow, AScaleBoxShowsTheValueEnterCommittedFromItsFirstDigit)
     f.show();
     QApplication::setActiveWindow(&f);
     settle();
-    const struct {
-        const char* box;
-        const char* typed;
-        const char* shown;
-    } cases[] = {
-        {"EDIT28", "12345.678912", "12345.6789"},  {"EDIT31", "34567.891234", "34567.8912"},
-        {"EDIT29", "4567.891234", "4567.8912"},    {"EDIT33", "123.45", "123.4500"},
-        {"EDIT32", "12345.678912", "12345.6789"},  {"EDIT30", "5000.5", "5000.5000"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
-        auto* e = static_cast<QPlainTextEdit*>(f.control(c.box).widget());
-        korvel::testing::userClick(e, QPoint(5, 5));
-        ASSERT_TRUE(e->hasFocus());
-        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
-        QApplication::sendEvent(QApplication::focusWidget(), &all);
-        ASSERT_TRUE(typeAtFocus(std::string(c.typed) + "\n"));
-        EXPECT_EQ(f.text(c.box), c.shown);
-        EXPECT_TRUE(testing::showsItWhole(e)) << e->horizontalScrollBar()->value();
-        settle();
-        EXPECT_TRUE(testing::showsItWhole(e));
-    }
+    expectShownWhole(f, {
+                            {"EDIT28", "12345.678912", "12345.6789"},
+                            {"EDIT31", "34567.891234", "34567.8912"},
+                            {"EDIT29", "4567.891234", "4567.8912"},
+                            {"EDIT33", "123.45", "123.4500"},
+                            {"EDIT32", "12345.678912", "12345.6789"},
+                            {"EDIT30", "5000.5", "5000.5000"},
+                        });
 }
 
 // ---------------------------------------------------------------- lists and updates

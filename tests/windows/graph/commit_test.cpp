@@ -2,8 +2,6 @@
 #include "graph_fixture.h"
 
 #include "core/numeric/numeric.h"
-#include "support/box_view.h"
-#include "support/user_input.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -244,24 +242,12 @@ TEST_F(GraphCommitTest, AScaleValueEnterCommittedShowsWhole)
     g.show();
     QApplication::setActiveWindow(&g);
     settle();
-    const struct {
-        const char* box;
-        const char* typed;
-        const char* shown;
-    } cases[] = {
-        {"EDIT20", "12345.678912", "12345.6789"}, {"EDIT18", "4567.891234", "4567.8912"},
-        {"EDIT22", "34567.891234", "34567.8912"},  {"EDIT19", "2.5", "2.5000"},
-        {"EDIT20", "-34567.891234", "-34567.8912"}, {"EDIT20", "7", "7.0000"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
-        auto* e = static_cast<QPlainTextEdit*>(g.control(c.box).widget());
-        korvel::testing::userClick(e, QPoint(5, 5));
-        ASSERT_TRUE(e->hasFocus());
-        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
-        QApplication::sendEvent(QApplication::focusWidget(), &all);
-        ASSERT_TRUE(typeAtFocus(std::string(c.typed) + "\n"));
-        EXPECT_EQ(g.text(c.box), c.shown);
-        EXPECT_TRUE(korvel::testing::showsItWhole(e));
-    }
+    expectShownWhole(g, {
+                            {"EDIT20", "12345.678912", "12345.6789"},
+                            {"EDIT18", "4567.891234", "4567.8912"},
+                            {"EDIT22", "34567.891234", "34567.8912"},
+                            {"EDIT19", "2.5", "2.5000"},
+                            {"EDIT20", "-34567.891234", "-34567.8912"},
+                            {"EDIT20", "7", "7.0000"},
+                        });
 }

@@ -22,10 +22,7 @@ protected:
         settle();
     }
     QPlainTextEdit* box(const char* name) { return static_cast<QPlainTextEdit*>(widget(name)); }
-    void clickInto(const char* name)
-    {
-        korvel::testing::userClick(widget(name), QPoint(20, 12));
-    }
+    void clickInto(const char* name) { korvel::testing::userClick(widget(name), QPoint(20, 12)); }
     static void keyAtFocus(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})
     {
         QKeyEvent press(QEvent::KeyPress, key, mods, text);

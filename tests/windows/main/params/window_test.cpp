@@ -15,8 +15,6 @@
 #include "windows/main/params/settings_writers.h"
 #include "present/plot/update_hint.h"
 #include "support/app_fixture.h"
-#include "support/box_view.h"
-#include "support/user_input.h"
 
 using present::kBadDataTitle;
 using present::kOutOfRangeText;
@@ -760,19 +758,12 @@ TEST_F(ParamsWindow, EveryLambdaTheBoxAcceptsShowsWhole)
     m().show();
     QApplication::setActiveWindow(w.get());
     settle();
-    auto* e = static_cast<QPlainTextEdit*>(widget("EDIT34"));
-    const int own = e->font().pixelSize();
-    for (const std::string lambda : {"0.1234567", "999.99999", "1.5", "0.1234567"}) {
-        SCOPED_TRACE(lambda);
-        korvel::testing::userClick(e, QPoint(5, 5));
-        ASSERT_TRUE(e->hasFocus());
-        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
-        QApplication::sendEvent(QApplication::focusWidget(), &all);
-        ASSERT_TRUE(typeAtFocus(lambda + "\n"));
-        EXPECT_EQ(m().text("EDIT34"), lambda);
-        EXPECT_EQ(s.stats.LAMBDA_TEXT, lambda);
-        EXPECT_TRUE(korvel::testing::showsItWhole(e));
-        // A λ that fits keeps the box's own size.
-        if (lambda.size() <= 4) EXPECT_EQ(e->font().pixelSize(), own);
-    }
+    const int own = widget("EDIT34")->font().pixelSize();
+    expectShownWhole(m(), {{"EDIT34", "0.1234567", "0.1234567"}, {"EDIT34", "999.99999", "999.99999"}});
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "999.99999");
+    // A λ that fits shows in the box's own size again.
+    expectShownWhole(m(), {{"EDIT34", "1.5", "1.5"}});
+    EXPECT_EQ(widget("EDIT34")->font().pixelSize(), own);
+    expectShownWhole(m(), {{"EDIT34", "0.1234567", "0.1234567"}});
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "0.1234567");
 }
