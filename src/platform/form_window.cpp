@@ -9,6 +9,7 @@
 #include "platform/long_work.h"
 #include "platform/accessible.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -71,7 +72,16 @@ FormWindow::FormWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     g_windows.push_back(this);
 }
 
-FormWindow::~FormWindow() { g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end()); }
+FormWindow::~FormWindow()
+{
+    // Qt deletes the controls after this window's own members are gone:
+    // nothing of theirs may reach the filter then.
+    for (const auto& [o, name] : nameOf_) {
+        o->removeEventFilter(this);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(o)) area->viewport()->removeEventFilter(this);
+    }
+    g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end());
+}
 
 std::vector<FormWindow*> FormWindow::allWindows() { return g_windows; }
 
