@@ -11,9 +11,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "platform/canvas.h"
+#include "platform/dialogs.h"
 #include "platform/form_window.h"
+#include "platform/system.h"
 #include "present/copy/copy_picture.h"
 #include "present/plot/graph_frame.h"
 
@@ -49,6 +54,21 @@ inline void expectCopyHoldsOnlyItsGraph(platform::FormWindow& w, int source, con
             if (!covered(at) && asDrawn.pixel(at) != window.pixel(x, y)) ++differing;
         }
     EXPECT_EQ(differing, 0);
+}
+
+// The same for each COPY button of a window and the source it copies;
+// `click` clicks the button as the user does, and the question is answered
+// Yes.
+inline void expectEachCopyHoldsOnlyItsGraph(platform::FormWindow& w,
+                                            std::initializer_list<std::pair<const char*, int>> buttons,
+                                            const std::function<void(const char*)>& click)
+{
+    for (const auto& [button, source] : buttons)
+        expectCopyHoldsOnlyItsGraph(w, source, [&, button = button] {
+            platform::dialogScript().answers = {platform::Answer::Yes};
+            click(button);
+            return platform::clipboardImage();
+        });
 }
 
 }  // namespace korvel::testing

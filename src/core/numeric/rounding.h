@@ -52,7 +52,6 @@ constexpr double sng(double x)
 // even), widened back; throws OverflowError beyond the single range.
 double toSingle(double v);
 
-
 // The addend of roundR: 0.501 as single precision (0.500999987125396728515625).
 inline constexpr double kRoundAddend = sng(0.501);
 

@@ -620,8 +620,9 @@ TEST(PlotPages, PaperShowsThePreviewsFigures)
     for (int i = 1; i <= 30; ++i) {
         const double x = 10000.1234 + 1666.6667 * i + (i * 7 % 5) * 0.0011;
         const double y = 1.0123 * x - 150.4321 + ((i * 11) % 9 - 4) * 37.0009;
-        rows.push_back(windows::main::entry::DataListRow::make(i, numeric::trim(numeric::formatPicture(x, "#####.####")),
-                                                               numeric::trim(numeric::formatPicture(y, "#####.####"))));
+        rows.push_back(
+            windows::main::entry::DataListRow::make(i, numeric::trim(numeric::formatPicture(x, "#####.####")),
+                                                    numeric::trim(numeric::formatPicture(y, "#####.####"))));
     }
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING = 4;
     windows::main::calc::CalcHooks hooks;
@@ -632,12 +633,7 @@ TEST(PlotPages, PaperShowsThePreviewsFigures)
                                         g.SCALE_X, windows::main::calc::xAxisTexts(g));
     windows::main::calc::storeAxisScale(stats::givenAxisScale(10000.1234, 10000, 4, 5), 4, numeric::formatY,
                                         g.SCALE_Y, windows::main::calc::yAxisTexts(g));
-    records::ReportOptions& o = s.report;
-    o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = "10000.1234";
-    o.PRINT_DIFF_X_MAX = o.PRINT_RESID_X_MAX = "60000.1234";
-    o.PRINT_DIFF_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS = "5";
-    o.PRINT_DIFF_Y_DIVISIONS = o.PRINT_RESID_Y_DIVISIONS = "4";
-    o.PRINT_DIFF_Y_STEP = "1234.5678", o.PRINT_RESID_Y_STEP = "1.2345";
+    SessionBuilder::putPrintCopies(s, "10000.1234", "60000.1234", "5", "4", "1234.5678", "1.2345");
 
     const auto draw = [&](int page, Medium m) {
         RecordingCanvas c(QSizeF(8270, 11690),
@@ -654,7 +650,8 @@ TEST(PlotPages, PaperShowsThePreviewsFigures)
         else
             present::pages::accuracy::drawEvaluationScatterPage(
                 c, paperRow(11, s),
-                present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
+                present::pages::accuracy::inputFrom(
+                    present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
         return figureTexts(c);
     };
     for (int page : {9, 10, 11}) {

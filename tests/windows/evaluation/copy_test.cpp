@@ -79,12 +79,7 @@ TEST_F(EvalCopy, EachCopyHoldsNothingOfTheWindowOutsideItsGraph)
     s.data.PAIR_TABLE = {{0, 0}, {10, 12}, {20, 19}, {30, 33}, {40, 41}, {50, 52}};
     windows::evaluation::EvalForm& f = openEval();
     harness.restartDialogs();
-    const std::pair<const char*, int> buttons[] = {{"BUTTON49", 4}, {"BUTTON50", 5}, {"BUTTON51", 6}};
-    for (const auto& [button, source] : buttons)
-        korvel::testing::expectCopyHoldsOnlyItsGraph(f, source, [&, button = button] {
-            platform::dialogScript().answers = {Answer::Yes};
-            click(f, button);
-            return clipboardImage();
-        });
+    korvel::testing::expectEachCopyHoldsOnlyItsGraph(f, {{"BUTTON49", 4}, {"BUTTON50", 5}, {"BUTTON51", 6}},
+                                                     [&](const char* button) { click(f, button); });
     EXPECT_EQ(s.app.COPY_SOURCE, 6);
 }

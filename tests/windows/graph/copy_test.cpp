@@ -126,13 +126,8 @@ TEST_F(GraphCopy, EachCopyHoldsNothingOfTheWindowOutsideItsGraph)
     calculate(kOutlierPairs);
     windows::graph::GraphForm& g = openGraph();
     harness.restartDialogs();
-    const std::pair<const char*, int> buttons[] = {{"BUTTON46", 1}, {"BUTTON47", 2}, {"BUTTON48", 3}};
-    for (const auto& [button, source] : buttons)
-        korvel::testing::expectCopyHoldsOnlyItsGraph(g, source, [&, button = button] {
-            platform::dialogScript().answers = {Answer::Yes};
-            click(g, button);
-            return clipboardImage();
-        });
+    korvel::testing::expectEachCopyHoldsOnlyItsGraph(g, {{"BUTTON46", 1}, {"BUTTON47", 2}, {"BUTTON48", 3}},
+                                                     [&](const char* button) { click(g, button); });
     EXPECT_EQ(s.app.COPY_SOURCE, 3);
     // The Y title is drawn under the heading's columns, so the copy keeps it there.
     int titleInk = 0;

@@ -172,8 +172,8 @@ present::plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageL
 
 // The standardized residuals of the structural line through the pairs; the
 // line is left in the result.
-void residualPagePoints(const std::vector<stats::PagePair>& pairs, const std::string& lambdaText, EvalPageResult& res, std::vector<double>& px,
-                        std::vector<double>& py)
+void residualPagePoints(const std::vector<stats::PagePair>& pairs, const std::string& lambdaText, EvalPageResult& res,
+                        std::vector<double>& px, std::vector<double>& py)
 {
     const double lambda = numeric::lambdaValue(lambdaText);
     const stats::StructuralFit fit = stats::structuralFit(pairs, lambda);
@@ -194,8 +194,7 @@ void residualPagePoints(const std::vector<stats::PagePair>& pairs, const std::st
 // Y labels and the axis title beside them, placed by the layout's
 // reference text.
 void drawYLabelsAndTitle(platform::Canvas& c, const PageDevice& row, const EvalPageLayout& l,
-                         present::plot::SymmetricRow& sym, double step, int yDiv, int d,
-                         const std::string& yMaxText)
+                         present::plot::SymmetricRow& sym, double step, int yDiv, int d, const std::string& yMaxText)
 {
     const present::plot::PlotBox& b = sym.box;
     const int every = yEveryOf(l, yDiv);
@@ -281,9 +280,8 @@ EvalPageResult drawEvalPlotPage(platform::Canvas& c, const PageDevice& row, cons
     }
     present::plot::symmetric::draw(
         c, present::plot::symmetric::build(
-               points,
-               plotRow(row, l, b, sc.yDiv, in.pageScale, plot == Plot::Difference, in.printGrid > 0,
-                       marker.kind != present::plot::MarkerKind::None)));
+               points, plotRow(row, l, b, sc.yDiv, in.pageScale, plot == Plot::Difference, in.printGrid > 0,
+                               marker.kind != present::plot::MarkerKind::None)));
 
     // X labels: a field of 20 characters ending `shift` left of the division.
     const int xLabels = wholeCount(sc.xDiv, 4, 10);

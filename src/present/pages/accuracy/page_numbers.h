@@ -24,8 +24,7 @@ QString inMask(double v, int d, bool yMask);
 // the inner ticks k at step * k + (the minimum as read back from its text),
 // step = (max - min) / D as read back from the texts (0 for D = 0). Every
 // text empty for d without a mask.
-std::vector<QString> xLabelTexts(std::string_view minText, std::string_view maxText, double divisions,
-                                 int decimals);
+std::vector<QString> xLabelTexts(std::string_view minText, std::string_view maxText, double divisions, int decimals);
 
 // Y label texts of a symmetric axis by multiple -D..D of `step`: 0 for the
 // middle, 0 + j step above, 0 - |j| step below, in the Y mask of d.
