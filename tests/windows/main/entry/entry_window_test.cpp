@@ -118,14 +118,12 @@ protected:
         w->control("LIST1").setTopRow(i);
         clickRow(i, twice);
     }
-    // A click into a box, its text selected with Ctrl+A, and the keys typed
-    // where the focus is.
+    // A value entered as the user does: a click into the box, Ctrl+A, the
+    // keys (ending with Enter) where the focus is.
     void retype(const std::string& box, const std::string& keys)
     {
-        userClick(widget(box));
-        ASSERT_EQ(QApplication::focusWidget(), widget(box));
-        userKey(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
-        typeAtFocus(keys);
+        ASSERT_TRUE(keys.ends_with('\n'));
+        ASSERT_TRUE(enterAsUser(widget(box), keys.substr(0, keys.size() - 1)));
     }
     // A click into `box` of a window not in front: the press gives the box
     // the focus, then the window comes to the front.
