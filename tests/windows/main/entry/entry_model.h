@@ -330,8 +330,9 @@ struct Model {
     // kept. With fewer than two pairs nothing stays (OPEN calculates).
     void opened(const std::string& path)
     {
-        // A bad file ends only the command: the data stay as they were.
-        if (badFiles.count(path)) return;
+        // A bad file ends only the command: the data stay as they were. A
+        // file saved with no row holds no line OPEN can read.
+        if (badFiles.count(path) || files.at(path).empty()) return;
         rows.clear();
         kept.clear();
         for (const Row& r : files.at(path)) (r.complete() ? rows : kept).push_back(r);

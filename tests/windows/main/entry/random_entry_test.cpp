@@ -846,7 +846,8 @@ private:
         // dialog does not come).
         if (!offerTaken(a) || !openDialog_ || a.file.empty()) return;
         m.opened(dataPath(a.file));
-        calculated_ = !m.badFiles.count(dataPath(a.file)) && m.calculable();  // OPEN calculates the pairs it lists
+        // OPEN calculates the pairs it lists.
+        calculated_ = !m.badFiles.count(dataPath(a.file)) && !m.files.at(dataPath(a.file)).empty() && m.calculable();
     }
 
     // What the sequence ends with: the data set saved, read back, opened
@@ -1341,7 +1342,9 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
             continue;
         }
         ++failed;
-        if (noShrink) ADD_FAILURE() << "seed " << seed << ": " << o.failure;
+        if (noShrink)
+            ADD_FAILURE() << "seed " << seed << (behindFor(seed) ? " (behind)" : "") << ", act "
+                          << o.failedAt + 1 << " (" << describe(o.steps[o.failedAt].act) << "): " << o.failure;
         else ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind, behindFor(seed)));
         if (!keepGoing) break;
     }
