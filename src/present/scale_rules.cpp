@@ -1,5 +1,6 @@
 #include "present/scale_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,12 @@ Reference referenceOf(double maxValue)
 {
     if (maxValue == 0 || std::isnan(maxValue)) return {};
     return {true, 5 * std::fabs(maxValue)};
+}
+
+Reference reachingDown(Reference ref, double smallest)
+{
+    if (ref.bounded && smallest < 0) ref.bound = std::max(ref.bound, 5 * std::fabs(smallest));
+    return ref;
 }
 
 bool rangeRefused(std::string_view text, const Reference& ref, Side side)

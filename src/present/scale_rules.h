@@ -39,6 +39,11 @@ struct Reference {
 Reference referenceOf(std::string_view maxText);
 // The same for a guide held as a number: 0 sets no bounds.
 Reference referenceOf(double maxValue);
+// The bounds of an axis whose data reach below zero: 5 times the larger of
+// |maximum| and |smallest|, so that a scale taking in the data passes. An
+// axis without bounds stays without, and data at zero and above keep the
+// maximum's bounds.
+Reference reachingDown(Reference ref, double smallest);
 
 enum class Side { Upper, Lower, Both };
 // True when the text's value lies on or beyond the bound of that side. A

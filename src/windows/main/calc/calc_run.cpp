@@ -203,16 +203,16 @@ void applyAutoScales(Session& s, int divisions)
 
     struct Axis {
         std::array<double, 4>& scale;
-        double largest;
+        stats::AxisData data;
         ScaleFormat format;
         AxisTexts texts;
     };
     const Axis axes[] = {
-        {g.SCALE_X, s.calc.SUMMARY_MAX_X, numeric::formatX, xAxisTexts(g)},
-        {g.SCALE_Y, s.calc.SUMMARY_MAX_Y, numeric::formatY, yAxisTexts(g)},
+        {g.SCALE_X, {s.calc.SUMMARY_MIN_X, s.calc.SUMMARY_MAX_X}, numeric::formatX, xAxisTexts(g)},
+        {g.SCALE_Y, {s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, numeric::formatY, yAxisTexts(g)},
     };
     for (const Axis& a : axes)
-        storeAxisScale(stats::autoAxisScale(a.largest, d, g.AXIS_DIVISIONS), d, a.format, a.scale, a.texts);
+        storeAxisScale(stats::autoAxisScale(a.data, d, g.AXIS_DIVISIONS), d, a.format, a.scale, a.texts);
 }
 
 AxisTexts xAxisTexts(MainGraphSettings& g) { return {g.X_MIN_TEXT, g.X_STEP_TEXT, g.X_MAX_TEXT, g.X_TICK_TEXT}; }
