@@ -132,6 +132,10 @@ const std::vector<DataSet>& dataSets()
                     {"-0.5", "-0.4"}, {"0.8", "0.9"}, {"2.1", "2.4"}, {"3.9", "3.6"}, {"5.6", "6.0"},
                     {"7.4", "7.1"}, {"9.3", "9.8"}},
          "0"},
+        // Y falls faster than X: the smallest means lie below the X axis's minimum.
+        {"steeper", {{"-1.0", "-1.4"}, {"-2.0", "-2.9"}, {"-3.0", "-4.1"}, {"-4.0", "-5.7"}, {"-5.0", "-7.0"},
+                     {"-6.0", "-8.5"}, {"-7.0", "-9.7"}, {"-8.0", "-11.3"}, {"-9.0", "-12.5"}},
+         "-5"},
         // clang-format on
     };
     return sets;
@@ -669,7 +673,8 @@ std::vector<Case> belowZeroCases()
 {
     std::vector<Case> out;
     for (const DataSet& d : dataSets())
-        if (std::string(d.name) == "below" || std::string(d.name) == "across") out.push_back({&d, &optionSets()[0]});
+        for (const char* name : {"below", "across", "steeper"})
+            if (std::string(d.name) == name) out.push_back({&d, &optionSets()[0]});
     return out;
 }
 INSTANTIATE_TEST_SUITE_P(Sets, BelowZero, ::testing::ValuesIn(belowZeroCases()),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric/rounding.h"
+#include "core/stats/structural_fit.h"
 
 namespace stats {
 
@@ -71,6 +72,24 @@ AxisScale belowZeroScale(AxisData data, int d, int divisions)
 }
 
 }  // namespace
+
+AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional<std::array<double, 2>> structural,
+                     double lambda)
+{
+    if (pairs.empty()) return {};
+    AxisData out{pairs[0][0], pairs[0][0]};
+    const auto take = [&out](double v) {
+        if (!std::isfinite(v)) return;
+        out.smallest = std::min(out.smallest, v);
+        out.largest = std::max(out.largest, v);
+    };
+    for (const auto& p : pairs) {
+        take(p[0]);
+        take((p[0] + p[1]) / 2);
+        if (structural) take(attributedX(p, (*structural)[0], (*structural)[1], lambda));
+    }
+    return out;
+}
 
 AxisScale autoAxisScale(AxisData data, int d, int divisions)
 {

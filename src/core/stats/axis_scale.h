@@ -3,6 +3,8 @@
 // largest value, in `divisions` equal intervals; data below zero take the
 // axis down to a whole number of intervals below their smallest value.
 #include <array>
+#include <optional>
+#include <span>
 
 namespace stats {
 
@@ -18,6 +20,13 @@ struct AxisData {
     double smallest = 0.0;
     double largest = 0.0;
 };
+
+// What the other plots draw on the scatter diagram's X axis when they share
+// it: the X values, the pair means (the difference plot) and, where the
+// structural line a' + b' x exists, the X of the points of the line the
+// pairs are attributed to (the residual plot of the structural line).
+AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional<std::array<double, 2>> structural,
+                     double lambda);
 
 // Data at zero and above, with R the rounding to d decimals: first interval R(R(largest) / N), then
 // R((R(largest) + first) / N) cut to a whole number once it reaches 1; a zero

@@ -480,15 +480,14 @@ bool Pass::shows(const stats::LinearScale& x)
 
 // The difference plot's X scale when the boxes' would be refused: the
 // scatter diagram's, as the plain pass takes it, or, when that would be
-// refused too (guides of pairs left after a rejection) or leaves out means
-// below zero, the automatic scale of the pair means.
+// refused too (guides of pairs left after a rejection), the automatic scale
+// of the pair means.
 stats::LinearScale Pass::automaticDiffX(int xDivs)
 {
     const MainGraphSettings& g = s_.mainGraph;
     stats::LinearScale x{g.SCALE_X[1], 0, g.SCALE_X[3], xDivs};
     if (xDivs != 0) x.interval = (g.SCALE_X[3] - g.SCALE_X[1]) / xDivs;
-    const bool holdsMeans = !(pass_.meanMin < 0) || (x.min <= pass_.meanMin && x.max >= pass_.meanMax);
-    if ((shows(x) && holdsMeans) || xDivs <= 0) return x;
+    if (shows(x) || xDivs <= 0) return x;
     const stats::AxisScale a = stats::autoAxisScale({pass_.meanMin, pass_.meanMax}, d_, xDivs);
     return {a.min, a.step, a.max, xDivs};
 }

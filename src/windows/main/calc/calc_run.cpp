@@ -6,6 +6,7 @@
 #include "windows/main/entry/list_row.h"
 #include "core/files/pair_file.h"
 #include "core/numeric/numeric.h"
+#include "core/numeric/lambda_text.h"
 #include "present/plot/significance_text.h"
 
 namespace windows::main::calc {
@@ -207,8 +208,18 @@ void applyAutoScales(Session& s, int divisions)
         ScaleFormat format;
         AxisTexts texts;
     };
+    stats::AxisData x{s.calc.SUMMARY_MIN_X, s.calc.SUMMARY_MAX_X};
+    // Data below zero: the X axis holds all that the difference and residual
+    // plots draw on it too, so that they show every pair.
+    if (s.calc.SUMMARY_MIN_X < 0 || s.calc.SUMMARY_MIN_Y < 0) {
+        const int n = std::clamp(s.data.PAIR_COUNT, 0, std::max(0, int(s.data.PAIR_TABLE.size()) - 1));
+        std::optional<std::array<double, 2>> line;
+        if (!s.stats.DEMING_LINE_UNAVAILABLE) line = std::array{s.calc.DEMING_INTERCEPT, s.calc.DEMING_SLOPE};
+        x = stats::sharedXData(std::span(s.data.PAIR_TABLE).subspan(1, size_t(n)), line,
+                               numeric::lambdaValue(s.stats.LAMBDA_TEXT));
+    }
     const Axis axes[] = {
-        {g.SCALE_X, {s.calc.SUMMARY_MIN_X, s.calc.SUMMARY_MAX_X}, numeric::formatX, xAxisTexts(g)},
+        {g.SCALE_X, x, numeric::formatX, xAxisTexts(g)},
         {g.SCALE_Y, {s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, numeric::formatY, yAxisTexts(g)},
     };
     for (const Axis& a : axes)

@@ -54,6 +54,34 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
             << c.value << " against " << c.max;
 }
 
+// Data below zero widen the bounds to their smallest value: a scale that
+// takes in the data passes; data at zero and above keep the maximum's.
+TEST(ScaleRules, BoundsReachDownToTheSmallestValueBelowZero)
+{
+    struct Case {
+        const char* value;
+        const char* max;
+        double smallest;
+        bool refused;
+    };
+    const Case cases[] = {
+        // A table laid out by hand.
+        // clang-format off
+        {"-9", "0.5", -8.1, false},   {"-40", "0.5", -8.1, false},   {"-40.5", "0.5", -8.1, true},
+        {"40", "0.5", -8.1, false},   {"-2.5", "0.5", 0, true},      {"-2.5", "0.5", 3, true},
+        {"-2", "0.5", -0.1, false},   {"-2.5", "0.5", -0.1, true},   {"-9", "100", -8.1, false},
+        // clang-format on
+        // A maximum that sets no bounds stays without.
+        {"-1E30", "", -8.1, false},
+        {"-1E30", "0", -8.1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(present::scale::rangeRefused(
+                      c.value, present::scale::reachingDown(present::scale::referenceOf(c.max), c.smallest), Side::Both),
+                  c.refused)
+            << c.value << " against " << c.max << " with data from " << c.smallest;
+}
+
 TEST(ScaleRules, ZeroIntervalAndSignStep)
 {
     for (const char* t : {"0", "0.000", "-0", "abc", "　5"}) EXPECT_TRUE(present::scale::zeroRefused(t)) << t;

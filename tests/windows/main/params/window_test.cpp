@@ -14,6 +14,8 @@
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
 #include "present/plot/update_hint.h"
+#include "present/plot/monitor_plot.h"
+#include "windows/main/calc/monitor.h"
 #include "support/app_fixture.h"
 
 using present::kBadDataTitle;
@@ -100,6 +102,14 @@ protected:
     }
     std::string vscBytes() const { return bytesOf(s.vscPath()); }
     files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
+
+    // A click into an edit box: the press gives it the focus as a mouse
+    // press does (its focus handler runs), and nothing more.
+    void clickInto(const std::string& box)
+    {
+        widget(box)->setFocus(Qt::MouseFocusReason);
+        settle();
+    }
 
     void activate()
     {
@@ -748,4 +758,47 @@ TEST_F(ParamsWindow, ALongTitleShowsFromItsStartAfterEnter)
             EXPECT_TRUE(showsItsStart(e));
         }
     }
+}
+
+// Base excess runs below zero: the scales OPEN sets take in every pair, and a
+// minimum the user types that takes them in is accepted.
+TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemIsAccepted)
+{
+    const std::string file = path("DATA_F/BASE.CSV");
+    {
+        std::ofstream f(file, std::ios::binary);
+        f << "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
+             "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n";
+    }
+    m().show();
+    activate();
+    platform::dialogScript().files = {file};
+    click("BUTTON2");
+    ASSERT_EQ(s.data.PAIR_COUNT, 10);
+    const auto shown = [this] {
+        std::string t;
+        for (const char* b : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}) t += m().text(b) + " ";
+        return t;
+    };
+    EXPECT_EQ(shown(), "-10.0 2.0 0.0 -10.0 2.0 0.0 ");
+    const auto allPairsDrawn = [this] {
+        const present::plot::MonitorModel model = present::plot::buildMonitor(
+            windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
+        return model.result.skipped == 0 && model.points.size() == 10u;
+    };
+    EXPECT_TRUE(allPairsDrawn());
+
+    // A click gives the box the focus (its own text selected); the keys go
+    // there. An interval that takes the X axis a little above zero, then
+    // minimums that hold the data: each scale holds the data and passes.
+    const std::pair<const char*, const char*> entries[] = {{"EDIT7", "2.1"}, {"EDIT8", "-9"}, {"EDIT13", "-9"}};
+    for (const auto& [box, value] : entries) {
+        SCOPED_TRACE(std::string(box) + " " + value);
+        clickInto(box);
+        ASSERT_EQ(QApplication::focusWidget(), widget(box));
+        ASSERT_TRUE(typeAtFocus(std::string(value) + "\n"));
+        EXPECT_EQ(messages(), 0u) << lastMessage();
+        EXPECT_TRUE(allPairsDrawn());
+    }
+    EXPECT_EQ(shown(), "-9.0 2.1 1.5 -9.0 2.0 1.0 ");
 }
