@@ -218,7 +218,9 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     for (const Rewrite& r : b.others)
-        if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval)) m.setText(r.box, *txt);
+        if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval, present::scale::ZeroInterval::Kept,
+                                                   present::scale::Digits::Kept))
+            m.setText(r.box, *txt);
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }

@@ -149,7 +149,7 @@ void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
             mode == ScaleCheck::SkipRewriteIfNoDivision || mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain;
         if (mode != ScaleCheck::TestsOnly && !(rewriteGuarded && divisionsBlank(m)))
             present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES,
-                                         present::scale::ZeroInterval::Kept);
+                                         present::scale::ZeroInterval::Kept, present::scale::Digits::Kept);
     }
     if (mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain) m.takeFocus();
 }

@@ -2,7 +2,8 @@
 // The main window's scale check: the minimum and tick-interval boxes of both
 // axes judged against five times their axis maximum, the refusal that puts the
 // last accepted scale back, and the rewrite of the four typed boxes in the
-// mask of the decimals in use, by the shared scale rules.
+// mask of the decimals in use (never dropping a decimal a box's number
+// needs), by the shared scale rules.
 #include <string>
 
 #include "present/scale_rules.h"

@@ -606,7 +606,7 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
     const auto f = vsc();
-    EXPECT_EQ(f[F::MAIN_X_MIN], "12.3");  // reformatted box, stored by the shared writer
+    EXPECT_EQ(f[F::MAIN_X_MIN], "12.345");  // the box's number kept by the rewrite, stored by the shared writer
     EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "12");
     EXPECT_EQ(f[F::MAIN_Y_INTERVAL], "20.0");
     for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
@@ -690,7 +690,7 @@ TEST_F(ParamsWindow, FocusHandlerChecksThenSelectsItsOwnText)
     m().control("EDIT13").setFocus();
     settle();
     EXPECT_EQ(messages(), 0u);
-    EXPECT_EQ(m().text("EDIT8"), "12.3");
+    EXPECT_EQ(m().text("EDIT8"), "12.34");  // the rewrite keeps the decimals the number needs
     EXPECT_EQ(m().text("EDIT7"), "5.0");
     EXPECT_EQ(m().control("EDIT13").selectedText(), "10.0");
 }
@@ -801,4 +801,72 @@ TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemI
         EXPECT_TRUE(allPairsDrawn());
     }
     EXPECT_EQ(shown(), "-9.0 2.1 1.5 -9.0 2.0 1.0 ");
+}
+
+// A value typed into an entry box leaves the scale boxes as they are, and no
+// refusal comes for a scale the user did not enter: the decimals of a typed
+// value are not the decimals the scales are shown in.
+TEST_F(ParamsWindow, TypingAValueNeverChangesAScaleBox)
+{
+    const std::string file = path("DATA_F/SMALL.CSV");
+    {
+        std::ofstream f(file, std::ios::binary);
+        f << "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n";
+    }
+    m().show();
+    activate();
+    platform::dialogScript().files = {file};
+    click("BUTTON2");
+    ASSERT_EQ(s.data.PAIR_COUNT, 4);
+    const auto scales = [this] {
+        std::string t;
+        for (const char* b : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}) t += m().text(b) + " ";
+        return t;
+    };
+    const std::string opened = scales();
+    ASSERT_EQ(opened, "0.00 0.11 0.55 0.00 1.00 5.00 ");
+    platform::dialogScript().shown.clear();
+
+    // A click into the X box, 5 and Enter: the Y box waits for its half.
+    clickInto("EDIT1");
+    ASSERT_TRUE(typeAtFocus("5\n"));
+    EXPECT_EQ(scales(), opened);
+    EXPECT_EQ(QApplication::focusWidget(), widget("EDIT2"));
+    // 6 and Enter: the pair is listed and the X box takes the next value.
+    ASSERT_TRUE(typeAtFocus("6\n"));
+    EXPECT_EQ(scales(), opened);
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().control("LIST1").count(), 5);
+    EXPECT_EQ(QApplication::focusWidget(), widget("EDIT1"));
+    // The next clicks into the boxes refuse nothing, and the keys go there.
+    for (const char* box : {"EDIT2", "EDIT1"}) {
+        SCOPED_TRACE(box);
+        clickInto(box);
+        EXPECT_EQ(QApplication::focusWidget(), widget(box));
+    }
+    ASSERT_TRUE(typeAtFocus("7"));
+    EXPECT_EQ(m().text("EDIT1"), "7");
+    EXPECT_EQ(scales(), opened);
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+}
+
+// The rewrite of the scale boxes puts a number into the program's form and
+// never changes it: a number with more decimals than the scales keeps them.
+TEST_F(ParamsWindow, TheRewriteKeepsTheDecimalsANumberNeeds)
+{
+    m().control("COMBO1").setIndex(1);
+    restoreCopies("0", "1", "5", "0", "1", "5");
+    s.data.DECIMAL_PLACES = 1;
+    boxes("0.25", "0.125", "5", "-1", "2.5", "5");
+    widget("EDIT13")->setFocus(Qt::MouseFocusReason);
+    settle();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT8"), "0.25");
+    EXPECT_EQ(m().text("EDIT7"), "0.125");
+    EXPECT_EQ(m().text("EDIT12"), "2.5");
+    // A number four decimals cannot show is left as it is.
+    m().setText("EDIT8", "0.00001");
+    widget("EDIT12")->setFocus(Qt::MouseFocusReason);
+    settle();
+    EXPECT_EQ(m().text("EDIT8"), "0.00001");
 }
