@@ -663,6 +663,10 @@ TEST_P(BelowZero, EveryPairIsDrawnInsideItsPlots)
         }
     };
     runThrough(c);
+    // No window refuses a scale it chose itself.
+    const std::string run = store->full();
+    for (const char* title : {"box message \"BAD DATA\"", "box message \"bad data\""})
+        EXPECT_EQ(run.find(title), std::string::npos) << title;
     // The run went through every window and page.
     for (const char* d : {"main.monitor", "graph.plain", "eval.run", "page1.paper.o1s1", "page6.preview.o1s1",
                           "page11.paper.o2s2"})
