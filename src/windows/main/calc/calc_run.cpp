@@ -73,6 +73,24 @@ void handOver(CalcResult& r, StatResults& shown, const stats::Calculation& c)
     shown.DEMING_LINE_SLOPE = r.DEMING_SLOPE;
 }
 
+// Rows with a value in both columns that the packing did not keep.
+std::vector<int> unreadRows(const std::vector<std::string>& listRows, const stats::PackedPairs& kept)
+{
+    std::vector<int> unread;
+    if (kept.size() == listRows.size()) return unread;
+    std::string xScratch, yScratch;
+    size_t next = 0;
+    for (size_t i = 0; i < listRows.size(); ++i) {
+        if (next < kept.rows.size() && kept.rows[next] == i) {
+            ++next;
+            continue;
+        }
+        const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
+        if (!x.empty() && !y.empty()) unread.push_back(static_cast<int>(i) + 1);
+    }
+    return unread;
+}
+
 }  // namespace
 
 stats::PackedPairs packListRows(const std::vector<std::string>& listRows)
@@ -124,6 +142,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     CalcResult& figures = CalculationRun::results(s);
 
     const stats::PackedPairs p = packDataList(s, listRows, known);
+    run.unreadRows = unreadRows(listRows, p);
     hooks.listRebuilt(p);
     hooks.progress(3);
     if (hooks.cancelled()) {

@@ -51,6 +51,9 @@ enum class CalcEnd { Completed, TooFewPairs, NoSpread, NotFinite, Cancelled };
 struct CalcRun {
     CalcEnd end = CalcEnd::Completed;
     stats::Calculation calc;
+    // Rows of the list (from 1) that showed two values and gave no pair;
+    // the calculation left them out.
+    std::vector<int> unreadRows;
 };
 
 // The pairs kept from the rows of the data list, as the calculation packs them.

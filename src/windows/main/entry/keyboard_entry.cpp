@@ -61,8 +61,6 @@ constexpr std::string_view DATA_FULL_TITLE = "data full";
 
 bool columnEntry(MainForm& m) { return m.s.app.INPUT_MODE > 0; }
 
-bool readsZero(std::string_view v) { return numeric::readValue(v, numeric::Overflow::SignedInfinity) == 0; }
-
 // Gives an entry box the focus and runs its focus handler. Right after a
 // message box (the deletion's or the new data set's question, the calculation's)
 // the window is not in front again yet, and without a window manager it stays
@@ -94,9 +92,8 @@ bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller 
         return false;
     };
     if (windows::main::entry::holdsForbiddenCharacter(v)) return refuse(windows::main::entry::ValueFault::Characters);
-    // Only a number is a zero: a typing mistake ("n.d.", "0.O5") reads as 0
-    // too, and is refused below.
-    if (numeric::isWholeNumber(v) && readsZero(v)) v.assign(1, '0');
+    // A typing mistake that reads as 0 is no zero and is refused below.
+    windows::main::entry::writeZeroAsZero(v);
     const windows::main::entry::ValueCheck c = windows::main::entry::checkValue(v, caller);
     if (!c.ok()) return refuse(c.fault);
     return true;
@@ -215,7 +212,9 @@ void storeColumnEntry(MainForm& m, const EntryBox& t, const Typed& in, int c)
     m.setText("EDIT2", "");
     m.setText("EDIT1", "");
     m.control(t.box).setFocus();
-    m.setText("EDIT3", std::to_string(c + 2));
+    // The next value fills the first empty slot, which lies beyond the rows a
+    // correction filled after this one.
+    m.setText("EDIT3", std::to_string(windows::main::entry::leadingFilled(ownTexts(d, t)) + 1));
     ++m.s.app.CHANGE_COUNT;
     scrollAfterEntry(m, t, in.rows);
 }
@@ -277,7 +276,10 @@ void entryFocus(MainForm& m, const EntryBox& t)
     platform::Control& list = m.control("LIST1");
     if (list.index() >= 0) return;
     const int rows = list.count();
-    if (!t.y || numeric::isBlank(m.text("EDIT1"))) m.setText("EDIT3", std::to_string(rows + 1));
+    // Pair entry: the next value of either box, a first half or the one that
+    // completes the pair, belongs to the row after the last; what a command
+    // wrote into the number box meanwhile ("  No.") no longer holds.
+    m.setText("EDIT3", std::to_string(rows + 1));
     int c = rows == 0 ? 1 : rows;
     for (int r = 1; r <= rows; ++r) {
         if (ownPartBlank(t, list.item(r - 1))) {

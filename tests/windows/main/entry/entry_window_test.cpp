@@ -259,11 +259,11 @@ TEST_F(EntryTest, OneColumnPastesBuildPairs)
     open();
     paste("BUTTON13", "1\r\n2\r\n3\n");
     paste("BUTTON14", "10\n20");
-    // The list holds as many rows as the last paste gave values.
-    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
+    // A shorter column leaves the other column's values in their rows.
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20"), row(3, "3", "")}));
     // A shorter X column empties the earlier X paste whole: nothing comes back.
     paste("BUTTON13", "7\r\n");
-    EXPECT_EQ(rows(), std::vector<std::string>{row(1, "7", "10")});
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "7", "10"), row(2, "", "20")}));
     paste("BUTTON14", "1\r\n2\r\n3\r\n");
     EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "7", "1"), row(2, "", "2"), row(3, "", "3")}));
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);
