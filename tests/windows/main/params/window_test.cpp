@@ -17,6 +17,7 @@
 #include "present/plot/monitor_plot.h"
 #include "windows/main/calc/monitor.h"
 #include "support/app_fixture.h"
+#include "support/user_input.h"
 
 using present::kBadDataTitle;
 using present::kOutOfRangeText;
@@ -103,11 +104,17 @@ protected:
     std::string vscBytes() const { return bytesOf(s.vscPath()); }
     files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
 
-    // A click into an edit box: the press gives it the focus as a mouse
-    // press does (its focus handler runs), and nothing more.
-    void clickInto(const std::string& box)
+    // A click into an edit box, as the window system delivers it.
+    void clickInto(const std::string& box) { korvel::testing::userClick(widget(box)); }
+    // Ctrl+A to whatever has the focus.
+    static void selectAllAtFocus()
     {
-        widget(box)->setFocus(Qt::MouseFocusReason);
+        QWidget* t = QApplication::focusWidget();
+        ASSERT_NE(t, nullptr);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(t, &press);
+        QApplication::sendEvent(t, &release);
         settle();
     }
 
@@ -796,6 +803,7 @@ TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemI
         SCOPED_TRACE(std::string(box) + " " + value);
         clickInto(box);
         ASSERT_EQ(QApplication::focusWidget(), widget(box));
+        selectAllAtFocus();
         ASSERT_TRUE(typeAtFocus(std::string(value) + "\n"));
         EXPECT_EQ(messages(), 0u) << lastMessage();
         EXPECT_TRUE(allPairsDrawn());
@@ -854,19 +862,19 @@ TEST_F(ParamsWindow, TypingAValueNeverChangesAScaleBox)
 // never changes it: a number with more decimals than the scales keeps them.
 TEST_F(ParamsWindow, TheRewriteKeepsTheDecimalsANumberNeeds)
 {
+    m().show();
+    activate();
     m().control("COMBO1").setIndex(1);
     restoreCopies("0", "1", "5", "0", "1", "5");
     s.data.DECIMAL_PLACES = 1;
     boxes("0.25", "0.125", "5", "-1", "2.5", "5");
-    widget("EDIT13")->setFocus(Qt::MouseFocusReason);
-    settle();
+    clickInto("EDIT13");
     EXPECT_EQ(messages(), 0u) << lastMessage();
     EXPECT_EQ(m().text("EDIT8"), "0.25");
     EXPECT_EQ(m().text("EDIT7"), "0.125");
     EXPECT_EQ(m().text("EDIT12"), "2.5");
     // A number four decimals cannot show is left as it is.
     m().setText("EDIT8", "0.00001");
-    widget("EDIT12")->setFocus(Qt::MouseFocusReason);
-    settle();
+    clickInto("EDIT12");
     EXPECT_EQ(m().text("EDIT8"), "0.00001");
 }
