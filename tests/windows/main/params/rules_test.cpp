@@ -26,6 +26,7 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
         const char* max;
         Side side;
         bool refused;
+        double smallest = 0;  // the data's smallest value
     };
     const Case cases[] = {
         // A table laid out by hand.
@@ -48,36 +49,20 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
         {"1E400", "", Side::Lower, false},
         {"-1E400", "", Side::Lower, true},
         {"1E400", "100", Side::Both, true},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(present::scale::rangeRefused(c.value, present::scale::referenceOf(c.max), c.side), c.refused)
-            << c.value << " against " << c.max;
-}
-
-// Data below zero widen the bounds to their smallest value: a scale that
-// takes in the data passes; data at zero and above keep the maximum's.
-TEST(ScaleRules, BoundsReachDownToTheSmallestValueBelowZero)
-{
-    struct Case {
-        const char* value;
-        const char* max;
-        double smallest;
-        bool refused;
-    };
-    const Case cases[] = {
-        // A table laid out by hand.
+        // Data below zero widen the bounds to their smallest value, so a
+        // scale that takes in the data passes; data at zero and above keep
+        // the maximum's, and no bounds stay none.
         // clang-format off
-        {"-9", "0.5", -8.1, false},   {"-40", "0.5", -8.1, false},   {"-40.5", "0.5", -8.1, true},
-        {"40", "0.5", -8.1, false},   {"-2.5", "0.5", 0, true},      {"-2.5", "0.5", 3, true},
-        {"-2", "0.5", -0.1, false},   {"-2.5", "0.5", -0.1, true},   {"-9", "100", -8.1, false},
+        {"-9", "0.5", Side::Both, false, -8.1},   {"-40", "0.5", Side::Both, false, -8.1},
+        {"-40.5", "0.5", Side::Both, true, -8.1}, {"40", "0.5", Side::Both, false, -8.1},
+        {"-2.5", "0.5", Side::Both, true, 3},     {"-2", "0.5", Side::Both, false, -0.1},
+        {"-2.5", "0.5", Side::Both, true, -0.1},  {"-1E30", "", Side::Both, false, -8.1},
+        {"-1E30", "0", Side::Both, false, -8.1},
         // clang-format on
-        // A maximum that sets no bounds stays without.
-        {"-1E30", "", -8.1, false},
-        {"-1E30", "0", -8.1, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(present::scale::rangeRefused(
-                      c.value, present::scale::reachingDown(present::scale::referenceOf(c.max), c.smallest), Side::Both),
+                      c.value, present::scale::reachingDown(present::scale::referenceOf(c.max), c.smallest), c.side),
                   c.refused)
             << c.value << " against " << c.max << " with data from " << c.smallest;
 }

@@ -118,6 +118,27 @@ protected:
         settle();
     }
 
+    // OPEN of a data file of these lines, the window shown and in front.
+    void openShown(const std::string& name, const std::string& lines)
+    {
+        const std::string file = path("DATA_F/" + name);
+        {
+            std::ofstream f(file, std::ios::binary);
+            f << lines;
+        }
+        m().show();
+        activate();
+        platform::dialogScript().files = {file};
+        click("BUTTON2");
+    }
+    // The six scale boxes, minimum, interval and maximum of X, then of Y.
+    std::string scaleTexts()
+    {
+        std::string t;
+        for (const char* b : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}) t += m().text(b) + " ";
+        return t;
+    }
+
     void activate()
     {
         m().activateWindow();
@@ -771,23 +792,11 @@ TEST_F(ParamsWindow, ALongTitleShowsFromItsStartAfterEnter)
 // minimum the user types that takes them in is accepted.
 TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemIsAccepted)
 {
-    const std::string file = path("DATA_F/BASE.CSV");
-    {
-        std::ofstream f(file, std::ios::binary);
-        f << "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
-             "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n";
-    }
-    m().show();
-    activate();
-    platform::dialogScript().files = {file};
-    click("BUTTON2");
+    openShown("BASE.CSV",
+              "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
+              "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
     ASSERT_EQ(s.data.PAIR_COUNT, 10);
-    const auto shown = [this] {
-        std::string t;
-        for (const char* b : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}) t += m().text(b) + " ";
-        return t;
-    };
-    EXPECT_EQ(shown(), "-10.0 2.0 0.0 -10.0 2.0 0.0 ");
+    EXPECT_EQ(scaleTexts(), "-10.0 2.0 0.0 -10.0 2.0 0.0 ");
     const auto allPairsDrawn = [this] {
         const present::plot::MonitorModel model = present::plot::buildMonitor(
             windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
@@ -808,7 +817,7 @@ TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemI
         EXPECT_EQ(messages(), 0u) << lastMessage();
         EXPECT_TRUE(allPairsDrawn());
     }
-    EXPECT_EQ(shown(), "-9.0 2.1 1.5 -9.0 2.0 1.0 ");
+    EXPECT_EQ(scaleTexts(), "-9.0 2.1 1.5 -9.0 2.0 1.0 ");
 }
 
 // A value typed into an entry box leaves the scale boxes as they are, and no
@@ -816,33 +825,20 @@ TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemI
 // value are not the decimals the scales are shown in.
 TEST_F(ParamsWindow, TypingAValueNeverChangesAScaleBox)
 {
-    const std::string file = path("DATA_F/SMALL.CSV");
-    {
-        std::ofstream f(file, std::ios::binary);
-        f << "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n";
-    }
-    m().show();
-    activate();
-    platform::dialogScript().files = {file};
-    click("BUTTON2");
+    openShown("SMALL.CSV", "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n");
     ASSERT_EQ(s.data.PAIR_COUNT, 4);
-    const auto scales = [this] {
-        std::string t;
-        for (const char* b : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}) t += m().text(b) + " ";
-        return t;
-    };
-    const std::string opened = scales();
+    const std::string opened = scaleTexts();
     ASSERT_EQ(opened, "0.00 0.11 0.55 0.00 1.00 5.00 ");
     platform::dialogScript().shown.clear();
 
     // A click into the X box, 5 and Enter: the Y box waits for its half.
     clickInto("EDIT1");
     ASSERT_TRUE(typeAtFocus("5\n"));
-    EXPECT_EQ(scales(), opened);
+    EXPECT_EQ(scaleTexts(), opened);
     EXPECT_EQ(QApplication::focusWidget(), widget("EDIT2"));
     // 6 and Enter: the pair is listed and the X box takes the next value.
     ASSERT_TRUE(typeAtFocus("6\n"));
-    EXPECT_EQ(scales(), opened);
+    EXPECT_EQ(scaleTexts(), opened);
     EXPECT_EQ(messages(), 0u) << lastMessage();
     EXPECT_EQ(m().control("LIST1").count(), 5);
     EXPECT_EQ(QApplication::focusWidget(), widget("EDIT1"));
@@ -854,7 +850,7 @@ TEST_F(ParamsWindow, TypingAValueNeverChangesAScaleBox)
     }
     ASSERT_TRUE(typeAtFocus("7"));
     EXPECT_EQ(m().text("EDIT1"), "7");
-    EXPECT_EQ(scales(), opened);
+    EXPECT_EQ(scaleTexts(), opened);
     EXPECT_EQ(messages(), 0u) << lastMessage();
 }
 
