@@ -159,8 +159,7 @@ bool checkBoxes(platform::FormWindow& w, const CheckRow& row, CheckWindow& windo
     return true;
 }
 
-void rewriteBoxes(platform::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero,
-                  Digits digits)
+void rewriteBoxes(platform::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero, Digits digits)
 {
     for (const RewriteRow& r : boxes) {
         platform::Control& c = w.control(r.box);

@@ -597,9 +597,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(cases()),
 int plotsOf(const std::string& drawing)
 {
     const std::pair<const char*, int> rows[] = {
-        {"main.monitor", 1}, {"sheet.p1", 1}, {"graph.", 3}, {"eval.", 3},  {"page1.", 3},  {"page2.", 1},
-        {"page3.", 1},       {"page4.", 1},   {"page5.", 1}, {"page6.", 3}, {"page7.", 3},  {"page8.", 3},
-        {"page9.", 1},       {"page10.", 1},  {"page11.", 1},
+        {"main.monitor", 1}, {"sheet.p1", 1}, {"graph.", 3}, {"eval.", 3},   {"page1.", 3},
+        {"page2.", 1},       {"page3.", 1},   {"page4.", 1}, {"page5.", 1},  {"page6.", 3},
+        {"page7.", 3},       {"page8.", 3},   {"page9.", 1}, {"page10.", 1}, {"page11.", 1},
     };
     for (const auto& [prefix, plots] : rows)
         if (drawing.rfind(prefix, 0) == 0) return plots;
@@ -668,8 +668,8 @@ TEST_P(BelowZero, EveryPairIsDrawnInsideItsPlots)
     for (const char* title : {"box message \"BAD DATA\"", "box message \"bad data\""})
         EXPECT_EQ(run.find(title), std::string::npos) << title;
     // The run went through every window and page.
-    for (const char* d : {"main.monitor", "graph.plain", "eval.run", "page1.paper.o1s1", "page6.preview.o1s1",
-                          "page11.paper.o2s2"})
+    for (const char* d :
+         {"main.monitor", "graph.plain", "eval.run", "page1.paper.o1s1", "page6.preview.o1s1", "page11.paper.o2s2"})
         EXPECT_NE(std::find(drawings.begin(), drawings.end(), d), drawings.end()) << d;
 }
 

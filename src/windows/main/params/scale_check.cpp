@@ -148,8 +148,8 @@ void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
         const bool rewriteGuarded =
             mode == ScaleCheck::SkipRewriteIfNoDivision || mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain;
         if (mode != ScaleCheck::TestsOnly && !(rewriteGuarded && divisionsBlank(m)))
-            present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES,
-                                         present::scale::ZeroInterval::Kept, present::scale::Digits::Kept);
+            present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept,
+                                         present::scale::Digits::Kept);
     }
     if (mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain) m.takeFocus();
 }

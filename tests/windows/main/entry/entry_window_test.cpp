@@ -464,10 +464,9 @@ TEST_F(EntryTest, KeyboardValueLimits)
         const char* text;
         const char* stored;  // nullptr: refused
     } typed[] = {
-        {" 12.5 \n", "12.5"},   {"0.00000\n", "0"},         {"abc\n", nullptr},
-        {"0.00001\n", nullptr}, {"12345678901\n", nullptr}, {"1000000\n", nullptr},
-        {"999999\n", "999999"}, {"-999999\n", "-999999"},   {"-99999999\n", nullptr},
-        {"-1D308\n", nullptr},  {"1.2.3456\n", nullptr},    {"1E-5\n", "1E-5"},
+        {" 12.5 \n", "12.5"},       {"0.00000\n", "0"},     {"abc\n", nullptr},      {"0.00001\n", nullptr},
+        {"12345678901\n", nullptr}, {"1000000\n", nullptr}, {"999999\n", "999999"},  {"-999999\n", "-999999"},
+        {"-99999999\n", nullptr},   {"-1D308\n", nullptr},  {"1.2.3456\n", nullptr}, {"1E-5\n", "1E-5"},
         {"1,5\n", nullptr},
     };
     for (const Typed& t : typed) {
