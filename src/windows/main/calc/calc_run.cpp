@@ -230,12 +230,12 @@ void applyAutoScales(Session& s, int divisions)
     stats::AxisData x{s.calc.SUMMARY_MIN_X, s.calc.SUMMARY_MAX_X};
     // Data below zero: the X axis holds all that the difference and residual
     // plots draw on it too, so that they show every pair.
-    if (s.calc.SUMMARY_MIN_X < 0 || s.calc.SUMMARY_MIN_Y < 0) {
-        const int n = std::clamp(s.data.PAIR_COUNT, 0, std::max(0, int(s.data.PAIR_TABLE.size()) - 1));
+    const auto& table = s.data.PAIR_TABLE;
+    if ((s.calc.SUMMARY_MIN_X < 0 || s.calc.SUMMARY_MIN_Y < 0) && table.size() > 1) {
+        const size_t n = size_t(std::clamp(s.data.PAIR_COUNT, 0, int(table.size()) - 1));
         std::optional<std::array<double, 2>> line;
         if (!s.stats.DEMING_LINE_UNAVAILABLE) line = std::array{s.calc.DEMING_INTERCEPT, s.calc.DEMING_SLOPE};
-        x = stats::sharedXData(std::span(s.data.PAIR_TABLE).subspan(1, size_t(n)), line,
-                               numeric::lambdaValue(s.stats.LAMBDA_TEXT));
+        x = stats::sharedXData(std::span(table).subspan(1, n), line, numeric::lambdaValue(s.stats.LAMBDA_TEXT));
     }
     const Axis axes[] = {
         {g.SCALE_X, x, numeric::formatX, xAxisTexts(g)},
