@@ -2,12 +2,14 @@
 #include "platform/surface_changes.h"
 
 #include "platform/disabled_input.h"
+#include "platform/edit_view.h"
 #include "platform/event_queue.h"
 #include "platform/fonts.h"
 #include "platform/form_client.h"
 #include "platform/long_work.h"
 #include "platform/accessible.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -70,7 +72,16 @@ FormWindow::FormWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     g_windows.push_back(this);
 }
 
-FormWindow::~FormWindow() { g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end()); }
+FormWindow::~FormWindow()
+{
+    // Qt deletes the controls after this window's own members are gone:
+    // nothing of theirs may reach the filter then.
+    for (const auto& [o, name] : nameOf_) {
+        o->removeEventFilter(this);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(o)) area->viewport()->removeEventFilter(this);
+    }
+    g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end());
+}
 
 std::vector<FormWindow*> FormWindow::allWindows() { return g_windows; }
 
@@ -154,7 +165,14 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
     e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Boxes are one text line high: keep the text inside them.
     e->document()->setDocumentMargin(1);
+    // A box one line high shows one line: a text wider than the box goes on
+    // to the right, in view as the caret moves, not onto a line below that
+    // the box cannot show.
+    e->ensurePolished();
+    if (isOneLineBox(e)) e->setLineWrapMode(QPlainTextEdit::NoWrap);
+    keepViewOnText(e);
     e->installEventFilter(this);
+    e->viewport()->installEventFilter(this);
     // The document also reports layout and format changes (a new font);
     // only a different text is a change.
     e->setProperty("plat_text", e->toPlainText());
@@ -162,7 +180,9 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
         const QString now = e->toPlainText();
         if (now == e->property("plat_text").toString()) return;
         e->setProperty("plat_text", now);
-        if (!silent_) userEvent(name + "_CHANGE");
+        if (silent_) return;
+        viewFollowsUser(e);
+        userEvent(name + "_CHANGE");
     });
 }
 
@@ -228,19 +248,50 @@ bool FormWindow::listKey(QListView* v, QKeyEvent* k)
 
 bool FormWindow::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonPress && o->parent()) {
+    if (auto box = o->parent() ? nameOf_.find(o->parent()) : nameOf_.end(); box != nameOf_.end()) {
+        const Kind kind = controls_[box->second]->kind();
         // Remember, before the list sees the press, whether it moves the selection.
-        auto lv = nameOf_.find(o->parent());
-        if (lv != nameOf_.end() && controls_[lv->second]->kind() == Kind::List) {
+        if (kind == Kind::List && e->type() == QEvent::MouseButtonPress) {
             o->parent()->setProperty("plat_gen", listEventGen_);
             return false;
         }
+        // A press, a double click or the wheel in a box's text: the view
+        // follows what the user does there.
+        if (kind == Kind::Edit && (e->type() == QEvent::MouseButtonPress ||
+                                   e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::Wheel))
+            viewFollowsUser(static_cast<QPlainTextEdit*>(o->parent()));
     }
     auto it = nameOf_.find(o);
     if (it != nameOf_.end()) {
         const Control& c = *controls_[it->second];
         if (c.kind() == Kind::List && e->type() == QEvent::KeyPress)
             return listKey(static_cast<QListView*>(o), static_cast<QKeyEvent*>(e));
+        if (c.kind() == Kind::Edit) {
+            auto* box = static_cast<QPlainTextEdit*>(o);
+            switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::InputMethod: viewFollowsUser(box); break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                // A click anywhere in a box that takes the focus is the box's:
+                // one on its frame or below its text line (which the editor
+                // passes on) would otherwise reach the window, and the window
+                // would take the focus the click has just given the box.
+                if (box->isEnabled() && box->focusPolicy() != Qt::NoFocus) {
+                    e->accept();
+                    return true;
+                }
+                break;
+            case QEvent::FocusOut:
+                // Left for another control or window, the box shows its text
+                // from its start; a menu of its own (its context menu) takes
+                // the focus for a moment and leaves the view as it was.
+                if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) showFromStart(box);
+                break;
+            default: break;
+            }
+        }
         if (c.kind() == Kind::Label || c.kind() == Kind::Picture) {
             switch (e->type()) {
             case QEvent::MouseButtonPress:

@@ -98,7 +98,8 @@ public:
 
     // Edit boxes: setText on one line, in the box's own size, or when the
     // text is wider than the box in the largest smaller size that shows it
-    // whole (down to kSmallestWholeText pixels).
+    // whole (down to kSmallestWholeText pixels). A box of values (the
+    // property wholeValue of its description) shows every text so.
     static constexpr int kSmallestWholeText = 6;
     void setTextWhole(const std::string& s);
 
@@ -150,6 +151,7 @@ public:
 
 private:
     RowsModel* rows() const;
+    void fitWhole();
     FormWindow* form_;
     QWidget* w_;
     Kind kind_;

@@ -1256,16 +1256,17 @@ TEST_F(EntryTest, APairTypedBelowRowsWithoutYIsANewPair)
 // A half that waited for its partner in pair entry goes with a switch of
 // the entry mode, which empties its box: the columns typed after the switch
 // pair their values as typed, whichever half waited, whichever column comes
-// first, with or without the new data set before the switch, and after a
-// switch back to pair entry the pairs are those typed. Nothing a box no
-// longer shows is listed, calculated or saved.
+// first, with or without the new data set before the switch, and also when
+// the user went back to pair entry and then to columns again (the half does
+// not come back with the second switch). Nothing a box no longer shows is
+// listed, calculated or saved.
 TEST_F(EntryTest, ASwitchOfTheEntryModeDropsTheHalfThatWaited)
 {
-    for (const bool backToPairs : {false, true})
+    for (const bool roundTrip : {false, true})
         for (const bool xWaits : {true, false})
             for (const bool xFirst : {true, false})
                 for (const bool newDataFirst : {false, true}) {
-                    SCOPED_TRACE(std::string(backToPairs ? "to columns and back" : "to columns") +
+                    SCOPED_TRACE(std::string(roundTrip ? "to columns, back and to columns again" : "to columns") +
                                  (xWaits ? ", X waits" : ", Y waits") + (xFirst ? ", X first" : ", Y first") +
                                  (newDataFirst ? ", the new data set before" : ""));
                     // Each case starts in pair entry, whatever the last one left stored.
@@ -1285,18 +1286,15 @@ TEST_F(EntryTest, ASwitchOfTheEntryModeDropsTheHalfThatWaited)
                     };
                     switchTo("CHECK5");
                     ASSERT_EQ(s.app.INPUT_MODE, 1);
-                    if (backToPairs) {
+                    if (roundTrip) {
                         switchTo("CHECK4");
                         ASSERT_EQ(s.app.INPUT_MODE, 0);
-                        for (const auto& [x, y] : {std::pair{"1", "10"}, std::pair{"2", "20"}}) {
-                            retype(xFirst ? "EDIT1" : "EDIT2", std::string(xFirst ? x : y) + "\n");
-                            retype(xFirst ? "EDIT2" : "EDIT1", std::string(xFirst ? y : x) + "\n");
-                        }
-                    } else {
-                        for (const char* box : {xFirst ? "EDIT1" : "EDIT2", xFirst ? "EDIT2" : "EDIT1"})
-                            for (const char* v : {"1", "2"})
-                                retype(box, std::string(v) + (box == std::string("EDIT2") ? "0" : "") + "\n");
+                        switchTo("CHECK5");
+                        ASSERT_EQ(s.app.INPUT_MODE, 1);
                     }
+                    for (const char* box : {xFirst ? "EDIT1" : "EDIT2", xFirst ? "EDIT2" : "EDIT1"})
+                        for (const char* v : {"1", "2"})
+                            retype(box, std::string(v) + (box == std::string("EDIT2") ? "0" : "") + "\n");
                     EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
                     EXPECT_EQ(shown().size(), newDataFirst ? 1u : 0u);
 

@@ -874,3 +874,21 @@ TEST_F(ParamsWindow, TheRewriteKeepsTheDecimalsANumberNeeds)
     clickInto("EDIT12");
     EXPECT_EQ(m().text("EDIT8"), "0.00001");
 }
+
+// The λ box holds every λ it accepts whole on its one line (nine characters
+// are wider than the box in its own size), from its first character, after
+// a click into it, the keys and Enter.
+TEST_F(ParamsWindow, EveryLambdaTheBoxAcceptsShowsWhole)
+{
+    m().show();
+    QApplication::setActiveWindow(w.get());
+    settle();
+    const int own = widget("EDIT34")->font().pixelSize();
+    expectShownWhole(m(), {{"EDIT34", "0.1234567", "0.1234567"}, {"EDIT34", "999.99999", "999.99999"}});
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "999.99999");
+    // A λ that fits shows in the box's own size again.
+    expectShownWhole(m(), {{"EDIT34", "1.5", "1.5"}});
+    EXPECT_EQ(widget("EDIT34")->font().pixelSize(), own);
+    expectShownWhole(m(), {{"EDIT34", "0.1234567", "0.1234567"}});
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "0.1234567");
+}
