@@ -84,8 +84,7 @@ void refuseInBox(MainForm& m, const char* box, std::string_view text, std::strin
 // a zero however written becomes "0", then the caller's tests, which refuse a
 // text that is not a number to its end. On a refusal the box is emptied and focused and
 // false returned.
-bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller caller, const char* box,
-                 int* decimals)
+bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller caller, const char* box)
 {
     const auto refuse = [&](windows::main::entry::ValueFault f) {
         const windows::main::entry::ValueMessage msg = windows::main::entry::valueMessage(caller, f);
@@ -97,7 +96,6 @@ bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller 
     windows::main::entry::writeZeroAsZero(v);
     const windows::main::entry::ValueCheck c = windows::main::entry::checkValue(v, caller);
     if (!c.ok()) return refuse(c.fault);
-    if (decimals) *decimals = c.decimals;
     return true;
 }
 
@@ -120,7 +118,6 @@ void scrollAfterEntry(MainForm& m, const EntryBox& t, int before)
 // A committed value that passed its checks, and what it was typed into.
 struct Typed {
     std::string v;
-    int decimals = 0;
     windows::main::entry::ValueCaller caller;
     int rows = 0;  // rows the list had
 };
@@ -132,7 +129,7 @@ bool acceptPartner(MainForm& m, const EntryBox& t, const Typed& in, std::string&
 {
     partner = numeric::trim(m.text(t.partner));
     if (numeric::isBlank(partner)) return true;
-    if (acceptTyped(m, partner, in.caller, t.partner, nullptr)) return true;
+    if (acceptTyped(m, partner, in.caller, t.partner)) return true;
     m.setText(t.box, in.v);
     return false;
 }
@@ -143,7 +140,6 @@ void storeCorrection(MainForm& m, const EntryBox& t, const Typed& in, int select
     DataSet& d = m.s.data;
     std::string partner;
     if (!acceptPartner(m, t, in, partner)) return;
-    d.DECIMAL_PLACES = in.decimals;
     const int p = selected + 1;
     // An empty partner box leaves the row's other value as it is: a refused
     // value empties its box while the row stays selected, and a pair is never
@@ -177,7 +173,6 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
     std::vector<std::string>& partnerSlots = partnerTexts(d, t);
     const int n = in.rows;
     if (numeric::isBlank(m.text(t.partner))) {  // first half of the pair: it waits
-        d.DECIMAL_PLACES = in.decimals;
         ++d.KEYED_ENTRY_COUNT;
         m.setText(t.box, in.v);
         windows::main::entry::setSlot(own, n + 1, in.v);
@@ -186,7 +181,6 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
     }
     std::string partner;
     if (!acceptPartner(m, t, in, partner)) return;
-    d.DECIMAL_PLACES = in.decimals;
     ++d.KEYED_ENTRY_COUNT;
     m.setText(t.box, in.v);
     windows::main::entry::setSlot(own, n + 1, in.v);
@@ -211,7 +205,6 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
 void storeColumnEntry(MainForm& m, const EntryBox& t, const Typed& in, int c)
 {
     DataSet& d = m.s.data;
-    d.DECIMAL_PLACES = in.decimals;
     ++d.KEYED_ENTRY_COUNT;
     m.setText(t.box, in.v);
     windows::main::entry::setSlot(ownTexts(d, t), c + 1, in.v);
@@ -247,7 +240,7 @@ void entryChange(MainForm& m, const EntryBox& t)
 
     const auto committed = splitCommit(m.text(t.box));
     if (!committed) return;
-    Typed in{*committed, 0,
+    Typed in{*committed,
              correction ? windows::main::entry::ValueCaller::KeyboardCorrection
                         : windows::main::entry::ValueCaller::Keyboard,
              rows};
@@ -269,7 +262,7 @@ void entryChange(MainForm& m, const EntryBox& t)
         platform::beep();
         return;
     }
-    if (!acceptTyped(m, in.v, in.caller, t.box, &in.decimals)) return;
+    if (!acceptTyped(m, in.v, in.caller, t.box)) return;
 
     if (correction) storeCorrection(m, t, in, selected);
     else if (column) storeColumnEntry(m, t, in, c);

@@ -162,7 +162,6 @@ bool storePaste(MainForm& m, const PasteMember& p, const windows::main::entry::P
 {
     DataSet& d = m.s.data;
     if (scan.capped) windows::main::entry::inform(m, CAP_TEXT, "CAUTION");
-    d.DECIMAL_PLACES = scan.decimals;
     const int n = static_cast<int>(scan.x.size());
 
     const bool two = p.kind == PasteKind::TwoColumns;

@@ -36,7 +36,7 @@ enum class ValueCaller {
 
 struct ValueCheck {
     ValueFault fault = ValueFault::None;
-    int decimals = 0;  // decimals of the value; only an accepted value's count is ever stored
+    int decimals = 0;  // decimals of the value
     bool ok() const { return fault == ValueFault::None; }
 };
 

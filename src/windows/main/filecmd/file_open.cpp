@@ -153,10 +153,8 @@ struct PairValues {
 // Checks the pairs as loaded: a text holding a double-byte character is
 // emptied; a pair with both texts written must keep the limits, and its
 // values go to `values`. A heading is no pair: its names are not held to the
-// limits of a value. `decimals` ends with those of the last text whose
-// decimals were tested. Returns the first refusal.
-windows::main::entry::ValueFault checkValues(files::PairReadResult& read, int& decimals,
-                                             std::vector<PairValues>& values)
+// limits of a value. Returns the first refusal.
+windows::main::entry::ValueFault checkValues(files::PairReadResult& read, std::vector<PairValues>& values)
 {
     std::vector<files::PairText>& pairs = read.pairs;
     values.assign(pairs.size(), {});
@@ -168,12 +166,7 @@ windows::main::entry::ValueFault checkValues(files::PairReadResult& read, int& d
         if (windows::main::entry::holdsDoubleByteCharacter(p.y)) p.y.clear();
         if (i == 0 && isHeading(read, i)) continue;
         const windows::main::entry::PairCheck c = windows::main::entry::checkOpenedPair(p.x, p.y);
-        if (c.fault == windows::main::entry::ValueFault::Decimals) {
-            decimals = c.onY ? c.yDecimals : c.xDecimals;
-            return c.fault;
-        }
         if (!c.ok()) return c.fault;
-        decimals = c.yDecimals;
         values[i] = {c.xValue, c.yValue};
     }
     return windows::main::entry::ValueFault::None;
@@ -362,7 +355,7 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
         platform::msgBox(&m, std::string(present::filetext::CAUTION_1) + "\r\n" + present::filetext::CAUTION_2,
                          present::filetext::CAUTION_TITLE, platform::Buttons::OK, platform::Icon::Information);
 
-    if (const windows::main::entry::ValueFault fault = checkValues(read, m.s.data.DECIMAL_PLACES, values);
+    if (const windows::main::entry::ValueFault fault = checkValues(read, values);
         fault != windows::main::entry::ValueFault::None) {
         const windows::main::entry::ValueMessage msg =
             windows::main::entry::valueMessage(windows::main::entry::ValueCaller::FileOpen, fault);

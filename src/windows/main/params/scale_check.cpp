@@ -46,7 +46,7 @@ public:
     explicit MainCheck(MainForm& m) : m_(m) {}
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
-        return present::scale::referenceOf(m_.text(kMaxBoxes[b.tag]));
+        return axisReference(m_, kMaxBoxes[b.tag]);
     }
     present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
     {
@@ -65,6 +65,13 @@ bool divisionsBlank(MainForm& m)
     platform::Control& c = m.control("COMBO1");
     const int i = c.index();
     return i < 0 || i >= c.count() || numeric::isBlank(c.item(i));
+}
+
+present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
+{
+    const records::CalcResult& data = m.s.calc;
+    const double smallest = maxBox == kMaxBoxes[0] ? data.SUMMARY_MIN_X : data.SUMMARY_MIN_Y;
+    return present::scale::reachingDown(present::scale::referenceOf(m.text(maxBox)), smallest);
 }
 
 void showBadData(MainForm& m, const std::string& text)
@@ -141,8 +148,8 @@ void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
         const bool rewriteGuarded =
             mode == ScaleCheck::SkipRewriteIfNoDivision || mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain;
         if (mode != ScaleCheck::TestsOnly && !(rewriteGuarded && divisionsBlank(m)))
-            present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES,
-                                         present::scale::ZeroInterval::Kept);
+            present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept,
+                                         present::scale::Digits::Kept);
     }
     if (mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain) m.takeFocus();
 }

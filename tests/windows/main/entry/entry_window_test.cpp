@@ -190,7 +190,7 @@ TEST_F(EntryTest, TwoColumnWorkedExampleGivesItsFourRows)
     };
     EXPECT_EQ(rows(), want);
     EXPECT_EQ(s.data.PAIR_COUNT, 4);
-    EXPECT_EQ(s.data.DECIMAL_PLACES, 0);
+    EXPECT_EQ(s.data.DECIMAL_PLACES, 3);  // the pasted values' decimals are not the scales'
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 4), "abc");
@@ -461,18 +461,16 @@ TEST_F(EntryTest, KeyboardValueLimits)
     struct Typed {
         const char* text;
         const char* stored;  // nullptr: refused
-        int decimals;
     } typed[] = {
-        {" 12.5 \n", "12.5", 1},   {"0.00000\n", "0", 0},         {"abc\n", nullptr, 0},
-        {"0.00001\n", nullptr, 0}, {"12345678901\n", nullptr, 0}, {"1000000\n", nullptr, 0},
-        {"999999\n", "999999", 0}, {"-999999\n", "-999999", 0},   {"-99999999\n", nullptr, 0},
-        {"-1D308\n", nullptr, 0},  {"1.2.3456\n", nullptr, 0}, {"1E-5\n", "1E-5", 0},
-        {"1,5\n", nullptr, 0},
+        {" 12.5 \n", "12.5"},       {"0.00000\n", "0"},     {"abc\n", nullptr},      {"0.00001\n", nullptr},
+        {"12345678901\n", nullptr}, {"1000000\n", nullptr}, {"999999\n", "999999"},  {"-999999\n", "-999999"},
+        {"-99999999\n", nullptr},   {"-1D308\n", nullptr},  {"1.2.3456\n", nullptr}, {"1E-5\n", "1E-5"},
+        {"1,5\n", nullptr},
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);
         s.data.X_TEXT.assign(2, "");
-        s.data.DECIMAL_PLACES = 0;
+        s.data.DECIMAL_PLACES = 3;
         w->setText("EDIT1", "");
         shown().clear();
         type("EDIT1", t.text);
@@ -486,7 +484,8 @@ TEST_F(EntryTest, KeyboardValueLimits)
             EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "");
             EXPECT_EQ(w->text("EDIT1"), "");
         }
-        EXPECT_EQ(s.data.DECIMAL_PLACES, t.decimals);
+        // A typed value's decimals are not those the scales are shown in.
+        EXPECT_EQ(s.data.DECIMAL_PLACES, 3);
     }
     // Typing without Enter stores nothing; an empty commit only beeps.
     s.data.X_TEXT.assign(2, "");

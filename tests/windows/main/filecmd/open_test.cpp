@@ -177,17 +177,16 @@ TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
     struct Case {
         std::string file;
         std::string message;
-        int decimals;
     };
     const std::vector<Case> cases = {
-        {"1,2\r\n12345678901,3\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
-        {"1,2\r\n3,1000000\r\n", "本プログラムで扱える範囲を超えたデータがあります。(N)         ", -1},
-        {"1,2\r\n3,1.12345\r\n", "小数点以下４桁以上のデータがあります。   　    ", 5},
+        {"1,2\r\n12345678901,3\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
+        {"1,2\r\n3,1000000\r\n", "本プログラムで扱える範囲を超えたデータがあります。(N)         "},
+        {"1,2\r\n3,1.12345\r\n", "小数点以下４桁以上のデータがあります。   　    "},
         // Y too long loses to X out of range? No: lengths of both come first.
-        {"9999999,12345678901\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
+        {"9999999,12345678901\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
         // Only the first line can be the heading.
         {"1,2\r\nCreatinine (Jaffe),Creatinine (enzymatic)\r\n3,4\r\n",
-         "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
+         "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
     };
     auto& m = open();
     for (const Case& c : cases) {
@@ -195,6 +194,7 @@ TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
         setRows({{"1", "2"}});
         s.data.DATA_FILE_PATH = "old.CSV";
         s.app.CHANGE_COUNT = 0;
+        s.data.DECIMAL_PLACES = 2;
         platform::dialogScript().shown.clear();
         writeFile(csv, c.file);
         openFile(csv);
@@ -209,9 +209,8 @@ TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
         EXPECT_EQ(s.data.DATA_NAME, "");
         EXPECT_FALSE(m.control("EDIT34").enabled());
         EXPECT_FALSE(m.control("BUTTON4").enabled());
-        if (c.decimals >= 0) {
-            EXPECT_EQ(s.data.DECIMAL_PLACES, c.decimals);
-        }
+        // The refused values' decimals do not become those in use.
+        EXPECT_EQ(s.data.DECIMAL_PLACES, 2);
     }
     EXPECT_FALSE(exists(path("SYS_F/DATA_01")));  // no snapshot of a refused file
 }
