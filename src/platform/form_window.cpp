@@ -80,6 +80,7 @@ FormWindow::~FormWindow()
         o->removeEventFilter(this);
         if (auto* area = qobject_cast<QAbstractScrollArea*>(o)) area->viewport()->removeEventFilter(this);
     }
+    if (watchedWindow_) disconnect(watchedWindow_, nullptr, this, nullptr);
     g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end());
 }
 
@@ -452,6 +453,10 @@ bool FormWindow::event(QEvent* e)
         behind_ = true;
         behindFocus_ = focusWidget();
     }
+    if (e->type() == QEvent::Show && isWindow() && windowHandle() && windowHandle() != watchedWindow_) {
+        watchedWindow_ = windowHandle();
+        connect(watchedWindow_, &QWindow::focusObjectChanged, this, [this] { focusMovedBehind(); });
+    }
     if (e->type() == QEvent::UpdateRequest && surfaceStale_) showSurfaceChanges();
     return QWidget::event(e);
 }
@@ -679,6 +684,29 @@ void FormWindow::changeEvent(QEvent* e)
     // Coming to the front with no control holding the focus: the window
     // gives it to its first control itself, which is no move of the user's.
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget()) behind_ = false;
+}
+
+// Qt moves the focus of a window that is behind (without a window manager
+// it stays behind after a message box while the user types on) without any
+// focus event. A move the user made there (Tab, a click) is told at once, as
+// in a window in front: the box the focus left, then the one it reached. The
+// program taking the focus off the controls is remembered, so that the user
+// coming back to the control that had it is a move too. A move the program
+// made onto a control is told by the program, or when the window comes back.
+void FormWindow::focusMovedBehind()
+{
+    if (isActiveWindow() || !behind_) return;
+    QWidget* now = focusWidget();
+    if (now == behindFocus_.data()) return;
+    const auto control = nameOf_.find(now);
+    if (handlerRunning()) {
+        if (control == nameOf_.end()) behindFocus_ = now;
+        return;
+    }
+    const auto left = nameOf_.find(behindFocus_.data());
+    if (left != nameOf_.end()) fire(left->second + "_KILLFOCUS");
+    behindFocus_ = now;
+    if (control != nameOf_.end()) fire(control->second + "_SETFOCUS");
 }
 
 void FormWindow::setTopMost(bool on)

@@ -315,6 +315,9 @@ private:
     // with the window without moving it.
     bool behind_ = false;
     QPointer<QWidget> behindFocus_;
+    // The native window whose focus moves are watched while it is behind.
+    QPointer<QWindow> watchedWindow_;
+    void focusMovedBehind();
 };
 
 void dispatchQueue();

@@ -403,10 +403,11 @@ TEST(FormWindow, FocusComingBackWithTheWindowIsNoFocusEvent)
     }
 }
 
-// The focus a control takes while its window is behind another (a click
-// into a window not yet in front again, a move the program made behind a
-// box) arrives with the window's return: that is a move, raised once. The
-// control that had the focus getting it back is none.
+// The focus a control takes while its window is behind another is a move,
+// raised once: the user's move (a click into a window not yet in front
+// again) at once, a move a handler made behind a box with the window's
+// return unless the handler raised it itself. The control that had the focus
+// getting it back is none.
 TEST(FormWindow, AFocusTakenWhileTheWindowWasBehindArrivesWithTheWindow)
 {
     struct Case {
@@ -431,9 +432,16 @@ TEST(FormWindow, AFocusTakenWhileTheWindowWasBehindArrivesWithTheWindow)
         ASSERT_TRUE(f.widget("EDIT1")->hasFocus());
         f.record({"EDIT1_SETFOCUS", "EDIT2_SETFOCUS", "LIST1_SETFOCUS"});
         QApplication::setActiveWindow(nullptr);
-        if (c.behind) {
+        if (c.behind && c.programTellsIt) {
+            // A handler moves the focus and raises its event itself.
+            f.w->on("BUTTON2_ON", [&] {
+                f.widget(c.behind)->setFocus(Qt::MouseFocusReason);
+                f.w->fire(std::string(c.behind) + "_SETFOCUS");
+            });
+            f.w->fire("BUTTON2_ON");
+            QApplication::processEvents();
+        } else if (c.behind) {
             f.widget(c.behind)->setFocus(Qt::MouseFocusReason);
-            if (c.programTellsIt) f.w->fire(std::string(c.behind) + "_SETFOCUS");
         }
         QApplication::setActiveWindow(f.w.get());
         QApplication::processEvents();
@@ -449,9 +457,9 @@ TEST(FormWindow, AFocusTakenWhileTheWindowWasBehindArrivesWithTheWindow)
 }
 
 // A window shown without coming to the front (no window manager activates
-// it): a click straight into one of its boxes gives that box the focus only
-// when the window comes to the front, and that is a move, raised once. With
-// no click the window gives its first control the focus itself: no move.
+// it): a click straight into one of its boxes gives that box the focus, a
+// move raised once, and the window coming to the front raises nothing more.
+// With no click the window gives its first control the focus itself: no move.
 TEST(FormWindow, AClickIntoAWindowNotYetInFrontArrivesWithTheWindow)
 {
     struct Case {
@@ -478,7 +486,6 @@ TEST(FormWindow, AClickIntoAWindowNotYetInFrontArrivesWithTheWindow)
         f.record({"EDIT1_SETFOCUS", "EDIT2_SETFOCUS", "LIST1_SETFOCUS"});
         // The focus a press gives (a press sent to a widget gives none).
         if (c.clicked) f.widget(c.clicked)->setFocus(Qt::MouseFocusReason);
-        EXPECT_TRUE(f.log.empty());
         QApplication::setActiveWindow(f.w.get());
         QApplication::processEvents();
         EXPECT_TRUE(f.widget(c.clicked ? c.clicked : "EDIT1")->hasFocus());

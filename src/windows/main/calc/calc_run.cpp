@@ -214,6 +214,21 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     return run;
 }
 
+stats::AxisData mainXAxisData(const Session& s)
+{
+    stats::AxisData x{s.calc.SUMMARY_MIN_X, s.calc.SUMMARY_MAX_X};
+    // Data below zero: the X axis holds all that the difference and residual
+    // plots draw on it too, so that they show every pair.
+    const auto& table = s.data.PAIR_TABLE;
+    if ((s.calc.SUMMARY_MIN_X < 0 || s.calc.SUMMARY_MIN_Y < 0) && table.size() > 1) {
+        const size_t n = size_t(std::clamp(s.data.PAIR_COUNT, 0, int(table.size()) - 1));
+        std::optional<std::array<double, 2>> line;
+        if (!s.stats.DEMING_LINE_UNAVAILABLE) line = std::array{s.calc.DEMING_INTERCEPT, s.calc.DEMING_SLOPE};
+        x = stats::sharedXData(std::span(table).subspan(1, n), line, numeric::lambdaValue(s.stats.LAMBDA_TEXT));
+    }
+    return x;
+}
+
 void applyAutoScales(Session& s, int divisions)
 {
     MainGraphSettings& g = s.mainGraph;
@@ -227,16 +242,7 @@ void applyAutoScales(Session& s, int divisions)
         ScaleFormat format;
         AxisTexts texts;
     };
-    stats::AxisData x{s.calc.SUMMARY_MIN_X, s.calc.SUMMARY_MAX_X};
-    // Data below zero: the X axis holds all that the difference and residual
-    // plots draw on it too, so that they show every pair.
-    const auto& table = s.data.PAIR_TABLE;
-    if ((s.calc.SUMMARY_MIN_X < 0 || s.calc.SUMMARY_MIN_Y < 0) && table.size() > 1) {
-        const size_t n = size_t(std::clamp(s.data.PAIR_COUNT, 0, int(table.size()) - 1));
-        std::optional<std::array<double, 2>> line;
-        if (!s.stats.DEMING_LINE_UNAVAILABLE) line = std::array{s.calc.DEMING_INTERCEPT, s.calc.DEMING_SLOPE};
-        x = stats::sharedXData(std::span(table).subspan(1, n), line, numeric::lambdaValue(s.stats.LAMBDA_TEXT));
-    }
+    const stats::AxisData x = mainXAxisData(s);
     const Axis axes[] = {
         {g.SCALE_X, x, numeric::formatX, xAxisTexts(g)},
         {g.SCALE_Y, {s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, numeric::formatY, yAxisTexts(g)},

@@ -274,7 +274,12 @@ void entryFocus(MainForm& m, const EntryBox& t)
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
     m.setInputMethod(false);
     platform::Control& list = m.control("LIST1");
-    if (list.index() >= 0) return;
+    // A selected row is the one the next Enter corrects, whatever a command
+    // wrote into the number box while it stayed selected.
+    if (list.index() >= 0) {
+        m.setText("EDIT3", std::to_string(list.index() + 1));
+        return;
+    }
     const int rows = list.count();
     // Pair entry: the next value of either box, a first half or the one that
     // completes the pair, belongs to the row after the last; what a command

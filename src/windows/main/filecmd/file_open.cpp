@@ -333,7 +333,7 @@ void tellLeftOut(MainForm& m, const std::vector<LeftOutLine>& told)
 }
 
 // The reading's outcome: false when the command ends here, the user told
-// and a file that gave no usable data let go. `read.pairs` are checked
+// and the data set as it was before the file was read. `read.pairs` are checked
 // (double-byte texts emptied) and the decimals taken from them.
 bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& path, std::vector<PairValues>& values)
 {
@@ -343,12 +343,10 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
     }
     if (!read.opened) {  // gone since its first line was read
         refuseUnreadable(m, path);
-        abandonOpen(m);
         return false;
     }
     if (read.status == files::PairReadStatus::NotTwoColumns) {  // a later line of more than two values
         refuseColumns(m, read.columns);
-        abandonOpen(m);
         return false;
     }
     if (read.limitReached)
@@ -361,7 +359,6 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
             windows::main::entry::valueMessage(windows::main::entry::ValueCaller::FileOpen, fault);
         platform::msgBox(&m, std::string(msg.text), std::string(msg.title), platform::Buttons::OK,
                          platform::Icon::Information);
-        abandonOpen(m);
         return false;
     }
     return true;
@@ -427,16 +424,11 @@ void BUTTON2_ON(MainForm& m)
     s.app.CALC_PASS_COUNT = 0;
     if (!firstLineAccepted(m, path)) return;
 
-    takeFile(m, *chosen);
-    m.sideFileFailuresTold.forget();
-
     panel.showText(Progress::Open);
     panel.empty();
 
-    files::SettingsRead side = s.store.settings(windows::main::filecmd::settingsFilePath(s));
-    const bool haveSide = side.found && side.records > 0;
-    if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
-
+    // The file is read and its values checked before it replaces anything:
+    // a file refused on any line ends the command with the data set as it was.
     files::PairReadResult read = files::readPairFile(path, [&](const files::PairReadProgress& p) {
         if (panel.cancelRequested()) return false;
         // Blocks only grow while the file is read.
@@ -445,6 +437,13 @@ void BUTTON2_ON(MainForm& m)
     });
     std::vector<PairValues> values;
     if (!readAccepted(m, read, path, values)) return;
+
+    takeFile(m, *chosen);
+    m.sideFileFailuresTold.forget();
+
+    files::SettingsRead side = s.store.settings(windows::main::filecmd::settingsFilePath(s));
+    const bool haveSide = side.found && side.records > 0;
+    if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
     std::vector<files::PairText>& pairs = read.pairs;
     const bool anyX = std::any_of(pairs.begin(), pairs.end(), [](const files::PairText& p) { return !p.x.empty(); });
 

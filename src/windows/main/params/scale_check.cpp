@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "windows/main/form/main_form.h"
+#include "windows/main/calc/calc_run.h"
 #include "core/numeric/numeric.h"
 #include "platform/dialogs.h"
 
@@ -70,7 +71,9 @@ bool divisionsBlank(MainForm& m)
 present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
 {
     const records::CalcResult& data = m.s.calc;
-    const double smallest = maxBox == kMaxBoxes[0] ? data.SUMMARY_MIN_X : data.SUMMARY_MIN_Y;
+    // The smallest value the axis was scaled to hold: a scale the program
+    // chose for the data is never refused.
+    const double smallest = maxBox == kMaxBoxes[0] ? windows::main::calc::mainXAxisData(m.s).smallest : data.SUMMARY_MIN_Y;
     return present::scale::reachingDown(present::scale::referenceOf(m.text(maxBox)), smallest);
 }
 

@@ -335,4 +335,113 @@ TEST_F(ListCopiesTest, TheNumberBoxShowsWhereTheNextValueGoes)
     EXPECT_EQ(w->text("EDIT3"), "4");
 }
 
+// A row left selected (the new data set declined) is the one the next
+// Enter corrects, and the number box says so when a box takes the focus.
+TEST_F(ListCopiesTest, TheNumberBoxShowsTheSelectedRowAfterTheNewDataSetIsDeclined)
+{
+    openFile("THREE.CSV", "1,10\r\n2,20\r\n3,30\r\n");
+    clickRow(2);
+    press("BUTTON11", {Answer::No});
+    EXPECT_EQ(w->text("EDIT3"), "  No.");
+    click("EDIT2");
+    EXPECT_EQ(w->text("EDIT3"), "3");
+    w->control("EDIT2").selectAll();
+    ASSERT_TRUE(typeAtFocus("33\n"));
+    EXPECT_EQ(listed(), (Pairs{{"1", "10"}, {"2", "20"}, {"3", "33"}}));
+}
+
+// A move of the focus the user makes in a window left behind by a message
+// box (without a window manager it stays behind while the user types on) is
+// told as in a window in front: the number box follows the Tab to the Y box,
+// and the click back into the box a correction left.
+TEST_F(ListCopiesTest, AFocusMoveInAWindowLeftBehindIsTold)
+{
+    const auto leaveBehind = [] {
+        platform::dialogScript().whileShown = [](const platform::ShownBox&) { QApplication::setActiveWindow(nullptr); };
+    };
+    const auto keys = [this](const std::string& k) {
+        ASSERT_TRUE(w->focusWidget());
+        typeTo(w->focusWidget(), k);
+    };
+    const auto tab = [this] {
+        korvel::testing::userKey(w->focusWidget(), Qt::Key_Tab);
+        settle();
+    };
+    click("CHECK5");
+    ASSERT_EQ(s.app.INPUT_MODE, 1);
+    typeInto("EDIT1", "1\n");
+    keys("2\n");
+    leaveBehind();
+    keys("1E6\n");
+    ASSERT_EQ(titles(), std::vector<std::string>{"bad data"});
+    ASSERT_FALSE(w->isActiveWindow());
+    keys("5");
+    tab();
+    ASSERT_EQ(w->focusWidget(), widget("EDIT2"));
+    EXPECT_EQ(w->text("EDIT1"), "");  // column entry shows one box at a time
+    EXPECT_EQ(w->text("EDIT3"), "1");
+    keys("7\n");
+    EXPECT_EQ(listed(), (Pairs{{"1", "7"}, {"2", ""}}));
+
+    // A correction refused once, then made, with the window still behind.
+    platform::dialogScript().whileShown = nullptr;
+    QApplication::setActiveWindow(w.get());
+    settle();
+    press("BUTTON11", {Answer::Yes});
+    click("CHECK4");
+    ASSERT_EQ(s.app.INPUT_MODE, 0);
+    openFile("TWO.CSV", "1,10\r\n2,20\r\n");
+    shown().clear();
+    clickRow(0);
+    click("EDIT2");
+    leaveBehind();
+    keys("a\n");
+    ASSERT_EQ(shown().size(), 1u);
+    ASSERT_FALSE(w->isActiveWindow());
+    w->control("EDIT2").selectAll();
+    keys("7\n");
+    EXPECT_EQ(listed(), (Pairs{{"1", "7"}, {"2", "20"}}));
+    click("EDIT2");
+    EXPECT_EQ(w->text("EDIT3"), "3");
+    platform::dialogScript().whileShown = nullptr;
+}
+
+// A file refused on a later line ends OPEN with the data set as it was: its
+// rows, its file and its boxes.
+TEST_F(ListCopiesTest, AFileRefusedOnALaterLineLeavesTheDataSetAsItWas)
+{
+    openFile("GOOD.CSV", "1,10\r\n2,20\r\n3,30\r\n");
+    const std::string good = s.data.DATA_FILE_PATH;
+    for (const char* bad : {"1.5,2.5\r\n1.23456,3\r\n2,4\r\n", "1.5,2.5\r\n1,2,3\r\n",
+                            "1.5,2.5\r\n1234567,3\r\n"}) {
+        SCOPED_TRACE(bad);
+        const std::string file = path("DATA_F/BAD.CSV");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
+        platform::dialogScript().files = {file};
+        shown().clear();
+        press("BUTTON2", {Answer::No});
+        EXPECT_GE(shown().size(), 2u);  // the file dialog, then the refusal
+        EXPECT_EQ(listed(), (Pairs{{"1", "10"}, {"2", "20"}, {"3", "30"}}));
+        EXPECT_EQ(s.data.DATA_FILE_PATH, good);
+        EXPECT_EQ(w->text("EDIT4"), good);
+        clickRow(1);
+        EXPECT_EQ(w->text("EDIT1"), "2");
+        EXPECT_EQ(w->text("EDIT2"), "20");
+        press("BUTTON15");
+    }
+}
+
+// The scales a calculation chose for data far below zero are never refused
+// by the next command's check.
+TEST_F(ListCopiesTest, ScalesChosenForDataFarBelowZeroAreNotRefused)
+{
+    openFile("LOW.CSV", "3,162.7\r\n107.4,-999999\r\n");
+    shown().clear();
+    press("BUTTON1", {Answer::Yes});
+    EXPECT_EQ(titles(), std::vector<std::string>{"計算"});
+    shown().clear();
+    press("BUTTON15");
+    EXPECT_TRUE(shown().empty());
+}
+
 }  // namespace

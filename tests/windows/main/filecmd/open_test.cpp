@@ -172,7 +172,9 @@ TEST_F(OpenTest, ExactlyFortyThousandPairsStillShowTheCaution)
     EXPECT_TRUE(message("caution"));
 }
 
-TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
+// A value refused on any line ends OPEN with the data set as it was: its
+// rows, its file and its boxes.
+TEST_F(OpenTest, RefusedValueEndsTheOpenAndKeepsTheDataSet)
 {
     struct Case {
         std::string file;
@@ -202,13 +204,8 @@ TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
         ASSERT_TRUE(box);
         EXPECT_EQ(box->title, "bad data");
         EXPECT_EQ(box->text, c.message);
-        EXPECT_EQ(w->control("LIST1").count(), 0);
-        EXPECT_EQ(m.text("EDIT4"), "");
-        EXPECT_EQ(s.data.DATA_FILE_PATH, "");
-        EXPECT_EQ(s.data.DATA_BASE_PATH, "");
-        EXPECT_EQ(s.data.DATA_NAME, "");
-        EXPECT_FALSE(m.control("EDIT34").enabled());
-        EXPECT_FALSE(m.control("BUTTON4").enabled());
+        EXPECT_EQ(w->control("LIST1").count(), 1);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, "old.CSV");
         // The refused values' decimals do not become those in use.
         EXPECT_EQ(s.data.DECIMAL_PLACES, 2);
     }
@@ -344,12 +341,13 @@ TEST_F(OpenTest, FilesNotOfTwoColumnsAreRefused)
     EXPECT_EQ(lastMessage()->text, notTwoColumns(3));
     EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
 
-    // A later line of three values refuses the file too, once it is being read.
+    // A later line of three values refuses the file too, once it is being
+    // read: the data set stays as it was all the same.
     writeFile(csv, "1,2\r\n4,5,6\r\n");
     openFile(csv);
     EXPECT_EQ(lastMessage()->title, "CAN NOT USE");
-    EXPECT_EQ(w->control("LIST1").count(), 0);
-    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+    EXPECT_EQ(w->control("LIST1").count(), 2);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
 }
 
 // A file of another kind chosen by mistake (an export, a binary) is refused
