@@ -243,6 +243,8 @@ void applyAutoScales(Session& s, int divisions)
         AxisTexts texts;
     };
     const stats::AxisData x = mainXAxisData(s);
+    g.X_AXIS_SMALLEST = x.smallest;
+    g.Y_AXIS_SMALLEST = s.calc.SUMMARY_MIN_Y;
     const Axis axes[] = {
         {g.SCALE_X, x, numeric::formatX, xAxisTexts(g)},
         {g.SCALE_Y, {s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, numeric::formatY, yAxisTexts(g)},

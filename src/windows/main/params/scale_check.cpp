@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,9 +72,12 @@ bool divisionsBlank(MainForm& m)
 present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
 {
     const records::CalcResult& data = m.s.calc;
-    // The smallest value the axis was scaled to hold: a scale the program
-    // chose for the data is never refused.
-    const double smallest = maxBox == kMaxBoxes[0] ? windows::main::calc::mainXAxisData(m.s).smallest : data.SUMMARY_MIN_Y;
+    // The smallest value the axis holds now or was last scaled to hold: a
+    // scale the program chose is never refused, also once the data changed.
+    const records::MainGraphSettings& g = m.s.mainGraph;
+    const double smallest = maxBox == kMaxBoxes[0]
+                                ? std::min(windows::main::calc::mainXAxisData(m.s).smallest, g.X_AXIS_SMALLEST)
+                                : std::min(data.SUMMARY_MIN_Y, g.Y_AXIS_SMALLEST);
     return present::scale::reachingDown(present::scale::referenceOf(m.text(maxBox)), smallest);
 }
 

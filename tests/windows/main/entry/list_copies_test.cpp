@@ -442,6 +442,13 @@ TEST_F(ListCopiesTest, ScalesChosenForDataFarBelowZeroAreNotRefused)
     shown().clear();
     press("BUTTON15");
     EXPECT_TRUE(shown().empty());
+    // A pasted pair replaces them while the boxes still show those scales;
+    // 計算 then says only that one pair is too few.
+    paste("BUTTON12", "0,72\r\n");
+    shown().clear();
+    press("BUTTON1", {Answer::Yes});
+    ASSERT_EQ(titles(), (std::vector<std::string>{"計算", "BAD DATA"}));
+    EXPECT_EQ(shown()[1].text.find("範囲"), std::string::npos) << shown()[1].text;
 }
 
 }  // namespace
