@@ -39,6 +39,8 @@ void flushOwner(QWidget* owner)
         }
 }
 
+void keepInFront(QWidget& box) { box.setWindowFlag(Qt::WindowStaysOnTopHint, true); }
+
 namespace {
 
 Answer firstButton(Buttons b) { return b == Buttons::YesNo || b == Buttons::YesNoCancel ? Answer::Yes : Answer::OK; }
@@ -125,6 +127,7 @@ Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
     box.setStandardButtons(set);
     box.setDefaultButton(def);
     box.setWindowModality(Qt::ApplicationModal);
+    keepInFront(box);
     const int r = box.exec();
     switch (r) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -194,6 +197,7 @@ std::unique_ptr<QFileDialog> fileDialog(QWidget* owner, const std::string& title
 {
     auto d = std::make_unique<QFileDialog>(owner, QString::fromStdString(title), QString::fromStdString(start),
                                            QString::fromStdString(qtFilter(filter)));
+    keepInFront(*d);
     d->setAcceptMode(mode);
     d->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     d->setOptions(options);

@@ -80,4 +80,11 @@ DialogScript& dialogScript();
 // modal box never covers a half-drawn window.
 void flushOwner(QWidget* owner);
 
+// Puts a box or dialog about to be shown with the windows kept in front, so
+// it comes above every window of the program: its owner may be hidden, or
+// below a window kept in front, and a window manager stacks a box by its
+// owner. Call it after the last change of the box's modality (a message box
+// sets its flags anew there).
+void keepInFront(QWidget& box);
+
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/form_client.h"
 #include "platform/long_work.h"
 #include "platform/accessible.h"
+#include "platform/window_layer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -226,8 +227,28 @@ bool FormWindow::listKey(QListView* v, QKeyEvent* k)
     return false;
 }
 
+void FormWindow::tellLayerWhenMapped()
+{
+    QWindow* native = windowHandle();
+    if (!native) return;
+    if (layerWatched_ != native) {
+        native->installEventFilter(this);
+        layerWatched_ = native;
+    }
+    layerToTell_ = true;
+}
+
 bool FormWindow::eventFilter(QObject* o, QEvent* e)
 {
+    // Mapped: the window manager has taken the window (again) as it was when
+    // the program showed it, which may be without its layer (a window the
+    // manager was still withdrawing loses it). Told now, the layer holds.
+    if (o == layerWatched_ && e->type() == QEvent::Expose && layerToTell_ && layerWatched_->isExposed()) {
+        layerToTell_ = false;
+        const bool above = windowFlags() & Qt::WindowStaysOnTopHint;
+        if (above || (layerWatched_->flags() & Qt::WindowStaysOnTopHint)) layer::keepAbove(*layerWatched_, above);
+        return false;
+    }
     if (e->type() == QEvent::MouseButtonPress && o->parent()) {
         // Remember, before the list sees the press, whether it moves the selection.
         auto lv = nameOf_.find(o->parent());
@@ -394,6 +415,7 @@ bool FormWindow::event(QEvent* e)
 {
     // Shown, not yet mapped: the place is taken before the window appears.
     if (e->type() == QEvent::Show && !placed_ && isWindow()) placeOverOwner();
+    if (e->type() == QEvent::Show && layer::onX()) tellLayerWhenMapped();
     // Shown but not in front (without a window manager nothing activates a
     // new window): a click straight into one of its boxes gives that box the
     // focus only when the window comes to the front, and that is a move.
@@ -566,17 +588,25 @@ void FormWindow::changeWindowFlag(Qt::WindowType flag, bool on)
 {
     const Qt::WindowFlags flags = on ? windowFlags() | flag : windowFlags() & ~flag;
     if (flags == windowFlags()) return;
+    QWindow* native = windowHandle();
+    if (!native) {
+        setWindowFlags(flags);
+        return;
+    }
     // QWidget::setWindowFlags hides a shown window and makes its native
     // window anew: the new one is not the active window, and without a window
     // manager nothing makes it active again, so its controls would take
     // the keys but raise no focus events. The native window takes the new
-    // flags as it stands.
-    if (QWindow* native = windowHandle()) {
-        overrideWindowFlags(flags);
-        native->setFlags(flags);
-    } else {
-        setWindowFlags(flags);
+    // flag as it stands, its other flags as they were.
+    overrideWindowFlags(flags);
+    if (flag == Qt::WindowStaysOnTopHint && layer::onX()) {
+        // A changed flag would still make a new native window at the next
+        // show there: the window manager is asked itself, now when the window
+        // is shown, else when it is shown again.
+        if (native->isVisible()) layer::keepAbove(*native, on);
+        return;
     }
+    native->setFlags(on ? native->flags() | flag : native->flags() & ~flag);
 }
 
 void FormWindow::unload()

@@ -21,6 +21,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QTimer;
 class QVBoxLayout;
+class QWindow;
 
 namespace platform {
 
@@ -287,6 +288,9 @@ private:
     void placeOverOwner();
     // One window flag on or off, a shown window kept as it is.
     void changeWindowFlag(Qt::WindowType flag, bool on);
+    // The window manager is told the window's layer once it has mapped the
+    // window shown now.
+    void tellLayerWhenMapped();
 
     Client* client_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
@@ -313,6 +317,8 @@ private:
     // with the window without moving it.
     bool behind_ = false;
     QPointer<QWidget> behindFocus_;
+    QPointer<QWindow> layerWatched_;  // the native window whose mapping is watched
+    bool layerToTell_ = false;
 };
 
 void dispatchQueue();

@@ -90,6 +90,7 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
         for (;;) {
             flushOwner(owner_);
             QPrintDialog dlg(printer_.get(), owner_);
+            keepInFront(dlg);
             dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
             if (dlg.exec() != QDialog::Accepted) return false;
             // The dialog's own print to file is written like any other PDF.
