@@ -1,8 +1,9 @@
 #pragma once
 // Which window a point shows and which window a click reaches are the X
 // server's to say. A test program runs such cases again in a process of its
-// own under an Xvfb of its own, with no window manager: no one there keeps a
-// window above another. Elsewhere those cases skip.
+// own under an Xvfb of its own, with no window manager (no one there keeps a
+// window above another) or with one that does (openbox). Elsewhere those
+// cases skip.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,7 +12,16 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "cleanup/run_program.h"
 #include "support/wait.h"
@@ -19,17 +29,104 @@
 namespace korvel::testing::onx {
 
 inline constexpr const char* kUnderX = "KORVEL_TEST_ON_X";
+inline constexpr const char* kManaged = "managed";
 
 // True in the process that runs under the test's own X server.
 inline bool underX() { return !qEnvironmentVariableIsEmpty(kUnderX); }
+// ... and a window manager runs there.
+inline bool underWindowManager() { return qEnvironmentVariable(kUnderX) == QLatin1String(kManaged); }
 
-// Runs this program's cases matching `filter` under an X server of their own;
-// they pass or fail this case.
-inline void runUnderX(const std::string& filter)
+enum class Manager { None, Openbox };
+
+namespace x11 {
+
+template <class T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+inline xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    const Reply<xcb_intern_atom_reply_t> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        &std::free);
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+inline xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+// The window manager has taken the screen: it holds the screen's selection
+// and has named itself on the root window, as it does when it is ready.
+inline bool managerReady(xcb_connection_t* c)
+{
+    const Reply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(c, "WM_S0")), nullptr), &std::free);
+    if (!owner || owner->owner == XCB_WINDOW_NONE) return false;
+    const Reply<xcb_get_property_reply_t> check(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr),
+        &std::free);
+    return check && xcb_get_property_value_length(check.get()) > 0;
+}
+
+}  // namespace x11
+
+// A window manager on the display, from its start to its end; empty when
+// it did not take the screen.
+class WindowManager {
+public:
+    explicit WindowManager(const std::string& display)
+    {
+        const std::string openbox = cleanup_test::findInPath("openbox");
+        if (openbox.empty()) return;
+        // Its own configuration as installed, whatever the user's is.
+        std::vector<std::string> args{"--sm-disable"};
+        if (access("/etc/xdg/openbox/rc.xml", R_OK) == 0)
+            args.insert(args.end(), {"--config-file", "/etc/xdg/openbox/rc.xml"});
+        pid_ = cleanup_test::spawn(openbox, args, {}, {{"DISPLAY", display}});
+        xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+        if (xcb_connection_has_error(c) == 0) {
+            // No event of ours tells: the screen is asked again until it does.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLastResortMs);
+            while (!(ready_ = x11::managerReady(c)) && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        xcb_disconnect(c);
+    }
+    ~WindowManager()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            cleanup_test::waitFor(pid_, kLastResortMs);
+        }
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    bool ready() const { return ready_; }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+
+// Runs this program's cases matching `filter` under an X server of their own,
+// with the window manager named; they pass or fail this case. `tools`: the
+// programs the cases run themselves.
+inline void runUnderX(const std::string& filter, Manager manager = Manager::None,
+                      std::initializer_list<const char*> tools = {})
 {
     if (cleanup_test::findInPath("Xvfb").empty()) GTEST_SKIP() << "no Xvfb installed";
+    for (const char* tool : tools)
+        if (cleanup_test::findInPath(tool).empty()) GTEST_SKIP() << "no " << tool << " installed";
+    // The setup installs openbox with the rest; a machine without it still
+    // runs the cases without a window manager.
+    if (manager == Manager::Openbox && cleanup_test::findInPath("openbox").empty())
+        GTEST_SKIP() << "no openbox installed";
     cleanup_test::XServer server("1280x1024x24");
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    std::unique_ptr<WindowManager> wm;
+    if (manager == Manager::Openbox) {
+        wm = std::make_unique<WindowManager>(server.display());
+        ASSERT_TRUE(wm->ready()) << "openbox did not take the screen";
+    }
     // Under the sanitizers, what the X libraries keep until the process ends
     // is no finding of ours: the same windows are checked for leaks offscreen.
     const std::string asan = qEnvironmentVariable("ASAN_OPTIONS").toStdString();
@@ -38,7 +135,7 @@ inline void runUnderX(const std::string& filter)
                                            {"DISPLAY", server.display()},
                                            {"WAYLAND_DISPLAY", std::nullopt},
                                            {"ASAN_OPTIONS", asan + (asan.empty() ? "" : ":") + "detect_leaks=0"},
-                                           {kUnderX, "1"}});
+                                           {kUnderX, wm ? kManaged : "1"}});
     // Each case's waits have their own last resort; this one only ends a run
     // that hangs.
     EXPECT_EQ(cleanup_test::waitFor(pid, 10 * kLastResortMs), 0) << "see the cases " << filter << " above";
@@ -65,6 +162,107 @@ inline void clickAt(QWindow* under, QPoint target)
     QCoreApplication::sendEvent(under, &press);
     QCoreApplication::sendEvent(under, &release);
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// ---- the X server's own word, asked in the process under it
+
+namespace x11 {
+
+inline xcb_connection_t* programConnection()
+{
+    auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x ? x->connection() : nullptr;
+}
+
+// The child of the root window that holds `w`: `w` itself without a window
+// manager, its frame under one.
+inline xcb_window_t underRoot(xcb_connection_t* c, xcb_window_t w)
+{
+    for (;;) {
+        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
+        if (!tree) return XCB_WINDOW_NONE;
+        if (tree->parent == tree->root) return w;
+        w = tree->parent;
+    }
+}
+
+inline bool viewable(xcb_connection_t* c, xcb_window_t w)
+{
+    const Reply<xcb_get_window_attributes_reply_t> a(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+}  // namespace x11
+
+// The place of `w` in the X server's stacking of the screen's windows, 0 at
+// the bottom; -1 while the server shows nothing of it.
+inline int stackPlace(QWindow* w)
+{
+    xcb_connection_t* c = x11::programConnection();
+    if (!c || !w || !w->handle()) return -1;
+    const auto id = static_cast<xcb_window_t>(w->winId());
+    if (!x11::viewable(c, id)) return -1;
+    const xcb_window_t top = x11::underRoot(c, id);
+    const x11::Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, x11::rootOf(c)), nullptr),
+                                                  &std::free);
+    if (!tree) return -1;
+    // Bottom to top, as the server keeps them.
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int n = xcb_query_tree_children_length(tree.get());
+    for (int i = 0; i < n; ++i)
+        if (children[i] == top) return i;
+    return -1;
+}
+
+// The program's window that the X server stacks above all its others it
+// shows; a tooltip, which waits for nothing, does not count.
+inline QWindow* frontMost()
+{
+    QWindow* front = nullptr;
+    int place = -1;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (!w->isVisible() || w->type() == Qt::ToolTip) continue;
+        if (const int p = stackPlace(w); p > place) {
+            place = p;
+            front = w;
+        }
+    }
+    return front;
+}
+
+inline std::string nameOf(QWindow* w) { return w ? w->title().toStdString() + " (" + w->objectName().toStdString() + ")" : "nothing"; }
+
+// The window manager keeps `w` above the windows not kept so (its own
+// record of the window's state).
+inline bool keptAbove(QWindow* w)
+{
+    xcb_connection_t* c = x11::programConnection();
+    if (!c || !w || !w->handle()) return false;
+    const x11::Reply<xcb_get_property_reply_t> state(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, static_cast<xcb_window_t>(w->winId()),
+                                                x11::atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+                               nullptr),
+        &std::free);
+    if (!state) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(state.get()));
+    const int n = xcb_get_property_value_length(state.get()) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + n, x11::atom(c, "_NET_WM_STATE_ABOVE")) != atoms + n;
+}
+
+// Input as the user's hands give it: the X server sends it where it shows
+// the pointer, or the keyboard's focus, and a window manager sees it first.
+// Needs xdotool (runUnderX's `tools`).
+inline void realInput(const std::vector<std::string>& xdotoolArgs)
+{
+    const std::string xdotool = cleanup_test::findInPath("xdotool");
+    ASSERT_FALSE(xdotool.empty()) << "no xdotool installed";
+    EXPECT_EQ(cleanup_test::waitFor(cleanup_test::spawn(xdotool, xdotoolArgs, {}, {}), kLastResortMs), 0);
+}
+inline void realClick(QPoint at)
+{
+    realInput({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
 }
 
 }  // namespace korvel::testing::onx
