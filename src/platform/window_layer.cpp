@@ -48,7 +48,7 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t w)
 {
     const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
         xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
-    return tree ? tree->root : XCB_WINDOW_NONE;
+    return tree ? tree->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 }  // namespace
