@@ -6,9 +6,13 @@
 // cases skip.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -18,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -264,5 +269,98 @@ inline void realClick(QPoint at)
 {
     realInput({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
 }
+
+// The close box's click as a window manager hands it to the program: a
+// request to close the window, which the program may refuse.
+inline void askToClose(QWindow* w)
+{
+    xcb_connection_t* c = x11::programConnection();
+    ASSERT_TRUE(c && w && w->handle());
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = static_cast<xcb_window_t>(w->winId());
+    ev.type = x11::atom(c, "WM_PROTOCOLS");
+    ev.data.data32[0] = x11::atom(c, "WM_DELETE_WINDOW");
+    ev.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, ev.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+}
+
+// Each box or dialog the program shows from now on, as the X server showed
+// it, answered by a click where the server shows the button the user picks.
+class BoxesAnswered {
+public:
+    struct Seen {
+        std::string title;
+        bool inFront = false;   // above every other window of the program
+        std::string frontMost;  // what the X server stacked on top
+        bool answered = false;  // by the click
+    };
+    // `button` names the button of each box that the user clicks; `before`
+    // acts on a dialog first (types a file name, say).
+    using Button = std::function<QAbstractButton*(QDialog&)>;
+    explicit BoxesAnswered(Button button, std::function<void(QDialog&)> before = {})
+        : button_(std::move(button)), before_(std::move(before))
+    {
+        QObject::connect(&look_, &QTimer::timeout, [this] { answer(); });
+        look_.start(20);
+    }
+    const std::vector<Seen>& seen() const { return seen_; }
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || box == handled_ || !exposed(box)) return;
+        handled_ = box;
+        Seen s;
+        s.title = box->windowTitle().toStdString();
+        // Exposed: the window manager has stacked the box before it mapped it.
+        QWindow* front = frontMost();
+        s.inFront = front == box->windowHandle();
+        s.frontMost = nameOf(front);
+        if (before_) before_(*box);
+        QAbstractButton* b = button_(*box);
+        if (s.inFront && b) {
+            const QPoint at = b->mapToGlobal(b->rect().center());
+            // Where the server shows the button, once the manager has placed the box.
+            if (waitUntil([&] { return shownAt(at) == box->windowHandle(); })) {
+                realClick(at);
+                s.answered = waitUntil([&] { return !box->isVisible(); });
+            }
+        }
+        // A box out of sight is answered all the same, or the command would
+        // wait for ever.
+        if (box->isVisible()) box->reject();
+        seen_.push_back(s);
+    }
+
+    Button button_;
+    std::function<void(QDialog&)> before_;
+    QTimer look_;
+    QPointer<QDialog> handled_;
+    std::vector<Seen> seen_;
+};
+
+// The presses of a mouse button that reach `w` from the X server, counted
+// before anything of the program sees them (a window that takes no input
+// drops them).
+class PressesSeen : public QObject {
+public:
+    explicit PressesSeen(QWindow* w) : w_(w) { qApp->installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == w_ && e->type() == QEvent::MouseButtonPress) ++count_;
+        return false;
+    }
+
+private:
+    QWindow* w_;
+    int count_ = 0;
+};
 
 }  // namespace korvel::testing::onx

@@ -8,73 +8,14 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
-
-#include <functional>
 
 using korvel::testing::FileFixture;
 namespace onx = korvel::testing::onx;
+using onx::BoxesAnswered;
 using onx::exposed;
 using onx::waitUntil;
 
 namespace {
-
-// Each box or dialog the program shows from its start on, as the X server
-// showed it, answered by a click where the server shows its button.
-class BoxesAnswered {
-public:
-    struct Seen {
-        std::string title;
-        bool inFront = false;   // above every other window of the program
-        std::string frontMost;  // what the X server stacked on top
-        bool answered = false;  // by the click
-    };
-    // `button` names the button of each box that the user clicks; `before`
-    // acts on a dialog first (types a file name, say).
-    using Button = std::function<QAbstractButton*(QDialog&)>;
-    explicit BoxesAnswered(Button button, std::function<void(QDialog&)> before = {})
-        : button_(std::move(button)), before_(std::move(before))
-    {
-        QObject::connect(&look_, &QTimer::timeout, [this] { answer(); });
-        look_.start(20);
-    }
-    const std::vector<Seen>& seen() const { return seen_; }
-
-private:
-    void answer()
-    {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || box == handled_ || !exposed(box)) return;
-        handled_ = box;
-        Seen s;
-        s.title = box->windowTitle().toStdString();
-        // Exposed: the window manager has stacked the box before it mapped it.
-        QWindow* front = onx::frontMost();
-        s.inFront = front == box->windowHandle();
-        s.frontMost = onx::nameOf(front);
-        if (before_) before_(*box);
-        QAbstractButton* b = button_(*box);
-        if (s.inFront && b) {
-            const QPoint at = b->mapToGlobal(b->rect().center());
-            // Where the server shows the button, once the manager has placed the box.
-            if (waitUntil([&] { return onx::shownAt(at) == box->windowHandle(); })) {
-                onx::realClick(at);
-                s.answered = waitUntil([&] { return !box->isVisible(); });
-            }
-        }
-        // A box out of sight is answered all the same, or the command would
-        // wait for ever.
-        if (box->isVisible()) box->reject();
-        seen_.push_back(s);
-    }
-
-    Button button_;
-    std::function<void(QDialog&)> before_;
-    QTimer look_;
-    QPointer<QDialog> handled_;
-    std::vector<Seen> seen_;
-};
 
 class InFrontOnX : public FileFixture {
 protected:
@@ -154,6 +95,61 @@ TEST_F(InFrontOnX, TheLeftOutBoxOfAnOpenThatBringsUpTheGraphWindowIsAnsweredByAC
     EXPECT_TRUE(g->isVisible());
     EXPECT_FALSE(m.isVisible());
     EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+}
+
+// The graph window left by RETURN or by a close request answered はい (its
+// own box, above it) gives back the main window on the native window it had,
+// kept in front: the pointer crossing the main window kept it so before
+// GRAPH took it out of the top-most layer.
+TEST_F(InFrontOnX, TheMainWindowComesBackOnItsOwnNativeWindowAfterTheGraphWindow)
+{
+    auto& m = open();
+    m.show();
+    ASSERT_TRUE(waitUntil([&] { return exposed(&m); }));
+    openFile(leftOutFile());
+    harness.stopDialogs();
+    BoxesAnswered boxes([](QDialog& d) -> QAbstractButton* {
+        auto* box = qobject_cast<QMessageBox*>(&d);
+        if (!box) return nullptr;
+        return box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok);
+    });
+    auto centre = [](QWidget* x) { return x->mapToGlobal(x->rect().center()); };
+    for (const bool returnButton : {true, false}) {
+        SCOPED_TRACE(returnButton ? "RETURN" : "close request");
+        // The pointer over a bare part of the main window.
+        QWidget* client = m.clientWidget();
+        QPoint bare;
+        for (int y = 5; y < client->height() && bare.isNull(); y += 10)
+            for (int x = 5; x < client->width() && bare.isNull(); x += 10)
+                if (!client->childAt(x, y)) bare = client->mapToGlobal(QPoint(x, y));
+        ASSERT_FALSE(bare.isNull());
+        onx::realInput({"mousemove", "--sync", std::to_string(bare.x()), std::to_string(bare.y())});
+        ASSERT_TRUE(waitUntil([&] { return bool(m.windowFlags() & Qt::WindowStaysOnTopHint); }));
+        const WId native = m.windowHandle()->winId();
+        onx::realClick(centre(widget("BUTTON4")));
+        ASSERT_TRUE(waitUntil([&] {
+            auto* g = windows::graph::graphForm(m);
+            return g && exposed(g) && !m.isVisible();
+        }));
+        auto* g = windows::graph::graphForm(m);
+        const std::size_t boxesBefore = boxes.seen().size();
+        if (returnButton) {
+            QWidget* back = g->control("BUTTON7").widget();
+            ASSERT_TRUE(waitUntil([&] { return onx::shownAt(centre(back)) == g->windowHandle(); }));
+            onx::realClick(centre(back));
+        } else {
+            onx::askToClose(g->windowHandle());
+        }
+        ASSERT_TRUE(waitUntil([&] { return m.isVisible() && exposed(&m); }));
+        EXPECT_EQ(m.windowHandle()->winId(), native);
+        EXPECT_TRUE(m.windowFlags() & Qt::WindowStaysOnTopHint);
+        if (onx::underWindowManager()) EXPECT_TRUE(waitUntil([&] { return onx::keptAbove(m.windowHandle()); }));
+        if (!returnButton) {
+            ASSERT_EQ(boxes.seen().size(), boxesBefore + 1);
+            EXPECT_TRUE(boxes.seen().back().inFront) << "the X server shows " << boxes.seen().back().frontMost;
+            EXPECT_TRUE(boxes.seen().back().answered);
+        }
+    }
 }
 
 }  // namespace
