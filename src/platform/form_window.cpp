@@ -240,13 +240,13 @@ void FormWindow::tellLayerWhenMapped()
 
 bool FormWindow::eventFilter(QObject* o, QEvent* e)
 {
-    // Mapped: the window manager has taken the window (again) as it was when
-    // the program showed it, which may be without its layer (a window the
-    // manager was still withdrawing loses it). Told now, the layer holds.
+    // Mapped: the window manager has taken the window (again) as it found it
+    // when the program showed it, which may not be as the program asked
+    // last: a window the manager was still withdrawing loses its layer, or
+    // keeps the one it had. Told now, the layer holds.
     if (o == layerWatched_ && e->type() == QEvent::Expose && layerToTell_ && layerWatched_->isExposed()) {
         layerToTell_ = false;
-        const bool above = windowFlags() & Qt::WindowStaysOnTopHint;
-        if (above || (layerWatched_->flags() & Qt::WindowStaysOnTopHint)) layer::keepAbove(*layerWatched_, above);
+        layer::keepAbove(*layerWatched_, windowFlags() & Qt::WindowStaysOnTopHint);
         return false;
     }
     if (e->type() == QEvent::MouseButtonPress && o->parent()) {
@@ -668,6 +668,13 @@ void FormWindow::setTopMost(bool on)
         raise();
         activateWindow();
     }
+}
+
+void FormWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible() && isWindow() && windowHandle() && layer::onX())
+        layer::awaitWindowManager(*windowHandle());
+    QWidget::setVisible(visible);
 }
 
 void FormWindow::setBusyCursor(bool on)

@@ -252,6 +252,9 @@ public:
 
     // Top-most: best effort (window managers may ignore it); raises the window.
     void setTopMost(bool on);
+    // Shown again after it was hidden, the window waits for a window manager
+    // to have done with the hiding first.
+    void setVisible(bool visible) override;
     void setInputMethod(bool on);  // for every edit box of the window
     void takeFocus();              // the window itself, no control, has the focus
 

@@ -1,9 +1,9 @@
 #pragma once
 // The layer of windows kept above the others, asked of an X server's window
-// manager directly. Qt's own way, a change of the window's flags, makes a new
-// native window at the window's next show; the new one is not the active
-// window, and the window manager may take a window shown again right after
-// it was hidden for one it is still withdrawing, and drop its layer.
+// manager directly: Qt's own way, a change of the window's flags, makes a new
+// native window at the window's next show, and the new one is not the active
+// window. And a window shown again right after it was hidden is shown only
+// once the manager has let it go.
 class QWindow;
 
 namespace platform::layer {
@@ -15,5 +15,12 @@ bool onX();
 // not kept so, or no longer. Without a window manager nothing keeps a window
 // above another and the request goes unheard.
 void keepAbove(QWindow& w, bool on);
+
+// Waits, before the hidden window `w` is shown again, until the window
+// manager has done with what the program asked of it before (the hiding): a
+// window mapped again while the manager is still withdrawing it loses its
+// layer, or is not shown at all. A manager that never answers is waited for
+// a moment only.
+void awaitWindowManager(QWindow& w);
 
 }  // namespace platform::layer

@@ -58,18 +58,13 @@ inline xcb_atom_t atom(xcb_connection_t* c, const char* name)
 
 inline xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
-// The window manager has taken the screen: it holds the screen's selection
-// and has named itself on the root window, as it does when it is ready.
-inline bool managerReady(xcb_connection_t* c)
+// The window manager has taken `w`: it says so in the window's WM_STATE.
+inline bool managed(xcb_connection_t* c, xcb_window_t w)
 {
-    const Reply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(c, "WM_S0")), nullptr), &std::free);
-    if (!owner || owner->owner == XCB_WINDOW_NONE) return false;
-    const Reply<xcb_get_property_reply_t> check(
-        xcb_get_property_reply(
-            c, xcb_get_property(c, 0, rootOf(c), atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr),
-        &std::free);
-    return check && xcb_get_property_value_length(check.get()) > 0;
+    const xcb_atom_t wmState = atom(c, "WM_STATE");
+    const Reply<xcb_get_property_reply_t> state(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, wmState, 0, 1), nullptr), &std::free);
+    return state && xcb_get_property_value_length(state.get()) > 0;
 }
 
 }  // namespace x11
@@ -87,12 +82,21 @@ public:
         if (access("/etc/xdg/openbox/rc.xml", R_OK) == 0)
             args.insert(args.end(), {"--config-file", "/etc/xdg/openbox/rc.xml"});
         pid_ = cleanup_test::spawn(openbox, args, {}, {{"DISPLAY", display}});
+        // Ready once it takes a window shown: one of our own, shown until
+        // the manager says it has it (the server is asked again and again,
+        // as no event of ours would tell).
         xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
         if (xcb_connection_has_error(c) == 0) {
-            // No event of ours tells: the screen is asked again until it does.
+            const xcb_window_t probe = xcb_generate_id(c);
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, x11::rootOf(c), 0, 0, 10, 10, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+            xcb_map_window(c, probe);
+            xcb_flush(c);
             const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLastResortMs);
-            while (!(ready_ = x11::managerReady(c)) && std::chrono::steady_clock::now() < end)
+            while (!(ready_ = x11::managed(c, probe)) && std::chrono::steady_clock::now() < end)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            xcb_destroy_window(c, probe);
+            xcb_flush(c);
         }
         xcb_disconnect(c);
     }
@@ -265,9 +269,11 @@ inline void realInput(const std::vector<std::string>& xdotoolArgs)
     ASSERT_FALSE(xdotool.empty()) << "no xdotool installed";
     EXPECT_EQ(cleanup_test::waitFor(cleanup_test::spawn(xdotool, xdotoolArgs, {}, {}), kLastResortMs), 0);
 }
+// The server takes the move and the click in the order they are asked (a
+// move waited for would wait for ever when the pointer is there already).
 inline void realClick(QPoint at)
 {
-    realInput({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+    realInput({"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
 }
 
 // The close box's click as a window manager hands it to the program: a

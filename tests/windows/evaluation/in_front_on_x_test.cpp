@@ -25,16 +25,47 @@ protected:
         EvalFixture::SetUp();
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     }
+    void TearDown() override
+    {
+        if (onx::underX()) EvalFixture::TearDown();
+    }
 
-    // Six pairs, r significant; `r` as the calculation found it.
-    void pairs(double r)
+    // Six pairs, r significant, close to 1 or not (below 0.975).
+    void pairs(bool close)
     {
         s.data.PAIR_COUNT = 6;
-        for (auto [x, y] :
-             {std::pair{10.0, 10.5}, {20.0, 20.1}, {30.0, 31.2}, {40.0, 39.5}, {50.0, 50.9}, {60.0, 60.2}})
-            s.data.PAIR_TABLE.push_back({x, y});
-        korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
-        korvel::testing::calcRun(s).PEARSON_R = r;
+        const std::vector<std::pair<double, double>> tight{{10, 10.5}, {20, 20.1}, {30, 31.2},
+                                                           {40, 39.5}, {50, 50.9}, {60, 60.2}};
+        const std::vector<std::pair<double, double>> loose{{10, 14}, {20, 15}, {30, 35},
+                                                           {40, 33}, {50, 58}, {60, 52}};
+        for (auto [x, y] : close ? tight : loose) s.data.PAIR_TABLE.push_back({x, y});
+        korvel::testing::calcRun(s).PEARSON_SIGNIF = close ? "( p<0.001 )" : "( p<0.01 )";
+        korvel::testing::calcRun(s).PEARSON_R = close ? 0.9995 : 0.9295;
+    }
+
+    // The evaluation window with both openers and scales the check accepts,
+    // shown; every box real from here on.
+    windows::evaluation::EvalForm& evaluationWindow()
+    {
+        windows::evaluation::EvalForm& f = openEval();
+        for (const char* b : {"BUTTON36", "BUTTON72"}) f.control(b).setEnabled(true);
+        for (auto [box, t] : {std::pair{"EDIT28", "10"},
+                              {"EDIT29", "5"},
+                              {"EDIT30", "2"},
+                              {"EDIT31", "10"},
+                              {"EDIT32", "5"},
+                              {"EDIT33", "2"}})
+            f.setText(box, t);
+        EXPECT_TRUE(waitUntil([&] { return exposed(&f); }));
+        harness.stopDialogs();
+        return f;
+    }
+    // The button a user answers a box with: Yes to a question, else OK.
+    static QAbstractButton* yesOrOk(QDialog& d)
+    {
+        auto* box = qobject_cast<QMessageBox*>(&d);
+        if (!box) return nullptr;
+        return box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok);
     }
 
     static QPoint centre(QWidget* x) { return x->mapToGlobal(x->rect().center()); }
@@ -72,22 +103,9 @@ TEST(AccuracyInFrontUnderX, WithoutAWindowManager)
 // the evaluation window's box, is above both and answered by a click.
 TEST_F(AccuracyInFrontOnX, EachOpeningStaysInFrontOfTheEvaluationWindow)
 {
-    pairs(0.9995);
-    windows::evaluation::EvalForm& f = openEval();
-    for (const char* b : {"BUTTON36", "BUTTON72"}) f.control(b).setEnabled(true);
-    for (auto [box, t] : {std::pair{"EDIT28", "10"},
-                          {"EDIT29", "5"},
-                          {"EDIT30", "2"},
-                          {"EDIT31", "10"},
-                          {"EDIT32", "5"},
-                          {"EDIT33", "2"}})
-        f.setText(box, t);
-    ASSERT_TRUE(waitUntil([&] { return exposed(&f); }));
-    harness.stopDialogs();
-    BoxesAnswered boxes([](QDialog& d) -> QAbstractButton* {
-        auto* box = qobject_cast<QMessageBox*>(&d);
-        return box ? box->button(QMessageBox::Yes) : nullptr;
-    });
+    pairs(true);
+    windows::evaluation::EvalForm& f = evaluationWindow();
+    BoxesAnswered boxes(yesOrOk);
 
     constexpr int kOpenings = 12;
     for (int opening = 1; opening <= kOpenings; ++opening) {
@@ -124,6 +142,29 @@ TEST_F(AccuracyInFrontOnX, EachOpeningStaysInFrontOfTheEvaluationWindow)
         EXPECT_TRUE(b.answered);
     }
     EXPECT_EQ(titles, std::vector<std::string>(kOpenings / 3, "直線回帰式による正確さの評価"));
+}
+
+// The regression window's own caution at its start, just after the window
+// came up, is above it; so is the question before it, and the window is in
+// front of the evaluation window once the caution is answered.
+TEST_F(AccuracyInFrontOnX, TheCautionOfTheRegressionWindowAtItsStartIsInFront)
+{
+    pairs(false);
+    windows::evaluation::EvalForm& f = evaluationWindow();
+    BoxesAnswered boxes(yesOrOk);
+    clickWhereShown(f, "BUTTON72");
+    ASSERT_TRUE(waitUntil([&] { return boxes.seen().size() == 2 && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(boxes.seen()[0].title, "直線回帰式による正確さの評価");
+    EXPECT_EQ(boxes.seen()[1].title, "caution !");
+    for (const auto& b : boxes.seen()) {
+        SCOPED_TRACE(b.title);
+        EXPECT_TRUE(b.inFront) << "the X server shows " << b.frontMost;
+        EXPECT_TRUE(b.answered);
+    }
+    ASSERT_TRUE(s.windows.FORM7_OBJECT);
+    QWindow* a = s.windows.FORM7_OBJECT->windowHandle();
+    EXPECT_EQ(onx::frontMost(), a) << "the X server shows " << onx::nameOf(onx::frontMost());
+    EXPECT_GT(onx::stackPlace(a), onx::stackPlace(f.windowHandle()));
 }
 
 }  // namespace

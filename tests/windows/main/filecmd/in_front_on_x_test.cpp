@@ -17,11 +17,11 @@ using onx::waitUntil;
 
 namespace {
 
-class InFrontOnX : public FileFixture {
+class GraphAtOpenOnX : public FileFixture {
 protected:
     void SetUp() override
     {
-        if (!onx::underX()) GTEST_SKIP() << "runs only under InFrontUnderX's X servers";
+        if (!onx::underX()) GTEST_SKIP() << "runs only under GraphAtOpenUnderX's X servers";
         FileFixture::SetUp();
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     }
@@ -39,16 +39,16 @@ protected:
     }
 };
 
-TEST(InFrontUnderX, WithAWindowManager)
+TEST(GraphAtOpenUnderX, WithAWindowManager)
 {
-    onx::runUnderX("InFrontOnX.*", onx::Manager::Openbox, {"xdotool"});
+    onx::runUnderX("GraphAtOpenOnX.*", onx::Manager::Openbox, {"xdotool"});
 }
-TEST(InFrontUnderX, WithoutAWindowManager) { onx::runUnderX("InFrontOnX.*", onx::Manager::None, {"xdotool"}); }
+TEST(GraphAtOpenUnderX, WithoutAWindowManager) { onx::runUnderX("GraphAtOpenOnX.*", onx::Manager::None, {"xdotool"}); }
 
 // A data set last used with the graph window open comes back with it at
 // OPEN, the main window hidden; the box telling the line left out, the main
 // window's own, is above the graph window and answered by a click.
-TEST_F(InFrontOnX, TheLeftOutBoxOfAnOpenThatBringsUpTheGraphWindowIsAnsweredByAClick)
+TEST_F(GraphAtOpenOnX, TheLeftOutBoxOfAnOpenThatBringsUpTheGraphWindowIsAnsweredByAClick)
 {
     auto& m = open();
     m.show();
@@ -101,7 +101,7 @@ TEST_F(InFrontOnX, TheLeftOutBoxOfAnOpenThatBringsUpTheGraphWindowIsAnsweredByAC
 // own box, above it) gives back the main window on the native window it had,
 // kept in front: the pointer crossing the main window kept it so before
 // GRAPH took it out of the top-most layer.
-TEST_F(InFrontOnX, TheMainWindowComesBackOnItsOwnNativeWindowAfterTheGraphWindow)
+TEST_F(GraphAtOpenOnX, TheMainWindowComesBackOnItsOwnNativeWindowAfterTheGraphWindow)
 {
     auto& m = open();
     m.show();
@@ -123,7 +123,7 @@ TEST_F(InFrontOnX, TheMainWindowComesBackOnItsOwnNativeWindowAfterTheGraphWindow
             for (int x = 5; x < client->width() && bare.isNull(); x += 10)
                 if (!client->childAt(x, y)) bare = client->mapToGlobal(QPoint(x, y));
         ASSERT_FALSE(bare.isNull());
-        onx::realInput({"mousemove", "--sync", std::to_string(bare.x()), std::to_string(bare.y())});
+        onx::realInput({"mousemove", std::to_string(bare.x()), std::to_string(bare.y())});
         ASSERT_TRUE(waitUntil([&] { return bool(m.windowFlags() & Qt::WindowStaysOnTopHint); }));
         const WId native = m.windowHandle()->winId();
         onx::realClick(centre(widget("BUTTON4")));
