@@ -4,11 +4,13 @@ set -e
 cd "$(dirname "$0")/.."
 # clang with its sanitizer runtimes and llvm's symbolizer build and run the
 # sanitizer and fuzz configurations (scripts/sanitize.sh, scripts/fuzz.sh).
-# xvfb lets the test of the two programs sharing the clipboard run under a
-# real X server (the other tests use the offscreen platform). ccache keeps
+# xvfb lets the tests of what only a real X server can say run there (the
+# other tests use the offscreen platform): openbox is the window manager some
+# of them run under, xdotool gives them a user's clicks. libxcb1-dev: the
+# program asks the window manager for a window kept in front itself. ccache keeps
 # what one build compiled for the next build of the same configuration, in
 # this checkout or another.
-PKGS="cmake g++ make ccache clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb poppler-utils qt6-translations-l10n"
+PKGS="cmake g++ make ccache clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb openbox xdotool libxcb1-dev poppler-utils qt6-translations-l10n"
 MISSING=""
 for p in $PKGS; do
   # A package removed with its configuration kept is still known to dpkg:

@@ -2,6 +2,7 @@
 
 #include "platform/form_window.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -32,12 +33,31 @@ Answer DialogScript::answer(ShownBox box, Answer whenNone)
 
 void flushOwner(QWidget* owner)
 {
-    for (QWidget* w = owner; w; w = w->parentWidget())
-        if (auto* f = qobject_cast<FormWindow*>(w)) {
-            f->flushSurface();
-            return;
-        }
+    for (QWidget* held : {owner, shownOver(owner)})
+        for (QWidget* w = held; w; w = w->parentWidget())
+            if (auto* f = qobject_cast<FormWindow*>(w)) {
+                f->flushSurface();
+                break;
+            }
 }
+
+QWidget* shownOver(QWidget* owner)
+{
+    QWidget* own = owner ? owner->window() : nullptr;
+    auto keptInFront = [](QWidget* w) {
+        return w && w->isVisible() && w->windowType() != Qt::ToolTip && (w->windowFlags() & Qt::WindowStaysOnTopHint);
+    };
+    if (keptInFront(own)) return own;
+    if (keptInFront(QApplication::activeWindow())) return QApplication::activeWindow();
+    // The one made last, which is in front of those made before it.
+    QWidget* front = nullptr;
+    for (FormWindow* w : FormWindow::allWindows())
+        if (keptInFront(w)) front = w;
+    if (front) return front;
+    return own && own->isVisible() ? own : owner;
+}
+
+void keepInFront(QWidget& box) { box.setWindowFlag(Qt::WindowStaysOnTopHint, true); }
 
 namespace {
 
@@ -97,7 +117,7 @@ Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
     DialogScript& s = dialogScript();
     if (s.active) return s.answer({"message", title, text, buttons, icon, {}}, firstButton(buttons));
     flushOwner(owner);
-    QMessageBox box(owner);
+    QMessageBox box(shownOver(owner));
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
@@ -125,6 +145,7 @@ Answer msgBox(QWidget* owner, const std::string& text, const std::string& title,
     box.setStandardButtons(set);
     box.setDefaultButton(def);
     box.setWindowModality(Qt::ApplicationModal);
+    keepInFront(box);
     const int r = box.exec();
     switch (r) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -192,8 +213,9 @@ std::unique_ptr<QFileDialog> fileDialog(QWidget* owner, const std::string& title
                                         const std::string& filter, QFileDialog::AcceptMode mode,
                                         QFileDialog::Options options)
 {
-    auto d = std::make_unique<QFileDialog>(owner, QString::fromStdString(title), QString::fromStdString(start),
+    auto d = std::make_unique<QFileDialog>(shownOver(owner), QString::fromStdString(title), QString::fromStdString(start),
                                            QString::fromStdString(qtFilter(filter)));
+    keepInFront(*d);
     d->setAcceptMode(mode);
     d->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     d->setOptions(options);

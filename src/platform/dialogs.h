@@ -18,7 +18,7 @@ enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Question, Warning, Critical };
 enum class Answer { OK, Cancel, Yes, No };
 
-// Shows a modal box owned by `owner` (its drawing surface is flushed first).
+// Shows a modal box owned by `owner` (flushOwner first).
 // Texts are shown exactly as given, trailing blanks included.
 Answer msgBox(QWidget* owner, const std::string& text, const std::string& title, Buttons buttons = Buttons::OK,
               Icon icon = Icon::Information);
@@ -76,8 +76,20 @@ struct DialogScript {
 };
 DialogScript& dialogScript();
 
-// Brings the drawing surface of the window holding `owner` up to date, so a
-// modal box never covers a half-drawn window.
+// Brings the drawing surfaces of the window holding `owner` and of the one
+// its box is shown over up to date, so a modal box never covers a half-drawn
+// window.
 void flushOwner(QWidget* owner);
+
+// A box or dialog comes above every window of the program, whatever its
+// owner is doing: the owner may be hidden, or below a window kept in front.
+// A window manager stacks a box with the window it is shown over, in that
+// window's layer: the owner's window while nothing of the program is kept
+// in front of it, else a window kept in front.
+QWidget* shownOver(QWidget* owner);
+// Puts the box, about to be shown over shownOver(owner), with the windows
+// kept in front. Call it after the last change of the box's modality (a
+// message box sets its flags anew there).
+void keepInFront(QWidget& box);
 
 }  // namespace platform

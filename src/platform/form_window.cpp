@@ -8,6 +8,7 @@
 #include "platform/form_client.h"
 #include "platform/long_work.h"
 #include "platform/accessible.h"
+#include "platform/window_layer.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -81,6 +82,7 @@ FormWindow::~FormWindow()
         if (auto* area = qobject_cast<QAbstractScrollArea*>(o)) area->viewport()->removeEventFilter(this);
     }
     if (watchedWindow_) disconnect(watchedWindow_, nullptr, this, nullptr);
+    if (layerWatched_) layerWatched_->removeEventFilter(this);
     g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end());
 }
 
@@ -247,8 +249,28 @@ bool FormWindow::listKey(QListView* v, QKeyEvent* k)
     return false;
 }
 
+void FormWindow::tellLayerWhenMapped()
+{
+    QWindow* native = windowHandle();
+    if (!native) return;
+    if (layerWatched_ != native) {
+        native->installEventFilter(this);
+        layerWatched_ = native;
+    }
+    layerToTell_ = true;
+}
+
 bool FormWindow::eventFilter(QObject* o, QEvent* e)
 {
+    // Mapped: the window manager has taken the window (again) as it found it
+    // when the program showed it, which may not be as the program asked
+    // last: a window the manager was still withdrawing loses its layer, or
+    // keeps the one it had. Told now, the layer holds.
+    if (o == layerWatched_ && e->type() == QEvent::Expose && layerToTell_ && layerWatched_->isExposed()) {
+        layerToTell_ = false;
+        layer::keepAbove(*layerWatched_, windowFlags() & Qt::WindowStaysOnTopHint);
+        return false;
+    }
     if (auto box = o->parent() ? nameOf_.find(o->parent()) : nameOf_.end(); box != nameOf_.end()) {
         const Kind kind = controls_[box->second]->kind();
         // Remember, before the list sees the press, whether it moves the selection.
@@ -446,6 +468,7 @@ bool FormWindow::event(QEvent* e)
 {
     // Shown, not yet mapped: the place is taken before the window appears.
     if (e->type() == QEvent::Show && !placed_ && isWindow()) placeOverOwner();
+    if (e->type() == QEvent::Show && layer::onX()) tellLayerWhenMapped();
     // Shown but not in front (without a window manager nothing activates a
     // new window): a click straight into one of its boxes gives that box the
     // focus only when the window comes to the front, and that is a move.
@@ -622,17 +645,25 @@ void FormWindow::changeWindowFlag(Qt::WindowType flag, bool on)
 {
     const Qt::WindowFlags flags = on ? windowFlags() | flag : windowFlags() & ~flag;
     if (flags == windowFlags()) return;
+    QWindow* native = windowHandle();
+    if (!native) {
+        setWindowFlags(flags);
+        return;
+    }
     // QWidget::setWindowFlags hides a shown window and makes its native
     // window anew: the new one is not the active window, and without a window
     // manager nothing makes it active again, so its controls would take
     // the keys but raise no focus events. The native window takes the new
-    // flags as it stands.
-    if (QWindow* native = windowHandle()) {
-        overrideWindowFlags(flags);
-        native->setFlags(flags);
-    } else {
-        setWindowFlags(flags);
+    // flag as it stands, its other flags as they were.
+    overrideWindowFlags(flags);
+    if (flag == Qt::WindowStaysOnTopHint && layer::onX()) {
+        // A changed flag would still make a new native window at the next
+        // show there: the window manager is asked itself, now when the window
+        // is shown, else when it is shown again.
+        if (native->isVisible()) layer::keepAbove(*native, on);
+        return;
     }
+    native->setFlags(on ? native->flags() | flag : native->flags() & ~flag);
 }
 
 void FormWindow::unload()
@@ -717,6 +748,13 @@ void FormWindow::setTopMost(bool on)
         raise();
         activateWindow();
     }
+}
+
+void FormWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible() && isWindow() && windowHandle() && layer::onX())
+        layer::awaitWindowManager(*windowHandle());
+    QWidget::setVisible(visible);
 }
 
 void FormWindow::setBusyCursor(bool on)

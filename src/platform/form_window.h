@@ -21,6 +21,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QTimer;
 class QVBoxLayout;
+class QWindow;
 
 namespace platform {
 
@@ -253,6 +254,9 @@ public:
 
     // Top-most: best effort (window managers may ignore it); raises the window.
     void setTopMost(bool on);
+    // Shown again after it was hidden, the window waits for a window manager
+    // to have done with the hiding first.
+    void setVisible(bool visible) override;
     void setInputMethod(bool on);  // for every edit box of the window
     void takeFocus();              // the window itself, no control, has the focus
 
@@ -289,6 +293,9 @@ private:
     void placeOverOwner();
     // One window flag on or off, a shown window kept as it is.
     void changeWindowFlag(Qt::WindowType flag, bool on);
+    // The window manager is told the window's layer once it has mapped the
+    // window shown now.
+    void tellLayerWhenMapped();
 
     Client* client_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
@@ -318,6 +325,8 @@ private:
     // The native window whose focus moves are watched while it is behind.
     QPointer<QWindow> watchedWindow_;
     void focusMovedBehind();
+    QPointer<QWindow> layerWatched_;  // the native window whose mapping is watched
+    bool layerToTell_ = false;
 };
 
 void dispatchQueue();

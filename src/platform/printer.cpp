@@ -89,7 +89,8 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
     } else if (pdf.empty()) {
         for (;;) {
             flushOwner(owner_);
-            QPrintDialog dlg(printer_.get(), owner_);
+            QPrintDialog dlg(printer_.get(), shownOver(owner_));
+            keepInFront(dlg);
             dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
             if (dlg.exec() != QDialog::Accepted) return false;
             // The dialog's own print to file is written like any other PDF.

@@ -1,0 +1,26 @@
+#pragma once
+// The layer of windows kept above the others, asked of an X server's window
+// manager directly: Qt's own way, a change of the window's flags, makes a new
+// native window at the window's next show, and the new one is not the active
+// window. And a window shown again right after it was hidden is shown only
+// once the manager has let it go.
+class QWindow;
+
+namespace platform::layer {
+
+// The program shows its windows on an X server.
+bool onX();
+
+// Asks the window manager to keep the shown window `w` above the windows
+// not kept so, or no longer. Without a window manager nothing keeps a window
+// above another and the request goes unheard.
+void keepAbove(QWindow& w, bool on);
+
+// Waits, before the hidden window `w` is shown again, until the window
+// manager has done with what the program asked of it before (the hiding): a
+// window mapped again while the manager is still withdrawing it loses its
+// layer, or is not shown at all. A manager that never answers is waited for
+// a moment only.
+void awaitWindowManager(QWindow& w);
+
+}  // namespace platform::layer
