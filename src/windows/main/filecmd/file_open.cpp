@@ -118,6 +118,9 @@ bool offerSave(MainForm& m)
         s.data.LIST_ROW_COUNT = m.control("LIST1").count();
         if (s.data.LIST_ROW_COUNT < 1) return true;
     }
+    // Pasted pairs the calculation refused as too few have left the list:
+    // there is nothing to save, and a save would write an empty file.
+    if (pasted && m.control("LIST1").count() < 1) return true;
     const char* text = pasted    ? present::filetext::SAVE_Q3
                        : hasFile ? present::filetext::SAVE_Q2
                                  : present::filetext::SAVE_Q1;

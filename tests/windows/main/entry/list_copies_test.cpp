@@ -451,4 +451,17 @@ TEST_F(ListCopiesTest, ScalesChosenForDataFarBelowZeroAreNotRefused)
     EXPECT_EQ(shown()[1].text.find("範囲"), std::string::npos) << shown()[1].text;
 }
 
+// A pasted pair too few for the calculation leaves the list: OPEN then
+// offers no save of pasted data, which would write an empty file.
+TEST_F(ListCopiesTest, NoSaveIsOfferedForPastedDataTheCalculationEmptied)
+{
+    paste("BUTTON12", "1,2\r\n");
+    press("BUTTON1", {Answer::Yes});
+    ASSERT_TRUE(listed().empty());
+    shown().clear();
+    openFile("NEXT.CSV", "1,10\r\n2,20\r\n");
+    for (const std::string& t : titles()) EXPECT_NE(t, "貼り付けデータの保存");
+    EXPECT_EQ(listed(), (Pairs{{"1", "10"}, {"2", "20"}}));
+}
+
 }  // namespace
