@@ -52,8 +52,8 @@ void BM_Calculation40000(benchmark::State& state)
         const int d = stats::dataDecimalPlaces(p.xText, p.yText);
         const stats::Calculation c = stats::calculate(p.x, p.y, lambda, false, [] { return false; });
         const present::plot::ResultsText t = present::plot::resultsText(c, lambda, false);
-        const stats::AxisScale sx = stats::autoAxisScale(c.x.max, d);
-        const stats::AxisScale sy = stats::autoAxisScale(c.y.max, d);
+        const stats::AxisScale sx = stats::autoAxisScale({c.x.min, c.x.max}, d);
+        const stats::AxisScale sy = stats::autoAxisScale({c.y.min, c.y.max}, d);
         benchmark::DoNotOptimize(t.rs);
         benchmark::DoNotOptimize(sx.max + sy.max);
     }

@@ -1,9 +1,12 @@
 #!/bin/sh
 # The calculation and the open-and-calculate benchmarks side by side with a
-# NumPy/SciPy user's load-and-calculate on the same file, in one run:
+# NumPy/SciPy user's load-and-calculate on the same file, in one run, and
+# beside them the data list taking the 40,000 rows (row by row, and all at
+# once as OPEN and the pastes fill it), which has no peer:
 #   bench/compare_numpy.sh BUILD_DIR PEER_DIR [ROUNDS]
 # BUILD_DIR holds the Release benchmarks; PEER_DIR holds gen_data.py and
-# peer_numpy_open.py. Needs python3 with numpy and scipy.
+# peer_numpy_open.py. Needs python3 with numpy and scipy. The list runs on
+# Qt's offscreen platform unless QT_QPA_PLATFORM names another.
 set -eu
 build=$1
 peer=$2
@@ -20,8 +23,11 @@ while [ "$i" -le "$rounds" ]; do
     numpy_open=$1 numpy_calc=$2
     calc=$("$build/bench_calc" --benchmark_filter=BM_Calculation40000 2>/dev/null | ms BM_Calculation40000)
     open=$(KORVEL_BENCH_PAIRS=$file "$build/bench_open_calc" 2>/dev/null | ms BM_OpenAndCalculate40000)
+    rows=$(QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/bench_list_rows" 2>/dev/null)
+    added=$(echo "$rows" | ms BM_ListAddRows) at_once=$(echo "$rows" | ms BM_ListSetRows)
     echo "round $i: calculation $calc ms / NumPy $numpy_calc ms = $(ratio "$calc" "$numpy_calc")x;" \
          "open + calculate $open ms / NumPy $numpy_open ms = $(ratio "$open" "$numpy_open")x;" \
+         "list of 40,000 rows $added ms row by row, $at_once ms at once;" \
          "load $(cut -d' ' -f1-3 /proc/loadavg)"
     i=$((i + 1))
 done

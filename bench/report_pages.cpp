@@ -18,6 +18,7 @@
 #include "core/records/session.h"
 #include "gui_app.h"
 #include "support/record_writer.h"
+#include "support/session_builder.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ struct PageBench {
         records::ReportOptions& o = s.report;
         o.ORIENTATION = 2, o.PAGE_SCALE = 1, o.POINT_MARKER = marker, o.PRINT_GRID = 1, o.MARK_OUTLIERS = 1;
         o.PRINT_FILE_NAME = 1, o.PRINT_LINE_LEGEND = 1, o.BOOT_LEGEND = 1, o.BOOT_LINES_OPTION = 2;
-        o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = "0.0";
-        o.PRINT_DIFF_X_MAX = o.PRINT_RESID_X_MAX = "100.0";
-        o.PRINT_DIFF_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS = "5";
-        o.PRINT_DIFF_Y_DIVISIONS = o.PRINT_RESID_Y_DIVISIONS = "4";
-        o.PRINT_DIFF_Y_STEP = "10.0", o.PRINT_RESID_Y_STEP = "1.0";
+        korvel::testing::SessionBuilder::putPrintCopies(s, "0.0", "100.0", "5", "4", "10.0", "1.0");
         s.mainGraph.SCALE_X = s.mainGraph.SCALE_Y = {0, 0, 25, 100};
         s.mainGraph.AXIS_DIVISIONS = 4;
         records::BootResults& boot = korvel::testing::bootRun(s);

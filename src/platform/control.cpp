@@ -1,4 +1,5 @@
 #include "platform/form_window.h"
+#include "platform/edit_view.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -89,11 +90,13 @@ void Control::setText(const std::string& s)
         form_->silent_ = true;
         e->setPlainText(toWidgetText(s));
         form_->silent_ = false;
+        // A box of values shows a value wider than the box whole, smaller.
+        if (e->property("wholeValue").toBool()) fitWhole();
         // A text given by the program shows from its start: the box keeps the
         // scroll of the text it replaces, which after an Enter stands on a
-        // line that is gone, and a long one-line text would show nothing.
-        e->verticalScrollBar()->setValue(0);
-        e->horizontalScrollBar()->setValue(0);
+        // line that is gone, and the editor, once the handler of the Enter
+        // has returned, would scroll a long text to the caret after it.
+        showFromStart(e);
         break;
     }
     case Kind::Label: static_cast<QLabel*>(w_)->setText(q(s)); break;
@@ -113,30 +116,38 @@ void Control::setText(const std::string& s)
 
 void Control::setTextWhole(const std::string& s)
 {
+    if (kind_ == Kind::Edit) static_cast<QPlainTextEdit*>(w_)->setLineWrapMode(QPlainTextEdit::NoWrap);
     setText(s);
+    fitWhole();
+}
+
+void Control::fitWhole()
+{
     if (kind_ != Kind::Edit) return;
     auto* e = static_cast<QPlainTextEdit*>(w_);
-    e->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The size of the description, kept from the first call.
     static const QRegularExpression kSize(QStringLiteral("font-size\\s*:\\s*(\\d+)px"));
     static const QRegularExpression kFace(QStringLiteral("font-family\\s*:\\s*\"([^\"]*)\""));
-    if (!e->property("plat_wholeSize").isValid()) {
-        const auto m = kSize.match(e->styleSheet());
-        if (!m.hasMatch()) return;
-        e->setProperty("plat_wholeSize", m.captured(1).toInt());
-    }
+    const auto size = kSize.match(e->styleSheet());
+    if (!size.hasMatch()) return;
+    // The box's own size is the one its description or its window gave it
+    // last, not one this fit chose.
+    const int now = size.captured(1).toInt();
+    if (!e->property("plat_wholeSize").isValid() || e->property("plat_fitSize").toInt() != now)
+        e->setProperty("plat_wholeSize", now);
     const int own = e->property("plat_wholeSize").toInt();
     const auto face = kFace.match(e->styleSheet());
     const std::string faceName = face.hasMatch() ? s8(face.captured(1)) : std::string();
-    const double room = e->viewport()->width() - 2 * e->document()->documentMargin() - e->cursorWidth();
-    const QString t = toWidgetText(s);
+    e->ensurePolished();
+    const double room = e->contentsRect().width() - 2 * e->document()->documentMargin() - e->cursorWidth();
+    const QString t = e->toPlainText();
+    QFont f = e->font();
     int px = own;
     for (; px > kSmallestWholeText; --px) {
-        setFont(faceName, px);
-        e->ensurePolished();
-        if (QFontMetricsF(e->font()).horizontalAdvance(t) <= room) break;
+        f.setPixelSize(px);
+        if (QFontMetricsF(f).horizontalAdvance(t) <= room) break;
     }
-    setFont(faceName, px);
+    e->setProperty("plat_fitSize", px);
+    if (px != now) setFont(faceName, px);
 }
 
 void Control::setEnabled(bool on) { w_->setEnabled(on); }

@@ -2,6 +2,7 @@
 #include "platform/surface_changes.h"
 
 #include "platform/disabled_input.h"
+#include "platform/edit_view.h"
 #include "platform/event_queue.h"
 #include "platform/fonts.h"
 #include "platform/form_client.h"
@@ -9,6 +10,7 @@
 #include "platform/accessible.h"
 #include "platform/window_layer.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -71,7 +73,18 @@ FormWindow::FormWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     g_windows.push_back(this);
 }
 
-FormWindow::~FormWindow() { g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end()); }
+FormWindow::~FormWindow()
+{
+    // Qt deletes the controls after this window's own members are gone:
+    // nothing of theirs may reach the filter then.
+    for (const auto& [o, name] : nameOf_) {
+        o->removeEventFilter(this);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(o)) area->viewport()->removeEventFilter(this);
+    }
+    if (watchedWindow_) disconnect(watchedWindow_, nullptr, this, nullptr);
+    if (layerWatched_) layerWatched_->removeEventFilter(this);
+    g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end());
+}
 
 std::vector<FormWindow*> FormWindow::allWindows() { return g_windows; }
 
@@ -155,7 +168,14 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
     e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Boxes are one text line high: keep the text inside them.
     e->document()->setDocumentMargin(1);
+    // A box one line high shows one line: a text wider than the box goes on
+    // to the right, in view as the caret moves, not onto a line below that
+    // the box cannot show.
+    e->ensurePolished();
+    if (isOneLineBox(e)) e->setLineWrapMode(QPlainTextEdit::NoWrap);
+    keepViewOnText(e);
     e->installEventFilter(this);
+    e->viewport()->installEventFilter(this);
     // The document also reports layout and format changes (a new font);
     // only a different text is a change.
     e->setProperty("plat_text", e->toPlainText());
@@ -163,7 +183,9 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
         const QString now = e->toPlainText();
         if (now == e->property("plat_text").toString()) return;
         e->setProperty("plat_text", now);
-        if (!silent_) userEvent(name + "_CHANGE");
+        if (silent_) return;
+        viewFollowsUser(e);
+        userEvent(name + "_CHANGE");
     });
 }
 
@@ -249,19 +271,50 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e)
         layer::keepAbove(*layerWatched_, windowFlags() & Qt::WindowStaysOnTopHint);
         return false;
     }
-    if (e->type() == QEvent::MouseButtonPress && o->parent()) {
+    if (auto box = o->parent() ? nameOf_.find(o->parent()) : nameOf_.end(); box != nameOf_.end()) {
+        const Kind kind = controls_[box->second]->kind();
         // Remember, before the list sees the press, whether it moves the selection.
-        auto lv = nameOf_.find(o->parent());
-        if (lv != nameOf_.end() && controls_[lv->second]->kind() == Kind::List) {
+        if (kind == Kind::List && e->type() == QEvent::MouseButtonPress) {
             o->parent()->setProperty("plat_gen", listEventGen_);
             return false;
         }
+        // A press, a double click or the wheel in a box's text: the view
+        // follows what the user does there.
+        if (kind == Kind::Edit && (e->type() == QEvent::MouseButtonPress ||
+                                   e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::Wheel))
+            viewFollowsUser(static_cast<QPlainTextEdit*>(o->parent()));
     }
     auto it = nameOf_.find(o);
     if (it != nameOf_.end()) {
         const Control& c = *controls_[it->second];
         if (c.kind() == Kind::List && e->type() == QEvent::KeyPress)
             return listKey(static_cast<QListView*>(o), static_cast<QKeyEvent*>(e));
+        if (c.kind() == Kind::Edit) {
+            auto* box = static_cast<QPlainTextEdit*>(o);
+            switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::InputMethod: viewFollowsUser(box); break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                // A click anywhere in a box that takes the focus is the box's:
+                // one on its frame or below its text line (which the editor
+                // passes on) would otherwise reach the window, and the window
+                // would take the focus the click has just given the box.
+                if (box->isEnabled() && box->focusPolicy() != Qt::NoFocus) {
+                    e->accept();
+                    return true;
+                }
+                break;
+            case QEvent::FocusOut:
+                // Left for another control or window, the box shows its text
+                // from its start; a menu of its own (its context menu) takes
+                // the focus for a moment and leaves the view as it was.
+                if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) showFromStart(box);
+                break;
+            default: break;
+            }
+        }
         if (c.kind() == Kind::Label || c.kind() == Kind::Picture) {
             switch (e->type()) {
             case QEvent::MouseButtonPress:
@@ -422,6 +475,10 @@ bool FormWindow::event(QEvent* e)
     if (e->type() == QEvent::Show && !isActiveWindow() && !behind_) {
         behind_ = true;
         behindFocus_ = focusWidget();
+    }
+    if (e->type() == QEvent::Show && isWindow() && windowHandle() && windowHandle() != watchedWindow_) {
+        watchedWindow_ = windowHandle();
+        connect(watchedWindow_, &QWindow::focusObjectChanged, this, [this] { focusMovedBehind(); });
     }
     if (e->type() == QEvent::UpdateRequest && surfaceStale_) showSurfaceChanges();
     return QWidget::event(e);
@@ -658,6 +715,29 @@ void FormWindow::changeEvent(QEvent* e)
     // Coming to the front with no control holding the focus: the window
     // gives it to its first control itself, which is no move of the user's.
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget()) behind_ = false;
+}
+
+// Qt moves the focus of a window that is behind (without a window manager
+// it stays behind after a message box while the user types on) without any
+// focus event. A move the user made there (Tab, a click) is told at once, as
+// in a window in front: the box the focus left, then the one it reached. The
+// program taking the focus off the controls is remembered, so that the user
+// coming back to the control that had it is a move too. A move the program
+// made onto a control is told by the program, or when the window comes back.
+void FormWindow::focusMovedBehind()
+{
+    if (isActiveWindow() || !behind_) return;
+    QWidget* now = focusWidget();
+    if (now == behindFocus_.data()) return;
+    const auto control = nameOf_.find(now);
+    if (handlerRunning()) {
+        if (control == nameOf_.end()) behindFocus_ = now;
+        return;
+    }
+    const auto left = nameOf_.find(behindFocus_.data());
+    if (left != nameOf_.end()) fire(left->second + "_KILLFOCUS");
+    behindFocus_ = now;
+    if (control != nameOf_.end()) fire(control->second + "_SETFOCUS");
 }
 
 void FormWindow::setTopMost(bool on)

@@ -99,7 +99,8 @@ public:
 
     // Edit boxes: setText on one line, in the box's own size, or when the
     // text is wider than the box in the largest smaller size that shows it
-    // whole (down to kSmallestWholeText pixels).
+    // whole (down to kSmallestWholeText pixels). A box of values (the
+    // property wholeValue of its description) shows every text so.
     static constexpr int kSmallestWholeText = 6;
     void setTextWhole(const std::string& s);
 
@@ -151,6 +152,7 @@ public:
 
 private:
     RowsModel* rows() const;
+    void fitWhole();
     FormWindow* form_;
     QWidget* w_;
     Kind kind_;
@@ -320,6 +322,9 @@ private:
     // with the window without moving it.
     bool behind_ = false;
     QPointer<QWidget> behindFocus_;
+    // The native window whose focus moves are watched while it is behind.
+    QPointer<QWindow> watchedWindow_;
+    void focusMovedBehind();
     QPointer<QWindow> layerWatched_;  // the native window whose mapping is watched
     bool layerToTell_ = false;
 };

@@ -1,5 +1,6 @@
 #include "present/scale_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,6 +27,12 @@ Reference referenceOf(double maxValue)
     return {true, 5 * std::fabs(maxValue)};
 }
 
+Reference reachingDown(Reference ref, double smallest)
+{
+    if (ref.bounded && smallest < 0) ref.bound = std::max(ref.bound, 5 * std::fabs(smallest));
+    return ref;
+}
+
 bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 {
     const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
@@ -50,11 +57,28 @@ std::optional<std::string> absoluteText(std::string_view text)
 
 bool intervalTooSmall(double value, int d) { return numeric::roundR(value, d) < numeric::sng(0.003); }
 
-std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval, ZeroInterval zero)
+std::optional<int> decimalsNeeded(double v)
+{
+    if (!std::isfinite(v)) return std::nullopt;
+    double scaled = v;
+    for (int k = 0; k <= 4; ++k, scaled *= 10)
+        if (std::fabs(scaled - std::nearbyint(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled))) return k;
+    return std::nullopt;
+}
+
+std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval, ZeroInterval zero,
+                                       Digits digits)
 {
     double v = numeric::readValue(boxText, numeric::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return std::nullopt;
-    if (interval && v == 0) v = 0.5;
+    const bool substitute = interval && v == 0;
+    if (substitute) v = 0.5;
+    // The 0.5 that stands for no interval takes the mask as it is.
+    if (digits == Digits::Kept && !substitute && d >= 0 && d <= 4) {
+        const std::optional<int> needed = decimalsNeeded(v);
+        if (!needed) return std::nullopt;
+        d = std::max(d, *needed);
+    }
     auto t = numeric::formatX(v, d);
     if (!t) return std::nullopt;
     if (interval && zero == ZeroInterval::Avoided && numeric::readValue(*t, numeric::Overflow::SignedInfinity) == 0)
@@ -135,11 +159,11 @@ bool checkBoxes(platform::FormWindow& w, const CheckRow& row, CheckWindow& windo
     return true;
 }
 
-void rewriteBoxes(platform::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero)
+void rewriteBoxes(platform::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero, Digits digits)
 {
     for (const RewriteRow& r : boxes) {
         platform::Control& c = w.control(r.box);
-        if (auto t = reformatted(c.text(), d, r.zeroToHalf, zero)) c.setText(*t);
+        if (auto t = reformatted(c.text(), d, r.zeroToHalf, zero, digits)) c.setText(*t);
     }
 }
 

@@ -39,6 +39,11 @@ struct Reference {
 Reference referenceOf(std::string_view maxText);
 // The same for a guide held as a number: 0 sets no bounds.
 Reference referenceOf(double maxValue);
+// The bounds of an axis whose data reach below zero: 5 times the larger of
+// |maximum| and |smallest|, so that a scale taking in the data passes. An
+// axis without bounds stays without, and data at zero and above keep the
+// maximum's bounds.
+Reference reachingDown(Reference ref, double smallest);
 
 enum class Side { Upper, Lower, Both };
 // True when the text's value lies on or beyond the bound of that side. A
@@ -59,11 +64,18 @@ bool intervalTooSmall(double value, int d);
 // at d = 2): keep it (the main and graph windows, which read a stored 0 as not
 // set), or show its rounded value instead, or 0.5 when that is too small.
 enum class ZeroInterval { Kept, Avoided };
+// What the rewrite does with a number that has more decimals than d: round
+// it to d (the graph and evaluation windows), or show it with the decimals it
+// needs, so that the rewrite never changes the number a box holds (the main
+// window; a number that needs more than four is left as it is).
+enum class Digits { Rounded, Kept };
 // The rewrite of a typed box: its value (an interval of 0 shown as 0.5) in the
 // mask of d decimals, trimmed. Nothing when d has no mask or the value is not
 // finite: the box is then left as it is.
 std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval,
-                                       ZeroInterval zero = ZeroInterval::Kept);
+                                       ZeroInterval zero = ZeroInterval::Kept, Digits digits = Digits::Rounded);
+// The fewest decimals, up to four, that show v exactly; nothing when four do not.
+std::optional<int> decimalsNeeded(double v);
 // One unit of d decimals (1, 0.1, ... 0.0001); 1 for a d without a mask.
 double unitOf(int d);
 
@@ -144,7 +156,8 @@ struct RewriteRow {
     const char* box;
     bool zeroToHalf;
 };
-void rewriteBoxes(platform::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero);
+void rewriteBoxes(platform::FormWindow& w, std::span<const RewriteRow> boxes, int d, ZeroInterval zero,
+                  Digits digits = Digits::Rounded);
 
 }  // namespace scale
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <tuple>
 #include <functional>
@@ -122,6 +123,20 @@ const std::vector<DataSet>& dataSets()
         {"nocov", {{"10", "30"}, {"20", "10"}, {"30", "50"}, {"40", "10"}, {"50", "30"}}, "30"},
         {"large", largeValues(), "500000"},
         {"many", manyPairs(), "100"},
+        // Base excess (mmol/L): every value below zero, and a set across zero.
+        // clang-format off
+        {"below", {{"-3.2", "-3.5"}, {"-1.1", "-1.4"}, {"-6.0", "-6.3"}, {"-0.4", "-0.9"}, {"-2.5", "-2.2"},
+                   {"-4.8", "-5.1"}, {"-8.1", "-8.4"}, {"-1.9", "-2.3"}, {"-5.5", "-5.2"}, {"-0.2", "-0.6"}},
+         "-4"},
+        {"across", {{"-9.6", "-9.1"}, {"-7.2", "-7.5"}, {"-5.1", "-4.6"}, {"-3.3", "-3.8"}, {"-1.4", "-1.2"},
+                    {"-0.5", "-0.4"}, {"0.8", "0.9"}, {"2.1", "2.4"}, {"3.9", "3.6"}, {"5.6", "6.0"},
+                    {"7.4", "7.1"}, {"9.3", "9.8"}},
+         "0"},
+        // Y falls faster than X: the smallest means lie below the X axis's minimum.
+        {"steeper", {{"-1.0", "-1.4"}, {"-2.0", "-2.9"}, {"-3.0", "-4.1"}, {"-4.0", "-5.7"}, {"-5.0", "-7.0"},
+                     {"-6.0", "-8.5"}, {"-7.0", "-9.7"}, {"-8.0", "-11.3"}, {"-9.0", "-12.5"}},
+         "-5"},
+        // clang-format on
     };
     return sets;
 }
@@ -213,6 +228,7 @@ protected:
     // A drawing, the records it changed and the boxes it showed.
     void keep(const std::string& name, const platform::RecordingCanvas& c)
     {
+        if (look) look(name, c);
         store->add(name, golden::recordingLines(c));
     }
     void keepChanges(const std::string& name)
@@ -367,6 +383,7 @@ protected:
                     c.keepFaceForTurnedText(true);
                     if (m == Medium::Preview) preview(page, c);
                     else paper(page, c);
+                    if (look) look(name, c);
                     Lines lines = golden::recordingLines(c);
                     const auto same =
                         std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) { return d.first == lines; });
@@ -521,8 +538,42 @@ protected:
 
     std::string path(const std::string& rel) const { return s.app.CURRENT_FOLDER + "/" + rel; }
 
+    // The whole run of one case into `store`.
+    void runThrough(const Case& c)
+    {
+        store = std::make_unique<golden::Store>(c.name());
+        writeInputs(c);
+        open();
+        records = golden::sessionLines(s);
+        platform::dialogScript().shown.clear();
+
+        mainWindow(c);
+        if (windows::graph::GraphForm* g = graphWindow()) {
+            press(*g, "BUTTON19");
+            keepChanges("form12.open");
+            if (s.windows.FORM12_OBJECT) {
+                pages(1, 6, *c.options);
+                press(*s.windows.FORM12_OBJECT, "BUTTON53");
+                keepChanges("form12.return");
+            }
+            if ((g = windows::graph::graphForm(*w))) evaluationWindow(*g, c);
+            if ((g = windows::graph::graphForm(*w))) reducedGraph(*g);
+        }
+        // Back on the main window for the predicted values.
+        for (auto* f : {&s.windows.FORM14_OBJECT, &s.windows.FORM3_OBJECT, &s.windows.FORM2_OBJECT})
+            windows::main::filecmd::unloadWindow(*f);
+        settle();
+        w->setWindowEnabled(true);
+        predictionWindow(c);
+
+        store->add("records", golden::sessionLines(s));
+        store->add("files", golden::folderLines(path("")));
+    }
+
     std::unique_ptr<golden::Store> store;
     Lines records;
+    // Shown every drawing as it is kept.
+    std::function<void(const std::string&, const platform::RecordingCanvas&)> look;
 
 private:
     QTemporaryDir folder_{QStringLiteral("/tmp/korvel_golden-XXXXXX")};
@@ -530,38 +581,107 @@ private:
 
 TEST_P(Golden, EveryDrawingAsRecorded)
 {
-    const Case& c = GetParam();
-    store = std::make_unique<golden::Store>(c.name());
-    writeInputs(c);
-    open();
-    records = golden::sessionLines(s);
-    platform::dialogScript().shown.clear();
-
-    mainWindow(c);
-    if (windows::graph::GraphForm* g = graphWindow()) {
-        press(*g, "BUTTON19");
-        keepChanges("form12.open");
-        if (s.windows.FORM12_OBJECT) {
-            pages(1, 6, *c.options);
-            press(*s.windows.FORM12_OBJECT, "BUTTON53");
-            keepChanges("form12.return");
-        }
-        if ((g = windows::graph::graphForm(*w))) evaluationWindow(*g, c);
-        if ((g = windows::graph::graphForm(*w))) reducedGraph(*g);
-    }
-    // Back on the main window for the predicted values.
-    for (auto* f : {&s.windows.FORM14_OBJECT, &s.windows.FORM3_OBJECT, &s.windows.FORM2_OBJECT})
-        windows::main::filecmd::unloadWindow(*f);
-    settle();
-    w->setWindowEnabled(true);
-    predictionWindow(c);
-
-    store->add("records", golden::sessionLines(s));
-    store->add("files", golden::folderLines(path("")));
+    runThrough(GetParam());
     EXPECT_TRUE(store->check());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& i) { return i.param.name(); });
+
+// ------------------------------------------------------------------ data below zero
+
+// The plots of each drawing that shows the pairs; a drawing not named here
+// shows none. Each plot is the smallest box of the drawing around its
+// markers (its frame), or, on the pages whose plot has axis lines and no
+// frame, the markers drawn where no box is.
+int plotsOf(const std::string& drawing)
+{
+    const std::pair<const char*, int> rows[] = {
+        {"main.monitor", 1}, {"sheet.p1", 1}, {"graph.", 3}, {"eval.", 3},   {"page1.", 3},
+        {"page2.", 1},       {"page3.", 1},   {"page4.", 1}, {"page5.", 1},  {"page6.", 3},
+        {"page7.", 3},       {"page8.", 3},   {"page9.", 1}, {"page10.", 1}, {"page11.", 1},
+    };
+    for (const auto& [prefix, plots] : rows)
+        if (drawing.rfind(prefix, 0) == 0) return plots;
+    return 0;
+}
+
+// Every marker of a drawing by the plot it lies in: the smallest box (wider
+// than a marker) around its centre, "" where no box holds it.
+std::map<std::string, std::vector<QPointF>> markersByPlot(const platform::RecordingCanvas& c)
+{
+    using Kind = platform::DrawOp::Kind;
+    std::vector<QRectF> boxes;
+    for (const auto& e : c.entries())
+        if (e.op.kind == Kind::Box || e.op.kind == Kind::FillBox) {
+            const QRectF b = QRectF(e.op.p1, e.op.p2).normalized();
+            if (b.width() > 30 && b.height() > 30) boxes.push_back(b);
+        }
+    std::map<std::string, std::vector<QPointF>> out;
+    for (const auto& e : c.of(Kind::FillCircle)) {
+        const QRectF* frame = nullptr;
+        for (const QRectF& b : boxes)
+            if (b.contains(e.op.p1) && (!frame || b.width() * b.height() < frame->width() * frame->height()))
+                frame = &b;
+        out[frame ? golden::number(frame->left()) + "," + golden::number(frame->top()) + ".." +
+                        golden::number(frame->right()) + "," + golden::number(frame->bottom())
+                  : std::string()]
+            .push_back(e.op.p1);
+    }
+    return out;
+}
+
+class BelowZero : public Golden {};
+
+// Data below zero, all of them or some: every window's and page's plot
+// shows every pair inside its frame, each pair at a place of its own.
+TEST_P(BelowZero, EveryPairIsDrawnInsideItsPlots)
+{
+    const Case& c = GetParam();
+    const int n = int(c.data->pairs.size());
+    std::vector<std::string> drawings;
+    look = [&](const std::string& name, const platform::RecordingCanvas& canvas) {
+        drawings.push_back(name);
+        // The evaluation run on the kept pairs shows those alone.
+        const int pairs = name == "eval.kept" ? n - s.outliers.EVAL_OUTLIER_COUNT : n;
+        const int plots = plotsOf(name);
+        auto byPlot = markersByPlot(canvas);
+        // Markers beside the frames are the legends'.
+        if (byPlot.size() > 1) byPlot.erase("");
+        if (plots == 0) {
+            EXPECT_TRUE(byPlot.empty()) << name;
+            return;
+        }
+        EXPECT_EQ(int(byPlot.size()), plots) << name << ": plots showing pairs";
+        for (const auto& [frame, at] : byPlot) {
+            std::vector<std::pair<double, double>> places;
+            for (const QPointF& p : at) places.emplace_back(p.x(), p.y());
+            std::sort(places.begin(), places.end());
+            places.erase(std::unique(places.begin(), places.end()), places.end());
+            EXPECT_EQ(int(places.size()), pairs) << name << " in " << frame << ": pairs shown";
+            EXPECT_EQ(int(at.size()) % pairs, 0) << name << " in " << frame << ": " << at.size() << " markers";
+        }
+    };
+    runThrough(c);
+    // No window refuses a scale it chose itself.
+    const std::string run = store->full();
+    for (const char* title : {"box message \"BAD DATA\"", "box message \"bad data\""})
+        EXPECT_EQ(run.find(title), std::string::npos) << title;
+    // The run went through every window and page.
+    for (const char* d :
+         {"main.monitor", "graph.plain", "eval.run", "page1.paper.o1s1", "page6.preview.o1s1", "page11.paper.o2s2"})
+        EXPECT_NE(std::find(drawings.begin(), drawings.end(), d), drawings.end()) << d;
+}
+
+std::vector<Case> belowZeroCases()
+{
+    std::vector<Case> out;
+    for (const DataSet& d : dataSets())
+        for (const char* name : {"below", "across", "steeper"})
+            if (std::string(d.name) == name) out.push_back({&d, &optionSets()[0]});
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(Sets, BelowZero, ::testing::ValuesIn(belowZeroCases()),
                          [](const ::testing::TestParamInfo<Case>& i) { return i.param.name(); });
 
 }  // namespace

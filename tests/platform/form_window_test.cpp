@@ -1,6 +1,9 @@
 #include "platform/form_window.h"
 
+#include "platform/commit.h"
 #include "platform/dialogs.h"
+#include "support/box_view.h"
+#include "support/user_input.h"
 #include "test_form.h"
 
 #include <QCoreApplication>
@@ -12,6 +15,8 @@
 #include <QTextCursor>
 #include <QMenuBar>
 #include <QThread>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,8 @@ using platform::now;
 
 using platform::Event;
 using platform::Kind;
+using korvel::testing::showsItsStart;
+using korvel::testing::userClick;
 
 TEST(FormWindow, FindsEveryControlByNameAndKind)
 {
@@ -396,10 +403,11 @@ TEST(FormWindow, FocusComingBackWithTheWindowIsNoFocusEvent)
     }
 }
 
-// The focus a control takes while its window is behind another (a click
-// into a window not yet in front again, a move the program made behind a
-// box) arrives with the window's return: that is a move, raised once. The
-// control that had the focus getting it back is none.
+// The focus a control takes while its window is behind another is a move,
+// raised once: the user's move (a click into a window not yet in front
+// again) at once, a move a handler made behind a box with the window's
+// return unless the handler raised it itself. The control that had the focus
+// getting it back is none.
 TEST(FormWindow, AFocusTakenWhileTheWindowWasBehindArrivesWithTheWindow)
 {
     struct Case {
@@ -424,9 +432,16 @@ TEST(FormWindow, AFocusTakenWhileTheWindowWasBehindArrivesWithTheWindow)
         ASSERT_TRUE(f.widget("EDIT1")->hasFocus());
         f.record({"EDIT1_SETFOCUS", "EDIT2_SETFOCUS", "LIST1_SETFOCUS"});
         QApplication::setActiveWindow(nullptr);
-        if (c.behind) {
+        if (c.behind && c.programTellsIt) {
+            // A handler moves the focus and raises its event itself.
+            f.w->on("BUTTON2_ON", [&] {
+                f.widget(c.behind)->setFocus(Qt::MouseFocusReason);
+                f.w->fire(std::string(c.behind) + "_SETFOCUS");
+            });
+            f.w->fire("BUTTON2_ON");
+            QApplication::processEvents();
+        } else if (c.behind) {
             f.widget(c.behind)->setFocus(Qt::MouseFocusReason);
-            if (c.programTellsIt) f.w->fire(std::string(c.behind) + "_SETFOCUS");
         }
         QApplication::setActiveWindow(f.w.get());
         QApplication::processEvents();
@@ -442,9 +457,9 @@ TEST(FormWindow, AFocusTakenWhileTheWindowWasBehindArrivesWithTheWindow)
 }
 
 // A window shown without coming to the front (no window manager activates
-// it): a click straight into one of its boxes gives that box the focus only
-// when the window comes to the front, and that is a move, raised once. With
-// no click the window gives its first control the focus itself: no move.
+// it): a click straight into one of its boxes gives that box the focus, a
+// move raised once, and the window coming to the front raises nothing more.
+// With no click the window gives its first control the focus itself: no move.
 TEST(FormWindow, AClickIntoAWindowNotYetInFrontArrivesWithTheWindow)
 {
     struct Case {
@@ -471,7 +486,6 @@ TEST(FormWindow, AClickIntoAWindowNotYetInFrontArrivesWithTheWindow)
         f.record({"EDIT1_SETFOCUS", "EDIT2_SETFOCUS", "LIST1_SETFOCUS"});
         // The focus a press gives (a press sent to a widget gives none).
         if (c.clicked) f.widget(c.clicked)->setFocus(Qt::MouseFocusReason);
-        EXPECT_TRUE(f.log.empty());
         QApplication::setActiveWindow(f.w.get());
         QApplication::processEvents();
         EXPECT_TRUE(f.widget(c.clicked ? c.clicked : "EDIT1")->hasFocus());
@@ -684,6 +698,126 @@ TEST(FormWindow, ATextSetShowsFromItsStart)
         QApplication::processEvents();
         EXPECT_TRUE(startInView());
     }
+}
+
+// A one-line box shows its text from its start once the user is done with
+// it: after Enter, whose commit the change handler makes while the editor is
+// still handling the key, and after a click on another box. The text stays
+// on the box's one line however long it is.
+TEST(FormWindow, AOneLineBoxShowsItsTextFromItsStartAfterEnterAndAfterAClickElsewhere)
+{
+    TestForm f;
+    f.w->show();
+    QApplication::setActiveWindow(f.w.get());
+    auto* e = static_cast<QPlainTextEdit*>(f.widget("EDIT1"));
+    auto& box = f.w->control("EDIT1");
+    // As the program's boxes commit: the value back without the line break,
+    // the caret after it for the keys to come.
+    f.w->on("EDIT1_CHANGE", [&] {
+        if (const auto t = platform::splitCommit(box.text())) {
+            box.setText(*t);
+            box.caretToEnd();
+        }
+    });
+    const std::string longText = "Creatinine enzymatic method, mg/dL, serum";
+    for (const std::string& t : {longText, std::string("12345.6789"), std::string("7")}) {
+        SCOPED_TRACE(t);
+        userClick(f.widget("EDIT1"));
+        ASSERT_TRUE(e->hasFocus());
+        TestForm::keyAtFocus(Qt::Key_A, "\x01", Qt::ControlModifier);
+        TestForm::typeAtFocus(QString::fromStdString(t));
+        TestForm::keyAtFocus(Qt::Key_Return, "\r");
+        EXPECT_EQ(box.text(), t);
+        EXPECT_EQ(e->document()->lineCount(), 1);
+        EXPECT_TRUE(showsItsStart(e));
+        QApplication::processEvents();
+        EXPECT_TRUE(showsItsStart(e));
+
+        // Typed, no Enter: the view follows the caret, then the click on the
+        // other box brings the start back.
+        TestForm::typeAtFocus(QString::fromStdString(longText));
+        ASSERT_FALSE(showsItsStart(e));
+        userClick(f.widget("EDIT2"));
+        EXPECT_TRUE(f.widget("EDIT2")->hasFocus());
+        EXPECT_TRUE(showsItsStart(e));
+        EXPECT_EQ(e->document()->lineCount(), 1);
+        // And the keys that come next follow the caret again.
+        userClick(f.widget("EDIT1"));
+        TestForm::keyAtFocus(Qt::Key_End);
+        EXPECT_GT(e->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(e->horizontalScrollBar()->value(), e->horizontalScrollBar()->maximum());
+        box.setText("");
+    }
+}
+
+// A click gives a box the focus wherever in the box it lands: on its text,
+// below the text line, on its frame; also after the box was scrolled (a long
+// text or a line break typed and deleted, the wheel turned over it), whose
+// view still stands on its line. The keys typed next go into the box.
+TEST(FormWindow, AClickAnywhereInABoxGivesItTheFocus)
+{
+    TestForm f;
+    f.w->show();
+    QApplication::setActiveWindow(f.w.get());
+    f.record({"TESTFORM_MOUSEDOWN", "EDIT1_SETFOCUS"});
+    QWidget* edit = f.widget("EDIT1");
+    auto* e = static_cast<QPlainTextEdit*>(edit);
+    auto& box = f.w->control("EDIT1");
+    // A line a little taller than the box's inside, as in the program's
+    // boxes: the editor would let such a line scroll out at the top.
+    edit->setStyleSheet(QStringLiteral("font-size: 21px;"));
+    const auto typedAndDeleted = [&](const QString& before, const QString& after) {
+        userClick(edit);
+        TestForm::typeAtFocus(before);
+        if (!after.isEmpty()) {
+            TestForm::keyAtFocus(Qt::Key_Return, "\r");
+            TestForm::typeAtFocus(after);
+            ASSERT_EQ(e->document()->lineCount(), 2);
+            ASSERT_EQ(e->verticalScrollBar()->value(), 1);  // the line the caret is on
+        }
+        TestForm::keyAtFocus(Qt::Key_A, "\x01", Qt::ControlModifier);
+        TestForm::keyAtFocus(Qt::Key_Delete);
+    };
+    const std::pair<const char*, std::function<void()>> before[] = {
+        {"nothing", [] {}},
+        {"a long text typed and deleted",
+         [&] { typedAndDeleted(QStringLiteral("12345678901234567890123456789"), {}); }},
+        {"a line break typed and deleted", [&] { typedAndDeleted(QStringLiteral("1"), QStringLiteral("2")); }},
+        {"the wheel turned",
+         [&] {
+             box.setText("12.5");
+             const QPointF at(edit->mapTo(f.w.get(), QPoint(20, 8))), gp(edit->mapToGlobal(QPoint(20, 8)));
+             QWheelEvent wheel(at, gp, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                               false);
+             QApplication::sendEvent(f.w->windowHandle(), &wheel);
+             QApplication::processEvents();
+             box.setText("");
+         }},
+    };
+    const QPoint points[] = {{20, edit->height() / 2}, {20, edit->height() - 3}, {0, 0}, {edit->width() - 1, 5}};
+    for (const QPoint p : points) {
+        for (const auto& [what, act] : before) {
+            SCOPED_TRACE(std::to_string(p.x()) + "," + std::to_string(p.y()) + ", before: " + what);
+            box.setText("");
+            act();
+            ASSERT_EQ(box.text(), "");
+            EXPECT_TRUE(showsItsStart(e));
+            userClick(f.widget("EDIT2"));
+            ASSERT_TRUE(f.widget("EDIT2")->hasFocus());
+            f.log.clear();
+            userClick(edit, p);
+            EXPECT_TRUE(edit->hasFocus());
+            EXPECT_EQ(f.log, std::vector<std::string>{"EDIT1_SETFOCUS"});
+            TestForm::typeAtFocus(QStringLiteral("338"));
+            EXPECT_EQ(box.text(), "338");
+            EXPECT_TRUE(showsItsStart(e));
+        }
+    }
+    // A click on the window beside the boxes is still the window's.
+    f.log.clear();
+    userClick(f.w->clientWidget(), {300, 300});
+    EXPECT_EQ(f.log, std::vector<std::string>{"TESTFORM_MOUSEDOWN"});
+    EXPECT_FALSE(edit->hasFocus());
 }
 
 TEST(FormWindow, DisplayOnlyBoxRefusesFocus)

@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_stand_in.h"
 #include "support/platform_harness.h"
+#include "support/wait.h"
 #include "test_form.h"
 
 #include <QElapsedTimer>
@@ -65,7 +66,9 @@ TEST(PlatformHarness, SetsKnownValuesAndPutsBackWhatItFound)
         PlatformHarness inner;
         // The known values.
         EXPECT_EQ(platform::screenSize(), PlatformHarness::kScreenSize);
-        platform::pause(std::numeric_limits<int>::max());  // skipped: kept, it would outlast any time limit
+        // Skipped: kept, it would block far beyond the bound.
+        korvel::testing::returnsWithinBound("a pause of the longest length",
+                                            [] { platform::pause(std::numeric_limits<int>::max()); });
         EXPECT_EQ(platform::now(), PlatformHarness::testNow());
         EXPECT_FALSE(platform::pumpForCancel());
         EXPECT_NE(platform::systemFolder(), "/outer/sys");

@@ -460,9 +460,10 @@ TEST(System, OverridesForHeadlessRuns)
         harness.setClock(fixed);
         EXPECT_EQ(platform::now(), fixed);
 
-        // A pause kept would outlast any test's time limit.
+        // A pause kept would block far beyond the bound.
         harness.setPauseScale(0);
-        platform::pause(std::numeric_limits<int>::max());
+        korvel::testing::returnsWithinBound("a pause scaled to nothing",
+                                            [] { platform::pause(std::numeric_limits<int>::max()); });
     }
     // The harness gone, the real screen and clock again.
     EXPECT_TRUE(platform::screenSize().isValid());

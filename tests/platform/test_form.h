@@ -107,5 +107,14 @@ struct TestForm {
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &rel);
     }
+    // Keys typed where the focus is, as a user's go.
+    static void typeAtFocus(const QString& s)
+    {
+        if (QWidget* t = QApplication::focusWidget()) type(t, s);
+    }
+    static void keyAtFocus(int k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        if (QWidget* t = QApplication::focusWidget()) key(t, k, text, mods);
+    }
     QWidget* widget(const char* n) { return w->control(n).widget(); }
 };

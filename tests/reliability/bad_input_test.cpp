@@ -2,6 +2,8 @@
 // number rules.
 #include <gtest/gtest.h>
 
+#include "support/wait.h"
+
 #include "core/files/export_file.h"
 #include "core/files/file_io.h"
 #include "core/files/pair_file.h"
@@ -36,11 +38,12 @@ TEST(BadInput, APipeOrAMissingFileIsNeverWaitedOnAndReadsAsUnreadable)
 {
     TempFolder dir;
     ASSERT_EQ(::mkfifo((dir / "pipe.CSV").c_str(), 0600), 0);
-    // Without a writer, a blocking open would never return: returning at all
-    // is the proof.
-    EXPECT_FALSE(files::readAllBytes(dir / "pipe.CSV").has_value());
-    EXPECT_FALSE(files::readFirstLine(dir / "pipe.CSV").has_value());
-    EXPECT_FALSE(files::readPairFile(dir / "pipe.CSV").opened);
+    // Without a writer, a blocking open would never return.
+    korvel::testing::returnsWithinBound("a read of a pipe without a writer", [&] {
+        EXPECT_FALSE(files::readAllBytes(dir / "pipe.CSV").has_value());
+        EXPECT_FALSE(files::readFirstLine(dir / "pipe.CSV").has_value());
+        EXPECT_FALSE(files::readPairFile(dir / "pipe.CSV").opened);
+    });
     EXPECT_FALSE(files::readPairFile(dir / "gone.CSV").opened);
     EXPECT_FALSE(files::readFirstLine(dir.path()));  // a folder
 }

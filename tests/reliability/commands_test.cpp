@@ -10,6 +10,7 @@
 #include "core/files/snapshot.h"
 #include "core/numeric/cp932.h"
 #include "windows/main/params/main_params.h"
+#include "support/wait.h"
 
 #include <functional>
 #include <map>
@@ -208,7 +209,8 @@ TEST_F(Reliability, UnreadableChoicesSayTheFileCannotBeRead)
     for (const std::string& chosen : {pipe, path("DATA_F/gone.CSV"), path("DATA_F/folder.CSV")}) {
         SCOPED_TRACE(chosen);
         platform::dialogScript().shown.clear();
-        openFile(chosen);  // a wait on the pipe, which has no writer, would never end
+        // A wait on the pipe, which has no writer, would never end.
+        korvel::testing::returnsWithinBound("OPEN of an unreadable choice", [&] { openFile(chosen); });
         const platform::ShownBox* box = message(present::filetext::CAN_NOT_USE);
         ASSERT_TRUE(box);
         EXPECT_TRUE(box->text.starts_with(present::filetext::CANNOT_READ));

@@ -19,7 +19,9 @@
 #include "platform/dialogs.h"
 #include "platform/translations.h"
 #include "core/records/session.h"
+#include "support/box_view.h"
 #include "support/program_harness.h"
+#include "support/user_input.h"
 
 namespace korvel::testing {
 
@@ -98,6 +100,38 @@ protected:
             QApplication::sendEvent(t, &rel);
         }
         settle();
+    }
+
+    // A click into `box` as the user gives it, everything in it selected
+    // with Ctrl+A and `text` typed over it where the focus is, then Enter;
+    // false when the click gave the box no focus (nothing typed then).
+    static bool enterAsUser(QWidget* box, const std::string& text)
+    {
+        userClick(box, QPoint(5, 5));
+        if (!box->hasFocus()) return false;
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        QApplication::sendEvent(box, &all);
+        return typeAtFocus(text + "\n");
+    }
+    // Each value entered into its box of `window` so: the box holds `shown`
+    // and shows it whole on its one line from its first character, also once
+    // the events after the Enter have run.
+    struct Entered {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    };
+    static void expectShownWhole(platform::FormWindow& window, std::initializer_list<Entered> values)
+    {
+        for (const Entered& v : values) {
+            SCOPED_TRACE(std::string(v.box) + " " + v.typed);
+            auto* e = static_cast<QPlainTextEdit*>(window.control(v.box).widget());
+            ASSERT_TRUE(enterAsUser(e, v.typed));
+            EXPECT_EQ(window.control(v.box).text(), v.shown);
+            EXPECT_TRUE(showsItWhole(e));
+            settle();
+            EXPECT_TRUE(showsItWhole(e));
+        }
     }
 
     void click(const std::string& name, QPoint p = {5, 5}) { click(*w, name, p); }

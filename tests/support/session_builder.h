@@ -57,6 +57,20 @@ public:
         }
         s.data.PAIR_COUNT = int(p.size());
     }
+    // The print copies of both accuracy plots on one X range into an existing
+    // session: X minimum, maximum and divisions and the Y divisions of both,
+    // and each plot's Y step.
+    static void putPrintCopies(Session& s, const std::string& xMin, const std::string& xMax,
+                               const std::string& xDivisions, const std::string& yDivisions,
+                               const std::string& diffStep, const std::string& residStep)
+    {
+        ReportOptions& o = s.report;
+        o.PRINT_DIFF_X_MIN = o.PRINT_RESID_X_MIN = xMin;
+        o.PRINT_DIFF_X_MAX = o.PRINT_RESID_X_MAX = xMax;
+        o.PRINT_DIFF_X_DIVISIONS = o.PRINT_RESID_X_DIVISIONS = xDivisions;
+        o.PRINT_DIFF_Y_DIVISIONS = o.PRINT_RESID_Y_DIVISIONS = yDivisions;
+        o.PRINT_DIFF_Y_STEP = diffStep, o.PRINT_RESID_Y_STEP = residStep;
+    }
     SessionBuilder& name(const std::string& dataName, int decimals)
     {
         s_.data.DATA_NAME = dataName;

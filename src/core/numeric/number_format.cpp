@@ -156,9 +156,7 @@ bool parsePicture(std::string_view p, Picture& out)
     return true;
 }
 
-enum class Kind { Double, Single };
-
-std::string format(double v, std::string_view picture, Kind kind)
+std::string format(double v, std::string_view picture)
 {
     Picture pic;
     if (!parsePicture(picture, pic)) return std::string(picture);
@@ -189,10 +187,7 @@ std::string format(double v, std::string_view picture, Kind kind)
         field += sign + intDigits;
         if (pic.point) field += "." + fraction;
     } else {
-        std::string whole;
-        if (kind == Kind::Single && std::isfinite(v))
-            whole = (negative ? "-" : " ") + expFormSingle(static_cast<float>(std::fabs(v)));
-        else whole = str(v);
+        std::string whole = str(v);
         if (pic.plus && !negative) whole[0] = '+';
         field = "%" + whole;
     }
@@ -214,12 +209,7 @@ std::optional<std::string> through(std::optional<std::string_view> mask, double 
 
 }  // namespace
 
-std::string formatPicture(double v, std::string_view picture) { return format(v, picture, Kind::Double); }
-
-std::string formatPictureSingle(float v, std::string_view picture)
-{
-    return format(static_cast<double>(v), picture, Kind::Single);
-}
+std::string formatPicture(double v, std::string_view picture) { return format(v, picture); }
 
 std::optional<std::string_view> xMask(int d)
 {
@@ -264,15 +254,6 @@ std::string numberText(double v)
 {
     std::string s = str(v);
     return s[0] == ' ' ? s.substr(1) : s;
-}
-
-std::string expFormSingle(float v)
-{
-    const double x = static_cast<double>(v);
-    std::string g;
-    int e = 0;
-    if (!significant(x, 6, g, e)) return "0";
-    return (x < 0 ? "-" : "") + exponentForm(g, e, 'E', 2);
 }
 
 }  // namespace numeric

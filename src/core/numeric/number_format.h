@@ -22,9 +22,6 @@
 //     value (see str(); "+" pictures show "+" in place of its blank), with the
 //     picture's other characters still around it: "########" with 123456789
 //     gives "% 123456789".
-// formatPictureSingle() is the same for a single-precision value, except that
-// its overflow form is "%", a blank or "-", then six significant digits in
-// exponent form ("% 1.23457E+08", "% 1E+08").
 //
 // Masks. The scale texts use 13-character masks chosen by the decimal places
 // d = 0..4: X masks with the padding blanks after the field
@@ -48,7 +45,6 @@
 namespace numeric {
 
 std::string formatPicture(double v, std::string_view picture);
-std::string formatPictureSingle(float v, std::string_view picture);
 
 std::optional<std::string_view> xMask(int d);
 std::optional<std::string_view> yMask(int d);
@@ -68,9 +64,5 @@ inline std::string str(short v) { return str(static_cast<long long>(v)); }
 
 // str() with its blanks removed: "17", "-3", ".5".
 std::string numberText(double v);
-
-// Six significant digits in exponent form, as single-precision overflow texts
-// show them: "1.23457E+08", "1E+08", "-1.5E-03" (no leading blank).
-std::string expFormSingle(float v);
 
 }  // namespace numeric

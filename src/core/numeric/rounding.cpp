@@ -24,14 +24,6 @@ double toSingle(double v)
     return keepSingle(v);
 }
 
-double heldSingle(double v)
-{
-    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()) &&
-        std::isinf(static_cast<float>(v)))
-        return v;
-    return keepSingle(v);
-}
-
 long long roundHalfEven(double v)
 {
     // Beyond the range of the result (or no number at all) the conversion

@@ -28,7 +28,7 @@ namespace numeric {
 // and above vectorizes two neighbouring double -> float -> double round trips
 // into one vector narrowing and widening, and a later pass then folds that
 // pair away as if it changed nothing, so both values come back unrounded.
-// Every value a printed page holds in single precision is narrowed here.
+// Every narrowing to single precision goes through here.
 template <class T>
 inline float keepSingle(T v)
 {
@@ -51,11 +51,6 @@ constexpr double sng(double x)
 // Storing a double into a single-precision variable: nearest single (ties to
 // even), widened back; throws OverflowError beyond the single range.
 double toSingle(double v);
-
-// What a printed page holds of v in single precision: the nearest single;
-// a finite value beyond the single range, which no single holds, stays as it
-// is (the page then shows it as its preview does). Never fails.
-double heldSingle(double v);
 
 // The addend of roundR: 0.501 as single precision (0.500999987125396728515625).
 inline constexpr double kRoundAddend = sng(0.501);

@@ -114,6 +114,9 @@ struct MainGraphSettings {
     std::array<double, 4> SCALE_X{};  // 1 min, 2 step, 3 max
     std::array<double, 4> SCALE_Y{};
     double STEP_CHECK_X_MAX = 0, STEP_CHECK_Y_MAX = 0;
+    // The smallest value each axis was last scaled to hold by the program:
+    // the boxes keep showing that scale after the data changed (a paste).
+    double X_AXIS_SMALLEST = 0, Y_AXIS_SMALLEST = 0;
     std::string X_AXIS_TITLE = "X-axis", Y_AXIS_TITLE = "Y-axis";
     std::string X_MIN_TEXT, X_STEP_TEXT, X_MAX_TEXT;
     std::string Y_MIN_TEXT, Y_STEP_TEXT, Y_MAX_TEXT;
@@ -141,6 +144,9 @@ struct GraphWindowSettings {
     // difference plot drawn: the graph window's redraw, the evaluation run
     // or a page's write-back step.
     double DIFF_X_MAX_GUIDE = 0, DIFF_Y_MAX_GUIDE = 0;
+    // The smallest pair mean of the same plot: it widens the X boxes' bounds
+    // where the means reach below zero.
+    double DIFF_X_MIN_GUIDE = 0;
     double RESID_X_MIN = 0, RESID_X_MAX = 0;
 };
 
@@ -149,6 +155,8 @@ struct EvalWindowSettings {
     bool ACCURACY_SWITCH = false;
     int EVAL_REDRAW_ONLY = 0;  // 0: the run draws new samples, 1: it only redraws
     double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
+    // The smallest Xi of the residual plot, as DIFF_X_MIN_GUIDE for the means.
+    double RESID_X_MIN_GUIDE = 0;
     // The start-up texts of EDIT28..EDIT33 (1..6): what a refused box gets back.
     std::array<std::string, 7> LAST_SCALE_TEXT;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric/rounding.h"
+#include "core/stats/structural_fit.h"
 
 namespace stats {
 
@@ -17,20 +18,91 @@ void fillTicks(AxisScale& s)
     for (int k = 1; k <= 9; ++k) s.ticks[k - 1] = s.min + k * s.step;
 }
 
-}  // namespace
+// Intervals of 1 or more are whole numbers.
+double wholeFromOne(double step) { return step >= 1.0 ? std::floor(step) : step; }
 
-AxisScale autoAxisScale(double largest, int d, int divisions)
+// The interval of a span: R(R(span) / N), then widened by itself, whole
+// from 1 up, never 0.
+double firstInterval(double span, int d, double n)
+{
+    using numeric::roundR;
+    const double top = roundR(span, d);
+    const double first = roundR(top / n, d);
+    return nonZeroStep(wholeFromOne(roundR((top + first) / n, d)), d);
+}
+
+// The smallest interval of the step's own kind (whole numbers from 1 up,
+// else units of d decimals) that is at least `needed`.
+double intervalAtLeast(double needed, int d)
+{
+    const double unit = std::pow(10.0, -d);
+    const double grain = needed >= 1.0 ? std::max(1.0, unit) : unit;
+    // A quotient a rounding error above a whole number does not take the next one.
+    return numeric::roundR(std::ceil(needed / grain - 1e-9) * grain, d);
+}
+
+// An axis from below zero: its minimum a whole number of intervals at or
+// below the smallest value, its maximum at or above the largest value and 0.
+AxisScale belowZeroScale(AxisData data, int d, int divisions)
 {
     using numeric::roundR;
     const double n = static_cast<double>(divisions);
-    const double m = 0.0;  // the axis always starts at 0
-    // Intervals of 1 or more are whole numbers.
-    const auto tidy = [](double step) { return step >= 1.0 ? std::floor(step) : step; };
+    const double top = std::max(data.largest, 0.0);
+    AxisScale s;
+    s.step = firstInterval(top - data.smallest, d, n);
+    // Each pass takes the interval that reaches the top from this minimum;
+    // the next minimum is at most one interval lower, so a few passes settle.
+    const double unit = std::pow(10.0, -d);
+    const auto holds = [&] { return s.max >= top && s.min <= data.smallest; };
+    for (int pass = 0; pass < 64; ++pass) {
+        s.min = roundR(-std::ceil(-data.smallest / s.step - 1e-9) * s.step, d);
+        s.max = roundR(s.min + s.step * n, d);
+        if (holds()) break;
+        s.step = std::max(intervalAtLeast((top - s.min) / n, d), intervalAtLeast(s.step + unit, d));
+    }
+    if (!holds()) {
+        // Should the passes not settle, the axis starts a unit below the data.
+        s.min = roundR(std::floor(data.smallest / unit) * unit, d);
+        if (s.min > data.smallest) s.min = roundR(s.min - unit, d);
+        s.step = intervalAtLeast((top - s.min) / n, d);
+        s.max = roundR(s.min + s.step * n, d);
+    }
+    fillTicks(s);
+    return s;
+}
+
+}  // namespace
+
+AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional<std::array<double, 2>> structural,
+                     double lambda)
+{
+    if (pairs.empty()) return {};
+    AxisData out{pairs[0][0], pairs[0][0]};
+    const auto take = [&out](double v) {
+        if (!std::isfinite(v)) return;
+        out.smallest = std::min(out.smallest, v);
+        out.largest = std::max(out.largest, v);
+    };
+    for (const auto& p : pairs) {
+        take(p[0]);
+        take((p[0] + p[1]) / 2);
+        if (structural) take(attributedX(p, (*structural)[0], (*structural)[1], lambda));
+    }
+    return out;
+}
+
+AxisScale autoAxisScale(AxisData data, int d, int divisions)
+{
+    if (data.smallest < 0.0 && divisions > 0) return belowZeroScale(data, d, divisions);
+    const double largest = data.largest;
+    using numeric::roundR;
+    const double n = static_cast<double>(divisions);
+    const double m = 0.0;  // data at zero and above: the axis starts at 0
     AxisScale s;
     s.min = roundR(m, d);
     s.max = roundR(largest, d);
     s.step = roundR((s.max - s.min) / n, d);
-    s.step = tidy(roundR((s.max + s.step - s.min) / n, d));
+    s.step = wholeFromOne(roundR((s.max + s.step - s.min) / n, d));
     s.step = nonZeroStep(s.step, d);
     s.max = roundR(s.step * n + m, d);
     // Cutting the interval down can leave the largest pair beyond the axis
@@ -38,7 +110,7 @@ AxisScale autoAxisScale(double largest, int d, int divisions)
     // then goes up by one step of its own kind until the axis holds it.
     const double unit = std::pow(10.0, -d);
     for (int k = 0; k < 4 && largest > 0 && s.max < largest; ++k) {
-        s.step = tidy(roundR(s.step + (s.step >= 1.0 ? std::max(1.0, unit) : unit), d));
+        s.step = wholeFromOne(roundR(s.step + (s.step >= 1.0 ? std::max(1.0, unit) : unit), d));
         s.max = roundR(s.step * n + m, d);
     }
     fillTicks(s);

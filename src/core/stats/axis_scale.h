@@ -1,7 +1,10 @@
 #pragma once
 // Automatic scale of a monitor-plot axis: from 0 to a little beyond the
-// largest value, in `divisions` equal intervals.
+// largest value, in `divisions` equal intervals; data below zero take the
+// axis down to a whole number of intervals below their smallest value.
 #include <array>
+#include <optional>
+#include <span>
 
 namespace stats {
 
@@ -12,7 +15,20 @@ struct AxisScale {
     std::array<double, 9> ticks{};  // min + k * step for k = 1..9, not rounded
 };
 
-// With R the rounding to d decimals: first interval R(R(largest) / N), then
+// The data an axis has to hold.
+struct AxisData {
+    double smallest = 0.0;
+    double largest = 0.0;
+};
+
+// What the other plots draw on the scatter diagram's X axis when they share
+// it: the X values, the pair means (the difference plot) and, where the
+// structural line a' + b' x exists, the X of the points of the line the
+// pairs are attributed to (the residual plot of the structural line).
+AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional<std::array<double, 2>> structural,
+                     double lambda);
+
+// Data at zero and above, with R the rounding to d decimals: first interval R(R(largest) / N), then
 // R((R(largest) + first) / N) cut to a whole number once it reaches 1; a zero
 // interval becomes 1 (d = 0) or the single-precision 0.1; max = R(step * N).
 // Where that max stays below a positive largest value, the interval is taken
@@ -20,7 +36,12 @@ struct AxisScale {
 // axis holds every value up to the largest. No "nice" interval is sought.
 // d outside 0..4 still scales (d = -1 rounds to tens); only the texts have no
 // picture for it.
-AxisScale autoAxisScale(double largest, int decimals, int divisions = 5);
+// Data with a value below zero: the same first and widened intervals from
+// the span between the smallest value and the larger of the largest and 0;
+// the minimum is the first multiple of the interval at or below the smallest
+// value and max = R(min + step * N); where that max stays below the largest
+// value (or 0), the interval grows as above until the axis holds both ends.
+AxisScale autoAxisScale(AxisData data, int decimals, int divisions = 5);
 
 // The scale the user gave: R(min) and R(step), a zero interval replaced as
 // above, and max = R(step * N + min) from the unrounded minimum.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <vector>
 
 #include "core/numeric/number_read.h"
@@ -24,59 +23,42 @@ bool allEqual(std::span<const double> v)
 
 }  // namespace
 
-// Every named value, running sums included, is held in `Real` as soon as it
-// is formed: the printed pages keep the single precision of their printer
-// module (a value beyond the single range stays as it is), the windows and
-// previews double. Each formula is evaluated in
-// double before its result is held; a deviation or a residual inside a sum is
-// not a named value and is not held.
-template <class Real>
 LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double lambda)
 {
-    constexpr bool single = std::is_same_v<Real, float>;
-    const auto hold = [](double v) {
-        if constexpr (single) return numeric::heldSingle(v);
-        else return v;
-    };
     LineFit f;
-    f.LAMBDA = hold(lambda);
+    f.LAMBDA = lambda;
     const std::size_t n = std::min(xs.size(), ys.size());
     f.COUNT = static_cast<int>(n);
     if (n == 0) return f;
-    std::vector<double> x(n), y(n);
-    for (std::size_t i = 0; i < n; ++i) x[i] = hold(xs[i]), y[i] = hold(ys[i]);
+    const std::span<const double> x = xs.first(n), y = ys.first(n);
     const double dn = static_cast<double>(n);
     double sx = 0.0, sy = 0.0;
-    for (std::size_t i = 0; i < n; ++i) sx = hold(sx + x[i]);
-    for (std::size_t i = 0; i < n; ++i) sy = hold(sy + y[i]);
-    for (std::size_t i = 0; i < n; ++i) f.SUM_X2 = hold(f.SUM_X2 + x[i] * x[i]);
-    f.MEAN_X = hold(sx / dn);
-    f.MEAN_Y = hold(sy / dn);
+    for (std::size_t i = 0; i < n; ++i) sx = sx + x[i];
+    for (std::size_t i = 0; i < n; ++i) sy = sy + y[i];
+    for (std::size_t i = 0; i < n; ++i) f.SUM_X2 = f.SUM_X2 + x[i] * x[i];
+    f.MEAN_X = sx / dn;
+    f.MEAN_Y = sy / dn;
     for (std::size_t i = 0; i < n; ++i) {
         const double dx = x[i] - f.MEAN_X;
         const double dy = y[i] - f.MEAN_Y;
-        f.SXY = hold(f.SXY + dx * dy);
-        f.SXX = hold(f.SXX + dx * dx);
-        f.SYY = hold(f.SYY + dy * dy);
+        f.SXY = f.SXY + dx * dy;
+        f.SXX = f.SXX + dx * dx;
+        f.SYY = f.SYY + dy * dy;
     }
     if (n < 2) return f;
     const double n1 = dn - 1.0;
-    f.VAR_X = hold(f.SXX / n1);
-    f.VAR_Y = hold(f.SYY / n1);
-    f.COV_XY = hold(f.SXY / n1);
+    f.VAR_X = f.SXX / n1;
+    f.VAR_Y = f.SYY / n1;
+    f.COV_XY = f.SXY / n1;
 
-    // The printed pages form r and both slopes from their held variances and
-    // covariance; the windows from the sums about the means, which in double
-    // gives the same figures.
     const bool xSpread = !allEqual(x);
     const bool ySpread = !allEqual(y);
-    if (xSpread && ySpread)
-        f.PEARSON_R = hold(single ? f.COV_XY / std::sqrt(f.VAR_X * f.VAR_Y) : f.SXY / std::sqrt(f.SXX * f.SYY));
+    if (xSpread && ySpread) f.PEARSON_R = f.SXY / std::sqrt(f.SXX * f.SYY);
     // A line whose coefficients overflow is no line.
     const auto finite = [](double a, double b) { return std::isfinite(a) && std::isfinite(b); };
     if (xSpread) {
-        const double b = hold(single ? f.COV_XY / f.VAR_X : f.SXY / f.SXX);
-        const double a = hold(f.MEAN_Y - b * f.MEAN_X);
+        const double b = f.SXY / f.SXX;
+        const double a = f.MEAN_Y - b * f.MEAN_X;
         f.LS_LINE_AVAILABLE = finite(a, b);
         if (f.LS_LINE_AVAILABLE) f.LS_SLOPE = b, f.LS_INTERCEPT = a;
     }
@@ -84,22 +66,14 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
         double sum = 0.0;
         for (std::size_t i = 0; i < n; ++i) {
             const double e = y[i] - (f.LS_INTERCEPT + f.LS_SLOPE * x[i]);
-            sum = hold(sum + e * e);
+            sum = sum + e * e;
         }
-        f.LS_SYX = hold(std::sqrt(sum / (dn - 2.0)));
+        f.LS_SYX = std::sqrt(sum / (dn - 2.0));
         f.LS_SYX_AVAILABLE = true;
     }
     if (xSpread && ySpread && f.SXY != 0.0) {
-        double b = 0;
-        if constexpr (single) {
-            // The root of COV b^2 + c b + e = 0 with c and e held.
-            const double c = hold(f.LAMBDA * f.VAR_X - f.VAR_Y);
-            const double e = hold(-f.LAMBDA * f.COV_XY);
-            b = hold(((-c + std::sqrt(c * c - 4.0 * f.COV_XY * e)) / 2.0) / f.COV_XY);
-        } else {
-            b = demingSlope(f.SXX, f.SYY, f.SXY, f.LAMBDA);
-        }
-        const double a = hold(f.MEAN_Y - b * f.MEAN_X);
+        const double b = demingSlope(f.SXX, f.SYY, f.SXY, f.LAMBDA);
+        const double a = f.MEAN_Y - b * f.MEAN_X;
         if (!finite(a, b)) return f;
         f.DEMING_LINE_AVAILABLE = true;
         f.DEMING_SLOPE = b;
@@ -108,20 +82,12 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
             const double t =
                 (1.0 / (1.0 + f.LAMBDA * b * b)) * ((f.SYY - 2.0 * b * f.SXY + b * b * f.SXX) / (dn - 2.0));
             if (t >= 0.0) {
-                f.DEMING_SYX = hold(std::sqrt(t));
+                f.DEMING_SYX = std::sqrt(t);
                 f.DEMING_SYX_AVAILABLE = true;
             }
         }
     }
     return f;
-}
-
-template LineFit fitLines<double>(std::span<const double>, std::span<const double>, double);
-template LineFit fitLines<float>(std::span<const double>, std::span<const double>, double);
-
-LineFit fitLines(std::span<const double> x, std::span<const double> y, double lambda)
-{
-    return fitLines<double>(x, y, lambda);
 }
 
 LineTests lineTests(const LineFit& fit)

@@ -31,12 +31,8 @@ struct LineFit {
     bool DEMING_SYX_AVAILABLE = false;  // n >= 3, a line and a square root that is not negative
 };
 
-// Fits both lines to the pairs (x[i], y[i]), in the given order.
-LineFit fitLines(std::span<const double> x, std::span<const double> y, double lambda);
-// The same with every value (pairs, running sums, results) held in `Real`:
-// double for the windows and previews, float for the printed pages. The
-// results come back widened to double, exactly.
-template <class Real>
+// Fits both lines to the pairs (x[i], y[i]), in the given order: the
+// accuracy windows, the previews and the printed pages alike.
 LineFit fitLines(std::span<const double> x, std::span<const double> y, double lambda);
 
 // The t-tests of the least-squares line: slope against 1, intercept against 0,

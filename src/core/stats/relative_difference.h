@@ -21,20 +21,6 @@ struct DiffPass {
 };
 DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<double> mean, std::span<double> diff,
                         std::span<double> rel);
-// The same pass with every per-pair value and running sum stored in `Real`
-// after each step and each formula evaluated in `Eval` (float and long double
-// on the printed pages, which hold their numbers in single precision); a
-// float store beyond the single range keeps +-infinity.
-template <class Real, class Eval>
-DiffPass differencePassAs(std::span<const std::array<double, 2>> pairs, std::span<double> mean,
-                          std::span<double> diff, std::span<double> rel);
-extern template DiffPass differencePassAs<double, double>(std::span<const std::array<double, 2>>, std::span<double>,
-                                                          std::span<double>, std::span<double>);
-extern template DiffPass differencePassAs<float, long double>(std::span<const std::array<double, 2>>,
-                                                              std::span<double>, std::span<double>,
-                                                              std::span<double>);
-extern template DiffPass differencePassAs<float, double>(std::span<const std::array<double, 2>>, std::span<double>,
-                                                         std::span<double>, std::span<double>);
 
 // A pair is an outlier when its relative difference is not 0 and its
 // magnitude reaches 4 x the mean relative difference (unrounded).

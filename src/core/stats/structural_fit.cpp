@@ -60,7 +60,7 @@ ResidualPoints residualPoints(std::span<const PairRow> pairs, const StructuralFi
     rp.e.resize(pairs.size());
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const double x = pairs[i][0], y = pairs[i][1];
-        const double xi = (b * y + lambda * x - b * a) / denom;
+        const double xi = attributedX(pairs[i], a, b, lambda);
         const double e = ((y - a) - b * x) / rootDenom / rootVx;
         rp.xi[i] = xi;
         rp.e[i] = e;

@@ -33,8 +33,14 @@ struct StructuralFit {
 
 StructuralFit structuralFit(std::span<const PairRow> pairs, double lambda);
 
-// Xi = (b' Y + lambda X - b' a') / (lambda + b'^2), the point of the line a
-// pair is attributed to, and e = ((Y - a') - b' X) / sqrt(lambda + b'^2) /
+// Xi = (b' Y + lambda X - b' a') / (lambda + b'^2): the X of the point of
+// the line a' + b' x that the pair is attributed to.
+inline double attributedX(const PairRow& p, double intercept, double slope, double lambda)
+{
+    return (slope * p[1] + lambda * p[0] - slope * intercept) / (lambda + slope * slope);
+}
+
+// Xi (attributedX) of every pair, and e = ((Y - a') - b' X) / sqrt(lambda + b'^2) /
 // sqrt(X error variance), with their extremes (starting at -+1E10, taken only
 // when strictly beyond). Needs a usable fit.
 struct ResidualPoints {

@@ -8,6 +8,7 @@
 #include "core/numeric/cp932.h"
 #include "core/numeric/text.h"
 #include "platform/canvas.h"
+#include "present/plot/graph_frame.h"
 #include "present/plot/palette.h"
 
 namespace present::copy {
@@ -19,10 +20,10 @@ using platform::Colour;
 const std::array<CopySource, 8> kSources{{
     {1, QRect(0, 150, 430, 195), QPoint(0, 20), QSize(430, 245)},
     {2, QRect(0, 485, 430, 201), QPoint(0, 20), QSize(430, 251)},
-    {3, QRect(520, 54, 490, 640), QPoint(0, 20), QSize(520, 675), true},
+    {3, QRect(520, 54, 490, 640), QPoint(0, 20), QSize(520, 675), true, true},
     {4, QRect(0, 65, 430, 201), QPoint(0, 20), QSize(430, 251)},
     {5, QRect(0, 410, 430, 201), QPoint(0, 20), QSize(430, 251)},
-    {6, QRect(514, 54, 508, 640), QPoint(0, 20), QSize(508, 675)},
+    {6, QRect(514, 54, 508, 640), QPoint(0, 20), QSize(508, 675), false, true},
     {7, QRect(), QPoint(0, 0), QSize()},
     {8, QRect(), QPoint(0, 0), QSize()},
 }};
@@ -55,6 +56,26 @@ void copyContent(QImage& picture, const CopySource& row, const QImage& window)
     QPainter p(&picture);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(row.at + (from.topLeft() - row.content.topLeft()), window, from);
+}
+
+// The panel colour wherever the scatter heading has ink inside the content:
+// the heading drawn alone, as the window draws it, tells which pixels are
+// its own, so the graph's pixels beside and between them stay.
+void leaveOutHeading(QImage& picture, const CopySource& row)
+{
+    QImage ink(row.content.right() + 1, row.content.bottom() + 1, QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    {
+        platform::SurfaceCanvas c(ink);
+        const Colour black = present::plot::rgb::black();
+        present::plot::drawScatterHeading(c, black, black);
+        c.flush();
+    }
+    const QPoint shift = row.at - row.content.topLeft();
+    for (int y = row.content.top(); y <= row.content.bottom(); ++y)
+        for (int x = row.content.left(); x <= row.content.right(); ++x)
+            if (ink.pixel(x, y) != qRgb(255, 255, 255) && picture.rect().contains(QPoint(x, y) + shift))
+                picture.setPixel(QPoint(x, y) + shift, kPanelColour);
 }
 
 }  // namespace
@@ -94,6 +115,7 @@ QImage copyPicture(const CopySource& row, const QImage& window, const std::strin
     }
     copyContent(picture, row, window);
     if (!panelled) return picture;
+    if (row.leavesOutHeading) leaveOutHeading(picture, row);
 
     platform::SurfaceCanvas c(picture);
     if (row.coversOptionFrames) {

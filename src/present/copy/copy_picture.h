@@ -22,6 +22,7 @@ struct CopySource {
     QPoint at;                        // where the content goes in the picture
     QSize panel;                      // (W, H), the panel's far corner; empty: no panel and no title
     bool coversOptionFrames = false;  // the graph window's scatter shows two option frames
+    bool leavesOutHeading = false;    // the scatter heading's descenders reach into the content
 };
 
 // The row of a source, 1..8; the preview rows with an empty content (see
@@ -42,7 +43,8 @@ int copyTitleX(int panelWidth, int bytes);
 
 // The picture of `row` over `window` (the source window's persistent image),
 // with `title` (as stored) under the panel. Parts of the content rectangle
-// outside the image are not copied; the panel or white shows there.
+// outside the image are not copied; the panel or white shows there, and so
+// it does where the window's scatter heading lies in the content.
 QImage copyPicture(const CopySource& row, const QImage& window, const std::string& title);
 
 // The bitmap the clipboard gets: white, the screen's size, the picture at

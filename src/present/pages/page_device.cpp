@@ -62,7 +62,6 @@ DeviceTable makeTable()
         d.font[std::size_t(TextRole::AxisTitle)] = 10;
         d.thinPen = 1, d.framePen = 2, d.tickPen = 1, d.tickLength = 3;
         d.marker = present::plot::PAPER_HUNDREDTHS_MARKER_SIZES;
-        d.numbers = Numbers::Single;
     }
     {
         PageDevice& v = t.preview[11];
@@ -78,7 +77,6 @@ DeviceTable makeTable()
         d.font[std::size_t(TextRole::Legend)] = 10;
         d.thinPen = 0, d.framePen = 20, d.tickPen = 10, d.tickLength = 60;
         d.marker = present::plot::PAPER_MARKER_SIZES;
-        d.numbers = Numbers::Single;
     }
     return t;
 }

@@ -23,10 +23,6 @@ enum class Medium { Preview, Paper };
 // heights, a page canvas as points.
 enum class TextRole { FileName, TickLabel, AxisTitle, Caption, PanelText, Legend, Heading, Count };
 
-// How a page holds its numbers: in double on the previews, in single
-// precision (evaluated wider) on the printed accuracy pages.
-enum class Numbers { Double, Single };
-
 struct PageDevice {
     int page = 0;  // 1..11
     Medium medium = Medium::Preview;
@@ -40,7 +36,6 @@ struct PageDevice {
     double thinPen = 0;  // 0: the thinnest line the device draws
     double framePen = 0, tickPen = 0, tickLength = 0;
     present::plot::MarkerSizes marker;  // POINT_MARKER 1..4
-    Numbers numbers = Numbers::Double;
 
     double fontOf(TextRole r) const { return font[std::size_t(r)]; }
 };

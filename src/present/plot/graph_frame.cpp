@@ -32,7 +32,6 @@ const Label kLabels[] = {
     {"File：", present::plot::mincho(), 20, true, 645, 12, gray, silver},
     {"直線回帰式", present::plot::gothic(), 12, false, 790, 675, gray, white},
     {"直線関係式", present::plot::gothic(), 12, false, 935, 675, gray, white},
-    {"*** Scatter Diagram ***", present::plot::mincho(), 16, false, 698, 40, black, white},
 };
 
 const Label kReducedNote{"* 棄却前ボタン、または更新ボタンにより、外れ値棄却前のデータに初期化されます",
@@ -75,9 +74,18 @@ const Heading kHeadings[] = {
 
 }  // namespace
 
+void drawScatterHeading(platform::Canvas& c) { drawScatterHeading(c, black(), white()); }
+
+void drawScatterHeading(platform::Canvas& c, platform::Colour face, platform::Colour light)
+{
+    c.setFont(present::plot::mincho(), 16);
+    etchedText(c, 698, 40, QStringLiteral("*** Scatter Diagram ***"), face, light);
+}
+
 void drawGraphFrame(platform::Canvas& c)
 {
     for (const Label& l : kLabels) drawLabel(c, l);
+    drawScatterHeading(c);
     c.setBold(false);
     c.setItalic(false);
     c.setDrawWidth(1);

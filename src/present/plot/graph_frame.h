@@ -11,6 +11,13 @@ namespace present::plot {
 // drawing, done once per window).
 void drawGraphFrame(platform::Canvas& c);
 
+// The heading over the scatter diagram of the graph and the evaluation
+// windows, engraved (its light copy one pixel right and below). It stands
+// just above the area a COPY of the scatter diagram takes, and its
+// descenders reach into it: the copy leaves out what this draws.
+void drawScatterHeading(platform::Canvas& c);
+void drawScatterHeading(platform::Canvas& c, platform::Colour face, platform::Colour light);
+
 // The headings above the difference-plot scale boxes; the redraw paints them
 // again after it clears the area.
 void drawScaleHeadings(platform::Canvas& c);

@@ -23,9 +23,6 @@ inline constexpr double kMaxOffset = 2.0e9;
 // The printed pages take the same floors in double precision, where a
 // division such as 0.1 * 4 of a 160-pixel half range falls one unit short.
 enum class Precision { Extended, Double };
-
-// How a plot holds its values: in double, or stored in single precision.
-enum class Numbers { Double, Single };
 std::optional<double> flooredOffset(long double v, long double min, long double max, double span,
                                     Precision precision = Precision::Extended);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "present/plot/line_clip.h"
-#include "core/stats/eval_pass.h"
 #include "present/plot/palette.h"
 
 namespace present::plot::scatter {
@@ -13,7 +12,6 @@ namespace {
 
 // What a stored variable of the number model keeps of v (beyond the single
 // range: +-infinity).
-double held(double v, Numbers n) { return n == Numbers::Single ? double(stats::storeAs<float>(v)) : v; }
 
 bool flaggedAt(std::span<const char> flags, std::size_t i) { return i < flags.size() && flags[i] != 0; }
 
@@ -53,10 +51,10 @@ std::optional<std::pair<QPointF, QPointF>> placedCrossings(const PlotLine &l, co
 }
 
 std::optional<Segment> placeLine(const PlotLine &l, const LineStyle &style, const PlotRow &row,
-                                 const ScatterScale &sc, Numbers numbers)
+                                 const ScatterScale &sc)
 {
     if (!l.available) return std::nullopt;
-    const PlotLine v{held(l.intercept, numbers), held(l.slope, numbers), true};
+    const PlotLine v = l;
     std::optional<std::pair<QPointF, QPointF>> ends;
     switch (row.lineRule) {
     case LineRule::ScaleEnds: ends = scaleEnds(v, sc, row.box); break;
@@ -70,7 +68,7 @@ std::optional<Segment> placeLine(const PlotLine &l, const LineStyle &style, cons
     return Segment{ends->first, ends->second, style.colour, style.style};
 }
 
-void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
+void placePoints(Model &m, const Input &in, const PlotRow &row)
 {
     const PlotBox &b = row.box;
     const ScatterScale &sc = in.scale;
@@ -88,14 +86,14 @@ void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
     };
     if (row.pointRule == PointRule::OffsetPlusOne) {
         for (std::size_t i = 0; i < n; ++i)
-            keep(i, {b.left + scaleOffset(held(in.pairs[i][0], numbers), sc.xMin, sc.xMax, w) + 1,
-                     b.bottom - (scaleOffset(held(in.pairs[i][1], numbers), sc.yMin, sc.yMax, h) + 1)});
+            keep(i, {b.left + scaleOffset(in.pairs[i][0], sc.xMin, sc.xMax, w) + 1,
+                     b.bottom - (scaleOffset(in.pairs[i][1], sc.yMin, sc.yMax, h) + 1)});
         return;
     }
     const FlooredScale xs(sc.xMin, sc.xMax, w, row.pointPrecision), ys(sc.yMin, sc.yMax, h, row.pointPrecision);
     for (std::size_t i = 0; i < n; ++i) {
-        const auto ox = xs(held(in.pairs[i][0], numbers));
-        const auto oy = ys(held(in.pairs[i][1], numbers));
+        const auto ox = xs(in.pairs[i][0]);
+        const auto oy = ys(in.pairs[i][1]);
         if (!ox || !oy) continue;
         const double x = b.left + *ox, y = b.bottom - *oy;
         const bool shown = row.pointRule == PointRule::FlooredInBox
@@ -222,7 +220,7 @@ const PlotRow &evaluationWindowRow()
     return row;
 }
 
-Model build(const Input &in, const PlotRow &row, Numbers numbers)
+Model build(const Input &in, const PlotRow &row)
 {
     Model m;
     m.box = row.box;
@@ -254,15 +252,15 @@ Model build(const Input &in, const PlotRow &row, Numbers numbers)
     if (!in.ellipse.empty())
         placeEllipse(m, row.box, in.ellipse, in.ellipseXMin, in.ellipseXMax, in.ellipseYMin, in.ellipseYMax,
                      row.ellipse);
-    m.leastSquares = placeLine(in.leastSquares, row.leastSquares, row, sc, numbers);
-    m.structural = placeLine(in.structural, row.structural, row, sc, numbers);
-    m.replicate = placeLine(in.replicate, row.replicate, row, sc, numbers);
+    m.leastSquares = placeLine(in.leastSquares, row.leastSquares, row, sc);
+    m.structural = placeLine(in.structural, row.structural, row, sc);
+    m.replicate = placeLine(in.replicate, row.replicate, row, sc);
     for (const PlotLine &l : in.replicates)
-        if (const auto seg = placeLine(l, row.replicate, row, sc, numbers)) m.replicates.push_back(*seg);
+        if (const auto seg = placeLine(l, row.replicate, row, sc)) m.replicates.push_back(*seg);
     if (!in.replicates.empty()) m.replicateWidth = row.replicate.width;
     if (row.oneMarker) m.markers = {in.markers[0]};
     else m.markers = {in.markers[0], in.markers[1]};
-    placePoints(m, in, row, numbers);
+    placePoints(m, in, row);
     return m;
 }
 

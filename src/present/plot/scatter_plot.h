@@ -6,9 +6,8 @@
 // Every window and page that shows one does it in two calls: build() places
 // everything from the values and the caller's row (the geometry, the
 // placement rules, the pens and the order of the steps), draw() puts the
-// placed model on a canvas. A window differs from a page only in its row and
-// in the numbers it holds (double, or single precision on the printed
-// accuracy pages). The axis texts around the box stay with the callers.
+// placed model on a canvas. A window differs from a page only in its row.
+// The axis texts around the box stay with the callers.
 #include <QPointF>
 #include <array>
 #include <cstdint>
@@ -168,7 +167,7 @@ const PlotRow &graphWindowRow();
 // of the box, the points likewise one unit in, cut by the clip.
 const PlotRow &evaluationWindowRow();
 
-Model build(const Input &in, const PlotRow &row, Numbers numbers = Numbers::Double);
+Model build(const Input &in, const PlotRow &row);
 void draw(platform::Canvas &c, const Model &m);
 
 // The ellipse of `path` placed on the given scale (unrounded positions): its

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/stats/eval_pass.h"
-
 namespace present::plot::symmetric {
 
 namespace {
@@ -12,7 +10,6 @@ namespace {
 using present::plot::palette::black;
 
 // What a stored variable of the number model keeps of v.
-double held(double v, Numbers n) { return n == Numbers::Single ? double(stats::storeAs<float>(v)) : v; }
 
 bool flaggedAt(std::span<const char> flags, std::size_t i) { return i < flags.size() && flags[i] != 0; }
 
@@ -118,7 +115,7 @@ void placeYMarks(Model &m, const Input &in, const PlotRow &row)
     }
 }
 
-void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
+void placePoints(Model &m, const Input &in, const PlotRow &row)
 {
     const PlotBox &b = row.box;
     const double w = b.right - b.left;
@@ -131,7 +128,7 @@ void placePoints(Model &m, const Input &in, const PlotRow &row, Numbers numbers)
     m.points.reserve(n);
     m.styleOf.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const double xv = held(in.x[i], numbers), yv = held(in.y[i], numbers);
+        const double xv = in.x[i], yv = in.y[i];
         std::optional<double> x;
         if (row.placement == Placement::FromBottom) {
             x = b.left + scaleOffset(xv, in.scale.xMin, in.scale.xMax, w) + 1;
@@ -179,7 +176,7 @@ const PlotRow &graphWindowRow(Member member)
     return rows[member == Member::Difference ? 0 : 1];
 }
 
-Model build(const Input &in, const PlotRow &row, Numbers numbers)
+Model build(const Input &in, const PlotRow &row)
 {
     const PlotBox &b = row.box;
     Model m{.box = b,
@@ -191,7 +188,7 @@ Model build(const Input &in, const PlotRow &row, Numbers numbers)
             .markers = in.markers};
     placeXTicks(m, in, row);
     placeYMarks(m, in, row);
-    placePoints(m, in, row, numbers);
+    placePoints(m, in, row);
     return m;
 }
 

@@ -168,9 +168,7 @@ struct Model {
 // window's own: it draws between them).
 const PlotRow &graphWindowRow(Member member);
 
-// With Numbers::Single the points are placed as a single-precision variable
-// holds their values.
-Model build(const Input &in, const PlotRow &row, Numbers numbers = Numbers::Double);
+Model build(const Input &in, const PlotRow &row);
 // The model's steps, or the given ones in their place.
 void draw(platform::Canvas &c, const Model &m);
 void draw(platform::Canvas &c, const Model &m, std::span<const StepAt> steps);

@@ -401,6 +401,7 @@ void differencePlot(Run& r)
         std::span(s.outliers.REL_DIFF).subspan(1));
     // The guide text made just now.
     s.graphWindow.DIFF_X_MAX_GUIDE = numeric::val(windows::evaluation::diffXMaxGuide(pass));
+    s.graphWindow.DIFF_X_MIN_GUIDE = numeric::roundR(pass.meanMin, 4);
     r.listRows = {windows::evaluation::fourMeanRow(pass.meanRel)};
 
     using F = files::VscField;
@@ -591,6 +592,7 @@ void residualPlot(Run& r)
     r.f.control("LIST3").setItems(r.listRows);
     // The guide texts made just now.
     s.evalWindow.RESID_X_MAX_GUIDE = numeric::val(g.xiMax);
+    s.evalWindow.RESID_X_MIN_GUIDE = numeric::val(g.xiMin);
     s.evalWindow.RESID_Y_MAX_GUIDE = numeric::val(g.eExtreme);
 
     const auto [interval, yDiv] = residualYScale(r);

@@ -55,6 +55,8 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
     const double meanMin = roundR(p.meanMin, 4), meanMax = roundR(p.meanMax, 4);
     const double c = xDivisions;
     s.xMin = roundR(meanMin, d);
+    // Rounded up past a smallest mean below zero, the axis would leave it out.
+    if (meanMin < 0 && s.xMin > meanMin) s.xMin = roundR(s.xMin - std::pow(10.0, -d), d);
     if (auto v = storedOverride(stored.graphXMin, d, false)) s.xMin = *v;
     if (auto v = storedOverride(stored.evalXMin, d, false)) s.xMin = *v;
     const double e = roundR(meanMax + unit, d);

@@ -41,6 +41,8 @@ struct DiffScales {
     double xMin = 0, xStep = 0, xMax = 0;
     double yStep = 0, halfRange = 0;  // halfRange = yStep * yDivisions, unrounded
 };
+// The X axis starts at the smallest mean rounded to d decimals, one unit
+// lower where that rounding takes a mean below zero up past it.
 // `unit` is one unit of the decimals d (decimalUnit). A stored X step that
 // reads 0 counts as not stored; the graph window's Y step only when not 0,
 // the evaluation window's whenever it is there. A stored value no box of d

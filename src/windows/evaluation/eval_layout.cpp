@@ -6,6 +6,7 @@
 #include "core/numeric/text.h"
 #include "platform/canvas.h"
 #include "present/plot/bevel.h"
+#include "present/plot/graph_frame.h"
 #include "present/plot/palette.h"
 
 namespace windows::evaluation {
@@ -110,8 +111,7 @@ void drawEvalVerdicts(platform::Canvas& c, const std::string& slopeText, const s
 
 void drawEvalLayout(platform::Canvas& c, const std::string& xTitle, const std::string& yTitle)
 {
-    c.setFont(present::plot::mincho(), 16);
-    present::plot::etchedText(c, 698, 40, QStringLiteral("*** Scatter Diagram ***"), black(), white());
+    present::plot::drawScatterHeading(c);
 
     c.setFont(present::plot::gothic(), 12);
     c.setTextColour(black());

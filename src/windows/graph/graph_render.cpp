@@ -390,6 +390,8 @@ bool Pass::difference()
     const stats::DiffGuides guides = stats::diffGuides(pass_, d_);
     if (const auto t = guideText(guides.meanMax, d_))
         gw.DIFF_X_MAX_GUIDE = numeric::readValue(*t, numeric::Overflow::Zero);
+    if (const auto t = guideText(guides.meanMin, d_))
+        gw.DIFF_X_MIN_GUIDE = numeric::readValue(*t, numeric::Overflow::Zero);
     if (const auto t = guideText(guides.absDiffMax, d_))
         gw.DIFF_Y_MAX_GUIDE = numeric::readValue(*t, numeric::Overflow::Zero);
     listRows_ = guideRows(guides, d_, duplicates_, row_.tails);
@@ -450,7 +452,7 @@ bool Pass::shows(double v, present::scale::BoxKind kind, Guide guide)
                          ? gw.DIFF_Y_MAX_GUIDE
                          : std::fabs(numeric::readValue(w_.control("EDIT21").text(), numeric::Overflow::Zero));
     return text->find('%') == std::string::npos &&
-           present::scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X));
+           present::scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X, gw.DIFF_X_MIN_GUIDE));
 }
 
 // A scale value of the side file or the settings as this pass may take it. A
@@ -486,7 +488,7 @@ stats::LinearScale Pass::automaticDiffX(int xDivs)
     stats::LinearScale x{g.SCALE_X[1], 0, g.SCALE_X[3], xDivs};
     if (xDivs != 0) x.interval = (g.SCALE_X[3] - g.SCALE_X[1]) / xDivs;
     if (shows(x) || xDivs <= 0) return x;
-    const stats::AxisScale a = stats::autoAxisScale(pass_.meanMax, d_, xDivs);
+    const stats::AxisScale a = stats::autoAxisScale({pass_.meanMin, pass_.meanMax}, d_, xDivs);
     return {a.min, a.step, a.max, xDivs};
 }
 
@@ -795,11 +797,12 @@ std::optional<stats::ReducedStatistics> openReducedView(platform::FormWindow& w,
 
 }  // namespace
 
-std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide)
+std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide, double xSmallest)
 {
     if (guide == 0)
         return xGuide ? std::optional<present::scale::Reference>(present::scale::Reference{}) : std::nullopt;
-    return present::scale::referenceOf(guide);
+    const present::scale::Reference ref = present::scale::referenceOf(guide);
+    return xGuide ? present::scale::reachingDown(ref, xSmallest) : ref;
 }
 
 bool renderGraphWindow(platform::FormWindow& w, Session& s, RedrawMode mode, platform::Canvas& c,

@@ -76,7 +76,8 @@ public:
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
         const Guide guide = Guide(b.tag);
-        return windows::graph::scaleBoxReference(guideValue(g_, guide), guide == Guide::X);
+        return windows::graph::scaleBoxReference(guideValue(g_, guide), guide == Guide::X,
+                                                 g_.m.s.graphWindow.DIFF_X_MIN_GUIDE);
     }
     present::scale::AfterRefusal refuse(const present::scale::BoxRow&) override
     {

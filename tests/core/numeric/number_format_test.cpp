@@ -126,14 +126,10 @@ TEST(Picture, RoundsHalfAwayOnTheStoredValue)
         EXPECT_EQ(numeric::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
 }
 
-TEST(Picture, SingleValuesFormatFromTheirOwnValue)
+TEST(Picture, ATypedSingleFormatsFromItsOwnValue)
 {
-    // The single nearest 0.15 lies above it, the one nearest 0.35 below.
-    EXPECT_EQ(numeric::formatPictureSingle(0.15f, "########.#"), blanks(7) + "0.2");
+    // The single nearest 0.15 lies above it.
     EXPECT_EQ(numeric::formatPicture(numeric::valTyped("0.15"), "########.#"), blanks(7) + "0.2");
-    EXPECT_EQ(numeric::formatPictureSingle(0.35f, "########.#"), blanks(7) + "0.3");
-    EXPECT_EQ(numeric::formatPictureSingle(0.25f, "   ########.#"), blanks(10) + "0.3");
-    EXPECT_EQ(numeric::formatPictureSingle(-0.04f, "########.#   "), blanks(6) + "-0.0" + blanks(3));
 }
 
 TEST(Picture, OverflowComesOutWholeBehindPercent)
@@ -157,16 +153,6 @@ TEST(Picture, OverflowComesOutWholeBehindPercent)
         EXPECT_EQ(numeric::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
     // The trimmed text of an overflow reads back as 0.
     EXPECT_EQ(numeric::val(numeric::trim(numeric::formatPicture(1e9, "########"))), 0);
-}
-
-TEST(Picture, SingleOverflowUsesSixDigitExponentForm)
-{
-    EXPECT_EQ(numeric::formatPictureSingle(1e8f, "     ########"), "     % 1E+08");
-    EXPECT_EQ(numeric::formatPictureSingle(1.5e8f, "     ########"), "     % 1.5E+08");
-    EXPECT_EQ(numeric::formatPictureSingle(123456789.f, "########"), "% 1.23457E+08");
-    EXPECT_EQ(numeric::formatPictureSingle(-2e7f, "########.#   "), "%-2E+07   ");
-    EXPECT_EQ(numeric::expFormSingle(0.0015f), "1.5E-03");
-    EXPECT_EQ(numeric::expFormSingle(-3.0f), "-3E+00");
 }
 
 TEST(Picture, OtherPicturesOfThePages)

@@ -20,14 +20,14 @@ TEST(AxisScale, WorkedTableWithFiveDivisions)
         // clang-format off
         {87, 0, 21, 105},      {87.3, 1, 21, 105},     {45.6, 1, 10, 50},
         {0.87, 2, 0.21, 1.05},  {2, 0, 1, 5},
-        {0.01, 2, static_cast<double>(0.1f), 0.5},     {-3, 0, -1, -5},
+        {0.01, 2, static_cast<double>(0.1f), 0.5},
         {1.0, 1, 0.2, 1.0},    {0.9, 1, 0.2, 1.0},
         // clang-format on
         // d = -1 rounds to tens
         {87, -1, 20, 100},
     };
     for (const Case& c : cases) {
-        const auto s = autoAxisScale(c.largest, c.d);
+        const auto s = autoAxisScale({0, c.largest}, c.d);
         EXPECT_EQ(s.min, 0.0) << c.largest;
         EXPECT_DOUBLE_EQ(s.step, c.step) << c.largest << " d" << c.d;
         EXPECT_DOUBLE_EQ(s.max, c.max) << c.largest << " d" << c.d;
@@ -36,19 +36,18 @@ TEST(AxisScale, WorkedTableWithFiveDivisions)
 
 TEST(AxisScale, TicksAreMultiplesOfTheStep)
 {
-    const auto s = autoAxisScale(87.3, 1);
+    const auto s = autoAxisScale({0, 87.3}, 1);
     for (int k = 1; k <= 9; ++k) EXPECT_DOUBLE_EQ(s.ticks[k - 1], 21.0 * k);
-    const auto neg = autoAxisScale(-3, 0);
-    EXPECT_EQ(neg.ticks[0], -1.0);
-    EXPECT_EQ(neg.ticks[8], -9.0);
+    const auto neg = autoAxisScale({-8.1, -0.2}, 1);
+    for (int k = 1; k <= 9; ++k) EXPECT_DOUBLE_EQ(neg.ticks[k - 1], -10.0 + 2.0 * k);
 }
 
 TEST(AxisScale, WholeIntervalsAreCutNotRounded)
 {
     // widened interval 1.0 stays 1, 1.9 becomes 1, 0.9 is left alone
-    EXPECT_EQ(autoAxisScale(4.2, 1).step, 1.0);         // 0.8 -> (4.2+0.8)/5 = 1.0
-    EXPECT_EQ(autoAxisScale(4.9, 1).step, 1.0);         // 1.0 -> (4.9+1.0)/5 = 1.18 -> 1.2 -> 1
-    EXPECT_DOUBLE_EQ(autoAxisScale(3.8, 1).step, 0.9);  // 0.8 -> (3.8+0.8)/5 = 0.92 -> 0.9
+    EXPECT_EQ(autoAxisScale({0, 4.2}, 1).step, 1.0);         // 0.8 -> (4.2+0.8)/5 = 1.0
+    EXPECT_EQ(autoAxisScale({0, 4.9}, 1).step, 1.0);         // 1.0 -> (4.9+1.0)/5 = 1.18 -> 1.2 -> 1
+    EXPECT_DOUBLE_EQ(autoAxisScale({0, 3.8}, 1).step, 0.9);  // 0.8 -> (3.8+0.8)/5 = 0.92 -> 0.9
 }
 
 // Where the cut (or the rounding) ends the axis below the largest value, the
@@ -71,7 +70,7 @@ TEST(AxisScale, TheAxisReachesTheLargestValue)
         {104, -1, 30, 150},    // tens: 20 would end at 100
     };
     for (const Case& c : cases) {
-        const auto s = autoAxisScale(c.largest, c.d);
+        const auto s = autoAxisScale({0, c.largest}, c.d);
         EXPECT_DOUBLE_EQ(s.step, c.step) << c.largest << " d" << c.d;
         EXPECT_DOUBLE_EQ(s.max, c.max) << c.largest << " d" << c.d;
         EXPECT_DOUBLE_EQ(s.ticks[4], c.max) << c.largest << " d" << c.d;
@@ -82,8 +81,69 @@ TEST(AxisScale, TheAxisReachesTheLargestValue)
         for (int n = 4; n <= 10; ++n) {
             for (int k = 1; k <= 3000; ++k) {
                 const double largest = k * unit * (k % 7 + 1);
-                const auto s = autoAxisScale(largest, d, n);
+                const auto s = autoAxisScale({0, largest}, d, n);
                 ASSERT_GE(s.max, largest) << largest << " d" << d << " n" << n;
+            }
+        }
+    }
+}
+
+// Data at zero and above: the smallest value changes nothing.
+TEST(AxisScale, TheSmallestValueAtZeroOrAboveIsNotUsed)
+{
+    for (const double smallest : {0.0, 0.5, 40.0, 87.0}) {
+        const auto s = autoAxisScale({smallest, 87.3}, 1);
+        EXPECT_EQ(s.min, 0.0) << smallest;
+        EXPECT_EQ(s.step, 21.0) << smallest;
+        EXPECT_EQ(s.max, 105.0) << smallest;
+    }
+}
+
+// Data below zero: the axis starts a whole number of intervals below the
+// smallest value and reaches the larger of the largest value and 0.
+TEST(AxisScale, DataBelowZeroAreHeld)
+{
+    struct Case {
+        double smallest, largest;
+        int d, n;
+        double min, step, max;
+    };
+    const Case cases[] = {
+        // A table laid out by hand.
+        // clang-format off
+        {-8.1, -0.2, 1, 5, -10, 2, 0},      // base excess, X: 8.1 -> 1.6 -> 1.9 cut to 1 would end at -4
+        {-8.4, -0.6, 1, 5, -10, 2, 0},      // base excess, Y
+        {-9.5, 8.7, 1, 5, -10, 5, 15},      // across zero
+        {-3, -3, 0, 5, -3, 1, 2},           // one value
+        {-0.04, 0.02, 2, 5, -0.04, 0.02, 0.06},
+        {-120, 880, 0, 5, -240, 240, 960},  // mostly above zero
+        {-0.3, 0, 1, 5, -0.3, 0.1, 0.2},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        const auto s = autoAxisScale({c.smallest, c.largest}, c.d, c.n);
+        EXPECT_DOUBLE_EQ(s.min, c.min) << c.smallest << " " << c.largest;
+        EXPECT_DOUBLE_EQ(s.step, c.step) << c.smallest << " " << c.largest;
+        EXPECT_DOUBLE_EQ(s.max, c.max) << c.smallest << " " << c.largest;
+    }
+    // Over a sweep of spans at every number of decimals and divisions: both
+    // ends held, zero on a tick, the interval whole from 1 up.
+    for (int d = 0; d <= 4; ++d) {
+        const double unit = std::pow(10.0, -d);
+        for (int n = 4; n <= 10; ++n) {
+            for (int k = 1; k <= 1500; ++k) {
+                const double smallest = -k * unit * (k % 5 + 1);
+                const double largest = smallest + k * unit * (k % 11);
+                const auto s = autoAxisScale({smallest, largest}, d, n);
+                const std::string at = std::to_string(smallest) + ".." + std::to_string(largest) + " d" +
+                                       std::to_string(d) + " n" + std::to_string(n);
+                ASSERT_LE(s.min, smallest) << at;
+                ASSERT_GE(s.max, std::max(largest, 0.0)) << at;
+                ASSERT_GT(s.step, 0.0) << at;
+                ASSERT_NEAR(s.max, s.min + n * s.step, unit / 2) << at;
+                const double multiples = -s.min / s.step;
+                ASSERT_NEAR(multiples, std::round(multiples), 1e-6) << at;
+                if (s.step >= 1) ASSERT_EQ(s.step, std::floor(s.step)) << at;
             }
         }
     }

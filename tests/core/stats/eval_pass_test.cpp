@@ -1,6 +1,6 @@
 // The evaluation pairs as the accuracy report pages take them: the kept set,
 // the relative-difference screen, the Syx flags of a reduced set and the
-// scatter statistics in double and in single precision.
+// scatter statistics.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,25 +86,7 @@ TEST(RelativeDifference, KeepsXsSignAndCountsZeroX)
         const stats::DiffPass p = stats::differencePass(c.pairs, m, d, r);
         EXPECT_EQ(r, c.rel);
         EXPECT_DOUBLE_EQ(p.meanRel, c.meanRel);
-        std::vector<double> rf(c.pairs.size());
-        const stats::DiffPass pf = stats::differencePassAs<float, long double>(c.pairs, m, d, rf);
-        EXPECT_EQ(rf, c.rel);
-        EXPECT_FLOAT_EQ(float(pf.meanRel), float(c.meanRel));
     }
-}
-
-TEST(RelativeDifference, SinglePrecisionStoresEveryValueAsAFloat)
-{
-    const std::vector<EvalPair> pairs{{98765.4321, 98765.4321 + 0.1}};
-    std::vector<double> m(1), d(1), r(1);
-    stats::differencePassAs<float, long double>(pairs, m, d, r);
-    EXPECT_EQ(m[0], double(float(m[0])));
-    EXPECT_EQ(d[0], double(float(d[0])));
-    EXPECT_NE(d[0], 98765.4321 + 0.1 - 98765.4321);  // the pairs themselves are held as floats first
-    // A value beyond the single range is kept as infinity, not refused.
-    const std::vector<EvalPair> huge{{1e30, 1e300}};
-    stats::differencePassAs<float, long double>(huge, m, d, r);
-    EXPECT_TRUE(std::isinf(d[0]));
 }
 
 TEST(RelativeDifference, ScreenMarksAtExactlyFourTimesTheMean)
@@ -120,13 +102,14 @@ TEST(RelativeDifference, ScreenMarksAtExactlyFourTimesTheMean)
     EXPECT_EQ(stats::relDiffScreen(std::vector<double>{0, 0}, 0).count, 0);
 }
 
-TEST(ScatterSummary, FivePairsInSinglePrecision)
+TEST(ScatterSummary, FivePairs)
 {
     struct Case {
-        double lambda, slope, intercept, syx;
+        const char* lambda;
+        double slope, intercept, syx;
     };
-    for (const Case& c : {Case{1, 1.00361, 0.02918, 0.10945}, Case{2, 1.00240, 0.03279, 0.08934}}) {
-        const stats::ScatterStats f = stats::structuralSummary<float, double>(FIVE, c.lambda);
+    for (const Case& c : {Case{"1.00", 1.00361, 0.02918, 0.10945}, Case{"2.00", 1.00240, 0.03279, 0.08934}}) {
+        const stats::ScatterStats f = stats::scatterStats(FIVE, c.lambda);
         EXPECT_EQ(f.n, 5u);
         EXPECT_NEAR(f.r, 0.99642, 5e-6);
         EXPECT_EQ(f.rVerdict, stats::Verdict::P001);
@@ -134,7 +117,6 @@ TEST(ScatterSummary, FivePairsInSinglePrecision)
         EXPECT_NEAR(f.b2, c.slope, 5e-6);
         EXPECT_NEAR(f.a2, c.intercept, 5e-6);
         EXPECT_NEAR(f.syx2, c.syx, 5e-6);
-        EXPECT_EQ(f.b2, double(float(f.b2)));
         EXPECT_FALSE(f.flags.lsUnavailable || f.flags.demingUnavailable);
     }
 }
@@ -144,13 +126,11 @@ TEST(ScatterSummary, DoubleFormsAgreeWithTheCalculation)
     const std::vector<double> x{1, 2, 3, 4, 5}, y{1.1, 1.9, 3.2, 3.9, 5.1};
     const stats::Moments mo = stats::moments(x, y);
     const stats::StructuralRelation rel = stats::structuralRelation(mo, 1.7);
-    for (const stats::ScatterStats& f :
-         {stats::structuralSummary<double, double>(FIVE, 1.7), stats::scatterStats(FIVE, "1.7")}) {
-        EXPECT_NEAR(f.r, stats::pearsonR(mo), 1e-12);
-        EXPECT_NEAR(f.b2, rel.slope, 1e-12);
-        EXPECT_NEAR(f.a2, rel.intercept, 1e-12);
-        EXPECT_NEAR(f.syx2, rel.syx, 1e-12);
-    }
+    const stats::ScatterStats f = stats::scatterStats(FIVE, "1.7");
+    EXPECT_NEAR(f.r, stats::pearsonR(mo), 1e-12);
+    EXPECT_NEAR(f.b2, rel.slope, 1e-12);
+    EXPECT_NEAR(f.a2, rel.intercept, 1e-12);
+    EXPECT_NEAR(f.syx2, rel.syx, 1e-12);
 }
 
 TEST(ScatterSummary, DegenerateSetsGiveNoLineOrNoTest)
@@ -169,20 +149,11 @@ TEST(ScatterSummary, DegenerateSetsGiveNoLineOrNoTest)
         {{{1, 5}, {2, 5}, {3, 5}}, 0, V::NotSignificant, false, false},  // all Y equal
         {{{1, 1}, {2, 2}, {3, 1}}, 0, V::NotSignificant, false, false},  // Sxy = 0
     };
-    for (const Case& c : cases)
-        for (const stats::ScatterStats& f :
-             {stats::structuralSummary<float, double>(c.pairs, 1.0), stats::scatterStats(c.pairs, "1.00")}) {
-            EXPECT_NEAR(f.r, c.r, 1e-6) << c.pairs.size();
-            EXPECT_EQ(f.rVerdict, c.verdict) << c.pairs.size();
-            EXPECT_EQ(f.structuralLine, c.line) << c.pairs.size();
-            EXPECT_EQ(f.syx2Available, c.syx) << c.pairs.size();
-        }
-}
-
-TEST(StoreAs, FloatStoreKeepsInfinityBeyondTheRange)
-{
-    EXPECT_EQ(stats::storeAs<float>(98765.4321L), 98765.4296875f);
-    EXPECT_TRUE(std::isinf(stats::storeAs<float>(1e39L)));
-    EXPECT_LT(stats::storeAs<float>(-1e39L), 0);
-    EXPECT_EQ(stats::storeAs<float>(1e38L), 1e38f);
+    for (const Case& c : cases) {
+        const stats::ScatterStats f = stats::scatterStats(c.pairs, "1.00");
+        EXPECT_NEAR(f.r, c.r, 1e-6) << c.pairs.size();
+        EXPECT_EQ(f.rVerdict, c.verdict) << c.pairs.size();
+        EXPECT_EQ(f.structuralLine, c.line) << c.pairs.size();
+        EXPECT_EQ(f.syx2Available, c.syx) << c.pairs.size();
+    }
 }

@@ -182,9 +182,9 @@ TEST(KeptPairs, PairsNotListedInPairOrder)
 
 }  // namespace
 
-// The printed pages hold every value in single precision; the windows and
-// previews in double. Both instances fit the same data alike.
-TEST(FitLinesPrecision, DoubleAndSingleRowsAgree)
+// Small sets: the means, r and the structural line, and none without
+// spread in Y.
+TEST(FitLines, SmallSetsGiveTheirFigures)
 {
     struct Case {
         std::vector<double> x, y;
@@ -197,28 +197,13 @@ TEST(FitLinesPrecision, DoubleAndSingleRowsAgree)
         {{1, 2, 3}, {4, 4, 4}, 2, 4, 0, 0, 0, false},
     };
     for (const Case& k : cases) {
-        const LineFit d = fitLines<double>(k.x, k.y, 1.0);
-        const LineFit f = fitLines<float>(k.x, k.y, 1.0);
-        for (const LineFit* fit : {&d, &f}) {
-            const double tol = fit == &d ? 1e-7 : 1e-6;
-            EXPECT_NEAR(fit->MEAN_X, k.meanX, tol);
-            EXPECT_NEAR(fit->MEAN_Y, k.meanY, tol);
-            EXPECT_NEAR(fit->PEARSON_R, k.r, tol);
-            EXPECT_EQ(fit->DEMING_LINE_AVAILABLE, k.line);
-            EXPECT_NEAR(fit->DEMING_SLOPE, k.slope, tol);
-            EXPECT_NEAR(fit->DEMING_INTERCEPT, k.intercept, tol);
-        }
-        // The single row holds single values.
-        for (double v : {f.MEAN_X, f.SXX, f.VAR_Y, f.PEARSON_R, f.DEMING_SLOPE, f.LS_SYX})
-            EXPECT_EQ(v, double(float(v)));
-        // The double row is the windows' fit.
-        const LineFit w = fitLines(k.x, k.y, 1.0);
-        EXPECT_EQ(w.DEMING_SLOPE, d.DEMING_SLOPE);
-        EXPECT_EQ(w.LS_SYX, d.LS_SYX);
+        const LineFit fit = fitLines(k.x, k.y, 1.0);
+        EXPECT_NEAR(fit.MEAN_X, k.meanX, 1e-7);
+        EXPECT_NEAR(fit.MEAN_Y, k.meanY, 1e-7);
+        EXPECT_NEAR(fit.PEARSON_R, k.r, 1e-7);
+        EXPECT_EQ(fit.DEMING_LINE_AVAILABLE, k.line);
+        EXPECT_NEAR(fit.DEMING_SLOPE, k.slope, 1e-7);
+        EXPECT_NEAR(fit.DEMING_INTERCEPT, k.intercept, 1e-7);
     }
-    // A value held in single precision: 123456.7891 is 123456.7890625.
-    const LineFit one = fitLines<float>(std::vector<double>{123456.7891}, std::vector<double>{1}, 1.0);
-    EXPECT_EQ(one.MEAN_X, 123456.7890625);
-    EXPECT_FALSE(one.DEMING_LINE_AVAILABLE);
-    EXPECT_EQ(fitLines<float>(std::vector<double>{}, std::vector<double>{}, 1.0).COUNT, 0);
+    EXPECT_EQ(fitLines(std::vector<double>{}, std::vector<double>{}, 1.0).COUNT, 0);
 }

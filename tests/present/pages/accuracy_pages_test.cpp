@@ -26,6 +26,7 @@
 #include "windows/preview/page_dispatch.h"
 #include "present/pages/page_slots.h"
 #include "core/records/session.h"
+#include "core/stats/line_fits.h"
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
@@ -780,66 +781,46 @@ TEST(AccuracyPages, DegenerateDataDrawWhatTheyCan)
     }
 }
 
-// ------------------------------------------------- single precision ----
+// ------------------------------------------------- paper and screen ----
 
 namespace {
 
-// A value as the print modules store it: rounded to single precision into a
-// float object the moment it is formed.
-float stored(double v)
+// What single precision would have printed of a': the pairs, the running
+// sums and every named value rounded to single the moment it is formed.
+// Only to show that the set below tells the two apart.
+float singleIntercept(const std::vector<std::array<double, 2>>& pairs, double lambda)
 {
-    volatile float kept = float(v);
-    return kept;
-}
-
-// The printed pages' figures, formed step by step: the pairs rounded to
-// single, single running sums, every formula evaluated in double and its
-// result stored in single; the structural slope through its held
-// intermediates c and e, the least-squares slope from the covariance.
-struct SingleFigures {
-    float meanX, meanY, sdX, sdY, r, slope, intercept, lsSlope, lsIntercept;
-};
-
-SingleFigures singleFigures(const std::vector<std::array<double, 2>>& pairs, double lambdaValue)
-{
+    const auto stored = [](double v) {
+        volatile float kept = float(v);
+        return float(kept);
+    };
     const std::size_t n = pairs.size();
     std::vector<float> x(n), y(n);
     for (std::size_t i = 0; i < n; ++i) x[i] = stored(pairs[i][0]), y[i] = stored(pairs[i][1]);
     float sx = 0, sy = 0;
     for (std::size_t i = 0; i < n; ++i) sx = stored(double(sx) + x[i]), sy = stored(double(sy) + y[i]);
-    SingleFigures f{};
-    f.meanX = stored(double(sx) / double(n));
-    f.meanY = stored(double(sy) / double(n));
+    const float meanX = stored(double(sx) / double(n)), meanY = stored(double(sy) / double(n));
     float sxx = 0, syy = 0, sxy = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const double dx = double(x[i]) - f.meanX, dy = double(y[i]) - f.meanY;
-        sxx = stored(sxx + dx * dx);
-        syy = stored(syy + dy * dy);
-        sxy = stored(sxy + dx * dy);
+        const double dx = double(x[i]) - meanX, dy = double(y[i]) - meanY;
+        sxx = stored(sxx + dx * dx), syy = stored(syy + dy * dy), sxy = stored(sxy + dx * dy);
     }
     const double n1 = double(n) - 1;
     const float vx = stored(sxx / n1), vy = stored(syy / n1), cov = stored(sxy / n1);
-    f.r = stored(cov / std::sqrt(double(vx) * vy));
-    f.sdX = stored(std::sqrt(double(vx)));
-    f.sdY = stored(std::sqrt(double(vy)));
-    const float lambda = stored(lambdaValue);
-    const float c = stored(double(lambda) * vx - vy);
-    const float e = stored(-double(lambda) * cov);
-    f.slope = stored(((-double(c) + std::sqrt(double(c) * c - 4.0 * cov * e)) / 2) / cov);
-    f.intercept = stored(f.meanY - double(f.slope) * f.meanX);
-    f.lsSlope = stored(double(cov) / vx);
-    f.lsIntercept = stored(f.meanY - double(f.lsSlope) * f.meanX);
-    return f;
+    const float c = stored(lambda * vx - vy), e = stored(-lambda * cov);
+    const float slope = stored(((-double(c) + std::sqrt(double(c) * c - 4.0 * cov * e)) / 2) / cov);
+    return stored(meanY - double(slope) * meanX);
 }
 
-std::string figure(float v) { return numeric::formatPictureSingle(v, " ########.####"); }
+std::string figure(double v) { return numeric::formatPicture(v, " ########.####"); }
 
 // The value texts of row i of a printed page's panel, left to right.
 std::vector<std::string> panelValues(const present::pages::accuracy::AccuracyPageModel& md, int i)
 {
+    const double pitch = md.medium == Medium::Paper ? 18 : 14;
     std::vector<std::pair<double, std::string>> at;
     for (const present::pages::accuracy::PlacedText& t : md.panel.rows)
-        if (std::fabs(t.y - (md.panel.top + 3 + 18 * i)) < 0.01 && t.x > md.panel.left + 80)
+        if (std::fabs(t.y - (md.panel.top + 3 + pitch * i)) < 0.01 && t.x > md.panel.left + 80)
             at.emplace_back(t.x, t.text);
     std::sort(at.begin(), at.end());
     std::vector<std::string> out;
@@ -860,36 +841,35 @@ std::vector<std::array<double, 2>> fiftyNearFiveThousand()
 
 }  // namespace
 
-TEST(AccuracyPrecision, PrintedPagesHoldTheirFiguresInSinglePrecision)
+// Paper prints the figures of the preview and the windows: the same double
+// figures through the same pictures, on a set where single precision would
+// move a' in its third decimal.
+TEST(AccuracyPrecision, PrintedPagesShowThePreviewsFigures)
 {
     korvel::testing::PlatformHarness harness;
     const auto pairs = fiftyNearFiveThousand();
     PageSession f(pairs);
     f.s.data.DECIMAL_PLACES = 1;
     f.scales(4500, 5500, 4, 20);
-    const SingleFigures want = singleFigures(pairs, 1.0);
-    const std::string mean = "   ########.##";
+    std::vector<double> x, y;
+    for (const auto& p : pairs) x.push_back(p[0]), y.push_back(p[1]);
+    const stats::LineFit want = stats::fitLines(x, y, 1.0);
+    korvel::testing::calcRun(f.s).PEARSON_R = want.PEARSON_R;
 
-    const present::pages::accuracy::AccuracyPageModel page7 = f.model(AccuracyLine::Structural, Medium::Paper);
-    const present::pages::accuracy::AccuracyPageModel page8 = f.model(AccuracyLine::Regression, Medium::Paper);
-    for (const present::pages::accuracy::AccuracyPageModel* md : {&page7, &page8}) {
-        SCOPED_TRACE(md == &page7 ? "page 7" : "page 8");
-        EXPECT_EQ(panelValues(*md, 1), (std::vector<std::string>{numeric::formatPictureSingle(want.meanX, mean),
-                                                                 numeric::formatPictureSingle(want.meanY, mean)}));
-        EXPECT_EQ(panelValues(*md, 2), (std::vector<std::string>{figure(want.sdX), figure(want.sdY)}));
-        EXPECT_EQ(panelValues(*md, 4), std::vector<std::string>{figure(want.r)});
+    for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
+        const bool relation = line == AccuracyLine::Structural;
+        SCOPED_TRACE(relation ? "page 7" : "page 8");
+        const auto paper = f.model(line, Medium::Paper), preview = f.model(line, Medium::Preview);
+        for (int row = 1; row <= (relation ? 27 : 26); ++row)
+            EXPECT_EQ(panelValues(paper, row), panelValues(preview, row)) << "row " << row;
+        EXPECT_EQ(paper.figures.slope, relation ? want.DEMING_SLOPE : want.LS_SLOPE);
+        EXPECT_EQ(paper.figures.intercept, relation ? want.DEMING_INTERCEPT : want.LS_INTERCEPT);
+        EXPECT_EQ(panelValues(paper, 4), std::vector<std::string>{figure(want.PEARSON_R)});
     }
-    EXPECT_EQ(page7.figures.slope, double(want.slope));
-    EXPECT_EQ(page7.figures.intercept, double(want.intercept));
-    EXPECT_EQ(panelValues(page7, 7), std::vector<std::string>{figure(want.slope)});
-    EXPECT_EQ(panelValues(page7, 11), std::vector<std::string>{figure(want.intercept)});
-    EXPECT_EQ(page8.figures.slope, double(want.lsSlope));
-    EXPECT_EQ(page8.figures.intercept, double(want.lsIntercept));
-    EXPECT_EQ(panelValues(page8, 6), std::vector<std::string>{figure(want.lsSlope)});
-    EXPECT_EQ(panelValues(page8, 10), std::vector<std::string>{figure(want.lsIntercept)});
-    // The set tells single from double: the preview's a' differs in its decimals.
-    const present::pages::accuracy::AccuracyPageModel preview = f.model(AccuracyLine::Structural, Medium::Preview);
-    EXPECT_NE(std::lround(preview.figures.intercept * 1e4), std::lround(double(want.intercept) * 1e4));
+    const auto page7 = f.model(AccuracyLine::Structural, Medium::Paper);
+    EXPECT_EQ(panelValues(page7, 11), std::vector<std::string>{figure(want.DEMING_INTERCEPT)});
+    // The set tells single from double: a' in single differs in its decimals.
+    EXPECT_NE(std::lround(double(singleIntercept(pairs, 1.0)) * 1e4), std::lround(want.DEMING_INTERCEPT * 1e4));
 
     // The print modules print the same figures.
     QTemporaryDir dir;
@@ -898,9 +878,9 @@ TEST(AccuracyPrecision, PrintedPagesHoldTheirFiguresInSinglePrecision)
     const present::pages::AccuracyPageParams record =
         present::pages::takeRecord<present::pages::AccuracyPageParams>(f.s);
     present::pages::printModules().SEIKAKU_KANKEI(record, nullptr);
-    EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(numeric::trim(figure(want.intercept)))));
+    EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(numeric::trim(figure(want.DEMING_INTERCEPT)))));
     present::pages::printModules().SEIKAKU_KAIKI(record, nullptr);
-    EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(numeric::trim(figure(want.lsIntercept)))));
+    EXPECT_TRUE(korvel::testing::pdfText(pdf).contains(q(numeric::trim(figure(want.LS_INTERCEPT)))));
     EXPECT_TRUE(platform::dialogScript().shown.empty());
 }
 
@@ -922,7 +902,7 @@ TEST(AccuracyPrecision, NoCovarianceGivesNoStructuralLineOnPaper)
         } else {
             // Least squares: slope 0, the intercept the mean of Y.
             EXPECT_EQ(panelValues(paper, 6), std::vector<std::string>{figure(0)});
-            EXPECT_EQ(panelValues(paper, 10), std::vector<std::string>{figure(stored(5.0 / 3))});
+            EXPECT_EQ(panelValues(paper, 10), std::vector<std::string>{figure(5.0 / 3)});
         }
         // The verdict rows read as on the preview.
         std::vector<std::string> paperVerdicts, previewVerdicts;

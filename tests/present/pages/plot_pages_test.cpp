@@ -11,12 +11,18 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <set>
+
+#include <QRegularExpression>
 
 #include "core/files/side_files.h"
 #include "present/pages/page_slots.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "core/numeric/number_format.h"
+#include "core/numeric/text.h"
+#include "core/stats/axis_scale.h"
 #include "present/pages/accuracy/plot_page_entries.h"
 #include "present/pages/page_device.h"
 #include "present/pages/print_params.h"
@@ -27,6 +33,8 @@
 #include "support/look.h"
 #include "support/session_builder.h"
 #include "support/record_writer.h"
+#include "windows/main/calc/calc_run.h"
+#include "windows/main/entry/list_row.h"
 
 using platform::DrawOp;
 using platform::RecordingCanvas;
@@ -356,13 +364,14 @@ TEST(ScatterPage, PaperLabelsRowsTitlesAndLegend)
     RecordingCanvas c(QSizeF(8270, 11690), platform::Unit::ThousandthInch);
     present::pages::accuracy::drawEvaluationScatterPage(c, paperRow(11, s), in);
 
-    // Inner X labels from single-precision values: 0.32 and 0.77.
+    // Inner X labels as the main window makes its tick texts: 0.1 + 0.225 k
+    // in double is just above 0.325 and 0.775, so 0.33 and 0.78.
     std::vector<QString> xs;
     for (const auto& e : c.of(DrawOp::Kind::Text))
         if (std::abs(e.op.p1.y() - 7580) < 0.01) xs.push_back(e.op.text.trimmed());
-    EXPECT_EQ(xs, (std::vector<QString>{"0.10", "0.32", "0.55", "0.77", "1.00"}));
+    EXPECT_EQ(xs, (std::vector<QString>{"0.10", "0.33", "0.55", "0.78", "1.00"}));
     expectNear(xsOfTexts(c, 7580), {1020, 2020, 3020, 4020, 5020});
-    // The statistics of the five pairs in single precision.
+    // The statistics of the five pairs, as the calculation gives them.
     EXPECT_EQ(textAt(c, QStringLiteral("n ＝ 5")), QPointF(4450, 6650));
     EXPECT_EQ(textAt(c, QStringLiteral("r ＝ 0.9964 (p<0.001)")), QPointF(4450, 6810));
     EXPECT_EQ(textAt(c, QStringLiteral("y'＝ 0.0292 +1.0036 x'")), QPointF(4450, 6970));
@@ -580,4 +589,75 @@ TEST_F(PlotPagePrint, ModulesPrintTheirPagesAndLeaveTheSessionAlone)
     EXPECT_EQ(s.stats.PAIR_DIFF, before.stats.PAIR_DIFF);
     EXPECT_EQ(s.outliers.REL_DIFF, before.outliers.REL_DIFF);
     EXPECT_EQ(s.report, before.report);
+}
+
+// ------------------------------------------------------ paper and screen
+
+namespace {
+
+// Every text of a drawing that holds a figure, trimmed.
+std::set<QString> figureTexts(const RecordingCanvas& c)
+{
+    std::set<QString> out;
+    for (const auto& e : c.of(DrawOp::Kind::Text)) {
+        const QString t = e.op.text.trimmed();
+        if (t.contains(QRegularExpression(QStringLiteral("[0-9]"))) && !t.startsWith(QStringLiteral("FILE NAME")))
+            out.insert(t);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The printed pages 9 to 11 show the figures of their previews: on values
+// of four decimals between 10,000 and 60,000, which single precision does
+// not hold, every tick label, the statistics and the line on paper are
+// texts the preview shows too.
+TEST(PlotPages, PaperShowsThePreviewsFigures)
+{
+    records::Session s = session();
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 30; ++i) {
+        const double x = 10000.1234 + 1666.6667 * i + (i * 7 % 5) * 0.0011;
+        const double y = 1.0123 * x - 150.4321 + ((i * 11) % 9 - 4) * 37.0009;
+        rows.push_back(
+            windows::main::entry::DataListRow::make(i, numeric::trim(numeric::formatPicture(x, "#####.####")),
+                                                    numeric::trim(numeric::formatPicture(y, "#####.####"))));
+    }
+    s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING = 4;
+    windows::main::calc::CalcHooks hooks;
+    ASSERT_EQ(windows::main::calc::runCalculation(s, rows, hooks).end, windows::main::calc::CalcEnd::Completed);
+    records::MainGraphSettings& g = s.mainGraph;
+    g.AXIS_DIVISIONS = 5;
+    windows::main::calc::storeAxisScale(stats::givenAxisScale(10000.1234, 10000, 4, 5), 4, numeric::formatX,
+                                        g.SCALE_X, windows::main::calc::xAxisTexts(g));
+    windows::main::calc::storeAxisScale(stats::givenAxisScale(10000.1234, 10000, 4, 5), 4, numeric::formatY,
+                                        g.SCALE_Y, windows::main::calc::yAxisTexts(g));
+    SessionBuilder::putPrintCopies(s, "10000.1234", "60000.1234", "5", "4", "1234.5678", "1.2345");
+
+    const auto draw = [&](int page, Medium m) {
+        RecordingCanvas c(QSizeF(8270, 11690),
+                          m == Medium::Paper ? platform::Unit::ThousandthInch : platform::Unit::Pixel);
+        if (m == Medium::Preview) present::pages::pageSlot(page)->draw(c, previewRow(page, s), s);
+        else if (page == 9)
+            present::pages::accuracy::drawEvalDifferencePage(
+                c, paperRow(9, s),
+                present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::DiffPageParams>(s)));
+        else if (page == 10)
+            present::pages::accuracy::drawEvalResidualPage(
+                c, paperRow(10, s),
+                present::pages::accuracy::inputFrom(present::pages::takeRecord<present::pages::ResidPageParams>(s)));
+        else
+            present::pages::accuracy::drawEvaluationScatterPage(
+                c, paperRow(11, s),
+                present::pages::accuracy::inputFrom(
+                    present::pages::takeRecord<present::pages::ScatterPageParams>(s)));
+        return figureTexts(c);
+    };
+    for (int page : {9, 10, 11}) {
+        SCOPED_TRACE(page);
+        const std::set<QString> paper = draw(page, Medium::Paper), preview = draw(page, Medium::Preview);
+        EXPECT_GE(paper.size(), 4u);
+        for (const QString& t : paper) EXPECT_TRUE(preview.contains(t)) << t.toStdString();
+    }
 }

@@ -1,7 +1,7 @@
 // The symmetric plot (difference and residual plots) built and drawn on a
 // recording canvas: ticks and grid lines at whole-unit offsets by each
-// placement rule, the points kept by each rule, single-precision numbers,
-// the order and pens of the steps, and the titles of the members.
+// placement rule, the points kept by each rule, the order and pens of the
+// steps, and the titles of the members.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -198,21 +198,6 @@ TEST_F(SymmetricPlot, PointsKeptByRule)
     EXPECT_EQ(discs[1].op.p1, QPointF(260, 190));
     EXPECT_EQ(discs[1].op.outlineRgb, kRed);
     EXPECT_NE(discs[0].op.outlineRgb, kRed);
-}
-
-// A page that holds its numbers in single precision places the value it
-// holds: 0.5 - 1e-12 is 0.5 in single precision and lands one unit higher.
-TEST_F(SymmetricPlot, SingleNumbersPlaceTheValueHeld)
-{
-    const std::vector<double> x{0.25 - 1e-12}, y{0.5 - 1e-12};
-    sym::Input in;
-    in.x = x;
-    in.y = y;
-    in.scale = {.xMin = 0, .xMax = 1, .limit = 1};
-    sym::PlotRow row = sym::graphWindowRow(sym::Member::Difference);
-    row.pointRule = sym::PointRule::All;
-    EXPECT_EQ(sym::build(in, row, present::plot::Numbers::Double).points, (std::vector<QPointF>{{179, 191}}));
-    EXPECT_EQ(sym::build(in, row, present::plot::Numbers::Single).points, (std::vector<QPointF>{{180, 190}}));
 }
 
 // The steps in the row's order, each in its pen; the marks put back the pen

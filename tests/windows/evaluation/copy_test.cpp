@@ -6,6 +6,7 @@
 
 #include "present/copy/copy_picture.h"
 #include "platform/system.h"
+#include "support/copy_check.h"
 
 using platform::clipboardImage;
 
@@ -68,4 +69,17 @@ TEST_F(EvalCopy, YesCopiesTheScatterWithTheTitleOfTheOpening)
         for (int x = 0; x < 508 && !navy; ++x) navy = (bmp.pixel(x, y) | 0xFF000000u) == present::copy::kTitleColour;
     EXPECT_TRUE(navy);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// Each COPY of the evaluation window holds its graph and nothing of the
+// window around it: the heading over the scatter diagram is in no copy.
+TEST_F(EvalCopy, EachCopyHoldsNothingOfTheWindowOutsideItsGraph)
+{
+    s.data.PAIR_COUNT = 5;
+    s.data.PAIR_TABLE = {{0, 0}, {10, 12}, {20, 19}, {30, 33}, {40, 41}, {50, 52}};
+    windows::evaluation::EvalForm& f = openEval();
+    harness.restartDialogs();
+    korvel::testing::expectEachCopyHoldsOnlyItsGraph(f, {{"BUTTON49", 4}, {"BUTTON50", 5}, {"BUTTON51", 6}},
+                                                     [&](const char* button) { click(f, button); });
+    EXPECT_EQ(s.app.COPY_SOURCE, 6);
 }

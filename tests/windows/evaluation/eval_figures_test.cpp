@@ -68,6 +68,29 @@ TEST(EvalDifference, WorkedExample)
     EXPECT_NEAR(s.halfRange, 4.8, 1e-12);
 }
 
+// Means below zero: the X axis starts at or below the smallest mean, which
+// the rounding would take up past it (-8.25 rounds to -8.2 at one decimal).
+// Means at zero and above keep the rounded minimum.
+TEST(EvalDifference, TheXAxisHoldsTheSmallestMeanBelowZero)
+{
+    const struct {
+        std::vector<Pair> pairs;
+        double xMin;
+    } rows[] = {
+        {{{-8.1, -8.4}, {-3.2, -3.5}, {-0.2, -0.6}}, -8.3},
+        {{{-0.1, 0.0}, {2.0, 2.5}, {4.0, 4.1}}, -0.1},
+        {{{-8.0, -8.4}, {-3.2, -3.5}}, -8.2},
+        {{{8.1, 8.4}, {13.2, 13.5}}, 8.3},
+    };
+    for (const auto& r : rows) {
+        std::vector<double> m(r.pairs.size()), d(r.pairs.size()), rel(r.pairs.size());
+        const DiffPass p = differencePass(r.pairs, m, d, rel);
+        const DiffScales s = differenceScales(p, 1, numeric::sng(0.1), 5, 4, {});
+        EXPECT_NEAR(s.xMin, r.xMin, 1e-12) << r.pairs[0][0];
+        EXPECT_GE(s.xMax, p.meanMax) << r.pairs[0][0];
+    }
+}
+
 TEST(EvalDifference, StoredScalesOverrideInTheirOrder)
 {
     const std::vector<Pair> pairs = {{10, 11}, {20, 19}, {30, 33}};

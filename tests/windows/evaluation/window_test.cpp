@@ -269,6 +269,30 @@ TEST_F(EvalWindow, EnterInsideTheTextJoinsItsHalvesAndRewritesTheOtherIntervals)
     EXPECT_EQ(runs.size(), 1u);
 }
 
+// A value committed by Enter shows from its first digit, whole: the box
+// rounds and rewrites it inside its change handler, while the editor is
+// still handling the key that would scroll it to the caret after it.
+TEST_F(EvalWindow, AScaleBoxShowsTheValueEnterCommittedFromItsFirstDigit)
+{
+    s.data.DECIMAL_PLACES = 4;
+    s.graphWindow.DIFF_X_MAX_GUIDE = 60000;
+    s.graphWindow.DIFF_Y_MAX_GUIDE = 60000;
+    s.evalWindow.RESID_X_MAX_GUIDE = 60000;
+    s.evalWindow.RESID_Y_MAX_GUIDE = 60000;
+    EvalForm& f = start();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    settle();
+    expectShownWhole(f, {
+                            {"EDIT28", "12345.678912", "12345.6789"},
+                            {"EDIT31", "34567.891234", "34567.8912"},
+                            {"EDIT29", "4567.891234", "4567.8912"},
+                            {"EDIT33", "123.45", "123.4500"},
+                            {"EDIT32", "12345.678912", "12345.6789"},
+                            {"EDIT30", "5000.5", "5000.5000"},
+                        });
+}
+
 // ---------------------------------------------------------------- lists and updates
 
 TEST_F(EvalWindow, ListChoiceIsStoredAsItsIndexAndSelectedOnTheNextOpening)

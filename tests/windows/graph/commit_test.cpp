@@ -232,3 +232,22 @@ TEST_F(GraphCommitTest, EnterInTheChartTitleAddsNothingToIt)
         EXPECT_EQ(g.text("EDIT17"), c.shown);
     }
 }
+
+// A value committed by Enter shows whole from its first digit, also where it
+// is wider than the box in the box's own size.
+TEST_F(GraphCommitTest, AScaleValueEnterCommittedShowsWhole)
+{
+    s.data.DECIMAL_PLACES = 4;
+    windows::graph::GraphForm& g = graphWith(60000, 60000);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    settle();
+    expectShownWhole(g, {
+                            {"EDIT20", "12345.678912", "12345.6789"},
+                            {"EDIT18", "4567.891234", "4567.8912"},
+                            {"EDIT22", "34567.891234", "34567.8912"},
+                            {"EDIT19", "2.5", "2.5000"},
+                            {"EDIT20", "-34567.891234", "-34567.8912"},
+                            {"EDIT20", "7", "7.0000"},
+                        });
+}

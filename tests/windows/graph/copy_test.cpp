@@ -6,6 +6,7 @@
 
 #include "present/copy/copy_picture.h"
 #include "platform/system.h"
+#include "support/copy_check.h"
 #include "support/look.h"
 
 using platform::clipboardImage;
@@ -115,4 +116,24 @@ TEST_F(GraphCopy, EachButtonCopiesItsOwnArea)
         EXPECT_EQ(s.app.COPY_SOURCE, source);
         EXPECT_EQ(clipboardImage().pixel(0, 20) | 0xFF000000u, qRgb(9, source, 9)) << button;
     }
+}
+
+// Each COPY of the graph window holds its graph and nothing of the window
+// around it, with a Y title long enough to run under the scatter's heading.
+TEST_F(GraphCopy, EachCopyHoldsNothingOfTheWindowOutsideItsGraph)
+{
+    w->setText("EDIT11", "ALT (U/L), the new analyser against the old");
+    calculate(kOutlierPairs);
+    windows::graph::GraphForm& g = openGraph();
+    harness.restartDialogs();
+    korvel::testing::expectEachCopyHoldsOnlyItsGraph(g, {{"BUTTON46", 1}, {"BUTTON47", 2}, {"BUTTON48", 3}},
+                                                     [&](const char* button) { click(g, button); });
+    EXPECT_EQ(s.app.COPY_SOURCE, 3);
+    // The Y title is drawn under the heading's columns, so the copy keeps it there.
+    int titleInk = 0;
+    for (int y = 58; y <= 66; ++y)
+        for (int x = 700; x <= 860; ++x)
+            if ((g.surface().pixel(x, y) | 0xFF000000u) != present::copy::kPanelColour) ++titleInk;
+    EXPECT_GT(titleInk, 50);
+    korvel::testing::keepForLooking(clipboardImage().copy(0, 0, 894, 726), QStringLiteral("copy_scatter_title.png"));
 }

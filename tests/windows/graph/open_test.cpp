@@ -54,7 +54,7 @@ TEST_F(GraphOpenTest, OpeningStoresTheMainSettingsAndHandsOverToTheGraphWindow)
     s.graphWindow.PRECISION_LIMIT = "0.7";
     w->setText("EDIT6", "  Method A ");
     w->setText("EDIT8", "3");
-    w->setText("EDIT7", "0.04");  // rounds to 0 at one decimal: the default step
+    w->setText("EDIT7", "0.04");  // more decimals than in use: kept as the number it is
     w->setText("EDIT12", "2");
     w->control("COMBO1").setIndex(2);
     windows::graph::GraphForm& g = openGraph();
@@ -62,7 +62,7 @@ TEST_F(GraphOpenTest, OpeningStoresTheMainSettingsAndHandsOverToTheGraphWindow)
     const auto f = vsc();
     EXPECT_EQ(f[F::AXIS_X_TITLE], "Method A");
     EXPECT_EQ(f[F::MAIN_X_MIN], "3.0");
-    EXPECT_EQ(f[F::MAIN_X_INTERVAL], "0.1");
+    EXPECT_EQ(f[F::MAIN_X_INTERVAL], "0.04");
     EXPECT_EQ(f[F::MAIN_Y_INTERVAL], "2.0");
     EXPECT_EQ(f[F::MAIN_DIVISIONS], "2");
     EXPECT_EQ(f[F::DECIMAL_PLACES_SETTING], " 2");

@@ -1,6 +1,6 @@
 // The scatter plot as a placed model: the rows' placement rules for points
-// and lines, the parts a row leaves out, the single-precision numbers of the
-// printed accuracy pages, and the drawing of the steps in the row's order.
+// and lines, the parts a row leaves out, and the drawing of the steps in the
+// row's order.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,28 +113,6 @@ TEST_F(ScatterPlot, LineRulesAndLinesLeftOut)
     present::plot::scatter::draw(c, present::plot::scatter::build(in, r));
     EXPECT_TRUE(c.entries().empty());
     EXPECT_EQ(c.state().drawWidth, 3);
-}
-
-TEST_F(ScatterPlot, SingleNumbersPlaceByTheStoredValues)
-{
-    // 0.4999999999 is held as 0.5 in single precision: a whole unit
-    // further on a 100-unit box.
-    Input in;
-    in.scale = {0, 1, 0, 1, 4};
-    in.markers = {present::plot::windowMarker(3), present::plot::windowMarker(3)};
-    const std::vector<present::plot::DataPair> pairs{{0.4999999999, 0.4999999999}};
-    in.pairs = pairs;
-    const PlotRow r = row(PointRule::FlooredInBox, LineRule::EdgeMoved, {Step::Points});
-    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Double).points,
-              (std::vector<QPointF>{{149, 151}}));
-    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Single).points,
-              (std::vector<QPointF>{{150, 150}}));
-    // A value beyond the single range is stored as infinity and not placed.
-    const std::vector<present::plot::DataPair> huge{{1e300, 0.05}};
-    in.pairs = huge;
-    in.scale = {0, 1e301, 0, 0.1, 4};
-    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Double).points.size(), 1u);
-    EXPECT_EQ(present::plot::scatter::build(in, r, present::plot::Numbers::Single).points.size(), 0u);
 }
 
 TEST_F(ScatterPlot, StepsDrawInTheRowsOrder)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/files/side_files.h"
 #include "core/numeric/cp932.h"
@@ -172,29 +171,25 @@ int divisionsOf(const std::string& text)
     return int(std::trunc(v));
 }
 
-// A value as the medium holds it: single precision on paper, where a value
-// no single holds stays as it is.
-double held(double v, Medium m) { return m == Medium::Paper ? numeric::heldSingle(v) : v; }
-
-// A figure in its picture: from its single value on paper, in the preview's
-// form when no single holds it; empty when it could not be computed.
-std::string picture(double v, std::string_view pic, Medium m)
+// A figure in its picture, from the double the windows show, so that paper
+// and screen round it alike (an exact half included); empty when it could
+// not be computed.
+std::string picture(double v, std::string_view pic)
 {
     if (!std::isfinite(v)) return {};
-    const bool single = m == Medium::Paper && std::fabs(v) <= double(std::numeric_limits<float>::max());
-    return single ? numeric::formatPictureSingle(float(v), pic) : numeric::formatPicture(v, pic);
+    return numeric::formatPicture(v, pic);
 }
 
-std::string yText(double v, int d, Medium m)
+std::string yText(double v, int d)
 {
     const auto mask = numeric::yMask(d);
-    return mask ? picture(v, *mask, m) : std::string();
+    return mask ? picture(v, *mask) : std::string();
 }
 
-std::string xText(double v, int d, Medium m)
+std::string xText(double v, int d)
 {
     const auto mask = numeric::xMask(d);
-    return mask ? picture(v, *mask, m) : std::string();
+    return mask ? picture(v, *mask) : std::string();
 }
 
 std::string lastBytes(const std::string& s, int n)
@@ -210,14 +205,14 @@ std::string rightAligned(const std::string& text, int bytes)
 }
 
 // The level texts k = -10..10 (index k + 10) of a step: 0 at k = 0.
-std::array<std::string, 21> levelTexts(double step, int d, Medium m)
+std::array<std::string, 21> levelTexts(double step, int d)
 {
     std::array<std::string, 21> t;
     for (int k = -10; k <= 10; ++k) {
         double v = 0;
         if (k > 0) v = 0 + k * step;
         if (k < 0) v = 0 - (-k) * step;
-        t[std::size_t(k + 10)] = yText(held(v, m), d, m);
+        t[std::size_t(k + 10)] = yText(v, d);
     }
     return t;
 }
@@ -325,9 +320,9 @@ std::array<std::string, 11> scatterTexts(const std::optional<std::array<std::str
 {
     if (given && m == Medium::Preview) return *given;
     std::array<std::string, 11> t;
-    const auto fmt = [&](double v) { return isX ? xText(v, d, m) : yText(v, d, m); };
+    const auto fmt = [&](double v) { return isX ? xText(v, d) : yText(v, d); };
     t[0] = fmt(scale[1]);
-    for (int j = 1; j <= 9; ++j) t[std::size_t(j)] = fmt(held(scale[1] + j * scale[2], m));
+    for (int j = 1; j <= 9; ++j) t[std::size_t(j)] = fmt(scale[1] + j * scale[2]);
     t[10] = fmt(scale[3]);
     return t;
 }
@@ -368,22 +363,20 @@ struct LevelRows {
     std::string x0Text, y0Text, biasText, verdict;
 };
 
-LevelRows levelRows(const std::string& level, bool line, double a, double b, const std::string& criterion, Medium m)
+LevelRows levelRows(const std::string& level, bool line, double a, double b, const std::string& criterion)
 {
     LevelRows r;
     r.x0Text = rightAligned(level, 15);
     if (numeric::isBlank(level) || !line) return r;
     double x0 = numeric::readValue(level, numeric::Overflow::SignedInfinity);
     if (!std::isfinite(x0)) x0 = 0;
-    x0 = held(x0, m);
-    const double y0 = held(static_cast<double>(static_cast<long double>(b) * x0 + a), m);
-    r.y0Text = picture(y0, FIGURE, m);
-    if (x0 == 0) return r;
-    // From the Y0 as held: |Y0 - X0| / X0 * 100.
-    std::optional<double> bias = stats::biasPercent(y0, 0.0, x0);
-    if (bias) bias = held(*bias, m);
-    if (!bias || !std::isfinite(*bias)) return r;
-    r.biasText = picture(*bias, BIAS_PICTURE, m);
+    // Y0 and B as the predicted-values window and the decision-level panel
+    // compute them.
+    const double y0 = x0 * b + a;
+    r.y0Text = picture(y0, FIGURE);
+    const std::optional<double> bias = stats::biasPercent(a, b, x0);
+    if (!bias) return r;
+    r.biasText = picture(*bias, BIAS_PICTURE);
     r.verdict =
         *bias > numeric::readValue(criterion, numeric::Overflow::SignedInfinity) ? "正確ではない" : "正確である";
     return r;
@@ -408,14 +401,14 @@ PageFit pageFit(std::span<const Pair> pairs, const AccuracyPageInput& in, Medium
     for (std::size_t i = 0; i < pairs.size(); ++i) x[i] = pairs[i][0], y[i] = pairs[i][1];
     PageFit f;
     const double lambda = numeric::lambdaValue(in.lambdaText);
-    f.fit = m == Medium::Paper ? stats::fitLines<float>(x, y, lambda) : stats::fitLines<double>(x, y, lambda);
+    f.fit = stats::fitLines(x, y, lambda);
     const stats::LineFit& g = f.fit;
     f.r = m == Medium::Preview && !in.reduced && in.engineR ? *in.engineR : g.PEARSON_R;
-    if (g.DEMING_LINE_AVAILABLE && g.DEMING_SLOPE != 0) f.xErrorVar = held(g.VAR_X - g.COV_XY / g.DEMING_SLOPE, m);
+    if (g.DEMING_LINE_AVAILABLE && g.DEMING_SLOPE != 0) f.xErrorVar = g.VAR_X - g.COV_XY / g.DEMING_SLOPE;
     return f;
 }
 
-std::vector<Pair> pagePairs(const AccuracyPageInput& in, Medium m)
+std::vector<Pair> pagePairs(const AccuracyPageInput& in)
 {
     const int n = in.pairs.empty() ? 0 : int(in.pairs.size()) - 1;
     std::vector<Pair> out;
@@ -427,8 +420,6 @@ std::vector<Pair> pagePairs(const AccuracyPageInput& in, Medium m)
     } else if (n > 0) {
         out.assign(in.pairs.begin() + 1, in.pairs.end());
     }
-    if (m == Medium::Paper)
-        for (Pair& p : out) p = {held(p[0], m), held(p[1], m)};
     return out;
 }
 
@@ -471,20 +462,20 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
     label(3, "データ数");
     label(4, "相関係数");
     if (n >= 1 && d >= 0 && d <= 4) {
-        value(1, c.xValuesDx, picture(f.MEAN_X, MEAN_PICTURES[d], m));
-        value(1, c.valuesDx, picture(f.MEAN_Y, MEAN_PICTURES[d], m));
+        value(1, c.xValuesDx, picture(f.MEAN_X, MEAN_PICTURES[d]));
+        value(1, c.valuesDx, picture(f.MEAN_Y, MEAN_PICTURES[d]));
     }
     if (spread) {
-        value(2, c.xValuesDx, picture(held(std::sqrt(f.VAR_X), m), FIGURE, m));
-        value(2, c.valuesDx, picture(held(std::sqrt(f.VAR_Y), m), FIGURE, m));
+        value(2, c.xValuesDx, picture(std::sqrt(f.VAR_X), FIGURE));
+        value(2, c.valuesDx, picture(std::sqrt(f.VAR_Y), FIGURE));
     }
-    value(3, c.valuesDx, picture(n, COUNT_PICTURE, m));
-    if (spread) value(4, c.valuesDx, picture(held(pf.r, m), FIGURE, m));
+    value(3, c.valuesDx, picture(n, COUNT_PICTURE));
+    if (spread) value(4, c.valuesDx, picture(pf.r, FIGURE));
 
     int next = 5;  // first row after the statistics
     if (relation) {
         label(5, "誤差分散比");
-        value(5, c.valuesDx, picture(held(numeric::lambdaValue(in.lambdaText), m), FIGURE, m));
+        value(5, c.valuesDx, picture(numeric::lambdaValue(in.lambdaText), FIGURE));
         label(6, "系統誤差の検定 　直線関係式 y = a' + b'x");
         const bool line = f.DEMING_LINE_AVAILABLE;
         const std::string blanksSe = paper ? "            " : "              ";
@@ -505,11 +496,11 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
             label(i, co.label);
             label(i + 1, blanksSe + "標準誤差");
             label(i + 2, blanksSe + "信頼区間");
-            if (line) value(i, c.valuesDx, picture(co.value, FIGURE, m));
-            value(i + 1, c.valuesDx, picture(held(co.se, m), FIGURE, m));
-            const double lo = held(co.lo, m), hi = held(co.hi, m);
+            if (line) value(i, c.valuesDx, picture(co.value, FIGURE));
+            value(i + 1, c.valuesDx, picture(co.se, FIGURE));
+            const double lo = co.lo, hi = co.hi;
             const std::string interval =
-                numeric::trim(picture(lo, LIMIT_PICTURE, m)) + " ～ " + numeric::trim(picture(hi, LIMIT_PICTURE, m));
+                numeric::trim(picture(lo, LIMIT_PICTURE)) + " ～ " + numeric::trim(picture(hi, LIMIT_PICTURE));
             value(i + 2, c.intervalDx, rightAligned(interval, 40));
             label(i + 3, verdict(stats::limitsInclude(lo, hi, co.hold), co.what), c.testVerdictDx);
         }
@@ -538,10 +529,10 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
             label(i, co.label);
             label(i + 1, tLabel, c.tLabelDx);
             label(i + 2, co.statLabel);
-            if (f.LS_LINE_AVAILABLE) value(i, c.valuesDx, picture(co.value, FIGURE, m));
-            if (n >= 3) value(i + 1, c.valuesDx, picture(held(tests.t, m), FIGURE, m));
+            if (f.LS_LINE_AVAILABLE) value(i, c.valuesDx, picture(co.value, FIGURE));
+            if (n >= 3) value(i + 1, c.valuesDx, picture(tests.t, FIGURE));
             if (tests.available) {
-                value(i + 2, c.valuesDx, picture(held(co.stat, m), FIGURE, m));
+                value(i + 2, c.valuesDx, picture(co.stat, FIGURE));
                 label(i + 3, verdict(co.none, co.what), c.testVerdictDx);
             }
         }
@@ -554,7 +545,7 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
     const double b = relation ? f.DEMING_SLOPE : f.LS_SLOPE;
     const auto levelBlock = [&](int k, std::vector<PlacedText>& out) {
         const int i = next + 1 + 4 * k;
-        const LevelRows lr = levelRows(levels[std::size_t(k)], line, a, b, criterion, m);
+        const LevelRows lr = levelRows(levels[std::size_t(k)], line, a, b, criterion);
         const std::string number = std::to_string(k + 1);
         out.push_back({c.left + 5, pb.rowY(i), "意思決定濃度(" + number + ")　 Ｘ0"});
         out.push_back({c.left + 5, pb.rowY(i + 1), "予測値            Ｙ0"});
@@ -686,7 +677,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     md.pointMarker = in.pointMarker;
     md.printGrid = in.printGrid;
 
-    const std::vector<Pair> pairs = pagePairs(in, m);
+    const std::vector<Pair> pairs = pagePairs(in);
     const PageFit pf = pageFit(pairs, in, m);
     const stats::LineFit& f = pf.fit;
     const stats::LineTests tests = stats::lineTests(f);
@@ -737,9 +728,7 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     fig.diff.assign(std::size_t(n), 0);
     fig.rel.assign(std::size_t(n), 0);
     const stats::DiffPass pass = stats::differencePass(pairs, fig.mean, fig.diff, fig.rel);
-    for (std::size_t i = 0; i < std::size_t(n); ++i)
-        fig.mean[i] = held(fig.mean[i], m), fig.diff[i] = held(fig.diff[i], m), fig.rel[i] = held(fig.rel[i], m);
-    fig.meanRel = held(pass.meanRel, m);
+    fig.meanRel = pass.meanRel;
     const bool marking = in.accuracyOn && !in.reduced && in.markOutliers > 0;
     fig.flagged.assign(std::size_t(n), 0);
     for (std::size_t i = 0; i < std::size_t(n); ++i) {
@@ -768,14 +757,14 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
                 numeric::readValue(dc[0], numeric::Overflow::SignedInfinity) != sx1;
     setBox(da, da.raised ? l.diffRaised : l.diffLower);
     placeEndLabels(da, dc[0], dc[1], d, l.diffEndGap, l);
-    const double diffStep = held(numeric::readValue(dc[4], numeric::Overflow::SignedInfinity), m);
+    const double diffStep = numeric::readValue(dc[4], numeric::Overflow::SignedInfinity);
     const AxisCopies diffAxis{numeric::roundR(numeric::readValue(dc[0], numeric::Overflow::SignedInfinity), d),
                               numeric::roundR(numeric::readValue(dc[1], numeric::Overflow::SignedInfinity), d),
                               divisionsOf(dc[2]),
                               divisionsOf(dc[3]),
                               diffStep,
                               diffStep * divisionsOf(dc[3])};
-    const auto diffLabels = levelTexts(diffStep, d, m);
+    const auto diffLabels = levelTexts(diffStep, d);
     placeLabels(da, diffAxis, l, diffLabels);
     placePlot(da, diffAxis, l, row, in.printGrid, in.pointMarker, false,
               std::span<const double>(fig.mean).first(std::size_t(n)),
@@ -798,15 +787,15 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
                 numeric::readValue(rc[0], numeric::Overflow::SignedInfinity) != sx1;
     setBox(rb, rb.raised ? l.residRaised : l.residLower);
     placeEndLabels(rb, rc[0], rc[1], d, l.residEndGap, l);
-    const double rawStep = held(numeric::readValue(rc[4], numeric::Overflow::SignedInfinity), m);
-    const double residStep = held(numeric::roundR(rawStep, d), m);
+    const double rawStep = numeric::readValue(rc[4], numeric::Overflow::SignedInfinity);
+    const double residStep = numeric::roundR(rawStep, d);
     const AxisCopies residAxis{numeric::readValue(rc[0], numeric::Overflow::SignedInfinity),
                                numeric::readValue(rc[1], numeric::Overflow::SignedInfinity),
                                divisionsOf(rc[2]),
                                divisionsOf(rc[3]),
                                residStep,
                                rawStep * divisionsOf(rc[3])};
-    placeLabels(rb, residAxis, l, levelTexts(residStep, d, m));
+    placeLabels(rb, residAxis, l, levelTexts(residStep, d));
     std::vector<double> residX, residY;
     if (fig.lineAvailable) {
         const double a = fig.intercept, b = fig.slope;
@@ -823,8 +812,8 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
             } else if (sd != 0) {
                 e = (y - a - b * x) / sd;
             }
-            residX.push_back(held(double(px), m));
-            residY.push_back(held(double(e), m));
+            residX.push_back(double(px));
+            residY.push_back(double(e));
         }
     }
     placePlot(rb, residAxis, l, row, in.printGrid, in.pointMarker, true, residX, residY, fig.flagged, l.residXPlus);

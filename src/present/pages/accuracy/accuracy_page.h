@@ -4,8 +4,10 @@
 // the standardized residuals and the scatter plot down the left, the ruled
 // evaluation panel at the right, the file-name line and the title lines.
 // What differs between the pages (their line, residuals, legends, panel
-// rows) and between the media (positions, fonts, widths, precision) are
-// rows of the tables in accuracy_page.cpp, never a second routine.
+// rows) and between the media (positions, fonts, widths) are rows of the
+// tables in accuracy_page.cpp, never a second routine. Both media compute
+// in double, as the accuracy windows do, so paper prints the screen's
+// figures.
 //
 // The preview fills the input from the Session and writes its shared fields
 // back; the print module fills it from its record and writes nothing.
@@ -148,8 +150,7 @@ struct AccuracyPageModel {
 };
 
 // The pure page: selection, statistics, per-pair values, flags, scales,
-// positions and every text. The paper row holds its numbers in single
-// precision.
+// positions and every text.
 AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevice& row);
 
 // What a preview leaves in the records, kept for its write-back.
@@ -162,9 +163,8 @@ void drawAccuracyPage(platform::Canvas& c, const PageDevice& row, const Accuracy
 PageWriteBack drawAccuracyPreview(platform::Canvas& c, const PageDevice& row, const records::Session& s,
                                   AccuracyLine line);
 
-// Prints an accuracy page on one A4 landscape sheet from its input: the
-// model in single precision, through the one print job. True when the page
-// was sent.
+// Prints an accuracy page on one A4 landscape sheet from its input, through
+// the one print job. True when the page was sent.
 bool printAccuracyPage(const AccuracyPageInput& in, QWidget* dialogOwner);
 
 // The print modules of pages 7 and 8.

@@ -99,13 +99,13 @@ void drawTitleLines(platform::Canvas& c, const PageDevice& row, const EvalPageLa
 
 // Where the preview shows the guides: the largest mean and difference in
 // the guide picture of d.
-void setGuides(EvalPageResult& res, const stats::DiffPass& pass, const NumberModel& m, int d)
+void setGuides(EvalPageResult& res, const stats::DiffPass& pass, int d)
 {
     if (!numeric::guideMask(d)) return;
     const auto mask = *numeric::guideMask(d);
     const double largest = std::max(std::fabs(pass.diffMax), std::fabs(pass.diffMin));
-    res.xGuide = m.read(numeric::formatPicture(numeric::roundR(pass.meanMax, d + 1), mask));
-    res.yGuide = m.read(numeric::formatPicture(numeric::roundR(largest, d + 1), mask));
+    res.xGuide = pageValue(numeric::formatPicture(numeric::roundR(pass.meanMax, d + 1), mask));
+    res.yGuide = pageValue(numeric::formatPicture(numeric::roundR(largest, d + 1), mask));
     res.guidesSet = true;
 }
 
@@ -117,16 +117,16 @@ struct EvalScales {
     int xTicks;
 };
 
-EvalScales evalScales(const NumberModel& m, const EvalPageInput& in, Plot plot)
+EvalScales evalScales(const EvalPageInput& in, Plot plot)
 {
     const int d = in.decimals;
-    const double xMin = m.rounded(m.read(in.xMin), d), xMax = m.rounded(m.read(in.xMax), d);
-    const double xDiv = m.read(in.xDivisions);
-    const double yDivRead = m.read(in.yDivisions);
-    const double stepRead = m.store(m.read(in.yStep));
+    const double xMin = roundedTo(pageValue(in.xMin), d), xMax = roundedTo(pageValue(in.xMax), d);
+    const double xDiv = pageValue(in.xDivisions);
+    const double yDivRead = pageValue(in.yDivisions);
+    const double stepRead = pageValue(in.yStep);
     const int yDiv = wholeCount(yDivRead, 1, 100);
-    const double half = m.store((long double)stepRead * yDivRead);
-    const double step = plot == Plot::Residual ? m.rounded(stepRead, d) : stepRead;
+    const double half = double((long double)stepRead * yDivRead);
+    const double step = plot == Plot::Residual ? roundedTo(stepRead, d) : stepRead;
     int xTicks = wholeCount(xDiv, 1, 1000);
     if (plot == Plot::Residual && (xTicks < 4 || xTicks > 10)) xTicks = 0;
     return {xMin, xMax, xDiv, yDiv, half, step, xTicks};
@@ -136,7 +136,7 @@ EvalScales evalScales(const NumberModel& m, const EvalPageInput& in, Plot plot)
 // (the difference plot's frame drawn again), then the points: a preview
 // cuts them at the frame (the residual plot from before its marks), paper
 // drops those whose centre lies outside the box.
-present::plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageLayout& l, const NumberModel& m,
+present::plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageLayout& l,
                                           const present::plot::PlotBox& box, int yDiv, int pageScale, bool difference,
                                           bool grid, bool points)
 {
@@ -153,7 +153,8 @@ present::plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageL
     r.gridPen = 0;
     r.tickPen = row.tickPen;
     r.skipOddYTicks = !preview && (yDiv == 10 || pageScale == 2) && yDiv != 4;
-    r.precision = m.single() ? present::plot::Precision::Extended : present::plot::Precision::Double;
+    // The printed page places its points in extended precision.
+    r.precision = preview ? present::plot::Precision::Double : present::plot::Precision::Extended;
     r.zeroLimitOnLine = true;
     r.pointRule =
         preview ? present::plot::symmetric::PointRule::Touching : present::plot::symmetric::PointRule::CentreInBox;
@@ -169,11 +170,10 @@ present::plot::symmetric::PlotRow plotRow(const PageDevice& row, const EvalPageL
     return r;
 }
 
-// The standardized residuals of the structural line through the pairs, in
-// the page's number model; the line is left in the result.
-void residualPagePoints(const std::vector<stats::PagePair>& pairs, const NumberModel& m,
-                        const std::string& lambdaText, EvalPageResult& res, std::vector<double>& px,
-                        std::vector<double>& py)
+// The standardized residuals of the structural line through the pairs; the
+// line is left in the result.
+void residualPagePoints(const std::vector<stats::PagePair>& pairs, const std::string& lambdaText, EvalPageResult& res,
+                        std::vector<double>& px, std::vector<double>& py)
 {
     const double lambda = numeric::lambdaValue(lambdaText);
     const stats::StructuralFit fit = stats::structuralFit(pairs, lambda);
@@ -185,8 +185,8 @@ void residualPagePoints(const std::vector<stats::PagePair>& pairs, const NumberM
         px.resize(rp.xi.size());
         py.resize(rp.e.size());
         for (std::size_t i = 0; i < px.size(); ++i) {
-            px[i] = m.store(rp.xi[i]);
-            py[i] = m.store(rp.e[i]);
+            px[i] = double(rp.xi[i]);
+            py[i] = double(rp.e[i]);
         }
     }
 }
@@ -194,14 +194,13 @@ void residualPagePoints(const std::vector<stats::PagePair>& pairs, const NumberM
 // Y labels and the axis title beside them, placed by the layout's
 // reference text.
 void drawYLabelsAndTitle(platform::Canvas& c, const PageDevice& row, const EvalPageLayout& l,
-                         present::plot::SymmetricRow& sym, const NumberModel& m, double step, int yDiv, int d,
-                         const std::string& yMaxText)
+                         present::plot::SymmetricRow& sym, double step, int yDiv, int d, const std::string& yMaxText)
 {
     const present::plot::PlotBox& b = sym.box;
     const int every = yEveryOf(l, yDiv);
     std::vector<QString> yTexts;
     if (every > 0) {
-        yTexts = symmetricLabelTexts(m, step, yDiv, d);
+        yTexts = symmetricLabelTexts(step, yDiv, d);
         sym.labels.size = row.fontOf(TextRole::TickLabel);
         sym.labels.yDx = l.yDx;
         sym.labels.yDy = l.yDy;
@@ -230,7 +229,6 @@ EvalPageResult drawEvalPlotPage(platform::Canvas& c, const PageDevice& row, cons
     EvalPageResult res;
     const int page = plot == Plot::Difference ? 9 : 10;
     const EvalPageLayout& l = layoutOf(plot, row.medium);
-    const NumberModel m{row.numbers};
     const bool preview = row.medium == Medium::Preview;
     const QRectF boxRect =
         plotRect({PlotShape::Symmetric, row.medium, in.orientation, in.pageScale, OddOptions::FromSheet, row.sheet});
@@ -248,23 +246,21 @@ EvalPageResult drawEvalPlotPage(platform::Canvas& c, const PageDevice& row, cons
     res.plotted = true;
 
     // The pairs on the page and what each contributes.
-    const std::vector<stats::PagePair> pairs = m.storePairs(
-        stats::evalSelection(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount).pairs);
+    const std::vector<stats::PagePair> pairs =
+        stats::evalSelection(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount).pairs;
     const std::size_t n = pairs.size();
     res.mean.resize(n);
     res.diff.resize(n);
     res.rel.resize(n);
-    const stats::DiffPass pass = m.single()
-                                     ? stats::differencePassAs<float, long double>(pairs, res.mean, res.diff, res.rel)
-                                     : stats::differencePassAs<double, double>(pairs, res.mean, res.diff, res.rel);
+    const stats::DiffPass pass = stats::differencePass(pairs, res.mean, res.diff, res.rel);
     stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.meanRel);
     res.outlierCount = screen.count;
     if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);
 
     const int d = in.decimals;
-    if (plot == Plot::Difference && preview && n > 0) setGuides(res, pass, m, d);
+    if (plot == Plot::Difference && preview && n > 0) setGuides(res, pass, d);
 
-    const EvalScales sc = evalScales(m, in, plot);
+    const EvalScales sc = evalScales(in, plot);
 
     // The plot and its points (the residual plot's at their fitted X + 1).
     std::vector<double> px, py;
@@ -277,28 +273,26 @@ EvalPageResult drawEvalPlotPage(platform::Canvas& c, const PageDevice& row, cons
         points.x = res.mean;
         points.y = res.diff;
     } else {
-        residualPagePoints(pairs, m, in.lambdaText, res, px, py);
+        residualPagePoints(pairs, in.lambdaText, res, px, py);
         points.x = px;
         points.y = py;
         points.xShift = 1;
     }
     present::plot::symmetric::draw(
         c, present::plot::symmetric::build(
-               points,
-               plotRow(row, l, m, b, sc.yDiv, in.pageScale, plot == Plot::Difference, in.printGrid > 0,
-                       marker.kind != present::plot::MarkerKind::None),
-               m.single() ? present::plot::Numbers::Single : present::plot::Numbers::Double));
+               points, plotRow(row, l, b, sc.yDiv, in.pageScale, plot == Plot::Difference, in.printGrid > 0,
+                               marker.kind != present::plot::MarkerKind::None)));
 
     // X labels: a field of 20 characters ending `shift` left of the division.
     const int xLabels = wholeCount(sc.xDiv, 4, 10);
     if (xLabels > 0) {
-        std::vector<QString> texts = xLabelTexts(m, in.xMin, in.xMax, sc.xDiv, d);
+        std::vector<QString> texts = xLabelTexts(in.xMin, in.xMax, sc.xDiv, d);
         for (QString& t : texts) t = labelField(t.toStdString());
         drawXLabelRow(c, b, xLabels, xLabelEvery(xLabels, l.xLabelsFull ? 1 : in.pageScale), texts,
                       {row.fontOf(TextRole::TickLabel), l.xShiftDot, l.xShiftPlain, l.xDrop});
     }
 
-    drawYLabelsAndTitle(c, row, l, sym, m, sc.step, sc.yDiv, d, in.yMaxText);
+    drawYLabelsAndTitle(c, row, l, sym, sc.step, sc.yDiv, d, in.yMaxText);
 
     drawTitleLines(c, row, l, boxRect, in, page);
     c.setDrawWidth(0);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/numeric/cp932.h"
-#include "core/numeric/lambda_text.h"
 #include "core/numeric/number_format.h"
 #include "core/numeric/text.h"
 #include "present/plot/axes.h"
@@ -254,14 +253,12 @@ void ScatterFrame::legend(bool bootLines) const
 std::vector<QString> scaleLabelTexts(double min, double step, double max, int divisions, int decimals, bool yAxis)
 {
     std::vector<QString> out(std::size_t(std::clamp(divisions, 0, 100)) + 1);
-    const NumberModel asDouble{Numbers::Double}, asSingle{Numbers::Single};
     if (!(yAxis ? numeric::yMask(decimals) : numeric::xMask(decimals))) return out;
     const int n = int(out.size()) - 1;
-    out.front() = asDouble.inMask(min, decimals, yAxis);
-    if (n > 0) out.back() = asDouble.inMask(max, decimals, yAxis);
-    for (int k = 1; k < n; ++k)
-        out[std::size_t(k)] =
-            asSingle.inMask(asSingle.store((long double)min + (long double)k * step), decimals, yAxis);
+    out.front() = inMask(min, decimals, yAxis);
+    if (n > 0) out.back() = inMask(max, decimals, yAxis);
+    // The inner values as the main window forms its tick texts.
+    for (int k = 1; k < n; ++k) out[std::size_t(k)] = inMask(min + k * step, decimals, yAxis);
     return out;
 }
 
@@ -269,25 +266,21 @@ ScatterPageResult drawEvaluationScatterPage(platform::Canvas& c, const PageDevic
 {
     ScatterPageResult res;
     const ScatterLayout& l = layoutOf(row.medium);
-    const NumberModel m{row.numbers};
     const bool preview = row.medium == Medium::Preview;
     const QRectF box = plotRect({PlotShape::Square, row.medium, in.orientation, in.pageScale});
     const double L = box.left(), T = box.top(), R = box.right(), B = box.bottom();
 
     // The pairs on the page, their relative differences and statistics: a
     // preview leaves them behind even when it prints the title alone.
-    const std::vector<stats::PagePair> pairs = m.storePairs(
-        stats::evalSelection(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount).pairs);
+    const std::vector<stats::PagePair> pairs =
+        stats::evalSelection(in.pairs1, in.pairCount, in.outliersRemoved, in.outlierList1, in.outlierCount).pairs;
     const std::size_t n = pairs.size();
     res.mean.resize(n);
     res.diff.resize(n);
     res.rel.resize(n);
-    const double lambda = numeric::lambdaValue(in.lambdaText);
-    const stats::DiffPass pass = m.single()
-                                     ? stats::differencePassAs<float, double>(pairs, res.mean, res.diff, res.rel)
-                                     : stats::differencePassAs<double, double>(pairs, res.mean, res.diff, res.rel);
-    res.own = m.single() ? stats::structuralSummary<float, double>(pairs, lambda)
-                         : stats::scatterStats(pairs, in.lambdaText);
+    const stats::DiffPass pass = stats::differencePass(pairs, res.mean, res.diff, res.rel);
+    // The figures of the calculation, on paper as on the screen.
+    res.own = stats::scatterStats(pairs, in.lambdaText);
 
     c.setDrawWidth(0);
     drawFileNameLine(c, row, in.printFileName, in.dataName);
@@ -328,9 +321,7 @@ ScatterPageResult drawEvaluationScatterPage(platform::Canvas& c, const PageDevic
         scatter.flagged = screen.flagged;
     }
     scatter.markers = {marker, present::plot::asOutlier(marker)};
-    present::plot::scatter::draw(c, present::plot::scatter::build(scatter, f.scatterRow(bootLines),
-                                                                  m.single() ? present::plot::Numbers::Single
-                                                                             : present::plot::Numbers::Double));
+    present::plot::scatter::draw(c, present::plot::scatter::build(scatter, f.scatterRow(bootLines)));
 
     if (labelled) f.tickLabels(D);
     if (in.statsPosition == 1 || in.statsPosition == 2) f.statsBlock(printed, res.own, n, bootLines);

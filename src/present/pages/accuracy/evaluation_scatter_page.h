@@ -59,9 +59,9 @@ struct ScatterPageResult {
 
 ScatterPageResult drawEvaluationScatterPage(platform::Canvas& c, const PageDevice& row, const ScatterPageInput& in);
 
-// Label texts of a scale built from its values: the ends from the doubles in
-// the mask of d, the inner values min + k step stored in single precision
-// and formatted from that; all empty for d without a mask.
+// Label texts of a scale built from its values: the ends and the inner
+// values min + k step in the mask of d, as the main window makes its tick
+// texts; all empty for d without a mask.
 std::vector<QString> scaleLabelTexts(double min, double step, double max, int divisions, int decimals, bool yAxis);
 
 }  // namespace present::pages::accuracy

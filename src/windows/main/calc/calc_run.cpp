@@ -6,6 +6,7 @@
 #include "windows/main/entry/list_row.h"
 #include "core/files/pair_file.h"
 #include "core/numeric/numeric.h"
+#include "core/numeric/lambda_text.h"
 #include "present/plot/significance_text.h"
 
 namespace windows::main::calc {
@@ -72,6 +73,24 @@ void handOver(CalcResult& r, StatResults& shown, const stats::Calculation& c)
     shown.DEMING_LINE_SLOPE = r.DEMING_SLOPE;
 }
 
+// Rows with a value in both columns that the packing did not keep.
+std::vector<int> unreadRows(const std::vector<std::string>& listRows, const stats::PackedPairs& kept)
+{
+    std::vector<int> unread;
+    if (kept.size() == listRows.size()) return unread;
+    std::string xScratch, yScratch;
+    size_t next = 0;
+    for (size_t i = 0; i < listRows.size(); ++i) {
+        if (next < kept.rows.size() && kept.rows[next] == i) {
+            ++next;
+            continue;
+        }
+        const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
+        if (!x.empty() && !y.empty()) unread.push_back(static_cast<int>(i) + 1);
+    }
+    return unread;
+}
+
 }  // namespace
 
 stats::PackedPairs packListRows(const std::vector<std::string>& listRows)
@@ -123,6 +142,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     CalcResult& figures = CalculationRun::results(s);
 
     const stats::PackedPairs p = packDataList(s, listRows, known);
+    run.unreadRows = unreadRows(listRows, p);
     hooks.listRebuilt(p);
     hooks.progress(3);
     if (hooks.cancelled()) {
@@ -194,6 +214,21 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     return run;
 }
 
+stats::AxisData mainXAxisData(const Session& s)
+{
+    stats::AxisData x{s.calc.SUMMARY_MIN_X, s.calc.SUMMARY_MAX_X};
+    // Data below zero: the X axis holds all that the difference and residual
+    // plots draw on it too, so that they show every pair.
+    const auto& table = s.data.PAIR_TABLE;
+    if ((s.calc.SUMMARY_MIN_X < 0 || s.calc.SUMMARY_MIN_Y < 0) && table.size() > 1) {
+        const size_t n = size_t(std::clamp(s.data.PAIR_COUNT, 0, int(table.size()) - 1));
+        std::optional<std::array<double, 2>> line;
+        if (!s.stats.DEMING_LINE_UNAVAILABLE) line = std::array{s.calc.DEMING_INTERCEPT, s.calc.DEMING_SLOPE};
+        x = stats::sharedXData(std::span(table).subspan(1, n), line, numeric::lambdaValue(s.stats.LAMBDA_TEXT));
+    }
+    return x;
+}
+
 void applyAutoScales(Session& s, int divisions)
 {
     MainGraphSettings& g = s.mainGraph;
@@ -203,16 +238,19 @@ void applyAutoScales(Session& s, int divisions)
 
     struct Axis {
         std::array<double, 4>& scale;
-        double largest;
+        stats::AxisData data;
         ScaleFormat format;
         AxisTexts texts;
     };
+    const stats::AxisData x = mainXAxisData(s);
+    g.X_AXIS_SMALLEST = x.smallest;
+    g.Y_AXIS_SMALLEST = s.calc.SUMMARY_MIN_Y;
     const Axis axes[] = {
-        {g.SCALE_X, s.calc.SUMMARY_MAX_X, numeric::formatX, xAxisTexts(g)},
-        {g.SCALE_Y, s.calc.SUMMARY_MAX_Y, numeric::formatY, yAxisTexts(g)},
+        {g.SCALE_X, x, numeric::formatX, xAxisTexts(g)},
+        {g.SCALE_Y, {s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, numeric::formatY, yAxisTexts(g)},
     };
     for (const Axis& a : axes)
-        storeAxisScale(stats::autoAxisScale(a.largest, d, g.AXIS_DIVISIONS), d, a.format, a.scale, a.texts);
+        storeAxisScale(stats::autoAxisScale(a.data, d, g.AXIS_DIVISIONS), d, a.format, a.scale, a.texts);
 }
 
 AxisTexts xAxisTexts(MainGraphSettings& g) { return {g.X_MIN_TEXT, g.X_STEP_TEXT, g.X_MAX_TEXT, g.X_TICK_TEXT}; }

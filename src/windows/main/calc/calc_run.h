@@ -51,6 +51,9 @@ enum class CalcEnd { Completed, TooFewPairs, NoSpread, NotFinite, Cancelled };
 struct CalcRun {
     CalcEnd end = CalcEnd::Completed;
     stats::Calculation calc;
+    // Rows of the list (from 1) that showed two values and gave no pair;
+    // the calculation left them out.
+    std::vector<int> unreadRows;
 };
 
 // The pairs kept from the rows of the data list, as the calculation packs them.
@@ -78,6 +81,10 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
 // 13-character texts and tick texts (left as they were for decimals without
 // a picture).
 void applyAutoScales(Session& s, int divisions = 5);
+// What the main window's X axis is to hold: the X values, and with data below
+// zero also the pair means and the structural line's points that the
+// difference and residual plots draw on it.
+stats::AxisData mainXAxisData(const Session& s);
 
 // The texts of one monitor-plot axis, as the shared record keeps them.
 struct AxisTexts {

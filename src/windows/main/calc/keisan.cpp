@@ -24,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "present/plot/calc_text.h"
+#include "present/file_texts.h"
 
 namespace windows::main::calc {
 
@@ -130,6 +131,19 @@ private:
     bool listStands_;
 };
 
+// Rows that showed two values and gave no pair are named by their numbers:
+// no pair leaves the data without the user's knowing.
+void tellUnreadRows(MainForm& m, const std::vector<int>& rows)
+{
+    constexpr size_t kNumbersShown = 20;
+    namespace t = present::filetext;
+    std::string text = "データ一覧の " + std::to_string(rows.size()) + t::LEFT_OUT_1 + "\r\n\r\n" + t::LEFT_OUT_NUMBERS;
+    for (size_t i = 0; i < rows.size() && i < kNumbersShown; ++i) text += (i ? ", " : "") + std::to_string(rows[i]);
+    if (rows.size() > kNumbersShown)
+        text += t::LEFT_OUT_MORE + std::to_string(rows.size() - kNumbersShown) + t::LEFT_OUT_MORE_END;
+    platform::msgBox(&m, text, t::LEFT_OUT_TITLE, platform::Buttons::OK, platform::Icon::Information);
+}
+
 // Fewer than two pairs: nothing to correlate, and nothing of the data stays.
 void refuseTooFewPairs(MainForm& m)
 {
@@ -221,13 +235,11 @@ void scaleAxes(MainForm& m)
 
 }  // namespace
 
-void KEISAN(MainForm& m)
-{
-    ReadRows none;
-    KEISAN(m, none);
-}
+namespace {
 
-void KEISAN(MainForm& m, ReadRows& readAlready)
+// `tellUnread`: rows the run leaves out are told; the open has told the
+// lines of its file already.
+void calculate(MainForm& m, ReadRows& readAlready, bool tellUnread)
 {
     Session& s = m.s;
 
@@ -278,6 +290,7 @@ void KEISAN(MainForm& m, ReadRows& readAlready)
         read = {};
     }
 
+    if (tellUnread && run.end != CalcEnd::Cancelled && !run.unreadRows.empty()) tellUnreadRows(m, run.unreadRows);
     switch (run.end) {
     case CalcEnd::Cancelled: CALC_CANCEL(m); return;
     case CalcEnd::TooFewPairs: refuseTooFewPairs(m); return;
@@ -287,6 +300,16 @@ void KEISAN(MainForm& m, ReadRows& readAlready)
     }
     scaleAxes(m);
 }
+
+}  // namespace
+
+void KEISAN(MainForm& m)
+{
+    ReadRows none;
+    calculate(m, none, true);
+}
+
+void KEISAN(MainForm& m, ReadRows& readAlready) { calculate(m, readAlready, false); }
 
 void BUTTON1_ON(MainForm& m)
 {

@@ -61,8 +61,6 @@ constexpr std::string_view DATA_FULL_TITLE = "data full";
 
 bool columnEntry(MainForm& m) { return m.s.app.INPUT_MODE > 0; }
 
-bool readsZero(std::string_view v) { return numeric::readValue(v, numeric::Overflow::SignedInfinity) == 0; }
-
 // Gives an entry box the focus and runs its focus handler. Right after a
 // message box (the deletion's or the new data set's question, the calculation's)
 // the window is not in front again yet, and without a window manager it stays
@@ -86,8 +84,7 @@ void refuseInBox(MainForm& m, const char* box, std::string_view text, std::strin
 // a zero however written becomes "0", then the caller's tests, which refuse a
 // text that is not a number to its end. On a refusal the box is emptied and focused and
 // false returned.
-bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller caller, const char* box,
-                 int* decimals)
+bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller caller, const char* box)
 {
     const auto refuse = [&](windows::main::entry::ValueFault f) {
         const windows::main::entry::ValueMessage msg = windows::main::entry::valueMessage(caller, f);
@@ -95,12 +92,10 @@ bool acceptTyped(MainForm& m, std::string& v, windows::main::entry::ValueCaller 
         return false;
     };
     if (windows::main::entry::holdsForbiddenCharacter(v)) return refuse(windows::main::entry::ValueFault::Characters);
-    // Only a number is a zero: a typing mistake ("n.d.", "0.O5") reads as 0
-    // too, and is refused below.
-    if (numeric::isWholeNumber(v) && readsZero(v)) v.assign(1, '0');
+    // A typing mistake that reads as 0 is no zero and is refused below.
+    windows::main::entry::writeZeroAsZero(v);
     const windows::main::entry::ValueCheck c = windows::main::entry::checkValue(v, caller);
     if (!c.ok()) return refuse(c.fault);
-    if (decimals) *decimals = c.decimals;
     return true;
 }
 
@@ -123,7 +118,6 @@ void scrollAfterEntry(MainForm& m, const EntryBox& t, int before)
 // A committed value that passed its checks, and what it was typed into.
 struct Typed {
     std::string v;
-    int decimals = 0;
     windows::main::entry::ValueCaller caller;
     int rows = 0;  // rows the list had
 };
@@ -135,7 +129,7 @@ bool acceptPartner(MainForm& m, const EntryBox& t, const Typed& in, std::string&
 {
     partner = numeric::trim(m.text(t.partner));
     if (numeric::isBlank(partner)) return true;
-    if (acceptTyped(m, partner, in.caller, t.partner, nullptr)) return true;
+    if (acceptTyped(m, partner, in.caller, t.partner)) return true;
     m.setText(t.box, in.v);
     return false;
 }
@@ -146,7 +140,6 @@ void storeCorrection(MainForm& m, const EntryBox& t, const Typed& in, int select
     DataSet& d = m.s.data;
     std::string partner;
     if (!acceptPartner(m, t, in, partner)) return;
-    d.DECIMAL_PLACES = in.decimals;
     const int p = selected + 1;
     // An empty partner box leaves the row's other value as it is: a refused
     // value empties its box while the row stays selected, and a pair is never
@@ -180,7 +173,6 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
     std::vector<std::string>& partnerSlots = partnerTexts(d, t);
     const int n = in.rows;
     if (numeric::isBlank(m.text(t.partner))) {  // first half of the pair: it waits
-        d.DECIMAL_PLACES = in.decimals;
         ++d.KEYED_ENTRY_COUNT;
         m.setText(t.box, in.v);
         windows::main::entry::setSlot(own, n + 1, in.v);
@@ -189,7 +181,6 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
     }
     std::string partner;
     if (!acceptPartner(m, t, in, partner)) return;
-    d.DECIMAL_PLACES = in.decimals;
     ++d.KEYED_ENTRY_COUNT;
     m.setText(t.box, in.v);
     windows::main::entry::setSlot(own, n + 1, in.v);
@@ -214,7 +205,6 @@ void storePairEntry(MainForm& m, const EntryBox& t, const Typed& in)
 void storeColumnEntry(MainForm& m, const EntryBox& t, const Typed& in, int c)
 {
     DataSet& d = m.s.data;
-    d.DECIMAL_PLACES = in.decimals;
     ++d.KEYED_ENTRY_COUNT;
     m.setText(t.box, in.v);
     windows::main::entry::setSlot(ownTexts(d, t), c + 1, in.v);
@@ -222,7 +212,9 @@ void storeColumnEntry(MainForm& m, const EntryBox& t, const Typed& in, int c)
     m.setText("EDIT2", "");
     m.setText("EDIT1", "");
     m.control(t.box).setFocus();
-    m.setText("EDIT3", std::to_string(c + 2));
+    // The next value fills the first empty slot, which lies beyond the rows a
+    // correction filled after this one.
+    m.setText("EDIT3", std::to_string(windows::main::entry::leadingFilled(ownTexts(d, t)) + 1));
     ++m.s.app.CHANGE_COUNT;
     scrollAfterEntry(m, t, in.rows);
 }
@@ -248,7 +240,7 @@ void entryChange(MainForm& m, const EntryBox& t)
 
     const auto committed = splitCommit(m.text(t.box));
     if (!committed) return;
-    Typed in{*committed, 0,
+    Typed in{*committed,
              correction ? windows::main::entry::ValueCaller::KeyboardCorrection
                         : windows::main::entry::ValueCaller::Keyboard,
              rows};
@@ -270,7 +262,7 @@ void entryChange(MainForm& m, const EntryBox& t)
         platform::beep();
         return;
     }
-    if (!acceptTyped(m, in.v, in.caller, t.box, &in.decimals)) return;
+    if (!acceptTyped(m, in.v, in.caller, t.box)) return;
 
     if (correction) storeCorrection(m, t, in, selected);
     else if (column) storeColumnEntry(m, t, in, c);
@@ -282,9 +274,17 @@ void entryFocus(MainForm& m, const EntryBox& t)
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
     m.setInputMethod(false);
     platform::Control& list = m.control("LIST1");
-    if (list.index() >= 0) return;
+    // A selected row is the one the next Enter corrects, whatever a command
+    // wrote into the number box while it stayed selected.
+    if (list.index() >= 0) {
+        m.setText("EDIT3", std::to_string(list.index() + 1));
+        return;
+    }
     const int rows = list.count();
-    if (!t.y || numeric::isBlank(m.text("EDIT1"))) m.setText("EDIT3", std::to_string(rows + 1));
+    // Pair entry: the next value of either box, a first half or the one that
+    // completes the pair, belongs to the row after the last; what a command
+    // wrote into the number box meanwhile ("  No.") no longer holds.
+    m.setText("EDIT3", std::to_string(rows + 1));
     int c = rows == 0 ? 1 : rows;
     for (int r = 1; r <= rows; ++r) {
         if (ownPartBlank(t, list.item(r - 1))) {

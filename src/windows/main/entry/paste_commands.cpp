@@ -12,9 +12,11 @@
 #include "windows/main/entry/cancel_ending.h"
 #include "windows/main/entry/entry_common.h"
 #include "windows/main/entry/entry_handlers.h"
+#include "windows/main/entry/list_row.h"
 #include "windows/main/entry/paste_scan.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
+#include "core/numeric/text.h"
 
 namespace windows::main::entry {
 
@@ -116,39 +118,66 @@ void valueRefusal(MainForm& m, ProgressPanel& panel, std::string_view text, std:
     windows::main::entry::inform(m, text, title);
 }
 
-// Storing: the pasted data set has no file and no results yet; the pasted
-// column(s) are emptied whole, so no earlier paste comes back.
-void clearForPaste(MainForm& m, bool fillX, bool fillY)
+// Storing: the pasted data set has no file and no results yet, and every
+// text column is emptied whole, so no earlier paste, waiting half or value a
+// row no longer shows comes back.
+void clearForPaste(MainForm& m)
 {
     windows::main::entry::forgetFileAndResults(m);
     DataSet& d = m.s.data;
-    if (fillX) {
-        windows::main::entry::emptyColumn(d.PASTED_X_COLUMN);
-        windows::main::entry::emptyColumn(d.X_TEXT);
-    }
-    if (fillY) {
-        windows::main::entry::emptyColumn(d.PASTED_Y_COLUMN);
-        windows::main::entry::emptyColumn(d.Y_TEXT);
-    }
+    for (auto* column : {&d.PASTED_X_COLUMN, &d.PASTED_Y_COLUMN, &d.X_TEXT, &d.Y_TEXT})
+        windows::main::entry::emptyColumn(*column);
 }
 
-// Stores what the scan took: the pasted column(s), then the data list.
-// False when the Z key cancelled on the way.
+// The other column of a one-column paste, 1-based: exactly what the list
+// shows in it, row for row. A copy kept elsewhere (an earlier paste, the value
+// texts) can hold values that a correction, a deletion or an opened file
+// replaced since.
+std::vector<std::string> listedColumn(MainForm& m, bool y)
+{
+    platform::Control& list = m.control("LIST1");
+    const int rows = list.count();
+    std::vector<std::string> column;
+    column.reserve(static_cast<size_t>(rows) + 1);
+    column.emplace_back();
+    for (int r = 0; r < rows; ++r)
+        column.push_back(y ? windows::main::entry::DataListRow::yText(list.item(r))
+                           : windows::main::entry::DataListRow::xText(list.item(r)));
+    return column;
+}
+
+// Rows the list holds after a one-column paste of n values: the pasted ones,
+// and below them every row whose other value the list showed.
+int rowsAfterPaste(const std::vector<std::string>& other, int n)
+{
+    for (int r = static_cast<int>(other.size()) - 1; r > n; --r)
+        if (!numeric::isBlank(other[static_cast<size_t>(r)])) return r;
+    return n;
+}
+
+// Stores what the scan took: both columns, then the data list. False when
+// the Z key cancelled on the way.
 bool storePaste(MainForm& m, const PasteMember& p, const windows::main::entry::PasteScan& scan, ProgressPanel& panel,
                 const windows::main::entry::PastePoll& poll)
 {
     DataSet& d = m.s.data;
     if (scan.capped) windows::main::entry::inform(m, CAP_TEXT, "CAUTION");
-    d.DECIMAL_PLACES = scan.decimals;
     const int n = static_cast<int>(scan.x.size());
 
-    const bool fillX = p.kind == PasteKind::TwoColumns || !p.intoY;
-    const bool fillY = p.kind == PasteKind::TwoColumns || p.intoY;
-    clearForPaste(m, fillX, fillY);
-    const std::vector<std::string>& ys = p.kind == PasteKind::TwoColumns ? scan.y : scan.x;
-    for (int i = 1; i <= n && !panel.cancelled(); ++i) {
-        if (fillX) d.PASTED_X_COLUMN[i] = d.X_TEXT[i] = scan.x[static_cast<size_t>(i - 1)];
-        if (fillY) d.PASTED_Y_COLUMN[i] = d.Y_TEXT[i] = ys[static_cast<size_t>(i - 1)];
+    const bool two = p.kind == PasteKind::TwoColumns;
+    // One column: its values, and the other column as listed.
+    const std::vector<std::string> other = two ? std::vector<std::string>(1) : listedColumn(m, !p.intoY);
+    const int rows = two ? n : rowsAfterPaste(other, n);
+    const std::vector<std::string>& pasted = scan.x;
+    clearForPaste(m);
+    for (int i = 1; i <= rows && !panel.cancelled(); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const std::string& own = i <= n ? pasted[k - 1] : std::string();
+        const std::string& partner = two ? scan.y[k - 1] : k < other.size() ? other[k] : std::string();
+        const std::string& x = p.intoY ? partner : own;
+        const std::string& y = p.intoY ? own : partner;
+        d.PASTED_X_COLUMN[k] = d.X_TEXT[k] = x;
+        d.PASTED_Y_COLUMN[k] = d.Y_TEXT[k] = y;
         if ((i & 1023) == 0) panel.cancelRequested();
     }
     if (panel.cancelled()) return false;
@@ -156,11 +185,11 @@ bool storePaste(MainForm& m, const PasteMember& p, const windows::main::entry::P
 
     // The data list, from both pasted columns.
     panel.empty();
-    std::vector<std::string> rows =
-        windows::main::entry::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, n, poll);
+    std::vector<std::string> list =
+        windows::main::entry::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, rows, poll);
     if (panel.cancelled()) return false;
-    m.control("LIST1").setItems(rows);
-    if (p.kind == PasteKind::TwoColumns) d.PAIR_COUNT = n;
+    m.control("LIST1").setItems(list);
+    if (two) d.PAIR_COUNT = n;
     panel.full();
     platform::pause(200);
     return true;

@@ -122,10 +122,15 @@ PasteScan scanPaste(std::string_view text, PasteKind kind, const PastePoll& poll
     const size_t kept = xs.size() > PASTE_MAX_VALUES ? PASTE_MAX_VALUES : xs.size();
     r.capped = xs.size() > PASTE_MAX_VALUES;
     r.x.reserve(kept);
-    for (size_t i = 0; i < kept; ++i) r.x.push_back(numeric::trim(xs[i]));
+    const auto take = [](std::string_view v) {
+        std::string t = numeric::trim(v);
+        writeZeroAsZero(t);
+        return t;
+    };
+    for (size_t i = 0; i < kept; ++i) r.x.push_back(take(xs[i]));
     if (kind == PasteKind::TwoColumns) {
         r.y.reserve(kept);
-        for (size_t i = 0; i < kept; ++i) r.y.push_back(numeric::trim(ys[i]));
+        for (size_t i = 0; i < kept; ++i) r.y.push_back(take(ys[i]));
     }
     r.end = PasteEnd::Taken;
     return r;

@@ -109,6 +109,14 @@ bool failsTest(std::string_view text, ValueTest test)
     return false;
 }
 
+void writeZeroAsZero(std::string& text)
+{
+    // Only a number is a zero: a typing mistake ("n.d.", "0.O5") reads as 0
+    // too, and stays what it is.
+    if (numeric::isWholeNumber(text) && numeric::readValue(text, numeric::Overflow::SignedInfinity) == 0)
+        text.assign(1, '0');
+}
+
 ValueCheck checkValue(std::string_view text, ValueCaller caller)
 {
     ValueCheck r;

@@ -36,7 +36,7 @@ enum class ValueCaller {
 
 struct ValueCheck {
     ValueFault fault = ValueFault::None;
-    int decimals = 0;  // decimals of the value; only an accepted value's count is ever stored
+    int decimals = 0;  // decimals of the value
     bool ok() const { return fault == ValueFault::None; }
 };
 
@@ -49,6 +49,11 @@ ValueCheck checkValue(std::string_view text, ValueCaller caller);
 
 // A single test, for callers that interleave two values.
 bool failsTest(std::string_view text, ValueTest test);
+
+// A zero however written (-0, 00, 0., +0, .0, 0.00) is a measured zero and
+// becomes "0", typed or pasted alike; the calculation keeps a pair only
+// beside a zero written as one. Any other text stays as it is.
+void writeZeroAsZero(std::string& text);
 
 // The text the caller shows for a fault, and its title.
 struct ValueMessage {

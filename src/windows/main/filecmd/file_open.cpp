@@ -153,10 +153,8 @@ struct PairValues {
 // Checks the pairs as loaded: a text holding a double-byte character is
 // emptied; a pair with both texts written must keep the limits, and its
 // values go to `values`. A heading is no pair: its names are not held to the
-// limits of a value. `decimals` ends with those of the last text whose
-// decimals were tested. Returns the first refusal.
-windows::main::entry::ValueFault checkValues(files::PairReadResult& read, int& decimals,
-                                             std::vector<PairValues>& values)
+// limits of a value. Returns the first refusal.
+windows::main::entry::ValueFault checkValues(files::PairReadResult& read, std::vector<PairValues>& values)
 {
     std::vector<files::PairText>& pairs = read.pairs;
     values.assign(pairs.size(), {});
@@ -168,12 +166,7 @@ windows::main::entry::ValueFault checkValues(files::PairReadResult& read, int& d
         if (windows::main::entry::holdsDoubleByteCharacter(p.y)) p.y.clear();
         if (i == 0 && isHeading(read, i)) continue;
         const windows::main::entry::PairCheck c = windows::main::entry::checkOpenedPair(p.x, p.y);
-        if (c.fault == windows::main::entry::ValueFault::Decimals) {
-            decimals = c.onY ? c.yDecimals : c.xDecimals;
-            return c.fault;
-        }
         if (!c.ok()) return c.fault;
-        decimals = c.yDecimals;
         values[i] = {c.xValue, c.yValue};
     }
     return windows::main::entry::ValueFault::None;
@@ -340,7 +333,7 @@ void tellLeftOut(MainForm& m, const std::vector<LeftOutLine>& told)
 }
 
 // The reading's outcome: false when the command ends here, the user told
-// and a file that gave no usable data let go. `read.pairs` are checked
+// and the data set as it was before the file was read. `read.pairs` are checked
 // (double-byte texts emptied) and the decimals taken from them.
 bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& path, std::vector<PairValues>& values)
 {
@@ -350,25 +343,22 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
     }
     if (!read.opened) {  // gone since its first line was read
         refuseUnreadable(m, path);
-        abandonOpen(m);
         return false;
     }
     if (read.status == files::PairReadStatus::NotTwoColumns) {  // a later line of more than two values
         refuseColumns(m, read.columns);
-        abandonOpen(m);
         return false;
     }
     if (read.limitReached)
         platform::msgBox(&m, std::string(present::filetext::CAUTION_1) + "\r\n" + present::filetext::CAUTION_2,
                          present::filetext::CAUTION_TITLE, platform::Buttons::OK, platform::Icon::Information);
 
-    if (const windows::main::entry::ValueFault fault = checkValues(read, m.s.data.DECIMAL_PLACES, values);
+    if (const windows::main::entry::ValueFault fault = checkValues(read, values);
         fault != windows::main::entry::ValueFault::None) {
         const windows::main::entry::ValueMessage msg =
             windows::main::entry::valueMessage(windows::main::entry::ValueCaller::FileOpen, fault);
         platform::msgBox(&m, std::string(msg.text), std::string(msg.title), platform::Buttons::OK,
                          platform::Icon::Information);
-        abandonOpen(m);
         return false;
     }
     return true;
@@ -434,16 +424,11 @@ void BUTTON2_ON(MainForm& m)
     s.app.CALC_PASS_COUNT = 0;
     if (!firstLineAccepted(m, path)) return;
 
-    takeFile(m, *chosen);
-    m.sideFileFailuresTold.forget();
-
     panel.showText(Progress::Open);
     panel.empty();
 
-    files::SettingsRead side = s.store.settings(windows::main::filecmd::settingsFilePath(s));
-    const bool haveSide = side.found && side.records > 0;
-    if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
-
+    // The file is read and its values checked before it replaces anything:
+    // a file refused on any line ends the command with the data set as it was.
     files::PairReadResult read = files::readPairFile(path, [&](const files::PairReadProgress& p) {
         if (panel.cancelRequested()) return false;
         // Blocks only grow while the file is read.
@@ -452,6 +437,13 @@ void BUTTON2_ON(MainForm& m)
     });
     std::vector<PairValues> values;
     if (!readAccepted(m, read, path, values)) return;
+
+    takeFile(m, *chosen);
+    m.sideFileFailuresTold.forget();
+
+    files::SettingsRead side = s.store.settings(windows::main::filecmd::settingsFilePath(s));
+    const bool haveSide = side.found && side.records > 0;
+    if (haveSide) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
     std::vector<files::PairText>& pairs = read.pairs;
     const bool anyX = std::any_of(pairs.begin(), pairs.end(), [](const files::PairText& p) { return !p.x.empty(); });
 

@@ -128,7 +128,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     const int before = refusalCount(m);
     std::string t = *committed;
     for (present::scale::Side side : {present::scale::Side::Upper, present::scale::Side::Lower}) {
-        if (present::scale::rangeRefused(t, present::scale::referenceOf(m.text(b.maxBox)), side)) {
+        if (present::scale::rangeRefused(t, axisReference(m, b.maxBox), side)) {
             refuse(m, b.box);
             t = numeric::trim(m.s.mainGraph.*b.lastMin);
         }
@@ -199,7 +199,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         m.setText(b.box, t);
     }
     // The zero test reads the committed text: an empty entry is refused too.
-    if (present::scale::rangeRefused(t, present::scale::referenceOf(m.text(b.maxBox)), present::scale::Side::Both) ||
+    if (present::scale::rangeRefused(t, axisReference(m, b.maxBox), present::scale::Side::Both) ||
         numeric::readValue(t, numeric::Overflow::SignedInfinity) == 0) {
         refuse(m, b.box);
         t = numeric::trim(m.s.mainGraph.*b.lastStep);
@@ -218,7 +218,9 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     for (const Rewrite& r : b.others)
-        if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval)) m.setText(r.box, *txt);
+        if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval, present::scale::ZeroInterval::Kept,
+                                                   present::scale::Digits::Kept))
+            m.setText(r.box, *txt);
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }

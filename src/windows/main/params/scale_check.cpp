@@ -3,10 +3,12 @@
 #include <QObject>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "windows/main/form/main_form.h"
+#include "windows/main/calc/calc_run.h"
 #include "core/numeric/numeric.h"
 #include "platform/dialogs.h"
 
@@ -46,7 +48,7 @@ public:
     explicit MainCheck(MainForm& m) : m_(m) {}
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
-        return present::scale::referenceOf(m_.text(kMaxBoxes[b.tag]));
+        return axisReference(m_, kMaxBoxes[b.tag]);
     }
     present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
     {
@@ -65,6 +67,18 @@ bool divisionsBlank(MainForm& m)
     platform::Control& c = m.control("COMBO1");
     const int i = c.index();
     return i < 0 || i >= c.count() || numeric::isBlank(c.item(i));
+}
+
+present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
+{
+    const records::CalcResult& data = m.s.calc;
+    // The smallest value the axis holds now or was last scaled to hold: a
+    // scale the program chose is never refused, also once the data changed.
+    const records::MainGraphSettings& g = m.s.mainGraph;
+    const double smallest = maxBox == kMaxBoxes[0]
+                                ? std::min(windows::main::calc::mainXAxisData(m.s).smallest, g.X_AXIS_SMALLEST)
+                                : std::min(data.SUMMARY_MIN_Y, g.Y_AXIS_SMALLEST);
+    return present::scale::reachingDown(present::scale::referenceOf(m.text(maxBox)), smallest);
 }
 
 void showBadData(MainForm& m, const std::string& text)
@@ -141,8 +155,8 @@ void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
         const bool rewriteGuarded =
             mode == ScaleCheck::SkipRewriteIfNoDivision || mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain;
         if (mode != ScaleCheck::TestsOnly && !(rewriteGuarded && divisionsBlank(m)))
-            present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES,
-                                         present::scale::ZeroInterval::Kept);
+            present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept,
+                                         present::scale::Digits::Kept);
     }
     if (mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain) m.takeFocus();
 }

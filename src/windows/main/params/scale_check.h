@@ -2,7 +2,8 @@
 // The main window's scale check: the minimum and tick-interval boxes of both
 // axes judged against five times their axis maximum, the refusal that puts the
 // last accepted scale back, and the rewrite of the four typed boxes in the
-// mask of the decimals in use, by the shared scale rules.
+// mask of the decimals in use (never dropping a decimal a box's number
+// needs), by the shared scale rules.
 #include <string>
 
 #include "present/scale_rules.h"
@@ -21,6 +22,11 @@ void refuse(MainForm& m, const std::string& box);
 
 // True while COMBO1 has no selected item or a blank one.
 bool divisionsBlank(MainForm& m);
+
+// The bounds of an axis's minimum and interval boxes: five times the
+// maximum box, or the smallest value of the data when that lies further
+// below zero (the X axis from EDIT10, the Y axis from EDIT15).
+present::scale::Reference axisReference(MainForm& m, const std::string& maxBox);
 
 // The focus moves that a refusal makes (and the closing focus move of a run
 // that refused) would run that box's own focus check again; those checks are

@@ -19,16 +19,18 @@
 #include "platform/long_work.h"
 #include "core/numeric/text.h"
 #include "support/app_fixture.h"
+#include "support/user_input.h"
 
 using windows::main::entry::BUTTON11_ON;
 using windows::main::entry::CHECK2_ON;
 using windows::main::entry::CHECK4_ON;
 using windows::main::entry::CHECK5_ON;
-using windows::main::entry::EDIT1_SETFOCUS;
 using windows::main::entry::LIST1_CLICK;
 using windows::main::entry::LIST1_DBLCLICK;
 
 using korvel::testing::AppFixture;
+using korvel::testing::userClick;
+using korvel::testing::userKey;
 using platform::Answer;
 
 namespace {
@@ -116,22 +118,18 @@ protected:
         w->control("LIST1").setTopRow(i);
         clickRow(i, twice);
     }
-    // A box given the focus by a click into it, its text selected, and the
-    // keys typed.
+    // A value entered as the user does: a click into the box, Ctrl+A, the
+    // keys (ending with Enter) where the focus is.
     void retype(const std::string& box, const std::string& keys)
     {
-        widget(box)->setFocus(Qt::MouseFocusReason);
-        settle();
-        w->control(box).selectAll();
-        type(box, keys);
+        ASSERT_TRUE(keys.ends_with('\n'));
+        ASSERT_TRUE(enterAsUser(widget(box), keys.substr(0, keys.size() - 1)));
     }
     // A click into `box` of a window not in front: the press gives the box
     // the focus, then the window comes to the front.
     void clickBeforeTheWindowIsInFront(const std::string& box)
     {
-        widget(box)->setFocus(Qt::MouseFocusReason);
-        QApplication::setActiveWindow(w.get());
-        settle();
+        userClick(widget(box));
         EXPECT_TRUE(widget(box)->hasFocus());
     }
     // OPEN of `file`, the questions answered as given.
@@ -192,7 +190,7 @@ TEST_F(EntryTest, TwoColumnWorkedExampleGivesItsFourRows)
     };
     EXPECT_EQ(rows(), want);
     EXPECT_EQ(s.data.PAIR_COUNT, 4);
-    EXPECT_EQ(s.data.DECIMAL_PLACES, 0);
+    EXPECT_EQ(s.data.DECIMAL_PLACES, 3);  // the pasted values' decimals are not the scales'
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 4), "abc");
@@ -259,11 +257,11 @@ TEST_F(EntryTest, OneColumnPastesBuildPairs)
     open();
     paste("BUTTON13", "1\r\n2\r\n3\n");
     paste("BUTTON14", "10\n20");
-    // The list holds as many rows as the last paste gave values.
-    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
+    // A shorter column leaves the other column's values in their rows.
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20"), row(3, "3", "")}));
     // A shorter X column empties the earlier X paste whole: nothing comes back.
     paste("BUTTON13", "7\r\n");
-    EXPECT_EQ(rows(), std::vector<std::string>{row(1, "7", "10")});
+    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "7", "10"), row(2, "", "20")}));
     paste("BUTTON14", "1\r\n2\r\n3\r\n");
     EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "7", "1"), row(2, "", "2"), row(3, "", "3")}));
     EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);
@@ -463,18 +461,16 @@ TEST_F(EntryTest, KeyboardValueLimits)
     struct Typed {
         const char* text;
         const char* stored;  // nullptr: refused
-        int decimals;
     } typed[] = {
-        {" 12.5 \n", "12.5", 1},   {"0.00000\n", "0", 0},         {"abc\n", nullptr, 0},
-        {"0.00001\n", nullptr, 0}, {"12345678901\n", nullptr, 0}, {"1000000\n", nullptr, 0},
-        {"999999\n", "999999", 0}, {"-999999\n", "-999999", 0},   {"-99999999\n", nullptr, 0},
-        {"-1D308\n", nullptr, 0},  {"1.2.3456\n", nullptr, 0}, {"1E-5\n", "1E-5", 0},
-        {"1,5\n", nullptr, 0},
+        {" 12.5 \n", "12.5"},       {"0.00000\n", "0"},     {"abc\n", nullptr},      {"0.00001\n", nullptr},
+        {"12345678901\n", nullptr}, {"1000000\n", nullptr}, {"999999\n", "999999"},  {"-999999\n", "-999999"},
+        {"-99999999\n", nullptr},   {"-1D308\n", nullptr},  {"1.2.3456\n", nullptr}, {"1E-5\n", "1E-5"},
+        {"1,5\n", nullptr},
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);
         s.data.X_TEXT.assign(2, "");
-        s.data.DECIMAL_PLACES = 0;
+        s.data.DECIMAL_PLACES = 3;
         w->setText("EDIT1", "");
         shown().clear();
         type("EDIT1", t.text);
@@ -488,7 +484,8 @@ TEST_F(EntryTest, KeyboardValueLimits)
             EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 1), "");
             EXPECT_EQ(w->text("EDIT1"), "");
         }
-        EXPECT_EQ(s.data.DECIMAL_PLACES, t.decimals);
+        // A typed value's decimals are not those the scales are shown in.
+        EXPECT_EQ(s.data.DECIMAL_PLACES, 3);
     }
     // Typing without Enter stores nothing; an empty commit only beeps.
     s.data.X_TEXT.assign(2, "");
@@ -598,11 +595,13 @@ TEST_F(EntryTest, PairEntryCycleAndCorrection)
 {
     open();
     listPairs({{"1", "2"}, {"3", "4"}, {"5", "6"}});
-    type("EDIT1", "7\n");
+    showInFront();
+    userClick(widget("EDIT1"));
+    typeAtFocus("7\n");
     EXPECT_EQ(windows::main::entry::slot(s.data.X_TEXT, 4), "7");
     EXPECT_EQ(w->control("LIST1").count(), 3);
-    EXPECT_TRUE(w->control("EDIT2").hasFocus() || !w->isActiveWindow());
-    type("EDIT2", "8\n");
+    EXPECT_EQ(QApplication::focusWidget(), widget("EDIT2"));
+    typeAtFocus("8\n");
     EXPECT_EQ(w->control("LIST1").count(), 4);
     EXPECT_EQ(w->control("LIST1").item(3), row(4, "7", "8"));
     EXPECT_EQ(w->text("EDIT1"), "");
@@ -652,9 +651,7 @@ TEST_F(EntryTest, AMouseClickOnARowShowsThatRow)
     EXPECT_EQ(boxes(), (std::vector<std::string>{"2", "2", "20"}));
 
     // Correct its X: it keeps its own Y, and no other row changes.
-    w->control("EDIT1").setFocus();
-    w->control("EDIT1").selectAll();
-    type("EDIT1", "7.77\n");
+    retype("EDIT1", "7.77\n");
     EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "7.77", "20"), row(3, "3", "30"),
                                                 row(4, "4", "40"), row(5, "5", "50")}));
 
@@ -683,25 +680,15 @@ TEST_F(EntryTest, TheFocusArrivingInTheListSelectsNoRow)
     const Way ways[] = {
         {"a press on the scroll bar of a window coming to the front",
          [this] {
-             auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
-             QScrollBar* bar = view->verticalScrollBar();
-             view->setFocus(Qt::MouseFocusReason);
+             QScrollBar* bar = static_cast<QAbstractItemView*>(widget("LIST1"))->verticalScrollBar();
              QApplication::setActiveWindow(nullptr);
-             QApplication::setActiveWindow(w.get());
-             const QPointF p(bar->width() / 2, 4), gp(bar->mapToGlobal(QPoint(bar->width() / 2, 4)));
-             QMouseEvent down(QEvent::MouseButtonPress, p, gp, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-             QMouseEvent up(QEvent::MouseButtonRelease, p, gp, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-             QApplication::sendEvent(bar, &down);
-             QApplication::sendEvent(bar, &up);
-             settle();
+             userClick(bar, QPoint(bar->width() / 2, 4));
+             ASSERT_TRUE(widget("LIST1")->hasFocus());
          }},
         {"Shift+Tab from the X box",
          [this] {
-             widget("EDIT1")->setFocus(Qt::MouseFocusReason);
-             settle();
-             QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-             QApplication::sendEvent(widget("EDIT1"), &back);
-             settle();
+             userClick(widget("EDIT1"));
+             userKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
              ASSERT_TRUE(widget("LIST1")->hasFocus());
          }},
     };
@@ -854,8 +841,7 @@ TEST_F(EntryTest, TheNumberBoxAfterTheDeleteQuestionShowsTheNextPair)
         {"a double-click on the row", [this] { clickListedRow(11, true); }},
         {"the row activated while the X box has the focus",
          [this] {
-             widget("EDIT1")->setFocus(Qt::MouseFocusReason);
-             settle();
+             userClick(widget("EDIT1"));
              QAccessibleInterface* list = QAccessible::queryAccessibleInterface(widget("LIST1"));
              list->child(11)->actionInterface()->doAction(QStringLiteral("Activate"));
              settle();
@@ -924,10 +910,14 @@ TEST_F(EntryTest, ColumnEntryFillsTheFirstEmptySlot)
 {
     open();
     s.app.INPUT_MODE = 1;
-    for (const char* v : {"1\n", "2\n", "3\n"}) type("EDIT1", v);
+    showInFront();
+    userClick(widget("EDIT1"));
+    for (const char* v : {"1\n", "2\n", "3\n"}) typeAtFocus(v);
     EXPECT_EQ(w->control("LIST1").count(), 3);
     EXPECT_EQ(w->text("EDIT3"), "4");
-    type("EDIT2", "10\n");
+    userClick(widget("EDIT2"));
+    EXPECT_EQ(w->text("EDIT3"), "1");
+    typeAtFocus("10\n");
     EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", ""), row(3, "3", "")}));
     EXPECT_EQ(w->text("EDIT3"), "2");
     EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 4);
@@ -939,12 +929,16 @@ TEST_F(EntryTest, FocusShowsTheNextNumber)
     std::vector<std::pair<std::string, std::string>> pairs;
     for (int i = 1; i <= 50; ++i) pairs.push_back({std::to_string(i), std::to_string(i)});
     listPairs(pairs);
-    EDIT1_SETFOCUS(*w);
+    showInFront();
+    userClick(widget("EDIT1"));
     EXPECT_EQ(w->text("EDIT3"), "51");
+    // Column entry: the focus comes back into the X box from the list.
+    userKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(widget("LIST1")->hasFocus());
     s.app.INPUT_MODE = 1;
     windows::main::entry::setSlot(s.data.X_TEXT, 6, "");
     w->setText("EDIT2", "5");
-    EDIT1_SETFOCUS(*w);
+    userClick(widget("EDIT1"));
     EXPECT_EQ(w->text("EDIT3"), "6");
     EXPECT_EQ(w->text("EDIT2"), "");
 }
@@ -1257,16 +1251,17 @@ TEST_F(EntryTest, APairTypedBelowRowsWithoutYIsANewPair)
 // A half that waited for its partner in pair entry goes with a switch of
 // the entry mode, which empties its box: the columns typed after the switch
 // pair their values as typed, whichever half waited, whichever column comes
-// first, with or without the new data set before the switch, and after a
-// switch back to pair entry the pairs are those typed. Nothing a box no
-// longer shows is listed, calculated or saved.
+// first, with or without the new data set before the switch, and also when
+// the user went back to pair entry and then to columns again (the half does
+// not come back with the second switch). Nothing a box no longer shows is
+// listed, calculated or saved.
 TEST_F(EntryTest, ASwitchOfTheEntryModeDropsTheHalfThatWaited)
 {
-    for (const bool backToPairs : {false, true})
+    for (const bool roundTrip : {false, true})
         for (const bool xWaits : {true, false})
             for (const bool xFirst : {true, false})
                 for (const bool newDataFirst : {false, true}) {
-                    SCOPED_TRACE(std::string(backToPairs ? "to columns and back" : "to columns") +
+                    SCOPED_TRACE(std::string(roundTrip ? "to columns, back and to columns again" : "to columns") +
                                  (xWaits ? ", X waits" : ", Y waits") + (xFirst ? ", X first" : ", Y first") +
                                  (newDataFirst ? ", the new data set before" : ""));
                     // Each case starts in pair entry, whatever the last one left stored.
@@ -1279,25 +1274,21 @@ TEST_F(EntryTest, ASwitchOfTheEntryModeDropsTheHalfThatWaited)
                     ASSERT_TRUE(rows().empty());
                     if (newDataFirst) click("BUTTON11");
                     const auto switchTo = [this](const char* check) {
-                        widget(check)->setFocus(Qt::MouseFocusReason);
-                        click(check);
+                        userClick(widget(check));
                         EXPECT_EQ(w->text("EDIT1"), "");
                         EXPECT_EQ(w->text("EDIT2"), "");
                     };
                     switchTo("CHECK5");
                     ASSERT_EQ(s.app.INPUT_MODE, 1);
-                    if (backToPairs) {
+                    if (roundTrip) {
                         switchTo("CHECK4");
                         ASSERT_EQ(s.app.INPUT_MODE, 0);
-                        for (const auto& [x, y] : {std::pair{"1", "10"}, std::pair{"2", "20"}}) {
-                            retype(xFirst ? "EDIT1" : "EDIT2", std::string(xFirst ? x : y) + "\n");
-                            retype(xFirst ? "EDIT2" : "EDIT1", std::string(xFirst ? y : x) + "\n");
-                        }
-                    } else {
-                        for (const char* box : {xFirst ? "EDIT1" : "EDIT2", xFirst ? "EDIT2" : "EDIT1"})
-                            for (const char* v : {"1", "2"})
-                                retype(box, std::string(v) + (box == std::string("EDIT2") ? "0" : "") + "\n");
+                        switchTo("CHECK5");
+                        ASSERT_EQ(s.app.INPUT_MODE, 1);
                     }
+                    for (const char* box : {xFirst ? "EDIT1" : "EDIT2", xFirst ? "EDIT2" : "EDIT1"})
+                        for (const char* v : {"1", "2"})
+                            retype(box, std::string(v) + (box == std::string("EDIT2") ? "0" : "") + "\n");
                     EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
                     EXPECT_EQ(shown().size(), newDataFirst ? 1u : 0u);
 
@@ -1330,15 +1321,11 @@ TEST_F(EntryTest, TheNumberBoxAfterASwitchOfTheEntryMode)
         QApplication::sendEvent(client, &move);
         settle();
     };
-    const auto clickBox = [this](const char* box) {
-        widget(box)->setFocus(Qt::MouseFocusReason);
-        settle();
-    };
+    const auto clickBox = [this](const char* box) { userClick(widget(box)); };
     clickBox("EDIT1");
     EXPECT_EQ(w->text("EDIT3"), "1");
     pointerOverTheWindow();
-    widget("CHECK5")->setFocus(Qt::MouseFocusReason);
-    click("CHECK5");
+    userClick(widget("CHECK5"));
     ASSERT_EQ(s.app.INPUT_MODE, 1);
     EXPECT_EQ(w->text("EDIT3"), std::string(windows::main::entry::NO_TEXT));
     EXPECT_TRUE(w->isActiveWindow());
@@ -1365,13 +1352,12 @@ TEST_F(EntryTest, TheNumberBoxAfterNewDataShowsTheFirstPair)
         open();
         if (listed) listPairs({{"1", "10"}, {"2", "20"}});
         showInFront();
-        widget("EDIT1")->setFocus(Qt::MouseFocusReason);
-        settle();
+        userClick(widget("EDIT1"));
         platform::dialogScript().whileShown = [](const platform::ShownBox&) {
             QApplication::setActiveWindow(nullptr);
         };
         if (listed) platform::dialogScript().answers = {Answer::Yes};
-        click("BUTTON11");
+        userClick(widget("BUTTON11"));
         platform::dialogScript().whileShown = nullptr;
         ASSERT_TRUE(shownTitle("データ入力・新規"));
         ASSERT_TRUE(rows().empty());
@@ -1440,12 +1426,11 @@ TEST_F(EntryTest, AFocusHandedOverBehindABoxRunsTheBoxsHandler)
         for (int i = 1; i <= 50; ++i) pairs.emplace_back(std::to_string(i), i < 10 ? std::to_string(10 * i) : "");
         listPairs(pairs);
         showInFront();
-        widget("EDIT1")->setFocus(Qt::MouseFocusReason);
-        settle();
+        userClick(widget("EDIT1"));
         platform::Control& list = w->control("LIST1");
         ASSERT_GT(list.topRow(), 8);
         leftBehindByEveryBox();
-        typeTo(widget("EDIT1"), "3.2O\n");
+        typeAtFocus("3.2O\n");
         ASSERT_EQ(shown().size(), 1u);
         ASSERT_FALSE(w->isActiveWindow());
         ASSERT_EQ(w->focusWidget(), widget("EDIT1"));

@@ -172,22 +172,23 @@ TEST_F(OpenTest, ExactlyFortyThousandPairsStillShowTheCaution)
     EXPECT_TRUE(message("caution"));
 }
 
-TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
+// A value refused on any line ends OPEN with the data set as it was: its
+// rows, its file and its boxes.
+TEST_F(OpenTest, RefusedValueEndsTheOpenAndKeepsTheDataSet)
 {
     struct Case {
         std::string file;
         std::string message;
-        int decimals;
     };
     const std::vector<Case> cases = {
-        {"1,2\r\n12345678901,3\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
-        {"1,2\r\n3,1000000\r\n", "本プログラムで扱える範囲を超えたデータがあります。(N)         ", -1},
-        {"1,2\r\n3,1.12345\r\n", "小数点以下４桁以上のデータがあります。   　    ", 5},
+        {"1,2\r\n12345678901,3\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
+        {"1,2\r\n3,1000000\r\n", "本プログラムで扱える範囲を超えたデータがあります。(N)         "},
+        {"1,2\r\n3,1.12345\r\n", "小数点以下４桁以上のデータがあります。   　    "},
         // Y too long loses to X out of range? No: lengths of both come first.
-        {"9999999,12345678901\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
+        {"9999999,12345678901\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
         // Only the first line can be the heading.
         {"1,2\r\nCreatinine (Jaffe),Creatinine (enzymatic)\r\n3,4\r\n",
-         "本プログラムで扱える範囲を超えたデータがあります。(L)         ", -1},
+         "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
     };
     auto& m = open();
     for (const Case& c : cases) {
@@ -195,6 +196,7 @@ TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
         setRows({{"1", "2"}});
         s.data.DATA_FILE_PATH = "old.CSV";
         s.app.CHANGE_COUNT = 0;
+        s.data.DECIMAL_PLACES = 2;
         platform::dialogScript().shown.clear();
         writeFile(csv, c.file);
         openFile(csv);
@@ -202,16 +204,10 @@ TEST_F(OpenTest, RefusedValueAbandonsTheLoadAndForgetsTheName)
         ASSERT_TRUE(box);
         EXPECT_EQ(box->title, "bad data");
         EXPECT_EQ(box->text, c.message);
-        EXPECT_EQ(w->control("LIST1").count(), 0);
-        EXPECT_EQ(m.text("EDIT4"), "");
-        EXPECT_EQ(s.data.DATA_FILE_PATH, "");
-        EXPECT_EQ(s.data.DATA_BASE_PATH, "");
-        EXPECT_EQ(s.data.DATA_NAME, "");
-        EXPECT_FALSE(m.control("EDIT34").enabled());
-        EXPECT_FALSE(m.control("BUTTON4").enabled());
-        if (c.decimals >= 0) {
-            EXPECT_EQ(s.data.DECIMAL_PLACES, c.decimals);
-        }
+        EXPECT_EQ(w->control("LIST1").count(), 1);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, "old.CSV");
+        // The refused values' decimals do not become those in use.
+        EXPECT_EQ(s.data.DECIMAL_PLACES, 2);
     }
     EXPECT_FALSE(exists(path("SYS_F/DATA_01")));  // no snapshot of a refused file
 }
@@ -345,12 +341,13 @@ TEST_F(OpenTest, FilesNotOfTwoColumnsAreRefused)
     EXPECT_EQ(lastMessage()->text, notTwoColumns(3));
     EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
 
-    // A later line of three values refuses the file too, once it is being read.
+    // A later line of three values refuses the file too, once it is being
+    // read: the data set stays as it was all the same.
     writeFile(csv, "1,2\r\n4,5,6\r\n");
     openFile(csv);
     EXPECT_EQ(lastMessage()->title, "CAN NOT USE");
-    EXPECT_EQ(w->control("LIST1").count(), 0);
-    EXPECT_EQ(s.data.DATA_FILE_PATH, "");
+    EXPECT_EQ(w->control("LIST1").count(), 2);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
 }
 
 // A file of another kind chosen by mistake (an export, a binary) is refused

@@ -26,6 +26,7 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
         const char* max;
         Side side;
         bool refused;
+        double smallest = 0;  // the data's smallest value
     };
     const Case cases[] = {
         // A table laid out by hand.
@@ -48,10 +49,22 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
         {"1E400", "", Side::Lower, false},
         {"-1E400", "", Side::Lower, true},
         {"1E400", "100", Side::Both, true},
+        // Data below zero widen the bounds to their smallest value, so a
+        // scale that takes in the data passes; data at zero and above keep
+        // the maximum's, and no bounds stay none.
+        // clang-format off
+        {"-9", "0.5", Side::Both, false, -8.1},   {"-40", "0.5", Side::Both, false, -8.1},
+        {"-40.5", "0.5", Side::Both, true, -8.1}, {"40", "0.5", Side::Both, false, -8.1},
+        {"-2.5", "0.5", Side::Both, true, 3},     {"-2", "0.5", Side::Both, false, -0.1},
+        {"-2.5", "0.5", Side::Both, true, -0.1},  {"-1E30", "", Side::Both, false, -8.1},
+        {"-1E30", "0", Side::Both, false, -8.1},
+        // clang-format on
     };
     for (const Case& c : cases)
-        EXPECT_EQ(present::scale::rangeRefused(c.value, present::scale::referenceOf(c.max), c.side), c.refused)
-            << c.value << " against " << c.max;
+        EXPECT_EQ(present::scale::rangeRefused(
+                      c.value, present::scale::reachingDown(present::scale::referenceOf(c.max), c.smallest), c.side),
+                  c.refused)
+            << c.value << " against " << c.max << " with data from " << c.smallest;
 }
 
 TEST(ScaleRules, ZeroIntervalAndSignStep)

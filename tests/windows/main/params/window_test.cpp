@@ -14,7 +14,10 @@
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
 #include "present/plot/update_hint.h"
+#include "present/plot/monitor_plot.h"
+#include "windows/main/calc/monitor.h"
 #include "support/app_fixture.h"
+#include "support/user_input.h"
 
 using present::kBadDataTitle;
 using present::kOutOfRangeText;
@@ -100,6 +103,41 @@ protected:
     }
     std::string vscBytes() const { return bytesOf(s.vscPath()); }
     files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
+
+    // A click into an edit box, as the window system delivers it.
+    void clickInto(const std::string& box) { korvel::testing::userClick(widget(box)); }
+    // Ctrl+A to whatever has the focus.
+    static void selectAllAtFocus()
+    {
+        QWidget* t = QApplication::focusWidget();
+        ASSERT_NE(t, nullptr);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(t, &press);
+        QApplication::sendEvent(t, &release);
+        settle();
+    }
+
+    // OPEN of a data file of these lines, the window shown and in front.
+    void openShown(const std::string& name, const std::string& lines)
+    {
+        const std::string file = path("DATA_F/" + name);
+        {
+            std::ofstream f(file, std::ios::binary);
+            f << lines;
+        }
+        m().show();
+        activate();
+        platform::dialogScript().files = {file};
+        click("BUTTON2");
+    }
+    // The six scale boxes, minimum, interval and maximum of X, then of Y.
+    std::string scaleTexts()
+    {
+        std::string t;
+        for (const char* b : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}) t += m().text(b) + " ";
+        return t;
+    }
 
     void activate()
     {
@@ -596,7 +634,7 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
     const auto f = vsc();
-    EXPECT_EQ(f[F::MAIN_X_MIN], "12.3");  // reformatted box, stored by the shared writer
+    EXPECT_EQ(f[F::MAIN_X_MIN], "12.345");  // the box's number kept by the rewrite, stored by the shared writer
     EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "12");
     EXPECT_EQ(f[F::MAIN_Y_INTERVAL], "20.0");
     for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
@@ -680,7 +718,7 @@ TEST_F(ParamsWindow, FocusHandlerChecksThenSelectsItsOwnText)
     m().control("EDIT13").setFocus();
     settle();
     EXPECT_EQ(messages(), 0u);
-    EXPECT_EQ(m().text("EDIT8"), "12.3");
+    EXPECT_EQ(m().text("EDIT8"), "12.34");  // the rewrite keeps the decimals the number needs
     EXPECT_EQ(m().text("EDIT7"), "5.0");
     EXPECT_EQ(m().control("EDIT13").selectedText(), "10.0");
 }
@@ -748,4 +786,109 @@ TEST_F(ParamsWindow, ALongTitleShowsFromItsStartAfterEnter)
             EXPECT_TRUE(showsItsStart(e));
         }
     }
+}
+
+// Base excess runs below zero: the scales OPEN sets take in every pair, and a
+// minimum the user types that takes them in is accepted.
+TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemIsAccepted)
+{
+    openShown("BASE.CSV",
+              "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
+              "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 10);
+    EXPECT_EQ(scaleTexts(), "-10.0 2.0 0.0 -10.0 2.0 0.0 ");
+    const auto allPairsDrawn = [this] {
+        const present::plot::MonitorModel model = present::plot::buildMonitor(
+            windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
+        return model.result.skipped == 0 && model.points.size() == 10u;
+    };
+    EXPECT_TRUE(allPairsDrawn());
+
+    // A click gives the box the focus (its own text selected); the keys go
+    // there. An interval that takes the X axis a little above zero, then
+    // minimums that hold the data: each scale holds the data and passes.
+    const std::pair<const char*, const char*> entries[] = {{"EDIT7", "2.1"}, {"EDIT8", "-9"}, {"EDIT13", "-9"}};
+    for (const auto& [box, value] : entries) {
+        SCOPED_TRACE(std::string(box) + " " + value);
+        clickInto(box);
+        ASSERT_EQ(QApplication::focusWidget(), widget(box));
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(std::string(value) + "\n"));
+        EXPECT_EQ(messages(), 0u) << lastMessage();
+        EXPECT_TRUE(allPairsDrawn());
+    }
+    EXPECT_EQ(scaleTexts(), "-9.0 2.1 1.5 -9.0 2.0 1.0 ");
+}
+
+// A value typed into an entry box leaves the scale boxes as they are, and no
+// refusal comes for a scale the user did not enter: the decimals of a typed
+// value are not the decimals the scales are shown in.
+TEST_F(ParamsWindow, TypingAValueNeverChangesAScaleBox)
+{
+    openShown("SMALL.CSV", "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 4);
+    const std::string opened = scaleTexts();
+    ASSERT_EQ(opened, "0.00 0.11 0.55 0.00 1.00 5.00 ");
+    platform::dialogScript().shown.clear();
+
+    // A click into the X box, 5 and Enter: the Y box waits for its half.
+    clickInto("EDIT1");
+    ASSERT_TRUE(typeAtFocus("5\n"));
+    EXPECT_EQ(scaleTexts(), opened);
+    EXPECT_EQ(QApplication::focusWidget(), widget("EDIT2"));
+    // 6 and Enter: the pair is listed and the X box takes the next value.
+    ASSERT_TRUE(typeAtFocus("6\n"));
+    EXPECT_EQ(scaleTexts(), opened);
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().control("LIST1").count(), 5);
+    EXPECT_EQ(QApplication::focusWidget(), widget("EDIT1"));
+    // The next clicks into the boxes refuse nothing, and the keys go there.
+    for (const char* box : {"EDIT2", "EDIT1"}) {
+        SCOPED_TRACE(box);
+        clickInto(box);
+        EXPECT_EQ(QApplication::focusWidget(), widget(box));
+    }
+    ASSERT_TRUE(typeAtFocus("7"));
+    EXPECT_EQ(m().text("EDIT1"), "7");
+    EXPECT_EQ(scaleTexts(), opened);
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+}
+
+// The rewrite of the scale boxes puts a number into the program's form and
+// never changes it: a number with more decimals than the scales keeps them.
+TEST_F(ParamsWindow, TheRewriteKeepsTheDecimalsANumberNeeds)
+{
+    m().show();
+    activate();
+    m().control("COMBO1").setIndex(1);
+    restoreCopies("0", "1", "5", "0", "1", "5");
+    s.data.DECIMAL_PLACES = 1;
+    boxes("0.25", "0.125", "5", "-1", "2.5", "5");
+    clickInto("EDIT13");
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT8"), "0.25");
+    EXPECT_EQ(m().text("EDIT7"), "0.125");
+    EXPECT_EQ(m().text("EDIT12"), "2.5");
+    // A number four decimals cannot show is left as it is.
+    m().setText("EDIT8", "0.00001");
+    clickInto("EDIT12");
+    EXPECT_EQ(m().text("EDIT8"), "0.00001");
+}
+
+// The λ box holds every λ it accepts whole on its one line (nine characters
+// are wider than the box in its own size), from its first character, after
+// a click into it, the keys and Enter.
+TEST_F(ParamsWindow, EveryLambdaTheBoxAcceptsShowsWhole)
+{
+    m().show();
+    QApplication::setActiveWindow(w.get());
+    settle();
+    const int own = widget("EDIT34")->font().pixelSize();
+    expectShownWhole(m(), {{"EDIT34", "0.1234567", "0.1234567"}, {"EDIT34", "999.99999", "999.99999"}});
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "999.99999");
+    // A λ that fits shows in the box's own size again.
+    expectShownWhole(m(), {{"EDIT34", "1.5", "1.5"}});
+    EXPECT_EQ(widget("EDIT34")->font().pixelSize(), own);
+    expectShownWhole(m(), {{"EDIT34", "0.1234567", "0.1234567"}});
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "0.1234567");
 }

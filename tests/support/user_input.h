@@ -1,0 +1,64 @@
+#pragma once
+// Input as the window system delivers a user's: the events are marked as
+// coming from outside the program, so Qt moves the focus on a press as it
+// does for a real click (an event sent from within gives no focus).
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace korvel::testing {
+
+// An event as the window system delivers it.
+inline void deliverAsUser(QWidget* to, QEvent& e)
+{
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(to, &e);
+}
+
+// A left click at `p` (the widget's pixels), with the keys `mods` held; a
+// double click when `twice`. The press goes where the window system sends
+// it: to the topmost widget of the window at that point (a box's inner text
+// area, say), not to `w`. A window behind another comes to the front with
+// the press, once the press has given its control the focus, as it does with
+// no window manager.
+inline void userClick(QWidget* w, QPoint p, bool twice = false, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* top = w->window();
+    const QPoint at = w->mapTo(top, p);
+    QWidget* target = top->childAt(at);
+    if (!target) target = top;
+    const QPointF lp(target->mapFrom(top, at)), gp(top->mapToGlobal(at));
+    w = target;
+    const auto send = [&](QEvent::Type t, Qt::MouseButtons held) {
+        QMouseEvent e(t, lp, gp, Qt::LeftButton, held, mods);
+        deliverAsUser(w, e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    if (!top->isActiveWindow()) {
+        QApplication::setActiveWindow(top);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (twice) {
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The same at the middle of the widget.
+inline void userClick(QWidget* w, bool twice = false) { userClick(w, w->rect().center(), twice); }
+
+// A key pressed and released as the user types it, to `to` (the control
+// that takes the keys).
+inline void userKey(QWidget* to, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, text), release(QEvent::KeyRelease, key, mods, text);
+    deliverAsUser(to, press);
+    deliverAsUser(to, release);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+}  // namespace korvel::testing

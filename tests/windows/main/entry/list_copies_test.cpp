@@ -1,0 +1,454 @@
+// What the data list shows is the data set: a one-column paste keeps the
+// other column as the list shows it, whatever typing, an opened file, a
+// correction or a deletion left in the program's other copies of the values;
+// a zero however pasted keeps its pair; the number box shows where the next
+// value goes. Every act goes in as a user's does: clicks give the focus, the
+// keys go where the focus is.
+#include <QAbstractItemView>
+
+#include <cctype>
+
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "windows/main/entry/list_row.h"
+#include "core/files/pair_file.h"
+#include "support/app_fixture.h"
+#include "support/user_input.h"
+
+using korvel::testing::AppFixture;
+using platform::Answer;
+using windows::main::entry::DataListRow;
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+class ListCopiesTest : public AppFixture {
+public:
+    using AppFixture::typeAtFocus;
+    // A user's click on a control: it takes the focus as its policy says.
+    void click(const char* name) { korvel::testing::userClick(widget(name)); }
+
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        open();
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        settle();
+    }
+
+    // The list as the user reads it: each row's two values.
+    Pairs listed()
+    {
+        Pairs p;
+        auto& list = w->control("LIST1");
+        for (int i = 0; i < list.count(); ++i) p.emplace_back(DataListRow::xText(list.item(i)), DataListRow::yText(list.item(i)));
+        return p;
+    }
+
+    std::vector<platform::ShownBox>& shown() { return platform::dialogScript().shown; }
+    std::vector<std::string> titles()
+    {
+        std::vector<std::string> t;
+        for (const auto& b : shown()) t.push_back(b.title);
+        return t;
+    }
+
+    // A click into a box, then keys typed where the focus is.
+    void typeInto(const char* box, const std::string& keys)
+    {
+        click(box);
+        ASSERT_TRUE(widget(box)->hasFocus()) << box;
+        ASSERT_TRUE(typeAtFocus(keys));
+    }
+
+    void press(const char* button, std::initializer_list<Answer> answers = {})
+    {
+        platform::dialogScript().answers = answers;
+        click(button);
+        settle();
+        platform::dialogScript().answers.clear();
+    }
+
+    void paste(const char* button, const std::string& clip)
+    {
+        platform::setClipboardText(clip);
+        press(button, {Answer::Yes});
+    }
+
+    // A mouse click on row i (from 0) of the list, twice for a double-click.
+    void clickRow(int i, bool twice = false)
+    {
+        w->control("LIST1").setTopRow(i);
+        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+        korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(i, 0)).center(), twice);
+    }
+
+    void openFile(const std::string& name, const std::string& bytes)
+    {
+        const std::string file = path("DATA_F/" + name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        platform::dialogScript().files = {file};
+        press("BUTTON2");
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    }
+
+    // Every row, clicked, shows its own two values in the boxes and nothing
+    // else; 選択解除 ends each click.
+    void expectEachRowShowsItself()
+    {
+        const Pairs rows = listed();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(i + 1));
+            clickRow(static_cast<int>(i));
+            EXPECT_EQ(w->text("EDIT1"), rows[i].first);
+            EXPECT_EQ(w->text("EDIT2"), rows[i].second);
+            press("BUTTON15");
+        }
+        EXPECT_EQ(listed(), rows);
+    }
+
+    // Row i (from 0) clicked, its value in `box` typed over.
+    void correct(int i, const char* box, const std::string& value)
+    {
+        clickRow(i);
+        click(box);
+        w->control(box).selectAll();
+        ASSERT_TRUE(typeAtFocus(value + "\n"));
+    }
+
+    // SAVE under a new name: the file holds the list's pairs.
+    Pairs savedPairs(const std::string& name)
+    {
+        const std::string file = path("DATA_F/" + name + ".CSV");
+        platform::dialogScript().files = {file};
+        press("BUTTON3", {Answer::Yes, Answer::Yes});
+        Pairs p;
+        for (const files::PairText& t : files::readPairFile(file).pairs) p.emplace_back(t.x, t.y);
+        return p;
+    }
+};
+
+// Each case leaves a list whose rows differ from some other copy of the
+// values (a waiting half, an opened file, a correction, a deletion, typed
+// pairs below a paste), then pastes one column: the other column stays as the
+// list showed it, row for row, and nothing else comes back later.
+struct CopiesCase {
+    const char* name;
+    void (*before)(ListCopiesTest&);
+    Pairs listedBefore;
+    const char* button;
+    const char* clip;
+    Pairs after;
+};
+
+void PrintTo(const CopiesCase& c, std::ostream* os) { *os << c.name; }
+
+class OneColumnPasteTest : public ListCopiesTest, public ::testing::WithParamInterface<CopiesCase> {};
+
+const CopiesCase COPIES_CASES[] = {
+    {"a Y that waits for its X",
+     [](ListCopiesTest& t) { t.typeInto("EDIT2", "107.7\n"); },
+     {},
+     "BUTTON13",
+     "114.6\r\n128.7\r\n142.2\r\n",
+     {{"114.6", ""}, {"128.7", ""}, {"142.2", ""}}},
+    {"an X that waits for its Y",
+     [](ListCopiesTest& t) {
+         t.paste("BUTTON12", "1,10\r\n");
+         t.typeInto("EDIT1", "107.7\n");
+     },
+     {{"1", "10"}},
+     "BUTTON14",
+     "5\r\n6\r\n",
+     {{"1", "5"}, {"", "6"}}},
+    {"an opened file",
+     [](ListCopiesTest& t) { t.openFile("OPENED.CSV", "11.1,21.4\r\n12.5,23.8\r\n13.2,26.1\r\n"); },
+     {{"11.1", "21.4"}, {"12.5", "23.8"}, {"13.2", "26.1"}},
+     "BUTTON13",
+     "1.5\r\n2.5\r\n3.5\r\n",
+     {{"1.5", "21.4"}, {"2.5", "23.8"}, {"3.5", "26.1"}}},
+    {"a corrected X",
+     [](ListCopiesTest& t) {
+         t.paste("BUTTON12", "1,10\r\n2,20\r\n3,30\r\n");
+         t.correct(2, "EDIT1", "9.5");
+     },
+     {{"1", "10"}, {"2", "20"}, {"9.5", "30"}},
+     "BUTTON14",
+     "100\r\n200\r\n300\r\n",
+     {{"1", "100"}, {"2", "200"}, {"9.5", "300"}}},
+    {"a corrected Y",
+     [](ListCopiesTest& t) {
+         t.paste("BUTTON12", "1,10\r\n2,20\r\n3,30\r\n");
+         t.correct(0, "EDIT2", "15");
+     },
+     {{"1", "15"}, {"2", "20"}, {"3", "30"}},
+     "BUTTON13",
+     "7\r\n8\r\n9\r\n",
+     {{"7", "15"}, {"8", "20"}, {"9", "30"}}},
+    {"a deleted row",
+     [](ListCopiesTest& t) {
+         t.paste("BUTTON12", "1,10\r\n2,20\r\n3,30\r\n");
+         platform::dialogScript().answers = {Answer::Yes};
+         t.clickRow(1, true);
+     },
+     {{"1", "10"}, {"3", "30"}},
+     "BUTTON13",
+     "5\r\n6\r\n7\r\n",
+     {{"5", "10"}, {"6", "30"}, {"7", ""}}},
+    {"a pair typed below pasted columns",
+     [](ListCopiesTest& t) {
+         t.paste("BUTTON13", "1\r\n2\r\n");
+         t.paste("BUTTON14", "10\r\n20\r\n");
+         t.typeInto("EDIT1", "3\n");
+         t.typeAtFocus("30\n");
+     },
+     {{"1", "10"}, {"2", "20"}, {"3", "30"}},
+     "BUTTON14",
+     "100\r\n200\r\n300\r\n",
+     {{"1", "100"}, {"2", "200"}, {"3", "300"}}},
+    {"a shorter Y column",
+     [](ListCopiesTest& t) { t.paste("BUTTON12", "1,10\r\n2,20\r\n3,30\r\n"); },
+     {{"1", "10"}, {"2", "20"}, {"3", "30"}},
+     "BUTTON14",
+     "7\r\n",
+     {{"1", "7"}, {"2", ""}, {"3", ""}}},
+    {"a shorter X column",
+     [](ListCopiesTest& t) { t.paste("BUTTON12", "1,10\r\n2,20\r\n3,30\r\n"); },
+     {{"1", "10"}, {"2", "20"}, {"3", "30"}},
+     "BUTTON13",
+     "7\r\n",
+     {{"7", "10"}, {"", "20"}, {"", "30"}}},
+};
+
+TEST_P(OneColumnPasteTest, KeepsTheOtherColumnAsListed)
+{
+    const CopiesCase& c = GetParam();
+    c.before(*this);
+    ASSERT_EQ(listed(), c.listedBefore);
+    shown().clear();
+    paste(c.button, c.clip);
+    EXPECT_EQ(shown().size(), 1u);  // the paste's question alone
+    EXPECT_EQ(listed(), c.after);
+    expectEachRowShowsItself();
+
+    // The deletion of the last row, a correction of the first and a new pair
+    // read nothing the list did not show.
+    Pairs want = c.after;
+    platform::dialogScript().answers = {Answer::Yes};
+    clickRow(static_cast<int>(want.size()) - 1, true);
+    want.pop_back();
+    EXPECT_EQ(listed(), want);
+    if (!want.empty()) {
+        correct(0, "EDIT1", "4.25");
+        want[0].first = "4.25";
+        EXPECT_EQ(listed(), want);
+    }
+    typeInto("EDIT1", "5\n");
+    ASSERT_TRUE(typeAtFocus("6\n"));
+    want.emplace_back("5", "6");
+    EXPECT_EQ(listed(), want);
+    expectEachRowShowsItself();
+
+    // Saved and read back: the pairs the list shows, no other.
+    EXPECT_EQ(savedPairs("PASTED"), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Before, OneColumnPasteTest, ::testing::ValuesIn(COPIES_CASES),
+                         [](const ::testing::TestParamInfo<CopiesCase>& i) {
+                             std::string n;
+                             for (const char* p = i.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+// A zero written in any way is a measured zero in a paste as in typing: it
+// becomes 0 and its pair is calculated.
+TEST_F(ListCopiesTest, APastedZeroKeepsItsPair)
+{
+    for (const char* zero : {"-0", "00", "0.", "+0", ".0", "0.00", "0"}) {
+        SCOPED_TRACE(zero);
+        shown().clear();
+        paste("BUTTON12", std::string(zero) + "\t5\r\n1\t2\r\n3\t4\r\n5\t7\r\n");
+        EXPECT_EQ(listed(), (Pairs{{"0", "5"}, {"1", "2"}, {"3", "4"}, {"5", "7"}}));
+        paste("BUTTON14", std::string("9\r\n") + zero + "\r\n4\r\n7\r\n");
+        EXPECT_EQ(listed(), (Pairs{{"0", "9"}, {"1", "0"}, {"3", "4"}, {"5", "7"}}));
+        shown().clear();
+        press("BUTTON1", {Answer::Yes});
+        EXPECT_EQ(s.data.PAIR_COUNT, 4);
+        EXPECT_EQ(titles(), std::vector<std::string>{"計算"});
+    }
+}
+
+// A pair the calculation cannot read (a pasted text that is no number) is
+// named when 計算 leaves it out.
+TEST_F(ListCopiesTest, TheCalculationTellsTheRowsItLeavesOut)
+{
+    paste("BUTTON12", "1,2\r\nn.d.,4\r\n3,4\r\n5,7\r\n6,\r\n");
+    ASSERT_EQ(listed().size(), 5u);
+    shown().clear();
+    press("BUTTON1", {Answer::Yes});
+    EXPECT_EQ(s.data.PAIR_COUNT, 3);
+    ASSERT_EQ(titles(), (std::vector<std::string>{"計算", "LEFT OUT"}));
+    EXPECT_EQ(shown()[1].text,
+              "データ一覧の 1 行は数値の組として読めないため、計算から除きました。  \r\n\r\n行番号 : 2");
+    EXPECT_EQ(listed(), (Pairs{{"1", "2"}, {"3", "4"}, {"5", "7"}}));
+}
+
+// Whenever an entry box has the focus the number box shows the number of the
+// row its next value goes to, whatever a command wrote there meanwhile.
+TEST_F(ListCopiesTest, TheNumberBoxShowsWhereTheNextValueGoes)
+{
+    // 計算 on an empty list, with an X waiting.
+    typeInto("EDIT1", "121\n");
+    press("BUTTON1");
+    ASSERT_EQ(titles(), std::vector<std::string>{"NOT EXIST DATA"});
+    click("EDIT2");
+    EXPECT_EQ(w->text("EDIT3"), "1");
+
+    // The new data set declined, with an X waiting below a pair.
+    typeAtFocus("5\n");
+    ASSERT_EQ(listed(), (Pairs{{"121", "5"}}));
+    typeInto("EDIT1", "6\n");
+    press("BUTTON11", {Answer::No});
+    click("EDIT2");
+    EXPECT_EQ(w->text("EDIT3"), "2");
+    press("BUTTON11", {Answer::Yes});
+
+    // Column entry after a correction filled a gap.
+    click("CHECK5");
+    ASSERT_EQ(s.app.INPUT_MODE, 1);
+    typeInto("EDIT1", "170\n");
+    typeAtFocus("177\n");
+    clickRow(1);
+    typeInto("EDIT2", "198.9\n");
+    ASSERT_EQ(listed(), (Pairs{{"170", ""}, {"177", "198.9"}}));
+    typeInto("EDIT2", "205.6\n");
+    ASSERT_EQ(listed(), (Pairs{{"170", "205.6"}, {"177", "198.9"}}));
+    EXPECT_EQ(w->text("EDIT3"), "3");
+    typeAtFocus("1.5\n");
+    EXPECT_EQ(listed(), (Pairs{{"170", "205.6"}, {"177", "198.9"}, {"", "1.5"}}));
+    EXPECT_EQ(w->text("EDIT3"), "4");
+}
+
+// A row left selected (the new data set declined) is the one the next
+// Enter corrects, and the number box says so when a box takes the focus.
+TEST_F(ListCopiesTest, TheNumberBoxShowsTheSelectedRowAfterTheNewDataSetIsDeclined)
+{
+    openFile("THREE.CSV", "1,10\r\n2,20\r\n3,30\r\n");
+    clickRow(2);
+    press("BUTTON11", {Answer::No});
+    EXPECT_EQ(w->text("EDIT3"), "  No.");
+    click("EDIT2");
+    EXPECT_EQ(w->text("EDIT3"), "3");
+    w->control("EDIT2").selectAll();
+    ASSERT_TRUE(typeAtFocus("33\n"));
+    EXPECT_EQ(listed(), (Pairs{{"1", "10"}, {"2", "20"}, {"3", "33"}}));
+}
+
+// A move of the focus the user makes in a window left behind by a message
+// box (without a window manager it stays behind while the user types on) is
+// told as in a window in front: the number box follows the Tab to the Y box,
+// and the click back into the box a correction left.
+TEST_F(ListCopiesTest, AFocusMoveInAWindowLeftBehindIsTold)
+{
+    const auto leaveBehind = [] {
+        platform::dialogScript().whileShown = [](const platform::ShownBox&) { QApplication::setActiveWindow(nullptr); };
+    };
+    const auto keys = [this](const std::string& k) {
+        ASSERT_TRUE(w->focusWidget());
+        typeTo(w->focusWidget(), k);
+    };
+    const auto tab = [this] {
+        korvel::testing::userKey(w->focusWidget(), Qt::Key_Tab);
+        settle();
+    };
+    click("CHECK5");
+    ASSERT_EQ(s.app.INPUT_MODE, 1);
+    typeInto("EDIT1", "1\n");
+    keys("2\n");
+    leaveBehind();
+    keys("1E6\n");
+    ASSERT_EQ(titles(), std::vector<std::string>{"bad data"});
+    ASSERT_FALSE(w->isActiveWindow());
+    keys("5");
+    tab();
+    ASSERT_EQ(w->focusWidget(), widget("EDIT2"));
+    EXPECT_EQ(w->text("EDIT1"), "");  // column entry shows one box at a time
+    EXPECT_EQ(w->text("EDIT3"), "1");
+    keys("7\n");
+    EXPECT_EQ(listed(), (Pairs{{"1", "7"}, {"2", ""}}));
+
+    // A correction refused once, then made, with the window still behind.
+    platform::dialogScript().whileShown = nullptr;
+    QApplication::setActiveWindow(w.get());
+    settle();
+    press("BUTTON11", {Answer::Yes});
+    click("CHECK4");
+    ASSERT_EQ(s.app.INPUT_MODE, 0);
+    openFile("TWO.CSV", "1,10\r\n2,20\r\n");
+    shown().clear();
+    clickRow(0);
+    click("EDIT2");
+    leaveBehind();
+    keys("a\n");
+    ASSERT_EQ(shown().size(), 1u);
+    ASSERT_FALSE(w->isActiveWindow());
+    w->control("EDIT2").selectAll();
+    keys("7\n");
+    EXPECT_EQ(listed(), (Pairs{{"1", "7"}, {"2", "20"}}));
+    click("EDIT2");
+    EXPECT_EQ(w->text("EDIT3"), "3");
+    platform::dialogScript().whileShown = nullptr;
+}
+
+// A file refused on a later line ends OPEN with the data set as it was: its
+// rows, its file and its boxes.
+TEST_F(ListCopiesTest, AFileRefusedOnALaterLineLeavesTheDataSetAsItWas)
+{
+    openFile("GOOD.CSV", "1,10\r\n2,20\r\n3,30\r\n");
+    const std::string good = s.data.DATA_FILE_PATH;
+    for (const char* bad : {"1.5,2.5\r\n1.23456,3\r\n2,4\r\n", "1.5,2.5\r\n1,2,3\r\n",
+                            "1.5,2.5\r\n1234567,3\r\n"}) {
+        SCOPED_TRACE(bad);
+        const std::string file = path("DATA_F/BAD.CSV");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
+        platform::dialogScript().files = {file};
+        shown().clear();
+        press("BUTTON2", {Answer::No});
+        EXPECT_GE(shown().size(), 2u);  // the file dialog, then the refusal
+        EXPECT_EQ(listed(), (Pairs{{"1", "10"}, {"2", "20"}, {"3", "30"}}));
+        EXPECT_EQ(s.data.DATA_FILE_PATH, good);
+        EXPECT_EQ(w->text("EDIT4"), good);
+        clickRow(1);
+        EXPECT_EQ(w->text("EDIT1"), "2");
+        EXPECT_EQ(w->text("EDIT2"), "20");
+        press("BUTTON15");
+    }
+}
+
+// The scales a calculation chose for data far below zero are never refused
+// by the next command's check.
+TEST_F(ListCopiesTest, ScalesChosenForDataFarBelowZeroAreNotRefused)
+{
+    openFile("LOW.CSV", "3,162.7\r\n107.4,-999999\r\n");
+    shown().clear();
+    press("BUTTON1", {Answer::Yes});
+    EXPECT_EQ(titles(), std::vector<std::string>{"計算"});
+    shown().clear();
+    press("BUTTON15");
+    EXPECT_TRUE(shown().empty());
+    // A pasted pair replaces them while the boxes still show those scales;
+    // 計算 then says only that one pair is too few.
+    paste("BUTTON12", "0,72\r\n");
+    shown().clear();
+    press("BUTTON1", {Answer::Yes});
+    ASSERT_EQ(titles(), (std::vector<std::string>{"計算", "BAD DATA"}));
+    EXPECT_EQ(shown()[1].text.find("範囲"), std::string::npos) << shown()[1].text;
+}
+
+}  // namespace
