@@ -97,28 +97,35 @@ void awaitWindowManager(QWindow& w)
 {
     xcb_connection_t* c = connection();
     if (!c || !w.handle()) return;
-    const auto window = static_cast<xcb_window_t>(w.winId());
-    const xcb_window_t root = rootOf(c, window);
+    const xcb_window_t root = rootOf(c, static_cast<xcb_window_t>(w.winId()));
     if (root == XCB_WINDOW_NONE || !managerRuns(c, root)) return;
-    // The manager answers a request for the window's frame sizes by writing
-    // them on the window, and it takes requests in their order: once a mark
-    // of ours there is written over, what came before (the hiding) is done.
+    // The manager takes what comes to it in its order, and answers a request
+    // for a window's frame sizes by writing them on that window. Asked about
+    // a window of ours that is never shown, which nothing else writes on, its
+    // answer says that what came before (the hiding) is done.
+    static xcb_connection_t* madeOn = nullptr;
+    static xcb_window_t asked = XCB_WINDOW_NONE;
+    if (madeOn != c) {
+        asked = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, asked, root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        madeOn = c;
+    }
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    constexpr uint32_t kMark[4] = {0x7fffffffu, 0x7fffffffu, 0x7fffffffu, 0x7fffffffu};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, extents, XCB_ATOM_CARDINAL, 32, 4, kMark);
-    askManager(c, root, window, "_NET_REQUEST_FRAME_EXTENTS");
-    auto marked = [&] {
+    xcb_delete_property(c, asked, extents);
+    askManager(c, root, asked, "_NET_REQUEST_FRAME_EXTENTS");
+    auto answered = [&] {
         const Reply<xcb_get_property_reply_t> now(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
+            xcb_get_property_reply(c, xcb_get_property(c, 0, asked, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
             &std::free);
-        return now && xcb_get_property_value_length(now.get()) == int(sizeof kMark) &&
-               std::memcmp(xcb_get_property_value(now.get()), kMark, sizeof kMark) == 0;
+        return now && xcb_get_property_value_length(now.get()) > 0;
     };
     // Each look is a round trip to the server, which lets the manager's work
     // be seen; a manager answers within milliseconds, one that never does is
     // waited for a moment only.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    while (marked() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!answered() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace platform::layer
