@@ -61,8 +61,9 @@ bool managerRuns(xcb_connection_t* c, xcb_window_t root)
     return check && xcb_get_property_value_length(check.get()) > 0;
 }
 
-// A request of the window manager specification about `window`: a message
-// to the root window, which only the window manager listens to.
+// A request to the window manager about `window`, in the desktops' shared
+// protocol: a message to the root window, which only the window manager
+// listens to.
 void askManager(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, const char* request,
                 std::array<uint32_t, 5> data = {})
 {
