@@ -27,16 +27,9 @@ TEST_F(AccuracyOpeners, BothButtonsOpenTheirWindowOverTheEvaluationWindow)
     korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
     korvel::testing::calcRun(s).PEARSON_R = 0.9995;
     windows::evaluation::EvalForm& f = openEval();
-    for (const char* b : {"BUTTON36", "BUTTON72"}) f.control(b).setEnabled(true);
+    readyTheOpeners(f);
 
     // No: nothing opens and the boxes keep their selection.
-    for (auto [box, t] : {std::pair{"EDIT28", "10"},
-                          {"EDIT29", "5"},
-                          {"EDIT30", "2"},
-                          {"EDIT31", "10"},
-                          {"EDIT32", "5"},
-                          {"EDIT33", "2"}})
-        f.setText(box, t);
     f.control("EDIT28").selectAll();
     platform::dialogScript().shown.clear();
     platform::dialogScript().answers = {platform::Answer::No};

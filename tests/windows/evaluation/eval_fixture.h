@@ -79,6 +79,20 @@ protected:
         return *f;
     }
 
+    // The accuracy openers usable and scales in every scale box that the
+    // window's check accepts.
+    static void readyTheOpeners(EvalForm& f)
+    {
+        for (const char* b : {"BUTTON36", "BUTTON72"}) f.control(b).setEnabled(true);
+        for (auto [box, t] : {std::pair{"EDIT28", "10"},
+                              {"EDIT29", "5"},
+                              {"EDIT30", "2"},
+                              {"EDIT31", "10"},
+                              {"EDIT32", "5"},
+                              {"EDIT33", "2"}})
+            f.setText(box, t);
+    }
+
     // Runs the handler as the platform raises it.
     void raise(EvalForm& f, const std::string& event)
     {

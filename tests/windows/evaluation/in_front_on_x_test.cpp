@@ -48,14 +48,7 @@ protected:
     windows::evaluation::EvalForm& evaluationWindow()
     {
         windows::evaluation::EvalForm& f = openEval();
-        for (const char* b : {"BUTTON36", "BUTTON72"}) f.control(b).setEnabled(true);
-        for (auto [box, t] : {std::pair{"EDIT28", "10"},
-                              {"EDIT29", "5"},
-                              {"EDIT30", "2"},
-                              {"EDIT31", "10"},
-                              {"EDIT32", "5"},
-                              {"EDIT33", "2"}})
-            f.setText(box, t);
+        readyTheOpeners(f);
         EXPECT_TRUE(waitUntil([&] { return exposed(&f); }));
         harness.stopDialogs();
         return f;
