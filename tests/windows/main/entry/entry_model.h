@@ -1,12 +1,19 @@
 #pragma once
 // What the user of the data entry sees and means, kept apart from the
 // program: the rows of the list, the two entry boxes, the number box, the
-// selected row, the entry mode, where the keys go, and the file the data set
-// belongs to. Each act the user can make is one function below; it says what
-// the window must show afterwards. Nothing here reads or calls the program:
-// its own reading of a number, its own list row, its own pastes.
+// selected row, the entry mode, where the keys go, the file the data set
+// belongs to and whether it holds changes not saved, and the settings made
+// for the data: lambda, the axis titles, the decimals choice and the scale
+// boxes as texts, with the texts a refusal puts back. Each act the user can
+// make is one function below; it says what the window must show afterwards.
+// Nothing here reads or calls the program: its own reading of a number, its
+// own list row, its own pastes, its own scale rules. What the program
+// chooses itself (the scales it fits to the data) is taken as shown and held
+// to what it must hold.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -81,6 +88,55 @@ inline std::optional<std::string> typedValue(std::string_view typed)
     return v;
 }
 
+// ---- the settings' rules ----
+
+// Lambda as the box keeps it: a number above 0 and up to 1000, nine
+// characters at most, shown with a point; anything else is refused and
+// reads 1.00.
+inline std::optional<std::string> lambdaText(std::string_view typed)
+{
+    std::string v = trim(typed);
+    if (!isNumber(v) || v.size() > 9) return std::nullopt;
+    const double x = valueOf(v);
+    if (!(x > 0) || x > 1000) return std::nullopt;
+    if (v.find('.') == std::string::npos) v += ".00";
+    return v;
+}
+
+// A number in d decimals, as the scale boxes show it.
+inline std::string fixed(double v, int d)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", d, v);
+    std::string t = b;
+    if (t.starts_with("-") && valueOf(t) == 0) t.erase(0, 1);
+    return t;
+}
+
+// The fewest decimals (up to four) that show v exactly.
+inline std::optional<int> decimalsNeeded(double v)
+{
+    for (int k = 0; k <= 4; ++k, v *= 10)
+        if (std::fabs(v - std::nearbyint(v)) <= 1e-9 * std::max(1.0, std::fabs(v))) return k;
+    return std::nullopt;
+}
+
+// The six scale boxes in the order they are read: X minimum, interval,
+// maximum, then Y's.
+enum ScaleBox { XMin, XStep, XMax, YMin, YStep, YMax };
+using Scales = std::array<std::string, 6>;
+inline bool isInterval(int b) { return b == XStep || b == YStep; }
+inline int axisOf(int b) { return b < YMin ? 0 : 1; }
+inline int maxOf(int b) { return axisOf(b) == 0 ? XMax : YMax; }
+
+// What a data set's side file holds of the settings.
+struct Stored {
+    std::string lambda, xTitle, yTitle;
+    int decimals = 1;
+    bool ownScales = false;  // scales of its own: the boxes of the save
+    Scales scales;
+};
+
 // ---- the state ----
 
 struct Row {
@@ -116,6 +172,27 @@ struct Model {
     std::vector<Row> kept;
     std::set<std::string> badFiles;  // files OPEN refuses: a value beyond the limits, one column
 
+    // Changes not saved: OPEN offers to save them first, and so do a paste
+    // and a new data set when the data set has a file.
+    bool changed = false;
+    // The settings shown. `scaled`: the program has fitted the scale boxes
+    // to data since the window opened; `ownScales`: they are the scales of
+    // the rows listed (fitted to them or set for them), not of data before.
+    std::string lambda = "1.00", xTitle = "X-axis", yTitle = "Y-axis", xCopy = "X-axis", yCopy = "Y-axis";
+    int decimals = 1;
+    Scales scales, accepted;  // the boxes, and what a refusal puts back
+    bool scaled = false, ownScales = false;
+    // The pairs last calculated, which the scales' bounds are held to.
+    std::vector<Row> calculated;
+    std::map<std::string, Stored> stored;  // each file's side file, as last written
+
+    // The data changed under the scales shown: they are no longer theirs.
+    void dataChanged()
+    {
+        changed = true;
+        ownScales = false;
+    }
+
     std::string& box(Box b) { return b == Box::X ? xbox : ybox; }
     static std::string& part(Row& r, Box b) { return b == Box::X ? r.x : r.y; }
     static Box other(Box b) { return b == Box::X ? Box::Y : Box::X; }
@@ -137,6 +214,108 @@ struct Model {
         for (const Row& row : rows)
             if (row.complete()) r.push_back(row);
         return r;
+    }
+
+    // ---- the settings ----
+
+    // The bounds of an axis's minimum and interval boxes: five times its
+    // maximum box; none when that box is blank or reads 0. (The values the
+    // acts type keep well inside these or far beyond any bound the data may
+    // widen them to.)
+    std::optional<double> bound(int axis) const
+    {
+        const std::string t = trim(scales[axis == 0 ? XMax : YMax]);
+        if (t.empty() || valueOf(t) == 0) return std::nullopt;
+        return 5 * std::fabs(valueOf(t));
+    }
+    static bool beyond(double v, std::optional<double> b) { return !std::isfinite(v) || (b && std::fabs(v) >= *b); }
+
+    // The largest value calculated on an axis, which an interval's
+    // divisions must reach a fifteenth of.
+    double largest(int axis) const
+    {
+        double l = -1e300;
+        for (const Row& r : calculated) l = std::max(l, valueOf(axis == 0 ? r.x : r.y));
+        return l;
+    }
+
+    // A value typed into a minimum or interval box and Enter: a refusal puts
+    // the last accepted texts back into every box (true); an accepted value
+    // is shown in the decimals in use, and the boxes become the data set's
+    // own scales. `tooSmall` tells whether the interval was raised to reach
+    // the data.
+    struct ScaleEnter {
+        bool refused = false, tooSmall = false;
+    };
+    ScaleEnter scaleEntered(int b, const std::string& typed, int divisions)
+    {
+        ScaleEnter r;
+        double v = valueOf(trim(typed));
+        if (isInterval(b)) v = std::fabs(v);
+        if (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)) {
+            r.refused = true;
+            scales = accepted;
+            v = valueOf(trim(scales[static_cast<size_t>(b)]));
+            if (isInterval(b)) v = std::fabs(v);
+        }
+        const double unit = std::pow(10.0, decimals);
+        v = std::round(v * unit) / unit;
+        if (isInterval(b) && divisions > 0 && v * divisions < largest(axisOf(b)) / 15) {
+            r.tooSmall = true;
+            v = std::fabs(std::floor(largest(axisOf(b)) / divisions));
+            if (v == 0) v = 1 / unit;
+        }
+        scales[static_cast<size_t>(b)] = fixed(v, decimals);
+        accepted = scales;
+        if (!r.refused) ownScales = true;
+        changed = true;
+        return r;
+    }
+
+    // The scale check of a box left without Enter (the focus moving on to
+    // another scale box): each minimum and interval box judged in turn, a
+    // refusal putting the accepted texts back; then each shown in the
+    // decimals in use, or in those its number needs. True when refused.
+    bool scalesLeft()
+    {
+        bool refused = false;
+        for (int b : {XMin, XStep, YMin, YStep}) {
+            const std::string t = trim(scales[static_cast<size_t>(b)]);
+            if (t.empty()) continue;
+            double v = valueOf(t);
+            if (isInterval(b) && v < 0) scales[static_cast<size_t>(b)] = t.substr(1);
+            if (isInterval(b)) v = std::fabs(v);
+            if (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)) {
+                refused = true;
+                scales = accepted;
+            }
+        }
+        for (int b : {XMin, XStep, YMin, YStep}) {
+            std::string& t = scales[static_cast<size_t>(b)];
+            if (trim(t).empty()) continue;
+            const double v = valueOf(trim(t));
+            if (const std::optional<int> k = decimalsNeeded(v)) t = fixed(v, std::max(decimals, *k));
+        }
+        return refused;
+    }
+
+    // Enter in the lambda box: a value refused reads 1.00 (true).
+    bool lambdaEntered(const std::string& typed)
+    {
+        const std::optional<std::string> l = lambdaText(typed);
+        lambda = l ? *l : "1.00";
+        changed = true;
+        return !l;
+    }
+
+    // Enter in a title box: blanks around it go; an empty one is the default.
+    void titleEntered(int axis, const std::string& typed)
+    {
+        std::string t = trim(typed);
+        if (t.empty()) t = axis == 0 ? "X-axis" : "Y-axis";
+        (axis == 0 ? xTitle : yTitle) = t;
+        (axis == 0 ? xCopy : yCopy) = t;
+        changed = true;
     }
 
     // ---- acts on the entry boxes ----
@@ -191,6 +370,7 @@ struct Model {
             ybox.clear();
             sel = -1;
             focus = Focus::Window;
+            dataChanged();
             return Commit::Corrected;
         }
         if (mode == Mode::Column) {
@@ -200,6 +380,7 @@ struct Model {
             xbox.clear();
             ybox.clear();
             focus = focusOf(b);
+            dataChanged();
             return Commit::Listed;
         }
         if (!partner) {  // the first half waits in its box for its partner
@@ -214,6 +395,7 @@ struct Model {
         xbox.clear();
         ybox.clear();
         focusArrives(Box::X);
+        dataChanged();
         return Commit::Listed;
     }
 
@@ -242,7 +424,10 @@ struct Model {
     void deleteRow(int i, bool yes)
     {
         clickRow(i);
-        if (yes) rows.erase(rows.begin() + i);
+        if (yes) {
+            rows.erase(rows.begin() + i);
+            dataChanged();
+        }
         xbox.clear();
         ybox.clear();
         sel = -1;
@@ -261,6 +446,8 @@ struct Model {
         ybox.clear();
         sel = -1;
         file = {};
+        changed = false;
+        ownScales = false;
     }
 
     // What FOC leaves: empty boxes, no selection, the focus on the window.
@@ -282,14 +469,18 @@ struct Model {
         tidy();
     }
 
+    // The list's headings name the axes again whatever the answer.
     void newData(bool yes)
     {
+        xCopy = "X-axis";
+        yCopy = "Y-axis";
         if (rows.empty()) {
             focusArrives(Box::X);
             return;
         }
         if (!yes) return;
         emptyDataSet();
+        settingsReset();
         focusArrives(Box::X);
     }
 
@@ -314,16 +505,31 @@ struct Model {
         rows = completeRows();
         const bool done = calculable();
         if (rows.size() <= 1) emptyDataSet();
+        else changed = true;
+        if (done) calculated = rows;
         tidy();
         return done;
     }
 
-    // A save writes the rows as the list shows them.
+    // The scales the program fitted to the pairs just calculated, and the
+    // decimals it chose for them: the data set's own, and what a refusal
+    // puts back.
+    void fitted(const Scales& shown, int d)
+    {
+        scales = accepted = shown;
+        decimals = d;
+        scaled = ownScales = true;
+    }
+
+    // A save writes the rows as the list shows them, and the settings to
+    // the side file: the scales only when they are the data set's own.
     void saved(const std::string& path)
     {
         files[path] = rows;
         files[path].insert(files[path].end(), kept.begin(), kept.end());
         file = {DataFile::Named, path};
+        stored[path] = {lambda, xTitle, yTitle, decimals, ownScales, scales};
+        changed = false;
     }
 
     // OPEN of a file: its pairs; a line with one value was no pair, and is
@@ -333,6 +539,7 @@ struct Model {
         // A bad file ends only the command: the data stay as they were. A
         // file saved with no row holds no line OPEN can read.
         if (badFiles.count(path) || files.at(path).empty()) return;
+        settingsReset();
         rows.clear();
         kept.clear();
         for (const Row& r : files.at(path)) (r.complete() ? rows : kept).push_back(r);
@@ -344,6 +551,16 @@ struct Model {
         ybox.clear();
         sel = -1;
         file = {DataFile::Named, path};
+        changed = false;
+        ownScales = false;
+        // A file with settings of its own opens with them; one without
+        // starts with lambda 1.00 and keeps the titles shown.
+        const auto st = stored.find(path);
+        lambda = st == stored.end() ? "1.00" : st->second.lambda;
+        if (st != stored.end()) {
+            xTitle = xCopy = st->second.xTitle;
+            yTitle = yCopy = st->second.yTitle;
+        }
     }
 
     // A paste cancelled with the Z key leaves a new, empty data set.
@@ -351,10 +568,28 @@ struct Model {
     {
         emptyDataSet();
         tidy();
+        settingsReset();
     }
 
+    // What a new data set shows: lambda 1.00, the titles named by their
+    // axes, no scales.
+    void settingsReset()
+    {
+        lambda = "1.00";
+        xTitle = xCopy = "X-axis";
+        yTitle = yCopy = "Y-axis";
+        scales = accepted = {};
+        scaled = false;
+    }
+
+    // A paste that replaces data starts with lambda 1.00 and the title
+    // boxes named by their axes (the list's headings stay).
     void pastedPairs(const std::vector<Row>& pairs)
     {
+        dataChanged();
+        lambda = "1.00";
+        xTitle = "X-axis";
+        yTitle = "Y-axis";
         rows = pairs;
         kept.clear();
         xbox.clear();
@@ -364,13 +599,19 @@ struct Model {
     }
 
     // A one-column paste replaces its own column and keeps the other column
-    // as the list showed it, row for row; rows holding neither are gone at
-    // the end.
-    void pastedColumn(Box b, const std::vector<std::string>& values)
+    // as the list showed it, row for row; rows holding neither leave the
+    // list (`dropEveryEmpty` false: only those at its end).
+    void pastedColumn(Box b, const std::vector<std::string>& values, bool dropEveryEmpty = true)
     {
+        dataChanged();
+        lambda = "1.00";
+        xTitle = "X-axis";
+        yTitle = "Y-axis";
         const size_t n = std::max(values.size(), rows.size());
         rows.resize(n);
         for (size_t i = 0; i < n; ++i) part(rows[i], b) = i < values.size() ? values[i] : std::string();
+        if (dropEveryEmpty)
+            std::erase_if(rows, [](const Row& r) { return r.x.empty() && r.y.empty(); });
         while (!rows.empty() && rows.back().x.empty() && rows.back().y.empty()) rows.pop_back();
         kept.clear();
         xbox.clear();

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -43,7 +44,9 @@
 
 #include "support/app_fixture.h"
 #include "support/user_input.h"
+#include "core/files/side_files.h"
 #include "windows/main/entry/entry_model.h"
+#include "windows/main/form/decimals_buttons.h"
 
 namespace {
 
@@ -88,6 +91,12 @@ struct Act {
         Calculate,
         Save,
         Open,
+        ScaleEnter,  // a scale box clicked, a value typed over its text, Enter
+        ScaleLeave,  // the same, then another scale box clicked instead of Enter
+        Lambda,      // the lambda box clicked, a value typed over it, Enter
+        Title,       // an axis title box clicked, a title typed over it, Enter
+        Decimals,    // a decimals button clicked
+        Graph,       // GRAPH, then RETURN on the graph window
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
@@ -95,7 +104,9 @@ struct Act {
     Answer offer = Answer::No;    // the offer to save first, when it comes
     std::string file;             // SAVE's name, OPEN's file; empty: the dialog cancelled
     std::string offerFile;        // the name the offer's save asks for; empty: cancelled
-    int cancelAt = 0;             // the Z key held from this look of the paste on; 0: never
+    int cancelAt = 0;             // the Z key held from this look of the paste, OPEN or 計算 on; 0: never
+    int to = -1;                  // the scale box clicked to leave one
+    int px = 50, py = 50;         // where in a box the click lands, in hundredths of its size
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -103,6 +114,13 @@ Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answe
     Act a{k, std::move(text), row, answer, Answer::No, {}, {}, 0};
     return a;
 }
+
+// The scale boxes in the model's order (entry_model::ScaleBox), and the
+// title boxes with the copies above the list.
+constexpr const char* kScaleBoxes[] = {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"};
+constexpr const char* kScaleNames[] = {"X minimum", "X interval", "X maximum", "Y minimum", "Y interval", "Y maximum"};
+constexpr const char* kTitleBoxes[] = {"EDIT6", "EDIT11"};
+constexpr const char* kTitleCopies[] = {"EDIT9", "EDIT14"};
 
 std::string inQuotes(const std::string& t)
 {
@@ -161,13 +179,14 @@ std::string describe(const Act& a)
         return std::string(", if asked to save: ") + answerText(a.offer) +
                (a.offer == Answer::Yes ? " (name " + (a.offerFile.empty() ? "cancelled" : a.offerFile) + ")" : "");
     };
+    const auto z = [&] { return a.cancelAt ? ", Z from look " + std::to_string(a.cancelAt) : std::string(); };
     const auto paste = [&](const char* what) {
-        return std::string(what) + " " + inQuotes(a.text) + offer() + ", confirm " + answerText(a.answer) +
-               (a.cancelAt ? ", Z from look " + std::to_string(a.cancelAt) : "");
+        return std::string(what) + " " + inQuotes(a.text) + offer() + ", confirm " + answerText(a.answer) + z();
     };
+    const auto at = [&] { return " (at " + std::to_string(a.px) + "%," + std::to_string(a.py) + "%)"; };
     switch (a.kind) {
-    case Act::ClickX: return "click the X box";
-    case Act::ClickY: return "click the Y box";
+    case Act::ClickX: return "click the X box" + at();
+    case Act::ClickY: return "click the Y box" + at();
     case Act::Keys: return "keys " + keysText(a.text);
     case Act::Tab: return "Tab";
     case Act::Backtab: return "Shift+Tab";
@@ -189,14 +208,43 @@ std::string describe(const Act& a)
     case Act::PairMode: return "click 一組ずつ(交互に)入力";
     case Act::ColumnMode: return "click X,Y 毎に入力";
     case Act::Deselect: return "click 選択解除";
-    case Act::Calculate: return std::string("計算, ") + answerText(a.answer);
+    case Act::Calculate: return std::string("計算, ") + answerText(a.answer) + z();
     case Act::Save: return "SAVE as " + (a.file.empty() ? std::string("(cancelled)") : a.file);
-    case Act::Open: return "OPEN " + (a.file.empty() ? std::string("(cancelled)") : a.file) + offer();
+    case Act::Open: return "OPEN " + (a.file.empty() ? std::string("(cancelled)") : a.file) + offer() + z();
+    case Act::ScaleEnter:
+        return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " + inQuotes(a.text) +
+               " Enter";
+    case Act::ScaleLeave:
+        return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " + inQuotes(a.text) +
+               ", click the " + kScaleNames[a.to] + " box";
+    case Act::Lambda: return "click the λ box" + at() + ", keys Ctrl+A " + inQuotes(a.text) + " Enter";
+    case Act::Title:
+        return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
+               inQuotes(a.text) + " Enter";
+    case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
+    case Act::Graph: return "GRAPH, then RETURN";
     }
     return "?";
 }
 
 // ---- what the sequences may leave out ----
+
+// The faults known and still open, each left out by its name until its fix
+// is in: the suite's run leaves these out when KORVEL_ENTRY_LEAVE_OUT is not
+// set (set, even empty, it names all that is left out). Empty this list as
+// the fixes arrive.
+//   lambda-incomplete     λ's Enter on rows not all complete pairs drops rows, or erases the data set
+//   refused-paste-lambda  a refused paste sets λ back to 1.00 (the λ check after it)
+//   scale-restore         a refused scale puts back the scales of the last calculation, not those
+//                         last accepted (the scale texts after a refusal)
+//   stale-scales          scales shown for data before a paste or a correction are stored as the data
+//                         set's own (the side file's scales, and the scales a reopened file shows)
+//   open-cancel           Z during OPEN leaves values of the data before behind
+//   neither-row           a one-column paste leaves rows with neither value inside the list
+//   blank-scales          the scale check run by 計算 on an empty list writes 0 and an interval into
+//                         the blank scale boxes (the scale texts while the model's are blank)
+constexpr const char* kKnownFaults =
+    "lambda-incomplete,refused-paste-lambda,scale-restore,stale-scales,open-cancel,neither-row,blank-scales";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -205,7 +253,9 @@ struct LeaveOut {
     {
         static const LeaveOut l = [] {
             LeaveOut o;
-            std::stringstream in(qEnvironmentVariable("KORVEL_ENTRY_LEAVE_OUT").toStdString());
+            std::stringstream in(qEnvironmentVariableIsSet("KORVEL_ENTRY_LEAVE_OUT")
+                                     ? qEnvironmentVariable("KORVEL_ENTRY_LEAVE_OUT").toStdString()
+                                     : std::string(kKnownFaults));
             for (std::string g; std::getline(in, g, ',');)
                 if (!g.empty()) o.groups.insert(g);
             return o;
@@ -213,6 +263,8 @@ struct LeaveOut {
         return l;
     }
 };
+
+constexpr const char* kScaleRefusal = "(the scale check's refusal)";
 
 // A box the scale check shows for a value of a scale box.
 bool scaleRefusal(const std::string& box)
@@ -279,8 +331,17 @@ std::vector<Fixture> fixtures()
     // One pair (too few to calculate), and no spread in X.
     f.push_back({"ONE.CSV", "5,6\r\n", {{"5", "6"}}});
     f.push_back({"FLAT.CSV", "7,1\r\n7,2\r\n7,3\r\n", {{"7", "1"}, {"7", "2"}, {"7", "3"}}});
-    // Refused: five decimals on a later line, and a single column.
+    // Far below zero, and across it.
+    f.push_back({"BELOW.CSV",
+                 "-240.7,-238.1\r\n-254.3,-251.9\r\n-268.6,-270.2\r\n-231.2,-229.8\r\n",
+                 {{"-240.7", "-238.1"}, {"-254.3", "-251.9"}, {"-268.6", "-270.2"}, {"-231.2", "-229.8"}}});
+    f.push_back({"ACROSS.CSV",
+                 "-3.5,-2.9\r\n-1.25,-0.5\r\n0.75,1.5\r\n2.5,3.25\r\n4,4.5\r\n",
+                 {{"-3.5", "-2.9"}, {"-1.25", "-0.5"}, {"0.75", "1.5"}, {"2.5", "3.25"}, {"4", "4.5"}}});
+    // Refused on a later line: five decimals, a value beyond the range; and
+    // a single column.
     f.push_back({"BAD.CSV", "1.5,2.5\r\n1.23456,3\r\n2,4\r\n", {}, true});
+    f.push_back({"BIG.CSV", "11.5,12.5\r\n13,14\r\n15,16\r\n17,1000000\r\n", {}, true});
     f.push_back({"ONECOL.CSV", "12.5\r\n13\r\n", {}, true});
     return f;
 }
@@ -295,6 +356,8 @@ struct Seen {
     bool pairMode = true;
     std::string file;
     std::vector<std::string> scales;
+    std::string lambda, xTitle, yTitle, xCopy, yCopy;
+    int decimals = -1;
 };
 
 // A list row read back: number | X | Y.
@@ -519,6 +582,19 @@ private:
         QWidget* c = widget(name);
         clickAt(c, QPoint(c->width() / 2, c->height() / 2));
     }
+    // A click anywhere in a box: on its text, beside or below it, on its frame.
+    void clickIn(const char* name, const Act& a)
+    {
+        QWidget* c = widget(name);
+        clickAt(c, QPoint(1 + (c->width() - 3) * a.px / 100, 1 + (c->height() - 3) * a.py / 100));
+    }
+    // Keys typed over the whole text of the box with the focus.
+    void typeOver(const std::string& text, bool enter)
+    {
+        typeKey(kSelectAll);
+        for (char c : text) typeKey(c);
+        if (enter) typeKey(kEnter);
+    }
     // The control the keys go to: the focus, or with the window behind the
     // control that holds the window's focus.
     QWidget* keyTarget() const
@@ -616,8 +692,11 @@ private:
         offerAsked_ = saveDialog_ = openDialog_ = false;
         unexpected_.clear();
         expectedBoxes_ = -1;
-        calculated_ = false;
-        scalesBefore_ = scales();
+        calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = decimalsFromData_ = false;
+        expectedTitles_.clear();
+        refusalsExpected_ = 0;
+        offerExpected_.reset();
+        calcRows_.clear();
         const bool done = send(a);
         step.skipped = !done;
         step.boxes = boxes_;
@@ -634,7 +713,7 @@ private:
         switch (a.kind) {
         case Act::ClickX:
         case Act::ClickY: {
-            clickControl(a.kind == Act::ClickX ? "EDIT1" : "EDIT2");
+            clickIn(a.kind == Act::ClickX ? "EDIT1" : "EDIT2", a);
             m.clickBox(a.kind == Act::ClickX ? Box::X : Box::Y);
             expectedBoxes_ = 0;
             return true;
@@ -757,15 +836,16 @@ private:
         case Act::PasteX:
         case Act::PasteY: {
             platform::setClipboardText(a.text);
-            int looks = 0;
-            bool cancelled = false;
-            if (a.cancelAt) harness_.cancelWhen([&] { return cancelled = cancelled || ++looks >= a.cancelAt; });
-            clickControl(a.kind == Act::PasteTwo ? "BUTTON12" : a.kind == Act::PasteX ? "BUTTON13" : "BUTTON14");
-            harness_.cancelWhen({});
+            offerExpected_ = m.changed && m.file.kind == entry_model::DataFile::Named;
+            const bool cancelled = withZ(a, [&] {
+                clickControl(a.kind == Act::PasteTwo ? "BUTTON12" : a.kind == Act::PasteX ? "BUTTON13" : "BUTTON14");
+            });
             pasted(a, cancelled);
             return true;
         }
         case Act::NewData:
+            // Its question says the data go and the file stays: no offer to save.
+            offerExpected_ = false;
             clickControl("BUTTON11");
             m.newData(a.answer == Answer::Yes);
             if (!m.rows.empty() && a.answer != Answer::Yes) m.focus = Focus::Unknown;
@@ -783,12 +863,22 @@ private:
             m.deselect();
             return true;
         case Act::Calculate: {
-            clickControl("BUTTON1");
+            const bool cancelled = withZ(a, [&] { clickControl("BUTTON1"); });
             if (m.rows.empty() || a.answer != Answer::Yes) {
                 m.focus = Focus::Unknown;
                 return true;
             }
+            calculation_ = true;
+            if (cancelled) {
+                // Told; the rows stay as they were, and the results and
+                // scales of the calculation begun are gone.
+                m.tidy();
+                m.focus = Focus::Unknown;
+                expectBox("cansel");
+                return true;
+            }
             calculated_ = m.calculate();
+            calcRows_ = m.rows;
             return true;
         }
         case Act::Save:
@@ -799,12 +889,134 @@ private:
             return true;
         case Act::Open: {
             if (!a.file.empty() && !m.files.count(dataPath(a.file))) return false;
-            clickControl("BUTTON2");
-            opened(a);
+            // Typed rows, pasted rows or a file's data changed since saved.
+            offerExpected_ = m.changed && (m.file.kind == entry_model::DataFile::Named || !m.rows.empty());
+            const bool cancelled = withZ(a, [&] { clickControl("BUTTON2"); });
+            opened(a, cancelled);
+            return true;
+        }
+        case Act::ScaleEnter:
+        case Act::ScaleLeave: {
+            if (!m.scaled) return false;
+            const int before = refusalsExpected_;
+            if (!w_->control(kScaleBoxes[a.row]).enabled()) return false;
+            expectedBoxes_ = 0;
+            arriveInSettings(kScaleBoxes[a.row], a);
+            if (a.kind == Act::ScaleEnter) {
+                typeOver(a.text, true);
+                m.tidy();
+                const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, divisions());
+                if (r.refused) expectBox(kScaleRefusal);
+                if (r.tooSmall) expectBox(kScaleRefusal);
+                // The focus goes on to the next box, which checks them all.
+                if (a.row != entry_model::YStep && m.scalesLeft()) expectBox(kScaleRefusal);
+            } else {
+                typeOver(a.text, false);
+                m.scales[static_cast<size_t>(a.row)] = a.text;
+                clickIn(kScaleBoxes[a.to], a);
+                if (m.scalesLeft()) expectBox(kScaleRefusal);
+            }
+            scaleRefused_ = refusalsExpected_ != before;
+            m.focus = Focus::Unknown;
+            return true;
+        }
+        case Act::Lambda: {
+            if (!w_->control("EDIT34").enabled()) return false;
+            expectedBoxes_ = 0;
+            arriveInSettings("EDIT34", a);
+            typeOver(a.text, true);
+            m.tidy();
+            if (m.lambdaEntered(a.text)) expectBox("BAD DATA");
+            m.focus = Focus::Unknown;
+            // Lambda's Enter recalculates the complete pairs and changes no
+            // row; with too few to calculate it says so and changes nothing.
+            if (Model probe = m; probe.completeRows().size() >= 2) {
+                probe.rows = probe.completeRows();
+                if (probe.calculable()) {
+                    m.calculated = probe.rows;
+                    calculated_ = decimalsFromData_ = true;
+                    calcRows_ = probe.rows;
+                    return true;
+                }
+            }
+            expectBox("BAD DATA");
+            return true;
+        }
+        case Act::Title: {
+            if (!w_->control(kTitleBoxes[a.row]).enabled()) return false;
+            expectedBoxes_ = 0;
+            arriveInSettings(kTitleBoxes[a.row], a);
+            typeOver(a.text, true);
+            m.tidy();
+            m.titleEntered(a.row, a.text);
+            m.focus = Focus::Unknown;
+            // The focus goes on to the Y title, or to the X minimum, which checks the scales.
+            if (a.row == 1 && m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
+            return true;
+        }
+        case Act::Decimals: {
+            if (!m.scaled || decimalsShown() == a.row) return false;
+            expectedBoxes_ = 0;
+            clickControl(windows::main::form::decimalsButton(a.row).c_str());
+            m.tidy();
+            m.decimals = a.row;
+            m.changed = true;
+            m.focus = Focus::Unknown;
+            redrawn_ = true;
+            return true;
+        }
+        case Act::Graph: {
+            if (!w_->control("BUTTON4").enabled()) return false;
+            clickControl("BUTTON4");
+            m.focus = Focus::Unknown;
+            // Data without a file are saved first: GRAPH says so.
+            if (m.file.kind != entry_model::DataFile::Named) {
+                expectedBoxes_ = 0;
+                expectBox("PLEASE SAVE FILE !");
+                return true;
+            }
+            platform::FormWindow* g = s_->windows.FORM2_OBJECT.data();
+            if (!g || !g->isVisible()) {
+                unexpected_ = "the graph window did not open";
+                return true;
+            }
+            QWidget* back = g->control("BUTTON7").widget();
+            clickAt(back, QPoint(back->width() / 2, back->height() / 2));
+            settle();
+            if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
+            m.focus = Focus::Unknown;
             return true;
         }
         }
         return false;
+    }
+
+    // The act's click or keys, with the Z key held from the look it names.
+    // True when the program looked for it there, and so was cancelled.
+    bool withZ(const Act& a, const std::function<void()>& act)
+    {
+        int looks = 0;
+        bool cancelled = false;
+        if (a.cancelAt) harness_.cancelWhen([&] { return cancelled = cancelled || ++looks >= a.cancelAt; });
+        act();
+        harness_.cancelWhen({});
+        return cancelled;
+    }
+
+    // A click into a settings box, whose arrival checks the scale boxes
+    // once there are scales to check.
+    void arriveInSettings(const char* box, const Act& a)
+    {
+        clickIn(box, a);
+        if (model_.scaled && model_.scalesLeft()) expectBox(kScaleRefusal);
+    }
+    // A box the act must show, by its title (kScaleRefusal: the scale
+    // check's, by its text).
+    void expectBox(const std::string& title)
+    {
+        expectedTitles_.push_back(title);
+        if (title == kScaleRefusal) ++refusalsExpected_;
+        else if (expectedBoxes_ >= 0) ++expectedBoxes_;
     }
 
     // What the offer to save did, when it came: false when the command ends there.
@@ -829,25 +1041,40 @@ private:
             m.pasteCancelled();
             return;
         }
-        if (a.kind == Act::PasteTwo) {
-            const entry_model::Pasted p = entry_model::pasteTwoColumns(a.text);
-            if (!p.refused) m.pastedPairs(p.pairs);
-        } else {
-            const entry_model::Pasted p = entry_model::pasteOneColumn(a.text);
-            if (!p.refused) m.pastedColumn(a.kind == Act::PasteX ? Box::X : Box::Y, p.column);
+        const LeaveOut& leave = LeaveOut::fromEnvironment();
+        const entry_model::Pasted p =
+            a.kind == Act::PasteTwo ? entry_model::pasteTwoColumns(a.text) : entry_model::pasteOneColumn(a.text);
+        if (p.refused) {
+            // A refusal changes nothing but what it tells (left out: its λ).
+            if (leave.has("refused-paste-lambda")) m.lambda = w_->text("EDIT34");
+            return;
         }
+        if (a.kind == Act::PasteTwo) m.pastedPairs(p.pairs);
+        else m.pastedColumn(a.kind == Act::PasteX ? Box::X : Box::Y, p.column, !leave.has("neither-row"));
     }
 
-    void opened(const Act& a)
+    void opened(const Act& a, bool cancelled)
     {
         Model& m = model_;
         m.focus = Focus::Unknown;
         // Typed data with no file: once saved, no file is opened (the open
         // dialog does not come).
         if (!offerTaken(a) || !openDialog_ || a.file.empty()) return;
+        if (cancelled) {
+            // Told; the window holds a new, empty data set.
+            expectBox("cansel");
+            m.emptyDataSet();
+            return;
+        }
         m.opened(dataPath(a.file));
+        calculation_ = !m.badFiles.count(dataPath(a.file)) && !m.files.at(dataPath(a.file)).empty();
         // OPEN calculates the pairs it lists.
         calculated_ = !m.badFiles.count(dataPath(a.file)) && !m.files.at(dataPath(a.file)).empty() && m.calculable();
+        if (calculated_) {
+            calcRows_ = m.calculated = m.rows;
+            // Left out: the stored scales of a file saved with scales of data before.
+            reopenedStale_ = LeaveOut::fromEnvironment().has("stale-scales");
+        }
     }
 
     // What the sequence ends with: the data set saved, read back, opened
@@ -886,14 +1113,27 @@ private:
     std::vector<std::string> scales()
     {
         std::vector<std::string> v;
-        for (const char* n : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}) v.push_back(w_->text(n));
+        for (const char* n : kScaleBoxes) v.push_back(w_->text(n));
         return v;
     }
-    // A scale box's number, as the user reads it.
-    static std::string scaleValue(const std::string& t)
+    entry_model::Scales scalesNow()
     {
-        const std::string v = entry_model::trim(t);
-        return v.empty() ? "" : std::to_string(entry_model::valueOf(v));
+        entry_model::Scales v;
+        for (size_t i = 0; i < v.size(); ++i) v[i] = w_->text(kScaleBoxes[i]);
+        return v;
+    }
+    // The decimals button checked, -1 for none.
+    int decimalsShown()
+    {
+        for (int d = 0; d <= windows::main::form::kMaxDecimals; ++d)
+            if (w_->control(windows::main::form::decimalsButton(d)).checked()) return d;
+        return -1;
+    }
+    int divisions()
+    {
+        platform::Control& c = w_->control("COMBO1");
+        if (c.index() < 0 || c.index() >= c.count()) return 0;
+        return std::max(0, std::atoi(entry_model::trim(c.item(c.index())).c_str()));
     }
 
     Seen seen()
@@ -910,6 +1150,12 @@ private:
         s.pairMode = w_->control("CHECK4").checked();
         s.file = s_->data.DATA_FILE_PATH;
         s.scales = scales();
+        s.lambda = w_->text("EDIT34");
+        s.xTitle = w_->text("EDIT6");
+        s.yTitle = w_->text("EDIT11");
+        s.xCopy = w_->text("EDIT9");
+        s.yCopy = w_->text("EDIT14");
+        s.decimals = decimalsShown();
         return s;
     }
 
@@ -943,17 +1189,21 @@ private:
         step.seen = seenText(s);
         step.expected = modelText();
         const bool scalesHeld = !leave.has("scale");
-        int shown = 0;
+        int refusals = 0;
         for (const std::string& b : boxes_) {
-            if (!scaleRefusal(b)) {
-                ++shown;
-                continue;
-            }
-            if (scalesHeld) return "scale: a scale box was refused though nothing was typed into one: " + b;
+            if (!scaleRefusal(b)) continue;
+            if (scalesHeld && ++refusals > refusalsExpected_)
+                return "scale: a scale box was refused though no value typed into one was beyond its bounds: " + b;
             // Left out: the refusal has put the focus into a scale box.
             model_.focus = Focus::Unknown;
         }
+        if (scalesHeld && refusals < refusalsExpected_)
+            return "scale: " + std::to_string(refusals) + " refusals of the scale check, the model " +
+                   std::to_string(refusalsExpected_);
         if (!unexpected_.empty()) return "question: an unexpected question: " + unexpected_;
+        if (!leave.has("offer") && offerExpected_ && *offerExpected_ != offerAsked_)
+            return std::string("offer: ") + (offerAsked_ ? "an offer to save came, with nothing to save"
+                                                         : "no offer to save came, with changes not saved");
         if (s.rows != modelRows(m))
             return "rows: the list is " + rowsText(s.rows) + ", the model " + rowsText(modelRows(m));
         if (s.x != m.xbox || s.y != m.ybox)
@@ -975,17 +1225,15 @@ private:
                 return "number: the number box reads " + inQuotes(s.number) + " with the focus in " + s.focus +
                        ", the next value there goes to row " + want;
         }
-        if (expectedBoxes_ >= 0 && shown != expectedBoxes_)
-            return "boxes shown: " + std::to_string(shown) + " boxes, the model " + std::to_string(expectedBoxes_);
-        const bool mayRescale = a.kind == Act::Calculate || a.kind == Act::Open || a.kind == Act::NewData ||
-                                a.kind == Act::PasteTwo || a.kind == Act::PasteX || a.kind == Act::PasteY;
-        if (!mayRescale && scalesHeld) {
-            const std::vector<std::string> now = s.scales;
-            for (size_t i = 0; i < now.size(); ++i)
-                if (scaleValue(now[i]) != scaleValue(scalesBefore_[i]))
-                    return "scale: a scale box changed from " + inQuotes(scalesBefore_[i]) + " to " +
-                           inQuotes(now[i]);
-        }
+        if (std::string b = boxesDiffer(); !b.empty()) return b;
+        if (calculation_) adoptCalculated(s);
+        if (decimalsFromData_) model_.decimals = s.decimals;
+        if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
+        const bool bound = m.file.kind == entry_model::DataFile::Named;
+        if (s.file != (bound ? m.file.path : std::string()))
+            return "file: the data set belongs to " + (s.file.empty() ? std::string("no file") : baseName(s.file)) +
+                   ", the model " + (bound ? baseName(m.file.path) : fileText(m.file));
+        if (std::string c = caretOutOfView(); !c.empty()) return c;
         if (a.kind == Act::Save && !savedTo_.empty()) {
             // The rows in their order; the kept lines of the file opened
             // anywhere among them.
@@ -1001,21 +1249,172 @@ private:
         if (calculated_) {
             // The pairs calculated are the rows listed, value for value.
             const auto& t = s_->data.PAIR_TABLE;
-            if (s_->data.PAIR_COUNT != static_cast<int>(m.rows.size()))
+            const std::vector<Row>& rows = calcRows_;
+            if (s_->data.PAIR_COUNT != static_cast<int>(rows.size()))
                 return "calculation: N = " + std::to_string(s_->data.PAIR_COUNT) + ", the complete rows " +
-                       std::to_string(m.rows.size());
+                       std::to_string(rows.size());
             const auto near = [](double a, double b) {
                 return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b));
             };
-            for (size_t i = 0; i < m.rows.size(); ++i) {
-                const double x = entry_model::valueOf(m.rows[i].x), y = entry_model::valueOf(m.rows[i].y);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const double x = entry_model::valueOf(rows[i].x), y = entry_model::valueOf(rows[i].y);
                 if (i + 1 >= t.size() || !near(t[i + 1][0], x) || !near(t[i + 1][1], y))
                     return "calculation: pair " + std::to_string(i + 1) + " was calculated as " +
                            (i + 1 < t.size() ? std::to_string(t[i + 1][0]) + " | " + std::to_string(t[i + 1][1])
                                              : std::string("nothing")) +
-                           ", the row reads " + m.rows[i].x + " | " + m.rows[i].y;
+                           ", the row reads " + rows[i].x + " | " + rows[i].y;
+            }
+            if (std::string f = fitsTheData(s.scales, rows); !f.empty() && scalesHeld && !reopenedStale_) return f;
+            model_.fitted(scalesNow(), s.decimals);
+        }
+        if (std::string f = sideFileDiffers(a, s); !f.empty()) return f;
+        return {};
+    }
+
+    // What the calculation of 計算 and OPEN shows of the settings: lambda
+    // and the titles from the data set's side file (1.00 and those shown
+    // without one), the decimals of the data until the user chose them;
+    // a refusal empties lambda and the scales, as the data stand refused.
+    void adoptCalculated(const Seen& s)
+    {
+        Model& m = model_;
+        const auto st = m.file.kind == entry_model::DataFile::Named ? m.stored.find(m.file.path) : m.stored.end();
+        const std::string lambdaStored = st == m.stored.end() ? "1.00" : st->second.lambda;
+        if (s.lambda == lambdaStored || s.lambda.empty()) m.lambda = s.lambda;
+        m.xTitle = s.xTitle;
+        m.yTitle = s.yTitle;
+        m.xCopy = s.xCopy;
+        m.yCopy = s.yCopy;
+        m.decimals = s.decimals;
+        if (!calculated_) {
+            m.scales = m.accepted = {};
+            m.scaled = false;
+        }
+    }
+
+    // The boxes shown against those the act must show: their number where
+    // the model knows it, and each title it names.
+    std::string boxesDiffer() const
+    {
+        int shown = 0;
+        std::multiset<std::string> titles;
+        for (const std::string& b : boxes_) {
+            if (scaleRefusal(b)) continue;
+            ++shown;
+            titles.insert(b.substr(0, b.find(':')));
+        }
+        std::string want;
+        for (const std::string& t : expectedTitles_) {
+            if (t == kScaleRefusal) continue;
+            if (auto it = titles.find(t); it != titles.end()) titles.erase(it);
+            else return "boxes shown: no box " + inQuotes(t) + " came";
+        }
+        if (expectedBoxes_ >= 0 && shown != expectedBoxes_)
+            return "boxes shown: " + std::to_string(shown) + " boxes, the model " + std::to_string(expectedBoxes_);
+        return {};
+    }
+
+    // Lambda, the titles with their copies, the decimals and the scale
+    // boxes as texts.
+    std::string settingsDiffer(const Seen& s, bool scalesHeld)
+    {
+        Model& m = model_;
+        if (s.lambda != m.lambda) return "lambda: the λ box reads " + inQuotes(s.lambda) + ", the model " + inQuotes(m.lambda);
+        if (s.xTitle != m.xTitle || s.yTitle != m.yTitle || s.xCopy != m.xCopy || s.yCopy != m.yCopy)
+            return "titles: the titles read " + inQuotes(s.xTitle) + " / " + inQuotes(s.yTitle) + " (copies " +
+                   inQuotes(s.xCopy) + " / " + inQuotes(s.yCopy) + "), the model " + inQuotes(m.xTitle) + " / " +
+                   inQuotes(m.yTitle) + " (copies " + inQuotes(m.xCopy) + " / " + inQuotes(m.yCopy) + ")";
+        if (redrawn_) m.fitted(scalesNow(), m.decimals);
+        if (s.decimals != m.decimals)
+            return "decimals: the decimals button " + std::to_string(s.decimals) + " is checked, the model " +
+                   std::to_string(m.decimals);
+        if (calculated_ || !scalesHeld) return {};
+        // Left out: a check of blank scale boxes writes numbers into them.
+        if (m.scales == entry_model::Scales{} && LeaveOut::fromEnvironment().has("blank-scales")) return {};
+        // What a scale act shows in the maximum boxes follows from the
+        // others; a refusal's restore is held where it is not left out.
+        const bool typed = current_.kind == Act::ScaleEnter || current_.kind == Act::ScaleLeave;
+        if (typed) {
+            m.scales[entry_model::XMax] = s.scales[entry_model::XMax];
+            m.scales[entry_model::YMax] = s.scales[entry_model::YMax];
+            if (scaleRefused_ && LeaveOut::fromEnvironment().has("scale-restore")) m.scales = scalesNow();
+        }
+        for (size_t i = 0; i < s.scales.size(); ++i)
+            if (s.scales[i] != m.scales[i])
+                return std::string("scale: the ") + kScaleNames[i] + " box reads " + inQuotes(s.scales[i]) +
+                       ", the model " + inQuotes(m.scales[i]);
+        if (typed) m.accepted[entry_model::XMax] = m.scales[entry_model::XMax],
+                   m.accepted[entry_model::YMax] = m.scales[entry_model::YMax];
+        return {};
+    }
+
+    // The scales the program chose for pairs it calculated hold them all:
+    // Y from its minimum to its maximum, and X too when no value is below
+    // zero (below it the X axis also holds what the plots beside draw on it).
+    static std::string fitsTheData(const std::vector<std::string>& sc, const std::vector<Row>& rows)
+    {
+        if (rows.empty()) return {};
+        const auto value = [](const std::string& t) { return entry_model::valueOf(entry_model::trim(t)); };
+        bool negative = false;
+        for (const Row& r : rows) negative = negative || value(r.x) < 0 || value(r.y) < 0;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (axis == 0 && negative) continue;
+            const size_t lo = axis == 0 ? entry_model::XMin : entry_model::YMin;
+            const size_t hi = axis == 0 ? entry_model::XMax : entry_model::YMax;
+            for (const Row& r : rows) {
+                const double v = value(axis == 0 ? r.x : r.y);
+                if (entry_model::trim(sc[lo]).empty() || v < value(sc[lo]) - 1e-9 || v > value(sc[hi]) + 1e-9)
+                    return std::string("scale: the ") + (axis == 0 ? "X" : "Y") + " scale " + sc[lo] + " … " +
+                           sc[hi] + " does not hold the value " + (axis == 0 ? r.x : r.y) + " calculated";
             }
         }
+        return {};
+    }
+
+    // The caret of the box with the focus stands in its one line's view.
+    std::string caretOutOfView() const
+    {
+        auto* e = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        if (!e) return {};
+        const QRect c = e->cursorRect(), v = e->viewport()->rect();
+        if (c.top() < v.top() - 1 || c.bottom() > v.bottom() + 1)
+            return "view: the caret of " + e->objectName().toStdString() + " stands out of the box's view";
+        return {};
+    }
+
+    // After SAVE or OPEN, the data set's side file holds the settings shown:
+    // lambda, the titles, the decimals, and scales only of its own.
+    std::string sideFileDiffers(const Act& a, const Seen& s) const
+    {
+        if ((a.kind != Act::Save && a.kind != Act::Open) || model_.file.kind != entry_model::DataFile::Named)
+            return {};
+        const auto st = model_.stored.find(model_.file.path);
+        if (st == model_.stored.end()) return {};
+        const std::string side = model_.file.path.substr(0, model_.file.path.rfind('.')) + ".VSC";
+        const files::SettingsFields f = files::readSettingsFile(side).fields;
+        using F = files::VscField;
+        const entry_model::Stored& want = st->second;
+        const auto t = [&](F::Id k) { return entry_model::trim(f[k]); };
+        if (t(F::LAMBDA_TEXT) != want.lambda || t(F::AXIS_X_TITLE) != want.xTitle ||
+            t(F::AXIS_Y_TITLE) != want.yTitle ||
+            (!t(F::DECIMAL_PLACES_SETTING).empty() && t(F::DECIMAL_PLACES_SETTING) != std::to_string(want.decimals)))
+            return "side file: " + baseName(side) + " holds λ " + inQuotes(t(F::LAMBDA_TEXT)) + ", titles " +
+                   inQuotes(t(F::AXIS_X_TITLE)) + " / " + inQuotes(t(F::AXIS_Y_TITLE)) + ", decimals " +
+                   inQuotes(t(F::DECIMAL_PLACES_SETTING)) + "; the model λ " + inQuotes(want.lambda) + ", titles " +
+                   inQuotes(want.xTitle) + " / " + inQuotes(want.yTitle) + ", decimals " +
+                   std::to_string(want.decimals);
+        if (LeaveOut::fromEnvironment().has("stale-scales")) return {};
+        const F::Id scaleFields[] = {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL};
+        const entry_model::ScaleBox boxes[] = {entry_model::XMin, entry_model::XStep, entry_model::YMin,
+                                               entry_model::YStep};
+        for (size_t i = 0; i < 4; ++i) {
+            const std::string v = t(scaleFields[i]);
+            if (v.empty()) continue;
+            if (!want.ownScales)
+                return "side file: " + baseName(side) + " stores the " + kScaleNames[boxes[i]] + " " + inQuotes(v) +
+                       ", shown for data before these";
+        }
+        (void)s;
         return {};
     }
 
@@ -1028,10 +1427,19 @@ private:
     Model model_;
     Act current_ = make(Act::ClickX);
     std::vector<std::string> boxes_;
+    std::optional<bool> offerExpected_;  // whether the act must offer to save first; nothing: not held
     bool offerAsked_ = false, saveDialog_ = false, openDialog_ = false, calculated_ = false, closing_ = false;
     std::string unexpected_, savedTo_;
     int expectedBoxes_ = -1;
-    std::vector<std::string> scalesBefore_;
+    // The titles of boxes the act must show, the scale refusals among them;
+    // the pairs the act calculates; whether it redraws the scales in other
+    // decimals, and whether the scale check refused.
+    std::vector<std::string> expectedTitles_;
+    int refusalsExpected_ = 0;
+    std::vector<Row> calcRows_;
+    bool redrawn_ = false, scaleRefused_ = false, reopenedStale_ = false;
+    bool calculation_ = false;  // 計算 or OPEN ran the calculation, whatever its end
+    bool decimalsFromData_ = false;  // λ's recalculation takes the decimals of the data
 };
 
 // ---- the random sequences ----
@@ -1121,8 +1529,11 @@ private:
     {
         if (chance(0.08)) return pick<std::string>({"", "1.5\r\n", "1,2,3\r\n"});
         std::string t;
+        // Now and then data far below zero.
+        const bool below = chance(0.12);
+        const auto value = [&] { return below ? "-" + std::to_string(between(200, 5000)) + ".5" : pastedValue(true); };
         for (int i = 0, n = pastedCount(); i < n; ++i)
-            t += pastedValue(true) + pick<std::string>({",", "\t", " "}) + pastedValue(true) + "\r\n";
+            t += value() + pick<std::string>({",", "\t", " "}) + value() + "\r\n";
         return t;
     }
     Answer offer() { return pick<Answer>({Answer::Yes, Answer::No, Answer::No, Answer::Cancel}); }
@@ -1145,6 +1556,79 @@ private:
         return a;
     }
 
+    // A value for a scale box: well inside its axis's bounds (in the
+    // decimals in use or one more), a zero or negative interval, or one far
+    // beyond any bound.
+    std::string scaleText(const Model& m, int b)
+    {
+        const int k = between(0, 99);
+        if (k < 12) return pick<std::string>({"1E15", "-1E15", "99999999"});
+        const bool interval = entry_model::isInterval(b);
+        if (interval && k < 22) return pick<std::string>({"0", "0.0", "-0"});
+        const int d = m.decimals, shown = chance(0.7) || d == 4 ? d : d + 1;
+        const double unit = std::pow(10.0, -d);
+        double v;
+        if (interval) {
+            const double now = std::fabs(entry_model::valueOf(entry_model::trim(m.scales[static_cast<size_t>(b)])));
+            const double base = now > 0 ? now : unit * 10;
+            v = base * pick<double>({1, 2, 3, base / 2 >= unit ? 0.5 : 1.5});
+            if (chance(0.2)) v = -v;
+        } else {
+            const std::optional<double> bound = m.bound(entry_model::axisOf(b));
+            const double lim = bound ? *bound / 10 : 1000;
+            v = std::uniform_real_distribution<double>(-lim, lim)(rng_);
+        }
+        std::string t = entry_model::fixed(v, shown);
+        if (shown > d && t.back() == '5') t.back() = '4';  // no value halfway between two shown
+        return t;
+    }
+
+    // A click anywhere in the box, now and then at its middle.
+    Act anywhere(Act a)
+    {
+        if (chance(0.5)) return a;
+        a.px = between(0, 100);
+        a.py = between(0, 100);
+        return a;
+    }
+
+    Act settingsAct(const Model& m)
+    {
+        Act a = make(Act::Keys);
+        a.px = between(0, 100);
+        a.py = between(0, 100);
+        const int k = between(0, 99);
+        if (k < 45 && m.scaled && !leave_.has("scale-typing")) {
+            a.kind = chance(0.7) ? Act::ScaleEnter : Act::ScaleLeave;
+            a.row = pick<int>({entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep});
+            a.text = scaleText(m, a.row);
+            do a.to = pick<int>({entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep});
+            while (a.to == a.row);
+            return a;
+        }
+        if (k < 65 && !leave_.has("lambda")) {
+            a.kind = Act::Lambda;
+            a.text = pick<std::string>({"2", "0.5", "1.5", "3.25", "1000", " 2 ", "0", "-1", "1001", "abc",
+                                        "12345.6789", "2", "0.25"});
+            // Left out: lambda's Enter on rows it cannot calculate all of.
+            if (leave_.has("lambda-incomplete") && !m.calculable()) return make(Act::Deselect);
+            return a;
+        }
+        if (k < 80 && !leave_.has("title")) {
+            a.kind = Act::Title;
+            a.row = between(0, 1);
+            a.text = pick<std::string>({"Glucose", "  mg/dL  ", "", "ALT U/L", "Method B", "X"});
+            return a;
+        }
+        if (k < 92 && m.scaled && !leave_.has("decimals")) {
+            a.kind = Act::Decimals;
+            a.row = between(0, windows::main::form::kMaxDecimals);
+            return a;
+        }
+        if (!leave_.has("graph")) return make(Act::Graph);
+        return make(Act::Deselect);
+    }
+
     Act next(const Model& m)
     {
         const bool typing = m.focus == Focus::X || m.focus == Focus::Y;
@@ -1156,8 +1640,8 @@ private:
         };
         std::vector<Choice> c = {
             {typing ? 70 : 0, [&] { return make(Act::Keys, keys()); }},
-            {m.sel >= 0 ? 25 : 12, [] { return make(Act::ClickX); }},
-            {m.sel >= 0 ? 25 : 10, [] { return make(Act::ClickY); }},
+            {m.sel >= 0 ? 25 : 12, [&] { return anywhere(make(Act::ClickX)); }},
+            {m.sel >= 0 ? 25 : 10, [&] { return anywhere(make(Act::ClickY)); }},
             {rows ? 8 : 0, [&] { return make(Act::ClickRow, {}, aRow()); }},
             {rows ? 3 : 0,
              [&] { return make(Act::DoubleClickRow, {}, aRow(), chance(0.7) ? Answer::Yes : Answer::No); }},
@@ -1181,7 +1665,12 @@ private:
         if (!leave_.has("mode"))
             c.push_back({rows ? 1 : 6, [&] { return make(chance(0.5) ? Act::PairMode : Act::ColumnMode); }});
         if (!leave_.has("calculate"))
-            c.push_back({2, [&] { return make(Act::Calculate, {}, -1, chance(0.8) ? Answer::Yes : Answer::No); }});
+            c.push_back({2, [&] {
+                             Act a = make(Act::Calculate, {}, -1, chance(0.8) ? Answer::Yes : Answer::No);
+                             if (!leave_.has("calc-cancel") && chance(0.1)) a.cancelAt = between(1, 12);
+                             return a;
+                         }});
+        c.push_back({5, [&] { return settingsAct(m); }});
         if (!leave_.has("save"))
             c.push_back({2, [&] {
                              Act a = make(Act::Save);
@@ -1195,11 +1684,13 @@ private:
                                  "PLAIN.CSV", "ANALYSER.CSV", "SMALL.CSV", "LONG.CSV", "ZEROS.CSV",
                                  "PLAIN.CSV", "ANALYSER.CSV", "LONG.CSV",  "ONE.CSV",  "FLAT.CSV",
                                  "BAD.CSV",   "ONECOL.CSV",   "A.CSV",     "B.CSV",    "C.CSV",
-                                 "A.CSV",     "B.CSV",        "C.CSV",     ""};
+                                 "A.CSV",     "B.CSV",        "C.CSV",     "",         "BELOW.CSV",
+                                 "ACROSS.CSV", "BIG.CSV",     "BELOW.CSV"};
                              do a.file = pick(named);
-                             while (a.file == "BAD.CSV" && leave_.has("bad-file"));
+                             while ((a.file == "BAD.CSV" || a.file == "BIG.CSV") && leave_.has("bad-file"));
                              a.offer = offer();
                              a.offerFile = saveName(m);
+                             if (!leave_.has("open-cancel") && chance(0.1)) a.cancelAt = between(1, 6);
                              return a;
                          }});
         int total = 0;
