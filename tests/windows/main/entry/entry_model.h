@@ -135,6 +135,7 @@ struct Stored {
     int decimals = 1;
     bool ownScales = false;  // scales of its own: the boxes of the save
     Scales scales;
+    bool typedScales = false;  // among them scales the user typed
 };
 
 // ---- the state ----
@@ -182,15 +183,17 @@ struct Model {
     int decimals = 1;
     Scales scales, accepted;  // the boxes, and what a refusal puts back
     bool scaled = false, ownScales = false;
+    bool typedScales = false;  // the user typed scales for the data set since it was opened or began
     // The pairs last calculated, which the scales' bounds are held to.
     std::vector<Row> calculated;
+    std::array<double, 2> fittedSmallest{0, 0};  // what the scales were last fitted to hold
     std::map<std::string, Stored> stored;  // each file's side file, as last written
 
     // The data changed under the scales shown: they are no longer theirs.
     void dataChanged()
     {
         changed = true;
-        ownScales = false;
+        ownScales = typedScales = false;
     }
 
     std::string& box(Box b) { return b == Box::X ? xbox : ybox; }
@@ -226,7 +229,21 @@ struct Model {
     {
         const std::string t = trim(scales[axis == 0 ? XMax : YMax]);
         if (t.empty() || valueOf(t) == 0) return std::nullopt;
-        return 5 * std::fabs(valueOf(t));
+        const double lowest = std::min(smallest(axis, calculated), fittedSmallest[static_cast<size_t>(axis)]);
+        return 5 * std::max(std::fabs(valueOf(t)), lowest < 0 ? -lowest : 0.0);
+    }
+    // The smallest value an axis holds for these pairs: Y its values, X its
+    // values and the pairs' means. (Below zero the X axis holds the line
+    // drawn on it too: the acts keep their values well inside the bounds
+    // these give.)
+    static double smallest(int axis, const std::vector<Row>& pairs)
+    {
+        double l = 0;
+        for (const Row& r : pairs) {
+            const double x = valueOf(r.x), y = valueOf(r.y);
+            l = std::min(l, axis == 1 ? y : std::min(x, (x + y) / 2));
+        }
+        return l;
     }
     static bool beyond(double v, std::optional<double> b) { return !std::isfinite(v) || (b && std::fabs(v) >= *b); }
 
@@ -267,7 +284,7 @@ struct Model {
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
         accepted = scales;
-        if (!r.refused) ownScales = true;
+        if (!r.refused) ownScales = typedScales = true;
         changed = true;
         return r;
     }
@@ -299,6 +316,17 @@ struct Model {
         return refused;
     }
 
+    // The redraw after a setting is stored shows the minimum and interval
+    // boxes in the decimals in use.
+    void redrawn()
+    {
+        const double unit = std::pow(10.0, decimals);
+        for (int b : {XMin, XStep, YMin, YStep}) {
+            std::string& t = scales[static_cast<size_t>(b)];
+            if (!trim(t).empty()) t = fixed(std::round(valueOf(trim(t)) * unit) / unit, decimals);
+        }
+    }
+
     // Enter in the lambda box: a value refused reads 1.00 (true).
     bool lambdaEntered(const std::string& typed)
     {
@@ -306,6 +334,13 @@ struct Model {
         lambda = l ? *l : "1.00";
         changed = true;
         return !l;
+    }
+
+    // The redraw after a setting shows the titles over the list too.
+    void headingsFollowTitles()
+    {
+        xCopy = xTitle;
+        yCopy = yTitle;
     }
 
     // Enter in a title box: blanks around it go; an empty one is the default.
@@ -447,7 +482,7 @@ struct Model {
         sel = -1;
         file = {};
         changed = false;
-        ownScales = false;
+        ownScales = typedScales = false;
     }
 
     // What FOC leaves: empty boxes, no selection, the focus on the window.
@@ -516,6 +551,7 @@ struct Model {
     // puts back.
     void fitted(const Scales& shown, int d)
     {
+        fittedSmallest = {smallest(0, calculated), smallest(1, calculated)};
         scales = accepted = shown;
         decimals = d;
         scaled = ownScales = true;
@@ -528,7 +564,7 @@ struct Model {
         files[path] = rows;
         files[path].insert(files[path].end(), kept.begin(), kept.end());
         file = {DataFile::Named, path};
-        stored[path] = {lambda, xTitle, yTitle, decimals, ownScales, scales};
+        stored[path] = {lambda, xTitle, yTitle, decimals, ownScales, scales, typedScales && ownScales};
         changed = false;
     }
 
@@ -552,7 +588,7 @@ struct Model {
         sel = -1;
         file = {DataFile::Named, path};
         changed = false;
-        ownScales = false;
+        ownScales = typedScales = false;
         // A file with settings of its own opens with them; one without
         // starts with lambda 1.00 and keeps the titles shown.
         const auto st = stored.find(path);
@@ -568,16 +604,17 @@ struct Model {
     {
         emptyDataSet();
         tidy();
-        settingsReset();
+        settingsReset(false);
     }
 
     // What a new data set shows: lambda 1.00, the titles named by their
-    // axes, no scales.
-    void settingsReset()
+    // axes (also over the list, unless `headings` is false), no scales.
+    void settingsReset(bool headings = true)
     {
         lambda = "1.00";
-        xTitle = xCopy = "X-axis";
-        yTitle = yCopy = "Y-axis";
+        xTitle = "X-axis";
+        yTitle = "Y-axis";
+        if (headings) headingsFollowTitles();
         scales = accepted = {};
         scaled = false;
     }

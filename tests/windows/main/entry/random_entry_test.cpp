@@ -697,6 +697,8 @@ private:
         refusalsExpected_ = 0;
         offerExpected_.reset();
         calcRows_.clear();
+        staleBefore_ = model_.scaled && !model_.ownScales;
+        typedBefore_ = model_.typedScales || openedTyped(a);
         const bool done = send(a);
         step.skipped = !done;
         step.boxes = boxes_;
@@ -869,9 +871,12 @@ private:
                 return true;
             }
             calculation_ = true;
+            m.changed = true;
             if (cancelled) {
-                // Told; the rows stay as they were, and the results and
-                // scales of the calculation begun are gone.
+                // Told; the results and scales of the calculation begun are
+                // gone, and the rows without a pair too once it has begun
+                // (after its first look for the key).
+                if (a.cancelAt > 1) m.rows = m.completeRows();
                 m.tidy();
                 m.focus = Focus::Unknown;
                 expectBox("cansel");
@@ -890,7 +895,8 @@ private:
         case Act::Open: {
             if (!a.file.empty() && !m.files.count(dataPath(a.file))) return false;
             // Typed rows, pasted rows or a file's data changed since saved.
-            offerExpected_ = m.changed && (m.file.kind == entry_model::DataFile::Named || !m.rows.empty());
+            // (An emptied list is not held: whether it is offered is not told.)
+            if (!m.rows.empty()) offerExpected_ = m.changed;
             const bool cancelled = withZ(a, [&] { clickControl("BUTTON2"); });
             opened(a, cancelled);
             return true;
@@ -905,7 +911,9 @@ private:
             if (a.kind == Act::ScaleEnter) {
                 typeOver(a.text, true);
                 m.tidy();
+                m.headingsFollowTitles();
                 const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, divisions());
+                m.redrawn();
                 if (r.refused) expectBox(kScaleRefusal);
                 if (r.tooSmall) expectBox(kScaleRefusal);
                 // The focus goes on to the next box, which checks them all.
@@ -914,7 +922,9 @@ private:
                 typeOver(a.text, false);
                 m.scales[static_cast<size_t>(a.row)] = a.text;
                 clickIn(kScaleBoxes[a.to], a);
+                // Accepted, the value left in its box is the user's scale.
                 if (m.scalesLeft()) expectBox(kScaleRefusal);
+                else m.ownScales = m.typedScales = true;
             }
             scaleRefused_ = refusalsExpected_ != before;
             m.focus = Focus::Unknown;
@@ -926,6 +936,7 @@ private:
             arriveInSettings("EDIT34", a);
             typeOver(a.text, true);
             m.tidy();
+            m.headingsFollowTitles();
             if (m.lambdaEntered(a.text)) expectBox("BAD DATA");
             m.focus = Focus::Unknown;
             // Lambda's Enter recalculates the complete pairs and changes no
@@ -949,6 +960,8 @@ private:
             typeOver(a.text, true);
             m.tidy();
             m.titleEntered(a.row, a.text);
+            m.headingsFollowTitles();
+            if (m.scaled) m.redrawn();
             m.focus = Focus::Unknown;
             // The focus goes on to the Y title, or to the X minimum, which checks the scales.
             if (a.row == 1 && m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
@@ -959,6 +972,7 @@ private:
             expectedBoxes_ = 0;
             clickControl(windows::main::form::decimalsButton(a.row).c_str());
             m.tidy();
+            m.headingsFollowTitles();
             m.decimals = a.row;
             m.changed = true;
             m.focus = Focus::Unknown;
@@ -1073,7 +1087,7 @@ private:
         if (calculated_) {
             calcRows_ = m.calculated = m.rows;
             // Left out: the stored scales of a file saved with scales of data before.
-            reopenedStale_ = LeaveOut::fromEnvironment().has("stale-scales");
+            reopenedStale_ = true;
         }
     }
 
@@ -1264,8 +1278,15 @@ private:
                                              : std::string("nothing")) +
                            ", the row reads " + rows[i].x + " | " + rows[i].y;
             }
-            if (std::string f = fitsTheData(s.scales, rows); !f.empty() && scalesHeld && !reopenedStale_) return f;
+            // Left out: scales stored for data before these, which a
+            // reopened file or λ's recalculation shows.
+            const bool stale = (reopenedStale_ || staleBefore_) && leave.has("stale-scales");
+            // Scales the user typed are shown as typed, whatever they hold.
+            if (typedBefore_) model_.typedScales = true;
+            const std::string f = fitsTheData(s.scales, rows);
+            if (!f.empty() && scalesHeld && !stale && !typedBefore_) return f;
             model_.fitted(scalesNow(), s.decimals);
+            if (!f.empty()) model_.ownScales = false;  // still those of data before
         }
         if (std::string f = sideFileDiffers(a, s); !f.empty()) return f;
         return {};
@@ -1279,7 +1300,7 @@ private:
     {
         Model& m = model_;
         const auto st = m.file.kind == entry_model::DataFile::Named ? m.stored.find(m.file.path) : m.stored.end();
-        const std::string lambdaStored = st == m.stored.end() ? "1.00" : st->second.lambda;
+        const std::string lambdaStored = st == m.stored.end() || st->second.lambda.empty() ? "1.00" : st->second.lambda;
         if (s.lambda == lambdaStored || s.lambda.empty()) m.lambda = s.lambda;
         m.xTitle = s.xTitle;
         m.yTitle = s.yTitle;
@@ -1333,7 +1354,10 @@ private:
         if (m.scales == entry_model::Scales{} && LeaveOut::fromEnvironment().has("blank-scales")) return {};
         // What a scale act shows in the maximum boxes follows from the
         // others; a refusal's restore is held where it is not left out.
-        const bool typed = current_.kind == Act::ScaleEnter || current_.kind == Act::ScaleLeave;
+        // The redraw that follows a setting shows the maxima anew.
+        const bool typed = current_.kind == Act::ScaleEnter || current_.kind == Act::ScaleLeave ||
+                           current_.kind == Act::Title || current_.kind == Act::Lambda ||
+                           current_.kind == Act::Decimals;
         if (typed) {
             m.scales[entry_model::XMax] = s.scales[entry_model::XMax];
             m.scales[entry_model::YMax] = s.scales[entry_model::YMax];
@@ -1395,7 +1419,10 @@ private:
         using F = files::VscField;
         const entry_model::Stored& want = st->second;
         const auto t = [&](F::Id k) { return entry_model::trim(f[k]); };
-        if (t(F::LAMBDA_TEXT) != want.lambda || t(F::AXIS_X_TITLE) != want.xTitle ||
+        // An empty λ box (data the calculation refused) is stored empty or as 1.00.
+        const bool lambdaHeld =
+            t(F::LAMBDA_TEXT) == want.lambda || (want.lambda.empty() && t(F::LAMBDA_TEXT) == "1.00");
+        if (!lambdaHeld || t(F::AXIS_X_TITLE) != want.xTitle ||
             t(F::AXIS_Y_TITLE) != want.yTitle ||
             (!t(F::DECIMAL_PLACES_SETTING).empty() && t(F::DECIMAL_PLACES_SETTING) != std::to_string(want.decimals)))
             return "side file: " + baseName(side) + " holds λ " + inQuotes(t(F::LAMBDA_TEXT)) + ", titles " +
@@ -1440,6 +1467,15 @@ private:
     bool redrawn_ = false, scaleRefused_ = false, reopenedStale_ = false;
     bool calculation_ = false;  // 計算 or OPEN ran the calculation, whatever its end
     bool decimalsFromData_ = false;  // λ's recalculation takes the decimals of the data
+    bool staleBefore_ = false;       // the scales shown before the act were made for data before
+    bool typedBefore_ = false;       // the user typed scales for the data set, or the file opened stores such
+
+    bool openedTyped(const Act& a) const
+    {
+        if (a.kind != Act::Open || a.file.empty()) return false;
+        const auto st = model_.stored.find(dataPath(a.file));
+        return st != model_.stored.end() && st->second.typedScales;
+    }
 };
 
 // ---- the random sequences ----
@@ -1562,7 +1598,8 @@ private:
     std::string scaleText(const Model& m, int b)
     {
         const int k = between(0, 99);
-        if (k < 12) return pick<std::string>({"1E15", "-1E15", "99999999"});
+        const bool bounded = m.bound(entry_model::axisOf(b)).has_value();
+        if (k < 12 && bounded) return pick<std::string>({"1E15", "-1E15", "99999999"});
         const bool interval = entry_model::isInterval(b);
         if (interval && k < 22) return pick<std::string>({"0", "0.0", "-0"});
         const int d = m.decimals, shown = chance(0.7) || d == 4 ? d : d + 1;
@@ -1572,6 +1609,9 @@ private:
             const double now = std::fabs(entry_model::valueOf(entry_model::trim(m.scales[static_cast<size_t>(b)])));
             const double base = now > 0 ? now : unit * 10;
             v = base * pick<double>({1, 2, 3, base / 2 >= unit ? 0.5 : 1.5});
+            // Well inside the bounds: an interval beyond them is typed as one far beyond.
+            if (const std::optional<double> bound = m.bound(entry_model::axisOf(b)); bound && v > *bound / 2)
+                v = std::max(unit, std::floor(*bound / 10 / unit) * unit);
             if (chance(0.2)) v = -v;
         } else {
             const std::optional<double> bound = m.bound(entry_model::axisOf(b));
