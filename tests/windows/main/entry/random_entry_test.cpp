@@ -335,6 +335,9 @@ std::vector<Fixture> fixtures()
     f.push_back({"BELOW.CSV",
                  "-240.7,-238.1\r\n-254.3,-251.9\r\n-268.6,-270.2\r\n-231.2,-229.8\r\n",
                  {{"-240.7", "-238.1"}, {"-254.3", "-251.9"}, {"-268.6", "-270.2"}, {"-231.2", "-229.8"}}});
+    f.push_back({"FARBELOW.CSV",
+                 "3,162.7\r\n107.4,-999999\r\n20,25\r\n",
+                 {{"3", "162.7"}, {"107.4", "-999999"}, {"20", "25"}}});
     f.push_back({"ACROSS.CSV",
                  "-3.5,-2.9\r\n-1.25,-0.5\r\n0.75,1.5\r\n2.5,3.25\r\n4,4.5\r\n",
                  {{"-3.5", "-2.9"}, {"-1.25", "-0.5"}, {"0.75", "1.5"}, {"2.5", "3.25"}, {"4", "4.5"}}});
@@ -838,7 +841,7 @@ private:
         case Act::PasteX:
         case Act::PasteY: {
             platform::setClipboardText(a.text);
-            offerExpected_ = m.changed && m.file.kind == entry_model::DataFile::Named;
+            if (!m.rows.empty()) offerExpected_ = m.changed && m.file.kind == entry_model::DataFile::Named;
             const bool cancelled = withZ(a, [&] {
                 clickControl(a.kind == Act::PasteTwo ? "BUTTON12" : a.kind == Act::PasteX ? "BUTTON13" : "BUTTON14");
             });
@@ -874,9 +877,9 @@ private:
             m.changed = true;
             if (cancelled) {
                 // Told; the results and scales of the calculation begun are
-                // gone, and the rows without a pair too once it has begun
-                // (after its first look for the key).
-                if (a.cancelAt > 1) m.rows = m.completeRows();
+                // gone, and the rows without a pair too: the list was packed
+                // before the calculation first looked for the key.
+                m.rows = m.completeRows();
                 m.tidy();
                 m.focus = Focus::Unknown;
                 expectBox("cansel");
@@ -1345,7 +1348,12 @@ private:
             return "titles: the titles read " + inQuotes(s.xTitle) + " / " + inQuotes(s.yTitle) + " (copies " +
                    inQuotes(s.xCopy) + " / " + inQuotes(s.yCopy) + "), the model " + inQuotes(m.xTitle) + " / " +
                    inQuotes(m.yTitle) + " (copies " + inQuotes(m.xCopy) + " / " + inQuotes(m.yCopy) + ")";
-        if (redrawn_) m.fitted(scalesNow(), m.decimals);
+        if (redrawn_) {
+            // Shown in other decimals, the scales stay those of the data they were made for.
+            const bool own = m.ownScales;
+            m.fitted(scalesNow(), m.decimals);
+            m.ownScales = own;
+        }
         if (s.decimals != m.decimals)
             return "decimals: the decimals button " + std::to_string(s.decimals) + " is checked, the model " +
                    std::to_string(m.decimals);
@@ -1410,8 +1418,8 @@ private:
     // lambda, the titles, the decimals, and scales only of its own.
     std::string sideFileDiffers(const Act& a, const Seen& s) const
     {
-        if ((a.kind != Act::Save && a.kind != Act::Open) || model_.file.kind != entry_model::DataFile::Named)
-            return {};
+        const bool saved = a.kind == Act::Save && !savedTo_.empty(), opened = a.kind == Act::Open && calculation_;
+        if (!(saved || opened) || model_.file.kind != entry_model::DataFile::Named) return {};
         const auto st = model_.stored.find(model_.file.path);
         if (st == model_.stored.end()) return {};
         const std::string side = model_.file.path.substr(0, model_.file.path.rfind('.')) + ".VSC";
@@ -1565,11 +1573,17 @@ private:
     {
         if (chance(0.08)) return pick<std::string>({"", "1.5\r\n", "1,2,3\r\n"});
         std::string t;
-        // Now and then data far below zero.
-        const bool below = chance(0.12);
-        const auto value = [&] { return below ? "-" + std::to_string(between(200, 5000)) + ".5" : pastedValue(true); };
+        // Now and then data far below zero, or one pair far below the
+        // others (its axes reach further down than five times their top).
+        const int shape = between(0, 99);
+        const auto value = [&](int i, bool y) {
+            if (shape < 12) return "-" + std::to_string(between(200, 5000)) + ".5";
+            if (shape < 22 && i == 0 && y) return "-" + std::to_string(between(100000, 999999));
+            if (shape < 22) return std::to_string(between(1, 160));
+            return pastedValue(true);
+        };
         for (int i = 0, n = pastedCount(); i < n; ++i)
-            t += value() + pick<std::string>({",", "\t", " "}) + value() + "\r\n";
+            t += value(i, false) + pick<std::string>({",", "\t", " "}) + value(i, true) + "\r\n";
         return t;
     }
     Answer offer() { return pick<Answer>({Answer::Yes, Answer::No, Answer::No, Answer::Cancel}); }
@@ -1725,7 +1739,7 @@ private:
                                  "PLAIN.CSV", "ANALYSER.CSV", "LONG.CSV",  "ONE.CSV",  "FLAT.CSV",
                                  "BAD.CSV",   "ONECOL.CSV",   "A.CSV",     "B.CSV",    "C.CSV",
                                  "A.CSV",     "B.CSV",        "C.CSV",     "",         "BELOW.CSV",
-                                 "ACROSS.CSV", "BIG.CSV",     "BELOW.CSV"};
+                                 "ACROSS.CSV", "BIG.CSV",     "BELOW.CSV", "FARBELOW.CSV", "FARBELOW.CSV"};
                              do a.file = pick(named);
                              while ((a.file == "BAD.CSV" || a.file == "BIG.CSV") && leave_.has("bad-file"));
                              a.offer = offer();
