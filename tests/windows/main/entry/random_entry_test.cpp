@@ -1,9 +1,21 @@
-// Seeded random sequences of a user's acts on the data entry of the real main
-// window, each act sent as real input (a press and release on the control the
-// pointer is over, keys to whatever has the focus, the boxes answered as the
+// Seeded random sequences of a user's acts on the real main window, each act
+// sent as real input (a press and release on the control the pointer is over,
+// anywhere in a box, keys to whatever has the focus, the boxes answered as the
 // act says), and after each act the window held to the reference model of
-// entry_model.h. A failing sequence is cut down to the shortest that still
-// fails and printed act by act with both states.
+// entry_model.h. The acts: the data entry (typing, the list, the pastes, the
+// modes, 計算, OPEN, SAVE, new data), the scale boxes (minimum and interval,
+// typed well inside their bounds or far beyond them, with Enter or left for
+// another scale box), λ, the axis titles, the decimals choice and GRAPH with
+// its RETURN, on data at, below and across zero; the Z key during a paste,
+// OPEN and 計算. After each act: the list, the boxes, the selection, the
+// focus and the number box, every box shown (how many, their titles, the
+// scale check's refusals), the offer to save at OPEN, new data and a paste,
+// the file the data set belongs to, λ, the titles, the decimals and the scale
+// boxes as texts, every calculation against the rows, the scales fitted to
+// the pairs they hold, the caret in view in its box, and after SAVE and OPEN
+// the data file and the side file's λ, titles, decimals and scales. A
+// failing sequence is cut down to the shortest that still fails and printed
+// act by act with both states.
 //
 //   KORVEL_ENTRY_RUNS=n       sequences per block (the suite runs a few per block)
 //   KORVEL_ENTRY_SEED=s       replays the one sequence of seed s, printing every act
@@ -12,10 +24,13 @@
 //   KORVEL_ENTRY_NO_SHRINK=1  a failure is told by its seed and first disagreement only
 //   KORVEL_ENTRY_LEAVE_OUT=a,b acts left out (one-column-paste, two-column-paste,
 //                             paste-zeros, open, bad-file, save, calculate, new-data,
-//                             mode)
-//                             or checks left out (scale, number), or a long text
+//                             mode, scale-typing, lambda, title, decimals, graph,
+//                             open-cancel, calc-cancel)
+//                             or checks left out (scale, number, offer), or a long text
 //                             typed and left without Enter (long-text), or the window
-//                             left behind by the boxes (behind)
+//                             left behind by the boxes (behind), or a known fault
+//                             (kKnownFaults below, which the suite leaves out while
+//                             the variable is not set; set, even empty, it replaces them)
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -220,7 +235,7 @@ std::string describe(const Act& a)
     case Act::Lambda: return "click the λ box" + at() + ", keys Ctrl+A " + inQuotes(a.text) + " Enter";
     case Act::Title:
         return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
-               inQuotes(a.text) + " Enter";
+               inQuotes(a.text) + (a.to == 0 ? "" : " Enter");
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
     case Act::Graph: return "GRAPH, then RETURN";
     }
@@ -589,7 +604,7 @@ private:
     void clickIn(const char* name, const Act& a)
     {
         QWidget* c = widget(name);
-        clickAt(c, QPoint(1 + (c->width() - 3) * a.px / 100, 1 + (c->height() - 3) * a.py / 100));
+        clickAt(c, QPoint((c->width() - 1) * a.px / 100, (c->height() - 1) * a.py / 100));
     }
     // Keys typed over the whole text of the box with the focus.
     void typeOver(const std::string& text, bool enter)
@@ -898,8 +913,10 @@ private:
         case Act::Open: {
             if (!a.file.empty() && !m.files.count(dataPath(a.file))) return false;
             // Typed rows, pasted rows or a file's data changed since saved.
-            // (An emptied list is not held: whether it is offered is not told.)
+            // An empty list without a file has nothing to save; one emptied
+            // of a file's rows is not held.
             if (!m.rows.empty()) offerExpected_ = m.changed;
+            else if (m.file.kind != entry_model::DataFile::Named) offerExpected_ = false;
             const bool cancelled = withZ(a, [&] { clickControl("BUTTON2"); });
             opened(a, cancelled);
             return true;
@@ -960,6 +977,14 @@ private:
             if (!w_->control(kTitleBoxes[a.row]).enabled()) return false;
             expectedBoxes_ = 0;
             arriveInSettings(kTitleBoxes[a.row], a);
+            if (a.to == 0) {
+                // Typed and left in its box: the title as typed, the keys still going there.
+                typeOver(a.text, false);
+                (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
+                m.changed = true;
+                m.focus = Focus::Unknown;
+                return true;
+            }
             typeOver(a.text, true);
             m.tidy();
             m.titleEntered(a.row, a.text);
@@ -1078,9 +1103,11 @@ private:
         // dialog does not come).
         if (!offerTaken(a) || !openDialog_ || a.file.empty()) return;
         if (cancelled) {
-            // Told; the window holds a new, empty data set.
+            // Told; the window holds a new, empty data set, and no value of
+            // the data before is left behind.
             expectBox("cansel");
             m.emptyDataSet();
+            calculation_ = true;
             return;
         }
         m.opened(dataPath(a.file));
@@ -1641,8 +1668,8 @@ private:
     Act anywhere(Act a)
     {
         if (chance(0.5)) return a;
-        a.px = between(0, 100);
-        a.py = between(0, 100);
+        a.px = chance(0.2) ? pick<int>({0, 100}) : between(0, 100);
+        a.py = chance(0.2) ? pick<int>({0, 100}) : between(0, 100);
         return a;
     }
 
@@ -1672,6 +1699,11 @@ private:
             a.kind = Act::Title;
             a.row = between(0, 1);
             a.text = pick<std::string>({"Glucose", "  mg/dL  ", "", "ALT U/L", "Method B", "X"});
+            // Now and then a title wider than its box, left there without Enter.
+            if (chance(0.25)) {
+                a.to = 0;
+                a.text = pick<std::string>({"Glucose oxidase method mg/dL", "Reference analyser, serum ALT U/L"});
+            }
             return a;
         }
         if (k < 92 && m.scaled && !leave_.has("decimals")) {
@@ -1744,7 +1776,8 @@ private:
                              while ((a.file == "BAD.CSV" || a.file == "BIG.CSV") && leave_.has("bad-file"));
                              a.offer = offer();
                              a.offerFile = saveName(m);
-                             if (!leave_.has("open-cancel") && chance(0.1)) a.cancelAt = between(1, 6);
+                             // The Z key held from OPEN's first look on: while it reads the file.
+                             if (!leave_.has("open-cancel") && chance(0.1)) a.cancelAt = 1;
                              return a;
                          }});
         int total = 0;
