@@ -978,10 +978,10 @@ private:
             expectedBoxes_ = 0;
             arriveInSettings(kTitleBoxes[a.row], a);
             if (a.to == 0) {
-                // Typed and left in its box: the title as typed, the keys still going there.
+                // Typed and left in its box: the title as typed, the keys still
+                // going there; without Enter it is no change to offer to save.
                 typeOver(a.text, false);
                 (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
-                m.changed = true;
                 m.focus = Focus::Unknown;
                 return true;
             }
