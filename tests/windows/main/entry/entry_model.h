@@ -557,6 +557,14 @@ struct Model {
         scaled = ownScales = true;
     }
 
+    // A setting made (λ, a title or a scale with Enter, the decimals) is
+    // written to the side file of the data set's file at once.
+    void settingsStored()
+    {
+        if (file.kind == DataFile::Named)
+            stored[file.path] = {lambda, xTitle, yTitle, decimals, ownScales, scales, typedScales && ownScales};
+    }
+
     // A save writes the rows as the list shows them, and the settings to
     // the side file: the scales only when they are the data set's own.
     void saved(const std::string& path)

@@ -1271,6 +1271,14 @@ private:
         }
         if (std::string b = boxesDiffer(); !b.empty()) return b;
         if (calculation_) adoptCalculated(s);
+        // λ's recalculation shows the headings as the side file has them.
+        if (a.kind == Act::Lambda) {
+            model_.xCopy = s.xCopy;
+            model_.yCopy = s.yCopy;
+        }
+        const bool setting = a.kind == Act::Lambda || a.kind == Act::Decimals || a.kind == Act::ScaleEnter ||
+                             (a.kind == Act::Title && a.to != 0);
+        if (setting && !step.skipped) model_.settingsStored();
         if (decimalsFromData_) model_.decimals = s.decimals;
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
         const bool bound = m.file.kind == entry_model::DataFile::Named;
