@@ -280,16 +280,18 @@ inline void realClick(QPoint at)
 // A click on a part of `w` the server shows, outside `box`, as a user
 // clicks the window behind a box; the window manager has done with the
 // click (raised and focused what it raises and focuses) when this returns.
-inline void clickBeside(QWidget& w, const QWidget& box)
+// False, and no click, when nothing of `w` shows beside the box.
+inline bool clickBeside(QWidget& w, const QWidget& box)
 {
     QPoint spot;
     const QRect r = w.geometry();
     for (int y = r.top() + 5; y < r.bottom() && spot.isNull(); y += 10)
         for (int x = r.left() + 5; x < r.right() && spot.isNull(); x += 10)
             if (!box.frameGeometry().contains(x, y) && shownAt({x, y}) == w.windowHandle()) spot = {x, y};
-    ASSERT_FALSE(spot.isNull()) << "nothing of the window shows beside the box";
+    if (spot.isNull()) return false;
     realClick(spot);
     platform::layer::awaitWindowManager(*w.windowHandle());
+    return true;
 }
 
 // The close box's click as a window manager hands it to the program: a

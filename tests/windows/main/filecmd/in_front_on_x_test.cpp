@@ -84,7 +84,7 @@ TEST_F(GraphAtOpenOnX, TheLeftOutBoxOfAnOpenThatBringsUpTheGraphWindowIsAnswered
             // only when it is that window's own.
             if (auto* graph = windows::graph::graphForm(m);
                 graph && graph->isVisible() && qobject_cast<QMessageBox*>(&d))
-                onx::clickBeside(*graph, d);
+                EXPECT_TRUE(onx::clickBeside(*graph, d)) << "nothing of the graph window shows beside the box";
         });
     QWidget* openButton = widget("BUTTON2");
     onx::realClick(openButton->mapToGlobal(openButton->rect().center()));
