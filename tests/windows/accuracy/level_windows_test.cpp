@@ -319,6 +319,51 @@ TEST_F(LevelWindowsTest, PanelOfBothWindows)
     }
 }
 
+// Typed levels below zero, at zero and above on both windows: each result is
+// the size of Y0 - X0 against the size of X0, marked by the two decimals it
+// shows, under either criterion.
+TEST_F(LevelWindowsTest, BiasAtLevelsEitherSideOfZeroIsItsSize)
+{
+    openWithEvaluation();
+    std::vector<std::pair<double, double>> pairs;
+    std::vector<double> x, y;
+    for (const auto& [px, py] : korvel::testing::presets::baseExcessPairs()) {
+        pairs.push_back({px, py});
+        x.push_back(px), y.push_back(py);
+    }
+    putPairs(pairs);
+    s.stats.LAMBDA_TEXT = "1.50";
+    const stats::LineFit fit = stats::fitLines(x, y, 1.5);
+    const std::vector<std::array<const char*, 3>> levelSets = {
+        {"-6.0", "-2.0", "3.0"}, {"-0.5", "0", "-8.0"}, {"-80", "40", "-11.5"}};
+    for (const Panel& p : kPanels) {
+        SCOPED_TRACE(p.opener);
+        const bool regression = p.form == AccuracyForm::Regression;
+        const double a = regression ? fit.LS_INTERCEPT : fit.DEMING_INTERCEPT;
+        const double b = regression ? fit.LS_SLOPE : fit.DEMING_SLOPE;
+        auto& f = *openPanel(p);
+        for (const auto& [radio, criterion] : {std::pair{p.radio2, 2.0}, std::pair{p.radio5, 5.0}}) {
+            press(f, radio);
+            for (const auto& levels : levelSets) {
+                platform::dialogScript().answers = {Answer::Yes};
+                press(f, p.clear);
+                for (int k = 0; k < 3; ++k) type(f, p.level[k], std::string(levels[std::size_t(k)]) + "\n");
+                for (int k = 0; k < 3; ++k) {
+                    const double x0 = std::stod(levels[std::size_t(k)]);
+                    SCOPED_TRACE(std::string(levels[std::size_t(k)]) + " against " + std::to_string(criterion));
+                    if (x0 == 0) {
+                        EXPECT_EQ(text(f, p.result[k]), "");
+                        continue;
+                    }
+                    const std::string bias = korvel::testing::presets::biasBySize(a, b, x0);
+                    EXPECT_EQ(text(f, p.result[k]), std::stod(bias) > criterion ? bias + " ↑" : bias);
+                }
+            }
+        }
+        press(f, p.ret);
+    }
+}
+
 TEST_F(LevelWindowsTest, CriterionClickRejudgesStoredAndShownLevels)
 {
     openWithEvaluation();
