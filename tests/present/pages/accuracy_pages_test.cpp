@@ -213,7 +213,8 @@ TEST(AccuracyPanel, LevelsAndCriterionEdges)
     const std::vector<Case> cases = {
         {"100", "5.0", "      105.0000", "          5.00", "正確である"},
         {"100", "2", "      105.0000", "          5.00", "正確ではない"},
-        {"-50", "5.0", "      -45.0000", "        -10.00", "正確である"},
+        {"-50", "5.0", "      -45.0000", "         10.00", "正確ではない"},
+        {"-500", "2", "     -495.0000", "          1.00", "正確である"},
         {"0", "5.0", "        5.0000", "", ""},
         {"abc", "5.0", "        5.0000", "", ""},
         {"1E400", "5.0", "        5.0000", "", ""},
@@ -236,6 +237,79 @@ TEST(AccuracyPanel, LevelsAndCriterionEdges)
             EXPECT_EQ(at(values, 19), k.bias);
             EXPECT_EQ(at(left + 3, 20), k.verdict);
             EXPECT_TRUE(allFinite(c));
+        }
+    }
+}
+
+// A base-excess comparison across zero: the bias at each decision level is
+// the size of Y0 - X0 against the size of X0, below zero as above it, and is
+// judged by it on both pages and both media, with all pairs and after the
+// evaluation window's rejection.
+TEST(AccuracyPanel, BiasAtLevelsEitherSideOfZeroIsItsSize)
+{
+    const auto& pairs = presets::baseExcessPairs();
+    struct Case {
+        const char* name;
+        std::array<const char*, 3> levels;
+        const char* criterion;
+        std::vector<int> rejected;  // pair numbers the evaluation window took off
+    };
+    const Case cases[] = {
+        {"below zero, above, 2 %", {"-6.0", "-2.0", "3.0"}, "2.0", {}},
+        {"near zero and at zero, 5 %", {"-0.5", "0", "-8.0"}, "5.0", {}},
+        {"far below and above, 5 %", {"-80", "40", "-11.5"}, "5.0", {}},
+        {"after rejection", {"-8.0", "-2.0", "3.0"}, "2.0", {3, 7}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PageSession f(pairs);
+        f.s.data.DECIMAL_PLACES = 1;
+        f.scales(-15, 10, 5, 5);
+        if (!k.rejected.empty()) {
+            f.s.outliers.EVAL_OUTLIERS_REMOVED = true;
+            f.s.outliers.EVAL_OUTLIER_LIST = {0};
+            for (int n : k.rejected) f.s.outliers.EVAL_OUTLIER_LIST.push_back(n);
+            f.s.outliers.EVAL_OUTLIER_COUNT = int(k.rejected.size());
+        }
+        std::vector<double> x, y;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            if (std::find(k.rejected.begin(), k.rejected.end(), int(i) + 1) != k.rejected.end()) continue;
+            x.push_back(pairs[i][0]), y.push_back(pairs[i][1]);
+        }
+        const stats::LineFit fit = stats::fitLines(x, y, 1.0);
+        for (int j = 0; j < 3; ++j) f.title[33 + j] = f.title[36 + j] = k.levels[std::size_t(j)];
+        f.title[39] = k.criterion;
+        f.writeTitle();
+        const double criterion = std::stod(k.criterion);
+        for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
+            const bool relation = line == AccuracyLine::Structural;
+            const double a = relation ? fit.DEMING_INTERCEPT : fit.LS_INTERCEPT;
+            const double b = relation ? fit.DEMING_SLOPE : fit.LS_SLOPE;
+            for (Medium m : {Medium::Preview, Medium::Paper}) {
+                SCOPED_TRACE(std::string(relation ? "page 7 " : "page 8 ") +
+                             (m == Medium::Preview ? "preview" : "paper"));
+                const auto& c = f.record(line, m);
+                const double top = m == Medium::Preview ? 105 : 106, pitch = m == Medium::Preview ? 14 : 18;
+                const double values = m == Medium::Preview ? 705 : 845, left = m == Medium::Preview ? 480 : 570;
+                const auto at = [&](double px, int row) {
+                    const auto t = textsAt(c, px, top + 3 + pitch * row);
+                    return t.empty() ? std::string() : num_trim(t.front().toStdString());
+                };
+                for (int j = 0; j < 3; ++j) {
+                    SCOPED_TRACE(k.levels[std::size_t(j)]);
+                    const int row = (relation ? 16 : 15) + 4 * j;
+                    const double x0 = std::stod(k.levels[std::size_t(j)]);
+                    if (x0 == 0) {
+                        EXPECT_EQ(at(values, row + 2), "");
+                        EXPECT_EQ(at(left + 3, row + 3), "");
+                        continue;
+                    }
+                    // The page judges the bias as computed, not its two decimals.
+                    const double bias = std::fabs(a + b * x0 - x0) / std::fabs(x0) * 100;
+                    EXPECT_EQ(at(values, row + 2), presets::biasBySize(a, b, x0));
+                    EXPECT_EQ(at(left + 3, row + 3), bias > criterion ? "正確ではない" : "正確である");
+                }
+            }
         }
     }
 }
