@@ -1163,7 +1163,7 @@ TEST(AccuracyPlots, AFittedLineNearTheFrameEndsOnIt)
                              (m == Medium::Preview ? ", preview" : ", paper"));
                 const auto md = f.model(line, m);
                 const auto& seg = md.scatter.plot.structural;
-                ASSERT_EQ(seg.has_value(), k.drawn) << (seg ? seg->from.x() : 0) << "," << (seg ? seg->from.y() : 0) << " " << (seg ? seg->to.x() : 0) << "," << (seg ? seg->to.y() : 0);
+                ASSERT_EQ(seg.has_value(), k.drawn);
                 const auto& c = f.record(line, m);
                 const auto& box = md.scatter.plot.box;
                 if (!k.drawn) {
@@ -1178,8 +1178,8 @@ TEST(AccuracyPlots, AFittedLineNearTheFrameEndsOnIt)
                     recorded = recorded || (e.op.p1 == seg->from && e.op.p2 == seg->to);
                 EXPECT_TRUE(recorded) << "the line is not on the page";
                 for (const QPointF& p : {seg->from, seg->to}) {
-                    const bool inside = p.x() >= box.left && p.x() <= box.right && p.y() >= box.top &&
-                                        p.y() <= box.bottom;
+                    const bool inside =
+                        p.x() >= box.left && p.x() <= box.right && p.y() >= box.top && p.y() <= box.bottom;
                     const bool onEdge = std::fabs(p.x() - box.left) < 1e-9 || std::fabs(p.x() - box.right) < 1e-9 ||
                                         std::fabs(p.y() - box.top) < 1e-9 || std::fabs(p.y() - box.bottom) < 1e-9;
                     EXPECT_TRUE(inside && onEdge) << p.x() << "," << p.y();

@@ -535,10 +535,10 @@ TEST_F(CanvasTest, SurfaceTextKeepsItsLettersApartAtEveryWeight)
     // The sizes and weights the windows draw (bold: the progress heading, the
     // copy's title, "File", "MONITOR" and the logo).
     const Row rows[] = {
-        {"ＭＳ 明朝", 12, false, false},    {"ＭＳ 明朝", 14, false, false},   {"ＭＳ 明朝", 16, false, false},
-        {"ＭＳ 明朝", 18, false, false},    {"ＭＳ ゴシック", 12, false, false}, {"ＭＳ ゴシック", 16, false, false},
-        {"ＭＳ ゴシック", 18, false, false}, {"ＭＳ 明朝", 16, true, false},    {"ＭＳ 明朝", 18, true, false},
-        {"ＭＳ 明朝", 20, true, true},      {"ＭＳ 明朝", 22, true, true},     {"ＭＳ 明朝", 32, true, true},
+        {"ＭＳ 明朝", 12, false, false},     {"ＭＳ 明朝", 14, false, false},     {"ＭＳ 明朝", 16, false, false},
+        {"ＭＳ 明朝", 18, false, false},     {"ＭＳ ゴシック", 12, false, false}, {"ＭＳ ゴシック", 16, false, false},
+        {"ＭＳ ゴシック", 18, false, false}, {"ＭＳ 明朝", 16, true, false},      {"ＭＳ 明朝", 18, true, false},
+        {"ＭＳ 明朝", 20, true, true},       {"ＭＳ 明朝", 22, true, true},       {"ＭＳ 明朝", 32, true, true},
         {"ＭＳ 明朝", 38, true, true},
     };
     for (const Row &r : rows) {

@@ -48,8 +48,10 @@ TEST(FittedLineSegment, EndsMoveOntoTheEdgeTheyLeave)
     EXPECT_FALSE(present::plot::fittedLineSegment(0, 1, {5, 5, 0, 100, 4}, preview));
 }
 
-// A line entering or leaving within one unit of a corner, on either rule and
-// box: drawn, both ends on the frame; a line passing outside a corner: none.
+// A line entering or leaving within one unit of a corner, on either rule, box
+// and precision of the floors (the pages of the accuracy report, of the main
+// report and of the graph window): drawn, both ends on the frame; a line
+// passing outside a corner: none.
 TEST(FittedLineSegment, ALineNearACornerEndsOnTheFrame)
 {
     struct Near {
@@ -73,17 +75,22 @@ TEST(FittedLineSegment, ALineNearACornerEndsOnTheFrame)
     const present::plot::PlotBox boxes[] = {{290, 270, 450, 420}, {290, 340, 530, 580}};
     for (const Near& k : cases)
         for (const present::plot::PlotBox& box : boxes)
-            for (bool inclusive : {false, true}) {
-                SCOPED_TRACE(std::string(k.what) + (inclusive ? ", inclusive" : ", strict") +
-                             (box.right == 450 ? ", preview" : ", paper"));
-                const auto seg = present::plot::fittedLineSegment(k.a, k.b, scale, box, inclusive);
-                ASSERT_EQ(seg.has_value(), k.drawn);
-                if (!seg) continue;
-                for (const QPointF& p : {seg->first, seg->second}) {
-                    EXPECT_TRUE(p.x() >= box.left && p.x() <= box.right && p.y() >= box.top && p.y() <= box.bottom)
-                        << p.x() << "," << p.y();
-                    EXPECT_TRUE(p.x() == box.left || p.x() == box.right || p.y() == box.top || p.y() == box.bottom)
-                        << p.x() << "," << p.y();
+            for (bool inclusive : {false, true})
+                for (present::plot::Precision precision :
+                     {present::plot::Precision::Extended, present::plot::Precision::Double}) {
+                    SCOPED_TRACE(std::string(k.what) + (inclusive ? ", inclusive" : ", strict") +
+                                 (box.right == 450 ? ", preview" : ", paper") +
+                                 (precision == present::plot::Precision::Double ? ", double" : ""));
+                    const auto seg = present::plot::fittedLineSegment(k.a, k.b, scale, box, inclusive, precision);
+                    ASSERT_EQ(seg.has_value(), k.drawn);
+                    if (!seg) continue;
+                    for (const QPointF& p : {seg->first, seg->second}) {
+                        EXPECT_TRUE(p.x() >= box.left && p.x() <= box.right && p.y() >= box.top &&
+                                    p.y() <= box.bottom)
+                            << p.x() << "," << p.y();
+                        EXPECT_TRUE(p.x() == box.left || p.x() == box.right || p.y() == box.top ||
+                                    p.y() == box.bottom)
+                            << p.x() << "," << p.y();
+                    }
                 }
-            }
 }
