@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QFontInfo>
+
 namespace platform {
 
 namespace {
@@ -61,6 +63,16 @@ QFont programFont(const QString &face, double size, FontUnit unit, bool bold, bo
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+bool overstruckBold(const QFont &f)
+{
+    QFont bold = f;
+    bold.setBold(true);
+    const QString family = QFontInfo(bold).family();
+    for (const FaceRow &row : kFaces)
+        if (family == QString::fromLatin1(row.installed)) return true;
+    return false;
 }
 
 void installFaceSubstitutions()

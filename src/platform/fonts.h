@@ -21,6 +21,11 @@ QString mapFace(const QString &face);
 // Sizes that are not positive fall back to 1 so the font stays valid.
 QFont programFont(const QString &face, double size, FontUnit unit, bool bold = false, bool italic = false);
 
+// Whether bold in `f` is made by emboldening regular glyphs (a face without
+// a bold of its own, as every IPA face is), which the window canvas draws as
+// an overstrike instead.
+bool overstruckBold(const QFont &f);
+
 // Lets fonts named by the program's faces anywhere (form descriptions,
 // controls) resolve to the IPA faces. Call once after the application exists.
 void installFaceSubstitutions();

@@ -519,3 +519,48 @@ TEST_F(CanvasTest, RunOfDiscsIsOneRecordAndTheSamePixels)
 }
 
 }  // namespace
+
+// Every face, size and weight the windows draw text in keeps its letters
+// apart: in no row of "mm" does the ink run on across more than one letter's
+// cell. The faces have no bold of their own; grown by the font engine inside
+// unchanged cells, bold glyphs meet at their serifs and the two m's read as
+// one block.
+TEST_F(CanvasTest, SurfaceTextKeepsItsLettersApartAtEveryWeight)
+{
+    struct Row {
+        const char *face;
+        int size;
+        bool bold, italic;
+    };
+    // The sizes and weights the windows draw (bold: the progress heading, the
+    // copy's title, "File", "MONITOR" and the logo).
+    const Row rows[] = {
+        {"ＭＳ 明朝", 12, false, false},     {"ＭＳ 明朝", 14, false, false},     {"ＭＳ 明朝", 16, false, false},
+        {"ＭＳ 明朝", 18, false, false},     {"ＭＳ ゴシック", 12, false, false}, {"ＭＳ ゴシック", 16, false, false},
+        {"ＭＳ ゴシック", 18, false, false}, {"ＭＳ 明朝", 16, true, false},      {"ＭＳ 明朝", 18, true, false},
+        {"ＭＳ 明朝", 20, true, true},       {"ＭＳ 明朝", 22, true, true},       {"ＭＳ 明朝", 32, true, true},
+        {"ＭＳ 明朝", 38, true, true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.face) + " " + std::to_string(r.size) + (r.bold ? " bold" : "") +
+                     (r.italic ? " italic" : ""));
+        QImage img(200, 80, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        SurfaceCanvas c(img);
+        c.setFont(QString::fromUtf8(r.face), r.size, r.bold, r.italic);
+        c.setTextColour(Colour::rgb(0, 0, 0));
+        c.text(10, 10, QStringLiteral("mm"));
+        c.flush();
+        const int cell = int(c.textWidth(QStringLiteral("m")));
+        const QRect ink = inkBounds(img, qRgb(255, 255, 255));
+        ASSERT_FALSE(ink.isEmpty());
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            int run = 0, longest = 0;
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                run = qGray(img.pixel(x, y)) < 64 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            EXPECT_LT(longest, cell) << "row " << y - ink.top();
+        }
+    }
+}
