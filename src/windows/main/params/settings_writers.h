@@ -51,7 +51,9 @@ struct VscInputs {
 // shows: a calculation made or took them while the list stood as it stands
 // now. After a paste, a correction, a deletion or a typed pair they are the
 // scales of the data before it, until the next calculation; a scale the user
-// types meanwhile goes with the boxes it completes and does not change this.
+// types meanwhile is set among those boxes, against a plot of the data before
+// (the next calculation would put it back to the automatic one in any case),
+// and is no more this data set's own than they are.
 bool scalesForListedData(const Session& s);
 // The calculation has settled the scales for the data the list shows now.
 void scalesMadeForListedData(MainForm& m);
