@@ -58,11 +58,11 @@ using F = VscField;
 // and the precision limit are no scales.
 const FieldSet& dataScaleFields()
 {
-    static const FieldSet b = fields({F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL,
-                                      F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL,
-                                      F::GRAPH_RESID_Y_INTERVAL, F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_X_INTERVAL,
-                                      F::EVAL_DIFF_Y_INTERVAL, F::EVAL_RESID_X_MIN, F::EVAL_RESID_X_INTERVAL,
-                                      F::EVAL_RESID_Y_INTERVAL});
+    static const FieldSet b =
+        fields({F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, F::GRAPH_DIFF_X_MIN,
+                F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_RESID_Y_INTERVAL, F::EVAL_DIFF_X_MIN,
+                F::EVAL_DIFF_X_INTERVAL, F::EVAL_DIFF_Y_INTERVAL, F::EVAL_RESID_X_MIN, F::EVAL_RESID_X_INTERVAL,
+                F::EVAL_RESID_Y_INTERVAL});
     return b;
 }
 

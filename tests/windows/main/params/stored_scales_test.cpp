@@ -99,10 +99,7 @@ public:
 
     std::string text(const char* box) { return w->text(box); }
 
-    double boxValue(const char* box)
-    {
-        return numeric::readValue(w->text(box), numeric::Overflow::SignedInfinity);
-    }
+    double boxValue(const char* box) { return numeric::readValue(w->text(box), numeric::Overflow::SignedInfinity); }
 
     // The monitor plot holds every pair of the data set: each value lies
     // between its axis' minimum and maximum box.
@@ -147,7 +144,8 @@ public:
 
 constexpr const char* kOpened = "11.1,21.4\r\n12.5,23.8\r\n13.2,26.1\r\n";
 constexpr const char* kPasted = "-240.7\t-238.1\r\n-254.3\t-251.9\r\n-268.6\t-270.2\r\n";
-const std::pair<const char*, const char*> kNegative[] = {{"-240.7", "-238.1"}, {"-254.3", "-251.9"}, {"-268.6", "-270.2"}};
+const std::pair<const char*, const char*> kNegative[] = {
+    {"-240.7", "-238.1"}, {"-254.3", "-251.9"}, {"-268.6", "-270.2"}};
 
 void pasteNegative(StoredScalesTest& t, std::initializer_list<Answer> answers)
 {
@@ -192,8 +190,7 @@ const StoringCase STORING_CASES[] = {
          pasteNegative(t, {Answer::No, Answer::Yes});  // no save of the opened file, then paste
      },
      [](StoredScalesTest& t) { t.typeInto("EDIT34", "2\n"); }, F::LAMBDA_TEXT, "2.00"},
-    {"GRAPH and RETURN after corrections", correctToNegative,
-     [](StoredScalesTest& t) { t.graphAndReturn(); },
+    {"GRAPH and RETURN after corrections", correctToNegative, [](StoredScalesTest& t) { t.graphAndReturn(); },
      F::AXIS_X_TITLE, "X-axis"},
     {"a title Enter after corrections", correctToNegative,
      [](StoredScalesTest& t) { t.typeInto("EDIT11", "Test method\n"); }, F::AXIS_Y_TITLE, "Test method"},
