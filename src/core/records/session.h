@@ -122,6 +122,13 @@ struct MainGraphSettings {
     std::string Y_MIN_TEXT, Y_STEP_TEXT, Y_MAX_TEXT;
     std::array<std::string, 10> X_TICK_TEXT;  // 1..9
     std::array<std::string, 10> Y_TICK_TEXT;  // 1..9
+    // The data list's revision when a calculation last made or took the
+    // scale boxes (0, as a list never filled: the empty boxes of no data).
+    // While the list stands at it the boxes are the scales of the data it
+    // shows; once the list changes (a paste, a correction, a deletion, a
+    // typed pair, new data) they are the scales of the data before it until
+    // the next calculation.
+    std::uint64_t SCALES_LIST_REVISION = 0;
     // Restore copies put back by the scale check after "BAD DATA".
     std::string LAST_X_MIN_TEXT, LAST_X_STEP_TEXT, LAST_X_MAX_TEXT;
     std::string LAST_Y_MIN_TEXT, LAST_Y_STEP_TEXT, LAST_Y_MAX_TEXT;

@@ -184,6 +184,9 @@ void refuseNoSpread(MainForm& m)
 void scaleAxes(MainForm& m)
 {
     Session& s = m.s;
+    // Whichever scales the boxes get now, stored or automatic, are those of
+    // the data the list shows; the redraw below may store them at once.
+    windows::main::params::scalesMadeForListedData(m);
     if (s.mainGraph.GRAPH_UPDATE_COUNT != 1) {
         const files::SettingsRead side = s.store.settings(sideFile(s));
         if (side.found) {

@@ -8,6 +8,7 @@
 
 #include "windows/main/calc/monitor.h"
 #include "windows/main/form/main_layout.h"
+#include "windows/main/params/settings_writers.h"
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
 #include "support/app_fixture.h"
@@ -35,6 +36,7 @@ protected:
         std::vector<std::string> r;
         for (int i = 1; i <= rows; ++i) r.push_back("     " + std::to_string(i) + " | 1 | 2");
         m.control("LIST1").setItems(r);
+        windows::main::params::scalesMadeForListedData(m);
         s.app.CALC_PASS_COUNT = 5;  // a redraw after a parameter change
         return m;
     }

@@ -281,6 +281,32 @@ TEST(SettingsWriters, WritersOfWholeRecordsTrimEveryFieldAndTakeTheirTitles)
     }
 }
 
+// Scales held for other data than the list shows: every writer writes what
+// it writes for the data's own scales, but no minimum or interval of any
+// window. Titles, divisions, decimals, lambda and the precision limit stay.
+TEST(SettingsWriters, NoWriterStoresScalesMadeForOtherData)
+{
+    const files::SettingsRecord r = filledRecord();
+    // clang-format off
+    const std::vector<F::Id> scales{
+        F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL,
+        F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_RESID_Y_INTERVAL,
+        F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_X_INTERVAL, F::EVAL_DIFF_Y_INTERVAL,
+        F::EVAL_RESID_X_MIN, F::EVAL_RESID_X_INTERVAL, F::EVAL_RESID_Y_INTERVAL};
+    // clang-format on
+    VscInputs other = inputs();
+    other.scalesForData = false;
+    for (VscWriter writer :
+         {VscWriter::Kioku1, VscWriter::MidaKesu, VscWriter::KesuVsc, VscWriter::Syokika, VscWriter::ScaleRecord,
+          VscWriter::CalcStart, VscWriter::ResultWindow, VscWriter::Save, VscWriter::ReducedSave}) {
+        SCOPED_TRACE(static_cast<int>(writer));
+        files::SettingsFields expected = vscFields(writer, r, inputs());
+        for (F::Id k : scales) expected[k].clear();
+        const files::SettingsFields f = vscFields(writer, r, other);
+        for (F::Id k : F::all()) EXPECT_EQ(f[k], expected[k]) << "field " << F::number(k);
+    }
+}
+
 TEST(SettingsWriters, FieldsAndEntriesByNameMirrorEachOther)
 {
     EXPECT_EQ(F::number(F::AXIS_X_TITLE), 1);
