@@ -159,7 +159,8 @@ struct EvalWindowSettings {
     double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
     // The smallest Xi of the residual plot, as DIFF_X_MIN_GUIDE for the means.
     double RESID_X_MIN_GUIDE = 0;
-    // The start-up texts of EDIT28..EDIT33 (1..6): what a refused box gets back.
+    // The last accepted texts of EDIT28..EDIT33 (1..6), from the start-up and
+    // every store of the boxes: what a refused box gets back.
     std::array<std::string, 7> LAST_SCALE_TEXT;
 };
 

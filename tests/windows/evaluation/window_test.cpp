@@ -132,7 +132,7 @@ TEST_F(EvalWindow, AFirstRunThatClosesTheWindowLeavesTheGraphWindowShown)
 
 // ---------------------------------------------------------------- the check
 
-TEST_F(EvalWindow, EachRefusedBoxHasItsMessageAndGetsItsStartTextBack)
+TEST_F(EvalWindow, EachRefusedBoxHasItsMessageAndGetsItsLastAcceptedTextBack)
 {
     EvalForm& f = start();
     enter(f, "EDIT28", "3");
@@ -145,8 +145,44 @@ TEST_F(EvalWindow, EachRefusedBoxHasItsMessageAndGetsItsStartTextBack)
 
     EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA"}));
     EXPECT_EQ(platform::dialogScript().shown[0].text, "値が許される範囲を超えています。   ");
-    EXPECT_EQ(f.text("EDIT28"), "10.00") << "the start text, not the last accepted 3";
+    EXPECT_EQ(f.text("EDIT28"), "3.00") << "the last accepted text, not the start text 10";
     EXPECT_EQ(f.text("EDIT32"), "1.50");
+}
+
+// A refused value puts its box back to the last text the window took for
+// it, entered by the user or stored by an update, not to the text the
+// window started with; the other boxes keep theirs.
+TEST_F(EvalWindow, ARefusedValueGoesBackToTheLastAcceptedTextOfItsBox)
+{
+    EvalForm& f = start();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    settle();
+    ASSERT_TRUE(enterAsUser(f.control("EDIT28").widget(), "3"));
+    ASSERT_TRUE(enterAsUser(f.control("EDIT32").widget(), "4"));
+    ASSERT_EQ(f.text("EDIT28"), "3.00");
+    ASSERT_EQ(f.text("EDIT32"), "4.00");
+    ASSERT_TRUE(messageTitles().empty());
+
+    // Enter on a value far beyond the bounds (5 × 100).
+    ASSERT_TRUE(enterAsUser(f.control("EDIT28").widget(), "500"));
+    EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
+    EXPECT_EQ(f.text("EDIT28"), "3.00");
+    EXPECT_EQ(f.text("EDIT32"), "4.00");
+    EXPECT_EQ(side()[F::EVAL_DIFF_X_MIN], "3.00");
+
+    // A value typed without Enter, refused by the check of the next click.
+    QApplication::setActiveWindow(&f);
+    settle();
+    korvel::testing::userClick(f.control("EDIT32").widget(), QPoint(5, 5));
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(f.control("EDIT32").widget(), &all);
+    ASSERT_TRUE(typeAtFocus("-600"));
+    korvel::testing::userClick(f.clientWidget(), QPoint(1000, 740));
+    settle();
+    EXPECT_EQ(messageTitles().size(), 2u);
+    EXPECT_EQ(f.text("EDIT32"), "4.00");
+    EXPECT_EQ(f.text("EDIT28"), "3.00");
 }
 
 TEST_F(EvalWindow, ResidualYGuideIsMadeAbsoluteForTheCheck)

@@ -902,6 +902,45 @@ TEST_F(ParamsWindow, TheBoundsComeFromTheDataOnScreenNotFromAnEarlierSet)
     EXPECT_EQ(lastMessage(), kRange);
 }
 
+// A refused scale value puts the boxes back to their last accepted texts:
+// the X scale the user typed and the program took stays when a later Y
+// minimum is refused, and so does a Y scale typed before it.
+TEST_F(ParamsWindow, ARefusedScaleValueKeepsTheScalesTypedAndAcceptedBeforeIt)
+{
+    openShown("FOUR.CSV", "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n");
+    ASSERT_EQ(scaleTexts(), "0.00 0.11 0.55 0.00 1.00 5.00 ");
+    const auto enter = [this](const char* box, const std::string& value) {
+        SCOPED_TRACE(std::string(box) + " " + value);
+        clickInto(box);
+        ASSERT_EQ(QApplication::focusWidget(), widget(box));
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(value + "\n"));
+        activate();
+    };
+    enter("EDIT8", "0.1");
+    enter("EDIT7", "0.2");
+    enter("EDIT12", "2");
+    const std::string accepted = "0.10 0.20 1.10 0.00 2.00 10.00 ";
+    ASSERT_EQ(scaleTexts(), accepted);
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+
+    // Far above the Y data: refused, and nothing the user set goes.
+    enter("EDIT13", "57");
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(scaleTexts(), accepted);
+    // The same for a refusal of the X axis, and one by the check of a click.
+    enter("EDIT7", "-900");
+    EXPECT_EQ(messages(), 2u);
+    EXPECT_EQ(scaleTexts(), accepted);
+    clickInto("EDIT8");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("900"));
+    korvel::testing::userClick(m().clientWidget(), QPoint(600, 700));
+    settle();
+    EXPECT_EQ(messages(), 3u);
+    EXPECT_EQ(scaleTexts(), accepted);
+}
+
 // A value typed into an entry box leaves the scale boxes as they are, and no
 // refusal comes for a scale the user did not enter: the decimals of a typed
 // value are not the decimals the scales are shown in.
