@@ -185,6 +185,40 @@ TEST_F(EvalWindow, ARefusedValueGoesBackToTheLastAcceptedTextOfItsBox)
     EXPECT_EQ(f.text("EDIT28"), "3.00");
 }
 
+// Means and attributed X values that end at 0 (base excess): the X boxes
+// take their bounds from the smallest, and a slip far outside is refused.
+TEST_F(EvalWindow, XGuidesOfZeroTakeTheirBoundsFromTheSmallestValue)
+{
+    s.graphWindow.DIFF_X_MAX_GUIDE = 0;
+    s.graphWindow.DIFF_X_MIN_GUIDE = -8.25;  // bounds +/- 41.25
+    s.evalWindow.RESID_X_MAX_GUIDE = 0;
+    s.evalWindow.RESID_X_MIN_GUIDE = -6;  // bounds +/- 30
+    EvalForm& f = start();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    settle();
+    struct Case {
+        const char* box;
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"EDIT28", "-41", false}, {"EDIT28", "3042", true}, {"EDIT28", "-41.25", true}, {"EDIT29", "41.25", true},
+        {"EDIT31", "-29", false}, {"EDIT31", "89.5", true}, {"EDIT32", "-30", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        const size_t before = messageTitles().size();
+        QApplication::setActiveWindow(&f);
+        settle();
+        ASSERT_TRUE(enterAsUser(f.control(c.box).widget(), c.typed));
+        EXPECT_EQ(messageTitles().size(), before + (c.refused ? 1 : 0));
+        if (c.refused) EXPECT_EQ(platform::dialogScript().shown.back().text, "値が許される範囲を超えています。   ");
+    }
+    EXPECT_EQ(f.text("EDIT28"), "-41.00");
+    EXPECT_EQ(f.text("EDIT31"), "-29.00");
+}
+
 TEST_F(EvalWindow, ResidualYGuideIsMadeAbsoluteForTheCheck)
 {
     EvalForm& f = start();
