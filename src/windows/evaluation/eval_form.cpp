@@ -37,11 +37,11 @@ present::scale::Reference guideReference(Session& s, EvalGuide g)
     switch (g) {
     case EvalGuide::DiffX:
         return present::scale::holdingData(referenceOf(s.graphWindow.DIFF_X_MAX_GUIDE),
-                                            s.graphWindow.DIFF_X_MIN_GUIDE);
+                                           s.graphWindow.DIFF_X_MIN_GUIDE);
     case EvalGuide::DiffY: return referenceOf(s.graphWindow.DIFF_Y_MAX_GUIDE);
     case EvalGuide::ResidX:
         return present::scale::holdingData(referenceOf(s.evalWindow.RESID_X_MAX_GUIDE),
-                                            s.evalWindow.RESID_X_MIN_GUIDE);
+                                           s.evalWindow.RESID_X_MIN_GUIDE);
     case EvalGuide::ResidY:
         makeAbsolute(s.evalWindow.RESID_Y_MAX_GUIDE);
         return referenceOf(s.evalWindow.RESID_Y_MAX_GUIDE);

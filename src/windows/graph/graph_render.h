@@ -45,8 +45,8 @@ struct FrameParts {
 // the pair means for the X boxes (the largest, and the smallest `xSmallest`
 // by its size: means that end at 0 take their bounds from the smallest), the
 // largest absolute difference for EDIT19 and the largest residual for EDIT22
-// (0: the box is not tested). The check and every pass ask alike, so that a pass never
-// shows a value the check refuses.
+// (0: the box is not tested). The check and every pass ask alike, so that a
+// pass never shows a value the check refuses.
 std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide, double xSmallest);
 
 // One pass on `w` (controls by name) drawing on `c`. False when the pass

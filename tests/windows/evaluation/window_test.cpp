@@ -213,7 +213,9 @@ TEST_F(EvalWindow, XGuidesOfZeroTakeTheirBoundsFromTheSmallestValue)
         settle();
         ASSERT_TRUE(enterAsUser(f.control(c.box).widget(), c.typed));
         EXPECT_EQ(messageTitles().size(), before + (c.refused ? 1 : 0));
-        if (c.refused) EXPECT_EQ(platform::dialogScript().shown.back().text, "値が許される範囲を超えています。   ");
+        if (c.refused) {
+            EXPECT_EQ(platform::dialogScript().shown.back().text, "値が許される範囲を超えています。   ");
+        }
     }
     EXPECT_EQ(f.text("EDIT28"), "-41.00");
     EXPECT_EQ(f.text("EDIT31"), "-29.00");

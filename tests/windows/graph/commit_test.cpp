@@ -108,7 +108,8 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
 // axis, and what the window took before stays.
 TEST_F(GraphCommitTest, MeansEndingAtZeroBoundTheXBoxesAndARefusalKeepsWhatWasTaken)
 {
-    calculate({{"-3.2", "-3.5"}, {"-1.1", "-1.4"}, {"-6.0", "-6.3"}, {"-8.1", "-8.4"}, {"-2.5", "-2.2"}, {"0.3", "-0.3"}});
+    calculate(
+        {{"-3.2", "-3.5"}, {"-1.1", "-1.4"}, {"-6.0", "-6.3"}, {"-8.1", "-8.4"}, {"-2.5", "-2.2"}, {"0.3", "-0.3"}});
     windows::graph::GraphForm& g = openGraph();
     g.show();
     QApplication::setActiveWindow(&g);
@@ -123,8 +124,7 @@ TEST_F(GraphCommitTest, MeansEndingAtZeroBoundTheXBoxesAndARefusalKeepsWhatWasTa
     EXPECT_EQ(g.text("EDIT20"), "-41.0");
     EXPECT_EQ(g.text("EDIT18"), "8.0");
 
-    const std::pair<const char*, const char*> slips[] = {
-        {"EDIT20", "3042"}, {"EDIT20", "-41.25"}, {"EDIT18", "900"}};
+    const std::pair<const char*, const char*> slips[] = {{"EDIT20", "3042"}, {"EDIT20", "-41.25"}, {"EDIT18", "900"}};
     for (const auto& [box, value] : slips) {
         SCOPED_TRACE(std::string(box) + " " + value);
         const int before = messages();
