@@ -1,6 +1,7 @@
 #include "windows/main/calc/calc_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "windows/main/entry/list_row.h"
@@ -229,6 +230,13 @@ stats::AxisData mainXAxisData(const Session& s)
     return x;
 }
 
+void keepScaledSizes(Session& s)
+{
+    const auto size = [](stats::AxisData a) { return std::max(std::fabs(a.smallest), std::fabs(a.largest)); };
+    s.mainGraph.X_AXIS_SIZE = size(mainXAxisData(s));
+    s.mainGraph.Y_AXIS_SIZE = size({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y});
+}
+
 void applyAutoScales(Session& s, int divisions)
 {
     MainGraphSettings& g = s.mainGraph;
@@ -243,8 +251,7 @@ void applyAutoScales(Session& s, int divisions)
         AxisTexts texts;
     };
     const stats::AxisData x = mainXAxisData(s);
-    g.X_AXIS_SMALLEST = x.smallest;
-    g.Y_AXIS_SMALLEST = s.calc.SUMMARY_MIN_Y;
+    keepScaledSizes(s);
     const Axis axes[] = {
         {g.SCALE_X, x, numeric::formatX, xAxisTexts(g)},
         {g.SCALE_Y, {s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, numeric::formatY, yAxisTexts(g)},

@@ -210,6 +210,7 @@ void scaleAxes(MainForm& m)
                 for (F::Id k : F::range(F::MAIN_X_MIN, F::MAIN_DIVISIONS))
                     s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
                 s.settings.SETTINGS[files::settingsEntryOf(F::DECIMAL_PLACES_SETTING)] = f[F::DECIMAL_PLACES_SETTING];
+                keepScaledSizes(s);
                 platform::pause(20);
                 s.app.CALC_PASS_COUNT = 0;
                 MONITA(m);
@@ -277,6 +278,8 @@ void calculate(MainForm& m, ReadRows& readAlready, bool tellUnread)
     m.setText("EDIT34", numeric::trim(s.stats.LAMBDA_TEXT));
 
     for (const char* box : kParameterBoxes) m.setText(box, "");
+    // The boxes no longer show a scale made for earlier data.
+    s.mainGraph.X_AXIS_SIZE = s.mainGraph.Y_AXIS_SIZE = 0;
     m.control("COMBO1").setIndex(-1);
     for (const char* name : kEnabledByRun) m.control(name).setEnabled(true);
 

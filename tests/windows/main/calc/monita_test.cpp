@@ -222,7 +222,9 @@ TEST_F(MonitaTest, StoredDecimalsWithoutAMaskReadAsNotStored)
     }
 }
 
-TEST_F(MonitaTest, RestoreCopiesOnlyOnTheFirstPass)
+// Every redraw takes the scale it draws as the last accepted one, a
+// parameter change's included.
+TEST_F(MonitaTest, RestoreCopiesOnEveryPass)
 {
     MainForm& m = ready();
     s.settings.MAIN_DIVISIONS = "2";
@@ -241,8 +243,9 @@ TEST_F(MonitaTest, RestoreCopiesOnlyOnTheFirstPass)
     s.settings.MAIN_DIVISIONS = "0";
     windows::main::calc::MONITA(m);  // pass 2: a parameter change
     EXPECT_NE(g.X_MIN_TEXT, copies);
-    EXPECT_EQ(g.LAST_X_MIN_TEXT, copies);
-    EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 2);
+    EXPECT_EQ(g.LAST_X_MIN_TEXT, g.X_MIN_TEXT);
+    EXPECT_EQ(g.LAST_X_MAX_TEXT, g.X_MAX_TEXT);
+    EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 0);
 }
 
 TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)
