@@ -135,16 +135,23 @@ std::vector<std::string> listRowsOf(const stats::PackedPairs& kept)
 }
 
 CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, CalcHooks& hooks,
-                       stats::PackedPairs* known)
+                       stats::PackedPairs* known, ListUse use)
 {
     CalcRun run;
     DataSet& d = s.data;
     StatResults& r = s.stats;
     CalcResult& figures = CalculationRun::results(s);
 
-    const stats::PackedPairs p = packDataList(s, listRows, known);
-    run.unreadRows = unreadRows(listRows, p);
-    hooks.listRebuilt(p);
+    stats::PackedPairs p;
+    if (use == ListUse::Packed) {
+        p = packDataList(s, listRows, known);
+        run.unreadRows = unreadRows(listRows, p);
+        hooks.listRebuilt(p);
+    } else {
+        // The list and the texts that agree with it stay as they are.
+        p = known ? std::move(*known) : packListRows(listRows);
+        d.KEYED_ENTRY_COUNT = 0;
+    }
     hooks.progress(3);
     if (hooks.cancelled()) {
         run.end = CalcEnd::Cancelled;

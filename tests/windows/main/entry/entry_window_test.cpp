@@ -302,9 +302,10 @@ TEST_F(EntryTest, OneColumnValueLimitsAndRefusals)
         ASSERT_EQ(shown().size(), 2u);
         EXPECT_EQ(shown()[1].title, p.title);
         EXPECT_EQ(rows(), std::vector<std::string>{row(1, "8", "9")});
-        // A refused value's decimals never reach the data set.
+        // A refused value's decimals never reach the data set, which stays
+        // the pasted data set it was.
         EXPECT_EQ(s.data.DECIMAL_PLACES, 2);
-        EXPECT_EQ(s.data.PASTED_DATA_FLAG, std::string(p.title) == "BAD DATA" ? 0 : 1);
+        EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);
     }
     shown().clear();
     paste("BUTTON13", "1.23456\r\n");

@@ -336,6 +336,7 @@ TEST_F(ParamsWindow, LambdaExamples)
     const Case cases[] = {
         {"abc", "1.00", true},    {"0", "1.00", true},        {"-1", "1.00", true},
         {"1000.5", "1.00", true}, {"1000", "1000.00", false}, {"2", "2.00", false},
+        {"-2", "2.00", true},  // a refused λ leaves the one in force
     };
     int changes = 0;
     for (const Case& c : cases) {
