@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 # program asks the window manager for a window kept in front itself. ccache keeps
 # what one build compiled for the next build of the same configuration, in
 # this checkout or another.
-PKGS="cmake g++ make ccache clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb openbox xdotool libxcb1-dev poppler-utils qt6-translations-l10n"
+PKGS="cmake g++ make ccache clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb openbox xdotool libxcb1-dev libfontconfig-dev poppler-utils qt6-translations-l10n"
 MISSING=""
 for p in $PKGS; do
   # A package removed with its configuration kept is still known to dpkg:

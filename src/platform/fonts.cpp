@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include <QByteArray>
+#include <QFontInfo>
+
+#include <fontconfig/fontconfig.h>
+
 namespace platform {
 
 namespace {
@@ -40,6 +45,52 @@ constexpr std::array<FaceRow, 10> kFaces{{
     {"MSUIGOTHIC", "IPAPGothic"},
 }};
 
+// The faces' own table of how to draw them (gasp) asks for grid-fitted
+// glyphs without grey from 9 to 16 pixels per em, the sizes of nearly every
+// text on a window. Drawn in grey there, the stems of the gothic faces' narrow
+// letters fall between pixels and run together ("mm" in a half-width cell of
+// 6 pixels is one grey bar). Their own hints, drawn in black and white, merge
+// the stems just the same, so the font engine's own hinter fits them to the
+// pixels; the advances stay those of the faces (vertical hinting is what
+// keeps them), so the fixed pitch holds. The rule reaches every text in
+// those faces at those sizes, on a canvas or in a control. The mincho faces
+// stay grey: their serifs fill the half-width cell, and fitted to the pixels
+// a letter touches the next ("n)" reads as "m").
+constexpr double kCrispFrom = 9, kCrispTo = 16;
+constexpr std::array<const char *, 2> kCrispFaces{"IPAGothic", "IPAPGothic"};
+
+bool crisp(const QString &family, int pixels)
+{
+    if (pixels < kCrispFrom || pixels > kCrispTo) return false;
+    for (const char *face : kCrispFaces)
+        if (family == QLatin1String(face)) return true;
+    return false;
+}
+
+void installCrispSmallSizes()
+{
+    QByteArray rules;
+    for (const char *family : kCrispFaces)
+        rules += QStringLiteral(
+                     "<match target=\"font\">"
+                     "<test name=\"family\"><string>%1</string></test>"
+                     "<test name=\"pixelsize\" compare=\"more_eq\"><double>%2</double></test>"
+                     "<test name=\"pixelsize\" compare=\"less_eq\"><double>%3</double></test>"
+                     "<edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit>"
+                     "<edit name=\"hinting\" mode=\"assign\"><bool>true</bool></edit>"
+                     "<edit name=\"autohint\" mode=\"assign\"><bool>true</bool></edit>"
+                     "<edit name=\"hintstyle\" mode=\"assign\"><const>hintslight</const></edit>"
+                     "</match>")
+                     .arg(QLatin1String(family))
+                     .arg(kCrispFrom - 0.5)
+                     .arg(kCrispTo + 0.5)
+                     .toUtf8();
+    const QByteArray config =
+        "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>" + rules + "</fontconfig>";
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8 *>(config.constData()),
+                                   FcFalse);
+}
+
 }  // namespace
 
 QString mapFace(const QString &face)
@@ -52,6 +103,9 @@ QString mapFace(const QString &face)
 
 QFont programFont(const QString &face, double size, FontUnit unit, bool bold, bool italic)
 {
+    // Before the first font of the faces, so that no font engine is made
+    // without the rules for their small sizes.
+    registerFontFaces();
     QFont f(mapFace(face));
     // Stay on the named face: no synthetic substitutes that change the pitch.
     f.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
@@ -61,6 +115,18 @@ QFont programFont(const QString &face, double size, FontUnit unit, bool bold, bo
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+bool overstruckBold(const QFont &f)
+{
+    QFont bold = f;
+    bold.setBold(true);
+    const QString family = QFontInfo(bold).family();
+    // In black and white the overstrike would fill the one-pixel gaps.
+    if (crisp(family, f.pixelSize())) return false;
+    for (const FaceRow &row : kFaces)
+        if (family == QString::fromLatin1(row.installed)) return true;
+    return false;
 }
 
 void installFaceSubstitutions()
@@ -86,6 +152,7 @@ void registerFontFaces()
 {
     static const bool done = [] {
         installFaceSubstitutions();
+        installCrispSmallSizes();
         return true;
     }();
     (void)done;

@@ -21,8 +21,17 @@ QString mapFace(const QString &face);
 // Sizes that are not positive fall back to 1 so the font stays valid.
 QFont programFont(const QString &face, double size, FontUnit unit, bool bold = false, bool italic = false);
 
+// Whether bold in `f` is made by emboldening regular glyphs (a face without
+// a bold of its own, as every IPA face is), which the window canvas draws as
+// an overstrike instead. Not at the sizes a face is drawn in black and white
+// (the gothic faces from 9 to 16 pixels), where the overstrike would fill the
+// one-pixel gaps between letters.
+bool overstruckBold(const QFont &f);
+
 // Lets fonts named by the program's faces anywhere (form descriptions,
 // controls) resolve to the IPA faces. Call once after the application exists.
+// registerFontFaces() also has the font library draw the gothic faces from 9
+// to 16 pixels in black and white, fitted to the pixels, on their own advances.
 void installFaceSubstitutions();
 
 // Height of one text line of `f` in device pixels at `dpi` (dots per inch of

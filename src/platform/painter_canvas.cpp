@@ -226,17 +226,33 @@ void PainterCanvas::paintPolygon(QPainter &p, const DrawOp &op) const
 void PainterCanvas::paintText(QPainter &p, const DrawOp &op) const
 {
     const QPointF a = dev(op.p1);
-    const QFont f = deviceFont(op.font);
+    QFont f = deviceFont(op.font);
+    // The faces have no bold of their own. Emboldened by the font engine, a
+    // glyph grows on every side inside its unchanged advance, and at window
+    // sizes the stems of narrow letters meet ("mm" one black block). On a
+    // window the bold is the regular glyphs struck twice one pixel apart,
+    // hinted on the vertical only (full hinting thins the bottom strokes of
+    // some letters): neighbouring serifs stay apart and every advance stays.
+    // On paper the engine's bold is fine.
+    const bool overstrike = snap_ && f.bold() && overstruckBold(f);
+    if (overstrike) {
+        f.setBold(false);
+        f.setHintingPreference(QFont::PreferVerticalHinting);
+    }
+    const auto strike = [overstrike](QPainter &q, QPointF at, const QString &text) {
+        q.drawText(at, text);
+        if (overstrike) q.drawText(at + QPointF(1, 0), text);
+    };
     p.setFont(f);
     p.setPen(QColor(op.outlineRgb));
     const QFontMetricsF fm(f, const_cast<QPaintDevice *>(device()));
     if (op.kind == DrawOp::Kind::Text) {
-        p.drawText(QPointF(a.x(), a.y() + fm.ascent()), op.text);
+        strike(p, QPointF(a.x(), a.y() + fm.ascent()), op.text);
     } else if (snap_ && op.magX == 1 && op.magY == 1) {
         // On a window surface the turned text is the level text turned, pixel
         // for pixel: glyphs drawn at an angle lose their hinting and come out
         // thin and gray beside the labels.
-        const QSizeF size(fm.horizontalAdvance(op.text), fm.height());
+        const QSizeF size(fm.horizontalAdvance(op.text) + (overstrike ? 1 : 0), fm.height());
         QImage level(QSize(int(std::ceil(size.width())) + 1, int(std::ceil(size.height())) + 1),
                      QImage::Format_ARGB32_Premultiplied);
         level.setDotsPerMeterX(int(std::lround(device()->logicalDpiX() / 0.0254)));
@@ -247,7 +263,7 @@ void PainterCanvas::paintText(QPainter &p, const DrawOp &op) const
             lp.setRenderHint(QPainter::TextAntialiasing, true);
             lp.setFont(f);
             lp.setPen(QColor(op.outlineRgb));
-            lp.drawText(QPointF(0, fm.ascent()), op.text);
+            strike(lp, QPointF(0, fm.ascent()), op.text);
         }
         QTransform turn;
         turn.translate(a.x(), a.y());
@@ -260,7 +276,7 @@ void PainterCanvas::paintText(QPainter &p, const DrawOp &op) const
         p.translate(a);
         p.rotate(-90.0 * op.quarterTurns);
         p.scale(op.magX, op.magY);
-        p.drawText(QPointF(0, fm.ascent()), op.text);
+        strike(p, QPointF(0, fm.ascent()), op.text);
     }
 }
 

@@ -24,6 +24,11 @@ inline constexpr const char* CAUTION_TITLE = "caution";
 inline constexpr const char* LEFT_OUT_0 = "このファイルの ";
 inline constexpr const char* LEFT_OUT_1 = " 行は数値の組として読めないため、計算から除きました。  ";
 inline constexpr const char* LEFT_OUT_2 = "これらの行はファイルに残り、保存しても消えません。  ";
+// Rows of the data list that 計算 leaves out: LEFT_OUT_LIST_0, their count,
+// LEFT_OUT_1, then LEFT_OUT_LIST_2 (they leave the list too) and their row
+// numbers as above.
+inline constexpr const char* LEFT_OUT_LIST_0 = "データ一覧の ";
+inline constexpr const char* LEFT_OUT_LIST_2 = "これらの行はデータ一覧から削除され、保存もされません。  ";
 inline constexpr const char* LEFT_OUT_NUMBERS = "行番号 : ";
 inline constexpr const char* LEFT_OUT_MORE = " ほか ";
 inline constexpr const char* LEFT_OUT_MORE_END = " 行";

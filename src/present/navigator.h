@@ -16,7 +16,7 @@ namespace present {
 class MainWindow;
 
 enum class Command {
-    KEISAN,        // the calculation
+    RECALCULATE,   // the calculation again for a changed setting, the list kept
     MONITA,        // the monitor redraw
     KIOKU,         // overwrite save
     DATA_RESTORE,  // data put back from the snapshots

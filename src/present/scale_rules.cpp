@@ -27,10 +27,11 @@ Reference referenceOf(double maxValue)
     return {true, 5 * std::fabs(maxValue)};
 }
 
-Reference reachingDown(Reference ref, double smallest)
+Reference holdingData(Reference ref, double dataSize)
 {
-    if (ref.bounded && smallest < 0) ref.bound = std::max(ref.bound, 5 * std::fabs(smallest));
-    return ref;
+    const double own = 5 * std::fabs(dataSize);
+    if (!(own > 0)) return ref;
+    return {true, ref.bounded ? std::max(ref.bound, own) : own};
 }
 
 bool rangeRefused(std::string_view text, const Reference& ref, Side side)

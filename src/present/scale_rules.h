@@ -31,19 +31,21 @@ namespace scale {
 bool accuracyOn(std::string_view switchText);
 
 // An axis maximum as the reference of the range tests. The bounds are
-// +/- 5·|maximum|; a blank maximum box or a maximum of 0 sets no bounds.
+// +/- 5·|maximum|; a blank maximum box or a maximum of 0 sets none of its own.
 struct Reference {
     bool bounded = false;
     double bound = 0;  // 5·|maximum|
 };
 Reference referenceOf(std::string_view maxText);
-// The same for a guide held as a number: 0 sets no bounds.
+// The same for a guide held as a number: 0 sets none of its own.
 Reference referenceOf(double maxValue);
-// The bounds of an axis whose data reach below zero: 5 times the larger of
-// |maximum| and |smallest|, so that a scale taking in the data passes. An
-// axis without bounds stays without, and data at zero and above keep the
-// maximum's bounds.
-Reference reachingDown(Reference ref, double smallest);
+// The bounds of an axis that holds data: 5 times the larger of its
+// maximum's size and `dataSize`, the largest |value| the axis holds, so that
+// a scale taking in the data passes whatever their sign, and an axis whose
+// maximum is 0 (data below zero end their axis at 0) or blank takes its
+// bounds from its data. Only an axis whose maximum and data are all 0 stays
+// without: every value would be refused there.
+Reference holdingData(Reference ref, double dataSize);
 
 enum class Side { Upper, Lower, Both };
 // True when the text's value lies on or beyond the bound of that side. A

@@ -37,7 +37,7 @@ using windows::graph::graphHelpTidy;
 using windows::graph::showGraphWindow;
 using windows::help::HELP_BUTTON_ON;
 using windows::help::helpOpenerOfTopic;
-using windows::main::calc::KEISAN;
+using windows::main::calc::RECALCULATE;
 using windows::main::calc::MONITA;
 using windows::main::filecmd::DATA_1_KILL;
 using windows::main::filecmd::DATA_2_KILL;
@@ -66,7 +66,7 @@ public:
     {
         MainForm& m = mainForm(w);
         switch (command) {
-        case Command::KEISAN: return KEISAN(m);
+        case Command::RECALCULATE: return RECALCULATE(m);
         case Command::MONITA: return MONITA(m);
         case Command::KIOKU: return KIOKU(m);
         case Command::DATA_RESTORE: return DATA_RESTORE(m);

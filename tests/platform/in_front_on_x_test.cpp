@@ -97,8 +97,9 @@ TEST_F(KeptInFrontOnX, AWindowKeptOnTopKeepsItsNativeWindowAndItsLayer)
 
 // A box or dialog is above every window of the program, whatever its owner
 // is doing: hidden while another window is kept in front, shown below a
-// window kept in front, or kept in front itself. A click on its button
-// answers it.
+// window kept in front, kept in front itself, or hidden or shown while
+// nothing is kept in front. It stays above when the user clicks another
+// window of the program beside it, and a click on its button answers it.
 TEST_F(KeptInFrontOnX, EveryBoxIsAboveEveryWindowWhateverItsOwner)
 {
     TestForm owner;
@@ -107,6 +108,7 @@ TEST_F(KeptInFrontOnX, EveryBoxIsAboveEveryWindowWhateverItsOwner)
     struct Owner {
         const char* what;
         std::function<void()> arrange;
+        bool otherAside = false;  // the other window shows beside any box
     };
     const Owner owners[] = {
         {"hidden, another window kept in front",
@@ -129,30 +131,58 @@ TEST_F(KeptInFrontOnX, EveryBoxIsAboveEveryWindowWhateverItsOwner)
              owner.w->setTopMost(true);
              showAt(*owner.w, {80, 80});
          }},
+        // Nothing kept in front: the window clicked beside the box comes
+        // above every window but those kept in front.
+        {"hidden, another window shown",
+         [&] {
+             owner.w->hide();
+             owner.w->setTopMost(false);
+             showAt(*other.w, {700, 560});
+         },
+         true},
+        {"shown, and another window",
+         [&] {
+             showAt(*owner.w, {60, 60});
+             showAt(*other.w, {700, 560});
+         },
+         true},
     };
     struct Box {
         const char* what;
         std::function<void(QWidget*)> show;
+        bool small = false;  // leaves room beside it for a click
     };
     std::optional<std::string> chosen = std::string("not asked");
     const Box boxes[] = {
-        {"message box", [](QWidget* o) { platform::msgBox(o, "text", "BOX", platform::Buttons::OK); }},
+        {"message box", [](QWidget* o) { platform::msgBox(o, "text", "BOX", platform::Buttons::OK); }, true},
         {"open dialog", [&](QWidget* o) { chosen = platform::openFileDialog(o, "OPEN", "/", "CSV(*.CSV)"); }},
-        {"save dialog", [&](QWidget* o) { chosen = platform::saveFileDialog(o, "SAVE", "/", "CSV(*.CSV)", "a.CSV"); }},
+        {"save dialog",
+         [&](QWidget* o) { chosen = platform::saveFileDialog(o, "SAVE", "/", "CSV(*.CSV)", "a.CSV"); }},
     };
-    BoxesAnswered answered([](QDialog& d) -> QAbstractButton* {
-        if (auto* box = qobject_cast<QMessageBox*>(&d)) return box->button(QMessageBox::Ok);
-        auto* buttons = d.findChild<QDialogButtonBox*>();
-        return buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
-    });
+    // Before the answer the user clicks each window of the program beside
+    // the box, where it shows: a window manager raises the window clicked.
+    int clicked = 0;
+    BoxesAnswered answered(
+        [](QDialog& d) -> QAbstractButton* {
+            if (auto* box = qobject_cast<QMessageBox*>(&d)) return box->button(QMessageBox::Ok);
+            auto* buttons = d.findChild<QDialogButtonBox*>();
+            return buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+        },
+        [&](QDialog& d) {
+            for (TestForm* f : {&owner, &other})
+                if (f->w->isVisible() && onx::clickBeside(*f->w, d)) ++clicked;
+        });
     for (const Owner& o : owners)
         for (const Box& b : boxes) {
             SCOPED_TRACE(std::string(b.what) + ", owner " + o.what);
             o.arrange();
             ASSERT_TRUE(layerBecomes(*other.w, bool(other.w->windowFlags() & Qt::WindowStaysOnTopHint)));
             const std::size_t before = answered.seen().size();
+            clicked = 0;
             b.show(owner.w.get());
             ASSERT_EQ(answered.seen().size(), before + 1);
+            // A dialog covers the window it is shown over.
+            if (b.small || o.otherAside) EXPECT_GT(clicked, 0) << "no window of the program shows beside the box";
             EXPECT_TRUE(answered.seen().back().inFront) << "the X server shows " << answered.seen().back().frontMost;
             EXPECT_TRUE(answered.seen().back().answered);
         }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "cleanup/run_program.h"
+#include "platform/window_layer.h"
 #include "support/wait.h"
 
 namespace korvel::testing::onx {
@@ -276,6 +277,23 @@ inline void realClick(QPoint at)
     realInput({"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
 }
 
+// A click on a part of `w` the server shows, outside `box`, as a user
+// clicks the window behind a box; the window manager has done with the
+// click (raised and focused what it raises and focuses) when this returns.
+// False, and no click, when nothing of `w` shows beside the box.
+inline bool clickBeside(QWidget& w, const QWidget& box)
+{
+    QPoint spot;
+    const QRect r = w.geometry();
+    for (int y = r.top() + 5; y < r.bottom() && spot.isNull(); y += 10)
+        for (int x = r.left() + 5; x < r.right() && spot.isNull(); x += 10)
+            if (!box.frameGeometry().contains(x, y) && shownAt({x, y}) == w.windowHandle()) spot = {x, y};
+    if (spot.isNull()) return false;
+    realClick(spot);
+    platform::layer::awaitWindowManager(*w.windowHandle());
+    return true;
+}
+
 // The close box's click as a window manager hands it to the program: a
 // request to close the window, which the program may refuse.
 inline void askToClose(QWindow* w)
@@ -304,7 +322,8 @@ public:
         bool answered = false;  // by the click
     };
     // `button` names the button of each box that the user clicks; `before`
-    // acts on a dialog first (types a file name, say).
+    // acts on a dialog first (types a file name, clicks another window), and
+    // the box is looked at after it.
     using Button = std::function<QAbstractButton*(QDialog&)>;
     explicit BoxesAnswered(Button button, std::function<void(QDialog&)> before = {})
         : button_(std::move(button)), before_(std::move(before))
@@ -322,11 +341,12 @@ private:
         handled_ = box;
         Seen s;
         s.title = box->windowTitle().toStdString();
+        // What the user does first (a click elsewhere, say) may restack the box.
+        if (before_) before_(*box);
         // Exposed: the window manager has stacked the box before it mapped it.
         QWindow* front = frontMost();
         s.inFront = front == box->windowHandle();
         s.frontMost = nameOf(front);
-        if (before_) before_(*box);
         QAbstractButton* b = button_(*box);
         if (s.inFront && b) {
             const QPoint at = b->mapToGlobal(b->rect().center());

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -171,6 +172,25 @@ private:
 };
 
 namespace presets {
+
+// Ten base-excess pairs (mmol/L) from -12 to +8: an everyday set across zero
+// whose two lines are not y = x.
+inline const Pairs& baseExcessPairs()
+{
+    static const Pairs pairs = {{-12.0, -11.2}, {-9.5, -8.6}, {-7.0, -7.4}, {-4.2, -3.5}, {-2.0, -1.1},
+                                {0.5, 1.2},     {2.4, 2.6},   {4.8, 5.9},   {6.1, 6.5},   {8.0, 8.9}};
+    return pairs;
+}
+
+// The bias at decision level x0 of the line a + b x, worked out apart from
+// the program: the size of Y0 - X0 against the size of X0, in percent, with
+// two decimals.
+inline std::string biasBySize(double a, double b, double x0)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", std::fabs(a + b * x0 - x0) / std::fabs(x0) * 100);
+    return text;
+}
 
 inline std::string integerText(double v) { return std::to_string(int(v)); }
 inline std::string decimalText(double v) { return std::to_string(v); }

@@ -76,6 +76,17 @@ void roundAt(Decimal& d, int keep)
     }
 }
 
+// |v| as the plain number form shows it, to 15 significant digits: a picture
+// rounds this, so that 140.35 (stored as 140.3499...) prints 140.4 as a
+// person reading 140.35 on screen expects.
+Decimal shownInFull(double v)
+{
+    Decimal d = exactDecimal(v);
+    const size_t first = d.digits.find_first_not_of('0');
+    if (first != std::string::npos) roundAt(d, static_cast<int>(first) + 15);
+    return d;
+}
+
 // Significant digits (leading and trailing zeros removed) and the decimal
 // exponent of the first one, after rounding to `sig` significant digits.
 // Returns false for zero.
@@ -168,7 +179,7 @@ std::string format(double v, std::string_view picture)
     std::string intDigits, fraction;
     bool fits = std::isfinite(v);
     if (fits) {
-        Decimal d = exactDecimal(v);
+        Decimal d = shownInFull(v);
         roundAt(d, d.point + pic.decimals);
         const int ip = std::max(0, d.point);
         intDigits = d.digits.substr(0, static_cast<size_t>(ip));

@@ -7,8 +7,9 @@
 // other character before or after the digit field (the blanks of the 13-char
 // masks) is copied as it stands. formatPicture():
 //   - rounds the magnitude to the picture's decimals half away from zero on the
-//     exact stored value (0.125 -> 0.13, but 0.15 -> 0.1 and 2.675 -> 2.67 since
-//     those doubles lie just below the half);
+//     value as the plain number form shows it (15 significant digits), so a
+//     tie on screen is a tie here: 0.125 -> 0.13, 0.15 -> 0.2 and
+//     2.675 -> 2.68, though the doubles of the last two lie just below the half;
 //   - right-aligns sign and integer digits in the positions before the point,
 //     blanks to the left; a magnitude below 1 gets "0" before the point;
 //   - writes exactly the picture's decimals, trailing zeros included, and no

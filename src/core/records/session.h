@@ -114,14 +114,23 @@ struct MainGraphSettings {
     std::array<double, 4> SCALE_X{};  // 1 min, 2 step, 3 max
     std::array<double, 4> SCALE_Y{};
     double STEP_CHECK_X_MAX = 0, STEP_CHECK_Y_MAX = 0;
-    // The smallest value each axis was last scaled to hold by the program:
-    // the boxes keep showing that scale after the data changed (a paste).
-    double X_AXIS_SMALLEST = 0, Y_AXIS_SMALLEST = 0;
+    // The largest |value| each axis was last scaled to hold by the
+    // calculation, its scales automatic or stored: the boxes keep showing
+    // that scale after the data changed (a paste), and the scale check keeps
+    // it within bounds. 0 while the boxes show no scale of a calculation.
+    double X_AXIS_SIZE = 0, Y_AXIS_SIZE = 0;
     std::string X_AXIS_TITLE = "X-axis", Y_AXIS_TITLE = "Y-axis";
     std::string X_MIN_TEXT, X_STEP_TEXT, X_MAX_TEXT;
     std::string Y_MIN_TEXT, Y_STEP_TEXT, Y_MAX_TEXT;
     std::array<std::string, 10> X_TICK_TEXT;  // 1..9
     std::array<std::string, 10> Y_TICK_TEXT;  // 1..9
+    // The data list's revision when a calculation last made or took the
+    // scale boxes (0, as a list never filled: the empty boxes of no data).
+    // While the list stands at it the boxes are the scales of the data it
+    // shows; once the list changes (a paste, a correction, a deletion, a
+    // typed pair, new data) they are the scales of the data before it until
+    // the next calculation.
+    std::uint64_t SCALES_LIST_REVISION = 0;
     // Restore copies put back by the scale check after "BAD DATA".
     std::string LAST_X_MIN_TEXT, LAST_X_STEP_TEXT, LAST_X_MAX_TEXT;
     std::string LAST_Y_MIN_TEXT, LAST_Y_STEP_TEXT, LAST_Y_MAX_TEXT;
@@ -157,7 +166,8 @@ struct EvalWindowSettings {
     double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
     // The smallest Xi of the residual plot, as DIFF_X_MIN_GUIDE for the means.
     double RESID_X_MIN_GUIDE = 0;
-    // The start-up texts of EDIT28..EDIT33 (1..6): what a refused box gets back.
+    // The last accepted texts of EDIT28..EDIT33 (1..6), from the start-up and
+    // every store of the boxes: what a refused box gets back.
     std::array<std::string, 7> LAST_SCALE_TEXT;
 };
 

@@ -34,6 +34,13 @@ bool finiteResults(const Calculation& c)
 
 }  // namespace
 
+CalcOutcome screenPairs(std::size_t n, const Descriptive& x, const Descriptive& y)
+{
+    if (n <= 1) return CalcOutcome::TooFewPairs;
+    if (x.max == x.min || y.max == y.min) return CalcOutcome::NoSpread;
+    return CalcOutcome::Completed;
+}
+
 Calculation calculate(std::span<const double> x, std::span<const double> y, std::string_view lambdaText,
                       bool skipSpearman, const CancelPoll& cancelled)
 {
@@ -43,14 +50,8 @@ Calculation calculate(std::span<const double> x, std::span<const double> y, std:
     y = y.first(n);
     c.x = describe(x);
     c.y = describe(y);
-    if (n <= 1) {
-        c.outcome = CalcOutcome::TooFewPairs;
-        return c;
-    }
-    if (c.x.max == c.x.min || c.y.max == c.y.min) {
-        c.outcome = CalcOutcome::NoSpread;
-        return c;
-    }
+    c.outcome = screenPairs(n, c.x, c.y);
+    if (c.outcome != CalcOutcome::Completed) return c;
     if (cancelRequested(cancelled)) {
         c.outcome = CalcOutcome::Cancelled;
         return c;

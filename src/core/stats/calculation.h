@@ -1,6 +1,7 @@
 #pragma once
 // The statistics of one calculation run over the packed pairs, in the order
 // the run computes them.
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -41,6 +42,11 @@ struct Calculation {
     double lambda = 0.0;
     StructuralRelation structural;
 };
+
+// The refusal of pairs that no calculation can use (too few, or all X or
+// all Y equal), judged from their count and their descriptive figures;
+// Completed for pairs that can be calculated.
+CalcOutcome screenPairs(std::size_t n, const Descriptive& x, const Descriptive& y);
 
 // Runs the statistics on the packed pairs. `lambdaText` is the already
 // checked lambda text. Spearman is skipped on request, but always computed

@@ -110,7 +110,7 @@ bool correlationWarning(double r) { return r < numeric::sng(0.975); }
 std::optional<double> biasPercent(double intercept, double slope, double level)
 {
     if (level == 0.0 || !std::isfinite(level)) return std::nullopt;
-    const double b = std::fabs(intercept + slope * level - level) / level * 100.0;
+    const double b = std::fabs(intercept + slope * level - level) / std::fabs(level) * 100.0;
     if (!std::isfinite(b)) return std::nullopt;
     return b;
 }

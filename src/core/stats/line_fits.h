@@ -50,8 +50,9 @@ LineTests lineTests(const LineFit& fit);
 // r below the single-precision 0.975 under which the tests are not advised.
 bool correlationWarning(double r);
 
-// |a + b x0 - x0| / x0 * 100, divided by the level itself (a negative level
-// gives a negative bias). None for a level of 0 or a value that is not finite.
+// |a + b x0 - x0| / |x0| * 100: the size of the bias relative to the size of
+// the level, so a level below zero is judged like one above it. None for a
+// level of 0 or a value that is not finite.
 std::optional<double> biasPercent(double intercept, double slope, double level);
 
 // The bias criterion a stored field names: 2 % when it reads as exactly 2,

@@ -13,7 +13,8 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
         const double x = pairs[i][0], y = pairs[i][1];
         const double m = (x + y) / 2;
         const double d = y - x;
-        const double r = x != 0 ? std::fabs(d) / x : 0.0;
+        // A size against a size: a pair below zero lists the ratio it is judged by.
+        const double r = x != 0 ? std::fabs(d) / std::fabs(x) : 0.0;
         mean[i] = m;
         diff[i] = d;
         rel[i] = r;

@@ -10,7 +10,7 @@
 namespace stats {
 
 // Per pair: mean (X + Y) / 2, difference Y - X and relative difference
-// |Y - X| / X with X's sign (0 for X = 0), written to the three spans (as
+// |Y - X| / |X| (0 for X = 0), written to the three spans (as
 // long as `pairs`); extremes start at -+1E10 and move on strict comparisons.
 struct DiffPass {
     double meanMin = 1e10, meanMax = -1e10;

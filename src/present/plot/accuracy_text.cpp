@@ -12,14 +12,17 @@ const char* biasCriterionText(stats::BiasCriterion c)
     return c == stats::BiasCriterion::TwoPercent ? "2.0" : "5.0";
 }
 
+bool biasAboveCriterion(double bias, std::string_view criterion)
+{
+    return bias > numeric::readValue(criterion, numeric::Overflow::Zero);
+}
+
 std::string biasResultText(double bias, std::string_view criterion)
 {
     const std::string shown = numeric::trim(numeric::formatPicture(bias, "######.##"));
     const std::string_view digits =
         !shown.empty() && shown.front() == '%' ? std::string_view(shown).substr(1) : std::string_view(shown);
-    const bool above =
-        numeric::readValue(digits, numeric::Overflow::Zero) > numeric::readValue(criterion, numeric::Overflow::Zero);
-    return above ? shown + " ↑" : shown;
+    return biasAboveCriterion(numeric::readValue(digits, numeric::Overflow::Zero), criterion) ? shown + " ↑" : shown;
 }
 
 std::string predictionText(double v, double slope, double intercept, std::string_view typed)

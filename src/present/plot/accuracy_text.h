@@ -12,6 +12,11 @@ namespace present::plot {
 // or "5.0".
 const char* biasCriterionText(stats::BiasCriterion c);
 
+// Whether a bias is strictly above the criterion's value ("2.0" or "5.0"):
+// the one judgement of the windows' mark and the pages' verdict. A bias equal
+// to the criterion is not above it.
+bool biasAboveCriterion(double bias, std::string_view criterion);
+
 // B in "######.##", trimmed, then " ↑" when the value the text shows is
 // strictly above the criterion's value. An overflowing bias shows as "%"
 // and its number, and that number is what is compared.

@@ -1,5 +1,7 @@
 #include "present/plot/line_clip.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -30,6 +32,39 @@ std::optional<std::pair<QPointF, QPointF>> clippedLine(double a, double b, const
         if (pts[i] != pts[0]) return std::make_pair(pts[0], pts[i]);
     return std::nullopt;
 }
+
+namespace {
+
+// The part of the segment p..q inside [0, w] x [0, h] (edges included),
+// parameter by parameter; a segment inside is kept as it is. Nothing when
+// the segment misses the box or only touches it at one point.
+std::optional<std::pair<QPointF, QPointF>> clippedToBox(QPointF p, QPointF q, double w, double h)
+{
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    double t0 = 0, t1 = 1;
+    // Each edge as the distance d of p inside it and the rate r it shrinks by.
+    const std::array<std::pair<double, double>, 4> edges = {
+        std::pair{p.x(), -dx}, {w - p.x(), dx}, {p.y(), -dy}, {h - p.y(), dy}};
+    for (const auto &[d, r] : edges) {
+        if (r == 0) {
+            if (d < 0) return std::nullopt;
+            continue;
+        }
+        const double t = d / r;
+        if (r < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return std::nullopt;
+    }
+    if (t0 == 0 && t1 == 1) {
+        if (p == q) return std::nullopt;
+        return std::make_pair(p, q);
+    }
+    const QPointF a(p.x() + t0 * dx, p.y() + t0 * dy), b(p.x() + t1 * dx, p.y() + t1 * dy);
+    if (a == b) return std::nullopt;
+    return std::make_pair(a, b);
+}
+
+}  // namespace
 
 std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b, const ScatterScale &s,
                                                              const PlotBox &box, bool inclusive, Precision precision)
@@ -71,9 +106,13 @@ std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double a, double b,
         if (px0 && below(*py1)) move(px1, py1, s.yMin, 0);
     }
     if (!px0 || !px1) return std::nullopt;
-    const auto inside = [&](double px, double py) { return px >= 0 && px <= w && py >= 0 && py <= h; };
-    if (!inside(*px0, *py0) || !inside(*px1, *py1)) return std::nullopt;
-    return std::make_pair(QPointF(box.left + *px0, box.bottom - *py0), QPointF(box.left + *px1, box.bottom - *py1));
+    // A moved end can land beyond a side: the floors put an end that lies
+    // less than one unit inside on the edge, so its crossing is outside. The
+    // line is then cut at that side rather than dropped.
+    const auto cut = clippedToBox(QPointF(*px0, *py0), QPointF(*px1, *py1), w, h);
+    if (!cut) return std::nullopt;
+    return std::make_pair(QPointF(box.left + cut->first.x(), box.bottom - cut->first.y()),
+                          QPointF(box.left + cut->second.x(), box.bottom - cut->second.y()));
 }
 
 }  // namespace present::plot

@@ -28,9 +28,11 @@ std::optional<std::pair<QPointF, QPointF>> clippedLine(double intercept, double 
 // leaves by (b >= 0: the right end onto the top, then the left end onto the
 // bottom; b < 0: the left end onto the top, then the right end onto the
 // bottom). `inclusive` moves an end that lies exactly on the edge too and
-// keeps the X of an end that a flat line cannot move. Nothing when the line
-// misses the box or the scale has no span. The scatter pages of the main
-// report take the floors in double.
+// keeps the X of an end that a flat line cannot move. An end moved beyond a
+// side (a line that enters or leaves less than one unit from a corner) is cut
+// back to that side, so the line always ends on the frame. Nothing when the
+// line misses the box, only touches a corner, or the scale has no span. The
+// scatter pages of the main report take the floors in double.
 std::optional<std::pair<QPointF, QPointF>> fittedLineSegment(double intercept, double slope,
                                                              const ScatterScale &scale, const PlotBox &box,
                                                              bool inclusive = false,

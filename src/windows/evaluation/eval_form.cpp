@@ -36,12 +36,12 @@ present::scale::Reference guideReference(Session& s, EvalGuide g)
 {
     switch (g) {
     case EvalGuide::DiffX:
-        return present::scale::reachingDown(referenceOf(s.graphWindow.DIFF_X_MAX_GUIDE),
-                                            s.graphWindow.DIFF_X_MIN_GUIDE);
+        return present::scale::holdingData(referenceOf(s.graphWindow.DIFF_X_MAX_GUIDE),
+                                           s.graphWindow.DIFF_X_MIN_GUIDE);
     case EvalGuide::DiffY: return referenceOf(s.graphWindow.DIFF_Y_MAX_GUIDE);
     case EvalGuide::ResidX:
-        return present::scale::reachingDown(referenceOf(s.evalWindow.RESID_X_MAX_GUIDE),
-                                            s.evalWindow.RESID_X_MIN_GUIDE);
+        return present::scale::holdingData(referenceOf(s.evalWindow.RESID_X_MAX_GUIDE),
+                                           s.evalWindow.RESID_X_MIN_GUIDE);
     case EvalGuide::ResidY:
         makeAbsolute(s.evalWindow.RESID_Y_MAX_GUIDE);
         return referenceOf(s.evalWindow.RESID_Y_MAX_GUIDE);
@@ -53,7 +53,7 @@ constexpr bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Inte
 
 // The window's row of the scale check: its boxes in table order, each tagged
 // with its place in kEvalBoxes. A box is refused at most once and gets its
-// start-up text back; the check goes on.
+// last accepted text back; the check goes on.
 constexpr auto kEvalRows = [] {
     std::array<present::scale::BoxRow, kEvalBoxes.size()> rows{};
     for (size_t i = 0; i < kEvalBoxes.size(); ++i)
@@ -140,6 +140,16 @@ std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t)
     EvalCheck window(f);
     // The evaluation window's refusals never end the check.
     return present::scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
+}
+
+void keepAcceptedTexts(EvalForm& f)
+{
+    Session& s = f.m.s;
+    for (const EvalBox& b : kEvalBoxes) {
+        const std::string text = numeric::trim(f.text(b.name));
+        if (present::scale::textPasses(text, rowOf(b).kind, guideReference(s, b.guide)))
+            s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = text;
+    }
 }
 
 std::optional<std::string> halfInterval(int d)

@@ -102,7 +102,7 @@ inline constexpr std::array<EvalList, 4> kEvalLists{{
 // Which boxes the closing rewrite covers.
 enum class EvalClosing { AllSix, Intervals };
 // The box checks in table order: sign step, bounds, zero test, restore of a
-// refused box to its start-up text (one message each), too-small interval to
+// refused box to its last accepted text (one message each), too-small interval to
 // 0.5 with its entry. Never ends the caller.
 void checkEvalBoxes(EvalForm& form3);
 // The closing rewrite of the chosen boxes in the mask of the decimals in use.
@@ -111,8 +111,12 @@ void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
 
 // One box's judgement, shared by the check and the Enter handlers: the sign
 // step of an interval, the bounds and the zero test; a refused box is reported
-// and gets its start-up text back. Returns the text judged on.
+// and gets its last accepted text back. Returns the text judged on.
 std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text);
+// The boxes' texts as stored and drawn become the texts a refusal puts back,
+// each that its bounds pass (a text typed into another box without Enter is
+// stored too, but was never judged).
+void keepAcceptedTexts(EvalForm& form3);
 // 0.5 in the mask of d decimals, trimmed; none without a mask.
 std::optional<std::string> halfInterval(int d);
 

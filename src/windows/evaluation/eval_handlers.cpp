@@ -90,6 +90,7 @@ bool applyEvalScales(EvalForm& f)
 {
     MainWindow& m = f.m;
     if (!KIOKU_3(f)) return true;
+    keepAcceptedTexts(f);
     const bool open = runBoot(f, BootMode::RedrawOnly);
     if (open) FOC_3(m);
     ++m.s.app.CHANGE_COUNT;

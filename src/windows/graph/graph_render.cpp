@@ -799,10 +799,9 @@ std::optional<stats::ReducedStatistics> openReducedView(platform::FormWindow& w,
 
 std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide, double xSmallest)
 {
-    if (guide == 0)
-        return xGuide ? std::optional<present::scale::Reference>(present::scale::Reference{}) : std::nullopt;
+    if (guide == 0 && !xGuide) return std::nullopt;
     const present::scale::Reference ref = present::scale::referenceOf(guide);
-    return xGuide ? present::scale::reachingDown(ref, xSmallest) : ref;
+    return xGuide ? present::scale::holdingData(ref, xSmallest) : ref;
 }
 
 bool renderGraphWindow(platform::FormWindow& w, Session& s, RedrawMode mode, platform::Canvas& c,

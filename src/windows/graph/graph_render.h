@@ -42,11 +42,11 @@ struct FrameParts {
 };
 
 // The bounds the window's scale check holds a box to, from the box's guide:
-// the largest pair mean for the X boxes (0 bounds nothing), widened by the
-// smallest mean `xSmallest` where that is below zero, the largest absolute
-// difference for EDIT19 and the largest residual for EDIT22 (0: the box is
-// not tested). The check and every pass ask alike, so that a pass never
-// shows a value the check refuses.
+// the pair means for the X boxes (the largest, and the smallest `xSmallest`
+// by its size: means that end at 0 take their bounds from the smallest), the
+// largest absolute difference for EDIT19 and the largest residual for EDIT22
+// (0: the box is not tested). The check and every pass ask alike, so that a
+// pass never shows a value the check refuses.
 std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide, double xSmallest);
 
 // One pass on `w` (controls by name) drawing on `c`. False when the pass

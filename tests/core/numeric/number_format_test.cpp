@@ -98,15 +98,24 @@ TEST(Picture, MonitorScaleAndTickTexts)
     EXPECT_EQ(*numeric::formatY(0.5, 4), blanks(7) + "0.5000");
 }
 
-TEST(Picture, RoundsHalfAwayOnTheStoredValue)
+TEST(Picture, RoundsHalfAwayOnTheValueShownInFull)
 {
     const PicCase cases[] = {
         {0.5, "########", blanks(7) + "1"},
         {2.5, "########", blanks(7) + "3"},
         {-2.5, "########", blanks(6) + "-3"},
         {0.125, "########.##", blanks(7) + "0.13"},
-        {0.15, "########.#", blanks(7) + "0.1"},       // stored just below 0.15
-        {2.675, "########.##", blanks(7) + "2.67"},    // stored just below
+        // Stored just below the tie, shown as the tie: rounded away from zero.
+        {0.15, "########.#", blanks(7) + "0.2"},
+        {2.675, "########.##", blanks(7) + "2.68"},
+        {140.35, "########.#", blanks(5) + "140.4"},
+        {140.85, "########.#", blanks(5) + "140.9"},
+        {-140.35, "########.#", blanks(4) + "-140.4"},
+        {190.975, "########.##", blanks(5) + "190.98"},
+        {11228.0 / 80, "########.#", blanks(5) + "140.4"},  // a mean of 80 integers
+        // Below the tie within the 15 digits shown: down.
+        {140.34999999999, "########.#", blanks(5) + "140.3"},
+        {0.0499999999999999, "########.#", blanks(7) + "0.0"},
         {12.345, "########.##", blanks(6) + "12.35"},  // stored just above
         {1.25, "########.#", blanks(7) + "1.3"},
         {2.25, "########.#", blanks(7) + "2.3"},

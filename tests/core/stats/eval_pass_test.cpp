@@ -69,7 +69,8 @@ TEST(KeptEvalPairs, ManyListedPairsLeaveTheRest)
     EXPECT_EQ(stats::evalSelection(t, 8000, true, list, 6000).pairs.size(), 2000u);
 }
 
-TEST(RelativeDifference, KeepsXsSignAndCountsZeroX)
+// A pair below zero has the relative difference of its mirror above zero.
+TEST(RelativeDifference, IsASizeWhateverXsSignAndCountsZeroX)
 {
     struct Case {
         std::vector<EvalPair> pairs;
@@ -77,9 +78,9 @@ TEST(RelativeDifference, KeepsXsSignAndCountsZeroX)
         double meanRel;
     };
     const Case cases[] = {
-        {{{2, 3}}, {0.5}, 0.5},   {{{-2, -3}}, {-0.5}, 0.5},
+        {{{2, 3}}, {0.5}, 0.5},   {{{-2, -3}}, {0.5}, 0.5},
         {{{4, 3}}, {0.25}, 0.25}, {{{0, 5}, {2, 3}}, {0, 0.5}, 0.25},
-        {{{-2, 1}}, {-1.5}, 1.5}, {{}, {}, 0},
+        {{{-2, 1}}, {1.5}, 1.5},  {{}, {}, 0},
     };
     for (const Case& c : cases) {
         std::vector<double> m(c.pairs.size()), d(c.pairs.size()), r(c.pairs.size());

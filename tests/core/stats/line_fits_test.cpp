@@ -150,7 +150,11 @@ TEST(LineFits, WarningBiasCriterionAndLimits)
 
     EXPECT_DOUBLE_EQ(*biasPercent(2, 1, 100), 2.0);
     EXPECT_DOUBLE_EQ(*biasPercent(2, 1, 40), 5.0);
-    EXPECT_NEAR(*biasPercent(2, 0.95, -50), -9.0, 1e-12);  // divided by the level itself
+    // A level below zero gives the size of its bias, as its mirror above zero
+    // does: Y0 = -45.5 lies 4.5 from -50, 9 % of the level's size.
+    EXPECT_NEAR(*biasPercent(2, 0.95, -50), 9.0, 1e-12);
+    EXPECT_NEAR(*biasPercent(-2, 0.95, 50), 9.0, 1e-12);
+    EXPECT_NEAR(*biasPercent(0.5, 1, -0.25), 200.0, 1e-12);
     EXPECT_FALSE(biasPercent(2, 1, 0).has_value());
     EXPECT_FALSE(biasPercent(2, 1, std::numeric_limits<double>::infinity()).has_value());
 

@@ -213,7 +213,8 @@ TEST(AccuracyPanel, LevelsAndCriterionEdges)
     const std::vector<Case> cases = {
         {"100", "5.0", "      105.0000", "          5.00", "正確である"},
         {"100", "2", "      105.0000", "          5.00", "正確ではない"},
-        {"-50", "5.0", "      -45.0000", "        -10.00", "正確である"},
+        {"-50", "5.0", "      -45.0000", "         10.00", "正確ではない"},
+        {"-500", "2", "     -495.0000", "          1.00", "正確である"},
         {"0", "5.0", "        5.0000", "", ""},
         {"abc", "5.0", "        5.0000", "", ""},
         {"1E400", "5.0", "        5.0000", "", ""},
@@ -236,6 +237,79 @@ TEST(AccuracyPanel, LevelsAndCriterionEdges)
             EXPECT_EQ(at(values, 19), k.bias);
             EXPECT_EQ(at(left + 3, 20), k.verdict);
             EXPECT_TRUE(allFinite(c));
+        }
+    }
+}
+
+// A base-excess comparison across zero: the bias at each decision level is
+// the size of Y0 - X0 against the size of X0, below zero as above it, and is
+// judged by it on both pages and both media, with all pairs and after the
+// evaluation window's rejection.
+TEST(AccuracyPanel, BiasAtLevelsEitherSideOfZeroIsItsSize)
+{
+    const auto& pairs = presets::baseExcessPairs();
+    struct Case {
+        const char* name;
+        std::array<const char*, 3> levels;
+        const char* criterion;
+        std::vector<int> rejected;  // pair numbers the evaluation window took off
+    };
+    const Case cases[] = {
+        {"below zero, above, 2 %", {"-6.0", "-2.0", "3.0"}, "2.0", {}},
+        {"near zero and at zero, 5 %", {"-0.5", "0", "-8.0"}, "5.0", {}},
+        {"far below and above, 5 %", {"-80", "40", "-11.5"}, "5.0", {}},
+        {"after rejection", {"-8.0", "-2.0", "3.0"}, "2.0", {3, 7}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PageSession f(pairs);
+        f.s.data.DECIMAL_PLACES = 1;
+        f.scales(-15, 10, 5, 5);
+        if (!k.rejected.empty()) {
+            f.s.outliers.EVAL_OUTLIERS_REMOVED = true;
+            f.s.outliers.EVAL_OUTLIER_LIST = {0};
+            for (int n : k.rejected) f.s.outliers.EVAL_OUTLIER_LIST.push_back(n);
+            f.s.outliers.EVAL_OUTLIER_COUNT = int(k.rejected.size());
+        }
+        std::vector<double> x, y;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            if (std::find(k.rejected.begin(), k.rejected.end(), int(i) + 1) != k.rejected.end()) continue;
+            x.push_back(pairs[i][0]), y.push_back(pairs[i][1]);
+        }
+        const stats::LineFit fit = stats::fitLines(x, y, 1.0);
+        for (int j = 0; j < 3; ++j) f.title[33 + j] = f.title[36 + j] = k.levels[std::size_t(j)];
+        f.title[39] = k.criterion;
+        f.writeTitle();
+        const double criterion = std::stod(k.criterion);
+        for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression}) {
+            const bool relation = line == AccuracyLine::Structural;
+            const double a = relation ? fit.DEMING_INTERCEPT : fit.LS_INTERCEPT;
+            const double b = relation ? fit.DEMING_SLOPE : fit.LS_SLOPE;
+            for (Medium m : {Medium::Preview, Medium::Paper}) {
+                SCOPED_TRACE(std::string(relation ? "page 7 " : "page 8 ") +
+                             (m == Medium::Preview ? "preview" : "paper"));
+                const auto& c = f.record(line, m);
+                const double top = m == Medium::Preview ? 105 : 106, pitch = m == Medium::Preview ? 14 : 18;
+                const double values = m == Medium::Preview ? 705 : 845, left = m == Medium::Preview ? 480 : 570;
+                const auto at = [&](double px, int row) {
+                    const auto t = textsAt(c, px, top + 3 + pitch * row);
+                    return t.empty() ? std::string() : num_trim(t.front().toStdString());
+                };
+                for (int j = 0; j < 3; ++j) {
+                    SCOPED_TRACE(k.levels[std::size_t(j)]);
+                    const int row = (relation ? 16 : 15) + 4 * j;
+                    const double x0 = std::stod(k.levels[std::size_t(j)]);
+                    if (x0 == 0) {
+                        EXPECT_EQ(at(values, row + 2), "");
+                        EXPECT_EQ(at(left + 3, row + 3), "");
+                        continue;
+                    }
+                    // The page judges the bias as computed, not its two decimals.
+                    const double bias = std::fabs(a + b * x0 - x0) / std::fabs(x0) * 100;
+                    EXPECT_EQ(at(values, row + 2), presets::biasBySize(a, b, x0));
+                    EXPECT_EQ(at(left + 3, row + 3), bias > criterion ? "正確ではない" : "正確である");
+                }
+            }
         }
     }
 }
@@ -884,6 +958,39 @@ TEST(AccuracyPrecision, PrintedPagesShowThePreviewsFigures)
     EXPECT_TRUE(platform::dialogScript().shown.empty());
 }
 
+// Means that are exact ties as the windows show them (140.3500, 140.8500:
+// doubles just below the half) print rounded away from zero on both pages,
+// preview and paper alike.
+TEST(AccuracyPrecision, ATieInTheMeansRoundsAwayFromZeroOnEveryMedium)
+{
+    korvel::testing::PlatformHarness harness;
+    std::vector<std::array<double, 2>> pairs;
+    for (int i = 0; i < 80; ++i) pairs.push_back({i < 52 ? 140.0 : 141.0, i < 12 ? 140.0 : 141.0});
+    PageSession f(pairs);
+    f.s.data.DECIMAL_PLACES = 0;
+    ASSERT_EQ(numeric::trim(*numeric::formatPlain(11228.0 / 80, 4)), "140.3500");
+    for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression})
+        for (Medium m : {Medium::Preview, Medium::Paper}) {
+            SCOPED_TRACE(std::string(line == AccuracyLine::Structural ? "page 7" : "page 8") +
+                         (m == Medium::Preview ? ", preview" : ", paper"));
+            std::vector<std::string> means;
+            for (const std::string& t : panelValues(f.model(line, m), 1)) means.push_back(num_trim(t));
+            EXPECT_EQ(means, (std::vector<std::string>{"140.4", "140.9"}));
+        }
+    QTemporaryDir dir;
+    const std::string pdf = dir.filePath("page.pdf").toStdString();
+    harness.printToPdf(pdf);
+    const auto record = present::pages::takeRecord<present::pages::AccuracyPageParams>(f.s);
+    for (int page : {7, 8}) {
+        SCOPED_TRACE(page);
+        if (page == 7) present::pages::printModules().SEIKAKU_KANKEI(record, nullptr);
+        else present::pages::printModules().SEIKAKU_KAIKI(record, nullptr);
+        const QString text = korvel::testing::pdfText(pdf);
+        EXPECT_TRUE(text.contains("140.4") && text.contains("140.9")) << text.toStdString();
+        EXPECT_FALSE(text.contains("140.3") || text.contains("140.8"));
+    }
+}
+
 // Pairs without covariance have no structural line: the printed page
 // leaves b' and a' empty and judges as its preview does.
 TEST(AccuracyPrecision, NoCovarianceGivesNoStructuralLineOnPaper)
@@ -1085,5 +1192,72 @@ TEST(AccuracyWindow, PreviewAndPrintThroughTheDispatch)
         EXPECT_EQ(platform::dialogScript().shown[0].kind, "printer");
         platform::dialogScript().shown.clear();
         EXPECT_TRUE(window->windowEnabled());
+    }
+}
+
+// ------------------------------------------------- lines at the frame ----
+
+// A fitted line that enters or leaves the scatter frame within one plot unit
+// of a corner is drawn on paper as on the preview, and both its ends lie on
+// the frame; a line that passes outside a corner draws nothing. The scale
+// runs 0..110, so one paper unit is 0.46 and one preview unit 0.69-0.73.
+TEST(AccuracyPlots, AFittedLineNearTheFrameEndsOnIt)
+{
+    struct Case {
+        const char* what;
+        double a, b;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"rising, starting just above the bottom-left corner", 0.057, 0.99987, true},
+        {"rising, shallow, just above the bottom-left corner", 0.2, 0.5, true},
+        {"rising, starting just right of the bottom-left corner", -0.2, 1.01, true},
+        {"rising, leaving just below the top-right corner", -0.3, 1.0, true},
+        {"rising, leaving just left of the top-right corner", 0.3, 1.0, true},
+        {"falling, ending just above the bottom-right corner", 27.65, -0.25, true},
+        {"falling, steep, ending just above the bottom-right corner", 110.1, -1.0, true},
+        {"falling, starting just below the top-left corner", 109.8, -0.5, true},
+        {"falling, starting just right of the top-left corner", 110.2, -1.0, true},
+        {"rising, above the top-left corner", 110.2, 0.5, false},
+        {"rising, below the bottom-right corner", -55.2, 0.5, false},
+        {"falling, below the bottom-left corner", -0.2, -0.5, false},
+        {"falling, above the top-right corner", 165.2, -0.5, false},
+    };
+    for (const Case& k : cases) {
+        // Pairs on the line, so that both pages fit it.
+        std::vector<std::array<double, 2>> pairs;
+        for (double x : {20.0, 45.0, 70.0, 95.0}) pairs.push_back({x, k.a + k.b * x});
+        PageSession f(pairs);
+        f.scales(0, 110, 4, 1);
+        auto& r = korvel::testing::calcRun(f.s);
+        r.LS_INTERCEPT = k.a, r.LS_SLOPE = k.b;
+        for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression})
+            for (Medium m : {Medium::Preview, Medium::Paper}) {
+                SCOPED_TRACE(std::string(k.what) + (line == AccuracyLine::Structural ? ", page 7" : ", page 8") +
+                             (m == Medium::Preview ? ", preview" : ", paper"));
+                const auto md = f.model(line, m);
+                const auto& seg = md.scatter.plot.structural;
+                ASSERT_EQ(seg.has_value(), k.drawn);
+                const auto& c = f.record(line, m);
+                const auto& box = md.scatter.plot.box;
+                if (!k.drawn) {
+                    for (const auto& e : c.of(DrawOp::Kind::Line))
+                        EXPECT_FALSE(e.op.p1.x() != e.op.p2.x() && e.op.p1.y() != e.op.p2.y() &&
+                                     e.op.p1.y() >= box.top && e.op.p1.y() <= box.bottom)
+                            << "a slanted line " << e.op.p1.x() << "," << e.op.p1.y();
+                    continue;
+                }
+                bool recorded = false;
+                for (const auto& e : c.of(DrawOp::Kind::Line))
+                    recorded = recorded || (e.op.p1 == seg->from && e.op.p2 == seg->to);
+                EXPECT_TRUE(recorded) << "the line is not on the page";
+                for (const QPointF& p : {seg->from, seg->to}) {
+                    const bool inside =
+                        p.x() >= box.left && p.x() <= box.right && p.y() >= box.top && p.y() <= box.bottom;
+                    const bool onEdge = std::fabs(p.x() - box.left) < 1e-9 || std::fabs(p.x() - box.right) < 1e-9 ||
+                                        std::fabs(p.y() - box.top) < 1e-9 || std::fabs(p.y() - box.bottom) < 1e-9;
+                    EXPECT_TRUE(inside && onEdge) << p.x() << "," << p.y();
+                }
+            }
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/pdfpage.h"
 #include "gui_app.h"
+#include "support/look.h"
 #include "support/platform_harness.h"
 
 using platform::CanvasError;
@@ -519,3 +520,80 @@ TEST_F(CanvasTest, RunOfDiscsIsOneRecordAndTheSamePixels)
 }
 
 }  // namespace
+
+// Every face, size and weight the windows draw text in keeps its letters
+// apart and its stems apart. In no row of "mm" does the ink run on across
+// more than one letter's cell, and below the arches a row crosses each m's
+// three stems with light pixels between them. The faces have no bold of
+// their own; grown by the font engine inside unchanged cells, bold glyphs
+// meet at their serifs and the two m's read as one block. Drawn in grey at
+// the small sizes, the stems fall between pixels: at 12 pixels the six stems
+// of "mm" in their two cells of 6 pixels are one grey bar.
+TEST_F(CanvasTest, SurfaceTextKeepsItsLettersApartAtEveryWeight)
+{
+    struct Row {
+        const char *face;
+        int size;
+        bool bold, italic;
+        // The mincho faces up to 16 pixels are still drawn in grey, a stem
+        // between two pixels: their rows hold the runs only.
+        bool stemsApart = true;
+    };
+    // The sizes and weights the windows draw (bold: the progress heading, the
+    // copy's title, "File", "MONITOR" and the logo).
+    const Row rows[] = {
+        {"ＭＳ 明朝", 12, false, false, false}, {"ＭＳ 明朝", 14, false, false, false},
+        {"ＭＳ 明朝", 16, false, false, false}, {"ＭＳ 明朝", 18, false, false},
+        {"ＭＳ 明朝", 20, false, false},        {"ＭＳ ゴシック", 12, false, false},
+        {"ＭＳ ゴシック", 14, false, false},    {"ＭＳ ゴシック", 16, false, false},
+        {"ＭＳ ゴシック", 18, false, false},    {"ＭＳ Ｐゴシック", 12, false, false},
+        {"ＭＳ 明朝", 16, false, true, false},  {"ＭＳ 明朝", 16, true, false, false},
+        {"ＭＳ 明朝", 16, true, true, false},   {"ＭＳ 明朝", 18, true, false},
+        {"ＭＳ 明朝", 20, true, true},          {"ＭＳ 明朝", 22, true, false},
+        {"ＭＳ 明朝", 22, true, true},          {"ＭＳ 明朝", 32, true, true},
+        {"ＭＳ 明朝", 38, true, true},
+    };
+    for (const Row &r : rows) {
+        const std::string name = std::string(r.face) + " " + std::to_string(r.size) + (r.bold ? " bold" : "") +
+                                 (r.italic ? " italic" : "");
+        SCOPED_TRACE(name);
+        QImage img(200, 80, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        SurfaceCanvas c(img);
+        c.setFont(QString::fromUtf8(r.face), r.size, r.bold, r.italic);
+        c.setTextColour(Colour::rgb(0, 0, 0));
+        c.text(10, 10, QStringLiteral("mm"));
+        c.flush();
+        korvel::testing::keepForLooking(img.copy(0, 0, 80, 60).scaled(480, 360),
+                                        QString::fromStdString("letters_apart_" + name + ".png"));
+        const int cell = int(c.textWidth(QStringLiteral("m")));
+        const QRect ink = inkBounds(img, qRgb(255, 255, 255));
+        ASSERT_FALSE(ink.isEmpty());
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            int run = 0, longest = 0;
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                run = qGray(img.pixel(x, y)) < 64 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            EXPECT_LT(longest, cell) << "row " << y - ink.top();
+        }
+        if (!r.stemsApart) continue;
+        // Between the arches and the serifs at the feet: a stem is a pixel
+        // darker than mid grey, and the next one starts only after a pixel
+        // clearly lighter (a grey bar has none).
+        int stems = 0;
+        const int from = ink.top() + ink.height() / 2, to = ink.bottom() - std::max(1, ink.height() / 4);
+        for (int y = from; y <= to; ++y) {
+            int crossed = 0;
+            bool inStem = false;
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                const int g = qGray(img.pixel(x, y));
+                if (g < 128 && !inStem) ++crossed;
+                if (g < 128) inStem = true;
+                else if (g >= 160) inStem = false;
+            }
+            stems = std::max(stems, crossed);
+        }
+        EXPECT_EQ(stems, 6) << "rows " << from - ink.top() << " to " << to - ink.top() << " of " << ink.height();
+    }
+}

@@ -47,3 +47,50 @@ TEST(FittedLineSegment, EndsMoveOntoTheEdgeTheyLeave)
     // A scale without span draws nothing.
     EXPECT_FALSE(present::plot::fittedLineSegment(0, 1, {5, 5, 0, 100, 4}, preview));
 }
+
+// A line entering or leaving within one unit of a corner, on either rule, box
+// and precision of the floors (the pages of the accuracy report, of the main
+// report and of the graph window): drawn, both ends on the frame; a line
+// passing outside a corner: none.
+TEST(FittedLineSegment, ALineNearACornerEndsOnTheFrame)
+{
+    struct Near {
+        const char* what;
+        double a, b;
+        bool drawn;
+    };
+    // Scale 0..100 both ways; one unit is 0.42 to 0.67.
+    const Near cases[] = {
+        {"rising, just above the bottom-left corner", 0.2, 0.5, true},
+        {"rising, steep, just above the bottom-left corner", 0.1, 1.0, true},
+        {"rising, just below the top-right corner", 49.8, 0.5, true},
+        {"falling, shallow, just above the bottom-right corner", 25.1, -0.25, true},
+        {"falling, just below the top-left corner", 99.8, -0.5, true},
+        {"rising, above the top-left corner", 100.2, 0.5, false},
+        {"rising, below the bottom-right corner", -50.2, 0.5, false},
+        {"falling, below the bottom-left corner", -0.2, -0.5, false},
+        {"falling, above the top-right corner", 150.2, -0.5, false},
+    };
+    const present::plot::ScatterScale scale{0, 100, 0, 100, 4};
+    const present::plot::PlotBox boxes[] = {{290, 270, 450, 420}, {290, 340, 530, 580}};
+    for (const Near& k : cases)
+        for (const present::plot::PlotBox& box : boxes)
+            for (bool inclusive : {false, true})
+                for (present::plot::Precision precision :
+                     {present::plot::Precision::Extended, present::plot::Precision::Double}) {
+                    SCOPED_TRACE(std::string(k.what) + (inclusive ? ", inclusive" : ", strict") +
+                                 (box.right == 450 ? ", preview" : ", paper") +
+                                 (precision == present::plot::Precision::Double ? ", double" : ""));
+                    const auto seg = present::plot::fittedLineSegment(k.a, k.b, scale, box, inclusive, precision);
+                    ASSERT_EQ(seg.has_value(), k.drawn);
+                    if (!seg) continue;
+                    for (const QPointF& p : {seg->first, seg->second}) {
+                        EXPECT_TRUE(p.x() >= box.left && p.x() <= box.right && p.y() >= box.top &&
+                                    p.y() <= box.bottom)
+                            << p.x() << "," << p.y();
+                        EXPECT_TRUE(p.x() == box.left || p.x() == box.right || p.y() == box.top ||
+                                    p.y() == box.bottom)
+                            << p.x() << "," << p.y();
+                    }
+                }
+}

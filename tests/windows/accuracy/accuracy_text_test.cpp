@@ -43,7 +43,9 @@ TEST(AccuracyText, BiasAtALevelMarkedAgainstTheCriterion)
         {"exactly 5", 2, 1, 40, "5.00", "5.00 ↑"},
         {"2.1 at 100", 2.1, 1, 100, "2.10", "2.10 ↑"},
         {"a 2, b 0.95", 2, 0.95, 100, "3.00", "3.00 ↑"},
-        {"negative level, never marked", 2, 0.95, -50, "-9.00", "-9.00"},
+        {"a level below zero is judged by its size", 2, 0.95, -50, "9.00 ↑", "9.00 ↑"},
+        {"below zero, under both criteria", 0.05, 1, -2.5, "2.00", "2.00"},
+        {"below zero, between the criteria", 0.1, 1, -3, "3.33", "3.33 ↑"},
         {"overflow is marked by its number", 2, 1, 0.0001, "% 2000000 ↑", "% 2000000 ↑"},
         {"level 0", 2, 1, 0, "(none)", "(none)"},
     };

@@ -319,6 +319,51 @@ TEST_F(LevelWindowsTest, PanelOfBothWindows)
     }
 }
 
+// Typed levels below zero, at zero and above on both windows: each result is
+// the size of Y0 - X0 against the size of X0, marked by the two decimals it
+// shows, under either criterion.
+TEST_F(LevelWindowsTest, BiasAtLevelsEitherSideOfZeroIsItsSize)
+{
+    openWithEvaluation();
+    std::vector<std::pair<double, double>> pairs;
+    std::vector<double> x, y;
+    for (const auto& [px, py] : korvel::testing::presets::baseExcessPairs()) {
+        pairs.push_back({px, py});
+        x.push_back(px), y.push_back(py);
+    }
+    putPairs(pairs);
+    s.stats.LAMBDA_TEXT = "1.50";
+    const stats::LineFit fit = stats::fitLines(x, y, 1.5);
+    const std::vector<std::array<const char*, 3>> levelSets = {
+        {"-6.0", "-2.0", "3.0"}, {"-0.5", "0", "-8.0"}, {"-80", "40", "-11.5"}};
+    for (const Panel& p : kPanels) {
+        SCOPED_TRACE(p.opener);
+        const bool regression = p.form == AccuracyForm::Regression;
+        const double a = regression ? fit.LS_INTERCEPT : fit.DEMING_INTERCEPT;
+        const double b = regression ? fit.LS_SLOPE : fit.DEMING_SLOPE;
+        auto& f = *openPanel(p);
+        for (const auto& [radio, criterion] : {std::pair{p.radio2, 2.0}, std::pair{p.radio5, 5.0}}) {
+            press(f, radio);
+            for (const auto& levels : levelSets) {
+                platform::dialogScript().answers = {Answer::Yes};
+                press(f, p.clear);
+                for (int k = 0; k < 3; ++k) type(f, p.level[k], std::string(levels[std::size_t(k)]) + "\n");
+                for (int k = 0; k < 3; ++k) {
+                    const double x0 = std::stod(levels[std::size_t(k)]);
+                    SCOPED_TRACE(std::string(levels[std::size_t(k)]) + " against " + std::to_string(criterion));
+                    if (x0 == 0) {
+                        EXPECT_EQ(text(f, p.result[k]), "");
+                        continue;
+                    }
+                    const std::string bias = korvel::testing::presets::biasBySize(a, b, x0);
+                    EXPECT_EQ(text(f, p.result[k]), std::stod(bias) > criterion ? bias + " ↑" : bias);
+                }
+            }
+        }
+        press(f, p.ret);
+    }
+}
+
 TEST_F(LevelWindowsTest, CriterionClickRejudgesStoredAndShownLevels)
 {
     openWithEvaluation();
@@ -635,6 +680,56 @@ TEST_F(PrintedFiguresTest, PagesSevenAndEightPrintTheFiguresTheWindowsShow)
         {"page 7: B at 30", printedAfter(page7, "Ｂ%"), srBias},
     };
     for (const Figure& f : figures) EXPECT_EQ(f.printed, f.shown) << f.what;
+}
+
+// A base-excess set printed by the print modules, as the evaluation leaves
+// it: every level below zero prints the size of its bias and is judged by it
+// against the criterion, as one above zero is.
+TEST_F(PrintedFiguresTest, LevelsBelowZeroArePrintedAndJudgedByTheirSize)
+{
+    openWithEvaluation();
+    std::vector<std::pair<double, double>> pairs;
+    std::vector<double> x, y;
+    for (const auto& [px, py] : korvel::testing::presets::baseExcessPairs()) {
+        pairs.push_back({px, py});
+        x.push_back(px), y.push_back(py);
+    }
+    putPairs(pairs);
+    s.stats.LAMBDA_TEXT = "1.50";
+    s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING = 1;
+    s.evalWindow.ACCURACY_SWITCH = true;
+    korvel::testing::SessionBuilder::putPrintCopies(s, "-15", "10", "5", "4", "2", "1");
+    s.mainGraph.SCALE_X = s.mainGraph.SCALE_Y = {0, -15, 5, 10};
+    s.mainGraph.AXIS_DIVISIONS = 5;
+    const std::array<const char*, 3> regressionLevels = {"-6.0", "-80", "3.0"};
+    const std::array<const char*, 3> relationLevels = {"-8.0", "-0.5", "-60"};
+    storeTitles({{34, regressionLevels[0]},
+                 {35, regressionLevels[1]},
+                 {36, regressionLevels[2]},
+                 {37, relationLevels[0]},
+                 {38, relationLevels[1]},
+                 {39, relationLevels[2]},
+                 {40, "2.0"}});
+    const stats::LineFit fit = stats::fitLines(x, y, 1.5);
+    static const QRegularExpression verdict(QStringLiteral("正確ではない|正確である"));
+    for (AccuracyLine line : {AccuracyLine::Regression, AccuracyLine::Structural}) {
+        const bool relation = line == AccuracyLine::Structural;
+        SCOPED_TRACE(relation ? "page 7" : "page 8");
+        const double a = relation ? fit.DEMING_INTERCEPT : fit.LS_INTERCEPT;
+        const double b = relation ? fit.DEMING_SLOPE : fit.LS_SLOPE;
+        const QStringList page = printedPage(line);
+        std::vector<std::string> verdicts;
+        for (auto it = verdict.globalMatch(page.join(QLatin1Char('\n'))); it.hasNext();)
+            verdicts.push_back(it.next().captured().toStdString());
+        ASSERT_EQ(verdicts.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            const double x0 = std::stod((relation ? relationLevels : regressionLevels)[std::size_t(k)]);
+            const std::string bias = korvel::testing::presets::biasBySize(a, b, x0);
+            EXPECT_EQ(printedAfter(page, "Ｂ%", k), Numbers{bias}) << x0;
+            const bool above = std::fabs(a + b * x0 - x0) / std::fabs(x0) * 100 > 2.0;
+            EXPECT_EQ(verdicts[std::size_t(k)], above ? "正確ではない" : "正確である") << x0;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 #include "windows/main/form/main_form.h"
@@ -182,6 +183,25 @@ TEST_F(BootWindow, AFullRunFillsThePanelAndTheRecordsARedrawChangesNeither)
 
 // What a user sees after a full run of 300 pairs with two outliers, the
 // switch on and the gray background; the picture is kept for a person.
+// A set below zero: the outlier is listed with the size of its relative
+// difference, the figure it was judged by against the four-times-mean line.
+TEST_F(BootWindow, AnOutlierBelowZeroIsListedWithTheSizeOfItsRelativeDifference)
+{
+    accuracySwitch("1");
+    std::vector<std::array<double, 2>> pairs = noisyPairs(30, 1.5, {8});
+    for (auto& p : pairs) p = {-p[0], -p[1]};
+    setPairs(pairs);
+    EvalForm* f = openWindow("40");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(s.outliers.EVAL_OUTLIER_LIST, (std::vector<int>{0, 8}));
+    const auto rows = listRows(*f);
+    ASSERT_GE(rows.size(), 2u);
+    const auto& [x, y] = pairs[7];
+    char size[32];
+    std::snprintf(size, sizeof size, "%.3f", std::fabs(y - x) / std::fabs(x));
+    EXPECT_NE(rows[1].find(std::string("sample No. 8 ( 差の割合：") + size + " )"), std::string::npos) << rows[1];
+}
+
 TEST_F(BootWindow, TheFinishedWindowAsAUserSeesIt)
 {
     accuracySwitch("1");

@@ -130,7 +130,13 @@ TEST(EvalDifference, RelativeDifferenceScreenAndRows)
     EXPECT_EQ(outlierRow(1, 8, rel[7]),
               "外れ値 1" + blanks(11) + " |  sample No. 8 ( 差の割合：0.250 )" + blanks(44));
     EXPECT_EQ(outlierRow(12, 3, -0.5).substr(0, std::string("外れ値 12").size() + 10), "外れ値 12" + blanks(10));
-    EXPECT_NE(outlierRow(1, 3, -0.5).find("差の割合：-0.500 )"), std::string::npos);
+    // The same set below zero lists the same size.
+    for (Pair& q : pairs) q = {-q[0], -q[1]};
+    const DiffPass below = differencePass(pairs, m, d, rel);
+    EXPECT_EQ(fourMeanRow(below.meanRel), "差の割合の平均値×４|  0.125" + blanks(50));
+    EXPECT_EQ(relDiffOutliers(rel, below.meanRel), (std::vector<int>{8}));
+    EXPECT_EQ(outlierRow(1, 8, rel[7]),
+              "外れ値 1" + blanks(11) + " |  sample No. 8 ( 差の割合：0.250 )" + blanks(44));
     EXPECT_EQ(noOutlierRow(), "外れ値はありません" + blanks(58));
     // Equality is an outlier; 0 never is, nor a pair with X = 0.
     EXPECT_TRUE(isRelDiffOutlier(0.4, 0.1));

@@ -132,7 +132,7 @@ TEST_F(EvalWindow, AFirstRunThatClosesTheWindowLeavesTheGraphWindowShown)
 
 // ---------------------------------------------------------------- the check
 
-TEST_F(EvalWindow, EachRefusedBoxHasItsMessageAndGetsItsStartTextBack)
+TEST_F(EvalWindow, EachRefusedBoxHasItsMessageAndGetsItsLastAcceptedTextBack)
 {
     EvalForm& f = start();
     enter(f, "EDIT28", "3");
@@ -145,8 +145,80 @@ TEST_F(EvalWindow, EachRefusedBoxHasItsMessageAndGetsItsStartTextBack)
 
     EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA"}));
     EXPECT_EQ(platform::dialogScript().shown[0].text, "値が許される範囲を超えています。   ");
-    EXPECT_EQ(f.text("EDIT28"), "10.00") << "the start text, not the last accepted 3";
+    EXPECT_EQ(f.text("EDIT28"), "3.00") << "the last accepted text, not the start text 10";
     EXPECT_EQ(f.text("EDIT32"), "1.50");
+}
+
+// A refused value puts its box back to the last text the window took for
+// it, entered by the user or stored by an update, not to the text the
+// window started with; the other boxes keep theirs.
+TEST_F(EvalWindow, ARefusedValueGoesBackToTheLastAcceptedTextOfItsBox)
+{
+    EvalForm& f = start();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    settle();
+    ASSERT_TRUE(enterAsUser(f.control("EDIT28").widget(), "3"));
+    ASSERT_TRUE(enterAsUser(f.control("EDIT32").widget(), "4"));
+    ASSERT_EQ(f.text("EDIT28"), "3.00");
+    ASSERT_EQ(f.text("EDIT32"), "4.00");
+    ASSERT_TRUE(messageTitles().empty());
+
+    // Enter on a value far beyond the bounds (5 × 100).
+    ASSERT_TRUE(enterAsUser(f.control("EDIT28").widget(), "500"));
+    EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
+    EXPECT_EQ(f.text("EDIT28"), "3.00");
+    EXPECT_EQ(f.text("EDIT32"), "4.00");
+    EXPECT_EQ(side()[F::EVAL_DIFF_X_MIN], "3.00");
+
+    // A value typed without Enter, refused by the check of the next click.
+    QApplication::setActiveWindow(&f);
+    settle();
+    korvel::testing::userClick(f.control("EDIT32").widget(), QPoint(5, 5));
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(f.control("EDIT32").widget(), &all);
+    ASSERT_TRUE(typeAtFocus("-600"));
+    korvel::testing::userClick(f.clientWidget(), QPoint(1000, 740));
+    settle();
+    EXPECT_EQ(messageTitles().size(), 2u);
+    EXPECT_EQ(f.text("EDIT32"), "4.00");
+    EXPECT_EQ(f.text("EDIT28"), "3.00");
+}
+
+// Means and attributed X values that end at 0 (base excess): the X boxes
+// take their bounds from the smallest, and a slip far outside is refused.
+TEST_F(EvalWindow, XGuidesOfZeroTakeTheirBoundsFromTheSmallestValue)
+{
+    s.graphWindow.DIFF_X_MAX_GUIDE = 0;
+    s.graphWindow.DIFF_X_MIN_GUIDE = -8.25;  // bounds +/- 41.25
+    s.evalWindow.RESID_X_MAX_GUIDE = 0;
+    s.evalWindow.RESID_X_MIN_GUIDE = -6;  // bounds +/- 30
+    EvalForm& f = start();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    settle();
+    struct Case {
+        const char* box;
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"EDIT28", "-41", false}, {"EDIT28", "3042", true}, {"EDIT28", "-41.25", true}, {"EDIT29", "41.25", true},
+        {"EDIT31", "-29", false}, {"EDIT31", "89.5", true}, {"EDIT32", "-30", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        const size_t before = messageTitles().size();
+        QApplication::setActiveWindow(&f);
+        settle();
+        ASSERT_TRUE(enterAsUser(f.control(c.box).widget(), c.typed));
+        EXPECT_EQ(messageTitles().size(), before + (c.refused ? 1 : 0));
+        if (c.refused) {
+            EXPECT_EQ(platform::dialogScript().shown.back().text, "値が許される範囲を超えています。   ");
+        }
+    }
+    EXPECT_EQ(f.text("EDIT28"), "-41.00");
+    EXPECT_EQ(f.text("EDIT31"), "-29.00");
 }
 
 TEST_F(EvalWindow, ResidualYGuideIsMadeAbsoluteForTheCheck)

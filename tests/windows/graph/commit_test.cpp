@@ -3,6 +3,7 @@
 
 #include "core/numeric/numeric.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -69,7 +70,7 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
         {2, "EDIT18", "0.005\r\n", 40, false, "0.01", false},
         {0, "EDIT18", "0.3\r\n", 40, false, "1", true},
         {2, "EDIT20", "1\r\n2", 40, false, "12.00", false},
-        {2, "EDIT18", "5\r\n", 0, false, "5.00", false},  // an X guide of 0 bounds nothing
+        {2, "EDIT18", "5\r\n", 0, false, "5.00", false},  // means all 0 bound nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed + " d=" + std::to_string(c.d));
@@ -99,6 +100,41 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
         windows::graph::BUTTON7_ON(g);
         s.app.CHANGE_COUNT = 1;
         for (E::Id e : E::range(E::GRAPH_DIFF_X_MIN, E::GRAPH_TITLE)) s.settings.SETTINGS[e].clear();
+    }
+}
+
+// Base excess whose largest pair mean is 0: the X boxes take their bounds
+// from the smallest mean, so a slip far outside is refused as on every other
+// axis, and what the window took before stays.
+TEST_F(GraphCommitTest, MeansEndingAtZeroBoundTheXBoxesAndARefusalKeepsWhatWasTaken)
+{
+    calculate(
+        {{"-3.2", "-3.5"}, {"-1.1", "-1.4"}, {"-6.0", "-6.3"}, {"-8.1", "-8.4"}, {"-2.5", "-2.2"}, {"0.3", "-0.3"}});
+    windows::graph::GraphForm& g = openGraph();
+    g.show();
+    QApplication::setActiveWindow(&g);
+    settle();
+    ASSERT_EQ(s.graphWindow.DIFF_X_MAX_GUIDE, 0);
+    ASSERT_DOUBLE_EQ(s.graphWindow.DIFF_X_MIN_GUIDE, -8.25);  // the bounds are +/- 41.25
+    harness.restartDialogs();
+
+    ASSERT_TRUE(enterAsUser(g.control("EDIT20").widget(), "-41"));
+    ASSERT_TRUE(enterAsUser(g.control("EDIT18").widget(), "8"));
+    EXPECT_EQ(messages(), 0) << lastMessage()->text;
+    EXPECT_EQ(g.text("EDIT20"), "-41.0");
+    EXPECT_EQ(g.text("EDIT18"), "8.0");
+
+    const std::pair<const char*, const char*> slips[] = {{"EDIT20", "3042"}, {"EDIT20", "-41.25"}, {"EDIT18", "900"}};
+    for (const auto& [box, value] : slips) {
+        SCOPED_TRACE(std::string(box) + " " + value);
+        const int before = messages();
+        QApplication::setActiveWindow(&g);
+        settle();
+        ASSERT_TRUE(enterAsUser(g.control(box).widget(), value));
+        ASSERT_EQ(messages(), before + 1);
+        EXPECT_EQ(lastMessage()->text, "値が許される範囲を超えています。   ");
+        EXPECT_EQ(g.text("EDIT20"), "-41.0");
+        EXPECT_EQ(g.text("EDIT18"), "8.0");
     }
 }
 

@@ -377,8 +377,8 @@ LevelRows levelRows(const std::string& level, bool line, double a, double b, con
     const std::optional<double> bias = stats::biasPercent(a, b, x0);
     if (!bias) return r;
     r.biasText = picture(*bias, BIAS_PICTURE);
-    r.verdict =
-        *bias > numeric::readValue(criterion, numeric::Overflow::SignedInfinity) ? "正確ではない" : "正確である";
+    // The page judges the bias as computed, not its two-decimal text.
+    r.verdict = present::plot::biasAboveCriterion(*bias, criterion) ? "正確ではない" : "正確である";
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "windows/main/calc/calc_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "windows/main/entry/list_row.h"
@@ -134,16 +135,23 @@ std::vector<std::string> listRowsOf(const stats::PackedPairs& kept)
 }
 
 CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, CalcHooks& hooks,
-                       stats::PackedPairs* known)
+                       stats::PackedPairs* known, ListUse use)
 {
     CalcRun run;
     DataSet& d = s.data;
     StatResults& r = s.stats;
     CalcResult& figures = CalculationRun::results(s);
 
-    const stats::PackedPairs p = packDataList(s, listRows, known);
-    run.unreadRows = unreadRows(listRows, p);
-    hooks.listRebuilt(p);
+    stats::PackedPairs p;
+    if (use == ListUse::Packed) {
+        p = packDataList(s, listRows, known);
+        run.unreadRows = unreadRows(listRows, p);
+        hooks.listRebuilt(p);
+    } else {
+        // The list and the texts that agree with it stay as they are.
+        p = known ? std::move(*known) : packListRows(listRows);
+        d.KEYED_ENTRY_COUNT = 0;
+    }
     hooks.progress(3);
     if (hooks.cancelled()) {
         run.end = CalcEnd::Cancelled;
@@ -229,6 +237,13 @@ stats::AxisData mainXAxisData(const Session& s)
     return x;
 }
 
+void keepScaledSizes(Session& s)
+{
+    const auto size = [](stats::AxisData a) { return std::max(std::fabs(a.smallest), std::fabs(a.largest)); };
+    s.mainGraph.X_AXIS_SIZE = size(mainXAxisData(s));
+    s.mainGraph.Y_AXIS_SIZE = size({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y});
+}
+
 void applyAutoScales(Session& s, int divisions)
 {
     MainGraphSettings& g = s.mainGraph;
@@ -243,8 +258,7 @@ void applyAutoScales(Session& s, int divisions)
         AxisTexts texts;
     };
     const stats::AxisData x = mainXAxisData(s);
-    g.X_AXIS_SMALLEST = x.smallest;
-    g.Y_AXIS_SMALLEST = s.calc.SUMMARY_MIN_Y;
+    keepScaledSizes(s);
     const Axis axes[] = {
         {g.SCALE_X, x, numeric::formatX, xAxisTexts(g)},
         {g.SCALE_Y, {s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, numeric::formatY, yAxisTexts(g)},

@@ -69,12 +69,18 @@ stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& list
 // The rows of the data list that shows the kept pairs, numbered from 1.
 std::vector<std::string> listRowsOf(const stats::PackedPairs& kept);
 
+// What the run does with the data list.
+enum class ListUse {
+    Packed,  // the rows it leaves out leave the list and the data set's texts
+    Kept,    // a setting changed: every row stays, the results are of the complete pairs
+};
+
 // The run from the packed pairs to the stored results, with the lambda text
 // already checked into StatResults.LAMBDA_TEXT. Refusals and a cancel end it
 // early; what it wrote before stays. `listRows` may be the list's own rows:
 // the run reads them only before listRebuilt. `known` as for packDataList.
 CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, CalcHooks& hooks,
-                       stats::PackedPairs* known = nullptr);
+                       stats::PackedPairs* known = nullptr, ListUse use = ListUse::Packed);
 
 // Automatic scales of the monitor plot: both axes from 0 in `divisions`
 // divisions, the decimals in use taken from the decimals setting, the
@@ -85,6 +91,9 @@ void applyAutoScales(Session& s, int divisions = 5);
 // zero also the pair means and the structural line's points that the
 // difference and residual plots draw on it.
 stats::AxisData mainXAxisData(const Session& s);
+// Keeps the size of the data the axes are scaled for now (MainGraphSettings'
+// X_AXIS_SIZE, Y_AXIS_SIZE), automatic and stored scales alike.
+void keepScaledSizes(Session& s);
 
 // The texts of one monitor-plot axis, as the shared record keeps them.
 struct AxisTexts {

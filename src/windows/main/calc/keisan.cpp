@@ -132,16 +132,23 @@ private:
 };
 
 // Rows that showed two values and gave no pair are named by their numbers:
-// no pair leaves the data without the user's knowing.
+// no pair leaves the data without the user's knowing, nor without knowing
+// that it leaves the list and the next save with the calculation.
 void tellUnreadRows(MainForm& m, const std::vector<int>& rows)
 {
     constexpr size_t kNumbersShown = 20;
     namespace t = present::filetext;
-    std::string text = "データ一覧の " + std::to_string(rows.size()) + t::LEFT_OUT_1 + "\r\n\r\n" + t::LEFT_OUT_NUMBERS;
+    std::string text = t::LEFT_OUT_LIST_0 + std::to_string(rows.size()) + t::LEFT_OUT_1 + "\r\n" +
+                       t::LEFT_OUT_LIST_2 + "\r\n\r\n" + t::LEFT_OUT_NUMBERS;
     for (size_t i = 0; i < rows.size() && i < kNumbersShown; ++i) text += (i ? ", " : "") + std::to_string(rows[i]);
     if (rows.size() > kNumbersShown)
         text += t::LEFT_OUT_MORE + std::to_string(rows.size() - kNumbersShown) + t::LEFT_OUT_MORE_END;
     platform::msgBox(&m, text, t::LEFT_OUT_TITLE, platform::Buttons::OK, platform::Icon::Information);
+}
+
+void tellBadData(MainForm& m, const std::string& text)
+{
+    platform::msgBox(&m, text, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
 }
 
 // Fewer than two pairs: nothing to correlate, and nothing of the data stays.
@@ -152,7 +159,7 @@ void refuseTooFewPairs(MainForm& m)
         m.control(box).setEnabled(false);
         m.setText(box, title);
     }
-    platform::msgBox(&m, CALC_TOO_FEW_PAIRS, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
+    tellBadData(m, CALC_TOO_FEW_PAIRS);
     PROGRESS_IDLE(m);
     m.control("COMBO1").setIndex(-1);
     DAME_DESU(m);
@@ -175,7 +182,7 @@ void refuseTooFewPairs(MainForm& m)
 // No spread in X or in Y: the data stay for the user to correct.
 void refuseNoSpread(MainForm& m)
 {
-    platform::msgBox(&m, CALC_NO_SPREAD, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
+    tellBadData(m, CALC_NO_SPREAD);
     PROGRESS_IDLE(m);
     DAME_DESU(m);
 }
@@ -184,6 +191,9 @@ void refuseNoSpread(MainForm& m)
 void scaleAxes(MainForm& m)
 {
     Session& s = m.s;
+    // Whichever scales the boxes get now, stored or automatic, are those of
+    // the data the list shows; the redraw below may store them at once.
+    windows::main::params::scalesMadeForListedData(m);
     if (s.mainGraph.GRAPH_UPDATE_COUNT != 1) {
         const files::SettingsRead side = s.store.settings(sideFile(s));
         if (side.found) {
@@ -207,6 +217,7 @@ void scaleAxes(MainForm& m)
                 for (F::Id k : F::range(F::MAIN_X_MIN, F::MAIN_DIVISIONS))
                     s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
                 s.settings.SETTINGS[files::settingsEntryOf(F::DECIMAL_PLACES_SETTING)] = f[F::DECIMAL_PLACES_SETTING];
+                keepScaledSizes(s);
                 platform::pause(20);
                 s.app.CALC_PASS_COUNT = 0;
                 MONITA(m);
@@ -239,7 +250,7 @@ namespace {
 
 // `tellUnread`: rows the run leaves out are told; the open has told the
 // lines of its file already.
-void calculate(MainForm& m, ReadRows& readAlready, bool tellUnread)
+void calculate(MainForm& m, ReadRows& readAlready, bool tellUnread, ListUse use = ListUse::Packed)
 {
     Session& s = m.s;
 
@@ -274,6 +285,8 @@ void calculate(MainForm& m, ReadRows& readAlready, bool tellUnread)
     m.setText("EDIT34", numeric::trim(s.stats.LAMBDA_TEXT));
 
     for (const char* box : kParameterBoxes) m.setText(box, "");
+    // The boxes no longer show a scale made for earlier data.
+    s.mainGraph.X_AXIS_SIZE = s.mainGraph.Y_AXIS_SIZE = 0;
     m.control("COMBO1").setIndex(-1);
     for (const char* name : kEnabledByRun) m.control(name).setEnabled(true);
 
@@ -286,7 +299,7 @@ void calculate(MainForm& m, ReadRows& readAlready, bool tellUnread)
         ReadRows& read = readAlready;
         const bool stands = read.listRevision != 0 && read.listRevision == list.revision();
         WindowHooks hooks(m, panel, stands && read.rowsAsRebuilt);
-        run = runCalculation(s, list.items(), hooks, stands ? &read.kept : nullptr);
+        run = runCalculation(s, list.items(), hooks, stands ? &read.kept : nullptr, use);
         read = {};
     }
 
@@ -310,6 +323,24 @@ void KEISAN(MainForm& m)
 }
 
 void KEISAN(MainForm& m, ReadRows& readAlready) { calculate(m, readAlready, false); }
+
+void RECALCULATE(MainForm& m)
+{
+    platform::Control& list = m.control("LIST1");
+    ReadRows rows;
+    if (list.count() > 0) {
+        rows = {list.revision(), packListRows(list.items()), false};
+        // Told before anything changes: the refusals of the run would empty
+        // the boxes, and the one of too few pairs the whole data set.
+        const stats::PackedPairs& p = rows.kept;
+        switch (stats::screenPairs(p.size(), stats::describe(p.x), stats::describe(p.y))) {
+        case stats::CalcOutcome::TooFewPairs: tellBadData(m, CALC_TOO_FEW_PAIRS); return;
+        case stats::CalcOutcome::NoSpread: tellBadData(m, CALC_NO_SPREAD); return;
+        default: break;
+        }
+    }
+    calculate(m, rows, false, ListUse::Kept);
+}
 
 void BUTTON1_ON(MainForm& m)
 {

@@ -28,5 +28,11 @@ void KEISAN(MainForm&);
 // already are not read again (taken over from `readAlready`, which is left
 // empty).
 void KEISAN(MainForm&, ReadRows& readAlready);
+// The run again after a setting it depends on changed (λ, the Spearman
+// choice): the results of the complete pairs the list shows, and every row
+// of the list stays, rows with one value included. Pairs the run would
+// refuse are told and nothing changes: a refused recalculation deletes
+// nothing.
+void RECALCULATE(MainForm&);
 
 }  // namespace windows::main::calc

@@ -206,9 +206,9 @@ void redrawOnce(MainForm& m)
     showScale(m, kXAxis, x, &numeric::formatX, g.SCALE_X, xAxisTexts(g));
     showScale(m, kYAxis, y, &numeric::formatY, g.SCALE_Y, yAxisTexts(g));
 
-    // The first redraw after a calculation or an opening sets what a refused
-    // entry later goes back to.
-    if (s.app.CALC_PASS_COUNT <= 1) takeRestoreCopies(m);
+    // The scale drawn is the last one accepted: a refused entry later goes
+    // back to it, scales the user typed and the program took included.
+    takeRestoreCopies(m);
 
     DRAW_MONITOR_PLOT(m, MonitorSource::Redraw);
     m.timer("TIMER1").setEnabled(true);

@@ -97,7 +97,7 @@ void CHECK2_ON(MainForm& m)
     m.s.app.SKIP_SPEARMAN = skip ? 1 : 0;
     FOC(m);
     if (rows == 0 || !calculable) return;
-    m.nav().run(Command::KEISAN, m);
+    m.nav().run(Command::RECALCULATE, m);
     ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     ++m.s.app.CHANGE_COUNT;
     DRAW_UPDATE_HINT(m);

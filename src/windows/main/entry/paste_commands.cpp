@@ -110,20 +110,23 @@ std::string shapeMessage(const PasteMember& p, int separators)
            "        ";
 }
 
+// A refused paste changes nothing but what it tells: the data set it leaves
+// stays pasted or opened as it was.
 void valueRefusal(MainForm& m, ProgressPanel& panel, std::string_view text, std::string_view title)
 {
     panel.releasePointer();
-    m.s.data.PASTED_DATA_FLAG = 0;
     PROGRESS_IDLE(m);
     windows::main::entry::inform(m, text, title);
 }
 
-// Storing: the pasted data set has no file and no results yet, and every
-// text column is emptied whole, so no earlier paste, waiting half or value a
-// row no longer shows comes back.
+// Storing: the pasted data set has no file and no results yet, starts with
+// the default λ, and every text column is emptied whole, so no earlier
+// paste, waiting half or value a row no longer shows comes back.
 void clearForPaste(MainForm& m)
 {
     windows::main::entry::forgetFileAndResults(m);
+    m.s.stats.LAMBDA_TEXT = std::string(windows::main::entry::LAMBDA_DEFAULT);
+    m.setText("EDIT34", std::string(windows::main::entry::LAMBDA_DEFAULT));
     DataSet& d = m.s.data;
     for (auto* column : {&d.PASTED_X_COLUMN, &d.PASTED_Y_COLUMN, &d.X_TEXT, &d.Y_TEXT})
         windows::main::entry::emptyColumn(*column);
@@ -170,23 +173,29 @@ bool storePaste(MainForm& m, const PasteMember& p, const windows::main::entry::P
     const int rows = two ? n : rowsAfterPaste(other, n);
     const std::vector<std::string>& pasted = scan.x;
     clearForPaste(m);
+    size_t listed = 0;
     for (int i = 1; i <= rows && !panel.cancelled(); ++i) {
-        const size_t k = static_cast<size_t>(i);
-        const std::string& own = i <= n ? pasted[k - 1] : std::string();
-        const std::string& partner = two ? scan.y[k - 1] : k < other.size() ? other[k] : std::string();
+        const size_t r = static_cast<size_t>(i);
+        const std::string& own = i <= n ? pasted[r - 1] : std::string();
+        const std::string& partner = two ? scan.y[r - 1] : r < other.size() ? other[r] : std::string();
         const std::string& x = p.intoY ? partner : own;
         const std::string& y = p.intoY ? own : partner;
+        if ((i & 1023) == 0) panel.cancelRequested();
+        // A row that a column shorter than the list leaves with neither value
+        // leaves the list, as the rows below the last value do: there is
+        // nothing in it to show, calculate or save.
+        if (!two && numeric::isBlank(x) && numeric::isBlank(y)) continue;
+        const size_t k = ++listed;
         d.PASTED_X_COLUMN[k] = d.X_TEXT[k] = x;
         d.PASTED_Y_COLUMN[k] = d.Y_TEXT[k] = y;
-        if ((i & 1023) == 0) panel.cancelRequested();
     }
     if (panel.cancelled()) return false;
     m.s.app.CHANGE_COUNT = 1;
 
     // The data list, from both pasted columns.
     panel.empty();
-    std::vector<std::string> list =
-        windows::main::entry::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN, rows, poll);
+    std::vector<std::string> list = windows::main::entry::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN,
+                                                                         static_cast<int>(listed), poll);
     if (panel.cancelled()) return false;
     m.control("LIST1").setItems(list);
     if (two) d.PAIR_COUNT = n;
@@ -224,8 +233,6 @@ void runPaste(MainForm& m, const PasteMember& p)
         windows::main::entry::inform(m, "データがコピーされていません。          ", "DATA DOES NOT EXIST ON CB");
         return;
     }
-    m.s.stats.LAMBDA_TEXT = std::string(windows::main::entry::LAMBDA_DEFAULT);
-    m.setText("EDIT34", std::string(windows::main::entry::LAMBDA_DEFAULT));
     const int separators = windows::main::entry::firstLineSeparators(text.text);
     if (!windows::main::entry::shapeAccepted(p.kind, separators)) {
         windows::main::entry::inform(m, shapeMessage(p, separators), "CAN NOT PASTE");

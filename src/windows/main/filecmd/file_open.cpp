@@ -208,7 +208,6 @@ std::optional<ChosenFile> chooseDataFile(MainForm& m)
     ChosenFile f{numeric::trim(*answer), {}};
     f.parts = windows::main::filecmd::splitPath(f.path);
     platform::pause(100);
-    s.data.PASTED_DATA_FLAG = 0;
     if (refusedExtension(numeric::trim(f.parts.ext))) {
         platform::beep();
         return std::nullopt;
@@ -222,10 +221,12 @@ std::optional<ChosenFile> chooseDataFile(MainForm& m)
     return f;
 }
 
-// The chosen file names the data set; its texts are read afresh.
+// The chosen file names the data set; its texts are read afresh. Pasted
+// data are no longer held: a refused open leaves them as they were.
 void takeFile(MainForm& m, const ChosenFile& f)
 {
     DataSet& d = m.s.data;
+    d.PASTED_DATA_FLAG = 0;
     d.DATA_FILE_PATH = f.path;
     d.keptLines = {};
     d.DATA_NAME = f.parts.base;
@@ -392,18 +393,14 @@ void calculateOpened(MainForm& m, ReadRows& read)
 
 void abandonOpen(MainForm& m)
 {
-    Session& s = m.s;
     CLEAR_MAIN_BOXES(m);
     LOCK_MAIN_BOXES(m);
     SAKUZU(m);
     m.setText("EDIT4", "");
-    m.control("LIST1").clear();
-    s.data.DATA_BASE_PATH.clear();
-    s.data.DATA_FILE_PATH.clear();
-    s.data.DATA_NAME.clear();
-    s.data.keptLines = {};
-    s.data.LIST_ROW_COUNT = 0;
-    s.data.PAIR_COUNT = 0;
+    // The list is emptied, and every other copy of its values with it: none
+    // comes back with the next value typed or column pasted.
+    windows::main::entry::emptyDataSet(m);
+    m.s.data.PASTED_DATA_FLAG = 0;
 }
 
 void BUTTON2_ON(MainForm& m)

@@ -4,6 +4,7 @@
 // registry; shell/main_window.h builds it with its handlers.
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,11 +19,15 @@ using records::Session;
 
 // What the main window's scale check keeps between its runs: a check already
 // running (so a focus move inside it does not start a second), the refusal
-// messages shown so far, and the boxes whose next focus event is consumed.
+// messages shown so far, the boxes whose next focus event is consumed, and
+// the size of the data the list shows on each axis, worked out once for a
+// revision of its rows.
 struct ScaleCheckState {
     int depth = 0;
     int messages = 0;
     std::set<std::string> quietFocus;
+    std::uint64_t listRevision = 0;
+    double listedXSize = 0, listedYSize = 0;
 };
 
 class MainForm : public MainWindow {

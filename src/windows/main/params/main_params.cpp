@@ -306,17 +306,20 @@ void EDIT34_CHANGE(MainForm& m)
     if (const auto committed = splitCommit(m.text("EDIT34"))) {
         const numeric::LambdaCheck l = numeric::checkLambda(*committed);
         if (l.refused) showBadData(m, kBadLambdaText);
-        m.setText("EDIT34", l.text);
+        // A refused λ leaves the one in force, as a refused scale leaves the
+        // last accepted one: the results on screen were computed with it.
+        const std::string lambda = l.refused ? numeric::checkLambdaText(m.s.stats.LAMBDA_TEXT) : l.text;
+        m.setText("EDIT34", lambda);
         // Should the write below fail, the keys that follow go after the value.
         m.control("EDIT34").caretToEnd();
-        m.s.stats.LAMBDA_TEXT = l.text;
+        m.s.stats.LAMBDA_TEXT = lambda;
         MAIN_SCALE_CHECK(m);
         SYOKIKA(m);
         ++m.s.app.CHANGE_COUNT;
         platform::BusyPointer busy(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
         KIOKU_1(m);
-        m.nav().run(Command::KEISAN, m);
+        m.nav().run(Command::RECALCULATE, m);
         FOC(m);
     }
     DRAW_UPDATE_HINT(m);

@@ -69,16 +69,44 @@ bool divisionsBlank(MainForm& m)
     return i < 0 || i >= c.count() || numeric::isBlank(c.item(i));
 }
 
+namespace {
+
+// The largest |value| the data list shows on each axis: for X the X values,
+// and with a value below zero also the pair means that the X axis then
+// holds; for Y the Y values. Only the pairs the calculation would take count.
+void takeListedSizes(MainForm& m)
+{
+    ScaleCheckState& g = guardOf(m);
+    const platform::Control& list = m.control("LIST1");
+    if (g.listRevision == list.revision()) return;
+    const stats::PackedPairs p = windows::main::calc::packListRows(list.items());
+    double x = 0, y = 0, mean = 0;
+    bool belowZero = false;
+    for (size_t i = 0; i < p.size(); ++i) {
+        x = std::max(x, std::fabs(p.x[i]));
+        y = std::max(y, std::fabs(p.y[i]));
+        mean = std::max(mean, std::fabs((p.x[i] + p.y[i]) / 2));
+        belowZero = belowZero || p.x[i] < 0 || p.y[i] < 0;
+    }
+    g.listedXSize = belowZero ? std::max(x, mean) : x;
+    g.listedYSize = y;
+    g.listRevision = list.revision();
+}
+
+}  // namespace
+
 present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
 {
-    const records::CalcResult& data = m.s.calc;
-    // The smallest value the axis holds now or was last scaled to hold: a
-    // scale the program chose is never refused, also once the data changed.
+    // The data the list shows, and those the boxes' scale was made for while
+    // the boxes still show it (after a paste): a scale the program chose is
+    // never refused, and none made for an earlier data set widens the bounds
+    // once a calculation has scaled the data on screen.
+    takeListedSizes(m);
+    const ScaleCheckState& c = guardOf(m);
     const records::MainGraphSettings& g = m.s.mainGraph;
-    const double smallest = maxBox == kMaxBoxes[0]
-                                ? std::min(windows::main::calc::mainXAxisData(m.s).smallest, g.X_AXIS_SMALLEST)
-                                : std::min(data.SUMMARY_MIN_Y, g.Y_AXIS_SMALLEST);
-    return present::scale::reachingDown(present::scale::referenceOf(m.text(maxBox)), smallest);
+    const bool x = maxBox == kMaxBoxes[0];
+    const double size = x ? std::max(c.listedXSize, g.X_AXIS_SIZE) : std::max(c.listedYSize, g.Y_AXIS_SIZE);
+    return present::scale::holdingData(present::scale::referenceOf(m.text(maxBox)), size);
 }
 
 void showBadData(MainForm& m, const std::string& text)

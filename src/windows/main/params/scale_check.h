@@ -23,9 +23,10 @@ void refuse(MainForm& m, const std::string& box);
 // True while COMBO1 has no selected item or a blank one.
 bool divisionsBlank(MainForm& m);
 
-// The bounds of an axis's minimum and interval boxes: five times the
-// maximum box, or the smallest value of the data when that lies further
-// below zero (the X axis from EDIT10, the Y axis from EDIT15).
+// The bounds of an axis's minimum and interval boxes: five times the larger
+// of the maximum box's size and the largest |value| of the axis's data (the
+// X axis from EDIT10, the Y axis from EDIT15); a maximum of 0 or a blank one
+// takes them from the data alone.
 present::scale::Reference axisReference(MainForm& m, const std::string& maxBox);
 
 // The focus moves that a refusal makes (and the closing focus move of a run

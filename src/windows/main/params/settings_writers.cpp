@@ -1,6 +1,7 @@
 #include "windows/main/params/settings_writers.h"
 
 #include <bitset>
+#include <cstdint>
 #include <initializer_list>
 
 #include "windows/main/form/main_form.h"
@@ -50,6 +51,20 @@ FieldSet allFieldsBut(std::initializer_list<VscField::Id> keep)
 }
 
 using F = VscField;
+
+// The scales of the record: each window's minima and intervals, which place
+// its plots on the values of the data they were made for. The division
+// counts (grid lines, right for any data), the titles, the decimals, lambda
+// and the precision limit are no scales.
+const FieldSet& dataScaleFields()
+{
+    static const FieldSet b =
+        fields({F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, F::GRAPH_DIFF_X_MIN,
+                F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_RESID_Y_INTERVAL, F::EVAL_DIFF_X_MIN,
+                F::EVAL_DIFF_X_INTERVAL, F::EVAL_DIFF_Y_INTERVAL, F::EVAL_RESID_X_MIN, F::EVAL_RESID_X_INTERVAL,
+                F::EVAL_RESID_Y_INTERVAL});
+    return b;
+}
 
 const Policy& policyOf(VscWriter w)
 {
@@ -167,14 +182,25 @@ files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& r
     }
     for (VscField::Id k : VscField::mirrored())
         if (p.asStanding.test(k)) f[k] = record.SETTINGS[files::settingsEntryOf(k)];
+    // Scales made for other data are never stored as this data set's own.
+    const FieldSet empty = in.scalesForData ? p.emptyFields : p.emptyFields | dataScaleFields();
     for (VscField::Id k : VscField::all())
-        if (p.emptyFields.test(k)) f[k].clear();
+        if (empty.test(k)) f[k].clear();
     return f;
 }
+
+bool scalesForListedData(const Session& s)
+{
+    platform::FormWindow* main = s.windows.MAINFORM_OBJECT.data();
+    return main && s.mainGraph.SCALES_LIST_REVISION == main->control("LIST1").revision();
+}
+
+void scalesMadeForListedData(MainForm& m) { m.s.mainGraph.SCALES_LIST_REVISION = m.control("LIST1").revision(); }
 
 VscInputs vscInputs(const Session& s)
 {
     VscInputs in;
+    in.scalesForData = scalesForListedData(s);
     in.typedXTitle = s.mainGraph.X_AXIS_TITLE;
     in.typedYTitle = s.mainGraph.Y_AXIS_TITLE;
     in.lambdaText = s.stats.LAMBDA_TEXT;

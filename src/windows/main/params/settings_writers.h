@@ -42,7 +42,22 @@ struct VscInputs {
     std::string lambdaBox;                 // EDIT34 text
     std::string precisionLimit;            // GraphWindowSettings.PRECISION_LIMIT
     std::string typedXTitle, typedYTitle;  // MainGraphSettings titles as last typed
+    // The scales held are those of the data the list shows (scalesForListedData);
+    // when not, every writer leaves the scale fields empty.
+    bool scalesForData = true;
 };
+// Whether the scales held (the main window's scale boxes, and the graph and
+// evaluation windows' scales stored beside them) belong to the data the list
+// shows: a calculation made or took them while the list stood as it stands
+// now. After a paste, a correction, a deletion or a typed pair they are the
+// scales of the data before it, until the next calculation; a scale the user
+// types meanwhile is set among those boxes, against a plot of the data before
+// (the next calculation would put it back to the automatic one in any case),
+// and is no more this data set's own than they are.
+bool scalesForListedData(const Session& s);
+// The calculation has settled the scales for the data the list shows now.
+void scalesMadeForListedData(MainForm& m);
+
 // Those inputs as the main window holds them now.
 VscInputs vscInputs(MainForm& m);
 // Those the session holds (no box texts).

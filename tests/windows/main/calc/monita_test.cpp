@@ -8,6 +8,7 @@
 
 #include "windows/main/calc/monitor.h"
 #include "windows/main/form/main_layout.h"
+#include "windows/main/params/settings_writers.h"
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
 #include "support/app_fixture.h"
@@ -35,6 +36,7 @@ protected:
         std::vector<std::string> r;
         for (int i = 1; i <= rows; ++i) r.push_back("     " + std::to_string(i) + " | 1 | 2");
         m.control("LIST1").setItems(r);
+        windows::main::params::scalesMadeForListedData(m);
         s.app.CALC_PASS_COUNT = 5;  // a redraw after a parameter change
         return m;
     }
@@ -220,7 +222,9 @@ TEST_F(MonitaTest, StoredDecimalsWithoutAMaskReadAsNotStored)
     }
 }
 
-TEST_F(MonitaTest, RestoreCopiesOnlyOnTheFirstPass)
+// Every redraw takes the scale it draws as the last accepted one, a
+// parameter change's included.
+TEST_F(MonitaTest, RestoreCopiesOnEveryPass)
 {
     MainForm& m = ready();
     s.settings.MAIN_DIVISIONS = "2";
@@ -239,8 +243,9 @@ TEST_F(MonitaTest, RestoreCopiesOnlyOnTheFirstPass)
     s.settings.MAIN_DIVISIONS = "0";
     windows::main::calc::MONITA(m);  // pass 2: a parameter change
     EXPECT_NE(g.X_MIN_TEXT, copies);
-    EXPECT_EQ(g.LAST_X_MIN_TEXT, copies);
-    EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 2);
+    EXPECT_EQ(g.LAST_X_MIN_TEXT, g.X_MIN_TEXT);
+    EXPECT_EQ(g.LAST_X_MAX_TEXT, g.X_MAX_TEXT);
+    EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 0);
 }
 
 TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)

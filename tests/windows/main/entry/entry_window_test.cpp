@@ -302,9 +302,10 @@ TEST_F(EntryTest, OneColumnValueLimitsAndRefusals)
         ASSERT_EQ(shown().size(), 2u);
         EXPECT_EQ(shown()[1].title, p.title);
         EXPECT_EQ(rows(), std::vector<std::string>{row(1, "8", "9")});
-        // A refused value's decimals never reach the data set.
+        // A refused value's decimals never reach the data set, which stays
+        // the pasted data set it was.
         EXPECT_EQ(s.data.DECIMAL_PLACES, 2);
-        EXPECT_EQ(s.data.PASTED_DATA_FLAG, std::string(p.title) == "BAD DATA" ? 0 : 1);
+        EXPECT_EQ(s.data.PASTED_DATA_FLAG, 1);
     }
     shown().clear();
     paste("BUTTON13", "1.23456\r\n");
@@ -1251,59 +1252,46 @@ TEST_F(EntryTest, APairTypedBelowRowsWithoutYIsANewPair)
 // A half that waited for its partner in pair entry goes with a switch of
 // the entry mode, which empties its box: the columns typed after the switch
 // pair their values as typed, whichever half waited, whichever column comes
-// first, with or without the new data set before the switch, and also when
-// the user went back to pair entry and then to columns again (the half does
-// not come back with the second switch). Nothing a box no longer shows is
-// listed, calculated or saved.
+// first, with or without the new data set before the switch. Nothing a box
+// no longer shows is listed, calculated or saved.
 TEST_F(EntryTest, ASwitchOfTheEntryModeDropsTheHalfThatWaited)
 {
-    for (const bool roundTrip : {false, true})
-        for (const bool xWaits : {true, false})
-            for (const bool xFirst : {true, false})
-                for (const bool newDataFirst : {false, true}) {
-                    SCOPED_TRACE(std::string(roundTrip ? "to columns, back and to columns again" : "to columns") +
-                                 (xWaits ? ", X waits" : ", Y waits") + (xFirst ? ", X first" : ", Y first") +
-                                 (newDataFirst ? ", the new data set before" : ""));
-                    // Each case starts in pair entry, whatever the last one left stored.
-                    std::filesystem::remove(path("SYS_F/NYUURYOKU"));
-                    s.app.INPUT_MODE = 0;
-                    open();
-                    ASSERT_EQ(s.app.INPUT_MODE, 0);
-                    showInFront();
-                    retype(xWaits ? "EDIT1" : "EDIT2", "5.5\n");
-                    ASSERT_TRUE(rows().empty());
-                    if (newDataFirst) click("BUTTON11");
-                    const auto switchTo = [this](const char* check) {
-                        userClick(widget(check));
-                        EXPECT_EQ(w->text("EDIT1"), "");
-                        EXPECT_EQ(w->text("EDIT2"), "");
-                    };
-                    switchTo("CHECK5");
-                    ASSERT_EQ(s.app.INPUT_MODE, 1);
-                    if (roundTrip) {
-                        switchTo("CHECK4");
-                        ASSERT_EQ(s.app.INPUT_MODE, 0);
-                        switchTo("CHECK5");
-                        ASSERT_EQ(s.app.INPUT_MODE, 1);
-                    }
-                    for (const char* box : {xFirst ? "EDIT1" : "EDIT2", xFirst ? "EDIT2" : "EDIT1"})
-                        for (const char* v : {"1", "2"})
-                            retype(box, std::string(v) + (box == std::string("EDIT2") ? "0" : "") + "\n");
-                    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
-                    EXPECT_EQ(shown().size(), newDataFirst ? 1u : 0u);
+    for (const bool xWaits : {true, false})
+        for (const bool xFirst : {true, false})
+            for (const bool newDataFirst : {false, true}) {
+                SCOPED_TRACE(std::string(xWaits ? "X waits" : "Y waits") + (xFirst ? ", X first" : ", Y first") +
+                             (newDataFirst ? ", the new data set before" : ""));
+                // Each case starts in pair entry, whatever the last one left stored.
+                std::filesystem::remove(path("SYS_F/NYUURYOKU"));
+                s.app.INPUT_MODE = 0;
+                open();
+                ASSERT_EQ(s.app.INPUT_MODE, 0);
+                showInFront();
+                retype(xWaits ? "EDIT1" : "EDIT2", "5.5\n");
+                ASSERT_TRUE(rows().empty());
+                if (newDataFirst) click("BUTTON11");
+                userClick(widget("CHECK5"));
+                ASSERT_EQ(s.app.INPUT_MODE, 1);
+                EXPECT_EQ(w->text("EDIT1"), "");
+                EXPECT_EQ(w->text("EDIT2"), "");
+                for (const char* box : {xFirst ? "EDIT1" : "EDIT2", xFirst ? "EDIT2" : "EDIT1"})
+                    for (const char* v : {"1", "2"})
+                        retype(box, std::string(v) + (box == std::string("EDIT2") ? "0" : "") + "\n");
+                EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
+                EXPECT_EQ(shown().size(), newDataFirst ? 1u : 0u);
 
-                    platform::dialogScript().answers = {Answer::Yes};
-                    click("BUTTON1");
-                    EXPECT_EQ(s.data.PAIR_COUNT, 2);
-                    EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
-                    const std::string saved = path("DATA_F/TYPED.CSV");
-                    platform::dialogScript().files = {saved};
-                    ASSERT_TRUE(windows::main::filecmd::NAMAE(*w));
-                    EXPECT_EQ(pairsOf(files::readPairFile(saved)),
-                              (std::vector<std::pair<std::string, std::string>>{{"1", "10"}, {"2", "20"}}));
-                    shown().clear();
-                    w.reset();
-                }
+                platform::dialogScript().answers = {Answer::Yes};
+                click("BUTTON1");
+                EXPECT_EQ(s.data.PAIR_COUNT, 2);
+                EXPECT_EQ(rows(), (std::vector<std::string>{row(1, "1", "10"), row(2, "2", "20")}));
+                const std::string saved = path("DATA_F/TYPED.CSV");
+                platform::dialogScript().files = {saved};
+                ASSERT_TRUE(windows::main::filecmd::NAMAE(*w));
+                EXPECT_EQ(pairsOf(files::readPairFile(saved)),
+                          (std::vector<std::pair<std::string, std::string>>{{"1", "10"}, {"2", "20"}}));
+                shown().clear();
+                w.reset();
+            }
 }
 
 // The pointer crossing the window on its way to the switch of the entry

@@ -15,6 +15,7 @@
 
 #include "windows/main/entry/list_row.h"
 #include "core/files/pair_file.h"
+#include "core/files/side_files.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 
@@ -224,6 +225,17 @@ const CopiesCase COPIES_CASES[] = {
      "BUTTON13",
      "7\r\n",
      {{"7", "10"}, {"", "20"}, {"", "30"}}},
+    // The fifth row is left with neither value: it leaves the list, as the
+    // rows below the last value do, and the typed Y moves up to it.
+    {"a Y typed below a longer pasted column",
+     [](ListCopiesTest& t) {
+         t.paste("BUTTON13", "201.1\r\n202.2\r\n203.3\r\n204.4\r\n205.5\r\n206.6\r\n");
+         t.correct(5, "EDIT2", "205.441");
+     },
+     {{"201.1", ""}, {"202.2", ""}, {"203.3", ""}, {"204.4", ""}, {"205.5", ""}, {"206.6", "205.441"}},
+     "BUTTON13",
+     "1\r\n2\r\n3\r\n4\r\n",
+     {{"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}, {"", "205.441"}}},
 };
 
 TEST_P(OneColumnPasteTest, KeepsTheOtherColumnAsListed)
@@ -295,8 +307,11 @@ TEST_F(ListCopiesTest, TheCalculationTellsTheRowsItLeavesOut)
     EXPECT_EQ(s.data.PAIR_COUNT, 3);
     ASSERT_EQ(titles(), (std::vector<std::string>{"計算", "LEFT OUT"}));
     EXPECT_EQ(shown()[1].text,
-              "データ一覧の 1 行は数値の組として読めないため、計算から除きました。  \r\n\r\n行番号 : 2");
+              "データ一覧の 1 行は数値の組として読めないため、計算から除きました。  \r\n"
+              "これらの行はデータ一覧から削除され、保存もされません。  \r\n\r\n行番号 : 2");
     EXPECT_EQ(listed(), (Pairs{{"1", "2"}, {"3", "4"}, {"5", "7"}}));
+    // As the box says, the rows left out are not saved either.
+    EXPECT_EQ(savedPairs("CALCULATED"), listed());
 }
 
 // Whenever an entry box has the focus the number box shows the number of the
@@ -462,6 +477,166 @@ TEST_F(ListCopiesTest, NoSaveIsOfferedForPastedDataTheCalculationEmptied)
     openFile("NEXT.CSV", "1,10\r\n2,20\r\n");
     for (const std::string& t : titles()) EXPECT_NE(t, "貼り付けデータの保存");
     EXPECT_EQ(listed(), (Pairs{{"1", "10"}, {"2", "20"}}));
+}
+
+// λ, typed into its box and Enter, recalculates the complete pairs the list
+// shows; every row stays, rows with one value included. Pairs the
+// calculation refuses are told, and the list, the boxes, the scales and the
+// file stay as they were: a refused calculation deletes nothing.
+TEST_F(ListCopiesTest, ChangingLambdaChangesNoRowOfTheList)
+{
+    openFile("FOUR.CSV", "301,412\r\n305,433\r\n302,409\r\n310,455\r\n");
+    paste("BUTTON14", "400\r\n410\r\n420\r\n430\r\n440\r\n450\r\n");
+    const Pairs rows{{"301", "400"}, {"305", "410"}, {"302", "420"}, {"310", "430"}, {"", "440"}, {"", "450"}};
+    ASSERT_EQ(listed(), rows);
+    shown().clear();
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+    EXPECT_EQ(w->text("EDIT34"), "2.00");
+    EXPECT_EQ(listed(), rows);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(s.data.PAIR_COUNT, 4);
+    EXPECT_DOUBLE_EQ(s.calc.MEAN_Y, 415);
+    // The Spearman choice recalculates the same way.
+    click("CHECK2");
+    EXPECT_EQ(listed(), rows);
+    EXPECT_TRUE(shown().empty());
+    expectEachRowShowsItself();
+}
+
+TEST_F(ListCopiesTest, ALambdaTheCalculationCannotUseChangesNothingElse)
+{
+    struct Case {
+        const char* name;
+        void (*before)(ListCopiesTest&);
+        const char* told;
+    };
+    const Case cases[] = {
+        {"one pair left",
+         [](ListCopiesTest& t) {
+             for (int i = 0; i < 2; ++i) {
+                 platform::dialogScript().answers = {Answer::Yes};
+                 t.clickRow(1, true);
+             }
+         },
+         "データ数が不足のため、相関分析を実施できません。"},
+        {"every X the same",
+         [](ListCopiesTest& t) {
+             t.correct(1, "EDIT1", "1");
+             t.correct(2, "EDIT1", "1");
+         },
+         "これらの標本では相関分析を実施できません。"},
+    };
+    const char* const boxes[] = {"EDIT4", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path("DATA_F/THREE.CSV");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << "1,10\r\n2,25\r\n3,30\r\n";
+        platform::dialogScript().files = {file};
+        press("BUTTON2", {Answer::No});  // the changes of the case before are not saved
+        ASSERT_EQ(listed().size(), 3u);
+        c.before(*this);
+        const Pairs rows = listed();
+        std::vector<std::string> texts;
+        for (const char* b : boxes) texts.push_back(w->text(b));
+        const int divisions = w->control("COMBO1").index();
+        const auto scaleX = s.mainGraph.SCALE_X;
+        shown().clear();
+        ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+        ASSERT_EQ(titles(), std::vector<std::string>{"BAD DATA"});
+        EXPECT_TRUE(shown()[0].text.starts_with(c.told)) << shown()[0].text;
+        EXPECT_EQ(listed(), rows);
+        for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(w->text(boxes[i]), texts[i]) << boxes[i];
+        for (const char* b : {"EDIT6", "EDIT7", "EDIT11", "COMBO1"}) EXPECT_TRUE(w->control(b).enabled()) << b;
+        EXPECT_EQ(w->control("COMBO1").index(), divisions);
+        EXPECT_EQ(s.mainGraph.SCALE_X, scaleX);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, file);
+        EXPECT_EQ(w->text("EDIT34"), "2.00");
+        expectEachRowShowsItself();
+        if (rows.size() > 1) EXPECT_EQ(savedPairs("KEPT"), rows);
+    }
+}
+
+// A paste refused for its shape or its values changes nothing, λ included,
+// and the data set it leaves is still the one it was (a pasted one is still
+// offered as pasted data). A refused λ leaves the λ in force. Only a paste
+// that replaces the data set starts it with λ 1.00.
+TEST_F(ListCopiesTest, ARefusalChangesNothingButWhatItTells)
+{
+    openFile("THREE.CSV", "1,10\r\n2,25\r\n3,30\r\n");
+    const Pairs rows = listed();
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+    ASSERT_EQ(w->text("EDIT34"), "2.00");
+    const std::pair<const char*, const char*> refused[] = {
+        {"BUTTON12", "1.5\t2.5\r\n1.23456\t3\r\n2\t4\r\n"},
+        {"BUTTON12", "1\t2\t3\r\n"},
+        {"BUTTON13", "1\t2\r\n"},
+        {"BUTTON14", "1234567\r\n"},
+        {"BUTTON14", "1\r\n123456.7890\r\n"},
+    };
+    for (const auto& [button, clip] : refused) {
+        SCOPED_TRACE(std::string(button) + " " + clip);
+        platform::setClipboardText(clip);
+        shown().clear();
+        press(button, {Answer::No, Answer::Yes});
+        ASSERT_EQ(shown().size(), 3u) << ::testing::PrintToString(titles());  // the save offer, the question and the refusal
+        EXPECT_EQ(listed(), rows);
+        EXPECT_EQ(w->text("EDIT34"), "2.00");
+        EXPECT_EQ(s.stats.LAMBDA_TEXT, "2.00");
+        EXPECT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/THREE.CSV"));
+    }
+    shown().clear();
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "0"));
+    ASSERT_EQ(titles(), std::vector<std::string>{"BAD DATA"});
+    EXPECT_EQ(w->text("EDIT34"), "2.00");
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "2.00");
+    EXPECT_EQ(savedPairs("LAMBDA"), rows);
+    EXPECT_EQ(files::readSettingsFile(path("DATA_F/LAMBDA.VSC")).fields[files::VscField::LAMBDA_TEXT], "2.00");
+
+    // Pasted data stay pasted data through a refused paste and a refused OPEN.
+    paste("BUTTON12", "1\t2\r\n3\t5\r\n");  // saved just now: no save offer
+    ASSERT_EQ(listed(), (Pairs{{"1", "2"}, {"3", "5"}}));
+    EXPECT_EQ(w->text("EDIT34"), "1.00");
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+    paste("BUTTON13", "1.23456\r\n");
+    const std::string bad = path("DATA_F/BAD.CSV");
+    std::ofstream(bad, std::ios::binary | std::ios::trunc) << "1.5,2.5\r\n1.23456,3\r\n";
+    platform::dialogScript().files = {bad};
+    press("BUTTON2", {Answer::No});
+    shown().clear();
+    press("BUTTON2", {Answer::Cancel});
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown()[0].title, "貼り付けデータの保存");
+    EXPECT_EQ(listed(), (Pairs{{"1", "2"}, {"3", "5"}}));
+}
+
+// An OPEN cancelled with the Z key leaves an empty data set: no copy of the
+// earlier file's values comes back with the next value typed or column
+// pasted.
+TEST_F(ListCopiesTest, ACancelledOpenLeavesNoValueBehind)
+{
+    click("CHECK5");
+    ASSERT_EQ(s.app.INPUT_MODE, 1);
+    openFile("A.CSV", "11.1,21.4\r\n12.5,23.8\r\n13.2,26.1\r\n");
+    std::string many;
+    for (int i = 1; i <= 40000; ++i) many += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
+    const std::string big = path("DATA_F/BIG.CSV");
+    std::ofstream(big, std::ios::binary | std::ios::trunc) << many;
+    int polls = 0;
+    harness.cancelWhen([&] { return ++polls > 1000; });
+    platform::dialogScript().files = {big};
+    shown().clear();
+    press("BUTTON2");
+    harness.cancelWhen({});
+    ASSERT_EQ(titles().back(), "cansel");
+    ASSERT_TRUE(listed().empty());
+    EXPECT_EQ(w->text("EDIT4"), "");
+
+    typeInto("EDIT1", "7\n");
+    EXPECT_EQ(listed(), (Pairs{{"7", ""}}));
+    paste("BUTTON14", "5\r\n6\r\n");
+    EXPECT_EQ(listed(), (Pairs{{"7", "5"}, {"", "6"}}));
+    expectEachRowShowsItself();
+    EXPECT_EQ(savedPairs("AFTER"), listed());
 }
 
 }  // namespace

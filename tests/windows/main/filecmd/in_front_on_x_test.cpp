@@ -47,7 +47,8 @@ TEST(GraphAtOpenUnderX, WithoutAWindowManager) { onx::runUnderX("GraphAtOpenOnX.
 
 // A data set last used with the graph window open comes back with it at
 // OPEN, the main window hidden; the box telling the line left out, the main
-// window's own, is above the graph window and answered by a click.
+// window's own, is above the graph window, stays there when the user clicks
+// the graph window, and is answered by a click.
 TEST_F(GraphAtOpenOnX, TheLeftOutBoxOfAnOpenThatBringsUpTheGraphWindowIsAnsweredByAClick)
 {
     auto& m = open();
@@ -78,6 +79,12 @@ TEST_F(GraphAtOpenOnX, TheLeftOutBoxOfAnOpenThatBringsUpTheGraphWindowIsAnswered
             // the click would close first).
             if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 name->setText(QString::fromStdString(csv));
+            // The user clicks the graph window beside the box: a window
+            // manager raises the window clicked, and the box stays above it
+            // only when it is that window's own.
+            if (auto* graph = windows::graph::graphForm(m);
+                graph && graph->isVisible() && qobject_cast<QMessageBox*>(&d))
+                EXPECT_TRUE(onx::clickBeside(*graph, d)) << "nothing of the graph window shows beside the box";
         });
     QWidget* openButton = widget("BUTTON2");
     onx::realClick(openButton->mapToGlobal(openButton->rect().center()));

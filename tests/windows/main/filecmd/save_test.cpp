@@ -5,6 +5,7 @@
 #include "windows/main/entry/entry_handlers.h"
 #include "windows/main/form/decimals_buttons.h"
 #include "windows/main/filecmd/reduced_save.h"
+#include "windows/main/params/settings_writers.h"
 #include "core/files/side_files.h"
 #include "core/files/snapshot.h"
 #include "core/files/pair_file.h"
@@ -85,6 +86,8 @@ TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleF
 {
     auto& m = open();
     setRows({{"1", "2"}, {"3", "4"}});
+    // The settings below are those a calculation of these rows left.
+    windows::main::params::scalesMadeForListedData(m);
     m.setText("EDIT6", " Method A ");
     m.setText("EDIT11", "Method B");
     m.setText("EDIT34", "2.5");

@@ -19,14 +19,14 @@ using windows::main::params::titleForRecord;
 using windows::main::params::vscFields;
 using present::scale::Side;
 
-TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
+TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheSizeOfTheAxis)
 {
     struct Case {
         const char* value;
         const char* max;
         Side side;
         bool refused;
-        double smallest = 0;  // the data's smallest value
+        double dataSize = 0;  // the largest |value| of the axis's data
     };
     const Case cases[] = {
         // A table laid out by hand.
@@ -37,7 +37,7 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
         {"100", "20", Side::Both, true},       {"99.99", "20", Side::Both, false},
         {"-100", "20", Side::Lower, true},     {"-99.99", "20", Side::Lower, false},
         // clang-format on
-        // A blank maximum, or one of 0, sets no bounds.
+        // Without data, a blank maximum or one of 0 sets no bounds.
         {"1E30", "", Side::Both, false},
         {"1E30", " 0 ", Side::Both, false},
         // Negative maxima bound by their magnitude instead of refusing everything.
@@ -49,22 +49,34 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheMaximum)
         {"1E400", "", Side::Lower, false},
         {"-1E400", "", Side::Lower, true},
         {"1E400", "100", Side::Both, true},
-        // Data below zero widen the bounds to their smallest value, so a
-        // scale that takes in the data passes; data at zero and above keep
-        // the maximum's, and no bounds stay none.
+        // Data reaching beyond the maximum's bounds widen them to five times
+        // their size, whatever their sign, so a scale that takes them in passes.
         // clang-format off
-        {"-9", "0.5", Side::Both, false, -8.1},   {"-40", "0.5", Side::Both, false, -8.1},
-        {"-40.5", "0.5", Side::Both, true, -8.1}, {"40", "0.5", Side::Both, false, -8.1},
-        {"-2.5", "0.5", Side::Both, true, 3},     {"-2", "0.5", Side::Both, false, -0.1},
-        {"-2.5", "0.5", Side::Both, true, -0.1},  {"-1E30", "", Side::Both, false, -8.1},
-        {"-1E30", "0", Side::Both, false, -8.1},
+        {"-9", "0.5", Side::Both, false, 8.1},    {"-40", "0.5", Side::Both, false, 8.1},
+        {"-40.5", "0.5", Side::Both, true, 8.1},  {"40", "0.5", Side::Both, false, 8.1},
+        {"40.5", "0.5", Side::Both, true, 8.1},   {"-2.5", "0.5", Side::Both, false, 3},
+        {"-2", "0.5", Side::Both, false, 0.1},    {"-2.5", "0.5", Side::Both, true, 0.1},
+        {"499", "100", Side::Both, false, 3},     {"500", "100", Side::Both, true, 3},
+        // An axis whose maximum is 0 (data below zero end at 0.0), or blank,
+        // takes its bounds from its data: a slip far outside is refused.
+        {"89.5", "0.0", Side::Upper, true, 8.4},  {"3042", "0.0", Side::Both, true, 8.4},
+        {"41.9", "0.0", Side::Both, false, 8.4},  {"42", "0.0", Side::Upper, true, 8.4},
+        {"-41.9", "0.0", Side::Both, false, 8.4}, {"-42", "0.0", Side::Lower, true, 8.4},
+        {"-1E30", "", Side::Both, true, 8.1},     {"-40", "", Side::Both, false, 8.1},
+        {"-1E30", "0", Side::Both, true, 8.1},
+        // A maximum of 0 over data at zero and above (a typed scale that
+        // ends at 0): the data bound it as well.
+        {"50", "0", Side::Upper, true, 10},       {"49.99", "0", Side::Both, false, 10},
+        {"-50", "0", Side::Lower, true, 10},
+        // Data and maximum all 0: no size to bound by, nothing is refused.
+        {"1E30", "0", Side::Both, false, 0},
         // clang-format on
     };
     for (const Case& c : cases)
         EXPECT_EQ(present::scale::rangeRefused(
-                      c.value, present::scale::reachingDown(present::scale::referenceOf(c.max), c.smallest), c.side),
+                      c.value, present::scale::holdingData(present::scale::referenceOf(c.max), c.dataSize), c.side),
                   c.refused)
-            << c.value << " against " << c.max << " with data from " << c.smallest;
+            << c.value << " against " << c.max << " with data of size " << c.dataSize;
 }
 
 TEST(ScaleRules, ZeroIntervalAndSignStep)
@@ -278,6 +290,32 @@ TEST(SettingsWriters, WritersOfWholeRecordsTrimEveryFieldAndTakeTheirTitles)
         EXPECT_EQ(f[F::GRAPH_DIFF_Y_INTERVAL], "e11");
         EXPECT_EQ(f[F::EVAL_RESID_Y_DIVISIONS], "e40");
         EXPECT_EQ(f[F::PRECISION_LIMIT], "0.5");
+    }
+}
+
+// Scales held for other data than the list shows: every writer writes what
+// it writes for the data's own scales, but no minimum or interval of any
+// window. Titles, divisions, decimals, lambda and the precision limit stay.
+TEST(SettingsWriters, NoWriterStoresScalesMadeForOtherData)
+{
+    const files::SettingsRecord r = filledRecord();
+    // clang-format off
+    const std::vector<F::Id> scales{
+        F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL,
+        F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_RESID_Y_INTERVAL,
+        F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_X_INTERVAL, F::EVAL_DIFF_Y_INTERVAL,
+        F::EVAL_RESID_X_MIN, F::EVAL_RESID_X_INTERVAL, F::EVAL_RESID_Y_INTERVAL};
+    // clang-format on
+    VscInputs other = inputs();
+    other.scalesForData = false;
+    for (VscWriter writer :
+         {VscWriter::Kioku1, VscWriter::MidaKesu, VscWriter::KesuVsc, VscWriter::Syokika, VscWriter::ScaleRecord,
+          VscWriter::CalcStart, VscWriter::ResultWindow, VscWriter::Save, VscWriter::ReducedSave}) {
+        SCOPED_TRACE(static_cast<int>(writer));
+        files::SettingsFields expected = vscFields(writer, r, inputs());
+        for (F::Id k : scales) expected[k].clear();
+        const files::SettingsFields f = vscFields(writer, r, other);
+        for (F::Id k : F::all()) EXPECT_EQ(f[k], expected[k]) << "field " << F::number(k);
     }
 }
 

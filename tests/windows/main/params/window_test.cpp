@@ -1,5 +1,6 @@
 // The parameter area driven through the main window as the user drives it.
 #include <QFile>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -335,6 +336,7 @@ TEST_F(ParamsWindow, LambdaExamples)
     const Case cases[] = {
         {"abc", "1.00", true},    {"0", "1.00", true},        {"-1", "1.00", true},
         {"1000.5", "1.00", true}, {"1000", "1000.00", false}, {"2", "2.00", false},
+        {"-2", "2.00", true},  // a refused λ leaves the one in force
     };
     int changes = 0;
     for (const Case& c : cases) {
@@ -788,21 +790,42 @@ TEST_F(ParamsWindow, ALongTitleShowsFromItsStartAfterEnter)
     }
 }
 
-// Base excess runs below zero: the scales OPEN sets take in every pair, and a
-// minimum the user types that takes them in is accepted.
+// Base excess runs below zero: the scales OPEN sets take in every pair, a
+// minimum the user types that takes them in is accepted, and a slip far
+// outside them is refused although both axes end at 0.
 TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemIsAccepted)
 {
     openShown("BASE.CSV",
               "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
               "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
     ASSERT_EQ(s.data.PAIR_COUNT, 10);
-    EXPECT_EQ(scaleTexts(), "-10.0 2.0 0.0 -10.0 2.0 0.0 ");
+    const std::string opened = "-10.0 2.0 0.0 -10.0 2.0 0.0 ";
+    EXPECT_EQ(scaleTexts(), opened);
     const auto allPairsDrawn = [this] {
         const present::plot::MonitorModel model = present::plot::buildMonitor(
             windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
         return model.result.skipped == 0 && model.points.size() == 10u;
     };
     EXPECT_TRUE(allPairsDrawn());
+
+    // Slips far above and below the data, and an interval far wider than
+    // they are: each is refused, and the scale stays.
+    const std::pair<const char*, const char*> slips[] = {
+        {"EDIT8", "89.5"}, {"EDIT13", "3042"}, {"EDIT8", "-3042"}, {"EDIT12", "100"}};
+    for (const auto& [box, value] : slips) {
+        SCOPED_TRACE(std::string(box) + " " + value);
+        const size_t before = messages();
+        clickInto(box);
+        ASSERT_EQ(QApplication::focusWidget(), widget(box));
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(std::string(value) + "\n"));
+        EXPECT_EQ(messages(), before + 1);
+        EXPECT_EQ(lastMessage(), kRange);
+        EXPECT_EQ(scaleTexts(), opened);
+        EXPECT_TRUE(allPairsDrawn());
+        activate();
+    }
+    platform::dialogScript().shown.clear();
 
     // A click gives the box the focus (its own text selected); the keys go
     // there. An interval that takes the X axis a little above zero, then
@@ -818,6 +841,105 @@ TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemI
         EXPECT_TRUE(allPairsDrawn());
     }
     EXPECT_EQ(scaleTexts(), "-9.0 2.1 1.5 -9.0 2.0 1.0 ");
+}
+
+// The bounds come from the data set on screen, never from one before it:
+// OPEN scales its own data, whatever an earlier calculation scaled for.
+TEST_F(ParamsWindow, TheBoundsComeFromTheDataOnScreenNotFromAnEarlierSet)
+{
+    const auto enter = [this](const char* box, const std::string& value) {
+        SCOPED_TRACE(std::string(box) + " " + value);
+        clickInto(box);
+        ASSERT_EQ(QApplication::focusWidget(), widget(box));
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(value + "\n"));
+        activate();
+    };
+    const auto press = [this](const char* button, std::initializer_list<platform::Answer> answers) {
+        platform::dialogScript().answers = answers;
+        click(button);
+        settle();
+        platform::dialogScript().answers.clear();
+        activate();
+    };
+    const std::string s0 = path("DATA_F/S0.CSV");
+    const auto reopenS0 = [&] {
+        platform::dialogScript().files = {s0};
+        press("BUTTON2", {platform::Answer::No});
+        ASSERT_EQ(s.data.DATA_FILE_PATH, s0);
+        ASSERT_EQ(s.data.PAIR_COUNT, 4);
+        ASSERT_EQ(scaleTexts(), "0.00 0.11 0.55 0.00 1.00 5.00 ");
+        platform::dialogScript().shown.clear();
+    };
+
+    // A data set saved with its own scales (a title Enter stores them).
+    openShown("FOUR.CSV", "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n");
+    enter("EDIT6", "Glucose");
+    platform::dialogScript().files = {s0};
+    press("BUTTON3", {platform::Answer::Yes, platform::Answer::Yes});
+    ASSERT_EQ(s.data.DATA_FILE_PATH, s0);
+    ASSERT_FALSE(vsc()[F::MAIN_Y_MIN].empty());
+
+    // A Y corrected far below zero and calculated: that data set's axis
+    // reaches -114.7.
+    {
+        w->control("LIST1").setTopRow(0);
+        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+        korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center());
+        settle();
+        enter("EDIT2", "-114.7");
+        press("BUTTON1", {platform::Answer::Yes});
+        ASSERT_LT(s.calc.SUMMARY_MIN_Y, -114);
+    }
+
+    // S0 again, on its stored scales: 57 lies far above its Y data.
+    reopenS0();
+    enter("EDIT13", "57");
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(scaleTexts(), "0.00 0.11 0.55 0.00 1.00 5.00 ");
+    // As right after an OPEN of S0 before anything else.
+    reopenS0();
+    enter("EDIT13", "57");
+    EXPECT_EQ(lastMessage(), kRange);
+}
+
+// A refused scale value puts the boxes back to their last accepted texts:
+// the X scale the user typed and the program took stays when a later Y
+// minimum is refused, and so does a Y scale typed before it.
+TEST_F(ParamsWindow, ARefusedScaleValueKeepsTheScalesTypedAndAcceptedBeforeIt)
+{
+    openShown("FOUR.CSV", "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n");
+    ASSERT_EQ(scaleTexts(), "0.00 0.11 0.55 0.00 1.00 5.00 ");
+    const auto enter = [this](const char* box, const std::string& value) {
+        SCOPED_TRACE(std::string(box) + " " + value);
+        clickInto(box);
+        ASSERT_EQ(QApplication::focusWidget(), widget(box));
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(value + "\n"));
+        activate();
+    };
+    enter("EDIT8", "0.1");
+    enter("EDIT7", "0.2");
+    enter("EDIT12", "2");
+    const std::string accepted = "0.10 0.20 1.10 0.00 2.00 10.00 ";
+    ASSERT_EQ(scaleTexts(), accepted);
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+
+    // Far above the Y data: refused, and nothing the user set goes.
+    enter("EDIT13", "57");
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(scaleTexts(), accepted);
+    // The same for a refusal of the X axis, and one by the check of a click.
+    enter("EDIT7", "-900");
+    EXPECT_EQ(messages(), 2u);
+    EXPECT_EQ(scaleTexts(), accepted);
+    clickInto("EDIT8");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("900"));
+    korvel::testing::userClick(m().clientWidget(), QPoint(600, 700));
+    settle();
+    EXPECT_EQ(messages(), 3u);
+    EXPECT_EQ(scaleTexts(), accepted);
 }
 
 // A value typed into an entry box leaves the scale boxes as they are, and no

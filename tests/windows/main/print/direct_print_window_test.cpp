@@ -80,7 +80,8 @@ protected:
         g.LAST_Y_STEP_TEXT = "20";
         g.LAST_Y_MAX_TEXT = "100";
         w->control("COMBO1").setIndex(1);
-        w->setText("EDIT8", "500");
+        // Far beyond five times the maximum and the data listed.
+        w->setText("EDIT8", "5000");
         w->setText("EDIT7", "20");
         w->setText("EDIT10", "100");
         w->setText("EDIT13", "10");
