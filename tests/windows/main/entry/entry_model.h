@@ -91,8 +91,7 @@ inline std::optional<std::string> typedValue(std::string_view typed)
 // ---- the settings' rules ----
 
 // Lambda as the box keeps it: a number above 0 and up to 1000, nine
-// characters at most, shown with a point; anything else is refused and
-// reads 1.00.
+// characters at most, shown with a point; anything else is refused.
 inline std::optional<std::string> lambdaText(std::string_view typed)
 {
     std::string v = trim(typed);
@@ -327,12 +326,14 @@ struct Model {
         }
     }
 
-    // Enter in the lambda box: a value refused reads 1.00 (true).
+    // Enter in the lambda box: a value refused is told and leaves lambda as
+    // it was (true). Either way the results are calculated again, which is
+    // a change as 計算's are.
     bool lambdaEntered(const std::string& typed)
     {
-        const std::optional<std::string> l = lambdaText(typed);
-        lambda = l ? *l : "1.00";
         changed = true;
+        const std::optional<std::string> l = lambdaText(typed);
+        if (l) lambda = *l;
         return !l;
     }
 

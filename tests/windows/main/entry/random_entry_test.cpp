@@ -247,7 +247,7 @@ std::string describe(const Act& a)
 // The faults known and still open, each left out by its name until its fix
 // is in: the suite's run leaves these out when KORVEL_ENTRY_LEAVE_OUT is not
 // set (set, even empty, it names all that is left out). Empty this list as
-// the fixes arrive.
+// the fixes arrive; the names stay, for a run that leaves a fault out again.
 //   lambda-incomplete     λ's Enter on rows not all complete pairs drops rows, or erases the data set
 //   refused-paste-lambda  a refused paste sets λ back to 1.00 (the λ check after it)
 //   scale-restore         a refused scale puts back the scales of the last calculation, not those
@@ -256,10 +256,9 @@ std::string describe(const Act& a)
 //                         set's own (the side file's scales, and the scales a reopened file shows)
 //   open-cancel           Z during OPEN leaves values of the data before behind
 //   neither-row           a one-column paste leaves rows with neither value inside the list
-//   blank-scales          the scale check run by 計算 on an empty list writes 0 and an interval into
-//                         the blank scale boxes (the scale texts while the model's are blank)
-constexpr const char* kKnownFaults =
-    "lambda-incomplete,refused-paste-lambda,scale-restore,stale-scales,open-cancel,neither-row,blank-scales";
+//   blank-scales          the scale check run on blank scale boxes (after a cancelled OPEN, say)
+//                         writes 0 and an interval into them (the scale texts while the model's are blank)
+constexpr const char* kKnownFaults = "blank-scales";
 
 struct LeaveOut {
     std::set<std::string> groups;
