@@ -187,6 +187,15 @@ struct Model {
     std::vector<Row> calculated;
     std::array<double, 2> fittedSmallest{0, 0};  // what the scales were last fitted to hold
     std::map<std::string, Stored> stored;  // each file's side file, as last written
+    // The data set's side file as it was opened or saved, which the answer
+    // No to the offer to save puts back.
+    std::optional<Stored> storedAsOpened;
+    void restoreStored()
+    {
+        if (file.kind != DataFile::Named) return;
+        if (storedAsOpened) stored[file.path] = *storedAsOpened;
+        else stored.erase(file.path);
+    }
 
     // The data changed under the scales shown: they are no longer theirs.
     void dataChanged()
@@ -221,15 +230,17 @@ struct Model {
     // ---- the settings ----
 
     // The bounds of an axis's minimum and interval boxes: five times its
-    // maximum box; none when that box is blank or reads 0. (The values the
+    // maximum box or its smallest value below zero; none when the box is
+    // blank, or when both are 0. (The values the
     // acts type keep well inside these or far beyond any bound the data may
     // widen them to.)
     std::optional<double> bound(int axis) const
     {
         const std::string t = trim(scales[axis == 0 ? XMax : YMax]);
-        if (t.empty() || valueOf(t) == 0) return std::nullopt;
         const double lowest = std::min(smallest(axis, calculated), fittedSmallest[static_cast<size_t>(axis)]);
-        return 5 * std::max(std::fabs(valueOf(t)), lowest < 0 ? -lowest : 0.0);
+        const double b = 5 * std::max(t.empty() ? 0.0 : std::fabs(valueOf(t)), lowest < 0 ? -lowest : 0.0);
+        if (t.empty() || b == 0) return std::nullopt;
+        return b;
     }
     // The smallest value an axis holds for these pairs: Y its values, X its
     // values and the pairs' means. (Below zero the X axis holds the line
@@ -574,6 +585,7 @@ struct Model {
         files[path].insert(files[path].end(), kept.begin(), kept.end());
         file = {DataFile::Named, path};
         stored[path] = {lambda, xTitle, yTitle, decimals, ownScales, scales, typedScales && ownScales};
+        storedAsOpened = stored[path];
         changed = false;
     }
 
@@ -601,6 +613,7 @@ struct Model {
         // A file with settings of its own opens with them; one without
         // starts with lambda 1.00 and keeps the titles shown.
         const auto st = stored.find(path);
+        storedAsOpened = st == stored.end() ? std::nullopt : std::optional<Stored>(st->second);
         lambda = st == stored.end() ? "1.00" : st->second.lambda;
         if (st != stored.end()) {
             xTitle = xCopy = st->second.xTitle;

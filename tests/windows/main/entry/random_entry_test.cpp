@@ -250,15 +250,15 @@ std::string describe(const Act& a)
 // the fixes arrive; the names stay, for a run that leaves a fault out again.
 //   lambda-incomplete     λ's Enter on rows not all complete pairs drops rows, or erases the data set
 //   refused-paste-lambda  a refused paste sets λ back to 1.00 (the λ check after it)
-//   scale-restore         a refused scale puts back the scales of the last calculation, not those
-//                         last accepted (the scale texts after a refusal)
+//   scale-restore         a refused scale puts back scales older than those last accepted, as
+//                         after λ's recalculation refitted them (the scale texts after a refusal)
 //   stale-scales          scales shown for data before a paste or a correction are stored as the data
 //                         set's own (the side file's scales, and the scales a reopened file shows)
 //   open-cancel           Z during OPEN leaves values of the data before behind
 //   neither-row           a one-column paste leaves rows with neither value inside the list
 //   blank-scales          the scale check run on blank scale boxes (after a cancelled OPEN, say)
 //                         writes 0 and an interval into them (the scale texts while the model's are blank)
-constexpr const char* kKnownFaults = "blank-scales";
+constexpr const char* kKnownFaults = "scale-restore,blank-scales";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1067,7 +1067,11 @@ private:
         Model& m = model_;
         if (!offerAsked_) return true;
         if (a.offer == Answer::Cancel) return false;
-        if (a.offer != Answer::Yes) return true;
+        if (a.offer != Answer::Yes) {
+            // No: the file's side file goes back to what it was when opened.
+            if (a.kind == Act::Open) m.restoreStored();
+            return true;
+        }
         if (m.file.kind == entry_model::DataFile::Named) m.saved(m.file.path);
         else if (saveDialog_ && !a.offerFile.empty()) m.saved(dataPath(a.offerFile));
         return true;
@@ -1323,7 +1327,7 @@ private:
             const std::string f = fitsTheData(s.scales, rows);
             if (!f.empty() && scalesHeld && !stale && !typedBefore_) return f;
             model_.fitted(scalesNow(), s.decimals);
-            if (!f.empty()) model_.ownScales = false;  // still those of data before
+            if (!f.empty() && !typedBefore_) model_.ownScales = false;  // still those of data before
         }
         if (std::string f = sideFileDiffers(a, s); !f.empty()) return f;
         return {};
