@@ -274,7 +274,9 @@ present::plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
 void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
 {
     const PlotCaller& caller = plotCaller(source);
-    if (caller.restoreCopies && m.s.app.CALC_PASS_COUNT <= 1) takeRestoreCopies(m);
+    // Every calculation's scales are the last accepted ones, a recalculation
+    // for a changed setting included: a refusal later puts back these.
+    if (caller.restoreCopies) takeRestoreCopies(m);
 
     const present::plot::MonitorModel model = present::plot::buildMonitor(monitorInput(m, source));
     {

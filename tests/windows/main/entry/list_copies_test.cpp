@@ -639,4 +639,59 @@ TEST_F(ListCopiesTest, ACancelledOpenLeavesNoValueBehind)
     EXPECT_EQ(savedPairs("AFTER"), listed());
 }
 
+
+// A cancelled OPEN leaves the boxes as an empty data set has them, no
+// division count chosen; 計算 on the empty list then tells only that there
+// are no data, and writes no number into a blank scale box.
+TEST_F(ListCopiesTest, ACancelledOpenLeavesTheScaleBoxesBlankThroughARefusedCalculation)
+{
+    openFile("PLAIN.CSV", "11.1,21.4\r\n12.5,23.8\r\n13.2,26.1\r\n");
+    ASSERT_FALSE(w->text("EDIT8").empty());
+    const std::string one = path("DATA_F/ONE.CSV");
+    std::ofstream(one, std::ios::binary | std::ios::trunc) << "1,2\r\n3,4\r\n5,6\r\n";
+    harness.cancelWhen([] { return true; });
+    platform::dialogScript().files = {one};
+    press("BUTTON2", {Answer::No});
+    harness.cancelWhen({});
+    ASSERT_EQ(titles().back(), "cansel");
+    ASSERT_TRUE(listed().empty());
+    const char* const scales[] = {"EDIT7", "EDIT8", "EDIT10", "EDIT12", "EDIT13", "EDIT15"};
+    const auto expectBlank = [&] {
+        for (const char* b : scales) EXPECT_EQ(w->text(b), "") << b;
+        EXPECT_EQ(w->control("COMBO1").index(), -1);
+    };
+    expectBlank();
+
+    shown().clear();
+    press("BUTTON1", {Answer::Yes});
+    EXPECT_EQ(titles(), std::vector<std::string>{"NOT EXIST DATA"});
+    expectBlank();
+}
+
+// A refused scale value puts back the scales last accepted, those a
+// recalculation for a changed λ chose included, not the ones before it.
+TEST_F(ListCopiesTest, ARefusedScaleValueAfterLambdaPutsBackTheScalesLambdaChose)
+{
+    openFile("BELOW.CSV", "-301,-300\r\n-250,-262\r\n-120,-118\r\n-60,-65\r\n");
+    const char* const scales[] = {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"};
+    const auto texts = [&] {
+        std::vector<std::string> t;
+        for (const char* b : scales) t.push_back(w->text(b));
+        return t;
+    };
+    const std::vector<std::string> opened = texts();
+    // Much smaller values: λ's recalculation scales them anew.
+    paste("BUTTON13", "10\r\n20\r\n30\r\n40\r\n");
+    ASSERT_EQ(texts(), opened);
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "1.5"));
+    const std::vector<std::string> refitted = texts();
+    ASSERT_NE(refitted, opened);
+    shown().clear();
+    click("EDIT8");
+    w->control("EDIT8").selectAll();
+    ASSERT_TRUE(typeAtFocus("99999999\n"));
+    EXPECT_EQ(titles(), std::vector<std::string>{"BAD DATA"});
+    EXPECT_EQ(texts(), refitted);
+}
+
 }  // namespace

@@ -258,7 +258,7 @@ std::string describe(const Act& a)
 //   neither-row           a one-column paste leaves rows with neither value inside the list
 //   blank-scales          the scale check run on blank scale boxes (after a cancelled OPEN, say)
 //                         writes 0 and an interval into them (the scale texts while the model's are blank)
-constexpr const char* kKnownFaults = "scale-restore,blank-scales";
+constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
     std::set<std::string> groups;
