@@ -394,9 +394,6 @@ void calculateOpened(MainForm& m, ReadRows& read)
 void abandonOpen(MainForm& m)
 {
     CLEAR_MAIN_BOXES(m);
-    // No division count is chosen for an empty data set: the scale check
-    // would otherwise write numbers into the blank scale boxes.
-    m.control("COMBO1").setIndex(-1);
     LOCK_MAIN_BOXES(m);
     SAKUZU(m);
     m.setText("EDIT4", "");

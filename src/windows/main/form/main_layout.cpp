@@ -226,6 +226,9 @@ void CLEAR_MAIN_BOXES(MainForm& m)
         m.setText(n, "");
     m.setText("EDIT9", "X-axis");
     m.setText("EDIT14", "Y-axis");
+    // No division count goes with blank scale boxes: until a calculation
+    // scales the data, the scale check would write numbers into them.
+    m.control("COMBO1").setIndex(-1);
 }
 
 void LOCK_MAIN_BOXES(MainForm& m)

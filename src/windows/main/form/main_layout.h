@@ -19,9 +19,9 @@ void DRAW_HELP_MARKS(MainForm&);
 // The logo of the static layout, painted again by the start event.
 void SAKUZU_LOGO(MainForm&);
 // The result and parameter boxes emptied (titles to "X-axis"/"Y-axis" in the
-// plot copies, "  No." in the entry number); the parameter controls, lambda
-// box and the GRAPH and update buttons disabled until a calculation enables
-// them.
+// plot copies, "  No." in the entry number, no division count chosen); the
+// parameter controls, lambda box and the GRAPH and update buttons disabled
+// until a calculation enables them.
 void CLEAR_MAIN_BOXES(MainForm&);
 void LOCK_MAIN_BOXES(MainForm&);
 

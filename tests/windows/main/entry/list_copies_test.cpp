@@ -640,32 +640,48 @@ TEST_F(ListCopiesTest, ACancelledOpenLeavesNoValueBehind)
 }
 
 
-// A cancelled OPEN leaves the boxes as an empty data set has them, no
-// division count chosen; 計算 on the empty list then tells only that there
-// are no data, and writes no number into a blank scale box.
-TEST_F(ListCopiesTest, ACancelledOpenLeavesTheScaleBoxesBlankThroughARefusedCalculation)
+// An OPEN that leaves no data, cancelled with the Z key or of a file with no
+// pair, leaves the boxes as an empty data set has them, no division count
+// chosen; 計算 on the empty list then tells only that there are no data, and
+// writes no number into a blank scale box.
+TEST_F(ListCopiesTest, AnOpenThatLeavesNoDataLeavesTheScaleBoxesBlankThroughARefusedCalculation)
 {
-    openFile("PLAIN.CSV", "11.1,21.4\r\n12.5,23.8\r\n13.2,26.1\r\n");
-    ASSERT_FALSE(w->text("EDIT8").empty());
-    const std::string one = path("DATA_F/ONE.CSV");
-    std::ofstream(one, std::ios::binary | std::ios::trunc) << "1,2\r\n3,4\r\n5,6\r\n";
-    harness.cancelWhen([] { return true; });
-    platform::dialogScript().files = {one};
-    press("BUTTON2", {Answer::No});
-    harness.cancelWhen({});
-    ASSERT_EQ(titles().back(), "cansel");
-    ASSERT_TRUE(listed().empty());
+    struct Case {
+        const char* name;
+        bool cancelled;
+        const char* bytes;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"cancelled", true, "1,2\r\n3,4\r\n5,6\r\n", "cansel"},
+        {"a file of Y values only", false, ",287.568\r\n,354.56\r\n", "NO DATA"},
+    };
     const char* const scales[] = {"EDIT7", "EDIT8", "EDIT10", "EDIT12", "EDIT13", "EDIT15"};
     const auto expectBlank = [&] {
         for (const char* b : scales) EXPECT_EQ(w->text(b), "") << b;
         EXPECT_EQ(w->control("COMBO1").index(), -1);
     };
-    expectBlank();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFile("PLAIN.CSV", "11.1,21.4\r\n12.5,23.8\r\n13.2,26.1\r\n");
+        ASSERT_FALSE(w->text("EDIT8").empty());
+        const std::string other = path("DATA_F/OTHER.CSV");
+        std::ofstream(other, std::ios::binary | std::ios::trunc) << c.bytes;
+        if (c.cancelled) harness.cancelWhen([] { return true; });
+        platform::dialogScript().files = {other};
+        shown().clear();
+        press("BUTTON2", {Answer::No});
+        harness.cancelWhen({});
+        ASSERT_FALSE(shown().empty());
+        ASSERT_EQ(titles().back(), c.told);
+        ASSERT_TRUE(listed().empty());
+        expectBlank();
 
-    shown().clear();
-    press("BUTTON1", {Answer::Yes});
-    EXPECT_EQ(titles(), std::vector<std::string>{"NOT EXIST DATA"});
-    expectBlank();
+        shown().clear();
+        press("BUTTON1", {Answer::Yes});
+        EXPECT_EQ(titles(), std::vector<std::string>{"NOT EXIST DATA"});
+        expectBlank();
+    }
 }
 
 // A refused scale value puts back the scales last accepted, those a
