@@ -336,7 +336,9 @@ TEST_F(MonitaTest, ThePlotReachesTheSurfaceAndTheTimerRuns)
     EXPECT_EQ(calc.clearArea->x1, 818);
 }
 
-TEST_F(MonitaTest, CalculationPlotTakesRestoreCopiesWhileThePassCountIsLow)
+// The scales every calculation chose are the last accepted ones, those of a
+// recalculation for a changed setting (a pass count of 2 or more) included.
+TEST_F(MonitaTest, CalculationPlotTakesRestoreCopiesOnEveryPass)
 {
     MainForm& m = ready();
     auto& g = s.mainGraph;
@@ -350,9 +352,11 @@ TEST_F(MonitaTest, CalculationPlotTakesRestoreCopiesWhileThePassCountIsLow)
     EXPECT_EQ(g.LAST_X_MIN_TEXT, "calc");
     EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 1);
     g.X_MIN_TEXT = "later";
+    m.control("COMBO1").setIndex(3);
     s.app.CALC_PASS_COUNT = 2;
     windows::main::calc::DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
-    EXPECT_EQ(g.LAST_X_MIN_TEXT, "calc");
+    EXPECT_EQ(g.LAST_X_MIN_TEXT, "later");
+    EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 3);
 }
 
 TEST_F(MonitaTest, CancelDisablesTheParameterControlsRepaintsAndReports)
