@@ -74,6 +74,20 @@ protected:
         press(*form3, p.opener);
         return p.form == AccuracyForm::Regression ? form7() : form8();
     }
+    // The base-excess pairs listed with λ 1.5; their X and Y for an
+    // independent computation of the figures.
+    std::pair<std::vector<double>, std::vector<double>> putBaseExcess()
+    {
+        std::vector<std::pair<double, double>> pairs;
+        std::vector<double> x, y;
+        for (const auto& [px, py] : korvel::testing::presets::baseExcessPairs()) {
+            pairs.push_back({px, py});
+            x.push_back(px), y.push_back(py);
+        }
+        putPairs(pairs);
+        s.stats.LAMBDA_TEXT = "1.50";
+        return {x, y};
+    }
 };
 
 TEST_F(LevelWindowsTest, RegressionOpenerAsksThenRefusesWhatCannotBeTested)
@@ -325,14 +339,7 @@ TEST_F(LevelWindowsTest, PanelOfBothWindows)
 TEST_F(LevelWindowsTest, BiasAtLevelsEitherSideOfZeroIsItsSize)
 {
     openWithEvaluation();
-    std::vector<std::pair<double, double>> pairs;
-    std::vector<double> x, y;
-    for (const auto& [px, py] : korvel::testing::presets::baseExcessPairs()) {
-        pairs.push_back({px, py});
-        x.push_back(px), y.push_back(py);
-    }
-    putPairs(pairs);
-    s.stats.LAMBDA_TEXT = "1.50";
+    const auto [x, y] = putBaseExcess();
     const stats::LineFit fit = stats::fitLines(x, y, 1.5);
     const std::vector<std::array<const char*, 3>> levelSets = {
         {"-6.0", "-2.0", "3.0"}, {"-0.5", "0", "-8.0"}, {"-80", "40", "-11.5"}};
@@ -688,14 +695,7 @@ TEST_F(PrintedFiguresTest, PagesSevenAndEightPrintTheFiguresTheWindowsShow)
 TEST_F(PrintedFiguresTest, LevelsBelowZeroArePrintedAndJudgedByTheirSize)
 {
     openWithEvaluation();
-    std::vector<std::pair<double, double>> pairs;
-    std::vector<double> x, y;
-    for (const auto& [px, py] : korvel::testing::presets::baseExcessPairs()) {
-        pairs.push_back({px, py});
-        x.push_back(px), y.push_back(py);
-    }
-    putPairs(pairs);
-    s.stats.LAMBDA_TEXT = "1.50";
+    const auto [x, y] = putBaseExcess();
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING = 1;
     s.evalWindow.ACCURACY_SWITCH = true;
     korvel::testing::SessionBuilder::putPrintCopies(s, "-15", "10", "5", "4", "2", "1");

@@ -8,6 +8,7 @@
 #include "core/files/file_io.h"
 #include "windows/main/form/main_layout.h"
 #include "present/progress_panel.h"
+#include "present/plot/calc_text.h"
 #include "windows/main/params/scale_check.h"
 #include "windows/main/entry/cancel_ending.h"
 #include "windows/main/entry/entry_common.h"
@@ -211,6 +212,8 @@ void pasteStored(MainForm& m)
     m.setText("EDIT4", "");
     SAKUZU(m);
     PROGRESS_COMPLETE(m);
+    // The repainted layout covers the λ box's caption; the box stays in use.
+    present::plot::drawLambdaCaption(m.canvas());
     m.s.settings.clearEntries();
     m.s.data.PASTED_DATA_FLAG = 1;
     if (files::fileExists(m.s.sysFile("DATA_01"))) m.nav().run(Command::DATA_1_KILL, m);

@@ -202,6 +202,31 @@ TEST_F(EntryTest, TwoColumnWorkedExampleGivesItsFourRows)
     EXPECT_EQ(shown()[0].title, "貼り付け(PASTE)：DATA OF TWO DIMENSION ( 二元配列データ )");
 }
 
+// The λ box keeps its caption through either paste: the repainted layout
+// covers it, and the box stays in use for the pasted data.
+TEST_F(EntryTest, APasteLeavesTheLambdaBoxItsCaption)
+{
+    open();
+    // Dark pixels where the caption is drawn, left of the box.
+    auto captionInk = [&] {
+        const QImage& img = w->surface();
+        int dark = 0;
+        for (int y = 170; y < 192; ++y)
+            for (int x = 760; x < 885; ++x)
+                if (qGray(img.pixel(x, y)) < 64) ++dark;
+        return dark;
+    };
+    ASSERT_GT(captionInk(), 40);
+    const std::pair<const char*, const char*> pastes[] = {{"BUTTON12", "1\t2\r\n3\t4\r\n"},
+                                                          {"BUTTON13", "5\r\n6\r\n"}};
+    for (const auto& [button, clip] : pastes) {
+        SCOPED_TRACE(button);
+        paste(button, clip);
+        ASSERT_EQ(w->control("LIST1").count(), 2);
+        EXPECT_GT(captionInk(), 40);
+    }
+}
+
 TEST_F(EntryTest, TwoColumnFirstLines)
 {
     open();
