@@ -43,6 +43,26 @@ namespace {
 // Every form that exists, in the order they were made.
 std::vector<FormWindow*> g_windows;
 
+// A key for an edit box, handled by the box. Qt's editor turns its caret on,
+// steady, once it has handled a key, whether or not it still has the focus:
+// an Enter whose change handler moves the focus on would leave the box it
+// left showing a caret that no blink or repaint takes away (until the box has
+// the focus again and loses it). Such a box is told again that the focus has
+// gone; the focus-out it had is already raised, so this one reaches the
+// editor alone, and as a window's going behind, which keeps the selection.
+bool boxKey(QPlainTextEdit* box, QEvent* key)
+{
+    const bool had = box->hasFocus();
+    QPointer<QPlainTextEdit> b(box);
+    static_cast<QObject*>(box)->event(key);
+    if (had && b && !b->hasFocus()) {
+        QFocusEvent gone(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        static_cast<QObject*>(b.data())->event(&gone);
+    }
+    // Handled here: a key the box ignored still goes on to its window.
+    return true;
+}
+
 }  // namespace
 
 std::optional<Kind> controlKind(const QWidget* w, const QWidget* client)
@@ -292,7 +312,7 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e)
         if (c.kind() == Kind::Edit) {
             auto* box = static_cast<QPlainTextEdit*>(o);
             switch (e->type()) {
-            case QEvent::KeyPress:
+            case QEvent::KeyPress: viewFollowsUser(box); return boxKey(box, e);
             case QEvent::InputMethod: viewFollowsUser(box); break;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:

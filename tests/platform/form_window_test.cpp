@@ -750,6 +750,47 @@ TEST(FormWindow, AOneLineBoxShowsItsTextFromItsStartAfterEnterAndAfterAClickElse
     }
 }
 
+// A box whose Enter moves the focus on (its change handler commits the value,
+// puts it back as typed or rewritten, and gives another control the focus)
+// shows no
+// caret once the focus has gone: it looks as it does after any other move of
+// the focus away from it.
+TEST(FormWindow, ABoxLeftInsideItsOwnKeyShowsNoCaret)
+{
+    struct Case {
+        const char* name;
+        bool rewrite;  // the value goes back rewritten, not as typed
+        const char* next;
+    };
+    for (const Case& c : {Case{"rewritten, next box", true, "EDIT2"}, Case{"as typed, next box", false, "EDIT2"},
+                          Case{"rewritten, a button", true, "BUTTON1"}}) {
+        SCOPED_TRACE(c.name);
+        TestForm f;
+        f.w->show();
+        QApplication::setActiveWindow(f.w.get());
+        auto& box = f.w->control("EDIT1");
+        f.w->on("EDIT1_CHANGE", [&] {
+            const auto t = platform::splitCommit(box.text());
+            if (!t) return;
+            box.setText(c.rewrite ? *t + ".0" : *t);
+            f.w->control(c.next).setFocus();
+        });
+        userClick(f.widget("EDIT1"));
+        ASSERT_TRUE(f.widget("EDIT1")->hasFocus());
+        TestForm::typeAtFocus("-14");
+        TestForm::keyAtFocus(Qt::Key_Return, "\r");
+        ASSERT_TRUE(f.widget(c.next)->hasFocus());
+        ASSERT_FALSE(f.widget("EDIT1")->hasFocus());
+        const QImage left = f.widget("EDIT1")->grab().toImage();
+
+        // The same box after a plain round of the focus through it.
+        userClick(f.widget("EDIT1"));
+        userClick(f.widget(c.next));
+        ASSERT_FALSE(f.widget("EDIT1")->hasFocus());
+        EXPECT_TRUE(left == f.widget("EDIT1")->grab().toImage());
+    }
+}
+
 // A click gives a box the focus wherever in the box it lands: on its text,
 // below the text line, on its frame; also after the box was scrolled (a long
 // text or a line break typed and deleted, the wheel turned over it), whose
