@@ -280,6 +280,18 @@ struct LeaveOut {
 
 constexpr const char* kScaleRefusal = "(the scale check's refusal)";
 
+// The texts of the boxes the acts are held to, as the program shows them,
+// trailing blanks and line breaks included: a box is held to its whole text.
+constexpr const char* kOutOfRangeText = "値が許される範囲を超えています。   ";
+constexpr const char* kTooSmallText = "設定した値が小さすぎます。     ";
+constexpr const char* kBadLambdaText = "指定した値が不適正な値です。      ";
+const std::string kTooFewPairsText = "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' ');
+const std::string kNoSpreadText = "これらの標本では相関分析を実施できません。" + std::string(13, ' ');
+constexpr const char* kSaveFirstText =
+    "データを新規に入力した場合は、「ＳＡＶＥ」ボタンによって         \r\n一度ファイルに保存して下さい。";
+constexpr const char* kOpenCancelledText = "ファイルのオープンがキャンセルされました。      ";
+constexpr const char* kCalcCancelledText = "計算がキャンセルされました。      ";
+
 // A box the scale check shows for a value of a scale box.
 bool scaleRefusal(const std::string& box)
 {
@@ -669,6 +681,7 @@ private:
     {
         if (behind_) QApplication::setActiveWindow(nullptr);
         boxes_.push_back(b.kind == "message" ? b.title + ": " + firstLine(b.text) : b.kind + " dialog: " + b.title);
+        shown_.push_back({b.kind == "message" ? b.title : std::string(), b.text});
         auto& script = platform::dialogScript();
         const auto answer = [&](Answer a) { script.answers.push_front(a); };
         const auto file = [&](const std::string& name) {
@@ -706,11 +719,13 @@ private:
         step.act = a;
         current_ = a;
         boxes_.clear();
+        shown_.clear();
         offerAsked_ = saveDialog_ = openDialog_ = false;
         unexpected_.clear();
         expectedBoxes_ = -1;
         calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = decimalsFromData_ = false;
         expectedTitles_.clear();
+        expectedTexts_.clear();
         refusalsExpected_ = 0;
         offerExpected_.reset();
         calcRows_.clear();
@@ -896,7 +911,7 @@ private:
                 m.rows = m.completeRows();
                 m.tidy();
                 m.focus = Focus::Unknown;
-                expectBox("cansel");
+                expectBox("cansel", kCalcCancelledText);
                 return true;
             }
             calculated_ = m.calculate();
@@ -956,7 +971,7 @@ private:
             typeOver(a.text, true);
             m.tidy();
             m.headingsFollowTitles();
-            if (m.lambdaEntered(a.text)) expectBox("BAD DATA");
+            if (m.lambdaEntered(a.text)) expectBox("BAD DATA", kBadLambdaText);
             m.focus = Focus::Unknown;
             // Lambda's Enter recalculates the complete pairs and changes no
             // row; with too few to calculate it says so and changes nothing.
@@ -969,7 +984,7 @@ private:
                     return true;
                 }
             }
-            expectBox("BAD DATA");
+            expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
             return true;
         }
         case Act::Title: {
@@ -1013,7 +1028,7 @@ private:
             // Data without a file are saved first: GRAPH says so.
             if (m.file.kind != entry_model::DataFile::Named) {
                 expectedBoxes_ = 0;
-                expectBox("PLEASE SAVE FILE !");
+                expectBox("PLEASE SAVE FILE !", kSaveFirstText);
                 return true;
             }
             platform::FormWindow* g = s_->windows.FORM2_OBJECT.data();
@@ -1052,10 +1067,11 @@ private:
         if (model_.scaled && model_.scalesLeft()) expectBox(kScaleRefusal);
     }
     // A box the act must show, by its title (kScaleRefusal: the scale
-    // check's, by its text).
-    void expectBox(const std::string& title)
+    // check's, by its text), and its whole text.
+    void expectBox(const std::string& title, const std::string& text = {})
     {
         expectedTitles_.push_back(title);
+        expectedTexts_.push_back(text);
         if (title == kScaleRefusal) ++refusalsExpected_;
         else if (expectedBoxes_ >= 0) ++expectedBoxes_;
     }
@@ -1108,7 +1124,7 @@ private:
         if (cancelled) {
             // Told; the window holds a new, empty data set, and no value of
             // the data before is left behind.
-            expectBox("cansel");
+            expectBox("cansel", kOpenCancelledText);
             m.emptyDataSet();
             calculation_ = true;
             return;
@@ -1360,16 +1376,32 @@ private:
     {
         int shown = 0;
         std::multiset<std::string> titles;
-        for (const std::string& b : boxes_) {
-            if (scaleRefusal(b)) continue;
+        for (size_t i = 0; i < boxes_.size(); ++i) {
+            const Shown& b = shown_[i];
+            if (scaleRefusal(boxes_[i])) {
+                if (b.title != "BAD DATA" || (b.text != kOutOfRangeText && b.text != kTooSmallText))
+                    return "boxes shown: the scale check's box " + inQuotes(b.title) + " reads " + inQuotes(b.text);
+                continue;
+            }
             ++shown;
-            titles.insert(b.substr(0, b.find(':')));
+            titles.insert(boxes_[i].substr(0, boxes_[i].find(':')));
         }
-        std::string want;
-        for (const std::string& t : expectedTitles_) {
+        for (size_t e = 0; e < expectedTitles_.size(); ++e) {
+            const std::string& t = expectedTitles_[e];
             if (t == kScaleRefusal) continue;
-            if (auto it = titles.find(t); it != titles.end()) titles.erase(it);
-            else return "boxes shown: no box " + inQuotes(t) + " came";
+            auto it = titles.find(t);
+            if (it == titles.end()) return "boxes shown: no box " + inQuotes(t) + " came";
+            titles.erase(it);
+            const std::string& want = expectedTexts_[e];
+            if (want.empty()) continue;
+            const bool said = std::any_of(shown_.begin(), shown_.end(),
+                                          [&](const Shown& b) { return b.title == t && b.text == want; });
+            if (!said) {
+                std::string texts;
+                for (const Shown& b : shown_)
+                    if (b.title == t) texts += (texts.empty() ? "" : ", ") + inQuotes(b.text);
+                return "boxes shown: the box " + inQuotes(t) + " reads " + texts + ", the model " + inQuotes(want);
+            }
         }
         if (expectedBoxes_ >= 0 && shown != expectedBoxes_)
             return "boxes shown: " + std::to_string(shown) + " boxes, the model " + std::to_string(expectedBoxes_);
@@ -1507,7 +1539,11 @@ private:
     // The titles of boxes the act must show, the scale refusals among them;
     // the pairs the act calculates; whether it redraws the scales in other
     // decimals, and whether the scale check refused.
-    std::vector<std::string> expectedTitles_;
+    std::vector<std::string> expectedTitles_, expectedTexts_;
+    struct Shown {
+        std::string title, text;  // a file dialog: no title
+    };
+    std::vector<Shown> shown_;
     int refusalsExpected_ = 0;
     std::vector<Row> calcRows_;
     bool redrawn_ = false, scaleRefused_ = false, reopenedStale_ = false;
