@@ -41,6 +41,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -1473,9 +1476,18 @@ private:
         return {};
     }
 
-    // The caret of the box with the focus stands in its one line's view.
+    // The caret of the box with the focus stands in its one line's view,
+    // and every box one line high shows its text on that one line: a text
+    // wider than the box goes on to the right, never onto a line below.
     std::string caretOutOfView() const
     {
+        for (QPlainTextEdit* b : w_->findChildren<QPlainTextEdit*>()) {
+            if (!b->isVisible() || b->height() >= 2 * b->fontMetrics().lineSpacing()) continue;
+            const QTextLayout* l = b->document()->firstBlock().layout();
+            if (b->document()->blockCount() > 1 || (l && l->lineCount() > 1))
+                return "view: " + b->objectName().toStdString() + " shows " + inQuotes(b->toPlainText().toStdString()) +
+                       " on more than its one line";
+        }
         auto* e = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
         if (!e) return {};
         const QRect c = e->cursorRect(), v = e->viewport()->rect();
