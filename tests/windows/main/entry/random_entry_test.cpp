@@ -9,10 +9,12 @@
 // its RETURN, on data at, below and across zero; the Z key during a paste,
 // OPEN and 計算. After each act: the list, the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
-// scale check's refusals), the offer to save at OPEN, new data and a paste,
+// whole text of each the model names, the scale check's refusals and their
+// texts), the offer to save at OPEN, new data and a paste,
 // the file the data set belongs to, λ, the titles, the decimals and the scale
 // boxes as texts, every calculation against the rows, the scales fitted to
-// the pairs they hold, the caret in view in its box, and after SAVE and OPEN
+// the pairs they hold, every one-line box's text on its one line, the caret
+// in view in its box, and after SAVE and OPEN
 // the data file and the side file's λ, titles, decimals and scales. A
 // failing sequence is cut down to the shortest that still fails and printed
 // act by act with both states.
@@ -1737,7 +1739,10 @@ private:
         Act a = make(Act::Keys);
         a.px = between(0, 100);
         a.py = between(0, 100);
-        const int k = between(0, 99);
+        // Lambda's Enter on rows too few to calculate, now and then: it must
+        // say so and change nothing.
+        const bool few = m.completeRows().size() < 2 && chance(0.4);
+        const int k = few ? 50 : between(0, 99);
         if (k < 45 && m.scaled && !leave_.has("scale-typing")) {
             a.kind = chance(0.7) ? Act::ScaleEnter : Act::ScaleLeave;
             a.row = pick<int>({entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep});
@@ -1836,7 +1841,7 @@ private:
                              a.offer = offer();
                              a.offerFile = saveName(m);
                              // The Z key held from OPEN's first look on: while it reads the file.
-                             if (!leave_.has("open-cancel") && chance(0.1)) a.cancelAt = 1;
+                             if (!leave_.has("open-cancel") && chance(0.2)) a.cancelAt = 1;
                              return a;
                          }});
         int total = 0;
