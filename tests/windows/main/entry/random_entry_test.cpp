@@ -1487,8 +1487,8 @@ private:
             if (!b->isVisible() || b->height() >= 2 * b->fontMetrics().lineSpacing()) continue;
             const QTextLayout* l = b->document()->firstBlock().layout();
             if (b->document()->blockCount() > 1 || (l && l->lineCount() > 1))
-                return "view: " + b->objectName().toStdString() + " shows " + inQuotes(b->toPlainText().toStdString()) +
-                       " on more than its one line";
+                return "view: " + b->objectName().toStdString() + " shows " +
+                       inQuotes(b->toPlainText().toStdString()) + " on more than its one line";
         }
         auto* e = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
         if (!e) return {};
