@@ -294,6 +294,7 @@ const std::string kTooFewPairsText = "データ数が不足のため、相関分
 const std::string kNoSpreadText = "これらの標本では相関分析を実施できません。" + std::string(13, ' ');
 constexpr const char* kSaveFirstText =
     "データを新規に入力した場合は、「ＳＡＶＥ」ボタンによって         \r\n一度ファイルに保存して下さい。";
+const std::string kNoDataText = "データがありません。" + std::string(8, ' ');
 constexpr const char* kOpenCancelledText = "ファイルのオープンがキャンセルされました。      ";
 constexpr const char* kCalcCancelledText = "計算がキャンセルされました。      ";
 
@@ -989,7 +990,9 @@ private:
                     return true;
                 }
             }
-            expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
+            // An empty list has no data at all, which it says as 計算 does.
+            if (m.rows.empty()) expectBox("NO DATA", kNoDataText);
+            else expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
             return true;
         }
         case Act::Title: {
