@@ -229,16 +229,19 @@ struct Model {
 
     // ---- the settings ----
 
-    // The bounds of an axis's minimum and interval boxes: five times its
-    // maximum box or its smallest value below zero; none when the box is
-    // blank, or when both are 0. (The values the
+    // The bounds of an axis's minimum and interval boxes: five times the
+    // largest of its maximum box, its smallest value below zero and the size
+    // of the values the list shows now (a paste of larger data widens them
+    // before any calculation); none when the box is blank, or when all are
+    // 0. (The values the
     // acts type keep well inside these or far beyond any bound the data may
     // widen them to.)
     std::optional<double> bound(int axis) const
     {
         const std::string t = trim(scales[axis == 0 ? XMax : YMax]);
         const double lowest = std::min(smallest(axis, calculated), fittedSmallest[static_cast<size_t>(axis)]);
-        const double b = 5 * std::max(t.empty() ? 0.0 : std::fabs(valueOf(t)), lowest < 0 ? -lowest : 0.0);
+        const double b = 5 * std::max({t.empty() ? 0.0 : std::fabs(valueOf(t)), lowest < 0 ? -lowest : 0.0,
+                                       listedSize(axis, completeRows())});
         if (t.empty() || b == 0) return std::nullopt;
         return b;
     }
@@ -254,6 +257,22 @@ struct Model {
             l = std::min(l, axis == 1 ? y : std::min(x, (x + y) / 2));
         }
         return l;
+    }
+    // The largest size of a value an axis holds for the pairs the list
+    // shows, before any calculation scales them: Y its values, X its values
+    // and, once a value lies below zero, the pairs' means.
+    static double listedSize(int axis, const std::vector<Row>& pairs)
+    {
+        double size = 0, mean = 0;
+        bool below = false;
+        for (const Row& r : pairs) {
+            const double x = valueOf(r.x), y = valueOf(r.y);
+            if (!std::isfinite(x) || !std::isfinite(y)) continue;
+            size = std::max(size, std::fabs(axis == 1 ? y : x));
+            mean = std::max(mean, std::fabs((x + y) / 2));
+            below = below || x < 0 || y < 0;
+        }
+        return axis == 0 && below ? std::max(size, mean) : size;
     }
     static bool beyond(double v, std::optional<double> b) { return !std::isfinite(v) || (b && std::fabs(v) >= *b); }
 

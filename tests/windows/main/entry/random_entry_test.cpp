@@ -9,10 +9,12 @@
 // its RETURN, on data at, below and across zero; the Z key during a paste,
 // OPEN and 計算. After each act: the list, the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
-// scale check's refusals), the offer to save at OPEN, new data and a paste,
+// whole text of each the model names, the scale check's refusals and their
+// texts), the offer to save at OPEN, new data and a paste,
 // the file the data set belongs to, λ, the titles, the decimals and the scale
 // boxes as texts, every calculation against the rows, the scales fitted to
-// the pairs they hold, the caret in view in its box, and after SAVE and OPEN
+// the pairs they hold, every one-line box's text on its one line, the caret
+// in view in its box, and after SAVE and OPEN
 // the data file and the side file's λ, titles, decimals and scales. A
 // failing sequence is cut down to the shortest that still fails and printed
 // act by act with both states.
@@ -41,6 +43,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -279,6 +284,19 @@ struct LeaveOut {
 };
 
 constexpr const char* kScaleRefusal = "(the scale check's refusal)";
+
+// The texts of the boxes the acts are held to, as the program shows them,
+// trailing blanks and line breaks included: a box is held to its whole text.
+constexpr const char* kOutOfRangeText = "値が許される範囲を超えています。   ";
+constexpr const char* kTooSmallText = "設定した値が小さすぎます。     ";
+constexpr const char* kBadLambdaText = "指定した値が不適正な値です。      ";
+const std::string kTooFewPairsText = "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' ');
+const std::string kNoSpreadText = "これらの標本では相関分析を実施できません。" + std::string(13, ' ');
+constexpr const char* kSaveFirstText =
+    "データを新規に入力した場合は、「ＳＡＶＥ」ボタンによって         \r\n一度ファイルに保存して下さい。";
+const std::string kNoDataText = "データがありません。" + std::string(8, ' ');
+constexpr const char* kOpenCancelledText = "ファイルのオープンがキャンセルされました。      ";
+constexpr const char* kCalcCancelledText = "計算がキャンセルされました。      ";
 
 // A box the scale check shows for a value of a scale box.
 bool scaleRefusal(const std::string& box)
@@ -669,6 +687,7 @@ private:
     {
         if (behind_) QApplication::setActiveWindow(nullptr);
         boxes_.push_back(b.kind == "message" ? b.title + ": " + firstLine(b.text) : b.kind + " dialog: " + b.title);
+        shown_.push_back({b.kind == "message" ? b.title : std::string(), b.text});
         auto& script = platform::dialogScript();
         const auto answer = [&](Answer a) { script.answers.push_front(a); };
         const auto file = [&](const std::string& name) {
@@ -706,11 +725,13 @@ private:
         step.act = a;
         current_ = a;
         boxes_.clear();
+        shown_.clear();
         offerAsked_ = saveDialog_ = openDialog_ = false;
         unexpected_.clear();
         expectedBoxes_ = -1;
         calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = decimalsFromData_ = false;
         expectedTitles_.clear();
+        expectedTexts_.clear();
         refusalsExpected_ = 0;
         offerExpected_.reset();
         calcRows_.clear();
@@ -896,7 +917,7 @@ private:
                 m.rows = m.completeRows();
                 m.tidy();
                 m.focus = Focus::Unknown;
-                expectBox("cansel");
+                expectBox("cansel", kCalcCancelledText);
                 return true;
             }
             calculated_ = m.calculate();
@@ -956,7 +977,7 @@ private:
             typeOver(a.text, true);
             m.tidy();
             m.headingsFollowTitles();
-            if (m.lambdaEntered(a.text)) expectBox("BAD DATA");
+            if (m.lambdaEntered(a.text)) expectBox("BAD DATA", kBadLambdaText);
             m.focus = Focus::Unknown;
             // Lambda's Enter recalculates the complete pairs and changes no
             // row; with too few to calculate it says so and changes nothing.
@@ -969,7 +990,9 @@ private:
                     return true;
                 }
             }
-            expectBox("BAD DATA");
+            // An empty list has no data at all, which it says as 計算 does.
+            if (m.rows.empty()) expectBox("NO DATA", kNoDataText);
+            else expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
             return true;
         }
         case Act::Title: {
@@ -1013,7 +1036,7 @@ private:
             // Data without a file are saved first: GRAPH says so.
             if (m.file.kind != entry_model::DataFile::Named) {
                 expectedBoxes_ = 0;
-                expectBox("PLEASE SAVE FILE !");
+                expectBox("PLEASE SAVE FILE !", kSaveFirstText);
                 return true;
             }
             platform::FormWindow* g = s_->windows.FORM2_OBJECT.data();
@@ -1052,10 +1075,11 @@ private:
         if (model_.scaled && model_.scalesLeft()) expectBox(kScaleRefusal);
     }
     // A box the act must show, by its title (kScaleRefusal: the scale
-    // check's, by its text).
-    void expectBox(const std::string& title)
+    // check's, by its text), and its whole text.
+    void expectBox(const std::string& title, const std::string& text = {})
     {
         expectedTitles_.push_back(title);
+        expectedTexts_.push_back(text);
         if (title == kScaleRefusal) ++refusalsExpected_;
         else if (expectedBoxes_ >= 0) ++expectedBoxes_;
     }
@@ -1108,7 +1132,7 @@ private:
         if (cancelled) {
             // Told; the window holds a new, empty data set, and no value of
             // the data before is left behind.
-            expectBox("cansel");
+            expectBox("cansel", kOpenCancelledText);
             m.emptyDataSet();
             calculation_ = true;
             return;
@@ -1360,16 +1384,32 @@ private:
     {
         int shown = 0;
         std::multiset<std::string> titles;
-        for (const std::string& b : boxes_) {
-            if (scaleRefusal(b)) continue;
+        for (size_t i = 0; i < boxes_.size(); ++i) {
+            const Shown& b = shown_[i];
+            if (scaleRefusal(boxes_[i])) {
+                if (b.title != "BAD DATA" || (b.text != kOutOfRangeText && b.text != kTooSmallText))
+                    return "boxes shown: the scale check's box " + inQuotes(b.title) + " reads " + inQuotes(b.text);
+                continue;
+            }
             ++shown;
-            titles.insert(b.substr(0, b.find(':')));
+            titles.insert(boxes_[i].substr(0, boxes_[i].find(':')));
         }
-        std::string want;
-        for (const std::string& t : expectedTitles_) {
+        for (size_t e = 0; e < expectedTitles_.size(); ++e) {
+            const std::string& t = expectedTitles_[e];
             if (t == kScaleRefusal) continue;
-            if (auto it = titles.find(t); it != titles.end()) titles.erase(it);
-            else return "boxes shown: no box " + inQuotes(t) + " came";
+            auto it = titles.find(t);
+            if (it == titles.end()) return "boxes shown: no box " + inQuotes(t) + " came";
+            titles.erase(it);
+            const std::string& want = expectedTexts_[e];
+            if (want.empty()) continue;
+            const bool said = std::any_of(shown_.begin(), shown_.end(),
+                                          [&](const Shown& b) { return b.title == t && b.text == want; });
+            if (!said) {
+                std::string texts;
+                for (const Shown& b : shown_)
+                    if (b.title == t) texts += (texts.empty() ? "" : ", ") + inQuotes(b.text);
+                return "boxes shown: the box " + inQuotes(t) + " reads " + texts + ", the model " + inQuotes(want);
+            }
         }
         if (expectedBoxes_ >= 0 && shown != expectedBoxes_)
             return "boxes shown: " + std::to_string(shown) + " boxes, the model " + std::to_string(expectedBoxes_);
@@ -1441,9 +1481,18 @@ private:
         return {};
     }
 
-    // The caret of the box with the focus stands in its one line's view.
+    // The caret of the box with the focus stands in its one line's view,
+    // and every box one line high shows its text on that one line: a text
+    // wider than the box goes on to the right, never onto a line below.
     std::string caretOutOfView() const
     {
+        for (QPlainTextEdit* b : w_->findChildren<QPlainTextEdit*>()) {
+            if (!b->isVisible() || b->height() >= 2 * b->fontMetrics().lineSpacing()) continue;
+            const QTextLayout* l = b->document()->firstBlock().layout();
+            if (b->document()->blockCount() > 1 || (l && l->lineCount() > 1))
+                return "view: " + b->objectName().toStdString() + " shows " +
+                       inQuotes(b->toPlainText().toStdString()) + " on more than its one line";
+        }
         auto* e = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
         if (!e) return {};
         const QRect c = e->cursorRect(), v = e->viewport()->rect();
@@ -1507,7 +1556,11 @@ private:
     // The titles of boxes the act must show, the scale refusals among them;
     // the pairs the act calculates; whether it redraws the scales in other
     // decimals, and whether the scale check refused.
-    std::vector<std::string> expectedTitles_;
+    std::vector<std::string> expectedTitles_, expectedTexts_;
+    struct Shown {
+        std::string title, text;  // a file dialog: no title
+    };
+    std::vector<Shown> shown_;
     int refusalsExpected_ = 0;
     std::vector<Row> calcRows_;
     bool redrawn_ = false, scaleRefused_ = false, reopenedStale_ = false;
@@ -1689,7 +1742,10 @@ private:
         Act a = make(Act::Keys);
         a.px = between(0, 100);
         a.py = between(0, 100);
-        const int k = between(0, 99);
+        // Lambda's Enter on rows too few to calculate, now and then: it must
+        // say so and change nothing.
+        const bool few = m.completeRows().size() < 2 && chance(0.4);
+        const int k = few ? 50 : between(0, 99);
         if (k < 45 && m.scaled && !leave_.has("scale-typing")) {
             a.kind = chance(0.7) ? Act::ScaleEnter : Act::ScaleLeave;
             a.row = pick<int>({entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep});
@@ -1788,7 +1844,7 @@ private:
                              a.offer = offer();
                              a.offerFile = saveName(m);
                              // The Z key held from OPEN's first look on: while it reads the file.
-                             if (!leave_.has("open-cancel") && chance(0.1)) a.cancelAt = 1;
+                             if (!leave_.has("open-cancel") && chance(0.2)) a.cancelAt = 1;
                              return a;
                          }});
         int total = 0;
