@@ -1092,8 +1092,10 @@ private:
         if (!offerAsked_) return true;
         if (a.offer == Answer::Cancel) return false;
         if (a.offer != Answer::Yes) {
-            // No: the file's side file goes back to what it was when opened.
-            if (a.kind == Act::Open) m.restoreStored();
+            // No, at OPEN and at a paste alike: the file's side file goes back
+            // to what it was when opened or last saved, whatever the command
+            // does next (a paste refused after it still leaves it restored).
+            m.restoreStored();
             return true;
         }
         if (m.file.kind == entry_model::DataFile::Named) m.saved(m.file.path);
