@@ -14,6 +14,7 @@
 #include "core/numeric/lambda_text.h"
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
+#include "windows/main/entry/entry_common.h"
 #include "windows/main/entry/entry_handlers.h"
 #include "windows/main/entry/list_row.h"
 #include "core/files/fixed_record_file.h"
@@ -177,6 +178,9 @@ void refuseTooFewPairs(MainForm& m)
     s.data.DATA_NAME.clear();
     s.data.DATA_BASE_PATH.clear();
     s.data.keptLines = {};
+    // The λ was the erased data set's: the next data start from the default,
+    // as new data do.
+    s.stats.LAMBDA_TEXT = std::string(windows::main::entry::LAMBDA_DEFAULT);
 }
 
 // No spread in X or in Y: the data stay for the user to correct.

@@ -503,6 +503,34 @@ TEST_F(ListCopiesTest, ChangingLambdaChangesNoRowOfTheList)
     expectEachRowShowsItself();
 }
 
+// 計算 left with one pair erases the data set: the λ set for it is not the
+// λ of the pairs typed next.
+TEST_F(ListCopiesTest, TheLambdaOfADataSetTheCalculationErasedIsNotStoredForTheNext)
+{
+    const std::string file = path("DATA_F/THREE.CSV");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "1,10\r\n2,25\r\n3,30\r\n";
+    platform::dialogScript().files = {file};
+    press("BUTTON2");
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+    ASSERT_EQ(w->text("EDIT34"), "2.00");
+    for (int i = 0; i < 2; ++i) {
+        platform::dialogScript().answers = {Answer::Yes};
+        clickRow(1, true);
+    }
+    shown().clear();
+    press("BUTTON1", {Answer::Yes});
+    ASSERT_EQ(titles(), (std::vector<std::string>{"計算", "BAD DATA"}));
+    ASSERT_TRUE(listed().empty());
+    click("EDIT1");
+    ASSERT_TRUE(typeAtFocus("5\n"));
+    ASSERT_TRUE(typeAtFocus("7\n"));
+    ASSERT_TRUE(typeAtFocus("6\n"));
+    ASSERT_TRUE(typeAtFocus("9\n"));
+    ASSERT_EQ(listed(), (Pairs{{"5", "7"}, {"6", "9"}}));
+    EXPECT_EQ(savedPairs("NEXT"), (Pairs{{"5", "7"}, {"6", "9"}}));
+    EXPECT_EQ(files::readSettingsFile(path("DATA_F/NEXT.VSC")).fields[files::VscField::LAMBDA_TEXT], "1.00");
+}
+
 TEST_F(ListCopiesTest, ALambdaTheCalculationCannotUseChangesNothingElse)
 {
     struct Case {
