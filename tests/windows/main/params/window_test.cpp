@@ -107,6 +107,17 @@ protected:
 
     // A click into an edit box, as the window system delivers it.
     void clickInto(const std::string& box) { korvel::testing::userClick(widget(box)); }
+    // A click into a box, its text selected, the value typed and Enter, then
+    // the window active again for the next act.
+    void enter(const char* box, const std::string& value)
+    {
+        SCOPED_TRACE(std::string(box) + " " + value);
+        clickInto(box);
+        ASSERT_EQ(QApplication::focusWidget(), widget(box));
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(value + "\n"));
+        activate();
+    }
     // Ctrl+A to whatever has the focus.
     static void selectAllAtFocus()
     {
@@ -847,14 +858,6 @@ TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemI
 // OPEN scales its own data, whatever an earlier calculation scaled for.
 TEST_F(ParamsWindow, TheBoundsComeFromTheDataOnScreenNotFromAnEarlierSet)
 {
-    const auto enter = [this](const char* box, const std::string& value) {
-        SCOPED_TRACE(std::string(box) + " " + value);
-        clickInto(box);
-        ASSERT_EQ(QApplication::focusWidget(), widget(box));
-        selectAllAtFocus();
-        ASSERT_TRUE(typeAtFocus(value + "\n"));
-        activate();
-    };
     const auto press = [this](const char* button, std::initializer_list<platform::Answer> answers) {
         platform::dialogScript().answers = answers;
         click(button);
@@ -910,14 +913,6 @@ TEST_F(ParamsWindow, ARefusedScaleValueKeepsTheScalesTypedAndAcceptedBeforeIt)
 {
     openShown("FOUR.CSV", "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n");
     ASSERT_EQ(scaleTexts(), "0.00 0.11 0.55 0.00 1.00 5.00 ");
-    const auto enter = [this](const char* box, const std::string& value) {
-        SCOPED_TRACE(std::string(box) + " " + value);
-        clickInto(box);
-        ASSERT_EQ(QApplication::focusWidget(), widget(box));
-        selectAllAtFocus();
-        ASSERT_TRUE(typeAtFocus(value + "\n"));
-        activate();
-    };
     enter("EDIT8", "0.1");
     enter("EDIT7", "0.2");
     enter("EDIT12", "2");
