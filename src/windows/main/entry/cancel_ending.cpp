@@ -24,7 +24,6 @@ namespace {
 void pasteReset(MainForm& m)
 {
     m.takeFocus();
-    m.s.stats.LAMBDA_TEXT = std::string(LAMBDA_DEFAULT);
     m.setText("EDIT34", std::string(LAMBDA_DEFAULT));
     m.control("EDIT34").setEnabled(false);
     m.setText("EDIT4", "");

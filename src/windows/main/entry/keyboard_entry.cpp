@@ -454,7 +454,6 @@ void BUTTON11_ON(MainForm& m)
     m.flushSurface();
 
     m.s.app.CHANGE_COUNT = 0;
-    m.s.stats.LAMBDA_TEXT = std::string(windows::main::entry::LAMBDA_DEFAULT);
     m.s.graphWindow.PRECISION_LIMIT.clear();
 }
 

@@ -30,6 +30,8 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 class ListCopiesTest : public AppFixture {
 public:
     using AppFixture::typeAtFocus;
+    using AppFixture::harness;
+    using AppFixture::path;
     // A user's click on a control: it takes the focus as its policy says.
     void click(const char* name) { korvel::testing::userClick(widget(name)); }
 
@@ -503,32 +505,57 @@ TEST_F(ListCopiesTest, ChangingLambdaChangesNoRowOfTheList)
     expectEachRowShowsItself();
 }
 
-// 計算 left with one pair erases the data set: the λ set for it is not the
-// λ of the pairs typed next.
-TEST_F(ListCopiesTest, TheLambdaOfADataSetTheCalculationErasedIsNotStoredForTheNext)
+// An act that empties the data set (計算 left with one pair, an OPEN
+// cancelled with the Z key) takes its λ with it: the λ set for the data
+// gone is not the λ of the pairs typed next.
+TEST_F(ListCopiesTest, TheLambdaOfAnEmptiedDataSetIsNotStoredForTheNext)
 {
-    const std::string file = path("DATA_F/THREE.CSV");
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << "1,10\r\n2,25\r\n3,30\r\n";
-    platform::dialogScript().files = {file};
-    press("BUTTON2");
-    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
-    ASSERT_EQ(w->text("EDIT34"), "2.00");
-    for (int i = 0; i < 2; ++i) {
-        platform::dialogScript().answers = {Answer::Yes};
-        clickRow(1, true);
+    struct Case {
+        const char* name;
+        void (*empty)(ListCopiesTest&);
+    };
+    const Case cases[] = {
+        {"計算 with one pair left",
+         [](ListCopiesTest& t) {
+             for (int i = 0; i < 2; ++i) {
+                 platform::dialogScript().answers = {Answer::Yes};
+                 t.clickRow(1, true);
+             }
+             t.shown().clear();
+             t.press("BUTTON1", {Answer::Yes});
+             EXPECT_EQ(t.titles(), (std::vector<std::string>{"計算", "BAD DATA"}));
+         }},
+        {"an OPEN cancelled",
+         [](ListCopiesTest& t) {
+             std::string many;
+             for (int i = 1; i <= 40000; ++i) many += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
+             const std::string big = t.path("DATA_F/BIG.CSV");
+             std::ofstream(big, std::ios::binary | std::ios::trunc) << many;
+             int polls = 0;
+             t.harness.cancelWhen([&] { return ++polls > 1000; });
+             platform::dialogScript().files = {big};
+             t.shown().clear();
+             t.press("BUTTON2", {Answer::No});
+             t.harness.cancelWhen({});
+             EXPECT_EQ(t.titles().back(), "cansel");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFile("THREE.CSV", "1,10\r\n2,25\r\n3,30\r\n");
+        ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+        ASSERT_EQ(w->text("EDIT34"), "2.00");
+        c.empty(*this);
+        ASSERT_TRUE(listed().empty());
+        click("EDIT1");
+        ASSERT_TRUE(typeAtFocus("5\n"));
+        ASSERT_TRUE(typeAtFocus("7\n"));
+        ASSERT_TRUE(typeAtFocus("6\n"));
+        ASSERT_TRUE(typeAtFocus("9\n"));
+        ASSERT_EQ(listed(), (Pairs{{"5", "7"}, {"6", "9"}}));
+        EXPECT_EQ(savedPairs("NEXT"), (Pairs{{"5", "7"}, {"6", "9"}}));
+        EXPECT_EQ(files::readSettingsFile(path("DATA_F/NEXT.VSC")).fields[files::VscField::LAMBDA_TEXT], "1.00");
     }
-    shown().clear();
-    press("BUTTON1", {Answer::Yes});
-    ASSERT_EQ(titles(), (std::vector<std::string>{"計算", "BAD DATA"}));
-    ASSERT_TRUE(listed().empty());
-    click("EDIT1");
-    ASSERT_TRUE(typeAtFocus("5\n"));
-    ASSERT_TRUE(typeAtFocus("7\n"));
-    ASSERT_TRUE(typeAtFocus("6\n"));
-    ASSERT_TRUE(typeAtFocus("9\n"));
-    ASSERT_EQ(listed(), (Pairs{{"5", "7"}, {"6", "9"}}));
-    EXPECT_EQ(savedPairs("NEXT"), (Pairs{{"5", "7"}, {"6", "9"}}));
-    EXPECT_EQ(files::readSettingsFile(path("DATA_F/NEXT.VSC")).fields[files::VscField::LAMBDA_TEXT], "1.00");
 }
 
 TEST_F(ListCopiesTest, ALambdaTheCalculationCannotUseChangesNothingElse)
