@@ -91,6 +91,21 @@ AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional
     return out;
 }
 
+double sizeOf(AxisData data) { return std::max(std::fabs(data.smallest), std::fabs(data.largest)); }
+
+std::array<double, 2> pairAxisSizes(std::span<const double> x, std::span<const double> y)
+{
+    double sx = 0, sy = 0, mean = 0;
+    bool belowZero = false;
+    for (size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
+        sx = std::max(sx, std::fabs(x[i]));
+        sy = std::max(sy, std::fabs(y[i]));
+        mean = std::max(mean, std::fabs((x[i] + y[i]) / 2));
+        belowZero = belowZero || x[i] < 0 || y[i] < 0;
+    }
+    return {belowZero ? std::max(sx, mean) : sx, sy};
+}
+
 AxisScale autoAxisScale(AxisData data, int d, int divisions)
 {
     if (data.smallest < 0.0 && divisions > 0) return belowZeroScale(data, d, divisions);

@@ -28,6 +28,15 @@ struct AxisData {
 AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional<std::array<double, 2>> structural,
                      double lambda);
 
+// The size of the data an axis holds: the larger of |smallest| and |largest|.
+double sizeOf(AxisData data);
+
+// The sizes of the values each monitor-plot axis holds for pairs (x[i], y[i])
+// before any calculation scales them: for Y its values; for X its values and,
+// once a value of either lies below zero, the pair means the shared X axis
+// then holds too. {X size, Y size}.
+std::array<double, 2> pairAxisSizes(std::span<const double> x, std::span<const double> y);
+
 // Data at zero and above, with R the rounding to d decimals: first interval R(R(largest) / N), then
 // R((R(largest) + first) / N) cut to a whole number once it reaches 1; a zero
 // interval becomes 1 (d = 0) or the single-precision 0.1; max = R(step * N).

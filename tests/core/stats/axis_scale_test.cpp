@@ -2,7 +2,9 @@
 
 #include "core/stats/axis_scale.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -147,6 +149,31 @@ TEST(AxisScale, DataBelowZeroAreHeld)
             }
         }
     }
+}
+
+// The sizes that bound the scale boxes: a size whatever its sign, the pair
+// means joining X only once a value lies below zero.
+TEST(AxisScale, PairAxisSizesAreSizesWhateverTheSign)
+{
+    struct Row {
+        const char* what;
+        std::vector<double> x, y;
+        double xSize, ySize;
+    };
+    const Row rows[] = {
+        {"no pairs", {}, {}, 0, 0},
+        {"above zero: means never exceed a value", {10, 20}, {30, 5}, 20, 30},
+        {"below zero", {-3.2, -0.2}, {-3.5, -0.6}, 3.35, 3.5},
+        {"a Y far below lifts the X by the mean", {160, 74}, {-264127, 99}, 131983.5, 264127},
+        {"at zero", {0, 0}, {0, 0}, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::array<double, 2> s = stats::pairAxisSizes(r.x, r.y);
+        EXPECT_DOUBLE_EQ(s[0], r.xSize);
+        EXPECT_DOUBLE_EQ(s[1], r.ySize);
+    }
+    EXPECT_DOUBLE_EQ(stats::sizeOf({-12.5, 8}), 12.5);
 }
 
 }  // namespace

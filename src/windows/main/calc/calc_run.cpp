@@ -239,9 +239,8 @@ stats::AxisData mainXAxisData(const Session& s)
 
 void keepScaledSizes(Session& s)
 {
-    const auto size = [](stats::AxisData a) { return std::max(std::fabs(a.smallest), std::fabs(a.largest)); };
-    s.mainGraph.X_AXIS_SIZE = size(mainXAxisData(s));
-    s.mainGraph.Y_AXIS_SIZE = size({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y});
+    s.mainGraph.X_AXIS_SIZE = stats::sizeOf(mainXAxisData(s));
+    s.mainGraph.Y_AXIS_SIZE = stats::sizeOf({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y});
 }
 
 void applyAutoScales(Session& s, int divisions)

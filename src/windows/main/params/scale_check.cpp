@@ -4,11 +4,13 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "windows/main/form/main_form.h"
 #include "windows/main/calc/calc_run.h"
+#include "core/stats/axis_scale.h"
 #include "core/numeric/numeric.h"
 #include "platform/dialogs.h"
 
@@ -71,25 +73,17 @@ bool divisionsBlank(MainForm& m)
 
 namespace {
 
-// The largest |value| the data list shows on each axis: for X the X values,
-// and with a value below zero also the pair means that the X axis then
-// holds; for Y the Y values. Only the pairs the calculation would take count.
+// The sizes of the data the list shows on each axis (only the pairs the
+// calculation would take count), worked out once for a revision of its rows.
 void takeListedSizes(MainForm& m)
 {
     ScaleCheckState& g = guardOf(m);
     const platform::Control& list = m.control("LIST1");
     if (g.listRevision == list.revision()) return;
     const stats::PackedPairs p = windows::main::calc::packListRows(list.items());
-    double x = 0, y = 0, mean = 0;
-    bool belowZero = false;
-    for (size_t i = 0; i < p.size(); ++i) {
-        x = std::max(x, std::fabs(p.x[i]));
-        y = std::max(y, std::fabs(p.y[i]));
-        mean = std::max(mean, std::fabs((p.x[i] + p.y[i]) / 2));
-        belowZero = belowZero || p.x[i] < 0 || p.y[i] < 0;
-    }
-    g.listedXSize = belowZero ? std::max(x, mean) : x;
-    g.listedYSize = y;
+    const std::array<double, 2> sizes = stats::pairAxisSizes(p.x, p.y);
+    g.listedXSize = sizes[0];
+    g.listedYSize = sizes[1];
     g.listRevision = list.revision();
 }
 
