@@ -155,7 +155,6 @@ void tellBadData(MainForm& m, const std::string& text)
 // Fewer than two pairs: nothing to correlate, and nothing of the data stays.
 void refuseTooFewPairs(MainForm& m)
 {
-    Session& s = m.s;
     for (auto [box, title] : {std::pair{"EDIT6", "X-axis"}, std::pair{"EDIT11", "Y-axis"}}) {
         m.control(box).setEnabled(false);
         m.setText(box, title);
@@ -168,19 +167,8 @@ void refuseTooFewPairs(MainForm& m)
     m.setText("EDIT9", "X-axis");
     m.setText("EDIT11", "Y-axis");
     m.setText("EDIT14", "Y-axis");
-    m.control("LIST1").clear();
-    for (auto* v : {&s.data.PASTED_X_COLUMN, &s.data.PASTED_Y_COLUMN})
-        for (std::string& t : *v) t.clear();
-    const size_t listed = static_cast<size_t>(s.data.LIST_ROW_COUNT) + 1;
-    for (auto* v : {&s.data.X_TEXT, &s.data.Y_TEXT})
-        for (size_t i = 1; i <= listed && i < v->size(); ++i) (*v)[i].clear();
-    s.data.DATA_FILE_PATH.clear();
-    s.data.DATA_NAME.clear();
-    s.data.DATA_BASE_PATH.clear();
-    s.data.keptLines = {};
-    // The λ was the erased data set's: the next data start from the default,
-    // as new data do.
-    s.stats.LAMBDA_TEXT = std::string(windows::main::entry::LAMBDA_DEFAULT);
+    // The data set goes whole, with every copy of its values and its λ.
+    windows::main::entry::emptyDataSet(m);
 }
 
 // No spread in X or in Y: the data stay for the user to correct.
