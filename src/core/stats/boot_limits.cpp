@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric/rounding.h"
+#include "core/stats/exact_sum.h"
 
 namespace stats {
 
@@ -62,12 +63,10 @@ BootLimits bootLimits(std::span<double> a, double estimate)
     const std::size_t count = a.size();
     if (count == 0) return lim;
     const double r = static_cast<double>(count);
-    double sum = 0.0;
-    for (double v : a) sum += v;
-    const double mean = sum / r;
-    double ss = 0.0;
-    for (double v : a) ss += (v - mean) * (v - mean);
-    lim.se = count > 1 ? std::sqrt(ss / (r - 1.0)) : 0.0;
+    const double mean = meanOf(a);
+    ExactSum ss;
+    for (double v : a) ss.add((v - mean) * (v - mean));
+    lim.se = count > 1 ? std::sqrt(ss.value() / (r - 1.0)) : 0.0;
 
     std::sort(a.begin(), a.end());
     const auto above = std::upper_bound(a.begin(), a.end(), estimate);

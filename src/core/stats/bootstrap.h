@@ -31,6 +31,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/stats/exact_sum.h"
 #include "core/stats/regression.h"
 #include "core/stats/structural_fit.h"
 
@@ -95,13 +96,13 @@ inline Sample shiftedSample(std::span<const PairRow> pairs)
 {
     Sample s;
     s.pairs = pairs;
-    const double nd = static_cast<double>(pairs.size());
+    ExactSum sx, sy;
     for (const PairRow& p : pairs) {
-        s.meanX += p[0];
-        s.meanY += p[1];
+        sx.add(p[0]);
+        sy.add(p[1]);
     }
-    s.meanX /= nd;
-    s.meanY /= nd;
+    s.meanX = sx.mean(pairs.size());
+    s.meanY = sy.mean(pairs.size());
     s.rows.resize(pairs.size());
     for (std::size_t i = 0; i < pairs.size(); ++i) s.rows[i] = {pairs[i][0] - s.meanX, pairs[i][1] - s.meanY};
     return s;

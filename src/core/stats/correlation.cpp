@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/stats/critical_t.h"
+#include "core/stats/exact_sum.h"
 #include "core/stats/ranks.h"
 
 namespace stats {
@@ -12,17 +13,18 @@ namespace stats {
 Descriptive describe(std::span<const double> values)
 {
     Descriptive d;
-    double sum = 0.0;
+    ExactSum sum;
     for (double v : values) {
         ++d.n;
         if (v > d.max) d.max = v;
         if (v < d.min) d.min = v;
-        sum += v;
+        sum.add(v);
     }
     if (d.n == 0) return d;
-    d.mean = sum / static_cast<double>(d.n);
-    double ss = 0.0;
-    for (double v : values) ss += (v - d.mean) * (v - d.mean);
+    d.mean = sum.mean(d.n);
+    ExactSum squares;
+    for (double v : values) squares.add((v - d.mean) * (v - d.mean));
+    const double ss = squares.value();
     d.sd = d.n > 1 ? std::sqrt(ss / static_cast<double>(d.n - 1)) : ss;
     return d;
 }
@@ -32,19 +34,19 @@ Moments moments(std::span<const double> x, std::span<const double> y)
     Moments m;
     m.n = std::min(x.size(), y.size());
     if (m.n == 0) return m;
-    const double n = static_cast<double>(m.n);
-    double sx = 0.0, sy = 0.0;
-    for (std::size_t i = 0; i < m.n; ++i) sx += x[i];
-    for (std::size_t i = 0; i < m.n; ++i) sy += y[i];
-    m.meanX = sx / n;
-    m.meanY = sy / n;
+    m.meanX = meanOf(x.first(m.n));
+    m.meanY = meanOf(y.first(m.n));
+    ExactSum sxy, sxx, syy;
     for (std::size_t i = 0; i < m.n; ++i) {
         const double dx = x[i] - m.meanX;
         const double dy = y[i] - m.meanY;
-        m.sxy += dx * dy;
-        m.sxx += dx * dx;
-        m.syy += dy * dy;
+        sxy.add(dx * dy);
+        sxx.add(dx * dx);
+        syy.add(dy * dy);
     }
+    m.sxy = sxy.value();
+    m.sxx = sxx.value();
+    m.syy = syy.value();
     return m;
 }
 
@@ -78,7 +80,9 @@ std::optional<Spearman> spearman(std::span<const double> x, std::span<const doub
     std::vector<double> rx(n), ry(n);
     if (!tieRanks(x.first(n), rx, cancelled)) return std::nullopt;
     if (!tieRanks(y.first(n), ry, cancelled)) return std::nullopt;
-    for (std::size_t i = 0; i < n; ++i) s.d += (rx[i] - ry[i]) * (rx[i] - ry[i]);
+    ExactSum d;
+    for (std::size_t i = 0; i < n; ++i) d.add((rx[i] - ry[i]) * (rx[i] - ry[i]));
+    s.d = d.value();
     const double nn = static_cast<double>(n);
     s.rs = 1.0 - 6.0 * s.d / (nn * nn * nn - nn);
     return s;

@@ -5,6 +5,7 @@
 
 #include "core/numeric/rounding.h"
 #include "core/stats/correlation.h"
+#include "core/stats/exact_sum.h"
 #include "core/stats/regression.h"
 
 namespace stats {
@@ -33,7 +34,7 @@ bool isSet(const std::optional<double> &stored) { return stored && *stored != 0;
 PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span<double> diff)
 {
     PairPass p;
-    double sumAbs = 0;
+    ExactSum sumAbs, halfSq;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const double x = pairs[i][0], y = pairs[i][1];
         const double m = (x + y) / 2;
@@ -42,12 +43,13 @@ PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span
         diff[i] = d;
         if (m > p.meanMax) p.meanMax = m;
         if (m < p.meanMin) p.meanMin = m;
-        sumAbs += std::abs(d);
-        p.halfSqDiffSum += d * d / 2;
+        sumAbs.addAbsDifference(x, y);
+        halfSq.add(d * d / 2);
         if (d > p.diffMax) p.diffMax = d;
         if (d < p.diffMin) p.diffMin = d;
     }
-    p.meanAbsDiff = pairs.empty() ? 0 : sumAbs / double(pairs.size());
+    p.halfSqDiffSum = halfSq.value();
+    p.meanAbsDiff = sumAbs.mean(pairs.size());
     return p;
 }
 

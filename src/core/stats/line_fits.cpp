@@ -8,6 +8,7 @@
 #include "core/numeric/rounding.h"
 #include "core/stats/correlation.h"
 #include "core/stats/critical_t.h"
+#include "core/stats/exact_sum.h"
 #include "core/stats/regression.h"
 
 namespace stats {
@@ -32,19 +33,22 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
     if (n == 0) return f;
     const std::span<const double> x = xs.first(n), y = ys.first(n);
     const double dn = static_cast<double>(n);
-    double sx = 0.0, sy = 0.0;
-    for (std::size_t i = 0; i < n; ++i) sx = sx + x[i];
-    for (std::size_t i = 0; i < n; ++i) sy = sy + y[i];
-    for (std::size_t i = 0; i < n; ++i) f.SUM_X2 = f.SUM_X2 + x[i] * x[i];
-    f.MEAN_X = sx / dn;
-    f.MEAN_Y = sy / dn;
+    ExactSum x2;
+    for (std::size_t i = 0; i < n; ++i) x2.add(x[i] * x[i]);
+    f.SUM_X2 = x2.value();
+    f.MEAN_X = meanOf(x);
+    f.MEAN_Y = meanOf(y);
+    ExactSum sxy, sxx, syy;
     for (std::size_t i = 0; i < n; ++i) {
         const double dx = x[i] - f.MEAN_X;
         const double dy = y[i] - f.MEAN_Y;
-        f.SXY = f.SXY + dx * dy;
-        f.SXX = f.SXX + dx * dx;
-        f.SYY = f.SYY + dy * dy;
+        sxy.add(dx * dy);
+        sxx.add(dx * dx);
+        syy.add(dy * dy);
     }
+    f.SXY = sxy.value();
+    f.SXX = sxx.value();
+    f.SYY = syy.value();
     if (n < 2) return f;
     const double n1 = dn - 1.0;
     f.VAR_X = f.SXX / n1;
@@ -63,12 +67,12 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
         if (f.LS_LINE_AVAILABLE) f.LS_SLOPE = b, f.LS_INTERCEPT = a;
     }
     if (f.LS_LINE_AVAILABLE && n >= 3) {
-        double sum = 0.0;
+        ExactSum sum;
         for (std::size_t i = 0; i < n; ++i) {
             const double e = y[i] - (f.LS_INTERCEPT + f.LS_SLOPE * x[i]);
-            sum = sum + e * e;
+            sum.add(e * e);
         }
-        f.LS_SYX = std::sqrt(sum / (dn - 2.0));
+        f.LS_SYX = std::sqrt(sum.value() / (dn - 2.0));
         f.LS_SYX_AVAILABLE = true;
     }
     if (xSpread && ySpread && f.SXY != 0.0) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/stats/calculation.h"
+#include "core/stats/exact_sum.h"
 #include "core/stats/kept_pairs.h"
 #include "core/stats/regression.h"
 
@@ -54,25 +55,25 @@ DuplicateSummary duplicateSummary(std::span<const PagePair> pairs)
     const std::size_t n = pairs.size();
     if (n == 0) return s;
     s.minRowX1 = s.maxRowX1 = s.minRowX2 = s.maxRowX2 = 0;
-    double sum1 = 0, sum2 = 0;
+    ExactSum sum1, sum2;
     for (std::size_t i = 0; i < n; ++i) {
-        sum1 += pairs[i][0];
-        sum2 += pairs[i][1];
+        sum1.add(pairs[i][0]);
+        sum2.add(pairs[i][1]);
         if (pairs[i][0] < pairs[std::size_t(s.minRowX1)][0]) s.minRowX1 = int(i);
         if (pairs[i][0] > pairs[std::size_t(s.maxRowX1)][0]) s.maxRowX1 = int(i);
         if (pairs[i][1] < pairs[std::size_t(s.minRowX2)][1]) s.minRowX2 = int(i);
         if (pairs[i][1] > pairs[std::size_t(s.maxRowX2)][1]) s.maxRowX2 = int(i);
     }
-    s.meanX1 = sum1 / double(n);
-    s.meanX2 = sum2 / double(n);
+    s.meanX1 = sum1.mean(n);
+    s.meanX2 = sum2.mean(n);
     if (n > 1) {
-        double ss1 = 0, ss2 = 0;
+        ExactSum ss1, ss2;
         for (const PagePair &p : pairs) {
-            ss1 += (p[0] - s.meanX1) * (p[0] - s.meanX1);
-            ss2 += (p[1] - s.meanX2) * (p[1] - s.meanX2);
+            ss1.add((p[0] - s.meanX1) * (p[0] - s.meanX1));
+            ss2.add((p[1] - s.meanX2) * (p[1] - s.meanX2));
         }
-        s.sdX1 = std::sqrt(ss1 / double(n - 1));
-        s.sdX2 = std::sqrt(ss2 / double(n - 1));
+        s.sdX1 = std::sqrt(ss1.value() / double(n - 1));
+        s.sdX2 = std::sqrt(ss2.value() / double(n - 1));
     }
     return s;
 }

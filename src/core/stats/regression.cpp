@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/stats/exact_sum.h"
+
 namespace stats {
 
 LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, const Moments& m)
@@ -11,12 +13,12 @@ LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, 
     ls.slope = m.sxy / m.sxx;
     ls.intercept = m.meanY - ls.slope * m.meanX;
     if (m.n < 3) return ls;
-    double sum = 0.0;
+    ExactSum sum;
     for (std::size_t i = 0; i < m.n; ++i) {
         const double e = y[i] - (ls.intercept + ls.slope * x[i]);
-        sum += e * e;
+        sum.add(e * e);
     }
-    ls.syx = std::sqrt(sum / (static_cast<double>(m.n) - 2.0));
+    ls.syx = std::sqrt(sum.value() / (static_cast<double>(m.n) - 2.0));
     ls.syxAvailable = true;
     return ls;
 }

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "core/stats/exact_sum.h"
+
 namespace stats {
 
 DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<double> mean, std::span<double> diff,
                         std::span<double> rel)
 {
     DiffPass p;
-    double relSum = 0, halfSq = 0;
+    ExactSum relSum, halfSq;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const double x = pairs[i][0], y = pairs[i][1];
         const double m = (x + y) / 2;
@@ -22,12 +24,12 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
         if (m < p.meanMin) p.meanMin = m;
         if (d > p.diffMax) p.diffMax = d;
         if (d < p.diffMin) p.diffMin = d;
-        relSum = relSum + std::fabs(r);
-        halfSq = halfSq + d * d / 2;
+        relSum.add(std::fabs(r));
+        halfSq.add(d * d / 2);
     }
-    p.relSum = relSum;
-    p.halfSqSum = halfSq;
-    if (!pairs.empty()) p.meanRel = relSum / double(pairs.size());
+    p.relSum = relSum.value();
+    p.halfSqSum = halfSq.value();
+    if (!pairs.empty()) p.meanRel = relSum.mean(pairs.size());
     return p;
 }
 
