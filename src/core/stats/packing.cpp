@@ -12,7 +12,9 @@ namespace stats {
 
 bool isZeroText(std::string_view text)
 {
-    return text == "0" || text == "0.0" || text == "0.00" || text == "0.000" || text == "0.0000";
+    if (!numeric::isWholeNumber(text)) return false;
+    const std::optional<double> v = numeric::readValueInRange(text);
+    return v && *v == 0.0;
 }
 
 std::optional<double> packValue(std::string_view text)
@@ -35,7 +37,10 @@ void packReadPair(std::size_t row, std::string_view x, std::string_view y, std::
     // A missing value ("n.d.", "<0.5") reads as 0 like any text without a
     // number; beside a zero written as one it would make a pair of (0, 0).
     if (!numeric::startsNumber(x) || !numeric::startsNumber(y)) return;
-    if (!isZeroText(x) && !isZeroText(y) && (*xv == 0.0 || *yv == 0.0)) return;
+    // A value of 0 is a measured 0 however it is spelled ("-0.0" is what an
+    // instrument writes for a value rounded to zero from below); only a text
+    // that merely begins with a 0 ("0.O5") is no measurement.
+    if ((*xv == 0.0 && !isZeroText(x)) || (*yv == 0.0 && !isZeroText(y))) return;
     out.rows.push_back(row);
     out.xText.emplace_back(x);
     out.yText.emplace_back(y);

@@ -19,13 +19,14 @@ struct PackedPairs {
     std::size_t size() const { return rows.size(); }
 };
 
-// "0", "0.0", "0.00", "0.000" and "0.0000": a zero the user meant to enter.
+// A text that is one number to its end and reads as 0: "0", "-0", "+0",
+// "0.", ".0", "-0.00", "00", "0e0" alike; not "0.O5" or "0 5".
 bool isZeroText(std::string_view text);
 
-// Keeps a pair when both texts start a number and either the first zero
-// text decides (X, then Y), or neither value is 0. Any other zero (-0, 00,
-// .0, "0.") and any text that is not a number drop the row, whatever the
-// other text holds.
+// Keeps a pair when both texts start a number and each value of 0 is
+// written as a zero text; a text that is not a number ("n.d.", "<0.5",
+// "-", blank) or a value beyond any range drops the row, whatever the other
+// text holds. The values kept are never -0.
 PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts);
 
 // The same rule one pair of trimmed texts at a time, for readers that hold

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace {
 
 using namespace stats;
 
-TEST(Packing, ZeroTextsDecideFirstBetweenTwoNumbers)
+TEST(Packing, EveryNumberIsKeptAndOnlyANumber)
 {
     struct Case {
         const char* x;
@@ -18,21 +19,28 @@ TEST(Packing, ZeroTextsDecideFirstBetweenTwoNumbers)
         bool kept;
     };
     const Case cases[] = {
-        {"0", "7", true},        {"0.0000", "7", true},  {"7", "0.0", true},    {"-0", "7", false},
-        {"00", "0.5", false},    {"-0", "0", true},      {".0", "3", false},    {"0.", "3", false},
-        {"3", "0.00000", false}, {"abc", "7", false},    {"1.5", "2.25", true}, {"-1.5", "-2", true},
-        {"", "7", false},        {"7", "", false},       {"  ", "7", false},    {" 12.5 ", " 3 ", true},
+        {"0", "7", true},        {"0.0000", "7", true},  {"7", "0.0", true},    {"1.5", "2.25", true},
+        {"-1.5", "-2", true},    {" 12.5 ", " 3 ", true},
+        // Zero however it is written is the measurement 0, on either side.
+        {"-0", "7", true},       {"00", "0.5", true},    {"-0", "0", true},     {".0", "3", true},
+        {"0.", "3", true},       {"3", "0.00000", true}, {"-0.0", "0.3", true}, {"0.2", "-0.0", true},
+        {"-0.00", "-0.1", true}, {"+0", "5", true},      {"0e0", "5", true},    {"5", "-0E+3", true},
+        {"-.0", "-0.", true},    {"0", "1e-400", true},  {"&H0", "2", true},
+        // A text that only begins with a 0 is no measured 0.
+        {"0.O5", "5", false},    {"5", "0kg", false},    {"0 5", "5", false},
+        {"abc", "7", false},     {"", "7", false},       {"7", "", false},      {"  ", "7", false},
         {"1e999", "7", false},   {"7", "-1e999", false},
         // A value not measured (not done, below a limit, a dash) is no zero:
         // beside a zero written as one it makes no pair.
         {"0", "n.d.", false},    {"0.0", "<0.5", false}, {"NA", "0", false},    {"0", "-", false},
-        {"0", "", false},
+        {"-0.0", "n.d.", false}, {"0", "", false},
         // A prefix with no digit after it begins no number.
         {"0", "&H", false},      {"&o", "0.0", false},   {"0", "&H1F", true},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> xs{c.x}, ys{c.y};
-        EXPECT_EQ(packPairs(xs, ys).size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+        const PackedPairs all = packPairs(xs, ys);
+        EXPECT_EQ(all.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
         // One pair at a time, and with its values read beforehand, alike.
         const std::string_view x = numeric::trimmed(c.x), y = numeric::trimmed(c.y);
         PackedPairs one, read;
@@ -40,6 +48,12 @@ TEST(Packing, ZeroTextsDecideFirstBetweenTwoNumbers)
         packReadPair(0, x, y, packValue(x), packValue(y), read);
         EXPECT_EQ(one.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
         EXPECT_EQ(read.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+        // A zero kept is +0: no "-0" reaches a sum, a sign or a rank.
+        for (const PackedPairs* p : {&all, static_cast<const PackedPairs*>(&one), static_cast<const PackedPairs*>(&read)})
+            for (std::size_t i = 0; i < p->size(); ++i) {
+                EXPECT_FALSE(p->x[i] == 0 && std::signbit(p->x[i])) << c.x;
+                EXPECT_FALSE(p->y[i] == 0 && std::signbit(p->y[i])) << c.y;
+            }
     }
 }
 

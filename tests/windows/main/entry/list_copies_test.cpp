@@ -280,20 +280,52 @@ INSTANTIATE_TEST_SUITE_P(Before, OneColumnPasteTest, ::testing::ValuesIn(COPIES_
                              return n;
                          });
 
-// A zero written in any way is a measured zero in a paste as in typing: it
-// becomes 0 and its pair is calculated.
-TEST_F(ListCopiesTest, APastedZeroKeepsItsPair)
+// A zero written in any way is the measurement 0, in a data file, a paste
+// and typing alike: every pair holding one is calculated, and no box calls it
+// unreadable. (An instrument writes a value rounded to zero from below as
+// -0.0.) A paste and the keyboard write such a zero as "0"; a file keeps its
+// text.
+TEST_F(ListCopiesTest, EverySpellingOfZeroIsTheMeasurementZero)
 {
-    for (const char* zero : {"-0", "00", "0.", "+0", ".0", "0.00", "0"}) {
+    for (const std::string zero : {"0", "-0", "+0", "0.", ".0", "-0.0", "-0.00", "00", "0e0", "-0E+2", "0.0000"}) {
         SCOPED_TRACE(zero);
+        // A file: a heading, the zero as X, as Y and as both.
         shown().clear();
-        paste("BUTTON12", std::string(zero) + "\t5\r\n1\t2\r\n3\t4\r\n5\t7\r\n");
+        const std::string file = path("DATA_F/BE.CSV");
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << "BE_A,BE_B\r\n1.5,2.5\r\n" + zero + ",0.3\r\n0.2," + zero + "\r\n" + zero + "," + zero + "\r\n3,4\r\n";
+        platform::dialogScript().files = {file};
+        // The typed pairs of the spelling before are not kept.
+        press("BUTTON2", {Answer::No});
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+        for (const std::string& t : titles()) EXPECT_EQ(t.find("LEFT OUT"), std::string::npos);
+        EXPECT_EQ(listed(), (Pairs{{"1.5", "2.5"}, {zero, "0.3"}, {"0.2", zero}, {zero, zero}, {"3", "4"}}));
+        shown().clear();
+        press("BUTTON1", {Answer::Yes});
+        EXPECT_EQ(titles(), std::vector<std::string>{"計算"});
+        EXPECT_EQ(s.data.PAIR_COUNT, 5);
+        EXPECT_EQ(listed().size(), 5u);
+
+        // A paste of both columns, then of one.
+        shown().clear();
+        paste("BUTTON12", zero + "\t5\r\n1\t2\r\n3\t4\r\n5\t7\r\n");
         EXPECT_EQ(listed(), (Pairs{{"0", "5"}, {"1", "2"}, {"3", "4"}, {"5", "7"}}));
-        paste("BUTTON14", std::string("9\r\n") + zero + "\r\n4\r\n7\r\n");
+        paste("BUTTON14", "9\r\n" + zero + "\r\n4\r\n7\r\n");
         EXPECT_EQ(listed(), (Pairs{{"0", "9"}, {"1", "0"}, {"3", "4"}, {"5", "7"}}));
         shown().clear();
         press("BUTTON1", {Answer::Yes});
         EXPECT_EQ(s.data.PAIR_COUNT, 4);
+        EXPECT_EQ(titles(), std::vector<std::string>{"計算"});
+
+        // Typed below them.
+        typeInto("EDIT1", zero + "\n");
+        ASSERT_TRUE(typeAtFocus("6\n"));
+        typeInto("EDIT1", "8\n");
+        ASSERT_TRUE(typeAtFocus(zero + "\n"));
+        EXPECT_EQ(listed(), (Pairs{{"0", "9"}, {"1", "0"}, {"3", "4"}, {"5", "7"}, {"0", "6"}, {"8", "0"}}));
+        shown().clear();
+        press("BUTTON1", {Answer::Yes});
+        EXPECT_EQ(s.data.PAIR_COUNT, 6);
         EXPECT_EQ(titles(), std::vector<std::string>{"計算"});
     }
 }
