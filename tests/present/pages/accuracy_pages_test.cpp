@@ -26,12 +26,15 @@
 #include "windows/preview/page_dispatch.h"
 #include "present/pages/page_slots.h"
 #include "core/records/session.h"
+#include "core/stats/correlation.h"
 #include "core/stats/line_fits.h"
+#include "present/plot/calc_text.h"
 #include "support/app_environment.h"
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
 #include "support/look.h"
 #include "support/session_builder.h"
+#include "support/tie_sets.h"
 #include "support/record_writer.h"
 
 using present::pages::accuracy::AccuracyPanel;
@@ -958,24 +961,24 @@ TEST(AccuracyPrecision, PrintedPagesShowThePreviewsFigures)
     EXPECT_TRUE(platform::dialogScript().shown.empty());
 }
 
-// Means that are exact ties as the windows show them (140.3500, 140.8500:
-// doubles just below the half) print rounded away from zero on both pages,
-// preview and paper alike.
-TEST(AccuracyPrecision, ATieInTheMeansRoundsAwayFromZeroOnEveryMedium)
+namespace {
+
+// Pages 7 and 8, preview and paper (the page models and the PDF text of both
+// print modules), print the means of `pairs` as `x` and `y`, never as the
+// figures rounded the other way.
+void expectPrintedMeans(const std::vector<std::array<double, 2>>& pairs, int decimals, const std::string& x,
+                        const std::string& y, const std::string& xBelow, const std::string& yBelow)
 {
     korvel::testing::PlatformHarness harness;
-    std::vector<std::array<double, 2>> pairs;
-    for (int i = 0; i < 80; ++i) pairs.push_back({i < 52 ? 140.0 : 141.0, i < 12 ? 140.0 : 141.0});
     PageSession f(pairs);
-    f.s.data.DECIMAL_PLACES = 0;
-    ASSERT_EQ(numeric::trim(*numeric::formatPlain(11228.0 / 80, 4)), "140.3500");
+    f.s.data.DECIMAL_PLACES = decimals;
     for (AccuracyLine line : {AccuracyLine::Structural, AccuracyLine::Regression})
         for (Medium m : {Medium::Preview, Medium::Paper}) {
             SCOPED_TRACE(std::string(line == AccuracyLine::Structural ? "page 7" : "page 8") +
                          (m == Medium::Preview ? ", preview" : ", paper"));
             std::vector<std::string> means;
             for (const std::string& t : panelValues(f.model(line, m), 1)) means.push_back(num_trim(t));
-            EXPECT_EQ(means, (std::vector<std::string>{"140.4", "140.9"}));
+            EXPECT_EQ(means, (std::vector<std::string>{x, y}));
         }
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("page.pdf").toStdString();
@@ -986,8 +989,41 @@ TEST(AccuracyPrecision, ATieInTheMeansRoundsAwayFromZeroOnEveryMedium)
         if (page == 7) present::pages::printModules().SEIKAKU_KANKEI(record, nullptr);
         else present::pages::printModules().SEIKAKU_KAIKI(record, nullptr);
         const QString text = korvel::testing::pdfText(pdf);
-        EXPECT_TRUE(text.contains("140.4") && text.contains("140.9")) << text.toStdString();
-        EXPECT_FALSE(text.contains("140.3") || text.contains("140.8"));
+        EXPECT_TRUE(text.contains(q(x)) && text.contains(q(y))) << text.toStdString();
+        EXPECT_FALSE(text.contains(q(xBelow)) || text.contains(q(yBelow)));
+    }
+}
+
+}  // namespace
+
+// Means that are exact ties as the windows show them (140.3500, 140.8500:
+// doubles just below the half) print rounded away from zero on both pages,
+// preview and paper alike.
+TEST(AccuracyPrecision, ATieInTheMeansRoundsAwayFromZeroOnEveryMedium)
+{
+    std::vector<std::array<double, 2>> pairs;
+    for (int i = 0; i < 80; ++i) pairs.push_back({i < 52 ? 140.0 : 141.0, i < 12 ? 140.0 : 141.0});
+    ASSERT_EQ(numeric::trim(*numeric::formatPlain(11228.0 / 80, 4)), "140.3500");
+    expectPrintedMeans(pairs, 0, "140.4", "140.9", "140.3", "140.8");
+}
+
+// A tie is a tie at any number of pairs: one-decimal sets of 2,000 to 40,000
+// pairs whose means are exactly 140.145 and 141.355, sets whose X a sum
+// taken term by term in doubles brings to 140.14499999999..., print 140.15
+// and 141.36 on both pages, preview and paper, as the main window shows
+// them as 140.1450 and 141.3550.
+TEST(AccuracyPrecision, ATieInTheMeansOfManyPairsRoundsAwayFromZeroOnEveryMedium)
+{
+    for (const korvel::testing::TieSet& set : korvel::testing::kTieSets) {
+        SCOPED_TRACE(std::to_string(set.pairs) + " pairs");
+        const std::vector<double> x = korvel::testing::tieColumn(set.pairs, 140.145, set.xSeed);
+        const std::vector<double> y = korvel::testing::tieColumn(set.pairs, 141.355, set.ySeed);
+        ASSERT_LT(korvel::testing::termByTermMean(x), 140.145);
+        std::vector<std::array<double, 2>> pairs;
+        for (std::size_t i = 0; i < x.size(); ++i) pairs.push_back({x[i], y[i]});
+        EXPECT_NE(present::plot::sampleRowText("  X-axis   ", stats::describe(x)).find("140.1450"), std::string::npos);
+        EXPECT_NE(present::plot::sampleRowText("  Y-axis   ", stats::describe(y)).find("141.3550"), std::string::npos);
+        expectPrintedMeans(pairs, 1, "140.15", "141.36", "140.14", "141.35");
     }
 }
 
