@@ -67,6 +67,22 @@ bool crisp(const QString &family, int pixels)
     return false;
 }
 
+// The mincho faces at the same sizes stay grey, but their glyphs are fitted
+// to the pixels across too (the font library's own hinter: the faces' hints
+// blot the small kanji), each set down on its own advance, so that the
+// stems of "mm" in 6-pixel cells fall on pixels with a light one between.
+// Laid out by the fitted advances the line would grow ("m" takes 7 pixels
+// at 12), and the fixed pitch would go.
+constexpr std::array<const char *, 2> kFittedFaces{"IPAMincho", "IPAPMincho"};
+
+bool fittedFace(const QString &family, int pixels)
+{
+    if (pixels < kCrispFrom || pixels > kCrispTo) return false;
+    for (const char *face : kFittedFaces)
+        if (family == QLatin1String(face)) return true;
+    return false;
+}
+
 void installCrispSmallSizes()
 {
     QByteArray rules;
@@ -80,6 +96,18 @@ void installCrispSmallSizes()
                      "<edit name=\"hinting\" mode=\"assign\"><bool>true</bool></edit>"
                      "<edit name=\"autohint\" mode=\"assign\"><bool>true</bool></edit>"
                      "<edit name=\"hintstyle\" mode=\"assign\"><const>hintslight</const></edit>"
+                     "</match>")
+                     .arg(QLatin1String(family))
+                     .arg(kCrispFrom - 0.5)
+                     .arg(kCrispTo + 0.5)
+                     .toUtf8();
+    for (const char *family : kFittedFaces)
+        rules += QStringLiteral(
+                     "<match target=\"font\">"
+                     "<test name=\"family\"><string>%1</string></test>"
+                     "<test name=\"pixelsize\" compare=\"more_eq\"><double>%2</double></test>"
+                     "<test name=\"pixelsize\" compare=\"less_eq\"><double>%3</double></test>"
+                     "<edit name=\"autohint\" mode=\"assign\"><bool>true</bool></edit>"
                      "</match>")
                      .arg(QLatin1String(family))
                      .arg(kCrispFrom - 0.5)
@@ -127,6 +155,12 @@ bool overstruckBold(const QFont &f)
     for (const FaceRow &row : kFaces)
         if (family == QString::fromLatin1(row.installed)) return true;
     return false;
+}
+
+bool fittedGlyphs(const QFont &f)
+{
+    if (f.bold()) return false;
+    return fittedFace(QFontInfo(f).family(), f.pixelSize());
 }
 
 void installFaceSubstitutions()

@@ -28,6 +28,13 @@ QFont programFont(const QString &face, double size, FontUnit unit, bool bold = f
 // one-pixel gaps between letters.
 bool overstruckBold(const QFont &f);
 
+// Whether text in `f` is drawn on a window surface glyph by glyph, each
+// glyph fitted to the pixels across as well as down and set on its own
+// advance (the mincho faces from 9 to 16 pixels, which are drawn in grey):
+// fitted, the stems of narrow letters fall on pixels and stay apart; set on
+// the faces' advances, the fixed pitch holds.
+bool fittedGlyphs(const QFont &f);
+
 // Lets fonts named by the program's faces anywhere (form descriptions,
 // controls) resolve to the IPA faces. Call once after the application exists.
 // registerFontFaces() also has the font library draw the gothic faces from 9

@@ -239,13 +239,33 @@ void PainterCanvas::paintText(QPainter &p, const DrawOp &op) const
         f.setBold(false);
         f.setHintingPreference(QFont::PreferVerticalHinting);
     }
-    const auto strike = [overstrike](QPainter &q, QPointF at, const QString &text) {
+    // Small mincho text on a window: each glyph fitted to the pixels, set
+    // down on the face's own advance (fonts.h). Level and turned text alike,
+    // since the turned text is the level text turned.
+    const bool fitted = snap_ && fittedGlyphs(f);
+    if (fitted) f.setHintingPreference(QFont::PreferVerticalHinting);
+    QFont fittedFont = f;
+    fittedFont.setHintingPreference(QFont::PreferFullHinting);
+    const QFontMetricsF fm(f, const_cast<QPaintDevice *>(device()));
+    const auto strike = [&](QPainter &q, QPointF at, const QString &text) {
+        if (fitted) {
+            q.setFont(fittedFont);
+            double x = at.x();
+            for (qsizetype i = 0; i < text.size();) {
+                const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+                const QString glyph = text.mid(i, n);
+                q.drawText(QPointF(x, at.y()), glyph);
+                x += fm.horizontalAdvance(glyph);
+                i += n;
+            }
+            q.setFont(f);
+            return;
+        }
         q.drawText(at, text);
         if (overstrike) q.drawText(at + QPointF(1, 0), text);
     };
     p.setFont(f);
     p.setPen(QColor(op.outlineRgb));
-    const QFontMetricsF fm(f, const_cast<QPaintDevice *>(device()));
     if (op.kind == DrawOp::Kind::Text) {
         strike(p, QPointF(a.x(), a.y() + fm.ascent()), op.text);
     } else if (snap_ && op.magX == 1 && op.magY == 1) {

@@ -521,6 +521,46 @@ TEST_F(CanvasTest, RunOfDiscsIsOneRecordAndTheSamePixels)
 
 }  // namespace
 
+namespace {
+
+// "mm" as drawn in `img` (level, dark on white) reads as two m's: in no row
+// does the ink run on across more than one letter's cell of `cell` pixels,
+// and, when `stemsApart`, below the arches a row crosses six stems with
+// light pixels between them.
+void expectTwoLetters(const QImage &img, int cell, bool stemsApart)
+{
+    const QRect ink = inkBounds(img, qRgb(255, 255, 255));
+    ASSERT_FALSE(ink.isEmpty());
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        int run = 0, longest = 0;
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            run = qGray(img.pixel(x, y)) < 64 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LT(longest, cell) << "row " << y - ink.top();
+    }
+    if (!stemsApart) return;
+    // Between the arches and the serifs at the feet: a stem is a pixel
+    // darker than mid grey, and the next one starts only after a pixel
+    // clearly lighter (a grey bar has none).
+    int stems = 0;
+    const int from = ink.top() + ink.height() / 2, to = ink.bottom() - std::max(1, ink.height() / 4);
+    for (int y = from; y <= to; ++y) {
+        int crossed = 0;
+        bool inStem = false;
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const int g = qGray(img.pixel(x, y));
+            if (g < 128 && !inStem) ++crossed;
+            if (g < 128) inStem = true;
+            else if (g >= 160) inStem = false;
+        }
+        stems = std::max(stems, crossed);
+    }
+    EXPECT_EQ(stems, 6) << "rows " << from - ink.top() << " to " << to - ink.top() << " of " << ink.height();
+}
+
+}  // namespace
+
 // Every face, size and weight the windows draw text in keeps its letters
 // apart and its stems apart. In no row of "mm" does the ink run on across
 // more than one letter's cell, and below the arches a row crosses each m's
@@ -535,19 +575,17 @@ TEST_F(CanvasTest, SurfaceTextKeepsItsLettersApartAtEveryWeight)
         const char *face;
         int size;
         bool bold, italic;
-        // The mincho faces up to 16 pixels are still drawn in grey, a stem
-        // between two pixels: their rows hold the runs only.
         bool stemsApart = true;
     };
     // The sizes and weights the windows draw (bold: the progress heading, the
     // copy's title, "File", "MONITOR" and the logo).
     const Row rows[] = {
-        {"ＭＳ 明朝", 12, false, false, false}, {"ＭＳ 明朝", 14, false, false, false},
-        {"ＭＳ 明朝", 16, false, false, false}, {"ＭＳ 明朝", 18, false, false},
+        {"ＭＳ 明朝", 12, false, false},        {"ＭＳ 明朝", 14, false, false},
+        {"ＭＳ 明朝", 16, false, false},        {"ＭＳ 明朝", 18, false, false},
         {"ＭＳ 明朝", 20, false, false},        {"ＭＳ ゴシック", 12, false, false},
         {"ＭＳ ゴシック", 14, false, false},    {"ＭＳ ゴシック", 16, false, false},
         {"ＭＳ ゴシック", 18, false, false},    {"ＭＳ Ｐゴシック", 12, false, false},
-        {"ＭＳ 明朝", 16, false, true, false},  {"ＭＳ 明朝", 16, true, false, false},
+        {"ＭＳ 明朝", 16, false, true},         {"ＭＳ 明朝", 16, true, false, false},
         {"ＭＳ 明朝", 16, true, true, false},   {"ＭＳ 明朝", 18, true, false},
         {"ＭＳ 明朝", 20, true, true},          {"ＭＳ 明朝", 22, true, false},
         {"ＭＳ 明朝", 22, true, true},          {"ＭＳ 明朝", 32, true, true},
@@ -566,34 +604,37 @@ TEST_F(CanvasTest, SurfaceTextKeepsItsLettersApartAtEveryWeight)
         c.flush();
         korvel::testing::keepForLooking(img.copy(0, 0, 80, 60).scaled(480, 360),
                                         QString::fromStdString("letters_apart_" + name + ".png"));
-        const int cell = int(c.textWidth(QStringLiteral("m")));
-        const QRect ink = inkBounds(img, qRgb(255, 255, 255));
-        ASSERT_FALSE(ink.isEmpty());
-        for (int y = ink.top(); y <= ink.bottom(); ++y) {
-            int run = 0, longest = 0;
-            for (int x = ink.left(); x <= ink.right(); ++x) {
-                run = qGray(img.pixel(x, y)) < 64 ? run + 1 : 0;
-                longest = std::max(longest, run);
-            }
-            EXPECT_LT(longest, cell) << "row " << y - ink.top();
-        }
-        if (!r.stemsApart) continue;
-        // Between the arches and the serifs at the feet: a stem is a pixel
-        // darker than mid grey, and the next one starts only after a pixel
-        // clearly lighter (a grey bar has none).
-        int stems = 0;
-        const int from = ink.top() + ink.height() / 2, to = ink.bottom() - std::max(1, ink.height() / 4);
-        for (int y = from; y <= to; ++y) {
-            int crossed = 0;
-            bool inStem = false;
-            for (int x = ink.left(); x <= ink.right(); ++x) {
-                const int g = qGray(img.pixel(x, y));
-                if (g < 128 && !inStem) ++crossed;
-                if (g < 128) inStem = true;
-                else if (g >= 160) inStem = false;
-            }
-            stems = std::max(stems, crossed);
-        }
-        EXPECT_EQ(stems, 6) << "rows " << from - ink.top() << " to " << to - ink.top() << " of " << ink.height();
+        expectTwoLetters(img, int(c.textWidth(QStringLiteral("m"))), r.stemsApart);
     }
 }
+
+// Turned text reads as its letters as level text does: the turned axis
+// titles of the graph window (12 pixels), the evaluation window (12) and
+// the monitor plot (10), and the window's other sizes. A window draws
+// turned text in the mincho face, whatever face is set; in grey, its stems
+// fell between the pixels and "(mmol/L)" showed its two m's as one block.
+// Turned back, the drawing holds the letters apart. At 10 pixels a
+// half-width cell is 5 pixels, too narrow for three stems and a gap beside
+// them: there the letters keep to their cells only.
+TEST_F(CanvasTest, TurnedSurfaceTextKeepsItsLettersApart)
+{
+    for (const char *face : {"ＭＳ ゴシック", "ＭＳ 明朝"})
+        for (const int size : {10, 12, 14, 16}) {
+            const std::string name = std::string(face) + " " + std::to_string(size) + " turned";
+            SCOPED_TRACE(name);
+            QImage img(80, 200, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            SurfaceCanvas c(img);
+            c.setFont(QString::fromUtf8(face), size);
+            c.setTextColour(Colour::rgb(0, 0, 0));
+            c.turnedText(20, 150, QStringLiteral("mm"), Colour::rgb(0, 0, 0));
+            c.flush();
+            // Read as it is drawn: the text runs upward, its feet to the right.
+            const QImage level = img.transformed(QTransform().rotate(90));
+            korvel::testing::keepForLooking(level.copy(inkBounds(level, qRgb(255, 255, 255)).adjusted(-4, -4, 4, 4))
+                                                .scaled(240, 120),
+                                            QString::fromStdString("letters_apart_" + name + ".png"));
+            expectTwoLetters(level, int(c.textWidth(QStringLiteral("m"))), size > 10);
+        }
+}
+
