@@ -60,14 +60,16 @@ TEST(PackDataList, RenumbersTheKeptPairs)
     auto rows = listOf({{"1.5", "2"}, {"3", ""}, {"1234567890", "7"}, {"-0", "7"}, {"0", "0.0"}});
     rows.push_back(" short");  // a row cut short reads as empty texts
     const auto rebuilt = windows::main::calc::listRowsOf(windows::main::calc::packDataList(s, rows));
-    ASSERT_EQ(rebuilt.size(), 3u);
+    ASSERT_EQ(rebuilt.size(), 4u);
     EXPECT_EQ(rebuilt[1], windows::main::entry::DataListRow::make(2, "1234567890", "7"));
-    EXPECT_EQ(s.data.PAIR_COUNT, 3);
+    EXPECT_EQ(rebuilt[2], windows::main::entry::DataListRow::make(3, "-0", "7"));  // a zero however written
+    EXPECT_EQ(s.data.PAIR_COUNT, 4);
     EXPECT_EQ(s.data.KEYED_ENTRY_COUNT, 0);
     EXPECT_EQ(s.data.X_TEXT[2], "1234567890");
-    EXPECT_EQ(s.data.X_TEXT[3], "0");
-    EXPECT_EQ(s.data.Y_TEXT[3], "0.0");
-    EXPECT_EQ(s.data.X_TEXT[4], "");  // kept rows end at 3, the rest emptied
+    EXPECT_EQ(s.data.X_TEXT[3], "-0");
+    EXPECT_EQ(s.data.X_TEXT[4], "0");
+    EXPECT_EQ(s.data.Y_TEXT[4], "0.0");
+    EXPECT_EQ(s.data.X_TEXT[5], "");  // kept rows end at 4, the rest emptied
     EXPECT_EQ(s.data.X_TEXT.size(), 7u);
     // packing a packed list changes nothing
     EXPECT_EQ(windows::main::calc::listRowsOf(windows::main::calc::packDataList(s, rebuilt)), rebuilt);

@@ -676,7 +676,7 @@ TEST_F(OpenTest, TheCalculationEndingAnOpenLeavesWhatAFreshReadOfTheListLeaves)
     const Case cases[] = {
         {"every pair kept", many, 60},
         {"ties, zero texts and exponents", "1.5,2\r\n1.5,0\r\n0,3.25\r\n2e1,2.0E1\r\n7, 8 \r\n\"9\",\"10.5\"\r\n", 6},
-        {"pairs dropped", many + "5,-0\r\n7\r\n\r\n-0,4\r\n8,9\r\n", 61},
+        {"pairs dropped", many + "5,-0\r\n7\r\n\r\n-0,4\r\n8,9\r\n", 63},
         {"a text of more than single bytes", many + "ｱ,4\r\n8,9\r\n", 61},
     };
     auto& m = open();
