@@ -42,8 +42,10 @@ bool redraw(GraphForm& g, windows::graph::RedrawMode mode)
         drawn = windows::graph::renderGraphWindow(g, g.m.s, mode, c, frameParts(g));
     }
     // A bad scale has unloaded the window; nothing more to show on it.
-    if (drawn) g.markDirty();
-    return drawn;
+    if (!drawn) return false;
+    keepAcceptedScales(g);
+    g.markDirty();
+    return true;
 }
 
 }  // namespace
