@@ -110,18 +110,30 @@ const QRect kEvalPlots[] = {QRect(18, 65, 408, 268), QRect(18, 415, 408, 228)};
 struct ListChange {
     const char* name;
     std::function<void(AfterAListChange&)> act;
+    // What the user sets in the graph window before the evaluation window.
+    std::function<void(AfterAListChange&, platform::FormWindow&)> inGraph = {};
 };
+
+void typedPair(AfterAListChange& t)
+{
+    t.enterInto(*t.w, "EDIT1", "5.1");
+    t.enterInto(*t.w, "EDIT2", "5.3");
+    ASSERT_EQ(t.w->control("LIST1").count(), 7);
+}
+
+// The difference plot's X axis set apart from the scatter diagram's, which
+// the residual plot keeps.
+void graphXAxis(AfterAListChange& t, platform::FormWindow& g)
+{
+    t.enterInto(g, "EDIT20", "-8");
+    t.enterInto(g, "EDIT18", "4");
+}
 
 void PrintTo(const ListChange& c, std::ostream* os) { *os << c.name; }
 
 const ListChange kChanges[] = {
     {"NoChange", [](AfterAListChange&) {}},
-    {"ATypedPair",
-     [](AfterAListChange& t) {
-         t.enterInto(*t.w, "EDIT1", "5.1");
-         t.enterInto(*t.w, "EDIT2", "5.3");
-         ASSERT_EQ(t.w->control("LIST1").count(), 7);
-     }},
+    {"ATypedPair", typedPair},
     {"ACorrection",
      [](AfterAListChange& t) {
          t.rowClick(0);
@@ -134,6 +146,8 @@ const ListChange kChanges[] = {
          platform::dialogScript().answers.clear();
          ASSERT_EQ(t.w->control("LIST1").count(), 5);
      }},
+    {"NoChangeAndTheGraphWindowsXAxis", [](AfterAListChange&) {}, graphXAxis},
+    {"ATypedPairAndTheGraphWindowsXAxis", typedPair, graphXAxis},
 };
 
 class EveryWayIn : public AfterAListChange, public ::testing::WithParamInterface<ListChange> {};
@@ -151,6 +165,10 @@ TEST_P(EveryWayIn, TheBoxesShowTheScalesDrawnAndRefuseNothingNobodyTyped)
     QApplication::setActiveWindow(g);
     settle();
     expectNoBox("GRAPH");
+    if (GetParam().inGraph) {
+        GetParam().inGraph(*this, *g);
+        expectNoBox("typing into the graph window");
+    }
     const std::vector<std::string> graphBoxes = texts(*g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"});
     for (const char* b : kGraphBoxes) {
         korvel::testing::userClick(g->control(b).widget(), QPoint(5, 5));
@@ -192,9 +210,9 @@ TEST_P(EveryWayIn, TheBoxesShowTheScalesDrawnAndRefuseNothingNobodyTyped)
 
     // A value typed there is drawn, though it is not stored for data that
     // are no longer listed.
-    enterInto(*e, "EDIT29", "4");
-    expectNoBox("EDIT29 4 Enter");
-    EXPECT_EQ(e->text("EDIT29"), "4.0");
+    enterInto(*e, "EDIT29", "3");
+    expectNoBox("EDIT29 3 Enter");
+    EXPECT_EQ(e->text("EDIT29"), "3.0");
     EXPECT_FALSE(e->surface().copy(kEvalPlots[0]) == plots[0]);
     e->setText("EDIT29", evalBoxes[1]);
     enterInto(*e, "EDIT29", evalBoxes[1]);
