@@ -23,6 +23,7 @@ windows::graph::FrameParts frameParts(GraphForm& g)
     f.precisionVerdict = [&g](platform::Canvas& c) {
         present::plot::drawPrecisionVerdictOf(c, precisionLegendOf(g.m.s));
     };
+    f.settings = [&g] { return g.m.nav().settingsInUse(g.m); };
     f.closeWindow = [&g] {
         MainWindow& m = g.m;
         unloadGraphWindow(m);

@@ -158,73 +158,85 @@ TEST_P(EveryWayIn, TheBoxesShowTheScalesDrawnAndRefuseNothingNobodyTyped)
     GetParam().act(*this);
     harness.restartDialogs();
 
-    // GRAPH.
-    press("BUTTON4");
-    windows::graph::GraphForm* g = windows::graph::graphForm(*w);
-    ASSERT_TRUE(g && g->isVisible()) << ::testing::PrintToString(shown());
-    QApplication::setActiveWindow(g);
-    settle();
-    expectNoBox("GRAPH");
-    if (GetParam().inGraph) {
-        GetParam().inGraph(*this, *g);
-        expectNoBox("typing into the graph window");
+    // GRAPH, and again after both RETURNs.
+    std::vector<std::string> graphBoxes;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        press("BUTTON4");
+        windows::graph::GraphForm* g = windows::graph::graphForm(*w);
+        ASSERT_TRUE(g && g->isVisible()) << ::testing::PrintToString(shown());
+        QApplication::setActiveWindow(g);
+        settle();
+        expectNoBox("GRAPH");
+        if (GetParam().inGraph && round == 1) {
+            GetParam().inGraph(*this, *g);
+            expectNoBox("typing into the graph window");
+        }
+        // The graph window comes back as the user left it.
+        if (round == 1) graphBoxes = texts(*g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"});
+        EXPECT_EQ(texts(*g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}), graphBoxes);
+        for (const char* b : kGraphBoxes) {
+            korvel::testing::userClick(g->control(b).widget(), QPoint(5, 5));
+            expectNoBox(std::string("a click into ") + b);
+        }
+        EXPECT_EQ(texts(*g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}), graphBoxes);
+
+        // 測定法の比較実験評価, はい.
+        press(*g, "BUTTON20", {Answer::Yes});
+        windows::evaluation::EvalForm* e = windows::evaluation::openEvalForm(*w);
+        ASSERT_TRUE(e && e->isVisible()) << ::testing::PrintToString(shown());
+        QApplication::setActiveWindow(e);
+        settle();
+        ASSERT_EQ(platform::dialogScript().shown.size(), 1u) << ::testing::PrintToString(shown());
+        harness.restartDialogs();
+
+        // The difference plot on the graph window's scales, the residual plot's
+        // X axis on the main window's: as the window starts for calculated data.
+        EXPECT_EQ(texts(*e, {"EDIT28", "EDIT29", "EDIT30", "EDIT33"}), graphBoxes);
+        EXPECT_EQ(e->text("EDIT31"), w->text("EDIT8"));
+        EXPECT_EQ(e->text("EDIT32"), w->text("EDIT7"));
+        const std::vector<std::string> evalBoxes =
+            texts(*e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"});
+
+        // Nothing typed: the boxes refuse nothing, and an update draws what was
+        // drawn.
+        std::vector<QImage> plots;
+        for (const QRect& r : kEvalPlots) plots.push_back(e->surface().copy(r));
+        for (const char* b : kEvalBoxes) {
+            korvel::testing::userClick(e->control(b).widget(), QPoint(5, 5));
+            expectNoBox(std::string("a click into ") + b);
+        }
+        for (const char* update : {"BUTTON23", "BUTTON24"}) {
+            press(*e, update);
+            expectNoBox(update);
+            EXPECT_EQ(texts(*e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"}), evalBoxes) << update;
+            for (size_t i = 0; i < plots.size(); ++i)
+                EXPECT_TRUE(e->surface().copy(kEvalPlots[i]) == plots[i]) << update << ": plot " << i;
+        }
+
+        // A value typed there is drawn, though it is not stored for data that
+        // are no longer listed.
+        enterInto(*e, "EDIT29", "3");
+        expectNoBox("EDIT29 3 Enter");
+        EXPECT_EQ(e->text("EDIT29"), "3.0");
+        EXPECT_FALSE(e->surface().copy(kEvalPlots[0]) == plots[0]);
+        e->setText("EDIT29", evalBoxes[1]);
+        enterInto(*e, "EDIT29", evalBoxes[1]);
+        expectNoBox("EDIT29 back");
+        EXPECT_TRUE(e->surface().copy(kEvalPlots[0]) == plots[0]);
+
+        // RETURN changes nothing and refuses nothing.
+        press(*e, "BUTTON21");
+        expectNoBox("RETURN");
+        ASSERT_FALSE(windows::evaluation::openEvalForm(*w));
+        ASSERT_TRUE(g->isVisible());
+        EXPECT_EQ(texts(*g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}), graphBoxes);
+
+        // RETURN to the main window, and the same way in again.
+        press(*g, "BUTTON7");
+        expectNoBox("the graph window's RETURN");
+        ASSERT_TRUE(w->isVisible());
     }
-    const std::vector<std::string> graphBoxes = texts(*g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"});
-    for (const char* b : kGraphBoxes) {
-        korvel::testing::userClick(g->control(b).widget(), QPoint(5, 5));
-        expectNoBox(std::string("a click into ") + b);
-    }
-    EXPECT_EQ(texts(*g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}), graphBoxes);
-
-    // 測定法の比較実験評価, はい.
-    press(*g, "BUTTON20", {Answer::Yes});
-    windows::evaluation::EvalForm* e = windows::evaluation::openEvalForm(*w);
-    ASSERT_TRUE(e && e->isVisible()) << ::testing::PrintToString(shown());
-    QApplication::setActiveWindow(e);
-    settle();
-    ASSERT_EQ(platform::dialogScript().shown.size(), 1u) << ::testing::PrintToString(shown());
-    harness.restartDialogs();
-
-    // The difference plot on the graph window's scales, the residual plot's
-    // X axis on the main window's: as the window starts for calculated data.
-    EXPECT_EQ(texts(*e, {"EDIT28", "EDIT29", "EDIT30", "EDIT33"}), graphBoxes);
-    EXPECT_EQ(e->text("EDIT31"), w->text("EDIT8"));
-    EXPECT_EQ(e->text("EDIT32"), w->text("EDIT7"));
-    const std::vector<std::string> evalBoxes = texts(*e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"});
-
-    // Nothing typed: the boxes refuse nothing, and an update draws what was
-    // drawn.
-    std::vector<QImage> plots;
-    for (const QRect& r : kEvalPlots) plots.push_back(e->surface().copy(r));
-    for (const char* b : kEvalBoxes) {
-        korvel::testing::userClick(e->control(b).widget(), QPoint(5, 5));
-        expectNoBox(std::string("a click into ") + b);
-    }
-    for (const char* update : {"BUTTON23", "BUTTON24"}) {
-        press(*e, update);
-        expectNoBox(update);
-        EXPECT_EQ(texts(*e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"}), evalBoxes) << update;
-        for (size_t i = 0; i < plots.size(); ++i)
-            EXPECT_TRUE(e->surface().copy(kEvalPlots[i]) == plots[i]) << update << ": plot " << i;
-    }
-
-    // A value typed there is drawn, though it is not stored for data that
-    // are no longer listed.
-    enterInto(*e, "EDIT29", "3");
-    expectNoBox("EDIT29 3 Enter");
-    EXPECT_EQ(e->text("EDIT29"), "3.0");
-    EXPECT_FALSE(e->surface().copy(kEvalPlots[0]) == plots[0]);
-    e->setText("EDIT29", evalBoxes[1]);
-    enterInto(*e, "EDIT29", evalBoxes[1]);
-    expectNoBox("EDIT29 back");
-    EXPECT_TRUE(e->surface().copy(kEvalPlots[0]) == plots[0]);
-
-    // RETURN changes nothing and refuses nothing.
-    press(*e, "BUTTON21");
-    expectNoBox("RETURN");
-    ASSERT_FALSE(windows::evaluation::openEvalForm(*w));
-    ASSERT_TRUE(g->isVisible());
-    EXPECT_EQ(texts(*g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}), graphBoxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Acts, EveryWayIn, ::testing::ValuesIn(kChanges),
