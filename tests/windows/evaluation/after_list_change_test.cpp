@@ -98,7 +98,7 @@ public:
     }
 };
 
-// The six pairs, across zero.
+// Six pairs across zero.
 constexpr const char* kSixPairs = "-9.5,-8.7\r\n-4.2,-3.9\r\n0,0.4\r\n3.3,2.8\r\n7.9,8.6\r\n12.4,11.7\r\n";
 
 constexpr const char* kGraphBoxes[] = {"EDIT20", "EDIT18", "EDIT19", "EDIT22"};
