@@ -91,7 +91,8 @@ TEST_P(AfterTheMainWindowsScales, ARefusedValuePutsBackTheLastAcceptedTextsAndDr
     press(*w, "BUTTON1", {Answer::Yes});
     if (GetParam().chooseDecimals) {
         press(*w, "RADIO2");
-        for (const auto& [box, value] : {std::pair{"EDIT8", "-16"}, {"EDIT7", "5"}, {"EDIT13", "-16"}, {"EDIT12", "5"}})
+        for (const auto& [box, value] :
+             {std::pair{"EDIT8", "-16"}, {"EDIT7", "5"}, {"EDIT13", "-16"}, {"EDIT12", "5"}})
             ASSERT_TRUE(enterAsUser(widget(box), value)) << box;
         press(*w, "BUTTON6");
         ASSERT_EQ(w->text("EDIT8"), "-16.0");
