@@ -6,6 +6,8 @@
 // with the window or command itself, at once.
 #include <string>
 
+#include "core/files/side_files.h"
+
 namespace platform {
 class FormWindow;
 struct Event;
@@ -73,6 +75,10 @@ public:
     // A result window's close request: refused, asked, and on Yes stored,
     // both result windows discarded and the main window brought back.
     virtual void queryClose(ResultWindow which, MainWindow& m, platform::FormWindow& window, platform::Event& e) = 0;
+    // The settings record a result window draws its scales from: the side
+    // file's, with the scales the windows hold while the list has changed
+    // since the last calculation (they are not stored then).
+    virtual files::SettingsRead settingsInUse(MainWindow& m) = 0;
     // The pairs kept after the outliers are left out, saved with `mark`
     // before the extension; true when both files were written.
     virtual bool saveReduced(MainWindow& m, platform::FormWindow& owner, const std::string& mark,

@@ -116,6 +116,8 @@ public:
         FORM3_QUERYCLOSE(mainForm(m), window, e);
     }
 
+    files::SettingsRead settingsInUse(MainWindow& m) override { return windows::main::params::settingsInUse(m.s); }
+
     bool saveReduced(MainWindow& m, platform::FormWindow& owner, const std::string& mark, int outlierCount) override
     {
         return SAVE_REDUCED_DATA(m.s, owner, mark, outlierCount);

@@ -300,7 +300,7 @@ void setUp(Run& r)
     s.graphWindow.BACKGROUND_CHOICE = records::optionChoice(s, files::BACKGROUND_OPTION);
     s.evalWindow.ACCURACY_SWITCH = accuracyOn(s.option(files::ACCURACY_OPTION_OF_RUN));
     r.accuracy = s.evalWindow.ACCURACY_SWITCH;
-    r.fields = readEvalSettings(s);
+    r.fields = readEvalSettings(r.f);
     r.background = present::plot::plotBackground(s.graphWindow.BACKGROUND_CHOICE);
 
     {

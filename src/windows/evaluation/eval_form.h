@@ -68,8 +68,11 @@ inline constexpr std::array<EvalBox, 6> kEvalBoxes{{
      files::VscField::EVAL_DIFF_X_INTERVAL, files::VscField::GRAPH_DIFF_X_INTERVAL},
     {"EDIT30", EvalBoxKind::Interval, EvalGuide::DiffY, 3, files::VscEntry::EVAL_DIFF_Y_INTERVAL,
      files::VscField::EVAL_DIFF_Y_INTERVAL, files::VscField::GRAPH_DIFF_Y_INTERVAL},
+    // The residual plot's X axis is the scatter diagram's until one is set
+    // for it: its minimum box starts from the main window's, not from the
+    // difference plot's that the graph window may have set apart.
     {"EDIT31", EvalBoxKind::Minimum, EvalGuide::ResidX, 4, files::VscEntry::EVAL_RESID_X_MIN,
-     files::VscField::EVAL_RESID_X_MIN, files::VscField::GRAPH_DIFF_X_MIN},
+     files::VscField::EVAL_RESID_X_MIN, files::VscField::MAIN_X_MIN},
     {"EDIT32", EvalBoxKind::Interval, EvalGuide::ResidX, 5, files::VscEntry::EVAL_RESID_X_INTERVAL,
      files::VscField::EVAL_RESID_X_INTERVAL, files::VscField::MAIN_X_INTERVAL},
     {"EDIT33", EvalBoxKind::Interval, EvalGuide::ResidY, 6, files::VscEntry::EVAL_RESID_Y_INTERVAL,

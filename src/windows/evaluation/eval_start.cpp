@@ -108,9 +108,10 @@ void fillLists(EvalForm& f, const files::SettingsFields& fields)
 
 }  // namespace
 
-files::SettingsFields readEvalSettings(Session& s)
+files::SettingsFields readEvalSettings(EvalForm& f)
 {
-    const files::SettingsRead read = s.store.settings(s.vscPath());
+    Session& s = f.m.s;
+    const files::SettingsRead read = f.m.nav().settingsInUse(f.m);
     if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
     s.graphWindow.PRECISION_LIMIT = numeric::trim(read.fields[files::VscField::PRECISION_LIMIT]);
     return read.fields;
@@ -138,7 +139,7 @@ void FORM3_START(EvalForm& f)
     f.control("EDIT45").setFont(present::plot::kGothicFace, 10);
     f.setText("EDIT45", dataFileText(s.data));
 
-    const files::SettingsFields fields = readEvalSettings(s);
+    const files::SettingsFields fields = readEvalSettings(f);
     fillBoxes(f, fields);
     fillLists(f, fields);
 

@@ -15,8 +15,11 @@ class EvalForm;
 
 // The settings side file as the window and its run read it: MAIN_DIVISIONS
 // from its field when the file is there, the precision limit likewise (empty
-// without a file). A missing file gives empty fields.
-files::SettingsFields readEvalSettings(Session& s);
+// without a file). A missing file gives empty fields. While the list has
+// changed since the last calculation the file stores no scales; the scales
+// are then those the windows hold, as the graph window's store and the
+// window's own left them.
+files::SettingsFields readEvalSettings(EvalForm& form3);
 
 void FORM3_START(EvalForm& form3);
 

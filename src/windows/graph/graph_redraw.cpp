@@ -23,6 +23,7 @@ windows::graph::FrameParts frameParts(GraphForm& g)
     f.precisionVerdict = [&g](platform::Canvas& c) {
         present::plot::drawPrecisionVerdictOf(c, precisionLegendOf(g.m.s));
     };
+    f.settings = [&g] { return g.m.nav().settingsInUse(g.m); };
     f.closeWindow = [&g] {
         MainWindow& m = g.m;
         unloadGraphWindow(m);
@@ -42,8 +43,10 @@ bool redraw(GraphForm& g, windows::graph::RedrawMode mode)
         drawn = windows::graph::renderGraphWindow(g, g.m.s, mode, c, frameParts(g));
     }
     // A bad scale has unloaded the window; nothing more to show on it.
-    if (drawn) g.markDirty();
-    return drawn;
+    if (!drawn) return false;
+    keepAcceptedScales(g);
+    g.markDirty();
+    return true;
 }
 
 }  // namespace

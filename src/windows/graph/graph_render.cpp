@@ -106,6 +106,11 @@ constexpr int kDefaultResidY = 0;  // " 4"
 
 bool switchOn(int v) { return v > 0; }
 
+files::SettingsRead settingsOf(Session& s, const FrameParts& frame)
+{
+    return frame.settings ? frame.settings() : s.store.settings(s.vscPath());
+}
+
 // Selects the item a stored index names (VAL, halves to even) or, when it
 // names none, the list's default item; program selections raise no event.
 void selectStored(platform::Control& combo, const std::string& stored, int fallback)
@@ -315,7 +320,7 @@ void Pass::scatter()
                                      axisTexts(g.Y_MIN_TEXT, g.Y_TICK_TEXT, g.Y_MAX_TEXT, g.AXIS_DIVISIONS), d_);
 
     if (row_.recompute) {
-        const files::SettingsRead read = s_.store.settings(s_.vscPath());
+        const files::SettingsRead read = settingsOf(s_, frame_);
         stored_ = read.fields;
         if (read.found) s_.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
     }
@@ -810,7 +815,7 @@ bool renderGraphWindow(platform::FormWindow& w, Session& s, RedrawMode mode, pla
     if (mode == RedrawMode::Plain) {
         // Scales stored by the window for unchanged decimals: the pass is a
         // recomputing one.
-        const files::SettingsRead read = s.store.settings(s.vscPath());
+        const files::SettingsRead read = settingsOf(s, frame);
         if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
         if (s.mainGraph.DECIMAL_PLACES_CHANGED == 0 &&
             !numeric::isBlank(read.fields[files::VscField::GRAPH_DIFF_X_MIN]))

@@ -15,6 +15,7 @@
 #include <functional>
 #include <span>
 
+#include "core/files/side_files.h"
 #include "present/scale_rules.h"
 #include "platform/canvas.h"
 #include "platform/form_window.h"
@@ -39,6 +40,10 @@ struct FrameParts {
     std::function<void(platform::Canvas&)> precisionVerdict;
     // The bad-scale exit: unload the window and bring the main window back.
     std::function<void()> closeWindow;
+    // The settings record a pass takes the window's stored scales from (the
+    // side file's, or the scales the windows hold while the file stores none
+    // for the listed data); empty: the side file's.
+    std::function<files::SettingsRead()> settings;
 };
 
 // The bounds the window's scale check holds a box to, from the box's guide:

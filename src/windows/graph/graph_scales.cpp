@@ -105,18 +105,28 @@ void emptyEntries(Session& s, EmptiedEntries which)
     for (E::Id e : entries) s.settings.SETTINGS[e].clear();
 }
 
-// Every refusal of the window: the message, the redraw that sets the boxes
-// anew, the tidy-up, one change more.
+// Every refusal of the window: the message, the boxes back to their last
+// accepted texts, the window drawn afresh on them, the tidy-up, one change
+// more. A redraw of the stored results would set the boxes to scales of its
+// own (the main window's axis once the decimals were chosen) over labels
+// left from the accepted ones; the recomputing pass draws the plots clean from
+// the boxes and from what the accepted values stored.
 void refuseScale(GraphForm& g)
 {
     MainWindow& m = g.m;
     platform::msgBox(&g, kOutOfRangeText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
-    GAMEN_2(g);
+    for (size_t i = 0; i < std::size(kScaleBoxes); ++i) g.setText(kScaleBoxes[i].box, g.acceptedScales[i]);
+    MONITA_2(g);
     FOC_2(g);
     m.s.app.CHANGE_COUNT += 1;
 }
 
 }  // namespace
+
+void keepAcceptedScales(GraphForm& g)
+{
+    for (size_t i = 0; i < std::size(kScaleBoxes); ++i) g.acceptedScales[i] = g.text(kScaleBoxes[i].box);
+}
 
 // ---------------------------------------------------------------- the check
 

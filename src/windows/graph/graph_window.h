@@ -2,6 +2,7 @@
 // The graph window FORM2: the result window that replaces the main window
 // while it is open, with its scale boxes, division lists, option buttons and
 // command buttons around the three plots the renderer draws.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,11 @@ public:
     std::string text(const std::string& name) { return control(name).text(); }
     void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
 
+    // The last accepted texts of the scale boxes EDIT20, EDIT18, EDIT19 and
+    // EDIT22: what the last pass drew with and left in them (every accepted
+    // value is drawn by a pass), and what a refusal puts back.
+    std::array<std::string, 4> acceptedScales;
+
 private:
     std::unique_ptr<platform::SurfaceCanvas> canvas_;
 };
@@ -58,6 +64,9 @@ struct GraphCheck {
 // A refusal shows its message, redraws (GAMEN_2), tidies (FOC_2) and counts
 // one change; false then. The window may be gone afterwards.
 bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options);
+// The scale boxes as a pass has just drawn them become their last accepted
+// texts.
+void keepAcceptedScales(GraphForm& g);
 
 // ---- the frame's procedures ----
 void FORM2_START(GraphForm& g);

@@ -28,7 +28,7 @@ using E = files::VscEntry;
 
 // A side file whose fallbacks give every box and list a start.
 const std::vector<std::pair<F::Id, std::string>> kSide = {
-    {F::MAIN_X_INTERVAL, "1.5"},      {F::MAIN_DIVISIONS, "2"},         {F::GRAPH_DIFF_X_MIN, "10"},
+    {F::MAIN_X_MIN, "10"}, {F::MAIN_X_INTERVAL, "1.5"},      {F::MAIN_DIVISIONS, "2"},         {F::GRAPH_DIFF_X_MIN, "10"},
     {F::GRAPH_DIFF_X_INTERVAL, "5"},  {F::GRAPH_DIFF_X_DIVISIONS, "3"}, {F::GRAPH_DIFF_Y_INTERVAL, "2.5"},
     {F::GRAPH_DIFF_Y_DIVISIONS, "1"}, {F::GRAPH_RESID_Y_INTERVAL, "1"}, {F::GRAPH_RESID_Y_DIVISIONS, "2"},
     {F::PRECISION_LIMIT, " 0.2 "}};

@@ -197,6 +197,15 @@ bool scalesForListedData(const Session& s)
 
 void scalesMadeForListedData(MainForm& m) { m.s.mainGraph.SCALES_LIST_REVISION = m.control("LIST1").revision(); }
 
+files::SettingsRead settingsInUse(Session& s)
+{
+    files::SettingsRead read = s.store.settings(s.vscPath());
+    if (scalesForListedData(s)) return read;
+    for (VscField::Id k : VscField::all())
+        if (dataScaleFields().test(k)) read.fields[k] = s.settings.SETTINGS[files::settingsEntryOf(k)];
+    return read;
+}
+
 VscInputs vscInputs(const Session& s)
 {
     VscInputs in;

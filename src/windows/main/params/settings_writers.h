@@ -57,6 +57,13 @@ struct VscInputs {
 bool scalesForListedData(const Session& s);
 // The calculation has settled the scales for the data the list shows now.
 void scalesMadeForListedData(MainForm& m);
+// The settings record the result windows draw from and start their boxes
+// from: the side file's, but while the scales held are not the listed data's
+// (and so are not stored there), the scales the windows hold, from the
+// settings entries their stores filled. The windows then show and draw what
+// was set among them, as for calculated data, and nothing of it reaches the
+// file.
+files::SettingsRead settingsInUse(Session& s);
 
 // Those inputs as the main window holds them now.
 VscInputs vscInputs(MainForm& m);

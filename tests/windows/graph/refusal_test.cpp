@@ -1,0 +1,133 @@
+// A value the graph window refuses puts its scale boxes back to the texts it
+// last accepted, whatever the main window's axes are, and the window is drawn
+// afresh on them: the plots and their tick labels as the accepted value left
+// them, no label drawn over another. Every act goes in as a user's does.
+#include <QImage>
+
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "support/app_fixture.h"
+#include "support/user_input.h"
+#include "windows/graph/graph_window.h"
+
+using korvel::testing::AppFixture;
+using platform::Answer;
+
+namespace {
+
+class GraphRefusal : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        open();
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        settle();
+    }
+
+    void press(platform::FormWindow& window, const char* button, std::initializer_list<Answer> answers = {})
+    {
+        platform::dialogScript().answers = answers;
+        korvel::testing::userClick(window.control(button).widget());
+        settle();
+        platform::dialogScript().answers.clear();
+    }
+
+    void openFile(const std::string& name, const std::string& bytes)
+    {
+        const std::string file = path("DATA_F/" + name);
+        std::ofstream(file, std::ios::binary) << bytes;
+        platform::dialogScript().files = {file};
+        press(*w, "BUTTON2");
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    }
+
+    windows::graph::GraphForm& graphWindow()
+    {
+        press(*w, "BUTTON4");
+        windows::graph::GraphForm* g = windows::graph::graphForm(*w);
+        if (!g || !g->isVisible()) throw std::runtime_error("no graph window");
+        QApplication::setActiveWindow(g);
+        settle();
+        return *g;
+    }
+
+    std::vector<std::string> boxes(windows::graph::GraphForm& g)
+    {
+        std::vector<std::string> t;
+        for (const char* b : {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}) t.push_back(g.text(b));
+        return t;
+    }
+
+    std::vector<std::string> titles() const
+    {
+        std::vector<std::string> t;
+        for (const auto& b : platform::dialogScript().shown) t.push_back(b.text);
+        return t;
+    }
+};
+
+// Base excess from about -12 to +8, one decimal.
+constexpr const char* kBaseExcess =
+    "-12.1,-11.8\r\n-9.4,-9.9\r\n-6.2,-6.0\r\n-3.3,-3.6\r\n-0.5,-0.2\r\n2.1,2.4\r\n4.8,4.5\r\n7.6,7.9\r\n";
+
+struct MainScales {
+    const char* name;
+    bool chooseDecimals;  // 1 decimal chosen, the main window's scales -16 / 5 typed, 更新
+};
+
+void PrintTo(const MainScales& c, std::ostream* os) { *os << c.name; }
+
+class AfterTheMainWindowsScales : public GraphRefusal, public ::testing::WithParamInterface<MainScales> {};
+
+TEST_P(AfterTheMainWindowsScales, ARefusedValuePutsBackTheLastAcceptedTextsAndDrawsThemAfresh)
+{
+    openFile("BE.CSV", kBaseExcess);
+    press(*w, "BUTTON1", {Answer::Yes});
+    if (GetParam().chooseDecimals) {
+        press(*w, "RADIO2");
+        for (const auto& [box, value] :
+             {std::pair{"EDIT8", "-16"}, {"EDIT7", "5"}, {"EDIT13", "-16"}, {"EDIT12", "5"}})
+            ASSERT_TRUE(enterAsUser(widget(box), value)) << box;
+        press(*w, "BUTTON6");
+        ASSERT_EQ(w->text("EDIT8"), "-16.0");
+        ASSERT_EQ(w->text("EDIT7"), "5.0");
+    }
+    windows::graph::GraphForm& g = graphWindow();
+    harness.restartDialogs();
+
+    for (const auto& [box, value] : {std::pair{"EDIT20", "-10"}, {"EDIT18", "2"}, {"EDIT20", "-8"}})
+        ASSERT_TRUE(enterAsUser(g.control(box).widget(), value)) << box;
+    ASSERT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    ASSERT_EQ(g.text("EDIT20"), "-8.0");
+    ASSERT_EQ(g.text("EDIT18"), "2.0");
+    const std::vector<std::string> accepted = boxes(g);
+    // The plots and their labels, left of the boxes' captions (which every
+    // pass prints again over themselves).
+    const QRect plots(0, 0, 430, 745);
+    const QImage drawn = g.surface().copy(plots);
+
+    ASSERT_TRUE(enterAsUser(g.control("EDIT20").widget(), "100"));
+    ASSERT_EQ(titles(), std::vector<std::string>{"値が許される範囲を超えています。   "});
+    EXPECT_EQ(boxes(g), accepted);
+    // The window as the accepted value left it: the labels of -8.0 by 2.0
+    // alone, drawn on a clean plot.
+    EXPECT_TRUE(g.surface().copy(plots) == drawn);
+
+    // Nothing refused is left behind: the next act passes.
+    harness.restartDialogs();
+    korvel::testing::userClick(g.control("EDIT19").widget(), QPoint(5, 5));
+    EXPECT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    EXPECT_EQ(boxes(g), accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AfterTheMainWindowsScales,
+                         ::testing::Values(MainScales{"Automatic", false}, MainScales{"TypedAtOneDecimal", true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
