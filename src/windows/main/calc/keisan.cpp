@@ -418,7 +418,10 @@ void BUTTON1_ON(MainForm& m)
     // Pairs too few or without spread are refused before anything changes:
     // a calculation that cannot be made deletes nothing.
     ReadRows rows{list.revision(), packListRows(list.items()), false};
-    if (refusedBeforeRun(m, rows.kept)) return;
+    if (refusedBeforeRun(m, rows.kept)) {
+        FOC(m);
+        return;
+    }
 
     platform::BusyPointer busy(m);
 

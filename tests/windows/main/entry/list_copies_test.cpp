@@ -985,7 +985,9 @@ TEST_F(ListCopiesTest, ARecalculationStoppedWithZChangesNothing)
         SCOPED_TRACE(a.name);
         const Window before = window();
         shown().clear();
-        harness.cancelWhen([] { return true; });
+        // Z held from the second look on: the results are being drawn anew.
+        int polls = 0;
+        harness.cancelWhen([&] { return ++polls > 1; });
         a.act(*this);
         harness.cancelWhen({});
         ASSERT_EQ(titles(), std::vector<std::string>{"cansel"});
