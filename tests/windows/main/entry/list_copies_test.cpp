@@ -331,6 +331,7 @@ TEST_F(ListCopiesTest, TheCalculationNamesEveryRowItTakesOut)
         const char* count;
         const char* rows;
         Pairs kept;
+        bool stopped = false;  // the Z key held: the rows leave all the same
     };
     const Case cases[] = {
         {"a Y only",
@@ -355,6 +356,9 @@ TEST_F(ListCopiesTest, TheCalculationNamesEveryRowItTakesOut)
         {"one of each",
          [](ListCopiesTest& t) { t.paste("BUTTON12", "1,2\r\nn.d.,4\r\n3,4\r\n5,7\r\n6,\r\n"); },
          "2", "2, 5", {{"1", "2"}, {"3", "4"}, {"5", "7"}}},
+        {"one of each, 計算 stopped with Z",
+         [](ListCopiesTest& t) { t.paste("BUTTON12", "1,2\r\nn.d.,4\r\n3,4\r\n5,7\r\n6,\r\n"); },
+         "2", "2, 5", {{"1", "2"}, {"3", "4"}, {"5", "7"}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,14 +366,17 @@ TEST_F(ListCopiesTest, TheCalculationNamesEveryRowItTakesOut)
         if (s.app.INPUT_MODE != 0) click("CHECK4");
         c.fill(*this);
         shown().clear();
+        if (c.stopped) harness.cancelWhen([] { return true; });
         press("BUTTON1", {Answer::Yes});
-        ASSERT_EQ(titles(), (std::vector<std::string>{"計算", "LEFT OUT"}));
+        harness.cancelWhen({});
+        ASSERT_EQ(titles(), c.stopped ? (std::vector<std::string>{"計算", "LEFT OUT", "cansel"})
+                                      : (std::vector<std::string>{"計算", "LEFT OUT"}));
         EXPECT_EQ(shown()[1].text, std::string("データ一覧の ") + c.count +
                                        " 行は数値の組として読めないため、計算から除きました。  \r\n"
                                        "これらの行はデータ一覧から削除され、保存もされません。  \r\n\r\n行番号 : " +
                                        c.rows);
         EXPECT_EQ(listed(), c.kept);
-        EXPECT_EQ(s.data.PAIR_COUNT, static_cast<int>(c.kept.size()));
+        if (!c.stopped) EXPECT_EQ(s.data.PAIR_COUNT, static_cast<int>(c.kept.size()));
         // As the box says, the rows left out are not saved either.
         EXPECT_EQ(savedPairs("CALCULATED"), c.kept);
     }
