@@ -376,7 +376,9 @@ TEST_F(ListCopiesTest, TheCalculationNamesEveryRowItTakesOut)
                                        "これらの行はデータ一覧から削除され、保存もされません。  \r\n\r\n行番号 : " +
                                        c.rows);
         EXPECT_EQ(listed(), c.kept);
-        if (!c.stopped) EXPECT_EQ(s.data.PAIR_COUNT, static_cast<int>(c.kept.size()));
+        if (!c.stopped) {
+            EXPECT_EQ(s.data.PAIR_COUNT, static_cast<int>(c.kept.size()));
+        }
         // As the box says, the rows left out are not saved either.
         EXPECT_EQ(savedPairs("CALCULATED"), c.kept);
     }
@@ -716,7 +718,9 @@ TEST_F(ListCopiesTest, ACalculationThatCannotBeMadeChangesNothingElse)
                 EXPECT_EQ(after.fields, side.fields);
             }
             expectEachRowShowsItself();
-            if (rows.size() > 1) EXPECT_EQ(savedPairs("KEPT"), rows);
+            if (rows.size() > 1) {
+                EXPECT_EQ(savedPairs("KEPT"), rows);
+            }
         }
     }
 }
