@@ -18,7 +18,6 @@ namespace present {
 class MainWindow;
 
 enum class Command {
-    RECALCULATE,   // the calculation again for a changed setting, the list kept
     MONITA,        // the monitor redraw
     KIOKU,         // overwrite save
     DATA_RESTORE,  // data put back from the snapshots
@@ -58,10 +57,19 @@ enum class Window {
 // The result windows whose scale boxes are stored in the settings side file.
 enum class ResultWindow { Graph, Evaluation };
 
+// How the calculation again for a changed setting ended.
+enum class Recalculation {
+    Done,
+    Refused,    // the pairs cannot be calculated: told, and nothing changed
+    Cancelled,  // stopped with the Z key: told, and what it changed put back
+};
+
 class Navigator {
 public:
     virtual ~Navigator() = default;
     virtual void run(Command command, MainWindow& m) = 0;
+    // The calculation again for a changed setting, every row of the list kept.
+    virtual Recalculation recalculate(MainWindow& m) = 0;
     virtual bool check(Check check, MainWindow& m) = 0;
     // `over`: the window that asks, which a preview is shown over.
     virtual void open(Window window, MainWindow& m, platform::FormWindow* over = nullptr) = 0;

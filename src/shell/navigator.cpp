@@ -66,7 +66,6 @@ public:
     {
         MainForm& m = mainForm(w);
         switch (command) {
-        case Command::RECALCULATE: return RECALCULATE(m);
         case Command::MONITA: return MONITA(m);
         case Command::KIOKU: return KIOKU(m);
         case Command::DATA_RESTORE: return DATA_RESTORE(m);
@@ -81,6 +80,8 @@ public:
         case Command::storeMainSettingsForGraph: return storeMainSettingsForGraph(m, true);
         }
     }
+
+    present::Recalculation recalculate(MainWindow& m) override { return RECALCULATE(mainForm(m)); }
 
     bool check(Check check, MainWindow& m) override
     {

@@ -74,24 +74,6 @@ void handOver(CalcResult& r, StatResults& shown, const stats::Calculation& c)
     shown.DEMING_LINE_SLOPE = r.DEMING_SLOPE;
 }
 
-// Rows with a value in both columns that the packing did not keep.
-std::vector<int> unreadRows(const std::vector<std::string>& listRows, const stats::PackedPairs& kept)
-{
-    std::vector<int> unread;
-    if (kept.size() == listRows.size()) return unread;
-    std::string xScratch, yScratch;
-    size_t next = 0;
-    for (size_t i = 0; i < listRows.size(); ++i) {
-        if (next < kept.rows.size() && kept.rows[next] == i) {
-            ++next;
-            continue;
-        }
-        const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
-        if (!x.empty() && !y.empty()) unread.push_back(static_cast<int>(i) + 1);
-    }
-    return unread;
-}
-
 }  // namespace
 
 stats::PackedPairs packListRows(const std::vector<std::string>& listRows)
@@ -104,6 +86,42 @@ stats::PackedPairs packListRows(const std::vector<std::string>& listRows)
         stats::packPair(i, x, y, kept);
     }
     return kept;
+}
+
+std::vector<int> leftOutRows(size_t listed, const stats::PackedPairs& kept)
+{
+    std::vector<int> out;
+    size_t next = 0;
+    for (size_t i = 0; i < listed; ++i) {
+        if (next < kept.rows.size() && kept.rows[next] == i) ++next;
+        else out.push_back(static_cast<int>(i) + 1);
+    }
+    return out;
+}
+
+CalcRecords keepCalcRecords(const Session& s)
+{
+    const DataSet& d = s.data;
+    return {s.stats,         s.mainGraph,        s.settings,       s.graphWindow,
+            s.calc,          s.app.CALC_PASS_COUNT, d.PAIR_COUNT,  d.PAIR_TABLE,
+            d.LIST_ROW_COUNT, d.DECIMAL_PLACES,  d.DECIMAL_PLACES_SETTING, d.KEYED_ENTRY_COUNT};
+}
+
+void putBackCalcRecords(Session& s, CalcRecords&& kept)
+{
+    DataSet& d = s.data;
+    s.stats = std::move(kept.stats);
+    s.mainGraph = std::move(kept.mainGraph);
+    s.settings = std::move(kept.settings);
+    s.graphWindow = std::move(kept.graphWindow);
+    CalculationRun::results(s) = std::move(kept.calc);
+    s.app.CALC_PASS_COUNT = kept.calcPassCount;
+    d.PAIR_COUNT = kept.pairCount;
+    d.PAIR_TABLE = std::move(kept.pairTable);
+    d.LIST_ROW_COUNT = kept.listRowCount;
+    d.DECIMAL_PLACES = kept.decimalPlaces;
+    d.DECIMAL_PLACES_SETTING = kept.decimalPlacesSetting;
+    d.KEYED_ENTRY_COUNT = kept.keyedEntryCount;
 }
 
 stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& listRows, stats::PackedPairs* known)
@@ -145,7 +163,6 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     stats::PackedPairs p;
     if (use == ListUse::Packed) {
         p = packDataList(s, listRows, known);
-        run.unreadRows = unreadRows(listRows, p);
         hooks.listRebuilt(p);
     } else {
         // The list and the texts that agree with it stay as they are.

@@ -51,13 +51,32 @@ enum class CalcEnd { Completed, TooFewPairs, NoSpread, NotFinite, Cancelled };
 struct CalcRun {
     CalcEnd end = CalcEnd::Completed;
     stats::Calculation calc;
-    // Rows of the list (from 1) that showed two values and gave no pair;
-    // the calculation left them out.
-    std::vector<int> unreadRows;
 };
 
 // The pairs kept from the rows of the data list, as the calculation packs them.
 stats::PackedPairs packListRows(const std::vector<std::string>& listRows);
+// The rows (numbered from 1) of a list of `listed` rows that the packing did
+// not keep: a value missing on either side, or a text that is no number.
+std::vector<int> leftOutRows(size_t listed, const stats::PackedPairs& kept);
+
+// What a run writes into the records, kept before a run that is to change
+// nothing should it not finish.
+struct CalcRecords {
+    records::StatResults stats;
+    records::MainGraphSettings mainGraph;
+    records::SettingsRecord settings;
+    records::GraphWindowSettings graphWindow;
+    records::CalcResult calc;
+    int calcPassCount = 0;
+    int pairCount = 0;
+    std::vector<std::array<double, 2>> pairTable;
+    int listRowCount = 0;
+    int decimalPlaces = 0;
+    int decimalPlacesSetting = 0;
+    int keyedEntryCount = 0;
+};
+CalcRecords keepCalcRecords(const Session& s);
+void putBackCalcRecords(Session& s, CalcRecords&& kept);
 
 // Packs the list rows into the data set (texts, PAIR_COUNT, no keyed entries
 // pending) and returns the pairs kept. `known`, when given, holds the pairs

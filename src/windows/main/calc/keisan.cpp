@@ -1,5 +1,9 @@
 #include "windows/main/calc/keisan.h"
 
+#include <QImage>
+
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "core/numeric/lambda_text.h"
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
+#include "windows/main/entry/cancel_ending.h"
 #include "windows/main/entry/entry_common.h"
 #include "windows/main/entry/entry_handlers.h"
 #include "windows/main/entry/list_row.h"
@@ -30,6 +35,7 @@
 namespace windows::main::calc {
 
 using present::CALC_NO_SPREAD;
+using present::Recalculation;
 using present::CALC_TOO_FEW_PAIRS;
 using present::PROGRESS_IDLE;
 using present::Progress;
@@ -132,10 +138,9 @@ private:
     bool listStands_;
 };
 
-// Rows that showed two values and gave no pair are named by their numbers:
-// no pair leaves the data without the user's knowing, nor without knowing
-// that it leaves the list and the next save with the calculation.
-void tellUnreadRows(MainForm& m, const std::vector<int>& rows)
+// Every row the calculation takes out of the list is named by its number
+// before it goes, with the words that it leaves the list and the next save.
+void tellLeftOutRows(MainForm& m, const std::vector<int>& rows)
 {
     constexpr size_t kNumbersShown = 20;
     namespace t = present::filetext;
@@ -152,7 +157,20 @@ void tellBadData(MainForm& m, const std::string& text)
     platform::msgBox(&m, text, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
 }
 
-// Fewer than two pairs: nothing to correlate, and nothing of the data stays.
+// Pairs the run would refuse are told before anything changes: a command
+// that cannot calculate leaves the list, its texts, the boxes, the scales
+// and the file as they were. True when refused.
+bool refusedBeforeRun(MainForm& m, const stats::PackedPairs& p)
+{
+    switch (stats::screenPairs(p.size(), stats::describe(p.x), stats::describe(p.y))) {
+    case stats::CalcOutcome::TooFewPairs: tellBadData(m, CALC_TOO_FEW_PAIRS); return true;
+    case stats::CalcOutcome::NoSpread: tellBadData(m, CALC_NO_SPREAD); return true;
+    default: return false;
+    }
+}
+
+// Fewer than two pairs in the data just opened: nothing to correlate. The
+// data stay listed, bound to their file, for the user to complete.
 void refuseTooFewPairs(MainForm& m)
 {
     for (auto [box, title] : {std::pair{"EDIT6", "X-axis"}, std::pair{"EDIT11", "Y-axis"}}) {
@@ -167,8 +185,6 @@ void refuseTooFewPairs(MainForm& m)
     m.setText("EDIT9", "X-axis");
     m.setText("EDIT11", "Y-axis");
     m.setText("EDIT14", "Y-axis");
-    // The data set goes whole, with every copy of its values and its λ.
-    windows::main::entry::emptyDataSet(m);
 }
 
 // No spread in X or in Y: the data stay for the user to correct.
@@ -177,6 +193,48 @@ void refuseNoSpread(MainForm& m)
     tellBadData(m, CALC_NO_SPREAD);
     PROGRESS_IDLE(m);
     DAME_DESU(m);
+}
+
+// The boxes a calculation empties, locks or fills, the decimals shown and the
+// drawing surface (the statistics and the monitor plot), as they stood.
+const char* const kRunBoxes[] = {"EDIT34", "EDIT6",  "EDIT7",  "EDIT8",   "EDIT10",  "EDIT11",
+                                 "EDIT12", "EDIT13", "EDIT15", "COMBO1", "BUTTON4", "BUTTON6"};
+
+struct WindowState {
+    std::vector<std::string> texts;
+    std::vector<bool> enabled;
+    int divisions = -1;
+    std::optional<int> decimals;
+    QImage surface;
+};
+
+WindowState keepWindowState(MainForm& m)
+{
+    WindowState w;
+    for (const char* name : kRunBoxes) {
+        const platform::Control& c = m.control(name);
+        w.texts.push_back(c.kind() == platform::Kind::Combo ? std::string() : c.text());
+        w.enabled.push_back(c.enabled());
+    }
+    w.divisions = m.control("COMBO1").index();
+    w.decimals = windows::main::form::checkedDecimals(m);
+    m.canvas().flush();
+    w.surface = m.surface().copy();
+    return w;
+}
+
+void putBackWindowState(MainForm& m, const WindowState& w)
+{
+    for (size_t i = 0; i < std::size(kRunBoxes); ++i) {
+        platform::Control& c = m.control(kRunBoxes[i]);
+        if (c.kind() == platform::Kind::Combo) c.setIndex(w.divisions);
+        else c.setText(w.texts[i]);
+        c.setEnabled(w.enabled[i]);
+    }
+    if (w.decimals) showDecimals(m, *w.decimals);
+    m.canvas().flush();
+    m.surface() = w.surface;
+    m.markDirty();
 }
 
 // The stored scales of the data set, or automatic ones, then the monitor plot.
@@ -240,9 +298,9 @@ void scaleAxes(MainForm& m)
 
 namespace {
 
-// `tellUnread`: rows the run leaves out are told; the open has told the
-// lines of its file already.
-void calculate(MainForm& m, ReadRows& readAlready, bool tellUnread, ListUse use = ListUse::Packed)
+// `cancelEnding`: what a cancel does instead of the calculation's own ending.
+void calculate(MainForm& m, ReadRows& readAlready, ListUse use = ListUse::Packed,
+               const std::function<void()>& cancelEnding = {})
 {
     Session& s = m.s;
 
@@ -295,9 +353,11 @@ void calculate(MainForm& m, ReadRows& readAlready, bool tellUnread, ListUse use 
         read = {};
     }
 
-    if (tellUnread && run.end != CalcEnd::Cancelled && !run.unreadRows.empty()) tellUnreadRows(m, run.unreadRows);
     switch (run.end) {
-    case CalcEnd::Cancelled: CALC_CANCEL(m); return;
+    case CalcEnd::Cancelled:
+        if (cancelEnding) cancelEnding();
+        else CALC_CANCEL(m);
+        return;
     case CalcEnd::TooFewPairs: refuseTooFewPairs(m); return;
     case CalcEnd::NoSpread:
     case CalcEnd::NotFinite: refuseNoSpread(m); return;  // the data stay to be corrected
@@ -311,27 +371,31 @@ void calculate(MainForm& m, ReadRows& readAlready, bool tellUnread, ListUse use 
 void KEISAN(MainForm& m)
 {
     ReadRows none;
-    calculate(m, none, true);
+    calculate(m, none);
 }
 
-void KEISAN(MainForm& m, ReadRows& readAlready) { calculate(m, readAlready, false); }
+void KEISAN(MainForm& m, ReadRows& readAlready) { calculate(m, readAlready); }
 
-void RECALCULATE(MainForm& m)
+Recalculation RECALCULATE(MainForm& m)
 {
     platform::Control& list = m.control("LIST1");
     ReadRows rows;
     if (list.count() > 0) {
         rows = {list.revision(), packListRows(list.items()), false};
-        // Told before anything changes: the refusals of the run would empty
-        // the boxes, and the one of too few pairs the whole data set.
-        const stats::PackedPairs& p = rows.kept;
-        switch (stats::screenPairs(p.size(), stats::describe(p.x), stats::describe(p.y))) {
-        case stats::CalcOutcome::TooFewPairs: tellBadData(m, CALC_TOO_FEW_PAIRS); return;
-        case stats::CalcOutcome::NoSpread: tellBadData(m, CALC_NO_SPREAD); return;
-        default: break;
-        }
+        if (refusedBeforeRun(m, rows.kept)) return Recalculation::Refused;
     }
-    calculate(m, rows, false, ListUse::Kept);
+    // Stopped with the Z key, the run puts back the results on screen, the
+    // boxes and the scales it was made to replace.
+    WindowState window = keepWindowState(m);
+    CalcRecords records = keepCalcRecords(m.s);
+    bool cancelled = false;
+    calculate(m, rows, ListUse::Kept, [&] {
+        putBackWindowState(m, window);
+        putBackCalcRecords(m.s, std::move(records));
+        windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Recalculation);
+        cancelled = true;
+    });
+    return cancelled ? Recalculation::Cancelled : Recalculation::Done;
 }
 
 void BUTTON1_ON(MainForm& m)
@@ -340,7 +404,8 @@ void BUTTON1_ON(MainForm& m)
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
     s.app.CALC_PASS_COUNT = 0;
 
-    s.data.LIST_ROW_COUNT = m.control("LIST1").count();
+    platform::Control& list = m.control("LIST1");
+    s.data.LIST_ROW_COUNT = list.count();
     if (s.data.LIST_ROW_COUNT == 0) {
         platform::msgBox(&m, kNoData, "NOT EXIST DATA", platform::Buttons::OK, platform::Icon::Information);
         m.setText("EDIT3", "  No.");
@@ -350,12 +415,23 @@ void BUTTON1_ON(MainForm& m)
         platform::Answer::Yes)
         return;
 
+    // Pairs too few or without spread are refused before anything changes:
+    // a calculation that cannot be made deletes nothing.
+    ReadRows rows{list.revision(), packListRows(list.items()), false};
+    if (refusedBeforeRun(m, rows.kept)) {
+        FOC(m);
+        return;
+    }
+
     platform::BusyPointer busy(m);
 
     // The side file keeps the titles, lambda and the precision limit; every
     // stored scale goes, so the run scales the axes itself. It is written
     // before anything changes, so a failed write leaves the window as it was.
     writeVsc(m, VscWriter::CalcStart);
+
+    if (const std::vector<int> leaving = leftOutRows(static_cast<size_t>(list.count()), rows.kept); !leaving.empty())
+        tellLeftOutRows(m, leaving);
 
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");
@@ -367,7 +443,7 @@ void BUTTON1_ON(MainForm& m)
     s.mainGraph.GRAPH_UPDATE_COUNT = 1;
     for (auto& row : s.data.PAIR_TABLE) row = {0.0, 0.0};
 
-    KEISAN(m);
+    calculate(m, rows);
     FOC(m);
     busy.release();
     DRAW_UPDATE_HINT(m);

@@ -3,6 +3,7 @@
 // (KEISAN, declared with the shared procedures).
 #include <string>
 
+#include "present/navigator.h"
 #include "present/program_error.h"
 
 namespace windows::main::form {
@@ -32,7 +33,8 @@ void KEISAN(MainForm&, ReadRows& readAlready);
 // choice): the results of the complete pairs the list shows, and every row
 // of the list stays, rows with one value included. Pairs the run would
 // refuse are told and nothing changes: a refused recalculation deletes
-// nothing.
-void RECALCULATE(MainForm&);
+// nothing. Cancelled with the Z key, it puts back the results on screen, the
+// boxes and the scales as they were.
+present::Recalculation RECALCULATE(MainForm&);
 
 }  // namespace windows::main::calc

@@ -58,6 +58,11 @@ void calculationReset(MainForm& m)
     SAKUZU(m);
 }
 
+// A recalculation that stopped has put back all it changed already.
+void nothingToReset(MainForm&) {}
+
+constexpr std::string_view kCalculationCancelled = "計算がキャンセルされました。      ";
+
 struct Member {
     CancelledWork work;
     bool messageFirst;  // the open tells the user before it clears the window
@@ -71,7 +76,8 @@ constexpr Member MEMBERS[] = {
     {CancelledWork::Paste, false, pasteReset,
      "データの貼り付けがキャセルされました。     \r\n全ての処理を最初から行って下さい。    ", "CAUTION", nullptr},
     {CancelledWork::Open, true, openReset, "ファイルのオープンがキャンセルされました。      ", "cansel", nullptr},
-    {CancelledWork::Calculation, false, calculationReset, "計算がキャンセルされました。      ", "cansel", FOC},
+    {CancelledWork::Calculation, false, calculationReset, kCalculationCancelled, "cansel", FOC},
+    {CancelledWork::Recalculation, false, nothingToReset, kCalculationCancelled, "cansel", FOC},
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ enum class CancelledWork {
     Paste,        // the clipboard pastes
     Open,         // opening a data file (the reset of an abandoned load)
     Calculation,  // the calculation run (CALC_CANCEL)
+    // The run again for a changed setting: it has put back what it changed.
+    Recalculation,
 };
 
 // Call once the long work has stopped polling.

@@ -80,8 +80,10 @@ void emptyDataSet(MainForm& m)
     m.control("LIST1").clear();
     forgetFileAndResults(m);
     m.s.settings.MAIN_DIVISIONS.clear();
-    // The λ was the emptied data set's: the next data start from the default.
+    // The λ was the emptied data set's: the next data start from the
+    // default, and the box shows the λ in force.
     m.s.stats.LAMBDA_TEXT = std::string(LAMBDA_DEFAULT);
+    m.setText("EDIT34", std::string(LAMBDA_DEFAULT));
 }
 
 void inform(MainForm& m, std::string_view text, std::string_view title)

@@ -97,7 +97,14 @@ void CHECK2_ON(MainForm& m)
     m.s.app.SKIP_SPEARMAN = skip ? 1 : 0;
     FOC(m);
     if (rows == 0 || !calculable) return;
-    m.nav().run(Command::RECALCULATE, m);
+    if (m.nav().recalculate(m) == present::Recalculation::Cancelled) {
+        // Stopped with the Z key: the results on screen are those of the
+        // choice before, and so is the choice.
+        m.control("CHECK2").setChecked(!skip);
+        writeOption(m, files::SKIP_SPEARMAN_OPTION, skip ? "0" : "1");
+        m.s.app.SKIP_SPEARMAN = skip ? 0 : 1;
+        return;
+    }
     ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     ++m.s.app.CHANGE_COUNT;
     DRAW_UPDATE_HINT(m);

@@ -118,8 +118,8 @@ bool offerSave(MainForm& m)
         s.data.LIST_ROW_COUNT = m.control("LIST1").count();
         if (s.data.LIST_ROW_COUNT < 1) return true;
     }
-    // Pasted pairs the calculation refused as too few have left the list:
-    // there is nothing to save, and a save would write an empty file.
+    // Pasted pairs the user has deleted row by row have left the list: there
+    // is nothing to save, and a save would write an empty file.
     if (pasted && m.control("LIST1").count() < 1) return true;
     const char* text = pasted    ? present::filetext::SAVE_Q3
                        : hasFile ? present::filetext::SAVE_Q2
@@ -478,8 +478,8 @@ void BUTTON2_ON(MainForm& m)
     }
 
     calculateOpened(m, rowsRead);
-    // A data set the calculation refused is no longer bound to the file:
-    // nothing is kept of it to promise.
+    // A data set with no pair is bound to no file: nothing is kept of it to
+    // promise.
     if (!leftOut.empty() && !numeric::trim(s.data.DATA_FILE_PATH).empty()) tellLeftOut(m, leftOut);
 }
 

@@ -308,18 +308,27 @@ void EDIT34_CHANGE(MainForm& m)
         if (l.refused) showBadData(m, kBadLambdaText);
         // A refused λ leaves the one in force, as a refused scale leaves the
         // last accepted one: the results on screen were computed with it.
-        const std::string lambda = l.refused ? numeric::checkLambdaText(m.s.stats.LAMBDA_TEXT) : l.text;
+        const std::string inForce = numeric::checkLambdaText(m.s.stats.LAMBDA_TEXT);
+        const std::string lambda = l.refused ? inForce : l.text;
         m.setText("EDIT34", lambda);
         // Should the write below fail, the keys that follow go after the value.
         m.control("EDIT34").caretToEnd();
         m.s.stats.LAMBDA_TEXT = lambda;
         MAIN_SCALE_CHECK(m);
         SYOKIKA(m);
-        ++m.s.app.CHANGE_COUNT;
+        const int changes = m.s.app.CHANGE_COUNT++;
         platform::BusyPointer busy(m);
-        ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
+        const int updates = m.s.mainGraph.GRAPH_UPDATE_COUNT++;
         KIOKU_1(m);
-        m.nav().run(Command::RECALCULATE, m);
+        if (m.nav().recalculate(m) == present::Recalculation::Cancelled) {
+            // The user stopped the λ's calculation: the results on screen are
+            // those of the λ in force, and so are the box and the side file.
+            m.s.stats.LAMBDA_TEXT = inForce;
+            m.setText("EDIT34", inForce);
+            m.s.app.CHANGE_COUNT = changes;
+            m.s.mainGraph.GRAPH_UPDATE_COUNT = updates;
+            KIOKU_1(m);
+        }
         FOC(m);
     }
     DRAW_UPDATE_HINT(m);

@@ -80,7 +80,9 @@ TEST_F(KeisanWindow, CalculateShowsTheFiguresAndKeepsOnlyTitlesInTheSideFile)
     platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON1");
 
-    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算"}));
+    // The row with a Y only leaves the list, and is named as it goes.
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算", "LEFT OUT"}));
+    EXPECT_TRUE(platform::dialogScript().shown[1].text.ends_with("行番号 : 4"));
     const auto& box = platform::dialogScript().shown[0];
     EXPECT_EQ(box.buttons, platform::Buttons::YesNo);
     EXPECT_EQ(box.icon, platform::Icon::Question);
@@ -217,37 +219,49 @@ TEST_F(KeisanWindow, EmptyListAndDeclinedConfirmation)
     EXPECT_TRUE(drawn.entries().empty());
 }
 
+// 計算 that cannot calculate (one complete pair, no spread) says so and
+// changes nothing: the rows, their texts, the file and the boxes stay.
 TEST_F(KeisanWindow, RefusalsOfUnusableData)
 {
     auto& m = open();
-    // one complete pair: the data go
-    putPairs({{"1", "2"}, {"3", ""}});
-    s.data.DATA_NAME = "SAMPLE";
-    s.data.DATA_BASE_PATH = path("DATA_F/SAMPLE");
-    platform::dialogScript().answers = {Answer::Yes};
-    click("BUTTON1");
-    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算", "BAD DATA"}));
-    EXPECT_EQ(platform::dialogScript().shown[1].text,
-              "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' '));
-    EXPECT_EQ(m.control("LIST1").count(), 0);
-    EXPECT_EQ(s.data.DATA_NAME, "");
-    EXPECT_EQ(s.data.X_TEXT[1], "");
-    EXPECT_EQ(m.text("EDIT6"), "X-axis");
-    EXPECT_EQ(m.text("EDIT14"), "Y-axis");
-    EXPECT_FALSE(m.control("EDIT6").enabled());
-    EXPECT_EQ(m.control("COMBO1").index(), -1);
-
-    // no spread: the data stay
-    platform::dialogScript().shown.clear();
-    putPairs({{"7.5", "1"}, {"7.5", "2"}, {"7.5", "3"}});
-    s.data.DATA_NAME = "SAMPLE";
-    platform::dialogScript().answers = {Answer::Yes};
-    click("BUTTON1");
-    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算", "BAD DATA"}));
-    EXPECT_EQ(platform::dialogScript().shown[1].text,
-              "これらの標本では相関分析を実施できません。" + std::string(13, ' '));
-    EXPECT_EQ(m.control("LIST1").count(), 3);
-    EXPECT_EQ(s.data.DATA_NAME, "SAMPLE");
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        const char* told;
+    };
+    const Case cases[] = {
+        {{{"1", "2"}, {"3", ""}}, "データ数が不足のため、相関分析を実施できません。"},
+        {{{"7.5", "1"}, {"7.5", "2"}, {"", "4"}, {"7.5", "3"}}, "これらの標本では相関分析を実施できません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        platform::dialogScript().shown.clear();
+        s.data.X_TEXT.resize(1);
+        s.data.Y_TEXT.resize(1);
+        putPairs(c.pairs);
+        s.data.DATA_NAME = "SAMPLE";
+        s.data.DATA_BASE_PATH = path("DATA_F/SAMPLE");
+        m.setText("EDIT6", "Method A");
+        m.setText("EDIT8", "0");
+        m.control("EDIT8").setEnabled(true);
+        m.control("COMBO1").setIndex(2);
+        const std::vector<std::string> rows = m.control("LIST1").items();
+        platform::dialogScript().answers = {Answer::Yes};
+        click("BUTTON1");
+        ASSERT_EQ(shownTitles(), (std::vector<std::string>{"計算", "BAD DATA"}));
+        EXPECT_EQ(platform::dialogScript().shown[1].text, c.told + std::string(13, ' '));
+        EXPECT_EQ(m.control("LIST1").items(), rows);
+        EXPECT_EQ(s.data.DATA_NAME, "SAMPLE");
+        EXPECT_EQ(s.data.DATA_BASE_PATH, path("DATA_F/SAMPLE"));
+        for (size_t i = 0; i < c.pairs.size(); ++i) {
+            EXPECT_EQ(s.data.X_TEXT[i + 1], c.pairs[i].first);
+            EXPECT_EQ(s.data.Y_TEXT[i + 1], c.pairs[i].second);
+        }
+        EXPECT_EQ(m.text("EDIT6"), "Method A");
+        EXPECT_EQ(m.text("EDIT8"), "0");
+        EXPECT_TRUE(m.control("EDIT8").enabled());
+        EXPECT_EQ(m.control("COMBO1").index(), 2);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(s.vscPath())));  // no side file written
+    }
 }
 
 TEST_F(KeisanWindow, RunTakesLambdaFromTheSideFile)

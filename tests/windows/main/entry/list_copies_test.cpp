@@ -5,6 +5,7 @@
 // value goes. Every act goes in as a user's does: clicks give the focus, the
 // keys go where the focus is.
 #include <QAbstractItemView>
+#include <QImage>
 
 #include <cctype>
 
@@ -16,6 +17,7 @@
 #include "windows/main/entry/list_row.h"
 #include "core/files/pair_file.h"
 #include "core/files/side_files.h"
+#include "platform/canvas.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 
@@ -30,6 +32,8 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 class ListCopiesTest : public AppFixture {
 public:
     using AppFixture::typeAtFocus;
+    using AppFixture::enterAsUser;
+    using AppFixture::widget;
     using AppFixture::harness;
     using AppFixture::path;
     // A user's click on a control: it takes the focus as its policy says.
@@ -99,6 +103,24 @@ public:
         platform::dialogScript().files = {file};
         press("BUTTON2");
         ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    }
+
+    // OPEN of a file of 40,000 lines, the Z key held while it reads; the
+    // answers go to the boxes before the file dialog.
+    void openCancelled(std::initializer_list<Answer> answers = {})
+    {
+        std::string many;
+        for (int i = 1; i <= 40000; ++i) many += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
+        const std::string big = path("DATA_F/BIG.CSV");
+        std::ofstream(big, std::ios::binary | std::ios::trunc) << many;
+        int polls = 0;
+        harness.cancelWhen([&] { return ++polls > 1000; });
+        platform::dialogScript().files = {big};
+        shown().clear();
+        press("BUTTON2", answers);
+        harness.cancelWhen({});
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(titles().back(), "cansel");
     }
 
     // Every row, clicked, shows its own two values in the boxes and nothing
@@ -330,22 +352,68 @@ TEST_F(ListCopiesTest, EverySpellingOfZeroIsTheMeasurementZero)
     }
 }
 
-// A pair the calculation cannot read (a pasted text that is no number) is
-// named when 計算 leaves it out.
-TEST_F(ListCopiesTest, TheCalculationTellsTheRowsItLeavesOut)
+// Every row 計算 takes out of the list is named by its number in one box,
+// whatever it lacks: a Y only, an X only, a text that is no number on one
+// side or on both. The rows named are gone from the list and the next save.
+TEST_F(ListCopiesTest, TheCalculationNamesEveryRowItTakesOut)
 {
-    paste("BUTTON12", "1,2\r\nn.d.,4\r\n3,4\r\n5,7\r\n6,\r\n");
-    ASSERT_EQ(listed().size(), 5u);
-    shown().clear();
-    press("BUTTON1", {Answer::Yes});
-    EXPECT_EQ(s.data.PAIR_COUNT, 3);
-    ASSERT_EQ(titles(), (std::vector<std::string>{"計算", "LEFT OUT"}));
-    EXPECT_EQ(shown()[1].text,
-              "データ一覧の 1 行は数値の組として読めないため、計算から除きました。  \r\n"
-              "これらの行はデータ一覧から削除され、保存もされません。  \r\n\r\n行番号 : 2");
-    EXPECT_EQ(listed(), (Pairs{{"1", "2"}, {"3", "4"}, {"5", "7"}}));
-    // As the box says, the rows left out are not saved either.
-    EXPECT_EQ(savedPairs("CALCULATED"), listed());
+    struct Case {
+        const char* name;
+        void (*fill)(ListCopiesTest&);
+        const char* count;
+        const char* rows;
+        Pairs kept;
+        bool stopped = false;  // the Z key held: the rows leave all the same
+    };
+    const Case cases[] = {
+        {"a Y only",
+         [](ListCopiesTest& t) {
+             t.openFile("FOUR.CSV", "301,412\r\n305,433\r\n302,409\r\n310,455\r\n");
+             t.paste("BUTTON14", "400\r\n410\r\n420\r\n430\r\n440\r\n450\r\n");
+         },
+         "2", "5, 6", {{"301", "400"}, {"305", "410"}, {"302", "420"}, {"310", "430"}}},
+        {"an X only",
+         [](ListCopiesTest& t) {
+             t.click("CHECK5");
+             t.typeInto("EDIT1", "1\n");
+             for (const char* x : {"2\n", "3\n", "4\n"}) t.typeAtFocus(x);
+             t.typeInto("EDIT2", "10\n");
+             t.typeAtFocus("25\n");
+             t.typeAtFocus("30\n");
+         },
+         "1", "4", {{"1", "10"}, {"2", "25"}, {"3", "30"}}},
+        {"two texts that are no number",
+         [](ListCopiesTest& t) { t.paste("BUTTON12", "1,2\r\nn.d.,<0.5\r\n3,4\r\n5,7\r\n"); },
+         "1", "2", {{"1", "2"}, {"3", "4"}, {"5", "7"}}},
+        {"one of each",
+         [](ListCopiesTest& t) { t.paste("BUTTON12", "1,2\r\nn.d.,4\r\n3,4\r\n5,7\r\n6,\r\n"); },
+         "2", "2, 5", {{"1", "2"}, {"3", "4"}, {"5", "7"}}},
+        {"one of each, 計算 stopped with Z",
+         [](ListCopiesTest& t) { t.paste("BUTTON12", "1,2\r\nn.d.,4\r\n3,4\r\n5,7\r\n6,\r\n"); },
+         "2", "2, 5", {{"1", "2"}, {"3", "4"}, {"5", "7"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        press("BUTTON11", {Answer::Yes});  // the data of the case before go
+        if (s.app.INPUT_MODE != 0) click("CHECK4");
+        c.fill(*this);
+        shown().clear();
+        if (c.stopped) harness.cancelWhen([] { return true; });
+        press("BUTTON1", {Answer::Yes});
+        harness.cancelWhen({});
+        ASSERT_EQ(titles(), c.stopped ? (std::vector<std::string>{"計算", "LEFT OUT", "cansel"})
+                                      : (std::vector<std::string>{"計算", "LEFT OUT"}));
+        EXPECT_EQ(shown()[1].text, std::string("データ一覧の ") + c.count +
+                                       " 行は数値の組として読めないため、計算から除きました。  \r\n"
+                                       "これらの行はデータ一覧から削除され、保存もされません。  \r\n\r\n行番号 : " +
+                                       c.rows);
+        EXPECT_EQ(listed(), c.kept);
+        if (!c.stopped) {
+            EXPECT_EQ(s.data.PAIR_COUNT, static_cast<int>(c.kept.size()));
+        }
+        // As the box says, the rows left out are not saved either.
+        EXPECT_EQ(savedPairs("CALCULATED"), c.kept);
+    }
 }
 
 // Whenever an entry box has the focus the number box shows the number of the
@@ -500,17 +568,50 @@ TEST_F(ListCopiesTest, ScalesChosenForDataFarBelowZeroAreNotRefused)
     EXPECT_EQ(shown()[1].text.find("範囲"), std::string::npos) << shown()[1].text;
 }
 
-// A pasted pair too few for the calculation leaves the list: OPEN then
-// offers no save of pasted data, which would write an empty file.
-TEST_F(ListCopiesTest, NoSaveIsOfferedForPastedDataTheCalculationEmptied)
+// A pasted pair too few for the calculation stays in the list, pasted data
+// still: OPEN offers to save it as such.
+TEST_F(ListCopiesTest, APastedPairTooFewToCalculateStaysPastedData)
 {
     paste("BUTTON12", "1,2\r\n");
-    press("BUTTON1", {Answer::Yes});
-    ASSERT_TRUE(listed().empty());
     shown().clear();
-    openFile("NEXT.CSV", "1,10\r\n2,20\r\n");
-    for (const std::string& t : titles()) EXPECT_NE(t, "貼り付けデータの保存");
-    EXPECT_EQ(listed(), (Pairs{{"1", "10"}, {"2", "20"}}));
+    press("BUTTON1", {Answer::Yes});
+    ASSERT_EQ(titles(), (std::vector<std::string>{"計算", "BAD DATA"}));
+    EXPECT_EQ(listed(), (Pairs{{"1", "2"}}));
+    shown().clear();
+    platform::dialogScript().files = {path("DATA_F/NEXT.CSV")};
+    press("BUTTON2", {Answer::Cancel});
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown()[0].title, "貼り付けデータの保存");
+    EXPECT_EQ(listed(), (Pairs{{"1", "2"}}));
+}
+
+// The values typed stay when 計算 finds one pair too few: the user goes on
+// typing the Y values, and the next 計算 calculates every pair.
+TEST_F(ListCopiesTest, TypedValuesTooFewToCalculateStayInTheList)
+{
+    click("CHECK5");
+    ASSERT_EQ(s.app.INPUT_MODE, 1);
+    typeInto("EDIT1", "1\n");
+    for (const char* x : {"2\n", "3\n", "4\n", "5\n"}) ASSERT_TRUE(typeAtFocus(x));
+    typeInto("EDIT2", "10\n");
+    const Pairs typed{{"1", "10"}, {"2", ""}, {"3", ""}, {"4", ""}, {"5", ""}};
+    ASSERT_EQ(listed(), typed);
+    shown().clear();
+    press("BUTTON1", {Answer::Yes});
+    ASSERT_EQ(titles(), (std::vector<std::string>{"計算", "BAD DATA"}));
+    EXPECT_EQ(shown()[1].text, "データ数が不足のため、相関分析を実施できません。" + std::string(13, ' '));
+    EXPECT_EQ(listed(), typed);
+    expectEachRowShowsItself();
+
+    typeInto("EDIT2", "25\n");
+    for (const char* y : {"30\n", "48\n", "50\n"}) ASSERT_TRUE(typeAtFocus(y));
+    const Pairs pairs{{"1", "10"}, {"2", "25"}, {"3", "30"}, {"4", "48"}, {"5", "50"}};
+    ASSERT_EQ(listed(), pairs);
+    shown().clear();
+    press("BUTTON1", {Answer::Yes});
+    EXPECT_EQ(titles(), std::vector<std::string>{"計算"});
+    EXPECT_EQ(s.data.PAIR_COUNT, 5);
+    EXPECT_EQ(listed(), pairs);
 }
 
 // λ, typed into its box and Enter, recalculates the complete pairs the list
@@ -537,9 +638,9 @@ TEST_F(ListCopiesTest, ChangingLambdaChangesNoRowOfTheList)
     expectEachRowShowsItself();
 }
 
-// An act that empties the data set (計算 left with one pair, an OPEN
-// cancelled with the Z key) takes its λ with it: the λ set for the data
-// gone is not the λ of the pairs typed next.
+// An act that empties the data set (an OPEN cancelled with the Z key) takes
+// its λ with it: the λ set for the data gone is not the λ of the pairs typed
+// next, and the box shows the λ in force.
 TEST_F(ListCopiesTest, TheLambdaOfAnEmptiedDataSetIsNotStoredForTheNext)
 {
     struct Case {
@@ -547,30 +648,7 @@ TEST_F(ListCopiesTest, TheLambdaOfAnEmptiedDataSetIsNotStoredForTheNext)
         void (*empty)(ListCopiesTest&);
     };
     const Case cases[] = {
-        {"計算 with one pair left",
-         [](ListCopiesTest& t) {
-             for (int i = 0; i < 2; ++i) {
-                 platform::dialogScript().answers = {Answer::Yes};
-                 t.clickRow(1, true);
-             }
-             t.shown().clear();
-             t.press("BUTTON1", {Answer::Yes});
-             EXPECT_EQ(t.titles(), (std::vector<std::string>{"計算", "BAD DATA"}));
-         }},
-        {"an OPEN cancelled",
-         [](ListCopiesTest& t) {
-             std::string many;
-             for (int i = 1; i <= 40000; ++i) many += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
-             const std::string big = t.path("DATA_F/BIG.CSV");
-             std::ofstream(big, std::ios::binary | std::ios::trunc) << many;
-             int polls = 0;
-             t.harness.cancelWhen([&] { return ++polls > 1000; });
-             platform::dialogScript().files = {big};
-             t.shown().clear();
-             t.press("BUTTON2", {Answer::No});
-             t.harness.cancelWhen({});
-             EXPECT_EQ(t.titles().back(), "cansel");
-         }},
+        {"an OPEN cancelled", [](ListCopiesTest& t) { t.openCancelled({Answer::No}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -579,6 +657,7 @@ TEST_F(ListCopiesTest, TheLambdaOfAnEmptiedDataSetIsNotStoredForTheNext)
         ASSERT_EQ(w->text("EDIT34"), "2.00");
         c.empty(*this);
         ASSERT_TRUE(listed().empty());
+        EXPECT_EQ(w->text("EDIT34"), "1.00");
         click("EDIT1");
         ASSERT_TRUE(typeAtFocus("5\n"));
         ASSERT_TRUE(typeAtFocus("7\n"));
@@ -590,56 +669,91 @@ TEST_F(ListCopiesTest, TheLambdaOfAnEmptiedDataSetIsNotStoredForTheNext)
     }
 }
 
-TEST_F(ListCopiesTest, ALambdaTheCalculationCannotUseChangesNothingElse)
+// λ's Enter and 計算 on pairs the calculation cannot use say so and change
+// nothing else: the rows (those with one value too), their texts, the boxes,
+// the scales, the side file and the file the data belong to stay.
+TEST_F(ListCopiesTest, ACalculationThatCannotBeMadeChangesNothingElse)
 {
     struct Case {
         const char* name;
         void (*before)(ListCopiesTest&);
         const char* told;
     };
+    const auto deleteTwo = [](ListCopiesTest& t) {
+        for (int i = 0; i < 2; ++i) {
+            platform::dialogScript().answers = {Answer::Yes};
+            t.clickRow(1, true);
+        }
+    };
+    static void (*const deleteTwoRows)(ListCopiesTest&) = deleteTwo;
     const Case cases[] = {
-        {"one pair left",
+        {"one pair left", deleteTwo, "データ数が不足のため、相関分析を実施できません。"},
+        {"one pair and a Y only",
          [](ListCopiesTest& t) {
-             for (int i = 0; i < 2; ++i) {
-                 platform::dialogScript().answers = {Answer::Yes};
-                 t.clickRow(1, true);
-             }
+             deleteTwoRows(t);
+             platform::setClipboardText("12\r\n99\r\n");
+             t.press("BUTTON14", {Answer::No, Answer::Yes});
+             ASSERT_EQ(t.listed(), (Pairs{{"1", "12"}, {"", "99"}}));
          },
          "データ数が不足のため、相関分析を実施できません。"},
         {"every X the same",
          [](ListCopiesTest& t) {
              t.correct(1, "EDIT1", "1");
              t.correct(2, "EDIT1", "1");
+             t.typeInto("EDIT1", "7\n");  // an X only, below the pairs
          },
          "これらの標本では相関分析を実施できません。"},
     };
+    struct Act {
+        const char* name;
+        void (*act)(ListCopiesTest&);
+        std::vector<std::string> titles;
+        const char* lambda;  // the λ box after it (null: as before)
+    };
+    const Act acts[] = {
+        {"λ", [](ListCopiesTest& t) { ASSERT_TRUE(t.enterAsUser(t.widget("EDIT34"), "2")); }, {"BAD DATA"}, "2.00"},
+        {"計算", [](ListCopiesTest& t) { t.press("BUTTON1", {Answer::Yes}); }, {"計算", "BAD DATA"}, nullptr},
+    };
     const char* const boxes[] = {"EDIT4", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string file = path("DATA_F/THREE.CSV");
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << "1,10\r\n2,25\r\n3,30\r\n";
-        platform::dialogScript().files = {file};
-        press("BUTTON2", {Answer::No});  // the changes of the case before are not saved
-        ASSERT_EQ(listed().size(), 3u);
-        c.before(*this);
-        const Pairs rows = listed();
-        std::vector<std::string> texts;
-        for (const char* b : boxes) texts.push_back(w->text(b));
-        const int divisions = w->control("COMBO1").index();
-        const auto scaleX = s.mainGraph.SCALE_X;
-        shown().clear();
-        ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
-        ASSERT_EQ(titles(), std::vector<std::string>{"BAD DATA"});
-        EXPECT_TRUE(shown()[0].text.starts_with(c.told)) << shown()[0].text;
-        EXPECT_EQ(listed(), rows);
-        for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(w->text(boxes[i]), texts[i]) << boxes[i];
-        for (const char* b : {"EDIT6", "EDIT7", "EDIT11", "COMBO1"}) EXPECT_TRUE(w->control(b).enabled()) << b;
-        EXPECT_EQ(w->control("COMBO1").index(), divisions);
-        EXPECT_EQ(s.mainGraph.SCALE_X, scaleX);
-        EXPECT_EQ(s.data.DATA_FILE_PATH, file);
-        EXPECT_EQ(w->text("EDIT34"), "2.00");
-        expectEachRowShowsItself();
-        if (rows.size() > 1) EXPECT_EQ(savedPairs("KEPT"), rows);
+    const std::string file = path("DATA_F/THREE.CSV");
+    for (const Act& a : acts) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(a.name) + ": " + c.name);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << "1,10\r\n2,25\r\n3,30\r\n";
+            platform::dialogScript().files = {file};
+            press("BUTTON2", {Answer::No});  // the changes of the case before are not saved
+            ASSERT_EQ(listed().size(), 3u);
+            c.before(*this);
+            const Pairs rows = listed();
+            std::vector<std::string> texts;
+            for (const char* b : boxes) texts.push_back(w->text(b));
+            const int divisions = w->control("COMBO1").index();
+            const auto scaleX = s.mainGraph.SCALE_X;
+            const auto scaleY = s.mainGraph.SCALE_Y;
+            const files::SettingsRead side = files::readSettingsFile(path("DATA_F/THREE.VSC"));
+            const std::string bound = s.data.DATA_FILE_PATH, lambda = w->text("EDIT34");
+            shown().clear();
+            a.act(*this);
+            ASSERT_EQ(titles(), a.titles);
+            EXPECT_TRUE(shown().back().text.starts_with(c.told)) << shown().back().text;
+            EXPECT_EQ(listed(), rows);
+            for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(w->text(boxes[i]), texts[i]) << boxes[i];
+            for (const char* b : {"EDIT6", "EDIT7", "EDIT11", "COMBO1"}) EXPECT_TRUE(w->control(b).enabled()) << b;
+            EXPECT_EQ(w->control("COMBO1").index(), divisions);
+            EXPECT_EQ(s.mainGraph.SCALE_X, scaleX);
+            EXPECT_EQ(s.mainGraph.SCALE_Y, scaleY);
+            EXPECT_EQ(s.data.DATA_FILE_PATH, bound);
+            EXPECT_EQ(w->text("EDIT34"), a.lambda ? a.lambda : lambda);
+            if (a.titles.size() > 1) {
+                const files::SettingsRead after = files::readSettingsFile(path("DATA_F/THREE.VSC"));
+                EXPECT_EQ(after.found, side.found);
+                EXPECT_EQ(after.fields, side.fields);
+            }
+            expectEachRowShowsItself();
+            if (rows.size() > 1) {
+                EXPECT_EQ(savedPairs("KEPT"), rows);
+            }
+        }
     }
 }
 
@@ -704,17 +818,7 @@ TEST_F(ListCopiesTest, ACancelledOpenLeavesNoValueBehind)
     click("CHECK5");
     ASSERT_EQ(s.app.INPUT_MODE, 1);
     openFile("A.CSV", "11.1,21.4\r\n12.5,23.8\r\n13.2,26.1\r\n");
-    std::string many;
-    for (int i = 1; i <= 40000; ++i) many += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
-    const std::string big = path("DATA_F/BIG.CSV");
-    std::ofstream(big, std::ios::binary | std::ios::trunc) << many;
-    int polls = 0;
-    harness.cancelWhen([&] { return ++polls > 1000; });
-    platform::dialogScript().files = {big};
-    shown().clear();
-    press("BUTTON2");
-    harness.cancelWhen({});
-    ASSERT_EQ(titles().back(), "cansel");
+    openCancelled();
     ASSERT_TRUE(listed().empty());
     EXPECT_EQ(w->text("EDIT4"), "");
 
@@ -795,6 +899,200 @@ TEST_F(ListCopiesTest, ARefusedScaleValueAfterLambdaPutsBackTheScalesLambdaChose
     ASSERT_TRUE(typeAtFocus("99999999\n"));
     EXPECT_EQ(titles(), std::vector<std::string>{"BAD DATA"});
     EXPECT_EQ(texts(), refitted);
+}
+
+// An OPEN cancelled with the Z key ends the pasted data with the rest: pairs
+// typed after it are offered for saving as typed data, not as pasted ones.
+TEST_F(ListCopiesTest, ACancelledOpenEndsThePastedData)
+{
+    paste("BUTTON12", "1,2\r\n3,5\r\n");
+    openCancelled({Answer::No});  // the pasted pairs not saved
+    ASSERT_TRUE(listed().empty());
+    typeInto("EDIT1", "5\n");
+    for (const char* v : {"7\n", "6\n", "9\n"}) ASSERT_TRUE(typeAtFocus(v));
+    ASSERT_EQ(listed(), (Pairs{{"5", "7"}, {"6", "9"}}));
+    shown().clear();
+    platform::dialogScript().files = {path("DATA_F/NEXT.CSV")};
+    press("BUTTON2", {Answer::Cancel});
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown()[0].title, "保存");
+    EXPECT_EQ(shown()[0].text, "この相関分析のデータをファイルに保存しますか ？  　　　     ");
+    EXPECT_EQ(listed(), (Pairs{{"5", "7"}, {"6", "9"}}));
+}
+
+// λ's Enter calculates the structural line with the λ typed, and so does
+// the Spearman switch after it. The lines of the four pairs are computed
+// apart from the program: y' = a + b x' with b from λ, Sxx, Syy and Sxy.
+TEST_F(ListCopiesTest, LambdasEnterCalculatesTheStructuralLineWithTheNewLambda)
+{
+    platform::RecordingCanvas drawn;
+    harness.drawOn(platform::CanvasStandIn::CalcTables, &drawn);
+    openFile("FOUR.CSV", "301,400\r\n305,410\r\n302,420\r\n310,430\r\n");
+    // The structural line as the results show it, its blanks left out.
+    const auto shownLine = [&] {
+        std::string line;
+        for (const QString& t : drawn.texts())
+            if (t.contains("linear structural relationship")) line = t.toStdString();
+        std::erase(line, ' ');
+        const size_t at = line.find("y'=");
+        return at == std::string::npos ? line : line.substr(at);
+    };
+    struct Step {
+        const char* name;
+        const char* lambda;  // typed into the λ box, or null: the Spearman switch clicked
+        const char* line;
+        double intercept, slope;
+    };
+    const Step steps[] = {
+        {"λ 2", "2", "y'=-762.5544+3.8672x'", -762.5544, 3.8672},
+        {"Spearman after λ 2", nullptr, "y'=-762.5544+3.8672x'", -762.5544, 3.8672},
+        {"λ 0.5", "0.5", "y'=-828.8526+4.0849x'", -828.8526, 4.0849},
+        {"Spearman after λ 0.5", nullptr, "y'=-828.8526+4.0849x'", -828.8526, 4.0849},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.name);
+        drawn.clearRecord();
+        shown().clear();
+        if (st.lambda) ASSERT_TRUE(enterAsUser(widget("EDIT34"), st.lambda));
+        else click("CHECK2");
+        EXPECT_TRUE(shown().empty()) << ::testing::PrintToString(titles());
+        EXPECT_EQ(shownLine(), st.line);
+        EXPECT_NEAR(s.calc.DEMING_INTERCEPT, st.intercept, 5e-5);
+        EXPECT_NEAR(s.calc.DEMING_SLOPE, st.slope, 5e-5);
+    }
+    harness.drawOn(platform::CanvasStandIn::CalcTables, nullptr);
+}
+
+// A recalculation stopped with the Z key (λ's Enter, the Spearman switch)
+// puts back all it was to replace: the statistics and the monitor plot on
+// screen, the six scale boxes as the user set them, the division count, the
+// scales stored with the data and saved, and the setting that asked for it.
+TEST_F(ListCopiesTest, ARecalculationStoppedWithZChangesNothing)
+{
+    openFile("FOUR.CSV", "301,400\r\n305,410\r\n302,420\r\n310,430\r\n");
+    shown().clear();
+    ASSERT_TRUE(enterAsUser(widget("EDIT8"), "290"));
+    ASSERT_TRUE(enterAsUser(widget("EDIT7"), "5"));
+    ASSERT_TRUE(shown().empty()) << ::testing::PrintToString(titles());
+    const char* const boxes[] = {"EDIT34", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"};
+    // Where the window shows the statistics and the monitor plot.
+    const QRect kStatistics(300, 60, 665, 420), kMonitorPlot(785, 480, 205, 210);
+    struct Window {
+        std::vector<std::string> texts;
+        std::vector<bool> enabled;
+        int divisions;
+        bool spearman;
+        QImage surface;
+        records::MainGraphSettings graph;
+        double intercept, slope;
+    };
+    const auto window = [&] {
+        Window v{{}, {}, w->control("COMBO1").index(), w->control("CHECK2").checked(), w->surface().copy(),
+                 s.mainGraph, s.calc.DEMING_INTERCEPT, s.calc.DEMING_SLOPE};
+        for (const char* b : boxes) {
+            v.texts.push_back(w->text(b));
+            v.enabled.push_back(w->control(b).enabled());
+        }
+        return v;
+    };
+    const auto expectAsBefore = [&](const Window& before) {
+        const Window now = window();
+        EXPECT_EQ(now.texts, before.texts);
+        EXPECT_EQ(now.enabled, before.enabled);
+        EXPECT_EQ(now.divisions, before.divisions);
+        EXPECT_EQ(now.spearman, before.spearman);
+        for (const QRect& r : {kStatistics, kMonitorPlot})
+            EXPECT_TRUE(now.surface.copy(r) == before.surface.copy(r)) << "drawing at " << r.x() << "," << r.y();
+        EXPECT_EQ(now.graph.SCALE_X, before.graph.SCALE_X);
+        EXPECT_EQ(now.graph.SCALE_Y, before.graph.SCALE_Y);
+        EXPECT_EQ(now.graph.X_AXIS_SIZE, before.graph.X_AXIS_SIZE);
+        EXPECT_EQ(now.graph.Y_AXIS_SIZE, before.graph.Y_AXIS_SIZE);
+        EXPECT_EQ(now.graph.LAST_X_MIN_TEXT, before.graph.LAST_X_MIN_TEXT);
+        EXPECT_EQ(now.intercept, before.intercept);
+        EXPECT_EQ(now.slope, before.slope);
+    };
+    const Window typed = window();
+    ASSERT_EQ(typed.texts[0], "1.00");
+    ASSERT_EQ(typed.texts[3], "290");
+    ASSERT_EQ(typed.texts[2], "5");
+
+    struct Act {
+        const char* name;
+        void (*act)(ListCopiesTest&);
+    };
+    const Act acts[] = {
+        {"λ", [](ListCopiesTest& t) { ASSERT_TRUE(t.enterAsUser(t.widget("EDIT34"), "2")); }},
+        {"the Spearman switch", [](ListCopiesTest& t) { t.click("CHECK2"); }},
+    };
+    for (const Act& a : acts) {
+        SCOPED_TRACE(a.name);
+        const Window before = window();
+        shown().clear();
+        // Z held from the second look on: the results are being drawn anew.
+        int polls = 0;
+        harness.cancelWhen([&] { return ++polls > 1; });
+        a.act(*this);
+        harness.cancelWhen({});
+        ASSERT_EQ(titles(), std::vector<std::string>{"cansel"});
+        EXPECT_EQ(shown()[0].text, "計算がキャンセルされました。      ");
+        expectAsBefore(before);
+        EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+        const files::SettingsFields side = files::readSettingsFile(path("DATA_F/FOUR.VSC")).fields;
+        EXPECT_EQ(side[files::VscField::LAMBDA_TEXT], "1.00");
+        EXPECT_EQ(side[files::VscField::MAIN_X_MIN], "290");
+        EXPECT_EQ(side[files::VscField::MAIN_X_INTERVAL], "5");
+    }
+    // Saved: the scales typed and the λ in force.
+    EXPECT_EQ(savedPairs("STOPPED").size(), 4u);
+    const files::SettingsFields saved = files::readSettingsFile(path("DATA_F/STOPPED.VSC")).fields;
+    EXPECT_EQ(saved[files::VscField::LAMBDA_TEXT], "1.00");
+    EXPECT_EQ(saved[files::VscField::MAIN_X_MIN], "290");
+    EXPECT_EQ(saved[files::VscField::MAIN_X_INTERVAL], "5");
+
+    // Not stopped, the same λ calculates.
+    shown().clear();
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+    EXPECT_TRUE(shown().empty()) << ::testing::PrintToString(titles());
+    EXPECT_EQ(w->text("EDIT34"), "2.00");
+    EXPECT_NEAR(s.calc.DEMING_SLOPE, 3.8672, 5e-5);
+}
+
+// Stored scales taken at OPEN are scaled for the data opened: a column
+// pasted since, much smaller, leaves the boxes showing them, and the values
+// they show are accepted again on either axis.
+TEST_F(ListCopiesTest, StoredScalesKeepTheSizeOfTheDataTheyWereMadeFor)
+{
+    openFile("BELOW.CSV", "-301,-300\r\n-250,-262\r\n-120,-118\r\n-60,-65\r\n");
+    ASSERT_TRUE(enterAsUser(widget("EDIT6"), "BE"));  // the scales stored as the data set's own
+    platform::dialogScript().files = {path("DATA_F/BELOW.CSV")};
+    press("BUTTON2", {Answer::Yes});  // saved over, and opened again
+    ASSERT_FALSE(files::readSettingsFile(path("DATA_F/BELOW.VSC")).fields[files::VscField::MAIN_X_MIN].empty());
+    paste("BUTTON13", "10\r\n20\r\n30\r\n40\r\n");
+    paste("BUTTON14", "15\r\n25\r\n35\r\n45\r\n");
+    for (const char* box : {"EDIT8", "EDIT13"}) {
+        SCOPED_TRACE(box);
+        const std::string minimum = w->text(box);
+        ASSERT_LT(std::stod(minimum), -200);
+        shown().clear();
+        ASSERT_TRUE(enterAsUser(widget(box), minimum));
+        EXPECT_TRUE(shown().empty()) << ::testing::PrintToString(titles());
+        EXPECT_EQ(w->text(box), minimum);
+    }
+}
+
+// A calculation starts from no size at all: one that ends without scaling
+// (an OPEN of pairs without spread after data far below zero) leaves no
+// size of the data before it for the check to hold the boxes to.
+TEST_F(ListCopiesTest, ACalculationStartsFromNoSizeOfTheDataBeforeIt)
+{
+    openFile("BELOW.CSV", "-301,-300\r\n-250,-262\r\n-120,-118\r\n-60,-65\r\n");
+    ASSERT_GT(s.mainGraph.X_AXIS_SIZE, 0);
+    ASSERT_GT(s.mainGraph.Y_AXIS_SIZE, 0);
+    shown().clear();
+    openFile("FLAT.CSV", "5,1\r\n5,2\r\n5,3\r\n");
+    ASSERT_EQ(titles().back(), "BAD DATA");
+    EXPECT_EQ(s.mainGraph.X_AXIS_SIZE, 0);
+    EXPECT_EQ(s.mainGraph.Y_AXIS_SIZE, 0);
 }
 
 }  // namespace

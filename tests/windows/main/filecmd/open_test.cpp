@@ -528,33 +528,42 @@ TEST_F(OpenTest, TheSavePromptFlagAsksLikeUnsavedChanges)
     EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
 }
 
-// The refusal drops the data set: nothing of the file is kept, so the lines
-// it left out are not told as kept.
+// A file too few to calculate is opened all the same: the refusal is told,
+// its pair stays listed and bound to the file, and the lines it left out
+// are told and kept for its saves.
 TEST_F(OpenTest, AOnePairFileEndsInTheCalculationsRefusal)
 {
     open();
-    for (const char* file : {"5,6\r\n", "Sample,Glucose\r\n5,6\r\nn.d.,7\r\n<0.5,8\r\n"}) {
-        SCOPED_TRACE(file);
+    struct Case {
+        const char* file;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"5,6\r\n", {"<open>", "BAD DATA"}},
+        {"Sample,Glucose\r\n5,6\r\nn.d.,7\r\n<0.5,8\r\n", {"<open>", "BAD DATA", "LEFT OUT"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         platform::dialogScript().shown.clear();
-        writeFile(csv, file);
+        writeFile(csv, c.file);
         openFile(csv);
-        ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", "BAD DATA"}));
-        EXPECT_EQ(lastMessage()->text, "データ数が不足のため、相関分析を実施できません。             ");
-        EXPECT_EQ(w->control("LIST1").count(), 0);
-        EXPECT_EQ(s.data.DATA_FILE_PATH, "");
-        EXPECT_EQ(s.data.DATA_BASE_PATH, "");
-        EXPECT_EQ(readFile(csv), file);
+        ASSERT_EQ(titles(), c.told);
+        EXPECT_EQ(platform::dialogScript().shown[1].text, "データ数が不足のため、相関分析を実施できません。             ");
+        ASSERT_EQ(w->control("LIST1").count(), 1);
+        EXPECT_EQ(windows::main::entry::DataListRow::xText(w->control("LIST1").item(0)), "5");
+        EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+        EXPECT_EQ(readFile(csv), c.file);
     }
 }
 
 // What a file kept for its saves goes with its data set: an open that ends
-// with no data set bound to a file (too few pairs, no X at all) leaves
-// nothing of the file before it for a later save of typed pairs.
+// with no data set bound to a file (no X at all) leaves nothing of the file
+// before it for a later save of typed pairs.
 TEST_F(OpenTest, AnOpenThatGivesNoDataSetLeavesNoLinesToLaterSaves)
 {
     open();
     const std::string second = path("DATA_F/second.CSV"), typed = path("DATA_F/typed.CSV");
-    for (const char* refused : {"Sample,Glucose\r\n5,6\r\nn.d.,7\r\n", ",1\r\n,2\r\n"}) {
+    for (const char* refused : {",1\r\n,2\r\n"}) {
         SCOPED_TRACE(refused);
         writeFile(csv, "\xEF\xBB\xBFSample,Glucose\r\n1,2\r\nn.d.,3\r\n\r\n4,5\r\n");
         openFile(csv);
