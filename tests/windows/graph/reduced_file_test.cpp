@@ -6,10 +6,16 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+
 #include "core/files/pair_file.h"
 #include "core/numeric/numeric.h"
 #include "core/numeric/text.h"
 #include "platform/canvas.h"
+#include "platform/system.h"
 #include "support/recorded_canvas.h"
 #include "windows/graph/graph_render.h"
 #include "windows/main/entry/list_row.h"
@@ -102,6 +108,31 @@ public:
         type("EDIT2", y + "\n");
     }
 
+    // Both columns pasted from the clipboard, はい to the question.
+    void pasteTwoColumns(const std::string& clip)
+    {
+        platform::setClipboardText(clip);
+        platform::dialogScript().answers = {Answer::Yes};
+        click("BUTTON12");
+        settle();
+        platform::dialogScript().answers.clear();
+    }
+
+    // SAVE with the mouse, the dialog answering DATA_F/`name`.
+    void saveAs(const std::string& name)
+    {
+        const std::string file = path("DATA_F/" + name);
+        platform::dialogScript().files.push_back(file);
+        platform::dialogScript().answers = {Answer::Yes, Answer::Yes};  // an existing file replaced
+        click("BUTTON3");
+        settle();
+        platform::dialogScript().answers.clear();
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    }
+
+    // λ typed into its box, Enter: the pairs are calculated again.
+    void enterLambda(const std::string& lambda) { ASSERT_TRUE(enterAsUser(widget("EDIT34"), lambda)); }
+
     // 計算 with the mouse, はい to its question.
     void calculateByButton()
     {
@@ -130,6 +161,25 @@ public:
         platform::dialogScript().files.push_back(file);
         click(g, "BUTTON26");
         settle();
+    }
+
+    // The evaluation window from the graph window (はい), its accuracy
+    // evaluation ticked, then its 外れ値の棄却 はい and はい to saving as `file`.
+    platform::FormWindow& evaluateRejectAndSave(GraphForm& g, const std::string& file)
+    {
+        platform::dialogScript().answers = {Answer::Yes};
+        click(g, "BUTTON20");
+        settle();
+        platform::FormWindow* f = s.windows.FORM3_OBJECT.data();
+        if (!f) throw std::runtime_error("no evaluation window");
+        if (!f->control("CHECK3").checked()) click(*f, "CHECK3");
+        EXPECT_TRUE(f->control("BUTTON27").enabled());
+        harness.restartDialogs();
+        platform::dialogScript().answers = {Answer::Yes, Answer::Yes};
+        platform::dialogScript().files.push_back(file);
+        click(*f, "BUTTON27");
+        settle();
+        return *f;
     }
 
     // What the graph window shows after the rejection: the count and means of
@@ -185,53 +235,204 @@ public:
     }
 };
 
-}  // namespace
+enum class Window { Graph, Evaluation };
 
-// The list changed after the calculation, without 計算: the window still
-// shows the calculated pairs, and the file holds those.
-TEST_F(ReducedFileTest, TheFileHoldsThePairsTheWindowShowsAfterTheListChanged)
+// A way the list reached the rejection: what the list shows then, and the
+// pairs the window evaluates.
+struct Path {
+    const char* name;
+    std::function<void(ReducedFileTest&)> change;  // after the OPEN of kEight, before GRAPH
+    Pairs listed;
+    Pairs kept;
+    Window window;
+};
+
+// kEight with pair i (0-based) replaced by `by`, or left out for an empty one.
+Pairs eightWith(size_t i, std::pair<std::string, std::string> by = {})
 {
-    const Pairs kept{{"10", "10.2"}, {"20", "19.9"}, {"30", "30.3"}, {"40", "39.8"},
-                     {"50", "50.1"}, {"70", "70.2"}, {"80", "79.9"}};
-    struct Case {
+    Pairs p = kEight;
+    if (by.first.empty()) p.erase(p.begin() + std::ptrdiff_t(i));
+    else p[i] = by;
+    return p;
+}
+Pairs plus(Pairs p, std::pair<std::string, std::string> last)
+{
+    p.push_back(std::move(last));
+    return p;
+}
+// The pairs without the outlier 60,75.
+Pairs withoutOutlier(Pairs p)
+{
+    std::erase(p, std::pair<std::string, std::string>{"60", "75"});
+    return p;
+}
+
+std::vector<Path> paths()
+{
+    const Pairs calculated = withoutOutlier(kEight);
+    const struct {
         const char* name;
         std::function<void(ReducedFileTest&)> change;
+        Pairs listed;
+        Pairs kept;
+    } changes[] = {
+        // Without 計算 the window evaluates the pairs of the last calculation.
+        {"RowOneDeleted", [](ReducedFileTest& t) { t.deleteRow(0); }, eightWith(0), calculated},
+        {"RowTwoXCorrected", [](ReducedFileTest& t) { t.correct(1, "EDIT1", "25"); }, eightWith(1, {"25", "19.9"}),
+         calculated},
+        {"RowSevenYCorrected", [](ReducedFileTest& t) { t.correct(6, "EDIT2", "71.5"); },
+         eightWith(6, {"70", "71.5"}), calculated},
+        {"PairTyped", [](ReducedFileTest& t) { t.typePair("90", "90.4"); }, plus(kEight, {"90", "90.4"}),
+         calculated},
+        {"RowOneDeletedAndAPairTyped",
+         [](ReducedFileTest& t) {
+             t.deleteRow(0);
+             t.typePair("90", "90.4");
+         },
+         plus(eightWith(0), {"90", "90.4"}), calculated},
+        // With 計算, or λ's Enter (which calculates again), the list's pairs.
+        {"RowOneDeletedThenCalculated",
+         [](ReducedFileTest& t) {
+             t.deleteRow(0);
+             t.calculateByButton();
+         },
+         eightWith(0), withoutOutlier(eightWith(0))},
+        {"RowTwoXCorrectedThenLambdaEntered",
+         [](ReducedFileTest& t) {
+             t.correct(1, "EDIT1", "25");
+             t.enterLambda("1.00");
+         },
+         eightWith(1, {"25", "19.9"}), withoutOutlier(eightWith(1, {"25", "19.9"}))},
+        // A paste, calculated and saved (GRAPH asks for both), then a deletion.
+        {"PastedCalculatedSavedThenRowOneDeleted",
+         [](ReducedFileTest& t) {
+             t.pasteTwoColumns("10\t10.2\r\n20\t19.9\r\n30\t30.3\r\n40\t39.8\r\n50\t50.1\r\n"
+                               "60\t75\r\n70\t70.2\r\n80\t79.9\r\n");
+             t.calculateByButton();
+             t.saveAs("eight.CSV");
+             t.deleteRow(0);
+         },
+         eightWith(0), calculated},
     };
-    const Case cases[] = {
-        {"row 1 deleted", [](ReducedFileTest& t) { t.deleteRow(0); }},
-        {"row 2's X corrected", [](ReducedFileTest& t) { t.correct(1, "EDIT1", "25"); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string file = dataFile("eight.CSV", kEight);
-        openByButton(file);
-        ASSERT_EQ(listRows(), rowsOf(kEight));
-        c.change(*this);
-        GraphForm& g = graphByButton();
-        rejectAndSave(g, path("DATA_F/eight_JK.CSV"));
+    std::vector<Path> out;
+    for (const auto& c : changes)
+        for (Window w : {Window::Graph, Window::Evaluation}) out.push_back({c.name, c.change, c.listed, c.kept, w});
+    return out;
+}
+
+void PrintTo(const Path& p, std::ostream* os) { *os << p.name; }
+
+class ReducedFilePaths : public ReducedFileTest, public ::testing::WithParamInterface<Path> {};
+
+}  // namespace
+
+// The file of the pairs kept holds exactly the pairs the window evaluated,
+// as their texts were calculated, and nothing else: read back by the pair
+// reader and by OPEN, whose calculation gives the figures the window showed.
+TEST_P(ReducedFilePaths, TheFileHoldsThePairsTheWindowEvaluated)
+{
+    const Path& p = GetParam();
+    const bool graph = p.window == Window::Graph;
+    openByButton(dataFile("eight.CSV", kEight));
+    ASSERT_EQ(listRows(), rowsOf(kEight));
+    p.change(*this);
+    ASSERT_EQ(listRows(), rowsOf(p.listed));
+    GraphForm& g = graphByButton();
+    const std::string file = path(graph ? "DATA_F/eight_JK.CSV" : "DATA_F/eight_JB.CSV");
+    if (graph) {
+        rejectAndSave(g, file);
         ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
-
-        const Shown shown = shownByGraph(g);
-        EXPECT_EQ(shown.n, "7");
-        EXPECT_EQ(shown.pairs, values(kept));
-        const Pairs saved = readBack(path("DATA_F/eight_JK.CSV"));
-        EXPECT_EQ(saved, kept);
-        EXPECT_EQ(values(saved), shown.pairs);
-
-        // OPEN of the saved file lists those pairs, and its calculation
-        // gives the figures the graph window showed.
-        click(g, "BUTTON7");
-        harness.restartDialogs();
-        platform::RecordingCanvas tables;
-        harness.drawOn(platform::CanvasStandIn::CalcTables, &tables);
-        platform::dialogScript().answers = {Answer::No};  // the changed list is not saved
-        openByButton(path("DATA_F/eight_JK.CSV"));
-        harness.drawOn(platform::CanvasStandIn::CalcTables, nullptr);
-        EXPECT_EQ(listRows(), rowsOf(kept));
-        EXPECT_EQ(after(tables, "N  = "), shown.n);
-        EXPECT_EQ(after(tables, "MEAN_X  = "), shown.meanX);
-        EXPECT_EQ(after(tables, "MEAN_Y  = "), shown.meanY);
-        std::filesystem::remove(path("DATA_F/eight_JK.CSV"));
-        std::filesystem::remove(path("DATA_F/eight_JK.VSC"));
+    } else {
+        evaluateRejectAndSave(g, file);
     }
+
+    std::vector<std::array<double, 2>> evaluated;
+    for (int i = 1; i <= s.outliers.REDUCED_COUNT; ++i) evaluated.push_back(s.outliers.REDUCED_PAIR_TABLE[size_t(i)]);
+    EXPECT_EQ(evaluated, values(p.kept));
+    const files::PairReadResult read = files::readPairFile(file);
+    Pairs saved;
+    for (const files::PairText& t : read.pairs) saved.emplace_back(t.x, t.y);
+    EXPECT_EQ(saved, p.kept);
+    EXPECT_EQ(values(saved), evaluated);
+    EXPECT_TRUE(read.blanks.empty());
+    EXPECT_EQ(std::count(read.bytes.begin(), read.bytes.end(), '\n'), std::ptrdiff_t(p.kept.size()));
+
+    if (!graph) return;
+    const Shown shown = shownByGraph(g);
+    EXPECT_EQ(shown.n, std::to_string(p.kept.size()));
+    EXPECT_EQ(shown.pairs, evaluated);
+    // OPEN of the saved file lists those pairs, and its calculation gives the
+    // figures the graph window showed.
+    click(g, "BUTTON7");
+    platform::RecordingCanvas tables;
+    harness.drawOn(platform::CanvasStandIn::CalcTables, &tables);
+    harness.restartDialogs();
+    platform::dialogScript().answers = {Answer::No};  // a changed list is not saved
+    openByButton(file);
+    harness.drawOn(platform::CanvasStandIn::CalcTables, nullptr);
+    EXPECT_EQ(listRows(), rowsOf(p.kept));
+    EXPECT_EQ(after(tables, "N  = "), shown.n);
+    EXPECT_EQ(after(tables, "MEAN_X  = "), shown.meanX);
+    EXPECT_EQ(after(tables, "MEAN_Y  = "), shown.meanY);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayIn, ReducedFilePaths, ::testing::ValuesIn(paths()),
+                         [](const ::testing::TestParamInfo<Path>& i) {
+                             return std::string(i.param.name) +
+                                    (i.param.window == Window::Graph ? "_JK" : "_JB");
+                         });
+
+// A save that cannot write ends the command with a message naming the file:
+// the files keep their bytes (a data file written before its side file
+// failed is whole), no piece of a file is left beside them, and the next
+// rejection saves the pairs the window shows.
+TEST_F(ReducedFileTest, AFailedWriteLeavesTheFilesWholeAndSaysSo)
+{
+    const std::string data = path("DATA_F/eight_JK.CSV"), side = path("DATA_F/eight_JK.VSC");
+    const std::string oldData = "1,2\r\n3,4\r\n";
+    openByButton(dataFile("eight.CSV", kEight));
+    deleteRow(0);
+    const std::vector<std::string> listed = listRows();
+    GraphForm& g = graphByButton();
+    const Pairs kept = withoutOutlier(kEight);
+
+    struct Fault {
+        const char* name;
+        files::fault::Step step;
+        std::string file;          // the file whose write fails
+        std::string dataAfter;     // the data file's bytes after the failure
+    };
+    const Fault faults[] = {
+        {"data file", files::fault::Step::Write, data, oldData},
+        {"data file's rename", files::fault::Step::Rename, data, oldData},
+        {"side file", files::fault::Step::Create, side, "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n"
+                                                          "50,50.1\r\n70,70.2\r\n80,79.9\r\n"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        writeBytes(data, oldData);
+        writeBytes(side, "earlier side file");
+        if (s.outliers.GRAPH_OUTLIERS_REMOVED) click(g, "BUTTON43");  // back to all pairs
+        harness.failNth(f.step, 1, std::filesystem::path(f.file).filename().string());
+        rejectAndSave(g, data);
+        harness.clearFaults();
+        ASSERT_TRUE(lastMessage());
+        EXPECT_EQ(lastMessage()->title, "FILE ERROR");
+        EXPECT_NE(lastMessage()->text.find(f.file), std::string::npos) << lastMessage()->text;
+        EXPECT_EQ(readBytes(data), f.dataAfter);
+        EXPECT_EQ(readBytes(side), "earlier side file");
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(path("DATA_F"))) names.insert(e.path().filename());
+        EXPECT_EQ(names, (std::set<std::string>{"eight.CSV", "eight.VSC", "eight_JK.CSV", "eight_JK.VSC"}));
+        // The data in memory are as they were.
+        EXPECT_EQ(listRows(), listed);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/eight.CSV"));
+        EXPECT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    }
+
+    click(g, "BUTTON43");
+    rejectAndSave(g, data);
+    EXPECT_EQ(readBack(data), kept);
+    EXPECT_NE(readBytes(side), "earlier side file");
+    EXPECT_TRUE(files::readSettingsFile(side).found);
 }
