@@ -1,6 +1,7 @@
-// The file of the data without outliers, saved from the graph window after
-// the rejection: it holds exactly the pairs the window evaluated, whatever
-// the list on the main window has become since the last calculation.
+// The file of the data without outliers, saved after the rejection in the
+// graph window (_JK) or the evaluation window (_JB): it holds exactly the
+// pairs the window evaluated, whatever the main window's list has become
+// since the last calculation.
 #include "graph_fixture.h"
 
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "core/files/pair_file.h"
@@ -118,6 +120,16 @@ public:
         platform::dialogScript().answers.clear();
     }
 
+    // One column pasted from the clipboard by its button, はい to the question.
+    void pasteColumn(const char* button, const std::string& clip)
+    {
+        platform::setClipboardText(clip);
+        platform::dialogScript().answers = {Answer::Yes};
+        click(button);
+        settle();
+        platform::dialogScript().answers.clear();
+    }
+
     // SAVE with the mouse, the dialog answering DATA_F/`name`.
     void saveAs(const std::string& name)
     {
@@ -182,11 +194,10 @@ public:
         return *f;
     }
 
-    // What the graph window shows after the rejection: the count and means of
-    // its panel, and the pairs it plots.
+    // What the graph window's panel shows after the rejection: the count and
+    // the means.
     struct Shown {
         std::string n, meanX, meanY;
-        std::vector<std::array<double, 2>> pairs;
     };
     static std::string after(const platform::RecordingCanvas& c, const QString& caption)
     {
@@ -200,10 +211,7 @@ public:
     {
         platform::RecordingCanvas rec;
         EXPECT_TRUE(windows::graph::renderGraphWindow(g, s, windows::graph::RedrawMode::Reduced, rec, {}));
-        Shown out{after(rec, "N  = "), after(rec, "MEAN_X  = "), after(rec, "MEAN_Y  = "), {}};
-        const records::OutlierSet& o = s.outliers;
-        for (int i = 1; i <= o.REDUCED_COUNT; ++i) out.pairs.push_back(o.REDUCED_PAIR_TABLE[size_t(i)]);
-        return out;
+        return {after(rec, "N  = "), after(rec, "MEAN_X  = "), after(rec, "MEAN_Y  = ")};
     }
 
     // The pairs of a data file as the program's pair reader gives them.
@@ -247,14 +255,14 @@ struct Path {
     Window window;
 };
 
-// kEight with pair i (0-based) replaced by `by`, or left out for an empty one.
-Pairs eightWith(size_t i, std::pair<std::string, std::string> by = {})
+// `p` with pair i (0-based) replaced by `by`, or left out for an empty one.
+Pairs changed(Pairs p, size_t i, std::pair<std::string, std::string> by = {})
 {
-    Pairs p = kEight;
     if (by.first.empty()) p.erase(p.begin() + std::ptrdiff_t(i));
     else p[i] = by;
     return p;
 }
+Pairs eightWith(size_t i, std::pair<std::string, std::string> by = {}) { return changed(kEight, i, std::move(by)); }
 Pairs plus(Pairs p, std::pair<std::string, std::string> last)
 {
     p.push_back(std::move(last));
@@ -313,6 +321,16 @@ std::vector<Path> paths()
              t.deleteRow(0);
          },
          eightWith(0), calculated},
+        // The Y column pasted, calculated and saved, then an X corrected.
+        {"YColumnPastedCalculatedSavedThenRowTwoXCorrected",
+         [](ReducedFileTest& t) {
+             t.pasteColumn("BUTTON14", "10.2\r\n19.9\r\n31.0\r\n39.8\r\n50.1\r\n75\r\n70.2\r\n79.9\r\n");
+             t.calculateByButton();
+             t.saveAs("eight.CSV");
+             t.correct(1, "EDIT1", "25");
+         },
+         changed(eightWith(2, {"30", "31.0"}), 1, {"25", "19.9"}),
+         withoutOutlier(eightWith(2, {"30", "31.0"}))},
     };
     std::vector<Path> out;
     for (const auto& c : changes)
@@ -339,11 +357,12 @@ TEST_P(ReducedFilePaths, TheFileHoldsThePairsTheWindowEvaluated)
     ASSERT_EQ(listRows(), rowsOf(p.listed));
     GraphForm& g = graphByButton();
     const std::string file = path(graph ? "DATA_F/eight_JK.CSV" : "DATA_F/eight_JB.CSV");
+    platform::FormWindow* evaluation = nullptr;
     if (graph) {
         rejectAndSave(g, file);
         ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
     } else {
-        evaluateRejectAndSave(g, file);
+        evaluation = &evaluateRejectAndSave(g, file);
     }
 
     std::vector<std::array<double, 2>> evaluated;
@@ -357,13 +376,17 @@ TEST_P(ReducedFilePaths, TheFileHoldsThePairsTheWindowEvaluated)
     EXPECT_TRUE(read.blanks.empty());
     EXPECT_EQ(std::count(read.bytes.begin(), read.bytes.end(), '\n'), std::ptrdiff_t(p.kept.size()));
 
-    if (!graph) return;
-    const Shown shown = shownByGraph(g);
-    EXPECT_EQ(shown.n, std::to_string(p.kept.size()));
-    EXPECT_EQ(shown.pairs, evaluated);
+    std::optional<Shown> shown;
+    if (graph) {
+        shown = shownByGraph(g);
+        EXPECT_EQ(shown->n, std::to_string(p.kept.size()));
+    } else {
+        click(*evaluation, "BUTTON21");  // RETURN to the graph window
+    }
     // OPEN of the saved file lists those pairs, and its calculation gives the
     // figures the graph window showed.
     click(g, "BUTTON7");
+    ASSERT_TRUE(w->isVisible());
     platform::RecordingCanvas tables;
     harness.drawOn(platform::CanvasStandIn::CalcTables, &tables);
     harness.restartDialogs();
@@ -371,9 +394,10 @@ TEST_P(ReducedFilePaths, TheFileHoldsThePairsTheWindowEvaluated)
     openByButton(file);
     harness.drawOn(platform::CanvasStandIn::CalcTables, nullptr);
     EXPECT_EQ(listRows(), rowsOf(p.kept));
-    EXPECT_EQ(after(tables, "N  = "), shown.n);
-    EXPECT_EQ(after(tables, "MEAN_X  = "), shown.meanX);
-    EXPECT_EQ(after(tables, "MEAN_Y  = "), shown.meanY);
+    EXPECT_EQ(after(tables, "N  = "), std::to_string(p.kept.size()));
+    if (!shown) return;
+    EXPECT_EQ(after(tables, "MEAN_X  = "), shown->meanX);
+    EXPECT_EQ(after(tables, "MEAN_Y  = "), shown->meanY);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayIn, ReducedFilePaths, ::testing::ValuesIn(paths()),
