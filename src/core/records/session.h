@@ -357,6 +357,11 @@ struct Session : SessionRecords {
 // a data set, for callers that hold the stem without the Session.
 std::string sideFilePath(const std::string& stem, const std::string& folder, const std::string& ext);
 
+// The X (column 0) or Y (column 1) text of pair `pair` of PAIR_TABLE, trimmed,
+// as the calculation read it: empty for a number outside the table. Whatever
+// prints or saves the texts of evaluated pairs takes them from here.
+std::string pairText(const DataSet& d, int pair, int column);
+
 // Rows 1..k of REDUCED_PAIR_TABLE and REDUCED_TEXT ("X,Y", each trimmed)
 // become the pairs numbered in `kept` (ascending, 1..N) of PAIR_TABLE and
 // PAIR_TEXT, in that order; rows k+1..N are zero and empty. REDUCED_COUNT = k.
