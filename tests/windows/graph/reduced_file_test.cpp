@@ -18,6 +18,7 @@
 #include "core/numeric/text.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
+#include "support/look.h"
 #include "support/recorded_canvas.h"
 #include "windows/graph/graph_render.h"
 #include "windows/main/entry/list_row.h"
@@ -459,4 +460,68 @@ TEST_F(ReducedFileTest, AFailedWriteLeavesTheFilesWholeAndSaysSo)
     EXPECT_EQ(readBack(data), kept);
     EXPECT_NE(readBytes(side), "earlier side file");
     EXPECT_TRUE(files::readSettingsFile(side).found);
+}
+
+// The printed ranges name the smallest and largest values the window
+// evaluated, as they were calculated: a deletion since then moves the list's
+// texts, not the pairs on the page.
+TEST_F(ReducedFileTest, ThePrintedRangesNameTheEvaluatedValues)
+{
+    openByButton(dataFile("eight.CSV", kEight));
+    deleteRow(0);
+    ASSERT_EQ(listRows(), rowsOf(changed(kEight, 0)));
+    GraphForm& g = graphByButton();
+    click(g, "CHECK1");    // 精密さを評価する: the precision page
+    click(g, "BUTTON19");  // 印 刷
+    platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
+    ASSERT_TRUE(preview);
+
+    // The page's lines as it prints them, blanks run together (the reader
+    // gives the wave dash for the full-width tilde).
+    const auto printed = [&](const char* page, const std::string& name) {
+        click(*preview, page);
+        const std::string pdf = path(name);
+        harness.printToPdf(pdf);
+        click(*preview, "BUTTON54");  // 印 刷
+        harness.printToPdf({});
+        QStringList lines;
+        for (QString line : korvel::testing::pdfText(pdf, {QStringLiteral("-layout")}).split(QLatin1Char('\n')))
+            lines << line.simplified().replace(QChar(0x301C), QChar(0xFF5E));
+        return lines;
+    };
+    const struct {
+        const char* page;
+        const char* name;
+        QString x, y;
+    } pages[] = {
+        {"BUTTON55", "whole.pdf", QStringLiteral("範 囲(Ｘ)：10 ～ 80"), QStringLiteral("範 囲(Ｙ)：10.2 ～ 79.9")},
+        {"BUTTON59", "precision.pdf", QStringLiteral("Ｘ１の範囲 ： 10 ～ 80"), QStringLiteral("Ｘ２の範囲 ： 10.2 ～ 79.9")},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        const QStringList lines = printed(p.page, p.name);
+        const auto has = [&](const QString& text) {
+            return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(text); });
+        };
+        EXPECT_TRUE(has(p.x)) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(has(p.y)) << lines.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// 計算 stopped with the Z key before it has read the pairs leaves no pair
+// calculated: neither the values nor the texts of the pairs it had.
+TEST_F(ReducedFileTest, ACancelledCalculationLeavesNoPairTexts)
+{
+    openByButton(dataFile("eight.CSV", kEight));
+    ASSERT_EQ(s.data.PAIR_TEXT.size(), kEight.size() + 1);
+    ASSERT_EQ(s.data.PAIR_TEXT[1], (std::array<std::string, 2>{"10", "10.2"}));
+    harness.cancelWhen([] { return true; });
+    calculateByButton();
+    harness.cancelWhen({});
+    for (size_t i = 0; i < s.data.PAIR_TABLE.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s.data.PAIR_TABLE[i], (std::array<double, 2>{0.0, 0.0}));
+        EXPECT_EQ(s.data.PAIR_TEXT[i], (std::array<std::string, 2>{}));
+    }
+    EXPECT_FALSE(w->control("BUTTON4").enabled());
 }
