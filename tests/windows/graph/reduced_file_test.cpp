@@ -1,7 +1,7 @@
 // The file of the data without outliers, saved after the rejection in the
 // graph window (_JK) or the evaluation window (_JB): it holds exactly the
 // pairs the window evaluated, whatever the main window's list has become
-// since the last calculation.
+// since the last calculation. The printed ranges name those pairs' texts too.
 #include "graph_fixture.h"
 
 #include <QAbstractItemView>
