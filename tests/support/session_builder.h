@@ -50,11 +50,13 @@ public:
     {
         if (slot == Slot::Kept) {
             s.data.PAIR_TABLE.assign(1, {0, 0});
-            if (text) s.data.X_TEXT.assign(1, ""), s.data.Y_TEXT.assign(1, "");
+            if (text) s.data.X_TEXT.assign(1, ""), s.data.Y_TEXT.assign(1, ""), s.data.PAIR_TEXT.assign(1, {});
         }
         for (const auto& pair : p) {
             s.data.PAIR_TABLE.push_back(pair);
-            if (text) s.data.X_TEXT.push_back(text(pair[0])), s.data.Y_TEXT.push_back(text(pair[1]));
+            if (!text) continue;
+            s.data.X_TEXT.push_back(text(pair[0])), s.data.Y_TEXT.push_back(text(pair[1]));
+            s.data.PAIR_TEXT.push_back({text(pair[0]), text(pair[1])});
         }
         s.data.PAIR_COUNT = int(p.size());
     }

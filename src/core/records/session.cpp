@@ -74,6 +74,14 @@ bool rsValueShown(const Session& s) { return s.app.SKIP_SPEARMAN == 0; }
 
 namespace records {
 
+std::string pairText(const DataSet& d, int pair, int column)
+{
+    // The texts of the very values evaluated: the list's own texts may have
+    // moved or changed since they were calculated.
+    if (pair < 1 || size_t(pair) >= d.PAIR_TEXT.size() || column < 0 || column > 1) return {};
+    return numeric::trim(d.PAIR_TEXT[size_t(pair)][size_t(column)]);
+}
+
 void fillReducedSet(Session& s, std::span<const int> kept)
 {
     const DataSet& d = s.data;
@@ -81,15 +89,12 @@ void fillReducedSet(Session& s, std::span<const int> kept)
     const size_t n = size_t(std::max(0, d.PAIR_COUNT));
     o.REDUCED_PAIR_TABLE.assign(n + 1, {0.0, 0.0});
     o.REDUCED_TEXT.assign(n + 1, std::string());
-    const auto text = [](const std::vector<std::string>& col, size_t i) {
-        return i < col.size() ? numeric::trim(col[i]) : std::string();
-    };
     size_t k = 0;
     for (const int i : kept) {
         if (i < 1 || size_t(i) > n || size_t(i) >= d.PAIR_TABLE.size() || k >= n) continue;
         ++k;
         o.REDUCED_PAIR_TABLE[k] = d.PAIR_TABLE[size_t(i)];
-        o.REDUCED_TEXT[k] = text(d.X_TEXT, size_t(i)) + "," + text(d.Y_TEXT, size_t(i));
+        o.REDUCED_TEXT[k] = pairText(d, i, 0) + "," + pairText(d, i, 1);
     }
     o.REDUCED_COUNT = int(k);
 }

@@ -37,6 +37,12 @@ struct DataSet {
     int PAIR_COUNT = 0;
     // PAIR_TABLE[i] = {X, Y} of pair i (1-based; element 0 unused).
     std::vector<std::array<double, 2>> PAIR_TABLE = std::vector<std::array<double, 2>>(1);
+    // The texts of PAIR_TABLE's pairs, {X, Y} trimmed, as the calculation
+    // that wrote the table read them (1-based). The list's texts below follow
+    // every correction, deletion and typed pair at once; these stay with the
+    // values the windows evaluate until the next calculation, so a file of
+    // evaluated pairs holds the pairs that were evaluated.
+    std::vector<std::array<std::string, 2>> PAIR_TEXT = std::vector<std::array<std::string, 2>>(1);
     std::vector<std::string> X_TEXT = std::vector<std::string>(1);  // 1-based
     std::vector<std::string> Y_TEXT = std::vector<std::string>(1);  // 1-based
     std::vector<std::string> PASTED_X_COLUMN = std::vector<std::string>(1);
@@ -351,9 +357,14 @@ struct Session : SessionRecords {
 // a data set, for callers that hold the stem without the Session.
 std::string sideFilePath(const std::string& stem, const std::string& folder, const std::string& ext);
 
+// The X (column 0) or Y (column 1) text of pair `pair` of PAIR_TABLE, trimmed,
+// as the calculation read it: empty for a number outside the table. Whatever
+// prints or saves the texts of evaluated pairs takes them from here.
+std::string pairText(const DataSet& d, int pair, int column);
+
 // Rows 1..k of REDUCED_PAIR_TABLE and REDUCED_TEXT ("X,Y", each trimmed)
-// become the pairs numbered in `kept` (ascending, 1..N), in that order; rows
-// k+1..N are zero and empty. REDUCED_COUNT = k.
+// become the pairs numbered in `kept` (ascending, 1..N) of PAIR_TABLE and
+// PAIR_TEXT, in that order; rows k+1..N are zero and empty. REDUCED_COUNT = k.
 void fillReducedSet(Session& s, std::span<const int> kept);
 
 // Ends the graph window's reduced view: while it is shown, the all-pairs

@@ -654,28 +654,27 @@ void GraphPage::differenceLabels(const present::plot::SymmetricRow& row, double 
 }
 
 // Means, SDs and ranges of X and Y of the page's pairs; the range texts are
-// the data list's entries at the first smallest and first largest value.
+// the evaluated texts of the first smallest and first largest value.
 void GraphPage::summary(double top)
 {
     c.setFont(present::plot::mincho(), L.blockSize);
     c.setTextColour(black());
     const stats::DuplicateSummary m = stats::duplicateSummary(st.pairs);
     auto value = [](double v) { return numeric::trim(numeric::formatPicture(v, "########.####")); };
-    // The data list's entry of a shown pair's row.
-    auto entry = [&](const std::vector<std::string>& texts, int i) {
-        const std::size_t row = i >= 0 ? std::size_t(st.rows[std::size_t(i)]) : texts.size();
-        return row < texts.size() ? numeric::trim(texts[row]) : std::string();
+    // The evaluated text of a shown pair.
+    auto entry = [&](int column, int i) {
+        return i >= 0 ? records::pairText(s.data, st.rows[std::size_t(i)], column) : std::string();
     };
-    auto range = [&](const std::vector<std::string>& texts, int lo, int hi) {
-        return lo < 0 ? std::string() : entry(texts, lo) + " ～ " + entry(texts, hi);
+    auto range = [&](int column, int lo, int hi) {
+        return lo < 0 ? std::string() : entry(column, lo) + " ～ " + entry(column, hi);
     };
     const std::string lines[6] = {
         "平 均 値(Ｘ)：" + value(m.meanX1),
         "平 均 値(Ｙ)：" + value(m.meanX2),
         "標準偏差(Ｘ)：" + value(m.sdX1),
         "標準偏差(Ｙ)：" + value(m.sdX2),
-        "範　　囲(Ｘ)：" + range(s.data.X_TEXT, m.minRowX1, m.maxRowX1),
-        "範　　囲(Ｙ)：" + range(s.data.Y_TEXT, m.minRowX2, m.maxRowX2),
+        "範　　囲(Ｘ)：" + range(0, m.minRowX1, m.maxRowX1),
+        "範　　囲(Ｙ)：" + range(1, m.minRowX2, m.maxRowX2),
     };
     for (int k = 0; k < 6; ++k) c.text(x0(), top + k * L.pitch, q(lines[k]));
 }

@@ -115,13 +115,11 @@ using present::plot::q;
 
 std::string picture(double v, const char* pic) { return numeric::trim(numeric::formatPicture(v, pic)); }
 
-// "smallest ～ largest" from the shown pairs' texts as entered.
-std::string rangeText(const std::vector<std::string>& texts, const stats::PageSelection& sel, int minRow, int maxRow)
+// "smallest ～ largest" from the shown pairs' texts as they were evaluated.
+std::string rangeText(const records::DataSet& d, int column, const stats::PageSelection& sel, int minRow, int maxRow)
 {
     auto at = [&](int row) -> std::string {
-        if (row < 0) return {};
-        const std::size_t k = std::size_t(sel.numbers[std::size_t(row)]);
-        return k < texts.size() ? numeric::trim(texts[k]) : std::string();
+        return row < 0 ? std::string() : records::pairText(d, sel.numbers[std::size_t(row)], column);
     };
     return at(minRow) + " ～ " + at(maxRow);
 }
@@ -168,10 +166,10 @@ PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, cons
         picture(double(n), "#######"),
         picture(sum.meanX1, "#########.####"),
         picture(sum.sdX1, "#########.####"),
-        rangeText(s.data.X_TEXT, sel, sum.minRowX1, sum.maxRowX1),
+        rangeText(s.data, 0, sel, sum.minRowX1, sum.maxRowX1),
         picture(sum.meanX2, "#########.####"),
         picture(sum.sdX2, "#########.####"),
-        rangeText(s.data.Y_TEXT, sel, sum.minRowX2, sum.maxRowX2),
+        rangeText(s.data, 1, sel, sum.minRowX2, sum.maxRowX2),
         "",
         present::plot::figureText(screen.meanAbsDiff),
         present::plot::figureText(fig.s),

@@ -325,7 +325,8 @@ void setUp(Run& r)
 void gatherPairs(Run& r)
 {
     Session& s = r.s;
-    const int n = s.data.PAIR_COUNT;
+    // Never past the calculated pairs, whatever the count says.
+    const int n = std::max(0, std::min(s.data.PAIR_COUNT, int(s.data.PAIR_TABLE.size()) - 1));
     if (!r.reduced()) {
         r.pairs.assign(s.data.PAIR_TABLE.begin() + 1, s.data.PAIR_TABLE.begin() + 1 + n);
         return;

@@ -67,10 +67,12 @@ protected:
         s.data.PAIR_TABLE.assign(1, {0, 0});
         s.data.X_TEXT.assign(1, "");
         s.data.Y_TEXT.assign(1, "");
+        s.data.PAIR_TEXT.assign(1, {});
         for (const auto& p : pairs) {
             s.data.PAIR_TABLE.push_back(p);
             s.data.X_TEXT.push_back(::numeric::trim(::numeric::str(p[0])));
             s.data.Y_TEXT.push_back(::numeric::trim(::numeric::str(p[1])));
+            s.data.PAIR_TEXT.push_back({s.data.X_TEXT.back(), s.data.Y_TEXT.back()});
         }
         s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING = decimals;
         s.stats.LAMBDA_TEXT = "1.00";

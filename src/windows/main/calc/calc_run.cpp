@@ -198,7 +198,11 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     storeSummary(figures, dx, dy);
     const size_t n = p.size();
     if (d.PAIR_TABLE.size() < n + 1) d.PAIR_TABLE.resize(n + 1);
-    for (size_t i = 0; i < n; ++i) d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
+    if (d.PAIR_TEXT.size() < n + 1) d.PAIR_TEXT.resize(n + 1);
+    for (size_t i = 0; i < n; ++i) {
+        d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
+        d.PAIR_TEXT[i + 1] = {p.xText[i], p.yText[i]};
+    }
     d.PAIR_COUNT = static_cast<int>(n);
     hooks.progress(8);
 

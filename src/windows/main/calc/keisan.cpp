@@ -442,6 +442,7 @@ void BUTTON1_ON(MainForm& m)
     s.app.CHANGE_COUNT += 1;
     s.mainGraph.GRAPH_UPDATE_COUNT = 1;
     for (auto& row : s.data.PAIR_TABLE) row = {0.0, 0.0};
+    for (auto& texts : s.data.PAIR_TEXT) texts = {};
 
     calculate(m, rows);
     FOC(m);

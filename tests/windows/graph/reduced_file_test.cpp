@@ -1,0 +1,527 @@
+// The file of the data without outliers, saved after the rejection in the
+// graph window (_JK) or the evaluation window (_JB): it holds exactly the
+// pairs the window evaluated, whatever the main window's list has become
+// since the last calculation. The printed ranges name those pairs' texts too.
+#include "graph_fixture.h"
+
+#include <QAbstractItemView>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "core/files/pair_file.h"
+#include "core/numeric/numeric.h"
+#include "core/numeric/text.h"
+#include "platform/canvas.h"
+#include "platform/system.h"
+#include "support/look.h"
+#include "support/recorded_canvas.h"
+#include "windows/graph/graph_render.h"
+#include "windows/main/entry/list_row.h"
+
+using korvel::testing::GraphFixture;
+using platform::Answer;
+using windows::graph::GraphForm;
+using windows::graph::graphForm;
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// Eight pairs on a line, the sixth (60,75) the one outlier of the difference
+// plot.
+const Pairs kEight{{"10", "10.2"}, {"20", "19.9"}, {"30", "30.3"}, {"40", "39.8"},
+                   {"50", "50.1"}, {"60", "75"},   {"70", "70.2"}, {"80", "79.9"}};
+
+class ReducedFileTest : public GraphFixture {
+public:
+    void SetUp() override
+    {
+        GraphFixture::SetUp();
+        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        settle();
+    }
+
+    std::string dataFile(const std::string& name, const Pairs& pairs)
+    {
+        std::string bytes;
+        for (const auto& [x, y] : pairs) bytes += x + "," + y + "\r\n";
+        const std::string file = path("DATA_F/" + name);
+        writeBytes(file, bytes);
+        return file;
+    }
+
+    // OPEN with the mouse, the dialog answering `file`.
+    void openByButton(const std::string& file)
+    {
+        harness.restartDialogs();
+        platform::dialogScript().files.push_back(file);
+        click("BUTTON2");
+        settle();
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    }
+
+    // A click on row i of the data list; a double-click after it when `twice`.
+    void clickRow(int i, bool twice = false)
+    {
+        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+        w->control("LIST1").setTopRow(i);
+        QWidget* port = view->viewport();
+        const QPointF p = view->visualRect(view->model()->index(i, 0)).center();
+        const auto send = [&](QEvent::Type t, Qt::MouseButtons held) {
+            QMouseEvent e(t, p, port->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(port, &e);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        if (twice) {
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+        }
+        settle();
+    }
+
+    // Row i deleted by a double-click, the question answered はい.
+    void deleteRow(int i)
+    {
+        platform::dialogScript().answers = {Answer::Yes};
+        clickRow(i, true);
+        platform::dialogScript().answers.clear();
+    }
+
+    // Row i's X (or Y) corrected: the row clicked, the value typed over the
+    // box's text, Enter.
+    void correct(int i, const char* box, const std::string& value)
+    {
+        clickRow(i);
+        ASSERT_TRUE(enterAsUser(widget(box), value));
+    }
+
+    // A pair typed at the end of the list.
+    void typePair(const std::string& x, const std::string& y)
+    {
+        ASSERT_TRUE(enterAsUser(widget("EDIT1"), x));
+        type("EDIT2", y + "\n");
+    }
+
+    // Both columns pasted from the clipboard, はい to the question.
+    void pasteTwoColumns(const std::string& clip)
+    {
+        platform::setClipboardText(clip);
+        platform::dialogScript().answers = {Answer::Yes};
+        click("BUTTON12");
+        settle();
+        platform::dialogScript().answers.clear();
+    }
+
+    // One column pasted from the clipboard by its button, はい to the question.
+    void pasteColumn(const char* button, const std::string& clip)
+    {
+        platform::setClipboardText(clip);
+        platform::dialogScript().answers = {Answer::Yes};
+        click(button);
+        settle();
+        platform::dialogScript().answers.clear();
+    }
+
+    // SAVE with the mouse, the dialog answering DATA_F/`name`.
+    void saveAs(const std::string& name)
+    {
+        const std::string file = path("DATA_F/" + name);
+        platform::dialogScript().files.push_back(file);
+        platform::dialogScript().answers = {Answer::Yes, Answer::Yes};  // an existing file replaced
+        click("BUTTON3");
+        settle();
+        platform::dialogScript().answers.clear();
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    }
+
+    // λ typed into its box, Enter: the pairs are calculated again.
+    void enterLambda(const std::string& lambda) { ASSERT_TRUE(enterAsUser(widget("EDIT34"), lambda)); }
+
+    // 計算 with the mouse, はい to its question.
+    void calculateByButton()
+    {
+        platform::dialogScript().answers = {Answer::Yes};
+        click("BUTTON1");
+        settle();
+        platform::dialogScript().answers.clear();
+    }
+
+    // GRAPH with the mouse; the graph window that came up.
+    GraphForm& graphByButton()
+    {
+        click("BUTTON4");
+        GraphForm* g = graphForm(*w);
+        if (!g) throw std::runtime_error("no graph window");
+        return *g;
+    }
+
+    // 精密さを評価する ticked, then 外れ値の棄却 はい and はい to saving as `file`.
+    void rejectAndSave(GraphForm& g, const std::string& file)
+    {
+        if (!g.control("CHECK1").checked()) click(g, "CHECK1");
+        ASSERT_TRUE(g.control("BUTTON26").enabled());
+        harness.restartDialogs();
+        platform::dialogScript().answers = {Answer::Yes, Answer::Yes};
+        platform::dialogScript().files.push_back(file);
+        click(g, "BUTTON26");
+        settle();
+    }
+
+    // The evaluation window from the graph window (はい), its accuracy
+    // evaluation ticked, then its 外れ値の棄却 はい and はい to saving as `file`.
+    platform::FormWindow& evaluateRejectAndSave(GraphForm& g, const std::string& file)
+    {
+        platform::dialogScript().answers = {Answer::Yes};
+        click(g, "BUTTON20");
+        settle();
+        platform::FormWindow* f = s.windows.FORM3_OBJECT.data();
+        if (!f) throw std::runtime_error("no evaluation window");
+        if (!f->control("CHECK3").checked()) click(*f, "CHECK3");
+        EXPECT_TRUE(f->control("BUTTON27").enabled());
+        harness.restartDialogs();
+        platform::dialogScript().answers = {Answer::Yes, Answer::Yes};
+        platform::dialogScript().files.push_back(file);
+        click(*f, "BUTTON27");
+        settle();
+        return *f;
+    }
+
+    // What the graph window's panel shows after the rejection: the count and
+    // the means.
+    struct Shown {
+        std::string n, meanX, meanY;
+    };
+    static std::string after(const platform::RecordingCanvas& c, const QString& caption)
+    {
+        const korvel::testing::RecordedEntry* e = nullptr;
+        for (const auto& entry : c.entries())
+            if (korvel::testing::isText(entry) && entry.op.text.contains(caption)) e = &entry;
+        if (!e) return "<none>";
+        return numeric::trim(e->op.text.mid(e->op.text.indexOf(caption) + caption.size()).toStdString());
+    }
+    Shown shownByGraph(GraphForm& g)
+    {
+        platform::RecordingCanvas rec;
+        EXPECT_TRUE(windows::graph::renderGraphWindow(g, s, windows::graph::RedrawMode::Reduced, rec, {}));
+        return {after(rec, "N  = "), after(rec, "MEAN_X  = "), after(rec, "MEAN_Y  = ")};
+    }
+
+    // The pairs of a data file as the program's pair reader gives them.
+    static Pairs readBack(const std::string& file)
+    {
+        Pairs out;
+        for (const files::PairText& p : files::readPairFile(file).pairs) out.emplace_back(p.x, p.y);
+        return out;
+    }
+    static std::vector<std::array<double, 2>> values(const Pairs& pairs)
+    {
+        std::vector<std::array<double, 2>> out;
+        for (const auto& [x, y] : pairs) out.push_back({numeric::val(x), numeric::val(y)});
+        return out;
+    }
+    std::vector<std::string> listRows()
+    {
+        std::vector<std::string> r;
+        auto& list = w->control("LIST1");
+        for (int i = 0; i < list.count(); ++i) r.push_back(list.item(i));
+        return r;
+    }
+    static std::vector<std::string> rowsOf(const Pairs& pairs)
+    {
+        std::vector<std::string> r;
+        for (size_t i = 0; i < pairs.size(); ++i)
+            r.push_back(windows::main::entry::DataListRow::make(int(i + 1), pairs[i].first, pairs[i].second));
+        return r;
+    }
+};
+
+enum class Window { Graph, Evaluation };
+
+// A way the list reached the rejection: what the list shows then, and the
+// pairs the window evaluates.
+struct Path {
+    const char* name;
+    std::function<void(ReducedFileTest&)> change;  // after the OPEN of kEight, before GRAPH
+    Pairs listed;
+    Pairs kept;
+    Window window;
+};
+
+// `p` with pair i (0-based) replaced by `by`, or left out for an empty one.
+Pairs changed(Pairs p, size_t i, std::pair<std::string, std::string> by = {})
+{
+    if (by.first.empty()) p.erase(p.begin() + std::ptrdiff_t(i));
+    else p[i] = by;
+    return p;
+}
+Pairs eightWith(size_t i, std::pair<std::string, std::string> by = {}) { return changed(kEight, i, std::move(by)); }
+Pairs plus(Pairs p, std::pair<std::string, std::string> last)
+{
+    p.push_back(std::move(last));
+    return p;
+}
+// The pairs without the outlier 60,75.
+Pairs withoutOutlier(Pairs p)
+{
+    std::erase(p, std::pair<std::string, std::string>{"60", "75"});
+    return p;
+}
+
+std::vector<Path> paths()
+{
+    const Pairs calculated = withoutOutlier(kEight);
+    const struct {
+        const char* name;
+        std::function<void(ReducedFileTest&)> change;
+        Pairs listed;
+        Pairs kept;
+    } changes[] = {
+        // Without 計算 the window evaluates the pairs of the last calculation.
+        {"RowOneDeleted", [](ReducedFileTest& t) { t.deleteRow(0); }, eightWith(0), calculated},
+        {"RowTwoXCorrected", [](ReducedFileTest& t) { t.correct(1, "EDIT1", "25"); }, eightWith(1, {"25", "19.9"}),
+         calculated},
+        {"RowSevenYCorrected", [](ReducedFileTest& t) { t.correct(6, "EDIT2", "71.5"); },
+         eightWith(6, {"70", "71.5"}), calculated},
+        {"PairTyped", [](ReducedFileTest& t) { t.typePair("90", "90.4"); }, plus(kEight, {"90", "90.4"}),
+         calculated},
+        {"RowOneDeletedAndAPairTyped",
+         [](ReducedFileTest& t) {
+             t.deleteRow(0);
+             t.typePair("90", "90.4");
+         },
+         plus(eightWith(0), {"90", "90.4"}), calculated},
+        // With 計算, or λ's Enter (which calculates again), the list's pairs.
+        {"RowOneDeletedThenCalculated",
+         [](ReducedFileTest& t) {
+             t.deleteRow(0);
+             t.calculateByButton();
+         },
+         eightWith(0), withoutOutlier(eightWith(0))},
+        {"RowTwoXCorrectedThenLambdaEntered",
+         [](ReducedFileTest& t) {
+             t.correct(1, "EDIT1", "25");
+             t.enterLambda("1.00");
+         },
+         eightWith(1, {"25", "19.9"}), withoutOutlier(eightWith(1, {"25", "19.9"}))},
+        // A paste, calculated and saved (GRAPH asks for both), then a deletion.
+        {"PastedCalculatedSavedThenRowOneDeleted",
+         [](ReducedFileTest& t) {
+             t.pasteTwoColumns("10\t10.2\r\n20\t19.9\r\n30\t30.3\r\n40\t39.8\r\n50\t50.1\r\n"
+                               "60\t75\r\n70\t70.2\r\n80\t79.9\r\n");
+             t.calculateByButton();
+             t.saveAs("eight.CSV");
+             t.deleteRow(0);
+         },
+         eightWith(0), calculated},
+        // The Y column pasted, calculated and saved, then an X corrected.
+        {"YColumnPastedCalculatedSavedThenRowTwoXCorrected",
+         [](ReducedFileTest& t) {
+             t.pasteColumn("BUTTON14", "10.2\r\n19.9\r\n31.0\r\n39.8\r\n50.1\r\n75\r\n70.2\r\n79.9\r\n");
+             t.calculateByButton();
+             t.saveAs("eight.CSV");
+             t.correct(1, "EDIT1", "25");
+         },
+         changed(eightWith(2, {"30", "31.0"}), 1, {"25", "19.9"}),
+         withoutOutlier(eightWith(2, {"30", "31.0"}))},
+    };
+    std::vector<Path> out;
+    for (const auto& c : changes)
+        for (Window w : {Window::Graph, Window::Evaluation}) out.push_back({c.name, c.change, c.listed, c.kept, w});
+    return out;
+}
+
+void PrintTo(const Path& p, std::ostream* os) { *os << p.name; }
+
+class ReducedFilePaths : public ReducedFileTest, public ::testing::WithParamInterface<Path> {};
+
+}  // namespace
+
+// The file of the pairs kept holds exactly the pairs the window evaluated,
+// as their texts were calculated, and nothing else: read back by the pair
+// reader and by OPEN, whose calculation gives the figures the window showed.
+TEST_P(ReducedFilePaths, TheFileHoldsThePairsTheWindowEvaluated)
+{
+    const Path& p = GetParam();
+    const bool graph = p.window == Window::Graph;
+    openByButton(dataFile("eight.CSV", kEight));
+    ASSERT_EQ(listRows(), rowsOf(kEight));
+    p.change(*this);
+    ASSERT_EQ(listRows(), rowsOf(p.listed));
+    GraphForm& g = graphByButton();
+    const std::string file = path(graph ? "DATA_F/eight_JK.CSV" : "DATA_F/eight_JB.CSV");
+    platform::FormWindow* evaluation = nullptr;
+    if (graph) {
+        rejectAndSave(g, file);
+        ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    } else {
+        evaluation = &evaluateRejectAndSave(g, file);
+    }
+
+    std::vector<std::array<double, 2>> evaluated;
+    for (int i = 1; i <= s.outliers.REDUCED_COUNT; ++i) evaluated.push_back(s.outliers.REDUCED_PAIR_TABLE[size_t(i)]);
+    EXPECT_EQ(evaluated, values(p.kept));
+    const files::PairReadResult read = files::readPairFile(file);
+    Pairs saved;
+    for (const files::PairText& t : read.pairs) saved.emplace_back(t.x, t.y);
+    EXPECT_EQ(saved, p.kept);
+    EXPECT_EQ(values(saved), evaluated);
+    EXPECT_TRUE(read.blanks.empty());
+    EXPECT_EQ(std::count(read.bytes.begin(), read.bytes.end(), '\n'), std::ptrdiff_t(p.kept.size()));
+
+    std::optional<Shown> shown;
+    if (graph) {
+        shown = shownByGraph(g);
+        EXPECT_EQ(shown->n, std::to_string(p.kept.size()));
+    } else {
+        click(*evaluation, "BUTTON21");  // RETURN to the graph window
+    }
+    // OPEN of the saved file lists those pairs, and its calculation gives the
+    // figures the graph window showed.
+    click(g, "BUTTON7");
+    ASSERT_TRUE(w->isVisible());
+    platform::RecordingCanvas tables;
+    harness.drawOn(platform::CanvasStandIn::CalcTables, &tables);
+    harness.restartDialogs();
+    platform::dialogScript().answers = {Answer::No};  // a changed list is not saved
+    openByButton(file);
+    harness.drawOn(platform::CanvasStandIn::CalcTables, nullptr);
+    EXPECT_EQ(listRows(), rowsOf(p.kept));
+    EXPECT_EQ(after(tables, "N  = "), std::to_string(p.kept.size()));
+    if (!shown) return;
+    EXPECT_EQ(after(tables, "MEAN_X  = "), shown->meanX);
+    EXPECT_EQ(after(tables, "MEAN_Y  = "), shown->meanY);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayIn, ReducedFilePaths, ::testing::ValuesIn(paths()),
+                         [](const ::testing::TestParamInfo<Path>& i) {
+                             return std::string(i.param.name) +
+                                    (i.param.window == Window::Graph ? "_JK" : "_JB");
+                         });
+
+// A save that cannot write ends the command with a message naming the file:
+// the files keep their bytes (a data file written before its side file
+// failed is whole), no piece of a file is left beside them, and the next
+// rejection saves the pairs the window shows.
+TEST_F(ReducedFileTest, AFailedWriteLeavesTheFilesWholeAndSaysSo)
+{
+    const std::string data = path("DATA_F/eight_JK.CSV"), side = path("DATA_F/eight_JK.VSC");
+    const std::string oldData = "1,2\r\n3,4\r\n";
+    openByButton(dataFile("eight.CSV", kEight));
+    deleteRow(0);
+    const std::vector<std::string> listed = listRows();
+    GraphForm& g = graphByButton();
+    const Pairs kept = withoutOutlier(kEight);
+
+    struct Fault {
+        const char* name;
+        files::fault::Step step;
+        std::string file;          // the file whose write fails
+        std::string dataAfter;     // the data file's bytes after the failure
+    };
+    const Fault faults[] = {
+        {"data file", files::fault::Step::Write, data, oldData},
+        {"data file's rename", files::fault::Step::Rename, data, oldData},
+        {"side file", files::fault::Step::Create, side, "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n"
+                                                          "50,50.1\r\n70,70.2\r\n80,79.9\r\n"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        writeBytes(data, oldData);
+        writeBytes(side, "earlier side file");
+        if (s.outliers.GRAPH_OUTLIERS_REMOVED) click(g, "BUTTON43");  // back to all pairs
+        harness.failNth(f.step, 1, std::filesystem::path(f.file).filename().string());
+        rejectAndSave(g, data);
+        harness.clearFaults();
+        ASSERT_TRUE(lastMessage());
+        EXPECT_EQ(lastMessage()->title, "FILE ERROR");
+        EXPECT_NE(lastMessage()->text.find(f.file), std::string::npos) << lastMessage()->text;
+        EXPECT_EQ(readBytes(data), f.dataAfter);
+        EXPECT_EQ(readBytes(side), "earlier side file");
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(path("DATA_F"))) names.insert(e.path().filename());
+        EXPECT_EQ(names, (std::set<std::string>{"eight.CSV", "eight.VSC", "eight_JK.CSV", "eight_JK.VSC"}));
+        // The data in memory are as they were.
+        EXPECT_EQ(listRows(), listed);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/eight.CSV"));
+        EXPECT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    }
+
+    click(g, "BUTTON43");
+    rejectAndSave(g, data);
+    EXPECT_EQ(readBack(data), kept);
+    EXPECT_NE(readBytes(side), "earlier side file");
+    EXPECT_TRUE(files::readSettingsFile(side).found);
+}
+
+// The printed ranges name the smallest and largest values the window
+// evaluated, as they were calculated: a deletion since then moves the list's
+// texts, not the pairs on the page.
+TEST_F(ReducedFileTest, ThePrintedRangesNameTheEvaluatedValues)
+{
+    openByButton(dataFile("eight.CSV", kEight));
+    deleteRow(0);
+    ASSERT_EQ(listRows(), rowsOf(changed(kEight, 0)));
+    GraphForm& g = graphByButton();
+    click(g, "CHECK1");    // 精密さを評価する: the precision page
+    click(g, "BUTTON19");  // 印 刷
+    platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
+    ASSERT_TRUE(preview);
+
+    // The page's lines as it prints them, blanks run together (the reader
+    // gives the wave dash for the full-width tilde).
+    const auto printed = [&](const char* page, const std::string& name) {
+        click(*preview, page);
+        const std::string pdf = path(name);
+        harness.printToPdf(pdf);
+        click(*preview, "BUTTON54");  // 印 刷
+        harness.printToPdf({});
+        QStringList lines;
+        for (QString line : korvel::testing::pdfText(pdf, {QStringLiteral("-layout")}).split(QLatin1Char('\n')))
+            lines << line.simplified().replace(QChar(0x301C), QChar(0xFF5E));
+        return lines;
+    };
+    const struct {
+        const char* page;
+        const char* name;
+        QString x, y;
+    } pages[] = {
+        {"BUTTON55", "whole.pdf", QStringLiteral("範 囲(Ｘ)：10 ～ 80"), QStringLiteral("範 囲(Ｙ)：10.2 ～ 79.9")},
+        {"BUTTON59", "precision.pdf", QStringLiteral("Ｘ１の範囲 ： 10 ～ 80"), QStringLiteral("Ｘ２の範囲 ： 10.2 ～ 79.9")},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        const QStringList lines = printed(p.page, p.name);
+        const auto has = [&](const QString& text) {
+            return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(text); });
+        };
+        EXPECT_TRUE(has(p.x)) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(has(p.y)) << lines.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// 計算 stopped with the Z key before it has read the pairs leaves no pair
+// calculated: neither the values nor the texts of the pairs it had.
+TEST_F(ReducedFileTest, ACancelledCalculationLeavesNoPairTexts)
+{
+    openByButton(dataFile("eight.CSV", kEight));
+    ASSERT_EQ(s.data.PAIR_TEXT.size(), kEight.size() + 1);
+    ASSERT_EQ(s.data.PAIR_TEXT[1], (std::array<std::string, 2>{"10", "10.2"}));
+    harness.cancelWhen([] { return true; });
+    calculateByButton();
+    harness.cancelWhen({});
+    for (size_t i = 0; i < s.data.PAIR_TABLE.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s.data.PAIR_TABLE[i], (std::array<double, 2>{0.0, 0.0}));
+        EXPECT_EQ(s.data.PAIR_TEXT[i], (std::array<std::string, 2>{}));
+    }
+    EXPECT_FALSE(w->control("BUTTON4").enabled());
+}
