@@ -17,6 +17,7 @@
 #include "core/files/pair_file.h"
 #include "core/files/side_files.h"
 #include "support/app_fixture.h"
+#include "support/shown_boxes.h"
 #include "support/user_input.h"
 
 using korvel::testing::AppFixture;
@@ -537,7 +538,7 @@ TEST_F(ListCopiesTest, TheLambdaOfAnEmptiedDataSetIsNotStoredForTheNext)
              t.shown().clear();
              t.press("BUTTON2", {Answer::No});
              t.harness.cancelWhen({});
-             EXPECT_EQ(t.titles().back(), "cansel");
+             EXPECT_EQ(korvel::testing::lastShownBox().title, "cansel");
          }},
     };
     for (const Case& c : cases) {
@@ -607,7 +608,9 @@ TEST_F(ListCopiesTest, ALambdaTheCalculationCannotUseChangesNothingElse)
         EXPECT_EQ(s.data.DATA_FILE_PATH, file);
         EXPECT_EQ(w->text("EDIT34"), "2.00");
         expectEachRowShowsItself();
-        if (rows.size() > 1) EXPECT_EQ(savedPairs("KEPT"), rows);
+        if (rows.size() > 1) {
+            EXPECT_EQ(savedPairs("KEPT"), rows);
+        }
     }
 }
 
