@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <source_location>
 #include <string_view>
 
 #include "platform/dialogs.h"
 
 namespace korvel::testing {
+
+// Each read takes the file and line of the test that reads (the compiler's
+// builtins: clang 14 has no std::source_location with this library).
 
 inline const platform::ShownBox& noBoxShown()
 {
@@ -20,24 +22,24 @@ inline const platform::ShownBox& noBoxShown()
 }
 
 // The `i`-th box shown (from 0).
-inline const platform::ShownBox& shownBox(std::size_t i, std::source_location at = std::source_location::current())
+inline const platform::ShownBox& shownBox(std::size_t i, const char* file = __builtin_FILE(),
+                                          int line = __builtin_LINE())
 {
     const auto& shown = platform::dialogScript().shown;
     if (i < shown.size()) return shown[i];
-    ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
-        << "box " << i + 1 << " was never shown: " << shown.size() << " came";
+    ADD_FAILURE_AT(file, line) << "box " << i + 1 << " was never shown: " << shown.size() << " came";
     return noBoxShown();
 }
 
 // The last box shown of `kind` ("message", "open", "save", "printer"), or of
 // any kind.
-inline const platform::ShownBox& lastShownBox(std::string_view kind = {},
-                                              std::source_location at = std::source_location::current())
+inline const platform::ShownBox& lastShownBox(std::string_view kind = {}, const char* file = __builtin_FILE(),
+                                              int line = __builtin_LINE())
 {
     const auto& shown = platform::dialogScript().shown;
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
         if (kind.empty() || it->kind == kind) return *it;
-    ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+    ADD_FAILURE_AT(file, line)
         << "no " << (kind.empty() ? std::string_view("box") : kind) << " was shown: " << shown.size() << " came";
     return noBoxShown();
 }

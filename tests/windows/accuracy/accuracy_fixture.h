@@ -121,9 +121,9 @@ protected:
         for (const auto& b : platform::dialogScript().shown) out.push_back(b.title);
         return out;
     }
-    const platform::ShownBox& lastBox(std::source_location at = std::source_location::current()) const
+    const platform::ShownBox& lastBox(const char* file = __builtin_FILE(), int line = __builtin_LINE()) const
     {
-        return korvel::testing::lastShownBox({}, at);
+        return korvel::testing::lastShownBox({}, file, line);
     }
     int beeps() const { return platform::dialogScript().beeps; }
 

@@ -105,9 +105,9 @@ protected:
 
     int messages() const { return int(platform::dialogScript().shown.size()); }
     // The last box shown; none is a failure where it is read.
-    const platform::ShownBox* lastMessage(std::source_location at = std::source_location::current()) const
+    const platform::ShownBox* lastMessage(const char* file = __builtin_FILE(), int line = __builtin_LINE()) const
     {
-        return &korvel::testing::lastShownBox({}, at);
+        return &korvel::testing::lastShownBox({}, file, line);
     }
 
     // Types into a control of the graph window as the user would; "\n" is Enter.

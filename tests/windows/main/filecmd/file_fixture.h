@@ -60,9 +60,9 @@ protected:
         return t.size() >= expected.size() && std::equal(expected.begin(), expected.end(), t.begin());
     }
     // The last message box shown; none is a failure where it is read.
-    static const platform::ShownBox* lastMessage(std::source_location at = std::source_location::current())
+    static const platform::ShownBox* lastMessage(const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        return &korvel::testing::lastShownBox("message", at);
+        return &korvel::testing::lastShownBox("message", file, line);
     }
 
     // Asks the main window to close with these answers; true when it closed.

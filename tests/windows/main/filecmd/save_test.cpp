@@ -264,7 +264,7 @@ TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
          ""},
     };
     // The box of the lines left out, from its line numbers on; "" none.
-    const auto toldLines = [this]() -> std::string {
+    const auto toldLines = []() -> std::string {
         const platform::ShownBox* box = message("LEFT OUT");
         return box ? box->text.substr(box->text.find("行番号")) : "";
     };
