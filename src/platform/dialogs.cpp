@@ -115,7 +115,7 @@ std::string qtFilter(const std::string& programFilter)
 Answer msgBox(QWidget* owner, const std::string& text, const std::string& title, Buttons buttons, Icon icon)
 {
     DialogScript& s = dialogScript();
-    if (s.active) return s.answer({"message", title, text, buttons, icon, {}}, firstButton(buttons));
+    if (s.active) return s.answer({"message", title, text, buttons, icon, {}, {}}, firstButton(buttons));
     flushOwner(owner);
     QMessageBox box(shownOver(owner));
     box.setWindowTitle(QString::fromStdString(title));

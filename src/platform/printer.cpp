@@ -83,7 +83,7 @@ bool PrinterJob::choose(Orientation o, const std::string& documentName, const st
     } else if (pdf.empty() && dialogScript().active) {
         // The printer dialog answers from the script; pages go to a PDF.
         const Answer a =
-            dialogScript().answer({"printer", documentName, {}, Buttons::OKCancel, Icon::None, {}}, Answer::OK);
+            dialogScript().answer({"printer", documentName, {}, Buttons::OKCancel, Icon::None, {}, {}}, Answer::OK);
         if (a == Answer::Cancel || a == Answer::No) return false;
         pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("korvel-print.pdf")).toStdString();
     } else if (pdf.empty()) {

@@ -153,6 +153,7 @@ TEST(Accessible, ActionsRaiseTheEventsOfAClickOrAKey)
     EXPECT_TRUE(actions(f, "BUTTON1").isEmpty());
     act(f, "BUTTON1", Action::pressAction());
     settle();
+    ASSERT_FALSE(f.log.empty());
     EXPECT_EQ(f.log.back(), "COMBO1_CHANGE");
 }
 

@@ -4,12 +4,14 @@
 #include "platform/canvas.h"
 #include "platform/canvas_stand_in.h"
 #include "support/platform_harness.h"
+#include "support/shown_boxes.h"
 #include "support/wait.h"
 #include "test_form.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -78,7 +80,7 @@ TEST(PlatformHarness, SetsKnownValuesAndPutsBackWhatItFound)
         EXPECT_TRUE(platform::dialogScript().shown.empty());
         EXPECT_TRUE(platform::dialogScript().answers.empty());
         EXPECT_NE(printerTarget(), outerPdf);
-        EXPECT_EQ(platform::dialogScript().shown.back().kind, "printer") << "no PDF set: the scripted printer box";
+        EXPECT_EQ(korvel::testing::lastShownBox().kind, "printer") << "no PDF set: the scripted printer box";
         EXPECT_EQ(platform::PrinterJob::pdfFolder(), "");
         inner.assumePrinter(false);
         platform::PrinterJob::setPdfFolder("/inner/pdf");
@@ -140,4 +142,18 @@ TEST(PlatformHarness, TheHandlerErrorReporterGoesWithIt)
     f.w->fire("BUTTON1_ON");
     ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
     EXPECT_NE(platform::dialogScript().shown[0].text.find("disk full"), std::string::npos);
+}
+
+// A test that reads a box that never came fails at that read and goes on;
+// the boxes that came read as they were shown.
+TEST(PlatformHarness, ABoxNeverShownIsAFailureOfTheTestThatReadsIt)
+{
+    PlatformHarness harness;
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(korvel::testing::lastShownBox().text, ""), "no box was shown: 0 came");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(korvel::testing::shownBox(0).title, ""), "box 1 was never shown: 0 came");
+    ASSERT_EQ(platform::msgBox(nullptr, "first", "ONE"), platform::Answer::OK);
+    EXPECT_NONFATAL_FAILURE(korvel::testing::shownBox(1), "box 2 was never shown: 1 came");
+    EXPECT_NONFATAL_FAILURE(korvel::testing::lastShownBox("save"), "no save was shown: 1 came");
+    EXPECT_EQ(korvel::testing::shownBox(0).title, "ONE");
+    EXPECT_EQ(korvel::testing::lastShownBox("message").text, "first");
 }

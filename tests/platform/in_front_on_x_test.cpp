@@ -182,7 +182,9 @@ TEST_F(KeptInFrontOnX, EveryBoxIsAboveEveryWindowWhateverItsOwner)
             b.show(owner.w.get());
             ASSERT_EQ(answered.seen().size(), before + 1);
             // A dialog covers the window it is shown over.
-            if (b.small || o.otherAside) EXPECT_GT(clicked, 0) << "no window of the program shows beside the box";
+            if (b.small || o.otherAside) {
+                EXPECT_GT(clicked, 0) << "no window of the program shows beside the box";
+            }
             EXPECT_TRUE(answered.seen().back().inFront) << "the X server shows " << answered.seen().back().frontMost;
             EXPECT_TRUE(answered.seen().back().answered);
         }

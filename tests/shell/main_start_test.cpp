@@ -230,7 +230,7 @@ TEST_F(MainStartTest, WrongInstallFolderEndsTheProgramFromVersionSix)
 
     s.app.OS_VERSION_TEXT = "     6.1";
     open();
-    EXPECT_EQ(titles(), (std::vector<std::string>{"BAD INSTALL!", "END!"}));
+    ASSERT_EQ(titles(), (std::vector<std::string>{"BAD INSTALL!", "END!"}));
     EXPECT_EQ(platform::dialogScript().shown[1].text, "プログラムを終了します。   ");
     EXPECT_TRUE(programEnded());
 }
@@ -281,7 +281,7 @@ TEST_F(MainStartTest, ASecondInstanceEnds)
         platform::InstanceLock first(name);
         ASSERT_TRUE(first.acquired());
         open();
-        EXPECT_EQ(titles(), std::vector<std::string>{"PREVINSTANCE !"});
+        ASSERT_EQ(titles(), std::vector<std::string>{"PREVINSTANCE !"});
         EXPECT_EQ(platform::dialogScript().shown[0].text, "既に同じアプリケ－ションが起動されています。");
         EXPECT_TRUE(programEnded());
     }

@@ -185,6 +185,10 @@ Model build(const Input &in, const PlotRow &row)
             .steps = row.steps,
             .zero = {{b.left, b.zeroY()}, {b.right, b.zeroY()}, black(), row.lineStyle},
             .tickPen = row.tickPen,
+            .xTicks = {},
+            .yMarks = {},
+            .points = {},
+            .styleOf = {},
             .markers = in.markers};
     placeXTicks(m, in, row);
     placeYMarks(m, in, row);

@@ -211,13 +211,13 @@ struct Run {
     bool accuracy = false;
     int d = 0;
     double unit = 0;
-    files::SettingsFields fields;
+    files::SettingsFields fields{};
     int diffXDivisions = 0, diffYDivisions = 0;
-    std::vector<windows::evaluation::Pair> pairs;  // 0-based
-    std::vector<char> flagged;                     // outlier marks where the switch shows them
-    std::vector<std::string> listRows;
-    stats::StructuralFit fit;
-    present::plot::ScatterScale scatter;
+    std::vector<windows::evaluation::Pair> pairs{};  // 0-based
+    std::vector<char> flagged{};                     // outlier marks where the switch shows them
+    std::vector<std::string> listRows{};
+    stats::StructuralFit fit{};
+    present::plot::ScatterScale scatter{};
     Colour background = present::plot::windowColour();
 
     const std::string& field(files::VscField::Id k) const { return fields[k]; }

@@ -145,7 +145,9 @@ TEST(AxisScale, DataBelowZeroAreHeld)
                 ASSERT_NEAR(s.max, s.min + n * s.step, unit / 2) << at;
                 const double multiples = -s.min / s.step;
                 ASSERT_NEAR(multiples, std::round(multiples), 1e-6) << at;
-                if (s.step >= 1) ASSERT_EQ(s.step, std::floor(s.step)) << at;
+                if (s.step >= 1) {
+                    ASSERT_EQ(s.step, std::floor(s.step)) << at;
+                }
             }
         }
     }

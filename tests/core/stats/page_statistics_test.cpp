@@ -39,6 +39,7 @@ TEST(PageStatistics, AllPairsTakeTheCalculationsFiguresUnchanged)
     const auto pairs = tenPairs();
     const stats::PageStatistics p = stats::pageStatistics(stats::pageSelection(pairs, false, listed), "1.00", stored);
     EXPECT_EQ(p.n(), 10u);
+    ASSERT_FALSE(p.rows.empty());
     EXPECT_EQ(p.rows.front(), 1);
     EXPECT_EQ(p.rows.back(), 10);
     EXPECT_EQ(p.r, stored.r);

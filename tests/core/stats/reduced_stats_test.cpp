@@ -68,7 +68,9 @@ TEST(ReducedStatistics, SwitchesAndEdges)
         EXPECT_NEAR(r.syx, c.syx, 1e-6);
         EXPECT_EQ(r.calc.pearson.verdict, c.pearson);
         EXPECT_EQ(r.calc.rs, c.rs);
-        if (c.demingSyxOff) EXPECT_EQ(r.calc.structural.syx, 0.0);
+        if (c.demingSyxOff) {
+            EXPECT_EQ(r.calc.structural.syx, 0.0);
+        }
     }
 }
 

@@ -120,14 +120,6 @@ bool drewText(const platform::RecordingCanvas& c, double x, double y, const QStr
     return false;
 }
 
-std::vector<QPointF> centres(const platform::RecordingCanvas& c, double l, double t, double r, double b)
-{
-    std::vector<QPointF> out;
-    for (const auto& e : c.of(DrawOp::Kind::FillCircle))
-        if (e.op.p1.x() >= l && e.op.p1.x() <= r && e.op.p1.y() >= t && e.op.p1.y() <= b) out.push_back(e.op.p1);
-    return out;
-}
-
 bool allFinite(const platform::RecordingCanvas& c)
 {
     for (const auto& e : c.entries()) {
@@ -543,6 +535,7 @@ TEST(AccuracyPlots, RegressionResidualsAndLine)
     EXPECT_EQ(previewLine->to, QPointF(450, 271));
     EXPECT_EQ(paperLine->from, QPointF(290, 573));
     EXPECT_EQ(paperLine->to, QPointF(530, 341));
+    ASSERT_FALSE(preview.scatter.plot.points.empty() || paper.scatter.plot.points.empty());
     EXPECT_EQ(preview.scatter.plot.points.front(), QPointF(306, 401));
     EXPECT_EQ(paper.scatter.plot.points.back(), QPointF(434, 434));
 }
@@ -622,8 +615,9 @@ TEST(AccuracyPlots, ScatterLabelsBySelection)
             EXPECT_EQ(t.y, 725);
             EXPECT_EQ(t.text.size(), 20u);  // right-aligned in a field of 20
         }
-        EXPECT_EQ(xs, k.paperX);
+        ASSERT_EQ(xs, k.paperX);
         if (k.d == 5) {
+            ASSERT_FALSE(md.scatter.yLabels.empty());
             EXPECT_EQ(md.scatter.xLabels.back().text, blanks(15) + "110.0");
             EXPECT_EQ(md.scatter.yLabels.front().text, "        110.0");
             EXPECT_EQ(md.scatter.yLabels.front().y, 334);

@@ -240,7 +240,9 @@ TEST(Page2, ReportVerdictAndOutlierNoteOnBothRows)
                               : QStringLiteral("  ***  精密さは信頼できません！ ***");
         EXPECT_EQ(textAt(c, bad), p ? QPointF(320, 251) : QPointF(135, 396));
         for (const auto& e : c.of(DrawOp::Kind::Text))
-            if (e.op.text == bad) EXPECT_EQ(e.op.outlineRgb & 0xFFFFFF, 0xFF0000u);
+            if (e.op.text == bad) {
+                EXPECT_EQ(e.op.outlineRgb & 0xFFFFFF, 0xFF0000u);
+            }
     }
 }
 
@@ -471,7 +473,9 @@ TEST(DifferencePages, DegenerateDataDrawWithoutThrowing)
                 const auto draw = present::pages::pageSlot(page)->draw;
                 ASSERT_TRUE(draw);
                 EXPECT_NO_THROW(draw(c, row(page, m, f.s), f.s)) << k.what << " page " << page;
-                if (k.pairs.empty() || k.decimals > 4) EXPECT_EQ(f.s.graphWindow.DIFF_X_MAX_GUIDE, 3) << k.what;
+                if (k.pairs.empty() || k.decimals > 4) {
+                    EXPECT_EQ(f.s.graphWindow.DIFF_X_MAX_GUIDE, 3) << k.what;
+                }
             }
         }
     }

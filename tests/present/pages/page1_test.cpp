@@ -328,6 +328,7 @@ TEST_F(Page1, ScatterLinesEllipseAndGridFollowTheRows)
     for (double x : {2550.0, 3400.0, 4250.0}) EXPECT_TRUE(hasLine(d->canvas, x, 5300, x, 8700, grid)) << x;
     for (double y : {7850.0, 7000.0, 6150.0}) EXPECT_TRUE(hasLine(d->canvas, 1700, y, 5100, y, grid)) << y;
     // The ellipse is the first drawing of the printed page, 1,281 points.
+    ASSERT_FALSE(d->canvas.entries().empty());
     const auto& first = d->canvas.entries().front();
     EXPECT_EQ(first.op.kind, DrawOp::Kind::Point);
     int vertices = 0;

@@ -163,7 +163,9 @@ TEST(PageContract, EveryMainReportPageDrawsOddOptionTextsOnBothRows)
                 after.PAGE_FRAME_TOP = before.PAGE_FRAME_TOP;
                 after.PAGE_FRAME_BOTTOM = before.PAGE_FRAME_BOTTOM;
                 EXPECT_EQ(after, before);
-                if (m == present::pages::Medium::Paper) EXPECT_EQ(s.report.PAGE_FRAME_RIGHT, before.PAGE_FRAME_RIGHT);
+                if (m == present::pages::Medium::Paper) {
+                    EXPECT_EQ(s.report.PAGE_FRAME_RIGHT, before.PAGE_FRAME_RIGHT);
+                }
                 for (const auto& e : c.entries()) {
                     ASSERT_TRUE(std::isfinite(e.op.p1.x()) && std::isfinite(e.op.p1.y()));
                     ASSERT_TRUE(std::isfinite(e.op.p2.x()) && std::isfinite(e.op.p2.y()));

@@ -405,6 +405,7 @@ TEST(ScatterPage, PaperLinesAxesAndTitlePositions)
     EXPECT_TRUE(hasLine(c, 2300, 7500, 6300, 7500, 20));
     // The bootstrap line comes first, dashed gray.
     const auto lines = c.of(DrawOp::Kind::Line);
+    ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().op.style, platform::PenStyle::Dashed);
     // No Y tick at the origin on paper; eight each.
     int yTicks = 0;
@@ -584,7 +585,9 @@ TEST_F(PlotPagePrint, ModulesPrintTheirPagesAndLeaveTheSessionAlone)
         k.print();
         ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf()))) << k.what;
         const QString text = pdfText();
-        if (!text.isEmpty()) EXPECT_TRUE(text.contains(k.expect)) << k.what << text.toStdString();
+        if (!text.isEmpty()) {
+            EXPECT_TRUE(text.contains(k.expect)) << k.what << text.toStdString();
+        }
     }
     EXPECT_EQ(s.stats.PAIR_DIFF, before.stats.PAIR_DIFF);
     EXPECT_EQ(s.outliers.REL_DIFF, before.outliers.REL_DIFF);

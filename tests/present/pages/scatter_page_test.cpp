@@ -225,7 +225,9 @@ TEST(ScatterPage, LegendCasesOfThePreview)
         for (const auto& e : c.of(DrawOp::Kind::Circle)) centre = e.op.p1;
         EXPECT_EQ(from.has_value(), k.sampleFrom.has_value()) << k.legend << "/" << k.option;
         EXPECT_EQ(centre.has_value(), k.ellipseCentre.has_value()) << k.legend << "/" << k.option;
-        if (centre && k.ellipseCentre) EXPECT_TRUE(near(*centre, *k.ellipseCentre));
+        if (centre && k.ellipseCentre) {
+            EXPECT_TRUE(near(*centre, *k.ellipseCentre));
+        }
     }
 }
 

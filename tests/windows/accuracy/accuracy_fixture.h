@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "support/app_fixture.h"
 #include "support/recorded_canvas.h"
+#include "support/shown_boxes.h"
 
 namespace korvel::testing {
 
@@ -120,7 +121,10 @@ protected:
         for (const auto& b : platform::dialogScript().shown) out.push_back(b.title);
         return out;
     }
-    const platform::ShownBox& lastBox() const { return platform::dialogScript().shown.back(); }
+    const platform::ShownBox& lastBox(const char* file = __builtin_FILE(), int line = __builtin_LINE()) const
+    {
+        return korvel::testing::lastShownBox({}, file, line);
+    }
     int beeps() const { return platform::dialogScript().beeps; }
 
     files::TitleFields storedTitles() { return files::readTitleFile(s.hdiPath()).fields; }

@@ -129,12 +129,14 @@ TEST_F(LevelWindowsTest, RegressionOpenerAsksThenRefusesWhatCannotBeTested)
         korvel::testing::calcRun(s).PEARSON_R = c.r;
         press(*form3, "BUTTON72");
         EXPECT_EQ(shownTitles(), c.titles);
-        if (!c.lastText.empty()) EXPECT_EQ(lastBox().text, c.lastText);
+        if (!c.lastText.empty()) {
+            EXPECT_EQ(lastBox().text, c.lastText);
+        }
         EXPECT_EQ(form7(), nullptr);
         EXPECT_TRUE(form3->windowEnabled());
         EXPECT_EQ(tidyUps, 0);
     }
-    const auto& question = platform::dialogScript().shown.front();
+    const auto& question = korvel::testing::shownBox(0);
     EXPECT_EQ(question.buttons, platform::Buttons::YesNo);
     EXPECT_EQ(question.icon, platform::Icon::Question);
     EXPECT_EQ(scaleChecks, 4);

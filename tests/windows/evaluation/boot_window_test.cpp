@@ -289,7 +289,7 @@ TEST_F(BootWindow, CautionForAHighCorrelationWithTheSwitchOnOnly)
     EXPECT_EQ(boxesTitled("caution !"), 1);
     // A redraw shows it again.
     ASSERT_TRUE(runBoot(*f, BootMode::RedrawOnly));
-    EXPECT_EQ(boxesTitled("caution !"), 2);
+    ASSERT_EQ(boxesTitled("caution !"), 2);
     const auto& box = platform::dialogScript().shown.back();
     EXPECT_EQ(
         box.text,
@@ -451,7 +451,7 @@ TEST_F(BootWindow, KeptPairsAreTheUnlistedOnesInPairOrder)
 
 TEST_F(BootWindow, DegenerateKeptPairsAreRefused)
 {
-    for (const auto kept : {std::vector<std::array<double, 2>>{{10, 10}, {20, 20}, {30, 30}},
+    for (const auto& kept : {std::vector<std::array<double, 2>>{{10, 10}, {20, 20}, {30, 30}},
                             std::vector<std::array<double, 2>>{{10, 12}, {20, 12}, {30, 12}}}) {
         auto pairs = kept;
         pairs.push_back({40, 90});
@@ -509,6 +509,7 @@ TEST_F(ReducedSave, WritesTheKeptPairsAndTheSideFileAfterRefusingABadName)
     script.answers = {platform::Answer::Yes};
     script.files = {path("DATA_F/A.B.CSV"), path("DATA_F/ABC")};
     ASSERT_TRUE(SAVE_REDUCED_DATA(s, m, "_JB", 1));
+    ASSERT_GE(script.shown.size(), 3u);
     EXPECT_EQ(script.shown[1].kind, "save");
     EXPECT_EQ(script.shown[2].title, "BAD FILE NAME");
     QFile data(QString::fromStdString(path("DATA_F/ABC_JB.CSV")));

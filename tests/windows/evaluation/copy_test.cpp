@@ -42,7 +42,7 @@ TEST_F(EvalCopy, BadBoxesAreToldThenTheQuestionIsAsked)
     f.setText("EDIT32", "-600");
     platform::dialogScript().answers = {Answer::OK, Answer::OK, Answer::No};
     raise(f, "BUTTON49_ON");
-    EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA", "COPY"}));
+    ASSERT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA", "COPY"}));
     EXPECT_EQ(platform::dialogScript().shown.back().text,
               "差のプロットのグラフをクリップ・ボードにコピーします。      \r\nよろしいですか？");
     EXPECT_EQ(platform::clipboardText(), "kept");

@@ -110,7 +110,9 @@ TEST_F(AccuracyInFrontOnX, EachOpeningStaysInFrontOfTheEvaluationWindow)
         ASSERT_TRUE(waitUntil([&] { return slot && exposed(slot) && !QApplication::activeModalWidget(); }));
         platform::FormWindow& a = *slot;
 
-        if (onx::underWindowManager()) EXPECT_TRUE(waitUntil([&] { return onx::keptAbove(a.windowHandle()); }));
+        if (onx::underWindowManager()) {
+            EXPECT_TRUE(waitUntil([&] { return onx::keptAbove(a.windowHandle()); }));
+        }
         EXPECT_EQ(onx::frontMost(), a.windowHandle()) << "the X server shows " << onx::nameOf(onx::frontMost());
 
         const QPoint click = beside(f, a);

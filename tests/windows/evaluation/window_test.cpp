@@ -7,6 +7,7 @@
 #include "windows/main/form/main_form.h"
 #include "core/files/fixed_record_file.h"
 #include "support/look.h"
+#include "support/shown_boxes.h"
 
 using korvel::testing::EvalFixture;
 
@@ -143,7 +144,7 @@ TEST_F(EvalWindow, EachRefusedBoxHasItsMessageAndGetsItsLastAcceptedTextBack)
 
     raise(f, "FORM3_CLICK");
 
-    EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA"}));
+    ASSERT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA"}));
     EXPECT_EQ(platform::dialogScript().shown[0].text, "値が許される範囲を超えています。   ");
     EXPECT_EQ(f.text("EDIT28"), "3.00") << "the last accepted text, not the start text 10";
     EXPECT_EQ(f.text("EDIT32"), "1.50");
@@ -214,7 +215,7 @@ TEST_F(EvalWindow, XGuidesOfZeroTakeTheirBoundsFromTheSmallestValue)
         ASSERT_TRUE(enterAsUser(f.control(c.box).widget(), c.typed));
         EXPECT_EQ(messageTitles().size(), before + (c.refused ? 1 : 0));
         if (c.refused) {
-            EXPECT_EQ(platform::dialogScript().shown.back().text, "値が許される範囲を超えています。   ");
+            EXPECT_EQ(korvel::testing::lastShownBox().text, "値が許される範囲を超えています。   ");
         }
     }
     EXPECT_EQ(f.text("EDIT28"), "-41.00");
@@ -380,6 +381,7 @@ TEST_F(EvalWindow, ListChoiceIsStoredAsItsIndexAndSelectedOnTheNextOpening)
         raise(f, std::string(list) + "_CHANGE");
         EXPECT_EQ(s.settings.SETTINGS[entry], text);
         EXPECT_EQ(side()[field], text);
+        ASSERT_FALSE(runs.empty());
         EXPECT_EQ(runs.back().mode, 1);
     }
     EXPECT_EQ(s.app.CHANGE_COUNT, 3);
@@ -461,7 +463,7 @@ TEST_F(EvalWindow, RecalculationAsksWithTheCountAndRunsOnNewSamples)
     platform::dialogScript().shown.clear();
     platform::dialogScript().answers = {platform::Answer::OK, platform::Answer::No};
     raise(f, "BUTTON25_ON");
-    EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "再計算"}));
+    ASSERT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "再計算"}));
     EXPECT_EQ(platform::dialogScript().shown[0].text, "指定した値が不適正な値です(20≦抽出回数≦3000)。      ");
     EXPECT_EQ(f.text("EDIT35"), "500");
 
@@ -515,6 +517,7 @@ TEST_F(EvalWindow, AccuracySwitchWritesItsOptionFileThenRedraws)
         const std::string bytes = seika();
         ASSERT_EQ(bytes.size(), 256u);
         EXPECT_EQ(bytes.substr(0, 20), std::string(on ? "1" : "0") + std::string(19, ' '));
+        ASSERT_FALSE(runs.empty());
         EXPECT_EQ(runs.back().seika, bytes) << "written before the run";
         EXPECT_EQ(runs.back().mode, 1);
         EXPECT_TRUE(runs.back().busy);

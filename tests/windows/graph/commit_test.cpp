@@ -86,7 +86,9 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
             EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN], "x");
         } else {
             EXPECT_EQ(messages(), c.tooSmall ? 1 : 0);
-            if (c.tooSmall) EXPECT_EQ(lastMessage()->text, "設定した値が小さすぎます。     ");
+            if (c.tooSmall) {
+                EXPECT_EQ(lastMessage()->text, "設定した値が小さすぎます。     ");
+            }
             EXPECT_EQ(g.text(c.box), c.shown);
             // The other boxes are rewritten without a test; the stored record
             // has the box's value and no evaluation difference-plot scale.

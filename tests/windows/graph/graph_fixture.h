@@ -26,6 +26,7 @@
 #include "core/files/side_files.h"
 #include "windows/graph/graph_window.h"
 #include "support/app_fixture.h"
+#include "support/shown_boxes.h"
 
 namespace korvel::testing {
 
@@ -103,10 +104,10 @@ protected:
     }
 
     int messages() const { return int(platform::dialogScript().shown.size()); }
-    const platform::ShownBox* lastMessage() const
+    // The last box shown; none is a failure where it is read.
+    const platform::ShownBox* lastMessage(const char* file = __builtin_FILE(), int line = __builtin_LINE()) const
     {
-        const auto& shown = platform::dialogScript().shown;
-        return shown.empty() ? nullptr : &shown.back();
+        return &korvel::testing::lastShownBox({}, file, line);
     }
 
     // Types into a control of the graph window as the user would; "\n" is Enter.

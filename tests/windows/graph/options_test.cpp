@@ -91,7 +91,9 @@ TEST_F(GraphOptionsTest, AChoiceThatCannotBeStoredPutsTheControlBack)
                              s.graphWindow.ELLIPSE_SHOW};
         EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
         EXPECT_EQ(g.control(c.control).checked(), c.clickedChecked);
-        if (c.inForce) EXPECT_TRUE(g.control(c.inForce).checked());
+        if (c.inForce) {
+            EXPECT_TRUE(g.control(c.inForce).checked());
+        }
         harness.clearFaults();
         windows::graph::BUTTON7_ON(g);
     }

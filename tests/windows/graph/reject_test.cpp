@@ -154,9 +154,12 @@ TEST_F(GraphRejectTest, TheKeptPairsPassAsRecorded)
         const QRectF legend(QPointF(525, 672), QPointF(713, 688));
         EXPECT_FALSE(legend.contains(op.p1) && op.kind != Kind::Line) << i;
         EXPECT_FALSE(op.p1 == QPointF(220, 689) && op.p2 == QPointF(770, 705)) << i;
-        if (op.kind != Kind::Text && op.kind != Kind::ClearArea) EXPECT_NE(op.outlineRgb & 0xFFFFFFu, 0xFF0000u) << i;
-        if (op.kind == Kind::FillCircle || op.kind == Kind::FillBox)
+        if (op.kind != Kind::Text && op.kind != Kind::ClearArea) {
+            EXPECT_NE(op.outlineRgb & 0xFFFFFFu, 0xFF0000u) << i;
+        }
+        if (op.kind == Kind::FillCircle || op.kind == Kind::FillBox) {
             EXPECT_NE(op.fillRgb & 0xFFFFFFu, 0xFF0000u) << i;
+        }
     }
     // The note, its light copy first.
     const auto texts = c.of(Kind::Text);

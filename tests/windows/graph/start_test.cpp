@@ -98,7 +98,9 @@ TEST_F(GraphStartTest, ThePrecisionOptionDrivesItsBoxAndLabel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seimi ? c.seimi : "none");
         std::filesystem::remove(s.sysFile("SEIMI"));
-        if (c.seimi) EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), c.seimi));
+        if (c.seimi) {
+            EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), c.seimi));
+        }
         s.app.CHANGE_COUNT = 1;
         windows::graph::GraphForm& g = openGraph();
         EXPECT_EQ(g.control("CHECK1").checked(), c.on);

@@ -327,7 +327,9 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
             EXPECT_FALSE(seen.openWrote);
             EXPECT_EQ(seen.boxes, std::vector<std::string>{});
             // The evaluation window's runs lose nothing stored.
-            if (evalReads(rule.field)) EXPECT_EQ(seen.fieldAfter, v);
+            if (evalReads(rule.field)) {
+                EXPECT_EQ(seen.fieldAfter, v);
+            }
             const bool beeps = rule.overflow == Overflow::Beeps &&
                                (tooLarge || (rule.field == F::DECIMAL_PLACES_SETTING && v != "abc" && v != ""));
             EXPECT_EQ(seen.beeps, beeps ? 1 : 0);
@@ -375,7 +377,9 @@ TEST_F(StoredScaleTest, TheWayIntoTheGraphWindowKeepsTheBytesOfEveryField)
     EXPECT_EQ(after.records, 1);
     // The decimal places alone are written in the program's own number form.
     for (F::Id k : F::all())
-        if (k != F::DECIMAL_PLACES_SETTING) EXPECT_EQ(after.fields[k], before.fields[k]) << "field " << F::number(k);
+        if (k != F::DECIMAL_PLACES_SETTING) {
+            EXPECT_EQ(after.fields[k], before.fields[k]) << "field " << F::number(k);
+        }
     EXPECT_EQ(after.fields[F::DECIMAL_PLACES_SETTING], " 1");
     windows::graph::unloadGraphWindow(*w);
 }

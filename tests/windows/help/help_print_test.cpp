@@ -104,5 +104,7 @@ TEST(HelpPrint, HelpTopicsGiveOneFourOneAndTwoPages)
 
     // The items are printed unchanged behind the prefix, blanks included.
     const auto pages = layoutHelpPrint(helpTopicLines(4));
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_FALSE(pages[1].steps.empty());
     EXPECT_EQ(pages[1].steps.back().text, "     " + std::string("    "));
 }

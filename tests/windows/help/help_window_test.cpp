@@ -70,7 +70,9 @@ protected:
         const QPoint target = button->mapToGlobal(QPoint(button->width() / 2, 10));
         present::MAINFORM_MOUSEMOVE(*w, 741, 713);  // the pointer arrives on the button's margin
         EXPECT_TRUE(w->s.windows.FORM11_OBJECT);
-        if (w->s.windows.FORM11_OBJECT) EXPECT_TRUE(w->s.windows.FORM11_OBJECT->geometry().contains(target));
+        if (w->s.windows.FORM11_OBJECT) {
+            EXPECT_TRUE(w->s.windows.FORM11_OBJECT->geometry().contains(target));
+        }
         return target;
     }
 };

@@ -266,7 +266,7 @@ TEST(PrintRecords, ACountBeyondTheListReadsNothingPastIt)
     const present::pages::AccuracyPageParams p = present::pages::takeRecord<present::pages::AccuracyPageParams>(s);
     EXPECT_EQ(p.EVAL_OUTLIER_LIST[4], 12);
     EXPECT_EQ(p.EVAL_OUTLIER_LIST[5], 0);
-    EXPECT_EQ(p.BOOT_SLOPES.size(), 13u);
+    ASSERT_EQ(p.BOOT_SLOPES.size(), 13u);
     EXPECT_EQ(p.BOOT_SLOPES[3], 0);
 }
 

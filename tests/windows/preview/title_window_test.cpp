@@ -146,8 +146,9 @@ TEST_F(TitleWindowTest, EnterCommitsALineAndMovesOn)
         w.fire(std::string(k.box) + "_CHANGE");
         settle();
         EXPECT_EQ(w.control(k.box).text(), k.kept);
-        if (QApplication::focusWidget())  // focus is only tracked where the platform gives it
+        if (QApplication::focusWidget()) {  // focus is only tracked where the platform gives it
             EXPECT_EQ(w.control(other).hasFocus(), k.moves);
+        }
     }
 }
 

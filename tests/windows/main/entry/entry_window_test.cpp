@@ -847,6 +847,7 @@ TEST_F(EntryTest, ARefusedHalfOfACorrectionLeavesTheRowsOwnValue)
         EXPECT_EQ(shown()[0].text, "入力されたデータは数値ではありません。       ");
         EXPECT_EQ(w->control("LIST1").index(), 1);
         retype(y ? "EDIT1" : "EDIT2", "12.5\n");
+        ASSERT_GE(rows().size(), 2u);
         EXPECT_EQ(rows()[1], y ? row(2, "12.5", "26.4") : row(2, "25.9", "12.5"));
         listPairs({{"1", "10"}, {"25.9", "26.4"}, {"3", "30"}});
     }

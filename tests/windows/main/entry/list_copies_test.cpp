@@ -19,6 +19,7 @@
 #include "core/files/side_files.h"
 #include "platform/canvas.h"
 #include "support/app_fixture.h"
+#include "support/shown_boxes.h"
 #include "support/user_input.h"
 
 using korvel::testing::AppFixture;
@@ -1090,7 +1091,7 @@ TEST_F(ListCopiesTest, ACalculationStartsFromNoSizeOfTheDataBeforeIt)
     ASSERT_GT(s.mainGraph.Y_AXIS_SIZE, 0);
     shown().clear();
     openFile("FLAT.CSV", "5,1\r\n5,2\r\n5,3\r\n");
-    ASSERT_EQ(titles().back(), "BAD DATA");
+    EXPECT_EQ(korvel::testing::lastShownBox().title, "BAD DATA");
     EXPECT_EQ(s.mainGraph.X_AXIS_SIZE, 0);
     EXPECT_EQ(s.mainGraph.Y_AXIS_SIZE, 0);
 }

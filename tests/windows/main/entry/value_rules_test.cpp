@@ -285,7 +285,7 @@ TEST(PasteScan, KeepsTheFirst40000AndTestsTheRest)
     ASSERT_EQ(r.end, PasteEnd::Taken);
     EXPECT_TRUE(r.capped);
     EXPECT_EQ(r.found, 40001);
-    EXPECT_EQ(r.x.size(), 40000u);
+    ASSERT_EQ(r.x.size(), 40000u);
     EXPECT_EQ(r.x.back(), "40000");
 
     t += "1.23456\r\n";  // beyond the cap, still refused

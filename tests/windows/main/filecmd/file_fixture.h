@@ -14,6 +14,7 @@
 #include "windows/main/entry/list_row.h"
 #include "platform/long_work.h"
 #include "support/app_fixture.h"
+#include "support/shown_boxes.h"
 
 namespace korvel::testing {
 
@@ -58,12 +59,10 @@ protected:
         const auto t = titles();
         return t.size() >= expected.size() && std::equal(expected.begin(), expected.end(), t.begin());
     }
-    static const platform::ShownBox* lastMessage()
+    // The last message box shown; none is a failure where it is read.
+    static const platform::ShownBox* lastMessage(const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        const auto& shown = platform::dialogScript().shown;
-        for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-            if (it->kind == "message") return &*it;
-        return nullptr;
+        return &korvel::testing::lastShownBox("message", file, line);
     }
 
     // Asks the main window to close with these answers; true when it closed.

@@ -83,8 +83,9 @@ TEST_F(GraphAtOpenOnX, TheLeftOutBoxOfAnOpenThatBringsUpTheGraphWindowIsAnswered
             // manager raises the window clicked, and the box stays above it
             // only when it is that window's own.
             if (auto* graph = windows::graph::graphForm(m);
-                graph && graph->isVisible() && qobject_cast<QMessageBox*>(&d))
+                graph && graph->isVisible() && qobject_cast<QMessageBox*>(&d)) {
                 EXPECT_TRUE(onx::clickBeside(*graph, d)) << "nothing of the graph window shows beside the box";
+            }
         });
     QWidget* openButton = widget("BUTTON2");
     onx::realClick(openButton->mapToGlobal(openButton->rect().center()));
@@ -150,7 +151,9 @@ TEST_F(GraphAtOpenOnX, TheMainWindowComesBackOnItsOwnNativeWindowAfterTheGraphWi
         ASSERT_TRUE(waitUntil([&] { return m.isVisible() && exposed(&m); }));
         EXPECT_EQ(m.windowHandle()->winId(), native);
         EXPECT_TRUE(m.windowFlags() & Qt::WindowStaysOnTopHint);
-        if (onx::underWindowManager()) EXPECT_TRUE(waitUntil([&] { return onx::keptAbove(m.windowHandle()); }));
+        if (onx::underWindowManager()) {
+            EXPECT_TRUE(waitUntil([&] { return onx::keptAbove(m.windowHandle()); }));
+        }
         if (!returnButton) {
             ASSERT_EQ(boxes.seen().size(), boxesBefore + 1);
             EXPECT_TRUE(boxes.seen().back().inFront) << "the X server shows " << boxes.seen().back().frontMost;

@@ -190,7 +190,7 @@ TEST_F(OpenTest, RefusedValueEndsTheOpenAndKeepsTheDataSet)
         {"1,2\r\nCreatinine (Jaffe),Creatinine (enzymatic)\r\n3,4\r\n",
          "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
     };
-    auto& m = open();
+    open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         setRows({{"1", "2"}});
@@ -429,7 +429,7 @@ TEST_F(OpenTest, SaveQuestionsBeforeOpening)
     s.app.CHANGE_COUNT = 1;
     platform::dialogScript().answers = {platform::Answer::Yes};
     BUTTON2_ON(*w);  // the save dialog is cancelled (nothing queued)
-    EXPECT_EQ(titles(), (std::vector<std::string>{"保存", "<save>"}));  // and no open dialog
+    ASSERT_EQ(titles(), (std::vector<std::string>{"保存", "<save>"}));  // and no open dialog
     EXPECT_EQ(platform::dialogScript().shown[0].text, "この相関分析のデータをファイルに保存しますか ？  　　　     ");
     EXPECT_EQ(s.data.X_TEXT.size(), 1u);
 

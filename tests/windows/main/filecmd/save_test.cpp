@@ -264,7 +264,7 @@ TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
          ""},
     };
     // The box of the lines left out, from its line numbers on; "" none.
-    const auto toldLines = [this]() -> std::string {
+    const auto toldLines = []() -> std::string {
         const platform::ShownBox* box = message("LEFT OUT");
         return box ? box->text.substr(box->text.find("行番号")) : "";
     };
@@ -438,6 +438,7 @@ TEST_F(SaveTest, AFailedWriteNamesTheFileAndKeepsTheChanges)
     click("BUTTON12");
     EXPECT_EQ(titles(), (std::vector<std::string>{"保存", "FILE ERROR"}));  // no paste confirmation
     EXPECT_EQ(s.app.CHANGE_COUNT, 5);
+    ASSERT_FALSE(rows().empty());
     EXPECT_EQ(windows::main::filecmd::listRowTexts(rows()[0]).x, "1");
 
     // Save as to such a name: nothing is bound to it.
@@ -469,7 +470,7 @@ TEST_F(SaveTest, SaveAsAsksBeforeItsAddedExtensionReplacesAFile)
     platform::dialogScript().answers = {platform::Answer::No};
     platform::dialogScript().files = {path("DATA_F/plain")};  // then cancelled
     EXPECT_FALSE(NAMAE(*w));
-    EXPECT_EQ(titles(), (std::vector<std::string>{"<save>", "ファイルの保存", "<save>"}));
+    ASSERT_EQ(titles(), (std::vector<std::string>{"<save>", "ファイルの保存", "<save>"}));
     EXPECT_EQ(platform::dialogScript().shown[1].text, "plain.CSV は既に存在します。\r\n上書きしてもよろしいですか？");
     EXPECT_EQ(readFile(path("DATA_F/plain.CSV")), "old");
 }
@@ -606,9 +607,10 @@ TEST_F(SaveTest, ASaveRightAfterOpenKeepsTheStoredSettings)
             else EXPECT_NE(boxes(), storedBoxes);
             if (c.keepsStored)
                 for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::EVAL_RESID_Y_DIVISIONS))
-                    if (files::settingsEntryOf(k) != files::VscEntry::DECIMAL_PLACES_SETTING)
+                    if (files::settingsEntryOf(k) != files::VscEntry::DECIMAL_PLACES_SETTING) {
                         EXPECT_EQ(s.settings.SETTINGS[files::settingsEntryOf(k)], stored[k])
                             << "entry of field " << F::number(k);
+                    }
         }
     }
 }

@@ -181,7 +181,7 @@ TEST_F(DirectPrint, APdfThatCannotBeCreatedIsToldAndTheProgramGoesOn)
     harness.printToPdf(target);
     platform::dialogScript().answers = {Answer::Yes};
     click("BUTTON52");
-    EXPECT_EQ(titles(), (std::vector<std::string>{"計算結果の印刷", "FILE ERROR"}));
+    ASSERT_EQ(titles(), (std::vector<std::string>{"計算結果の印刷", "FILE ERROR"}));
     EXPECT_NE(platform::dialogScript().shown.back().text.find(target), std::string::npos);
     EXPECT_FALSE(shell::programEnded());
 }
