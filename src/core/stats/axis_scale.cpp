@@ -31,16 +31,6 @@ double firstInterval(double span, int d, double n)
     return nonZeroStep(wholeFromOne(roundR((top + first) / n, d)), d);
 }
 
-// The smallest interval of the step's own kind (whole numbers from 1 up,
-// else units of d decimals) that is at least `needed`.
-double intervalAtLeast(double needed, int d)
-{
-    const double unit = std::pow(10.0, -d);
-    const double grain = needed >= 1.0 ? std::max(1.0, unit) : unit;
-    // A quotient a rounding error above a whole number does not take the next one.
-    return numeric::roundR(std::ceil(needed / grain - 1e-9) * grain, d);
-}
-
 // An axis from below zero: its minimum a whole number of intervals at or
 // below the smallest value, its maximum at or above the largest value and 0.
 AxisScale belowZeroScale(AxisData data, int d, int divisions)
@@ -72,6 +62,19 @@ AxisScale belowZeroScale(AxisData data, int d, int divisions)
 }
 
 }  // namespace
+
+double intervalAtLeast(double needed, int d)
+{
+    const double unit = std::pow(10.0, -d);
+    const double grain = needed >= 1.0 ? std::max(1.0, unit) : unit;
+    // A quotient a rounding error above a whole number does not take the next one.
+    return numeric::roundR(std::ceil(needed / grain - 1e-9) * grain, d);
+}
+
+bool reaches(double step, int divisions, double largest)
+{
+    return step * divisions >= largest - 1e-9 * std::max(1.0, std::fabs(largest));
+}
 
 AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional<std::array<double, 2>> structural,
                      double lambda)

@@ -52,6 +52,15 @@ std::array<double, 2> pairAxisSizes(std::span<const double> x, std::span<const d
 // value (or 0), the interval grows as above until the axis holds both ends.
 AxisScale autoAxisScale(AxisData data, int decimals, int divisions = 5);
 
+// The smallest interval of an automatic scale's own kind (whole numbers from
+// 1 up, else units of d decimals) that is at least `needed`: a step rounded
+// up, so that the divisions of an axis reach the value they must hold.
+double intervalAtLeast(double needed, int decimals);
+
+// True when `divisions` intervals of `step` reach `largest` (a rounding
+// error short counts as reaching).
+bool reaches(double step, int divisions, double largest);
+
 // The scale the user gave: R(min) and R(step), a zero interval replaced as
 // above, and max = R(step * N + min) from the unrounded minimum.
 AxisScale givenAxisScale(double min, double step, int decimals, int divisions);
