@@ -96,17 +96,41 @@ AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional
 
 double sizeOf(AxisData data) { return std::max(std::fabs(data.smallest), std::fabs(data.largest)); }
 
-std::array<double, 2> pairAxisSizes(std::span<const double> x, std::span<const double> y)
+std::array<AxisData, 2> pairAxisData(std::span<const double> x, std::span<const double> y)
 {
-    double sx = 0, sy = 0, mean = 0;
+    const size_t n = std::min(x.size(), y.size());
+    if (n == 0) return {};
+    AxisData ax{x[0], x[0]}, ay{y[0], y[0]}, mean{(x[0] + y[0]) / 2, (x[0] + y[0]) / 2};
+    const auto take = [](AxisData& a, double v) {
+        a.smallest = std::min(a.smallest, v);
+        a.largest = std::max(a.largest, v);
+    };
     bool belowZero = false;
-    for (size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
-        sx = std::max(sx, std::fabs(x[i]));
-        sy = std::max(sy, std::fabs(y[i]));
-        mean = std::max(mean, std::fabs((x[i] + y[i]) / 2));
+    for (size_t i = 0; i < n; ++i) {
+        take(ax, x[i]);
+        take(ay, y[i]);
+        take(mean, (x[i] + y[i]) / 2);
         belowZero = belowZero || x[i] < 0 || y[i] < 0;
     }
-    return {belowZero ? std::max(sx, mean) : sx, sy};
+    if (belowZero) {
+        take(ax, mean.smallest);
+        take(ax, mean.largest);
+    }
+    return {ax, ay};
+}
+
+std::array<double, 2> pairAxisSizes(std::span<const double> x, std::span<const double> y)
+{
+    const std::array<AxisData, 2> a = pairAxisData(x, y);
+    return {sizeOf(a[0]), sizeOf(a[1])};
+}
+
+double heldExtent(AxisData data, int d, int divisions)
+{
+    const double size = sizeOf(data);
+    if (!std::isfinite(size) || divisions <= 0 || size > 1e15) return size;
+    const AxisScale s = autoAxisScale(data, d, divisions);
+    return std::max({size, std::fabs(s.min), std::fabs(s.max)});
 }
 
 AxisScale autoAxisScale(AxisData data, int d, int divisions)

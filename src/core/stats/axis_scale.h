@@ -36,6 +36,14 @@ double sizeOf(AxisData data);
 // once a value of either lies below zero, the pair means the shared X axis
 // then holds too. {X size, Y size}.
 std::array<double, 2> pairAxisSizes(std::span<const double> x, std::span<const double> y);
+// The same values as ranges, {X, Y}; both {0, 0} without pairs.
+std::array<AxisData, 2> pairAxisData(std::span<const double> x, std::span<const double> y);
+
+// What an axis holding `data` spans from 0 either way: the larger size of its
+// data and of the ends of the automatic scale the program chooses for them
+// (at d decimals in `divisions` intervals), which may reach well beyond data
+// that round to 0. The scale boxes of the axis are bounded by 5 times it.
+double heldExtent(AxisData data, int decimals, int divisions);
 
 // Data at zero and above, with R the rounding to d decimals: first interval R(R(largest) / N), then
 // R((R(largest) + first) / N) cut to a whole number once it reaches 1; a zero
