@@ -81,10 +81,9 @@ void takeListedSizes(MainForm& m)
     const platform::Control& list = m.control("LIST1");
     if (g.listRevision == list.revision()) return;
     const stats::PackedPairs p = windows::main::calc::packListRows(list.items());
-    const std::array<stats::AxisData, 2> data = stats::pairAxisData(p.x, p.y);
-    g.listedPairs = !p.x.empty();
-    g.listedX = data[0];
-    g.listedY = data[1];
+    const std::array<double, 2> sizes = stats::pairAxisSizes(p.x, p.y);
+    g.listedX = {0, sizes[0]};
+    g.listedY = {0, sizes[1]};
     g.listRevision = list.revision();
 }
 
@@ -92,22 +91,16 @@ void takeListedSizes(MainForm& m)
 
 present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
 {
-    // The data the list shows with the automatic scale the program would
-    // choose for them, and those the boxes' scale was made for while the
-    // boxes still show it (after a paste): a scale the program chose is
-    // never refused. While data are on screen the maximum box is not asked:
-    // a minimum or interval the user typed moves it, and each accepted value
-    // would widen the bounds of the next.
+    // The data the list shows, and those the boxes' scale was made for while
+    // the boxes still show it (after a paste): a scale the program chose is
+    // never refused, and none made for an earlier data set widens the bounds
+    // once a calculation has scaled the data on screen.
     takeListedSizes(m);
     const ScaleCheckState& c = guardOf(m);
     const records::MainGraphSettings& g = m.s.mainGraph;
     const bool x = maxBox == kMaxBoxes[0];
-    const int d = m.s.data.DECIMAL_PLACES;
-    const double listed = c.listedPairs ? stats::heldExtent(x ? c.listedX : c.listedY, d, g.AXIS_DIVISIONS) : 0;
-    const double extent = std::max(listed, x ? g.X_AXIS_SIZE : g.Y_AXIS_SIZE);
-    // Without data on screen the axis has only the maximum to go by.
-    if (!(extent > 0)) return present::scale::referenceOf(m.text(maxBox));
-    return present::scale::holdingData({}, extent);
+    const double size = x ? std::max(c.listedX.largest, g.X_AXIS_SIZE) : std::max(c.listedY.largest, g.Y_AXIS_SIZE);
+    return present::scale::holdingData(present::scale::referenceOf(m.text(maxBox)), size);
 }
 
 void showBadData(MainForm& m, const std::string& text)
