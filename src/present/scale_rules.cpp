@@ -6,6 +6,7 @@
 
 #include "core/numeric/numeric.h"
 #include "core/records/session.h"
+#include "core/stats/axis_scale.h"
 #include "platform/form_window.h"
 
 namespace present {
@@ -56,7 +57,33 @@ std::optional<std::string> absoluteText(std::string_view text)
     return numeric::numberText(std::fabs(v));
 }
 
-bool intervalTooSmall(double value, int d) { return numeric::roundR(value, d) < numeric::sng(0.003); }
+namespace {
+
+// A ten-thousandth of what the axis holds, the least one interval may be
+// (ten of them end the axis a thousand times short of its data).
+double leastInterval(double extent) { return std::isfinite(extent) ? std::fabs(extent) / 10000 : 0; }
+
+}  // namespace
+
+bool intervalTooSmall(double value, int d, double extent)
+{
+    const double shown = std::fabs(numeric::roundR(value, d));
+    // A rounding error below one unit still shows the unit.
+    return shown < unitOf(d) * (1 - 1e-6) || shown < leastInterval(extent) * (1 - 1e-9);
+}
+
+double smallestInterval(int d, double extent)
+{
+    return stats::intervalAtLeast(std::max(unitOf(d), leastInterval(extent)), d);
+}
+
+std::string shownText(std::string_view boxText, int d)
+{
+    const double v = numeric::readValue(boxText, numeric::Overflow::SignedInfinity);
+    if (std::isfinite(v))
+        if (auto t = numeric::formatX(v, d); t && t->find('%') == std::string::npos) return numeric::trim(*t);
+    return std::string(boxText);
+}
 
 std::optional<int> decimalsNeeded(double v)
 {
@@ -83,7 +110,7 @@ std::optional<std::string> reformatted(std::string_view boxText, int d, bool int
     auto t = numeric::formatX(v, d);
     if (!t) return std::nullopt;
     if (interval && zero == ZeroInterval::Avoided && numeric::readValue(*t, numeric::Overflow::SignedInfinity) == 0)
-        t = numeric::formatX(intervalTooSmall(v, d) ? 0.5 : numeric::roundR(v, d), d);
+        t = numeric::formatX(unitOf(d), d);
     return numeric::trim(*t);
 }
 
@@ -132,14 +159,15 @@ std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row
         if (b.judgeRestored) text = w.control(b.box).text();
         return true;
     };
+    const auto shown = [&] { return window.shown(b, text); };
     std::optional<Reference> ref = window.reference(b);
     if (ref) {
         if (!interval && row.minimum == MinimumTest::UpperThenLower) {
-            if (!judge(rangeRefused(text, *ref, Side::Upper))) return std::nullopt;
+            if (!judge(rangeRefused(shown(), *ref, Side::Upper))) return std::nullopt;
             // The refusal may have put another maximum back.
             ref = window.reference(b);
-            if (ref && !judge(rangeRefused(text, *ref, Side::Lower))) return std::nullopt;
-        } else if (!judge(rangeRefused(text, *ref, Side::Both))) {
+            if (ref && !judge(rangeRefused(shown(), *ref, Side::Lower))) return std::nullopt;
+        } else if (!judge(rangeRefused(shown(), *ref, Side::Both))) {
             return std::nullopt;
         }
         if (interval && ref) {

@@ -58,13 +58,19 @@ bool zeroRefused(std::string_view boxText);
 // Sign step of an interval: the number text of the absolute value when the
 // (trimmed) text reads below 0, else nothing.
 std::optional<std::string> absoluteText(std::string_view text);
-// An interval that the program's rounding to d decimals brings below the
-// smallest drawable interval (0.003 in single precision, so 0.003 itself is
-// too small).
-bool intervalTooSmall(double value, int d);
+// An interval too small for its axis, judged as its box will show it
+// (rounded to d decimals): below one unit of d (it would show as 0, and so
+// would every label), or below a ten-thousandth of what the axis holds
+// (`extent`: the largest size of a symmetric axis's values, the span of a
+// linear axis's), which would put the data a thousand heights off the
+// plot. Data in thousandths take 0.001, data in tens of thousands no
+// interval below a few units.
+bool intervalTooSmall(double value, int d, double extent);
+// The smallest interval of d decimals that is not too small.
+double smallestInterval(int d, double extent);
 // What the rewrite does with an interval the mask would show as 0 (0.004995
 // at d = 2): keep it (the main and graph windows, which read a stored 0 as not
-// set), or show its rounded value instead, or 0.5 when that is too small.
+// set), or show one unit of d instead, the smallest interval it can show.
 enum class ZeroInterval { Kept, Avoided };
 // What the rewrite does with a number that has more decimals than d: round
 // it to d (the graph and evaluation windows), or show it with the decimals it
@@ -76,6 +82,10 @@ enum class Digits { Rounded, Kept };
 // finite: the box is then left as it is.
 std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval,
                                        ZeroInterval zero = ZeroInterval::Kept, Digits digits = Digits::Rounded);
+// The text of a box as a window whose rewrite rounds to d decimals shows it:
+// its value in the mask of d, trimmed; the text itself when d has no mask,
+// the value is not finite or too large for the mask.
+std::string shownText(std::string_view boxText, int d);
 // The fewest decimals, up to four, that show v exactly; nothing when four do not.
 std::optional<int> decimalsNeeded(double v);
 // One unit of d decimals (1, 0.1, ... 0.0001); 1 for a d without a mask.
@@ -128,6 +138,11 @@ public:
     virtual AfterRefusal refuse(const BoxRow& box) = 0;
     // A box judged to the end, with its text as it now stands.
     virtual void accepted(const BoxRow&, const std::string& /*text*/) {}
+    // The text as the window will show it once the check has rewritten it
+    // (in the mask of its decimals): the tests judge that, so that a value
+    // accepted now is not refused once it is shown. By default the text as
+    // it stands.
+    virtual std::string shown(const BoxRow&, const std::string& text) { return text; }
 };
 
 // True when a box showing `text` would pass the range and zero tests of a

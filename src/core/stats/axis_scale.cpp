@@ -31,16 +31,6 @@ double firstInterval(double span, int d, double n)
     return nonZeroStep(wholeFromOne(roundR((top + first) / n, d)), d);
 }
 
-// The smallest interval of the step's own kind (whole numbers from 1 up,
-// else units of d decimals) that is at least `needed`.
-double intervalAtLeast(double needed, int d)
-{
-    const double unit = std::pow(10.0, -d);
-    const double grain = needed >= 1.0 ? std::max(1.0, unit) : unit;
-    // A quotient a rounding error above a whole number does not take the next one.
-    return numeric::roundR(std::ceil(needed / grain - 1e-9) * grain, d);
-}
-
 // An axis from below zero: its minimum a whole number of intervals at or
 // below the smallest value, its maximum at or above the largest value and 0.
 AxisScale belowZeroScale(AxisData data, int d, int divisions)
@@ -73,6 +63,19 @@ AxisScale belowZeroScale(AxisData data, int d, int divisions)
 
 }  // namespace
 
+double intervalAtLeast(double needed, int d)
+{
+    const double unit = std::pow(10.0, -d);
+    const double grain = needed >= 1.0 ? std::max(1.0, unit) : unit;
+    // A quotient a rounding error above a whole number does not take the next one.
+    return numeric::roundR(std::ceil(needed / grain - 1e-9) * grain, d);
+}
+
+bool reaches(double step, int divisions, double largest)
+{
+    return step * divisions >= largest - 1e-9 * std::max(1.0, std::fabs(largest));
+}
+
 AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional<std::array<double, 2>> structural,
                      double lambda)
 {
@@ -93,17 +96,41 @@ AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional
 
 double sizeOf(AxisData data) { return std::max(std::fabs(data.smallest), std::fabs(data.largest)); }
 
-std::array<double, 2> pairAxisSizes(std::span<const double> x, std::span<const double> y)
+std::array<AxisData, 2> pairAxisData(std::span<const double> x, std::span<const double> y)
 {
-    double sx = 0, sy = 0, mean = 0;
+    const size_t n = std::min(x.size(), y.size());
+    if (n == 0) return {};
+    AxisData ax{x[0], x[0]}, ay{y[0], y[0]}, mean{(x[0] + y[0]) / 2, (x[0] + y[0]) / 2};
+    const auto take = [](AxisData& a, double v) {
+        a.smallest = std::min(a.smallest, v);
+        a.largest = std::max(a.largest, v);
+    };
     bool belowZero = false;
-    for (size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
-        sx = std::max(sx, std::fabs(x[i]));
-        sy = std::max(sy, std::fabs(y[i]));
-        mean = std::max(mean, std::fabs((x[i] + y[i]) / 2));
+    for (size_t i = 0; i < n; ++i) {
+        take(ax, x[i]);
+        take(ay, y[i]);
+        take(mean, (x[i] + y[i]) / 2);
         belowZero = belowZero || x[i] < 0 || y[i] < 0;
     }
-    return {belowZero ? std::max(sx, mean) : sx, sy};
+    if (belowZero) {
+        take(ax, mean.smallest);
+        take(ax, mean.largest);
+    }
+    return {ax, ay};
+}
+
+std::array<double, 2> pairAxisSizes(std::span<const double> x, std::span<const double> y)
+{
+    const std::array<AxisData, 2> a = pairAxisData(x, y);
+    return {sizeOf(a[0]), sizeOf(a[1])};
+}
+
+double heldExtent(AxisData data, int d, int divisions)
+{
+    const double size = sizeOf(data);
+    if (!std::isfinite(size) || divisions <= 0 || size > 1e15) return size;
+    const AxisScale s = autoAxisScale(data, d, divisions);
+    return std::max({size, std::fabs(s.min), std::fabs(s.max)});
 }
 
 AxisScale autoAxisScale(AxisData data, int d, int divisions)

@@ -36,6 +36,14 @@ double sizeOf(AxisData data);
 // once a value of either lies below zero, the pair means the shared X axis
 // then holds too. {X size, Y size}.
 std::array<double, 2> pairAxisSizes(std::span<const double> x, std::span<const double> y);
+// The same values as ranges, {X, Y}; both {0, 0} without pairs.
+std::array<AxisData, 2> pairAxisData(std::span<const double> x, std::span<const double> y);
+
+// What an axis holding `data` spans from 0 either way: the larger size of its
+// data and of the ends of the automatic scale the program chooses for them
+// (at d decimals in `divisions` intervals), which may reach well beyond data
+// that round to 0. The scale boxes of the axis are bounded by 5 times it.
+double heldExtent(AxisData data, int decimals, int divisions);
 
 // Data at zero and above, with R the rounding to d decimals: first interval R(R(largest) / N), then
 // R((R(largest) + first) / N) cut to a whole number once it reaches 1; a zero
@@ -51,6 +59,15 @@ std::array<double, 2> pairAxisSizes(std::span<const double> x, std::span<const d
 // value and max = R(min + step * N); where that max stays below the largest
 // value (or 0), the interval grows as above until the axis holds both ends.
 AxisScale autoAxisScale(AxisData data, int decimals, int divisions = 5);
+
+// The smallest interval of an automatic scale's own kind (whole numbers from
+// 1 up, else units of d decimals) that is at least `needed`: a step rounded
+// up, so that the divisions of an axis reach the value they must hold.
+double intervalAtLeast(double needed, int decimals);
+
+// True when `divisions` intervals of `step` reach `largest` (a rounding
+// error short counts as reaching).
+bool reaches(double step, int divisions, double largest);
 
 // The scale the user gave: R(min) and R(step), a zero interval replaced as
 // above, and max = R(step * N + min) from the unrounded minimum.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric/rounding.h"
+#include "core/stats/axis_scale.h"
 #include "core/stats/correlation.h"
 #include "core/stats/exact_sum.h"
 #include "core/stats/regression.h"
@@ -96,6 +97,12 @@ SymmetricScale autoDiffYScale(double diffMax, double diffMin, int decimals, doub
         i = roundR((a + std::abs(i) + std::abs(i)) / divisions, decimals);
     }
     i = tidyInterval(i, decimals);
+    // Rounded to the nearest unit, the step can leave the largest difference
+    // beyond the axis (0.0014 at three decimals is 0.001, ten of them end
+    // at 0.010 below a difference of 0.012): it is then rounded up.
+    const double largest = std::max(std::abs(diffMax), std::abs(diffMin));
+    if (divisions > 0 && std::isfinite(largest) && !reaches(i, divisions, largest))
+        i = intervalAtLeast(largest / divisions, decimals);
     if (isSet(stored)) i = *stored;
     s.interval = i;
     s.limit = i * divisions;
@@ -173,6 +180,11 @@ ResidualInterval autoResidualInterval(double residMax, double residMin, double u
     out.first = roundR(r / 4, decimals);
     const double i = roundR((r + std::abs(out.first) + std::abs(out.first) / 2) / 4, decimals);
     out.interval = tidyInterval(i, decimals);
+    // Its four divisions reach the residual farthest from 0, the step
+    // rounded up where the nearest unit falls short.
+    const double largest = std::max(std::abs(residMax), std::abs(residMin));
+    if (std::isfinite(largest) && largest < 1e9 && !reaches(out.interval, 4, largest))
+        out.interval = intervalAtLeast(largest / 4, decimals);
     return out;
 }
 

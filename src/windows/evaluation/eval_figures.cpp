@@ -7,6 +7,7 @@
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
+#include "core/stats/axis_scale.h"
 #include "present/scale_rules.h"
 
 namespace windows::evaluation {
@@ -55,13 +56,18 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
     const double meanMin = roundR(p.meanMin, 4), meanMax = roundR(p.meanMax, 4);
     const double c = xDivisions;
     s.xMin = roundR(meanMin, d);
-    // Rounded up past a smallest mean below zero, the axis would leave it out.
-    if (meanMin < 0 && s.xMin > meanMin) s.xMin = roundR(s.xMin - std::pow(10.0, -d), d);
+    // Rounded up past the smallest mean (below zero, or a half unit above
+    // it), the axis would leave it out.
+    if (s.xMin > meanMin + 1e-9 * std::max(1.0, std::fabs(meanMin))) s.xMin = roundR(s.xMin - std::pow(10.0, -d), d);
     if (auto v = storedOverride(stored.graphXMin, d, false)) s.xMin = *v;
     if (auto v = storedOverride(stored.evalXMin, d, false)) s.xMin = *v;
     const double e = roundR(meanMax + unit, d);
     const double first = roundR((e - s.xMin) / c, d);
     s.xStep = stepOrDefault(roundR((e + first - s.xMin) / c, d), d);
+    // The nearest unit can end the divisions short of the largest mean: the
+    // step is then rounded up.
+    if (xDivisions > 0 && std::isfinite(p.meanMax) && !stats::reaches(s.xStep, xDivisions, p.meanMax - s.xMin))
+        s.xStep = stats::intervalAtLeast((p.meanMax - s.xMin) / c, d);
     // A stored interval of 0 would collapse the axis: it counts as not stored.
     if (auto v = storedOverride(stored.graphXStep, d, true)) s.xStep = *v;
     if (auto v = storedOverride(stored.evalXStep, d, true)) s.xStep = *v;
@@ -73,6 +79,9 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
     const double h0 = std::fabs(hi) > std::fabs(lo) ? std::fabs(hi) : std::fabs(lo);
     const double t0 = std::fabs(roundR(h0 / dd, d));
     s.yStep = stepOrDefault(roundR((h0 + t0 + t0) / dd, d), d);
+    const double largest = std::max(std::fabs(p.diffMin), std::fabs(p.diffMax));
+    if (yDivisions > 0 && std::isfinite(largest) && !stats::reaches(s.yStep, yDivisions, largest))
+        s.yStep = stats::intervalAtLeast(largest / dd, d);
     if (auto v = storedOverride(stored.graphYStep, d, true)) s.yStep = *v;
     if (auto v = storedOverride(stored.evalYStep, d, false)) s.yStep = *v;
     s.halfRange = s.yStep * dd;

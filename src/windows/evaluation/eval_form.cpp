@@ -83,30 +83,65 @@ public:
         return present::scale::AfterRefusal::GoOn;
     }
 
+    // The check's closing rewrite shows every box in the mask of the decimals.
+    std::string shown(const present::scale::BoxRow&, const std::string& text) override
+    {
+        return present::scale::shownText(text, f_.m.s.data.DECIMAL_PLACES);
+    }
+
 protected:
     EvalForm& f_;
 };
 
-// The whole check: an interval the rounding brings below the smallest
-// drawable one becomes 0.5, in its box and its entry.
+// The whole check: an interval too small for its axis becomes the smallest
+// one the axis takes, in its box and its entry; one the bounds would refuse
+// is refused instead, so that nothing the check writes is refused after it.
 class EvalBoxesCheck final : public EvalCheck {
 public:
     using EvalCheck::EvalCheck;
     void accepted(const present::scale::BoxRow& row, const std::string& t) override
     {
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];
-        const int d = f_.m.s.data.DECIMAL_PLACES;
-        if (!isInterval(b) ||
-            !present::scale::intervalTooSmall(numeric::readValue(t, numeric::Overflow::SignedInfinity), d))
+        const std::optional<SmallInterval> small =
+            tooSmallInterval(f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity));
+        if (!small) return;
+        if (!small->passes) {
+            refuse(row);
             return;
-        if (auto half = halfInterval(d)) {
-            f_.setText(b.name, *half);
-            f_.m.s.settings.SETTINGS[b.entry] = *half;
         }
+        f_.setText(b.name, small->text);
+        f_.m.s.settings.SETTINGS[b.entry] = small->text;
     }
 };
 
+// What the axis of a box holds: the span of its guides on a linear X axis,
+// the size of its largest value on a symmetric Y axis.
+double axisExtent(const Session& s, EvalGuide g)
+{
+    switch (g) {
+    case EvalGuide::DiffX: return std::fabs(s.graphWindow.DIFF_X_MAX_GUIDE - s.graphWindow.DIFF_X_MIN_GUIDE);
+    case EvalGuide::DiffY: return std::fabs(s.graphWindow.DIFF_Y_MAX_GUIDE);
+    case EvalGuide::ResidX: return std::fabs(s.evalWindow.RESID_X_MAX_GUIDE - s.evalWindow.RESID_X_MIN_GUIDE);
+    case EvalGuide::ResidY: return std::fabs(s.evalWindow.RESID_Y_MAX_GUIDE);
+    }
+    return 0;
+}
+
 }  // namespace
+
+std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value)
+{
+    if (!isInterval(b) || !std::isfinite(value)) return std::nullopt;
+    Session& s = f.m.s;
+    const int d = s.data.DECIMAL_PLACES;
+    const double extent = axisExtent(s, b.guide);
+    if (!present::scale::intervalTooSmall(value, d, extent)) return std::nullopt;
+    const auto t = numeric::formatX(present::scale::smallestInterval(d, extent), d);
+    if (!t) return std::nullopt;
+    SmallInterval out{numeric::trim(*t), false};
+    out.passes = present::scale::textPasses(out.text, rowOf(b).kind, guideReference(s, b.guide));
+    return out;
+}
 
 EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)
 {

@@ -106,7 +106,7 @@ inline constexpr std::array<EvalList, 4> kEvalLists{{
 enum class EvalClosing { AllSix, Intervals };
 // The box checks in table order: sign step, bounds, zero test, restore of a
 // refused box to its last accepted text (one message each), too-small interval to
-// 0.5 with its entry. Never ends the caller.
+// the smallest its axis takes, with its entry. Never ends the caller.
 void checkEvalBoxes(EvalForm& form3);
 // The closing rewrite of the chosen boxes in the mask of the decimals in use.
 void reformatEvalBoxes(EvalForm& form3, EvalClosing closing);
@@ -120,6 +120,14 @@ std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text);
 // each that its bounds pass (a text typed into another box without Enter is
 // stored too, but was never judged).
 void keepAcceptedTexts(EvalForm& form3);
+// An interval box's value too small for its axis (judged as the box shows
+// it): the smallest interval the axis takes, as the box is to show it, and
+// whether the box's bounds pass it. Nothing when the value is not too small.
+struct SmallInterval {
+    std::string text;
+    bool passes = false;
+};
+std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value);
 // 0.5 in the mask of d decimals, trimmed; none without a mask.
 std::optional<std::string> halfInterval(int d);
 

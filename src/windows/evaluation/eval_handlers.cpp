@@ -107,13 +107,20 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     const int d = s.data.DECIMAL_PLACES;
     std::string work = judgeEvalBox(f, b, *committed);
     const double typed = numeric::readValue(work, numeric::Overflow::SignedInfinity);
-    double v = numeric::roundR(typed, d);
-    if (isInterval(b) && present::scale::intervalTooSmall(typed, d)) {
-        badData(f, kTooSmallText);
-        v = 0.5;
-    }
+    const double v = numeric::roundR(typed, d);
     if (std::isfinite(v))
         if (auto t = numeric::formatX(v, d)) work = numeric::trim(*t);
+    if (const std::optional<SmallInterval> small = tooSmallInterval(f, b, typed)) {
+        badData(f, kTooSmallText);
+        if (small->passes) {
+            work = small->text;
+        } else {
+            // Not even the smallest interval of the axis passes its bounds:
+            // the box's last accepted text stands.
+            badData(f, present::kOutOfRangeText);
+            work = numeric::trim(s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)]);
+        }
+    }
     f.setText(b.name, work);
     // Should the write below fail, the keys that follow go after the value.
     f.control(b.name).caretToEnd();

@@ -84,6 +84,11 @@ public:
         refuseScale(g_);
         return present::scale::AfterRefusal::Stop;
     }
+    // Every box is rewritten in the mask of the decimals in use.
+    std::string shown(const present::scale::BoxRow&, const std::string& text) override
+    {
+        return present::scale::shownText(text, g_.m.s.data.DECIMAL_PLACES);
+    }
 
 private:
     GraphForm& g_;
@@ -93,6 +98,16 @@ bool boxesPass(GraphForm& g, std::span<const present::scale::BoxRow> boxes)
 {
     GraphCheckWindow window(g);
     return present::scale::checkBoxes(g, {boxes}, window);
+}
+
+// What an interval box's axis holds, for the test of a too small interval:
+// the span of the pair means on the linear X axis, the largest guide on a
+// symmetric one.
+double axisExtent(GraphForm& g, const present::scale::BoxRow& b)
+{
+    const records::GraphWindowSettings& gw = g.m.s.graphWindow;
+    return Guide(b.tag) == Guide::X ? std::fabs(gw.DIFF_X_MAX_GUIDE - gw.DIFF_X_MIN_GUIDE)
+                                    : std::fabs(guideValue(g, Guide(b.tag)));
 }
 
 void emptyEntries(Session& s, EmptiedEntries which)
@@ -154,10 +169,19 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const bool interval = b.kind == present::scale::BoxKind::Interval;
     const int d = s.data.DECIMAL_PLACES;
     double a = numeric::roundR(numeric::readValue(text, numeric::Overflow::SignedInfinity), d);
-    if (interval &&
-        present::scale::intervalTooSmall(numeric::readValue(text, numeric::Overflow::SignedInfinity), d)) {
-        platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
-        a = 0.5;
+    if (interval) {
+        const double extent = axisExtent(g, b);
+        if (present::scale::intervalTooSmall(a, d, extent)) {
+            platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
+            // The smallest interval the axis takes, held to the same test as
+            // a typed one: a value the window cannot accept is never written.
+            a = present::scale::smallestInterval(d, extent);
+            GraphCheckWindow window(g);
+            if (!present::scale::textPasses(displayForm(a, d), b.kind, window.reference(b))) {
+                refuseScale(g);
+                return;
+            }
+        }
     }
     g.setText(b.box, displayForm(a, d));
     // Should the write below fail, the keys that follow go after the value.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,8 @@ TEST(EvalDifference, WorkedExample)
     EXPECT_NEAR(s.halfRange, 4.8, 1e-12);
 }
 
-// Means below zero: the X axis starts at or below the smallest mean, which
-// the rounding would take up past it (-8.25 rounds to -8.2 at one decimal).
-// Means at zero and above keep the rounded minimum.
+// The X axis starts at or below the smallest mean, which the rounding would
+// take up past it (-8.25 rounds to -8.2 at one decimal, 8.25 to 8.3).
 TEST(EvalDifference, TheXAxisHoldsTheSmallestMeanBelowZero)
 {
     const struct {
@@ -80,7 +80,8 @@ TEST(EvalDifference, TheXAxisHoldsTheSmallestMeanBelowZero)
         {{{-8.1, -8.4}, {-3.2, -3.5}, {-0.2, -0.6}}, -8.3},
         {{{-0.1, 0.0}, {2.0, 2.5}, {4.0, 4.1}}, -0.1},
         {{{-8.0, -8.4}, {-3.2, -3.5}}, -8.2},
-        {{{8.1, 8.4}, {13.2, 13.5}}, 8.3},
+        {{{8.1, 8.4}, {13.2, 13.5}}, 8.2},
+        {{{8.0, 8.4}, {13.2, 13.5}}, 8.2},
     };
     for (const auto& r : rows) {
         std::vector<double> m(r.pairs.size()), d(r.pairs.size()), rel(r.pairs.size());
@@ -239,6 +240,48 @@ TEST(EvalPanel, CautionAtSinglePrecisionPoint975)
     EXPECT_TRUE(correlationCaution(true, numeric::sng(0.975)));
     EXPECT_FALSE(correlationCaution(false, 0.99));
     EXPECT_FALSE(correlationCaution(true, -0.99));
+}
+
+}  // namespace
+
+namespace {
+
+// The evaluation window's automatic difference scales hold every pair, for
+// data in thousandths, in tens of thousands, below zero and across zero.
+TEST(EvalDifference, TheAutomaticScalesHoldEveryPair)
+{
+    struct Family {
+        int d;
+        double from, to, by;
+    };
+    const Family families[] = {
+        {3, -0.150, 0.150, 0.007}, {1, -15.0, 15.0, 0.7}, {0, -60000, 60000, 3100}, {2, -3.0, 3.0, 0.13}};
+    for (const Family& f : families) {
+        const double unit = std::pow(10.0, -f.d);
+        for (double x = f.from; x <= f.to; x += f.by)
+            for (double dy = -0.012; dy <= 0.012; dy += 0.003) {
+                // Two pairs: one at x with a difference of about dy (in units of
+                // the data's size), one at the other end.
+                const double size = std::max(std::fabs(f.from), std::fabs(f.to));
+                const double y = numeric::roundR((x + dy * size) / unit, 0) * unit;
+                const std::vector<Pair> pairs = {{numeric::roundR(x / unit, 0) * unit, y}, {f.to, f.to}};
+                std::vector<double> m(2), dd(2), rel(2);
+                const DiffPass p = differencePass(pairs, m, dd, rel);
+                for (int xDivs : {4, 5, 10})
+                    for (int yDivs : {4, 6, 10}) {
+                        const DiffScales s =
+                            differenceScales(p, f.d, numeric::sng(float(unit)), xDivs, yDivs, {});
+                        const std::string at = std::to_string(x) + " " + std::to_string(y) + " d=" +
+                                               std::to_string(f.d) + " " + std::to_string(xDivs) + "/" +
+                                               std::to_string(yDivs);
+                        // A rounding error of the pair means counts as inside.
+                        const double tol = 1e-9 * size;
+                        ASSERT_LE(s.xMin, p.meanMin + tol) << at;
+                        ASSERT_GE(s.xMax, p.meanMax - tol) << at;
+                        ASSERT_GE(s.halfRange, std::max(std::fabs(p.diffMin), std::fabs(p.diffMax)) - tol) << at;
+                    }
+            }
+    }
 }
 
 }  // namespace

@@ -58,12 +58,23 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         {"EDIT29", 0, 2, "0", "7.00", true, nullptr},
         {"EDIT29", 0, 2, "", "7.00", true, nullptr},
         {"EDIT29", 0, 2, "abc", "7.00", true, nullptr},
-        {"EDIT30", 10, 3, "0.002", "0.500", false, "0.500"},
-        {"EDIT30", 10, 3, "0.003", "0.500", false, "0.500"},
+        // An interval is too small below one unit of the decimals or a
+        // ten-thousandth of what its axis holds; it becomes the smallest
+        // interval the axis takes.
+        {"EDIT30", 10, 3, "0.002", "0.002", false, nullptr},
+        {"EDIT30", 10, 3, "0.003", "0.003", false, nullptr},
         {"EDIT30", 10, 3, "0.0035", "0.004", false, nullptr},
-        {"EDIT32", 10, 4, "0.0030", "0.5000", false, "0.5000"},
+        {"EDIT30", 0.012, 3, "0.001", "0.001", false, nullptr},  // differences in thousandths
+        {"EDIT30", 0.012, 3, "0.0004", "0.001", false, "0.001"},
+        {"EDIT30", 30000, 0, "2", "3", false, "3"},  // tens of thousands
+        {"EDIT30", 30000, 0, "3", "3", false, nullptr},
+        // Not even one unit passes the bounds: the box is refused, never
+        // given a value the next check would refuse.
+        {"EDIT30", 0.0001, 1, "0.01", "7.0", true, nullptr},
+        {"EDIT32", 10, 4, "0.0030", "0.0030", false, nullptr},
+        {"EDIT32", 10, 4, "0.0009", "0.0010", false, "0.0010"},
         {"EDIT32", 10, 4, "0.0031", "0.0031", false, nullptr},
-        {"EDIT32", 10, 2, "0.00499", "0.50", false, "0.50"},
+        {"EDIT32", 10, 2, "0.00499", "0.01", false, "0.01"},
         {"EDIT32", 10, 2, "0.005", "0.01", false, nullptr},
         {"EDIT32", 10, 2, "0.004995", "0.01", false, nullptr},
         {"EDIT33", 10, 0, "0.4", "1", false, "1"},
@@ -73,13 +84,14 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed + " d=" + std::to_string(c.d));
         s.data.DECIMAL_PLACES = c.d;
-        s.graphWindow.DIFF_X_MAX_GUIDE = c.guide;
-        s.graphWindow.DIFF_Y_MAX_GUIDE = c.guide;
-        s.evalWindow.RESID_X_MAX_GUIDE = c.guide;
-        s.evalWindow.RESID_Y_MAX_GUIDE = c.guide;
         for (const EvalBox& b : kEvalBoxes) f.setText(b.name, "7");
         const EvalBox& box = *std::find_if(kEvalBoxes.begin(), kEvalBoxes.end(),
                                            [&](const EvalBox& b) { return b.name == std::string(c.box); });
+        // The box's own guide; the others pass their boxes' 7.
+        s.graphWindow.DIFF_X_MAX_GUIDE = box.guide == windows::evaluation::EvalGuide::DiffX ? c.guide : 10;
+        s.graphWindow.DIFF_Y_MAX_GUIDE = box.guide == windows::evaluation::EvalGuide::DiffY ? c.guide : 10;
+        s.evalWindow.RESID_X_MAX_GUIDE = box.guide == windows::evaluation::EvalGuide::ResidX ? c.guide : 10;
+        s.evalWindow.RESID_Y_MAX_GUIDE = box.guide == windows::evaluation::EvalGuide::ResidY ? c.guide : 10;
         s.settings.SETTINGS[box.entry] = "before";
         f.setText(c.box, c.typed);
         platform::dialogScript().shown.clear();

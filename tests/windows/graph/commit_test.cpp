@@ -54,7 +54,7 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
         {2, "EDIT20", "-200\r\n", 40, true, nullptr, false},
         {2, "EDIT20", "-199.99\r\n", 40, false, "-199.99", false},
         {2, "EDIT18", "199.99\r\n", 40, false, "199.99", false},
-        {2, "EDIT20", "199.999\r\n", 40, false, "200.00", false},
+        {2, "EDIT20", "199.999\r\n", 40, true, nullptr, false},  // judged as shown: 200.00
         {2, "EDIT20", "12.345\r\n", 40, false, "12.35", false},
         {2, "EDIT20", "-12.345\r\n", 40, false, "-12.34", false},
         {2, "EDIT20", "-12.346\r\n", 40, false, "-12.35", false},
@@ -63,10 +63,13 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
         {0, "EDIT20", "7.4991\r\n", 40, false, "8", false},
         {2, "EDIT18", "-12\r\n", 40, false, "12.00", false},
         {2, "EDIT18", "0\r\n", 40, true, nullptr, false},
-        {3, "EDIT18", "0.003\r\n", 40, false, "0.500", true},
-        {4, "EDIT18", "0.0031\r\n", 40, false, "0.0031", false},
-        {4, "EDIT18", "0.0029\r\n", 40, false, "0.5000", true},
-        {2, "EDIT18", "0.004\r\n", 40, false, "0.50", true},
+        // Too small below one unit of the decimals or a ten-thousandth of
+        // the means' span (40): the smallest interval the axis takes.
+        {3, "EDIT18", "0.003\r\n", 40, false, "0.004", true},
+        {3, "EDIT18", "0.004\r\n", 40, false, "0.004", false},
+        {4, "EDIT18", "0.0041\r\n", 40, false, "0.0041", false},
+        {4, "EDIT18", "0.0029\r\n", 40, false, "0.0040", true},
+        {2, "EDIT18", "0.004\r\n", 40, false, "0.01", true},
         {2, "EDIT18", "0.005\r\n", 40, false, "0.01", false},
         {0, "EDIT18", "0.3\r\n", 40, false, "1", true},
         {2, "EDIT20", "1\r\n2", 40, false, "12.00", false},
@@ -166,7 +169,7 @@ TEST_F(GraphCommitTest, TheResidualIntervalIsBoundByTheLargestResidual)
 
     g.setText("EDIT21", "0.05");
     commit(g, "EDIT22", "0.001\r\n");
-    EXPECT_EQ(g.text("EDIT22"), "0.50");  // too small: 0.5, beyond the bound all the same
+    EXPECT_EQ(g.text("EDIT22"), "0.01");  // too small: the smallest interval of two decimals
 }
 
 TEST_F(GraphCommitTest, TheWindowsStoreWritesTheBoxesTrimmedAsOneRecord)

@@ -260,8 +260,9 @@ stats::AxisData mainXAxisData(const Session& s)
 
 void keepScaledSizes(Session& s)
 {
-    s.mainGraph.X_AXIS_SIZE = stats::sizeOf(mainXAxisData(s));
-    s.mainGraph.Y_AXIS_SIZE = stats::sizeOf({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y});
+    const int d = s.data.DECIMAL_PLACES, n = s.mainGraph.AXIS_DIVISIONS;
+    s.mainGraph.X_AXIS_SIZE = stats::heldExtent(mainXAxisData(s), d, n);
+    s.mainGraph.Y_AXIS_SIZE = stats::heldExtent({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, d, n);
 }
 
 void applyAutoScales(Session& s, int divisions)

@@ -110,8 +110,9 @@ void applyAutoScales(Session& s, int divisions = 5);
 // zero also the pair means and the structural line's points that the
 // difference and residual plots draw on it.
 stats::AxisData mainXAxisData(const Session& s);
-// Keeps the size of the data the axes are scaled for now (MainGraphSettings'
-// X_AXIS_SIZE, Y_AXIS_SIZE), automatic and stored scales alike.
+// Keeps the size of the data the axes are scaled for now with the ends of
+// their automatic scale (MainGraphSettings' X_AXIS_SIZE, Y_AXIS_SIZE),
+// automatic and stored scales alike.
 void keepScaledSizes(Session& s);
 
 // The texts of one monitor-plot axis, as the shared record keeps them.

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "core/stats/axis_scale.h"
 #include "present/main_window.h"
 #include "ui_MAINFORM.h"
 
@@ -27,7 +28,9 @@ struct ScaleCheckState {
     int messages = 0;
     std::set<std::string> quietFocus;
     std::uint64_t listRevision = 0;
-    double listedXSize = 0, listedYSize = 0;
+    // The ranges of the values the list shows on each axis; none without pairs.
+    bool listedPairs = false;
+    stats::AxisData listedX, listedY;
 };
 
 class MainForm : public MainWindow {

@@ -82,8 +82,8 @@ void takeListedSizes(MainForm& m)
     if (g.listRevision == list.revision()) return;
     const stats::PackedPairs p = windows::main::calc::packListRows(list.items());
     const std::array<double, 2> sizes = stats::pairAxisSizes(p.x, p.y);
-    g.listedXSize = sizes[0];
-    g.listedYSize = sizes[1];
+    g.listedX = {0, sizes[0]};
+    g.listedY = {0, sizes[1]};
     g.listRevision = list.revision();
 }
 
@@ -99,7 +99,7 @@ present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
     const ScaleCheckState& c = guardOf(m);
     const records::MainGraphSettings& g = m.s.mainGraph;
     const bool x = maxBox == kMaxBoxes[0];
-    const double size = x ? std::max(c.listedXSize, g.X_AXIS_SIZE) : std::max(c.listedYSize, g.Y_AXIS_SIZE);
+    const double size = x ? std::max(c.listedX.largest, g.X_AXIS_SIZE) : std::max(c.listedY.largest, g.Y_AXIS_SIZE);
     return present::scale::holdingData(present::scale::referenceOf(m.text(maxBox)), size);
 }
 

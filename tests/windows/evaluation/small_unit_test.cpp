@@ -1,0 +1,127 @@
+// Data in thousandths (pH differences) in the evaluation window: its
+// intervals are kept by every command, and the count typed into the
+// replications box is the count the run makes.
+#include "eval_fixture.h"
+
+#include "support/user_input.h"
+
+using korvel::testing::EvalFixture;
+
+namespace korvel {
+namespace {
+
+using F = files::VscField;
+using windows::evaluation::EvalForm;
+
+class EvalSmallUnit : public EvalFixture {
+protected:
+    EvalForm& start()
+    {
+        s.data.DECIMAL_PLACES = 3;
+        // The guides the graph window and the run leave for twelve ΔpH pairs.
+        s.graphWindow.DIFF_X_MAX_GUIDE = -0.0105;
+        s.graphWindow.DIFF_X_MIN_GUIDE = -0.148;
+        s.graphWindow.DIFF_Y_MAX_GUIDE = 0.006;
+        s.evalWindow.RESID_X_MAX_GUIDE = -0.0105;
+        s.evalWindow.RESID_X_MIN_GUIDE = -0.148;
+        s.evalWindow.RESID_Y_MAX_GUIDE = 1.9;
+        writeSide({{F::GRAPH_DIFF_X_MIN, "-0.150"},
+                   {F::GRAPH_DIFF_X_INTERVAL, "0.030"},
+                   {F::GRAPH_DIFF_Y_INTERVAL, "0.001"},
+                   {F::MAIN_X_INTERVAL, "0.030"},
+                   {F::GRAPH_RESID_Y_INTERVAL, "0.500"}});
+        EvalForm& f = openEval();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        settle();
+        platform::dialogScript().shown.clear();
+        runs.clear();
+        return f;
+    }
+};
+
+TEST_F(EvalSmallUnit, AThousandReplicationsRunAndTheIntervalsStay)
+{
+    EvalForm& f = start();
+    ASSERT_EQ(f.text("EDIT30"), "0.001");
+
+    // A click into the count, the keys of 1000, Enter and yes.
+    korvel::testing::userClick(f.control("EDIT35").widget(), QPoint(5, 5));
+    ASSERT_TRUE(f.control("EDIT35").widget()->hasFocus());
+    EXPECT_TRUE(messageTitles().empty()) << platform::dialogScript().shown.front().text;
+    EXPECT_EQ(f.text("EDIT30"), "0.001");
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(f.control("EDIT35").widget(), &all);
+    ASSERT_TRUE(typeAtFocus("1000"));
+    EXPECT_TRUE(messageTitles().empty()) << platform::dialogScript().shown.front().text;
+    EXPECT_EQ(f.text("EDIT35"), "1000");
+    platform::dialogScript().answers = {platform::Answer::Yes};
+    ASSERT_TRUE(typeAtFocus("\n"));
+    EXPECT_EQ(messageTitles(), std::vector<std::string>{"再計算"});
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].mode, 0);
+    EXPECT_EQ(runs[0].edit35, "1000");
+
+    // The commands after it judge the same boxes and refuse none of them.
+    platform::dialogScript().shown.clear();
+    QApplication::setActiveWindow(&f);
+    settle();
+    korvel::testing::userClick(f.control("BUTTON23").widget());
+    korvel::testing::userClick(f.control("LIST3").widget());
+    EXPECT_TRUE(messageTitles().empty()) << platform::dialogScript().shown.front().text;
+    EXPECT_EQ(f.text("EDIT30"), "0.001");
+    EXPECT_EQ(side()[F::EVAL_DIFF_Y_INTERVAL], "0.001");
+}
+
+TEST_F(EvalSmallUnit, IntervalsTheDataNeedAreKeptByEnter)
+{
+    EvalForm& f = start();
+    for (const auto& [typed, shown] : {std::pair{"0.002", "0.002"}, {"0.003", "0.003"}, {"0.001", "0.001"}}) {
+        SCOPED_TRACE(typed);
+        QApplication::setActiveWindow(&f);
+        settle();
+        ASSERT_TRUE(enterAsUser(f.control("EDIT30").widget(), typed));
+        EXPECT_TRUE(messageTitles().empty()) << platform::dialogScript().shown.front().text;
+        EXPECT_EQ(f.text("EDIT30"), shown);
+        EXPECT_EQ(runs.back().storedFields[F::EVAL_DIFF_Y_INTERVAL], shown);
+    }
+}
+
+// A value accepted is judged as the box will show it: 5.8152 against a
+// largest residual of 1.199 (bound 5.995) shows as 6 at no decimals, and is
+// refused at once rather than by the next click.
+TEST_F(EvalSmallUnit, AValueIsJudgedAsItWillBeShown)
+{
+    // Four pairs 301,412 / 305,433 / 302,409 / 310,455 at no decimals.
+    s.data.DECIMAL_PLACES = 0;
+    s.graphWindow.DIFF_X_MAX_GUIDE = 382.5;
+    s.graphWindow.DIFF_X_MIN_GUIDE = 355.5;
+    s.graphWindow.DIFF_Y_MAX_GUIDE = 145;
+    s.evalWindow.RESID_X_MAX_GUIDE = 382.5;
+    s.evalWindow.RESID_X_MIN_GUIDE = 355.5;
+    s.evalWindow.RESID_Y_MAX_GUIDE = 1.199;
+    writeSide({{F::GRAPH_DIFF_X_MIN, "350"},
+               {F::GRAPH_DIFF_X_INTERVAL, "10"},
+               {F::GRAPH_DIFF_Y_INTERVAL, "20"},
+               {F::MAIN_X_INTERVAL, "10"},
+               {F::GRAPH_RESID_Y_INTERVAL, "1"}});
+    EvalForm& f = openEval();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    settle();
+    ASSERT_EQ(f.text("EDIT33"), "1");
+    korvel::testing::userClick(f.control("EDIT33").widget(), QPoint(5, 5));
+    platform::dialogScript().shown.clear();
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(f.control("EDIT33").widget(), &all);
+    ASSERT_TRUE(typeAtFocus("5.8152"));
+    korvel::testing::userClick(f.control("EDIT32").widget(), QPoint(5, 5));
+    EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
+    EXPECT_EQ(f.text("EDIT33"), "1");
+    korvel::testing::userClick(f.control("EDIT31").widget(), QPoint(5, 5));
+    EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"}) << "what stays is never refused after";
+    EXPECT_EQ(f.text("EDIT33"), "1");
+}
+
+}  // namespace
+}  // namespace korvel
