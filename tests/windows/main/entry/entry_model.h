@@ -699,6 +699,49 @@ struct Model {
     }
 };
 
+// ---- the figures a calculation of pairs gives ----
+
+// N, the means, the least-squares slope of Y on X and the slope of the
+// linear structural relationship with error-variance ratio λ:
+// D = Syy - λ Sxx, b' = (D + sqrt(D² + 4 λ Sxy²)) / (2 Sxy), none when Sxy is 0.
+struct Figures {
+    size_t n = 0;
+    double meanX = 0, meanY = 0, slope = 0, intercept = 0;
+    std::optional<double> structuralSlope, structuralIntercept;
+};
+
+inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
+{
+    Figures f;
+    f.n = pairs.size();
+    if (pairs.empty()) return f;
+    for (const Row& r : pairs) f.meanX += valueOf(r.x), f.meanY += valueOf(r.y);
+    f.meanX /= static_cast<double>(f.n);
+    f.meanY /= static_cast<double>(f.n);
+    double sxx = 0, syy = 0, sxy = 0;
+    for (const Row& r : pairs) {
+        const double dx = valueOf(r.x) - f.meanX, dy = valueOf(r.y) - f.meanY;
+        sxx += dx * dx, syy += dy * dy, sxy += dx * dy;
+    }
+    if (sxx > 0) f.slope = sxy / sxx;
+    f.intercept = f.meanY - f.slope * f.meanX;
+    if (sxy != 0) {
+        const double d = syy - lambda * sxx;
+        f.structuralSlope = (d + std::sqrt(d * d + 4 * lambda * sxy * sxy)) / (2 * sxy);
+        f.structuralIntercept = f.meanY - *f.structuralSlope * f.meanX;
+    }
+    return f;
+}
+
+// The X of the point on the structural line a' + b' x that a pair is
+// attributed to: the point nearest the pair when X's error is weighed λ
+// times Y's, x + b' (y - a' - b' x) / (λ + b'²).
+inline double attributedX(const Row& r, double a, double b, double lambda)
+{
+    const double x = valueOf(r.x), y = valueOf(r.y);
+    return x + b * (y - a - b * x) / (lambda + b * b);
+}
+
 // ---- pastes as the user's clipboard text gives them ----
 
 // The outcome of a clipboard text: refused (nothing changes), or the values.

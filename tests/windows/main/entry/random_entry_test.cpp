@@ -49,6 +49,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -64,7 +65,6 @@
 
 #include "support/app_fixture.h"
 #include "support/user_input.h"
-#include "core/files/side_files.h"
 #include "windows/main/entry/entry_model.h"
 #include "windows/main/form/decimals_buttons.h"
 
@@ -488,6 +488,66 @@ ReadBack readBack(const std::string& path)
     return r;
 }
 
+// ---- a side file read back, as a reader of its own record format would ----
+
+// The settings side file: records of 28 fields, each in double quotes (a
+// quote inside doubled), separated by commas, one record a line; the last
+// whole record is the one that holds. Nothing when the file holds none.
+constexpr size_t kSideFields = 28;
+using SideRecord = std::array<std::string, kSideFields>;
+// The fields by their number in the record, counted from 1.
+enum SideField : size_t {
+    kSideXTitle = 1, kSideYTitle = 2, kSideXMin = 3, kSideXStep = 4, kSideYMin = 5, kSideYStep = 6,
+    kSideGraphXMin = 8, kSideDecimals = 16, kSideLambda = 27,
+};
+
+std::optional<SideRecord> readSideRecord(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::optional<SideRecord> last;
+    std::stringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> f;
+        size_t i = 0;
+        bool whole = true;
+        while (i < line.size() && whole) {
+            if (line[i] != '"') {
+                whole = false;
+                break;
+            }
+            std::string v;
+            for (++i;; ++i) {
+                if (i >= line.size()) {
+                    whole = false;
+                    break;
+                }
+                if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') v += line[++i];
+                else if (line[i] == '"') break;
+                else v += line[i];
+            }
+            if (!whole) break;
+            f.push_back(v);
+            ++i;
+            if (i < line.size() && line[i] == ',') ++i;
+            else if (i < line.size()) whole = false;
+        }
+        if (whole && f.size() == kSideFields) {
+            SideRecord r;
+            std::copy(f.begin(), f.end(), r.begin());
+            last = r;
+        }
+    }
+    return last;
+}
+std::string sideField(const std::optional<SideRecord>& r, SideField k)
+{
+    return r ? entry_model::trim((*r)[k - 1]) : std::string();
+}
+std::string sidePathOf(const std::string& dataPath) { return dataPath.substr(0, dataPath.rfind('.')) + ".VSC"; }
+
 std::string pairsText(const std::vector<Row>& rows)
 {
     std::string o;
@@ -702,6 +762,10 @@ private:
         if (b.kind == "open") {
             openDialog_ = true;
             file(current_.file);
+            // A data file whose side file records the graph window's scales
+            // opens straight on into the graph window once calculated.
+            graphSideOpened_ = !current_.file.empty() &&
+                               !sideField(readSideRecord(sidePathOf(dataPath(current_.file))), kSideGraphXMin).empty();
             return;
         }
         if (b.buttons == platform::Buttons::YesNoCancel) {
@@ -726,7 +790,7 @@ private:
         current_ = a;
         boxes_.clear();
         shown_.clear();
-        offerAsked_ = saveDialog_ = openDialog_ = false;
+        offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = false;
         unexpected_.clear();
         expectedBoxes_ = -1;
         calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = decimalsFromData_ = false;
@@ -939,6 +1003,7 @@ private:
             else if (m.file.kind != entry_model::DataFile::Named) offerExpected_ = false;
             const bool cancelled = withZ(a, [&] { clickControl("BUTTON2"); });
             opened(a, cancelled);
+            graphAfterOpen(cancelled);
             return true;
         }
         case Act::ScaleEnter:
@@ -1150,6 +1215,27 @@ private:
         }
     }
 
+    // OPEN of a file whose side file records that the graph window was used
+    // goes on to that window once its pairs are calculated, and only then;
+    // the user comes back with its RETURN.
+    void graphAfterOpen(bool cancelled)
+    {
+        platform::FormWindow* g = s_->windows.FORM2_OBJECT.data();
+        const bool up = g && g->isVisible();
+        const bool expected = !cancelled && calculated_ && graphSideOpened_;
+        if (up != expected) {
+            unexpected_ = up ? "the graph window came up after OPEN, its side file recording no use of it"
+                             : "the graph window did not come up after OPEN of a file whose side file records it";
+            return;
+        }
+        if (!up) return;
+        QWidget* back = g->control("BUTTON7").widget();
+        clickAt(back, QPoint(back->width() / 2, back->height() / 2));
+        settle();
+        if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
+        model_.focus = Focus::Unknown;
+    }
+
     // What the sequence ends with: the data set saved, read back, opened
     // again and calculated.
     std::vector<Act> closingActs() const
@@ -1345,6 +1431,7 @@ private:
                                              : std::string("nothing")) +
                            ", the row reads " + rows[i].x + " | " + rows[i].y;
             }
+            if (std::string f = figuresDiffer(rows); !f.empty()) return f;
             // Left out: scales stored for data before these, which a
             // reopened file or λ's recalculation shows.
             const bool stale = (reopenedStale_ || staleBefore_) && leave.has("stale-scales");
@@ -1460,6 +1547,36 @@ private:
         return {};
     }
 
+    // The figures of the pairs calculated, with the λ in force: N, the means
+    // and both slopes, against the results the calculation left.
+    std::string figuresDiffer(const std::vector<Row>& rows) const
+    {
+        const std::string l = entry_model::trim(model_.lambda);
+        const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
+        const entry_model::Figures want = entry_model::figuresOf(rows, lambda);
+        const auto& c = s_->calc;
+        const auto near = [](double a, double b) {
+            return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+        };
+        const auto num = [](double v) {
+            char b[40];
+            std::snprintf(b, sizeof b, "%.10g", v);
+            return std::string(b);
+        };
+        std::string d;
+        if (c.SUMMARY_N_X != static_cast<double>(want.n)) d = "N " + num(c.SUMMARY_N_X) + ", the model " + num(double(want.n));
+        else if (!near(c.MEAN_X, want.meanX) || !near(c.MEAN_Y, want.meanY))
+            d = "means " + num(c.MEAN_X) + " / " + num(c.MEAN_Y) + ", the model " + num(want.meanX) + " / " + num(want.meanY);
+        else if (!near(c.LS_SLOPE, want.slope) || !near(c.LS_INTERCEPT, want.intercept))
+            d = "least-squares line " + num(c.LS_INTERCEPT) + " + " + num(c.LS_SLOPE) + " x, the model " +
+                num(want.intercept) + " + " + num(want.slope) + " x";
+        else if (want.structuralSlope &&
+                 (!near(c.DEMING_SLOPE, *want.structuralSlope) || !near(c.DEMING_INTERCEPT, *want.structuralIntercept)))
+            d = "structural line " + num(c.DEMING_INTERCEPT) + " + " + num(c.DEMING_SLOPE) + " x, the model " +
+                num(*want.structuralIntercept) + " + " + num(*want.structuralSlope) + " x with λ " + num(lambda);
+        return d.empty() ? d : "figures: the calculation gives " + d;
+    }
+
     // The scales the program chose for pairs it calculated hold them all:
     // Y from its minimum to its maximum, and X too when no value is below
     // zero (below it the X axis also holds what the plots beside draw on it).
@@ -1511,24 +1628,21 @@ private:
         if (!(saved || opened) || model_.file.kind != entry_model::DataFile::Named) return {};
         const auto st = model_.stored.find(model_.file.path);
         if (st == model_.stored.end()) return {};
-        const std::string side = model_.file.path.substr(0, model_.file.path.rfind('.')) + ".VSC";
-        const files::SettingsFields f = files::readSettingsFile(side).fields;
-        using F = files::VscField;
+        const std::string side = sidePathOf(model_.file.path);
+        const std::optional<SideRecord> f = readSideRecord(side);
         const entry_model::Stored& want = st->second;
-        const auto t = [&](F::Id k) { return entry_model::trim(f[k]); };
+        const auto t = [&](SideField k) { return sideField(f, k); };
         // An empty λ box (data the calculation refused) is stored empty or as 1.00.
-        const bool lambdaHeld =
-            t(F::LAMBDA_TEXT) == want.lambda || (want.lambda.empty() && t(F::LAMBDA_TEXT) == "1.00");
-        if (!lambdaHeld || t(F::AXIS_X_TITLE) != want.xTitle ||
-            t(F::AXIS_Y_TITLE) != want.yTitle ||
-            (!t(F::DECIMAL_PLACES_SETTING).empty() && t(F::DECIMAL_PLACES_SETTING) != std::to_string(want.decimals)))
-            return "side file: " + baseName(side) + " holds λ " + inQuotes(t(F::LAMBDA_TEXT)) + ", titles " +
-                   inQuotes(t(F::AXIS_X_TITLE)) + " / " + inQuotes(t(F::AXIS_Y_TITLE)) + ", decimals " +
-                   inQuotes(t(F::DECIMAL_PLACES_SETTING)) + "; the model λ " + inQuotes(want.lambda) + ", titles " +
+        const bool lambdaHeld = t(kSideLambda) == want.lambda || (want.lambda.empty() && t(kSideLambda) == "1.00");
+        if (!lambdaHeld || t(kSideXTitle) != want.xTitle || t(kSideYTitle) != want.yTitle ||
+            (!t(kSideDecimals).empty() && t(kSideDecimals) != std::to_string(want.decimals)))
+            return "side file: " + baseName(side) + " holds λ " + inQuotes(t(kSideLambda)) + ", titles " +
+                   inQuotes(t(kSideXTitle)) + " / " + inQuotes(t(kSideYTitle)) + ", decimals " +
+                   inQuotes(t(kSideDecimals)) + "; the model λ " + inQuotes(want.lambda) + ", titles " +
                    inQuotes(want.xTitle) + " / " + inQuotes(want.yTitle) + ", decimals " +
                    std::to_string(want.decimals);
         if (LeaveOut::fromEnvironment().has("stale-scales")) return {};
-        const F::Id scaleFields[] = {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL};
+        const SideField scaleFields[] = {kSideXMin, kSideXStep, kSideYMin, kSideYStep};
         const entry_model::ScaleBox boxes[] = {entry_model::XMin, entry_model::XStep, entry_model::YMin,
                                                entry_model::YStep};
         for (size_t i = 0; i < 4; ++i) {
@@ -1553,6 +1667,7 @@ private:
     std::vector<std::string> boxes_;
     std::optional<bool> offerExpected_;  // whether the act must offer to save first; nothing: not held
     bool offerAsked_ = false, saveDialog_ = false, openDialog_ = false, calculated_ = false, closing_ = false;
+    bool graphSideOpened_ = false;  // the file chosen at OPEN records the graph window's use
     std::string unexpected_, savedTo_;
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
