@@ -742,6 +742,75 @@ inline double attributedX(const Row& r, double a, double b, double lambda)
     return x + b * (y - a - b * x) / (lambda + b * b);
 }
 
+// ---- the scales a calculation chooses itself ----
+
+// v brought to d decimals: INT(v × 10^d + 0.501) / 10^d, INT going down and
+// 0.501 held in single precision.
+inline double roundTo(double v, int d)
+{
+    const double p = std::pow(10.0, d);
+    return std::floor(v * p + static_cast<double>(0.501f)) / p;
+}
+
+// The decimals written in the data: the most digits after the last point
+// of any X or Y text.
+inline int dataDecimals(const std::vector<Row>& pairs)
+{
+    int d = 0;
+    for (const Row& r : pairs) d = std::max({d, decimalsOf(trim(r.x)), decimalsOf(trim(r.y))});
+    return d;
+}
+
+struct AxisScale {
+    double min = 0, step = 0, max = 0;
+};
+
+// An automatic axis for values from `smallest` to `largest`, in `n`
+// divisions of d decimals. Its first interval is the spread (from 0, or
+// from the smallest value below it) widened by a fifth and divided again,
+// cut to a whole number from 1 up, never 0 (1, or 0.1 with decimals). Values
+// at zero and above start the axis at 0; below zero the axis starts at the
+// first multiple of the interval at or below the smallest value. Whatever
+// the first interval, the axis reaches every value: where its maximum
+// stays below the largest value (or 0), the interval takes the next larger
+// of its kind (a whole number from 1 up, else a unit of the last decimal)
+// that reaches it.
+inline AxisScale autoScale(double smallest, double largest, int d, int n = 5)
+{
+    const double unit = std::pow(10.0, -d), dn = static_cast<double>(n);
+    const auto whole = [](double s) { return s >= 1 ? std::floor(s) : s; };
+    const auto nonZero = [d](double s) { return s == 0 ? (d == 0 ? 1.0 : static_cast<double>(0.1f)) : s; };
+    const auto atLeast = [&](double needed) {
+        const double grain = needed >= 1 ? std::max(1.0, unit) : unit;
+        return roundTo(std::ceil(needed / grain - 1e-9) * grain, d);
+    };
+    const bool below = smallest < 0;
+    const double top = std::max(largest, 0.0), bottom = below ? smallest : 0.0;
+    const double span = roundTo(top - bottom, d);
+    AxisScale a;
+    a.step = nonZero(whole(roundTo((span + roundTo(span / dn, d)) / dn, d)));
+    if (!below) {
+        // All values below zero or none: the spread is that of the largest.
+        const double l = roundTo(largest, d);
+        a.step = nonZero(whole(roundTo((l + roundTo(l / dn, d)) / dn, d)));
+    }
+    const auto holds = [&] { return a.max >= top - 1e-9 * std::max(1.0, std::fabs(top)) && a.min <= bottom; };
+    for (int pass = 0; pass < 64; ++pass) {
+        a.min = below ? roundTo(-std::ceil(-smallest / a.step - 1e-9) * a.step, d) : 0.0;
+        a.max = roundTo(a.min + a.step * dn, d);
+        if (holds()) return a;
+        a.step = std::max(atLeast((top - a.min) / dn), atLeast(a.step + unit));
+    }
+    // An interval that does not settle within a few dozen steps (a value
+    // far below the others): the axis starts at the unit at or below the
+    // smallest value, with the least interval that reaches the top from there.
+    a.min = roundTo(std::floor(smallest / unit) * unit, d);
+    if (a.min > smallest) a.min = roundTo(a.min - unit, d);
+    a.step = atLeast((top - a.min) / dn);
+    a.max = roundTo(a.min + a.step * dn, d);
+    return a;
+}
+
 // ---- pastes as the user's clipboard text gives them ----
 
 // The outcome of a clipboard text: refused (nothing changes), or the values.

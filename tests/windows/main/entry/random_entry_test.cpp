@@ -790,7 +790,7 @@ private:
         current_ = a;
         boxes_.clear();
         shown_.clear();
-        offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = false;
+        offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
         expectedBoxes_ = -1;
         calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = decimalsFromData_ = false;
@@ -1204,6 +1204,7 @@ private:
             calculation_ = true;
             return;
         }
+        if (const auto st = m.stored.find(dataPath(a.file)); st != m.stored.end()) openedOwnScales_ = st->second.ownScales;
         m.opened(dataPath(a.file));
         calculation_ = !m.badFiles.count(dataPath(a.file)) && !m.files.at(dataPath(a.file)).empty();
         // OPEN calculates the pairs it lists.
@@ -1432,6 +1433,12 @@ private:
                            ", the row reads " + rows[i].x + " | " + rows[i].y;
             }
             if (std::string f = figuresDiffer(rows); !f.empty()) return f;
+            // 計算 always scales the axes itself, and so does OPEN of a file
+            // that stores no scales of its own: the decimals of the data,
+            // five divisions, and the scales the rules give for the pairs.
+            if (scalesHeld && !leave.has("auto-scales") &&
+                (a.kind == Act::Calculate || (a.kind == Act::Open && !openedOwnScales_)))
+                if (std::string f = automaticScalesDiffer(s, rows); !f.empty()) return f;
             // Left out: scales stored for data before these, which a
             // reopened file or λ's recalculation shows.
             const bool stale = (reopenedStale_ || staleBefore_) && leave.has("stale-scales");
@@ -1456,10 +1463,19 @@ private:
         const auto st = m.file.kind == entry_model::DataFile::Named ? m.stored.find(m.file.path) : m.stored.end();
         const std::string lambdaStored = st == m.stored.end() || st->second.lambda.empty() ? "1.00" : st->second.lambda;
         if (s.lambda == lambdaStored || s.lambda.empty()) m.lambda = s.lambda;
-        m.xTitle = s.xTitle;
-        m.yTitle = s.yTitle;
-        m.xCopy = s.xCopy;
-        m.yCopy = s.yCopy;
+        if (calculated_ && !LeaveOut::fromEnvironment().has("calc-titles")) {
+            // The titles as the boxes held them, blanks around them gone,
+            // shown over the list too; the decimals those of the data, or
+            // those stored with the data set's own scales.
+            for (std::string* t : {&m.xTitle, &m.yTitle})
+                if (const std::string v = entry_model::trim(*t); !v.empty()) *t = v;
+            m.headingsFollowTitles();
+        } else {
+            m.xTitle = s.xTitle;
+            m.yTitle = s.yTitle;
+            m.xCopy = s.xCopy;
+            m.yCopy = s.yCopy;
+        }
         m.decimals = s.decimals;
         if (!calculated_) {
             m.scales = m.accepted = {};
@@ -1545,6 +1561,58 @@ private:
         if (typed) m.accepted[entry_model::XMax] = m.scales[entry_model::XMax],
                    m.accepted[entry_model::YMax] = m.scales[entry_model::YMax];
         return {};
+    }
+
+    // The scales and decimals a calculation chooses itself for its pairs.
+    std::string automaticScalesDiffer(const Seen& s, const std::vector<Row>& rows) const
+    {
+        const int d = entry_model::dataDecimals(rows);
+        if (s.decimals != d)
+            return "auto-scale: the decimals button " + std::to_string(s.decimals) + " is checked, the data have " +
+                   std::to_string(d);
+        const std::string l = entry_model::trim(model_.lambda);
+        const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
+        const entry_model::Figures fig = entry_model::figuresOf(rows, lambda);
+        double xs = 1e300, xl = -1e300, ys = 1e300, yl = -1e300;
+        bool below = false;
+        for (const Row& r : rows) {
+            const double x = entry_model::valueOf(r.x), y = entry_model::valueOf(r.y);
+            xs = std::min(xs, x), xl = std::max(xl, x), ys = std::min(ys, y), yl = std::max(yl, y);
+            below = below || x < 0 || y < 0;
+        }
+        // Below zero the X axis holds what the plots beside draw on it: the
+        // pairs' means and the points of the structural line they are
+        // attributed to.
+        if (below)
+            for (const Row& r : rows) {
+                const double x = entry_model::valueOf(r.x), y = entry_model::valueOf(r.y);
+                std::vector<double> v = {(x + y) / 2};
+                if (fig.structuralSlope)
+                    v.push_back(entry_model::attributedX(r, *fig.structuralIntercept, *fig.structuralSlope, lambda));
+                for (double t : v)
+                    if (std::isfinite(t)) xs = std::min(xs, t), xl = std::max(xl, t);
+            }
+        // A value computed a rounding error either side of a unit of the
+        // last decimal may take the axis either way.
+        const auto differs = [&](size_t from, double lo, double hi) -> std::string {
+            std::string first;
+            for (double e : {0.0, -1e-9, 1e-9}) {
+                const double wobble = e * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
+                const entry_model::AxisScale a = entry_model::autoScale(lo + wobble, hi + wobble, d);
+                const std::array<double, 3> want = {a.min, a.step, a.max};
+                std::string f;
+                for (size_t i = 0; i < 3 && f.empty(); ++i)
+                    if (s.scales[from + i] != entry_model::fixed(want[i], d))
+                        f = std::string("auto-scale: the ") + kScaleNames[from + i] + " box reads " +
+                            inQuotes(s.scales[from + i]) + ", the rules give " +
+                            inQuotes(entry_model::fixed(want[i], d)) + " for the pairs calculated";
+                if (f.empty()) return {};
+                if (first.empty()) first = f;
+            }
+            return first;
+        };
+        if (std::string f = differs(entry_model::XMin, xs, xl); !f.empty()) return f;
+        return differs(entry_model::YMin, ys, yl);
     }
 
     // The figures of the pairs calculated, with the λ in force: N, the means
@@ -1668,6 +1736,7 @@ private:
     std::optional<bool> offerExpected_;  // whether the act must offer to save first; nothing: not held
     bool offerAsked_ = false, saveDialog_ = false, openDialog_ = false, calculated_ = false, closing_ = false;
     bool graphSideOpened_ = false;  // the file chosen at OPEN records the graph window's use
+    bool openedOwnScales_ = false;  // the file opened stores scales of its own
     std::string unexpected_, savedTo_;
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
