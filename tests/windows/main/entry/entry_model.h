@@ -634,10 +634,9 @@ struct Model {
         const auto st = stored.find(path);
         storedAsOpened = st == stored.end() ? std::nullopt : std::optional<Stored>(st->second);
         lambda = st == stored.end() ? "1.00" : st->second.lambda;
-        if (st != stored.end()) {
-            xTitle = xCopy = st->second.xTitle;
-            yTitle = yCopy = st->second.yTitle;
-        }
+        // A title stored empty leaves the box's.
+        if (st != stored.end() && !trim(st->second.xTitle).empty()) xTitle = st->second.xTitle;
+        if (st != stored.end() && !trim(st->second.yTitle).empty()) yTitle = st->second.yTitle;
     }
 
     // A paste cancelled with the Z key leaves a new, empty data set.

@@ -127,6 +127,15 @@ struct Act {
     int cancelAt = 0;             // the Z key held from this look of the paste, OPEN or 計算 on; 0: never
     int to = -1;                  // the scale box clicked to leave one
     int px = 50, py = 50;         // where in a box the click lands, in hundredths of its size
+    // In the graph window, before its RETURN: values typed into its scale
+    // boxes, each with Enter or left for another of them, and clicks on its list.
+    struct InGraph {
+        int box = 0;          // kGraphBoxes; -1: a click on the list of pairs
+        int how = 0;          // 0: the value shown; 1: a lower minimum / a larger interval; 2: far beyond
+        bool enter = true;    // Enter, or another box clicked
+        int to = 0;           // the box clicked to leave it
+    };
+    std::vector<InGraph> inGraph;
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -139,6 +148,11 @@ Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answe
 // title boxes with the copies above the list.
 constexpr const char* kScaleBoxes[] = {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"};
 constexpr const char* kScaleNames[] = {"X minimum", "X interval", "X maximum", "Y minimum", "Y interval", "Y maximum"};
+// The graph window's scale boxes: its difference plot's X minimum and
+// interval and Y interval, its residual plot's Y interval.
+constexpr const char* kGraphBoxes[] = {"EDIT20", "EDIT18", "EDIT19", "EDIT22"};
+constexpr const char* kGraphNames[] = {"difference X minimum", "difference X interval", "difference Y interval",
+                                       "residual Y interval"};
 constexpr const char* kTitleBoxes[] = {"EDIT6", "EDIT11"};
 constexpr const char* kTitleCopies[] = {"EDIT9", "EDIT14"};
 
@@ -242,7 +256,20 @@ std::string describe(const Act& a)
         return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
                inQuotes(a.text) + (a.to == 0 ? "" : " Enter");
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
-    case Act::Graph: return "GRAPH, then RETURN";
+    case Act::Graph: {
+        std::string o = "GRAPH";
+        for (const Act::InGraph& g : a.inGraph) {
+            if (g.box < 0) {
+                o += ", click its list";
+                continue;
+            }
+            o += std::string(", the ") + kGraphNames[g.box] + " box: " +
+                 (g.how == 0 ? "its own value" : g.how == 1 ? (g.box == 0 ? "an interval lower" : "twice its value")
+                                                            : "far beyond") +
+                 (g.enter ? " Enter" : std::string(", click the ") + kGraphNames[g.to] + " box");
+        }
+        return o + ", then RETURN";
+    }
     }
     return "?";
 }
@@ -263,7 +290,13 @@ std::string describe(const Act& a)
 //   neither-row           a one-column paste leaves rows with neither value inside the list
 //   blank-scales          the scale check run on blank scale boxes (after a cancelled OPEN, say)
 //                         writes 0 and an interval into them (the scale texts while the model's are blank)
-constexpr const char* kKnownFaults = "";
+//   graph-reach           the graph window's difference plot leaves pairs outside its automatic scales
+//                         (the pairs' means beyond the scatter diagram's X axis, differences beyond ±Y)
+//   graph-untyped-refusal the graph window refuses a value nobody typed there: at its opening or a
+//                         click into one of its boxes (an interval in thousandths under the fixed floor)
+//   graph-accepted-refused the graph window refuses, at RETURN or the next box, a value it accepted
+//   graph-restore         a refusal in the graph window does not put back the texts its boxes showed
+constexpr const char* kKnownFaults = "graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -373,6 +406,26 @@ std::vector<Fixture> fixtures()
     f.push_back({"ACROSS.CSV",
                  "-3.5,-2.9\r\n-1.25,-0.5\r\n0.75,1.5\r\n2.5,3.25\r\n4,4.5\r\n",
                  {{"-3.5", "-2.9"}, {"-1.25", "-0.5"}, {"0.75", "1.5"}, {"2.5", "3.25"}, {"4", "4.5"}}});
+    // Thousandths: differences of a pH below zero, and a few across it.
+    {
+        Fixture p{"DPH.CSV", {}, {}};
+        const char* rows[][2] = {{"-0.150", "-0.146"}, {"-0.120", "-0.118"}, {"-0.100", "-0.094"},
+                                 {"-0.090", "-0.091"}, {"-0.080", "-0.077"}, {"-0.060", "-0.061"},
+                                 {"-0.050", "-0.046"}, {"-0.040", "-0.041"}, {"-0.030", "-0.027"},
+                                 {"-0.020", "-0.021"}, {"-0.015", "-0.012"}, {"-0.010", "-0.011"}};
+        for (const auto& r : rows) {
+            p.bytes += std::string(r[0]) + "," + r[1] + "\r\n";
+            p.pairs.push_back({r[0], r[1]});
+        }
+        f.push_back(p);
+    }
+    f.push_back({"MILLI.CSV",
+                 "-0.012,-0.009\r\n-0.004,-0.006\r\n0.003,0.005\r\n0.008,0.007\r\n0.015,0.019\r\n",
+                 {{"-0.012", "-0.009"}, {"-0.004", "-0.006"}, {"0.003", "0.005"}, {"0.008", "0.007"},
+                  {"0.015", "0.019"}}});
+    f.push_back({"SIX.CSV",
+                 "-9.5,-8.7\r\n-4.2,-3.9\r\n0,0.4\r\n3.3,2.8\r\n7.9,8.6\r\n12.4,11.7\r\n",
+                 {{"-9.5", "-8.7"}, {"-4.2", "-3.9"}, {"0", "0.4"}, {"3.3", "2.8"}, {"7.9", "8.6"}, {"12.4", "11.7"}}});
     // Refused on a later line: five decimals, a value beyond the range; and
     // a single column.
     f.push_back({"BAD.CSV", "1.5,2.5\r\n1.23456,3\r\n2,4\r\n", {}, true});
@@ -639,6 +692,7 @@ public:
                 o.failedAt = o.steps.size() - 1;
                 return o;
             }
+            if (stuck_) return o;
         }
         return o;
     }
@@ -764,8 +818,12 @@ private:
             file(current_.file);
             // A data file whose side file records the graph window's scales
             // opens straight on into the graph window once calculated.
-            graphSideOpened_ = !current_.file.empty() &&
-                               !sideField(readSideRecord(sidePathOf(dataPath(current_.file))), kSideGraphXMin).empty();
+            // A side file that stores the main window's scales (its X minimum)
+            // is drawn with them, and only that redraw goes on.
+            const std::optional<SideRecord> side =
+                current_.file.empty() ? std::nullopt : readSideRecord(sidePathOf(dataPath(current_.file)));
+            openedOwnScales_ = !sideField(side, kSideXMin).empty();
+            graphSideOpened_ = openedOwnScales_ && !sideField(side, kSideGraphXMin).empty();
             return;
         }
         if (b.buttons == platform::Buttons::YesNoCancel) {
@@ -792,6 +850,8 @@ private:
         shown_.clear();
         offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
+        graphFailure_.clear();
+        graphLog_.clear();
         expectedBoxes_ = -1;
         calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = decimalsFromData_ = false;
         expectedTitles_.clear();
@@ -804,6 +864,7 @@ private:
         const bool done = send(a);
         step.skipped = !done;
         step.boxes = boxes_;
+        step.boxes.insert(step.boxes.end(), graphLog_.begin(), graphLog_.end());
         return step;
     }
 
@@ -1109,15 +1170,187 @@ private:
                 unexpected_ = "the graph window did not open";
                 return true;
             }
+            graphTyped_ = false;
+            inGraphWindow(*g, a);
             QWidget* back = g->control("BUTTON7").widget();
-            clickAt(back, QPoint(back->width() / 2, back->height() / 2));
-            settle();
+            // RETURN with nothing typed beyond a bound refuses nothing; a
+            // RETURN refused, the boxes put back, the next one goes.
+            for (int tries = 0; tries < 2 && g->isVisible(); ++tries) {
+                const size_t shownBefore = boxes_.size();
+                clickAt(back, QPoint(back->width() / 2, back->height() / 2));
+                settle();
+                graphBoxes(shownBefore, 0, "RETURN");
+            }
+            if (g->isVisible() && graphFailure_.empty()) {
+                // Refusals left out as a known fault hold the window: the
+                // sequence can go no further.
+                stuck_ = true;
+                return true;
+            }
             if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
             m.focus = Focus::Unknown;
             return true;
         }
         }
         return false;
+    }
+
+    // ---- the graph window ----
+
+    // The boxes the graph window showed since `from`, held to the refusals
+    // the act must give (a scale check's, by its text), then taken off the
+    // act's list: the main window's checks count only its own.
+    int graphBoxes(size_t from, int refusals, const std::string& when)
+    {
+        int seen = 0;
+        std::string other;
+        for (size_t i = from; i < boxes_.size(); ++i) {
+            if (scaleRefusal(boxes_[i])) ++seen;
+            else if (boxes_[i].starts_with("CAN'T CALCULATE:") && onOneRising()) continue;
+            else if (other.empty()) other = boxes_[i];
+        }
+        for (size_t i = from; i < boxes_.size(); ++i) graphLog_.push_back("(graph window) " + boxes_[i]);
+        boxes_.erase(boxes_.begin() + static_cast<long>(from), boxes_.end());
+        shown_.erase(shown_.begin() + static_cast<long>(std::min(from, shown_.size())), shown_.end());
+        if (!graphFailure_.empty()) return seen;
+        // A refusal of what nobody typed there, or of a value typed inside
+        // its bounds and accepted before.
+        const char* fault = graphTyped_ ? "graph-accepted-refused" : "graph-untyped-refusal";
+        if (!other.empty()) graphFailure_ = when + ": the box " + inQuotes(other) + " came";
+        else if (seen != refusals && (seen < refusals || !LeaveOut::fromEnvironment().has(fault)))
+            graphFailure_ = when + ": " + std::to_string(seen) + " refusals of the scale check, for " +
+                            (refusals ? "the value typed beyond its bounds"
+                                      : graphTyped_ ? "no value typed beyond its bounds" : "no value typed");
+        return seen;
+    }
+
+    // Pairs whose Y rises strictly with X (both correlations 1, when the
+    // points lie on a line too) can be evaluated no further: the graph
+    // window says so.
+    bool onOneRising() const
+    {
+        std::vector<std::pair<double, double>> p;
+        const auto& t = s_->data.PAIR_TABLE;
+        for (int i = 1; i <= s_->data.PAIR_COUNT && i < static_cast<int>(t.size()); ++i) p.push_back({t[i][0], t[i][1]});
+        std::sort(p.begin(), p.end());
+        for (size_t i = 1; i < p.size(); ++i)
+            if (!(p[i].first > p[i - 1].first && p[i].second > p[i - 1].second)) return false;
+        return p.size() >= 2;
+    }
+
+    // The graph window's boxes as texts, " / " between them.
+    std::string graphTexts(platform::FormWindow& g) const
+    {
+        std::string o;
+        for (const char* b : kGraphBoxes) o += (o.empty() ? "" : " / ") + g.control(b).text();
+        return o;
+    }
+
+    // Every box of the graph window shows a value, and every pair its
+    // difference plot draws lies inside that plot's scales: the mean of
+    // the pair from the X minimum over the X divisions, the difference
+    // within the Y interval times the Y divisions either side of 0.
+    std::string graphHolds(platform::FormWindow& g, const std::string& when) const
+    {
+        for (size_t i = 0; i < std::size(kGraphBoxes); ++i)
+            if (entry_model::trim(g.control(kGraphBoxes[i]).text()).empty())
+                return when + ": the " + kGraphNames[i] + " box is blank";
+        if (LeaveOut::fromEnvironment().has("graph-reach")) return {};
+        const auto value = [&](const char* b) { return entry_model::valueOf(entry_model::trim(g.control(b).text())); };
+        const auto divisions = [&](const char* combo) {
+            platform::Control& c = g.control(combo);
+            if (c.index() < 0 || c.index() >= c.count()) return 0;
+            return std::atoi(entry_model::trim(c.item(c.index())).c_str());
+        };
+        // The difference plot's X axis is the scatter diagram's: scales the
+        // user typed there are his, whatever they hold.
+        const bool xOwn = model_.typedScales || typedBefore_;
+        const double xMin = value("EDIT20");
+        const double xMax = xMin + value("EDIT18") * divisions("COMBO2");
+        const double limit = std::fabs(value("EDIT19")) * divisions("COMBO3");
+        const auto& t = s_->data.PAIR_TABLE;
+        const double slack = 1e-9;
+        for (int i = 1; i <= s_->data.PAIR_COUNT && i < static_cast<int>(t.size()); ++i) {
+            const double mean = (t[i][0] + t[i][1]) / 2, diff = t[i][1] - t[i][0];
+            char b[200];
+            if (!xOwn && (mean < xMin - slack * std::max(1.0, std::fabs(xMin)) ||
+                          mean > xMax + slack * std::max(1.0, std::fabs(xMax)))) {
+                std::snprintf(b, sizeof b, "the pair %g | %g lies outside the difference plot's X scale %g … %g", t[i][0],
+                              t[i][1], xMin, xMax);
+                return when + ": " + b + " (boxes " + graphTexts(g) + ")";
+            }
+            if (std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
+                std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, t[i][0],
+                              t[i][1], limit);
+                return when + ": " + b + " (boxes " + graphTexts(g) + ")";
+            }
+        }
+        return {};
+    }
+
+    // The graph window as it opens, then the act's values typed into its
+    // boxes: a value inside its bounds is shown in the decimals in use, one
+    // far beyond them is refused and every box goes back to what it showed.
+    void inGraphWindow(platform::FormWindow& g, const Act& a)
+    {
+        std::array<double, std::size(kGraphBoxes)> opening{};
+        for (size_t i = 0; i < opening.size(); ++i)
+            opening[i] = entry_model::valueOf(entry_model::trim(g.control(kGraphBoxes[i]).text()));
+        // Its opening shows no refusal: nobody typed anything there.
+        graphBoxes(0, 0, "the graph window's opening");
+        if (graphFailure_.empty()) graphFailure_ = graphHolds(g, "the graph window as it opens");
+        for (const Act::InGraph& in : a.inGraph) {
+            if (!graphFailure_.empty()) return;
+            const size_t from = boxes_.size();
+            if (in.box < 0) {
+                QListView* l = static_cast<QListView*>(g.control("LIST2").widget());
+                if (l->model() && l->model()->rowCount() > 0)
+                    clickAt(l->viewport(), l->visualRect(l->model()->index(0, 0)).center());
+                graphBoxes(from, 0, "a click on the graph window's list");
+                continue;
+            }
+            const char* name = kGraphBoxes[in.box];
+            QWidget* box = g.control(name).widget();
+            clickAt(box, QPoint(box->width() / 2, box->height() / 2));
+            graphBoxes(from, 0, std::string("a click into the ") + kGraphNames[in.box] + " box");
+            if (!graphFailure_.empty()) return;
+            const std::string before = graphTexts(g);
+            // Inside the bounds: the value the box shows, or from what the
+            // window opened with, a minimum an interval lower or an interval
+            // twice as large.
+            const double now = entry_model::valueOf(entry_model::trim(g.control(name).text()));
+            const double first = opening[static_cast<size_t>(in.box)], step = std::fabs(opening[1]);
+            const int d = model_.decimals;
+            std::string text;
+            if (in.how == 2) text = in.box == 0 ? "-99999999" : "99999999";
+            else if (in.how == 1) text = entry_model::fixed(in.box == 0 ? first - step : 2 * std::fabs(first), d);
+            else text = entry_model::fixed(now, d);
+            typeOver(text, in.enter);
+            if (!in.enter) {
+                QWidget* next = g.control(kGraphBoxes[in.to]).widget();
+                clickAt(next, QPoint(next->width() / 2, next->height() / 2));
+            }
+            settle();
+            const std::string when = std::string("the ") + kGraphNames[in.box] + " box given " + inQuotes(text) +
+                                     (in.enter ? " and Enter" : " and left");
+            const int refused = graphBoxes(from, in.how == 2 ? 1 : 0, when);
+            if (!graphFailure_.empty()) return;
+            // A refusal left out as a known fault: the boxes went back.
+            if (in.how != 2 && refused > 0) continue;
+            // A setting of the graph window is a change of the data set's settings.
+            if (in.enter) model_.changed = true;
+            if (in.how != 2) graphTyped_ = true;
+            if (in.how == 2) {
+                // A refusal puts back what the boxes showed.
+                if (graphTexts(g) != before && !LeaveOut::fromEnvironment().has("graph-restore"))
+                    graphFailure_ = when + ": the boxes read " + graphTexts(g) + ", before it " + before;
+                else graphFailure_ = graphHolds(g, when);
+                continue;
+            }
+            const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
+            if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12)
+                graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
+        }
     }
 
     // The act's click or keys, with the Z key held from the look it names.
@@ -1204,7 +1437,6 @@ private:
             calculation_ = true;
             return;
         }
-        if (const auto st = m.stored.find(dataPath(a.file)); st != m.stored.end()) openedOwnScales_ = st->second.ownScales;
         m.opened(dataPath(a.file));
         calculation_ = !m.badFiles.count(dataPath(a.file)) && !m.files.at(dataPath(a.file)).empty();
         // OPEN calculates the pairs it lists.
@@ -1360,6 +1592,8 @@ private:
         if (scalesHeld && refusals < refusalsExpected_)
             return "scale: " + std::to_string(refusals) + " refusals of the scale check, the model " +
                    std::to_string(refusalsExpected_);
+        if (!graphFailure_.empty()) return "graph: " + graphFailure_;
+        if (stuck_) return {};
         if (!unexpected_.empty()) return "question: an unexpected question: " + unexpected_;
         if (!leave.has("offer") && offerExpected_ && *offerExpected_ != offerAsked_)
             return std::string("offer: ") + (offerAsked_ ? "an offer to save came, with nothing to save"
@@ -1467,9 +1701,12 @@ private:
             // The titles as the boxes held them, blanks around them gone,
             // shown over the list too; the decimals those of the data, or
             // those stored with the data set's own scales.
-            for (std::string* t : {&m.xTitle, &m.yTitle})
-                if (const std::string v = entry_model::trim(*t); !v.empty()) *t = v;
-            m.headingsFollowTitles();
+            // An empty title box is named by its axis.
+            m.xTitle = entry_model::trim(m.xTitle).empty() ? "X-axis" : entry_model::trim(m.xTitle);
+            m.yTitle = entry_model::trim(m.yTitle).empty() ? "Y-axis" : entry_model::trim(m.yTitle);
+            // The redraw from the scales stored shows them over the list too;
+            // the automatic scales leave the headings as they were.
+            if (current_.kind == Act::Open && openedOwnScales_) m.headingsFollowTitles();
         } else {
             m.xTitle = s.xTitle;
             m.yTitle = s.yTitle;
@@ -1738,6 +1975,10 @@ private:
     bool graphSideOpened_ = false;  // the file chosen at OPEN records the graph window's use
     bool openedOwnScales_ = false;  // the file opened stores scales of its own
     std::string unexpected_, savedTo_;
+    std::string graphFailure_;            // the first disagreement in the graph window
+    std::vector<std::string> graphLog_;  // the boxes it showed
+    bool graphTyped_ = false;             // a value was typed into one of its boxes
+    bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
     // the pairs the act calculates; whether it redraws the scales in other
@@ -1964,8 +2205,26 @@ private:
             a.row = between(0, windows::main::form::kMaxDecimals);
             return a;
         }
-        if (!leave_.has("graph")) return make(Act::Graph);
+        if (!leave_.has("graph")) return graphAct();
         return make(Act::Deselect);
+    }
+
+    // GRAPH, a few values typed into the graph window's boxes or a click on
+    // its list, and its RETURN.
+    Act graphAct()
+    {
+        Act g = make(Act::Graph);
+        if (leave_.has("graph-boxes")) return g;
+        for (int i = 0, n = between(0, 3); i < n; ++i) {
+            Act::InGraph in;
+            in.box = chance(0.15) ? -1 : between(0, 3);
+            in.how = pick<int>({0, 1, 1, 2});
+            in.enter = chance(0.6);
+            do in.to = between(0, 3);
+            while (in.to == in.box);
+            g.inGraph.push_back(in);
+        }
+        return g;
     }
 
     Act next(const Model& m)
@@ -2010,6 +2269,8 @@ private:
                              return a;
                          }});
         c.push_back({5, [&] { return settingsAct(m); }});
+        if (!leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled)
+            c.push_back({2, [&] { return graphAct(); }});
         if (!leave_.has("save"))
             c.push_back({2, [&] {
                              Act a = make(Act::Save);
@@ -2024,7 +2285,8 @@ private:
                                  "PLAIN.CSV", "ANALYSER.CSV", "LONG.CSV",  "ONE.CSV",  "FLAT.CSV",
                                  "BAD.CSV",   "ONECOL.CSV",   "A.CSV",     "B.CSV",    "C.CSV",
                                  "A.CSV",     "B.CSV",        "C.CSV",     "",         "BELOW.CSV",
-                                 "ACROSS.CSV", "BIG.CSV",     "BELOW.CSV", "FARBELOW.CSV", "FARBELOW.CSV"};
+                                 "ACROSS.CSV", "BIG.CSV",     "BELOW.CSV", "FARBELOW.CSV", "FARBELOW.CSV",
+                                 "DPH.CSV",   "DPH.CSV",      "MILLI.CSV", "SIX.CSV"};
                              do a.file = pick(named);
                              while ((a.file == "BAD.CSV" || a.file == "BIG.CSV") && leave_.has("bad-file"));
                              a.offer = offer();
