@@ -186,6 +186,8 @@ struct Model {
     // The pairs last calculated, which the scales' bounds are held to.
     std::vector<Row> calculated;
     std::array<double, 2> fittedSmallest{0, 0};  // what the scales were last fitted to hold
+    std::array<double, 2> chosenMax{0, 0};       // the maxima of the scales the program chose
+    bool boundMoves = false;
     std::map<std::string, Stored> stored;  // each file's side file, as last written
     // The data set's side file as it was opened or saved, which the answer
     // No to the offer to save puts back.
@@ -236,12 +238,15 @@ struct Model {
     // 0. (The values the
     // acts type keep well inside these or far beyond any bound the data may
     // widen them to.)
+    // The maximum is the one the program chose for the data (fitted to
+    // them or stored with them), not one a value typed since has moved
+    // (`boundMoves`: the maximum box as it stands).
     std::optional<double> bound(int axis) const
     {
         const std::string t = trim(scales[axis == 0 ? XMax : YMax]);
         const double lowest = std::min(smallest(axis, calculated), fittedSmallest[static_cast<size_t>(axis)]);
-        const double b = 5 * std::max({t.empty() ? 0.0 : std::fabs(valueOf(t)), lowest < 0 ? -lowest : 0.0,
-                                       listedSize(axis, completeRows())});
+        const double top = boundMoves ? (t.empty() ? 0.0 : std::fabs(valueOf(t))) : chosenMax[static_cast<size_t>(axis)];
+        const double b = 5 * std::max({top, lowest < 0 ? -lowest : 0.0, listedSize(axis, completeRows())});
         if (t.empty() || b == 0) return std::nullopt;
         return b;
     }
@@ -580,9 +585,10 @@ struct Model {
     // The scales the program fitted to the pairs just calculated, and the
     // decimals it chose for them: the data set's own, and what a refusal
     // puts back.
-    void fitted(const Scales& shown, int d)
+    void fitted(const Scales& shown, int d, bool chosen = true)
     {
         fittedSmallest = {smallest(0, calculated), smallest(1, calculated)};
+        if (chosen) chosenMax = {std::fabs(valueOf(trim(shown[XMax]))), std::fabs(valueOf(trim(shown[YMax])))};
         scales = accepted = shown;
         decimals = d;
         scaled = ownScales = true;

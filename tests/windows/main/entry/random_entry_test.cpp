@@ -4,18 +4,27 @@
 // act says), and after each act the window held to the reference model of
 // entry_model.h. The acts: the data entry (typing, the list, the pastes, the
 // modes, 計算, OPEN, SAVE, new data), the scale boxes (minimum and interval,
-// typed well inside their bounds or far beyond them, with Enter or left for
-// another scale box), λ, the axis titles, the decimals choice and GRAPH with
-// its RETURN, on data at, below and across zero; the Z key during a paste,
-// OPEN and 計算. After each act: the list, the boxes, the selection, the
+// typed well inside their bounds, near them or far beyond them, with Enter or
+// left for another scale box), λ, the axis titles, the decimals choice and
+// GRAPH: the graph window's scale boxes typed inside and far beyond their
+// bounds, with Enter or left for another, a click on its list, and its
+// RETURN (and the graph window that OPEN goes on to for a file whose side
+// file records it), on data at, below and across zero, in thousandths among
+// them; the Z key during a paste, OPEN and 計算. After each act: the list,
+// the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
 // whole text of each the model names, the scale check's refusals and their
 // texts), the offer to save at OPEN, new data and a paste,
 // the file the data set belongs to, λ, the titles, the decimals and the scale
-// boxes as texts, every calculation against the rows, the scales fitted to
-// the pairs they hold, every one-line box's text on its one line, the caret
-// in view in its box, and after SAVE and OPEN
-// the data file and the side file's λ, titles, decimals and scales. A
+// boxes as texts, every calculation against the rows (N, the means, the
+// least-squares and structural lines with the λ in force, computed by the
+// model), the automatic scales and decimals of 計算 and OPEN as the model
+// computes them, the titles a calculation shows, every one-line box's text
+// on its one line, the caret in view in its box; in the graph window, no
+// refusal of a value nobody typed, its boxes after each value and refusal,
+// every pair of its difference plot inside its scales; and after SAVE and
+// OPEN the data file and the side file's λ, titles, decimals and scales
+// (read by a reader of the test's own). A
 // failing sequence is cut down to the shortest that still fails and printed
 // act by act with both states.
 //
@@ -27,8 +36,9 @@
 //   KORVEL_ENTRY_LEAVE_OUT=a,b acts left out (one-column-paste, two-column-paste,
 //                             paste-zeros, open, bad-file, save, calculate, new-data,
 //                             mode, scale-typing, lambda, title, decimals, graph,
-//                             open-cancel, calc-cancel)
-//                             or checks left out (scale, number, offer), or a long text
+//                             graph-boxes, open-cancel, calc-cancel)
+//                             or checks left out (scale, number, offer, auto-scales,
+//                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
 //                             left behind by the boxes (behind), or a known fault
 //                             (kKnownFaults below, which the suite leaves out while
@@ -296,7 +306,10 @@ std::string describe(const Act& a)
 //                         click into one of its boxes (an interval in thousandths under the fixed floor)
 //   graph-accepted-refused the graph window refuses, at RETURN or the next box, a value it accepted
 //   graph-restore         a refusal in the graph window does not put back the texts its boxes showed
-constexpr const char* kKnownFaults = "graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore";
+//   moving-bound          a scale box's bound moves with the maximum that values typed since made, not
+//                         from the data and the scale the program chose for them
+constexpr const char* kKnownFaults =
+    "graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore,moving-bound";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -650,6 +663,7 @@ public:
         QApplication::setActiveWindow(w_.get());
         settle();
         model_.focus = focusOfProgram();
+        model_.boundMoves = LeaveOut::fromEnvironment().has("moving-bound");
         platform::dialogScript().whileShown = [this](const platform::ShownBox& b) { respond(b); };
     }
     ~Run()
@@ -1771,7 +1785,7 @@ private:
         if (redrawn_) {
             // Shown in other decimals, the scales stay those of the data they were made for.
             const bool own = m.ownScales;
-            m.fitted(scalesNow(), m.decimals);
+            m.fitted(scalesNow(), m.decimals, false);
             m.ownScales = own;
         }
         if (s.decimals != m.decimals)
@@ -2096,6 +2110,12 @@ private:
         const int shape = between(0, 99);
         const auto value = [&](int i, bool y) {
             if (shape < 12) return "-" + std::to_string(between(200, 5000)) + ".5";
+            // Thousandths, below zero or across it.
+            if (shape >= 90) {
+                char b[16];
+                std::snprintf(b, sizeof b, "%.3f", between(shape < 95 ? -150 : -40, shape < 95 ? -5 : 60) / 1000.0);
+                return std::string(b);
+            }
             if (shape < 22 && i == 0 && y) return "-" + std::to_string(between(100000, 999999));
             if (shape < 22) return std::to_string(between(1, 160));
             return pastedValue(true);
@@ -2135,6 +2155,11 @@ private:
         const bool interval = entry_model::isInterval(b);
         if (interval && k < 22) return pick<std::string>({"0", "0.0", "-0"});
         const int d = m.decimals, shown = chance(0.7) || d == 4 ? d : d + 1;
+        // Near a bound: a few hundredths inside it, or beyond it.
+        if (k < 34 && bounded) {
+            const double near = *m.bound(entry_model::axisOf(b)) * pick<double>({0.96, 1.04});
+            return entry_model::fixed(interval || chance(0.5) ? near : -near, d);
+        }
         const double unit = std::pow(10.0, -d);
         double v;
         if (interval) {
@@ -2445,5 +2470,55 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, RandomEntry, ::testing::Range(0, kBlocks));
+
+// Each known fault by a sequence of its own that shows it, played while its
+// name is not left out: the faults the random sequences find, each told in
+// a few acts.
+struct FaultCase {
+    const char* fault;
+    std::vector<Act> acts;
+};
+
+Act openFile(const char* name)
+{
+    Act a = make(Act::Open);
+    a.file = name;
+    return a;
+}
+Act scaleTyped(int box, const char* text)
+{
+    Act a = make(Act::ScaleEnter, text, box);
+    return a;
+}
+Act graphWith(std::vector<Act::InGraph> in)
+{
+    Act a = make(Act::Graph);
+    a.inGraph = std::move(in);
+    return a;
+}
+
+std::vector<FaultCase> faultCases()
+{
+    return {
+        // Six pairs across zero, on -10 … 15: the X minimum's bound is 5 × 15;
+        // a minimum of 15 accepted makes the maximum 40, and the bound must not
+        // follow it to 5 × 40.
+        {"moving-bound", {openFile("SIX.CSV"), scaleTyped(entry_model::XMin, "15"), scaleTyped(entry_model::XMin, "80")}},
+        // Thousandths: the automatic intervals are refused at the first click.
+        {"graph-untyped-refusal", {openFile("DPH.CSV"), graphWith({{2, 0, true, 0}})}},
+        // The pairs' means beyond the scatter diagram's X axis.
+        {"graph-reach", {openFile("PLAIN.CSV"), graphWith({})}},
+    };
+}
+
+TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
+{
+    const LeaveOut& leave = LeaveOut::fromEnvironment();
+    for (const FaultCase& c : faultCases()) {
+        if (leave.has(c.fault)) continue;
+        const Outcome o = playFresh(c.acts, false, true);
+        EXPECT_TRUE(o.failure.empty()) << c.fault << ": " << o.failure;
+    }
+}
 
 }  // namespace
