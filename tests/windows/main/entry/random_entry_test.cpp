@@ -145,7 +145,7 @@ struct Act {
         bool enter = true;    // Enter, or another box clicked
         int to = 0;           // the box clicked to leave it
     };
-    std::vector<InGraph> inGraph;
+    std::vector<InGraph> inGraph{};
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -300,8 +300,10 @@ std::string describe(const Act& a)
 //   neither-row           a one-column paste leaves rows with neither value inside the list
 //   blank-scales          the scale check run on blank scale boxes (after a cancelled OPEN, say)
 //                         writes 0 and an interval into them (the scale texts while the model's are blank)
-//   graph-reach           the graph window's difference plot leaves pairs outside its automatic scales
-//                         (the pairs' means beyond the scatter diagram's X axis, differences beyond ±Y)
+//   graph-means-reach     the graph window's difference plot draws the pairs' means on the scatter
+//                         diagram's automatic X axis, which holds the X values only: means beyond it
+//                         are not drawn
+//   graph-reach           the graph window's difference plot leaves differences beyond its automatic ±Y
 //   graph-untyped-refusal the graph window refuses a value nobody typed there: at its opening or a
 //                         click into one of its boxes (an interval in thousandths under the fixed floor)
 //   graph-accepted-refused the graph window refuses, at RETURN or the next box, a value it accepted
@@ -309,7 +311,7 @@ std::string describe(const Act& a)
 //   moving-bound          a scale box's bound moves with the maximum that values typed since made, not
 //                         from the data and the scale the program chose for them
 constexpr const char* kKnownFaults =
-    "graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore,moving-bound";
+    "graph-means-reach,graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore,moving-bound";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1269,7 +1271,7 @@ private:
         for (size_t i = 0; i < std::size(kGraphBoxes); ++i)
             if (entry_model::trim(g.control(kGraphBoxes[i]).text()).empty())
                 return when + ": the " + kGraphNames[i] + " box is blank";
-        if (LeaveOut::fromEnvironment().has("graph-reach")) return {};
+        const LeaveOut& leave = LeaveOut::fromEnvironment();
         const auto value = [&](const char* b) { return entry_model::valueOf(entry_model::trim(g.control(b).text())); };
         const auto divisions = [&](const char* combo) {
             platform::Control& c = g.control(combo);
@@ -1278,7 +1280,7 @@ private:
         };
         // The difference plot's X axis is the scatter diagram's: scales the
         // user typed there are his, whatever they hold.
-        const bool xOwn = model_.typedScales || typedBefore_;
+        const bool xOwn = model_.typedScales || typedBefore_ || leave.has("graph-means-reach");
         const double xMin = value("EDIT20");
         const double xMax = xMin + value("EDIT18") * divisions("COMBO2");
         const double limit = std::fabs(value("EDIT19")) * divisions("COMBO3");
@@ -1293,7 +1295,7 @@ private:
                               t[i][1], xMin, xMax);
                 return when + ": " + b + " (boxes " + graphTexts(g) + ")";
             }
-            if (std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
+            if (!leave.has("graph-reach") && std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
                 std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, t[i][0],
                               t[i][1], limit);
                 return when + ": " + b + " (boxes " + graphTexts(g) + ")";
@@ -2295,7 +2297,7 @@ private:
                          }});
         c.push_back({5, [&] { return settingsAct(m); }});
         if (!leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled)
-            c.push_back({2, [&] { return graphAct(); }});
+            c.push_back({1, [&] { return graphAct(); }});
         if (!leave_.has("save"))
             c.push_back({2, [&] {
                              Act a = make(Act::Save);
@@ -2506,8 +2508,9 @@ std::vector<FaultCase> faultCases()
         {"moving-bound", {openFile("SIX.CSV"), scaleTyped(entry_model::XMin, "15"), scaleTyped(entry_model::XMin, "80")}},
         // Thousandths: the automatic intervals are refused at the first click.
         {"graph-untyped-refusal", {openFile("DPH.CSV"), graphWith({{2, 0, true, 0}})}},
-        // The pairs' means beyond the scatter diagram's X axis.
-        {"graph-reach", {openFile("PLAIN.CSV"), graphWith({})}},
+        // The pairs' means beyond the scatter diagram's X axis (0 … 20 for X
+        // up to 18.8, means up to 23.6).
+        {"graph-means-reach", {openFile("PLAIN.CSV"), graphWith({})}},
     };
 }
 
