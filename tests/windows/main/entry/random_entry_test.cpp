@@ -2514,6 +2514,19 @@ std::vector<FaultCase> faultCases()
     };
 }
 
+// GRAPH and its RETURN store the graph window's scales in the side file:
+// OPEN of that file again goes on to the graph window, in front of the main
+// window, with the window behind as without.
+TEST(RandomEntrySequences, OpenGoesOnToTheGraphWindowItsSideFileRecords)
+{
+    for (const bool behind : {false, true}) {
+        const Outcome o = playFresh({openFile("PLAIN.CSV"), graphWith({}), openFile("PLAIN.CSV"),
+                                     scaleTyped(entry_model::XMin, "-9.66")},
+                                    behind);
+        EXPECT_TRUE(o.failure.empty()) << (behind ? "behind: " : "") << o.failure;
+    }
+}
+
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
 {
     const LeaveOut& leave = LeaveOut::fromEnvironment();
