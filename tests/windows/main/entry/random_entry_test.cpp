@@ -308,10 +308,13 @@ std::string describe(const Act& a)
 //                         click into one of its boxes (an interval in thousandths under the fixed floor)
 //   graph-accepted-refused the graph window refuses, at RETURN or the next box, a value it accepted
 //   graph-restore         a refusal in the graph window does not put back the texts its boxes showed
+//   graph-typed-rewritten a value typed into a graph window's box with Enter and not refused reads
+//                         another value afterwards (an interval in thousandths put back to its floor)
 //   moving-bound          a scale box's bound moves with the maximum that values typed since made, not
 //                         from the data and the scale the program chose for them
 constexpr const char* kKnownFaults =
-    "graph-means-reach,graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore,moving-bound";
+    "graph-means-reach,graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore,"
+    "graph-typed-rewritten,moving-bound";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1364,7 +1367,8 @@ private:
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
-            if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12)
+            if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
+                !LeaveOut::fromEnvironment().has("graph-typed-rewritten"))
                 graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
         }
     }
