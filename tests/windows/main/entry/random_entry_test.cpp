@@ -1356,8 +1356,9 @@ private:
             if (!graphFailure_.empty()) return;
             // A refusal left out as a known fault: the boxes went back.
             if (in.how != 2 && refused > 0) continue;
-            // A setting of the graph window is a change of the data set's settings.
-            if (in.enter) model_.changed = true;
+            // A setting of the graph window is a change of the data set's
+            // settings: entered, or accepted as the focus left its box.
+            if (in.enter || in.how != 2) model_.changed = true;
             if (in.how != 2) graphTyped_ = true;
             if (in.how == 2) {
                 // A refusal puts back what the boxes showed.
