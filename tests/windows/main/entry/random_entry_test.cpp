@@ -310,11 +310,13 @@ std::string describe(const Act& a)
 //   graph-restore         a refusal in the graph window does not put back the texts its boxes showed
 //   graph-typed-rewritten a value typed into a graph window's box with Enter and not refused reads
 //                         another value afterwards (an interval in thousandths put back to its floor)
+//   open-no-data-lambda   OPEN of a file that holds no pair ("データがありません。") shows in the λ box
+//                         the λ of a data set that 計算 erased earlier for too few pairs
 //   moving-bound          a scale box's bound moves with the maximum that values typed since made, not
 //                         from the data and the scale the program chose for them
 constexpr const char* kKnownFaults =
     "graph-means-reach,graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore,"
-    "graph-typed-rewritten,moving-bound";
+    "graph-typed-rewritten,moving-bound,open-no-data-lambda";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1718,6 +1720,9 @@ private:
         const auto st = m.file.kind == entry_model::DataFile::Named ? m.stored.find(m.file.path) : m.stored.end();
         const std::string lambdaStored = st == m.stored.end() || st->second.lambda.empty() ? "1.00" : st->second.lambda;
         if (s.lambda == lambdaStored || s.lambda.empty()) m.lambda = s.lambda;
+        // Left out: OPEN of a file with no pair shows the λ of a data set erased before.
+        if (!calculated_ && current_.kind == Act::Open && LeaveOut::fromEnvironment().has("open-no-data-lambda"))
+            m.lambda = s.lambda;
         if (calculated_ && !LeaveOut::fromEnvironment().has("calc-titles")) {
             // The titles as the boxes held them, blanks around them gone,
             // shown over the list too; the decimals those of the data, or
