@@ -313,7 +313,9 @@ std::string describe(const Act& a)
 //   open-no-data-lambda   OPEN of a file that holds no pair ("データがありません。") shows in the λ box
 //                         the λ of a data set that 計算 erased earlier for too few pairs
 //   moving-bound          a scale box's bound moves with the maximum that values typed since made, not
-//                         from the data and the scale the program chose for them
+//                         from the data and the scale the program chose for them; and the bounds of
+//                         scales shown for data before the list's (after a paste) come from the data
+//                         last calculated
 constexpr const char* kKnownFaults =
     "graph-means-reach,graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore,"
     "graph-typed-rewritten,moving-bound,open-no-data-lambda";
@@ -1603,7 +1605,17 @@ private:
         const LeaveOut& leave = LeaveOut::fromEnvironment();
         step.seen = seenText(s);
         step.expected = modelText();
-        const bool scalesHeld = !leave.has("scale");
+        // Left out with the moving bound: the bounds of scales shown for data
+        // before the list's (after a paste, say), which the program takes
+        // from the data last calculated.
+        const bool settingsAct = a.kind == Act::ScaleEnter || a.kind == Act::ScaleLeave || a.kind == Act::Lambda ||
+                                 a.kind == Act::Title || a.kind == Act::Decimals;
+        const bool staleBounds = leave.has("moving-bound") && staleBefore_ && settingsAct && !calculated_;
+        const bool scalesHeld = !leave.has("scale") && !staleBounds;
+        if (staleBounds) {
+            model_.scales = model_.accepted = scalesNow();
+            model_.focus = Focus::Unknown;
+        }
         int refusals = 0;
         for (const std::string& b : boxes_) {
             if (!scaleRefusal(b)) continue;
