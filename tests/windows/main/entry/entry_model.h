@@ -186,6 +186,8 @@ struct Model {
     // The pairs last calculated, which the scales' bounds are held to.
     std::vector<Row> calculated;
     std::array<double, 2> fittedSmallest{0, 0};  // what the scales were last fitted to hold
+    std::array<double, 2> chosenMax{0, 0};       // the maxima of the scales the program chose
+    bool boundMoves = false;
     std::map<std::string, Stored> stored;  // each file's side file, as last written
     // The data set's side file as it was opened or saved, which the answer
     // No to the offer to save puts back.
@@ -236,12 +238,15 @@ struct Model {
     // 0. (The values the
     // acts type keep well inside these or far beyond any bound the data may
     // widen them to.)
+    // The maximum is the one the program chose for the data (fitted to
+    // them or stored with them), not one a value typed since has moved
+    // (`boundMoves`: the maximum box as it stands).
     std::optional<double> bound(int axis) const
     {
         const std::string t = trim(scales[axis == 0 ? XMax : YMax]);
         const double lowest = std::min(smallest(axis, calculated), fittedSmallest[static_cast<size_t>(axis)]);
-        const double b = 5 * std::max({t.empty() ? 0.0 : std::fabs(valueOf(t)), lowest < 0 ? -lowest : 0.0,
-                                       listedSize(axis, completeRows())});
+        const double top = boundMoves ? (t.empty() ? 0.0 : std::fabs(valueOf(t))) : chosenMax[static_cast<size_t>(axis)];
+        const double b = 5 * std::max({top, lowest < 0 ? -lowest : 0.0, listedSize(axis, completeRows())});
         if (t.empty() || b == 0) return std::nullopt;
         return b;
     }
@@ -580,9 +585,10 @@ struct Model {
     // The scales the program fitted to the pairs just calculated, and the
     // decimals it chose for them: the data set's own, and what a refusal
     // puts back.
-    void fitted(const Scales& shown, int d)
+    void fitted(const Scales& shown, int d, bool chosen = true)
     {
         fittedSmallest = {smallest(0, calculated), smallest(1, calculated)};
+        if (chosen) chosenMax = {std::fabs(valueOf(trim(shown[XMax]))), std::fabs(valueOf(trim(shown[YMax])))};
         scales = accepted = shown;
         decimals = d;
         scaled = ownScales = true;
@@ -634,10 +640,9 @@ struct Model {
         const auto st = stored.find(path);
         storedAsOpened = st == stored.end() ? std::nullopt : std::optional<Stored>(st->second);
         lambda = st == stored.end() ? "1.00" : st->second.lambda;
-        if (st != stored.end()) {
-            xTitle = xCopy = st->second.xTitle;
-            yTitle = yCopy = st->second.yTitle;
-        }
+        // A title stored empty leaves the box's.
+        if (st != stored.end() && !trim(st->second.xTitle).empty()) xTitle = st->second.xTitle;
+        if (st != stored.end() && !trim(st->second.yTitle).empty()) yTitle = st->second.yTitle;
     }
 
     // A paste cancelled with the Z key leaves a new, empty data set.
@@ -698,6 +703,118 @@ struct Model {
         file = {DataFile::Pasted, {}};
     }
 };
+
+// ---- the figures a calculation of pairs gives ----
+
+// N, the means, the least-squares slope of Y on X and the slope of the
+// linear structural relationship with error-variance ratio λ:
+// D = Syy - λ Sxx, b' = (D + sqrt(D² + 4 λ Sxy²)) / (2 Sxy), none when Sxy is 0.
+struct Figures {
+    size_t n = 0;
+    double meanX = 0, meanY = 0, slope = 0, intercept = 0;
+    std::optional<double> structuralSlope, structuralIntercept;
+};
+
+inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
+{
+    Figures f;
+    f.n = pairs.size();
+    if (pairs.empty()) return f;
+    for (const Row& r : pairs) f.meanX += valueOf(r.x), f.meanY += valueOf(r.y);
+    f.meanX /= static_cast<double>(f.n);
+    f.meanY /= static_cast<double>(f.n);
+    double sxx = 0, syy = 0, sxy = 0;
+    for (const Row& r : pairs) {
+        const double dx = valueOf(r.x) - f.meanX, dy = valueOf(r.y) - f.meanY;
+        sxx += dx * dx, syy += dy * dy, sxy += dx * dy;
+    }
+    if (sxx > 0) f.slope = sxy / sxx;
+    f.intercept = f.meanY - f.slope * f.meanX;
+    if (sxy != 0) {
+        const double d = syy - lambda * sxx;
+        f.structuralSlope = (d + std::sqrt(d * d + 4 * lambda * sxy * sxy)) / (2 * sxy);
+        f.structuralIntercept = f.meanY - *f.structuralSlope * f.meanX;
+    }
+    return f;
+}
+
+// The X of the point on the structural line a' + b' x that a pair is
+// attributed to: the point nearest the pair when X's error is weighed λ
+// times Y's, x + b' (y - a' - b' x) / (λ + b'²).
+inline double attributedX(const Row& r, double a, double b, double lambda)
+{
+    const double x = valueOf(r.x), y = valueOf(r.y);
+    return x + b * (y - a - b * x) / (lambda + b * b);
+}
+
+// ---- the scales a calculation chooses itself ----
+
+// v brought to d decimals: INT(v × 10^d + 0.501) / 10^d, INT going down and
+// 0.501 held in single precision.
+inline double roundTo(double v, int d)
+{
+    const double p = std::pow(10.0, d);
+    return std::floor(v * p + static_cast<double>(0.501f)) / p;
+}
+
+// The decimals written in the data: the most digits after the last point
+// of any X or Y text.
+inline int dataDecimals(const std::vector<Row>& pairs)
+{
+    int d = 0;
+    for (const Row& r : pairs) d = std::max({d, decimalsOf(trim(r.x)), decimalsOf(trim(r.y))});
+    return d;
+}
+
+struct AxisScale {
+    double min = 0, step = 0, max = 0;
+};
+
+// An automatic axis for values from `smallest` to `largest`, in `n`
+// divisions of d decimals. Its first interval is the spread (from 0, or
+// from the smallest value below it) widened by a fifth and divided again,
+// cut to a whole number from 1 up, never 0 (1, or 0.1 with decimals). Values
+// at zero and above start the axis at 0; below zero the axis starts at the
+// first multiple of the interval at or below the smallest value. Whatever
+// the first interval, the axis reaches every value: where its maximum
+// stays below the largest value (or 0), the interval takes the next larger
+// of its kind (a whole number from 1 up, else a unit of the last decimal)
+// that reaches it.
+inline AxisScale autoScale(double smallest, double largest, int d, int n = 5)
+{
+    const double unit = std::pow(10.0, -d), dn = static_cast<double>(n);
+    const auto whole = [](double s) { return s >= 1 ? std::floor(s) : s; };
+    const auto nonZero = [d](double s) { return s == 0 ? (d == 0 ? 1.0 : static_cast<double>(0.1f)) : s; };
+    const auto atLeast = [&](double needed) {
+        const double grain = needed >= 1 ? std::max(1.0, unit) : unit;
+        return roundTo(std::ceil(needed / grain - 1e-9) * grain, d);
+    };
+    const bool below = smallest < 0;
+    const double top = std::max(largest, 0.0), bottom = below ? smallest : 0.0;
+    const double span = roundTo(top - bottom, d);
+    AxisScale a;
+    a.step = nonZero(whole(roundTo((span + roundTo(span / dn, d)) / dn, d)));
+    if (!below) {
+        // All values below zero or none: the spread is that of the largest.
+        const double l = roundTo(largest, d);
+        a.step = nonZero(whole(roundTo((l + roundTo(l / dn, d)) / dn, d)));
+    }
+    const auto holds = [&] { return a.max >= top - 1e-9 * std::max(1.0, std::fabs(top)) && a.min <= bottom; };
+    for (int pass = 0; pass < 64; ++pass) {
+        a.min = below ? roundTo(-std::ceil(-smallest / a.step - 1e-9) * a.step, d) : 0.0;
+        a.max = roundTo(a.min + a.step * dn, d);
+        if (holds()) return a;
+        a.step = std::max(atLeast((top - a.min) / dn), atLeast(a.step + unit));
+    }
+    // An interval that does not settle within a few dozen steps (a value
+    // far below the others): the axis starts at the unit at or below the
+    // smallest value, with the least interval that reaches the top from there.
+    a.min = roundTo(std::floor(smallest / unit) * unit, d);
+    if (a.min > smallest) a.min = roundTo(a.min - unit, d);
+    a.step = atLeast((top - a.min) / dn);
+    a.max = roundTo(a.min + a.step * dn, d);
+    return a;
+}
 
 // ---- pastes as the user's clipboard text gives them ----
 

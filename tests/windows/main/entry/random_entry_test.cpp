@@ -4,18 +4,27 @@
 // act says), and after each act the window held to the reference model of
 // entry_model.h. The acts: the data entry (typing, the list, the pastes, the
 // modes, 計算, OPEN, SAVE, new data), the scale boxes (minimum and interval,
-// typed well inside their bounds or far beyond them, with Enter or left for
-// another scale box), λ, the axis titles, the decimals choice and GRAPH with
-// its RETURN, on data at, below and across zero; the Z key during a paste,
-// OPEN and 計算. After each act: the list, the boxes, the selection, the
+// typed well inside their bounds, near them or far beyond them, with Enter or
+// left for another scale box), λ, the axis titles, the decimals choice and
+// GRAPH: the graph window's scale boxes typed inside and far beyond their
+// bounds, with Enter or left for another, a click on its list, and its
+// RETURN (and the graph window that OPEN goes on to for a file whose side
+// file records it), on data at, below and across zero, in thousandths among
+// them; the Z key during a paste, OPEN and 計算. After each act: the list,
+// the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
 // whole text of each the model names, the scale check's refusals and their
 // texts), the offer to save at OPEN, new data and a paste,
 // the file the data set belongs to, λ, the titles, the decimals and the scale
-// boxes as texts, every calculation against the rows, the scales fitted to
-// the pairs they hold, every one-line box's text on its one line, the caret
-// in view in its box, and after SAVE and OPEN
-// the data file and the side file's λ, titles, decimals and scales. A
+// boxes as texts, every calculation against the rows (N, the means, the
+// least-squares and structural lines with the λ in force, computed by the
+// model), the automatic scales and decimals of 計算 and OPEN as the model
+// computes them, the titles a calculation shows, every one-line box's text
+// on its one line, the caret in view in its box; in the graph window, no
+// refusal of a value nobody typed, its boxes after each value and refusal,
+// every pair of its difference plot inside its scales; and after SAVE and
+// OPEN the data file and the side file's λ, titles, decimals and scales
+// (read by a reader of the test's own). A
 // failing sequence is cut down to the shortest that still fails and printed
 // act by act with both states.
 //
@@ -27,8 +36,9 @@
 //   KORVEL_ENTRY_LEAVE_OUT=a,b acts left out (one-column-paste, two-column-paste,
 //                             paste-zeros, open, bad-file, save, calculate, new-data,
 //                             mode, scale-typing, lambda, title, decimals, graph,
-//                             open-cancel, calc-cancel)
-//                             or checks left out (scale, number, offer), or a long text
+//                             graph-boxes, open-cancel, calc-cancel)
+//                             or checks left out (scale, number, offer, auto-scales,
+//                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
 //                             left behind by the boxes (behind), or a known fault
 //                             (kKnownFaults below, which the suite leaves out while
@@ -49,6 +59,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -64,7 +75,6 @@
 
 #include "support/app_fixture.h"
 #include "support/user_input.h"
-#include "core/files/side_files.h"
 #include "windows/main/entry/entry_model.h"
 #include "windows/main/form/decimals_buttons.h"
 
@@ -127,6 +137,15 @@ struct Act {
     int cancelAt = 0;             // the Z key held from this look of the paste, OPEN or 計算 on; 0: never
     int to = -1;                  // the scale box clicked to leave one
     int px = 50, py = 50;         // where in a box the click lands, in hundredths of its size
+    // In the graph window, before its RETURN: values typed into its scale
+    // boxes, each with Enter or left for another of them, and clicks on its list.
+    struct InGraph {
+        int box = 0;          // kGraphBoxes; -1: a click on the list of pairs
+        int how = 0;          // 0: the value shown; 1: a lower minimum / a larger interval; 2: far beyond
+        bool enter = true;    // Enter, or another box clicked
+        int to = 0;           // the box clicked to leave it
+    };
+    std::vector<InGraph> inGraph{};
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -139,6 +158,11 @@ Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answe
 // title boxes with the copies above the list.
 constexpr const char* kScaleBoxes[] = {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"};
 constexpr const char* kScaleNames[] = {"X minimum", "X interval", "X maximum", "Y minimum", "Y interval", "Y maximum"};
+// The graph window's scale boxes: its difference plot's X minimum and
+// interval and Y interval, its residual plot's Y interval.
+constexpr const char* kGraphBoxes[] = {"EDIT20", "EDIT18", "EDIT19", "EDIT22"};
+constexpr const char* kGraphNames[] = {"difference X minimum", "difference X interval", "difference Y interval",
+                                       "residual Y interval"};
 constexpr const char* kTitleBoxes[] = {"EDIT6", "EDIT11"};
 constexpr const char* kTitleCopies[] = {"EDIT9", "EDIT14"};
 
@@ -242,7 +266,20 @@ std::string describe(const Act& a)
         return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
                inQuotes(a.text) + (a.to == 0 ? "" : " Enter");
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
-    case Act::Graph: return "GRAPH, then RETURN";
+    case Act::Graph: {
+        std::string o = "GRAPH";
+        for (const Act::InGraph& g : a.inGraph) {
+            if (g.box < 0) {
+                o += ", click its list";
+                continue;
+            }
+            o += std::string(", the ") + kGraphNames[g.box] + " box: " +
+                 (g.how == 0 ? "its own value" : g.how == 1 ? (g.box == 0 ? "an interval lower" : "twice its value")
+                                                            : "far beyond") +
+                 (g.enter ? " Enter" : std::string(", click the ") + kGraphNames[g.to] + " box");
+        }
+        return o + ", then RETURN";
+    }
     }
     return "?";
 }
@@ -263,7 +300,25 @@ std::string describe(const Act& a)
 //   neither-row           a one-column paste leaves rows with neither value inside the list
 //   blank-scales          the scale check run on blank scale boxes (after a cancelled OPEN, say)
 //                         writes 0 and an interval into them (the scale texts while the model's are blank)
-constexpr const char* kKnownFaults = "";
+//   graph-means-reach     the graph window's difference plot draws the pairs' means on the scatter
+//                         diagram's automatic X axis, which holds the X values only: means beyond it
+//                         are not drawn
+//   graph-reach           the graph window's difference plot leaves differences beyond its automatic ±Y
+//   graph-untyped-refusal the graph window refuses a value nobody typed there: at its opening or a
+//                         click into one of its boxes (an interval in thousandths under the fixed floor)
+//   graph-accepted-refused the graph window refuses, at RETURN or the next box, a value it accepted
+//   graph-restore         a refusal in the graph window does not put back the texts its boxes showed
+//   graph-typed-rewritten a value typed into a graph window's box with Enter and not refused reads
+//                         another value afterwards (an interval in thousandths put back to its floor)
+//   open-no-data-lambda   OPEN of a file that holds no pair ("データがありません。") shows in the λ box
+//                         the λ of a data set that 計算 erased earlier for too few pairs
+//   moving-bound          a scale box's bound moves with the maximum that values typed since made, not
+//                         from the data and the scale the program chose for them; and the bounds of
+//                         scales shown for data before the list's (after a paste) come from the data
+//                         last calculated
+constexpr const char* kKnownFaults =
+    "graph-means-reach,graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore,"
+    "graph-typed-rewritten,moving-bound,open-no-data-lambda";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -373,6 +428,26 @@ std::vector<Fixture> fixtures()
     f.push_back({"ACROSS.CSV",
                  "-3.5,-2.9\r\n-1.25,-0.5\r\n0.75,1.5\r\n2.5,3.25\r\n4,4.5\r\n",
                  {{"-3.5", "-2.9"}, {"-1.25", "-0.5"}, {"0.75", "1.5"}, {"2.5", "3.25"}, {"4", "4.5"}}});
+    // Thousandths: differences of a pH below zero, and a few across it.
+    {
+        Fixture p{"DPH.CSV", {}, {}};
+        const char* rows[][2] = {{"-0.150", "-0.146"}, {"-0.120", "-0.118"}, {"-0.100", "-0.094"},
+                                 {"-0.090", "-0.091"}, {"-0.080", "-0.077"}, {"-0.060", "-0.061"},
+                                 {"-0.050", "-0.046"}, {"-0.040", "-0.041"}, {"-0.030", "-0.027"},
+                                 {"-0.020", "-0.021"}, {"-0.015", "-0.012"}, {"-0.010", "-0.011"}};
+        for (const auto& r : rows) {
+            p.bytes += std::string(r[0]) + "," + r[1] + "\r\n";
+            p.pairs.push_back({r[0], r[1]});
+        }
+        f.push_back(p);
+    }
+    f.push_back({"MILLI.CSV",
+                 "-0.012,-0.009\r\n-0.004,-0.006\r\n0.003,0.005\r\n0.008,0.007\r\n0.015,0.019\r\n",
+                 {{"-0.012", "-0.009"}, {"-0.004", "-0.006"}, {"0.003", "0.005"}, {"0.008", "0.007"},
+                  {"0.015", "0.019"}}});
+    f.push_back({"SIX.CSV",
+                 "-9.5,-8.7\r\n-4.2,-3.9\r\n0,0.4\r\n3.3,2.8\r\n7.9,8.6\r\n12.4,11.7\r\n",
+                 {{"-9.5", "-8.7"}, {"-4.2", "-3.9"}, {"0", "0.4"}, {"3.3", "2.8"}, {"7.9", "8.6"}, {"12.4", "11.7"}}});
     // Refused on a later line: five decimals, a value beyond the range; and
     // a single column.
     f.push_back({"BAD.CSV", "1.5,2.5\r\n1.23456,3\r\n2,4\r\n", {}, true});
@@ -488,6 +563,66 @@ ReadBack readBack(const std::string& path)
     return r;
 }
 
+// ---- a side file read back, as a reader of its own record format would ----
+
+// The settings side file: records of 28 fields, each in double quotes (a
+// quote inside doubled), separated by commas, one record a line; the last
+// whole record is the one that holds. Nothing when the file holds none.
+constexpr size_t kSideFields = 28;
+using SideRecord = std::array<std::string, kSideFields>;
+// The fields by their number in the record, counted from 1.
+enum SideField : size_t {
+    kSideXTitle = 1, kSideYTitle = 2, kSideXMin = 3, kSideXStep = 4, kSideYMin = 5, kSideYStep = 6,
+    kSideGraphXMin = 8, kSideDecimals = 16, kSideLambda = 27,
+};
+
+std::optional<SideRecord> readSideRecord(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::optional<SideRecord> last;
+    std::stringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> f;
+        size_t i = 0;
+        bool whole = true;
+        while (i < line.size() && whole) {
+            if (line[i] != '"') {
+                whole = false;
+                break;
+            }
+            std::string v;
+            for (++i;; ++i) {
+                if (i >= line.size()) {
+                    whole = false;
+                    break;
+                }
+                if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') v += line[++i];
+                else if (line[i] == '"') break;
+                else v += line[i];
+            }
+            if (!whole) break;
+            f.push_back(v);
+            ++i;
+            if (i < line.size() && line[i] == ',') ++i;
+            else if (i < line.size()) whole = false;
+        }
+        if (whole && f.size() == kSideFields) {
+            SideRecord r;
+            std::copy(f.begin(), f.end(), r.begin());
+            last = r;
+        }
+    }
+    return last;
+}
+std::string sideField(const std::optional<SideRecord>& r, SideField k)
+{
+    return r ? entry_model::trim((*r)[k - 1]) : std::string();
+}
+std::string sidePathOf(const std::string& dataPath) { return dataPath.substr(0, dataPath.rfind('.')) + ".VSC"; }
+
 std::string pairsText(const std::vector<Row>& rows)
 {
     std::string o;
@@ -537,6 +672,7 @@ public:
         QApplication::setActiveWindow(w_.get());
         settle();
         model_.focus = focusOfProgram();
+        model_.boundMoves = LeaveOut::fromEnvironment().has("moving-bound");
         platform::dialogScript().whileShown = [this](const platform::ShownBox& b) { respond(b); };
     }
     ~Run()
@@ -579,6 +715,7 @@ public:
                 o.failedAt = o.steps.size() - 1;
                 return o;
             }
+            if (stuck_) return o;
         }
         return o;
     }
@@ -702,6 +839,14 @@ private:
         if (b.kind == "open") {
             openDialog_ = true;
             file(current_.file);
+            // A data file whose side file records the graph window's scales
+            // opens straight on into the graph window once calculated.
+            // A side file that stores the main window's scales (its X minimum)
+            // is drawn with them, and only that redraw goes on.
+            const std::optional<SideRecord> side =
+                current_.file.empty() ? std::nullopt : readSideRecord(sidePathOf(dataPath(current_.file)));
+            openedOwnScales_ = !sideField(side, kSideXMin).empty();
+            graphSideOpened_ = openedOwnScales_ && !sideField(side, kSideGraphXMin).empty();
             return;
         }
         if (b.buttons == platform::Buttons::YesNoCancel) {
@@ -726,8 +871,10 @@ private:
         current_ = a;
         boxes_.clear();
         shown_.clear();
-        offerAsked_ = saveDialog_ = openDialog_ = false;
+        offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
+        graphFailure_.clear();
+        graphLog_.clear();
         expectedBoxes_ = -1;
         calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = decimalsFromData_ = false;
         expectedTitles_.clear();
@@ -740,6 +887,7 @@ private:
         const bool done = send(a);
         step.skipped = !done;
         step.boxes = boxes_;
+        step.boxes.insert(step.boxes.end(), graphLog_.begin(), graphLog_.end());
         return step;
     }
 
@@ -939,6 +1087,7 @@ private:
             else if (m.file.kind != entry_model::DataFile::Named) offerExpected_ = false;
             const bool cancelled = withZ(a, [&] { clickControl("BUTTON2"); });
             opened(a, cancelled);
+            graphAfterOpen(cancelled);
             return true;
         }
         case Act::ScaleEnter:
@@ -1044,15 +1193,189 @@ private:
                 unexpected_ = "the graph window did not open";
                 return true;
             }
+            graphTyped_ = false;
+            inGraphWindow(*g, a);
             QWidget* back = g->control("BUTTON7").widget();
-            clickAt(back, QPoint(back->width() / 2, back->height() / 2));
-            settle();
+            // RETURN with nothing typed beyond a bound refuses nothing; a
+            // RETURN refused, the boxes put back, the next one goes.
+            for (int tries = 0; tries < 2 && g->isVisible(); ++tries) {
+                const size_t shownBefore = boxes_.size();
+                clickAt(back, QPoint(back->width() / 2, back->height() / 2));
+                settle();
+                graphBoxes(shownBefore, 0, "RETURN");
+            }
+            if (g->isVisible() && graphFailure_.empty()) {
+                // Refusals left out as a known fault hold the window: the
+                // sequence can go no further.
+                stuck_ = true;
+                return true;
+            }
             if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
             m.focus = Focus::Unknown;
             return true;
         }
         }
         return false;
+    }
+
+    // ---- the graph window ----
+
+    // The boxes the graph window showed since `from`, held to the refusals
+    // the act must give (a scale check's, by its text), then taken off the
+    // act's list: the main window's checks count only its own.
+    int graphBoxes(size_t from, int refusals, const std::string& when)
+    {
+        int seen = 0;
+        std::string other;
+        for (size_t i = from; i < boxes_.size(); ++i) {
+            if (scaleRefusal(boxes_[i])) ++seen;
+            else if (boxes_[i].starts_with("CAN'T CALCULATE:") && onOneRising()) continue;
+            else if (other.empty()) other = boxes_[i];
+        }
+        for (size_t i = from; i < boxes_.size(); ++i) graphLog_.push_back("(graph window) " + boxes_[i]);
+        boxes_.erase(boxes_.begin() + static_cast<long>(from), boxes_.end());
+        shown_.erase(shown_.begin() + static_cast<long>(std::min(from, shown_.size())), shown_.end());
+        if (!graphFailure_.empty()) return seen;
+        // A refusal of what nobody typed there, or of a value typed inside
+        // its bounds and accepted before.
+        const char* fault = graphTyped_ ? "graph-accepted-refused" : "graph-untyped-refusal";
+        if (!other.empty()) graphFailure_ = when + ": the box " + inQuotes(other) + " came";
+        else if (seen != refusals && (seen < refusals || !LeaveOut::fromEnvironment().has(fault)))
+            graphFailure_ = when + ": " + std::to_string(seen) + " refusals of the scale check, for " +
+                            (refusals ? "the value typed beyond its bounds"
+                                      : graphTyped_ ? "no value typed beyond its bounds" : "no value typed");
+        return seen;
+    }
+
+    // Pairs whose Y rises strictly with X (both correlations 1, when the
+    // points lie on a line too) can be evaluated no further: the graph
+    // window says so.
+    bool onOneRising() const
+    {
+        std::vector<std::pair<double, double>> p;
+        const auto& t = s_->data.PAIR_TABLE;
+        for (int i = 1; i <= s_->data.PAIR_COUNT && i < static_cast<int>(t.size()); ++i) p.push_back({t[i][0], t[i][1]});
+        std::sort(p.begin(), p.end());
+        for (size_t i = 1; i < p.size(); ++i)
+            if (!(p[i].first > p[i - 1].first && p[i].second > p[i - 1].second)) return false;
+        return p.size() >= 2;
+    }
+
+    // The graph window's boxes as texts, " / " between them.
+    std::string graphTexts(platform::FormWindow& g) const
+    {
+        std::string o;
+        for (const char* b : kGraphBoxes) o += (o.empty() ? "" : " / ") + g.control(b).text();
+        return o;
+    }
+
+    // Every box of the graph window shows a value, and every pair its
+    // difference plot draws lies inside that plot's scales: the mean of
+    // the pair from the X minimum over the X divisions, the difference
+    // within the Y interval times the Y divisions either side of 0.
+    std::string graphHolds(platform::FormWindow& g, const std::string& when) const
+    {
+        for (size_t i = 0; i < std::size(kGraphBoxes); ++i)
+            if (entry_model::trim(g.control(kGraphBoxes[i]).text()).empty())
+                return when + ": the " + kGraphNames[i] + " box is blank";
+        const LeaveOut& leave = LeaveOut::fromEnvironment();
+        const auto value = [&](const char* b) { return entry_model::valueOf(entry_model::trim(g.control(b).text())); };
+        const auto divisions = [&](const char* combo) {
+            platform::Control& c = g.control(combo);
+            if (c.index() < 0 || c.index() >= c.count()) return 0;
+            return std::atoi(entry_model::trim(c.item(c.index())).c_str());
+        };
+        // The difference plot's X axis is the scatter diagram's: scales the
+        // user typed there are his, whatever they hold.
+        const bool xOwn = model_.typedScales || typedBefore_ || leave.has("graph-means-reach");
+        const double xMin = value("EDIT20");
+        const double xMax = xMin + value("EDIT18") * divisions("COMBO2");
+        const double limit = std::fabs(value("EDIT19")) * divisions("COMBO3");
+        const auto& t = s_->data.PAIR_TABLE;
+        const double slack = 1e-9;
+        for (int i = 1; i <= s_->data.PAIR_COUNT && i < static_cast<int>(t.size()); ++i) {
+            const double mean = (t[i][0] + t[i][1]) / 2, diff = t[i][1] - t[i][0];
+            char b[200];
+            if (!xOwn && (mean < xMin - slack * std::max(1.0, std::fabs(xMin)) ||
+                          mean > xMax + slack * std::max(1.0, std::fabs(xMax)))) {
+                std::snprintf(b, sizeof b, "the pair %g | %g lies outside the difference plot's X scale %g … %g", t[i][0],
+                              t[i][1], xMin, xMax);
+                return when + ": " + b + " (boxes " + graphTexts(g) + ")";
+            }
+            if (!leave.has("graph-reach") && std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
+                std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, t[i][0],
+                              t[i][1], limit);
+                return when + ": " + b + " (boxes " + graphTexts(g) + ")";
+            }
+        }
+        return {};
+    }
+
+    // The graph window as it opens, then the act's values typed into its
+    // boxes: a value inside its bounds is shown in the decimals in use, one
+    // far beyond them is refused and every box goes back to what it showed.
+    void inGraphWindow(platform::FormWindow& g, const Act& a)
+    {
+        std::array<double, std::size(kGraphBoxes)> opening{};
+        for (size_t i = 0; i < opening.size(); ++i)
+            opening[i] = entry_model::valueOf(entry_model::trim(g.control(kGraphBoxes[i]).text()));
+        // Its opening shows no refusal: nobody typed anything there.
+        graphBoxes(0, 0, "the graph window's opening");
+        if (graphFailure_.empty()) graphFailure_ = graphHolds(g, "the graph window as it opens");
+        for (const Act::InGraph& in : a.inGraph) {
+            if (!graphFailure_.empty()) return;
+            const size_t from = boxes_.size();
+            if (in.box < 0) {
+                QListView* l = static_cast<QListView*>(g.control("LIST2").widget());
+                if (l->model() && l->model()->rowCount() > 0)
+                    clickAt(l->viewport(), l->visualRect(l->model()->index(0, 0)).center());
+                graphBoxes(from, 0, "a click on the graph window's list");
+                continue;
+            }
+            const char* name = kGraphBoxes[in.box];
+            QWidget* box = g.control(name).widget();
+            clickAt(box, QPoint(box->width() / 2, box->height() / 2));
+            graphBoxes(from, 0, std::string("a click into the ") + kGraphNames[in.box] + " box");
+            if (!graphFailure_.empty()) return;
+            const std::string before = graphTexts(g);
+            // Inside the bounds: the value the box shows, or from what the
+            // window opened with, a minimum an interval lower or an interval
+            // twice as large.
+            const double now = entry_model::valueOf(entry_model::trim(g.control(name).text()));
+            const double first = opening[static_cast<size_t>(in.box)], step = std::fabs(opening[1]);
+            const int d = model_.decimals;
+            std::string text;
+            if (in.how == 2) text = in.box == 0 ? "-99999999" : "99999999";
+            else if (in.how == 1) text = entry_model::fixed(in.box == 0 ? first - step : 2 * std::fabs(first), d);
+            else text = entry_model::fixed(now, d);
+            typeOver(text, in.enter);
+            if (!in.enter) {
+                QWidget* next = g.control(kGraphBoxes[in.to]).widget();
+                clickAt(next, QPoint(next->width() / 2, next->height() / 2));
+            }
+            settle();
+            const std::string when = std::string("the ") + kGraphNames[in.box] + " box given " + inQuotes(text) +
+                                     (in.enter ? " and Enter" : " and left");
+            const int refused = graphBoxes(from, in.how == 2 ? 1 : 0, when);
+            if (!graphFailure_.empty()) return;
+            // A refusal left out as a known fault: the boxes went back.
+            if (in.how != 2 && refused > 0) continue;
+            // A setting of the graph window is a change of the data set's
+            // settings: entered, or accepted as the focus left its box.
+            if (in.enter || in.how != 2) model_.changed = true;
+            if (in.how != 2) graphTyped_ = true;
+            if (in.how == 2) {
+                // A refusal puts back what the boxes showed.
+                if (graphTexts(g) != before && !LeaveOut::fromEnvironment().has("graph-restore"))
+                    graphFailure_ = when + ": the boxes read " + graphTexts(g) + ", before it " + before;
+                else graphFailure_ = graphHolds(g, when);
+                continue;
+            }
+            const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
+            if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
+                !LeaveOut::fromEnvironment().has("graph-typed-rewritten"))
+                graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
+        }
     }
 
     // The act's click or keys, with the Z key held from the look it names.
@@ -1148,6 +1471,27 @@ private:
             // Left out: the stored scales of a file saved with scales of data before.
             reopenedStale_ = true;
         }
+    }
+
+    // OPEN of a file whose side file records that the graph window was used
+    // goes on to that window once its pairs are calculated, and only then;
+    // the user comes back with its RETURN.
+    void graphAfterOpen(bool cancelled)
+    {
+        platform::FormWindow* g = s_->windows.FORM2_OBJECT.data();
+        const bool up = g && g->isVisible();
+        const bool expected = !cancelled && calculated_ && graphSideOpened_;
+        if (up != expected) {
+            unexpected_ = up ? "the graph window came up after OPEN, its side file recording no use of it"
+                             : "the graph window did not come up after OPEN of a file whose side file records it";
+            return;
+        }
+        if (!up) return;
+        QWidget* back = g->control("BUTTON7").widget();
+        clickAt(back, QPoint(back->width() / 2, back->height() / 2));
+        settle();
+        if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
+        model_.focus = Focus::Unknown;
     }
 
     // What the sequence ends with: the data set saved, read back, opened
@@ -1261,7 +1605,17 @@ private:
         const LeaveOut& leave = LeaveOut::fromEnvironment();
         step.seen = seenText(s);
         step.expected = modelText();
-        const bool scalesHeld = !leave.has("scale");
+        // Left out with the moving bound: the bounds of scales shown for data
+        // before the list's (after a paste, say), which the program takes
+        // from the data last calculated.
+        const bool settingsAct = a.kind == Act::ScaleEnter || a.kind == Act::ScaleLeave || a.kind == Act::Lambda ||
+                                 a.kind == Act::Title || a.kind == Act::Decimals;
+        const bool staleBounds = leave.has("moving-bound") && staleBefore_ && settingsAct && !calculated_;
+        const bool scalesHeld = !leave.has("scale") && !staleBounds;
+        if (staleBounds) {
+            model_.scales = model_.accepted = scalesNow();
+            model_.focus = Focus::Unknown;
+        }
         int refusals = 0;
         for (const std::string& b : boxes_) {
             if (!scaleRefusal(b)) continue;
@@ -1273,6 +1627,8 @@ private:
         if (scalesHeld && refusals < refusalsExpected_)
             return "scale: " + std::to_string(refusals) + " refusals of the scale check, the model " +
                    std::to_string(refusalsExpected_);
+        if (!graphFailure_.empty()) return "graph: " + graphFailure_;
+        if (stuck_) return {};
         if (!unexpected_.empty()) return "question: an unexpected question: " + unexpected_;
         if (!leave.has("offer") && offerExpected_ && *offerExpected_ != offerAsked_)
             return std::string("offer: ") + (offerAsked_ ? "an offer to save came, with nothing to save"
@@ -1345,6 +1701,13 @@ private:
                                              : std::string("nothing")) +
                            ", the row reads " + rows[i].x + " | " + rows[i].y;
             }
+            if (std::string f = figuresDiffer(rows); !f.empty()) return f;
+            // 計算 always scales the axes itself, and so does OPEN of a file
+            // that stores no scales of its own: the decimals of the data,
+            // five divisions, and the scales the rules give for the pairs.
+            if (scalesHeld && !leave.has("auto-scales") &&
+                (a.kind == Act::Calculate || (a.kind == Act::Open && !openedOwnScales_)))
+                if (std::string f = automaticScalesDiffer(s, rows); !f.empty()) return f;
             // Left out: scales stored for data before these, which a
             // reopened file or λ's recalculation shows.
             const bool stale = (reopenedStale_ || staleBefore_) && leave.has("stale-scales");
@@ -1369,10 +1732,25 @@ private:
         const auto st = m.file.kind == entry_model::DataFile::Named ? m.stored.find(m.file.path) : m.stored.end();
         const std::string lambdaStored = st == m.stored.end() || st->second.lambda.empty() ? "1.00" : st->second.lambda;
         if (s.lambda == lambdaStored || s.lambda.empty()) m.lambda = s.lambda;
-        m.xTitle = s.xTitle;
-        m.yTitle = s.yTitle;
-        m.xCopy = s.xCopy;
-        m.yCopy = s.yCopy;
+        // Left out: OPEN of a file with no pair shows the λ of a data set erased before.
+        if (!calculated_ && current_.kind == Act::Open && LeaveOut::fromEnvironment().has("open-no-data-lambda"))
+            m.lambda = s.lambda;
+        if (calculated_ && !LeaveOut::fromEnvironment().has("calc-titles")) {
+            // The titles as the boxes held them, blanks around them gone,
+            // shown over the list too; the decimals those of the data, or
+            // those stored with the data set's own scales.
+            // An empty title box is named by its axis.
+            m.xTitle = entry_model::trim(m.xTitle).empty() ? "X-axis" : entry_model::trim(m.xTitle);
+            m.yTitle = entry_model::trim(m.yTitle).empty() ? "Y-axis" : entry_model::trim(m.yTitle);
+            // The redraw from the scales stored shows them over the list too;
+            // the automatic scales leave the headings as they were.
+            if (current_.kind == Act::Open && openedOwnScales_) m.headingsFollowTitles();
+        } else {
+            m.xTitle = s.xTitle;
+            m.yTitle = s.yTitle;
+            m.xCopy = s.xCopy;
+            m.yCopy = s.yCopy;
+        }
         m.decimals = s.decimals;
         if (!calculated_) {
             m.scales = m.accepted = {};
@@ -1431,7 +1809,7 @@ private:
         if (redrawn_) {
             // Shown in other decimals, the scales stay those of the data they were made for.
             const bool own = m.ownScales;
-            m.fitted(scalesNow(), m.decimals);
+            m.fitted(scalesNow(), m.decimals, false);
             m.ownScales = own;
         }
         if (s.decimals != m.decimals)
@@ -1458,6 +1836,88 @@ private:
         if (typed) m.accepted[entry_model::XMax] = m.scales[entry_model::XMax],
                    m.accepted[entry_model::YMax] = m.scales[entry_model::YMax];
         return {};
+    }
+
+    // The scales and decimals a calculation chooses itself for its pairs.
+    std::string automaticScalesDiffer(const Seen& s, const std::vector<Row>& rows) const
+    {
+        const int d = entry_model::dataDecimals(rows);
+        if (s.decimals != d)
+            return "auto-scale: the decimals button " + std::to_string(s.decimals) + " is checked, the data have " +
+                   std::to_string(d);
+        const std::string l = entry_model::trim(model_.lambda);
+        const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
+        const entry_model::Figures fig = entry_model::figuresOf(rows, lambda);
+        double xs = 1e300, xl = -1e300, ys = 1e300, yl = -1e300;
+        bool below = false;
+        for (const Row& r : rows) {
+            const double x = entry_model::valueOf(r.x), y = entry_model::valueOf(r.y);
+            xs = std::min(xs, x), xl = std::max(xl, x), ys = std::min(ys, y), yl = std::max(yl, y);
+            below = below || x < 0 || y < 0;
+        }
+        // Below zero the X axis holds what the plots beside draw on it: the
+        // pairs' means and the points of the structural line they are
+        // attributed to.
+        if (below)
+            for (const Row& r : rows) {
+                const double x = entry_model::valueOf(r.x), y = entry_model::valueOf(r.y);
+                std::vector<double> v = {(x + y) / 2};
+                if (fig.structuralSlope)
+                    v.push_back(entry_model::attributedX(r, *fig.structuralIntercept, *fig.structuralSlope, lambda));
+                for (double t : v)
+                    if (std::isfinite(t)) xs = std::min(xs, t), xl = std::max(xl, t);
+            }
+        // A value computed a rounding error either side of a unit of the
+        // last decimal may take the axis either way.
+        const auto differs = [&](size_t from, double lo, double hi) -> std::string {
+            std::string first;
+            for (double e : {0.0, -1e-9, 1e-9}) {
+                const double wobble = e * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
+                const entry_model::AxisScale a = entry_model::autoScale(lo + wobble, hi + wobble, d);
+                const std::array<double, 3> want = {a.min, a.step, a.max};
+                std::string f;
+                for (size_t i = 0; i < 3 && f.empty(); ++i)
+                    if (s.scales[from + i] != entry_model::fixed(want[i], d))
+                        f = std::string("auto-scale: the ") + kScaleNames[from + i] + " box reads " +
+                            inQuotes(s.scales[from + i]) + ", the rules give " +
+                            inQuotes(entry_model::fixed(want[i], d)) + " for the pairs calculated";
+                if (f.empty()) return {};
+                if (first.empty()) first = f;
+            }
+            return first;
+        };
+        if (std::string f = differs(entry_model::XMin, xs, xl); !f.empty()) return f;
+        return differs(entry_model::YMin, ys, yl);
+    }
+
+    // The figures of the pairs calculated, with the λ in force: N, the means
+    // and both slopes, against the results the calculation left.
+    std::string figuresDiffer(const std::vector<Row>& rows) const
+    {
+        const std::string l = entry_model::trim(model_.lambda);
+        const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
+        const entry_model::Figures want = entry_model::figuresOf(rows, lambda);
+        const auto& c = s_->calc;
+        const auto near = [](double a, double b) {
+            return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+        };
+        const auto num = [](double v) {
+            char b[40];
+            std::snprintf(b, sizeof b, "%.10g", v);
+            return std::string(b);
+        };
+        std::string d;
+        if (c.SUMMARY_N_X != static_cast<double>(want.n)) d = "N " + num(c.SUMMARY_N_X) + ", the model " + num(double(want.n));
+        else if (!near(c.MEAN_X, want.meanX) || !near(c.MEAN_Y, want.meanY))
+            d = "means " + num(c.MEAN_X) + " / " + num(c.MEAN_Y) + ", the model " + num(want.meanX) + " / " + num(want.meanY);
+        else if (!near(c.LS_SLOPE, want.slope) || !near(c.LS_INTERCEPT, want.intercept))
+            d = "least-squares line " + num(c.LS_INTERCEPT) + " + " + num(c.LS_SLOPE) + " x, the model " +
+                num(want.intercept) + " + " + num(want.slope) + " x";
+        else if (want.structuralSlope &&
+                 (!near(c.DEMING_SLOPE, *want.structuralSlope) || !near(c.DEMING_INTERCEPT, *want.structuralIntercept)))
+            d = "structural line " + num(c.DEMING_INTERCEPT) + " + " + num(c.DEMING_SLOPE) + " x, the model " +
+                num(*want.structuralIntercept) + " + " + num(*want.structuralSlope) + " x with λ " + num(lambda);
+        return d.empty() ? d : "figures: the calculation gives " + d;
     }
 
     // The scales the program chose for pairs it calculated hold them all:
@@ -1511,24 +1971,21 @@ private:
         if (!(saved || opened) || model_.file.kind != entry_model::DataFile::Named) return {};
         const auto st = model_.stored.find(model_.file.path);
         if (st == model_.stored.end()) return {};
-        const std::string side = model_.file.path.substr(0, model_.file.path.rfind('.')) + ".VSC";
-        const files::SettingsFields f = files::readSettingsFile(side).fields;
-        using F = files::VscField;
+        const std::string side = sidePathOf(model_.file.path);
+        const std::optional<SideRecord> f = readSideRecord(side);
         const entry_model::Stored& want = st->second;
-        const auto t = [&](F::Id k) { return entry_model::trim(f[k]); };
+        const auto t = [&](SideField k) { return sideField(f, k); };
         // An empty λ box (data the calculation refused) is stored empty or as 1.00.
-        const bool lambdaHeld =
-            t(F::LAMBDA_TEXT) == want.lambda || (want.lambda.empty() && t(F::LAMBDA_TEXT) == "1.00");
-        if (!lambdaHeld || t(F::AXIS_X_TITLE) != want.xTitle ||
-            t(F::AXIS_Y_TITLE) != want.yTitle ||
-            (!t(F::DECIMAL_PLACES_SETTING).empty() && t(F::DECIMAL_PLACES_SETTING) != std::to_string(want.decimals)))
-            return "side file: " + baseName(side) + " holds λ " + inQuotes(t(F::LAMBDA_TEXT)) + ", titles " +
-                   inQuotes(t(F::AXIS_X_TITLE)) + " / " + inQuotes(t(F::AXIS_Y_TITLE)) + ", decimals " +
-                   inQuotes(t(F::DECIMAL_PLACES_SETTING)) + "; the model λ " + inQuotes(want.lambda) + ", titles " +
+        const bool lambdaHeld = t(kSideLambda) == want.lambda || (want.lambda.empty() && t(kSideLambda) == "1.00");
+        if (!lambdaHeld || t(kSideXTitle) != want.xTitle || t(kSideYTitle) != want.yTitle ||
+            (!t(kSideDecimals).empty() && t(kSideDecimals) != std::to_string(want.decimals)))
+            return "side file: " + baseName(side) + " holds λ " + inQuotes(t(kSideLambda)) + ", titles " +
+                   inQuotes(t(kSideXTitle)) + " / " + inQuotes(t(kSideYTitle)) + ", decimals " +
+                   inQuotes(t(kSideDecimals)) + "; the model λ " + inQuotes(want.lambda) + ", titles " +
                    inQuotes(want.xTitle) + " / " + inQuotes(want.yTitle) + ", decimals " +
                    std::to_string(want.decimals);
         if (LeaveOut::fromEnvironment().has("stale-scales")) return {};
-        const F::Id scaleFields[] = {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL};
+        const SideField scaleFields[] = {kSideXMin, kSideXStep, kSideYMin, kSideYStep};
         const entry_model::ScaleBox boxes[] = {entry_model::XMin, entry_model::XStep, entry_model::YMin,
                                                entry_model::YStep};
         for (size_t i = 0; i < 4; ++i) {
@@ -1553,7 +2010,13 @@ private:
     std::vector<std::string> boxes_;
     std::optional<bool> offerExpected_;  // whether the act must offer to save first; nothing: not held
     bool offerAsked_ = false, saveDialog_ = false, openDialog_ = false, calculated_ = false, closing_ = false;
+    bool graphSideOpened_ = false;  // the file chosen at OPEN records the graph window's use
+    bool openedOwnScales_ = false;  // the file opened stores scales of its own
     std::string unexpected_, savedTo_;
+    std::string graphFailure_;            // the first disagreement in the graph window
+    std::vector<std::string> graphLog_;  // the boxes it showed
+    bool graphTyped_ = false;             // a value was typed into one of its boxes
+    bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
     // the pairs the act calculates; whether it redraws the scales in other
@@ -1671,6 +2134,12 @@ private:
         const int shape = between(0, 99);
         const auto value = [&](int i, bool y) {
             if (shape < 12) return "-" + std::to_string(between(200, 5000)) + ".5";
+            // Thousandths, below zero or across it.
+            if (shape >= 90) {
+                char b[16];
+                std::snprintf(b, sizeof b, "%.3f", between(shape < 95 ? -150 : -40, shape < 95 ? -5 : 60) / 1000.0);
+                return std::string(b);
+            }
             if (shape < 22 && i == 0 && y) return "-" + std::to_string(between(100000, 999999));
             if (shape < 22) return std::to_string(between(1, 160));
             return pastedValue(true);
@@ -1710,6 +2179,11 @@ private:
         const bool interval = entry_model::isInterval(b);
         if (interval && k < 22) return pick<std::string>({"0", "0.0", "-0"});
         const int d = m.decimals, shown = chance(0.7) || d == 4 ? d : d + 1;
+        // Near a bound: a few hundredths inside it, or beyond it.
+        if (k < 34 && bounded) {
+            const double near = *m.bound(entry_model::axisOf(b)) * pick<double>({0.96, 1.04});
+            return entry_model::fixed(interval || chance(0.5) ? near : -near, d);
+        }
         const double unit = std::pow(10.0, -d);
         double v;
         if (interval) {
@@ -1780,8 +2254,26 @@ private:
             a.row = between(0, windows::main::form::kMaxDecimals);
             return a;
         }
-        if (!leave_.has("graph")) return make(Act::Graph);
+        if (!leave_.has("graph")) return graphAct();
         return make(Act::Deselect);
+    }
+
+    // GRAPH, a few values typed into the graph window's boxes or a click on
+    // its list, and its RETURN.
+    Act graphAct()
+    {
+        Act g = make(Act::Graph);
+        if (leave_.has("graph-boxes")) return g;
+        for (int i = 0, n = between(0, 3); i < n; ++i) {
+            Act::InGraph in;
+            in.box = chance(0.15) ? -1 : between(0, 3);
+            in.how = pick<int>({0, 1, 1, 2});
+            in.enter = chance(0.6);
+            do in.to = between(0, 3);
+            while (in.to == in.box);
+            g.inGraph.push_back(in);
+        }
+        return g;
     }
 
     Act next(const Model& m)
@@ -1826,6 +2318,8 @@ private:
                              return a;
                          }});
         c.push_back({5, [&] { return settingsAct(m); }});
+        if (!leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled)
+            c.push_back({1, [&] { return graphAct(); }});
         if (!leave_.has("save"))
             c.push_back({2, [&] {
                              Act a = make(Act::Save);
@@ -1840,7 +2334,8 @@ private:
                                  "PLAIN.CSV", "ANALYSER.CSV", "LONG.CSV",  "ONE.CSV",  "FLAT.CSV",
                                  "BAD.CSV",   "ONECOL.CSV",   "A.CSV",     "B.CSV",    "C.CSV",
                                  "A.CSV",     "B.CSV",        "C.CSV",     "",         "BELOW.CSV",
-                                 "ACROSS.CSV", "BIG.CSV",     "BELOW.CSV", "FARBELOW.CSV", "FARBELOW.CSV"};
+                                 "ACROSS.CSV", "BIG.CSV",     "BELOW.CSV", "FARBELOW.CSV", "FARBELOW.CSV",
+                                 "DPH.CSV",   "DPH.CSV",      "MILLI.CSV", "SIX.CSV"};
                              do a.file = pick(named);
                              while ((a.file == "BAD.CSV" || a.file == "BIG.CSV") && leave_.has("bad-file"));
                              a.offer = offer();
@@ -1999,5 +2494,69 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, RandomEntry, ::testing::Range(0, kBlocks));
+
+// Each known fault by a sequence of its own that shows it, played while its
+// name is not left out: the faults the random sequences find, each told in
+// a few acts.
+struct FaultCase {
+    const char* fault;
+    std::vector<Act> acts;
+};
+
+Act openFile(const char* name)
+{
+    Act a = make(Act::Open);
+    a.file = name;
+    return a;
+}
+Act scaleTyped(int box, const char* text)
+{
+    Act a = make(Act::ScaleEnter, text, box);
+    return a;
+}
+Act graphWith(std::vector<Act::InGraph> in)
+{
+    Act a = make(Act::Graph);
+    a.inGraph = std::move(in);
+    return a;
+}
+
+std::vector<FaultCase> faultCases()
+{
+    return {
+        // Six pairs across zero, on -10 … 15: the X minimum's bound is 5 × 15;
+        // a minimum of 15 accepted makes the maximum 40, and the bound must not
+        // follow it to 5 × 40.
+        {"moving-bound", {openFile("SIX.CSV"), scaleTyped(entry_model::XMin, "15"), scaleTyped(entry_model::XMin, "80")}},
+        // Thousandths: the automatic intervals are refused at the first click.
+        {"graph-untyped-refusal", {openFile("DPH.CSV"), graphWith({{2, 0, true, 0}})}},
+        // The pairs' means beyond the scatter diagram's X axis (0 … 20 for X
+        // up to 18.8, means up to 23.6).
+        {"graph-means-reach", {openFile("PLAIN.CSV"), graphWith({})}},
+    };
+}
+
+// GRAPH and its RETURN store the graph window's scales in the side file:
+// OPEN of that file again goes on to the graph window, in front of the main
+// window, with the window behind as without.
+TEST(RandomEntrySequences, OpenGoesOnToTheGraphWindowItsSideFileRecords)
+{
+    for (const bool behind : {false, true}) {
+        const Outcome o = playFresh({openFile("PLAIN.CSV"), graphWith({}), openFile("PLAIN.CSV"),
+                                     scaleTyped(entry_model::XMin, "-9.66")},
+                                    behind);
+        EXPECT_TRUE(o.failure.empty()) << (behind ? "behind: " : "") << o.failure;
+    }
+}
+
+TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
+{
+    const LeaveOut& leave = LeaveOut::fromEnvironment();
+    for (const FaultCase& c : faultCases()) {
+        if (leave.has(c.fault)) continue;
+        const Outcome o = playFresh(c.acts, false, true);
+        EXPECT_TRUE(o.failure.empty()) << c.fault << ": " << o.failure;
+    }
+}
 
 }  // namespace
