@@ -563,23 +563,35 @@ struct Model {
     }
     // Whether the rows are pairs the calculation takes: two or more, with a
     // spread in X and in Y.
-    bool calculable() const
+    bool calculable() const { return completeRows().size() == rows.size() && pairsCalculable(); }
+    // Whether the complete pairs among the rows are enough to calculate.
+    bool pairsCalculable() const
     {
-        return rows.size() >= 2 && completeRows().size() == rows.size() && !allEqual(rows, Box::X) &&
-               !allEqual(rows, Box::Y);
+        const std::vector<Row> pairs = completeRows();
+        return pairs.size() >= 2 && !allEqual(pairs, Box::X) && !allEqual(pairs, Box::Y);
     }
-    // 計算 answered はい: the complete pairs stay, in order; fewer than two
-    // leave nothing (and no file), no spread leaves the pairs to correct.
-    // True when the pairs were calculated.
+    // The row numbers of the rows 計算 takes out of the list: those without a pair.
+    std::vector<int> rowsLeavingList() const
+    {
+        std::vector<int> out;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!rows[i].complete()) out.push_back(static_cast<int>(i) + 1);
+        return out;
+    }
+    // 計算 answered はい: the complete pairs stay, in order. Pairs too few or
+    // without spread are refused before anything changes: the list, its
+    // texts and the file stay as they were. True when the pairs were calculated.
     bool calculate()
     {
+        if (!pairsCalculable()) {
+            tidy();
+            return false;
+        }
         rows = completeRows();
-        const bool done = calculable();
-        if (rows.size() <= 1) emptyDataSet();
-        else changed = true;
-        if (done) calculated = rows;
+        changed = true;
+        calculated = rows;
         tidy();
-        return done;
+        return true;
     }
 
     // The scales the program fitted to the pairs just calculated, and the
@@ -615,7 +627,7 @@ struct Model {
     }
 
     // OPEN of a file: its pairs; a line with one value was no pair, and is
-    // kept. With fewer than two pairs nothing stays (OPEN calculates).
+    // kept.
     void opened(const std::string& path)
     {
         // A bad file ends only the command: the data stay as they were. A
@@ -625,7 +637,9 @@ struct Model {
         rows.clear();
         kept.clear();
         for (const Row& r : files.at(path)) (r.complete() ? rows : kept).push_back(r);
-        if (rows.size() <= 1) {
+        // A file with no X at all gives no data set; one with too few pairs
+        // to calculate is opened all the same, for the user to complete.
+        if (rows.empty() && std::none_of(kept.begin(), kept.end(), [](const Row& r) { return !r.x.empty(); })) {
             emptyDataSet();
             return;
         }

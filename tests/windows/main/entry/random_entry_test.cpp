@@ -13,8 +13,9 @@
 // them; the Z key during a paste, OPEN and 計算. After each act: the list,
 // the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
-// whole text of each the model names, the scale check's refusals and their
-// texts), the offer to save at OPEN, new data and a paste,
+// whole text of each the model names, 計算's refusal before anything changes
+// and its box naming every row it takes out, the scale check's refusals and
+// their texts), the offer to save at OPEN, new data and a paste,
 // the file the data set belongs to, λ, the titles, the decimals and the scale
 // boxes as texts, every calculation against the rows (N, the means, the
 // least-squares and structural lines with the λ in force, computed by the
@@ -316,9 +317,7 @@ std::string describe(const Act& a)
 //                         from the data and the scale the program chose for them; and the bounds of
 //                         scales shown for data before the list's (after a paste) come from the data
 //                         last calculated
-constexpr const char* kKnownFaults =
-    "graph-means-reach,graph-reach,graph-untyped-refusal,graph-accepted-refused,graph-restore,"
-    "graph-typed-rewritten,moving-bound,open-no-data-lambda";
+constexpr const char* kKnownFaults = "graph-means-reach,moving-bound";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -350,6 +349,16 @@ const std::string kNoSpreadText = "これらの標本では相関分析を実施
 constexpr const char* kSaveFirstText =
     "データを新規に入力した場合は、「ＳＡＶＥ」ボタンによって         \r\n一度ファイルに保存して下さい。";
 const std::string kNoDataText = "データがありません。" + std::string(8, ' ');
+// The box naming the rows 計算 takes out of the list (twenty numbers, then how many more).
+std::string leftOutText(const std::vector<int>& rows)
+{
+    std::string text = "データ一覧の " + std::to_string(rows.size()) +
+                       " 行は数値の組として読めないため、計算から除きました。  \r\n"
+                       "これらの行はデータ一覧から削除され、保存もされません。  \r\n\r\n行番号 : ";
+    for (size_t i = 0; i < rows.size() && i < 20; ++i) text += (i ? ", " : "") + std::to_string(rows[i]);
+    if (rows.size() > 20) text += " ほか " + std::to_string(rows.size() - 20) + " 行";
+    return text;
+}
 constexpr const char* kOpenCancelledText = "ファイルのオープンがキャンセルされました。      ";
 constexpr const char* kCalcCancelledText = "計算がキャンセルされました。      ";
 
@@ -1056,6 +1065,18 @@ private:
                 m.focus = Focus::Unknown;
                 return true;
             }
+            // Pairs the calculation cannot use are told before anything
+            // changes: the list, its texts, the boxes, the scales and the file
+            // stay as they were.
+            if (!m.pairsCalculable()) {
+                expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
+                m.calculate();
+                m.focus = Focus::Unknown;
+                return true;
+            }
+            // Every row that leaves the list is named by its number before the run.
+            if (const std::vector<int> leaving = m.rowsLeavingList(); !leaving.empty())
+                expectBox("LEFT OUT", leftOutText(leaving));
             calculation_ = true;
             m.changed = true;
             if (cancelled) {
@@ -1459,6 +1480,7 @@ private:
             // the data before is left behind.
             expectBox("cansel", kOpenCancelledText);
             m.emptyDataSet();
+            m.lambda = "1.00";
             calculation_ = true;
             return;
         }
