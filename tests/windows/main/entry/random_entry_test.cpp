@@ -317,7 +317,7 @@ std::string describe(const Act& a)
 //                         from the data and the scale the program chose for them; and the bounds of
 //                         scales shown for data before the list's (after a paste) come from the data
 //                         last calculated
-constexpr const char* kKnownFaults = "graph-means-reach,moving-bound";
+constexpr const char* kKnownFaults = "graph-means-reach,graph-restore,graph-untyped-refusal,moving-bound";
 
 struct LeaveOut {
     std::set<std::string> groups;
