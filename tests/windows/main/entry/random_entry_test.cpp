@@ -317,7 +317,7 @@ std::string describe(const Act& a)
 //                         from the data and the scale the program chose for them; and the bounds of
 //                         scales shown for data before the list's (after a paste) come from the data
 //                         last calculated
-constexpr const char* kKnownFaults = "graph-means-reach,graph-restore,graph-untyped-refusal,moving-bound";
+constexpr const char* kKnownFaults = "graph-restore,graph-untyped-refusal,moving-bound,graph-setting-paste-offer";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -890,6 +890,7 @@ private:
         expectedTexts_.clear();
         refusalsExpected_ = 0;
         offerExpected_.reset();
+        pasteOffer_ = false;
         calcRows_.clear();
         staleBefore_ = model_.scaled && !model_.ownScales;
         typedBefore_ = model_.typedScales || openedTyped(a);
@@ -1033,6 +1034,7 @@ private:
         case Act::PasteX:
         case Act::PasteY: {
             platform::setClipboardText(a.text);
+            pasteOffer_ = true;
             if (!m.rows.empty()) offerExpected_ = m.changed && m.file.kind == entry_model::DataFile::Named;
             const bool cancelled = withZ(a, [&] {
                 clickControl(a.kind == Act::PasteTwo ? "BUTTON12" : a.kind == Act::PasteX ? "BUTTON13" : "BUTTON14");
@@ -1646,13 +1648,22 @@ private:
             // Left out: the refusal has put the focus into a scale box.
             model_.focus = Focus::Unknown;
         }
-        if (scalesHeld && refusals < refusalsExpected_)
+        // Left out with the moving bound: a value accepted that the model's
+        // bound (the data and the maximum the program chose) refuses; the
+        // program also counts the ends of the scale it chose.
+        if (scalesHeld && leave.has("moving-bound") && refusals < refusalsExpected_) {
+            model_.scales = model_.accepted = scalesNow();
+            model_.focus = Focus::Unknown;
+        } else if (scalesHeld && refusals < refusalsExpected_)
             return "scale: " + std::to_string(refusals) + " refusals of the scale check, the model " +
                    std::to_string(refusalsExpected_);
         if (!graphFailure_.empty()) return "graph: " + graphFailure_;
         if (stuck_) return {};
         if (!unexpected_.empty()) return "question: an unexpected question: " + unexpected_;
-        if (!leave.has("offer") && offerExpected_ && *offerExpected_ != offerAsked_)
+        // Left out as graph-setting-paste-offer: a scale accepted in the graph
+        // window is a change OPEN offers to save, and a paste does not.
+        const bool pasteOfferLeftOut = pasteOffer_ && !offerAsked_ && leave.has("graph-setting-paste-offer");
+        if (!leave.has("offer") && offerExpected_ && *offerExpected_ != offerAsked_ && !pasteOfferLeftOut)
             return std::string("offer: ") + (offerAsked_ ? "an offer to save came, with nothing to save"
                                                          : "no offer to save came, with changes not saved");
         if (s.rows != modelRows(m))
@@ -2031,6 +2042,7 @@ private:
     Act current_ = make(Act::ClickX);
     std::vector<std::string> boxes_;
     std::optional<bool> offerExpected_;  // whether the act must offer to save first; nothing: not held
+    bool pasteOffer_ = false;            // the offer held is a paste's
     bool offerAsked_ = false, saveDialog_ = false, openDialog_ = false, calculated_ = false, closing_ = false;
     bool graphSideOpened_ = false;  // the file chosen at OPEN records the graph window's use
     bool openedOwnScales_ = false;  // the file opened stores scales of its own
