@@ -165,7 +165,6 @@ constexpr const char* kGraphBoxes[] = {"EDIT20", "EDIT18", "EDIT19", "EDIT22"};
 constexpr const char* kGraphNames[] = {"difference X minimum", "difference X interval", "difference Y interval",
                                        "residual Y interval"};
 constexpr const char* kTitleBoxes[] = {"EDIT6", "EDIT11"};
-constexpr const char* kTitleCopies[] = {"EDIT9", "EDIT14"};
 
 std::string inQuotes(const std::string& t)
 {
