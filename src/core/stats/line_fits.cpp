@@ -36,19 +36,12 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
     ExactSum x2;
     for (std::size_t i = 0; i < n; ++i) x2.add(x[i] * x[i]);
     f.SUM_X2 = x2.value();
-    f.MEAN_X = meanOf(x);
-    f.MEAN_Y = meanOf(y);
-    ExactSum sxy, sxx, syy;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double dx = x[i] - f.MEAN_X;
-        const double dy = y[i] - f.MEAN_Y;
-        sxy.add(dx * dy);
-        sxx.add(dx * dx);
-        syy.add(dy * dy);
-    }
-    f.SXY = sxy.value();
-    f.SXX = sxx.value();
-    f.SYY = syy.value();
+    const Moments m = moments(x, y);
+    f.MEAN_X = m.meanX;
+    f.MEAN_Y = m.meanY;
+    f.SXY = m.sxy;
+    f.SXX = m.sxx;
+    f.SYY = m.syy;
     if (n < 2) return f;
     const double n1 = dn - 1.0;
     f.VAR_X = f.SXX / n1;
