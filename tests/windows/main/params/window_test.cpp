@@ -854,6 +854,37 @@ TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemI
     EXPECT_EQ(scaleTexts(), "-9.0 2.1 1.5 -9.0 2.0 1.0 ");
 }
 
+// A minimum the user types moves the axis maximum; the bounds stay where
+// the data set on screen and its automatic scale put them (5 x 10 here:
+// the automatic scale runs from -10.0),
+// so a slip refused once is refused after any value accepted before it.
+TEST_F(ParamsWindow, TheBoundsDoNotMoveWithTheValuesTypedAgainstThem)
+{
+    openShown("BASE.CSV",
+              "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
+              "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 10);
+    platform::dialogScript().shown.clear();
+    struct Step {
+        const char* box;
+        const char* typed;
+        bool refused;
+    };
+    const Step steps[] = {{"EDIT8", "89.5", true}, {"EDIT8", "15", false},  {"EDIT8", "89.5", true},
+                          {"EDIT8", "49", false},  {"EDIT8", "50", true},   {"EDIT7", "41", false},
+                          {"EDIT8", "89.5", true}, {"EDIT13", "40", false}, {"EDIT13", "89.5", true}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(std::string(st.box) + " " + st.typed);
+        const size_t before = messages();
+        clickInto(st.box);
+        ASSERT_EQ(QApplication::focusWidget(), widget(st.box));
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(std::string(st.typed) + "\n"));
+        EXPECT_EQ(messages(), before + (st.refused ? 1 : 0)) << lastMessage();
+        activate();
+    }
+}
+
 // The bounds come from the data set on screen, never from one before it:
 // OPEN scales its own data, whatever an earlier calculation scaled for.
 TEST_F(ParamsWindow, TheBoundsComeFromTheDataOnScreenNotFromAnEarlierSet)
