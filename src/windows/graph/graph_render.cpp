@@ -492,8 +492,14 @@ stats::LinearScale Pass::automaticDiffX(int xDivs)
     const MainGraphSettings& g = s_.mainGraph;
     stats::LinearScale x{g.SCALE_X[1], 0, g.SCALE_X[3], xDivs};
     if (xDivs != 0) x.interval = (g.SCALE_X[3] - g.SCALE_X[1]) / xDivs;
-    if (shows(x) || xDivs <= 0) return x;
-    const stats::AxisScale a = stats::autoAxisScale({pass_.meanMin, pass_.meanMax}, d_, xDivs);
+    // The plot draws the pair means on this axis: a scale made for X alone
+    // that leaves some out gives way to one that holds them with X.
+    const bool holdsMeans = !(pass_.meanMin < x.min) && !(pass_.meanMax > x.max);
+    if ((holdsMeans && shows(x)) || xDivs <= 0) return x;
+    const stats::AxisData data = holdsMeans ? stats::AxisData{pass_.meanMin, pass_.meanMax}
+                                            : stats::AxisData{std::min(x.min, pass_.meanMin),
+                                                              std::max(x.max, pass_.meanMax)};
+    const stats::AxisScale a = stats::autoAxisScale(data, d_, xDivs);
     return {a.min, a.step, a.max, xDivs};
 }
 

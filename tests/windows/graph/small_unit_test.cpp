@@ -98,4 +98,24 @@ TEST_F(GraphSmallUnit, TheAutomaticDifferenceScaleHoldsTheLargestDifference)
     EXPECT_EQ(messages(), 0);
 }
 
+// The difference plot draws the pair means on the X axis: X runs 0 to 20
+// while the means reach 23.6, and the automatic scale reaches them too.
+TEST_F(GraphSmallUnit, TheAutomaticDifferenceXScaleHoldsEveryPairMean)
+{
+    const std::vector<std::pair<std::string, std::string>> pairs{
+        {"2.0", "3.1"}, {"6.5", "8.0"}, {"11.0", "14.2"}, {"15.5", "20.3"}, {"20.0", "27.2"}};
+    calculate(pairs, 1);
+    windows::graph::GraphForm& g = shown(openGraph());
+    const double min = numeric::readValue(g.text("EDIT20"), numeric::Overflow::Zero);
+    const double interval = numeric::readValue(g.text("EDIT18"), numeric::Overflow::Zero);
+    const int divisions = s.graphWindow.DIFF_X_DIVISIONS;
+    ASSERT_GT(divisions, 0);
+    for (const auto& [x, y] : pairs) {
+        const double mean = (std::stod(x) + std::stod(y)) / 2;
+        EXPECT_LE(min, mean) << x << "," << y;
+        EXPECT_GE(min + interval * divisions, mean - 1e-9) << x << "," << y << " " << g.text("EDIT18");
+    }
+    EXPECT_EQ(messages(), 0);
+}
+
 }  // namespace
