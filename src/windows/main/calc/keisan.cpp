@@ -268,6 +268,8 @@ void scaleAxes(MainForm& m)
                     s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
                 s.settings.SETTINGS[files::settingsEntryOf(F::DECIMAL_PLACES_SETTING)] = f[F::DECIMAL_PLACES_SETTING];
                 keepScaledSizes(s);
+                // The scale read from the file is the program's, not the user's.
+                m.scaleCheck.holdShownScale = true;
                 platform::pause(20);
                 s.app.CALC_PASS_COUNT = 0;
                 MONITA(m);
@@ -337,6 +339,7 @@ void calculate(MainForm& m, ReadRows& readAlready, ListUse use = ListUse::Packed
     for (const char* box : kParameterBoxes) m.setText(box, "");
     // The boxes no longer show a scale made for earlier data.
     s.mainGraph.X_AXIS_SIZE = s.mainGraph.Y_AXIS_SIZE = 0;
+    windows::main::params::forgetAccepted(m);
     m.control("COMBO1").setIndex(-1);
     for (const char* name : kEnabledByRun) m.control(name).setEnabled(true);
 

@@ -5,7 +5,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "windows/main/calc/calc_run.h"
 #include "windows/main/form/main_form.h"
@@ -205,6 +209,14 @@ void redrawOnce(MainForm& m)
     const stats::AxisScale y = givenScale(m, f, kYAxis);
     showScale(m, kXAxis, x, &numeric::formatX, g.SCALE_X, xAxisTexts(g));
     showScale(m, kYAxis, y, &numeric::formatY, g.SCALE_Y, yAxisTexts(g));
+    if (std::exchange(m.scaleCheck.holdShownScale, false)) {
+        const auto ends = [](const std::array<double, 4>& sc) {
+            const double e = std::max(std::fabs(sc[1]), std::fabs(sc[3]));
+            return std::isfinite(e) ? e : 0.0;
+        };
+        g.X_AXIS_SIZE = std::max(g.X_AXIS_SIZE, ends(g.SCALE_X));
+        g.Y_AXIS_SIZE = std::max(g.Y_AXIS_SIZE, ends(g.SCALE_Y));
+    }
 
     // The scale drawn is the last one accepted: a refused entry later goes
     // back to it, scales the user typed and the program took included.

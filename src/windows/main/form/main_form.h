@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 
@@ -20,17 +21,23 @@ using records::Session;
 
 // What the main window's scale check keeps between its runs: a check already
 // running (so a focus move inside it does not start a second), the refusal
-// messages shown so far, the boxes whose next focus event is consumed, and
-// the size of the data the list shows on each axis, worked out once for a
-// revision of its rows.
+// messages shown so far, the boxes whose next focus event is consumed, the
+// size of the data the list shows on each axis, worked out once for a
+// revision of its rows, and the last text each box was accepted with.
 struct ScaleCheckState {
     int depth = 0;
     int messages = 0;
     std::set<std::string> quietFocus;
     std::uint64_t listRevision = 0;
-    // The ranges of the values the list shows on each axis; none without pairs.
+    // The sizes of the values the list shows on each axis; none without pairs.
     bool listedPairs = false;
     stats::AxisData listedX, listedY;
+    // A text accepted once stays accepted while the data set is the same,
+    // whatever a paste since has done to the bounds.
+    std::map<std::string, std::string> acceptedTexts;
+    // The next redraw shows a scale read from the side file: its ends join
+    // the sizes the bounds hold.
+    bool holdShownScale = false;
 };
 
 class MainForm : public MainWindow {

@@ -128,7 +128,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     const int before = refusalCount(m);
     std::string t = *committed;
     for (present::scale::Side side : {present::scale::Side::Upper, present::scale::Side::Lower}) {
-        if (present::scale::rangeRefused(t, axisReference(m, b.maxBox), side)) {
+        if (!acceptedBefore(m, b.box, t) && present::scale::rangeRefused(t, axisReference(m, b.maxBox), side)) {
             refuse(m, b.box);
             t = numeric::trim(m.s.mainGraph.*b.lastMin);
         }
@@ -136,6 +136,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     const int d = m.s.data.DECIMAL_PLACES;
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
     m.setText(b.box, shownValue(std::isfinite(v) ? numeric::roundR(v, d) : v, d, t));
+    if (refusalCount(m) == before) takeAccepted(m, b.box, m.text(b.box));
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     storeScaleRecord(m);
@@ -199,8 +200,9 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         m.setText(b.box, t);
     }
     // The zero test reads the committed text: an empty entry is refused too.
-    if (present::scale::rangeRefused(t, axisReference(m, b.maxBox), present::scale::Side::Both) ||
-        numeric::readValue(t, numeric::Overflow::SignedInfinity) == 0) {
+    if (!acceptedBefore(m, b.box, t) &&
+        (present::scale::rangeRefused(t, axisReference(m, b.maxBox), present::scale::Side::Both) ||
+         numeric::readValue(t, numeric::Overflow::SignedInfinity) == 0)) {
         refuse(m, b.box);
         t = numeric::trim(m.s.mainGraph.*b.lastStep);
     }
@@ -215,6 +217,8 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         shown = shownValue(lim.interval, d, numeric::numberText(lim.interval));
     }
     m.setText(b.box, shown);
+    if (refusalCount(m) == before && numeric::readValue(shown, numeric::Overflow::SignedInfinity) != 0)
+        takeAccepted(m, b.box, shown);
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     for (const Rewrite& r : b.others)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "windows/main/form/main_form.h"
 #include "windows/main/calc/calc_run.h"
@@ -50,16 +51,24 @@ public:
     explicit MainCheck(MainForm& m) : m_(m) {}
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
+        if (acceptedBefore(m_, b.box, m_.text(b.box))) return std::nullopt;
         return axisReference(m_, kMaxBoxes[b.tag]);
+    }
+    // A box refused in this check is not accepted, whatever its restore.
+    void accepted(const present::scale::BoxRow& b, const std::string& text) override
+    {
+        if (refused_.count(b.box) == 0) takeAccepted(m_, b.box, text);
     }
     present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
     {
+        refused_.insert(b.box);
         windows::main::params::refuse(m_, b.box);
         return present::scale::AfterRefusal::GoOn;
     }
 
 private:
     MainForm& m_;
+    std::set<std::string> refused_;
 };
 
 }  // namespace
@@ -82,6 +91,7 @@ void takeListedSizes(MainForm& m)
     if (g.listRevision == list.revision()) return;
     const stats::PackedPairs p = windows::main::calc::packListRows(list.items());
     const std::array<double, 2> sizes = stats::pairAxisSizes(p.x, p.y);
+    g.listedPairs = !p.x.empty();
     g.listedX = {0, sizes[0]};
     g.listedY = {0, sizes[1]};
     g.listRevision = list.revision();
@@ -91,17 +101,37 @@ void takeListedSizes(MainForm& m)
 
 present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
 {
-    // The data the list shows, and those the boxes' scale was made for while
-    // the boxes still show it (after a paste): a scale the program chose is
+    // The data the list shows, and the scale the program showed for the data
+    // (the automatic one, or the one read from the side file) while the
+    // boxes still show it (after a paste): a scale the program chose is
     // never refused, and none made for an earlier data set widens the bounds
-    // once a calculation has scaled the data on screen.
+    // once a calculation has scaled the data on screen. While data are on
+    // screen the maximum box is not asked: a minimum or interval the user
+    // typed moves it, and each accepted value would widen the next bounds.
     takeListedSizes(m);
     const ScaleCheckState& c = guardOf(m);
     const records::MainGraphSettings& g = m.s.mainGraph;
     const bool x = maxBox == kMaxBoxes[0];
-    const double size = x ? std::max(c.listedX.largest, g.X_AXIS_SIZE) : std::max(c.listedY.largest, g.Y_AXIS_SIZE);
-    return present::scale::holdingData(present::scale::referenceOf(m.text(maxBox)), size);
+    const double listed = c.listedPairs ? (x ? c.listedX.largest : c.listedY.largest) : 0;
+    const double size = std::max(listed, x ? g.X_AXIS_SIZE : g.Y_AXIS_SIZE);
+    // Without data on screen the axis has only its maximum to go by.
+    if (!(size > 0)) return present::scale::referenceOf(m.text(maxBox));
+    return present::scale::holdingData({}, size);
 }
+
+bool acceptedBefore(MainForm& m, const std::string& box, const std::string& text)
+{
+    const auto& a = guardOf(m).acceptedTexts;
+    const auto it = a.find(box);
+    return it != a.end() && !numeric::isBlank(text) && numeric::trim(it->second) == numeric::trim(text);
+}
+
+void takeAccepted(MainForm& m, const std::string& box, const std::string& text)
+{
+    guardOf(m).acceptedTexts[box] = text;
+}
+
+void forgetAccepted(MainForm& m) { guardOf(m).acceptedTexts.clear(); }
 
 void showBadData(MainForm& m, const std::string& text)
 {

@@ -24,10 +24,16 @@ void refuse(MainForm& m, const std::string& box);
 bool divisionsBlank(MainForm& m);
 
 // The bounds of an axis's minimum and interval boxes: five times the larger
-// of the maximum box's size and the largest |value| of the axis's data (the
-// X axis from EDIT10, the Y axis from EDIT15); a maximum of 0 or a blank one
-// takes them from the data alone.
+// of the largest |value| of the axis's data the list shows and the ends of
+// the scale the program showed for its data; without data on screen, five
+// times the maximum box's size (X: EDIT10, Y: EDIT15).
 present::scale::Reference axisReference(MainForm& m, const std::string& maxBox);
+// The text a box was last accepted with, while the data set is the same, is
+// not judged again: what the check accepted no later check refuses.
+bool acceptedBefore(MainForm& m, const std::string& box, const std::string& text);
+void takeAccepted(MainForm& m, const std::string& box, const std::string& text);
+// A new data set, or the program's own scale in the boxes, is judged afresh.
+void forgetAccepted(MainForm& m);
 
 // The focus moves that a refusal makes (and the closing focus move of a run
 // that refused) would run that box's own focus check again; those checks are

@@ -854,6 +854,79 @@ TEST_F(ParamsWindow, ScalesOfDataBelowZeroHoldThemAndATypedMinimumThatHoldsThemI
     EXPECT_EQ(scaleTexts(), "-9.0 2.1 1.5 -9.0 2.0 1.0 ");
 }
 
+// A minimum the user types moves the axis maximum; the bounds stay where
+// the data set on screen and its automatic scale put them (5 x 10 here:
+// the automatic scale runs from -10.0),
+// so a slip refused once is refused after any value accepted before it.
+TEST_F(ParamsWindow, TheBoundsDoNotMoveWithTheValuesTypedAgainstThem)
+{
+    openShown("BASE.CSV",
+              "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
+              "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 10);
+    platform::dialogScript().shown.clear();
+    struct Step {
+        const char* box;
+        const char* typed;
+        bool refused;
+    };
+    const Step steps[] = {{"EDIT8", "89.5", true}, {"EDIT8", "15", false},  {"EDIT8", "89.5", true},
+                          {"EDIT8", "49", false},  {"EDIT8", "50", true},   {"EDIT7", "41", false},
+                          {"EDIT8", "89.5", true}, {"EDIT13", "40", false}, {"EDIT13", "89.5", true}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(std::string(st.box) + " " + st.typed);
+        const size_t before = messages();
+        clickInto(st.box);
+        ASSERT_EQ(QApplication::focusWidget(), widget(st.box));
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(std::string(st.typed) + "\n"));
+        EXPECT_EQ(messages(), before + (st.refused ? 1 : 0)) << lastMessage();
+        activate();
+    }
+}
+
+// A value the check accepted stays accepted: a Y column pasted since takes
+// from the pairs a far X the bounds held, and a click into another box does
+// not refuse the minimum that X allowed.
+TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
+{
+    openShown("BASE.CSV",
+              "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
+              "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 10);
+    // An eleventh pair far below the others: the X bounds reach 5 x 100.
+    clickInto("EDIT1");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-100\n"));
+    ASSERT_TRUE(typeAtFocus("-100\n"));
+    activate();
+    ASSERT_EQ(m().control("LIST1").count(), 11);
+    platform::dialogScript().shown.clear();
+    clickInto("EDIT8");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-400\n"));
+    activate();
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+    // Ten Y values: the eleventh row is left without its Y, no pair.
+    platform::setClipboardText("-3\r\n-1\r\n-6\r\n-1\r\n-2\r\n-5\r\n-8\r\n-2\r\n-5\r\n-1\r\n");
+    click("BUTTON14");
+    settle();
+    activate();
+    platform::dialogScript().shown.clear();
+    for (const char* box : {"EDIT13", "EDIT12", "EDIT7"}) {
+        SCOPED_TRACE(box);
+        clickInto(box);
+        settle();
+        EXPECT_EQ(messages(), 0u) << lastMessage();
+    }
+    EXPECT_EQ(m().text("EDIT8"), "-400.0");
+    // A new value is judged by the data the list shows now (5 x 10).
+    clickInto("EDIT8");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-300\n"));
+    EXPECT_EQ(messages(), 1u) << lastMessage();
+}
+
 // The bounds come from the data set on screen, never from one before it:
 // OPEN scales its own data, whatever an earlier calculation scaled for.
 TEST_F(ParamsWindow, TheBoundsComeFromTheDataOnScreenNotFromAnEarlierSet)
