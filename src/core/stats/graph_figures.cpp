@@ -96,11 +96,17 @@ SymmetricScale autoDiffYScale(double diffMax, double diffMin, int decimals, doub
         i = roundR(a / divisions, decimals);
         i = roundR((a + std::abs(i) + std::abs(i)) / divisions, decimals);
     }
+    const double largest = std::max(std::abs(diffMax), std::abs(diffMin));
+    // A step that rounds to nothing takes the fallback, unless differences in
+    // thousandths are too small for it: the window refuses an interval of
+    // five times the largest difference or more, so such data take the
+    // least step of their decimals that reaches them.
+    if (i == 0 && divisions > 0 && std::isfinite(a) && largest > 0 && fallbackInterval(decimals) >= 5 * largest)
+        i = intervalAtLeast(a / divisions, decimals);
     i = tidyInterval(i, decimals);
     // Rounded to the nearest unit, the step can leave the largest difference
     // beyond the axis (0.0014 at three decimals is 0.001, ten of them end
     // at 0.010 below a difference of 0.012): it is then rounded up.
-    const double largest = std::max(std::abs(diffMax), std::abs(diffMin));
     if (divisions > 0 && std::isfinite(largest) && !reaches(i, divisions, largest))
         i = intervalAtLeast(largest / divisions, decimals);
     if (isSet(stored)) i = *stored;

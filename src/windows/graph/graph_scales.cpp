@@ -149,9 +149,14 @@ bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
 {
     if (options.deselectLimit) g.control("EDIT56").clearSelection();
     if (!boxesPass(g, kScaleBoxes)) return false;
-    if (!options.closing) return true;
-    present::scale::rewriteBoxes(g, kRewriteOrder, g.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept);
-    emptyEntries(g.m.s, options.emptied);
+    if (options.closing) {
+        present::scale::rewriteBoxes(g, kRewriteOrder, g.m.s.data.DECIMAL_PLACES,
+                                     present::scale::ZeroInterval::Kept);
+        emptyEntries(g.m.s, options.emptied);
+    }
+    // What passed is accepted, a value typed and left without Enter too: a
+    // later refusal puts these back.
+    keepAcceptedScales(g);
     return true;
 }
 

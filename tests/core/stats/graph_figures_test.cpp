@@ -55,6 +55,11 @@ TEST(GraphFigures, AutomaticDifferenceYScale)
         {6.2, -3.0, 1, 4, 2, 8},      {0, 0, 0, 10, 1, 10},
         {12, -7, 0, 10, 2, 20},       {12, -7, 0, 4, 5, 20},
         {1.5, -3.2, 1, 6, 0.7, 4.2},  {0.052, -0.034, 2, 10, 0.01, 0.1},
+        // A step that rounds to nothing: the fallback where the window takes
+        // it (in single precision), the least step of the decimals where it is five times the
+        // largest difference or more.
+        {0.03, -0.01, 2, 10, double(0.1f), 10 * double(0.1f)}, {0.002, -0.004, 3, 10, 0.001, 0.01},
+        {0.01, -0.005, 2, 10, 0.01, 0.1},
     };
     for (const Case &c : cases) {
         const stats::SymmetricScale s =

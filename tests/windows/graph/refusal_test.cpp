@@ -76,6 +76,44 @@ protected:
 constexpr const char* kBaseExcess =
     "-12.1,-11.8\r\n-9.4,-9.9\r\n-6.2,-6.0\r\n-3.3,-3.6\r\n-0.5,-0.2\r\n2.1,2.4\r\n4.8,4.5\r\n7.6,7.9\r\n";
 
+// A value typed and left (the focus moved on to another box) is accepted:
+// a refusal after it puts back that value, not the one before it.
+TEST_F(GraphRefusal, AValueAcceptedAsTheFocusLeftItsBoxIsWhatARefusalPutsBack)
+{
+    openFile("BE.CSV", kBaseExcess);
+    windows::graph::GraphForm& g = graphWindow();
+    harness.restartDialogs();
+    const std::string residual = g.text("EDIT22");
+    const std::string doubled = residual == "0.4" ? "0.8" : "0.4";
+    ASSERT_NE(residual, doubled);
+    korvel::testing::userClick(g.control("EDIT22").widget(), QPoint(5, 5));
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(g.control("EDIT22").widget(), &all);
+    ASSERT_TRUE(typeAtFocus(doubled));
+    korvel::testing::userClick(g.control("EDIT18").widget(), QPoint(5, 5));
+    ASSERT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    std::vector<std::string> accepted = boxes(g);
+    ASSERT_EQ(accepted[3], doubled);
+
+    ASSERT_TRUE(enterAsUser(g.control("EDIT18").widget(), "99999999"));
+    ASSERT_EQ(titles(), std::vector<std::string>{"値が許される範囲を超えています。   "});
+    EXPECT_EQ(boxes(g), accepted);
+}
+
+// Differences in thousandths across zero (the largest 0.004): the automatic
+// difference interval is one the window's own check takes, so GRAPH and its
+// RETURN refuse nothing nobody typed.
+TEST_F(GraphRefusal, ThousandthsAcrossZeroGetAnIntervalTheWindowTakes)
+{
+    openFile("MILLI.CSV", "-0.012,-0.009\r\n-0.004,-0.006\r\n0.003,0.005\r\n0.008,0.007\r\n0.015,0.019\r\n");
+    windows::graph::GraphForm& g = graphWindow();
+    EXPECT_EQ(g.text("EDIT19"), "0.001");
+    harness.restartDialogs();
+    press(g, "BUTTON7");
+    EXPECT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    EXPECT_FALSE(g.isVisible());
+}
+
 struct MainScales {
     const char* name;
     bool chooseDecimals;  // 1 decimal chosen, the main window's scales -16 / 5 typed, 更新

@@ -186,7 +186,7 @@ struct Model {
     // The pairs last calculated, which the scales' bounds are held to.
     std::vector<Row> calculated;
     std::array<double, 2> fittedSmallest{0, 0};  // what the scales were last fitted to hold
-    std::array<double, 2> chosenMax{0, 0};       // the maxima of the scales the program chose
+    std::array<double, 2> chosenMax{0, 0};       // the larger ends of the scales the program chose
     bool boundMoves = false;
     std::map<std::string, Stored> stored;  // each file's side file, as last written
     // The data set's side file as it was opened or saved, which the answer
@@ -600,7 +600,14 @@ struct Model {
     void fitted(const Scales& shown, int d, bool chosen = true)
     {
         fittedSmallest = {smallest(0, calculated), smallest(1, calculated)};
-        if (chosen) chosenMax = {std::fabs(valueOf(trim(shown[XMax]))), std::fabs(valueOf(trim(shown[YMax])))};
+        if (chosen) {
+            const auto size = [&](int b) {
+                const double v = std::fabs(valueOf(trim(shown[b])));
+                return std::isfinite(v) ? v : 0.0;
+            };
+            const auto ends = [&](int lo, int hi) { return std::max(size(lo), size(hi)); };
+            chosenMax = {ends(XMin, XMax), ends(YMin, YMax)};
+        }
         scales = accepted = shown;
         decimals = d;
         scaled = ownScales = true;

@@ -316,7 +316,7 @@ std::string describe(const Act& a)
 //                         from the data and the scale the program chose for them; and the bounds of
 //                         scales shown for data before the list's (after a paste) come from the data
 //                         last calculated
-constexpr const char* kKnownFaults = "graph-restore,graph-untyped-refusal,moving-bound,graph-setting-paste-offer";
+constexpr const char* kKnownFaults = "graph-restore,graph-untyped-refusal,graph-setting-paste-offer";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1308,8 +1308,8 @@ private:
             return std::atoi(entry_model::trim(c.item(c.index())).c_str());
         };
         // The difference plot's X axis is the scatter diagram's: scales the
-        // user typed there are his, whatever they hold.
-        const bool xOwn = model_.typedScales || typedBefore_ || leave.has("graph-means-reach");
+        // user typed there or in the X boxes here are his, whatever they hold.
+        const bool xOwn = model_.typedScales || typedBefore_ || graphXTyped_ || leave.has("graph-means-reach");
         const double xMin = value("EDIT20");
         const double xMax = xMin + value("EDIT18") * divisions("COMBO2");
         const double limit = std::fabs(value("EDIT19")) * divisions("COMBO3");
@@ -1386,6 +1386,7 @@ private:
             // settings: entered, or accepted as the focus left its box.
             if (in.enter || in.how != 2) model_.changed = true;
             if (in.how != 2) graphTyped_ = true;
+            if (in.how == 1 && in.box <= 1) graphXTyped_ = true;
             if (in.how == 2) {
                 // A refusal puts back what the boxes showed.
                 if (graphTexts(g) != before && !LeaveOut::fromEnvironment().has("graph-restore"))
@@ -2049,6 +2050,10 @@ private:
     std::string graphFailure_;            // the first disagreement in the graph window
     std::vector<std::string> graphLog_;  // the boxes it showed
     bool graphTyped_ = false;             // a value was typed into one of its boxes
+    // A scale typed into the difference plot's X boxes is the user's, and
+    // the side file keeps it for the openings after: from then on the X
+    // axis need not hold the pairs.
+    bool graphXTyped_ = false;
     bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;

@@ -69,24 +69,24 @@ protected:
         for (const auto& b : platform::dialogScript().shown) t.push_back(b.kind == "message" ? b.title : b.kind);
         return t;
     }
-    // A scale box the check refuses (a minimum 5 times the maximum).
+    // One scale box the check refuses: a minimum far beyond five times the
+    // data listed; the others fit the data.
     void refusedScaleBox()
     {
         auto& g = s.mainGraph;
-        g.LAST_X_MIN_TEXT = "10";
-        g.LAST_X_STEP_TEXT = "20";
-        g.LAST_X_MAX_TEXT = "100";
-        g.LAST_Y_MIN_TEXT = "10";
-        g.LAST_Y_STEP_TEXT = "20";
-        g.LAST_Y_MAX_TEXT = "100";
+        g.LAST_X_MIN_TEXT = "0";
+        g.LAST_X_STEP_TEXT = "1";
+        g.LAST_X_MAX_TEXT = "5";
+        g.LAST_Y_MIN_TEXT = "0";
+        g.LAST_Y_STEP_TEXT = "1";
+        g.LAST_Y_MAX_TEXT = "5";
         w->control("COMBO1").setIndex(1);
-        // Far beyond five times the maximum and the data listed.
         w->setText("EDIT8", "5000");
-        w->setText("EDIT7", "20");
-        w->setText("EDIT10", "100");
-        w->setText("EDIT13", "10");
-        w->setText("EDIT12", "20");
-        w->setText("EDIT15", "100");
+        w->setText("EDIT7", "1");
+        w->setText("EDIT10", "5");
+        w->setText("EDIT13", "0");
+        w->setText("EDIT12", "1");
+        w->setText("EDIT15", "5");
     }
 
     QTemporaryDir out;
