@@ -316,7 +316,7 @@ std::string describe(const Act& a)
 //                         from the data and the scale the program chose for them; and the bounds of
 //                         scales shown for data before the list's (after a paste) come from the data
 //                         last calculated
-constexpr const char* kKnownFaults = "graph-restore,graph-untyped-refusal,graph-setting-paste-offer";
+constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -2552,6 +2552,12 @@ Act scaleTyped(int box, const char* text)
     Act a = make(Act::ScaleEnter, text, box);
     return a;
 }
+Act pasted(const char* columns)
+{
+    Act a = make(Act::PasteTwo, columns);
+    a.offer = Answer::No;
+    return a;
+}
 Act graphWith(std::vector<Act::InGraph> in)
 {
     Act a = make(Act::Graph);
@@ -2571,6 +2577,13 @@ std::vector<FaultCase> faultCases()
         // The pairs' means beyond the scatter diagram's X axis (0 … 20 for X
         // up to 18.8, means up to 23.6).
         {"graph-means-reach", {openFile("PLAIN.CSV"), graphWith({})}},
+        // A residual interval typed and left for another box, then a value
+        // refused there: the boxes go back to the interval left.
+        {"graph-restore", {openFile("PLAIN.CSV"), graphWith({{3, 1, false, 1}, {1, 2, true, 0}})}},
+        // A value typed and left in the graph window, then a paste: the
+        // paste offers to save the setting first.
+        {"graph-setting-paste-offer",
+         {openFile("DPH.CSV"), graphWith({{2, 1, false, 3}}), pasted("-0.114\t-0.130\r\n-0.058\t-0.075\r\n")}},
     };
 }
 
