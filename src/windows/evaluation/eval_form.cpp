@@ -211,6 +211,9 @@ void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
 {
     checkEvalBoxes(f);
     reformatEvalBoxes(f, closing);
+    // What passed is accepted, a value typed and left without Enter too: a
+    // later refusal puts it back.
+    keepAcceptedTexts(f);
 }
 
 // ---------------------------------------------------------------- tidy, store

@@ -155,13 +155,7 @@ bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
         emptyEntries(g.m.s, options.emptied);
     }
     // What passed is accepted, a value typed and left without Enter too: a
-    // later refusal puts these back, RETURN stores them, and leaving the
-    // data set offers to save them.
-    for (size_t i = 0; i < std::size(kScaleBoxes); ++i)
-        if (g.text(kScaleBoxes[i].box) != g.acceptedScales[i]) {
-            g.m.s.app.CHANGE_COUNT += 1;
-            break;
-        }
+    // later refusal puts these back.
     keepAcceptedScales(g);
     return true;
 }

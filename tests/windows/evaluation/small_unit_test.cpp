@@ -123,5 +123,26 @@ TEST_F(EvalSmallUnit, AValueIsJudgedAsItWillBeShown)
     EXPECT_EQ(f.text("EDIT33"), "1");
 }
 
+// A value typed and left for another box is accepted: a value refused in
+// that box later puts it back, not the one the window opened with.
+TEST_F(EvalSmallUnit, AValueAcceptedAsTheFocusLeftItsBoxIsWhatARefusalPutsBack)
+{
+    EvalForm& f = start();
+    ASSERT_EQ(f.text("EDIT30"), "0.001");
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    const auto typeAndLeave = [&](const char* text) {
+        korvel::testing::userClick(f.control("EDIT30").widget(), QPoint(5, 5));
+        QApplication::sendEvent(f.control("EDIT30").widget(), &all);
+        ASSERT_TRUE(typeAtFocus(text));
+        korvel::testing::userClick(f.control("EDIT31").widget(), QPoint(5, 5));
+    };
+    typeAndLeave("0.002");
+    EXPECT_TRUE(messageTitles().empty()) << platform::dialogScript().shown.front().text;
+    EXPECT_EQ(f.text("EDIT30"), "0.002");
+    typeAndLeave("9");
+    EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
+    EXPECT_EQ(f.text("EDIT30"), "0.002");
+}
+
 }  // namespace
 }  // namespace korvel

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "present/file_texts.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 #include "windows/graph/graph_window.h"
@@ -113,30 +112,6 @@ TEST_F(GraphRefusal, ThousandthsAcrossZeroGetAnIntervalTheWindowTakes)
     press(g, "BUTTON7");
     EXPECT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
     EXPECT_FALSE(g.isVisible());
-}
-
-// A value typed and left is a change of the data set's settings, as one
-// entered is: RETURN stores it, and OPEN of another file first offers to
-// save it.
-TEST_F(GraphRefusal, AValueAcceptedAsTheFocusLeftItsBoxIsOfferedForSaving)
-{
-    openFile("BE.CSV", kBaseExcess);
-    windows::graph::GraphForm& g = graphWindow();
-    const std::string residual = g.text("EDIT22");
-    const std::string doubled = residual == "0.4" ? "0.8" : "0.4";
-    korvel::testing::userClick(g.control("EDIT22").widget(), QPoint(5, 5));
-    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    QApplication::sendEvent(g.control("EDIT22").widget(), &all);
-    ASSERT_TRUE(typeAtFocus(doubled));
-    korvel::testing::userClick(g.control("EDIT18").widget(), QPoint(5, 5));
-    press(g, "BUTTON7");
-    ASSERT_FALSE(g.isVisible());
-    harness.restartDialogs();
-    QApplication::setActiveWindow(w.get());
-    settle();
-    press(*w, "BUTTON2", {Answer::Cancel});
-    ASSERT_FALSE(platform::dialogScript().shown.empty());
-    EXPECT_EQ(platform::dialogScript().shown[0].text, present::filetext::SAVE_Q2);
 }
 
 struct MainScales {

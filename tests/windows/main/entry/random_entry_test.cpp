@@ -1382,9 +1382,10 @@ private:
             if (!graphFailure_.empty()) return;
             // A refusal left out as a known fault: the boxes went back.
             if (in.how != 2 && refused > 0) continue;
-            // A setting of the graph window is a change of the data set's
-            // settings: entered, or accepted as the focus left its box.
-            if (in.enter || in.how != 2) model_.changed = true;
+            // A setting entered in the graph window is a change of the data
+            // set's settings, and so is a refusal there; a value accepted as
+            // the focus left its box is stored at RETURN without counting.
+            if (in.enter || in.how == 2) model_.changed = true;
             if (in.how != 2) graphTyped_ = true;
             if (in.how == 1 && in.box <= 1) graphXTyped_ = true;
             if (in.how == 2) {
