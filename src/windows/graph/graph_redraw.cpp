@@ -2,6 +2,10 @@
 // draws on the window's surface and calls back for the frame's own drawings.
 #include "windows/graph/graph_redraw.h"
 
+#include <utility>
+
+#include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
 #include "present/main_window.h"
 #include "windows/graph/graph_open.h"
 #include "windows/graph/graph_render.h"
@@ -14,7 +18,15 @@ using present::MainWindow;
 using records::Session;
 namespace {
 
-windows::graph::FrameParts frameParts(GraphForm& g)
+// The scale fields a redraw reads, and the boxes that show them.
+constexpr std::pair<files::VscField::Id, const char*> kScaleFields[] = {
+    {files::VscField::GRAPH_DIFF_X_MIN, "EDIT20"},
+    {files::VscField::GRAPH_DIFF_X_INTERVAL, "EDIT18"},
+    {files::VscField::GRAPH_DIFF_Y_INTERVAL, "EDIT19"},
+    {files::VscField::GRAPH_RESID_Y_INTERVAL, "EDIT22"},
+};
+
+windows::graph::FrameParts frameParts(GraphForm& g, bool boxesOverStored = false)
 {
     windows::graph::FrameParts f;
     f.boxHeadings = [](platform::Canvas& c) { present::plot::drawScaleHeadings(c); };
@@ -23,7 +35,14 @@ windows::graph::FrameParts frameParts(GraphForm& g)
     f.precisionVerdict = [&g](platform::Canvas& c) {
         present::plot::drawPrecisionVerdictOf(c, precisionLegendOf(g.m.s));
     };
-    f.settings = [&g] { return g.m.nav().settingsInUse(g.m); };
+    f.settings = [&g, boxesOverStored] {
+        files::SettingsRead read = g.m.nav().settingsInUse(g.m);
+        // The boxes' accepted texts, a value left without Enter among them,
+        // stand over what an earlier Enter or RETURN stored.
+        if (boxesOverStored)
+            for (const auto& [field, box] : kScaleFields) read.fields[field] = numeric::trim(g.text(box));
+        return read;
+    };
     f.closeWindow = [&g] {
         MainWindow& m = g.m;
         unloadGraphWindow(m);
@@ -34,13 +53,13 @@ windows::graph::FrameParts frameParts(GraphForm& g)
     return f;
 }
 
-bool redraw(GraphForm& g, windows::graph::RedrawMode mode)
+bool redraw(GraphForm& g, windows::graph::RedrawMode mode, bool boxesOverStored = false)
 {
     platform::SurfaceCanvas& c = g.canvas();
     bool drawn = false;
     {
         platform::SurfaceCanvas::Hold hold(c);
-        drawn = windows::graph::renderGraphWindow(g, g.m.s, mode, c, frameParts(g));
+        drawn = windows::graph::renderGraphWindow(g, g.m.s, mode, c, frameParts(g, boxesOverStored));
     }
     // A bad scale has unloaded the window; nothing more to show on it.
     if (!drawn) return false;
@@ -54,6 +73,8 @@ bool redraw(GraphForm& g, windows::graph::RedrawMode mode)
 void GAMEN_2(GraphForm& g) { redraw(g, windows::graph::RedrawMode::Plain); }
 
 void MONITA_2(GraphForm& g) { redraw(g, windows::graph::RedrawMode::Recompute); }
+
+void redrawAsAccepted(GraphForm& g) { redraw(g, windows::graph::RedrawMode::Recompute, true); }
 
 bool GAMEN_2_HAZU(GraphForm& g)
 {

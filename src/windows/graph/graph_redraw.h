@@ -15,6 +15,11 @@ void GAMEN_2(GraphForm& g);
 // stored in the settings side file in preference to its box.
 void MONITA_2(GraphForm& g);
 
+// MONITA_2 on the scales the boxes show, each over the one stored for it:
+// after a refusal has put back the texts last accepted, a value left
+// without Enter among them.
+void redrawAsAccepted(GraphForm& g);
+
 // Redraws the whole window on the pairs left once the outliers of the last
 // screen are taken out, then offers to save them as <name>_JK.CSV. False when
 // the kept pairs were refused (after the message; nothing drawn or stored).

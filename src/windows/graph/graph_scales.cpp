@@ -131,7 +131,7 @@ void refuseScale(GraphForm& g)
     MainWindow& m = g.m;
     platform::msgBox(&g, kOutOfRangeText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
     for (size_t i = 0; i < std::size(kScaleBoxes); ++i) g.setText(kScaleBoxes[i].box, g.acceptedScales[i]);
-    MONITA_2(g);
+    redrawAsAccepted(g);
     FOC_2(g);
     m.s.app.CHANGE_COUNT += 1;
 }

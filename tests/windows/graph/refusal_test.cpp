@@ -98,6 +98,21 @@ TEST_F(GraphRefusal, AValueAcceptedAsTheFocusLeftItsBoxIsWhatARefusalPutsBack)
     ASSERT_TRUE(enterAsUser(g.control("EDIT18").widget(), "99999999"));
     ASSERT_EQ(titles(), std::vector<std::string>{"値が許される範囲を超えています。   "});
     EXPECT_EQ(boxes(g), accepted);
+
+    // So also once the side file stores a residual interval of its own (an
+    // Enter stored it): the window is drawn afresh on the value left, not
+    // on the one stored before it.
+    ASSERT_TRUE(enterAsUser(g.control("EDIT22").widget(), residual));
+    harness.restartDialogs();
+    korvel::testing::userClick(g.control("EDIT22").widget(), QPoint(5, 5));
+    QApplication::sendEvent(g.control("EDIT22").widget(), &all);
+    ASSERT_TRUE(typeAtFocus(doubled));
+    korvel::testing::userClick(g.control("EDIT18").widget(), QPoint(5, 5));
+    accepted = boxes(g);
+    ASSERT_EQ(accepted[3], doubled);
+    ASSERT_TRUE(enterAsUser(g.control("EDIT18").widget(), "99999999"));
+    ASSERT_EQ(titles(), std::vector<std::string>{"値が許される範囲を超えています。   "});
+    EXPECT_EQ(boxes(g), accepted);
 }
 
 // Differences in thousandths across zero (the largest 0.004): the automatic
