@@ -137,7 +137,11 @@ ResidualGuides residualGuides(double xiMin, double xiMax, double eExtreme, int d
 {
     ResidualGuides g;
     const auto xiText = [d](double v) {
-        const double once = roundR(v, 1);
+        // Data in hundredths and finer can lie within a twentieth of 0: one
+        // decimal would read their guide as 0, which leaves the residual X
+        // minimum without a bound, and the list would show 0.
+        double once = roundR(v, 1);
+        if (once == 0 && v != 0) once = v;
         const auto text = numeric::formatPicture(roundR(once, d + 1), numeric::guideMask(d).value_or("########.#"));
         return numeric::trim(text);
     };

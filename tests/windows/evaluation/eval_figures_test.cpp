@@ -196,6 +196,10 @@ TEST(EvalResidual, GuidesAreRoundedTwice)
     EXPECT_EQ(g.rows[0].find("残差ﾌﾟﾛｯﾄXiの最小値 |  1.1 ( 残差ﾌﾟﾛｯﾄ:Ｘ軸の最小値 )"), 0u);
     EXPECT_EQ(residualGuides(0, 0, 1.23449, 0).eExtreme, "1.235");
     EXPECT_EQ(residualGuides(0, 123.456, 0, 2).xiMax, "123.500");
+    // Thousandths within a twentieth of 0 keep their own size.
+    EXPECT_EQ(residualGuides(-0.012, 0.019, 0, 3).xiMin, "-0.0120");
+    EXPECT_EQ(residualGuides(-0.148, -0.0105, 0, 3).xiMax, "-0.0105");
+    EXPECT_EQ(residualGuides(-0.148, -0.0105, 0, 3).xiMin, "-0.1000");
 }
 
 TEST(EvalPanel, HeaderTexts)
