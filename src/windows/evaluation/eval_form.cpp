@@ -207,10 +207,32 @@ void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
     present::scale::rewriteBoxes(f, boxes, f.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
 }
 
+namespace {
+
+// Whether a box shows another value than its last accepted text, one its
+// bounds pass: a value typed and left there without Enter, which RETURN
+// stores.
+bool showsAnotherAcceptedValue(EvalForm& f)
+{
+    Session& s = f.m.s;
+    for (const EvalBox& b : kEvalBoxes) {
+        const std::string text = numeric::trim(f.text(b.name));
+        const std::string& kept = s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)];
+        if (text != present::scale::shownText(numeric::trim(kept), s.data.DECIMAL_PLACES) && text != numeric::trim(kept) &&
+            present::scale::textPasses(text, rowOf(b).kind, guideReference(s, b.guide)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
 {
     checkEvalBoxes(f);
     reformatEvalBoxes(f, closing);
+    // Leaving the data set offers to save such a value, as it does one entered.
+    if (showsAnotherAcceptedValue(f)) ++f.m.s.app.CHANGE_COUNT;
 }
 
 // ---------------------------------------------------------------- tidy, store
