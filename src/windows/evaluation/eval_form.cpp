@@ -231,8 +231,11 @@ void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
 {
     checkEvalBoxes(f);
     reformatEvalBoxes(f, closing);
-    // Leaving the data set offers to save such a value, as it does one entered.
+    // What passed is accepted, a value typed and left without Enter too: a
+    // later refusal puts it back, and leaving the data set offers to save
+    // it, as it does a value entered.
     if (showsAnotherAcceptedValue(f)) ++f.m.s.app.CHANGE_COUNT;
+    keepAcceptedTexts(f);
 }
 
 // ---------------------------------------------------------------- tidy, store

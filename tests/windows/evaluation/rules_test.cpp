@@ -84,7 +84,12 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed + " d=" + std::to_string(c.d));
         s.data.DECIMAL_PLACES = c.d;
-        for (const EvalBox& b : kEvalBoxes) f.setText(b.name, "7");
+        // Each case from the start-up texts: a value an earlier case's check
+        // accepted would be the text a refusal puts back.
+        for (const EvalBox& b : kEvalBoxes) {
+            f.setText(b.name, "7");
+            s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = "7";
+        }
         const EvalBox& box = *std::find_if(kEvalBoxes.begin(), kEvalBoxes.end(),
                                            [&](const EvalBox& b) { return b.name == std::string(c.box); });
         // The box's own guide; the others pass their boxes' 7.

@@ -1610,8 +1610,13 @@ private:
             },
             kEvalWindow);
         platform::FormWindow* e = s_->windows.FORM3_OBJECT.data();
-        graphBoxes(from, 0, "測定法の比較実験評価", kEvalWindow);
+        // A refusal left out as a known fault ends the command before its question.
+        const int refused = graphBoxes(from, 0, "測定法の比較実験評価", kEvalWindow);
         if (!graphFailure_.empty()) return;
+        if (refused > 0 && !asked) {
+            graphTyped_ = typedInGraph;
+            return;
+        }
         if (!asked) graphFailure_ = "測定法の比較実験評価: its question did not come";
         else if (cannot && e) graphFailure_ = "測定法の比較実験評価: the evaluation window opened after saying it cannot";
         else if (!cannot && (!e || !e->isVisible()))
@@ -1653,8 +1658,8 @@ private:
             QWidget* t = tick.widget();
             clickAt(t, QPoint(8, t->height() / 2));
             settle();
-            graphBoxes(from, 0, "ticking 精密さを評価する");
-            if (!graphFailure_.empty()) return;
+            // A refusal left out as a known fault ends the command.
+            if (graphBoxes(from, 0, "ticking 精密さを評価する") > 0 || !graphFailure_.empty()) return;
             if (!tick.checked()) {
                 graphFailure_ = "精密さを評価する is not ticked after a click on it";
                 return;
@@ -1683,7 +1688,7 @@ private:
         const bool offered = takeBox(from, titled(kReducedSaveTitle), kGraphWindow);
         const bool dialog = takeBox(from, [](const Shown& b) { return b.title.empty(); }, kGraphWindow);
         const bool replaceAsked = takeBox(from, titled(kReplaceTitle), kGraphWindow);
-        graphBoxes(from, 0, "外れ値の棄却");
+        if (graphBoxes(from, 0, "外れ値の棄却") > 0 && !asked) return;
         if (!graphFailure_.empty()) return;
         if (!asked || !offered || !dialog) {
             graphFailure_ = std::string("外れ値の棄却: ") + (!asked ? "its question" : !offered ? "the offer to save" : "the save dialog") +
@@ -3002,6 +3007,20 @@ TEST(RandomEntrySequences, AValueLeftInTheEvaluationWindowIsAChangeOfferedToSave
              again},
             true, true);
         EXPECT_TRUE(o.failure.empty()) << (typed ? "typed: " : "nothing typed: ") << o.failure;
+    }
+}
+
+// A refusal in the evaluation window puts back a value it accepted as the
+// focus left its box, in that box too: the last accepted texts, with Enter
+// or with the focus leaving again.
+TEST(RandomEntrySequences, ARefusalInTheEvaluationWindowPutsBackAValueLeftThere)
+{
+    for (const bool enter : {true, false}) {
+        const Outcome o =
+            playFresh({openFile("PLAIN.CSV"), evaluateWith({}, {{0, 1, false, 5}, {0, 2, enter, 4}, {4, 1, false, 1},
+                                                                 {4, 2, enter, 1}})},
+                      false, true);
+        EXPECT_TRUE(o.failure.empty()) << (enter ? "Enter: " : "left: ") << o.failure;
     }
 }
 
