@@ -177,14 +177,20 @@ std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t)
     return present::scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
 }
 
-void keepAcceptedTexts(EvalForm& f)
+bool keepAcceptedTexts(EvalForm& f)
 {
     Session& s = f.m.s;
+    bool another = false;
     for (const EvalBox& b : kEvalBoxes) {
         const std::string text = numeric::trim(f.text(b.name));
-        if (present::scale::textPasses(text, rowOf(b).kind, guideReference(s, b.guide)))
-            s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = text;
+        if (!present::scale::textPasses(text, rowOf(b).kind, guideReference(s, b.guide))) continue;
+        std::string& kept = s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)];
+        // The same value in the mask of the decimals is no other value.
+        another = another || (text != numeric::trim(kept) &&
+                              text != present::scale::shownText(numeric::trim(kept), s.data.DECIMAL_PLACES));
+        kept = text;
     }
+    return another;
 }
 
 std::optional<std::string> halfInterval(int d)
@@ -207,26 +213,6 @@ void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
     present::scale::rewriteBoxes(f, boxes, f.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
 }
 
-namespace {
-
-// Whether a box shows another value than its last accepted text, one its
-// bounds pass: a value typed and left there without Enter, which RETURN
-// stores.
-bool showsAnotherAcceptedValue(EvalForm& f)
-{
-    Session& s = f.m.s;
-    for (const EvalBox& b : kEvalBoxes) {
-        const std::string text = numeric::trim(f.text(b.name));
-        const std::string& kept = s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)];
-        if (text != present::scale::shownText(numeric::trim(kept), s.data.DECIMAL_PLACES) && text != numeric::trim(kept) &&
-            present::scale::textPasses(text, rowOf(b).kind, guideReference(s, b.guide)))
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
 {
     checkEvalBoxes(f);
@@ -234,8 +220,7 @@ void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
     // What passed is accepted, a value typed and left without Enter too: a
     // later refusal puts it back, and leaving the data set offers to save
     // it, as it does a value entered.
-    if (showsAnotherAcceptedValue(f)) ++f.m.s.app.CHANGE_COUNT;
-    keepAcceptedTexts(f);
+    if (keepAcceptedTexts(f)) ++f.m.s.app.CHANGE_COUNT;
 }
 
 // ---------------------------------------------------------------- tidy, store

@@ -118,8 +118,9 @@ void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
 std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text);
 // The boxes' texts as stored and drawn become the texts a refusal puts back,
 // each that its bounds pass (a text typed into another box without Enter is
-// stored too, but was never judged).
-void keepAcceptedTexts(EvalForm& form3);
+// stored too, but was never judged). True when one of them shows another
+// value than the text kept before.
+bool keepAcceptedTexts(EvalForm& form3);
 // An interval box's value too small for its axis (judged as the box shows
 // it): the smallest interval the axis takes, as the box is to show it, and
 // whether the box's bounds pass it. Nothing when the value is not too small.
