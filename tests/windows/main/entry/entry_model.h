@@ -759,6 +759,36 @@ inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
     return f;
 }
 
+// The pairs the difference plot screens as outliers, and those it keeps:
+// a pair is one when its |X - Y| is at least four times the mean |X - Y|
+// (brought to four decimals), and that is not 0. `ambiguous` when the mean
+// or a pair lies within a rounding error of where the screen turns.
+struct Screened {
+    std::vector<Row> kept;
+    std::vector<size_t> outliers;  // their places among the pairs, from 0
+    bool ambiguous = false;
+};
+
+inline Screened screened(const std::vector<Row>& pairs)
+{
+    Screened s;
+    if (pairs.empty()) return s;
+    const auto size = [](const Row& r) { return std::fabs(valueOf(r.x) - valueOf(r.y)); };
+    double sum = 0;
+    for (const Row& r : pairs) sum += size(r);
+    const double tenThousandths = sum / static_cast<double>(pairs.size()) * 1e4;
+    const double part = tenThousandths - std::floor(tenThousandths);
+    s.ambiguous = std::fabs(part - 0.5) < 1e-6;
+    const double threshold = 4 * std::floor(tenThousandths + 0.5) / 1e4;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const double d = size(pairs[i]);
+        if (threshold != 0 && std::fabs(d - threshold) <= 1e-9 * std::max(1.0, threshold)) s.ambiguous = true;
+        if (threshold != 0 && d >= threshold) s.outliers.push_back(i);
+        else s.kept.push_back(pairs[i]);
+    }
+    return s;
+}
+
 // The X of the point on the structural line a' + b' x that a pair is
 // attributed to: the point nearest the pair when X's error is weighed λ
 // times Y's, x + b' (y - a' - b' x) / (λ + b'²).

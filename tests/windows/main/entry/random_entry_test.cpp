@@ -9,8 +9,14 @@
 // GRAPH: the graph window's scale boxes typed inside and far beyond their
 // bounds, with Enter or left for another, a click on its list, and its
 // RETURN (and the graph window that OPEN goes on to for a file whose side
-// file records it), on data at, below and across zero, in thousandths among
-// them; the Z key during a paste, OPEN and 計算. After each act: the list,
+// file records it); from the graph window the evaluation window
+// (測定法の比較実験評価, はい: its six scale boxes typed the same way, a click
+// on its list, its RETURN, its first run on new samples the only one), and
+// the rejection with its save (精密さを評価する ticked, 外れ値の棄却, はい to
+// its question and to the offer to save, a name for the file, or the dialog
+// cancelled), also after a deletion or a correction without 計算; on data
+// at, below and across zero, in thousandths among them, and with an
+// outlier; the Z key during a paste, OPEN and 計算. After each act: the list,
 // the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
 // whole text of each the model names, 計算's refusal before anything changes
@@ -21,11 +27,17 @@
 // least-squares and structural lines with the λ in force, computed by the
 // model), the automatic scales and decimals of 計算 and OPEN as the model
 // computes them, the titles a calculation shows, every one-line box's text
-// on its one line, the caret in view in its box; in the graph window, no
-// refusal of a value nobody typed, its boxes after each value and refusal,
-// every pair of its difference plot inside its scales; and after SAVE and
-// OPEN the data file and the side file's λ, titles, decimals and scales
-// (read by a reader of the test's own). A
+// on its one line, the caret in view in its box; in the graph and the
+// evaluation window, no refusal of a value nobody typed (at its opening, a
+// click into a box or on its list, its RETURN) and one for a value typed
+// far beyond, its boxes after each value (none blank) and back to their
+// texts after a refusal, every pair of its difference plot inside its
+// scales, and the graph window as the user left it after the evaluation
+// window's RETURN; 外れ値の棄却 offered exactly when the pairs calculated
+// hold an outlier, and the file it saves holding exactly the pairs the
+// window kept, in their order, as calculated, no value blank; and after
+// SAVE and OPEN the data file and the side file's λ, titles, decimals and
+// scales (the files read by readers of the test's own). A
 // failing sequence is cut down to the shortest that still fails and printed
 // act by act with both states.
 //
@@ -37,7 +49,8 @@
 //   KORVEL_ENTRY_LEAVE_OUT=a,b acts left out (one-column-paste, two-column-paste,
 //                             paste-zeros, open, bad-file, save, calculate, new-data,
 //                             mode, scale-typing, lambda, title, decimals, graph,
-//                             graph-boxes, open-cancel, calc-cancel)
+//                             graph-boxes, evaluation, rejection, open-cancel,
+//                             calc-cancel)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -49,6 +62,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
@@ -128,25 +142,28 @@ struct Act {
         Title,       // an axis title box clicked, a title typed over it, Enter
         Decimals,    // a decimals button clicked
         Graph,       // GRAPH, then RETURN on the graph window
+        Evaluate,    // GRAPH, 測定法の比較実験評価 はい, its boxes, its RETURN, then the graph window's RETURN
+        Reject,      // GRAPH, 精密さを評価する ticked, 外れ値の棄却 and its save, then RETURN
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
     Answer answer = Answer::Yes;  // the act's own question (confirmation, deletion, new data, 計算)
     Answer offer = Answer::No;    // the offer to save first, when it comes
-    std::string file;             // SAVE's name, OPEN's file; empty: the dialog cancelled
+    std::string file;             // SAVE's name, OPEN's file, the rejection's save; empty: the dialog cancelled
     std::string offerFile;        // the name the offer's save asks for; empty: cancelled
     int cancelAt = 0;             // the Z key held from this look of the paste, OPEN or 計算 on; 0: never
     int to = -1;                  // the scale box clicked to leave one
     int px = 50, py = 50;         // where in a box the click lands, in hundredths of its size
-    // In the graph window, before its RETURN: values typed into its scale
-    // boxes, each with Enter or left for another of them, and clicks on its list.
+    // In the graph window, before its RETURN, and in the evaluation window:
+    // values typed into its scale boxes, each with Enter or left for another
+    // of them, and clicks on its list.
     struct InGraph {
-        int box = 0;          // kGraphBoxes; -1: a click on the list of pairs
+        int box = 0;          // the window's boxes (ScaleWindow); -1: a click on its list
         int how = 0;          // 0: the value shown; 1: a lower minimum / a larger interval; 2: far beyond
         bool enter = true;    // Enter, or another box clicked
         int to = 0;           // the box clicked to leave it
     };
-    std::vector<InGraph> inGraph{};
+    std::vector<InGraph> inGraph{}, inEval{};
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -159,12 +176,41 @@ Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answe
 // title boxes with the copies above the list.
 constexpr const char* kScaleBoxes[] = {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"};
 constexpr const char* kScaleNames[] = {"X minimum", "X interval", "X maximum", "Y minimum", "Y interval", "Y maximum"};
-// The graph window's scale boxes: its difference plot's X minimum and
-// interval and Y interval, its residual plot's Y interval.
-constexpr const char* kGraphBoxes[] = {"EDIT20", "EDIT18", "EDIT19", "EDIT22"};
-constexpr const char* kGraphNames[] = {"difference X minimum", "difference X interval", "difference Y interval",
-                                       "residual Y interval"};
 constexpr const char* kTitleBoxes[] = {"EDIT6", "EDIT11"};
+
+// A window of scale boxes the acts type into, and how its difference plot
+// is drawn from them.
+struct ScaleWindow {
+    const char* title;                // as the report names it
+    const char* fault;                // the first word of its faults' names
+    std::vector<const char*> boxes, names;
+    std::vector<int> lowerBy;         // a minimum's own interval box, which it is lowered by; -1: an interval
+    const char* list;                 // its list
+    // Its difference plot: the X minimum, X interval and X divisions, the Y
+    // interval and Y divisions either side of 0.
+    const char *xMin, *xStep, *xDivisions, *yStep, *yDivisions;
+};
+// The graph window's boxes: its difference plot's X minimum and interval
+// and Y interval, its residual plot's Y interval.
+const ScaleWindow kGraphWindow{"graph window",
+                               "graph",
+                               {"EDIT20", "EDIT18", "EDIT19", "EDIT22"},
+                               {"difference X minimum", "difference X interval", "difference Y interval",
+                                "residual Y interval"},
+                               {1, -1, -1, -1},
+                               "LIST2",
+                               "EDIT20", "EDIT18", "COMBO2", "EDIT19", "COMBO3"};
+// The evaluation window's: its difference plot's three, its residual plot's
+// X minimum and interval and Y interval.
+const ScaleWindow kEvalWindow{"evaluation window",
+                              "eval",
+                              {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"},
+                              {"evaluation difference X minimum", "evaluation difference X interval",
+                               "evaluation difference Y interval", "residual X minimum", "residual X interval",
+                               "evaluation residual Y interval"},
+                              {1, -1, -1, 4, -1, -1},
+                              "LIST3",
+                              "EDIT28", "EDIT29", "COMBO5", "EDIT30", "COMBO6"};
 
 std::string inQuotes(const std::string& t)
 {
@@ -266,18 +312,28 @@ std::string describe(const Act& a)
         return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
                inQuotes(a.text) + (a.to == 0 ? "" : " Enter");
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
-    case Act::Graph: {
-        std::string o = "GRAPH";
-        for (const Act::InGraph& g : a.inGraph) {
-            if (g.box < 0) {
-                o += ", click its list";
-                continue;
+    case Act::Graph:
+    case Act::Evaluate:
+    case Act::Reject: {
+        const auto steps = [](const ScaleWindow& w, const std::vector<Act::InGraph>& in) {
+            std::string o;
+            for (const Act::InGraph& g : in) {
+                if (g.box < 0) {
+                    o += ", click its list";
+                    continue;
+                }
+                const bool minimum = w.lowerBy[size_t(g.box)] >= 0;
+                o += std::string(", the ") + w.names[size_t(g.box)] + " box: " +
+                     (g.how == 0 ? "its own value" : g.how == 1 ? (minimum ? "an interval lower" : "twice its value")
+                                                                : "far beyond") +
+                     (g.enter ? " Enter" : std::string(", click the ") + w.names[size_t(g.to)] + " box");
             }
-            o += std::string(", the ") + kGraphNames[g.box] + " box: " +
-                 (g.how == 0 ? "its own value" : g.how == 1 ? (g.box == 0 ? "an interval lower" : "twice its value")
-                                                            : "far beyond") +
-                 (g.enter ? " Enter" : std::string(", click the ") + kGraphNames[g.to] + " box");
-        }
+            return o;
+        };
+        std::string o = "GRAPH" + steps(kGraphWindow, a.inGraph);
+        if (a.kind == Act::Evaluate) o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval) + ", its RETURN";
+        if (a.kind == Act::Reject)
+            o += ", tick 精密さを評価する, 外れ値の棄却 はい, save はい as " + (a.file.empty() ? "(cancelled)" : a.file);
         return o + ", then RETURN";
     }
     }
@@ -316,7 +372,19 @@ std::string describe(const Act& a)
 //                         from the data and the scale the program chose for them; and the bounds of
 //                         scales shown for data before the list's (after a paste) come from the data
 //                         last calculated
-constexpr const char* kKnownFaults = "";
+//   reduced-scales        the graph window's RETURN after the rejection stores the difference plot's
+//                         scales made for the pairs kept: the next opening on all pairs draws them
+//                         with the outliers beyond its axes (the evaluation window's too)
+//   main-scale-refusal    the graph window refuses, at a click into one of its boxes, the difference
+//                         plot's X scale it took from the main window's scales the user typed there
+//                         and the main window accepted (its bounds narrower than the main window's)
+//   graph-restore-stored  a refusal in the graph window puts back, in a box whose value was accepted
+//                         as the focus left it, the value stored for it before (by an Enter or a RETURN)
+//   eval-unbounded        the evaluation window's residual X minimum takes a value far beyond any
+//                         bound for data in thousandths (its guides read as 0)
+//   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
+//   eval-means-reach are the graph window's names for the evaluation window's boxes)
+constexpr const char* kKnownFaults = "reduced-scales,main-scale-refusal";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -358,6 +426,16 @@ std::string leftOutText(const std::vector<int>& rows)
     if (rows.size() > 20) text += " ほか " + std::to_string(rows.size() - 20) + " 行";
     return text;
 }
+// The graph window's questions, and the boxes that say the evaluation
+// cannot be made for the pairs.
+constexpr const char* kEvalQuestionTitle = "測定法の比較実験評価( Bootstrap )";
+constexpr const char* kRejectTitle = "外れ値棄却";
+constexpr const char* kReducedSaveTitle = "外れ値棄却データファイルの保存";
+constexpr const char* kReplaceTitle = "ファイルの保存";
+const std::string kNotForBootstrapTexts[] = {
+    "この標本は、ブートストラップ法による評価に不適切な標本です。\r\n標本の見直しを行って下さい。      ",
+    "この標本では、ブートストラップ法は実施できません。         "};
+constexpr const char* kBootstrapErrorText = "このパラメータではブートストラップ法を実施できません。    ";
 constexpr const char* kOpenCancelledText = "ファイルのオープンがキャンセルされました。      ";
 constexpr const char* kCalcCancelledText = "計算がキャンセルされました。      ";
 
@@ -456,6 +534,12 @@ std::vector<Fixture> fixtures()
     f.push_back({"SIX.CSV",
                  "-9.5,-8.7\r\n-4.2,-3.9\r\n0,0.4\r\n3.3,2.8\r\n7.9,8.6\r\n12.4,11.7\r\n",
                  {{"-9.5", "-8.7"}, {"-4.2", "-3.9"}, {"0", "0.4"}, {"3.3", "2.8"}, {"7.9", "8.6"}, {"12.4", "11.7"}}});
+    // Pairs on a line, one of them (60,75) far off it: the difference
+    // plot's one outlier.
+    f.push_back({"OUTLIER.CSV",
+                 "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,75\r\n70,70.2\r\n80,79.9\r\n",
+                 {{"10", "10.2"}, {"20", "19.9"}, {"30", "30.3"}, {"40", "39.8"}, {"50", "50.1"}, {"60", "75"},
+                  {"70", "70.2"}, {"80", "79.9"}}});
     // Refused on a later line: five decimals, a value beyond the range; and
     // a single column.
     f.push_back({"BAD.CSV", "1.5,2.5\r\n1.23456,3\r\n2,4\r\n", {}, true});
@@ -550,6 +634,7 @@ std::string baseName(const std::string& p)
 
 struct ReadBack {
     std::vector<Row> valueLines;  // each line holding a value, in order
+    size_t lines = 0;             // the lines that hold anything
 };
 
 ReadBack readBack(const std::string& path)
@@ -561,6 +646,7 @@ ReadBack readBack(const std::string& path)
     std::stringstream lines(bytes);
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!entry_model::trim(line).empty()) ++r.lines;
         const size_t comma = line.find(',');
         if (comma == std::string::npos) continue;
         const std::string x = entry_model::trim(line.substr(0, comma)), y = entry_model::trim(line.substr(comma + 1));
@@ -639,6 +725,21 @@ std::string pairsText(const std::vector<Row>& rows)
 }
 
 // ---- one sequence against a fresh window ----
+
+// A box shown: its title and whole text (a file dialog: no title).
+struct Shown {
+    std::string title, text;
+};
+
+// The name the file of the pairs kept after the rejection gets for the
+// name given to the save dialog: the mark put before the extension, unless
+// the name holds it.
+std::string reducedName(const std::string& given)
+{
+    if (given.find("_JK") != std::string::npos) return given;
+    const size_t dot = given.rfind('.');
+    return dot == std::string::npos ? given + "_JK.CSV" : given.substr(0, dot) + "_JK" + given.substr(dot);
+}
 
 struct Step {
     Act act;
@@ -841,7 +942,7 @@ private:
         };
         if (b.kind == "save") {
             saveDialog_ = true;
-            file(current_.kind == Act::Save ? current_.file : current_.offerFile);
+            file(current_.kind == Act::Save || current_.kind == Act::Reject ? current_.file : current_.offerFile);
             return;
         }
         if (b.kind == "open") {
@@ -863,8 +964,14 @@ private:
             return;
         }
         if (b.buttons == platform::Buttons::YesNo) {
+            // The graph window's questions of the act: the evaluation's,
+            // and the rejection's with its save (and a file of that name
+            // replaced).
+            const bool graphs = (current_.kind == Act::Evaluate && b.title == kEvalQuestionTitle) ||
+                                (current_.kind == Act::Reject &&
+                                 (b.title == kRejectTitle || b.title == kReducedSaveTitle || b.title == kReplaceTitle));
             const bool own = b.title == "delete" || b.title == "データ入力・新規" || b.title == "計算" ||
-                             b.title.starts_with("貼り付け(PASTE)");
+                             b.title.starts_with("貼り付け(PASTE)") || graphs;
             if (!own) unexpected_ = b.title;
             answer(own ? current_.answer : Answer::Yes);
         }
@@ -882,6 +989,7 @@ private:
         offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
         graphFailure_.clear();
+        failKind_ = "graph";
         graphLog_.clear();
         expectedBoxes_ = -1;
         calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = decimalsFromData_ = false;
@@ -1200,7 +1308,9 @@ private:
             redrawn_ = true;
             return true;
         }
-        case Act::Graph: {
+        case Act::Graph:
+        case Act::Evaluate:
+        case Act::Reject: {
             if (!w_->control("BUTTON4").enabled()) return false;
             clickControl("BUTTON4");
             m.focus = Focus::Unknown;
@@ -1217,6 +1327,16 @@ private:
             }
             graphTyped_ = false;
             inGraphWindow(*g, a);
+            if (graphFailure_.empty() && a.kind == Act::Evaluate) inEvalWindow(*g, a);
+            if (graphFailure_.empty() && a.kind == Act::Reject) rejectAndSave(*g, a);
+            // The evaluation window left open by a disagreement in it: the
+            // sequence ends there.
+            if (s_->windows.FORM3_OBJECT) {
+                if (graphFailure_.empty() && !stuck_) graphFailure_ = "the evaluation window is still open";
+                return true;
+            }
+            if (stuck_) return true;
+            failKind_ = "graph";
             QWidget* back = g->control("BUTTON7").widget();
             // RETURN with nothing typed beyond a bound refuses nothing; a
             // RETURN refused, the boxes put back, the next one goes.
@@ -1240,12 +1360,12 @@ private:
         return false;
     }
 
-    // ---- the graph window ----
+    // ---- the graph and evaluation windows ----
 
-    // The boxes the graph window showed since `from`, held to the refusals
-    // the act must give (a scale check's, by its text), then taken off the
+    // The boxes the window `w` showed since `from`, held to the refusals the
+    // act must give (a scale check's, by its text), then taken off the
     // act's list: the main window's checks count only its own.
-    int graphBoxes(size_t from, int refusals, const std::string& when)
+    int graphBoxes(size_t from, int refusals, const std::string& when, const ScaleWindow& w = kGraphWindow)
     {
         int seen = 0;
         std::string other;
@@ -1254,19 +1374,41 @@ private:
             else if (boxes_[i].starts_with("CAN'T CALCULATE:") && onOneRising()) continue;
             else if (other.empty()) other = boxes_[i];
         }
-        for (size_t i = from; i < boxes_.size(); ++i) graphLog_.push_back("(graph window) " + boxes_[i]);
+        for (size_t i = from; i < boxes_.size(); ++i) graphLog_.push_back("(" + std::string(w.title) + ") " + boxes_[i]);
         boxes_.erase(boxes_.begin() + static_cast<long>(from), boxes_.end());
         shown_.erase(shown_.begin() + static_cast<long>(std::min(from, shown_.size())), shown_.end());
         if (!graphFailure_.empty()) return seen;
         // A refusal of what nobody typed there, or of a value typed inside
         // its bounds and accepted before.
-        const char* fault = graphTyped_ ? "graph-accepted-refused" : "graph-untyped-refusal";
+        const LeaveOut& leave = LeaveOut::fromEnvironment();
+        const std::string fault = std::string(w.fault) + (graphTyped_ ? "-accepted-refused" : "-untyped-refusal");
+        // Left out: refusals of scales the main window took as typed, or of
+        // scales stored after a rejection for the pairs it kept; a value
+        // far beyond taken.
+        const bool leftOut = seen > refusals ? leave.has(fault.c_str()) ||
+                                                   (leave.has("main-scale-refusal") &&
+                                                    (model_.typedScales || typedBefore_)) ||
+                                                   (leave.has("reduced-scales") && rejected_)
+                                             : leave.has((std::string(w.fault) + "-unbounded").c_str());
         if (!other.empty()) graphFailure_ = when + ": the box " + inQuotes(other) + " came";
-        else if (seen != refusals && (seen < refusals || !LeaveOut::fromEnvironment().has(fault)))
+        else if (seen != refusals && !leftOut)
             graphFailure_ = when + ": " + std::to_string(seen) + " refusals of the scale check, for " +
                             (refusals ? "the value typed beyond its bounds"
                                       : graphTyped_ ? "no value typed beyond its bounds" : "no value typed");
         return seen;
+    }
+    // The first box since `from` that `is` names taken off the act's list
+    // (a question the act answers, say); false when none came.
+    bool takeBox(size_t from, const std::function<bool(const Shown&)>& is, const ScaleWindow& w)
+    {
+        for (size_t i = from; i < boxes_.size() && i < shown_.size(); ++i) {
+            if (!is(shown_[i])) continue;
+            graphLog_.push_back("(" + std::string(w.title) + ") " + boxes_[i]);
+            boxes_.erase(boxes_.begin() + static_cast<long>(i));
+            shown_.erase(shown_.begin() + static_cast<long>(i));
+            return true;
+        }
+        return false;
     }
 
     // Pairs whose Y rises strictly with X (both correlations 1, when the
@@ -1275,31 +1417,47 @@ private:
     bool onOneRising() const
     {
         std::vector<std::pair<double, double>> p;
-        const auto& t = s_->data.PAIR_TABLE;
-        for (int i = 1; i <= s_->data.PAIR_COUNT && i < static_cast<int>(t.size()); ++i) p.push_back({t[i][0], t[i][1]});
+        for (const auto& [x, y] : calculatedPairs()) p.push_back({x, y});
         std::sort(p.begin(), p.end());
         for (size_t i = 1; i < p.size(); ++i)
             if (!(p[i].first > p[i - 1].first && p[i].second > p[i - 1].second)) return false;
         return p.size() >= 2;
     }
 
-    // The graph window's boxes as texts, " / " between them.
-    std::string graphTexts(platform::FormWindow& g) const
+    // The pairs the windows evaluate, as the last calculation took them, and
+    // those kept after the rejection.
+    using Pairs = std::vector<std::array<double, 2>>;
+    Pairs calculatedPairs() const
+    {
+        const auto& t = s_->data.PAIR_TABLE;
+        return Pairs(t.begin() + std::min<long>(1, long(t.size())),
+                     t.begin() + std::clamp<long>(s_->data.PAIR_COUNT + 1, std::min<long>(1, long(t.size())), long(t.size())));
+    }
+    Pairs reducedPairs() const
+    {
+        const auto& t = s_->outliers.REDUCED_PAIR_TABLE;
+        return Pairs(t.begin() + std::min<long>(1, long(t.size())),
+                     t.begin() + std::clamp<long>(s_->outliers.REDUCED_COUNT + 1, std::min<long>(1, long(t.size())), long(t.size())));
+    }
+
+    // A window's boxes as texts, " / " between them.
+    static std::string boxTexts(platform::FormWindow& g, const ScaleWindow& w)
     {
         std::string o;
-        for (const char* b : kGraphBoxes) o += (o.empty() ? "" : " / ") + g.control(b).text();
+        for (const char* b : w.boxes) o += (o.empty() ? "" : " / ") + g.control(b).text();
         return o;
     }
 
-    // Every box of the graph window shows a value, and every pair its
-    // difference plot draws lies inside that plot's scales: the mean of
-    // the pair from the X minimum over the X divisions, the difference
-    // within the Y interval times the Y divisions either side of 0.
-    std::string graphHolds(platform::FormWindow& g, const std::string& when) const
+    // Every box of the window shows a value, and every pair its difference
+    // plot draws lies inside that plot's scales: the mean of the pair from
+    // the X minimum over the X divisions, the difference within the Y
+    // interval times the Y divisions either side of 0.
+    std::string scalesHold(platform::FormWindow& g, const ScaleWindow& w, const std::string& when, bool xTyped,
+                           const Pairs& pairs) const
     {
-        for (size_t i = 0; i < std::size(kGraphBoxes); ++i)
-            if (entry_model::trim(g.control(kGraphBoxes[i]).text()).empty())
-                return when + ": the " + kGraphNames[i] + " box is blank";
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            if (entry_model::trim(g.control(w.boxes[i]).text()).empty())
+                return when + ": the " + w.names[i] + " box is blank";
         const LeaveOut& leave = LeaveOut::fromEnvironment();
         const auto value = [&](const char* b) { return entry_model::valueOf(entry_model::trim(g.control(b).text())); };
         const auto divisions = [&](const char* combo) {
@@ -1309,96 +1467,264 @@ private:
         };
         // The difference plot's X axis is the scatter diagram's: scales the
         // user typed there or in the X boxes here are his, whatever they hold.
-        const bool xOwn = model_.typedScales || typedBefore_ || graphXTyped_ || leave.has("graph-means-reach");
-        const double xMin = value("EDIT20");
-        const double xMax = xMin + value("EDIT18") * divisions("COMBO2");
-        const double limit = std::fabs(value("EDIT19")) * divisions("COMBO3");
-        const auto& t = s_->data.PAIR_TABLE;
+        // Left out: scales stored after a rejection, made for the pairs it kept.
+        const bool reduced = rejected_ && leave.has("reduced-scales");
+        const bool xOwn = model_.typedScales || typedBefore_ || graphXTyped_ || xTyped || reduced ||
+                          leave.has((std::string(w.fault) + "-means-reach").c_str());
+        const double xMin = value(w.xMin);
+        const double xMax = xMin + value(w.xStep) * divisions(w.xDivisions);
+        const double limit = std::fabs(value(w.yStep)) * divisions(w.yDivisions);
         const double slack = 1e-9;
-        for (int i = 1; i <= s_->data.PAIR_COUNT && i < static_cast<int>(t.size()); ++i) {
-            const double mean = (t[i][0] + t[i][1]) / 2, diff = t[i][1] - t[i][0];
+        for (const auto& [x, y] : pairs) {
+            const double mean = (x + y) / 2, diff = y - x;
             char b[200];
             if (!xOwn && (mean < xMin - slack * std::max(1.0, std::fabs(xMin)) ||
                           mean > xMax + slack * std::max(1.0, std::fabs(xMax)))) {
-                std::snprintf(b, sizeof b, "the pair %g | %g lies outside the difference plot's X scale %g … %g", t[i][0],
-                              t[i][1], xMin, xMax);
-                return when + ": " + b + " (boxes " + graphTexts(g) + ")";
+                std::snprintf(b, sizeof b, "the pair %g | %g lies outside the difference plot's X scale %g … %g", x, y,
+                              xMin, xMax);
+                return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
             }
-            if (!leave.has("graph-reach") && std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
-                std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, t[i][0],
-                              t[i][1], limit);
-                return when + ": " + b + " (boxes " + graphTexts(g) + ")";
+            if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced &&
+                std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
+                std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, x, y, limit);
+                return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
             }
         }
         return {};
     }
 
-    // The graph window as it opens, then the act's values typed into its
-    // boxes: a value inside its bounds is shown in the decimals in use, one
-    // far beyond them is refused and every box goes back to what it showed.
+    // The graph window as it opens, then the act's values typed into its boxes.
     void inGraphWindow(platform::FormWindow& g, const Act& a)
     {
-        std::array<double, std::size(kGraphBoxes)> opening{};
-        for (size_t i = 0; i < opening.size(); ++i)
-            opening[i] = entry_model::valueOf(entry_model::trim(g.control(kGraphBoxes[i]).text()));
+        failKind_ = "graph";
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(0, 0, "the graph window's opening");
-        if (graphFailure_.empty()) graphFailure_ = graphHolds(g, "the graph window as it opens");
-        for (const Act::InGraph& in : a.inGraph) {
+        if (graphFailure_.empty())
+            graphFailure_ = scalesHold(g, kGraphWindow, "the graph window as it opens", false, calculatedPairs());
+        typeIntoBoxes(g, kGraphWindow, a.inGraph, graphXTyped_);
+    }
+
+    // Values typed into a window's boxes and clicks on its list: a value
+    // inside its bounds is shown in the decimals in use, one far beyond them
+    // is refused and every box goes back to what it showed. `xTyped`: a
+    // scale of the difference plot's X axis typed there.
+    void typeIntoBoxes(platform::FormWindow& g, const ScaleWindow& w, const std::vector<Act::InGraph>& steps,
+                       bool& xTyped)
+    {
+        std::vector<double> opening;
+        for (const char* b : w.boxes) opening.push_back(entry_model::valueOf(entry_model::trim(g.control(b).text())));
+        const LeaveOut& leave = LeaveOut::fromEnvironment();
+        const auto left = [&](const char* what) { return leave.has((std::string(w.fault) + what).c_str()); };
+        bool leftAccepted = false;  // a value accepted as the focus left its box
+        for (const Act::InGraph& in : steps) {
             if (!graphFailure_.empty()) return;
             const size_t from = boxes_.size();
             if (in.box < 0) {
-                QListView* l = static_cast<QListView*>(g.control("LIST2").widget());
+                QListView* l = static_cast<QListView*>(g.control(w.list).widget());
                 if (l->model() && l->model()->rowCount() > 0)
                     clickAt(l->viewport(), l->visualRect(l->model()->index(0, 0)).center());
-                graphBoxes(from, 0, "a click on the graph window's list");
+                graphBoxes(from, 0, std::string("a click on the ") + w.title + "'s list", w);
                 continue;
             }
-            const char* name = kGraphBoxes[in.box];
+            const size_t i = static_cast<size_t>(in.box);
+            const char* name = w.boxes[i];
             QWidget* box = g.control(name).widget();
             clickAt(box, QPoint(box->width() / 2, box->height() / 2));
-            graphBoxes(from, 0, std::string("a click into the ") + kGraphNames[in.box] + " box");
+            graphBoxes(from, 0, std::string("a click into the ") + w.names[i] + " box", w);
             if (!graphFailure_.empty()) return;
-            const std::string before = graphTexts(g);
+            const std::string before = boxTexts(g, w);
             // Inside the bounds: the value the box shows, or from what the
             // window opened with, a minimum an interval lower or an interval
             // twice as large.
             const double now = entry_model::valueOf(entry_model::trim(g.control(name).text()));
-            const double first = opening[static_cast<size_t>(in.box)], step = std::fabs(opening[1]);
+            const int by = w.lowerBy[i];
+            const double first = opening[i], step = by >= 0 ? std::fabs(opening[size_t(by)]) : 0.0;
             const int d = model_.decimals;
             std::string text;
-            if (in.how == 2) text = in.box == 0 ? "-99999999" : "99999999";
-            else if (in.how == 1) text = entry_model::fixed(in.box == 0 ? first - step : 2 * std::fabs(first), d);
+            if (in.how == 2) text = by >= 0 ? "-99999999" : "99999999";
+            else if (in.how == 1) text = entry_model::fixed(by >= 0 ? first - step : 2 * std::fabs(first), d);
             else text = entry_model::fixed(now, d);
             typeOver(text, in.enter);
             if (!in.enter) {
-                QWidget* next = g.control(kGraphBoxes[in.to]).widget();
+                QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
                 clickAt(next, QPoint(next->width() / 2, next->height() / 2));
             }
             settle();
-            const std::string when = std::string("the ") + kGraphNames[in.box] + " box given " + inQuotes(text) +
+            const std::string when = std::string("the ") + w.names[i] + " box given " + inQuotes(text) +
                                      (in.enter ? " and Enter" : " and left");
-            const int refused = graphBoxes(from, in.how == 2 ? 1 : 0, when);
+            const int refused = graphBoxes(from, in.how == 2 ? 1 : 0, when, w);
             if (!graphFailure_.empty()) return;
+            // A value far beyond taken, left out as a known fault: the
+            // sequence can go no further.
+            if (in.how == 2 && refused == 0) {
+                stuck_ = true;
+                return;
+            }
             // A refusal left out as a known fault: the boxes went back.
             if (in.how != 2 && refused > 0) continue;
-            // A setting entered in the graph window is a change of the data
-            // set's settings, and so is a refusal there; a value accepted as
-            // the focus left its box is stored at RETURN without counting.
-            if (in.enter || in.how == 2) model_.changed = true;
+            if (!in.enter && in.how == 1) leftAccepted = true;
+            // A setting entered is a change of the data set's settings, in
+            // either window, and so is a refusal in the graph window, which
+            // draws it afresh; a value accepted as the focus left its box is
+            // stored at RETURN without counting.
+            if (in.enter || (in.how == 2 && &w == &kGraphWindow)) model_.changed = true;
             if (in.how != 2) graphTyped_ = true;
-            if (in.how == 1 && in.box <= 1) graphXTyped_ = true;
+            if (in.how == 1 && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
             if (in.how == 2) {
                 // A refusal puts back what the boxes showed.
-                if (graphTexts(g) != before && !LeaveOut::fromEnvironment().has("graph-restore"))
-                    graphFailure_ = when + ": the boxes read " + graphTexts(g) + ", before it " + before;
-                else graphFailure_ = graphHolds(g, when);
+                if (boxTexts(g, w) != before && !left("-restore") && !(leftAccepted && left("-restore-stored")))
+                    graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", before it " + before;
+                else graphFailure_ = scalesHold(g, w, when, xTyped, calculatedPairs());
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
             if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
-                !LeaveOut::fromEnvironment().has("graph-typed-rewritten"))
+                !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")))
                 graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
+        }
+    }
+
+    // 測定法の比較実験評価 in the graph window, はい to its question: the
+    // evaluation window (its first run made on new samples), the act's values
+    // typed into its boxes, its RETURN back to the graph window as the user
+    // left it. Pairs it cannot evaluate are told instead.
+    void inEvalWindow(platform::FormWindow& g, const Act& a)
+    {
+        const std::string graphShown = boxTexts(g, kGraphWindow);
+        const bool typedInGraph = graphTyped_;
+        graphTyped_ = false;
+        failKind_ = "evaluation";
+        const size_t from = boxes_.size();
+        QWidget* button = g.control("BUTTON20").widget();
+        clickAt(button, QPoint(button->width() / 2, button->height() / 2));
+        settle();
+        const bool asked = takeBox(from, [](const Shown& b) { return b.title == kEvalQuestionTitle; }, kEvalWindow);
+        // Pairs the bootstrap cannot judge, or parameters its run cannot be
+        // made with (the run's error, the window gone again).
+        const bool cannot = takeBox(
+            from,
+            [](const Shown& b) {
+                return (b.title == "caution" &&
+                        std::find(std::begin(kNotForBootstrapTexts), std::end(kNotForBootstrapTexts), b.text) !=
+                            std::end(kNotForBootstrapTexts)) ||
+                       (b.title.starts_with("ERR:") && b.text == kBootstrapErrorText);
+            },
+            kEvalWindow);
+        platform::FormWindow* e = s_->windows.FORM3_OBJECT.data();
+        // A refusal left out as a known fault ends the command before its question.
+        const int refused = graphBoxes(from, 0, "測定法の比較実験評価", kEvalWindow);
+        if (!graphFailure_.empty()) return;
+        if (refused > 0 && !asked) {
+            graphTyped_ = typedInGraph;
+            return;
+        }
+        if (!asked) graphFailure_ = "測定法の比較実験評価: its question did not come";
+        else if (cannot && e) graphFailure_ = "測定法の比較実験評価: the evaluation window opened after saying it cannot";
+        else if (!cannot && (!e || !e->isVisible()))
+            graphFailure_ = "測定法の比較実験評価: the evaluation window did not open";
+        if (!graphFailure_.empty() || cannot) {
+            graphTyped_ = typedInGraph;
+            return;
+        }
+        bool xTyped = false;
+        graphFailure_ = scalesHold(*e, kEvalWindow, "the evaluation window as it opens", xTyped, calculatedPairs());
+        typeIntoBoxes(*e, kEvalWindow, a.inEval, xTyped);
+        if (!graphFailure_.empty() || stuck_) return;
+        const size_t back = boxes_.size();
+        QWidget* ret = e->control("BUTTON21").widget();
+        clickAt(ret, QPoint(ret->width() / 2, ret->height() / 2));
+        settle();
+        graphBoxes(back, 0, "the evaluation window's RETURN", kEvalWindow);
+        if (!graphFailure_.empty()) return;
+        if (s_->windows.FORM3_OBJECT || !g.isVisible())
+            graphFailure_ = "the evaluation window's RETURN did not bring the graph window back";
+        else if (boxTexts(g, kGraphWindow) != graphShown)
+            graphFailure_ = "the evaluation window's RETURN: the graph window's boxes read " +
+                            boxTexts(g, kGraphWindow) + ", before it " + graphShown;
+        graphTyped_ = typedInGraph;
+        failKind_ = "graph";
+    }
+
+    // 精密さを評価する ticked (an option of the program's that stays so), then
+    // 外れ値の棄却 as the pairs calculated call for it, はい to its question
+    // and to the offer to save, with the act's name: the file holds exactly
+    // the pairs the window keeps, in their order, as the pairs calculated
+    // read, and the window draws them inside its scales.
+    void rejectAndSave(platform::FormWindow& g, const Act& a)
+    {
+        failKind_ = "reduced file";
+        platform::Control& tick = g.control("CHECK1");
+        if (!tick.checked()) {
+            const size_t from = boxes_.size();
+            QWidget* t = tick.widget();
+            clickAt(t, QPoint(8, t->height() / 2));
+            settle();
+            // A refusal left out as a known fault ends the command.
+            if (graphBoxes(from, 0, "ticking 精密さを評価する") > 0 || !graphFailure_.empty()) return;
+            if (!tick.checked()) {
+                graphFailure_ = "精密さを評価する is not ticked after a click on it";
+                return;
+            }
+            graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after 精密さを評価する", false,
+                                       calculatedPairs());
+            if (!graphFailure_.empty()) return;
+        }
+        const entry_model::Screened want = entry_model::screened(model_.calculated);
+        const bool enabled = g.control("BUTTON26").enabled();
+        if (!want.ambiguous && enabled == want.outliers.empty()) {
+            graphFailure_ = std::string("外れ値の棄却 is ") + (enabled ? "enabled" : "not enabled") + ", the model finds " +
+                            std::to_string(want.outliers.size()) + " outliers among " + pairsText(model_.calculated);
+            return;
+        }
+        if (!enabled) return;
+        const std::string path = a.file.empty() ? std::string() : dataPath(reducedName(a.file));
+        const bool replaced = !path.empty() && path != dataPath(a.file) && QFile::exists(QString::fromStdString(path));
+        const size_t from = boxes_.size();
+        rejected_ = true;
+        QWidget* reject = g.control("BUTTON26").widget();
+        clickAt(reject, QPoint(reject->width() / 2, reject->height() / 2));
+        settle();
+        const auto titled = [](const char* t) { return [t](const Shown& b) { return b.title == t; }; };
+        const bool asked = takeBox(from, titled(kRejectTitle), kGraphWindow);
+        const bool offered = takeBox(from, titled(kReducedSaveTitle), kGraphWindow);
+        const bool dialog = takeBox(from, [](const Shown& b) { return b.title.empty(); }, kGraphWindow);
+        const bool replaceAsked = takeBox(from, titled(kReplaceTitle), kGraphWindow);
+        if (graphBoxes(from, 0, "外れ値の棄却") > 0 && !asked) return;
+        if (!graphFailure_.empty()) return;
+        if (!asked || !offered || !dialog) {
+            graphFailure_ = std::string("外れ値の棄却: ") + (!asked ? "its question" : !offered ? "the offer to save" : "the save dialog") +
+                            " did not come";
+            return;
+        }
+        if (replaced != replaceAsked) {
+            graphFailure_ = "外れ値の棄却: " + baseName(path) + (replaced ? " exists, and no question to replace it came"
+                                                                      : " does not exist, and a question to replace it came");
+            return;
+        }
+        graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after the rejection", false, reducedPairs());
+        if (!graphFailure_.empty() || path.empty()) return;
+        // The file read back: every line a pair, the pairs the window kept.
+        const ReadBack file = readBack(path);
+        Pairs read;
+        for (const Row& r : file.valueLines) read.push_back({entry_model::valueOf(r.x), entry_model::valueOf(r.y)});
+        const std::string holds = baseName(path) + " holds " + pairsText(file.valueLines);
+        const bool blank = std::any_of(file.valueLines.begin(), file.valueLines.end(),
+                                       [](const Row& r) { return !r.complete(); });
+        if (file.lines != file.valueLines.size() || blank)
+            graphFailure_ = holds + " in " + std::to_string(file.lines) + " lines: a line holds no pair";
+        else if (read != reducedPairs())
+            graphFailure_ = holds + ", the graph window keeps " + std::to_string(reducedPairs().size()) + " pairs";
+        else if (!want.ambiguous && file.valueLines != want.kept)
+            graphFailure_ = holds + ", the pairs calculated without their outliers are " + pairsText(want.kept);
+        else {
+            // Left out near the screen's line: still pairs calculated, in their order.
+            auto at = model_.calculated.begin();
+            for (const Row& r : file.valueLines)
+                if (at = std::find(at, model_.calculated.end(), r); at != model_.calculated.end()) ++at;
+                else {
+                    graphFailure_ = holds + ", not pairs calculated in their order: " + pairsText(model_.calculated);
+                    break;
+                }
         }
     }
 
@@ -1658,7 +1984,7 @@ private:
         } else if (scalesHeld && refusals < refusalsExpected_)
             return "scale: " + std::to_string(refusals) + " refusals of the scale check, the model " +
                    std::to_string(refusalsExpected_);
-        if (!graphFailure_.empty()) return "graph: " + graphFailure_;
+        if (!graphFailure_.empty()) return failKind_ + ": " + graphFailure_;
         if (stuck_) return {};
         if (!unexpected_.empty()) return "question: an unexpected question: " + unexpected_;
         // Left out as graph-setting-paste-offer: a scale accepted in the graph
@@ -2048,22 +2374,21 @@ private:
     bool graphSideOpened_ = false;  // the file chosen at OPEN records the graph window's use
     bool openedOwnScales_ = false;  // the file opened stores scales of its own
     std::string unexpected_, savedTo_;
-    std::string graphFailure_;            // the first disagreement in the graph window
+    std::string graphFailure_;            // the first disagreement in the graph window or those over it
+    std::string failKind_ = "graph";      // where it came: the graph or evaluation window, the rejection's file
     std::vector<std::string> graphLog_;  // the boxes it showed
     bool graphTyped_ = false;             // a value was typed into one of its boxes
     // A scale typed into the difference plot's X boxes is the user's, and
     // the side file keeps it for the openings after: from then on the X
     // axis need not hold the pairs.
     bool graphXTyped_ = false;
+    bool rejected_ = false;  // a rejection was made, whose window stores its scales at RETURN
     bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
     // the pairs the act calculates; whether it redraws the scales in other
     // decimals, and whether the scale check refused.
     std::vector<std::string> expectedTitles_, expectedTexts_;
-    struct Shown {
-        std::string title, text;  // a file dialog: no title
-    };
     std::vector<Shown> shown_;
     int refusalsExpected_ = 0;
     std::vector<Row> calcRows_;
@@ -2293,26 +2618,40 @@ private:
             a.row = between(0, windows::main::form::kMaxDecimals);
             return a;
         }
-        if (!leave_.has("graph")) return graphAct();
+        if (!leave_.has("graph")) return graphAct(m);
         return make(Act::Deselect);
     }
 
     // GRAPH, a few values typed into the graph window's boxes or a click on
-    // its list, and its RETURN.
-    Act graphAct()
+    // its list, and its RETURN; or on from there into the evaluation
+    // window, with values typed into its boxes, or to the rejection with
+    // its save under a name.
+    Act graphAct(const Model& m, Act::Kind kind = Act::Graph)
     {
-        Act g = make(Act::Graph);
+        Act g = make(kind);
+        if (kind == Act::Reject) {
+            const std::string own = baseName(m.file.path);
+            g.file = chance(0.1) ? "" : chance(0.5) ? own.substr(0, own.rfind('.')) + "_JK.CSV" : "R.CSV";
+        }
         if (leave_.has("graph-boxes")) return g;
-        for (int i = 0, n = between(0, 3); i < n; ++i) {
+        g.inGraph = boxSteps(kGraphWindow, kind == Act::Graph ? 3 : 1);
+        if (kind == Act::Evaluate) g.inEval = boxSteps(kEvalWindow, 3);
+        return g;
+    }
+    std::vector<Act::InGraph> boxSteps(const ScaleWindow& w, int most)
+    {
+        std::vector<Act::InGraph> steps;
+        const int boxes = static_cast<int>(w.boxes.size());
+        for (int i = 0, n = between(0, most); i < n; ++i) {
             Act::InGraph in;
-            in.box = chance(0.15) ? -1 : between(0, 3);
+            in.box = chance(0.15) ? -1 : between(0, boxes - 1);
             in.how = pick<int>({0, 1, 1, 2});
             in.enter = chance(0.6);
-            do in.to = between(0, 3);
+            do in.to = between(0, boxes - 1);
             while (in.to == in.box);
-            g.inGraph.push_back(in);
+            steps.push_back(in);
         }
-        return g;
+        return steps;
     }
 
     Act next(const Model& m)
@@ -2357,8 +2696,14 @@ private:
                              return a;
                          }});
         c.push_back({5, [&] { return settingsAct(m); }});
-        if (!leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled)
-            c.push_back({1, [&] { return graphAct(); }});
+        if (!leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled) {
+            c.push_back({1, [&] { return graphAct(m); }});
+            if (!leave_.has("evaluation")) c.push_back({4, [&] { return graphAct(m, Act::Evaluate); }});
+            // The rejection mostly where the pairs calculated have an outlier.
+            if (!leave_.has("rejection"))
+                c.push_back({entry_model::screened(m.calculated).outliers.empty() ? 2 : 8,
+                             [&] { return graphAct(m, Act::Reject); }});
+        }
         if (!leave_.has("save"))
             c.push_back({2, [&] {
                              Act a = make(Act::Save);
@@ -2374,7 +2719,8 @@ private:
                                  "BAD.CSV",   "ONECOL.CSV",   "A.CSV",     "B.CSV",    "C.CSV",
                                  "A.CSV",     "B.CSV",        "C.CSV",     "",         "BELOW.CSV",
                                  "ACROSS.CSV", "BIG.CSV",     "BELOW.CSV", "FARBELOW.CSV", "FARBELOW.CSV",
-                                 "DPH.CSV",   "DPH.CSV",      "MILLI.CSV", "SIX.CSV"};
+                                 "DPH.CSV",   "DPH.CSV",      "MILLI.CSV", "SIX.CSV",      "OUTLIER.CSV",
+                                 "OUTLIER.CSV"};
                              do a.file = pick(named);
                              while ((a.file == "BAD.CSV" || a.file == "BIG.CSV") && leave_.has("bad-file"));
                              a.offer = offer();
@@ -2566,6 +2912,20 @@ Act graphWith(std::vector<Act::InGraph> in)
     return a;
 }
 
+Act evaluateWith(std::vector<Act::InGraph> inGraph, std::vector<Act::InGraph> inEval)
+{
+    Act a = graphWith(std::move(inGraph));
+    a.kind = Act::Evaluate;
+    a.inEval = std::move(inEval);
+    return a;
+}
+Act rejectAs(const char* name)
+{
+    Act a = make(Act::Reject);
+    a.file = name;
+    return a;
+}
+
 std::vector<FaultCase> faultCases()
 {
     return {
@@ -2583,6 +2943,18 @@ std::vector<FaultCase> faultCases()
         {"graph-restore", {openFile("PLAIN.CSV"), graphWith({{3, 1, false, 1}, {1, 2, true, 0}})}},
         // A value typed and left in the graph window, then a paste: the
         // paste offers to save the setting first.
+        // The rejection's RETURN stores the scales of the pairs kept: the
+        // next opening draws 60,75 (a difference of 15) beyond ±1.0.
+        {"reduced-scales", {openFile("OUTLIER.CSV"), rejectAs("R.CSV"), graphWith({})}},
+        // A minimum of -72 the main window accepts (5 × 15), which the graph
+        // window's difference plot takes and its check refuses (5 × the
+        // pairs' means, 12.05) at a click into a box.
+        {"main-scale-refusal", {openFile("SIX.CSV"), scaleTyped(entry_model::XMin, "-72.0"), graphWith({{3, 0, false, 0}})}},
+        // An Enter stores the difference Y interval 0.52; 1.04 left for
+        // another box is accepted; the refusal of 99999999 there puts back 0.52.
+        {"graph-restore-stored", {openFile("SMALL.CSV"), graphWith({{3, 0, true, 0}, {2, 1, false, 1}, {2, 2, true, 0}})}},
+        // Differences in thousandths: the residual X minimum takes -99999999.
+        {"eval-unbounded", {openFile("MILLI.CSV"), evaluateWith({}, {{3, 2, true, 0}})}},
         {"graph-setting-paste-offer",
          {openFile("DPH.CSV"), graphWith({{2, 1, false, 3}}), pasted("-0.114\t-0.130\r\n-0.058\t-0.075\r\n")}},
     };
@@ -2598,6 +2970,75 @@ TEST(RandomEntrySequences, OpenGoesOnToTheGraphWindowItsSideFileRecords)
                                      scaleTyped(entry_model::XMin, "-9.66")},
                                     behind);
         EXPECT_TRUE(o.failure.empty()) << (behind ? "behind: " : "") << o.failure;
+    }
+}
+
+// The evaluation window from the graph window: nothing refused at its
+// opening, a click into its boxes or its RETURN; a value shown, one inside
+// its bounds and one far beyond (refused, the boxes put back), with Enter or
+// left for another box; the graph window as the user left it.
+TEST(RandomEntrySequences, TheEvaluationWindowRefusesOnlyWhatWasTypedBeyond)
+{
+    for (const char* file : {"PLAIN.CSV", "DPH.CSV", "SIX.CSV", "OUTLIER.CSV"}) {
+        const Outcome o = playFresh({openFile(file),
+                                     evaluateWith({{2, 1, true, 0}}, {{0, 1, true, 0},
+                                                                      {5, 1, false, 1},
+                                                                      {2, 2, true, 0},
+                                                                      {3, 2, false, 4},
+                                                                      {-1, 0, true, 0},
+                                                                      {4, 0, true, 0}})},
+                                    false, true);
+        EXPECT_TRUE(o.failure.empty()) << file << ": " << o.failure;
+    }
+}
+
+// A value the evaluation window accepts as the focus leaves its box is
+// stored by its RETURN and counts no change, as in the graph window: OPEN
+// after it asks nothing; nor after a visit with nothing typed, or only a
+// value refused as the focus left.
+TEST(RandomEntrySequences, AValueLeftInTheEvaluationWindowIsStoredWithoutAnOffer)
+{
+    for (const bool typed : {true, false}) {
+        Act again = openFile("SIX.CSV");
+        again.offer = Answer::No;
+        const Outcome o = playFresh(
+            {openFile("PLAIN.CSV"),
+             evaluateWith({}, typed ? std::vector<Act::InGraph>{{4, 1, false, 1}}
+                                    : std::vector<Act::InGraph>{{4, 0, false, 1}, {1, 2, false, 0}, {-1, 0, true, 0}}),
+             again},
+            true, true);
+        EXPECT_TRUE(o.failure.empty()) << (typed ? "typed: " : "nothing typed: ") << o.failure;
+    }
+}
+
+// A refusal in the evaluation window puts back a value it accepted as the
+// focus left its box, in that box too: the last accepted texts, with Enter
+// or with the focus leaving again.
+TEST(RandomEntrySequences, ARefusalInTheEvaluationWindowPutsBackAValueLeftThere)
+{
+    for (const bool enter : {true, false}) {
+        const Outcome o =
+            playFresh({openFile("PLAIN.CSV"), evaluateWith({}, {{0, 1, false, 5}, {0, 2, enter, 4}, {4, 1, false, 1},
+                                                                 {4, 2, enter, 1}})},
+                      false, true);
+        EXPECT_TRUE(o.failure.empty()) << (enter ? "Enter: " : "left: ") << o.failure;
+    }
+}
+
+// The rejection's file holds the pairs the graph window kept: after the
+// opening's calculation, and after a deletion or a correction of a row
+// without 計算 (the window evaluates the pairs calculated, not the list's).
+TEST(RandomEntrySequences, TheRejectionsFileHoldsThePairsTheGraphWindowKept)
+{
+    Act correctX = make(Act::Keys, std::string(1, kSelectAll) + "25" + kEnter);
+    const std::vector<std::vector<Act>> ways = {
+        {openFile("OUTLIER.CSV"), rejectAs("OUTLIER_JK.CSV")},
+        {openFile("OUTLIER.CSV"), make(Act::DoubleClickRow, {}, 0), rejectAs("R.CSV")},
+        {openFile("OUTLIER.CSV"), make(Act::ClickRow, {}, 1), make(Act::ClickX), correctX, rejectAs("R.CSV")},
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        const Outcome o = playFresh(ways[i], i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
     }
 }
 
