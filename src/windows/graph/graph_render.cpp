@@ -496,11 +496,16 @@ stats::LinearScale Pass::automaticDiffX(int xDivs)
     // that leaves some out gives way to one that holds them with X.
     const bool holdsMeans = !(pass_.meanMin < x.min) && !(pass_.meanMax > x.max);
     if ((holdsMeans && shows(x)) || xDivs <= 0) return x;
-    const stats::AxisData data = holdsMeans ? stats::AxisData{pass_.meanMin, pass_.meanMax}
-                                            : stats::AxisData{std::min(x.min, pass_.meanMin),
-                                                              std::max(x.max, pass_.meanMax)};
+    const stats::AxisData means{pass_.meanMin, pass_.meanMax};
+    const stats::AxisData data =
+        holdsMeans ? means : stats::AxisData{std::min(x.min, pass_.meanMin), std::max(x.max, pass_.meanMax)};
     const stats::AxisScale a = stats::autoAxisScale(data, d_, xDivs);
-    return {a.min, a.step, a.max, xDivs};
+    const stats::LinearScale joined{a.min, a.step, a.max, xDivs};
+    // A scale the user typed into the main window far from the data can
+    // reach beyond what this window's boxes take: the means' own scale then.
+    if (holdsMeans || shows(joined)) return joined;
+    const stats::AxisScale own = stats::autoAxisScale(means, d_, xDivs);
+    return {own.min, own.step, own.max, xDivs};
 }
 
 // Every scale the boxes will show passes the window's check: a box value

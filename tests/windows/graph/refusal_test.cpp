@@ -129,6 +129,25 @@ TEST_F(GraphRefusal, ThousandthsAcrossZeroGetAnIntervalTheWindowTakes)
     EXPECT_FALSE(g.isVisible());
 }
 
+// A scale the user typed into the main window that leaves the pairs' means
+// out (-72 by 5 for data from -9.5 to 12.4): the graph window's difference
+// plot takes a scale its own boxes accept, so a click into a box refuses
+// nothing nobody typed, and every mean is drawn.
+TEST_F(GraphRefusal, TheMainWindowsTypedScaleGivesADifferenceScaleTheWindowTakes)
+{
+    openFile("SIX.CSV", "-9.5,-8.7\r\n-4.2,-3.9\r\n0,0.4\r\n3.3,2.8\r\n7.9,8.6\r\n12.4,11.7\r\n");
+    harness.restartDialogs();
+    ASSERT_TRUE(enterAsUser(widget("EDIT8"), "-72.0"));
+    ASSERT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    windows::graph::GraphForm& g = graphWindow();
+    harness.restartDialogs();
+    korvel::testing::userClick(g.control("EDIT22").widget(), QPoint(5, 5));
+    EXPECT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    const double min = std::stod(g.text("EDIT20")), step = std::stod(g.text("EDIT18"));
+    EXPECT_LE(min, -9.1);
+    EXPECT_GE(min + 5 * step, 12.05);
+}
+
 struct MainScales {
     const char* name;
     bool chooseDecimals;  // 1 decimal chosen, the main window's scales -16 / 5 typed, 更新
