@@ -116,7 +116,9 @@ present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
     const double size = std::max(listed, x ? g.X_AXIS_SIZE : g.Y_AXIS_SIZE);
     // Without data on screen the axis has only its maximum to go by.
     if (!(size > 0)) return present::scale::referenceOf(m.text(maxBox));
-    return present::scale::holdingData({}, size);
+    // Data smaller than one unit of the decimals in use are shown on a scale
+    // of that unit (thousandths at no decimals: 0 / 1 / 5): it is never refused.
+    return present::scale::holdingData({}, std::max(size, present::scale::unitOf(m.s.data.DECIMAL_PLACES)));
 }
 
 bool acceptedBefore(MainForm& m, const std::string& box, const std::string& text)

@@ -246,7 +246,10 @@ struct Model {
         const std::string t = trim(scales[axis == 0 ? XMax : YMax]);
         const double lowest = std::min(smallest(axis, calculated), fittedSmallest[static_cast<size_t>(axis)]);
         const double top = boundMoves ? (t.empty() ? 0.0 : std::fabs(valueOf(t))) : chosenMax[static_cast<size_t>(axis)];
-        const double b = 5 * std::max({top, lowest < 0 ? -lowest : 0.0, listedSize(axis, completeRows())});
+        // Data smaller than one unit of the decimals are held to that unit.
+        const double unit = std::pow(10.0, -std::clamp(decimals, 0, 4));
+        const double held = std::max({top, lowest < 0 ? -lowest : 0.0, listedSize(axis, completeRows())});
+        const double b = 5 * (held > 0 ? std::max(held, unit) : 0.0);
         if (t.empty() || b == 0) return std::nullopt;
         return b;
     }

@@ -2258,8 +2258,11 @@ private:
         const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
         const entry_model::Figures want = entry_model::figuresOf(rows, lambda);
         const auto& c = s_->calc;
+        // An intercept is the difference of terms far larger than itself
+        // when X lies far from 0 (a mean X of 452,407 by a slope of 0.00035):
+        // the program's sums and the model's part ways in the last eight digits.
         const auto near = [](double a, double b) {
-            return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+            return std::fabs(a - b) <= 1e-7 * std::max({1.0, std::fabs(a), std::fabs(b)});
         };
         const auto num = [](double v) {
             char b[40];

@@ -885,6 +885,25 @@ TEST_F(ParamsWindow, TheBoundsDoNotMoveWithTheValuesTypedAgainstThem)
     }
 }
 
+// Thousandths shown at no decimals: the scales read 0 / 1 / 5, the least
+// the boxes can show, and no check refuses them (the data's own bounds,
+// 5 x 0.18, are narrower than one unit of the decimals in use).
+TEST_F(ParamsWindow, TheScalesOfNoDecimalsForThousandthsAreNotRefused)
+{
+    openShown("DPH.CSV",
+              "-0.150,-0.146\r\n-0.120,-0.118\r\n-0.100,-0.094\r\n-0.090,-0.091\r\n-0.080,-0.077\r\n"
+              "-0.060,-0.061\r\n-0.050,-0.046\r\n-0.040,-0.041\r\n-0.030,-0.027\r\n-0.010,-0.011\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 10);
+    click("RADIO1");
+    ASSERT_EQ(w->text("EDIT7"), "1");
+    platform::dialogScript().shown.clear();
+    for (const char* box : {"EDIT7", "EDIT12", "EDIT8"}) {
+        clickInto(box);
+        EXPECT_EQ(messages(), 0u) << box << ": " << lastMessage();
+        activate();
+    }
+}
+
 // A value the check accepted stays accepted: a Y column pasted since takes
 // from the pairs a far X the bounds held, and a click into another box does
 // not refuse the minimum that X allowed.
