@@ -5,6 +5,7 @@
 // user would.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -72,6 +73,26 @@ protected:
     std::string path(const std::string& rel) const { return dir_.path().toStdString() + "/" + rel; }
 
     QWidget* widget(const std::string& name) { return w->control(name).widget(); }
+
+    // The main window shown and in front, so that the focus moves as it does
+    // for the user.
+    void inFront()
+    {
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w.get());
+        settle();
+    }
+
+    // A click on row i (from 0) of the data list, scrolled into view; a
+    // double-click when `twice`.
+    void clickRow(int i, bool twice = false)
+    {
+        w->control("LIST1").setTopRow(i);
+        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+        userClick(view->viewport(), view->visualRect(view->model()->index(i, 0)).center(), twice);
+        settle();
+    }
 
     // Types text into a control as the user would; "\n" presses Enter.
     void type(const std::string& name, const std::string& text) { type(*w, name, text); }

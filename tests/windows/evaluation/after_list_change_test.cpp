@@ -32,10 +32,7 @@ public:
     {
         AppFixture::SetUp();
         open();
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        settle();
+        inFront();
     }
 
     std::string file(const std::string& name) { return path("DATA_F/" + name); }

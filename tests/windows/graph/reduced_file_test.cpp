@@ -43,10 +43,7 @@ public:
     {
         GraphFixture::SetUp();
         ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        settle();
+        inFront();
     }
 
     std::string dataFile(const std::string& name, const Pairs& pairs)
@@ -66,26 +63,6 @@ public:
         click("BUTTON2");
         settle();
         ASSERT_EQ(s.data.DATA_FILE_PATH, file);
-    }
-
-    // A click on row i of the data list; a double-click after it when `twice`.
-    void clickRow(int i, bool twice = false)
-    {
-        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
-        w->control("LIST1").setTopRow(i);
-        QWidget* port = view->viewport();
-        const QPointF p = view->visualRect(view->model()->index(i, 0)).center();
-        const auto send = [&](QEvent::Type t, Qt::MouseButtons held) {
-            QMouseEvent e(t, p, port->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
-            QApplication::sendEvent(port, &e);
-        };
-        send(QEvent::MouseButtonPress, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, Qt::NoButton);
-        if (twice) {
-            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-            send(QEvent::MouseButtonRelease, Qt::NoButton);
-        }
-        settle();
     }
 
     // Row i deleted by a double-click, the question answered はい.

@@ -24,10 +24,7 @@ protected:
     {
         AppFixture::SetUp();
         open();
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        settle();
+        inFront();
     }
 
     void press(platform::FormWindow& window, const char* button, std::initializer_list<Answer> answers = {})

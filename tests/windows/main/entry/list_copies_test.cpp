@@ -37,6 +37,7 @@ public:
     using AppFixture::widget;
     using AppFixture::harness;
     using AppFixture::path;
+    using AppFixture::clickRow;
     // A user's click on a control: it takes the focus as its policy says.
     void click(const char* name) { korvel::testing::userClick(widget(name)); }
 
@@ -44,10 +45,7 @@ public:
     {
         AppFixture::SetUp();
         open();
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        settle();
+        inFront();
     }
 
     // The list as the user reads it: each row's two values.
@@ -87,14 +85,6 @@ public:
     {
         platform::setClipboardText(clip);
         press(button, {Answer::Yes});
-    }
-
-    // A mouse click on row i (from 0) of the list, twice for a double-click.
-    void clickRow(int i, bool twice = false)
-    {
-        w->control("LIST1").setTopRow(i);
-        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
-        korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(i, 0)).center(), twice);
     }
 
     void openFile(const std::string& name, const std::string& bytes)

@@ -34,10 +34,7 @@ public:
     {
         AppFixture::SetUp();
         open();
-        w->show();
-        w->activateWindow();
-        QApplication::setActiveWindow(w.get());
-        settle();
+        inFront();
     }
 
     std::string file(const std::string& name) { return path("DATA_F/" + name); }
@@ -78,14 +75,6 @@ public:
         platform::dialogScript().files = {file(name)};
         press("BUTTON3");
         ASSERT_EQ(s.data.DATA_FILE_PATH, file(name));
-    }
-
-    // A mouse click on row i (from 0) of the list.
-    void clickRow(int i)
-    {
-        w->control("LIST1").setTopRow(i);
-        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
-        korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(i, 0)).center());
     }
 
     // Row i (from 0) clicked, its value in `box` typed over.
