@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 
-#include "core/stats/axis_scale.h"
 #include "present/main_window.h"
 #include "ui_MAINFORM.h"
 
@@ -29,9 +28,8 @@ struct ScaleCheckState {
     int messages = 0;
     std::set<std::string> quietFocus;
     std::uint64_t listRevision = 0;
-    // The sizes of the values the list shows on each axis; none without pairs.
-    bool listedPairs = false;
-    stats::AxisData listedX, listedY;
+    // The sizes of the values the list shows on each axis; 0 without pairs.
+    double listedXSize = 0, listedYSize = 0;
     // A text accepted once stays accepted while the data set is the same,
     // whatever a paste since has done to the bounds.
     std::map<std::string, std::string> acceptedTexts;

@@ -91,9 +91,8 @@ void takeListedSizes(MainForm& m)
     if (g.listRevision == list.revision()) return;
     const stats::PackedPairs p = windows::main::calc::packListRows(list.items());
     const std::array<double, 2> sizes = stats::pairAxisSizes(p.x, p.y);
-    g.listedPairs = !p.x.empty();
-    g.listedX = {0, sizes[0]};
-    g.listedY = {0, sizes[1]};
+    g.listedXSize = sizes[0];
+    g.listedYSize = sizes[1];
     g.listRevision = list.revision();
 }
 
@@ -112,7 +111,7 @@ present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
     const ScaleCheckState& c = guardOf(m);
     const records::MainGraphSettings& g = m.s.mainGraph;
     const bool x = maxBox == kMaxBoxes[0];
-    const double listed = c.listedPairs ? (x ? c.listedX.largest : c.listedY.largest) : 0;
+    const double listed = x ? c.listedXSize : c.listedYSize;
     const double size = std::max(listed, x ? g.X_AXIS_SIZE : g.Y_AXIS_SIZE);
     // Without data on screen the axis has only its maximum to go by.
     if (!(size > 0)) return present::scale::referenceOf(m.text(maxBox));
