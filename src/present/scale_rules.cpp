@@ -35,6 +35,12 @@ Reference holdingData(Reference ref, double dataSize)
     return {true, ref.bounded ? std::max(ref.bound, own) : own};
 }
 
+Reference showable(Reference ref, int d)
+{
+    if (!ref.bounded) return ref;
+    return {true, std::max(ref.bound, 5 * unitOf(d))};
+}
+
 bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 {
     const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);

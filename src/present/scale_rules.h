@@ -47,6 +47,11 @@ Reference referenceOf(double maxValue);
 // without: every value would be refused there.
 Reference holdingData(Reference ref, double dataSize);
 
+// Bounds that take at least one unit of the decimals in use either way: the
+// least value the boxes can show (thousandths at one decimal: 0.1), which
+// the program itself writes for such data, is never refused. No bounds stay none.
+Reference showable(Reference ref, int d);
+
 enum class Side { Upper, Lower, Both };
 // True when the text's value lies on or beyond the bound of that side. A
 // number beyond the range of a double is refused on its side whether or not

@@ -170,4 +170,20 @@ AxisScale givenAxisScale(double min, double step, int d, int divisions)
     return s;
 }
 
+AxisScale scaleInDecimals(double min, double step, int d, int divisions)
+{
+    using numeric::roundR;
+    AxisScale s = givenAxisScale(min, step, d, divisions);
+    if (divisions <= 0 || !(step > 0) || !std::isfinite(min) || !std::isfinite(step)) return s;
+    const double n = static_cast<double>(divisions);
+    const double top = min + step * n;
+    // A rounding error off a unit counts as on it.
+    const double slack = 1e-9 * std::max(1.0, std::max(std::fabs(min), std::fabs(top)));
+    if (s.min > min + slack) s.min = roundR(s.min - std::pow(10.0, -d), d);
+    if (s.min + s.step * n < top - slack) s.step = std::max(s.step, intervalAtLeast((top - s.min) / n, d));
+    s.max = roundR(s.step * n + s.min, d);
+    fillTicks(s);
+    return s;
+}
+
 }  // namespace stats

@@ -73,4 +73,10 @@ bool reaches(double step, int divisions, double largest);
 // above, and max = R(step * N + min) from the unrounded minimum.
 AxisScale givenAxisScale(double min, double step, int decimals, int divisions);
 
+// A scale shown anew in other decimals: the given scale, except that it
+// still spans what it spanned (from `min` to min + step * N). A minimum the
+// decimals cannot show goes down to the unit below it, and the interval up
+// to the least of an automatic scale's kind that reaches the old end.
+AxisScale scaleInDecimals(double min, double step, int decimals, int divisions);
+
 }  // namespace stats

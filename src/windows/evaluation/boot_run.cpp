@@ -31,6 +31,7 @@
 #include "present/plot/line_clip.h"
 #include "present/plot/markers.h"
 #include "present/plot/scatter_plot.h"
+#include "core/stats/axis_scale.h"
 #include "core/stats/boot_limits.h"
 #include "core/stats/bootstrap.h"
 #include "core/stats/graph_figures.h"
@@ -572,6 +573,29 @@ void residualBody(Run& r, const windows::evaluation::ResidualXScale& xs, const s
     present::plot::symmetric::draw(r.c, present::plot::symmetric::build(in, residualRow()));
 }
 
+// A scale the user typed into the main window far from the pairs evaluated
+// here (a pair typed since their calculation widened its bounds there) would
+// be refused by this window's own check: the residual plot then takes the
+// automatic scale of its points, and its boxes show it.
+void ownResidualXScale(Run& r, const stats::ResidualPoints& rp, windows::evaluation::ResidualXScale& xs)
+{
+    using windows::evaluation::kEvalBoxes;
+    const windows::evaluation::EvalBox& minBox = kEvalBoxes[3];
+    const windows::evaluation::EvalBox& stepBox = kEvalBoxes[4];
+    if (xs.divisions <= 0 || (windows::evaluation::checkPasses(r.s, minBox, numeric::trim(r.f.text(minBox.name))) &&
+                              windows::evaluation::checkPasses(r.s, stepBox, numeric::trim(r.f.text(stepBox.name)))))
+        return;
+    const stats::AxisScale a = stats::autoAxisScale({rp.xiMin, rp.xiMax}, r.d, xs.divisions);
+    const std::optional<std::string> minText = numeric::formatX(a.min, r.d), stepText = numeric::formatX(a.step, r.d);
+    if (!minText || !stepText) return;
+    xs.min = a.min;
+    xs.max = a.max;
+    for (const auto& [b, t] : {std::pair{&minBox, *minText}, std::pair{&stepBox, *stepText}}) {
+        r.f.setText(b->name, numeric::trim(t));
+        r.s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b->copy)] = numeric::trim(t);
+    }
+}
+
 void residualPlot(Run& r)
 {
     Session& s = r.s;
@@ -582,7 +606,7 @@ void residualPlot(Run& r)
     std::vector<std::string> items;
     platform::Control& combo7 = r.f.control("COMBO7");
     for (int i = 0; i < combo7.count(); ++i) items.push_back(combo7.item(i));
-    const windows::evaluation::ResidualXScale xs = windows::evaluation::residualXScale(
+    windows::evaluation::ResidualXScale xs = windows::evaluation::residualXScale(
         s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS,
         r.field(files::VscField::EVAL_RESID_X_MIN), r.field(files::VscField::EVAL_RESID_X_INTERVAL),
         r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items, r.d);
@@ -595,6 +619,7 @@ void residualPlot(Run& r)
     s.evalWindow.RESID_X_MAX_GUIDE = numeric::val(g.xiMax);
     s.evalWindow.RESID_X_MIN_GUIDE = numeric::val(g.xiMin);
     s.evalWindow.RESID_Y_MAX_GUIDE = numeric::val(g.eExtreme);
+    ownResidualXScale(r, rp, xs);
 
     const auto [interval, yDiv] = residualYScale(r);
 

@@ -32,7 +32,7 @@ constexpr QSize kOuterSize{1024, 768};
 present::scale::Reference referenceOf(double g) { return present::scale::referenceOf(g); }
 void makeAbsolute(double& g) { g = std::fabs(g); }
 
-present::scale::Reference guideReference(Session& s, EvalGuide g)
+present::scale::Reference guideBounds(Session& s, EvalGuide g)
 {
     switch (g) {
     case EvalGuide::DiffX:
@@ -47,6 +47,11 @@ present::scale::Reference guideReference(Session& s, EvalGuide g)
         return referenceOf(s.evalWindow.RESID_Y_MAX_GUIDE);
     }
     return {};
+}
+
+present::scale::Reference guideReference(Session& s, EvalGuide g)
+{
+    return present::scale::showable(guideBounds(s, g), s.data.DECIMAL_PLACES);
 }
 
 constexpr bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Interval; }
@@ -139,8 +144,13 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
     const auto t = numeric::formatX(present::scale::smallestInterval(d, extent), d);
     if (!t) return std::nullopt;
     SmallInterval out{numeric::trim(*t), false};
-    out.passes = present::scale::textPasses(out.text, rowOf(b).kind, guideReference(s, b.guide));
+    out.passes = checkPasses(s, b, out.text);
     return out;
+}
+
+bool checkPasses(Session& s, const EvalBox& b, const std::string& text)
+{
+    return present::scale::textPasses(text, rowOf(b).kind, guideReference(s, b.guide));
 }
 
 EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)
@@ -182,8 +192,7 @@ void keepAcceptedTexts(EvalForm& f)
     Session& s = f.m.s;
     for (const EvalBox& b : kEvalBoxes) {
         const std::string text = numeric::trim(f.text(b.name));
-        if (present::scale::textPasses(text, rowOf(b).kind, guideReference(s, b.guide)))
-            s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = text;
+        if (checkPasses(s, b, text)) s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = text;
     }
 }
 

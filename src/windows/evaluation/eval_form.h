@@ -120,6 +120,8 @@ std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text);
 // each that its bounds pass (a text typed into another box without Enter is
 // stored too, but was never judged).
 void keepAcceptedTexts(EvalForm& form3);
+// True when the window's check accepts `text` in `box` (its guides as they stand).
+bool checkPasses(Session& s, const EvalBox& box, const std::string& text);
 // An interval box's value too small for its axis (judged as the box shows
 // it): the smallest interval the axis takes, as the box is to show it, and
 // whether the box's bounds pass it. Nothing when the value is not too small.

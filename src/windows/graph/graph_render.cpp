@@ -457,7 +457,7 @@ bool Pass::shows(double v, present::scale::BoxKind kind, Guide guide)
                          ? gw.DIFF_Y_MAX_GUIDE
                          : std::fabs(numeric::readValue(w_.control("EDIT21").text(), numeric::Overflow::Zero));
     return text->find('%') == std::string::npos &&
-           present::scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X, gw.DIFF_X_MIN_GUIDE));
+           present::scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X, gw.DIFF_X_MIN_GUIDE, d_));
 }
 
 // A scale value of the side file or the settings as this pass may take it. A
@@ -813,11 +813,11 @@ std::optional<stats::ReducedStatistics> openReducedView(platform::FormWindow& w,
 
 }  // namespace
 
-std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide, double xSmallest)
+std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide, double xSmallest, int decimals)
 {
     if (guide == 0 && !xGuide) return std::nullopt;
     const present::scale::Reference ref = present::scale::referenceOf(guide);
-    return xGuide ? present::scale::holdingData(ref, xSmallest) : ref;
+    return present::scale::showable(xGuide ? present::scale::holdingData(ref, xSmallest) : ref, decimals);
 }
 
 bool renderGraphWindow(platform::FormWindow& w, Session& s, RedrawMode mode, platform::Canvas& c,

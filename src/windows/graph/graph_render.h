@@ -52,7 +52,7 @@ struct FrameParts {
 // largest absolute difference for EDIT19 and the largest residual for EDIT22
 // (0: the box is not tested). The check and every pass ask alike, so that a
 // pass never shows a value the check refuses.
-std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide, double xSmallest);
+std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide, double xSmallest, int decimals);
 
 // One pass on `w` (controls by name) drawing on `c`. False when the pass
 // ended at the bad-scale message (the window is gone then) or, in Reduced,

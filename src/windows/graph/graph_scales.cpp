@@ -77,7 +77,7 @@ public:
     {
         const Guide guide = Guide(b.tag);
         return windows::graph::scaleBoxReference(guideValue(g_, guide), guide == Guide::X,
-                                                 g_.m.s.graphWindow.DIFF_X_MIN_GUIDE);
+                                                 g_.m.s.graphWindow.DIFF_X_MIN_GUIDE, g_.m.s.data.DECIMAL_PLACES);
     }
     present::scale::AfterRefusal refuse(const present::scale::BoxRow&) override
     {

@@ -178,4 +178,35 @@ TEST(AxisScale, PairAxisSizesAreSizesWhateverTheSign)
     EXPECT_DOUBLE_EQ(stats::sizeOf({-12.5, 8}), 12.5);
 }
 
+// A scale shown anew in fewer decimals still spans what it spanned; one the
+// decimals can show stays as it is.
+TEST(AxisScale, AScaleInOtherDecimalsSpansWhatItSpanned)
+{
+    struct Row {
+        const char* what;
+        double min, step;
+        int d;
+        double wantMin, wantStep, wantMax;
+    };
+    const Row rows[] = {
+        {"thousandths below zero at no decimals", -0.180, 0.036, 0, -1, 1, 4},
+        {"thousandths below zero at one decimal", -0.180, 0.036, 1, -0.2, static_cast<double>(0.1f), 0.3},
+        {"thousandths above zero at no decimals", 0.012, 0.005, 0, 0, 1, 5},
+        {"a minimum rounded up goes a unit down", 2.6, 2.4, 0, 2, 3, 17},
+        {"an interval falling short of the old end goes up", -0.5, 2, 0, -1, 3, 14},
+        {"shown as it is", -16, 5, 1, -16, 5, 9},
+        {"more decimals change nothing", -0.18, 0.036, 4, -0.18, 0.036, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const stats::AxisScale s = stats::scaleInDecimals(r.min, r.step, r.d, 5);
+        EXPECT_DOUBLE_EQ(s.min, r.wantMin);
+        EXPECT_DOUBLE_EQ(s.step, r.wantStep);
+        EXPECT_DOUBLE_EQ(s.max, r.wantMax);
+        EXPECT_LE(s.min, r.min + 1e-12);
+        EXPECT_GE(s.max, r.min + 5 * r.step - 1e-12);
+    }
+}
+
 }  // namespace
+

@@ -68,9 +68,11 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         {"EDIT30", 0.012, 3, "0.0004", "0.001", false, "0.001"},
         {"EDIT30", 30000, 0, "2", "3", false, "3"},  // tens of thousands
         {"EDIT30", 30000, 0, "3", "3", false, nullptr},
-        // Not even one unit passes the bounds: the box is refused, never
-        // given a value the next check would refuse.
-        {"EDIT30", 0.0001, 1, "0.01", "7.0", true, nullptr},
+        // Data within one unit of the decimals in use: the bounds take that
+        // unit, and the box the least interval it shows, which the next
+        // check accepts too.
+        {"EDIT30", 0.0001, 1, "0.01", "0.1", false, "0.1"},
+        {"EDIT30", 0.0001, 1, "0.6", "7.0", true, nullptr},
         {"EDIT32", 10, 4, "0.0030", "0.0030", false, nullptr},
         {"EDIT32", 10, 4, "0.0009", "0.0010", false, "0.0010"},
         {"EDIT32", 10, 4, "0.0031", "0.0031", false, nullptr},

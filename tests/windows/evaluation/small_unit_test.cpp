@@ -15,9 +15,10 @@ using windows::evaluation::EvalForm;
 
 class EvalSmallUnit : public EvalFixture {
 protected:
-    EvalForm& start()
+    // At `decimals` 1 the side file holds the least scales one decimal shows.
+    EvalForm& start(int decimals = 3)
     {
-        s.data.DECIMAL_PLACES = 3;
+        s.data.DECIMAL_PLACES = decimals;
         // The guides the graph window and the run leave for twelve ΔpH pairs.
         s.graphWindow.DIFF_X_MAX_GUIDE = -0.0105;
         s.graphWindow.DIFF_X_MIN_GUIDE = -0.148;
@@ -25,11 +26,19 @@ protected:
         s.evalWindow.RESID_X_MAX_GUIDE = -0.0105;
         s.evalWindow.RESID_X_MIN_GUIDE = -0.148;
         s.evalWindow.RESID_Y_MAX_GUIDE = 1.9;
-        writeSide({{F::GRAPH_DIFF_X_MIN, "-0.150"},
-                   {F::GRAPH_DIFF_X_INTERVAL, "0.030"},
-                   {F::GRAPH_DIFF_Y_INTERVAL, "0.001"},
-                   {F::MAIN_X_INTERVAL, "0.030"},
-                   {F::GRAPH_RESID_Y_INTERVAL, "0.500"}});
+        if (decimals == 1)
+            writeSide({{F::GRAPH_DIFF_X_MIN, "-0.2"},
+                       {F::GRAPH_DIFF_X_INTERVAL, "0.1"},
+                       {F::GRAPH_DIFF_Y_INTERVAL, "0.1"},
+                       {F::MAIN_X_MIN, "-0.2"},
+                       {F::MAIN_X_INTERVAL, "0.1"},
+                       {F::GRAPH_RESID_Y_INTERVAL, "0.5"}});
+        else
+            writeSide({{F::GRAPH_DIFF_X_MIN, "-0.150"},
+                       {F::GRAPH_DIFF_X_INTERVAL, "0.030"},
+                       {F::GRAPH_DIFF_Y_INTERVAL, "0.001"},
+                       {F::MAIN_X_INTERVAL, "0.030"},
+                       {F::GRAPH_RESID_Y_INTERVAL, "0.500"}});
         EvalForm& f = openEval();
         f.show();
         QApplication::setActiveWindow(&f);
@@ -71,6 +80,23 @@ TEST_F(EvalSmallUnit, AThousandReplicationsRunAndTheIntervalsStay)
     EXPECT_TRUE(messageTitles().empty()) << platform::dialogScript().shown.front().text;
     EXPECT_EQ(f.text("EDIT30"), "0.001");
     EXPECT_EQ(side()[F::EVAL_DIFF_Y_INTERVAL], "0.001");
+}
+
+// Shown at one decimal, the least interval the boxes show (0.1, beyond
+// 5 x the largest difference 0.006) is the window's own: a click into each
+// box refuses nothing.
+TEST_F(EvalSmallUnit, TheLeastIntervalOfTheDecimalsInUseIsNotRefused)
+{
+    EvalForm& f = start(1);
+    ASSERT_EQ(f.text("EDIT30"), "0.1");
+    for (const windows::evaluation::EvalBox& b : windows::evaluation::kEvalBoxes) {
+        SCOPED_TRACE(b.name);
+        korvel::testing::userClick(f.control(b.name).widget(), QPoint(5, 5));
+        settle();
+        EXPECT_TRUE(messageTitles().empty()) << platform::dialogScript().shown.front().text;
+        platform::dialogScript().shown.clear();
+    }
+    EXPECT_EQ(f.text("EDIT30"), "0.1");
 }
 
 TEST_F(EvalSmallUnit, IntervalsTheDataNeedAreKeptByEnter)

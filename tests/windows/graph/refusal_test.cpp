@@ -200,3 +200,56 @@ INSTANTIATE_TEST_SUITE_P(Scales, AfterTheMainWindowsScales,
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+// Thousandths shown at one decimal: the window's scales are the least its
+// boxes can show (0.1, beyond 5 x the largest difference 0.006), and neither
+// a tick of 精密さを評価する nor a click into a box refuses them.
+TEST_F(GraphRefusal, TheLeastScalesOfTheDecimalsInUseAreNotRefused)
+{
+    openFile("DPH.CSV", "-0.150,-0.146\r\n-0.120,-0.118\r\n-0.100,-0.094\r\n-0.090,-0.091\r\n-0.080,-0.077\r\n"
+                        "-0.060,-0.061\r\n-0.050,-0.046\r\n-0.040,-0.041\r\n-0.030,-0.027\r\n-0.020,-0.021\r\n"
+                        "-0.015,-0.012\r\n-0.010,-0.011\r\n");
+    press(*w, "RADIO2");
+    windows::graph::GraphForm& g = graphWindow();
+    harness.restartDialogs();
+    ASSERT_EQ(boxes(g), (std::vector<std::string>{"-0.2", "0.1", "0.1", "0.5"}));
+    for (const char* control : {"CHECK1", "EDIT19", "EDIT18", "EDIT20", "EDIT22"}) {
+        SCOPED_TRACE(control);
+        korvel::testing::userClick(g.control(control).widget(), QPoint(5, 5));
+        settle();
+        EXPECT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    }
+    EXPECT_EQ(boxes(g), (std::vector<std::string>{"-0.2", "0.1", "0.1", "0.5"}));
+}
+
+// A pair typed after the calculation widens the main window's bounds, and a
+// far X minimum typed there is accepted; the evaluation window evaluates the
+// pairs calculated, whose residual X scale cannot reach it. It draws its
+// residual plot on the scale of its own points and shows it: a click into
+// its boxes refuses nothing nobody typed.
+TEST_F(GraphRefusal, TheEvaluationWindowTakesItsOwnResidualScaleWhereTheMainWindowsWouldBeRefused)
+{
+    openFile("MILLI.CSV", "-0.012,-0.009\r\n-0.004,-0.006\r\n0.003,0.005\r\n0.008,0.007\r\n0.015,0.019\r\n");
+    harness.restartDialogs();
+    ASSERT_TRUE(enterAsUser(widget("EDIT2"), ".5"));
+    ASSERT_TRUE(enterAsUser(widget("EDIT1"), "-145.5"));
+    ASSERT_TRUE(enterAsUser(widget("EDIT8"), "-11.441"));
+    ASSERT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    windows::graph::GraphForm& g = graphWindow();
+    platform::dialogScript().answers = {platform::Answer::Yes};
+    press(g, "BUTTON20");
+    platform::FormWindow* e = s.windows.FORM3_OBJECT.data();
+    ASSERT_TRUE(e && e->isVisible());
+    QApplication::setActiveWindow(e);
+    settle();
+    harness.restartDialogs();
+    const double min = std::stod(e->control("EDIT31").text()), step = std::stod(e->control("EDIT32").text());
+    EXPECT_LE(min, s.evalWindow.RESID_X_MIN_GUIDE);
+    EXPECT_GE(min + s.mainGraph.AXIS_DIVISIONS * step, s.evalWindow.RESID_X_MAX_GUIDE);
+    for (const char* box : {"EDIT28", "EDIT31", "EDIT32", "EDIT33"}) {
+        SCOPED_TRACE(box);
+        korvel::testing::userClick(e->control(box).widget(), QPoint(5, 5));
+        settle();
+        EXPECT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    }
+}

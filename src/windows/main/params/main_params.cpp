@@ -16,6 +16,7 @@
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
 #include "core/numeric/numeric.h"
+#include "core/stats/axis_scale.h"
 
 namespace windows::main::params {
 
@@ -267,6 +268,33 @@ IntervalLimit limitInterval(double value, int d, int divisions, double largest)
     return r;
 }
 
+namespace {
+
+// The scales shown in the decimals chosen hold what they held: thousandths
+// below zero at no decimals go from -1, not from a minimum rounded up past them.
+void showScalesIn(MainForm& m, int d)
+{
+    struct Axis {
+        const char* minBox;
+        const char* stepBox;
+        std::optional<std::string> (*format)(double, int);
+    };
+    for (const Axis& a : {Axis{"EDIT8", "EDIT7", &numeric::formatX}, Axis{"EDIT13", "EDIT12", &numeric::formatY}}) {
+        const double lo = numeric::readValue(m.text(a.minBox), numeric::Overflow::SignedInfinity);
+        const double step = numeric::readValue(m.text(a.stepBox), numeric::Overflow::SignedInfinity);
+        if (!std::isfinite(lo) || !std::isfinite(step)) continue;
+        const stats::AxisScale sc = stats::scaleInDecimals(lo, step, d, m.s.mainGraph.AXIS_DIVISIONS);
+        // A scale the decimals show as it is keeps its texts for the redraw to show.
+        if (sc.min == numeric::roundR(lo, d) && sc.step == numeric::roundR(step, d)) continue;
+        const std::optional<std::string> minText = a.format(sc.min, d), stepText = a.format(sc.step, d);
+        if (!minText || !stepText) continue;
+        m.setText(a.minBox, numeric::trim(*minText));
+        m.setText(a.stepBox, numeric::trim(*stepText));
+    }
+}
+
+}  // namespace
+
 int readDecimalsChoice(const Session& s)
 {
     const int d = records::optionChoice(s, files::DECIMALS_OPTION);
@@ -291,6 +319,7 @@ void RADIO_ON(MainForm& m, int d)
     ++m.s.app.CHANGE_COUNT;
     m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
     m.s.data.DECIMAL_PLACES_SETTING = d;
+    showScalesIn(m, d);
     storeAndRedraw(m);
 }
 

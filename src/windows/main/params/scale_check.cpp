@@ -117,7 +117,7 @@ present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
     if (!(size > 0)) return present::scale::referenceOf(m.text(maxBox));
     // Data smaller than one unit of the decimals in use are shown on a scale
     // of that unit (thousandths at no decimals: 0 / 1 / 5): it is never refused.
-    return present::scale::holdingData({}, std::max(size, present::scale::unitOf(m.s.data.DECIMAL_PLACES)));
+    return present::scale::showable(present::scale::holdingData({}, size), m.s.data.DECIMAL_PLACES);
 }
 
 bool acceptedBefore(MainForm& m, const std::string& box, const std::string& text)

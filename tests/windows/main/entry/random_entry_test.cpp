@@ -1299,6 +1299,8 @@ private:
         case Act::Decimals: {
             if (!m.scaled || decimalsShown() == a.row) return false;
             expectedBoxes_ = 0;
+            // Scales that held the pairs calculated hold them in any decimals.
+            decimalsHeld_ = !m.calculated.empty() && m.rows == m.calculated && fitsTheData(scales(), m.calculated).empty();
             clickControl(windows::main::form::decimalsButton(a.row).c_str());
             m.tidy();
             m.headingsFollowTitles();
@@ -2026,6 +2028,8 @@ private:
         if (setting && !step.skipped) model_.settingsStored();
         if (decimalsFromData_) model_.decimals = s.decimals;
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
+        if (a.kind == Act::Decimals && decimalsHeld_ && scalesHeld)
+            if (std::string f = fitsTheData(s.scales, m.calculated); !f.empty()) return f + " (shown in other decimals)";
         const bool bound = m.file.kind == entry_model::DataFile::Named;
         if (s.file != (bound ? m.file.path : std::string()))
             return "file: the data set belongs to " + (s.file.empty() ? std::string("no file") : baseName(s.file)) +
@@ -2395,6 +2399,7 @@ private:
     std::vector<Shown> shown_;
     int refusalsExpected_ = 0;
     std::vector<Row> calcRows_;
+    bool decimalsHeld_ = false;  // the scales held the pairs calculated before a decimals button
     bool redrawn_ = false, scaleRefused_ = false, reopenedStale_ = false;
     bool calculation_ = false;  // 計算 or OPEN ran the calculation, whatever its end
     bool decimalsFromData_ = false;  // λ's recalculation takes the decimals of the data

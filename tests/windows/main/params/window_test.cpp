@@ -885,16 +885,28 @@ TEST_F(ParamsWindow, TheBoundsDoNotMoveWithTheValuesTypedAgainstThem)
     }
 }
 
-// Thousandths shown at no decimals: the scales read 0 / 1 / 5, the least
-// the boxes can show, and no check refuses them (the data's own bounds,
-// 5 x 0.18, are narrower than one unit of the decimals in use).
+// Thousandths below zero shown at no decimals: the scales read -1 / 1 / 4,
+// the least the boxes can show that still hold the data (a minimum rounded
+// to 0 would leave every pair below the axis), and no check refuses them
+// (the data's own bounds, 5 x 0.18, are narrower than one unit of the
+// decimals in use). At one decimal the minimum goes down to -0.2 likewise.
 TEST_F(ParamsWindow, TheScalesOfNoDecimalsForThousandthsAreNotRefused)
 {
     openShown("DPH.CSV",
               "-0.150,-0.146\r\n-0.120,-0.118\r\n-0.100,-0.094\r\n-0.090,-0.091\r\n-0.080,-0.077\r\n"
               "-0.060,-0.061\r\n-0.050,-0.046\r\n-0.040,-0.041\r\n-0.030,-0.027\r\n-0.010,-0.011\r\n");
     ASSERT_EQ(s.data.PAIR_COUNT, 10);
+    const auto scales = [this] {
+        std::string t;
+        for (const char* box : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"})
+            t += (t.empty() ? "" : " ") + w->text(box);
+        return t;
+    };
+    const std::string before = scales();
+    click("RADIO2");
+    EXPECT_EQ(scales(), "-0.2 0.1 0.3 -0.2 0.1 0.3") << "from " << before;
     click("RADIO1");
+    EXPECT_EQ(scales(), "-1 1 4 -1 1 4") << "from " << before;
     ASSERT_EQ(w->text("EDIT7"), "1");
     platform::dialogScript().shown.clear();
     for (const char* box : {"EDIT7", "EDIT12", "EDIT8"}) {
