@@ -320,6 +320,9 @@ void RADIO_ON(MainForm& m, int d)
     m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
     m.s.data.DECIMAL_PLACES_SETTING = d;
     showScalesIn(m, d);
+    // The scales shown anew are the program's: their ends bound the boxes
+    // from now on, so going back to more decimals refuses none of them.
+    m.scaleCheck.holdShownScale = true;
     storeAndRedraw(m);
 }
 

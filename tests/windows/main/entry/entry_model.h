@@ -603,17 +603,28 @@ struct Model {
     void fitted(const Scales& shown, int d, bool chosen = true)
     {
         fittedSmallest = {smallest(0, calculated), smallest(1, calculated)};
-        if (chosen) {
-            const auto size = [&](int b) {
-                const double v = std::fabs(valueOf(trim(shown[b])));
-                return std::isfinite(v) ? v : 0.0;
-            };
-            const auto ends = [&](int lo, int hi) { return std::max(size(lo), size(hi)); };
-            chosenMax = {ends(XMin, XMax), ends(YMin, YMax)};
-        }
+        if (chosen) chosenMax = endsOf(shown);
         scales = accepted = shown;
         decimals = d;
         scaled = ownScales = true;
+    }
+
+    // The larger ends of the scales on each axis, {X, Y}.
+    static std::array<double, 2> endsOf(const Scales& shown)
+    {
+        const auto size = [&](int b) {
+            const double v = std::fabs(valueOf(trim(shown[b])));
+            return std::isfinite(v) ? v : 0.0;
+        };
+        const auto ends = [&](int lo, int hi) { return std::max(size(lo), size(hi)); };
+        return {ends(XMin, XMax), ends(YMin, YMax)};
+    }
+    // The scales a decimals button shows anew are the program's too: their
+    // ends widen the bounds.
+    void decimalsShownAnew(const Scales& shown)
+    {
+        const std::array<double, 2> e = endsOf(shown);
+        for (size_t i = 0; i < 2; ++i) chosenMax[i] = std::max(chosenMax[i], e[i]);
     }
 
     // A setting made (λ, a title or a scale with Enter, the decimals) is
@@ -834,7 +845,8 @@ struct AxisScale {
 // stays below the largest value (or 0), the interval takes the next larger
 // of its kind (a whole number from 1 up, else a unit of the last decimal)
 // that reaches it.
-inline AxisScale autoScale(double smallest, double largest, int d, int n = 5)
+// `slack`: how far short of the top, relative to it, still counts as reaching it.
+inline AxisScale autoScale(double smallest, double largest, int d, int n = 5, double slack = 1e-9)
 {
     const double unit = std::pow(10.0, -d), dn = static_cast<double>(n);
     const auto whole = [](double s) { return s >= 1 ? std::floor(s) : s; };
@@ -853,7 +865,7 @@ inline AxisScale autoScale(double smallest, double largest, int d, int n = 5)
         const double l = roundTo(largest, d);
         a.step = nonZero(whole(roundTo((l + roundTo(l / dn, d)) / dn, d)));
     }
-    const auto holds = [&] { return a.max >= top - 1e-9 * std::max(1.0, std::fabs(top)) && a.min <= bottom; };
+    const auto holds = [&] { return a.max >= top - slack * std::max(1.0, std::fabs(top)) && a.min <= bottom; };
     for (int pass = 0; pass < 64; ++pass) {
         a.min = below ? roundTo(-std::ceil(-smallest / a.step - 1e-9) * a.step, d) : 0.0;
         a.max = roundTo(a.min + a.step * dn, d);

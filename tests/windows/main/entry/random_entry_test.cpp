@@ -2028,8 +2028,12 @@ private:
         if (setting && !step.skipped) model_.settingsStored();
         if (decimalsFromData_) model_.decimals = s.decimals;
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
-        if (a.kind == Act::Decimals && decimalsHeld_ && scalesHeld)
-            if (std::string f = fitsTheData(s.scales, m.calculated); !f.empty()) return f + " (shown in other decimals)";
+        if (a.kind == Act::Decimals) {
+            if (decimalsHeld_ && scalesHeld)
+                if (std::string f = fitsTheData(s.scales, m.calculated); !f.empty())
+                    return f + " (shown in other decimals)";
+            model_.decimalsShownAnew(scalesNow());
+        }
         const bool bound = m.file.kind == entry_model::DataFile::Named;
         if (s.file != (bound ? m.file.path : std::string()))
             return "file: the data set belongs to " + (s.file.empty() ? std::string("no file") : baseName(s.file)) +
@@ -2232,22 +2236,25 @@ private:
                     if (std::isfinite(t)) xs = std::min(xs, t), xl = std::max(xl, t);
             }
         // A value computed a rounding error either side of a unit of the
-        // last decimal may take the axis either way.
+        // last decimal may take the axis either way (a point of the line a
+        // rounding error beyond the largest X may widen the interval).
         const auto differs = [&](size_t from, double lo, double hi) -> std::string {
+            const double e = 1e-9 * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
+            const std::array<std::array<double, 2>, 4> shifts = {{{0, 0}, {-e, -e}, {e, e}, {0, e}}};
             std::string first;
-            for (double e : {0.0, -1e-9, 1e-9}) {
-                const double wobble = e * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
-                const entry_model::AxisScale a = entry_model::autoScale(lo + wobble, hi + wobble, d);
-                const std::array<double, 3> want = {a.min, a.step, a.max};
-                std::string f;
-                for (size_t i = 0; i < 3 && f.empty(); ++i)
-                    if (s.scales[from + i] != entry_model::fixed(want[i], d))
-                        f = std::string("auto-scale: the ") + kScaleNames[from + i] + " box reads " +
-                            inQuotes(s.scales[from + i]) + ", the rules give " +
-                            inQuotes(entry_model::fixed(want[i], d)) + " for the pairs calculated";
-                if (f.empty()) return {};
-                if (first.empty()) first = f;
-            }
+            for (const auto& [loShift, hiShift] : shifts)
+                for (double slack : {1e-9, 0.0}) {
+                    const entry_model::AxisScale a = entry_model::autoScale(lo + loShift, hi + hiShift, d, 5, slack);
+                    const std::array<double, 3> want = {a.min, a.step, a.max};
+                    std::string f;
+                    for (size_t i = 0; i < 3 && f.empty(); ++i)
+                        if (s.scales[from + i] != entry_model::fixed(want[i], d))
+                            f = std::string("auto-scale: the ") + kScaleNames[from + i] + " box reads " +
+                                inQuotes(s.scales[from + i]) + ", the rules give " +
+                                inQuotes(entry_model::fixed(want[i], d)) + " for the pairs calculated";
+                    if (f.empty()) return {};
+                    if (first.empty()) first = f;
+                }
             return first;
         };
         if (std::string f = differs(entry_model::XMin, xs, xl); !f.empty()) return f;

@@ -888,8 +888,8 @@ TEST_F(ParamsWindow, TheBoundsDoNotMoveWithTheValuesTypedAgainstThem)
 // Thousandths below zero shown at no decimals: the scales read -1 / 1 / 4,
 // the least the boxes can show that still hold the data (a minimum rounded
 // to 0 would leave every pair below the axis), and no check refuses them
-// (the data's own bounds, 5 x 0.18, are narrower than one unit of the
-// decimals in use). At one decimal the minimum goes down to -0.2 likewise.
+// (the data's own bounds, 5 x 0.18, are narrower than the scales the
+// program chose). At one decimal the minimum goes down to -0.2 likewise.
 TEST_F(ParamsWindow, TheScalesOfNoDecimalsForThousandthsAreNotRefused)
 {
     openShown("DPH.CSV",
@@ -905,14 +905,18 @@ TEST_F(ParamsWindow, TheScalesOfNoDecimalsForThousandthsAreNotRefused)
     const std::string before = scales();
     click("RADIO2");
     EXPECT_EQ(scales(), "-0.2 0.1 0.3 -0.2 0.1 0.3") << "from " << before;
-    click("RADIO1");
-    EXPECT_EQ(scales(), "-1 1 4 -1 1 4") << "from " << before;
-    ASSERT_EQ(w->text("EDIT7"), "1");
-    platform::dialogScript().shown.clear();
-    for (const char* box : {"EDIT7", "EDIT12", "EDIT8"}) {
-        clickInto(box);
-        EXPECT_EQ(messages(), 0u) << box << ": " << lastMessage();
-        activate();
+    // Back at one decimal from there the scales stay the program's own,
+    // wider than the data's bounds, and are refused no more than before.
+    for (const auto& [button, shown] : {std::pair{"RADIO1", "-1 1 4 -1 1 4"}, {"RADIO2", "-1.0 1.0 4.0 -1.0 1.0 4.0"}}) {
+        SCOPED_TRACE(button);
+        click(button);
+        EXPECT_EQ(scales(), shown) << "from " << before;
+        platform::dialogScript().shown.clear();
+        for (const char* box : {"EDIT7", "EDIT12", "EDIT8"}) {
+            clickInto(box);
+            EXPECT_EQ(messages(), 0u) << box << ": " << lastMessage();
+            activate();
+        }
     }
 }
 
