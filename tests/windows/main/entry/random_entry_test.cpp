@@ -1325,6 +1325,11 @@ private:
                 unexpected_ = "the graph window did not open";
                 return true;
             }
+            // Opening the graph window stores the main window's settings in
+            // force with the data set: λ, the titles, the decimals shown (the
+            // calculation's choice when the file was saved before it) and the
+            // scales made for the pairs listed.
+            m.settingsStored();
             graphTyped_ = false;
             inGraphWindow(*g, a);
             if (graphFailure_.empty() && a.kind == Act::Evaluate) inEvalWindow(*g, a);
