@@ -2352,6 +2352,11 @@ private:
                    inQuotes(t(kSideDecimals)) + "; the model λ " + inQuotes(want.lambda) + ", titles " +
                    inQuotes(want.xTitle) + " / " + inQuotes(want.yTitle) + ", decimals " +
                    std::to_string(want.decimals);
+        // A file opened with scales of its own shows them in the decimals
+        // last in force for it.
+        if (opened && openedOwnScales_ && s.decimals != want.decimals)
+            return "side file: OPEN of " + baseName(model_.file.path) + " shows " + std::to_string(s.decimals) +
+                   " decimals, the data set's last were " + std::to_string(want.decimals);
         if (LeaveOut::fromEnvironment().has("stale-scales")) return {};
         const SideField scaleFields[] = {kSideXMin, kSideXStep, kSideYMin, kSideYStep};
         const entry_model::ScaleBox boxes[] = {entry_model::XMin, entry_model::XStep, entry_model::YMin,
@@ -2363,7 +2368,6 @@ private:
                 return "side file: " + baseName(side) + " stores the " + kScaleNames[boxes[i]] + " " + inQuotes(v) +
                        ", shown for data before these";
         }
-        (void)s;
         return {};
     }
 
