@@ -1327,6 +1327,11 @@ private:
                 unexpected_ = "the graph window did not open";
                 return true;
             }
+            // Opening the graph window stores the main window's settings in
+            // force with the data set: λ, the titles, the decimals shown (the
+            // calculation's choice when the file was saved before it) and the
+            // scales made for the pairs listed.
+            m.settingsStored();
             graphTyped_ = false;
             inGraphWindow(*g, a);
             if (graphFailure_.empty() && a.kind == Act::Evaluate) inEvalWindow(*g, a);
@@ -2358,6 +2363,11 @@ private:
                    inQuotes(t(kSideDecimals)) + "; the model λ " + inQuotes(want.lambda) + ", titles " +
                    inQuotes(want.xTitle) + " / " + inQuotes(want.yTitle) + ", decimals " +
                    std::to_string(want.decimals);
+        // A file opened with scales of its own shows them in the decimals
+        // last in force for it.
+        if (opened && openedOwnScales_ && s.decimals != want.decimals)
+            return "side file: OPEN of " + baseName(model_.file.path) + " shows " + std::to_string(s.decimals) +
+                   " decimals, the data set's last were " + std::to_string(want.decimals);
         if (LeaveOut::fromEnvironment().has("stale-scales")) return {};
         const SideField scaleFields[] = {kSideXMin, kSideXStep, kSideYMin, kSideYStep};
         const entry_model::ScaleBox boxes[] = {entry_model::XMin, entry_model::XStep, entry_model::YMin,
@@ -2369,7 +2379,6 @@ private:
                 return "side file: " + baseName(side) + " stores the " + kScaleNames[boxes[i]] + " " + inQuotes(v) +
                        ", shown for data before these";
         }
-        (void)s;
         return {};
     }
 
