@@ -189,6 +189,10 @@ struct ScaleWindow {
     // Its difference plot: the X minimum, X interval and X divisions, the Y
     // interval and Y divisions either side of 0.
     const char *xMin, *xStep, *xDivisions, *yStep, *yDivisions;
+    // The box showing the residual plot's largest value, where the window
+    // has one: a largest residual of 0 (two pairs, pairs on one line) leaves
+    // the residual Y interval, its last box, without bounds.
+    const char* residualMax = nullptr;
 };
 // The graph window's boxes: its difference plot's X minimum and interval
 // and Y interval, its residual plot's Y interval.
@@ -199,7 +203,7 @@ const ScaleWindow kGraphWindow{"graph window",
                                 "residual Y interval"},
                                {1, -1, -1, -1},
                                "LIST2",
-                               "EDIT20", "EDIT18", "COMBO2", "EDIT19", "COMBO3"};
+                               "EDIT20", "EDIT18", "COMBO2", "EDIT19", "COMBO3", "EDIT21"};
 // The evaluation window's: its difference plot's three, its residual plot's
 // X minimum and interval and Y interval.
 const ScaleWindow kEvalWindow{"evaluation window",
@@ -1559,7 +1563,9 @@ private:
             settle();
             const std::string when = std::string("the ") + w.names[i] + " box given " + inQuotes(text) +
                                      (in.enter ? " and Enter" : " and left");
-            const int refused = graphBoxes(from, in.how == 2 ? 1 : 0, when, w);
+            const bool unbounded = w.residualMax && i + 1 == w.boxes.size() &&
+                                   entry_model::valueOf(entry_model::trim(g.control(w.residualMax).text())) == 0;
+            const int refused = graphBoxes(from, in.how == 2 && !unbounded ? 1 : 0, when, w);
             if (!graphFailure_.empty()) return;
             // A value far beyond taken, left out as a known fault: the
             // sequence can go no further.
