@@ -59,7 +59,8 @@ bool redraw(GraphForm& g, windows::graph::RedrawMode mode, bool boxesOverStored 
     // Every redraw but the rejection's own draws all pairs, which the scales
     // chosen for the pairs kept need not hold.
     if (mode != windows::graph::RedrawMode::Reduced)
-        for (const auto& [field, box] : kScaleFields) g.setText(box, records::allPairsScaleText(g.m.s, box, g.text(box)));
+        for (const auto& [field, box] : kScaleFields)
+            g.setText(box, records::allPairsScaleText(g.m.s, box, g.text(box)));
     platform::SurfaceCanvas& c = g.canvas();
     bool drawn = false;
     {

@@ -1,15 +1,17 @@
 // The scales the graph window chooses for the pairs kept after the outlier
 // rejection belong to that view alone: whatever way the user leaves it (its
-// RETURN, the evaluation window, an Enter, a refusal), the side file and the
-// views of all pairs after it keep the scales of all pairs, and only a value
-// the user typed there and the window accepted is stored as his.
+// RETURN or close request, the evaluation window, an Enter, a refusal, any
+// redraw of all pairs), the side file and the views of all pairs after it
+// keep the scales of all pairs, and only a value the user typed there and
+// the window accepted is stored as his.
 #include <QKeyEvent>
 
+#include <array>
 #include <cmath>
-#include <functional>
-#include <sstream>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@ namespace {
 constexpr const char* kEight =
     "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,75\r\n70,70.2\r\n80,79.9\r\n";
 const std::vector<std::array<double, 2>> kEightPairs{{10, 10.2}, {20, 19.9}, {30, 30.3}, {40, 39.8},
-                                                      {50, 50.1}, {60, 75},   {70, 70.2}, {80, 79.9}};
+                                                     {50, 50.1}, {60, 75},   {70, 70.2}, {80, 79.9}};
 
 // The graph window's scale fields of the side file, as the program reads them.
 constexpr F::Id kScaleFields[] = {F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL,
@@ -39,6 +41,8 @@ constexpr const char* kScaleBoxes[] = {"EDIT20", "EDIT18", "EDIT19", "EDIT22"};
 
 class ReducedScales : public AppFixture {
 public:
+    using AppFixture::settle;
+
     void SetUp() override
     {
         AppFixture::SetUp();
@@ -169,10 +173,11 @@ void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
 class ReducedScalesWays : public ReducedScales, public ::testing::WithParamInterface<Way> {};
 
 // The graph window as all pairs are drawn again: every difference inside its plot.
-void holdsAllPairs(ReducedScales&, GraphForm& g)
+void holdsAllPairs(GraphForm& g)
 {
     ASSERT_FALSE(g.m.s.outliers.GRAPH_OUTLIERS_REMOVED);
-    EXPECT_EQ(ReducedScales::beyondOf(g), std::vector<std::string>{}) << "boxes " << ::testing::PrintToString(ReducedScales::boxesOf(g));
+    EXPECT_EQ(ReducedScales::beyondOf(g), std::vector<std::string>{})
+        << "boxes " << ::testing::PrintToString(ReducedScales::boxesOf(g));
 }
 
 std::vector<Way> ways()
@@ -188,7 +193,7 @@ std::vector<Way> ways()
         {"ResidualIntervalEntered",
          [](ReducedScales& t, GraphForm& g) {
              t.typeIntoBox(g, "EDIT22", "1.6", nullptr);
-             holdsAllPairs(t, g);
+             holdsAllPairs(g);
              EXPECT_EQ(numeric::trim(g.text("EDIT22")), "1.6");
          },
          3, "1.6"},
@@ -197,17 +202,25 @@ std::vector<Way> ways()
          [](ReducedScales& t, GraphForm& g) {
              t.typeIntoBox(g, "EDIT18", "99999999", nullptr);
              EXPECT_EQ(t.refusals(), 1);
-             holdsAllPairs(t, g);
+             holdsAllPairs(g);
          }},
         {"EllipseTicked",
          [](ReducedScales& t, GraphForm& g) {
              t.tick(g, "CHECK18");
-             holdsAllPairs(t, g);
+             holdsAllPairs(g);
          }},
         {"BackToAllPairs",
          [](ReducedScales& t, GraphForm& g) {
              t.press(g, "BUTTON43");
-             holdsAllPairs(t, g);
+             holdsAllPairs(g);
+         }},
+        // The window's close request, はい: the boxes are stored as at RETURN.
+        {"Closed",
+         [](ReducedScales&, GraphForm& g) {
+             platform::dialogScript().answers = {Answer::Yes};
+             EXPECT_FALSE(g.close());
+             ReducedScales::settle();
+             platform::dialogScript().answers.clear();
          }},
         // The evaluation window evaluates all pairs, on the graph window's
         // scales as stored; its RETURN brings back the reduced view.
@@ -247,8 +260,9 @@ TEST_P(ReducedScalesWays, TheSideFileKeepsTheScalesOfAllPairs)
     if (HasFatalFailure()) return;
     if (way.typedBox >= 0) expected[size_t(way.typedBox)] = way.typed;
     harness.restartDialogs();
-    press(g, "BUTTON7");
+    if (windows::graph::graphForm(*w) == &g) press(g, "BUTTON7");
     ASSERT_TRUE(w->isVisible());
+    EXPECT_TRUE(!windows::graph::graphForm(*w) || !windows::graph::graphForm(*w)->isVisible());
     EXPECT_EQ(shown(), std::vector<std::string>{});
     EXPECT_EQ(stored(), expected);
 
