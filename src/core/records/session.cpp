@@ -109,4 +109,13 @@ void leaveReducedView(Session& s)
     o.GRAPH_OUTLIERS_REMOVED = false;
 }
 
+std::string allPairsScaleText(const Session& s, std::string_view box, const std::string& text)
+{
+    const OutlierSet& o = s.outliers;
+    if (!o.GRAPH_OUTLIERS_REMOVED) return text;
+    for (const OutlierSet::ScaleBoxTexts& b : o.REDUCED_VIEW_SCALES)
+        if (b.box == box && numeric::trim(text) == numeric::trim(b.reduced)) return b.allPairs;
+    return text;
+}
+
 }  // namespace records

@@ -208,6 +208,13 @@ struct OutlierSet {
     double KEPT_RESIDUAL_SD = 0;
     bool KEPT_LS_SYX_UNAVAILABLE = false;
     bool KEPT_DEMING_SYX_UNAVAILABLE = false;
+    // The graph window's scale boxes as the view of all pairs left them at
+    // the rejection, and as the reduced view then drew them: the scales the
+    // program chose for the pairs kept are not the data set's own.
+    struct ScaleBoxTexts {
+        std::string box, allPairs, reduced;
+    };
+    std::vector<ScaleBoxTexts> REDUCED_VIEW_SCALES;
 };
 
 // The last completed bootstrap of the evaluation window, written as a whole
@@ -370,6 +377,12 @@ void fillReducedSet(Session& s, std::span<const int> kept);
 // Ends the graph window's reduced view: while it is shown, the all-pairs
 // RESIDUAL_SD and the two Syx switches come back and the flag goes to 0.
 void leaveReducedView(Session& s);
+
+// The text a graph-window scale box stands for once all pairs are drawn or
+// stored: in the reduced view, a box that still shows the scale the
+// rejection's redraw chose there stands for the text the view of all pairs
+// had before it; any other text (a value the user put there since) is kept.
+std::string allPairsScaleText(const Session& s, std::string_view box, const std::string& text);
 
 // The value of an option switch's text (SEIKA, SEIMI, MAHA, SP_SINA,
 // NYUURYOKU); every window asks whether it reads above 0. A number too large

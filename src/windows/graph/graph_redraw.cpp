@@ -3,6 +3,7 @@
 #include "windows/graph/graph_redraw.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
@@ -55,6 +56,11 @@ windows::graph::FrameParts frameParts(GraphForm& g, bool boxesOverStored = false
 
 bool redraw(GraphForm& g, windows::graph::RedrawMode mode, bool boxesOverStored = false)
 {
+    // Every redraw but the rejection's own draws all pairs, which the scales
+    // chosen for the pairs kept need not hold.
+    if (mode != windows::graph::RedrawMode::Reduced)
+        for (const auto& [field, box] : kScaleFields)
+            g.setText(box, records::allPairsScaleText(g.m.s, box, g.text(box)));
     platform::SurfaceCanvas& c = g.canvas();
     bool drawn = false;
     {
@@ -78,8 +84,12 @@ void redrawAsAccepted(GraphForm& g) { redraw(g, windows::graph::RedrawMode::Reco
 
 bool GAMEN_2_HAZU(GraphForm& g)
 {
-    if (!redraw(g, windows::graph::RedrawMode::Reduced)) return false;
     Session& s = g.m.s;
+    std::vector<records::OutlierSet::ScaleBoxTexts> texts;
+    for (const auto& [field, box] : kScaleFields) texts.push_back({box, g.text(box), {}});
+    if (!redraw(g, windows::graph::RedrawMode::Reduced)) return false;
+    for (records::OutlierSet::ScaleBoxTexts& t : texts) t.reduced = g.text(t.box.c_str());
+    s.outliers.REDUCED_VIEW_SCALES = std::move(texts);
     g.m.nav().saveReduced(g.m, g, "_JK", s.outliers.GRAPH_OUTLIER_COUNT);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
+#include "core/records/session.h"
 #include "windows/main/params/settings_writers.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
@@ -95,11 +96,17 @@ bool storeResultWindowSettings(MainForm& m, ResultWindow which, platform::FormWi
         if (b.form == BoxForm::Index) {
             value = std::to_string(c.index());
         } else {
-            if (zeroRule && b.form == BoxForm::ZeroRuleText && readsAsZero(shownText(c))) {
+            // A scale the reduced view chose for the pairs kept is not the data set's.
+            const std::string shown = shownText(c);
+            value = records::allPairsScaleText(s, b.name, shown);
+            if (zeroRule && b.form == BoxForm::ZeroRuleText && readsAsZero(value)) {
                 // An interval of 0 would draw no ticks: the smallest step shown.
-                if (auto half = numeric::formatX(0.5, s.data.DECIMAL_PLACES)) c.setText(numeric::trim(*half));
+                if (auto half = numeric::formatX(0.5, s.data.DECIMAL_PLACES)) {
+                    if (value == shown) c.setText(numeric::trim(*half));
+                    value = *half;
+                }
             }
-            value = numeric::trim(shownText(c));
+            value = numeric::trim(value);
         }
         s.settings.SETTINGS[b.entry] = value;
     }
