@@ -391,14 +391,21 @@ bool Pass::difference()
     if (row_.outlineBeforeZero) sym::draw(c_, frame, std::array<sym::StepAt, 2>{Step::Frame, Step::Zero});
     else sym::draw(c_, frame, std::array<sym::StepAt, 2>{Step::Zero, Step::Frame});
 
-    // Guides: the checks read the numbers of the texts.
+    // Guides: the checks read the numbers of the texts. Data finer than the
+    // texts show (thousandths at one decimal) read as 0 there, which would
+    // leave their boxes without bounds: such a guide keeps its own value, as
+    // the evaluation window's residual guides do.
     const stats::DiffGuides guides = stats::diffGuides(pass_, d_);
-    if (const auto t = guideText(guides.meanMax, d_))
-        gw.DIFF_X_MAX_GUIDE = numeric::readValue(*t, numeric::Overflow::Zero);
-    if (const auto t = guideText(guides.meanMin, d_))
-        gw.DIFF_X_MIN_GUIDE = numeric::readValue(*t, numeric::Overflow::Zero);
-    if (const auto t = guideText(guides.absDiffMax, d_))
-        gw.DIFF_Y_MAX_GUIDE = numeric::readValue(*t, numeric::Overflow::Zero);
+    const auto guideNumber = [this](double shown, double value) -> std::optional<double> {
+        const auto t = guideText(shown, d_);
+        if (!t) return std::nullopt;
+        const double n = numeric::readValue(*t, numeric::Overflow::Zero);
+        return n == 0 && value != 0 && std::isfinite(value) ? value : n;
+    };
+    if (const auto v = guideNumber(guides.meanMax, pass_.meanMax)) gw.DIFF_X_MAX_GUIDE = *v;
+    if (const auto v = guideNumber(guides.meanMin, pass_.meanMin)) gw.DIFF_X_MIN_GUIDE = *v;
+    if (const auto v = guideNumber(guides.absDiffMax, std::max(std::fabs(pass_.diffMax), std::fabs(pass_.diffMin))))
+        gw.DIFF_Y_MAX_GUIDE = *v;
     listRows_ = guideRows(guides, d_, duplicates_, row_.tails);
     w_.control("LIST2").setItems(listRows_);
 

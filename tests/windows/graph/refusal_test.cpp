@@ -222,6 +222,26 @@ TEST_F(GraphRefusal, TheLeastScalesOfTheDecimalsInUseAreNotRefused)
     EXPECT_EQ(boxes(g), (std::vector<std::string>{"-0.2", "0.1", "0.1", "0.5"}));
 }
 
+// Millesimal differences shown at one decimal: the guides read 0.00 in the
+// list, yet the boxes keep bounds (the data's own, at least one unit of the
+// decimals in use); a value far beyond is refused and the box put back.
+TEST_F(GraphRefusal, DataFinerThanTheGuidesShowStillBoundTheirBoxes)
+{
+    openFile("MILLI.CSV", "-0.012,-0.009\r\n-0.004,-0.006\r\n0.003,0.005\r\n0.008,0.007\r\n0.015,0.019\r\n");
+    press(*w, "RADIO2");
+    windows::graph::GraphForm& g = graphWindow();
+    const std::vector<std::string> shown = boxes(g);
+    for (const auto& [box, typed] : {std::pair{"EDIT19", "99999999"}, {"EDIT18", "99999999"}, {"EDIT20", "-99999999"}}) {
+        SCOPED_TRACE(box);
+        QApplication::setActiveWindow(&g);
+        settle();
+        harness.restartDialogs();
+        ASSERT_TRUE(enterAsUser(g.control(box).widget(), typed));
+        EXPECT_EQ(titles(), std::vector<std::string>{"値が許される範囲を超えています。   "});
+        EXPECT_EQ(boxes(g), shown);
+    }
+}
+
 // A pair typed after the calculation widens the main window's bounds, and a
 // far X minimum typed there is accepted; the evaluation window evaluates the
 // pairs calculated, whose residual X scale cannot reach it. It draws its

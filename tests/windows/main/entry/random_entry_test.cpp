@@ -1504,6 +1504,27 @@ private:
         return {};
     }
 
+    // The bound of a minimum's box as the windows' lists tell the user: five
+    // times the largest X guide listed for its plot, and at least one unit
+    // of the decimals in use.
+    double listedMinimumBound(const std::string& plot, int d) const
+    {
+        double largest = std::pow(10.0, -std::clamp(d, 0, 4));
+        const std::string mark = plot + ":Ｘ軸の";
+        const std::pair<platform::FormWindow*, const char*> lists[] = {{s_->windows.FORM2_OBJECT.data(), "LIST2"},
+                                                                       {s_->windows.FORM3_OBJECT.data(), "LIST3"}};
+        for (const auto& [window, list] : lists) {
+            if (!window) continue;
+            for (const std::string& row : window->control(list).items()) {
+                const size_t bar = row.find('|');
+                if (row.find(mark) == std::string::npos || bar == std::string::npos) continue;
+                const double v = std::strtod(row.c_str() + bar + 1, nullptr);
+                if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+            }
+        }
+        return 5 * largest;
+    }
+
     // The graph window as it opens, then the act's values typed into its boxes.
     void inGraphWindow(platform::FormWindow& g, const Act& a)
     {
@@ -1555,6 +1576,13 @@ private:
             if (in.how == 2) text = by >= 0 ? "-99999999" : "99999999";
             else if (in.how == 1) text = entry_model::fixed(by >= 0 ? first - step : 2 * std::fabs(first), d);
             else text = entry_model::fixed(now, d);
+            // A minimum an interval lower that the windows' lists put beyond
+            // its bounds (a scale taken from the main window's X, far wider
+            // than the pair means) is not inside: the value shown is.
+            if (in.how == 1 && by >= 0) {
+                const double bound = listedMinimumBound(name == std::string(w.xMin) ? "差のﾌﾟﾛｯﾄ" : "残差ﾌﾟﾛｯﾄ", d);
+                if (std::fabs(entry_model::valueOf(text)) >= bound * (1 - 1e-9)) text = entry_model::fixed(now, d);
+            }
             typeOver(text, in.enter);
             if (!in.enter) {
                 QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
