@@ -400,7 +400,9 @@ bool Pass::difference()
         const auto t = guideText(shown, d_);
         if (!t) return std::nullopt;
         const double n = numeric::readValue(*t, numeric::Overflow::Zero);
-        return n == 0 && value != 0 && std::isfinite(value) ? value : n;
+        // (Only a value within a unit of the decimals reads so; the start
+        // values of a pass without pairs read 0 there for their size.)
+        return n == 0 && value != 0 && std::fabs(value) < std::pow(10.0, -d_) ? value : n;
     };
     if (const auto v = guideNumber(guides.meanMax, pass_.meanMax)) gw.DIFF_X_MAX_GUIDE = *v;
     if (const auto v = guideNumber(guides.meanMin, pass_.meanMin)) gw.DIFF_X_MIN_GUIDE = *v;

@@ -181,6 +181,21 @@ struct Model {
     std::string lambda = "1.00", xTitle = "X-axis", yTitle = "Y-axis", xCopy = "X-axis", yCopy = "Y-axis";
     int decimals = 1;
     Scales scales, accepted;  // the boxes, and what a refusal puts back
+    // The text each scale box last passed a check with since the last
+    // calculation: the same text is not judged again, whatever the data
+    // listed since (a paste may narrow the bounds).
+    std::map<int, std::string> passed;
+    static std::string judgedText(int b, const std::string& text)
+    {
+        std::string t = trim(text);
+        if (isInterval(b) && !t.empty() && t[0] == '-') t = t.substr(1);
+        return t;
+    }
+    bool passedBefore(int b, const std::string& text) const
+    {
+        const auto it = passed.find(b);
+        return it != passed.end() && !trim(text).empty() && it->second == judgedText(b, text);
+    }
     bool scaled = false, ownScales = false;
     bool typedScales = false;  // the user typed scales for the data set since it was opened or began
     // The pairs last calculated, which the scales' bounds are held to.
@@ -306,7 +321,7 @@ struct Model {
         ScaleEnter r;
         double v = valueOf(trim(typed));
         if (isInterval(b)) v = std::fabs(v);
-        if (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)) {
+        if (!passedBefore(b, typed) && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0))) {
             r.refused = true;
             scales = accepted;
             v = valueOf(trim(scales[static_cast<size_t>(b)]));
@@ -321,6 +336,7 @@ struct Model {
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
         accepted = scales;
+        if (!r.refused && !r.tooSmall && v != 0) passed[b] = judgedText(b, scales[static_cast<size_t>(b)]);
         if (!r.refused) ownScales = typedScales = true;
         changed = true;
         return r;
@@ -333,15 +349,20 @@ struct Model {
     bool scalesLeft()
     {
         bool refused = false;
+        std::set<int> refusedHere;
         for (int b : {XMin, XStep, YMin, YStep}) {
             const std::string t = trim(scales[static_cast<size_t>(b)]);
             if (t.empty()) continue;
             double v = valueOf(t);
             if (isInterval(b) && v < 0) scales[static_cast<size_t>(b)] = t.substr(1);
             if (isInterval(b)) v = std::fabs(v);
-            if (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)) {
+            const bool before = passedBefore(b, t);
+            if (!before && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0))) {
                 refused = true;
+                refusedHere.insert(b);
                 scales = accepted;
+            } else if (!refusedHere.count(b)) {
+                passed[b] = judgedText(b, t);
             }
         }
         for (int b : {XMin, XStep, YMin, YStep}) {
@@ -593,6 +614,7 @@ struct Model {
         rows = completeRows();
         changed = true;
         calculated = rows;
+        passed.clear();
         tidy();
         return true;
     }

@@ -1856,6 +1856,7 @@ private:
         }
         m.opened(dataPath(a.file));
         calculation_ = !m.badFiles.count(dataPath(a.file)) && !m.files.at(dataPath(a.file)).empty();
+        if (calculation_) m.passed.clear();  // the calculation judges its scales afresh
         // OPEN calculates the pairs it lists.
         calculated_ = !m.badFiles.count(dataPath(a.file)) && !m.files.at(dataPath(a.file)).empty() && m.calculable();
         if (calculated_) {
