@@ -1287,6 +1287,9 @@ private:
                 // going there; without Enter it is no change to offer to save.
                 typeOver(a.text, false);
                 (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
+                // Each key writes the title into the data set's side file,
+                // which OPEN of the same file then shows.
+                m.settingsStored();
                 m.focus = Focus::Unknown;
                 return true;
             }
