@@ -17,11 +17,11 @@
 
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
+#include "main_path_fixture.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 #include "windows/graph/graph_window.h"
 
-using korvel::testing::AppFixture;
 using platform::Answer;
 using windows::graph::GraphForm;
 using F = files::VscField;
@@ -39,43 +39,14 @@ constexpr F::Id kScaleFields[] = {F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL,
                                   F::GRAPH_RESID_Y_INTERVAL};
 constexpr const char* kScaleBoxes[] = {"EDIT20", "EDIT18", "EDIT19", "EDIT22"};
 
-class ReducedScales : public AppFixture {
+class ReducedScales : public korvel::testing::MainPathFixture {
 public:
-    using AppFixture::settle;
-
     void SetUp() override
     {
-        AppFixture::SetUp();
+        MainPathFixture::SetUp();
         ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
         open();
         inFront();
-    }
-
-    void press(platform::FormWindow& window, const char* button, std::initializer_list<Answer> answers = {})
-    {
-        platform::dialogScript().answers = answers;
-        korvel::testing::userClick(window.control(button).widget());
-        settle();
-        platform::dialogScript().answers.clear();
-    }
-
-    void openFile(const std::string& name, const std::string& bytes)
-    {
-        const std::string file = path("DATA_F/" + name);
-        std::ofstream(file, std::ios::binary) << bytes;
-        platform::dialogScript().files = {file};
-        press(*w, "BUTTON2");
-        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
-    }
-
-    GraphForm& graphWindow()
-    {
-        press(*w, "BUTTON4");
-        GraphForm* g = windows::graph::graphForm(*w);
-        if (!g || !g->isVisible()) throw std::runtime_error("no graph window");
-        QApplication::setActiveWindow(g);
-        settle();
-        return *g;
     }
 
     // A click on a check box.

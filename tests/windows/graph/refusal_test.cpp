@@ -9,49 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "main_path_fixture.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 #include "windows/graph/graph_window.h"
 
-using korvel::testing::AppFixture;
 using platform::Answer;
 
 namespace {
 
-class GraphRefusal : public AppFixture {
+class GraphRefusal : public korvel::testing::MainPathFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        MainPathFixture::SetUp();
         open();
         inFront();
-    }
-
-    void press(platform::FormWindow& window, const char* button, std::initializer_list<Answer> answers = {})
-    {
-        platform::dialogScript().answers = answers;
-        korvel::testing::userClick(window.control(button).widget());
-        settle();
-        platform::dialogScript().answers.clear();
-    }
-
-    void openFile(const std::string& name, const std::string& bytes)
-    {
-        const std::string file = path("DATA_F/" + name);
-        std::ofstream(file, std::ios::binary) << bytes;
-        platform::dialogScript().files = {file};
-        press(*w, "BUTTON2");
-        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
-    }
-
-    windows::graph::GraphForm& graphWindow()
-    {
-        press(*w, "BUTTON4");
-        windows::graph::GraphForm* g = windows::graph::graphForm(*w);
-        if (!g || !g->isVisible()) throw std::runtime_error("no graph window");
-        QApplication::setActiveWindow(g);
-        settle();
-        return *g;
     }
 
     std::vector<std::string> boxes(windows::graph::GraphForm& g)

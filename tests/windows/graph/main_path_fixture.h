@@ -1,0 +1,52 @@
+#pragma once
+// The graph window reached as a user reaches it: a data file opened with the
+// main window's OPEN, then GRAPH, every button pressed with the mouse.
+#include <QApplication>
+
+#include <fstream>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+
+#include "support/app_fixture.h"
+#include "support/user_input.h"
+#include "windows/graph/graph_window.h"
+
+namespace korvel::testing {
+
+class MainPathFixture : public AppFixture {
+public:
+    using AppFixture::settle;
+
+    // A click on `button`, the message boxes it brings answered in turn.
+    void press(platform::FormWindow& window, const char* button, std::initializer_list<platform::Answer> answers = {})
+    {
+        platform::dialogScript().answers = answers;
+        userClick(window.control(button).widget());
+        settle();
+        platform::dialogScript().answers.clear();
+    }
+
+    // `bytes` written as DATA_F/`name` and opened with OPEN.
+    void openFile(const std::string& name, const std::string& bytes)
+    {
+        const std::string file = path("DATA_F/" + name);
+        std::ofstream(file, std::ios::binary) << bytes;
+        platform::dialogScript().files = {file};
+        press(*w, "BUTTON2");
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    }
+
+    // GRAPH; the graph window that came up, active.
+    windows::graph::GraphForm& graphWindow()
+    {
+        press(*w, "BUTTON4");
+        windows::graph::GraphForm* g = windows::graph::graphForm(*w);
+        if (!g || !g->isVisible()) throw std::runtime_error("no graph window");
+        QApplication::setActiveWindow(g);
+        settle();
+        return *g;
+    }
+};
+
+}  // namespace korvel::testing
