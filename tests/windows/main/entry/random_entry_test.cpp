@@ -1507,13 +1507,18 @@ private:
         return {};
     }
 
-    // The bound of a minimum's box as the windows' lists tell the user: five
-    // times the largest X guide listed for its plot, and at least one unit
-    // of the decimals in use.
-    double listedMinimumBound(const std::string& plot, int d) const
+    // The bound of a scale box as the windows tell the user: five times the
+    // largest guide they list for its plot and axis (the graph window's
+    // residual Y: its largest residual box), and at least one unit of the
+    // decimals in use.
+    double listedBound(platform::FormWindow& g, const std::string& box, int d) const
     {
         double largest = std::pow(10.0, -std::clamp(d, 0, 4));
-        const std::string mark = plot + ":Ｘ軸の";
+        if (box == "EDIT22")
+            return 5 * std::max(largest, std::fabs(entry_model::valueOf(entry_model::trim(g.control("EDIT21").text()))));
+        const std::string plot = box == "EDIT31" || box == "EDIT32" || box == "EDIT33" ? "残差ﾌﾟﾛｯﾄ" : "差のﾌﾟﾛｯﾄ";
+        const bool y = box == "EDIT19" || box == "EDIT30" || box == "EDIT33";
+        const std::string mark = plot + (y ? ":Ｙ軸の" : ":Ｘ軸の");
         const std::pair<platform::FormWindow*, const char*> lists[] = {{s_->windows.FORM2_OBJECT.data(), "LIST2"},
                                                                        {s_->windows.FORM3_OBJECT.data(), "LIST3"}};
         for (const auto& [window, list] : lists) {
@@ -1579,13 +1584,12 @@ private:
             if (in.how == 2) text = by >= 0 ? "-99999999" : "99999999";
             else if (in.how == 1) text = entry_model::fixed(by >= 0 ? first - step : 2 * std::fabs(first), d);
             else text = entry_model::fixed(now, d);
-            // A minimum an interval lower that the windows' lists put beyond
-            // its bounds (a scale taken from the main window's X, far wider
-            // than the pair means) is not inside: the value shown is.
-            if (in.how == 1 && by >= 0) {
-                const double bound = listedMinimumBound(name == std::string(w.xMin) ? "差のﾌﾟﾛｯﾄ" : "残差ﾌﾟﾛｯﾄ", d);
-                if (std::fabs(entry_model::valueOf(text)) >= bound * (1 - 1e-9)) text = entry_model::fixed(now, d);
-            }
+            // A minimum an interval lower or an interval twice as large that
+            // the guides the windows show put beyond its bounds (a scale taken
+            // from the main window's, far wider than the pairs the plot
+            // holds) is not inside: the value shown is.
+            if (in.how == 1 && std::fabs(entry_model::valueOf(text)) >= listedBound(g, name, d) * (1 - 1e-9))
+                text = entry_model::fixed(now, d);
             typeOver(text, in.enter);
             if (!in.enter) {
                 QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
