@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/stats/critical_t.h"
@@ -51,6 +52,13 @@ Moments moments(std::span<const double> x, std::span<const double> y)
 }
 
 double pearsonR(const Moments& m) { return m.sxy / std::sqrt(m.sxx * m.syy); }
+
+bool covarianceVanishes(const Moments& m)
+{
+    const double scale = std::sqrt(m.sxx * m.syy);
+    return m.sxy == 0.0 ||
+           std::fabs(m.sxy) <= 8.0 * static_cast<double>(m.n) * std::numeric_limits<double>::epsilon() * scale;
+}
 
 Significance testCoefficient(double c, std::size_t n)
 {

@@ -32,6 +32,12 @@ Moments moments(std::span<const double> x, std::span<const double> y);
 // r = Sxy / sqrt(Sxx * Syy) (the root of the product).
 double pearsonR(const Moments& m);
 
+// True when Sxy is 0 or no more than the rounding residue of its sums (the
+// decimals typed are not binary fractions): pairs whose products cancel
+// exactly in their decimals have no covariance, and a structural line
+// through that residue would be a number of rounding alone.
+bool covarianceVanishes(const Moments& m);
+
 // Verdict of the t test of a coefficient, strongest level first.
 enum class Verdict { NotTested, P001, P01, P05, NotSignificant };
 

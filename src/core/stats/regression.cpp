@@ -26,7 +26,7 @@ LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, 
 StructuralRelation structuralRelation(const Moments& m, double lambda)
 {
     StructuralRelation sr;
-    if (m.sxy == 0.0) return sr;
+    if (covarianceVanishes(m)) return sr;
     const double b = demingSlope(m.sxx, m.syy, m.sxy, lambda);
     sr.lineAvailable = true;
     sr.slope = b;

@@ -35,7 +35,7 @@ StructuralFit structuralFit(std::span<const PairRow> pairs, double lambda)
     f.varY = m.syy / df;
     f.covXY = m.sxy / df;
     f.r = f.covXY / std::sqrt(f.varX * f.varY);
-    f.noCovariance = f.covXY == 0.0;
+    f.noCovariance = f.covXY == 0.0 || covarianceVanishes(m);
     if (f.noCovariance) {
         f.xErrorVarUnusable = true;
         return f;

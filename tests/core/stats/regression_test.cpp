@@ -169,6 +169,29 @@ TEST(Lines, NoCovarianceLeavesTheStructuralLineOut)
     EXPECT_TRUE(c.leastSquares.syxAvailable);
 }
 
+// Products that cancel in the decimals typed leave only the rounding
+// residue of their binary sums: no covariance, no structural line (not a
+// line of 1E22 - 1E21 x); a small covariance of its own keeps its line.
+TEST(Lines, ACovarianceOfRoundingAloneLeavesTheStructuralLineOut)
+{
+    struct Row {
+        const char* what;
+        std::vector<double> x, y;
+        bool line;
+    };
+    const Row rows[] = {
+        {"cancelling in decimals", {11.1, 12.2, 13.3}, {0, 996237, 0}, false},
+        {"cancelling in thousandths", {-0.011, -0.012, -0.013}, {0.1, 0.35, 0.1}, false},
+        {"a small covariance", {11.1, 12.2, 13.3}, {0, 996237, 0.001}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const Calculation c = calculate(r.x, r.y, "1.00", false);
+        ASSERT_EQ(c.outcome, CalcOutcome::Completed);
+        EXPECT_EQ(c.structural.lineAvailable, r.line) << c.structural.slope;
+    }
+}
+
 TEST(Lines, PointsOnALine)
 {
     const std::vector<double> x{1, 2, 3, 4, 5}, y{2, 4, 6, 8, 10};

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -787,7 +788,8 @@ inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
     }
     if (sxx > 0) f.slope = sxy / sxx;
     f.intercept = f.meanY - f.slope * f.meanX;
-    if (sxy != 0) {
+    // No covariance but a rounding residue: no structural line.
+    if (std::fabs(sxy) > 8.0 * static_cast<double>(f.n) * std::numeric_limits<double>::epsilon() * std::sqrt(sxx * syy)) {
         const double d = syy - lambda * sxx;
         f.structuralSlope = (d + std::sqrt(d * d + 4 * lambda * sxy * sxy)) / (2 * sxy);
         f.structuralIntercept = f.meanY - *f.structuralSlope * f.meanX;
