@@ -579,9 +579,15 @@ void residualBody(Run& r, const windows::evaluation::ResidualXScale& xs, const s
 // automatic scale of its points, and its boxes show it.
 void ownResidualXScale(Run& r, const stats::ResidualPoints& rp, windows::evaluation::ResidualXScale& xs)
 {
-    using windows::evaluation::kEvalBoxes;
-    const windows::evaluation::EvalBox& minBox = kEvalBoxes[3];
-    const windows::evaluation::EvalBox& stepBox = kEvalBoxes[4];
+    using windows::evaluation::EvalBox;
+    using windows::evaluation::EvalBoxKind;
+    const auto residualX = [](EvalBoxKind kind) -> const EvalBox& {
+        for (const EvalBox& b : windows::evaluation::kEvalBoxes)
+            if (b.guide == windows::evaluation::EvalGuide::ResidX && b.kind == kind) return b;
+        throw std::logic_error("no residual X box");
+    };
+    const EvalBox& minBox = residualX(EvalBoxKind::Minimum);
+    const EvalBox& stepBox = residualX(EvalBoxKind::Interval);
     if (xs.divisions <= 0 || (windows::evaluation::checkPasses(r.s, minBox, numeric::trim(r.f.text(minBox.name))) &&
                               windows::evaluation::checkPasses(r.s, stepBox, numeric::trim(r.f.text(stepBox.name)))))
         return;
