@@ -14,14 +14,11 @@
 #include <optional>
 #include <random>
 
-#include "windows/main/form/main_form.h"
 #include "windows/evaluation/boot_run.h"
 #include "windows/evaluation/eval_form.h"
-#include "gui_app.h"
+#include "folder_window.h"
 #include "core/numeric/numeric.h"
-#include "platform/dialogs.h"
 #include "platform/form_window.h"
-#include "platform/system.h"
 #include "support/record_writer.h"
 
 namespace {
@@ -72,15 +69,13 @@ public:
 
 void run(benchmark::State& state, bool stageOnly)
 {
-    benchApp();
-    platform::setPauseScale(0);
-    records::Session s;
-    fill(s, static_cast<int>(state.range(0)));
-    windows::main::form::MainForm m(s);
-    const bool onScreen = state.range(2) != 0;
     // The evaluation window's scale boxes stay as they start, which its
     // checks refuse when it is shown: their boxes are answered at once.
-    if (onScreen) platform::dialogScript().start();
+    FolderWindow folder;
+    records::Session& s = folder.s;
+    fill(s, static_cast<int>(state.range(0)));
+    windows::main::form::MainForm& m = folder.build();
+    const bool onScreen = state.range(2) != 0;
     if (onScreen) m.show();
     StageWatch watch;
     qApp->installEventFilter(&watch);
@@ -92,16 +87,20 @@ void run(benchmark::State& state, bool stageOnly)
         s.evalWindow.EVAL_REDRAW_ONLY = 0;
         watch.shown.reset();
         const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(
-            windows::evaluation::evaluationRun(*f, f->canvas(), windows::evaluation::RunSource::AllPairs));
+        const bool open =
+            windows::evaluation::evaluationRun(*f, f->canvas(), windows::evaluation::RunSource::AllPairs);
         const Clock::time_point end = Clock::now();
+        // A run that closed its window, or kept fewer replicates, is no figure.
+        if (!open || s.boot.REPLICATIONS != state.range(1)) {
+            state.SkipWithError("the evaluation run did not complete its replicates");
+            break;
+        }
         state.SetIterationTime(
             std::chrono::duration<double>(stageOnly ? watch.hidden - watch.shown.value_or(end) : end - start)
                 .count());
         delete f;
     }
     qApp->removeEventFilter(&watch);
-    if (onScreen) platform::dialogScript().stop();
 }
 
 void BM_EvaluationRun(benchmark::State& state) { run(state, false); }

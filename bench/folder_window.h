@@ -1,7 +1,9 @@
 #pragma once
-// The main window of a fresh session, working in a folder of its own with
-// the program's folders in it: what the benchmarks of the file commands run
-// a command in. Its dialogs are scripted and the program's display pauses
+// The main window of a fresh session as the program builds it, working in a
+// folder of its own with the program's folders in it: what every benchmark of
+// a window runs its command in (the windows reach the rest of the program
+// through the main window's navigator, which only the program's build
+// installs). Its dialogs are scripted and the program's display pauses
 // (the short waits it makes so the user sees a step) are skipped; all is
 // put back when it goes.
 #include <QDir>
@@ -53,11 +55,17 @@ struct FolderWindow {
             if (b.kind == "message" && b.title != title) return false;
         return true;
     }
+    // The main window as the program builds it (its navigator and handlers
+    // installed), not yet started or shown.
+    windows::main::form::MainForm& build()
+    {
+        window = shell::buildMainForm(s);
+        return *window;
+    }
     // The main window, built and opened.
     windows::main::form::MainForm& open()
     {
-        window = shell::buildMainForm(s);
-        window->open();
+        build().open();
         return *window;
     }
 };

@@ -28,8 +28,7 @@ struct GraphBench : FolderWindow {
     {
         files::throwIfFailed(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
         files::throwIfFailed(files::OptionFile::write(s.sysFile("MAHA"), "1"));
-        window = std::make_unique<windows::main::form::MainForm>(s);
-        window->open();
+        open();
         std::vector<std::string> rows;
         for (int i = 1; i <= records::MAX_PAIRS; ++i) {
             const double x = 50 + (i * 37) % 500 / 10.0;

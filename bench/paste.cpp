@@ -5,13 +5,10 @@
 
 #include <string>
 
-#include "windows/main/form/main_form.h"
-#include "shell/main_window.h"
 #include "windows/main/entry/entry_handlers.h"
 #include "windows/main/entry/paste_scan.h"
-#include "platform/dialogs.h"
+#include "folder_window.h"
 #include "platform/system.h"
-#include "gui_app.h"
 
 namespace {
 
@@ -40,12 +37,8 @@ BENCHMARK(BM_ScanAndRows)->Unit(benchmark::kMillisecond);
 
 void BM_PasteCommand(benchmark::State& state)
 {
-    benchApp();
-    platform::dialogScript().start();
-    platform::setPauseScale(0);
-    records::Session s;
-    std::unique_ptr<windows::main::form::MainForm> window = shell::buildMainForm(s);
-    windows::main::form::MainForm& m = *window;
+    FolderWindow folder;
+    windows::main::form::MainForm& m = folder.build();
     platform::setClipboardText(pairsText(40000));
     for (auto _ : state) {
         m.control("LIST1").clear();
@@ -55,7 +48,6 @@ void BM_PasteCommand(benchmark::State& state)
     }
     if (m.control("LIST1").count() != 40000 || platform::dialogScript().shown.size() != 1)
         state.SkipWithError("the paste was not taken");
-    platform::dialogScript().stop();
 }
 BENCHMARK(BM_PasteCommand)->Unit(benchmark::kMillisecond);
 
