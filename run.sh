@@ -3,7 +3,7 @@
 set -e
 cd "$(dirname "$0")"
 BUILD=build
-scripts/setup.sh "$BUILD" Release
+scripts/setup.sh "$BUILD" Release OFF
 mkdir -p workdir
 cd workdir
 exec "../$BUILD/KORVEL" "$@"

@@ -9,7 +9,8 @@ case "${1:-}" in
   "") BUILD=build-test TYPE=Test ;;
   *) echo "usage: $0 [release]" >&2; exit 2 ;;
 esac
-scripts/setup.sh "$BUILD" "$TYPE"
+# A warning stops the tests' build, not the user's (run.sh).
+scripts/setup.sh "$BUILD" "$TYPE" ON
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)"

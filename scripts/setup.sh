@@ -33,8 +33,11 @@ if [ -n "$MISSING" ]; then
   $SUDO apt-get install -y -q --no-install-recommends $MISSING
 fi
 # $1: build folder, $2: build type (the tests build unoptimised: it halves the
-# build time and they need no speed).
+# build time and they need no speed), $3: ON when a warning stops the build
+# (the tests' builds), OFF otherwise; given each time, since run.sh and
+# ./test.sh release share build/.
 BUILD=${1:-build}
 TYPE=${2:-Release}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE="$TYPE" >/dev/null
+WERROR=${3:-OFF}
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE="$TYPE" -DKORVEL_WERROR="$WERROR" >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
