@@ -6,7 +6,9 @@
 // installs). Its dialogs are scripted and the program's display pauses
 // (the short waits it makes so the user sees a step) are skipped; all is
 // put back when it goes.
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -54,6 +56,12 @@ struct FolderWindow {
         for (const platform::ShownBox& b : platform::dialogScript().shown)
             if (b.kind == "message" && b.title != title) return false;
         return true;
+    }
+    // Lets the posted events run, the deletes of unloaded windows among them.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The main window as the program builds it (its navigator and handlers
     // installed), not yet started or shown.

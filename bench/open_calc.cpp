@@ -12,31 +12,11 @@
 
 #include <QFile>
 
-#include <cstdio>
-#include <fstream>
-#include <random>
-
 #include "windows/main/filecmd/file_commands.h"
 #include "folder_window.h"
+#include "lab_pairs.h"
 
 namespace {
-
-// A laboratory comparison: X with one or two decimals over a wide range, Y
-// close to it, so the ranks hold many ties as real data do.
-void writeFullDataFile(const std::string& path)
-{
-    std::mt19937 gen(11);
-    std::uniform_real_distribution<double> level(5.0, 900.0);
-    std::normal_distribution<double> noise(0.0, 4.0);
-    std::ofstream f(path, std::ios::binary);
-    char line[64];
-    for (int i = 0; i < records::MAX_PAIRS; ++i) {
-        const double x = level(gen);
-        const double y = 1.02 * x - 1.5 + noise(gen);
-        std::snprintf(line, sizeof line, " %-10.1f , %-10.2f   \r\n", x, y > 0 ? y : 0.01);
-        f << line;
-    }
-}
 
 void BM_OpenAndCalculate40000(benchmark::State& state)
 {
@@ -51,7 +31,7 @@ void BM_OpenAndCalculate40000(benchmark::State& state)
             return;
         }
     } else {
-        writeFullDataFile(file);
+        writeLabPairs(file, records::MAX_PAIRS);
     }
 
     windows::main::form::MainForm& m = folder.open();
