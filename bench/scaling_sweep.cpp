@@ -7,9 +7,10 @@
 //
 //   bench_scaling_sweep [benchmark flags] [FOLDER]
 //
-// With FOLDER, the table (scaling.txt: milliseconds per command and size, and
-// the growth exponent between sizes, 1 for linear growth) and its log-log plot
-// (scaling.png) are written there and the table printed after the figures.
+// With FOLDER, the table (scaling.txt: milliseconds per command and size, the
+// growth exponent between sizes and the cost of each pair added) and its
+// log-log plot (scaling.png) are written there and the table printed after
+// the figures.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -249,26 +250,32 @@ std::string table(const Figures& fig)
         }
         t << "\n";
     }
-    t << "\ngrowth exponent, log(t2/t1) / log(n2/n1): 1 is linear, n log n about 1.1 at these sizes\n";
-    t << padded("from - to pairs", 28) << std::string(12, ' ');
-    for (std::size_t i = 1; i < kSizes.size(); ++i) {
-        std::snprintf(cell, sizeof cell, "%d-%d", kSizes[i - 1], kSizes[i]);
-        std::snprintf(cell, sizeof cell, "%12s", std::string(cell).c_str());
-        t << cell;
-    }
-    t << "\n";
-    for (const Command& c : kCommands) {
-        t << padded(c.label, 28) << std::string(12, ' ');
+    // One figure per step from a size to the next.
+    auto steps = [&](const char* heading, const char* format, auto of) {
+        t << "\n" << heading << "\n" << padded("from - to pairs", 28) << std::string(12, ' ');
         for (std::size_t i = 1; i < kSizes.size(); ++i) {
-            const double *a = figure(c, kSizes[i - 1]), *b = figure(c, kSizes[i]);
-            if (a && b)
-                std::snprintf(cell, sizeof cell, "%12.2f",
-                              std::log(*b / *a) / std::log(double(kSizes[i]) / kSizes[i - 1]));
-            else std::snprintf(cell, sizeof cell, "%12s", "-");
+            const std::string step = std::to_string(kSizes[i - 1]) + "-" + std::to_string(kSizes[i]);
+            std::snprintf(cell, sizeof cell, "%12s", step.c_str());
             t << cell;
         }
         t << "\n";
-    }
+        for (const Command& c : kCommands) {
+            t << padded(c.label, 28) << std::string(12, ' ');
+            for (std::size_t i = 1; i < kSizes.size(); ++i) {
+                const double *a = figure(c, kSizes[i - 1]), *b = figure(c, kSizes[i]);
+                if (a && b) std::snprintf(cell, sizeof cell, format, of(*a, *b, kSizes[i - 1], kSizes[i]));
+                else std::snprintf(cell, sizeof cell, "%12s", "-");
+                t << cell;
+            }
+            t << "\n";
+        }
+    };
+    steps("growth exponent, log(t2/t1) / log(n2/n1): 1 is linear, n log n about 1.1 at these sizes", "%12.2f",
+          [](double a, double b, int na, int nb) { return std::log(b / a) / std::log(double(nb) / na); });
+    // Beyond what a command costs whatever the pairs, a step's cost per pair
+    // it adds stays level when the work grows linearly.
+    steps("microseconds per pair added, (t2 - t1) / (n2 - n1): level when linear", "%12.3f",
+          [](double a, double b, int na, int nb) { return (b - a) * 1000 / (nb - na); });
     return t.str();
 }
 
