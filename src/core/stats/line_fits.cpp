@@ -6,6 +6,7 @@
 
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
+#include "core/numeric/written.h"
 #include "core/stats/correlation.h"
 #include "core/stats/critical_t.h"
 #include "core/stats/exact_sum.h"
@@ -102,7 +103,7 @@ LineTests lineTests(const LineFit& fit)
     return t;
 }
 
-bool correlationWarning(double r) { return r < numeric::sng(0.975); }
+bool correlationWarning(double r) { return numeric::below(r, numeric::sng(0.975)); }
 
 std::optional<double> biasPercent(double intercept, double slope, double level)
 {

@@ -1,5 +1,7 @@
 #include "core/stats/ranks.h"
 
+#include "core/numeric/written.h"
+
 #include <algorithm>
 #include <bit>
 #include <cassert>
@@ -89,7 +91,7 @@ bool tieRanks(std::span<const double> values, std::span<double> ranks, const Can
     for (std::size_t k = 0; k < n; ++k) {
         if (cancelRequested(cancelled)) return false;
         const double v = order[k].value;
-        if (std::fabs(v - anchor) < kTieTolerance) continue;
+        if (numeric::below(numeric::Written::difference(v, anchor).magnitude(), kTieTolerance)) continue;
         if (k > groupStart) closeGroup(groupStart, k);
         groupStart = k;
         anchor = v;

@@ -7,6 +7,7 @@
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
+#include "core/numeric/written.h"
 #include "core/stats/axis_scale.h"
 #include "present/scale_rules.h"
 
@@ -193,6 +194,6 @@ Verdict interceptVerdict(double lower, double upper)
     return {inside ? "( 一定系統誤差：誤差なし )" : "( 一定系統誤差：誤差あり )", !inside};
 }
 
-bool correlationCaution(bool accuracyOn, double r) { return accuracyOn && r >= numeric::sng(0.975); }
+bool correlationCaution(bool accuracyOn, double r) { return accuracyOn && numeric::atLeast(r, numeric::sng(0.975)); }
 
 }  // namespace windows::evaluation
