@@ -117,6 +117,9 @@ Written Written::inexact(double v)
 {
     Written w;
     w.value_ = v;
+    w.exact_ = false;
+    w.num_ = 0;
+    w.den_ = 1;
     return w;
 }
 

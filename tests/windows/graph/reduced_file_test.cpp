@@ -514,11 +514,11 @@ constexpr const char* kEqualAsWritten =
     "X,Y\r\n0.142,0.132\r\n0.133,0.123\r\n0.050,0.050\r\n0.060,0.060\r\n0.070,0.070\r\n"
     "0.080,0.080\r\n0.090,0.090\r\n0.100,0.100\r\n";
 
-// Markers drawn with a red fill.
-int redMarkers(const platform::RecordingCanvas& c)
+// Markers drawn with a fill of `rgb`.
+int markers(const platform::RecordingCanvas& c, QRgb rgb)
 {
     int n = 0;
-    for (const auto& e : c.of(platform::DrawOp::Kind::FillCircle)) n += e.op.fillRgb == qRgb(255, 0, 0);
+    for (const auto& e : c.of(platform::DrawOp::Kind::FillCircle)) n += e.op.fillRgb == rgb;
     return n;
 }
 
@@ -553,15 +553,16 @@ TEST_F(ReducedFileTest, DifferencesEqualAsWrittenAreJudgedAlikeAtFourTimesTheMea
     ASSERT_TRUE(windows::graph::renderGraphWindow(g, s, windows::graph::RedrawMode::Plain, window, {}));
     // The difference plot, the scatter plot and the residual plot mark both
     // (and the legend has its own).
-    EXPECT_EQ(redMarkers(window), 3 * 2 + 1);
+    EXPECT_EQ(markers(window, qRgb(255, 0, 0)), 3 * 2 + 1);
 
     click(g, "BUTTON19");  // 印 刷
     platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
     ASSERT_TRUE(preview);
     platform::RecordingCanvas page1 = korvel::testing::pageRecorder(present::pages::Medium::Paper);
     present::pages::pageSlot(1)->draw(page1, present::pages::pageDevice(1, present::pages::Medium::Paper, s.report), s);
-    // Page 1 marks both in its two plots that mark outliers, each with its legend.
-    EXPECT_EQ(redMarkers(page1), 2 * 2 + 2);
+    // Page 1's three plots draw the six other pairs black, and neither of
+    // the two (which a plot whose scale they overrun leaves out).
+    EXPECT_EQ(markers(page1, qRgb(0, 0, 0)), 3 * 6);
     click(*preview, "BUTTON59");  // the precision page
     const std::string pdf = path("precision.pdf");
     harness.printToPdf(pdf);
@@ -582,4 +583,22 @@ TEST_F(ReducedFileTest, DifferencesEqualAsWrittenAreJudgedAlikeAtFourTimesTheMea
                                      {"0.080", "0.080"},
                                      {"0.090", "0.090"},
                                      {"0.100", "0.100"}}));
+}
+
+// The evaluation window's rejection alike: 0.110 against 0.100 and 0.330
+// against 0.300 are relative differences of 0.1 as written (0.09999999999999995
+// and 0.10000000000000009 from the doubles), and 4 x the mean is 0.1.
+TEST_F(ReducedFileTest, RelativeDifferencesEqualAsWrittenAreJudgedAlikeAtFourTimesTheMean)
+{
+    const Pairs pairs{{"0.10", "0.11"}, {"0.30", "0.33"}, {"1.00", "1.01"}, {"2.00", "2.02"}, {"3.00", "3.03"},
+                      {"4.00", "4.04"}, {"5.00", "5.05"}, {"6.00", "6.00"}, {"7.00", "7.00"}, {"8.00", "8.00"}};
+    openByButton(dataFile("ratios.CSV", pairs));
+    GraphForm& g = graphByButton();
+    const std::string kept = path("DATA_F/ratios_JB.CSV");
+    platform::FormWindow& e = evaluateRejectAndSave(g, kept);
+    EXPECT_EQ(s.outliers.EVAL_OUTLIER_COUNT, 2);
+    EXPECT_TRUE(s.outliers.EVAL_OUTLIERS_REMOVED);
+    EXPECT_EQ(s.outliers.REDUCED_COUNT, 8);
+    EXPECT_EQ(readBack(kept), Pairs(pairs.begin() + 2, pairs.end()));
+    EXPECT_TRUE(e.isVisible());
 }
