@@ -98,8 +98,8 @@ LineTests lineTests(const LineFit& fit)
     t.tb = std::fabs(fit.LS_SLOPE - 1.0) * std::sqrt(fit.SXX) / fit.LS_SYX;
     t.ta =
         (std::fabs(fit.LS_INTERCEPT) / fit.LS_SYX) * std::sqrt(static_cast<double>(fit.COUNT) * fit.SXX / fit.SUM_X2);
-    t.slopeNoError = t.tb <= t.t;
-    t.interceptNoError = t.ta <= t.t;
+    t.slopeNoError = numeric::atLeast(t.t, t.tb);
+    t.interceptNoError = numeric::atLeast(t.t, t.ta);
     return t;
 }
 

@@ -184,13 +184,13 @@ LimitTexts limitTexts(double se, double lower, double upper)
 
 Verdict slopeVerdict(double lower, double upper)
 {
-    const bool inside = lower <= 1.0 && 1.0 <= upper;
+    const bool inside = numeric::atLeast(1.0, lower) && numeric::atLeast(upper, 1.0);
     return {inside ? "( 比例系統誤差：誤差なし )" : "( 比例系統誤差：誤差あり )", !inside};
 }
 
 Verdict interceptVerdict(double lower, double upper)
 {
-    const bool inside = lower <= 0.0 && 0.0 <= upper;
+    const bool inside = numeric::atLeast(0.0, lower) && numeric::atLeast(upper, 0.0);
     return {inside ? "( 一定系統誤差：誤差なし )" : "( 一定系統誤差：誤差あり )", !inside};
 }
 
