@@ -10,6 +10,7 @@ constexpr int kMostPlaces = 6;
 constexpr double kPowers[kMostPlaces + 1] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
 constexpr std::int64_t kWholePowers[kMostPlaces + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 constexpr double kMillion = 1000000.0;
+constexpr double kEpsilon = 2.220446049250313e-16;  // 2^-52
 // Beyond this a product v·10^d is no longer a whole number held exactly.
 constexpr double kExactWhole = 9007199254740992.0;  // 2^53
 // Two figures of which one is no decimal are equal within this part of the
@@ -19,21 +20,25 @@ constexpr double kResidue = 1e-12;
 
 // A double a few units of its last place from q is q: a rounding done in two
 // steps (a long double and then a double) may leave the nearest double by one.
-bool nearlyAt(double v, double q)
-{
-    const double a = std::fabs(q);
-    const double unit = std::nextafter(a, INFINITY) - a;
-    return std::fabs(v - q) <= 2 * unit;
-}
+bool nearlyAt(double v, double q) { return std::fabs(v - q) <= 4 * kEpsilon * std::fabs(q); }
 
-// v in millionths when it is a decimal of at most six places.
+// v in millionths when it is a decimal of at most six places. A decimal of
+// fewer places is one of six as well, so one product decides, but where
+// millionths would no longer be whole numbers held exactly.
 bool millionthsOf(double v, __int128& units)
 {
     if (!std::isfinite(v)) return false;
-    for (int d = 0; d <= kMostPlaces; ++d) {
-        const double t = v * kPowers[d];
-        if (!(std::fabs(t) < kExactWhole)) return false;
+    const double t = v * kMillion;
+    if (std::fabs(t) < kExactWhole) {
         const double whole = std::nearbyint(t);
+        if (!nearlyAt(v, whole / kMillion)) return false;
+        units = static_cast<__int128>(static_cast<std::int64_t>(whole));
+        return true;
+    }
+    for (int d = 0; d < kMostPlaces; ++d) {
+        const double p = v * kPowers[d];
+        if (!(std::fabs(p) < kExactWhole)) return false;
+        const double whole = std::nearbyint(p);
         if (!nearlyAt(v, whole / kPowers[d])) continue;
         units = static_cast<__int128>(static_cast<std::int64_t>(whole)) * kWholePowers[kMostPlaces - d];
         return true;
