@@ -151,10 +151,10 @@ std::vector<Line> lines()
              return b && present::plot::biasResultText(*b, "2.0").find("↑") != std::string::npos;
          },
          false},
-        // The bootstrap limits of the slope against 1: a lower limit of 1 as
-        // 0.1 x 10 and as 1.1 - 0.1 (1.0000000000000002) holds 1 either way.
+        // The bootstrap limits of the slope against 1: a lower limit of 1, and
+        // of 1 as 3 x 0.1 / 0.3 gives it (1.0000000000000002), holds 1 either way.
         {"SlopeLimitsAroundOne",
-         [](int i) { return !windows::evaluation::slopeVerdict(i == 0 ? 0.1 * 10 : 1.1 - 0.1, 1.2).error; }, true},
+         [](int i) { return !windows::evaluation::slopeVerdict(i == 0 ? 1.0 : 3 * 0.1 / 0.3, 1.2).error; }, true},
         // Ties of the ranks: values written alike tie, values a ten-thousandth
         // apart at the largest the data hold do not.
         {"RanksTie",
