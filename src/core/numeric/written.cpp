@@ -64,7 +64,7 @@ __int128 gcdOf(__int128 a, __int128 b)
 double valueOf(__int128 num, __int128 den)
 {
     const long double n = static_cast<long double>(num), m = static_cast<long double>(den) * kMillion;
-    if (absOf(num) < static_cast<__int128>(kExactWhole) && absOf(den) * 1000000 < static_cast<__int128>(kExactWhole))
+    if (absOf(num) < static_cast<__int128>(kExactWhole) && absOf(den) < static_cast<__int128>(kExactWhole / kMillion))
         return static_cast<double>(num) / (static_cast<double>(den) * kMillion);
     return static_cast<double>(n / m);
 }
