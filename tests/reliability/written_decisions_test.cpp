@@ -66,14 +66,12 @@ std::vector<Line> lines()
         // The graph window's list, its rejection and the printed lists: 4M of
         // the rounded mean.
         {"FourTimesTheRoundedMean",
-         [](int i) {
-             return stats::isOutlier(kTroponin[std::size_t(i)], stats::outlierLine(0.0025));
-         },
-         true},
+         [](int i) { return stats::isOutlier(kTroponin[std::size_t(i)], stats::outlierLine(0.0025)); }, true},
         {"FourTimesTheRoundedMeanAsTheScreenFindsIt",
          [](int i) {
              std::vector<double> mean(kTroponin.size()), diff(kTroponin.size());
-             const stats::OutlierScreen o = stats::outlierScreen(kTroponin, stats::pairPass(kTroponin, mean, diff).meanAbsDiff);
+             const stats::OutlierScreen o =
+                 stats::outlierScreen(kTroponin, stats::pairPass(kTroponin, mean, diff).meanAbsDiff);
              return std::find(o.pairs.begin(), o.pairs.end(), i + 1) != o.pairs.end();
          },
          true},
@@ -112,13 +110,15 @@ std::vector<Line> lines()
         {"TooFarFromTheGuide",
          [](int i) {
              const double guide = i == 0 ? (0.5 + 0.1) / 2 : (0.4 + 0.2) / 2;
-             return present::scale::rangeRefused("1.5", present::scale::referenceOf(guide), present::scale::Side::Both);
+             return present::scale::rangeRefused("1.5", present::scale::referenceOf(guide),
+                                                 present::scale::Side::Both);
          },
          true},
         {"TooFarBelowTheGuide",
          [](int i) {
              const double guide = i == 0 ? (0.5 + 0.1) / 2 : (0.4 + 0.2) / 2;
-             return present::scale::rangeRefused("-1.5", present::scale::referenceOf(guide), present::scale::Side::Lower);
+             return present::scale::rangeRefused("-1.5", present::scale::referenceOf(guide),
+                                                 present::scale::Side::Lower);
          },
          true},
         // The correlation caution at the single-precision 0.975: the same
@@ -136,7 +136,8 @@ std::vector<Line> lines()
          },
          false},
         // An exact 0.975 stays below the single-precision line, as it always did.
-        {"CorrelationOfExactly0975", [](int i) { return stats::correlationWarning(i == 0 ? 0.975 : std::nextafter(0.975, 1.0)); }, true},
+        {"CorrelationOfExactly0975",
+         [](int i) { return stats::correlationWarning(i == 0 ? 0.975 : std::nextafter(0.975, 1.0)); }, true},
         // The bias at its criterion: 30.6 against the level 30 is 2 % as
         // written, 2.0000000000000047 from the doubles; 102 against 100 is 2.
         {"BiasAtItsCriterion",
@@ -167,8 +168,8 @@ std::vector<Line> lines()
          true},
         {"RanksApart",
          [](int i) {
-             const std::vector<double> v = i == 0 ? std::vector<double>{999999.0001, 999999.0002}
-                                                  : std::vector<double>{0.0001, 0.0002};
+             const std::vector<double> v =
+                 i == 0 ? std::vector<double>{999999.0001, 999999.0002} : std::vector<double>{0.0001, 0.0002};
              const std::vector<double> r = stats::tieRanks(v);
              return r[0] == 1 && r[1] == 2;
          },

@@ -180,7 +180,8 @@ std::partial_ordering compareWritten(const Written& a, const Written& b)
 {
     if (a.exact_ && b.exact_) {
         __int128 l = 0, r = 0;
-        if (!__builtin_mul_overflow(a.num_, b.den_, &l) && !__builtin_mul_overflow(b.num_, a.den_, &r)) return l <=> r;
+        if (!__builtin_mul_overflow(a.num_, b.den_, &l) && !__builtin_mul_overflow(b.num_, a.den_, &r))
+            return l <=> r;
     }
     return residueOrder(a.value_, b.value_);
 }

@@ -150,7 +150,8 @@ numeric::Written unroundedOutlierLine(std::span<const Pair> pairs)
 
 bool isOutlier(const Pair &pair, const numeric::Written &threshold)
 {
-    return !threshold.isZero() && numeric::atLeast(numeric::Written::difference(pair[0], pair[1]).magnitude(), threshold);
+    return !threshold.isZero() &&
+           numeric::atLeast(numeric::Written::difference(pair[0], pair[1]).magnitude(), threshold);
 }
 
 OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff)

@@ -79,9 +79,9 @@ LinearScale givenDiffXScale(double boxMin, double boxInterval, std::optional<dou
 // are those of the pairs as written, so that two pairs whose values differ by
 // 0.010 are judged alike, and a difference equal to 4M is an outlier.
 struct OutlierScreen {
-    double meanAbsDiff = 0;        // M, rounded to 4 decimals
-    numeric::Written threshold;    // 4M
-    std::vector<int> pairs;        // pair numbers, ascending
+    double meanAbsDiff = 0;      // M, rounded to 4 decimals
+    numeric::Written threshold;  // 4M
+    std::vector<int> pairs;      // pair numbers, ascending
 };
 // 4M of a mean already rounded.
 numeric::Written outlierLine(double roundedMeanAbsDiff);

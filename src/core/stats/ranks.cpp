@@ -1,13 +1,13 @@
 #include "core/stats/ranks.h"
 
-#include "core/numeric/written.h"
-
 #include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <utility>
+
+#include "core/numeric/written.h"
 
 namespace stats {
 namespace {

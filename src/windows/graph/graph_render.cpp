@@ -560,8 +560,7 @@ void Pass::differenceDrawing()
     if (!row_.recompute) setBoxText(w_, "EDIT19", diffY_.interval, d_);
     sym::drawTitles(c_, plotRow.texts, sym::Member::Difference, duplicates_);
 
-    const stats::OutlierScreen screen =
-        stats::outlierScreen(pairs_, pass_.meanAbsDiff);
+    const stats::OutlierScreen screen = stats::outlierScreen(pairs_, pass_.meanAbsDiff);
     roundedMean_ = screen.meanAbsDiff;
     present::plot::drawMeanAbsDiffLine(c_, plotRow, screen.meanAbsDiff);
 

@@ -541,7 +541,8 @@ TEST_F(ReducedFileTest, DifferencesEqualAsWrittenAreJudgedAlikeAtFourTimesTheMea
     std::vector<std::string> rows;
     for (int i = 0; i < list.count(); ++i) rows.push_back(numeric::trim(list.item(i)));
     const auto listed = [&](const std::string& text) {
-        return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; });
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const std::string& r) { return r.find(text) != std::string::npos; });
     };
     EXPECT_TRUE(listed("0.0100")) << ::testing::PrintToString(rows);
     EXPECT_TRUE(listed("外れ値 1")) << ::testing::PrintToString(rows);
@@ -559,7 +560,8 @@ TEST_F(ReducedFileTest, DifferencesEqualAsWrittenAreJudgedAlikeAtFourTimesTheMea
     platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
     ASSERT_TRUE(preview);
     platform::RecordingCanvas page1 = korvel::testing::pageRecorder(present::pages::Medium::Paper);
-    present::pages::pageSlot(1)->draw(page1, present::pages::pageDevice(1, present::pages::Medium::Paper, s.report), s);
+    present::pages::pageSlot(1)->draw(page1, present::pages::pageDevice(1, present::pages::Medium::Paper, s.report),
+                                      s);
     // Page 1's three plots draw the six other pairs black, and neither of
     // the two (which a plot whose scale they overrun leaves out).
     EXPECT_EQ(markers(page1, qRgb(0, 0, 0)), 3 * 6);
@@ -569,7 +571,8 @@ TEST_F(ReducedFileTest, DifferencesEqualAsWrittenAreJudgedAlikeAtFourTimesTheMea
     click(*preview, "BUTTON54");  // 印 刷
     harness.printToPdf({});
     const QString page2 = korvel::testing::pdfText(pdf, {QStringLiteral("-layout")}).simplified();
-    EXPECT_TRUE(page2.contains(QStringLiteral("外れ値があります ( 2 例 ) ： Sample No. : 1 2"))) << page2.toStdString();
+    EXPECT_TRUE(page2.contains(QStringLiteral("外れ値があります ( 2 例 ) ： Sample No. : 1 2")))
+        << page2.toStdString();
     click(*preview, "BUTTON53");  // 閉じる
     ASSERT_TRUE(g.isVisible());
 
