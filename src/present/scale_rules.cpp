@@ -48,7 +48,7 @@ bool rangeRefused(std::string_view text, const Reference& ref, Side side)
     const bool lower = side != Side::Upper;
     if (std::isinf(v)) return v > 0 ? upper : lower;
     if (!ref.bounded) return false;
-    return (upper && v >= ref.bound) || (lower && v <= -ref.bound);
+    return (upper && numeric::atLeast(v, ref.bound)) || (lower && numeric::atLeast(-v, ref.bound));
 }
 
 bool zeroRefused(std::string_view boxText)

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/numeric/written.h"
 #include "core/stats/critical_t.h"
 #include "core/stats/exact_sum.h"
 #include "core/stats/ranks.h"
@@ -72,7 +73,7 @@ Significance testCoefficient(double c, std::size_t n)
     s.verdict = Verdict::NotSignificant;
     constexpr Verdict kByLevel[3] = {Verdict::P001, Verdict::P01, Verdict::P05};
     for (int k = 0; k < 3; ++k) {
-        if (s.t > criticalT<double>(kSignificanceLevels[k], s.df)) {
+        if (numeric::above(s.t, criticalT<double>(kSignificanceLevels[k], s.df))) {
             s.verdict = kByLevel[k];
             break;
         }

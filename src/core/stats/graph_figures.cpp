@@ -138,15 +138,29 @@ LinearScale givenDiffXScale(double boxMin, double boxInterval, std::optional<dou
     return s;
 }
 
-bool isOutlier(double diff, double threshold) { return threshold != 0 && std::abs(diff) >= threshold; }
+numeric::Written outlierLine(double roundedMeanAbsDiff) { return numeric::Written(roundedMeanAbsDiff).times(4); }
 
-OutlierScreen outlierScreen(std::span<const double> diff, double meanAbsDiff)
+numeric::Written unroundedOutlierLine(std::span<const Pair> pairs)
+{
+    numeric::Written sum;
+    for (const Pair &p : pairs) sum = sum + numeric::Written::difference(p[0], p[1]).magnitude();
+    if (pairs.empty()) return sum;
+    return sum.times(4).over(static_cast<std::int64_t>(pairs.size()));
+}
+
+bool isOutlier(const Pair &pair, const numeric::Written &threshold)
+{
+    return !threshold.isZero() &&
+           numeric::atLeast(numeric::Written::difference(pair[0], pair[1]).magnitude(), threshold);
+}
+
+OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff)
 {
     OutlierScreen o;
     o.meanAbsDiff = roundR(meanAbsDiff, 4);
-    o.threshold = 4 * o.meanAbsDiff;
-    for (std::size_t i = 0; i < diff.size(); ++i)
-        if (isOutlier(diff[i], o.threshold)) o.pairs.push_back(int(i) + 1);
+    o.threshold = outlierLine(o.meanAbsDiff);
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        if (isOutlier(pairs[i], o.threshold)) o.pairs.push_back(int(i) + 1);
     return o;
 }
 

@@ -13,6 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "core/numeric/written.h"
+
 namespace stats {
 
 using Pair = std::array<double, 2>;  // {X, Y}
@@ -73,14 +75,21 @@ LinearScale givenDiffXScale(double boxMin, double boxInterval, std::optional<dou
                             std::optional<double> storedInterval, int decimals, int divisions);
 
 // The outlier screen of duplicate measurements: M = R4(mean |d|); pair i
-// (1-based) is an outlier when |d_i| >= 4M and 4M is not 0.
+// (1-based) is an outlier when |d_i| >= 4M and 4M is not 0. The differences
+// are those of the pairs as written, so that two pairs whose values differ by
+// 0.010 are judged alike, and a difference equal to 4M is an outlier.
 struct OutlierScreen {
-    double meanAbsDiff = 0;  // M, rounded to 4 decimals
-    double threshold = 0;    // 4M
-    std::vector<int> pairs;  // pair numbers, ascending
+    double meanAbsDiff = 0;      // M, rounded to 4 decimals
+    numeric::Written threshold;  // 4M
+    std::vector<int> pairs;      // pair numbers, ascending
 };
-bool isOutlier(double diff, double threshold);
-OutlierScreen outlierScreen(std::span<const double> diff, double meanAbsDiff);
+// 4M of a mean already rounded.
+numeric::Written outlierLine(double roundedMeanAbsDiff);
+// 4 times the unrounded mean |d| of the pairs, exactly as their decimals
+// give it (the scatter plots' marks).
+numeric::Written unroundedOutlierLine(std::span<const Pair> pairs);
+bool isOutlier(const Pair &pair, const numeric::Written &threshold);
+OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff);
 
 // Precision of duplicate measurements: S = R4(sum d^2 / 2), V = R4(S / N),
 // sigma = R4(sqrt(S / N)) from the rounded S.

@@ -6,6 +6,7 @@
 
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
+#include "core/numeric/written.h"
 #include "core/stats/correlation.h"
 #include "core/stats/critical_t.h"
 #include "core/stats/exact_sum.h"
@@ -97,12 +98,12 @@ LineTests lineTests(const LineFit& fit)
     t.tb = std::fabs(fit.LS_SLOPE - 1.0) * std::sqrt(fit.SXX) / fit.LS_SYX;
     t.ta =
         (std::fabs(fit.LS_INTERCEPT) / fit.LS_SYX) * std::sqrt(static_cast<double>(fit.COUNT) * fit.SXX / fit.SUM_X2);
-    t.slopeNoError = t.tb <= t.t;
-    t.interceptNoError = t.ta <= t.t;
+    t.slopeNoError = numeric::atLeast(t.t, t.tb);
+    t.interceptNoError = numeric::atLeast(t.t, t.ta);
     return t;
 }
 
-bool correlationWarning(double r) { return r < numeric::sng(0.975); }
+bool correlationWarning(double r) { return numeric::below(r, numeric::sng(0.975)); }
 
 std::optional<double> biasPercent(double intercept, double slope, double level)
 {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/numeric/written.h"
+
 namespace stats {
 namespace {
 
@@ -89,7 +91,7 @@ bool tieRanks(std::span<const double> values, std::span<double> ranks, const Can
     for (std::size_t k = 0; k < n; ++k) {
         if (cancelRequested(cancelled)) return false;
         const double v = order[k].value;
-        if (std::fabs(v - anchor) < kTieTolerance) continue;
+        if (numeric::below(numeric::Written::difference(v, anchor).magnitude(), kTieTolerance)) continue;
         if (k > groupStart) closeGroup(groupStart, k);
         groupStart = k;
         anchor = v;

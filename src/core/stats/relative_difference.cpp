@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/numeric/written.h"
 #include "core/stats/exact_sum.h"
 
 namespace stats {
@@ -16,7 +17,11 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
         const double m = (x + y) / 2;
         const double d = y - x;
         // A size against a size: a pair below zero lists the ratio it is judged by.
-        const double r = x != 0 ? std::fabs(d) / std::fabs(x) : 0.0;
+        // The ratio of the written values, so that pairs whose ratios are
+        // equal as written (0.110 to 0.100, 0.220 to 0.200) get one double.
+        const double r =
+            x != 0 ? numeric::Written::difference(y, x).magnitude().over(numeric::Written(x).magnitude()).value()
+                   : 0.0;
         mean[i] = m;
         diff[i] = d;
         rel[i] = r;
@@ -33,7 +38,10 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
     return p;
 }
 
-bool isRelDiffOutlier(double rel, double meanRel) { return rel != 0.0 && std::fabs(rel) >= 4.0 * meanRel; }
+bool isRelDiffOutlier(double rel, double meanRel)
+{
+    return rel != 0.0 && numeric::atLeast(std::fabs(rel), 4.0 * meanRel);
+}
 
 std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel)
 {

@@ -115,7 +115,7 @@ DiffPanelResult drawDifferencePanel(platform::Canvas& c, const PageDevice& dev, 
 
     // Every outlier is counted whether drawn or not.
     DiffPanelResult out;
-    out.screen = stats::outlierScreen(data.y, pairs.pass.meanAbsDiff);
+    out.screen = stats::outlierScreen(pairs.pairs, pairs.pass.meanAbsDiff);
     std::vector<char> flags;
     if (marksOutliers(s)) {
         flags.assign(n, 0);

@@ -11,6 +11,7 @@
 #include "core/numeric/number_format.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
+#include "core/numeric/written.h"
 #include "present/plot/axes.h"
 #include "present/plot/calc_text.h"
 #include "present/plot/significance_text.h"
@@ -614,8 +615,8 @@ void GraphPage::precisionBlock(const present::plot::SymmetricRow& row)
     c.text(x0(), top + 4 * L.pitch, QStringLiteral("許容誤差限界値：") + q(o.PRINT_PRECISION_LIMIT));
     // The verdict compares the sigma as printed.
     c.setFontSize(L.verdictSize);
-    const bool reliable =
-        numeric::readValue(present::plot::figureText(w.figures.sigma), numeric::Overflow::Zero) < limit;
+    const bool reliable = numeric::below(
+        numeric::readValue(present::plot::figureText(w.figures.sigma), numeric::Overflow::Zero), limit);
     c.setTextColour(Colour::entry(reliable ? pal::Blue : pal::Red));
     c.text(x0(), top + 5 * L.pitch,
            reliable ? QStringLiteral(" ***  精密さは信頼できます！ ***")

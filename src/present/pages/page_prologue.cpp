@@ -66,6 +66,7 @@ PairFigures pairFigures(std::span<const stats::PagePair> pairs)
     f.mean.resize(pairs.size());
     f.diff.resize(pairs.size());
     f.pass = stats::pairPass(pairs, f.mean, f.diff);
+    f.pairs.assign(pairs.begin(), pairs.end());
     return f;
 }
 
@@ -122,7 +123,7 @@ DifferenceWork differencePass(const records::Session& s, std::span<const stats::
     w.pairs = pairFigures(pairs);
     keepPairFigures(out, w.pairs);
     keepDiffGuides(out, s.data.DECIMAL_PLACES, w.pairs.pass, n);
-    const stats::OutlierScreen screen = stats::outlierScreen(w.pairs.diff, w.pairs.pass.meanAbsDiff);
+    const stats::OutlierScreen screen = stats::outlierScreen(pairs, w.pairs.pass.meanAbsDiff);
     w.meanAbsDiff = screen.meanAbsDiff;
     w.outlier.assign(n, 0);
     for (const int i : screen.pairs) w.outlier[std::size_t(i - 1)] = 1;

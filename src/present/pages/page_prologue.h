@@ -63,6 +63,8 @@ stats::PageSelection preparePage(const records::Session& s, PageWriteBack& out);
 struct PairFigures {
     stats::PairPass pass;
     std::vector<double> mean, diff;
+    // The pairs themselves: the outlier screen judges their written values.
+    std::vector<stats::PagePair> pairs;
 };
 PairFigures pairFigures(std::span<const stats::PagePair> pairs);
 

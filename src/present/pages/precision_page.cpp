@@ -7,6 +7,7 @@
 #include "core/numeric/number_format.h"
 #include "core/numeric/number_read.h"
 #include "core/numeric/text.h"
+#include "core/numeric/written.h"
 #include "present/plot/graph_plots.h"
 #include "present/plot/markers.h"
 #include "present/pages/difference_panel.h"
@@ -197,7 +198,8 @@ PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, cons
     // The verdict compares the printed figure with the limit.
     const double limit = numeric::readValue(o.PRINT_PRECISION_LIMIT, numeric::Overflow::Zero);
     if (s.graphWindow.PRECISION_MODE > 0 && limit != 0) {
-        const bool good = numeric::readValue(present::plot::figureText(fig.sigma), numeric::Overflow::Zero) < limit;
+        const bool good =
+            numeric::below(numeric::readValue(present::plot::figureText(fig.sigma), numeric::Overflow::Zero), limit);
         c.setTextColour(good ? 1 : 2, true);
         c.text(l.verdictAt.x(), l.verdictAt.y(), good ? l.verdictGood : l.verdictBad);
         c.setTextColour(black);

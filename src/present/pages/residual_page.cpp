@@ -96,8 +96,8 @@ PageWriteBack drawResidualPage(platform::Canvas& c, const PageDevice& dev, const
     std::vector<char> flags;
     if (marksOutliers(s)) {
         flags.assign(n, 0);
-        const double threshold = 4 * pass.meanAbsDiff;
-        for (std::size_t i = 0; i < n; ++i) flags[i] = stats::isOutlier(pairs.diff[i], threshold) ? 1 : 0;
+        const numeric::Written threshold = stats::unroundedOutlierLine(sel.pairs);
+        for (std::size_t i = 0; i < n; ++i) flags[i] = stats::isOutlier(sel.pairs[i], threshold) ? 1 : 0;
     }
 
     const int d = s.data.DECIMAL_PLACES;

@@ -359,9 +359,9 @@ PageWriteBack drawScatterPage(platform::Canvas& c, const PageDevice& dev, const 
     std::vector<char> flags;
     if (marker.kind != present::plot::MarkerKind::None) {
         const bool mark = marksOutliers(s);
-        const double threshold = 4 * pass.meanAbsDiff;
+        const numeric::Written threshold = stats::unroundedOutlierLine(sel.pairs);
         flags.resize(n);
-        for (std::size_t i = 0; i < n; ++i) flags[i] = mark && stats::isOutlier(pairs.diff[i], threshold);
+        for (std::size_t i = 0; i < n; ++i) flags[i] = mark && stats::isOutlier(sel.pairs[i], threshold);
         in.pairs = sel.pairs;
         in.flagged = flags;
     }

@@ -4,6 +4,7 @@
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
+#include "core/numeric/written.h"
 
 namespace present::plot {
 
@@ -14,7 +15,7 @@ const char* biasCriterionText(stats::BiasCriterion c)
 
 bool biasAboveCriterion(double bias, std::string_view criterion)
 {
-    return bias > numeric::readValue(criterion, numeric::Overflow::Zero);
+    return numeric::above(bias, numeric::readValue(criterion, numeric::Overflow::Zero));
 }
 
 std::string biasResultText(double bias, std::string_view criterion)

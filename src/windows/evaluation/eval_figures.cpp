@@ -7,6 +7,7 @@
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
+#include "core/numeric/written.h"
 #include "core/stats/axis_scale.h"
 #include "present/scale_rules.h"
 
@@ -183,16 +184,16 @@ LimitTexts limitTexts(double se, double lower, double upper)
 
 Verdict slopeVerdict(double lower, double upper)
 {
-    const bool inside = lower <= 1.0 && 1.0 <= upper;
+    const bool inside = numeric::atLeast(1.0, lower) && numeric::atLeast(upper, 1.0);
     return {inside ? "( 比例系統誤差：誤差なし )" : "( 比例系統誤差：誤差あり )", !inside};
 }
 
 Verdict interceptVerdict(double lower, double upper)
 {
-    const bool inside = lower <= 0.0 && 0.0 <= upper;
+    const bool inside = numeric::atLeast(0.0, lower) && numeric::atLeast(upper, 0.0);
     return {inside ? "( 一定系統誤差：誤差なし )" : "( 一定系統誤差：誤差あり )", !inside};
 }
 
-bool correlationCaution(bool accuracyOn, double r) { return accuracyOn && r >= numeric::sng(0.975); }
+bool correlationCaution(bool accuracyOn, double r) { return accuracyOn && numeric::atLeast(r, numeric::sng(0.975)); }
 
 }  // namespace windows::evaluation

@@ -305,8 +305,8 @@ void Pass::scatter()
     std::vector<char> flags;
     if (flagOutliers_) {
         flags.resize(n);
-        const double threshold = 4 * pass_.meanAbsDiff;
-        for (size_t i = 0; i < n; ++i) flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
+        const numeric::Written threshold = stats::unroundedOutlierLine(pairs_);
+        for (size_t i = 0; i < n; ++i) flags[i] = stats::isOutlier(pairs_[i], threshold);
         in.flagged = flags;
     }
     in.background = present::plot::plotBackground(gw.BACKGROUND_CHOICE);
@@ -560,8 +560,7 @@ void Pass::differenceDrawing()
     if (!row_.recompute) setBoxText(w_, "EDIT19", diffY_.interval, d_);
     sym::drawTitles(c_, plotRow.texts, sym::Member::Difference, duplicates_);
 
-    const stats::OutlierScreen screen =
-        stats::outlierScreen(std::span<const double>(diffSpan().data(), pairs_.size()), pass_.meanAbsDiff);
+    const stats::OutlierScreen screen = stats::outlierScreen(pairs_, pass_.meanAbsDiff);
     roundedMean_ = screen.meanAbsDiff;
     present::plot::drawMeanAbsDiffLine(c_, plotRow, screen.meanAbsDiff);
 
@@ -738,11 +737,11 @@ void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricS
     std::vector<double> xs(pairs_.size()), ys(pairs_.size());
     std::vector<char> flags;
     if (flagOutliers_) flags.assign(pairs_.size(), 0);
-    const double threshold = 4 * roundedMean_;
+    const numeric::Written threshold = stats::outlierLine(roundedMean_);
     for (size_t i = 0; i < pairs_.size(); ++i) {
         xs[i] = pairs_[i][0];
         ys[i] = stats::standardizedResidual(pairs_[i], a, b, sd);
-        if (flagOutliers_) flags[i] = stats::isOutlier(s_.stats.PAIR_DIFF[i + 1], threshold);
+        if (flagOutliers_) flags[i] = stats::isOutlier(pairs_[i], threshold);
     }
     sym::Input in;
     in.x = xs;

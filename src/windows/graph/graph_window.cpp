@@ -318,7 +318,7 @@ std::string limitText(std::string_view text)
 bool precisionReliable(const Session& s, const std::string& limit)
 {
     return s.graphWindow.PRECISION_MODE > 0 &&
-           s.stats.PRECISION_SD < numeric::readValue(limit, numeric::Overflow::SignedInfinity);
+           numeric::below(s.stats.PRECISION_SD, numeric::readValue(limit, numeric::Overflow::SignedInfinity));
 }
 
 void storeAndRedraw(GraphForm& g)

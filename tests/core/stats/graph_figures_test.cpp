@@ -106,18 +106,26 @@ TEST(GraphFigures, GivenDifferenceXScale)
     EXPECT_EQ(s.max, 23);
 }
 
+// Pairs whose differences are the given values: {d, 0}.
+std::vector<Pair> differing(const std::vector<double> &d)
+{
+    std::vector<Pair> p;
+    for (const double v : d) p.push_back({v, 0.0});
+    return p;
+}
+
 TEST(GraphFigures, OutlierScreenUsesRoundedMean)
 {
     // 4 equals 4M exactly: an outlier.
-    auto o = stats::outlierScreen(std::vector<double>{0, 0, 0, 4}, 1.0);
+    auto o = stats::outlierScreen(differing({0, 0, 0, 4}), 1.0);
     EXPECT_EQ(o.pairs, std::vector<int>{4});
     // No differences: no threshold, no outliers.
-    o = stats::outlierScreen(std::vector<double>{0, 0, 0}, 0.0);
+    o = stats::outlierScreen(differing({0, 0, 0}), 0.0);
     EXPECT_TRUE(o.pairs.empty());
     // The mean is rounded before it is multiplied.
-    o = stats::outlierScreen(std::vector<double>{0.4939, 0.494, -0.494}, 0.12345);
+    o = stats::outlierScreen(differing({0.4939, 0.494, -0.494}), 0.12345);
     EXPECT_DOUBLE_EQ(o.meanAbsDiff, 0.1235);
-    EXPECT_DOUBLE_EQ(o.threshold, 0.494);
+    EXPECT_DOUBLE_EQ(o.threshold.value(), 0.494);
     EXPECT_EQ(o.pairs, (std::vector<int>{2, 3}));
 
     // No cap on the list: 6,000 pairs with d = 1 among 34,000 with d = 0
@@ -126,7 +134,7 @@ TEST(GraphFigures, OutlierScreenUsesRoundedMean)
     for (int i = 0; i < 6000; ++i) d[size_t(i * 6 + 5)] = (i % 2) ? 1.0 : -1.0;
     double sum = 0;
     for (double v : d) sum += std::fabs(v);
-    o = stats::outlierScreen(d, sum / double(d.size()));
+    o = stats::outlierScreen(differing(d), sum / double(d.size()));
     ASSERT_EQ(o.pairs.size(), 6000u);
     EXPECT_EQ(o.pairs.front(), 6);
     EXPECT_EQ(o.pairs.back(), 36000);

@@ -109,7 +109,7 @@ TEST(PageSelection, DuplicateSummariesAndPrecisionFigures)
         std::vector<double> mean(f.p.size()), diff(f.p.size());
         const stats::PairPass pass = stats::pairPass(f.p, mean, diff);
         const stats::PrecisionFigures pf = stats::precisionFigures(pass.halfSqDiffSum, f.p.size());
-        const stats::OutlierScreen o = stats::outlierScreen(diff, pass.meanAbsDiff);
+        const stats::OutlierScreen o = stats::outlierScreen(f.p, pass.meanAbsDiff);
         EXPECT_NEAR(o.meanAbsDiff, f.m4, 1e-9);
         EXPECT_NEAR(pf.s, f.s, 1e-9);
         EXPECT_NEAR(pf.v, f.v, 1e-9);

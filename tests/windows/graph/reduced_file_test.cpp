@@ -18,6 +18,8 @@
 #include "core/numeric/text.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
+#include "present/pages/page_device.h"
+#include "present/pages/page_slots.h"
 #include "support/look.h"
 #include "support/recorded_canvas.h"
 #include "windows/graph/graph_render.h"
@@ -501,4 +503,105 @@ TEST_F(ReducedFileTest, ACancelledCalculationLeavesNoPairTexts)
         EXPECT_EQ(s.data.PAIR_TEXT[i], (std::array<std::string, 2>{}));
     }
     EXPECT_FALSE(w->control("BUTTON4").enabled());
+}
+
+namespace {
+
+// Pairs whose differences are written alike: 0.142 - 0.132 is
+// 0.00999999999999998 in doubles and 0.133 - 0.123 is 0.01000000000000001,
+// both 0.010 as the data write them, and 4M is 0.0100 to the digit.
+constexpr const char* kEqualAsWritten =
+    "X,Y\r\n0.142,0.132\r\n0.133,0.123\r\n0.050,0.050\r\n0.060,0.060\r\n0.070,0.070\r\n"
+    "0.080,0.080\r\n0.090,0.090\r\n0.100,0.100\r\n";
+
+// Markers drawn with a fill of `rgb`.
+int markers(const platform::RecordingCanvas& c, QRgb rgb)
+{
+    int n = 0;
+    for (const auto& e : c.of(platform::DrawOp::Kind::FillCircle)) n += e.op.fillRgb == rgb;
+    return n;
+}
+
+}  // namespace
+
+// Both pairs whose differences equal 4M as written are outliers: listed,
+// drawn red on the window and on page 1, named on page 2, and taken out by
+// the rejection together, so that the file of the pairs kept lacks both.
+TEST_F(ReducedFileTest, DifferencesEqualAsWrittenAreJudgedAlikeAtFourTimesTheMean)
+{
+    const std::string file = path("DATA_F/troponin.CSV");
+    writeBytes(file, kEqualAsWritten);
+    openByButton(file);
+    calculateByButton();
+    ASSERT_EQ(s.data.DECIMAL_PLACES, 3);
+    GraphForm& g = graphByButton();
+    click(g, "CHECK1");  // 精密さを評価する
+
+    platform::Control& list = g.control("LIST2");
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.count(); ++i) rows.push_back(numeric::trim(list.item(i)));
+    const auto listed = [&](const std::string& text) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const std::string& r) { return r.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(listed("0.0100")) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(listed("外れ値 1")) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(listed("sample No. 1 ( 差：0.0100 )")) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(listed("sample No. 2 ( 差：0.0100 )")) << ::testing::PrintToString(rows);
+    EXPECT_EQ(s.outliers.GRAPH_OUTLIER_COUNT, 2);
+
+    platform::RecordingCanvas window;
+    ASSERT_TRUE(windows::graph::renderGraphWindow(g, s, windows::graph::RedrawMode::Plain, window, {}));
+    // The difference plot, the scatter plot and the residual plot mark both
+    // (and the legend has its own).
+    EXPECT_EQ(markers(window, qRgb(255, 0, 0)), 3 * 2 + 1);
+
+    click(g, "BUTTON19");  // 印 刷
+    platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
+    ASSERT_TRUE(preview);
+    platform::RecordingCanvas page1 = korvel::testing::pageRecorder(present::pages::Medium::Paper);
+    present::pages::pageSlot(1)->draw(page1, present::pages::pageDevice(1, present::pages::Medium::Paper, s.report),
+                                      s);
+    // Page 1's three plots draw the six other pairs black, and neither of
+    // the two (which a plot whose scale they overrun leaves out).
+    EXPECT_EQ(markers(page1, qRgb(0, 0, 0)), 3 * 6);
+    click(*preview, "BUTTON59");  // the precision page
+    const std::string pdf = path("precision.pdf");
+    harness.printToPdf(pdf);
+    click(*preview, "BUTTON54");  // 印 刷
+    harness.printToPdf({});
+    const QString page2 = korvel::testing::pdfText(pdf, {QStringLiteral("-layout")}).simplified();
+    EXPECT_TRUE(page2.contains(QStringLiteral("外れ値があります ( 2 例 ) ： Sample No. : 1 2")))
+        << page2.toStdString();
+    click(*preview, "BUTTON53");  // 閉じる
+    ASSERT_TRUE(g.isVisible());
+
+    const std::string kept = path("DATA_F/troponin_JK.CSV");
+    rejectAndSave(g, kept);
+    ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    EXPECT_EQ(s.outliers.REDUCED_COUNT, 6);
+    EXPECT_EQ(readBack(kept), (Pairs{{"0.050", "0.050"},
+                                     {"0.060", "0.060"},
+                                     {"0.070", "0.070"},
+                                     {"0.080", "0.080"},
+                                     {"0.090", "0.090"},
+                                     {"0.100", "0.100"}}));
+}
+
+// The evaluation window's rejection alike: 0.110 against 0.100 and 0.330
+// against 0.300 are relative differences of 0.1 as written (0.09999999999999995
+// and 0.10000000000000009 from the doubles), and 4 x the mean is 0.1.
+TEST_F(ReducedFileTest, RelativeDifferencesEqualAsWrittenAreJudgedAlikeAtFourTimesTheMean)
+{
+    const Pairs pairs{{"0.10", "0.11"}, {"0.30", "0.33"}, {"1.00", "1.01"}, {"2.00", "2.02"}, {"3.00", "3.03"},
+                      {"4.00", "4.04"}, {"5.00", "5.05"}, {"6.00", "6.00"}, {"7.00", "7.00"}, {"8.00", "8.00"}};
+    openByButton(dataFile("ratios.CSV", pairs));
+    GraphForm& g = graphByButton();
+    const std::string kept = path("DATA_F/ratios_JB.CSV");
+    platform::FormWindow& e = evaluateRejectAndSave(g, kept);
+    EXPECT_EQ(s.outliers.EVAL_OUTLIER_COUNT, 2);
+    EXPECT_TRUE(s.outliers.EVAL_OUTLIERS_REMOVED);
+    EXPECT_EQ(s.outliers.REDUCED_COUNT, 8);
+    EXPECT_EQ(readBack(kept), Pairs(pairs.begin() + 2, pairs.end()));
+    EXPECT_TRUE(e.isVisible());
 }

@@ -799,8 +799,9 @@ inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
 
 // The pairs the difference plot screens as outliers, and those it keeps:
 // a pair is one when its |X - Y| is at least four times the mean |X - Y|
-// (brought to four decimals), and that is not 0. `ambiguous` when the mean
-// or a pair lies within a rounding error of where the screen turns.
+// (brought to four decimals), and that is not 0; a pair at that line, as
+// its values write it, is one. `ambiguous` when the mean lies within a
+// rounding error of where its fourth decimal turns.
 struct Screened {
     std::vector<Row> kept;
     std::vector<size_t> outliers;  // their places among the pairs, from 0
@@ -820,8 +821,7 @@ inline Screened screened(const std::vector<Row>& pairs)
     const double threshold = 4 * std::floor(tenThousandths + 0.5) / 1e4;
     for (size_t i = 0; i < pairs.size(); ++i) {
         const double d = size(pairs[i]);
-        if (threshold != 0 && std::fabs(d - threshold) <= 1e-9 * std::max(1.0, threshold)) s.ambiguous = true;
-        if (threshold != 0 && d >= threshold) s.outliers.push_back(i);
+        if (threshold != 0 && d >= threshold - 1e-9 * std::max(1.0, threshold)) s.outliers.push_back(i);
         else s.kept.push_back(pairs[i]);
     }
     return s;

@@ -1,0 +1,68 @@
+#pragma once
+// The one rule by which a figure made from the data meets a threshold or
+// another such figure: on the values as the data's decimals write them.
+//
+// Binary arithmetic writes 0.142 - 0.132 as 0.00999999999999998 and
+// 0.133 - 0.123 as 0.01000000000000001; a screen that compared those doubles
+// with a line at 0.0100 would call one pair an outlier and not the other.
+// Here a value that is the double nearest a decimal of at most six places
+// (every value the entry, the paste and the files accept, every figure
+// rounded to its places, a pair mean) is that decimal, held as a whole number
+// of millionths, and figures made from such values by differences, sums,
+// whole multiples and quotients stay exact rationals. Two exact figures are
+// compared exactly.
+//
+// A figure that is no such decimal (a ratio of sums, a correlation, a
+// bias of a fitted line) is its double; two figures of which either is one
+// are equal when they differ by no more than the residue of binary
+// arithmetic, a millionth of a millionth of the larger (data of ten
+// significant digits differ by a ten-billionth of themselves at least), and
+// are otherwise ordered by their doubles.
+#include <compare>
+#include <cstdint>
+
+namespace numeric {
+
+class Written {
+public:
+    // The figure as it stands: exact when v is the double nearest (within a
+    // few units of its last place) a decimal of at most six places.
+    Written(double v = 0.0);
+
+    // a - b of two values, exact when both are decimals: the double a - b may
+    // miss the written difference by far more than its last place.
+    static Written difference(double a, double b);
+
+    Written magnitude() const;
+    // k times / the k-th part of the figure (k > 0 for the part).
+    Written times(std::int64_t k) const;
+    Written over(std::int64_t k) const;
+    // This figure over another (a ratio of two values); not exact when the
+    // divisor is 0.
+    Written over(const Written& divisor) const;
+    friend Written operator+(const Written& a, const Written& b);
+
+    // The double nearest the figure.
+    double value() const { return value_; }
+    bool exact() const { return exact_; }
+    bool isZero() const;
+
+    friend std::partial_ordering compareWritten(const Written& a, const Written& b);
+
+private:
+    static Written fraction(__int128 num, __int128 den);
+    static Written inexact(double v);
+    double value_ = 0.0;
+    bool exact_ = false;
+    // num / den millionths, den > 0.
+    __int128 num_ = 0;
+    __int128 den_ = 1;
+};
+
+// The decisions, by name. A figure that is not a number meets nothing.
+inline bool atLeast(const Written& a, const Written& b) { return compareWritten(a, b) >= 0; }
+inline bool above(const Written& a, const Written& b) { return compareWritten(a, b) > 0; }
+inline bool below(const Written& a, const Written& b) { return compareWritten(a, b) < 0; }
+inline bool alike(const Written& a, const Written& b) { return compareWritten(a, b) == 0; }
+
+}  // namespace numeric

@@ -1,0 +1,70 @@
+// The comparison of figures as their decimals write them.
+#include "core/numeric/written.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <compare>
+#include <limits>
+
+namespace {
+
+using numeric::Written;
+
+TEST(Written, DecimalsOfUpToSixPlacesAreExact)
+{
+    for (const double v : {0.0, 0.1, -0.0125, 999999.9999, 0.123456, 1e10}) EXPECT_TRUE(Written(v).exact()) << v;
+    // A seventh place, a ratio or a number beyond the whole numbers a double
+    // holds are figures of their own.
+    for (const double v : {0.1234567, 1.0 / 3, 1e17, std::numeric_limits<double>::infinity()})
+        EXPECT_FALSE(Written(v).exact()) << v;
+}
+
+TEST(Written, DifferencesSumsAndPartsStayExact)
+{
+    // 999999.0001 - 999999 is 0.00010000000474974513 in doubles.
+    const Written d = Written::difference(999999.0001, 999999);
+    EXPECT_TRUE(d.exact());
+    EXPECT_EQ(d.value(), 0.0001);
+    EXPECT_TRUE(numeric::alike(d, 0.0001));
+    // 0.1 + 0.2 as written is 0.3; a third of 0.3 is 0.1; 4 x (0.01 / 8) is 0.005.
+    EXPECT_TRUE(numeric::alike(Written(0.1) + Written(0.2), 0.3));
+    EXPECT_TRUE(numeric::alike(Written(0.3).over(3), 0.1));
+    EXPECT_TRUE(numeric::alike(Written(0.01).over(8).times(4), 0.005));
+    // A ratio of written values is that rational: 0.011 / 0.1 and 0.033 / 0.3.
+    EXPECT_TRUE(numeric::alike(Written::difference(0.11, 0.1).over(Written(0.1)),
+                               Written::difference(0.33, 0.3).over(Written(0.3))));
+    // Exact figures that differ, however little, are ordered.
+    EXPECT_TRUE(numeric::below(Written(1).over(3), Written(0.333334)));
+    EXPECT_TRUE(numeric::above(Written(1).over(3), Written(0.333333)));
+    EXPECT_EQ(Written::difference(0.142, 0.132).magnitude().value(), 0.01);
+    EXPECT_TRUE(Written::difference(0.132, 0.142).magnitude().exact());
+}
+
+TEST(Written, FiguresThatAreNoDecimalsMeetWithinTheResidue)
+{
+    const double third = 1.0 / 3;
+    EXPECT_TRUE(numeric::alike(third, std::nextafter(third, 1.0)));
+    EXPECT_TRUE(numeric::atLeast(third, std::nextafter(third, 1.0)));
+    EXPECT_TRUE(numeric::below(third, third * (1 + 1e-10)));
+    EXPECT_TRUE(numeric::above(third * (1 + 1e-10), third));
+    // The residue is a part of the larger size, not an amount.
+    EXPECT_TRUE(numeric::below(1e-20 / 3, 2e-20 / 3));
+    // Nothing meets what is not a number; infinities are ordered.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(numeric::atLeast(nan, 0.0));
+    EXPECT_FALSE(numeric::below(nan, 0.0));
+    EXPECT_TRUE(numeric::atLeast(inf, 1e300));
+    EXPECT_TRUE(numeric::below(-inf, -1e300));
+    EXPECT_FALSE(numeric::below(inf, inf));
+}
+
+TEST(Written, ProductsBeyondTheExactRangeFallBackToTheDoubles)
+{
+    const Written big = Written(9e9).times(1000000000000).times(1000000000000).times(1000000000000);
+    EXPECT_FALSE(big.exact());
+    EXPECT_EQ(big.value(), 9e45);
+    EXPECT_TRUE(numeric::alike(big, 9e45));
+}
+
+}  // namespace

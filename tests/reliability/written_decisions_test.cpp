@@ -1,0 +1,196 @@
+// Every decision where a figure made from the data meets a line (a
+// threshold, or another such figure) is made on the values as the data write
+// them: for each line, two values written alike that binary arithmetic puts
+// on both sides of it get one verdict, through the routine that decides it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/numeric/numeric.h"
+#include "core/records/session.h"
+#include "core/stats/graph_figures.h"
+#include "core/stats/line_fits.h"
+#include "core/stats/ranks.h"
+#include "core/stats/relative_difference.h"
+#include "present/plot/accuracy_text.h"
+#include "present/scale_rules.h"
+#include "windows/evaluation/eval_figures.h"
+#include "windows/graph/graph_steps.h"
+
+namespace {
+
+using stats::Pair;
+
+// The eight pairs of a troponin week in thousandths: the first two differ by
+// 0.010 as written (0.00999999999999998 and 0.01000000000000001 in doubles),
+// the mean |d| is 0.0025, so 4M is 0.0100.
+const std::vector<Pair> kTroponin{{0.142, 0.132}, {0.133, 0.123}, {0.050, 0.050}, {0.060, 0.060},
+                                  {0.070, 0.070}, {0.080, 0.080}, {0.090, 0.090}, {0.100, 0.100}};
+
+// Ten pairs whose first two have a relative difference of 0.1 as written
+// (0.011 / 0.1 and 0.033 / 0.3: 0.09999999999999995 and 0.10000000000000009
+// from the doubles), the others 0.01 or 0, so 4 x the mean is 0.1.
+const std::vector<Pair> kRatios{{0.10, 0.11}, {0.30, 0.33}, {1.00, 1.01}, {2.00, 2.02}, {3.00, 3.03},
+                                {4.00, 4.04}, {5.00, 5.05}, {6.00, 6.00}, {7.00, 7.00}, {8.00, 8.00}};
+
+std::vector<double> relativeDifferences(const std::vector<Pair>& pairs, double& meanRel)
+{
+    std::vector<double> mean(pairs.size()), diff(pairs.size()), rel(pairs.size());
+    meanRel = stats::differencePass(pairs, mean, diff, rel).meanRel;
+    return rel;
+}
+
+bool graphWindowReliable(double sigma, const std::string& limit)
+{
+    records::Session s;
+    s.graphWindow.PRECISION_MODE = 1;
+    s.stats.PRECISION_SD = sigma;
+    return windows::graph::precisionReliable(s, limit);
+}
+
+struct Line {
+    const char* name;
+    // The verdicts on the two values.
+    std::function<bool(int which)> verdict;
+    bool expected;
+};
+
+void PrintTo(const Line& l, std::ostream* os) { *os << l.name; }
+
+std::vector<Line> lines()
+{
+    return {
+        // The graph window's list, its rejection and the printed lists: 4M of
+        // the rounded mean.
+        {"FourTimesTheRoundedMean",
+         [](int i) { return stats::isOutlier(kTroponin[std::size_t(i)], stats::outlierLine(0.0025)); }, true},
+        {"FourTimesTheRoundedMeanAsTheScreenFindsIt",
+         [](int i) {
+             std::vector<double> mean(kTroponin.size()), diff(kTroponin.size());
+             const stats::OutlierScreen o =
+                 stats::outlierScreen(kTroponin, stats::pairPass(kTroponin, mean, diff).meanAbsDiff);
+             return std::find(o.pairs.begin(), o.pairs.end(), i + 1) != o.pairs.end();
+         },
+         true},
+        // The scatter plots' marks: 4 x the unrounded mean.
+        {"FourTimesTheUnroundedMean",
+         [](int i) { return stats::isOutlier(kTroponin[std::size_t(i)], stats::unroundedOutlierLine(kTroponin)); },
+         true},
+        // Values of six digits before the point: the double 123456.789 -
+        // 123456.779 misses 0.010 by five billionths of it.
+        {"FourTimesTheMeanAmongLargeValues",
+         [](int i) {
+             const Pair p = i == 0 ? Pair{123456.789, 123456.779} : Pair{0.142, 0.132};
+             return stats::isOutlier(p, stats::outlierLine(0.0025));
+         },
+         true},
+        // The evaluation window's own rejection and the accuracy pages.
+        {"FourTimesTheMeanRelativeDifference",
+         [](int i) {
+             double meanRel = 0;
+             const std::vector<double> rel = relativeDifferences(kRatios, meanRel);
+             return stats::isRelDiffOutlier(rel[std::size_t(i)], meanRel);
+         },
+         true},
+        {"RelativeDifferencesEqualAsWrittenAreOneNumber",
+         [](int) {
+             double meanRel = 0;
+             const std::vector<double> rel = relativeDifferences(kRatios, meanRel);
+             return rel[0] == rel[1] && rel[0] == 0.1;
+         },
+         true},
+        // The precision limit: a sigma of 0.3 as 3 x 0.1 and as 0.7 - 0.4 is
+        // not below a limit of 0.3.
+        {"PrecisionLimit", [](int i) { return graphWindowReliable(i == 0 ? 3 * 0.1 : 0.7 - 0.4, "0.3"); }, false},
+        // The scale boxes' "too far": 1.5 typed against 5 x a pair mean of 0.3
+        // (0.5 and 0.1 give 0.3, 0.4 and 0.2 give 0.30000000000000004).
+        {"TooFarFromTheGuide",
+         [](int i) {
+             const double guide = i == 0 ? (0.5 + 0.1) / 2 : (0.4 + 0.2) / 2;
+             return present::scale::rangeRefused("1.5", present::scale::referenceOf(guide),
+                                                 present::scale::Side::Both);
+         },
+         true},
+        {"TooFarBelowTheGuide",
+         [](int i) {
+             const double guide = i == 0 ? (0.5 + 0.1) / 2 : (0.4 + 0.2) / 2;
+             return present::scale::rangeRefused("-1.5", present::scale::referenceOf(guide),
+                                                 present::scale::Side::Lower);
+         },
+         true},
+        // The correlation caution at the single-precision 0.975: the same
+        // coefficient an ulp apart, as two orders of summing give it.
+        {"CorrelationCaution",
+         [](int i) {
+             const double r = numeric::sng(0.975);
+             return windows::evaluation::correlationCaution(true, i == 0 ? r : std::nextafter(r, 0.0));
+         },
+         true},
+        {"CorrelationWarning",
+         [](int i) {
+             const double r = numeric::sng(0.975);
+             return stats::correlationWarning(i == 0 ? r : std::nextafter(r, 0.0));
+         },
+         false},
+        // An exact 0.975 stays below the single-precision line, as it always did.
+        {"CorrelationOfExactly0975",
+         [](int i) { return stats::correlationWarning(i == 0 ? 0.975 : std::nextafter(0.975, 1.0)); }, true},
+        // The bias at its criterion: 30.6 against the level 30 is 2 % as
+        // written, 2.0000000000000047 from the doubles; 102 against 100 is 2.
+        {"BiasAtItsCriterion",
+         [](int i) {
+             const std::optional<double> b = i == 0 ? stats::biasPercent(0.6, 1, 30) : stats::biasPercent(2, 1, 100);
+             return b && present::plot::biasAboveCriterion(*b, "2.0");
+         },
+         false},
+        {"BiasTextAtItsCriterion",
+         [](int i) {
+             const std::optional<double> b = i == 0 ? stats::biasPercent(0.6, 1, 30) : stats::biasPercent(2, 1, 100);
+             return b && present::plot::biasResultText(*b, "2.0").find("↑") != std::string::npos;
+         },
+         false},
+        // The bootstrap limits of the slope against 1: a lower limit of 1, and
+        // of 1 as 3 x 0.1 / 0.3 gives it (1.0000000000000002), holds 1 either way.
+        {"SlopeLimitsAroundOne",
+         [](int i) { return !windows::evaluation::slopeVerdict(i == 0 ? 1.0 : 3 * 0.1 / 0.3, 1.2).error; }, true},
+        // Ties of the ranks: values written alike tie, values a ten-thousandth
+        // apart at the largest the data hold do not.
+        {"RanksTie",
+         [](int i) {
+             const std::vector<double> v = i == 0 ? std::vector<double>{0.3, numeric::val("0.30"), 1}
+                                                  : std::vector<double>{999999.0001, 999999.0001, 999999.0002};
+             const std::vector<double> r = stats::tieRanks(v);
+             return r[0] == 1.5 && r[1] == 1.5 && r[2] == 3;
+         },
+         true},
+        {"RanksApart",
+         [](int i) {
+             const std::vector<double> v =
+                 i == 0 ? std::vector<double>{999999.0001, 999999.0002} : std::vector<double>{0.0001, 0.0002};
+             const std::vector<double> r = stats::tieRanks(v);
+             return r[0] == 1 && r[1] == 2;
+         },
+         true},
+        // The halves of INT(v·10^d + 0.501): 0.0125 written, and the same as
+        // 1.0125 - 1 (0.012499999999999956), both round up at d = 3.
+        {"RoundingAtAHalf", [](int i) { return numeric::roundR(i == 0 ? 0.0125 : 1.0125 - 1, 3) == 0.013; }, true},
+        {"RoundingBelowAHalf", [](int i) { return numeric::roundR(i == 0 ? 0.0124 : 1.0124 - 1, 3) == 0.012; }, true},
+    };
+}
+
+class WrittenDecisions : public ::testing::TestWithParam<Line> {};
+
+}  // namespace
+
+TEST_P(WrittenDecisions, ValuesWrittenAlikeGetOneVerdict)
+{
+    const Line& l = GetParam();
+    EXPECT_EQ(l.verdict(0), l.expected) << "first value";
+    EXPECT_EQ(l.verdict(1), l.expected) << "second value";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLine, WrittenDecisions, ::testing::ValuesIn(lines()),
+                         [](const ::testing::TestParamInfo<Line>& i) { return std::string(i.param.name); });
