@@ -64,6 +64,18 @@ std::vector<Ranked> sortedByValue(std::span<const double> values)
     return a;
 }
 
+// Only a distance within binary residue of the tolerance needs the written
+// values' exact difference; every other one is decided by its double, which
+// keeps the sort's pass over 40,000 values as cheap as the sort.
+bool tiedWith(double v, double anchor)
+{
+    const double d = std::fabs(v - anchor);
+    const double slack = 1e-9 * std::max({std::fabs(v), std::fabs(anchor), kTieTolerance});
+    if (d < kTieTolerance - slack) return true;
+    if (d > kTieTolerance + slack) return false;
+    return numeric::below(numeric::Written::difference(v, anchor).magnitude(), kTieTolerance);
+}
+
 }  // namespace
 
 bool tieRanks(std::span<const double> values, std::span<double> ranks, const CancelPoll& cancelled)
@@ -91,7 +103,7 @@ bool tieRanks(std::span<const double> values, std::span<double> ranks, const Can
     for (std::size_t k = 0; k < n; ++k) {
         if (cancelRequested(cancelled)) return false;
         const double v = order[k].value;
-        if (numeric::below(numeric::Written::difference(v, anchor).magnitude(), kTieTolerance)) continue;
+        if (tiedWith(v, anchor)) continue;
         if (k > groupStart) closeGroup(groupStart, k);
         groupStart = k;
         anchor = v;
