@@ -278,7 +278,7 @@ TEST(PrintRecords, LimitTextsOfTheScatterPage)
     };
     for (const Case k : {Case{0.95, "     +0.950"}, Case{1.05, "     +1.050"}, Case{-12.3456, "    -12.346"},
                          Case{123456.789, "+123456.789"}, Case{0, "     +0.000"}})
-        EXPECT_EQ(present::pages::limitText(k.v), k.text) << k.v;
+        EXPECT_EQ(present::pages::limitTexts(k.v, 1e6)[0], k.text) << k.v;
 
     records::Session s;
     records::BootResults& boot = korvel::testing::bootRun(s);
