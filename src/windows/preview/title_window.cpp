@@ -1,5 +1,6 @@
 #include "windows/preview/title_window.h"
 
+#include "present/file_text.h"
 #include "present/write_failure.h"
 #include "core/files/side_files.h"
 #include "core/numeric/text.h"
@@ -72,6 +73,7 @@ void etched(TitleWindow& w, double x, double y, int size, const char* text)
 // box; a line with nothing in it keeps its break and the focus.
 void lineEntered(TitleWindow& w, const LineBox& b)
 {
+    if (!present::screenFileText(w, b.box)) return;
     platform::Control& box = w.control(b.box);
     const auto line = platform::splitCommit(box.text(), platform::CommitBlanks::TrimRight);
     if (!line || numeric::isBlank(*line)) return;
