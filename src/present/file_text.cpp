@@ -80,4 +80,15 @@ bool screenFileText(platform::FormWindow& w, const std::string& box)
     return false;
 }
 
+bool heldForStoring(platform::FormWindow& w, const std::string& box)
+{
+    platform::Control& c = w.control(box);
+    const std::optional<std::string> unheld = cp932::firstUnheld(c.text());
+    if (!unheld) return true;
+    platform::msgBox(&w, unheldCharacterText(*unheld), kBadDataTitle, platform::Buttons::OK,
+                     platform::Icon::Information);
+    c.setFocus();
+    return false;
+}
+
 }  // namespace present

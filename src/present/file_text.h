@@ -24,4 +24,9 @@ std::string unheldCharacterText(const std::string& character);
 // the Enter's line break goes out again, the rest stays as typed.
 bool screenFileText(platform::FormWindow& w, const std::string& box);
 
+// For a command that is to store the box's text: false when the box holds a
+// character the files cannot hold; the user is told and the box takes the
+// focus, so that the command can end and leave the text to be mended.
+bool heldForStoring(platform::FormWindow& w, const std::string& box);
+
 }  // namespace present

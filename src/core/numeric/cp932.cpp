@@ -59,6 +59,9 @@ int charBytes(std::string_view ch)
 }
 
 constexpr std::string_view kMicroSign = "\u00B5", kGreekMu = "\u03BC";
+// What toUtf8 reads for bytes of a file that no character gives: the file
+// holds them already, and the writers keep them byte for byte.
+constexpr std::string_view kReplacement = "\uFFFD";
 
 // The micro sign as the Greek μ of code page 932.
 std::string withGreekMu(std::string_view utf8)
@@ -110,7 +113,7 @@ std::optional<std::string> firstUnheld(std::string_view utf8)
     std::optional<std::string> first;
     if (isAscii(utf8)) return first;
     eachChar(utf8, [&](std::string_view ch) {
-        if (!first && ch.size() > 1 && !heldBytes(ch)) first = std::string(ch);
+        if (!first && ch.size() > 1 && ch != kReplacement && !heldBytes(ch)) first = std::string(ch);
     });
     return first;
 }

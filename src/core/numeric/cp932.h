@@ -29,7 +29,9 @@ std::string midBytes(std::string_view utf8, int start1, int count = -1);
 // are.
 std::string heldText(std::string_view utf8);
 // The first character of the text that code page 932 cannot hold (its UTF-8
-// bytes), or nothing when it holds them all.
+// bytes), or nothing when it holds them all. U+FFFD, which stands for bytes
+// read from a file that no character gives, counts as held: the file holds
+// those bytes, and the writers keep them.
 std::optional<std::string> firstUnheld(std::string_view utf8);
 
 // True when every byte is below 0x80: the text reads the same in UTF-8 and

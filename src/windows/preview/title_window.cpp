@@ -107,7 +107,15 @@ TitleWindow::TitleWindow(records::Session& session, QWidget* owner) : platform::
     setWindowTitle(QStringLiteral("タイトル入力"));
     TitleWindow* w = this;
     on("FORM13_START", [w] { FORM13_START(*w); });
-    on("FORM13_QUERYCLOSE", [w] { FORM13_QUERYCLOSE(*w); });
+    on("FORM13_QUERYCLOSE", [w](platform::Event& ev) {
+        // A line the title file cannot hold stays in its box to be mended.
+        for (const LineBox& b : kBoxes)
+            if (!present::heldForStoring(*w, b.box)) {
+                ev.cancel = true;
+                return;
+            }
+        FORM13_QUERYCLOSE(*w);
+    });
     for (const LineBox& b : kBoxes) {
         on(std::string(b.box) + "_CHANGE", [w, &b] { lineEntered(*w, b); });
         on(std::string(b.box) + "_SETFOCUS", [w] { w->setInputMethod(true); });

@@ -39,6 +39,7 @@ TEST(Cp932, HeldTextAndTheFirstCharacterNotHeld)
         {"Résumé", "Résumé", "é"},
         {"µ and 😀 and é", "\u03BC and 😀 and é", "😀"},
         {"plain", "plain", nullptr},
+        {"Y\uFFFD", "Y\uFFFD", nullptr},  // bytes read that the file holds as they are
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cp932::heldText(c.text), c.held) << c.text;

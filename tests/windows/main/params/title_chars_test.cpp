@@ -116,6 +116,20 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     EXPECT_EQ(w->text("EDIT9"), "X-axis");
     EXPECT_EQ(sideFile().find('?'), std::string::npos);
     EXPECT_EQ(sideFile().rfind("\"R\",\"Y-axis\",", 0), 0u) << sideFile();
+    // Another command that stores the settings and redraws (a decimals
+    // choice) while the box holds it keeps that title and the box as typed;
+    // the export refuses to write it.
+    korvel::testing::userClick(widget("RADIO3"));
+    settle();
+    EXPECT_EQ(sideFile().find('?'), std::string::npos) << sideFile();
+    EXPECT_EQ(sideFile().rfind("\"R\",\"Y-axis\",", 0), 0u) << sideFile();
+    EXPECT_EQ(w->text("EDIT6"), "Résumé");
+    EXPECT_EQ(w->text("EDIT9"), "R");
+    harness.restartDialogs();
+    korvel::testing::userClick(widget("BUTTON28"));
+    settle();
+    ASSERT_EQ(refusals().size(), 1u);
+    EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("é"));
 
     // A paste of the same is refused alike.
     harness.restartDialogs();
