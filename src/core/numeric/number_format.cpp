@@ -226,7 +226,8 @@ constexpr int kMostMoreDecimals = 15;
 // The picture with `more` decimals after its field's last.
 std::string widened(std::string_view picture, const Picture& pic, int more)
 {
-    const std::string_view field = picture.substr(pic.prefix.size(), picture.size() - pic.prefix.size() - pic.suffix.size());
+    const std::string_view field =
+        picture.substr(pic.prefix.size(), picture.size() - pic.prefix.size() - pic.suffix.size());
     std::string out(pic.prefix);
     out += field;
     if (!pic.point) out += '.';
@@ -274,9 +275,9 @@ std::string formatPicture(double v, std::string_view picture) { return format(v,
 
 std::string formatShowing(double v, std::string_view picture)
 {
-    return formatUntil(std::array<double, 1>{v}, picture, [&](const std::array<std::string, 1>& t, const Picture& pic) {
-        return !lost(v, t[0], pic);
-    })[0];
+    return formatUntil(
+        std::array<double, 1>{v}, picture,
+        [&](const std::array<std::string, 1>& t, const Picture& pic) { return !lost(v, t[0], pic); })[0];
 }
 
 std::array<std::string, 2> formatApart(double lower, double upper, std::string_view picture)

@@ -215,11 +215,11 @@ std::vector<LayoutRow> bootstrapRows(const BootFigures& b)
     };
     for (const Estimate& e : both) {
         const auto ends = numeric::formatApart(e.lower, e.upper, "+######.###");
-        rows.push_back(text(35, e.y, 16, gray(),
-                            "  95% Confidence interval ： " + numeric::trim(ends[0]) + " ～ " + numeric::trim(ends[1]),
-                            true));
         rows.push_back(
-            text(35, e.y + 21, 16, gray(), "  S.E. ： " + numeric::trim(numeric::formatShowing(e.se, "######.###")), true));
+            text(35, e.y, 16, gray(),
+                 "  95% Confidence interval ： " + numeric::trim(ends[0]) + " ～ " + numeric::trim(ends[1]), true));
+        rows.push_back(text(35, e.y + 21, 16, gray(),
+                            "  S.E. ： " + numeric::trim(numeric::formatShowing(e.se, "######.###")), true));
         rows.push_back(text(255, e.y + 21, 16, e.includes ? gray() : blue(), numeric::trim(e.verdict), true));
     }
     return rows;

@@ -50,7 +50,7 @@ TEST(Cp932, HeldTextAndTheFirstCharacterNotHeld)
         }
     }
     // The file boundary writes the micro sign as μ, never as "?".
-    EXPECT_EQ(cp932::fromUtf8("/\u00B5L"), "/\x83\xCA" "L");
+    EXPECT_EQ(cp932::fromUtf8("/\u00B5L"), std::string("/\x83\xCA") + "L");
     EXPECT_EQ(cp932::byteLength("\u00B5L"), 3);
 }
 

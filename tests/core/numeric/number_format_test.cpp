@@ -187,6 +187,7 @@ TEST(Picture, OtherPicturesOfThePages)
 // as they need; figures that read in the picture's own decimals keep them.
 TEST(Picture, AFigureThatIsNotZeroNeverReadsZero)
 {
+    // clang-format off
     const PicCase shown[] = {
         {0.0000136, "######.###", blanks(5) + "0.00001"},  // a variance of thousandths
         {0.00049, "######.###", blanks(5) + "0.0005"},
@@ -200,6 +201,7 @@ TEST(Picture, AFigureThatIsNotZeroNeverReadsZero)
         {1e9, "######.###", "% 1000000000"},
         {1e-300, "######.###", blanks(5) + "0." + std::string(18, '0')},  // no figure of measured values
     };
+    // clang-format on
     for (const auto& c : shown)
         EXPECT_EQ(numeric::formatShowing(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
 
@@ -208,6 +210,7 @@ TEST(Picture, AFigureThatIsNotZeroNeverReadsZero)
         const char* lowerText;
         const char* upperText;
     };
+    // clang-format off
     const ApartCase apart[] = {
         {0.00092, 0.00138, "+0.0009", "+0.0014"},    // "+0.001 ～ +0.001" before
         {0.0012, 0.0014, "+0.0012", "+0.0014"},
@@ -219,6 +222,7 @@ TEST(Picture, AFigureThatIsNotZeroNeverReadsZero)
         {0.5, 0.5, "+0.500", "+0.500"},              // equal ends read alike
         {0, 0.0000004, "+0.0000000", "+0.0000004"},  // zero reads 0, the other end not
     };
+    // clang-format on
     for (const auto& c : apart) {
         const auto t = numeric::formatApart(c.lower, c.upper, "+######.###");
         EXPECT_EQ(numeric::trim(t[0]), c.lowerText) << c.lower << " ～ " << c.upper;
