@@ -1177,3 +1177,23 @@ INSTANTIATE_TEST_SUITE_P(After, PrintedPairsTest, ::testing::ValuesIn(PRINTED_AC
                                  n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return n;
                          });
+
+// Both columns pasted set N without a calculation: the data listing prints
+// the pairs pasted, the pairs N counts.
+TEST_F(ListCopiesTest, TheDataListingOfAPasteOfBothColumnsPrintsThePairsPasted)
+{
+    paste("BUTTON12", "1.5,2.5\r\n3.5,4.5\r\n5.5,6.5\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 3);
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const std::string list = out.filePath("list.pdf").toStdString();
+    harness.printToPdf(list);
+    press("BUTTON5");
+    harness.printToPdf({});
+    const QString text = korvel::testing::pdfText(list, {QStringLiteral("-layout")});
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Ｎ\\s+： 3\\s")))) << text.toStdString();
+    for (const char* row : {"^\\s*1\\s+1\\.5\\s+2\\.5\\s*$", "^\\s*2\\s+3\\.5\\s+4\\.5\\s*$", "^\\s*3\\s+5\\.5\\s+6\\.5\\s*$"})
+        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromLatin1(row), QRegularExpression::MultilineOption)))
+            << row << "\n"
+            << text.toStdString();
+}
