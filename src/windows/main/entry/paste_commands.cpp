@@ -204,7 +204,8 @@ bool storePaste(MainForm& m, const PasteMember& p, const windows::main::entry::P
         // them until a calculation makes them the pairs evaluated.
         d.PAIR_COUNT = n;
         d.PAIR_TEXT.assign(listed + 1, {});
-        for (size_t k = 1; k <= listed; ++k) d.PAIR_TEXT[k] = {numeric::trim(d.X_TEXT[k]), numeric::trim(d.Y_TEXT[k])};
+        for (size_t k = 1; k <= listed; ++k)
+            d.PAIR_TEXT[k] = {numeric::trim(d.X_TEXT[k]), numeric::trim(d.Y_TEXT[k])};
     }
     panel.full();
     platform::pause(200);

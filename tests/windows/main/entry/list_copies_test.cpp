@@ -1192,7 +1192,8 @@ TEST_F(ListCopiesTest, TheDataListingOfAPasteOfBothColumnsPrintsThePairsPasted)
     harness.printToPdf({});
     const QString text = korvel::testing::pdfText(list, {QStringLiteral("-layout")});
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Ｎ\\s+： 3\\s")))) << text.toStdString();
-    for (const char* row : {"^\\s*1\\s+1\\.5\\s+2\\.5\\s*$", "^\\s*2\\s+3\\.5\\s+4\\.5\\s*$", "^\\s*3\\s+5\\.5\\s+6\\.5\\s*$"})
+    for (const char* row :
+         {"^\\s*1\\s+1\\.5\\s+2\\.5\\s*$", "^\\s*2\\s+3\\.5\\s+4\\.5\\s*$", "^\\s*3\\s+5\\.5\\s+6\\.5\\s*$"})
         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromLatin1(row), QRegularExpression::MultilineOption)))
             << row << "\n"
             << text.toStdString();
