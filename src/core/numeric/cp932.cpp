@@ -117,6 +117,7 @@ std::optional<std::string> firstUnheld(std::string_view utf8)
     });
     return first;
 }
+
 std::string toUtf8(std::string_view bytes) { return convert("UTF-8", "CP932", bytes, "\xEF\xBF\xBD"); }
 
 int byteLength(std::string_view utf8)
