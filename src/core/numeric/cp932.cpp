@@ -58,9 +58,66 @@ int charBytes(std::string_view ch)
     return static_cast<int>(fromUtf8(ch).size());
 }
 
+constexpr std::string_view kMicroSign = "\u00B5", kGreekMu = "\u03BC";
+// What toUtf8 reads for bytes of a file that no character gives: the file
+// holds them already, and the writers keep them byte for byte.
+constexpr std::string_view kReplacement = "\uFFFD";
+
+// The micro sign as the Greek μ of code page 932.
+std::string withGreekMu(std::string_view utf8)
+{
+    std::string out(utf8);
+    for (size_t at = out.find(kMicroSign); at != std::string::npos; at = out.find(kMicroSign, at + kGreekMu.size()))
+        out.replace(at, kMicroSign.size(), kGreekMu);
+    return out;
+}
+
+// The bytes of one character, or nothing when code page 932 has none for it.
+std::optional<std::string> heldBytes(std::string_view ch)
+{
+    const std::string bytes = convert("CP932", "UTF-8", withGreekMu(ch), "");
+    if (bytes.empty()) return std::nullopt;
+    return bytes;
+}
+
+// Calls f(character) for each UTF-8 character of the text.
+template <class F>
+void eachChar(std::string_view utf8, F f)
+{
+    for (size_t i = 0; i < utf8.size();) {
+        size_t l = utf8Len(static_cast<unsigned char>(utf8[i]));
+        if (l > utf8.size() - i) l = utf8.size() - i;
+        f(utf8.substr(i, l));
+        i += l;
+    }
+}
+
 }  // namespace
 
-std::string fromUtf8(std::string_view utf8) { return convert("CP932", "UTF-8", utf8, "?"); }
+std::string fromUtf8(std::string_view utf8) { return convert("CP932", "UTF-8", withGreekMu(utf8), "?"); }
+
+std::string heldText(std::string_view utf8)
+{
+    if (isAscii(utf8)) return std::string(utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    eachChar(utf8, [&](std::string_view ch) {
+        const std::optional<std::string> bytes = ch.size() == 1 ? std::nullopt : heldBytes(ch);
+        out += bytes ? toUtf8(*bytes) : std::string(ch);
+    });
+    return out;
+}
+
+std::optional<std::string> firstUnheld(std::string_view utf8)
+{
+    std::optional<std::string> first;
+    if (isAscii(utf8)) return first;
+    eachChar(utf8, [&](std::string_view ch) {
+        if (!first && ch.size() > 1 && ch != kReplacement && !heldBytes(ch)) first = std::string(ch);
+    });
+    return first;
+}
+
 std::string toUtf8(std::string_view bytes) { return convert("UTF-8", "CP932", bytes, "\xEF\xBF\xBD"); }
 
 int byteLength(std::string_view utf8)

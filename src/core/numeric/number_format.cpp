@@ -218,9 +218,76 @@ std::optional<std::string> through(std::optional<std::string_view> mask, double 
     return formatPicture(v, *mask);
 }
 
+// The most decimals a figure is given beyond its picture's: a double holds
+// no more than 17 significant digits, and a figure smaller than this is no
+// figure of measured values.
+constexpr int kMostMoreDecimals = 15;
+
+// The picture with `more` decimals after its field's last.
+std::string widened(std::string_view picture, const Picture& pic, int more)
+{
+    const std::string_view field =
+        picture.substr(pic.prefix.size(), picture.size() - pic.prefix.size() - pic.suffix.size());
+    std::string out(pic.prefix);
+    out += field;
+    if (!pic.point) out += '.';
+    out.append(static_cast<size_t>(more), '#');
+    return out + std::string(pic.suffix);
+}
+
+// True when the digits of the field read 0 (a "%" field reads its value).
+bool readsZero(const std::string& text, const Picture& pic)
+{
+    const std::string_view field =
+        std::string_view(text).substr(pic.prefix.size(), text.size() - pic.prefix.size() - pic.suffix.size());
+    if (field.find('%') != std::string_view::npos) return false;
+    return field.find_first_of("123456789") == std::string_view::npos;
+}
+
+// The figures in the fewest more decimals at which `enough` holds, or in the
+// most when it never does.
+template <size_t N, class Enough>
+std::array<std::string, N> formatUntil(const std::array<double, N>& v, std::string_view picture, Enough enough)
+{
+    std::array<std::string, N> out;
+    Picture pic;
+    if (!parsePicture(picture, pic)) {
+        out.fill(std::string(picture));
+        return out;
+    }
+    for (int more = 0; more <= kMostMoreDecimals; ++more) {
+        const std::string p = more == 0 ? std::string(picture) : widened(picture, pic, more);
+        for (size_t i = 0; i < N; ++i) out[i] = format(v[i], p);
+        if (enough(out, pic)) break;
+    }
+    return out;
+}
+
+// A figure that is not zero and reads 0.
+bool lost(double v, const std::string& text, const Picture& pic)
+{
+    return std::isfinite(v) && v != 0 && readsZero(text, pic);
+}
+
 }  // namespace
 
 std::string formatPicture(double v, std::string_view picture) { return format(v, picture); }
+
+std::string formatShowing(double v, std::string_view picture)
+{
+    return formatUntil(
+        std::array<double, 1>{v}, picture,
+        [&](const std::array<std::string, 1>& t, const Picture& pic) { return !lost(v, t[0], pic); })[0];
+}
+
+std::array<std::string, 2> formatApart(double lower, double upper, std::string_view picture)
+{
+    return formatUntil(std::array<double, 2>{lower, upper}, picture,
+                       [&](const std::array<std::string, 2>& t, const Picture& pic) {
+                           const bool differ = std::isfinite(lower) && std::isfinite(upper) && lower != upper;
+                           return !(differ && t[0] == t[1]) && !lost(lower, t[0], pic) && !lost(upper, t[1], pic);
+                       });
+}
 
 std::optional<std::string_view> xMask(int d)
 {

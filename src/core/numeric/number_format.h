@@ -39,6 +39,7 @@
 // below 1 needs more than 15 digits after the point, is written as its digits
 // with a point after the first, "D", the exponent's sign and three digits
 // (10^15 -> " 1D+015"). numberText() is that form without its blanks.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,19 @@
 namespace numeric {
 
 std::string formatPicture(double v, std::string_view picture);
+
+// Pictures that never write a figure that is not zero as zero. Where the
+// picture's decimals would write 0 (or -0) for a v that is not zero,
+// formatShowing gives the field as many more decimals as v needs to read
+// non-zero; formatApart writes two ends that differ in the fewest decimals
+// (the picture's at least) at which they read apart and neither non-zero end
+// reads 0. A figure that reads non-zero in the picture's own decimals, and
+// ends that read apart in them, come out as formatPicture writes them:
+// formatShowing(0.0000136, "######.###") is "     0.00001", and
+// formatApart(0.0012, 0.0014, "+######.###") gives "+0.0012" and "+0.0014"
+// behind their blanks.
+std::string formatShowing(double v, std::string_view picture);
+std::array<std::string, 2> formatApart(double lower, double upper, std::string_view picture);
 
 std::optional<std::string_view> xMask(int d);
 std::optional<std::string_view> yMask(int d);

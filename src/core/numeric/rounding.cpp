@@ -14,6 +14,14 @@ double roundR(double v, int d)
     return static_cast<double>(t / scale);
 }
 
+int decimalsShowing(double v, int d)
+{
+    if (!std::isfinite(v) || v == 0) return d;
+    for (int e = d; e <= d + 15; ++e)
+        if (roundR(v, e) != 0) return e;
+    return d + 15;
+}
+
 double toSingle(double v)
 {
     if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {

@@ -58,6 +58,11 @@ inline constexpr double kRoundAddend = sng(0.501);
 // INT(v·10^d + 0.501f) / 10^d.
 double roundR(double v, int d);
 
+// The decimals a figure is rounded to so that one that is not zero does not
+// become 0: d, or where roundR(v, d) is 0 for a v that is not zero, the
+// fewest more (at most 15 more) at which it is not. 0.0000136 at 4 gives 5.
+int decimalsShowing(double v, int d);
+
 // Nearest whole number, exact halves to the even neighbour. Values beyond the
 // range of long long give its nearest end, no number gives its minimum.
 long long roundHalfEven(double v);

@@ -41,7 +41,9 @@ struct DataSet {
     // that wrote the table read them (1-based). The list's texts below follow
     // every correction, deletion and typed pair at once; these stay with the
     // values the windows evaluate until the next calculation, so a file of
-    // evaluated pairs holds the pairs that were evaluated.
+    // evaluated pairs holds the pairs that were evaluated. A paste of both
+    // columns, which sets PAIR_COUNT, writes them for the pairs it counts
+    // (no window evaluates pairs until the next calculation).
     std::vector<std::array<std::string, 2>> PAIR_TEXT = std::vector<std::array<std::string, 2>>(1);
     std::vector<std::string> X_TEXT = std::vector<std::string>(1);  // 1-based
     std::vector<std::string> Y_TEXT = std::vector<std::string>(1);  // 1-based

@@ -167,10 +167,13 @@ OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff)
 PrecisionFigures precisionFigures(double halfSqDiffSum, std::size_t n)
 {
     PrecisionFigures f;
-    f.s = roundR(halfSqDiffSum, 4);
+    // Four decimals, or as many more as a figure that is not zero needs not
+    // to read 0: the variance of pairs in thousandths lies far below 0.0001.
+    const auto shown = [](double v) { return roundR(v, numeric::decimalsShowing(v, 4)); };
+    f.s = shown(halfSqDiffSum);
     if (n == 0) return f;
-    f.v = roundR(f.s / double(n), 4);
-    f.sigma = roundR(std::sqrt(f.s / double(n)), 4);
+    f.v = shown(f.s / double(n));
+    f.sigma = shown(std::sqrt(f.s / double(n)));
     return f;
 }
 

@@ -70,13 +70,11 @@ std::string pairRowText(int i, const std::string& x, const std::string& y)
 
 std::string pairRowText(const records::DataSet& d, int i)
 {
-    // Entries past the count may hold what a larger earlier data set left:
-    // they are not pairs of this one.
-    const bool inData = i >= 1 && i <= d.PAIR_COUNT;
-    auto at = [&](const std::vector<std::string>& v) {
-        return inData && size_t(i) < v.size() ? v[size_t(i)] : std::string();
-    };
-    return pairRowText(i, at(d.X_TEXT), at(d.Y_TEXT));
+    // The pairs the printed figures and N were made from: the list may have
+    // lost, changed or gained a pair since. Entries past the count may hold
+    // what a larger earlier data set left: they are not pairs of this one.
+    if (i < 1 || i > d.PAIR_COUNT) return pairRowText(i, std::string(), std::string());
+    return pairRowText(i, records::pairText(d, i, 0), records::pairText(d, i, 1));
 }
 
 std::string correlationTitleLine(const PrintTexts& t) { return " 相 関 性 ： " + t.xTitle + " vs " + t.yTitle; }

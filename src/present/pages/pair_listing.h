@@ -57,7 +57,8 @@ QPointF listingCell(int k);
 // one whole (a cut would print another number). Without texts (a row past
 // the data set) the cells stay blank.
 std::string pairRowText(int i, const std::string& x, const std::string& y);
-// The row of pair i of the data set: blank cells past its count.
+// The row of pair i of the data set as it was calculated (the texts of
+// PAIR_TABLE's pairs): blank cells past its count.
 std::string pairRowText(const records::DataSet& d, int i);
 
 // What the printouts take from outside the records: the axis titles as the

@@ -47,7 +47,10 @@ std::vector<double> bootCopy(const std::vector<double>& replicates, int r)
 
 }  // namespace
 
-std::string limitText(double v) { return numeric::formatPicture(v, "+######.###"); }
+std::array<std::string, 2> limitTexts(double lower, double upper)
+{
+    return numeric::formatApart(lower, upper, "+######.###");
+}
 
 PrintSnapshot takePrintSnapshot(const records::Session& s)
 {
@@ -109,10 +112,10 @@ PrintSnapshot takePrintSnapshot(const records::Session& s)
         .SLOPE_UPPER = b.SLOPE_UPPER,
         .INTERCEPT_LOWER = b.INTERCEPT_LOWER,
         .INTERCEPT_UPPER = b.INTERCEPT_UPPER,
-        .SLOPE_LOWER_TEXT = limitText(b.SLOPE_LOWER),
-        .SLOPE_UPPER_TEXT = limitText(b.SLOPE_UPPER),
-        .INTERCEPT_LOWER_TEXT = limitText(b.INTERCEPT_LOWER),
-        .INTERCEPT_UPPER_TEXT = limitText(b.INTERCEPT_UPPER),
+        .SLOPE_LOWER_TEXT = limitTexts(b.SLOPE_LOWER, b.SLOPE_UPPER)[0],
+        .SLOPE_UPPER_TEXT = limitTexts(b.SLOPE_LOWER, b.SLOPE_UPPER)[1],
+        .INTERCEPT_LOWER_TEXT = limitTexts(b.INTERCEPT_LOWER, b.INTERCEPT_UPPER)[0],
+        .INTERCEPT_UPPER_TEXT = limitTexts(b.INTERCEPT_LOWER, b.INTERCEPT_UPPER)[1],
     };
 }
 

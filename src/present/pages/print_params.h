@@ -181,8 +181,10 @@ Record takeRecord(const records::Session& s)
     return recordFrom<Record>(takePrintSnapshot(s));
 }
 
-// A bootstrap limit as page 11 prints it: "+######.###".
-std::string limitText(double v);
+// The two limits of a bootstrap interval as page 11 prints them:
+// "+######.###", with more decimals where ends that differ would read alike
+// or a limit that is not zero would read 0.
+std::array<std::string, 2> limitTexts(double lower, double upper);
 
 // The print modules of pages 7 to 11. Each prints its page from its record
 // through the one print job, with `dialogOwner` owning the printer dialog;

@@ -51,7 +51,6 @@ Row box(double x1, double y1, double x2, double y2, platform::Colour outline)
 }
 
 std::string pic(double v, std::string_view picture) { return numeric::formatPicture(v, picture); }
-std::string trimmedPic(double v, std::string_view picture) { return numeric::trim(pic(v, picture)); }
 
 // "* 相関係数 r  ：       0.9820  " and the significance label as stored.
 Row correlationRow(double y, double r, std::string_view signif)
@@ -215,11 +214,12 @@ std::vector<LayoutRow> bootstrapRows(const BootFigures& b)
         text(235, 157, 16, gray(), pic(b.replications, "#####"), true),
     };
     for (const Estimate& e : both) {
-        rows.push_back(text(35, e.y, 16, gray(),
-                            "  95% Confidence interval ： " + trimmedPic(e.lower, "+######.###") + " ～ " +
-                                trimmedPic(e.upper, "+######.###"),
-                            true));
-        rows.push_back(text(35, e.y + 21, 16, gray(), "  S.E. ： " + trimmedPic(e.se, "######.###"), true));
+        const auto ends = numeric::formatApart(e.lower, e.upper, "+######.###");
+        rows.push_back(
+            text(35, e.y, 16, gray(),
+                 "  95% Confidence interval ： " + numeric::trim(ends[0]) + " ～ " + numeric::trim(ends[1]), true));
+        rows.push_back(text(35, e.y + 21, 16, gray(),
+                            "  S.E. ： " + numeric::trim(numeric::formatShowing(e.se, "######.###")), true));
         rows.push_back(text(255, e.y + 21, 16, e.includes ? gray() : blue(), numeric::trim(e.verdict), true));
     }
     return rows;

@@ -176,9 +176,9 @@ std::string replicationsText(int replications)
 LimitTexts limitTexts(double se, double lower, double upper)
 {
     LimitTexts t;
-    t.interval = "  95% Confidence interval :  " + trimmedPicture(lower, "+######.###") + " ～ " +
-                 trimmedPicture(upper, "+######.###");
-    t.se = "  S.E. ： " + trimmedPicture(se, "######.###");
+    const auto ends = numeric::formatApart(lower, upper, "+######.###");
+    t.interval = "  95% Confidence interval :  " + numeric::trim(ends[0]) + " ～ " + numeric::trim(ends[1]);
+    t.se = "  S.E. ： " + numeric::trim(numeric::formatShowing(se, "######.###"));
     return t;
 }
 

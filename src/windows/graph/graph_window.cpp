@@ -1,6 +1,7 @@
 // The graph window: its construction, start-up, tidy-up, the store of its
 // settings, the precision legend and the handlers that only check.
 #include "windows/graph/graph_window.h"
+#include "present/file_text.h"
 #include "present/copy/copy_command.h"
 #include "windows/graph/graph_open.h"
 
@@ -132,6 +133,7 @@ void showChartTitle(GraphForm& g, const std::string& stored)
 // the break would hide what follows it while the stored title kept it.
 void EDIT17_CHANGE(GraphForm& g)
 {
+    if (!present::screenFileText(g, "EDIT17")) return;
     platform::Control& box = g.control("EDIT17");
     std::string text = box.text();
     std::size_t caret = box.caret();

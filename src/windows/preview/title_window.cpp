@@ -1,5 +1,6 @@
 #include "windows/preview/title_window.h"
 
+#include "present/file_text.h"
 #include "present/write_failure.h"
 #include "core/files/side_files.h"
 #include "core/numeric/text.h"
@@ -72,6 +73,7 @@ void etched(TitleWindow& w, double x, double y, int size, const char* text)
 // box; a line with nothing in it keeps its break and the focus.
 void lineEntered(TitleWindow& w, const LineBox& b)
 {
+    if (!present::screenFileText(w, b.box)) return;
     platform::Control& box = w.control(b.box);
     const auto line = platform::splitCommit(box.text(), platform::CommitBlanks::TrimRight);
     if (!line || numeric::isBlank(*line)) return;
@@ -105,7 +107,15 @@ TitleWindow::TitleWindow(records::Session& session, QWidget* owner) : platform::
     setWindowTitle(QStringLiteral("タイトル入力"));
     TitleWindow* w = this;
     on("FORM13_START", [w] { FORM13_START(*w); });
-    on("FORM13_QUERYCLOSE", [w] { FORM13_QUERYCLOSE(*w); });
+    on("FORM13_QUERYCLOSE", [w](platform::Event& ev) {
+        // A line the title file cannot hold stays in its box to be mended.
+        for (const LineBox& b : kBoxes)
+            if (!present::heldForStoring(*w, b.box)) {
+                ev.cancel = true;
+                return;
+            }
+        FORM13_QUERYCLOSE(*w);
+    });
     for (const LineBox& b : kBoxes) {
         on(std::string(b.box) + "_CHANGE", [w, &b] { lineEntered(*w, b); });
         on(std::string(b.box) + "_SETFOCUS", [w] { w->setInputMethod(true); });

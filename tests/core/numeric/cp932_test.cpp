@@ -19,3 +19,39 @@ TEST(Cp932, CutsNeverSplitADoubleByteCharacter)
     EXPECT_EQ(cp932::midBytes("ab計算cd", 4, 3), "算");  // 計 straddles the start
     EXPECT_EQ(cp932::midBytes("abc", 2), "bc");
 }
+
+namespace {
+
+// What code page 932 holds of a text: the micro sign as the Greek μ, a
+// character held as another as that one, and the first it cannot hold.
+TEST(Cp932, HeldTextAndTheFirstCharacterNotHeld)
+{
+    struct Case {
+        const char* text;
+        const char* held;
+        const char* unheld;  // nullptr: every character is held
+    };
+    const Case cases[] = {
+        {"(/\u00B5L)", "(/\u03BCL)", nullptr},
+        {"\u00B5mol/L \u03BCg", "\u03BCmol/L \u03BCg", nullptr},
+        {"血小板数　A法", "血小板数　A法", nullptr},
+        {"0.1\u301C0.2", "0.1\uFF5E0.2", nullptr},  // the wave dash as the full-width tilde
+        {"Résumé", "Résumé", "é"},
+        {"µ and 😀 and é", "\u03BC and 😀 and é", "😀"},
+        {"plain", "plain", nullptr},
+        {"Y\uFFFD", "Y\uFFFD", nullptr},  // bytes read that the file holds as they are
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cp932::heldText(c.text), c.held) << c.text;
+        const auto unheld = cp932::firstUnheld(c.text);
+        EXPECT_EQ(unheld.has_value(), c.unheld != nullptr) << c.text;
+        if (unheld && c.unheld) {
+            EXPECT_EQ(*unheld, c.unheld) << c.text;
+        }
+    }
+    // The file boundary writes the micro sign as μ, never as "?".
+    EXPECT_EQ(cp932::fromUtf8("/\u00B5L"), std::string("/\x83\xCA") + "L");
+    EXPECT_EQ(cp932::byteLength("\u00B5L"), 3);
+}
+
+}  // namespace

@@ -182,6 +182,54 @@ TEST(Picture, OtherPicturesOfThePages)
         EXPECT_EQ(numeric::formatPicture(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
 }
 
+// A figure that is not zero never reads 0, and ends that differ never read
+// alike: where the picture's decimals would lose them they take as many more
+// as they need; figures that read in the picture's own decimals keep them.
+TEST(Picture, AFigureThatIsNotZeroNeverReadsZero)
+{
+    // clang-format off
+    const PicCase shown[] = {
+        {0.0000136, "######.###", blanks(5) + "0.00001"},  // a variance of thousandths
+        {0.00049, "######.###", blanks(5) + "0.0005"},
+        {0.0005, "######.###", blanks(5) + "0.001"},    // rounds up to a figure in the picture
+        {-0.0002, "+######.###", blanks(5) + "-0.0002"},  // not "-0.000"
+        {0.0000136, "S.E. ： ######.###", "S.E. ： " + blanks(5) + "0.00001"},
+        {0.00004, "######", "     0.00004"},           // no point in the picture
+        {0.018, "######.###", blanks(5) + "0.018"},      // as before
+        {0, "######.###", blanks(5) + "0.000"},          // zero is zero
+        {-0.0, "+######.###", blanks(5) + "+0.000"},
+        {1e9, "######.###", "% 1000000000"},
+        {1e-300, "######.###", blanks(5) + "0." + std::string(18, '0')},  // no figure of measured values
+    };
+    // clang-format on
+    for (const auto& c : shown)
+        EXPECT_EQ(numeric::formatShowing(c.v, c.picture), c.expected) << c.v << " in \"" << c.picture << '"';
+
+    struct ApartCase {
+        double lower, upper;
+        const char* lowerText;
+        const char* upperText;
+    };
+    // clang-format off
+    const ApartCase apart[] = {
+        {0.00092, 0.00138, "+0.0009", "+0.0014"},    // "+0.001 ～ +0.001" before
+        {0.0012, 0.0014, "+0.0012", "+0.0014"},
+        {-0.00004, 0.00004, "-0.00004", "+0.00004"},
+        {0.0009, 0.0011, "+0.0009", "+0.0011"},
+        {0.95, 1.05, "+0.950", "+1.050"},            // as before
+        {0.1234, 0.1236, "+0.123", "+0.124"},        // apart as they are
+        {0.1231, 0.1234, "+0.1231", "+0.1234"},
+        {0.5, 0.5, "+0.500", "+0.500"},              // equal ends read alike
+        {0, 0.0000004, "+0.0000000", "+0.0000004"},  // zero reads 0, the other end not
+    };
+    // clang-format on
+    for (const auto& c : apart) {
+        const auto t = numeric::formatApart(c.lower, c.upper, "+######.###");
+        EXPECT_EQ(numeric::trim(t[0]), c.lowerText) << c.lower << " ～ " << c.upper;
+        EXPECT_EQ(numeric::trim(t[1]), c.upperText) << c.lower << " ～ " << c.upper;
+    }
+}
+
 TEST(NumberText, PlainForm)
 {
     const std::pair<double, const char*> cases[] = {

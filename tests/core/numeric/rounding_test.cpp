@@ -46,6 +46,30 @@ TEST(Rounding, RoundRTable)
     for (const auto& c : cases) EXPECT_EQ(numeric::roundR(c.v, c.d), c.expected) << c.v << " at d=" << c.d;
 }
 
+// The decimals of a figure that is not zero: those asked for, or the fewest
+// more at which the rounding does not make it 0.
+TEST(Rounding, DecimalsShowingAFigureThatIsNotZero)
+{
+    struct Case {
+        double v;
+        int d, decimals;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0.0000136, 4, 5}, {0.0000049, 4, 6}, {0.0000050, 4, 5}, {-0.00003, 4, 5},
+        {-0.00006, 4, 4},  // rounds to -0.0001
+        {0.00005, 4, 4},   {0.0001, 4, 4},    {1.5, 4, 4},       {0, 4, 4},
+        {0.04, 1, 2},      {1e-300, 4, 19},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(numeric::decimalsShowing(c.v, c.d), c.decimals) << c.v << " at d=" << c.d;
+        if (c.v != 0 && c.decimals < c.d + 15) {
+            EXPECT_NE(numeric::roundR(c.v, c.decimals), 0) << c.v;
+        }
+    }
+}
+
 TEST(Rounding, RoundRFollowsThePrecisionOfTheTextRead)
 {
     // "2.499" reads as a single a little above 2.499, so the addend just tips it.

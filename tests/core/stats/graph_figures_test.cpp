@@ -165,7 +165,10 @@ TEST(GraphFigures, PrecisionFigures)
     // S rounds with the single-precision 0.501.
     EXPECT_DOUBLE_EQ(stats::precisionFigures(2.4999499, 1).s, 2.4999);
     EXPECT_DOUBLE_EQ(stats::precisionFigures(2.49994991, 1).s, 2.5);
-    EXPECT_DOUBLE_EQ(stats::precisionFigures(0.0000499, 1).s, 0);
+    // A sum that is not zero does not round to 0: it takes a fifth decimal.
+    EXPECT_DOUBLE_EQ(stats::precisionFigures(0.0000499, 1).s, 0.00005);
+    EXPECT_DOUBLE_EQ(stats::precisionFigures(0.0000499, 10).v, 0.00001);
+    EXPECT_DOUBLE_EQ(stats::precisionFigures(0, 10).v, 0);
 }
 
 TEST(GraphFigures, ResidualExtremesAndLargest)

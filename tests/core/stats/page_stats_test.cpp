@@ -103,7 +103,8 @@ TEST(PageSelection, DuplicateSummariesAndPrecisionFigures)
     const Fig figs[] = {
         {{{10.0, 10.2}, {20.0, 19.7}}, 0.25, 0.065, 0.0325, 0.1803, 15.0, 14.95, 7.0711, 6.7175},
         {{{10.0, 10.2}, {20.0, 19.8}, {15.0, 15.1}}, 0.1667, 0.045, 0.015, 0.1225, 15.0, 15.0333, 5.0, 4.8003},
-        {{{1.005, 1.0}, {2.0, 1.995}}, 0.005, 0, 0, 0, 1.5025, 1.4975, 0.7036, 0.7036},
+        // Figures below the fourth decimal take as many more as they need.
+        {{{1.005, 1.0}, {2.0, 1.995}}, 0.005, 0.00003, 0.00002, 0.0039, 1.5025, 1.4975, 0.7036, 0.7036},
     };
     for (const Fig& f : figs) {
         std::vector<double> mean(f.p.size()), diff(f.p.size());

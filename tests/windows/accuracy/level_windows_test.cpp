@@ -482,6 +482,16 @@ TEST_F(LevelWindowsTest, RelationWindowShowsTheLineAndTheBootstrapLimits)
     EXPECT_EQ(text(f, "EDIT53"), "5.34 ↑");
     press(f, "BUTTON37");
 
+    // Figures below the panel's decimals: an S.E. that is not zero and
+    // ends that differ read so.
+    boot.INTERCEPT_SE = 0.00012;
+    boot.INTERCEPT_LOWER = 0.00073;
+    boot.INTERCEPT_UPPER = 0.00122;
+    openPanel(kPanels[1]);
+    EXPECT_EQ(textAtStr(35, 262), "  95% Confidence interval ： +0.0007 ～ +0.0012");
+    EXPECT_EQ(textAtStr(35, 283), "  S.E. ： 0.0001");
+    press(*form8(), "BUTTON37");
+
     // Two pairs: both residual deviations unavailable, Syx' shown as 0.
     drawn.clearRecord();
     putPairs({{1, 2}, {2, 3.5}});

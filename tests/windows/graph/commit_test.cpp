@@ -2,6 +2,7 @@
 #include "graph_fixture.h"
 
 #include "core/numeric/numeric.h"
+#include "present/file_text.h"
 
 #include <QApplication>
 #include <QImage>
@@ -272,6 +273,32 @@ TEST_F(GraphCommitTest, EnterInTheChartTitleAddsNothingToIt)
         EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, numeric::trim(c.shown));
         EXPECT_EQ(g.text("EDIT17"), c.shown);
     }
+}
+
+// The chart title goes into the side file in code page 932: the micro sign
+// is the Greek μ there and in the box; a character the file cannot hold is
+// refused by name, also at Enter, and stays in the box as typed.
+TEST_F(GraphCommitTest, TheChartTitleHoldsOnlyWhatTheFileHolds)
+{
+    windows::graph::GraphForm& g = graphWith(10, 10);
+    auto* box = static_cast<QPlainTextEdit*>(g.control("EDIT17").widget());
+    g.setText("EDIT17", "PLT /");
+    box->moveCursor(QTextCursor::End);
+    typeInto(g, "EDIT17", "\u00B5L");
+    EXPECT_EQ(messages(), 0) << lastMessage()->text;
+    EXPECT_EQ(g.text("EDIT17"), "PLT /\u03BCL");
+    ASSERT_TRUE(windows::graph::KIOKU_2(g));
+    EXPECT_EQ(vsc()[F::GRAPH_TITLE], "PLT /\u03BCL");
+
+    typeInto(g, "EDIT17", "\u00E9\n");
+    ASSERT_EQ(messages(), 2);  // the character, then the Enter
+    EXPECT_EQ(lastMessage()->title, "BAD DATA");
+    EXPECT_EQ(lastMessage()->text, present::unheldCharacterText("\u00E9"));
+    EXPECT_EQ(g.text("EDIT17"), "PLT /\u03BCL\u00E9");
+    EXPECT_EQ(box->blockCount(), 1);
+    // A store while the box holds it keeps the title stored before.
+    ASSERT_TRUE(windows::graph::KIOKU_2(g));
+    EXPECT_EQ(vsc()[F::GRAPH_TITLE], "PLT /\u03BCL");
 }
 
 // A value committed by Enter shows whole from its first digit, also where it

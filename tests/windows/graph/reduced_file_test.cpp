@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,8 @@
 #include "present/pages/page_slots.h"
 #include "support/look.h"
 #include "support/recorded_canvas.h"
+#include "windows/evaluation/boot_run.h"
+#include "windows/evaluation/eval_form.h"
 #include "windows/graph/graph_render.h"
 #include "windows/main/entry/list_row.h"
 
@@ -605,3 +608,159 @@ TEST_F(ReducedFileTest, RelativeDifferencesEqualAsWrittenAreJudgedAlikeAtFourTim
     EXPECT_EQ(readBack(kept), Pairs(pairs.begin() + 2, pairs.end()));
     EXPECT_TRUE(e.isVisible());
 }
+
+namespace {
+
+// A figure that is not zero never reads 0, and interval ends that differ
+// never read alike, on the windows and on paper: fifty troponin-like pairs
+// in thousandths (0.003 to 0.150, the second method 0.001 higher but for a
+// few) and twelve ΔpH pairs, whose variance and standard errors lie below
+// the decimals the figures are written in.
+struct SmallFiguresSet {
+    const char* name;
+    Pairs pairs;
+};
+
+void PrintTo(const SmallFiguresSet& c, std::ostream* os) { *os << c.name; }
+
+Pairs troponinLike()
+{
+    Pairs p;
+    const int off[] = {1, 1, 1, 2, 1, 1, 0, 1, 1, 1};
+    char x[16], y[16];
+    for (int i = 1; i <= 50; ++i) {
+        std::snprintf(x, sizeof x, "%.3f", 0.003 * i);
+        std::snprintf(y, sizeof y, "%.3f", 0.003 * i + 0.001 * off[(i * 7) % 10]);
+        p.emplace_back(x, y);
+    }
+    return p;
+}
+
+class SmallFiguresTest : public ReducedFileTest, public ::testing::WithParamInterface<SmallFiguresSet> {};
+
+// The figure a text gives after `caption` reads as a number that is not zero.
+::testing::AssertionResult readsNonZero(const QString& text, const QString& caption)
+{
+    const qsizetype at = text.indexOf(caption);
+    if (at < 0) return ::testing::AssertionFailure() << "no " << caption.toStdString() << " in " << text.toStdString();
+    // The figure begins at its first digit, sign or point after the caption.
+    const QString after = text.mid(at + caption.size());
+    const qsizetype start = after.indexOf(QRegularExpression(QStringLiteral("[-+.0-9]")));
+    const std::string figure = start < 0 ? std::string() : after.mid(start).toStdString();
+    if (numeric::readValue(figure, numeric::Overflow::Zero) == 0)
+        return ::testing::AssertionFailure() << caption.toStdString() << " reads " << figure;
+    return ::testing::AssertionSuccess();
+}
+
+// Every interval "A ～ B" (or "A 〜 B" as the PDF reader gives it) of the
+// text has two ends that read apart; the count of intervals found.
+int expectEndsApart(const QString& text, const QString& caption)
+{
+    static const QRegularExpression interval(QStringLiteral("([-+]?[0-9.]+)\\s*[～〜]\\s*([-+]?[0-9.]+)"));
+    int found = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.contains(caption)) continue;
+        const QRegularExpressionMatch m = interval.match(line);
+        if (!m.hasMatch()) continue;
+        ++found;
+        EXPECT_NE(numeric::readValue(m.captured(1).toStdString(), numeric::Overflow::Zero),
+                  numeric::readValue(m.captured(2).toStdString(), numeric::Overflow::Zero))
+            << line.toStdString();
+    }
+    return found;
+}
+
+TEST_P(SmallFiguresTest, AFigureThatIsNotZeroNeverReadsZero)
+{
+    openByButton(dataFile("SMALL.CSV", GetParam().pairs));
+    GraphForm& g = graphByButton();
+    if (!g.control("CHECK1").checked()) click(g, "CHECK1");  // 精密さを評価する
+    const auto textsOf = [](const platform::RecordingCanvas& c) {
+        QString all;
+        for (const auto& e : c.entries())
+            if (korvel::testing::isText(e)) all += e.op.text + QLatin1Char('\n');
+        return all;
+    };
+
+    // The graph window's precision figures.
+    platform::RecordingCanvas window;
+    ASSERT_TRUE(windows::graph::renderGraphWindow(g, s, windows::graph::RedrawMode::Plain, window, {}));
+    const QString shown = textsOf(window);
+    for (const char* caption : {"群内平方和(Ｓ )     ： ", "誤差分散(Ｖ )       ： ", "標準偏差(精密度:σ) ： "})
+        EXPECT_TRUE(readsNonZero(shown, QString::fromUtf8(caption)));
+
+    // Pages 1 and 2 on paper.
+    const auto printed = [&](platform::FormWindow& on, const char* page, const char* printButton,
+                             const std::string& name) {
+        if (page) click(on, page);
+        const std::string pdf = path(name);
+        harness.printToPdf(pdf);
+        click(on, printButton);
+        harness.printToPdf({});
+        // Blanks run together, the subscript "E" beside its letter.
+        return korvel::testing::pdfText(pdf, {QStringLiteral("-layout")})
+            .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "))
+            .replace(QStringLiteral("Ｖ E )"), QStringLiteral("ＶE )"))
+            .replace(QStringLiteral("Ｓ E )"), QStringLiteral("ＳE )"));
+    };
+    click(g, "BUTTON19");  // 印 刷
+    platform::FormWindow* graphPreview = s.windows.FORM12_OBJECT.data();
+    ASSERT_TRUE(graphPreview);
+    for (const auto& [page, name] : {std::pair<const char*, const char*>{nullptr, "page1.pdf"}, {"BUTTON59", "page2.pdf"}}) {
+        SCOPED_TRACE(name);
+        const QString paper = printed(*graphPreview, page, "BUTTON54", name);
+        EXPECT_TRUE(readsNonZero(paper, QStringLiteral("誤差分散(ＶE )"))) << paper.toStdString();
+        EXPECT_TRUE(readsNonZero(paper, QStringLiteral("群内平方和(ＳE )"))) << paper.toStdString();
+    }
+    click(*graphPreview, "BUTTON53");  // RETURN
+
+    // The evaluation window's bootstrap panel: each S.E. and each interval.
+    platform::dialogScript().answers = {Answer::Yes};
+    click(g, "BUTTON20");
+    settle();
+    auto* f = dynamic_cast<windows::evaluation::EvalForm*>(s.windows.FORM3_OBJECT.data());
+    ASSERT_TRUE(f);
+    platform::RecordingCanvas run;
+    ASSERT_TRUE(windows::evaluation::evaluationRun(*f, run, windows::evaluation::RunSource::AllPairs));
+    const QString panel = textsOf(run);
+    // (The panel's captions are drawn first, their figures after them.)
+    const QString se = QStringLiteral("  S.E. ： ");
+    int errors = 0;
+    for (const QString& line : panel.split(QLatin1Char('\n')))
+        if (line.startsWith(se) && line.size() > se.size()) {
+            ++errors;
+            EXPECT_TRUE(readsNonZero(line, se));
+        }
+    EXPECT_GE(errors, 2);
+    ASSERT_NE(s.boot.INTERCEPT_LOWER, s.boot.INTERCEPT_UPPER);
+    EXPECT_GE(expectEndsApart(panel, QStringLiteral("95% Confidence interval")), 2) << panel.toStdString();
+
+    // Page 7: the standard errors and the intervals of the structural line.
+    if (!f->control("CHECK3").checked()) click(*f, "CHECK3");  // the accuracy evaluation
+    click(*f, "BUTTON22");                                     // 印 刷
+    platform::FormWindow* evalPreview = s.windows.FORM14_OBJECT.data();
+    ASSERT_TRUE(evalPreview);
+    const QString page7 = printed(*evalPreview, nullptr, "BUTTON68", "page7.pdf");
+    ASSERT_NE(s.boot.INTERCEPT_LOWER, s.boot.INTERCEPT_UPPER);
+    int seRows = 0;
+    for (const QString& line : page7.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("標準誤差"))) {
+            ++seRows;
+            EXPECT_TRUE(readsNonZero(line, QStringLiteral("標準誤差"))) << line.toStdString();
+        }
+    EXPECT_EQ(seRows, 2) << page7.toStdString();
+    EXPECT_EQ(expectEndsApart(page7, QStringLiteral("信頼区間")), 2) << page7.toStdString();
+}
+
+const SmallFiguresSet SMALL_FIGURE_SETS[] = {
+    {"troponin", troponinLike()},
+    {"delta_pH",
+     {{"-0.150", "-0.146"}, {"-0.120", "-0.118"}, {"-0.100", "-0.094"}, {"-0.090", "-0.091"},
+      {"-0.080", "-0.077"}, {"-0.060", "-0.061"}, {"-0.050", "-0.046"}, {"-0.040", "-0.041"},
+      {"-0.030", "-0.027"}, {"-0.020", "-0.021"}, {"-0.015", "-0.012"}, {"-0.010", "-0.011"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sets, SmallFiguresTest, ::testing::ValuesIn(SMALL_FIGURE_SETS),
+                         [](const ::testing::TestParamInfo<SmallFiguresSet>& i) { return std::string(i.param.name); });
+
+}  // namespace

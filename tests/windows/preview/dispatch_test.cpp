@@ -278,7 +278,7 @@ TEST(PrintRecords, LimitTextsOfTheScatterPage)
     };
     for (const Case k : {Case{0.95, "     +0.950"}, Case{1.05, "     +1.050"}, Case{-12.3456, "    -12.346"},
                          Case{123456.789, "+123456.789"}, Case{0, "     +0.000"}})
-        EXPECT_EQ(present::pages::limitText(k.v), k.text) << k.v;
+        EXPECT_EQ(present::pages::limitTexts(k.v, 1e6)[0], k.text) << k.v;
 
     records::Session s;
     records::BootResults& boot = korvel::testing::bootRun(s);
@@ -291,6 +291,14 @@ TEST(PrintRecords, LimitTextsOfTheScatterPage)
     EXPECT_EQ(p.SLOPE_UPPER_TEXT, "     +1.050");
     EXPECT_EQ(p.INTERCEPT_LOWER_TEXT, "    -12.346");
     EXPECT_EQ(p.INTERCEPT_UPPER_TEXT, "     +0.000");
+
+    // Ends that three decimals would write alike take the decimals that
+    // write them apart.
+    boot.INTERCEPT_LOWER = 0.00073;
+    boot.INTERCEPT_UPPER = 0.00122;
+    const auto apart = present::pages::takeRecord<present::pages::ScatterPageParams>(s);
+    EXPECT_EQ(apart.INTERCEPT_LOWER_TEXT, "     +0.0007");
+    EXPECT_EQ(apart.INTERCEPT_UPPER_TEXT, "     +0.0012");
 }
 
 // The shared fields a module only reads are bound to the Session's own; every

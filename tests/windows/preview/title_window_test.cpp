@@ -7,6 +7,7 @@
 #include "windows/help/stub_window.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "present/file_text.h"
 #include "present/pages/title_block.h"
 #include "windows/preview/page_dispatch.h"
 #include "windows/preview/title_window.h"
@@ -241,4 +242,42 @@ TEST_F(TitleWindowTest, RemarksTypedAfterAnotherEditorsTextShowAgain)
     EXPECT_EQ(again.control("EDIT57").text(), "Title A");
     closeWindow(again);
     EXPECT_EQ(stored()[12], "Title A");
+}
+
+// The lines go into the data set's title file in code page 932: the micro
+// sign typed is the Greek μ in the box and the file; a character the file
+// cannot hold is refused by name, also at Enter, and stays in the box.
+TEST_F(TitleWindowTest, TheLinesHoldOnlyWhatTheFileHolds)
+{
+    windows::preview::TitleWindow& w = openOn(3);
+    w.show();
+    QWidget* first = w.control("EDIT57").widget();
+    first->setFocus();
+    typeTo(first, "PLT (/\u00B5L)\n");
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
+    EXPECT_EQ(w.control("EDIT57").text(), "PLT (/\u03BCL)");
+
+    QWidget* second = w.control("EDIT58").widget();
+    second->setFocus();
+    typeTo(second, "R\u00E9sum\u00E9\n");
+    const auto& shown = platform::dialogScript().shown;
+    ASSERT_EQ(shown.size(), 3u);  // each é, then the Enter
+    for (const auto& b : shown) EXPECT_EQ(b.text, present::unheldCharacterText("\u00E9"));
+    EXPECT_EQ(w.control("EDIT58").text(), "R\u00E9sum\u00E9");
+
+    // Closed so, the window stays, told again, with the line to be mended.
+    closeWindow(w);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown.back().text, present::unheldCharacterText("\u00E9"));
+    EXPECT_TRUE(s.windows.FORM13_OBJECT);
+    EXPECT_EQ(w.control("EDIT58").text(), "R\u00E9sum\u00E9");
+
+    // Mended, the window closes and stores both lines.
+    w.control("EDIT58").selectAll();
+    typeTo(second, "Resume\n");
+    EXPECT_EQ(shown.size(), 4u);
+    closeWindow(w);
+    EXPECT_FALSE(s.windows.FORM13_OBJECT);
+    EXPECT_EQ(stored()[3], "PLT (/\u03BCL)");
+    EXPECT_EQ(stored()[4], "Resume");
 }

@@ -1,6 +1,7 @@
 #include "present/pages/accuracy/accuracy_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/files/side_files.h"
@@ -178,6 +179,20 @@ std::string picture(double v, std::string_view pic)
 {
     if (!std::isfinite(v)) return {};
     return numeric::formatPicture(v, pic);
+}
+
+// The same for a figure that must not read 0 when it is not zero.
+std::string showing(double v, std::string_view pic)
+{
+    if (!std::isfinite(v)) return {};
+    return numeric::formatShowing(v, pic);
+}
+
+// An interval's ends, written apart where they differ.
+std::array<std::string, 2> ends(double lo, double hi, std::string_view pic)
+{
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return {picture(lo, pic), picture(hi, pic)};
+    return numeric::formatApart(lo, hi, pic);
 }
 
 std::string yText(double v, int d)
@@ -497,10 +512,10 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
             label(i + 1, blanksSe + "標準誤差");
             label(i + 2, blanksSe + "信頼区間");
             if (line) value(i, c.valuesDx, picture(co.value, FIGURE));
-            value(i + 1, c.valuesDx, picture(co.se, FIGURE));
+            value(i + 1, c.valuesDx, showing(co.se, FIGURE));
             const double lo = co.lo, hi = co.hi;
-            const std::string interval =
-                numeric::trim(picture(lo, LIMIT_PICTURE)) + " ～ " + numeric::trim(picture(hi, LIMIT_PICTURE));
+            const auto limit = ends(lo, hi, LIMIT_PICTURE);
+            const std::string interval = numeric::trim(limit[0]) + " ～ " + numeric::trim(limit[1]);
             value(i + 2, c.intervalDx, rightAligned(interval, 40));
             label(i + 3, verdict(stats::limitsInclude(lo, hi, co.hold), co.what), c.testVerdictDx);
         }

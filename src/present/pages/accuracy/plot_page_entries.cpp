@@ -171,8 +171,10 @@ ScatterPageInput scatterPageInput(const Session& s)
     in.bootSlopes1 = b.BOOT_SLOPES;
     in.bootIntercepts1 = b.BOOT_INTERCEPTS;
     in.replications = b.REPLICATIONS;
-    in.limitTexts = {numeric::trim(limitText(b.SLOPE_LOWER)), numeric::trim(limitText(b.SLOPE_UPPER)),
-                     numeric::trim(limitText(b.INTERCEPT_LOWER)), numeric::trim(limitText(b.INTERCEPT_UPPER))};
+    const auto slope = limitTexts(b.SLOPE_LOWER, b.SLOPE_UPPER);
+    const auto intercept = limitTexts(b.INTERCEPT_LOWER, b.INTERCEPT_UPPER);
+    in.limitTexts = {numeric::trim(slope[0]), numeric::trim(slope[1]), numeric::trim(intercept[0]),
+                     numeric::trim(intercept[1])};
     // A preview of all pairs prints the results of the calculation; whether
     // y' and Syx' can be given is still the page's own judgement.
     if (!s.outliers.EVAL_OUTLIERS_REMOVED) {

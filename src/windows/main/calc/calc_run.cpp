@@ -104,7 +104,8 @@ CalcRecords keepCalcRecords(const Session& s)
     const DataSet& d = s.data;
     return {s.stats,         s.mainGraph,        s.settings,       s.graphWindow,
             s.calc,          s.app.CALC_PASS_COUNT, d.PAIR_COUNT,  d.PAIR_TABLE,
-            d.LIST_ROW_COUNT, d.DECIMAL_PLACES,  d.DECIMAL_PLACES_SETTING, d.KEYED_ENTRY_COUNT};
+            d.PAIR_TEXT,     d.LIST_ROW_COUNT,   d.DECIMAL_PLACES, d.DECIMAL_PLACES_SETTING,
+            d.KEYED_ENTRY_COUNT};
 }
 
 void putBackCalcRecords(Session& s, CalcRecords&& kept)
@@ -118,6 +119,7 @@ void putBackCalcRecords(Session& s, CalcRecords&& kept)
     s.app.CALC_PASS_COUNT = kept.calcPassCount;
     d.PAIR_COUNT = kept.pairCount;
     d.PAIR_TABLE = std::move(kept.pairTable);
+    d.PAIR_TEXT = std::move(kept.pairText);
     d.LIST_ROW_COUNT = kept.listRowCount;
     d.DECIMAL_PLACES = kept.decimalPlaces;
     d.DECIMAL_PLACES_SETTING = kept.decimalPlacesSetting;

@@ -70,6 +70,7 @@ struct CalcRecords {
     int calcPassCount = 0;
     int pairCount = 0;
     std::vector<std::array<double, 2>> pairTable;
+    std::vector<std::array<std::string, 2>> pairText;
     int listRowCount = 0;
     int decimalPlaces = 0;
     int decimalPlacesSetting = 0;

@@ -20,6 +20,7 @@
 #include "windows/main/params/settings_writers.h"
 #include "present/plot/calc_text.h"
 #include "windows/main/entry/cancel_ending.h"
+#include "core/numeric/cp932.h"
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
 #include "platform/dialogs.h"
@@ -189,6 +190,12 @@ void redrawOnce(MainForm& m)
     for (const Title& t : {Title{"EDIT6", "EDIT9", "X-axis", files::VscField::AXIS_X_TITLE},
                            Title{"EDIT11", "EDIT14", "Y-axis", files::VscField::AXIS_Y_TITLE}}) {
         const std::string& stored = f[t.field];
+        // A title holding a character the file cannot hold stays in its box
+        // to be mended; the display shows the title stored.
+        if (cp932::firstUnheld(m.text(t.box))) {
+            m.setText(t.copy, numeric::trim(stored).empty() ? t.fallback : numeric::trim(stored));
+            continue;
+        }
         if (!numeric::trim(stored).empty()) m.setText(t.box, stored);
         if (numeric::trim(m.text(t.box)).empty()) m.setText(t.box, t.fallback);
         m.setText(t.copy, numeric::trim(m.text(t.box)));

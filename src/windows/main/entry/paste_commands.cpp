@@ -199,7 +199,14 @@ bool storePaste(MainForm& m, const PasteMember& p, const windows::main::entry::P
                                                                          static_cast<int>(listed), poll);
     if (panel.cancelled()) return false;
     m.control("LIST1").setItems(list);
-    if (two) d.PAIR_COUNT = n;
+    if (two) {
+        // The pasted pairs are the pairs N counts: the data listing prints
+        // them until a calculation makes them the pairs evaluated.
+        d.PAIR_COUNT = n;
+        d.PAIR_TEXT.assign(listed + 1, {});
+        for (size_t k = 1; k <= listed; ++k)
+            d.PAIR_TEXT[k] = {numeric::trim(d.X_TEXT[k]), numeric::trim(d.Y_TEXT[k])};
+    }
     panel.full();
     platform::pause(200);
     return true;

@@ -2,6 +2,7 @@
 // new file of EXPORT_F that the desktop opens with its spreadsheet program.
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/main/filecmd/file_support.h"
+#include "present/file_text.h"
 #include "present/file_texts.h"
 #include "windows/main/form/main_form.h"
 #include "windows/main/params/scale_check.h"
@@ -60,6 +61,10 @@ void BUTTON28_ON(MainForm& m)
     windows::main::filecmd::unloadWindow(m.s.windows.FORM11_OBJECT);
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
 
+    // The titles go into the exported file: one the file cannot hold ends
+    // the export with a word, the title left to be mended.
+    for (const char* box : {"EDIT6", "EDIT11"})
+        if (!present::heldForStoring(m, box)) return;
     const std::string xTitle = windows::main::filecmd::titleText(m, "EDIT6");
     const std::string yTitle = windows::main::filecmd::titleText(m, "EDIT11");
     const int n = m.control("LIST1").count();

@@ -5,6 +5,7 @@
 
 #include "core/files/file_io.h"
 #include "core/numeric/lambda_text.h"
+#include "present/file_text.h"
 #include "platform/busy_pointer.h"
 #include "platform/commit.h"
 #include "present/write_failure.h"
@@ -82,6 +83,8 @@ void writeAsTyped(MainForm& m)
 
 void titleChanged(MainForm& m, const TitleBox& b)
 {
+    // A character the side file cannot hold is neither stored nor committed.
+    if (!present::screenFileText(m, b.box)) return;
     const int before = refusalCount(m);
     MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
     const auto committed = splitCommit(m.text(b.box));

@@ -3,9 +3,11 @@
 #include <bitset>
 #include <cstdint>
 #include <initializer_list>
+#include <tuple>
 
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/decimals_buttons.h"
+#include "core/numeric/cp932.h"
 #include "core/numeric/numeric.h"
 #include "present/scale_rules.h"
 
@@ -118,8 +120,14 @@ enum class StepRule {
 // places, as every main-window writer stores them before it writes.
 void storeMainEntries(MainForm& m, StepRule rule)
 {
-    entry(m, VscEntry::AXIS_X_TITLE) = titleForRecord(m.text("EDIT6"));
-    entry(m, VscEntry::AXIS_Y_TITLE) = titleForRecord(m.text("EDIT11"));
+    // A title box still holding a character the file cannot hold (told as it
+    // was typed) stores the title last taken from it.
+    const records::MainGraphSettings& g = m.s.mainGraph;
+    for (const auto& [box, id, taken] : {std::tuple{"EDIT6", VscEntry::AXIS_X_TITLE, &g.X_AXIS_TITLE},
+                                         std::tuple{"EDIT11", VscEntry::AXIS_Y_TITLE, &g.Y_AXIS_TITLE}}) {
+        const std::string text = m.text(box);
+        entry(m, id) = titleForRecord(cp932::firstUnheld(text) ? *taken : text);
+    }
     struct Axis {
         const char *minBox, *stepBox, *maxBox;
         VscEntry::Id minEntry, stepEntry;
@@ -140,8 +148,9 @@ void storeMainEntries(MainForm& m, StepRule rule)
 
 void keepTypedTitles(MainForm& m)
 {
-    m.s.mainGraph.X_AXIS_TITLE = m.text("EDIT6");
-    m.s.mainGraph.Y_AXIS_TITLE = m.text("EDIT11");
+    // A title still holding a character the files cannot hold is not taken.
+    if (!cp932::firstUnheld(m.text("EDIT6"))) m.s.mainGraph.X_AXIS_TITLE = m.text("EDIT6");
+    if (!cp932::firstUnheld(m.text("EDIT11"))) m.s.mainGraph.Y_AXIS_TITLE = m.text("EDIT11");
 }
 
 }  // namespace
@@ -172,8 +181,9 @@ files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& r
         y = titleForRecord(y);
         break;
     case TitlesFrom::Boxes:
-        x = titleForRecord(in.xTitle);
-        y = titleForRecord(in.yTitle);
+        // A box holding a character the file cannot hold: the stored title.
+        x = titleForRecord(cp932::firstUnheld(in.xTitle) ? x : in.xTitle);
+        y = titleForRecord(cp932::firstUnheld(in.yTitle) ? y : in.yTitle);
         break;
     case TitlesFrom::Typed:
         x = in.typedXTitle;

@@ -6,6 +6,7 @@
 // keys go where the focus is.
 #include <QAbstractItemView>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <cctype>
 
@@ -19,6 +20,7 @@
 #include "core/files/side_files.h"
 #include "platform/canvas.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 #include "support/shown_boxes.h"
 #include "support/user_input.h"
 
@@ -1087,3 +1089,112 @@ TEST_F(ListCopiesTest, ACalculationStartsFromNoSizeOfTheDataBeforeIt)
 }
 
 }  // namespace
+
+// Both printouts list the pairs their figures and N were calculated from: a
+// deletion, a correction, a typed pair or a one-column paste since the last
+// 計算 changes the list, not the pairs beside the figures. A recalculation
+// stopped with Z puts those pairs back with the figures.
+struct PrintedAct {
+    const char* name;
+    void (*act)(ListCopiesTest&);
+};
+
+void PrintTo(const PrintedAct& a, std::ostream* os) { *os << a.name; }
+
+class PrintedPairsTest : public ListCopiesTest, public ::testing::WithParamInterface<PrintedAct> {};
+
+const PrintedAct PRINTED_ACTS[] = {
+    {"a deletion",
+     [](ListCopiesTest& t) {
+         platform::dialogScript().answers = {Answer::Yes};
+         t.clickRow(1, true);
+     }},
+    {"a correction", [](ListCopiesTest& t) { t.correct(2, "EDIT1", "3.5"); }},
+    {"a typed pair",
+     [](ListCopiesTest& t) {
+         t.typeInto("EDIT1", "9.0\n");
+         ASSERT_TRUE(t.typeAtFocus("9.3\n"));
+     }},
+    {"a one-column paste",
+     [](ListCopiesTest& t) { t.paste("BUTTON14", "11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n17\r\n18\r\n"); }},
+    {"a correction, then a recalculation stopped with Z",
+     [](ListCopiesTest& t) {
+         t.correct(0, "EDIT2", "1.6");
+         // Z held once the pairs are read: the statistics are being made.
+         int polls = 0;
+         t.harness.cancelWhen([&] { return ++polls > 2; });
+         ASSERT_TRUE(t.enterAsUser(t.widget("EDIT34"), "2"));
+         t.harness.cancelWhen({});
+         ASSERT_EQ(t.titles().back(), "cansel");
+     }},
+};
+
+TEST_P(PrintedPairsTest, ThePrintoutsListThePairsTheirFiguresWereMadeFrom)
+{
+    const Pairs calculated = {{"1.0", "1.1"}, {"2.0", "2.1"}, {"3.0", "2.9"}, {"4.0", "4.2"},
+                              {"5.0", "4.9"}, {"6.0", "6.1"}, {"7.0", "7.2"}, {"8.0", "8.1"}};
+    std::string bytes;
+    for (const auto& [x, y] : calculated) bytes += x + "," + y + "\r\n";
+    openFile("EIGHT.CSV", bytes);
+    press("BUTTON1", {Answer::Yes});
+    ASSERT_EQ(s.data.PAIR_COUNT, 8);
+    GetParam().act(*this);
+    ASSERT_NE(listed(), calculated);
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const std::string sheet = out.filePath("sheet.pdf").toStdString(), list = out.filePath("list.pdf").toStdString();
+    harness.printToPdf(sheet);
+    press("BUTTON52", {Answer::Yes});
+    harness.printToPdf(list);
+    press("BUTTON5");
+    harness.printToPdf({});
+    const QString sheetText = korvel::testing::pdfText(sheet, {QStringLiteral("-layout")});
+    const QString listText = korvel::testing::pdfText(list, {QStringLiteral("-layout")});
+    EXPECT_TRUE(sheetText.contains(QStringLiteral("4.5000"))) << sheetText.toStdString();
+    EXPECT_TRUE(listText.contains(QRegularExpression(QStringLiteral("Ｎ\\s+： 8\\s")))) << listText.toStdString();
+    // The row of pair i as it prints: its number, X and Y apart.
+    const auto row = [](int i, const std::string& x, const std::string& y) {
+        const auto esc = [](const std::string& t) {
+            return QRegularExpression::escape(QString::fromStdString(t));
+        };
+        return QRegularExpression(QStringLiteral("(^|\\s)%1\\s+%2\\s+%3(\\s|$)").arg(i).arg(esc(x), esc(y)),
+                                  QRegularExpression::MultilineOption);
+    };
+    for (int i = 1; i <= 8; ++i) {
+        const auto& [x, y] = calculated[size_t(i - 1)];
+        EXPECT_TRUE(sheetText.contains(row(i, x, y))) << "sheet, pair " << i << "\n" << sheetText.toStdString();
+        EXPECT_TRUE(listText.contains(row(i, x, y))) << "listing, pair " << i << "\n" << listText.toStdString();
+    }
+    EXPECT_FALSE(
+        listText.contains(QRegularExpression(QStringLiteral("(^|\\s)9\\s+\\d"), QRegularExpression::MultilineOption)));
+}
+
+INSTANTIATE_TEST_SUITE_P(After, PrintedPairsTest, ::testing::ValuesIn(PRINTED_ACTS),
+                         [](const ::testing::TestParamInfo<PrintedAct>& i) {
+                             std::string n;
+                             for (const char* p = i.param.name; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+// Both columns pasted set N without a calculation: the data listing prints
+// the pairs pasted, the pairs N counts.
+TEST_F(ListCopiesTest, TheDataListingOfAPasteOfBothColumnsPrintsThePairsPasted)
+{
+    paste("BUTTON12", "1.5,2.5\r\n3.5,4.5\r\n5.5,6.5\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 3);
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const std::string list = out.filePath("list.pdf").toStdString();
+    harness.printToPdf(list);
+    press("BUTTON5");
+    harness.printToPdf({});
+    const QString text = korvel::testing::pdfText(list, {QStringLiteral("-layout")});
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Ｎ\\s+： 3\\s")))) << text.toStdString();
+    for (const char* row :
+         {"^\\s*1\\s+1\\.5\\s+2\\.5\\s*$", "^\\s*2\\s+3\\.5\\s+4\\.5\\s*$", "^\\s*3\\s+5\\.5\\s+6\\.5\\s*$"})
+        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromLatin1(row), QRegularExpression::MultilineOption)))
+            << row << "\n"
+            << text.toStdString();
+}

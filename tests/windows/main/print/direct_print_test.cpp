@@ -104,8 +104,10 @@ TEST(PairListing, RowTextsAreRightAlignedAndKeepLongTexts)
 
     records::DataSet d;
     d.PAIR_COUNT = 1;
-    d.X_TEXT = {"", "5", "STALE"};
-    d.Y_TEXT = {"", "6", "STALE"};
+    // The texts of the pairs calculated, not the list's since.
+    d.PAIR_TEXT = {{}, {"5", "6"}, {"STALE", "STALE"}};
+    d.X_TEXT = {"", "7", "STALE"};
+    d.Y_TEXT = {"", "8", "STALE"};
     EXPECT_EQ(present::pages::pairRowText(d, 1), "     1        5        6");
     // Past the count: the number and blank cells, whatever is stored there.
     EXPECT_EQ(present::pages::pairRowText(d, 2), "     2" + std::string(18, ' '));
@@ -375,10 +377,7 @@ TEST(PairListing, PagesCarryHeaderRowsAndFileLines)
 {
     records::Session s;
     s.data.PAIR_COUNT = 241;
-    for (int i = 1; i <= 241; ++i) {
-        s.data.X_TEXT.push_back(std::to_string(i));
-        s.data.Y_TEXT.push_back("1");
-    }
+    for (int i = 1; i <= 241; ++i) s.data.PAIR_TEXT.push_back({std::to_string(i), "1"});
     s.data.DATA_NAME = "RUN1";
     auto c = paper();
     int pages = 1;

@@ -1,0 +1,94 @@
+#include "present/file_text.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "core/numeric/cp932.h"
+#include "platform/commit.h"
+#include "platform/dialogs.h"
+#include "platform/form_window.h"
+#include "present/scale_rules.h"
+
+namespace present {
+
+namespace {
+
+// How many characters the files cannot hold the box held when last screened:
+// a change that adds one is a character typed or pasted, one that leaves
+// fewer is the user mending the text.
+constexpr const char* kUnheldCount = "korvelUnheldCount";
+
+int unheldCount(std::string_view text)
+{
+    int n = 0;
+    while (const auto ch = cp932::firstUnheld(text)) {
+        ++n;
+        text.remove_prefix(text.find(*ch) + ch->size());
+    }
+    return n;
+}
+
+// U+XXXX of a UTF-8 character.
+std::string codePoint(const std::string& ch)
+{
+    const QString s = QString::fromStdString(ch);
+    const char32_t c = s.isEmpty() ? 0 : s.toUcs4().value(0);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", unsigned(c));
+    return buf;
+}
+
+}  // namespace
+
+std::string unheldCharacterText(const std::string& character)
+{
+    return "「" + character + "」(" + codePoint(character) + ") はファイルに保存できない文字です。    \r\n" +
+           "別の文字に直して下さい。    ";
+}
+
+bool screenFileText(platform::FormWindow& w, const std::string& box)
+{
+    platform::Control& c = w.control(box);
+    const std::string typed = c.text();
+    const std::string held = cp932::heldText(typed);
+    if (held != typed) {
+        const std::size_t caret = cp932::heldText(typed.substr(0, std::min(c.caret(), typed.size()))).size();
+        c.setText(held);
+        c.setCaret(caret);
+    }
+    const std::optional<std::string> unheld = cp932::firstUnheld(held);
+    QWidget* widget = c.widget();
+    const int before = widget->property(kUnheldCount).toInt();
+    const int now = unheld ? unheldCount(held) : 0;
+    widget->setProperty(kUnheldCount, now);
+    if (!unheld) return true;
+    // Enter asks for the text to be taken: it is refused, and its break goes
+    // out, so that the keys after it are typing again.
+    const auto withoutBreak = platform::splitCommit(held, platform::CommitBlanks::Keep);
+    if (withoutBreak) {
+        const std::size_t at = held.find("\r\n");
+        std::size_t caret = c.caret();
+        if (caret > at) caret -= std::min<std::size_t>(caret - at, 2);
+        c.setText(*withoutBreak);
+        c.setCaret(caret);
+    }
+    if (withoutBreak || now > before)
+        platform::msgBox(&w, unheldCharacterText(*unheld), kBadDataTitle, platform::Buttons::OK,
+                         platform::Icon::Information);
+    return false;
+}
+
+bool heldForStoring(platform::FormWindow& w, const std::string& box)
+{
+    platform::Control& c = w.control(box);
+    const std::optional<std::string> unheld = cp932::firstUnheld(c.text());
+    if (!unheld) return true;
+    platform::msgBox(&w, unheldCharacterText(*unheld), kBadDataTitle, platform::Buttons::OK,
+                     platform::Icon::Information);
+    c.setFocus();
+    return false;
+}
+
+}  // namespace present
