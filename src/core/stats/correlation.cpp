@@ -32,11 +32,18 @@ Descriptive describe(std::span<const double> values)
 
 Moments moments(std::span<const double> x, std::span<const double> y)
 {
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n == 0) return {};
+    return moments(x, y, meanOf(x.first(n)), meanOf(y.first(n)));
+}
+
+Moments moments(std::span<const double> x, std::span<const double> y, double meanX, double meanY)
+{
     Moments m;
     m.n = std::min(x.size(), y.size());
     if (m.n == 0) return m;
-    m.meanX = meanOf(x.first(m.n));
-    m.meanY = meanOf(y.first(m.n));
+    m.meanX = meanX;
+    m.meanY = meanY;
     ExactSum sxy, sxx, syy;
     for (std::size_t i = 0; i < m.n; ++i) {
         const double dx = x[i] - m.meanX;

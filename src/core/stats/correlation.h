@@ -28,6 +28,9 @@ struct Moments {
     double sxx = 0.0, syy = 0.0, sxy = 0.0;
 };
 Moments moments(std::span<const double> x, std::span<const double> y);
+// The same about the means a pass over the columns gave already (meanOf
+// each, as describe's): the columns are not summed again.
+Moments moments(std::span<const double> x, std::span<const double> y, double meanX, double meanY);
 
 // r = Sxy / sqrt(Sxx * Syy) (the root of the product).
 double pearsonR(const Moments& m);
