@@ -4,16 +4,6 @@
 
 namespace stats {
 
-void ExactSum::addAbsDifference(double a, double b)
-{
-    // Rounding to the nearest double keeps the order of two decimals, so the
-    // doubles' order is the decimals' order.
-    if (a >= b)
-        addDifference(a, b);
-    else
-        addDifference(b, a);
-}
-
 double ExactSum::value() const
 {
     if (exact_) return static_cast<double>(units_) / kPowers[places_];

@@ -30,10 +30,8 @@ public:
         addCompensated(v);
         if (!exact_) return;
         std::int64_t k = 0;
-        if (atPlaces(v, k))
-            addScaled(k);
-        else
-            addRescaled(v);
+        if (atPlaces(v, k)) addScaled(k);
+        else addRescaled(v);
     }
     // a - b, exactly when both are decimals: a difference of two values
     // measured to 0.1 sums as tenths, not as its rounded double.
@@ -43,13 +41,17 @@ public:
         addCompensated(-b);
         if (!exact_) return;
         std::int64_t ka = 0, kb = 0;
-        if (atPlaces(a, ka) && atPlaces(b, kb))
-            addScaledDifference(ka, kb);
-        else
-            addRescaledDifference(a, b);
+        if (atPlaces(a, ka) && atPlaces(b, kb)) addScaledDifference(ka, kb);
+        else addRescaledDifference(a, b);
     }
     // |a - b| the same way.
-    void addAbsDifference(double a, double b);
+    void addAbsDifference(double a, double b)
+    {
+        // Rounding to the nearest double keeps the order of two decimals, so
+        // the doubles' order is the decimals' order.
+        if (a >= b) addDifference(a, b);
+        else addDifference(b, a);
+    }
 
     double value() const;
     // value() / n with one rounding while the sum is exact; 0 for n = 0.
@@ -139,10 +141,8 @@ inline bool ExactSum::scaled(double v, std::int64_t& k)
 inline void ExactSum::addRescaled(double v)
 {
     std::int64_t k = 0;
-    if (scaled(v, k))
-        addScaled(k);
-    else
-        exact_ = false;
+    if (scaled(v, k)) addScaled(k);
+    else exact_ = false;
 }
 
 inline void ExactSum::addRescaledDifference(double a, double b)
