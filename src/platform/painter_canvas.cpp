@@ -426,8 +426,21 @@ void PainterCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
 
 double PainterCanvas::measureWidth(const QString &s, const FontSetting &f) const
 {
-    const QFontMetricsF fm(deviceFont(f), const_cast<QPaintDevice *>(device()));
-    return fm.horizontalAdvance(s) / unitScale_;
+    // A page measures the same few labels and figures again and again, and
+    // each measure shapes the text: the widths are kept by font, resolution
+    // and text (a bounded store, emptied when full).
+    const QFont font = deviceFont(f);
+    const QPaintDevice *d = device();
+    const QString key = font.key() + QLatin1Char('@') + QString::number(d->logicalDpiX()) + QLatin1Char('x') +
+                        QString::number(d->logicalDpiY()) + QLatin1Char('\n') + s;
+    thread_local QHash<QString, double> widths;
+    auto it = widths.constFind(key);
+    if (it == widths.constEnd()) {
+        if (widths.size() >= 20000) widths.clear();
+        const QFontMetricsF fm(font, const_cast<QPaintDevice *>(d));
+        it = widths.insert(key, fm.horizontalAdvance(s));
+    }
+    return *it / unitScale_;
 }
 
 double PainterCanvas::measureHeight(const FontSetting &f) const
