@@ -14,15 +14,13 @@ namespace stats {
 Descriptive describe(std::span<const double> values)
 {
     Descriptive d;
-    ExactSum sum;
     for (double v : values) {
         ++d.n;
         if (v > d.max) d.max = v;
         if (v < d.min) d.min = v;
-        sum.add(v);
     }
     if (d.n == 0) return d;
-    d.mean = sum.mean(d.n);
+    d.mean = ExactSum::ofValues(values).mean;
     ExactSum squares;
     for (double v : values) squares.add((v - d.mean) * (v - d.mean));
     const double ss = squares.value();
@@ -95,9 +93,7 @@ std::optional<Spearman> spearman(std::span<const double> x, std::span<const doub
     std::vector<double> rx(n), ry(n);
     if (!tieRanks(x.first(n), rx, cancelled)) return std::nullopt;
     if (!tieRanks(y.first(n), ry, cancelled)) return std::nullopt;
-    ExactSum d;
-    for (std::size_t i = 0; i < n; ++i) d.add((rx[i] - ry[i]) * (rx[i] - ry[i]));
-    s.d = d.value();
+    s.d = ExactSum::ofTerms(n, [&](ExactSum& d, std::size_t i) { d.add((rx[i] - ry[i]) * (rx[i] - ry[i])); }).value;
     const double nn = static_cast<double>(n);
     s.rs = 1.0 - 6.0 * s.d / (nn * nn * nn - nn);
     return s;

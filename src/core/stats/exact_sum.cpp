@@ -19,18 +19,8 @@ double ExactSum::mean(std::size_t n) const
     return value() / count;
 }
 
-double sumOf(std::span<const double> values)
-{
-    ExactSum s;
-    for (const double v : values) s.add(v);
-    return s.value();
-}
+double sumOf(std::span<const double> values) { return ExactSum::ofValues(values).value; }
 
-double meanOf(std::span<const double> values)
-{
-    ExactSum s;
-    for (const double v : values) s.add(v);
-    return s.mean(values.size());
-}
+double meanOf(std::span<const double> values) { return ExactSum::ofValues(values).mean; }
 
 }  // namespace stats
