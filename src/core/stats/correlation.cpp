@@ -24,6 +24,7 @@ Descriptive describe(std::span<const double> values)
     ExactSum squares;
     for (double v : values) squares.add((v - d.mean) * (v - d.mean));
     const double ss = squares.value();
+    d.ss = ss;
     d.sd = d.n > 1 ? std::sqrt(ss / static_cast<double>(d.n - 1)) : ss;
     return d;
 }
@@ -57,6 +58,21 @@ Moments moments(std::span<const double> x, std::span<const double> y, double mea
 }
 
 double pearsonR(const Moments& m) { return m.sxy / std::sqrt(m.sxx * m.syy); }
+
+Moments moments(std::span<const double> x, std::span<const double> y, const Descriptive& dx, const Descriptive& dy)
+{
+    Moments m;
+    m.n = std::min(x.size(), y.size());
+    if (m.n == 0) return m;
+    m.meanX = dx.mean;
+    m.meanY = dy.mean;
+    ExactSum sxy;
+    for (std::size_t i = 0; i < m.n; ++i) sxy.add((x[i] - m.meanX) * (y[i] - m.meanY));
+    m.sxy = sxy.value();
+    m.sxx = dx.ss;
+    m.syy = dy.ss;
+    return m;
+}
 
 bool covarianceVanishes(const Moments& m)
 {

@@ -35,7 +35,8 @@ bool isSet(const std::optional<double> &stored) { return stored && *stored != 0;
 PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span<double> diff)
 {
     PairPass p;
-    ExactSum halfSq;
+    // Both sums in the one pass: their chains of additions overlap.
+    ExactSum sumAbs, halfSq;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const double x = pairs[i][0], y = pairs[i][1];
         const double m = (x + y) / 2;
@@ -44,14 +45,13 @@ PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span
         diff[i] = d;
         if (m > p.meanMax) p.meanMax = m;
         if (m < p.meanMin) p.meanMin = m;
+        sumAbs.addAbsDifference(x, y);
         halfSq.add(d * d / 2);
         if (d > p.diffMax) p.diffMax = d;
         if (d < p.diffMin) p.diffMin = d;
     }
     p.halfSqDiffSum = halfSq.value();
-    p.meanAbsDiff = ExactSum::ofTerms(pairs.size(), [&](ExactSum &s, std::size_t i) {
-                        s.addAbsDifference(pairs[i][0], pairs[i][1]);
-                    }).mean;
+    p.meanAbsDiff = sumAbs.mean(pairs.size());
     return p;
 }
 
