@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/main/entry/list_row.h"
+#include "windows/main/calc/calc_run.h"
 #include "core/numeric/lambda_text.h"
 #include "present/plot/results_text.h"
 #include "core/stats/stats.h"
@@ -41,14 +41,8 @@ void BM_Calculation40000(benchmark::State& state)
     const std::vector<std::string> rows = makeListRows(static_cast<int>(state.range(0)));
     const std::string lambda = numeric::checkLambdaText("1.00");
     for (auto _ : state) {
-        std::vector<std::string> xs, ys;
-        xs.reserve(rows.size());
-        ys.reserve(rows.size());
-        for (const std::string& row : rows) {
-            xs.push_back(windows::main::entry::DataListRow::xText(row));
-            ys.push_back(windows::main::entry::DataListRow::yText(row));
-        }
-        const stats::PackedPairs p = stats::packPairs(xs, ys);
+        // The rows read and packed as every calculation of the program packs them.
+        const stats::PackedPairs p = windows::main::calc::packListRows(rows);
         const int d = stats::dataDecimalPlaces(p.xText, p.yText);
         const stats::Calculation c = stats::calculate(p.x, p.y, lambda, false, [] { return false; });
         const present::plot::ResultsText t = present::plot::resultsText(c, lambda, false);

@@ -4,11 +4,20 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // The one reading the packing takes gives what each reader gives alone.
+    const numeric::TextReading once = numeric::readText(text);
+    if (once.startsNumber != numeric::startsNumber(text)) std::abort();
+    if (once.wholeNumber != numeric::isWholeNumber(text)) std::abort();
+    const std::optional<double> inRange = numeric::readValueInRange(text);
+    if (once.value.has_value() != inRange.has_value()) std::abort();
+    if (inRange && std::memcmp(&*once.value, &*inRange, sizeof(double)) != 0) std::abort();
     try {
         const numeric::NumberReading r = numeric::readNumber(text);
         if (r.used > text.size()) std::abort();

@@ -1,6 +1,8 @@
 #include "platform/canvas.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QLineF>
 #include <QPaintDevice>
@@ -8,9 +10,11 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QRectF>
 #include <QTransform>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -223,6 +227,75 @@ void PainterCanvas::paintPolygon(QPainter &p, const DrawOp &op) const
     p.drawPolygon(poly);
 }
 
+namespace {
+
+// A face drawn glyph by glyph (fonts.h): each glyph of the fitted font set
+// on the advance the face gives it alone. Shaping every glyph as a string of
+// its own for its drawing and again for its advance took most of a page's
+// time, so the glyphs and advances of a face are looked up once per
+// character, and a string goes down as one run of the very glyphs at the
+// very positions the glyph-by-glyph drawing gives them.
+class FittedFace {
+public:
+    FittedFace(const QFont &fitted, const QFontMetricsF &fm) : raw_(QRawFont::fromFont(fitted)), fm_(fm) {}
+
+    // The run of `text` from `x` on the baseline `y`, or false when a
+    // character is not in the face itself (another face stands in for it,
+    // which only a string of its own finds).
+    bool layOut(const QString &text, double x, double y, QGlyphRun &run)
+    {
+        if (!raw_.isValid()) return false;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        glyphs.reserve(text.size());
+        positions.reserve(text.size());
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            const Glyph &g = glyph(text.mid(i, n));
+            if (g.index == 0) return false;
+            glyphs.push_back(g.index);
+            positions.push_back(QPointF(x, y));
+            x += g.advance;
+            i += n;
+        }
+        run.setRawFont(raw_);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        return true;
+    }
+
+private:
+    struct Glyph {
+        quint32 index = 0;
+        double advance = 0;
+    };
+    const Glyph &glyph(const QString &character)
+    {
+        auto it = glyphs_.find(character);
+        if (it == glyphs_.end()) {
+            const QList<quint32> index = raw_.glyphIndexesForString(character);
+            it = glyphs_.insert(character, {index.size() == 1 ? index[0] : 0u, fm_.horizontalAdvance(character)});
+        }
+        return *it;
+    }
+
+    QRawFont raw_;
+    QFontMetricsF fm_;
+    QHash<QString, Glyph> glyphs_;
+};
+
+// The fitted faces met so far, by font and device resolution.
+FittedFace &fittedFace(const QFont &f, const QFont &fitted, const QFontMetricsF &fm, int dpi)
+{
+    thread_local QHash<QString, std::shared_ptr<FittedFace>> faces;
+    const QString key = f.key() + QLatin1Char('@') + QString::number(dpi);
+    auto it = faces.find(key);
+    if (it == faces.end()) it = faces.insert(key, std::make_shared<FittedFace>(fitted, fm));
+    return **it;
+}
+
+}  // namespace
+
 void PainterCanvas::paintText(QPainter &p, const DrawOp &op) const
 {
     const QPointF a = dev(op.p1);
@@ -249,6 +322,12 @@ void PainterCanvas::paintText(QPainter &p, const DrawOp &op) const
     const QFontMetricsF fm(f, const_cast<QPaintDevice *>(device()));
     const auto strike = [&](QPainter &q, QPointF at, const QString &text) {
         if (fitted) {
+            QGlyphRun run;
+            if (q.transform().isIdentity() &&
+                fittedFace(f, fittedFont, fm, device()->logicalDpiY()).layOut(text, at.x(), at.y(), run)) {
+                q.drawGlyphRun(QPointF(0, 0), run);
+                return;
+            }
             q.setFont(fittedFont);
             double x = at.x();
             for (qsizetype i = 0; i < text.size();) {
@@ -347,8 +426,21 @@ void PainterCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
 
 double PainterCanvas::measureWidth(const QString &s, const FontSetting &f) const
 {
-    const QFontMetricsF fm(deviceFont(f), const_cast<QPaintDevice *>(device()));
-    return fm.horizontalAdvance(s) / unitScale_;
+    // A page measures the same few labels and figures again and again, and
+    // each measure shapes the text: the widths are kept by font, resolution
+    // and text (a bounded store, emptied when full).
+    const QFont font = deviceFont(f);
+    const QPaintDevice *d = device();
+    const QString key = font.key() + QLatin1Char('@') + QString::number(d->logicalDpiX()) + QLatin1Char('x') +
+                        QString::number(d->logicalDpiY()) + QLatin1Char('\n') + s;
+    thread_local QHash<QString, double> widths;
+    auto it = widths.constFind(key);
+    if (it == widths.constEnd()) {
+        if (widths.size() >= 20000) widths.clear();
+        const QFontMetricsF fm(font, const_cast<QPaintDevice *>(d));
+        it = widths.insert(key, fm.horizontalAdvance(s));
+    }
+    return *it / unitScale_;
 }
 
 double PainterCanvas::measureHeight(const FontSetting &f) const

@@ -1,6 +1,8 @@
 #include "core/numeric/cp932.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 
 namespace cp932 {
@@ -122,6 +124,7 @@ std::string toUtf8(std::string_view bytes) { return convert("UTF-8", "CP932", by
 
 int byteLength(std::string_view utf8)
 {
+    if (isAscii(utf8)) return static_cast<int>(utf8.size());  // every value of nearly every file
     int n = 0;
     for (size_t i = 0; i < utf8.size();) {
         size_t l = utf8Len(static_cast<unsigned char>(utf8[i]));
@@ -163,8 +166,16 @@ std::string leftBytes(std::string_view utf8, int n)
 
 bool isAscii(std::string_view text)
 {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    // Eight bytes at a time: every row and value of a data set passes here.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, sizeof w);
+        if (w & kHighBits) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
     return true;
 }
 

@@ -139,19 +139,45 @@ std::size_t basedDigits(std::string_view text, int& base)
     return j;
 }
 
+// The value of the "&H" / "&O" digits from `j` on, and where they end;
+// infinite when they pass beyond a double.
+double basedValue(std::string_view text, std::size_t& j, int base)
+{
+    double v = 0;
+    while (j < text.size() && digitValue(text[j], base) >= 0) v = v * base + digitValue(text[j++], base);
+    return v;
+}
+
 bool readBased(std::string_view text, NumberReading& out)
 {
     int base = 0;
     std::size_t j = basedDigits(text, base);
     if (j == 0) return false;
-    double v = 0;
-    while (j < text.size() && digitValue(text[j], base) >= 0) v = v * base + digitValue(text[j++], base);
+    const double v = basedValue(text, j, base);
     // Enough digits pass beyond a double like any other number too large.
     if (std::isinf(v)) throw OverflowError();
     out.value = v;
     out.precision = Precision::Whole;
     out.used = j;
     return true;
+}
+
+// Where the number a text starts ends, no value worked out (0: no number);
+// `base` is that of "&H" / "&O" digits, else 0 and `s` holds the scan.
+std::size_t numberEnd(std::string_view text, Scan& s, int& base)
+{
+    base = 0;
+    if (std::size_t j = basedDigits(text, base)) {
+        basedValue(text, j, base);
+        return j;
+    }
+    base = 0;
+    return scan(text, s) ? s.used : 0;
+}
+
+bool onlyBlanksFrom(std::string_view text, std::size_t end)
+{
+    return text.find_first_not_of(' ', end) == std::string_view::npos;
 }
 
 }  // namespace
@@ -201,26 +227,44 @@ NumberReading readNumber(std::string_view text)
 
 bool startsNumber(std::string_view text)
 {
-    try {
-        return readNumber(text).used > 0;
-    } catch (const OverflowError&) {
-        return true;  // only a number can be too large
-    }
+    // Only where a number starts counts: a number too large is still one.
+    Scan s;
+    int base = 0;
+    return numberEnd(text, s, base) > 0;
 }
 
 bool isWholeNumber(std::string_view text)
 {
     // Only where the number ends counts: no value is worked out, so a
     // number too large is still one number.
-    std::size_t end = 0;
+    Scan s;
     int base = 0;
-    if (std::size_t j = basedDigits(text, base)) {
-        while (j < text.size() && digitValue(text[j], base) >= 0) ++j;
-        end = j;
-    } else if (Scan s; scan(text, s)) {
-        end = s.used;
+    const std::size_t end = numberEnd(text, s, base);
+    return end > 0 && onlyBlanksFrom(text, end);
+}
+
+TextReading readText(std::string_view text)
+{
+    TextReading r;
+    Scan s;
+    int base = 0;
+    const std::size_t end = numberEnd(text, s, base);
+    r.startsNumber = end > 0;
+    r.wholeNumber = end > 0 && onlyBlanksFrom(text, end);
+    if (!r.startsNumber) {
+        r.value = 0.0;
+    } else if (base != 0) {
+        std::size_t j = basedDigits(text, base);
+        if (const double v = basedValue(text, j, base); !std::isinf(v)) r.value = v;
+    } else if (!hasNonzeroDigit(s.mantissa)) {
+        r.value = 0.0;
+    } else {
+        try {
+            r.value = parseAs<double>(s);
+        } catch (const OverflowError&) {
+        }
     }
-    return end > 0 && text.find_first_not_of(' ', end) == std::string_view::npos;
+    return r;
 }
 
 double val(std::string_view text)

@@ -84,6 +84,18 @@ bool isWholeNumber(std::string_view text);
 // treats such a text as no value at all (or as a choice of its own).
 std::optional<double> readValueInRange(std::string_view text, Digits digits = Digits::Nearest);
 
+// What the readers above give a text, from one reading of it: whether it
+// starts a number (startsNumber), its value or nothing for a number too
+// large (readValueInRange, nearest double), and whether it is one number to
+// its end (isWholeNumber). For a reader that asks all three of every value
+// of a data set.
+struct TextReading {
+    bool startsNumber = false;
+    std::optional<double> value;
+    bool wholeNumber = false;
+};
+TextReading readText(std::string_view text);
+
 // The 16-bit whole number a text reads as (halves to even), or nothing when
 // its number does not fit one: a stored choice, list index or size that
 // cannot be one is taken as none.

@@ -7,11 +7,14 @@ namespace {
 
 constexpr std::string_view kIdeographicBlank = "\xE3\x80\x80";  // U+3000
 
+// Every value text passes here: the blank is compared only where its first
+// (or last) byte stands.
 std::string_view dropFront(std::string_view s)
 {
     for (;;) {
-        if (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-        else if (s.substr(0, 3) == kIdeographicBlank) s.remove_prefix(3);
+        if (s.empty()) return s;
+        if (s.front() == ' ') s.remove_prefix(1);
+        else if (s.front() == kIdeographicBlank.front() && s.starts_with(kIdeographicBlank)) s.remove_prefix(3);
         else return s;
     }
 }
@@ -19,8 +22,9 @@ std::string_view dropFront(std::string_view s)
 std::string_view dropBack(std::string_view s)
 {
     for (;;) {
-        if (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-        else if (s.size() >= 3 && s.substr(s.size() - 3) == kIdeographicBlank) s.remove_suffix(3);
+        if (s.empty()) return s;
+        if (s.back() == ' ') s.remove_suffix(1);
+        else if (s.back() == kIdeographicBlank.back() && s.ends_with(kIdeographicBlank)) s.remove_suffix(3);
         else return s;
     }
 }

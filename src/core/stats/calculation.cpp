@@ -57,7 +57,7 @@ Calculation calculate(std::span<const double> x, std::span<const double> y, std:
         return c;
     }
 
-    c.moments = moments(x, y);
+    c.moments = moments(x, y, c.x, c.y);
     c.r = pearsonR(c.moments);
     c.pearson = testCoefficient(c.r, n);
     c.reached = CalcPhase::Pearson;

@@ -15,29 +15,35 @@ namespace stats {
 Descriptive describe(std::span<const double> values)
 {
     Descriptive d;
-    ExactSum sum;
     for (double v : values) {
         ++d.n;
         if (v > d.max) d.max = v;
         if (v < d.min) d.min = v;
-        sum.add(v);
     }
     if (d.n == 0) return d;
-    d.mean = sum.mean(d.n);
+    d.mean = ExactSum::ofValues(values).mean;
     ExactSum squares;
     for (double v : values) squares.add((v - d.mean) * (v - d.mean));
     const double ss = squares.value();
+    d.ss = ss;
     d.sd = d.n > 1 ? std::sqrt(ss / static_cast<double>(d.n - 1)) : ss;
     return d;
 }
 
 Moments moments(std::span<const double> x, std::span<const double> y)
 {
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n == 0) return {};
+    return moments(x, y, meanOf(x.first(n)), meanOf(y.first(n)));
+}
+
+Moments moments(std::span<const double> x, std::span<const double> y, double meanX, double meanY)
+{
     Moments m;
     m.n = std::min(x.size(), y.size());
     if (m.n == 0) return m;
-    m.meanX = meanOf(x.first(m.n));
-    m.meanY = meanOf(y.first(m.n));
+    m.meanX = meanX;
+    m.meanY = meanY;
     ExactSum sxy, sxx, syy;
     for (std::size_t i = 0; i < m.n; ++i) {
         const double dx = x[i] - m.meanX;
@@ -53,6 +59,21 @@ Moments moments(std::span<const double> x, std::span<const double> y)
 }
 
 double pearsonR(const Moments& m) { return m.sxy / std::sqrt(m.sxx * m.syy); }
+
+Moments moments(std::span<const double> x, std::span<const double> y, const Descriptive& dx, const Descriptive& dy)
+{
+    Moments m;
+    m.n = std::min(x.size(), y.size());
+    if (m.n == 0) return m;
+    m.meanX = dx.mean;
+    m.meanY = dy.mean;
+    ExactSum sxy;
+    for (std::size_t i = 0; i < m.n; ++i) sxy.add((x[i] - m.meanX) * (y[i] - m.meanY));
+    m.sxy = sxy.value();
+    m.sxx = dx.ss;
+    m.syy = dy.ss;
+    return m;
+}
 
 bool covarianceVanishes(const Moments& m)
 {
@@ -89,9 +110,7 @@ std::optional<Spearman> spearman(std::span<const double> x, std::span<const doub
     std::vector<double> rx(n), ry(n);
     if (!tieRanks(x.first(n), rx, cancelled)) return std::nullopt;
     if (!tieRanks(y.first(n), ry, cancelled)) return std::nullopt;
-    ExactSum d;
-    for (std::size_t i = 0; i < n; ++i) d.add((rx[i] - ry[i]) * (rx[i] - ry[i]));
-    s.d = d.value();
+    s.d = ExactSum::ofTerms(n, [&](ExactSum& d, std::size_t i) { d.add((rx[i] - ry[i]) * (rx[i] - ry[i])); }).value;
     const double nn = static_cast<double>(n);
     s.rs = 1.0 - 6.0 * s.d / (nn * nn * nn - nn);
     return s;

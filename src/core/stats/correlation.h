@@ -18,6 +18,7 @@ struct Descriptive {
     double min = 1e10;
     double mean = 0.0;
     double sd = 0.0;
+    double ss = 0.0;  // the sum of the squared deviations the sd is taken from
 };
 Descriptive describe(std::span<const double> values);
 
@@ -28,6 +29,13 @@ struct Moments {
     double sxx = 0.0, syy = 0.0, sxy = 0.0;
 };
 Moments moments(std::span<const double> x, std::span<const double> y);
+// The same about the means a pass over the columns gave already (meanOf
+// each, as describe's): the columns are not summed again.
+Moments moments(std::span<const double> x, std::span<const double> y, double meanX, double meanY);
+// The same for two columns of one length that describe() gave `dx` and
+// `dy`: its sums of squares are theirs (the same terms in the same order),
+// and only the sum of products is taken.
+Moments moments(std::span<const double> x, std::span<const double> y, const Descriptive& dx, const Descriptive& dy);
 
 // r = Sxy / sqrt(Sxx * Syy) (the root of the product).
 double pearsonR(const Moments& m);

@@ -35,6 +35,7 @@ bool isSet(const std::optional<double> &stored) { return stored && *stored != 0;
 PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span<double> diff)
 {
     PairPass p;
+    // Both sums in the one pass: their chains of additions overlap.
     ExactSum sumAbs, halfSq;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const double x = pairs[i][0], y = pairs[i][1];

@@ -34,10 +34,15 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
     if (n == 0) return f;
     const std::span<const double> x = xs.first(n), y = ys.first(n);
     const double dn = static_cast<double>(n);
-    ExactSum x2;
-    for (std::size_t i = 0; i < n; ++i) x2.add(x[i] * x[i]);
+    // One pass for the three sums: each sees its values in the same order.
+    ExactSum x2, sx, sy;
+    for (std::size_t i = 0; i < n; ++i) {
+        x2.add(x[i] * x[i]);
+        sx.add(x[i]);
+        sy.add(y[i]);
+    }
     f.SUM_X2 = x2.value();
-    const Moments m = moments(x, y);
+    const Moments m = moments(x, y, sx.mean(n), sy.mean(n));
     f.MEAN_X = m.meanX;
     f.MEAN_Y = m.meanY;
     f.SXY = m.sxy;

@@ -12,9 +12,8 @@ namespace stats {
 
 bool isZeroText(std::string_view text)
 {
-    if (!numeric::isWholeNumber(text)) return false;
-    const std::optional<double> v = numeric::readValueInRange(text);
-    return v && *v == 0.0;
+    const numeric::TextReading r = numeric::readText(text);
+    return r.wholeNumber && r.value && *r.value == 0.0;
 }
 
 std::optional<double> packValue(std::string_view text)
@@ -25,27 +24,27 @@ std::optional<double> packValue(std::string_view text)
 void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out)
 {
     if (x.empty() || y.empty()) return;
-    const std::optional<double> xv = packValue(x);
-    if (!xv) return;
-    packReadPair(row, x, y, xv, packValue(y), out);
+    const numeric::TextReading xr = numeric::readText(x);
+    if (!xr.value) return;
+    packReadPair(row, x, y, xr, numeric::readText(y), out);
 }
 
-void packReadPair(std::size_t row, std::string_view x, std::string_view y, std::optional<double> xv,
-                  std::optional<double> yv, PackedPairs& out)
+void packReadPair(std::size_t row, std::string_view x, std::string_view y, const numeric::TextReading& xr,
+                  const numeric::TextReading& yr, PackedPairs& out)
 {
-    if (x.empty() || y.empty() || !xv || !yv) return;
+    if (x.empty() || y.empty() || !xr.value || !yr.value) return;
     // A missing value ("n.d.", "<0.5") reads as 0 like any text without a
     // number; beside a zero written as one it would make a pair of (0, 0).
-    if (!numeric::startsNumber(x) || !numeric::startsNumber(y)) return;
+    if (!xr.startsNumber || !yr.startsNumber) return;
     // A value of 0 is a measured 0 however it is spelled ("-0.0" is what an
     // instrument writes for a value rounded to zero from below); only a text
-    // that merely begins with a 0 ("0.O5") is no measurement.
-    if ((*xv == 0.0 && !isZeroText(x)) || (*yv == 0.0 && !isZeroText(y))) return;
+    // that merely begins with a 0 ("0.O5") is no measurement (isZeroText).
+    if ((*xr.value == 0.0 && !xr.wholeNumber) || (*yr.value == 0.0 && !yr.wholeNumber)) return;
     out.rows.push_back(row);
     out.xText.emplace_back(x);
     out.yText.emplace_back(y);
-    out.x.push_back(*xv);
-    out.y.push_back(*yv);
+    out.x.push_back(*xr.value);
+    out.y.push_back(*yr.value);
 }
 
 void reservePacked(PackedPairs& p, std::size_t n)

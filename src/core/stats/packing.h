@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/numeric/number_read.h"
+
 namespace stats {
 
 // The pairs kept from the list, in list order.
@@ -32,10 +34,10 @@ PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::
 // The same rule one pair of trimmed texts at a time, for readers that hold
 // the texts elsewhere: appends pair `row` to `out` when kept.
 void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out);
-// The same for texts whose values were read already, `xv` and `yv` as
-// packValue gives them.
-void packReadPair(std::size_t row, std::string_view x, std::string_view y, std::optional<double> xv,
-                  std::optional<double> yv, PackedPairs& out);
+// The same for texts read already, `xr` and `yr` as numeric::readText
+// gives them: the texts are not read again.
+void packReadPair(std::size_t row, std::string_view x, std::string_view y, const numeric::TextReading& xr,
+                  const numeric::TextReading& yr, PackedPairs& out);
 // The value of a trimmed text for packing; nothing for a number beyond any range.
 std::optional<double> packValue(std::string_view text);
 void reservePacked(PackedPairs& p, std::size_t n);

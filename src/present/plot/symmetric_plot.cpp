@@ -125,6 +125,16 @@ void placePoints(Model &m, const Input &in, const PlotRow &row)
     const Rect box{b.left, b.top, b.right, b.bottom};
     const Rect inside = b.inside();
     const double reach = in.markers[0].size + 1;
+    // Every point on the scales of its axes, each range taken once: the
+    // offsets flooredOffset() gives, bit for bit.
+    const FlooredScale xScale(in.scale.xMin, in.scale.xMax, w, xp);
+    const bool yFloored = row.placement == Placement::Floored && !(place.limit == 0 && row.zeroLimitOnLine);
+    const FlooredScale yScale(0, place.limit, place.half(), row.precision);
+    const auto yAt = [&](double yv) -> std::optional<double> {
+        if (!yFloored) return place.at(yv, yv);
+        const auto o = yScale(yv);
+        return o ? std::optional<double>(b.zeroY() - *o) : std::nullopt;
+    };
     m.points.reserve(n);
     m.styleOf.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -132,10 +142,10 @@ void placePoints(Model &m, const Input &in, const PlotRow &row)
         std::optional<double> x;
         if (row.placement == Placement::FromBottom) {
             x = b.left + scaleOffset(xv, in.scale.xMin, in.scale.xMax, w) + 1;
-        } else if (const auto o = flooredOffset(xv, in.scale.xMin, in.scale.xMax, w, xp)) {
+        } else if (const auto o = xScale(xv)) {
             x = b.left + (*o + in.xShift);
         }
-        const auto y = place.at(yv, yv);
+        const auto y = yAt(yv);
         if (!x || !y) continue;
         const bool shown = row.pointRule == PointRule::All ? true
                            : row.pointRule == PointRule::CentreInBox

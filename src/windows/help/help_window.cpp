@@ -4,6 +4,8 @@
 #include <QMenuBar>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "windows/help/help_print.h"
 #include "present/help_topics.h"
@@ -173,7 +175,12 @@ void FORM9_START(HelpWindow& w)
     const int topic = helpTopicNumber(w.m.s.app.HELP_TOPIC);
     w.setWindowTitle(QString::fromStdString(helpTopicCaption(topic)));
     platform::Control& lines = w.control("LIST4");
-    for (const std::string& line : helpTopicLines(topic)) lines.addItem(line);
+    // The topic's lines arrive at once: the list takes them in one step,
+    // after any it holds.
+    std::vector<std::string> rows = lines.items();
+    const std::vector<std::string>& topicLines = helpTopicLines(topic);
+    rows.insert(rows.end(), topicLines.begin(), topicLines.end());
+    lines.setItems(std::move(rows));
 }
 
 void MODORU_ON(HelpWindow& w)

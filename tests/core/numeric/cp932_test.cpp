@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/numeric/cp932.h"
 
 TEST(Cp932, RoundTripAndLengths)
@@ -55,3 +57,21 @@ TEST(Cp932, HeldTextAndTheFirstCharacterNotHeld)
 }
 
 }  // namespace
+
+// A byte beyond ASCII anywhere in a text, of any length, makes it no plain
+// text, and a half-width katakana (one byte in code page 932) counts as one.
+TEST(Cp932, ABeyondAsciiByteAnywhereIsSeen)
+{
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string plain(length, '7');
+        EXPECT_TRUE(cp932::isAscii(plain)) << length;
+        EXPECT_EQ(cp932::byteLength(plain), static_cast<int>(length));
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string t = plain;
+            t[at] = '\x80';
+            EXPECT_FALSE(cp932::isAscii(t)) << length << " at " << at;
+        }
+    }
+    EXPECT_EQ(cp932::byteLength("12345678ｱ"), 9);
+    EXPECT_EQ(cp932::byteLength("12345678計"), 10);
+}

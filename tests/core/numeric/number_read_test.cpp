@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
@@ -79,6 +81,31 @@ TEST(Val, OverflowAndUnderflow)
     EXPECT_THROW(numeric::val("&H" + std::string(300, 'F')), numeric::OverflowError);
     EXPECT_THROW(numeric::valTyped("&O" + std::string(400, '7')), numeric::OverflowError);
     EXPECT_DOUBLE_EQ(numeric::val("&H" + std::string(200, 'F')), std::ldexp(1.0, 800));
+    // Only a number can be too large: each of them starts one.
+    const std::vector<std::string> tooLarge = {"1E39", "1D309", "-1E400", "&H" + std::string(300, 'F'),
+                                               "&O" + std::string(400, '7')};
+    for (const std::string& t : tooLarge) EXPECT_TRUE(numeric::startsNumber(t)) << '"' << t << '"';
+}
+
+// One reading of a text gives what each reader gives it alone: the packing
+// asks all three of every value and reads it once.
+TEST(Val, OneReadingGivesWhatEachReaderGives)
+{
+    const std::vector<std::string> texts = {
+        "12 5", "1,000", "3.5kg", "-.5", "  -42  ", "1E3", "2D-2", "1E", "1.5E+", "1.2.3", "&H1F", "&o7", "&H",
+        "&HG1", "0", "-0", "-0.00", "00", ".0", "0.", "0.O5", "0 5", "0e0", "5 mg", "", "   ", "n.d.", "<0.5", "-",
+        ".", "\t5", "5\t", "1E39", "1D309", "-1E400", "1E-400", "&H" + std::string(300, 'F'), "123456.7891",
+        "\xEF\xBC\x91\xEF\xBC\x92"};
+    for (const std::string& t : texts) {
+        const numeric::TextReading r = numeric::readText(t);
+        EXPECT_EQ(r.startsNumber, numeric::startsNumber(t)) << '"' << t << '"';
+        EXPECT_EQ(r.wholeNumber, numeric::isWholeNumber(t)) << '"' << t << '"';
+        EXPECT_EQ(r.value, numeric::readValueInRange(t)) << '"' << t << '"';
+        // A zero read is +0: no "-0" reaches a sum.
+        if (r.value && *r.value == 0) {
+            EXPECT_FALSE(std::signbit(*r.value)) << '"' << t << '"';
+        }
+    }
 }
 
 TEST(Val, TypedReadingFollowsThePrecisionOfTheText)

@@ -42,6 +42,12 @@ TEST(ExactSum, ATieIsATieAtEveryNumberOfPairs)
         const stats::Moments m = stats::moments(x, y);
         EXPECT_EQ(twoDecimals(m.meanX), "140.15");
         EXPECT_EQ(twoDecimals(m.meanY), "141.36");
+        // The columns described already give the very same moments.
+        const stats::Moments described = stats::moments(x, y, stats::describe(x), stats::describe(y));
+        EXPECT_EQ(described.meanX, m.meanX);
+        EXPECT_EQ(described.sxx, m.sxx);
+        EXPECT_EQ(described.syy, m.syy);
+        EXPECT_EQ(described.sxy, m.sxy);
         const stats::LineFit f = stats::fitLines(x, y, 1.0);
         EXPECT_EQ(twoDecimals(f.MEAN_X), "140.15");
         EXPECT_EQ(twoDecimals(f.MEAN_Y), "141.36");

@@ -45,7 +45,7 @@ TEST(Packing, EveryNumberIsKeptAndOnlyANumber)
         const std::string_view x = numeric::trimmed(c.x), y = numeric::trimmed(c.y);
         PackedPairs one, read;
         packPair(0, x, y, one);
-        packReadPair(0, x, y, packValue(x), packValue(y), read);
+        packReadPair(0, x, y, numeric::readText(x), numeric::readText(y), read);
         EXPECT_EQ(one.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
         EXPECT_EQ(read.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
         // A zero kept is +0: no "-0" reaches a sum, a sign or a rank.

@@ -106,11 +106,14 @@ public:
         // selected row all the same, as a list filled afresh does.
         if (listStands_) {
             list.setIndex(-1);
-            return;
+        } else {
+            list.setItems(kept.size(), [&](size_t k, std::string& row) {
+                windows::main::entry::DataListRow::assign(row, static_cast<int>(k) + 1, kept.xText[k], kept.yText[k]);
+            });
         }
-        list.setItems(kept.size(), [&](size_t k, std::string& row) {
-            windows::main::entry::DataListRow::assign(row, static_cast<int>(k) + 1, kept.xText[k], kept.yText[k]);
-        });
+        // The rows show the kept pairs' texts whole, so they would pack to
+        // these very pairs.
+        windows::main::params::takeListedPairs(m_, kept);
     }
     void decimalsFound(int d) override { showDecimals(m_, d); }
     void repaint() override
@@ -197,7 +200,7 @@ void refuseNoSpread(MainForm& m)
 
 // The boxes a calculation empties, locks or fills, the decimals shown and the
 // drawing surface (the statistics and the monitor plot), as they stood.
-const char* const kRunBoxes[] = {"EDIT34", "EDIT6",  "EDIT7",  "EDIT8",   "EDIT10",  "EDIT11",
+const char* const kRunBoxes[] = {"EDIT34", "EDIT6",  "EDIT7",  "EDIT8",  "EDIT10",  "EDIT11",
                                  "EDIT12", "EDIT13", "EDIT15", "COMBO1", "BUTTON4", "BUTTON6"};
 
 struct WindowState {

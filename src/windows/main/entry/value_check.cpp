@@ -86,12 +86,12 @@ bool holdsDoubleByteCharacter(std::string_view text)
 namespace {
 
 // The value of a text within the limits; nothing beyond them.
-std::optional<double> valueWithinLimit(std::string_view text)
+std::optional<double> withinLimit(std::optional<double> v)
 {
-    const std::optional<double> v = numeric::readValueInRange(text);
     if (v && std::fabs(*v) > VALUE_MAX) return std::nullopt;
     return v;
 }
+std::optional<double> valueWithinLimit(std::string_view text) { return withinLimit(numeric::readValueInRange(text)); }
 
 }  // namespace
 
@@ -141,8 +141,12 @@ PairCheck checkOpenedPair(std::string_view x, std::string_view y)
             bool fails;
             if (t == T::Range) {
                 // The range test reads the value; the pair keeps it.
-                const std::optional<double> v = valueWithinLimit(text);
-                if (v) (onY ? r.yValue : r.xValue) = *v;
+                const numeric::TextReading read = numeric::readText(text);
+                const std::optional<double> v = withinLimit(read.value);
+                if (v) {
+                    (onY ? r.yValue : r.xValue) = *v;
+                    (onY ? r.yReading : r.xReading) = read;
+                }
                 fails = !v;
             } else if (t == T::Decimals) {
                 fails = (onY ? r.yDecimals : r.xDecimals) > VALUE_MAX_DECIMALS;

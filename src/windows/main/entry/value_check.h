@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/numeric/number_read.h"
+
 namespace windows::main::entry {
 
 inline constexpr int VALUE_MAX_BYTES = 10;
@@ -69,9 +71,12 @@ struct PairCheck {
     bool onY = false;  // the refused text is the Y text
     int xDecimals = 0;
     int yDecimals = 0;
-    // The values the range test read, once it passed for the text.
+    // The values the range test read, once it passed for the text, and the
+    // readings they came from (for the packing).
     double xValue = 0;
     double yValue = 0;
+    numeric::TextReading xReading;
+    numeric::TextReading yReading;
     bool ok() const { return fault == ValueFault::None; }
 };
 PairCheck checkOpenedPair(std::string_view x, std::string_view y);

@@ -147,10 +147,10 @@ bool isHeading(const files::PairReadResult& read, size_t i)
     return read.lines[i].number == 1 && files::isHeadingLine(read.lineBytes(i));
 }
 
-// The values of a pair as its check read them (both texts written).
+// The readings of a pair as its check made them (both texts written).
 struct PairValues {
-    double x = 0;
-    double y = 0;
+    numeric::TextReading x;
+    numeric::TextReading y;
 };
 
 // Checks the pairs as loaded: a text holding a double-byte character is
@@ -170,7 +170,7 @@ windows::main::entry::ValueFault checkValues(files::PairReadResult& read, std::v
         if (i == 0 && isHeading(read, i)) continue;
         const windows::main::entry::PairCheck c = windows::main::entry::checkOpenedPair(p.x, p.y);
         if (!c.ok()) return c.fault;
-        values[i] = {c.xValue, c.yValue};
+        values[i] = {c.xReading, c.yReading};
     }
     return windows::main::entry::ValueFault::None;
 }

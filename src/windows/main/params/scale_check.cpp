@@ -89,14 +89,19 @@ void takeListedSizes(MainForm& m)
     ScaleCheckState& g = guardOf(m);
     const platform::Control& list = m.control("LIST1");
     if (g.listRevision == list.revision()) return;
-    const stats::PackedPairs p = windows::main::calc::packListRows(list.items());
-    const std::array<double, 2> sizes = stats::pairAxisSizes(p.x, p.y);
-    g.listedXSize = sizes[0];
-    g.listedYSize = sizes[1];
-    g.listRevision = list.revision();
+    takeListedPairs(m, windows::main::calc::packListRows(list.items()));
 }
 
 }  // namespace
+
+void takeListedPairs(MainForm& m, const stats::PackedPairs& kept)
+{
+    ScaleCheckState& g = guardOf(m);
+    const std::array<double, 2> sizes = stats::pairAxisSizes(kept.x, kept.y);
+    g.listedXSize = sizes[0];
+    g.listedYSize = sizes[1];
+    g.listRevision = m.control("LIST1").revision();
+}
 
 present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
 {

@@ -6,6 +6,7 @@
 // needs), by the shared scale rules.
 #include <string>
 
+#include "core/stats/packing.h"
 #include "present/scale_rules.h"
 
 namespace windows::main::form {
@@ -28,6 +29,10 @@ bool divisionsBlank(MainForm& m);
 // the scale the program showed for its data; without data on screen, five
 // times the maximum box's size (X: EDIT10, Y: EDIT15).
 present::scale::Reference axisReference(MainForm& m, const std::string& maxBox);
+// The pairs the list shows at its present revision are `kept` (the
+// calculation has just packed or rebuilt it): the sizes are taken from
+// them, and the rows are not read again for the next check.
+void takeListedPairs(MainForm& m, const stats::PackedPairs& kept);
 // The text a box was last accepted with, while the data set is the same, is
 // not judged again: what the check accepted no later check refuses.
 bool acceptedBefore(MainForm& m, const std::string& box, const std::string& text);
