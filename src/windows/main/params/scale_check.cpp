@@ -159,6 +159,18 @@ void refuse(MainForm& m, const std::string& box)
     moveFocus(m, box, true);
 }
 
+void acceptShownScale(MainForm& m)
+{
+    MainGraphSettings& g = m.s.mainGraph;
+    g.LAST_X_STEP_TEXT = m.text("EDIT7");
+    g.LAST_Y_STEP_TEXT = m.text("EDIT12");
+    g.LAST_X_MAX_TEXT = m.text("EDIT10");
+    g.LAST_Y_MAX_TEXT = m.text("EDIT15");
+    g.LAST_X_MIN_TEXT = m.text("EDIT8");
+    g.LAST_Y_MIN_TEXT = m.text("EDIT13");
+    g.LAST_DIVISIONS_INDEX = m.control("COMBO1").index();
+}
+
 void moveFocus(MainForm& m, const std::string& box, bool quiet)
 {
     platform::Control& c = m.control(box);

@@ -20,6 +20,12 @@ using windows::main::form::MainForm;
 // copies, the focus into `box`.
 void refuse(MainForm& m, const std::string& box);
 
+// The boxes as they stand, with COMBO1's choice, become the monitor scale's
+// last accepted state (the seven restore copies): after each drawing of the
+// scale, and after each Enter in a minimum or interval box, whatever the
+// list holds (an empty list is not redrawn, yet the value stays accepted).
+void acceptShownScale(MainForm& m);
+
 // True while COMBO1 has no selected item or a blank one.
 bool divisionsBlank(MainForm& m);
 

@@ -436,17 +436,18 @@ const CommitScenario kCommitScenarios[] = {
      {{E::GRAPH_DIFF_X_MIN, "8"}, {E::GRAPH_DIFF_Y_INTERVAL, "11"}, {E::EVAL_DIFF_Y_INTERVAL, "34"}},
      {{"EDIT8", "1.235", "1.24", 0},
       {"EDIT8", "-1.235", "-1.23", 0},
-      {"EDIT8", "500", "10.00", 1, {}, {{"EDIT13", "10"}}, -1, 3}},
-     {{F::MAIN_X_MIN, "10.00"},
+      // Refused: back to the texts last accepted, not to older copies.
+      {"EDIT8", "500", "-1.23", 1, {}, {{"EDIT13", "0.00"}}, -1, 3}},
+     {{F::MAIN_X_MIN, "-1.23"},
       {F::MAIN_DIVISIONS, "6"},
       {F::GRAPH_DIFF_X_MIN, ""},
       {F::GRAPH_DIFF_X_INTERVAL, ""},
       {F::GRAPH_DIFF_X_DIVISIONS, ""},
       {F::GRAPH_DIFF_Y_INTERVAL, "11"},
-      {F::EVAL_DIFF_X_MIN, "10.00"},
+      {F::EVAL_DIFF_X_MIN, "-1.23"},
       {F::EVAL_DIFF_X_DIVISIONS, "6"},
       {F::EVAL_DIFF_Y_INTERVAL, "34"},
-      {F::EVAL_RESID_X_MIN, "10"},  // EDIT13 as shown
+      {F::EVAL_RESID_X_MIN, "0.00"},  // EDIT13 as shown
       {F::EVAL_RESID_X_DIVISIONS, "6"}}},
     // Restore copies whose maximum is negative and whose minimum lies below its lower bound.
     // A table laid out by hand.
@@ -1116,4 +1117,39 @@ TEST_F(ParamsWindow, EveryLambdaTheBoxAcceptsShowsWhole)
     EXPECT_EQ(widget("EDIT34")->font().pixelSize(), own);
     expectShownWhole(m(), {{"EDIT34", "0.1234567", "0.1234567"}});
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "0.1234567");
+}
+
+// A refusal after the list was emptied puts back the texts last accepted,
+// not the scale the calculation drew before the rows went: the monitor is
+// not redrawn for an empty list, yet what the check accepted stays.
+TEST_F(ParamsWindow, ARefusalAfterTheListWasEmptiedPutsBackTheTextsLastAccepted)
+{
+    m().show();
+    activate();
+    clickInto("EDIT1");
+    for (const char* v : {"5\n", "156.85\n", "88.8\n", "38.21\n"}) ASSERT_TRUE(typeAtFocus(v));
+    ASSERT_EQ(m().control("LIST1").count(), 2);
+    platform::dialogScript().answers = {platform::Answer::Yes};
+    click("BUTTON1");
+    activate();
+    ASSERT_EQ(m().text("EDIT8") + " " + m().text("EDIT7") + " " + m().text("EDIT10"), "0.00 21.00 105.00");
+    for (int i = 0; i < 2; ++i) {
+        platform::dialogScript().answers = {platform::Answer::Yes};
+        m().control("LIST1").setTopRow(0);
+        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+        korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center(), true);
+        settle();
+        activate();
+    }
+    ASSERT_EQ(m().control("LIST1").count(), 0);
+    platform::dialogScript().shown.clear();
+
+    enter("EDIT7", "111.00");
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+    const std::string accepted = scaleTexts();
+    ASSERT_EQ(accepted.substr(0, 18), "0.00 111.00 105.00");
+    enter("EDIT8", "962.00");
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(scaleTexts(), accepted);
 }
