@@ -148,7 +148,13 @@ void redrawOnce(MainForm& m)
     MainGraphSettings& g = s.mainGraph;
 
     s.data.LIST_ROW_COUNT = m.control("LIST1").count();
-    if (s.data.LIST_ROW_COUNT == 0) return;
+    if (s.data.LIST_ROW_COUNT == 0) {
+        // Nothing to draw, but the headings over the list show the titles
+        // in force, not those of a data set before a paste.
+        for (const auto& [box, copy] : {std::pair{"EDIT6", "EDIT9"}, std::pair{"EDIT11", "EDIT14"}})
+            if (const std::string t = numeric::trim(m.text(box)); !t.empty()) m.setText(copy, t);
+        return;
+    }
 
     PROGRESS_TEXT(m, Progress::Calculation);
     PROGRESS_BLOCKS(m, 1);

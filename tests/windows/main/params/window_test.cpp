@@ -1153,3 +1153,15 @@ TEST_F(ParamsWindow, ARefusalAfterTheListWasEmptiedPutsBackTheTextsLastAccepted)
     EXPECT_EQ(messages(), 1u);
     EXPECT_EQ(scaleTexts(), accepted);
 }
+
+// Two pairs lie on their structural line: the pair at X = 0 is attributed
+// X = 0, and a rounding residue of the line does not take the automatic X
+// axis below zero.
+TEST_F(ParamsWindow, APairOnTheLineAtZeroKeepsTheAutomaticXAxisAtZero)
+{
+    openShown("TWO.CSV", "391.17,-271.4\r\n0,61\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 2);
+    EXPECT_EQ(m().text("EDIT8"), "0.00");
+    EXPECT_EQ(m().text("EDIT7"), "93.00");
+    EXPECT_EQ(m().text("EDIT10"), "465.00");
+}
