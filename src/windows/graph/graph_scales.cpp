@@ -100,16 +100,6 @@ bool boxesPass(GraphForm& g, std::span<const present::scale::BoxRow> boxes)
     return present::scale::checkBoxes(g, {boxes}, window);
 }
 
-// What an interval box's axis holds, for the test of a too small interval:
-// the span of the pair means on the linear X axis, the largest guide on a
-// symmetric one.
-double axisExtent(GraphForm& g, const present::scale::BoxRow& b)
-{
-    const records::GraphWindowSettings& gw = g.m.s.graphWindow;
-    return Guide(b.tag) == Guide::X ? std::fabs(gw.DIFF_X_MAX_GUIDE - gw.DIFF_X_MIN_GUIDE)
-                                    : std::fabs(guideValue(g, Guide(b.tag)));
-}
-
 void emptyEntries(Session& s, EmptiedEntries which)
 {
     if (which == EmptiedEntries::None) return;
@@ -175,12 +165,11 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const int d = s.data.DECIMAL_PLACES;
     double a = numeric::roundR(numeric::readValue(text, numeric::Overflow::SignedInfinity), d);
     if (interval) {
-        const double extent = axisExtent(g, b);
-        if (present::scale::intervalTooSmall(a, d, extent)) {
+        if (present::scale::intervalTooSmall(a, d)) {
             platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
             // The smallest interval the axis takes, held to the same test as
             // a typed one: a value the window cannot accept is never written.
-            a = present::scale::smallestInterval(d, extent);
+            a = present::scale::smallestInterval(d);
             GraphCheckWindow window(g);
             if (!present::scale::textPasses(displayForm(a, d), b.kind, window.reference(b))) {
                 refuseScale(g);
