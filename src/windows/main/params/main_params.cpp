@@ -316,6 +316,7 @@ void RADIO_ON(MainForm& m, int d)
     ++m.s.mainGraph.DECIMAL_PLACES_CHANGED;
     m.s.settings.clearEntries();
     if (blank) return;
+    dropUnentered(m);
     MAIN_SCALE_CHECK(m);
     SYOKIKA(m);
     ++m.s.app.CHANGE_COUNT;

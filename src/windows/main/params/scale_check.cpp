@@ -171,6 +171,22 @@ void acceptShownScale(MainForm& m)
     g.LAST_DIVISIONS_INDEX = m.control("COMBO1").index();
 }
 
+void dropUnentered(MainForm& m)
+{
+    const MainGraphSettings& g = m.s.mainGraph;
+    const std::pair<const char*, const std::string*> boxes[] = {{"EDIT8", &g.LAST_X_MIN_TEXT},
+                                                                {"EDIT7", &g.LAST_X_STEP_TEXT},
+                                                                {"EDIT13", &g.LAST_Y_MIN_TEXT},
+                                                                {"EDIT12", &g.LAST_Y_STEP_TEXT}};
+    for (const auto& [box, last] : boxes) {
+        if (numeric::isBlank(*last)) continue;
+        const double shown = numeric::readValue(m.text(box), numeric::Overflow::SignedInfinity);
+        // The check's rewrite may have changed the text, not the value.
+        if (shown != numeric::readValue(*last, numeric::Overflow::SignedInfinity))
+            m.setText(box, numeric::trim(*last));
+    }
+}
+
 void moveFocus(MainForm& m, const std::string& box, bool quiet)
 {
     platform::Control& c = m.control(box);

@@ -25,6 +25,10 @@ void refuse(MainForm& m, const std::string& box);
 // scale, and after each Enter in a minimum or interval box, whatever the
 // list holds (an empty list is not redrawn, yet the value stays accepted).
 void acceptShownScale(MainForm& m);
+// A minimum or interval box whose text was typed without Enter and never
+// drawn gets its last accepted text back, without a word: what a decimals
+// button shows anew is the scale on screen, spanning what it spanned.
+void dropUnentered(MainForm& m);
 
 // True while COMBO1 has no selected item or a blank one.
 bool divisionsBlank(MainForm& m);

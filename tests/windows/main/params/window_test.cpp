@@ -11,6 +11,8 @@
 
 #include "core/files/fixed_record_file.h"
 #include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
+#include "windows/main/form/decimals_buttons.h"
 #include "windows/main/params/main_params.h"
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
@@ -1164,4 +1166,26 @@ TEST_F(ParamsWindow, APairOnTheLineAtZeroKeepsTheAutomaticXAxisAtZero)
     EXPECT_EQ(m().text("EDIT8"), "0.00");
     EXPECT_EQ(m().text("EDIT7"), "93.00");
     EXPECT_EQ(m().text("EDIT10"), "465.00");
+}
+
+// A decimals button shows anew the scale on screen: an interval typed and
+// left without Enter, never drawn, is not used, and the axis spans what it
+// spanned, every pair inside it.
+TEST_F(ParamsWindow, ADecimalsButtonShowsTheScaleOnScreenNotATextLeftWithoutEnter)
+{
+    openShown("THREE.CSV", "8,218.8\r\n15,307.849\r\n22,80.87\r\n");
+    ASSERT_EQ(m().text("EDIT13") + " " + m().text("EDIT12") + " " + m().text("EDIT15"), "0.000 73.000 365.000");
+    platform::dialogScript().shown.clear();
+    clickInto("EDIT12");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-36.500"));
+    clickInto("EDIT7");
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+    ASSERT_EQ(m().text("EDIT12"), "36.500");
+
+    korvel::testing::userClick(widget(windows::main::form::decimalsButton(4)));
+    settle();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT13") + " " + m().text("EDIT12") + " " + m().text("EDIT15"), "0.0000 73.0000 365.0000");
+    EXPECT_EQ(numeric::readValue(vsc()[F::MAIN_Y_INTERVAL], numeric::Overflow::Zero), 73);
 }
