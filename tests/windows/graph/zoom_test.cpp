@@ -4,6 +4,7 @@
 // it leaves off the plot; only an interval below one unit of the decimals is
 // too small. Every act goes in as a user's does, from OPEN on.
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <cstdio>
 #include <string>
@@ -122,3 +123,29 @@ TEST_P(GraphZoomTable, AnIntervalTheDecimalsShowIsKept)
 
 INSTANTIATE_TEST_SUITE_P(Data, GraphZoomTable, ::testing::Range(size_t(0), zooms().size()),
                          [](const ::testing::TestParamInfo<size_t>& i) { return std::string(zooms()[i.param].name); });
+
+// A text left in a scale box without Enter, then a pick in a division list:
+// the text is judged as Enter judges it before the plot is drawn, an
+// interval the decimals cannot show included.
+TEST_F(GraphZoom, ATextLeftWithoutEnterIsJudgedAsEnterJudgesItBeforeADivisionListDraws)
+{
+    openFile("ZOOM.CSV", wideRange());
+    windows::graph::GraphForm& g = graphWindow();
+    harness.restartDialogs();
+    korvel::testing::userClick(g.control("EDIT18").widget(), QPoint(5, 5));
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(g.control("EDIT18").widget(), &all);
+    ASSERT_TRUE(typeAtFocus("0.04"));
+    QWidget* list = g.control("COMBO2").widget();
+    // The click gives the list the focus and opens it; Escape closes it.
+    korvel::testing::userClick(list);
+    if (QWidget* popup = QApplication::activePopupWidget()) korvel::testing::userKey(popup, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(list->hasFocus());
+    const int before = g.control("COMBO2").index();
+    korvel::testing::userKey(list, before > 0 ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_NE(g.control("COMBO2").index(), before);
+    const std::string tooSmall = std::string("BAD DATA|") + "設定した値が小さすぎます。     ";
+    EXPECT_EQ(messages(), std::vector<std::string>{tooSmall});
+    EXPECT_EQ(g.text("EDIT18"), "0.1");
+}
