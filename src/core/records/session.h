@@ -149,7 +149,7 @@ struct MainGraphSettings {
     // the next calculation.
     std::uint64_t SCALES_LIST_REVISION = 0;
     // Restore copies put back by the scale check after "BAD DATA": the
-    // scale's last accepted state (windows::main::params::acceptShownScale).
+    // scale's last accepted state (windows::main::params::acceptScale).
     std::string LAST_X_MIN_TEXT, LAST_X_STEP_TEXT, LAST_X_MAX_TEXT;
     std::string LAST_Y_MIN_TEXT, LAST_Y_STEP_TEXT, LAST_Y_MAX_TEXT;
     int LAST_DIVISIONS_INDEX = 1;

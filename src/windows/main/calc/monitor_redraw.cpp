@@ -227,7 +227,7 @@ void redrawOnce(MainForm& m)
 
     // The scale drawn is the last one accepted: a refused entry later goes
     // back to it, scales the user typed and the program took included.
-    windows::main::params::acceptShownScale(m);
+    windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
 
     DRAW_MONITOR_PLOT(m, MonitorSource::Redraw);
     m.timer("TIMER1").setEnabled(true);
@@ -283,7 +283,7 @@ void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
     const PlotCaller& caller = plotCaller(source);
     // Every calculation's scales are the last accepted ones, a recalculation
     // for a changed setting included: a refusal later puts back these.
-    if (caller.restoreCopies) windows::main::params::acceptShownScale(m);
+    if (caller.restoreCopies) windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
 
     const present::plot::MonitorModel model = present::plot::buildMonitor(monitorInput(m, source));
     {

@@ -138,7 +138,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
     m.setText(b.box, shownValue(std::isfinite(v) ? numeric::roundR(v, d) : v, d, t));
     if (refusalCount(m) == before) takeAccepted(m, b.box, m.text(b.box));
-    acceptShownScale(m);
+    acceptScale(m, AcceptedFrom::Boxes);
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     storeScaleRecord(m);
@@ -227,7 +227,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval, present::scale::ZeroInterval::Kept,
                                                    present::scale::Digits::Kept))
             m.setText(r.box, *txt);
-    acceptShownScale(m);
+    acceptScale(m, AcceptedFrom::Boxes);
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }

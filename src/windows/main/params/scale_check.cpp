@@ -159,15 +159,18 @@ void refuse(MainForm& m, const std::string& box)
     moveFocus(m, box, true);
 }
 
-void acceptShownScale(MainForm& m)
+void acceptScale(MainForm& m, AcceptedFrom from)
 {
     MainGraphSettings& g = m.s.mainGraph;
-    g.LAST_X_STEP_TEXT = m.text("EDIT7");
-    g.LAST_Y_STEP_TEXT = m.text("EDIT12");
-    g.LAST_X_MAX_TEXT = m.text("EDIT10");
-    g.LAST_Y_MAX_TEXT = m.text("EDIT15");
-    g.LAST_X_MIN_TEXT = m.text("EDIT8");
-    g.LAST_Y_MIN_TEXT = m.text("EDIT13");
+    const std::pair<std::string MainGraphSettings::*, std::pair<const char*, std::string MainGraphSettings::*>> rows[] = {
+        {&MainGraphSettings::LAST_X_STEP_TEXT, {"EDIT7", &MainGraphSettings::X_STEP_TEXT}},
+        {&MainGraphSettings::LAST_Y_STEP_TEXT, {"EDIT12", &MainGraphSettings::Y_STEP_TEXT}},
+        {&MainGraphSettings::LAST_X_MAX_TEXT, {"EDIT10", &MainGraphSettings::X_MAX_TEXT}},
+        {&MainGraphSettings::LAST_Y_MAX_TEXT, {"EDIT15", &MainGraphSettings::Y_MAX_TEXT}},
+        {&MainGraphSettings::LAST_X_MIN_TEXT, {"EDIT8", &MainGraphSettings::X_MIN_TEXT}},
+        {&MainGraphSettings::LAST_Y_MIN_TEXT, {"EDIT13", &MainGraphSettings::Y_MIN_TEXT}},
+    };
+    for (const auto& [last, source] : rows) g.*last = from == AcceptedFrom::Drawn ? g.*source.second : m.text(source.first);
     g.LAST_DIVISIONS_INDEX = m.control("COMBO1").index();
 }
 
