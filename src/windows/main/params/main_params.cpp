@@ -191,6 +191,34 @@ int divisionCount(MainForm& m)
     return std::isfinite(n) && n > 0 ? static_cast<int>(n) : 0;
 }
 
+// An interval as Enter takes it: in the decimals in use, raised (and told)
+// where its divisions reach less than a fifteenth of the axis's data.
+struct LimitedInterval {
+    std::string text;
+    bool raised = false;
+};
+LimitedInterval limitedInterval(MainForm& m, const IntervalBox& b, double v, int divisions)
+{
+    const int d = m.s.data.DECIMAL_PLACES;
+    const IntervalLimit lim = limitInterval(v, d, divisions, m.s.mainGraph.*b.largest);
+    if (lim.tooSmall) showBadData(m, kTooSmallText);
+    return {shownValue(lim.interval, d, numeric::numberText(lim.interval)), lim.tooSmall};
+}
+
+// An interval typed and left without Enter, which the update button and
+// the division list apply, is judged as Enter judges it: one too small for
+// the data is raised, not drawn with the data off the plot.
+void limitUnentered(MainForm& m)
+{
+    const int n = divisionCount(m);
+    for (const IntervalBox* b : {&xInterval(), &yInterval()}) {
+        const double v = numeric::readValue(m.text(b->box), numeric::Overflow::SignedInfinity);
+        const double last = numeric::readValue(m.s.mainGraph.*b->lastStep, numeric::Overflow::SignedInfinity);
+        if (!std::isfinite(v) || v == 0 || v == last) continue;
+        if (const LimitedInterval l = limitedInterval(m, *b, v, n); l.raised) m.setText(b->box, l.text);
+    }
+}
+
 void intervalCommitted(MainForm& m, const IntervalBox& b)
 {
     const auto committed = splitCommit(m.text(b.box));
@@ -212,12 +240,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     if (n > 0) m.s.mainGraph.AXIS_DIVISIONS = n;
     const int d = m.s.data.DECIMAL_PLACES;
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
-    std::string shown = t;
-    if (std::isfinite(v)) {
-        const IntervalLimit lim = limitInterval(v, d, n, m.s.mainGraph.*b.largest);
-        if (lim.tooSmall) showBadData(m, kTooSmallText);
-        shown = shownValue(lim.interval, d, numeric::numberText(lim.interval));
-    }
+    const std::string shown = std::isfinite(v) ? limitedInterval(m, b, v, n).text : t;
     m.setText(b.box, shown);
     if (refusalCount(m) == before && numeric::readValue(shown, numeric::Overflow::SignedInfinity) != 0)
         takeAccepted(m, b.box, shown);
@@ -237,6 +260,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
 void updateParameters(MainForm& m, bool fromButton)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
+    limitUnentered(m);
     storeScaleRecord(m);
     MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
     ++m.s.app.CHANGE_COUNT;

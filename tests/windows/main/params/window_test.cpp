@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/files/fixed_record_file.h"
@@ -1188,4 +1189,45 @@ TEST_F(ParamsWindow, ADecimalsButtonShowsTheScaleOnScreenNotATextLeftWithoutEnte
     EXPECT_EQ(messages(), 0u) << lastMessage();
     EXPECT_EQ(m().text("EDIT13") + " " + m().text("EDIT12") + " " + m().text("EDIT15"), "0.0000 73.0000 365.0000");
     EXPECT_EQ(numeric::readValue(vsc()[F::MAIN_Y_INTERVAL], numeric::Overflow::Zero), 73);
+}
+
+// The update button and the division list apply an interval typed and left
+// without Enter, judged as Enter judges it: too small for the data, it is
+// raised with a word, not drawn with every pair off the plot.
+TEST_F(ParamsWindow, AnIntervalLeftWithoutEnterIsJudgedAsEnterBeforeTheUpdateOrTheDivisionListDraws)
+{
+    struct Way {
+        const char* name;
+        std::function<void()> apply;
+        const char* raised;  // floor(307.849 / divisions)
+    };
+    const Way ways[] = {
+        {"update button", [&] { click("BUTTON6"); }, "61.000"},
+        {"division list",
+         [&] {
+             QWidget* list = widget("COMBO1");
+             korvel::testing::userClick(list);
+             if (QWidget* popup = QApplication::activePopupWidget()) korvel::testing::userKey(popup, Qt::Key_Escape);
+             ASSERT_TRUE(list->hasFocus());
+             korvel::testing::userKey(list, Qt::Key_Down);
+             ASSERT_EQ(m().control("COMBO1").item(m().control("COMBO1").index()), " 6");
+         },
+         "51.000"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        openShown(std::string(way.raised) + ".CSV", "8,218.8\r\n15,307.849\r\n22,80.87\r\n");
+        ASSERT_EQ(m().text("EDIT12"), "73.000");
+        platform::dialogScript().shown.clear();
+        clickInto("EDIT12");
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus("1"));
+        clickInto("EDIT7");
+        ASSERT_EQ(messages(), 0u) << lastMessage();
+        way.apply();
+        activate();
+        EXPECT_EQ(messages(), 1u);
+        EXPECT_EQ(lastMessage(), kSmall);
+        EXPECT_EQ(m().text("EDIT12"), way.raised);
+    }
 }
