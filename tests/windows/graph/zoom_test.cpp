@@ -13,6 +13,7 @@
 #include "main_path_fixture.h"
 #include "support/user_input.h"
 #include "windows/graph/graph_window.h"
+#include "windows/main/form/decimals_buttons.h"
 
 using platform::Answer;
 
@@ -148,4 +149,27 @@ TEST_F(GraphZoom, ATextLeftWithoutEnterIsJudgedAsEnterJudgesItBeforeADivisionLis
     const std::string tooSmall = std::string("BAD DATA|") + "設定した値が小さすぎます。     ";
     EXPECT_EQ(messages(), std::vector<std::string>{tooSmall});
     EXPECT_EQ(g.text("EDIT18"), "0.1");
+}
+
+// Pairs in thousandths shown at no decimals: the residual Xi guides read 0
+// in their texts, yet the residual X boxes keep their bounds, and a value
+// far beyond them is refused.
+TEST_F(GraphZoom, ThousandthsAtNoDecimalsKeepTheResidualXBoxesBounded)
+{
+    openFile("MILLI.CSV", "-0.012,-0.009\r\n-0.004,-0.006\r\n0.003,0.005\r\n0.008,0.007\r\n0.015,0.019\r\n");
+    korvel::testing::userClick(widget(windows::main::form::decimalsButton(0)));
+    settle();
+    windows::graph::GraphForm& g = graphWindow();
+    press(g, "BUTTON20", {Answer::Yes});
+    platform::FormWindow* e = g.m.s.windows.FORM3_OBJECT.data();
+    ASSERT_TRUE(e && e->isVisible());
+    harness.restartDialogs();
+    for (const char* box : {"EDIT31", "EDIT32"}) {
+        SCOPED_TRACE(box);
+        const std::string before = e->control(box).text();
+        enter(*e, box, "99999999");
+        EXPECT_EQ(messages(), std::vector<std::string>{std::string("BAD DATA|") + "値が許される範囲を超えています。   "});
+        EXPECT_EQ(e->control(box).text(), before);
+        harness.restartDialogs();
+    }
 }
