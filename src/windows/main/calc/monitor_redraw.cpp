@@ -152,7 +152,7 @@ void redrawOnce(MainForm& m)
         // Nothing to draw, but the headings over the list show the titles
         // in force, not those of a data set before a paste.
         for (const auto& [box, copy] : {std::pair{"EDIT6", "EDIT9"}, std::pair{"EDIT11", "EDIT14"}})
-            if (const std::string t = numeric::trim(m.text(box)); !t.empty()) m.setText(copy, t);
+            m.setText(copy, numeric::trim(m.text(box)));
         return;
     }
 
