@@ -321,6 +321,27 @@ void showScalesIn(MainForm& m, int d)
 
 }  // namespace
 
+namespace {
+
+// An empty list is not redrawn: the decimals chosen are those in use at
+// once, and the scale boxes show the scale in them, which is the scale's
+// accepted state (a refusal puts back these texts, not those of the
+// decimals before).
+void showWithoutRedraw(MainForm& m, int d)
+{
+    m.s.data.DECIMAL_PLACES = d;
+    for (const Rewrite& r : {Rewrite{"EDIT8", false}, Rewrite{"EDIT7", true}, Rewrite{"EDIT13", false},
+                             Rewrite{"EDIT12", true}}) {
+        if (numeric::isBlank(m.text(r.box))) continue;
+        if (auto t = present::scale::reformatted(m.text(r.box), d, r.interval, present::scale::ZeroInterval::Kept,
+                                                 present::scale::Digits::Kept))
+            m.setText(r.box, *t);
+    }
+    acceptScale(m, AcceptedFrom::Boxes);
+}
+
+}  // namespace
+
 int readDecimalsChoice(const Session& s)
 {
     const int d = records::optionChoice(s, files::DECIMALS_OPTION);
@@ -350,6 +371,7 @@ void RADIO_ON(MainForm& m, int d)
     // The scales shown anew are the program's: their ends bound the boxes
     // from now on, so going back to more decimals refuses none of them.
     m.scaleCheck.holdShownScale = true;
+    if (m.s.data.LIST_ROW_COUNT == 0) showWithoutRedraw(m, d);
     storeAndRedraw(m);
 }
 

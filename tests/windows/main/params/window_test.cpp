@@ -315,9 +315,10 @@ TEST_F(ParamsWindow, DecimalsButtonStoresItsChoice)
     EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 1);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 1);
-    // The graph and evaluation window settings are given up.
+    // The graph and evaluation window settings are given up; with no list
+    // to redraw, the boxes show the scale in the decimals chosen at once.
     EXPECT_EQ(vscBytes(),
-              std::string("\"X\",\"Y\",\"0\",\"1\",\"0\",\"1\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+              std::string("\"X\",\"Y\",\"0.000\",\"1.000\",\"0.000\",\"1.000\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
                           "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\",\"\"\r\n\x1A"));
 }
 
@@ -1230,4 +1231,37 @@ TEST_F(ParamsWindow, AnIntervalLeftWithoutEnterIsJudgedAsEnterBeforeTheUpdateOrT
         EXPECT_EQ(lastMessage(), kSmall);
         EXPECT_EQ(m().text("EDIT12"), way.raised);
     }
+}
+
+// A decimals button on an emptied list: no redraw follows, yet the boxes
+// show the scale in the decimals chosen at once, and a refusal after it
+// puts back those texts.
+TEST_F(ParamsWindow, ADecimalsButtonOnAnEmptiedListShowsTheScaleInTheDecimalsChosen)
+{
+    m().show();
+    activate();
+    clickInto("EDIT1");
+    for (const char* v : {"5\n", "156.85\n", "88.8\n", "38.21\n"}) ASSERT_TRUE(typeAtFocus(v));
+    platform::dialogScript().answers = {platform::Answer::Yes};
+    click("BUTTON1");
+    activate();
+    ASSERT_EQ(m().text("EDIT8") + " " + m().text("EDIT7"), "0.00 21.00");
+    for (int i = 0; i < 2; ++i) {
+        platform::dialogScript().answers = {platform::Answer::Yes};
+        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+        korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center(), true);
+        settle();
+        activate();
+    }
+    ASSERT_EQ(m().control("LIST1").count(), 0);
+    platform::dialogScript().shown.clear();
+
+    korvel::testing::userClick(widget(windows::main::form::decimalsButton(4)));
+    settle();
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT8") + " " + m().text("EDIT7"), "0.0000 21.0000");
+    enter("EDIT7", "99999999");
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(m().text("EDIT8") + " " + m().text("EDIT7"), "0.0000 21.0000");
 }
