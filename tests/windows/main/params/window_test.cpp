@@ -160,6 +160,32 @@ protected:
         m().raise();
         settle();
     }
+
+    // Two pairs typed, 計算 (X 0.00 / 21.00 / 105.00), then both rows
+    // deleted with a double-click and はい: the boxes keep the scale.
+    void calculatedThenEmptied()
+    {
+        m().show();
+        activate();
+        clickInto("EDIT1");
+        for (const char* v : {"5\n", "156.85\n", "88.8\n", "38.21\n"}) ASSERT_TRUE(typeAtFocus(v));
+        ASSERT_EQ(m().control("LIST1").count(), 2);
+        platform::dialogScript().answers = {platform::Answer::Yes};
+        click("BUTTON1");
+        activate();
+        ASSERT_EQ(m().text("EDIT8") + " " + m().text("EDIT7") + " " + m().text("EDIT10"), "0.00 21.00 105.00");
+        for (int i = 0; i < 2; ++i) {
+            platform::dialogScript().answers = {platform::Answer::Yes};
+            m().control("LIST1").setTopRow(0);
+            auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+            korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center(),
+                                       true);
+            settle();
+            activate();
+        }
+        ASSERT_EQ(m().control("LIST1").count(), 0);
+        platform::dialogScript().shown.clear();
+    }
 };
 
 const std::string kRange = std::string("BAD DATA|") + kOutOfRangeText;
@@ -1128,26 +1154,7 @@ TEST_F(ParamsWindow, EveryLambdaTheBoxAcceptsShowsWhole)
 // not redrawn for an empty list, yet what the check accepted stays.
 TEST_F(ParamsWindow, ARefusalAfterTheListWasEmptiedPutsBackTheTextsLastAccepted)
 {
-    m().show();
-    activate();
-    clickInto("EDIT1");
-    for (const char* v : {"5\n", "156.85\n", "88.8\n", "38.21\n"}) ASSERT_TRUE(typeAtFocus(v));
-    ASSERT_EQ(m().control("LIST1").count(), 2);
-    platform::dialogScript().answers = {platform::Answer::Yes};
-    click("BUTTON1");
-    activate();
-    ASSERT_EQ(m().text("EDIT8") + " " + m().text("EDIT7") + " " + m().text("EDIT10"), "0.00 21.00 105.00");
-    for (int i = 0; i < 2; ++i) {
-        platform::dialogScript().answers = {platform::Answer::Yes};
-        m().control("LIST1").setTopRow(0);
-        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
-        korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center(), true);
-        settle();
-        activate();
-    }
-    ASSERT_EQ(m().control("LIST1").count(), 0);
-    platform::dialogScript().shown.clear();
-
+    ASSERT_NO_FATAL_FAILURE(calculatedThenEmptied());
     enter("EDIT7", "111.00");
     ASSERT_EQ(messages(), 0u) << lastMessage();
     const std::string accepted = scaleTexts();
@@ -1238,24 +1245,7 @@ TEST_F(ParamsWindow, AnIntervalLeftWithoutEnterIsJudgedAsEnterBeforeTheUpdateOrT
 // puts back those texts.
 TEST_F(ParamsWindow, ADecimalsButtonOnAnEmptiedListShowsTheScaleInTheDecimalsChosen)
 {
-    m().show();
-    activate();
-    clickInto("EDIT1");
-    for (const char* v : {"5\n", "156.85\n", "88.8\n", "38.21\n"}) ASSERT_TRUE(typeAtFocus(v));
-    platform::dialogScript().answers = {platform::Answer::Yes};
-    click("BUTTON1");
-    activate();
-    ASSERT_EQ(m().text("EDIT8") + " " + m().text("EDIT7"), "0.00 21.00");
-    for (int i = 0; i < 2; ++i) {
-        platform::dialogScript().answers = {platform::Answer::Yes};
-        auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
-        korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center(), true);
-        settle();
-        activate();
-    }
-    ASSERT_EQ(m().control("LIST1").count(), 0);
-    platform::dialogScript().shown.clear();
-
+    ASSERT_NO_FATAL_FAILURE(calculatedThenEmptied());
     korvel::testing::userClick(widget(windows::main::form::decimalsButton(4)));
     settle();
     activate();
