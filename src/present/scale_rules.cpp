@@ -6,7 +6,6 @@
 
 #include "core/numeric/numeric.h"
 #include "core/records/session.h"
-#include "core/stats/axis_scale.h"
 #include "platform/form_window.h"
 
 namespace present {
@@ -63,25 +62,13 @@ std::optional<std::string> absoluteText(std::string_view text)
     return numeric::numberText(std::fabs(v));
 }
 
-namespace {
-
-// A ten-thousandth of what the axis holds, the least one interval may be
-// (ten of them end the axis a thousand times short of its data).
-double leastInterval(double extent) { return std::isfinite(extent) ? std::fabs(extent) / 10000 : 0; }
-
-}  // namespace
-
-bool intervalTooSmall(double value, int d, double extent)
+bool intervalTooSmall(double value, int d)
 {
-    const double shown = std::fabs(numeric::roundR(value, d));
     // A rounding error below one unit still shows the unit.
-    return shown < unitOf(d) * (1 - 1e-6) || shown < leastInterval(extent) * (1 - 1e-9);
+    return std::fabs(numeric::roundR(value, d)) < unitOf(d) * (1 - 1e-6);
 }
 
-double smallestInterval(int d, double extent)
-{
-    return stats::intervalAtLeast(std::max(unitOf(d), leastInterval(extent)), d);
-}
+double smallestInterval(int d) { return unitOf(d); }
 
 std::string shownText(std::string_view boxText, int d)
 {

@@ -64,15 +64,14 @@ bool zeroRefused(std::string_view boxText);
 // (trimmed) text reads below 0, else nothing.
 std::optional<std::string> absoluteText(std::string_view text);
 // An interval too small for its axis, judged as its box will show it
-// (rounded to d decimals): below one unit of d (it would show as 0, and so
-// would every label), or below a ten-thousandth of what the axis holds
-// (`extent`: the largest size of a symmetric axis's values, the span of a
-// linear axis's), which would put the data a thousand heights off the
-// plot. Data in thousandths take 0.001, data in tens of thousands no
-// interval below a few units.
-bool intervalTooSmall(double value, int d, double extent);
-// The smallest interval of d decimals that is not too small.
-double smallestInterval(int d, double extent);
+// (rounded to d decimals): below one unit of d, where it would show as 0,
+// and so would every label. Any interval the decimals show is the user's
+// zoom, however much of the data it leaves off the plot (the low decade of
+// wide-range data): data in thousandths take 0.001, data in tens of
+// thousands an interval of 1.
+bool intervalTooSmall(double value, int d);
+// The smallest interval of d decimals that is not too small: one unit.
+double smallestInterval(int d);
 // What the rewrite does with an interval the mask would show as 0 (0.004995
 // at d = 2): keep it (the main and graph windows, which read a stored 0 as not
 // set), or show one unit of d instead, the smallest interval it can show.

@@ -114,6 +114,17 @@ struct StatResults {
     bool DEMING_LINE_UNAVAILABLE = false;
 };
 
+// The monitor plot's scale is one value, per axis its minimum, interval and
+// maximum with the division choice and the decimals in use: SCALE_X/SCALE_Y
+// and their texts are what the plot draws, and the main window's boxes show
+// those texts; the bounds of its check come from the data listed and the
+// sizes the scale was made to hold (X_AXIS_SIZE, Y_AXIS_SIZE); the restore
+// copies (LAST_*) are its last accepted state, which a refusal puts back;
+// the side file stores what the boxes accepted. Only a calculation (the
+// automatic scale or the one stored), the redraw from the side file, an
+// Enter in a minimum or interval box, a decimals button and the division
+// list change it; a value left in a box without Enter is judged by the
+// check before anything draws from it.
 struct MainGraphSettings {
     int GRAPH_UPDATE_COUNT = 0;
     int DECIMAL_PLACES_CHANGED = 0;
@@ -139,7 +150,8 @@ struct MainGraphSettings {
     // typed pair, new data) they are the scales of the data before it until
     // the next calculation.
     std::uint64_t SCALES_LIST_REVISION = 0;
-    // Restore copies put back by the scale check after "BAD DATA".
+    // Restore copies put back by the scale check after "BAD DATA": the
+    // scale's last accepted state (windows::main::params::acceptScale).
     std::string LAST_X_MIN_TEXT, LAST_X_STEP_TEXT, LAST_X_MAX_TEXT;
     std::string LAST_Y_MIN_TEXT, LAST_Y_STEP_TEXT, LAST_Y_MAX_TEXT;
     int LAST_DIVISIONS_INDEX = 1;

@@ -24,10 +24,14 @@ LeastSquares leastSquares(std::span<const double> x, std::span<const double> y, 
 // plus sign of Sxy b^2 + (lambda Sxx - Syy) b - lambda Sxy = 0. Needs Sxy != 0;
 // the slope then has the sign of Sxy. Every Deming line of the program goes
 // through here.
+// Where D < 0 and |D| dwarfs Sxy (one pair far from the others along X),
+// D + root cancels to a few digits (the slope came out wrong in its third
+// digit): the root is then taken in its other form, 2 lambda Sxy / (root - D).
 inline double demingSlope(double sxx, double syy, double sxy, double lambda)
 {
-    const double d = syy - lambda * sxx;
-    return (d + std::sqrt(d * d + 4.0 * lambda * sxy * sxy)) / (2.0 * sxy);
+    const double d = syy - lambda * sxx, q = 4.0 * lambda * sxy * sxy;
+    const double root = std::sqrt(d * d + q);
+    return d < 0.0 && d * d > 16.0 * q ? 2.0 * lambda * sxy / (root - d) : (d + root) / (2.0 * sxy);
 }
 
 struct StructuralRelation {

@@ -621,9 +621,15 @@ void residualPlot(Run& r)
         windows::evaluation::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
     for (const std::string& row : g.rows) r.listRows.push_back(row);
     r.f.control("LIST3").setItems(r.listRows);
-    // The guide texts made just now.
-    s.evalWindow.RESID_X_MAX_GUIDE = numeric::val(g.xiMax);
-    s.evalWindow.RESID_X_MIN_GUIDE = numeric::val(g.xiMin);
+    // The guide texts made just now. Xi finer than the texts show
+    // (thousandths at no decimals) read as 0 there, which would leave the
+    // residual X boxes without bounds: such a guide keeps its own value.
+    const auto guideNumber = [&r](const std::string& text, double value) {
+        const double n = numeric::val(text);
+        return n == 0 && value != 0 && std::fabs(value) < std::pow(10.0, -r.d) ? value : n;
+    };
+    s.evalWindow.RESID_X_MAX_GUIDE = guideNumber(g.xiMax, rp.xiMax);
+    s.evalWindow.RESID_X_MIN_GUIDE = guideNumber(g.xiMin, rp.xiMin);
     s.evalWindow.RESID_Y_MAX_GUIDE = numeric::val(g.eExtreme);
     ownResidualXScale(r, rp, xs);
 

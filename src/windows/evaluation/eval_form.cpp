@@ -119,19 +119,6 @@ public:
     }
 };
 
-// What the axis of a box holds: the span of its guides on a linear X axis,
-// the size of its largest value on a symmetric Y axis.
-double axisExtent(const Session& s, EvalGuide g)
-{
-    switch (g) {
-    case EvalGuide::DiffX: return std::fabs(s.graphWindow.DIFF_X_MAX_GUIDE - s.graphWindow.DIFF_X_MIN_GUIDE);
-    case EvalGuide::DiffY: return std::fabs(s.graphWindow.DIFF_Y_MAX_GUIDE);
-    case EvalGuide::ResidX: return std::fabs(s.evalWindow.RESID_X_MAX_GUIDE - s.evalWindow.RESID_X_MIN_GUIDE);
-    case EvalGuide::ResidY: return std::fabs(s.evalWindow.RESID_Y_MAX_GUIDE);
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value)
@@ -139,9 +126,8 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
     if (!isInterval(b) || !std::isfinite(value)) return std::nullopt;
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
-    const double extent = axisExtent(s, b.guide);
-    if (!present::scale::intervalTooSmall(value, d, extent)) return std::nullopt;
-    const auto t = numeric::formatX(present::scale::smallestInterval(d, extent), d);
+    if (!present::scale::intervalTooSmall(value, d)) return std::nullopt;
+    const auto t = numeric::formatX(present::scale::smallestInterval(d), d);
     if (!t) return std::nullopt;
     SmallInterval out{numeric::trim(*t), false};
     out.passes = checkPasses(s, b, out.text);

@@ -65,6 +65,14 @@ const present::scale::BoxRow& scaleBox(const std::string& name)
 
 void refuseScale(GraphForm& g);
 
+// An interval the decimals in use show as 0 is too small: told, it becomes
+// the smallest interval they show, whose text this returns.
+std::string tooSmallRaised(GraphForm& g, int d)
+{
+    platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
+    return displayForm(present::scale::smallestInterval(d), d);
+}
+
 // The range test (strictly inside +/- 5 guides) and, for intervals, the
 // zero test. A guide of 0 leaves its box untested (all pairs of one mean,
 // X = Y in every pair, or a largest residual of 0 would otherwise refuse
@@ -84,6 +92,17 @@ public:
         refuseScale(g_);
         return present::scale::AfterRefusal::Stop;
     }
+    // A text left in an interval box without Enter is taken as Enter takes
+    // it: one the decimals show as 0 (not 0 itself, which stands for no
+    // interval) becomes the smallest they show, which the bounds always take.
+    void accepted(const present::scale::BoxRow& b, const std::string& text) override
+    {
+        if (b.kind != present::scale::BoxKind::Interval) return;
+        const int d = g_.m.s.data.DECIMAL_PLACES;
+        const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
+        if (std::isfinite(v) && v != 0 && present::scale::intervalTooSmall(v, d))
+            g_.setText(b.box, tooSmallRaised(g_, d));
+    }
     // Every box is rewritten in the mask of the decimals in use.
     std::string shown(const present::scale::BoxRow&, const std::string& text) override
     {
@@ -98,16 +117,6 @@ bool boxesPass(GraphForm& g, std::span<const present::scale::BoxRow> boxes)
 {
     GraphCheckWindow window(g);
     return present::scale::checkBoxes(g, {boxes}, window);
-}
-
-// What an interval box's axis holds, for the test of a too small interval:
-// the span of the pair means on the linear X axis, the largest guide on a
-// symmetric one.
-double axisExtent(GraphForm& g, const present::scale::BoxRow& b)
-{
-    const records::GraphWindowSettings& gw = g.m.s.graphWindow;
-    return Guide(b.tag) == Guide::X ? std::fabs(gw.DIFF_X_MAX_GUIDE - gw.DIFF_X_MIN_GUIDE)
-                                    : std::fabs(guideValue(g, Guide(b.tag)));
 }
 
 void emptyEntries(Session& s, EmptiedEntries which)
@@ -175,12 +184,10 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const int d = s.data.DECIMAL_PLACES;
     double a = numeric::roundR(numeric::readValue(text, numeric::Overflow::SignedInfinity), d);
     if (interval) {
-        const double extent = axisExtent(g, b);
-        if (present::scale::intervalTooSmall(a, d, extent)) {
-            platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
+        if (present::scale::intervalTooSmall(a, d)) {
             // The smallest interval the axis takes, held to the same test as
             // a typed one: a value the window cannot accept is never written.
-            a = present::scale::smallestInterval(d, extent);
+            a = numeric::readValue(tooSmallRaised(g, d), numeric::Overflow::SignedInfinity);
             GraphCheckWindow window(g);
             if (!present::scale::textPasses(displayForm(a, d), b.kind, window.reference(b))) {
                 refuseScale(g);

@@ -192,6 +192,19 @@ TEST(Lines, ACovarianceOfRoundingAloneLeavesTheStructuralLineOut)
     }
 }
 
+// One pair far from the others along X: Sxx dwarfs Syy and Sxy, and the
+// root of the slope's equation must not cancel to a few digits. The values
+// are those of a 50-digit computation of the same formula.
+TEST(Lines, APairFarAlongXKeepsTheStructuralSlopeToItsLastDigits)
+{
+    const std::vector<double> x{-0.101, -0.006, -78780.047}, y{-0.042, -0.073, -0.073};
+    const Calculation c = calculate(x, y, "1.00", false);
+    ASSERT_EQ(c.outcome, CalcOutcome::Completed);
+    ASSERT_TRUE(c.structural.lineAvailable);
+    EXPECT_NEAR(c.structural.slope, 1.9675010461944596e-07, 1e-18);
+    EXPECT_NEAR(c.structural.intercept, -0.0574999988195213, 1e-12);
+}
+
 TEST(Lines, PointsOnALine)
 {
     const std::vector<double> x{1, 2, 3, 4, 5}, y{2, 4, 6, 8, 10};

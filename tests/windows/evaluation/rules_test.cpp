@@ -58,23 +58,24 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         {"EDIT29", 0, 2, "0", "7.00", true, nullptr},
         {"EDIT29", 0, 2, "", "7.00", true, nullptr},
         {"EDIT29", 0, 2, "abc", "7.00", true, nullptr},
-        // An interval is too small below one unit of the decimals or a
-        // ten-thousandth of what its axis holds; it becomes the smallest
-        // interval the axis takes.
+        // An interval is too small only below one unit of the decimals,
+        // where it would show as 0; it becomes that unit. Whatever the
+        // decimals show is kept, however small against what its axis holds.
         {"EDIT30", 10, 3, "0.002", "0.002", false, nullptr},
         {"EDIT30", 10, 3, "0.003", "0.003", false, nullptr},
         {"EDIT30", 10, 3, "0.0035", "0.004", false, nullptr},
         {"EDIT30", 0.012, 3, "0.001", "0.001", false, nullptr},  // differences in thousandths
         {"EDIT30", 0.012, 3, "0.0004", "0.001", false, "0.001"},
-        {"EDIT30", 30000, 0, "2", "3", false, "3"},  // tens of thousands
-        {"EDIT30", 30000, 0, "3", "3", false, nullptr},
+        {"EDIT30", 30000, 0, "2", "2", false, nullptr},  // tens of thousands
+        {"EDIT30", 30000, 0, "0.4", "1", false, "1"},
         // Data within one unit of the decimals in use: the bounds take that
         // unit, and the box the least interval it shows, which the next
         // check accepts too.
         {"EDIT30", 0.0001, 1, "0.01", "0.1", false, "0.1"},
         {"EDIT30", 0.0001, 1, "0.6", "7.0", true, nullptr},
         {"EDIT32", 10, 4, "0.0030", "0.0030", false, nullptr},
-        {"EDIT32", 10, 4, "0.0009", "0.0010", false, "0.0010"},
+        {"EDIT32", 10, 4, "0.0009", "0.0009", false, nullptr},
+        {"EDIT32", 10, 4, "0.00004", "0.0001", false, "0.0001"},
         {"EDIT32", 10, 4, "0.0031", "0.0031", false, nullptr},
         {"EDIT32", 10, 2, "0.00499", "0.01", false, "0.01"},
         {"EDIT32", 10, 2, "0.005", "0.01", false, nullptr},

@@ -48,7 +48,6 @@ TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
         {10, 10, "1", "EDIT20", "", true, "0.00"},
         {10, 10, "1", "EDIT19", "-2", true, "2.00"},
         {10, 10, "1", "EDIT19", "", false, nullptr},
-        {10, 10, "1", "EDIT18", "0.004", true, "0.00"},
         // A Y or residual guide of 0 (X = Y in every pair, a largest residual
         // of 0) leaves its box untested: only the sign step runs.
         {10, 0, "1", "EDIT19", "0", true, "0.00"},
@@ -102,13 +101,20 @@ TEST_F(GraphCheckTest, TheFirstRefusalEndsTheCheck)
     EXPECT_EQ(messages(), 2);  // one message for two bad boxes
 }
 
-TEST_F(GraphCheckTest, AValueRoundedToZeroIsRefusedByTheNextCheck)
+// An interval the decimals show as 0 is taken as Enter takes it: too small,
+// it becomes the least interval they show, which the next check takes too
+// (a check never writes a value it then refuses).
+TEST_F(GraphCheckTest, AnIntervalRoundedToZeroIsTooSmallAndTheNextCheckTakesIt)
 {
     windows::graph::GraphForm& g = ready(10, 10);
     g.setText("EDIT18", "0.004");
     EXPECT_TRUE(check(g));
-    EXPECT_EQ(g.text("EDIT18"), "0.00");
-    EXPECT_FALSE(check(g));
+    ASSERT_EQ(messages(), 1);
+    EXPECT_EQ(lastMessage()->text, "設定した値が小さすぎます。     ");
+    EXPECT_EQ(g.text("EDIT18"), "0.01");
+    EXPECT_TRUE(check(g));
+    EXPECT_EQ(messages(), 1);
+    EXPECT_EQ(g.text("EDIT18"), "0.01");
 }
 
 // Every handler that runs the check, with its entries and whether it removes

@@ -64,12 +64,13 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
         {0, "EDIT20", "7.4991\r\n", 40, false, "8", false},
         {2, "EDIT18", "-12\r\n", 40, false, "12.00", false},
         {2, "EDIT18", "0\r\n", 40, true, nullptr, false},
-        // Too small below one unit of the decimals or a ten-thousandth of
-        // the means' span (40): the smallest interval the axis takes.
-        {3, "EDIT18", "0.003\r\n", 40, false, "0.004", true},
-        {3, "EDIT18", "0.004\r\n", 40, false, "0.004", false},
+        // Too small only below one unit of the decimals, where it would
+        // show as 0: the smallest interval the axis takes. Whatever the
+        // decimals show is kept, however small against the means' span (40).
+        {3, "EDIT18", "0.003\r\n", 40, false, "0.003", false},
+        {3, "EDIT18", "0.0004\r\n", 40, false, "0.001", true},
         {4, "EDIT18", "0.0041\r\n", 40, false, "0.0041", false},
-        {4, "EDIT18", "0.0029\r\n", 40, false, "0.0040", true},
+        {4, "EDIT18", "0.0001\r\n", 40, false, "0.0001", false},
         {2, "EDIT18", "0.004\r\n", 40, false, "0.01", true},
         {2, "EDIT18", "0.005\r\n", 40, false, "0.01", false},
         {0, "EDIT18", "0.3\r\n", 40, false, "1", true},

@@ -29,9 +29,6 @@ void DRAW_MONITOR_PLOT(MainForm&, MonitorSource);
 // The pairs are a view into the session's table.
 present::plot::MonitorInput monitorInput(MainForm&, MonitorSource source);
 
-// The seven restore copies of the scale texts and the division choice.
-void takeRestoreCopies(MainForm&);
-
 // The end of a calculation cancelled with the Z key.
 void CALC_CANCEL(MainForm&);
 

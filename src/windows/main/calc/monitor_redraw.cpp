@@ -17,6 +17,7 @@
 #include "windows/main/calc/monitor.h"
 #include "present/progress_panel.h"
 #include "present/scale_rules.h"
+#include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
 #include "present/plot/calc_text.h"
 #include "windows/main/entry/cancel_ending.h"
@@ -148,7 +149,13 @@ void redrawOnce(MainForm& m)
     MainGraphSettings& g = s.mainGraph;
 
     s.data.LIST_ROW_COUNT = m.control("LIST1").count();
-    if (s.data.LIST_ROW_COUNT == 0) return;
+    if (s.data.LIST_ROW_COUNT == 0) {
+        // Nothing to draw, but the headings over the list show the titles
+        // in force, not those of a data set before a paste.
+        for (const auto& [box, copy] : {std::pair{"EDIT6", "EDIT9"}, std::pair{"EDIT11", "EDIT14"}})
+            m.setText(copy, numeric::trim(m.text(box)));
+        return;
+    }
 
     PROGRESS_TEXT(m, Progress::Calculation);
     PROGRESS_BLOCKS(m, 1);
@@ -227,7 +234,7 @@ void redrawOnce(MainForm& m)
 
     // The scale drawn is the last one accepted: a refused entry later goes
     // back to it, scales the user typed and the program took included.
-    takeRestoreCopies(m);
+    windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
 
     DRAW_MONITOR_PLOT(m, MonitorSource::Redraw);
     m.timer("TIMER1").setEnabled(true);
@@ -242,18 +249,6 @@ void redrawOnce(MainForm& m)
 }
 
 }  // namespace
-
-void takeRestoreCopies(MainForm& m)
-{
-    MainGraphSettings& g = m.s.mainGraph;
-    g.LAST_X_STEP_TEXT = g.X_STEP_TEXT;
-    g.LAST_Y_STEP_TEXT = g.Y_STEP_TEXT;
-    g.LAST_X_MAX_TEXT = g.X_MAX_TEXT;
-    g.LAST_Y_MAX_TEXT = g.Y_MAX_TEXT;
-    g.LAST_X_MIN_TEXT = g.X_MIN_TEXT;
-    g.LAST_Y_MIN_TEXT = g.Y_MIN_TEXT;
-    g.LAST_DIVISIONS_INDEX = m.control("COMBO1").index();
-}
 
 present::plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
 {
@@ -295,7 +290,7 @@ void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
     const PlotCaller& caller = plotCaller(source);
     // Every calculation's scales are the last accepted ones, a recalculation
     // for a changed setting included: a refusal later puts back these.
-    if (caller.restoreCopies) takeRestoreCopies(m);
+    if (caller.restoreCopies) windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
 
     const present::plot::MonitorModel model = present::plot::buildMonitor(monitorInput(m, source));
     {

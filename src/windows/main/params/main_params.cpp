@@ -141,6 +141,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
     m.setText(b.box, shownValue(std::isfinite(v) ? numeric::roundR(v, d) : v, d, t));
     if (refusalCount(m) == before) takeAccepted(m, b.box, m.text(b.box));
+    acceptScale(m, AcceptedFrom::Boxes);
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     storeScaleRecord(m);
@@ -193,6 +194,34 @@ int divisionCount(MainForm& m)
     return std::isfinite(n) && n > 0 ? static_cast<int>(n) : 0;
 }
 
+// An interval as Enter takes it: in the decimals in use, raised (and told)
+// where its divisions reach less than a fifteenth of the axis's data.
+struct LimitedInterval {
+    std::string text;
+    bool raised = false;
+};
+LimitedInterval limitedInterval(MainForm& m, const IntervalBox& b, double v, int divisions)
+{
+    const int d = m.s.data.DECIMAL_PLACES;
+    const IntervalLimit lim = limitInterval(v, d, divisions, m.s.mainGraph.*b.largest);
+    if (lim.tooSmall) showBadData(m, kTooSmallText);
+    return {shownValue(lim.interval, d, numeric::numberText(lim.interval)), lim.tooSmall};
+}
+
+// An interval typed and left without Enter, which the update button and
+// the division list apply, is judged as Enter judges it: one too small for
+// the data is raised, not drawn with the data off the plot.
+void limitUnentered(MainForm& m)
+{
+    const int n = divisionCount(m);
+    for (const IntervalBox* b : {&xInterval(), &yInterval()}) {
+        const double v = numeric::readValue(m.text(b->box), numeric::Overflow::SignedInfinity);
+        const double last = numeric::readValue(m.s.mainGraph.*b->lastStep, numeric::Overflow::SignedInfinity);
+        if (!std::isfinite(v) || v == 0 || v == last) continue;
+        if (const LimitedInterval l = limitedInterval(m, *b, v, n); l.raised) m.setText(b->box, l.text);
+    }
+}
+
 void intervalCommitted(MainForm& m, const IntervalBox& b)
 {
     const auto committed = splitCommit(m.text(b.box));
@@ -214,12 +243,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     if (n > 0) m.s.mainGraph.AXIS_DIVISIONS = n;
     const int d = m.s.data.DECIMAL_PLACES;
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
-    std::string shown = t;
-    if (std::isfinite(v)) {
-        const IntervalLimit lim = limitInterval(v, d, n, m.s.mainGraph.*b.largest);
-        if (lim.tooSmall) showBadData(m, kTooSmallText);
-        shown = shownValue(lim.interval, d, numeric::numberText(lim.interval));
-    }
+    const std::string shown = std::isfinite(v) ? limitedInterval(m, b, v, n).text : t;
     m.setText(b.box, shown);
     if (refusalCount(m) == before && numeric::readValue(shown, numeric::Overflow::SignedInfinity) != 0)
         takeAccepted(m, b.box, shown);
@@ -229,6 +253,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval, present::scale::ZeroInterval::Kept,
                                                    present::scale::Digits::Kept))
             m.setText(r.box, *txt);
+    acceptScale(m, AcceptedFrom::Boxes);
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }
@@ -238,6 +263,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
 void updateParameters(MainForm& m, bool fromButton)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
+    limitUnentered(m);
     storeScaleRecord(m);
     MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
     ++m.s.app.CHANGE_COUNT;
@@ -298,6 +324,27 @@ void showScalesIn(MainForm& m, int d)
 
 }  // namespace
 
+namespace {
+
+// An empty list is not redrawn: the decimals chosen are those in use at
+// once, and the scale boxes show the scale in them, which is the scale's
+// accepted state (a refusal puts back these texts, not those of the
+// decimals before).
+void showWithoutRedraw(MainForm& m, int d)
+{
+    m.s.data.DECIMAL_PLACES = d;
+    for (const Rewrite& r : {Rewrite{"EDIT8", false}, Rewrite{"EDIT7", true}, Rewrite{"EDIT13", false},
+                             Rewrite{"EDIT12", true}}) {
+        if (numeric::isBlank(m.text(r.box))) continue;
+        if (auto t = present::scale::reformatted(m.text(r.box), d, r.interval, present::scale::ZeroInterval::Kept,
+                                                 present::scale::Digits::Kept))
+            m.setText(r.box, *t);
+    }
+    acceptScale(m, AcceptedFrom::Boxes);
+}
+
+}  // namespace
+
 int readDecimalsChoice(const Session& s)
 {
     const int d = records::optionChoice(s, files::DECIMALS_OPTION);
@@ -317,6 +364,7 @@ void RADIO_ON(MainForm& m, int d)
     ++m.s.mainGraph.DECIMAL_PLACES_CHANGED;
     m.s.settings.clearEntries();
     if (blank) return;
+    dropUnentered(m);
     MAIN_SCALE_CHECK(m);
     SYOKIKA(m);
     ++m.s.app.CHANGE_COUNT;
@@ -326,6 +374,7 @@ void RADIO_ON(MainForm& m, int d)
     // The scales shown anew are the program's: their ends bound the boxes
     // from now on, so going back to more decimals refuses none of them.
     m.scaleCheck.holdShownScale = true;
+    if (m.s.data.LIST_ROW_COUNT == 0) showWithoutRedraw(m, d);
     storeAndRedraw(m);
 }
 

@@ -164,6 +164,37 @@ void refuse(MainForm& m, const std::string& box)
     moveFocus(m, box, true);
 }
 
+void acceptScale(MainForm& m, AcceptedFrom from)
+{
+    MainGraphSettings& g = m.s.mainGraph;
+    const std::pair<std::string MainGraphSettings::*, std::pair<const char*, std::string MainGraphSettings::*>> rows[] = {
+        {&MainGraphSettings::LAST_X_STEP_TEXT, {"EDIT7", &MainGraphSettings::X_STEP_TEXT}},
+        {&MainGraphSettings::LAST_Y_STEP_TEXT, {"EDIT12", &MainGraphSettings::Y_STEP_TEXT}},
+        {&MainGraphSettings::LAST_X_MAX_TEXT, {"EDIT10", &MainGraphSettings::X_MAX_TEXT}},
+        {&MainGraphSettings::LAST_Y_MAX_TEXT, {"EDIT15", &MainGraphSettings::Y_MAX_TEXT}},
+        {&MainGraphSettings::LAST_X_MIN_TEXT, {"EDIT8", &MainGraphSettings::X_MIN_TEXT}},
+        {&MainGraphSettings::LAST_Y_MIN_TEXT, {"EDIT13", &MainGraphSettings::Y_MIN_TEXT}},
+    };
+    for (const auto& [last, source] : rows) g.*last = from == AcceptedFrom::Drawn ? g.*source.second : m.text(source.first);
+    g.LAST_DIVISIONS_INDEX = m.control("COMBO1").index();
+}
+
+void dropUnentered(MainForm& m)
+{
+    const MainGraphSettings& g = m.s.mainGraph;
+    const std::pair<const char*, const std::string*> boxes[] = {{"EDIT8", &g.LAST_X_MIN_TEXT},
+                                                                {"EDIT7", &g.LAST_X_STEP_TEXT},
+                                                                {"EDIT13", &g.LAST_Y_MIN_TEXT},
+                                                                {"EDIT12", &g.LAST_Y_STEP_TEXT}};
+    for (const auto& [box, last] : boxes) {
+        if (numeric::isBlank(*last)) continue;
+        const double shown = numeric::readValue(m.text(box), numeric::Overflow::SignedInfinity);
+        // The check's rewrite may have changed the text, not the value.
+        if (shown != numeric::readValue(*last, numeric::Overflow::SignedInfinity))
+            m.setText(box, numeric::trim(*last));
+    }
+}
+
 void moveFocus(MainForm& m, const std::string& box, bool quiet)
 {
     platform::Control& c = m.control(box);

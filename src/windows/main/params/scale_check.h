@@ -21,6 +21,18 @@ using windows::main::form::MainForm;
 // copies, the focus into `box`.
 void refuse(MainForm& m, const std::string& box);
 
+// The monitor scale's last accepted state (the seven restore copies, with
+// COMBO1's choice) taken from the texts the plot was just drawn with, or
+// from the boxes as an Enter in a minimum or interval box left them,
+// whatever the list holds (an empty list is not redrawn, yet the value
+// stays accepted).
+enum class AcceptedFrom { Drawn, Boxes };
+void acceptScale(MainForm& m, AcceptedFrom from);
+// A minimum or interval box whose text was typed without Enter and never
+// drawn gets its last accepted text back, without a word: what a decimals
+// button shows anew is the scale on screen, spanning what it spanned.
+void dropUnentered(MainForm& m);
+
 // True while COMBO1 has no selected item or a blank one.
 bool divisionsBlank(MainForm& m);
 

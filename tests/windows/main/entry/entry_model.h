@@ -790,8 +790,10 @@ inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
     f.intercept = f.meanY - f.slope * f.meanX;
     // No covariance but a rounding residue: no structural line.
     if (std::fabs(sxy) > 8.0 * static_cast<double>(f.n) * std::numeric_limits<double>::epsilon() * std::sqrt(sxx * syy)) {
-        const double d = syy - lambda * sxx;
-        f.structuralSlope = (d + std::sqrt(d * d + 4 * lambda * sxy * sxy)) / (2 * sxy);
+        const double d = syy - lambda * sxx, root = std::sqrt(d * d + 4 * lambda * sxy * sxy);
+        // For D < 0 the same root as 2 λ Sxy / (root - D), which does not
+        // cancel when |D| dwarfs Sxy (a pair far from the others).
+        f.structuralSlope = d < 0 ? 2 * lambda * sxy / (root - d) : (d + root) / (2 * sxy);
         f.structuralIntercept = f.meanY - *f.structuralSlope * f.meanX;
     }
     return f;

@@ -1198,3 +1198,30 @@ TEST_F(ListCopiesTest, TheDataListingOfAPasteOfBothColumnsPrintsThePairsPasted)
             << row << "\n"
             << text.toStdString();
 }
+
+// The headings over the list show the titles in force: after a paste the
+// title boxes name the axes, and once its only row is deleted and an X
+// minimum typed (no redraw of an empty list) the heading does not show the
+// title of the data set before the paste.
+TEST_F(ListCopiesTest, TheHeadingsShowTheTitlesInForceAfterAPastedSetIsEmptied)
+{
+    openFile("ONE.CSV", "10,11\r\n20,19\r\n30,32\r\n");
+    click("EDIT6");
+    w->control("EDIT6").selectAll();
+    ASSERT_TRUE(typeAtFocus("mg/dL\n"));
+    ASSERT_EQ(w->text("EDIT9"), "mg/dL");
+    platform::setClipboardText("5\t6\r\n");
+    press("BUTTON12", {Answer::No, Answer::Yes});
+    ASSERT_EQ(listed(), (Pairs{{"5", "6"}}));
+    ASSERT_EQ(w->text("EDIT6"), "X-axis");
+    platform::dialogScript().answers = {Answer::Yes};
+    clickRow(0, true);
+    platform::dialogScript().answers.clear();
+    ASSERT_EQ(listed(), Pairs{});
+    click("EDIT8");
+    w->control("EDIT8").selectAll();
+    ASSERT_TRUE(typeAtFocus("1\n"));
+    EXPECT_EQ(w->text("EDIT6"), "X-axis");
+    EXPECT_EQ(w->text("EDIT9"), "X-axis");
+    EXPECT_EQ(w->text("EDIT14"), w->text("EDIT11"));
+}

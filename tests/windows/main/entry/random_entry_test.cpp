@@ -2476,17 +2476,65 @@ private:
 
 class Generator {
 public:
-    Generator(uint64_t seed, const LeaveOut& leave) : rng_(seed), leave_(leave) { left_ = between(8, 60); }
+    Generator(uint64_t seed, const LeaveOut& leave) : rng_(seed), leave_(leave)
+    {
+        left_ = between(8, 60);
+        follow_.seed(seed ^ 0x5DEECE66DULL);
+    }
 
     // The next act, chosen to fit what the model shows; nothing once the
     // sequence has its length.
     std::optional<Act> operator()(const Model& m)
     {
         if (left_-- <= 0) return std::nullopt;
-        return next(m);
+        if (std::optional<Act> a = following(m)) return a;
+        Act a = next(m);
+        followedBy(a);
+        return a;
     }
 
 private:
+    // ---- acts that follow others: a scale text left, then a decimals
+    // button; a pair far from the others, then GRAPH ----
+    // Drawn from a stream of their own, so that a sequence that has none of
+    // them is the one its seed always gave.
+    enum class Then { Nothing, Decimals, Graph };
+    bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
+    void followedBy(const Act& a)
+    {
+        if (a.kind == Act::ScaleLeave && !leave_.has("decimals") && followChance(0.35)) then_ = Then::Decimals;
+    }
+    std::optional<Act> following(const Model& m)
+    {
+        const Then then = std::exchange(then_, Then::Nothing);
+        if (then == Then::Decimals && m.scaled) {
+            Act a = make(Act::Decimals);
+            a.row = std::uniform_int_distribution<int>(0, windows::main::form::kMaxDecimals)(follow_);
+            return a;
+        }
+        if (then == Then::Graph && !leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled)
+            return graphAct(m, !leave_.has("evaluation") && followChance(0.5) ? Act::Evaluate : Act::Graph);
+        // A pair far from the others, typed into the X box and the Y box.
+        const bool typingPairs = m.focus == Focus::X && m.mode == Mode::Pair && m.sel < 0;
+        if (!typingPairs || m.completeRows().empty() || !followChance(0.04)) return std::nullopt;
+        const std::vector<Row> rows = m.completeRows();
+        const double size = std::max(Model::listedSize(0, rows), Model::listedSize(1, rows));
+        if (!(size > 0)) return std::nullopt;
+        // 10^4 to 10^6 times their size, within what a box takes.
+        const double times = std::pow(10.0, std::uniform_real_distribution<double>(4, 6)(follow_));
+        const int d = std::uniform_int_distribution<int>(0, 3)(follow_);
+        const double far = std::min(size * times, 999999.0) * (followChance(0.2) ? -1 : 1);
+        const std::string near = rows[rows.size() / 2].y;
+        const std::string farText = entry_model::fixed(far, d);
+        const bool farX = followChance(0.7);
+        if (followChance(0.8)) then_ = Then::Graph;
+        return make(Act::Keys, std::string(1, kSelectAll) + (farX ? farText : near) + kEnter + kSelectAll +
+                                   (farX ? near : farText) + kEnter);
+    }
+    std::mt19937_64 follow_;
+    Then then_ = Then::Nothing;
+    // ---- end of the acts that follow others ----
+
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
     template <class T>

@@ -7,10 +7,13 @@
 #include <QTextCursor>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/files/fixed_record_file.h"
 #include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
+#include "windows/main/form/decimals_buttons.h"
 #include "windows/main/params/main_params.h"
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
@@ -156,6 +159,32 @@ protected:
         m().activateWindow();
         m().raise();
         settle();
+    }
+
+    // Two pairs typed, 計算 (X 0.00 / 21.00 / 105.00), then both rows
+    // deleted with a double-click and はい: the boxes keep the scale.
+    void calculatedThenEmptied()
+    {
+        m().show();
+        activate();
+        clickInto("EDIT1");
+        for (const char* v : {"5\n", "156.85\n", "88.8\n", "38.21\n"}) ASSERT_TRUE(typeAtFocus(v));
+        ASSERT_EQ(m().control("LIST1").count(), 2);
+        platform::dialogScript().answers = {platform::Answer::Yes};
+        click("BUTTON1");
+        activate();
+        ASSERT_EQ(m().text("EDIT8") + " " + m().text("EDIT7") + " " + m().text("EDIT10"), "0.00 21.00 105.00");
+        for (int i = 0; i < 2; ++i) {
+            platform::dialogScript().answers = {platform::Answer::Yes};
+            m().control("LIST1").setTopRow(0);
+            auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
+            korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center(),
+                                       true);
+            settle();
+            activate();
+        }
+        ASSERT_EQ(m().control("LIST1").count(), 0);
+        platform::dialogScript().shown.clear();
     }
 };
 
@@ -312,9 +341,10 @@ TEST_F(ParamsWindow, DecimalsButtonStoresItsChoice)
     EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 1);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 1);
-    // The graph and evaluation window settings are given up.
+    // The graph and evaluation window settings are given up; with no list
+    // to redraw, the boxes show the scale in the decimals chosen at once.
     EXPECT_EQ(vscBytes(),
-              std::string("\"X\",\"Y\",\"0\",\"1\",\"0\",\"1\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+              std::string("\"X\",\"Y\",\"0.000\",\"1.000\",\"0.000\",\"1.000\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
                           "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\",\"\"\r\n\x1A"));
 }
 
@@ -436,17 +466,18 @@ const CommitScenario kCommitScenarios[] = {
      {{E::GRAPH_DIFF_X_MIN, "8"}, {E::GRAPH_DIFF_Y_INTERVAL, "11"}, {E::EVAL_DIFF_Y_INTERVAL, "34"}},
      {{"EDIT8", "1.235", "1.24", 0},
       {"EDIT8", "-1.235", "-1.23", 0},
-      {"EDIT8", "500", "10.00", 1, {}, {{"EDIT13", "10"}}, -1, 3}},
-     {{F::MAIN_X_MIN, "10.00"},
+      // Refused: back to the texts last accepted, not to older copies.
+      {"EDIT8", "500", "-1.23", 1, {}, {{"EDIT13", "0.00"}}, -1, 3}},
+     {{F::MAIN_X_MIN, "-1.23"},
       {F::MAIN_DIVISIONS, "6"},
       {F::GRAPH_DIFF_X_MIN, ""},
       {F::GRAPH_DIFF_X_INTERVAL, ""},
       {F::GRAPH_DIFF_X_DIVISIONS, ""},
       {F::GRAPH_DIFF_Y_INTERVAL, "11"},
-      {F::EVAL_DIFF_X_MIN, "10.00"},
+      {F::EVAL_DIFF_X_MIN, "-1.23"},
       {F::EVAL_DIFF_X_DIVISIONS, "6"},
       {F::EVAL_DIFF_Y_INTERVAL, "34"},
-      {F::EVAL_RESID_X_MIN, "10"},  // EDIT13 as shown
+      {F::EVAL_RESID_X_MIN, "0.00"},  // EDIT13 as shown
       {F::EVAL_RESID_X_DIVISIONS, "6"}}},
     // Restore copies whose maximum is negative and whose minimum lies below its lower bound.
     // A table laid out by hand.
@@ -1116,4 +1147,111 @@ TEST_F(ParamsWindow, EveryLambdaTheBoxAcceptsShowsWhole)
     EXPECT_EQ(widget("EDIT34")->font().pixelSize(), own);
     expectShownWhole(m(), {{"EDIT34", "0.1234567", "0.1234567"}});
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "0.1234567");
+}
+
+// A refusal after the list was emptied puts back the texts last accepted,
+// not the scale the calculation drew before the rows went: the monitor is
+// not redrawn for an empty list, yet what the check accepted stays.
+TEST_F(ParamsWindow, ARefusalAfterTheListWasEmptiedPutsBackTheTextsLastAccepted)
+{
+    ASSERT_NO_FATAL_FAILURE(calculatedThenEmptied());
+    enter("EDIT7", "111.00");
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+    const std::string accepted = scaleTexts();
+    ASSERT_EQ(accepted.substr(0, 18), "0.00 111.00 105.00");
+    enter("EDIT8", "962.00");
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(scaleTexts(), accepted);
+}
+
+// Two pairs lie on their structural line: the pair at X = 0 is attributed
+// X = 0, and a rounding residue of the line does not take the automatic X
+// axis below zero.
+TEST_F(ParamsWindow, APairOnTheLineAtZeroKeepsTheAutomaticXAxisAtZero)
+{
+    openShown("TWO.CSV", "391.17,-271.4\r\n0,61\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 2);
+    EXPECT_EQ(m().text("EDIT8"), "0.00");
+    EXPECT_EQ(m().text("EDIT7"), "93.00");
+    EXPECT_EQ(m().text("EDIT10"), "465.00");
+}
+
+// A decimals button shows anew the scale on screen: an interval typed and
+// left without Enter, never drawn, is not used, and the axis spans what it
+// spanned, every pair inside it.
+TEST_F(ParamsWindow, ADecimalsButtonShowsTheScaleOnScreenNotATextLeftWithoutEnter)
+{
+    openShown("THREE.CSV", "8,218.8\r\n15,307.849\r\n22,80.87\r\n");
+    ASSERT_EQ(m().text("EDIT13") + " " + m().text("EDIT12") + " " + m().text("EDIT15"), "0.000 73.000 365.000");
+    platform::dialogScript().shown.clear();
+    clickInto("EDIT12");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-36.500"));
+    clickInto("EDIT7");
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+    ASSERT_EQ(m().text("EDIT12"), "36.500");
+
+    korvel::testing::userClick(widget(windows::main::form::decimalsButton(4)));
+    settle();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT13") + " " + m().text("EDIT12") + " " + m().text("EDIT15"), "0.0000 73.0000 365.0000");
+    EXPECT_EQ(numeric::readValue(vsc()[F::MAIN_Y_INTERVAL], numeric::Overflow::Zero), 73);
+}
+
+// The update button and the division list apply an interval typed and left
+// without Enter, judged as Enter judges it: too small for the data, it is
+// raised with a word, not drawn with every pair off the plot.
+TEST_F(ParamsWindow, AnIntervalLeftWithoutEnterIsJudgedAsEnterBeforeTheUpdateOrTheDivisionListDraws)
+{
+    struct Way {
+        const char* name;
+        std::function<void()> apply;
+        const char* raised;  // floor(307.849 / divisions)
+    };
+    const Way ways[] = {
+        {"update button", [&] { click("BUTTON6"); }, "61.000"},
+        {"division list",
+         [&] {
+             QWidget* list = widget("COMBO1");
+             korvel::testing::userClick(list);
+             if (QWidget* popup = QApplication::activePopupWidget()) korvel::testing::userKey(popup, Qt::Key_Escape);
+             ASSERT_TRUE(list->hasFocus());
+             korvel::testing::userKey(list, Qt::Key_Down);
+             ASSERT_EQ(m().control("COMBO1").item(m().control("COMBO1").index()), " 6");
+         },
+         "51.000"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        openShown(std::string(way.raised) + ".CSV", "8,218.8\r\n15,307.849\r\n22,80.87\r\n");
+        ASSERT_EQ(m().text("EDIT12"), "73.000");
+        platform::dialogScript().shown.clear();
+        clickInto("EDIT12");
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus("1"));
+        clickInto("EDIT7");
+        ASSERT_EQ(messages(), 0u) << lastMessage();
+        way.apply();
+        activate();
+        EXPECT_EQ(messages(), 1u);
+        EXPECT_EQ(lastMessage(), kSmall);
+        EXPECT_EQ(m().text("EDIT12"), way.raised);
+    }
+}
+
+// A decimals button on an emptied list: no redraw follows, yet the boxes
+// show the scale in the decimals chosen at once, and a refusal after it
+// puts back those texts.
+TEST_F(ParamsWindow, ADecimalsButtonOnAnEmptiedListShowsTheScaleInTheDecimalsChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(calculatedThenEmptied());
+    korvel::testing::userClick(widget(windows::main::form::decimalsButton(4)));
+    settle();
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT8") + " " + m().text("EDIT7"), "0.0000 21.0000");
+    enter("EDIT7", "99999999");
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(m().text("EDIT8") + " " + m().text("EDIT7"), "0.0000 21.0000");
 }
