@@ -101,6 +101,7 @@ void fillReducedSet(Session& s, std::span<const int> kept)
 
 void leaveReducedView(Session& s)
 {
+    s.graphWindow.scales.leaveReducedView();
     OutlierSet& o = s.outliers;
     if (!o.GRAPH_OUTLIERS_REMOVED) return;
     s.stats.RESIDUAL_SD = o.KEPT_RESIDUAL_SD;
@@ -111,11 +112,8 @@ void leaveReducedView(Session& s)
 
 std::string allPairsScaleText(const Session& s, std::string_view box, const std::string& text)
 {
-    const OutlierSet& o = s.outliers;
-    if (!o.GRAPH_OUTLIERS_REMOVED) return text;
-    for (const OutlierSet::ScaleBoxTexts& b : o.REDUCED_VIEW_SCALES)
-        if (b.box == box && numeric::trim(text) == numeric::trim(b.reduced)) return b.allPairs;
-    return text;
+    if (s.graphWindow.scales.shown.box(box)) return s.graphWindow.scales.storedText(box, text);
+    return s.evalWindow.scales.storedText(box, text);
 }
 
 }  // namespace records

@@ -13,6 +13,7 @@
 #include "core/files/pair_file.h"
 #include "core/files/settings_store.h"
 #include "core/files/side_files.h"
+#include "core/records/plot_scale.h"
 #include "core/records/window_registry.h"
 
 namespace windows::main::calc {
@@ -171,24 +172,46 @@ struct GraphWindowSettings {
     int DIFF_X_DIVISIONS_CHOICE = 0, DIFF_Y_DIVISIONS_CHOICE = 0, RESID_Y_DIVISIONS_CHOICE = 0;
     // The numbers the guide texts show (a "%" text reads as 0), of the last
     // difference plot drawn: the graph window's redraw, the evaluation run
-    // or a page's write-back step.
+    // or a page's write-back step. Shared records, written from the
+    // scale each plot is drawn with; no window's check reads them (each
+    // reads the scale of the pairs it shows, below).
     double DIFF_X_MAX_GUIDE = 0, DIFF_Y_MAX_GUIDE = 0;
-    // The smallest pair mean of the same plot: it widens the X boxes' bounds
-    // where the means reach below zero.
+    // The smallest pair mean of the same plot.
     double DIFF_X_MIN_GUIDE = 0;
     double RESID_X_MIN = 0, RESID_X_MAX = 0;
+    // The graph window's one scale of each plot (its difference plot: EDIT20,
+    // EDIT18, EDIT19; its residual plot: EDIT22), of the pairs it shows.
+    // Changed only by: a pass of the window's renderer (the scale it draws
+    // and the pairs it draws, windows/graph/graph_render.cpp); the window's
+    // check accepting a value left in a box and an Enter (the user's value,
+    // windows/graph/graph_scales.cpp); the start (nothing typed yet); the
+    // rejection, which keeps the scales of all pairs aside, and the end of
+    // the reduced view, which takes them back but for what the user set
+    // there (windows/graph/graph_redraw.cpp, leaveReducedView).
+    ViewScales scales;
 };
 
 struct EvalWindowSettings {
     // The accuracy option: on when its file's text reads above 0.
     bool ACCURACY_SWITCH = false;
     int EVAL_REDRAW_ONLY = 0;  // 0: the run draws new samples, 1: it only redraws
+    // The guides of the residual plot, written from its scale (below).
     double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
     // The smallest Xi of the residual plot, as DIFF_X_MIN_GUIDE for the means.
     double RESID_X_MIN_GUIDE = 0;
-    // The last accepted texts of EDIT28..EDIT33 (1..6), from the start-up and
-    // every store of the boxes: what a refused box gets back.
+    // The last accepted texts of EDIT28..EDIT33 (1..6), as the window keeps
+    // them: written from the scales below, never read back.
     std::array<std::string, 7> LAST_SCALE_TEXT;
+    // The evaluation window's one scale of each plot (its difference plot:
+    // EDIT28, EDIT29, EDIT30; its residual plot: EDIT31, EDIT32, EDIT33), of
+    // the pairs it shows. Changed only by: the start (the side file's
+    // scales, nothing typed); a run (the scale it draws, from these texts,
+    // and the pairs it draws, windows/evaluation/boot_run.cpp); the window's
+    // check accepting a value left in a box and an Enter (the user's value,
+    // windows/evaluation/eval_form.cpp, eval_handlers.cpp); its rejection,
+    // which keeps the scales of all pairs aside until a run of all pairs
+    // takes them back but for what the user set in the reduced view.
+    ViewScales scales;
 };
 
 struct DecisionLevels {
@@ -222,13 +245,6 @@ struct OutlierSet {
     double KEPT_RESIDUAL_SD = 0;
     bool KEPT_LS_SYX_UNAVAILABLE = false;
     bool KEPT_DEMING_SYX_UNAVAILABLE = false;
-    // The graph window's scale boxes as the view of all pairs left them at
-    // the rejection, and as the reduced view then drew them: the scales the
-    // program chose for the pairs kept are not the data set's own.
-    struct ScaleBoxTexts {
-        std::string box, allPairs, reduced;
-    };
-    std::vector<ScaleBoxTexts> REDUCED_VIEW_SCALES;
 };
 
 // The last completed bootstrap of the evaluation window, written as a whole
@@ -389,13 +405,14 @@ std::string pairText(const DataSet& d, int pair, int column);
 void fillReducedSet(Session& s, std::span<const int> kept);
 
 // Ends the graph window's reduced view: while it is shown, the all-pairs
-// RESIDUAL_SD and the two Syx switches come back and the flag goes to 0.
+// RESIDUAL_SD and the two Syx switches come back and the flag goes to 0; the
+// window's scales are those of all pairs again, but for what the user set.
 void leaveReducedView(Session& s);
 
-// The text a graph-window scale box stands for once all pairs are drawn or
-// stored: in the reduced view, a box that still shows the scale the
-// rejection's redraw chose there stands for the text the view of all pairs
-// had before it; any other text (a value the user put there since) is kept.
+// The text a scale box of the graph or evaluation window stands for once
+// all pairs are drawn or stored: in a reduced view, a box that still shows
+// the scale the view chose stands for the scale all pairs had; any other
+// text (a value the user put there since) is kept.
 std::string allPairsScaleText(const Session& s, std::string_view box, const std::string& text);
 
 // The value of an option switch's text (SEIKA, SEIMI, MAHA, SP_SINA,

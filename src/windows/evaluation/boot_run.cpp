@@ -39,6 +39,8 @@
 #include "core/stats/structural_fit.h"
 #include "ui_FORM4.h"
 #include "present/plot/palette.h"
+#include "present/scale_bounds.h"
+#include "present/scale_rules.h"
 
 namespace windows::evaluation {
 
@@ -261,10 +263,58 @@ int divisionsFrom(EvalForm& f, const char* list, int current, const std::string&
     return static_cast<int>(numeric::val(numeric::trim(c.item(static_cast<int>(*i)))));
 }
 
+// The window's scales for the pairs this run draws: a run on the pairs kept
+// keeps the scales of all pairs aside (the data set's, which the side file
+// stores); a run on all pairs after it takes them back, but for what the
+// user set in the reduced view, and its boxes show them.
+void takeViewScales(Run& r)
+{
+    records::ViewScales& scales = r.s.evalWindow.scales;
+    if (r.reduced()) {
+        if (!scales.allPairs) scales.allPairs = scales.shown;
+        return;
+    }
+    if (!scales.allPairs) return;
+    std::vector<std::pair<const EvalBox*, std::string>> before;
+    for (const EvalBox& b : kEvalBoxes) before.push_back({&b, scaleOf(r.s, b).text});
+    scales.leaveReducedView();
+    for (const auto& [b, text] : before)
+        if (numeric::trim(r.f.text(b->name)) == text) r.f.setText(b->name, scaleOf(r.s, *b).text);
+}
+
+// A value the run draws, as its box is to show it: a box whose scale reads
+// another number shows the value drawn, the program's.
+void showDrawn(Run& r, records::PlotScale& plot, records::ScaleBox place, double v)
+{
+    records::PlotScale::Box& box = plot[place];
+    const double shown = numeric::readValue(box.text, numeric::Overflow::SignedInfinity);
+    if (numeric::isBlank(box.text) || !(std::fabs(shown - v) <= 1e-9 * std::max(1.0, std::fabs(v)))) {
+        const std::optional<std::string> t = numeric::formatX(v, r.d);
+        if (!t || t->find('%') != std::string::npos) return;
+        plot.show(place, *t);
+        if (!box.name.empty()) r.f.setText(box.name, box.text);
+    }
+    for (const EvalBox& b : kEvalBoxes)
+        if (b.name == box.name) r.s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = box.text;
+}
+
+// True when the box `place` of `plot` showing `v` passes the window's check
+// against the pairs the plot is drawn with.
+bool ownBoundsPass(const Run& r, const records::PlotScale& plot, records::ScaleBox place, double v)
+{
+    const std::optional<std::string> t = numeric::formatX(v, r.d);
+    if (!t) return true;
+    const present::scale::BoxKind kind =
+        place == records::ScaleBox::XMin ? present::scale::BoxKind::Minimum : present::scale::BoxKind::Interval;
+    return t->find('%') == std::string::npos &&
+           present::scale::textPasses(numeric::trim(*t), kind, present::scale::boundsOf(plot, place));
+}
+
 void setUp(Run& r)
 {
     Session& s = r.s;
     platform::Canvas& c = r.c;
+    takeViewScales(r);
     if (r.reduced()) {
         s.outliers.EVAL_OUTLIERS_REMOVED = true;
         c.setFont(present::plot::mincho(), 12);
@@ -401,17 +451,44 @@ void differencePlot(Run& r)
     const windows::evaluation::DiffPass pass = windows::evaluation::differencePass(
         r.pairs, std::span(s.stats.PAIR_MEAN).subspan(1), std::span(s.stats.PAIR_DIFF).subspan(1),
         std::span(s.outliers.REL_DIFF).subspan(1));
-    // The guide text made just now.
-    s.graphWindow.DIFF_X_MAX_GUIDE = numeric::val(windows::evaluation::diffXMaxGuide(pass));
-    s.graphWindow.DIFF_X_MIN_GUIDE = numeric::roundR(pass.meanMin, 4);
+    // The scale is made for the pairs drawn, as the guides show them.
+    using records::ScaleBox;
+    records::PlotScale& plot = s.evalWindow.scales.shown.difference;
+    plot.decimals = r.d;
+    plot.xHigh = numeric::val(windows::evaluation::diffXMaxGuide(pass));
+    plot.xLow = numeric::roundR(pass.meanMin, 4);
+    const double largest = std::max(std::fabs(pass.diffMax), std::fabs(pass.diffMin));
+    plot.yLargest = present::scale::guideReading(numeric::roundR(largest, r.d + 1), largest, r.d).value_or(0);
+    plot.xDivisions = r.diffXDivisions;
+    plot.yDivisions = r.diffYDivisions;
+    // The shared records, written from it.
+    s.graphWindow.DIFF_X_MAX_GUIDE = plot.xHigh;
+    s.graphWindow.DIFF_X_MIN_GUIDE = plot.xLow;
     r.listRows = {windows::evaluation::fourMeanRow(pass.meanRel)};
 
-    using F = files::VscField;
-    windows::evaluation::DiffStored stored{r.field(F::GRAPH_DIFF_X_MIN),      r.field(F::EVAL_DIFF_X_MIN),
-                                           r.field(F::GRAPH_DIFF_X_INTERVAL), r.field(F::EVAL_DIFF_X_INTERVAL),
-                                           r.field(F::GRAPH_DIFF_Y_INTERVAL), r.field(F::EVAL_DIFF_Y_INTERVAL)};
-    const windows::evaluation::DiffScales sc =
+    // Drawn from the window's scale (the side file's at the start, what the
+    // user set since); a value the pairs drawn bound away (a scale of all
+    // pairs over the pairs kept, one made for pairs the graph window showed)
+    // gives way to the automatic scale of these pairs.
+    const windows::evaluation::DiffStored stored{plot[ScaleBox::XMin].text, "", plot[ScaleBox::XInterval].text, "",
+                                                 plot[ScaleBox::YInterval].text, ""};
+    windows::evaluation::DiffScales sc =
         windows::evaluation::differenceScales(pass, r.d, r.unit, r.diffXDivisions, r.diffYDivisions, stored);
+    const windows::evaluation::DiffScales own =
+        windows::evaluation::differenceScales(pass, r.d, r.unit, r.diffXDivisions, r.diffYDivisions, {});
+    if (!ownBoundsPass(r, plot, ScaleBox::XMin, sc.xMin) ||
+        (r.diffXDivisions > 0 && !ownBoundsPass(r, plot, ScaleBox::XInterval, sc.xStep))) {
+        sc.xMin = own.xMin;
+        sc.xStep = own.xStep;
+        sc.xMax = own.xMax;
+    }
+    if (!ownBoundsPass(r, plot, ScaleBox::YInterval, sc.yStep)) {
+        sc.yStep = own.yStep;
+        sc.halfRange = own.halfRange;
+    }
+    showDrawn(r, plot, ScaleBox::XMin, sc.xMin);
+    if (r.diffXDivisions > 0) showDrawn(r, plot, ScaleBox::XInterval, sc.xStep);
+    showDrawn(r, plot, ScaleBox::YInterval, sc.yStep);
 
     using present::plot::symmetric::Step;
     using Steps = std::vector<present::plot::symmetric::StepAt>;
@@ -537,12 +614,17 @@ void replicateFrame(Run& r, int replicatesDrawn)
     if (replicatesDrawn > 0) present::plot::drawFrameLine(r.c, kScatterBox);
 }
 
-// Y scale from the window's interval box and division list; values that
-// cannot be drawn take 0.5 and 4.
-std::pair<double, int> residualYScale(Run& r)
+// Y scale from the window's scale of the plot and its division list; values
+// that cannot be drawn take 0.5 and 4. An interval the residuals drawn bound
+// away (the graph window's, made for its standardized residuals, where a
+// pair far from the others leaves these residuals small) gives way to the
+// automatic interval of these residuals, and the box shows it.
+std::pair<double, int> residualYScale(Run& r, const stats::ResidualPoints& rp)
 {
+    records::PlotScale& plot = r.s.evalWindow.scales.shown.residual;
     // A number too large in the box ends the run with the overflow error.
-    double interval = numeric::readValue(numeric::trim(r.f.text("EDIT33")), numeric::Overflow::Throw);
+    double interval =
+        numeric::readValue(numeric::trim(plot[records::ScaleBox::YInterval].text), numeric::Overflow::Throw);
     platform::Control& combo8 = r.f.control("COMBO8");
     // The list's own item.
     int yDiv = combo8.index() >= 0
@@ -551,6 +633,14 @@ std::pair<double, int> residualYScale(Run& r)
     if (!(interval > 0) || yDiv <= 0) {
         interval = 0.5;
         yDiv = 4;
+    }
+    plot.yDivisions = yDiv;
+    if (!ownBoundsPass(r, plot, records::ScaleBox::YInterval, interval) && !rp.e.empty()) {
+        const stats::ResidualInterval own = stats::autoResidualInterval(rp.eMax, rp.eMin, r.unit, r.d);
+        if (ownBoundsPass(r, plot, records::ScaleBox::YInterval, own.interval)) {
+            interval = own.interval;
+            showDrawn(r, plot, records::ScaleBox::YInterval, interval);
+        }
     }
     return {interval, yDiv};
 }
@@ -579,27 +669,21 @@ void residualBody(Run& r, const windows::evaluation::ResidualXScale& xs, const s
 // automatic scale of its points, and its boxes show it.
 void ownResidualXScale(Run& r, const stats::ResidualPoints& rp, windows::evaluation::ResidualXScale& xs)
 {
-    using windows::evaluation::EvalBox;
-    using windows::evaluation::EvalBoxKind;
-    const auto residualX = [](EvalBoxKind kind) -> const EvalBox& {
-        for (const EvalBox& b : windows::evaluation::kEvalBoxes)
-            if (b.guide == windows::evaluation::EvalGuide::ResidX && b.kind == kind) return b;
-        throw std::logic_error("no residual X box");
+    using records::ScaleBox;
+    records::PlotScale& plot = r.s.evalWindow.scales.shown.residual;
+    const auto passes = [&](ScaleBox place) {
+        const std::string& t = plot[place].text;
+        return present::scale::textPasses(
+            t, place == ScaleBox::XMin ? present::scale::BoxKind::Minimum : present::scale::BoxKind::Interval,
+            present::scale::boundsOf(plot, place));
     };
-    const EvalBox& minBox = residualX(EvalBoxKind::Minimum);
-    const EvalBox& stepBox = residualX(EvalBoxKind::Interval);
-    if (xs.divisions <= 0 || (windows::evaluation::checkPasses(r.s, minBox, numeric::trim(r.f.text(minBox.name))) &&
-                              windows::evaluation::checkPasses(r.s, stepBox, numeric::trim(r.f.text(stepBox.name)))))
-        return;
+    if (xs.divisions <= 0 || (passes(ScaleBox::XMin) && passes(ScaleBox::XInterval))) return;
     const stats::AxisScale a = stats::autoAxisScale({rp.xiMin, rp.xiMax}, r.d, xs.divisions);
-    const std::optional<std::string> minText = numeric::formatX(a.min, r.d), stepText = numeric::formatX(a.step, r.d);
-    if (!minText || !stepText) return;
+    if (!numeric::formatX(a.min, r.d) || !numeric::formatX(a.step, r.d)) return;
     xs.min = a.min;
     xs.max = a.max;
-    for (const auto& [b, t] : {std::pair{&minBox, *minText}, std::pair{&stepBox, *stepText}}) {
-        r.f.setText(b->name, numeric::trim(t));
-        r.s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b->copy)] = numeric::trim(t);
-    }
+    showDrawn(r, plot, ScaleBox::XMin, a.min);
+    showDrawn(r, plot, ScaleBox::XInterval, a.step);
 }
 
 void residualPlot(Run& r)
@@ -612,28 +696,38 @@ void residualPlot(Run& r)
     std::vector<std::string> items;
     platform::Control& combo7 = r.f.control("COMBO7");
     for (int i = 0; i < combo7.count(); ++i) items.push_back(combo7.item(i));
+    // Drawn from the window's scale (the side file's at the start, what the
+    // user set since).
+    records::PlotScale& plot = s.evalWindow.scales.shown.residual;
     windows::evaluation::ResidualXScale xs = windows::evaluation::residualXScale(
         s.mainGraph.X_MIN_TEXT, s.mainGraph.X_MAX_TEXT, s.mainGraph.AXIS_DIVISIONS,
-        r.field(files::VscField::EVAL_RESID_X_MIN), r.field(files::VscField::EVAL_RESID_X_INTERVAL),
+        plot[records::ScaleBox::XMin].text, plot[records::ScaleBox::XInterval].text,
         r.field(files::VscField::EVAL_RESID_X_DIVISIONS), items, r.d);
 
     const windows::evaluation::ResidualGuides g =
         windows::evaluation::residualGuides(rp.xiMin, rp.xiMax, rp.eExtreme, r.d);
     for (const std::string& row : g.rows) r.listRows.push_back(row);
     r.f.control("LIST3").setItems(r.listRows);
-    // The guide texts made just now. Xi finer than the texts show
-    // (thousandths at no decimals) read as 0 there, which would leave the
-    // residual X boxes without bounds: such a guide keeps its own value.
+    // The scale is made for the residuals drawn, as the guide texts made
+    // just now show them; the shared records are written from it.
+    // Xi finer than the texts show (thousandths at no decimals) read as 0
+    // there, which would leave the residual X boxes without bounds: such a
+    // guide keeps its own value.
     const auto guideNumber = [&r](const std::string& text, double value) {
         const double n = numeric::val(text);
         return n == 0 && value != 0 && std::fabs(value) < std::pow(10.0, -r.d) ? value : n;
     };
-    s.evalWindow.RESID_X_MAX_GUIDE = guideNumber(g.xiMax, rp.xiMax);
-    s.evalWindow.RESID_X_MIN_GUIDE = guideNumber(g.xiMin, rp.xiMin);
+    plot.decimals = r.d;
+    plot.xLow = guideNumber(g.xiMin, rp.xiMin);
+    plot.xHigh = guideNumber(g.xiMax, rp.xiMax);
+    plot.yLargest = std::fabs(numeric::val(g.eExtreme));
+    plot.xDivisions = xs.divisions;
+    s.evalWindow.RESID_X_MAX_GUIDE = plot.xHigh;
+    s.evalWindow.RESID_X_MIN_GUIDE = plot.xLow;
     s.evalWindow.RESID_Y_MAX_GUIDE = numeric::val(g.eExtreme);
     ownResidualXScale(r, rp, xs);
 
-    const auto [interval, yDiv] = residualYScale(r);
+    const auto [interval, yDiv] = residualYScale(r, rp);
 
     // Labels.
     c.setFont(present::plot::gothic(), 12);
@@ -812,6 +906,7 @@ void refuse(Run& r)
     MainWindow& m = r.m;
     platform::msgBox(&r.f, kRefusalText, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
     r.s.outliers.EVAL_OUTLIERS_REMOVED = false;
+    r.s.evalWindow.scales.leaveReducedView();
     unloadWindow(m.s.windows.FORM3_OBJECT);
     unloadWindow(m.s.windows.FORM4_OBJECT);
     if (m.s.windows.FORM2_OBJECT) {

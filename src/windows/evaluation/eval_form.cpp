@@ -14,6 +14,7 @@
 #include "present/window_chrome.h"
 #include "windows/evaluation/eval_handlers.h"
 #include "core/numeric/numeric.h"
+#include "present/scale_bounds.h"
 #include "present/scale_rules.h"
 #include "platform/dialogs.h"
 
@@ -29,32 +30,16 @@ namespace {
 
 constexpr QSize kOuterSize{1024, 768};
 
-present::scale::Reference referenceOf(double g) { return present::scale::referenceOf(g); }
-void makeAbsolute(double& g) { g = std::fabs(g); }
-
-present::scale::Reference guideBounds(Session& s, EvalGuide g)
-{
-    switch (g) {
-    case EvalGuide::DiffX:
-        return present::scale::holdingData(referenceOf(s.graphWindow.DIFF_X_MAX_GUIDE),
-                                           s.graphWindow.DIFF_X_MIN_GUIDE);
-    case EvalGuide::DiffY: return referenceOf(s.graphWindow.DIFF_Y_MAX_GUIDE);
-    case EvalGuide::ResidX:
-        return present::scale::holdingData(referenceOf(s.evalWindow.RESID_X_MAX_GUIDE),
-                                           s.evalWindow.RESID_X_MIN_GUIDE);
-    case EvalGuide::ResidY:
-        makeAbsolute(s.evalWindow.RESID_Y_MAX_GUIDE);
-        return referenceOf(s.evalWindow.RESID_Y_MAX_GUIDE);
-    }
-    return {};
-}
-
-present::scale::Reference guideReference(Session& s, EvalGuide g)
-{
-    return present::scale::showable(guideBounds(s, g), s.data.DECIMAL_PLACES);
-}
-
 constexpr bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Interval; }
+
+// The bounds of a box: from the scale of its plot, made for the pairs the
+// window draws there, in the decimals in use.
+present::scale::Reference boxBounds(const Session& s, const EvalBox& b)
+{
+    records::PlotScale plot = plotOf(s, b);
+    plot.decimals = s.data.DECIMAL_PLACES;
+    return present::scale::boundsOf(plot, placeOf(b));
+}
 
 // The window's row of the scale check: its boxes in table order, each tagged
 // with its place in kEvalBoxes. A box is refused at most once and gets its
@@ -77,16 +62,17 @@ public:
     explicit EvalCheck(EvalForm& f) : f_(f) {}
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
-        return guideReference(f_.m.s, kEvalBoxes[size_t(b.tag)].guide);
+        return boxBounds(f_.m.s, kEvalBoxes[size_t(b.tag)]);
     }
+    // The box back to its plot's scale as last accepted.
     present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
     {
-        Session& s = f_.m.s;
         platform::msgBox(&f_, kOutOfRangeText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
-        f_.control(b.box).setText(
-            numeric::trim(s.evalWindow.LAST_SCALE_TEXT[size_t(kEvalBoxes[size_t(b.tag)].copy)]));
+        f_.control(b.box).setText(scaleOf(f_.m.s, kEvalBoxes[size_t(b.tag)]).text);
+        refused = true;
         return present::scale::AfterRefusal::GoOn;
     }
+    bool refused = false;
 
     // The check's closing rewrite shows every box in the mask of the decimals.
     std::string shown(const present::scale::BoxRow&, const std::string& text) override
@@ -121,6 +107,33 @@ public:
 
 }  // namespace
 
+const records::PlotScale& plotOf(const Session& s, const EvalBox& b)
+{
+    const bool residual = b.guide == EvalGuide::ResidX || b.guide == EvalGuide::ResidY;
+    return residual ? s.evalWindow.scales.shown.residual : s.evalWindow.scales.shown.difference;
+}
+
+records::PlotScale& plotOf(Session& s, const EvalBox& b)
+{
+    return const_cast<records::PlotScale&>(plotOf(static_cast<const Session&>(s), b));
+}
+
+records::ScaleBox placeOf(const EvalBox& b)
+{
+    if (b.guide == EvalGuide::DiffY || b.guide == EvalGuide::ResidY) return records::ScaleBox::YInterval;
+    return isInterval(b) ? records::ScaleBox::XInterval : records::ScaleBox::XMin;
+}
+
+records::PlotScale::Box& scaleOf(Session& s, const EvalBox& b) { return plotOf(s, b)[placeOf(b)]; }
+
+void acceptBox(Session& s, const EvalBox& b, const std::string& text)
+{
+    records::PlotScale::Box& box = scaleOf(s, b);
+    box.text = numeric::trim(text);
+    box.typed = true;
+    s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
+}
+
 std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value)
 {
     if (!isInterval(b) || !std::isfinite(value)) return std::nullopt;
@@ -134,9 +147,9 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
     return out;
 }
 
-bool checkPasses(Session& s, const EvalBox& b, const std::string& text)
+bool checkPasses(const Session& s, const EvalBox& b, const std::string& text)
 {
-    return present::scale::textPasses(text, rowOf(b).kind, guideReference(s, b.guide));
+    return present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b));
 }
 
 EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)
@@ -166,11 +179,13 @@ EvalForm* openEvalForm(MainWindow& m) { return dynamic_cast<EvalForm*>(m.s.windo
 
 // ---------------------------------------------------------------- check
 
-std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t)
+std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t, bool* refused)
 {
     EvalCheck window(f);
     // The evaluation window's refusals never end the check.
-    return present::scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
+    std::string judged = present::scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
+    if (refused) *refused = window.refused;
+    return judged;
 }
 
 void keepAcceptedTexts(EvalForm& f)
@@ -178,7 +193,16 @@ void keepAcceptedTexts(EvalForm& f)
     Session& s = f.m.s;
     for (const EvalBox& b : kEvalBoxes) {
         const std::string text = numeric::trim(f.text(b.name));
-        if (checkPasses(s, b, text)) s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = text;
+        // Another number than its scale's that passes is the user's; the
+        // same number shown in the decimals in use keeps whose it was.
+        records::PlotScale::Box& box = scaleOf(s, b);
+        if (text == box.text || !checkPasses(s, b, text)) continue;
+        if (present::scale::anotherNumber(box.text, text)) {
+            acceptBox(s, b, text);
+        } else {
+            box.text = text;
+            s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = text;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/files/side_files.h"
+#include "core/records/plot_scale.h"
 #include "present/scale_rules.h"
 #include "platform/canvas.h"
 #include "platform/form_window.h"
@@ -114,14 +115,26 @@ void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
 
 // One box's judgement, shared by the check and the Enter handlers: the sign
 // step of an interval, the bounds and the zero test; a refused box is reported
-// and gets its last accepted text back. Returns the text judged on.
-std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text);
-// The boxes' texts as stored and drawn become the texts a refusal puts back,
-// each that its bounds pass (a text typed into another box without Enter is
-// stored too, but was never judged).
+// and gets its last accepted text back (`refused` then set). Returns the
+// text judged on.
+std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text, bool* refused = nullptr);
+// The boxes' texts become the scales of their plots, the texts a refusal
+// puts back and the next run draws, each that its bounds pass (a text typed
+// into another box without Enter is stored too, but was never judged); a
+// text other than its scale's is the user's.
 void keepAcceptedTexts(EvalForm& form3);
-// True when the window's check accepts `text` in `box` (its guides as they stand).
-bool checkPasses(Session& s, const EvalBox& box, const std::string& text);
+// True when the window's check accepts `text` in `box` (the scale of its
+// plot as it was last drawn).
+bool checkPasses(const Session& s, const EvalBox& box, const std::string& text);
+
+// The scale of the plot a box shows (s.evalWindow.scales), and the box's
+// place in it.
+const records::PlotScale& plotOf(const Session& s, const EvalBox& box);
+records::PlotScale& plotOf(Session& s, const EvalBox& box);
+records::ScaleBox placeOf(const EvalBox& box);
+records::PlotScale::Box& scaleOf(Session& s, const EvalBox& box);
+// The user's value accepted in `box` (an Enter, or a text the check passed).
+void acceptBox(Session& s, const EvalBox& box, const std::string& text);
 // An interval box's value too small for its axis (judged as the box shows
 // it): the smallest interval the axis takes, as the box is to show it, and
 // whether the box's bounds pass it. Nothing when the value is not too small.

@@ -105,7 +105,8 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     if (!committed) return;
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
-    std::string work = judgeEvalBox(f, b, *committed);
+    bool refused = false;
+    std::string work = judgeEvalBox(f, b, *committed, &refused);
     const double typed = numeric::readValue(work, numeric::Overflow::SignedInfinity);
     const double v = numeric::roundR(typed, d);
     if (std::isfinite(v))
@@ -118,10 +119,13 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
             // Not even the smallest interval of the axis passes its bounds:
             // the box's last accepted text stands.
             badData(f, present::kOutOfRangeText);
-            work = numeric::trim(s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)]);
+            work = scaleOf(s, b).text;
+            refused = true;
         }
     }
     f.setText(b.name, work);
+    // The value entered is the user's; a refused one leaves the scale as it was.
+    if (!refused) acceptBox(s, b, work);
     // Should the write below fail, the keys that follow go after the value.
     f.control(b.name).caretToEnd();
     s.settings.SETTINGS[b.entry] = work;
@@ -240,6 +244,7 @@ void BUTTON21_ON(EvalForm& f)
     // off, and the settings stay in entries 31-40.
     KIOKU_3(f);
     s.outliers.EVAL_OUTLIERS_REMOVED = false;
+    s.evalWindow.scales.leaveReducedView();
     unloadWindow(m.s.windows.FORM3_OBJECT);
     if (platform::FormWindow* form2 = m.s.windows.FORM2_OBJECT.data()) {
         form2->show();

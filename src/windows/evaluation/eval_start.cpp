@@ -70,26 +70,35 @@ std::string dataFileText(const DataSet& d)
     return numeric::trim(d.DATA_BASE_PATH) + ".CSV";
 }
 
+// The window's scales as the side file gives them, nothing typed yet; the
+// first run draws them and makes them its own pairs'.
 void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
 {
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
+    records::ViewScales& scales = s.evalWindow.scales;
+    scales.allPairs.reset();
+    scales.shown.difference.decimals = scales.shown.residual.decimals = d;
+    const auto show = [&](const EvalBox& b, const std::string& text) {
+        f.setText(b.name, text);
+        records::PlotScale::Box& box = scaleOf(s, b);
+        box.name = b.name;
+        box.text = numeric::trim(text);
+        box.typed = false;
+        s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = box.text;
+    };
     for (const EvalBox& b : kEvalBoxes) {
         std::string text = numeric::trim(fields[b.fallbackField]);
         // A stored value no box could show reads as not stored, as in the
         // main and graph windows.
         if (const auto v = present::scale::storedValue(fields[b.storedField], d))
             if (auto t = numeric::formatX(numeric::roundR(*v, d), d)) text = numeric::trim(*t);
-        f.setText(b.name, text);
-        s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = text;
+        show(b, text);
     }
     // An empty or zero residual Y interval cannot be drawn.
     const EvalBox& residY = kEvalBoxes.back();
     if (numeric::readValue(f.text(residY.name), numeric::Overflow::SignedInfinity) <= 0)
-        if (auto half = halfInterval(d)) {
-            f.setText(residY.name, *half);
-            s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(residY.copy)] = *half;
-        }
+        if (auto half = halfInterval(d)) show(residY, *half);
 }
 
 void fillLists(EvalForm& f, const files::SettingsFields& fields)

@@ -57,10 +57,17 @@ windows::graph::FrameParts frameParts(GraphForm& g, bool boxesOverStored = false
 bool redraw(GraphForm& g, windows::graph::RedrawMode mode, bool boxesOverStored = false)
 {
     // Every redraw but the rejection's own draws all pairs, which the scales
-    // chosen for the pairs kept need not hold.
-    if (mode != windows::graph::RedrawMode::Reduced)
+    // chosen for the pairs kept need not hold: the reduced view ends, and
+    // each box that shows what it chose shows the scale of all pairs again.
+    if (mode != windows::graph::RedrawMode::Reduced) {
+        records::ViewScales& scales = g.m.s.graphWindow.scales;
+        std::vector<std::pair<const char*, std::string>> before;
         for (const auto& [field, box] : kScaleFields)
-            g.setText(box, records::allPairsScaleText(g.m.s, box, g.text(box)));
+            if (const records::PlotScale::Box* b = scales.shown.box(box)) before.push_back({box, b->text});
+        scales.leaveReducedView();
+        for (const auto& [box, text] : before)
+            if (numeric::trim(g.text(box)) == text) g.setText(box, scales.shown.box(box)->text);
+    }
     platform::SurfaceCanvas& c = g.canvas();
     bool drawn = false;
     {
@@ -85,11 +92,11 @@ void redrawAsAccepted(GraphForm& g) { redraw(g, windows::graph::RedrawMode::Reco
 bool GAMEN_2_HAZU(GraphForm& g)
 {
     Session& s = g.m.s;
-    std::vector<records::OutlierSet::ScaleBoxTexts> texts;
-    for (const auto& [field, box] : kScaleFields) texts.push_back({box, g.text(box), {}});
+    // The scales of all pairs are the data set's: kept aside for the view's
+    // end and for the side file.
+    const records::WindowScales allPairs = s.graphWindow.scales.shown;
     if (!redraw(g, windows::graph::RedrawMode::Reduced)) return false;
-    for (records::OutlierSet::ScaleBoxTexts& t : texts) t.reduced = g.text(t.box.c_str());
-    s.outliers.REDUCED_VIEW_SCALES = std::move(texts);
+    s.graphWindow.scales.allPairs = allPairs;
     g.m.nav().saveReduced(g.m, g, "_JK", s.outliers.GRAPH_OUTLIER_COUNT);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 #include "core/numeric/number_read.h"
+#include "present/scale_bounds.h"
 #include "present/scale_rules.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
@@ -149,9 +150,25 @@ void readColourOptions(platform::FormWindow& w, Session& s)
     }
 }
 
-void setBoxText(platform::FormWindow& w, const char* box, double v, int d)
+// The boxes of the window's two plots, by their places in each plot's scale.
+void nameScaleBoxes(records::WindowScales& s)
 {
-    if (const auto t = scaleBoxText(v, d)) w.control(box).setText(*t);
+    using records::ScaleBox;
+    s.difference[ScaleBox::XMin].name = "EDIT20";
+    s.difference[ScaleBox::XInterval].name = "EDIT18";
+    s.difference[ScaleBox::YInterval].name = "EDIT19";
+    s.residual[ScaleBox::YInterval].name = "EDIT22";
+}
+
+// A value the pass draws, shown in its box and kept in the plot's scale.
+void showText(platform::FormWindow& w, records::PlotScale& plot, records::ScaleBox b, const std::string& t)
+{
+    w.control(plot[b].name).setText(t);
+    plot.show(b, t);
+}
+void setBoxText(platform::FormWindow& w, records::PlotScale& plot, records::ScaleBox b, double v, int d)
+{
+    if (const auto t = scaleBoxText(v, d)) showText(w, plot, b, *t);
 }
 
 // The tick texts of a main-window axis by division: the minimum, tick texts
@@ -189,6 +206,8 @@ public:
             pairs_ = std::span<const stats::Pair>(data.PAIR_TABLE).subspan(1, size_t(n));
         }
         d_ = data.DECIMAL_PLACES;
+        nameScaleBoxes(scales_);
+        scales_.difference.decimals = scales_.residual.decimals = d_;
         duplicates_ = switchOn(s.graphWindow.PRECISION_MODE);
         flagOutliers_ = duplicates_ && row_.screen;
     }
@@ -231,6 +250,8 @@ private:
 
     platform::FormWindow& w_;
     Session& s_;
+    // The scales the pass draws, of the pairs it draws: the window's own.
+    records::WindowScales& scales_ = s_.graphWindow.scales.shown;
     const ModeRow& row_;
     platform::Canvas& c_;
     const FrameParts& frame_;
@@ -396,18 +417,20 @@ bool Pass::difference()
     // leave their boxes without bounds: such a guide keeps its own value, as
     // the evaluation window's residual guides do.
     const stats::DiffGuides guides = stats::diffGuides(pass_, d_);
-    const auto guideNumber = [this](double shown, double value) -> std::optional<double> {
-        const auto t = guideText(shown, d_);
-        if (!t) return std::nullopt;
-        const double n = numeric::readValue(*t, numeric::Overflow::Zero);
-        // (Only a value within a unit of the decimals reads so; the start
-        // values of a pass without pairs read 0 there for their size.)
-        return n == 0 && value != 0 && std::fabs(value) < std::pow(10.0, -d_) ? value : n;
+    const auto guideNumber = [this](double shown, double value) {
+        return present::scale::guideReading(shown, value, d_);
     };
-    if (const auto v = guideNumber(guides.meanMax, pass_.meanMax)) gw.DIFF_X_MAX_GUIDE = *v;
-    if (const auto v = guideNumber(guides.meanMin, pass_.meanMin)) gw.DIFF_X_MIN_GUIDE = *v;
+    records::PlotScale& made = scales_.difference;
+    if (const auto v = guideNumber(guides.meanMax, pass_.meanMax)) made.xHigh = *v;
+    if (const auto v = guideNumber(guides.meanMin, pass_.meanMin)) made.xLow = *v;
     if (const auto v = guideNumber(guides.absDiffMax, std::max(std::fabs(pass_.diffMax), std::fabs(pass_.diffMin))))
-        gw.DIFF_Y_MAX_GUIDE = *v;
+        made.yLargest = *v;
+    made.xDivisions = xDivs;
+    made.yDivisions = yDivs;
+    // The shared records, written from the scale.
+    gw.DIFF_X_MAX_GUIDE = made.xHigh;
+    gw.DIFF_X_MIN_GUIDE = made.xLow;
+    gw.DIFF_Y_MAX_GUIDE = made.yLargest;
     listRows_ = guideRows(guides, d_, duplicates_, row_.tails);
     w_.control("LIST2").setItems(listRows_);
 
@@ -460,13 +483,12 @@ bool Pass::shows(double v, present::scale::BoxKind kind, Guide guide)
     if (!std::isfinite(v)) return false;
     const auto text = scaleBoxText(v, d_);
     if (!text) return true;  // no picture for d: the box is left as it is
-    const GraphWindowSettings& gw = s_.graphWindow;
-    const double g = guide == Guide::X ? gw.DIFF_X_MAX_GUIDE
-                     : guide == Guide::Y
-                         ? gw.DIFF_Y_MAX_GUIDE
-                         : std::fabs(numeric::readValue(w_.control("EDIT21").text(), numeric::Overflow::Zero));
+    const records::PlotScale& plot = guide == Guide::Residual ? scales_.residual : scales_.difference;
+    const records::ScaleBox place = guide != Guide::X ? records::ScaleBox::YInterval
+                                    : kind == present::scale::BoxKind::Minimum ? records::ScaleBox::XMin
+                                                                               : records::ScaleBox::XInterval;
     return text->find('%') == std::string::npos &&
-           present::scale::textPasses(*text, kind, scaleBoxReference(g, guide == Guide::X, gw.DIFF_X_MIN_GUIDE, d_));
+           present::scale::textPasses(*text, kind, graphBoxBounds(plot, place));
 }
 
 // A scale value of the side file or the settings as this pass may take it. A
@@ -542,8 +564,8 @@ void Pass::differenceScales(int xDivs, int yDivs)
                                       yStep.value, d_, yDivs);
     } else {
         diffX_ = automaticDiffX(xDivs);
-        setBoxText(w_, "EDIT20", diffX_.min, d_);
-        if (xDivs != 0) setBoxText(w_, "EDIT18", diffX_.interval, d_);
+        setBoxText(w_, scales_.difference, records::ScaleBox::XMin, diffX_.min, d_);
+        if (xDivs != 0) setBoxText(w_, scales_.difference, records::ScaleBox::XInterval, diffX_.interval, d_);
         diffY_ = stats::autoDiffYScale(
             pass_.diffMax, pass_.diffMin, d_, unit, yDivs,
             storedFor(s_.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_Y_INTERVAL], BoxKind::Interval, Guide::Y)
@@ -557,7 +579,7 @@ void Pass::differenceDrawing()
 {
     GraphWindowSettings& gw = s_.graphWindow;
     const present::plot::SymmetricRow& plotRow = present::plot::kGraphDifference;
-    if (!row_.recompute) setBoxText(w_, "EDIT19", diffY_.interval, d_);
+    if (!row_.recompute) setBoxText(w_, scales_.difference, records::ScaleBox::YInterval, diffY_.interval, d_);
     sym::drawTitles(c_, plotRow.texts, sym::Member::Difference, duplicates_);
 
     const stats::OutlierScreen screen = stats::outlierScreen(pairs_, pass_.meanAbsDiff);
@@ -625,12 +647,12 @@ void Pass::differenceLabels()
 {
     const present::plot::SymmetricRow& plotRow = present::plot::kGraphDifference;
     if (row_.recompute) {
-        setBoxText(w_, "EDIT18", diffX_.interval, d_);
-        setBoxText(w_, "EDIT20", diffX_.min, d_);
+        setBoxText(w_, scales_.difference, records::ScaleBox::XInterval, diffX_.interval, d_);
+        setBoxText(w_, scales_.difference, records::ScaleBox::XMin, diffX_.min, d_);
     }
     present::plot::drawXLabels(c_, plotRow.box, plotRow.labels, diffX_.divisions,
                                present::plot::linearXTexts(diffX_.min, diffX_.interval, diffX_.divisions, d_), d_);
-    if (row_.recompute) setBoxText(w_, "EDIT19", diffY_.interval, d_);
+    if (row_.recompute) setBoxText(w_, scales_.difference, records::ScaleBox::YInterval, diffY_.interval, d_);
     present::plot::drawSymmetricYLabels(c_, plotRow, diffY_.divisions,
                                         present::plot::symmetricYTexts(diffY_.interval, diffY_.divisions, d_));
 }
@@ -670,7 +692,12 @@ void Pass::residual()
                                         : Steps{Step::Zero, Step::Frame, Step::Clip});
 
     const stats::ResidualExtremes e = stats::residualExtremes(pairs_, a, b, sd);
-    w_.control("EDIT21").setText(largestResidualText(e.largest));
+    const std::string largest = largestResidualText(e.largest);
+    w_.control("EDIT21").setText(largest);
+    // The residual plot's scale is made for this largest residual, as its box shows it.
+    scales_.residual.yLargest = std::fabs(numeric::readValue(largest, numeric::Overflow::Zero));
+    scales_.residual.xDivisions = xDivs;
+    scales_.residual.yDivisions = yDivs;
 
     const stats::SymmetricScale scale = residualScale(e, yDivs);
 
@@ -683,7 +710,7 @@ void Pass::residual()
     if (row_.residualCaptionsLate) present::plot::drawResidualCaptions(c_, plotRow, 14);
 
     present::plot::drawXLabels(c_, plotRow.box, plotRow.labels, xDivs, mainXTexts(g, xDivs), d_);
-    if (row_.recompute) setBoxText(w_, "EDIT22", scale.interval, d_);
+    if (row_.recompute) setBoxText(w_, scales_.residual, records::ScaleBox::YInterval, scale.interval, d_);
     present::plot::drawSymmetricYLabels(c_, plotRow, scale.divisions,
                                         present::plot::symmetricYTexts(scale.interval, scale.divisions, d_));
 }
@@ -724,7 +751,8 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
         d_, yDivs);
     if (!shows(scale.interval, BoxKind::Interval, Guide::Residual))
         scale = stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
-    if (const auto t = numeric::formatY(scale.interval, d_)) w_.control("EDIT22").setText(numeric::trim(*t));
+    if (const auto t = numeric::formatY(scale.interval, d_))
+        showText(w_, scales_.residual, records::ScaleBox::YInterval, numeric::trim(*t));
     return scale;
 }
 
@@ -821,11 +849,10 @@ std::optional<stats::ReducedStatistics> openReducedView(platform::FormWindow& w,
 
 }  // namespace
 
-std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide, double xSmallest, int decimals)
+std::optional<present::scale::Reference> graphBoxBounds(const records::PlotScale& plot, records::ScaleBox place)
 {
-    if (guide == 0 && !xGuide) return std::nullopt;
-    const present::scale::Reference ref = present::scale::referenceOf(guide);
-    return present::scale::showable(xGuide ? present::scale::holdingData(ref, xSmallest) : ref, decimals);
+    if (place == records::ScaleBox::YInterval && plot.yLargest == 0) return std::nullopt;
+    return present::scale::boundsOf(plot, place);
 }
 
 bool renderGraphWindow(platform::FormWindow& w, Session& s, RedrawMode mode, platform::Canvas& c,

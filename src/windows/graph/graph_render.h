@@ -46,13 +46,12 @@ struct FrameParts {
     std::function<files::SettingsRead()> settings;
 };
 
-// The bounds the window's scale check holds a box to, from the box's guide:
-// the pair means for the X boxes (the largest, and the smallest `xSmallest`
-// by its size: means that end at 0 take their bounds from the smallest), the
-// largest absolute difference for EDIT19 and the largest residual for EDIT22
-// (0: the box is not tested). The check and every pass ask alike, so that a
-// pass never shows a value the check refuses.
-std::optional<present::scale::Reference> scaleBoxReference(double guide, bool xGuide, double xSmallest, int decimals);
+// The bounds the window's scale check holds a box to, from the scale of its
+// plot (m.s.graphWindow.scales) and the pairs that plot is drawn with: the
+// pair means for the X boxes, the largest absolute difference for EDIT19,
+// the largest residual for EDIT22 (0: the box is not tested). The check and
+// every pass ask alike, so that a pass never shows a value the check refuses.
+std::optional<present::scale::Reference> graphBoxBounds(const records::PlotScale& plot, records::ScaleBox place);
 
 // One pass on `w` (controls by name) drawing on `c`. False when the pass
 // ended at the bad-scale message (the window is gone then) or, in Reduced,

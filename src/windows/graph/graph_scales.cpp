@@ -6,6 +6,7 @@
 #include "platform/commit.h"
 #include "present/main_window.h"
 #include "present/window_chrome.h"
+#include "present/scale_bounds.h"
 #include "present/scale_rules.h"
 #include "present/hover.h"
 #include "present/program_error.h"
@@ -30,21 +31,11 @@ using present::unloadHoverPopup;
 using records::Session;
 namespace {
 
-// ---- the scale boxes and their guides ----
+// ---- the scale boxes and the scales of their plots ----
 
 enum class Guide { X, Y, Residual };
 
-double guideValue(GraphForm& g, Guide guide)
-{
-    switch (guide) {
-    case Guide::X: return g.m.s.graphWindow.DIFF_X_MAX_GUIDE;
-    case Guide::Y: return g.m.s.graphWindow.DIFF_Y_MAX_GUIDE;
-    case Guide::Residual: return std::fabs(numeric::readValue(g.text("EDIT21"), numeric::Overflow::SignedInfinity));
-    }
-    return 0;
-}
-
-// In the order the check tests them; the tag is the box's guide.
+// In the order the check tests them; the tag is the box's axis.
 constexpr present::scale::BoxRow kScaleBoxes[] = {
     {"EDIT20", present::scale::BoxKind::Minimum, int(Guide::X)},
     {"EDIT18", present::scale::BoxKind::Interval, int(Guide::X)},
@@ -63,6 +54,20 @@ const present::scale::BoxRow& scaleBox(const std::string& name)
     throw std::invalid_argument("no scale box " + name);
 }
 
+// The scale of the plot a box belongs to, as the window shows it, and the
+// box's place in it.
+records::PlotScale& plotOf(Session& s, const present::scale::BoxRow& b)
+{
+    return Guide(b.tag) == Guide::Residual ? s.graphWindow.scales.shown.residual
+                                           : s.graphWindow.scales.shown.difference;
+}
+records::ScaleBox placeOf(const present::scale::BoxRow& b)
+{
+    if (Guide(b.tag) != Guide::X) return records::ScaleBox::YInterval;
+    return b.kind == present::scale::BoxKind::Minimum ? records::ScaleBox::XMin : records::ScaleBox::XInterval;
+}
+records::PlotScale::Box& scaleOf(Session& s, const present::scale::BoxRow& b) { return plotOf(s, b)[placeOf(b)]; }
+
 void refuseScale(GraphForm& g);
 
 // An interval the decimals in use show as 0 is too small: told, it becomes
@@ -73,19 +78,18 @@ std::string tooSmallRaised(GraphForm& g, int d)
     return displayForm(present::scale::smallestInterval(d), d);
 }
 
-// The range test (strictly inside +/- 5 guides) and, for intervals, the
-// zero test. A guide of 0 leaves its box untested (all pairs of one mean,
-// X = Y in every pair, or a largest residual of 0 would otherwise refuse
-// every value and lock the user in the window); an X interval is still held
-// to its zero test. The first refusal ends the check.
+// The range test (strictly inside +/- 5 times what the pairs drawn give the
+// box's axis) and, for intervals, the zero test. A Y axis whose pairs give 0
+// leaves its box untested (all pairs of one mean, X = Y in every pair, or a
+// largest residual of 0 would otherwise refuse every value and lock the
+// user in the window); an X interval is still held to its zero test. The
+// first refusal ends the check.
 class GraphCheckWindow final : public present::scale::CheckWindow {
 public:
     explicit GraphCheckWindow(GraphForm& g) : g_(g) {}
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
-        const Guide guide = Guide(b.tag);
-        return windows::graph::scaleBoxReference(guideValue(g_, guide), guide == Guide::X,
-                                                 g_.m.s.graphWindow.DIFF_X_MIN_GUIDE, g_.m.s.data.DECIMAL_PLACES);
+        return graphBoxBounds(plotOf(g_.m.s, b), placeOf(b));
     }
     present::scale::AfterRefusal refuse(const present::scale::BoxRow&) override
     {
@@ -119,6 +123,21 @@ bool boxesPass(GraphForm& g, std::span<const present::scale::BoxRow> boxes)
     return present::scale::checkBoxes(g, {boxes}, window);
 }
 
+// The value the box `b` shows as accepted: the user's where he put another
+// number there (or entered it), the same number shown in the decimals in use
+// keeps whose it was.
+void accept(GraphForm& g, const present::scale::BoxRow& b, const std::string& text, bool typed)
+{
+    records::PlotScale::Box& box = scaleOf(g.m.s, b);
+    const std::string t = numeric::trim(text);
+    if (!typed && !present::scale::anotherNumber(box.text, t)) {
+        box.text = t;
+        return;
+    }
+    box.text = t;
+    box.typed = true;
+}
+
 void emptyEntries(Session& s, EmptiedEntries which)
 {
     if (which == EmptiedEntries::None) return;
@@ -129,8 +148,8 @@ void emptyEntries(Session& s, EmptiedEntries which)
     for (E::Id e : entries) s.settings.SETTINGS[e].clear();
 }
 
-// Every refusal of the window: the message, the boxes back to their last
-// accepted texts, the window drawn afresh on them, the tidy-up, one change
+// Every refusal of the window: the message, the boxes back to the scales
+// last accepted, the window drawn afresh on them, the tidy-up, one change
 // more. A redraw of the stored results would set the boxes to scales of its
 // own (the main window's axis once the decimals were chosen) over labels
 // left from the accepted ones; the recomputing pass draws the plots clean from
@@ -139,7 +158,7 @@ void refuseScale(GraphForm& g)
 {
     MainWindow& m = g.m;
     platform::msgBox(&g, kOutOfRangeText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
-    for (size_t i = 0; i < std::size(kScaleBoxes); ++i) g.setText(kScaleBoxes[i].box, g.acceptedScales[i]);
+    for (const present::scale::BoxRow& b : kScaleBoxes) g.setText(b.box, scaleOf(m.s, b).text);
     redrawAsAccepted(g);
     FOC_2(g);
     m.s.app.CHANGE_COUNT += 1;
@@ -149,7 +168,7 @@ void refuseScale(GraphForm& g)
 
 void keepAcceptedScales(GraphForm& g)
 {
-    for (size_t i = 0; i < std::size(kScaleBoxes); ++i) g.acceptedScales[i] = g.text(kScaleBoxes[i].box);
+    for (const present::scale::BoxRow& b : kScaleBoxes) accept(g, b, g.text(b.box), false);
 }
 
 // ---------------------------------------------------------------- the check
@@ -196,6 +215,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
         }
     }
     g.setText(b.box, displayForm(a, d));
+    accept(g, b, g.text(b.box), true);
     // Should the write below fail, the keys that follow go after the value.
     g.control(b.box).caretToEnd();
     for (const present::scale::RewriteRow& other : kRewriteOrder)

@@ -192,6 +192,8 @@ void FORM2_START(GraphForm& g)
     c.clear(present::plot::windowColour());
     g.setTopMost(true);
     leaveReducedView(s);
+    // A window opened anew shows what the side file and the program give it.
+    s.graphWindow.scales.shown.forgetTyped();
     SETID(g, false);
 
     present::plot::drawGraphFrame(c);

@@ -37,11 +37,6 @@ public:
     std::string text(const std::string& name) { return control(name).text(); }
     void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
 
-    // The last accepted texts of the scale boxes EDIT20, EDIT18, EDIT19 and
-    // EDIT22: what the last pass drew with and left in them (every accepted
-    // value is drawn by a pass), and what a refusal puts back.
-    std::array<std::string, 4> acceptedScales;
-
 private:
     std::unique_ptr<platform::SurfaceCanvas> canvas_;
 };
@@ -64,8 +59,8 @@ struct GraphCheck {
 // A refusal shows its message, redraws (GAMEN_2), tidies (FOC_2) and counts
 // one change; false then. The window may be gone afterwards.
 bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options);
-// The scale boxes as a pass has just drawn them become their last accepted
-// texts.
+// The texts of the scale boxes become the accepted state of their plots'
+// scales (m.s.graphWindow.scales): a text the user left there is his.
 void keepAcceptedScales(GraphForm& g);
 
 // ---- the frame's procedures ----

@@ -214,8 +214,10 @@ TEST_F(BootWindow, TheFinishedWindowAsAUserSeesIt)
     const auto& list = s.outliers.EVAL_OUTLIER_LIST;
     EXPECT_NE(std::find(list.begin(), list.end(), 40), list.end());
     EXPECT_NE(std::find(list.begin(), list.end(), 200), list.end());
-    // A residual scale wide enough for the outliers, as the user would set it.
+    // A residual scale wide enough for the outliers, as the user would set
+    // it: in its box, and in the scale of the plot the window draws.
     f->setText("EDIT33", "20");
+    windows::evaluation::acceptBox(s, windows::evaluation::kEvalBoxes.back(), "20");
     ASSERT_TRUE(runBoot(*f, BootMode::RedrawOnly));
     const QImage img = f->surface();
     korvel::testing::keepForLooking(img, QStringLiteral("form3_boot.png"));
@@ -318,7 +320,9 @@ TEST_F(BootWindow, AnOverflowEndsTheRunAsError6)
     setPairs(noisyPairs(10, 1.0));
     EvalForm* f = openWindow("20");
     ASSERT_NE(f, nullptr);
+    // A number too large to hold, as a side file another editor wrote gives it.
     f->setText("EDIT33", "1D309");
+    windows::evaluation::scaleOf(s, windows::evaluation::kEvalBoxes.back()).text = "1D309";
     EXPECT_FALSE(runBoot(*f, BootMode::RedrawOnly));
     EXPECT_EQ(w->s.windows.FORM3_OBJECT, nullptr);
     ASSERT_EQ(boxesTitled("ERR: 6"), 1);

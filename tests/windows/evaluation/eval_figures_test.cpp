@@ -289,3 +289,26 @@ TEST(EvalDifference, TheAutomaticScalesHoldEveryPair)
 }
 
 }  // namespace
+
+namespace {
+
+// Forty pairs whose Y lies 0.012 below X, in thousandths: the step the
+// nearest unit gives (0.0014 -> 0.001) ends ten divisions at 0.010, short
+// of every difference; the automatic Y scale rounds it up to 0.002, and
+// every pair lies inside ±0.020.
+TEST(EvalDifference, TheAutomaticYScaleReachesTheLargestDifferenceWhereTheNearestUnitFallsShort)
+{
+    std::vector<Pair> pairs;
+    for (int i = 0; i < 40; ++i) {
+        const double x = numeric::roundR(-0.150 + 0.003 * i, 3);
+        pairs.push_back({x, numeric::roundR(x - 0.012, 3)});
+    }
+    std::vector<double> m(pairs.size()), d(pairs.size()), rel(pairs.size());
+    const DiffPass p = differencePass(pairs, m, d, rel);
+    ASSERT_NEAR(std::max(std::fabs(p.diffMin), std::fabs(p.diffMax)), 0.012, 1e-9);
+    const DiffScales s = differenceScales(p, 3, numeric::sng(0.001), 5, 10, {});
+    EXPECT_NEAR(s.yStep, 0.002, 1e-12);
+    EXPECT_GE(s.halfRange, 0.012);
+}
+
+}  // namespace

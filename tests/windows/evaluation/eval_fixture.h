@@ -41,10 +41,15 @@ protected:
         open();
         s.data.DATA_BASE_PATH = path("DATA_F/abc");
         s.data.DECIMAL_PLACES = 2;
-        s.graphWindow.DIFF_X_MAX_GUIDE = 100;
-        s.graphWindow.DIFF_Y_MAX_GUIDE = 10;
-        s.evalWindow.RESID_X_MAX_GUIDE = 100;
-        s.evalWindow.RESID_Y_MAX_GUIDE = 10;
+        // The pairs each window's plots are drawn with, as the graph
+        // window's pass and the evaluation run (scripted here) leave them
+        // in their scales.
+        s.graphWindow.scales.shown.difference.xHigh = 100;
+        s.graphWindow.scales.shown.difference.yLargest = 10;
+        diffScale().xHigh = 100;
+        diffScale().yLargest = 10;
+        residScale().xHigh = 100;
+        residScale().yLargest = 10;
         form2 = std::make_unique<platform::FormWindow>();
         form2->clientWidget()->setObjectName("FORM2");
         form2->adoptForm();
@@ -60,6 +65,11 @@ protected:
         form2.reset();
         AppFixture::TearDown();
     }
+
+    // The evaluation window's scales of its two plots, whose pairs bound
+    // its boxes (a real run makes them for the pairs it draws).
+    records::PlotScale& diffScale() { return s.evalWindow.scales.shown.difference; }
+    records::PlotScale& residScale() { return s.evalWindow.scales.shown.residual; }
 
     // The side file the opening leaves: the given fields, the others empty.
     void writeSide(const std::vector<std::pair<files::VscField::Id, std::string>>& fields)

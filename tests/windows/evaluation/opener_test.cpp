@@ -46,7 +46,7 @@ protected:
         g->setText("EDIT18", "5");
         g->setText("EDIT19", "0");
         g->setText("EDIT22", "1");
-        s.graphWindow.DIFF_Y_MAX_GUIDE = 0;  // no bound: EDIT19 passes as 0
+        s.graphWindow.scales.shown.difference.yLargest = 0;  // no bound: EDIT19 passes as 0
         korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
         korvel::testing::calcRun(s).PEARSON_R = 0.9;
     }

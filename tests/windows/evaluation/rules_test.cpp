@@ -90,15 +90,15 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         // Every box last accepted with 7: a refusal puts 7 back.
         for (const EvalBox& b : kEvalBoxes) {
             f.setText(b.name, "7");
-            s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = "7";
+            windows::evaluation::scaleOf(s, b).text = "7";
         }
         const EvalBox& box = *std::find_if(kEvalBoxes.begin(), kEvalBoxes.end(),
                                            [&](const EvalBox& b) { return b.name == std::string(c.box); });
         // The box's own guide; the others pass their boxes' 7.
-        s.graphWindow.DIFF_X_MAX_GUIDE = box.guide == windows::evaluation::EvalGuide::DiffX ? c.guide : 10;
-        s.graphWindow.DIFF_Y_MAX_GUIDE = box.guide == windows::evaluation::EvalGuide::DiffY ? c.guide : 10;
-        s.evalWindow.RESID_X_MAX_GUIDE = box.guide == windows::evaluation::EvalGuide::ResidX ? c.guide : 10;
-        s.evalWindow.RESID_Y_MAX_GUIDE = box.guide == windows::evaluation::EvalGuide::ResidY ? c.guide : 10;
+        diffScale().xHigh = box.guide == windows::evaluation::EvalGuide::DiffX ? c.guide : 10;
+        diffScale().yLargest = box.guide == windows::evaluation::EvalGuide::DiffY ? c.guide : 10;
+        residScale().xHigh = box.guide == windows::evaluation::EvalGuide::ResidX ? c.guide : 10;
+        residScale().yLargest = box.guide == windows::evaluation::EvalGuide::ResidY ? c.guide : 10;
         s.settings.SETTINGS[box.entry] = "before";
         f.setText(c.box, c.typed);
         platform::dialogScript().shown.clear();

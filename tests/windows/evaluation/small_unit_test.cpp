@@ -20,12 +20,12 @@ protected:
     {
         s.data.DECIMAL_PLACES = decimals;
         // The guides the graph window and the run leave for twelve ΔpH pairs.
-        s.graphWindow.DIFF_X_MAX_GUIDE = -0.0105;
-        s.graphWindow.DIFF_X_MIN_GUIDE = -0.148;
-        s.graphWindow.DIFF_Y_MAX_GUIDE = 0.006;
-        s.evalWindow.RESID_X_MAX_GUIDE = -0.0105;
-        s.evalWindow.RESID_X_MIN_GUIDE = -0.148;
-        s.evalWindow.RESID_Y_MAX_GUIDE = 1.9;
+        diffScale().xHigh = -0.0105;
+        diffScale().xLow = -0.148;
+        diffScale().yLargest = 0.006;
+        residScale().xHigh = -0.0105;
+        residScale().xLow = -0.148;
+        residScale().yLargest = 1.9;
         if (decimals == 1)
             writeSide({{F::GRAPH_DIFF_X_MIN, "-0.2"},
                        {F::GRAPH_DIFF_X_INTERVAL, "0.1"},
@@ -120,12 +120,12 @@ TEST_F(EvalSmallUnit, AValueIsJudgedAsItWillBeShown)
 {
     // Four pairs 301,412 / 305,433 / 302,409 / 310,455 at no decimals.
     s.data.DECIMAL_PLACES = 0;
-    s.graphWindow.DIFF_X_MAX_GUIDE = 382.5;
-    s.graphWindow.DIFF_X_MIN_GUIDE = 355.5;
-    s.graphWindow.DIFF_Y_MAX_GUIDE = 145;
-    s.evalWindow.RESID_X_MAX_GUIDE = 382.5;
-    s.evalWindow.RESID_X_MIN_GUIDE = 355.5;
-    s.evalWindow.RESID_Y_MAX_GUIDE = 1.199;
+    diffScale().xHigh = 382.5;
+    diffScale().xLow = 355.5;
+    diffScale().yLargest = 145;
+    residScale().xHigh = 382.5;
+    residScale().xLow = 355.5;
+    residScale().yLargest = 1.199;
     writeSide({{F::GRAPH_DIFF_X_MIN, "350"},
                {F::GRAPH_DIFF_X_INTERVAL, "10"},
                {F::GRAPH_DIFF_Y_INTERVAL, "20"},
@@ -137,6 +137,8 @@ TEST_F(EvalSmallUnit, AValueIsJudgedAsItWillBeShown)
     settle();
     ASSERT_EQ(f.text("EDIT33"), "1");
     korvel::testing::userClick(f.control("EDIT33").widget(), QPoint(5, 5));
+    // The click refuses nothing nobody typed.
+    EXPECT_TRUE(messageTitles().empty());
     platform::dialogScript().shown.clear();
     QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
     QApplication::sendEvent(f.control("EDIT33").widget(), &all);

@@ -190,10 +190,10 @@ TEST_F(EvalWindow, ARefusedValueGoesBackToTheLastAcceptedTextOfItsBox)
 // take their bounds from the smallest, and a slip far outside is refused.
 TEST_F(EvalWindow, XGuidesOfZeroTakeTheirBoundsFromTheSmallestValue)
 {
-    s.graphWindow.DIFF_X_MAX_GUIDE = 0;
-    s.graphWindow.DIFF_X_MIN_GUIDE = -8.25;  // bounds +/- 41.25
-    s.evalWindow.RESID_X_MAX_GUIDE = 0;
-    s.evalWindow.RESID_X_MIN_GUIDE = -6;  // bounds +/- 30
+    diffScale().xHigh = 0;
+    diffScale().xLow = -8.25;  // bounds +/- 41.25
+    residScale().xHigh = 0;
+    residScale().xLow = -6;  // bounds +/- 30
     EvalForm& f = start();
     f.show();
     QApplication::setActiveWindow(&f);
@@ -222,14 +222,15 @@ TEST_F(EvalWindow, XGuidesOfZeroTakeTheirBoundsFromTheSmallestValue)
     EXPECT_EQ(f.text("EDIT31"), "-29.00");
 }
 
-TEST_F(EvalWindow, ResidualYGuideIsMadeAbsoluteForTheCheck)
+// A largest residual below zero (-2.345) bounds the residual Y interval by
+// its size, +/- 11.725.
+TEST_F(EvalWindow, ResidualYIsBoundByTheSizeOfTheLargestResidual)
 {
     EvalForm& f = start();
-    s.evalWindow.RESID_Y_MAX_GUIDE = -2.345;
+    residScale().yLargest = -2.345;
     f.setText("EDIT33", "11.73");
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
     EXPECT_EQ(messageTitles().size(), 1u);
-    EXPECT_EQ(s.evalWindow.RESID_Y_MAX_GUIDE, 2.345);
     f.setText("EDIT33", "11.72");
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
     EXPECT_EQ(messageTitles().size(), 1u);
@@ -256,7 +257,7 @@ TEST_F(EvalWindow, ClosingRewritesAllSixOrOnlyTheIntervals)
 TEST_F(EvalWindow, FocusOnABoxWhoseStartTextIsOutOfRangeGivesOneMessage)
 {
     EvalForm& f = start();
-    s.graphWindow.DIFF_X_MAX_GUIDE = 1.5;  // the start text 10 is beyond 7.5 now
+    diffScale().xHigh = 1.5;  // the start text 10 is beyond 7.5 now
     f.show();
     f.activateWindow();
     QApplication::setActiveWindow(&f);
@@ -324,7 +325,7 @@ TEST_F(EvalWindow, EnterRoundsStoresAndRedrawsTheBox)
 
 TEST_F(EvalWindow, EnterInsideTheTextJoinsItsHalvesAndRewritesTheOtherIntervals)
 {
-    s.graphWindow.DIFF_X_MAX_GUIDE = 1000;
+    diffScale().xHigh = 1000;
     EvalForm& f = start();
     f.setText("EDIT30", "2.4");
     f.setText("EDIT31", "12.3456");
@@ -348,10 +349,10 @@ TEST_F(EvalWindow, EnterInsideTheTextJoinsItsHalvesAndRewritesTheOtherIntervals)
 TEST_F(EvalWindow, AScaleBoxShowsTheValueEnterCommittedFromItsFirstDigit)
 {
     s.data.DECIMAL_PLACES = 4;
-    s.graphWindow.DIFF_X_MAX_GUIDE = 60000;
-    s.graphWindow.DIFF_Y_MAX_GUIDE = 60000;
-    s.evalWindow.RESID_X_MAX_GUIDE = 60000;
-    s.evalWindow.RESID_Y_MAX_GUIDE = 60000;
+    diffScale().xHigh = 60000;
+    diffScale().yLargest = 60000;
+    residScale().xHigh = 60000;
+    residScale().yLargest = 60000;
     EvalForm& f = start();
     f.show();
     QApplication::setActiveWindow(&f);
@@ -486,7 +487,7 @@ TEST_F(EvalWindow, RecalculationAsksWithTheCountAndRunsOnNewSamples)
 TEST_F(EvalWindow, EveryKeystrokeInTheCountRunsOnlyTheCheck)
 {
     EvalForm& f = start();
-    s.graphWindow.DIFF_X_MAX_GUIDE = 1.5;  // EDIT28's start text 10 is refused at every check
+    diffScale().xHigh = 1.5;  // EDIT28's start text 10 is refused at every check
     f.setText("EDIT35", "");
     typeKeys(f, "EDIT35", "1200");
     EXPECT_EQ(messageTitles(), std::vector<std::string>(4, "BAD DATA"));

@@ -160,7 +160,7 @@ TEST_F(GraphCommitTest, TheResidualIntervalIsBoundByTheLargestResidual)
     for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     commit(g, "EDIT22", "10\r\n");
     EXPECT_EQ(messages(), 1);
-    g.setText("EDIT21", "-2.000");
+    largestResidual(g, "-2.000");
     commit(g, "EDIT22", "9.99\r\n");
     EXPECT_EQ(messages(), 1);
     EXPECT_EQ(g.text("EDIT22"), "9.99");
@@ -169,7 +169,7 @@ TEST_F(GraphCommitTest, TheResidualIntervalIsBoundByTheLargestResidual)
     EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "x");  // the difference-plot scale of the evaluation stays
     for (F::Id k : F::range(F::EVAL_RESID_X_MIN, F::EVAL_RESID_Y_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
 
-    g.setText("EDIT21", "0.05");
+    largestResidual(g, "0.05");
     commit(g, "EDIT22", "0.001\r\n");
     EXPECT_EQ(g.text("EDIT22"), "0.01");  // too small: the smallest interval of two decimals
 }

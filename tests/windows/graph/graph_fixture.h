@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "windows/graph/graph_open.h"
 #include "core/files/fixed_record_file.h"
 #include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
 #include "windows/graph/graph_window.h"
 #include "support/app_fixture.h"
 #include "support/shown_boxes.h"
@@ -91,9 +93,8 @@ protected:
     GraphForm& graphWith(double gx, double gy, const std::string& residual = "1.000")
     {
         GraphForm& g = openGraph();
-        s.graphWindow.DIFF_X_MAX_GUIDE = gx;
-        s.graphWindow.DIFF_Y_MAX_GUIDE = gy;
-        g.setText("EDIT21", residual);
+        drawnWith(gx, gy);
+        largestResidual(g, residual);
         g.setText("EDIT20", "1");
         g.setText("EDIT18", "1");
         g.setText("EDIT19", "1");
@@ -101,6 +102,22 @@ protected:
         harness.restartDialogs();
         s.app.CHANGE_COUNT = 0;
         return g;
+    }
+
+    // The pairs the window's difference plot is drawn with, as a pass
+    // leaves them in its scale: the largest pair mean and the largest |d|.
+    void drawnWith(double gx, double gy)
+    {
+        s.graphWindow.scales.shown.difference.xHigh = gx;
+        s.graphWindow.scales.shown.difference.yLargest = gy;
+    }
+    // The largest residual as a pass leaves it: in its box and in the
+    // residual plot's scale.
+    void largestResidual(GraphForm& g, const std::string& text)
+    {
+        g.setText("EDIT21", text);
+        s.graphWindow.scales.shown.residual.yLargest =
+            std::fabs(numeric::readValue(text, numeric::Overflow::Zero));
     }
 
     int messages() const { return int(platform::dialogScript().shown.size()); }

@@ -16,6 +16,8 @@ namespace korvel::testing {
 
 class MainPathFixture : public AppFixture {
 public:
+    static constexpr const char* kOutOfRangeRefusal = "値が許される範囲を超えています。   ";
+
     using AppFixture::settle;
 
     // A click on `button`, the message boxes it brings answered in turn.
@@ -37,10 +39,16 @@ public:
         ASSERT_EQ(s.data.DATA_FILE_PATH, file);
     }
 
-    // GRAPH; the graph window that came up, active.
+    // GRAPH; the graph window that came up, active. Its opening refuses no
+    // value nobody typed: a refusal there fails the test that opens it,
+    // whatever it does with the boxes shown after.
     windows::graph::GraphForm& graphWindow()
     {
+        const size_t before = platform::dialogScript().shown.size();
         press(*w, "BUTTON4");
+        for (size_t i = before; i < platform::dialogScript().shown.size(); ++i)
+            if (platform::dialogScript().shown[i].text == kOutOfRangeRefusal)
+                ADD_FAILURE() << "GRAPH refused a value nobody typed";
         windows::graph::GraphForm* g = windows::graph::graphForm(*w);
         if (!g || !g->isVisible()) throw std::runtime_error("no graph window");
         QApplication::setActiveWindow(g);

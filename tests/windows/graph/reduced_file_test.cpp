@@ -146,11 +146,21 @@ public:
         return *g;
     }
 
+    // The refusals of a value out of range shown since the dialogs were last restarted.
+    static int refusalsShown()
+    {
+        int n = 0;
+        for (const auto& b : platform::dialogScript().shown) n += b.text == "値が許される範囲を超えています。   ";
+        return n;
+    }
+
     // 精密さを評価する ticked, then 外れ値の棄却 はい and はい to saving as `file`.
     void rejectAndSave(GraphForm& g, const std::string& file)
     {
         if (!g.control("CHECK1").checked()) click(g, "CHECK1");
         ASSERT_TRUE(g.control("BUTTON26").enabled());
+        // The tick refuses nothing nobody typed.
+        EXPECT_EQ(refusalsShown(), 0);
         harness.restartDialogs();
         platform::dialogScript().answers = {Answer::Yes, Answer::Yes};
         platform::dialogScript().files.push_back(file);
@@ -169,6 +179,8 @@ public:
         if (!f) throw std::runtime_error("no evaluation window");
         if (!f->control("CHECK3").checked()) click(*f, "CHECK3");
         EXPECT_TRUE(f->control("BUTTON27").enabled());
+        // The opening and the tick refuse nothing nobody typed.
+        EXPECT_EQ(refusalsShown(), 0);
         harness.restartDialogs();
         platform::dialogScript().answers = {Answer::Yes, Answer::Yes};
         platform::dialogScript().files.push_back(file);

@@ -137,6 +137,7 @@ struct Way {
     std::function<void(ReducedScales&, GraphForm&)> act;
     int typedBox = -1;  // index into kScaleBoxes
     const char* typed = "";
+    int refusals = 0;  // of the value the act typed beyond its bounds; none of a value nobody typed
 };
 
 void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
@@ -174,7 +175,8 @@ std::vector<Way> ways()
              t.typeIntoBox(g, "EDIT18", "99999999", nullptr);
              EXPECT_EQ(t.refusals(), 1);
              holdsAllPairs(g);
-         }},
+         },
+         -1, "", 1},
         {"EllipseTicked",
          [](ReducedScales& t, GraphForm& g) {
              t.tick(g, "CHECK18");
@@ -229,6 +231,8 @@ TEST_P(ReducedScalesWays, TheSideFileKeepsTheScalesOfAllPairs)
     harness.restartDialogs();
     way.act(*this, g);
     if (HasFatalFailure()) return;
+    // The way out refuses nothing nobody typed, in either window.
+    EXPECT_EQ(refusals(), way.refusals) << ::testing::PrintToString(shown());
     if (way.typedBox >= 0) expected[size_t(way.typedBox)] = way.typed;
     harness.restartDialogs();
     if (windows::graph::graphForm(*w) == &g) press(g, "BUTTON7");

@@ -73,6 +73,8 @@ TEST_F(GraphRefusal, AValueAcceptedAsTheFocusLeftItsBoxIsWhatARefusalPutsBack)
     // Enter stored it): the window is drawn afresh on the value left, not
     // on the one stored before it.
     ASSERT_TRUE(enterAsUser(g.control("EDIT22").widget(), residual));
+    // The Enter brings no box more than the refusal before it.
+    ASSERT_EQ(titles(), std::vector<std::string>{"値が許される範囲を超えています。   "});
     harness.restartDialogs();
     korvel::testing::userClick(g.control("EDIT22").widget(), QPoint(5, 5));
     QApplication::sendEvent(g.control("EDIT22").widget(), &all);

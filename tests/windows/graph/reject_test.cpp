@@ -232,7 +232,7 @@ TEST_F(GraphRejectTest, RefusalsAndNoEndTheCommand)
     for (const auto& [step, passes] : {std::pair{"12.5", false}, std::pair{"12.4", true}}) {
         SCOPED_TRACE(step);
         harness.restartDialogs();
-        g.setText("EDIT21", "-2.500");
+        largestResidual(g, "-2.500");
         g.setText("EDIT22", step);
         reject(g, {platform::Answer::No});
         ASSERT_EQ(messages(), 1);

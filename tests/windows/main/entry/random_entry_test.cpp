@@ -11,10 +11,14 @@
 // RETURN (and the graph window that OPEN goes on to for a file whose side
 // file records it); from the graph window the evaluation window
 // (測定法の比較実験評価, はい: its six scale boxes typed the same way, a click
-// on its list, its RETURN, its first run on new samples the only one), and
+// on its list, its RETURN, its first run on new samples the only one but
+// for that of its own rejection), and
 // the rejection with its save (精密さを評価する ticked, 外れ値の棄却, はい to
 // its question and to the offer to save, a name for the file, or the dialog
-// cancelled), also after a deletion or a correction without 計算; on data
+// cancelled), also after a deletion or a correction without 計算, and the
+// evaluation window opened from the reduced view it leaves; the evaluation
+// window's own rejection (正確さを評価する ticked, its 外れ値の棄却 and its
+// save, its RETURN, then the graph window's RETURN); on data
 // at, below and across zero, in thousandths among them, and with an
 // outlier; the Z key during a paste, OPEN and 計算. After each act: the list,
 // the boxes, the selection, the
@@ -50,7 +54,7 @@
 //                             paste-zeros, open, bad-file, save, calculate, new-data,
 //                             mode, scale-typing, lambda, title, decimals, graph,
 //                             graph-boxes, evaluation, rejection, open-cancel,
-//                             calc-cancel)
+//                             calc-cancel, evaluation-reduced, evaluation-rejection)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -144,6 +148,13 @@ struct Act {
         Graph,       // GRAPH, then RETURN on the graph window
         Evaluate,    // GRAPH, 測定法の比較実験評価 はい, its boxes, its RETURN, then the graph window's RETURN
         Reject,      // GRAPH, 精密さを評価する ticked, 外れ値の棄却 and its save, then RETURN
+        // ---- the evaluation window after a rejection ----
+        // GRAPH, 精密さを評価する ticked, 外れ値の棄却 and its save, then from the
+        // reduced view 測定法の比較実験評価 はい, its boxes, its RETURN, then RETURN
+        EvaluateReduced,
+        // GRAPH, 測定法の比較実験評価 はい, its boxes, 正確さを評価する ticked, its
+        // own 外れ値の棄却 and its save, its RETURN, then RETURN
+        EvaluateReject,
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
@@ -318,7 +329,9 @@ std::string describe(const Act& a)
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
     case Act::Graph:
     case Act::Evaluate:
-    case Act::Reject: {
+    case Act::Reject:
+    case Act::EvaluateReduced:
+    case Act::EvaluateReject: {
         const auto steps = [](const ScaleWindow& w, const std::vector<Act::InGraph>& in) {
             std::string o;
             for (const Act::InGraph& g : in) {
@@ -335,9 +348,14 @@ std::string describe(const Act& a)
             return o;
         };
         std::string o = "GRAPH" + steps(kGraphWindow, a.inGraph);
-        if (a.kind == Act::Evaluate) o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval) + ", its RETURN";
-        if (a.kind == Act::Reject)
-            o += ", tick 精密さを評価する, 外れ値の棄却 はい, save はい as " + (a.file.empty() ? "(cancelled)" : a.file);
+        const std::string saved = a.file.empty() ? "(cancelled)" : a.file;
+        if (a.kind == Act::Reject || a.kind == Act::EvaluateReduced)
+            o += ", tick 精密さを評価する, 外れ値の棄却 はい, save はい as " + saved;
+        if (a.kind == Act::Evaluate || a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject)
+            o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval);
+        if (a.kind == Act::EvaluateReject)
+            o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved;
+        if (a.kind != Act::Graph && a.kind != Act::Reject) o += ", its RETURN";
         return o + ", then RETURN";
     }
     }
@@ -440,6 +458,8 @@ const std::string kNotForBootstrapTexts[] = {
     "この標本は、ブートストラップ法による評価に不適切な標本です。\r\n標本の見直しを行って下さい。      ",
     "この標本では、ブートストラップ法は実施できません。         "};
 constexpr const char* kBootstrapErrorText = "このパラメータではブートストラップ法を実施できません。    ";
+// The evaluation window's own rejection of pairs kept it cannot evaluate.
+constexpr const char* kCannotRejectText = "この標本では外れ値の除外を実施できません。   ";
 constexpr const char* kOpenCancelledText = "ファイルのオープンがキャンセルされました。      ";
 constexpr const char* kCalcCancelledText = "計算がキャンセルされました。      ";
 
@@ -946,7 +966,10 @@ private:
         };
         if (b.kind == "save") {
             saveDialog_ = true;
-            file(current_.kind == Act::Save || current_.kind == Act::Reject ? current_.file : current_.offerFile);
+            file(current_.kind == Act::Save || current_.kind == Act::Reject || current_.kind == Act::EvaluateReduced ||
+                         current_.kind == Act::EvaluateReject
+                     ? current_.file
+                     : current_.offerFile);
             return;
         }
         if (b.kind == "open") {
@@ -971,8 +994,12 @@ private:
             // The graph window's questions of the act: the evaluation's,
             // and the rejection's with its save (and a file of that name
             // replaced).
-            const bool graphs = (current_.kind == Act::Evaluate && b.title == kEvalQuestionTitle) ||
-                                (current_.kind == Act::Reject &&
+            const bool evaluates = current_.kind == Act::Evaluate || current_.kind == Act::EvaluateReduced ||
+                                   current_.kind == Act::EvaluateReject;
+            const bool rejects = current_.kind == Act::Reject || current_.kind == Act::EvaluateReduced ||
+                                 current_.kind == Act::EvaluateReject;
+            const bool graphs = (evaluates && b.title == kEvalQuestionTitle) ||
+                                (rejects &&
                                  (b.title == kRejectTitle || b.title == kReducedSaveTitle || b.title == kReplaceTitle));
             const bool own = b.title == "delete" || b.title == "データ入力・新規" || b.title == "計算" ||
                              b.title.starts_with("貼り付け(PASTE)") || graphs;
@@ -1319,7 +1346,9 @@ private:
         }
         case Act::Graph:
         case Act::Evaluate:
-        case Act::Reject: {
+        case Act::Reject:
+        case Act::EvaluateReduced:
+        case Act::EvaluateReject: {
             if (!w_->control("BUTTON4").enabled()) return false;
             clickControl("BUTTON4");
             m.focus = Focus::Unknown;
@@ -1341,8 +1370,10 @@ private:
             m.settingsStored();
             graphTyped_ = false;
             inGraphWindow(*g, a);
-            if (graphFailure_.empty() && a.kind == Act::Evaluate) inEvalWindow(*g, a);
+            if (graphFailure_.empty() && (a.kind == Act::Evaluate || a.kind == Act::EvaluateReject))
+                inEvalWindow(*g, a);
             if (graphFailure_.empty() && a.kind == Act::Reject) rejectAndSave(*g, a);
+            if (graphFailure_.empty() && a.kind == Act::EvaluateReduced) evaluateReduced(*g, a);
             // The evaluation window left open by a disagreement in it: the
             // sequence ends there.
             if (s_->windows.FORM3_OBJECT) {
@@ -1386,6 +1417,7 @@ private:
         for (size_t i = from; i < boxes_.size(); ++i) {
             if (scaleRefusal(boxes_[i])) ++seen;
             else if (boxes_[i].starts_with("CAN'T CALCULATE:") && onOneRising()) continue;
+            else if (boxes_[i].starts_with("caution !:") && accuracyCautions()) continue;
             else if (other.empty()) other = boxes_[i];
         }
         for (size_t i = from; i < boxes_.size(); ++i) graphLog_.push_back("(" + std::string(w.title) + ") " + boxes_[i]);
@@ -1507,30 +1539,86 @@ private:
         return {};
     }
 
-    // The bound of a scale box as the windows tell the user: five times the
-    // largest guide they list for its plot and axis (the graph window's
-    // residual Y: its largest residual box), and at least one unit of the
-    // decimals in use.
-    double listedBound(platform::FormWindow& g, const std::string& box, int d) const
+    // ---- the bounds of the graph and evaluation windows' boxes, from the
+    // pairs each window shows ----
+
+    // The bound of a scale box of the graph or evaluation window: five times
+    // what the pairs its plot draws give the box's axis, as the window's
+    // guides show them (the difference plots: the pair means and the
+    // largest difference; the evaluation window's residual plot: the points
+    // of the structural line and the largest residual; the graph window's:
+    // the largest standardized residual of the least-squares line), and at
+    // least one unit of the decimals in use. Nothing: the box is not bounded.
+    std::optional<double> pairBound(const std::string& box, const Pairs& pairs, int d) const
     {
-        double largest = std::pow(10.0, -std::clamp(d, 0, 4));
-        if (box == "EDIT22")
-            return 5 * std::max(largest, std::fabs(entry_model::valueOf(entry_model::trim(g.control("EDIT21").text()))));
-        const std::string plot = box == "EDIT31" || box == "EDIT32" || box == "EDIT33" ? "残差ﾌﾟﾛｯﾄ" : "差のﾌﾟﾛｯﾄ";
-        const bool y = box == "EDIT19" || box == "EDIT30" || box == "EDIT33";
-        const std::string mark = plot + (y ? ":Ｙ軸の" : ":Ｘ軸の");
-        const std::pair<platform::FormWindow*, const char*> lists[] = {{s_->windows.FORM2_OBJECT.data(), "LIST2"},
-                                                                       {s_->windows.FORM3_OBJECT.data(), "LIST3"}};
-        for (const auto& [window, list] : lists) {
-            if (!window) continue;
-            for (const std::string& row : window->control(list).items()) {
-                const size_t bar = row.find('|');
-                if (row.find(mark) == std::string::npos || bar == std::string::npos) continue;
-                const double v = std::strtod(row.c_str() + bar + 1, nullptr);
-                if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
-            }
+        if (pairs.empty()) return std::nullopt;
+        d = std::clamp(d, 0, 4);
+        const double unit = std::pow(10.0, -d);
+        const auto bounded = [&](double largest) -> std::optional<double> {
+            if (!(largest > 0) || !std::isfinite(largest)) return std::nullopt;
+            return 5 * std::max(largest, unit);
+        };
+        // A guide of d + 1 decimals; data finer than it (within a unit of d
+        // of 0, reading 0) keep their own value.
+        const auto guide = [&](double v) {
+            const double g = entry_model::roundTo(v, d + 1);
+            return g == 0 && v != 0 && std::fabs(v) < unit ? v : g;
+        };
+        const auto xBound = [&](double high, double low) { return bounded(std::max(std::fabs(high), std::fabs(low))); };
+        double meanMax = -1e300, meanMin = 1e300, diffLargest = 0;
+        for (const auto& [x, y] : pairs) {
+            meanMax = std::max(meanMax, (x + y) / 2);
+            meanMin = std::min(meanMin, (x + y) / 2);
+            diffLargest = std::max(diffLargest, std::fabs(y - x));
         }
-        return 5 * largest;
+        if (box == "EDIT20" || box == "EDIT18") return xBound(guide(meanMax), guide(meanMin));
+        if (box == "EDIT28" || box == "EDIT29")
+            return xBound(entry_model::roundTo(meanMax, 4), entry_model::roundTo(meanMin, 4));
+        if (box == "EDIT19" || box == "EDIT30") return bounded(std::fabs(guide(diffLargest)));
+        const size_t n = pairs.size();
+        double mx = 0, my = 0;
+        for (const auto& [x, y] : pairs) mx += x, my += y;
+        mx /= double(n), my /= double(n);
+        double sxx = 0, syy = 0, sxy = 0;
+        for (const auto& [x, y] : pairs) sxx += (x - mx) * (x - mx), syy += (y - my) * (y - my), sxy += (x - mx) * (y - my);
+        if (box == "EDIT22") {
+            // The standardized residuals of the least-squares line, rounded to 3.
+            if (n < 3 || !(sxx > 0)) return std::nullopt;
+            const double b = sxy / sxx, a = my - b * mx;
+            double ss = 0;
+            for (const auto& [x, y] : pairs) ss += (y - a - b * x) * (y - a - b * x);
+            const double syx = std::sqrt(ss / double(n - 2));
+            if (!(syx > 0)) return std::nullopt;
+            double largest = 0;
+            for (const auto& [x, y] : pairs) largest = std::max(largest, std::fabs((y - a - b * x) / syx));
+            return bounded(entry_model::roundTo(largest, 3));
+        }
+        // The evaluation window's residual plot: the structural line of λ.
+        const std::string l = entry_model::trim(model_.lambda);
+        const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
+        if (!(sxy != 0) || n < 2) return std::nullopt;
+        const double dd = syy - lambda * sxx;
+        const double b = (dd + std::sqrt(dd * dd + 4 * lambda * sxy * sxy)) / (2 * sxy), a = my - b * mx;
+        if (box == "EDIT31" || box == "EDIT32") {
+            const auto xi = [&](double v) {
+                double once = entry_model::roundTo(v, 1);
+                if (once == 0 && v != 0) once = v;
+                return entry_model::roundTo(once, d + 1);
+            };
+            double hi = -1e300, lo = 1e300;
+            for (const auto& [x, y] : pairs) {
+                const double t = x + b * (y - a - b * x) / (lambda + b * b);
+                hi = std::max(hi, t), lo = std::min(lo, t);
+            }
+            return xBound(xi(hi), xi(lo));
+        }
+        const double varX = sxx / double(n - 1), cov = sxy / double(n - 1);
+        const double errorVar = varX - cov / b;
+        if (!(errorVar > 0)) return std::nullopt;
+        double largest = 0;
+        for (const auto& [x, y] : pairs)
+            largest = std::max(largest, std::fabs(((y - a) - b * x) / std::sqrt(lambda + b * b) / std::sqrt(errorVar)));
+        return bounded(entry_model::roundTo(entry_model::roundTo(largest, 4), 3));
     }
 
     // The graph window as it opens, then the act's values typed into its boxes.
@@ -1541,7 +1629,7 @@ private:
         graphBoxes(0, 0, "the graph window's opening");
         if (graphFailure_.empty())
             graphFailure_ = scalesHold(g, kGraphWindow, "the graph window as it opens", false, calculatedPairs());
-        typeIntoBoxes(g, kGraphWindow, a.inGraph, graphXTyped_);
+        typeIntoBoxes(g, kGraphWindow, a.inGraph, graphXTyped_, calculatedPairs());
     }
 
     // Values typed into a window's boxes and clicks on its list: a value
@@ -1549,7 +1637,7 @@ private:
     // is refused and every box goes back to what it showed. `xTyped`: a
     // scale of the difference plot's X axis typed there.
     void typeIntoBoxes(platform::FormWindow& g, const ScaleWindow& w, const std::vector<Act::InGraph>& steps,
-                       bool& xTyped)
+                       bool& xTyped, const Pairs& shownPairs)
     {
         std::vector<double> opening;
         for (const char* b : w.boxes) opening.push_back(entry_model::valueOf(entry_model::trim(g.control(b).text())));
@@ -1588,7 +1676,8 @@ private:
             // the guides the windows show put beyond its bounds (a scale taken
             // from the main window's, far wider than the pairs the plot
             // holds) is not inside: the value shown is.
-            if (in.how == 1 && std::fabs(entry_model::valueOf(text)) >= listedBound(g, name, d) * (1 - 1e-9))
+            const std::optional<double> bound = pairBound(name, shownPairs, d);
+            if (in.how == 1 && bound && std::fabs(entry_model::valueOf(text)) >= *bound * (1 - 1e-9))
                 text = entry_model::fixed(now, d);
             typeOver(text, in.enter);
             if (!in.enter) {
@@ -1598,8 +1687,7 @@ private:
             settle();
             const std::string when = std::string("the ") + w.names[i] + " box given " + inQuotes(text) +
                                      (in.enter ? " and Enter" : " and left");
-            const bool unbounded = w.residualMax && i + 1 == w.boxes.size() &&
-                                   entry_model::valueOf(entry_model::trim(g.control(w.residualMax).text())) == 0;
+            const bool unbounded = !bound;
             const int refused = graphBoxes(from, in.how == 2 && !unbounded ? 1 : 0, when, w);
             if (!graphFailure_.empty()) return;
             // A value far beyond taken, left out as a known fault: the
@@ -1676,8 +1764,13 @@ private:
         }
         bool xTyped = false;
         graphFailure_ = scalesHold(*e, kEvalWindow, "the evaluation window as it opens", xTyped, calculatedPairs());
-        typeIntoBoxes(*e, kEvalWindow, a.inEval, xTyped);
+        typeIntoBoxes(*e, kEvalWindow, a.inEval, xTyped, calculatedPairs());
         if (!graphFailure_.empty() || stuck_) return;
+        if (a.kind == Act::EvaluateReject && !rejectInEvaluation(*e, a, xTyped)) {
+            graphTyped_ = typedInGraph;
+            failKind_ = "graph";
+            return;
+        }
         const size_t back = boxes_.size();
         QWidget* ret = e->control("BUTTON21").widget();
         clickAt(ret, QPoint(ret->width() / 2, ret->height() / 2));
@@ -1774,6 +1867,108 @@ private:
                     break;
                 }
         }
+    }
+
+    // ---- the evaluation window after a rejection ----
+
+    // The rejection in the graph window and its save, then the evaluation
+    // window from the reduced view: it evaluates all pairs, and neither it
+    // nor its RETURN refuses a value nobody typed; the graph window comes
+    // back in the reduced view as the user left it.
+    void evaluateReduced(platform::FormWindow& g, const Act& a)
+    {
+        rejectAndSave(g, a);
+        if (!graphFailure_.empty() || !s_->outliers.GRAPH_OUTLIERS_REMOVED || !g.isVisible()) return;
+        inEvalWindow(g, a);
+    }
+
+    // 正確さを評価する left ticked: each run of the evaluation window on
+    // pairs correlated at 0.975 or more ends with its caution.
+    bool accuracyCautions() const { return records::optionOn(s_->option(files::ACCURACY_OPTION)); }
+
+    // In the evaluation window: 正確さを評価する ticked (an option of the
+    // program's that stays so), then its own 外れ値の棄却 where it lists
+    // outliers, はい, and the offer to save the pairs kept with the act's
+    // name. Nothing nobody typed is refused; the file holds exactly the pairs
+    // the window kept; the window draws them inside its difference plot's
+    // scales (those of its X axis the user typed are his, whatever they
+    // hold: `xTyped`). False when the window is gone after it (pairs kept
+    // that it cannot evaluate): there is no RETURN to press.
+    bool rejectInEvaluation(platform::FormWindow& e, const Act& a, bool xTyped)
+    {
+        failKind_ = "evaluation";
+        platform::Control& tick = e.control("CHECK3");
+        if (!tick.checked()) {
+            const size_t from = boxes_.size();
+            QWidget* t = tick.widget();
+            clickAt(t, QPoint(8, t->height() / 2));
+            settle();
+            graphBoxes(from, 0, "ticking 正確さを評価する", kEvalWindow);
+            // A change of the data set's settings, as an Enter there is.
+            model_.changed = true;
+            if (!graphFailure_.empty()) return true;
+            if (!s_->windows.FORM3_OBJECT) return false;
+            if (!tick.checked()) {
+                graphFailure_ = "正確さを評価する is not ticked after a click on it";
+                return true;
+            }
+        }
+        if (!e.control("BUTTON27").enabled()) return true;
+        // The name the save gives the file: the mark _JB in it.
+        const auto named = [](const std::string& given) {
+            if (given.find("_JB") != std::string::npos) return given;
+            const size_t dot = given.rfind('.');
+            return dot == std::string::npos ? given + "_JB.CSV" : given.substr(0, dot) + "_JB" + given.substr(dot);
+        };
+        const std::string path = a.file.empty() ? std::string() : dataPath(named(a.file));
+        const bool replaced = !path.empty() && path != dataPath(a.file) && QFile::exists(QString::fromStdString(path));
+        const size_t from = boxes_.size();
+        QWidget* reject = e.control("BUTTON27").widget();
+        clickAt(reject, QPoint(reject->width() / 2, reject->height() / 2));
+        settle();
+        const auto titled = [](const char* t) { return [t](const Shown& b) { return b.title == t; }; };
+        const bool asked = takeBox(from, titled(kRejectTitle), kEvalWindow);
+        // The pairs kept cannot be evaluated: said, and back to the graph window.
+        const bool cannot = takeBox(
+            from, [](const Shown& b) { return b.title == "BAD DATA" && b.text == kCannotRejectText; }, kEvalWindow);
+        const bool offered = takeBox(from, titled(kReducedSaveTitle), kEvalWindow);
+        const bool dialog = takeBox(from, [](const Shown& b) { return b.title.empty(); }, kEvalWindow);
+        const bool replaceAsked = takeBox(from, titled(kReplaceTitle), kEvalWindow);
+        graphBoxes(from, 0, "the evaluation window's 外れ値の棄却", kEvalWindow);
+        if (!graphFailure_.empty()) return true;
+        if (!asked) {
+            graphFailure_ = "the evaluation window's 外れ値の棄却: its question did not come";
+            return true;
+        }
+        if (cannot) {
+            if (s_->windows.FORM3_OBJECT) graphFailure_ = "the evaluation window stayed after saying it cannot";
+            return false;
+        }
+        if (!s_->windows.FORM3_OBJECT) {
+            graphFailure_ = "the evaluation window's 外れ値の棄却: the window went";
+            return false;
+        }
+        if (!offered || !dialog) {
+            graphFailure_ = std::string("the evaluation window's 外れ値の棄却: ") +
+                            (!offered ? "the offer to save" : "the save dialog") + " did not come";
+            return true;
+        }
+        if (replaced != replaceAsked) {
+            graphFailure_ = "the evaluation window's 外れ値の棄却: " + baseName(path) +
+                            (replaced ? " exists, and no question to replace it came"
+                                      : " does not exist, and a question to replace it came");
+            return true;
+        }
+        graphFailure_ =
+            scalesHold(e, kEvalWindow, "the evaluation window after its rejection", xTyped, reducedPairs());
+        if (!graphFailure_.empty() || path.empty()) return true;
+        Pairs read;
+        const ReadBack file = readBack(path);
+        for (const Row& r : file.valueLines) read.push_back({entry_model::valueOf(r.x), entry_model::valueOf(r.y)});
+        if (file.lines != file.valueLines.size() || read != reducedPairs())
+            graphFailure_ = baseName(path) + " holds " + pairsText(file.valueLines) + ", the evaluation window keeps " +
+                            std::to_string(reducedPairs().size()) + " pairs";
+        return true;
     }
 
     // The act's click or keys, with the Z key held from the look it names.
@@ -2476,7 +2671,7 @@ private:
 
 class Generator {
 public:
-    Generator(uint64_t seed, const LeaveOut& leave) : rng_(seed), leave_(leave)
+    Generator(uint64_t seed, const LeaveOut& leave) : rng_(seed), leave_(leave), afterRejection_(seed ^ 0x90a90a90a90aULL)
     {
         left_ = between(8, 60);
         follow_.seed(seed ^ 0x5DEECE66DULL);
@@ -2747,19 +2942,43 @@ private:
             const std::string own = baseName(m.file.path);
             g.file = chance(0.1) ? "" : chance(0.5) ? own.substr(0, own.rfind('.')) + "_JK.CSV" : "R.CSV";
         }
-        if (leave_.has("graph-boxes")) return g;
+        if (leave_.has("graph-boxes")) return afterRejection(m, g);
         g.inGraph = boxSteps(kGraphWindow, kind == Act::Graph ? 3 : 1);
         if (kind == Act::Evaluate) g.inEval = boxSteps(kEvalWindow, 3);
+        return afterRejection(m, g);
+    }
+
+    // ---- the evaluation window after a rejection ----
+    // A rejection goes on into the evaluation window from the reduced view,
+    // and an evaluation makes its own rejection, drawn from a stream of
+    // their own: the sequences of every seed stay what they were but for
+    // these acts.
+    Act afterRejection(const Model& m, Act g)
+    {
+        const auto chanceHere = [this](double p) { return std::uniform_real_distribution<double>(0, 1)(afterRejection_) < p; };
+        if (g.kind == Act::Reject && !leave_.has("evaluation-reduced") && !leave_.has("evaluation") &&
+            chanceHere(0.6)) {
+            g.kind = Act::EvaluateReduced;
+            if (!leave_.has("graph-boxes")) g.inEval = boxSteps(kEvalWindow, 2, afterRejection_);
+        } else if (g.kind == Act::Evaluate && !leave_.has("evaluation-rejection") && chanceHere(0.5)) {
+            g.kind = Act::EvaluateReject;
+            const std::string own = baseName(m.file.path);
+            g.file = chanceHere(0.1) ? "" : chanceHere(0.5) ? own.substr(0, own.rfind('.')) + "_JB.CSV" : "RB.CSV";
+        }
         return g;
     }
-    std::vector<Act::InGraph> boxSteps(const ScaleWindow& w, int most)
+    std::vector<Act::InGraph> boxSteps(const ScaleWindow& w, int most) { return boxSteps(w, most, rng_); }
+    std::vector<Act::InGraph> boxSteps(const ScaleWindow& w, int most, std::mt19937_64& rng)
     {
+        const auto between = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
         std::vector<Act::InGraph> steps;
         const int boxes = static_cast<int>(w.boxes.size());
         for (int i = 0, n = between(0, most); i < n; ++i) {
             Act::InGraph in;
             in.box = chance(0.15) ? -1 : between(0, boxes - 1);
-            in.how = pick<int>({0, 1, 1, 2});
+            const int hows[] = {0, 1, 1, 2};
+            in.how = hows[between(0, 3)];
             in.enter = chance(0.6);
             do in.to = between(0, boxes - 1);
             while (in.to == in.box);
@@ -2855,6 +3074,7 @@ private:
 
     std::mt19937_64 rng_;
     LeaveOut leave_;
+    std::mt19937_64 afterRejection_;  // the acts after a rejection
     int left_ = 0;
 };
 

@@ -1,0 +1,31 @@
+#include "present/scale_bounds.h"
+
+#include <cmath>
+
+#include "core/numeric/numeric.h"
+
+namespace present::scale {
+
+Reference boundsOf(const records::PlotScale& scale, records::ScaleBox b)
+{
+    if (b == records::ScaleBox::YInterval) return showable(referenceOf(scale.yLargest), scale.decimals);
+    return showable(holdingData(referenceOf(scale.xHigh), scale.xLow), scale.decimals);
+}
+
+bool anotherNumber(const std::string& before, const std::string& now)
+{
+    if (numeric::isBlank(before) || numeric::isBlank(now)) return numeric::trim(before) != numeric::trim(now);
+    const double a = numeric::readValue(before, numeric::Overflow::SignedInfinity);
+    const double b = numeric::readValue(now, numeric::Overflow::SignedInfinity);
+    return !(a == b);
+}
+
+std::optional<double> guideReading(double shown, double value, int d)
+{
+    const auto mask = numeric::guideMask(d);
+    if (!mask) return std::nullopt;
+    const double n = numeric::readValue(numeric::formatPicture(shown, *mask), numeric::Overflow::Zero);
+    return n == 0 && value != 0 && std::fabs(value) < std::pow(10.0, -d) ? value : n;
+}
+
+}  // namespace present::scale

@@ -1,0 +1,32 @@
+#pragma once
+// The bounds of a plot's scale boxes, from the one scale the plot is drawn
+// with (core/records/plot_scale.h): the graph and evaluation windows' checks
+// ask here, each of its own plot's scale, so that a box is bounded by the
+// pairs its plot shows.
+#include <optional>
+
+#include "core/records/plot_scale.h"
+#include "present/scale_rules.h"
+
+namespace present::scale {
+
+// The bounds of the box `b` of `scale`: five times the largest size the
+// pairs it is drawn with give the box's axis (a linear X axis: its largest
+// value, or the size of its smallest where that is larger), and at least one
+// unit of the decimals in use. A Y axis whose largest size is 0 has none.
+Reference boundsOf(const records::PlotScale& scale, records::ScaleBox b);
+
+// True when `now` reads another number than `before` (a blank or a text
+// that reads as none counts as its own): a box whose scale showed `before`
+// and now shows `now` holds another value, not the same one in other decimals.
+bool anotherNumber(const std::string& before, const std::string& now);
+
+// The number a guide of the windows' lists shows for `value` (rounded first
+// to `shown`), in the guide picture of d decimals: what the scale of a plot
+// keeps as the pairs it was made for. Data finer than the picture (within a
+// unit of d of 0, reading 0 there) keep their own value, so that their
+// boxes keep bounds; the start values of a pass without pairs read 0 for
+// their size. Nothing when d has no picture.
+std::optional<double> guideReading(double shown, double value, int d);
+
+}  // namespace present::scale

@@ -1,0 +1,353 @@
+// Each plot of the graph and evaluation windows has one scale: what the
+// window draws, its boxes show, its check bounds, a refusal puts back and
+// the side file stores. After a rejection in either window, and for a pair
+// far from the others, no act of the user refuses a value nobody typed.
+// Every act goes in as a user's does: OPEN, GRAPH, the mouse and the keys.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
+#include "main_path_fixture.h"
+#include "support/app_fixture.h"
+#include "support/user_input.h"
+#include "windows/evaluation/eval_form.h"
+#include "windows/graph/graph_window.h"
+
+using platform::Answer;
+using windows::graph::GraphForm;
+
+namespace {
+
+constexpr const char* kOutOfRange = "値が許される範囲を超えています。   ";
+
+// Eight pairs on a line; 60,75 (a difference of 15) the one outlier.
+constexpr const char* kEight =
+    "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,75\r\n70,70.2\r\n80,79.9\r\n";
+
+// The twelve ΔpH pairs (three decimals, all below zero).
+constexpr const char* kDeltaPh = "-0.150,-0.146\r\n-0.120,-0.118\r\n-0.100,-0.094\r\n-0.090,-0.091\r\n"
+                                 "-0.080,-0.077\r\n-0.060,-0.061\r\n-0.050,-0.046\r\n-0.040,-0.041\r\n"
+                                 "-0.030,-0.027\r\n-0.020,-0.021\r\n-0.015,-0.012\r\n-0.010,-0.011\r\n";
+
+constexpr const char* kEvalBoxes[] = {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"};
+constexpr const char* kEvalLists[] = {"COMBO5", "COMBO6", "COMBO7", "COMBO8"};
+
+class OneScale : public korvel::testing::MainPathFixture {
+public:
+    void SetUp() override
+    {
+        MainPathFixture::SetUp();
+        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
+        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIKA"), "0"));
+        open();
+        inFront();
+    }
+
+    // A click on a check box.
+    static void tick(platform::FormWindow& f, const char* box)
+    {
+        korvel::testing::userClick(f.control(box).widget(), QPoint(8, 8));
+        settle();
+    }
+
+    // The refusals of a value out of range shown since the last restart.
+    static int refusals()
+    {
+        int n = 0;
+        for (const auto& b : platform::dialogScript().shown) n += b.text == kOutOfRange;
+        return n;
+    }
+    static std::vector<std::string> shown()
+    {
+        std::vector<std::string> t;
+        for (const auto& b : platform::dialogScript().shown) t.push_back(b.title + ": " + b.text);
+        return t;
+    }
+    static std::vector<std::string> boxes(platform::FormWindow& f, std::initializer_list<const char*> names)
+    {
+        std::vector<std::string> t;
+        for (const char* b : names) t.push_back(numeric::trim(f.control(b).text()));
+        return t;
+    }
+    static std::vector<std::string> evalBoxes(platform::FormWindow& e)
+    {
+        return boxes(e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"});
+    }
+    static std::vector<std::string> graphBoxes(GraphForm& g) { return boxes(g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}); }
+
+    // A value typed over a box's text and Enter.
+    void enterInto(platform::FormWindow& f, const char* box, const std::string& text)
+    {
+        QApplication::setActiveWindow(&f);
+        settle();
+        ASSERT_TRUE(enterAsUser(f.control(box).widget(), text)) << box;
+        settle();
+    }
+
+    // The item after the one shown picked in a division list, as the user
+    // picks it: a click opens the list, the arrow key moves to the next
+    // item, Enter chooses it.
+    static void pickNext(platform::FormWindow& f, const char* list)
+    {
+        auto* combo = static_cast<QComboBox*>(f.control(list).widget());
+        korvel::testing::userClick(combo);
+        settle();
+        QAbstractItemView* view = combo->view();
+        QWidget* keys = view->isVisible() ? static_cast<QWidget*>(view) : combo;
+        if (combo->currentIndex() + 1 < combo->count()) {
+            korvel::testing::userKey(keys, Qt::Key_Down);
+        } else {
+            korvel::testing::userKey(keys, Qt::Key_Up);
+        }
+        if (view->isVisible()) {
+            // As the window system delivers a key: the shortcut override
+            // first, which the open list takes Enter from.
+            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            override.ignore();
+            korvel::testing::deliverAsUser(view, override);
+            if (!override.isAccepted()) korvel::testing::userKey(view, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        }
+        settle();
+    }
+
+    // 精密さを評価する ticked, 外れ値の棄却 はい, the offer to save answered.
+    void rejectInGraph(GraphForm& g, Answer save)
+    {
+        if (!g.control("CHECK1").checked()) tick(g, "CHECK1");
+        ASSERT_TRUE(g.control("BUTTON26").enabled());
+        harness.restartDialogs();
+        if (save == Answer::Yes) platform::dialogScript().files.push_back(path("DATA_F/kept_JK.CSV"));
+        press(g, "BUTTON26", {Answer::Yes, save});
+        ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    }
+
+    // 測定法の比較実験評価, はい: the evaluation window, active.
+    platform::FormWindow& evaluation(GraphForm& g)
+    {
+        press(g, "BUTTON20", {Answer::Yes, Answer::Yes});
+        platform::FormWindow* e = s.windows.FORM3_OBJECT.data();
+        if (!e || !e->isVisible()) throw std::runtime_error("no evaluation window");
+        QApplication::setActiveWindow(e);
+        settle();
+        return *e;
+    }
+
+    // Each box answered by its title (the boxes of other titles as the
+    // script goes on).
+    static void answerByTitle(std::vector<std::pair<std::string, Answer>> byTitle)
+    {
+        platform::dialogScript().whileShown = [byTitle](const platform::ShownBox& b) {
+            for (const auto& [title, answer] : byTitle)
+                if (b.title == title) {
+                    platform::dialogScript().answers.push_front(answer);
+                    return;
+                }
+        };
+    }
+
+    // The twelve ΔpH pairs opened, then keys into the main window.
+    void openDeltaPh() { openFile("DPH.CSV", kDeltaPh); }
+    // 計算 with the mouse, はい to its question.
+    void calculate() { press(*w, "BUTTON1", {Answer::Yes}); }
+};
+
+// ---- the evaluation window opened from the graph window's reduced view ----
+
+struct EvalAct {
+    const char* name;
+    std::function<void(OneScale&, platform::FormWindow&)> act;
+};
+void PrintTo(const EvalAct& a, std::ostream* os) { *os << a.name; }
+
+class FromTheReducedView : public OneScale, public ::testing::WithParamInterface<EvalAct> {
+public:
+    static void click(platform::FormWindow& e, const char* control)
+    {
+        korvel::testing::userClick(e.control(control).widget(), QPoint(5, 5));
+        settle();
+    }
+};
+
+std::vector<EvalAct> evalActs()
+{
+    std::vector<EvalAct> acts = {
+        {"Return", [](OneScale& t, platform::FormWindow& e) { t.press(e, "BUTTON21"); }},
+        {"Accuracy", [](OneScale&, platform::FormWindow& e) { OneScale::tick(e, "CHECK3"); }},
+        {"Recalculate", [](OneScale& t, platform::FormWindow& e) { t.press(e, "BUTTON25", {Answer::Yes}); }},
+    };
+    for (const char* b : kEvalBoxes)
+        acts.push_back({b, [b](OneScale&, platform::FormWindow& e) { FromTheReducedView::click(e, b); }});
+    for (const char* l : kEvalLists)
+        acts.push_back({l, [l](OneScale&, platform::FormWindow& e) { OneScale::pickNext(e, l); }});
+    return acts;
+}
+
+// OPEN eight pairs, GRAPH, the rejection (no save), the evaluation window:
+// it evaluates all pairs, on the scales of all pairs, and its check bounds
+// them by those pairs; whatever the user does first refuses nothing.
+TEST_P(FromTheReducedView, NothingNobodyTypedIsRefused)
+{
+    openFile("eight.CSV", kEight);
+    GraphForm& g = graphWindow();
+    rejectInGraph(g, Answer::No);
+    platform::FormWindow& e = evaluation(g);
+    harness.restartDialogs();
+    const std::vector<std::string> before = evalBoxes(e);
+    ASSERT_EQ(before, (std::vector<std::string>{"0.0", "19.0", "2.0", "0.0", "19.0", "0.8"}));
+    GetParam().act(*this, e);
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    if (s.windows.FORM3_OBJECT) {
+        EXPECT_EQ(evalBoxes(e), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFirstAct, FromTheReducedView, ::testing::ValuesIn(evalActs()),
+                         [](const ::testing::TestParamInfo<EvalAct>& i) { return std::string(i.param.name); });
+
+
+// Four pairs and a pair far from them typed and calculated: the rejection
+// keeps the four (largest difference 4.31), the evaluation window draws all
+// five on a difference interval of 46.0000; its RETURN and a click into each
+// box refuse nothing.
+class AFarPairRejected : public OneScale, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AFarPairRejected, LeavesTheEvaluationWindowTheBoundsOfThePairsItDraws)
+{
+    openFile("FOUR.CSV", "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n");
+    ASSERT_TRUE(enterAsUser(widget("EDIT1"), "-184.75"));
+    ASSERT_TRUE(enterAsUser(widget("EDIT2"), "198.4119"));
+    calculate();
+    GraphForm& g = graphWindow();
+    rejectInGraph(g, Answer::No);
+    platform::FormWindow& e = evaluation(g);
+    harness.restartDialogs();
+    EXPECT_EQ(numeric::trim(e.control("EDIT30").text()), "46.0000");
+    if (GetParam() == std::string("BUTTON21")) press(e, GetParam());
+    else FromTheReducedView::click(e, GetParam());
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnAndEveryBox, AFarPairRejected,
+                         ::testing::Values("BUTTON21", "EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// ---- the evaluation window's own rejection ----
+
+// ΔpH with a far pair typed and calculated: the evaluation window rejects it
+// and draws the pairs kept; its RETURN, a pick in its division lists and the
+// graph window's RETURN after it refuse nothing nobody typed, and the graph
+// window's RETURN goes back at once.
+class AfterTheEvaluationsRejection : public OneScale {
+protected:
+    platform::FormWindow& rejectInEvaluation(GraphForm& g)
+    {
+        platform::FormWindow& e = evaluation(g);
+        harness.restartDialogs();
+        tick(e, "CHECK3");
+        EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+        EXPECT_TRUE(e.control("BUTTON27").enabled());
+        shownBeforeRejection = evalBoxes(e);
+        harness.restartDialogs();
+        answerByTitle({{"外れ値棄却", Answer::Yes}, {"caution !", Answer::OK}, {"外れ値棄却データファイルの保存", Answer::No}});
+        korvel::testing::userClick(e.control("BUTTON27").widget());
+        settle();
+        platform::dialogScript().whileShown = nullptr;
+        EXPECT_TRUE(s.outliers.EVAL_OUTLIERS_REMOVED);
+        EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+        harness.restartDialogs();
+        return e;
+    }
+
+    std::vector<std::string> shownBeforeRejection;
+
+    GraphForm& farPairGraph()
+    {
+        openDeltaPh();
+        EXPECT_TRUE(enterAsUser(widget("EDIT1"), "-310.36"));
+        EXPECT_TRUE(enterAsUser(widget("EDIT2"), "303.887"));
+        calculate();
+        return graphWindow();
+    }
+};
+
+TEST_F(AfterTheEvaluationsRejection, ItsReturnAndTheGraphWindowsReturnRefuseNothing)
+{
+    GraphForm& g = farPairGraph();
+    const std::vector<std::string> graphShown = graphBoxes(g);
+    platform::FormWindow& e = rejectInEvaluation(g);
+    // The pairs kept are drawn on scales of their own; the side file keeps
+    // the scales of all pairs, the data set's.
+    const std::vector<std::string> allPairs = shownBeforeRejection;
+    EXPECT_NE(evalBoxes(e), allPairs);
+    press(e, "BUTTON21");
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    {
+        using F = files::VscField;
+        const files::SettingsFields f = files::readSettingsFile(s.vscPath()).fields;
+        EXPECT_EQ((std::vector<std::string>{numeric::trim(f[F::EVAL_DIFF_X_MIN]), numeric::trim(f[F::EVAL_DIFF_X_INTERVAL]),
+                                            numeric::trim(f[F::EVAL_DIFF_Y_INTERVAL]), numeric::trim(f[F::EVAL_RESID_X_MIN]),
+                                            numeric::trim(f[F::EVAL_RESID_X_INTERVAL]),
+                                            numeric::trim(f[F::EVAL_RESID_Y_INTERVAL])}),
+                  allPairs);
+    }
+    ASSERT_FALSE(s.windows.FORM3_OBJECT);
+    ASSERT_TRUE(g.isVisible());
+    EXPECT_EQ(graphBoxes(g), graphShown);
+    QApplication::setActiveWindow(&g);
+    settle();
+    harness.restartDialogs();
+    press(g, "BUTTON7");
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    EXPECT_FALSE(windows::graph::graphForm(*w) && windows::graph::graphForm(*w)->isVisible())
+        << "one RETURN goes back";
+}
+
+class AfterTheEvaluationsRejectionAPick : public AfterTheEvaluationsRejection,
+                                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AfterTheEvaluationsRejectionAPick, InADivisionListRefusesNothing)
+{
+    GraphForm& g = farPairGraph();
+    platform::FormWindow& e = rejectInEvaluation(g);
+    auto* combo = static_cast<QComboBox*>(e.control(GetParam()).widget());
+    const int before = combo->currentIndex();
+    pickNext(e, GetParam());
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    ASSERT_TRUE(s.windows.FORM3_OBJECT);
+    EXPECT_NE(combo->currentIndex(), before) << "the item picked";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryList, AfterTheEvaluationsRejectionAPick, ::testing::ValuesIn(kEvalLists),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// ---- a pair far from the others ----
+
+// ΔpH with a thirteenth pair about 10^7 times their size, λ 2: the
+// evaluation window's residual plot gets a Y interval its own check takes,
+// so its RETURN refuses nothing.
+TEST_F(OneScale, AFarPairLeavesTheResidualIntervalOneTheEvaluationWindowTakes)
+{
+    openDeltaPh();
+    type("EDIT2", "400.1");
+    ASSERT_TRUE(enterAsUser(widget("EDIT1"), "991326.223"));
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+    harness.restartDialogs();
+    GraphForm& g = graphWindow();
+    platform::FormWindow& e = evaluation(g);
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    harness.restartDialogs();
+    const std::string residual = numeric::trim(e.control("EDIT33").text());
+    press(e, "BUTTON21");
+    EXPECT_EQ(refusals(), 0) << "residual Y interval " << residual << " " << ::testing::PrintToString(shown());
+    EXPECT_FALSE(s.windows.FORM3_OBJECT);
+}
+
+}  // namespace
