@@ -134,7 +134,7 @@ public:
     {
         press(g, "BUTTON20", {Answer::Yes, Answer::Yes});
         platform::FormWindow* e = s.windows.FORM3_OBJECT.data();
-        if (!e || !e->isVisible()) throw std::runtime_error("no evaluation window");
+        if (!e || !e->isVisible()) throw std::runtime_error("no evaluation window; boxes shown: " + ::testing::PrintToString(shown()));
         QApplication::setActiveWindow(e);
         settle();
         return *e;
@@ -330,14 +330,16 @@ INSTANTIATE_TEST_SUITE_P(EveryList, AfterTheEvaluationsRejectionAPick, ::testing
 
 // ---- a pair far from the others ----
 
-// ΔpH with a thirteenth pair about 10^7 times their size, λ 2: the
+// ΔpH with a thirteenth pair about 10^5 times their size, λ 2 (one much
+// farther leaves the line an X error variance too small to standardize the
+// residuals by, and the run ends with its error): the
 // evaluation window's residual plot gets a Y interval its own check takes,
 // so its RETURN refuses nothing.
 TEST_F(OneScale, AFarPairLeavesTheResidualIntervalOneTheEvaluationWindowTakes)
 {
     openDeltaPh();
     type("EDIT2", "400.1");
-    ASSERT_TRUE(enterAsUser(widget("EDIT1"), "991326.223"));
+    ASSERT_TRUE(enterAsUser(widget("EDIT1"), "19826.524"));
     ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
     harness.restartDialogs();
     GraphForm& g = graphWindow();
