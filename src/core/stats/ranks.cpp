@@ -110,6 +110,9 @@ bool tieRanks(std::span<const double> values, std::span<double> ranks, const Can
     std::size_t groupStart = 0;
     for (std::size_t k = 0; k < n; ++k) {
         if (cancelRequested(cancelled)) return false;
+        // A value equal to the one before it falls where that one fell: the
+        // run's first value, or tied with it.
+        if (k > 0 && order[k].key == order[k - 1].key) continue;
         const double v = valueOfKey(order[k].key);
         if (tiedWith(v, anchor)) continue;
         if (k > groupStart) closeGroup(groupStart, k);
