@@ -5,13 +5,24 @@
 # once as OPEN and the pastes fill it), which has no peer:
 #   bench/compare_numpy.sh BUILD_DIR PEER_DIR [ROUNDS]
 # BUILD_DIR holds the Release benchmarks; PEER_DIR holds gen_data.py and
-# peer_numpy_open.py. Needs python3 with numpy and scipy. The list runs on
-# Qt's offscreen platform unless QT_QPA_PLATFORM names another.
+# peer_numpy_open.py. The peer runs on PYTHON when it is set, else on the
+# first of python3 and /usr/bin/python3 that imports numpy (with scipy). The
+# list runs on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
 set -eu
 build=$1
 peer=$2
 rounds=${3:-3}
-py=${PYTHON:-python3}
+hasNumpy() { "$1" -c 'import numpy, scipy' >/dev/null 2>&1; }
+if [ -n "${PYTHON:-}" ]; then
+    py=$PYTHON
+    hasNumpy "$py" || { echo "compare_numpy.sh: PYTHON=$py cannot import numpy and scipy" >&2; exit 1; }
+else
+    py=
+    for candidate in python3 /usr/bin/python3; do
+        if hasNumpy "$candidate"; then py=$candidate; break; fi
+    done
+    [ -n "$py" ] || { echo "compare_numpy.sh: no python imports numpy and scipy (tried python3, /usr/bin/python3); set PYTHON" >&2; exit 1; }
+fi
 file=$(mktemp --suffix=.csv)
 trap 'rm -f "$file"' EXIT
 "$py" "$peer/gen_data.py" 40000 "$file"

@@ -5,6 +5,7 @@
 #include "core/numeric/rounding.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -175,6 +176,37 @@ std::size_t numberEnd(std::string_view text, Scan& s, int& base)
     return scan(text, s) ? s.used : 0;
 }
 
+// The value of a plain decimal of at most 15 digits, no exponent: its digits
+// as a whole number and a power of ten are both exact doubles, so their one
+// quotient is the correctly rounded value from_chars gives, at a fraction of
+// its cost. False for any other spelling, which takes the general path.
+bool shortDecimal(const Scan& s, double& value)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (s.exponentLetter != 0 || s.mantissa.size() > 16) return false;
+    std::int64_t whole = 0;
+    int digits = 0, places = 0;
+    bool afterPoint = false;
+    for (const char c : s.mantissa) {
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        whole = whole * 10 + (c - '0');
+        ++digits;
+        places += afterPoint;
+    }
+    if (digits > 15) return false;
+    if (whole == 0) {
+        value = 0.0;  // every spelling of zero, signed or not
+        return true;
+    }
+    const double v = static_cast<double>(whole) / kPowers[places];
+    value = s.negative ? -v : v;
+    return true;
+}
+
 bool onlyBlanksFrom(std::string_view text, std::size_t end)
 {
     return text.find_first_not_of(' ', end) == std::string_view::npos;
@@ -256,6 +288,8 @@ TextReading readText(std::string_view text)
     } else if (base != 0) {
         std::size_t j = basedDigits(text, base);
         if (const double v = basedValue(text, j, base); !std::isinf(v)) r.value = v;
+    } else if (double v = 0; shortDecimal(s, v)) {
+        r.value = v;
     } else if (!hasNonzeroDigit(s.mantissa)) {
         r.value = 0.0;
     } else {

@@ -12,9 +12,10 @@
 namespace stats {
 namespace {
 
+// Sixteen bytes, not 24 with the value beside them: every pass of the sort
+// moves each of them, and the value is the key's to give back.
 struct Ranked {
     std::uint64_t key;  // orders like the value
-    double value;
     std::uint32_t position;
 };
 
@@ -27,6 +28,13 @@ std::uint64_t orderKey(double v)
     return (bits & sign) ? ~bits : bits | sign;
 }
 
+// The value orderKey() was taken of (+0 for -0, which it equals).
+double valueOfKey(std::uint64_t key)
+{
+    constexpr std::uint64_t sign = std::uint64_t{1} << 63;
+    return std::bit_cast<double>((key & sign) ? key & ~sign : ~key);
+}
+
 // The values with their positions, by value and, among equal values, by
 // position. A stable radix sort on the keys: positions go in ascending, and
 // a stable sort keeps them so among equal keys. Digits that all values share
@@ -35,7 +43,7 @@ std::vector<Ranked> sortedByValue(std::span<const double> values)
 {
     const std::size_t n = values.size();
     std::vector<Ranked> a(n), b(n);
-    for (std::size_t i = 0; i < n; ++i) a[i] = {orderKey(values[i]), values[i], static_cast<std::uint32_t>(i)};
+    for (std::size_t i = 0; i < n; ++i) a[i] = {orderKey(values[i]), static_cast<std::uint32_t>(i)};
     if (n < 64) {
         std::sort(a.begin(), a.end(), [](const Ranked& l, const Ranked& r) {
             return l.key < r.key || (l.key == r.key && l.position < r.position);
@@ -102,7 +110,10 @@ bool tieRanks(std::span<const double> values, std::span<double> ranks, const Can
     std::size_t groupStart = 0;
     for (std::size_t k = 0; k < n; ++k) {
         if (cancelRequested(cancelled)) return false;
-        const double v = order[k].value;
+        // A value equal to the one before it falls where that one fell: the
+        // run's first value, or tied with it.
+        if (k > 0 && order[k].key == order[k - 1].key) continue;
+        const double v = valueOfKey(order[k].key);
         if (tiedWith(v, anchor)) continue;
         if (k > groupStart) closeGroup(groupStart, k);
         groupStart = k;

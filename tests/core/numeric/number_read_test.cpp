@@ -95,7 +95,13 @@ TEST(Val, OneReadingGivesWhatEachReaderGives)
         "12 5", "1,000", "3.5kg", "-.5", "  -42  ", "1E3", "2D-2", "1E", "1.5E+", "1.2.3", "&H1F", "&o7", "&H",
         "&HG1", "0", "-0", "-0.00", "00", ".0", "0.", "0.O5", "0 5", "0e0", "5 mg", "", "   ", "n.d.", "<0.5", "-",
         ".", "\t5", "5\t", "1E39", "1D309", "-1E400", "1E-400", "&H" + std::string(300, 'F'), "123456.7891",
-        "\xEF\xBC\x91\xEF\xBC\x92"};
+        "\xEF\xBC\x91\xEF\xBC\x92",
+        // Plain decimals of at most 15 digits are read by a shortcut; at 16 and
+        // beyond, with leading zeros that make them long, or where the
+        // quotient would need rounding twice, the general reader takes them.
+        "999999999999999", "9999999999999999", "12345678.9012345", "-1234567.89012345", "0.000000000000001",
+        "0.0000000000000001", "000000000000000.5", "0000000000000000.5", "1.000000000000000", "-0.30000000000001",
+        "64.8826", "-111.6366", "+0.5", "17976931348623.1", "0.1", "2.675", "1.005", "8.000000000000001"};
     for (const std::string& t : texts) {
         const numeric::TextReading r = numeric::readText(t);
         EXPECT_EQ(r.startsNumber, numeric::startsNumber(t)) << '"' << t << '"';
