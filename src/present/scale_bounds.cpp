@@ -25,7 +25,12 @@ std::optional<double> guideReading(double shown, double value, int d)
     const auto mask = numeric::guideMask(d);
     if (!mask) return std::nullopt;
     const double n = numeric::readValue(numeric::formatPicture(shown, *mask), numeric::Overflow::Zero);
-    return n == 0 && value != 0 && std::fabs(value) < std::pow(10.0, -d) ? value : n;
+    return keptReading(n, value, d);
+}
+
+double keptReading(double read, double value, int d)
+{
+    return read == 0 && value != 0 && std::fabs(value) < std::pow(10.0, -d) ? value : read;
 }
 
 }  // namespace present::scale

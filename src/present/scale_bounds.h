@@ -29,4 +29,9 @@ bool anotherNumber(const std::string& before, const std::string& now);
 // their size. Nothing when d has no picture.
 std::optional<double> guideReading(double shown, double value, int d);
 
+// A guide's text read back: `read` is the number the text gives. Data finer
+// than d decimals read 0 there; such a guide keeps `value`, so that its
+// boxes keep bounds.
+double keptReading(double read, double value, int d);
+
 }  // namespace present::scale

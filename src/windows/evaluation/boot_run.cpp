@@ -710,16 +710,11 @@ void residualPlot(Run& r)
     r.f.control("LIST3").setItems(r.listRows);
     // The scale is made for the residuals drawn, as the guide texts made
     // just now show them; the shared records are written from it.
-    // Xi finer than the texts show (thousandths at no decimals) read as 0
-    // there, which would leave the residual X boxes without bounds: such a
-    // guide keeps its own value.
-    const auto guideNumber = [&r](const std::string& text, double value) {
-        const double n = numeric::val(text);
-        return n == 0 && value != 0 && std::fabs(value) < std::pow(10.0, -r.d) ? value : n;
-    };
+    // Xi finer than the texts show (thousandths at no decimals) keep their
+    // own value, so the residual X boxes keep bounds.
     plot.decimals = r.d;
-    plot.xLow = guideNumber(g.xiMin, rp.xiMin);
-    plot.xHigh = guideNumber(g.xiMax, rp.xiMax);
+    plot.xLow = present::scale::keptReading(numeric::val(g.xiMin), rp.xiMin, r.d);
+    plot.xHigh = present::scale::keptReading(numeric::val(g.xiMax), rp.xiMax, r.d);
     plot.yLargest = std::fabs(numeric::val(g.eExtreme));
     plot.xDivisions = xs.divisions;
     s.evalWindow.RESID_X_MAX_GUIDE = plot.xHigh;
