@@ -86,6 +86,31 @@ void emptyDataSet(MainForm& m)
     m.setText("EDIT34", std::string(LAMBDA_DEFAULT));
 }
 
+void resetMainBoxes(MainForm& m)
+{
+    m.setText("EDIT4", "");
+    m.setText("EDIT34", std::string(LAMBDA_DEFAULT));
+    m.control("EDIT34").setEnabled(false);
+    m.setText("EDIT6", std::string(AXIS_X));
+    m.control("EDIT6").setEnabled(false);
+    m.setText("EDIT9", std::string(AXIS_X));
+    for (const char* n : {"EDIT7", "EDIT8", "EDIT10"}) {
+        m.setText(n, "");
+        m.control(n).setEnabled(false);
+    }
+    m.setText("EDIT11", std::string(AXIS_Y));
+    m.control("EDIT11").setEnabled(false);
+    m.setText("EDIT14", std::string(AXIS_Y));
+    for (const char* n : {"EDIT12", "EDIT13", "EDIT15"}) {
+        m.setText(n, "");
+        m.control(n).setEnabled(false);
+    }
+    m.control("COMBO1").setIndex(-1);
+    m.control("COMBO1").setEnabled(false);
+    m.control("BUTTON4").setEnabled(false);
+    m.control("BUTTON6").setEnabled(false);
+}
+
 void inform(MainForm& m, std::string_view text, std::string_view title)
 {
     platform::msgBox(&m, std::string(text), std::string(title), platform::Buttons::OK, platform::Icon::Information);

@@ -30,6 +30,11 @@ void forgetFileAndResults(MainForm& m);
 // correlation, an empty list.
 void emptyDataSet(MainForm& m);
 
+// The main window's boxes as a new data set leaves them: no file shown, λ
+// and the axis names back, scale boxes empty; λ, the titles, the scales and
+// the commands on them locked until the next calculation.
+void resetMainBoxes(MainForm& m);
+
 // The COMBO1 entry shown, trimmed, is not empty.
 bool divisionChosen(MainForm& m);
 

@@ -384,37 +384,6 @@ void DAME_DESU(MainForm& m)
     LOCK_MAIN_BOXES(m);
 }
 
-namespace {
-
-// The main window's boxes as a new data set leaves them: axis names back,
-// scale boxes empty and locked until the next calculation.
-void resetMainBoxes(MainForm& m)
-{
-    m.setText("EDIT4", "");
-    m.setText("EDIT34", std::string(windows::main::entry::LAMBDA_DEFAULT));
-    m.control("EDIT34").setEnabled(false);
-    m.setText("EDIT6", std::string(windows::main::entry::AXIS_X));
-    m.control("EDIT6").setEnabled(false);
-    m.setText("EDIT9", std::string(windows::main::entry::AXIS_X));
-    for (const char* n : {"EDIT7", "EDIT8", "EDIT10"}) {
-        m.setText(n, "");
-        m.control(n).setEnabled(false);
-    }
-    m.setText("EDIT11", std::string(windows::main::entry::AXIS_Y));
-    m.control("EDIT11").setEnabled(false);
-    m.setText("EDIT14", std::string(windows::main::entry::AXIS_Y));
-    for (const char* n : {"EDIT12", "EDIT13", "EDIT15"}) {
-        m.setText(n, "");
-        m.control(n).setEnabled(false);
-    }
-    m.control("COMBO1").setIndex(-1);
-    m.control("COMBO1").setEnabled(false);
-    m.control("BUTTON4").setEnabled(false);
-    m.control("BUTTON6").setEnabled(false);
-}
-
-}  // namespace
-
 void BUTTON11_ON(MainForm& m)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);

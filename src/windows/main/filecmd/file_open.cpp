@@ -389,6 +389,18 @@ void calculateOpened(MainForm& m, ReadRows& read)
     DRAW_HELP_MARKS(m);
 }
 
+// A file that gave no data leaves a new, empty data set, as データ入力・新規
+// does: λ, titles and scales are those of no data, and nothing is left to set
+// them for. The calculation that found no data has read the side file of a
+// data set without a file, which holds the settings of whatever data last had
+// none; none of them is this data set's.
+void leaveNoDataSet(MainForm& m)
+{
+    windows::main::entry::emptyDataSet(m);
+    windows::main::entry::resetMainBoxes(m);
+    m.s.graphWindow.PRECISION_LIMIT.clear();
+}
+
 }  // namespace
 
 void abandonOpen(MainForm& m)
@@ -478,6 +490,7 @@ void BUTTON2_ON(MainForm& m)
     }
 
     calculateOpened(m, rowsRead);
+    if (!anyX) leaveNoDataSet(m);
     // A data set with no pair is bound to no file: nothing is kept of it to
     // promise.
     if (!leftOut.empty() && !numeric::trim(s.data.DATA_FILE_PATH).empty()) tellLeftOut(m, leftOut);
