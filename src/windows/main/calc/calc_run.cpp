@@ -267,6 +267,12 @@ void keepScaledSizes(Session& s)
     s.mainGraph.Y_AXIS_SIZE = stats::heldExtent({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, d, n);
 }
 
+void keepDataSizes(Session& s)
+{
+    s.mainGraph.X_AXIS_SIZE = stats::sizeOf(mainXAxisData(s));
+    s.mainGraph.Y_AXIS_SIZE = stats::sizeOf({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y});
+}
+
 void applyAutoScales(Session& s, int divisions)
 {
     MainGraphSettings& g = s.mainGraph;

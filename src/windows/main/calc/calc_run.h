@@ -112,9 +112,13 @@ void applyAutoScales(Session& s, int divisions = 5);
 // difference and residual plots draw on it.
 stats::AxisData mainXAxisData(const Session& s);
 // Keeps the size of the data the axes are scaled for now with the ends of
-// their automatic scale (MainGraphSettings' X_AXIS_SIZE, Y_AXIS_SIZE),
-// automatic and stored scales alike.
+// their automatic scale (MainGraphSettings' X_AXIS_SIZE, Y_AXIS_SIZE).
 void keepScaledSizes(Session& s);
+// The same for a stored scale: the size of the data alone, which the ends of
+// the scale drawn widen as it is shown. No automatic scale is drawn, and one
+// in the division count and decimals in force as the run paints (not those
+// stored) would widen the bounds beyond the plot.
+void keepDataSizes(Session& s);
 
 // The texts of one monitor-plot axis, as the shared record keeps them.
 struct AxisTexts {

@@ -270,7 +270,7 @@ void scaleAxes(MainForm& m)
                 for (F::Id k : F::range(F::MAIN_X_MIN, F::MAIN_DIVISIONS))
                     s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
                 s.settings.SETTINGS[files::settingsEntryOf(F::DECIMAL_PLACES_SETTING)] = f[F::DECIMAL_PLACES_SETTING];
-                keepScaledSizes(s);
+                keepDataSizes(s);
                 // The scale read from the file is the program's, not the user's.
                 m.scaleCheck.holdShownScale = true;
                 platform::pause(20);
