@@ -376,8 +376,9 @@ std::string describe(const Act& a)
 //                         set's own (the side file's scales, and the scales a reopened file shows)
 //   open-cancel           Z during OPEN leaves values of the data before behind
 //   neither-row           a one-column paste leaves rows with neither value inside the list
-//   blank-scales          the scale check run on blank scale boxes (after a cancelled OPEN, say)
-//                         writes 0 and an interval into them (the scale texts while the model's are blank)
+//   blank-scales          the scale check run on blank scale boxes (after a cancelled OPEN, or λ's
+//                         Enter after OPEN of a file with no pair) writes 0 and an interval into them
+//                         (the scale texts while the model's are blank)
 //   graph-means-reach     the graph window's difference plot draws the pairs' means on the scatter
 //                         diagram's automatic X axis, which holds the X values only: means beyond it
 //                         are not drawn
@@ -389,7 +390,11 @@ std::string describe(const Act& a)
 //   graph-typed-rewritten a value typed into a graph window's box with Enter and not refused reads
 //                         another value afterwards (an interval in thousandths put back to its floor)
 //   open-no-data-lambda   OPEN of a file that holds no pair ("データがありません。") shows in the λ box
-//                         the λ of a data set that 計算 erased earlier for too few pairs
+//                         the λ of a data set that 計算 erased earlier for too few pairs, or the λ
+//                         set for data that had no file
+//   stored-scale-bound    a scale box's bound after a redraw from the scales stored comes from an
+//                         automatic scale in the division count and decimals the run painted with,
+//                         not from the pairs and the scale drawn
 //   moving-bound          a scale box's bound moves with the maximum that values typed since made, not
 //                         from the data and the scale the program chose for them; and the bounds of
 //                         scales shown for data before the list's (after a paste) come from the data
@@ -3259,6 +3264,19 @@ Act rejectAs(const char* name)
     a.file = name;
     return a;
 }
+Act savedAs(const char* name)
+{
+    Act a = make(Act::Save);
+    a.file = name;
+    return a;
+}
+Act pastedY(const char* column)
+{
+    Act a = make(Act::PasteY, column);
+    a.offer = Answer::No;
+    return a;
+}
+Act lambdaTyped(const char* text) { return make(Act::Lambda, text); }
 
 std::vector<FaultCase> faultCases()
 {
@@ -3291,6 +3309,23 @@ std::vector<FaultCase> faultCases()
         {"eval-unbounded", {openFile("MILLI.CSV"), evaluateWith({}, {{3, 2, true, 0}})}},
         {"graph-setting-paste-offer",
          {openFile("DPH.CSV"), graphWith({{2, 1, false, 3}}), pasted("-0.114\t-0.130\r\n-0.058\t-0.075\r\n")}},
+        // A file of Y values alone (no pair) opened after a calculation: λ and
+        // the titles stay usable on no data, and λ's Enter writes 0 and an
+        // interval into the blank scale boxes.
+        {"blank-scales",
+         {pastedY("285\r\n298.1\r\n20\r\n"), savedAs("A.CSV"), pasted("132,-372751\r\n89,42\r\n73\t66\r\n"),
+          make(Act::Calculate), openFile("A.CSV"), lambdaTyped("0.5"), make(Act::Title, "T", 1)}},
+        // λ 2 set for pasted pairs (a data set without a file) is read back
+        // by OPEN of a file that gives no pair: the empty data set shows it.
+        {"open-no-data-lambda",
+         {pastedY("285\r\n298.1\r\n"), savedAs("A.CSV"), pasted("1,2\r\n3,5\r\n4,4\r\n"), make(Act::Calculate),
+          lambdaTyped("2"), openFile("A.CSV")}},
+        // The scale stored for Y values up to 4.75 (0 … 5 in five divisions),
+        // drawn again by λ's recalculation: the Y minimum's bound stays 5 × 5,
+        // not 5 × the end of an automatic scale in six divisions (5.52).
+        {"stored-scale-bound",
+         {openFile("SMALL.CSV"), scaleTyped(entry_model::YStep, "1"), lambdaTyped("0.25"),
+          scaleTyped(entry_model::YMin, "26")}},
     };
 }
 
