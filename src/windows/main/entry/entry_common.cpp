@@ -1,5 +1,7 @@
 #include "windows/main/entry/entry_common.h"
 
+#include <array>
+
 #include "windows/main/entry/list_row.h"
 #include "core/numeric/text.h"
 #include "platform/dialogs.h"
@@ -91,24 +93,23 @@ void resetMainBoxes(MainForm& m)
     m.setText("EDIT4", "");
     m.setText("EDIT34", std::string(LAMBDA_DEFAULT));
     m.control("EDIT34").setEnabled(false);
-    m.setText("EDIT6", std::string(AXIS_X));
-    m.control("EDIT6").setEnabled(false);
-    m.setText("EDIT9", std::string(AXIS_X));
-    for (const char* n : {"EDIT7", "EDIT8", "EDIT10"}) {
-        m.setText(n, "");
-        m.control(n).setEnabled(false);
-    }
-    m.setText("EDIT11", std::string(AXIS_Y));
-    m.control("EDIT11").setEnabled(false);
-    m.setText("EDIT14", std::string(AXIS_Y));
-    for (const char* n : {"EDIT12", "EDIT13", "EDIT15"}) {
-        m.setText(n, "");
-        m.control(n).setEnabled(false);
+    struct Axis {
+        const char *title, *copy;
+        std::string_view name;
+        std::array<const char*, 3> scale;  // minimum, interval, maximum
+    };
+    for (const Axis& a : {Axis{"EDIT6", "EDIT9", AXIS_X, {"EDIT8", "EDIT7", "EDIT10"}},
+                          Axis{"EDIT11", "EDIT14", AXIS_Y, {"EDIT13", "EDIT12", "EDIT15"}}}) {
+        m.setText(a.title, std::string(a.name));
+        m.control(a.title).setEnabled(false);
+        m.setText(a.copy, std::string(a.name));
+        for (const char* n : a.scale) {
+            m.setText(n, "");
+            m.control(n).setEnabled(false);
+        }
     }
     m.control("COMBO1").setIndex(-1);
-    m.control("COMBO1").setEnabled(false);
-    m.control("BUTTON4").setEnabled(false);
-    m.control("BUTTON6").setEnabled(false);
+    for (const char* n : {"COMBO1", "BUTTON4", "BUTTON6"}) m.control(n).setEnabled(false);
 }
 
 void inform(MainForm& m, std::string_view text, std::string_view title)
