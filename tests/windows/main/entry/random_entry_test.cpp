@@ -1284,6 +1284,17 @@ private:
             if (!w_->control("EDIT34").enabled()) return false;
             expectedBoxes_ = 0;
             arriveInSettings("EDIT34", a);
+            // The scale check the λ box runs as it takes the focus has no
+            // guard on the divisions: blank minimum and interval boxes (an
+            // OPEN that gave no data leaves them so, λ still enabled) read 0
+            // and an interval of 0.5 in the decimals in use, whatever the
+            // calculation that follows ends in.
+            for (const int b : {entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep}) {
+                std::string& t = m.scales[static_cast<size_t>(b)];
+                if (entry_model::trim(t).empty())
+                    t = entry_model::fixed(entry_model::roundTo(entry_model::isInterval(b) ? 0.5 : 0, m.decimals),
+                                           m.decimals);
+            }
             typeOver(a.text, true);
             m.tidy();
             m.headingsFollowTitles();
