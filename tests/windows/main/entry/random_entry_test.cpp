@@ -404,6 +404,8 @@ std::string describe(const Act& a)
 //                         as the focus left it, the value stored for it before (by an Enter or a RETURN)
 //   eval-unbounded        the evaluation window's residual X minimum takes a value far beyond any
 //                         bound for data in thousandths (its guides read as 0)
+//   emptied-restore       a refusal in the main window after the list was emptied puts back the
+//                         interval the calculation drew, not one accepted since
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
 constexpr const char* kKnownFaults = "";
@@ -3302,6 +3304,13 @@ std::vector<FaultCase> faultCases()
         {"eval-unbounded", {openFile("MILLI.CSV"), evaluateWith({}, {{3, 2, true, 0}})}},
         {"graph-setting-paste-offer",
          {openFile("DPH.CSV"), graphWith({{2, 1, false, 3}}), pasted("-0.114\t-0.130\r\n-0.058\t-0.075\r\n")}},
+        // Two pairs typed and calculated (X 0.00 / 21.00 / 105.00), both rows
+        // deleted, an X interval of 111.00 accepted: the refusal of an X
+        // minimum of 962.00 puts back 111.00, not the 21.00 drawn last.
+        {"emptied-restore",
+         {make(Act::ClickX), make(Act::Keys, "5\n156.85\n88.8\n38.21\n"), make(Act::Calculate),
+          make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0), scaleTyped(entry_model::XStep, "111.00"),
+          scaleTyped(entry_model::XMin, "962.00")}},
     };
 }
 
