@@ -409,6 +409,8 @@ std::string describe(const Act& a)
 //                         as the focus left it, the value stored for it before (by an Enter or a RETURN)
 //   eval-unbounded        the evaluation window's residual X minimum takes a value far beyond any
 //                         bound for data in thousandths (its guides read as 0)
+//   emptied-restore       a refusal in the main window after the list was emptied puts back the
+//                         interval the calculation drew, not one accepted since
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
 constexpr const char* kKnownFaults = "";
@@ -1289,6 +1291,17 @@ private:
             if (!w_->control("EDIT34").enabled()) return false;
             expectedBoxes_ = 0;
             arriveInSettings("EDIT34", a);
+            // The scale check the λ box runs as it takes the focus has no
+            // guard on the divisions: blank minimum and interval boxes (an
+            // OPEN that gave no data leaves them so, λ still enabled) read 0
+            // and an interval of 0.5 in the decimals in use, whatever the
+            // calculation that follows ends in.
+            for (const int b : {entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep}) {
+                std::string& t = m.scales[static_cast<size_t>(b)];
+                if (entry_model::trim(t).empty())
+                    t = entry_model::fixed(entry_model::roundTo(entry_model::isInterval(b) ? 0.5 : 0, m.decimals),
+                                           m.decimals);
+            }
             typeOver(a.text, true);
             m.tidy();
             m.headingsFollowTitles();
@@ -3326,6 +3339,13 @@ std::vector<FaultCase> faultCases()
         {"stored-scale-bound",
          {openFile("SMALL.CSV"), scaleTyped(entry_model::YStep, "1"), lambdaTyped("0.25"),
           scaleTyped(entry_model::YMin, "26")}},
+        // Two pairs typed and calculated (X 0.00 / 21.00 / 105.00), both rows
+        // deleted, an X interval of 111.00 accepted: the refusal of an X
+        // minimum of 962.00 puts back 111.00, not the 21.00 drawn last.
+        {"emptied-restore",
+         {make(Act::ClickX), make(Act::Keys, "5\n156.85\n88.8\n38.21\n"), make(Act::Calculate),
+          make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0), scaleTyped(entry_model::XStep, "111.00"),
+          scaleTyped(entry_model::XMin, "962.00")}},
     };
 }
 
