@@ -1,6 +1,8 @@
 #include "core/stats/structural_fit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/stats/correlation.h"
 #include "core/stats/regression.h"
@@ -43,9 +45,28 @@ StructuralFit structuralFit(std::span<const PairRow> pairs, double lambda)
     const StructuralRelation sr = structuralRelation(m, lambda);
     f.slope = sr.slope;
     f.intercept = sr.intercept;
-    f.xErrorVar = f.varX - f.covXY / f.slope;
-    // Pairs on a line leave a rounding residue of either sign here.
-    f.xErrorVarUnusable = !(f.xErrorVar > 1e-12 * f.varX);
+    // varX - covXY / b' is the difference of two nearly equal figures where
+    // one pair lies far from the others along X: it kept no digit of an X
+    // error variance some 1e-14 of varX. Its other form,
+    // 2 (Sxx Syy - Sxy^2) / (Syy + lambda Sxx + root) / (n - 1), takes the
+    // determinant as Sxx times the least-squares residual sum of squares,
+    // a sum of squares summed from the residuals themselves.
+    const double ls = m.sxy / m.sxx;
+    double residualSs = 0.0, largestX = 0.0, largestY = 0.0;
+    for (std::size_t i = 0; i < f.n; ++i) {
+        const double e = (y[i] - m.meanY) - ls * (x[i] - m.meanX);
+        residualSs += e * e;
+        largestX = std::max(largestX, std::fabs(x[i]));
+        largestY = std::max(largestY, std::fabs(y[i]));
+    }
+    const double d = m.syy - lambda * m.sxx;
+    const double root = std::sqrt(d * d + 4.0 * lambda * m.sxy * m.sxy);
+    f.xErrorVar = 2.0 * (m.sxx * residualSs) / (m.syy + lambda * m.sxx + root) / df;
+    // Pairs on a line leave residuals of the size of the values' own
+    // rounding, a few units of the last binary place of the largest terms.
+    const double unit = 4.0 * std::numeric_limits<double>::epsilon() *
+                        (largestY + std::fabs(m.meanY) + std::fabs(ls) * (largestX + std::fabs(m.meanX)));
+    f.xErrorVarUnusable = !(residualSs > static_cast<double>(f.n) * unit * unit);
     return f;
 }
 

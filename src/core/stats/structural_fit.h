@@ -18,14 +18,14 @@ struct StructuralFit {
     double r = 0.0;                              // covXY / sqrt(varX varY)
     double slope = 0.0;                          // b'
     double intercept = 0.0;                      // a' = meanY - b' meanX
-    double xErrorVar = 0.0;                      // varX - covXY / b'
+    double xErrorVar = 0.0;                      // varX - covXY / b', without its cancellation
     // Reasons why the line cannot be evaluated. Spreads are judged by the
     // values themselves: rounded means leave a residue that hides a zero.
     bool tooFewPairs = false;  // n < 2
     bool allXEqual = false;
     bool allYEqual = false;
     bool noCovariance = false;       // covXY exactly 0: no slope
-    bool xErrorVarUnusable = false;  // X error variance <= 1e-12 varX
+    bool xErrorVarUnusable = false;  // the pairs lie on a line up to rounding
 
     // The line exists and its residuals can be standardized.
     bool usable() const { return !tooFewPairs && !allXEqual && !allYEqual && !noCovariance && !xErrorVarUnusable; }

@@ -330,16 +330,17 @@ INSTANTIATE_TEST_SUITE_P(EveryList, AfterTheEvaluationsRejectionAPick, ::testing
 
 // ---- a pair far from the others ----
 
-// ΔpH with a thirteenth pair about 10^5 times their size, λ 2 (one much
-// farther leaves the line an X error variance too small to standardize the
-// residuals by, and the run ends with its error): the
-// evaluation window's residual plot gets a Y interval its own check takes,
-// so its RETURN refuses nothing.
-TEST_F(OneScale, AFarPairLeavesTheResidualIntervalOneTheEvaluationWindowTakes)
+// ΔpH with a thirteenth pair far from the others along X, λ 2: the X error
+// variance is some 1e-14 of varX there, yet the pairs are no line, so the
+// evaluation window opens, and its residual plot gets a Y interval its own
+// check takes, so its RETURN refuses nothing.
+class AFarPair : public OneScale, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AFarPair, LeavesTheResidualIntervalOneTheEvaluationWindowTakes)
 {
     openDeltaPh();
     type("EDIT2", "400.1");
-    ASSERT_TRUE(enterAsUser(widget("EDIT1"), "19826.524"));
+    ASSERT_TRUE(enterAsUser(widget("EDIT1"), GetParam()));
     ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
     harness.restartDialogs();
     GraphForm& g = graphWindow();
@@ -351,5 +352,10 @@ TEST_F(OneScale, AFarPairLeavesTheResidualIntervalOneTheEvaluationWindowTakes)
     EXPECT_EQ(refusals(), 0) << "residual Y interval " << residual << " " << ::testing::PrintToString(shown());
     EXPECT_FALSE(s.windows.FORM3_OBJECT);
 }
+
+INSTANTIATE_TEST_SUITE_P(AlongX, AFarPair, ::testing::Values("19826.524", "991326.223"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return i.index == 0 ? std::string("TwentyThousand") : std::string("NearAMillion");
+                         });
 
 }  // namespace
