@@ -25,6 +25,7 @@
 #include "core/stats/kept_pairs.h"
 #include "core/stats/line_fits.h"
 #include "core/stats/relative_difference.h"
+#include "core/stats/structural_fit.h"
 #include "present/plot/palette.h"
 
 namespace present::pages::accuracy {
@@ -419,7 +420,11 @@ PageFit pageFit(std::span<const Pair> pairs, const AccuracyPageInput& in, Medium
     f.fit = stats::fitLines(x, y, lambda);
     const stats::LineFit& g = f.fit;
     f.r = m == Medium::Preview && !in.reduced && in.engineR ? *in.engineR : g.PEARSON_R;
-    if (g.DEMING_LINE_AVAILABLE && g.DEMING_SLOPE != 0) f.xErrorVar = g.VAR_X - g.COV_XY / g.DEMING_SLOPE;
+    // The evaluation window's X error variance, pairs on a line judged alike.
+    if (g.DEMING_LINE_AVAILABLE && g.DEMING_SLOPE != 0) {
+        const stats::StructuralFit sf = stats::structuralFit(pairs, lambda);
+        if (!sf.xErrorVarUnusable) f.xErrorVar = sf.xErrorVar;
+    }
     return f;
 }
 
