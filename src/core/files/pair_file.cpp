@@ -5,22 +5,48 @@
 #include "core/numeric/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace files {
 namespace {
 
-// The next line of `bytes` from `pos`: its text without the line end, and the
-// position after the line end (CR LF, CR or LF).
-std::string_view nextLine(std::string_view bytes, size_t& pos)
-{
-    const size_t start = pos;
-    size_t end = start;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    pos = end;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n' && (pos == end || bytes[pos - 1] == '\r')) ++pos;
-    return bytes.substr(start, end - start);
-}
+// The lines of `bytes` one after another, each without its line end (CR LF,
+// CR or LF). The next CR and the next LF are each looked for once they are
+// passed, by memchr: a file whose lines end in LF alone (no CR to find) is
+// searched once for a CR, not once a line.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+    // The position after the last line end taken.
+    size_t position() const { return pos_; }
+    std::string_view next()
+    {
+        const size_t start = pos_;
+        const size_t end = std::min(ahead('\r', cr_), ahead('\n', lf_));
+        pos_ = end;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\n' && (pos_ == end || bytes_[pos_ - 1] == '\r')) ++pos_;
+        return bytes_.substr(start, end - start);
+    }
+
+private:
+    // The next `c` at or after the position (the end of the bytes when none).
+    size_t ahead(char c, size_t& found)
+    {
+        if (pos_ >= bytes_.size()) return bytes_.size();
+        if (found < pos_ || found == kUnknown) {
+            const void* at = std::memchr(bytes_.data() + pos_, c, bytes_.size() - pos_);
+            found = at ? static_cast<size_t>(static_cast<const char*>(at) - bytes_.data()) : bytes_.size();
+        }
+        return found;
+    }
+    static constexpr size_t kUnknown = static_cast<size_t>(-1);
+    std::string_view bytes_;
+    size_t pos_ = 0;
+    size_t cr_ = kUnknown;
+    size_t lf_ = kUnknown;
+};
 
 std::string padTo(std::string_view text, int columns)
 {
@@ -71,11 +97,19 @@ std::string_view fromFirstNonBlank(std::string_view line)
     }
 }
 
-// A value's bytes as its text, trimmed. Values of single-byte characters (all
-// but a few files) are taken as they stand.
-std::string valueText(std::string_view bytes)
+// A value's bytes as its text, trimmed, and what that text reads as: each
+// value is read here once. Values of single-byte characters (all but a few
+// files) are taken as they stand.
+std::string valueText(std::string_view bytes, numeric::ValueReading& reading)
 {
-    return cp932::isAscii(bytes) ? std::string(numeric::trimmed(bytes)) : numeric::trim(decodeText(bytes));
+    if (cp932::isAscii(bytes)) {
+        const std::string_view text = numeric::trimmed(bytes);
+        reading = numeric::readValueText(text);
+        return std::string(text);
+    }
+    std::string text = numeric::trim(decodeText(bytes));
+    reading = numeric::readValueText(text);
+    return text;
 }
 
 }  // namespace
@@ -101,14 +135,17 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     r.byteOrderMark = static_cast<size_t>(bytes.data() - r.bytes.data());
     // A pair takes two bytes at least ("1" and a line end).
     r.pairs.reserve(std::min<size_t>(bytes.size() / 2 + 1, static_cast<size_t>(MAX_PAIRS)));
+    r.readings.reserve(r.pairs.capacity());
     r.lines.reserve(r.pairs.capacity());
 
-    size_t pos = 0;
+    LineCursor lines(bytes);
     int lineNo = 0;
+    const numeric::ValueReading noValue = numeric::readValueText({});  // of a value the line does not hold
     PairReadProgress progress;
     progress.fileBytes = r.fileBytes;
-    while (pos < bytes.size() || lineNo == 0) {
-        const std::string_view line = nextLine(bytes, pos);
+    while (!lines.atEnd() || lineNo == 0) {
+        const std::string_view line = lines.next();
+        const size_t pos = lines.position();
         ++lineNo;
         // The line is cut into its values on its bytes and each value decoded
         // on its own: no comma or quote is ever the second byte of a
@@ -142,21 +179,24 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
             r.columns = countColumns(line);
             r.refusedLine = lineNo;
             r.pairs.clear();
+            r.readings.clear();
             return r;
         }
         if (blank) continue;
 
         PairText p;
+        PairReading read{noValue, noValue};
         if (line.find('"') == std::string_view::npos) {
             // No quotes: the fields are what lies around the comma.
-            p.x = valueText(line.substr(0, comma));
-            if (comma != std::string_view::npos) p.y = valueText(line.substr(comma + 1));
+            p.x = valueText(line.substr(0, comma), read.x);
+            if (comma != std::string_view::npos) p.y = valueText(line.substr(comma + 1), read.y);
         } else {
             const std::vector<std::string> f = splitFields(fromFirstNonBlank(line));
-            if (!f.empty()) p.x = valueText(f[0]);
-            if (f.size() > 1) p.y = valueText(f[1]);
+            if (!f.empty()) p.x = valueText(f[0], read.x);
+            if (f.size() > 1) p.y = valueText(f[1], read.y);
         }
         r.pairs.push_back(std::move(p));
+        r.readings.push_back(read);
         r.lines.push_back({lineNo, static_cast<size_t>(line.data() - r.bytes.data()), line.size()});
 
         progress.pairs = static_cast<int>(r.pairs.size());
@@ -231,8 +271,8 @@ KeptLines keptLinesOf(const PairReadResult& read, const std::vector<size_t>& lef
     const auto keepRun = [&] {
         KeptLine k{run->beforePair, {}};
         const std::string_view span = std::string_view(read.bytes).substr(run->start, run->length);
-        for (size_t pos = 0; pos < span.size();) {
-            k.bytes += nextLine(span, pos);
+        for (LineCursor lines(span); !lines.atEnd();) {
+            k.bytes += lines.next();
             k.bytes += CRLF;
         }
         kept.lines.push_back(std::move(k));

@@ -64,6 +64,36 @@ TEST(PairFile, ReadsLineByLine)
     EXPECT_FALSE(r.cut);
 }
 
+// CR LF, CR alone and LF alone each end a line, in any mix; LF then CR are two
+// line ends, with an empty line between. The lines are counted as they stand.
+TEST(PairFile, EveryKindOfLineEndEndsALine)
+{
+    const struct {
+        std::string bytes;
+        std::vector<PairText> pairs;
+        std::vector<int> lines;
+    } cases[] = {
+        {"1,2\r3,4\r5,6", {{"1", "2"}, {"3", "4"}, {"5", "6"}}, {1, 2, 3}},
+        {"1,2\n3,4\n5,6\n", {{"1", "2"}, {"3", "4"}, {"5", "6"}}, {1, 2, 3}},
+        {"1,2\n\r3,4\r\n5,6", {{"1", "2"}, {"3", "4"}, {"5", "6"}}, {1, 3, 4}},
+        {"1,2\r\r\n3,4\n\n5,6\r", {{"1", "2"}, {"3", "4"}, {"5", "6"}}, {1, 3, 5}},
+        {"1,2\r\n3,4\n5,6\r7,8", {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}}, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        TempFolder dir;
+        writeBytes(dir / "d.CSV", c.bytes);
+        const auto r = files::readPairFile(dir / "d.CSV");
+        ASSERT_EQ(r.status, PairReadStatus::Ok);
+        EXPECT_EQ(r.pairs, c.pairs);
+        std::vector<int> numbers;
+        for (const files::PairLine& l : r.lines) numbers.push_back(l.number);
+        EXPECT_EQ(numbers, c.lines);
+        for (size_t i = 0; i < r.pairs.size(); ++i)
+            EXPECT_EQ(r.lineBytes(i), r.pairs[i].x + "," + r.pairs[i].y);
+    }
+}
+
 // A stray byte that code page 932 reads as the first of two never takes the
 // comma or the quote after it: the values are cut on the line's bytes, then
 // each is decoded on its own.

@@ -132,26 +132,29 @@ ValueCheck checkValue(std::string_view text, ValueCaller caller)
 
 PairCheck checkOpenedPair(std::string_view x, std::string_view y)
 {
+    return checkOpenedPair(numeric::readValueText(x), numeric::readValueText(y));
+}
+
+PairCheck checkOpenedPair(const numeric::ValueReading& x, const numeric::ValueReading& y)
+{
     PairCheck r;
-    r.xDecimals = numeric::decimalCount(x);
-    r.yDecimals = numeric::decimalCount(y);
+    r.xDecimals = x.decimals;
+    r.yDecimals = y.decimals;
     for (ValueTest t : OPEN) {
         for (bool onY : {false, true}) {
-            const std::string_view text = onY ? y : x;
-            bool fails;
-            if (t == T::Range) {
-                // The range test reads the value; the pair keeps it.
-                const numeric::TextReading read = numeric::readText(text);
-                const std::optional<double> v = withinLimit(read.value);
-                if (v) {
-                    (onY ? r.yValue : r.xValue) = *v;
-                    (onY ? r.yReading : r.xReading) = read;
-                }
+            const numeric::ValueReading& read = onY ? y : x;
+            bool fails = false;
+            switch (t) {
+            case T::Length: fails = read.bytes > VALUE_MAX_BYTES; break;
+            case T::Range: {
+                const std::optional<double> v = withinLimit(read.number.value);
+                if (v) (onY ? r.yValue : r.xValue) = *v;
                 fails = !v;
-            } else if (t == T::Decimals) {
-                fails = (onY ? r.yDecimals : r.xDecimals) > VALUE_MAX_DECIMALS;
-            } else {
-                fails = failsTest(text, t);
+                break;
+            }
+            case T::Decimals: fails = read.decimals > VALUE_MAX_DECIMALS; break;
+            case T::Characters:
+            case T::Number: break;  // no test of an opened file
             }
             if (fails) {
                 r.fault = faultOf(t);
