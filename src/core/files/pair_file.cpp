@@ -112,6 +112,40 @@ std::string valueText(std::string_view bytes, numeric::ValueReading& reading)
     return text;
 }
 
+// A line of two plain decimals around its one comma, half-width blanks
+// beside them (as good as every line of a data file): both values taken and
+// read in one pass over the line, as the general path would take and read
+// them. False, nothing taken, for any other line.
+bool plainPair(std::string_view line, std::string_view& x, std::string_view& y, PairReading& read)
+{
+    size_t i = 0;
+    const auto blanks = [&] {
+        while (i < line.size() && line[i] == ' ') ++i;
+    };
+    const auto number = [&] {
+        const size_t start = i;
+        while (i < line.size() && ((line[i] >= '0' && line[i] <= '9') || line[i] == '.' || line[i] == '-' ||
+                                   line[i] == '+'))
+            ++i;
+        return line.substr(start, i - start);
+    };
+    blanks();
+    const std::string_view first = number();
+    blanks();
+    if (i >= line.size() || line[i] != ',') return false;
+    ++i;
+    blanks();
+    const std::string_view second = number();
+    blanks();
+    PairReading both;
+    if (i != line.size() || !numeric::readPlainDecimal(first, both.x) || !numeric::readPlainDecimal(second, both.y))
+        return false;
+    x = first;
+    y = second;
+    read = both;
+    return true;
+}
+
 }  // namespace
 
 int countColumns(std::string_view line) { return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1; }
@@ -152,7 +186,10 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         // double-byte character, while decoding the whole line first would
         // let a stray byte that reads as the first of two take the comma or
         // quote after it.
-        const bool blank = isBlankLine(line);
+        std::string_view plainX, plainY;
+        PairReading plainRead{noValue, noValue};
+        const bool plain = plainPair(line, plainX, plainY, plainRead);
+        const bool blank = !plain && isBlankLine(line);
         if (blank) {
             // A run is kept as one: a file of blank lines costs no more than its bytes.
             const size_t start = static_cast<size_t>(line.data() - r.bytes.data());
@@ -171,23 +208,30 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
             r.restLength = static_cast<size_t>(bytes.data() + bytes.size() - line.data());
             break;
         }
-        // Columns are counted only for a line that is refused.
-        const size_t comma = line.find(',');
-        const bool beyondTwo = comma != std::string_view::npos && line.find(',', comma + 1) != std::string_view::npos;
-        if (lineNo == 1 ? comma == std::string_view::npos || beyondTwo : beyondTwo) {
-            r.status = PairReadStatus::NotTwoColumns;
-            r.columns = countColumns(line);
-            r.refusedLine = lineNo;
-            r.pairs.clear();
-            r.readings.clear();
-            return r;
+        if (!plain) {
+            // Columns are counted only for a line that is refused.
+            const size_t comma = line.find(',');
+            const bool beyondTwo =
+                comma != std::string_view::npos && line.find(',', comma + 1) != std::string_view::npos;
+            if (lineNo == 1 ? comma == std::string_view::npos || beyondTwo : beyondTwo) {
+                r.status = PairReadStatus::NotTwoColumns;
+                r.columns = countColumns(line);
+                r.refusedLine = lineNo;
+                r.pairs.clear();
+                r.readings.clear();
+                return r;
+            }
+            if (blank) continue;
         }
-        if (blank) continue;
-
-        PairText p;
-        PairReading read{noValue, noValue};
-        if (line.find('"') == std::string_view::npos) {
+        // The texts are built where the pairs keep them.
+        PairText& p = r.pairs.emplace_back();
+        PairReading& read = r.readings.emplace_back(plainRead);
+        if (plain) {
+            p.x.assign(plainX);
+            p.y.assign(plainY);
+        } else if (line.find('"') == std::string_view::npos) {
             // No quotes: the fields are what lies around the comma.
+            const size_t comma = line.find(',');
             p.x = valueText(line.substr(0, comma), read.x);
             if (comma != std::string_view::npos) p.y = valueText(line.substr(comma + 1), read.y);
         } else {
@@ -195,8 +239,6 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
             if (!f.empty()) p.x = valueText(f[0], read.x);
             if (f.size() > 1) p.y = valueText(f[1], read.y);
         }
-        r.pairs.push_back(std::move(p));
-        r.readings.push_back(read);
         r.lines.push_back({lineNo, static_cast<size_t>(line.data() - r.bytes.data()), line.size()});
 
         progress.pairs = static_cast<int>(r.pairs.size());

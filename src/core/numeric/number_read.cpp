@@ -213,41 +213,6 @@ bool shortDecimal(const Scan& s, double& value)
     return true;
 }
 
-// A text that is one plain decimal from its first byte to its last (a sign,
-// at most 15 digits, at most one point, nothing else, no blank), as good as
-// every value of a data file, read in one pass: a number to its end, its
-// value as shortDecimal gives it, its decimals the digits after the point.
-// False for any other text, which the general readers take.
-bool plainDecimal(std::string_view text, ValueReading& r)
-{
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
-    std::int64_t whole = 0;
-    int digits = 0, places = 0;
-    bool afterPoint = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            if (++digits > 15) return false;
-            whole = whole * 10 + (c - '0');
-            places += afterPoint;
-        } else if (c == '.' && !afterPoint) {
-            afterPoint = true;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0) return false;
-    r.number.startsNumber = true;
-    r.number.value = shortQuotient(whole, places, negative);
-    r.number.wholeNumber = true;
-    r.decimals = places;
-    r.bytes = static_cast<int>(text.size());
-    r.ascii = true;
-    return true;
-}
-
 bool onlyBlanksFrom(std::string_view text, std::size_t end)
 {
     return text.find_first_not_of(' ', end) == std::string_view::npos;
@@ -342,10 +307,40 @@ TextReading readText(std::string_view text)
     return r;
 }
 
+bool readPlainDecimal(std::string_view text, ValueReading& r)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+    std::int64_t whole = 0;
+    int digits = 0, places = 0;
+    bool afterPoint = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            if (++digits > 15) return false;
+            whole = whole * 10 + (c - '0');
+            places += afterPoint;
+        } else if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    r.number.startsNumber = true;
+    r.number.value = shortQuotient(whole, places, negative);
+    r.number.wholeNumber = true;
+    r.decimals = places;
+    r.bytes = static_cast<int>(text.size());
+    r.ascii = true;
+    return true;
+}
+
 ValueReading readValueText(std::string_view text)
 {
     ValueReading r;
-    if (plainDecimal(text, r)) return r;
+    if (readPlainDecimal(text, r)) return r;
     r.number = readText(text);
     r.ascii = cp932::isAscii(text);
     if (r.ascii) {

@@ -108,6 +108,12 @@ struct ValueReading {
     bool ascii = true;
 };
 ValueReading readValueText(std::string_view text);
+// The same for a text that is one plain decimal from its first byte to its
+// last (a sign, at most 15 digits, at most one point, nothing else, no
+// blank), as good as every value of a data file, read in one pass: its value
+// is the one quotient of its digits by a power of ten, its decimals the
+// digits after the point. False for any other text, with `reading` as it was.
+bool readPlainDecimal(std::string_view text, ValueReading& reading);
 
 // The 16-bit whole number a text reads as (halves to even), or nothing when
 // its number does not fit one: a stored choice, list index or size that

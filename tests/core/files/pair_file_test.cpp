@@ -94,6 +94,54 @@ TEST(PairFile, EveryKindOfLineEndEndsALine)
     }
 }
 
+// A line of two plain decimals is read in one pass; any other line by the
+// general rules. Both give the texts trimmed and what they read as, and a
+// line just beside the plain form is taken by the general rules alike.
+TEST(PairFile, PlainAndOtherLinesGiveTheirTextsAndReadings)
+{
+    const struct {
+        const char* line;
+        PairText pair;
+    } cases[] = {
+        {" 123.4     , 125.67      ", {"123.4", "125.67"}},
+        {"-0.5,+.25", {"-0.5", "+.25"}},
+        {"5.,-0", {"5.", "-0"}},
+        {"1 2,3", {"1 2", "3"}},
+        {"1,2 ", {"1", "2"}},
+        {"1-2,3", {"1-2", "3"}},
+        {"-,3", {"-", "3"}},
+        {",5", {"", "5"}},
+        {"5,", {"5", ""}},
+        {"1e3,2", {"1e3", "2"}},
+        {"1234567890123456,2", {"1234567890123456", "2"}},
+        {"\t1,2", {"\t1", "2"}},
+        {"1,\"2\"", {"1", "2"}},
+        {"\x81\x40" "1,2\x81\x40", {"1", "2"}},
+    };
+    std::string file = "x,y\r\n";
+    for (const auto& c : cases) file += std::string(c.line) + "\r\n";
+    TempFolder dir;
+    writeBytes(dir / "d.CSV", file);
+    const auto r = files::readPairFile(dir / "d.CSV");
+    ASSERT_EQ(r.status, PairReadStatus::Ok);
+    ASSERT_EQ(r.pairs.size(), std::size(cases) + 1);
+    ASSERT_EQ(r.readings.size(), r.pairs.size());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].line);
+        const PairText& p = r.pairs[i + 1];
+        EXPECT_EQ(p, cases[i].pair);
+        for (const auto& [text, read] : {std::pair{p.x, r.readings[i + 1].x}, std::pair{p.y, r.readings[i + 1].y}}) {
+            const numeric::ValueReading alone = numeric::readValueText(text);
+            EXPECT_EQ(read.number.startsNumber, alone.number.startsNumber) << text;
+            EXPECT_EQ(read.number.wholeNumber, alone.number.wholeNumber) << text;
+            EXPECT_EQ(read.number.value, alone.number.value) << text;
+            EXPECT_EQ(read.decimals, alone.decimals) << text;
+            EXPECT_EQ(read.bytes, alone.bytes) << text;
+            EXPECT_EQ(read.ascii, alone.ascii) << text;
+        }
+    }
+}
+
 // A stray byte that code page 932 reads as the first of two never takes the
 // comma or the quote after it: the values are cut on the line's bytes, then
 // each is decoded on its own.

@@ -135,6 +135,23 @@ PairCheck checkOpenedPair(std::string_view x, std::string_view y)
     return checkOpenedPair(numeric::readValueText(x), numeric::readValueText(y));
 }
 
+namespace {
+
+// A test of an opened file's text on what the reader read it as.
+bool failsOpened(const numeric::ValueReading& v, ValueTest test)
+{
+    switch (test) {
+    case T::Length: return v.bytes > VALUE_MAX_BYTES;
+    case T::Range: return !withinLimit(v.number.value);
+    case T::Decimals: return v.decimals > VALUE_MAX_DECIMALS;
+    case T::Characters:
+    case T::Number: break;  // no test of an opened file
+    }
+    return false;
+}
+
+}  // namespace
+
 PairCheck checkOpenedPair(const numeric::ValueReading& x, const numeric::ValueReading& y)
 {
     PairCheck r;
@@ -142,27 +159,16 @@ PairCheck checkOpenedPair(const numeric::ValueReading& x, const numeric::ValueRe
     r.yDecimals = y.decimals;
     for (ValueTest t : OPEN) {
         for (bool onY : {false, true}) {
-            const numeric::ValueReading& read = onY ? y : x;
-            bool fails = false;
-            switch (t) {
-            case T::Length: fails = read.bytes > VALUE_MAX_BYTES; break;
-            case T::Range: {
-                const std::optional<double> v = withinLimit(read.number.value);
-                if (v) (onY ? r.yValue : r.xValue) = *v;
-                fails = !v;
-                break;
-            }
-            case T::Decimals: fails = read.decimals > VALUE_MAX_DECIMALS; break;
-            case T::Characters:
-            case T::Number: break;  // no test of an opened file
-            }
-            if (fails) {
+            if (failsOpened(onY ? y : x, t)) {
                 r.fault = faultOf(t);
                 r.onY = onY;
                 return r;
             }
         }
     }
+    // Every test passed, the range test too: both values are within it.
+    r.xValue = *x.number.value;
+    r.yValue = *y.number.value;
     return r;
 }
 

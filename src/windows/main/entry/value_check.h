@@ -71,7 +71,7 @@ struct PairCheck {
     bool onY = false;  // the refused text is the Y text
     int xDecimals = 0;
     int yDecimals = 0;
-    // The values the range test read, once it passed for the text.
+    // The values of an accepted pair, as its range test took them.
     double xValue = 0;
     double yValue = 0;
     bool ok() const { return fault == ValueFault::None; }
