@@ -115,7 +115,7 @@ std::string valueText(std::string_view bytes, numeric::ValueReading& reading)
 // A line of two plain decimals around its one comma, half-width blanks
 // beside them (as good as every line of a data file): both values taken and
 // read in one pass over the line, as the general path would take and read
-// them. False, nothing taken, for any other line.
+// them. False, nothing taken and `read` as it was, for any other line.
 bool plainPair(std::string_view line, std::string_view& x, std::string_view& y, PairReading& read)
 {
     size_t i = 0;
@@ -137,12 +137,16 @@ bool plainPair(std::string_view line, std::string_view& x, std::string_view& y, 
     blanks();
     const std::string_view second = number();
     blanks();
-    PairReading both;
-    if (i != line.size() || !numeric::readPlainDecimal(first, both.x) || !numeric::readPlainDecimal(second, both.y))
+    if (i != line.size()) return false;
+    // Read into place; a Y that is no plain decimal leaves X as it was.
+    const numeric::ValueReading before = read.x;
+    if (!numeric::readPlainDecimal(first, read.x)) return false;
+    if (!numeric::readPlainDecimal(second, read.y)) {
+        read.x = before;
         return false;
+    }
     x = first;
     y = second;
-    read = both;
     return true;
 }
 
