@@ -1,6 +1,8 @@
 // The number reader (the value of a text).
 #include "core/numeric/number_read.h"
+#include "core/numeric/cp932.h"
 #include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<double> inRange = numeric::readValueInRange(text);
     if (once.value.has_value() != inRange.has_value()) std::abort();
     if (inRange && std::memcmp(&*once.value, &*inRange, sizeof(double)) != 0) std::abort();
+    // A data set's value read once: the same reading, its decimals and its length.
+    const numeric::ValueReading v = numeric::readValueText(text);
+    if (v.number.startsNumber != once.startsNumber || v.number.wholeNumber != once.wholeNumber) std::abort();
+    if (v.number.value.has_value() != once.value.has_value()) std::abort();
+    if (once.value && std::memcmp(&*once.value, &*v.number.value, sizeof(double)) != 0) std::abort();
+    if (v.decimals != numeric::decimalCount(text) || v.bytes != cp932::byteLength(text)) std::abort();
+    if (v.ascii != cp932::isAscii(text)) std::abort();
     try {
         const numeric::NumberReading r = numeric::readNumber(text);
         if (r.used > text.size()) std::abort();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -77,6 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (r.status == files::PairReadStatus::Cancelled) std::abort();  // progress never ran past the file
     for (const files::PairText& p : r.pairs)
         if (p.x.find_first_of("\r\n") != std::string::npos || p.y.find_first_of("\r\n") != std::string::npos)
+            std::abort();
+    // Each text is read once as it is taken: its reading is that of the text.
+    if (r.readings.size() != r.pairs.size()) std::abort();
+    const auto sameReading = [](const numeric::ValueReading& a, const numeric::ValueReading& b) {
+        return a.number.startsNumber == b.number.startsNumber && a.number.wholeNumber == b.number.wholeNumber &&
+               a.number.value.has_value() == b.number.value.has_value() &&
+               (!a.number.value || std::memcmp(&*a.number.value, &*b.number.value, sizeof(double)) == 0) &&
+               a.decimals == b.decimals && a.bytes == b.bytes && a.ascii == b.ascii;
+    };
+    for (size_t i = 0; i < r.pairs.size(); ++i)
+        if (!sameReading(r.readings[i].x, numeric::readValueText(r.pairs[i].x)) ||
+            !sameReading(r.readings[i].y, numeric::readValueText(r.pairs[i].y)))
             std::abort();
     // Each pair knows its line, a whole line of the file, after the last one's.
     if (r.status == files::PairReadStatus::Ok && r.lines.size() != r.pairs.size()) std::abort();

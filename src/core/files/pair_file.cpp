@@ -5,22 +5,48 @@
 #include "core/numeric/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace files {
 namespace {
 
-// The next line of `bytes` from `pos`: its text without the line end, and the
-// position after the line end (CR LF, CR or LF).
-std::string_view nextLine(std::string_view bytes, size_t& pos)
-{
-    const size_t start = pos;
-    size_t end = start;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    pos = end;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n' && (pos == end || bytes[pos - 1] == '\r')) ++pos;
-    return bytes.substr(start, end - start);
-}
+// The lines of `bytes` one after another, each without its line end (CR LF,
+// CR or LF). The next CR and the next LF are each looked for once they are
+// passed, by memchr: a file whose lines end in LF alone (no CR to find) is
+// searched once for a CR, not once a line.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+    // The position after the last line end taken.
+    size_t position() const { return pos_; }
+    std::string_view next()
+    {
+        const size_t start = pos_;
+        const size_t end = std::min(ahead('\r', cr_), ahead('\n', lf_));
+        pos_ = end;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\n' && (pos_ == end || bytes_[pos_ - 1] == '\r')) ++pos_;
+        return bytes_.substr(start, end - start);
+    }
+
+private:
+    // The next `c` at or after the position (the end of the bytes when none).
+    size_t ahead(char c, size_t& found)
+    {
+        if (pos_ >= bytes_.size()) return bytes_.size();
+        if (found < pos_ || found == kUnknown) {
+            const void* at = std::memchr(bytes_.data() + pos_, c, bytes_.size() - pos_);
+            found = at ? static_cast<size_t>(static_cast<const char*>(at) - bytes_.data()) : bytes_.size();
+        }
+        return found;
+    }
+    static constexpr size_t kUnknown = static_cast<size_t>(-1);
+    std::string_view bytes_;
+    size_t pos_ = 0;
+    size_t cr_ = kUnknown;
+    size_t lf_ = kUnknown;
+};
 
 std::string padTo(std::string_view text, int columns)
 {
@@ -71,11 +97,57 @@ std::string_view fromFirstNonBlank(std::string_view line)
     }
 }
 
-// A value's bytes as its text, trimmed. Values of single-byte characters (all
-// but a few files) are taken as they stand.
-std::string valueText(std::string_view bytes)
+// A value's bytes as its text, trimmed, and what that text reads as: each
+// value is read here once. Values of single-byte characters (all but a few
+// files) are taken as they stand.
+std::string valueText(std::string_view bytes, numeric::ValueReading& reading)
 {
-    return cp932::isAscii(bytes) ? std::string(numeric::trimmed(bytes)) : numeric::trim(decodeText(bytes));
+    if (cp932::isAscii(bytes)) {
+        const std::string_view text = numeric::trimmed(bytes);
+        reading = numeric::readValueText(text);
+        return std::string(text);
+    }
+    std::string text = numeric::trim(decodeText(bytes));
+    reading = numeric::readValueText(text);
+    return text;
+}
+
+// A line of two plain decimals around its one comma, half-width blanks
+// beside them (as good as every line of a data file): both values taken and
+// read in one pass over the line, as the general path would take and read
+// them. False, nothing taken and `read` as it was, for any other line.
+bool plainPair(std::string_view line, std::string_view& x, std::string_view& y, PairReading& read)
+{
+    size_t i = 0;
+    const auto blanks = [&] {
+        while (i < line.size() && line[i] == ' ') ++i;
+    };
+    const auto number = [&] {
+        const size_t start = i;
+        while (i < line.size() && ((line[i] >= '0' && line[i] <= '9') || line[i] == '.' || line[i] == '-' ||
+                                   line[i] == '+'))
+            ++i;
+        return line.substr(start, i - start);
+    };
+    blanks();
+    const std::string_view first = number();
+    blanks();
+    if (i >= line.size() || line[i] != ',') return false;
+    ++i;
+    blanks();
+    const std::string_view second = number();
+    blanks();
+    if (i != line.size()) return false;
+    // Read into place; a Y that is no plain decimal leaves X as it was.
+    const numeric::ValueReading before = read.x;
+    if (!numeric::readPlainDecimal(first, read.x)) return false;
+    if (!numeric::readPlainDecimal(second, read.y)) {
+        read.x = before;
+        return false;
+    }
+    x = first;
+    y = second;
+    return true;
 }
 
 }  // namespace
@@ -101,21 +173,27 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     r.byteOrderMark = static_cast<size_t>(bytes.data() - r.bytes.data());
     // A pair takes two bytes at least ("1" and a line end).
     r.pairs.reserve(std::min<size_t>(bytes.size() / 2 + 1, static_cast<size_t>(MAX_PAIRS)));
+    r.readings.reserve(r.pairs.capacity());
     r.lines.reserve(r.pairs.capacity());
 
-    size_t pos = 0;
+    LineCursor lines(bytes);
     int lineNo = 0;
+    const numeric::ValueReading noValue = numeric::readValueText({});  // of a value the line does not hold
     PairReadProgress progress;
     progress.fileBytes = r.fileBytes;
-    while (pos < bytes.size() || lineNo == 0) {
-        const std::string_view line = nextLine(bytes, pos);
+    while (!lines.atEnd() || lineNo == 0) {
+        const std::string_view line = lines.next();
+        const size_t pos = lines.position();
         ++lineNo;
         // The line is cut into its values on its bytes and each value decoded
         // on its own: no comma or quote is ever the second byte of a
         // double-byte character, while decoding the whole line first would
         // let a stray byte that reads as the first of two take the comma or
         // quote after it.
-        const bool blank = isBlankLine(line);
+        std::string_view plainX, plainY;
+        PairReading plainRead{noValue, noValue};
+        const bool plain = plainPair(line, plainX, plainY, plainRead);
+        const bool blank = !plain && isBlankLine(line);
         if (blank) {
             // A run is kept as one: a file of blank lines costs no more than its bytes.
             const size_t start = static_cast<size_t>(line.data() - r.bytes.data());
@@ -134,29 +212,37 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
             r.restLength = static_cast<size_t>(bytes.data() + bytes.size() - line.data());
             break;
         }
-        // Columns are counted only for a line that is refused.
-        const size_t comma = line.find(',');
-        const bool beyondTwo = comma != std::string_view::npos && line.find(',', comma + 1) != std::string_view::npos;
-        if (lineNo == 1 ? comma == std::string_view::npos || beyondTwo : beyondTwo) {
-            r.status = PairReadStatus::NotTwoColumns;
-            r.columns = countColumns(line);
-            r.refusedLine = lineNo;
-            r.pairs.clear();
-            return r;
+        if (!plain) {
+            // Columns are counted only for a line that is refused.
+            const size_t comma = line.find(',');
+            const bool beyondTwo =
+                comma != std::string_view::npos && line.find(',', comma + 1) != std::string_view::npos;
+            if (lineNo == 1 ? comma == std::string_view::npos || beyondTwo : beyondTwo) {
+                r.status = PairReadStatus::NotTwoColumns;
+                r.columns = countColumns(line);
+                r.refusedLine = lineNo;
+                r.pairs.clear();
+                r.readings.clear();
+                return r;
+            }
+            if (blank) continue;
         }
-        if (blank) continue;
-
-        PairText p;
-        if (line.find('"') == std::string_view::npos) {
+        // The texts are built where the pairs keep them.
+        PairText& p = r.pairs.emplace_back();
+        PairReading& read = r.readings.emplace_back(plainRead);
+        if (plain) {
+            p.x.assign(plainX);
+            p.y.assign(plainY);
+        } else if (line.find('"') == std::string_view::npos) {
             // No quotes: the fields are what lies around the comma.
-            p.x = valueText(line.substr(0, comma));
-            if (comma != std::string_view::npos) p.y = valueText(line.substr(comma + 1));
+            const size_t comma = line.find(',');
+            p.x = valueText(line.substr(0, comma), read.x);
+            if (comma != std::string_view::npos) p.y = valueText(line.substr(comma + 1), read.y);
         } else {
             const std::vector<std::string> f = splitFields(fromFirstNonBlank(line));
-            if (!f.empty()) p.x = valueText(f[0]);
-            if (f.size() > 1) p.y = valueText(f[1]);
+            if (!f.empty()) p.x = valueText(f[0], read.x);
+            if (f.size() > 1) p.y = valueText(f[1], read.y);
         }
-        r.pairs.push_back(std::move(p));
         r.lines.push_back({lineNo, static_cast<size_t>(line.data() - r.bytes.data()), line.size()});
 
         progress.pairs = static_cast<int>(r.pairs.size());
@@ -231,8 +317,8 @@ KeptLines keptLinesOf(const PairReadResult& read, const std::vector<size_t>& lef
     const auto keepRun = [&] {
         KeptLine k{run->beforePair, {}};
         const std::string_view span = std::string_view(read.bytes).substr(run->start, run->length);
-        for (size_t pos = 0; pos < span.size();) {
-            k.bytes += nextLine(span, pos);
+        for (LineCursor lines(span); !lines.atEnd();) {
+            k.bytes += lines.next();
             k.bytes += CRLF;
         }
         kept.lines.push_back(std::move(k));

@@ -5,6 +5,7 @@
 // the pairs after it.
 #include "core/files/file_io.h"
 #include "core/files/side_files.h"
+#include "core/numeric/number_read.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,13 @@ struct PairText {
     std::string x;
     std::string y;
     bool operator==(const PairText&) const = default;
+};
+
+// What the two texts of a pair read as (numeric::readValueText), read as
+// the texts are taken from the file.
+struct PairReading {
+    numeric::ValueReading x;
+    numeric::ValueReading y;
 };
 
 enum class PairReadStatus {
@@ -55,7 +63,8 @@ struct [[nodiscard]] PairReadResult {
     bool cut = false;           // ... and the file held more pairs after them
     std::uintmax_t fileBytes = 0;
     std::vector<PairText> pairs;  // texts as read, trimmed; Y empty for a one-value line
-    std::vector<PairLine> lines;  // the line of each pair
+    std::vector<PairReading> readings;  // what each pair's texts read as
+    std::vector<PairLine> lines;        // the line of each pair
     std::string bytes;            // the file as read, which `lines` point into
     std::size_t byteOrderMark = 0;  // bytes of the byte order mark `bytes` begins with
     // Lines that hold only blanks (spaces, tabs, full-width spaces) or

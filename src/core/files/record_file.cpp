@@ -3,6 +3,7 @@
 #include "core/numeric/cp932.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace files {
@@ -220,8 +221,38 @@ std::optional<std::vector<Record>> readAllRecords(const fs::path& path, int fiel
 
 namespace {
 
+// A record of fields without a quote or a line end (as good as every record:
+// the snapshot of a data set writes one a pair) goes in at once, quotes and
+// commas included; false, with nothing written, for any other.
+bool appendPlainFields(std::string& line, const auto& fields)
+{
+    size_t size = CRLF.size();
+    bool first = true;
+    for (std::string_view field : fields) {
+        for (const char c : field)
+            if (c == '"' || isLineEnd(c)) return false;
+        size += field.size() + 2 + (first ? 0 : 1);
+        first = false;
+    }
+    const size_t at = line.size();
+    line.resize(at + size);
+    char* out = line.data() + at;
+    first = true;
+    for (std::string_view field : fields) {
+        if (!first) *out++ = ',';
+        first = false;
+        *out++ = '"';
+        if (!field.empty()) std::memcpy(out, field.data(), field.size());
+        out += field.size();
+        *out++ = '"';
+    }
+    std::memcpy(out, CRLF.data(), CRLF.size());
+    return true;
+}
+
 void appendFields(std::string& line, const auto& fields)
 {
+    if (appendPlainFields(line, fields)) return;
     bool first = true;
     for (std::string_view field : fields) {
         if (!first) line += ',';

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/numeric/cp932.h"
 #include "core/numeric/rounding.h"
+#include "core/numeric/text.h"
 
 #include <charconv>
 #include <cstdint>
@@ -176,14 +178,23 @@ std::size_t numberEnd(std::string_view text, Scan& s, int& base)
     return scan(text, s) ? s.used : 0;
 }
 
-// The value of a plain decimal of at most 15 digits, no exponent: its digits
-// as a whole number and a power of ten are both exact doubles, so their one
-// quotient is the correctly rounded value from_chars gives, at a fraction of
-// its cost. False for any other spelling, which takes the general path.
-bool shortDecimal(const Scan& s, double& value)
+// The value of a plain decimal of at most 15 digits, no exponent, `places`
+// of them after the point: its digits as a whole number and a power of ten
+// are both exact doubles, so their one quotient is the correctly rounded
+// value from_chars gives, at a fraction of its cost.
+double shortQuotient(std::int64_t whole, int places, bool negative)
 {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (whole == 0) return 0.0;  // every spelling of zero, signed or not
+    const double v = static_cast<double>(whole) / kPowers[places];
+    return negative ? -v : v;
+}
+
+// The value of a scanned plain decimal of at most 15 digits; false for any
+// other spelling, which takes the general path.
+bool shortDecimal(const Scan& s, double& value)
+{
     if (s.exponentLetter != 0 || s.mantissa.size() > 16) return false;
     std::int64_t whole = 0;
     int digits = 0, places = 0;
@@ -198,12 +209,7 @@ bool shortDecimal(const Scan& s, double& value)
         places += afterPoint;
     }
     if (digits > 15) return false;
-    if (whole == 0) {
-        value = 0.0;  // every spelling of zero, signed or not
-        return true;
-    }
-    const double v = static_cast<double>(whole) / kPowers[places];
-    value = s.negative ? -v : v;
+    value = shortQuotient(whole, places, s.negative);
     return true;
 }
 
@@ -297,6 +303,56 @@ TextReading readText(std::string_view text)
             r.value = parseAs<double>(s);
         } catch (const OverflowError&) {
         }
+    }
+    return r;
+}
+
+bool readPlainDecimal(std::string_view text, ValueReading& r)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+    std::int64_t whole = 0;
+    int digits = 0, places = 0;
+    bool afterPoint = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            if (++digits > 15) return false;
+            whole = whole * 10 + (c - '0');
+            places += afterPoint;
+        } else if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    r.number.startsNumber = true;
+    r.number.value = shortQuotient(whole, places, negative);
+    r.number.wholeNumber = true;
+    r.decimals = places;
+    r.bytes = static_cast<int>(text.size());
+    r.ascii = true;
+    return true;
+}
+
+ValueReading readValueText(std::string_view text)
+{
+    ValueReading r;
+    if (readPlainDecimal(text, r)) return r;
+    r.number = readText(text);
+    r.ascii = cp932::isAscii(text);
+    if (r.ascii) {
+        // One byte a character: the decimals are the characters after the
+        // last point of the trimmed text.
+        const std::string_view t = trimmed(text);
+        const std::size_t point = t.rfind('.');
+        r.bytes = static_cast<int>(text.size());
+        r.decimals = point == std::string_view::npos ? 0 : static_cast<int>(t.size() - point - 1);
+    } else {
+        r.bytes = cp932::byteLength(text);
+        r.decimals = decimalCount(text);
     }
     return r;
 }

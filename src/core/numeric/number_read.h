@@ -96,6 +96,25 @@ struct TextReading {
 };
 TextReading readText(std::string_view text);
 
+// A value of a data set read once, beside its text: what readText gives it,
+// the decimals written in it (decimalCount), its length in code page 932
+// bytes (cp932::byteLength) and whether it is all single-byte characters
+// (cp932::isAscii). The checks, the packing and the decimals of a data set
+// take it from here instead of reading the text again.
+struct ValueReading {
+    TextReading number;
+    int decimals = 0;
+    int bytes = 0;
+    bool ascii = true;
+};
+ValueReading readValueText(std::string_view text);
+// The same for a text that is one plain decimal from its first byte to its
+// last (a sign, at most 15 digits, at most one point, nothing else, no
+// blank), as good as every value of a data file, read in one pass: its value
+// is the one quotient of its digits by a power of ten, its decimals the
+// digits after the point. False for any other text, with `reading` as it was.
+bool readPlainDecimal(std::string_view text, ValueReading& reading);
+
 // The 16-bit whole number a text reads as (halves to even), or nothing when
 // its number does not fit one: a stored choice, list index or size that
 // cannot be one is taken as none.

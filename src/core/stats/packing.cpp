@@ -24,14 +24,16 @@ std::optional<double> packValue(std::string_view text)
 void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out)
 {
     if (x.empty() || y.empty()) return;
-    const numeric::TextReading xr = numeric::readText(x);
-    if (!xr.value) return;
-    packReadPair(row, x, y, xr, numeric::readText(y), out);
+    const numeric::ValueReading xr = numeric::readValueText(x);
+    if (!xr.number.value) return;
+    packReadPair(row, x, y, xr, numeric::readValueText(y), out);
 }
 
-void packReadPair(std::size_t row, std::string_view x, std::string_view y, const numeric::TextReading& xr,
-                  const numeric::TextReading& yr, PackedPairs& out)
+void packReadPair(std::size_t row, std::string_view x, std::string_view y, const numeric::ValueReading& xRead,
+                  const numeric::ValueReading& yRead, PackedPairs& out)
 {
+    const numeric::TextReading& xr = xRead.number;
+    const numeric::TextReading& yr = yRead.number;
     if (x.empty() || y.empty() || !xr.value || !yr.value) return;
     // A missing value ("n.d.", "<0.5") reads as 0 like any text without a
     // number; beside a zero written as one it would make a pair of (0, 0).
@@ -45,6 +47,7 @@ void packReadPair(std::size_t row, std::string_view x, std::string_view y, const
     out.yText.emplace_back(y);
     out.x.push_back(*xr.value);
     out.y.push_back(*yr.value);
+    out.decimals = std::max({out.decimals, xRead.decimals, yRead.decimals});
 }
 
 void reservePacked(PackedPairs& p, std::size_t n)

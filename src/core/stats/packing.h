@@ -18,6 +18,9 @@ struct PackedPairs {
     std::vector<std::string> yText;
     std::vector<double> x;  // leading-number values of the texts
     std::vector<double> y;
+    // The most decimals written in xText and yText (dataDecimalPlaces of
+    // them, -1 for none), counted as the pairs are packed.
+    int decimals = -1;
     std::size_t size() const { return rows.size(); }
 };
 
@@ -34,10 +37,10 @@ PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::
 // The same rule one pair of trimmed texts at a time, for readers that hold
 // the texts elsewhere: appends pair `row` to `out` when kept.
 void packPair(std::size_t row, std::string_view x, std::string_view y, PackedPairs& out);
-// The same for texts read already, `xr` and `yr` as numeric::readText
-// gives them: the texts are not read again.
-void packReadPair(std::size_t row, std::string_view x, std::string_view y, const numeric::TextReading& xr,
-                  const numeric::TextReading& yr, PackedPairs& out);
+// The same for texts read already, `xRead` and `yRead` as
+// numeric::readValueText gives them: the texts are not read again.
+void packReadPair(std::size_t row, std::string_view x, std::string_view y, const numeric::ValueReading& xRead,
+                  const numeric::ValueReading& yRead, PackedPairs& out);
 // The value of a trimmed text for packing; nothing for a number beyond any range.
 std::optional<double> packValue(std::string_view text);
 void reservePacked(PackedPairs& p, std::size_t n);

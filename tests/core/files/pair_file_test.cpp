@@ -64,6 +64,84 @@ TEST(PairFile, ReadsLineByLine)
     EXPECT_FALSE(r.cut);
 }
 
+// CR LF, CR alone and LF alone each end a line, in any mix; LF then CR are two
+// line ends, with an empty line between. The lines are counted as they stand.
+TEST(PairFile, EveryKindOfLineEndEndsALine)
+{
+    const struct {
+        std::string bytes;
+        std::vector<PairText> pairs;
+        std::vector<int> lines;
+    } cases[] = {
+        {"1,2\r3,4\r5,6", {{"1", "2"}, {"3", "4"}, {"5", "6"}}, {1, 2, 3}},
+        {"1,2\n3,4\n5,6\n", {{"1", "2"}, {"3", "4"}, {"5", "6"}}, {1, 2, 3}},
+        {"1,2\n\r3,4\r\n5,6", {{"1", "2"}, {"3", "4"}, {"5", "6"}}, {1, 3, 4}},
+        {"1,2\r\r\n3,4\n\n5,6\r", {{"1", "2"}, {"3", "4"}, {"5", "6"}}, {1, 3, 5}},
+        {"1,2\r\n3,4\n5,6\r7,8", {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}}, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        TempFolder dir;
+        writeBytes(dir / "d.CSV", c.bytes);
+        const auto r = files::readPairFile(dir / "d.CSV");
+        ASSERT_EQ(r.status, PairReadStatus::Ok);
+        EXPECT_EQ(r.pairs, c.pairs);
+        std::vector<int> numbers;
+        for (const files::PairLine& l : r.lines) numbers.push_back(l.number);
+        EXPECT_EQ(numbers, c.lines);
+        for (size_t i = 0; i < r.pairs.size(); ++i)
+            EXPECT_EQ(r.lineBytes(i), r.pairs[i].x + "," + r.pairs[i].y);
+    }
+}
+
+// A line of two plain decimals is read in one pass; any other line by the
+// general rules. Both give the texts trimmed and what they read as, and a
+// line just beside the plain form is taken by the general rules alike.
+TEST(PairFile, PlainAndOtherLinesGiveTheirTextsAndReadings)
+{
+    const struct {
+        const char* line;
+        PairText pair;
+    } cases[] = {
+        {" 123.4     , 125.67      ", {"123.4", "125.67"}},
+        {"-0.5,+.25", {"-0.5", "+.25"}},
+        {"5.,-0", {"5.", "-0"}},
+        {"1 2,3", {"1 2", "3"}},
+        {"1,2 ", {"1", "2"}},
+        {"1-2,3", {"1-2", "3"}},
+        {"-,3", {"-", "3"}},
+        {",5", {"", "5"}},
+        {"5,", {"5", ""}},
+        {"1e3,2", {"1e3", "2"}},
+        {"1234567890123456,2", {"1234567890123456", "2"}},
+        {"\t1,2", {"\t1", "2"}},
+        {"1,\"2\"", {"1", "2"}},
+        {"\x81\x40" "1,2\x81\x40", {"1", "2"}},
+    };
+    std::string file = "x,y\r\n";
+    for (const auto& c : cases) file += std::string(c.line) + "\r\n";
+    TempFolder dir;
+    writeBytes(dir / "d.CSV", file);
+    const auto r = files::readPairFile(dir / "d.CSV");
+    ASSERT_EQ(r.status, PairReadStatus::Ok);
+    ASSERT_EQ(r.pairs.size(), std::size(cases) + 1);
+    ASSERT_EQ(r.readings.size(), r.pairs.size());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].line);
+        const PairText& p = r.pairs[i + 1];
+        EXPECT_EQ(p, cases[i].pair);
+        for (const auto& [text, read] : {std::pair{p.x, r.readings[i + 1].x}, std::pair{p.y, r.readings[i + 1].y}}) {
+            const numeric::ValueReading alone = numeric::readValueText(text);
+            EXPECT_EQ(read.number.startsNumber, alone.number.startsNumber) << text;
+            EXPECT_EQ(read.number.wholeNumber, alone.number.wholeNumber) << text;
+            EXPECT_EQ(read.number.value, alone.number.value) << text;
+            EXPECT_EQ(read.decimals, alone.decimals) << text;
+            EXPECT_EQ(read.bytes, alone.bytes) << text;
+            EXPECT_EQ(read.ascii, alone.ascii) << text;
+        }
+    }
+}
+
 // A stray byte that code page 932 reads as the first of two never takes the
 // comma or the quote after it: the values are cut on the line's bytes, then
 // each is decoded on its own.

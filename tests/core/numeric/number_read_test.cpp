@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/numeric/cp932.h"
 #include "core/numeric/number_read.h"
+#include "core/numeric/text.h"
 #include "core/numeric/rounding.h"
 
 namespace {
@@ -96,6 +98,10 @@ TEST(Val, OneReadingGivesWhatEachReaderGives)
         "&HG1", "0", "-0", "-0.00", "00", ".0", "0.", "0.O5", "0 5", "0e0", "5 mg", "", "   ", "n.d.", "<0.5", "-",
         ".", "\t5", "5\t", "1E39", "1D309", "-1E400", "1E-400", "&H" + std::string(300, 'F'), "123456.7891",
         "\xEF\xBC\x91\xEF\xBC\x92",
+        // Decimals and lengths beyond single bytes and around blanks: a
+        // full-width digit after the point counts its two bytes, a
+        // half-width kana one, a full-width blank around the text none.
+        "12.5 ", "+.5", "+", "1..2", "5.", "-12.", "1.5-", "1.5.", "1.\xEF\xBC\x95", "\xEF\xBD\xB1.5", "\xE3\x80\x80" "1.25\xE3\x80\x80", "1.25\xE3\x80\x80 ",
         // Plain decimals of at most 15 digits are read by a shortcut; at 16 and
         // beyond, with leading zeros that make them long, or where the
         // quotient would need rounding twice, the general reader takes them.
@@ -111,6 +117,14 @@ TEST(Val, OneReadingGivesWhatEachReaderGives)
         if (r.value && *r.value == 0) {
             EXPECT_FALSE(std::signbit(*r.value)) << '"' << t << '"';
         }
+        // A data set's value read once carries its decimals and its length too.
+        const numeric::ValueReading v = numeric::readValueText(t);
+        EXPECT_EQ(v.number.startsNumber, r.startsNumber) << '"' << t << '"';
+        EXPECT_EQ(v.number.wholeNumber, r.wholeNumber) << '"' << t << '"';
+        EXPECT_EQ(v.number.value, r.value) << '"' << t << '"';
+        EXPECT_EQ(v.decimals, numeric::decimalCount(t)) << '"' << t << '"';
+        EXPECT_EQ(v.bytes, cp932::byteLength(t)) << '"' << t << '"';
+        EXPECT_EQ(v.ascii, cp932::isAscii(t)) << '"' << t << '"';
     }
 }
 

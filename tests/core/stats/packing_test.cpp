@@ -45,9 +45,12 @@ TEST(Packing, EveryNumberIsKeptAndOnlyANumber)
         const std::string_view x = numeric::trimmed(c.x), y = numeric::trimmed(c.y);
         PackedPairs one, read;
         packPair(0, x, y, one);
-        packReadPair(0, x, y, numeric::readText(x), numeric::readText(y), read);
+        packReadPair(0, x, y, numeric::readValueText(x), numeric::readValueText(y), read);
         EXPECT_EQ(one.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
         EXPECT_EQ(read.size(), c.kept ? 1u : 0u) << c.x << " , " << c.y;
+        // The decimals counted as the pairs are packed are those of the texts kept.
+        for (const PackedPairs* p : {&all, static_cast<const PackedPairs*>(&one), static_cast<const PackedPairs*>(&read)})
+            EXPECT_EQ(p->decimals, dataDecimalPlaces(p->xText, p->yText)) << c.x << " , " << c.y;
         // A zero kept is +0: no "-0" reaches a sum, a sign or a rank.
         for (const PackedPairs* p : {&all, static_cast<const PackedPairs*>(&one), static_cast<const PackedPairs*>(&read)})
             for (std::size_t i = 0; i < p->size(); ++i) {
@@ -82,6 +85,11 @@ TEST(DecimalPlaces, OfTextsAndData)
     EXPECT_EQ(dataDecimalPlaces(ys, xs), 3);
     const std::vector<std::string> none;
     EXPECT_EQ(dataDecimalPlaces(none, none), -1);
+    // The packing counts the decimals of the pairs it keeps, and only theirs.
+    const std::vector<std::string> withDropped{"1.12345", "2.5", "3.1"}, beside{"n.d.", "2", "3"};
+    EXPECT_EQ(packPairs(xs, ys).decimals, 3);
+    EXPECT_EQ(packPairs(withDropped, beside).decimals, 1);
+    EXPECT_EQ(packPairs(none, none).decimals, -1);
 }
 
 }  // namespace

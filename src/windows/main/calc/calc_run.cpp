@@ -29,11 +29,11 @@ public:
 
 namespace {
 
-// Every 1-based text entry 1..n present and empty.
-void blankEntries(std::vector<std::string>& v, size_t n)
+// Every 1-based text entry 1..n present, and those after `from` empty.
+void blankEntries(std::vector<std::string>& v, size_t n, size_t from = 0)
 {
     if (v.size() < n + 1) v.resize(n + 1);
-    for (size_t i = 1; i <= n; ++i) v[i].clear();
+    for (size_t i = from + 1; i <= n; ++i) v[i].clear();
 }
 
 void storeSummary(CalcResult& r, const stats::Descriptive& x, const stats::Descriptive& y)
@@ -133,8 +133,10 @@ stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& list
     // The rows left out leave the list: the opened file's other lines stay
     // between the pairs they stood between.
     if (kept.size() != listRows.size()) files::keepRows(d.keptLines, kept.rows);
-    blankEntries(d.X_TEXT, listRows.size());
-    blankEntries(d.Y_TEXT, listRows.size());
+    // The kept texts go first, the rows after them are emptied: no entry is
+    // emptied only to be written.
+    blankEntries(d.X_TEXT, listRows.size(), kept.size());
+    blankEntries(d.Y_TEXT, listRows.size(), kept.size());
     for (size_t i = 0; i < kept.size(); ++i) {
         d.X_TEXT[i + 1] = kept.xText[i];
         d.Y_TEXT[i + 1] = kept.yText[i];
@@ -179,7 +181,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
 
     // The decimals come from the data until the user has changed the graph.
     if (s.mainGraph.GRAPH_UPDATE_COUNT <= 1) {
-        d.DECIMAL_PLACES_SETTING = stats::dataDecimalPlaces(p.xText, p.yText);
+        d.DECIMAL_PLACES_SETTING = p.decimals;
         hooks.progress(4);
         hooks.decimalsFound(d.DECIMAL_PLACES_SETTING);
     }
@@ -203,7 +205,9 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     if (d.PAIR_TEXT.size() < n + 1) d.PAIR_TEXT.resize(n + 1);
     for (size_t i = 0; i < n; ++i) {
         d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
-        d.PAIR_TEXT[i + 1] = {p.xText[i], p.yText[i]};
+        // The packed texts are not needed after this: moved, not copied.
+        d.PAIR_TEXT[i + 1][0] = std::move(p.xText[i]);
+        d.PAIR_TEXT[i + 1][1] = std::move(p.yText[i]);
     }
     d.PAIR_COUNT = static_cast<int>(n);
     hooks.progress(8);

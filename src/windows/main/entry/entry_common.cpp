@@ -26,7 +26,14 @@ void setSlot(std::vector<std::string>& v, int i, std::string s)
     v[static_cast<size_t>(i)] = std::move(s);
 }
 
-void emptyColumn(std::vector<std::string>& v) { v.assign(static_cast<size_t>(MAX_PAIRS) + 2, std::string()); }
+void emptyColumn(std::vector<std::string>& v)
+{
+    // Emptied where it stands: a column of 40,000 texts, or one empty
+    // already, is not built anew.
+    v.resize(static_cast<size_t>(MAX_PAIRS) + 2);
+    for (std::string& text : v)
+        if (!text.empty()) text.clear();
+}
 
 int leadingFilled(const std::vector<std::string>& v)
 {

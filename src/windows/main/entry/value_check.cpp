@@ -132,34 +132,43 @@ ValueCheck checkValue(std::string_view text, ValueCaller caller)
 
 PairCheck checkOpenedPair(std::string_view x, std::string_view y)
 {
+    return checkOpenedPair(numeric::readValueText(x), numeric::readValueText(y));
+}
+
+namespace {
+
+// A test of an opened file's text on what the reader read it as.
+bool failsOpened(const numeric::ValueReading& v, ValueTest test)
+{
+    switch (test) {
+    case T::Length: return v.bytes > VALUE_MAX_BYTES;
+    case T::Range: return !withinLimit(v.number.value);
+    case T::Decimals: return v.decimals > VALUE_MAX_DECIMALS;
+    case T::Characters:
+    case T::Number: break;  // no test of an opened file
+    }
+    return false;
+}
+
+}  // namespace
+
+PairCheck checkOpenedPair(const numeric::ValueReading& x, const numeric::ValueReading& y)
+{
     PairCheck r;
-    r.xDecimals = numeric::decimalCount(x);
-    r.yDecimals = numeric::decimalCount(y);
+    r.xDecimals = x.decimals;
+    r.yDecimals = y.decimals;
     for (ValueTest t : OPEN) {
         for (bool onY : {false, true}) {
-            const std::string_view text = onY ? y : x;
-            bool fails;
-            if (t == T::Range) {
-                // The range test reads the value; the pair keeps it.
-                const numeric::TextReading read = numeric::readText(text);
-                const std::optional<double> v = withinLimit(read.value);
-                if (v) {
-                    (onY ? r.yValue : r.xValue) = *v;
-                    (onY ? r.yReading : r.xReading) = read;
-                }
-                fails = !v;
-            } else if (t == T::Decimals) {
-                fails = (onY ? r.yDecimals : r.xDecimals) > VALUE_MAX_DECIMALS;
-            } else {
-                fails = failsTest(text, t);
-            }
-            if (fails) {
+            if (failsOpened(onY ? y : x, t)) {
                 r.fault = faultOf(t);
                 r.onY = onY;
                 return r;
             }
         }
     }
+    // Every test passed, the range test too: both values are within it.
+    r.xValue = *x.number.value;
+    r.yValue = *y.number.value;
     return r;
 }
 

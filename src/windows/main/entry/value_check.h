@@ -71,15 +71,15 @@ struct PairCheck {
     bool onY = false;  // the refused text is the Y text
     int xDecimals = 0;
     int yDecimals = 0;
-    // The values the range test read, once it passed for the text, and the
-    // readings they came from (for the packing).
+    // The values of an accepted pair, as its range test took them.
     double xValue = 0;
     double yValue = 0;
-    numeric::TextReading xReading;
-    numeric::TextReading yReading;
     bool ok() const { return fault == ValueFault::None; }
 };
 PairCheck checkOpenedPair(std::string_view x, std::string_view y);
+// The same on the texts as read already (numeric::readValueText): the file
+// reader reads each value once, and the check takes it from there.
+PairCheck checkOpenedPair(const numeric::ValueReading& x, const numeric::ValueReading& y);
 
 // True when the text holds a character that takes two bytes in code page 932
 // (lead byte 0x81-0x9F or 0xE0-0xFC): an opened file's value that is no number.

@@ -147,39 +147,44 @@ bool isHeading(const files::PairReadResult& read, size_t i)
     return read.lines[i].number == 1 && files::isHeadingLine(read.lineBytes(i));
 }
 
-// The readings of a pair as its check made them (both texts written).
-struct PairValues {
-    numeric::TextReading x;
-    numeric::TextReading y;
-};
-
 // Checks the pairs as loaded: a text holding a double-byte character is
-// emptied; a pair with both texts written must keep the limits, and its
-// values go to `values`. A heading is no pair: its names are not held to the
-// limits of a value. Returns the first refusal.
-windows::main::entry::ValueFault checkValues(files::PairReadResult& read, std::vector<PairValues>& values)
+// emptied; a pair with both texts written must keep the limits. A heading is
+// no pair: its names are not held to the limits of a value, nor packed. Each text is
+// checked on what the reader read it as, and an emptied one reads as empty.
+// Returns the first refusal.
+windows::main::entry::ValueFault checkValues(files::PairReadResult& read)
 {
     std::vector<files::PairText>& pairs = read.pairs;
-    values.assign(pairs.size(), {});
+    static const numeric::ValueReading emptied = numeric::readValueText({});
+    const auto emptyIfDoubleByte = [](std::string& text, numeric::ValueReading& reading) {
+        // Only a text beyond single bytes can hold a double-byte character.
+        if (reading.ascii || !windows::main::entry::holdsDoubleByteCharacter(text)) return;
+        text.clear();
+        reading = emptied;
+    };
     for (size_t i = 0; i < pairs.size(); ++i) {
         files::PairText& p = pairs[i];
+        files::PairReading& r = read.readings[i];
         if (p.x.empty()) continue;
-        if (windows::main::entry::holdsDoubleByteCharacter(p.x)) p.x.clear();
+        emptyIfDoubleByte(p.x, r.x);
         if (p.y.empty()) continue;
-        if (windows::main::entry::holdsDoubleByteCharacter(p.y)) p.y.clear();
-        if (i == 0 && isHeading(read, i)) continue;
-        const windows::main::entry::PairCheck c = windows::main::entry::checkOpenedPair(p.x, p.y);
-        if (!c.ok()) return c.fault;
-        values[i] = {c.xReading, c.yReading};
+        emptyIfDoubleByte(p.y, r.y);
+        if (i == 0 && isHeading(read, i)) {
+            // Names, not values: nothing of them is packed ("&HA" would read as 10).
+            r.x.number = r.y.number = {};
+            continue;
+        }
+        if (const windows::main::entry::PairCheck c = windows::main::entry::checkOpenedPair(r.x, r.y); !c.ok())
+            return c.fault;
     }
     return windows::main::entry::ValueFault::None;
 }
 
 // True when the list row shows the text whole, so that reading the row gives
 // the text back: trimmed single-byte characters that fit the column.
-bool rowShowsWhole(std::string_view text)
+bool rowShowsWhole(std::string_view text, const numeric::ValueReading& reading)
 {
-    return text.size() <= static_cast<size_t>(windows::main::entry::VALUE_COLUMN_BYTES) && cp932::isAscii(text) &&
+    return text.size() <= static_cast<size_t>(windows::main::entry::VALUE_COLUMN_BYTES) && reading.ascii &&
            numeric::trimmed(text).size() == text.size();
 }
 
@@ -237,11 +242,11 @@ void takeFile(MainForm& m, const ChosenFile& f)
 }
 
 // The pairs read fill the texts and the data list. The pairs the calculation
-// will pack from the rows are packed here from the values the check read,
+// will pack from the rows are packed here from what the reader read them as,
 // when the rows show every text whole (as good as every file); the
 // calculation then takes them instead of reading the rows again.
 void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairText>& pairs,
-               const std::vector<PairValues>& values, ReadRows& read)
+               const std::vector<files::PairReading>& readings, ReadRows& read)
 {
     DataSet& d = m.s.data;
     const int n = static_cast<int>(pairs.size());
@@ -255,8 +260,9 @@ void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairT
         const files::PairText& p = pairs[k];
         d.X_TEXT[k + 1] = p.x;
         d.Y_TEXT[k + 1] = p.y;
-        whole = whole && rowShowsWhole(p.x) && rowShowsWhole(p.y);
-        if (whole) stats::packReadPair(k, p.x, p.y, values[k].x, values[k].y, read.kept);
+        const files::PairReading& r = readings[k];
+        whole = whole && rowShowsWhole(p.x, r.x) && rowShowsWhole(p.y, r.y);
+        if (whole) stats::packReadPair(k, p.x, p.y, r.x, r.y, read.kept);
     }
     platform::Control& list = m.control("LIST1");
     list.setItems(pairs.size(), [&](size_t k, std::string& row) {
@@ -339,7 +345,7 @@ void tellLeftOut(MainForm& m, const std::vector<LeftOutLine>& told)
 // The reading's outcome: false when the command ends here, the user told
 // and the data set as it was before the file was read. `read.pairs` are checked
 // (double-byte texts emptied) and the decimals taken from them.
-bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& path, std::vector<PairValues>& values)
+bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& path)
 {
     if (read.status == files::PairReadStatus::Cancelled) {
         windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Open);
@@ -357,7 +363,7 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
         platform::msgBox(&m, std::string(present::filetext::CAUTION_1) + "\r\n" + present::filetext::CAUTION_2,
                          present::filetext::CAUTION_TITLE, platform::Buttons::OK, platform::Icon::Information);
 
-    if (const windows::main::entry::ValueFault fault = checkValues(read, values);
+    if (const windows::main::entry::ValueFault fault = checkValues(read);
         fault != windows::main::entry::ValueFault::None) {
         const windows::main::entry::ValueMessage msg =
             windows::main::entry::valueMessage(windows::main::entry::ValueCaller::FileOpen, fault);
@@ -447,8 +453,7 @@ void BUTTON2_ON(MainForm& m)
         if (p.fileBytes > 0) panel.showShare(p.bytesRead, p.fileBytes);
         return true;
     });
-    std::vector<PairValues> values;
-    if (!readAccepted(m, read, path, values)) return;
+    if (!readAccepted(m, read, path)) return;
 
     takeFile(m, *chosen);
     m.sideFileFailuresTold.forget();
@@ -473,7 +478,7 @@ void BUTTON2_ON(MainForm& m)
         s.data.DATA_FILE_PATH.clear();
         s.data.DATA_NAME.clear();
     } else {
-        listPairs(m, panel, pairs, values, rowsRead);
+        listPairs(m, panel, pairs, read.readings, rowsRead);
         leftOut = keepLeftOutLines(s.data, read, leftOutPairs(list, rowsRead, pairs.size()));
         std::string().swap(read.bytes);  // what the data set keeps of the file is kept now
 

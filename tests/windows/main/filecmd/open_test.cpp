@@ -624,6 +624,16 @@ TEST_F(OpenTest, AHeadingIsNotData)
     windows::main::filecmd::KIOKU(*w);
     EXPECT_EQ(readFile(csv), heading + "\r\n" + files::paddedPairLine("0.82", "0.79") +
                                  files::paddedPairLine("1.15", "1.08") + files::paddedPairLine("2.4", "2.31"));
+
+    // Names that the number rules would read as values ("&HA" is 10) are
+    // still names: the heading gives no pair and is not told.
+    platform::dialogScript().shown.clear();
+    writeFile(csv, "&HA,&HB\r\n0.82,0.79\r\n1.15,1.08\r\n2.4,2.31\r\n");
+    openFile(csv);
+    EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_EQ(s.data.PAIR_COUNT, 3);
+    EXPECT_EQ(s.data.PAIR_TABLE[1], (std::array<double, 2>{0.82, 0.79}));
 }
 
 // The certified reference data set opened as a user would: the calculation
