@@ -76,6 +76,23 @@ public:
         return true;
     }
 
+    // wholeAtPlaces() of two values at once, one division for both: false
+    // when either is not at those places.
+    static bool bothWholeAtPlaces(double a, double b, int places, std::int64_t& ka, std::int64_t& kb)
+    {
+        const __m128d p = _mm_set1_pd(kPowers[places]);
+        const __m128d v = _mm_set_pd(b, a);
+        const __m128d t = _mm_mul_pd(v, p);
+        const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), t);
+        if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(kExactWhole))) != 3) return false;
+        const std::int64_t wa = _mm_cvtsd_si64(t), wb = _mm_cvtsd_si64(_mm_unpackhi_pd(t, t));
+        const __m128d whole = _mm_set_pd(static_cast<double>(wb), static_cast<double>(wa));
+        if (_mm_movemask_pd(_mm_cmpeq_pd(_mm_div_pd(whole, p), v)) != 3) return false;
+        ka = wa;
+        kb = wb;
+        return true;
+    }
+
     double value() const;
     // value() / n with one rounding while the sum is exact; 0 for n = 0.
     double mean(std::size_t n) const;
@@ -143,17 +160,7 @@ private:
     // either is not at the places in use.
     bool bothAtPlaces(double a, double b, std::int64_t& ka, std::int64_t& kb) const
     {
-        const __m128d p = _mm_set1_pd(kPowers[places_]);
-        const __m128d v = _mm_set_pd(b, a);
-        const __m128d t = _mm_mul_pd(v, p);
-        const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), t);
-        if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(kExactWhole))) != 3) return false;
-        const std::int64_t wa = _mm_cvtsd_si64(t), wb = _mm_cvtsd_si64(_mm_unpackhi_pd(t, t));
-        const __m128d whole = _mm_set_pd(static_cast<double>(wb), static_cast<double>(wa));
-        if (_mm_movemask_pd(_mm_cmpeq_pd(_mm_div_pd(whole, p), v)) != 3) return false;
-        ka = wa;
-        kb = wb;
-        return true;
+        return bothWholeAtPlaces(a, b, places_, ka, kb);
     }
     void addExactPart(double v)
     {

@@ -93,38 +93,51 @@ bool tiedWith(double v, double anchor)
 // at all differ by 0.0001 at least, ten times the tolerance, so only equal
 // values tie, and their whole numbers order them as the values.
 struct DecimalKeys {
-    std::vector<std::uint32_t> offsets;  // per value, its units above the smallest
-    std::uint64_t span = 0;              // the largest offset
+    std::vector<std::int64_t> whole;  // per value, its units
+    std::int64_t smallest = 0;
+    std::uint64_t span = 0;  // the largest less the smallest
+    std::uint32_t offset(std::size_t i) const { return static_cast<std::uint32_t>(whole[i] - smallest); }
 };
 std::optional<DecimalKeys> decimalKeys(std::span<const double> values)
 {
     const std::size_t n = values.size();
-    std::vector<std::int64_t> whole(n);
+    if (n >= (std::size_t{1} << 32)) return std::nullopt;
+    DecimalKeys keys;
+    std::vector<std::int64_t>& whole = keys.whole;
+    whole.resize(n);
     int places = 0;
-    std::int64_t lo = 0, hi = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    // The units of value i at the places in use, raising them as it needs.
+    const auto take = [&](std::size_t i) {
         std::int64_t k = 0;
         while (!ExactSum::wholeAtPlaces(values[i], places, k)) {
-            if (places == ExactSum::kMostPlaces) return std::nullopt;
+            if (places == ExactSum::kMostPlaces) return false;
             // The values before this one are the doubles nearest their
-            // decimals at the new places as well: only their units change.
-            // Units past 2^53 are no longer counted exactly.
+            // decimals at the new places as well: only their units change,
+            // and past 2^53 units they are no longer counted exactly.
             constexpr std::int64_t kMostUnits = (std::int64_t{1} << 53) / 10;
-            if (lo <= -kMostUnits || hi >= kMostUnits) return std::nullopt;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (whole[j] <= -kMostUnits || whole[j] >= kMostUnits) return false;
+                whole[j] *= 10;
+            }
             ++places;
-            for (std::size_t j = 0; j < i; ++j) whole[j] *= 10;
-            lo *= 10;
-            hi *= 10;
         }
         whole[i] = k;
-        if (i == 0 || k < lo) lo = k;
-        if (i == 0 || k > hi) hi = k;
+        return true;
+    };
+    // Two at a time, one division for both, while the places hold.
+    for (std::size_t i = 0; i < n;) {
+        if (i + 1 < n && ExactSum::bothWholeAtPlaces(values[i], values[i + 1], places, whole[i], whole[i + 1])) {
+            i += 2;
+        } else {
+            if (!take(i)) return std::nullopt;
+            ++i;
+        }
     }
-    DecimalKeys keys;
-    keys.span = static_cast<std::uint64_t>(hi - lo);
+    if (n == 0) return keys;
+    const auto [lo, hi] = std::minmax_element(whole.begin(), whole.end());
+    keys.smallest = *lo;
+    keys.span = static_cast<std::uint64_t>(*hi - *lo);
     if (keys.span >= (std::uint64_t{1} << 32)) return std::nullopt;
-    keys.offsets.resize(n);
-    for (std::size_t i = 0; i < n; ++i) keys.offsets[i] = static_cast<std::uint32_t>(whole[i] - lo);
     return keys;
 }
 
@@ -143,16 +156,15 @@ double midRank(std::size_t first, std::size_t m)
 // needed. A wide span sorts offset and position packed in one word.
 bool rankByKeys(const DecimalKeys& keys, std::span<double> ranks, const CancelPoll& cancelled)
 {
-    const std::vector<std::uint32_t>& offset = keys.offsets;
-    const std::size_t n = offset.size();
+    const std::size_t n = keys.whole.size();
     if (keys.span < std::max<std::uint64_t>(2 * n, 1 << 16)) {
         std::vector<std::uint32_t> start(keys.span + 2, 0);
-        for (const std::uint32_t k : offset) ++start[k + 1];
+        for (std::size_t i = 0; i < n; ++i) ++start[keys.offset(i) + 1];
         for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
         if (cancelRequested(cancelled)) return false;
         for (std::size_t i = 0; i < n; ++i) {
             if (cancelRequested(cancelled)) return false;
-            const std::uint32_t k = offset[i];
+            const std::uint32_t k = keys.offset(i);
             ranks[i] = midRank(start[k], start[k + 1] - start[k]);
         }
         return true;
@@ -160,7 +172,7 @@ bool rankByKeys(const DecimalKeys& keys, std::span<double> ranks, const CancelPo
     // Offset above, position below: a stable sort on the offset's digits
     // alone leaves equal offsets in their positions' order.
     std::vector<std::uint64_t> a(n), b(n);
-    for (std::size_t i = 0; i < n; ++i) a[i] = std::uint64_t{offset[i]} << 32 | i;
+    for (std::size_t i = 0; i < n; ++i) a[i] = std::uint64_t{keys.offset(i)} << 32 | i;
     // Digits of at most 12 bits (counts that stay in the first cache), as
     // few passes as the span needs and the digits as even as they go.
     constexpr int kMostBits = 12;
