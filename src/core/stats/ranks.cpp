@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/numeric/written.h"
+#include "core/stats/double_order.h"
 #include "core/stats/exact_sum.h"
 
 namespace stats {
@@ -80,10 +81,11 @@ std::vector<Ranked> sortedByValue(std::span<const double> values)
 // keeps the sort's pass over 40,000 values as cheap as the sort.
 bool tiedWith(double v, double anchor)
 {
-    const double d = std::fabs(v - anchor);
-    const double slack = 1e-9 * std::max({std::fabs(v), std::fabs(anchor), kTieTolerance});
-    if (d < kTieTolerance - slack) return true;
-    if (d > kTieTolerance + slack) return false;
+    switch (doubleOrder(std::fabs(v - anchor), kTieTolerance, std::max(std::fabs(v), std::fabs(anchor)))) {
+    case DoubleOrder::Below: return true;
+    case DoubleOrder::Above: return false;
+    case DoubleOrder::Undecided: break;
+    }
     return numeric::below(numeric::Written::difference(v, anchor).magnitude(), kTieTolerance);
 }
 
