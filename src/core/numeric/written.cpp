@@ -60,12 +60,18 @@ __int128 gcdOf(__int128 a, __int128 b)
     return a;
 }
 
+// Whether num and den in millionths are both held exactly as doubles, so
+// that one division gives the double nearest their quotient.
+bool oneDivision(__int128 num, __int128 den)
+{
+    return absOf(num) < static_cast<__int128>(kExactWhole) && absOf(den) < static_cast<__int128>(kExactWhole / kMillion);
+}
+
 // num / den as the nearest double (one rounding while both are held exactly).
 double valueOf(__int128 num, __int128 den)
 {
+    if (oneDivision(num, den)) return static_cast<double>(num) / (static_cast<double>(den) * kMillion);
     const long double n = static_cast<long double>(num), m = static_cast<long double>(den) * kMillion;
-    if (absOf(num) < static_cast<__int128>(kExactWhole) && absOf(den) < static_cast<__int128>(kExactWhole / kMillion))
-        return static_cast<double>(num) / (static_cast<double>(den) * kMillion);
     return static_cast<double>(n / m);
 }
 
@@ -111,11 +117,12 @@ Written Written::fraction(__int128 num, __int128 den)
     return w;
 }
 
-Written Written::difference(double a, double b)
+Written Written::difference(double a, double b) { return difference(Written(a), Written(b)); }
+
+Written Written::difference(const Written& a, const Written& b)
 {
-    const Written wa(a), wb(b);
-    if (wa.exact_ && wb.exact_) return fraction(wa.num_ - wb.num_, 1);
-    return Written::inexact(a - b);
+    if (a.exact_ && b.exact_) return fraction(a.num_ - b.num_, 1);
+    return Written::inexact(a.value_ - b.value_);
 }
 
 Written Written::inexact(double v)
@@ -158,6 +165,23 @@ Written Written::over(const Written& divisor) const
         !__builtin_mul_overflow(den_, divisor.num_, &den))
         return fraction(num, den);
     return inexact(value_ / divisor.value_);
+}
+
+double Written::ratio(const Written& divisor) const
+{
+    __int128 num = 0;
+    if (exact_ && divisor.exact_ && den_ == 1 && divisor.den_ == 1 && divisor.num_ != 0 &&
+        !__builtin_mul_overflow(num_, static_cast<__int128>(1000000), &num)) {
+        __int128 den = divisor.num_;
+        if (den < 0) {
+            num = -num;
+            den = -den;
+        }
+        // Reducing the terms would leave them held exactly and their
+        // quotient the same: the one division gives the same double.
+        if (oneDivision(num, den)) return valueOf(num, den);
+    }
+    return over(divisor).value();
 }
 
 Written operator+(const Written& a, const Written& b)
