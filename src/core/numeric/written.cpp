@@ -1,5 +1,7 @@
 #include "core/numeric/written.h"
 
+#include <emmintrin.h>
+
 #include <cmath>
 
 namespace numeric {
@@ -22,6 +24,11 @@ constexpr double kResidue = 1e-12;
 // steps (a long double and then a double) may leave the nearest double by one.
 bool nearlyAt(double v, double q) { return std::fabs(v - q) <= 4 * kEpsilon * std::fabs(q); }
 
+// The whole number nearest t, halves to even as std::nearbyint gives it in
+// the rounding in force, for |t| < 2^53: one conversion instead of a call
+// into libm for every value a decision meets.
+double nearestWhole(double t) { return static_cast<double>(_mm_cvtsd_si64(_mm_set_sd(t))); }
+
 // v in millionths when it is a decimal of at most six places. A decimal of
 // fewer places is one of six as well, so one product decides, but where
 // millionths would no longer be whole numbers held exactly.
@@ -30,7 +37,7 @@ bool millionthsOf(double v, __int128& units)
     if (!std::isfinite(v)) return false;
     const double t = v * kMillion;
     if (std::fabs(t) < kExactWhole) {
-        const double whole = std::nearbyint(t);
+        const double whole = nearestWhole(t);
         if (!nearlyAt(v, whole / kMillion)) return false;
         units = static_cast<__int128>(static_cast<std::int64_t>(whole));
         return true;
@@ -38,7 +45,7 @@ bool millionthsOf(double v, __int128& units)
     for (int d = 0; d < kMostPlaces; ++d) {
         const double p = v * kPowers[d];
         if (!(std::fabs(p) < kExactWhole)) return false;
-        const double whole = std::nearbyint(p);
+        const double whole = nearestWhole(p);
         if (!nearlyAt(v, whole / kPowers[d])) continue;
         units = static_cast<__int128>(static_cast<std::int64_t>(whole)) * kWholePowers[kMostPlaces - d];
         return true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numeric/written.h"
+#include "core/stats/double_order.h"
 #include "core/stats/exact_sum.h"
 
 namespace stats {
@@ -40,7 +41,14 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
 
 bool isRelDiffOutlier(double rel, double meanRel)
 {
-    return rel != 0.0 && numeric::atLeast(std::fabs(rel), 4.0 * meanRel);
+    if (rel == 0.0) return false;
+    const double line = 4.0 * meanRel;
+    switch (doubleOrder(std::fabs(rel), line, std::fabs(rel))) {
+    case DoubleOrder::Below: return false;
+    case DoubleOrder::Above: return true;
+    case DoubleOrder::Undecided: break;
+    }
+    return numeric::atLeast(std::fabs(rel), line);
 }
 
 std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel)
