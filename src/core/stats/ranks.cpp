@@ -159,7 +159,7 @@ double midRank(std::size_t first, std::size_t m)
 bool rankByKeys(const DecimalKeys& keys, std::span<double> ranks, const CancelPoll& cancelled)
 {
     const std::size_t n = keys.whole.size();
-    if (keys.span < std::max<std::uint64_t>(2 * n, 1 << 16)) {
+    if (keys.span < std::max<std::uint64_t>(8 * n, 1 << 16)) {
         std::vector<std::uint32_t> start(keys.span + 2, 0);
         for (std::size_t i = 0; i < n; ++i) ++start[keys.offset(i) + 1];
         for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
