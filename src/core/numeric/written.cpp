@@ -91,6 +91,23 @@ std::partial_ordering residueOrder(double a, double b)
     return a <=> b;
 }
 
+// a / b of two whole numbers of millionths, when one division takes it as
+// over() takes the fraction: reducing the terms would leave them held exactly
+// and their quotient the same, so the division gives the same double.
+bool quotientInOneDivision(__int128 a, __int128 b, double& q)
+{
+    __int128 num = 0;
+    if (b == 0 || __builtin_mul_overflow(a, static_cast<__int128>(1000000), &num)) return false;
+    __int128 den = b;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    if (!oneDivision(num, den)) return false;
+    q = valueOf(num, den);
+    return true;
+}
+
 }  // namespace
 
 Written::Written(double v) : value_(v)
@@ -176,19 +193,18 @@ Written Written::over(const Written& divisor) const
 
 double Written::ratio(const Written& divisor) const
 {
-    __int128 num = 0;
-    if (exact_ && divisor.exact_ && den_ == 1 && divisor.den_ == 1 && divisor.num_ != 0 &&
-        !__builtin_mul_overflow(num_, static_cast<__int128>(1000000), &num)) {
-        __int128 den = divisor.num_;
-        if (den < 0) {
-            num = -num;
-            den = -den;
-        }
-        // Reducing the terms would leave them held exactly and their
-        // quotient the same: the one division gives the same double.
-        if (oneDivision(num, den)) return valueOf(num, den);
-    }
+    double q = 0.0;
+    if (exact_ && divisor.exact_ && den_ == 1 && divisor.den_ == 1 && quotientInOneDivision(num_, divisor.num_, q))
+        return q;
     return over(divisor).value();
+}
+
+double Written::relativeDifference(double a, double b)
+{
+    const Written wa(a), wb(b);
+    double q = 0.0;
+    if (wa.exact_ && wb.exact_ && quotientInOneDivision(absOf(wa.num_ - wb.num_), absOf(wb.num_), q)) return q;
+    return difference(wa, wb).magnitude().ratio(wb.magnitude());
 }
 
 Written operator+(const Written& a, const Written& b)

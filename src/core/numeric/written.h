@@ -44,6 +44,9 @@ public:
     // over(divisor).value(), without reducing the fraction where the
     // quotient can be taken in one division as it stands.
     double ratio(const Written& divisor) const;
+    // |a - b| / |b| of the written values, as difference(a, b).magnitude()
+    // .ratio(Written(b).magnitude()) gives it.
+    static double relativeDifference(double a, double b);
     friend Written operator+(const Written& a, const Written& b);
 
     // The double nearest the figure.

@@ -20,9 +20,7 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
         // A size against a size: a pair below zero lists the ratio it is judged by.
         // The ratio of the written values, so that pairs whose ratios are
         // equal as written (0.110 to 0.100, 0.220 to 0.200) get one double.
-        const numeric::Written wx(x);
-        const double r =
-            x != 0 ? numeric::Written::difference(numeric::Written(y), wx).magnitude().ratio(wx.magnitude()) : 0.0;
+        const double r = x != 0 ? numeric::Written::relativeDifference(y, x) : 0.0;
         mean[i] = m;
         diff[i] = d;
         rel[i] = r;

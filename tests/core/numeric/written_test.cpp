@@ -58,12 +58,17 @@ TEST(Written, RatioIsTheDoubleOfTheQuotient)
         const Written n(a), d(b);
         const double expected = n.over(d).value();
         EXPECT_EQ(std::bit_cast<std::uint64_t>(n.ratio(d)), std::bit_cast<std::uint64_t>(expected)) << a << " / " << b;
+        if (b == 0.0) continue;
+        const double relative = Written::difference(a, b).magnitude().over(Written(b).magnitude()).value();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(Written::relativeDifference(a, b)), std::bit_cast<std::uint64_t>(relative))
+            << a << " against " << b;
     }
     // Across many pairs of data of four places and their differences.
     for (int i = 1; i < 3000; ++i) {
         const double x = (i * 7919 % 200000) / 10000.0 + 0.0001, y = (i * 104729 % 300000) / 1000.0;
         const Written d = Written::difference(Written(y), Written(x)).magnitude();
         ASSERT_EQ(d.ratio(Written(x)), d.over(Written(x)).value()) << x << " " << y;
+        ASSERT_EQ(Written::relativeDifference(y, x), d.over(Written(x)).value()) << x << " " << y;
     }
 }
 
