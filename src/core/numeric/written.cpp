@@ -1,5 +1,7 @@
 #include "core/numeric/written.h"
 
+#include <emmintrin.h>
+
 #include <cmath>
 
 namespace numeric {
@@ -22,6 +24,11 @@ constexpr double kResidue = 1e-12;
 // steps (a long double and then a double) may leave the nearest double by one.
 bool nearlyAt(double v, double q) { return std::fabs(v - q) <= 4 * kEpsilon * std::fabs(q); }
 
+// The whole number nearest t, halves to even as std::nearbyint gives it in
+// the rounding in force, for |t| < 2^53: one conversion instead of a call
+// into libm for every value a decision meets.
+double nearestWhole(double t) { return static_cast<double>(_mm_cvtsd_si64(_mm_set_sd(t))); }
+
 // v in millionths when it is a decimal of at most six places. A decimal of
 // fewer places is one of six as well, so one product decides, but where
 // millionths would no longer be whole numbers held exactly.
@@ -30,7 +37,7 @@ bool millionthsOf(double v, __int128& units)
     if (!std::isfinite(v)) return false;
     const double t = v * kMillion;
     if (std::fabs(t) < kExactWhole) {
-        const double whole = std::nearbyint(t);
+        const double whole = nearestWhole(t);
         if (!nearlyAt(v, whole / kMillion)) return false;
         units = static_cast<__int128>(static_cast<std::int64_t>(whole));
         return true;
@@ -38,7 +45,7 @@ bool millionthsOf(double v, __int128& units)
     for (int d = 0; d < kMostPlaces; ++d) {
         const double p = v * kPowers[d];
         if (!(std::fabs(p) < kExactWhole)) return false;
-        const double whole = std::nearbyint(p);
+        const double whole = nearestWhole(p);
         if (!nearlyAt(v, whole / kPowers[d])) continue;
         units = static_cast<__int128>(static_cast<std::int64_t>(whole)) * kWholePowers[kMostPlaces - d];
         return true;
@@ -60,12 +67,18 @@ __int128 gcdOf(__int128 a, __int128 b)
     return a;
 }
 
+// Whether num and den in millionths are both held exactly as doubles, so
+// that one division gives the double nearest their quotient.
+bool oneDivision(__int128 num, __int128 den)
+{
+    return absOf(num) < static_cast<__int128>(kExactWhole) && absOf(den) < static_cast<__int128>(kExactWhole / kMillion);
+}
+
 // num / den as the nearest double (one rounding while both are held exactly).
 double valueOf(__int128 num, __int128 den)
 {
+    if (oneDivision(num, den)) return static_cast<double>(num) / (static_cast<double>(den) * kMillion);
     const long double n = static_cast<long double>(num), m = static_cast<long double>(den) * kMillion;
-    if (absOf(num) < static_cast<__int128>(kExactWhole) && absOf(den) < static_cast<__int128>(kExactWhole / kMillion))
-        return static_cast<double>(num) / (static_cast<double>(den) * kMillion);
     return static_cast<double>(n / m);
 }
 
@@ -76,6 +89,23 @@ std::partial_ordering residueOrder(double a, double b)
     const double scale = std::fmax(std::fabs(a), std::fabs(b));
     if (std::fabs(a - b) <= kResidue * scale) return std::partial_ordering::equivalent;
     return a <=> b;
+}
+
+// a / b of two whole numbers of millionths, when one division takes it as
+// over() takes the fraction: reducing the terms would leave them held exactly
+// and their quotient the same, so the division gives the same double.
+bool quotientInOneDivision(__int128 a, __int128 b, double& q)
+{
+    __int128 num = 0;
+    if (b == 0 || __builtin_mul_overflow(a, static_cast<__int128>(1000000), &num)) return false;
+    __int128 den = b;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    if (!oneDivision(num, den)) return false;
+    q = valueOf(num, den);
+    return true;
 }
 
 }  // namespace
@@ -111,11 +141,12 @@ Written Written::fraction(__int128 num, __int128 den)
     return w;
 }
 
-Written Written::difference(double a, double b)
+Written Written::difference(double a, double b) { return difference(Written(a), Written(b)); }
+
+Written Written::difference(const Written& a, const Written& b)
 {
-    const Written wa(a), wb(b);
-    if (wa.exact_ && wb.exact_) return fraction(wa.num_ - wb.num_, 1);
-    return Written::inexact(a - b);
+    if (a.exact_ && b.exact_) return fraction(a.num_ - b.num_, 1);
+    return Written::inexact(a.value_ - b.value_);
 }
 
 Written Written::inexact(double v)
@@ -158,6 +189,22 @@ Written Written::over(const Written& divisor) const
         !__builtin_mul_overflow(den_, divisor.num_, &den))
         return fraction(num, den);
     return inexact(value_ / divisor.value_);
+}
+
+double Written::ratio(const Written& divisor) const
+{
+    double q = 0.0;
+    if (exact_ && divisor.exact_ && den_ == 1 && divisor.den_ == 1 && quotientInOneDivision(num_, divisor.num_, q))
+        return q;
+    return over(divisor).value();
+}
+
+double Written::relativeDifference(double a, double b)
+{
+    const Written wa(a), wb(b);
+    double q = 0.0;
+    if (wa.exact_ && wb.exact_ && quotientInOneDivision(absOf(wa.num_ - wb.num_), absOf(wb.num_), q)) return q;
+    return difference(wa, wb).magnitude().ratio(wb.magnitude());
 }
 
 Written operator+(const Written& a, const Written& b)

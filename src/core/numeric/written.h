@@ -32,6 +32,7 @@ public:
     // a - b of two values, exact when both are decimals: the double a - b may
     // miss the written difference by far more than its last place.
     static Written difference(double a, double b);
+    static Written difference(const Written& a, const Written& b);
 
     Written magnitude() const;
     // k times / the k-th part of the figure (k > 0 for the part).
@@ -40,6 +41,12 @@ public:
     // This figure over another (a ratio of two values); not exact when the
     // divisor is 0.
     Written over(const Written& divisor) const;
+    // over(divisor).value(), without reducing the fraction where the
+    // quotient can be taken in one division as it stands.
+    double ratio(const Written& divisor) const;
+    // |a - b| / |b| of the written values, as difference(a, b).magnitude()
+    // .ratio(Written(b).magnitude()) gives it.
+    static double relativeDifference(double a, double b);
     friend Written operator+(const Written& a, const Written& b);
 
     // The double nearest the figure.

@@ -58,6 +58,41 @@ public:
         addDifference(_mm_cvtsd_f64(hi), _mm_cvtsd_f64(lo));
     }
 
+    // The places a sum keeps exactly: every value the entry, the paste and
+    // the files accept has at most these.
+    static constexpr int kMostPlaces = 4;
+    // Whether v is the double nearest k·10^-places (0 <= places <= 4) for a
+    // whole k below 2^53 in size, with that k. The double nearest such a
+    // decimal is also the double nearest it written at more places.
+    static bool wholeAtPlaces(double v, int places, std::int64_t& k)
+    {
+        const double p = kPowers[places];
+        const double t = v * p;
+        if (!(std::fabs(t) < kExactWhole)) return false;
+        const std::int64_t whole = nearestWhole(t);
+        // The division rounds once, so this is the double nearest whole·10^-d.
+        if (static_cast<double>(whole) / p != v) return false;
+        k = whole;
+        return true;
+    }
+
+    // wholeAtPlaces() of two values at once, one division for both: false
+    // when either is not at those places.
+    static bool bothWholeAtPlaces(double a, double b, int places, std::int64_t& ka, std::int64_t& kb)
+    {
+        const __m128d p = _mm_set1_pd(kPowers[places]);
+        const __m128d v = _mm_set_pd(b, a);
+        const __m128d t = _mm_mul_pd(v, p);
+        const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), t);
+        if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(kExactWhole))) != 3) return false;
+        const std::int64_t wa = _mm_cvtsd_si64(t), wb = _mm_cvtsd_si64(_mm_unpackhi_pd(t, t));
+        const __m128d whole = _mm_set_pd(static_cast<double>(wb), static_cast<double>(wa));
+        if (_mm_movemask_pd(_mm_cmpeq_pd(_mm_div_pd(whole, p), v)) != 3) return false;
+        ka = wa;
+        kb = wb;
+        return true;
+    }
+
     double value() const;
     // value() / n with one rounding while the sum is exact; 0 for n = 0.
     double mean(std::size_t n) const;
@@ -111,7 +146,6 @@ public:
     }
 
 private:
-    static constexpr int kMostPlaces = 4;
     static constexpr double kPowers[kMostPlaces + 1] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
     static constexpr std::int64_t kWholePowers[kMostPlaces + 1] = {1, 10, 100, 1000, 10000};
     // Beyond this a product v·10^d is no longer a whole number held exactly.
@@ -121,32 +155,12 @@ private:
     // default rounding), for |t| < 2^53: one conversion, no call into libm.
     static std::int64_t nearestWhole(double t) { return _mm_cvtsd_si64(_mm_set_sd(t)); }
     // Whether v is the double nearest k·10^-places_ for the places in use.
-    bool atPlaces(double v, std::int64_t& k) const
-    {
-        const double p = kPowers[places_];
-        const double t = v * p;
-        if (!(std::fabs(t) < kExactWhole)) return false;
-        const std::int64_t whole = nearestWhole(t);
-        // The division rounds once, so this is the double nearest whole·10^-d.
-        if (static_cast<double>(whole) / p != v) return false;
-        k = whole;
-        return true;
-    }
+    bool atPlaces(double v, std::int64_t& k) const { return wholeAtPlaces(v, places_, k); }
     // atPlaces() of two values at once, one division for both: false when
     // either is not at the places in use.
     bool bothAtPlaces(double a, double b, std::int64_t& ka, std::int64_t& kb) const
     {
-        const __m128d p = _mm_set1_pd(kPowers[places_]);
-        const __m128d v = _mm_set_pd(b, a);
-        const __m128d t = _mm_mul_pd(v, p);
-        const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), t);
-        if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(kExactWhole))) != 3) return false;
-        const std::int64_t wa = _mm_cvtsd_si64(t), wb = _mm_cvtsd_si64(_mm_unpackhi_pd(t, t));
-        const __m128d whole = _mm_set_pd(static_cast<double>(wb), static_cast<double>(wa));
-        if (_mm_movemask_pd(_mm_cmpeq_pd(_mm_div_pd(whole, p), v)) != 3) return false;
-        ka = wa;
-        kb = wb;
-        return true;
+        return bothWholeAtPlaces(a, b, places_, ka, kb);
     }
     void addExactPart(double v)
     {
@@ -194,11 +208,12 @@ private:
 inline bool ExactSum::scaled(double v, std::int64_t& k)
 {
     for (int d = places_; d <= kMostPlaces; ++d) {
-        const double t = v * kPowers[d];
-        if (!(std::fabs(t) < kExactWhole)) return false;
-        const std::int64_t whole = nearestWhole(t);
-        // The division rounds once, so this is the double nearest whole·10^-d.
-        if (static_cast<double>(whole) / kPowers[d] != v) continue;
+        std::int64_t whole = 0;
+        if (!wholeAtPlaces(v, d, whole)) {
+            // Too large for these places is too large for more.
+            if (!(std::fabs(v * kPowers[d]) < kExactWhole)) return false;
+            continue;
+        }
         if (d > places_) {
             if (__builtin_mul_overflow(units_, kWholePowers[d] / kWholePowers[places_], &units_)) return false;
             places_ = d;

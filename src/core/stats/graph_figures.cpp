@@ -6,6 +6,7 @@
 #include "core/numeric/rounding.h"
 #include "core/stats/axis_scale.h"
 #include "core/stats/correlation.h"
+#include "core/stats/double_order.h"
 #include "core/stats/exact_sum.h"
 #include "core/stats/regression.h"
 
@@ -151,8 +152,14 @@ numeric::Written unroundedOutlierLine(std::span<const Pair> pairs)
 
 bool isOutlier(const Pair &pair, const numeric::Written &threshold)
 {
-    return !threshold.isZero() &&
-           numeric::atLeast(numeric::Written::difference(pair[0], pair[1]).magnitude(), threshold);
+    if (threshold.isZero()) return false;
+    switch (doubleOrder(std::fabs(pair[0] - pair[1]), threshold.value(),
+                        std::max(std::fabs(pair[0]), std::fabs(pair[1])))) {
+    case DoubleOrder::Below: return false;
+    case DoubleOrder::Above: return true;
+    case DoubleOrder::Undecided: break;
+    }
+    return numeric::atLeast(numeric::Written::difference(pair[0], pair[1]).magnitude(), threshold);
 }
 
 OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff)

@@ -14,17 +14,6 @@
 
 namespace stats {
 
-namespace {
-
-bool allEqual(std::span<const double> v)
-{
-    if (v.empty()) return true;
-    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-    return *lo == *hi;
-}
-
-}  // namespace
-
 LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double lambda)
 {
     LineFit f;
@@ -34,12 +23,16 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
     if (n == 0) return f;
     const std::span<const double> x = xs.first(n), y = ys.first(n);
     const double dn = static_cast<double>(n);
-    // One pass for the three sums: each sees its values in the same order.
+    // One pass for the three sums (each sees its values in the same order)
+    // and whether either column has a spread.
     ExactSum x2, sx, sy;
+    bool xSpread = false, ySpread = false;
     for (std::size_t i = 0; i < n; ++i) {
         x2.add(x[i] * x[i]);
         sx.add(x[i]);
         sy.add(y[i]);
+        xSpread |= x[i] != x[0];
+        ySpread |= y[i] != y[0];
     }
     f.SUM_X2 = x2.value();
     const Moments m = moments(x, y, sx.mean(n), sy.mean(n));
@@ -54,8 +47,6 @@ LineFit fitLines(std::span<const double> xs, std::span<const double> ys, double 
     f.VAR_Y = f.SYY / n1;
     f.COV_XY = f.SXY / n1;
 
-    const bool xSpread = !allEqual(x);
-    const bool ySpread = !allEqual(y);
     if (xSpread && ySpread) f.PEARSON_R = f.SXY / std::sqrt(f.SXX * f.SYY);
     // A line whose coefficients overflow is no line.
     const auto finite = [](double a, double b) { return std::isfinite(a) && std::isfinite(b); };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numeric/written.h"
+#include "core/stats/double_order.h"
 #include "core/stats/exact_sum.h"
 
 namespace stats {
@@ -19,9 +20,7 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
         // A size against a size: a pair below zero lists the ratio it is judged by.
         // The ratio of the written values, so that pairs whose ratios are
         // equal as written (0.110 to 0.100, 0.220 to 0.200) get one double.
-        const double r =
-            x != 0 ? numeric::Written::difference(y, x).magnitude().over(numeric::Written(x).magnitude()).value()
-                   : 0.0;
+        const double r = x != 0 ? numeric::Written::relativeDifference(y, x) : 0.0;
         mean[i] = m;
         diff[i] = d;
         rel[i] = r;
@@ -40,7 +39,14 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
 
 bool isRelDiffOutlier(double rel, double meanRel)
 {
-    return rel != 0.0 && numeric::atLeast(std::fabs(rel), 4.0 * meanRel);
+    if (rel == 0.0) return false;
+    const double line = 4.0 * meanRel;
+    switch (doubleOrder(std::fabs(rel), line, std::fabs(rel))) {
+    case DoubleOrder::Below: return false;
+    case DoubleOrder::Above: return true;
+    case DoubleOrder::Undecided: break;
+    }
+    return numeric::atLeast(std::fabs(rel), line);
 }
 
 std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel)

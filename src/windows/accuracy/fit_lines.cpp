@@ -27,13 +27,13 @@ stats::LineFit FIT_LINES(Session& s, FitSource source)
                                                           : std::array<double, 2>{0.0, 0.0};
     };
     std::vector<double> x, y;
-    x.reserve(static_cast<std::size_t>(n));
-    y.reserve(static_cast<std::size_t>(n));
     if (source == FitSource::AllPairs) {
+        x.resize(static_cast<std::size_t>(n));
+        y.resize(static_cast<std::size_t>(n));
         for (int i = 1; i <= n; ++i) {
             const auto p = pair(i);
-            x.push_back(p[0]);
-            y.push_back(p[1]);
+            x[static_cast<std::size_t>(i - 1)] = p[0];
+            y[static_cast<std::size_t>(i - 1)] = p[1];
         }
     } else {
         OutlierSet& o = s.outliers;
@@ -44,13 +44,21 @@ stats::LineFit FIT_LINES(Session& s, FitSource source)
                          .subspan(1, std::min(static_cast<std::size_t>(o.EVAL_OUTLIER_COUNT),
                                               o.EVAL_OUTLIER_LIST.size() - 1));
         const std::vector<int> kept = stats::keptPairNumbers(n, listed);
-        o.REDUCED_PAIR_TABLE.assign(static_cast<std::size_t>(n) + 1, {0.0, 0.0});
+        // Every entry written once: the kept pairs, then zeros past them (a
+        // table of the same size is not cleared first).
+        auto& table1 = o.REDUCED_PAIR_TABLE;
+        table1.resize(static_cast<std::size_t>(n) + 1);
+        table1[0] = {0.0, 0.0};
+        x.resize(kept.size());
+        y.resize(kept.size());
         for (std::size_t row = 0; row < kept.size(); ++row) {
             const auto p = pair(kept[row]);
-            o.REDUCED_PAIR_TABLE[row + 1] = p;
-            x.push_back(p[0]);
-            y.push_back(p[1]);
+            table1[row + 1] = p;
+            x[row] = p[0];
+            y[row] = p[1];
         }
+        std::fill(table1.begin() + static_cast<std::ptrdiff_t>(kept.size()) + 1, table1.end(),
+                  std::array<double, 2>{0.0, 0.0});
         o.REDUCED_COUNT = static_cast<int>(kept.size());
     }
     return stats::fitLines(x, y, numeric::lambdaValue(s.stats.LAMBDA_TEXT));

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <compare>
 #include <limits>
 
@@ -39,6 +42,34 @@ TEST(Written, DifferencesSumsAndPartsStayExact)
     EXPECT_TRUE(numeric::above(Written(1).over(3), Written(0.333333)));
     EXPECT_EQ(Written::difference(0.142, 0.132).magnitude().value(), 0.01);
     EXPECT_TRUE(Written::difference(0.132, 0.142).magnitude().exact());
+}
+
+// The ratio taken in one division where the terms allow it is bit for bit
+// the double of the reduced fraction, of either sign, exact or not, and
+// where the terms are too large for one division.
+TEST(Written, RatioIsTheDoubleOfTheQuotient)
+{
+    const std::pair<double, double> cases[] = {
+        {0.011, 0.1},      {0.033, 0.3},     {-0.5, 0.25},  {0.7, -0.3},      {0.0, -2.5},       {123.4567, 0.001},
+        {8999.0, 0.0001}, {9100.0, 0.0001}, {1e9, 7.0},     {3.0, 9100.0001}, {1.0 / 3, 0.1},    {0.2, 1.0 / 7},
+        {1e17, 3.0},      {5.0, 1e17},       {999999.9999, 9007.199254}, {0.000001, 9007.199255},
+    };
+    for (const auto& [a, b] : cases) {
+        const Written n(a), d(b);
+        const double expected = n.over(d).value();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(n.ratio(d)), std::bit_cast<std::uint64_t>(expected)) << a << " / " << b;
+        if (b == 0.0) continue;
+        const double relative = Written::difference(a, b).magnitude().over(Written(b).magnitude()).value();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(Written::relativeDifference(a, b)), std::bit_cast<std::uint64_t>(relative))
+            << a << " against " << b;
+    }
+    // Across many pairs of data of four places and their differences.
+    for (int i = 1; i < 3000; ++i) {
+        const double x = (i * 7919 % 200000) / 10000.0 + 0.0001, y = (i * 104729 % 300000) / 1000.0;
+        const Written d = Written::difference(Written(y), Written(x)).magnitude();
+        ASSERT_EQ(d.ratio(Written(x)), d.over(Written(x)).value()) << x << " " << y;
+        ASSERT_EQ(Written::relativeDifference(y, x), d.over(Written(x)).value()) << x << " " << y;
+    }
 }
 
 TEST(Written, FiguresThatAreNoDecimalsMeetWithinTheResidue)

@@ -128,6 +128,42 @@ TEST(TieRanks, ValuesOfEveryMagnitudeAndSign)
     EXPECT_EQ(tieRanks(v), quadraticTieRanks(v));
 }
 
+// Data written to at most four places rank by their whole numbers of the
+// last place: counted where they span few units, sorted where they span
+// many, and by the values themselves once one needs more places.
+TEST(TieRanks, DecimalDataOfEverySpanAndPlaces)
+{
+    std::mt19937 gen(92);
+    const auto decimals = [&](int n, int places, int units, bool signs) {
+        std::vector<double> v(static_cast<std::size_t>(n));
+        for (double& x : v) {
+            const int k = static_cast<int>(gen() % static_cast<unsigned>(units)) - (signs ? units / 2 : 0);
+            x = k / std::pow(10.0, places);
+        }
+        return v;
+    };
+    std::vector<std::vector<double>> sets = {
+        decimals(3000, 1, 400, false),      // narrow: a few hundred units, many equal
+        decimals(3000, 4, 5000000, true),   // wide: millions of units, across zero
+        decimals(2000, 2, 2000000000, true),  // wider still than two digits of the sort
+    };
+    // Whole numbers first, then a value at four places: the units of those
+    // before it are taken again.
+    std::vector<double> rising = decimals(500, 0, 50, true);
+    rising.push_back(3.0001);
+    rising.push_back(-0.0);
+    rising.push_back(0.0);
+    for (const double x : decimals(500, 3, 90000, true)) rising.push_back(x);
+    sets.push_back(rising);
+    // One value at five places: every distance is measured again.
+    std::vector<double> five = decimals(500, 2, 300, false);
+    five.push_back(1.000005);
+    five.push_back(1.0);
+    five.push_back(1.00001);
+    sets.push_back(five);
+    for (std::size_t k = 0; k < sets.size(); ++k) EXPECT_EQ(tieRanks(sets[k]), quadraticTieRanks(sets[k])) << k;
+}
+
 TEST(TieRanks, LargeInputRanksAndSums)
 {
     std::mt19937 gen(5);
