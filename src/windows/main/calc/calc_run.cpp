@@ -29,11 +29,12 @@ public:
 
 namespace {
 
-// Every 1-based text entry 1..n present and empty.
-void blankEntries(std::vector<std::string>& v, size_t n)
+// Every 1-based text entry 1..n present, those after `from` empty (the
+// ones up to it are written next).
+void blankEntries(std::vector<std::string>& v, size_t from, size_t n)
 {
-    if (v.size() < n + 1) v.resize(n + 1);
-    for (size_t i = 1; i <= n; ++i) v[i].clear();
+    if (v.size() < std::max(from, n) + 1) v.resize(std::max(from, n) + 1);
+    for (size_t i = from + 1; i <= n; ++i) v[i].clear();
 }
 
 void storeSummary(CalcResult& r, const stats::Descriptive& x, const stats::Descriptive& y)
@@ -133,8 +134,10 @@ stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& list
     // The rows left out leave the list: the opened file's other lines stay
     // between the pairs they stood between.
     if (kept.size() != listRows.size()) files::keepRows(d.keptLines, kept.rows);
-    blankEntries(d.X_TEXT, listRows.size());
-    blankEntries(d.Y_TEXT, listRows.size());
+    // Entries 1..kept hold the kept pairs' texts, those after them up to the
+    // rows listed none.
+    blankEntries(d.X_TEXT, kept.size(), listRows.size());
+    blankEntries(d.Y_TEXT, kept.size(), listRows.size());
     for (size_t i = 0; i < kept.size(); ++i) {
         d.X_TEXT[i + 1] = kept.xText[i];
         d.Y_TEXT[i + 1] = kept.yText[i];
@@ -203,7 +206,8 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     if (d.PAIR_TEXT.size() < n + 1) d.PAIR_TEXT.resize(n + 1);
     for (size_t i = 0; i < n; ++i) {
         d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
-        d.PAIR_TEXT[i + 1] = {p.xText[i], p.yText[i]};
+        d.PAIR_TEXT[i + 1][0] = p.xText[i];
+        d.PAIR_TEXT[i + 1][1] = p.yText[i];
     }
     d.PAIR_COUNT = static_cast<int>(n);
     hooks.progress(8);
