@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "present/main_window.h"
 #include "ui_MAINFORM.h"
@@ -49,6 +50,8 @@ struct KeptLayout {
     platform::DrawState stateBefore;
     QImage drawn;
     platform::DrawState stateAfter;
+    // Where `drawn` differs from `drawnOver`, and the progress panels.
+    std::vector<QRect> drawnWhere;
 };
 
 class MainForm : public MainWindow {

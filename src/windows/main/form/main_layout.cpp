@@ -1,6 +1,7 @@
 // The fixed frame of the main window, painted straight onto its surface: the
 // logo, the panels, the table and result frames with their labels, the
 // parameter labels, the empty monitor, the update hint and the help marks.
+#include <cstring>
 #include <string>
 
 #include "windows/main/form/main_layout.h"
@@ -233,9 +234,20 @@ void drawOrPutBackLayout(MainForm& m)
     // another canvas at work would paint into the copies kept.
     const bool plain = !before.world && !before.viewport && !surface.paintingActive();
     if (plain && k.kept && platform::sameState(before, k.stateBefore) && alikeUnderLayout(surface, k.drawnOver)) {
-        surface = k.drawn;
+        // Only where the drawing differs from what it was drawn over, and in
+        // the panels, does the surface differ from it: those pixels are
+        // written, in place, and the window compares only them.
+        const qint64 key = surface.cacheKey();
+        uchar* bits = surface.bits();
+        platform::writes::begun(key, surface.cacheKey());
+        for (const QRect& r : k.drawnWhere) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(bits + y * surface.bytesPerLine() + r.left() * 4,
+                            k.drawn.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
+            platform::writes::reach(surface.cacheKey(), r);
+        }
         c.restoreState(k.stateAfter);
-        k.lastDrawn = surface;
+        k.lastDrawn = k.drawn;
         return;
     }
     const bool keep = plain && alikeUnderLayout(surface, k.lastDrawn);
@@ -246,11 +258,17 @@ void drawOrPutBackLayout(MainForm& m)
     if (keep) {
         k.drawnOver = k.lastDrawn;
         k.stateBefore = before;
-        k.drawn = surface;
+        k.drawn = surface.copy();
         k.stateAfter = c.state();
+        QImage over = k.drawnOver.copy();
+        QRegion where = platform::takeSurfaceChanges(k.drawn, over);
+        for (const QRect& r : present::progressPanelAreas()) where += r & surface.rect();
+        k.drawnWhere.assign(where.begin(), where.end());
         k.kept = true;
     }
-    k.lastDrawn = plain ? surface : QImage();
+    // The drawing kept has the pixels the surface has: held in its place,
+    // the surface is not shared, and the next drawing on it copies nothing.
+    k.lastDrawn = keep ? k.drawn : plain ? surface : QImage();
 }
 
 }  // namespace

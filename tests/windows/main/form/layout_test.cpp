@@ -197,7 +197,7 @@ TEST_F(LayoutTest, ALayoutPutBackIsTheLayoutDrawnThere)
             m.canvas().flush();
             EXPECT_TRUE(m.surface() == expected);
             EXPECT_TRUE(platform::sameState(m.canvas().state(), drawn.state()));
-            EXPECT_EQ(kept != 0 && m.surface().cacheKey() == kept, k.putBack && layout >= 3);
+            EXPECT_EQ(kept != 0 && m.keptLayout.lastDrawn.cacheKey() == kept, k.putBack && layout >= 3);
             m.canvas().fullView();
         }
     }
