@@ -21,6 +21,19 @@ PenStyle penStyleFromNumber(int n)
     return static_cast<PenStyle>(n);
 }
 
+bool sameState(const DrawState &a, const DrawState &b)
+{
+    const auto samePoint = [](QPointF p, QPointF q) { return p.x() == q.x() && p.y() == q.y(); };
+    const auto sameRect = [&](const std::optional<QRectF> &r, const std::optional<QRectF> &t) {
+        if (!r || !t) return !r && !t;
+        return samePoint(r->topLeft(), t->topLeft()) && samePoint(r->bottomRight(), t->bottomRight());
+    };
+    return a.foreColour == b.foreColour && a.fillColour == b.fillColour && a.fillStyle == b.fillStyle &&
+           a.drawWidth == b.drawWidth && a.drawStyle == b.drawStyle && a.font == b.font &&
+           a.textColour == b.textColour && samePoint(a.current, b.current) && sameRect(a.world, b.world) &&
+           sameRect(a.viewport, b.viewport) && a.palette == b.palette;
+}
+
 Canvas::Canvas(FontUnit fontUnit, std::optional<QString> turnedFace)
     : fontUnit_(fontUnit), turnedFace_(turnedFace), windowTurnedFace_(std::move(turnedFace))
 {

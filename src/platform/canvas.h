@@ -130,6 +130,9 @@ struct DrawState {
     std::array<QRgb, 16> palette{};
 };
 
+// Every field alike, points and rectangles to the last bit.
+bool sameState(const DrawState &a, const DrawState &b);
+
 // One primitive as it was asked for, with its colours resolved at call time.
 struct DrawOp {
     enum class Kind { Point, Line, Box, FillBox, Circle, FillCircle, ClearArea, Text, TurnedText, FillPolygon };
@@ -162,6 +165,8 @@ public:
 
     // --- state ----------------------------------------------------------
     const DrawState &state() const { return state_; }
+    // Back to a state this canvas had (taken with state()).
+    void restoreState(const DrawState &s) { state_ = s; }
     void setForeColour(Colour c) { state_.foreColour = c; }
     void setFillColour(Colour c) { state_.fillColour = c; }
     void setFillStyle(FillStyle s) { state_.fillStyle = s; }
@@ -381,7 +386,15 @@ protected:
     // Draws what the batch holds back.
     void drawHeld();
 
+protected:
+    // Devices that ask (tellsReach) are told, after each primitive, of the
+    // device pixels it can have painted: a box around it wide enough for its
+    // pen, its smoothing and any glyph of its text, cut at the clip.
+    virtual bool tellsReach() const { return false; }
+    virtual void reached(const QRect &) {}
+
 private:
+    QRect reachBox(const DrawOp &op) const;
     struct Held;
     // True when the primitive is held back for drawing with others.
     bool hold(const DrawOp &op);
@@ -438,6 +451,10 @@ protected:
     QPainter *painter() override;
     void release() override;
     const QPaintDevice *device() const override;
+    // Each write is told with its reach (surface_changes.h), so that the
+    // window compares only where it drew.
+    bool tellsReach() const override { return true; }
+    void reached(const QRect &pixels) override;
 
 private:
     QImage *image_;

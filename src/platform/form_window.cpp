@@ -455,7 +455,7 @@ void FormWindow::markDirty(const QRect& r)
 void FormWindow::showSurfaceChanges()
 {
     surfaceStale_ = false;
-    const QRegion changed = takeSurfaceChanges(surface_, shown_);
+    const QRegion changed = shown_.takeChanges(surface_);
     if (!changed.isEmpty()) client_->update(changed);
 }
 

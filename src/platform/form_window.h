@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/surface_changes.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -301,7 +303,7 @@ private:
     QVBoxLayout* layout_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QImage surface_;
-    QImage shown_;               // the surface as last handed to the screen
+    ShownSurface shown_;         // the surface as last handed to the screen
     bool surfaceStale_ = false;  // markDirty() waits for the next update request
     QColor back_;
     std::string formName_;

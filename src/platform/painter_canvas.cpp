@@ -120,7 +120,55 @@ void PainterCanvas::render(const DrawOp &op)
     case K::TurnedText: paintText(*p, op); break;
     }
     p->restore();
+    if (tellsReach()) reached(reachBox(op));
     release();
+}
+
+QRect PainterCanvas::reachBox(const DrawOp &op) const
+{
+    using K = DrawOp::Kind;
+    // Half the widest pen, the smoothing and the rounding to pixels.
+    const double pen = std::max(1.0, devLength(op.width)) + 2;
+    QRectF r;
+    switch (op.kind) {
+    case K::Point:
+    case K::Line:
+    case K::Box:
+    case K::FillBox:
+    case K::ClearArea: r = QRectF(dev(op.p1), dev(op.p2)).normalized(); break;
+    case K::Circle:
+    case K::FillCircle: {
+        // Neither radius of the ellipse is more than the radius.
+        const double radius = std::abs(op.radius) * unitScale_ * std::max(std::abs(scaleX()), std::abs(scaleY()));
+        r = QRectF(dev(op.p1), dev(op.p1)).adjusted(-radius, -radius, radius, radius);
+        break;
+    }
+    case K::FillPolygon: {
+        QPolygonF poly;
+        for (const QPointF &q : op.points) poly << dev(q);
+        r = poly.boundingRect();
+        break;
+    }
+    case K::Text:
+    case K::TurnedText: {
+        // No glyph reaches further than three ems from its place, and a
+        // string no further than three ems a character: the box of the
+        // text, measured by the font size alone, with that room around it.
+        const QFont f = deviceFont(op.font);
+        const double em = (f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * device()->logicalDpiY() / 72.0) *
+                          std::max({1.0, double(std::abs(op.magX)), double(std::abs(op.magY))});
+        const QRectF local(-3 * em, -3 * em, 3 * em * double(op.text.size() + 2), 7 * em);
+        QTransform at;
+        at.translate(dev(op.p1).x(), dev(op.p1).y());
+        if (op.kind == K::TurnedText) at.rotate(-90.0 * op.quarterTurns);
+        r = at.mapRect(local);
+        break;
+    }
+    }
+    r.adjust(-pen, -pen, pen, pen);
+    QRect pixels = r.toAlignedRect();
+    if (const auto clip = pixelClip()) pixels &= clip->adjusted(-1, -1, 1, 1);
+    return pixels;
 }
 
 QPen PainterCanvas::makePen(const QPainter &p, QRgb rgb, double logicalWidth, PenStyle style) const

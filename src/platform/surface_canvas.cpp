@@ -1,4 +1,5 @@
 #include "platform/canvas.h"
+#include "platform/surface_changes.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -134,15 +135,23 @@ void SurfaceCanvas::flush()
     if (painter_) {
         painter_->end();
         painter_.reset();
+        writes::painterEnded(image_->cacheKey());
     }
 }
 
 QPainter *SurfaceCanvas::painter()
 {
     if (image_->isNull()) return nullptr;
-    if (!painter_) painter_ = std::make_unique<QPainter>(image_);
+    if (!painter_) {
+        const qint64 before = image_->cacheKey();
+        painter_ = std::make_unique<QPainter>(image_);
+        writes::begun(before, image_->cacheKey());
+        writes::painterBegun(image_->cacheKey());
+    }
     return painter_.get();
 }
+
+void SurfaceCanvas::reached(const QRect &pixels) { writes::reach(image_->cacheKey(), pixels); }
 
 void SurfaceCanvas::release()
 {
@@ -184,11 +193,14 @@ void SurfaceCanvas::stamp(std::span<const Stamp> pictures, std::span<const QPoin
     const bool direct =
         f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
     std::unique_ptr<QPainter> other;
+    const qint64 before = image_->cacheKey();
     if (!direct) {
         other = std::make_unique<QPainter>(image_);
         other->setClipRect(visible);
     }
     uchar *bits = direct ? image_->bits() : nullptr;
+    writes::begun(before, image_->cacheKey());
+    writes::reach(image_->cacheKey(), visible);
     const qsizetype stride = image_->bytesPerLine();
     for (size_t i = 0; i < at.size(); ++i) {
         const size_t pic = pictureOf(i);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -26,28 +27,62 @@ bool comparable(const QImage& a, const QImage& b)
 
 }  // namespace
 
-QRegion takeSurfaceChanges(const QImage& surface, QImage& shown)
+bool sameOutside(const QImage& a, const QImage& b, std::span<const QRect> except)
 {
-    if (surface.isNull()) {
-        shown = QImage();
-        return {};
+    if (a.isNull() || b.isNull() || !comparable(a, b)) return false;
+    const int width = a.width();
+    std::vector<bool> skipped(static_cast<size_t>(width));
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const std::uint32_t*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
+        std::fill(skipped.begin(), skipped.end(), false);
+        bool any = false;
+        for (const QRect& r : except) {
+            if (y < r.top() || y > r.bottom()) continue;
+            for (int x = std::max(0, r.left()); x <= std::min(width - 1, r.right()); ++x) skipped[size_t(x)] = true;
+            any = true;
+        }
+        if (!any) {
+            if (std::memcmp(p, q, size_t(width) * sizeof(std::uint32_t)) != 0) return false;
+            continue;
+        }
+        for (int x = 0; x < width;) {
+            if (skipped[size_t(x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < width && !skipped[size_t(end)]) ++end;
+            if (std::memcmp(p + x, q + x, size_t(end - x) * sizeof(std::uint32_t)) != 0) return false;
+            x = end;
+        }
     }
-    if (!comparable(surface, shown)) {
-        shown = surface.copy();
-        return QRegion(surface.rect());
-    }
+    return true;
+}
 
-    const int width = surface.width();
-    const size_t rowBytes = size_t(width) * sizeof(std::uint32_t);
+namespace {
+
+// Columns [first, last] of a row to compare; none when first > last.
+struct RowSpan {
+    int first = 1, last = 0;
+};
+
+// The changed bands within the spans of each row, copied into `shown`.
+QRegion changesWithin(const QImage& surface, QImage& shown, const std::vector<RowSpan>& rows)
+{
     std::vector<QRect> bands;
     QRect band;
     for (int y = 0; y < surface.height(); ++y) {
+        const RowSpan span = rows[size_t(y)];
+        if (span.first > span.last) continue;
         const auto* now = reinterpret_cast<const std::uint32_t*>(surface.constScanLine(y));
         const auto* old = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
-        if (std::memcmp(now, old, rowBytes) == 0) continue;
-        int left = 0;
+        if (std::memcmp(now + span.first, old + span.first,
+                        size_t(span.last - span.first + 1) * sizeof(std::uint32_t)) == 0)
+            continue;
+        int left = span.first;
         while (now[left] == old[left]) ++left;
-        int right = width - 1;
+        int right = span.last;
         while (now[right] == old[right]) --right;
         auto* into = reinterpret_cast<std::uint32_t*>(shown.scanLine(y));
         std::copy(now + left, now + right + 1, into + left);
@@ -62,6 +97,133 @@ QRegion takeSurfaceChanges(const QImage& surface, QImage& shown)
     if (!band.isNull()) bands.push_back(band);
     QRegion changed;
     for (const QRect& b : bands) changed += b;
+    return changed;
+}
+
+// What the canvases told of one image (by its serial number, the high half
+// of its cache key) since its last take.
+struct Told {
+    qint64 key = 0;      // the key the told writes left
+    qint64 takenAt = 0;  // the key of the take they count from; 0: none
+    int painters = 0;
+    std::vector<QRect> reach;
+};
+
+// Images come and go (every copy of a shared surface is one more); a store
+// grown past this is emptied, and each image is compared whole once.
+constexpr size_t kToldImages = 256;
+// More places than this become the one rectangle holding them.
+constexpr size_t kToldPlaces = 48;
+
+std::unordered_map<qint64, Told>& told()
+{
+    static std::unordered_map<qint64, Told> t;  // the GUI thread alone draws on surfaces
+    return t;
+}
+
+qint64 serialOf(qint64 key) { return key >> 32; }
+
+Told* toldOf(qint64 key)
+{
+    auto it = told().find(serialOf(key));
+    return it == told().end() ? nullptr : &it->second;
+}
+
+Told& newTold(qint64 key)
+{
+    if (told().size() >= kToldImages) told().clear();
+    Told& t = told()[serialOf(key)];
+    t = Told{};
+    t.key = key;
+    return t;
+}
+
+}  // namespace
+
+namespace writes {
+
+void begun(qint64 keyBefore, qint64 keyAfter)
+{
+    Told* t = toldOf(keyAfter);
+    if (t && serialOf(keyBefore) == serialOf(keyAfter) && t->key == keyBefore) {
+        t->key = keyAfter;
+        return;
+    }
+    // Written to untold since (or a copy of a shared image): nothing counts.
+    const int painters = t ? t->painters : 0;
+    newTold(keyAfter).painters = painters;
+}
+
+void reach(qint64 key, const QRect& pixels)
+{
+    Told* t = toldOf(key);
+    if (!t || t->key != key || pixels.isEmpty()) return;
+    t->reach.push_back(pixels);
+    if (t->reach.size() > kToldPlaces) {
+        QRect all;
+        for (const QRect& r : t->reach) all = all.united(r);
+        t->reach.assign(1, all);
+    }
+}
+
+void painterBegun(qint64 key)
+{
+    if (Told* t = toldOf(key)) ++t->painters;
+}
+
+void painterEnded(qint64 key)
+{
+    if (Told* t = toldOf(key); t && t->painters > 0) --t->painters;
+}
+
+}  // namespace writes
+
+QRegion takeSurfaceChanges(const QImage& surface, QImage& shown)
+{
+    if (surface.isNull()) {
+        shown = QImage();
+        return {};
+    }
+    if (!comparable(surface, shown)) {
+        shown = surface.copy();
+        return QRegion(surface.rect());
+    }
+    return changesWithin(surface, shown, std::vector<RowSpan>(size_t(surface.height()), {0, surface.width() - 1}));
+}
+
+QRegion ShownSurface::takeChanges(const QImage& surface)
+{
+    const qint64 key = surface.cacheKey();
+    Told* t = toldOf(key);
+    // A painter at work that no canvas told of paints without a trace.
+    const bool untoldPainter = surface.paintingActive() && (!t || t->painters == 0);
+    QRegion changed;
+    if (key_ != 0 && quiet_ && !surface.paintingActive() && key == key_) {
+        // Nothing written since: every write begins with a new key.
+    } else if (key_ != 0 && !untoldPainter && t && t->takenAt == key_ && t->key == key &&
+               comparable(surface, shown_)) {
+        std::vector<RowSpan> rows(size_t(surface.height()));
+        const QRect all = surface.rect();
+        for (const QRect& told : t->reach) {
+            const QRect r = told & all;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                RowSpan& s = rows[size_t(y)];
+                if (s.first > s.last) s = {r.left(), r.right()};
+                else s = {std::min(s.first, r.left()), std::max(s.last, r.right())};
+            }
+        }
+        changed = changesWithin(surface, shown_, rows);
+    } else {
+        changed = takeSurfaceChanges(surface, shown_);
+    }
+    key_ = surface.isNull() || untoldPainter ? 0 : key;
+    quiet_ = !surface.paintingActive();
+    if (key_ != 0) {
+        if (!t) t = &newTold(key);
+        t->key = key;
+        t->takenAt = key_;
+        t->reach.clear();
+    }
     return changed;
 }
 

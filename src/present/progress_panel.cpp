@@ -32,10 +32,13 @@ const ProgressRow kProgressRows[] = {
     {Progress::Open, "ファイルを読み込み中([Z]･keyでｷｬﾝｾﾙ)。", 13, 302, 45},
 };
 
-void messagePanel(platform::Canvas& c)
+// A panel filled whole in the window's colour, sunken.
+void panel(platform::Canvas& c, const QRect& r)
 {
-    present::plot::sunkenPanel(c, 300, 41, 580, 61, present::plot::windowColour());
+    present::plot::sunkenPanel(c, r.left(), r.top(), r.right(), r.bottom(), present::plot::windowColour());
 }
+
+void messagePanel(platform::Canvas& c) { panel(c, progressPanelAreas()[0]); }
 
 void indicatorPanel(MainWindow& m)
 {
@@ -75,10 +78,12 @@ void drawProgressText(platform::Canvas& c, Progress who)
     drawIndicatorPanel(c);
 }
 
-void drawIndicatorPanel(platform::Canvas& c)
+std::array<QRect, 2> progressPanelAreas()
 {
-    present::plot::sunkenPanel(c, 583, 41, 851, 61, present::plot::windowColour());
+    return {QRect(QPoint(300, 41), QPoint(580, 61)), QRect(QPoint(583, 41), QPoint(851, 61))};
 }
+
+void drawIndicatorPanel(platform::Canvas& c) { panel(c, progressPanelAreas()[1]); }
 
 void drawCompletePanel(platform::Canvas& c)
 {

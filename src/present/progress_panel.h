@@ -2,6 +2,9 @@
 // The two panels at the top of the main window that long commands report in:
 // the message panel with the progress text, the indicator panel with its 20
 // blocks, the completion text; TIMER1 brings back the idle panels.
+#include <QRect>
+
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -82,6 +85,10 @@ private:
 
 // TIMER1 tick: the idle panels, then the timer stops.
 void TIMER1_TIMER(MainWindow&);
+
+// The message panel and the indicator panel, corners included. Each of their
+// drawings paints its panel whole, its background first, whatever stood there.
+std::array<QRect, 2> progressPanelAreas();
 
 // The same panels on any canvas, so they can be recorded.
 void drawProgressText(platform::Canvas&, Progress who);

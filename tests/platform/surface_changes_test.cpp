@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <functional>
 #include <vector>
 
@@ -66,4 +68,56 @@ TEST(SurfaceChanges, ASurfaceOfAnotherSizeIsShownWhole)
     EXPECT_EQ(shown, bigger);
     EXPECT_TRUE(platform::takeSurfaceChanges(QImage(), shown).isEmpty());
     EXPECT_TRUE(shown.isNull());
+}
+
+// A surface is compared again only when something can have written to it:
+// whatever writes it, its next changes are shown, and a surface left alone
+// shows none without a compare. A painter kept open across a take is the
+// one writer that changes nothing the surface tells of itself.
+TEST(SurfaceChanges, EveryWayOfWritingIsShownAtTheNextTake)
+{
+    const Case cases[] = {
+        {"a pixel", [](QImage& s) { s.setPixel(5, 7, 0xff0000); }, {{5, 7, 1, 1}}},
+        {"through the bits", [](QImage& s) { reinterpret_cast<QRgb*>(s.scanLine(9))[3] = 0xff00ff00; },
+         {{3, 9, 1, 1}}},
+        {"a painter",
+         [](QImage& s) {
+             QPainter p(&s);
+             p.fillRect(QRect(2, 3, 4, 5), Qt::black);
+         },
+         {{2, 3, 4, 5}}},
+        {"another image in its place",
+         [](QImage& s) {
+             QImage other = s.copy();
+             other.setPixel(0, 0, 0);
+             s = other;
+         },
+         {{0, 0, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage surface = blank();
+        platform::ShownSurface shown;
+        EXPECT_EQ(shown.takeChanges(surface), QRegion(surface.rect()));
+        EXPECT_TRUE(shown.takeChanges(surface).isEmpty());
+        c.draw(surface);
+        QRegion expected;
+        for (const QRect& b : c.bands) expected += b;
+        EXPECT_EQ(shown.takeChanges(surface), expected);
+        EXPECT_EQ(shown.image(), surface);
+        EXPECT_TRUE(shown.takeChanges(surface).isEmpty());
+    }
+
+    SCOPED_TRACE("a painter open across the takes");
+    QImage surface = blank();
+    platform::ShownSurface shown;
+    shown.takeChanges(surface);
+    {
+        QPainter p(&surface);
+        p.fillRect(QRect(1, 1, 2, 2), Qt::black);
+        EXPECT_EQ(shown.takeChanges(surface), QRegion(1, 1, 2, 2));
+        p.fillRect(QRect(20, 30, 1, 1), Qt::black);
+    }
+    EXPECT_EQ(shown.takeChanges(surface), QRegion(20, 30, 1, 1));
+    EXPECT_EQ(shown.image(), surface);
 }

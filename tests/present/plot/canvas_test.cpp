@@ -6,9 +6,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <vector>
+
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/pdfpage.h"
+#include "platform/surface_changes.h"
 #include "gui_app.h"
 #include "support/look.h"
 #include "support/platform_harness.h"
@@ -353,6 +357,93 @@ TEST_F(CanvasTest, SurfaceHoldKeepsOnePainterAndFlushesAtTheEnd)
     EXPECT_EQ(px(img, 0, 5), qRgb(0, 0, 0));
     EXPECT_EQ(px(img, 49, 5), qRgb(0, 0, 0));
     EXPECT_EQ(px(img, 50, 5), kBeige);
+}
+
+// The window is shown only the places the canvas says it drew on (and the
+// whole surface after any other write): whatever the canvas draws, wherever
+// its pixels fall, the next take shows the surface as it is.
+TEST_F(CanvasTest, EverySurfaceWriteIsShownAtTheNextTake)
+{
+    const Colour red = Colour::rgb(200, 0, 0);
+    const std::vector<QPointF> corners{{30, 200}, {90, 150}, {140, 260}};
+    const std::vector<QPointF> discs{{250, 40}, {262, 47}, {399, 299}};
+    struct Case {
+        const char* what;
+        std::function<void(SurfaceCanvas &, QImage &)> draw;
+    };
+    const Case cases[] = {
+        {"a thick line",
+         [&](SurfaceCanvas &c, QImage &) {
+             c.setDrawWidth(7);
+             c.line(10, 10, 200, 40, red);
+             c.setDrawWidth(1);
+         }},
+        {"a dotted line", [&](SurfaceCanvas &c, QImage &) { c.line(5, 290, 390, 280, red, PenStyle::Dotted); }},
+        {"a filled box", [&](SurfaceCanvas &c, QImage &) { c.fillBox(20, 60, 80, 90, red, red); }},
+        {"a wide flat ellipse",
+         [&](SurfaceCanvas &c, QImage &) {
+             c.setDrawWidth(4);
+             c.circle(200, 150, 60, red, 0.3);
+             c.setDrawWidth(1);
+         }},
+        {"a polygon", [&](SurfaceCanvas &c, QImage &) { c.fillPolygon(corners, red, red); }},
+        {"a point at the corner", [&](SurfaceCanvas &c, QImage &) { c.pset(399, 0, red); }},
+        {"large bold italic text",
+         [&](SurfaceCanvas &c, QImage &) {
+             c.setFont(QStringLiteral("ＭＳ 明朝"), 38, true, true);
+             c.setTextColour(red);
+             c.text(300, 250, QStringLiteral("KORVELfj"));
+         }},
+        {"text partly outside",
+         [&](SurfaceCanvas &c, QImage &) {
+             c.setFont(QStringLiteral("ＭＳ ゴシック"), 16);
+             c.text(-8, -6, QStringLiteral("Wg計算"));
+         }},
+        {"turned and magnified text",
+         [&](SurfaceCanvas &c, QImage &) {
+             c.setFont(QStringLiteral("ＭＳ 明朝"), 14);
+             c.turnedText(330, 200, QStringLiteral("Y : 平均"), red, 1);
+             c.turnedText(100, 100, QStringLiteral("turned"), red, 3, 2, 2);
+         }},
+        {"text under a clip",
+         [&](SurfaceCanvas &c, QImage &) {
+             c.clipTo(150, 100, 190, 130);
+             c.setFont(QStringLiteral("ＭＳ 明朝"), 22);
+             c.text(140, 95, QStringLiteral("clipped text"));
+             c.fullView();
+         }},
+        {"a run of discs", [&](SurfaceCanvas &c, QImage &) { c.fillCircles(discs, 3, red, red); }},
+        {"a pixel set beside the canvas, then a line",
+         [&](SurfaceCanvas &c, QImage &img) {
+             img.setPixel(1, 1, 0xff00ff00);
+             c.line(300, 10, 320, 10, red);
+         }},
+    };
+    QImage surface = beigeSurface(400, 300);
+    platform::ShownSurface shown;
+    shown.takeChanges(surface);
+    SurfaceCanvas c(surface);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        k.draw(c, surface);
+        c.flush();
+        shown.takeChanges(surface);
+        EXPECT_TRUE(shown.image() == surface);
+    }
+
+    SCOPED_TRACE("a painter held across takes");
+    {
+        SurfaceCanvas::Hold hold(c);
+        c.line(0, 150, 399, 150, red);
+        shown.takeChanges(surface);
+        EXPECT_TRUE(shown.image() == surface);
+        c.fillBox(350, 5, 360, 15, red, red);
+        shown.takeChanges(surface);
+        EXPECT_TRUE(shown.image() == surface);
+        c.fillBox(5, 200, 15, 215, red, red);
+    }
+    shown.takeChanges(surface);
+    EXPECT_TRUE(shown.image() == surface);
 }
 
 // --------------------------------------------------------------- pages

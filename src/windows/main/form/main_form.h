@@ -2,6 +2,7 @@
 // The main window MAINFORM: its controls from the form description and the
 // shared records it works on. The windows it opens are kept in the session's
 // registry; shell/main_window.h builds it with its handlers.
+#include <QImage>
 #include <QPointer>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "present/main_window.h"
 #include "ui_MAINFORM.h"
@@ -38,6 +40,20 @@ struct ScaleCheckState {
     bool holdShownScale = false;
 };
 
+// The static layout as SAKUZU drew it last (main_layout.cpp): the surface it
+// left, and one drawing of it kept whole, from the surface and canvas state
+// it was drawn over to those it gave.
+struct KeptLayout {
+    QImage lastDrawn;
+    bool kept = false;
+    QImage drawnOver;
+    platform::DrawState stateBefore;
+    QImage drawn;
+    platform::DrawState stateAfter;
+    // Where `drawn` differs from `drawnOver`, and the progress panels.
+    std::vector<QRect> drawnWhere;
+};
+
 class MainForm : public MainWindow {
     Q_OBJECT
 public:
@@ -49,6 +65,7 @@ public:
     Ui::MAINFORM ui;
 
     ScaleCheckState scaleCheck;
+    KeptLayout keptLayout;
 };
 
 }  // namespace windows::main::form

@@ -1,6 +1,7 @@
 // The fixed frame of the main window, painted straight onto its surface: the
 // logo, the panels, the table and result frames with their labels, the
 // parameter labels, the empty monitor, the update hint and the help marks.
+#include <cstring>
 #include <string>
 
 #include "windows/main/form/main_layout.h"
@@ -12,6 +13,7 @@
 #include "present/plot/update_hint.h"
 #include "present/plot/monitor_plot.h"
 #include "present/plot/palette.h"
+#include "platform/surface_changes.h"
 
 namespace windows::main::form {
 
@@ -202,13 +204,78 @@ void DRAW_HELP_MARKS(MainForm& m)
 
 void SAKUZU_LOGO(MainForm& m) { fileLabelAndLogo(m.canvas()); }
 
-void SAKUZU(MainForm& m)
+namespace {
+
+// `surface` as `drawnOver` but for what the layout paints whole whatever
+// stood there: the progress panels, which long commands draw in between
+// two layouts of theirs.
+bool alikeUnderLayout(const QImage& surface, const QImage& drawnOver)
+{
+    return platform::sameOutside(surface, drawnOver, present::progressPanelAreas());
+}
+
+// The layout, drawn or put back. Every pixel the layout draws depends only
+// on the pixel it draws over and on the canvas state, and the progress
+// panels it fills whole first: over a surface that is the one a kept drawing
+// was made over, but for those panels, from the same state, the layout gives
+// that drawing's surface and state, which are put back instead of drawn
+// again. A drawing is kept when it is made over the surface the layout left
+// last (a command's second layout, with only its progress shown in between);
+// a command whose layouts follow each other so puts back the drawing it
+// made the time before.
+void drawOrPutBackLayout(MainForm& m)
 {
     platform::SurfaceCanvas& c = m.canvas();
+    c.flush();
+    QImage& surface = m.surface();
+    KeptLayout& k = m.keptLayout;
+    const platform::DrawState before = c.state();
+    // Under a clip the panels would not be painted whole; a painter of
+    // another canvas at work would paint into the copies kept.
+    const bool plain = !before.world && !before.viewport && !surface.paintingActive();
+    if (plain && k.kept && platform::sameState(before, k.stateBefore) && alikeUnderLayout(surface, k.drawnOver)) {
+        // Only where the drawing differs from what it was drawn over, and in
+        // the panels, does the surface differ from it: those pixels are
+        // written, in place, and the window compares only them.
+        const qint64 key = surface.cacheKey();
+        uchar* bits = surface.bits();
+        platform::writes::begun(key, surface.cacheKey());
+        for (const QRect& r : k.drawnWhere) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(bits + y * surface.bytesPerLine() + r.left() * 4,
+                            k.drawn.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
+            platform::writes::reach(surface.cacheKey(), r);
+        }
+        c.restoreState(k.stateAfter);
+        k.lastDrawn = k.drawn;
+        return;
+    }
+    const bool keep = plain && alikeUnderLayout(surface, k.lastDrawn);
     {
         platform::SurfaceCanvas::Hold hold(c);
         drawMainLayout(c);
     }
+    if (keep) {
+        k.drawnOver = k.lastDrawn;
+        k.stateBefore = before;
+        k.drawn = surface.copy();
+        k.stateAfter = c.state();
+        QImage over = k.drawnOver.copy();
+        QRegion where = platform::takeSurfaceChanges(k.drawn, over);
+        for (const QRect& r : present::progressPanelAreas()) where += r & surface.rect();
+        k.drawnWhere.assign(where.begin(), where.end());
+        k.kept = true;
+    }
+    // The drawing kept has the pixels the surface has: held in its place,
+    // the surface is not shared, and the next drawing on it copies nothing.
+    k.lastDrawn = keep ? k.drawn : plain ? surface : QImage();
+}
+
+}  // namespace
+
+void SAKUZU(MainForm& m)
+{
+    drawOrPutBackLayout(m);
     m.setProperty("korvelBlocksShown", 0);
     m.setText("EDIT6", "X-axis");
     m.setText("EDIT11", "Y-axis");

@@ -2,7 +2,10 @@
 // command, and TIMER1 that brings back the idle panels.
 #include <QThread>
 
+#include <functional>
+
 #include "windows/main/calc/monitor.h"
+#include "windows/main/form/main_form.h"
 #include "windows/main/form/main_layout.h"
 #include "present/progress_panel.h"
 #include "core/numeric/cp932.h"
@@ -123,6 +126,81 @@ TEST_F(LayoutTest, SakuzuSetsTheTitlesAndSixDivisions)
     const QImage once = m.surface().copy();
     windows::main::form::SAKUZU(m);
     EXPECT_EQ(m.surface(), once);
+}
+
+// A command that lays the window out twice with only its progress shown in
+// between (OPEN, then its calculation) has the second layout put back from
+// the one it drew the time before. Whatever was drawn between two layouts,
+// the window shows what drawing the layout there gives, and its canvas is
+// left in the state that drawing leaves.
+TEST_F(LayoutTest, ALayoutPutBackIsTheLayoutDrawnThere)
+{
+    using DrawBetween = std::function<void(windows::main::form::MainForm&, int)>;
+    const auto progress = [](windows::main::form::MainForm& m, int) {
+        present::PROGRESS_IDLE(m);
+        present::PROGRESS_TEXT(m, present::Progress::Calculation);
+        present::PROGRESS_BLOCKS(m, 4);
+    };
+    struct Case {
+        const char* what;
+        DrawBetween between;
+        bool putBack;  // from the third layout on
+    };
+    const Case cases[] = {
+        {"the progress only", progress, true},
+        {"the progress, then a result",
+         [&](auto& m, int n) {
+             progress(m, n);
+             m.canvas().text(660, 210, QString::number(n));
+         },
+         false},
+        {"a pixel between the panels",
+         [&](auto& m, int n) {
+             progress(m, n);
+             m.canvas().pset(581, 50, platform::Colour::rgb(n, 2, 3));
+         },
+         false},
+        {"a pixel under a panel",
+         [&](auto& m, int n) {
+             progress(m, n);
+             m.canvas().pset(420, 62, platform::Colour::rgb(n, 2, 3));
+         },
+         false},
+        {"a clip in force", [&](auto& m, int n) {
+             progress(m, n);
+             m.canvas().clipTo(0, 0, 500, 300);
+         },
+         false},
+        {"another font in force", [&](auto& m, int n) {
+             progress(m, n);
+             m.canvas().setFont(QStringLiteral("ＭＳ ゴシック"), 9);
+         },
+         true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto& m = open();
+        m.canvas().text(660, 240, QStringLiteral("results of before"));
+        for (int layout = 1; layout <= 4; ++layout) {
+            SCOPED_TRACE(layout);
+            if (layout > 1) k.between(m, layout);
+            // The layout drawn over a copy of the surface, from the same state.
+            m.canvas().flush();
+            QImage expected = m.surface().copy();
+            platform::SurfaceCanvas drawn(expected);
+            drawn.restoreState(m.canvas().state());
+            windows::main::form::drawMainLayout(drawn);
+            drawn.flush();
+
+            const qint64 kept = m.keptLayout.drawn.isNull() ? 0 : m.keptLayout.drawn.cacheKey();
+            windows::main::form::SAKUZU(m);
+            m.canvas().flush();
+            EXPECT_TRUE(m.surface() == expected);
+            EXPECT_TRUE(platform::sameState(m.canvas().state(), drawn.state()));
+            EXPECT_EQ(kept != 0 && m.keptLayout.lastDrawn.cacheKey() == kept, k.putBack && layout >= 3);
+            m.canvas().fullView();
+        }
+    }
 }
 
 TEST_F(LayoutTest, ProgressTextOfEachCaller)
