@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -255,23 +256,40 @@ int storedDecimals(const Session& s, const files::SettingsFields& f)
     return d >= 0 && d <= 4 ? static_cast<int>(d) : s.data.DECIMAL_PLACES_SETTING;
 }
 
+// The number of divisions the stored choice names (" 4" to "10" at 0 to 6),
+// else the five the redraw falls back on.
+int storedDivisions(const files::SettingsFields& f)
+{
+    const std::string& text = f[files::VscField::MAIN_DIVISIONS];
+    if (numeric::isBlank(text)) return 5;
+    const double v = numeric::readValue(text, numeric::Overflow::Zero);
+    const long long i = std::isfinite(v) ? numeric::roundHalfEven(v) : -1;
+    return i >= 0 && i <= 6 ? static_cast<int>(i) + 4 : 5;
+}
+
 // The stored main-window scale as the redraw would draw it (a field it
 // cannot use leaves its box's value, which the calculation emptied), held to
-// the main window's check of the pairs just calculated. A scale that check
-// would refuse was made for other pairs (a side file left with the scales of
-// pairs typed and never saved) and reads as not stored: the axes take the
+// the main window's check of the pairs just calculated, with the bounds that
+// check has once these pairs are drawn on a scale of the program's (in the
+// stored decimals and divisions, or in the automatic ones). A scale it would
+// refuse was made for other pairs (a side file left with the scales of pairs
+// typed and never saved) and reads as not stored: the axes take the
 // automatic scale of these pairs, as when the side file held none.
 bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
 {
     using F = files::VscField;
-    const int d = storedDecimals(m.s, f);
-    const auto valueOf = [&](F::Id k) {
-        return present::scale::storedValue(f[k], d).value_or(0.0);
+    const Session& s = m.s;
+    const int d = storedDecimals(s, f), n = storedDivisions(f);
+    const auto valueOf = [&](F::Id k) { return present::scale::storedValue(f[k], d).value_or(0.0); };
+    const auto held = [&](const stats::AxisData& data) {
+        return std::max(stats::heldExtent(data, d, n), stats::heldExtent(data, s.data.DECIMAL_PLACES_SETTING, 5));
     };
-    for (const auto& [minField, stepField, maxBox] :
-         {std::tuple{F::MAIN_X_MIN, F::MAIN_X_INTERVAL, "EDIT10"}, std::tuple{F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, "EDIT15"}}) {
-        const stats::AxisScale sc = stats::givenAxisScale(valueOf(minField), valueOf(stepField), d, 5);
-        if (!windows::main::params::checkTakes(m, maxBox, sc.min, sc.step, d)) return false;
+    const stats::AxisData y{s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y};
+    for (const auto& [minField, stepField, maxBox, data] :
+         {std::tuple{F::MAIN_X_MIN, F::MAIN_X_INTERVAL, "EDIT10", mainXAxisData(s)},
+          std::tuple{F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, "EDIT15", y}}) {
+        const stats::AxisScale sc = stats::givenAxisScale(valueOf(minField), valueOf(stepField), d, n);
+        if (!windows::main::params::checkTakes(m, maxBox, held(data), sc.min, sc.step, d)) return false;
     }
     return true;
 }

@@ -103,7 +103,7 @@ void takeListedPairs(MainForm& m, const stats::PackedPairs& kept)
     g.listRevision = m.control("LIST1").revision();
 }
 
-present::scale::Reference axisReference(MainForm& m, const std::string& maxBox, std::optional<int> d)
+present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
 {
     // The data the list shows, and the scale the program showed for the data
     // (the automatic one, or the one read from the side file) while the
@@ -122,12 +122,16 @@ present::scale::Reference axisReference(MainForm& m, const std::string& maxBox, 
     if (!(size > 0)) return present::scale::referenceOf(m.text(maxBox));
     // Data smaller than one unit of the decimals in use are shown on a scale
     // of that unit (thousandths at no decimals: 0 / 1 / 5): it is never refused.
-    return present::scale::showable(present::scale::holdingData({}, size), d.value_or(m.s.data.DECIMAL_PLACES));
+    return present::scale::showable(present::scale::holdingData({}, size), m.s.data.DECIMAL_PLACES);
 }
 
-bool checkTakes(MainForm& m, const std::string& maxBox, double min, double step, int d)
+bool checkTakes(MainForm& m, const std::string& maxBox, double heldSize, double min, double step, int d)
 {
-    const present::scale::Reference ref = axisReference(m, maxBox, d);
+    takeListedSizes(m);
+    const ScaleCheckState& c = guardOf(m);
+    const double listed = maxBox == kMaxBoxes[0] ? c.listedXSize : c.listedYSize;
+    const present::scale::Reference ref =
+        present::scale::showable(present::scale::holdingData({}, std::max(listed, heldSize)), d);
     const auto passes = [&](double v, present::scale::BoxKind kind) {
         const std::optional<std::string> text = numeric::formatX(v, d);
         return text && present::scale::textPasses(*text, kind, ref);

@@ -41,14 +41,13 @@ bool divisionsBlank(MainForm& m);
 // of the largest |value| of the axis's data the list shows and the ends of
 // the scale the program showed for its data; without data on screen, five
 // times the maximum box's size (X: EDIT10, Y: EDIT15).
-// In d decimals when given, else in those in use.
-present::scale::Reference axisReference(MainForm& m, const std::string& maxBox, std::optional<int> d = std::nullopt);
-// Whether the check would take the scale of one axis drawn from the minimum
-// `min` and interval `step` in d decimals (X: the axis of EDIT10, Y: of
-// EDIT15), bounded by the data the list shows: a stored scale is held to
-// this before the window draws it, so that no box shows a value the check
-// refuses.
-bool checkTakes(MainForm& m, const std::string& maxBox, double min, double step, int d);
+present::scale::Reference axisReference(MainForm& m, const std::string& maxBox);
+// Whether the check would take the scale of one axis (X: the axis of
+// EDIT10, Y: of EDIT15) drawn from the minimum `min` and interval `step` in
+// d decimals, its bounds those of the data the list shows on a scale that
+// reaches `heldSize`: a stored scale is held to this before the window
+// draws it, so that no box shows a value the check refuses.
+bool checkTakes(MainForm& m, const std::string& maxBox, double heldSize, double min, double step, int d);
 // The pairs the list shows at its present revision are `kept` (the
 // calculation has just packed or rebuilt it): the sizes are taken from
 // them, and the rows are not read again for the next check.
