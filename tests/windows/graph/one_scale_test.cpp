@@ -389,6 +389,26 @@ TEST_F(OneScale, StoredScalesTheOpenedPairsRefuseReadAsNotStored)
     EXPECT_EQ(mainBoxes(), automatic);
 }
 
+// A scale the user typed for the pairs, inside the bounds the check gives
+// them on the program's own scale, is his: saved and opened again, it is
+// drawn and shown as typed, and refused no more than when it was typed.
+TEST_F(OneScale, AStoredScaleTheCheckTookForThePairsIsDrawnAgain)
+{
+    const auto mainBoxes = [this] { return boxes(*w, {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}); };
+    openFile("TWO.CSV", "182,123.5\r\n0,78.211\r\n");
+    enterInto(*w, "EDIT13", "-696.0");
+    const std::vector<std::string> typed = mainBoxes();
+    ASSERT_EQ(typed[3], "-696.000");
+    harness.restartDialogs();
+    platform::dialogScript().files = {path("DATA_F/TWO.CSV")};
+    answerByTitle({{"保存", Answer::Yes}});
+    press(*w, "BUTTON2");
+    platform::dialogScript().whileShown = nullptr;
+    ASSERT_EQ(s.data.PAIR_COUNT, 2);
+    EXPECT_EQ(mainBoxes(), typed);
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+}
+
 // ---- a pair far from the others ----
 
 // ΔpH with a thirteenth pair about 10^5 times their size, λ 2 (one much
