@@ -4,7 +4,6 @@
 // last accepted scale back, and the rewrite of the four typed boxes in the
 // mask of the decimals in use (never dropping a decimal a box's number
 // needs), by the shared scale rules.
-#include <optional>
 #include <string>
 
 #include "core/stats/packing.h"
