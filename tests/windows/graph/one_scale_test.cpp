@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,85 @@ TEST_P(AfterTheEvaluationsRejectionAPick, InADivisionListRefusesNothing)
 
 INSTANTIATE_TEST_SUITE_P(EveryList, AfterTheEvaluationsRejectionAPick, ::testing::ValuesIn(kEvalLists),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// ---- the side file's scales met by the pairs of its data file ----
+
+// ΔpH with a thirteenth pair far from them typed and calculated, GRAPH and
+// its RETURN: the side file now holds the scales of the thirteen pairs,
+// while the data file still holds the twelve. The data file opened again
+// with that side file, the twelve are drawn and shown on their own
+// automatic scale, as when the side file held none; each main box takes its
+// own text again with Enter, and GRAPH refuses nothing.
+TEST_F(OneScale, StoredScalesTheOpenedPairsRefuseReadAsNotStored)
+{
+    constexpr const char* kMainBoxes[] = {"EDIT8", "EDIT7", "EDIT13", "EDIT12"};
+    const auto mainBoxes = [this] { return boxes(*w, {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}); };
+    openDeltaPh();
+    const std::vector<std::string> automatic = mainBoxes();
+    ASSERT_TRUE(enterAsUser(widget("EDIT1"), "-310.36"));
+    ASSERT_TRUE(enterAsUser(widget("EDIT2"), "303.887"));
+    calculate();
+    const std::vector<std::string> thirteen = mainBoxes();
+    ASSERT_NE(thirteen, automatic);
+    press(graphWindow(), "BUTTON7");
+    ASSERT_TRUE(w->isVisible());
+    const std::string side = s.vscPath();
+    EXPECT_EQ(numeric::trim(files::readSettingsFile(side).fields[files::VscField::MAIN_X_MIN]), thirteen[0]);
+    std::string stored;
+    {
+        std::ifstream in(side, std::ios::binary);
+        stored.assign(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // A declined save gives the side file back as it was opened; one the
+    // session could not give back (it ended without its exit path) still
+    // holds the thirteen pairs' scales when the file is opened next.
+    platform::dialogScript().files = {path("DATA_F/DPH.CSV")};
+    press(*w, "BUTTON2", {Answer::No});
+    std::ofstream(side, std::ios::binary) << stored;
+    harness.restartDialogs();
+    platform::dialogScript().files = {path("DATA_F/DPH.CSV")};
+    press(*w, "BUTTON2");
+    ASSERT_EQ(s.data.PAIR_COUNT, 12);
+    if (GraphForm* g = windows::graph::graphForm(*w); g && g->isVisible()) {
+        QApplication::setActiveWindow(g);
+        settle();
+        press(*g, "BUTTON7");
+    }
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(mainBoxes(), automatic);
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    for (const char* box : kMainBoxes) {
+        const std::string text = numeric::trim(w->control(box).text());
+        enterInto(*w, box, text);
+        EXPECT_EQ(refusals(), 0) << box << " " << text << ": " << ::testing::PrintToString(shown());
+    }
+    // The graph window draws the twelve on their scale too: GRAPH and its
+    // RETURN refuse nothing.
+    press(graphWindow(), "BUTTON7");
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    EXPECT_EQ(mainBoxes(), automatic);
+}
+
+// A scale the user typed for the pairs, inside the bounds the check gives
+// them on the program's own scale, is his: saved and opened again, it is
+// drawn and shown as typed, and refused no more than when it was typed.
+TEST_F(OneScale, AStoredScaleTheCheckTookForThePairsIsDrawnAgain)
+{
+    const auto mainBoxes = [this] { return boxes(*w, {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}); };
+    openFile("TWO.CSV", "182,123.5\r\n0,78.211\r\n");
+    enterInto(*w, "EDIT13", "-696.0");
+    const std::vector<std::string> typed = mainBoxes();
+    ASSERT_EQ(typed[3], "-696.000");
+    harness.restartDialogs();
+    platform::dialogScript().files = {path("DATA_F/TWO.CSV")};
+    answerByTitle({{"保存", Answer::Yes}});
+    press(*w, "BUTTON2");
+    platform::dialogScript().whileShown = nullptr;
+    ASSERT_EQ(s.data.PAIR_COUNT, 2);
+    EXPECT_EQ(mainBoxes(), typed);
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+}
 
 // ---- a pair far from the others ----
 

@@ -2,10 +2,13 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "windows/main/calc/calc_run.h"
@@ -25,6 +28,7 @@
 #include "core/files/fixed_record_file.h"
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
+#include "core/stats/axis_scale.h"
 #include "platform/busy_pointer.h"
 #include "platform/canvas_stand_in.h"
 #include "platform/dialogs.h"
@@ -240,6 +244,56 @@ void putBackWindowState(MainForm& m, const WindowState& w)
     m.markDirty();
 }
 
+// The decimals the redraw takes from the side file: field 16 when it names
+// decimals a box can show, else those set.
+int storedDecimals(const Session& s, const files::SettingsFields& f)
+{
+    const std::string& text = f[files::VscField::DECIMAL_PLACES_SETTING];
+    if (numeric::isBlank(text)) return s.data.DECIMAL_PLACES_SETTING;
+    const double v = numeric::readValue(text, numeric::Overflow::Zero);
+    if (!std::isfinite(v)) return s.data.DECIMAL_PLACES_SETTING;
+    const long long d = numeric::roundHalfEven(v);
+    return d >= 0 && d <= 4 ? static_cast<int>(d) : s.data.DECIMAL_PLACES_SETTING;
+}
+
+// The number of divisions the stored choice names (" 4" to "10" at 0 to 6),
+// else the five the redraw falls back on.
+int storedDivisions(const files::SettingsFields& f)
+{
+    const std::string& text = f[files::VscField::MAIN_DIVISIONS];
+    if (numeric::isBlank(text)) return 5;
+    const double v = numeric::readValue(text, numeric::Overflow::Zero);
+    const long long i = std::isfinite(v) ? numeric::roundHalfEven(v) : -1;
+    return i >= 0 && i <= 6 ? static_cast<int>(i) + 4 : 5;
+}
+
+// The stored main-window scale as the redraw would draw it (a field it
+// cannot use leaves its box's value, which the calculation emptied), held to
+// the main window's check of the pairs just calculated, with the bounds that
+// check has once these pairs are drawn on a scale of the program's (in the
+// stored decimals and divisions, or in the automatic ones). A scale it would
+// refuse was made for other pairs (a side file left with the scales of pairs
+// typed and never saved) and reads as not stored: the axes take the
+// automatic scale of these pairs, as when the side file held none.
+bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
+{
+    using F = files::VscField;
+    const Session& s = m.s;
+    const int d = storedDecimals(s, f), n = storedDivisions(f);
+    const auto valueOf = [&](F::Id k) { return present::scale::storedValue(f[k], d).value_or(0.0); };
+    const auto held = [&](const stats::AxisData& data) {
+        return std::max(stats::heldExtent(data, d, n), stats::heldExtent(data, s.data.DECIMAL_PLACES_SETTING, 5));
+    };
+    const stats::AxisData y{s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y};
+    for (const auto& [minField, stepField, maxBox, data] :
+         {std::tuple{F::MAIN_X_MIN, F::MAIN_X_INTERVAL, "EDIT10", mainXAxisData(s)},
+          std::tuple{F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, "EDIT15", y}}) {
+        const stats::AxisScale sc = stats::givenAxisScale(valueOf(minField), valueOf(stepField), d, n);
+        if (!windows::main::params::checkTakes(m, maxBox, held(data), sc.min, sc.step, d)) return false;
+    }
+    return true;
+}
+
 // The stored scales of the data set, or automatic ones, then the monitor plot.
 void scaleAxes(MainForm& m)
 {
@@ -263,7 +317,8 @@ void scaleAxes(MainForm& m)
             s.graphWindow.PRECISION_LIMIT = numeric::trim(f[files::VscField::PRECISION_LIMIT]);
             putStoredTitles(m, f);
             // A stored minimum no box could show or hold reads as none.
-            if (present::scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING)) {
+            if (present::scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING) &&
+                storedScaleFits(m, f)) {
                 // The window now uses the stored main-window settings, and the
                 // saves write them from the entries: without this a save
                 // right after OPEN would empty them in the side file.

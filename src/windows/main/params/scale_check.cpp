@@ -125,6 +125,20 @@ present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
     return present::scale::showable(present::scale::holdingData({}, size), m.s.data.DECIMAL_PLACES);
 }
 
+bool checkTakes(MainForm& m, const std::string& maxBox, double heldSize, double min, double step, int d)
+{
+    takeListedSizes(m);
+    const ScaleCheckState& c = guardOf(m);
+    const double listed = maxBox == kMaxBoxes[0] ? c.listedXSize : c.listedYSize;
+    const present::scale::Reference ref =
+        present::scale::showable(present::scale::holdingData({}, std::max(listed, heldSize)), d);
+    const auto passes = [&](double v, present::scale::BoxKind kind) {
+        const std::optional<std::string> text = numeric::formatX(v, d);
+        return text && present::scale::textPasses(*text, kind, ref);
+    };
+    return passes(min, present::scale::BoxKind::Minimum) && passes(step, present::scale::BoxKind::Interval);
+}
+
 bool acceptedBefore(MainForm& m, const std::string& box, const std::string& text)
 {
     const auto& a = guardOf(m).acceptedTexts;

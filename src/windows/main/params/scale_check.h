@@ -41,6 +41,12 @@ bool divisionsBlank(MainForm& m);
 // the scale the program showed for its data; without data on screen, five
 // times the maximum box's size (X: EDIT10, Y: EDIT15).
 present::scale::Reference axisReference(MainForm& m, const std::string& maxBox);
+// Whether the check would take the scale of one axis (X: the axis of
+// EDIT10, Y: of EDIT15) drawn from the minimum `min` and interval `step` in
+// d decimals, its bounds those of the data the list shows on a scale that
+// reaches `heldSize`: a stored scale is held to this before the window
+// draws it, so that no box shows a value the check refuses.
+bool checkTakes(MainForm& m, const std::string& maxBox, double heldSize, double min, double step, int d);
 // The pairs the list shows at its present revision are `kept` (the
 // calculation has just packed or rebuilt it): the sizes are taken from
 // them, and the rows are not read again for the next check.
