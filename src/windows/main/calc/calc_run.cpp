@@ -277,6 +277,20 @@ void keepDataSizes(Session& s)
     s.mainGraph.Y_AXIS_SIZE = stats::sizeOf({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y});
 }
 
+std::optional<int> storedDecimalsField(std::string_view text)
+{
+    if (numeric::trim(text).empty()) return std::nullopt;
+    const short d = numeric::toInt16(numeric::readValue(text, numeric::Overflow::Throw));
+    return d >= 0 && d <= 4 ? std::optional<int>(d) : std::nullopt;
+}
+
+std::optional<int> storedDivisionsEntry(std::string_view text, int count)
+{
+    if (numeric::trim(text).empty()) return std::nullopt;
+    const long long i = numeric::roundHalfEven(numeric::readValue(text, numeric::Overflow::Throw));
+    return i >= -1 && i < count ? std::optional<int>(int(i)) : std::nullopt;
+}
+
 void applyAutoScales(Session& s, int divisions)
 {
     MainGraphSettings& g = s.mainGraph;

@@ -120,6 +120,16 @@ void keepScaledSizes(Session& s);
 // stored) would widen the bounds beyond the plot.
 void keepDataSizes(Session& s);
 
+// The stored fields the monitor redraw reads its decimals and divisions from,
+// read as it reads them, so that what is judged of a stored scale is what
+// would be drawn. Each throws numeric::OverflowError for a number too large
+// to hold. The decimals a field names (0 to 4), else none (blank, or no box
+// has a picture for them):
+std::optional<int> storedDecimalsField(std::string_view text);
+// The entry of the divisions list of `count` entries a stored choice names
+// (-1 for no entry picked), else none (blank, or no such entry):
+std::optional<int> storedDivisionsEntry(std::string_view text, int count);
+
 // The texts of one monitor-plot axis, as the shared record keeps them.
 struct AxisTexts {
     std::string& minText;

@@ -244,27 +244,27 @@ void putBackWindowState(MainForm& m, const WindowState& w)
     m.markDirty();
 }
 
-// The decimals the redraw takes from the side file: field 16 when it names
-// decimals a box can show, else those set.
+// The decimals and the divisions the monitor redraw would take from the
+// side file (a number too large to hold leaves what is set, as the redraw's
+// guard does; no entry picked, or none named, the five it falls back on).
 int storedDecimals(const Session& s, const files::SettingsFields& f)
 {
-    const std::string& text = f[files::VscField::DECIMAL_PLACES_SETTING];
-    if (numeric::isBlank(text)) return s.data.DECIMAL_PLACES_SETTING;
-    const double v = numeric::readValue(text, numeric::Overflow::Zero);
-    if (!std::isfinite(v)) return s.data.DECIMAL_PLACES_SETTING;
-    const long long d = numeric::roundHalfEven(v);
-    return d >= 0 && d <= 4 ? static_cast<int>(d) : s.data.DECIMAL_PLACES_SETTING;
+    try {
+        return storedDecimalsField(f[files::VscField::DECIMAL_PLACES_SETTING]).value_or(s.data.DECIMAL_PLACES_SETTING);
+    } catch (const numeric::OverflowError&) {
+        return s.data.DECIMAL_PLACES_SETTING;
+    }
 }
 
-// The number of divisions the stored choice names (" 4" to "10" at 0 to 6),
-// else the five the redraw falls back on.
 int storedDivisions(const files::SettingsFields& f)
 {
-    const std::string& text = f[files::VscField::MAIN_DIVISIONS];
-    if (numeric::isBlank(text)) return 5;
-    const double v = numeric::readValue(text, numeric::Overflow::Zero);
-    const long long i = std::isfinite(v) ? numeric::roundHalfEven(v) : -1;
-    return i >= 0 && i <= 6 ? static_cast<int>(i) + 4 : 5;
+    constexpr int kEntries = 7;  // " 4" to "10"
+    try {
+        const std::optional<int> i = storedDivisionsEntry(f[files::VscField::MAIN_DIVISIONS], kEntries);
+        return i && *i >= 0 ? *i + 4 : 5;
+    } catch (const numeric::OverflowError&) {
+        return 5;
+    }
 }
 
 // The stored main-window scale as the redraw would draw it (a field it

@@ -176,14 +176,12 @@ void redrawOnce(MainForm& m)
     // Divisions: " 5" unless the stored choice names an entry of the list.
     platform::Control& combo = m.control("COMBO1");
     if (combo.index() != 1) combo.setIndex(1);
-    if (!numeric::trim(s.settings.MAIN_DIVISIONS).empty()) {
-        guarded([&] {
-            const long long i = numeric::roundHalfEven(guardedValue(s.settings.MAIN_DIVISIONS));
-            // A damaged side file may name an entry the list does not have:
-            // taken as no stored choice.
-            if (i >= -1 && i < combo.count()) combo.setIndex(int(i));
-        });
-    }
+    // A damaged side file may name an entry the list does not have: taken as
+    // no stored choice.
+    guarded([&] {
+        if (const std::optional<int> i = storedDivisionsEntry(s.settings.MAIN_DIVISIONS, combo.count()))
+            combo.setIndex(*i);
+    });
     // The list's own item.
     guarded([&] { g.AXIS_DIVISIONS = numeric::toInt16(numeric::val(numeric::trim(comboText(combo)))); });
 
@@ -210,11 +208,10 @@ void redrawOnce(MainForm& m)
 
     // Decimals. A stored number of decimals no box has a picture for would
     // leave every scale box blank, which no check accepts: it reads as none.
-    if (!numeric::trim(f[files::VscField::DECIMAL_PLACES_SETTING]).empty())
-        guarded([&] {
-            const short d = numeric::toInt16(guardedValue(f[files::VscField::DECIMAL_PLACES_SETTING]));
-            if (d >= 0 && d <= 4) s.data.DECIMAL_PLACES_SETTING = d;
-        });
+    guarded([&] {
+        if (const std::optional<int> d = storedDecimalsField(f[files::VscField::DECIMAL_PLACES_SETTING]))
+            s.data.DECIMAL_PLACES_SETTING = *d;
+    });
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
     const int d = s.data.DECIMAL_PLACES;
     showDecimals(m, d);
