@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <QWidget>
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -84,12 +85,52 @@ long long loopMilliseconds()
     return clock.elapsed();
 }
 
+// When events were last let through, and how often a call looks at the
+// clock. Long loops ask on every pass, up to millions of times a second: a
+// call that comes before the clock has moved since the last look leaves the
+// next few calls to run without one; a call after the clock moved looks at
+// every call again, so a loop of slow passes still lets events through on
+// time, and one that turns slow is late by a few passes at most.
+struct Cadence {
+    bool passed = false;
+    long long lastPass = 0;
+    long long lastLook = 0;
+    unsigned stride = 1;
+    unsigned untilLook = 1;
+};
+
+constexpr unsigned kMostCallsBetweenLooks = 16;
+// Events are let through a few dozen times a second: often enough for the
+// Z key and the progress display, rarely enough not to slow the loop. The
+// interval runs from the end of the last pass, so that a slow repaint still
+// leaves the loop its time.
+constexpr long long kPassIntervalMs = 15;
+
+Cadence& cadence()
+{
+    static Cadence c;
+    return c;
+}
+
+bool timeForAPass()
+{
+    Cadence& c = cadence();
+    if (--c.untilLook != 0) return false;
+    const long long now = loopMilliseconds();
+    c.stride = now == c.lastLook ? std::min(2 * c.stride, kMostCallsBetweenLooks) : 1;
+    c.lastLook = now;
+    c.untilLook = c.stride;
+    return !c.passed || now - c.lastPass >= kPassIntervalMs;
+}
+
 void hold()
 {
     Holder& h = holder();
     if (h.depth++ == 0) {
         h.zDown = false;
         h.zLatch = false;
+        // A new command looks at the clock from its first call.
+        cadence().stride = cadence().untilLook = 1;
         if (qApp) qApp->installEventFilter(&h);
     }
 }
@@ -150,25 +191,36 @@ bool zPressed()
     return r;
 }
 
-bool pumpForCancel() { return pumpForCancel({}); }
+namespace {
+
+void letEventsThrough(const std::function<void()>* beforeEvents)
+{
+    if (beforeEvents && *beforeEvents) (*beforeEvents)();
+    for (FormWindow* w : FormWindow::allWindows()) w->markDirty();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    Cadence& c = cadence();
+    c.passed = true;
+    c.lastPass = loopMilliseconds();
+}
+
+bool cancelAsked()
+{
+    if (g_cancel) return g_cancel();
+    return zPressed();
+}
+
+}  // namespace
+
+bool pumpForCancel()
+{
+    if (timeForAPass()) letEventsThrough(nullptr);
+    return cancelAsked();
+}
 
 bool pumpForCancel(const std::function<void()>& beforeEvents)
 {
-    // Events are let through a few dozen times a second: often enough for the
-    // Z key and the progress display, rarely enough not to slow the loop.
-    // The 15 ms run from the end of the last pass, so that a slow repaint
-    // still leaves the loop its time.
-    static bool passed = false;
-    static long long lastPass = 0;
-    if (!passed || loopMilliseconds() - lastPass >= 15) {
-        if (beforeEvents) beforeEvents();
-        for (FormWindow* w : FormWindow::allWindows()) w->markDirty();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        passed = true;
-        lastPass = loopMilliseconds();
-    }
-    if (g_cancel) return g_cancel();
-    return zPressed();
+    if (timeForAPass()) letEventsThrough(&beforeEvents);
+    return cancelAsked();
 }
 
 std::function<bool()> setCancelPredicate(std::function<bool()> fn) { return std::exchange(g_cancel, std::move(fn)); }

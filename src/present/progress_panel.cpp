@@ -2,6 +2,7 @@
 // the message panel (300,41)-(580,61) and the indicator panel (583,41)-(851,61)
 // with its 20 green blocks. TIMER1 brings back their idle look.
 #include <algorithm>
+#include <limits>
 
 #include "present/main_window.h"
 #include "present/progress_panel.h"
@@ -140,15 +141,43 @@ int ProgressPanel::blocksFor(long long done, long long total)
     if (total <= 0 || done <= 0) return 0;
     if (done >= total) return kBlocks;
     // Rounded up, in whole numbers so that a share on a block's edge never
-    // lands on the wrong side of it.
+    // lands on the wrong side of it; done < total, so done * 20 + total
+    // stays within 64 bits below this.
+    constexpr long long kPlain = std::numeric_limits<long long>::max() / (kBlocks + 1);
+    if (total <= kPlain) return static_cast<int>((done * kBlocks + total - 1) / total);
     const __int128 scaled = static_cast<__int128>(done) * kBlocks;
     return static_cast<int>((scaled + total - 1) / total);
+}
+
+namespace {
+
+// The least share of `total` that shows more than `blocks` blocks.
+long long firstShareAbove(int blocks, long long total)
+{
+    if (blocks >= kBlocks) return std::numeric_limits<long long>::max();
+    // blocksFor(done) > blocks exactly when done * 20 > blocks * total.
+    return static_cast<long long>(static_cast<__int128>(blocks) * total / kBlocks) + 1;
+}
+
+}  // namespace
+
+bool ProgressPanel::showNewShare(long long done, long long total)
+{
+    const int blocks = blocksFor(done, total);
+    const bool changed = showBlocks(blocks);
+    if (total > 0) {
+        shareTotal_ = total;
+        shareFrom_ = blocks == 0 ? std::numeric_limits<long long>::min() : firstShareAbove(blocks - 1, total);
+        shareTo_ = firstShareAbove(blocks, total);
+    }
+    return changed;
 }
 
 void ProgressPanel::showText(Progress who)
 {
     PROGRESS_TEXT(m_, who);
     last_ = -1;
+    shareTotal_ = 0;
 }
 
 bool ProgressPanel::showBlocks(int blocks)
@@ -156,6 +185,7 @@ bool ProgressPanel::showBlocks(int blocks)
     blocks = std::clamp(blocks, 0, kBlocks);
     if (blocks == last_) return false;
     last_ = blocks;
+    shareTotal_ = 0;
     PROGRESS_BLOCKS(m_, blocks);
     return true;
 }
@@ -164,18 +194,19 @@ void ProgressPanel::full()
 {
     PROGRESS_BLOCKS(m_, kBlocks);
     last_ = kBlocks;
+    shareTotal_ = 0;
 }
 
 void ProgressPanel::empty()
 {
     PROGRESS_BLOCKS(m_, 0);
     last_ = -1;
+    shareTotal_ = 0;
 }
 
 bool ProgressPanel::cancelRequested(const std::function<void()>& beforeEvents)
 {
-    if (!cancelled_ && platform::pumpForCancel(beforeEvents)) cancelled_ = true;
-    return cancelled_;
+    return cancelled_ || (cancelled_ = platform::pumpForCancel(beforeEvents));
 }
 
 bool ProgressPanel::poll(int percent)

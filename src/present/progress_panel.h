@@ -56,7 +56,13 @@ public:
     // Blocks 1..blocks; true when the count differs from the last one asked
     // for (only then is the panel touched).
     bool showBlocks(int blocks);
-    bool showShare(long long done, long long total) { return showBlocks(blocksFor(done, total)); }
+    // Blocks for `done` of `total`; a share that keeps the count asked for
+    // last costs a comparison (loops call it on every pass).
+    bool showShare(long long done, long long total)
+    {
+        if (total == shareTotal_ && done >= shareFrom_ && done < shareTo_) return false;
+        return showNewShare(done, total);
+    }
     // All 20 blocks, whatever was asked for before.
     void full();
     // The indicator empty; the next count asked for counts as new.
@@ -64,7 +70,8 @@ public:
 
     // Lets repaints through and looks at the Z key; once it was pressed the
     // answer stays true. `beforeEvents` draws what should be seen first.
-    bool cancelRequested(const std::function<void()>& beforeEvents = {});
+    bool cancelRequested() { return cancelled_ || (cancelled_ = platform::pumpForCancel()); }
+    bool cancelRequested(const std::function<void()>& beforeEvents);
     // For loops that report a percentage on every pass: the blocks, and the
     // Z key whenever their count changes and every 512 passes in between.
     bool poll(int percent);
@@ -78,7 +85,11 @@ private:
     MainWindow& m_;
     platform::LongWork work_;
     std::optional<platform::BusyPointer> windowPointer_;
+    bool showNewShare(long long done, long long total);
     int last_ = -1;
+    // The shares [shareFrom_, shareTo_) of shareTotal_ give the count
+    // asked for last; none before a share was asked for.
+    long long shareTotal_ = 0, shareFrom_ = 0, shareTo_ = 0;
     unsigned calls_ = 0;
     bool cancelled_ = false;
 };

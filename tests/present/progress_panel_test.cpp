@@ -75,6 +75,40 @@ TEST_F(ProgressPanelTest, DrawsTheShareOfTheWorkAsBlocks)
     EXPECT_EQ(block(20), kGreen);
 }
 
+// A share that keeps the count is answered without the rule: it must still
+// tell every change, on each side of every block's edge, up and down, with
+// the total changed and the count set in between by other calls.
+TEST_F(ProgressPanelTest, TellsEveryNewCountOfShares)
+{
+    auto& m = open();
+    ProgressPanel panel(m);
+    panel.showText(present::Progress::Open);
+    int shown = -1;
+    auto expectShare = [&](long long done, long long total) {
+        const int blocks = ProgressPanel::blocksFor(done, total);
+        EXPECT_EQ(panel.showShare(done, total), blocks != shown) << done << "/" << total;
+        shown = blocks;
+    };
+    for (long long total : {1LL, 7LL, 60LL, 80000LL, LLONG_MAX}) {
+        for (int k = 0; k <= 20; ++k) {
+            const long long edge = static_cast<long long>(static_cast<__int128>(total) * k / 20);
+            for (long long done : {edge - 1, edge, edge + 1}) expectShare(done, total);
+        }
+        for (long long done : {total, total + 5, total / 2, total / 2, 0LL, -1LL, total / 3}) expectShare(done, total);
+    }
+    expectShare(30, 100);
+    expectShare(30, 1000);  // the same share of another total
+    panel.showBlocks(9);
+    shown = 9;
+    expectShare(30, 100);
+    panel.empty();
+    shown = -1;
+    expectShare(30, 100);
+    panel.full();
+    shown = 20;
+    expectShare(30, 100);
+}
+
 TEST_F(ProgressPanelTest, LooksAtTheZKeyWhenTheBlocksChangeAndEvery512Passes)
 {
     auto& m = open();
