@@ -149,7 +149,18 @@ void begun(qint64 keyBefore, qint64 keyAfter)
         t->key = keyAfter;
         return;
     }
-    // Written to untold since (or a copy of a shared image): nothing counts.
+    if (serialOf(keyBefore) != serialOf(keyAfter)) {
+        // The write made a copy of an image that was shared: the copy has its
+        // pixels, so what was told of them since their last take holds for it.
+        if (const Told* from = toldOf(keyBefore); from && from->key == keyBefore && from->takenAt != 0) {
+            Told carried = *from;
+            carried.key = keyAfter;
+            carried.painters = 0;  // a painter at work paints the image shared
+            newTold(keyAfter) = std::move(carried);
+            return;
+        }
+    }
+    // Written to untold since: nothing counts.
     const int painters = t ? t->painters : 0;
     newTold(keyAfter).painters = painters;
 }

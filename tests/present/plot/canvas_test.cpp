@@ -367,6 +367,7 @@ TEST_F(CanvasTest, EverySurfaceWriteIsShownAtTheNextTake)
     const Colour red = Colour::rgb(200, 0, 0);
     const std::vector<QPointF> corners{{30, 200}, {90, 150}, {140, 260}};
     const std::vector<QPointF> discs{{250, 40}, {262, 47}, {399, 299}};
+    QImage kept;
     struct Case {
         const char* what;
         std::function<void(SurfaceCanvas &, QImage &)> draw;
@@ -417,6 +418,23 @@ TEST_F(CanvasTest, EverySurfaceWriteIsShownAtTheNextTake)
          [&](SurfaceCanvas &c, QImage &img) {
              img.setPixel(1, 1, 0xff00ff00);
              c.line(300, 10, 320, 10, red);
+         }},
+        // The first write after the surface was shared makes it a copy.
+        {"a box on a surface shared with a kept copy",
+         [&](SurfaceCanvas &c, QImage &img) {
+             kept = img;
+             c.fillBox(60, 200, 70, 210, red, red);
+         }},
+        {"discs on a surface shared with a kept copy",
+         [&](SurfaceCanvas &c, QImage &img) {
+             kept = img;
+             c.fillCircles(discs, 2, red, red);
+         }},
+        {"a pixel set on a surface shared with a kept copy, then a line",
+         [&](SurfaceCanvas &c, QImage &img) {
+             kept = img;
+             img.setPixel(2, 2, 0xff00ff00);
+             c.line(300, 20, 320, 20, red);
          }},
     };
     QImage surface = beigeSurface(400, 300);
