@@ -65,6 +65,11 @@ namespace {
 // Columns [first, last] of a row to compare; none when first > last.
 struct RowSpan {
     int first = 1, last = 0;
+    void cover(int left, int right)
+    {
+        if (first > last) *this = {left, right};
+        else *this = {std::min(first, left), std::max(last, right)};
+    }
 };
 
 // The changed bands within the spans of each row, copied into `shown`.
@@ -106,14 +111,17 @@ struct Told {
     qint64 key = 0;      // the key the told writes left
     qint64 takenAt = 0;  // the key of the take they count from; 0: none
     int painters = 0;
-    std::vector<QRect> reach;
+    // The columns each row can have been written in since, row by row from
+    // the top (rows beyond them none): a take compares rows so, and as many
+    // places as are told cost it no more than one place does.
+    std::vector<RowSpan> rows;
 };
 
 // Images come and go (every copy of a shared surface is one more); a store
 // grown past this is emptied, and each image is compared whole once.
 constexpr size_t kToldImages = 256;
-// More places than this become the one rectangle holding them.
-constexpr size_t kToldPlaces = 48;
+// No image is taller (the largest a QImage can be).
+constexpr int kMostRows = 32767;
 
 std::unordered_map<qint64, Told>& told()
 {
@@ -169,12 +177,11 @@ void reach(qint64 key, const QRect& pixels)
 {
     Told* t = toldOf(key);
     if (!t || t->key != key || pixels.isEmpty()) return;
-    t->reach.push_back(pixels);
-    if (t->reach.size() > kToldPlaces) {
-        QRect all;
-        for (const QRect& r : t->reach) all = all.united(r);
-        t->reach.assign(1, all);
-    }
+    const int top = std::max(0, pixels.top()), bottom = std::min(kMostRows, pixels.bottom());
+    if (top > bottom || pixels.right() < 0) return;
+    if (t->rows.size() <= size_t(bottom)) t->rows.resize(size_t(bottom) + 1);
+    const int left = std::max(0, pixels.left());
+    for (int y = top; y <= bottom; ++y) t->rows[size_t(y)].cover(left, pixels.right());
 }
 
 void painterBegun(qint64 key)
@@ -214,14 +221,10 @@ QRegion ShownSurface::takeChanges(const QImage& surface)
     } else if (key_ != 0 && !untoldPainter && t && t->takenAt == key_ && t->key == key &&
                comparable(surface, shown_)) {
         std::vector<RowSpan> rows(size_t(surface.height()));
-        const QRect all = surface.rect();
-        for (const QRect& told : t->reach) {
-            const QRect r = told & all;
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                RowSpan& s = rows[size_t(y)];
-                if (s.first > s.last) s = {r.left(), r.right()};
-                else s = {std::min(s.first, r.left()), std::max(s.last, r.right())};
-            }
+        const int right = surface.width() - 1;
+        for (size_t y = 0; y < rows.size() && y < t->rows.size(); ++y) {
+            const RowSpan told = t->rows[y];
+            if (told.first <= told.last && told.first <= right) rows[y] = {told.first, std::min(told.last, right)};
         }
         changed = changesWithin(surface, shown_, rows);
     } else {
@@ -233,7 +236,7 @@ QRegion ShownSurface::takeChanges(const QImage& surface)
         if (!t) t = &newTold(key);
         t->key = key;
         t->takenAt = key_;
-        t->reach.clear();
+        t->rows.clear();
     }
     return changed;
 }

@@ -419,6 +419,10 @@ TEST_F(CanvasTest, EverySurfaceWriteIsShownAtTheNextTake)
              img.setPixel(1, 1, 0xff00ff00);
              c.line(300, 10, 320, 10, red);
          }},
+        {"sixty boxes down and across",
+         [&](SurfaceCanvas &c, QImage &) {
+             for (int i = 0; i < 60; ++i) c.fillBox(6 * i, 5 * i, 6 * i + 2, 5 * i + 1, red, red);
+         }},
         // The first write after the surface was shared makes it a copy.
         {"a box on a surface shared with a kept copy",
          [&](SurfaceCanvas &c, QImage &img) {
