@@ -72,6 +72,27 @@ struct RowSpan {
     }
 };
 
+// The first and the last pixel of [first, last] where two rows known to
+// differ there differ: whole blocks are compared at once first.
+constexpr int kScanBlock = 16;
+
+int firstDifferent(const std::uint32_t* a, const std::uint32_t* b, int first, int last)
+{
+    while (last - first + 1 >= kScanBlock && std::memcmp(a + first, b + first, sizeof(std::uint32_t[kScanBlock])) == 0)
+        first += kScanBlock;
+    while (a[first] == b[first]) ++first;
+    return first;
+}
+
+int lastDifferent(const std::uint32_t* a, const std::uint32_t* b, int first, int last)
+{
+    while (last - first + 1 >= kScanBlock &&
+           std::memcmp(a + last + 1 - kScanBlock, b + last + 1 - kScanBlock, sizeof(std::uint32_t[kScanBlock])) == 0)
+        last -= kScanBlock;
+    while (a[last] == b[last]) --last;
+    return last;
+}
+
 // The changed bands within the spans of each row, copied into `shown`.
 QRegion changesWithin(const QImage& surface, QImage& shown, const std::vector<RowSpan>& rows)
 {
@@ -85,10 +106,8 @@ QRegion changesWithin(const QImage& surface, QImage& shown, const std::vector<Ro
         if (std::memcmp(now + span.first, old + span.first,
                         size_t(span.last - span.first + 1) * sizeof(std::uint32_t)) == 0)
             continue;
-        int left = span.first;
-        while (now[left] == old[left]) ++left;
-        int right = span.last;
-        while (now[right] == old[right]) --right;
+        const int left = firstDifferent(now, old, span.first, span.last);
+        const int right = lastDifferent(now, old, left, span.last);
         auto* into = reinterpret_cast<std::uint32_t*>(shown.scanLine(y));
         std::copy(now + left, now + right + 1, into + left);
         const QRect row(left, y, right - left + 1, 1);

@@ -43,6 +43,12 @@ TEST(SurfaceChanges, RepaintsTheChangedBandsOnlyAndThenShowsTheSurface)
              s.setPixel(40, 30, 0xff);
          },
          {{10, 2, 1, 1}, {40, 30, 1, 1}}},
+        {"two pixels far apart on one row",
+         [](QImage& s) {
+             s.setPixel(17, 4, 0xff);
+             s.setPixel(50, 4, 0xff);
+         },
+         {{17, 4, 34, 1}}},
         {"a filled box", [](QImage& s) { s.fill(0); }, {{0, 0, 64, 48}}},
     };
     for (const Case& c : cases) {
